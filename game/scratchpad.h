@@ -134,6 +134,7 @@ inline constexpr Cell<s16> surface_level{0x1F80019E};      // stage D: its leap,
 inline constexpr Cell<s16> level_height{0x1F80019E};       // stage L, whose level moves are stage D's and stage A's
 inline constexpr Cell<s16> last_probe_height{0x1F80019E};  // stage F's ground point follower: of the last floor probe
 inline constexpr Cell<s16> best_hit_level{0x1F80019E};     // stage A's effect state machine: the best-hit level
+inline constexpr Cell<s16> reported_floor_height{0x1F80019E};  // stage G's ground probe: the floor height it reports
 /// Where only its address is known.
 inline constexpr Cell<s16> scratch_1F80019E{0x1F80019E};
 /// The heading of the surface found, 4096 units to the turn, from which the objects of every stage take their
@@ -163,10 +164,12 @@ inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routine
 inline constexpr Cell<u16> grid_ground_height{0x1F8001A4};  // stage F's stage grid queries, and stage I's copies
 inline constexpr Cell<s16> scratch_1F8001A4{0x1F8001A4};    // where only its address is known
 inline constexpr Cell<s16> ground_height_out{0x1F8001A4};   // stage G's ground query
+inline constexpr Cell<s16> query_floor_height{0x1F8001A4};  // stage G's ground probe: written by the ground query
 inline constexpr Cell<s16> scratchpad_height{0x1F8001A4};   // stage M's effect emitter: the height it places at
 /// The surface word of the ground found, where its role is not known: bits 8-11 the kind of surface; some objects
 /// read bit 15.
 inline constexpr Cell<u16> scratch_1F8001A6{0x1F8001A6};
+inline constexpr Cell<u16> query_surface_code{0x1F8001A6};  // stage G's ground probe: written by the ground query
 /// The entry index and the reversed bit
 inline constexpr Cell<u8> surface_low_byte{0x1F8001A6};       // stage F's ground probe
 inline constexpr Cell<u16> probe_code{0x1F8001A6};            // stage L's routines of its own

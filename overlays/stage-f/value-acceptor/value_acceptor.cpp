@@ -14,15 +14,16 @@ enum SubState : u8 { waiting, first_sequence, second_sequence };
 
 /// Values of event that the waiting sub-state answers.
 constexpr u8 offered = 2, code_3 = 3;
-/// The only progress_800BF80A in which an offer counts.
-constexpr u8 offer_counts = 1;
+/// The only value of progress_800BF80A in which code 2 is considered.
+constexpr u8 code_2_considered = 1;
 /// While either of these bits of the main actor's +0x17E is set, an offer is ignored.
 constexpr u16 bits_0x8200 = 0x8200;
 
 /// Values of progress.
 enum Progress : u8 { progress_0, progress_1, accepted_2, accepted_3, progress_4 };
 
-constexpr u16 no_value = 0xFFFF;
+/// What offered_value holds when the value is refused or out of range.
+constexpr u16 refused_value = 0xFFFF;
 constexpr u8 lowest_value = 89, value_count = 16;
 
 constexpr Address offer_sequence = 0x80133418;
@@ -61,7 +62,7 @@ Answer wait_for_event() {
         BLOCK(0x8011DC50, 6);
         if ((main_actor->half_17E() & bits_0x8200) != 0) goto done;
         BLOCK(0x8011DC68, 4);
-        if (progress_800BF80A != offer_counts) goto done;
+        if (progress_800BF80A != code_2_considered) goto done;
         BLOCK(0x8011DC78, 2);
         CALL(acceptance_check(self), 0x8011DC80, 2);
         if (answer == 0) goto done;
@@ -146,7 +147,7 @@ Answer advance_progress() {
 u8 offered_on_page(u32 page) { return at<u8>(page + (offered_value.address - progress_page)); }
 
 /// Answers 1 when the offered value is taken, with its outcome (3 or 2, or none) in progress; 0 when it is refused. The
-/// game enters it at three places: the start, the look-up after the test of the flags and the common exit of the
+/// host may enter it at three places: the start, the look-up after the test of the flags and the common exit of the
 /// takings.
 Answer acceptance_check_body() {
     constexpr Ref<ValueAcceptor> self{a0};
@@ -174,7 +175,7 @@ Answer acceptance_check_body() {
             goto taken;
         }
         CASE(0x8011DF30, 4) {  // also the refusal of a value out of range
-            self->offered_value() = no_value;
+            self->offered_value() = refused_value;
             return ret(0);
         }
         END_JUMP

@@ -1,5 +1,5 @@
 // Adds to a cell list the cells that a triangle covers, row by row between two 16.16 edges. This form reads the cell
-// grid from its resource word, not from the list, and thirteen stages hold it.
+// mesh block from its block word, not from the list, and thirteen stages hold it.
 #include "game/cell_list.h"
 #include "game/resources.h"
 
@@ -8,7 +8,7 @@ using namespace grid_cells;
 namespace view_footprint {
 namespace {
 
-constexpr Cell<u32> cell_grid = resource_ptr_table[8];
+constexpr Cell<u32> block_word = resource_ptr_table[8];
 
 /// Some stages pass each cover point as two halves instead of two words.
 enum PointFormat { word_points, half_points };
@@ -30,8 +30,8 @@ constexpr CoverEdges<Int> edges{left, right, upper_slope, lower_slope};
 
 /// Whether the middle point lies left of the long edge, which runs from the top point to the bottom one.
 bool middle_lies_left() {
-    const s32 across = mul(bottom.x - top.x, middle.row - top.row);
-    return across - mul(bottom.row - top.row, middle.x - top.x) > 0;
+    const s32 side = mul(bottom.x - top.x, middle.row - top.row);
+    return side - mul(bottom.row - top.row, middle.x - top.x) > 0;
 }
 
 /// Lists the cells between the edges that lie within the grid, while the list has room. RUN(first, first + 0xA8, ...)
@@ -56,7 +56,7 @@ Answer cover_row() {
             column = 0;
         }
         JOIN(0x48, 7);
-        cell = Ptr<CellMeshBlock> { cell_grid } -> cell();
+        cell = Ptr<CellMeshBlock> { block_word } -> cell();
         column_start = mul(column, rows);
         stride = column_start + row;
         while (true) {
@@ -76,9 +76,10 @@ Answer cover_row() {
     }
 }
 
-/// The bent edge runs through the middle point: the rows down to it first, then those down to the bottom point.
-/// RUN(first, first + 0x1AC, ...)
-Answer cover_rows(Int bent_edge, Int long_edge) {
+/// The upper half, the rows from the top point to the middle one, then the lower half, to the bottom point.
+/// short_bound steps by the upper slope, then by the lower one; long_bound by the long slope, from the top point to
+/// the bottom one. RUN(first, first + 0x1AC, ...)
+Answer cover_rows(Int short_bound, Int long_bound) {
     SECTION(0) {
         BLOCK(0x00, 3);
         if (row < middle.row) {
@@ -86,8 +87,8 @@ Answer cover_rows(Int bent_edge, Int long_edge) {
             do {
                 RUN(0x10, 0xB8, cover_row());
                 BLOCK(0xCC, 5);
-                bent_edge += upper_slope;
-                long_edge += long_slope;
+                short_bound += upper_slope;
+                long_bound += long_slope;
             } while (++row < middle.row);
             BLOCK(0xE0, 1);
         }
@@ -97,8 +98,8 @@ Answer cover_rows(Int bent_edge, Int long_edge) {
         do {
             RUN(0xF0, 0x198, cover_row());
             BLOCK(0x1AC, 5);
-            bent_edge += lower_slope;
-            long_edge += long_slope;
+            short_bound += lower_slope;
+            long_bound += long_slope;
         } while (++row <= bottom.row);
         return done(true);
     }

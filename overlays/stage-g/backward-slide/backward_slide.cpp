@@ -10,7 +10,7 @@ namespace {
 enum SubState : u8 { start, slide, end };
 
 constexpr s32 call_74590_a0 = 35;
-constexpr u8 slide_state = 87, slide_state_a2 = 0, stop_state = 2, stop_state_a2 = 7;
+constexpr u8 start_state = 87, start_state_a2 = 0, stop_state = 2, stop_state_a2 = 7;
 constexpr u8 type_0 = 0;
 constexpr s16 start_speed = 4096, slow_down = 256;
 constexpr s32 turn_step = 128;
@@ -30,7 +30,7 @@ Answer slide_backward() {
         WHEN(start) {
             BLOCK(0x8010EA80, 3);
             CALL(resident_80074590(call_74590_a0, 0, 0), 0x8010EA8C, 4);
-            CALL(resident_object_change_state(self, slide_state, slide_state_a2), 0x8010EA9C, 9);
+            CALL(resident_object_change_state(self, start_state, start_state_a2), 0x8010EA9C, 9);
             self->speed() = start_speed;
             self->slide_direction() = u16(self->direction_byte()) << 4;  // 256 steps a turn become 4096
             self->sub_state() = self->sub_state() + 1;

@@ -1,6 +1,6 @@
-// The spawners of stage G's object classes: each takes a fresh record from the resident program, gives it its kind
-// and variant, and installs the class's driver as its behaviour, which the game then runs once a frame. None of them
-// touches the lifecycle byte: the new object starts in whatever state the allocator hands over.
+// The spawners of stage G's object classes: each takes a fresh record from the resident program, writes its identity
+// bytes, and installs the class's driver as its behaviour, which the game then runs once a frame. None of them
+// touches the lifecycle byte: the new object starts in whatever lifecycle value the allocator hands over.
 #include "game/actor.h"
 #include "game/services.h"
 

@@ -1,7 +1,7 @@
-// Reactions of a record to another that it meets, reached through routine addresses in the stage's data: one marks
-// the other record on contact, one claims it as the target when the record faces the contact, and one walks the
-// segments of a segmented object with the contact handler of each segment's type. The flow controller also enters the
-// claim past its first tests, with the scratchpad's page in v0 and whatever frame its caller has.
+// Reactions of a record to its contact with another, reached through routine addresses in the stage's data: one marks
+// the other record on contact, one claims it as the target when the record faces the contact direction, and one walks
+// the segments of a segmented object with the contact handler of each segment's type. The flow controller also enters
+// the claim past its first tests, with the scratchpad's page in v0 and whatever frame its caller has.
 #include "game/actor_set.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -53,13 +53,14 @@ Answer mark_on_contact() {
     }
 }
 
-/// Claims the other record as the target when the two touch, nothing is claimed yet, object_gate_byte is 0 and the
-/// record faces the contact; a record in state 31 claims only its parent.
-Answer claim_ahead() {
+/// Claims the other record as the target when resident_8002300C answers nonzero, nothing is claimed yet,
+/// object_gate_byte is 0, bit 1 of the other record's byte +0x00 is clear and the record faces the contact direction; a
+/// record in state 31 claims only its parent.
+Answer claim_when_facing() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> record{s0};
-    constexpr Ref<PartnerRecord> other{s1};
-    constexpr Int angle{a0}, turn{v1};
+    constexpr Ref<PartnerRecord> other{s1};  // the other record, of the type that make_target_claim takes
+    constexpr Int angle{a0}, d{v1};
 
     ROUTINE(0x80112864, 8) {
         frame.open();
@@ -82,14 +83,14 @@ Answer claim_ahead() {
         v0 = ActorFlag::flag_0x02;
         if (other->flags() & ActorFlag::flag_0x02) goto finish;
         BLOCK(0x801128E0, 7);
-        turn = fine_angle_difference(angle, u16(record->heading()));
-        if (turn >= 0) goto compare;
+        d = fine_angle_difference(angle, u16(record->heading()));
+        if (d >= 0) goto compare;
         BLOCK(0x801128FC, 1);
-        turn = -turn;
+        d = -d;
     compare:
         JOIN(0x80112900, 3);
         v0 = ActorSetState::state_31;
-        if (turn > ahead_window) goto finish;
+        if (d > ahead_window) goto finish;
         BLOCK(0x8011290C, 4);
         if (record->state() != ActorSetState::state_31) {
             v0 = ClaimWordCode::code_1200;
@@ -110,7 +111,7 @@ Answer claim_ahead() {
 
 /// Runs the contact handler of each segment's type, until one of the first four answers nonzero: that answer is the
 /// walk's. Types without a handler are passed over, and the count is read again after every segment.
-Answer meet_segments() {
+Answer walk_segments() {
     constexpr Frame frame{40, 16, s2, s1, ra, s4, s3, s0};
     constexpr Ref<ActorSetActor> record{s2};
     constexpr Ref<SegmentedObject> object{s1};
@@ -188,5 +189,5 @@ Answer meet_segments() {
 }  // namespace stage_g::contact_reactions
 
 BODY(stage_g, func_8011281C, stage_g::contact_reactions::mark_on_contact());
-BODY(stage_g, func_80112864, stage_g::contact_reactions::claim_ahead());
-BODY(stage_g, func_80112958, stage_g::contact_reactions::meet_segments());
+BODY(stage_g, func_80112864, stage_g::contact_reactions::claim_when_facing());
+BODY(stage_g, func_80112958, stage_g::contact_reactions::walk_segments());

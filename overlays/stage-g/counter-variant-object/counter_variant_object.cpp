@@ -27,15 +27,15 @@ constexpr Ref<Actor> self{s0};
 /// The class driver: set-up once, then the shared per-run calls around the handler of the state.
 Answer drive() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1}, state{v1}, count{v1};
+    constexpr Int lifecycle{v1}, state{v1}, count{v1};
 
     ROUTINE(0x801203F0, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto run;
-        RUN(0x80120410, 0x8012043C, section::pass_tree_of_four(life));
-        SELECT(life)
+        lifecycle = self->main_state();
+        if (lifecycle == Life::running) goto run;
+        RUN(0x80120410, 0x8012043C, section::pass_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto call_8007A624;
         else {
@@ -48,11 +48,11 @@ Answer drive() {
         CALL(resident_object_set_state_table(self, stage_g_class_table, flag_sequence), 0x80120460, 4);
         CALL(resident_80041718(self, 0, 0), 0x80120470, 6);
         count = stage_g_counter_byte;
-        if (count >= 2) goto later;
+        if (count >= 2) goto count_2_or_more;
         BLOCK(0x80120488, 2);
         self->variant_byte() = variant_0;
-        goto next_life;
-    later:
+        goto next_lifecycle;
+    count_2_or_more:
         BLOCK(0x80120490, 2);
         v0 = variant_1;
         if (count != progress_255) goto variant_chosen;
@@ -61,7 +61,7 @@ Answer drive() {
     variant_chosen:
         JOIN(0x8012049C, 1);
         self->variant_byte() = u8(v0);
-    next_life:
+    next_lifecycle:
         JOIN(0x801204A0, 5);
         self->main_state() = self->main_state() + 1;
         goto leave;

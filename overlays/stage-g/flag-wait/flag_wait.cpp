@@ -23,7 +23,7 @@ constexpr u16 wait_bit = 0x0001, wait_calls = 16;
 /// a0: the object. 1 once it is done, else 0.
 Answer copy_and_wait() {
     constexpr Ref<WaitingObject> self{a1};
-    constexpr Int state{v1};
+    constexpr Int state{v1}, low_byte{v1}, countdown{v1};
 
     ROUTINE(0x80126C94, 5) {
         self = a0;
@@ -38,8 +38,8 @@ Answer copy_and_wait() {
 
     copy:
         BLOCK(0x80126CB8, 9);
-        state = self->byte_74();
-        progress_800BF818 = u8(state);
+        low_byte = self->byte_74();
+        progress_800BF818 = u8(low_byte);
         a0 = self->half_76();
         v0 = self->half_74() & wait_bit;
         scratch_1F8001C6 = u16(a0);
@@ -56,10 +56,10 @@ Answer copy_and_wait() {
 
     count_down:
         BLOCK(0x80126CFC, 7);
-        state = u16(self->wait_countdown()) - 1;
-        self->wait_countdown() = u16(state);
+        countdown = u16(self->wait_countdown()) - 1;
+        self->wait_countdown() = u16(countdown);
         v0 = 1;
-        if (u16(state) == 0) goto leave;
+        if (u16(countdown) == 0) goto leave;
     not_yet:
         BLOCK(0x80126D18, 1);
         v0 = 0;

@@ -1,5 +1,6 @@
-// Stage G's gate-setting contact worker: when the mover touches an object near it on x while the gate byte is 0, the
-// gate byte takes the value 2, and in every contact the mover is pushed out to stand the two reaches apart from it.
+// Stage G's gate-setting contact worker: when the mover touches an object near it on x while the gate byte is 0, one
+// of two ways by the mover's type sets the gate byte to 2; in every contact case, when the sum of their reaches is not
+// less than the contact distance, the mover is then pushed out to stand that sum away from the object.
 #include "game/actor_set.h"
 #include "game/contact.h"
 #include "game/main_actor_contact.h"

@@ -8,7 +8,7 @@ namespace {
 
 /// A grid cell without planes: the object stands on it at a fixed height.
 constexpr u8 empty_cell = 0xFF;
-constexpr s16 empty_cell_y = -2060, empty_cell_ground = -1920;
+constexpr s16 empty_cell_y = -2060, empty_cell_floor_height = -1920;
 
 /// A contact on this surface hands an object of type 0 or 1 on to type 6, while progress_800BF816 is nonzero and
 /// progress_800BF817 is 7.
@@ -16,7 +16,7 @@ constexpr s16 special_surface = 0x2009;
 constexpr u8 byte_817_value = 7, handed_type = 6;
 constexpr u8 last_type_handed = 1;
 
-constexpr s16 sink = 32;  // added to the integer half of y before the first probe
+constexpr s16 move_down = 32;  // added to the integer half of y before the first probe
 constexpr s16 far_z = 11000;
 constexpr u16 beyond_far_z = 0x800;  // reported as the surface code while the object stands there
 
@@ -49,7 +49,7 @@ Answer probe_ground() {
         {
             const u16 y = u16(self->y());
             flags_half = self->flag_word();
-            self->y() = y + sink;
+            self->y() = y + move_down;
         }
         if (flags_half < 0) goto negative_flags_half;
         BLOCK(0x8010B67C, 3);
@@ -84,7 +84,7 @@ Answer probe_ground() {
         self->contact() = u8(v0);
         if (u8(v0) != 0) goto found;
         BLOCK(0x8010B778, 4);
-        ground_level = ground_height;
+        reported_floor_height = query_floor_height;
         goto leave;
 
     found:
@@ -92,10 +92,10 @@ Answer probe_ground() {
         if (self->contact() == empty_cell) {
             BLOCK(0x8010B798, 6);
             self->y() = empty_cell_y;
-            ground_level = empty_cell_ground;
+            reported_floor_height = empty_cell_floor_height;
         } else {
             BLOCK(0x8010B7B0, 3);
-            ground_level = ground_height;
+            reported_floor_height = query_floor_height;
         }
         JOIN(0x8010B7BC, 5);
         if (object_gate_byte != 0) goto take_surface;
@@ -104,7 +104,7 @@ Answer probe_ground() {
         BLOCK(0x8010B7E0, 5);
         if (self->type() > last_type_handed) goto take_surface;
         BLOCK(0x8010B7F4, 4);
-        if (s16(scratch_1F8001A6) != special_surface) goto take_surface;
+        if (s16(query_surface_code) != special_surface) goto take_surface;
         BLOCK(0x8010B804, 6);
         if (progress_800BF816 == 0) goto clear_surface;
         BLOCK(0x8010B81C, 4);
@@ -115,13 +115,13 @@ Answer probe_ground() {
         self->byte_07() = 1;
     clear_surface:
         JOIN(0x8010B840, 1);
-        scratch_1F8001A6 = 0;
+        query_surface_code = 0;
         JOIN(0x8010B844, 1);
         JOIN(0x8010B848, 1);
 
     take_surface:
         JOIN(0x8010B84C, 7);
-        surface = scratch_1F8001A6;
+        surface = query_surface_code;
         contact_flag = self->contact();
         self->surface_code() = surface;
         contact_flag = contact_flag & 1;

@@ -1,6 +1,6 @@
-// A cycle of eight passes of the handled object: each time a signal comes up, the object at handled_object_ptr is put
-// into main state 2, a resident routine is called and, until the eighth pass, another object is made in its place;
-// then the signal is awaited at 0 again.
+// A cycle of eight passes of the handled object: each time the signal halfword turns nonzero, the object at
+// handled_object_ptr is put into main state 2, a resident routine is called and, until the eighth pass, another object
+// is made in its place; then the signal is awaited at 0 again.
 #include "game/actor.h"
 #include "game/compare_tree.h"
 #include "game/progress.h"
@@ -17,7 +17,7 @@ struct SignalRecord : Record {
 
 struct Exchanger : Actor {
     FIELD(Ptr<SignalRecord>, signal_source, 0x38)
-    FIELD(u16, passes_left, 0x40)
+    FIELD(u16, pass_counter, 0x40)  // 8 at the start, decremented once per pass
 };
 
 /// Actor::sub_state.
@@ -54,7 +54,7 @@ Answer exchange() {
         BLOCK(0x8011C85C, 5);
         {
             const u8 next = self->sub_state() + 1;
-            self->passes_left() = pass_count;
+            self->pass_counter() = pass_count;
             self->sub_state() = next;
         }
     await_signal:
@@ -64,14 +64,14 @@ Answer exchange() {
         {
             // After a pass in which no object could be made the word holds 0, and a store through it would write
             // low guest memory: the state is set only where there is an object.
-            const Ptr<Actor> held = handled_object_ptr;
-            if (held != 0) held->main_state() = pass_main_state;
+            const Ptr<Actor> handled_object = handled_object_ptr;
+            if (handled_object != 0) handled_object->main_state() = pass_main_state;
         }
         CALL(resident_80074590(pass_call_a0, pass_call_a1, pass_call_a2), 0x8011C8A8, 7);
         {
-            const u16 left = u16(self->passes_left() - 1);
-            self->passes_left() = left;
-            if (left != 0) goto make_next;
+            const u16 counter = u16(self->pass_counter() - 1);
+            self->pass_counter() = counter;
+            if (counter != 0) goto make_next;
         }
         BLOCK(0x8011C8C4, 3);
         self->sub_state() = SubState::starting;

@@ -116,7 +116,7 @@ TEST(ValueAcceptor, MovesItsProgressOn) {
               {},
               {{resident_8004D4F4, -1, 1}},
               only({{progress, 1}, {sub_state, 0}})},
-             {"a value of outcome 3 finishes", {progress, 3}, {}, {}, only({{progress, 4}, {sub_state, 0}})},
+             {"a value of outcome 3 becomes progress 4", {progress, 3}, {}, {}, only({{progress, 4}, {sub_state, 0}})},
              {"progress 4", {progress, 4}, {}, {}, only({sub_state, 0})},
              {"beyond", {progress, 200}, {}, {}, only({sub_state, 0})},
              {"while it runs", {{progress, 0}, {flags, 0}}, {}, {}, only()},

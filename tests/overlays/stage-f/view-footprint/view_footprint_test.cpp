@@ -3,17 +3,17 @@
 namespace test {
 namespace {
 
-constexpr Record list = record(0), grid = record(1), points_record = record(2), other_grid = record(3);
-constexpr Place count = list.u8(6), grid_word = mem.u32(0x800ECF78);
+constexpr Record list = record(0), block = record(1), points_record = record(2), other_block = record(3);
+constexpr Place count = list.u8(6), block_word = mem.u32(0x800ECF78);
 constexpr Address cover_triangle = 0x8012E610;
 
-// Six columns and five rows; a cell holds ten times its row plus its column, but for one that is empty. The list's
-// own grid word names another grid, which the cover never reads.
+// Six columns and five rows; a cell holds ten times its row plus its column, but for one that is empty. The record's
+// own block address names another block, which the cover never reads.
 Values six_by_five() {
-    Values cells = {{list.s16(8), {6, 5}}, {list.u32(12), other_grid}, {grid_word, grid}};
+    Values cells = {{list.s16(8), {6, 5}}, {list.u32(12), other_block}, {block_word, block}};
     for (int column = 0; column < 6; ++column)
         for (int row = 0; row < 5; ++row)
-            cells = {cells, {grid.s16(4 + 2 * (5 * column + row)), row == 4 && column == 1 ? -1 : 10 * row + column}};
+            cells = {cells, {block.s16(4 + 2 * (5 * column + row)), row == 4 && column == 1 ? -1 : 10 * row + column}};
     return cells;
 }
 
@@ -73,10 +73,10 @@ TEST(CellCover, TakesPointsAsHalvesInStagesJRSTAndU) {
              cover_rows(points_record.s16(0)));
 }
 
-TEST(ViewFootprint, SetsTheListUpFromTheGrid) {
-    play(
-        {"stage-f-01", 0x8012EB50, {list}, {{grid_word, grid}, {grid.u16(0), {30, 40}}, {count, {9, 9}}}},
-        {{.name = "set up", .stores = {{list.u32(12), grid}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}}});
+TEST(ViewFootprint, SetsTheRecordUpFromTheBlock) {
+    play({"stage-f-01", 0x8012EB50, {list}, {{block_word, block}, {block.u16(0), {30, 40}}, {count, {9, 9}}}},
+         {{.name = "set up",
+           .stores = {{list.u32(12), block}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}}});
 }
 
 TEST(ViewFootprint, CoversTheCellsAhead) {

@@ -15,7 +15,7 @@ struct Family {
     s32 alloc_a0, alloc_a1;
     u8 kind;
     u32 driver;
-    bool keeps_parent, sets_bit_0x80;
+    bool writes_parent, sets_bit_0x80;
 };
 
 TEST(ClassSpawners, FamilyMakesItsRecordOrNothing) {
@@ -26,7 +26,7 @@ TEST(ClassSpawners, FamilyMakesItsRecordOrNothing) {
          }) {
         SCOPED_TRACE(spawner.name);
         Values written{{made.u8(2), spawner.kind}, {made.u8(3), 0x34}, {made.u32(0x1C), spawner.driver}};
-        if (spawner.keeps_parent) written = written + Values{{made.u32(0x10), self}};
+        if (spawner.writes_parent) written = written + Values{{made.u32(0x10), self}};
         if (spawner.sets_bit_0x80) written = written + Values{{made.u8(0x28), 0x95}};
         play({"stage-g-01", spawner.entry, {self, 0x1234}, handed},
              {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1), first = record(2), second = record(3), third = record(4);
-constexpr Address mark_on_contact = 0x8011281C, claim_ahead = 0x80112864, meet_segments = 0x80112958,
+constexpr Address mark_on_contact = 0x8011281C, claim_when_facing = 0x80112864, walk_segments = 0x80112958,
                   resident_80022F04 = 0x80022F04, resident_8002300C = 0x8002300C,
                   carry_along_x_with_state_switch = 0x801108A0, carry_along_x = 0x80110AB8, carry_along_z = 0x80110C7C,
                   ramp_along_x_or_block = 0x80110E20, ramp_along_z_or_block = 0x80111184;
@@ -15,24 +15,24 @@ constexpr Place flag_word = self.u16(0x17E), heading = self.u16(0x56), angle = m
 TEST(StageGContactReactions, TheOtherRecordIsMarkedOnContact) {
     play({"stage-g-01 stage-g-02 stage-g-08", mark_on_contact, {self, other}, {}},
          {
-             {"touching",
+             {"contact",
               {},
               {resident_80022F04, 1},
               {{resident_80022F04, self, other}},
               only({{other.u8(0), 2}, {other.u8(4), 2}}),
               2},
-             {"apart", {}, {resident_80022F04, 0}, {{resident_80022F04, self, other}}, only(), 2},
+             {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04, self, other}}, only(), 2},
              {"flag bit 0x200", {flag_word, 0x0200}, {}, {}, only(), 0x200},
          });
 }
 
 const Values claimed_values{{claim_word, 0x1200}, {claimed, other}, {claim_code, 75}};
 
-TEST(StageGContactReactions, TheOtherRecordIsClaimedAhead) {
-    // The contact lies at 0x0A00; a heading of 0x0800 is 512 short of it, which still counts as ahead.
+TEST(StageGContactReactions, TheOtherRecordIsClaimedWhenFacing) {
+    // The contact lies at 0x0A00; a heading of 0x0800 is 512 short of it, which still passes the facing test.
     const Calls met{{resident_8002300C, self, other, 40}};
     const Values facing{{other.s16(0x80), 40}, {angle, 0xFA00}, {heading, 0x0800}};
-    play({"stage-g-01 stage-g-02 stage-g-08", claim_ahead, {self, other}, facing},
+    play({"stage-g-01 stage-g-02 stage-g-08", claim_when_facing, {self, other}, facing},
          {
              {.name = "facing the contact",
               .answers = {resident_8002300C, 1},
@@ -82,7 +82,7 @@ TEST(StageGContactReactions, TheOtherRecordIsClaimedAhead) {
                                                  });
 }
 
-TEST(StageGContactReactions, EachSegmentMeetsTheHandlerOfItsType) {
+TEST(StageGContactReactions, EachSegmentRunsTheHandlerOfItsType) {
     // Three segments; the table leads types 0 to 4 to the five handlers, type 5 straight on.
     const Values object{
         {other.u8(8), 3},
@@ -91,7 +91,7 @@ TEST(StageGContactReactions, EachSegmentMeetsTheHandlerOfItsType) {
     const auto types = [](int a, int b, int c) {
         return Values{{first.u8(0x3E), a}, {second.u8(0x3E), b}, {third.u8(0x3E), c}};
     };
-    play({"stage-g-01 stage-g-02 stage-g-08", meet_segments, {self, other}, object},
+    play({"stage-g-01 stage-g-02 stage-g-08", walk_segments, {self, other}, object},
          {
              {"the three carrying handlers, each answering 0",
               types(0, 1, 2),

@@ -9,26 +9,32 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, state_0_handler = 0x80120564,
                   state_1_handler = 0x80120610, state_2_handler = 0x8012067C;
-constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), flag_byte = self.u8(0x2B),
+constexpr Place lifecycle = self.u8(4), state = self.u8(5), sub_state = self.u8(6), flag_byte = self.u8(0x2B),
                 variant = self.u8(0x5E), byte_70 = self.u8(0x70), condition = self.u8(0x71),
                 counter = mem.u8(0x800BF901), trigger = mem.u8(0x800BFA0B);
 
 TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
     const Calls per_run = {
         {resident_80077E7C, self, with({self.u8(1), 1})}, {resident_80041098, self}, {resident_8004190C, self}};
-    play({"stage-g-01", 0x801203F0, {self}, {{life, 1}, {flag_byte, 3}}},
+    play({"stage-g-01", 0x801203F0, {self}, {{lifecycle, 1}, {flag_byte, 3}}},
          {
              {"set-up, the counter byte at 0",
-              {life, 0},
+              {lifecycle, 0},
               {},
               {{resident_object_set_state_table, self, 0x80139240, 0x8012B504}, {resident_80041718, self, 0, 0}},
-              only({{variant, 0}, {life, 1}})},
+              only({{variant, 0}, {lifecycle, 1}})},
              {.name = "the counter byte at 1",
-              .given = {{life, 0}, {counter, 1}},
-              .holds = only({{variant, 0}, {life, 1}})},
-             {.name = "after two", .given = {{life, 0}, {counter, 2}}, .holds = only({{variant, 1}, {life, 1}})},
-             {.name = "after 254", .given = {{life, 0}, {counter, 254}}, .holds = only({{variant, 1}, {life, 1}})},
-             {.name = "at 255", .given = {{life, 0}, {counter, 255}}, .holds = only({{variant, 2}, {life, 1}})},
+              .given = {{lifecycle, 0}, {counter, 1}},
+              .holds = only({{variant, 0}, {lifecycle, 1}})},
+             {.name = "the counter byte at 2",
+              .given = {{lifecycle, 0}, {counter, 2}},
+              .holds = only({{variant, 1}, {lifecycle, 1}})},
+             {.name = "at 254",
+              .given = {{lifecycle, 0}, {counter, 254}},
+              .holds = only({{variant, 1}, {lifecycle, 1}})},
+             {.name = "at 255",
+              .given = {{lifecycle, 0}, {counter, 255}},
+              .holds = only({{variant, 2}, {lifecycle, 1}})},
              {"state 0",
               {state, 0},
               {},
@@ -37,9 +43,9 @@ TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
              {"state 1", {state, 1}, {}, per_run + Calls{{state_1_handler, self}, resident_800518FC}, {flag_byte, 0}},
              {"state 2", {state, 2}, {}, per_run + Calls{{state_2_handler, self}, resident_800518FC}, {flag_byte, 0}},
              {"another state runs no handler", {state, 3}, {}, per_run + Calls{resident_800518FC}, {flag_byte, 0}},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"above that, idle", {life, 4}, {}, {}, only()},
+             {"idle", {lifecycle, 2}, {}, {}, only()},
+             {"lifecycle 3", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"above that, idle", {lifecycle, 4}, {}, {}, only()},
          });
 }
 
@@ -91,7 +97,7 @@ TEST(CounterVariantObject, EndsStateTwoByVariant) {
               {},
               {{resident_80041768, self, 0, 4}},
               only({{state, 0}, {sub_state, 0}})},
-             {"variant 3 ends the object", {variant, 3}, {}, {}, only({life, 3})},
+             {"variant 3 ends the object", {variant, 3}, {}, {}, only({lifecycle, 3})},
          });
 }
 
