@@ -18,7 +18,7 @@ constexpr Address table_80141590 = 0x80141590, table_801415B0 = 0x801415B0;
 constexpr Routine step_colour_stream{0x80123B90}, check_activation{0x801231E0}, swing_sequence{0x8012333C},
     pull_sequence{0x80123584}, main_actor_state_sequence{0x8012379C};
 
-constexpr Ref<ThreePartObject> self{s1};
+constexpr Ref<ThreePartObject> self{s1};  // the actor, in the layout that its set-up and phase routines share
 
 void set_constant_fields() {
     self->byte_BF() = 208;
