@@ -1,6 +1,5 @@
 // The set-up that puts an actor at its fixed place, and its position, with 420 taken off y, into its linked record.
 #include "game/game.h"
-#include "game/stage-d/routines.h"
 #include "game/table_set_up_actor.h"
 
 namespace {
@@ -19,6 +18,7 @@ struct PlacedActor : table_set_up_actor::TableSetUpActor {
 
 constexpr s32 place_x = 0x13D20000, place_y = 0xF7E00000, place_z = 0x15AA0000;
 constexpr s32 linked_y_offset = 420, value_30 = 30;
+constexpr Address descriptor = 0x8014C808;  // in overlay data, passed by address only
 
 constexpr Ref<PlacedActor> self{s0};
 constexpr Ref<LinkedRecord> linked{s1};
@@ -30,20 +30,20 @@ Answer set_up_in_place() {
     ROUTINE(0x80117D7C, 20) {
         frame.open();
         self = a0;
-        self->flags_0B() = table_set_up_actor::set_up_16;
+        self->byte_0B() = 0x10;
         self->byte_08() = -8;
         self->byte_47() = 0;
         self->half_5A() = 0;
-        self->flags_0D() = 0;
+        self->byte_0D() = 0;
         linked = self->linked();
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, stage_d_entry_table, 1), 0x80117DCC, 31);
+        CALL(set_up_from_table(self, descriptor, 1), 0x80117DCC, 31);
         self->fine_x() = place_x;
         placed_x = u16(self->x());
         self->fine_y() = place_y;
         self->fine_z() = place_z;
-        set_extents(self, 60, 120, 80, 160);
-        self->flags() = 4;
+        set_halves_80_to_86(self, 60, 120, 80, 160);
+        self->kind_active_byte() = 4;
         linked->x() = placed_x;
         linked->y() = u16(self->y()) - linked_y_offset;
         linked->half_16() = value_30;

@@ -1,5 +1,5 @@
-// The set-up that picks one of two parameter sets by two flag bytes of the main actor, and hands the actor on to the
-// resident program unless progress_800BF9E5 holds 7.
+// The set-up that picks one of two parameter vectors and a mode value by two flag bytes of the main actor, and hands
+// the actor to resident_80051614 with them unless progress_800BF9E5 holds 7.
 #include "game/game.h"
 
 namespace {

@@ -48,8 +48,10 @@ Answer set_up() {
             if (nonzero) goto back;
         }
         BLOCK(0x80117484, 16);
-        set_extents(self, 40, 80, 75, 115);
-        actor_presets::clear_rotation(self);
+        set_halves_80_to_86(self, 40, 80, 75, 115);
+        self->half_54() = 0;
+        self->heading() = 0;
+        self->half_58() = 0;
         self->flag_29() = 0;
         v0 = 1;
         if (progress_800BF9E5 == variant_1_progress) {

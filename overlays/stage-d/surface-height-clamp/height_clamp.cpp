@@ -24,7 +24,7 @@ constexpr u8 variant_selector = 2;
 constexpr s16 first_height_from = 4300, segments_from = 4400, second_height_from = 5620, last_segment_until = 5700;
 constexpr s16 first_height = -2092, first_height_when_negative = -2022, second_height = -2340,
               second_height_when_negative = -2300;
-/// Main states in which an actor just above a segment is pulled down onto it.
+/// Main states in which an actor above a segment is pulled down onto it (while its state is 0 or 1).
 constexpr u8 pulled_down_state = 1, also_pulled_down_state = 4;
 
 Answer clamp() {
@@ -36,7 +36,7 @@ Answer clamp() {
     ROUTINE(0x80134990, 5) {
         if (main->flags_145() & bit_0x01) goto back;
         BLOCK(0x801349A4, 6);
-        if (u32(main->byte_2A() - acting_from) >= acting_values) goto back;
+        if (u32(main->zone() - acting_from) >= acting_values) goto back;
         BLOCK(0x801349BC, 5);
         z = main->z();
         if (s32(z) >= segments_from) goto on_segments;

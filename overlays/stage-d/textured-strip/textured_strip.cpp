@@ -7,18 +7,19 @@
 namespace stage_d::textured_strip {
 namespace {
 
-/// A record that draws strips: the look of its quads.
+/// The record R that draws strips: its link count, the words that its quads' packet takes, and the strip's width and
+/// segment height.
 struct StripRecord : Actor {
     FIELD(u8, link_count, 0x08)
     FIELD(u16, texture_page, 0x60)
     FIELD(u16, palette, 0x62)
-    TABLE(u16, texture_corner, 0x64)  // four
+    TABLE(u16, corner_texture_coordinates, 0x64)  // of corners 0 to 3
     FIELD(s16, strip_width, 0x6C)
     FIELD(s16, segment_height, 0x6E)
     FIELD(s16, value_70, 0x70)  // handed on to draw_template_quad in a2
 };
 
-/// The link that a strip runs down.
+/// The linked record L that a strip is drawn for.
 struct StripLink : Part {
     FIELD(u16, strip_length, 0x3A)
 };
@@ -33,7 +34,7 @@ Answer draw() {
     constexpr LocalRecord<FlatTexturedQuadPacket> packet{0x10};
     constexpr LocalArray<ShortVector> corner{0x38};
     constexpr Int height{s0}, drawn{s1}, segments{s2}, half{v1}, length{v0};
-    constexpr Int uv0{t0}, uv1{t1}, uv2{t2}, uv3{t3};  // the corners' texture places, read with the packet's look
+    constexpr Int uv0{t0}, uv1{t1}, uv2{t2}, uv3{t3};  // the corners' texture coordinates, loaded with the packet words
 
     ROUTINE(0x8012A2D8, 49) {
         frame.open();
@@ -48,10 +49,10 @@ Answer draw() {
         packet->command() = textured_quad;
         packet->vertex(1)->page() = self->texture_page();
         packet->vertex(0)->palette() = self->palette();
-        uv0 = self->texture_corner(0);
-        uv1 = self->texture_corner(1);
-        uv2 = self->texture_corner(2);
-        uv3 = self->texture_corner(3);
+        uv0 = self->corner_texture_coordinates(0);
+        uv1 = self->corner_texture_coordinates(1);
+        uv2 = self->corner_texture_coordinates(2);
+        uv3 = self->corner_texture_coordinates(3);
         packet->red() = strip_colour;
         packet->green() = strip_colour;
         packet->blue() = strip_colour;
@@ -90,7 +91,7 @@ Answer draw_last_link() {
     constexpr Frame frame{40, 16, s3, ra, s4, s2, s1, s0};
     constexpr Ref<StripRecord> self{s3};
     constexpr Ref<StripLink> link{s4};
-    constexpr Int work{s0}, vector{s1}, matrix{s2};
+    constexpr Int work{s0}, vector{s1}, record_1F8000F8{s2};
 
     ROUTINE(0x8012A43C, 13) {
         frame.open();
@@ -102,11 +103,11 @@ Answer draw_last_link() {
         link = Ptr<StripLink>{u32(self->part(v0 - 1))};  // by the count that it stored
         work = work_matrix.address;                      // the link's composed transform
         vector = scratch_1F8000C0.address;
-        matrix = scratch_1F8000F8.address;  // handed on with the link's +0x18
+        record_1F8000F8 = scratch_1F8000F8.address;  // handed on with the link's +0x18
         scratch_1F8000C0->x() = link->x();
         scratch_1F8000C0->y() = link->y();
         scratch_1F8000C0->z() = link->z();
-        CALL(multiply_rotations(matrix, link + 0x18, work), 0x8012A4D0, 3);
+        CALL(multiply_rotations(record_1F8000F8, link + 0x18, work), 0x8012A4D0, 3);
         CALL(rotate_vector(vector, work_matrix->translation()), 0x8012A4DC, 15);
         v0 = work_matrix->translation()->x();
         work_matrix->translation()->x() = v0 + scratch_1F8000F8->translation()->x();

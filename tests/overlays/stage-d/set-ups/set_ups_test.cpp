@@ -7,30 +7,30 @@ constexpr Record self = record(0), linked = record(1), made = record(2);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80051614 = 0x80051614,
                   resident_80077EFC = 0x80077EFC, resident_80051B70 = 0x80051B70;
-constexpr Place progress_byte_BF9E5 = mem.u8(0x800BF9E5), first_flag = mem.u8(0x800E7FC5),
-                second_flag = mem.u8(0x800E7FC6);
+constexpr Place progress_byte_BF9E5 = mem.u8(0x800BF9E5), first_selector_flag = mem.u8(0x800E7FC5),
+                second_selector_flag = mem.u8(0x800E7FC6);
 
 TEST(FlagSelectedSetUp, PicksItsParametersByTheMainActor) {
     const Values variant_a_vector{{mem.u16(0x1F8000C0), {6, 10, 28}}, {self.u16(0x54), 0x800}};
     const Values variant_b_vector{{mem.u16(0x1F8000C0), {60, 8, 72}}, {self.u16(0x54), 0x800}};
     play({"stage-d-37", 0x801174D8, {self}},
          {{"the second selector flag alone: mode 3",
-           {second_flag, 1},
+           {second_selector_flag, 1},
            {},
            {{resident_80051614, self, 0x1F8000C0, 3, 0}, {resident_80077EFC, self}},
            only({variant_a_vector, {self.u8(1), 1}})},
           {"the first selector flag alone: mode 4",
-           {first_flag, 1},
+           {first_selector_flag, 1},
            {},
            {{resident_80051614, self, 0x1F8000C0, 4, 0}, {resident_80077EFC, self, with({self.u8(1), 1})}},
            {variant_b_vector}},
           {"both set",
-           {{first_flag, 1}, {second_flag, 1}},
+           {{first_selector_flag, 1}, {second_selector_flag, 1}},
            {},
            {{resident_80051614, any, any, 3}, resident_80077EFC},
            {variant_a_vector}},
           {"progress byte at 7: main state 3",
-           {{first_flag, 1}, {progress_byte_BF9E5, 7}},
+           {{first_selector_flag, 1}, {progress_byte_BF9E5, 7}},
            {},
            {},
            only({variant_b_vector, {self.u8(4), 3}}),
