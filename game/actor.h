@@ -98,6 +98,7 @@ struct Actor : Record {
     FIELD(u8, byte_03, 0x03)              // where a stage gives it no role
     FIELD(u8, instance, 0x03)             // stage I's actors: the instance index
     FIELD(u8, sub_type_03, 0x03)          // stage A's chain pass over object list 1: the sub-type
+    FIELD(u8, sub_kind_03, 0x03)          // stage E's height corrections: the sub-kind of record B
     FIELD(u8, progress_bit_number, 0x03)  // stage Z's activated object: the number of the progress bit it sets
     FIELD(u8, actor_type, 0x03)           // stage B's extending column: the actor type
     FIELD(u8, object_type, 0x03)          // stage Q's object with parts: the type that indexes its tables
@@ -434,6 +435,7 @@ struct Actor : Record {
     FIELD(s16, vertical_length, 0x86)   // stage D's frame-end bounds: the vertical length
     FIELD(s16, size_86, 0x86)           // stage B's actor handlers and late routines: one of their size values
     FIELD(s16, vertical_size, 0x86)     // stage E's attached companion: the vertical size
+    FIELD(s16, height_span, 0x86)       // stage E's height corrections: the height span
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
     FIELD(s16, second_vertical_extent, 0x86)  // stage M's plank support test

@@ -1,6 +1,6 @@
 // Corrections of a record's height that mark it in its flag byte: the snap onto record L that record B links at
-// +0xC0, the lowering of its +0x4A after a hit tested with record B's height terms raised, and the clamp to the height
-// limit.
+// +0xC0, the lowering of its +0x4A after a hit tested with record B's height offset and span raised, and the clamp to
+// the height limit.
 #include "game/contact_steps.h"
 #include "game/progress.h"
 
@@ -18,7 +18,7 @@ constexpr s16 least_x = 0x19DF;  // with selector 5, an x below it is raised to 
 
 /// The reach of the snap: record A's +0x82 less its +0x80, and record B's +0x80.
 s32 snap_reach(Ptr<Actor> record_a, Ptr<Actor> record_b) {
-    return record_a->half_82() - record_a->reach() + record_b->reach();
+    return record_a->half_82() - record_a->half_80() + record_b->reach();
 }
 
 /// Record A is snapped onto the target height taken from record L, which record B links at +0xC0, when it is within
@@ -46,11 +46,11 @@ Answer snap_to_linked_record() {
         {
             // L's y is read once, for the target and for A's y less the target.
             const s32 term_d =
-                u16(record_b->vertical_offset()) + (u16(record_a->height()) - u16(record_a->vertical_offset()));
+                u16(record_b->height_offset()) + (u16(record_a->height_span()) - u16(record_a->height_offset()));
             const u16 l_y = record_l->y();
             target = l_y - term_d;
             const s32 y_less_target = u16(u16(record_a->y()) - l_y + term_d);
-            if (record_a->height() + record_b->height() < y_less_target) goto out;
+            if (record_a->height_span() + record_b->height_span() < y_less_target) goto out;
         }
         BLOCK(0x80110764, 3);
         record_a->y() = target;
@@ -73,12 +73,12 @@ Answer lower_4A_on_hit() {
         record_b = a1;
         record_a = a0;
         v0 = untested_sub_kind;
-        if (record_b->variant() == untested_sub_kind) goto out;
+        if (record_b->sub_kind_03() == untested_sub_kind) goto out;
         BLOCK(0x80110994, 10);
-        saved_offset = u16(record_b->vertical_offset());
-        record_b->vertical_offset() = saved_offset + height_raise;
-        saved_span = u16(record_b->height());
-        record_b->height() = saved_span + height_raise;
+        saved_offset = u16(record_b->height_offset());
+        record_b->height_offset() = saved_offset + height_raise;
+        saved_span = u16(record_b->height_span());
+        record_b->height_span() = saved_span + height_raise;
         CALL(test_actor_hit(record_a, record_b), 0x801109BC, 2);
         if (!answer) goto restore;
         BLOCK(0x801109C4, 9);
@@ -93,8 +93,8 @@ Answer lower_4A_on_hit() {
         record_a->flag_29() = v0;
     restore:
         JOIN(0x801109F4, 2);
-        record_b->vertical_offset() = saved_offset;
-        record_b->height() = saved_span;
+        record_b->height_offset() = saved_offset;
+        record_b->height_span() = saved_span;
     out:
         JOIN(0x801109FC, 7);
         return frame.ret();
@@ -104,7 +104,7 @@ Answer lower_4A_on_hit() {
 /// Record A's y is clamped to the height limit; two values of the selector byte move the limit or A's x first.
 Answer clamp_to_height_limit() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<MainActor> record_a{s0};
+    constexpr Ref<MainActor> record_a{s0};  // record A; MainActor is the record that reaches +0x145
     constexpr Int limit{a1}, selector{v1};
     constexpr Var<s16> limit_offset{v1};  // read once for the limit and the store
 

@@ -1,7 +1,7 @@
 // Actor kind 26, a chain: every member starts at one fixed point and its y grows by 16 a frame for sixteen frames;
 // each makes the next in its seventh frame, up to thirteen in all. While its y is below -6000 and resident_8007778C
-// accepts it, a member runs the third list's contact pass and emits effects at a drifting point, with a
-// resident_80074590 call every ninth such frame. Also its spawner.
+// accepts it, a member runs the contact pass over the third descriptor's list B and emits effects at a drifting point,
+// with a resident_80074590 call every ninth such frame. Also its spawner.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
@@ -27,7 +27,7 @@ constexpr Cell<u16> model_half_0{0x80137C2C}, model_half_2{0x80137C2E};
 constexpr Address model_data = 0x80137C30;
 
 constexpr Routine kind_26_behaviour{0x8013362C}, draw_with_words{0x8012E5F8};
-constexpr u8 kind_number = 26, flags_0B_value = 32, last_place = 12;  // the highest place index in a chain
+constexpr u8 kind_number = 26, byte_0B_value = 32, last_place = 12;  // the highest place index in a chain
 constexpr s16 start_x = 21048, start_y = -7307, start_z = 9024;
 constexpr s16 set_up_contact_radius = 100, set_up_82 = 200, set_up_vertical_offset = 200, set_up_vertical_size = 400;
 constexpr s16 making_frame = 7, life_frames = 16, y_step = 16;
@@ -65,13 +65,13 @@ Answer kind_26_behaviour_body() {
 
     set_up:
         BLOCK(0x80133680, 29);
-        self->flags_0B() = flags_0B_value;
+        self->byte_0B() = byte_0B_value;
         self->drawing() = draw_with_words;
         self->contact_radius() = set_up_contact_radius;
         self->half_82() = set_up_82;
         self->vertical_offset() = set_up_vertical_offset;
         self->main_state() = Life::running;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = 1;
         self->vertical_size() = set_up_vertical_size;
         self->frame_counter() = 0;
         self->model_half_0() = model_half_0;

@@ -38,7 +38,7 @@ TEST(StageEHeightCorrections, SnapsOntoTheLinkedRecordWithinReachAndSpan) {
          });
 }
 
-TEST(StageEHeightCorrections, AHitWithRaisedHeightTermsLowers4A) {
+TEST(StageEHeightCorrections, AHitWithRaisedHeightOffsetAndSpanLowers4A) {
     const Values given{{b.u16(0x84), 10}, {b.u16(0x86), 20}, {a.s16(0x4A), -0x1000}};
     const Values restored{{b.u16(0x84), 10}, {b.u16(0x86), 20}};
     play({"stage-e-05", lower_4A_on_hit, {a, b}, given, {resident_800240FC, 1}},

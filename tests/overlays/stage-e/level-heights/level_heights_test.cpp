@@ -24,11 +24,11 @@ TEST(StageELevelHeights, TheRuleTableLeadsToTheFixedHeightsOrTheRampsHead) {
          });
 }
 
-TEST(StageELevelHeights, TheRampRisesFromItsStartAndStopsAtItsEnd) {
+TEST(StageELevelHeights, TheRampGrowsFromItsStartAndStopsAtItsEnd) {
     const auto at = [](s32 x) { return Values{{v0, 1}, {v1, x}}; };
     play({"stage-e-01", ramp_tail, {}},
          {
-             {"below the start it goes on down", at(14867), {}, {}, {{a0, 0x1B71A285}, {a2, 0xFFFFFFAD}}, -7117},
+             {"one below its start", at(14867), {}, {}, {{a0, 0x1B71A285}, {a2, 0xFFFFFFAD}}, -7117},
              {"at its start", at(14868), {}, {}, {a2, 0}, -7116},
              {"one further", at(14869), {}, {}, {}, -7115},
              {"within", at(15000), {}, {}, {a2, 0x2A73}, -6947},
