@@ -11,7 +11,7 @@ enum VariantByte : u8 { variant_0 = 0, variant_2 = 2, variant_5 = 5, variant_4 =
 enum HandedNumber { variant_0_number = 0x1A, variant_2_number = 0x16, variant_5_number = 0x18 };
 
 constexpr int state_0x24 = 0x24, byte_16B_value = 8, byte_1EC_value = 0x80, scratch_19C_value = 3;
-constexpr int variant_5_byte_06 = 5, variant_4_byte_06 = 6, resident_800782F0_a1 = 3;
+constexpr int variant_5_sub_state = 5, variant_4_sub_state = 6, resident_800782F0_a1 = 3;
 constexpr Routine handed_over_routine{0x8010BAA4};
 
 Answer set_up_raising_progress_flag() {
@@ -26,7 +26,7 @@ Answer set_up_raising_progress_flag() {
         record_8008 = record_800E8008;
         CALL(resident_80054198(main), 0x8010AD30, 11);
         main->state() = state_0x24;
-        main->byte_06() = 0;
+        main->sub_state() = 0;
         progress_800BF816 = true;
         variant = variant_number;
         if (variant == variant_2) goto at_variant_2;
@@ -55,7 +55,7 @@ Answer set_up_raising_progress_flag() {
     at_variant_5:
         BLOCK(0x8010ADC4, 6);
         a0 = handed_over_routine.address, a1 = variant_5_number, a2 = 0, a3 = scratch_19C_value;
-        main->byte_06() = variant_5_byte_06;
+        main->sub_state() = variant_5_sub_state;
     store_1EC:
         JOIN(0x8010ADDC, 1);
         record_8008->byte_64() = byte_1EC_value;
@@ -97,15 +97,15 @@ Answer set_up_clearing_progress_flag() {
         BLOCK(0x8010BB28, 3);
         if (variant != variant_5) goto plain;
         BLOCK(0x8010BB34, 2);
-        main->byte_06() = variant;
+        main->sub_state() = variant;
         goto finish;
     at_variant_4:
         BLOCK(0x8010BB3C, 2);
-        main->byte_06() = variant_4_byte_06;
+        main->sub_state() = variant_4_sub_state;
         goto finish;
     plain:
         BLOCK(0x8010BB44, 1);
-        main->byte_06() = 0;
+        main->sub_state() = 0;
     finish:
         JOIN(0x8010BB48, 11);
         main->byte_16B() = 0;

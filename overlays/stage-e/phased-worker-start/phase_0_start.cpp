@@ -56,7 +56,7 @@ Answer phase_0_start() {
         BLOCK(0x80124084, 4);
         if (main_actor->state() != 0) goto last_call;
         BLOCK(0x80124094, 9);
-        self->counter() = countdown_start;
+        self->phase_0_countdown() = countdown_start;
         self->phase_0_sub_state() = one;
         object_gate_byte = object_gate_2;
         CALL(resident_8004ED94(call_8004ED94_a0, 65, one), 0x801240B8, 4);
@@ -67,8 +67,8 @@ Answer phase_0_start() {
     count_down:
         BLOCK(0x801240D0, 8);
         {
-            const s16 left = s16(self->counter() - 1);
-            self->counter() = left;
+            const s16 left = s16(self->phase_0_countdown() - 1);
+            self->phase_0_countdown() = left;
             if (left != -1) goto last_call;
         }
         BLOCK(0x801240F0, 16);

@@ -10,10 +10,11 @@ namespace stage_e::phased_worker {
 
 struct PhasedActor : Actor {
     FIELD(u8, byte_05, 0x05)
-    FIELD(u8, phase_0_sub_state, 0x05)  // phase 0: the sub-state
-    FIELD(u8, sequence_state, 0x05)     // phase 1: the state of the six-state sequence, Phase1State
-    FIELD(u8, phase_2_sub_state, 0x05)  // phase 2: the phase-2 sub-state, Phase2SubState
-    FIELD(u8, sub_state_6, 0x06)        // Halfword190SubState, the sub-state of func_80124164
+    FIELD(u8, phase_0_sub_state, 0x05)   // phase 0: the sub-state
+    FIELD(u8, sequence_state, 0x05)      // phase 1: the state of the six-state sequence, Phase1State
+    FIELD(u8, phase_2_sub_state, 0x05)   // phase 2: the phase-2 sub-state, Phase2SubState
+    FIELD(u8, sub_state_6, 0x06)         // Halfword190SubState, the sub-state of func_80124164
+    FIELD(s16, phase_0_countdown, 0x42)  // phase 0: the countdown
     FIELD(s16, first_speed, 0x52)
     FIELD(s16, second_speed, 0x50)
     FIELD(u8, phase, 0x5E)    // Phase

@@ -12,11 +12,14 @@ struct PoseSwitch : Actor {
     FIELD(u8, activation_step, 0x05)  // of the activation sequence
     FIELD(u8, number, 0x03)           // its bit of activation_bits
     FIELD(u16, cooldown_timer, 0x40)
-    FIELD(u8, pose, 0x5E)
+    FIELD(u8, pose_selector, 0x5E)
 };
 
+/// Values of pose_selector: pose tables 0 and 1.
 enum Pose : u8 { activated, not_activated };
 enum CooldownStep : u8 { cooldown_idle, cooldown_running, cooldown_ending };  // its sub-state in state 1
+
+constexpr u8 kind_active_1 = 1, kind_active_2 = 2;  // in the kind/active byte
 
 constexpr int part_count = 3, passed_value = 30,
               resource_slot = 30;    // passed_value: a2 of configure_parts, a1 of step_sequence
@@ -24,7 +27,7 @@ constexpr int after_activation = 4;  // the sequence's first step once the objec
 constexpr int cooldown_flag_value = 3, cooldown_time = 30, activated_a0 = 98,
               not_activated_a0 = 97;  // for resident_8004ED94
 
-constexpr Address pose_table = 0x80137A1C;  // the activated pose
+constexpr Address pose_table_0 = 0x80137A1C;  // the activated pose
 
 constexpr Routine configure_parts{0x8012C4F4}, step_sequence{0x8012C600};
 
@@ -36,19 +39,19 @@ Answer set_up() {
     SECTION(0x8012C918) {
         BLOCK(0x8012C918, 7);
         s0 = resource_ptr_table;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[resource_slot], pose_table), 0x8012C934, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[resource_slot], pose_table_0), 0x8012C934, 2);
         if (failed) return done();
         BLOCK(0x8012C93C, 9);
         self->resource() = resource_ptr_table[resource_slot + 1];
         if (progress_800BF873) {
             BLOCK(0x8012C960, 2);
             self->main_state() = Life::ending;
-            goto double_extents;
+            goto double_84_and_86;
         }
         BLOCK(0x8012C968, 7);
         if (activation_bits >> (self->number() & 31) & 1) {
             BLOCK(0x8012C984, 5);
-            pose_a2 = self->pose() = activated;
+            pose_a2 = self->pose_selector() = activated;
         } else {
             BLOCK(0x8012C998, 3);
             CALL(configure_parts(self, not_activated, passed_value), 0x8012C9A4, 4);
@@ -56,17 +59,17 @@ Answer set_up() {
         }
         JOIN(0x8012C9B4, 2);
         CALL(resident_80077C40(self, animation_set_8001B7B0, pose_a2), 0x8012C9BC, 16);
-        self->flags() = ActorFlag::active;
-        set_extents(self, 400, 800, 180, 180);
+        self->kind_active_byte() = kind_active_1;
+        set_halves_80_to_86(self, 400, 800, 180, 180);
         self->flag_29() = 0;
         self->flag_byte() = 0;
         ++self->main_state();
-        if (self->pose() == activated) {
+        if (self->pose_selector() == activated) {
             BLOCK(0x8012C9FC, 3);
             self->activation_step() = after_activation;
         }
-    double_extents:
-        // On the way to state 3 too, whatever the extents +0x84 and +0x86 held.
+    double_84_and_86:
+        // On the way to state 3 too, whatever +0x84 and +0x86 held.
         JOIN(0x8012CA08, 6);
         self->half_84() = self->half_84() << 1;
         self->half_86() = self->half_86() << 1;
@@ -89,7 +92,7 @@ Answer run_cooldown() {
         WHEN(cooldown_idle, cooldown_ending) {
             if (sub_state == cooldown_ending) {
                 BLOCK(0x8012CA68, 4);
-                self->flags() = ActorFlag::active;
+                self->kind_active_byte() = kind_active_1;
                 self->sub_state() = cooldown_idle;
                 cooldown_flag = false;
             }
@@ -98,7 +101,7 @@ Answer run_cooldown() {
                 BLOCK(0x8012CA88, 7);
                 self->cooldown_timer() = cooldown_time;
                 ++self->sub_state();
-                first_argument = self->pose() == activated ? activated_a0 : not_activated_a0;
+                first_argument = self->pose_selector() == activated ? activated_a0 : not_activated_a0;
                 PASS(0x8012CAA4, 1, first_argument == activated_a0);
                 JOIN(0x8012CAA8, 2);
                 CALL(resident_8004ED94(first_argument, 65), 0x8012CAB0, 4);
@@ -108,7 +111,7 @@ Answer run_cooldown() {
         WHEN(cooldown_running) {
             IF (AT(0x8012CAC0, 7, --self->cooldown_timer() == 0)) {
                 BLOCK(0x8012CADC, 4);
-                self->flags() = ActorFlag::flag_0x02;
+                self->kind_active_byte() = kind_active_2;
                 ++self->sub_state();
             }
         }

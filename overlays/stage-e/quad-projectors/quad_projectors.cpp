@@ -79,7 +79,7 @@ bool on_screen() {
 Answer project_and_draw() {
     constexpr Frame frame{16};
     constexpr Local<s32> test_word{0}, average{4}, depth{8};
-    constexpr Int bias{a2}, k{v1}, biased{v0}, slot_index{v1};
+    constexpr Int bias{a2}, k{v1}, d{v0}, slot_index{v1};
     constexpr Ref<QuadPacket> packet{t0};
 
     ROUTINE(0x80133F38, 67) {
@@ -88,11 +88,11 @@ Answer project_and_draw() {
         store_average_depth(gte::AVSZ4, average.cell());
         depth = average;
         depth = depth + bias;
-        biased = depth;  // read back for its test; the compression works on what was read
-        if (biased < 0) goto reject;
-        k = biased >> 10;
+        d = depth;  // read back for its test; the compression works on what was read
+        if (d < 0) goto reject;
+        k = d >> 10;
         {
-            const s32 compressed = compress_depth(biased);
+            const s32 compressed = compress_depth(d);
             depth = compressed;
             if (!is_slot(compressed)) depth = -1;
         }

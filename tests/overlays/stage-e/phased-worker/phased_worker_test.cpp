@@ -10,11 +10,12 @@ constexpr Address resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590
 constexpr Address phase_0_start = 0x80123FF8, set_halfword_190 = 0x80124164, phase_1_sequence = 0x80124250,
                   phased_worker = 0x801244E4;
 constexpr Place phase = self.u8(0x5E), byte_05 = self.u8(5), byte_2A = self.u8(0x2A), counter = self.s16(0x42),
-                byte_5F = self.u8(0x5F), main_2A = mem.u8(0x800E7EAA), progress_800BF9FC = mem.u8(0x800BF9FC),
+                countdown = counter,  // phase 0's
+    byte_5F = self.u8(0x5F), main_2A = mem.u8(0x800E7EAA), progress_800BF9FC = mem.u8(0x800BF9FC),
                 progress_800BF81F = mem.u8(0x800BF81F), gate = mem.u8(0x1F800137), byte_873 = mem.u8(0x800BF873);
 
 TEST(PhasedWorker, Phase0CountsDownUnderTheGate) {
-    play({"stage-e-12", phase_0_start, {self}, {{byte_2A, 4}, {main_2A, 4}, {counter, 3}}},
+    play({"stage-e-12", phase_0_start, {self}, {{byte_2A, 4}, {main_2A, 4}, {countdown, 3}}},
          {
              {"bit 0x01 of 0x800BF9FC moves it to phase 1 at once",
               {{progress_800BF9FC, 1}, {byte_05, 2}, {self.u16(6), 0x0101}},
@@ -25,17 +26,18 @@ TEST(PhasedWorker, Phase0CountsDownUnderTheGate) {
               {},
               {},
               {{resident_8004ED94, 52, 65, 1}, {resident_80074590, 25, 0, 0}, {resident_800735F4, self, 72}},
-              only({{counter, 8}, {byte_05, 1}, {gate, 2}})},
+              only({{countdown, 8}, {byte_05, 1}, {gate, 2}})},
              {"the main actor's +5 is not 0", {mem.u8(0x800E7E85), 3}, {}, {{resident_800735F4, self, 72}}, only()},
-             {"the countdown goes on", {byte_05, 1}, {}, {{resident_800735F4, self, 72}}, only({counter, 2})},
+             {"the countdown goes on", {byte_05, 1}, {}, {{resident_800735F4, self, 72}}, only({countdown, 2})},
              {.name = "the countdown tests the count it stored",
               .given = {byte_05, 1},
-              .accesses = {etc, load(byte_05), load(counter), store(counter, 2), {resident_800735F4, self, 72}, etc}},
+              .accesses =
+                  {etc, load(byte_05), load(countdown), store(countdown, 2), {resident_800735F4, self, 72}, etc}},
              {"the ninth run writes the main actor's state bytes",
-              {{byte_05, 1}, {counter, 0}, {byte_5F, 0x11}, {gate, 2}, {mem.u8(0x800E7E86), 9}},
+              {{byte_05, 1}, {countdown, 0}, {byte_5F, 0x11}, {gate, 2}, {mem.u8(0x800E7E86), 9}},
               {},
               {{resident_800735F4, self, 72}},
-              only({{counter, -1},
+              only({{countdown, -1},
                     {byte_05, 2},
                     {mem.u8(0x800E7E84), {4, 36, 0}},
                     {gate, 0},

@@ -48,7 +48,7 @@ TEST(QuadProjectors, DrawTheTemplateAsAPacket) {
                            gte::nclip,
                            {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},
                            gte::avsz4}},
-             // The biased depth is read back once for its test, and the compressed one once before it is used.
+             // The depth plus the bias is read back once for its test, and the compressed one once before it is used.
              {.name = "each depth read back once",
               .accesses = {etc, gte::avsz4, store(stack.s32(-12)), load(stack.s32(-12)), store(stack.s32(-8)),
                            load(stack.s32(-8)), store(stack.s32(-8), 1023), load(stack.s32(-8), 1023),
