@@ -92,14 +92,14 @@ Answer wait_for_linked_record() {
 }
 
 /// Puts the main actor into state 4 / 33 and then 58: saves its state word in the scratchpad, sets its +0x6F to 16,
-/// and answers 1 once the main actor's +5 is back at 33. A main actor with any of the bits 0x180 answers 1 at once.
+/// and answers 1 once the main actor's +5 reads 33. A main actor with any of the bits 0x180 answers 1 at once.
 Answer put_main_actor_into_state_33() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> main{s0};
     constexpr Ref<Actor> self{s1};
     constexpr Int phase{v1};
     constexpr u16 bits_180 = 0x0180;
-    constexpr u8 main_state_4 = 4, state_33 = 33, state_58 = 58, number_16 = 16;
+    constexpr u8 main_state_4 = 4, state_33 = 33, state_58 = 58, value_16 = 16;
 
     ROUTINE(0x80121C64, 9) {
         frame.open();
@@ -124,18 +124,18 @@ Answer put_main_actor_into_state_33() {
         main->sub_state() = 0;
         main->step() = 0;
         v0 = main->state_word();
-        a0 = main->number_6F();
+        a0 = main->byte_6F();
         state_word_copy = v0;
         if (a0 != 0) goto call_8004EDDC;
         BLOCK(0x80121CE8, 3);
-        CALL(resident_8004ED0C(number_16, 0), 0x80121CF4, 2);
-        goto write_number_16;
+        CALL(resident_8004ED0C(value_16, 0), 0x80121CF4, 2);
+        goto write_byte_6F;
     call_8004EDDC:
         BLOCK(0x80121CFC, 3);
-        CALL(resident_8004EDDC(main->number_6F(), number_16), 0x80121D08);
-    write_number_16:
+        CALL(resident_8004EDDC(main->byte_6F(), value_16), 0x80121D08);
+    write_byte_6F:
         BLOCK(0x80121D08, 8);
-        main->number_6F() = number_16;
+        main->byte_6F() = value_16;
         main->state() = state_58;
         main->sub_state() = 0;
         self->step_byte() = self->step_byte() + 1;

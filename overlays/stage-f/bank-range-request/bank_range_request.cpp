@@ -16,7 +16,7 @@ constexpr Table<u32> bank_selector_table{0x8010A610};
 constexpr u32 selector_count = 20;
 constexpr u32 record_size = 32;
 
-constexpr Int range_table{v1}, id{a0}, base_record{a2}, entry{a1}, selector{a0};
+constexpr Int range_table{v1}, id{a0}, base_record{a2}, entry_number{a1}, selector{a0};
 
 void choose(BankRange range) {
     range_table = range.range_table;
@@ -27,7 +27,7 @@ void choose(BankRange range) {
 /// Takes the selector and the entry number, both as halves; only the selector is checked.
 Answer request_bank_range() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<RecordRun> run{v0};
+    constexpr Ref<RecordRun> entry{v0};
     constexpr Int start{a1}, end{a2};
 
     ROUTINE(0x80130FB8, 7) {
@@ -119,10 +119,10 @@ Answer request_bank_range() {
 
         request:
             JOIN(0x80131180, 16);
-            run = range_table + RecordRun::size * s16(entry);
+            entry = range_table + RecordRun::size * s16(entry_number);
             {
-                const u32 first = run->first();
-                const u32 n = run->run_length_less_one();
+                const u32 first = entry->first();
+                const u32 n = entry->run_length_less_one();
                 start = bank_base_ptr + record_size * first + record_size * base_record;
                 end = start + record_size * (n + 1);
             }
