@@ -29,7 +29,7 @@ struct HopKind {
 constexpr u8 leaving_phase = 3;                        // the parent's phase that makes the child leave
 constexpr Table<u8> set_up_byte_by_index{0x80134DCC};  // by index - 1
 // resident_80074590 at the start of a long hop: a1 by the alternation flag.
-constexpr s32 resident_80074590_a0 = 15, a1_while_alternate = 24, a1_otherwise = 17, resident_80074590_a2 = -30;
+constexpr s32 resident_80074590_a0 = 15, a1_while_flag_set = 24, a1_otherwise = 17, resident_80074590_a2 = -30;
 constexpr u8 byte_00_after_set_up = 2;
 
 /// (child, kind): sets up the next hop from the parent's points: its countdown, angle step, arc angle, base point and
@@ -122,7 +122,7 @@ Answer hopping_child_behaviour() {
     start_long:
         BLOCK(0x80127100, 2);
         CALL(set_up_hop(self, HopKind::long_hop), 0x80127108, 5);
-        a1 = a1_while_alternate;
+        a1 = a1_while_flag_set;
         if (self->alternation_flag() != 0) goto call_80074590;
         BLOCK(0x8012711C, 1);
         a1 = a1_otherwise;

@@ -41,7 +41,7 @@ Answer start_map_panel() {
 /// them, and leaves the advanced buffer value in v0.
 Answer draw_map_panel() {
     constexpr Frame frame{48, 24, s3, ra, s2, s1, s0};
-    constexpr Int z_offset{v1}, multiplier{a1}, x_offset{a0}, across{t0}, down{v1}, colour{v0}, blue{a2};
+    constexpr Int z_offset{v1}, multiplier{a1}, x_offset{a0}, qz{t0}, qx{v1}, colour{v0}, blue{a2};
     constexpr Int x_high{a1};  // the x offset's product takes the multiplier's place
     constexpr Ref<SpritePacket> marker{a3}, panel{s1};
     constexpr Ref<ModePacket> mode{s0};
@@ -53,15 +53,15 @@ Answer draw_map_panel() {
            0x80114224, 0x80114228, 0x80114244, 0x8011424C, 0x80114264, 0x80114268, 0x80114278);
     ROUTINE(0x801140B8, 30) {
         frame.open(1);
-        across = high_word();
+        qz = high_word();
         x_offset = ref_position->x() - map_origin_x;
         mul_high(x_offset, multiplier);
         marker = prim_buffer_ptr;
         frame.save_from(1);
         marker->command() = gpu::sprite;
-        across = finish_division(z_offset, across, scale_shift);
+        qz = finish_division(z_offset, qz, scale_shift);
         x_high = high_word();
-        down = finish_division(x_offset, x_high, scale_shift);
+        qx = finish_division(x_offset, x_high, scale_shift);
         colour = marker_red;
         if (scratch_1F80017C & alternate_bit) {
             BLOCK(0x80114130, 1);
@@ -82,8 +82,8 @@ Answer draw_map_panel() {
             blue = alternate_green_blue;
         }
         JOIN(0x8011416C, 57);
-        marker->point()->x() = across + panel_x - marker_centre;
-        marker->point()->y() = down + panel_y - marker_centre;
+        marker->point()->x() = qz + panel_x - marker_centre;
+        marker->point()->y() = qx + panel_y - marker_centre;
         marker->palette() = marker_clut;
         marker->v() = marker_v;
         marker->blue() = blue;

@@ -19,7 +19,7 @@ enum SubState : u8 { waiting_for_event, handing_mode_table, stepping_mode };
 
 // The starting modes: 4 when the progress byte is 0xFF, else 0 or 1 (1 is the one that s2 holds).
 constexpr u8 mode_4 = 4, mode_0 = 0;
-constexpr u8 mode_4_flags_0B = 64;
+constexpr u8 mode_4_byte_0B = 64;
 constexpr s32 mode_1_value = 11;
 
 constexpr s32 resident_800519E0_a1 = 15;
@@ -37,7 +37,7 @@ constexpr Routine wait_for_event{0x8011DC14}, start_second_sequence{0x8011DCEC},
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ModeCyclingObject> self{s1};
-    constexpr Int state{s0}, progress{s0}, one{s2}, sub_state{v1};
+    constexpr Int state{s0}, progress_block{s0}, one{s2}, sub_state{v1};
 
     ROUTINE(0x8011D9B4, 10) {
         frame.open();
@@ -58,7 +58,7 @@ Answer behave() {
     set_up:
         BLOCK(0x8011DA10, 9);
         self->resource() = object_resource;
-        progress = area_number.address;
+        progress_block = area_number.address;
         if (progress_800BF913 != progress_255) goto other_progress;
         BLOCK(0x8011DA34, 6);
         CALL(resident_800519E0(self, resident_800519E0_a1, mode_4_set_up_word, resident_800519E0_a3), 0x8011DA4C, 2);
@@ -68,7 +68,7 @@ Answer behave() {
              0x8011DA68, 4);
         CALL(resident_80041718(self, 0, 0), 0x8011DA78, 5);
         self->mode() = mode_4;
-        self->flags_0B() = mode_4_flags_0B;
+        self->byte_0B() = mode_4_byte_0B;
         goto sized;
 
     other_progress:
