@@ -16,7 +16,7 @@ struct StationaryExtentActor : Actor {
 
 /// The states, in the layout of the other actor kinds of its group.
 struct ExtentState {
-    enum : u8 { set_up, active, halted, ended };
+    enum : u8 { set_up, active, halted, handed_to_8007A624 };
 };
 
 /// What the set-up writes to the four extents.
@@ -48,7 +48,7 @@ Answer behaviour() {
             BLOCK(0x8011D484, 2);
             CALL(resident_8007778C(self), 0x8011D48C, 2);
         }
-        WHEN(ExtentState::ended) {
+        WHEN(ExtentState::handed_to_8007A624) {
             BLOCK(0x8011D494, 2);
             CALL(resident_8007A624(self), 0x8011D49C);
         }

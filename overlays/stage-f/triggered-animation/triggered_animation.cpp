@@ -25,7 +25,7 @@ struct SubState {
 };
 
 constexpr Address state_table = 0x80133114;
-constexpr s32 table_entry = 4;
+constexpr s32 resident_80077B38_a2 = 4;
 constexpr u8 flags_0B_value = 16, progress_bit = 0x02;
 constexpr u16 closing_half_68 = 51;
 
@@ -52,7 +52,7 @@ Answer triggered_animation() {
     set_up:
         BLOCK(0x8011B4CC, 11);
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, table_entry), 0x8011B4F8, 20);
+        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resident_80077B38_a2), 0x8011B4F8, 20);
         self->flags_0B() = flags_0B_value;
         self->half_80() = 170;
         self->half_82() = 340;
@@ -84,7 +84,7 @@ Answer triggered_animation() {
         if (self->flag_byte() != word(one)) goto tail;
         BLOCK(0x8011B594, 4);
         CALL(resident_object_set_state_table(self, 0, state_table), 0x8011B5A4, 9);
-        self->byte_70() = 2;
+        self->sequence_status() = 2;
         self->flags() = 2;
         self->flag_byte() = 0;
         // The sub-state read before the call, plus one: 1 on this path, which the constant register holds.
@@ -93,7 +93,7 @@ Answer triggered_animation() {
 
     running_table:
         BLOCK(0x8011B5C8, 4);
-        if (self->byte_70() != 0xFF) goto call_80041098;
+        if (self->sequence_status() != 0xFF) goto call_80041098;
         BLOCK(0x8011B5D8, 6);
         progress_800BFA45 = progress_800BFA45 | progress_bit;
         self->main_state() = State::closing;

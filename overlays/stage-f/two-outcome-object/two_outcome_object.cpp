@@ -1,7 +1,7 @@
-// The two-outcome state-table object: on each event it installs one of two state tables and waits for its end. Once
-// both progress bytes 0x800BFA4E and 0x800BFA48 read 2 it plays the first, writes 3 into 0x800BFA4E and goes to state
-// 3, where only resident_8007A624 runs; until then it plays the second and waits for the next event. Beside it, the
-// setter that writes 7 into the sequence phase byte.
+// The two-outcome state-table object: on each event it installs one of two state tables and waits for +0x70 to read
+// 0xFF. Once both progress bytes 0x800BFA4E and 0x800BFA48 read 2 it installs the first, writes 3 into 0x800BFA4E and
+// then goes to state 3, where only resident_8007A624 runs; until then it installs the second and then waits for the
+// next event. Beside it, the setter that writes 7 into the sequence phase byte.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -17,9 +17,9 @@ struct TwoOutcomeObject : Actor {
     FIELD(s16, half_BC, 0xBC)
 };
 
-enum OutcomeSubState : u8 { waiting, choosing, second_playing, first_playing };
+enum OutcomeSubState : u8 { waiting, choosing, second_under_way, first_under_way };
 
-constexpr u8 trigger_event = 3;
+constexpr u8 awaited_event = 3;
 constexpr u8 first_outcome_value = 2, after_first_outcome = 3;  // of both bytes, and of 0x800BFA4E after it
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;
 
@@ -86,33 +86,33 @@ Answer behaviour() {
         SELECT(sub_state)
         WHEN(waiting) {
             BLOCK(0x8011D888, 4);
-            if (self->event() != trigger_event) goto call_800518FC;
+            if (self->event() != awaited_event) goto call_800518FC;
             BLOCK(0x8011D898, 3);
             self->outcome_sub_state() = choosing;
             CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x8011D8A4, 2);
             goto call_800518FC;
         }
-        WHEN(second_playing) {
+        WHEN(second_under_way) {
             BLOCK(0x8011D928, 3);
             CALL(resident_80041098(self), 0x8011D934, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto call_800518FC;
             BLOCK(0x8011D944, 2);
             self->outcome_sub_state() = waiting;
-            goto end_of_sequence;
+            goto call_80042310;
         }
-        WHEN(first_playing) {
+        WHEN(first_under_way) {
             BLOCK(0x8011D94C, 2);
             CALL(resident_80041098(self), 0x8011D954, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto call_800518FC;
             BLOCK(0x8011D964, 1);
             self->main_state() = sub_state;
-            goto end_of_sequence;
+            goto call_80042310;
         }
         goto call_800518FC;
 
     choose:
         BLOCK(0x8011D8AC, 6);
-        base = area_number.address;
+        base = progress_800BF870.address;
         if (progress_800BFA4E != first_outcome_value) goto second_outcome;
         BLOCK(0x8011D8C4, 4);
         if (progress_800BFA48 != first_outcome_value) goto second_outcome;
@@ -120,17 +120,17 @@ Answer behaviour() {
         CALL(resident_object_set_state_table(self, resident_8001B4DC, first_outcome_table), 0x8011D8E8, 5);
         progress_800BFA4E = after_first_outcome;
         self->outcome_sub_state() = sub_state + 2;
-        goto playing;
+        goto table_installed;
     second_outcome:
         BLOCK(0x8011D8FC, 5);
         CALL(resident_object_set_state_table(self, resident_8001B4DC, second_outcome_table), 0x8011D910, 2);
         self->outcome_sub_state() = sub_state + 1;
-    playing:
+    table_installed:
         JOIN(0x8011D918, 4);
         self->sequence_status() = SequenceStatus::started;
         goto call_800518FC;
 
-    end_of_sequence:
+    call_80042310:
         JOIN(0x8011D968, 2);
         CALL(resident_80042310(), 0x8011D970);
     call_800518FC:

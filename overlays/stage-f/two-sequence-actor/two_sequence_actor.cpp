@@ -1,4 +1,4 @@
-// The triggered two-sequence actor: it faces 3072 and waits for its trigger, plays the sequence that the gate
+// The triggered two-sequence actor: it faces 3072 and waits for its trigger, starts the sequence that the gate
 // query chooses, and when it answers nonzero a second one after it, and makes a closing turn to 3072 before it waits
 // again.
 #include "game/progress.h"
@@ -28,7 +28,7 @@ constexpr Address second_sequence_80134354 = 0x80134354, second_sequence_8013436
 constexpr u8 set_up_code = 23, trigger_event = 3, sequence_started = sequence_status_2,
              sequence_ended = SequenceStatus::finished, value_13 = 13;
 constexpr s16 facing = 3072, set_up_height = -2720;
-constexpr s32 turn_step = 256;
+constexpr s32 resident_80041438_a2 = 256;
 
 constexpr Routine two_sequences{0x80121E3C};
 
@@ -87,7 +87,7 @@ Answer two_sequences_body() {
         CALL(resident_80077E7C(self), 0x80121F08, 4);
         if (self->sequence_status() != sequence_ended) goto call_80041098;
         BLOCK(0x80121F18, 3);
-        CALL(turn_actor_toward(self, facing, turn_step), 0x80121F24, 2);
+        CALL(turn_actor_toward(self, facing, resident_80041438_a2), 0x80121F24, 2);
         if (v0 == 0) goto call_80041098;
         BLOCK(0x80121F2C, 2);
         self->sub_state_byte() = SubState::waiting;
@@ -128,7 +128,7 @@ Answer two_sequences_body() {
 
     closing_turn_after_second:
         BLOCK(0x80121FB8, 3);
-        CALL(turn_actor_toward(self, facing, turn_step), 0x80121FC4, 2);
+        CALL(turn_actor_toward(self, facing, resident_80041438_a2), 0x80121FC4, 2);
         if (v0 == 0) goto call_80041098;
         BLOCK(0x80121FCC, 1);
         self->sub_state_byte() = step;
