@@ -1,5 +1,6 @@
-// Adds to a cell list the cells that a triangle covers, row by row between two 16.16 edges. This form reads the cell
-// mesh block from its block word, not from the list, and thirteen stages hold it.
+// Adds to a cell_draw_record's list the mesh offset of every non-empty cell that a triangle covers, row by row
+// between two 16.16 edges. This form reads the cell mesh block from its block word, not from the record, and thirteen
+// stages hold it.
 #include "game/cell_list.h"
 #include "game/resources.h"
 
@@ -22,7 +23,7 @@ void load_point_as(PointFormat format, TriangleCorner corner, Int address) {
     }
 }
 
-constexpr Ref<CellDrawRecord> list{a0};
+constexpr Ref<CellDrawRecord> record{a0};
 constexpr TriangleCorner top{t0, t1}, middle{t2, t3}, bottom{t4, t5};
 constexpr Int left{t6}, right{t7}, upper_slope{t8}, lower_slope{t9}, long_slope{a3};
 constexpr Int row = top.row;
@@ -34,7 +35,8 @@ bool middle_lies_left() {
     return side - mul(bottom.row - top.row, middle.x - top.x) > 0;
 }
 
-/// Lists the cells between the edges that lie within the grid, while the list has room. RUN(first, first + 0xA8, ...)
+/// Lists the cells between the edges that lie within the grid, while the record's list has room.
+/// RUN(first, first + 0xA8, ...)
 Answer cover_row() {
     // The points' columns are no longer needed.
     constexpr Int column = top.x, last_column = middle.x;
@@ -44,9 +46,9 @@ Answer cover_row() {
         JOIN(0x00, 3);
         column = left >> 16;
         last_column = right >> 16;
-        IF (row < 0, OR(0x0C, 5, row >= (rows = s16(list->rows())))) return done();
+        IF (row < 0, OR(0x0C, 5, row >= (rows = s16(record->rows())))) return done();
         BLOCK(0x20, 5);
-        if (last_column >= (columns = s16(list->columns()))) {
+        if (last_column >= (columns = s16(record->columns()))) {
             BLOCK(0x34, 1);
             last_column = columns - 1;
         }
@@ -64,13 +66,13 @@ Answer cover_row() {
             cell += stride * CellEntry::size;
             if (column > last_column) return done();
             IF (AT(0x64, 4, s16(entry = at<u16>(cell)) != CellMeshBlock::empty_cell),
-                AND(0x74, 6, (count = list->count()) < CellDrawRecord::capacity)) {
+                AND(0x74, 6, (count = record->count()) < CellDrawRecord::capacity)) {
                 BLOCK(0x8C, 5);
-                list->count() = count + 1;
-                list->entry(count)->mesh_offset() = entry;
+                record->count() = count + 1;
+                record->entry(count)->mesh_offset() = entry;
             }
             JOIN(0xA0, 2);
-            stride = s16(list->rows());
+            stride = s16(record->rows());
             ++column;
         }
     }
@@ -105,7 +107,7 @@ Answer cover_rows(Int short_bound, Int long_bound) {
     }
 }
 
-/// Takes the list and three cover points in cells, in any order; points that all lie in one row cover nothing.
+/// Takes the record and three cover points in cells, in any order; points that all lie in one row cover nothing.
 Answer cover_triangle(PointFormat format) {
     constexpr Frame frame{8, 0, s0, s1};
 

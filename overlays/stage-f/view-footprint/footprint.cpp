@@ -14,7 +14,7 @@ constexpr s32 reach_ahead = 19200, half_angle = 455, behind_view = 1600;
 
 constexpr Routine cover_triangle{0x8012E610};
 
-constexpr Ref<CellDrawRecord> list{s4};
+constexpr Ref<CellDrawRecord> record{s4};
 
 /// The first side turns by the constant, the second by the stored half angle.
 Answer list_cells_in_view() {
@@ -23,7 +23,7 @@ Answer list_cells_in_view() {
 
     ROUTINE(0x8012E2F4, 28) {
         frame.open();
-        list = a0;
+        record = a0;
         s0 = s2 = page_800A0000, s1 = view_position;
         view_far_distance = reach_ahead;
         view_half_angle = half_angle;
@@ -55,8 +55,8 @@ Answer list_cells_in_view() {
         u = fixed_mul(sine, p);
         CALL(resident_cos(view_direction()), 0x8012E4B0, 80);
         finish_wedge_by_corner(u, fixed_mul(cosine, p), view_far_distance);
-        list->count() = 0;
-        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x8012E5F0, 8);
+        record->count() = 0;
+        CALL(cover_triangle(record, corner_0, corner_1, corner_2), 0x8012E5F0, 8);
         return frame.ret();
     }
 }

@@ -16,8 +16,8 @@ enum State : u8 { state_0, state_1, state_2 };
 /// 254, 255); the trigger gives variant 3, which ends the object.
 enum Variant : u8 { variant_0, variant_1, variant_2, variant_3 };
 
-constexpr u8 flag_value = 3;   // Actor::flag_byte, written outside this class
-constexpr u8 trigger_set = 2;  // stage_g_trigger_byte
+constexpr u8 flag_value = 3;     // Actor::flag_byte, written outside this class
+constexpr u8 trigger_value = 2;  // stage_g_trigger_byte
 constexpr Address flag_sequence{0x8012B504}, trigger_sequence{0x8012B5C8};
 constexpr Table<u32> variant_sequences{0x8012B5BC};
 constexpr Routine state_0_handler{0x80120564}, state_1_handler{0x80120610}, state_2_handler{0x8012067C};
@@ -131,7 +131,7 @@ Answer state_0_handler_body() {
 
     no_flag:
         BLOCK(0x801205C8, 5);
-        if (stage_g_trigger_byte != trigger_set) goto leave;
+        if (stage_g_trigger_byte != trigger_value) goto leave;
         BLOCK(0x801205DC, 3);
         stage_g_trigger_byte = 0;
         CALL(start_sequence_table(self, trigger_sequence), 0x801205E8, 4);

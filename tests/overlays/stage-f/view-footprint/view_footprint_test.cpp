@@ -3,14 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record list = record(0), block = record(1), points_record = record(2), other_block = record(3);
-constexpr Place count = list.u8(6), block_word = mem.u32(0x800ECF78);
+constexpr Record cell_draw_record = record(0), block = record(1), points_record = record(2), other_block = record(3);
+constexpr Place count = cell_draw_record.u8(6), block_word = mem.u32(0x800ECF78);
 constexpr Address cover_triangle = 0x8012E610;
 
 // Six columns and five rows; a cell holds ten times its row plus its column, but for one that is empty. The record's
 // own block address names another block, which the cover never reads.
 Values six_by_five() {
-    Values cells = {{list.s16(8), {6, 5}}, {list.u32(12), other_block}, {block_word, block}};
+    Values cells = {{cell_draw_record.s16(8), {6, 5}}, {cell_draw_record.u32(12), other_block}, {block_word, block}};
     for (int column = 0; column < 6; ++column)
         for (int row = 0; row < 5; ++row)
             cells = {cells, {block.s16(4 + 2 * (5 * column + row)), row == 4 && column == 1 ? -1 : 10 * row + column}};
@@ -20,7 +20,7 @@ Values six_by_five() {
 Values listed(std::initializer_list<int> entries) {
     Values values = {count, int(entries.size())};
     int offset = 14;
-    for (int entry : entries) values = {values, {list.u16(offset += 2), entry}};
+    for (int entry : entries) values = {values, {cell_draw_record.u16(offset += 2), entry}};
     return only(values);
 }
 
@@ -44,7 +44,11 @@ Rows cover_rows(Place points) {
         {"clipped above", {points, {2, -2, -9, 0, 9, 0}}, {}, {}, listed({0, 1, 2, 3, 4, 5})},
         {"clipped below", {points, {0, 4, 2, 4, 1, 9}}, {}, {}, listed({40, 42, 43})},
         {"past the last column", {points, {7, 0, 9, 0, 8, 3}}, {}, {}, only()},
-        {"full", {{count, 253}, {points, {1, 0, 3, 0, 2, 1}}}, {}, {}, only({{count, 254}, {list.u16(522), 1}})},
+        {"full",
+         {{count, 253}, {points, {1, 0, 3, 0, 2, 1}}},
+         {},
+         {},
+         only({{count, 254}, {cell_draw_record.u16(522), 1}})},
         {"already full", {{count, 254}, {points, {1, 0, 3, 0, 2, 1}}}, {}, {}, only()},
     };
 }
@@ -59,7 +63,7 @@ TEST(CellCover, ListsTheCellsRowByRow) {
                                         {"stage-l-01", 0x80114D30},
                                         {"stage-n", 0x8010EC34},
                                         {"stage-v-01", 0x8011478C}})
-        play({module, start, {list, points_record, points_record + 8, points_record + 16}, cells},
+        play({module, start, {cell_draw_record, points_record, points_record + 8, points_record + 16}, cells},
              cover_rows(points_record.s32(0)));
 }
 
@@ -69,21 +73,27 @@ TEST(CellCover, TakesPointsAsHalvesInStagesJRSTAndU) {
                                         {"stage-s-01", 0x8010CCDC},
                                         {"stage-t-01 stage-t-02", 0x8010C440},
                                         {"stage-u", 0x8010BFBC}})
-        play({module, start, {list, points_record, points_record + 4, points_record + 8}, six_by_five()},
+        play({module, start, {cell_draw_record, points_record, points_record + 4, points_record + 8}, six_by_five()},
              cover_rows(points_record.s16(0)));
 }
 
 TEST(ViewFootprint, SetsTheRecordUpFromTheBlock) {
-    play({"stage-f-01", 0x8012EB50, {list}, {{block_word, block}, {block.u16(0), {30, 40}}, {count, {9, 9}}}},
+    play({"stage-f-01",
+          0x8012EB50,
+          {cell_draw_record},
+          {{block_word, block}, {block.u16(0), {30, 40}}, {count, {9, 9}}}},
          {{.name = "set up",
-           .stores = {{list.u32(12), block}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}}});
+           .stores = {{cell_draw_record.u32(12), block},
+                      {cell_draw_record.u16(8), 30},
+                      {cell_draw_record.u8(7), 0},
+                      {cell_draw_record.u16(10), 40}}}});
 }
 
 TEST(ViewFootprint, CoversTheCellsAhead) {
     // Yaw 100, pitch 77. The pitch term moves all points by (0, -3000); C's z of -1400 becomes -2 cells, not -3.
     play({"stage-f-01",
           0x8012E2F4,
-          {list},
+          {cell_draw_record},
           {{count, 9},
            {mem.u32(0x800A3F90), {1, 1}},
            {mem.s16(0x1F8000D2), 6400},
@@ -101,7 +111,7 @@ TEST(ViewFootprint, CoversTheCellsAhead) {
             {math::sin, 77},
             {math::sin, -100},
             {math::cos, -100},
-            {cover_triangle, list, words({10, -2}), words({2, 28}), words({17, 28}), with({count, 0})}},
+            {cover_triangle, cell_draw_record, words({10, -2}), words({2, 28}), words({17, 28}), with({count, 0})}},
            only({{count, 0}, {mem.u32(0x800A3F90), {19200, 455}}})}});
 }
 
