@@ -29,7 +29,7 @@ constexpr Address table_8012B430 = 0x8012B430, table_8012B450 = 0x8012B450, tabl
 
 constexpr Routine handler{0x8011F6EC};
 
-/// a0: the object. One frame of its state.
+/// a0: the object. One run of its state.
 Answer handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
@@ -84,21 +84,21 @@ Answer handler_body() {
             BLOCK(0x8011F828, 5);
             progress_800BFA01 = bits | 1;
             a1 = table_8012B430;
-            goto start_table;
+            goto hand_table;
         bit_0_set:
             BLOCK(0x8011F83C, 4);
             a1 = table_8012B450;
-            goto start_table;
+            goto hand_table;
         }
         CASE(0x8011F84C, 4) {
             a1 = table_8012B460;
-            goto start_table;
+            goto hand_table;
         }
         CASE(0x8011F85C, 3) {
             a1 = table_8012B470;
         }
         END_JUMP_WITH_WORD
-    start_table:
+    hand_table:
         JOIN(0x8011F868, 2);
         CALL(resident_80040D68(self, Address(a1)), 0x8011F870, 7);
         self->marker_byte() = Marker::handed;
@@ -132,7 +132,7 @@ Answer handler_body() {
     }
 }
 
-/// a0: the object. The behaviour routine: sets it up, then runs its state once a frame.
+/// a0: the object. The class driver: sets it up, then runs the handler once per run of the record.
 Answer drive() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};

@@ -1,5 +1,6 @@
 // Push-out tests in the ground plane: a record against a fixed box of the stage's data, or against another record.
-// Where the two overlap, the record leaves along the axis in which it is least deep, and the answer tells which way.
+// Where the two overlap, the record is pushed out along the axis of smaller penetration, and the answer tells which
+// way.
 // Both compare positions modulo 65536: each range test masks its sum to 16 bits, each side test reads bit 15.
 #include "game/actor_set.h"
 #include "game/contact.h"
@@ -7,8 +8,8 @@
 namespace stage_g::push_out_tests {
 namespace {
 
-/// An axis-aligned box of the stage's data: its centre and half widths in x and z.
-struct PushBox : Record {
+/// The box record: an axis-aligned box of the stage's data, its centre and half widths in x and z.
+struct BoxRecord : Record {
     FIELD(u16, centre_x, 0)
     FIELD(u16, half_x, 2)
     FIELD(u16, centre_z, 4)
@@ -21,21 +22,22 @@ enum BoxSide : u8 { box_clear, plus_x, minus_z, minus_x, plus_z };
 /// The axis along which the moving record was pushed out of the other.
 enum PairAxis : u8 { pair_clear, along_z, along_x };
 
-/// A record whose flag word is negative is met this much further off; a box also widens its spans by twice it.
+/// The margin m, added to the half extents when the s16 at +0x17E of record a0 is negative; twice it is added to the
+/// spans.
 constexpr s32 box_margin = 20, pair_margin = 50;
 
 /// Pushes the record out of the box; 0 when the two do not overlap. Some builds cut it into three bodies, at the
 /// side tests and at the push along z, which hand the values on in registers.
 Answer push_out_of_box() {
     constexpr Ref<ActorSetActor> self{t1};
-    constexpr Ref<PushBox> box{a1};
+    constexpr Ref<BoxRecord> box{a1};
     constexpr Int margin{t7}, span_margin{t6};
     constexpr Int x_offset{t2}, x_half{t3}, z_offset{t4}, z_half{t5};
     constexpr Int x_push{t8}, z_push{t9}, x_distance{a2}, z_distance{a3};
 
     ROUTINE(0x8010FAB0, 5) {
         self = a0;
-        if (self->flag_word() < 0) {
+        if (self->half_17E() < 0) {
             BLOCK(0x8010FAC4, 3);
             margin = box_margin;
             span_margin = 2 * box_margin;
@@ -106,7 +108,7 @@ Answer push_out_of_record() {
         self = a0;
         other = a1;
         margin = 0;
-        if (self->flag_word() >= 0) goto at_0x8010FC18;
+        if (self->half_17E() >= 0) goto at_0x8010FC18;
         BLOCK(0x8010FC14, 1);
         margin = pair_margin;
         JOIN(0x8010FC18, 18);

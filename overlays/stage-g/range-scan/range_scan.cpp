@@ -1,5 +1,5 @@
-// The range scan of a part: whether a point of it lies within the reach of the first listed object of one kind, whose
-// byte +0x2B it then sets to 1. Only the first listed object of that kind decides; those after it are not visited.
+// The range scan of a part: whether a point of it lies within the reach of the first listed object whose byte +0x00 is
+// 1 and whose kind is 34, whose byte +0x2B it then sets to 1. That entry alone decides; those after it are not visited.
 #include "game/contact.h"
 #include "game/object_lists.h"
 #include "game/scratchpad.h"
@@ -9,7 +9,7 @@ namespace {
 
 constexpr u8 scanned_kind = 34;
 /// An entry is considered only when its byte +0x00 is exactly this; the same value is what its byte +0x2B receives.
-constexpr u8 considered = ActorFlag::active;
+constexpr u8 considered = 1;
 
 /// a0: the part, a1: a margin added to the entry's reach, a2: one that widens its vertical window at both ends.
 /// Answers 1 when the deciding entry holds the point, else 0.
@@ -38,7 +38,7 @@ Answer scan_for_reach() {
         JOIN(0x8010FD84, 9);
         entry = slot->actor();
         --object_pass_cursor;
-        byte_00 = entry->flags();
+        byte_00 = entry->byte_00();
         ++slot;
         if (byte_00 != considered) goto passed_over;
         BLOCK(0x8010FDA8, 4);

@@ -27,7 +27,7 @@ TEST(StageGRangeScan, TheFirstListedObjectOfTheKindDecides) {
               {{resident_isqrt, 61 * 61}},
               only({cursor, 1}),
               0},
-             {"flags other than 1 are passed over",
+             {"a byte +0x00 other than 1 is passed over",
               {first.u8(0), 3},
               {},
               {etc},
