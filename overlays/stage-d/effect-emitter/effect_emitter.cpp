@@ -6,7 +6,7 @@
 namespace {
 
 struct Emitter : Actor {
-    FIELD(u8, frame_count, 0x05)  // of the timeline
+    FIELD(u8, frame_counter, 0x05)  // of the timeline
     FIELD(u16, emission_delay, 0x0A)
 };
 
@@ -55,7 +55,7 @@ Answer play_timeline() {
         BLOCK(0x80115958, 1);
         do {
             JOIN(0x8011595C, 5);
-            if (entry->key() == s32(self->frame_count())) {
+            if (entry->key() == s32(self->frame_counter())) {
                 BLOCK(0x80115970, 13);
                 vector->x() = entry->x();
                 vector->y() = entry->y();
@@ -88,7 +88,7 @@ Answer play_timeline() {
     companions:
         BLOCK(0x801159FC, 5);
         a0 = companion_a0;
-        if (self->frame_count() >= companion_frame) {
+        if (self->frame_counter() >= companion_frame) {
             BLOCK(0x80115A10, 2);
             CALL(spawn_effect(companion_a0, companion_a1[0]), 0x80115A18, 5);
             number_companion(1);
@@ -106,7 +106,7 @@ Answer play_timeline() {
             self->emission_delay() = first_delay;
         }
         JOIN(0x80115A90, 5);
-        ++self->frame_count();
+        ++self->frame_counter();
         return done();
     }
 }

@@ -165,7 +165,7 @@ Answer timed_move_sequence() {
         }
         ALSO(0x8013475C);
         CASE(0x801347B0, 9) {  // the sequence is done
-            self->flags() = 1;
+            self->kind_active_byte() = 1;
             progress_800BF9DD = sequence_done;
             self->phase() = 0;
             self->state() = self->state() + 1;

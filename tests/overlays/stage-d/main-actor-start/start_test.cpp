@@ -15,8 +15,8 @@ constexpr Place start_flag = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), pro
 const Values before{{area_number, 4}, {support_object_ptr, 1}, {angle_140, 0x900}, {mem.u32(0x1F800138), mode}};
 const Values started{{main_record.u8(5), {36, 0}}, {support_object_ptr, 0}};
 
-Calls loaded(int set) {
-    return {{resident_80044BD4, 0x8010DA70, set, 0, 3, with({scratch_1F80019C, 3})},
+Calls handed_over(int a1_value) {
+    return {{resident_80044BD4, 0x8010DA70, a1_value, 0, 3, with({scratch_1F80019C, 3})},
             {resident_80054198, main_record, with({scratch_1F80019C, 0})},
             {resident_80074F24, 4}};
 }
@@ -38,12 +38,12 @@ TEST(Start, SetsTheFlagByteByTheEntryMode) {
              {"mode 1",
               {entry, 1},
               {},
-              loaded(26),
+              handed_over(26),
               only({in, {mode_byte, 8}, {scratch_1F800210, 0x900}, {scratch_1F80019C, 0}})},
              {"mode 2",
               {{entry, 2}, {progress_800BF8BC, 0xFE}},
               {},
-              loaded(28),
+              handed_over(28),
               only({in,
                     {mode_byte, 8},
                     {scratch_1F800210, 0x900},
@@ -52,7 +52,7 @@ TEST(Start, SetsTheFlagByteByTheEntryMode) {
                     {main_record.u16(0x18E), 0}})},
              {.name = "mode 2 with 0x800BF8BC at 0xFF",
               .given = {{entry, 2}, {progress_800BF8BC, 0xFF}, {main_record.u8(0x147), 1}, {progress_800BF81F, 0x10}},
-              .calls = loaded(28),
+              .calls = handed_over(28),
               .holds = only({in,
                              {angle_140, 0x100},
                              {scratch_1F800210, 0x100},
