@@ -95,7 +95,7 @@ Answer request_range() {
         JOIN(0x80134404, 16);
         run = setup_range_table + RecordRun::size * s16(index);
         start = setup_unit_base_ptr + unit_size * run->first() + unit_size * unit_offset;
-        end = start + unit_size * (run->further() + 1);
+        end = start + unit_size * (run->unit_count_less_one() + 1);
         CALL(resident_overlay_setup(first_argument, start, end, 0), 0x80134444);
 
     leave:

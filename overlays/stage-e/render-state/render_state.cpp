@@ -40,17 +40,17 @@ Answer reset_renderer() {
 }
 
 /// (colour word, depth): moves the colour toward the far colour by a quarter of the depth and a flicker of up to
-/// 1023; answers the factor.
+/// 1023; answers the value written to IR0.
 Answer flicker_shade() {
     constexpr Ref<Record> colour{a0};
-    constexpr Int depth{a1}, seed{v1}, factor{v0};
+    constexpr Int depth{a1}, seed{v1}, ir0{v0};
 
     ROUTINE(0x80132EFC, 24) {
         seed = mul(flicker_seed, 0x41C64E6D) + 12345;
         flicker_seed = seed;
-        factor = (depth < 0 ? depth + 3 : depth) >> 2;
-        factor = factor + (u32(seed) >> 22);
-        gte::set(gte::IR0, factor);
+        ir0 = (depth < 0 ? depth + 3 : depth) >> 2;
+        ir0 = ir0 + (u32(seed) >> 22);
+        gte::set(gte::IR0, ir0);
         const Cell<u32> shaded{Address(u32(colour))};
         depth_cue(shaded, shaded);
         return ret();

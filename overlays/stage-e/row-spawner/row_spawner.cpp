@@ -58,10 +58,10 @@ Answer row_spawner_behaviour() {
         self->half_86() = 324;
         self->x() = start_x;
         self->y() = start_y;
-        self->flags() = 1;
+        self->kind_active_byte() = 1;
         self->flag_29() = 0;
         self->z() = start_z;
-        self->variant() = 0;
+        self->byte_03() = 0;
         self->half_54() = 0;
         self->heading() = 0;
         self->half_58() = 0;
@@ -88,14 +88,14 @@ Answer row_spawner_behaviour() {
             self->main_state() = parked;
             JOIN(0x8012ADC4, 7);
             self->step_index_05() = self->step_index_05() + 1;
-            CALL(resident_800270F8(self->link_word(0)->word_40()), 0x8012ADE0, 4);
+            CALL(resident_800270F8(self->linked_record_C0(0)->word_40()), 0x8012ADE0, 4);
             count = v0;
             index = 0;
             z_offset = element_z_start;
-            if (count <= 0) goto call;
+            if (count <= 0) goto call_80074590;
             do {
                 BLOCK(0x8012ADF0, 2);
-                if (index >= most_elements) goto call;
+                if (index >= most_elements) goto call_80074590;
                 BLOCK(0x8012ADF8, 2);
                 CALL(resident_8007B26C(), 0x8012AE00, 3);
                 sub_record = v0;
@@ -107,13 +107,13 @@ Answer row_spawner_behaviour() {
                 sub_record->position()->x() = self->x();
                 sub_record->position()->y() = u16(self->y()) + element_y_offset;
                 sub_record->position()->z() = u16(self->z()) + z_offset;
-                CALL(resident_80027058(sub_record, self->link_word(0)->word_40(), index), 0x8012AE68);
+                CALL(resident_80027058(sub_record, self->linked_record_C0(0)->word_40(), index), 0x8012AE68);
             next_element:
                 BLOCK(0x8012AE68, 4);
                 index = index + 1;
                 z_offset = z_offset + element_spacing;
             } while (index < count);
-        call:
+        call_80074590:
             BLOCK(0x8012AE78, 4);
             CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x8012AE88, 2);
             goto tail;

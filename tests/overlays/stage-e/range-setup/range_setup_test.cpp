@@ -14,13 +14,13 @@ const Values blocks{{selectors,
                     {mem.u32(0x1F80021C), units}};
 
 TEST(RangeSetup, HandsTheChosenRunToTheResidentSetUp) {
-    const auto run = [](const char* name, u32 selector, u32 index, Address range_table, int first, int count,
+    const auto run = [](const char* name, u32 selector, u32 index, Address range_table, int first, int count_less_one,
                         int argument, int offset) {
         return Row{name,
-                   {{a0, selector}, {a1, index}, {mem.u16(range_table + 4 * s16(index)), {first, count}}},
+                   {{a0, selector}, {a1, index}, {mem.u16(range_table + 4 * s16(index)), {first, count_less_one}}},
                    {},
                    {{resident_overlay_setup, argument, units + 32 * (first + offset),
-                     units + 32 * (first + offset + count + 1), 0}}};
+                     units + 32 * (first + offset + count_less_one + 1), 0}}};
     };
     play({"stage-e-01", request_range, {}, blocks},
          {
