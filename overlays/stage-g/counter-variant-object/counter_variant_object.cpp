@@ -8,7 +8,7 @@
 namespace stage_g::counter_variant_object {
 namespace {
 
-constexpr u8 sequence_started = 1;  // Actor::byte_70, written whenever the class starts a sequence
+constexpr u8 sequence_started = 1;  // Actor::marker_byte, written whenever the class starts a sequence
 constexpr u8 condition_met = 255;   // Actor::condition_byte: states 1 and 2 wait until it reads this
 
 enum State : u8 { state_0, state_1, state_2 };
@@ -123,7 +123,7 @@ Answer state_0_handler_body() {
         if (self->flag_byte() != flag_value) goto no_flag;
         BLOCK(0x80120584, 5);
         CALL(start_sequence_table(self, flag_sequence), 0x80120598, 6);
-        self->byte_70() = sequence_started;
+        self->marker_byte() = sequence_started;
         CALL(resident_80041768(self, 0, 8), 0x801205B0, 3);
         CALL(resident_80042354(1, 1), 0x801205BC, 3);
         v0 = state_1;
@@ -135,7 +135,7 @@ Answer state_0_handler_body() {
         BLOCK(0x801205DC, 3);
         stage_g_trigger_byte = 0;
         CALL(start_sequence_table(self, trigger_sequence), 0x801205E8, 4);
-        self->byte_70() = sequence_started;
+        self->marker_byte() = sequence_started;
         self->variant_byte() = variant_3;
         v0 = state_2;
     set_state:
@@ -158,7 +158,7 @@ Answer state_1_handler_body() {
         BLOCK(0x80120630, 7);
         CALL(start_sequence_table(self, variant_sequences[self->variant_byte()]), 0x8012064C, 4);
         CALL(resident_80041768(self, 10, 4), 0x8012065C, 4);
-        self->byte_70() = sequence_started;
+        self->marker_byte() = sequence_started;
         self->state() = state_2;
     leave:
         JOIN(0x8012066C, 4);
