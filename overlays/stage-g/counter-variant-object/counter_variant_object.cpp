@@ -32,7 +32,7 @@ Answer drive() {
     ROUTINE(0x801203F0, 8) {
         frame.open();
         self = a0;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle_byte();
         if (lifecycle == Life::running) goto run;
         RUN(0x80120410, 0x8012043C, section::pass_tree_of_four(lifecycle));
         SELECT(lifecycle)
@@ -63,7 +63,7 @@ Answer drive() {
         self->variant_byte() = u8(v0);
     next_lifecycle:
         JOIN(0x801204A0, 5);
-        self->main_state() = self->main_state() + 1;
+        self->lifecycle_byte() = self->lifecycle_byte() + 1;
         goto leave;
 
     run:
@@ -191,7 +191,7 @@ Answer state_2_handler_body() {
 
     end:
         BLOCK(0x801206E4, 3);
-        self->main_state() = Life::ending;
+        self->lifecycle_byte() = Life::ending;
         goto leave;
 
     back_to_state_0:
