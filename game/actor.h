@@ -104,7 +104,8 @@ struct Actor : Record {
     FIELD(u8, object_type, 0x03)          // stage Q's object with parts: the type that indexes its tables
 
     FIELD(u8, main_state, 0x04)
-    FIELD(u8, driver_state, 0x04)  // stage H's object steps and anchored timed object: the driver state
+    FIELD(u8, driver_state, 0x04)    // stage H's object steps and anchored timed object: the driver state
+    FIELD(u8, lifecycle_byte, 0x04)  // stage G's object classes: the lifecycle byte
     FIELD(u8, state, 0x05)
     FIELD(u8, phase_05, 0x05)       // stage A's triggered object: the phase
     FIELD(u8, watch_step, 0x05)     // stage A's progress watch
@@ -190,11 +191,13 @@ struct Actor : Record {
     FIELD(u8, spawn_flags, 0x28)      // several spawners set bit 0x80
     FIELD(u8, byte_28, 0x28)          // where its role is not known
     FIELD(u8, flags_28, 0x28)         // stage F's follower: its flags byte
+    FIELD(u8, flag_byte_28, 0x28)     // stage G's spawners and set-ups: the flag byte
     FIELD(u8, contact, 0x29)          // something stands on or touches it; on a walker, it stands on something
     FIELD(u8, byte_29, 0x29)          // the same, where its role is not known
     FIELD(u8, ground_contact, 0x29)   // stage I's ground probe and state routines: the ground contact byte
     FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel: `ground_memo`
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
+    FIELD(u8, contact_flag_29, 0x29)  // stage G's object set: the contact flag
     // Stage Z's nine-kind object's trigger-driven kinds call it the trigger byte too, and use trigger_byte_29.
     FIELD(u8, trigger_flag_29, 0x29)  // stage L's squash actor: the trigger flag, set from outside
     FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object: set while main_actor rides it

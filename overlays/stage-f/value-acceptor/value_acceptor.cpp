@@ -78,7 +78,7 @@ Answer wait_for_event() {
     start:
         JOIN(0x8011DCAC, 8);
         CALL(start_sequence_table(self, sequence), 0x8011DCCC, 3);
-        self->byte_70() = 1;
+        self->sequence_status() = 1;
         self->sub_state_byte() = first_sequence;
     done:
         JOIN(0x8011DCD8, 5);
@@ -98,7 +98,7 @@ Answer start_second_sequence() {
         BLOCK(0x8011DD10, 6);
         CALL(start_sequence_table(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011DD28, 4);
         self->sub_state_byte() = second_sequence;
-        self->byte_70() = 1;
+        self->sequence_status() = 1;
     done:
         JOIN(0x8011DD38, 4);
         return frame.ret();

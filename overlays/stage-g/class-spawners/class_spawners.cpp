@@ -15,7 +15,7 @@ constexpr Routine five_part_mover_driver{0x8011B5C4}, hopping_object_driver{0x80
 constexpr s32 mover_alloc_a0 = 3, hopping_alloc_a0 = 1, two_variant_alloc_a0 = 3, alloc_a1 = 4,
               two_variant_alloc_a1 = 9;
 constexpr u8 mover_kind = 37, hopping_kind = 40, two_variant_kind = 1;
-constexpr u8 bit_0x80 = 0x80;  // set in Actor::spawn_flags, the flag byte
+constexpr u8 bit_0x80 = 0x80;  // set in Actor::flag_byte_28, the flag byte
 
 // The swinging object's own spawner asks resident_actor_alloc for a record, with a0 = 0, and stands it at a fixed
 // point.
@@ -69,14 +69,14 @@ Answer spawn_hopping_object() {
 
     fill:
         BLOCK(0x8011BFBC, 9);
-        flags = made->spawn_flags();
+        flags = made->flag_byte_28();
         made->behaviour() = hopping_object_driver;
         v1 = hopping_kind;
         made->kind() = hopping_kind;
         made->variant() = u8(variant);
         made->parent() = parent;
         flags = flags | bit_0x80;
-        made->spawn_flags() = u8(flags);
+        made->flag_byte_28() = u8(flags);
     leave:
         JOIN(0x8011BFE0, 5);
         return frame.ret();
@@ -98,12 +98,12 @@ Answer spawn_two_variant_object() {
         if (made) {
             v1 = two_variant_kind;
             made->kind() = two_variant_kind;
-            flags = made->spawn_flags();
+            flags = made->flag_byte_28();
             v1 = s32(two_variant_driver.address);
             made->variant() = u8(variant);
             made->behaviour() = two_variant_driver;
             flags = flags | bit_0x80;
-            made->spawn_flags() = u8(flags);
+            made->flag_byte_28() = u8(flags);
         }
         return frame.ret();
     }

@@ -66,7 +66,7 @@ Answer claim_when_facing() {
         frame.open();
         other = a1;
         record = a0;
-        CALL(resident_8002300C(record, other, other->half_80()), 0x80112884, 2);
+        CALL(resident_8002300C(record, other, other->reach()), 0x80112884, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8011288C, 5);
         v0 = scratchpad;

@@ -8,7 +8,7 @@
 namespace stage_g::counter_variant_object {
 namespace {
 
-constexpr u8 sequence_started = 1;  // Actor::byte_70, written whenever the class starts a sequence
+constexpr u8 sequence_started = 1;  // Actor::marker_byte, written whenever the class starts a sequence
 constexpr u8 condition_met = 255;   // Actor::condition_byte: states 1 and 2 wait until it reads this
 
 enum State : u8 { state_0, state_1, state_2 };
@@ -32,7 +32,7 @@ Answer drive() {
     ROUTINE(0x801203F0, 8) {
         frame.open();
         self = a0;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle_byte();
         if (lifecycle == Life::running) goto run;
         RUN(0x80120410, 0x8012043C, section::pass_tree_of_four(lifecycle));
         SELECT(lifecycle)
@@ -63,7 +63,7 @@ Answer drive() {
         self->variant_byte() = u8(v0);
     next_lifecycle:
         JOIN(0x801204A0, 5);
-        self->main_state() = self->main_state() + 1;
+        self->lifecycle_byte() = self->lifecycle_byte() + 1;
         goto leave;
 
     run:
@@ -123,7 +123,7 @@ Answer state_0_handler_body() {
         if (self->flag_byte() != flag_value) goto no_flag;
         BLOCK(0x80120584, 5);
         CALL(start_sequence_table(self, flag_sequence), 0x80120598, 6);
-        self->byte_70() = sequence_started;
+        self->marker_byte() = sequence_started;
         CALL(resident_80041768(self, 0, 8), 0x801205B0, 3);
         CALL(resident_80042354(1, 1), 0x801205BC, 3);
         v0 = state_1;
@@ -135,7 +135,7 @@ Answer state_0_handler_body() {
         BLOCK(0x801205DC, 3);
         stage_g_trigger_byte = 0;
         CALL(start_sequence_table(self, trigger_sequence), 0x801205E8, 4);
-        self->byte_70() = sequence_started;
+        self->marker_byte() = sequence_started;
         self->variant_byte() = variant_3;
         v0 = state_2;
     set_state:
@@ -158,7 +158,7 @@ Answer state_1_handler_body() {
         BLOCK(0x80120630, 7);
         CALL(start_sequence_table(self, variant_sequences[self->variant_byte()]), 0x8012064C, 4);
         CALL(resident_80041768(self, 10, 4), 0x8012065C, 4);
-        self->byte_70() = sequence_started;
+        self->marker_byte() = sequence_started;
         self->state() = state_2;
     leave:
         JOIN(0x8012066C, 4);
@@ -191,7 +191,7 @@ Answer state_2_handler_body() {
 
     end:
         BLOCK(0x801206E4, 3);
-        self->main_state() = Life::ending;
+        self->lifecycle_byte() = Life::ending;
         goto leave;
 
     back_to_state_0:

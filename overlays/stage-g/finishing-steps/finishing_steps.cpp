@@ -57,11 +57,11 @@ Answer partner_state_steps() {
         CASE(0x8011F19C, 6) {
             awaited = self->awaited();
             // A missing record counts as one whose lifecycle byte is 0.
-            if (awaited == 0 || awaited->main_state() == Life::set_up) goto answer_0;
+            if (awaited == 0 || awaited->lifecycle_byte() == Life::set_up) goto answer_0;
             BLOCK(0x8011F1B4, 8);
             partner = partner_ptr;
             // With no partner published nothing is written; the guest's low memory is left alone.
-            if (partner != 0) partner->main_state() = Life::state_2;
+            if (partner != 0) partner->lifecycle_byte() = Life::state_2;
             CALL(resident_800440E4(main_actor, call_800440E4_a1, call_800440E4_a2), 0x8011F1D4, 2);
             goto advance;
         }

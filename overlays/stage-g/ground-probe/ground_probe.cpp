@@ -41,7 +41,7 @@ Answer probe_ground() {
         self = a0;
         scratch_base = scratchpad;
         offsets = probe_offset;
-        contact_flag = self->contact();
+        contact_flag = self->contact_flag_29();
         self->surface_code() = 0;
         if (contact_flag != 0) goto flag_set;
 
@@ -65,7 +65,7 @@ Answer probe_ground() {
         JOIN(0x8010B6A8, 10);
         set_probe_offset(offsets, self, 0, 0);
         CALL(ground_query(position, offsets, 1), 0x8010B6D0, 4);
-        self->contact() = u8(v0);
+        self->contact_flag_29() = u8(v0);
         if (u8(v0) != 0) goto found;
 
         BLOCK(0x8010B6E0, 3);
@@ -75,13 +75,13 @@ Answer probe_ground() {
         ahead_x = mul(v0, s16(reach)) >> 12;
         set_probe_offset(offsets, self, ahead_x, ahead_z);
         CALL(ground_query(position, offsets, 1), 0x8010B734, 4);
-        self->contact() = u8(v0);
+        self->contact_flag_29() = u8(v0);
         if (u8(v0) != 0) goto found;
 
         BLOCK(0x8010B744, 9);
         set_probe_offset(offsets, self, -ahead_x, -ahead_z);
         CALL(ground_query(position, offsets, 1), 0x8010B768, 4);
-        self->contact() = u8(v0);
+        self->contact_flag_29() = u8(v0);
         if (u8(v0) != 0) goto found;
         BLOCK(0x8010B778, 4);
         reported_floor_height = query_floor_height;
@@ -89,7 +89,7 @@ Answer probe_ground() {
 
     found:
         BLOCK(0x8010B788, 4);
-        if (self->contact() == empty_cell) {
+        if (self->contact_flag_29() == empty_cell) {
             BLOCK(0x8010B798, 6);
             self->y() = empty_cell_y;
             reported_floor_height = empty_cell_floor_height;
@@ -122,14 +122,14 @@ Answer probe_ground() {
     take_surface:
         JOIN(0x8010B84C, 7);
         surface = query_surface_code;
-        contact_flag = self->contact();
+        contact_flag = self->contact_flag_29();
         self->surface_code() = surface;
         contact_flag = contact_flag & 1;
-        self->contact() = contact_flag;
+        self->contact_flag_29() = contact_flag;
         if (contact_flag != 1) goto leave;
         BLOCK(0x8010B868, 4);
         self->vertical_speed_50() = 0;
-        self->contact() = GroundContact::on_ground;
+        self->contact_flag_29() = GroundContact::on_ground;
         goto leave;
 
     flag_set:
@@ -140,7 +140,7 @@ Answer probe_ground() {
         }
     leave:
         JOIN(0x8010B890, 10);
-        v0 = self->contact();
+        v0 = self->contact_flag_29();
         return frame.ret();
     }
 }

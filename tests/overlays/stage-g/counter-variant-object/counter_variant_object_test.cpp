@@ -10,7 +10,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, state_0_handler = 0x80120564,
                   state_1_handler = 0x80120610, state_2_handler = 0x8012067C;
 constexpr Place lifecycle = self.u8(4), state = self.u8(5), sub_state = self.u8(6), flag_byte = self.u8(0x2B),
-                variant = self.u8(0x5E), byte_70 = self.u8(0x70), condition = self.u8(0x71),
+                variant = self.u8(0x5E), marker_byte = self.u8(0x70), condition = self.u8(0x71),
                 counter = mem.u8(0x800BF901), trigger = mem.u8(0x800BFA0B);
 
 TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
@@ -55,14 +55,14 @@ TEST(CounterVariantObject, WaitsForTheFlagValueOrTheTriggerByte) {
                                                       {{flag_byte, 3}, {trigger, 2}},
                                                       {},
                                                       {{resident_80040D68, self, 0x8012B504},
-                                                       {resident_80041768, self, 0, 8, with({byte_70, 1})},
+                                                       {resident_80041768, self, 0, 8, with({marker_byte, 1})},
                                                        {resident_80042354, 1, 1}},
-                                                      only({{byte_70, 1}, {state, 1}})},
+                                                      only({{marker_byte, 1}, {state, 1}})},
                                                      {"the trigger byte: variant 3 and state 2",
                                                       {{flag_byte, 2}, {trigger, 2}, {variant, 1}},
                                                       {},
                                                       {{resident_80040D68, self, 0x8012B5C8, with({trigger, 0})}},
-                                                      only({{trigger, 0}, {byte_70, 1}, {variant, 3}, {state, 2}})},
+                                                      only({{trigger, 0}, {marker_byte, 1}, {variant, 3}, {state, 2}})},
                                                      {"nothing else", {{flag_byte, 2}, {trigger, 1}}, {}, {}, only()},
                                                  });
 }
@@ -76,7 +76,7 @@ TEST(CounterVariantObject, StartsTheSequenceOfItsVariant) {
               {variant, 2},
               {},
               {{resident_80040D68, self, 0x80130200}, {resident_80041768, self, 10, 4}},
-              only({{byte_70, 1}, {state, 2}})},
+              only({{marker_byte, 1}, {state, 2}})},
              {.name = "variant 0's",
               .given = {variant, 0},
               .calls = {{resident_80040D68, self, 0x80130000}, resident_80041768}},
