@@ -22,7 +22,7 @@ constexpr u8 leap_state = 99, leap_state_a2 = 6;
 constexpr s32 landing_call_a0 = 3;
 constexpr u8 type_0 = 0;
 
-/// The leap's speeds move x and y; z stays.
+/// The leap's speeds move x and y.
 void move_by_leap(Ptr<ActorSetActor> self) {
     self->fine_x() = self->fine_x() + (s32(self->speed()) << 8);
     self->fine_y() = self->fine_y() + (s32(self->vertical_speed()) << 8);

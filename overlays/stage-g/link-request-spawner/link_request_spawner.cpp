@@ -7,7 +7,7 @@ namespace {
 
 constexpr Routine link_request_actor{0x8010A528};
 
-constexpr u8 link_request_kind = 1;
+constexpr u8 kind_1 = 1;
 
 /// Answers the new record, or 0 when none was free.
 Answer spawn_link_request_actor() {
@@ -25,7 +25,7 @@ Answer spawn_link_request_actor() {
         BLOCK(0x8010A708, 8);
         new_record->behaviour() = link_request_actor;
         flags = new_record->spawn_flags();
-        new_record->kind() = link_request_kind;
+        new_record->kind() = kind_1;
         new_record->spawn_flags() = flags | spawn_flags_top_bit;
         goto leave;
     none:

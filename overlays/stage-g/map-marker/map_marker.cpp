@@ -1,4 +1,4 @@
-// A small map in the screen's lower right, with a marker, tinted by bit 1 of 0x1F80017C, where the reference
+// A small map in the screen's lower right, with a marker, tinted by bit 0x0002 of 0x1F80017C, where the reference
 // position lies on it: one pixel for each 182 world units, world x along the screen's x and world z up it.
 #include "game/game.h"
 #include "game/maths.h"
@@ -22,7 +22,7 @@ constexpr u16 marker_palette = 0x3D3F;
 constexpr u8 clear_red = 255, clear_green_blue = 32, set_red = 128, set_green_blue = 64;
 constexpr u16 tint_bit = 2;  // of scratch_1F80017C: it chooses the marker's tint, each colour byte reading it afresh
 
-constexpr s32 mode_argument = 15;  // the third of the four that resident_80083DE0 is handed
+constexpr s32 mode_packet_a3 = 15;  // the third of the four that resident_80083DE0 is handed
 
 /// Starts the division of the reference position's x, and runs into draw_map.
 Answer start_map() {
@@ -40,7 +40,7 @@ Answer start_map() {
 /// them.
 Answer draw_map() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
-    constexpr Int x_offset{v1}, multiplier{a1}, z_offset{a0}, across{t0}, up{v1}, colour{v0}, blue{a2};
+    constexpr Int x_offset{v1}, multiplier{a1}, z_offset{a0}, qx{t0}, qz{v1}, colour{v0}, blue{a2};
     constexpr Int z_high{a1};  // the z offset's product takes the multiplier's place
     constexpr Ref<SpritePacket> marker{a3}, map{s2};
     constexpr Ref<ModePacket> mode{s0};
@@ -48,14 +48,14 @@ Answer draw_map() {
     ROUTINE(0x80113640, 32) {
         frame.open();
         s3 = prim_buffer_page, s1 = ordering_table_page;
-        across = high_word();
+        qx = high_word();
         z_offset = ref_position->z() - map_origin_z;
         mul_high(z_offset, multiplier);
         marker = prim_buffer_ptr;
         marker->command() = gpu::sprite;
-        across = finish_division(x_offset, across, scale_shift);
+        qx = finish_division(x_offset, qx, scale_shift);
         z_high = high_word();
-        up = finish_division(z_offset, z_high, scale_shift);
+        qz = finish_division(z_offset, z_high, scale_shift);
         colour = clear_red;
         if (scratch_1F80017C & tint_bit) {
             BLOCK(0x801136C0, 1);
@@ -76,8 +76,8 @@ Answer draw_map() {
             blue = set_green_blue;
         }
         JOIN(0x801136FC, 57);
-        marker->point()->x() = map_x - marker_centre + across;
-        marker->point()->y() = map_bottom - up - marker_centre;
+        marker->point()->x() = map_x - marker_centre + qx;
+        marker->point()->y() = map_bottom - qz - marker_centre;
         marker->palette() = marker_palette;
         marker->u() = marker_u;
         marker->v() = marker_v;
@@ -100,7 +100,7 @@ Answer draw_map() {
 
         mode = word(map) + SpritePacket::size;
         prim_buffer_ptr = mode;
-        CALL(resident_80083DE0(mode, 0, 0, mode_argument, 0), 0x801137E0, 17);
+        CALL(resident_80083DE0(mode, 0, 0, mode_packet_a3, 0), 0x801137E0, 17);
         link_packet(mode.get(), ordering_slot(nearest_slot));
         prim_buffer_ptr += ModePacket::size;
         return frame.ret();

@@ -47,7 +47,7 @@ TEST(LinkedRecord, IsFoundForTheNumberAndMarked) {
               {resident_8006FB0C},
               only({{linked_record_ptr, linked}, {linked.u8(0x5E), 2}}),
               1},
-             {"a refused number reaches the look-up as -1; none found forgets the old one",
+             {"a number of 0xFFFF reaches the look-up as -1; none found forgets the old one",
               {self.u16(0x60), 0xFFFF},
               {resident_8006FB0C, 0},
               {{resident_8006FB0C, self, -1}},
