@@ -301,6 +301,7 @@ struct Actor : Record {
     NESTED(ShortVector, halves_54, 0x54)  // stage G's variant object: +0x54, +0x56 and +0x58 as one vector
     FIELD(s16, rotation_x, 0x54)          // some kinds tilt or roll by it
     FIELD(s16, half_54, 0x54)             // where its role is not known
+    FIELD(s16, angle_54, 0x54)            // stage G's class of driver 8011B904: one of the angles cleared at set-up
     FIELD(s16, heading, 0x56)
     FIELD(s16, half_56, 0x56)          // where its role is not known
     FIELD(s16, angle_56, 0x56)         // stage B's circular placement: the angle

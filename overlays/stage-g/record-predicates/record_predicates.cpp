@@ -13,11 +13,11 @@ struct PredicateRecord : Actor {
 
 constexpr s32 passed_answer = 3, failed_answer = 2;
 constexpr u8 variant_2 = 2, variant_3 = 3;
-constexpr s32 lowest_pair_value = 129, value_74 = 74, value_147 = 147, value_123 = 123;
+constexpr s32 value_129 = 129, value_74 = 74, value_147 = 147, value_123 = 123;
 
 constexpr Ref<PredicateRecord> self{a0};
 
-/// a0: the record. True for variant 2 with +0x62 at 0 and +0x60 at 129 or 130.
+/// a0: the record. 3 for variant 2 with +0x62 at 0 and +0x60 at 129 or 130, else 2.
 Answer half_60_in_pair() {
     ROUTINE(0x8011A010, 4) {
         v1 = self->variant();
@@ -30,7 +30,7 @@ Answer half_60_in_pair() {
             if (half_62_set) goto answer;
         }
         BLOCK(0x8011A030, 6);
-        v1 = u32(self->half_60() - lowest_pair_value) < 2;
+        v1 = u32(self->half_60() - value_129) < 2;
         v0 = passed_answer;
         if (v1 != 0) goto answer;
         BLOCK(0x8011A048, 2);
@@ -41,8 +41,8 @@ Answer half_60_in_pair() {
     }
 }
 
-/// a0: the record. True for variant 2 with +0x62 at 0 and the given value in +0x60, read signed. The record register
-/// ends holding that value.
+/// a0: the record. 3 for variant 2 with +0x62 at 0 and the given value in +0x60, read signed, else 2. The record
+/// register ends holding that value.
 Answer half_60_equals(s32 wanted) {
     constexpr Int half_60{a0};
 
@@ -69,7 +69,7 @@ Answer half_60_equals(s32 wanted) {
     }
 }
 
-/// a0: the record. True for variant 3 with +0x60 at 123, whatever +0x62 holds. Its failing tests
+/// a0: the record. 3 for variant 3 with +0x60 at 123, whatever +0x62 holds, else 2. Its failing tests
 /// leave at the return body's head, which sets the answer 2; the passing one enters it after that.
 Answer variant_3_with_123() {
     constexpr Int half_60{a0};
@@ -78,9 +78,9 @@ Answer variant_3_with_123() {
         v1 = self->variant();
         v0 = passed_answer;
         {
-            const bool other = v1 != variant_3;
+            const bool not_variant_3 = v1 != variant_3;
             v1 = value_123;
-            if (other) goto fail;
+            if (not_variant_3) goto fail;
         }
         BLOCK(0x8011A0E8, 4);
         half_60 = s16(self->half_60());

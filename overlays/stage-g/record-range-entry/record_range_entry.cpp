@@ -1,36 +1,36 @@
 // Stage G's entry routine: a selector picks one of 25 range tables, each with its own number and base record, and an
-// entry of that table a run of 32-byte records; the run's bounds go to the resident set-up routine.
+// entry of that table a range of 32-byte records; the range's bounds go to the resident set-up routine.
 #include "game/game.h"
 
 namespace stage_g::record_range_entry {
 namespace {
 
-/// What one case of the selector table sets; a case without a base of its own takes 0 on the shared way out.
-struct RecordRange {
+/// What one case block of the entry jump table sets; a case without a base of its own takes 0 on the shared way out.
+struct CaseBlock {
     Address range_table;
     s32 number;
 };
 
-constexpr Table<u32> selector_table{0x8010A4C4};
+constexpr Table<u32> entry_jump_table{0x8010A4C4};
 constexpr u32 selector_count = 25;
 constexpr u32 record_size = 32;
 
-constexpr Int range_table{v0}, number{a3}, base_record{a2}, entry{a1}, selector{v1};
+constexpr Int range_table{v0}, number{a3}, base_record{a2}, entry_index{a1}, selector{v1};
 
-void choose(RecordRange range) {
+void choose(CaseBlock range) {
     range_table = range.range_table;
     number = range.number;
 }
 
-void choose(RecordRange range, s32 base) {
+void choose(CaseBlock range, s32 base) {
     choose(range);
     base_record = base;
 }
 
-/// Takes the selector and the entry number, both as halves; only the selector is checked.
-Answer request_record_range() {
+/// Takes the selector and the entry index, both as halves; only the selector is checked.
+Answer overlay_entry() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<RecordRun> run{v0};
+    constexpr Ref<RecordRun> range_entry{v0};  // e: the entry of the case's range table
     constexpr Int start{a1}, end{a2};
 
     ROUTINE(0x8012816C, 6) {
@@ -39,7 +39,7 @@ Answer request_record_range() {
         v0 = u32(selector) < selector_count;
         if (v0 != 0) {
             BLOCK(0x80128184, 8);
-            JUMP(selector_table[selector])
+            JUMP(entry_jump_table[selector])
             CASE(0x801281A4, 4) {
                 choose({0x80138B18, 3});
                 goto no_base;
@@ -50,11 +50,11 @@ Answer request_record_range() {
             }
             CASE(0x801281C4, 5) {
                 choose({0x80138B5C, 19}, 296);
-                goto request;
+                goto hand_range;
             }
             CASE(0x801281D8, 5) {
                 choose({0x80138BDC, 20}, 101);
-                goto request;
+                goto hand_range;
             }
             CASE(0x801281EC, 4) {
                 choose({0x80138C20, 7});
@@ -66,11 +66,11 @@ Answer request_record_range() {
             }
             CASE(0x8012820C, 5) {
                 choose({0x80138CE0, 6}, 767);
-                goto request;
+                goto hand_range;
             }
             CASE(0x80128220, 5) {
                 choose({0x80138CE8, 16}, 556);
-                goto request;
+                goto hand_range;
             }
             CASE(0x80128234, 4) {
                 choose({0x80138D2C, 23});
@@ -78,7 +78,7 @@ Answer request_record_range() {
             }
             CASE(0x80128244, 5) {
                 choose({0x80138D98, 4}, 43);
-                goto request;
+                goto hand_range;
             }
             CASE(0x80128258, 4) {
                 choose({0x80138DC0, 11});
@@ -86,11 +86,11 @@ Answer request_record_range() {
             }
             CASE(0x80128268, 5) {
                 choose({0x80138DD4, 15}, 572);
-                goto request;
+                goto hand_range;
             }
             CASE(0x8012827C, 5) {
                 choose({0x80138E18, 5}, 834);
-                goto request;
+                goto hand_range;
             }
             CASE(0x80128290, 4) {
                 choose({0x80138E44, 1});
@@ -102,7 +102,7 @@ Answer request_record_range() {
             }
             CASE(0x801282B0, 5) {
                 choose({0x80138EA8, 19}, 818);
-                goto request;
+                goto hand_range;
             }
             CASE(0x801282C4, 4) {
                 choose({0x80138EB8, 8});
@@ -110,31 +110,31 @@ Answer request_record_range() {
             }
             CASE(0x801282D4, 5) {
                 choose({0x80138EF4, 17}, 366);
-                goto request;
+                goto hand_range;
             }
             CASE(0x801282E8, 5) {
                 choose({0x80138F10, 23}, 504);
-                goto request;
+                goto hand_range;
             }
             CASE(0x801282FC, 5) {
                 choose({0x80138F24, 4}, 225);
-                goto request;
+                goto hand_range;
             }
             CASE(0x80128310, 5) {
                 choose({0x80138F64, 22}, 506);
-                goto request;
+                goto hand_range;
             }
             CASE(0x80128324, 5) {
                 choose({0x80138FA0, 5}, 1018);
-                goto request;
+                goto hand_range;
             }
             CASE(0x80128338, 5) {
                 choose({0x80138FDC, 22}, 804);
-                goto request;
+                goto hand_range;
             }
             CASE(0x8012834C, 5) {
                 choose({0x80139028, 26}, 274);
-                goto request;
+                goto hand_range;
             }
             CASE(0x80128360, 3) {
                 choose({0x80139078, 30});
@@ -145,13 +145,13 @@ Answer request_record_range() {
         no_base:
             JOIN(0x8012836C, 1);
             base_record = 0;
-        request:
+        hand_range:
             JOIN(0x80128370, 17);
-            run = range_table + RecordRun::size * s16(entry);
+            range_entry = range_table + RecordRun::size * s16(entry_index);
             {
                 const u32 records = record_array_ptr;
-                const u32 first = run->first();
-                const u32 last = run->last();
+                const u32 first = range_entry->first();
+                const u32 last = range_entry->last();
                 start = records + record_size * first + record_size * base_record;
                 end = start + record_size * (last + 1);
             }
@@ -165,4 +165,4 @@ Answer request_record_range() {
 }  // namespace
 }  // namespace stage_g::record_range_entry
 
-BODY(stage_g, func_8012816C, stage_g::record_range_entry::request_record_range());
+BODY(stage_g, func_8012816C, stage_g::record_range_entry::overlay_entry());

@@ -1,12 +1,12 @@
-// The spawn wrapper: it spawns a record of kind 29 with variant 0 and clears progress byte 0x800BF9EB. It is reached
-// through tables in overlay data or from the resident program.
+// The spawn wrapper: it spawns an actor through the spawner of the class of driver 80122728 with a variant of 0 and
+// clears progress byte 0x800BF9EB. It is reached through tables in overlay data or from the resident program.
 #include "game/progress.h"
 #include "runtime/blocks.h"
 
 namespace stage_g::spawn_wrapper {
 namespace {
 
-/// (any, variant): a record of kind 29 with its behaviour installed, or 0.
+/// (unused, variant): the class's spawner; the new record, or 0.
 constexpr Routine spawn_kind_29{0x801229D4};
 
 /// Answers 1 whatever the spawner made; a0 goes to it as it came.

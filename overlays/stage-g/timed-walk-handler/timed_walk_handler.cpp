@@ -14,7 +14,7 @@ constexpr u8 set_up_a_state = 224, set_up_b_state = 223, change_state_a2 = 4, se
 constexpr u8 run_frames = 30;
 constexpr u16 ending_frames = 30, first_step_effect_timer = 7;
 constexpr u8 clear_bit_7 = 0x7F;  // on the direction byte, in every run frame
-constexpr s16 y_raise = 10;       // added to the integer half of y in every run frame, before the ground probe
+constexpr s16 y_increment = 10;   // added to the integer half of y in every run frame, before the ground probe
 constexpr Fall fall{.landing_threshold = 7680};
 
 Answer timed_walk_handler() {
@@ -78,7 +78,7 @@ Answer timed_walk_handler() {
         }
         CALL(wall_push_out(word(self->position()), probe_offset), 0x8010BC04, 2);
         CALL(resident_80076D68(self), 0x8010BC0C, 5);
-        self->y() = self->y() + y_raise;
+        self->y() = self->y() + y_increment;
         CALL(probe_ground(self), 0x8010BC20, 4);
         if (self->contact() == 0) goto falling;
         BLOCK(0x8010BC30, 2);

@@ -12,14 +12,14 @@ namespace {
 
 struct TriggeredTableObject : Actor {
     FIELD(u8, step_05, 0x05)       // the step of lifecycle 1: a Step
-    FIELD(u8, sub_step, 0x06)      // the sub-step of step 1: a RunningTable
+    FIELD(u8, sub_step, 0x06)      // the sub-step of step 1: a SubStep
     FIELD(u8, trigger_byte, 0x2B)  // Actor::event, used as a trigger
 };
 
 enum Lifecycle : u8 { setting_up, running, idle, ending };
 enum Step : u8 { waiting, active };
 /// The sub-step of `active`: 0 after the first table is installed, 1 after the second.
-enum RunningTable : u8 { first_table, second_table };
+enum SubStep : u8 { first_table, second_table };
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 58;  // for resident_80051B70
 constexpr u8 progress_end = 3;                 // progress_800BFA03 at this or above ends the object
@@ -63,9 +63,9 @@ Answer driver() {
             self->kind_active_byte() = u8(one);
             self->size_value_86() = 200;
             self->trigger_byte() = 0;
-            self->half_58() = 0;
+            self->angle_58() = 0;
             self->heading() = 0;
-            self->half_54() = 0;
+            self->angle_54() = 0;
             self->main_state() = next;
         }
         CALL(resident_800517F8(self), 0x8011B9B4, 2);

@@ -27,7 +27,7 @@ constexpr u8 byte_71_to_act = 255;
 
 constexpr Routine handlers[] = {Routine{0x8011E674}, Routine{0x8011E6EC}, Routine{0x8011E76C}};
 
-/// The class driver that the game runs once a frame for the object.
+/// The class driver that the game runs once per run of the record.
 Answer run() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ClassObject> self{s0};

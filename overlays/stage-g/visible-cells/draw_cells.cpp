@@ -1,4 +1,4 @@
-// Draws the listed ground cells with the view's rotation and translation alone: each cell's triangles, then its quads.
+// Draws the listed cells with the view's rotation and translation alone: each cell's triangles, then its quads.
 // The same routine stands in seven other stages, each with its own pair of face drawers.
 #include "game/cell_list.h"
 #include "game/draw.h"
@@ -11,7 +11,7 @@ namespace {
 constexpr Ref<CellList> list{a0};
 constexpr Ref<PolyBlock> model{a0};  // the cell's model
 constexpr Cursor<CellEntry> entry{s1};
-constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, cell_map{s4}, past_triangles{v0};
+constexpr Int header{s0}, ordering_table{s2}, end{s3}, cell_map{s4}, past_triangles{v0};
 
 /// Leaves the answer in v0, and the ordering table in a1 for the drawers.
 bool cells_remain() {
@@ -41,10 +41,10 @@ Answer draw_listed_cells(FaceDrawers drawers) {
             BLOCK(0x80124D58, 8);
             model = cell_map + 4 * entry->word_offset();
             ++entry;
-            face_counts = model->face_counts();
-            CALL(drawers.triangles(model->cell_faces(), ordering_table, u8(face_counts)), 0x80124D78, 5);
-            face_counts = u32(face_counts) >> 16;
-            CALL(drawers.quads(past_triangles, ordering_table, u8(face_counts)), 0x80124D8C, 3);
+            header = model->face_counts();
+            CALL(drawers.triangles(model->cell_faces(), ordering_table, u8(header)), 0x80124D78, 5);
+            header = u32(header) >> 16;
+            CALL(drawers.quads(past_triangles, ordering_table, u8(header)), 0x80124D8C, 3);
         } while (cells_remain());
     finish:
         BLOCK(0x80124D98, 8);

@@ -1,4 +1,4 @@
-// Lists the ground cells under a triangle on the ground plane about the view: its apex 1600 behind the viewpoint, its
+// Lists the cells that a triangle on the ground plane about the view covers: its apex 1600 behind the viewpoint, its
 // two far corners 16000 ahead and 364 either side of the heading, pulled back as the view tilts.
 #include "game/cell_list.h"
 #include "game/game.h"
@@ -19,7 +19,7 @@ constexpr Ref<CellList> list{s3};
 /// The first side turns by the constant, the second by the stored half angle.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s3, s2, s0, s1, ra, s4};
-    constexpr Int angle{s4}, tilt{s1}, pull_back_x{s0}, sine{v0}, cosine{v0};
+    constexpr Int angle{s4}, tilt_sine{s1}, pull_back_x{s0}, sine{v0}, cosine{v0};
 
     ROUTINE(0x80123E1C, 28) {
         frame.open();
@@ -54,16 +54,16 @@ Answer list_cells_in_view() {
         corner_0->z() -= cosine * apex_behind_view >> 12;
 
         CALL(resident_sin(tilt_angle), 0x80123FA4, 3);
-        tilt = sine;
-        if (tilt < 0) {
+        tilt_sine = sine;
+        if (tilt_sine < 0) {
             BLOCK(0x80123FB0, 1);
-            tilt = -tilt;
+            tilt_sine = -tilt_sine;
         }
         JOIN(0x80123FB4, 2);
         CALL(resident_sin(view_direction()), 0x80123FBC, 7);
-        pull_back_x = fixed_mul(sine, tilt);
+        pull_back_x = fixed_mul(sine, tilt_sine);
         CALL(resident_cos(view_direction()), 0x80123FD8, 80);
-        finish_wedge(pull_back_x, fixed_mul(cosine, tilt), view_cone_range);
+        finish_wedge(pull_back_x, fixed_mul(cosine, tilt_sine), view_cone_range);
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80124118, 8);
         return frame.ret();

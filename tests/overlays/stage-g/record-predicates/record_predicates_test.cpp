@@ -13,7 +13,7 @@ TEST(StageGRecordPredicates, Half60Pair) {
              {"130", {half_60, 130}, {}, {}, only(), 3},
              {"128", {half_60, 128}, {}, {}, only(), 2},
              {"131", {half_60, 131}, {}, {}, only(), 2},
-             {"0 is far below", {half_60, 0}, {}, {}, only(), 2},
+             {"0 less 129 is a large unsigned value", {half_60, 0}, {}, {}, only(), 2},
              {"+0x62 set", {{half_60, 129}, {half_62, -1}}, {}, {}, only(), 2},
              {"another variant", {{half_60, 129}, {variant, 3}}, {}, {}, only(), 2},
          });

@@ -3,26 +3,27 @@
 namespace test {
 namespace {
 
-constexpr Address request_record_range = 0x8012816C, resident_overlay_setup = 0x8001D2A8, records = 0x80180000;
+constexpr Address overlay_entry = 0x8012816C, resident_overlay_setup = 0x8001D2A8, records = 0x80180000;
 constexpr Place record_array_ptr = mem.u32(0x1F80021C);
 
 // The 25 case blocks, in selector order.
-constexpr Place selectors = mem.u32(0x8010A4C4);
-const Values cases = {selectors, {0x801281A4, 0x801281B4, 0x801281C4, 0x801281D8, 0x801281EC, 0x801281FC, 0x8012820C,
-                                  0x80128220, 0x80128234, 0x80128244, 0x80128258, 0x80128268, 0x8012827C, 0x80128290,
-                                  0x801282A0, 0x801282B0, 0x801282C4, 0x801282D4, 0x801282E8, 0x801282FC, 0x80128310,
-                                  0x80128324, 0x80128338, 0x8012834C, 0x80128360}};
+constexpr Place entry_jump_table = mem.u32(0x8010A4C4);
+const Values cases = {
+    entry_jump_table,
+    {0x801281A4, 0x801281B4, 0x801281C4, 0x801281D8, 0x801281EC, 0x801281FC, 0x8012820C, 0x80128220, 0x80128234,
+     0x80128244, 0x80128258, 0x80128268, 0x8012827C, 0x80128290, 0x801282A0, 0x801282B0, 0x801282C4, 0x801282D4,
+     0x801282E8, 0x801282FC, 0x80128310, 0x80128324, 0x80128338, 0x8012834C, 0x80128360}};
 
-Address run_start(u32 base, u32 first) { return records + 32 * first + 32 * base; }
+Address range_start(u32 base, u32 first) { return records + 32 * first + 32 * base; }
 
-TEST(RecordRangeEntry, HandsTheChosenRunToTheResidentSetUp) {
+TEST(RecordRangeEntry, HandsTheChosenRangeToTheResidentSetUp) {
     const Values data = {cases,
                          {record_array_ptr, records},
                          {mem.u16(0x80138B5C + 8), {5, 0}},
                          {mem.u16(0x80138B18 - 4), {2, 3}},
                          {mem.u16(0x80138C20), {4, 0xFFFF}},
                          {mem.u16(0x80139078 + 4), {7, 1}}};
-    play({"stage-g-01 stage-g-02", request_record_range, {}, data},
+    play({"stage-g-01 stage-g-02", overlay_entry, {}, data},
          {
              {"past the last", {{a0, 25}, {a1, 0}}, {}, {}, only({sp, stack})},
              {"the highest positive", {{a0, 0x7FFF}, {a1, 0}}, {}, {}, only({sp, stack})},
@@ -30,21 +31,21 @@ TEST(RecordRangeEntry, HandsTheChosenRunToTheResidentSetUp) {
              {"only the low half selects, and a base of its own",
               {{a0, 0xABCD0002}, {a1, 0x00010002}},
               {},
-              {{resident_overlay_setup, 19, run_start(296, 5), run_start(296, 6), 0}}},
+              {{resident_overlay_setup, 19, range_start(296, 5), range_start(296, 6), 0}}},
              {"the last case runs on into the zero base",
               {{a0, 24}, {a1, 1}},
               {},
-              {{resident_overlay_setup, 30, run_start(0, 7), run_start(0, 9), 0}}},
+              {{resident_overlay_setup, 30, range_start(0, 7), range_start(0, 9), 0}}},
              {"entry -1 reads before the table",
               {{a0, 0}, {a1, 0xFFFF}},
               {},
-              {{resident_overlay_setup, 3, run_start(0, 2), run_start(0, 6), 0}}},
-             {"a last of 0xFFFF is a run of 65536",
+              {{resident_overlay_setup, 3, range_start(0, 2), range_start(0, 6), 0}}},
+             {"a last of 0xFFFF is a range of 65536",
               {{a0, 4}, {a1, 0}},
               {},
-              {{resident_overlay_setup, 7, run_start(0, 4), run_start(0, 4 + 0x10000), 0}}},
+              {{resident_overlay_setup, 7, range_start(0, 4), range_start(0, 4 + 0x10000), 0}}},
              {.name = "foreign word",
-              .given = {{a0, 0}, {a1, 0}, {selectors, 0x8010A000}},
+              .given = {{a0, 0}, {a1, 0}, {entry_jump_table, 0x8010A000}},
               .calls = {},
               .exit = 0x8010A000},
          });
@@ -72,9 +73,9 @@ TEST(RecordRangeEntry, EachCaseKeepsItsTableNumberAndBase) {
         rows += {{"case",
                   {{a0, selector}, {a1, 0}, {a2, 0x5555}},
                   {},
-                  {{resident_overlay_setup, c.number, run_start(c.base, 1), run_start(c.base, 2), 0}}}};
+                  {{resident_overlay_setup, c.number, range_start(c.base, 1), range_start(c.base, 2), 0}}}};
     }
-    play({"stage-g-01 stage-g-02", request_record_range, {}, data}, rows);
+    play({"stage-g-01 stage-g-02", overlay_entry, {}, data}, rows);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(TriggeredWanderer, SetsUpItsVariantFromProgress) {
          });
 }
 
-TEST(TriggeredWanderer, RunsTheStateHandlerBetweenItsPerFrameCalls) {
+TEST(TriggeredWanderer, RunsTheStateHandlerBetweenItsPerActorCalls) {
     const Calls before = {
         {resident_80077E7C, self, with({self.u8(1), 1})}, {resident_80041098, self}, {resident_8004190C, self}};
     const auto row = [&](const char* name, u32 which, Calls handler) {
@@ -80,7 +80,7 @@ TEST(TriggeredWanderer, WandersUntilTheFlagStartsTheSequence) {
               {{resident_80040D68, self, 0x800A3D18}, {resident_80042354, 1, 1, with({byte_70, 1})}},
               only({{byte_70, 1}, {state, 1}})},
              {"other flag values wander", {flag, 7}, {}, {{wander, self}}, only()},
-             {"bit 1 alone wanders too", {flag, 2}, {}, {{wander, self}}, only()},
+             {"a flag of 2 wanders too", {flag, 2}, {}, {{wander, self}}, only()},
              {"a nonzero gate byte: no wander", {{flag, 1}, {gate, 2}}, {}, {}, only()},
          });
 }
