@@ -9,7 +9,7 @@
 namespace stage_h::record_set_up {
 namespace {
 
-constexpr int set_up_state = 2, call_80042354_a1 = 5;
+constexpr int state_number = 2, call_80042354_a1 = 5;
 constexpr u8 bit_clear_main_state = 4;
 
 /// a0: the record. `stage_bit` is the stage's bit of progress_800BFA1A. With `leaves_path`, v0 is left as the compiled
@@ -32,7 +32,7 @@ Answer set_up_record(u8 stage_bit, bool leaves_path = false) {
         self->half_58() = 0;
         CALL(resident_80054198(self), 0x8010B9A0, 2);
         CALL(resident_80055284(self), 0x8010B9A8, 4);
-        CALL(resident_object_change_state(self, set_up_state, 0), 0x8010B9B8, 2);
+        CALL(resident_object_change_state(self, state_number, 0), 0x8010B9B8, 2);
         CALL(resident_8003315C(self), 0x8010B9C0, 6);
         {
             const u8 bit_set = progress_800BFA1A & stage_bit;

@@ -46,7 +46,7 @@ void aim_x_from_heading(const StepForm& form) {
 }
 
 /// y = ((the s16 at 0x1F8000F0 x span) >> 12) + 8 x rows, less the stage's y offset.
-void aim_y_from_view_value(const StepForm& form, s32 y_offset) {
+void aim_y_from_value_F0(const StepForm& form, s32 y_offset) {
     const s32 value_F0 = scratch_1F8000F0;
     const s32 span = self->span_y();
     const s32 shifted = form.span_first ? mul(span, value_F0) : mul(value_F0, span);
@@ -72,7 +72,7 @@ Answer run(Address bare_return, StepForm form = stage_h_form) {
             aim_x_from_heading(form);
             RUN(0x80116694, 0x801166D0, wrap(form.x, self->wrap_width(), 2, form.adding, form.x_size));
             JOIN(0x801166D8, 12 + offsetting);
-            aim_y_from_view_value(form, y_offset);
+            aim_y_from_value_F0(form, y_offset);
             RUN(0x80116708 + 4 * offsetting, 0x80116768 + 4 * offsetting, finish_scroll(4, form));
             return frame.ret();
         }

@@ -15,7 +15,7 @@ TEST(ViewWedgeCells, BindsTheListToTheGrid) {
            .stores = {{list.u32(12), grid}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}}});
 }
 
-// The corners round toward zero into cells of 640: the apex (-639, 639) lies in cell (0, 0), a far z of -31361 in
+// The corners round toward zero into cells of 640: P (-639, 639) lies in cell (0, 0), a far z of -31361 in
 // row -49 and an x of -647, from a sine product that the shift floors to -8, in column -1.
 TEST(ViewWedgeCells, ListsTheCellsInTheWedge) {
     const auto sides = [](s32 first, s32 second) {
