@@ -29,14 +29,14 @@ struct Parent : Actor {
 constexpr s16 half_40_value = 200, half_42_value = 140;
 /// An airborne parent's ground point y: its base offset - 1568 - view_y_offset.
 constexpr s32 airborne_y_less = 1568;
-constexpr s32 height_bias = 80, first_value_limit = 128, second_value_limit = 256;
+constexpr s32 h_offset = 80, first_value_limit = 128, second_value_limit = 256;
 
 /// a0: the companion. Every path leaves through the one epilogue.
 Answer shadow_companion_behaviour() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ShadowCompanion> self{a0};
     constexpr Ref<Parent> parent{a1};
-    constexpr Int life{v1}, height{v0}, value{v1};
+    constexpr Int life{v1}, h{v0}, value{v1};
 
     ROUTINE(0x80112D80, 7) {
         frame.open();
@@ -89,10 +89,10 @@ Answer shadow_companion_behaviour() {
         JOIN(0x80112E58, 16);
         self->half_58() = 0;
         self->heading() = parent->heading();
-        height = self->ground_y();
+        h = self->ground_y();
         v1 = parent->y();
-        height = height - s32(s16(v1));
-        value = first_value_limit - ((height + height_bias) >> 2);
+        h = h - s32(s16(v1));
+        value = first_value_limit - ((h + h_offset) >> 2);
         self->first_value() = value;
         if (s16(value) >= 0) goto first_not_negative;
         BLOCK(0x80112E98, 3);
@@ -108,10 +108,10 @@ Answer shadow_companion_behaviour() {
 
     second_value:
         BLOCK(0x80112EB8, 12);
-        height = self->ground_y();
+        h = self->ground_y();
         v1 = parent->y();
-        height = height - s32(s16(v1));
-        value = second_value_limit - ((height - height_bias) >> 2);
+        h = h - s32(s16(v1));
+        value = second_value_limit - ((h - h_offset) >> 2);
         self->second_value() = value;
         if (s16(value) >= 0) goto second_not_negative;
         BLOCK(0x80112EE8, 3);

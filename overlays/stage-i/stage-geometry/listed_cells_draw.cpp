@@ -1,6 +1,6 @@
-// Draws the listed cells: first it readies what the face loops share (a black far colour, the view's rotation and
-// translation with view_y_offset taken off its y, and fade_direction, along which the fade measures distances), then
-// it has each listed mesh block's triangles and quads drawn.
+// Draws the listed cells: first it readies what the triangle and quad loops share (a black far colour, the view's
+// rotation and translation with view_y_offset taken off its y, and fade_direction, along which the fade measures
+// distances), then it has each listed mesh block's triangles and quads drawn.
 #include "game/cell_list.h"
 #include "game/main_actor.h"
 #include "game/packets.h"
@@ -73,7 +73,7 @@ Answer draw_listed_cells() {
             block = table + 4 * entry->word_offset();
             ++entry;
             header = block->mesh_block_header();
-            CALL(draw_triangles(block->cell_faces(), ordering_table, u8(header)), 0x80116064, 5);
+            CALL(draw_triangles(block->triangle_source_records(), ordering_table, u8(header)), 0x80116064, 5);
             header = u32(header) >> 16;
             CALL(draw_quads(past_triangles, ordering_table, u8(header)), 0x80116078, 3);
         } while (cells_remain());

@@ -22,7 +22,7 @@ constexpr Ref<CellList> list{s4};
 /// Both sides turn by the stored half angle, and the range is read again for every product.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s0, s1, s2, s3, s4, ra};
-    constexpr Int angle{s3}, pitch_sine{s1}, shift_term_x{s0}, sine{v0}, cosine{v0};
+    constexpr Int angle{s3}, q{s1}, t_x{s0}, sine{v0}, cosine{v0};
 
     ROUTINE(0x80116B9C, 12) {
         frame.open();
@@ -71,16 +71,16 @@ Answer list_cells_in_view() {
         }
 
         CALL(resident_sin(view_pitch), 0x80116CD4, 3);
-        pitch_sine = sine;
-        if (pitch_sine < 0) {
+        q = sine;
+        if (q < 0) {
             BLOCK(0x80116CE0, 1);
-            pitch_sine = -pitch_sine;
+            q = -q;
         }
         JOIN(0x80116CE4, 2);
         CALL(resident_sin(view_direction()), 0x80116CEC, 7);
-        shift_term_x = fixed_mul(sine, pitch_sine);
+        t_x = fixed_mul(sine, q);
         CALL(resident_cos(view_direction()), 0x80116D08, 80);
-        finish_wedge(shift_term_x, fixed_mul(cosine, pitch_sine), view_range);
+        finish_wedge(t_x, fixed_mul(cosine, q), view_range);
         list->cell_count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80116E48);
     finish:

@@ -1,6 +1,6 @@
 // The stage hand-over sequence: the progress byte 0x800BF818, then the byte 0x800BF80F, each raised and waited for
-// until something else clears it, and then the mode level, the flag byte, the progress bytes and the item count set
-// for what follows.
+// until something else clears it, and then the game handed on: the mode level, the flag byte and the progress bytes
+// set, and the counter 0x800BFA26 cleared.
 #include "game/game.h"
 #include "game/mode.h"
 #include "game/progress.h"
@@ -83,7 +83,7 @@ Answer hand_over() {
         BLOCK(0x80113D1C, 20);
         self->sequence_step() = step_done;
         a0 = area_number.address;
-        item_count = 0;
+        progress_800BFA26 = 0;  // the counter
         {
             Ptr<ModeRecord> mode = mode_record_ptr;
             mode->mode_level_4C() = mode_level_value;
@@ -92,7 +92,7 @@ Answer hand_over() {
         progress_800BF9C3 = flag_byte_128;
         progress_800BF871 = byte_871_value;
         progress_800BF880 = u8(one);
-        count_16E_copy = u16(main_actor->count_16E());
+        scratch_1F800194 = u16(main_actor->half_16E());
         v0 = one;
 
     epilogue:

@@ -27,7 +27,7 @@ constexpr int units_per_second = 30;
 constexpr int timer_digit_count = 5, counter_digit_count = 3;
 constexpr u16 timer_row_y = 208, counter_row_y = 16;
 constexpr u16 icon_x = 128, glyph_step = 16;  // the label and the counter digits follow the icon by this
-constexpr u16 timer_attribute = 0x28DE, plain_attribute = 0, counter_attribute = 0x289E;
+constexpr u16 timer_attribute = 0x28DE, attribute_0 = 0, counter_attribute = 0x289E;
 constexpr u32 reciprocal_of_minute = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, reciprocal_of_300 = 0x1B4E81B5,
               reciprocal_of_3 = 0x55555556, reciprocal_of_10 = 0x66666667, reciprocal_of_100 = 0x51EB851F;
 
@@ -75,18 +75,17 @@ Answer draw_timer_and_counter() {
         {
             const s32 r = rest;
             const s32 seconds = finish_division(r, high_word(), 4);
-            const s32 units = r - seconds * units_per_second;
+            const s32 units_in_second = r - seconds * units_per_second;
             const s32 tens = (mul_high(r, s32(reciprocal_of_300)) >> 5) - sign(r);
-            const s32 tenths = mul_high(units, s32(reciprocal_of_3)) - sign(units);
-            const s32 hundred_times = ((units * 3) * 8 + units) * 4;
-            const s32 hundredths_of_second = finish_division(hundred_times, mul_high(hundred_times, multiplier), 4);
-            const s32 tenths_of_those =
-                (mul_high(hundredths_of_second, s32(reciprocal_of_10)) >> 2) - sign(hundredths_of_second);
+            const s32 tenths = mul_high(units_in_second, s32(reciprocal_of_3)) - sign(units_in_second);
+            const s32 hundred_f = ((units_in_second * 3) * 8 + units_in_second) * 4;
+            const s32 h = finish_division(hundred_f, mul_high(hundred_f, multiplier), 4);
+            const s32 h_over_10 = (mul_high(h, s32(reciprocal_of_10)) >> 2) - sign(h);
             digits[0] = minutes;
             digits[1] = tens;
             digits[2] = seconds - 10 * tens;
             digits[3] = tenths;
-            digits[4] = hundredths_of_second - 10 * tenths_of_those;
+            digits[4] = h - 10 * h_over_10;
         }
         block->byte_00() = 0;
         block->byte_01() = 0;
@@ -104,7 +103,7 @@ Answer draw_timer_and_counter() {
         if (s32(++index) < timer_digit_count) goto next_timer_digit;
 
         BLOCK(0x8010FA8C, 14);
-        block->attribute() = plain_attribute;
+        block->attribute() = attribute_0;
         place->x() = separator_x_5;
         a1 = separator_descriptor_269;
         a2 = glyph_resource;
@@ -117,7 +116,7 @@ Answer draw_timer_and_counter() {
         place->x() = icon_x;
         block->byte_00() = 0;
         block->byte_01() = 0;
-        block->attribute() = plain_attribute;
+        block->attribute() = attribute_0;
         place->word_0C() = 0;
         a1 = icon_descriptor;
         a2 = icon_resource;
@@ -130,11 +129,11 @@ Answer draw_timer_and_counter() {
         {
             const s32 count = item_count;
             const s32 hundreds = (mul_high(count, s32(reciprocal_of_100)) >> 5) - sign(count);
-            const s32 below_hundred = count - ((hundreds * 3) * 8 + hundreds) * 4;
-            const s32 tens = (mul_high(below_hundred, s32(reciprocal_of_10)) >> 2) - sign(below_hundred);
+            const s32 m = count - ((hundreds * 3) * 8 + hundreds) * 4;
+            const s32 tens = (mul_high(m, s32(reciprocal_of_10)) >> 2) - sign(m);
             digits[0] = hundreds;
             digits[1] = tens;
-            digits[2] = below_hundred - 10 * tens;
+            digits[2] = m - 10 * tens;
         }
         index = 0;
 

@@ -13,11 +13,11 @@ constexpr Place parent_y = parent.s16(0x32), base_offset = parent.s16(0x84), air
 const Values running{{self.u32(0x10), parent}, {life, 1}, {parent.u8(1), 1}};
 
 TEST(ShadowCompanion, ValuesFallAsTheParentRisesAboveTheGroundPoint) {
-    struct Height {
+    struct Row {
         const char* name;
-        s32 height, first_value, second_value, display_flag;
+        s32 h, first_value, second_value, display_flag;
     };
-    const Height heights[] = {
+    const Row rows[] = {
         {"on the ground", 90, 86, 254, 1},
         {"first value just reaches 0", 435, 0, 168, 1},
         {"first value below 0 clears the display flag", 436, 0, 167, 0},
@@ -26,26 +26,24 @@ TEST(ShadowCompanion, ValuesFallAsTheParentRisesAboveTheGroundPoint) {
         {"ground point above the parent", -100, 128, 256, 1},
         {"shift rounds toward minus infinity", 79, 89, 256, 1},
     };
-    for (const Height& h : heights) {
-        play({"stage-i-01",
-              shadow_companion_behaviour,
-              {self},
-              running + Values{{parent_y, 300}, {base_offset, h.height}}},
-             {{.name = h.name,
-               .calls = {},
-               .holds = {{ground_y, 300 + h.height},
-                         {first_value, h.first_value},
-                         {second_value, h.second_value},
-                         {display_flag, h.display_flag}}}});
+    for (const Row& row : rows) {
+        play(
+            {"stage-i-01", shadow_companion_behaviour, {self}, running + Values{{parent_y, 300}, {base_offset, row.h}}},
+            {{.name = row.name,
+              .calls = {},
+              .holds = {{ground_y, 300 + row.h},
+                        {first_value, row.first_value},
+                        {second_value, row.second_value},
+                        {display_flag, row.display_flag}}}});
     }
 }
 
 TEST(ShadowCompanion, ANegativeValueIsClearedBeforeTheFlag) {
     // The stores of a running call in order: the copied pose, the ground point, then each value with its clamp.
-    const auto pose = [](s32 height) {
-        return Values{{display_flag, 1},        {self.u32(0x2C), 0}, {self.u32(0x30), 300 << 16},
-                      {self.u32(0x34), 0},      {self.s16(0x48), 0}, {self.s16(0x4C), 0},
-                      {ground_y, 300 + height}, {self.s16(0x58), 0}, {self.u16(0x56), 0}};
+    const auto pose = [](s32 h) {
+        return Values{{display_flag, 1},   {self.u32(0x2C), 0}, {self.u32(0x30), 300 << 16},
+                      {self.u32(0x34), 0}, {self.s16(0x48), 0}, {self.s16(0x4C), 0},
+                      {ground_y, 300 + h}, {self.s16(0x58), 0}, {self.u16(0x56), 0}};
     };
     play(
         {"stage-i-01", shadow_companion_behaviour, {self}, running + Values{{parent_y, 300}}},

@@ -13,7 +13,7 @@ constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitc
 
 TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByThePitch) {
     // Straight ahead the far corners lie 5120 to either side and 10240 on; a quarter-turn pitch pulls all three back
-    // by 3200 along the heading, whichever way it goes.
+    // by 3200 along the view direction, whichever way it goes.
     const Values view = {{view_x, 6400},    {view_z, 1280},     {pitch, 1024},
                          {half_angle, 364}, {progress_byte, 4}, {count, 9}};
     const Calls ahead = {
@@ -63,7 +63,8 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByThePitch) {
 }
 
 TEST(StageICells, ReadyTheFadeAndTheViewThenDrawEachMeshBlock) {
-    // The mesh block of entry 1 has no faces; only the low byte of each count is handed on. The heading is signed.
+    // The mesh block of entry 1 has no triangles or quads; only the low byte of each count is handed on. The heading is
+    // signed.
     const Values cells = {{count, 2},
                           {list.u32(12), cell_table},
                           {list.u16(16), {3, 10}},

@@ -9,10 +9,11 @@ constexpr Place step = self.u8(7), progress_800BF818 = mem.u8(0x800BF818), progr
                 progress_800BF8FA = mem.u8(0x800BF8FA), progress_850 = mem.u32(0x800BF850),
                 counter = mem.u16(0x800BFA26), flag_byte = mem.u8(0x800BF9C3), progress_871 = mem.u8(0x800BF871),
                 progress_800BF880 = mem.u8(0x800BF880), gate = mem.u8(0x1F800137), mode_ptr = mem.u32(0x1F800138),
-                count_16E = mem.u16(0x800E7FEE), count_16E_copy = mem.u16(0x1F800194);
+                main_actor_16E = mem.u16(0x800E7FEE), copy_16E = mem.u16(0x1F800194);
 
 TEST(StageIHandOver, StepsOneACall) {
-    const Values given{{mode_ptr, mode}, {counter, 57}, {count_16E, 0x1F3}, {mode.u16(0x4C), 2}, {mode.u16(0x4E), 9}};
+    const Values given{
+        {mode_ptr, mode}, {counter, 57}, {main_actor_16E, 0x1F3}, {mode.u16(0x4C), 2}, {mode.u16(0x4E), 9}};
     const Values raised{{step, 1}, {gate, 2}, {progress_800BF818, 1}};
     play({"stage-i-01", hand_over, {self}, given},
          {
@@ -56,7 +57,7 @@ TEST(StageIHandOver, StepsOneACall) {
                          {flag_byte, 128},
                          {progress_871, 4},
                          {progress_800BF880, 1},
-                         {count_16E_copy, 0x1F3}}},
+                         {copy_16E, 0x1F3}}},
              {"done", {step, 3}, {}, {}, only(), 0},
              {"step 200", {step, 200}, {}, {}, only(), 0},
          });

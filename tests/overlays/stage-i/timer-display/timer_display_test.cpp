@@ -23,7 +23,7 @@ const Values descriptors{
 
 TEST(StageITimerDisplay, SplitsTheTimer) {
     struct Split {
-        s32 timer, minutes, tens, seconds, tenths, hundredths;
+        s32 timer, minutes, tens, units, tenths, hundredths;
     };
     for (const Split& split : {Split{0, 0, 0, 0, 0, 0},
                                {1, 0, 0, 0, 0, 3},
