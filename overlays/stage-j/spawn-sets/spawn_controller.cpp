@@ -1,6 +1,6 @@
 // The record that fills stage J with its actors: it spawns spawn set 0, resets the colour rows and clears the bytes of
-// the one-time effect; then each running frame it spawns again when the resident program says a set is due, makes the
-// one-time effect and advances the colour rows.
+// the one-time effect; then each running frame it spawns the set at +3 again when the resident program gives the go for
+// a respawn, makes the one-time effect and advances the colour rows.
 #include "game/compare_tree.h"
 #include "game/stage_set_up.h"
 
@@ -22,7 +22,7 @@ constexpr Routine arm_once_call{0x80113708}, make_once_call{0x80113724};
 Answer run_spawn_controller() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SpawnController> self{s0};
-    constexpr Int main_state{v1}, set_is_due{v0};
+    constexpr Int main_state{v1}, respawn_is_due{v0};
 
     STORES(0x8010BAD8, 0x8010BAE0, 0x8010BB28);
     ROUTINE(0x8010BAD4, 8) {
@@ -35,7 +35,7 @@ Answer run_spawn_controller() {
             BLOCK(0x8010BB28, 4);
             self->main_state() = Life::running;
             CALL(spawn_table(self, base_list), 0x8010BB38, 2);
-            CALL(animate_palettes(reset_streams), 0x8010BB40, 2);
+            CALL(animate_palettes(colour_rows_reset), 0x8010BB40, 2);
             CALL(arm_once_call(), 0x8010BB48, 2);
             CALL(resident_800752B4(0), 0x8010BB50, 2);
             CALL(resident_80075D24(argument_1FFF), 0x8010BB58, 2);
@@ -43,14 +43,14 @@ Answer run_spawn_controller() {
         WHEN(Life::running) {
             BLOCK(0x8010BB60, 2);
             CALL(resident_80026AD0(self), 0x8010BB68, 2);
-            if (set_is_due) {
+            if (respawn_is_due) {
                 BLOCK(0x8010BB70, 3);
                 CALL(spawn_table(self, self->spawn_set_number()), 0x8010BB7C);
             }
             BLOCK(0x8010BB7C, 2);
             CALL(resident_80026A68(self), 0x8010BB84, 2);
             CALL(make_once_call(), 0x8010BB8C, 2);
-            CALL(animate_palettes(step_streams), 0x8010BB94, 2);
+            CALL(animate_palettes(colour_rows_advance), 0x8010BB94, 2);
         }
         WHEN(Life::state_3) {
             BLOCK(0x8010BB9C, 2);

@@ -36,7 +36,7 @@ constexpr s32 fixed_point_x = 4800, fixed_point_z = 4450, turn_step = 128, whole
 constexpr u16 awaited_motion_word = 10;
 constexpr s16 facing_frames = 6, wait_frames = 70;
 constexpr s16 repeat_pattern = 2;
-/// The states that it hands over to in `running_state`, by number.
+/// The states that it hands over to in `state` (+5), by number.
 constexpr u8 state_0 = 0, state_1 = 1;
 using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int turned_a1 = 12, signalled_a1 = 0, resident_80041768_a2 = 6;  // resident_80041768's a1 and a2
@@ -48,7 +48,7 @@ Answer turn_to_point_state() {
     constexpr Ref<StateFiveActor> self{s1};
     constexpr Int target{s0}, progress_byte{v0}, sub_state{v1}, heading{v0};
     constexpr LocalRecord<ShortVector> call_point{16};
-    constexpr Ref<PointRecord> source{v0};
+    constexpr Ref<PointRecord> q{v0};
 
     STORES(0x8010EAA8, 0x8010EAB0, 0x8010EAB8, 0x8010EB20, 0x8010EB48, 0x8010EB80, 0x8010EB94, 0x8010EBA8, 0x8010EBC0,
            0x8010EBF0, 0x8010EBFC, 0x8010EC0C, 0x8010EC24, 0x8010EC30, 0x8010EC54, 0x8010EC64, 0x8010EC68, 0x8010EC70,
@@ -80,18 +80,19 @@ Answer turn_to_point_state() {
             goto finish;
         }
 
-        // Once the motion word is 10: the resident_80074590 call, and resident_80031220 with the source's point.
+        // Once the motion word is 10: the resident_80074590 call, and resident_80031220 with the point of the record at
+        // +0xDC.
         CASE(0x8010EB54, 6) {
             if (self->motion_ptr()->motion_word() != awaited_motion_word) goto finish;
             BLOCK(0x8010EB6C, 6);
             ++self->sub_state();
             CALL(resident_80074590(call_a0, call_a1, call_a2), 0x8010EB84, 16);
-            source = self->point_record();
-            call_point->x() = source->x();
-            source = self->point_record();
-            call_point->y() = source->y();
-            source = self->point_record();
-            call_point->z() = source->z();
+            q = self->point_record();
+            call_point->x() = q->x();
+            q = self->point_record();
+            call_point->y() = q->y();
+            q = self->point_record();
+            call_point->z() = q->z();
             CALL(resident_80031220(point_call_a0, call_point, point_call_a2), 0x8010EBC4, 2);
             goto finish;
         }
@@ -121,11 +122,11 @@ Answer turn_to_point_state() {
             if (v0 == 0) goto count_down;
         contact:
             BLOCK(0x8010EC44, 5);
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010EC58, 2);
             CALL(choose_state(self), 0x8010EC60, 5);
             // State 1, sub-state 1, over what the chooser picked for these two; its other choices stay.
-            self->running_state() = state_1;
+            self->state() = state_1;
             self->sub_state() = 1;
             self->byte_07() = 0;
             goto finish;
@@ -135,7 +136,7 @@ Answer turn_to_point_state() {
             BLOCK(0x8010EC90, 4);
             if (self->next_pattern() == repeat_pattern) goto restart;
             BLOCK(0x8010ECA0, 1);
-            self->running_state() = state_0;
+            self->state() = state_0;
         restart:
             JOIN(0x8010ECA4, 2);
             self->sub_state() = turning_to_fixed_point;

@@ -29,20 +29,20 @@ struct DestinationRow : Record {
     FIELD(u16, column_3, 6)
 };
 /// Rows 0 and 1 serve a main actor whose +0x2A is `first_pair_byte`, rows 2 and 3 every other.
-constexpr Array<DestinationRow> first_row_pair{0x80118E68}, second_row_pair{0x80118E78};
+constexpr Array<DestinationRow> first_row_pair{0x80118E68}, rows_2_and_3{0x80118E78};
 constexpr u8 first_pair_byte = 3;
-/// Below this x the first pair's second row serves; from this x on the second pair's second row.
-constexpr s16 first_pair_split = 3776, second_pair_split = 6622;
+/// With +0x2A at 3, row 1 below this x and row 0 from it on; with any other, row 3 from this x on and row 2 below it.
+constexpr s16 first_pair_split = 3776, rows_2_and_3_split = 6622;
 
 constexpr u8 requested_main_state = 2, requested_state = 3;  // what a taken request puts the main actor into
-constexpr u8 requested_flag = 0x04;                          // set in the flags
+constexpr u8 bit_2 = 0x04;                                   // set in byte +0
 constexpr s32 request_call = 1;                              // what resident_80058304 is handed
 constexpr s32 no_request = 2;                                // v0 when nothing is pending
 
 /// a0: the main actor. v0: the byte that held the request back, 2 when none was pending, or resident_80058304's.
 Answer take_state_request() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<RequestingActor> actor{a1};
+    constexpr Ref<RequestingActor> main{a1};
     constexpr Ref<DestinationRow> row{v1};
 
     STORES(0x80109AF4, 0x80109B24, 0x80109B2C, 0x80109B34, 0x80109B3C, 0x80109B48, 0x80109B4C, 0x80109B54, 0x80109B90,
@@ -50,46 +50,46 @@ Answer take_state_request() {
     ROUTINE(0x80109AE0, 6) {
         v0 = object_gate_byte;
         frame.open();
-        actor = a0;
+        main = a0;
         if (v0 != 0) goto finish;
         BLOCK(0x80109AF8, 6);
         v0 = progress_800BF80D;
         if (v0 != 0) goto finish;
         BLOCK(0x80109B10, 5);
         {
-            const bool pending = actor->request_word() & RequestingActor::request_pending;
+            const bool pending = main->request_word() & RequestingActor::request_pending;
             v0 = no_request;
             if (!pending) goto finish;
         }
         BLOCK(0x80109B24, 13);
         progress_800BF81E = 0;
-        actor->main_state() = requested_main_state;
-        actor->state() = requested_state;
+        main->main_state() = requested_main_state;
+        main->state() = requested_state;
         {
-            const u8 flags = actor->flags();
-            actor->flags() = flags | requested_flag;
+            const u8 byte_00 = main->byte_00();
+            main->byte_00() = byte_00 | bit_2;
         }
-        actor->request_word() = 0;
-        actor->sub_state() = 0;
-        actor->byte_07() = 0;
-        if (actor->byte_2A() != first_pair_byte) goto second_pair;
+        main->request_word() = 0;
+        main->sub_state() = 0;
+        main->byte_07() = 0;
+        if (main->byte_2A() != first_pair_byte) goto rows_2_and_3;
         BLOCK(0x80109B58, 5);
-        row = first_row_pair[actor->x() < first_pair_split ? 1 : 0];
+        row = first_row_pair[main->x() < first_pair_split ? 1 : 0];
         goto fill;
-    second_pair:
+    rows_2_and_3:
         BLOCK(0x80109B6C, 5);
-        row = second_row_pair[actor->x() >= second_pair_split ? 1 : 0];
+        row = rows_2_and_3[main->x() >= rows_2_and_3_split ? 1 : 0];
     fill:
         JOIN(0x80109B80, 28);
-        actor->destination_0() = row->column_0();
-        actor->destination_1() = row->column_1();
-        actor->destination_2() = row->column_2();
+        main->destination_0() = row->column_0();
+        main->destination_1() = row->column_1();
+        main->destination_2() = row->column_2();
         {
             const u16 column_3 = row->column_3();
-            actor->byte_2A() = column_3 >> 8;
-            actor->byte_147() = column_3 & 1;
+            main->byte_2A() = column_3 >> 8;
+            main->byte_147() = column_3 & 1;
         }
-        CALL(resident_80058304(actor, request_call), 0x80109BF0);
+        CALL(resident_80058304(main, request_call), 0x80109BF0);
     finish:
         BLOCK(0x80109BF0, 4);
         return frame.ret();

@@ -17,11 +17,11 @@ using tumbling_cluster::Cluster, tumbling_cluster::Piece, tumbling_cluster::piec
 constexpr s32 ring_step = 292;
 constexpr s32 phase_shift = 4, height_shift = 10;
 
-/// What differs between the copies: the four-byte vector handed to resident_800318A0, and how far the spread
-/// is scaled down.
+/// What differs between the copies: the four-byte vector handed to resident_800318A0, and how far the horizontal
+/// products are shifted.
 struct DrawerCopy {
     Address vector;
-    s32 spread_shift;
+    s32 horizontal_shift;
 };
 
 /// a0: the effect.
@@ -52,9 +52,9 @@ Answer draw_cluster(DrawerCopy copy) {
             {
                 const s32 phase = piece->age() << phase_shift;
                 const s32 x = self->x();
-                position->x() = x + (mul(phase, cx) >> copy.spread_shift);
+                position->x() = x + (mul(phase, cx) >> copy.horizontal_shift);
                 const s32 z = self->z();
-                position->z() = z + (mul(phase, sz) >> copy.spread_shift);
+                position->z() = z + (mul(phase, sz) >> copy.horizontal_shift);
                 a0 = phase;
             }
             CALL(resident_sin(a0), 0x80111C3C, 11);

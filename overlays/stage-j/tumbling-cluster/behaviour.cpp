@@ -1,7 +1,7 @@
 // The tumbling cluster's behaviour: fourteen pieces, each drawn as one of three models, that fly apart from the
 // record's point while the whole set turns. It fills the pieces with random heights, spreads and ages, takes the
-// models from a shared block and starts the angles at random, then for nineteen frames ages the pieces and turns two
-// of the angles by random steps, and ends.
+// models from a shared block and starts the angles at random, then for one frame fewer than its countdown (nineteen in
+// stage J) ages the pieces and turns two of the angles by random steps, and ends.
 #include "game/compare_tree.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -14,10 +14,10 @@ namespace {
 constexpr Cell<u32> model_block = resource_ptr_table[12];
 constexpr u32 model_3C_offset = 0x14;
 
-/// What differs between the copies: how many frames the cluster lasts, and where the block keeps the offsets of the
-/// models of +0x34 and +0x38.
+/// What differs between the copies: the countdown's start, and where the block keeps the offsets of the models of
+/// +0x34 and +0x38.
 struct ClusterMake {
-    u8 frames;
+    u8 countdown_start;
     u32 model_34_offset, model_38_offset;
 };
 
@@ -90,13 +90,13 @@ Answer tumble(ClusterMake make) {
         BLOCK(0x80111A54, 6);
         self->main_state() = Life::running;
         self->byte_05() = 0;
-        self->countdown() = make.frames;
+        self->countdown() = make.countdown_start;
         CALL(resident_rand(), 0x80111A6C, 2);
-        self->rotation()->x() = random;
+        self->angles()->x() = random;
         CALL(resident_rand(), 0x80111A74, 2);
-        self->rotation()->y() = random;
+        self->angles()->y() = random;
         CALL(resident_rand(), 0x80111A7C, 17);
-        self->rotation()->z() = random;
+        self->angles()->z() = random;
         take_models(self, make);
 
     count_down:
@@ -121,10 +121,10 @@ Answer tumble(ClusterMake make) {
         } while (s32(++pieces_done) < piece_count);
         BLOCK(0x80111B08, 2);
         CALL(resident_rand(), 0x80111B10, 5);
-        self->rotation()->x() = u16(self->rotation()->x()) + (s32(random) >> angle_48_shift);
+        self->angles()->x() = u16(self->angles()->x()) + (s32(random) >> angle_48_shift);
         CALL(resident_rand(), 0x80111B24, 7);
         self->byte_01() = 1;
-        self->rotation()->y() = u16(self->rotation()->y()) + (s32(random) >> angle_4A_shift);
+        self->angles()->y() = u16(self->angles()->y()) + (s32(random) >> angle_4A_shift);
         goto finish;
 
     call_8007A624:
@@ -140,6 +140,6 @@ Answer tumble(ClusterMake make) {
 }  // namespace stage_j::tumbling_cluster
 
 BODY(stage_j, func_80111980,
-     stage_j::tumbling_cluster::tumble({.frames = 20, .model_34_offset = 0x1C, .model_38_offset = 0x18}));
+     stage_j::tumbling_cluster::tumble({.countdown_start = 20, .model_34_offset = 0x1C, .model_38_offset = 0x18}));
 BODY(stage_m, func_801113B4,
-     stage_j::tumbling_cluster::tumble({.frames = 25, .model_34_offset = 0x18, .model_38_offset = 0x1C}));
+     stage_j::tumbling_cluster::tumble({.countdown_start = 25, .model_34_offset = 0x18, .model_38_offset = 0x1C}));

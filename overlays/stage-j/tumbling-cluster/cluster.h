@@ -15,13 +15,14 @@ struct Piece : Record {
 
 inline constexpr int piece_count = 14;
 
-/// Pieces 0, 4, 8 and 12 are drawn with model_3C, 1, 5 and 9 with model_34, the rest with model_38.
+/// Piece i is drawn with model_3C when i & 3 is 0, with model_34 when it is 1, with model_38 when it is 2 or 3.
 struct Cluster : EffectActor {
-    FIELD(u8, byte_05, 0x05)  // cleared at set-up
-    FIELD(u8, countdown, 0x07)
+    FIELD(u8, byte_05, 0x05)    // cleared at set-up
+    FIELD(u8, countdown, 0x07)  // stage M's copy: the lifetime
     FIELD(u32, model_34, 0x34)
     FIELD(u32, model_38, 0x38)
     FIELD(u32, model_3C, 0x3C)
+    NESTED(ShortVector, angles, 0x48)  // the behaviour's three angles: the drawer's rotation
     ARRAY(Piece, pieces, 0x50)
 };
 

@@ -9,7 +9,7 @@ constexpr Address run_spawn_controller = 0x8010BAD4, spawn_table = 0x8010B834, a
                   resident_80081218 = 0x80081218;
 constexpr Place main_state = self.u8(4);
 
-TEST(SpawnController, SetsUpThenSpawnsWhenASetIsDue) {
+TEST(SpawnController, SetsUpThenSpawnsWhenARespawnIsDue) {
     play({"stage-j-01", run_spawn_controller, {self}},
          {
              {"sets up",
@@ -21,12 +21,12 @@ TEST(SpawnController, SetsUpThenSpawnsWhenASetIsDue) {
                {0x800752B4, 0},
                {0x80075D24, 0x1FFF}},
               only({main_state, 1})},
-             {"running, no set due",
+             {"running, no respawn due",
               {main_state, 1},
               {},
               {{resident_80026AD0, self}, {0x80026A68, self}, make_once_call, {animate_palettes, 1}},
               only()},
-             {"a set is due",
+             {"a respawn is due",
               {{main_state, 1}, {self.u8(3), 6}},
               {resident_80026AD0, 1},
               {{resident_80026AD0, self},
@@ -41,13 +41,14 @@ TEST(SpawnController, SetsUpThenSpawnsWhenASetIsDue) {
          });
 }
 
-constexpr Record timers{0x801278CC}, last{0x8011937C + 12 * 4};
-constexpr Address colours = 0x80150000;
+constexpr Record timers{0x801278CC}, entry_4{0x8011937C + 12 * 4};
+constexpr Address colour_base = 0x80150000;
 
 TEST(ColourRows, FiveRowsFollowTheirScripts) {
-    const Values five_rows{fill(timers, 5, 2), {last.u32(0), {script, colours, xy(256, 480)}}, {script.u8(0), {3, 7}}};
+    const Values five_rows{
+        fill(timers, 5, 2), {entry_4.u32(0), {script, colour_base, xy(256, 480)}}, {script.u8(0), {3, 7}}};
     // a2 and a3 hold the colour base and the row's timer at the call.
-    const Calls rewritten{{resident_80081218, halves({256, 480, 16, 1}), colours + 96, colours, timers + 4}};
+    const Calls rewritten{{resident_80081218, halves({256, 480, 16, 1}), colour_base + 96, colour_base, timers + 4}};
     play({"stage-j-01", animate_palettes, {1}, five_rows},
          {
              {"reset clears the five timers and no more",
@@ -61,7 +62,7 @@ TEST(ColourRows, FiveRowsFollowTheirScripts) {
               {timers.u8(4), 1},
               {},
               rewritten,
-              {{timers.u8(4), 7}, {last.u32(0), script + 2}, {timers.u8(5), 0}}},
+              {{timers.u8(4), 7}, {entry_4.u32(0), script + 2}, {timers.u8(5), 0}}},
              {"a timer of 128 or more counts as run out", {timers.u8(4), 200}, {}, rewritten, {{timers.u8(4), 7}}},
              {"after a reset every row is due",
               {fill(timers, 5, 0), {timers.u8(4), 0}},
@@ -69,36 +70,39 @@ TEST(ColourRows, FiveRowsFollowTheirScripts) {
               {resident_80081218, resident_80081218, resident_80081218, resident_80081218, rewritten[0]},
               {}},
              {"a loop marker moves back once",
-              {{timers.u8(4), 1}, {last.u32(0), script + 6}, {script.u8(6), {255, 6}}},
+              {{timers.u8(4), 1}, {entry_4.u32(0), script + 6}, {script.u8(6), {255, 6}}},
               {},
               rewritten,
-              {{timers.u8(4), 7}, {last.u32(0), script + 2}}},
+              {{timers.u8(4), 7}, {entry_4.u32(0), script + 2}}},
              {"a marker that lands on a marker is used as a row",
-              {{timers.u8(4), 1}, {last.u32(0), script + 4}, {script.u8(0), {255, 1}}, {script.u8(4), {255, 4}}},
+              {{timers.u8(4), 1}, {entry_4.u32(0), script + 4}, {script.u8(0), {255, 1}}, {script.u8(4), {255, 4}}},
               {},
-              {{resident_80081218, halves({256, 480, 16, 1}), colours + 32 * 255}},
-              {{timers.u8(4), 1}, {last.u32(0), script + 2}}},
+              {{resident_80081218, halves({256, 480, 16, 1}), colour_base + 32 * 255}},
+              {{timers.u8(4), 1}, {entry_4.u32(0), script + 2}}},
          });
 }
 
 // The hold is stored before the rewrite and the script advanced after it.
 TEST(ColourRows, HoldBeforeTheRewriteAndScriptAfter) {
-    constexpr Record first{0x8011937C};
-    play(
-        {"stage-j-01",
-         animate_palettes,
-         {1},
-         {fill(timers, 5, 2), {timers.u8(0), 1}, {first.u32(0), {script, colours, xy(8, 9)}}, {script.u8(0), {1, 5}}}},
-        {{"at the call",
-          {},
-          {},
-          {{resident_80081218, halves({8, 9, 16, 1}), colours + 32, with({{timers.u8(0), 5}, {first.u32(0), script}})}},
-          {{first.u32(0), script + 2}}},
-         {"the script is read again after the call",
-          {},
-          {resident_80081218, sets({first.u32(0), script + 10})},
-          {resident_80081218},
-          {{first.u32(0), script + 12}}}});
+    constexpr Record entry_0{0x8011937C};
+    play({"stage-j-01",
+          animate_palettes,
+          {1},
+          {fill(timers, 5, 2),
+           {timers.u8(0), 1},
+           {entry_0.u32(0), {script, colour_base, xy(8, 9)}},
+           {script.u8(0), {1, 5}}}},
+         {{"at the call",
+           {},
+           {},
+           {{resident_80081218, halves({8, 9, 16, 1}), colour_base + 32,
+             with({{timers.u8(0), 5}, {entry_0.u32(0), script}})}},
+           {{entry_0.u32(0), script + 2}}},
+          {"the script is read again after the call",
+           {},
+           {resident_80081218, sets({entry_0.u32(0), script + 10})},
+           {resident_80081218},
+           {{entry_0.u32(0), script + 12}}}});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), motion = record(1), source = record(2);
+constexpr Record self = record(0), motion = record(1), record_q = record(2);
 constexpr Address turn_to_point_state = 0x8010EA9C, touches_main_actor = 0x8010BFA8, choose_state = 0x8010C094,
                   resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8, resident_80041768 = 0x80041768,
                   resident_80074590 = 0x80074590, resident_80031220 = 0x80031220;
@@ -14,7 +14,7 @@ const Values set_up{{mem.u32(0x8010914C), {0x8010EAEC, 0x8010EB54, 0x8010EBCC, 0
                     {state, 5},
                     {heading, 0x100},
                     {self.u32(0x38), motion},
-                    {self.u32(0xDC), source},
+                    {self.u32(0xDC), record_q},
                     {mem.s16(0x1F800160), -300},
                     {mem.s16(0x1F800164), 700}};
 
@@ -41,12 +41,12 @@ TEST(StateFive, TurnsToTheFixedPointThenWaitsForItsMotionWord) {
               {touches_main_actor, resident_800782B0, resident_angle_approach, {resident_80041768, self, 12, 6}},
               only({{heading, 0x234}, {sub_state, 1}})},
              {"waits for motion word 10", {{sub_state, 1}, {motion.u16(2), 9}}, {}, {}, only()},
-             {"motion word 10: two resident calls, the second with the source's point",
+             {"motion word 10: two resident calls, the second with the point of the record at +0xDC",
               {{sub_state, 1},
                {motion.u16(2), 10},
-               {source.u16(0x2C), 11},
-               {source.u16(0x30), 22},
-               {source.u16(0x34), 33}},
+               {record_q.u16(0x2C), 11},
+               {record_q.u16(0x30), 22},
+               {record_q.u16(0x34), 33}},
               {},
               {{resident_80074590, 134, 0, 0}, {resident_80031220, 2822, halves({11, 22, 33}), 0}},
               only({sub_state, 2})},
@@ -96,18 +96,18 @@ TEST(StateFive, FacesTheReferencePointThenWaitsForTheMainActor) {
 }
 
 TEST(StateFive, ContactSendsItToStateOne) {
-    const Values met{{self.u8(0), 2}, {state, 1}, {sub_state, 1}, {self.u8(7), 0}};
-    const Calls reacts{
+    const Values contact_values{{self.u8(0), 2}, {state, 1}, {sub_state, 1}, {self.u8(7), 0}};
+    const Calls contact_calls{
         {touches_main_actor, self}, {resident_80041768, self, 3, 4, with({self.u8(0), 2})}, {choose_state, self}};
     play({"stage-j-01", turn_to_point_state, {self}, set_up + Values{{self.u8(7), 9}}, {touches_main_actor, 1}},
          {
-             {"while turning to the fixed point", {sub_state, 0}, {}, reacts, only(met)},
-             {"while waiting", {{sub_state, 4}, {state_timer, 9}}, {}, reacts, only(met)},
+             {"while turning to the fixed point", {sub_state, 0}, {}, contact_calls, only(contact_values)},
+             {"while waiting", {{sub_state, 4}, {state_timer, 9}}, {}, contact_calls, only(contact_values)},
              {"over what the chooser wrote",
               {sub_state, 4},
               {choose_state, sets({{state, 3}, {sub_state, 0}, {next_pattern, 4}})},
-              reacts,
-              only(met + Values{{next_pattern, 4}})},
+              contact_calls,
+              only(contact_values + Values{{next_pattern, 4}})},
          });
 }
 

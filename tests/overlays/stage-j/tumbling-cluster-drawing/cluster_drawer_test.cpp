@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address draw_cluster = 0x80111B68, resident_800318A0 = 0x800318A0, resident_8003F698 = 0x8003F698;
-constexpr Place ot = mem.u32(0x800ED8C8);
-constexpr u32 model_3C = 0x80120100, model_34 = 0x80120200, model_38 = 0x80120300, table = 0x80100000;
+constexpr Place ot_base_ptr = mem.u32(0x800ED8C8);
+constexpr u32 model_3C = 0x80120100, model_34 = 0x80120200, model_38 = 0x80120300, ordering_table = 0x80100000;
 
 /// Every sine and cosine answers 4096, so that a piece's offsets are its own bytes shifted.
 const Answers answers_4096{{math::sin, 4096}, {math::cos, 4096}};
@@ -16,7 +16,7 @@ Values cluster(s16 ring_start) {
             {self.u32(0x34), {model_34, model_38, model_3C}},
             {self.s16(0x48), {100, -200, ring_start}},
             {mem.u32(0x801091C8), 0x04030201},
-            {ot, table}};
+            {ot_base_ptr, ordering_table}};
 }
 
 TEST(TumblingClusterDrawer, PlacesFourteenPiecesOnTheRing) {
@@ -42,7 +42,7 @@ TEST(TumblingClusterDrawer, PlacesFourteenPiecesOnTheRing) {
                         {math::sin, o.age << 4},
                         {resident_800318A0, halves({1000 + o.out, 2000 - o.up, 3000 + o.out}), words({0x04030201}),
                          halves({100 * sign, -200 * sign, ring * sign})},
-                        {resident_8003F698, model, table, 0}};
+                        {resident_8003F698, model, ordering_table, 0}};
     }
     play({"stage-j-01", draw_cluster, {self}, cluster(ring) + pieces, answers_4096},
          {{"the ring", {}, {}, calls, only()}});
@@ -70,7 +70,7 @@ TEST(TumblingClusterDrawer, TheRingsCosineMovesXItsSineZAndThePhasesSineLifts) {
 
 TEST(TumblingClusterDrawer, PassesAZeroModelAddressOn) {
     play({"stage-j-01", draw_cluster, {self}, cluster(0) + Values{{self.u32(0x3C), 0}}, answers_4096},
-         {{"a zero address at +0x3C", {}, {}, {etc, {resident_8003F698, 0, table, 0}, etc}, only()}});
+         {{"a zero address at +0x3C", {}, {}, {etc, {resident_8003F698, 0, ordering_table, 0}, etc}, only()}});
 }
 
 }  // namespace
