@@ -1,13 +1,13 @@
-// Small steps that a state table or the resident program runs on an object: each applies the operand that the
-// installed table entry left in the record, or sets the byte +0x5E, and answers 1 (the 0x800BF841 test answers
-// whether that byte is nonzero).
+// Leaf routines that tables in overlay data or the resident program run on an actor record: each applies the operand
+// that the installed state-table entry left in the record, or sets the byte +0x5E, and answers 1 (the 0x800BF841 test
+// answers whether that byte is nonzero).
 #include "game/game.h"
 #include "game/progress.h"
 
 namespace stage_k::operand_routines {
 namespace {
 
-/// The record as these steps see it: the operand is the second halfword of the state-table entry that
+/// The record as these routines see it: the operand is the second halfword of the state-table entry that
 /// resident_80040D68 installs.
 struct Operated : Actor {
     FIELD(u8, operand_byte, 0x72)  // the low byte of the operand

@@ -10,7 +10,7 @@ namespace {
 
 /// Record800E8008::cam_step.
 struct Step {
-    enum : u8 { setting_up, running };
+    enum : u8 { not_set_up, running };
 };
 
 /// Record800E8008::cam_substep, each a case of the table.
@@ -32,8 +32,10 @@ enum Picture : u8 { first_picture, second_picture };
 
 constexpr int set_up_a0 = 11;  // what the set-up hands resident_8001D71C
 // The sequence keeps its grey level in Record800E8008::cam_key_index, which the camera scripts use for their keys.
-constexpr s16 full_level = 31;  // the grey level counts down from here, 8 steps of grey each
-constexpr u16 pause_frames = 20;
+// The grey level counter is loaded with this. The falling colour's grey is (level × 8) & 0xFF, the rising colour's
+// (0 − level × 8) & 0xFF.
+constexpr s16 start_level = 31;
+constexpr u16 pause_countdown = 20;
 constexpr u32 set_up_colour = 0xFFFFFF;
 // What resident_8007E9C8 is handed beside the grey level: 0 in a1, and in a2 0 at the set-up and 1 in the sub-steps.
 constexpr int grey_a1 = 0, set_up_a2 = 0, sub_step_a2 = 1;
@@ -58,7 +60,7 @@ Answer run_picture_sequence() {
         frame.open();
         camera_record = a0;
         step = camera_record->cam_step();
-        if (step == Step::setting_up) goto set_up;
+        if (step == Step::not_set_up) goto set_up;
         BLOCK(0x8010959C, 2);
         if (step == Step::running) goto run_substep;
         BLOCK(0x801095A4, 2);
@@ -72,7 +74,7 @@ Answer run_picture_sequence() {
         camera_record->cam_substep() = Substep::first_picture_falling;
         camera_record->cam_step() = u8(camera_record->cam_step() + 1);
         CALL(reset_fade_and_sway(), 0x801095E0, 7);
-        camera_record->cam_key_index() = full_level;
+        camera_record->cam_key_index() = start_level;
         CALL(resident_8007E9C8(set_up_colour, grey_a1, set_up_a2), 0x801095FC, 2);
         goto finish;
 
@@ -94,7 +96,7 @@ Answer run_picture_sequence() {
             CALL(cross_fade_step(first_picture), 0x80109678, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80109680, 3);
-            camera_record->cam_key_index() = full_level;
+            camera_record->cam_key_index() = start_level;
             goto next_substep;
         }
         CASE(0x8010968C, 11) {
@@ -111,7 +113,7 @@ Answer run_picture_sequence() {
             BLOCK(0x801096E4, 5);
             camera_record->cam_substep() = u8(camera_record->cam_substep() + 1);
             CALL(reset_fade_and_sway(), 0x801096F8, 3);
-            camera_record->cam_timer() = pause_frames;
+            camera_record->cam_timer() = pause_countdown;
             goto finish;
         }
         CASE(0x80109704, 7) {
@@ -121,7 +123,7 @@ Answer run_picture_sequence() {
                 if (left != 0) goto finish;
             }
             BLOCK(0x80109720, 3);
-            camera_record->cam_key_index() = full_level;
+            camera_record->cam_key_index() = start_level;
             goto next_substep;
         }
         CASE(0x8010972C, 10) {
@@ -136,7 +138,7 @@ Answer run_picture_sequence() {
             CALL(cross_fade_step(second_picture), 0x80109770, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80109778, 3);
-            camera_record->cam_key_index() = full_level;
+            camera_record->cam_key_index() = start_level;
             goto next_substep;
         }
         CASE(0x80109784, 11) {

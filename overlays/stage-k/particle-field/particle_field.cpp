@@ -8,7 +8,7 @@ namespace stage_k::particle_field {
 namespace {
 
 struct ParticleField : Actor {
-    FIELD(s32, drift, 0x50)  // the drift amount: the field moves by ten times it along the heading
+    FIELD(s32, drift, 0x50)  // the drift amount w: with m = 10w, dx = (m × 2 cos) >> 12, dz = (m × 2 sin) >> 12
 };
 
 constexpr Table<u32> sprite_descriptors{0x80109068};  // four, taken by turns
@@ -53,7 +53,7 @@ Call call_80078240() {
     return resident_80078240(dx, dy, dz);
 }
 
-/// a0: the field's actor.
+/// a0: the actor record that supplies the drift.
 Answer draw_particle_field() {
     constexpr Frame frame{80, 0x28, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 
@@ -71,9 +71,9 @@ Answer draw_particle_field() {
         CALL(resident_sin(main_actor->heading()), 0x8010C8A0, 22);
         {
             const s32 drift = self->drift();
-            const s32 distance = (4 * drift + drift) * 2;  // ten times the drift
-            drift_x = mul(distance, s32(cosine) * 2) >> 12;
-            drift_z = mul(distance, s32(v0) * 2) >> 12;
+            const s32 m = (4 * drift + drift) * 2;  // 10 × the drift amount
+            drift_x = mul(m, s32(cosine) * 2) >> 12;
+            drift_z = mul(m, s32(v0) * 2) >> 12;
         }
         centre_x = ref_position->x();
         centre_y = ref_position->y();
@@ -83,7 +83,7 @@ Answer draw_particle_field() {
             JOIN(0x8010C8F8, 39);
             place_particle();
             CALL(call_80078240(), 0x8010C994, 9);
-            parameter_word_90 = u32(v0) >> 3;
+            distance_value = u32(v0) >> 3;
             load_point(point);
             CALL(resident_800317CC(0), 0x8010C9B8, 2);
             if (v0 != 0) goto next_particle;

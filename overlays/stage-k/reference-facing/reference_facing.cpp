@@ -13,13 +13,13 @@ namespace {
 constexpr u8 section_4 = 4, section_5 = 5;
 
 constexpr s32 call_800519E0_a1 = 17;
-constexpr Cell<u32> call_800519E0_a2 = resource_ptr_table[20], own_resource = resource_ptr_table[36];
+constexpr Cell<u32> call_800519E0_a2 = resource_ptr_table[20], copied_resource = resource_ptr_table[36];
 constexpr Address call_800519E0_a3 = 0x801173B0, state_table = 0x8011AC80, table_801163F8 = 0x801163F8;
 constexpr s16 extent_80 = 96, extent_82 = 192, extent_84 = 160, extent_86 = 336;
 constexpr s16 turn_step = 128;
 
-/// The value of the progress byte 0x800BFA55 from which, with area_section 4, the run gate is set.
-constexpr u8 run_gate_from_value = 2;
+/// The value of the progress byte 0x800BFA55 from which, with area_section 4, the byte +0x01 is set.
+constexpr u8 byte_01_from_value = 2;
 /// The values written to 0x800BF80F, 0x800BF839 and 0x800BF83A once the table has run out.
 constexpr u8 end_value_80F = 2, end_value_839 = 3;
 constexpr u16 end_value_83A = 5381;
@@ -44,7 +44,7 @@ Answer turn_toward_reference_body() {
         self = a0;
         if (v0 == 0) goto steps;
         BLOCK(0x8010F26C, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8010F278, 2);
         goto leave;
 
@@ -84,7 +84,7 @@ Answer turn_toward_reference_body() {
         a1 = self->heading();
         CALL(resident_angle_approach(a0, a1, turn_step), 0x8010F318, 5);
         self->heading() = s16(v0);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8010F32C, 2);
         CALL(resident_8004190C(self), 0x8010F334, 2);
         CALL(resident_800518FC(self), 0x8010F33C);
@@ -123,7 +123,7 @@ Answer face_reference() {
         BLOCK(0x8010F3C8, 8);
         self->main_state() = u8(self->main_state() + 1);
         CALL(resident_object_set_state_table(self, state_table, common_table_800A3D18), 0x8010F3E8, 6);
-        self->resource() = own_resource;
+        self->resource() = copied_resource;
         CALL(resident_80041718(self, 0, 0), 0x8010F400, 17);
         self->half_80() = extent_80;
         self->half_82() = extent_82;
@@ -156,9 +156,9 @@ Answer face_reference() {
 
     section_4_frame:
         BLOCK(0x8010F4B0, 5);
-        if (progress_800BFA55 >= run_gate_from_value) {
+        if (progress_800BFA55 >= byte_01_from_value) {
             BLOCK(0x8010F4C4, 1);
-            self->run_gate() = u8(state);
+            self->byte_01() = u8(state);
         }
         JOIN(0x8010F4C8, 4);
         if (self->step_05() != 0) goto per_frame_calls;
@@ -172,7 +172,7 @@ Answer face_reference() {
         self->main_state() = Life::ending;
     per_frame_calls:
         JOIN(0x8010F510, 4);
-        if (self->run_gate() == 0) goto leave;
+        if (self->byte_01() == 0) goto leave;
         BLOCK(0x8010F520, 2);
         CALL(resident_80077E7C(self), 0x8010F528, 2);
         CALL(resident_8004190C(self), 0x8010F530, 2);

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Place operand = self.u16(0x72), byte_5E = self.u8(0x5E), step = self.u8(7);
 constexpr Place byte_841 = mem.u8(0x800BF841), word_850 = mem.u32(0x800BF850);
 
-TEST(OperandSteps, Byte841TakesTheOperandsLowByte) {
+TEST(OperandRoutines, Byte841TakesTheOperandsLowByte) {
     play({"stage-k", 0x8010D460, {self}},
          {
              {"sets", {operand, 0x0107}, {}, {}, only({byte_841, 7}), 1, {{byte_841, 7}}},
@@ -15,7 +15,7 @@ TEST(OperandSteps, Byte841TakesTheOperandsLowByte) {
          });
 }
 
-TEST(OperandSteps, StepByteAddsTheOperandAndWraps) {
+TEST(OperandRoutines, StepByteAddsTheOperandAndWraps) {
     play({"stage-k", 0x8010D474, {self}},
          {
              {"adds", {{step, 3}, {operand, 0xFF05}}, {}, {}, only({step, 8}), 1, {{step, 8}}},
@@ -31,12 +31,12 @@ const Rows counted_bytes{
     {"far", {{operand, 0x100}, {self.u8(0x104), 0x41}}, {}, {}, only({self.u8(0x104), 0x42}), 1},
 };
 
-TEST(OperandSteps, CountsUpTheByteTheOperandNames) {
+TEST(OperandRoutines, CountsUpTheByteTheOperandNames) {
     play({"stage-k", 0x8010DB44, {self}}, counted_bytes);
     play({"stage-k", 0x8010DF90, {self}}, counted_bytes);
 }
 
-TEST(OperandSteps, Byte5ESteps) {
+TEST(OperandRoutines, Byte5EIsSet) {
     play({"stage-k", 0x8010DFB4, {self}}, {{"sets", {byte_5E, 0}, {}, {}, only({byte_5E, 1}), 1, {{byte_5E, 1}}}});
     play({"stage-k", 0x8010DFE0, {self}},
          {
@@ -49,7 +49,7 @@ TEST(OperandSteps, Byte5ESteps) {
          });
 }
 
-TEST(OperandSteps, Word800BF850TakesTheOperandWithItsSign) {
+TEST(OperandRoutines, Word800BF850TakesTheOperandWithItsSign) {
     play({"stage-k", 0x8010E51C, {self}},
          {
              {"negative", {operand, 0xFFFF}, {}, {}, only({word_850, 0xFFFFFFFF}), 1, {{word_850, 0xFFFFFFFF}}},

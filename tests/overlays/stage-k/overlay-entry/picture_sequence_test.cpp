@@ -136,7 +136,7 @@ TEST(StageKPictureSequence, TheWholeSequenceFallsAndRisesTwice) {
     // Set-up, then 40 calls of the first fade, 31 of the rise, 20 of the pause, 40 and 31 again, and the hand-back.
     EXPECT_EQ(calls, 1 + 40 + 31 + 20 + 40 + 31 + 1);
     std::vector<u32> expected{0xFFFFFF};
-    for (int cross_fade_step = 0; cross_fade_step < 2; ++cross_fade_step) {
+    for (int picture = 0; picture < 2; ++picture) {
         for (int n = 31; n >= 0; --n) expected.push_back(grey(8 * n));
         for (int n = 32; n < 40; ++n) expected.push_back(0);
         for (int n = 1; n <= 31; ++n) expected.push_back(grey(8 * n));

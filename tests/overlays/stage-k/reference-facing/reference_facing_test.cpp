@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_80040D68 = 0x80040D68, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8, resident_80041098 = 0x80041098, resident_80077E7C = 0x80077E7C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), flag_byte = self.u8(0x0B),
+constexpr Place byte_01 = self.u8(1), state = self.u8(4), step = self.u8(5), flag_byte = self.u8(0x0B),
                 resource = self.u32(0x3C), heading = self.u16(0x56), byte_70 = self.u8(0x70), extents = self.u16(0x80);
 constexpr Place section = mem.u8(0x800BF871), byte_841 = mem.u8(0x800BF841), byte_800BFA55 = mem.u8(0x800BFA55),
                 byte_A56 = mem.u8(0x800BFA56), byte_A57 = mem.u8(0x800BFA57);
@@ -59,28 +59,28 @@ TEST(StageKReferenceFacing, WithSection4ItRunsTheResidentStepAndWritesTheEndValu
     const Values end_values{{mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF839), 3}, {mem.u16(0x800BF83A), 5381}, {state, 3}};
     play({"stage-k", face_reference, {self}, {{state, 1}, {section, 4}}},
          {
-             {"run gate not set while byte 0x800BFA55 is 1",
+             {"+0x01 not set while byte 0x800BFA55 is 1",
               {byte_800BFA55, 1},
               {},
               {{resident_80041098, self, 0x800BF870}},
               only()},
-             {"run gate set from byte 0x800BFA55 at 2",
+             {"+0x01 set from byte 0x800BFA55 at 2",
               {byte_800BFA55, 2},
               {},
               Calls{{resident_80041098, self}} + per_frame_calls,
-              only({run_gate, 1})},
+              only({byte_01, 1})},
              // The area_section test stands every frame, even after a set-up made in another section.
              {.name = "table ended: the end values are written, the object ends and still makes its calls this frame",
               .given = {{byte_800BFA55, 9}, {byte_70, 255}},
               .calls = Calls{{resident_80041098, self}} + per_frame_calls,
-              .stores = Values{run_gate, 1} + end_values},
-             {"ended with the run gate clear", {byte_70, 255}, {}, {{resident_80041098, self}}, only(end_values)},
+              .stores = Values{byte_01, 1} + end_values},
+             {"ended with +0x01 clear", {byte_70, 255}, {}, {{resident_80041098, self}}, only(end_values)},
              {"a nonzero step skips the table step",
-              {{step, 1}, {run_gate, 1}, {byte_70, 255}},
+              {{step, 1}, {byte_01, 1}, {byte_70, 255}},
               {},
               per_frame_calls,
               only()},
-             {"other sections do nothing", {{section, 3}, {run_gate, 1}}, {}, {}, only()},
+             {"other sections do nothing", {{section, 3}, {byte_01, 1}}, {}, {}, only()},
          });
 }
 
@@ -102,7 +102,7 @@ TEST(StageKReferenceFacing, WithSection5ItTurnsAStepAtATimeAndStepsByItsTriggers
                         {resident_80077E7C, self},
                         {resident_8004190C, self},
                         {resident_800518FC, self}};
-    const Values turned{{heading, 0xF100}, {run_gate, 1}};
+    const Values turned{{heading, 0xF100}, {byte_01, 1}};
     play({"stage-k",
           face_reference,
           {self},
@@ -122,11 +122,11 @@ TEST(StageKReferenceFacing, WithSection5ItTurnsAStepAtATimeAndStepsByItsTriggers
               entered + Calls{{resident_80041718, self, 0, 4}} + turning,
               only(turned + Values{step, 2})},
              {"no step after the last", {{step, 2}, {byte_A57, 1}, {byte_A56, 1}}, {}, entered + turning, only(turned)},
-             {"byte 0x800BF841 set: only the run gate and the resident_80077E7C call",
+             {"byte 0x800BF841 set: only +0x01 and the resident_80077E7C call",
               {{byte_841, 1}, {byte_A56, 1}},
               {},
               entered + Calls{{resident_80077E7C, self}},
-              only({run_gate, 1})},
+              only({byte_01, 1})},
          });
 }
 
