@@ -20,7 +20,7 @@ constexpr u8 value_5F = 0x10;   // in the actor's +0x5F: it selects the y write
 constexpr u32 bit_0x80 = 0x80;  // of resident_8001DC9C's answer: it stores value_2B
 
 /// The stage's contact on the pair and the word at +0xC0; when it answers 2 (the actor set on top) and three gates are
-/// open (progress_800BF80D clear, bit 2 of 0x800BFE56 clear, the actor's y not below the lowest), stores +0x6A.
+/// open (progress_800BF80D clear, bit 0x02 of 0x800BFE56 clear, the actor's y not below the lowest), stores +0x6A.
 Answer meet_then_store_6A() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MainActor> actor{s0};  // X, through the record type that reaches its +0x6A

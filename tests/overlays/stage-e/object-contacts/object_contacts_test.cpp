@@ -17,7 +17,7 @@ TEST(StageEObjectContacts, SetOnTopStoresItsHalfword6A) {
     const Values given{{object.u32(0xC0), anchor}, {actor.s16(0x32), -0x987}};
     play({"stage-e-05", meet_then_store_6A, {actor, object}, given, {meet_at_placement, 2}},
          {
-             // v0 is left as the last test had it: the high half of the flags' address, bit 2, or the value stored.
+             // v0 is left as the last test had it: the high half of the flags' address, bit 0x02, or the value stored.
              {"on top", {}, {}, {{meet_at_placement, actor, object, anchor}}, only({actor.u16(0x6A), 0x8700}), -0x7900},
              {"a y below -0x987", {actor.s16(0x32), -0x988}, {}, {etc}, only(), -0x7900},
              {"beside", {}, {meet_at_placement, 1}, {etc}, only(), s32(0x800C0000)},
