@@ -49,7 +49,7 @@ Answer create_and_turn() {
         // A failed creation publishes 0 too, and tries again on the next run.
     make:
         BLOCK(0x80121710, 3);
-        CALL(look_up_record(self, creation_a1), 0x8012171C, 7);
+        CALL(resident_8006FB0C(self, creation_a1), 0x8012171C, 7);  // creates the partner record, or answers 0
         self->partner() = v0;
         partner_word = v0;
         partner = self->partner();
