@@ -10,7 +10,7 @@ namespace {
 
 /// The partner record, as these steps move it.
 struct Partner : Actor {
-    FIELD(u16, lowered, 0x50)  // what lower_step takes down
+    FIELD(u16, half_50, 0x50)  // what lower_step takes down
     FIELD(u8, byte_5F, 0x5F)   // bit 0 set when it is created
     FIELD(u16, half_60, 0x60)  // this and the next are given when it is created
     FIELD(u16, half_62, 0x62)
@@ -111,7 +111,7 @@ Answer lower_step() {
 
     ROUTINE(0x801216C0, 8) {
         partner = self->partner();
-        partner->lowered() = u16(partner->lowered() - lowering_step);
+        partner->half_50() = u16(partner->half_50() - lowering_step);
         return ret(1);
     }
 }
