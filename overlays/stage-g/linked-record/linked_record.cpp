@@ -15,7 +15,7 @@ constexpr u8 found_mark = 0x01, found_byte_5E = 2;
 constexpr s16 spot_x = 8900, spot_y = -2800, spot_z = 7870;
 
 /// Places the linked record at the spot, 1 when there is one and 0 when not. The placement is a body of its own,
-/// reached by a jump out with its state value already in v0; it answers with that value.
+/// reached by a jump out with the value for +5 already in v0; it answers with that value.
 Answer place() {
     constexpr Ref<LinkedRecord> linked{a0};
 
@@ -29,7 +29,7 @@ Answer place() {
     placement:
         BLOCK(0x801221C4, 10);
         v1 = v0;
-        linked->state() = u8(v1);
+        linked->byte_05() = u8(v1);
         linked->x() = spot_x;
         linked->y() = spot_y;
         linked->half_60() = 0;

@@ -10,7 +10,7 @@ namespace {
 
 /// The partner record, as these steps move it.
 struct Partner : Actor {
-    FIELD(u16, lowered, 0x50)  // what lower_step takes down
+    FIELD(u16, half_50, 0x50)  // what lower_step takes down
     FIELD(u8, byte_5F, 0x5F)   // bit 0 set when it is created
     FIELD(u16, half_60, 0x60)  // this and the next are given when it is created
     FIELD(u16, half_62, 0x62)
@@ -49,7 +49,7 @@ Answer create_and_turn() {
         // A failed creation publishes 0 too, and tries again on the next run.
     make:
         BLOCK(0x80121710, 3);
-        CALL(look_up_record(self, creation_a1), 0x8012171C, 7);
+        CALL(resident_8006FB0C(self, creation_a1), 0x8012171C, 7);  // creates the partner record, or answers 0
         self->partner() = v0;
         partner_word = v0;
         partner = self->partner();
@@ -111,7 +111,7 @@ Answer lower_step() {
 
     ROUTINE(0x801216C0, 8) {
         partner = self->partner();
-        partner->lowered() = u16(partner->lowered() - lowering_step);
+        partner->half_50() = u16(partner->half_50() - lowering_step);
         return ret(1);
     }
 }

@@ -1,7 +1,7 @@
-// An object that keeps two resident effects running and sets their levels each frame from the reference position: the
-// first grows as the position's y falls below -2700, the second falls with the distance from a fixed
-// point while progress_800BF816 and progress_800BF817 call for it, split into its two levels by the direction to that
-// point.
+// An object that keeps two resident effects running and sets their levels each frame from the reference position:
+// effect 131's two levels grow as its y falls below -2700; effect 129's level falls with the distance from a fixed
+// point while progress_800BF816 and progress_800BF817 call for it, and resident_80074A60 combines it with a direction
+// from resident_atan2 into two levels.
 #include "game/game.h"
 
 namespace {
@@ -10,7 +10,7 @@ enum Effect : s32 { effect_131 = 131, effect_129 = 129 };
 constexpr s32 call_800752B4_a0 = 2, restart_call_a2 = -127;
 constexpr s32 no_handle = -1;
 
-constexpr s32 level_a_start = 2700;         // below y = -2700 effect 131's level A rises, 15 levels for each 512 units
+constexpr s32 level_a_start = 2700;         // level A = (15 x h) >> 9, h = -y - 2700
 constexpr int effect_b_enabling_value = 7;  // of progress_800BF817
 constexpr s32 point_x = 8926, point_y = -1668, point_z = 9925;
 constexpr s32 near_distance = 700, near_level = 96, far_level = 15;
@@ -26,7 +26,7 @@ constexpr Ref<Actor> self{s0};
 Answer keep_effects_running() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int main_state{v1}, below_two{v0}, one{s1}, call_base{s3};
-    constexpr Int level_a{a1}, levels{v1}, call_value{a0};
+    constexpr Int level_a{a1}, pair_b{v1}, v{v1}, call_value{a0};
     constexpr Var<s16> dx{s2}, dz{s1};
     constexpr Int level_b{s2};  // takes the x difference's register once that is handed on
 
@@ -87,7 +87,7 @@ Answer keep_effects_running() {
 
     effect_b_levels:
         BLOCK(0x801134AC, 5);
-        levels = 0;
+        pair_b = 0;
         if (!progress_800BF816) goto set_levels_b;
         BLOCK(0x801134C0, 5);
         if (progress_800BF817 != effect_b_enabling_value) goto set_levels_b;
@@ -97,14 +97,14 @@ Answer keep_effects_running() {
         dz = point_z - u16(ref_position->z());
         CALL(distance_3d(dx, a1, dz), 0x8011352C, 3);
         v0 = s32(v0) - near_distance;
-        levels = s32(v0) >> 5;  // beyond the near distance the level falls by one for each 32 units
+        v = s32(v0) >> 5;  // v = (d - 700) >> 5, or 0 when d - 700 is negative
         if (s32(v0) < 0) {
             BLOCK(0x80113538, 1);
-            levels = 0;
+            v = 0;
         }
         JOIN(0x8011353C, 6);
         a1 = dx;
-        level_b = near_level - s32(levels);
+        level_b = near_level - s32(v);
         if (s32(level_b) >= far_level) goto call_80074A60;
         BLOCK(0x80113554, 1);
         level_b = far_level;
@@ -112,13 +112,13 @@ Answer keep_effects_running() {
         JOIN(0x80113558, 2);
         CALL(resident_atan2(dz, a1), 0x80113560, 3);
         CALL(resident_80074A60(level_b, v0), 0x8011356C, 6);
-        levels = v0;
+        pair_b = v0;
         if (object_gate_byte != halving_gate) goto set_levels_b;
         BLOCK(0x80113584, 4);
-        levels = u32(levels) >> 1 & halved_levels_mask;
+        pair_b = u32(pair_b) >> 1 & halved_levels_mask;
     set_levels_b:
         JOIN(0x80113594, 5);
-        CALL(resident_8007496C(effect_handle_b, u32(levels) >> 16, u32(levels) & 0xFFFF), 0x801135A8, 2);
+        CALL(resident_8007496C(effect_handle_b, u32(pair_b) >> 16, u32(pair_b) & 0xFFFF), 0x801135A8, 2);
         if (v0 != 0) goto call_80074A38_b;
         BLOCK(0x801135B0, 3);
         CALL(resident_80074590(effect_129, 0, restart_call_a2), 0x801135BC, 2);

@@ -40,7 +40,7 @@ TEST(PositionalEffect, LifeCycle) {
          {
              {"released", {main_state, 2}, {}, {{resident_8007ADD0, self}}, only()},
              {"released at 3", {main_state, 3}, {}, {{resident_8007ADD0, self}}, only()},
-             {"idle", {main_state, 4}, {}, {}, only()},
+             {"nothing at 4", {main_state, 4}, {}, {}, only()},
              {"far beyond", {main_state, 255}, {}, {}, only()},
          });
 }
@@ -80,7 +80,7 @@ TEST(PositionalEffect, LevelA) {
 }
 
 TEST(PositionalEffect, PairB) {
-    // At the point's x and z, with the length and the direction answered.
+    // At the point's x and z, with the distance and the direction answered.
     const Values pair_b_given = Values{running}
                                 + Values{{progress_800BF816, 1},
                                          {progress_800BF817, 7},
