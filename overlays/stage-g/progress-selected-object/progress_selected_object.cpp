@@ -22,8 +22,8 @@ constexpr u8 kind_active_3 = 3, kind_active_9 = 9;  // the kind/active byte into
 constexpr s16 countdown_armed = 16;                 // +0x40 in step 1
 constexpr s16 set_up_heading = 0x0C00;
 
-constexpr Table<u32> table_cases{0x80109750};
-constexpr u32 table_case_count = 6;
+constexpr Table<u32> jump_table{0x80109750};
+constexpr u32 jump_table_words = 6;
 constexpr Address table_8012B430 = 0x8012B430, table_8012B450 = 0x8012B450, table_8012B460 = 0x8012B460,
                   table_8012B470 = 0x8012B470;
 
@@ -74,9 +74,9 @@ Answer handler_body() {
         if (u32(step) >= 2) goto later_steps;
         BLOCK(0x8011F7BC, 7);
         choice = jump_table_choice;
-        if (u32(choice - 1) >= table_case_count) goto at_0x8011F85C;  // any other choice takes the default step
+        if (u32(choice - 1) >= jump_table_words) goto at_0x8011F85C;  // any other choice takes the default step
         BLOCK(0x8011F7D8, 6);
-        word = table_cases[choice - 1];
+        word = jump_table[choice - 1];
         JUMP(word)
         CASE(0x8011F80C, 7) {
             bits = progress_800BFA01;

@@ -1,6 +1,7 @@
-// The spawn-and-wait type: the object starts a companion record at its own place, starts its state (153, 5), waits 13
-// runs, sets its parent's byte +0x2B, waits 3 runs more and goes back to type 0 with the state (2, 6). Its byte +0x146
-// carries the phase (1, 2, 0); the companion's behaviour routine follows byte +0x146 of main_actor.
+// The spawn-and-wait type: the object asks the resident program for a companion record and places it at its own
+// position, starts its state (153, 5), waits 13 runs, sets its parent's byte +0x2B, waits 3 runs more and goes back to
+// type 0 with the state (2, 6). Its byte +0x146 carries the phase (1, 2, 0); the companion's behaviour routine follows
+// byte +0x146 of main_actor.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 

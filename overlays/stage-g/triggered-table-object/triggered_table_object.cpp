@@ -1,4 +1,4 @@
-// An object of stage G that waits, while resident_8007778C passes it, for its trigger byte, then installs
+// An object of stage G that waits until resident_8007778C answers nonzero and its trigger byte is set, then installs
 // the state table at 0x800A3CD0 and a second table one after the other before it waits again. Once progress byte
 // 0x800BFA03 reads 3 or more the object ends.
 #include "game/compare_tree.h"

@@ -16,7 +16,7 @@ constexpr Routine cover_triangle{0x80124138};
 
 constexpr Ref<CellList> list{s3};
 
-/// The first side turns by the constant, the second by the stored half angle.
+/// The first far corner turns by the constant, the second by the stored half angle.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s3, s2, s0, s1, ra, s4};
     constexpr Int angle{s4}, tilt_sine{s1}, pull_back_x{s0}, sine{v0}, cosine{v0};

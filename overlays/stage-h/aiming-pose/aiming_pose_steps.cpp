@@ -66,8 +66,7 @@ Answer send_code() {
     }
 }
 
-/// Spawns a record through spawn_stage_object, with the pose index and the facing flag as its flag byte and the level
-/// as its variant.
+/// Spawns a record through spawn_stage_object, with a1 = the pose index OR the facing flag and a2 = the level.
 Answer spawn_in_pose() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StateActor> self{a0};

@@ -11,7 +11,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), kind_active = self.u8(0), byte_01 = self.u8(1),
                 flag_byte = self.u8(0x2B), marker = self.u8(0x70), countdown = self.u16(0x40),
                 progress_800BF9F9 = mem.u8(0x800BF9F9), progress_800BFA01 = mem.u8(0x800BFA01),
-                gate = mem.u8(0x1F800137), cases = mem.u32(0x80109750);
+                gate = mem.u8(0x1F800137), jump_table = mem.u32(0x80109750);
 
 TEST(ProgressSelectedObject, DriverSetsUpRunsAndCallsResident8007A624) {
     play({"stage-g-01", 0x8011F8E0, {self}, {{life, 1}}},
@@ -38,7 +38,7 @@ TEST(ProgressSelectedObject, WaitsForTheFlagAndHandsTheChosenTable) {
     play({"stage-g-01",
           0x8011F6EC,
           {self},
-          {{cases, {0x8011F80C, 0x8011F84C, 0x8011F85C, 0x8011F80C, 0x8011F84C, 0x8011F85C}}}},
+          {{jump_table, {0x8011F80C, 0x8011F84C, 0x8011F85C, 0x8011F80C, 0x8011F84C, 0x8011F85C}}}},
          {
              {"resident_8007778C answers 0, nothing else",
               {flag_byte, 3},
@@ -98,7 +98,7 @@ TEST(ProgressSelectedObject, WaitsForTheFlagAndHandsTheChosenTable) {
                {resident_8004190C, self}},
               only({{byte_01, 1}, {marker, 2}, {sub, 1}})},
              {"outside 1 to 6 the default, the table unread",
-              {{state, 1}, {marker, 255}, {progress_800BF9F9, 7}, {cases, 0}},
+              {{state, 1}, {marker, 255}, {progress_800BF9F9, 7}, {jump_table, 0}},
               {},
               {{resident_80077E7C, self},
                {resident_80040D68, self, 0x8012B470},
@@ -106,7 +106,7 @@ TEST(ProgressSelectedObject, WaitsForTheFlagAndHandsTheChosenTable) {
                {resident_8004190C, self}},
               only({{byte_01, 1}, {marker, 2}, {sub, 1}})},
              {"and for 0",
-              {{state, 1}, {marker, 255}, {progress_800BF9F9, 0}, {cases, 0}},
+              {{state, 1}, {marker, 255}, {progress_800BF9F9, 0}, {jump_table, 0}},
               {},
               {{resident_80077E7C, self},
                {resident_80040D68, self, 0x8012B470},

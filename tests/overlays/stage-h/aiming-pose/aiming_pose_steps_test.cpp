@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), e4_record = record(1);
+constexpr Record self = record(0), word_E4 = record(1);
 constexpr Address take_level = 0x80112CB4, choose_pose = 0x80112BE8, send_code = 0x80112B80, spawn_in_pose = 0x80112CE0,
                   resident_80051B04 = 0x80051B04, spawn_stage_object = 0x8010DD30, resident_atan2 = 0x80085690,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80;
@@ -46,19 +46,19 @@ TEST(AimingPoseSteps, ThePitchPicksThePose) {
 }
 
 TEST(AimingPoseSteps, TheProgressValuePicksTheCode) {
-    const Values scene{{self.u32(0xE4), e4_record}, {level, 6}, {last_code, 1}};
+    const Values scene{{self.u32(0xE4), word_E4}, {level, 6}, {last_code, 1}};
     play({"stage-h-01", send_code, {self, 0}, scene},
          {
-             {"n = 0 gives code 9", {}, {}, {{resident_80051B04, e4_record, 18, 9}}, only({last_code, 9})},
-             {"n = 1", {a1, 1}, {}, {{resident_80051B04, e4_record, 18, 19}}, only({last_code, 19})},
-             {"n = 3 goes by the level", {a1, 3}, {}, {{resident_80051B04, e4_record, 18, 21}}, only({last_code, 21})},
+             {"n = 0 gives code 9", {}, {}, {{resident_80051B04, word_E4, 18, 9}}, only({last_code, 9})},
+             {"n = 1", {a1, 1}, {}, {{resident_80051B04, word_E4, 18, 19}}, only({last_code, 19})},
+             {"n = 3 goes by the level", {a1, 3}, {}, {{resident_80051B04, word_E4, 18, 21}}, only({last_code, 21})},
              {"the code last sent is not sent again", {{a1, 3}, {last_code, 21}}, {}, {}, only()},
              {"a negative code matches its half", {{a1, -30}, {last_code, -12}}, {}, {}, only()},
              // The half read back is sign-extended, so a code from 0x8000 on never matches what it stored.
              {"a code from 0x8000 on is sent every time",
               {{a1, 0x8000 - 18}, {last_code, -0x8000}},
               {},
-              {{resident_80051B04, e4_record, 18, 0x8000}},
+              {{resident_80051B04, word_E4, 18, 0x8000}},
               only({last_code, -0x8000})},
          });
 }
