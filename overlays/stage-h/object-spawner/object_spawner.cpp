@@ -6,8 +6,8 @@
 namespace stage_h::object_spawner {
 namespace {
 
-struct SpawnedObject : Actor {
-    FIELD(u8, flag_byte, 0x46)  // the caller's flag bits
+struct ChildRecord : Actor {
+    FIELD(u8, flag_byte, 0x46)  // the caller's flag byte
 };
 
 constexpr Table<Routine> spawn_routine_table{0x8011A9F8};
@@ -19,7 +19,7 @@ constexpr s32 alloc_a0 = 3, alloc_a1 = 2;
 Answer spawn_stage_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> parent{s0};
-    constexpr Ref<SpawnedObject> child{a0};
+    constexpr Ref<ChildRecord> child{a0};
     constexpr Int flag_byte{s1}, variant{s2};
 
     STORES(0x8010DD34, 0x8010DD3C, 0x8010DD44, 0x8010DD54, 0x8010DD74, 0x8010DD80, 0x8010DD88, 0x8010DD8C, 0x8010DD90,

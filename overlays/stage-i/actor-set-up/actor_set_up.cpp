@@ -14,7 +14,7 @@ constexpr u16 byte_871_4_view_offset = 0x320;  // view_y_offset while progress_8
 constexpr u16 from_4_value_15E = 0x3C00;       // +0x15E, on the branch for 4 and above
 /// object_gate_byte, the state byte and, above 4, progress_800BFA53, all from the one register.
 constexpr u8 value_2 = 2;
-constexpr int resident_state = 2;
+constexpr int object_state = 2;
 constexpr s32 raise = 70;
 
 /// Spawners of stage I: one that ignores its argument, and the carrier's (actor).
@@ -62,7 +62,7 @@ Answer set_up() {
         handed->behaviour() = Routine{u32(value)};
     change_state:
         JOIN(0x8010F5B4, 4);
-        CALL(resident_object_change_state(self, resident_state, 0), 0x8010F5C4, 2);
+        CALL(resident_object_change_state(self, object_state, 0), 0x8010F5C4, 2);
         a0 = s0;
         goto call_80057DC0;
 
@@ -88,7 +88,7 @@ Answer set_up() {
         progress_800BFA53 = a1;
     companion:
         JOIN(0x8010F5FC, 4);
-        self->top_speed() = from_4_value_15E;
+        self->target_speed() = from_4_value_15E;
         CALL(spawn_carrier(self), 0x8010F60C, 6);
         self->parent() = Ptr<Actor>{u32(v0)};
         value = value_2;

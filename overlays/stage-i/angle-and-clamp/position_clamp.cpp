@@ -1,4 +1,4 @@
-// Keeps a point inside a square of the ground plane: the x and z integer halves of a 16.16 position are held between
+// Keeps a position inside a square of the ground plane: the x and z integer halves of a 16.16 position are held between
 // two bounds that a margin narrows. The bounds are tested with the margin's low half as signed, and stored from the
 // whole register, so a margin that crosses the bounds still gives the low bound first.
 #include "game/game.h"
@@ -10,13 +10,13 @@ namespace {
 constexpr s32 square_low = 0x16A8, square_high = 0x6658;
 
 /// The integer halves of a 16.16 vector that the clamp reads and writes.
-struct SquarePoint : Record {
+struct PositionVector : Record {
     FIELD(s16, x, 0x02)
     FIELD(s16, z, 0x0A)
 };
 
 Answer position_clamp_body() {
-    constexpr Ref<SquarePoint> point{a0};
+    constexpr Ref<PositionVector> vector{a0};
     constexpr Int margin{t0}, signed_margin{v1}, value{v0};
     // What crosses into the second half: z and the high bound, kept in the argument registers.
     constexpr Int z{a1}, high{a2};
@@ -24,7 +24,7 @@ Answer position_clamp_body() {
     ROUTINE(0x8010F7B0, 7) {
         margin = a1;
         signed_margin = s16(a1);
-        value = point->x();
+        value = vector->x();
         if (value >= signed_margin + square_low) goto x_not_low;
         BLOCK(0x8010F7CC, 2);
         value = margin + square_low;
@@ -35,21 +35,21 @@ Answer position_clamp_body() {
         value = square_high - margin;
     store_x:
         BLOCK(0x8010F7E8, 1);
-        point->x() = value;
+        vector->x() = value;
     x_done:
         JOIN(0x8010F7EC, 7);
-        z = point->z();
+        z = vector->z();
         high = square_high;
         if (z >= signed_margin + square_low) goto z_not_low;
         BLOCK(0x8010F808, 3);
-        point->z() = margin + square_low;
+        vector->z() = margin + square_low;
         return ret();
     z_not_low:
         BLOCK(0x8010F814, 4);
         value = high - margin;
         if (high - signed_margin >= z) goto z_done;
         BLOCK(0x8010F824, 1);
-        point->z() = value;
+        vector->z() = value;
     z_done:
         JOIN(0x8010F828, 2);
         return ret();

@@ -32,7 +32,7 @@ void note_facing_target(u16 code, Ptr<PartnerRecord> object, u8 mark) {
 Answer meet_kind_8() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> actor{s2};
-    constexpr Ref<PartnerRecord> object{s1};
+    constexpr Ref<PartnerRecord> object{s1};  // object B
     constexpr Int angle{s0}, turn{v0};
 
     ROUTINE(0x801097DC, 10) {
@@ -86,7 +86,7 @@ Answer meet_kind_8() {
 Answer meet_kind_75() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> actor{s2};
-    constexpr Ref<PartnerRecord> object{s1};
+    constexpr Ref<PartnerRecord> object{s1};  // object B
     constexpr Int angle{s0}, turn{v0};
 
     ROUTINE(0x8010996C, 10) {
@@ -131,8 +131,8 @@ Answer meet_kind_75() {
 Answer meet_kinds_14_and_15() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> actor{s2};
-    constexpr Ref<PartnerRecord> object{s1};
-    constexpr Int x_push{s0}, angle{v1}, turn{v0};
+    constexpr Ref<PartnerRecord> object{s1};  // object B: PartnerRecord is the shared type that reaches its mark +0x2B
+    constexpr Int x{s0}, angle{v1}, turn{v0};
     constexpr Var<u16> code{v0};
 
     ROUTINE(0x80109AC8, 10) {
@@ -145,9 +145,9 @@ Answer meet_kinds_14_and_15() {
         // The whole word, not its angle: the turn functions take it as it stands.
         CALL(resident_cos(contact_angle + half_turn), 0x80109B04, 11);
         a0 = contact_angle + half_turn;
-        x_push = along_reach(actor, object, v0);
+        x = along_reach(actor, object, v0);
         CALL(resident_sin(a0), 0x80109B30, 14);
-        place_beside(actor, object, x_push, along_reach(actor, object, v0));
+        place_beside(actor, object, x, along_reach(actor, object, v0));
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80109B68, 9);
         angle = contact_heading();

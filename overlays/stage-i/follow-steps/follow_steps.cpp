@@ -35,11 +35,11 @@ constexpr s32 factor_2 = 2, factor_1 = 1;  // the angle stepper's step factors
 Answer turn_by_reference_speed() {
     constexpr Ref<Follower> self{a0};
     constexpr Ref<Reference> reference{a1};
-    constexpr Int start{a3}, gap{a2}, speed_part{v1}, rate{v0};
+    constexpr Int start{a3}, difference{a2}, speed_part{v1}, rate{v0};
 
     ROUTINE(0x8010B54C, 8) {
         start = self->follow_angle();
-        gap = s32(u32(u16(reference->heading()) - start) << 20) >> 8;  // the gap, -2048..2047, times 4096
+        difference = s32(u32(u16(reference->heading()) - start) << 20) >> 8;  // -2048..2047, times 4096
         speed_part = reference->speed();
         if (u16(speed_part) == 0) goto leave;
         BLOCK(0x8010B56C, 6);
@@ -48,7 +48,7 @@ Answer turn_by_reference_speed() {
         RUN(0x8010B584, 0x8010B59C, checked_divide(rate, speed_part));
         JOIN(0x8010B5A0, 6);
         rate = quotient();
-        RUN(0x8010B5B8, 0x8010B5D0, checked_divide(gap, rate));
+        RUN(0x8010B5B8, 0x8010B5D0, checked_divide(difference, rate));
         JOIN(0x8010B5D4, 4);
         self->follow_angle() = start + quotient();
     leave:
@@ -88,7 +88,7 @@ Answer close_on_target() {
         if (u32((difference + snap_range) & 0xFFFF) > 2 * snap_range) goto move;
         BLOCK(0x8010B694, 5);
         followed_integer_half = target;
-        self->arrived() |= Byte66::bit_1;
+        self->flags_66() |= Byte66::bit_1;
         goto finish;
     move:
         BLOCK(0x8010B6A8, 5);

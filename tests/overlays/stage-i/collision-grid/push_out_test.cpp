@@ -183,7 +183,7 @@ TEST(FloorProbe, AnswersWhetherTheFloorInItsWindowPushes) {
               {},
               {{ground_height, 0}, {probe_y, fixed(-20)}},
               1},
-             {"every flag counts, and a floor that doesn't push keeps the height word",
+             {"every polygon counts whatever its flags, and a floor without push_out keeps ground_height",
               plane(0, 0x8000, 0) + plane(1, 0x0800, -20),
               {},
               {},

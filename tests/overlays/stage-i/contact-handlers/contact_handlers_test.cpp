@@ -5,10 +5,11 @@ namespace {
 
 constexpr Record self = record(0), object = record(1);
 constexpr Address resident_8002300C = 0x8002300C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
-constexpr Place x = self.u16(0x2E), z = self.u16(0x36), flag_word = self.u16(0x17E), mark = self.u8(0x61),
+constexpr Place x = self.u16(0x2E), z = self.u16(0x36), flag_word = self.u16(0x17E), byte_61 = self.u8(0x61),
                 flags = object.u8(0), kind = object.u8(2), zone_mark = object.u8(0x29), object_mark = object.u8(0x2B),
                 facing_target_code = mem.u16(0x1F80018E), facing_target_ptr = mem.u32(0x1F800184),
-                angle = mem.u16(0x1F80018C), gate = mem.u8(0x1F800137), facing_target_mark = mem.u8(0x800BF840);
+                facing_target_angle = mem.u16(0x1F80018C), object_gate_byte = mem.u8(0x1F800137),
+                facing_target_mark = mem.u8(0x800BF840);
 constexpr const char* holders[] = {"stage-i-01", "stage-i-02", "stage-i-08"};
 
 /// A contact in direction `direction` from the actor, `distance` apart.
@@ -41,7 +42,7 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                              {z, 500}}},
                  {"bit 15 of +0x17E: no facing", {flag_word, 0x8000}, {}, {etc}, only(pushed_out)},
                  {"bit 9 of +0x17E is no bar", {flag_word, 0x200}, {}, {etc}, only({facing_target_0x1400, pushed_out})},
-                 {"object_gate_byte set", {gate, 1}, {}, {etc}, only(pushed_out)},
+                 {"object_gate_byte set", {object_gate_byte, 1}, {}, {etc}, only(pushed_out)},
                  {"512 either way is ahead", {}, touching(512), {etc}, {facing_target_code, 0x1400}},
                  {"-512, with a heading above 12 bits",
                   {self.u16(0x56), 0x1000},
@@ -59,7 +60,8 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                   touching(0, 31),
                   {{resident_8002300C, self, object, 170}},
                   only(facing_target_0x1400)},
-                 // A zone is never faced and never pushed against: only marked while the contact lies within its reach.
+                 // A zone is never faced and never pushed against: only marked while the contact distance is within its
+                 // radius.
                  {"zone within its radius",
                   {flags, 2},
                   touching(0, 20),
@@ -87,7 +89,7 @@ TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
              {"bit 9 of +0x17E: no facing", {flag_word, 0x200}, {}, {etc}, only(pushed_out)},
              {"bit 15 of +0x17E is no bar", {flag_word, 0x8000}, {}, {etc}, only({facing_target_0x1200, pushed_out})},
              {"bit 1 of the object: no facing, still pushed", {flags, 2}, {}, {etc}, only(pushed_out)},
-             {"object_gate_byte set", {gate, 1}, {}, {etc}, only(pushed_out)},
+             {"object_gate_byte set", {object_gate_byte, 1}, {}, {etc}, only(pushed_out)},
              {"513 is not ahead", {}, touching(513), {etc}, {facing_target_code, 0}},
              {"512 past the heading", {self.u16(0x56), 1000}, touching(1512), {etc}, {facing_target_code, 0x1200}},
              {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {facing_target_code, 0}},
@@ -109,11 +111,11 @@ TEST(StageIContactHandlers, KindsFourteenAndFifteenAreSetOntoTheCircleAndMarkedW
               {},
               {},
               {{resident_8002300C, self, object, 20}, {resident_cos, 0x800}, {resident_sin, 0x800}},
-              only({noted, pushed_out, {angle, 0}})},
+              only({noted, pushed_out, {facing_target_angle, 0}})},
              {.name = "the snap before the facing step",
               .stores = {{x, 970},
                          {z, 500},
-                         {angle, 0},
+                         {facing_target_angle, 0},
                          {facing_target_code, 0x4800},
                          {facing_target_ptr, object},
                          {object_mark, 1},
@@ -121,17 +123,17 @@ TEST(StageIContactHandlers, KindsFourteenAndFifteenAreSetOntoTheCircleAndMarkedW
              {"kind 14", {kind, 14}, {}, {etc}, {facing_target_code, 0x4400}},
              {"at any distance", {}, touching(0, 1000), {etc}, {noted, pushed_out}},
              {"+0x61 at 128: no mark",
-              {mark, 128},
+              {byte_61, 128},
               {},
               {etc},
               only({{facing_target_code, 0x4800}, {facing_target_ptr, object}, {object_mark, 1}, pushed_out})},
-             {"object_gate_byte set: only set onto the circle", {gate, 1}, {}, {etc}, only(pushed_out)},
+             {"object_gate_byte set: only set onto the circle", {object_gate_byte, 1}, {}, {etc}, only(pushed_out)},
              {"1024 either way is ahead", {}, touching(3072), {etc}, {facing_target_code, 0x4800}},
              {"1025 is not, but the angle is kept",
               {},
               touching(1025),
               {etc},
-              only({{angle, 1025}, {x, any}, {z, any}})},
+              only({{facing_target_angle, 1025}, {x, any}, {z, any}})},
              {"1024 past the heading", {self.u16(0x56), 1000}, touching(2024), {etc}, {facing_target_code, 0x4800}},
              {"1025 past the heading", {self.u16(0x56), 1000}, touching(2025), {etc}, {facing_target_code, 0}},
              // The placing takes the whole word; the facing only its 12 bits.
@@ -139,7 +141,7 @@ TEST(StageIContactHandlers, KindsFourteenAndFifteenAreSetOntoTheCircleAndMarkedW
               {},
               touching(0x10000),
               {resident_8002300C, {resident_cos, 0x10800}, {resident_sin, 0x10800}},
-              {{angle, 0}, {facing_target_code, 0x4800}}},
+              {{facing_target_angle, 0}, {facing_target_code, 0x4800}}},
          });
 }
 

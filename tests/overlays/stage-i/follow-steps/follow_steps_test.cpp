@@ -10,21 +10,21 @@ constexpr Address resident_sin = 0x80083E80, approach_angle = 0x8010A828;
 constexpr Place angle = self.u16(0x52), heading = reference.u16(0x56), speed = reference.s16(0x44),
                 divisor = reference.s16(0x15E), byte_17A = reference.u8(0x17A);
 
-TEST(TurnByReferenceSpeed, StepsByTheGapTimesTheSpeedOverTheDivisor) {
-    // Speed 8 gives 1 and divisor 1 gives 4096: the step is the gap itself, the short way round.
+TEST(TurnByReferenceSpeed, StepsByTheDifferenceTimesTheSpeedOverTheDivisor) {
+    // Speed 8 gives 1 and divisor 1 gives 4096: the step is the difference itself, the short way round.
     play({"stage-i-01", turn_by_reference_speed, {self, reference}, {{speed, 8}, {divisor, 1}}},
          {
              {"back across zero", {{angle, 0x010}, {heading, 0xFF0}}, {}, {}, only({angle, 0xFFF0})},
              {"on across zero", {{angle, 0xFF0}, {heading, 0x010}}, {}, {}, only({angle, 0x1010})},
              {"a reference at speed 0", {{angle, 0x100}, {heading, 0x200}, {speed, 0}}, {}, {}, only()},
              {"backward at speed -8", {{angle, 0x100}, {heading, 0x110}, {speed, -8}}, {}, {}, only({angle, 0xF0})},
-             // A speed below 8 divides by zero: the quotient is -1, so the step is the gap reversed.
+             // A speed below 8 divides by zero: the quotient is -1, so the step is the difference reversed.
              {"a speed of 7",
               {{angle, 0x100}, {heading, 0x101}, {speed, 7}, {divisor, 0}},
               {},
               {},
               only({angle, 0xF100})},
-             // A zero divisor at speed 16 divides the gap by zero: equal angles step back by one.
+             // A zero divisor at speed 16 divides the difference by zero: equal angles step back by one.
              {"no divisor", {{angle, 0x100}, {heading, 0x100}, {speed, 16}, {divisor, 0}}, {}, {}, only({angle, 0xFF})},
              // The speed is tested, then read again for the divisor.
              {.name = "the order of its reads",
@@ -35,33 +35,37 @@ TEST(TurnByReferenceSpeed, StepsByTheGapTimesTheSpeedOverTheDivisor) {
 
 TEST(CloseOnTarget, MovesAnEighthOfTheWayOrSnaps) {
     constexpr Place mode = self.u8(0x64), flags = self.u8(0x66), target = self.u16(0x0E), amplitude = self.s16(0x6C);
-    constexpr Place value_y = mem.u16(0x1F8000D6), fine_y = mem.s32(0x1F8000D4);
+    constexpr Place followed_integer_half = mem.u16(0x1F8000D6), followed_value = mem.s32(0x1F8000D4);
     const Values mode_1{{mode, 1}, {amplitude, 200}, {self.s16(0x0A), 0x321}, {flags, 0x41}};
     // sin 0.5 of amplitude 200 is a term of -100 (logically shifted, only its low half counts); base 1000: 900.
     play({"stage-i-01", close_on_target, {self, 1000}, mode_1, {resident_sin, 2048}},
          {
              {"ten above",
-              {fine_y, 910 << 16},
+              {followed_value, 910 << 16},
               {},
               {{resident_sin, 0x321}},
-              only({{target, 900}, {value_y, 900}, {flags, 0x43}})},
+              only({{target, 900}, {followed_integer_half, 900}, {flags, 0x43}})},
              {"ten below",
-              {fine_y, 890 << 16},
+              {followed_value, 890 << 16},
               {},
               {resident_sin},
-              only({{target, 900}, {value_y, 900}, {flags, 0x43}})},
+              only({{target, 900}, {followed_integer_half, 900}, {flags, 0x43}})},
              {"eleven above",
-              {fine_y, 911 << 16},
+              {followed_value, 911 << 16},
               {},
               {resident_sin},
-              only({{target, 900}, {fine_y, (911 << 16) - 11 * 8192}})},
-             {"far below", {fine_y, 0x1234}, {}, {resident_sin}, only({{target, 900}, {fine_y, 0x1234 + 900 * 8192}})},
+              only({{target, 900}, {followed_value, (911 << 16) - 11 * 8192}})},
+             {"far below",
+              {followed_value, 0x1234},
+              {},
+              {resident_sin},
+              only({{target, 900}, {followed_value, 0x1234 + 900 * 8192}})},
              // Mode 0 takes the scratchpad's amplitude part plus the record's addend: -300 + 100, times sin 1: -200.
              {"by the amplitude addend",
-              {{mode, 0}, {mem.s16(0x1F8000EE), -300}, {self.s32(0x58), 100}, {fine_y, 800 << 16}},
+              {{mode, 0}, {mem.s16(0x1F8000EE), -300}, {self.s32(0x58), 100}, {followed_value, 800 << 16}},
               {resident_sin, 4096},
               {resident_sin},
-              only({{target, 800}, {value_y, 800}, {flags, 0x43}})},
+              only({{target, 800}, {followed_integer_half, 800}, {flags, 0x43}})},
          });
 }
 
