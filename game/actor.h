@@ -461,6 +461,7 @@ struct Actor : Record {
     TABLE(Ptr<Part>, linked_model_record, 0xC0)     // stage H's table objects
     FIELD(Ptr<Part>, linked_position_record, 0xC0)  // stage A's contact routines
     TABLE(Ptr<Part>, linked_record_C0, 0xC0)        // the linked records
+    TABLE(Ptr<Part>, reference_records, 0xC0)       // stage J's contact calls: the reference records handed on
     TABLE(Ptr<Part>, link_record_C0, 0xC0)          // stage Z's contacts: the link record
     TABLE(Ptr<Part>, sub_record, 0xC0)              // stage D's composite actors
     TABLE(Ptr<Part>, grouped_record, 0xC0)          // stage D's twelve-step sequence: three groups of four

@@ -16,6 +16,8 @@ enum ObjectKind : u8 { kind_19 = 19, kind_23 = 23 };
 
 /// Taken from the sum of the two +0x80 halves for the record's bind_radius.
 constexpr s32 bind_radius_less = 12;
+/// The value of an object's +0x47 that selects the overlay contact routine and keeps the object from binding.
+constexpr u8 selects_overlay_contact = 2;
 
 /// a0: the record. Every active object of kind 19 or 23 meets it, as in the stage's own object pass.
 Answer pass_objects_for_record() {
@@ -23,7 +25,7 @@ Answer pass_objects_for_record() {
     constexpr Ref<MainActor> record{s1};  // the moving record, through the shared type that reaches its fields
     constexpr Entry entry{s0};
     constexpr Ref<ListedObject> object{a1};
-    constexpr Int kind{v1};
+    constexpr Int kind{v1}, value_47{v1};
 
     STORES(0x8010A8A4, 0x8010A8AC, 0x8010A8C0, 0x8010A8C4, 0x8010A8C8, 0x8010A8E8);
     ROUTINE(0x8010A8A0, 14) {
@@ -45,9 +47,9 @@ Answer pass_objects_for_record() {
             BLOCK(0x8010A910, 2);
             if (kind != kind_23) goto skipped;
             BLOCK(0x8010A918, 4);
-            kind = object->byte_47();
-            a2 = object->part(0);
-            if (kind != ListedObject::reference_contact) goto call_8001F650;
+            value_47 = object->byte_47();
+            a2 = object->reference_records(0);
+            if (value_47 != selects_overlay_contact) goto call_8001F650;
             BLOCK(0x8010A928, 3);
             CALL(meet_at_placement(record, object, a2), 0x8010A934, 2);
             v1 = scratchpad;
@@ -59,7 +61,7 @@ Answer pass_objects_for_record() {
             goto next;
         kind_19_contact:
             BLOCK(0x8010A950, 3);
-            CALL(meet_margined_cylinder(record, object, object->part(1)), 0x8010A95C);
+            CALL(meet_margined_cylinder(record, object, object->reference_records(1)), 0x8010A95C);
         skipped:
             BLOCK(0x8010A95C, 1);
             v1 = scratchpad;
@@ -100,9 +102,9 @@ Answer find_bind_object() {
             BLOCK(0x8010A9F4, 4);
             if (object->kind() != kind_23) goto skipped;
             BLOCK(0x8010AA04, 4);
-            if (object->byte_47() == ListedObject::reference_contact) goto skipped;
+            if (object->byte_47() == selects_overlay_contact) goto skipped;
             BLOCK(0x8010AA14, 4);
-            CALL(test_contact_with_reference(record, object, object->part(0)), 0x8010AA24, 2);
+            CALL(resident_80024BD8(record, object, object->reference_records(0)), 0x8010AA24, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010AA2C, 11);
             object->byte_29() = one;
@@ -111,8 +113,8 @@ Answer find_bind_object() {
             bind_candidate_ptr = object;
             end_walk();
             {
-                const u16 object_half_80 = object->reach();
-                const u16 record_half_80 = record->reach();
+                const u16 object_half_80 = object->half_80();
+                const u16 record_half_80 = record->half_80();
                 record->bind_radius() = object_half_80 + record_half_80 - bind_radius_less;
             }
         skipped:

@@ -1,6 +1,6 @@
 // The entry sequence of stage J's state machine actor: the first part (stage H's routine at this overlay's address),
-// then a walk along a recorded path, one point a frame, with a spin and a turn to the reference point on the way, after
-// which the record goes back to the driver and the sequence is marked as played.
+// then a walk along a path of recorded positions, one point a frame, with a spin and a turn to face ref_position on
+// the way, after which the actor goes back to the driver and the sequence is marked as played.
 #include "game/path_step.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -26,13 +26,13 @@ constexpr Table<u32> sub_state_table{0x80109184};
 constexpr u32 sub_state_count = 5;
 
 /// Sub-states of the path part, in `sub_state`.
-enum PathSubState : u8 { awaiting_index, spinning, facing_reference, awaiting_wait_count, hand_back };
+enum PathSubState : u8 { awaiting_index, spinning, facing_ref_position, awaiting_byte_70, hand_back };
 
 /// The path indices past which the two resident_800310F4 calls are made and the spin ends.
 constexpr s16 calls_after = 250, spin_until = 299;
 constexpr u16 spin_step = 256;
 constexpr int value_2819 = 2819, value_2820 = 2820, call_a1 = 0, turn_step = 128;
-constexpr s8 wait_count_start = 2;
+constexpr s8 byte_70_start = 2;
 
 /// a0: the state machine actor.
 Answer run_entry_sequence() {
@@ -76,24 +76,24 @@ Answer run_entry_sequence() {
             goto next_step;
         }
 
-        // Face the reference point until the path has ended.
+        // Face ref_position until the path has ended.
         CASE(0x8010F884, 6) {
             a1 = ref_position->x();
             a2 = ref_position->z();
-            CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F89C, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, a2), 0x8010F89C, 5);
             heading = s16(v0);
             CALL(resident_angle_approach(heading, self->heading(), turn_step), 0x8010F8B0, 5);
             self->heading() = v0;
             if (self->path_index() != finished) goto frame_end;
             BLOCK(0x8010F8C4, 3);
-            self->wait_count() = wait_count_start;
+            self->byte_70() = byte_70_start;
             goto next_step;
         }
 
-        // Wait until +0x70 is 0 or below; something else lowers it while resident_80041098 runs each frame.
+        // Wait until +0x70 is 0 or below, as something else lowers it.
         CASE(0x8010F8D0, 2) {
             CALL(resident_80041098(self), 0x8010F8D8, 4);
-            if (self->wait_count() > 0) goto frame_end;
+            if (self->byte_70() > 0) goto frame_end;
             BLOCK(0x8010F8E8, 1);
         next_step:
             JOIN(0x8010F8EC, 4);
@@ -101,7 +101,7 @@ Answer run_entry_sequence() {
             goto frame_end;
         }
 
-        // Give the record back to the driver, which finds it in the path part (state 1) and so activates it.
+        // Give the actor back to the driver, which finds it in the path part (state 1) and so activates it.
         CASE(0x8010F8FC, 6) {
             RUN(0x8010F914, 0x8010F91C, hand_back_to_driver(self, sequence));
         }

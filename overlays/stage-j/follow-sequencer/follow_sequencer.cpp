@@ -1,6 +1,6 @@
 // A record that steps through a four-step sequence kept in its byte +3: it primes a progress byte, its heading and
-// the distance word, waits for the trigger byte, runs the follow step toward the main actor while the trigger lasts,
-// and after a 12-call delay clears two progress bytes when the second is set and waits again.
+// the distance word, waits for the trigger byte, runs the follow step toward the main actor while the trigger byte is
+// 1, and after a 12-call delay clears two progress bytes when the second is set and waits again.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/main_actor.h"

@@ -1,6 +1,7 @@
 // The four-way model: an effect drawn as one model four times at quarter turns about the vertical, placed by a vector
 // that its stage byte chooses, and, while the stage is below 6, a second model of that stage drawn four times the same
 // way.
+#include "game/contact.h"
 #include "game/effects.h"
 
 namespace stage_j::four_way_model {
@@ -81,7 +82,7 @@ Answer draw_four_ways() {
         BLOCK(0x801125FC, 17);
         store_unaligned(target, load_unaligned(source));
         set_far_colour_black();
-        parameter_word_90 = 0;
+        scratch_1F800090 = 0;
         copy = 0;
 
         // ---- the first model, by the stage's vector ----
@@ -93,7 +94,7 @@ Answer draw_four_ways() {
             a2 = self->depth_bias();
             ENTRY(0x80112660, 5);
             a1 = Array<PlacementVector>{word(table), table.register_mask()}[s32(v0)]->draw_parameter();
-            CALL(draw_effect_model(a0, a1, a2, 0), 0x80112674, 7);
+            CALL(resident_80027768(a0, a1, a2, 0), 0x80112674, 7);
             self->heading() += quarter_turn;
             copy = copy + 1;
         } while (s32(copy) < copies);
@@ -115,7 +116,7 @@ Answer draw_four_ways() {
         do {
             JOIN(0x8011270C, 3);
             CALL(resident_800318A0(self->position(), second_placement.address(), self->rotation()), 0x80112718, 5);
-            CALL(draw_effect_model(model, 0, self->depth_bias(), 0), 0x8011272C, 7);
+            CALL(resident_80027768(model, 0, self->depth_bias(), 0), 0x8011272C, 7);
             self->heading() += quarter_turn;
             copy = copy + 1;
         } while (s32(copy) < copies);

@@ -1,5 +1,5 @@
 // Where the stage's scrolling layer stands on the screen: its base position moved by the two view angles and wrapped
-// into its width and height. The layer's update sets the record up and runs on into this step.
+// into its width and height. The first half of the layer routine sets the record up and runs on into this one.
 #include "game/tile_backdrop.h"
 
 namespace stage_j::layer_position {
@@ -8,11 +8,13 @@ namespace {
 using namespace tiled_backdrop;
 using update::wrap;
 
-/// The layer's update has lowered sp by 8 and left the record in a3.
+/// The first half of the layer routine has lowered sp by 8 and left the record in a3.
 constexpr Frame frame{8};
 constexpr Ref<LayerRecord> self{a3};
 constexpr Int x{a0}, y{a1};
 
+/// Added to the base x before the halving.
+constexpr s32 base_x_addend = 320;
 /// Subtracted from the vertical position.
 constexpr s32 vertical_term = 80;
 /// The vertical position gains this for each of the count n.
@@ -22,7 +24,7 @@ constexpr s32 per_count = 8;
 void horizontal_position() {
     const s32 base = self->base_x();
     const s32 angle = view_angle_y;
-    x = ((base + screen_width) >> 1) - fixed_mul(base, angle);
+    x = ((base + base_x_addend) >> 1) - fixed_mul(base, angle);
 }
 
 void vertical_position() {

@@ -30,7 +30,7 @@ void choose(SelectorConstants constants) {
 /// checked; one outside 0 to 3 calls nothing.
 Answer set_up_unit_span() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<RecordRun> span{v1};
+    constexpr Ref<RecordRun> span_entry{v1};  // the span table's entry: first unit, then unit count minus one
 
     ROUTINE(0x80118D40, 6) {
         frame.open();
@@ -68,9 +68,9 @@ Answer set_up_unit_span() {
 
     set_up:
         JOIN(0x80118DCC, 19);
-        span = word(spans) + s32(s16(entry_index)) * RecordRun::size;
-        start = run_first_record(span, base_unit);
-        end = run_records_end(span, start);
+        span_entry = word(spans) + s32(s16(entry_index)) * RecordRun::size;
+        start = run_first_record(span_entry, base_unit);
+        end = run_records_end(span_entry, start);
         CALL(resident_overlay_setup(span_id, start, end, 0), 0x80118E18);
     back:
         BLOCK(0x80118E18, 4);
@@ -87,7 +87,7 @@ Answer register_table() {
 
     ROUTINE(0x80118E28, 9) {
         frame.open();
-        CALL(resident_80075448(a0_value, registered_table, a2_value, setup_arg_half), 0x80118E4C, 3);
+        CALL(resident_80075448(a0_value, registered_table, a2_value, resident_800BED82), 0x80118E4C, 3);
         return frame.ret();
     }
 }

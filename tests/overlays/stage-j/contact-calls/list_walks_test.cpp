@@ -3,17 +3,17 @@
 namespace test {
 namespace {
 
-constexpr Record mover = record(0), first = record(1), second = record(2), third = record(3), part0 = record(4),
-                 part1 = record(5), list = record(6), earlier = record(7);
+constexpr Record mover = record(0), first = record(1), second = record(2), third = record(3), reference_c0 = record(4),
+                 reference_c4 = record(5), list = record(6), earlier = record(7);
 constexpr Address meet_at_placement = 0x801097FC, resident_8001F650 = 0x8001F650, meet_margined_cylinder = 0x80109C00,
                   resident_80024BD8 = 0x80024BD8;
 constexpr Place cursor = mem.u8(0x1F800182), candidate = mem.u32(0x1F800080);
 
-/// Three objects in list A of the second descriptor, each with its two parts.
+/// Three objects in list A of the second descriptor, each with its two reference records.
 Values listed_a(u8 first_kind, u8 second_kind, u8 third_kind) {
     Values values{{mem.u32(0x1F800148), list}, {mem.u8(0x1F800150), 3}, {list.u32(0), {first, second, third}}};
     for (const auto& [object, kind] : {std::pair{first, first_kind}, {second, second_kind}, {third, third_kind}})
-        values += {{object.u8(0), 1}, {object.u8(2), kind}, {object.u32(0xC0), {part0, part1}}};
+        values += {{object.u8(0), 1}, {object.u8(2), kind}, {object.u32(0xC0), {reference_c0, reference_c4}}};
     return values;
 }
 
@@ -23,14 +23,14 @@ TEST(ObjectPass, HandsEachActiveObjectOfTheContactKindsToItsContact) {
              {"all three",
               {second.u8(0x47), 2},
               {},
-              {{meet_margined_cylinder, mover, first, part1},
-               {meet_at_placement, mover, second, part0},
-               {resident_8001F650, mover, third, part0}},
+              {{meet_margined_cylinder, mover, first, reference_c4},
+               {meet_at_placement, mover, second, reference_c0},
+               {resident_8001F650, mover, third, reference_c0}},
               only({cursor, 0})},
              {"inactive and other kinds pass",
               {{first.u8(0), 0xFE}, {second.u8(2), 18}},
               {},
-              {{resident_8001F650, mover, third, part0, with({cursor, 0})}},
+              {{resident_8001F650, mover, third, reference_c0, with({cursor, 0})}},
               {}},
              {"a contact that ends the walk",
               {},
@@ -50,10 +50,11 @@ TEST(ObjectPass, HandsEachActiveObjectOfTheContactKindsToItsContact) {
 Values listed_b() {
     Values values{{mem.u32(0x1F80014C), list}, {mem.u8(0x1F800152), 3}, {list.u32(0), {first, second, third}},
                   {mover.s16(0x80), 90},       {candidate, earlier},    {mover.u8(0x15C), 7}};
-    int radius = 50;
+    int half_80 = 50;
     for (const Record object : {first, second, third}) {
-        values += {{object.u8(0), 1}, {object.u8(2), 23}, {object.u32(0xC0), part0}, {object.s16(0x80), radius}};
-        radius += 10;
+        values +=
+            {{object.u8(0), 1}, {object.u8(2), 23}, {object.u32(0xC0), reference_c0}, {object.s16(0x80), half_80}};
+        half_80 += 10;
     }
     return values;
 }
@@ -66,19 +67,19 @@ TEST(BindSearch, ReadiesTheRecordForTheFirstObjectThatResident80024BD8Accepts) {
              {"the second accepts",
               {},
               {resident_80024BD8, {0, 1}},
-              {{resident_80024BD8, mover, first, part0}, {resident_80024BD8, mover, second, part0}},
+              {{resident_80024BD8, mover, first, reference_c0}, {resident_80024BD8, mover, second, reference_c0}},
               only(bound_to_second),
               second},
              {"the first passed over",
               {{first.u8(0), 0}},
               {resident_80024BD8, 1},
-              {{resident_80024BD8, mover, second, part0}},
+              {{resident_80024BD8, mover, second, reference_c0}},
               only(bound_to_second),
               second},
              {"objects whose +0x47 is 2 and other kinds are no candidates",
               {{first.u8(0x47), 2}, {second.u8(2), 19}},
               {resident_80024BD8, 1},
-              {{resident_80024BD8, mover, third, part0}},
+              {{resident_80024BD8, mover, third, reference_c0}},
               {{candidate, third}, {mover.s16(0x152), 148}},
               third},
              {"none accepts",
@@ -88,7 +89,7 @@ TEST(BindSearch, ReadiesTheRecordForTheFirstObjectThatResident80024BD8Accepts) {
               only({cursor, 0}),
               earlier},
              {"an empty list", {mem.u8(0x1F800152), 0}, {}, {}, only({cursor, 0}), earlier},
-             {"a radius past a half",
+             {"a bind_radius past 16 bits",
               {{mover.s16(0x80), 0x7FF0}},
               {resident_80024BD8, 1},
               {resident_80024BD8},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Place view_angle_x = mem.s16(0x1F8000F0), view_angle_y = mem.s16(0x1F8000F2);
 constexpr Place screen_x = self.u16(0x28), screen_y = self.u16(0x2A), ready = self.u8(3), delay = self.u8(0x38);
 
-// The update has lowered sp by 8 before it runs on into this step.
+// The first half of the layer routine has lowered sp by 8 before it runs on into this one.
 const Values set_up = {
     {a3, self}, {sp, stack - 8}, {self.u8(0x11), 8}, {self.u16(0x2C), {640, 2280, 640, 126}}, {delay, 1}};
 

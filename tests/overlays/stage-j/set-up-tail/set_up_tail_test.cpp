@@ -16,7 +16,7 @@ Values span_entry(Address table, s32 index, u16 first, u16 count_minus_one) {
 TEST(SpanSetUp, EachSelectorHandsItsSpanToTheResidentSetUp) {
     play({"stage-j-01 stage-j-04", set_up_unit_span, {}, {span_base, base}, {resident_overlay_setup, 0x55}},
          {
-             {"selector 0, an empty first entry",
+             {"selector 0, entry (0, 0): one unit",
               span_entry(0x801277DC, 0, 0, 0) + Values{{a0, 0}, {a1, 0}},
               {},
               {{resident_overlay_setup, 3, base, base + 32, 0, with({ra, 0x80118E18})}},

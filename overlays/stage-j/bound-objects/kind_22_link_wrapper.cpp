@@ -8,7 +8,7 @@ namespace {
 /// What the bound object must show for the step to run.
 constexpr u8 required_byte_0C = 4, kind_22 = 22;
 
-constexpr Routine follow_parent{0x8010B0FC};
+constexpr Routine follow_parent{0x8010B0FC};  // the step of an actor bound to an object of kind 22
 
 /// a0: the actor; a2 goes on to the step untouched. Answers what the step answered, else 0.
 Answer step_on_kind_22_object() {
