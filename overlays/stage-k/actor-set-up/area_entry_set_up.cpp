@@ -6,10 +6,17 @@
 namespace stage_k::area_entry_set_up {
 namespace {
 
+/// A sub-record: its halves +0, +2 and +4 are its start position; its other fields are resident_80051B04's.
+struct SubRecord : Record {
+    FIELD(s16, start_x, 0x00)
+    FIELD(s16, start_y, 0x02)
+    FIELD(s16, start_z, 0x04)
+};
+
 /// The actor's sub-records, one entry at a time: a cursor on it moves by one word.
 struct SubRecordLink : Record {
     static constexpr u32 size = 4;
-    FIELD(Ptr<Part>, sub_record, 0xC0)
+    FIELD(Ptr<SubRecord>, sub_record, 0xC0)
 };
 
 constexpr Table<u32> variant_blocks{0x80108FA0};  // by area_entry, in overlay data
@@ -23,7 +30,8 @@ constexpr int call_a0 = 1, call_a1 = 6;  // of resident_80042354
 constexpr int state_2 = 2;               // of resident_object_change_state
 constexpr u8 start_main_state = 4, start_state = 33;
 
-/// Gives each of the actor's sub-records its kind value through resident_80051B04, and its place from the start table.
+/// Gives each of the actor's sub-records its kind value through resident_80051B04, and its start position from the
+/// start table.
 /// v0 holds the progress byte that picks the kind value, read by the caller. Verdict false: the actor has no
 /// sub-records.
 Answer set_up_sub_records(Ref<MainActor> actor, Int kind, Int index, Cursor<PartPlacement> entry,
@@ -46,16 +54,16 @@ Answer set_up_sub_records(Ref<MainActor> actor, Int kind, Int index, Cursor<Part
             // The sub-record's address is read again from the link before each store.
             {
                 const s16 x = entry->offset()->x();
-                link->sub_record()->offset_x() = x;
+                link->sub_record()->start_x() = x;
             }
             {
                 const s16 y = entry->offset()->y();
-                link->sub_record()->offset_y() = y;
+                link->sub_record()->start_y() = y;
             }
             index = index + 1;
             {
                 const s16 z = entry->offset()->z();
-                link->sub_record()->offset_z() = z;
+                link->sub_record()->start_z() = z;
             }
             ++entry;
             ++link;
@@ -129,7 +137,7 @@ Answer set_up_by_area_entry() {
             actor->main_state() = start_main_state;
             actor->state() = start_state;
             actor->sub_state() = 0;
-            actor->step() = 0;
+            actor->byte_07() = 0;
         }
         END_JUMP
         return frame.ret();

@@ -9,8 +9,13 @@ namespace {
 
 enum Step : u8 { take_parameter, request, await_child, complete };
 
+/// The child record that resident_8007DEF8 makes.
+struct ChildRecord : Record {
+    FIELD(u8, byte_04, 0x04)
+};
+
 struct Requester : Actor {
-    FIELD(Ptr<Actor>, child, 0x10)  // 0 while none is held
+    FIELD(Ptr<ChildRecord>, child, 0x10)  // 0 while none is held
     FIELD(u16, request_code, 0x72)
     FIELD(s16, parameter_source, 0x74)  // taken when not negative
     FIELD(Step, request_step, 0x78)
@@ -20,14 +25,14 @@ struct Requester : Actor {
 /// The child's byte +4: 2 when it is ready to be answered, set to 3 by the answer.
 enum ChildState : u8 { child_ready = 2, child_answered = 3 };
 
-constexpr u16 request_flag = 0x1000;
+constexpr u16 bit_0x1000 = 0x1000;  // added to the request code
 constexpr s32 request_a2 = 3;
 
 Answer run_child_request() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Requester> self{s0};
     constexpr Int step{v1}, source{v0}, result{v0};
-    constexpr Ref<Actor> child{v1};
+    constexpr Ref<ChildRecord> child{v1};
 
     ROUTINE(0x8011218C, 8) {
         frame.open();
@@ -50,9 +55,9 @@ Answer run_child_request() {
         WHEN(await_child) {
             BLOCK(0x80112250, 6);
             child = self->child();
-            if (child->main_state() != child_ready) goto not_done;
+            if (child->byte_04() != child_ready) goto not_done;
             BLOCK(0x80112268, 8);
-            child->main_state() = child_answered;
+            child->byte_04() = child_answered;
             children_answered = u8(children_answered + 1);
             self->request_step() = complete;
             goto not_done;
@@ -67,7 +72,7 @@ Answer run_child_request() {
 
     ask:
         JOIN(0x801121FC, 10);
-        a0 = s16(self->request_code() | request_flag);
+        a0 = s16(self->request_code() | bit_0x1000);
         CALL(resident_8007DEF8(a0, self->request_parameter(), request_a2), 0x80112224, 3);
         self->child() = v0;
         if (v0 == 0) goto not_done;

@@ -16,8 +16,9 @@ constexpr StreamCopy in_stage{movie_table, Routine{0x80112D98}},
     in_flow_variant{Array<MovieEntry>{0x80107718}, Routine{0x801076B0}};
 
 constexpr u32 ring_buffer_offset = 0x28000;
-constexpr s32 ring_buffer_count = 32;
-constexpr int most_polls = 2000;
+constexpr s32 ring_buffer_a1 = 32;   // handed with the ring buffer's start
+constexpr int most_polls = 2000;     // of resident_8008D030 by the frame fetch
+constexpr int most_fetches = 2000;   // of the frame fetch by the next-frame fetch
 constexpr u16 finish_sub_state = 7;  // mode_record +0x4E: the movie player finishes after this frame
 
 constexpr Routine fetch_next_frame{0x80112CDC};
@@ -50,7 +51,7 @@ Answer start_movie_stream(StreamCopy copy) {
         work_area = copy.movies[mode_record_ptr->movie_number()]->work_area();
         CALL(prepare_decoder(0), 0x80112BEC, 2);
         CALL(set_slice_callback(slice_callback), 0x80112BF4, 5);
-        CALL(give_ring_buffer(work_area + ring_buffer_offset, ring_buffer_count), 0x80112C08, 6);
+        CALL(give_ring_buffer(work_area + ring_buffer_offset, ring_buffer_a1), 0x80112C08, 6);
         fifth_argument = 0;
         CALL(configure_stream(0, 1, -1, 0), 0x80112C20, 2);
         CALL(copy.start_reading(file_record), 0x80112C28, 6);
@@ -68,7 +69,7 @@ Answer fetch_movie_frame() {
         frame.open();
         env = a0;
         end_frame = a1;
-        fetches_left = most_polls;
+        fetches_left = most_fetches;
     fetch:
         JOIN(0x80112C64, 3);
         CALL(moved(fetch_next_frame)(env, end_frame), 0x80112C70, 2);

@@ -31,16 +31,18 @@ constexpr s16 bob_step = 256, bob_height = 48;
 /// Drawn in place of the character before the last while word 0x800BF85C is nonzero; that character is not read.
 constexpr s32 second_last_glyph = 104;
 constexpr u16 palette_31806 = 31806, palette_31870 = 31870;
+/// The scratchpad point (three halves) that the label projects.
+constexpr Ptr<ShortVector> point = scratch_1F8000C0;
 
 /// a0: the label. Its set-up on the first call, then every call the bob, the projection and the glyphs.
 Answer draw_number_label() {
     constexpr Frame frame{88, 48, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr LocalRecord<GlyphText> glyph_text{16};
     constexpr LocalRecord<GlyphAttributes> attributes{24};  // its bytes 4 to 7 are left as they are
-    constexpr LocalRecord<GlyphRect> glyph_rect{32};
+    constexpr LocalRecord<GlyphRect> position_block{32};
     constexpr LocalRecord<ProjectedPoint> projected{40};
     constexpr Ref<NumberLabel> self{s0};
-    constexpr Int index{s1}, base_x{s2}, base_y{s3}, glyph_words{s4}, resource{s5}, glyph_number{s6}, palette{s7};
+    constexpr Int index{s1}, x0{s2}, y0{s3}, glyph_words{s4}, resource{s5}, glyph_number{s6}, palette{s7};
     constexpr Int phase{v1}, count{v0}, half{v1};
     constexpr Var<s16> sine{v0};
 
@@ -99,23 +101,23 @@ Answer draw_number_label() {
         JOIN(0x801113BC, 4);
         CALL(load_gte_rotation(camera_matrix), 0x801113CC, 2);
         CALL(load_gte_translation(camera_matrix), 0x801113D4, 7);
-        scratch_offset_vector->x() = self->label_x();
+        point->x() = self->label_x();
         CALL(resident_sin(self->bob_angle()), 0x801113F0, 16);
-        scratch_offset_vector->y() = self->label_y() + ((bob_height * s32(sine)) >> 12);
-        scratch_offset_vector->z() = self->label_z();
+        point->y() = self->label_y() + ((bob_height * s32(sine)) >> 12);
+        point->z() = self->label_z();
         self->bob_angle() = (self->bob_angle() + bob_step) & angle_mask;
-        CALL(project_with_view(scratch_offset_vector, projected), 0x80111430, 13);
+        CALL(project_with_view(point, projected), 0x80111430, 13);
         attributes->projection_low_byte() = v0;
         attributes->byte_0() = 0;
-        glyph_rect->half_4() = 0;
-        glyph_rect->half_6() = 0;
+        position_block->half_4() = 0;
+        position_block->half_6() = 0;
         if (self->character_count() < 1) goto finish;
         BLOCK(0x80111464, 7);
         {
             const u16 x = projected->x();
-            base_x = s16(x - self->centre_offset());
+            x0 = s16(x - self->centre_offset());
         }
-        base_y = projected->y();
+        y0 = projected->y();
         glyph_words = image_ptr_table.address;
         resource = glyph_resource;
         index = 0;
@@ -124,16 +126,16 @@ Answer draw_number_label() {
         JOIN(0x80111480, 3);
         if (index != 0) goto later_glyph;
         BLOCK(0x8011148C, 3);
-        CALL(place_first_glyph(self, base_x, base_y, 0), 0x80111498, 2);
+        CALL(place_first_glyph(self, x0, y0, 0), 0x80111498, 2);
         goto glyph_placed;
 
     later_glyph:
         BLOCK(0x801114A0, 3);
-        CALL(place_next_glyph(self, base_x, base_y, index), 0x801114AC);
+        CALL(place_next_glyph(self, x0, y0, index), 0x801114AC);
     glyph_placed:
         BLOCK(0x801114AC, 11);
-        glyph_rect->x() = self->glyph_x();
-        glyph_rect->y() = self->glyph_y();
+        position_block->x() = self->glyph_x();
+        position_block->y() = self->glyph_y();
         glyph_text->code() = self->character_buffer(index);
         glyph_text->end() = 0;
         if (progress_800BF85C == 0) goto plain;
@@ -163,7 +165,8 @@ Answer draw_number_label() {
         JOIN(0x80111528, 12);
         self->palette() = palette;
         attributes->palette() = self->palette();
-        CALL(draw_glyph(glyph_rect, glyph_words.table<u32>()[s16(glyph_number)], resource, attributes), 0x80111558, 8);
+        CALL(draw_glyph(position_block, glyph_words.table<u32>()[s16(glyph_number)], resource, attributes), 0x80111558,
+             8);
         index = index + 1;
         if (s32(index) < self->character_count()) goto next_glyph;
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), child = record(1);
 constexpr Address resident_8007DEF8 = 0x8007DEF8;
 constexpr Place request_step = self.u8(0x78), parameter = self.u8(0x7A), source = self.s16(0x74), code = self.u16(0x72),
-                child_word = self.u32(0x10), child_state = child.u8(4), obtained = mem.u8(0x800BFA56),
+                child_word = self.u32(0x10), child_byte_4 = child.u8(4), obtained = mem.u8(0x800BFA56),
                 answered = mem.u8(0x800BFA57);
 
 TEST(ChildRequest, RequestsWaitsAnswersAndReportsDone) {
@@ -26,7 +26,7 @@ TEST(ChildRequest, RequestsWaitsAnswersAndReportsDone) {
               only({child_word, 0}),
               0,
               {{child_word, 0}}},
-             {"the flag already set, and bit 15",
+             {"bit 0x1000 already set, and bit 15",
               {{request_step, 1}, {code, 0x9000}},
               {},
               {{resident_8007DEF8, -0x7000, 9, 3}}},
@@ -35,12 +35,12 @@ TEST(ChildRequest, RequestsWaitsAnswersAndReportsDone) {
               {},
               {resident_8007DEF8},
               {{obtained, 0}, {request_step, 2}}},
-             {"child not ready", {{request_step, 2}, {child_word, child}, {child_state, 1}}, {}, {}, only(), 0},
+             {"child not ready", {{request_step, 2}, {child_word, child}, {child_byte_4, 1}}, {}, {}, only(), 0},
              {"child answered",
-              {{request_step, 2}, {child_word, child}, {child_state, 2}, {answered, 255}},
+              {{request_step, 2}, {child_word, child}, {child_byte_4, 2}, {answered, 255}},
               {},
               {},
-              only({{child_state, 3}, {answered, 0}, {request_step, 3}}),
+              only({{child_byte_4, 3}, {answered, 0}, {request_step, 3}}),
               0},
              {"done", {{request_step, 3}, {child_word, child}}, {}, {}, only({child_word, 0}), 1},
              {"beyond", {request_step, 4}, {}, {}, only(), 0},

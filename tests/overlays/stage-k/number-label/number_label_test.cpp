@@ -36,7 +36,7 @@ Machine& drawing(Machine& m) {
 const Values glyph_words{{mem.u32(0x80017334 + 4 * 104), {0xB104, 0, 0, 0, 0, 0, 0xA000, 0xA001, 0xA002, 0xA003}},
                          {mem.u32(0x800ECF58), 0x7000}};
 
-Word attributes(u32 colour) { return Word(0x3400 | (colour << 16)); }
+Word attributes(u32 palette_value) { return Word(0x3400 | (palette_value << 16)); }
 
 TEST(NumberLabel, RetiresFromEventStepTwoAndIdlesPastItsPhases) {
     play({"stage-k", draw_number_label, {self}, {count, 3}},
