@@ -10,7 +10,7 @@ namespace {
 struct SlidingElement : Actor {
     // step, +0x07: the index into element_steps
     FIELD(s16, element_position, 0x60)
-    FIELD(s16, level, 0x62)
+    FIELD(s16, element_level, 0x62)
 };
 
 /// The two blocks that resident_8007E6DC reads from the stack.
@@ -20,7 +20,7 @@ struct LevelBlock : Record {
     FIELD(u16, half_2, 2)
 };
 struct PositionBlock : Record {
-    FIELD(s16, x, 0)
+    FIELD(s16, position, 0)
     FIELD(s16, half_2, 2)
     FIELD(s16, half_4, 4)
     FIELD(s16, half_6, 6)
@@ -33,7 +33,7 @@ constexpr u32 step_count = 5;
 /// The data word in overlay data that the draw call takes in a1.
 constexpr Cell<u32> data_word{0x8011A6D4};
 
-constexpr s16 start_x = 320, end_x = 248, position_half_2 = 184;
+constexpr s16 start_position = 320, end_position = 248, position_half_2 = 184;
 constexpr s32 least_slide = 2;
 constexpr s16 full_level = 127, fade_step = 8, faded_level = 16;  // a level below it ends the fade
 
@@ -43,7 +43,7 @@ constexpr LocalRecord<PositionBlock> position_block{24};
 
 /// The level block and the position block of the element, and in a1 and a2 the two data words, as resident_8007E6DC
 /// takes them.
-void set_up_element(u8 level) {
+void write_blocks(u8 level) {
     level_block->level() = level;
     level_block->byte_1() = 0;
     level_block->half_2() = 0;
@@ -52,12 +52,12 @@ void set_up_element(u8 level) {
     position_block->half_6() = 0;
     a1 = data_word;
     a2 = resource_800ECF80;
-    position_block->x() = u16(self->element_position());
+    position_block->position() = u16(self->element_position());
 }
 
 Answer run_sliding_element() {
     constexpr Frame frame{40, 32, s0, ra};
-    constexpr Int step{v1}, slide{v1};
+    constexpr Int step{v1}, d{v1};
 
     STORES(0x8010D228);
     ROUTINE(0x8010D0C0, 9) {
@@ -69,27 +69,27 @@ Answer run_sliding_element() {
         BLOCK(0x8010D0E4, 7);
         JUMP(element_steps[step])
         CASE(0x8010D100, 4) {
-            self->element_position() = start_x;
+            self->element_position() = start_position;
             v0 = self->step();
             goto advance;
         }
         CASE(0x8010D110, 8) {
-            slide = (s32(self->element_position()) - end_x) >> 2;
-            if (slide < least_slide) {
+            d = (s32(self->element_position()) - end_position) >> 2;
+            if (d < least_slide) {
                 BLOCK(0x8010D130, 2);
-                slide = least_slide;
+                d = least_slide;
             }
             JOIN(0x8010D138, 6);
             {
                 const u16 x = self->element_position();
-                v0 = x - slide;
+                v0 = x - d;
             }
             self->element_position() = v0;
-            if (s16(v0) < end_x + 1) {
+            if (s16(v0) < end_position + 1) {
                 BLOCK(0x8010D150, 6);
-                self->element_position() = end_x;
+                self->element_position() = end_position;
                 v1 = self->step();
-                self->level() = full_level;
+                self->element_level() = full_level;
                 self->step() = v1 + 1;
             }
         }
@@ -98,24 +98,24 @@ Answer run_sliding_element() {
         ALSO(0x8010D22C);
         END_JUMP_WITH_WORD
 
-        // The slide ends in the shown step, in the same frame.
+        // The slide step continues with the show step in the same frame.
         JOIN(0x8010D168, 17);
-        set_up_element(full_level);
+        write_blocks(full_level);
         CALL(resident_8007E6DC(position_block, a1, a2, level_block), 0x8010D1AC, 2);
         goto leave;
 
         // Drawn at the level that the frame starts with.
         BLOCK(0x8010D1B4, 17);
-        set_up_element(u8(self->level()));
+        write_blocks(u8(self->element_level()));
         CALL(resident_8007E6DC(position_block, a1, a2, level_block), 0x8010D1F8, 9);
         {
-            const u16 level = self->level();
+            const u16 level = self->element_level();
             v0 = level - fade_step;
         }
-        self->level() = v0;
+        self->element_level() = v0;
         if (s16(v0) >= faded_level) goto leave;
         BLOCK(0x8010D21C, 2);
-        self->level() = 0;
+        self->element_level() = 0;
         v0 = self->step();
 
     advance:

@@ -68,6 +68,7 @@ Answer switch_variant() {
         stage_k_event_step = one;
     apply:
         JOIN(0x8010EC14, 3);
+        // Variant 38 or 39, by event_step, applied to the main actor's linked records.
         CALL(set_up_sub_records_alone(main_actor), 0x8010EC20, 4);
         v0 = 1;
         return frame.ret();

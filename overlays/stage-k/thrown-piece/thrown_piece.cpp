@@ -33,7 +33,7 @@ enum Phase : u8 { set_up_phase, arc_phase, attached_phase };
 
 constexpr s16 start_vertical_speed = -12288, arc_acceleration = 640, arc_frames = 32, z_step = 5;
 constexpr s16 attachment_x = 64, attachment_y = -16, attachment_z = 0;
-/// The sequence step that the arc's end sets, and the one that lets the piece go.
+/// The event_step value that the arc's end sets, and the one from which the attached piece retires.
 constexpr u8 arc_end_step = 3, retire_step = 4;
 
 /// a0: the piece. One frame of its arc or of its attachment.

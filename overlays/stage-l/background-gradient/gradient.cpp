@@ -21,7 +21,7 @@ constexpr Band bands[band_count] = {{-240, -60, upper_colour, upper_colour},
                                     {0, 60, horizon_colour, lower_colour},
                                     {60, 480, lower_colour, lower_colour}};
 
-/// The line at which the horizon lies when the view is level, and the lines it moves by over a full turn of pitch.
+/// The horizon line with a pitch of 0, and 2280/4096 of a line, what each unit of pitch moves it by.
 constexpr s32 level_horizon = screen_height / 2, pitch_span = 2280;
 
 /// The game forms the product by shifts and adds, so nothing of it is timed as a multiply.

@@ -34,11 +34,11 @@ Answer hold_at_boundary() {
         entry = lists_0->list_a();
         v0 = lists_0->count_a();
         mask = state_and_kind_mask, wanted = kind_105_in_state_4, state = held_state, mark = held;
-        outer_pass_cursor = v0;
+        walk_cursor = v0;
         if (v0 == 0) goto finish;
         do {
             BLOCK(0x80109D1C, 11);
-            take_next(entry, object, outer_pass_cursor);
+            take_next(entry, object, walk_cursor);
             if ((object->state_and_kind() & mask) != u32(wanted)) goto next;
             BLOCK(0x80109D48, 5);
             boundary = boundary_record_ptr;
@@ -57,7 +57,7 @@ Answer hold_at_boundary() {
             object->object_state() = state;
         next:
             BLOCK(0x80109D9C, 5);
-            v0 = outer_pass_cursor;
+            v0 = walk_cursor;
         } while (v0 != 0);
     finish:
         BLOCK(0x80109DB0, 2);

@@ -65,17 +65,15 @@ TEST(ThrownPiece, FixedAtTheTurnedOffsetUntilEventStepFour) {
     const auto turns = sets({mem.u32(turned_at), {Word(-20), 0x55, 0x00010007}});
     play({"stage-k", move_thrown_piece, {self}, attached, {resident_80084470, turns}},
          {
-             {.name = "event event_step 3: x and z take the turned offset, y only the linked record's",
+             {.name = "event_step 3: x and z take the turned offset, y only the linked record's",
               .given = {event_step, 3},
               .calls = {{resident_80084470, parent + 0x98, self + 0x60, turned}},
               .holds = only({{x, 0x100 - 20}, {y, 0x200}, {z, 0x307}, {byte_1, 1}})},
-             {.name = "event event_step 4: state 3 and handed to resident_8004B0D8, where it was",
+             {.name = "event_step 4: state 3 and handed to resident_8004B0D8, where it was",
               .given = {event_step, 4},
               .calls = {{resident_8004B0D8, self}},
               .holds = only({{life, 3}, {byte_1, 1}})},
-             {.name = "any later event event_step too",
-              .given = {event_step, 200},
-              .calls = {{resident_8004B0D8, self}}},
+             {.name = "any later event_step too", .given = {event_step, 200}, .calls = {{resident_8004B0D8, self}}},
          });
 }
 

@@ -28,7 +28,7 @@ const Values scene = {{buffer, packets}, {mem.u32(0x800ED8C8), table}, {far_slot
 TEST(StageLBackgroundGradient, BandsFollowThePitchBehindTheirMode) {
     play({"stage-l-01 stage-l-02", 0x80114178, {}, scene},
          {
-             {.name = "level",
+             {.name = "pitch 0",
               .answers = {draw_point_field, 77},
               .calls = {{resident_80083DE0, mode, 0, 1, 0, 0, with({buffer, mode})},
                         {draw_point_field, table, with({{buffer, packets + 156}, {far_slot, mode}})}},
@@ -42,10 +42,10 @@ TEST(StageLBackgroundGradient, BandsFollowThePitchBehindTheirMode) {
                              {buffer, packets + 156}}),
               .result = 77},
              // The shift rounds toward minus infinity: -228000 >> 12 is -56, 228000 >> 12 is 55.
-             {.name = "pitched up", .given = {pitch, 100}, .holds = bands(64)},
-             {.name = "pitched down", .given = {pitch, -100}, .holds = bands(175)},
+             {.name = "pitch 100", .given = {pitch, 100}, .holds = bands(64)},
+             {.name = "pitch -100", .given = {pitch, -100}, .holds = bands(175)},
              // No clipping: the bands lie as far off the screen as the pitch takes them.
-             {.name = "a quarter turn up", .given = {pitch, 1024}, .holds = bands(120 - 570)},
+             {.name = "pitch 1024", .given = {pitch, 1024}, .holds = bands(120 - 570)},
          });
 }
 
