@@ -28,6 +28,7 @@ struct Life {
         common_step = 3,  // where state 3 is the common step
         final = 3,        // where state 3 is the final state
         parked = 3,       // where state 3 is the parked state
+        hand_over = 3,    // where state 3 is the hand-over state
     };
 };
 
