@@ -22,10 +22,13 @@ struct Life {
         finished = 3,     // where state 3 is the finished state
         release = 3,      // where state 3 is the release
         attached = 1,     // where state 1 is the attached state
+        active = 1,       // where state 1 is the active state
         end = 2,          // where state 2 is the end
         released = 2,     // where state 2 is the released state
         common_step = 3,  // where state 3 is the common step
         final = 3,        // where state 3 is the final state
+        parked = 3,       // where state 3 is the parked state
+        hand_over = 3,    // where state 3 is the hand-over state
     };
 };
 

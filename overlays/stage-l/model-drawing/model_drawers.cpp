@@ -17,7 +17,7 @@ struct DrawnRecord : EffectActor {
     NESTED(ShortVector, angle_block, 0x48)
     FIELD(u16, angle_4A, 0x4A)  // from resident_atan2, for the x/z offset to the follow point
     FIELD(u16, half_4E, 0x4E)
-    FIELD(u32, models, 0x50)  // one model address per frame number
+    FIELD(u32, model_table, 0x50)  // one model address per frame number
 };
 
 /// A byte of a frame string: the frame number, and a mark on the last byte.
@@ -57,7 +57,7 @@ Answer draw_four_fold() {
 
     chosen:
         JOIN(0x801101B4, 22);
-        model = Table<u32>{self->models()}[s32(frame_byte)];
+        model = Table<u32>{self->model_table()}[s32(frame_byte)];
         set_far_colour_black();
         parameter_word_90 = 0;
         copy = 0;

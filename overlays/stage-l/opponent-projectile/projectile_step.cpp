@@ -19,10 +19,10 @@ constexpr u32 sub_state_count = 5;
 constexpr s32 turn_step = 256;
 constexpr int turned_a1 = 12, turned_a2 = 5, after_wait_a1 = 0, after_wait_a2 = 6;
 using state_driver::contact_a2, state_driver::contact_motion;
-constexpr int launch_call = 0x86;
+constexpr int launch_call_a0 = 0x86;
 /// The value of the half +2 of the record at +0x38 at which the projectile leaves.
 constexpr u16 launch_value = 18;
-constexpr u8 placement_mode_0 = 0;
+constexpr u8 sub_kind_0 = 0;
 constexpr s16 launch_wait_time = 40, final_wait_time = 60;
 /// With a projectile out, the launch wait ends on the next frame.
 constexpr s16 skipped_wait_time = 1;
@@ -90,8 +90,8 @@ Answer projectile_step() {
             if (self->status_record()->status_word() != launch_value) goto finish;
             BLOCK(0x8010F0FC, 6);
             ++self->sub_state();
-            CALL(resident_80074590(launch_call, 0, 0), 0x8010F114, 4);
-            CALL(spawn_type_208_actor(self, placement_mode_0, self->side_flag()), 0x8010F124, 3);
+            CALL(resident_80074590(launch_call_a0, 0, 0), 0x8010F114, 4);
+            CALL(spawn_type_208_actor(self, sub_kind_0, self->side_flag()), 0x8010F124, 3);
             self->timer() = launch_wait_time;
             goto finish;
         }
@@ -112,7 +112,7 @@ Answer projectile_step() {
             if (v0 == 0) goto count_down;
         contact:
             BLOCK(0x8010F180, 5);
-            self->flags() = contacted;
+            self->kind_active_byte() = contacted;
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010F194, 2);
             // The chooser's step and sub-state are overwritten; its attack kind stays.
             CALL(choose_state(self), 0x8010F19C, 5);

@@ -9,11 +9,11 @@ namespace {
 
 using namespace stage_objects;
 
-/// Values of Actor::state while the actor runs.
+/// Values of the active step (+5) while the actor is active.
 enum Step { waiting, squashing, stretching };
 
 constexpr int part_count = 2, value_2 = 2, y_shift = 256, scale_step = 512, value_84_base = 256;
-constexpr int gated_byte_3 = 7;  // in byte +3 (Actor::variant): the closing calls stop once progress_800BF850 reaches 2
+constexpr int gated_byte_3 = 7;  // in byte +3: the closing calls stop once progress_800BF850 reaches 2
 constexpr int part_a1 = 12;      // of resident_80051B04
 constexpr u8 trigger_1 = 1;      // any other nonzero trigger squashes it without moving +0x84
 
@@ -33,18 +33,18 @@ Answer set_up() {
         self->part_count() = part_count;
         if (object_stack_count < part_count) {
             BLOCK(0x80115320, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::parked;
             return done();
         }
         BLOCK(0x8011532C, 30);
-        self->flags() = ActorFlag::active;
+        self->byte_00() = ActorFlag::bit_0x01;
         self->byte_09() = value_2;
         set_extents(self, 114, 228, value_84_base, 1056);
         set_scale(self->scale());
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         self->trigger_flag_29() = 0;
-        self->main_state() = Life::running;
+        self->main_state() = Life::active;
         self->y() -= y_shift;
         built = 0, description = part_descriptions, links = self, s4 = fixed_one;
         if (s32(built) < s32(self->part_count())) {
@@ -52,16 +52,16 @@ Answer set_up() {
                 BLOCK(0x801153A4, 2);
                 CALL(allocate_part_record(), 0x801153AC, 38);
                 links->part(0) = fresh;
-                fresh->parent_index() = description->parent_index();
+                fresh->half_06() = description->half_00();
                 fresh->offset_x() = description->offset()->x();
                 fresh->offset_y() = description->offset()->y() + y_shift;
                 fresh->offset_z() = description->offset()->z();
-                fresh->angle_08() = 0;
-                fresh->heading() = 0;
-                fresh->angle_0C() = 0;
+                fresh->half_08() = 0;
+                fresh->half_0A() = 0;
+                fresh->half_0C() = 0;
                 set_scale(fresh->scale(), s4);
                 built = built + 1;
-                CALL(resident_80051B04(fresh, part_a1, description->id()), 0x80115444, 5);
+                CALL(resident_80051B04(fresh, part_a1, description->half_08()), 0x80115444, 5);
                 ++description, links += 4;
             } while (s32(built) < s32(self->part_count()));
         }
@@ -124,12 +124,12 @@ Answer scale_value() {
     }
 }
 
-/// Calls resident_8007703C and, while byte +1 is nonzero, resident_80051844, unless its sub-kind is the gated one and
-/// progress_800BF850 is 2 or more.
+/// Calls resident_8007703C and, if byte +1 is nonzero, resident_80051844, unless byte +3 is 7 and progress_800BF850 is
+/// 2 or more.
 Answer closing_calls() {
     SECTION(0x80115598) {
         JOIN(0x80115598, 4);
-        if (self->variant() == gated_byte_3) {
+        if (self->byte_03() == gated_byte_3) {
             BLOCK(0x801155A8, 6);
             if (u32(progress_800BF850) >= 2) return done();
         }
@@ -152,14 +152,14 @@ Answer squash_actor() {
         self = a0;
         main_state = self->main_state();
         RUN(0x801152CC, 0x801152F8, section::pass_tree_of_four(main_state));
-        SELECT(main_state)  // Life::state_2 idles, and so does any value past Life::ending
+        SELECT(main_state)  // Life::idle and any value past Life::parked return
         WHEN(Life::set_up) RUN(0x80115300, 0x80115468, set_up());
-        WHEN(Life::running) {
+        WHEN(Life::active) {
             RUN(0x80115480, 0x80115544, active_step());
             if (passed()) RUN(0x80115558, 0x80115568, scale_value());
             RUN(0x80115598, 0x801155E0, closing_calls());
         }
-        WHEN(Life::ending) {
+        WHEN(Life::parked) {
             BLOCK(0x801155E8, 2);
             CALL(resident_8007A624(self), 0x801155F0);
         }

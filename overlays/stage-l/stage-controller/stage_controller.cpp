@@ -35,7 +35,7 @@ Answer run_stage_controller() {
             CALL(resident_80075D24(0x1FFF), 0x8010C064, 2);
             goto finish;
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::hand_over) {
             BLOCK(0x8010C0A0, 2);
             CALL(resident_8007ADD0(self), 0x8010C0A8);
             goto finish;

@@ -15,12 +15,15 @@ constexpr s32 far_reach = 25600, half_angle = 455;
 
 constexpr Routine cover_triangle{0x80114D30};
 
+/// The wedge's apex, at the view position: corner_0 of the frame, at sp+0x10.
+constexpr LocalRecord<WedgeCorner> apex = corner_0;
+
 /// Corner 1's angle takes the constant half angle, corner 2's the stored one; the reach is read again for each
 /// product, and before the apex's coordinate that the product moves.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s3, s2, s0, s1, ra, s4};
     constexpr Ref<CellList> map_view{s3};  // the stage_map_view
-    constexpr Int angle{s4}, pitch_sine{s1}, moved_x{s2}, sine{v0}, cosine{v0};
+    constexpr Int angle{s4}, pitch_sine{s1}, backward_x{s2}, sine{v0}, cosine{v0};
     // What the second entry finds: the far corner's z along the view, the apex's z, and the pitch for the next call.
     constexpr Int reach_z{v0}, apex_z{v1}, pitch{a0};
 
@@ -34,18 +37,18 @@ Answer list_cells_in_view() {
             const s16 x = view_position->x();
             const s16 z = view_position->z();
             angle = (view_direction() - half_angle) & angle_mask;
-            corner_0->z() = z;
-            corner_0->x() = x;
+            apex->z() = z;
+            apex->x() = x;
         }
         CALL(resident_sin(angle), 0x80114AE8, 10);
         {
             const s32 reach = fixed_mul(sine, wedge_reach);
-            corner_1->x() = corner_0->x() + reach;
+            corner_1->x() = apex->x() + reach;
         }
         CALL(resident_cos(angle), 0x80114B10, 15);
         {
             const s32 reach = fixed_mul(cosine, wedge_reach);
-            corner_1->z() = corner_0->z() + reach;
+            corner_1->z() = apex->z() + reach;
         }
         {
             const s32 heading = view_heading;
@@ -55,13 +58,13 @@ Answer list_cells_in_view() {
         CALL(resident_sin(angle), 0x80114B4C, 10);
         {
             const s32 reach = fixed_mul(sine, wedge_reach);
-            corner_2->x() = corner_0->x() + reach;
+            corner_2->x() = apex->x() + reach;
         }
         CALL(resident_cos(angle), 0x80114B74, 10);
         {
             const s32 reach = wedge_reach;
             const s32 along = mul(cosine, reach);
-            apex_z = corner_0->z();
+            apex_z = apex->z();
             pitch = view_pitch;
             reach_z = along >> 12;
         }
@@ -79,11 +82,11 @@ Answer list_cells_in_view() {
         JOIN(0x80114BAC, 2);
         angle = view_direction();
         CALL(resident_sin(angle), 0x80114BB4, 7);
-        moved_x = fixed_mul(sine, pitch_sine);
+        backward_x = fixed_mul(sine, pitch_sine);
         CALL(resident_cos(angle), 0x80114BD0, 80);
-        finish_wedge_by_corner(moved_x, fixed_mul(cosine, pitch_sine), wedge_reach);
+        finish_wedge_by_corner(backward_x, fixed_mul(cosine, pitch_sine), wedge_reach);
         map_view->count() = 0;
-        CALL(cover_triangle(map_view, corner_0, corner_1, corner_2), 0x80114D10, 8);
+        CALL(cover_triangle(map_view, apex, corner_1, corner_2), 0x80114D10, 8);
         return frame.ret();
     }
 }

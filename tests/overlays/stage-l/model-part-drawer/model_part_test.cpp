@@ -3,21 +3,21 @@
 namespace test {
 namespace {
 
-constexpr Record part = record(0), table = record(8);
+constexpr Record part = record(0), ordering_table = record(8);
 constexpr Address draw_mesh_block = 0x80114A30, draw_triangles = 0x80114458, draw_quads = 0x801146FC;
 constexpr u32 triangle_size = 36, quad_size = 44;
 
 TEST(ModelPartDrawer, HandsBothListsToTheDrawers) {
     play({"stage-l",
           draw_mesh_block,
-          {part, table},
+          {part, ordering_table},
           {{s0, 0x5000}, {s1, 0x5001}},
           {{draw_triangles, part + 0x40}, {draw_quads, 0x80135000}}},
          {
              {.name = "the triangle drawer's end starts the quads",
               .given = {part.u32(0), 0x00020003},
-              .calls = {{draw_triangles, part + 0x10, table, 3, with({ra, 0x80114A54})},
-                        {draw_quads, part + 0x40, table, 2, with({ra, 0x80114A64})}},
+              .calls = {{draw_triangles, part + 0x10, ordering_table, 3, with({ra, 0x80114A54})},
+                        {draw_quads, part + 0x40, ordering_table, 2, with({ra, 0x80114A64})}},
               .holds = {{frame(32).u32(0x10), 0x5000}, {frame(32).u32(0x14), 0x5001}, {s0, 0x5000}, {s1, 0x5001}},
               .result = 0x80135000},
          });
@@ -30,11 +30,11 @@ Calls projections(u32 count) {
 }
 
 TEST(ModelPartDrawer, DrawsEveryFace) {
-    // Every face overflows, so each takes one projection and nothing is linked.
+    // Bit 31 of the GTE flag is set for every face, so each takes one projection and nothing is linked.
     const Values header_words{{part.u32(4), 0xEEEEEEEE}, {part.u32(8), 0xEEEEEEEE}, {part.u32(12), 0xEEEEEEEE}};
     play({"stage-l",
           draw_mesh_block,
-          {part, table},
+          {part, ordering_table},
           {},
           {{all_others, runs}, {gte::rtpt, sets({gte::flag, 0x80000000})}}},
          {

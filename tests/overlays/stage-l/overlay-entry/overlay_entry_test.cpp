@@ -42,7 +42,7 @@ TEST(OverlayEntry, RecordRangeOfNoSet) {
                                                             });
 }
 
-TEST(OverlayEntry, ParamBlockGoesWithTheSetUpHalf) {
+TEST(OverlayEntry, HandsTheDataBlockWithTheHalfAt800BED82) {
     play({"stage-l-01 stage-l-02", hand_over_param_block, {}},
          {{"the half is sign-extended",
            {mem.s16(0x800BED82), -3},
@@ -52,7 +52,7 @@ TEST(OverlayEntry, ParamBlockGoesWithTheSetUpHalf) {
            0x1234}});
 }
 
-TEST(OverlayEntry, LinkedRecordEndsBeforeTheResidentCall) {
+TEST(OverlayEntry, LinkedRecordGoesToState2BeforeTheResidentCall) {
     constexpr Record self = record(0), linked = record(1);
     play({"stage-l-01", end_step_effect, {self}, {self.u32(0x38), linked}},
          {

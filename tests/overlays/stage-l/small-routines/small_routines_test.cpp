@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address hand_on_trail_tables = 0x801139B4, draw_quad_pair = 0x80112F3C, no_quads = 0x80113070;
+constexpr Address hand_on_trail_tables = 0x801139B4, draw_quad_pair = 0x80112F3C, early_exit_tail = 0x80113070;
 constexpr Address resident_80029664 = 0x80029664;
 
 TEST(SmallRoutines, HandsTheTrailTablesOnWhateverItIsGiven) {
@@ -20,15 +20,15 @@ TEST(SmallRoutines, HandsTheTrailTablesOnWhateverItIsGiven) {
          });
 }
 
-TEST(SmallRoutines, QuadPairWithNoLevelGivesItsBufferBack) {
-    constexpr Record buffer = record(0);
+TEST(SmallRoutines, QuadPairWithItsHalfAtSp14BelowOneGivesItsPrimitivePointerBack) {
+    constexpr Record primitive_pointer = record(0);
     const Values untouched{{a0, 0x11}, {a1, 0x22}, {a2, 0x33}, {a3, 0x44}, {v1, 0x55}, {t0, 0x66}, {t8, 0x77}};
-    play({"stage-l", no_quads, {}, untouched + Values{{t7, 0x80131234}}},
+    play({"stage-l", early_exit_tail, {}, untouched + Values{{t7, 0x80131234}}},
          {{.name = "the tail alone", .calls = {}, .holds = only(untouched), .result = 0x80131234}});
-    play({"stage-l", draw_quad_pair, {buffer, 160, 120, 20}, {{stack.u32(0x10), 30}, {stack.u32(0x18), 3}}},
+    play({"stage-l", draw_quad_pair, {primitive_pointer, 160, 120, 20}, {{stack.u32(0x10), 30}, {stack.u32(0x18), 3}}},
          {
-             {"a level of 0", {stack.s16(0x14), 0}, {}, {}, only(), buffer},
-             {"a negative level", {stack.s16(0x14), -5}, {}, {}, only(), buffer},
+             {"a half of 0 at sp+0x14", {stack.s16(0x14), 0}, {}, {}, only(), primitive_pointer},
+             {"a negative half at sp+0x14", {stack.s16(0x14), -5}, {}, {}, only(), primitive_pointer},
          });
 }
 

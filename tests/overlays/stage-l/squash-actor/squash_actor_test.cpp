@@ -8,19 +8,27 @@ constexpr Address squash_actor = 0x8011529C;
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8004766C = 0x8004766C,
                   resident_80048750 = 0x80048750;
 constexpr Address resident_8007703C = 0x8007703C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
-constexpr Place main_state = self.u8(4), step = self.u8(5), trigger = self.u8(0x29), half_84 = self.s16(0x84);
+constexpr Place main_state = self.u8(4), active_step = self.u8(5), trigger = self.u8(0x29), half_84 = self.s16(0x84);
 constexpr Place scale_y = first.u16(0x3A);
-constexpr Place stack_count = mem.s16(0x800ED098), progress_800BF850 = mem.u32(0x800BF850),
+constexpr Place object_stack_count = mem.s16(0x800ED098), progress_800BF850 = mem.u32(0x800BF850),
                 heading_source = mem.u16(0x1F8001A0);
 
 TEST(SquashActor, SetUpBuildsTwoPartsFromTheTableOrParks) {
     const Values table = {mem.s16(0x8011CFB4), {-1, 10, 20, 30, 5, 0, -40, -50, 60, -3}};
     play({"stage-l", squash_actor, {self}, table + Values{{self.s16(0x32), 100}, {heading_source, 0xF900}}},
          {
-             {"too few part records: parked", {stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {main_state, 3}})},
-             {"a negative count is too few", {stack_count, -1}, {}, {}, only({{self.u8(8), 2}, {main_state, 3}})},
+             {"object_stack_count below 2: parked",
+              {object_stack_count, 1},
+              {},
+              {},
+              only({{self.u8(8), 2}, {main_state, 3}})},
+             {"a negative object_stack_count parks it too",
+              {object_stack_count, -1},
+              {},
+              {},
+              only({{self.u8(8), 2}, {main_state, 3}})},
              {"built",
-              {{stack_count, 2},
+              {{object_stack_count, 2},
                {self.u8(0xB), 5},
                {self.u8(0xD), 5},
                {trigger, 5},
@@ -54,9 +62,10 @@ TEST(SquashActor, SetUpBuildsTwoPartsFromTheTableOrParks) {
 
 TEST(SquashActor, OneCycleSquashesInEightStepsAndStretchesInEight) {
     Machine machine("stage-l");
-    machine.given({{main_state, 1}, {step, 0}, {trigger, 1}, {half_84, 99}, {self.u32(0xC0), first}, {scale_y, 4096}});
+    machine.given(
+        {{main_state, 1}, {active_step, 0}, {trigger, 1}, {half_84, 99}, {self.u32(0xC0), first}, {scale_y, 4096}});
     machine.call(squash_actor, self);
-    EXPECT_THAT(machine, Holds({{step, 1}, {half_84, 0}, {scale_y, 4096}}));
+    EXPECT_THAT(machine, Holds({{active_step, 1}, {half_84, 0}, {scale_y, 4096}}));
 
     const int squashing[] = {5, 10, 16, 21, 26, 32, 37, 42};
     for (int i = 0; i < 8; ++i) {
@@ -64,61 +73,61 @@ TEST(SquashActor, OneCycleSquashesInEightStepsAndStretchesInEight) {
         EXPECT_EQ(machine[half_84], squashing[i]) << "squash call " << i;
         EXPECT_EQ(machine[scale_y], 4096 - 512 * (i + 1));
     }
-    EXPECT_EQ(machine[step], 2);
+    EXPECT_EQ(machine[active_step], 2);
 
     const int stretching[] = {37, 32, 26, 21, 16, 10, 5, 5};
     for (int i = 0; i < 8; ++i) {
         machine.call(squash_actor, self);
         EXPECT_EQ(machine[half_84], stretching[i]) << "stretch call " << i;
     }
-    EXPECT_THAT(machine, Holds({{step, 0}, {trigger, 0}, {scale_y, 4096}}));
+    EXPECT_THAT(machine, Holds({{active_step, 0}, {trigger, 0}, {scale_y, 4096}}));
     machine.call(squash_actor, self);
-    EXPECT_THAT(machine, Holds({{step, 0}, {half_84, 0}}));
+    EXPECT_THAT(machine, Holds({{active_step, 0}, {half_84, 0}}));
 }
 
 TEST(SquashActor, StepsCompareTheScaleUnsignedAndFollowOnlyATriggerOf1) {
     play({"stage-l", squash_actor, {self}, {{main_state, 1}, {self.u32(0xC0), first}, {half_84, 77}}},
          {
              {"a trigger of 2 squashes without moving +0x84",
-              {{step, 1}, {trigger, 2}, {scale_y, 4096}},
+              {{active_step, 1}, {trigger, 2}, {scale_y, 4096}},
               {},
               {etc},
-              {{scale_y, 3584}, {step, 1}, {half_84, 77}}},
+              {{scale_y, 3584}, {active_step, 1}, {half_84, 77}}},
              {"a squash down to 256 ends the squashing",
-              {{step, 1}, {trigger, 1}, {scale_y, 768}},
+              {{active_step, 1}, {trigger, 1}, {scale_y, 768}},
               {},
               {etc},
-              {{scale_y, 256}, {step, 2}, {half_84, 40}}},
+              {{scale_y, 256}, {active_step, 2}, {half_84, 40}}},
              {"a scale above 0x8000 is large, not negative",
-              {{step, 1}, {trigger, 3}, {scale_y, 0xFE00}},
+              {{active_step, 1}, {trigger, 3}, {scale_y, 0xFE00}},
               {},
               {etc},
-              {{scale_y, 0xFC00}, {step, 1}}},
+              {{scale_y, 0xFC00}, {active_step, 1}}},
              {"+0x84 of a scale above 0x8000 is divided toward zero",
-              {{step, 1}, {trigger, 1}, {scale_y, 0xFE00}},
+              {{active_step, 1}, {trigger, 1}, {scale_y, 0xFE00}},
               {},
               {etc},
-              {{scale_y, 0xFC00}, {step, 1}, {half_84, -629}}},
+              {{scale_y, 0xFC00}, {active_step, 1}, {half_84, -629}}},
              {"a stretch to 0x8000 counts as full",
-              {{step, 2}, {trigger, 1}, {scale_y, 0x7E00}},
+              {{active_step, 2}, {trigger, 1}, {scale_y, 0x7E00}},
               {},
               {etc},
-              {{scale_y, 4096}, {step, 0}, {trigger, 0}, {half_84, 77}}},
+              {{scale_y, 4096}, {active_step, 0}, {trigger, 0}, {half_84, 77}}},
              {"waiting without a trigger still clears +0x84",
-              {{step, 0}, {trigger, 0}},
+              {{active_step, 0}, {trigger, 0}},
               {},
               {etc},
-              {{step, 0}, {half_84, 0}}},
+              {{active_step, 0}, {half_84, 0}}},
              {"another step only makes the closing calls",
-              {{step, 3}, {trigger, 1}, {scale_y, 100}},
+              {{active_step, 3}, {trigger, 1}, {scale_y, 100}},
               {},
               {{resident_8007703C, self}},
-              only({{step, 3}, {scale_y, 100}, {half_84, 77}})},
+              only({{active_step, 3}, {scale_y, 100}, {half_84, 77}})},
          });
 }
 
 TEST(SquashActor, ClosingCallsDependOnByte3ProgressAndByte1) {
-    play({"stage-l", squash_actor, {self}, {{main_state, 1}, {step, 3}}},
+    play({"stage-l", squash_actor, {self}, {{main_state, 1}, {active_step, 3}}},
          {
              {"byte +3 at 7 once the word at 0x800BF850 reaches 2: no call",
               {{self.u8(3), 7}, {progress_800BF850, 2}},

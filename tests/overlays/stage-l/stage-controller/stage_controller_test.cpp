@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address run_stage_controller = 0x8010BFD0, spawn_table = 0x8010BD38, step_colour_stream = 0x8010BEB0,
                   build_circle = 0x8011382C, resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
                   resident_8007ADD0 = 0x8007ADD0;
-constexpr Place main_state = self.u8(4), list = self.u8(3);
+constexpr Place main_state = self.u8(4), list_number = self.u8(3);
 
 TEST(StageController, SetsUpOnceThenSpawnsOnANonzeroAnswer) {
     const Calls running{{resident_80026AD0, self}, {resident_80026A68, self}, {step_colour_stream, 1}};
@@ -26,7 +26,7 @@ TEST(StageController, SetsUpOnceThenSpawnsOnANonzeroAnswer) {
              only({main_state, 1})},
             {"a zero answer: no spawn, still steps", {main_state, 1}, {}, running, only()},
             {"a nonzero answer spawns list +0x03",
-             {{main_state, 1}, {list, 6}},
+             {{main_state, 1}, {list_number, 6}},
              {resident_80026AD0, 1},
              {{resident_80026AD0, self}, {spawn_table, self, 6}, {resident_80026A68, self}, {step_colour_stream, 1}},
              only()},

@@ -13,7 +13,7 @@ constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitc
 // Answered sines and cosines of the two side angles: 40 degrees either way of +z.
 constexpr s32 side_sine = 2633, side_cosine = 3138;
 
-// Corner 1 lies at 6400 - 16457 = -10057 across and 6400 + 19612 = 26012 on; corner 2 at 6400 + 16456 = 22856.
+// Corner 1 lies at x = 6400 - 16457 = -10057 and z = 6400 + 19612 = 26012; corner 2 at x = 6400 + 16456 = 22856.
 const Calls level_view = {
     {math::sin, 3641},
     {math::cos, 3641},
@@ -95,7 +95,7 @@ TEST(StageLVisibleCells, SecondEntryFinishesTheWedgeAsItStands) {
 }
 
 // With the module's own cover: from (320, 320) the wedge's apex is cell (0, 0) and it widens over the rows of a
-// two-by-two grid; empty cells are passed over, and a grid of empty cells leaves the map_view empty.
+// two-by-two grid; cells of -1 are passed over, and a grid of -1 cells leaves the list empty.
 TEST(StageLVisibleCells, TheCoverListsTheCellsUnderTheWedge) {
     constexpr Record map = record(1);
     const Values grid = {
@@ -109,7 +109,7 @@ TEST(StageLVisibleCells, TheCoverListsTheCellsUnderTheWedge) {
              {.name = "cells",
               .given = {map.s16(4), {5, 6, -1, 8}},
               .holds = {{count, 3}, {map_view.u16(0x10), {5, 6, 8}}}},
-             {.name = "all empty", .given = {map.s16(4), {-1, -1, -1, -1}}, .holds = {count, 0}},
+             {.name = "all -1", .given = {map.s16(4), {-1, -1, -1, -1}}, .holds = {count, 0}},
          });
 }
 
