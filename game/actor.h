@@ -538,6 +538,7 @@ struct EffectActor : Record {
     NESTED(ShortVector, short_position, 0x2C)  // the same, as stage Z's effects call it
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x2E)
+    FIELD(s16, half_2E, 0x2E)  // where its role is not known
     FIELD(s16, z, 0x30)
     FIELD(s16, half_30, 0x30)     // where its role is not known
     FIELD(s16, depth_bias, 0x32)  // the drawing calls pass it on
