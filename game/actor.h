@@ -466,6 +466,7 @@ struct Actor : Record {
     TABLE(Ptr<Part>, linked_record_C0, 0xC0)        // the linked records
     TABLE(Ptr<Part>, reference_records, 0xC0)       // stage J's contact calls: the reference records handed on
     TABLE(Ptr<Part>, link_record_C0, 0xC0)          // stage Z's contacts: the link record
+    TABLE(Ptr<Part>, plank_pose, 0xC0)              // stage M's list walks: the plank pose of a kind-8 entry
     TABLE(Ptr<Part>, sub_record, 0xC0)              // stage D's composite actors
     TABLE(Ptr<Part>, grouped_record, 0xC0)          // stage D's twelve-step sequence: three groups of four
     FIELD(Ptr<Part>, anchor_record, 0xC0)           // stage E's contact passes and handlers: the anchor record
@@ -543,6 +544,7 @@ struct EffectActor : Record {
     NESTED(ShortVector, short_position, 0x2C)  // the same, as stage Z's effects call it
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x2E)
+    FIELD(s16, half_2E, 0x2E)  // where its role is not known
     FIELD(s16, z, 0x30)
     FIELD(s16, half_30, 0x30)     // where its role is not known
     FIELD(s16, depth_bias, 0x32)  // the drawing calls pass it on

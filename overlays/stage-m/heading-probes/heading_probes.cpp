@@ -7,8 +7,9 @@
 namespace stage_m::heading_probes {
 namespace {
 
-/// The object: it moves by speed along its heading (with the reverse byte set, the probes look half a turn round),
-/// until a probe's hit sets its stop byte.
+/// The object: it moves by its speed along its heading and by its vertical speed; a hit of the two resident_80045CAC
+/// probes sets its stop byte, which ends the move along the heading. With the reverse byte set, the double probe and
+/// the probe through resident_800455C0 take the heading turned half a turn.
 struct HeadingMover : Actor {
     FIELD(u8, probe_byte, 0x29)  // the answer of resident_800455C0, then only its bit 0; while set, no such probe
     FIELD(u16, half_40, 0x40)    // cleared by that probe when bit 15 of probe_result_flags is set

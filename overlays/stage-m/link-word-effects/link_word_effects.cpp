@@ -1,5 +1,5 @@
-// Two small effects with the same state byte: set up and run in the same call, run until their own end, then hand the
-// record to resident_8007A624.
+// Two small effects with the same state byte +0x04: 0 sets up and runs in the same call, 1 runs, and 2 and 3 release
+// the record through resident_8007A624.
 // The link-word effect runs while other code keeps a link word in its record, and hands the record to
 // resident_8002B278, and to resident_80031780 when that answers 0; the periodic trigger effect moves its halfword
 // +0x2E on every run and calls resident_80074590 at random intervals.
@@ -20,8 +20,8 @@ constexpr Int state{v1}, one{a0}, random{v0};
 
 struct LinkWordEffect : EffectActor {
     FIELD(u32, link_copy, 0x34)  // the link word as this run found it
-    FIELD(u32, link, 0x38)       // set by other code; 0 ends the effect
-    FIELD(u16, half_48, 0x48)    // both given one random value at set-up, for other code to read
+    FIELD(u32, link_word, 0x38)  // set by other code; 0 ends the effect
+    FIELD(u16, half_48, 0x48)    // both given one random value at set-up
     FIELD(u16, half_4A, 0x4A)
 };
 
@@ -67,7 +67,7 @@ Answer run_link_word_effect() {
 
     run:
         JOIN(0x80112768, 4);
-        link = self->link();
+        link = self->link_word();
         self->link_copy() = u32(link);
         if (link != 0) goto call_8002B278;
         BLOCK(0x80112778, 3);
@@ -94,7 +94,7 @@ Answer run_link_word_effect() {
 // ---- the periodic trigger effect ----
 
 struct PeriodicTriggerEffect : EffectActor {
-    FIELD(u32, word_50, 0x50)            // set once, for other code to read
+    FIELD(u32, word_50, 0x50)            // 0x0FEDCBA7 at set-up
     FIELD(s32, trigger_countdown, 0x54)  // the trigger fires on the run that finds it at 0
 };
 
@@ -149,7 +149,7 @@ Answer run_periodic_trigger_effect() {
         JOIN(0x801128DC, 10);
         left = self->trigger_countdown();
         self->byte_01() = 1;
-        self->y() += step_2E;
+        self->half_2E() += step_2E;
         self->trigger_countdown() = left - 1;
         if (left != 0) goto finish;
 

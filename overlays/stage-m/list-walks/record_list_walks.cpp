@@ -1,6 +1,7 @@
-// The walks of the two object lists for any record: the entries of list 0 of kinds 85, 79 and 102, and the planks
-// of list 1, meet the record given, as they meet the main actor in the phase dispatcher's own walks. Unlike the
-// dispatcher, the walk of list 1 asks nothing of the record: its caller decides.
+// The walks of the two object lists for any record: each active entry of list 0 of kind 85, 79 or 102, and each
+// active plank of list 1, is handed with the record given to the routine of its kind, as the phase dispatcher's own
+// walks do for the main actor. Unlike the dispatcher, the walk of list 1 asks nothing of the record: its caller
+// decides.
 #include "game/object_walk.h"
 #include "game/scratchpad.h"
 #include "game/stage-m/routines.h"
@@ -8,7 +9,7 @@
 namespace stage_m::list_walks {
 namespace {
 
-/// a0: the record that the entries of list 0 meet.
+/// a0: the record handed on with each entry of list 0.
 Answer walk_list_zero() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> given{s1};
@@ -57,7 +58,7 @@ Answer walk_list_zero() {
     }
 }
 
-/// a0: the record that the planks of list 1 meet.
+/// a0: the record handed on with each plank of list 1 and its plank pose.
 Answer walk_list_one() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> given{s3};
@@ -79,7 +80,7 @@ Answer walk_list_one() {
             BLOCK(0x8010B6E8, 4);
             if (entry->kind() != plank_kind) goto next;
             BLOCK(0x8010B6F8, 3);
-            a2 = entry->part(0);
+            a2 = entry->plank_pose(0);
             CALL(make_plank_solid(given, entry, a2), 0x8010B704);
         next:
             BLOCK(0x8010B704, 4);

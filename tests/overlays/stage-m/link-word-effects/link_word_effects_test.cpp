@@ -10,10 +10,11 @@ constexpr Place byte_01 = self.u8(1), state = self.u8(4);
 
 // ---- the link-word effect ----
 
-constexpr Place link_copy = self.u32(0x34), link = self.u32(0x38), half_48 = self.u16(0x48), half_4A = self.u16(0x4A);
+constexpr Place link_copy = self.u32(0x34), link_word = self.u32(0x38), half_48 = self.u16(0x48),
+                half_4A = self.u16(0x4A);
 
 TEST(LinkWordEffect, RunsWhileItsLinkWordIsSet) {
-    play({"stage-m-01", 0x80112704, {self}, {{state, 1}, {link, 0x80123456}}},
+    play({"stage-m-01", 0x80112704, {self}, {{state, 1}, {link_word, 0x80123456}}},
          {
              {"resident_8002B278 answers nonzero",
               {},
@@ -25,7 +26,7 @@ TEST(LinkWordEffect, RunsWhileItsLinkWordIsSet) {
               {resident_8002B278, 0},
               {{resident_8002B278, self}, {resident_80031780, self}},
               only({link_copy, 0x80123456})},
-             {"a link word of 0 ends it", {{link, 0}, {link_copy, 9}}, {}, {}, only({{link_copy, 0}, {state, 2}})},
+             {"a link word of 0 ends it", {{link_word, 0}, {link_copy, 9}}, {}, {}, only({{link_copy, 0}, {state, 2}})},
              {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"so at 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"another state does nothing", {state, 4}, {}, {}, only()},
@@ -33,7 +34,7 @@ TEST(LinkWordEffect, RunsWhileItsLinkWordIsSet) {
 }
 
 TEST(LinkWordEffect, SetUpGivesBothHalfwordsOneValueAndRunsAtOnce) {
-    play({"stage-m-02", 0x80112704, {self}, {{state, 0}, {link, 0x80123456}}},
+    play({"stage-m-02", 0x80112704, {self}, {{state, 0}, {link_word, 0x80123456}}},
          {
              {"the largest",
               {},
@@ -43,7 +44,7 @@ TEST(LinkWordEffect, SetUpGivesBothHalfwordsOneValueAndRunsAtOnce) {
               any,
               {{state, 1}, {half_4A, 895}, {half_48, 895}, {link_copy, 0x80123456}}},
              {"without a link it ends in the same call; the next releases it",
-              {link, 0},
+              {link_word, 0},
               {resident_rand, 0x200},
               {resident_rand},
               only({{state, 2}, {half_48, 384}, {half_4A, 384}, {link_copy, 0}})},

@@ -9,7 +9,7 @@ constexpr Address pair_list_zero_with_list_one = 0x8010ACA8, resident_800240FC =
                   support_on_plank = 0x8010A6E0, relate_records = 0x801092BC;
 constexpr Place object_pass_cursor = mem.u8(0x1F800182), outer_pass_cursor = mem.u8(0x1F800183),
                 count_0 = mem.u8(0x1F800144), count_1 = mem.u8(0x1F800150);
-constexpr u32 pose = 0x80123450;
+constexpr u32 plank_pose = 0x80123450;
 
 const Values one_pair{{mem.u32(0x1F80013C), list_0},
                       {count_0, 1},
@@ -21,26 +21,26 @@ const Values one_pair{{mem.u32(0x1F80013C), list_0},
                       {list_1.u32(0), {inner, inner_2}},
                       {inner.u8(0), 1},
                       {inner.u8(2), 24},
-                      {inner.u32(0xC0), pose}};
+                      {inner.u32(0xC0), plank_pose}};
 
 TEST(StageMListPass, TheInnerKindPicksTheCall) {
     play({"stage-m-01", pair_list_zero_with_list_one, {}, one_pair},
          {
-             {"kind 24 against a ready entry: no hit",
+             {"kind 24 against an entry whose +0 byte is 4, answered 0",
               {},
               {},
               {{resident_800240FC, outer, inner, with({ra, 0x8010ADD4})}},
               only({{outer_pass_cursor, 0}, {object_pass_cursor, 0}})},
-             {"a hit finishes the outer entry",
+             {"a nonzero answer writes +0x5E and +0 of the outer entry",
               {},
               {resident_800240FC, 1},
               {resident_800240FC},
               only({{outer_pass_cursor, 0}, {object_pass_cursor, 0}, {outer.u8(0x5E), 1}, {outer.u8(0), 10}})},
-             {"kind 24 against an entry that is not ready", {outer.u8(0), 5}, {}, {}},
-             {"kind 8 goes to the support test with the pose",
+             {"kind 24 against an entry whose +0 byte is not 4", {outer.u8(0), 5}, {}, {}},
+             {"kind 8 goes to the support test with the plank pose",
               {{inner.u8(2), 8}, {outer.u8(0), 0}},
               {},
-              {{support_on_plank, outer, inner, pose, with({ra, 0x8010ADB4})}}},
+              {{support_on_plank, outer, inner, plank_pose, with({ra, 0x8010ADB4})}}},
              {"kind 100 relates an outer entry of kind 102",
               {inner.u8(2), 100},
               {},
@@ -61,7 +61,7 @@ TEST(StageMListPass, WalksBothLists) {
                              {list_1.u32(0), {inner, inner_2, inner}},
                              {inner_2.u8(0), 1},
                              {inner_2.u8(2), 8},
-                             {inner_2.u32(0xC0), pose}};
+                             {inner_2.u32(0xC0), plank_pose}};
     play({"stage-m-01 stage-m-09", pair_list_zero_with_list_one, {}, one_pair},
          {
              {"an empty list 1 returns once the outer count is set",
@@ -85,10 +85,10 @@ TEST(StageMListPass, WalksBothLists) {
                {object_pass_cursor, 1},
                {object_pass_cursor, 0}}},
              {"an outer entry of state 0 is paired too", {{inner.u8(2), 8}, {outer.u8(0), 0}}, {}, {support_on_plank}},
-             {"after a hit later kind-24 entries make no call, kind 8 still does",
+             {"after a nonzero answer later kind-24 entries make no call, kind 8 still does",
               three_inner,
               {resident_800240FC, 1},
-              {{resident_800240FC, outer, inner}, {support_on_plank, outer, inner_2, pose}}},
+              {{resident_800240FC, outer, inner}, {support_on_plank, outer, inner_2, plank_pose}}},
              {"a callee that clears the inner count ends the inner walk",
               three_inner + Values{{count_0, 2}, {outer_2.u8(0), 4}, {outer_2.u8(2), 102}},
               {resident_800240FC, sets({object_pass_cursor, 0})},

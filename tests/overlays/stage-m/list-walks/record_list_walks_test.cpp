@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Record given = record(5), record_C0 = record(6), fourth = record(7), fifth = record(8), sixth = record(9);
+constexpr Record given = record(5), plank_pose = record(6), fourth = record(7), fifth = record(8), sixth = record(9);
 constexpr Address walk_list_zero = 0x8010B590, walk_list_one = 0x8010B680, meet_kind_85_entry = 0x8010A93C,
                   meet_kind_79_entry = 0x8010A3D0, react_to_object_record = 0x801093F4, make_plank_solid = 0x80109630;
 
@@ -34,13 +34,13 @@ TEST(StageMRecordListWalks, ListZeroMeetsTheRecordByKind) {
 
 TEST(StageMRecordListWalks, ListOneHandsItsPlanksOn) {
     const Values lists = listed(list_1, {first, second, third, fourth}) + active(first, 9) + active(second, 8)
-                         + active(fourth, 8) + Values{{third.u8(0), {0, 0, 8}}, {second.u32(0xC0), record_C0}};
+                         + active(fourth, 8) + Values{{third.u8(0), {0, 0, 8}}, {second.u32(0xC0), plank_pose}};
     play({"stage-m-01", walk_list_one, {given}, lists},
          {
              {"planks alone, inactive ones counted",
               {},
               {},
-              {{make_plank_solid, given, second, record_C0}, {make_plank_solid, given, fourth, 0}},
+              {{make_plank_solid, given, second, plank_pose}, {make_plank_solid, given, fourth, 0}},
               {{object_pass_cursor, 0}}},
              {"whatever the record holds", {given.u32(0x158), 2}, {}, {make_plank_solid, make_plank_solid}},
              {"a handler that ends the walk",
