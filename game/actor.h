@@ -461,6 +461,7 @@ struct Actor : Record {
     FIELD(Ptr<Part>, linked_position_record, 0xC0)  // stage A's contact routines
     TABLE(Ptr<Part>, linked_record_C0, 0xC0)        // the linked records
     TABLE(Ptr<Part>, link_record_C0, 0xC0)          // stage Z's contacts: the link record
+    TABLE(Ptr<Part>, plank_pose, 0xC0)              // stage M's planks: the record of the plank's centre and angle
     TABLE(Ptr<Part>, sub_record, 0xC0)              // stage D's composite actors
     TABLE(Ptr<Part>, grouped_record, 0xC0)          // stage D's twelve-step sequence: three groups of four
     FIELD(Ptr<Part>, anchor_record, 0xC0)           // stage E's contact passes and handlers: the anchor record
