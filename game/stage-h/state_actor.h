@@ -19,7 +19,8 @@ namespace stage_h::state_actor {
 /// aim-and-spawn state reads it as the progress count that lets it spawn.
 struct StatusRecord : Record {
     FIELD(u16, status_word, 0x02)
-    FIELD(u16, progress_count, 0x02)  // the aim-and-spawn state's name
+    FIELD(u16, status_halfword, 0x02)  // stage M's name
+    FIELD(u16, progress_count, 0x02)   // the aim-and-spawn state's name
     // stage O's turn-and-fire moves' name: they wait for it to read 16
     FIELD(u16, trigger_word, 0x02)
     FIELD(u16, motion_word, 0x02)  // stage J's name

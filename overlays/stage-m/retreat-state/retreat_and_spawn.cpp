@@ -139,7 +139,7 @@ Answer retreat_and_spawn_state() {
             target = target & angle_mask;
             CALL(resident_angle_approach(target, self->heading(), turn_step), 0x8010F8A4, 6);
             self->heading() = v0;
-            if (self->status_record()->status_word() != spawn_status) goto finish;
+            if (self->status_record()->status_halfword() != spawn_status) goto finish;
             BLOCK(0x8010F8BC, 6);
             ++self->sub_state();
             CALL(resident_80074590(value_134, 0, 0), 0x8010F8D4, 4);
@@ -165,7 +165,7 @@ Answer retreat_and_spawn_state() {
             CALL(touches_main_actor(self), 0x8010F94C, 2);
             if (v0 == 0) goto count_down;
             BLOCK(0x8010F954, 5);
-            self->flags() = contacted;
+            self->status_byte() = contacted;
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010F968, 2);
             // The chooser's state and sub-state are overwritten; its action kind stays.
             CALL(choose_state(self), 0x8010F970, 5);

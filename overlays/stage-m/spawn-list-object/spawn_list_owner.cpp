@@ -36,7 +36,7 @@ Answer run_spawn_list_owner() {
             BLOCK(0x8010C4D4, 6);
             self->mode() = running;
             CALL(spawn_table(self, list_0), 0x8010C4EC, 3);
-            CALL(spawn_effect(value_3077, value_0), 0x8010C4F8, 2);
+            CALL(resident_800310F4(value_3077, value_0), 0x8010C4F8, 2);
             CALL(resident_800752B4(value_1), 0x8010C500, 2);
             CALL(resident_80075D24(value_8191), 0x8010C508, 2);
             goto finish;

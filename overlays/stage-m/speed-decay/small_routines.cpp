@@ -64,7 +64,7 @@ Answer spawn_child() {
             Int flags{v1};
             flags = child->spawn_flags();
             child->behaviour() = attached_parts_behaviour;
-            child->kind() = 0;
+            child->byte_02() = 0;
             child->spawn_flags() = flags | spawned_child_flag;
         }
     finish:

@@ -21,20 +21,20 @@ constexpr u32 tabled_phases = 8;
 /// The walk of list 0 for the main actor: each active entry of kind 85, 79 or 102 meets it. The count's copy runs in
 /// the caller's block; RUN(start, start + 0x94, ...), where start is the block that sets the cursor.
 inline Answer meet_list_zero(Ptr<MainActor> actor) {
-    constexpr Entry entry{s0};
-    constexpr Ref<Actor> record{a1};
+    constexpr Entry cursor{s0};
+    constexpr Ref<Actor> entry{a1};
     constexpr Int kind{v1};
 
     SECTION(0) {
         s2 = scratchpad;
         if ((object_pass_cursor = lists_0->count_a()) == 0) return done();
         BLOCK(0x00, 1);
-        entry = lists_0->list_a();
+        cursor = lists_0->list_a();
         do {
             JOIN(0x04, 9);
-            if (!take_active(entry, record)) goto next;
+            if (!take_active(cursor, entry)) goto next;
             BLOCK(0x28, 4);
-            if ((kind = record->kind()) == ListZeroKind::contact_85) goto contact_85;
+            if ((kind = entry->kind()) == ListZeroKind::contact_85) goto contact_85;
             BLOCK(0x38, 2);
             if (kind >= ListZeroKind::contact_85 + 1) goto test_102;
             BLOCK(0x40, 3);
@@ -48,15 +48,15 @@ inline Answer meet_list_zero(Ptr<MainActor> actor) {
             goto next;
         contact_79:
             BLOCK(0x68, 3);
-            CALL(meet_kind_79_entry(actor, record), 0x74, 2);
+            CALL(meet_kind_79_entry(actor, entry), 0x74, 2);
             goto next;
         contact_85:
             BLOCK(0x7C, 2);
-            CALL(meet_kind_85_entry(actor, record), 0x84, 2);
+            CALL(meet_kind_85_entry(actor, entry), 0x84, 2);
             goto next;
         kind_102:
             BLOCK(0x8C, 2);
-            CALL(react_to_object_record(actor, record), 0x94);
+            CALL(react_to_object_record(actor, entry), 0x94);
         next:
             BLOCK(0x94, 5);
         } while (object_pass_cursor != 0);
@@ -71,8 +71,8 @@ inline Answer meet_list_zero(Ptr<MainActor> actor) {
 /// The game flow controller leaves to a point of the second copy, start + 0x30, between the load of an entry and
 /// the count's decrement, so the decrement takes the count that the loop head left in v0.
 inline Answer meet_planks(Ptr<MainActor> actor) {
-    constexpr Entry entry{s0};
-    constexpr Ref<Actor> record{a1};
+    constexpr Entry cursor{s0};
+    constexpr Ref<Actor> entry{a1};
     constexpr Int left{v0};
     constexpr Int plank_kind{s3};
 
@@ -82,21 +82,21 @@ inline Answer meet_planks(Ptr<MainActor> actor) {
         s2 = scratchpad;
         if ((object_pass_cursor = lists_1->count_a()) == 0) return done(false);
         BLOCK(0x1C, 3);
-        entry = lists_1->list_a();
+        cursor = lists_1->list_a();
         plank_kind = ListOneKind::plank;
         do {
             JOIN(0x28, 9);
             left = object_pass_cursor;
-            record = entry->actor();
+            entry = cursor->actor();
             ENTRY(0x30, 7);
             object_pass_cursor = left - 1;
-            ++entry;
-            if (!(record->flags() & ActorFlag::active)) goto next;
+            ++cursor;
+            if (!(entry->flags() & ActorFlag::active)) goto next;
             BLOCK(0x4C, 4);
-            if (record->kind() != plank_kind) goto next;
+            if (entry->kind() != plank_kind) goto next;
             BLOCK(0x5C, 3);
-            a2 = record->linked_record_C0(0);
-            CALL(make_plank_solid(actor, record, a2), 0x68, 1);
+            a2 = entry->plank_pose(0);
+            CALL(make_plank_solid(actor, entry, a2), 0x68, 1);
         next:
             JOIN(0x6C, 4);
         } while (object_pass_cursor != 0);
@@ -108,16 +108,16 @@ inline Answer meet_planks(Ptr<MainActor> actor) {
 /// is nonzero. The gate's test
 /// runs in the caller's block; RUN(start, start + 0x68, ...), where start is the block that tests progress_800BF80D.
 inline Answer take_request(Ptr<MainActor> actor) {
-    constexpr Int pending{v0}, code{v1};
+    constexpr Int request{v0}, code{v1};
 
     SECTION(0) {
         if (object_gate_byte != 0) return done();
         BLOCK(0x00, 5);
         if (progress_800BF80D != 0) return done();
         BLOCK(0x14, 5);
-        pending = actor->request_word();
-        code = pending & request_code_bits;
-        if (!(pending & request_pending)) return done();
+        request = actor->request_word();
+        code = request & request_code_bits;
+        if (!(request & request_pending)) return done();
         BLOCK(0x28, 6);
         actor->request_word() = 0;
         progress_800BF81E = 0;
@@ -133,7 +133,7 @@ inline Answer take_request(Ptr<MainActor> actor) {
         BLOCK(0x5C, 3);
         if (code != request_code_9) return done();
         BLOCK(0x68, 8);
-        actor->direction_byte() = (s32(actor->heading()) + half_turn) >> 4;
+        actor->byte_2B() = (s32(actor->heading()) + half_turn) >> 4;
         return leave_to_callee(resident_80022D08(actor, nullptr, 1, 1), 0x88);
     }
 }

@@ -3,14 +3,14 @@
 namespace test::passes {
 namespace {
 
-constexpr Record actor{0x800E7E80}, record_C0 = record(6);
+constexpr Record actor{0x800E7E80}, plank_pose = record(6);
 constexpr Address dispatch_phase = 0x8010B128, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
                   meet_kind_85_entry = 0x8010A93C, meet_kind_79_entry = 0x8010A3D0, react_to_object_record = 0x801093F4,
                   make_plank_solid = 0x80109630, pair_chain_with_list_zero = 0x8010AE50,
                   pair_chain_with_list_one = 0x8010B010, pair_list_zero_with_list_one = 0x8010ACA8,
                   resident_80022D08 = 0x80022D08, foreign = 0x80115000;
 constexpr Place phase_index = actor.u8(0), walk_gate = actor.u32(0x158), heading = actor.s16(0x56),
-                byte_2B = actor.u8(0x2B), request_word = actor.u16(0x6A), gate = mem.u8(0x1F800137),
+                byte_2B = actor.u8(0x2B), request_word = actor.u16(0x6A), object_gate_byte = mem.u8(0x1F800137),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF81E = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FD0), {0x8010B180, 0x8010B218, 0x8010B374, foreign, 0x8010B180}}};
@@ -18,8 +18,8 @@ const Calls phases{pair_chain_with_list_zero, pair_chain_with_list_one, pair_lis
 
 TEST(StageMPhaseDispatcher, ThePhaseIndexChoosesTheWalks) {
     const Values lists = table + listed(list_0, {first}) + active(first, 102) + listed(list_1, {second})
-                         + active(second, 8) + Values{{second.u32(0xC0), record_C0}};
-    const Calls list_one{{make_plank_solid, actor, second, record_C0}},
+                         + active(second, 8) + Values{{second.u32(0xC0), plank_pose}};
+    const Calls list_one{{make_plank_solid, actor, second, plank_pose}},
         full = Calls{{resident_80022760, actor}, {react_to_object_record, actor, first}} + list_one;
     play({"stage-m-01", dispatch_phase, {}, lists},
          {
@@ -65,7 +65,7 @@ TEST(StageMPhaseDispatcher, ListZeroMeetsTheMainActorByKind) {
 
 TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItsGateIsOpen) {
     const Values lists = table + listed(list_1, {first, second, third}) + active(first, 8) + active(second, 9)
-                         + Values{{third.u8(0), {0, 0, 8}}, {first.u32(0xC0), record_C0}};
+                         + Values{{third.u8(0), {0, 0, 8}}, {first.u32(0xC0), plank_pose}};
     // The walk of list 1 stands twice: alone, and after list 0 in the full walk.
     for (int case_phase : {0, 1}) {
         const Calls before = case_phase == 0 ? Calls{resident_8002288C} : Calls{resident_8002288C, resident_80022760};
@@ -74,7 +74,7 @@ TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItsGateIsOpen) {
                  {"a plank, other kinds and an inactive one",
                   {},
                   {},
-                  before + Calls{{make_plank_solid, actor, first, record_C0}} + phases,
+                  before + Calls{{make_plank_solid, actor, first, plank_pose}} + phases,
                   {{object_pass_cursor, 0}}},
                  {"while its gate is 1", {walk_gate, 1}, {}, before + Calls{make_plank_solid} + phases},
                  {"not while it is 2",
@@ -101,7 +101,9 @@ TEST(StageMPhaseDispatcher, APendingRequestIsTaken) {
               .calls = Calls{{resident_8002288C, actor}} + phases,
               .holds = only({{request_word, 0}, {progress_800BF81E, 0}})},
              {.name = "not pending", .given = {request_word, 0x7900}, .stores = {}},
-             {.name = "while the gate is shut", .given = {{request_word, 0x8700}, {gate, 1}}, .stores = {}},
+             {.name = "while object_gate_byte is nonzero",
+              .given = {{request_word, 0x8700}, {object_gate_byte, 1}},
+              .stores = {}},
              {.name = "while progress_800BF80D is negative",
               .given = {{request_word, 0x8900}, {progress_800BF80D, -128}},
               .stores = {}},
