@@ -466,12 +466,11 @@ struct Actor : Record {
     TABLE(Ptr<Part>, linked_record_C0, 0xC0)        // the linked records
     TABLE(Ptr<Part>, reference_records, 0xC0)       // stage J's contact calls: the reference records handed on
     TABLE(Ptr<Part>, link_record_C0, 0xC0)          // stage Z's contacts: the link record
-    TABLE(Ptr<Part>, plank_pose, 0xC0)              // stage M's list walks: the plank pose of a kind-8 entry
-    TABLE(Ptr<Part>, plank_pose, 0xC0)              // stage M's planks: the record of the plank's centre and angle
-    TABLE(Ptr<Part>, sub_record, 0xC0)              // stage D's composite actors
-    TABLE(Ptr<Part>, grouped_record, 0xC0)          // stage D's twelve-step sequence: three groups of four
-    FIELD(Ptr<Part>, anchor_record, 0xC0)           // stage E's contact passes and handlers: the anchor record
-    FIELD(Ptr<Part>, reference_record, 0xC0)        // stage B's pair handlers
+    TABLE(Ptr<Part>, plank_pose, 0xC0)  // stage M's planks and list walks: the record of the plank's centre and angle
+    TABLE(Ptr<Part>, sub_record, 0xC0)  // stage D's composite actors
+    TABLE(Ptr<Part>, grouped_record, 0xC0)    // stage D's twelve-step sequence: three groups of four
+    FIELD(Ptr<Part>, anchor_record, 0xC0)     // stage E's contact passes and handlers: the anchor record
+    FIELD(Ptr<Part>, reference_record, 0xC0)  // stage B's pair handlers
 };
 
 /// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.
