@@ -31,8 +31,6 @@ constexpr s16 bob_step = 256, bob_height = 48;
 /// Drawn in place of the character before the last while word 0x800BF85C is nonzero; that character is not read.
 constexpr s32 second_last_glyph = 104;
 constexpr u16 palette_31806 = 31806, palette_31870 = 31870;
-/// The scratchpad point (three halves) that the label projects.
-constexpr Ptr<ShortVector> point = scratch_1F8000C0;
 
 /// a0: the label. Its set-up on the first call, then every call the bob, the projection and the glyphs.
 Answer draw_number_label() {
@@ -101,12 +99,12 @@ Answer draw_number_label() {
         JOIN(0x801113BC, 4);
         CALL(load_gte_rotation(camera_matrix), 0x801113CC, 2);
         CALL(load_gte_translation(camera_matrix), 0x801113D4, 7);
-        point->x() = self->label_x();
+        scratchpad_point->x() = self->label_x();
         CALL(resident_sin(self->bob_angle()), 0x801113F0, 16);
-        point->y() = self->label_y() + ((bob_height * s32(sine)) >> 12);
-        point->z() = self->label_z();
+        scratchpad_point->y() = self->label_y() + ((bob_height * s32(sine)) >> 12);
+        scratchpad_point->z() = self->label_z();
         self->bob_angle() = (self->bob_angle() + bob_step) & angle_mask;
-        CALL(project_with_view(point, projected), 0x80111430, 13);
+        CALL(project_with_view(scratchpad_point, projected), 0x80111430, 13);
         attributes->projection_low_byte() = v0;
         attributes->byte_0() = 0;
         position_block->half_4() = 0;
