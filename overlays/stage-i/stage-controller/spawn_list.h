@@ -1,4 +1,4 @@
-// The stage controller's spawn lists, which it walks once.
+// The spawn list walk, which the stage controller makes at its set-up on one of its two lists.
 #pragma once
 
 #include "game/game.h"

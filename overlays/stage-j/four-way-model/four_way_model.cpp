@@ -40,7 +40,7 @@ void copy_four_words(Address source, Address target, Load load, Store store) {
 Answer draw_four_ways() {
     constexpr Frame frame{112, 88, s0, s1, s2, s3, ra};
     constexpr LocalArray<PlacementVector> vectors{16};
-    constexpr Local<u32> second_placement{56};
+    constexpr Local<u32> second_model_vector{56};
     constexpr LocalTable<u32> models{64};
     constexpr Ref<FourWayModel> self{s0};
     constexpr Int copy{s1}, model{s3}, source{t0}, target{t1}, end{t2};
@@ -104,7 +104,7 @@ Answer draw_four_ways() {
 
         // ---- the second model of the stage ----
         BLOCK(0x801126A4, 26);
-        store_unaligned(second_placement.address(), load_unaligned(second_vector));
+        store_unaligned(second_model_vector.address(), load_unaligned(second_vector));
         // In two runs of three loads and three stores.
         for (s32 run = 0; run < second_model_count; run += 3) {
             u32 words[3];
@@ -115,7 +115,7 @@ Answer draw_four_ways() {
         copy = 0;
         do {
             JOIN(0x8011270C, 3);
-            CALL(resident_800318A0(self->position(), second_placement.address(), self->rotation()), 0x80112718, 5);
+            CALL(resident_800318A0(self->position(), second_model_vector.address(), self->rotation()), 0x80112718, 5);
             CALL(resident_80027768(model, 0, self->depth_bias(), 0), 0x8011272C, 7);
             self->heading() += quarter_turn;
             copy = copy + 1;

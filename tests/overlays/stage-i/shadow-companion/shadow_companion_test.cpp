@@ -39,33 +39,33 @@ TEST(ShadowCompanion, ValuesFallAsTheParentRisesAboveTheGroundPoint) {
 }
 
 TEST(ShadowCompanion, ANegativeValueIsClearedBeforeTheFlag) {
-    // The stores of a running call in order: the copied pose, the ground point, then each value with its clamp.
-    const auto pose = [](s32 h) {
+    // The stores of a running call in order: the copied position, the ground point, then each value with its clamp.
+    const auto copied = [](s32 h) {
         return Values{{display_flag, 1},   {self.u32(0x2C), 0}, {self.u32(0x30), 300 << 16},
                       {self.u32(0x34), 0}, {self.s16(0x48), 0}, {self.s16(0x4C), 0},
                       {ground_y, 300 + h}, {self.s16(0x58), 0}, {self.u16(0x56), 0}};
     };
-    play(
-        {"stage-i-01", shadow_companion_behaviour, {self}, running + Values{{parent_y, 300}}},
-        {
-            {.name = "first value below 0",
-             .given = {base_offset, 436},
-             .stores = pose(436) + Values{{first_value, -1}, {first_value, 0}, {display_flag, 0}, {second_value, 167}}},
-            {.name = "both values below 0",
-             .given = {base_offset, 1108},
-             .stores = pose(1108)
-                       + Values{{first_value, -169},
-                                {first_value, 0},
-                                {display_flag, 0},
-                                {second_value, -1},
-                                {second_value, 0},
-                                {display_flag, 0}}},
-        });
+    play({"stage-i-01", shadow_companion_behaviour, {self}, running + Values{{parent_y, 300}}},
+         {
+             {.name = "first value below 0",
+              .given = {base_offset, 436},
+              .stores =
+                  copied(436) + Values{{first_value, -1}, {first_value, 0}, {display_flag, 0}, {second_value, 167}}},
+             {.name = "both values below 0",
+              .given = {base_offset, 1108},
+              .stores = copied(1108)
+                        + Values{{first_value, -169},
+                                 {first_value, 0},
+                                 {display_flag, 0},
+                                 {second_value, -1},
+                                 {second_value, 0},
+                                 {display_flag, 0}}},
+         });
 }
 
-TEST(ShadowCompanion, CopiesTheParentAndTakesAirborneGroundFromTheView) {
-    const Values parent_pose{{parent.u32(0x2C), {0x00120345, 0xFFF06789, 0x0034ABCD}}, {parent.u16(0x56), 0x0ABC}};
-    play({"stage-i-01", shadow_companion_behaviour, {self}, fill(self, 0x60, 0xEE) + running + parent_pose},
+TEST(ShadowCompanion, CopiesTheParentAndPlacesAnAirborneParentsGroundPointByViewYOffset) {
+    const Values parent_position{{parent.u32(0x2C), {0x00120345, 0xFFF06789, 0x0034ABCD}}, {parent.u16(0x56), 0x0ABC}};
+    play({"stage-i-01", shadow_companion_behaviour, {self}, fill(self, 0x60, 0xEE) + running + parent_position},
          {
              {.name = "on the ground",
               .given = {{parent_y, -16}, {base_offset, 90}},
