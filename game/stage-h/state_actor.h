@@ -103,6 +103,7 @@ struct StateActor : Actor {
     FIELD(u16, saved_z, 0x68)            // stage M's path sequence
     FIELD(s16, path_index, 0x6A)         // the next point of the path walk; -1 once it is finished
     FIELD(s16, view_offset_angle, 0x6A)  // stage J's name
+    FIELD(s16, playback_index, 0x6A)     // stage L's entry sequence: -1 once the playback is over
     FIELD(s16, aimed_pitch, 0x6C)
     FIELD(s16, rush_pitch, 0x6C)       // stage J's name
     FIELD(s16, run_counter, 0x6E)      // 5 at set-up; the chooser takes its second list once it falls below the limit

@@ -1,5 +1,6 @@
-// The records of the primary chain against list A of the second descriptor: every object of kind 18 or 72 that a chain
-// record meets is handed to the resident program, which answers nothing that the walk heeds.
+// The records of the primary chain against list A of the second descriptor: every object of kind 18 or 72 in the list
+// is handed with each chain record that takes part to resident_800216B4, without a test; the walk does not heed its
+// answer.
 #include "game/object_walk.h"
 #include "game/services.h"
 

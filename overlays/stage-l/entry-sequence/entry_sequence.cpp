@@ -39,21 +39,21 @@ Answer run_entry_sequence() {
     constexpr Frame frame{48, 32, s1, ra, s2, s0};
     constexpr Ref<StateActor> self{s1};
     constexpr Ref<OpponentActor> opponent{s1};  // the same record, by stage L's names
-    constexpr Int finished{s2}, sub_step{v1}, index{v0};
+    constexpr Int playback_over{s2}, sub_step{v1}, index{v0};
 
     ROUTINE(0x8010FE74, 10) {
         frame.open();
         self = a0;
-        RUN(0x8010FE9C, 0x8010FEB4, dispatch_state(self, finished, sequence));
+        RUN(0x8010FE9C, 0x8010FEB4, dispatch_state(self, playback_over, sequence));
         if (!passed()) goto leave;
 
         // ---- one entry of the path a frame, whatever the sub-step ----
         BLOCK(0x8010FEBC, 4);
-        if (self->path_index() == finished) goto playback_step;
+        if (self->playback_index() == playback_over) goto playback_step;
         BLOCK(0x8010FECC, 8);
-        index = self->path_index();
+        index = self->playback_index();
         CALL(resident_8006CBD0(record_800E8008, keys[index]), 0x8010FEEC, 28);
-        index = self->path_index();
+        index = self->playback_index();
         {
             const Ptr<PathPoint> point = points[index];
             self->x() = point->x();
@@ -61,10 +61,10 @@ Answer run_entry_sequence() {
             self->z() = point->z();
         }
         index = index + 1;
-        self->path_index() = index;
+        self->playback_index() = index;
         if (keys[index]->first_half() != 0) goto playback_step;
         BLOCK(0x8010FF5C, 1);
-        self->path_index() = finished;
+        self->playback_index() = playback_over;
     playback_step:
         JOIN(0x8010FF60, 5);
         sub_step = self->entry_sub_step();
@@ -78,7 +78,7 @@ Answer run_entry_sequence() {
             a2 = ref_position->z();
             CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010FFA8, 5);
             self->heading() = v0;
-            if (self->path_index() < sub_step_0_until_index) goto closing;
+            if (self->playback_index() < sub_step_0_until_index) goto closing;
             BLOCK(0x8010FFBC, 2);
             goto next_sub_step;
         }
@@ -89,7 +89,7 @@ Answer run_entry_sequence() {
             a2 = ref_position->z();
             CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010FFDC, 5);
             self->heading() = v0;
-            if (self->path_index() != finished) goto closing;
+            if (self->playback_index() != playback_over) goto closing;
             BLOCK(0x8010FFF0, 3);
             self->wait_count() = wait_start;
             goto next_sub_step;

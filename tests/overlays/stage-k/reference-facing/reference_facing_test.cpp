@@ -89,7 +89,7 @@ TEST(StageKReferenceFacing, LaterStatesEndOrIdle) {
          {
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 2}, {}, {}, only()},
-             {"unknown", {state, 4}, {}, {}, only()},
+             {"any other state idles too", {state, 4}, {}, {}, only()},
          });
 }
 

@@ -25,7 +25,7 @@ TEST(ChainAgainstSecondList, HandsKinds18And72On) {
               .calls = {{resident_800216B4, chain, object, 0}, {resident_800216B4, chain, other, 0}},
               .holds = only({cursor, 0}),
               .stores = {{cursor, 2}, {cursor, 1}, {cursor, 0}}},
-             {"other kinds or inactive objects are passed over but counted",
+             {"objects of other kinds or with bit 0 clear are passed over but counted",
               {{object.u8(2), 19}, {other.u8(0), 0}},
               {},
               {},

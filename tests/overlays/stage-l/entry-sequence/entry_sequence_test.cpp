@@ -8,7 +8,7 @@ constexpr Address run_entry_sequence = 0x8010FE74, foreign = nowhere;
 constexpr Address entry_preparation = 0x8010ECA8, resident_8006CBD0 = 0x8006CBD0, resident_800782B0 = 0x800782B0,
                   resident_80041098 = 0x80041098, resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
-constexpr u32 keys = 0x801181F8, path = 0x80119D70;
+constexpr u32 keys = 0x801181F8, points = 0x80119D70;
 constexpr Place state = self.u8(5), sub_step = self.u8(6), index = self.s16(0x6A), wait = self.s8(0x70),
                 closing_call_flag = self.u8(1), heading = self.s16(0x56), progress_800BFA1A = mem.u8(0x800BFA1A);
 
@@ -21,8 +21,8 @@ const Values playing{{mem.u32(0x801091E0), {0x8010FF90, 0x8010FFC4, 0x8010FFFC, 
 const Calls closing_calls{{resident_80077E7C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
 const Calls turn_call{{resident_800782B0, self + 0x2C, -5, 7}};
 
-/// Key i leads on when its first half is nonzero.
-Values key(int i, int lead) { return {{mem.s16(keys + 12 * i), lead}}; }
+/// The first s16 of path key i; a key whose first s16 is 0 ends the playback.
+Values key(int i, int first_half) { return {{mem.s16(keys + 12 * i), first_half}}; }
 
 TEST(EntrySequence, TheStateByteChoosesPreparationOrPlayback) {
     play({"stage-l", run_entry_sequence, {self}, playing},
@@ -43,14 +43,14 @@ TEST(EntrySequence, TheStateByteChoosesPreparationOrPlayback) {
 }
 
 TEST(EntrySequence, ThePathPlaysOneEntryAFrame) {
-    const Values at_5 = Values{{index, 5}, {mem.u16(path + 6 * 5), {11, 0xFFEE, 33}}} + key(6, 1);
+    const Values at_5 = Values{{index, 5}, {mem.u16(points + 6 * 5), {11, 0xFFEE, 33}}} + key(6, 1);
     play({"stage-l", run_entry_sequence, {self}, playing + at_5},
          {
              {.name = "entry 5",
               .calls = {{resident_8006CBD0, 0x800E8008, keys + 12 * 5}},
               .holds = only({{self.u16(0x2E), {11, 0, 0xFFEE, 0, 33}}, {index, 6}}),
               .stores = {{self.u16(0x2E), 11}, {self.u16(0x32), 0xFFEE}, {self.u16(0x36), 33}, {index, 6}}},
-             {"a zero key after it ends the path", key(6, 0), {}, {resident_8006CBD0}, {index, -1}},
+             {"a zero key after it ends the playback", key(6, 0), {}, {resident_8006CBD0}, {index, -1}},
          });
 }
 
@@ -61,7 +61,7 @@ TEST(EntrySequence, TheSubStepsTurnWaitAndHandBack) {
           playing + key(470, 1) + key(471, 1) + key(472, 1),
           {resident_800782B0, 0x0123}},
          {
-             {"turning while the path is short of 471",
+             {"turning while the playback index is below 471",
               {{sub_step, 0}, {index, 469}},
               {},
               Calls{resident_8006CBD0} + turn_call,
