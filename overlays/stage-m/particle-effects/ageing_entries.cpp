@@ -1,6 +1,6 @@
-// An effect of fourteen entries that age at random rates. Each entry keeps three random bytes for the point tests
-// and an age that grows by one or two a run; at 22 it is spent. While any was still live at the start of a run,
-// the record is handed to resident_8002B278; once none is, the record ends and is released.
+// An effect of fourteen entries that age at random rates. Each entry keeps three random bytes from the set-up and an
+// age that grows by one or two a run; at 22 it is spent. While any was still live at the start of a run, the record
+// is handed to resident_8002B278; once none is, the record goes to state 2, and the next run releases it.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/services.h"

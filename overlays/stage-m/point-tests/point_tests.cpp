@@ -16,9 +16,9 @@ constexpr Int test_result{v0};
 /// The factor of the scale word: entry i takes 0x80 + 16 * i.
 constexpr s32 entry_0_factor = 0x80, factor_step = 16;
 
-/// The overlay data table of the offset points, 8 bytes an entry; only their addresses are used.
-constexpr Address point_entries = 0x8011A8DC;
-constexpr u32 point_entry_size = 8;
+/// The overlay data table that the entries' table indexes pick from, 8 bytes an entry; only their addresses are used.
+constexpr Address data_table = 0x8011A8DC;
+constexpr u32 data_table_entry_size = 8;
 
 /// a0: the record. Each entry that is on is tested at its offset point and, when it passes, handed on; later entries
 /// take a larger factor.
@@ -40,7 +40,7 @@ Answer serve_offset_points() {
         left = effect_entry_count;
         do {
             JOIN(0x8011071C, 4);
-            if (entry->age() >= 0) {
+            if (entry->table_index() >= 0) {
                 BLOCK(0x8011072C, 24);
                 {
                     const s32 x = self->x();
@@ -63,7 +63,8 @@ Answer serve_offset_points() {
                         scale_word_84 = scaled >> 8;
                         a2 = scaled;
                     }
-                    CALL(resident_800328BC(self, point_entries + point_entry_size * entry->age()), 0x801107C4);
+                    CALL(resident_800328BC(self, data_table + data_table_entry_size * entry->table_index()),
+                         0x801107C4);
                 }
             }
             BLOCK(0x801107C4, 5);

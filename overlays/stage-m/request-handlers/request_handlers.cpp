@@ -35,7 +35,7 @@ Answer take_request(Ref<RequestingRecord> record) {
         request = request & request_code_bits;
         if (request != request_code_7) goto other_codes;
         BLOCK(0x2C, 8);
-        record->flags() = byte_00_of_code_7;
+        record->byte_00() = byte_00_of_code_7;
         record->main_state() = requested_main_state;
         record->state() = requested_state;
         record->sub_state() = 0;

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_800328BC = 0x800328BC,
                   resident_80031780 = 0x80031780;
-constexpr Address entries = 0x8011A8DC;
+constexpr Address data_table = 0x8011A8DC;
 constexpr Place scale_word = mem.u32(0x1F800084), second_scale_word = mem.u32(0x1F800088),
                 third_parameter_word = mem.u32(0x1F800090);
 
@@ -36,7 +36,7 @@ TEST(OffsetPoints, HandOnTheEntriesThatAreOn) {
               .given = point(13, 1, 0x80, 3, 5),
               .calls = {{resident_800329E0, 6},
                         {resident_800317CC, 7, with({{gte::data(0), xy(102, -456)}, {gte::data(1), 306}})},
-                        {resident_800328BC, self, entries + 40, 336 * 0x1000}},
+                        {resident_800328BC, self, data_table + 40, 336 * 0x1000}},
               .holds = only({{third_parameter_word, 0},
                              {second_scale_word, 336 * 16},
                              {scale_word, 336 * 16},
@@ -46,7 +46,7 @@ TEST(OffsetPoints, HandOnTheEntriesThatAreOn) {
               .given = point(0, -1, 2, -3, 0),
               .calls = {{resident_800329E0, 6},
                         {resident_800317CC, 7, with({{gte::data(0), xy(98, -196)}, {gte::data(1), 294}})},
-                        {resident_800328BC, self, entries, 128 * 0x1000}},
+                        {resident_800328BC, self, data_table, 128 * 0x1000}},
               .holds = {{second_scale_word, 128 * 16}, {scale_word, 128 * 16}}},
              {.name = "a point that fails the test",
               .given = point(2, 0, 0, 0, 3),
@@ -57,9 +57,9 @@ TEST(OffsetPoints, HandOnTheEntriesThatAreOn) {
               .given = point(1, 0, 0, 0, 1) + point(3, 0, 0, 0, 2),
               .calls = {{resident_800329E0, 6},
                         resident_800317CC,
-                        {resident_800328BC, self, entries + 8, 144 * 0x1000},
+                        {resident_800328BC, self, data_table + 8, 144 * 0x1000},
                         resident_800317CC,
-                        {resident_800328BC, self, entries + 16, 176 * 144 * 16}}},
+                        {resident_800328BC, self, data_table + 16, 176 * 144 * 16}}},
          });
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), target = record(1);
 constexpr Address end_step_effect = 0x80116B1C, resident_80074590 = 0x80074590;
 
-TEST(LinkedStateCallback, EndsTheLinkedRecordBeforeTheSound) {
+TEST(LinkedStateCallback, SetsTheTargetStateTo2BeforeTheResidentCall) {
     play({"stage-m-01", end_step_effect, {self}, {self.u32(0x38), target}},
          {
              {"any state becomes 2",
