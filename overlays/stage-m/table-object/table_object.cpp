@@ -40,7 +40,7 @@ void set_up() {
     self->byte_08() = 0;
     self->byte_09() = 0;
     self->kind_active_byte() = 1;
-    self->flags_0B() = 0;
+    self->byte_0B() = 0;
     self->byte_2B() = 0;
     self->half_7C() = 0;
     self->half_7E() = 0;

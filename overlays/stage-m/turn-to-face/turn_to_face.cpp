@@ -12,12 +12,12 @@ namespace {
 /// The controlling record: it holds the phase and the rate of the turn.
 struct ControllingRecord : Actor {
     FIELD(u16, target_angle, 0x64)
-    FIELD(u16, rate_word, 0x72)  // bit 0: turn scratch_actor_ptr's record instead; the rest is the rate
+    FIELD(u16, rate_word, 0x72)  // bit 0: turn the record at scratch_1F800214 instead; the rest is the rate
     FIELD(u8, phase, 0x78)
 };
 
 enum Phase : u8 { aim, turn };
-constexpr u16 turn_other_actor = 1;
+constexpr u16 turn_other_record = 1;
 
 /// a0: the controlling record. v0: 1 when aiming snapped the heading, 0 when the turn goes on in the next phase, the
 /// answer of resident_80041438 in that phase, and 0 in any other.
@@ -32,10 +32,10 @@ Answer turn_to_face() {
         frame.open();
         self = a0;
         word = self->rate_word();
-        rate = word & ~u32(turn_other_actor) & 0xFFFF;
-        if ((word & turn_other_actor) == 0) goto own_record;
+        rate = word & ~u32(turn_other_record) & 0xFFFF;
+        if ((word & turn_other_record) == 0) goto own_record;
         BLOCK(0x8010F468, 4);
-        turned = scratch_actor_ptr;
+        turned = scratch_1F800214;
         goto chosen;
     own_record:
         BLOCK(0x8010F478, 1);
@@ -80,7 +80,7 @@ Answer turn_to_face() {
 
     turning:
         BLOCK(0x8010F514, 3);
-        CALL(turn_actor_toward(turned, s16(self->target_angle()), s16(rate)), 0x8010F520, 2);
+        CALL(resident_80041438(turned, s16(self->target_angle()), s16(rate)), 0x8010F520, 2);
     finish:
         JOIN(0x8010F528, 7);
         return frame.ret();

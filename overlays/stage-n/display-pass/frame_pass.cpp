@@ -1,5 +1,5 @@
 // The frame pass, which the game flow controller calls at this fixed address on every run in which scratchpad byte
-// 0x1F800136 holds 1: the status display, the main actor's display step and the terrain, between resident frame
+// 0x1F800136 holds 1: the status display, the main actor's display step and the terrain, between resident
 // routines. Only the terrain is handed an argument; the other calls find in a0 to a3 what the call before them left.
 #include "game/game.h"
 #include "game/stage-n/routines.h"
