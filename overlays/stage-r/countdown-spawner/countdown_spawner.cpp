@@ -66,7 +66,7 @@ Answer count_down() {
         if ((count & 1) == 0) goto call_test;
         BLOCK(0x8010BA3C, 13);
         {
-            // Only the whole halves are written; the fractions keep what the stack held.
+            // Only the integer halves are written; the fraction halves keep whatever the stack held.
             const s16 x = ref_position->x();
             position_vector->x() = x;
             const s16 y = ref_position->y();

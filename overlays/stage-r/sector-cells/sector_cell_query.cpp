@@ -19,10 +19,10 @@ constexpr u32 cell_reciprocal = 0x66666667;
 /// (list, three corners): stage R's cover, which adds the cells that a triangle covers to the list.
 constexpr Routine cover_triangle{0x8010B420};
 
-/// The triangle's corners, in ground units and then in cells.
+/// The triangle's corners P0 (the apex), P1 and P2: first their coordinates, then their cells.
 constexpr LocalRecord<NarrowCorner> apex{16}, corner_p1{24}, corner_p2{32};
 
-/// Five times the low word of a product with the distance, as a 16.16 value.
+/// Five times the low word of a product with the distance R, shifted right by 16.
 s32 offset_from(s32 product) { return s32(u32(product) * 5) >> 16; }
 
 /// A value divided by the cell size from the high word of its product with the reciprocal and from its sign.
@@ -103,8 +103,8 @@ Answer query_sector_cells() {
         }
         CALL(resident_cos(angle_h), 0x8010B294, 91);
 
-        // The offset: each corner's x less offset_dx and z less offset_dz, as 16 bits. The three x values are
-        // multiplied by the reciprocal of the cell size one after the other, then the three z values.
+        // The offset: each corner's x less offset_dx and z less offset_dz, as 16 bits. The products with the
+        // reciprocal of the cell size are made for P0's x and z, P1's x and P2's x, then P1's z and P2's z.
         t0 = mul(cosine, abs_sine_p);
         v1 = sector_distance;
         a0 = mul(scaled_sine, v1);
@@ -151,7 +151,7 @@ Answer query_sector_cells() {
         corner_p1->x() = p1_x;
         p2_x_high = high_word();
 
-        // Then the cells, in the order of the products.
+        // Then the cells: P0's, P1's and P2's x, then P0's, P1's and P2's z.
         p2_z = p2_z << 16;
         v0 = p1_z >> 16;
         mul(v0, reciprocal);

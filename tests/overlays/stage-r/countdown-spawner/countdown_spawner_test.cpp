@@ -34,7 +34,7 @@ TEST(StageRCountdownSpawner, FirstCallSpawnsVariant3AndStartsCounting) {
 }
 
 TEST(StageRCountdownSpawner, OddCountsCallAt200LessThanTheReferenceY) {
-    // Only the whole halves of the vector are written: the fractions keep what the stack held.
+    // Only the integer halves of the vector are written: the fraction halves keep whatever the stack held.
     play({"stage-r", 0x8010B98C, {self}, {ref_position, fill(position_vector, 12, 0xEE), {step_byte, 1}, {count, 60}}},
          {
              {"the vector",
@@ -66,7 +66,7 @@ TEST(StageRCountdownSpawner, CountsDownAndReportsWhenTheCountPassesZero) {
         });
 }
 
-TEST(StageRCountdownSpawner, AnyLaterStepDoesNothing) {
+TEST(StageRCountdownSpawner, AnyOtherStepDoesNothing) {
     for (int step : {2, 255}) {
         SCOPED_TRACE(step);
         play({"stage-r", 0x8010B98C, {self}, {{step_byte, step}, {count, 1}}}, {{"idle", {}, {}, {}, only(), 0}});

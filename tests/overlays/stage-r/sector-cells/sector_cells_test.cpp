@@ -12,7 +12,7 @@ constexpr Address cover_triangle = 0x8010B420;
 // h = 100 and half-angle 455 give the directions D1 = 3541 and D2 = 355; the far corners lie 12160 * sin / 4096 away.
 const Values scene{{count, 254}, {distance, 1}, {half_angle, 455}, {x0, 6400},
                    {z0, 3200},   {angle_p, 77}, {angle_h, 100}};
-const Answers sines{{math::sin, {-1000, 1000, 0, -100}}, {math::cos, {3900, 3900, 4000}}};
+const Answers sines_and_cosines{{math::sin, {-1000, 1000, 0, -100}}, {math::cos, {3900, 3900, 4000}}};
 
 Calls trig(s32 minus_h = -100) {
     return {{math::sin, 3541}, {math::cos, 3541},    {math::sin, 355},    {math::cos, 355},
@@ -25,7 +25,7 @@ Call covered(Address at, std::initializer_list<s32> cells) {
 }
 
 TEST(SectorCellQuery, BuildsTheTriangleAndCoversItsCells) {
-    play({"stage-r", 0x8010B140, {list}, scene, sines},
+    play({"stage-r", 0x8010B140, {list}, scene, sines_and_cosines},
          {
              {"p = 0",
               {},
@@ -46,20 +46,20 @@ TEST(SectorCellQuery, BuildsTheTriangleAndCoversItsCells) {
 
 TEST(SectorCellQuery, EachValueWrapsAndIsDividedTowardZero) {
     const Values h_and_half_angle_0{{angle_h, 0}, {half_angle, 0}};
-    const Answers sines_0{{math::sin, 0}, {math::cos, 0}};
+    const Answers sines_and_cosines_0{{math::sin, 0}, {math::cos, 0}};
     auto at = [](const char* name, s32 x, s32 z, s32 cell_x, s32 cell_z) {
         return Row{name,
                    {{x0, x}, {z0, z}},
                    {},
                    {etc, covered(cover_triangle, {cell_x, cell_z, cell_x, cell_z, cell_x, cell_z})}};
     };
-    play({"stage-r", 0x8010B140, {list}, h_and_half_angle_0, sines_0},
+    play({"stage-r", 0x8010B140, {list}, h_and_half_angle_0, sines_and_cosines_0},
          {
              at("-1 and -639 give 0", -1, -639, 0, 0),
              at("-640 gives -1, 639 gives 0", -640, 639, -1, 0),
              at("640 gives 1, -641 gives -1", 640, -641, 1, -1),
              at("1279 gives 1, 1280 gives 2", 1279, 1280, 1, 2),
-             // sin(-h) = -1 with |sin p| at its whole gives dX = -1: 0x7FFF becomes -32768.
+             // sin(-h) = -1 with S = |sin p| = 4096 gives dX = -1: 0x7FFF becomes -32768.
              {"wraps",
               {{x0, 0x7FFF}, {z0, 0}},
               {{math::sin, {0, 0, 4096, -1}}},
@@ -103,7 +103,7 @@ TEST(SectorCellQuery, EachCopyCallsItsOwnCover) {
     };
     for (const Copy& copy : {Copy{"stage-s-01", 0x8010C9FC, 0x8010CCDC}, Copy{"stage-t-01", 0x8010C160, 0x8010C440},
                              Copy{"stage-t-02", 0x8010C160, 0x8010C440}, Copy{"stage-u", 0x8010BCDC, 0x8010BFBC}})
-        play({copy.modules, copy.entry, {list}, scene, sines},
+        play({copy.modules, copy.entry, {list}, scene, sines_and_cosines},
              {{"p = 0", {}, {}, trig() + Calls{covered(copy.cover, {10, 5, 5, 23, 14, 23})}}});
 }
 
