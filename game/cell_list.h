@@ -160,6 +160,9 @@ inline s32 wedge_move(s32 factor, Cell<s32> depth) { return mul(factor, depth) *
 
 /// Where the routines that list the cells in view keep the wedge's corners in their frames.
 inline constexpr LocalRecord<WedgeCorner> corner_0{16}, corner_1{24}, corner_2{32};
+inline constexpr LocalRecord<WedgeCorner> corner_a{16};  // stage I's view wedge: A, the view position
+inline constexpr LocalRecord<WedgeCorner> corner_b{24};  // stage I's view wedge: B
+inline constexpr LocalRecord<WedgeCorner> corner_c{32};  // stage I's view wedge: C
 
 /// Moves the wedge, and turns its corners into cells: the move is taken off each corner's x and z in turn, then
 /// each corner's x and z are divided in turn.

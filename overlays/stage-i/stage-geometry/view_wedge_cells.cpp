@@ -35,8 +35,8 @@ Answer list_cells_in_view() {
         }
         BLOCK(0x80116BD4, 19);
         view_range = range;
-        corner_0->x() = view_record->x();
-        corner_0->z() = view_record->z();
+        corner_a->x() = view_record->x();
+        corner_a->z() = view_record->z();
         {
             const s32 half_angle = view_half_angle;
             angle = (view_direction() - half_angle) & angle_mask;
@@ -44,14 +44,14 @@ Answer list_cells_in_view() {
         CALL(resident_sin(angle), 0x80116C20, 10);
         {
             const s32 stored_range = view_range;
-            const s32 from = corner_0->x();
-            corner_1->x() = from + fixed_mul(sine, stored_range);
+            const s32 from = corner_a->x();
+            corner_b->x() = from + fixed_mul(sine, stored_range);
         }
         CALL(resident_cos(angle), 0x80116C48, 15);
         {
             const s32 stored_range = view_range;
-            const s32 from = corner_0->z();
-            corner_1->z() = from + fixed_mul(cosine, stored_range);
+            const s32 from = corner_a->z();
+            corner_b->z() = from + fixed_mul(cosine, stored_range);
         }
         {
             const s32 half_angle = view_half_angle;
@@ -60,14 +60,14 @@ Answer list_cells_in_view() {
         CALL(resident_sin(angle), 0x80116C84, 10);
         {
             const s32 stored_range = view_range;
-            const s32 from = corner_0->x();
-            corner_2->x() = from + fixed_mul(sine, stored_range);
+            const s32 from = corner_a->x();
+            corner_c->x() = from + fixed_mul(sine, stored_range);
         }
         CALL(resident_cos(angle), 0x80116CAC, 10);
         {
             const s32 stored_range = view_range;
-            const s32 from = corner_0->z();
-            corner_2->z() = from + fixed_mul(cosine, stored_range);
+            const s32 from = corner_a->z();
+            corner_c->z() = from + fixed_mul(cosine, stored_range);
         }
 
         CALL(resident_sin(view_pitch), 0x80116CD4, 3);
@@ -82,7 +82,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction()), 0x80116D08, 80);
         finish_wedge(t_x, fixed_mul(cosine, q), view_range);
         list->cell_count() = 0;
-        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80116E48);
+        CALL(cover_triangle(list, corner_a, corner_b, corner_c), 0x80116E48);
     finish:
         BLOCK(0x80116E48, 8);
         return frame.ret();

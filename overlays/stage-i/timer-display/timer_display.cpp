@@ -99,7 +99,7 @@ Answer draw_timer_and_counter() {
         place->x() = timer_digit_x[index];
         a1 = sprite_descriptor_table[digit_glyphs[digits[index]]];
         a2 = glyph_resource;
-        CALL(draw_resource_image(place, a1, a2, block), 0x8010FA80, 3);
+        CALL(resident_8007E6DC(place, a1, a2, block), 0x8010FA80, 3);
         if (s32(++index) < timer_digit_count) goto next_timer_digit;
 
         BLOCK(0x8010FA8C, 14);
@@ -107,11 +107,11 @@ Answer draw_timer_and_counter() {
         place->x() = separator_x_5;
         a1 = separator_descriptor_269;
         a2 = glyph_resource;
-        CALL(draw_resource_image(place, a1, a2, block), 0x8010FAC4, 7);
+        CALL(resident_8007E6DC(place, a1, a2, block), 0x8010FAC4, 7);
         place->x() = separator_x_6;
         a1 = separator_descriptor_268;
         a2 = glyph_resource;
-        CALL(draw_resource_image(place, a1, a2, block), 0x8010FAE0, 15);
+        CALL(resident_8007E6DC(place, a1, a2, block), 0x8010FAE0, 15);
         place->y() = counter_row_y;
         place->x() = icon_x;
         block->byte_00() = 0;
@@ -120,12 +120,12 @@ Answer draw_timer_and_counter() {
         place->word_0C() = 0;
         a1 = icon_descriptor;
         a2 = icon_resource;
-        CALL(draw_resource_image(place, a1, a2, block), 0x8010FB1C, 10);
+        CALL(resident_8007E6DC(place, a1, a2, block), 0x8010FB1C, 10);
         block->attribute() = counter_attribute;
         place->x() = u16(place->x() + glyph_step);
         a1 = label_descriptor;
         a2 = glyph_resource;
-        CALL(draw_resource_image(place, a1, a2, block), 0x8010FB44, 33);
+        CALL(resident_8007E6DC(place, a1, a2, block), 0x8010FB44, 33);
         {
             const s32 count = item_count;
             const s32 hundreds = (mul_high(count, s32(reciprocal_of_100)) >> 5) - sign(count);
@@ -162,7 +162,7 @@ Answer draw_timer_and_counter() {
         BLOCK(0x8010FC14, 11);
         a1 = sprite_descriptor_table[digit_glyphs[digits[index]]];
         a2 = glyph_resource;
-        CALL(draw_resource_image(place, a1, a2, block), 0x8010FC40);
+        CALL(resident_8007E6DC(place, a1, a2, block), 0x8010FC40);
     counter_digit_done:
         BLOCK(0x8010FC40, 4);
         if (s32(++index) < counter_digit_count) goto next_counter_digit;

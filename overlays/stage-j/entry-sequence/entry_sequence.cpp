@@ -55,14 +55,14 @@ Answer run_entry_sequence() {
         // ---- what goes on beside the walk ----
         JOIN(0x8010F800, 5);
         sub_state = self->sub_state();
-        if (u32(sub_state) >= sub_state_count) goto frame_end;
+        if (u32(sub_state) >= sub_state_count) goto frame_tail;
         BLOCK(0x8010F814, 7);
         JUMP(sub_state_table[sub_state])
 
         // Once the path index passes 250, the two resident_800310F4 calls.
         CASE(0x8010F830, 5) {
             self->frame_update_flag() = 1;
-            if (self->path_index() <= calls_after) goto frame_end;
+            if (self->path_index() <= calls_after) goto frame_tail;
             BLOCK(0x8010F844, 3);
             CALL(resident_800310F4(value_2819, call_a1), 0x8010F850, 3);
             CALL(resident_800310F4(value_2820, call_a1), 0x8010F85C, 2);
@@ -71,7 +71,7 @@ Answer run_entry_sequence() {
 
         CASE(0x8010F864, 6) {
             self->heading() = u16(self->heading()) + spin_step;
-            if (self->path_index() <= spin_until) goto frame_end;
+            if (self->path_index() <= spin_until) goto frame_tail;
             BLOCK(0x8010F87C, 2);
             goto next_step;
         }
@@ -84,7 +84,7 @@ Answer run_entry_sequence() {
             heading = s16(v0);
             CALL(resident_angle_approach(heading, self->heading(), turn_step), 0x8010F8B0, 5);
             self->heading() = v0;
-            if (self->path_index() != finished) goto frame_end;
+            if (self->path_index() != finished) goto frame_tail;
             BLOCK(0x8010F8C4, 3);
             self->byte_70() = byte_70_start;
             goto next_step;
@@ -93,12 +93,12 @@ Answer run_entry_sequence() {
         // Wait until +0x70 is 0 or below, as something else lowers it.
         CASE(0x8010F8D0, 2) {
             CALL(resident_80041098(self), 0x8010F8D8, 4);
-            if (self->byte_70() > 0) goto frame_end;
+            if (self->byte_70() > 0) goto frame_tail;
             BLOCK(0x8010F8E8, 1);
         next_step:
             JOIN(0x8010F8EC, 4);
             ++self->sub_state();
-            goto frame_end;
+            goto frame_tail;
         }
 
         // Give the actor back to the driver, which finds it in the path part (state 1) and so activates it.
@@ -108,9 +108,9 @@ Answer run_entry_sequence() {
         END_JUMP
 
         // ---- after every frame of the path part ----
-    frame_end:
+    frame_tail:
         JOIN(0x8010F938, 4);
-        RUN(0x8010F948, 0x8010F95C, start_up_once(self));
+        RUN(0x8010F948, 0x8010F95C, start_up_once(self));  // the frame tail
     leave:
         BLOCK(0x8010F964, 6);
         return frame.ret();
