@@ -22,10 +22,10 @@ constexpr Band bands[band_count] = {{-240, -60, upper_colour, upper_colour},
                                     {60, 480, lower_colour, lower_colour}};
 
 /// The horizon line with a pitch of 0, and 2280/4096 of a line, what each unit of pitch moves it by.
-constexpr s32 level_horizon = screen_height / 2, pitch_span = 2280;
+constexpr s32 horizon_at_pitch_0 = screen_height / 2, pitch_factor = 2280;
 
 /// The game forms the product by shifts and adds, so nothing of it is timed as a multiply.
-s32 horizon_line(s32 pitch) { return (s32(-u32(pitch * pitch_span)) >> 12) + level_horizon; }
+s32 horizon_line(s32 pitch) { return (s32(-u32(pitch * pitch_factor)) >> 12) + horizon_at_pitch_0; }
 
 void shade_band(Ptr<ShadedQuadPacket> quad, s32 horizon, const Band& band) {
     quad->vertex(0)->point()->y() = horizon + band.top;

@@ -10,11 +10,10 @@ namespace {
 struct BoundedObject : Actor {
     FIELD(u32, state_and_kind, 0x00)  // bytes +1 and +3 are masked off
     FIELD(u8, object_state, 0x00)
-    FIELD(u8, held_mark, 0x5E)  // 1 once the boundary has held it
 };
 
 constexpr u32 state_and_kind_mask = 0x00FF00FF, kind_105_in_state_4 = 0x00690004;
-constexpr u8 held_state = 10, held = 1;
+constexpr u8 held_state = 10, held = 1;  // the state and the byte +0x5E of an object once it is held
 constexpr Address answer_clear = 0x8010A494;
 
 /// The limit that the record's x is held at: the sum of the two sign-extended halves, not cut to 16 bits.
@@ -28,12 +27,12 @@ Answer hold_at_boundary() {
     constexpr Entry entry{a3};
     constexpr Ref<BoundedObject> object{a1};
     constexpr Ref<BoundaryRecord> boundary{a2};
-    constexpr Int mask{t2}, wanted{t1}, state{t3}, mark{t4};
+    constexpr Int mask{t2}, wanted{t1}, state{t3}, held_value{t4};
 
     ROUTINE(0x80109CEC, 12) {
         entry = lists_0->list_a();
         v0 = lists_0->count_a();
-        mask = state_and_kind_mask, wanted = kind_105_in_state_4, state = held_state, mark = held;
+        mask = state_and_kind_mask, wanted = kind_105_in_state_4, state = held_state, held_value = held;
         walk_cursor = v0;
         if (v0 == 0) goto finish;
         do {
@@ -53,7 +52,7 @@ Answer hold_at_boundary() {
                 const u16 limit = boundary->x();
                 object->x() = limit + u16(object->reach());
             }
-            object->held_mark() = mark;
+            object->byte_5E() = held_value;
             object->object_state() = state;
         next:
             BLOCK(0x80109D9C, 5);
