@@ -38,7 +38,7 @@ constexpr Ref<ClampedValueObject> self{s0};
 void set_up() {
     self->first_extent() = first_extent_start;
     self->extent_82() = extent_82_start;
-    self->flags() = 1;
+    self->byte_00() = 1;
     self->extent_84() = extent_84_start;
     self->extent_86() = extent_86_start;
     self->byte_2B() = 0;
@@ -131,7 +131,7 @@ Answer behave() {
             step = (step + quotient()) >> 2;
         }
         JOIN(0x80114C14, 2);
-        if (step == 0) goto at_rest;
+        if (step == 0) goto zero_step;
         BLOCK(0x80114C1C, 7);
         self->linked()->stepped_value() = self->linked()->stepped_value() + step;
         if (step > 0) {
@@ -166,7 +166,7 @@ Answer behave() {
         self->motion_byte() = one;
         goto hand_over;
 
-    at_rest:
+    zero_step:
         BLOCK(0x80114CB4, 1);
         self->motion_byte() = 0;
     hand_over:

@@ -16,7 +16,7 @@ struct CountedObject : Actor {
 constexpr Table<u32> countdown_id_table{0x8012460C};
 constexpr s32 value_12 = 12, value_141 = 141;
 
-/// a0: the object. Hands the word of its count with its linked word to the resident program, then calls
+/// a0: the record. Hands the word of its count with its linked word to the resident program, then calls
 /// resident_80074590. v0 is what that call left.
 Answer countdown_step_call() {
     constexpr Frame frame{24, 16, ra};

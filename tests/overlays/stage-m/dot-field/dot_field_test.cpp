@@ -20,13 +20,13 @@ int number(int n) {
 int number_of(int point, int axis) { return number(point == 0 ? axis : 3 * point + 1 + axis); }
 
 TEST(DotField, DrawsFiveHundredAndThirteenDotsFromTheRecordsSeed) {
-    constexpr Record buffer{0x000C0000}, table = record(1);
-    constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), slot = table.u32(1024);
+    constexpr Record buffer{0x000C0000}, ordering_table = record(1);
+    constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), slot = ordering_table.u32(1024);
     // With the view at the origin and a zero third row of the view matrix, the box's corner is (-1024, -1024, -1024).
     const Values given = {{self.u32(0x50), seed},
                           {mem.u32(0x8011C030), dot_seed_multiplier},
                           {prim_buffer_ptr, buffer},
-                          {mem.u32(0x800ED8C8), table},
+                          {mem.u32(0x800ED8C8), ordering_table},
                           {slot, 0x1234},
                           {gte::data(19), 0x5FF}};
     const auto point = [](int n, int x, int y, int z) -> Calls {
@@ -41,7 +41,7 @@ TEST(DotField, DrawsFiveHundredAndThirteenDotsFromTheRecordsSeed) {
     const Values none = {{prim_buffer_ptr, buffer}, {slot, 0x1234}, {self.u32(0x50), seed}};
     play({"stage-m-01", draw_dot_field, {self}, given, {gte::rtps, xy(319, 900)}},
          {
-             {"sets the view",
+             {"the GTE set-up from view_matrix and the corner",
               {{mem.s16(0x1F800104), {-3, 200, 4096}}, {mem.s32(0x1F80010C), {1, 2, 3}}, {offset, {5, 6, 7}}},
               {{gte::rtps, sets({gte::flag, 0x80000000})}, {0x80084220, sets({behind(a1).s32(0), {10, 20, 30}})}},
               {{0x80084660, 0x1F8000F8, with({{a1, 1024}, {a2, 5}})},

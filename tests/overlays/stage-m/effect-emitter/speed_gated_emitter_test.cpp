@@ -28,7 +28,7 @@ TEST(SpeedGatedEmitter, SpawnsWhenTheWatchedActorIsFastWithRequestCode10) {
              {"2047 is too slow", {speed, 2047}, {}, {}, only()},
              {"2048 is fast enough: band 1", {speed, 2048}, {}, spawned, only(cooling(12))},
              {"so is -4095", {speed, -4095}, {}, spawned, only(cooling(12))},
-             {"a nonzero launch_phase counts at rest: band 0",
+             {"a nonzero launch_phase counts at speed 0: band 0",
               {{speed, 0}, {launch_phase, 1}},
               {},
               spawned,
