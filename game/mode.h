@@ -47,6 +47,7 @@ struct ModeRecord : psx::Record {
     FIELD(u8, step_selector, 0x6B)        // stage Z's overlay entry: the flow controller's step selector
     FIELD(u8, operation_status, 0x6B)
     FIELD(u8, ramp_counter, 0x6B)
+    FIELD(u8, byte_6B, 0x6B)  // where its role is not known
     // +0x6E has a user in each build. The in-game flow's field sub-mode keeps its fade counter there (set to 31 when
     // the wait for a button ends, counted down by the fade); the title build keeps which of its timed run's three areas
     // comes next; and the stages' routines handed to register_callback pass it on to resident_80045258.

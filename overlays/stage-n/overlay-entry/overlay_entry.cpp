@@ -1,5 +1,5 @@
-// The entry routine that the stage step calls for area 3: the three-entry choice runs once a pass until it reports a
-// choice, and choices 2 and 3 are recorded in progress bytes before the step is reset.
+// The entry routine that the game flow controller's enter step calls for area 3: the three-entry choice runs once a
+// pass until it reports a choice, and choices 2 and 3 are recorded in progress bytes before the step is reset.
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -13,14 +13,14 @@ enum EntryStep : u16 { preparing, choosing };
 enum Choice { no_choice_yet, choice_1, choice_2, choice_3 };
 
 /// What choice 3 writes to 0x800BF80F, 0x800BF839, 0x800BF83A and 0x800BF9FB.
-constexpr u8 choice_3_byte_80F = 2, choice_3_byte_839 = 3, choice_3_result = 3;
+constexpr u8 choice_3_byte_80F = 2, choice_3_byte_839 = 3, choice_3_byte_9FB = 3;
 constexpr u16 choice_3_half_83A = 0x0104;
 
 /// The menu routine, whose body stage I holds; here it is the three-entry choice routine.
 constexpr Routine menu{0x80111484};
 
-/// The overlay's entry: the stage step's area entry calls it on every pass; it resets the overlay sub-state once a
-/// choice is made.
+/// The overlay's entry: the game flow controller's enter step calls it on every pass; it resets the overlay sub-state
+/// once a choice is made.
 Answer entry_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ModeRecord> modes{a0};
@@ -42,8 +42,8 @@ Answer entry_routine() {
     prepare:
         BLOCK(0x80111890, 6);
         modes->overlay_sub_state() = choosing;
-        pause_state = frame_list_stopped;
-        prompt_cursor = 0;
+        scratch_1F800136 = 1;
+        menu_cursor = 0;
         goto finish;
 
     choosing_step:
@@ -63,7 +63,7 @@ Answer entry_routine() {
             progress_800BF80D = 0;
             progress_800BF839 = choice_3_byte_839;
             progress_800BF83A = choice_3_half_83A;
-            result_byte = choice_3_result;
+            progress_800BF9FB = choice_3_byte_9FB;
             object_gate_byte = object_gate_2;
             // The step is counted on here and reset with the others below.
             modes = mode_record_ptr;
@@ -76,8 +76,8 @@ Answer entry_routine() {
     close:
         JOIN(0x80111930, 7);
         modes = mode_record_ptr;
-        modes->stage_state() = StageState::request_check;
-        pause_state = nothing_stopped;
+        modes->byte_6B() = 0;
+        scratch_1F800136 = 0;
         modes = mode_record_ptr;
         modes->overlay_sub_state() = preparing;
 

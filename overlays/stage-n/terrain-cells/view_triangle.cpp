@@ -17,6 +17,8 @@ constexpr u32 cell_shift = 10;
 constexpr Routine cover_triangle{0x8010EC34};
 
 constexpr Ref<TerrainDrawList> list{s4};
+/// The corner of the triangle at the camera; corner_1 and corner_2 are its far corners.
+constexpr auto apex = corner_0;
 /// The corners' six words in the frame, x and z of the apex and then of the two far corners.
 constexpr LocalTable<s32> corner_words{16};
 
@@ -39,7 +41,7 @@ Answer store_in_cells(Int value, int word, u32 tail) {
 /// Far corner 1 turns by the game's own half angle, far corner 2 by the stored one, which the host may widen.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, s2, s0, s1, ra, s3};
-    constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0};
+    constexpr Int angle{s3}, tilt_sine{s1}, bx{s0}, sine{v0}, cosine{v0};
     constexpr Int apex_x{t0}, apex_z{t1}, far_1_x{t2}, far_1_z{t3}, far_2_x{t4}, far_2_z{t5};
 
     ROUTINE(0x8010E964, 28) {
@@ -50,8 +52,8 @@ Answer list_cells_in_view() {
         {
             const s32 heading = view_heading;
             view_half_angle = widened_constant(half_angle);
-            corner_0->x() = camera_block->x();
-            corner_0->z() = camera_block->z();
+            apex->x() = camera_block->x();
+            apex->z() = camera_block->z();
             angle = (0 - heading - half_angle) & angle_mask;
         }
         CALL(resident_sin(angle), 0x8010E9D4, 10);
@@ -85,26 +87,26 @@ Answer list_cells_in_view() {
         }
 
         CALL(resident_sin(tilt_angle), 0x8010EA88, 3);
-        tilt = sine;
-        if (tilt < 0) {
+        tilt_sine = sine;
+        if (tilt_sine < 0) {
             BLOCK(0x8010EA94, 1);
-            tilt = -tilt;
+            tilt_sine = -tilt_sine;
         }
         JOIN(0x8010EA98, 2);
         CALL(resident_sin(view_direction()), 0x8010EAA0, 7);
-        tilted_x = fixed_mul(sine, tilt);
+        bx = fixed_mul(sine, tilt_sine);
         CALL(resident_cos(view_direction()), 0x8010EABC, 48);
         {
-            const s32 tilted_z = fixed_mul(cosine, tilt);
+            const s32 bz = fixed_mul(cosine, tilt_sine);
             const s32 stored_distance = view_distance;
-            const s32 back_x = pull_back(tilted_x, stored_distance);
-            const s32 back_z = pull_back(tilted_z, stored_distance);
-            apex_x = corner_0->x() - back_x + origin_offset;
-            apex_z = corner_0->z() - back_z + origin_offset;
-            far_1_x = corner_1->x() - back_x + origin_offset;
-            far_1_z = corner_1->z() - back_z + origin_offset;
-            far_2_x = corner_2->x() - back_x + origin_offset;
-            far_2_z = corner_2->z() - back_z + origin_offset;
+            const s32 pull_back_x = pull_back(bx, stored_distance);
+            const s32 pull_back_z = pull_back(bz, stored_distance);
+            apex_x = apex->x() - pull_back_x + origin_offset;
+            apex_z = apex->z() - pull_back_z + origin_offset;
+            far_1_x = corner_1->x() - pull_back_x + origin_offset;
+            far_1_z = corner_1->z() - pull_back_z + origin_offset;
+            far_2_x = corner_2->x() - pull_back_x + origin_offset;
+            far_2_z = corner_2->z() - pull_back_z + origin_offset;
         }
         RUN(0x8010EB7C, 0x8010EB80, store_in_cells(apex_x, 0, 5));
         RUN(0x8010EB94, 0x8010EB98, store_in_cells(apex_z, 1, 5));
@@ -113,7 +115,7 @@ Answer list_cells_in_view() {
         RUN(0x8010EBDC, 0x8010EBE0, store_in_cells(far_2_x, 4, 5));
         RUN(0x8010EBF4, 0x8010EBF8, store_in_cells(far_2_z, 5, 7));
         list->count() = 0;
-        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x8010EC14, 8);
+        CALL(cover_triangle(list, apex, corner_1, corner_2), 0x8010EC14, 8);
         return frame.ret();
     }
 }

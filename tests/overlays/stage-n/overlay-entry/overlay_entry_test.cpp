@@ -6,7 +6,8 @@ namespace {
 constexpr Record modes = record(0), moved = record(1);
 constexpr Address entry_routine = 0x8011185C, menu = 0x80111484;
 constexpr Place sub_state = modes.u16(0x50), byte_6B = modes.u8(0x6B), scratch_1F800136 = mem.u8(0x1F800136),
-                object_gate_byte = mem.u8(0x1F800137), cursor = mem.u8(0x800BF808), moved_sub_state = moved.u16(0x50);
+                object_gate_byte = mem.u8(0x1F800137), menu_cursor = mem.u8(0x800BF808),
+                moved_sub_state = moved.u16(0x50);
 
 const Values closing{{byte_6B, 0}, {scratch_1F800136, 0}, {sub_state, 0}};
 
@@ -16,9 +17,9 @@ TEST(StageNOverlayEntry, TheEntrySetsUpThenActsOnTheChoice) {
         {"stage-n", entry_routine, {}, scene},
         {
             {.name = "set-up",
-             .given = {{sub_state, 0}, {cursor, 2}},
+             .given = {{sub_state, 0}, {menu_cursor, 2}},
              .calls = {},
-             .stores = {{sub_state, 1}, {scratch_1F800136, 1}, {cursor, 0}}},
+             .stores = {{sub_state, 1}, {scratch_1F800136, 1}, {menu_cursor, 0}}},
             {"a later sub-state", {sub_state, 2}, {}, {}, only()},
             {"no sub-state of its own", {sub_state, 0xFFFF}, {}, {}, only()},
             {"no choice yet", {}, {menu, 0}, {{menu, modes}}, only()},

@@ -53,7 +53,7 @@ TEST(TrailParticle, SetsUpAndTakesItsFirstPointForTheWholeTrail) {
          });
 }
 
-TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsItCanSlot) {
+TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsOfAValidDepthCode) {
     const auto running = [](const char* name, Answers seen, u32 entry0, s32 work_value) {
         return Row{name,
                    {{state, 1}, {life, 9}, older_points()},
@@ -64,11 +64,11 @@ TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsItCanSlot) {
     };
     play({"stage-n", fly_trail_particle, {self}, flying},
          {
-             running("nearest depth that slots", projected_at(xy(3, 4), 16), xy(3, 4), 4),
-             running("too near", projected_at(xy(3, 4), 15), 0, -1),
+             running("the lowest valid SZ3", projected_at(xy(3, 4), 16), xy(3, 4), 4),
+             running("SZ3 15", projected_at(xy(3, 4), 15), 0, -1),
              running("SZ3 4096", projected_at(xy(3, 4), 4096), xy(3, 4), 1024),
-             running("farthest depth that slots", projected_at(xy(3, 4), 16383), xy(3, 4), 2047),
-             running("too far", projected_at(xy(3, 4), 16384), 0, -1),
+             running("the highest valid SZ3", projected_at(xy(3, 4), 16383), xy(3, 4), 2047),
+             running("SZ3 16384", projected_at(xy(3, 4), 16384), 0, -1),
              running("projection failed", {gte::rtps, sets({{gte::flag, 0x80001000}, {gte::sz3, 400}})}, 0,
                      s32(0x80001000)),
          });
