@@ -44,11 +44,11 @@ Answer choice_step_with_moves() {
     first_outcome:
         JOIN(0x8010C6C0, 9);
         {
-            const u8 kind = self->kind_active_byte();
+            const u8 kind = self->kind_byte_00();
             self->state_byte_07() = after_first_outcome;
             self->half_154() = 0;
             self->counter() = 0;
-            self->kind_active_byte() = kind | ActorFlag::flag_0x04;
+            self->kind_byte_00() = kind | ActorFlag::flag_0x04;
         }
         CALL(resident_object_change_state(self, first_outcome_state, 0), 0x8010C6E4, 2);
         goto finish;

@@ -45,7 +45,7 @@ Answer test_with_hit_record() {
     }
 }
 
-/// After a hit, the subject notes the contact angle in its byte +0x2B and the pair goes to resident_80022D08.
+/// After a hit, the subject notes the contact angle in its flag byte +0x2B and the pair goes to resident_80022D08.
 /// Answers 0 without a hit, else what resident_80022D08 answers.
 Answer note_angle_on_hit() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -58,7 +58,7 @@ Answer note_angle_on_hit() {
         a0 = subject;
         if (v0 == 0) goto finish;
         BLOCK(0x8010BC24, 8);
-        note_contact_direction(subject);
+        subject->flag_byte() = to_byte_angle(contact_angle);               // the contact angle shifted right by 4
         CALL(resident_80022D08(a0.as<Actor>(), other, 1, 0), 0x8010BC44);  // the subject, as a0 was left
     finish:
         BLOCK(0x8010BC44, 5);
@@ -123,7 +123,7 @@ Answer mark_on_hit() {
         CALL(test_actor_contact(a0.as<Actor>(), other), 0x8010BD10, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BD18, 1);
-        other->byte_2B() = 1;
+        other->flag_byte() = 1;
     finish:
         JOIN(0x8010BD1C, 4);
         v0 = 1;

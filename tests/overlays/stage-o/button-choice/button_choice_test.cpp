@@ -5,17 +5,13 @@ namespace {
 
 constexpr Record self = record(0), held = record(1);
 constexpr Address resident_object_change_state = 0x80054D14, resident_80062A30 = 0x80062A30;
-constexpr Place state_byte = self.u8(7), counter = self.s16(0x42), selector = self.u8(0x147),
-                kind_active_byte = self.u8(0), half_154 = self.u16(0x154), buttons = mem.u16(0x800ECF54),
-                progress_800BF840 = mem.u8(0x800BF840);
+constexpr Place state_byte = self.u8(7), counter = self.s16(0x42), selector = self.u8(0x147), kind_byte_00 = self.u8(0),
+                half_154 = self.u16(0x154), buttons = mem.u16(0x800ECF54), progress_800BF840 = mem.u8(0x800BF840);
 constexpr u16 mask_a = 0x100, mask_b = 0x200;
 
-const Values scene{{mem.u16(0x1F80016C), mask_a},
-                   {mem.u16(0x1F80016E), mask_b},
-                   {kind_active_byte, 1},
-                   {state_byte, 3},
-                   {half_154, 77}};
-const Values first_outcome{{state_byte, 0}, {half_154, 0}, {counter, 0}, {kind_active_byte, 5}};
+const Values scene{
+    {mem.u16(0x1F80016C), mask_a}, {mem.u16(0x1F80016E), mask_b}, {kind_byte_00, 1}, {state_byte, 3}, {half_154, 77}};
+const Values first_outcome{{state_byte, 0}, {half_154, 0}, {counter, 0}, {kind_byte_00, 5}};
 
 TEST(ButtonChoice, ChoosesByTheSelectorAndTheCount) {
     play({"stage-o-04", 0x8010C114, {self, held}, scene},
@@ -56,7 +52,7 @@ TEST(ButtonChoice, TheChoiceStepWithMovesGivesItsOutcomes) {
              {.name = "the first outcome from the sixth call",
               .given = {{buttons, mask_a}, {counter, 5}},
               .calls = {{resident_object_change_state, self, 55, 0}},
-              .stores = {{counter, 6}, {state_byte, 0}, {half_154, 0}, {counter, 0}, {kind_active_byte, 5}}},
+              .stores = {{counter, 6}, {state_byte, 0}, {half_154, 0}, {counter, 0}, {kind_byte_00, 5}}},
              {"mask B gives the first outcome with selector 1",
               {{buttons, mask_b}, {counter, 5}, {selector, 1}},
               {},
