@@ -11,10 +11,10 @@ constexpr u8 state_3 = 3;
 /// reaches progress_800BFE55.
 Answer mark_record() {
     constexpr Ref<Actor> self{a0};
-    constexpr Int progress_base{v1}, progress_byte{v0};
+    constexpr Int area_number_address{v1}, progress_byte{v0};
 
     ROUTINE(0x8010D124, 6) {
-        progress_base = area_number.address;
+        area_number_address = area_number.address;
         progress_byte = progress_800BFB0C;
         if (progress_byte == 0) goto mark;
         BLOCK(0x8010D13C, 3);

@@ -1,5 +1,5 @@
 // Small routines that stage R's data or the resident program runs: one makes variant 2 of the four-variant actor, the
-// other two write 1 and 2 to transfer_pending, the word that that variant follows.
+// other two write 1 and 2 to transfer_pending, the word that the four-variant actor tests for those values.
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/stage-r/four_variant_actor.h"
@@ -8,6 +8,7 @@ namespace stage_r::transfer_word_setters {
 namespace {
 
 constexpr s32 actor_alloc_a1 = 0, actor_alloc_a2 = 3, actor_alloc_a3 = 16;
+constexpr u8 spawned_variant = 2;
 
 /// a0: the caller's record, handed on to the allocator. Always 1, whatever the allocator returned.
 Answer spawn_variant_2() {
@@ -21,18 +22,18 @@ Answer spawn_variant_2() {
         if (actor == 0) goto back;
         BLOCK(0x8010C1F8, 4);
         actor->behaviour() = four_variant_actor_behaviour;
-        actor->variant() = FourVariant::phase_follower;
+        actor->variant() = spawned_variant;
     back:
         JOIN(0x8010C208, 4);
         return frame.ret(1);
     }
 }
 
-/// Both setters write transfer_pending whole and leave v1 at the page of the progress flags. Each answers 1.
+/// Both setters write transfer_pending whole and leave v1 = 0x800C0000. Each answers 1.
 Answer set_transfer_pending_1() {
     ROUTINE(0x8010C218, 4) {
         v1 = progress_page;
-        v0 = phase_tracking;
+        v0 = 1;
         transfer_pending = v0;
         return ret();
     }
@@ -41,7 +42,7 @@ Answer set_transfer_pending_1() {
 Answer set_transfer_pending_2() {
     ROUTINE(0x8010C228, 5) {
         v1 = progress_page;
-        v0 = phase_finishing;
+        v0 = 2;
         transfer_pending = v0;
         return ret(1);
     }

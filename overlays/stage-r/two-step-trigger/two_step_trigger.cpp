@@ -1,7 +1,8 @@
 // The two-step trigger: a two-step sequence on a record, one step per call. Step 0 hands resident_8006E1C0 the
 // record's byte +3 with bit 7 set; step 1, on every call, copies ref_position into main_actor's position block at
-// +0x188, hands that block to resident_8006E3F4 and asks resident_8006CEC4 about a fixed target point, until it
-// answers nonzero. What the numbers, the block and 224 mean lies with the resident routines.
+// +0x188, hands that block to resident_8006E3F4 and asks resident_8006CEC4 about a fixed target point; the call on
+// which that routine answers nonzero answers 1. What the numbers, the block and 224 mean lies with the resident
+// routines.
 #include "game/camera.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -59,7 +60,7 @@ Answer two_step_trigger() {
         z_half = ref_position->z();
         block->position()->z() = z_half;
         CALL(resident_8006E3F4(block, block->position(), z_half), 0x8010C2C8, 11);
-        // Only the whole halves: the fractions are whatever the stack held.
+        // Only the integer halves: the fractional halves keep whatever the stack held.
         target->x() = target_x;
         target->y() = target_y;
         target->z() = target_z;

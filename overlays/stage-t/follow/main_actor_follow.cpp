@@ -15,13 +15,14 @@ namespace {
 /// The record's state byte +2; the routine returns at once from 2 on.
 enum State : u8 { set_up, run };
 
-/// The set-up puts the view position at the anchor's x and z, with y set_up_y; the stack point lies this far from the
-/// anchor.
+/// The view position that the set-up writes.
+constexpr s16 set_up_x = 3300, set_up_y = -1804, set_up_z = 3700;
+/// The stack point lies this far from the anchor.
 constexpr s16 anchor_x = 3300, anchor_z = 3700;
 constexpr s32 anchor_distance = 600;
-/// The stack point's y is the record's plus this, and at most set_up_y.
+/// The stack point's y is the record's plus this, and at most height_cap.
 constexpr s32 height_offset = 640;
-constexpr s16 set_up_y = -1804;
+constexpr s16 height_cap = -1804;
 /// The record's y is the main actor's less this.
 constexpr s32 y_offset = 200;
 
@@ -33,7 +34,7 @@ constexpr s16 return_y = -12800, return_x = 3714, return_z = 2103;
 /// a0: the record.
 Answer follow_main_actor() {
     constexpr Frame frame{48, 32, s1, ra, s0};
-    // Only the whole parts are written.
+    // Only the integer halves are written; the fraction halves keep whatever the stack held.
     constexpr LocalRecord<Position> stack_point{16};
     constexpr Ref<FollowRecord> self{s1};
     // The turned angle until the cosine is in, then the anchor distance's share along x.
@@ -52,7 +53,7 @@ Answer follow_main_actor() {
 
     set_up:
         BLOCK(0x8010A5EC, 16);
-        set_up_at(self, view_record, anchor_x, set_up_y, anchor_z);
+        set_up_at(self, view_record, set_up_x, set_up_y, set_up_z);
         self->follow_flags() = self->follow_flags() | follow_bit_7;
 
     follow:
@@ -72,7 +73,7 @@ Answer follow_main_actor() {
         stack_point->z() = anchor_z;
         a1 = self->position()->x();
         a2 = self->position()->z();
-        CALL(heading_to_point(word(stack_point), a1, a2), 0x8010A6CC, 5);
+        CALL(resident_800782B0(word(stack_point), a1, a2), 0x8010A6CC, 5);
         turned = s16(angle + half_turn);
         CALL(resident_cos(turned), 0x8010A6E0, 9);
         a0 = turned;
@@ -82,9 +83,9 @@ Answer follow_main_actor() {
         stack_point->z() = u16(stack_point->z()) - ((anchor_distance * s32(sine)) >> 12);
         height = u16(self->position()->y()) + height_offset;
         stack_point->y() = height;
-        if (s16(height) > set_up_y) {
+        if (s16(height) > height_cap) {
             BLOCK(0x8010A754, 2);
-            stack_point->y() = set_up_y;
+            stack_point->y() = height_cap;
         }
         JOIN(0x8010A75C, 5);
         CALL(resident_8006CEC4(view_record, stack_point, resident_8006CEC4_a2), 0x8010A770);

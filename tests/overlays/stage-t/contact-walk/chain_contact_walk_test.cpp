@@ -34,16 +34,16 @@ Calls whole_walk(Record chain_record, Address routine) {
 
 /// `shift`: how far the routine stands from stage T's.
 Rows walk_rows(Address shift) {
-    const Answers touching_going_on{{resident_80022F04, 1}, {resident_8001DC9C, 0x80}, {resident_8001E860, 0x80}};
+    const Answers contact_going_on{{resident_80022F04, 1}, {resident_8001DC9C, 0x80}, {resident_8001E860, 0x80}};
     return {
         {"each chain record meets the list",
          {},
-         touching_going_on,
+         contact_going_on,
          whole_walk(kind_3_chain, resident_8001DC9C) + whole_walk(kind_5_chain, resident_8001E860),
          only({{object_pass_cursor, 0}, {kind_18_object.u8(0x2B), 1}, {kind_32_object.u8(0x2B), 1}})},
         {"the return addresses",
          {},
-         touching_going_on,
+         contact_going_on,
          {{resident_80023618, with({{ra, 0x801093D0 + shift}})},
           {resident_800216B4, with({{ra, 0x801093E8 + shift}})},
           {resident_80022F04, with({{ra, 0x801093F4 + shift}})},
@@ -84,7 +84,7 @@ Rows walk_rows(Address shift) {
                     {object_pass_cursor, 0}}},
         {"a kind-9 chain record meets the first contact routine",
          {kind_5_chain.u8(2), 9},
-         touching_going_on,
+         contact_going_on,
          whole_walk(kind_3_chain, resident_8001DC9C) + whole_walk(kind_5_chain, resident_8001DC9C),
          only({object_pass_cursor, 0})},
         // The count byte alone is 0: every free chain record starts a walk that ends at once.

@@ -55,7 +55,7 @@ Rows follow_rows() {
          {{state, 1}, {actor_x, -5}, {actor_z, -6}},
          {resident_800782B0, 0x7F00},
          {resident_8006E3F4, {resident_800782B0, any, -5, -6}, {resident_cos, -30976}, {resident_sin, -30976}, etc}},
-        {"beyond", {state, 2}, {}, {}, only()},
+        {"state 2 returns at once", {state, 2}, {}, {}, only()},
         // The stack point's y is the record's, the main actor's less 200, plus 640, and at most -1804, in 16 bits.
         {"-1803 is capped", {{state, 1}, {actor_y, -2243}}, {}, {etc, handed_at_height(-1804)}},
         {"-1804 stands", {{state, 1}, {actor_y, -2244}}, {}, {etc, handed_at_height(-1804)}},
@@ -75,7 +75,7 @@ Rows return_rows() {
          {{resident_8006E3F4, with({{actor_y, -12801}, {self.s16(0x0A), {3714, 0, -13001, 0, 2103}}})}, etc},
          only({{actor_x, 3714}, {actor_z, 2103}, {self.s16(0x0A), {3714, 0, -13001, 0, 2103}}})},
         {.name = "at x 3714", .given = {actor_x, 3714}, .holds = stays + Values{actor_x, 3714}},
-        {.name = "at the height", .given = {actor_y, -12800}, .holds = stays + Values{actor_y, -12800}},
+        {.name = "at y -12800", .given = {actor_y, -12800}, .holds = stays + Values{actor_y, -12800}},
         {.name = "another tag", .given = {tag, 9}, .holds = stays},
     };
 }
