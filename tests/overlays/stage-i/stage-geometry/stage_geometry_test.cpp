@@ -62,7 +62,7 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByThePitch) {
          });
 }
 
-TEST(StageICells, ReadyTheFadeAndTheViewThenDrawEachMeshBlock) {
+TEST(StageIRendererDriver, ReadiesTheFadeAndTheViewThenDrawsEachMeshBlock) {
     // The mesh block of entry 1 has no triangles or quads; only the low byte of each count is handed on. The heading is
     // signed.
     const Values cells = {{count, 2},
