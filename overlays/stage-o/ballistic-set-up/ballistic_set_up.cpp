@@ -17,7 +17,7 @@ struct SpeedPair : Record {
 constexpr Array<SpeedPair> speed_pairs{0x801268B0};
 constexpr s32 speed_pair_count = 6;
 
-constexpr u8 flags_0B_value = 22;
+constexpr u8 byte_0B_value = 22;
 constexpr u32 image_address = 0x8011353C, data_address = 0x8011C6F4;
 constexpr s16 half_82_value = 120, half_86_value = 120, half_80_value = 60, half_84_value = 60;
 constexpr u16 half_64_at_set_up = 300;
@@ -38,13 +38,13 @@ Answer set_up_ballistic_object() {
         self = a0;
         s0 = a0 + 0x60;  // the compiled code's base for the halves there, until it takes the pair index
         CALL(resident_rand(), 0x80117C14, 37);
-        self->flags_0B() = flags_0B_value;
+        self->byte_0B() = byte_0B_value;
         self->image_address() = image_address;
         self->data_address() = data_address;
         self->half_82() = half_82_value;
-        self->height() = half_86_value;
-        self->flags_0D() = 1;
-        self->flags() = 1;
+        self->half_86() = half_86_value;
+        self->byte_0D() = 1;
+        self->byte_00() = 1;
         self->touch_down() = 0;
         self->byte_5F() = 0;
         self->byte_2B() = 0;
@@ -52,8 +52,8 @@ Answer set_up_ballistic_object() {
         self->half_54() = 0;
         self->heading() = 0;
         self->spin_angle() = 0;
-        self->reach() = half_80_value;
-        self->depth() = half_84_value;
+        self->half_80() = half_80_value;
+        self->half_84() = half_84_value;
         self->y_speed() = 0;
         self->direction() = 0;
         {

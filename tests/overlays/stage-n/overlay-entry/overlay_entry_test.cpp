@@ -16,7 +16,7 @@ TEST(StageNOverlayEntry, TheEntrySetsUpThenActsOnTheChoice) {
     play(
         {"stage-n", entry_routine, {}, scene},
         {
-            {.name = "set-up",
+            {.name = "preparation",
              .given = {{sub_state, 0}, {menu_cursor, 2}},
              .calls = {},
              .stores = {{sub_state, 1}, {scratch_1F800136, 1}, {menu_cursor, 0}}},
