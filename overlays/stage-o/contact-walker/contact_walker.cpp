@@ -29,34 +29,34 @@ Answer walk_contacts() {
             BLOCK(0x8010BE70, 4);
             type = listed->kind();
             below_18 = type < ListedType::type_18;
-            if (type == ListedType::cylinder) goto cylinder;
+            if (type == ListedType::type_17) goto type_17_entry;
             BLOCK(0x8010BE80, 2);
             if (below_18 == 0) goto type_18_or_more;
             BLOCK(0x8010BE88, 2);
             if (type == ListedType::type_1) goto type_1_entry;
             BLOCK(0x8010BE90, 2);
-            if (type == ListedType::tilted_slab) goto tilted_slab;
+            if (type == ListedType::type_8) goto type_8_entry;
             BLOCK(0x8010BE98, 2);
             goto next;
         type_18_or_more:
             BLOCK(0x8010BEA0, 3);
-            if (type == ListedType::type_18) goto type_18;
+            if (type == ListedType::type_18) goto type_18_entry;
             BLOCK(0x8010BEAC, 2);
-            if (type == ListedType::linked_cylinder) goto linked_cylinder;
+            if (type == ListedType::type_71) goto type_71_entry;
             BLOCK(0x8010BEB4, 2);
             goto next;
 
-        type_18:  // a2 stays what it was
+        type_18_entry:  // a2 stays what it was
             BLOCK(0x8010BEBC, 2);
             CALL(resident_8002311C(subject, listed), 0x8010BEC4, 2);
             v1 = scratchpad;
             goto next;
-        cylinder:
+        type_17_entry:
             BLOCK(0x8010BECC, 3);
             CALL(meet_upright_cylinder(subject, listed, listed->link_word(0)), 0x8010BED8, 2);
             v1 = scratchpad;
             goto next;
-        tilted_slab:
+        type_8_entry:
             BLOCK(0x8010BEE0, 3);
             CALL(meet_tilted_slab(subject, listed, listed->link_word(0)), 0x8010BEEC, 2);
             v1 = scratchpad;
@@ -66,7 +66,7 @@ Answer walk_contacts() {
             CALL(resident_8001F650(subject, listed, listed->link_word(0)), 0x8010BF00, 2);
             v1 = scratchpad;
             goto next;
-        linked_cylinder:
+        type_71_entry:
             BLOCK(0x8010BF08, 3);
             CALL(meet_at_placement(subject, listed, listed->link_word(0)), 0x8010BF14, 1);
             v1 = scratchpad;

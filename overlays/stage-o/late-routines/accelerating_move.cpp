@@ -17,7 +17,7 @@ Answer move_with_vertical_acceleration() {
     ROUTINE(0x801181CC, 9) {
         frame.open();
         self = a0;
-        angle = self->direction();
+        angle = self->travel_angle();
         CALL(resident_cos(angle), 0x801181F0, 6);
         v1 = self->horizontal_speed();
         x_step = mul(v0, v1);

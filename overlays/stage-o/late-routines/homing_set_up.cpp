@@ -26,8 +26,8 @@ Answer set_up_homing_object() {
         frame.open();
         self = a0;
         one = 1;
-        self->flags_0B() = 0xFF;
-        self->flags_0D() = one;
+        self->byte_0B() = 0xFF;
+        self->byte_0D() = one;
         self->byte_29() = 0;
         self->byte_5F() = 0;
         self->byte_2B() = 0;

@@ -8,7 +8,7 @@ constexpr Address resident_isqrt = 0x80084080;
 constexpr Place flag_29 = subject.u8(0x29);
 
 /// The link at (1000, 500, 2000) and the subject 30 and 40 off it, 50 away; reaches 20 and 30, +0x84 terms 10 and 15,
-/// heights 40 and 40: in the span while the subject's y is at most 35 more than the link's.
+/// +0x86 terms 40 and 40: in the span while the subject's y is at most 35 more than the link's.
 const Values in_reach{{link.s16(0x2C), 1000},    {link.s16(0x30), 500},    {link.s16(0x34), 2000},
                       {subject.s16(0x2E), 1030}, {subject.s16(0x32), 500}, {subject.s16(0x36), 2040},
                       {subject.s16(0x80), 20},   {other.s16(0x80), 30},    {subject.s16(0x84), 10},

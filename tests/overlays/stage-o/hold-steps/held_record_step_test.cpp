@@ -19,7 +19,7 @@ TEST(HeldRecordStep, TheHeldTypeChoosesTheStep) {
              {"type 8", {type, 8}, {}, {}, only(), 1},
              {"type 0", {type, 0}, {}, {}, only(), 1},
              // The held word is not tested: 0 reads the type at guest address 2.
-             {"no held record",
+             {"a held word of 0",
               {{subject.u32(0x158), 0}, {mem.u8(2), 71}},
               {},
               {{{run_second_machine, subject, 0, 5}}},
