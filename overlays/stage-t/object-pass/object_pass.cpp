@@ -13,18 +13,18 @@ constexpr Routine test_contact_and_side{0x801090F0}, walk_primary_chain_contacts
 
 Answer run_object_pass() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<MainActor> actor{s3};
+    constexpr Ref<MainActor> main_actor_record{s3};
 
     ROUTINE(0x801096C0, 11) {
         frame.open();
         s0 = main_actor_page;
-        actor = main_actor;
-        CALL(resident_8002288C(actor), 0x801096EC, 5);
-        RUN(0x80109700, 0x80109A40, walk_by_state(actor, test_contact_and_side, kind_walks_of_t_and_u));
+        main_actor_record = main_actor;
+        CALL(resident_8002288C(main_actor_record), 0x801096EC, 5);
+        RUN(0x80109700, 0x80109A40, walk_by_state(main_actor_record, test_contact_and_side, kind_walks_of_t_and_u));
         BLOCK(0x80109A50, 2);
         CALL(walk_primary_chain_contacts(), 0x80109A58, 2);
         CALL(list_2_meets_list_0(), 0x80109A60, 6);
-        RUN(0x80109A78, 0x80109AAC, clamp_height(actor, LevelRead::before_clamp_off_test));
+        RUN(0x80109A78, 0x80109AAC, clamp_height(main_actor_record, LevelRead::before_clamp_off_test));
         BLOCK(0x80109AB8, 8);
         return frame.ret();
     }

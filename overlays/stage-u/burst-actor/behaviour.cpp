@@ -34,7 +34,7 @@ Answer run() {
     set_up:
         BLOCK(0x8010A968, 6);
         CALL(resident_80051B70(self, set_up_argument, self->piece_index() + 1), 0x8010A980, 2);
-        if (v0 != 0) goto leave;  // again next frame
+        if (v0 != 0) goto leave;  // the set-up is tried again on the next call
         BLOCK(0x8010A988, 10);
         start_set_up(self);
         if (self->piece_index() != burst_actor_index) goto set_up_piece;

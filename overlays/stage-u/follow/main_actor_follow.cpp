@@ -21,7 +21,7 @@ constexpr s16 fixed_x = 3082, fixed_y = -5464, fixed_z = 4801;
 /// a0: the record.
 Answer follow_on_tag() {
     constexpr Frame frame{40, 32, ra};
-    // Only the whole parts are written.
+    // Only the integer halves are written; the fraction halves keep whatever the stack held.
     constexpr LocalRecord<Position> stack_point{16};
     constexpr Ref<FollowRecord> self{a0};
     // The flags stay out of a2, which resident_8006E3F4 finds as it came.

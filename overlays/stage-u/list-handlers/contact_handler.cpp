@@ -1,6 +1,6 @@
 // A contact handler of stage U's list walks: once records A and B have contact, B's contact flag is set; when
 // resident_8001E860 answers bit 0x80, B is also made inactive and put in states 2, 6 and 0 (bytes +4 to +6), and A's
-// contact flag set to 2. Either way the walk that called ends after the entry in hand.
+// contact flag set to 2. Either way the walk in progress ends after the entry in hand.
 #include "game/chain_record.h"
 #include "game/object_walk.h"
 #include "game/services.h"
@@ -9,6 +9,8 @@ namespace stage_u::list_handlers {
 namespace {
 
 constexpr s32 a3_of_8001E860 = 256;  // resident_8001E860's a3
+/// The bit of resident_8001E860's answer that B's states and A's flag follow.
+constexpr s32 bit_0x80 = 0x80;
 
 /// In the contact flags: A's with bit 0x80 in the answer, B's after any contact.
 constexpr u8 record_a_flag = 2, record_b_flag = 1;
@@ -30,7 +32,7 @@ Answer handle_contact() {
         if (answer == 0) goto finish;
         BLOCK(0x80109DB8, 4);
         CALL(resident_8001E860(record_a, record_b, 0, a3_of_8001E860), 0x80109DC8, 3);
-        if (!(answer & ReactionAnswer::goes_on)) goto mark;
+        if (!(answer & bit_0x80)) goto mark;
         BLOCK(0x80109DD4, 6);
         record_a->contact_flag() = record_a_flag;
         record_b->flags() = ActorFlag::flag_0x02;

@@ -13,20 +13,20 @@ constexpr Routine test_contact_and_side{0x801090DC}, walk_primary_chain_contacts
 
 Answer run_object_pass() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<MainActor> actor{s3};
+    constexpr Ref<MainActor> main_actor_record{s3};
 
     ROUTINE(0x8010989C, 11) {
         frame.open();
         s0 = main_actor_page;
-        actor = main_actor;
-        CALL(resident_8002288C(actor), 0x801098C8, 5);
-        RUN(0x801098DC, 0x80109C1C, walk_by_state(actor, test_contact_and_side, kind_walks_of_t_and_u));
+        main_actor_record = main_actor;
+        CALL(resident_8002288C(main_actor_record), 0x801098C8, 5);
+        RUN(0x801098DC, 0x80109C1C, walk_by_state(main_actor_record, test_contact_and_side, kind_walks_of_t_and_u));
         BLOCK(0x80109C2C, 2);
         CALL(walk_primary_chain_contacts(), 0x80109C34, 2);
         CALL(list_2_meets_list_0(), 0x80109C3C, 2);
         CALL(descriptor_1_meets_descriptor_2(), 0x80109C44, 2);
         CALL(list_0_meets_itself(), 0x80109C4C, 6);
-        RUN(0x80109C64, 0x80109C98, clamp_height(actor, LevelRead::before_clamp_off_test));
+        RUN(0x80109C64, 0x80109C98, clamp_height(main_actor_record, LevelRead::before_clamp_off_test));
         BLOCK(0x80109CA4, 8);
         return frame.ret();
     }

@@ -1,5 +1,6 @@
-// Lists the ground cells of stage V that the current view can see: those under the view triangle, whose apex is the
-// view position; its three points are pulled back along the view axis as the view pitches, then turned into cells.
+// Lists the ground cells of stage V that the current view can see: those that the view triangle covers. The
+// triangle's apex is the view position; its three points are pulled back along the view axis as the view pitches,
+// then turned into cells.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -42,13 +43,13 @@ Answer list_cells_in_view() {
         angle = (view_direction() - half_angle) & angle_mask;
         CALL(resident_sin(angle), 0x80114544, 10);
         {
-            const s32 reach = fixed_mul(sine, view_range);
-            first_far_corner->x() = apex->x() + reach;
+            const s32 r_sine = fixed_mul(sine, view_range);
+            first_far_corner->x() = apex->x() + r_sine;
         }
         CALL(resident_cos(angle), 0x8011456C, 15);
         {
-            const s32 reach = fixed_mul(cosine, view_range);
-            first_far_corner->z() = apex->z() + reach;
+            const s32 r_cosine = fixed_mul(cosine, view_range);
+            first_far_corner->z() = apex->z() + r_cosine;
         }
         {
             const s32 a = view_heading;
@@ -57,13 +58,13 @@ Answer list_cells_in_view() {
         }
         CALL(resident_sin(angle), 0x801145A8, 10);
         {
-            const s32 reach = fixed_mul(sine, view_range);
-            second_far_corner->x() = apex->x() + reach;
+            const s32 r_sine = fixed_mul(sine, view_range);
+            second_far_corner->x() = apex->x() + r_sine;
         }
         CALL(resident_cos(angle), 0x801145D0, 10);
         {
-            const s32 reach = fixed_mul(cosine, view_range);
-            second_far_corner->z() = apex->z() + reach;
+            const s32 r_cosine = fixed_mul(cosine, view_range);
+            second_far_corner->z() = apex->z() + r_cosine;
         }
 
         // The pitch sine is taken as its absolute value.

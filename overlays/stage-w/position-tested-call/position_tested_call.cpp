@@ -1,5 +1,5 @@
 // A position-tested call: the record's position goes to GTE vector 0 for a resident test, and only when the test
-// passes is the record's data word handed to a second resident routine, with the scratchpad words it reads set first.
+// passes is the record's data word handed to a second resident routine, with two scratchpad words set first.
 #include "game/contact.h"
 #include "game/draw.h"
 #include "game/effects.h"
@@ -9,7 +9,7 @@ namespace {
 
 using namespace effects;
 
-/// Any record with an actor's whole-unit position and a data word for this routine.
+/// Any record with the integer halves of an actor_record's position and a data word +0x78.
 struct DataRecord : Actor {
     FIELD(u32, data_word, 0x78)  // the data address handed to the second routine; 0: do nothing
 };
@@ -21,7 +21,7 @@ constexpr s32 test_argument = -20;
 /// a0: the record.
 Answer position_tested_call() {
     constexpr Frame frame{40, 24, s0, s1, ra};
-    constexpr LocalRecord<ShortVector> point{16};
+    constexpr LocalRecord<ShortVector> vector{16};
     constexpr Ref<DataRecord> self{s0};
     constexpr Int data_word{s1}, test_failed{v0}, second_argument{a1}, third_argument{a2};
 
@@ -32,9 +32,9 @@ Answer position_tested_call() {
         if (data_word == 0) goto leave;
         BLOCK(0x8011355C, 2);
         CALL(resident_800329E0(6), 0x80113564, 12);
-        copy_position(point, self);
-        gte::load(gte::VXY0, point->xy_word());
-        gte::load(gte::VZ0, point->z_word());
+        copy_position(vector, self);
+        gte::load(gte::VXY0, vector->xy_word());
+        gte::load(gte::VZ0, vector->z_word());
         CALL(resident_800317CC(test_argument), 0x80113594, 2);
         if (test_failed != 0) goto leave;
         BLOCK(0x8011359C, 12);

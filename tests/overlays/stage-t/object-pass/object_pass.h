@@ -1,5 +1,5 @@
 // The object list pass of stages T and U: one set of rows, played on each stage's copy. Stage U's copy lies 0x1DC
-// beyond stage T's up to the chain's walks, and 0x1EC beyond it from the height clamp on.
+// beyond stage T's up to the chain's walks, and 0x1EC beyond it from the y-limit clamp on.
 #pragma once
 
 #include "tests/overlays/stage-a/contact-passes/lists.h"
@@ -15,10 +15,10 @@ inline constexpr Address by_kind[] = {0x8001FAE0, 0x80020868, 0x80023764, 0x8002
 inline constexpr Place state = main_record.u8(0), word_158 = main_record.u32(0x158), chain_head = mem.u32(0x800F2738),
                        y = main_record.s16(0x32);
 
-/// Where a stage holds the pass, and what it calls between the chain pass and the height clamp.
+/// Where a stage holds the pass, and what it calls between the chain pass and the y-limit clamp.
 struct PassCopy {
     Modules modules;
-    Address shift, tail_shift, side_test;
+    Address shift, tail_shift, contact_routine;
     Calls walks;  // with their return addresses
 
     Address at(Address in_stage_t) const { return in_stage_t + shift; }
@@ -134,14 +134,14 @@ inline void play_contact_rows(const PassCopy& pass) {
               {},
               {},
               before
-                  + Calls{{pass.side_test, main_record, first, with({{ra, pass.at(0x80109868)}})},
+                  + Calls{{pass.contact_routine, main_record, first, with({{ra, pass.at(0x80109868)}})},
                           {resident_800205CC, main_record, second, with({{ra, pass.at(0x80109888)}})}}
                   + pass.common_tail(),
               {{object_pass_cursor, 0}}},
              {"the contact routine ends the walk",
               {},
-              {pass.side_test, [](Machine& m) { m.set(object_pass_cursor, 0); }},
-              before + Calls{pass.side_test} + pass.common_tail()},
+              {pass.contact_routine, [](Machine& m) { m.set(object_pass_cursor, 0); }},
+              before + Calls{pass.contact_routine} + pass.common_tail()},
              {"an empty list", {mem.u8(list_0.count), 0}, {}, before + pass.common_tail()},
          });
 }
@@ -181,15 +181,15 @@ inline void play_chain_rows(const PassCopy& pass) {
          });
 }
 
-inline void play_height_rows(const PassCopy& pass) {
+inline void play_y_limit_rows(const PassCopy& pass) {
     const Values clamp_on{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {main_record.s16(0x62), 10}};
     const Calls passed = pass.first_call() + pass.common_tail();
     const Calls limited{{resident_80022C78, main_record, 100, with({{ra, pass.in_tail(0x80109AB8)}, {y, 90}})}};
     play(pass.scene(pass.step_table({0x80109974}) + clamp_on + Values{state, 0}),
          {
-             {"on the limit", {y, 90}, {}, passed + limited, only({y, 90})},
-             {"one above it", {y, 89}, {}, passed, only()},
-             {"below it", {y, 95}, {}, passed + limited, only({y, 90})},
+             {"y 90 is rewritten", {y, 90}, {}, passed + limited, only({y, 90})},
+             {"y 89 is left alone", {y, 89}, {}, passed, only()},
+             {"y 95 becomes 90", {y, 95}, {}, passed + limited, only({y, 90})},
              // The limit is in a1 before the test of bit 0 of +0x145.
              {"bit 0 of +0x145 switches it off", {{y, 95}, {main_record.u8(0x145), 1}}, {}, passed, only({a1, 100})},
              {"no limit", {{y, 95}, {mem.u8(0x800BF816), 0}}, {}, passed, only()},

@@ -13,7 +13,7 @@ TEST(StageTObjectPass, TheStateChoosesTheWalks) { play_state_rows(stage_t); }
 TEST(StageTObjectPass, TheKindTablesPickTheResidentRoutine) { play_kind_rows(stage_t); }
 TEST(StageTObjectPass, TheContactWalkSendsContactType9ToTheContactRoutine) { play_contact_rows(stage_t); }
 TEST(StageTObjectPass, TheChainMeetsList0) { play_chain_rows(stage_t); }
-TEST(StageTObjectPass, TheYLimitClampKeepsTheMainActorsYFromPassingTheStageLimit) { play_height_rows(stage_t); }
+TEST(StageTObjectPass, TheYLimitClampKeepsTheMainActorsYFromPassingTheStageLimit) { play_y_limit_rows(stage_t); }
 
 TEST(StageTObjectPass, BothModulesHoldIt) {
     play({"stage-t-02", 0x801096C0, {}, stage_t.step_table({0x80109974})},

@@ -44,7 +44,7 @@ TEST(StageUMainActorFollow, SetsUpThenFollowsOnTagNine) {
               .holds = only({flags, 0x35}),
               .stores = {{flags, 0x35}}},
              {"set up with another tag", {{state, 0}, {tag, 8}}, {}, {}, {{state, 1}, {flags, 0x35}}},
-             {"beyond", {state, 2}, {}, {}, only()},
+             {"state 2 returns at once", {state, 2}, {}, {}, only()},
          });
 }
 

@@ -7,8 +7,8 @@ constexpr Address handle_contact = 0x80109D94, resident_8001E860 = 0x8001E860;
 constexpr Record record_a = first, record_b = second;
 
 TEST(StageUContactHandler, AContactSetsTheFlagsAndEndsTheWalk) {
-    const Calls touched{{resident_80022F04, record_a, record_b, with({{ra, 0x80109DB0}})},
-                        {resident_8001E860, record_a, record_b, 0, 256, with({{ra, 0x80109DC8}})}};
+    const Calls contact_calls{{resident_80022F04, record_a, record_b, with({{ra, 0x80109DB0}})},
+                              {resident_8001E860, record_a, record_b, 0, 256, with({{ra, 0x80109DC8}})}};
     // Byte fills make stores of zero show.
     play({"stage-u",
           handle_contact,
@@ -18,7 +18,7 @@ TEST(StageUContactHandler, AContactSetsTheFlagsAndEndsTheWalk) {
              {"no contact", {}, {}, {resident_80022F04}, only()},
              {.name = "an answer with bit 0x80 makes B inactive",
               .answers = {{resident_80022F04, 1}, {resident_8001E860, 0x80}},
-              .calls = touched,
+              .calls = contact_calls,
               .stores = {{record_a.u8(0x2B), 2},
                          {record_b.u8(0), 2},
                          {record_b.u8(4), 2},
@@ -28,7 +28,7 @@ TEST(StageUContactHandler, AContactSetsTheFlagsAndEndsTheWalk) {
                          {object_pass_cursor, 0}}},
              {.name = "without bit 0x80 only the flag",
               .answers = {{resident_80022F04, 1}, {resident_8001E860, 0x7F}},
-              .calls = touched,
+              .calls = contact_calls,
               .stores = {{record_b.u8(0x2B), 1}, {object_pass_cursor, 0}}},
          });
 }

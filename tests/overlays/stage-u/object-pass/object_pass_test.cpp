@@ -17,7 +17,7 @@ TEST(StageUObjectPass, TheStateChoosesTheWalks) { play_state_rows(stage_u); }
 TEST(StageUObjectPass, TheKindTablesPickTheResidentRoutine) { play_kind_rows(stage_u); }
 TEST(StageUObjectPass, TheContactWalkSendsContactType9ToTheContactRoutine) { play_contact_rows(stage_u); }
 TEST(StageUObjectPass, TheChainMeetsList0) { play_chain_rows(stage_u); }
-TEST(StageUObjectPass, TheYLimitClampKeepsTheMainActorsYFromPassingTheStageLimit) { play_height_rows(stage_u); }
+TEST(StageUObjectPass, TheYLimitClampKeepsTheMainActorsYFromPassingTheStageLimit) { play_y_limit_rows(stage_u); }
 
 }  // namespace
 }  // namespace test::passes

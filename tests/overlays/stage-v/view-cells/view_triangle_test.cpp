@@ -109,9 +109,9 @@ TEST(StageVViewCells, SecondEntryFinishesTheTriangleAsItStands) {
          });
 }
 
-// With the module's own cover: from (320, 320) the triangle's apex is cell (0, 0) and it widens over the rows of a
-// two-by-two grid; empty cells are passed over, and a grid of empty cells leaves the list empty.
-TEST(StageVViewCells, TheCoverListsTheCellsUnderTheTriangle) {
+// With the module's own cover: from (320, 320) the triangle's apex is cell (0, 0) and it covers the cells of a
+// two-by-two grid; cells of -1 (no entry) are passed over, and a grid of such cells leaves the list empty.
+TEST(StageVViewCells, TheCoverListsTheCellsThatTheTriangleCovers) {
     constexpr Record cell_grid = record(1);
     const Values grid = {
         {mem.u32(0x800ECF78), cell_grid}, {list.s16(8), {2, 2}}, {view_pos_x, 320}, {view_pos_z, 320}, {count, 9}};

@@ -33,13 +33,13 @@ TEST(RandomCountActor, CountsAndCopiesTheSourceWord) {
               .calls = {resident_rand, {resident_8002B278, self, with({counter, 0x80})}},
               .holds = only({counter, 0}),
               .stores = {{counter, 0x80}, {counter, 0}}},
-             {.name = "ends at an empty word, and a 0 answer does nothing then",
+             {.name = "ends at a source word of 0, and a 0 answer does nothing then",
               .given = {source_word, 0},
               .answers = {resident_8002B278, 0},
               .calls = {resident_rand, resident_8002B278},
               .holds = only({{counter, 13}, {z_position_word, 0}, {state, 2}})},
              {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 3 is treated like 2", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 4", {state, 4}, {}, {}, only()},
              {"state 255", {state, 255}, {}, {}, only()},
          });
@@ -61,7 +61,7 @@ TEST(RandomCountActor, SetsUpAndTakesItsFirstStep) {
           {.name = "a negative random number lowers byte +6",
            .answers = {resident_rand, {-(8 << 10), 0}},
            .holds = {{byte_06, 10}, {counter, 0}}},
-          {.name = "an empty word ends it in its first frame",
+          {.name = "a source word of 0 ends it in its first frame",
            .given = {source_word, 0},
            .holds = only({{state, 2}, {byte_06, 23}, {counter, 2}, {z_position_word, 0}})}});
 }
