@@ -96,7 +96,7 @@ Answer activate() {
 
 Answer behave() {
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr Int state{v1}, refused{v0};
+    constexpr Int state{v1}, set_up_answer{v0};
 
     ROUTINE(0x8012E0C8, 9) {
         frame.open();
@@ -109,7 +109,7 @@ Answer behave() {
         WHEN(State::set_up) {
             BLOCK(0x8012E120, 3);
             CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8012E12C, 2);
-            if (refused) goto finish;
+            if (set_up_answer) goto finish;
             BLOCK(0x8012E134, 17);
             {
                 const u8 was = self->main_state();

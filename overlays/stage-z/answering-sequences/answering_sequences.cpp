@@ -7,7 +7,7 @@
 namespace stage_z::answering_sequences {
 namespace {
 
-/// The value of the trigger byte, written elsewhere, that starts a sequence.
+/// The value of the trigger byte at which the wait goes on.
 constexpr u8 triggered = 3;
 constexpr s32 second_trigger_heading = -512, motion_heading = -200;
 /// a2 of resident_80077C40: in the motion sub-state, and on the second trigger.

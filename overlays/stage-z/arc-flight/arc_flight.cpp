@@ -1,5 +1,6 @@
 // The arc flight: an object that flies from its start to its end along a straight path lifted by a sine arch, with
-// a pulsing size and a flickering fade; at the end it either stays and pulses, or fades out and ends.
+// a pulsing size and a flickering fade; at the end it either stays there, or fades out and hands itself to
+// resident_8007A624.
 #include "overlays/stage-z/arc-flight/arc_flight.h"
 
 #include "game/compare_tree.h"
@@ -11,10 +12,10 @@ enum Phase : u8 { setting_up, flying, fading_out, handing_over };
 
 constexpr s32 path_end = 2048, path_shift = 11, progress_step = 68, pulse_step = 409, lift_shift = 5;
 constexpr s32 held_size = 512, held_pulse_shift = 5, unheld_size = 256, unheld_pulse_shift = 6;
-constexpr s32 flicker_mask = 0x3FF, flicker_centre = 511, fading_step = 136, faded = 4096;
+constexpr s32 flicker_mask = 0x3FF, flicker_offset = 511, fading_step = 136, faded = 4096;
 
 constexpr Ref<ArcFlight> self{s0};
-constexpr Int main_state{v1}, random{v0}, progress{s1}, fade{v0};
+constexpr Int main_state{v1}, random{v0}, sine{v0}, progress{s1}, fade{v0};
 
 /// The start is read for the difference, before the end, and again for the sum.
 s32 along(Cell<s16> from, Cell<s16> to) {
@@ -77,21 +78,21 @@ Answer arc_flight() {
         BLOCK(0x80139AC4, 33);
         fly_along();
         CALL(resident_sin(s16(progress)), 0x80139B48, 5);
-        self->y() += (-random) >> lift_shift;
+        self->y() += (-sine) >> lift_shift;
     pulse:
         JOIN(0x80139B5C, 4);
         if (self->arc_hold() != 0) {
             BLOCK(0x80139B6C, 3);
             CALL(resident_sin(self->arc_pulse_phase()), 0x80139B78, 3);
-            self->arc_size() = held_size + (random >> held_pulse_shift);
+            self->arc_size() = held_size + (sine >> held_pulse_shift);
         } else {
             BLOCK(0x80139B84, 3);
             CALL(resident_sin(self->arc_pulse_phase()), 0x80139B90, 2);
-            self->arc_size() = unheld_size + (random >> unheld_pulse_shift);
+            self->arc_size() = unheld_size + (sine >> unheld_pulse_shift);
         }
         JOIN(0x80139B98, 2);
         CALL(resident_rand(), 0x80139BA0, 6);
-        self->arc_fade() = (random & flicker_mask) - flicker_centre;
+        self->arc_fade() = (random & flicker_mask) - flicker_offset;
         self->frame_flag() = 1;
         goto done;
 

@@ -13,7 +13,7 @@ struct ArcFlight : EffectActor {
     NESTED(ShortVector, arc_end, 0x58)
     FIELD(s16, arc_fade, 0x5E)
     FIELD(s16, arc_pulse_phase, 0x60)
-    FIELD(s16, arc_size, 0x62)  // 256 is the drawing's own size
+    FIELD(s16, arc_size, 0x62)  // the size factor, 256 = unchanged
 };
 
 }  // namespace arc_flight

@@ -13,7 +13,7 @@ constexpr s32 resident_800317CC_a0 = -50, size_shift = 8;
 
 constexpr Ref<ArcFlight> self{s0};
 constexpr Ref<ShortVector> position{s0};
-constexpr Int refused{v0};
+constexpr Int projection_answer{v0};
 
 /// Once s0 has moved on to the position, the record is found from s1, which keeps its address 0x50 on.
 constexpr u32 flight_base = 0x50;
@@ -32,7 +32,7 @@ Answer draw_flight() {
         position = self->short_position().address;
         load_point(position);
         CALL(resident_800317CC(resident_800317CC_a0), 0x8013A754, 2);
-        if (refused == 0) {
+        if (projection_answer == 0) {
             BLOCK(0x8013A75C, 17);
             {
                 // The scale is read before the flight's size.

@@ -13,7 +13,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C
 
 TEST(ActivatedObject, SetsUpAndWaits) {
     play({"stage-z-02", 0x8012E0C8, {self}},
-         {{"refused", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 93}}, only()},
+         {{"resident_80051B70 answers 1", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 93}}, only()},
           {"set up",
            {{contact, 1}, {flag, 1}},
            {},

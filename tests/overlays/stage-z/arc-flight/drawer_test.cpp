@@ -29,7 +29,7 @@ TEST(ArcFlightDrawer, DrawsItsImageAtItsSize) {
               .result = 5},
              {.name = "reads the scale before its size, then its fade",
               .accesses = {etc, resident_800317CC, load(draw_scale), load(self.s16(0x62)), load(self.s16(0x5E)), etc}},
-             {.name = "refused",
+             {.name = "resident_800317CC answers 3",
               .answers = {resident_800317CC, 3},
               .calls = {{resident_800329E0, 6}, projected},
               .holds = only(far_colour_zero),

@@ -42,7 +42,7 @@ TEST(CountUpStep, CountsUpThenAnswers) {
                           {self.u8(0xD), 0xFD},
                           {step_78, 2}}),
            .result = 0},
-          {"at 127, no record at 0x800BF844",
+          {"127 or more, no record at 0x800BF844",
            {{step_78, 1}, {bytes_18, 200}},
            {},
            {resident_800416A8, resident_80041718},
