@@ -22,8 +22,8 @@ void place(Ptr<PlacedObject> object) {
     object->fine_z() = place_z;
 }
 
-/// (parent, value of byte +0x03): answers the new object, or 0 when no record is free. Stage E's copy gives its own
-/// object's behaviour routine.
+/// (parent, value of byte +0x03): answers the new object, or 0 when resident_actor_alloc gives none. Stage E's copy
+/// gives its own object's behaviour routine.
 Answer spawn_placed_object(Routine behaviour) {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> parent{s1};

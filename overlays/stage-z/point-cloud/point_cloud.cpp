@@ -8,9 +8,9 @@ namespace {
 using namespace effects;
 
 struct CloudObject : Record {
-    FIELD(u16, x, 0x2C)
-    FIELD(u16, y, 0x2E)
-    FIELD(u16, z, 0x30)
+    FIELD(u16, base_x, 0x2C)
+    FIELD(u16, base_y, 0x2E)
+    FIELD(u16, base_z, 0x30)
     FIELD(s16, half_32, 0x32)  // a0 of every resident_800317CC call
     FIELD(s32, spread, 0x50)   // the spread unit W
     FIELD(u32, seed, 0x54)
@@ -21,11 +21,11 @@ constexpr s32 points = 22, m_addend = 3, scale_shift = 8, turn_shift = 12;
 
 constexpr LocalRecord<ShortVector> point{24};
 constexpr LocalTable<u32> image_words{40};   // entry B's word, then entry A's
-constexpr LocalTable<u32> image_frames{48};  // likewise
+constexpr LocalTable<u32> image_blocks{48};  // likewise
 constexpr Local<s32> point_param{56};
 
 constexpr Ref<CloudObject> self{s5};
-constexpr Int generator{s4}, pass{s7}, angle{s0}, spread{s2}, radius{s1}, height_term{s3}, size_x{fp}, size_y{s6},
+constexpr Int generator{s4}, pass{s7}, angle{s0}, spread{s2}, radius{s1}, height_term{s3}, size_a{fp}, size_b{s6},
     refused{v0};
 
 s32 next_number() {
@@ -39,7 +39,7 @@ s32 next_size() { return (next_number() & 0x7F) + 63; }
 /// The pass's image entry: its block address is read before its word.
 Call draw_chosen_image() {
     const s32 which = pass & 1;
-    const u32 block = image_frames[which];
+    const u32 block = image_blocks[which];
     const u32 entry_word = image_words[which];
     return draw_image(block, entry_word, a2, draw_scale_y.address);
 }
@@ -52,8 +52,8 @@ Answer draw_point_cloud() {
         self = a0;
         pass = 0;
         generator = self->seed();
-        image_frames[0] = entry_b.frames();
-        image_frames[1] = entry_a.frames();
+        image_blocks[0] = entry_b.frames();
+        image_blocks[1] = entry_a.frames();
         image_words[0] = entry_b.front_word();
         image_words[1] = entry_a.front_word();
         CALL(resident_800329E0(6, image_words[0]), 0x80139C7C, 1);
@@ -62,18 +62,18 @@ Answer draw_point_cloud() {
             JOIN(0x80139C80, 34);
             height_term = next_number() & 0x1F;
             angle = next_number();
-            size_x = next_size();
-            size_y = next_size();
+            size_a = next_size();
+            size_b = next_size();
             radius = radius + m_addend;
             spread = self->spread();
             radius = mul(radius, spread);
             point_param = (next_number() & 0x3FF) - 512;
             next_number();
             CALL(resident_cos(angle), 0x80139D08, 8);
-            point->x() = self->x() + (mul(v0, radius) >> turn_shift);
+            point->x() = self->base_x() + (mul(v0, radius) >> turn_shift);
             CALL(resident_sin(angle), 0x80139D28, 19);
-            point->z() = self->z() + (mul(v0, radius) >> turn_shift);
-            point->y() = self->y() + mul(spread - height_term, spread);
+            point->z() = self->base_z() + (mul(v0, radius) >> turn_shift);
+            point->y() = self->base_y() + mul(spread - height_term, spread);
             gte::load(gte::VXY0, point->xy_word());
             gte::load(gte::VZ0, point->z_word());
             CALL(resident_800317CC(self->half_32()), 0x80139D74, 2);
@@ -82,8 +82,8 @@ Answer draw_point_cloud() {
                 {
                     const s32 scale = draw_scale_x;
                     draw_param = point_param;
-                    draw_scale_y = mul(scale, size_y) >> scale_shift;
-                    a2 = mul(scale, size_x);
+                    draw_scale_y = mul(scale, size_b) >> scale_shift;
+                    a2 = mul(scale, size_a);
                 }
                 draw_scale_x = s32(a2) >> scale_shift;
                 CALL(draw_chosen_image(), 0x80139DEC);

@@ -92,7 +92,8 @@ Answer behave() {
             }
             JOIN(0x801201E4, 3);
             CALL(spawn_four_variant_object(self, companion_variant_1), 0x801201F0, 10);
-            // The game writes through the answer unseen; with no record free there is nowhere to write the position.
+            // The game writes through the answer unseen; when func_80112CD8 answers 0 there is nowhere to write the
+            // position.
             if (companion) {
                 companion->x() = self->x();
                 companion->y() = self->y();

@@ -15,8 +15,12 @@ constexpr s32 copies = 4;
 constexpr Ref<Cluster> self{s0};
 constexpr Int left{s1}, model{s2}, selection{v1}, next{v0};
 
-Call place_fixed() { return place_fixed_effect(self->short_position(), self->level_word().address, self->rotation()); }
-Call place_copy() { return resident_800323FC(self->short_position(), self->level_word().address, self->rotation()); }
+Call first_set_up_call() {
+    return place_fixed_effect(self->short_position(), self->level_word().address, self->rotation());
+}
+Call copy_set_up_call() {
+    return resident_800323FC(self->short_position(), self->level_word().address, self->rotation());
+}
 
 Answer draw_cluster() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -33,7 +37,7 @@ Answer draw_cluster() {
         BLOCK(0x80138B7C, 12);
         set_far_colour_black();
         draw_param = self->word_5C();
-        CALL(place_fixed(), 0x80138BAC, 6);
+        CALL(first_set_up_call(), 0x80138BAC, 6);
         CALL(draw_effect_model(fixed_model), 0x80138BC4, 4);
         next = self->selection();  // read once: the byte and the next one's address both come from it
         if (next == 0) goto done;
@@ -54,7 +58,7 @@ Answer draw_cluster() {
         left = copies;
         do {
             JOIN(0x80138C10, 3);
-            CALL(place_copy(), 0x80138C1C, 5);
+            CALL(copy_set_up_call(), 0x80138C1C, 5);
             CALL(draw_effect_model(model), 0x80138C30, 7);
             self->half_4E() += quarter_turn;
         } while (--left != 0);

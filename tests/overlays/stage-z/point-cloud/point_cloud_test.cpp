@@ -12,9 +12,9 @@ constexpr Place draw_scale_x = mem.s32(0x1F800084), draw_scale_y = mem.s32(0x1F8
 
 // Seed 0 and no spread: every point lies on the base point, and passes 0 and 1 give sizes 94 by 91 and
 // 152 by 125 with parameters 269 and 439.
-const Values still = {{self.u16(0x2C), 1000}, {self.u16(0x2E), 2000},     {self.u16(0x30), 0xFFFF},
-                      {self.s16(0x32), -7},   {mem.u32(0x80140004), 0xA}, {mem.u32(0x80140010), 0xB},
-                      {draw_scale_x, 0x100}};
+const Values seed_0 = {{self.u16(0x2C), 1000}, {self.u16(0x2E), 2000},     {self.u16(0x30), 0xFFFF},
+                       {self.s16(0x32), -7},   {mem.u32(0x80140004), 0xA}, {mem.u32(0x80140010), 0xB},
+                       {draw_scale_x, 0x100}};
 
 /// The pass angles: the second of each pass's six steps of the generator, from seed 0.
 std::array<u32, 22> pass_angles() {
@@ -43,7 +43,7 @@ TEST(PointCloud, DrawsAcceptedPointsWithTheImageOfTheirPass) {
                   + Calls{{resident_80027A4C, 0x80140008, 0xA, 152 * 94, 0x1F800088,
                            with({{draw_scale_x, {55, 45}}, {draw_param, 439}})}};
     for (int k = 2; k < 22; ++k) calls += pass(k);
-    play({"stage-z-01", 0x80139C0C, {self}, still, {resident_800317CC, {0, 0, 1}}},
+    play({"stage-z-01", 0x80139C0C, {self}, seed_0, {resident_800317CC, {0, 0, 1}}},
          {
              {.name = "two accepted, the rest refused",
               .calls = calls,
@@ -57,7 +57,7 @@ TEST(PointCloud, DrawsAcceptedPointsWithTheImageOfTheirPass) {
 // from the 94 that pass 0 left in draw_scale_x, as the stub projection writes none.
 TEST(PointCloud, PlacesEachPointFromItsPass) {
     constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80;
-    play({"stage-z-01", 0x80139C0C, {self}, still + Values{{self.s32(0x50), 10}}, {resident_800317CC, {0, 0, 1}}},
+    play({"stage-z-01", 0x80139C0C, {self}, seed_0 + Values{{self.s32(0x50), 10}}, {resident_800317CC, {0, 0, 1}}},
          {
              {.name = "passes 0 and 1",
               .answers = {{resident_cos, 2048}, {resident_sin, -2048}},
