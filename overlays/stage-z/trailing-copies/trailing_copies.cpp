@@ -1,6 +1,7 @@
 // Draws a moving object three times: where it is, and twice at points stepped back along its velocity, each copy
 // with the scratchpad factor times the next of three factors, so that the object leaves two trailing copies behind
 // it. A copy that resident_800317CC vetoes is skipped.
+#include "game/contact.h"
 #include "game/copy.h"
 #include "game/effects.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 using namespace effects;
 
-struct TrailingObject : Record {
+struct MovingObject : Record {
     FIELD(u16, x, 0x2E)
     FIELD(u16, y, 0x32)
     FIELD(u16, z, 0x36)
@@ -21,11 +22,11 @@ struct TrailingObject : Record {
 };
 
 constexpr Address copy_factor_table = 0x8010A110;
-constexpr s32 copies = 3, resident_800317CC_a0 = -50, scale_shift = 8, copy_0_step_shift = 7, step_shift = 8;
+constexpr s32 copies = 3, resident_800317CC_a0 = -50, product_shift = 8, copy_0_step_shift = 7, step_shift = 8;
 constexpr LocalTable<s32> own_factors{16};
 constexpr LocalRecord<ShortVector> point{32};
 
-constexpr Ref<TrailingObject> self{s0};
+constexpr Ref<MovingObject> self{s0};
 constexpr Int copy{s1}, word_60{s2}, product{s3}, vetoes{v0};
 
 void start_at_object() {
@@ -62,7 +63,7 @@ Answer draw_trailing_copies() {
         start_at_object();
         CALL(resident_800329E0(6), 0x80137918, 10);
         set_far_colour_black();
-        draw_param = 0;
+        scratch_1F800090 = 0;
         copy = 0;
         do {
             JOIN(0x80137940, 4);
@@ -72,11 +73,11 @@ Answer draw_trailing_copies() {
             if (vetoes == 0) {
                 BLOCK(0x80137958, 12);
                 {
-                    const s32 running_factor = draw_scale_x;  // read before the copy's factor
-                    product = mul(running_factor, own_factors[copy]);
+                    const s32 running = running_factor;  // read before the copy's factor
+                    product = mul(running, own_factors[copy]);
                 }
-                draw_scale_x = product >> scale_shift;
-                draw_scale_y = product >> scale_shift;
+                running_factor = product >> product_shift;
+                scratch_1F800088 = product >> product_shift;
                 CALL(resident_80027A4C(word_60, self->word_68(), product), 0x80137988, 2);
                 self->word_64() = v0;
                 if (copy == 0) {
