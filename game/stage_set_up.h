@@ -126,6 +126,8 @@ enum StreamRequest {
     palette_animation_step = step_streams,    // and a0 = 1
     colour_rows_reset = reset_streams,        // stage J's colour rows: a0 = 0 (reset)
     colour_rows_advance = step_streams,       // and a0 non-zero (advance)
+    rectangle_reset = reset_streams,          // stage Q's rectangle animation: a0 = 0 (reset)
+    rectangle_step = step_streams,            // and a0 nonzero (step)
 };
 
 /// Every rectangle that a stream rewrites is one row of 16 halfwords, taken from a block of 32 bytes.

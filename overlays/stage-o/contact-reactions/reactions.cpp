@@ -86,8 +86,8 @@ Answer two_step_contact() {
     }
 }
 
-/// After a hit, resident_8001DC9C meets the subject with the other; the running pass ends when bit 0x80 of its answer
-/// is clear. Answers 0 without a hit, else the scratchpad base.
+/// After a hit, the pair goes to resident_8001DC9C; the running pass ends when bit 0x80 of its answer is clear. Answers
+/// 0 without a hit, else the scratchpad base.
 Answer react_on_hit() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> subject{s0}, other{s1};

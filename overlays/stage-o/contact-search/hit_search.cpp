@@ -42,12 +42,12 @@ Answer search_hit() {
             type = listed->kind();
             if (type == ListedType::type_8) goto type_8_entry;
             BLOCK(0x8010B90C, 2);
-            if (s32(type) >= 9) goto upper_types;
+            if (s32(type) >= 9) goto type_9_or_more;
             BLOCK(0x8010B914, 2);
             if (type == ListedType::type_1) goto type_1_entry;
             BLOCK(0x8010B91C, 2);
             goto skipped;
-        upper_types:
+        type_9_or_more:
             BLOCK(0x8010B924, 2);
             if (type == ListedType::type_17) goto type_17_entry;
             BLOCK(0x8010B92C, 2);

@@ -57,7 +57,7 @@ Answer run_spawn_controller() {
         CALL(resident_80026AD0(self), 0x8010D7F0, 2);
         if (list_is_due) {
             BLOCK(0x8010D7F8, 3);
-            CALL(spawn_table(self, self->list_number()), 0x8010D804);
+            CALL(spawn_table(self, self->spawn_list_index()), 0x8010D804);
         }
         BLOCK(0x8010D804, 2);
         CALL(resident_80026A68(self), 0x8010D80C, 2);

@@ -67,9 +67,9 @@ Answer run_object() {
             goto finish;
         }
         BLOCK(0x8010A2C8, 16);
-        self->second_part_count() = needed;
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->part_count_copy() = needed;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         ++self->main_state();
         init_record = part_data_pointers[self->object_type()];
         taken = 0;

@@ -16,8 +16,11 @@ struct StepByte {
 
 /// The point that goes into record_800E8008: the record's x - 200, its y - half its +0x84, and its z.
 constexpr s32 x_offset = 200;
+constexpr u8 value_1EC = 1;
 constexpr u16 value_1F6 = 0xC0, value_1F8 = 0x680;
 constexpr u32 shift_1F4 = 2;
+/// What main_actor +0x1EE reads once it is done.
+constexpr u8 byte_1EE_done = 3;
 
 /// a0: the record. 1 once main_actor +0x1EE reads 3, else 0.
 Answer copy_position_once() {
@@ -39,7 +42,7 @@ Answer copy_position_once() {
         BLOCK(0x8010CB1C, 29);
         record_188 = record_800E8008;
         self->step_byte() = StepByte::copied;
-        record_188->byte_64() = record_mode_1;
+        record_188->byte_64() = value_1EC;
         record_188->half_6E() = value_1F6;
         value_1F4 = resident_801003F8;
         record_188->half_70() = value_1F8;
@@ -55,7 +58,7 @@ Answer copy_position_once() {
         BLOCK(0x8010CB90, 5);
         v1 = record_800E8008->byte_66();
         v0 = 1;
-        if (v1 == Byte66::bits_0_and_1) goto answer;
+        if (v1 == byte_1EE_done) goto answer;
         BLOCK(0x8010CBA4, 1);
         v0 = 0;
     answer:

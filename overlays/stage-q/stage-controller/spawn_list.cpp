@@ -1,6 +1,6 @@
 // Spawns the actors of one of stage Q's spawn lists, each placed where its entry says, with the entry's type byte and
 // behaviour routine. By its spawn mode an entry first copies its position into progress_flags, or stays out while
-// the bit of indexed_object_bits that its byte +3 numbers is set.
+// the bit of the flag byte 0x800BFA3D that its byte +3 numbers is set.
 #include "game/progress.h"
 #include "game/stage_set_up.h"
 
@@ -11,7 +11,7 @@ using namespace stage_set_up;
 
 constexpr Table<u32> spawn_list_table{0x8010E044};
 
-/// The spawn mode in SpawnEntry::test of stage Q's lists; any other value spawns as `always` does.
+/// The spawn mode in SpawnEntry::spawn_mode of stage Q's lists; any other value spawns as `always` does.
 enum SpawnMode : u8 { always, copy_position, unless_bit_set };
 
 constexpr Ref<StageController> owner{s2};
@@ -53,15 +53,15 @@ Answer spawn_stage_list() {
 
         copy:
             BLOCK(0x80109F54, 9);
-            start_point_x = u16(entry->position()->x());
-            start_point_y = u16(entry->position()->y());
-            start_point_z = u16(entry->position()->z());
+            progress_800BF810 = u16(entry->position()->x());
+            progress_800BF812 = u16(entry->position()->y());
+            progress_800BF814 = u16(entry->position()->z());
             goto spawn;
 
         by_bit:
             BLOCK(0x80109F78, 7);
-            bits = indexed_object_bits;
-            if (bits >> (entry->variant() & 31) & 1) goto next;
+            bits = progress_800BFA3D;
+            if (bits >> (entry->byte_03() & 31) & 1) goto next;
 
         spawn:
             RUN(0x80109F94, 0x8010A004, spawn_entry(owner, list_number, entry, Ref<Actor>{v1}));

@@ -30,7 +30,7 @@ Answer run_stage_controller() {
             BLOCK(0x8010A1D4, 3);
             self->main_state() = Life::running;  // before the set-up calls, so that they run once
             CALL(spawn_stage_list(self, list_0), 0x8010A1E0, 2);
-            CALL(animate_palettes(reset_streams), 0x8010A1E8, 2);
+            CALL(animate_palettes(rectangle_reset), 0x8010A1E8, 2);
             CALL(resident_800752B4(resident_800752B4_a0), 0x8010A1F0, 2);
             CALL(resident_80075D24(resident_80075D24_a0), 0x8010A1F8, 2);
             goto finish;
@@ -44,7 +44,7 @@ Answer run_stage_controller() {
 
     run:
         BLOCK(0x8010A200, 2);
-        CALL(animate_palettes(step_streams), 0x8010A208, 2);
+        CALL(animate_palettes(rectangle_step), 0x8010A208, 2);
 
     finish:
         BLOCK(0x8010A218, 4);

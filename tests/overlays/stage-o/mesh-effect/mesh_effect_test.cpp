@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr u32 trail_vertex_table = 0x80126968, trail_colour_table = 0x80126A68, trail_width_table = 0x80126AE8;
-constexpr Place state = self.u8(4), byte_01 = self.u8(1), fade = self.s16(0x50), size = self.s16(0x52),
+constexpr Place main_state = self.u8(4), byte_01 = self.u8(1), fade = self.s16(0x50), size = self.s16(0x52),
                 animation_counter = self.u16(0x54), half_56 = self.u16(0x56);
 
 Place vertex(int k, int axis) { return mem.u16(trail_vertex_table + 8 * k + 2 * axis); }
@@ -23,7 +23,7 @@ TEST(MeshEffect, SetUpScattersTheTrailAndRunsOnce) {
     Machine machine("stage-o-01");
     machine.given(scene).answer(resident_rand, counting_random());
     machine.call(0x801116A8, self);
-    EXPECT_THAT(machine, Holds({{state, 1},
+    EXPECT_THAT(machine, Holds({{main_state, 1},
                                 {self.u8(5), 0},
                                 {byte_01, 5},
                                 {fade, 3584},
@@ -66,10 +66,11 @@ TEST(MeshEffect, RunningShiftsTheTrailAndFadesIn) {
     machine.given(scene);
     for (int k = 0; k < 32; ++k)
         machine.given({{vertex(k, 0), 100 + k}, {vertex(k, 1), 200 + k}, {vertex(k, 2), 300 + k}});
-    machine.given({{state, 1}, {fade, 4096}, {size, 30}, {animation_counter, 31}});
+    machine.given({{main_state, 1}, {fade, 4096}, {size, 30}, {animation_counter, 31}});
     machine.call(0x801116A8, self);
-    EXPECT_THAT(machine,
-                Holds({{byte_01, 5}, {fade, 3584}, {size, 40}, {animation_counter, 0}, {half_56, 75}, {state, 1}}));
+    EXPECT_THAT(
+        machine,
+        Holds({{byte_01, 5}, {fade, 3584}, {size, 40}, {animation_counter, 0}, {half_56, 75}, {main_state, 1}}));
     EXPECT_THAT(machine, Holds({{vertex(0, 0), 1000}, {vertex(0, 1), 0xFF00}, {vertex(0, 2), 3000}}));
     for (int k = 1; k < 32; ++k)
         EXPECT_THAT(machine, Holds({{vertex(k, 0), 99 + k}, {vertex(k, 1), 199 + k}, {vertex(k, 2), 299 + k}}));
@@ -90,19 +91,19 @@ TEST(MeshEffect, RunningShiftsTheTrailAndFadesIn) {
 
 TEST(MeshEffect, FadesOutThenEnds) {
     Machine machine("stage-o-01");
-    machine.given(scene + Values{{state, 2}, {fade, 0}, {size, 180}, {animation_counter, 30}, {byte_01, 0}});
+    machine.given(scene + Values{{main_state, 2}, {fade, 0}, {size, 180}, {animation_counter, 30}, {byte_01, 0}});
     for (int run = 1; run <= 15; ++run) {
         machine.call(0x801116A8, self);
         EXPECT_THAT(machine, Holds({{fade, 256 * run},
                                     {size, 180 + 10 * run},
                                     {animation_counter, (30 + run) & 31},
                                     {byte_01, 1},
-                                    {state, 2}}))
+                                    {main_state, 2}}))
             << run;
     }
     machine.given({byte_01, 0});
     machine.call(0x801116A8, self);
-    EXPECT_THAT(machine, HoldsOnly({{fade, 4096}, {size, 340}, {state, 3}}));
+    EXPECT_THAT(machine, HoldsOnly({{fade, 4096}, {size, 340}, {main_state, 3}}));
     machine.call(0x801116A8, self);
     EXPECT_THAT(machine, Called({{resident_8007A624, self}}));
     EXPECT_THAT(machine, HoldsOnly({}));
@@ -110,8 +111,8 @@ TEST(MeshEffect, FadesOutThenEnds) {
 
 TEST(MeshEffect, OtherStatesDoNothing) {
     play({"stage-o-01", 0x801116A8, {self}, scene}, {
-                                                        {"4", {state, 4}, {}, {}, only()},
-                                                        {"255", {state, 255}, {}, {}, only()},
+                                                        {"4", {main_state, 4}, {}, {}, only()},
+                                                        {"255", {main_state, 255}, {}, {}, only()},
                                                     });
 }
 

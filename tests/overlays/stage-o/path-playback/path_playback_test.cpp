@@ -7,12 +7,12 @@ constexpr Record self = record(0);
 constexpr Address play_path = 0x801114C4, func_8011041C = 0x8011041C, resident_8006CBD0 = 0x8006CBD0,
                   resident_80041098 = 0x80041098, path_entries = 0x80118C78, path_positions = 0x8011AC28,
                   multi_phase_driver = 0x80110FE8;
-constexpr Place start_up_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6), index = self.s16(0x6A),
+constexpr Place start_up_flag = self.u8(1), main_state = self.u8(5), sub_state = self.u8(6), index = self.s16(0x6A),
                 byte_70 = self.s8(0x70), progress_800BFA1A = mem.u8(0x800BFA1A);
 
 // Sub-states 0 and 1 both wait for the path's end.
 const Values set_up{
-    {mem.u32(0x801091D4), {0x801115E0, 0x801115E0, 0x801115FC, 0x80111614, 0x80111628}}, {state, 1}, {index, -1}};
+    {mem.u32(0x801091D4), {0x801115E0, 0x801115E0, 0x801115FC, 0x80111614, 0x80111628}}, {main_state, 1}, {index, -1}};
 
 /// The resident calls of the start-up that ends the first state-1 call.
 const Calls start_up{{0x80077E7C, self}, {0x8004190C, self}, {0x800518FC, self}};
@@ -25,9 +25,9 @@ Values path_entry(int i) {
 TEST(PathPlayback, HandsState0OnAndSkipsOtherStates) {
     play({"stage-o-01", play_path, {self}, set_up},
          {
-             {"state 0: func_8011041C alone", {{state, 0}, {index, 5}}, {}, {{func_8011041C, self}}, only()},
-             {"state 2 does nothing", {state, 2}, {}, {}, only()},
-             {"nor does state 255", {{state, 255}, {index, 5}}, {}, {}, only()},
+             {"state 0: func_8011041C alone", {{main_state, 0}, {index, 5}}, {}, {{func_8011041C, self}}, only()},
+             {"state 2 does nothing", {main_state, 2}, {}, {}, only()},
+             {"nor does state 255", {{main_state, 255}, {index, 5}}, {}, {}, only()},
              {"a sub-state past the last runs only the start-up",
               {sub_state, 5},
               {},
@@ -58,7 +58,7 @@ TEST(PathPlayback, PlaysOneEntryACall) {
               only(placed + Values{{index, 1}})},
              {.name = "the index is read once before the resident_8006CBD0 call and once after it",
               .given = path_entry(3) + Values{{index, 3}, {sub_state, 5}},
-              .accesses = {etc, load(state), load(index, 3), resident_8006CBD0, load(index, 3), etc}},
+              .accesses = {etc, load(main_state), load(index, 3), resident_8006CBD0, load(index, 3), etc}},
              {"the index is read again after the resident_8006CBD0 call",
               path_entry(7) + Values{{index, 3}, {sub_state, 5}},
               {resident_8006CBD0, sets({index, 7})},
@@ -110,13 +110,15 @@ TEST(PathPlayback, StepsBesideThePathAndEndsWithTheStartUp) {
 TEST(PathPlayback, HandsTheRecordOverToTheDriver) {
     play({"stage-o-01", play_path, {self}, set_up + Values{{start_up_flag, 1}}},
          {
-             // The state byte is already 1 here, so only the store list shows that it is written.
+             // The main state is already 1 here, so only the store list shows that it is written.
              {.name = "hands over and sets bit 0x04 of progress_800BFA1A",
               .given = {{sub_state, 4}, {self.u16(0x58), 77}, {progress_800BFA1A, 0x81}},
               .calls = {0x8006E1E4, 0x80042310},
               .holds = only({{self.u32(0x1C), multi_phase_driver}, {self.u16(0x58), 0}, {progress_800BFA1A, 0x85}}),
-              .stores =
-                  {{self.u32(0x1C), multi_phase_driver}, {state, 1}, {self.u16(0x58), 0}, {progress_800BFA1A, 0x85}}},
+              .stores = {{self.u32(0x1C), multi_phase_driver},
+                         {main_state, 1},
+                         {self.u16(0x58), 0},
+                         {progress_800BFA1A, 0x85}}},
              {.name = "a word outside the body leaves",
               .given = {{sub_state, 4}, {mem.u32(0x801091E4), 0x80115000}},
               .exit = 0x80115000},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address run_spawn_controller = 0x8010D76C, spawn_table = 0x8010D5F4, resident_80026AD0 = 0x80026AD0,
                   resident_80026A68 = 0x80026A68, resident_8007ADD0 = 0x8007ADD0;
-constexpr Place main_state = self.u8(4), list_index = self.u8(3);
+constexpr Place main_state = self.u8(4), spawn_list_index = self.u8(3);
 
 TEST(SpawnController, SetsUpOnceThenSpawnsWhenAListIsDue) {
     play(
@@ -22,7 +22,7 @@ TEST(SpawnController, SetsUpOnceThenSpawnsWhenAListIsDue) {
              {{resident_80026AD0, self}, {resident_80026A68, self}},
              only()},
             {"the list that the record names",
-             {{main_state, 1}, {list_index, 0xC7}},
+             {{main_state, 1}, {spawn_list_index, 0xC7}},
              {resident_80026AD0, 1},
              {{resident_80026AD0, self}, {spawn_table, self, 0xC7}, {resident_80026A68, self}},
              only()},

@@ -9,7 +9,7 @@ constexpr Record self = record(0), list = record(10), first = record(1), second 
 constexpr Address spawn_stage_list = 0x80109EAC, animate_palettes = 0x8010A060, resident_actor_alloc = 0x80072DDC,
                   resident_80081218 = 0x80081218;
 constexpr Place state = self.u8(4), remembered_count = self.s16(8), progress_800BF810 = mem.s16(0x800BF810),
-                indexed_bits = mem.u8(0x800BFA3D);
+                progress_800BFA3D = mem.u8(0x800BFA3D);
 constexpr const char* holders[] = {"stage-q-01", "stage-q-02"};
 
 TEST(StageQStageController, SetsUpOnceThenStepsTheRectangleAnimation) {
@@ -42,8 +42,8 @@ Values entry(int i, std::array<int, 4> bytes, std::array<int, 3> at, int mode, u
             {e.u32(12), behaviour}};
 }
 
-// List 2: a plain entry, one that copies its position, one that waits on bit 3 of the indexed bits (byte +3 = 35, taken
-// modulo 32), one with an unknown mode, and one that waits on bit 9, which the byte cannot hold.
+// List 2: a plain entry, one that copies its position, one that waits on bit 3 of the flag byte 0x800BFA3D (byte +3 =
+// 35, taken modulo 32), one with an unknown mode, and one that waits on bit 9, which the byte cannot hold.
 const Values spawn_scene =
     Values{{mem.u32(0x8010E044 + 4 * 2), list}} + entry(0, {1, 2, 3, 4}, {-5, 6, 7}, 0, 0x8010A188)
     + entry(1, {4, 5, 6, 0}, {100, -200, 300}, 1, 0x80120000) + entry(2, {7, 8, 9, 35}, {0, 0, 0}, 2, 0x80120004)
@@ -82,8 +82,12 @@ TEST(StageQSpawnList, PlacesTheEntriesAndRemembersTheirRecords) {
               {},
               allocations(true),
               only(placed + remembered + the_others + Values{{progress_800BF810, {100, -200, 300}}})},
-             {"bit 3 set", {indexed_bits, 0x08}, {}, allocations(false), {{remembered_count, 4}}},
-             {"the other bits keep nothing out", {indexed_bits, 0xF7}, {}, allocations(true), {{remembered_count, 5}}},
+             {"bit 3 set", {progress_800BFA3D, 0x08}, {}, allocations(false), {{remembered_count, 4}}},
+             {"the other bits keep nothing out",
+              {progress_800BFA3D, 0xF7},
+              {},
+              allocations(true),
+              {{remembered_count, 5}}},
              // The position is copied before the allocation, and a failed one remembers nothing.
              {"no record for any",
               {},
