@@ -54,16 +54,16 @@ Answer count_down() {
         JOIN(0x8010B9F4, 8);
         count = self->countdown() - 1;
         self->countdown() = count;
-        if (u16(count) != passed_zero) goto counted;
+        if (u16(count) != passed_zero) goto odd_count_test;
         BLOCK(0x8010BA14, 3);
         CALL(resident_8004D4C4(end_call_a0, 1), 0x8010BA20, 2);
         CALL(resident_8004B2E8(), 0x8010BA28, 2);
         v0 = 1;
         goto finish;
 
-    counted:
+    odd_count_test:
         BLOCK(0x8010BA30, 3);
-        if ((count & 1) == 0) goto call_test;
+        if ((count & 1) == 0) goto multiple_of_20_test;
         BLOCK(0x8010BA3C, 13);
         {
             // Only the integer halves are written; the fraction halves keep whatever the stack held.
@@ -76,7 +76,7 @@ Answer count_down() {
         }
         CALL(resident_8003116C(odd_count_a0, word(position_vector), odd_count_a2), 0x8010BA70);
 
-    call_test:
+    multiple_of_20_test:
         BLOCK(0x8010BA70, 17);
         if (modulo_by<20>(self->countdown()) != 0) goto done_counting;  // read afresh, as a signed half
         BLOCK(0x8010BAB4, 4);

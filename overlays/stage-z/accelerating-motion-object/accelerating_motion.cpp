@@ -30,7 +30,7 @@ Answer accelerate() {
             CALL(contact_stack_push(self), 0x80114740);
         } else {
             BLOCK(0x80114720, 2);
-            CALL(push_if_in_current_zone(self), 0x80114728, 2);
+            CALL(push_if_in_current_zone(self), 0x80114728, 2);  // the selection routine
             if (v0 == 0) goto answer_0;
             BLOCK(0x80114730, 2);
         }
