@@ -56,8 +56,8 @@ Answer set_up_on_first_frame_body() {
             self->half_80() = 96;
             self->half_82() = 192;
             self->half_84() = 64;
-            self->half_58() = 0;
-            self->half_54() = 0;
+            self->angle_58() = 0;
+            self->angle_54() = 0;
             self->half_86() = 160;
             self->direction_byte_BE() = 0;
             self->contact_flags() = 0;
