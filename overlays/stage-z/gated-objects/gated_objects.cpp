@@ -67,7 +67,7 @@ Answer run_gated_object() {
 /// Bit 0x80 of progress_800BF9C3, which has the object start offset, and the bit of progress_800BF9C9 that announces
 /// its arrival.
 constexpr u8 offset_mode_bit = 0x80, arrived_bit = 0x80;
-constexpr int drop_height = 1000, released_y_speed = 0x6000, arrival_call = 145, drop_set_up_number = 7;
+constexpr int drop_height = 1000, released_y_speed = 0x6000, arrival_call_a0 = 145, drop_set_up_number = 7;
 enum DropMode : u8 { placed, offset };
 enum DropPhase : u8 { waiting, moving };
 
@@ -134,7 +134,7 @@ Answer drop() {
             self->y() = self->rest_y();
             ++self->drop_phase();
             progress_800BF9C9 |= arrived_bit;
-            return leave_to_callee(resident_80074590(arrival_call, 0, 0), 0x80133790);
+            return leave_to_callee(resident_80074590(arrival_call_a0, 0, 0), 0x80133790);
         }
         return done();
     }
