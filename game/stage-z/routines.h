@@ -16,6 +16,8 @@ inline constexpr Table<s8> grab_step_table{0x800A4700};
 inline constexpr Address stage_z_model_table = 0x80140E40;
 /// A table in overlay data that many of stage Z's objects hand to the resident state-table and motion routines.
 inline constexpr Address state_table_80140F7C = 0x80140F7C;
+/// The same address, as the data block that the triggered state-table objects pass with every state table.
+inline constexpr Address data_block_80140F7C = 0x80140F7C;
 /// A table in overlay data that many of stage Z's objects hand to resident_80077C40 and the resident routines like it.
 inline constexpr Address table_80142108 = 0x80142108;
 /// The same table, as the motion table of the hoppers, followers, post objects and the ground-contact record.

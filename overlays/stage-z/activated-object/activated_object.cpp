@@ -117,9 +117,9 @@ Answer behave() {
                 self->flags() = one;
                 self->flag_byte() = 0;
                 self->contact() = 0;
-                self->half_54() = 0;
+                self->angle_54() = 0;
                 self->heading() = angle_56;
-                self->half_58() = 0;
+                self->angle_58() = 0;
                 self->main_state() = was + 1;
             }
         }

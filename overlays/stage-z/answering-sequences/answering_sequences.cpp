@@ -94,7 +94,7 @@ Answer play_with_second_trigger() {
         if (sub_state == setting_up) {
             BLOCK(0x80120BFC, 8);
             self->sub_state() = playing;
-            CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E454), 0x80120C1C, 2);
+            CALL(resident_object_set_state_table(self, data_block_80140F7C, 0x8013E454), 0x80120C1C, 2);
             self->state_table_status() = sub_state;
             goto not_ended;
         }
@@ -127,7 +127,7 @@ Answer play_with_second_trigger() {
             self->heading() = second_trigger_heading;
             self->state() = byte_5 + 1;
         }
-        CALL(resident_80077C40(self, state_table_80140F7C, second_trigger_a2), 0x80120BF4, 2);
+        CALL(resident_80077C40(self, data_block_80140F7C, second_trigger_a2), 0x80120BF4, 2);
         goto not_ended;
     play:
         BLOCK(0x80120C24, 2);
@@ -177,7 +177,7 @@ Answer arm_then_play() {
         WHEN(lead_setting_up) {
             BLOCK(0x80120CEC, 7);
             self->sub_state() = 3;
-            CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E474), 0x80120D08, 2);
+            CALL(resident_object_set_state_table(self, data_block_80140F7C, 0x8013E474), 0x80120D08, 2);
             self->state_table_status() = one;
             goto not_ended;
         }
@@ -225,14 +225,14 @@ Answer motion_then_play() {
         WHEN(leading) {
             BLOCK(0x80120DA4, 6);
             self->sub_state() = one;
-            CALL(resident_80077C40(self, state_table_80140F7C, motion_sub_state_a2), 0x80120DBC, 3);
+            CALL(resident_80077C40(self, data_block_80140F7C, motion_sub_state_a2), 0x80120DBC, 3);
             self->heading() = motion_heading;
             goto not_ended;
         }
         WHEN(lead_setting_up) {
             BLOCK(0x80120DF4, 7);
             self->sub_state() = 3;
-            CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E51C), 0x80120E10, 2);
+            CALL(resident_object_set_state_table(self, data_block_80140F7C, 0x8013E51C), 0x80120E10, 2);
             self->state_table_status() = one;
             goto not_ended;
         }

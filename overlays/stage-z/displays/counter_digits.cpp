@@ -21,7 +21,7 @@ struct AttributeRecord : Record {
 
 constexpr int counts_per_second = 30, counts_per_minute = 60 * counts_per_second;
 constexpr int digit_count = 5, mark_count = 6, position_half_2 = 208;
-constexpr u16 digit_attribute = 0x28DE, plain_attribute = 0, mark_attribute = 0x8000;
+constexpr u16 digit_attribute = 0x28DE, plain_attribute = 0, attribute_0x8000 = 0x8000;
 constexpr u32 reciprocal_of_minute = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, reciprocal_of_300 = 0x1B4E81B5,
               reciprocal_of_3 = 0x55555556, reciprocal_of_10 = 0x66666667, unsigned_reciprocal_of_10 = 0xCCCCCCCD;
 
@@ -57,7 +57,7 @@ Answer draw_counter_digits() {
     constexpr LocalRecord<PositionRecord> position{24};
     constexpr LocalTable<s32> digits{64};
     constexpr Int minutes{a0}, rest{a1}, multiplier{a3};  // the last as the starter leaves it
-    constexpr Int index{s0}, marks{s3};
+    constexpr Int index{s0}, mark_image{s3};
 
     ROUTINE(0x801121F8, 73) {
         frame.open();
@@ -104,7 +104,7 @@ Answer draw_counter_digits() {
             const u16 scratch_17C = scratch_1F80017C;
             const u32 remainder_10 =
                 scratch_17C - 10 * (mul_unsigned_high(scratch_17C, unsigned_reciprocal_of_10) >> 3);
-            marks = mark_images + (mul_unsigned_high(remainder_10, unsigned_reciprocal_of_10) & 0x3FFFC);
+            mark_image = mark_images + (mul_unsigned_high(remainder_10, unsigned_reciprocal_of_10) & 0x3FFFC);
         }
         attributes->byte_0() = 0;
         attributes->byte_1() = 0;
@@ -118,12 +118,12 @@ Answer draw_counter_digits() {
             BLOCK(0x80112434, 1);
             v1 = plain_attribute;
         } else {
-            v1 = mark_attribute;
+            v1 = attribute_0x8000;
         }
         JOIN(0x80112438, 18);
         attributes->attribute() = v1;
         position->half_0() = mark_positions[index];
-        CALL(draw_resource_image(position, marks, resource_ptr_table[10], attributes), 0x80112480, 3);
+        CALL(draw_resource_image(position, mark_image, resource_ptr_table[10], attributes), 0x80112480, 3);
         if (++index < mark_count) goto next_mark;
 
         BLOCK(0x8011248C, 8);

@@ -20,7 +20,7 @@ struct EntryRecord : Actor {
 
 constexpr Array<TableEntry> entries{0x8013C510};
 constexpr u8 top_bit = 0x80;
-constexpr u8 entry_byte_0C = 5, entry_kind = 4;
+constexpr u8 entry_byte_0C = 5, entry_byte_02 = 4;
 constexpr int half_64_value = 2, top_bit_half_64 = 6;
 constexpr Routine entry_behaviour = resident_8004C238;
 
@@ -60,7 +60,7 @@ Answer set_up_from_entry() {
         frame.open();
         self = a0;
         self->byte_0C() = entry_byte_0C;
-        self->kind() = entry_kind;
+        self->byte_02() = entry_byte_02;
         self->behaviour() = entry_behaviour;
         entry = entries[a1];
         self->variant() = entry->byte_1();
@@ -80,7 +80,7 @@ Answer set_up_from_entry() {
         self->main_state() = one;
         self->state() = 0;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         return frame.ret();
     }
 }

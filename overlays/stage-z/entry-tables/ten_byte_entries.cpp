@@ -12,7 +12,7 @@ struct TenByteEntry : Record {
 };
 
 struct TenByteEntryRecord : Actor {
-    FIELD(u16, id, 0x0E)
+    FIELD(u16, half_0E, 0x0E)  // the entry's id
     FIELD(u16, half_60, 0x60)
     FIELD(u16, half_62, 0x62)  // 1 when half_68 is 0, else 4
     FIELD(u16, half_64, 0x64)
@@ -21,7 +21,7 @@ struct TenByteEntryRecord : Actor {
 };
 
 constexpr Array<TenByteEntry> entries{0x8013C9D4};
-constexpr u8 entry_byte_0C = 2, entry_kind = 8, entry_index_byte = 7;
+constexpr u8 entry_byte_0C = 2, entry_byte_02 = 8, entry_index_byte = 7;
 constexpr int half_62_when_0 = 1, half_62_otherwise = 4, half_64_value = 2, half_84_86_value = 150;
 
 /// (entry): what resident_8004D7EC answers for the entry's id.
@@ -46,7 +46,7 @@ Answer set_up_from_ten_byte_entry() {
 
     ROUTINE(0x80114874, 15) {
         entry = entries[a1];
-        self->id() = u16(entry->id());
+        self->half_0E() = u16(entry->id());
         self->half_68() = entry->half_6();
         {
             const u16 half_8 = entry->half_8();
@@ -63,11 +63,11 @@ Answer set_up_from_ten_byte_entry() {
         self->half_62() = value_62;
         self->half_64() = half_64_value;
         self->byte_0C() = entry_byte_0C;
-        self->kind() = entry_kind;
+        self->byte_02() = entry_byte_02;
         self->byte_5E() = entry_index_byte;
         self->behaviour() = resident_record_behaviour;
         self->state() = 1;
-        self->flags() = 1;
+        self->kind_active_byte() = 1;
         self->half_80() = 64;
         self->half_82() = 128;
         self->main_state() = 0;

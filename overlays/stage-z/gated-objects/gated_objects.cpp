@@ -7,7 +7,7 @@
 namespace stage_z::gated_objects {
 namespace {
 
-constexpr int set_up_argument = 12;
+constexpr int gate_call_a1 = 12;
 
 /// The record that a gated object links to at +0xC0.
 struct LinkedRecord : Record {
@@ -27,8 +27,8 @@ struct GatedObject : Actor {
 constexpr Ref<GatedObject> self{s0};
 constexpr Int main_state{v1}, answer_80051B70{v0};
 
-/// Marks itself and the record it links to at +0xC0 once the set-up gate lets it.
-Answer run_marked() {
+/// The gated object: marks itself and the record it links to at +0xC0 once the gate call reports 0.
+Answer run_gated_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr u8 marked = 0x04, value_16 = 16;
 
@@ -40,7 +40,7 @@ Answer run_marked() {
         SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80133810, 3);
-            CALL(resident_80051B70(self, set_up_argument, 0), 0x8013381C, 2);
+            CALL(resident_80051B70(self, gate_call_a1, 0), 0x8013381C, 2);
             if (answer_80051B70) goto finish;
             BLOCK(0x80133824, 10);
             self->byte_0D() |= marked;
@@ -66,8 +66,8 @@ Answer run_marked() {
 
 /// Bit 0x80 of progress_800BF9C3, which has the object start offset, and the bit of progress_800BF9C9 that announces
 /// its arrival.
-constexpr u8 drops_in = 0x80, arrived_bit = 0x80;
-constexpr int drop_height = 1000, released_y_speed = 0x6000, arrival_call = 145, drop_set_up_number = 7;
+constexpr u8 offset_mode_bit = 0x80, arrived_bit = 0x80;
+constexpr int drop_height = 1000, released_y_speed = 0x6000, arrival_call_a0 = 145, drop_set_up_number = 7;
 enum DropMode : u8 { placed, offset };
 enum DropPhase : u8 { waiting, moving };
 
@@ -76,7 +76,7 @@ Answer prepare_drop() {
     constexpr Int rest{v1};
 
     SECTION(0x801336A0) {
-        if (!(progress_800BF9C3 & drops_in)) {
+        if (!(progress_800BF9C3 & offset_mode_bit)) {
             BLOCK(0x801336A0, 2);
             self->drop_mode() = placed;
             return done();
@@ -91,7 +91,7 @@ Answer prepare_drop() {
     }
 }
 
-/// True once the drop has gone past its rest place: the rest place is read first.
+/// True once y has passed the rest value: the rest value is read first.
 bool passed_rest() {
     const s16 rest = self->rest_y();
     return rest < self->y();
@@ -134,13 +134,13 @@ Answer drop() {
             self->y() = self->rest_y();
             ++self->drop_phase();
             progress_800BF9C9 |= arrived_bit;
-            return leave_to_callee(resident_80074590(arrival_call, 0, 0), 0x80133790);
+            return leave_to_callee(resident_80074590(arrival_call_a0, 0, 0), 0x80133790);
         }
         return done();
     }
 }
 
-Answer run_dropping() {
+Answer run_drop_in_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     ROUTINE(0x8013360C, 9) {
@@ -151,7 +151,7 @@ Answer run_dropping() {
         SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80133664, 3);
-            CALL(resident_80051B70(self, set_up_argument, drop_set_up_number), 0x80133670, 2);
+            CALL(resident_80051B70(self, gate_call_a1, drop_set_up_number), 0x80133670, 2);
             if (answer_80051B70) goto finish;
             BLOCK(0x80133678, 10);
             ++self->main_state();
@@ -175,5 +175,5 @@ Answer run_dropping() {
 }  // namespace
 }  // namespace stage_z::gated_objects
 
-BODY(stage_z, func_801337BC, gated_objects::run_marked());
-BODY(stage_z, func_8013360C, gated_objects::run_dropping());
+BODY(stage_z, func_801337BC, gated_objects::run_gated_object());
+BODY(stage_z, func_8013360C, gated_objects::run_drop_in_object());

@@ -6,12 +6,13 @@ namespace stage_z::ground_contact {
 namespace {
 
 struct GroundContactRecord : Actor {
+    FIELD(u8, contact_flags, 0x29)
     FIELD(Address, motion_table, 0x7C)
     FIELD(u8, direction_byte_BE, 0xBE)  // the direction byte
     FIELD(s16, half_60, 0x60)           // copied to the heading by the set-up
 };
 
-constexpr u8 contact_found = 0x40, suppresses_test = 0x80;  // bits of the contact flags
+constexpr u8 contact_found = 0x40, suppresses_test = 0x80;  // bits of contact_flags
 constexpr int value_5 = 5, set_up_word = 28, resource_word = 32;
 enum Resident80041768A1 { a1_flagged = 0, a1_no_flag = 3 };
 constexpr int y_offset = 16;  // added to the y integer half before the test
@@ -55,11 +56,11 @@ Answer set_up_on_first_frame_body() {
             self->half_80() = 96;
             self->half_82() = 192;
             self->half_84() = 64;
-            self->half_58() = 0;
-            self->half_54() = 0;
+            self->angle_58() = 0;
+            self->angle_54() = 0;
             self->half_86() = 160;
             self->direction_byte_BE() = 0;
-            self->contact() = 0;
+            self->contact_flags() = 0;
             self->byte_5F() = 0;
             self->heading() = heading;
         }
@@ -80,7 +81,7 @@ Answer test_ground() {
     ROUTINE(0x8011EC58, 9) {
         frame.open();
         self = a0;
-        if (self->contact() & suppresses_test) goto answer;
+        if (self->contact_flags() & suppresses_test) goto answer;
         BLOCK(0x8011EC7C, 2);
         if (add_offset) {
             BLOCK(0x8011EC84, 4);
@@ -94,10 +95,10 @@ Answer test_ground() {
             goto leave;
         }
         BLOCK(0x8011ECC8, 4);
-        self->contact() |= contact_found;
+        self->contact_flags() |= contact_found;
     answer:
         JOIN(0x8011ECD8, 1);
-        v0 = self->contact();
+        v0 = self->contact_flags();
     leave:
         JOIN(0x8011ECDC, 4);
         return frame.ret();
@@ -121,18 +122,18 @@ Answer ground_contact_frame() {
         CALL(push_if_in_current_zone(self), 0x8011ED18, 2);
         if (!takes_part) goto finish;
         BLOCK(0x8011ED20, 5);
-        if (!(self->contact() & suppresses_test)) {
+        if (!(self->contact_flags() & suppresses_test)) {
             BLOCK(0x8011ED34, 5);
             self->y() += y_offset;
             CALL(resident_8004766C(self), 0x8011ED48, 8);
             CALL(pass_height_to_contact_test(self), 0x8011ED68, 3);
             if (found == 1) {
                 BLOCK(0x8011ED74, 4);
-                self->contact() |= contact_found;
+                self->contact_flags() |= contact_found;
             }
         }
         JOIN(0x8011ED84, 4);
-        if (self->contact()) {
+        if (self->contact_flags()) {
             BLOCK(0x8011EDA0, 1);
             a1 = a1_flagged;
         } else {
@@ -144,7 +145,7 @@ Answer ground_contact_frame() {
     finish:
         BLOCK(0x8011EDAC, 2);
         CALL(resident_800518FC(self), 0x8011EDB4, 6);
-        self->contact() = 0;
+        self->contact_flags() = 0;
         self->byte_5F() = 0;
         return frame.ret();
     }

@@ -6,21 +6,21 @@ namespace {
 
 constexpr int link_word_count = 13, resident_80051B04_a1 = 33;
 constexpr int resident_80027144_a2 = 1792, resident_80027144_a3 = 8, resident_80074590_a0 = 12;
-constexpr u8 no_action_flag = 0x80;  // in byte_29, the flag byte: no action, like 0
+constexpr u8 no_action_flag = 0x80;  // in flag_byte_29: no action, like 0
 
 /// Hands link word i, with i, to resident_80051B04.
 Answer hand_on_link_words() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int index{s0}, link{s1};
+    constexpr Int index{s0}, walking_address{s1};
 
     ROUTINE(0x801145A0, 6) {
         frame.open();
-        link = a0;
+        walking_address = a0;
         index = 0;
     next_word:
         BLOCK(0x801145B8, 6);
-        a0 = at<u32>(link + 0xC0);
-        link += 4;
+        a0 = at<u32>(walking_address + 0xC0);
+        walking_address += 4;
         a2 = index;
         index = index + 1;
         CALL(resident_80051B04(a0.as<Record>(), resident_80051B04_a1, a2), 0x801145D0, 3);
@@ -33,7 +33,8 @@ Answer hand_on_link_words() {
 
 /// The record that the action watches.
 struct WatchedActor : Actor {
-    FIELD(u8, byte_5F, 0x5F)  // nonzero forces the action
+    FIELD(u8, flag_byte_29, 0x29)  // 0 and 0x80 mean no action
+    FIELD(u8, byte_5F, 0x5F)       // nonzero forces the action
     FIELD(Ptr<Part>, linked_record, 0xC0)
 };
 
@@ -51,7 +52,7 @@ Answer act_on_flag_bytes() {
         if (self->byte_5F() == 0) {
             BLOCK(0x80114950, 4);
             v0 = no_action_flag;
-            if ((flag = self->byte_29()) == 0) goto finish;
+            if ((flag = self->flag_byte_29()) == 0) goto finish;
             BLOCK(0x80114960, 2);
             if (flag == no_action_flag) goto finish;
         }

@@ -37,7 +37,7 @@ Answer hand_over() {
         scratch_1F800190 = 0;
         main->state() = 0;
         main->sub_state() = 0;
-        main->step() = 0;
+        main->byte_07() = 0;
         goto not_yet;
 
     wait:

@@ -48,7 +48,7 @@ Answer run_motion_sequence() {
                     BLOCK(0x80116A74, 2);
                     if (selector != value_35) {
                         BLOCK(0x80116A7C, 2);
-                        goto started;
+                        goto enter_run;
                     }
                     BLOCK(0x80116A98, 3);
                     a1 = motion_35;
@@ -56,7 +56,7 @@ Answer run_motion_sequence() {
                     BLOCK(0x80116A84, 3);
                     if (selector != value_37) {
                         BLOCK(0x80116A90, 2);
-                        goto started;
+                        goto enter_run;
                     }
                     BLOCK(0x80116AB0, 2);
                     a1 = motion_37;
@@ -64,7 +64,7 @@ Answer run_motion_sequence() {
             }
             JOIN(0x80116AB8, 4);
             CALL(start_sequence_table(self, a1), 0x80116AC8);
-        started:
+        enter_run:
             BLOCK(0x80116AC8, 6);
             self->motion_status() = sequence_status_2;
             self->step() = step_1;

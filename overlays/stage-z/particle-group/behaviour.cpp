@@ -1,5 +1,5 @@
 // The particle group's behaviour: it seeds the eleven particles at random about scratch_point, then advances each
-// one's phase and height by its own speed for 254 calls, and ends.
+// one's phase and height by its own speed for 254 calls, ends its moving state and hands itself to resident_8007A624.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/transform.h"
@@ -16,12 +16,12 @@ constexpr s32 base_z_spread_mask = 0x3FF, base_z_spread = 512, base_y_offset = 5
 
 constexpr Ref<ParticleGroup> self{s6};
 constexpr Cursor<GroupParticle> particle{s0};
-constexpr Int left{s1}, centre_y{s2}, centre_z{s3}, main_state{v1}, random{v0}, countdown{v0};
+constexpr Int left{s1}, point_y{s2}, centre_z{s3}, main_state{v1}, random{v0}, countdown{v0};
 
 /// B, the z about which the particles are seeded: (75 K >> 8) + Z, with K the s16 at 0x1F800108.
 void start_seeding() {
     self->countdown() = seeded_countdown;
-    centre_y = scratch_point->y();
+    point_y = scratch_point->y();
     // Z is read before K.
     const s32 z = scratch_point->z();
     centre_z = (mul(k_factor, scratch_1F800108) >> k_shift) + z;
@@ -57,7 +57,7 @@ Answer particle_group() {
                 particle->y_shift() = y_shift;
                 CALL(resident_rand(), 0x80139190, 10);
                 particle->base_z() = (random & base_z_spread_mask) + centre_z - base_z_spread;
-                particle->base_y() = centre_y - base_y_offset;
+                particle->base_y() = point_y - base_y_offset;
                 ++particle;
             } while (--left != 0);
             BLOCK(0x801391B8, 3);

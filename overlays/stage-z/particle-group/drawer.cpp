@@ -23,12 +23,12 @@ constexpr u32 colours_copied = 36, colour_rounds = 32;
 constexpr LocalArray<RowColour> own_row_colours{16};
 constexpr Local<u32> own_tint_block{56};
 constexpr LocalRecord<ShortVector> point{64}, second_vector{72};
-constexpr s32 group_x_offset = -1200, height_shift = 4, vector_shift = 3, vector_base = 1024, colour_shift = 4;
+constexpr s32 group_x_offset = -1200, y_offset_shift = 4, vector_shift = 3, vector_base = 1024, colour_shift = 4;
 constexpr s32 phase_to_angle = 16, draw_param_value = 3072;
 
 constexpr Cursor<GroupParticle> particle{s0};
 constexpr Cursor<RowColour> colour{s1};
-constexpr Int x{s2}, angle{s3}, z{s4}, left{s5}, height{v0}, sine_or_cosine{v0};
+constexpr Int x{s2}, angle{s3}, z{s4}, left{s5}, shifted_sine{v0}, sine_or_cosine{v0};
 
 void start_particles(Ptr<ParticleGroup> group) {
     copy_unaligned(own_row_colours.get() + colour_rounds, row_colour_table + colour_rounds,
@@ -78,15 +78,15 @@ Answer draw_group() {
             CALL(resident_cos(angle), 0x80138FB4, 4);
             z = z_of_cosine();
             CALL(resident_sin(angle), 0x80138FC4, 8);
-            // The shifted sine is made positive before base_y is added.
-            height = sine_or_cosine >> (particle->y_shift() & 31);
-            if (height < 0) {
+            // The shifted sine is made non-negative before base_y is added.
+            shifted_sine = sine_or_cosine >> (particle->y_shift() & 31);
+            if (shifted_sine < 0) {
                 BLOCK(0x80138FE4, 1);
-                height = -height;
+                shifted_sine = -shifted_sine;
             }
             JOIN(0x80138FE8, 6);
             point->x() = x;
-            point->y() = (height >> height_shift) + particle->base_y();
+            point->y() = (shifted_sine >> y_offset_shift) + particle->base_y();
             point->z() = z;
             CALL(resident_cos(angle), 0x80139000, 23);
             set_second_vector();

@@ -43,7 +43,7 @@ TEST(ParticleGroup, MovesForItsLifeAndEnds) {
              {"ends", {countdown, 1}, {}, {}, only({{countdown, 0}, {main_state, 2}})},
              {"wraps", {countdown, 0}, {}, {}, {{countdown, 255}, {main_state, 1}}},
              {"handed to resident_8007A624", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {main_state, 4}, {}, {}, only()},
+             {"main state 4 does nothing", {main_state, 4}, {}, {}, only()},
          });
 }
 
