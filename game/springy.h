@@ -61,6 +61,7 @@ struct Springy : Actor {
     FIELD(s16, half_7A, 0x7A)           // where its role is not known
     FIELD(Ptr<DrawnPart>, drawn_part, 0xC0)
     FIELD(Ptr<DrawnPart>, linked_record, 0xC0)  // stage D's indexed actor
+    FIELD(Ptr<DrawnPart>, first_part, 0xC0)     // stage Z's second object: its first part record
 };
 
 enum SwayStage { sway_idle, sway_starting, sway_swinging };

@@ -52,6 +52,7 @@ struct Position : Record {
     FIELD(s16, x, 2)
     FIELD(s16, y, 6)
     FIELD(s16, z, 10)
+    FIELD(s16, half_0A, 10)  // where its role is not known
     FIELD(s32, fine_x, 0)
     FIELD(s32, fine_y, 4)
     FIELD(s32, fine_z, 8)

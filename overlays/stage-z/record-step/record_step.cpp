@@ -31,15 +31,15 @@ Answer step_record() {
             BLOCK(0x80111AF0, 2);
             CALL(resident_8006DAD8(self), 0x80111AF8, 2);
             CALL(resident_8006DEF0(self), 0x80111B00, 6);
-            half = scratch_1F8000D0->z();  // the s16 at 0x1F8000DA
+            half = scratch_1F8000D0->half_0A();  // the s16 at 0x1F8000DA
             if (half <= low_bound) {
                 BLOCK(0x80111B18, 2);
-                scratch_1F8000D0->z() = low_bound;
+                scratch_1F8000D0->half_0A() = low_bound;
             } else {
                 BLOCK(0x80111B20, 3);
                 if (half >= high_bound) {
                     BLOCK(0x80111B28, 1);
-                    scratch_1F8000D0->z() = high_bound;
+                    scratch_1F8000D0->half_0A() = high_bound;
                 }
             }
         }

@@ -60,12 +60,12 @@ constexpr Ref<Scenery> self{s2};
 constexpr Cursor<PartLink> link{s1};
 constexpr Cursor<PartEntry> entry{s0};
 constexpr Int made{s3};
-constexpr Ref<Part> part{v0}, sequenced{a1};
+constexpr Ref<Part> part{v0}, part_1_record{a1};
 
 /// object_stack_count is read before the record's own count.
-bool too_few_parts_left() {
-    const s16 left = object_stack_count;
-    return left < self->part_count();
+bool stack_count_below_part_count() {
+    const s16 stack_count = object_stack_count;
+    return stack_count < self->part_count();
 }
 
 Answer set_up() {
@@ -75,7 +75,7 @@ Answer set_up() {
         BLOCK(0x8012E974, 12);
         count = Cell<u8>{scenery_part_counts + 2 * u32(self->variant())};
         self->part_count() = count;
-        if (too_few_parts_left()) {
+        if (stack_count_below_part_count()) {
             BLOCK(0x8012E9A4, 2);
             self->main_state() = SceneryLife::ending;
             return done();
@@ -97,9 +97,9 @@ Answer set_up() {
                 link->part()->half_00() = entry->h1();
                 link->part()->half_02() = entry->h2();
                 link->part()->half_04() = entry->h3();
-                link->part()->angle_08() = entry->h4();
-                link->part()->angle_0A() = entry->h5();
-                link->part()->angle_0C() = entry->h6();
+                link->part()->half_08() = entry->h4();
+                link->part()->half_0A() = entry->h5();
+                link->part()->half_0C() = entry->h6();
                 a0 = link->part();
                 a1 = resident_80051B04_a1;
                 a2 = entry->h7();
@@ -141,14 +141,14 @@ Answer run_sequence() {
         BLOCK(0x8012EB50, 4);
         if (self->variant() != sequenced_variant) goto closing;
         BLOCK(0x8012EB60, 5);
-        sequenced = self->part(part_1);
+        part_1_record = self->part(part_1);
         if (word(self->sequence_sub_state()) >= step_count) goto closing;
         BLOCK(0x8012EB74, 7);
         JUMP_OUT(scenery_step_table[self->sequence_sub_state()])
         CASE(0x8012EB90, 8) {
             ++self->sequence_sub_state();
-            sequenced->half_0E() = sequenced->angle_0A();
-            CALL(resident_80072FE0(self, sequenced), 0x8012EBB0, 2);
+            part_1_record->half_0E() = part_1_record->half_0A();
+            CALL(resident_80072FE0(self, part_1_record), 0x8012EBB0, 2);
             goto closing;
         }
         CASE(0x8012EBB8, 5) {
@@ -160,7 +160,7 @@ Answer run_sequence() {
         CASE(0x8012EBD8, 8) {
             if (++self->wait_counter() < wait_steps) goto closing;
             BLOCK(0x8012EBF8, 3);
-            CALL(resident_80073194(self, sequenced), 0x8012EC04, 2);
+            CALL(resident_80073194(self, part_1_record), 0x8012EC04, 2);
             if (v0) goto advance;
             goto closing;
         }
@@ -170,7 +170,7 @@ Answer run_sequence() {
             goto advance;
         }
         CASE(0x8012EC28, 2) {
-            CALL(resident_8007302C(self, sequenced), 0x8012EC30, 2);
+            CALL(resident_8007302C(self, part_1_record), 0x8012EC30, 2);
             if (!v0) goto closing;
         }
         END_JUMP

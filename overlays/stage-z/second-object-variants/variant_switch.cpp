@@ -1,5 +1,5 @@
 // Two routines of the object that the second object driver drives: one takes variant 82 and puts the record back to
-// main state 1, the other takes variant 81; each hands the linked record at +0xC0 to resident_80051B04 with the
+// main state 1, the other takes variant 81; each hands its first part record at +0xC0 to resident_80051B04 with the
 // variant's number.
 #include "game/springy.h"
 
@@ -11,7 +11,7 @@ struct VariantObject : springy::Springy {
 
 enum Variant : s16 { variant_81, variant_82 };
 
-constexpr int set_up_argument = 12, variant_81_id = 81, variant_82_id = 82;
+constexpr int resident_80051B04_a1 = 12, variant_81_id = 81, variant_82_id = 82;
 constexpr int resident_8003116C_a0 = 36, resident_8003116C_a2 = -10;
 constexpr u16 bit_0x20 = 0x20;  // of progress_800BFE56
 
@@ -27,8 +27,8 @@ Answer take_variant_82() {
         answer = 1;
         if (self->variant_flag() == variant_81) {
             BLOCK(0x80127FF0, 6);
-            // The linked record is read for the call before the variant is stored in its delay slot.
-            a0 = self->linked_record(), a1 = set_up_argument, a2 = variant_82_id;
+            // The part record is read for the call before the variant is stored in its delay slot.
+            a0 = self->first_part(), a1 = resident_80051B04_a1, a2 = variant_82_id;
             self->variant_flag() = variant_82;
             CALL(resident_80051B04(), 0x80128008, 4);
             CALL(resident_8003116C(resident_8003116C_a0, self->position().address, resident_8003116C_a2), 0x80128018,
@@ -61,7 +61,7 @@ Answer take_variant_81() {
         }
         BLOCK(0x80128078, 4);
         self->variant_flag() = variant_81;
-        CALL(resident_80051B04(self->linked_record(), set_up_argument, variant_81_id), 0x80128088, 1);
+        CALL(resident_80051B04(self->first_part(), resident_80051B04_a1, variant_81_id), 0x80128088, 1);
         v0 = 1;
         goto done;
     answer_0:

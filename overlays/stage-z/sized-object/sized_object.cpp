@@ -21,11 +21,11 @@ Answer behave() {
     ROUTINE(0x8012E024, 6) {
         frame.open();
         state = self->main_state();
-        a1 = State::running;
+        a1 = 1;  // from the first block on
         v0 = state < 2;
         if (state == State::running) goto running;
         RUN(0x8012E03C, 0x8012E060, section::pass_tree_of_three(state));
-        v0 = State::ended;
+        v0 = 3;  // what states 2 and 4 and up leave
         SELECT(state)
         WHEN(State::set_up) {
             BLOCK(0x8012E070, 10);

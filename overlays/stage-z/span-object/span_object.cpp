@@ -24,8 +24,8 @@ struct Corner : Record {
 struct Span : Actor {
     ARRAY(Corner, corner, 0x60)  // four
     FIELD(Ptr<SpanParent>, span_parent, 0x10)
-    FIELD(u16, half_5a, 0x5A)
-    FIELD(u16, half_5c, 0x5C)
+    FIELD(u16, half_5A, 0x5A)
+    FIELD(u16, half_5C, 0x5C)
     FIELD(u8, cleared_byte, 0x47)
 };
 
@@ -70,7 +70,7 @@ Answer run_span() {
                 set_corner(self->corner(3), parent->second_x(), parent->second_y(), parent->second_z(), half_apart);
             }
         }
-        WHEN(Life::release) {
+        WHEN(Life::ending) {
             BLOCK(0x8013398C, 2);
             CALL(resident_8007A624(self), 0x80133994);
         }
@@ -103,8 +103,8 @@ Answer spawn_span_body() {
         made->resource() = resource_ptr_table[10];
         CALL(set_up_from_table(made, stage_z_model_table, table_entry), 0x80133A10, 6);
         made->byte_0D() = 0;
-        made->half_5c() = 0;
-        made->half_5a() = 0;
+        made->half_5C() = 0;
+        made->half_5A() = 0;
         made->cleared_byte() = 0;
         made->byte_08() = 0;
         v0 = made;

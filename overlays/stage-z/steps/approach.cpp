@@ -1,5 +1,5 @@
-// A step of a half in memory toward a target: it snaps when close, closes a fraction of the way, and jumps to 192
-// short of the target when far. The difference wraps, so the half goes the short way round.
+// A step of a 16-bit value in memory toward a target: it snaps when close, closes a fraction of the way, and jumps to
+// 192 short of the target when far. The difference wraps, so the value goes the short way round.
 #include "game/game.h"
 
 namespace stage_z::steps {
@@ -7,11 +7,11 @@ namespace {
 
 constexpr int slow_near = 16, fast_near = 32, far = 200, jump_short = 192;
 
-/// (passed on, target, half, fast): 1 once the half is at the target.
+/// (passed on, target, value's address, fast): 1 once the value is at the target.
 Answer approach() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Int target{a1}, half_address{a2}, fast{a3}, near_limit{t0}, distance{t1}, magnitude{v0}, half_limit{t2},
-        placed{v1}, step{a0}, size{v0};
+    constexpr Int target{a1}, value_address{a2}, fast{a3}, near_limit{t0}, distance{t1}, magnitude{v0}, half_limit{t2},
+        placed{v1}, step{a0}, step_magnitude{v0};
 
     ROUTINE(0x8011EDCC, 4) {
         frame.open();
@@ -21,7 +21,7 @@ Answer approach() {
             near_limit = fast_near + 8;
         }
         JOIN(0x8011EDE0, 9);
-        distance = s16(u16(target) - at<u16>(u32(half_address)));
+        distance = s16(u16(target) - at<u16>(u32(value_address)));
         magnitude = distance;
         if (s32(distance) < 0) {
             BLOCK(0x8011EE04, 1);
@@ -30,7 +30,7 @@ Answer approach() {
         JOIN(0x8011EE08, 4);
         if (magnitude + 8 <= near_limit) {
             BLOCK(0x8011EE18, 5);
-            at<u16>(u32(half_address)) = target;
+            at<u16>(u32(value_address)) = target;
             v0 = 1;
             goto leave;
         }
@@ -47,7 +47,7 @@ Answer approach() {
                 placed = target - jump_short;
             }
             BLOCK(0x8011EE9C, 3);
-            at<u16>(u32(half_address)) = placed;
+            at<u16>(u32(value_address)) = placed;
             CALL(resident_80076D68(), 0x8011EEA8, 1);
             v0 = 0;
             goto leave;
@@ -60,9 +60,9 @@ Answer approach() {
             step = s32(distance) >> 2;
         }
         JOIN(0x8011EE68, 5);
-        size = step;
-        if (s32(size) < 0) size = -size;
-        if (s32(size) < s32(half_limit)) {
+        step_magnitude = step;
+        if (s32(step_magnitude) < 0) step_magnitude = -step_magnitude;
+        if (s32(step_magnitude) < s32(half_limit)) {
             BLOCK(0x8011EE7C, 2);
             step = -half_limit;
             if (s32(distance) > 0) {
@@ -71,7 +71,7 @@ Answer approach() {
             }
         }
         JOIN(0x8011EE88, 5);
-        at<u16>(u32(half_address)) = at<u16>(u32(half_address)) + step;
+        at<u16>(u32(value_address)) = at<u16>(u32(value_address)) + step;
         v0 = 0;
     leave:
         BLOCK(0x8011EEAC, 4);

@@ -21,9 +21,9 @@ TEST(SixStepSequence, SetsUpAndRunsWhileByte3IsZero) {
           {"set up with byte +3 set", {self.u8(3), 5}, {}, {}, only({main_state, 1})},
           {"runs", {main_state, 1}, {}, {{run_sequence_step, self}}, only()},
           {"byte +3 set", {{main_state, 1}, {self.u8(3), 1}}, {}, {}, only()},
-          {"idle", {main_state, 2}, {}, {}, only()},
+          {"main state 2", {main_state, 2}, {}, {}, only()},
           {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
-          {"state 4", {main_state, 4}, {}, {}, only()}});
+          {"main state 4", {main_state, 4}, {}, {}, only()}});
 }
 
 TEST(SixStepSequence, StepsThroughTheSequence) {
@@ -85,7 +85,7 @@ TEST(SixStepSequence, StepsThroughTheSequence) {
 
 TEST(SixStepSequence, TheFlowControllerEntersTheLastStep) {
     play({"stage-z-01", fixed_entry, {}, steps},
-         {{.name = "stores as told, then the last sequence_state",
+         {{.name = "stores v0 at v1 - 0x641, then the state 5 block",
            .given = {{v0, 0x1234}, {v1, 0x800C0010}, {s0, self}, {s1, main_actor}, {stack.u32(32), caller}},
            .answers = {resident_8004B528, 2},
            .calls = {{resident_8004B528, self, 0}, tail},

@@ -4,27 +4,27 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place half = self.u16(0x10), speed = self.s16(0x44), heading = self.u16(0x56), second_angle = self.u16(0x58),
+constexpr Place value = self.u16(0x10), speed = self.s16(0x44), heading = self.u16(0x56), second_angle = self.u16(0x58),
                 direction = self.u8(0xBE);
-constexpr Place angle = mem.u16(0x1F8001A0), angle_1A2 = mem.u16(0x1F8001A2);
+constexpr Place heading_source = mem.u16(0x1F8001A0), second_angle_source = mem.u16(0x1F8001A2);
 constexpr Address resident_80076D68 = 0x80076D68;
 
 TEST(ApproachStep, SnapsStepsAndJumps) {
-    play({"stage-z-01", 0x8011EDCC, {7, 1016, self + 0x10, 0}, {half, 1000}},
-         {{"snaps", {}, {}, {}, only({half, 1016}), 1},
-          {"steps by the least", {a1, 1017}, {}, {}, only({half, 1012}), 0},
-          {"steps a fraction", {a1, 1200}, {}, {}, only({half, 1025}), 0},
-          {"steps back", {a1, 900}, {}, {}, only({half, 987}), 0},
-          {"steps fast", {{a1, 1200}, {a3, 1}}, {}, {}, only({half, 1050}), 0},
-          {"snaps fast", {{a1, 1032}, {a3, 1}}, {}, {}, only({half, 1032}), 1},
-          {"jumps", {{a1, 1300}, {a3, 1}}, {}, {{resident_80076D68, 7, 1300, self + 0x10, 1}}, only({half, 1108}), 0},
-          {"jumps back", {a1, 700}, {}, {{resident_80076D68, 7, 700, self + 0x10, 0}}, only({half, 892}), 0},
-          {"goes the short way round", {{half, 0x10}, {a1, 0xFFF0}}, {}, {}, only({half, 4}), 0},
-          {"snaps the short way round", {{half, 0x10}, {a1, 0xFFF0}, {a3, 1}}, {}, {}, only({half, 0xFFF0}), 1}});
+    play({"stage-z-01", 0x8011EDCC, {7, 1016, self + 0x10, 0}, {value, 1000}},
+         {{"snaps", {}, {}, {}, only({value, 1016}), 1},
+          {"steps by the floor", {a1, 1017}, {}, {}, only({value, 1012}), 0},
+          {"steps a fraction", {a1, 1200}, {}, {}, only({value, 1025}), 0},
+          {"steps back", {a1, 900}, {}, {}, only({value, 987}), 0},
+          {"steps fast", {{a1, 1200}, {a3, 1}}, {}, {}, only({value, 1050}), 0},
+          {"snaps fast", {{a1, 1032}, {a3, 1}}, {}, {}, only({value, 1032}), 1},
+          {"jumps", {{a1, 1300}, {a3, 1}}, {}, {{resident_80076D68, 7, 1300, self + 0x10, 1}}, only({value, 1108}), 0},
+          {"jumps back", {a1, 700}, {}, {{resident_80076D68, 7, 700, self + 0x10, 0}}, only({value, 892}), 0},
+          {"goes the short way round", {{value, 0x10}, {a1, 0xFFF0}}, {}, {}, only({value, 4}), 0},
+          {"snaps the short way round", {{value, 0x10}, {a1, 0xFFF0}, {a3, 1}}, {}, {}, only({value, 0xFFF0}), 1}});
 }
 
 TEST(DirectionSetters, SetTheSpeedAndAnglesByTheDirectionByte) {
-    play({"stage-z-01", 0x8011EEBC, {self, 300}, {{angle, 3000}, {angle_1A2, 100}}},
+    play({"stage-z-01", 0x8011EEBC, {self, 300}, {{heading_source, 3000}, {second_angle_source, 100}}},
          {{"speed forward", {}, {}, {}, only({speed, 300})},
           {.name = "speed reversed", .given = {direction, 1}, .holds = only({speed, -300})},
           {.name = "heading", .given = {a1, 0}, .holds = only({heading, 3000}), .start = 0x8011EEDC},
@@ -40,7 +40,7 @@ TEST(DirectionSetters, SetTheSpeedAndAnglesByTheDirectionByte) {
            .holds = only({{heading, 952}, {second_angle, 3996}}),
            .start = 0x8011EEDC},
           {.name = "reversed, a second angle of 0",
-           .given = {{direction, 1}, {angle_1A2, 0}},
+           .given = {{direction, 1}, {second_angle_source, 0}},
            .holds = only({{heading, 952}, {second_angle, 0}}),
            .start = 0x8011EEDC},
           {.name = "at the return", .holds = only(), .start = 0x8011EF38}});

@@ -49,7 +49,11 @@ TEST(TableReachedRoutines, KeepsARecordAndSwitchesItsState) {
                       {obtained.u16(0x58), {15744, u16(-7912), 10370}},
                       {obtained.u16(0x54), 3},
                       {kept_word, obtained}}},
-          {.name = "none free", .given = {kept_word, linked}, .calls = {0x800310F4}, .holds = only(), .result = 1}});
+          {.name = "resident_800310F4 answering 0",
+           .given = {kept_word, linked},
+           .calls = {0x800310F4},
+           .holds = only(),
+           .result = 1}});
     play({"stage-z", 0x80115650, {}, {mem.u32(0x800BF868), obtained}},
          {{"switched", {}, {}, {}, only({obtained.u8(4), 3}), 1}});
 }
