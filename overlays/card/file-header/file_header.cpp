@@ -1,5 +1,5 @@
-// The header block of a save file: the card's magic, the title with the slot, the play time and two counters of the
-// progress flags, the PocketStation fields, and the icon's palette and images from the overlay's data.
+// The header block of a save file: the magic, the title with the slot, the play time and two counters of the
+// progress flags, the PocketStation fields, and the icon palette and images from the overlay's data.
 #include "game/card_record.h"
 #include "game/copy.h"
 #include "game/mode.h"
@@ -9,14 +9,14 @@ namespace card_files::file_header {
 namespace {
 
 /// The first 0x380 bytes of a save file; its data block follows.
-struct FileHeader : Record {
+struct CardFileHeader : Record {
     static constexpr u32 size = 0x380;
     TABLE(u8, magic, 0x00)
-    FIELD(u8, icon_flag, 0x02)
+    FIELD(u8, icon_display_flag, 0x02)
     FIELD(u8, block_count, 0x03)
     TABLE(u8, title, 0x04)  // two-byte characters
     FIELD(u16, pocketstation_image_count, 0x50)
-    TABLE(u8, pocketstation_magic, 0x52)
+    TABLE(u8, pocketstation_52, 0x52)
     TABLE(u8, pocketstation_56, 0x56)
     FIELD(u32, pocketstation_5c, 0x5C)
     TABLE(u8, icon_palette, 0x60)
@@ -53,9 +53,9 @@ constexpr u32 hours_shown = 1000;
 
 constexpr u8 magic[] = {'S', 'C'}, icon_display_flag = 0x11, block_count = 1;
 constexpr u16 pocketstation_image_count = 3;
-constexpr u8 pocketstation_magic[] = {'C', 'R', 'D', '0'};
+constexpr u8 crd0[] = {'C', 'R', 'D', '0'};
 
-constexpr Ref<FileHeader> header{s6};
+constexpr Ref<CardFileHeader> header{s6};
 constexpr Int value{s0}, digit{s1}, digits_start{s2}, field{s3}, ticks{s4}, digit_texts{s5};
 constexpr Int byte{v0}, count{v1};
 /// Where a copy's rounds leave it, for the bytes after them.
@@ -123,10 +123,10 @@ Answer fill_header() {
         frame.open();
         header = a0;
         digits_start = sp + 0x10, digit_texts = sp + 0x30;
-        CALL(resident_fill_bytes(header, 0, FileHeader::size), 0x8018A45C, 9);
+        CALL(resident_fill_bytes(header, 0, CardFileHeader::size), 0x8018A45C, 9);
         header->magic(0) = magic[0];
         header->magic(1) = magic[1];
-        header->icon_flag() = icon_display_flag;
+        header->icon_display_flag() = icon_display_flag;
         header->block_count() = block_count;
         RUN(0x8018A480, 0x8018A480, section::copy_word_rounds(header->title().address, title_template, title_size));
         BLOCK(0x8018A4AC, 17);
@@ -182,7 +182,7 @@ Answer fill_header() {
 
         BLOCK(0x8018AC94, 14);
         header->pocketstation_image_count() = pocketstation_image_count;
-        for (u32 i = 0; i < sizeof pocketstation_magic; ++i) header->pocketstation_magic(i) = pocketstation_magic[i];
+        for (u32 i = 0; i < sizeof crd0; ++i) header->pocketstation_52(i) = crd0[i];
         header->pocketstation_56(0) = 0;
         header->pocketstation_56(1) = 0;
         start_clearing(0x58, 4);

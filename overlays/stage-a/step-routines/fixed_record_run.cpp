@@ -12,7 +12,7 @@ struct RunActor : Actor {
     FIELD(s16, stepped_run, 0x66)    // 0: a one-call run; else passed to resident_8006CC1C
     FIELD(s16, done_at_start, 0x68)  // nonzero: report done right after starting a stepped run
     FIELD(u16, half_72, 0x72)
-    FIELD(Address, run_address, 0x74)
+    FIELD(Address, word_74, 0x74)
 };
 
 enum Step { starting, stepping };
@@ -25,7 +25,7 @@ constexpr Ref<RunActor> self{s0};
 constexpr Ref<Record800E8008> run_record{s1};
 constexpr Int finished{v0};
 
-Call run_in_one_call() { return resident_8006CBD0(run_record, self->run_address()); }
+Call run_in_one_call() { return resident_8006CBD0(run_record, self->word_74()); }
 
 template <class To, class From>
 void copy_point(To to, From from) {
@@ -65,7 +65,7 @@ Answer start() {
         }
         BLOCK(0x80140D00, 3);
         CALL(resident_8006CBA8(scratch_1F8000DC), 0x80140D0C, 4);
-        CALL(resident_8006CC1C(run_record, self->run_address(), self->stepped_run()), 0x80140D1C, 4);
+        CALL(resident_8006CC1C(run_record, self->word_74(), self->stepped_run()), 0x80140D1C, 4);
         RUN(0x80140D2C, 0x80140D2C, copy_back());
         JOIN(0x80140D4C, 4);
         if (self->done_at_start()) return done(true);

@@ -6,7 +6,7 @@ namespace {
 
 /// Values of `phase_5E` (+0x5E), the phase.
 enum Phase { phase_0, phase_1, phase_2, phase_3 };
-/// Values of `state` (+5), the sub-state.
+/// Values of `sub_state_05` (+5), the sub-state.
 enum SubState { trigger, phase_block, phase_advance };
 
 constexpr int trigger_value = 3;     // in the trigger code +0x2B

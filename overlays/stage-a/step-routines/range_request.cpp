@@ -7,17 +7,17 @@ namespace {
 constexpr u32 case_count = 19, record_size = 32;
 constexpr Table<u32> case_jump_table{0x8010A3C8};
 
-constexpr Int entry{a1}, entry_table{v0}, identifier{a3}, offset{a2};
+constexpr Int entry_index{a1}, entry_table{v0}, identifier{a3}, offset{a2};
 
 void use_case(Address table, s32 id, s32 offset_records) {
     entry_table = table, identifier = id, offset = offset_records;
 }
 
 Call request_entry() {
-    const Ptr<RecordRun> range = Array<RecordRun>{word(entry_table)}[s16(entry)];
+    const Ptr<RecordRun> entry = Array<RecordRun>{word(entry_table)}[s16(entry_index)];
     const Address block = setup_record_base_ptr;
-    const Address first = block + (range->first() + offset) * record_size;
-    return resident_overlay_setup(identifier, first, first + (range->further() + 1) * record_size, 0);
+    const Address first = block + (entry->first() + offset) * record_size;
+    return resident_overlay_setup(identifier, first, first + (entry->further() + 1) * record_size, 0);
 }
 
 Answer request_range() {

@@ -31,8 +31,8 @@ Answer ask_about_137() {
             progress_800BF93D |= bit_0x80;
         }
         JOIN(0x80116660, 5);
-        self->main_state() = Life::ending;
-        return frame.ret(Life::ending);
+        self->main_state() = Life::state_3;
+        return frame.ret(Life::state_3);
     }
 }
 

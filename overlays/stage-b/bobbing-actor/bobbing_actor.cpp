@@ -28,8 +28,8 @@ struct Bob {
 
 constexpr Bob trigger_bob{512, 32}, wobble_bob{256, 64}, settle_step_0{-256, 96}, settle_step_1{-256, 64};
 
-constexpr int set_up_id = 36, retirement_spawns = 5, handler_count = 7, last_frame = 6;
-constexpr int value_0x50C = 0x50C, argument_108 = 108, spawned_kind = 1;
+constexpr int argument_36 = 36, retirement_spawns = 5, handler_count = 7, last_frame = 6;
+constexpr int value_0x50C = 0x50C, argument_minus_50 = -50, argument_108 = 108, spawned_kind = 1;
 constexpr int retire_bit = 0x80;   // in progress_800BFA0C
 constexpr int set_up_flag = 0x08;  // in flags_0D
 
@@ -186,7 +186,7 @@ Answer settle_body() {
 
 // ---- its life ----
 
-Call call_8003116C() { return resident_8003116C(value_0x50C, word(self->position()), effect_value); }
+Call call_8003116C() { return resident_8003116C(value_0x50C, word(self->position()), argument_minus_50); }
 
 /// Retirement: an actor of kind 1 for each of bits 0 to 4 of progress_800BFA0C that is still clear.
 Answer retire() {
@@ -218,7 +218,7 @@ void remember_home() {
 Answer set_up() {
     SECTION(0x80138D38) {
         BLOCK(0x80138D38, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80138D44, 2);
+        CALL(resident_80051B70(self, set_up_argument, argument_36), 0x80138D44, 2);
         if (v0) return done();
         BLOCK(0x80138D4C, 12);
         self->size_80() = 100;
@@ -230,7 +230,7 @@ Answer set_up() {
         CALL(resident_8004766C(self), 0x80138D7C, 2);
         CALL(resident_80048750(self), 0x80138D84, 9);
         self->heading() = scratch_1F8001A0;
-        self->link_word(0)->angle_0C() = 0x300;  // the record linked at +0xC0
+        self->link_word(0)->half_0C() = 0x300;  // the record linked at +0xC0
         CALL(spawn_line_endpoint(self, 0), 0x80138DA8, 3);
         CALL(spawn_line_endpoint(self, 1), 0x80138DB4, 3);
         CALL(spawn_pulsing_part(self, 0), 0x80138DC0, 3);
@@ -328,7 +328,8 @@ Answer bobbing_actor() {
 
 // ---- single steps, for tables ----
 // Each takes an actor record in a0, of the area-gated kind; the bob code above reaches its fields through the
-// bobbing actor's layout, where the same offsets lie.
+// bobbing actor's layout, where the same offsets lie: the bob phase +0x4E, the turn counter +0x42 and the base height
+// +0x66 of that kind are the bob angle, the bob count and the home's y here.
 
 Answer one_shot_bob() {
     ROUTINE(0x80139058, 12) {

@@ -147,7 +147,7 @@ Answer run_reaction_step() {
     }
 }
 
-/// While the countdown +0x42 is above 0 it counts down; at 0, effect 1290 at the linked record's point, its x plus
+/// While the countdown +0x42 is nonzero it counts down; at 0, effect 1290 at the linked record's point, its x plus
 /// (70 × cos h) >> 12 and its z less (70 × sin h) >> 12, and a new countdown of 20 to 51. Only the whole parts of the
 /// point are written.
 Answer emit_effect() {
@@ -156,8 +156,8 @@ Answer emit_effect() {
 
     SECTION(0x8012A0AC) {
         BLOCK(0x8012A0AC, 7);
-        if (const s16 delay = self->effect_countdown()) {
-            self->effect_countdown() = delay - 1;
+        if (const s16 countdown = self->effect_countdown()) {
+            self->effect_countdown() = countdown - 1;
             return done();
         }
         CALL(resident_cos(self->heading()), 0x8012A0C8, 18);
@@ -221,13 +221,13 @@ void stand_at(s32 x, s32 y, s32 z) {
 Answer set_up() {
     constexpr int value_15 = 15;
     constexpr Cell<u32> word_800ECFD0 = resource_ptr_table[30], word_800ECF90 = resource_ptr_table[resource_slot];
-    constexpr Int refused{v0}, variant{v1};
+    constexpr Int retry{v0}, variant{v1};
 
     SECTION(0x8012A1DC) {
         BLOCK(0x8012A1DC, 7);
         s1 = resource_ptr_table;
         CALL(resident_800519E0(self, value_15, word_800ECFD0, table_8013FD44), 0x8012A1F8, 2);
-        if (refused) return done();
+        if (retry) return done();
         BLOCK(0x8012A200, 7);
         self->resource() = word_800ECF90;
         CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x8012A21C, 20);

@@ -1,5 +1,5 @@
 // An object that takes one of two modes by its kind's progress bit in 0x800BFA13, and that calls resident_8004ED94
-// and holds progress byte 0x800BF809 at 1 while its contact timer runs.
+// when its contact timer starts and holds progress byte 0x800BF809 at 1 while it runs.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/resources.h"
@@ -7,9 +7,9 @@
 namespace {
 
 struct TwoModeObject : Actor {
-    FIELD(u8, kind_03, 0x03)  // the kind, which selects its progress bit
+    FIELD(u8, kind_03, 0x03)     // the kind, which selects its progress bit
+    FIELD(u8, type_state, 0x05)  // run by the type-state step
     FIELD(s16, contact_timer, 0x40)
-    FIELD(u8, mode, 0x5E)  // 1 after configure_parts with mode 1; 0 when the kind's progress bit is set
 };
 
 /// Values of the main state byte +0x04; 2 and 4 and above are idle.
@@ -17,7 +17,7 @@ struct MainState {
     enum : u8 { set_up, run, state_2, retire };
 };
 
-enum ContactStep : u8 { waiting, timer_running, timer_ended };  // its contact sub-state
+enum ContactSubState : u8 { waiting, timer_running, timer_ended };
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[36], resource_word = resource_ptr_table[37];
 constexpr Address part_table = 0x8013F1B8;
@@ -33,13 +33,13 @@ constexpr Ref<TwoModeObject> self{s1};
 bool kind_bit_set() { return progress_800BFA13 >> (self->kind_03() & 31) & 1; }
 
 Answer set_up() {
-    constexpr Int refused{v0};
+    constexpr Int retry{v0};
 
     SECTION(0x8012C000) {
         BLOCK(0x8012C000, 7);
         s0 = resource_ptr_table.address;
         CALL(resident_800519E0(self, set_up_a1, set_up_word, part_table), 0x8012C01C, 2);
-        if (refused) return done();
+        if (retry) return done();
         BLOCK(0x8012C024, 9);
         self->resource() = resource_word;
         if (progress_800BF873) {
@@ -50,7 +50,7 @@ Answer set_up() {
         BLOCK(0x8012C050, 7);
         if (kind_bit_set()) {
             BLOCK(0x8012C06C, 5);
-            self->mode() = 0;
+            self->mode_byte() = 0;
             a2 = 0;
         } else {
             BLOCK(0x8012C080, 3);
@@ -65,16 +65,16 @@ Answer set_up() {
         self->flag_29() = 0;
         self->flag_byte() = 0;
         ++self->main_state();
-        if (self->mode() == 0) {
+        if (self->mode_byte() == 0) {
             BLOCK(0x8012C0E4, 3);
-            self->state() = type_state_4;
+            self->type_state() = type_state_4;
         }
         return done();
     }
 }
 
 Answer run() {
-    constexpr Int test_answer{v0}, sub_state{v1}, one{s0};
+    constexpr Int test_answer{v0}, sub_state{v1}, main_state{s0};
 
     SECTION(0x8012C0F0) {
         BLOCK(0x8012C0F0, 2);
@@ -100,7 +100,7 @@ Answer run() {
         WHEN(waiting, timer_ended) {
             if (sub_state == timer_ended) {
                 BLOCK(0x8012C138, 4);
-                self->kind_active_byte() = one;  // the main state, 1 here
+                self->kind_active_byte() = main_state;  // 1 here
                 self->sub_state() = waiting;
                 progress_800BF809 = 0;
             }
@@ -109,7 +109,7 @@ Answer run() {
                 BLOCK(0x8012C158, 7);
                 self->contact_timer() = contact_time;
                 ++self->sub_state();
-                if (self->mode()) {
+                if (self->mode_byte()) {
                     BLOCK(0x8012C174, 1);
                     a0 = a0_while_5E_set;
                 } else {

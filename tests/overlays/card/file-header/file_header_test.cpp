@@ -9,13 +9,13 @@ namespace {
 constexpr Record header = record(0);
 constexpr Address fill_header = 0x8018A428, secondary_entry = 0x8018AC84;
 constexpr Address resident_fill_bytes = 0x8009A420, resident_8009A5B0 = 0x8009A5B0;
-constexpr Address title_template = 0x8018A054, digit_table = 0x8018A02C, digit_texts = 0x8018A0F0;
-constexpr Address icon_data = 0x8018FEC4;
+constexpr Address title_template = 0x8018A054, digit_text_table = 0x8018A02C, digit_texts = 0x8018A0F0;
+constexpr Address palette_and_images = 0x8018FEC4;
 constexpr Place selected_slot = mem.u8(0x800BF4DF), play_time = mem.u32(0x800BF878), progress_8AA = mem.s16(0x800BF8AA),
                 progress_8A8 = mem.s16(0x800BF8A8);
 
 constexpr u8 template_byte(int i) { return u8(0xA0 + i); }
-constexpr u8 icon_byte(int i) { return u8(i * 7 + 3); }
+constexpr u8 copied_byte(int i) { return u8(i * 7 + 3); }
 /// The two bytes of the test's digit texts.
 constexpr u8 digit_byte(int digit, int half) { return half ? u8(0x4F + digit) : 0x82; }
 
@@ -24,10 +24,10 @@ Machine& set_up(Machine& m, bool fills = true) {
     Values data;
     for (int i = 0; i < 59; ++i) data += {mem.u8(title_template + i), template_byte(i)};
     for (int d = 0; d < 10; ++d)
-        data += {{mem.u32(digit_table + 4 * d), digit_texts + 4 * d},
+        data += {{mem.u32(digit_text_table + 4 * d), digit_texts + 4 * d},
                  {mem.u8(digit_texts + 4 * d), digit_byte(d, 0)},
                  {mem.u8(digit_texts + 4 * d + 1), digit_byte(d, 1)}};
-    for (int i = 0; i < 800; ++i) data += {mem.u8(icon_data + i), icon_byte(i)};
+    for (int i = 0; i < 800; ++i) data += {mem.u8(palette_and_images + i), copied_byte(i)};
     m.given({data, fill(header, 0x400, 0xEE)});
     m.answer(resident_8009A5B0, [](Machine& m) {
         m.set(mem.u8(u32(m[a0])), m[mem.u8(u32(m[a1]))]);
@@ -71,7 +71,7 @@ TEST(CardFileHeader, BuildsTheWholeBlock) {
     put(0x38, digits("000"));
     expected.resize(0x50);
     expected.insert(expected.end(), {3, 0, 'C', 'R', 'D', '0', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    for (int i = 0; i < 800; ++i) expected.push_back(icon_byte(i));
+    for (int i = 0; i < 800; ++i) expected.push_back(copied_byte(i));
     EXPECT_EQ(bytes(m, 0, 0x380), expected);
     EXPECT_EQ(m[header.u8(0x380)], 0xEE);
 }
@@ -129,7 +129,7 @@ TEST(CardFileHeader, TheSecondaryEntryClearsWhatItIsGiven) {
     EXPECT_EQ(bytes(m, 0x0F, 5), (std::vector<u8>{0xEE, 0, 0, 0, 0xEE}));
     EXPECT_EQ(bytes(m, 0x44, 0x12), (std::vector<u8>{0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE,
                                                      0xEE, 3, 0, 'C', 'R', 'D', '0'}));
-    EXPECT_EQ(bytes(m, 0x37F, 2), (std::vector<u8>{icon_byte(799), 0xEE}));
+    EXPECT_EQ(bytes(m, 0x37F, 2), (std::vector<u8>{copied_byte(799), 0xEE}));
     EXPECT_EQ(m.count(resident_8009A5B0), 0);
     EXPECT_EQ(m[sp], s64(stack.address + 0x78));
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 
 TEST(PhaseBlockSubStates, StartTheirBlocksAndAdvanceThePhase) {
     constexpr Address resident_80040D68 = 0x80040D68;
-    constexpr Place sub_state = self.u8(5), phase = self.u8(0x5E), progress = mem.u8(0x800BF93D),
+    constexpr Place sub_state = self.u8(5), phase = self.u8(0x5E), progress_800BF93D = mem.u8(0x800BF93D),
                     block_status = self.u8(0x71);
     play({"stage-a", 0x8013CAC0, {self}}, {
                                               {"no trigger", {self.u8(0x2B), 2}, {}, {}, only(), 3},
@@ -30,10 +30,10 @@ TEST(PhaseBlockSubStates, StartTheirBlocksAndAdvanceThePhase) {
               1,
               {{sub_state, 2}, {self.u8(0x70), 1}}},
          });
-    play({"stage-a", 0x8013CB70, {self}, {{block_status, 255}, {sub_state, 2}, {progress, 1}}},
+    play({"stage-a", 0x8013CB70, {self}, {{block_status, 255}, {sub_state, 2}, {progress_800BF93D, 1}}},
          {
              {"block not ended", {block_status, 0}, {}, {}, only(), 255},
-             {"phase 0", {}, {}, {}, {}, 1, {{progress, 0x41}, {phase, 1}, {sub_state, 0}}},
+             {"phase 0", {}, {}, {}, {}, 1, {{progress_800BF93D, 0x41}, {phase, 1}, {sub_state, 0}}},
              {"phase 1", {phase, 1}, {}, {}, only({sub_state, 0}), 2},
              {"phase 2", {phase, 2}, {}, {}, only({{phase, 3}, {sub_state, 0}}), 3},
          });

@@ -9,8 +9,11 @@ constexpr Place state = self.u8(5), speed = self.s16(0x44), vertical_component =
 
 TEST(SmallRecords, AreSetUpAndWriteByte0ByTheScratchByteAndState3AfterId137) {
     constexpr Address ask_about_137 = 0x8011661C, mark_by_byte_207 = 0x80116704, resident_80040B48 = 0x80040B48;
-    constexpr Place progress = mem.u8(0x800BF93D), scratch_1F800207 = mem.u8(0x1F800207);
-    play({"stage-a", ask_about_137, {self}, {fill(self, 0x90, 0xEE), {progress, 5}, {mem.u32(0x800ECF80), 0x80150000}}},
+    constexpr Place progress_800BF93D = mem.u8(0x800BF93D), scratch_1F800207 = mem.u8(0x1F800207);
+    play({"stage-a",
+          ask_about_137,
+          {self},
+          {fill(self, 0x90, 0xEE), {progress_800BF93D, 5}, {mem.u32(0x800ECF80), 0x80150000}}},
          {
              {.name = "set up",
               .calls = {{0x80077B38, self, 0x801486EC, 3, with({self.u32(0x3C), 0x80150000})}, {0x8004B354, self, 0}},
@@ -36,7 +39,7 @@ TEST(SmallRecords, AreSetUpAndWriteByte0ByTheScratchByteAndState3AfterId137) {
               {},
               {resident_80040B48, 0},
               {{resident_80040B48, 137}, {0x8004A3D4, self}},
-              only({{progress, 0x85}, {self.u8(4), 3}}) + Values{{v1, 0x800BF870}},
+              only({{progress_800BF93D, 0x85}, {self.u8(4), 3}}) + Values{{v1, 0x800BF870}},
               3},
              {"id 137 answers below 0", {}, {resident_80040B48, -1}, {resident_80040B48}, only({self.u8(4), 3}), 3},
          });

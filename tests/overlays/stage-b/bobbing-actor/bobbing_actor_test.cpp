@@ -11,7 +11,7 @@ constexpr Address spawn_line_endpoint = 0x8011BDFC, spawn_pulsing_part = 0x8011B
 
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), direction = self.u8(7),
                 countdown = self.s16(0xE);
-constexpr Place trigger = self.u8(0x2B), y = self.s16(0x32), frame = self.s16(0x40), bob_count = self.s16(0x42);
+constexpr Place trigger_flag = self.u8(0x2B), y = self.s16(0x32), frame = self.s16(0x40), bob_count = self.s16(0x42);
 constexpr Place bob_angle = self.s16(0x4E), image_id = self.u16(0x5C), home_y = self.s16(0x66);
 
 TEST(BobbingActor, SetsUpOrRetires) {
@@ -66,7 +66,7 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
     play_both({main_state, 1}, 0x801390EC,
               {
                   {"waiting", {}, {}, {}, only()},
-                  {"triggered", {trigger, 1}, {}, {}, {{state, 1}, {bob_count, 2}}},
+                  {"triggered", {trigger_flag, 1}, {}, {}, {{state, 1}, {bob_count, 2}}},
                   {"a bob ends with the count at 2",
                    {{state, 1}, {bob_count, 2}, {bob_angle, 3584}},
                    {},
@@ -111,10 +111,10 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
     play({"stage-b-01", bobbing_actor, {self}, given},
          {
              {"run gate set, 0x1F800164 at 12300 and 0x1F8000F2 below 1024",
-              {calls_8007703C, {self.u8(1), 1}, {trigger, 1}},
+              {calls_8007703C, {self.u8(1), 1}, {trigger_flag, 1}},
               {},
               {0x8007703C, {ping_pong_frame_step, self}, resident_800517F8},
-              {trigger, 0}},
+              {trigger_flag, 0}},
              {"0x1F800164 at 12299", {calls_8007703C, {mem.s16(0x1F800164), 12299}}, {}, {resident_8007778C}},
              {"0x1F8000F2 at 1024", {calls_8007703C, {mem.s16(0x1F8000F2), 1024}}, {}, {resident_8007778C}},
              {"settles",

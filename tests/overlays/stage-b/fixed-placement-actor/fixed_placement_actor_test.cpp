@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1);
 constexpr Place activity_byte = self.u8(1), variant = self.u8(3), main_state = self.u8(4), sub_state = self.u8(5),
-                step = self.u8(6), event = self.u8(0x2B), timer = self.s16(0x40), effect_countdown = self.s16(0x42),
-                heading = self.s16(0x56), status = self.u8(0x70), progress_BFA07 = mem.u8(0x800BFA07),
-                progress_BFAE3 = mem.u8(0x800BFAE3);
+                step = self.u8(6), event = self.u8(0x2B), pause_countdown = self.s16(0x40),
+                effect_countdown = self.s16(0x42), heading = self.s16(0x56), sequence_status = self.u8(0x70),
+                progress_800BFA07 = mem.u8(0x800BFA07), progress_800BFAE3 = mem.u8(0x800BFAE3);
 constexpr Address behave = 0x8012A180, variant_0_active_step = 0x80129D98, zone_group_test = 0x80116B48,
                   resident_80040D68 = 0x80040D68, resident_80042354 = 0x80042354, resident_80041768 = 0x80041768,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
@@ -18,7 +18,7 @@ TEST(FixedPlacementActor, BothVariantsArePlaced) {
     play({"stage-b-37",
           behave,
           {self},
-          {{mem.u32(0x800ECFD0), 5}, {mem.u32(0x800ECF90), 6}, {progress_BFA07, 8}, {effect_countdown, 9}}},
+          {{mem.u32(0x800ECFD0), 5}, {mem.u32(0x800ECF90), 6}, {progress_800BFA07, 8}, {effect_countdown, 9}}},
          {
              {"resident_800519E0 answers nonzero",
               {},
@@ -51,7 +51,7 @@ TEST(FixedPlacementActor, BothVariantsArePlaced) {
 }
 
 TEST(FixedPlacementActor, Variant1Reacts) {
-    const Values finished{{sub_state, 1}, {status, 255}};
+    const Values finished{{sub_state, 1}, {sequence_status, 255}};
     play({"stage-b-01", behave, {self}, {{main_state, 1}, {variant, 1}}, {zone_group_test, 1}},
          {
              {"event value 2", {event, 2}, {}, {zone_group_test}, only({event, 0})},
@@ -65,12 +65,12 @@ TEST(FixedPlacementActor, Variant1Reacts) {
                resident_80041098,
                resident_8004190C,
                resident_800518FC},
-              only({{sub_state, 1}, {step, 0}, {status, 2}, {activity_byte, 2}, {event, 0}})},
+              only({{sub_state, 1}, {step, 0}, {sequence_status, 2}, {activity_byte, 2}, {event, 0}})},
              {"its sequence ends",
               finished,
               {},
               {etc, {resident_80040D68, self, 0x80141A94}, etc},
-              {{self.u8(0x7A), 14}, {status, 2}, {step, 1}, {activity_byte, 1}}},
+              {{self.u8(0x7A), 14}, {sequence_status, 2}, {step, 1}, {activity_byte, 1}}},
              {.name = "progress byte 0x800BF8E3 255",
               .given = {finished, {mem.u8(0x800BF8E3), 255}},
               .holds = {self.u8(0x7A), 15}},
@@ -104,14 +104,14 @@ TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
               {step, 1},
               {resident_80043108, 1},
               {resident_80043108, {resident_80041768, self, 15, 4}, resident_rand},
-              only({{timer, 65}, {step, 3}})},
+              only({{pause_countdown, 65}, {step, 3}})},
              {.name = "waiting step 1 ends, first reaction bit set",
-              .given = {{step, 1}, {progress_BFA07, 8}},
+              .given = {{step, 1}, {progress_800BFA07, 8}},
               .answers = {resident_80043108, 1},
               .holds = {step, 2}},
              {"waiting step 2", {step, 2}, {resident_80041438, 1}, {{resident_80041438, self, 2048, 192}}, {step, 3}},
              {"waiting step 3 ends",
-              {{step, 3}, {timer, 1}, {activity_byte, 1}, {effect_countdown, 5}},
+              {{step, 3}, {pause_countdown, 1}, {activity_byte, 1}, {effect_countdown, 5}},
               {},
               {},
               {{step, 0}, {effect_countdown, 4}}},
@@ -119,7 +119,7 @@ TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
               {{event, 3}, {step, 2}},
               {},
               {{resident_80041768, self, 15, 4}, resident_80042354, {resident_80040D68, self, 0x8014192C}},
-              only({{sub_state, 1}, {step, 0}, {status, 2}})},
+              only({{sub_state, 1}, {step, 0}, {sequence_status, 2}})},
              {"places its effect",
               {{activity_byte, 1}, {self.u32(0xC4), linked}, {linked.s32(0x2C), {100, 200, 300}}},
               {{zone_group_test, 0}, {math::cos, 4096}, {math::sin, 2048}},
@@ -132,24 +132,24 @@ TEST(FixedPlacementActor, Variant0ReactionChain) {
     play({.modules = "stage-b-01",
           .start = variant_0_active_step,
           .arguments = {self},
-          .given = {{sub_state, 1}, {status, 255}, {effect_countdown, 9}, {progress_BFA07, 9}},
+          .given = {{sub_state, 1}, {sequence_status, 255}, {effect_countdown, 9}, {progress_800BFA07, 9}},
           .ignore = {resident_80077E7C, resident_80041098, resident_8004190C}},
          {
-             {"status 2", {status, 2}, {}, {}, {step, 0}},
+             {"sequence status 2", {sequence_status, 2}, {}, {}, {step, 0}},
              {"progress byte 0x800BFA07 1",
-              {{progress_BFA07, 1}, {progress_BFAE3, 1}},
+              {{progress_800BFA07, 1}, {progress_800BFAE3, 1}},
               {},
               {{resident_80040D68, self, 0x8014193C}},
-              {{progress_BFA07, 9}, {step, 1}, {status, 2}}},
+              {{progress_800BFA07, 9}, {step, 1}, {sequence_status, 2}}},
              {"bit 3 of 0x800BFA07 set", {}, {}, {{resident_80040D68, self, 0x80141984}}, {step, 2}},
              {"bit 3 set, progress byte 0x800BFAE3 set",
-              {progress_BFAE3, 1},
+              {progress_800BFAE3, 1},
               {},
               {{resident_80040D68, self, 0x8014199C}},
               {step, 3}},
              {"reaction step 1", {step, 1}, {}, {{resident_80040D68, self, 0x800A3E38}}, {step, 2}},
              {"reaction step 1, progress byte 0x800BFAE3 set",
-              {{step, 1}, {progress_BFAE3, 1}},
+              {{step, 1}, {progress_800BFAE3, 1}},
               {},
               {{resident_80040D68, self, 0x8014199C}},
               {step, 3}},
@@ -159,16 +159,21 @@ TEST(FixedPlacementActor, Variant0ReactionChain) {
 }
 
 TEST(FixedPlacementActor, ReadsBeforeItMarksTheSequence) {
-    const Accesses starts_a_sequence = {load(sub_state), store(status, 2), store(step, 0), store(sub_state, 1)};
+    const Accesses starts_a_sequence = {load(sub_state), store(sequence_status, 2), store(step, 0),
+                                        store(sub_state, 1)};
     play({"stage-b-01", behave, {self}, {{main_state, 1}, {variant, 1}}, {zone_group_test, 1}},
          {
              {.name = "variant 1, event value 3",
               .given = {{event, 3}, {step, 1}},
               .accesses = {etc, {resident_80040D68, self, 0x800A3D90}, starts_a_sequence, etc}},
              {.name = "variant 1 reacts",
-              .given = {{sub_state, 1}, {status, 255}},
-              .accesses =
-                  {etc, {resident_80040D68, self, 0x80141A94}, load(step), store(status, 2), store(step, 1), etc}},
+              .given = {{sub_state, 1}, {sequence_status, 255}},
+              .accesses = {etc,
+                           {resident_80040D68, self, 0x80141A94},
+                           load(step),
+                           store(sequence_status, 2),
+                           store(step, 1),
+                           etc}},
          });
     play({.modules = "stage-b-01",
           .start = variant_0_active_step,
@@ -180,11 +185,11 @@ TEST(FixedPlacementActor, ReadsBeforeItMarksTheSequence) {
               .given = {{event, 3}, {step, 2}},
               .accesses = {etc, {resident_80040D68, self, 0x8014192C}, starts_a_sequence, etc}},
              {.name = "variant 0, first reaction",
-              .given = {{sub_state, 1}, {status, 255}, {progress_BFA07, 1}},
+              .given = {{sub_state, 1}, {sequence_status, 255}, {progress_800BFA07, 1}},
               .accesses = {etc,
                            load(step),
-                           load(progress_BFA07, 1),
-                           store(progress_BFA07, 9),
+                           load(progress_800BFA07, 1),
+                           store(progress_800BFA07, 9),
                            {resident_80040D68, self, 0x8014193C},
                            etc}},
          });

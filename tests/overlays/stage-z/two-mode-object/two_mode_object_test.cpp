@@ -10,7 +10,8 @@ constexpr Address resident_800519E0 = 0x800519E0, configure_parts = 0x8012BBDC, 
 constexpr Address resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
                   step_sequence = 0x8012BCE8;
 constexpr Address resident_800518FC = 0x800518FC;
-constexpr Place main_state = self.u8(4), sub_state = self.u8(6), timer = self.u16(0x40), flag_byte = self.u8(0x2B);
+constexpr Place main_state = self.u8(4), sub_state = self.u8(6), contact_timer = self.u16(0x40),
+                flag_byte = self.u8(0x2B);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809);
 
 TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
@@ -55,22 +56,22 @@ TEST(TwoModeObject, StartsItsContactTimerWhenByte2BReads3) {
            {{flag_byte, 3}, {self.u8(0x5E), 1}},
            {},
            {resident_8007778C, {resident_80076D68, self}, {resident_8004ED94, 97, 65}, tail},
-           only({{timer, 30}, {sub_state, 1}, {progress_800BF809, 1}, {self.u8(0x29), 0}, {flag_byte, 0}})},
+           only({{contact_timer, 30}, {sub_state, 1}, {progress_800BF809, 1}, {self.u8(0x29), 0}, {flag_byte, 0}})},
           {"+0x2B at 3, mode byte 0",
            {flag_byte, 3},
            {},
            {resident_8007778C, resident_80076D68, {resident_8004ED94, 98, 65}, tail},
-           only({{timer, 30}, {sub_state, 1}, {progress_800BF809, 1}, {self.u8(0x29), 0}, {flag_byte, 0}})},
+           only({{contact_timer, 30}, {sub_state, 1}, {progress_800BF809, 1}, {self.u8(0x29), 0}, {flag_byte, 0}})},
           {"timer running",
-           {{sub_state, 1}, {timer, 5}, {flag_byte, 3}},
+           {{sub_state, 1}, {contact_timer, 5}, {flag_byte, 3}},
            {},
            {resident_8007778C, resident_80076D68, tail},
-           only({{timer, 4}, {self.u8(0x29), 0}, {flag_byte, 0}})},
+           only({{contact_timer, 4}, {self.u8(0x29), 0}, {flag_byte, 0}})},
           {"timer ended",
-           {{sub_state, 1}, {timer, 1}},
+           {{sub_state, 1}, {contact_timer, 1}},
            {},
            {resident_8007778C, resident_80076D68, tail},
-           only({{timer, 0}, {self.u8(0), 2}, {sub_state, 2}, {self.u8(0x29), 0}})},
+           only({{contact_timer, 0}, {self.u8(0), 2}, {sub_state, 2}, {self.u8(0x29), 0}})},
           {"sub-state 2, +0x2B at 3",
            {{sub_state, 2}, {progress_800BF809, 1}, {flag_byte, 3}},
            {},
@@ -78,7 +79,7 @@ TEST(TwoModeObject, StartsItsContactTimerWhenByte2BReads3) {
            only({{self.u8(0), 1},
                  {sub_state, 1},
                  {progress_800BF809, 1},
-                 {timer, 30},
+                 {contact_timer, 30},
                  {self.u8(0x29), 0},
                  {flag_byte, 0}})},
           {"sub-state 3", {sub_state, 3}, {}, {resident_8007778C, resident_80076D68, tail}, only({self.u8(0x29), 0})},
