@@ -178,6 +178,7 @@ inline constexpr Cell<u16> probe_result_flags{0x1F8001A6};    // stage M's rolli
 inline constexpr Cell<u16> grid_ground_flags{0x1F8001A6};     // stage F's stage grid queries, and stage I's copies
 inline constexpr Cell<u16> chosen_surface_flags{0x1F8001A6};  // stage A's ground probe: the chosen entry's flags
 inline constexpr Cell<u16> ground_flags_out{0x1F8001A6};      // stage G's ground query
+inline constexpr Cell<u16> attribute_half{0x1F8001A6};        // stage B's heading probe
 /// A u16 surface word, which probes copy after a successful probe; contact tests read the flags that
 /// resident_80047B5C leaves there.
 inline constexpr Cell<u16> scratch_1F8001A8{0x1F8001A8};

@@ -19,7 +19,7 @@ constexpr int arc_flight = 1;  // the variant; all others fly straight
 enum StraightState { straight_set_up, counting_down };
 enum ArcState { setting_up, rising, falling };
 
-constexpr int projectile_kind = 0x43, resident_80051B70_a2 = 33, arc_flag = 8;
+constexpr int projectile_kind = 0x43, resident_80051B70_a2 = 33, arc_set_up_bit = 8;
 constexpr s32 flight_steps = 30, velocity_factor = 50;
 constexpr s32 arc_y_velocity = -15360, velocity_y_step = 512, phase_step = 34;
 constexpr s32 end_effect = 1283, end_effect_a2 = -30;
@@ -60,17 +60,17 @@ s32 move(Ptr<Projectile> self) {
 namespace alone {
 
 constexpr Ref<Projectile> self{a0};
-constexpr Address set_up_step = 0x8013E1FC, countdown_step = 0x8013E21C, move_step = 0x8013E244;
+constexpr Address set_up_entry = 0x8013E1FC, countdown_entry = 0x8013E21C, position_step_entry = 0x8013E244;
 
-Answer fly() {
+Answer dispatcher() {
     constexpr Int sub_state{v1};
 
     ROUTINE(0x8013E1DC, 4) {
         sub_state = self->flight_sub_state();
         v0 = counting_down;
-        if (sub_state == straight_set_up) return leave(set_up_step);
+        if (sub_state == straight_set_up) return leave(set_up_entry);
         BLOCK(0x8013E1EC, 2);
-        if (sub_state == counting_down) return leave(countdown_step);
+        if (sub_state == counting_down) return leave(countdown_entry);
         BLOCK(0x8013E1F4, 2);
         return ret();
     }
@@ -80,7 +80,7 @@ Answer set_up_and_count_down() {
     ROUTINE(0x8013E1FC, 14) {
         set_up_flight(self);
         ENTRY(0x8013E21C, 6);
-        if (has_time_left(self)) return leave(move_step);
+        if (has_time_left(self)) return leave(position_step_entry);
         BLOCK(0x8013E234, 4);
         end_flight(self);
         return ret(Life::state_2);
@@ -124,9 +124,9 @@ Answer fly_straight() {
 // ---- the arc ----
 
 void swing_and_move(s32 sine) {
-    const s32 swing = s16((sine + fixed_one) >> 1);
-    self->half_54() = swing >> 5;
-    self->half_58() = 5 * swing >> 2;
+    const s32 h = s16((sine + fixed_one) >> 1);
+    self->half_54() = h >> 5;
+    self->half_58() = 5 * h >> 2;
     self->fine_y() += (self->velocity()->y() += velocity_y_step) << 8;
 }
 
@@ -151,7 +151,7 @@ Answer arc_step() {
                 self->phase_angle() = -quarter_turn;
                 set_halves_54_to_58(self, 0);
                 self->flight_sub_state() = rising;
-                self->flags() |= arc_flag;
+                self->flags() |= arc_set_up_bit;
             }
             JOIN(0x8013DF3C, 5);
             self->phase_angle() += phase_step;
@@ -299,7 +299,7 @@ Answer spawn_projectile() {
 
 BODY(stage_b, func_8013DECC, arc_step());
 BODY(stage_b, func_8013DFE4, projectile_behaviour_body());
-BODY(stage_b, func_8013E1DC, alone::fly());
+BODY(stage_b, func_8013E1DC, alone::dispatcher());
 BODY(stage_b, func_8013E1FC, alone::set_up_and_count_down());
 BODY(stage_b, func_8013E244, alone::position_step());
 BODY(stage_b, func_8013E284, spawn_projectile());

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr int value_45 = 45, set_up_id_47 = 47, value_20 = 20;
+enum Mode { set_up_mode, idle, finishing, final };
+constexpr int value_45 = 45, resident_80051B70_a2 = 47, value_20 = 20;
 constexpr int first_finish_state = 2, last_finish_state = 3;
 
 constexpr Routine spawn_kind_18{0x8011B79C};
@@ -16,7 +17,7 @@ constexpr Ref<Actor> self{s0};
 Answer set_up() {
     SECTION(0x80131E60) {
         BLOCK(0x80131E60, 3);
-        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_47), 0x80131E6C, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, resident_80051B70_a2), 0x80131E6C, 2);
         if (v0) return done();
         BLOCK(0x80131E74, 13);
         self->half_80() = 60;
@@ -39,7 +40,7 @@ Answer finishing_mode() {
 
     SECTION(0x80131ECC) {
         BLOCK(0x80131ECC, 3);
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(resident_80077E7C(self), 0x80131ED8, 2);
         CALL(resident_800517F8(self), 0x80131EE0, 4);
         state = self->state();
@@ -50,11 +51,11 @@ Answer finishing_mode() {
             CALL(resident_8004BEC4(), 0x80131F18, 1);
         }
         JOIN(0x80131F1C, 3);
-        CALL(spawn_kind_18(scratch_actor_ptr), 0x80131F28, 3);
+        CALL(spawn_kind_18(scratch_1F800214), 0x80131F28, 3);
         CALL(resident_8004D4C4(value_45, 1), 0x80131F34, 2);
         CALL(resident_8004B0D8(self), 0x80131F3C, 2);
         CALL(resident_80040B48(value_20), 0x80131F44, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = final;
         return done();
     }
 }
@@ -70,13 +71,13 @@ Answer four_mode_behaviour() {
         s1 = 1;
         RUN(0x80131E2C, 0x80131E58, section::pass_tree_of_four(mode));
         SELECT(mode)
-        WHEN(Life::set_up) RUN(0x80131E60, 0x80131EA8, set_up());
-        WHEN(Life::running) {
+        WHEN(set_up_mode) RUN(0x80131E60, 0x80131EA8, set_up());
+        WHEN(idle) {
             BLOCK(0x80131EBC, 2);
             CALL(resident_8007778C(self), 0x80131EC4, 2);
         }
-        WHEN(Life::state_2) RUN(0x80131ECC, 0x80131F44, finishing_mode());
-        WHEN(Life::ending) {
+        WHEN(finishing) RUN(0x80131ECC, 0x80131F44, finishing_mode());
+        WHEN(final) {
             BLOCK(0x80131F50, 2);
             CALL(resident_8007A624(self), 0x80131F58);
         }

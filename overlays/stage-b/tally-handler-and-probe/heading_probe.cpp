@@ -36,7 +36,7 @@ Answer heading_probe() {
         failed:
             BLOCK(0x80132384, 1);
             outcome = test_failed;
-        } else IF (AT(0x80132350, 5, (scratch_1F8001A6 & attribute_mask) == attribute_bits_7)) {
+        } else IF (AT(0x80132350, 5, (attribute_half & attribute_mask) == attribute_bits_7)) {
             BLOCK(0x80132364, 2);
             outcome = attribute_7;
         } else {

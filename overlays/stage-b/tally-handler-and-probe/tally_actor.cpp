@@ -9,7 +9,8 @@
 namespace {
 
 enum SubState { tally_at_once = 2, spin_and_move = 3 };
-constexpr int set_up_id = 6, spin_step = 0x200, y_step = 32;
+enum MainState { set_up_state, common_step, state_2, hand_over };
+constexpr int resident_80051B70_a2 = 6, spin_step = 0x200, y_step = 32;
 
 constexpr Routine tally_step{0x80135864}, spawn_kind_207_actor{0x8013AA98};
 
@@ -21,7 +22,7 @@ s16 range_argument() { return self->half_86() - self->half_84(); }
 Answer set_up() {
     SECTION(0x801356F0) {
         BLOCK(0x801356F0, 3);
-        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id), 0x801356FC, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, resident_80051B70_a2), 0x801356FC, 2);
         if (v0) return done();
         BLOCK(0x80135704, 28);
         self->flags_0B() = 15;
@@ -66,14 +67,14 @@ Answer main_state_2() {
         }
         else return done(true);
 
-        self->main_state() = Life::ending;
+        self->main_state() = hand_over;
         return done(false);
     }
 }
 
 Answer tally_actor() {
     constexpr Frame frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
-    constexpr Int main_state{v1}, run_gate_value{v0};
+    constexpr Int main_state{v1}, byte_01_value{v0};
 
     ROUTINE(0x80135698, 9) {
         frame.open();
@@ -82,26 +83,26 @@ Answer tally_actor() {
         s1 = 1;
         RUN(0x801356BC, 0x801356E8, section::pass_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) RUN(0x801356F0, 0x80135774, set_up());
-        WHEN(Life::running) {
+        WHEN(set_up_state) RUN(0x801356F0, 0x80135774, set_up());
+        WHEN(common_step) {
             BLOCK(0x8013577C, 2);
             CALL(zone_choice_test(self), 0x80135784, 3);
-            run_gate_value = self->run_gate();
+            byte_01_value = self->byte_01();
             goto gated_call;
         }
-        WHEN(Life::state_2) {
+        WHEN(state_2) {
             RUN(0x80135790, 0x80135820, main_state_2());
             if (!passed()) goto finish;
             BLOCK(0x80135828, 2);
             CALL(resident_8007778C(self), 0x80135830);
         gated_call:
             BLOCK(0x80135830, 2);
-            if (run_gate_value) {
+            if (byte_01_value) {
                 BLOCK(0x80135838, 2);
                 CALL(resident_800517F8(self), 0x80135840, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(hand_over) {
             BLOCK(0x80135848, 2);
             CALL(resident_8007A624(self), 0x80135850);
         }

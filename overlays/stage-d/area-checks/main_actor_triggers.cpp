@@ -1,5 +1,5 @@
-// The area's progress triggers on the main actor, which set its states while its +0x164 is 0, and the z bounds that
-// the byte 0x800BF817 chooses for its values 0 and 1.
+// The area's progress triggers on the main actor, the first of which sets its state bytes while its contact kind
+// +0x164 is 0, and the z bounds that the byte 0x800BF817 chooses for its values 0 and 1.
 #include "game/stage_objects.h"
 
 namespace stage_d::area_checks {
@@ -12,7 +12,7 @@ constexpr u8 all_bits = 255, fired_value = 0x41, bit_40 = 0x40;
 constexpr u8 trigger_main_state = 4, trigger_state = 33;
 constexpr s32 trigger_object_state = 2, trigger_state_argument = 6;
 
-constexpr u8 second_trigger_value = 31;
+constexpr u8 second_trigger_value = 31, third_trigger_min_89C = 4;
 constexpr s16 second_trigger_below_y = -3999, second_trigger_min_z = 6860;
 constexpr u8 upper_bound_choice = 0, lower_bound_choice = 1;
 constexpr s16 upper_bound_z = 5130, lower_bound_z = 550;
@@ -45,7 +45,7 @@ Answer check_main_actor_triggers() {
         BLOCK(0x80116104, 4);
         if (at<u8>(progress_800BF830.address) != all_bits) goto after_first;
         BLOCK(0x80116114, 4);
-        if (main->byte_164() == 0) {
+        if (main->contact_kind() == 0) {
             BLOCK(0x80116124, 9);
             main->main_state() = trigger_main_state;
             main->state() = trigger_state;
@@ -108,7 +108,7 @@ Answer check_main_actor_triggers() {
         BLOCK(0x80116274, 4);
         if (scratch_1F80019A == 1) goto out;
         BLOCK(0x80116284, 5);
-        if (progress_800BF89C < stage_step_goes_on) goto out;
+        if (progress_800BF89C < third_trigger_min_89C) goto out;
         BLOCK(0x80116298, 4);
         if (progress_800BF80F != 0) goto out;
         BLOCK(0x801162A8, 2);

@@ -10,8 +10,9 @@ constexpr u8 trigger_mode = 2, value_80F = 2, value_236 = 1;
 constexpr s16 trigger_below_y = -3700, trigger_up_to_z = 5200;
 constexpr u16 value_83A = 256;
 
-/// The main actor's +0x16B with which the clamp applies in mode 2, and the z that the record is first raised to.
-constexpr u8 clamp_byte_16B = 8;
+/// The main actor's riding flag +0x16B with which the clamp applies in mode 2, and the z that the record is first
+/// raised to.
+constexpr u8 clamp_riding_value = 8;
 constexpr s16 mode_2_min_z = 6660;
 
 /// Writes the trigger's values while the record lies in y < -3700 and z <= 5200 in mode 2, on every call.
@@ -45,18 +46,18 @@ Answer area_trigger() {
 Answer keep_above_floor() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> record{a1};
-    constexpr Int floor_y{a2}, mode{v1};
+    constexpr Int level{a2}, mode{v1};
 
     ROUTINE(0x80114D48, 8) {
         frame.open();
-        floor_y = at<u16>(start_point_y.address);
+        level = at<u16>(floor_level.address);
         mode = progress_mode;
         record = a0;
         if (u32(mode) < 2) goto clamp;
         BLOCK(0x80114D68, 3);
         if (mode == trigger_mode) {
             BLOCK(0x80114D7C, 4);
-            if (main_actor->byte_16B() != clamp_byte_16B) goto out;
+            if (main_actor->riding() != clamp_riding_value) goto out;
             BLOCK(0x80114D8C, 5);
             if (record->z() < mode_2_min_z + 1) {
                 BLOCK(0x80114DA0, 1);
@@ -70,9 +71,9 @@ Answer keep_above_floor() {
         JOIN(0x80114DA4, 5);
         if (record->flags_145() & 1) goto out;
         BLOCK(0x80114DB8, 8);
-        if (record->y() < s16(floor_y) - record->height_62()) goto out;
+        if (record->y() < s16(level) - record->floor_level_offset()) goto out;
         BLOCK(0x80114DD8, 3);
-        record->y() = u16(floor_y) - u16(record->height_62());
+        record->y() = u16(level) - u16(record->floor_level_offset());
         CALL(resident_80022C78(a0), 0x80114DE4);
     out:
         BLOCK(0x80114DE4, 4);

@@ -16,23 +16,23 @@ constexpr Table<u32> spawn_list_table{0x80148064}, spawn_condition_table{0x80109
 constexpr Cell<u8> progress_800BFAD8_byte = progress_800BFAD8[0];
 
 constexpr Ref<StageController> owner{s4};
-constexpr Int list_number{s6};
+constexpr Int list_index{s6};
 constexpr Cursor<SpawnEntry> entry{s2};
 constexpr Int entry_tail{s0};  // the entry's +12, its behaviour word, stepped with the entry
 
 bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
 
-/// Takes the owner and a list number. The children of a list other than the base one replace those listed before.
+/// Takes the owner and a list index. The children of a list other than list 0 replace those listed before.
 Answer spawn_list() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Int code{v0}, variant{v1};
+    constexpr Int kind{v0}, variant{v1};
 
     ROUTINE(0x80115CB0, 22) {
         frame.open();
         owner = a0;
-        list_number = a1;
+        list_index = a1;
         owner->spawned_count() = 0;
-        entry = spawn_list_table[list_number];
+        entry = spawn_list_table[list_index];
         if ((v1 = entry->alloc_a1()) == end_of_list) goto finish;
         BLOCK(0x80115D08, 5);
         s5 = progress_flags, s1 = area_number.address, s3 = end_of_list;
@@ -40,16 +40,16 @@ Answer spawn_list() {
 
     test_entry:
         JOIN(0x80115D1C, 2);
-        IF (list_number != base_list, AND(0x80115D24, 5, owner->spawned_count() >= StageController::most_children))
+        IF (list_index != list_0, AND(0x80115D24, 5, owner->spawned_count() >= StageController::most_children))
             goto step_past;
         BLOCK(0x80115D38, 5);
-        if (u32(code = entry->condition_kind()) >= condition_kind_count) goto spawn;
+        if (u32(kind = entry->condition_kind()) >= condition_kind_count) goto spawn;
         BLOCK(0x80115D4C, 7);
-        JUMP(spawn_condition_table[code])
+        JUMP(spawn_condition_table[kind])
         CASE(0x80115D68, 9) {  // the entry's +4, +6 and +8 go to 0x800BF810, 0x800BF812 and 0x800BF814
-            start_point_x = entry->position()->x();
-            start_point_y = entry->position()->y();
-            start_point_z = entry->position()->z();
+            progress_800BF810 = entry->position()->x();
+            progress_800BF812 = entry->position()->y();
+            progress_800BF814 = entry->position()->z();
             goto spawn;
         }
         CASE(0x80115D8C, 3) {
@@ -176,7 +176,7 @@ Answer spawn_list() {
         END_JUMP_WITH_WORD
 
     spawn:
-        RUN(0x80115FC4, 0x80116034, spawn_entry(owner, list_number, entry));
+        RUN(0x80115FC4, 0x80116034, spawn_entry(owner, list_index, entry));
 
     step_past:
         BLOCK(0x80116058, 1);

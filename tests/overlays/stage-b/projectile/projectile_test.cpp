@@ -69,7 +69,7 @@ TEST(Projectile, RunsUntilResident800495DCAnswers) {
 }
 
 TEST(Projectile, RisesAndFallsOnItsArc) {
-    constexpr Place velocity_y = self.s16(0x50), phase_angle = self.s16(0x42), swing = self.s16(0x54),
+    constexpr Place velocity_y = self.s16(0x50), phase_angle = self.s16(0x42), halves_54_to_58 = self.s16(0x54),
                     y = self.s32(0x30);
     play({"stage-b-01", arc_step, {self}, {self.u8(0), 1}},
          {
@@ -81,13 +81,13 @@ TEST(Projectile, RisesAndFallsOnItsArc) {
                     {sub_state, 1},
                     {phase_angle, -990},
                     {velocity_y, -14848},
-                    {swing, {0, 0, 0}},
+                    {halves_54_to_58, {0, 0, 0}},
                     {y, -14848 * 256}})},
              {"last rise",
               {sub_state, 1},
               {resident_sin, 0},
               {{resident_sin, 34}},
-              {{sub_state, 1}, {velocity_y, 512}, {swing, {64, 0, 2560}}}},
+              {{sub_state, 1}, {velocity_y, 512}, {halves_54_to_58, {64, 0, 2560}}}},
              {"y velocity above 0: no arc step",
               {{sub_state, 1}, {velocity_y, 512}},
               {},
@@ -97,7 +97,7 @@ TEST(Projectile, RisesAndFallsOnItsArc) {
               {{sub_state, 2}, {velocity_y, 512}},
               {resident_sin, 4096},
               {{resident_sin, 34}},
-              {{y, 1024 * 256}, {swing, {128, 0, 5120}}}},
+              {{y, 1024 * 256}, {halves_54_to_58, {128, 0, 5120}}}},
              {"sub-state 3", {sub_state, 3}, {}, {}, only()},
          });
 }

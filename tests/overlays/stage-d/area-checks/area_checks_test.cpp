@@ -57,9 +57,9 @@ TEST(FloorClamp, HoldsTheRecordAtTheLevel) {
                           {mem.u8(0x800E7FEB), 8}};
     const Call after_clamp = {resident_80022C78, self};
     play({"stage-d-12", 0x80114D48, {self}, floor},
-         {{"below the floor", {mode_byte, 0}, {}, {after_clamp}, only({self.s16(0x32), 900})},
-          {"on the floor", {{mode_byte, 1}, {self.s16(0x32), 900}}, {}, {after_clamp}, only({self.s16(0x32), 900})},
-          {"above the floor", {self.s16(0x32), 899}, {}, {}, only()},
+         {{"below the level", {mode_byte, 0}, {}, {after_clamp}, only({self.s16(0x32), 900})},
+          {"at the level", {{mode_byte, 1}, {self.s16(0x32), 900}}, {}, {after_clamp}, only({self.s16(0x32), 900})},
+          {"above the level", {self.s16(0x32), 899}, {}, {}, only()},
           {"bit 0 of +0x145 set", {self.u8(0x145), 1}, {}, {}, only()},
           {"mode 3", {mode_byte, 3}, {}, {}, only()},
           {"mode 2", {mode_byte, 2}, {}, {after_clamp}, only({self.s16(0x32), 900})},

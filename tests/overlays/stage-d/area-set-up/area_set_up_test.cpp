@@ -4,26 +4,26 @@ namespace test {
 namespace {
 
 constexpr Record owner = record(0), child = record(1), other = record(2), list = record(3);
-constexpr Address keep_area = 0x801167AC, spawn_list = 0x80115CB0, resident_actor_alloc = 0x80072DDC,
+constexpr Address area_set_up_driver = 0x801167AC, spawn_list = 0x80115CB0, resident_actor_alloc = 0x80072DDC,
                   animate_palettes = 0x80115B88;
 constexpr Address resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
                   check_main_actor_triggers = 0x80116094, build_circle = 0x8013EDD0;
 constexpr Address behaviour = 0x80123450;
-constexpr Place state = owner.u8(4), list_number = owner.u8(3), child_count = owner.s16(8),
+constexpr Place state = owner.u8(4), list_index = owner.u8(3), child_count = owner.s16(8),
                 progress_800BF816 = mem.u8(0x800BF816), byte_817 = mem.u8(0x800BF817);
 
 TEST(AreaSetUp, SpawnsItsListsOnce) {
     const Calls opening{{0x8004D8D8, 0, 0}, {animate_palettes, 0}, build_circle};
-    play({"stage-d-12", keep_area, {owner}},
+    play({"stage-d-12", area_set_up_driver, {owner}},
          {{.name = "list 0 only",
            .calls = {{spawn_list, owner, 0, 1, with({{state, 1}, {v0, 1}})}, opening},
            .holds = only({state, 1})},
           {.name = "byte 0x800BF817 at 2 spawns list 3",
            .given = {{progress_800BF816, 1}, {byte_817, 2}},
            .calls = {{spawn_list, owner, 0},
-                     {spawn_list, owner, 3, with({{list_number, 3}, {owner.u8(5), 0}, {v0, 3}})},
+                     {spawn_list, owner, 3, with({{list_index, 3}, {owner.u8(5), 0}, {v0, 3}})},
                      opening},
-           .holds = only({{state, 1}, {list_number, 3}, {owner.u8(5), 3}})},
+           .holds = only({{state, 1}, {list_index, 3}, {owner.u8(5), 3}})},
           {"byte 0x800BF817 at 3",
            {{progress_800BF816, 1}, {byte_817, 3}},
            {},
@@ -37,9 +37,9 @@ TEST(AreaSetUp, SpawnsItsListsOnce) {
 }
 
 TEST(AreaSetUp, RespawnsOnANonzeroAnswerOfResident80026AD0AndEnds) {
-    const Values running{{state, 1}, {list_number, 5}};
+    const Values running{{state, 1}, {list_index, 5}};
     const Calls each_frame{{check_main_actor_triggers, owner}, {resident_80026A68, owner}, {animate_palettes, 1}};
-    play({"stage-d-12", keep_area, {owner}, running},
+    play({"stage-d-12", area_set_up_driver, {owner}, running},
          {{"resident_80026AD0 answers nonzero",
            {},
            {{resident_80026AD0, 1}},
@@ -69,7 +69,7 @@ Values entries(Record at, std::initializer_list<Entry> rows) {
     return values + Values{at.u8(0), 0xFF};
 }
 
-/// The list as list 0, 2 and 3.
+/// The list as lists 0 to 3.
 Values lists(std::initializer_list<Entry> rows) {
     return {{mem.u32(0x80148064), {list, list, list, list}}, entries(list, rows)};
 }
