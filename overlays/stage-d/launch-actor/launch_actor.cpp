@@ -43,7 +43,7 @@ constexpr u32 sub_step_count = 5;
 constexpr s16 target_x = 18867, target_y = -1388, target_z = 8268;
 constexpr int carry_frames = 64, count_down_frames = 6;
 constexpr s16 start_vertical_speed = -12288, vertical_speed_gain = 384, vertical_speed_cap = 12288;
-constexpr int resident_80051B70_a1 = 12, resident_80051B70_a2 = 82, object_state = 113, state_argument = 8,
+constexpr int resident_80051B70_a1 = 12, resident_80051B70_a2 = 82, object_state = 113, change_state_a2 = 8,
               code_37 = 37;
 constexpr int code_66 = 66;
 constexpr u8 own_byte_2A = 29;
@@ -54,7 +54,7 @@ Answer launch() {
     constexpr Ref<LaunchActor> self{s4};
     constexpr Ref<CarriedMainActor> main{s5};
     constexpr Int one{s0}, dx{s0}, dy{s1}, dz{s2}, step_x{s0}, step_y{s1}, one_later{s3};
-    constexpr Int state{v1}, left{v0}, dividend{a1}, divisor{a2}, speed_y{v0};
+    constexpr Int state{v1}, counter{v0}, dividend{a1}, divisor{a2}, vertical_speed{v0};
     constexpr LocalTable<u32> stack_arguments{0x10};
 
     ROUTINE(0x80127798, 13) {
@@ -103,7 +103,7 @@ Answer launch() {
         CALL(resident_80041194(self, 0, 0, 0), 0x801278A8, 2);
         goto out;
 
-    idling:  // on the trigger, resident_8007778C and, when it answers, resident_80051844
+    idling:  // on the trigger, resident_8007778C and, when it answers non-zero, resident_80051844
         BLOCK(0x801278B0, 7);
         if (u32(scratch_1F800207 - lowest_trigger_value) >= trigger_value_count) {
             BLOCK(0x801278CC, 4);
@@ -176,9 +176,9 @@ Answer launch() {
             goto step_end;
         }
         CASE(0x80127A08, 7) {  // counts down, then takes the main actor over
-            left = u16(self->frame_counter() - 1);
-            self->frame_counter() = left;
-            if (u16(left) != 0) goto step_end;
+            counter = u16(self->frame_counter() - 1);
+            self->frame_counter() = counter;
+            if (u16(counter) != 0) goto step_end;
             BLOCK(0x80127A24, 9);
             main->main_state() = 4;
             main->state() = 33;
@@ -186,7 +186,7 @@ Answer launch() {
             main->byte_29() = 0;
             main->byte_147() = one;
             CALL(resident_80054198(main), 0x80127A48, 4);
-            CALL(resident_object_change_state(main, object_state, state_argument), 0x80127A58, 19);
+            CALL(resident_object_change_state(main, object_state, change_state_a2), 0x80127A58, 19);
             ++self->sub_step();
             dx = s16(target_x - u16(main->x()));
             dy = target_y - u16(main->y());
@@ -219,14 +219,14 @@ Answer launch() {
             goto step_end;
         }
         CASE(0x80127BA0, 4) {  // the carry, a frame a run
-            left = self->frame_counter();
-            if (s16(left) == 0) {
+            counter = self->frame_counter();
+            if (s16(counter) == 0) {
                 BLOCK(0x80127BF8, 6);
                 ++self->sub_step();
                 main->half_1F8() = 2048;
             } else {
                 BLOCK(0x80127BB0, 18);
-                self->frame_counter() = left - 1;
+                self->frame_counter() = counter - 1;
                 // Each word is read before the step that is added to it.
                 v1 = main->fine_x();
                 main->fine_x() = v1 + (self->step_x() << 8);
@@ -237,9 +237,9 @@ Answer launch() {
                 main->fine_z() = v1 + (self->step_z() << 8);
             }
             JOIN(0x80127C10, 9);
-            speed_y = s16(self->vertical_speed() + vertical_speed_gain);
-            self->vertical_speed() = speed_y;
-            if (s16(speed_y) > vertical_speed_cap) {
+            vertical_speed = s16(self->vertical_speed() + vertical_speed_gain);
+            self->vertical_speed() = vertical_speed;
+            if (s16(vertical_speed) > vertical_speed_cap) {
                 BLOCK(0x80127C34, 1);
                 self->vertical_speed() = vertical_speed_cap;
             }

@@ -1,5 +1,5 @@
-// An actor that leaps from the surface level, comes back to it and rests at the level plus a rest depth (-10 or
-// -20), where it may bob.
+// Leap and settle motion against a surface level: a launch, a rise, an apex and a fall down to the level plus a rest
+// depth (-20 or -10), where the actor lands; from rest it can bob.
 #include "game/game.h"
 #include "game/maths.h"
 
@@ -7,18 +7,19 @@ namespace stage_d::leaping {
 namespace {
 
 /// An `actor_record`, read through the main actor's record, the only one that reaches its fields from +0x145 on. Its
-/// clearance flag (+0x148) is 1 while y lies above the level by more than the clearance, half its +0x62.
+/// clearance flag (+0x148) is 1 when y exceeds the level by more than the clearance, half its +0x62.
 struct LeapingActor : MainActor {
     FIELD(u8, leap_state, 0x07)
     FIELD(u16, launch_value, 0x4A)  // read at launch only: sets the launch speed
 };
 
-/// Values of the leap state. Both falls take one entry of the table.
+/// Values of the leap state. The fast and slow falls share one entry point, which the table holds twice.
 enum Leap : u8 { launching, rising, at_apex, falling_fast, falling_slow, bobbing, resting, leap_states };
 
 constexpr int rise_slowing = 384, fast_fall_step = 384, slow_fall_step = 128, rest_fall_step = 256, bob_step = 128;
-constexpr int speed_cap = 4096, bob_end_speed = 1536, launch_speed_base = 5120, launch_base = 12800, excess_cap = 3072;
-constexpr int deep_rest = -20, shallow_rest = -10, rear_point_distance = 100, rear_point_height = 30;
+constexpr int speed_cap = 4096, bob_end_speed = 1536, launch_speed_base = 5120, launch_base = 12800, d_cap = 3072;
+constexpr int rest_depth_when_nonnegative = -20, rest_depth_when_negative = -10, rear_point_distance = 100,
+              rear_point_height = 30;
 constexpr int rear_point_id = 8, rear_point_a2 = -80, call_a2 = -10;
 
 /// The identifiers of the apex and landing calls, by area; other areas make no call.
@@ -37,7 +38,7 @@ bool above_rest() {
     return level + depth < self->y();
 }
 
-/// Whether y lies above the level by more than the clearance, half of +0x62; that is read first, and halved toward
+/// Whether y exceeds the level by more than the clearance, half of +0x62; that is read first, and halved toward
 /// zero.
 bool above_clearance() {
     const s32 clearance = self->half_62() / 2;
@@ -45,8 +46,8 @@ bool above_clearance() {
     return level + clearance < self->y();
 }
 
-/// Snaps to the level, makes the area's landing call there, and sinks to the rest depth. The first call
-/// returns at `first`: RUN(first, first + 0x2C, ...).
+/// Lands: +0x32 := the level, the area's landing call, +0x32 += depth. The first call returns at `first`:
+/// RUN(first, first + 0x2C, ...).
 Answer land(bool clears_speed) {
     SECTION(0x00) {
         self->y() = surface_level;
@@ -71,7 +72,7 @@ Answer leap(Table<u32> steps) {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr LocalRecord<Position> rear_point{16};
     constexpr Int angle{a0};
-    constexpr Var<s16> excess{v0};
+    constexpr Var<s16> d{v0};     // the low 16 bits of +0x4A - 12800
     constexpr Int speed{v1};      // the vertical speed, read once per step
     constexpr Var<u8> state{v1};  // the leap state, read once for the bound and the table
 
@@ -82,10 +83,10 @@ Answer leap(Table<u32> steps) {
         v0 = 1;
         if (self->flags_145() & 1) goto finish;
         BLOCK(0x8010A364, 3);
-        depth = deep_rest;
+        depth = rest_depth_when_nonnegative;
         if (self->half_17E() < 0) {
             BLOCK(0x8010A370, 1);
-            depth = shallow_rest;
+            depth = rest_depth_when_negative;
         }
         JOIN(0x8010A374, 3);
         state = self->leap_state();
@@ -94,9 +95,9 @@ Answer leap(Table<u32> steps) {
             JUMP(steps[u32(state)])
             CASE(0x8010A3AC, 3) {
                 CALL(resident_80058304(self, 2), 0x8010A3B8, 8);
-                excess = s16(self->launch_value() - launch_base);
-                if (excess >= 0) {
-                    self->vertical_speed_50() = launch_speed_base + min(excess, excess_cap) / 2;
+                d = s16(self->launch_value() - launch_base);
+                if (d >= 0) {
+                    self->vertical_speed_50() = launch_speed_base + min(d, d_cap) / 2;
                 } else {
                     BLOCK(0x8010A3D8, 2);
                     self->vertical_speed_50() = launch_speed_base;
@@ -210,8 +211,8 @@ Answer leap(Table<u32> steps) {
     }
 }
 
-/// One pass of the actor's motion with the leap between.
-Answer move_and_leap(Routine leap) {
+/// The three-call wrapper: resident_80056B48, the leap and resident_80055D5C, for one actor.
+Answer three_call_wrapper(Routine leap) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int pacing{s1};
 
@@ -231,5 +232,5 @@ Answer move_and_leap(Routine leap) {
 
 BODY(stage_d, func_8010A33C, stage_d::leaping::leap({0x80108FA0}));
 BODY(stage_l, func_8010A668, stage_d::leaping::leap({0x80108FC0}));
-BODY(stage_d, func_8010C89C, stage_d::leaping::move_and_leap({0x8010A33C}));
-BODY(stage_l, func_8010B408, stage_d::leaping::move_and_leap({0x8010A668}));
+BODY(stage_d, func_8010C89C, stage_d::leaping::three_call_wrapper({0x8010A33C}));
+BODY(stage_l, func_8010B408, stage_d::leaping::three_call_wrapper({0x8010A668}));

@@ -26,7 +26,7 @@ constexpr u16 code_1D_triple_x = 0x4097, code_1D_triple_z = 0x2BC0, code_1F_trip
               code_1F_triple_z = 0x2923;
 constexpr int snap_effect = 263, snap_effect_value = -10, snap_effect_y_add = 130, snap_call = 7;
 
-/// Bit 8 (0x100) of its +0x17E picks the way that a request or a snap is served; the bit has no other known role.
+/// Bit 8 (0x100) of its +0x17E selects between the two ways of serving a request and a y snap.
 constexpr u16 way_bit = 0x0100;
 bool serves_first_way(Ptr<BoundedActor> self) { return u16(self->half_17E()) & way_bit; }
 
@@ -37,7 +37,7 @@ Answer serve_main_actor_requests() {
     constexpr Var<u16> request{s1};
     constexpr Int dx{s1}, dz{s2}, selector{v1}, triple_x{s1}, triple_z{s2}, index{v1};
     constexpr Var<u8> code{s1}, old_value{v0};
-    constexpr LocalRecord<Position> spot{0x10};
+    constexpr LocalRecord<Position> stack_vector{0x10};
 
     ROUTINE(0x8010E408, 11) {
         frame.open();
@@ -137,7 +137,7 @@ Answer serve_main_actor_requests() {
             dx = s16(u16(self->x()) - circle_x);
             dz = s16(u16(self->z()) - circle_z);
             CALL(measure_distance(dx, dz), 0x8010E674, 6);
-            if (self->reach() + circle_margin < s32(u16(v0))) goto finish;  // the horizontal radius
+            if (self->horizontal_radius() + circle_margin < s32(u16(v0))) goto finish;
             BLOCK(0x8010E68C, 10);
             {
                 const s32 span = self->vertical_length() + circle_span;  // the length first, then the offset and the y
@@ -228,10 +228,10 @@ Answer serve_main_actor_requests() {
         }
         JOIN(0x8010E8A0, 4);
         JOIN(0x8010E8B0, 11);
-        spot->x() = self->x();
-        spot->y() = self->y() + snap_effect_y_add;
-        spot->z() = self->z();
-        CALL(spawn_effect_at(snap_effect, word(spot), snap_effect_value), 0x8010E8DC, 4);
+        stack_vector->x() = self->x();
+        stack_vector->y() = self->y() + snap_effect_y_add;
+        stack_vector->z() = self->z();
+        CALL(spawn_effect_at(snap_effect, word(stack_vector), snap_effect_value), 0x8010E8DC, 4);
         CALL(resident_80074590(snap_call, 0, 0), 0x8010E8EC);
     finish:
         BLOCK(0x8010E8EC, 6);

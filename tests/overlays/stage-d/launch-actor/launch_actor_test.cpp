@@ -157,8 +157,8 @@ TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
          rows);
 }
 
-// The carry reads each word of the main actor before the step added to it, and the resident_8004BD64 reads the main
-// actor's part once for both of its arguments.
+// The carry reads each word of the main actor before the step added to it, and the main actor's word +0xDC is read
+// once for both of resident_8004BD64's arguments.
 TEST(LaunchActor, CarryReadsInTurn) {
     const Accesses adds = {load(main_actor.u32(0x2C)), load(self.u16(0x4E)),       store(main_actor.u32(0x2C)),
                            load(main_actor.u32(0x30)), load(self.u16(0x50)),       store(main_actor.u32(0x30)),

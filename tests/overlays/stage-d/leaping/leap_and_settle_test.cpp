@@ -55,7 +55,7 @@ TEST(Leap, RisesFallsAndLands) {
               {},
               {{resident_8003116C, 269, self + 0x2C, -10, with({y, 100})}},
               only({resting, {y, 80}, {flag_148, 0}})},
-             {"shallow rest and a bob",
+             {"the rest depth -10, and a bob",
               {{leap_state, 4}, {speed, 0}, at(90), {self.s16(0x17E), -1}, {self.u8(0x146), 1}, {area_number, 6}},
               {},
               {{resident_800312D4, 1796, self + 0x2C, -10}},
@@ -86,7 +86,7 @@ TEST(Leap, PassesARearPointWhileItRests) {
              {"the pacing counter's low two bits at 0", {pacing_counter, 4}, {}, rear_point},
              {"its low two bits not 0", {pacing_counter, 2}, {}, {}},
              {"a1 set: its low three bits not 0", {{pacing_counter, 4}, {a1, 1}}, {}, {}},
-             {"and when it settles",
+             {"and on the call that lands",
               {{pacing_counter, 8}, {a1, 1}, at(90), {speed, 4000}, {area_number, 0}},
               {},
               {{resident_8003116C, 269}, rear_point},
@@ -115,7 +115,7 @@ TEST(Leap, ReadsTheSpeedOncePerStep) {
             {.name = "bob",
              .given = {{leap_state, 5}, {speed, 100}},
              .accesses = {etc, load(speed), load(fine_y), store(fine_y), store(speed, 228), load(self.s16(0x62)), etc}},
-            {.name = "settle",
+            {.name = "rest",
              .given = {{leap_state, 6}, {speed, 100}, at(200), {pacing_counter, 1}},
              .accesses = {etc, load(speed), load(fine_y), store(fine_y), store(speed, 356), load(surface_level), etc}},
         });
@@ -126,7 +126,7 @@ TEST(Leap, StandsTheSameInStageL) {
          {{"launch", {}, {}, {{resident_80058304, self, 2}}, {{leap_state, 1}, {speed, 5120 - 384}}}});
 }
 
-TEST(Leap, IsWrappedInTheActorsMotion) {
+TEST(Leap, IsWrappedBetweenTwoResidentCalls) {
     play({"stage-d-09", 0x8010C89C, {self, 7}}, {{"wrapped",
                                                   {},
                                                   {{0x80055D5C, 5}},

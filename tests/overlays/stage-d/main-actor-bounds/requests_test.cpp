@@ -83,11 +83,11 @@ TEST(Requests, ActOnTheCircle) {
               {etc, resident_80023290},
               only({{mem.s32(0x1F800080), 0x123}, {self.u8(0x2B), 0x12}})},
              {"outside it", {x, 15552 + 51}, {}, {math::isqrt}, only()},
-             {.name = "outside the window",
+             {.name = "outside the masked test",
               .given = {y, -2885},
               .calls = {math::isqrt},
               .holds = only(),
-              // the radius, then the length, the offset and the y of the window
+              // the radius, then the length, the offset and the y of the masked test
               .accesses = {etc, math::isqrt, load(self.u16(0x80)), load(self.u16(0x86)), load(self.u16(0x84)),
                            load(self.u16(0x32)), etc}},
              {"+0x4A not negative", {self.s16(0x4A), 0}, {}, {math::isqrt}, only()},
