@@ -17,6 +17,7 @@ struct Part : Record {
     FIELD(s16, half_04, 0x04)              // where its role is not known
     FIELD(s16, parent_index, 0x06)         // -1: its parent block is the actor's own
     FIELD(s16, half_06, 0x06)              // where its role is not known
+    FIELD(s16, link_index, 0x06)           // stage D's twelve-step sequence: an index into the actor's link words
     NESTED(ShortVector, rotation, 0x08)    // three angles, 4096 to a turn
     NESTED(ShortVector, own_values, 0x08)  // the same three, where they are only passed on by address
     FIELD(s16, angle_08, 0x08)
@@ -27,6 +28,7 @@ struct Part : Record {
     FIELD(s16, angle_0A, 0x0A)          // the stages where the part's second angle has no known role
     FIELD(s16, half_0A, 0x0A)           // where its role is not known
     FIELD(s16, second_aim_angle, 0x0A)  // stage V's aiming actor
+    FIELD(s16, angle_base, 0x0A)        // stage D's twelve-step sequence
     FIELD(s16, angle_0C, 0x0C)          // several stages: a tilt angle
     FIELD(s16, half_0C, 0x0C)           // where its role is not known
     FIELD(s16, step_accumulator, 0x0C)  // stage V's stepping actor: the steps, kept within -511 to 511

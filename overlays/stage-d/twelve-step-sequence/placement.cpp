@@ -22,23 +22,23 @@ constexpr u8 bit_0x80 = 0x80;
 
 Answer place() {
     constexpr Frame frame{64, 0x20, s3, ra, s5, s4, s2, s1, s0};
-    constexpr Ref<Part> source{s3};
+    constexpr Ref<Part> base{s3};
     constexpr Ref<PlacedRecord> placed{a0};
     constexpr Ref<Actor> self{a0}, effect{v0};
-    constexpr Int to_place{s5}, i{s1}, offset{s2}, ahead_x{s4}, ahead_z{s0}, angle{s0};
+    constexpr Int to_place{s5}, i{s1}, offset{s2}, along_x{s4}, along_z{s0}, angle{s0};
     constexpr LocalRecord<Position> spot{0x10};
 
     ROUTINE(0x8012A6A0, 22) {
         frame.open();
-        source = a1;
+        base = a1;
         to_place = a2;
-        angle = s16(self->part(source->parent_index())->angle_0A() - angle_shift);
+        angle = s16(self->link_word(base->link_index())->angle_base() - angle_shift);
         i = 0;
         offset = offset_for_record_0;
         CALL(resident_cos(angle), 0x8012A6F8, 7);
-        ahead_x = u32(25 * v0) >> 10;
+        along_x = u32(25 * v0) >> 10;
         CALL(resident_sin(angle), 0x8012A714, 8);
-        ahead_z = u32(-(100 * v0)) >> 12;
+        along_z = u32(-(100 * v0)) >> 12;
         do {
             JOIN(0x8012A734, 2);
             if (s32(i) >= s32(to_place)) break;
@@ -49,24 +49,24 @@ Answer place() {
             BLOCK(0x8012A74C, 19);
             placed->byte_01() = 0;
             placed->index() = i;
-            placed->x() = u16(source->x()) + ahead_x + offset;
-            placed->y() = source->y();
+            placed->x() = u16(base->x()) + along_x + offset;
+            placed->y() = base->y();
             placed->half_0C() = value_0C;
-            placed->z() = u16(source->z()) + ahead_z + offset;
+            placed->z() = u16(base->z()) + along_z + offset;
             offset = offset + offset_step;
-            CALL(resident_80027058(placed, source->word_40(), i), 0x8012A798, 3);
+            CALL(resident_80027058(placed, base->word_40(), i), 0x8012A798, 3);
             i = i + 1;
         } while (s32(i) != most_records);
         BLOCK(0x8012A7A4, 12);
-        spot->x() = u16(source->x()) + ahead_x;
-        spot->y() = source->y();
-        spot->z() = u16(source->z()) + ahead_z;
+        spot->x() = u16(base->x()) + along_x;
+        spot->y() = base->y();
+        spot->z() = u16(base->z()) + along_z;
         CALL(spawn_effect_at(place_effect, sp + 0x10, effect_value), 0x8012A7D4, 3);
         effect = v0;
         if (effect != 0) {
             BLOCK(0x8012A7E0, 4);
-            const u8 flags = effect->spawn_flags() | bit_0x80;
-            effect->spawn_flags() = flags;
+            const u8 flags = effect->byte_28() | bit_0x80;
+            effect->byte_28() = flags;
             v0 = flags;
         }
         JOIN(0x8012A7F0, 9);

@@ -1,6 +1,7 @@
 // The twelve-step sequence of an actor with three groups of four linked records: it lowers the first group, raises
-// the second until the third is launched and pushed on the object stack, hands records of overlay data to the main
-// actor's sub-record and lowers the second group again, keeping step with the sequence byte of the progress flags.
+// the second, places records from each record of the third and pushes the third on the object stack, passes records
+// of overlay data to resident routines with the main actor's sub-record and lowers the second group again, keeping
+// step with the progress byte 0x800BF9DE.
 #include "game/camera.h"
 #include "game/game.h"
 #include "game/stage-d/routines.h"
@@ -39,7 +40,7 @@ Answer twelve_state_sequence() {
         if (u32(step) >= step_count) goto out;
         BLOCK(0x8012A9CC, 7);
         JUMP(steps[step])
-        CASE(0x8012A9E8, 5) {  // waits for the progress byte at 3, then hands on the record at 0x8014A1B0
+        CASE(0x8012A9E8, 5) {  // waits for the progress byte at 3, then passes 0x8014A1B0 to resident_8006CBD0
             if (progress_800BF9DE != progress_3) goto out;
             BLOCK(0x8012A9FC, 8);
             ++self->sequence_state_05();
@@ -62,17 +63,17 @@ Answer twelve_state_sequence() {
             do {
                 JOIN(0x8012AA6C, 13);
                 linked_record = self->grouped_record(group_C0 + i);
-                value = s16(linked_record->offset_y() - lower_step);
-                linked_record->offset_y() = value;
+                value = s16(linked_record->half_02() - lower_step);
+                linked_record->half_02() = value;
                 if (s16(value) <= lowest) {
                     BLOCK(0x8012AAA0, 1);
-                    linked_record->offset_y() = lowest;
+                    linked_record->half_02() = lowest;
                 }
                 JOIN(0x8012AAA4, 4);
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AAB4, 7);
-            if (self->grouped_record(group_C0)->offset_y() > lowest) goto out;
+            if (self->grouped_record(group_C0)->half_02() > lowest) goto out;
             BLOCK(0x8012AAD0, 3);
             CALL(resident_80074590(54, -5, 0), 0x8012AADC, 9);
             ++self->sequence_state_05();
@@ -92,25 +93,25 @@ Answer twelve_state_sequence() {
                 }
                 JOIN(0x8012AB48, 14);
                 linked_record = self->grouped_record(group_D0 + i);
-                value = linked_record->angle_08();
+                value = linked_record->half_08();
                 value = s16(value + linked_record->speed_0E());
-                linked_record->angle_08() = value;
+                linked_record->half_08() = value;
                 if (s16(value) >= highest) {
                     BLOCK(0x8012AB80, 1);
-                    linked_record->angle_08() = highest;
+                    linked_record->half_08() = highest;
                 }
                 JOIN(0x8012AB84, 4);
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AB94, 7);
-            if (self->grouped_record(group_D0)->angle_08() < rising_case_from) goto risen;
+            if (self->grouped_record(group_D0)->half_08() < rising_case_from) goto risen;
             BLOCK(0x8012ABB0, 3);
             CALL(resident_8006CBD0(sub_record, rising_case_record), 0x8012ABBC);
         risen:
             BLOCK(0x8012ABBC, 7);
-            if (self->grouped_record(group_D0)->angle_08() < highest) goto out;
+            if (self->grouped_record(group_D0)->half_08() < highest) goto out;
             BLOCK(0x8012ABD8, 5);
-            CALL(resident_800270F8(self->grouped_record(group_E0)->word_40(), self->flags_0D()), 0x8012ABEC, 5);
+            CALL(resident_800270F8(self->grouped_record(group_E0)->word_40(), self->byte_0D()), 0x8012ABEC, 5);
             count = v0;
             CALL(place(self, self->grouped_record(group_E0), count), 0x8012AC00, 4);
             CALL(place(self, self->grouped_record(group_E0 + 1), count), 0x8012AC10, 4);
@@ -124,7 +125,7 @@ Answer twelve_state_sequence() {
             i = 0;
             do {
                 JOIN(0x8012AC68, 8);
-                self->grouped_record(group_C0 + i)->offset_y() = resets[i]->half_04();
+                self->grouped_record(group_C0 + i)->half_02() = resets[i]->half_04();
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AC88, 3);
@@ -148,8 +149,8 @@ Answer twelve_state_sequence() {
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AD0C, 7);
-            self->byte_09() = self->byte_09() - 4;
-            self->byte_08() = self->byte_08() - 4;
+            self->counter_09() = self->counter_09() - 4;
+            self->counter_08() = self->counter_08() - 4;
             goto out;
         }
         CASE(0x8012AD28, 13) {  // the records at 0x8014A1BC and 0x8014A1C8
@@ -192,18 +193,18 @@ Answer twelve_state_sequence() {
             do {
                 JOIN(0x8012AE00, 12);
                 linked_record = self->grouped_record(group_D0 + i);
-                value = s16(linked_record->angle_08() - fall_step);
-                linked_record->angle_08() = value;
+                value = s16(linked_record->half_08() - fall_step);
+                linked_record->half_08() = value;
                 if (s16(value) <= 0) {
                     BLOCK(0x8012AE30, 1);
-                    linked_record->angle_08() = 0;
+                    linked_record->half_08() = 0;
                 }
                 JOIN(0x8012AE34, 4);
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AE44, 6);
-            if (self->grouped_record(group_D0)->angle_08() > 0) goto out;
-        counted_out:  // the last case, which the end of the first countdown also takes
+            if (self->grouped_record(group_D0)->half_08() > 0) goto out;
+        counted_out:  // the last case, which the end of the countdown at 0x8012AD74 also takes
             BLOCK(0x8012AE5C, 1);
             goto advance;
         }

@@ -3,19 +3,19 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), source = record(1), angled = record(2), placed_0 = record(3), placed_1 = record(4),
+constexpr Record self = record(0), base = record(1), angled = record(2), placed_0 = record(3), placed_1 = record(4),
                  effect = record(5);
 constexpr Address resident_8007B26C = 0x8007B26C, resident_80027058 = 0x80027058, resident_8003116C = 0x8003116C;
 
-const Values placed{{source.s16(6), 1},        {self.u32(0xC4), angled}, {angled.u16(0xA), 256 + 1024},
-                    {source.s16(0x2C), 1000},  {source.s16(0x30), -50},  {source.s16(0x34), 2000},
-                    {source.u32(0x40), 0x1234}};
+const Values placed{{base.s16(6), 1},        {self.u32(0xC4), angled}, {angled.u16(0xA), 256 + 1024},
+                    {base.s16(0x2C), 1000},  {base.s16(0x30), -50},    {base.s16(0x34), 2000},
+                    {base.u32(0x40), 0x1234}};
 
-TEST(TwelveStepPlacement, SpreadsPointsAlongTheDiagonalAheadOfItsRecord) {
+TEST(TwelveStepPlacement, SpreadsRecordsAlongTheDiagonalThroughThePointAlongTheAngle) {
     const Answers turned{{0x80083F50, 0}, {0x80083E80, 4096}};  // a quarter turn: 100 units toward -z
     const Call effect_call{resident_8003116C, 263,
                            points_to({{pointee.s16(2), 1000}, {pointee.s16(6), -50}, {pointee.s16(10), 1900}}), -10};
-    play({"stage-d-04", 0x8012A6A0, {self, source, 2}, placed},
+    play({"stage-d-04", 0x8012A6A0, {self, base, 2}, placed},
          {
              {"two records and the effect",
               {},
