@@ -157,19 +157,22 @@ struct StepForm {
 inline constexpr StepForm stage_h_form{};
 
 /// Brings `value` into 0 to size - 1, a step at a time. The last block has `last_count` instructions.
+/// A size of 0 would keep either loop going for ever, so then the value is left as it is and the step goes on.
 inline Answer wrap(Int value, Cell<u16> size, u32 last_count, Int adding = v1, Int step = v1) {
     SECTION(0) {
         if (value < 0) {
             BLOCK(0x00, 3);
             adding = size;
-            do {
-                JOIN(0x0C, 2);
-            } while ((value += adding) < 0);
+            if (adding != 0) {
+                do {
+                    JOIN(0x0C, 2);
+                } while ((value += adding) < 0);
+            }
             BLOCK(0x14, 1);
         }
         JOIN(0x18, 5);
         step = size;
-        if (value >= step) {
+        if (step != 0 && value >= step) {
             BLOCK(0x2C, 1);
             do {
                 JOIN(0x30, 3);

@@ -17,9 +17,6 @@ struct TableRecord : Record {
     static constexpr u32 size = 60;
     FIELD(u8, file_number, 0x04)
 };
-/// The selected slot counts 0 to 14.
-constexpr u32 table_length = entries_per_card;
-
 enum Outcome : u8 { waiting, success, failure };
 constexpr u8 repeat_request = 5;  // CardRecord::request
 
@@ -105,8 +102,6 @@ Answer finish_read() {
 
         BLOCK(0x8018B9F4, 14);
         selected = record->selected_slot();
-        // A slot past the end of the table names no file of the card, and nothing is erased.
-        if (u32(selected) >= table_length) goto failed;
         CALL(resident_print_to_buffer(text_buffer.get(), name_format, port_code, name_prefix,
                                       Array<TableRecord>{u32(table)}[selected]->file_number()),
              0x8018BA2C, 3);

@@ -35,8 +35,8 @@ constexpr Ref<Emitter> self{s2};
 constexpr LocalRecord<Position> vector{16};
 constexpr Ref<Actor> made{v0};
 
-/// The game numbers each companion without a test, and so would write into low memory when resident_800310F4
-/// answered 0.
+/// Numbers the companion that resident_800310F4 answered. The game stores the number without a test, so that an answer
+/// of 0 would write it into low memory at address 3; that store is left out.
 void number_companion(u8 number) {
     if (v0 != 0) made->variant() = number;
 }

@@ -83,11 +83,11 @@ TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
              {"the port's low byte", {{port, 0x11}, {repeat_byte, 0}}, fires(4), {tests(1, 4), closes, card_operation}},
              {"no port", {{port, 0xFF}, {repeat_byte, 0x12}}, fires(2), {tests(1, 2), closes}, only(fails)},
              {"no port, XOR mismatch", {{port, 0xFF}, xor_differs}, {}, {resident_80080840, closes}, only(fails)},
-             // The selected slot counts 0 to 14: past it the table names no file, and nothing is erased.
-             {"past the table",
+             // The file number is byte +4 of the record at +0x08 plus 60 times the selected slot, whatever the slot.
+             {"selected slot 15",
               {{repeat_byte, 0x12}, {selected_slot, 15}, {table.u8(15 * 60 + 4), 7}},
               fires(2),
-              {tests(1, 2), closes},
+              {tests(1, 2), closes, erases},
               only({fails, {repeat_byte, 0x22}})},
          });
 }

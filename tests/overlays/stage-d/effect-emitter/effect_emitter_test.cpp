@@ -62,6 +62,7 @@ TEST(EffectEmitter, CreatesSixCompanionsAtThirty) {
            six,
            {frame_counter, 201}},
           {"twenty-nine", {frame_counter, 29}, {}, {}, only({frame_counter, 30})},
+          // A companion answered as 0 is not numbered: nothing is written at address 3.
           {"resident_800310F4 answering 0",
            {},
            {{resident_800310F4, {companions[0], 0, companions[2], 0, 0, companions[5]}}},

@@ -12,8 +12,13 @@ struct Twin {
     Address entry;
 };
 constexpr Twin twins[] = {
-    {"stage-g-01 stage-g-02", 0x80127034}, {"stage-h-01", 0x80114288}, {"stage-j-01", 0x801130A0},
-    {"stage-l-01 stage-l-02", 0x80112F3C}, {"stage-q-01", 0x8010D7D4}, {"stage-w-01", 0x80112EE4},
+    {"stage-g-01 stage-g-02", 0x80127034},
+    {"stage-h-01", 0x80114288},
+    {"stage-j-01", 0x801130A0},
+    {"stage-l-01 stage-l-02", 0x80112F3C},
+    {"stage-m-01 stage-m-02 stage-m-07", 0x801120AC},
+    {"stage-q-01", 0x8010D7D4},
+    {"stage-w-01", 0x80112EE4},
 };
 
 // Centre x 160, base line y 100, half-width 20, height 30, grey 128, palette row 6.

@@ -60,6 +60,21 @@ TEST(TiledBackdrop, ScrollsWithTheView) {
          {{"from its head", {}, {}, {}, only({{countdown, 0}, {ready, 1}, {scroll, {480, 120}}, {sp, stack + 8}})}});
 }
 
+// Stage M's step takes 32 from y, and leaves x in a1, y in v1 and the height in a0. A width or height of 0 would keep
+// its wrap adding or taking away for ever: the position is then stored as it stands.
+TEST(TiledBackdrop, StageMLeavesAPositionUnwrappedForAWidthOrHeightOf0) {
+    constexpr Place width = self.u16(0x30), height = self.u16(0x32);
+    const Values running = {{state, 1}, {rows, 15}, {self.u16(0x2C), {640, 2280, 640, 237}}, {countdown, 1}};
+    play({"stage-m-01", 0x80114098, {}, {running, {a3, self}, {sp, stack - 8}}},
+         {
+             {"wraps", {}, {}, {}, only({{countdown, 0}, {ready, 1}, {scroll, {480, 88}}, {sp, stack}, {a0, 237}})},
+             {"width 0", {width, 0}, {}, {}, {{scroll, {480, 88}}, {a1, 480}}},
+             {"width 0, below 0", {{width, 0}, {heading, 4096}}, {}, {}, {{scroll, {-160, 88}}, {a1, -160}}},
+             {"height 0", {{height, 0}, {value_F0, -1024}}, {}, {}, {{scroll, {480, -482}}, {v1, -482}, {a0, 0}}},
+             {"height 0, past 0", {{height, 0}, {value_F0, 1024}}, {}, {}, {{scroll, {480, 658}}, {v0, 1}}},
+         });
+}
+
 // Stage J's copy sets up the same way, and leaves state 1 to its stage's own scroll step.
 TEST(TiledBackdrop, StageJLeavesTheScrollToItsOwn) {
     const Rows rows = {

@@ -34,5 +34,17 @@ TEST(LayerPosition, CountsItsDelayPastZero) {
          });
 }
 
+// A width or height of 0 would keep the wrap adding or taking away for ever: the position is stored as it stands.
+TEST(LayerPosition, LeavesAPositionUnwrappedForAWidthOrHeightOf0) {
+    constexpr Place width = self.u16(0x30), height = self.u16(0x32);
+    play({"stage-j-01 stage-j-05", 0x801141D4, {}, set_up},
+         {
+             {"width 0", {width, 0}, {}, {}, only({{screen_x, {480, 110}}, {delay, 0}, {ready, 1}, {sp, stack}})},
+             {"width 0, below 0", {{width, 0}, {view_angle_y, 4096}}, {}, {}, {screen_x, {-160, 110}}},
+             {"height 0", {height, 0}, {}, {}, {{screen_x, {480, -16}}, {ready, 1}, {v0, 1}}},
+             {"height 0, past 0", {{height, 0}, {view_angle_x, 1024}}, {}, {}, {screen_y, 554}},
+         });
+}
+
 }  // namespace
 }  // namespace test
