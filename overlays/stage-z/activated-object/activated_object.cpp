@@ -50,7 +50,7 @@ Answer activate() {
         BLOCK(0x8012E1E4, 5);
         if (main_actor->number_6F() != awaited_number) {
             BLOCK(0x8012E1F8, 6);
-            self->flags() = one;
+            self->kind_active_byte() = one;
             self->main_state() = one;
             self->byte_05() = 0;
             self->sub_state() = 0;
@@ -115,7 +115,7 @@ Answer behave() {
             {
                 const u8 was = self->main_state();
                 set_extents(self, size_80, size_82, size_84, size_86);
-                self->flags() = one;
+                self->kind_active_byte() = one;
                 self->flag_byte() = 0;
                 self->contact_flag_29() = 0;
                 self->angle_54() = 0;
