@@ -17,7 +17,8 @@ enum Activation : u8 { awaiting_number, awaiting_clear_byte };
 constexpr s32 set_up_a1 = 12, set_up_a2 = 93;
 constexpr s16 size_80 = 80, size_82 = 160, size_84 = 320, size_86 = 320, angle_56 = 2048;
 constexpr u8 awaited_number = 19;  // main_actor's number_6F
-constexpr s32 value_51 = 51;       // to resident_80040B48 on a contact, to resident_80040C00 on the activation
+constexpr s32 value_51 =
+    51;  // to resident_80040B48 while the contact flag is set, to resident_80040C00 on the activation
 constexpr s32 resident_8003116C_a0 = 55, resident_8003116C_a2 = -32, resident_80027144_a2 = 1792,
               resident_80027144_a3 = 8;
 constexpr int resident_80074590_a0 = 12;
@@ -49,11 +50,11 @@ Answer activate() {
         BLOCK(0x8012E1E4, 5);
         if (main_actor->number_6F() != awaited_number) {
             BLOCK(0x8012E1F8, 6);
-            self->flags() = one;
+            self->kind_active_byte() = one;
             self->main_state() = one;
             self->byte_05() = 0;
             self->sub_state() = 0;
-            self->contact() = 0;
+            self->contact_flag_29() = 0;
             CALL(resident_8007778C(self), 0x8012E210, 2);
             if (test_answer) {
                 BLOCK(0x8012E218, 2);
@@ -114,9 +115,9 @@ Answer behave() {
             {
                 const u8 was = self->main_state();
                 set_extents(self, size_80, size_82, size_84, size_86);
-                self->flags() = one;
+                self->kind_active_byte() = one;
                 self->flag_byte() = 0;
-                self->contact() = 0;
+                self->contact_flag_29() = 0;
                 self->angle_54() = 0;
                 self->heading() = angle_56;
                 self->angle_58() = 0;
@@ -137,7 +138,7 @@ Answer behave() {
 
     idle:
         BLOCK(0x8012E178, 4);
-        if (self->contact() != 0) {
+        if (self->contact_flag_29() != 0) {
             BLOCK(0x8012E188, 4);
             if (progress_800BF8E7 == 0) {
                 BLOCK(0x8012E198, 2);
@@ -152,7 +153,7 @@ Answer behave() {
         }
         BLOCK(0x8012E1B8, 3);
         self->flag_byte() = 0;
-        self->contact() = 0;
+        self->contact_flag_29() = 0;
     finish:
         BLOCK(0x8012E32C, 5);
         return frame.ret();

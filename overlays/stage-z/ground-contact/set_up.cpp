@@ -23,8 +23,8 @@ Call pass_height_to_contact_test(Ptr<GroundContactRecord> record) {
     return resident_80049250(record, 0, s16(u16(record->half_86()) - u16(record->half_84())));
 }
 
-/// Answers 1 once resident_800519E0 has set it up; 0 if it was refused, to be tried on a later frame. With `add_call`,
-/// it also calls resident_80041AC0.
+/// Answers 1 once resident_800519E0 has accepted it and its fields are written; 0 if it was refused, to be tried on a
+/// later frame. With `add_call`, it also calls resident_80041AC0.
 Answer set_up_on_first_frame_body() {
     constexpr Frame frame{32, 16, s0, s2, s1, ra};
     constexpr Ref<GroundContactRecord> self{s0};
@@ -71,7 +71,7 @@ Answer set_up_on_first_frame_body() {
     }
 }
 
-/// Answers its contact byte once the test has run: nonzero when contact is flagged. With `add_offset`, 16 is added
+/// Answers its contact flags once the test has run: nonzero when contact is flagged. With `add_offset`, 16 is added
 /// to its y first. a1 to a3 go on to resident_8004766C as they came.
 Answer test_ground() {
     constexpr Frame frame{24, 16, s0, ra};

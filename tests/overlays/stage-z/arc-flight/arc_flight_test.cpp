@@ -35,7 +35,7 @@ TEST(ArcFlight, FliesAlongItsArch) {
          });
 }
 
-TEST(ArcFlight, FadesOutAndEnds) {
+TEST(ArcFlight, FadesOutAndHandsOver) {
     play({"stage-z-01", 0x801399E8, {self}, {{main_state, 2}}},
          {
              {"fades", {arc_fade, 100}, {}, {}, only({{arc_fade, 236}, {self.u8(1), 1}})},
