@@ -40,8 +40,8 @@ constexpr int call_80074590_a0 = 131, call_80074590_a1 = 8;
 constexpr Ref<ProgressFlagObject> self{s0};
 constexpr Int answer{v0};
 
-/// Its record once its set-up call has answered 0: the extents are read back as they are stored, for the difference of
-/// +0x86 and +0x84.
+/// Its record once resident_80051B70 has answered 0: the extents are read back as they are stored, for the difference
+/// of +0x86 and +0x84.
 void prepare() {
     self->flags() = set_up_byte_00;
     self->half_80() = 64;

@@ -1,4 +1,4 @@
-// The cluster's behaviour: it sets the cluster up, counts it in over ten frames while its level word and its word +0x5C
+// The cluster's behaviour: it sets the cluster up, counts down over ten frames while its level word and its word +0x5C
 // rise and its selection moves along the sequence, and then hands it to resident_8007A624 every frame.
 #include "overlays/stage-z/quarter-turn-cluster/cluster.h"
 
@@ -26,7 +26,7 @@ void set_up() {
     self->next_selection() = start_selection;
 }
 
-Answer count_in() {
+Answer run_countdown() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x8013A460, 7) {
@@ -82,4 +82,4 @@ Answer count_in() {
 }  // namespace
 }  // namespace cluster
 
-BODY(stage_z, func_8013A460, cluster::count_in());
+BODY(stage_z, func_8013A460, cluster::run_countdown());

@@ -1,5 +1,5 @@
 // The quarter-turn cluster: the fixed model block, then four copies of a selected one, each a quarter turn on. Its
-// behaviour counts it in and moves its selection along a sequence that the drawer reads.
+// behaviour counts down and moves its selection along a sequence that the drawer reads.
 #pragma once
 
 #include "game/game.h"

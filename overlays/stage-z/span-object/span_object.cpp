@@ -60,8 +60,8 @@ Answer run_span() {
         WHEN(Life::running) {
             BLOCK(0x801338D0, 6);
             parent = self->span_parent();
-            flag = parent->byte_01();
-            self->byte_01() = flag;
+            flag = parent->flag_01();
+            self->flag_01() = flag;
             if (flag) {
                 BLOCK(0x801338E8, 41);
                 set_corner(self->corner(0), parent->x(), parent->y(), parent->z(), -half_apart);

@@ -36,7 +36,7 @@ TEST(PlacedObject, SpawnerLinksTheChild) {
     play_spawner("stage-e-12", 0x8012B654, 0x8012B464);
 }
 
-TEST(PlacedObject, StageEsCopyKeepsByte03) {
+TEST(PlacedObject, StageEsCopyStoresA1InByte03) {
     play({"stage-e-12", 0x8012B654, {parent, 1}},
          {{.name = "spawned",
            .answers = {resident_actor_alloc, self},

@@ -45,7 +45,7 @@ TEST(QuarterTurnCluster, DrawsTheFixedModelAndFourTurnedCopies) {
          });
 }
 
-TEST(QuarterTurnCluster, CountsInAndMovesItsSelectionOn) {
+TEST(QuarterTurnCluster, CountsDownAndMovesItsSelectionOn) {
     constexpr Place state = self.u8(4), countdown = self.u8(7);
     play(
         {"stage-z-01", 0x8013A460, {self}, {{next, 0x80140341}}},
