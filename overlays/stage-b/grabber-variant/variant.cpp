@@ -20,7 +20,7 @@ constexpr Ref<Grabber> self{s0};
 constexpr Int state{v1}, run_gate_value{v0};
 
 /// Leaves `run_gate_value` for the caller.
-void clear_contacts() {
+void read_gate_and_clear_bytes() {
     run_gate_value = self->run_gate();
     clear_contact_bytes(self);
 }
@@ -73,7 +73,7 @@ Answer run_mode_1_state() {
             END_JUMP
         }
         BLOCK(0x80132140, 4);
-        clear_contacts();
+        read_gate_and_clear_bytes();
         return done();
     }
 }
@@ -137,7 +137,7 @@ Answer run_mode_2() {
             END_JUMP
         }
         BLOCK(0x8013224C, 3);
-        clear_contacts();
+        read_gate_and_clear_bytes();
         return done(true);
     }
 }
@@ -189,18 +189,18 @@ Answer play_motion() {
     constexpr Int byte_207{v1};
 
     SECTION(0x80132410) {
-        IF (AT(0x80132410, 4, self->run_gate()), AND(0x80132420, 4, self->counter()),
+        IF (AT(0x80132410, 4, self->run_gate()), AND(0x80132420, 4, self->one_shot_due()),
             AND(0x80132430, 6, record_38_at_1(self))) {
             BLOCK(0x80132448, 6);
-            self->counter() = 0;
-            byte_207 = current_zone;
+            self->one_shot_due() = 0;
+            byte_207 = scratch_1F800207;
             IF (byte_207 >= self->lower_bound_207(), AND(0x80132460, 5, byte_207 <= self->upper_bound_207())) {
                 BLOCK(0x80132474, 3);
                 CALL(resident_80074590(CallCode::id_144, 0, 0), 0x80132480);
             }
         }
         BLOCK(0x80132480, 7);
-        if (--self->timer() == 0) {
+        if (--self->motion_countdown() == 0) {
             BLOCK(0x8013249C, 1);
             self->sub_state() = WatchStep::choosing;
         }
@@ -247,7 +247,7 @@ Answer reset_test() {
 
     ROUTINE(0x8012F734, 7) {
         base = scratchpad;
-        if (!is_between(current_zone, lowest_byte_207, highest_byte_207)) {
+        if (!is_between(scratch_1F800207, lowest_byte_207, highest_byte_207)) {
             BLOCK(0x8012F750, 2);
             return ret(true);
         }

@@ -16,8 +16,10 @@ struct Grabber : PathActor {
     FIELD(u8, behaviour_index, 0x05)
     FIELD(u8, move_phase, 0x07)  // the phase byte of the current movement
     FIELD(u8, flags_1B, 0x1B)
-    FIELD(u8, skip_countdown, 0x2B)  // in the active state; in the second phase, a direction in 1/256 turns
-    FIELD(u8, pause_counter, 0x2B)   // the same, in the second variant
+    FIELD(u8, skip_countdown, 0x2B)     // in the active state; in the second phase, a direction in 1/256 turns
+    FIELD(u8, pause_counter, 0x2B)      // the same, in the second variant
+    FIELD(s16, motion_countdown, 0x40)  // the second variant's watch state: the countdown of the current motion
+    FIELD(s16, one_shot_due, 0x42)      // the same: nonzero while the motion's one-shot call is still due
     FIELD(s16, direction_y, 0x4A)
     FIELD(s16, sequence_phase, 0x4E)  // 4096 to a cycle of the current sequence
     FIELD(s16, motion_phase, 0x4E)    // the same, in the second variant

@@ -11,7 +11,8 @@ using namespace stage_b_assets;
 
 struct PartStack : Actor {
     FIELD(u8, link_call_flag, 0x03)
-    FIELD(s16, pause, 0x40)
+    FIELD(u8, kind_byte, 0x03)  // the same, as the spawner calls it
+    FIELD(s16, pause_counter, 0x40)
     FIELD(s16, build_counter, 0x42)
     FIELD(u8, parts_held, 0x46)
 };
@@ -19,7 +20,9 @@ struct PartStack : Actor {
 struct PartParameters : Record {
     static constexpr u32 size = 14;
     FIELD(s16, value_0, 0)  // into the part's +0x06
-    NESTED(ShortVector, offset, 2)
+    FIELD(s16, value_1, 2)  // and the next three into its +0x00, +0x02 and +0x04
+    FIELD(s16, value_2, 4)
+    FIELD(s16, value_3, 6)
 };
 
 enum BuildState { adding_parts, finishing_newest };
@@ -66,12 +69,12 @@ Answer part_step_body() {
         if (fresh) {
             BLOCK(0x801195DC, 42);
             stack->part(slot)->half_06() = part_parameters[slot]->value_0();
-            stack->part(slot)->offset_x() = part_parameters[slot]->offset()->x();
-            stack->part(slot)->offset_y() = part_parameters[slot]->offset()->y();
-            stack->part(slot)->offset_z() = part_parameters[slot]->offset()->z();
-            stack->part(slot)->angle_08() = 0;
-            stack->part(slot)->angle_0A() = 0;
-            stack->part(slot)->angle_0C() = 0;
+            stack->part(slot)->half_00() = part_parameters[slot]->value_1();
+            stack->part(slot)->half_02() = part_parameters[slot]->value_2();
+            stack->part(slot)->half_04() = part_parameters[slot]->value_3();
+            stack->part(slot)->half_08() = 0;
+            stack->part(slot)->half_0A() = 0;
+            stack->part(slot)->half_0C() = 0;
             stack->part(slot)->half_38() = fixed_one;
             stack->part(slot)->factor_3A() = 0;
             stack->part(slot)->half_3C() = fixed_one;
@@ -203,12 +206,12 @@ Answer release_newest(ReleaseRegisters kept) {
                 return done();
             }
             BLOCK(0x140, 5);
-            self->pause() = pause_count;
+            self->pause_counter() = pause_count;
             next_state = self->state() + 1;
         }
         WHEN(pausing) {
             BLOCK(0x154, 7);
-            if (--self->pause() != 0) return done();
+            if (--self->pause_counter() != 0) return done();
             BLOCK(0x170, 3);
             next_state = self->state() - 1;
         }
@@ -370,12 +373,12 @@ Answer spawn_stack() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> caller{s0};
     constexpr Ref<PartStack> stack{v1};
-    constexpr Int link_call_flag{s1};
+    constexpr Int kind_byte{s1};
 
     ROUTINE(0x80119F24, 10) {
         frame.open();
         caller = a0;
-        link_call_flag = a1;
+        kind_byte = a1;
         CALL(resident_actor_alloc_alt(2, 3, 1), 0x80119F4C, 3);
         stack = v0;
         // The game builds the behaviour's address from 0x80120000 less 0x64CC, and leaves the former in v0.
@@ -383,8 +386,8 @@ Answer spawn_stack() {
         if (stack) {
             BLOCK(0x80119F58, 15);
             stack->behaviour() = spawned_stack;
-            stack->kind() = 0;
-            stack->link_call_flag() = link_call_flag;
+            stack->byte_02() = 0;
+            stack->kind_byte() = kind_byte;
             caller->parent() = stack;
             stack->parent() = caller;
             stack->x() = caller->x();

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), older = record(1), newest = record(2), piece = record(3), parent = record(4),
                  free_stack = record(5), main_actor{0x800E7E80};
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), parts_held = self.u8(0x46), factor = newest.u16(0x3A),
-                pause = self.u16(0x40);
+                pause_counter = self.u16(0x40);
 constexpr Address main_actor_stack = 0x801196C8, spawned_stack = 0x80119B34, part_step = 0x801195AC;
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80074590 = 0x80074590, resident_80051844 = 0x80051844;
 
@@ -146,7 +146,7 @@ TEST(PartStack, ReleasesItsParts) {
                         {free_stack.u32(4), newest},
                         {parts_held, 1},
                         {self.u8(9), 1},
-                        {pause, 3},
+                        {pause_counter, 3},
                         {sub_state, 1},
                         {self.u8(1), any}})},
                  {"six pieces at most",
@@ -162,8 +162,12 @@ TEST(PartStack, ReleasesItsParts) {
                   .answers = {resident_800270F8, -1},
                   .accesses = {etc, load(self.u8(9)), load(parts_held), store(parts_held, 1), store(self.u8(9), 1),
                                etc}},
-                 {"pauses", {{sub_state, 1}, {pause, 2}}, {}, {resident_80051844}, {{pause, 1}, {sub_state, 1}}},
-                 {"goes on", {{sub_state, 1}, {pause, 1}}, {}, {resident_80051844}, {sub_state, 0}},
+                 {"pauses",
+                  {{sub_state, 1}, {pause_counter, 2}},
+                  {},
+                  {resident_80051844},
+                  {{pause_counter, 1}, {sub_state, 1}}},
+                 {"goes on", {{sub_state, 1}, {pause_counter, 1}}, {}, {resident_80051844}, {sub_state, 0}},
                  {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
              });
     }
