@@ -157,7 +157,7 @@ Answer behaviour() {
             JOIN(0x8012D738, 6);
             if (scratch_1F800207 < b_threshold) goto back;
             BLOCK(0x8012D750, 5);
-            if (scratch_1F8000DC->x() < threshold_1F8000DE) goto back;
+            if (scratch_1F8000DC->x() < threshold_1F8000DE) goto back;  // the scratchpad s16 at 0x1F8000DE
             BLOCK(0x8012D764, 2);
             goto set_flag;
 

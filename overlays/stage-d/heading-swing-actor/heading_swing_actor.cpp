@@ -38,7 +38,7 @@ struct Swing {
 };
 
 constexpr Routine swing_variants_0_1{0x8012CF4C}, swing_variant_2{0x8012D05C}, swing_variant_3{0x8012D16C};
-constexpr Routine run_schedule{0x8012D27C};
+constexpr Routine swing_rate_schedule{0x8012D27C};
 
 /// One call of a swing: a rate of 0 holds everything; a phase that comes back to 0 draws the next sub-state.
 Answer swing(Swing kind) {
@@ -98,7 +98,7 @@ Answer swing(Swing kind) {
 }
 
 /// The schedule that sets the swing rate from two progress bytes, then the swing of the variant.
-Answer schedule() {
+Answer swing_rate_schedule_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<HeadingSwingActor> self{a0};
     constexpr Int step{v1}, variant{v1}, rate{v0};
@@ -222,7 +222,7 @@ Answer behaviour() {
         CALL(resident_8007778C(self), 0x8012D4B4, 2);
         if (v0 == 0) goto back;
         BLOCK(0x8012D4BC, 2);
-        CALL(run_schedule(self), 0x8012D4C4, 2);
+        CALL(swing_rate_schedule(self), 0x8012D4C4, 2);
         CALL(resident_800517F8(self), 0x8012D4CC, 2);
         goto back;
 
@@ -245,5 +245,5 @@ Answer swing_variant_3_body() { return swing(Swing{-0x300, 8, 7, true}); }
 BODY(stage_d, func_8012CF4C, stage_d::heading_swing_actor::swing_variants_0_1_body());
 BODY(stage_d, func_8012D05C, stage_d::heading_swing_actor::swing_variant_2_body());
 BODY(stage_d, func_8012D16C, stage_d::heading_swing_actor::swing_variant_3_body());
-BODY(stage_d, func_8012D27C, stage_d::heading_swing_actor::schedule());
+BODY(stage_d, func_8012D27C, stage_d::heading_swing_actor::swing_rate_schedule_body());
 BODY(stage_d, func_8012D404, stage_d::heading_swing_actor::behaviour());

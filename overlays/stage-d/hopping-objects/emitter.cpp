@@ -22,7 +22,7 @@ struct CarriedFromBase : Record {
     FIELD(u16, y, 0xC2)
     FIELD(u16, z, 0xC4)
 };
-struct CarriedFactors : Record {
+struct CarriedHalves : Record {
     FIELD(u16, half_48, 0)  // the emitter's +0x48
     FIELD(u16, half_4C, 4)  // the emitter's +0x4C
 };
@@ -34,7 +34,7 @@ Answer emit_step() {
     constexpr Ref<HoppingObject> made{v0};
     constexpr Int one{s4}, sub_state{v1}, left{v0}, offset{v0};
     constexpr Ref<CarriedPosition> position{s1};
-    constexpr Ref<CarriedFactors> factors{s5};
+    constexpr Ref<CarriedHalves> halves{s5};
     constexpr Ref<CarriedFromBase> for_y{s2}, for_z{s3};
 
     ROUTINE(0x8012E2BC, 13) {
@@ -82,12 +82,12 @@ Answer emit_step() {
         position = word(scratch_1F8000C0);
         for_y = scratchpad;
         for_z = scratchpad;
-        factors = word(scratch_rotated_vector);
+        halves = word(scratch_rotated_vector);
         position->x() = u16(self->x());
         for_y->y() = u16(self->y());
         for_z->z() = u16(self->z());
-        factors->half_48() = self->x_factor();
-        factors->half_4C() = self->z_factor();
+        halves->half_48() = self->half_48();
+        halves->half_4C() = self->half_4C();
         CALL(resident_actor_alloc(self, object_alloc_a1, object_alloc_a2, object_kind), 0x8012E3D4, 2);
         object = v0;
         if (made == 0) goto back;
@@ -99,8 +99,8 @@ Answer emit_step() {
         object->x() = position->x();
         object->y() = for_y->y() - offset;
         object->z() = for_z->z() + offset;
-        object->x_factor() = factors->half_48();
-        object->z_factor() = factors->half_4C();
+        object->x_factor() = halves->half_48();
+        object->z_factor() = halves->half_4C();
         goto back;
 
     wait:

@@ -205,7 +205,7 @@ Answer launch() {
     }
 }
 
-/// Adds the vertical acceleration to the vertical speed; 1 once the speed has fallen to the floor.
+/// Adds the vertical acceleration to the vertical speed; 1 when the new speed is at or below the floor.
 Answer fall() {
     constexpr Ref<HoppingObject> self{a0};
     constexpr Int speed{v0};

@@ -19,8 +19,8 @@ struct Emitter : Actor {
     FIELD(u8, sub_state_05, 0x05)  // 0 prepare, 1 ready, 2 waiting
     FIELD(s16, left_to_emit, 0x40)
     FIELD(u16, wait, 0x42)
-    FIELD(u16, x_factor, 0x48)  // the direction factors, handed on to every object
-    FIELD(u16, z_factor, 0x4C)
+    FIELD(u16, half_48, 0x48)  // copied to each new actor, as +0x4C is
+    FIELD(u16, half_4C, 0x4C)
     FIELD(u8, role, 0x5E)
 };
 

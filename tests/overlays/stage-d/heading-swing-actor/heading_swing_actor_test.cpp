@@ -9,7 +9,7 @@ constexpr Place variant = self.u8(3), state = self.u8(4), step = self.u8(5), sub
                 centre = self.u16(0x5A);
 constexpr Address resident_cos = 0x80083F50, resident_rand = 0x8009A450, resident_80051B70 = 0x80051B70,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
-                  schedule = 0x8012D27C;
+                  swing_rate_schedule = 0x8012D27C;
 constexpr Address swing_variants_0_1 = 0x8012CF4C, swing_variant_2 = 0x8012D05C, swing_variant_3 = 0x8012D16C;
 constexpr Place progress_800BF9E0 = mem.u8(0x800BF9E0), progress_800BF8B8 = mem.u8(0x800BF8B8);
 
@@ -17,7 +17,7 @@ TEST(HeadingSwing, StartsAndSwingsByVariant) {
     struct Kind {
         Address entry;
         u16 centre, full, half;  // the heading from a centre of 0 at a cosine of +4096, in each sub-state
-        u16 falling;             // and at a cosine of -1001 in the full swing: the shifted offset rounds down
+        u16 negative;            // and at a cosine of -1001 in the full swing: the shifted offset rounds down
     };
     for (const Kind kind :
          {Kind{swing_variants_0_1, 0x700, 512, 256, u16(-126)}, Kind{swing_variant_2, 0x300, 256, 128, u16(-63)},
@@ -41,11 +41,11 @@ TEST(HeadingSwing, StartsAndSwingsByVariant) {
                              {centre, u16(0x100 + kind.centre)},
                              {heading, u16(0x100 + kind.centre + kind.full)},
                              {phase, 0x40}}},
-                 {"a falling cosine",
+                 {"a negative cosine",
                   {{sub_state, 1}, {phase, 0x400}, {centre, 0}},
                   {{resident_cos, -1001}},
                   {{resident_cos, 0x400}},
-                  only({{phase, 0x440}, {heading, kind.falling}})},
+                  only({{phase, 0x440}, {heading, kind.negative}})},
                  {"the half swing goes twice as fast with half the offset",
                   {{sub_state, 2}, {phase, 0x100}, {centre, 0}},
                   {{resident_cos, 4096}},
@@ -69,7 +69,7 @@ TEST(HeadingSwing, ScheduleSetsTheRateFromTheProgressBytes) {
     const auto at = [](u32 index, Address block) { return Values{mem.u32(0x80109D7C + 4 * index), block}; };
     const Values table = {at(0, 0x8012D2B4), at(1, 0x8012D314), at(2, 0x8012D334),
                           at(3, 0x8012D350), at(4, 0x8012D370), at(5, 0x8012D39C)};
-    play({"stage-d-01 stage-d-03", schedule, {self}, table + Values{variant, 9}},
+    play({"stage-d-01 stage-d-03", swing_rate_schedule, {self}, table + Values{variant, 9}},
          {
              {"a progress byte of 255 starts at the end",
               {{progress_800BF8B8, 255}, {progress_800BF9E0, 3}},
@@ -96,7 +96,7 @@ TEST(HeadingSwing, ScheduleSetsTheRateFromTheProgressBytes) {
               {etc},
               0x80050000},
          });
-    play({"stage-d-01 stage-d-03", schedule, {self}, {{step, 6}}},
+    play({"stage-d-01 stage-d-03", swing_rate_schedule, {self}, {{step, 6}}},
          {
              {"variant 0", {variant, 0}, {}, {{swing_variants_0_1, self}}, only()},
              {"variant 1", {variant, 1}, {}, {{swing_variants_0_1, self}}, only()},
@@ -131,7 +131,7 @@ TEST(HeadingSwing, BehaviourSetsUpThenRuns) {
              {"resident_8007778C answering",
               {state, 1},
               {{resident_8007778C, 1}},
-              {{resident_8007778C, self}, {schedule, self}, {resident_800517F8, self}},
+              {{resident_8007778C, self}, {swing_rate_schedule, self}, {resident_800517F8, self}},
               only()},
              {"resident_8007778C answers 0", {state, 1}, {{resident_8007778C, 0}}, {{resident_8007778C, self}}, only()},
              {"state 2", {state, 2}, {}, {}, only()},
