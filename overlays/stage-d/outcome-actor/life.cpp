@@ -214,7 +214,7 @@ Answer set_up() {
             JOIN(0x80126618, 11);
             self->vertical_speed() = vertical_speed;
             self->vertical_acceleration() = 256;
-            self->speed() = 2048;
+            self->walking_speed() = 2048;
             self->air_state() = 1;
             self->byte_2A() = 3;
             self->state() = 3;
@@ -235,7 +235,7 @@ Answer set_up() {
         set_z:
             JOIN(0x80126680, 10);
             self->z() = v0;
-            self->speed() = 0;
+            self->walking_speed() = 0;
             self->countdown() = 1;
             self->air_state() = 0;
             self->byte_2A() = 3;

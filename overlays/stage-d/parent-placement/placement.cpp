@@ -65,7 +65,7 @@ Answer place_on_parent() {
         if (parent->byte_5F() != 0) goto bob;
         BLOCK(0x80123D20, 3);
         self->sub_state() = finishing;
-        goto answer_placed;
+        goto answer_1;
 
     bob:
         BLOCK(0x80123D2C, 14);
@@ -78,7 +78,7 @@ Answer place_on_parent() {
         JOIN(0x80123D70, 14);
         CALL(call_80051D90(), 0x80123DA8, 13);
         take_point();
-        goto answer_placed;
+        goto answer_1;
 
     finish_bob:
         BLOCK(0x80123DDC, 2);
@@ -96,7 +96,7 @@ Answer place_on_parent() {
         BLOCK(0x80123E1C, 8);
         CALL(call_80051D90(), 0x80123E3C, 13);
         take_point();
-    answer_placed:
+    answer_1:
         JOIN(0x80123E70, 2);
         v0 = 1;
         goto finish;

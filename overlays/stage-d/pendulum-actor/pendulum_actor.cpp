@@ -15,7 +15,8 @@ struct AngleRecord : Record {
 struct PendulumActor : Actor {
     FIELD(u8, sub_state_05, 0x05)  // of main state 1
     FIELD(u16, half_40, 0x40)      // written 0 at the start of a swing and on every step with the contact flag set
-    FIELD(s16, push, 0x60)         // with the contact flag set, a quarter of it drives the swing
+    FIELD(s16, angular_speed, 0x44)
+    FIELD(s16, push, 0x60)  // with the contact flag set, a quarter of it drives the swing
     FIELD(u16, half_62, 0x62)
     FIELD(s16, previous_speed, 0x64)  // the speed at the end of the last step
     FIELD(u32, effect, 0x68)          // the handle of the running effect, or 0
@@ -72,13 +73,14 @@ Answer behaviour() {
         BLOCK(0x801361C4, 9);
         self->half_80() = half_80_value;
         v1 = self->kind_active_byte();
-        self->contact() = 0;
+        self->contact_flag_29() = 0;
         self->half_82() = half_82_value;
         self->kind_active_byte() = v1 | ActorFlag::bit_0x01;
         CALL(resident_8004766C(self), 0x801361E8, 2);
         CALL(resident_80048750(self), 0x801361F0, 16);
         {
-            const u16 heading = ref_heading, x = self->x(), y = self->y(), home_z = self->z();
+            // scratch_1F8001A0: the heading given to the actor at set-up
+            const u16 heading = scratch_1F8001A0, x = self->x(), y = self->y(), home_z = self->z();
             self->half_54() = 0;
             self->half_58() = 0;
             self->half_62() = 0;
@@ -105,8 +107,8 @@ Answer behaviour() {
         RUN(0x8013626C, 0x8013626C, holding());
         if (passed()) goto back;
         BLOCK(0x80136280, 9);
-        self->speed() = 0;
-        v0 = self->speed();
+        self->angular_speed() = 0;
+        v0 = self->angular_speed();
         self->half_40() = 0;
         self->previous_speed() = v0;
         self->angle_record()->angle() = start_angle;
@@ -116,11 +118,11 @@ Answer behaviour() {
         JOIN(0x801362A4, 5);
         if (progress_800BF809 != 0) {
             // The swing is frozen and this step forms no speed: +0x64 takes the speed +0x44 as it stands.
-            speed = self->speed();
-            goto moved;
+            speed = self->angular_speed();
+            goto hold_test;
         }
         BLOCK(0x801362B8, 8);
-        speed = self->speed();
+        speed = self->angular_speed();
         angle = self->angle_record()->angle();
         if (s32(speed) <= speed_limit) goto low_limit;
         BLOCK(0x801362D8, 7);
@@ -152,7 +154,7 @@ Answer behaviour() {
 
     drive:
         JOIN(0x80136350, 5);
-        if (self->contact() != contact_set) goto pull_back;
+        if (self->contact_flag_29() != contact_set) goto pull_back;
         BLOCK(0x80136364, 6);
         self->half_40() = 0;
         speed = speed + (s32(self->push()) >> 2);
@@ -194,23 +196,23 @@ Answer behaviour() {
         z = self->home_z() + (s32(u32(v0) * amplitude) >> 12);
         self->z() = z;
         v1 = z;
-        if (self->contact() != contact_set) goto main_actor_moved;
+        if (self->contact_flag_29() != contact_set) goto store_angle;
         BLOCK(0x8013645C, 6);
         main_actor->z() = main_actor->z() + (u16(v1) - u16(old_z));
-    main_actor_moved:
+    store_angle:
         JOIN(0x80136474, 6);
         self->angle_record()->angle() = angle;
-        self->speed() = speed;
-        self->contact() = 0;
+        self->angular_speed() = speed;
+        self->contact_flag_29() = 0;
 
-    moved:
+    hold_test:
         JOIN(0x8013648C, 6);
         RUN(0x801364A4, 0x801364A4, holding());
-        if (!passed()) goto free;
+        if (!passed()) goto call_by_byte_2A;
         BLOCK(0x801364B8, 3);
         self->sub_state_05() = held;
         goto store_speed;
-    free:
+    call_by_byte_2A:
         BLOCK(0x801364C4, 4);
         v1 = main_actor->byte_2A();
         if (v1 != byte_2A_calls_8007703C) goto other_byte_2A;

@@ -87,12 +87,12 @@ TEST(PendulumActor, Swings) {
          });
 }
 
-TEST(PendulumActor, KeepsAnEffectWhileFast) {
-    const Values free_step = {{main_state, 1}, {sub, 2},           {self.u32(0xC0), angle_record},
-                              {hold_byte, 24}, {main_byte_2A, 31}, {self.u8(1), 1},
-                              {effect, 0x77}};
+TEST(PendulumActor, KeepsAnEffectWhileItsSpeedIsAbove255) {
+    const Values running_step = {{main_state, 1}, {sub, 2},           {self.u32(0xC0), angle_record},
+                                 {hold_byte, 24}, {main_byte_2A, 31}, {self.u8(1), 1},
+                                 {effect, 0x77}};
     const Calls calls = {{resident_sin, 1}, {resident_8007703C, self}, {resident_800517F8, self}};
-    play({"stage-d-16", 0x80136158, {self}, free_step, {{resident_sin, 0}, {resident_80074590, 0x99}}},
+    play({"stage-d-16", 0x80136158, {self}, running_step, {{resident_sin, 0}, {resident_80074590, 0x99}}},
          {
              {"rises above 255",
               {{speed, 300}, {previous, 200}},
