@@ -21,7 +21,7 @@ void clear_sub_record(Cell<Ptr<Part>> link) {
     link->rotation()->z_word() = 0;
 }
 
-void start_counters(Ptr<UploadActor> self) {
+void fill_record_fields(Ptr<UploadActor> self) {
     set_extents(self, 50, 100, 1328, 1328);
     self->variant_2_counter() = 1;
     self->entry_countdown() = 0;
@@ -82,13 +82,13 @@ Answer behave() {
         CALL(resident_80051B04(self->second_sub_record(), set_up_a1, second_sub_record_a2), 0x80131E20, 21);
         self->second_sub_record()->half_00() = second_sub_record_half_0;
         self->second_sub_record()->half_02() = second_sub_record_half_2;
-        start_counters(self);
+        fill_record_fields(self);
         goto back;
 
     run:
         BLOCK(0x80131E74, 4);
         state = self->run_sub_state();
-        if (state == uploading) goto run_worker;
+        if (state == running_worker) goto run_worker;
         BLOCK(0x80131E84, 2);
         if (s32(state) >= 2) goto common_tail;
         BLOCK(0x80131E8C, 2);
@@ -99,7 +99,7 @@ Answer behave() {
             self->run_sub_state() = tail_only;
         } else {
             BLOCK(0x80131EB0, 2);
-            self->run_sub_state() = uploading;
+            self->run_sub_state() = running_worker;
         }
         goto after_worker;
     run_worker:

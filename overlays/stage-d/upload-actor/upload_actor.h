@@ -1,4 +1,4 @@
-// The upload actor: it rewrites blocks of video memory on timers, counters and two progress bytes, and it turns a
+// The upload actor: it uploads blocks to video memory on timers, counters and two progress bytes, and it turns a
 // value of the second of its two sub-records whenever resident_800778E4 answers nonzero for its y difference.
 #pragma once
 
@@ -16,13 +16,13 @@ struct UploadActor : Actor {
     FIELD(s16, variant_3_counter, 0x48)  // the cycle counters of upload variants 3, 2 and 1
     FIELD(s16, variant_2_counter, 0x4A)
     FIELD(s16, variant_1_counter, 0x4C)
-    TABLE(Ptr<Part>, sub_records, 0xC0)  // records that resident_8007AAE8 hands out, laid out as parts
+    TABLE(Ptr<Part>, sub_records, 0xC0)  // the sub-records that resident_8007AAE8 hands out
     FIELD(Ptr<Part>, first_sub_record, 0xC0)
     FIELD(Ptr<Part>, second_sub_record, 0xC4)
 };
 
 /// The handler's run sub-states, in +0x05: choose, run the worker, only the common tail.
-enum RunSubState { choosing, uploading, tail_only };
+enum RunSubState { choosing, running_worker, tail_only };
 /// The worker's phase, in +0x06.
 enum WorkerPhase { not_armed, active };
 

@@ -1,6 +1,7 @@
-// The upload actor's worker. Each run that it is active, it first uploads the blocks of its entry table, each for
-// the number of runs that the entry gives, and then one step of one of three upload variants, gated by the frame
-// counter. When progress_800BF9E0 reads 17 it uploads five fixed blocks and finishes.
+// The upload actor's worker. Each run that it is active, it uploads the block of the current entry of its entry
+// table when the entry countdown reloads, holding each entry for the number of runs that the entry gives, and then
+// one step of one of three upload variants, behind a frame gate on the scratchpad counter. When progress_800BF9E0
+// reads 17 it uploads five fixed blocks and finishes.
 #include "game/copy.h"
 #include "game/packets.h"
 #include "overlays/stage-d/upload-actor/upload_actor.h"
@@ -11,9 +12,9 @@ namespace {
 constexpr Address rect_template_1 = 0x80109E38, rect_template_2 = 0x80109E40;
 constexpr Address entry_table = 0x80109E48;
 constexpr s32 entry_count = 4;
-/// Blocks of 32 bytes: block tables 1 to 4, the first two by entry, the last two by a variant's counter.
-constexpr Address entry_blocks = 0x8014A3A4, entry_second_blocks = 0x8014A444;
-constexpr Address variant_blocks = 0x8014A4C4, variant_second_blocks = 0x8014A5A4;
+/// Blocks of 32 bytes: block tables 1 to 4, the first two by block number, the last two by a variant's counter.
+constexpr Address block_table_1 = 0x8014A3A4, block_table_2 = 0x8014A444;
+constexpr Address block_table_3 = 0x8014A4C4, block_table_4 = 0x8014A5A4;
 constexpr Address finish_block_1 = 0x8014A404, finish_block_2 = 0x8014A424, finish_block_3 = 0x8014A4A4,
                   finish_block_4 = 0x8014A584, finish_block_5 = 0x8014A664;
 constexpr u32 block_size = 32;
@@ -40,14 +41,14 @@ bool on_multiple_of_5() {
     const u32 count = u16(scratchpad_counter);
     return u16(count - 5 * divide_unsigned_by<5>(count)) == 0;
 }
-bool on_even_frame() { return (scratchpad_counter & 1) == 0; }
+bool on_even_count() { return (scratchpad_counter & 1) == 0; }
 
 Call upload(LocalRecord<VramRect> to, Address block) { return write_vram(word(to), block); }
-Call upload_variant_block(Cell<s16> counter) { return upload(rect_r2, variant_blocks + block_size * counter); }
-Call upload_variant_second_block(Cell<s16> counter) {
+Call upload_table_3_block(Cell<s16> counter) { return upload(rect_r2, block_table_3 + block_size * counter); }
+Call upload_table_4_block(Cell<s16> counter) {
     rect_r2->x() = second_rect_x;
     rect_r2->y() = second_rect_y;
-    return upload(rect_r2, variant_second_blocks + block_size * counter);
+    return upload(rect_r2, block_table_4 + block_size * counter);
 }
 
 Answer worker() {
@@ -64,7 +65,7 @@ Answer worker() {
         phase = self->phase();
         if (phase == not_armed) goto arm;
         BLOCK(0x801318BC, 3);
-        if (phase == active) goto check_end;
+        if (phase == active) goto finish_check;
         BLOCK(0x801318C8, 2);
         goto back;
     arm:
@@ -72,7 +73,7 @@ Answer worker() {
         self->phase() = active;
         goto back;
 
-    check_end:
+    finish_check:
         BLOCK(0x801318DC, 4);
         if (progress_800BF9E0 != uploads_end) goto entry_timer;
         BLOCK(0x801318EC, 15);
@@ -98,11 +99,11 @@ Answer worker() {
         copy_words(word(rect), rect_template_1, VramRect::size);
         block = entries[self->entry_index()]->block();
         duration = entries[self->entry_index()]->duration();
-        CALL(upload(rect, entry_blocks + block_size * block), 0x80131A28, 5);
+        CALL(upload(rect, block_table_1 + block_size * block), 0x80131A28, 5);
         rect->y() = second_upload_y;
-        CALL(upload(rect, entry_blocks + block_size * block), 0x80131A3C, 7);
+        CALL(upload(rect, block_table_1 + block_size * block), 0x80131A3C, 7);
         rect->y() = third_upload_y;
-        CALL(upload(rect, entry_second_blocks + block_size * block), 0x80131A58, 9);
+        CALL(upload(rect, block_table_2 + block_size * block), 0x80131A58, 9);
         next = u16(self->entry_index()) + 1;
         self->entry_index() = next;
         if (next >= entry_count) {
@@ -119,8 +120,8 @@ Answer worker() {
         copy_words(word(rect_r2), rect_template_2, VramRect::size);
         if (!on_multiple_of_5()) goto back;
         BLOCK(0x80131B04, 7);
-        CALL(upload_variant_block(self->variant_1_counter()), 0x80131B20, 11);
-        CALL(upload_variant_second_block(self->variant_1_counter()), 0x80131B4C, 9);
+        CALL(upload_table_3_block(self->variant_1_counter()), 0x80131B20, 11);
+        CALL(upload_table_4_block(self->variant_1_counter()), 0x80131B4C, 9);
         next = u16(self->variant_1_counter()) + 1;
         self->variant_1_counter() = next;
         if (next < variant_1_limit) goto back;
@@ -133,10 +134,10 @@ Answer worker() {
         if (progress_800BF9E0 >= variant_2_from) goto variant_2;
         BLOCK(0x80131B8C, 15);
         copy_words(word(rect_r2), rect_template_2, VramRect::size);
-        if (!on_even_frame()) goto back;
+        if (!on_even_count()) goto back;
         BLOCK(0x80131BC8, 7);
-        CALL(upload_variant_block(self->variant_3_counter()), 0x80131BE4, 11);
-        CALL(upload_variant_second_block(self->variant_3_counter()), 0x80131C10, 9);
+        CALL(upload_table_3_block(self->variant_3_counter()), 0x80131BE4, 11);
+        CALL(upload_table_4_block(self->variant_3_counter()), 0x80131C10, 9);
         next = u16(self->variant_3_counter()) + 1;
         self->variant_3_counter() = next;
         if (next < variant_3_limit) goto back;
@@ -147,10 +148,10 @@ Answer worker() {
     variant_2:
         BLOCK(0x80131C3C, 15);
         copy_words(word(rect_r2), rect_template_2, VramRect::size);
-        if (!on_even_frame()) goto back;
+        if (!on_even_count()) goto back;
         BLOCK(0x80131C78, 7);
-        CALL(upload_variant_block(self->variant_2_counter()), 0x80131C94, 11);
-        CALL(upload_variant_second_block(self->variant_2_counter()), 0x80131CC0, 9);
+        CALL(upload_table_3_block(self->variant_2_counter()), 0x80131C94, 11);
+        CALL(upload_table_4_block(self->variant_2_counter()), 0x80131CC0, 9);
         next = u16(self->variant_2_counter()) + 1;
         self->variant_2_counter() = next;
         if (next >= variant_2_limit) {

@@ -8,7 +8,8 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, worker = 0x80131840,
                   resident_80081218 = 0x80081218;
 constexpr Place main_state = self.u8(4), run_sub_state = self.u8(5), phase = self.u8(6), count = mem.s16(0x800ED098),
-                progress_8B8 = mem.u8(0x800BF8B8), progress = mem.u8(0x800BF9E0), frames = mem.u16(0x1F80017C);
+                progress_8B8 = mem.u8(0x800BF8B8), progress = mem.u8(0x800BF9E0),
+                scratchpad_counter = mem.u16(0x1F80017C);
 
 TEST(UploadActor, Handler) {
     const Values parts = {{self.u32(0xC0), first}, {self.u32(0xC4), second}};
@@ -41,7 +42,7 @@ TEST(UploadActor, Handler) {
               .calls = {{resident_80051B04, second, 12, 3}},
               .holds = {{second.u16(0), {6, 0xFA88}}, {self.s16(0x80), {50, 100, 1328, 1328}}, {self.u16(0x4C), 3}},
               .start = 0x80131E10},
-             {"chooses upload variant 1",
+             {"skips the worker while progress_800BF8B8 is 255",
               running + Values{{progress_8B8, 255}},
               {},
               {{resident_800778E4, self, -60}},
@@ -52,7 +53,7 @@ TEST(UploadActor, Handler) {
               {resident_800778E4, 1},
               {{worker, self}, {resident_800778E4, self, -60}, {resident_800517F8, self}},
               only({second.u16(0xA), 0xFE0})},
-             {"past its steps",
+             {"only the common tail",
               running + Values{{run_sub_state, 2}, {second.u16(0xA), 0x123}},
               {resident_800778E4, 1},
               {resident_800778E4, resident_800517F8},
@@ -85,28 +86,28 @@ TEST(UploadActor, Worker) {
           upload(50, 60, 70, 80, 0x8014A584), upload(0x330, 0xCD, 70, 80, 0x8014A664)},
          only({{phase, 0}, {run_sub_state, 2}})},
         {"reloads the last entry and wraps",
-         templates + Values{{phase, 1}, {self.u16(0x42), 3}, {progress_8B8, 255}, {frames, 7}},
+         templates + Values{{phase, 1}, {self.u16(0x42), 3}, {progress_8B8, 255}, {scratchpad_counter, 7}},
          {},
          {upload(10, 20, 30, 40, 0x8014A3A4 + 32 * 7), upload(10, 229, 30, 40, 0x8014A3A4 + 32 * 7),
           upload(10, 222, 30, 40, 0x8014A444 + 32 * 7)},
          only({{self.u16(0x40), 4}, {self.u16(0x42), 0}})},
         {"a duration of 0",
-         templates + Values{{phase, 1}, {self.u16(0x42), 2}, {frames, 1}},
+         templates + Values{{phase, 1}, {self.u16(0x42), 2}, {scratchpad_counter, 1}},
          {},
          {etc},
          only({{self.u16(0x40), 0xFFFF}, {self.u16(0x42), 3}})},
         {"variant 1, a multiple of 5",
-         active + Values{{progress_8B8, 255}, {self.u16(0x4C), 5}, {frames, 10}},
+         active + Values{{progress_8B8, 255}, {self.u16(0x4C), 5}, {scratchpad_counter, 10}},
          {},
          {upload(50, 60, 70, 80, 0x8014A4C4 + 32 * 5), upload(0x330, 0xCD, 70, 80, 0x8014A5A4 + 32 * 5)},
          only({{self.u16(0x40), 4}, {self.u16(0x4C), 3}})},
         {"variant 1, not a multiple of 5",
-         active + Values{{progress_8B8, 255}, {frames, 7}},
+         active + Values{{progress_8B8, 255}, {scratchpad_counter, 7}},
          {},
          {},
          only({self.u16(0x40), 4})},
         {"variant 3",
-         active + Values{{self.u16(0x48), 1}, {progress, 6}, {frames, 2}},
+         active + Values{{self.u16(0x48), 1}, {progress, 6}, {scratchpad_counter, 2}},
          {},
          {upload(50, 60, 70, 80, 0x8014A4C4 + 32), upload(0x330, 0xCD, 70, 80, 0x8014A5A4 + 32)},
          only({{self.u16(0x40), 4}, {self.u16(0x48), 2}})},
@@ -120,7 +121,11 @@ TEST(UploadActor, Worker) {
          {},
          {upload(50, 60, 70, 80, 0x8014A4C4 + 64), etc},
          only({{self.u16(0x40), 4}, {self.u16(0x4A), 1}})},
-        {"an odd scratchpad counter", active + Values{{progress, 7}, {frames, 3}}, {}, {}, only({self.u16(0x40), 4})},
+        {"an odd scratchpad counter",
+         active + Values{{progress, 7}, {scratchpad_counter, 3}},
+         {},
+         {},
+         only({self.u16(0x40), 4})},
     };
     play({"stage-d-65", worker, {self}}, rows);
     play({"stage-d-67", worker, {self}}, rows);
@@ -129,11 +134,11 @@ TEST(UploadActor, Worker) {
 TEST(UploadActor, WorkerEntryPastTheArming) {
     play({"stage-d-65", 0x801318BC, {self}},
          {{"active",
-           templates + Values{{s3, self}, {v1, 1}, {self.u16(0x40), 2}, {progress, 7}, {frames, 1}},
+           templates + Values{{s3, self}, {v1, 1}, {self.u16(0x40), 2}, {progress, 7}, {scratchpad_counter, 1}},
            {},
            {},
            only({self.u16(0x40), 1})},
-          {"armed only", {{s3, self}, {v1, 0}}, {}, {}, only()}});
+          {"a phase other than 1 returns", {{s3, self}, {v1, 0}}, {}, {}, only()}});
 }
 
 }  // namespace
