@@ -7,15 +7,15 @@
 namespace stage_e_followers {
 namespace {
 
-enum SequencedState : u8 { setting_up, waiting, sequencing, settled };
+enum SequencedState : u8 { setting_up, waiting, running_sequence, settled };
 enum PlainState : u8 { plain_setting_up, plain_following };
 
-constexpr int sequence_bit = 0x02;  // in progress_800BFA06
+constexpr int awaited_bit = 0x02;  // in progress_800BFA06
 constexpr int value_B8 = 6144;
 constexpr Routine run_sequence{0x801130CC};
 
 constexpr Ref<Follower> self{s0};
-constexpr Ref<FollowedRecord> link{s1};
+constexpr Ref<LinkRecord> link{s1};
 
 Answer follow_after_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -30,7 +30,7 @@ Answer follow_after_sequence() {
         SELECT(state)
         WHEN(setting_up) {
             BLOCK(0x80113308, 14);
-            self->follow_state() = progress_800BFA06 & sequence_bit ? settled : waiting;
+            self->follow_state() = progress_800BFA06 & awaited_bit ? settled : waiting;
             self->flags() = ActorFlag::active;
             CALL(resident_8004B354(self, 1), 0x80113340, 6);
             self->half_B8() = value_B8;
@@ -39,12 +39,12 @@ Answer follow_after_sequence() {
         }
         WHEN(waiting) {
             BLOCK(0x80113358, 4);
-            if (!(progress_800BFA06 & sequence_bit)) goto follow_step;
+            if (!(progress_800BFA06 & awaited_bit)) goto follow_step;
             BLOCK(0x80113368, 4);
-            self->follow_state() = sequencing;
+            self->follow_state() = running_sequence;
             self->sequence_step() = 0;
         }
-        WHEN(sequencing) {
+        WHEN(running_sequence) {
             BLOCK(0x80113378, 2);
             CALL(run_sequence(self), 0x80113380, 3);
             if (!v0) goto follow_step;

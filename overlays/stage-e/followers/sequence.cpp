@@ -54,22 +54,22 @@ Answer run_sequence() {
             }
             BLOCK(0x8011318C, 5);
             CALL(resident_8006CC1C(moved, move_80135688, step_2_frames), 0x801131A0, 2);
-            self->moves_started() = 0;
+            self->moves_counted() = 0;
             goto advance;
         }
         CASE(0x801131A8, 3) {  // step 3: once a move has finished, by byte +7: 0 starts the next move, 1 advances
             CALL(resident_8006CDCC(moved), 0x801131B4, 3);
             if (finished != 1) goto not_yet;
             BLOCK(0x801131C0, 3);
-            if (self->moves_started() == 0) goto start_move_80135694;
+            if (self->moves_counted() == 0) goto start_move_80135694;
             BLOCK(0x801131CC, 3);
-            if (self->moves_started() != 1) goto not_yet;
+            if (self->moves_counted() != 1) goto not_yet;
             BLOCK(0x801131D8, 2);
             goto advance;
         start_move_80135694:
             BLOCK(0x801131E0, 5);
             CALL(resident_8006CC1C(moved, move_80135694, step_3_frames), 0x801131F4, 4);
-            ++self->moves_started();
+            ++self->moves_counted();
             goto not_yet;
         }
         CASE(0x80113204, 5) {

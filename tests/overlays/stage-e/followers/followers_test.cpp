@@ -34,7 +34,7 @@ TEST(SequencedFollower, WaitsRunsTheSequenceAndSettles) {
               {},
               test_answers_1,
               only({followed, {state, 2}, {step, 0}})},
-             {"sequencing", {state, 2}, {}, {{run_sequence, self}, test_answers_1}, only(followed)},
+             {"runs the sequence", {state, 2}, {}, {{run_sequence, self}, test_answers_1}, only(followed)},
              {"the sequence is over",
               {state, 2},
               {{run_sequence, 1}},
