@@ -259,7 +259,7 @@ Answer projectile_behaviour_body() {
 
 /// Takes the variant, the parent, a position and, unless it is the arc variant, a direction. Returns the record, or 0.
 Answer spawn_projectile() {
-    constexpr Frame frame{0x28, 0x10, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{0x28, 0x10, s2, s3, s0, s4, ra, s1};
     constexpr Ref<Position> position{s0};
     constexpr Ref<Actor> parent{s3};
     constexpr Ref<ShortVector> direction{s4};
