@@ -10,7 +10,7 @@ struct SurfaceCell : GroundCell {
     FIELD(u16, surface_count, 4)
 };
 
-struct Surface : Record {
+struct SurfaceEntry : Record {
     static constexpr u32 size = 8;
     static constexpr u16 usable_bit = 0x0001, usable_mask = 0x0F00, usable_bits = 0x0100;
     FIELD(u16, flags, 0)
@@ -20,21 +20,21 @@ struct Surface : Record {
 };
 
 constexpr int normal_size = 3, divisor_flip = 0x3F, first_formula_shift = 6;
-constexpr int height_margin = 300;  // a surface is held while its height is at least the probe height less this
+constexpr int height_margin = 300;  // an entry is held while its height is at least the probe height less this
 
-constexpr Cell<Ptr<Surface>> surface_cursor{scan_cursor.address};
+constexpr Cell<Ptr<SurfaceEntry>> surface_cursor{scan_cursor.address};
 
 constexpr Routine scan_cell{0x8012DC6C};
 
 // ---- choosing among a cell's surfaces ----
 
 constexpr Ref<SurfaceCell> cell{t2};
-constexpr Ref<Surface> surface{a1};
+constexpr Ref<SurfaceEntry> entry{a1};
 constexpr Int value_f{t4}, value_g{t3}, divisor_d{a3}, normals{t5};
 
-void take_surface() {
-    chosen_surface_flags = surface->flags();
-    ground_normal_ptr = normals + normal_size * surface->normal_index();
+void take_entry() {
+    chosen_surface_flags = entry->flags();
+    ground_normal_ptr = normals + normal_size * entry->normal_index();
 }
 
 /// A divisor D of 0 does not stop the scan: the quotient is then 1 for a negative dividend, -1 otherwise.
@@ -45,16 +45,16 @@ Answer measure_height(Int height) {
         BLOCK(0x8012DD14, 5);
         if (cell->flags() & SurfaceCell::first_formula) {
             BLOCK(0x8012DD28, 7);
-            height = mul(surface->slope(), value_f) >> first_formula_shift;
+            height = mul(entry->slope(), value_f) >> first_formula_shift;
         } else {
             BLOCK(0x8012DD44, 9);
-            product = mul(surface->slope(), value_g);
+            product = mul(entry->slope(), value_g);
             RUN(0x8012DD68, 0x8012DD80, checked_divide(product, divisor_d));
             JOIN(0x8012DD84, 2);
             height = quotient();
         }
         JOIN(0x8012DD8C, 11);
-        height = ground_height = surface->base_height() + height;
+        height = ground_height = entry->base_height() + height;
         return done();
     }
 }
@@ -70,7 +70,7 @@ Answer scan_cell_body() {
         CALL(resident_80048360(), 0x8012DC84, 13);
         held = false;
         cell = ground_cell_ptr;
-        surface_cursor = Array<Surface>{surface_entries_ptr}[cell->first_surface()];
+        surface_cursor = Array<SurfaceEntry>{surface_entries_ptr}[cell->first_surface()];
         count = cell->surface_count();
         if (count != 0) {
             BLOCK(0x8012DCB8, 13);
@@ -81,18 +81,18 @@ Answer scan_cell_body() {
             index = 0;
             do {
                 JOIN(0x8012DCEC, 7);
-                surface = surface_cursor;
-                IF (surface->flags() & Surface::usable_bit,
-                    AND(0x8012DD08, 3, (surface->flags() & Surface::usable_mask) == Surface::usable_bits)) {
+                entry = surface_cursor;
+                IF (entry->flags() & SurfaceEntry::usable_bit,
+                    AND(0x8012DD08, 3, (entry->flags() & SurfaceEntry::usable_mask) == SurfaceEntry::usable_bits)) {
                     RUN(0x8012DD14, 0x8012DD8C, measure_height(height));
                     if (height + height_margin < probe_y) goto stop_scan;
                     BLOCK(0x8012DDC8, 11);
                     held = true;
                     held_height = height;
-                    take_surface();
+                    take_entry();
                 }
                 JOIN(0x8012DDF4, 8);
-                surface_cursor += Surface::size;
+                surface_cursor += SurfaceEntry::size;
             } while (++index < count);
         }
         BLOCK(0x8012DE14, 2);
@@ -112,7 +112,7 @@ Answer scan_cell_body() {
             BLOCK(0x8012DE1C, 2);
         } else {
             BLOCK(0x8012DE24, 15);
-            take_surface();
+            take_entry();
         }
         v0 = true;
     finish:

@@ -19,7 +19,7 @@ struct MainState {
 
 enum ContactSubState : u8 { waiting, timer_running, timer_ended };
 
-constexpr Cell<u32> set_up_word = resource_ptr_table[36], resource_word = resource_ptr_table[37];
+constexpr Cell<u32> word_800ECFE8 = resource_ptr_table[36], resource_word = resource_ptr_table[37];
 constexpr Address part_table = 0x8013F1B8;
 constexpr Routine configure_parts{0x8012BBDC}, step_sequence{0x8012BCE8};  // the latter is the type-state step
 
@@ -38,7 +38,7 @@ Answer set_up() {
     SECTION(0x8012C000) {
         BLOCK(0x8012C000, 7);
         s0 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, set_up_a1, set_up_word, part_table), 0x8012C01C, 2);
+        CALL(resident_800519E0(self, set_up_a1, word_800ECFE8, part_table), 0x8012C01C, 2);
         if (retry) return done();
         BLOCK(0x8012C024, 9);
         self->resource() = resource_word;
