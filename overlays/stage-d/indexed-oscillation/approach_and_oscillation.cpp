@@ -25,7 +25,7 @@ struct IndexedActor : Actor {
     FIELD(s16, first_value_target, 0x64)
     FIELD(u16, second_value_target, 0x66)
     FIELD(s16, parent_78_flag, 0x68)   // 1 when the parent's +0x78 is nonzero
-    FIELD(s16, crossing_marker, 0x6A)  // 0 once the first value has risen past crossing_value, 1 once it has fallen
+    FIELD(s16, crossing_marker, 0x6A)  // of crossing_value: 0 after the upward crossing, 1 after the downward one
     FIELD(s16, started_oscillation, 0x6C)
     FIELD(s16, centre, 0x74)
     FIELD(Ptr<Linked>, linked, 0xC0)

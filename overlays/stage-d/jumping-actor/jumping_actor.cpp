@@ -1,4 +1,5 @@
-// The actor that rests for a random time, waits for its animation's signal and jumps, until the ground holds it again.
+// The actor that rests for a random time, waits for its animation's signal and jumps, until a ground test succeeds
+// and it rests again.
 // It ends itself after a timeout, or when a failed ground test finds its y above 0; another state, set from outside,
 // hands 64 to resident_8004D4C4 and ends it.
 #include "game/game.h"
@@ -27,7 +28,7 @@ enum JumpSubPhase : u8 { rising, falling };
 enum Timeout : s16 { armed, counting };
 enum : u8 { progress_event = 2 };
 
-constexpr int start_count = 24, signal_step = 7;
+constexpr int start_count = 24, toggle_value_0E = 7;
 constexpr int jump_rate = -5120, jump_acceleration = 256, rate_cap = 8192;
 constexpr int rest_base = 30, timeout_count = 90;
 constexpr int ground_test_a1 = 0, ground_test_a2 = 30;
@@ -36,7 +37,7 @@ constexpr u8 event_bit = 2;  // the bit of progress_800BF936 that the event sets
 
 constexpr Int one{s1};
 
-Answer jump_about() {
+Answer behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<JumpingActor> self{s0};
     constexpr Int state{v1};
@@ -98,7 +99,7 @@ Answer jump_about() {
         CALL(resident_80077B5C(self), 0x80127E24);
     check_signal:
         BLOCK(0x80127E24, 4);
-        if (s16(self->half_0E()) != signal_step) goto call_8004766C;
+        if (s16(self->half_0E()) != toggle_value_0E) goto call_8004766C;
         BLOCK(0x80127E34, 4);
         self->signal() = self->signal() ^ 1;
     call_8004766C:
@@ -168,7 +169,7 @@ Answer jump_about() {
         if (self->flag_29() != 0) goto land;
         BLOCK(0x80127F64, 7);
         CALL(probe_for_ground(self, ground_test_a1, ground_test_a2), 0x80127F80, 2);
-        if (v0 != one) goto missed;
+        if (v0 != one) goto ground_test_failed;
     land:
         BLOCK(0x80127F88, 4);
         self->phase() = resting;
@@ -177,7 +178,7 @@ Answer jump_about() {
         self->steps_left() = one;
         goto cap;
 
-    missed:
+    ground_test_failed:
         BLOCK(0x80127FB0, 3);
         if (self->y() <= 0) goto cap;
         BLOCK(0x80127FBC, 4);
@@ -251,4 +252,4 @@ Answer jump_about() {
 }  // namespace
 }  // namespace stage_d::jumping_actor
 
-BODY(stage_d, func_80127D1C, stage_d::jumping_actor::jump_about());
+BODY(stage_d, func_80127D1C, stage_d::jumping_actor::behaviour());

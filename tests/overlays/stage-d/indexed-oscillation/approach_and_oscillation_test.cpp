@@ -42,7 +42,7 @@ TEST(IndexedOscillation, Approach) {
               {{resident_80051B04, linked, 12, 5}, tail},
               only({{first, 0xDF0}, {second, 8}, {copy, 0xDF0}, {marker, 1}}),
               2},
-             {"falls to its target",
+             {"shrinks to its target",
               {{direction, 1}, {first_value_step, -48}, {first, 0x1020}},
               {},
               {{start_oscillation, self, 1}, tail},
@@ -68,7 +68,7 @@ TEST(IndexedOscillation, Oscillates) {
                                              {started, 0}};
     play({"stage-d-63", oscillate, {self}, swinging},
          {
-             {"falls toward the lower bound",
+             {"the second value moves toward the lower bound",
               {{first, 0x100}, {second, 0x280}},
               {},
               {{{fit_extents, self}}},

@@ -120,7 +120,7 @@ TEST(JumpingActor, RunsTheProgressEvent) {
               {},
               {{0x8004D4C4, 64, 1}, {0x8004B0D8, self}, {resident_8007778C, self}},
               only({{progress_800BF9D4, 0}, {mem.u8(0x800BF936), 0x83}, {main_state, 3}})},
-             {"waits in another phase", {phase, 4}, {}, {resident_8007778C}, only()},
+             {"stays in state 2 in another phase", {phase, 4}, {}, {resident_8007778C}, only()},
          });
 }
 
