@@ -149,10 +149,10 @@ Answer swing_behaviour() {
         limits:
             JOIN(0x801339DC, 12);
             v0 = u16(height_limits[self->height_row()]->lower());
-            if (self->y() >= s16(v0)) goto under_upper;
+            if (self->y() >= s16(v0)) goto upper_limit;
             BLOCK(0x80133A0C, 1);
             self->y() = v0;
-        under_upper:
+        upper_limit:
             JOIN(0x80133A10, 9);
             v0 = u16(height_limits[self->height_row()]->upper());
             if (s16(v0) >= self->y()) goto out;
@@ -310,9 +310,10 @@ constexpr Routine run_swing_behaviour{0x801337E4};
 constexpr s32 set_up_a1 = 12, set_up_a2 = 20;
 constexpr u8 calls_80077EBC = 34, reset_below = 28;  // of the main actor
 constexpr s16 half_60_value = -200;
+constexpr u8 byte_2A_value = 34;  // of its own +0x2A, at set-up
 
 void set_up_actor(Ptr<SwingActor> self) {
-    self->byte_2A() = calls_80077EBC;
+    self->byte_2A() = byte_2A_value;
     self->half_80() = 30;
     self->half_82() = 60;
     self->half_84() = 50;

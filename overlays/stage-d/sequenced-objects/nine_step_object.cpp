@@ -82,7 +82,7 @@ Answer nine_steps_body() {
             if (self->wait_byte() != wait_0) goto tail;
             BLOCK(0x80128EC8, 3);
             CALL(resident_8006EA00(), 0x80128ED4, 10);
-            record_8008->byte_64() = 0;
+            record_8008->byte_64() = 0;  // main_actor +0x1EC
             // The terms of each difference are read in turn, the first argument's before the second's.
             a0 = self->z();
             a0 = a0 - ref_position->z();

@@ -1,6 +1,6 @@
-// Three sequenced objects: one that waits on its parent link and resident_800440E4 on the main actor, one that sets up
-// the level that the nine-step object moves to, and one that re-arms with another table for as long as a progress byte
-// says so.
+// Three sequenced objects: one that waits on its parent link and calls resident_800440E4 on the main actor, one that
+// sets up the level that the nine-step object moves to, and one that re-arms with another table for as long as a
+// progress byte says so.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/sequenced-objects/sequenced_object.h"
 

@@ -12,8 +12,8 @@ constexpr Place main_2A = mem.u8(0x800E7EAA), countdown = mem.s32(0x801480EC), p
 
 Record point(int i) { return Record{0x80148074 + 24 * u32(i)}; }
 
-/// Every point idle and outside its +0x2A window, unless a row says otherwise.
-Values idle_points() {
+/// Every point with a handle state that is left alone (2) and outside its +0x2A window, unless a row says otherwise.
+Values points_left_alone() {
     Values values = {{mem.u32(0x801096D8), {0x801166D0, 0x801166D8, 0x801166E0, 0x801166E8, 0x801166F0}},
                      {self.u8(4), 1},
                      {main_2A, 5},
@@ -36,7 +36,7 @@ const Answers measured = {
 
 TEST(RangedHandles, FeedTheLevelsOfThePointsInRange) {
     const Call periodic_feed = {resident_8007496C, 0x44, 109, 109};
-    play({"stage-d-12 stage-d-01", 0x80116328, {self}, idle_points()},
+    play({"stage-d-12 stage-d-01", 0x80116328, {self}, points_left_alone()},
          {{"nothing in range", {}, {}, {periodic_feed, {resident_80075D24, 0x1FFF}}, only()},
           {"a point in range",
            near_point,
@@ -96,7 +96,7 @@ TEST(RangedHandles, FeedTheLevelsOfThePointsInRange) {
 
 TEST(RangedHandles, PointRules) {
     const Values point_1 = near(1), point_4 = near(4);
-    play({"stage-d-12", 0x80116328, {self}, idle_points(), measured},
+    play({"stage-d-12", 0x80116328, {self}, points_left_alone(), measured},
          {{"point 1 counts", point_1, {}, {etc, {resident_80075D24, 0x1FF6}}, only()},
           {"point 1 at level 0", {point_1, {mem.u8(0x800BF8F7), 1}}, {}, {etc, {resident_80075D24, 0x1FFF}}, only()},
           {"point 4 counts", point_4, {}, {etc, {resident_80075D24, 0x1FF6}}, only()},
@@ -106,7 +106,7 @@ TEST(RangedHandles, PointRules) {
 /// The host may resume the pass at any block of the last point; its registers are as the pass leaves them there.
 TEST(RangedHandles, ResumesInTheLastPoint) {
     const Record last = point(4);
-    const Values in_pass = {idle_points(),
+    const Values in_pass = {points_left_alone(),
                             {{s1, last}, {s3, 4}, {s5, 0x7FFC}, {s6, 0x800BF870}, {s7, 1}, {fp, 5}},
                             {{s2, 40}, {s4, 30}, {s0, 50}, {a2, 0x00400020}},
                             {{last.s16(0xC), 128}, {last.u8(0x0E), 1}, {last.u32(0x10), 0x1234}}};
@@ -163,11 +163,11 @@ TEST(RangedHandles, StartEachPointsHandle) {
          {around, {resident_80075D24}},
          only({point(4).u8(0x0E), 1})},
     };
-    play({"stage-d-12", 0x80116328, {self}, idle_points()}, rows);
+    play({"stage-d-12", 0x80116328, {self}, points_left_alone()}, rows);
 }
 
 TEST(RangedHandles, PeriodicHandleAndStates) {
-    const Values periodic_window = {idle_points(), {main_2A, 18}, {countdown, 0}, {periodic, 0x77}};
+    const Values periodic_window = {points_left_alone(), {main_2A, 18}, {countdown, 0}, {periodic, 0x77}};
     play({"stage-d-12", 0x80116328, {self}, periodic_window, {{resident_rand, 8}, {resident_80074590, 0x99}}},
          {{"restarts when its count runs out",
            {},
@@ -202,7 +202,7 @@ TEST(RangedHandles, PeriodicHandleAndStates) {
           {"hands over", {self.u8(4), 2}, {}, {{resident_8007ADD0, self}}, only()},
           {"hands over too", {self.u8(4), 3}, {}, {{resident_8007ADD0, self}}, only()},
           {"state 4 does nothing", {self.u8(4), 4}, {}, {}, only()}});
-    Values set_up = idle_points() + Values{{self.u8(4), 0}};
+    Values set_up = points_left_alone() + Values{{self.u8(4), 0}};
     for (int i = 0; i != 5; ++i) set_up = set_up + Values{{point(i).u8(0x0F), 9}};
     Values cleared = {{self.u8(4), 1}};
     for (int i = 0; i != 5; ++i)

@@ -64,7 +64,7 @@ TEST(SecondSwing, Attached) {
              {"negated by the direction flag", {{direction_flag, 1}}, {}, {}, only({angle, -0x200})},
              {"adds the height step above level 2", {level, 5}, {}, {}, only({{angle, 0x200}, {y, -1032}})},
              {"held at the upper limit", {{level, 5}, {y, -1010}}, {}, {}, only({{angle, 0x200}, {y, -1000}})},
-             {"lowered to the lower limit",
+             {"held at the lower limit",
               {{level, 3}, {direction_flag, 1}, {y, -1095}},
               {},
               {},
@@ -117,7 +117,7 @@ TEST(SecondSwing, ReleaseAndFreeSwing) {
          });
 }
 
-/// The sub-sub_state jump lands inside three blocks, and the host may resume the swing at each of those landings.
+/// The sub-state jump lands inside three blocks, and the host may resume the swing at each of those landings.
 TEST(SecondSwing, ResumesAtTheTableEntries) {
     const Values in_swing = with_link + Values{{s0, self}, {a0, main_record}};
     play({"stage-d-55", swing_behaviour, {}, in_swing}, {{.name = "idle, counting the delay down",

@@ -25,7 +25,7 @@ TEST(SequencedObjects, LinkedSequence) {
               {},
               then_finals({{resident_object_set_state_table, self, 0x8001B860, 0x8014AAA0}}),
               only({{step, 1}, {wait_byte, 2}})},
-             {"the table's own step carries on",
+             {"a step that the resident call changed carries on",
               {},
               {{resident_object_set_state_table, sets({step, 4})}},
               {etc},
