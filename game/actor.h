@@ -170,6 +170,7 @@ struct Actor : Record {
     FIELD(u8, counter_09, 0x09)           // stage D's twelve-step sequence: a counter
     FIELD(u8, flags_0B, 0x0B)             // a flag byte, which the set-ups write
     FIELD(u8, byte_0B, 0x0B)              // where its role is not known
+    FIELD(u8, set_up_byte, 0x0B)          // stage D's variant controller and its workers
     FIELD(u8, contact_class, 0x0C)        // stage F's object contact: the contact class
     FIELD(u8, class_0C, 0x0C)             // stage F's hand-over check: the class
     FIELD(u8, category, 0x0C)   // the category (stage E); elsewhere the class, contact class, mode or sub-kind
@@ -360,6 +361,7 @@ struct Actor : Record {
     FIELD(u8, animation_marker, 0x70)    // stage D's variant-table actor: 1 as an animation starts, 255 at its end
     FIELD(u8, countdown_byte, 0x70)      // stage D's three-child parent: the countdown, read signed
     FIELD(u8, set_up_status, 0x70)       // stage F's staged set-up: 2 after its first step, 255 lets the second finish
+    FIELD(u8, state_table_progress, 0x70)  // stage D's variant workers: 1 when a table is installed, 255 at its end
     // stage G: the progress-counter object's pacing byte (1 at a step, 255 awaited); the step handshake of
     // the sub-state machines and of the classes from 8011A8D4
     FIELD(u8, pacing_byte, 0x70)     // stage G

@@ -4,7 +4,7 @@
 namespace stage_d::variant_controller {
 namespace {
 
-constexpr Cell<u32> set_up_word = resource_ptr_table[29], resource_word = resource_ptr_table[30];
+constexpr Cell<u32> word_800ECFCC = resource_ptr_table[29], resource_word = resource_ptr_table[30];
 constexpr s32 value_18 = 18;
 
 constexpr Ref<VariantActor> self{s0};
@@ -15,7 +15,7 @@ void fill_in_motion() {
     self->half_82() = 280;
     self->half_84() = 128;
     self->half_86() = 256;
-    self->flags_0B() = 0;
+    self->set_up_byte() = 0;
     self->byte_2B() = 0;
     self->speed() = 384;
     self->byte_47() = 0;
@@ -36,17 +36,17 @@ Answer control() {
             a0 = self;
             BLOCK(0x801219D0, 7);
             table_base = resource_ptr_table.address;
-            CALL(resident_800519E0(self, value_18, set_up_word, toggle_setup_table), 0x801219EC, 2);
+            CALL(resident_800519E0(self, value_18, word_800ECFCC, table_8014C02C), 0x801219EC, 2);
             if (v0 != 0) goto out;  // resident_800519E0 answered nonzero: the set-up is tried again on the next run
             BLOCK(0x801219F4, 6);
             self->resource() = resource_word;
-            CALL(resident_80077C40(self, driver_param_table, 0), 0x80121A0C, 17);
+            CALL(resident_80077C40(self, table_8014E4EC, 0), 0x80121A0C, 17);
             v0 = self->main_state();
             fill_in_motion();
             self->main_state() = v0 + 1;
             goto out;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x801219C8, 2);
             goto call_8007A624;
         }

@@ -13,7 +13,7 @@ constexpr u8 kind_9 = 9, kind_2 = 2;
 constexpr Ref<VariantActor> self{s0};
 constexpr Int state{v1}, sub_state{v1}, done{v0}, one{s1};
 
-Call install_table(Address table) { return resident_object_set_state_table(self, driver_param_table, table); }
+Call install_table(Address table) { return resident_object_set_state_table(self, table_8014E4EC, table); }
 
 /// The four motion parameters, with the state byte between the third and the fourth.
 void set_motion_parameters(s16 value_80, s16 value_82) {
@@ -26,7 +26,7 @@ void set_motion_parameters(s16 value_80, s16 value_82) {
 
 // ---- variant 97 ----
 
-constexpr Address variant_97_table = 0x801494D0;
+constexpr Address state_table_801494D0 = 0x801494D0;
 
 Answer variant_97_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -43,21 +43,21 @@ Answer variant_97_worker() {
             BLOCK(0x80121D4C, 17);
             self->kind_byte() = kind_9;
             set_motion_parameters(80, 160);
-            self->flags_0B() = 0;
-            CALL(resident_80077CFC(self, driver_param_table, 0, 4), 0x80121D90, 2);
+            self->set_up_byte() = 0;
+            CALL(resident_80077CFC(self, table_8014E4EC, 0, 4), 0x80121D90, 2);
             goto closing;
         }
         WHEN(2) {
             BLOCK(0x80121DC0, 7);
             self->state() = 3;
-            CALL(install_table(variant_97_table), 0x80121DDC, 2);
-            self->byte_70() = one;
+            CALL(install_table(state_table_801494D0), 0x80121DDC, 2);
+            self->state_table_progress() = one;
             goto closing;
         }
         WHEN(3) {
             BLOCK(0x80121DE4, 2);
             CALL(resident_80041098(self), 0x80121DEC, 4);
-            if (self->byte_70() != SequenceStatus::finished) goto closing;
+            if (self->state_table_progress() != SequenceStatus::finished) goto closing;
             BLOCK(0x80121DFC, 2);
             self->state() = one;
             CALL(resident_80042310(), 0x80121E04);
@@ -84,6 +84,7 @@ Answer variant_97_worker() {
 
 // ---- variant 0 ----
 
+constexpr Address state_table_80149794 = 0x80149794, state_table_80149854 = 0x80149854;
 constexpr u8 lowest_clamped_2A = 16;                     // main_actor +0x2A at this value or the next: its z is clamped
 constexpr s16 byte_0_limit = 4360, byte_1_limit = 4380;  // the z limits while the byte 0x800BF9DD is 0 and 1
 
@@ -102,7 +103,7 @@ Answer variant_0_worker() {
     ROUTINE(0x801225BC, 14) {
         frame.open();
         self = a0;
-        base = area_number.address;
+        base = progress_800BF870.address;
         progress = progress_800BF9DD;
         main = main_actor;
         one = 1;
@@ -111,7 +112,7 @@ Answer variant_0_worker() {
             self->variant() = one;
             self->state() = 0;
             self->sub_state() = 0;
-            self->step() = 0;
+            self->byte_07() = 0;
             goto out;
         }
         BLOCK(0x8012260C, 4);
@@ -135,8 +136,8 @@ Answer variant_0_worker() {
             self->heading() = 0xC00;
             self->byte_2A() = 16;
             self->byte_2B() = 0;
-            CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x801226CC, 4);
-            self->flags_0B() = one;
+            CALL(resident_80077CFC(self, table_8014E4EC, 4, 4), 0x801226CC, 4);
+            self->set_up_byte() = one;
             self->byte_47() = 0;
             goto closing;
         }
@@ -149,9 +150,9 @@ Answer variant_0_worker() {
             WHEN(0) {
                 BLOCK(0x801227E8, 7);
                 self->sub_state() = one;
-                CALL(install_table(cycle_state_table), 0x80122804, 3);
-                self->byte_70() = one;
-                signal_byte = 0;
+                CALL(install_table(state_table_80149794), 0x80122804, 3);
+                self->state_table_progress() = one;
+                progress_800BF9EB = 0;
                 goto state_2_not_done;
             }
             WHEN(2) {
@@ -173,7 +174,7 @@ Answer variant_0_worker() {
         state_2_table_running:
             BLOCK(0x80122810, 2);
             CALL(resident_80041098(self), 0x80122818, 4);
-            if (self->byte_70() != SequenceStatus::finished) goto state_2_not_done;
+            if (self->state_table_progress() != SequenceStatus::finished) goto state_2_not_done;
             BLOCK(0x80122828, 5);
             ++self->sub_state();
         state_2_not_done:
@@ -196,8 +197,8 @@ Answer variant_0_worker() {
             WHEN(0) {
                 BLOCK(0x801228C8, 7);
                 self->sub_state() = one;
-                CALL(install_table(repeated_state_table), 0x801228E4, 2);
-                self->byte_70() = one;
+                CALL(install_table(state_table_80149854), 0x801228E4, 2);
+                self->state_table_progress() = one;
                 goto state_3_not_done;
             }
             WHEN(2) {
@@ -210,7 +211,7 @@ Answer variant_0_worker() {
         state_3_table_running:
             BLOCK(0x801228EC, 2);
             CALL(resident_80041098(self), 0x801228F4, 4);
-            if (self->byte_70() != SequenceStatus::finished) goto state_3_not_done;
+            if (self->state_table_progress() != SequenceStatus::finished) goto state_3_not_done;
             BLOCK(0x80122904, 5);
             ++self->sub_state();
             CALL(resident_80042310(), 0x80122918, 2);

@@ -1,4 +1,4 @@
-// What the chain's contact routines share: the chain records and the list records as they see them.
+// Bits of a chain record that the pass of the chain against the second list tests.
 #pragma once
 
 #include "game/contact.h"

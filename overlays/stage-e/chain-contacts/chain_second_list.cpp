@@ -7,7 +7,7 @@ namespace {
 
 constexpr Table<u32> contact_table{0x80109508};
 constexpr int table_base_kind = 0x0C, kinds = 90;
-constexpr s32 y_margin = 0x8C;  // handler 7: a list record whose y is less than the main actor's less this is passed
+constexpr s32 value_0x8C = 0x8C;  // handler 7: a list record whose y is less than the main actor's less this is passed
 constexpr u8 handler_7_mark = 2, contact_mark = 1;
 constexpr u8 byte_47_value_2 = 2;  // selects the first branch of handler 2
 constexpr int value_0x1200 = 0x1200, handler_7_argument = 0x80;
@@ -101,7 +101,7 @@ Answer chain_meets_second_list() {
                     CALL(test_actor_contact(chain, list_record), 0x8010FF70, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FF78, 5);
-                    if (!(chain->placement_enable() & bit_5F_0x80)) {
+                    if (!(chain->byte_5F() & bit_5F_0x80)) {
                         BLOCK(0x8010FF8C, 5);
                         if (!(chain->byte_46() & bits_0x0C)) goto next;
                         BLOCK(0x8010FFA0, 1);
@@ -116,13 +116,13 @@ Answer chain_meets_second_list() {
                     goto next;
                 }
                 CASE(0x8010FFD0, 6) {
-                    if (list_record->y() < main_actor_s4->y() - y_margin) goto next;
+                    if (list_record->y() < main_actor_s4->y() - value_0x8C) goto next;
                     BLOCK(0x8010FFE8, 3);
                     CALL(test_actor_contact(chain, list_record), 0x8010FFF4, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FFFC, 5);
                     CALL(react_to_contact(chain, list_record, handler_7_argument), 0x80110010, 3);
-                    if (answer & ReactionAnswer::goes_on) {
+                    if (answer & ReactionAnswer::bit_0x80) {
                         BLOCK(0x8011001C, 6);
                         chain->contact_mark() = handler_7_mark;
                         list_record->flags() = handler_7_mark;

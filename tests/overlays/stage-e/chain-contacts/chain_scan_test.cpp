@@ -28,7 +28,7 @@ TEST(StageEChainScan, AClassedRecordOfClass2Hits) {
           {{chain_head, chain}, classed(chain, 0x40, 0x8010FC40)},
           {resident_80022F04, 1}},
          {
-             {"its class byte with 2 added",
+             {"its class byte ORed with 2",
               {},
               {},
               {{resident_80022F04, chain, record_x},
@@ -43,7 +43,7 @@ TEST(StageEChainScan, AClassedRecordOfClass2Hits) {
                {record_x.u8(4), 2},
                {record_x.u8(5), 1},
                {record_x.u8(6), 0}}},
-             {"a byte of 2 with the step that adds 1 makes 3",
+             {"a byte of 2 with the step that ORs in 1 makes 3",
               classed(chain, 2, 0x8010FC48),
               {},
               {{resident_80022F04}},
