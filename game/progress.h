@@ -751,6 +751,7 @@ inline constexpr Cell<u8> progress_800BF9F2{0x800BF9F2};  // by its address alon
 inline constexpr Cell<u8> progress_800BF9F3{0x800BF9F3};
 // Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over.
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
+inline constexpr Cell<u8> source_point_bits{0x800BF9F4};   // stage E's level controller: bit k - 2 enables point k
 inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // stage E's slots: how many are recorded
 inline constexpr Cell<u8> progress_800BF9F5{0x800BF9F5};   // stage E's chain scan: its class test runs while it is <= 7
 inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // stage E's slots: 1 once the count has reached 8

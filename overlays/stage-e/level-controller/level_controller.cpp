@@ -1,6 +1,6 @@
 // A controller that keeps three channels of the resident program running and gives each, on every frame, a pair of
 // levels worked out from the reference position: a height band while byte 0x800BF816 is set, and otherwise a band
-// along x for the first channel and the nearest of ten source points for the other two.
+// along x for channel 0 and the nearest of ten source points for channels 1 and 2.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/contact.h"
@@ -14,7 +14,7 @@ namespace {
 enum ChannelState : u8 { to_start, running };
 
 constexpr int channel_count = 3;
-constexpr int point_count = 10, always_considered = 2;  // point k from 2 on waits for bit k - 2 of slot_mask_byte
+constexpr int point_count = 10, always_considered = 2;  // point k from 2 on waits for bit k - 2 of source_point_bits
 constexpr int zero_from_80D = 2;
 constexpr int zero_from_871 = 15;
 constexpr int zero_levels_bit = 0x02;  // in progress_800BFE56
@@ -24,7 +24,7 @@ constexpr s32 local_word_start = 0x7FFC;
 
 // The height band, while byte 0x800BF816 is set.
 constexpr int band_from = 3500, band_level = 534, band_shift = 4, band_most = 127;
-// The first channel's band along x.
+// Channel 0's band along x.
 constexpr int high_from = 20000, high_level = 96, high_shift = 4;
 constexpr int low_from = 19000, low_level = 64, low_shift = 3, x_band_most = 60;
 // The source points.
@@ -154,7 +154,7 @@ Answer control_levels() {
                 JOIN(0x801118B4, 3);
                 if (k < always_considered) goto measure;
                 BLOCK(0x801118C0, 5);
-                if (!(slot_mask_byte >> ((k - always_considered) & 31) & 1)) goto next_point;
+                if (!(source_point_bits >> ((k - always_considered) & 31) & 1)) goto next_point;
             measure:
                 BLOCK(0x801118D4, 8);
                 a2 = ref_position->x(), a3 = level_source_points;
@@ -184,7 +184,7 @@ Answer control_levels() {
             a1 = best->x();
             a1 = a1 - scratch_point->x();
             CALL(resident_atan2(a0, a1), 0x80111974, 4);
-            direction = (v0 - view_heading) & (turn - 1);
+            direction = (v0 - scratch_1F8000F2) & (turn - 1);  // less the heading at 0x1F8000F2
             CALL(resident_sin(distance), 0x80111984, 12);
             base_level_s = s32(base_level - (s32(v0) >> falloff_shift) - (vertical_term >> 1));
             if (base_level_s < 0) base_level_s = 0;

@@ -18,7 +18,7 @@ struct Member : Actor {
     FIELD(u8, role, 0x47)
     FIELD(s16, drive, 0x4A)  // the drive value, read from the link record
     FIELD(u8, phase, 0x5E)   // a partner that drives sets it to 2, and to 0 when it stops
-    FIELD(s16, pulse, 0x60)  // the step's pulse counter: calls since the last resident_80074590
+    FIELD(s16, pulse, 0x60)  // the step's pulse counter: steps since the last resident_80074590
 };
 
 constexpr u8 parent_kind_19 = 19, child_kind = 23;
@@ -166,21 +166,21 @@ Answer take_parts() {
             if (!too_few) goto take;
         }
         BLOCK(0x80126AD4, 2);
-        self->main_state() = Life::ending;
+        self->lifecycle_byte() = Life::ending;
         goto finish;
     take:
         BLOCK(0x80126ADC, 23);
         {
-            const u8 life = self->main_state();
+            const u8 lifecycle = self->lifecycle_byte();
             self->part_count_copy() = u8(count);
-            self->flags_0D() = 4;
+            self->byte_0D() = 4;
             self->flags() = ActorFlag::active;
-            self->flags_0B() = 0;
+            self->byte_0B() = 0;
             self->byte_29() = 0;
             self->byte_2B() = 0;
             self->phase() = 0;
             self->direction_flag() = 0;
-            self->main_state() = life + 1;
+            self->lifecycle_byte() = lifecycle + 1;
         }
         self->byte_2A() = byte_2A_of_variant[u32(self->variant()) * 2];
         index = 0;
@@ -230,13 +230,14 @@ constexpr s32 least_limit = 7, resident_80074590_a0 = 130;
 s32 turn_by_drive(Ptr<Member> self, s32 drive) {
     const Ptr<Part> turned = self->part(1);
     const s32 step = divide_by<62>(drive);
-    const u16 angle = turned->angle_0C();
-    return s32(u16(self->direction_flag() ? angle - step : angle + step));
+    const u16 half_0C = turned->half_0C();
+    return s32(u16(self->direction_flag() ? half_0C - step : half_0C + step));
 }
 
 /// While the record that it is linked to is driven, a member drives: it tells its partner to follow, turns its second
 /// part and calls resident_80074590 at a rate that rises with the drive. A follower turns its part until its own +0x5E
-/// is 0. Either way the tail then may set the third part's +0xA from the scratchpad word 0x1F8000F2 and the heading.
+/// is 0. Either way the tail then may set the third part's +0xA from the scratchpad halfword 0x1F8000F2 and the
+/// heading.
 Answer linked_state_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Member> self{s0};
@@ -281,11 +282,11 @@ Answer linked_state_step() {
         }
         if (self->direction_flag()) goto turn_backward;
         BLOCK(0x801268F0, 4);
-        Ptr<Part>(a3)->angle_0C() = u16(Ptr<Part>(a3)->angle_0C()) + v0;
+        Ptr<Part>(a3)->half_0C() = u16(Ptr<Part>(a3)->half_0C()) + v0;
         goto turned;
     turn_backward:
         BLOCK(0x80126900, 4);
-        Ptr<Part>(a3)->angle_0C() = u16(Ptr<Part>(a3)->angle_0C()) - v0;
+        Ptr<Part>(a3)->half_0C() = u16(Ptr<Part>(a3)->half_0C()) - v0;
     turned:
         JOIN(0x80126910, 3);
         if (drive != 0) goto pulse;
@@ -323,7 +324,7 @@ Answer linked_state_step() {
 
     following:
         BLOCK(0x801269CC, 12);
-        Ptr<Part>(a3 = self->part(1))->angle_0C() = turn_by_drive(self, drive);
+        Ptr<Part>(a3 = self->part(1))->half_0C() = turn_by_drive(self, drive);
         JOIN(0x801269FC, 5);
         if (self->phase() != 0) goto tail;
         BLOCK(0x80126A10, 1);
@@ -349,8 +350,8 @@ Answer linked_state_step() {
         BLOCK(0x80126A4C, 8);
         a1 = self->part(2);
         {
-            const u16 word_F2 = scratch_1F8000F2;
-            Ptr<Part>(a1)->angle_0A() = 0 - word_F2 - u16(self->heading());
+            const u16 half_1F8000F2 = scratch_1F8000F2;
+            Ptr<Part>(a1)->half_0A() = 0 - half_1F8000F2 - u16(self->heading());
         }
         CALL(resident_800517F8(self, a1.as<Part>()), 0x80126A6C, 1);
         self->byte_29() = 0;

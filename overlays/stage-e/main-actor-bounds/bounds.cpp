@@ -18,7 +18,7 @@ constexpr int byte_817_2_limit_step = 0x28;
 
 constexpr u8 byte_871_limit = 0x0F;  // progress_800BF871 from here on: the gated tests end
 constexpr s16 code_least_y = -0x8FB, lift_least_y = -0x1A8F, lift_x = 0x28B5, lift_width = 0x4B5;
-constexpr int lift_height = 0x20;
+constexpr int lift_of_y = 0x20;
 constexpr u16 lift_bit_17E = 0x20;  // in MainActor::half_17E
 constexpr u8 gate_value = 2, byte_80F_value = 2, byte_839_from_code = 3, byte_839_from_bound = 1;
 constexpr u8 changed_mode_state = 3, changed_main_state = 2, changed_state = 5;
@@ -107,7 +107,7 @@ Answer gated_tests() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<BoundedActor> self{a0};
     constexpr Var<u16> value_6A{v1};
-    constexpr Var<s16> height{v1};  // on the way to the lift, read once for the test and the lift
+    constexpr Var<s16> y{v1};  // on the way to the lift, read once for the test and the lift
 
     ROUTINE(0x8010C7BC, 8) {
         frame.open();
@@ -154,14 +154,14 @@ Answer gated_tests() {
         BLOCK(0x8010C8C4, 5);
         if (!(self->half_17E() & lift_bit_17E)) goto finish;
         BLOCK(0x8010C8D8, 5);
-        height = self->y();
-        if (height < lift_least_y) goto finish;
+        y = self->y();
+        if (y < lift_least_y) goto finish;
         BLOCK(0x8010C8EC, 6);
         if (u32(u16(self->x()) - lift_x) >= lift_width) goto finish;
         BLOCK(0x8010C904, 4);
         if (!self->lift_allowed()) goto finish;
         BLOCK(0x8010C914, 1);
-        self->y() = u16(height) + lift_height;
+        self->y() = u16(y) + lift_of_y;
     finish:
         JOIN(0x8010C918, 4);
         return frame.ret();

@@ -84,7 +84,7 @@ TEST(LevelController, GivesEachChannelItsLevels) {
 }
 
 TEST(LevelController, TheNearestSourcePointSetsChannels1And2) {
-    // Point 0 at ref_position's height, point 1 64 steps of 32 above it; the direction answers 1024 + heading.
+    // Point 0's y is ref_position's, point 1's 2048 (V = 64) from it; resident_atan2 answers 1024.
     const Values scene = {running, {points.s16(2), 0}, {points.s16(8 + 2), 2048}, {ref_x, 0}};
     const auto pan = [](Machine& m) { return m[a0] == 896 || m[a0] == 1152 ? 2048 : 640; };
     const Answers common = {{resident_8007496C, 1}, {resident_atan2, 1024}, {resident_sin, pan}};
@@ -121,7 +121,7 @@ TEST(LevelController, SourcePointsFrom2WaitForTheirBits) {
     Machine machine("stage-e-02");
     machine.given({running, {ref_x, 0}}).answer(resident_8007496C, 1).answer(resident_800781E0, 5000);
     machine.call(control_levels, self);
-    EXPECT_EQ(machine.count(resident_800781E0), 4u);  // points 0 and 1 for each of the last two channels
+    EXPECT_EQ(machine.count(resident_800781E0), 4u);  // points 0 and 1 for each of channels 1 and 2
     machine.given({mem.u8(0x800BF9F4), 0x81}).call(control_levels, self);
     EXPECT_EQ(machine.count(resident_800781E0), 8u);  // points 2 and 9 too
 }

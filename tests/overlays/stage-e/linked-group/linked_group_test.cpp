@@ -8,7 +8,7 @@ constexpr Record self = record(0), first = record(1), second = record(2), third 
 constexpr Address spawn_linked_group = 0x80126608, take_parts = 0x80126A80, linked_state_step = 0x801267E8,
                   resident_actor_alloc_alt = 0x8007A980, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
                   resident_80074590 = 0x80074590, resident_800777FC = 0x800777FC, resident_800517F8 = 0x800517F8;
-constexpr Place kind = self.u8(2), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
+constexpr Place kind = self.u8(2), variant = self.u8(3), lifecycle = self.u8(4), state = self.u8(5),
                 object_stack_count = mem.s16(0x800ED098);
 
 Values child(Record r, u32 behaviour, int kind_, int role) {
@@ -75,7 +75,7 @@ TEST(LinkedGroup, AMemberTakesItsPartsWhenTheStackCountAllows) {
     play({"stage-e-07",
           take_parts,
           {self},
-          {table, {variant, 3}, {object_stack_count, 3}, {life, 0}, {self.u8(0x5E), 9}},
+          {table, {variant, 3}, {object_stack_count, 3}, {lifecycle, 0}, {self.u8(0x5E), 9}},
           {resident_8007AAE8, {first_part, second_part, third_part}}},
          {
              {"three",
@@ -92,7 +92,7 @@ TEST(LinkedGroup, AMemberTakesItsPartsWhenTheStackCountAllows) {
                     {self.u8(0xD), 4},
                     {self.u8(0), 1},
                     {self.u8(0x5E), 0},
-                    {life, 1},
+                    {lifecycle, 1},
                     {self.u8(0x2A), 7},
                     {self.u32(0xC0), {first_part, second_part, third_part}},
                     {first_part.u16(0), {2, 3, 4, 1}},
@@ -104,9 +104,10 @@ TEST(LinkedGroup, AMemberTakesItsPartsWhenTheStackCountAllows) {
               {},
               {etc},
               {{self.u8(8), 2}, {second_part.u8(0x3F), 0}, {self.u32(0xC8), 0}}},
-             {"object_stack_count too small", {object_stack_count, 2}, {}, {}, only({{self.u8(8), 3}, {life, 3}})},
+             {"object_stack_count too small", {object_stack_count, 2}, {}, {}, only({{self.u8(8), 3}, {lifecycle, 3}})},
              {.name = "the count is stored twice from one value",
-              .accesses = {etc, store(self.u8(8), 3), load(object_stack_count), load(life), store(self.u8(9), 3), etc}},
+              .accesses = {etc, store(self.u8(8), 3), load(object_stack_count), load(lifecycle), store(self.u8(9), 3),
+                           etc}},
          });
 }
 
