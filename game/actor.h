@@ -106,10 +106,12 @@ struct Actor : Record {
     FIELD(u8, progress_bit_number, 0x03)  // stage Z's activated object: the number of the progress bit it sets
     FIELD(u8, actor_type, 0x03)           // stage B's extending column: the actor type
     FIELD(u8, object_type, 0x03)          // stage Q's object with parts: the type that indexes its tables
+    FIELD(u8, slot_index_03, 0x03)        // stage E's slot marker and slot set step: the slot index
 
     FIELD(u8, main_state, 0x04)
     FIELD(u8, driver_state, 0x04)    // stage H's object steps and anchored timed object: the driver state
     FIELD(u8, lifecycle_byte, 0x04)  // stage G's object classes: the lifecycle byte
+    FIELD(u8, byte_04, 0x04)         // where its role is not known
     FIELD(u8, state, 0x05)
     FIELD(u8, phase_05, 0x05)       // stage A's triggered object: the phase
     FIELD(u8, watch_step, 0x05)     // stage A's progress watch

@@ -77,7 +77,7 @@ struct SlotMarker : Actor {
     FIELD(Ptr<Actor>, linked_record, 0x14)  // the record of func_80133574; the hand-over writes its +4, +5, +6
     FIELD(u8, hand_over, 0x5E)              // the hand-over flag: set to 1 by the facing object's hand-over phase
     FIELD(s16, slot, 0x60)
-    FIELD(u8, slot_byte, 0x60)  // the slot as the new facing object's variant
+    FIELD(u8, slot_byte, 0x60)  // its low byte, the new facing object's slot index
 };
 
 // ---- the windowed actor's workers ----

@@ -14,9 +14,9 @@ using stage_objects::test_height_gap;
 enum State : u8 { setting_up, waiting, handing_over, ending };
 
 constexpr s16 marker_y_offset = 100, new_object_y_offset = 100;
-constexpr u8 new_object_state = 2;                        // the new facing object's byte +5
-constexpr u8 linked_main_state = 2, linked_state = 0x80;  // what the hand-over leaves in the linked record
-constexpr s32 slot_object_base = 3;                       // resident_8004C0E4 takes the slot index n + 3 as a1
+constexpr u8 new_object_byte_05 = 2;                     // the new facing object's byte +5
+constexpr u8 linked_byte_04 = 2, linked_byte_05 = 0x80;  // what the hand-over leaves in the linked record
+constexpr s32 slot_object_base = 3;                      // resident_8004C0E4 takes the slot index n + 3 as a1
 constexpr s32 resident_80040C00_a0 = 10, slots_to_complete = 8;
 
 constexpr Ref<SlotMarker> self{s0};
@@ -55,11 +55,11 @@ Answer slot_marker_behaviour_body() {
         set_extents(self, 120, 240, 200, 400);
         {
             const u8 marker_state = self->main_state();
-            self->flags() = 1;
+            self->kind_active_byte() = 1;
             const u16 y = self->y();
             self->byte_08() = 0;
             self->byte_09() = 0;
-            self->flags_0B() = 0;
+            self->byte_0B() = 0;
             self->main_state() = marker_state + 1;
             self->y() = y + marker_y_offset;
         }
@@ -148,12 +148,12 @@ Answer hand_over_step_body() {
         BLOCK(0x8011BE28, 30);
         self->hand_over() = 0;
         object->behaviour() = facing_object_behaviour;
-        object->variant() = self->slot_byte();
+        object->slot_index_03() = self->slot_byte();
         object->x() = self->x();
-        a2 = linked_main_state;
+        a2 = linked_byte_04;
         object->y() = u16(self->y()) - new_object_y_offset;
         a1 = area_number.address;
-        object->state() = new_object_state;
+        object->byte_05() = new_object_byte_05;
         object->z() = self->z();
         {
             const s32 slot = self->slot();
@@ -166,9 +166,9 @@ Answer hand_over_step_body() {
         self->main_state() = ending;
         if (!object) goto leave;
         BLOCK(0x8011BEA0, 7);
-        object->main_state() = linked_main_state;
-        self->linked_record()->state() = linked_state;
-        self->linked_record()->sub_state() = 0;
+        object->byte_04() = linked_byte_04;
+        self->linked_record()->byte_05() = linked_byte_05;
+        self->linked_record()->byte_06() = 0;
     leave:
         JOIN(0x8011BEBC, 5);
         return frame.ret();
@@ -190,8 +190,8 @@ Answer spawn_marker() {
         if (!marker) goto leave;
         BLOCK(0x8011C098, 16);
         marker->behaviour() = slot_marker_behaviour;
-        marker->variant() = 0;
-        marker->slot() = creator->variant();
+        marker->byte_03() = 0;
+        marker->slot() = creator->slot_index_03();
         marker->x() = creator->x();
         marker->y() = creator->y();
         v0 = u16(creator->z());
@@ -204,20 +204,20 @@ Answer spawn_marker() {
     }
 }
 
-/// Sets the actor's slot: its bit, one more in the count, and at the eighth the completion. Nothing while the
-/// main actor's count_16E is 0.
+/// Sets the actor's slot: its bit, one more in the count, and when the count becomes exactly 8 the completion.
+/// Nothing while the main actor's half +0x16E is 0.
 Answer slot_set_step() {
     constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Int mask{v0}, count{a0};
     constexpr Ref<Actor> actor{a0};
 
     ROUTINE(0x8011C290, 7) {
-        v0 = main_actor->count_16E();
+        v0 = main_actor->half_16E();
         frame.open();
         if (v0 == 0) goto leave;
         BLOCK(0x8011C2AC, 14);
         s0 = area_number.address, s1 = 1;
-        v1 = actor->variant();
+        v1 = actor->slot_index_03();
         mask = slot_mask_byte;
         count = slot_count_byte;
         mask = mask | (1u << (v1 & 31));

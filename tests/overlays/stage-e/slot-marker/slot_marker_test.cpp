@@ -131,7 +131,7 @@ TEST(SlotMarker, SpawnerLinksAMarkerToItsCreator) {
 TEST(SlotMarker, SlotSetStepSetsTheSlot) {
     play({"stage-e-01", 0x8011C290, {self}, {{main_16E, 1}, {self.u8(3), 2}, {mask, 1}}},
          {
-             {"the eighth",
+             {"the count becomes exactly 8",
               {slot_count, 7},
               {},
               {{resident_80040C00, 10}},
