@@ -9,7 +9,7 @@ namespace stage_f_multi_part {
 namespace {
 
 struct MultiPartActor : Actor {
-    FIELD(u8, spawned, 0x05)  // for the spawning variants; the stepping ones keep their sub-state here
+    FIELD(u8, spawned, 0x05)  // the spawned flag of run entry 0x80115890; progress_sequence's sub-state for the others
     FIELD(u8, byte_46, 0x46)  // 1 or 0, by variant
     FIELD(u32, resident_80074590_answer, 0x60)  // one variant's, handed to resident_80074AF0 in state 3
     FIELD(u8, byte_BF, 0xBF)                    // 0 once the parts are built; some variants set it again
@@ -45,7 +45,7 @@ constexpr Routine progress_sequence{0x8011545C};
 constexpr s32 child_dx = 140, child_dy = -200, child_dz = 64;
 
 void place_child(Ptr<Actor> child, Ptr<MultiPartActor> self, s32 k, s32 dz) {
-    child->spawn_flags() |= 0x80;
+    child->byte_28() |= 0x80;
     child->x() = u16(self->part()[k]->x()) + child_dx;
     child->y() = u16(self->part()[k]->y()) + child_dy;
     child->z() = u16(self->part()[k]->z()) + dz;
@@ -54,7 +54,7 @@ void place_child(Ptr<Actor> child, Ptr<MultiPartActor> self, s32 k, s32 dz) {
 Answer run_multi_part() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<MultiPartActor> self{s2};
-    constexpr Cursor<TurnedPartDescription> layout{s0};
+    constexpr Cursor<TurnedPartDescription> layout{s0};  // the variant's part layout, eight halfwords a part
     constexpr Int index{s1}, state{v1}, variant_index{v0}, count{v0};
     constexpr Ref<Part> part{v1};
     constexpr Ref<Actor> child{v0};
@@ -96,8 +96,8 @@ Answer run_multi_part() {
         BLOCK(0x801156B8, 17);
         self->second_part_count() = count;
         self->main_state() = self->main_state() + 1;
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         self->half_54() = 0;
         self->half_58() = 0;
         layout = part_layout_table[self->variant()];
@@ -111,13 +111,13 @@ Answer run_multi_part() {
             self->part()[index - 1] = v0;
             part = v0;
             part->half_06() = layout->half_00();
-            part->offset_x() = layout->offset()->x();
-            part->offset_y() = layout->offset()->y();
-            part->offset_z() = layout->offset()->z();
-            part->angle_08() = layout->rotation()->x();
-            part->angle_0A() = layout->rotation()->y();
-            part->angle_0C() = layout->rotation()->z();
-            CALL(resident_80051B04(part, resident_80051B04_a1, layout->part_id()), 0x8011578C, 5);
+            part->half_00() = layout->half_02();
+            part->half_02() = layout->half_04();
+            part->half_04() = layout->half_06();
+            part->half_08() = layout->half_08();
+            part->half_0A() = layout->half_0A();
+            part->half_0C() = layout->half_0C();
+            CALL(resident_80051B04(part, resident_80051B04_a1, layout->half_0E()), 0x8011578C, 5);
             ++layout;
         } while (s32(index) < s32(self->part_count()));
 
@@ -201,7 +201,7 @@ Answer run_multi_part() {
         }
         CASE(0x801159A8, 3) {
             CALL(progress_sequence(self, self->part()[1]), 0x801159B4, 5);
-            self->part()[2]->angle_0A() = self->part()[1]->angle_0A();
+            self->part()[2]->half_0A() = self->part()[1]->half_0A();
             goto run_end;
         }
         CASE(0x801159C8, 3) {
@@ -215,7 +215,7 @@ Answer run_multi_part() {
         v0 = 1;
     mark_and_call_800517F8:
         JOIN(0x801159D8, 3);
-        self->run_gate() = v0;
+        self->byte_01() = v0;
         CALL(resident_800517F8(self), 0x801159E4, 2);
         goto finish;
 

@@ -113,13 +113,13 @@ Answer set_up() {
         BLOCK(0x8011B6C0, 2);
         CALL(spawn_variant_actor(self), 0x8011B6C8, 4);
         self->variant_actor() = v0;
-        self->flags() = 1;
+        self->byte_00() = 1;
         goto extents;
 
     sequence_done:
         BLOCK(0x8011B6D8, 4);
         self->sub_state_byte() = SubState::done;
-        self->flags() = 2;
+        self->byte_00() = 2;
     extents:
         JOIN(0x8011B6E8, 11);
         self->half_80() = 300;
@@ -135,9 +135,9 @@ Answer set_up() {
             CALL(allocate_part_record(), 0x8011B71C, 28);
             slot.as<Actor>()->part()[0] = v0;
             slot.as<Actor>()->part()[0]->half_06() = layout->half()[0];
-            slot.as<Actor>()->part()[0]->offset_x() = layout->half()[1];
-            slot.as<Actor>()->part()[0]->offset_y() = layout->half()[2];
-            slot.as<Actor>()->part()[0]->offset_z() = layout->half()[3];
+            slot.as<Actor>()->part()[0]->half_00() = layout->half()[1];
+            slot.as<Actor>()->part()[0]->half_02() = layout->half()[2];
+            slot.as<Actor>()->part()[0]->half_04() = layout->half()[3];
             slot.as<Actor>()->part()[0]->angle_08() = 0;
             slot.as<Actor>()->part()[0]->angle_0A() = 0;
             slot.as<Actor>()->part()[0]->angle_0C() = 0;
@@ -188,7 +188,7 @@ Answer run() {
         BLOCK(0x8011B820, 4);
         if (self->activation_byte() == 0) goto finish;
         BLOCK(0x8011B830, 8);
-        self->flags() = two;
+        self->byte_00() = two;
         self->activation_byte() = 0;
         self->check_delay() = 0;
         self->opening_step() = 0;
@@ -220,7 +220,7 @@ Answer run() {
 
     back_to_rest:
         BLOCK(0x8011B8E8, 6);
-        self->flags() = sub_state;
+        self->byte_00() = sub_state;
         self->sub_state_byte() = SubState::at_rest;
         CALL(resident_80042310(), 0x8011B900, 2);
         goto finish;
