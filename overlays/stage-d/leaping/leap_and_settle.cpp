@@ -33,14 +33,14 @@ constexpr Int pacing{s1}, depth{s2};
 bool bob_asked() { return self->byte_146() || (self->flags_14A() & 2); }
 
 /// The landing test reads the level, then the y half signed, after the update.
-bool above_rest() {
+bool y_exceeds_rest_height() {
     const s16 level = surface_level;
     return level + depth < self->y();
 }
 
 /// Whether y exceeds the level by more than the clearance, half of +0x62; that is read first, and halved toward
 /// zero.
-bool above_clearance() {
+bool y_exceeds_clearance() {
     const s32 clearance = self->half_62() / 2;
     const s16 level = surface_level;
     return level + clearance < self->y();
@@ -145,7 +145,7 @@ Answer leap(Table<u32> steps) {
                     self->vertical_speed_50() = speed_cap;
                 }
                 JOIN(0x8010A4F4, 3);
-                if (above_rest()) goto flag_test;
+                if (y_exceeds_rest_height()) goto flag_test;
                 BLOCK(0x8010A500, 18);
                 RUN(0x8010A548, 0x8010A574, land(false));
                 JOIN(0x8010A588, 5);
@@ -165,7 +165,7 @@ Answer leap(Table<u32> steps) {
                 }
             }
             CASE(0x8010A5F8, 7) {
-                if (above_rest()) {
+                if (y_exceeds_rest_height()) {
                     BLOCK(0x8010A614, 17);
                     speed = self->vertical_speed_50();
                     self->fine_y() -= speed << 8;
@@ -173,7 +173,7 @@ Answer leap(Table<u32> steps) {
                     self->vertical_speed_50() = speed;
                     if (s16(speed) >= speed_cap) self->vertical_speed_50() = speed_cap;
                     JOIN(0x8010A658, 6);
-                    if (!above_rest()) {
+                    if (!y_exceeds_rest_height()) {
                         BLOCK(0x8010A670, 9);
                         RUN(0x8010A694, 0x8010A6C0, land(true));
                         JOIN(0x8010A6D4, 2);
@@ -203,7 +203,7 @@ Answer leap(Table<u32> steps) {
         }
     flag_test:
         JOIN(0x8010A7A8, 14);
-        self->clearance_flag() = above_clearance();
+        self->clearance_flag() = y_exceeds_clearance();
         v0 = 1;
     finish:
         JOIN(0x8010A7E0, 6);
