@@ -136,7 +136,7 @@ Answer set_a_behaviour() {
             JOIN(0x80115A20, 3);
             if (self->byte_01() == 0) goto finish;
             BLOCK(0x80115A2C, 4);
-            CALL(draw_at_part_point(self), 0x80115A3C, 2);
+            CALL(sprite_at_offset_point(self), 0x80115A3C, 2);
             goto finish;
         }
         CASE(0x80115A44, 2) {

@@ -38,8 +38,9 @@ inline constexpr Routine set_up_paired_parts{0x80113EB8}, set_up_type_4_parts{0x
     set_up_launcher_parts{0x80115278};
 inline constexpr Routine run_paired_launcher{0x801141F0}, run_type_4{0x80114D50}, run_strip{0x80115088},
     run_launcher{0x80115428};
-/// (object): a draw set-up at a point of its first part, unless the progress_flags byte 0x800BF873 is nonzero.
-inline constexpr Routine draw_at_part_point{0x8012E4B4};
+/// (record): a sprite at the record's position shifted by its first part's rotation, unless the progress_flags byte
+/// 0x800BF873 is nonzero.
+inline constexpr Routine sprite_at_offset_point{0x8012E4B4};
 inline constexpr s32 set_up_argument = 12;  // resident_80051B70's a1 in every init
 inline constexpr s32 part_code = 12;        // resident_80051B04's a1
 

@@ -1,7 +1,8 @@
 // Draw set-ups of stage E's objects: each loads the point of its object into the coprocessor and, when
 // resident_800317CC answers 0, hands words of the record to a resident drawing routine, with scale words from the
 // object's own factors where it has them. Also the set-up that passes a fixed address in overlay data with the record's
-// position and triple, and the one at an offset point of a part.
+// position and triple, and the sprite at an offset point of an actor.
+#include "game/contact.h"
 #include "game/draw.h"
 #include "game/effects.h"
 #include "game/resources.h"
@@ -28,12 +29,12 @@ struct DrawnObject : Actor {
 /// next byte's address in +0x68 (0 after the last); +0x64 itself is not advanced here.
 struct SequencedObject : Actor {
     FIELD(u32, scale_pair, 0x60)
-    FIELD(Ptr<Record>, current_index, 0x64)
-    FIELD(Ptr<Record>, next_index, 0x68)
+    FIELD(Ptr<Record>, current_byte, 0x64)
+    FIELD(Ptr<Record>, next_byte, 0x68)
     FIELD(u32, word_table, 0x6C)
 };
 
-struct FixedDataDrawn : EffectActor {
+struct FixedDataDrawn : Actor {
     NESTED(ShortVector, triple_48, 0x48)
     FIELD(s16, half_4E, 0x4E)
     FIELD(u32, word_50, 0x50)
@@ -75,7 +76,7 @@ Answer draw_with_words() {
         BLOCK(0x8012E664, 9);
         {
             const s32 base_scale = scale_word_84;
-            parameter_word_90 = 0;
+            scratch_1F800090 = 0;
             scale_word_88 = base_scale;
         }
         CALL(effects::draw_image(self->word_60(), self->word_70()), 0x8012E688, 1);
@@ -112,7 +113,7 @@ Answer draw_with_pointed_word() {
             scale_word_84 = scaled(base_scale, u32(factors) & 0xFFFF);
         }
         effects::set_far_colour_black();
-        parameter_word_90 = self->word_6C();
+        scratch_1F800090 = self->word_6C();
         CALL(effects::draw_image(word, self->pointed_word()->value()), 0x8012EA50, 1);
         self->answer_64() = v0;
     leave:
@@ -133,18 +134,18 @@ Answer index_sequence_drawing() {
         frame.open();
         self = a0;
         factors = self->scale_pair();
-        index_at = self->current_index();
+        index_at = self->current_byte();
         if (index_at == 0) goto leave;
         BLOCK(0x8012E890, 5);
         index = at<u8>(index_at);
         if ((index & last_byte_bit) == 0) goto more;
         BLOCK(0x8012E8A4, 3);
-        self->next_index() = 0;
+        self->next_byte() = 0;
         index = index & ~last_byte_bit & 0xFF;
         goto load_point;
     more:
         BLOCK(0x8012E8B0, 3);
-        self->next_index() = index_at + 1;
+        self->next_byte() = index_at + 1;
     load_point:
         JOIN(0x8012E8BC, 17);
         load_position(self, point);
@@ -176,16 +177,16 @@ Answer draw_with_fixed_data() {
         frame.open();
         self = a0;
         effects::set_far_colour_black();
-        parameter_word_90 = self->word_50();
+        scratch_1F800090 = self->word_50();
         CALL(resident_800318A0(self->position(), resident_800A1CD4, self->triple_48()), 0x8012EC50, 6);
-        CALL(effects::draw_effect_model(fixed_data, self->half_4E(), self->half_32(), 0), 0x8012EC68, 4);
+        CALL(effects::draw_effect_model(fixed_data, self->half_4E(), self->y(), 0), 0x8012EC68, 4);
         return frame.ret();
     }
 }
 
-/// Unless byte 0x800BF873 is set: a point of the part, where its rotation takes (0, 128, -128), projected and handed
-/// to resident_8002E680 with a random parameter.
-Answer draw_at_part_point() {
+/// Unless byte 0x800BF873 is set: the actor's position shifted by the point (0, 128, -128) turned by the rotation of
+/// its part record, projected, and one sprite with a random parameter handed to resident_8002E680.
+Answer sprite_at_offset_point() {
     constexpr Frame frame{32, 24, ra};
     constexpr Ref<Actor> self{a2};
     constexpr LocalRecord<ShortVector> point{16};
@@ -228,4 +229,4 @@ BODY(stage_e, func_8012E5F8, stage_e::draw_set_ups::draw_with_words());
 BODY(stage_e, func_8012E974, stage_e::draw_set_ups::draw_with_pointed_word());
 BODY(stage_e, func_8012E868, stage_e::draw_set_ups::index_sequence_drawing());
 BODY(stage_e, func_8012EC08, stage_e::draw_set_ups::draw_with_fixed_data());
-BODY(stage_e, func_8012E4B4, stage_e::draw_set_ups::draw_at_part_point());
+BODY(stage_e, func_8012E4B4, stage_e::draw_set_ups::sprite_at_offset_point());

@@ -3,7 +3,7 @@
 namespace test::set_a {
 namespace {
 
-constexpr Address draw_at_part_point = 0x8012E4B4, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C;
+constexpr Address sprite_at_offset_point = 0x8012E4B4, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C;
 
 Scene at_init(u8 kind) { return {"stage-e-01", set_a_behaviour, {self}, {handler_tables(), {type, kind}}}; }
 Scene at_run(u8 kind) {
@@ -210,9 +210,9 @@ TEST(SetARunSteps, TestsTheKeyAgainstTheRangeOfTheSavedKind) {
                                                      });
     play({"stage-e-01", set_a_behaviour, {self}, {handler_tables(), ranged, {type, 6}, {main_state, 1}}},
          {
-             {"in range", {key, 5}, {}, {{draw_at_part_point, self}}, only({byte_01, 1})},
+             {"in range", {key, 5}, {}, {{sprite_at_offset_point, self}}, only({byte_01, 1})},
              {"out of range", {key, 10}, {}, {}, only()},
-             {"out of range, +1 set", {{key, 4}, {byte_01, 1}}, {}, {{draw_at_part_point, self}}, only()},
+             {"out of range, +1 set", {{key, 4}, {byte_01, 1}}, {}, {{sprite_at_offset_point, self}}, only()},
          });
 }
 

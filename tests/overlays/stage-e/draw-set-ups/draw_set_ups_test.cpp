@@ -88,7 +88,7 @@ TEST(DrawSetUps, IndexSequence) {
 
 TEST(DrawSetUps, FixedData) {
     play({"stage-e-20", 0x8012EC08, {self}, {{self.u32(0x50), 66}, {self.s16(0x4E), -3}, {self.s16(0x32), -140}}},
-         {{"placed and drawn",
+         {{"the position and triple, then the fixed address",
            {},
            {},
            {{resident_800318A0, self + 0x2C, 0x800A1CD4, self + 0x48, with({{gte::control(22), 0}})},
@@ -96,7 +96,7 @@ TEST(DrawSetUps, FixedData) {
            only({word_1F800090, 66})}});
 }
 
-TEST(DrawSetUps, AtThePartsPoint) {
+TEST(DrawSetUps, SpriteAtTheOffsetPoint) {
     const Values actor = position
                          + Values{{self.u32(0xC0), part},
                                   {part.s16(0x1A), {64, 0}},
