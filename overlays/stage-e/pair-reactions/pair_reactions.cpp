@@ -8,7 +8,7 @@ namespace {
 
 constexpr s16 offset_cap = 0xB4;   // an offset above it counts as this, for offset and span alike
 constexpr s32 height_gate = 0x8C;  // B's y must not be less than the main actor's less this
-constexpr u8 a_value_2B = 2, b_value_2B = 1;
+constexpr u8 a_contact_mark = 2, b_contact_mark = 1;
 constexpr u8 b_value_00 = 2;
 constexpr u8 selector_for_mode_4 = 12;  // A's selector byte that picks reaction mode 4
 constexpr u8 sub_kind_3 = 3;            // 3 and 4 pick reaction mode 2
@@ -30,16 +30,16 @@ Answer react_within_height() {
         CALL(test_actor_contact(record_a, record_b), 0x80110BD4, 2);
         if (!answer) goto out;
         BLOCK(0x80110BDC, 5);
-        if (record_b->vertical_offset() > offset_cap) goto capped;
+        if (record_b->height_offset() > offset_cap) goto capped;
         BLOCK(0x80110BF0, 12);
-        beyond = u16(record_a->y()) - u16(record_b->y()) + u16(record_a->vertical_offset())
-                 + u16(record_b->vertical_offset());
-        span = record_a->height() + record_b->height();
+        beyond =
+            u16(record_a->y()) - u16(record_b->y()) + u16(record_a->height_offset()) + u16(record_b->height_offset());
+        span = record_a->height_span() + record_b->height_span();
         goto test_height;
     capped:
         BLOCK(0x80110C20, 11);
-        beyond = u16(record_a->y()) - u16(record_b->y()) + u16(record_a->vertical_offset()) + offset_cap;
-        span = record_a->height() + offset_cap;
+        beyond = u16(record_a->y()) - u16(record_b->y()) + u16(record_a->height_offset()) + offset_cap;
+        span = record_a->height_span() + offset_cap;
     test_height:
         JOIN(0x80110C4C, 2);
         v0 = s32(span) < s32(u16(beyond)) ? 1 : 0;
@@ -56,7 +56,7 @@ Answer react_within_height() {
         JOIN(0x80110C90, 2);
         if (answer & bit_0x80) {
             BLOCK(0x80110C98, 1);
-            record_a->byte_2B() = a_value_2B;
+            record_a->contact_mark() = a_contact_mark;
         }
         JOIN(0x80110C9C, 2);
         v0 = scratchpad;
@@ -67,7 +67,7 @@ Answer react_within_height() {
     }
 }
 
-/// The reaction of a record whose byte_5E is clear; answers 1 when the resident test passed, else 0.
+/// The reaction of a record whose gate +0x5E is clear; answers 1 when the resident test passed, else 0.
 Answer react_gated_by_5E() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> record_b{s0}, record_a{s1};
@@ -78,7 +78,7 @@ Answer react_gated_by_5E() {
         record_b = a1;
         record_a = a0;
         v0 = 0;
-        if (record_b->byte_5E()) goto out;
+        if (record_b->gate_5E()) goto out;
         BLOCK(0x801108F8, 3);
         CALL(test_actor_contact(record_a, record_b), 0x80110904, 2);
         if (answer) goto tested;
@@ -86,9 +86,9 @@ Answer react_gated_by_5E() {
         v0 = 0;
         goto out;
     tested:
-        // byte_5E is read again after the test; set now, it skips the reaction call.
+        // The gate is read again after the test; set now, it skips the reaction call.
         BLOCK(0x80110914, 4);
-        if (record_b->byte_5E()) {
+        if (record_b->gate_5E()) {
             v0 = scratchpad;
             goto skip_reaction;
         }
@@ -96,7 +96,7 @@ Answer react_gated_by_5E() {
         CALL(react_to_contact(record_a, record_b, 2), 0x80110938, 3);
         if (!(answer & bit_0x80)) goto ends_walk;
         BLOCK(0x80110944, 1);
-        record_a->byte_2B() = a_value_2B;
+        record_a->contact_mark() = a_contact_mark;
     ends_walk:
         JOIN(0x80110948, 1);
         v0 = scratchpad;
@@ -110,20 +110,20 @@ Answer react_gated_by_5E() {
     }
 }
 
-/// The reaction, with a3 = 0x80, of a record whose y passes the height gate below the main actor's; an answer with
-/// bit 0x80 writes B's +0x00, main state, state and sub-state.
+/// The reaction, with a3 = 0x80, of a record whose y is not less than the main actor's y less 0x8C; an answer with
+/// bit 0x80 writes B's kind/active byte, main state, state and sub-state.
 Answer react_within_height_gate() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> record_b{s0}, record_a{s1};
-    constexpr Int answer{v0}, lowest{v0};
+    constexpr Int answer{v0}, gate_y{v0};
 
     ROUTINE(0x80110A94, 12) {
-        lowest = main_actor->y();
+        gate_y = main_actor->y();
         frame.open();
         record_b = a1;
         record_a = a0;
-        lowest = lowest - height_gate;
-        if (record_b->y() < s32(lowest)) goto out;
+        gate_y = gate_y - height_gate;
+        if (record_b->y() < s32(gate_y)) goto out;
         BLOCK(0x80110AC4, 2);
         CALL(test_actor_contact(record_a, record_b), 0x80110ACC, 2);
         if (!answer) goto out;
@@ -131,14 +131,14 @@ Answer react_within_height_gate() {
         CALL(react_to_contact(record_a, record_b, a3_0x80), 0x80110AE4, 3);
         if (!(answer & bit_0x80)) goto mark;
         BLOCK(0x80110AF0, 6);
-        record_a->byte_2B() = a_value_2B;
-        record_b->flags() = b_value_00;
+        record_a->contact_mark() = a_contact_mark;
+        record_b->kind_active_byte() = b_value_00;
         record_b->main_state() = 2;
         record_b->state() = 6;
         record_b->sub_state() = 0;
     mark:
         JOIN(0x80110B08, 4);
-        record_b->byte_2B() = b_value_2B;
+        record_b->contact_mark() = b_contact_mark;
         v0 = scratchpad;
         end_walk();
     out:
@@ -151,7 +151,8 @@ Answer react_within_height_gate() {
 /// sub-kind.
 Answer react_by_mode() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> record_a{s0};
+    constexpr Ref<MainActor> record_a{
+        s0};  // record A, an actor record: the main actor's view reaches its selector byte
     constexpr Ref<Actor> record_b{s1};
     constexpr Int result{v0};
 
@@ -170,17 +171,17 @@ Answer react_by_mode() {
         if (record_a->reaction_selector() != selector_for_mode_4) goto by_sub_kind;
         BLOCK(0x80110B68, 3);
         a0 = record_a, a3 = 4;
-        goto resolve;
+        goto call_8001FF7C;
     by_sub_kind:
         BLOCK(0x80110B74, 6);
-        if (u32(record_b->variant() - sub_kind_3) >= 2) goto plain;
+        if (u32(record_b->sub_kind_03() - sub_kind_3) >= 2) goto mode_1;
         BLOCK(0x80110B8C, 2);
         a3 = 2;
-        goto resolve;
-    plain:
+        goto call_8001FF7C;
+    mode_1:
         BLOCK(0x80110B94, 2);
         a3 = 1, a0 = record_a;
-    resolve:
+    call_8001FF7C:
         JOIN(0x80110B9C, 2);
         CALL(resident_8001FF7C(record_a, record_b, a2, a3), 0x80110BA4);
     out:
