@@ -42,7 +42,7 @@ Answer variant_object() {
         lifecycle = self->main_state();
         if (lifecycle == Life::running) goto running;
         BLOCK(0x8011E420, 2);
-        if (lifecycle < Life::state_2) goto set_up;
+        if (lifecycle < Life::idle) goto set_up;
         BLOCK(0x8011E428, 3);
         if (lifecycle == Life::ending) goto call_8007A624;
         BLOCK(0x8011E434, 2);

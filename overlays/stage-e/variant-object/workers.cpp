@@ -39,7 +39,7 @@ Answer state_0_worker() {
     ROUTINE(0x8011E9E8, 8) {
         frame.open();
         self = a0;
-        if (self->flag_byte() != set_e_triggered) goto leave;
+        if (self->flag_byte() != flag_to_act) goto leave;
         BLOCK(0x8011EA08, 2);
         CALL(start_sequence_table(self, common_table_800A3D40), 0x8011EA10, 14);
         argument = resident_80042354_a1(self->variant_byte());
@@ -58,7 +58,7 @@ Answer state_1_worker() {
     ROUTINE(0x8011EA60, 7) {
         frame.open();
         self = a0;
-        if (self->byte_71() != SequenceStatus::finished) goto leave;
+        if (self->byte_71() != byte_71_to_act) goto leave;
         BLOCK(0x8011EA7C, 3);
         CALL(resident_80041768(self, resident_80041768_a1, resident_80041768_a2), 0x8011EA88, 8);
         CALL(start_sequence_table(self, state_tables_8013677C[self->variant_byte()]), 0x8011EAA8, 11);
@@ -79,7 +79,7 @@ Answer state_2_worker() {
         frame.open();
         self = a0;
         one = 1;
-        if (self->byte_71() != SequenceStatus::finished) goto leave;
+        if (self->byte_71() != byte_71_to_act) goto leave;
         BLOCK(0x8011E6F8, 3);
         sub_state = self->sub_state();
         if (sub_state == state_2_sub_state_1) goto row_80136798_step;
@@ -176,7 +176,7 @@ Answer state_3_worker() {
     table_80136584_step:
         BLOCK(0x8011E8C0, 2);
         CALL(resident_80041098(self), 0x8011E8C8, 4);
-        if (self->byte_71() != SequenceStatus::finished) goto leave;
+        if (self->byte_71() != byte_71_to_act) goto leave;
         BLOCK(0x8011E8D8, 7);
         CALL(start_sequence_table(self, state_tables_80136584[self->variant_byte()]), 0x8011E8F4, 7);
         self->byte_70() = one;
@@ -186,7 +186,7 @@ Answer state_3_worker() {
     choose_variant:
         BLOCK(0x8011E910, 3);
         CALL(resident_80041098(self), 0x8011E91C, 4);
-        if (self->byte_71() != SequenceStatus::finished) goto leave;
+        if (self->byte_71() != byte_71_to_act) goto leave;
         BLOCK(0x8011E92C, 16);
         self->variant_byte() = state_3_variant();
         self->state() = state_0;
@@ -196,7 +196,7 @@ Answer state_3_worker() {
     table_80136598_step:
         BLOCK(0x8011E990, 3);
         CALL(resident_80041098(self), 0x8011E99C, 4);
-        if (self->byte_71() != SequenceStatus::finished) goto leave;
+        if (self->byte_71() != byte_71_to_act) goto leave;
         BLOCK(0x8011E9AC, 7);
         CALL(start_sequence_table(self, state_tables_80136598[self->variant_byte()]), 0x8011E9C8, 2);
         self->byte_70() = one;

@@ -29,8 +29,8 @@ constexpr Ref<CellListRecord> list{s3};
 constexpr TriangleCorner top{t0, t1}, middle{t2, t3}, bottom{t4, t5};
 constexpr Int row{s2}, left{s7}, right{s5}, column{s1}, last_column{s4}, cell{s0};
 constexpr Int middle_row{s6}, bottom_row{fp}, cross{a1};
-constexpr Local<s32> upper_slope{16}, lower_slope{20}, long_slope{24};
-constexpr CoverEdges<Local<s32>> edges{left, right, upper_slope, lower_slope};
+constexpr Local<s32> slope_01{16}, slope_12{20}, long_slope{24};  // of edges 0-1, 1-2 and 0-2
+constexpr CoverEdges<Local<s32>> edges{left, right, slope_01, slope_12};
 
 /// Lists the cells of one half of the triangle, row by row, the edges moving on by their slopes after each row. The
 /// upper half runs from the top row to the middle one, the lower half on to the bottom row. Passes unless the lower
@@ -89,7 +89,7 @@ Answer scan_half(Local<s32> left_slope, Local<s32> right_slope, bool upper) {
                 BLOCK(0xE4, 7);
                 list->count() = count + 1;
                 entry = at<u16>(cell);
-                list->entry(count)->word_offset() = entry;
+                list->entry(count)->half_00() = entry;
             next_column:
                 JOIN(0x100, 5);
                 cell += 2 * s16(list->rows());
@@ -136,15 +136,15 @@ Answer cover_triangle() {
         long_slope = quotient();
         if (cross <= 0) goto long_edge_left;
 
-        // The middle point lies left of the long edge: the short sides bound the rows on the left.
-        RUN(0x8012F35C, 0x8012F470, scan_half(upper_slope, long_slope, true));
-        RUN(0x8012F48C, 0x8012F5A0, scan_half(lower_slope, long_slope, false));
+        // The middle point lies left of the long edge: the short edges form the left side.
+        RUN(0x8012F35C, 0x8012F470, scan_half(slope_01, long_slope, true));
+        RUN(0x8012F48C, 0x8012F5A0, scan_half(slope_12, long_slope, false));
         if (!passed()) goto finish;
         BLOCK(0x8012F5BC, 3);
         goto finish;
     long_edge_left:
-        RUN(0x8012F5C8, 0x8012F6DC, scan_half(long_slope, upper_slope, true));
-        RUN(0x8012F6F8, 0x8012F80C, scan_half(long_slope, lower_slope, false));
+        RUN(0x8012F5C8, 0x8012F6DC, scan_half(long_slope, slope_01, true));
+        RUN(0x8012F6F8, 0x8012F80C, scan_half(long_slope, slope_12, false));
     finish:
         BLOCK(0x8012F828, 15);
         return frame.ret();

@@ -62,7 +62,7 @@ TEST(VariantObject, RunsTheWorkerOfItsState) {
     const Calls before{resident_80041098, resident_8004190C};
     play({"stage-e-01", 0x8011E404, {self}, {{lifecycle, 1}, {flag_byte, 3}}},
          {
-             {"awaiting",
+             {"state 0",
               {state, 0},
               {},
               {resident_80077E7C,
