@@ -8,6 +8,13 @@ namespace {
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 41, y_offset = 205;
 
+/// Values of the companion's Actor::main_state.
+struct State {
+    enum : u8 { set_up, following, idle, ended };
+};
+/// The parent's main state once it has ended.
+constexpr u8 parent_ended = 3;
+
 /// Takes the parent's position, with y_offset added to y.
 void follow(Ptr<Actor> self, Ptr<Actor> parent) {
     self->x() = parent->x();
@@ -26,8 +33,8 @@ Answer companion_behaviour() {
         state = self->main_state();
         RUN(0x80119484, 0x801194AC, section::pass_short_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running) {
-            if (state == Life::set_up) {
+        WHEN(State::set_up, State::following) {
+            if (state == State::set_up) {
                 BLOCK(0x801194B4, 2);
                 // Tried again on every run until the set-up answers 0.
                 CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x801194BC, 2);
@@ -39,19 +46,19 @@ Answer companion_behaviour() {
                 self->z() = parent->z();
             }
             JOIN(0x801194FC, 4);
-            if (parent->main_state() == Life::ending) {
+            if (parent->main_state() == parent_ended) {
                 BLOCK(0x8011950C, 3);
-                self->main_state() = Life::ending;
+                self->main_state() = State::ended;
                 goto finish;
             }
             BLOCK(0x80119518, 13);
             follow(self, parent);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             self->z() = parent->z();
             CALL(resident_800517F8(self), 0x8011954C, 2);
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(State::ended) {
             BLOCK(0x80119554, 2);
             CALL(resident_8007A624(self), 0x8011955C);
         }

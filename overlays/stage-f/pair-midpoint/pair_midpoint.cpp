@@ -23,10 +23,22 @@ struct PairMidpoint : table_set_up_actor::TableSetUpActor {
     FIELD(s16, flip_phase, 0x42)  // 0 selects entry 8 next
 };
 
+/// Records A and B, whose words are read whole as whole-unit coordinates.
+struct PairRecord : Record {
+    FIELD(s32, x, 0x2C)
+    FIELD(s32, y, 0x30)
+    FIELD(s32, z, 0x34)
+};
+
 /// The parent's link words of the two records between which the actor stands.
 struct PairParent : Actor {
-    FIELD(Ptr<Actor>, record_b, 0xD0)
-    FIELD(Ptr<Actor>, record_a, 0xDC)
+    FIELD(Ptr<PairRecord>, record_b, 0xD0)
+    FIELD(Ptr<PairRecord>, record_a, 0xDC)
+};
+
+/// Values of Actor::main_state; the parent writes `ending`.
+struct State {
+    enum : u8 { set_up, running, ending, ended };
 };
 
 constexpr s32 entry_8 = 8, entry_9 = 9;
@@ -47,15 +59,15 @@ Answer behave() {
         state = self->main_state();
         RUN(0x80119090, 0x801190B8, section::pass_short_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running) {
-            if (state == Life::set_up) {
+        WHEN(State::set_up, State::running) {
+            if (state == State::set_up) {
                 BLOCK(0x801190C0, 13);
-                self->flags_0D() = 0;
-                self->flags_0B() = table_set_up_actor::set_up_16;
+                self->byte_0D() = 0;
+                self->byte_0B() = table_set_up_actor::set_up_16;
                 self->half_5A() = 0;
                 self->byte_08() = 0;
                 self->resource() = resource_800ECF80;
-                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, entry_9), 0x801190F4, 15);
+                CALL(resident_80077B38(self, stage_f::stage_f_overlay_table, entry_9), 0x801190F4, 15);
                 self->x() = start_x;
                 self->y() = start_y;
                 self->half_5C() = 0;
@@ -65,7 +77,7 @@ Answer behave() {
                 ++self->main_state();
             }
             JOIN(0x80119130, 3);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077B5C(self), 0x8011913C, 4);
             sub_state = self->sub_state_byte();
             RUN(0x8011914C, 0x80119170, section::pass_tree_of_three(sub_state));
@@ -94,7 +106,7 @@ Answer behave() {
                 entry = entry_8;
             select:
                 JOIN(0x801191C4, 5);
-                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, entry), 0x801191D8, 4);
+                CALL(resident_80077B38(self, stage_f::stage_f_overlay_table, entry), 0x801191D8, 4);
                 ++self->intro_step();
                 goto finish;
             flips:
@@ -121,11 +133,11 @@ Answer behave() {
             }
             goto finish;
         }
-        WHEN(Life::state_2) {
+        WHEN(State::ending) {
             BLOCK(0x80119248, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = State::ended;
         }
-        WHEN(Life::ending) {
+        WHEN(State::ended) {
             BLOCK(0x80119254, 2);
             CALL(resident_8007A624(self), 0x8011925C);
         }
@@ -161,7 +173,7 @@ Answer flip_entries_body() {
         a2 = entry_8;
     select:
         JOIN(0x801192C8, 2);
-        CALL(set_up_from_table(), 0x801192D0, 4);
+        CALL(resident_80077B38(), 0x801192D0, 4);
         self->flip_phase() = u16(self->flip_phase()) ^ 1;
     finish:
         BLOCK(0x801192E0, 4);
@@ -184,11 +196,11 @@ Answer place_between_records_body() {
         self = a0;
         {
             const Ptr<PairParent> parent = self->parent().as<PairParent>();
-            const Ptr<Actor> a = parent->record_a(), b = parent->record_b();
+            const Ptr<PairRecord> a = parent->record_a(), b = parent->record_b();
             heading = s16(parent->heading());
-            self->x() = half_of(a->fine_x() + b->fine_x());
-            self->y() = half_of(a->fine_y() + b->fine_y()) - y_taken_off;
-            self->z() = half_of(a->fine_z() + b->fine_z());
+            self->x() = half_of(a->x() + b->x());
+            self->y() = half_of(a->y() + b->y()) - y_taken_off;
+            self->z() = half_of(a->z() + b->z());
         }
         CALL(resident_cos(heading), 0x80119384, 9);
         self->x() = u16(self->x()) - (mul(-along_heading, v0) >> 12);
