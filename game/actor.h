@@ -575,7 +575,8 @@ struct SequencedEffect : EffectActor {
     FIELD(u32, appearance, 0x50)
 };
 
-/// An effect whose frame is its own colour word, ramped by a step that shrinks while its top-byte source falls.
+/// An effect whose frame pointer is the address of its own colour word, ramped by a step that shrinks while its
+/// top-byte source falls.
 struct ColourRampEffect : SequencedEffect {
     FIELD(u32, colour, 0x54)  // 24 bits of colour under the top byte
     FIELD(u32, colour_step, 0x58)

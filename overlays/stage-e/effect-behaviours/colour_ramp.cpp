@@ -1,5 +1,5 @@
 // The colour ramp: an effect that raises its own colour word in shrinking steps for four calls while its top byte
-// falls, then ends. Its frame pointer is that colour word.
+// falls, then ends. Its frame pointer is the address of that colour word.
 #include "overlays/stage-e/effect-behaviours/effect_behaviours.h"
 
 namespace stage_e::effect_behaviours {
@@ -28,15 +28,15 @@ Answer colour_ramp() {
         self->appearance() = ramp_appearance;
         self->colour_step() = initial_step;
         self->top_byte_source() = initial_top_byte;
-        self->frame() = self->colour().address;  // its frame is its own colour word
+        self->frame() = self->colour().address;  // its frame pointer: the address of its own colour word
         self->half_32() = ramp_half_32;
         self->x() = ramp_x;
         self->y() = ramp_y;
         self->z() = ramp_z;
         self->colour() = initial_colour;
-        self->rotation()->x() = 0;
-        self->rotation()->y() = 0;
-        self->rotation()->z() = 0;
+        self->triple_48()->x() = 0;
+        self->triple_48()->y() = 0;
+        self->triple_48()->z() = 0;
         self->byte_29() = 0;
         self->main_state() = running;
     run:

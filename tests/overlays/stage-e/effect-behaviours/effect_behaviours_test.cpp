@@ -119,7 +119,7 @@ TEST(EffectBehaviours, ColourRampRaisesItsColourWord) {
               {},
               only({{colour, 0x49232020}, {top, 55}, {self.u8(1), 1}})},
              {"past the end of the ramp", {{state, 1}, {colour, 0x49232020}}, {}, {}, only({state, 2})},
-             {.name = "the colour is read once for the test and the step, which marks the frame first",
+             {.name = "the colour is read once for the test and the step, which stores 1 in +1 first",
               .given = {{state, 1}, {colour, 0x5B1D2020}},
               .accesses = {etc, load(state), load(colour), store(self.u8(1), 1), load(colour_step), load(top), etc}},
              {"state 2 hands the actor to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
