@@ -1,4 +1,5 @@
-// Tests of a position against fixed bands and regions, and of a heading against the direction of ref_position.
+// Tests of a position against fixed bands and regions, and of an angle against the angle that resident_800782B0
+// answers for ref_position.
 #pragma once
 
 #include "game/game.h"
@@ -9,9 +10,7 @@
 
 namespace position_tests {
 
-/// 1 when the heading lies more than a quarter turn from the angle toward ref_position.
-inline s32 faces_away(s32 heading, s32 toward) {
-    return u32((heading - toward + quarter_turn) & angle_mask) > u32(half_turn);
-}
+/// 1 when the angle H lies more than a quarter turn away from resident_800782B0's angle R.
+inline s32 faces_away(s32 h, s32 r) { return u32((h - r + quarter_turn) & angle_mask) > u32(half_turn); }
 
 }  // namespace position_tests

@@ -7,7 +7,7 @@
 namespace stage_e::record_contacts {
 namespace {
 
-constexpr u8 anchored_kind = 0x16, resident_test_kind = 8, raised_kind = 0x12, passed_over_variant = 8;
+constexpr u8 anchored_kind = 0x16, kind_8 = 8, raised_kind = 0x12, byte_03_passed_over = 8;
 constexpr int height_raise = 0x12C, lower_step = 0x800;
 constexpr s16 floor_4A = -0x2000;
 
@@ -77,7 +77,7 @@ Answer test_against_lists() {
             if (!take_active_counted(entry, listed)) goto next_in_pass_2;
             BLOCK(0x8010F160, 4);
             kind = listed->kind();
-            if (kind != resident_test_kind) goto other_kind;
+            if (kind != kind_8) goto other_kind;
             BLOCK(0x8010F170, 3);
             CALL(resident_8002423C(r, listed), 0x8010F17C, 2);
             goto next_in_pass_2;
@@ -85,7 +85,7 @@ Answer test_against_lists() {
             BLOCK(0x8010F184, 2);
             if (kind != raised_kind) goto next_in_pass_2;
             BLOCK(0x8010F18C, 4);
-            if (listed->variant() == passed_over_variant) goto next_in_pass_2;
+            if (listed->byte_03() == byte_03_passed_over) goto next_in_pass_2;
             BLOCK(0x8010F19C, 10);
             // The entry's height terms are raised for the call alone.
             saved_84 = u16(listed->half_84());

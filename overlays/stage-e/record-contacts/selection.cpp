@@ -10,7 +10,7 @@ namespace {
 
 constexpr u8 first_hit_kind = 0x17, kind_19 = 0x19, kind_10 = 0x10, pass_2_kind = 0x32;
 constexpr u8 taken_mark = 2;
-constexpr int first_hit_rule = 9;  // byte +0x0C's value that selects the first-hit rule
+constexpr int first_hit_rule = 9;  // the category +0x0C that selects the first-hit rule
 constexpr int nearest_margin = 0x190;
 constexpr s32 smallest_start = 0x7FFF;
 
@@ -27,7 +27,7 @@ s32 first_hit_range(Ptr<Candidate> e) {
 void take(Ptr<Candidate> e) {
     end_walk();
     chosen_record_ptr = e;
-    e->byte_2B() = taken_mark;
+    e->contact_mark() = taken_mark;
 }
 
 Answer choose_record() {
@@ -53,7 +53,7 @@ Answer choose_record() {
             JOIN(0x8010C500, 9);
             if (!take_active_counted(pass_1_entry, e)) goto next;
             BLOCK(0x8010C524, 4);
-            if (e->byte_0C() != first_hit_rule) goto nearest_rule;
+            if (e->category() != first_hit_rule) goto nearest_rule;
             BLOCK(0x8010C534, 4);
             if (e->kind() != first_hit_kind) goto next;
             BLOCK(0x8010C544, 9);
@@ -107,7 +107,7 @@ Answer choose_record() {
             BLOCK(0x8010C698, 5);
             chosen_record_ptr = e;
             end_walk();
-            e->byte_2B() = taken_mark;
+            e->contact_mark() = taken_mark;
         next_in_pass_2:
             JOIN(0x8010C6AC, 1);
             JOIN(0x8010C6B0, 4);

@@ -11,36 +11,36 @@ constexpr Address classify_in_band = 0x80119D84, reference_in_region = 0x8011A03
 constexpr Place target_heading = self.u16(0x64), flag_half = self.u16(0x66);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), byte_164 = mem.u8(0x800E7FE4);
 
-// The angle toward ref_position is 0x100 in every row.
-constexpr s32 toward = 0x100;
+// resident_800782B0's angle R is 0x100 in every row.
+constexpr s32 r = 0x100;
 
-TEST(StageEPositionTests, AHeadingFacesAwayBeyondAQuarterTurn) {
+TEST(StageEPositionTests, AnAngleFacesAwayBeyondAQuarterTurn) {
     const Values reference{{ref_x, -300}, {ref_z, 700}};
-    play({"stage-e-01", faces_away_from_reference, {self, 0}, reference, {resident_800782B0, toward}},
+    play({"stage-e-01", faces_away_from_reference, {self, 0}, reference, {resident_800782B0, r}},
          {
-             {"a quarter turn", {a1, toward + 0x400}, {}, {{resident_800782B0, self + 0x2C, -300, 700}}, only(), 0},
-             {"one further", {a1, toward + 0x401}, {}, {etc}, {}, 1},
-             {"a quarter turn the other way", {a1, toward - 0x400}, {}, {etc}, {}, 0},
-             {"one further that way", {a1, toward - 0x401}, {}, {etc}, {}, 1},
-             {"the opposite", {a1, toward + 0x800}, {}, {etc}, {}, 1},
-             {"only the low twelve bits count", {a1, 0x1000 + toward + 0x400}, {}, {etc}, {}, 0},
+             {"a quarter turn", {a1, r + 0x400}, {}, {{resident_800782B0, self + 0x2C, -300, 700}}, only(), 0},
+             {"one further", {a1, r + 0x401}, {}, {etc}, {}, 1},
+             {"a quarter turn the other way", {a1, r - 0x400}, {}, {etc}, {}, 0},
+             {"one further that way", {a1, r - 0x401}, {}, {etc}, {}, 1},
+             {"the opposite", {a1, r + 0x800}, {}, {etc}, {}, 1},
+             {"only the low twelve bits count", {a1, 0x1000 + r + 0x400}, {}, {etc}, {}, 0},
              {.name = "x is read before z",
-              .given = {a1, toward},
+              .given = {a1, r},
               .accesses = {load(ref_x), load(ref_z), resident_800782B0, etc}},
          });
 }
 
 TEST(StageEPositionTests, TheTargetHeadingsTestIsStoredInTheDirectionBit) {
-    play({"stage-e-02 stage-e-04", store_direction_bit, {self}, {}, {resident_800782B0, toward}},
+    play({"stage-e-02 stage-e-04", store_direction_bit, {self}, {}, {resident_800782B0, r}},
          {
              {"away sets it",
-              {{target_heading, toward + 0x401}, {flag_half, 0xFFFE}},
+              {{target_heading, r + 0x401}, {flag_half, 0xFFFE}},
               {},
               {etc},
               only({flag_half, 0xFFFF}),
               1},
-             {"toward clears it",
-              {{target_heading, toward}, {flag_half, 0x0003}},
+             {"within a quarter turn clears it",
+              {{target_heading, r}, {flag_half, 0x0003}},
               {},
               {etc},
               only({flag_half, 0x0002}),
@@ -49,30 +49,30 @@ TEST(StageEPositionTests, TheTargetHeadingsTestIsStoredInTheDirectionBit) {
     play({"stage-e-13",
           store_direction_bit,
           {self},
-          {{target_heading, toward + 0x800}, {flag_half, 0x8000}},
-          {resident_800782B0, toward}},
+          {{target_heading, r + 0x800}, {flag_half, 0x8000}},
+          {resident_800782B0, r}},
          {{"in the module that holds it alone", {}, {}, {etc}, only({flag_half, 0x8001}), 1}});
 }
 
 TEST(StageEPositionTests, TheDirectionBitDisagreesWithTheTest) {
-    play({"stage-e-01", direction_bit_disagrees, {self}, {}, {resident_800782B0, toward}},
+    play({"stage-e-01", direction_bit_disagrees, {self}, {}, {resident_800782B0, r}},
          {
-             {"the bit set, now away", {{flag_half, 0xFFFF}, {target_heading, toward + 0x800}}, {}, {etc}, only(), 0},
-             {"the bit set, now toward", {{flag_half, 1}, {target_heading, toward}}, {}, {etc}, only(), 1},
-             {"the bit clear, now away", {{flag_half, 0xFFFE}, {target_heading, toward + 0x800}}, {}, {etc}, only(), 1},
-             {"the bit clear, now toward", {target_heading, toward}, {}, {etc}, only(), 0},
+             {"the bit set, now away", {{flag_half, 0xFFFF}, {target_heading, r + 0x800}}, {}, {etc}, only(), 0},
+             {"the bit set, now within a quarter turn", {{flag_half, 1}, {target_heading, r}}, {}, {etc}, only(), 1},
+             {"the bit clear, now away", {{flag_half, 0xFFFE}, {target_heading, r + 0x800}}, {}, {etc}, only(), 1},
+             {"the bit clear, now within a quarter turn", {target_heading, r}, {}, {etc}, only(), 0},
          });
 }
 
 TEST(StageEPositionTests, TheReferenceIsReadBeforeTheTargetHeading) {
     const Accesses saves{save(s0), save(s1), save(ra)};
-    play({"stage-e-01", faces_away_from_reference, {self, 0}, {}, {resident_800782B0, toward}},
+    play({"stage-e-01", faces_away_from_reference, {self, 0}, {}, {resident_800782B0, r}},
          {{.name = "x, then z", .accesses = {save(s0), save(ra), load(ref_x), load(ref_z), resident_800782B0, etc}}});
-    play({"stage-e-01", store_direction_bit, {self}, {}, {resident_800782B0, toward}},
+    play({"stage-e-01", store_direction_bit, {self}, {}, {resident_800782B0, r}},
          {{.name = "x, z, then the heading; the flags after the call",
            .accesses = {saves, load(ref_x), load(ref_z), load(target_heading), resident_800782B0, load(flag_half),
                         store(flag_half), etc}}});
-    play({"stage-e-01", direction_bit_disagrees, {self}, {}, {resident_800782B0, toward}},
+    play({"stage-e-01", direction_bit_disagrees, {self}, {}, {resident_800782B0, r}},
          {{.name = "x, z, then the heading",
            .accesses = {saves, load(ref_x), load(ref_z), load(target_heading), resident_800782B0, load(flag_half),
                         etc}}});

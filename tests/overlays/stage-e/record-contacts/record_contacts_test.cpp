@@ -101,9 +101,9 @@ TEST(RecordContacts, TestsTheRecordAgainstDescriptor1) {
 }
 
 TEST(RecordContacts, TakesTheRewrittenHeightIntoTheNextTest) {
-    const Values second{{f.u8(0), 1},      {f.u8(2), 0x16},   {f.s16(0x80), 10},
-                        {f.u16(0x84), 30}, {f.s16(0x86), 40}, {f.u32(0xC0), anchor}};
-    play({"stage-e-01", 0x8010EFBC, {r}, {anchored, second, descriptor_2_list_a({e, f})}},
+    const Values entry_f{{f.u8(0), 1},      {f.u8(2), 0x16},   {f.s16(0x80), 10},
+                         {f.u16(0x84), 30}, {f.s16(0x86), 40}, {f.u32(0xC0), anchor}};
+    play({"stage-e-01", 0x8010EFBC, {r}, {anchored, entry_f, descriptor_2_list_a({e, f})}},
          {{"both", {anchor.u16(0x30), 250}, {}, {resident_isqrt, resident_isqrt}, {{r.s16(0x32), 140}}}});
 }
 
@@ -114,7 +114,7 @@ Values candidates(std::initializer_list<Word> entries) {
 
 TEST(RecordContacts, ChoosesARecordForTheMainActor) {
     const Values first_hit{{e.u8(0), 1}, {e.u8(2), 0x17}, {e.u8(0xC), 9}, {e.s16(0x80), 5}};
-    const Values nearer{{f.u8(0), 1}, {f.u8(2), 0x10}, {f.s16(0x80), 100}};
+    const Values nearest_rule{{f.u8(0), 1}, {f.u8(2), 0x10}, {f.s16(0x80), 100}};
     const auto at = [](int value) { return sets({mem.s32(0x1F80008C), value}, 1); };
     play({"stage-e-01", 0x8010C498, {}, {}},
          {
@@ -136,25 +136,25 @@ TEST(RecordContacts, ChoosesARecordForTheMainActor) {
               {{mem.u32(0x1F800080), 0}},
               0},
              {"nearest",
-              {first_hit, {e.u8(2), 0x10}, {e.u8(0xC), 0}, nearer, candidates({e, f})},
+              {first_hit, {e.u8(2), 0x10}, {e.u8(0xC), 0}, nearest_rule, candidates({e, f})},
               {resident_8002300C, {at(300), at(200)}},
               {{resident_8002300C, main_actor, e, 405}, {resident_8002300C, main_actor, f, 500}},
               only({{mem.s32(0x1F800084), 200}, {mem.u32(0x1F800080), f}, {mem.s32(0x1F80008C), 200}}),
               f},
              {"an equal value stays",
-              {first_hit, {e.u8(2), 0x10}, {e.u8(0xC), 0}, nearer, candidates({e, f})},
+              {first_hit, {e.u8(2), 0x10}, {e.u8(0xC), 0}, nearest_rule, candidates({e, f})},
               {resident_8002300C, {at(300), at(300)}},
               {resident_8002300C, resident_8002300C},
               {{mem.u32(0x1F800080), e}},
               e},
              {"only below the start",
-              {nearer, candidates({f})},
+              {nearest_rule, candidates({f})},
               {resident_8002300C, at(0x7FFF)},
               {resident_8002300C},
               {},
               0},
              {.name = "taken at its value",
-              .given = {nearer, candidates({f})},
+              .given = {nearest_rule, candidates({f})},
               .answers = {resident_8002300C, at(300)},
               .calls = {resident_8002300C},
               .result = f,
@@ -164,16 +164,21 @@ TEST(RecordContacts, ChoosesARecordForTheMainActor) {
                            load(list.u32(0)), etc, resident_8002300C, load(mem.s32(0x1F80008C)),
                            load(mem.s32(0x1F800084)), store(mem.s32(0x1F800084), 300), store(mem.u32(0x1F800080), f),
                            load(cursor), etc}},
-             {"+0x5E set: passed over", {nearer, {f.u8(0x5E), 1}, candidates({f})}, {}, {}, {}, 0},
-             {"+0xBF set: passed over", {nearer, {f.u8(2), 0x19}, {f.u8(0xBF), 1}, candidates({f})}, {}, {}, {}, 0},
+             {"+0x5E set: passed over", {nearest_rule, {f.u8(0x5E), 1}, candidates({f})}, {}, {}, {}, 0},
+             {"+0xBF set: passed over",
+              {nearest_rule, {f.u8(2), 0x19}, {f.u8(0xBF), 1}, candidates({f})},
+              {},
+              {},
+              {},
+              0},
              {"kind 0x19 with +0xBF clear",
-              {nearer, {f.u8(2), 0x19}, candidates({f})},
+              {nearest_rule, {f.u8(2), 0x19}, candidates({f})},
               {resident_8002300C, at(5)},
               {resident_8002300C},
               {},
               f},
              {"then a first hit replaces the nearest",
-              {first_hit, {f.u8(0xC), 0}, nearer, candidates({f, e})},
+              {first_hit, {f.u8(0xC), 0}, nearest_rule, candidates({f, e})},
               {resident_8002300C, {at(5), 1}},
               {resident_8002300C, resident_8002300C},
               {{mem.u32(0x1F800080), e}, {e.u8(0x2B), 2}},
