@@ -33,7 +33,7 @@ Answer move() {
 
     set_up:
         BLOCK(0x8010FFAC, 7);
-        self->effect_timer() = first_effect_countdown;
+        self->frame_countdown() = first_effect_countdown;
         self->alternation_flag() = 0;
         self->state_parameter() = 0;
         self->sub_state() = self->sub_state() + 1;
@@ -66,7 +66,7 @@ Answer move() {
         handed = 1;
         if (answer != HandOver::partner_taken) goto stop;
         BLOCK(0x801100BC, 12);
-        self->flags() = 3;
+        self->kind_active() = 3;
         self->main_state() = ActorSetMode::second_dispatcher;
         self->state() = ActorSetState::handed_over;
         self->sub_state() = 0;
@@ -104,7 +104,7 @@ Answer move() {
         CALL(spawn_effect_at(turnaround_effect, word(effect_position), turnaround_effect_argument), 0x80110190, 3);
         if (answer != 0) {
             BLOCK(0x8011019C, 4);
-            answer.as<Actor>()->spawn_flags() |= 0x80;
+            answer.as<Actor>()->byte_28() |= 0x80;
         }
 
     effect_timer:

@@ -28,7 +28,7 @@ s32 pacing_second() { return (scratch_1F80017C & pacing_bit_3) ? pacing_second_b
 
 /// How far behind its parent the actor keeps: the two records' +0x80 length terms, less 30.
 s32 following_distance(Ptr<ActorSetActor> self, Ptr<ActorSetActor> parent) {
-    return self->half_80() + parent->half_80() - following_gap;
+    return self->length_term() + parent->length_term() - following_gap;
 }
 
 Answer push_parent() {
@@ -100,14 +100,14 @@ Answer push_parent() {
         parent->z() = self->z() + oz;
         if (parent->hand_over_code() != push_end) goto button;
         BLOCK(0x80110630, 3);
-        parent->flags() = push_end;
+        parent->kind_active() = push_end;
         goto release;
     button:
         BLOCK(0x8011063C, 8);
         if ((pad_buttons & action_button_mask) == 0) goto leave;
         BLOCK(0x8011065C, 5);
         parent->hand_over_code() = 0;
-        parent->flags() = button_release;
+        parent->kind_active() = button_release;
         goto release;
 
     set_up_guided_move:
@@ -144,7 +144,7 @@ Answer push_parent() {
         self->z() = parent->z() - (mul(distance, v0) >> 12);
         if (--self->countdown() != 0) goto leave;
         BLOCK(0x801107F0, 8);
-        parent->flags() = guided_end;
+        parent->kind_active() = guided_end;
         parent->byte_5E() = guided_end_value;
         parent->hand_over_code() = 0;
         parent->sub_state() = 0;
