@@ -66,6 +66,7 @@ inline constexpr Address state_table_80017FE8{0x80017FE8};
 inline constexpr Address resident_8001B4DC{0x8001B4DC};
 /// An animation set that set-ups of several areas hand to the animation start.
 inline constexpr Address animation_set_8001B7B0{0x8001B7B0};
+inline constexpr Address resident_8001B7B0{0x8001B7B0};  // where only its address is known
 
 // Vectors that effects hand to the resident transform set-up: the resident rotation vector, and the vector that goes
 // with it as a1.

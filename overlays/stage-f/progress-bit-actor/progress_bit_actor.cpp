@@ -28,10 +28,10 @@ struct Countdown {
     enum : u8 { at_rest, counting, re_arming };
 };
 
-constexpr Cell<u32> set_up_word = resource_ptr_table[18], actor_resource = resource_ptr_table[19];
+constexpr Cell<u32> resource_800ECFA0 = resource_ptr_table[18], resource_800ECFA4 = resource_ptr_table[19];
 constexpr Address part_layout = 0x80133210;
 
-constexpr s32 part_total = 3, sequence_value = 18, countdown_frames = 30;
+constexpr s32 part_total = 3, value_18 = 18, countdown_frames = 30;  // value_18: handed on to resident_80051B04
 constexpr u8 activating_value = 1, variant_5 = 5, sub_sequence_start = 4;
 /// The codes passed to resident_8004ED94: the first while layout_choice is nonzero (the bit was clear at set-up).
 constexpr s32 bit_clear_code = 97, bit_set_code = 98;
@@ -72,30 +72,30 @@ Answer progress_bit_actor() {
     set_up:
         BLOCK(0x8011C070, 12);
         state = resource_ptr_table.address;  // the base of both words that the set-up reads
-        CALL(resident_800519E0(self, part_total, set_up_word, part_layout), 0x8011C0A0, 2);
+        CALL(resident_800519E0(self, part_total, resource_800ECFA0, part_layout), 0x8011C0A0, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011C0A8, 6);
-        self->resource() = actor_resource;
+        self->resource() = resource_800ECFA4;
         if (progress_800BF873 != 0) goto retire;
         BLOCK(0x8011C0C0, 8);
         if (((progress_800BFA13 >> (self->instance_number() & 31)) & 1) == 0) goto bit_clear;
         BLOCK(0x8011C0E0, 7);
         self->layout_choice() = 0;
         a0 = self;
-        a1 = animation_set_8001B7B0;
+        a1 = resident_8001B7B0;
         a2 = 0;
         goto call_80077C40;
 
     bit_clear:
         BLOCK(0x8011C0FC, 5);
-        CALL(configure_parts(self, 1, sequence_value), 0x8011C110, 4);
+        CALL(configure_parts(self, 1, value_18), 0x8011C110, 4);
         a0 = self;
-        a1 = animation_set_8001B7B0;
+        a1 = resident_8001B7B0;
         a2 = 1;
     call_80077C40:
         JOIN(0x8011C120, 2);
         CALL(resident_80077C40(a0.as<Record>(), a1, a2), 0x8011C128, 15);
-        self->flags() = 1;
+        self->byte_00() = 1;
         self->half_84() = 180;
         self->half_86() = 180;
         self->byte_29() = 0;
@@ -132,7 +132,7 @@ Answer progress_bit_actor() {
         BLOCK(0x8011C204, 2);
         if (sub_state != Countdown::re_arming) goto tail;
         BLOCK(0x8011C20C, 2);
-        self->flags() = state;
+        self->byte_00() = state;
         self->countdown_sub_state() = Countdown::at_rest;
     at_rest:
         JOIN(0x8011C214, 4);
@@ -156,12 +156,12 @@ Answer progress_bit_actor() {
         self->countdown() = v0;
         if (u16(v0) != 0) goto tail;
         BLOCK(0x8011C280, 5);
-        self->flags() = 2;
+        self->byte_00() = 2;
         self->countdown_sub_state() = self->countdown_sub_state() + 1;
         CALL(resident_80042310(), 0x8011C294);
     tail:
         BLOCK(0x8011C294, 3);
-        CALL(step_sequence(self, sequence_value), 0x8011C2A0, 2);
+        CALL(step_sequence(self, value_18), 0x8011C2A0, 2);
         CALL(resident_800518FC(self), 0x8011C2A8);
     clear_bytes_29_2B:
         BLOCK(0x8011C2A8, 3);

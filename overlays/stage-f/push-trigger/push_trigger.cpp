@@ -38,6 +38,7 @@ constexpr s32 push_frames = 24, push_top_speed = 512, push_speed_step = 32;
 constexpr s32 flag_call_argument = 124;
 constexpr u16 value_800BF83A = 0x602;
 constexpr s16 value_1F6 = 128, value_1F8 = -512;  // for main_actor +0x1F6 and +0x1F8
+constexpr u8 value_1EE = 3;                       // the value that step 2 waits for in main_actor +0x1EE
 constexpr s32 scale_1F4 = 5;
 
 constexpr Routine run_push_sequence{0x8011B10C};
@@ -53,7 +54,7 @@ Answer push_sequence() {
         frame.open();
         self = a0;
         main = main_actor;
-        main_actor_base = follow_record;
+        main_actor_base = record_800E8008;
         step = self->push_step();
         if (step >= PushStep::past_end) goto finish;
         BLOCK(0x8011B144, 6);
@@ -94,7 +95,7 @@ Answer push_sequence() {
         CASE(0x8011B260, 16) {
             self->push_step() = PushStep::waiting_for_resident;
             a0 = word(self) + 0x2C;
-            main_actor_base->mode() = 1;  // main_actor +0x1EC
+            main_actor_base->byte_64() = 1;  // main_actor +0x1EC
             main_actor_base->half_6E() = value_1F6;
             v1 = resident_801003F8;
             main_actor_base->half_70() = value_1F8;
@@ -103,7 +104,7 @@ Answer push_sequence() {
             goto finish;
         }
         CASE(0x8011B2A8, 4) {
-            if (main_actor_base->byte_66() != Byte66::bits_0_and_1) goto finish;  // main_actor +0x1EE
+            if (main_actor_base->byte_66() != value_1EE) goto finish;  // main_actor +0x1EE
             BLOCK(0x8011B2B8, 6);
             self->push_countdown() = push_frames;
             self->push_speed() = 0;
@@ -173,7 +174,7 @@ Answer push_trigger() {
         BLOCK(0x8011B400, 5);
         v0 = self->variant();
         self->main_state() = a0;
-        self->flags() = a0;
+        self->byte_00() = a0;
         if (v0 != 0) goto frame_end;
         BLOCK(0x8011B414, 11);
         self->half_80() = 156;
