@@ -90,6 +90,7 @@ inline constexpr s32 tile_index(s32 pixel) { return s16(pixel) >> 4; }
 inline constexpr s32 tile_start(s32 pixel) { return pixel & -tile_size; }
 
 /// Brings a row or a column into the map, a step at a time. True: it lay beyond the end.
+/// A count of 0 would keep either loop going for ever, so then the index is left as it is and the drawer goes on.
 inline Answer wrap_index(Int index, Cell<u8> count) {
     constexpr Int step{v1};
 
@@ -97,13 +98,15 @@ inline Answer wrap_index(Int index, Cell<u8> count) {
         if (index < 0) {
             BLOCK(0x00, 3);
             step = count;
-            do {
-                JOIN(0x0C, 4);
-            } while (s16(index += step) < 0);
+            if (step != 0) {
+                do {
+                    JOIN(0x0C, 4);
+                } while (s16(index += step) < 0);
+            }
         }
         BLOCK(0x1C, 6);
         step = count;
-        if (s16(index) < step) return done(false);
+        if (step == 0 || s16(index) < step) return done(false);
         BLOCK(0x34, 3);
         do {
             JOIN(0x40, 6);
@@ -113,7 +116,7 @@ inline Answer wrap_index(Int index, Cell<u8> count) {
 }
 
 /// The same, as the drawers write it whose subtracting loop reads the count once more, into `again`, and takes that
-/// away while it compares with the count read before.
+/// away while it compares with the count read before. A count of 0 leaves the index as it is here too.
 inline Answer wrap_index_reading_count_again(Int index, Cell<u8> count, Int again) {
     constexpr Int step{v1};
 
@@ -121,13 +124,15 @@ inline Answer wrap_index_reading_count_again(Int index, Cell<u8> count, Int agai
         if (index < 0) {
             BLOCK(0x00, 3);
             step = count;
-            do {
-                JOIN(0x0C, 4);
-            } while (s16(index += step) < 0);
+            if (step != 0) {
+                do {
+                    JOIN(0x0C, 4);
+                } while (s16(index += step) < 0);
+            }
         }
         BLOCK(0x1C, 6);
         step = count;
-        if (s16(index) < step) return done(false);
+        if (step == 0 || s16(index) < step) return done(false);
         BLOCK(0x34, 3);
         again = count;
         do {

@@ -132,5 +132,50 @@ TEST(TiledBackdrop, CoversTheScreenWithTiles) {
     }
 }
 
+// A width or height of 0 would keep the start column's or row's wrap adding or taking away for ever: the index is then
+// left as it is, and the grid is drawn from it. The map starts 0x40 into its block, so cells before it can be read.
+TEST(TiledBackdrop, LeavesTheStartIndexUnwrappedForAWidthOrHeightOf0) {
+    constexpr Place buffer = mem.u32(0x800BF544), width = self.u8(0x10), height = self.u8(0x11);
+    play({"stage-h-01",
+          0x80116778,
+          {self},
+          {{buffer, packets},
+           {mem.u32(0x800ED8C8), table},
+           {self.u16(4), {0x8015, 0x1000}},
+           {self.u8(0x10), {3, 2}},
+           {self.u32(0x14), data + 0x40},
+           {data.u16(0x40), {0x0123, 0xFFFF, 2, 3, 4, 5}},
+           {data.u16(0x10), 0x0045},
+           {data.u16(0x2C), 0x0067},
+           {scroll, {160, 120}}}},
+         {
+             // Row 0 stays; the row offset grows by the row's 6 bytes a grid row, and a map of 0 bytes takes none away.
+             {.name = "height 0",
+              .given = {height, 0},
+              .holds = {shows(0, 0, -8, -8, 0x10402030),
+                        shows(0, 3, 40, -8, 0x10402030),
+                        shows(1, 0, -8, 8, 0x10000030),
+                        {buffer, packets + 5644}}},
+             // Row -8 stays: the grid starts 48 bytes before the map.
+             {.name = "height 0, above the map",
+              .given = {{height, 0}, {scroll, {160, 0}}},
+              .holds = {shows(0, 0, -8, -16, 0x10004050), {buffer, packets + 5644}}},
+             // Column 0 stays, and a row of 0 bytes brings every cell back to it.
+             {.name = "width 0",
+              .given = {width, 0},
+              .holds = {shows(0, 0, -8, -8, 0x10402030),
+                        shows(0, 1, 8, -8, 0x10402030),
+                        shows(15, 21, 328, 232, 0x10402030),
+                        {buffer, packets + 5644}}},
+             // Column -10 stays: the row starts 20 bytes before the map and reaches it at its eleventh cell.
+             {.name = "width 0, left of the map",
+              .given = {{width, 0}, {scroll, {0, 120}}},
+              .holds = {shows(0, 0, -8, -8, 0x10006070),
+                        shows(0, 10, 152, -8, 0x10402030),
+                        shows(0, 21, 328, -8, 0x10402030),
+                        {buffer, packets + 5644}}},
+         });
+}
+
 }  // namespace
 }  // namespace test
