@@ -1,7 +1,8 @@
 // The effect carrier: a small actor that keeps an effect record at +0x14. Type 0 follows its parent and carries the
 // effect 0x201; types 1 and 3 carry effect 0x202. When it is finished it records itself in the progress
-// flags, sets its effect's state byte to 2 and drops the link. Its routine has standalone forms of its steps, which
-// overlay data reaches.
+// flags, sets its effect's state byte to 2 and drops the link. Its two effect set-ups are also routines of their own,
+// which overlay data reaches, and so are four routines that make its following, forwarding and finishing steps on an
+// actor of the same layout.
 #pragma once
 
 #include "game/game.h"
@@ -21,7 +22,7 @@ struct EffectCarrier : Actor {
 
 enum Type : u8 { type_0, type_1, type_2, type_3 };
 
-/// The carrier's main states beyond Life::running: 2 consults the finish table, 3 closes.
+/// The carrier's main states beyond Life::running: 2 consults the state-2 table, 3 closes.
 enum Carrier : u8 { consulting = 2, closing = 3 };
 constexpr u8 finish_flags = 2;  // stored in Actor::flags by the finish
 

@@ -1,5 +1,6 @@
-// The effect carrier's steps as routines of their own, which overlay data names: the follow of the parent, the
-// forwarding to resident_8007778C, the jump through a table by the carrier's byte +5, and the finish.
+// Four routines that overlay data names, each on an actor laid out as the effect carrier, whose record type reaches
+// their offsets: the follow of the parent, the forwarding to resident_8007778C, the jump through a table by the
+// actor's byte +5, and the finish.
 #include "overlays/stage-e/effect-carrier/effect_carrier.h"
 
 namespace stage_e::effect_carrier {
@@ -9,7 +10,7 @@ constexpr Table<u32> jump_table{0x80109BB0};  // eight routine addresses
 constexpr u32 jump_table_size = 8;
 constexpr Address finish_return = 0x80123CF4;  // the finish's own return
 
-/// Keeps the carrier on its parent, and places the linked record at its position, 64 units lower in y.
+/// Keeps the actor on its parent, and places the linked record at its position, 64 units lower in y.
 Answer follow_parent() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EffectCarrier> self{s0};
@@ -46,7 +47,7 @@ Answer forward_to_8007778C() {
     }
 }
 
-/// Goes on at the table's routine for the carrier's byte +5; the target returns to this routine's caller.
+/// Goes on at the table's routine for the actor's byte +5; the target returns to this routine's caller.
 Answer jump_by_byte_05() {
     constexpr Ref<EffectCarrier> self{a0};
     constexpr Int byte_05{v0};
@@ -61,7 +62,7 @@ Answer jump_by_byte_05() {
     }
 }
 
-/// Finishes the carrier: +0 = 2 and +4 = 3, its type's progress bit, and a linked record whose state byte is below 2
+/// Finishes the actor: +0 = 2 and +4 = 3, its type's progress bit, and a linked record whose state byte is below 2
 /// is set to 2 and the link dropped.
 Answer finish() {
     constexpr Ref<EffectCarrier> self{a0};

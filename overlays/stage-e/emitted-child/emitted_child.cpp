@@ -13,9 +13,9 @@ enum Phase : u8 { early, late };
 
 struct EmittedChild : Actor {
     FIELD(u8, subtype, 0x03)
-    FIELD(u8, phase, 0x05)  // of the jittering subtype
-    FIELD(u8, life, 0x06)   // running frames left
-    FIELD(u8, frames, 0x07)
+    FIELD(u8, phase, 0x05)          // of the jittering subtype
+    FIELD(u8, life, 0x06)           // running frames left
+    FIELD(u8, frame_counter, 0x07)  // of the growing subtype
     FIELD(u16, base_size, 0x40)
     FIELD(s16, walk_angle, 0x42)
     FIELD(u16, half_44, 0x44)
@@ -68,7 +68,7 @@ Answer emitted_child_behaviour_body() {
         self->vertical_offset() = vertical_offset;
         self->vertical_size() = vertical_size;
         self->flags() = ActorFlag::active;
-        self->flags_0B() = byte_0B_value;
+        self->byte_0B() = byte_0B_value;
         subtype = self->subtype();
         if (subtype == growing) {
             self->drawing() = index_sequence_drawing;  // the drawing that steps through its index sequence
@@ -78,7 +78,7 @@ Answer emitted_child_behaviour_body() {
             self->frame() = value;
             self->word_6C() = growing_word_6C;
             self->life() = growing_life;
-            self->frames() = 0;
+            self->frame_counter() = 0;
         } else if (subtype == jittering) {
             BLOCK(0x80133A30, 24);
             self->drawing() = draw_with_pointed_word;
@@ -117,7 +117,7 @@ Answer emitted_child_behaviour_body() {
         }
         self->y() = u16(self->y()) - growing_y_step * self->life();
         self->sizes() = self->sizes() + size_growth;
-        self->frames() = self->frames() + 1;
+        self->frame_counter() = self->frame_counter() + 1;
         goto move;
 
     call_8004766C:

@@ -7,15 +7,15 @@ constexpr Record self = record(0), base = record(1), angled = record(2), placed_
                  effect = record(5);
 constexpr Address resident_8007B26C = 0x8007B26C, resident_80027058 = 0x80027058, resident_8003116C = 0x8003116C;
 
-const Values placed{{base.s16(6), 1},        {self.u32(0xC4), angled}, {angled.u16(0xA), 256 + 1024},
-                    {base.s16(0x2C), 1000},  {base.s16(0x30), -50},    {base.s16(0x34), 2000},
-                    {base.u32(0x40), 0x1234}};
+const Values base_and_angle{{base.s16(6), 1},        {self.u32(0xC4), angled}, {angled.u16(0xA), 256 + 1024},
+                            {base.s16(0x2C), 1000},  {base.s16(0x30), -50},    {base.s16(0x34), 2000},
+                            {base.u32(0x40), 0x1234}};
 
 TEST(TwelveStepPlacement, SpreadsRecordsAlongTheDiagonalThroughThePointAlongTheAngle) {
     const Answers turned{{0x80083F50, 0}, {0x80083E80, 4096}};  // a quarter turn: 100 units toward -z
     const Call effect_call{resident_8003116C, 263,
                            points_to({{pointee.s16(2), 1000}, {pointee.s16(6), -50}, {pointee.s16(10), 1900}}), -10};
-    play({"stage-d-04", 0x8012A6A0, {self, base, 2}, placed},
+    play({"stage-d-04", 0x8012A6A0, {self, base, 2}, base_and_angle},
          {
              {"two records and the effect",
               {},

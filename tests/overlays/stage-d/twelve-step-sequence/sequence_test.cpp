@@ -9,12 +9,12 @@ constexpr Address resident_8006CBD0 = 0x8006CBD0, resident_80074590 = 0x80074590
                   place = 0x8012A6A0, resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
 constexpr Place sequence_state = self.u8(5), countdown = self.u16(0x40), progress = mem.u8(0x800BF9DE);
 
-const Values placed{{mem.u32(0x80109C78),
-                     {0x8012A9E8, 0x8012AA28, 0x8012AA60, 0x8012AB00, 0x8012AC94, 0x8012AD28, 0x8012AD74, 0x8012AD98,
-                      0x8012ADB4, 0x8012ADDC, 0x8012ADF8, 0x8012AE5C}},
-                    {self.u32(0xC0),
-                     {group_C0_0, group_C0_1, group_C0_1, group_C0_1, group_D0_0, group_D0_1, group_D0_1, group_D0_1,
-                      group_E0_0, group_E0_1, group_E0_1, group_E0_1}}};
+const Values case_table_and_groups{{mem.u32(0x80109C78),
+                                    {0x8012A9E8, 0x8012AA28, 0x8012AA60, 0x8012AB00, 0x8012AC94, 0x8012AD28, 0x8012AD74,
+                                     0x8012AD98, 0x8012ADB4, 0x8012ADDC, 0x8012ADF8, 0x8012AE5C}},
+                                   {self.u32(0xC0),
+                                    {group_C0_0, group_C0_1, group_C0_1, group_C0_1, group_D0_0, group_D0_1, group_D0_1,
+                                     group_D0_1, group_E0_0, group_E0_1, group_E0_1, group_E0_1}}};
 
 TEST(TwelveStepSequence, StepsThroughItsGroupsAndPlacements) {
     const Rows rows{
@@ -120,13 +120,13 @@ TEST(TwelveStepSequence, StepsThroughItsGroupsAndPlacements) {
         {"the last step", {{sequence_state, 11}}, {}, {}, only({sequence_state, 12})},
         {"no step beyond", {{sequence_state, 12}}, {}, {}, only()},
     };
-    play({"stage-d-20", 0x8012A99C, {self}, placed}, rows);
+    play({"stage-d-20", 0x8012A99C, {self}, case_table_and_groups}, rows);
 }
 
 // The rise adds the speed to the +8 that it read first, and each push writes at the new top that it stored.
 TEST(TwelveStepSequence, ReadsInTurn) {
     const Place top = mem.u32(0x800E7E74);
-    play({"stage-d-20", 0x8012A99C, {self}, placed},
+    play({"stage-d-20", 0x8012A99C, {self}, case_table_and_groups},
          {{.name = "rises",
            .given = {sequence_state, 3},
            .accesses = {etc, store(group_D0_0.u16(0xE)), load(self.u32(0xD0)), load(group_D0_0.u16(8)),

@@ -153,7 +153,7 @@ TEST(EmittedChild, SpawnsAtThePointWithTheVelocity) {
                     {made.s16(0x2E), {7, 0, 8, 0, 9}},
                     {made.s16(0x4E), {-1, 2, -3}}}),
               made},
-             {"none free", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
+             {"no record allocated", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
          });
 }
 
