@@ -336,7 +336,7 @@ struct Actor : Record {
     FIELD(u8, motion_request, 0x5E)   // stage E's attached strip object: 0 none, 1 move, 2 arrived
     FIELD(u8, spawn_parameter, 0x5E)  // stage E's: the low byte of the spawner's a1
     FIELD(u8, attach_switch, 0x5E)    // stage Z's one-record contact walk: nonzero attaches the record
-    FIELD(u8, gate_5E, 0x5E)          // stage E's pair reactions: the gate of one reaction, which nonzero shuts
+    FIELD(u8, gate_5E, 0x5E)          // stage E's pair reactions and record selection: a gate that nonzero shuts
     FIELD(u8, turn_code, 0x5F)        // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
     FIELD(u8, contact_byte, 0x5F)         // the same, as stage B's spin actor calls it

@@ -5,7 +5,7 @@
 namespace stage_e_record_selection {
 namespace {
 
-/// Records of this kind are gated by gate, all others by their byte_5E.
+/// Records of this kind are gated by their gate +0xBF, all others by their gate +0x5E.
 constexpr u8 gate_byte_kind = 0x19;
 constexpr s32 search_margin = 0x190;
 
@@ -18,13 +18,13 @@ Answer keep_best_candidate() {
     ROUTINE(0x80110788, 8) {
         frame.open();
         record_b = a1;
-        if (record_b->kind() != gate_byte_kind) goto by_byte_5E;
+        if (record_b->kind() != gate_byte_kind) goto by_gate_5E;
         BLOCK(0x801107A8, 3);
         gate = record_b->gate();
         goto test_gate;
-    by_byte_5E:
+    by_gate_5E:
         BLOCK(0x801107B4, 1);
-        gate = record_b->byte_5E();
+        gate = record_b->gate_5E();
     test_gate:
         JOIN(0x801107B8, 3);
         if (gate) goto out;

@@ -15,6 +15,7 @@ constexpr s16 kind_17_gap = 0xC, kind_16_gap = 0x28;  // taken off the two reach
 constexpr s16 kind_16_value_156 = 0x14;
 constexpr u8 gate_writes_limit = 10;  // O+3 above it: the kind-0x17 step makes the gate writes
 constexpr u8 kind_17_state = 4;
+constexpr u8 skipped_47 = 2;  // O+0x47: the kind-0x17 step skips the record
 
 /// After an accepted kind-0x17 step: the record's +0x29 set, X's selector byte and +0x15C written, the record
 /// selected, the walk ended and X's +0x152 made from both reaches.
@@ -74,7 +75,7 @@ Answer second_list_pass() {
             BLOCK(0x801102A0, 2);
             if (kind != kind_17) goto next;
             BLOCK(0x801102A8, 4);
-            if (object->byte_47() == ListedObject::reference_contact) goto next;
+            if (object->byte_47() == skipped_47) goto next;
             BLOCK(0x801102B8, 3);
             CALL(test_contact_with_reference(record_x, object, object->anchor_record()), 0x801102C4, 2);
             if (!answer) goto next;
@@ -115,8 +116,8 @@ Answer kind_17_step() {
         frame.open();
         record_x = a0;
         object = a1;
-        s2 = ListedObject::reference_contact;
-        if (object->byte_47() == ListedObject::reference_contact) {
+        s2 = skipped_47;
+        if (object->byte_47() == skipped_47) {
             v0 = s2;
             goto out;
         }
@@ -142,7 +143,7 @@ Answer kind_17_step() {
 Answer take_at_once() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListedObject> record_b{s0};
-    constexpr Ref<MainActor> record_a{s1};
+    constexpr Ref<MainActor> record_a{s1};  // A: its layout reaches +0x164, as main_actor's does
     constexpr Int answer{v0};
 
     ROUTINE(0x80110A18, 9) {

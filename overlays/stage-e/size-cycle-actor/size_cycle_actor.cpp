@@ -8,8 +8,10 @@ namespace stage_e::size_cycle_actor {
 namespace {
 
 struct SizeCycleActor : Actor {
-    FIELD(u8, wait_countdown, 0x07)  // of the wait and hold sub-states
-    FIELD(u16, phase, 0x40)          // of the animation: 0 to 1280 in steps of 256
+    FIELD(u8, place_index, 0x03)
+    FIELD(u8, wait_countdown, 0x07)   // of the wait and hold sub-states
+    FIELD(u8, contact_mark_29, 0x29)  // set outside, cleared after every running frame
+    FIELD(u16, phase, 0x40)           // of the animation: 0 to 1280 in steps of 256
     FIELD(s16, size, 0x42)
     FIELD(s16, pulse, 0x44)
     FIELD(s16, half_54, 0x54)  // set to 0 every running frame, as +0x58
@@ -21,6 +23,8 @@ struct SizeCycleActor : Actor {
     FIELD(u16, draw_value_6A, 0x6A)
     FIELD(u16, draw_width_6C, 0x6C)
     FIELD(u16, draw_value_70, 0x70)
+    FIELD(s16, contact_radius, 0x80)
+    FIELD(s16, second_size, 0x82)
 };
 
 /// An entry of the position table.
@@ -36,9 +40,12 @@ constexpr Table<u32> sub_state_table{0x80109E70}, first_index_table{0x80109EF8},
 constexpr u32 sub_state_count = 34, index_table_size = 10;
 
 constexpr Routine size_cycle_actor_behaviour{0x80132FD0}, draw{0x8012D9E8};
-constexpr u8 kind_number = 18, set_up_flags_0B = 32;
+constexpr u8 kind_number = 18, set_up_byte_0B = 32;
+// The kind/active byte +0x00: 2 after the set-up or a restart, 1 when the first wait ends.
+constexpr u8 kind_active_2 = 2, kind_active_1 = 1;
 // The contact radius (+0x80) and the second size (+0x82): at the set-up, and on every running frame.
-constexpr s16 set_up_contact_radius = 70, set_up_second_size = 140, contact_radius = 100, second_size = 200;
+constexpr s16 set_up_contact_radius = 70, set_up_second_size = 140, running_contact_radius = 100,
+              running_second_size = 200;
 
 constexpr s16 full_size = 256, size_step = 12, countdown_start = 40;
 constexpr u16 phase_step = 256, phase_limit = 1536, phase_wrap = 1280;
@@ -79,18 +86,18 @@ Answer size_cycle_actor_behaviour_body() {
 
     set_up:
         BLOCK(0x80133028, 19);
-        self->flags_0B() = set_up_flags_0B;
+        self->byte_0B() = set_up_byte_0B;
         self->drawing() = draw;
-        self->reach() = set_up_contact_radius;
-        self->half_82() = set_up_second_size;
-        self->flags() = ActorFlag::flag_0x02;
+        self->contact_radius() = set_up_contact_radius;
+        self->second_size() = set_up_second_size;
+        self->kind_active_byte() = kind_active_2;
         self->main_state() = one;
         self->sub_state_05() = 0;
         self->byte_06() = 0;
         self->wait_countdown() = 0;
         self->phase() = 0;
         self->size() = 0;
-        self->contact() = 0;
+        self->contact_mark_29() = 0;
         self->pulse() = 0;
 
     running:
@@ -102,7 +109,7 @@ Answer size_cycle_actor_behaviour_body() {
             self->wait_countdown() = value - 1;
             if (value == 0) {
                 self->sub_state_05() = 1;
-                self->flags() = ActorFlag::active;
+                self->kind_active_byte() = kind_active_1;
             }
             goto phase;
         }
@@ -116,7 +123,7 @@ Answer size_cycle_actor_behaviour_body() {
             }
             goto phase;
         }
-        CASE(0x80133104, 5) {  // holds
+        CASE(0x80133104, 5) {  // hold
             self->wait_countdown() = self->wait_countdown() - 1;
             goto phase;
         }
@@ -149,7 +156,7 @@ Answer size_cycle_actor_behaviour_body() {
         JOIN(0x8013317C, 40);
         value = self->phase() + phase_step;
         self->phase() = s16(value) >= s16(phase_limit) ? u16(value - phase_step - phase_wrap) : u16(value);
-        if (self->variant() == extra_growth_place && (progress_800BFA06 & extra_growth_bit)) {
+        if (self->place_index() == extra_growth_place && (progress_800BFA06 & extra_growth_bit)) {
             value = self->size();
             if (s16(value) < extra_growth_limit) self->size() = value + extra_growth_step;
         }
@@ -159,8 +166,8 @@ Answer size_cycle_actor_behaviour_body() {
         self->draw_width_6C() = value;
         self->draw_width() = value;
         scaled = 704 * size;
-        if (u32(self->variant()) >= index_table_size) goto value_6A_done;
-        JUMP(first_index_table[self->variant()])
+        if (u32(self->place_index()) >= index_table_size) goto value_6A_done;
+        JUMP(first_index_table[self->place_index()])
         CASE(0x80133260, 4) {
             self->draw_value_6A() = divide_toward_zero(scaled, 5);
             goto value_6A_done;
@@ -193,8 +200,8 @@ Answer size_cycle_actor_behaviour_body() {
         JOIN(0x801332F4, 19);
         self->draw_x() = self->x();
         self->draw_z() = self->z();
-        if (u32(self->variant()) >= index_table_size) goto draw_y_done;
-        JUMP(second_index_table[self->variant()])
+        if (u32(self->place_index()) >= index_table_size) goto draw_y_done;
+        JUMP(second_index_table[self->place_index()])
         CASE(0x80133340, 6) {
             self->draw_y() = u16(self->y()) - divide_toward_zero(504 * size, 8);
             goto draw_y_done;
@@ -216,21 +223,21 @@ Answer size_cycle_actor_behaviour_body() {
     draw_y_done:
         JOIN(0x801333C0, 44);
         self->draw_value_70() = 16 * size;
-        if (self->variant() == extents_place_8) {
+        if (self->place_index() == extents_place_8) {
             self->vertical_offset() = 0;
             value = self->y() - s16(self->draw_y());
-            self->height() = (value < 0 ? -value : value) + extent_margin;
+            self->vertical_size() = (value < 0 ? -value : value) + extent_margin;
         } else {
             value = u16(self->y()) - self->draw_y() + extent_margin;
-            self->height() = value;
+            self->vertical_size() = value;
             self->vertical_offset() = value;
         }
-        self->reach() = contact_radius;
-        self->half_82() = second_size;
+        self->contact_radius() = running_contact_radius;
+        self->second_size() = running_second_size;
         self->half_54() = 0;
         self->half_58() = 0;
         self->heading() = -u16(scratch_1F8000F2);
-        if (self->contact() == 0) {
+        if (self->contact_mark_29() == 0) {
             value = self->pulse() - pulse_fall;
             self->pulse() = value;
             if (s16(value) < 0) self->pulse() = 0;
@@ -243,14 +250,14 @@ Answer size_cycle_actor_behaviour_body() {
 
     call_8007703C:
         CALL(resident_8007703C(self), 0x80133510, 3);
-        self->contact() = 0;
+        self->contact_mark_29() = 0;
         goto leave;
 
     restart_or_end:
         BLOCK(0x8013351C, 14);
         if (self->sub_state_05() != restart_request) goto call_8007A624;
         self->sub_state_05() = restarted_sub_state;
-        self->flags() = ActorFlag::flag_0x02;
+        self->kind_active_byte() = kind_active_2;
         self->main_state() = one;
         CALL(stage_objects::test_height_gap(self, scratch_1F8000DC->y()), 0x80133554, 2);
         goto leave;
@@ -283,7 +290,7 @@ Answer spawn_size_cycle_actor() {
         made->behaviour() = size_cycle_actor_behaviour;
         made->kind() = kind_number;
         made->parent() = parent;
-        made->variant() = index;
+        made->place_index() = index;
         position = position_table[s16(index)];
         made->x() = position->x();
         made->y() = position->y();

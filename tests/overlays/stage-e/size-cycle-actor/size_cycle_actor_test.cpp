@@ -167,7 +167,7 @@ TEST(SizeCycleActor, RestartsOrEnds) {
               only({{sub_state, 32}, {self.u8(0), 2}, {main_state, 1}})},
              {"ended", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"unknown", {main_state, 4}, {}, {}, only()},
+             {"any other state", {main_state, 4}, {}, {}, only()},
          });
 }
 
