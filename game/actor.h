@@ -421,6 +421,7 @@ struct Actor : Record {
     FIELD(s16, box_width, 0x82)        // stage M; stage E's bar contacts
     FIELD(s16, size_82, 0x82)          // stage B's actor handlers and late routines: one of their size values
     FIELD(s16, depth_span, 0x82)       // stage Z's contact routines: the depth span
+    FIELD(s16, window_span, 0x82)      // stage F's box contacts: the actor's span of the x and z windows
     FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, depth, 0x84)                  // stage O: the depth, one of the vertical extent terms
     FIELD(s16, vertical_extent, 0x84)        // stage L's opponent: the vertical extent of its contact test

@@ -147,6 +147,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, approach_z, 0x7E)           // subtracted from the partner's z
     FIELD(s16, target_z, 0x7E)             // of a guided move
     FIELD(s16, half_7E, 0x7E)              // where its role is not known
+    FIELD(s16, range_allowance, 0x80)      // stage F's target point test
     FIELD(s16, length_term, 0x80)          // stage F's parent push: a record's term of the following distance
     // Actor::top is added to y for the effect positions; with Actor::height it is the target point test's window.
     FIELD(s16, effect_height, 0x84)  // the height added to the y integer half for the effect position

@@ -51,7 +51,7 @@ Answer meet_wall_or_top() {
         BLOCK(0x8010A93C, 14);
         if (!within_box_x(
                 actor, box, [&] { return u16(box->x_half()) + u16(actor->contact_radius()); },
-                [&] { return box->x_span() + actor->half_82(); }))
+                [&] { return box->x_span() + actor->window_span(); }))
             goto finish;
         BLOCK(0x8010A974, 8);
         if ((limit = box->z() + wall_margin + actor->contact_radius()) < actor->z()) goto finish;
@@ -145,7 +145,7 @@ Answer meet_platform() {
         actor->main_state() = state_4;
         actor->state() = state_41;
         actor->sub_state() = 0;
-        actor->step() = 0;
+        actor->byte_07() = 0;
         scratch_1F800166 = 0;
         scratch_1F800190 = 0;
     by_x_bound:
@@ -207,7 +207,7 @@ Answer push_out_of_box() {
     constexpr Ref<MainActor> actor{s6};
     constexpr Ref<Box> box{s4};
     constexpr Int dx{s0}, dz{s1}, sx{s2}, sz{s3}, z_offset{s5}, depth_x{v0}, depth_z{v1};
-    constexpr Local<s16> x_distance{16}, z_distance{24}, x_offset{32};
+    constexpr Local<s16> abs_dx{16}, abs_dz{24}, x_offset{32};
 
     ROUTINE(0x8010AE18, 28) {
         frame.open();
@@ -215,34 +215,34 @@ Answer push_out_of_box() {
         v0 = BoxSide::none;
         dx = actor->x() - box->x();
         sx = u16(actor->contact_radius()) + u16(box->x_half());
-        if (!in_contact_window(dx, sx, box->x_span() + actor->half_82())) goto finish;
+        if (!in_contact_window(dx, sx, box->x_span() + actor->window_span())) goto finish;
         BLOCK(0x8010AE88, 14);
         dz = actor->z() - box->z();
         sz = u16(actor->contact_radius()) + u16(box->z_half());
-        if (!in_contact_window(dz, sz, box->z_span() + actor->half_82())) goto finish;
+        if (!in_contact_window(dz, sz, box->z_span() + actor->window_span())) goto finish;
         BLOCK(0x8010AEC0, 12);
         if (!within_height(actor, box, height_lo, height_span)) goto finish;
         BLOCK(0x8010AEF0, 10);
         CALL(measure_direction(dx, dz), 0x8010AF18, 6);
         contact_angle = v0 & angle_mask;
-        x_distance = dx;
+        abs_dx = dx;
         x_offset = sx;
         if (s16(dx) < 0) {
             BLOCK(0x8010AF30, 2);
-            x_distance = -dx;
+            abs_dx = -dx;
             x_offset = -sx;
         }
         JOIN(0x8010AF38, 3);
-        z_distance = dz;
+        abs_dz = dz;
         z_offset = sz;
         if (s16(dz) < 0) {
             BLOCK(0x8010AF44, 2);
-            z_distance = -dz;
+            abs_dz = -dz;
             z_offset = -sz;
         }
         JOIN(0x8010AF4C, 8);
-        depth_x = s16(sx) - x_distance;
-        depth_z = s16(sz) - z_distance;
+        depth_x = s16(sx) - abs_dx;
+        depth_z = s16(sz) - abs_dz;
         // Equal depths leave through a z face.
         if (depth_x >= depth_z) goto along_z;
         BLOCK(0x8010AF6C, 7);
@@ -317,8 +317,8 @@ Answer meet_solid_box() {
         BLOCK(0x8010B180, 8);
         interaction_code = request_code;
         interaction_object = box;
-        approach_a_x = 0;
-        approach_a_z = half_270_value;
+        scratch_1F80026C = 0;
+        scratch_1F800270 = half_270_value;
         progress_800BF840 = progress_800BF840_value;
     finish:
         JOIN(0x8010B1A0, 8);

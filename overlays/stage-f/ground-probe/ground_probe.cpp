@@ -8,7 +8,7 @@ namespace {
 constexpr u8 progress_817_for_point_b = 12;
 
 /// Bits of the ground attribute.
-struct Surface {
+struct AttributeBit {
     enum : u16 { entry_index = 0xF, reversed = 0x10, target_entry = 0x200 };
 };
 
@@ -19,7 +19,7 @@ constexpr u8 sub_state_for_angle = 0, sub_state_for_facing = 9;
 
 constexpr Routine target_point_test{0x8010DE18};
 
-constexpr s32 range_allowance = 150, window_allowance = 100, window_term = 50;
+constexpr s32 range_term = 150, window_allowance = 100, window_term = 50;
 
 bool within_0x100(s32 wanted, s32 heading) { return u32((wanted - heading + 0x100) & 0xFFF) <= 0x200; }
 
@@ -55,7 +55,7 @@ Answer target_point_test_body() {
         {
             const u16 distance = u16(word(v0));
             v0 = 0;
-            if (self->half_80() + range_allowance < distance) goto leave;
+            if (self->range_allowance() + range_term < distance) goto leave;
         }
         {
             const s32 offset = self->vertical_offset();
@@ -66,8 +66,8 @@ Answer target_point_test_body() {
         if (point->angle() != 0) goto fixed_angle;
         CALL(resident_atan2(-dz, dx), 0x8010DF30, 9);
         {
-            const s32 error = s32(u32((word(v0) + 0x800 - u16(self->heading())) & 0xFFF) << 20) >> 20;
-            v0 = (error < 0 ? -error : error) <= 0x200 ? facing_point : 0;
+            const s32 e = s32(u32((word(v0) + 0x800 - u16(self->heading())) & 0xFFF) << 20) >> 20;
+            v0 = (e < 0 ? -e : e) <= 0x200 ? facing_point : 0;
         }
         goto leave;
     fixed_angle:
@@ -88,7 +88,7 @@ Answer probe_ground() {
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Ref<ShortVector> offsets{s1};
     constexpr Int distance{s2}, ahead_x{s3}, ahead_z{s4}, sine{s5};
-    constexpr Var<u16> surface{v1};
+    constexpr Var<u16> attribute{v1};
 
     ROUTINE(0x8010DF90, 37) {
         frame.open();
@@ -131,12 +131,12 @@ Answer probe_ground() {
         BLOCK(0x8010E0F8, 4);
         if (self->state() > 1) goto take_attribute;
         BLOCK(0x8010E108, 4);
-        surface = scratch_1F8001A6;
-        if ((surface & Surface::target_entry) == 0) goto try_target_point;
+        attribute = scratch_1F8001A6;
+        if ((attribute & AttributeBit::target_entry) == 0) goto try_target_point;
         BLOCK(0x8010E118, 38);
         {
-            const bool reversed = (surface & Surface::reversed) != 0;
-            const u32 index = surface & Surface::entry_index;
+            const bool reversed = (attribute & AttributeBit::reversed) != 0;
+            const u32 index = attribute & AttributeBit::entry_index;
             const s32 heading =
                 reversed ? second_target_entries[index]->heading() + 0x800 : target_entries[index]->heading();
             if (within_0x100(heading, u16(self->heading()))) {
