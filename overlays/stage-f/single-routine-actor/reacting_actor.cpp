@@ -1,6 +1,6 @@
 // The reacting actor: one behaviour routine that sets the actor up, waits for event code 3 in +0x2B, then plays its
 // sequence and, as outside steps move it on, writes 8 to the main actor's byte +0x1EC once and then sets the main
-// actor's heading from the actor to ref_position every frame.
+// actor's heading from the offset between ref_position and the actor every frame.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/contact.h"
@@ -20,7 +20,7 @@ using section::pass_short_tree_of_four;
 struct ReactingActor : Actor {
     FIELD(u8, phase, 0x05)          // Phase
     FIELD(u8, reaction_step, 0x06)  // a ReactionStep; outside steps move it from none to the one-shot write
-    FIELD(u8, extra_call, 0x5E)     // nonzero: the reaction calls resident_8004190C every frame
+    FIELD(u8, byte_5E, 0x5E)        // nonzero: the reaction calls resident_8004190C every frame
 };
 
 struct State {
@@ -35,10 +35,10 @@ struct ReactionStep {
     enum : u8 { none, one_shot_write, heading_every_frame };
 };
 
-constexpr Address set_up_table = 0x80131B48, state_table_data = 0x801359FC, reaction_sequence = 0x80135A24;
+constexpr Address set_up_table = 0x80131B48, table_801359FC = 0x801359FC, reaction_sequence = 0x80135A24;
 constexpr Cell<u32> set_up_word = resource_ptr_table[37], resource_word = resource_ptr_table[14];
 constexpr s32 resident_800519E0_a1 = 15, resident_80041718_a1 = 21;
-constexpr u8 reaction_event = 3, flags_9 = 9, flags_2 = 2, byte_70_value = 1, ending_value = 255, byte_1EC_value = 8;
+constexpr u8 reaction_event = 3, value_9 = 9, value_2 = 2, byte_70_value = 1, ending_value = 255, byte_1EC_value = 8;
 constexpr s16 start_heading = 2048, half_80_value = 190, half_82_value = 380, half_84_value = 140, half_86_value = 260;
 
 /// One frame of the actor.
@@ -59,17 +59,17 @@ Answer reacting_actor() {
             if (v0 != 0) goto finish;
             BLOCK(0x80129CAC, 7);
             self->resource() = resource_word;
-            CALL(resident_object_set_state_table(self, stage_f_state_table, state_table_data), 0x80129CC8, 4);
+            CALL(resident_object_set_state_table(self, stage_f_state_table, table_801359FC), 0x80129CC8, 4);
             CALL(resident_80041718(self, resident_80041718_a1, 0), 0x80129CD8, 24);
-            self->flags_0B() = 64;
-            self->flags() = flags_9;
+            self->byte_0B() = 64;
+            self->byte_00() = value_9;
             self->half_80() = half_80_value;
             self->half_82() = half_82_value;
             self->half_84() = half_84_value;
             self->half_86() = half_86_value;
             self->byte_70() = byte_70_value;
             self->event() = 0;
-            self->extra_call() = 0;
+            self->byte_5E() = 0;
             self->half_54() = 0;
             self->heading() = start_heading;
             self->half_58() = 0;
@@ -86,7 +86,7 @@ Answer reacting_actor() {
             BLOCK(0x80129D60, 4);
             if (self->event() != reaction_event) goto end_of_frame;
             BLOCK(0x80129D70, 9);
-            self->flags() = flags_2;
+            self->byte_00() = value_2;
             CALL(start_sequence_table(self, reaction_sequence), 0x80129D94, 5);
             self->phase() = Phase::reacting;
             self->reaction_step() = ReactionStep::none;
@@ -102,7 +102,7 @@ Answer reacting_actor() {
                 self->main_state() = State::ending;
             }
             JOIN(0x80129DC0, 2);
-            if (self->extra_call() == 0) goto reaction_step;
+            if (self->byte_5E() == 0) goto reaction_step;
             BLOCK(0x80129DC8, 2);
             CALL(resident_8004190C(self), 0x80129DD0);
         reaction_step:
@@ -116,7 +116,7 @@ Answer reacting_actor() {
 
         one_shot_write:
             BLOCK(0x80129DF0, 6);
-            follow_record->byte_64() = byte_1EC_value;  // main_actor +0x1EC
+            record_800E8008->byte_64() = byte_1EC_value;  // main_actor +0x1EC
             self->reaction_step() = ReactionStep::heading_every_frame;
             goto end_of_frame;
 

@@ -10,7 +10,7 @@ namespace {
 
 struct StepRecord : Actor {
     FIELD(u8, reaction_step, 0x06)
-    FIELD(u8, extra_call, 0x5E)
+    FIELD(u8, byte_5E, 0x5E)
     FIELD(u8, fall_phase, 0x78)  // FallPhase
     FIELD(s16, speed_increment, 0x50)
 };
@@ -31,7 +31,7 @@ struct FallPhase {
 };
 
 constexpr s32 call_count = 4;
-constexpr u8 flag_0D_04 = 4, byte_3F_value = 237;
+constexpr u8 bit_4 = 4, byte_3F_value = 237;
 constexpr s16 half_62_value = 16, speed_increment = 2, speed_limit = 16, end_height = -2676;
 constexpr s32 end_call_argument = 3;
 
@@ -55,12 +55,12 @@ Answer four_8004190C_calls() {
     }
 }
 
-/// From now on the reaction calls resident_8004190C every frame.
-Answer set_extra_call() {
+/// Sets +0x5E to 1: from now on the reaction calls resident_8004190C every frame.
+Answer set_byte_5E() {
     constexpr Ref<StepRecord> self{a0};
 
     ROUTINE(0x80129ED8, 4) {
-        self->extra_call() = 1;
+        self->byte_5E() = 1;
         return ret(1);
     }
 }
@@ -73,7 +73,7 @@ Answer change_record_and_link() {
     ROUTINE(0x80129EE8, 13) {
         record_r = word(progress_800BF844);
         record_l = record_r->link_word();
-        record_r->flags_0D() = record_r->flags_0D() | flag_0D_04;
+        record_r->byte_0D() = record_r->byte_0D() | bit_4;
         record_l->byte_3F() = byte_3F_value;
         record_r->half_62() = half_62_value;
         return ret(1);
@@ -144,7 +144,7 @@ Answer move_to_end_height() {
 }  // namespace stage_f_reacting_actor
 
 BODY(stage_f, func_80129E88, stage_f_reacting_actor::four_8004190C_calls());
-BODY(stage_f, func_80129ED8, stage_f_reacting_actor::set_extra_call());
+BODY(stage_f, func_80129ED8, stage_f_reacting_actor::set_byte_5E());
 BODY(stage_f, func_80129EE8, stage_f_reacting_actor::change_record_and_link());
 BODY(stage_f, func_80129F1C, stage_f_reacting_actor::next_reaction_step());
 BODY(stage_f, func_80129F34, stage_f_reacting_actor::move_to_end_height());

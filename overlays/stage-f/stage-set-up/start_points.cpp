@@ -30,15 +30,17 @@ constexpr Table<u32> start_point_table{0x80131D88};
 
 /// The fields that these routines give the actor beyond the main actor's own.
 struct StartingActor : MainActor {
-    FIELD(u8, state_parameter, 0x07)  // Actor::step, as the actor set calls it
-    FIELD(u16, heading_copy, 0x7A)    // where other actors keep Actor::code_byte
+    FIELD(u16, heading_copy, 0x7A)  // a copy of the heading
 };
 constexpr Ptr<StartingActor> starting_actor{main_actor.address};
 
 constexpr u16 start_lift = 0x46;  // where the main actor's +0x17E is negative
 constexpr s16 follow_elevation = 0x178;
-/// The list indexes with a branch of their own: at 12 the main actor goes to state 7, at 9 to sub-state 5 of 0x24.
-constexpr u8 list_index_12 = 12, list_index_9 = 9;
+/// The list indexes with a branch of their own: at 12 the main actor goes to state 7, at 9 to sub-state 5 of 0x24, and
+/// at 10 the follow point comes from selector_points by bits 5-7 of the row selector.
+constexpr u8 list_index_12 = 12, list_index_9 = 9, list_index_10 = 10;
+/// The entry of selector_points (at 0x80131E18) that serves list index 12.
+constexpr int list_12_point = 2;
 
 /// The actor set's states that the set-up leaves the main actor in: 0x24, or 7 with sub-state 7 or 14.
 constexpr u8 state_0x24 = 0x24, sub_state_5 = 5, state_7 = 7, sub_state_7 = 7, sub_state_14 = 14;
@@ -139,7 +141,7 @@ Answer set_up_at_first_row() {
         follow->follow_state() = follow_state_2;
         follow->byte_03() = 0;
         actor->heading() = point->heading();
-        if ((entry = list_index) == paired_point_entry) goto list_10;
+        if ((entry = list_index) == list_index_10) goto list_10;
         BLOCK(0x801125B0, 4);
         if (entry != list_index_12) goto other_list;
         BLOCK(0x801125C0, 2);
@@ -155,12 +157,12 @@ Answer set_up_at_first_row() {
         BLOCK(0x80112660, 20);
         actor->state() = state_7;
         actor->sub_state() = sub_state_7;
-        actor->state_parameter() = 0;
-        actor->ground_contact() = 0;
-        ground_level = 0;
-        actor->ground_attribute() = 0;
+        actor->byte_07() = 0;
+        actor->byte_29() = 0;
+        scratch_1F80019E = 0;
+        actor->row_selector() = 0;
         a0 = u16(actor->heading());
-        set_follow_point(selector_points[fallback_pair]);
+        set_follow_point(selector_points[list_12_point]);
         actor->heading_copy() = a0;
         goto call_8006E3B0;
     other_list:
@@ -221,10 +223,10 @@ Answer set_up_placing_point() {
         a0 = u16(actor->heading());
         actor->state() = state_7;
         actor->sub_state() = sub_state_14;
-        actor->state_parameter() = 0;
-        actor->ground_attribute() = 0;
-        actor->ground_contact() = 0;
-        ground_level = 0;
+        actor->byte_07() = 0;
+        actor->row_selector() = 0;
+        actor->byte_29() = 0;
+        scratch_1F80019E = 0;
         actor->heading_copy() = a0;
         goto place_point;
     call_80054198:

@@ -19,6 +19,10 @@ struct SwingActor : Actor {
 
 enum SwingSubState : u8 { waiting, swinging, shaking, done = 10 };
 
+struct State {
+    enum : u8 { set_up, built, halted, not_built };
+};
+
 constexpr Array<PartPlacement> swing_part_layout{0x80133254};
 constexpr u8 part_total = 4;
 constexpr s32 resident_80051B04_a1 = 12, first_a2 = 44;  // a2 is 44 plus the part index
@@ -54,13 +58,13 @@ Answer set_up() {
         self->part_count() = part_total;
         if (object_stack_count < part_total) {
             BLOCK(0x8011CF54, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = State::not_built;
             goto finish;
         }
         BLOCK(0x8011CF5C, 6);
         self->byte_09() = part_total;
-        self->flags_0D() = part_total;
-        self->flags_0B() = 0;
+        self->byte_0D() = part_total;
+        self->byte_0B() = 0;
         index = 0;
         layout = swing_part_layout.address;
         if (self->part_count() == 0) goto parts_taken;
@@ -89,7 +93,7 @@ Answer set_up() {
         self->swing_sub_state() = done;
     built:
         JOIN(0x8011D0B8, 15);
-        self->flags() = 1;
+        self->byte_00() = 1;
         set_extents(self, 192, 384, 1216, 1216);
         v0 = self->main_state() + 1;
         self->main_state() = v0;
@@ -184,15 +188,15 @@ Answer dispatch() {
         frame.open();
         self = a0;
         state = self->main_state();
-        if (state == Life::running) goto run;
+        if (state == State::built) goto run;
         RUN(0x8011D2F8, 0x8011D324, section::pass_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up) {
+        WHEN(State::set_up) {
             BLOCK(0x8011D32C, 2);
             CALL(swing_set_up(self), 0x8011D334, 2);
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(State::not_built) {
             goto not_built;
         }
         goto finish;

@@ -69,7 +69,7 @@ TEST(ReactingActor, Frames) {
               {},
               frame_head + Calls{{resident_800518FC, self}},
               only({{self.u8(1), 1}, {event, 0}})},
-             {"the sequence ends as the one-shot write is made",
+             {"a +0x71 of 255 ends the actor as the one-shot write is made",
               {{phase, 1}, {reaction_step, 1}, {self.u8(0x71), 255}, {self.u8(0x5E), 1}},
               {},
               frame_head + Calls{{resident_8004190C, self}, {resident_800518FC, self}},
@@ -102,7 +102,7 @@ TEST(ReactingActor, SmallRoutines) {
                                                 {resident_800518FC, self}},
                                                only(),
                                                1}});
-    play({"stage-f-01", 0x80129ED8, {self}}, {{"sets the extra call", {}, {}, {}, only({self.u8(0x5E), 1}), 1}});
+    play({"stage-f-01", 0x80129ED8, {self}}, {{"sets +0x5E", {}, {}, {}, only({self.u8(0x5E), 1}), 1}});
     play({"stage-f-01",
           0x80129EE8,
           {},

@@ -125,7 +125,7 @@ TEST(SwingActor, RunsTheDistancePassWhileItsByte01IsSet) {
     play({"stage-f-01", dispatch, {self}, setting + near},
          {
              {"close", {}, {resident_800781E0, 999}, {{swing_frame, self}, {resident_800781E0, 60, -80}}, only(near)},
-             // The reference point is read whole before the actor's halves.
+             // The reference point's x and z are read before the actor's halves.
              {.name = "the reference before the actor",
               .given = {},
               .accesses = {etc, load(mem.s16(0x1F800160)), load(mem.s16(0x1F800164)), load(self.s16(0x2E)),
