@@ -113,6 +113,7 @@ struct ActorSetActor : Actor {
     FIELD(u16, sub_state_and_state_parameter, 0x06)  // Actor::sub_state_and_step, as stage F's actor set calls it
     FIELD(u8, variant_07, 0x07)                      // Actor::step, as stage G's fixed-spot move calls it: the variant
     FIELD(u8, state_parameter, 0x07)                 // Actor::step, as stage F's actor set calls it
+    FIELD(Ptr<Actor>, partner, 0x10)                 // Actor::parent, as stage F's hand-over check calls it
     FIELD(Ptr<RiseGate>, rise_gate, 0x38)
     FIELD(u16, effect_timer, 0x40)  // frames to the next step effect: the state's timer, read unsigned
     FIELD(u16, step_timer, 0x40)    // the same, as stage I's state routines call it

@@ -49,7 +49,7 @@ Answer check_hand_over() {
         actor->sub_state() = 0;
         event = pending_event;
         actor->event_code() = event;
-        actor->parent() = partner;
+        actor->partner() = partner;
         if (s16(event) != exactly_1000) goto other_event;
         BLOCK(0x8010D8B0, 7);
         partner = pending_partner;
@@ -66,7 +66,7 @@ Answer check_hand_over() {
         // A partner of list 0 is taken: the caller performs the hand-over.
         BLOCK(0x8010D8DC, 8);
         record->hand_over() = answer;
-        actor->parent() = pending_partner;
+        actor->partner() = pending_partner;
         progress_800BF840 = on_list_0;
         return ret(HandOver::partner_taken);
 
@@ -79,7 +79,7 @@ Answer check_hand_over() {
         actor->state() = state_31;
         actor->sub_state() = list_1_sub_state;
         event = pending_event;
-        actor->parent() = partner;
+        actor->partner() = partner;
         actor->event_code() = event;
         return ret(HandOver::state_set);
 

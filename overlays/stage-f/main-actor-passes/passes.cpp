@@ -10,7 +10,7 @@
 namespace stage_f_passes {
 namespace {
 
-constexpr int pushing_kind = 84, kind_8 = 8;
+constexpr int kind_84 = 84, kind_8 = 8;
 constexpr int kind_23 = 23, kind_205 = 205, kind_50 = 50;  // the search's candidates
 constexpr int found_mark = 2;                              // in the found record's contact mark
 constexpr int byte_0C_9 = 9;  // a record with this +0x0C goes to meet_byte_0C_9 whatever its kind
@@ -50,7 +50,7 @@ Answer meet_first_list() {
             BLOCK(0x8010C618, 4);
             if ((kind = record->kind()) == kind_8) goto kind_8_record;
             BLOCK(0x8010C628, 2);
-            if (kind != pushing_kind) goto next;
+            if (kind != kind_84) goto next;
             BLOCK(0x8010C630, 3);
             CALL(test_actor_contact(actor, record), 0x8010C63C, 2);
             if (v0 == 0) goto next;

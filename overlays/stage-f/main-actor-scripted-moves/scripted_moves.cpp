@@ -211,9 +211,9 @@ Answer walk_to_point(Address phase_table) {
     }
 }
 
-/// One frame of the arc about the controller. The set-up measures the main actor's angle and distance from the centre
-/// and picks the way round that doesn't cross the end angle plus the span; then each frame steps the angle, clamping
-/// it at the end angle, and places the main actor on the circle, facing along it.
+/// One frame of the arc about the controller. The set-up takes the main actor's angle about the centre and the radius
+/// from ref_position and picks the way round that doesn't cross the end angle plus the span; then each frame steps
+/// the angle, clamping it at the end angle, and places the main actor on the circle, facing along it.
 Answer arc_about_controller() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ArcController> self{s0};

@@ -96,14 +96,15 @@ TEST(HandOver, TakesUpThePendingEvent) {
               0},
              {"no record", {{event, 0x4400}, {mem.u8(0x1F800152), 0}}, {}, {}, only({cursor, 0}), 0},
              {"any other code", {event, 0x0800}, {}, {}, only(), 0},
-             // The partner is read ahead of the stores that come before its own, the code just before the parent.
+             // The partner is read ahead of the stores that come before its own, the code just before the partner
+             // pointer.
              {.name = "the event 0x1000: the partner, the state, then the code",
               .given = {event, 0x1000},
               .result = 2,
               .accesses = {etc, load(pending), store(state, 0x1F), store(sub_state, 0), load(event), store(code),
                            store(partner_ptr, partner), load(pending), store(progress_800BF840, 0x89),
                            store(partner.u8(0), 5)}},
-             {.name = "a list-1 partner: the partner, the state, then the code",
+             {.name = "a list-1 record: the partner, the state, then the code",
               .given = {qualifying_in_list_1, {event, 0x4800}},
               .result = 2,
               .accesses = {etc, store(partner.u8(0x2B), 3), store(progress_800BF840, 0x8D), load(pending),

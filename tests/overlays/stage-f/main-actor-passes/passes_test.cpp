@@ -29,10 +29,10 @@ TEST(FirstList, ByByte0CThenKind) {
 }
 
 TEST(FirstList, AKind84RecordPushesTheActorAlongTheAngleAsItIs) {
-    const Values slide =
+    const Values kind_84_record =
         listed(list_0, {first}) + Values{active(first, 84),       {actor.s16(0x80), 20},   {first.s16(0x80), 30},
                                          {first.s16(0x2E), 1000}, {first.s16(0x36), 2000}, {angle, 0x1234}};
-    play({"stage-f-01", meet_first_list, {actor}, slide, {{math::cos, 2048}, {math::sin, 4096}}},
+    play({"stage-f-01", meet_first_list, {actor}, kind_84_record, {{math::cos, 2048}, {math::sin, 4096}}},
          {
              {"touching",
               {},
