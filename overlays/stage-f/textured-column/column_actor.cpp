@@ -12,8 +12,8 @@ struct State {
     enum : u8 { set_up, built, halted, ending };
 };
 
-/// Eleven values: three table values of the actor, its +0x54, heading and +0x58, the column height, then four halves
-/// at +0x80.
+/// Eleven values: three table values of the actor, its +0x54, heading and +0x58, the column height, then the four
+/// extents at +0x80.
 constexpr Table<u16> column_setup_table{0x801330FC};
 
 constexpr u16 texture_page = 15, palette = 0x343F;
@@ -26,7 +26,7 @@ constexpr u8 byte_47_value = 3, byte_0B_value = 2;
 constexpr Routine set_up_column{0x8011AE24};
 
 /// The heading from the scratchpad angle: its negation.
-inline void heading_from_angle(Ptr<Actor> self) { self->heading() = -s32(u16(view_yaw)); }
+inline void heading_from_angle(Ptr<Actor> self) { self->heading() = -s32(u16(scratchpad_angle)); }
 
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -61,9 +61,9 @@ Answer set_up() {
         self->byte_BF() = 0;
         self->column_width() = column_width;
         self->half_6E() = 0;
-        self->cleared_halves()[1] = 0;
-        self->cleared_halves()[2] = 0;
-        self->cleared_halves()[0] = 0;
+        self->half_7A()[1] = 0;
+        self->half_7A()[2] = 0;
+        self->half_7A()[0] = 0;
         self->main_state() = state + 1;
         CALL(allocate_part_record(), 0x8011AED4, 83);
         self->part()[0] = v0;
@@ -83,10 +83,10 @@ Answer set_up() {
         self->heading() = column_setup_table[4];
         self->half_58() = column_setup_table[5];
         self->part()[0].as<ColumnPart>()->column_height() = column_setup_table[6];
-        self->half_80() = column_setup_table[7];
-        self->half_82() = column_setup_table[8];
-        self->half_84() = column_setup_table[9];
-        self->half_86() = column_setup_table[10];
+        self->extent_80() = column_setup_table[7];
+        self->extent_82() = column_setup_table[8];
+        self->extent_84() = column_setup_table[9];
+        self->extent_86() = column_setup_table[10];
         part = self->part()[0];
         part->half_02() = half_02_value;
         self->half_4A() = 0;

@@ -11,7 +11,7 @@ namespace {
 constexpr u8 textured_quad = 0x2D;
 constexpr s32 segment_height = 80, cap_span = 50, cap_z = 20;  // the cap spans y = H to H + 50, at z = 0 to 20
 constexpr u8 cap_rows = 10;                                    // v2 = v0 + 10, v3 = v1 + 10
-constexpr s32 segments_past_height = 2;                        // the loop bound b = n + 2
+constexpr s32 bound_over_n = 2;                                // the loop bound b = n + 2
 
 Call draw_column_quad() { return draw_template_quad(column_quad_packet, column_quad_vertices, 0); }
 
@@ -23,7 +23,7 @@ Answer draw_column() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ColumnActor> self{s0};
     constexpr Ref<ColumnPart> part{s1};
-    constexpr Int quad_counter{s0}, bound{s1}, half{v1}, height_div_80{v0};
+    constexpr Int quad_counter{s0}, bound{s1}, half_width{v1}, height_div_80{v0};
 
     ROUTINE(0x8011AB3C, 64) {
         frame.open();
@@ -32,12 +32,12 @@ Answer draw_column() {
         self = a0;
         part = self->part()[0];
         column_quad_packet->command() = textured_quad;
-        half = s16(self->column_width());
-        half = s32(half + (u32(half) >> 31)) >> 1;
-        column_quad_vertices[0]->x() = -s32(half);
-        column_quad_vertices[1]->x() = half;
-        column_quad_vertices[2]->x() = -s32(half);
-        column_quad_vertices[3]->x() = half;
+        half_width = s16(self->column_width());
+        half_width = s32(half_width + (u32(half_width) >> 31)) >> 1;
+        column_quad_vertices[0]->x() = -s32(half_width);
+        column_quad_vertices[1]->x() = half_width;
+        column_quad_vertices[2]->x() = -s32(half_width);
+        column_quad_vertices[3]->x() = half_width;
         column_quad_packet->vertex(1)->page() = self->texture_page();
         column_quad_packet->vertex(0)->palette() = self->palette();
         column_quad_packet->vertex(0)->uv() = self->coordinate_pair()[2];
@@ -72,7 +72,7 @@ Answer draw_column() {
         column_quad_packet->vertex(1)->uv() = a1;
         column_quad_packet->vertex(2)->uv() = a2;
         column_quad_packet->vertex(3)->uv() = a3;
-        bound = height_div_80 + segments_past_height;
+        bound = height_div_80 + bound_over_n;
         if (s32(bound) < 0) goto last_segment;
         do {
             BLOCK(0x8011ACD4, 2);

@@ -17,6 +17,10 @@ struct TiltingActor : Actor {
                                      // at the end of every frame
     FIELD(u16, shake_countdown, 0x40)
     FIELD(u16, tilt_speed, 0x52)
+    FIELD(s16, extent_80, 0x80)  // the four extents, written at set-up
+    FIELD(s16, extent_82, 0x82)
+    FIELD(s16, extent_84, 0x84)
+    FIELD(s16, extent_86, 0x86)
 };
 
 constexpr s32 parts = 2;
@@ -57,14 +61,14 @@ Answer behaviour() {
             part_index = 0;
             {
                 const bool has_parts = self->part_count() != 0;
-                self->second_part_count() = parts;
-                self->half_80() = 80;
-                self->half_82() = 160;
-                self->half_84() = 300;
+                self->byte_09() = parts;
+                self->extent_80() = 80;
+                self->extent_82() = 160;
+                self->extent_84() = 300;
                 self->flags() = one;
-                self->half_86() = 600;
-                self->flags_0D() = 0;
-                self->flags_0B() = 0;
+                self->extent_86() = 600;
+                self->byte_0D() = 0;
+                self->byte_0B() = 0;
                 if (!has_parts) goto built_all;
             }
             BLOCK(0x8011CBFC, 1);
@@ -92,15 +96,15 @@ Answer behaviour() {
         }
         WHEN(Life::running) {
             BLOCK(0x8011CCB4, 5);
-            // While byte 0x800BF8DB is above 0 with bit 1 set, byte +0 is 3 and no start counts.
-            if (s8(progress_800BF8DB) <= 0) goto plain_mark;
+            // While byte 0x800BF8DB is above 0 with bit 1 set, byte +0 is 3 and the start flag is cleared.
+            if (s8(progress_800BF8DB) <= 0) goto write_byte_00_1;
             BLOCK(0x8011CCC8, 3);
-            if ((progress_800BF8DB & bit_1) == 0) goto plain_mark;
+            if ((progress_800BF8DB & bit_1) == 0) goto write_byte_00_1;
             BLOCK(0x8011CCD4, 3);
             self->flags() = 3;
             self->start_flag_2B() = 0;
             goto call_8007778C;
-        plain_mark:
+        write_byte_00_1:
             BLOCK(0x8011CCE0, 1);
             self->flags() = one;
         call_8007778C:
@@ -112,7 +116,7 @@ Answer behaviour() {
             BLOCK(0x8011CD04, 8);
             JUMP(tilt_steps[sub_state])
             CASE(0x8011CD24, 4) {
-                if (self->variant() != story_step_answerer) goto leave_rest;
+                if (self->byte_03() != story_step_answerer) goto leave_rest;
                 BLOCK(0x8011CD34, 4);
                 story = story_step;
                 if (u32(story) >= story_step_written) goto leave_rest;
@@ -142,9 +146,9 @@ Answer behaviour() {
                 {
                     const u16 speed = u16(self->tilt_speed() + speed_step);
                     self->tilt_speed() = speed;
-                    const Ptr<Part> moving = self->part(1);
-                    const s16 angle = s16(u16(moving->angle_0C()) + speed);
-                    moving->angle_0C() = angle;
+                    const Ptr<Part> part_1 = self->part(1);
+                    const s16 angle = s16(u16(part_1->angle_0C()) + speed);
+                    part_1->angle_0C() = angle;
                     if (angle <= forward_angle) goto tail;
                 }
                 BLOCK(0x8011CDD8, 4);
@@ -169,9 +173,9 @@ Answer behaviour() {
                 {
                     const u16 speed = u16(self->tilt_speed() + speed_step);
                     self->tilt_speed() = speed;
-                    const Ptr<Part> moving = self->part(1);
-                    const s16 angle = s16(u16(moving->angle_0C()) - speed);
-                    moving->angle_0C() = angle;
+                    const Ptr<Part> part_1 = self->part(1);
+                    const s16 angle = s16(u16(part_1->angle_0C()) - speed);
+                    part_1->angle_0C() = angle;
                     if (angle >= rest_angle + 1) goto tail;
                 }
                 BLOCK(0x8011CE64, 4);

@@ -12,17 +12,19 @@ namespace {
 /// Values of TurningActor::sub_state_byte while the actor is active.
 enum SubState : u8 { turning, first_sequence, second_sequence };
 /// Values of TurningActor::turning_step while it turns.
-enum TurnStep : u8 { pausing, turning_round };
+struct TurnStep {
+    enum : u8 { pause, turning };
+};
 
 /// Values of progress that the routines write or test.
 enum Progress : u8 { progress_0, progress_1, progress_2 };
 
 constexpr u8 start_event = 3;  // in `event`
-constexpr u8 resident_800519E0_a1 = 15, flags_0B_value = 64, byte_00_value = 9;
-constexpr s16 turn_rate = 64, heading_mask = 0xFFF;
+constexpr u8 resident_800519E0_a1 = 15, byte_0B_value = 64, byte_00_value = 9;
+constexpr s16 turn_rate_value = 64, heading_mask = 0xFFF;
 constexpr s16 restart_pause = 30, pause_base = 30, turn_base = 6;
 constexpr u32 pause_spread = 63, turn_spread = 15;
-constexpr s16 half_80_value = 120, half_82_value = 240, half_84_value = 120, half_86_value = 210;
+constexpr s16 dimension_80_value = 120, dimension_82_value = 240, dimension_84_value = 120, dimension_86_value = 210;
 constexpr int resident_80041718_a1 = 9;
 
 constexpr Address resident_800519E0_a3 = 0x80131960;
@@ -37,8 +39,12 @@ struct TurningActor : Actor {
     FIELD(u8, sub_state_byte, 0x05)  // its sub-state of state 1
     FIELD(u8, turning_step, 0x06)    // its step of the turning in sub-state 0
     FIELD(s16, countdown, 0x40)      // frames left of the pause or of the turn
-    FIELD(s16, rate, 0x50)           // added to the heading on each turning frame
+    FIELD(s16, turn_rate, 0x50)      // added to the heading on each turning frame
     FIELD(u8, progress, 0x5E)
+    FIELD(s16, dimension_80, 0x80)  // the body dimensions, written at set-up
+    FIELD(s16, dimension_82, 0x82)
+    FIELD(s16, dimension_84, 0x84)
+    FIELD(s16, dimension_86, 0x86)
 };
 
 Answer dispatch() {
@@ -50,9 +56,9 @@ Answer dispatch() {
         frame.open();
         self = a0;
         state = self->main_state();
-        if (state == Life::running) goto active;
+        if (state == Life::active) goto active;
         BLOCK(0x8011E160, 3);
-        if (state >= Life::state_2) goto later_states;
+        if (state >= Life::idle) goto later_states;
         BLOCK(0x8011E16C, 2);
         if (state == Life::set_up) goto set_up;
         BLOCK(0x8011E174, 2);
@@ -122,14 +128,14 @@ Answer set_up() {
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3CD0), 0x8011E298, 4);
         CALL(resident_80041718(self, resident_80041718_a1, 0), 0x8011E2A8, 22);
         progress_copy = turning_actor_progress;
-        self->half_80() = half_80_value;
-        self->half_84() = half_84_value;
+        self->dimension_80() = dimension_80_value;
+        self->dimension_84() = dimension_84_value;
         state = self->main_state();
-        self->flags_0B() = flags_0B_value;
-        self->flags() = byte_00_value;
-        self->half_82() = half_82_value;
+        self->byte_0B() = byte_0B_value;
+        self->byte_00() = byte_00_value;
+        self->dimension_82() = dimension_82_value;
         actor_presets::clear_rotation(self);
-        self->half_86() = half_86_value;
+        self->dimension_86() = dimension_86_value;
         self->event() = 0;
         self->byte_29() = 0;
         self->progress() = progress_copy;
@@ -149,7 +155,7 @@ Answer turn_or_wait_body() {
     ROUTINE(0x8011DFF8, 8) {
         frame.open();
         self = a0;
-        if (self->event() != start_event) goto turn;
+        if (self->event() != start_event) goto by_turning_step;
         BLOCK(0x8011E018, 4);
         if (turning_actor_choice == 0) goto choice_clear;
         BLOCK(0x8011E028, 2);
@@ -168,12 +174,12 @@ Answer turn_or_wait_body() {
         self->sub_state_byte() = first_sequence;
         goto done;
 
-    turn:
+    by_turning_step:
         BLOCK(0x8011E070, 4);
         step = self->turning_step();
-        if (step == pausing) goto pause;
+        if (step == TurnStep::pause) goto pause;
         BLOCK(0x8011E080, 3);
-        if (step == turning_round) goto turn_round;
+        if (step == TurnStep::turning) goto turning;
         BLOCK(0x8011E08C, 2);
         goto done;
 
@@ -182,18 +188,18 @@ Answer turn_or_wait_body() {
         if (--self->countdown() >= 0) goto done;
         BLOCK(0x8011E0AC, 2);
         CALL(resident_rand(), 0x8011E0B4, 6);
-        self->rate() = (answer & 1) != 0 ? turn_rate : s16(-turn_rate);
+        self->turn_rate() = (answer & 1) != 0 ? turn_rate_value : s16(-turn_rate_value);
         CALL(resident_rand(), 0x8011E0CC, 8);
         self->countdown() = s16((answer & turn_spread) + turn_base);
         ++self->turning_step();
         goto done;
 
-    turn_round:
+    turning:
         BLOCK(0x8011E0EC, 11);
-        self->heading() = s16((u16(self->heading()) + u16(self->rate())) & heading_mask);
+        self->heading() = s16((u16(self->heading()) + u16(self->turn_rate())) & heading_mask);
         if (--self->countdown() >= 0) goto done;
         BLOCK(0x8011E118, 2);
-        self->turning_step() = pausing;
+        self->turning_step() = TurnStep::pause;
         CALL(resident_rand(), 0x8011E120, 3);
         self->countdown() = s16((answer & pause_spread) + pause_base);
     done:
@@ -256,7 +262,7 @@ Answer restart_turning() {
         self->sub_state_byte() = turning;
         pause = restart_pause;
         JOIN(0x8011E3C4, 2);
-        self->turning_step() = pausing;
+        self->turning_step() = TurnStep::pause;
         self->countdown() = s16(pause);
         JOIN(0x8011E3CC, 2);
         return ret();

@@ -35,9 +35,9 @@ constexpr u8 bit_02 = 0x02;  // in progress_800BFA45: the small progress test an
 constexpr u8 allows_placement =
     3;  // the value of progress byte 0x800BF9D5 that ends the first mode and allows the placement
 constexpr u8 accepted_trigger = 3, sequence_status_255 = 0xFF, flags_3 = 3, flags_9 = 9;
-constexpr u8 flags_0B_64 = 64, code_53 = 53;
+constexpr u8 byte_0B_64 = 64, code_53 = 53;
 constexpr s32 resident_800519E0_a1 = 15;
-constexpr s16 half_80_value = 128, half_84_value = 192, half_86_value = 378;
+constexpr s16 radius_value = 128, half_84_value = 192, half_86_value = 378;
 constexpr s16 fixed_x = 7515, fixed_y = -2746, fixed_z = 14828;
 constexpr Cell<u32> set_up_word = resource_ptr_table[28], resource_word = resource_ptr_table[14];
 constexpr Address resident_800519E0_a3 = 0x80131A50, first_sequence_table = 0x80134E04,
@@ -51,25 +51,25 @@ constexpr Routine second_sequence_frame{0x801274C8};
 Answer second_sequence_frame_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ResponseActor> self{s0};
-    constexpr Int state{v1}, code{v1}, step{v1};
+    constexpr Int sub_state{v1}, code{v1}, step{v1};
 
     ROUTINE(0x801274C8, 8) {
         frame.open();
         self = a0;
-        if (self->placement_pending() != 1) goto by_state;
+        if (self->placement_pending() != 1) goto by_sub_state;
         BLOCK(0x801274E8, 4);
-        if (progress_800BF9D5 != allows_placement) goto by_state;
+        if (progress_800BF9D5 != allows_placement) goto by_sub_state;
         BLOCK(0x801274F8, 9);
         self->x() = fixed_x;
         self->y() = fixed_y;
         self->z() = fixed_z;
         self->placement_pending() = 0;
-    by_state:
+    by_sub_state:
         JOIN(0x8012751C, 4);
-        state = self->sub_state_byte();
-        if (state == SequenceState::running) goto running;
+        sub_state = self->sub_state_byte();
+        if (sub_state == SequenceState::running) goto running;
         BLOCK(0x8012752C, 2);
-        if (state != SequenceState::waiting) goto finish;
+        if (sub_state != SequenceState::waiting) goto finish;
         BLOCK(0x80127534, 2);
         CALL(gate_byte_test(self), 0x8012753C, 2);
         if (v0 == 0) goto finish;
@@ -172,10 +172,10 @@ Answer two_sequence_response() {
         BLOCK(0x80127710, 7);
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x8012772C, 23);
-        self->flags_0B() = flags_0B_64;
+        self->byte_0B() = byte_0B_64;
         self->flags() = flags_9;
-        self->half_80() = half_80_value;
-        self->half_82() = 2 * half_80_value;
+        self->record_radius() = radius_value;
+        self->half_82() = 2 * radius_value;
         self->half_84() = half_84_value;
         self->half_86() = half_86_value;
         self->placement_pending() = 1;

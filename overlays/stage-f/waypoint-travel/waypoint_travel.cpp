@@ -51,9 +51,9 @@ s32 store_way() {
     const s32 dx = target_x - s32(u16(self->x()));
     self->dx() = dx;
     self->dz() = dz;
-    const s32 across_z = mul(s16(dz), s16(dz));
+    const s32 dz_squared = mul(s16(dz), s16(dz));
     const s32 stored_dx = self->dx();
-    return across_z + mul(stored_dx, stored_dx);
+    return dz_squared + mul(stored_dx, stored_dx);
 }
 
 /// The frame count from the distance, never 0, and from it the step that brings the progress to 0.
@@ -231,7 +231,7 @@ Answer gated_travel() {
 
         BLOCK(0x801301C4, 7);
         CALL(resident_80041768(self, self->travel_value() & 0xFFF, resident_80041768_a2), 0x801301E0, 6);
-        if (self->record_38()->motion_word() != 0) goto unmoved;
+        if (self->record_38()->half_02() != 0) goto unmoved;
         BLOCK(0x801301F8, 34);
         s3 = advance();
         place_on_way(s3);
@@ -267,10 +267,10 @@ Answer gated_travel() {
     on_the_way:
         BLOCK(0x80130328, 4);
         CALL(resident_80042EA4(self, self + 0x68, self->way_call_value()), 0x80130338, 2);
-        if (v0 == 0) goto halted_answer;
+        if (v0 == 0) goto answer_0;
         BLOCK(0x80130340, 4);
         CALL(resident_800521F4(0, 0, 0xF1, 2), 0x80130350);
-    halted_answer:
+    answer_0:
         BLOCK(0x80130350, 1);
         v0 = 0;
     finish:

@@ -39,7 +39,7 @@ constexpr Ref<Actor> self{s0};
 /// The class driver, run each time the object is run.
 Answer drive() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1}, state{v1}, code{a1}, variant_byte{v0};
+    constexpr Int life{v1}, state{v1}, call_a1{a1}, variant_byte{v0};
 
     ROUTINE(0x8011DC88, 9) {
         frame.open();
@@ -58,15 +58,15 @@ Answer drive() {
              0x8011DD00, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CC0), 0x8011DD18, 6);
         variant_byte = dormant;
-        code = call_a1_1;
-        if (progress_800BF8BE != progress_255) goto set_code;
+        call_a1 = call_a1_1;
+        if (progress_800BF8BE != progress_255) goto call_80041718;
         BLOCK(0x8011DD30, 2);
         variant_byte = variant_0;
-        code = call_a1_33;
-    set_code:
+        call_a1 = call_a1_33;
+    call_80041718:
         JOIN(0x8011DD38, 4);
         self->variant_byte() = u8(variant_byte);
-        CALL(resident_80041718(self, code, 0), 0x8011DD48, 8);
+        CALL(resident_80041718(self, call_a1, 0), 0x8011DD48, 8);
         {
             const u8 next = self->main_state() + 1;
             self->heading() = start_heading;
@@ -160,7 +160,7 @@ Answer idle_step_body() {
         if (attendant == 0) goto next_step;
         BLOCK(0x8011DEF4, 4);
         attendant->kind_active_byte() = ActorFlag::active;
-        attendant->variant() = 0;
+        attendant->byte_03() = 0;
         attendant->behaviour() = Routine{stage_g_route_object_behaviour};
     next_step:
         JOIN(0x8011DF04, 5);

@@ -20,7 +20,7 @@ Answer post_request_ahead() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> mover{s2};
     constexpr Ref<PartnerRecord> object{s1};
-    constexpr Int angle{s0}, turn{v0};
+    constexpr Int angle{s0}, heading_difference{v0};
 
     ROUTINE(0x801101D4, 12) {
         frame.open();
@@ -40,12 +40,12 @@ Answer post_request_ahead() {
         BLOCK(0x8011025C, 5);
         if ((object->flags() & ActorFlag::flag_0x02) != 0) goto push_out;
         BLOCK(0x80110270, 7);
-        turn = fine_angle_difference(angle, u16(mover->heading()));
-        if (turn >= 0) goto at_0x80110290;
+        heading_difference = fine_angle_difference(angle, u16(mover->heading()));
+        if (heading_difference >= 0) goto at_0x80110290;
         BLOCK(0x8011028C, 1);
-        turn = -turn;
+        heading_difference = -heading_difference;
         JOIN(0x80110290, 3);
-        if (turn > ahead_window) goto push_out;
+        if (heading_difference > ahead_window) goto push_out;
         BLOCK(0x8011029C, 4);
         if (mover->type() != ActorSetState::state_31) goto at_0x801102BC;
         BLOCK(0x801102AC, 4);
@@ -67,7 +67,7 @@ Answer push_out_then_post_request() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> mover{s2};
     constexpr Ref<PartnerRecord> object{s1};
-    constexpr Int x_push{s0}, base{s3}, angle{v1}, turn{v0};
+    constexpr Int x_offset{s0}, base{s3}, angle{v1}, heading_difference{v0};
     constexpr Var<u16> code{v0};
 
     ROUTINE(0x8010FE90, 10) {
@@ -78,22 +78,22 @@ Answer push_out_then_post_request() {
         CALL(range_test(mover, object, object->reach()), 0x8010FEB8, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010FEC0, 3);
-        // The whole word, not its angle: the turn functions take it as it stands.
+        // The whole contact angle word, unmasked, plus 0x800.
         CALL(resident_cos(contact_angle + half_turn), 0x8010FECC, 11);
         a0 = contact_angle + half_turn;
-        x_push = along_reach(mover, object, v0);
+        x_offset = along_reach(mover, object, v0);
         CALL(resident_sin(a0), 0x8010FEF8, 16);
-        place_beside(mover, object, x_push, along_reach(mover, object, v0));
+        place_beside(mover, object, x_offset, along_reach(mover, object, v0));
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x8010FF38, 10);
         angle = contact_heading();
         request_angle = angle;
-        turn = fine_angle_difference(angle, u16(mover->heading()));
-        if (turn >= 0) goto at_0x8010FF64;
+        heading_difference = fine_angle_difference(angle, u16(mover->heading()));
+        if (heading_difference >= 0) goto at_0x8010FF64;
         BLOCK(0x8010FF60, 1);
-        turn = -turn;
+        heading_difference = -heading_difference;
         JOIN(0x8010FF64, 3);
-        if (turn > wide_ahead_window) goto finish;
+        if (heading_difference > wide_ahead_window) goto finish;
         BLOCK(0x8010FF70, 4);
         if (mover->type() != ActorSetState::state_31) goto at_0x8010FF90;
         BLOCK(0x8010FF80, 4);
@@ -126,7 +126,7 @@ Answer mark_partner_and_post_request(u16 flag_bits) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> mover{s2};
     constexpr Ref<PartnerRecord> object{s1};
-    constexpr Int angle{s0}, turn{v0};
+    constexpr Int angle{s0}, heading_difference{v0};
 
     ROUTINE(0x801106F0, 11) {
         frame.open();
@@ -153,12 +153,12 @@ Answer mark_partner_and_post_request(u16 flag_bits) {
         BLOCK(0x801107A8, 5);
         if ((object->flags() & ActorFlag::flag_0x02) != 0) goto push_out;
         BLOCK(0x801107BC, 7);
-        turn = fine_angle_difference(angle, u16(mover->heading()));
-        if (turn >= 0) goto at_0x801107DC;
+        heading_difference = fine_angle_difference(angle, u16(mover->heading()));
+        if (heading_difference >= 0) goto at_0x801107DC;
         BLOCK(0x801107D8, 1);
-        turn = -turn;
+        heading_difference = -heading_difference;
         JOIN(0x801107DC, 3);
-        if (turn > ahead_window) goto push_out;
+        if (heading_difference > ahead_window) goto push_out;
         BLOCK(0x801107E8, 7);
         post_request(RequestCode::code_4000, object, post_code_76);
     push_out:

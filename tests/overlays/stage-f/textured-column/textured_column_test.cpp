@@ -19,7 +19,7 @@ TEST(TexturedColumn, SetUpBuildsItsPart) {
           setup_table + Values{{stack_count, 1}, {self.u16(0x32), 100}, {scratchpad_angle, 1}, {self.u8(0x2B), 7}},
           {{resident_8007AAE8, part}}},
          {
-             {"one record is enough",
+             {"a stack count of 1",
               {},
               {},
               {resident_8007AAE8, {resident_800517F8, self, with({self.u16(0x56), 0xFFFF})}},

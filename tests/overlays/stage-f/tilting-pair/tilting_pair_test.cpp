@@ -72,11 +72,11 @@ TEST(TiltingPair, TheMarkedOneAnswersTheStoryStep) {
          });
 }
 
-TEST(TiltingPair, HeldByBit1OfProgressByte800BF8DB) {
+TEST(TiltingPair, Bit1OfProgressByte800BF8DBClearsTheStartFlag) {
     const Values armed = built + Values{{sub_state, 1}, {start_flag, 1}};
     play({"stage-f", behaviour, {self}, armed},
          {
-             {"bit 1 marks it and drops the start",
+             {"bit 1 sets byte +0 to 3 and drops the start",
               {progress_800BF8DB, 2},
               {},
               {resident_8007778C},
@@ -104,7 +104,7 @@ TEST(TiltingPair, TiltsShakesAndComesBack) {
               {},
               {resident_8007778C, resident_800517F8},
               only({{speed, 136}, {angle, -120}, {start_flag, any}})},
-             {"256 is not past the top",
+             {"an angle of 256 goes on tilting forward",
               {{sub_state, 2}, {speed, 0}, {angle, 248}},
               {},
               {resident_8007778C, resident_800517F8},
@@ -133,7 +133,7 @@ TEST(TiltingPair, TiltsShakesAndComesBack) {
               {},
               {resident_8007778C, resident_800517F8},
               only({{countdown, 0}, {angle, 256}, {speed, 0}, {sub_state, 4}})},
-             {"-255 is not past the bottom",
+             {"an angle of -255 goes on tilting back",
               {{sub_state, 4}, {speed, 0}, {angle, -247}},
               {},
               {resident_8007778C, resident_800517F8},

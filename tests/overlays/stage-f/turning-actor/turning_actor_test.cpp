@@ -10,7 +10,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_80041098 = 0x80041098
                   resident_80040D68 = 0x80040D68, resident_rand = 0x8009A450;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), code = self.u8(0x2B),
                 countdown = self.u16(0x40), rate = self.u16(0x50), heading = self.u16(0x56), progress = self.u8(0x5E),
-                byte_70 = self.u8(0x70), flags = self.u8(0x71), progress_800BFA2D = mem.u8(0x800BFA2D),
+                sequence_status = self.u8(0x70), sequence_flags = self.u8(0x71), progress_800BFA2D = mem.u8(0x800BFA2D),
                 progress_800BFB05 = mem.u8(0x800BFB05);
 
 TEST(TurningActor, DispatchesByState) {
@@ -90,19 +90,19 @@ TEST(TurningActor, TurnsAtRandomUntilEventCode3) {
               {{code, 3}, {progress_800BFB05, 1}},
               {},
               {{resident_80040D68, self, 0x80133630}},
-              only({{progress, 2}, {progress_800BFA2D, 1}, {byte_70, 1}, {sub_state, 1}}),
+              only({{progress, 2}, {progress_800BFA2D, 1}, {sequence_status, 1}, {sub_state, 1}}),
               any,
-              {{progress, 2}, {progress_800BFA2D, 1}, {byte_70, 1}, {sub_state, 1}}},
+              {{progress, 2}, {progress_800BFA2D, 1}, {sequence_status, 1}, {sub_state, 1}}},
              {"event code 3 with the progress_800BFB05 byte clear",
               {code, 3},
               {},
               {{resident_80040D68, self, 0x800A3CC0}},
-              only({{progress_800BFA2D, 1}, {byte_70, 1}, {sub_state, 1}})},
+              only({{progress_800BFA2D, 1}, {sequence_status, 1}, {sub_state, 1}})},
              {"event code 3 with +0x5E at 0 and the progress_800BFB05 byte set",
               {{code, 3}, {progress_800BFB05, 1}, {progress, 0}},
               {},
               {resident_80040D68},
-              only({{progress_800BFA2D, 1}, {byte_70, 1}, {sub_state, 1}})},
+              only({{progress_800BFA2D, 1}, {sequence_status, 1}, {sub_state, 1}})},
              {"pausing", {{step, 0}, {countdown, 5}}, {}, {}, only({countdown, 4})},
              {"a pause ends: a turn at +64",
               {{step, 0}, {countdown, 0}},
@@ -137,13 +137,13 @@ TEST(TurningActor, PlaysTheSecondSequenceAndEndsTheCycle) {
     play({"stage-f-01", 0x8011E310, {self}, {{mem.u32(0x801337B0 + 4), 0x80133700}, {progress, 1}, {sub_state, 1}}},
          {
              {"once the first has ended",
-              {flags, 255},
+              {sequence_flags, 255},
               {},
               {{resident_80040D68, self, 0x80133700}},
-              only({{byte_70, 1}, {sub_state, 2}})},
+              only({{sequence_status, 1}, {sub_state, 2}})},
              {"while it runs", {}, {}, {}, only()},
          });
-    play({"stage-f-01", 0x8011E36C, {self}, {{flags, 255}, {sub_state, 2}, {step, 1}, {countdown, 5}}},
+    play({"stage-f-01", 0x8011E36C, {self}, {{sequence_flags, 255}, {sub_state, 2}, {step, 1}, {countdown, 5}}},
          {
              {"+0x5E at 0",
               {progress, 0},
@@ -153,7 +153,7 @@ TEST(TurningActor, PlaysTheSecondSequenceAndEndsTheCycle) {
              {"+0x5E at 1", {progress, 1}, {}, {}, only({{sub_state, 0}, {step, 0}, {countdown, 30}})},
              {"+0x5E at 2 ends the cycle", {progress, 2}, {}, {}, only({main_state, 3})},
              {"beyond", {progress, 3}, {}, {}, only({{sub_state, 0}, {step, 0}, {countdown, 30}})},
-             {"while it runs", {flags, 0}, {}, {}, only()},
+             {"while it runs", {sequence_flags, 0}, {}, {}, only()},
          });
     play({"stage-f-01", 0x8011E3C4, {self}, {{v0, 77}, {step, 1}}},
          {{"entered at the pause", {}, {}, {}, only({{step, 0}, {countdown, 77}})}});

@@ -65,8 +65,8 @@ TEST(WaypointTravel, TurnsFirstOrWhileTravelling) {
               {{phase, 1}, {self.u16(0x2E), 200}},
               1},
          });
-    // Facing at once: the heading is set, the resident_80041438 begins toward the same direction, and the first frame
-    // of travel runs in the same call.
+    // Facing at once: the heading is set, the turn phase starts toward the same direction, and the first frame of
+    // travel runs in the same call.
     play({"stage-f-01", travel, {self}, standing + Values{{phase, 0}, {way.s16(0xA), -1}, {travel_speed, 0x7F00}}},
          {
              {"facing at once",

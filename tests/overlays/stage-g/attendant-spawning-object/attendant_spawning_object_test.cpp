@@ -12,7 +12,7 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_object_set_state_tabl
                   state_2_step = 0x8011E3A8;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag_byte = self.u8(0x2B),
                 timer = self.u16(0x40), variant_byte = self.u8(0x5E), marker_byte = self.u8(0x70),
-                condition_byte = self.u8(0x71), byte_79 = self.u8(0x79), progress = mem.u8(0x800BF8BE),
+                condition_byte = self.u8(0x71), byte_79 = self.u8(0x79), progress_800BF8BE = mem.u8(0x800BF8BE),
                 progress_800BF901 = mem.u8(0x800BF901), progress_800BFAFB = mem.u8(0x800BFAFB);
 const Calls per_run{resident_8007778C, resident_80041098, resident_8004190C};
 
@@ -22,14 +22,14 @@ TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
     play({"stage-g-01", 0x8011DC88, {self}, {{life, 1}, {flag_byte, 3}}},
          {
              {"set-up of an active object",
-              {links, {life, 0}, {progress, 255}, {variant_byte, 9}},
+              {links, {life, 0}, {progress_800BF8BE, 255}, {variant_byte, 9}},
               {},
               {{resident_80051B04, link_target, 27, 3},
                {resident_object_set_state_table, self, 0x80139240, 0x800A3CC0},
                {resident_80041718, self, 33, 0}},
               only({{variant_byte, 0}, {self.u16(0x56), 768}, {timer, 120}, {life, 1}})},
              {"set-up of a dormant one",
-              {links, {life, 0}, {progress, 254}},
+              {links, {life, 0}, {progress_800BF8BE, 254}},
               {},
               {{resident_80051B04, link_target, 27, 3},
                resident_object_set_state_table,
@@ -71,7 +71,7 @@ TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
               {resident_actor_alloc},
               only({sub, 1})},
              {"flag +0x79 is not 1 yet", {byte_79, 2}, {}, {}, only()},
-             {"then it reacts and starts the timer",
+             {"flag +0x79 at 1 makes the call and starts the timer",
               {},
               {resident_rand, 0x3FF},
               {{resident_80041768, self, 34, 8}, resident_rand},

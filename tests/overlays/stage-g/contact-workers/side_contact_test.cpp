@@ -14,8 +14,8 @@ Answers touching(int angle) {
     return {{resident_8002300C, sets({mem.u32(0x1F80009C), angle}, 1)}, {push_out_of_record, 2}};
 }
 
-// The mover reaches 10, the object 20 and faces 0; byte 0x800BFABA is not 0. The mover is toward -z of the object, so
-// the side is the one a quarter turn on: the point 150 toward -z.
+// The mover reaches 10, the object 20 and faces 0; byte 0x800BFABA is not 0. The mover's z is less than the object's,
+// so the side is +1024: an offset of (0, 150).
 const Values met{{self.s16(0x80), 10},    {object.s16(0x80), 20}, {byte_03, 1},
                  {object.s16(0x36), 500}, {mover_z, 400},         {mem.u8(0x800BFABA), 1}};
 const Values side_request{{request, 0x1100}, {request_record, object}, {offset_x, 0}, {offset_z, 150}, {post_code, 78}};
