@@ -541,6 +541,7 @@ struct EffectActor : Record {
     FIELD(u8, kind, 0x02)
     FIELD(u8, variant, 0x03)
     FIELD(u8, main_state, 0x04)
+    FIELD(u8, lifecycle_byte, 0x04)  // stage G's object classes: the lifecycle byte
     FIELD(u8, state, 0x05)
     FIELD(u8, sub_state_05, 0x05)  // stage E's drifting effect: its sub-state
     FIELD(u8, sub_state, 0x06)

@@ -1,6 +1,7 @@
-// The glow draw of stage G: a glowing object that, while it is in view, has three flare sprites drawn along the line
-// from it through the centre of the screen, and that may hand its position to the resident 3D routines and draw a
-// halo of particles on a sphere about it, whose radius wobbles with a phase.
+// The glow draw of stage G: a glowing object that, unless its projected point lies more than 50 pixels outside the
+// screen, may have three flare sprites drawn on the line from it through the centre of the screen, and may hand its
+// position to the resident 3D routines and draw a halo of particles on a sphere about it, whose radius wobbles with a
+// phase.
 #include "game/effects.h"
 
 namespace stage_g::glow_draw {
@@ -12,16 +13,16 @@ struct GlowObject : EffectActor {
     FIELD(u32, word_34, 0x34)    // 0: no resident 3D calls and no halo; else a1 of resident_800328BC
     FIELD(u32, answer_38, 0x38)  // what resident_800328BC answered
     FIELD(s16, halo_radius, 0x4E)
-    FIELD(s32, factor_a, 0x50)  // factor a: scales 0x1F800084, and sets the base of the particle value
+    FIELD(s32, factor_a, 0x50)  // factor a: multiplies 0x1F800084, and sets the base of the particle value
     FIELD(s32, factor_b, 0x54)
 };
 
-/// GlowObject::main_state: the flares are drawn only then.
+/// GlowObject::lifecycle_byte: the flares are drawn only then.
 constexpr u8 draws_flares = 1;
 
 /// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
 constexpr s32 centre_x = 160, centre_y = 120, farthest_outside = -50;
-constexpr s32 shade_base = 48, last_shade_base = 40, shade_jitter = 31;
+constexpr s32 shade_base = 48, last_shade_base = 40, shade_random_mask = 31;
 constexpr s32 flare_palette = 6, last_flare_palette = 7;
 constexpr s32 halo_far_blue = 1020, ring_step = 256, wobble_rate = 7;
 constexpr u32 halo_random_mask = 0x7FF;
@@ -41,8 +42,8 @@ Answer glow_draw() {
     constexpr Local<s32> projection_flags{56}, ring_cosine{60};
     constexpr Ref<GlowObject> self{s7}, halo_record{s3};
     constexpr Int sx{s1}, sy{s0}, outside{s4}, dx{s5}, dy{s6}, packet{s0}, palette{s2};
-    constexpr Int ring_angle{s5}, ring_sine{s6}, ring_step_size{s4}, along{s2}, phase{s7}, unit{fp};
-    constexpr Int along_cosine{s1}, along_sine{s0}, per_ring{v1};
+    constexpr Int ring_angle{s5}, ring_sine{s6}, ring_step_size{s4}, j{s2}, phase{s7}, unit{fp};
+    constexpr Int ct{s1}, st{s0}, n{v1};
 
     ROUTINE(0x80127170, 22) {
         frame.open();
@@ -91,14 +92,14 @@ Answer glow_draw() {
         dx = centre_x - sx;
         dy = centre_y - sy;
         s0 = self;
-        if (self->main_state() != draws_flares) goto resident_calls_and_halo;
+        if (self->lifecycle_byte() != draws_flares) goto resident_calls_and_halo;
 
         BLOCK(0x8012727C, 4);
         // sy's register now holds the packet pointer: the flares take sy from the frame again.
         packet = prim_buffer_ptr;
         palette = flare_palette;
         CALL(resident_rand(), 0x8012728C, 26);
-        outside = outside + (v0 & shade_jitter);
+        outside = outside + (v0 & shade_random_mask);
         CALL(draw_quad_pair(packet, halfword(sx + ((7 * dx) >> 3)), halfword(screen->y() + ((7 * dy) >> 3)), 12, 12,
                             halfword(outside + shade_base), palette),
              0x801272F4, 21);
@@ -156,37 +157,38 @@ Answer glow_draw() {
             ring_cosine = v0;
             CALL(resident_sin(ring_angle), 0x801274A0, 4);
             ring_sine = v0;
-            per_ring = s32(v0) >> 9;
+            n = s32(v0) >> 9;
             ring_step_size = unit;
-            if (s32(per_ring) <= 0) goto step_found;
+            if (s32(n) <= 0) goto step_found;
             BLOCK(0x801274B0, 3);
-            RUN(0x801274BC, 0x801274D4, checked_divide(unit, per_ring));
+            RUN(0x801274BC, 0x801274D4, checked_divide(unit, n));
             JOIN(0x801274D8, 1);
             ring_step_size = quotient();
         step_found:
             JOIN(0x801274DC, 4);
             if (s32(ring_step_size) >= full_turn) goto next_ring;
             BLOCK(0x801274EC, 1);
-            along = 0;
+            j = 0;
             do {
                 JOIN(0x801274F0, 2);
-                CALL(resident_cos(phase + along), 0x801274F8, 3);
-                along_cosine = v0;
-                CALL(resident_sin(phase + along), 0x80127504, 6);
-                along_sine = v0;
-                CALL(resident_cos(wobble_rate * (ring_angle + along) + phase), 0x8012751C, 47);
+                CALL(resident_cos(phase + j), 0x801274F8, 3);
+                ct = v0;
+                CALL(resident_sin(phase + j), 0x80127504, 6);
+                st = v0;
+                CALL(resident_cos(wobble_rate * (ring_angle + j) + phase), 0x8012751C, 47);
                 {
-                    const s32 reach = mul(v0, halo_record->halo_radius()) >> 12;
-                    const s32 across = mul(reach, ring_sine) >> 12;
-                    // The double stores are the game's: each coordinate is written about the origin first.
-                    const s32 x = mul(across, along_cosine) >> 12;
+                    const s32 a = mul(v0, halo_record->halo_radius()) >> 12;
+                    const s32 b = mul(a, ring_sine) >> 12;
+                    // The double stores are the game's: each coordinate is stored first without the position, then with
+                    // it.
+                    const s32 x = mul(b, ct) >> 12;
                     halo_point->x() = x;
                     halo_point->x() = u16(x) + u16(halo_record->x());
                     const s32 cosine = ring_cosine;
-                    const s32 y = mul(reach, cosine) >> 12;
+                    const s32 y = mul(a, cosine) >> 12;
                     halo_point->y() = y;
                     halo_point->y() = u16(y) + u16(halo_record->y());
-                    const s32 z = mul(across, along_sine) >> 12;
+                    const s32 z = mul(b, st) >> 12;
                     halo_point->z() = z;
                     halo_point->z() = u16(z) + u16(halo_record->z());
                 }
@@ -205,8 +207,8 @@ Answer glow_draw() {
                 CALL(draw_image(halo_particle, halo_particle.frames()), 0x80127624);
             next_halo_particle:
                 BLOCK(0x80127624, 5);
-                along = along + ring_step_size;
-            } while (s32(along + ring_step_size) < full_turn);
+                j = j + ring_step_size;
+            } while (s32(j + ring_step_size) < full_turn);
         next_ring:
             BLOCK(0x80127638, 4);
             ring_angle = ring_angle + ring_step;

@@ -199,7 +199,7 @@ Answer worker_body() {
 
     variant_1_phase:
         BLOCK(0x8011BC94, 5);
-        a1 = s32(area_number.address);
+        a1 = s32(progress_800BF870.address);
         phase = scene_phase;
         v0 = phase < 5;
         if (phase == variant_1_held) goto variant_1_placed;

@@ -25,6 +25,7 @@ enum State : u8 { state_0, state_1, state_2 };
 enum Relay : u8 { relay_0, relay_1, relay_2 };
 
 constexpr u8 type_1 = 1;
+constexpr u8 value_3 = 3;       // of the flag byte +0x2B
 constexpr u8 value_255 = 0xFF;  // of a progress byte, and of the condition byte +0x71
 
 constexpr s32 value_15 = 15;
@@ -45,7 +46,8 @@ constexpr s16 set_up_80 = 120, set_up_82 = 240, set_up_84 = 120, set_up_86 = 240
 inline constexpr Routine set_up_routine{0x801217A0}, state_0_handler{0x80121948}, state_1_handler{0x80121BB4},
     state_2_handler{0x80121C10};
 
-/// The class driver: the set-up until it succeeds, and then on every run the upkeep around the state's handler.
+/// The class driver: the set-up until it succeeds, and then on every run the per-run calls around the state's
+/// handler.
 Answer run() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<RelayObject> self{s1};
@@ -54,7 +56,7 @@ Answer run() {
     ROUTINE(0x80121AA4, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         one = 1;
         if (life == one) goto running;
         v0 = u32(life) < 2;
@@ -196,7 +198,7 @@ Answer set_up() {
         self->byte_0B() = set_up_0B;
         self->kind_active_byte() = set_up_00;
         {
-            const u8 life = self->main_state();
+            const u8 lifecycle = self->lifecycle_byte();
             self->half_54() = 0;
             self->half_58() = 0;
             self->half_80() = set_up_80;
@@ -205,7 +207,7 @@ Answer set_up() {
             self->half_86() = set_up_86;
             self->flag_byte() = 0;
             self->byte_29() = 0;
-            self->main_state() = u8(life + 1);
+            self->lifecycle_byte() = u8(lifecycle + 1);
         }
     leave:
         JOIN(0x80121938, 4);
@@ -225,7 +227,7 @@ Answer state_0_handler_body() {
         frame.open();
         self = a0;
         one = 1;
-        if (self->flag_byte() != triggered) goto by_relay;
+        if (self->flag_byte() != value_3) goto by_relay;
         BLOCK(0x80121974, 5);
         variant = self->variant_byte();
         if (u32(variant) >= Variant::count) goto to_state_1;

@@ -43,9 +43,9 @@ constexpr Ref<Actor> self{s0}, created{s1};
 /// The facing step: asks for the heading that turns the main actor toward the created record. It does not test for a
 /// record: without one it reads the halves at 0x2E and 0x36, as the game does.
 Call facing_heading() {
-    const s16 main_z = ref_position->z(), created_z = created->z();
-    const s16 created_x = created->x(), main_x = ref_position->x();
-    return resident_atan2(s32(main_z) - created_z, s32(created_x) - main_x);
+    const s16 ref_z = ref_position->z(), created_z = created->z();
+    const s16 created_x = created->x(), ref_x = ref_position->x();
+    return resident_atan2(s32(ref_z) - created_z, s32(created_x) - ref_x);
 }
 
 void turn_main_actor(u32 angle) { main_actor->heading() = s16(angle & angle_mask); }

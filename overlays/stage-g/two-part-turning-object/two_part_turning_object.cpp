@@ -11,7 +11,7 @@ namespace {
 struct TurningObject : ClassObject {
     FIELD(u8, byte_00, 0x00)
     FIELD(u8, sound_latch, 0x06)         // 1 from the sound of bit 0 of the flags until they clear
-    TABLE(u8, filled_at_set_up, 0x18)    // three bytes, which the set-up fills with 255; this class reads none of them
+    TABLE(u8, bytes_18, 0x18)            // three bytes, which the set-up fills with 255; this class reads none of them
     FIELD(s16, contact_extent_80, 0x80)  // the contact extents
     FIELD(s16, contact_extent_82, 0x82)
     FIELD(s16, contact_extent_84, 0x84)
@@ -25,8 +25,8 @@ enum State : u8 { state_0, state_1, state_2, state_3, state_4, state_5, state_co
 constexpr s32 parts = 2, call_80051B04_a1 = 12, call_80051B04_a2_of_part_0 = 53;
 constexpr s16 start_angle = 0xF00, turned_angle = 0, part_0_limit = 3897, part_1_angle = 256;
 constexpr s32 turn_step = 24, part_1_turn_step = 76;
-constexpr u16 fall_step = 8, half_02_step = 2, half_04_step = 18, effect_height = 32;
-constexpr s32 effect_reach = 96, countdown_reach = 48;
+constexpr u16 fall_step = 8, half_02_step = 2, half_04_step = 18, effect_y_offset = 32;
+constexpr s32 case_4_effect_scale = 96, case_5_effect_scale = 48;  // of the sine and cosine, over 4096
 constexpr s16 countdown_start = 18, countdown_mark = 15;
 constexpr u8 bit_1 = 2, all_bits = 255;
 constexpr u32 low_five_bits = 31, low_two_bits = 3;
@@ -43,7 +43,8 @@ constexpr Address part_table = 0x80138A08;
 constexpr Cell<u16> part_1_w2{0x80138A14}, part_1_w3{0x80138A16};
 constexpr Table<u32> state_cases{0x8010A4AC};
 
-/// (part, horizontal reach, vertical reach): marks the first object of the scanned kind that the part reaches.
+/// (part, horizontal reach, vertical reach): the reach test against the first object of the second list whose bytes
+/// +0 and +2 are 1 and 34; within reach it writes 1 to that object's +0x2B.
 constexpr Routine scan_for_reach{0x8010FD30};
 constexpr Routine set_up_parts{0x801278D8}, run_state{0x80127A20};
 
@@ -63,7 +64,7 @@ Answer drive() {
         frame.open();
         self = a0;
         one = 1;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life == class_running) goto run_pass;
         BLOCK(0x80127F00, 2);
         if (s32(life) >= 2) goto later_life;
@@ -89,12 +90,12 @@ Answer drive() {
         self->contact_extent_84() = 150;
         self->contact_extent_86() = 150;
         {
-            const u8 old_life = self->main_state();
+            const u8 old_life = self->lifecycle_byte();
             count = self->part_record_count();
             self->byte_00() = one;
             self->contact_latch() = 0;
             self->byte_BF() = 0;
-            self->main_state() = old_life + 1;
+            self->lifecycle_byte() = old_life + 1;
         }
         if (count == 0) goto leave;
         BLOCK(0x80127F80, 2);
@@ -145,7 +146,7 @@ Answer set_up_parts_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<TurningObject> self{s3};
     constexpr Ref<PartSlot> slot{s0};
-    constexpr Cursor<PartPlacement> placement{s1};
+    constexpr Cursor<PartPlacement> entry{s1};  // the part table's entry
     constexpr Int index{s2}, count{v0};
 
     ROUTINE(0x801278D8, 15) {
@@ -154,7 +155,7 @@ Answer set_up_parts_body() {
         self->byte_08() = byte_08_2;
         if (object_stack_count >= parts) goto lay_out;
         BLOCK(0x80127914, 3);
-        self->main_state() = class_ending;
+        self->lifecycle_byte() = class_ending;
         v0 = 1;
         goto leave;
 
@@ -162,27 +163,27 @@ Answer set_up_parts_body() {
         BLOCK(0x80127920, 14);
         count = parts;
         self->part_record_count() = count;
-        self->flags_0D() = 0;
-        self->filled_at_set_up(0) = all_bits;
-        self->filled_at_set_up(1) = all_bits;
-        self->filled_at_set_up(2) = all_bits;
-        self->flags_0B() = 0;
+        self->byte_0D() = 0;
+        self->bytes_18(0) = all_bits;
+        self->bytes_18(1) = all_bits;
+        self->bytes_18(2) = all_bits;
+        self->byte_0B() = 0;
         self->half_54() = 0;
         self->heading() = 0;
         self->half_58() = 0;
         if (count == 0) goto finish;
         BLOCK(0x80127958, 3);
         index = 0;
-        placement = part_table;
+        entry = part_table;
         slot = self;
         do {
             JOIN(0x80127964, 2);
             CALL(allocate_part_record(), 0x8012796C, 28);
             slot->part() = v0;
-            place_unturned_part(slot->part(), placement);
+            place_unturned_part(slot->part(), entry);
             CALL(resident_80051B04(slot->part(), call_80051B04_a1, call_80051B04_a2_of_part_0 + index), 0x801279DC, 5);
             ++index;
-            ++placement;
+            ++entry;
             slot += width<Ptr<Part>>;
         } while (s32(index) < s32(self->part_record_count()));
     finish:
@@ -227,16 +228,16 @@ Answer run_state_body() {
             if ((scratch_1F80017C & low_five_bits) == 0) goto set_bit_1;
         clear_0D:
             BLOCK(0x80127AB8, 2);
-            self->flags_0D() = 0;
+            self->byte_0D() = 0;
             goto test_byte_BF;
         set_bit_1:
             BLOCK(0x80127AC0, 4);
-            self->flags_0D() = self->flags_0D() | bit_1;
+            self->byte_0D() = self->byte_0D() | bit_1;
         test_byte_BF:
             JOIN(0x80127AD0, 4);
             if (self->byte_BF() == 0) goto sound_tail;
             BLOCK(0x80127AE0, 4);
-            self->flags_0D() = 0;
+            self->byte_0D() = 0;
             next_state = self->state() + 1;
             goto advance;
         }
@@ -289,7 +290,7 @@ Answer run_state_body() {
             BLOCK(0x80127C58, 3);
             CALL(resident_sin(self->heading()), 0x80127C64, 6);
             {
-                const s32 product = s32(v0) * effect_reach;
+                const s32 product = s32(v0) * case_4_effect_scale;
                 v0 = product;
                 if (product >= 0) goto sine_rounded;
             }
@@ -298,10 +299,10 @@ Answer run_state_body() {
         sine_rounded:
             JOIN(0x80127C80, 13);
             effect_position->x() = u16(self->part(1)->x()) + (s32(v0) >> 12);
-            effect_position->y() = u16(self->part(1)->y()) + effect_height;
+            effect_position->y() = u16(self->part(1)->y()) + effect_y_offset;
             CALL(resident_cos(self->heading()), 0x80127CB4, 6);
             {
-                const s32 product = s32(v0) * effect_reach;
+                const s32 product = s32(v0) * case_4_effect_scale;
                 v0 = product;
                 if (product >= 0) goto cosine_rounded;
             }
@@ -335,7 +336,7 @@ Answer run_state_body() {
             CALL(spawn_effect_at(effect_id, word(effect_position), effect_a2), 0x80127D68, 3);
             CALL(resident_sin(self->heading()), 0x80127D74, 6);
             {
-                const s32 product = s32(v0) * countdown_reach;
+                const s32 product = s32(v0) * case_5_effect_scale;
                 v0 = product;
                 if (product >= 0) goto countdown_sine_rounded;
             }
@@ -344,10 +345,10 @@ Answer run_state_body() {
         countdown_sine_rounded:
             JOIN(0x80127D90, 13);
             effect_position->x() = u16(self->part(1)->x()) + (s32(v0) >> 12);
-            effect_position->y() = u16(self->part(1)->y()) + effect_height;
+            effect_position->y() = u16(self->part(1)->y()) + effect_y_offset;
             CALL(resident_cos(self->heading()), 0x80127DC4, 6);
             {
-                const s32 product = s32(v0) * countdown_reach;
+                const s32 product = s32(v0) * case_5_effect_scale;
                 v0 = product;
                 if (product >= 0) goto countdown_cosine_rounded;
             }

@@ -1,7 +1,7 @@
 // An object class of stage G with a variant byte: in its moving state it runs the shared wander about its home area
-// until bit 1 of its flag byte is set, and it hands three tables in turn to resident_80040D68 when its flag byte reads
-// 3. Which tables it hands is its variant, chosen at set-up from the progress flags; variant 1 only ever waits for the
-// flag.
+// until bit 1 of its flag byte is set or object_gate_byte is nonzero, and it hands three tables in turn to
+// resident_80040D68 when its flag byte reads 3. Which tables it hands is its variant, chosen at set-up from the
+// progress flags; variant 1 only ever waits for the flag.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -37,7 +37,7 @@ constexpr Address step_table_8012B3D4 = 0x8012B3D4;
 
 constexpr Routine handler{0x8011F23C};
 
-/// a0: the object. One frame of its state.
+/// a0: the object. One run of its state.
 Answer handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ClassObject> self{s0};
@@ -170,7 +170,7 @@ Answer handler_body() {
     }
 }
 
-/// a0: the object. The behaviour routine: sets it up, then runs its state once a frame.
+/// a0: the object. The class driver: sets it up, then runs its state once per run of the record.
 Answer drive() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ClassObject> self{s0};
@@ -179,7 +179,7 @@ Answer drive() {
     ROUTINE(0x8011F504, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life == Life::running) goto run;
         RUN(0x8011F524, 0x8011F550, section::pass_tree_of_four(life));
         SELECT(life)
@@ -205,7 +205,7 @@ Answer drive() {
         self->heading() = set_up_heading;
         self->parameters() = parameter_record;
         self->mode() = parameter_record->mode();
-        self->main_state() = self->main_state() + 1;
+        self->lifecycle_byte() = self->lifecycle_byte() + 1;
         self->byte_7B() = parameter_record->stop_index();
         goto leave;
 

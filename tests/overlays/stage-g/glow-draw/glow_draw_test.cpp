@@ -79,10 +79,10 @@ TEST(GlowDraw, ScalesByItsFactorsAndItsHaloPointsWobble) {
     // The first point of the first ring that has any: ring angle 256, where the phase (2 << 7)
     // makes the wobble's cosine -4096, so the point lies the whole radius out.
     const s32 ring_sine = *math::compute(math::sin, 256), ring_cosine = *math::compute(math::cos, 256);
-    const s32 reach = -64, across = (reach * ring_sine) >> 12;
-    const Values first_point{{(frame(104) + 48).u16(0), u16(((across * ring_cosine) >> 12) + 100)},
-                             {(frame(104) + 50).u16(0), u16(((reach * ring_cosine) >> 12) + 200)},
-                             {(frame(104) + 52).u16(0), u16(((across * ring_sine) >> 12) + 300)}};
+    const s32 a = -64, b = (a * ring_sine) >> 12;
+    const Values first_point{{(frame(104) + 48).u16(0), u16(((b * ring_cosine) >> 12) + 100)},
+                             {(frame(104) + 50).u16(0), u16(((a * ring_cosine) >> 12) + 200)},
+                             {(frame(104) + 52).u16(0), u16(((b * ring_sine) >> 12) + 300)}};
     Machine machine("stage-g-01 stage-g-02");
     machine.given(carried)
         .answer(Answers{projected(100, 80), {resident_800317CC, {0, 1}}, {resident_800328BC, 0x80105010}})
@@ -97,7 +97,8 @@ TEST(GlowDraw, ScalesByItsFactorsAndItsHaloPointsWobble) {
                                  {resident_800317CC, 0, with(first_point)},
                                  etc}));
     EXPECT_THAT(machine, Holds({self.u32(0x38), 0x80105010}));
-    // Eight rings, of 0, 3, 5, 7, 7, 7, 5 and 3 points; none is in view, so no random number is drawn for them.
+    // Eight rings, of 0, 3, 5, 7, 7, 7, 5 and 3 points; resident_800317CC answers 1 for each, so no random number is
+    // drawn.
     EXPECT_EQ(machine.count(resident_800317CC), 1 + 37);
     EXPECT_EQ(machine.count(resident_80027A4C), 0);
     EXPECT_EQ(machine.count(resident_rand), 0);

@@ -16,29 +16,29 @@ constexpr Place life = self.u8(4), state = self.u8(5), type = self.u8(3), flag =
 constexpr Address sequence_8012BFC8 = 0x8012BFC8, sequence_800A3CC0 = 0x800A3CC0;
 
 TEST(RelayObject, DriverRunsTheLifecycle) {
-    const Calls upkeep_before{{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
+    const Calls calls_before{{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-g-01", 0x80121AA4, {self}, {{life, 1}, {flag, 3}}},
          {
              {"set-up", {life, 0}, {}, {{set_up, self}}, only()},
              {"state 0",
               {state, 0},
               {},
-              {upkeep_before, {state_0_handler, self}, {resident_800518FC, self}},
+              {calls_before, {state_0_handler, self}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag, 0}})},
              {"state 1",
               {state, 1},
               {},
-              {upkeep_before, {state_1_handler, self}, {resident_800518FC, self}},
+              {calls_before, {state_1_handler, self}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag, 0}})},
              {"state 2",
               {state, 2},
               {},
-              {upkeep_before, {state_2_handler, self}, {resident_800518FC, self}},
+              {calls_before, {state_2_handler, self}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag, 0}})},
              {"no handler for state 3",
               {state, 3},
               {},
-              {upkeep_before, {resident_800518FC, self}},
+              {calls_before, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag, 0}})},
              {"idle", {life, 2}, {}, {}, only()},
              {"lifecycle 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},

@@ -51,7 +51,7 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheScratchpadTakesTheTable) {
                {countdown, 40},
                {value_index, 0},
                {step, 1}}},
-             {"without a free record the old object is kept and the step goes on",
+             {"without a free record the progress word keeps what it held and the step goes on",
               {gating_half_set, fill(0, 0x40, 0)},
               {resident_actor_alloc, 0},
               {resident_actor_alloc, resident_800440E4, math::atan2, resident_80041768},

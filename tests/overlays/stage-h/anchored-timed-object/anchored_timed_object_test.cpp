@@ -49,9 +49,9 @@ TEST(AnchoredTimedObject, SetsUpPlacesAndCountsInTheFirstFrame) {
 }
 
 TEST(AnchoredTimedObject, OffsetFollowsTheVariant) {
-    const auto row = [](const char* name, int kind, int d) {
+    const auto row = [](const char* name, int variant_value, int d) {
         return Row{name,
-                   {{variant, kind}, {counter, 9}, {driver_state, 1}},
+                   {{variant, variant_value}, {counter, 9}, {driver_state, 1}},
                    {},
                    {{resident_800844C0, coordinates + 0x18, halves({0, Word(u16(d)), 0})}, {resident_8007778C, self}},
                    only(placed + Values{{counter, 8}})};
@@ -159,9 +159,9 @@ TEST(AnchoredTimedObject, EndsWithoutPlacing) {
 // Each member keeps the record, the anchor and the two scratchpad addresses in its own s registers across the rotation.
 TEST(AnchoredTimedObject, PlacementRoutinesUseTheirOwnOffsets) {
     const auto rows = [](Values kept) {
-        return [kept](const char* name, int kind, int d) {
+        return [kept](const char* name, int variant_value, int d) {
             return Row{name,
-                       {variant, kind},
+                       {variant, variant_value},
                        {},
                        {{resident_800844C0, coordinates + 0x18, halves({0, Word(u16(d)), 0}), 0x1F8000C8, with(kept)}},
                        only(placed)};
