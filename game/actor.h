@@ -29,6 +29,7 @@ struct Life {
         final = 3,        // where state 3 is the final state
         parked = 3,       // where state 3 is the parked state
         hand_over = 3,    // where state 3 is the hand-over state
+        removal = 3,      // where state 3 is the removal
     };
 };
 

@@ -120,6 +120,7 @@ struct ActorSetActor : Actor {
     // stage I's steered movement: of the scripted advance, and the countdown of a timed profile
     FIELD(u16, frame_timer, 0x40)        // stage I's steered movement
     FIELD(u16, frame_countdown, 0x40)    // the contact effect timer's frame countdown
+    FIELD(s16, tick_counter, 0x40)       // stage I's travel state: the tick counter of a state
     FIELD(s16, alternation_flag, 0x42)   // 0 or 1, flipped each time the contact effect timer's action fires
     FIELD(s16, step_alternation, 0x42)   // the same, as stage I's state routines call it
     FIELD(u8, kind_46, 0x46)             // the kind byte, not written by the actor set; it picks the step effect

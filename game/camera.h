@@ -185,6 +185,7 @@ inline constexpr Cell<s16> scratch_1F8000F2{0x1F8000F2};      // where only its 
 inline constexpr Cell<s16> angle_base{0x1F8000F2};            // stage I's view point controllers
 inline constexpr Cell<s16> direction_angle{0x1F8000F2};       // stage M's sector cell list
 inline constexpr Cell<s16> input_relative_angle{0x1F8000F2};  // stage I's steered movement: input directions
+inline constexpr Cell<s16> facing_angle_source{0x1F8000F2};   // stage H's wobbling object
 inline constexpr Cell<s16> third_view_angle{0x1F8000F4};      // the last of the three view angles
 inline constexpr Cell<s16> scratch_1F8000F4{0x1F8000F4};      // where only its address is known
 inline constexpr Cell<s16> scratch_1F800108{0x1F800108};      // where only its address is known

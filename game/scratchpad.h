@@ -138,6 +138,7 @@ inline constexpr Cell<s16> best_hit_level{0x1F80019E};     // stage A's effect s
 inline constexpr Cell<s16> reported_floor_height{0x1F80019E};  // stage G's ground probe: the floor height it reports
 /// Where only its address is known.
 inline constexpr Cell<s16> scratch_1F80019E{0x1F80019E};
+inline constexpr Cell<s16> surface_height_copy{0x1F80019E};  // stage I's ground probe: its copy of the surface height
 /// The heading of the surface found, 4096 units to the turn, from which the objects of every stage take their
 /// headings: the ground heading of most stages (stage A also calls it the slope direction, stage J the probe angle).
 inline constexpr Cell<s16> ground_heading{0x1F8001A0};
@@ -167,6 +168,7 @@ inline constexpr Cell<s16> scratch_1F8001A4{0x1F8001A4};    // where only its ad
 inline constexpr Cell<s16> ground_height_out{0x1F8001A4};   // stage G's ground query
 inline constexpr Cell<s16> query_floor_height{0x1F8001A4};  // stage G's ground probe: written by the ground query
 inline constexpr Cell<s16> scratchpad_height{0x1F8001A4};   // stage M's effect emitter: the height it places at
+inline constexpr Cell<s16> surface_height{0x1F8001A4};      // stage I's ground probe: as the ground query leaves it
 /// The surface word of the ground found, where its role is not known: bits 8-11 the kind of surface; some objects
 /// read bit 15.
 inline constexpr Cell<u16> scratch_1F8001A6{0x1F8001A6};
@@ -179,6 +181,7 @@ inline constexpr Cell<u16> grid_ground_flags{0x1F8001A6};     // stage F's stage
 inline constexpr Cell<u16> chosen_surface_flags{0x1F8001A6};  // stage A's ground probe: the chosen entry's flags
 inline constexpr Cell<u16> ground_flags_out{0x1F8001A6};      // stage G's ground query
 inline constexpr Cell<u16> attribute_half{0x1F8001A6};        // stage B's heading probe
+inline constexpr Cell<u16> surface_attribute{0x1F8001A6};     // stage I's ground probe: as the ground query leaves it
 /// A u16 surface word, which probes copy after a successful probe; contact tests read the flags that
 /// resident_80047B5C leaves there.
 inline constexpr Cell<u16> scratch_1F8001A8{0x1F8001A8};

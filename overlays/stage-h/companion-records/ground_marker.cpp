@@ -30,10 +30,10 @@ struct GroundMarker : Actor {
     FIELD(s16, surface_angle_58, 0x58)   // the scratchpad half at 0x1F8001A2
 };
 
-enum Lifecycle : u8 { setting_up, following, ending = 3 };
+enum Lifecycle : u8 { setting_up, running, ending = 3 };
 
-/// The parent is followed while its byte +0x01 is 1 and bits 2 and 3 of its byte +0x00 are clear.
-constexpr u32 followed_mask = 0xFF0C, followed_value = 0x100;
+/// The parent's u32 +0x00 AND 0xFF0C must be 0x100 for the marker to run on.
+constexpr u32 word_00_mask = 0xFF0C, word_00_value = 0x100;
 constexpr s16 smaller_sizes_b8 = 2048;
 constexpr u16 size_40_at_2048 = 80, size_42_at_2048 = 110, size_40_otherwise = 160, size_42_otherwise = 220;
 constexpr s32 ground_found = 1;
@@ -81,7 +81,7 @@ Answer ground_marker() {
         self = a0;
         parent = self->parent();
         lifecycle = self->lifecycle();
-        if (lifecycle == following) goto follow;
+        if (lifecycle == running) goto run;
         RUN(0x80110B60, 0x80110B80, section::pass_short_merged_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(setting_up) goto set_up;
@@ -90,7 +90,7 @@ Answer ground_marker() {
 
     set_up:
         BLOCK(0x80110B88, 6);
-        self->lifecycle() = following;
+        self->lifecycle() = running;
         self->half_54() = 0;
         if (parent->half_B8() != smaller_sizes_b8) goto other_sizes;
         BLOCK(0x80110BA0, 3);
@@ -109,7 +109,7 @@ Answer ground_marker() {
         self->byte_46() = 0;
         goto done;
 
-    follow:
+    run:
         BLOCK(0x80110BCC, 5);
         if (state_actor_ptr == parent) goto followed;
         BLOCK(0x80110BE0, 4);
@@ -119,7 +119,7 @@ Answer ground_marker() {
         goto done;
     followed:
         BLOCK(0x80110BF8, 5);
-        if ((parent->word_00() & followed_mask) != followed_value) goto done;
+        if ((parent->word_00() & word_00_mask) != word_00_value) goto done;
         BLOCK(0x80110C0C, 13);
         copy_parent_position();
         CALL(resident_800489E4(self, self->y()), 0x80110C40, 4);

@@ -58,7 +58,7 @@ bool rise_and_byte_1_set() {
 /// a0: the record. One frame of its life.
 Answer rising_record(Table<u32> words_by_area) {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
-    constexpr Int failed{v0}, mode{v0}, speed{v0};
+    constexpr Int not_done{v0}, mode{v0}, speed{v0};
     constexpr Ref<LinkedRecord> linked{v0};
     constexpr Ref<Actor> other{v0};
 
@@ -77,7 +77,7 @@ Answer rising_record(Table<u32> words_by_area) {
     set_up:
         BLOCK(0x8010E3DC, 10);
         CALL(resident_80051B70(self, set_up_argument, words_by_area[u32(area_number) - area_10]), 0x8010E404, 2);
-        if (failed != 0) goto done;
+        if (not_done != 0) goto done;
         BLOCK(0x8010E40C, 10);
         self->half_54() = 0;
         self->lifecycle() = lifecycle + 1;
@@ -102,7 +102,7 @@ Answer rising_record(Table<u32> words_by_area) {
         goto done;
     call_8004BD64:
         BLOCK(0x8010E49C, 5);
-        CALL(resident_8004BD64(self, 0, main->record_DC(), main->record_D0(), 0), 0x8010E4B0, 2);
+        CALL(resident_8004BD64(self, 0, main->word_DC(), main->word_D0(), 0), 0x8010E4B0, 2);
         goto done;
 
     rise:
@@ -119,7 +119,7 @@ Answer rising_record(Table<u32> words_by_area) {
         self->lifecycle() = ending;
         CALL(resident_8006E1C0(stage_objects::a0_7), 0x8010E50C, 5);
         other = scratch_1F800248;
-        other->state() = other_byte_05_at_end;
+        other->byte_05() = other_byte_05_at_end;
         goto done;
     byte_1_set:
         BLOCK(0x8010E520, 2);

@@ -9,7 +9,7 @@ namespace {
 enum PitchChoice : u8 { choice_0, choice_1, choice_2, choice_3 };
 constexpr u16 choice_2_pitch = 3648, returning_choice_3_pitch = 3088, spinning_choice_3_pitch = 3104;
 constexpr s16 variant_0_offset = -180, returning_offset = -60, spinning_offset = -200;
-constexpr s16 launch_count = 2;
+constexpr s16 counter_at_launch = 2;
 
 constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
 constexpr Ref<FlyingObject> self{s3};
@@ -51,7 +51,7 @@ Answer launch_returning_object() {
         self->launch_flags() = self->launch_flags() & kept_launch_flags;
         self->pitch_58() = self->launch_pitch();
         speed = variant_half44_table[self->variant()];
-        self->counter_40() = launch_count;
+        self->counter_40() = counter_at_launch;
         self->speed() = speed;
         variant = self->variant();
         current = current_actor_ptr;
@@ -118,7 +118,7 @@ Answer launch_spinning_object() {
         a1 = self->variant();
         self->launch_flags() = flags & kept_launch_flags;
         speed = variant_half44_table[a1];
-        two = launch_count;
+        two = counter_at_launch;
         self->counter_40() = two;
         self->speed() = speed;
         CALL(resident_80031558(a0, a1), 0x8010CAE4, 17);

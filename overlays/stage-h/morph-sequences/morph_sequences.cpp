@@ -100,7 +100,7 @@ constexpr Ref<MorphActor> self{s0};
 
 /// The arguments of the rewrite: the actor's triangle list, and the frame that the counter names in the table.
 void point_at_frame(Address frames) {
-    a0 = self->part(0)->triangle_list();
+    a0 = self->linked_model_record(0)->triangle_list();
     a1 = Table<u32>{frames}[s16(self->morph_frame())];
 }
 

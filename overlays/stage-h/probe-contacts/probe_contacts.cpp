@@ -13,6 +13,8 @@ namespace {
 /// What a hit writes to the record's byte +0x164 (MainActor::contact_code).
 enum Hit : u8 { kind_23_hit = 1, kind_7_hit = 3 };
 constexpr int summed_reach_less = 12;  // taken off the summed reaches of a kind-23 hit
+/// The sub-kind +0x47 that excludes a kind-23 record.
+constexpr u8 excluding_sub_kind = 2;
 
 constexpr Routine reach_swing_point{0x80109AEC};  // the probe contact test
 
@@ -32,26 +34,27 @@ void mark_kind_23_hit(Ptr<MainActor> probing, Ptr<ListedRecord> object, Int reac
 // ---- the probe contact test: the probe point at a swing point ----
 
 /// 1 when a0's probe point is within reach of the swing point of a1, whose reference record a2 is, and inside its
-/// height window.
+/// window. A (a0) is an actor record whose fields reach +0x164, as main_actor's do: the main actor's record reaches
+/// its offsets.
 Answer reach_swing_point_body() {
     constexpr Frame frame{40, 16, s4, s2, ra, s3, s1, s0};
     constexpr Ref<MainActor> probing{s4};
     constexpr Ref<ListedRecord> object{s3};
     constexpr Ref<SwingReference> reference{s2};
-    constexpr Int radius{s0}, z_offset{s1};
+    constexpr Int r{s0}, z_offset{s1};
 
     STORES(0x80109AF0, 0x80109AF8, 0x80109B00, 0x80109B04, 0x80109B08, 0x80109B0C, 0x80109C38, 0x80109C40);
     ROUTINE(0x80109AEC, 12) {
         frame.open();
         probing = a0, reference = a2, object = a1;
         CALL(resident_sin(reference->swing_angle()), 0x80109B1C, 8);
-        radius = along_swing_arm(v0);
+        r = along_swing_arm(v0);
         CALL(resident_sin(object->heading()), 0x80109B3C, 7);
-        radius = s16(radius);
-        z_offset = fixed_mul(radius, v0);
+        r = s16(r);
+        z_offset = fixed_mul(r, v0);
         CALL(resident_cos(object->heading()), 0x80109B58, 21);
         {
-            const s32 x_offset = fixed_mul(radius, v0);
+            const s32 x_offset = fixed_mul(r, v0);
             const s32 swing_x = u16(reference->x()) - x_offset;
             const s32 dx = s16(u16(probing->probe_point_x()) - swing_x);
             const s32 dx_squared = mul(dx, dx);
@@ -74,7 +77,7 @@ Answer reach_swing_point_body() {
             const s32 dy = u16(probing->probe_point_y()) - swing_y;
             const s32 window = u16(dy + (u16(object->vertical_offset()) + a1));
             const s32 extent =
-                object->height() + (s32(u32(a1) << 16) >> 15);  // twice the half height, as a signed half
+                object->vertical_extent_86() + (s32(u32(a1) << 16) >> 15);  // twice the half height, as a signed half
             v0 = 0;
             if (extent < window) goto finish;
         }
@@ -116,7 +119,7 @@ Answer probe_pass() {
             if (!take_active(entry, object)) goto passed_over;
             BLOCK(0x8010AC08, 4);
             kind = object->kind();
-            v0 = ListOneKind::part_contact;
+            v0 = ListOneKind::kind_23;
             if (kind == ListOneKind::swing_point) goto kind_7;
             BLOCK(0x8010AC18, 2);
             {
@@ -143,8 +146,8 @@ Answer probe_pass() {
             BLOCK(0x8010AC54, 4);
             {
                 v1 = object->sub_kind();
-                const bool excluded_sub_kind = v1 == ListedObject::reference_contact;
-                v0 = ListedObject::reference_contact;
+                const bool excluded_sub_kind = v1 == excluding_sub_kind;
+                v0 = excluding_sub_kind;
                 v1 = scratchpad;
                 if (excluded_sub_kind) goto next;
             }
@@ -207,8 +210,8 @@ Answer probe_pass_kind_23_step() {
         object = a1;
         {
             v1 = object->sub_kind();
-            const bool excluded_sub_kind = v1 == ListedObject::reference_contact;
-            v0 = ListedObject::reference_contact;
+            const bool excluded_sub_kind = v1 == excluding_sub_kind;
+            v0 = excluding_sub_kind;
             probing = a0;
             if (excluded_sub_kind) goto finish;
         }

@@ -1,5 +1,5 @@
-// The record that sets stage H up: it spawns the stage's actors, starts its palette animation and fills the point
-// shell, then spawns again whenever resident_80026AD0 answers nonzero for it.
+// The record that sets stage H up: it spawns the actors of spawn table 0, resets its palette animation and fills the
+// point tables, then spawns again whenever resident_80026AD0 answers nonzero for it.
 #include "game/compare_tree.h"
 #include "game/stage-h/routines.h"
 #include "game/stage_set_up.h"
@@ -18,7 +18,7 @@ constexpr Ref<StageSetUpActor> self{s0};
 
 Answer set_up_stage() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int lifecycle{v1}, spawn_answer{v0};
+    constexpr Int lifecycle{v1}, r{v0};
 
     ROUTINE(0x8010E084, 8) {
         frame.open();
@@ -38,7 +38,7 @@ Answer set_up_stage() {
         WHEN(running) {
             BLOCK(0x8010E110, 2);
             CALL(resident_80026AD0(self), 0x8010E118, 2);
-            if (spawn_answer) {
+            if (r) {
                 BLOCK(0x8010E120, 3);
                 CALL(spawn_table(self, self->spawn_table_index()), 0x8010E12C);
             }

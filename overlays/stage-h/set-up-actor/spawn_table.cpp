@@ -34,9 +34,9 @@ Answer spawn_table(Table<u32> spawn_table_list) {
             BLOCK(0x8010DE58, 4);
             if (entry->copy_position() == copy_position_mark) {
                 BLOCK(0x8010DE70, 9);
-                start_point_x = entry->position()->x();
-                start_point_y = entry->position()->y();
-                start_point_z = entry->position()->z();
+                progress_800BF810 = entry->position()->x();
+                progress_800BF812 = entry->position()->y();
+                progress_800BF814 = entry->position()->z();
             } else {
                 BLOCK(0x8010DE68, 2);
             }

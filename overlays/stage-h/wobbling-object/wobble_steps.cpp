@@ -1,6 +1,6 @@
-// The wobble as steps of their own, for records laid out like the wobbling object: a start from the linked model
-// record's size, the watch of flag +0x29 that starts it once, and the watch of the flag byte +0x2B that starts it
-// again or else lets it decay. They open no frame and jump to each other, so every way back leads straight to the
+// The wobble as n of their own, for records laid out like the wobbling object: a start from the linked model
+// record's start value L, the watch of flag +0x29 that starts it once, and the watch of the flag byte +0x2B that starts
+// it again or else lets it decay. They open no frame and jump to each other, so every way back leads straight to the
 // caller of the first.
 #include "overlays/stage-h/wobbling-object/wobbling_object.h"
 
@@ -12,25 +12,25 @@ constexpr Address watch_clear = 0x80117E8C, watch_found = 0x80117EEC, decay = 0x
 constexpr Address watch_return = 0x80117E84;
 
 constexpr Ref<WobblingObject> self{a0};
-constexpr Int steps{v1};
+constexpr Int n{v1};
 
-/// The caller's block loads the size into `steps` and ends at its test for 0. Leaves the new level in v0 and
+/// The caller's block loads L into `n` and ends at its test for 0. Leaves the new level in v0 and
 /// returns, the level stored together with the return.
 Answer start_and_return() {
     SECTION(0x00) {
-        if (steps != 0) goto some;
+        if (n != 0) goto some;
         BLOCK(0x00, 2);
-        steps = fewest_steps;
+        n = least_n;
         goto store;
     some:
         BLOCK(0x08, 2);
-        if (s32(steps) < most_steps + 1) goto store;
+        if (s32(n) < most_n + 1) goto store;
         BLOCK(0x10, 2);
-        steps = most_steps;
+        n = most_n;
     store:
         BLOCK(0x18, 3);
         self->wobble_counter() = 0;
-        v0 = level_step * steps;
+        v0 = level_step * n;
         self->wobble_level() = v0;
         return done();
     }
@@ -41,7 +41,7 @@ Answer watch_flag_29() {
     constexpr Int state{v1};
 
     ROUTINE(0x80117E6C, 4) {
-        state = self->contact_state();
+        state = self->watch_state();
         v0 = 1;
         if (state == waiting_for_flag) return leave(watch_clear);
         BLOCK(0x80117E7C, 2);
@@ -66,8 +66,8 @@ Answer wait_for_flag_29() {
     start:
         BLOCK(0x80117EA4, 9);
         model = self->linked_model();
-        self->contact_state() = v0;
-        steps = size_steps(model->size());
+        self->watch_state() = v0;
+        n = n_of_size(model->start_value());
         RUN(0x80117EC8, 0x80117EE0, start_and_return());
         return ret();
     }
@@ -79,7 +79,7 @@ Answer wait_for_flag_29_clear() {
         v0 = self->flag_29();
         if (v0 != 0) goto leave;
         BLOCK(0x80117EFC, 1);
-        self->contact_state() = waiting_for_flag;
+        self->watch_state() = waiting_for_flag;
     leave:
         BLOCK(0x80117F00, 2);
         return ret();
@@ -94,7 +94,7 @@ Answer restart_or_decay() {
         return leave(decay);
     start:
         BLOCK(0x80117F20, 9);
-        steps = size_steps(self->linked_model()->size());
+        n = n_of_size(self->linked_model()->start_value());
         RUN(0x80117F44, 0x80117F5C, start_and_return());
         return ret();
     }

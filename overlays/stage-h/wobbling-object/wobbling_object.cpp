@@ -22,23 +22,23 @@ constexpr Ref<WobblingObject> self{s0};
 
 u16 set_up_entry(int i) { return wobble_setup_table[i]; }
 
-/// Restarts the wobble from the model record's size: the counter at 0, the level 8 for each 320 of size, from one to
-/// four. The caller's block loads the size and ends at the test of `steps` for 0.
-Answer start_wobble(Int steps) {
+/// Restarts the wobble from the model record's size: the counter at 0, the level 8 × n for n = floor(size / 320), held
+/// to 1..4. The caller's block loads the size and ends at the test of `n` for 0.
+Answer start_wobble(Int n) {
     SECTION(0x00) {
-        if (steps != 0) goto some;
+        if (n != 0) goto some;
         BLOCK(0x00, 2);
-        steps = fewest_steps;
+        n = least_n;
         goto store;
     some:
         BLOCK(0x08, 2);
-        if (s32(steps) < most_steps + 1) goto store;
+        if (s32(n) < most_n + 1) goto store;
         BLOCK(0x10, 2);
-        steps = most_steps;
+        n = most_n;
     store:
         BLOCK(0x18, 4);
         self->wobble_counter() = 0;
-        self->wobble_level() = level_step * steps;
+        self->wobble_level() = level_step * n;
         return done();
     }
 }
@@ -46,7 +46,7 @@ Answer start_wobble(Int steps) {
 /// The normal frame, step by step as the object's code has it.
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int lifecycle{v1}, steps{v1}, state{v1}, flag{v0};
+    constexpr Int lifecycle{v1}, n{v1}, state{v1}, flag{v0};
     constexpr Var<u16> counter{v0};
     constexpr Var<s16> level{v0};
 
@@ -64,8 +64,8 @@ Answer behave() {
             BLOCK(0x80117CD4, 4);
             if (self->flag_2B() == 0) goto advance;
             BLOCK(0x80117CE4, 10);
-            steps = size_steps(self->linked_model()->size());
-            RUN(0x80117D0C, 0x80117D24, start_wobble(steps));
+            n = n_of_size(self->linked_model()->size());
+            RUN(0x80117D0C, 0x80117D24, start_wobble(n));
             goto contact;
         advance:
             BLOCK(0x80117D34, 7);
@@ -86,8 +86,8 @@ Answer behave() {
             if (flag == 0) goto face;
             BLOCK(0x80117D7C, 10);
             self->contact_state() = flag_29_found;
-            steps = size_steps(self->linked_model()->size());
-            RUN(0x80117DA4, 0x80117DBC, start_wobble(steps));
+            n = n_of_size(self->linked_model()->size());
+            RUN(0x80117DA4, 0x80117DBC, start_wobble(n));
             goto face;
         found_before:
             BLOCK(0x80117DCC, 3);
@@ -104,7 +104,7 @@ Answer behave() {
             CALL(resident_80077EBC(self), 0x80117E20, 2);
             self->flag_2B() = 0;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::removal) {
             BLOCK(0x80117E28, 2);
             CALL(resident_8007A624(self), 0x80117E30);
         }
@@ -126,7 +126,7 @@ Answer set_up_object() {
         self->byte_08() = 1;
         if (set_up_gate > 0) goto fill;
         BLOCK(0x80117A90, 3);
-        self->lifecycle() = Life::ending;
+        self->lifecycle() = Life::removal;
         goto leave;
     fill:
         BLOCK(0x80117A9C, 30);

@@ -17,6 +17,7 @@ struct LinkedModel : Part {
     FIELD(u16, half_12, 0x12)    // cleared at set-up, not read here
     FIELD(u16, size_copy, 0x16)  // the size, as the set-up found it
     FIELD(u16, size, 0x3A)
+    FIELD(u16, start_value, 0x3A)  // L, as the wobble steps name the size
 };
 
 /// Values of WobblingObject::contact_state; the watch of flag +0x29 calls them waiting for the flag and started.
@@ -26,7 +27,8 @@ struct WobblingObject : Actor {
     FIELD(u8, byte_00, 0x00)
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, contact_state, 0x05)
-    FIELD(u8, flag_2B, 0x2B)  // a flag byte, as +0x29 (Actor::flag_29) is
+    FIELD(u8, watch_state, 0x05)  // the state of the watch of flag +0x29, as the wobble steps name it
+    FIELD(u8, flag_2B, 0x2B)      // a flag byte, as +0x29 (Actor::flag_29) is
     FIELD(u8, byte_47, 0x47)
     FIELD(u16, half_50, 0x50)
     TABLE(s16, constants, 0x60)  // eight halves that the set-up gives fixed values
@@ -41,11 +43,11 @@ struct WobblingObject : Actor {
 
 inline constexpr s32 counter_step = 480, counter_mask = 0xFFF, level_step = 8;
 
-/// How many 320s the model record's size holds, by the compiler's multiply for a division.
-inline u32 size_steps(u16 size) { return (mul_unsigned_high(size, 0xCCCCCCCD) >> 8) & 0xFFFF; }
-inline constexpr s32 fewest_steps = 1, most_steps = 4;
+/// n = floor(size / 320), by the compiler's multiply for a division.
+inline u32 n_of_size(u16 size) { return (mul_unsigned_high(size, 0xCCCCCCCD) >> 8) & 0xFFFF; }
+inline constexpr s32 least_n = 1, most_n = 4;
 
-/// The facing step: the heading is the negated u16 at 0x1F8000F2.
-inline s16 facing_heading() { return s16(-u16(view_heading)); }
+/// The facing step: the heading is the negated u16 at 0x1F8000F2, the facing angle source.
+inline s16 facing_heading() { return s16(-u16(facing_angle_source)); }
 
 }  // namespace stage_h::wobbling_object

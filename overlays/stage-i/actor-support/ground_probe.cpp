@@ -59,13 +59,13 @@ Answer probe_ground() {
         self->ground_contact() = u8(found);
         if (u8(found) != 0) goto on_ground;
         BLOCK(0x8010C604, 4);
-        ground_level = ground_height;
+        surface_height_copy = surface_height;
         goto leave;
 
     on_ground:
         BLOCK(0x8010C614, 11);
-        ground_level = ground_height;
-        self->ground_attribute() = scratch_1F8001A6;
+        surface_height_copy = surface_height;
+        self->ground_attribute() = surface_attribute;
         found = self->ground_contact() & 1;
         self->ground_contact() = found;
         if (found == 0) goto leave;

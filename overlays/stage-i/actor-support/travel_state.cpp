@@ -7,11 +7,11 @@
 namespace stage_i::actor_support {
 namespace {
 
-enum Travel : u8 { travel_start, travelling, travel_end, state_5 = 5 };
+enum Travel : u8 { state_0, travelling, state_2, state_5 = 5 };
 
 constexpr u16 travel_count = 17;
 constexpr s16 sub_state_0_speed = 0x1000, sub_state_5_speed = 0x800;
-constexpr u8 travel_object_state = 4, end_object_state = 2, end_state_a2 = 6;
+constexpr u8 object_state_4 = 4, object_state_2 = 2, mode_6 = 6;
 constexpr s32 call_80074590_a0 = 0, call_80074590_a1 = 5;
 constexpr s32 across_square = 1;
 
@@ -28,40 +28,40 @@ Answer travel() {
         if (sub_state == travelling) goto at_0x8010D444;
         RUN(0x8010D3E8, 0x8010D414, section::pass_tree_of_three_and_one(sub_state, state_5));
         SELECT(sub_state)
-        WHEN(travel_start) {
+        WHEN(state_0) {
             BLOCK(0x8010D41C, 10);
-            self->timer() = travel_count;
+            self->tick_counter() = travel_count;
             self->speed() = sub_state_0_speed;
             self->sub_state() = self->sub_state() + 1;
-            CALL(resident_object_change_state(a0, travel_object_state, 0), 0x8010D444, 3);
+            CALL(resident_object_change_state(a0, object_state_4, 0), 0x8010D444, 3);
             CALL(move_on_stage(self, across_square), 0x8010D450, 2);
             CALL(resident_80076D68(self), 0x8010D458, 17);
-            if (modulo_by<7>(self->timer()) != 0) goto at_0x8010D4A8;
+            if (modulo_by<7>(self->tick_counter()) != 0) goto at_0x8010D4A8;
             BLOCK(0x8010D49C, 3);
             CALL(resident_80074590(call_80074590_a0, call_80074590_a1, 0), 0x8010D4A8, 7);
-            if (--self->timer() != 0) goto at_0x8010D534;
+            if (--self->tick_counter() != 0) goto at_0x8010D534;
             BLOCK(0x8010D4C4, 5);
             self->sub_state() = self->sub_state() + 1;
             goto at_0x8010D534;
         }
-        WHEN(travel_end) {
+        WHEN(state_2) {
             BLOCK(0x8010D4D8, 7);
             self->state() = 0;
             self->sub_state() = 0;
             self->further_state() = 0;
-            CALL(resident_object_change_state(self, end_object_state, end_state_a2), 0x8010D4F4, 5);
+            CALL(resident_object_change_state(self, object_state_2, mode_6), 0x8010D4F4, 5);
             v0 = GroundContact::on_ground;
             if (object_gate_byte != one) goto contact_byte;
             BLOCK(0x8010D508, 3);
-            completion_flag_80E = one;
+            progress_800BF80E = one;
             goto contact_byte;
         }
         WHEN(state_5) {
             BLOCK(0x8010D514, 8);
-            self->timer() = travel_count;
+            self->tick_counter() = travel_count;
             self->speed() = sub_state_5_speed;
             self->sub_state() = one;
-            CALL(resident_object_change_state(a0, travel_object_state, 0), 0x8010D534, 1);
+            CALL(resident_object_change_state(a0, object_state_4, 0), 0x8010D534, 1);
             v0 = GroundContact::on_ground;
         contact_byte:
             JOIN(0x8010D538, 1);

@@ -13,7 +13,7 @@ constexpr Place state_actor = mem.u32(0x1F80024C), keep_others = mem.u32(0x1F800
 TEST(GroundMarker, SetsUpAndEnds) {
     play({"stage-h-01", ground_marker, {self}, {{self.u32(0x10), parent}}},
          {
-             {"parent +0xB8 at 2048: small sizes",
+             {"parent +0xB8 at 2048: sizes 80 and 110",
               {{lifecycle, 0},
                {parent.u16(0xB8), 2048},
                fill(self + 0x0E, 1, 0xEE),
@@ -46,22 +46,22 @@ TEST(GroundMarker, SetsUpAndEnds) {
 }
 
 TEST(GroundMarker, LiesOnTheGroundUnderItsParent) {
-    const Values following = {{lifecycle, 1},
-                              {state_actor, parent},
-                              {parent.u32(0), 0x0100},
-                              {parent.s32(0x2C), 0x00640001},
-                              {parent.s16(0x32), -2000},
-                              {parent.s32(0x34), 0x012C0002},
-                              {parent.u8(0x2A), 9},
-                              {mem.u16(0x1F8001A0), 0x0111},
-                              {mem.u16(0x1F8001A2), 0x0222},
-                              {ground, -1000}};
+    const Values running = {{lifecycle, 1},
+                            {state_actor, parent},
+                            {parent.u32(0), 0x0100},
+                            {parent.s32(0x2C), 0x00640001},
+                            {parent.s16(0x32), -2000},
+                            {parent.s32(0x34), 0x012C0002},
+                            {parent.u8(0x2A), 9},
+                            {mem.u16(0x1F8001A0), 0x0111},
+                            {mem.u16(0x1F8001A2), 0x0222},
+                            {ground, -1000}};
     const Values copied = {
         {self.s32(0x2C), 0x00640001}, {self.s16(0x32), -2000}, {self.s32(0x34), 0x012C0002}, {self.u8(0x2A), 9}};
     const Values placed = copied + Values{{ground_point, {100, -1000, 300}}, {angles, {0x0111, 0x0222}}};
     const Calls query{{resident_800489E4, self, -2000}};
     play(
-        {"stage-h-01", ground_marker, {self}, following + Values{{self.u32(0x10), parent}}, {resident_800489E4, 1}},
+        {"stage-h-01", ground_marker, {self}, running + Values{{self.u32(0x10), parent}}, {resident_800489E4, 1}},
         {
             {"shown, 1000 above: sizes less 62",
              {},

@@ -22,8 +22,8 @@ TEST(WobblingObject, LifeCycle) {
          });
 }
 
-/// A run frame: the object takes the negated view heading as its heading, sets its +0x01 and clears the flag byte
-/// +0x2B.
+/// A run frame: the object takes the negated facing angle source as its heading, sets its +0x01 and clears the flag
+/// byte +0x2B.
 Values ran(Values more) { return Values{{heading, -0x0123}, {self.u8(1), 1}, {flag_2b, 0}} + more; }
 
 TEST(WobblingObject, RunFrame) {
@@ -102,7 +102,7 @@ TEST(WobblingObject, SetUp) {
          });
 }
 
-TEST(WobblingObject, TakesTheNegatedViewHeading) {
+TEST(WobblingObject, TakesTheNegatedFacingAngleSource) {
     play({"stage-h-01", 0x80117E40, {self}, {{facing_source, 0xF000}}},
          {{"faces", {}, {}, {{resident_800517F8, self, with({heading, 0x1000})}}, only({heading, 0x1000})}});
 }

@@ -7,10 +7,10 @@ constexpr Record self = record(0);
 constexpr Address travel = 0x8010D3C4, turn_to_angle = 0x8010CC34, face_record_10 = 0x8010D550;
 constexpr Address probe_ground = 0x8010C4C4, move_on_stage = 0x8010C674, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590;
-constexpr Place state = self.u8(5), sub_state = self.u8(6), further_state = self.u8(7), timer = self.s16(0x40),
+constexpr Place state = self.u8(5), sub_state = self.u8(6), further_state = self.u8(7), counter = self.s16(0x40),
                 speed = self.s16(0x44), ground_contact = self.u8(0x29), vertical_speed = self.s16(0x50),
                 fine_y = self.s32(0x30);
-constexpr Place gate = mem.u8(0x1F800137), completion_flag = mem.u8(0x800BF80E);
+constexpr Place gate = mem.u8(0x1F800137), flag_800BF80E = mem.u8(0x800BF80E);
 
 TEST(TravelState, CrossesTheSquareForSeventeenCalls) {
     const Calls travelled{{move_on_stage, self, 1}, {resident_80076D68, self}};
@@ -20,24 +20,24 @@ TEST(TravelState, CrossesTheSquareForSeventeenCalls) {
               {},
               {},
               {{resident_object_change_state, self, 4, 0}, travelled},
-              only({{timer, 16}, {speed, 0x1000}, {sub_state, 1}, {ground_contact, 0x81}})},
+              only({{counter, 16}, {speed, 0x1000}, {sub_state, 1}, {ground_contact, 0x81}})},
              {"a resident_80074590 call at 14",
-              {{sub_state, 1}, {timer, 14}},
+              {{sub_state, 1}, {counter, 14}},
               {},
               travelled + Calls{{resident_80074590, 0, 5, 0}},
-              {timer, 13}},
-             {"none at 13", {{sub_state, 1}, {timer, 13}}, {}, travelled, {timer, 12}},
+              {counter, 13}},
+             {"none at 13", {{sub_state, 1}, {counter, 13}}, {}, travelled, {counter, 12}},
              {"a resident_80074590 call at -7",
-              {{sub_state, 1}, {timer, -7}},
+              {{sub_state, 1}, {counter, -7}},
               {},
               travelled + Calls{resident_80074590},
-              {timer, -8}},
-             {"none at -8", {{sub_state, 1}, {timer, -8}}, {}, travelled, {timer, -9}},
+              {counter, -8}},
+             {"none at -8", {{sub_state, 1}, {counter, -8}}, {}, travelled, {counter, -9}},
              {"the last call",
-              {{sub_state, 1}, {timer, 1}},
+              {{sub_state, 1}, {counter, 1}},
               {},
               travelled,
-              only({{timer, 0}, {sub_state, 2}, {ground_contact, 0x81}})},
+              only({{counter, 0}, {sub_state, 2}, {ground_contact, 0x81}})},
              {"sub-state 2",
               {sub_state, 2},
               {},
@@ -47,12 +47,12 @@ TEST(TravelState, CrossesTheSquareForSeventeenCalls) {
               {{sub_state, 2}, {gate, 1}},
               {},
               {resident_object_change_state},
-              only({{state, 0}, {sub_state, 0}, {further_state, 0}, {ground_contact, 0x81}, {completion_flag, 1}})},
+              only({{state, 0}, {sub_state, 0}, {further_state, 0}, {ground_contact, 0x81}, {flag_800BF80E, 1}})},
              {"sub-state 5: speed 2048, no travel yet",
               {sub_state, 5},
               {},
               {{resident_object_change_state, self, 4, 0}},
-              only({{timer, 17}, {speed, 0x800}, {sub_state, 1}, {ground_contact, 0x81}})},
+              only({{counter, 17}, {speed, 0x800}, {sub_state, 1}, {ground_contact, 0x81}})},
              {"another sub-state", {sub_state, 3}, {}, {}, only()},
          });
 }
