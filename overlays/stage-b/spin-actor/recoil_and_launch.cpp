@@ -9,6 +9,7 @@ struct Recoiling : SpinActor {
     FIELD(s16, spin_down_budget, 0x40)
     FIELD(s16, wait_counter, 0x40)  // after the spin-down
     FIELD(s16, spin_down_step, 0x42)
+    FIELD(Ptr<Part>, linked_record, 0xC4)  // the second part record
 };
 
 /// The states in which the set-up makes its extra call.
@@ -43,7 +44,7 @@ Answer set_up_recoil() {
         BLOCK(0x80134A0C, 4);
         IF (self->flags() == flags_3, AND(0x80134A1C, 5, !(self->flags_1B() & bit_0x40))) {
             BLOCK(0x80134A30, 4);
-            CALL(resident_800331D8(self, self->part(1), -50, 0), 0x80134A40, 4);
+            CALL(resident_800331D8(self, self->linked_record(), -50, 0), 0x80134A40, 4);
             self->flags_1B() |= bit_0x40;
         }
         JOIN(0x80134A50, 2);
@@ -236,7 +237,7 @@ Answer set_up_launch() {
             CALL(play_sound(sound_147, 0, 0), 0x80134D08);
         }
         BLOCK(0x80134D08, 4);
-        CALL(resident_80051B04(self->part(1), value_25, value_7), 0x80134D18, 3);
+        CALL(resident_80051B04(self->linked_record(), value_25, value_7), 0x80134D18, 3);
         CALL(set_parts(self, part_set_8), 0x80134D24, 5);
         CALL(turn_direction_from_angle_byte(self->heading(), 0), 0x80134D38, 2);
         if (direction_answer) {
