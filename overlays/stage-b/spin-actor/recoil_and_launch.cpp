@@ -130,8 +130,8 @@ Answer spin_down() {
         {
             // Both differences are worked out before either is stored.
             const u16 angle = self->spin_angle(), spin_speed = self->spin_speed();
-            const u16 left = self->spin_down_budget(), spin_down_step = self->spin_down_step();
-            spin_down_budget = s16(left - spin_down_step);
+            const u16 budget = self->spin_down_budget(), spin_down_step = self->spin_down_step();
+            spin_down_budget = s16(budget - spin_down_step);
             self->spin_down_budget() = spin_down_budget;
             self->spin_angle() = s16(angle - spin_speed);
         }
@@ -146,14 +146,14 @@ Answer spin_down() {
 }
 
 Answer recoil_wait() {
-    constexpr Int time_left{v1};
+    constexpr Int counter{v1};
 
     SECTION(0x80134C18) {
         CALL(motion_step(self, keep_spin), 0x80134C18, 5);
-        time_left = self->wait_counter();
-        if (time_left != 0) {
+        counter = self->wait_counter();
+        if (counter != 0) {
             BLOCK(0x80134C54, 2);
-            self->wait_counter() = time_left - 1;
+            self->wait_counter() = counter - 1;
         } else IF (AT(0x80134C2C, 3, answer & contact_bits_0_1)) {
             BLOCK(0x80134C38, 5);
             ++self->sub_state();
@@ -176,7 +176,7 @@ Answer end_recoil() {
         self->state() = attacking;
         self->sub_state() = sub_state_5;
         self->step() = 0;
-        self->flags_0D() = 0;
+        self->byte_0D() = 0;
         self->flags_1B() = flags & ~bit_0x40;
         CALL(copy_shape(self, shape_1), 0x80134C9C, 2);
         self->flags() = flags_0x11;
