@@ -9,6 +9,7 @@ struct Recoiling : SpinActor {
     FIELD(s16, spin_down_budget, 0x40)
     FIELD(s16, wait_counter, 0x40)  // after the spin-down
     FIELD(s16, spin_down_step, 0x42)
+    FIELD(Ptr<Part>, linked_record, 0xC4)  // the second part record
 };
 
 /// The states in which the set-up makes its extra call.
@@ -43,7 +44,7 @@ Answer set_up_recoil() {
         BLOCK(0x80134A0C, 4);
         IF (self->flags() == flags_3, AND(0x80134A1C, 5, !(self->flags_1B() & bit_0x40))) {
             BLOCK(0x80134A30, 4);
-            CALL(resident_800331D8(self, self->part(1), -50, 0), 0x80134A40, 4);
+            CALL(resident_800331D8(self, self->linked_record(), -50, 0), 0x80134A40, 4);
             self->flags_1B() |= bit_0x40;
         }
         JOIN(0x80134A50, 2);
@@ -129,8 +130,8 @@ Answer spin_down() {
         {
             // Both differences are worked out before either is stored.
             const u16 angle = self->spin_angle(), spin_speed = self->spin_speed();
-            const u16 left = self->spin_down_budget(), spin_down_step = self->spin_down_step();
-            spin_down_budget = s16(left - spin_down_step);
+            const u16 budget = self->spin_down_budget(), spin_down_step = self->spin_down_step();
+            spin_down_budget = s16(budget - spin_down_step);
             self->spin_down_budget() = spin_down_budget;
             self->spin_angle() = s16(angle - spin_speed);
         }
@@ -145,14 +146,14 @@ Answer spin_down() {
 }
 
 Answer recoil_wait() {
-    constexpr Int time_left{v1};
+    constexpr Int counter{v1};
 
     SECTION(0x80134C18) {
         CALL(motion_step(self, keep_spin), 0x80134C18, 5);
-        time_left = self->wait_counter();
-        if (time_left != 0) {
+        counter = self->wait_counter();
+        if (counter != 0) {
             BLOCK(0x80134C54, 2);
-            self->wait_counter() = time_left - 1;
+            self->wait_counter() = counter - 1;
         } else IF (AT(0x80134C2C, 3, answer & contact_bits_0_1)) {
             BLOCK(0x80134C38, 5);
             ++self->sub_state();
@@ -175,7 +176,7 @@ Answer end_recoil() {
         self->state() = attacking;
         self->sub_state() = sub_state_5;
         self->step() = 0;
-        self->flags_0D() = 0;
+        self->byte_0D() = 0;
         self->flags_1B() = flags & ~bit_0x40;
         CALL(copy_shape(self, shape_1), 0x80134C9C, 2);
         self->flags() = flags_0x11;
@@ -236,7 +237,7 @@ Answer set_up_launch() {
             CALL(play_sound(sound_147, 0, 0), 0x80134D08);
         }
         BLOCK(0x80134D08, 4);
-        CALL(resident_80051B04(self->part(1), value_25, value_7), 0x80134D18, 3);
+        CALL(resident_80051B04(self->linked_record(), value_25, value_7), 0x80134D18, 3);
         CALL(set_parts(self, part_set_8), 0x80134D24, 5);
         CALL(turn_direction_from_angle_byte(self->heading(), 0), 0x80134D38, 2);
         if (direction_answer) {

@@ -7,10 +7,11 @@ namespace {
 
 enum FallState : u8 { setting_up, falling };
 
-constexpr s16 speed_step = 768, top_speed = 12288;
+constexpr s16 speed_step = 768, speed_cap = 12288;
 
 struct FallingObject : Actor {
     FIELD(u8, fall_state, 0x05)
+    FIELD(s16, y_speed, 0x4A)  // the speed, along +y
 };
 
 Answer fall() {
@@ -27,17 +28,17 @@ Answer fall() {
         BLOCK(0x801134B4, 5);
         self->fall_state() = falling;
         self->byte_00() = 1;
-        self->vertical_speed() = 0;
+        self->y_speed() = 0;
     fall_step:
         JOIN(0x801134C8, 10);
-        speed = u16(self->vertical_speed()) + speed_step;
-        self->vertical_speed() = speed;
-        if (s16(speed) > top_speed) {
+        speed = u16(self->y_speed()) + speed_step;
+        self->y_speed() = speed;
+        if (s16(speed) > speed_cap) {
             BLOCK(0x801134F0, 2);
-            self->vertical_speed() = top_speed;
+            self->y_speed() = speed_cap;
         }
         JOIN(0x801134F8, 6);
-        self->fine_y() += self->vertical_speed() << 8;
+        self->fine_y() += self->y_speed() << 8;
         if (self->flag_29() != 0) goto call_8007778C;
         BLOCK(0x80113510, 2);
         CALL(resident_8004766C(self), 0x80113518, 8);

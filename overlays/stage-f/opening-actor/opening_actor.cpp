@@ -45,7 +45,7 @@ constexpr s32 resident_8004ED94_a0 = 43, resident_8004ED94_a1 = 65, resident_800
               resident_80074590_a0 = 26, resident_80074590_a1 = -5;
 constexpr u8 variant_state_3 = 3;
 
-constexpr Routine set_up_opening{0x8011B650}, run_opening{0x8011B7CC};
+constexpr Routine set_up_routine{0x8011B650}, per_frame_routine{0x8011B7CC};
 /// (parent): a variant actor of the kind that this one puts into state 3, or 0.
 constexpr Routine spawn_variant_actor{0x8011718C};
 
@@ -69,12 +69,12 @@ Answer opening_actor() {
 
     set_up:
         BLOCK(0x8011BB00, 2);
-        CALL(set_up_opening(self), 0x8011BB08, 2);
+        CALL(set_up_routine(self), 0x8011BB08, 2);
         goto finish;
 
     built:
         BLOCK(0x8011BB10, 2);
-        CALL(run_opening(self), 0x8011BB18, 2);
+        CALL(per_frame_routine(self), 0x8011BB18, 2);
         goto finish;
 
     call_8007A624:
@@ -114,13 +114,13 @@ Answer set_up() {
         CALL(spawn_variant_actor(self), 0x8011B6C8, 4);
         self->variant_actor() = v0;
         self->byte_00() = 1;
-        goto extents;
+        goto halves_80_86;
 
     sequence_done:
         BLOCK(0x8011B6D8, 4);
         self->sub_state_byte() = SubState::done;
         self->byte_00() = 2;
-    extents:
+    halves_80_86:
         JOIN(0x8011B6E8, 11);
         self->half_80() = 300;
         self->half_82() = 600;
@@ -159,7 +159,7 @@ Answer set_up() {
     }
 }
 
-Answer run() {
+Answer per_frame() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<OpeningActor> self{s0};
     constexpr Int two{s1}, one{s2}, sub_state{v1}, step{v1};
@@ -302,5 +302,5 @@ Answer run() {
 }  // namespace stage_f_opening_actor
 
 BODY(stage_f, func_8011B650, stage_f_opening_actor::set_up());
-BODY(stage_f, func_8011B7CC, stage_f_opening_actor::run());
+BODY(stage_f, func_8011B7CC, stage_f_opening_actor::per_frame());
 BODY(stage_f, func_8011BAB4, stage_f_opening_actor::opening_actor());

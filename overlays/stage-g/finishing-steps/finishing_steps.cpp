@@ -30,7 +30,7 @@ struct Partner : Actor {
 /// a0: the record. Hands the number 147 to resident_8004ED0C and resident_8004D650, waits for byte 0x800BF80E, sets the
 /// partner's lifecycle byte to 2 once the awaited record's is nonzero, waits for the record's byte +0x79 to read 1, and
 /// answers 1 while bit 0 of byte 0x800BF822 is clear.
-Answer partner_state_steps() {
+Answer partner_lifecycle_steps() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepRecord> self{s0};
     constexpr Ref<Actor> awaited{v0}, partner{v0};
@@ -137,5 +137,5 @@ Answer partner_making_steps() {
 }  // namespace
 }  // namespace stage_g::finishing_steps
 
-BODY(stage_g, func_8011F120, stage_g::finishing_steps::partner_state_steps());
+BODY(stage_g, func_8011F120, stage_g::finishing_steps::partner_lifecycle_steps());
 BODY(stage_g, func_8011F640, stage_g::finishing_steps::partner_making_steps());

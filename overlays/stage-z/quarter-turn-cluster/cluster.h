@@ -8,7 +8,7 @@ namespace cluster {
 
 struct Cluster : EffectActor {
     FIELD(u8, prepared, 0x05)
-    FIELD(u8, cleared_byte, 0x06)
+    FIELD(u8, byte_06, 0x06)
     FIELD(u8, countdown, 0x07)
     FIELD(u32, selection, 0x3C)       // the address of the current selection byte, or 0
     FIELD(u32, next_selection, 0x40)  // 0 after the last byte

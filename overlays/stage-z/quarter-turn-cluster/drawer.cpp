@@ -13,7 +13,7 @@ constexpr Address scratchpad_base = 0x1F800000;
 constexpr s32 copies = 4;
 
 constexpr Ref<Cluster> self{s0};
-constexpr Int left{s1}, model{s2}, selection{v1}, next{v0};
+constexpr Int left{s1}, model{s2}, selection{v1}, p{v0};
 
 Call first_set_up_call() {
     return place_fixed_effect(self->short_position(), self->level_word().address, self->rotation());
@@ -39,19 +39,19 @@ Answer draw_cluster() {
         draw_param = self->word_5C();
         CALL(first_set_up_call(), 0x80138BAC, 6);
         CALL(draw_effect_model(fixed_model), 0x80138BC4, 4);
-        next = self->selection();  // read once: the byte and the next one's address both come from it
-        if (next == 0) goto done;
+        p = self->selection();  // read once: the byte and the next one's address both come from it
+        if (p == 0) goto done;
 
         BLOCK(0x80138BD4, 5);
-        selection = at<u8>(word(next));
-        next = next + 1;
+        selection = at<u8>(word(p));
+        p = p + 1;
         if (selection & last_selection_bit) {
             BLOCK(0x80138BE8, 3);
             self->next_selection() = 0;
             selection = selection & selection_mask;
         } else {
             BLOCK(0x80138BF4, 1);
-            self->next_selection() = next;
+            self->next_selection() = p;
         }
         JOIN(0x80138BF8, 6);
         model = at<u32>(self->models() + 4 * selection);

@@ -10,7 +10,8 @@ namespace {
 
 /// The object that the driver drives, with the address of a linked record at +0xC0.
 struct Object : Actor {
-    FIELD(s16, variant_flag, 0x62)  // 1 in variant 82, 0 in variant 81; nonzero enables the state machine of state 1
+    FIELD(s16, variant_flag,
+          0x62)  // 1 in variant 82, 0 in variant 81; nonzero enables the state machine of main state 1
     FIELD(u16, half_64, 0x64)
     FIELD(u16, half_66, 0x66)
     FIELD(u16, half_6C, 0x6C)
@@ -25,18 +26,19 @@ enum State5 : u8 { state_0 = 0, state_3 = 3, state_4 = 4 };
 constexpr Table<Address> hand_over_cases{0x80109C5C};
 constexpr int hand_over_count = 9;
 constexpr u16 variant_82_bit = 0x20;  // in progress_800BFE56
-constexpr int set_up_argument = 12, variant_81 = 81, variant_82 = 82;
+constexpr int call_80051B70_a1 = 12, variant_81 = 81, variant_82 = 82;
 constexpr int value_4096 = 4096, start_40 = 20;
 constexpr u8 companion_drop_bit = 0x80;  // in progress_800BF9CC
 /// What the finish hands resident_80027144 (a2, then a3 of each call) and resident_80074590, and what it subtracts
 /// from y between.
-constexpr int finish_a2 = 2560, first_a3 = 36, second_a3 = 44, call_80074590_a0 = 12, y_change = 150;
-constexpr int id_80040B48 = 127, finishes_for_8004ED94 = 10, id_8004ED94 = 110;
+constexpr int call_80027144_a2 = 2560, call_80027144_a3_36 = 36, call_80027144_a3_44 = 44, call_80074590_a0 = 12,
+              y_change = 150;
+constexpr int call_80040B48_a0 = 127, finishes_for_8004ED94 = 10, call_8004ED94_a0 = 110;
 
 // The routines that this area holds for it.
 constexpr Routine rest{0x8012761C}, oscillate{0x801279B4}, stay_held{0x80127C4C}, hop{0x80127D70}, swing{0x80127734};
 constexpr Routine update_size_values{0x80127F7C}, take_variant_82{0x80127FD0}, take_variant_81{0x80128040};
-constexpr Routine set_up{0x801274F8}, finish{0x80127C9C};
+constexpr Routine start{0x801274F8}, finish{0x80127C9C};
 
 constexpr Int answer{v0};
 
@@ -53,7 +55,7 @@ Answer drive() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x801273A0, 2);
-            CALL(set_up(self), 0x801273A8, 2);
+            CALL(start(self), 0x801273A8, 2);
         }
         WHEN(Life::state_2) {
             BLOCK(0x80127488, 5);
@@ -126,7 +128,7 @@ Answer drive() {
 
 /// Takes one of its two variants, sets itself up and spawns the companion actor; tried again at the next call while
 /// resident_80051B70 answers nonzero.
-Answer set_up_body() {
+Answer start_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Object> self{s0};
 
@@ -135,13 +137,13 @@ Answer set_up_body() {
         self = a0;
         if (progress_800BFE56 & variant_82_bit) {
             BLOCK(0x80127518, 3);
-            CALL(resident_80051B70(self, set_up_argument, variant_82), 0x80127524, 2);
+            CALL(resident_80051B70(self, call_80051B70_a1, variant_82), 0x80127524, 2);
             if (answer) goto epilogue;
             BLOCK(0x8012752C, 2);
             self->variant_flag() = 1;
         } else {
             BLOCK(0x80127534, 4);
-            CALL(resident_80051B70(self, set_up_argument, variant_81), 0x80127544, 2);
+            CALL(resident_80051B70(self, call_80051B70_a1, variant_81), 0x80127544, 2);
             if (answer) goto epilogue;
             BLOCK(0x8012754C, 1);
             self->variant_flag() = 0;
@@ -194,19 +196,22 @@ Answer finish_body() {
     ROUTINE(0x80127C9C, 12) {
         frame.open();
         self = a0;
-        CALL(resident_80027144(self->linked_record()->word_40(), self->position(), finish_a2, first_a3), 0x80127CCC, 4);
+        CALL(resident_80027144(self->linked_record()->word_40(), self->position(), call_80027144_a2,
+                               call_80027144_a3_36),
+             0x80127CCC, 4);
         CALL(resident_80074590(call_80074590_a0, 0, 0), 0x80127CDC, 9);
         self->y() = u16(self->y()) - y_change;
-        CALL(resident_80027144(self->linked_record()->word_40(), self->position(), finish_a2, second_a3), 0x80127D00,
-             4);
+        CALL(resident_80027144(self->linked_record()->word_40(), self->position(), call_80027144_a2,
+                               call_80027144_a3_44),
+             0x80127D00, 4);
         CALL(resident_80074590(call_80074590_a0, 0, 0), 0x80127D10, 2);
-        CALL(resident_80040B48(id_80040B48), 0x80127D18, 2);
+        CALL(resident_80040B48(call_80040B48_a0), 0x80127D18, 2);
         if (answer >= 0) {
             BLOCK(0x80127D20, 10);
             progress_800BF9CC |= companion_drop_bit;
             if (u8(++progress_800BFA31) >= finishes_for_8004ED94) {
                 BLOCK(0x80127D48, 3);
-                CALL(resident_8004ED94(id_8004ED94, 65), 0x80127D54);
+                CALL(resident_8004ED94(call_8004ED94_a0, 65), 0x80127D54);
             }
         }
         BLOCK(0x80127D54, 7);
@@ -219,5 +224,5 @@ Answer finish_body() {
 }  // namespace stage_z::second_object
 
 BODY(stage_z, func_80127340, stage_z::second_object::drive());
-BODY(stage_z, func_801274F8, stage_z::second_object::set_up_body());
+BODY(stage_z, func_801274F8, stage_z::second_object::start_body());
 BODY(stage_z, func_80127C9C, stage_z::second_object::finish_body());

@@ -16,8 +16,8 @@ struct ReturnedRecord : Record {
 };
 
 constexpr u8 strong_swing_bit = 0x80;  // in the contact flags
-constexpr int strong_swing_speed = 512, swing_speed = 384, swing_acceleration = 8, kick_call = 15,
-              argument_8004CBD8 = 13;
+constexpr int strong_kick_value = 512, kick_value = 384, swing_acceleration = 8, call_80074590_a0 = 15,
+              call_8004CBD8_a1 = 13;
 
 /// The swing phase +0x76.
 enum SwingPhase { at_rest, kick_pending, swinging };
@@ -26,9 +26,10 @@ enum SwingPhase { at_rest, kick_pending, swinging };
 // offsets.
 constexpr Ref<Springy> self{s0};
 
-void set_strength(int strength) {
-    self->swing_speed() = strength;
-    self->swing_limit() = strength;
+/// At a kick: the swing speed +0x4C = the swing limit +0x48 = value.
+void set_speed_and_limit(int value) {
+    self->swing_speed() = value;
+    self->swing_limit() = value;
 }
 
 Answer swing() {
@@ -56,17 +57,17 @@ Answer swing() {
         BLOCK(0x801277A8, 5);
         if (self->contact_flag() & strong_swing_bit) {
             BLOCK(0x801277BC, 8);
-            set_strength(strong_swing_speed);
+            set_speed_and_limit(strong_kick_value);
             if (progress_800BF86C) {
                 BLOCK(0x801277DC, 3);
-                CALL(resident_8004CBD8(self, argument_8004CBD8, 1), 0x801277E8, 3);
+                CALL(resident_8004CBD8(self, call_8004CBD8_a1, 1), 0x801277E8, 3);
                 returned = v0;
                 progress_800BF86C = phase;
                 goto turn_test;
             }
         } else {
             BLOCK(0x801277F4, 3);
-            set_strength(swing_speed);
+            set_speed_and_limit(kick_value);
         }
         JOIN(0x80127800, 1);
     turn_test:
@@ -88,7 +89,7 @@ Answer swing() {
         self->byte_5F() = 1;
         if (a1) {
             BLOCK(0x80127864, 4);
-            CALL(resident_80074590(kick_call, -5, 0), 0x80127874);
+            CALL(resident_80074590(call_80074590_a0, -5, 0), 0x80127874);
         }
         BLOCK(0x80127874, 5);
         self->swing_phase() = phase + 1;

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3), variant = record(4);
-constexpr Address opening_actor = 0x8011BAB4, set_up = 0x8011B650, run = 0x8011B7CC;
+constexpr Address opening_actor = 0x8011BAB4, set_up = 0x8011B650, per_frame = 0x8011B7CC;
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, spawn_variant_actor = 0x8011718C,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8004ED94 = 0x8004ED94,
                   resident_object_set_state_table = 0x80040CDC, resident_80042310 = 0x80042310,
@@ -19,7 +19,7 @@ TEST(OpeningActor, Dispatcher) {
     play({"stage-f-01", opening_actor, {self}},
          {
              {"set-up", {}, {}, {{set_up, self}}, only()},
-             {"built", {state, 1}, {}, {{run, self}}, only()},
+             {"built", {state, 1}, {}, {{per_frame, self}}, only()},
              {"halted", {state, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
@@ -95,7 +95,7 @@ TEST(OpeningActor, SetUp) {
 }
 
 TEST(OpeningActor, ActivationAndCheck) {
-    play({"stage-f-01", run, {self}, {{angle, 300}}},
+    play({"stage-f-01", per_frame, {self}, {{angle, 300}}},
          {
              {"resident_8007778C answers 1: it calls resident_800517F8",
               {},
@@ -147,7 +147,7 @@ TEST(OpeningActor, OpeningSequence) {
                          {self.u32(0x14), variant},
                          {self.u32(0xC4), part1},
                          {self.u32(0xC8), part2}};
-    play({"stage-f-01", run, {self}, opening, {{math::sin, 400}}},
+    play({"stage-f-01", per_frame, {self}, opening, {{math::sin, 400}}},
          {
              {"step 0 waits for the status byte",
               {{step, 0}, {status, 2}},

@@ -11,7 +11,7 @@ constexpr Place step = self.u8(0x78), byte_79 = self.u8(0x79), byte_800BF80E = m
 
 constexpr Place steps_table = mem.u32(0x8010973C);
 
-TEST(FinishingSteps, PartnerStateStepsRunTheirFiveSteps) {
+TEST(FinishingSteps, PartnerLifecycleStepsRunTheirFiveSteps) {
     play({"stage-g-01",
           0x8011F120,
           {self},

@@ -5,9 +5,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked_record = record(1);
-constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC, set_up = 0x801274F8,
-                  rest = 0x8012761C, oscillate = 0x801279B4, stay_held = 0x80127C4C, hop = 0x80127D70,
-                  swing = 0x80127734, take_variant_81 = 0x80128040, take_variant_82 = 0x80127FD0, finish = 0x80127C9C,
+constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC, start = 0x801274F8, rest = 0x8012761C,
+                  oscillate = 0x801279B4, stay_held = 0x80127C4C, hop = 0x80127D70, swing = 0x80127734,
+                  take_variant_81 = 0x80128040, take_variant_82 = 0x80127FD0, finish = 0x80127C9C,
                   resident_8007A624 = 0x8007A624, resident_80051B70 = 0x80051B70, update_size_values = 0x80127F7C,
                   resident_80048750 = 0x80048750, spawn_once_only_actor = 0x80127168, resident_80027144 = 0x80027144,
                   resident_80074590 = 0x80074590, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94;
@@ -34,7 +34,7 @@ TEST(SecondObjectDriver, DrivesItsStates) {
           {"state 5", {state, 5}, {}, Calls{resident_8007778C} + hop_and_swing},
           {"variant flag 0", {variant_flag, 0}, {}, {resident_8007778C}, only({byte_29, 0})},
           {"byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {resident_8007778C}},
-          {"starts", {main_state, 0}, {}, {{set_up, self}}, only()},
+          {"starts", {main_state, 0}, {}, {{start, self}}, only()},
           {"back to variant 82", {{main_state, 2}, {state, 0}}, {}, {{take_variant_82, self}}, only()},
           {"finishes", {{main_state, 2}, {state, 1}}, {}, {{finish, self}}},
           {.name = "returns at once", .given = {{main_state, 2}, {state, 2}}, .holds = only()},
@@ -51,7 +51,7 @@ TEST(SecondObjectDriver, StartsInEitherVariant) {
                      {self.s16(0x40), 20},
                      {self.u8(0), 1},
                      {main_state, 1}};
-    play({"stage-z-01", set_up, {self}, link_and_scratchpad, {{resident_80051B70, 0}, {resident_80048750, 1}}},
+    play({"stage-z-01", start, {self}, link_and_scratchpad, {{resident_80051B70, 0}, {resident_80048750, 1}}},
          {{"variant 82",
            {mem.u16(0x800BFE56), 0x20},
            {},
