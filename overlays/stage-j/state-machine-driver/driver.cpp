@@ -28,7 +28,8 @@ constexpr s16 starting_count = 3;  // the remaining count on activation
 constexpr u8 set_up_tint = 128;
 
 /// The entry sequence, which plays before the actor first becomes active: bit 0 (mask 1) of the progress byte once it
-/// has played, the state table and the sequence that it starts from.
+/// has played; 0x80127A84 and 0x8011BCF8, a1 and a2 of resident_object_set_state_table (0x80127A84 also goes to +0x7C
+/// when the sequence has played); and the routine that plays it.
 constexpr state_driver::FirstSequence entry_sequence{1, 0x80127A84, 0x8011BCF8, run_entry_sequence};
 
 /// What the set-up hands resident_800310F4, whose record's +0x10 receives the actor, and the behaviour routine of the
