@@ -23,8 +23,10 @@ struct Life {
         release = 3,      // where state 3 is the release
         attached = 1,     // where state 1 is the attached state
         active = 1,       // where state 1 is the active state
+        drift = 1,        // where state 1 is the drift
         end = 2,          // where state 2 is the end
         released = 2,     // where state 2 is the released state
+        reaction = 2,     // where state 2 is the reaction
         common_step = 3,  // where state 3 is the common step
         final = 3,        // where state 3 is the final state
         parked = 3,       // where state 3 is the parked state

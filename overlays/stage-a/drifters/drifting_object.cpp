@@ -40,7 +40,7 @@ Answer set_up() {
         BLOCK(0x8012EF20, 3);
         CALL(resident_80051B70(self, value_12, value_106), 0x8012EF2C, 19);  // v0 is ignored
         linked = self->linked_record_C0(0);
-        linked->offset_y() -= 70;
+        linked->half_02() -= 70;
         set_extents(self, 150, 300, 70, 140);
         ++self->main_state();
         if (self->side() == side_0) {
@@ -338,17 +338,17 @@ Answer drift() {
 
 Answer drifting_object_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, byte_01_value{v0};
+    constexpr Int state{v1}, byte_01_value{v0};
 
     ROUTINE(0x8012EEC8, 9) {
         frame.open();
         self = a0;
         s1 = 1;
-        life = self->main_state();
-        RUN(0x8012EEEC, 0x8012EF18, section::pass_tree_of_four(life));
-        SELECT(life)
+        state = self->main_state();
+        RUN(0x8012EEEC, 0x8012EF18, section::pass_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) RUN(0x8012EF20, 0x8012F080, set_up());
-        WHEN(Life::running) {
+        WHEN(Life::drift) {
             BLOCK(0x8012F09C, 2);
             CALL(trigger_test(self), 0x8012F0A4, 5);
             IF (progress_800BF809, OR(0x8012F0B8, 4, object_gate_byte)) goto finish;
@@ -357,7 +357,7 @@ Answer drifting_object_behaviour() {
             byte_01_value = self->byte_01();
             goto closing_call;
         }
-        WHEN(Life::state_2) {
+        WHEN(Life::reaction) {
             BLOCK(0x8012F540, 2);
             CALL(resident_8007778C(self), 0x8012F548, 4);
             if (self->reaction_kind() != hold_kind) {

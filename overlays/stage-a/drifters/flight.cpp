@@ -53,8 +53,8 @@ Answer launch() {
     }
 }
 
-/// Answers whether the flight ends. The two calls at its end follow, unless the stop answer is -1 with the surface
-/// flags 0x0700 at 0x1F8001A6.
+/// Answers whether the flight ends. The two calls at its end follow, unless the stop answer is -1 and the surface
+/// flags at 0x1F8001A6 AND 0x0F00 are 0x0700.
 Answer test_flight_end() {
     constexpr Var<s16> answer{v0};
 

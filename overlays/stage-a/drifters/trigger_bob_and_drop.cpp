@@ -73,7 +73,7 @@ Answer bob() {
                 CALL(spawn_2327_record(self->position(), -10, value_p, value_q), 0x8012FC10, 3);
                 if (spawned) {
                     BLOCK(0x8012FC1C, 3);
-                    spawned->y() = self->rest_height();
+                    spawned->half_2E() = self->rest_height();
                 }
             }
         }

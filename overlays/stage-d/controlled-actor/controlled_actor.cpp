@@ -44,6 +44,7 @@ enum Run : u8 { sub_state_0, counting, following_ref };
 enum Finishing : u8 { finishing_step_1, finishing_step_2, finishing_step_3 };
 
 constexpr Address state_table = 0x80148574;
+constexpr u8 byte_70_0xFF = 0xFF;  // the value of +0x70 that ends the third finishing step
 constexpr u8 flags_4 = 4;
 constexpr u8 finishing_bit = 1;  // bit 0 of the progress_flags byte at 0x800BF9DC, set by the finishing sequence
 constexpr s32 value_146 = 146, sub_state_1_count = 36, contact_kind_2 = 2;
@@ -371,7 +372,7 @@ Answer behave() {
         }
         WHEN(finishing_step_3) {
             BLOCK(0x80117CB0, 4);
-            if (self->byte_70() == SequenceStatus::finished) {
+            if (self->byte_70() == byte_70_0xFF) {
                 BLOCK(0x80117CC0, 2);
                 self->main_state() = Life::ending;
                 goto out;
@@ -429,7 +430,7 @@ Answer run_finishing_sequence() {
         }
         WHEN(finishing_step_3) {
             BLOCK(0x8011809C, 4);
-            if (self->byte_70() == SequenceStatus::finished) {
+            if (self->byte_70() == byte_70_0xFF) {
                 BLOCK(0x801180AC, 2);
                 self->main_state() = Life::ending;
                 goto out;

@@ -19,7 +19,7 @@ struct DescriptorRecord : Record {
 struct ClosingSequenceActor : Actor {
     FIELD(Ptr<DescriptorRecord>, descriptor_record, 0x14)
     FIELD(s16, countdown, 0x40)     // the frame countdown of sub-state 4
-    FIELD(u8, saved_heading, 0x47)  // the heading's top eight of its twelve bits
+    FIELD(u8, saved_heading, 0x47)  // the low 8 bits of the heading >> 4
 };
 
 /// Actor::sub_state.

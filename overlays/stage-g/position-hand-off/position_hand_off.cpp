@@ -1,6 +1,6 @@
-// A routine of stage G reached through a handler table: once, it builds a position from x 9380 and the y and z of the
-// record at 0x1F800214 and hands it with the object to resident_80070F00; later it reports whether that record's byte
-// +3 is 0.
+// A routine of stage G reached through a handler table in overlay data or from the resident program: once, it builds a
+// position from x 9380 and the y and z of the record at 0x1F800214 and hands it with the object to resident_80070F00;
+// later it reports whether that record's byte +3 is 0.
 #include "game/game.h"
 #include "game/services.h"
 
@@ -16,15 +16,15 @@ constexpr s32 call_80070F00_a1 = 1, call_800708B4_a0 = 3;
 /// Answers 0 after the hand-off and while the second record's +3 is nonzero, 1 once it is 0.
 Answer hand_off_and_wait() {
     constexpr Frame frame{40, 32, s0, ra};
-    constexpr Ref<Actor> self{s0};
+    constexpr Ref<Actor> object{s0};
     constexpr Ref<Actor> second{v1};
     constexpr LocalRecord<Position> position_buffer{16};
     constexpr Int state{v0};
 
     ROUTINE(0x80122A28, 9) {
         frame.open();
-        self = a0;
-        state = self->routine_state();
+        object = a0;
+        state = object->routine_state();
         second = scratch_actor_ptr;
         if (state == hand_off_not_made) goto hand_off;
         BLOCK(0x80122A4C, 2);
@@ -39,9 +39,9 @@ Answer hand_off_and_wait() {
         position_buffer->x() = hand_off_x;
         position_buffer->y() = second->y();
         position_buffer->z() = second->z();
-        CALL(resident_80070F00(self, call_80070F00_a1, position_buffer), 0x80122A84, 2);
+        CALL(resident_80070F00(object, call_80070F00_a1, position_buffer), 0x80122A84, 2);
         CALL(resident_800708B4(call_800708B4_a0), 0x80122A8C, 5);
-        self->routine_state() = u8(self->routine_state() + 1);
+        object->routine_state() = u8(object->routine_state() + 1);
         v0 = 0;
         goto leave;
 

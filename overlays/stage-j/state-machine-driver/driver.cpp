@@ -20,7 +20,7 @@ constexpr Table<u32> state_targets{0x80109164};
 /// What the set-up hands to resident_800519E0: a1, a2 and a3.
 constexpr int set_up_a1 = 17;
 constexpr Cell<u32> set_up_word = resource_ptr_table[18];
-constexpr Address set_up_table = 0x8011BDD8;
+constexpr Address set_up_a3 = 0x8011BDD8;
 
 /// The extents that the overlap test reads, written at set-up and on every active frame.
 constexpr s16 body_radius = 90, outer_radius = 180, height_low = 170, height_high = 270;
@@ -28,7 +28,8 @@ constexpr s16 starting_count = 3;  // the remaining count on activation
 constexpr u8 set_up_tint = 128;
 
 /// The entry sequence, which plays before the actor first becomes active: bit 0 (mask 1) of the progress byte once it
-/// has played, the state table and the sequence that it starts from.
+/// has played; 0x80127A84 and 0x8011BCF8, a1 and a2 of resident_object_set_state_table (0x80127A84 also goes to +0x7C
+/// when the sequence has played); and the routine that plays it.
 constexpr state_driver::FirstSequence entry_sequence{1, 0x80127A84, 0x8011BCF8, run_entry_sequence};
 
 /// What the set-up hands resident_800310F4, whose record's +0x10 receives the actor, and the behaviour routine of the
@@ -46,7 +47,7 @@ Answer set_up_first_stage() {
     SECTION(0x8010F2B8) {
         BLOCK(0x8010F2B8, 7);
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, set_up_a1, set_up_word, set_up_table), 0x8010F2D4, 2);
+        CALL(resident_800519E0(self, set_up_a1, set_up_word, set_up_a3), 0x8010F2D4, 2);
         if (v0 != 0) return done();
         BLOCK(0x8010F2DC, 26);
         self->body_radius() = body_radius;
@@ -107,7 +108,7 @@ Answer state_machine_driver_body() {
         RUN(0x8010F260, 0x8010F290, section::pass_wide_split_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Lifecycle::setting_up) goto set_up;
-        WHEN(Lifecycle::handing_over) goto reaction;
+        WHEN(Lifecycle::handing_over) goto main_state_2;
         WHEN(Lifecycle::ending) goto call_8007A624;
         else goto leave;
 
@@ -171,7 +172,7 @@ Answer state_machine_driver_body() {
         goto leave;
 
         // ---- main states 2 and 3: the frame is another routine's ----
-    reaction:
+    main_state_2:
         BLOCK(0x8010F6E8, 2);
         CALL(reaction_dispatch(self, main_actor), 0x8010F6F0, 2);
         goto leave;

@@ -3,19 +3,19 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), second = record(1);
+constexpr Record object = record(0), second = record(1);
 constexpr Address resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4;
-constexpr Place state = self.u8(0x78);
+constexpr Place state = object.u8(0x78);
 constexpr Place position_buffer = frame(40).u16(16);
 
 TEST(PositionHandOff, HandsOffOnceAndThenPollsTheSecondRecord) {
     const Values setting{{mem.u32(0x1F800214), second}, {second.u16(0x32), 0xF830}, {second.u16(0x36), 0x1234}};
-    play({"stage-g-01 stage-g-02", 0x80122A28, {self}, setting},
+    play({"stage-g-01 stage-g-02", 0x80122A28, {object}, setting},
          {
              {"the hand-off",
               {second.u8(3), 0},
               {},
-              {{resident_80070F00, self, 1, frame(40).address + 16}, {resident_800708B4, 3}},
+              {{resident_80070F00, object, 1, frame(40).address + 16}, {resident_800708B4, 3}},
               only({state, 1}),
               0},
              // Only the whole halves are written: the fractions keep what the stack held.

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), linked_record = record(2);
+constexpr Record self = record(0), child = record(1), returned_record = record(2);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address state_machine_driver = 0x8010F238, resident_800519E0 = 0x800519E0, resident_800310F4 = 0x800310F4,
                   resident_actor_alloc_alt = 0x8007A980, resident_object_set_state_table = 0x80040CDC,
@@ -52,12 +52,12 @@ TEST(StateMachineDriver, SetUpWaitsForResident800519E0ThenChoosesTheEntrySequenc
               {resident_800519E0, 1},
               {{resident_800519E0, self, 17, 0x80140000, 0x8011BDD8}},
               only()},
-             {"played: on to activation, with the linked record and the child",
+             {"played: on to activation, with resident_800310F4's record and the child",
               {progress_800BFA1A, 0xFF},
-              {{resident_800310F4, linked_record}, {resident_actor_alloc_alt, child}},
+              {{resident_800310F4, returned_record}, {resident_actor_alloc_alt, child}},
               {resident_800519E0, {resident_800310F4, 2817, -30}, {resident_actor_alloc_alt, 0, 6, 1}},
               only(common + child_set_up
-                   + Values{{linked_record.u32(0x10), self}, {self.u32(0x7C), 0x80127A84}, {state, 1}})},
+                   + Values{{returned_record.u32(0x10), self}, {self.u32(0x7C), 0x80127A84}, {state, 1}})},
              {"not played: handed to the entry sequence, with neither record",
               {progress_800BFA1A, 0xFE},
               {{resident_800310F4, 0}, {resident_actor_alloc_alt, 0}},
@@ -69,7 +69,7 @@ TEST(StateMachineDriver, SetUpWaitsForResident800519E0ThenChoosesTheEntrySequenc
               only(common + handed)},
              {.name = "the first stage's stores, in order",
               .given = {progress_800BFA1A, 0},
-              .answers = {{resident_800310F4, linked_record}, {resident_actor_alloc_alt, child}},
+              .answers = {{resident_800310F4, returned_record}, {resident_actor_alloc_alt, child}},
               .stores = {{self.u16(0x80), 90},
                          {self.u16(0x82), 180},
                          {self.u16(0x84), 170},
@@ -87,7 +87,7 @@ TEST(StateMachineDriver, SetUpWaitsForResident800519E0ThenChoosesTheEntrySequenc
                          {self.u8(0x19), 128},
                          {self.u8(0x18), 128},
                          {self.u8(0x0D), 0x41},
-                         {linked_record.u32(0x10), self},
+                         {returned_record.u32(0x10), self},
                          {child.u32(0x1C), 0x8010E590},
                          {child.u8(0x0B), 32},
                          {child.u32(0x10), self},
