@@ -83,7 +83,7 @@ Answer approach_point() {
             if (!(self->state_parameter() & down_going)) goto up_going;
             BLOCK(0x80110C28, 8);
             self->ground_contact() = 0;
-            ground_level = 0;
+            last_ground_height = 0;
             self->y() += down_start_drop;
             angle = self->target_heading() + about_face;
             CALL(resident_cos(angle), 0x80110C48, 9);
@@ -115,7 +115,7 @@ Answer approach_point() {
             BLOCK(0x80110D38, 6);
             advance(self);
             CALL(resident_object_change_state(self, contact_state, contact_n), 0x80110D50, 8);
-            ground_level = ground_height;
+            last_ground_height = ground_height;
             contact_bit = self->ground_contact() & 1;
             self->ground_contact() = contact_bit;
             if (contact_bit == 0) goto call_80074590;
@@ -226,7 +226,7 @@ Answer approach_point() {
             BLOCK(0x8011108C, 4);
             CALL(resident_80074590(landing_effect_code, 0, 0), 0x8011109C, 14);
             hand_back(self);
-            ground_level = ground_height;
+            last_ground_height = ground_height;
             contact_bit = self->ground_contact() & 1;
             self->ground_contact() = contact_bit;
             if (contact_bit == 0) goto leave;

@@ -124,7 +124,7 @@ Answer walk_and_jump() {
             self->vertical_speed() = first_jump_vertical_speed;
             self->ground_contact() = 0;
             advance(self);
-            ground_level = 0;
+            last_ground_height = 0;
             goto leave;
         }
         CASE(0x801112B8, 3) {
@@ -237,7 +237,7 @@ Answer walk_and_jump() {
             advance(self);
             CALL(resident_object_change_state(self, a1, a2), 0x801117F0, 4);
             CALL(resident_80074590(landing_effect_code, 0, 0), 0x80111800, 9);
-            ground_level = ground_height;
+            last_ground_height = ground_height;
             contact_bit = self->ground_contact() & 1;
             self->ground_contact() = contact_bit;
             if (contact_bit == 0) goto leave;
