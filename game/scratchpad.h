@@ -136,6 +136,7 @@ inline constexpr Cell<s16> level_height{0x1F80019E};       // stage L, whose lev
 inline constexpr Cell<s16> last_probe_height{0x1F80019E};  // stage F's ground point follower: of the last floor probe
 inline constexpr Cell<s16> best_hit_level{0x1F80019E};     // stage A's effect state machine: the best-hit level
 inline constexpr Cell<s16> reported_floor_height{0x1F80019E};  // stage G's ground probe: the floor height it reports
+inline constexpr Cell<s16> last_ground_height{0x1F80019E};     // stage F's actor set state routines
 /// Where only its address is known.
 inline constexpr Cell<s16> scratch_1F80019E{0x1F80019E};
 inline constexpr Cell<s16> surface_height_copy{0x1F80019E};  // stage I's ground probe: its copy of the surface height

@@ -12,7 +12,7 @@ constexpr u8 variant_20 = 20, limit_17 = 17;  // variant 20 spawns while byte 0x
 
 constexpr Table<u32> spawn_list_table{0x80148064}, spawn_condition_table{0x80109688};
 
-// Saved cells that only the conditions read.
+// The byte 0x800BFAD8 of progress_flags, which one condition reads.
 constexpr Cell<u8> progress_800BFAD8_byte = progress_800BFAD8[0];
 
 constexpr Ref<StageController> owner{s4};

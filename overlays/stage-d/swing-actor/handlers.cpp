@@ -11,9 +11,9 @@ constexpr u16 raise = 128;
 constexpr u8 run_gate_open = 2;  // of progress_800BF89C: the run gate opens whatever the main actor's +0x2A holds
 // The main actor's byte +0x2A value that closes the gate is 1, the constant that s1 keeps.
 
-void set_swing_limits(Ptr<SwingActor> self) {
-    self->lower_limit() = swing_lower_limit;
-    self->upper_limit() = swing_upper_limit;
+void set_height_limits_and_vertical_step(Ptr<SwingActor> self) {
+    self->lower_limit() = height_lower_limit;
+    self->upper_limit() = height_upper_limit;
     self->vertical_step() = swing_vertical_step;
 }
 
@@ -48,7 +48,7 @@ Answer behave() {
         if (v0 != 0) goto back;
         BLOCK(0x8013246C, 27);
         set_extents(self, 30, 60, 50, 100);
-        set_swing_limits(self);
+        set_height_limits_and_vertical_step(self);
         v0 = self->main_state();
         v1 = u16(self->y());
         self->flags() = 1;
@@ -94,7 +94,7 @@ Answer lighter_set_up() {
     ROUTINE(0x80132548, 16) {
         frame.open();
         self = a0;
-        set_swing_limits(self);
+        set_height_limits_and_vertical_step(self);
         self->vertical_motion() = 0;
         self->variant() = 0;
         CALL(make_companion_record(self), 0x80132588, 5);

@@ -10,7 +10,7 @@ constexpr s32 damping = 10, gravity_step = 30, gravity_speed_limit = 150, rest_s
 /// Answers 1, writing nothing, when the swing has come to rest.
 Answer pendulum_step() {
     constexpr Ref<SwingActor> self{a0};
-    constexpr Int speed{a1}, next{a2}, angle{v1};
+    constexpr Int speed{a1}, n{a2}, angle{v1};
     constexpr Ref<LinkedRecord> link{v0};
 
     ROUTINE(0x80131F34, 6) {
@@ -32,10 +32,10 @@ Answer pendulum_step() {
         speed = 0;
     side_test:
         JOIN(0x80131F80, 4);
-        next = s32(angle) + s32(speed);
+        n = s32(angle) + s32(speed);
         if (s32(angle) > half_turn) goto high_side;
         BLOCK(0x80131F90, 6);
-        if (s16(next) <= 0) goto crossed;
+        if (s16(n) <= 0) goto crossed;
         BLOCK(0x80131FA8, 4);
         if (s16(speed) < -(gravity_speed_limit - 1)) goto write;
         BLOCK(0x80131FB8, 1);
@@ -44,7 +44,7 @@ Answer pendulum_step() {
         goto write;
     high_side:
         BLOCK(0x80131FC8, 2);
-        if (s16(next) >= full_turn) goto crossed;
+        if (s16(n) >= full_turn) goto crossed;
         BLOCK(0x80131FD0, 4);
         if (s16(speed) >= gravity_speed_limit) goto write;
         BLOCK(0x80131FE0, 2);
@@ -64,7 +64,7 @@ Answer pendulum_step() {
         BLOCK(0x8013200C, 5);
         link = self->linked_record();
         self->swing_speed() = speed;
-        link->swing_angle() = next;
+        link->swing_angle() = n;
         return ret(0);
     }
 }

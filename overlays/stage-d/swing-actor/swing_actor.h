@@ -28,6 +28,6 @@ struct SwingActor : Actor {
     FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };
 
-inline constexpr s16 swing_lower_limit = -2350, swing_upper_limit = -1630, swing_vertical_step = 1920;
+inline constexpr s16 height_lower_limit = -2350, height_upper_limit = -1630, swing_vertical_step = 1920;
 
 }  // namespace stage_d::swing_actor

@@ -8,8 +8,8 @@
 namespace stage_f_actor_set {
 namespace {
 
-constexpr Table<u32> steps{0x801091F0};
-constexpr u32 last_step = 8;
+constexpr Table<u32> sub_state_table{0x801091F0};
+constexpr u32 sub_state_bound = 8;
 
 /// The bit of +7, the state parameter, that picks the second entry table and the down-going vertical move; below it,
 /// the entry.
@@ -27,7 +27,7 @@ constexpr int approach_state = 8, approach_n = 3, approached_state = 2, approach
               surface_ahead_n = 2;
 constexpr int vertical_move_call_a0 = 5, vertical_move_call_a1 = 3, vertical_move_call_a2 = -60;
 constexpr u32 vertical_move_call_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
-constexpr u8 ballistic_starting = 1, ballistic_airborne = 2;
+constexpr u8 ballistic_starting = 1, ballistic_first_frame = 2;
 constexpr u16 waited_half_limit = 1;
 
 Answer approach_point() {
@@ -41,9 +41,9 @@ Answer approach_point() {
         frame.open();
         self = a0;
         sub_state = self->sub_state();
-        if (u32(sub_state) > last_step) goto leave;
+        if (u32(sub_state) > sub_state_bound) goto leave;
         BLOCK(0x80110A5C, 7);
-        JUMP(steps[sub_state])
+        JUMP(sub_state_table[sub_state])
         CASE(0x80110A78, 31) {
             {
                 const u8 bits = self->state_parameter();
@@ -83,7 +83,7 @@ Answer approach_point() {
             if (!(self->state_parameter() & down_going)) goto up_going;
             BLOCK(0x80110C28, 8);
             self->ground_contact() = 0;
-            ground_level = 0;
+            last_ground_height = 0;
             self->y() += down_start_drop;
             angle = self->target_heading() + about_face;
             CALL(resident_cos(angle), 0x80110C48, 9);
@@ -115,7 +115,7 @@ Answer approach_point() {
             BLOCK(0x80110D38, 6);
             advance(self);
             CALL(resident_object_change_state(self, contact_state, contact_n), 0x80110D50, 8);
-            ground_level = ground_height;
+            last_ground_height = ground_height;
             contact_bit = self->ground_contact() & 1;
             self->ground_contact() = contact_bit;
             if (contact_bit == 0) goto call_80074590;
@@ -192,7 +192,7 @@ Answer approach_point() {
             self->vertical_speed() += first_ballistic_speed_step;
             if (self->vertical_speed() > 0) {
                 BLOCK(0x80110F90, 5);
-                self->jump_phase() = ballistic_airborne;
+                self->jump_phase() = ballistic_first_frame;
                 advance(self);
             }
             JOIN(0x80110FA4, 7);
@@ -226,7 +226,7 @@ Answer approach_point() {
             BLOCK(0x8011108C, 4);
             CALL(resident_80074590(landing_effect_code, 0, 0), 0x8011109C, 14);
             hand_back(self);
-            ground_level = ground_height;
+            last_ground_height = ground_height;
             contact_bit = self->ground_contact() & 1;
             self->ground_contact() = contact_bit;
             if (contact_bit == 0) goto leave;

@@ -1,12 +1,12 @@
-// The spawning and countdown state of the actor set: the actor starts a spawned record at its own place,
+// The spawning and countdown state of the actor set: the actor starts a new record at its own place,
 // puts itself into state 0x99, marks its parent after the first countdown, and returns to state (2, 6).
 #include "game/actor_set.h"
 
 namespace stage_f_actor_set {
 namespace {
 
-constexpr u32 spawned_record_behaviour = 0x8010DC3C;  // the behaviour routine of the record that it starts
-constexpr u8 spawned_record_byte_2 = 7;
+constexpr u32 new_record_behaviour = 0x8010DC3C;  // the behaviour routine of the record that it starts
+constexpr u8 new_record_byte_2 = 7;
 constexpr u8 change_state = 0x99, change_n = 5, return_state = 2, return_n = 6;
 constexpr u16 first_countdown_frames = 13, second_countdown_frames = 3;
 constexpr u8 gate_cleared_at = 2;
@@ -39,8 +39,8 @@ Answer spawn_and_count() {
             new_record->x() = self->x();
             new_record->y() = self->y();
             new_record->z() = self->z();
-            new_record->behaviour() = Routine{spawned_record_behaviour};
-            new_record->kind() = spawned_record_byte_2;
+            new_record->behaviour() = Routine{new_record_behaviour};
+            new_record->byte_02() = new_record_byte_2;
             new_record->heading() = self->heading();
         }
         JOIN(0x801102F4, 11);

@@ -8,8 +8,8 @@
 namespace stage_f_actor_set {
 namespace {
 
-constexpr Table<u32> steps{0x80109218};
-constexpr u32 last_step = 16;
+constexpr Table<u32> sub_state_table{0x80109218};
+constexpr u32 sub_state_bound = 16;
 
 constexpr u16 walk_frames = 8, after_first_jump_frames = 6, after_placement_frames = 4, after_landing_frames = 10;
 constexpr s16 jump_speed = 0x2000, first_jump_vertical_speed = -0x3000, second_jump_vertical_speed = -0x2000,
@@ -82,9 +82,9 @@ Answer walk_and_jump() {
         self = a0;
         CALL(resident_80076D68(self), 0x80111114, 4);
         sub_state = self->sub_state();
-        if (u32(sub_state) > last_step) goto leave;
+        if (u32(sub_state) > sub_state_bound) goto leave;
         BLOCK(0x80111124, 8);
-        JUMP(steps[sub_state])
+        JUMP(sub_state_table[sub_state])
         CASE(0x80111144, 17) {
             // Sets out for the first point.
             dz = s16(target_point_a->z() - self->z());
@@ -124,7 +124,7 @@ Answer walk_and_jump() {
             self->vertical_speed() = first_jump_vertical_speed;
             self->ground_contact() = 0;
             advance(self);
-            ground_level = 0;
+            last_ground_height = 0;
             goto leave;
         }
         CASE(0x801112B8, 3) {
@@ -237,7 +237,7 @@ Answer walk_and_jump() {
             advance(self);
             CALL(resident_object_change_state(self, a1, a2), 0x801117F0, 4);
             CALL(resident_80074590(landing_effect_code, 0, 0), 0x80111800, 9);
-            ground_level = ground_height;
+            last_ground_height = ground_height;
             contact_bit = self->ground_contact() & 1;
             self->ground_contact() = contact_bit;
             if (contact_bit == 0) goto leave;

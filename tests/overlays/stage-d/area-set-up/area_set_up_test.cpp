@@ -175,7 +175,7 @@ TEST(SpawnList, RunsTheEntrysCondition) {
     }
 }
 
-// Both bit tests read the entry's variant before the saved byte that they test.
+// Both bit tests read the entry's variant before the progress byte that they test.
 TEST(SpawnList, ReadsTheVariantBeforeItsBits) {
     for (const auto& [condition_kind, bits] : {std::pair{2, Address{0x800BF9E3}}, {11, Address{0x800BFA23}}}) {
         Machine machine("stage-d-12");

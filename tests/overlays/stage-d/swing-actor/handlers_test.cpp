@@ -9,10 +9,10 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C
 constexpr Place main_state = self.u8(4), push_request = self.u8(0x2B), progress_89C = mem.u8(0x800BF89C),
                 main_2A = mem.u8(0x800E7EAA), companion_word = self.u32(0x10);
 
-const Values limits = {{self.s16(0x60), -2350}, {self.s16(0x62), -1630}, {self.s16(0x50), 1920}};
+const Values height_limits_and_step = {{self.s16(0x60), -2350}, {self.s16(0x62), -1630}, {self.s16(0x50), 1920}};
 
 TEST(SwingActor, Behaviour) {
-    const Values set_up = limits
+    const Values set_up = height_limits_and_step
                           + Values{{self.s16(0x80), {30, 60, 50, 100}},
                                    {self.u8(0), 1},
                                    {main_state, 1},
@@ -66,7 +66,7 @@ TEST(SwingActor, LighterSetUp) {
            {},
            {make_companion_record, companion},
            {{{make_companion_record, self}}},
-           only(limits + Values{{self.u8(0x5E), 0}, {self.u8(3), 0}, {companion_word, companion}})}});
+           only(height_limits_and_step + Values{{self.u8(0x5E), 0}, {self.u8(3), 0}, {companion_word, companion}})}});
 }
 
 }  // namespace

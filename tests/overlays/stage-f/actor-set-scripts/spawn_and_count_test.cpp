@@ -3,27 +3,27 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), spawned = record(2);
+constexpr Record self = record(0), parent = record(1), new_record = record(2);
 constexpr Address spawn_and_count = 0x80110258, resident_8007AB20 = 0x8007AB20,
                   resident_object_change_state = 0x80054D14, resident_80076D68 = 0x80076D68;
 constexpr Place sub_state = self.u8(6), countdown = self.u16(0x40), phase = self.u8(0x146), gate = mem.u8(0x1F800137);
 
 const Values start{{self.u32(0x10), parent}, {self.u8(5), 9}, {self.u8(7), 4}};
 
-TEST(SpawnAndCount, StartsItsSpawnedRecord) {
+TEST(SpawnAndCount, StartsANewRecord) {
     const Values placed{{self.s16(0x2E), 10}, {self.s16(0x32), -20}, {self.s16(0x36), 30}, {self.s16(0x56), 0x123}};
     play({"stage-f", spawn_and_count, {self}, start + placed},
          {
-             {"the spawned record",
+             {"the new record",
               {},
-              {resident_8007AB20, spawned},
+              {resident_8007AB20, new_record},
               {{resident_8007AB20, self}, {resident_object_change_state, self, 0x99, 5}},
-              {{spawned.s16(0x2E), 10},
-               {spawned.s16(0x32), -20},
-               {spawned.s16(0x36), 30},
-               {spawned.u32(0x1C), 0x8010DC3C},
-               {spawned.u8(2), 7},
-               {spawned.s16(0x56), 0x123},
+              {{new_record.s16(0x2E), 10},
+               {new_record.s16(0x32), -20},
+               {new_record.s16(0x36), 30},
+               {new_record.u32(0x1C), 0x8010DC3C},
+               {new_record.u8(2), 7},
+               {new_record.s16(0x56), 0x123},
                {phase, 1},
                {sub_state, 1},
                {countdown, 13}}},

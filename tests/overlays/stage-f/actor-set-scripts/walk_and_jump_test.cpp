@@ -10,7 +10,7 @@ constexpr Address walk_and_jump = 0x801110F8, secondary_entry = 0x8011185C, resi
                   resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), ground_contact = self.u8(0x29), countdown = self.u16(0x40), y = self.s16(0x32),
                 vertical_speed = self.s16(0x4A), target_heading = self.s16(0x7A), attribute = self.u16(0x6A),
-                ground_level = mem.s16(0x1F80019E), scratch_1F80017C = mem.u16(0x1F80017C);
+                last_ground_height = mem.s16(0x1F80019E), scratch_1F80017C = mem.u16(0x1F80017C);
 
 /// The fifteen blocks in address order, the last standing for the two values beyond them too.
 const Values table{
@@ -20,7 +20,7 @@ const Values table{
     {self.u8(5), 9},
     {self.u8(7), 3},
     {scratch_1F80017C, 1}};
-const Values landed{{ground_contact, 0x81}, {ground_level, 77}};
+const Values landed{{ground_contact, 0x81}, {last_ground_height, 77}};
 const Reply ground_at_77 = sets({mem.s16(0x1F8001A4), 77}, 1);
 
 TEST(WalkAndJump, WalksAndTurns) {
@@ -97,14 +97,14 @@ TEST(WalkAndJump, Jumps) {
     play({"stage-f", walk_and_jump, {self}, table + Values{{self.s16(0x36), 0x3000}}},
          {
              {"the first jump is set up",
-              {{sub_state, 3}, {ground_contact, 1}, {ground_level, 5}},
+              {{sub_state, 3}, {ground_contact, 1}, {last_ground_height, 5}},
               {},
               {resident_80076D68, {resident_object_change_state, self, 0x14, 3}},
               {{self.s16(0x44), 0x2000},
                {vertical_speed, -0x3000},
                {ground_contact, 0},
                {sub_state, 4},
-               {ground_level, 0}}},
+               {last_ground_height, 0}}},
              {"the speed step first, and then the cap",
               {{sub_state, 4}, {vertical_speed, 0x2E00}},
               {},
@@ -159,7 +159,7 @@ TEST(WalkAndJump, Jumps) {
                            etc,
                            {resident_80074590, 3, 0, 0},
                            etc,
-                           store(ground_level, 77),
+                           store(last_ground_height, 77),
                            load(ground_contact, 1),
                            store(ground_contact, 1),
                            store(ground_contact, 0x81),
