@@ -1,6 +1,6 @@
 // The record that fills stage J with its actors: it spawns spawn set 0, resets the colour rows and clears the bytes of
-// the one-time effect; then each running frame it spawns the set at +3 again when the resident program gives the go for
-// a respawn, makes the one-time effect and advances the colour rows.
+// the one-time effect; then each running frame it spawns the set numbered at +3 when the resident program gives the go
+// for a respawn, makes the one-time effect and advances the colour rows.
 #include "game/compare_tree.h"
 #include "game/stage_set_up.h"
 
