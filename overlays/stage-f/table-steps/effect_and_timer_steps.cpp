@@ -28,6 +28,7 @@ enum Choice : u8 { choice_clear = 2, choice_set = 3 };
 struct StepRecord : Actor {
     FIELD(s16, countdown, 0x40)
     FIELD(s16, call_countdown, 0x42)
+    FIELD(u8, mark_0B, 0x0B)  // written 64 when the effect step "marks the record"
     FIELD(u8, progress, 0x5E)
 };
 
@@ -67,7 +68,7 @@ Answer effect_then_800519E0_attempts() {
              2);
         if (answer != 0) goto answer_0;
         BLOCK(0x8011DE98, 3);
-        self->byte_0B() = mark_value;
+        self->mark_0B() = mark_value;
         answer = 1;
         goto finish;
     answer_0:
@@ -121,19 +122,19 @@ Answer sixty_call_timer() {
     }
 }
 
-/// Answers 2 while progress byte 0x800BFB05 is clear; otherwise records 2 as the progress and answers 3. The game also
-/// enters it at the recording, with the value to record in v0.
+/// Answers 2 while progress byte 0x800BFB05 is clear; otherwise writes 2 into the progress byte and answers 3. The game
+/// also enters it at its continuation func_8011E3F0, with the value to store in v0.
 Answer choose_by_flag() {
     constexpr Ref<StepRecord> self{a0};
     constexpr Int answer{v0};
 
     ROUTINE(0x8011E3D4, 5) {
         answer = choice_clear;
-        if (progress_800BFB05 != 0) goto record;
+        if (progress_800BFB05 != 0) goto continuation;
         BLOCK(0x8011E3E8, 2);
         return ret();
 
-    record:
+    continuation:
         BLOCK(0x8011E3F0, 3);
         self->progress() = u8(answer);
         return ret(choice_set);

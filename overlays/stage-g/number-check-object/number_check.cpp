@@ -6,7 +6,7 @@
 namespace stage_g::number_check_object {
 namespace {
 
-/// One case block per accepted number, from the first on.
+/// Indexed by the number less 119: the address of a case block.
 constexpr Table<u32> number_case_table{0x801097E8};
 constexpr u32 first_accepted_number = 119, accepted_numbers = 8;
 constexpr u16 refused_number = 0xFFFF;

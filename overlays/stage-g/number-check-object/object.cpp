@@ -275,7 +275,7 @@ Answer state_2_handler_body() {
         BLOCK(0x80121F10, 2);
         if (selector == Selector::selector_0) goto selector_0_ends;
         BLOCK(0x80121F18, 2);
-        goto number_ends;
+        goto selector_4_up_ends;
     later_selectors:
         BLOCK(0x80121F20, 3);
         if (selector == Selector::selector_2) goto next_selector;
@@ -283,7 +283,7 @@ Answer state_2_handler_body() {
         a0 = self;
         if (selector == Selector::selector_3) goto restart_sequence;
         BLOCK(0x80121F38, 2);
-        goto number_ends;
+        goto selector_4_up_ends;
     selector_0_ends:
         BLOCK(0x80121F40, 1);
         progress_800BFA1E = u8(one);
@@ -292,9 +292,9 @@ Answer state_2_handler_body() {
         value = self->selector() + 1;
         goto store_selector;
 
-        // A number's selector ends with the resident_8004D4F4 call for it, and the selector goes on by the
+        // A selector of 4 and above ends with resident_8004D4F4 for the number +0x60, and the selector goes on by the
         // progress bytes.
-    number_ends:
+    selector_4_up_ends:
         BLOCK(0x80121F50, 3);
         CALL(resident_8004D4F4(s16(self->number()), 1), 0x80121F5C, 6);
         value = Selector::selector_1;

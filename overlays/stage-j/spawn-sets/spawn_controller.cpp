@@ -1,6 +1,6 @@
 // The record that fills stage J with its actors: it spawns spawn set 0, resets the colour rows and clears the bytes of
-// the one-time effect; then each running frame it spawns the set at +3 again when the resident program gives the go for
-// a respawn, makes the one-time effect and advances the colour rows.
+// the one-time effect; then each running frame it spawns the set numbered at +3 when the resident program gives the go
+// for a respawn, makes the one-time effect and advances the colour rows.
 #include "game/compare_tree.h"
 #include "game/stage_set_up.h"
 
@@ -13,7 +13,7 @@ constexpr s32 argument_1FFF = 0x1FFF;
 
 /// (owner, set number): spawns one spawn set; set 0 lists none of its actors in the owner.
 constexpr Routine spawn_table{0x8010B834};
-/// (StreamRequest): resets or advances the colour rows.
+/// (StreamRequest): the colour-row animation, which resets or advances the colour rows.
 constexpr Routine animate_palettes{0x8010B9AC};
 /// (): clears the four bytes 0x80127974-0x80127977; (): starts the one-time effect while the first of them is 0.
 constexpr Routine arm_once_call{0x80113708}, make_once_call{0x80113724};

@@ -31,11 +31,16 @@ Answer hand_on_link_words() {
     }
 }
 
+/// The record linked at +0xC0: its word +0x40 is passed on.
+struct LinkedRecord : Record {
+    FIELD(u32, word_40, 0x40)
+};
+
 /// The record that the action watches.
 struct WatchedActor : Actor {
     FIELD(u8, flag_byte_29, 0x29)  // 0 and 0x80 mean no action
-    FIELD(u8, byte_5F, 0x5F)       // nonzero forces the action
-    FIELD(Ptr<Part>, linked_record, 0xC0)
+    FIELD(u8, force_byte, 0x5F)    // nonzero forces the action
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };
 
 /// Acts when byte +0x5F is nonzero, or the flag byte +0x29 is neither 0 nor 0x80. Answers 3 after the action, else
@@ -49,7 +54,7 @@ Answer act_on_flag_bytes() {
         frame.open();
         self = a0;
         place = word(self) + 0x2C;
-        if (self->byte_5F() == 0) {
+        if (self->force_byte() == 0) {
             BLOCK(0x80114950, 4);
             v0 = no_action_flag;
             if ((flag = self->flag_byte_29()) == 0) goto finish;

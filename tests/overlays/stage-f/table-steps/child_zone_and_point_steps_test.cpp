@@ -57,9 +57,9 @@ TEST(TableSteps, ArchHeight) {
 
 TEST(TableSteps, ZoneTest) {
     // With w 100 and h 200 the zone runs from x 8888 to 10888 and from z 8855 to 12455.
-    const Values standing = {
+    const Values in_state_2_inside = {
         {main.u8(5), 2}, {main.u16(0x80), {100, 200}}, {main.u16(0x2E), 10000}, {main.u16(0x36), 10000}};
-    play({"stage-f-01", 0x80125D68, {}, standing},
+    play({"stage-f-01", 0x80125D68, {}, in_state_2_inside},
          {
              {.name = "inside", .holds = only(), .result = 1},
              {.name = "another state", .given = {main.u8(5), 3}, .result = 0},

@@ -8,7 +8,7 @@ constexpr Address resident_800312D4 = 0x800312D4, resident_8003116C = 0x8003116C
                   resident_800519E0 = 0x800519E0, resident_80074590 = 0x80074590,
                   spawn_variant_without_parent = 0x801173A8, resident_8004D604 = 0x8004D604;
 constexpr Place countdown = self.u16(0x40), call_countdown = self.u16(0x42), progress = self.u8(0x5E),
-                phase = self.u8(0x78), mark = self.u8(0xBF), byte_0B = self.u8(0x0B),
+                phase = self.u8(0x78), mark = self.u8(0xBF), mark_0B = self.u8(0x0B),
                 progress_800BFB05 = mem.u8(0x800BFB05), progress_800BF80E = mem.u8(0x800BF80E),
                 count_byte = mem.u8(0x800BFA37), main_actor_state = mem.u8(0x800E7E85),
                 main_actor_sub_state = mem.u8(0x800E7E86);
@@ -29,7 +29,7 @@ TEST(TableSteps, EffectThen800519E0Attempts) {
               {{resident_8007ADDC, self}, {resident_800519E0, self, 15, 0x80210000, 0x801318E8}},
               only({{countdown, 0}, {phase, 2}}),
               0},
-             {"an attempt works", {phase, 2}, {resident_800519E0, 0}, {resident_800519E0}, only({byte_0B, 64}), 1},
+             {"an attempt works", {phase, 2}, {resident_800519E0, 0}, {resident_800519E0}, only({mark_0B, 64}), 1},
              {"beyond", {phase, 3}, {}, {}, only(), 0},
          });
 }
@@ -63,7 +63,7 @@ TEST(TableSteps, ChoiceByProgressByte800BFB05) {
              {"the byte set", {progress_800BFB05, 9}, {}, {}, only({progress, 2}), 3},
          });
     play({"stage-f-01", 0x8011E3F0, {self}, {{v0, 0x1234}}},
-         {{"entered at the recording", {}, {}, {}, only({progress, 0x34}), 3}});
+         {{"entered at the continuation", {}, {}, {}, only({progress, 0x34}), 3}});
 }
 
 TEST(TableSteps, FourEffectsAroundTheRecord) {

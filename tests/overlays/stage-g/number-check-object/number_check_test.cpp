@@ -18,7 +18,8 @@ TEST(NumberCheckObject, NumberCheckKnowsEightNumbers) {
         {"beyond the last", {progress_800BF80B, 127}, {}, {}, only({number, 0xFFFF}), 0},
         {"far beyond", {progress_800BF80B, 255}, {}, {}, only({number, 0xFFFF}), 0},
     };
-    // The table, as the game's data gives it: three replaced numbers, then five of their own.
+    // The test's table lists the case blocks in number order: 119 to 121 reach the three blocks that
+    // replace the number, 122 to 126 the five that keep it.
     const u16 numbers_102_to_104[] = {102, 103, 104};
     for (u32 n = 119; n <= 126; ++n) {
         const u32 k = n - 119;

@@ -191,7 +191,7 @@ TEST(NumberCheckObject, StateTwoCallsAndAdvancesTheSelector) {
               rest_again,
               only(ended + Values{{selector, 3}})},
              {"selector 3 stays", status_255 + Values{{selector, 3}}, {}, rest_again, only(ended)},
-             {"a number's selector calls resident_8004D4F4, then selector 1",
+             {"selector 6 calls resident_8004D4F4, then selector 1",
               status_255 + Values{{selector, 6}, {number, 0xFFFF}},
               {},
               {{resident_8004D4F4, -1, 1}, {resident_80040D68, self, 0x8012C278}},
