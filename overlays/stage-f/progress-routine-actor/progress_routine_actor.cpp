@@ -360,9 +360,9 @@ constexpr Cell<u32> set_up_word = resource_ptr_table[21], resource_word = resour
 constexpr u8 value_64 = 64;
 constexpr s16 value_144 = 144, value_192 = 192, value_288 = 288;
 
-/// The behaviour routine: sets the actor up, chooses its routine by progress bytes 0x800BF8DA and 0x800BF8D9, then
+/// The dispatcher: sets the actor up, chooses its routine by progress bytes 0x800BF8DA and 0x800BF8D9, then
 /// runs it each frame.
-Answer progress_routine_actor() {
+Answer dispatcher() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
     constexpr Int state{v1}, test{v0}, routine{v1};
@@ -462,4 +462,4 @@ Answer progress_routine_actor() {
 BODY(stage_f, func_80128594, stage_f_progress_routine::routine_0_body());
 BODY(stage_f, func_80128798, stage_f_progress_routine::routine_1_body());
 BODY(stage_f, func_80128980, stage_f_progress_routine::routine_2_body());
-BODY(stage_f, func_80128BAC, stage_f_progress_routine::progress_routine_actor());
+BODY(stage_f, func_80128BAC, stage_f_progress_routine::dispatcher());

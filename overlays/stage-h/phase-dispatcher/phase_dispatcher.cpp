@@ -38,11 +38,11 @@ inline Answer react_to_kind_211_record(Ptr<MainActor> actor, Ptr<ListedRecord> r
         if (!(record->flag_bits() & ListedRecord::half_turn_bit)) goto no_half_turn;
         BLOCK(0x1C, 3);
         heading = u32(heading + half_turn) >> 4;
-        goto report;
+        goto store_heading_byte;
     no_half_turn:
         BLOCK(0x28, 1);
         heading = u32(heading) >> 4;
-    report:
+    store_heading_byte:
         JOIN(0x2C, 8);
         actor->heading_byte() = heading;
         return leave_to_callee(resident_80022D08(actor, record, 1, 0), 0x4C);

@@ -19,8 +19,8 @@ void set_up_one_turn_wide() {
     self->rows() = rows;
 
     const s32 height = mul(rows, span_y);
-    const u32 half_0E = data->half_0E();
-    const u32 half_10 = data->half_10();
+    const u32 byte_length_0E = data->byte_length_0E();
+    const u32 byte_length_10 = data->byte_length_10();
     self->span_x() = turn_width;
     self->wrap_width() = turn_width;
     const s32 wrap_height = divide_by<wrap_divisor>(height);
@@ -29,8 +29,8 @@ void set_up_one_turn_wide() {
     self->word_18() = data_start;
     self->span_y() = span_y;
     self->countdown() = 1;
-    const Address tile_map = data_start + half_10;
-    const Address word_1C = tile_map + half_0E;
+    const Address tile_map = data_start + byte_length_10;
+    const Address word_1C = tile_map + byte_length_0E;
     self->word_1C() = word_1C;
     self->tile_map() = tile_map;
     self->word_34() = word_1C;
@@ -57,7 +57,8 @@ void aim_y_from_value_F0(const StepForm& form, s32 y_offset) {
 
 /// The scroll step is a body of its own in stage H; in stage J the same update leads to a scroll step of that
 /// stage's, and the bare return lies one instruction further on. Stage M's copy takes `y_offset` off the y position,
-/// an instruction more, so that the rest of the step and the bare return lie one instruction further on still.
+/// an instruction more, so that the rest of the step lies one instruction further on and the bare return lies at the
+/// same distance from the entry as stage J's.
 template <s32 y_offset = 0>
 Answer run(Address bare_return, StepForm form = stage_h_form) {
     constexpr u32 offsetting = y_offset == 0 ? 0 : 1;
@@ -87,8 +88,8 @@ Answer run(Address bare_return, StepForm form = stage_h_form) {
     }
 }
 
-/// Stage M's step keeps the position in a1 and v1 and the height in a0, takes the span as the first operand of its
-/// multiplies, and its callers find 1 in v0.
+/// Stage M's step keeps the position in a1 and v1 and the height in a0, takes the x scale P and the y scale Q as the
+/// first operands of its multiplies, and its callers find 1 in v0.
 constexpr StepForm stage_m_form{
     .x = a1, .y = v1, .adding = v0, .x_size = v1, .y_size = a0, .span_first = true, .answers = true};
 constexpr s32 stage_m_y_offset = 32;

@@ -38,7 +38,7 @@ constexpr s16 strip_width = 0x50;
 constexpr u16 swaying_half_02 = 320;
 constexpr s16 initial_drive_step = 0x200;
 
-/// A wobble is 8 strong for each 320 of the extent, at least 8 and at most 32, and fades by 8 at every wrap of
+/// A wobble's amplitude is 8 for each 320 of the extent, at least 8 and at most 32, and fades by 8 at every wrap of
 /// its phase.
 constexpr u32 wobble_multiplier = 0xCCCCCCCD;  // with a shift of 8: a division by 320
 constexpr u32 fewest_wobble_steps = 1, most_wobble_steps = 4;

@@ -23,7 +23,7 @@ constexpr Int sway_amplitude{s0}, offset{s0}, dividend{v1}, angle{a0}, sine{v0};
 constexpr Int origin_y{v1}, ref_y{a1};  // the attachment test's y origin and ref_position's y
 constexpr Int width{v0}, half{v0};
 constexpr Local<s32> half_width{0x10}, minus_half_width{0x14};
-constexpr Local<s16> half_width_low{0x10};  // the first two right-hand vertices take it as a half
+constexpr Local<s16> half_width_low{0x10};  // vertices 1 and 3 take its low halfword
 
 /// resident_8003B320 with the template, the four vertices and 0.
 Call draw_strip_quad() { return draw_template_quad(strip_quad_packet.address, strip_quad_corners.address, 0); }
@@ -45,7 +45,7 @@ void take_body_texture() {
     for (int k = 0; k < 4; ++k) strip_quad_packet->vertex(k)->uv() = self->texture_pair(k);
 }
 
-void take_template_header() {
+void take_command_page_and_palette() {
     strip_quad_packet->command() = textured_quad_command;
     strip_quad_packet->vertex(1)->page() = self->texture_page();
     strip_quad_packet->vertex(0)->palette() = self->palette();
@@ -72,7 +72,7 @@ Answer draw_strip() {
         if (self->drive_role() == column_role) goto column;
 
         BLOCK(0x80114EDC, 48);
-        take_template_header();
+        take_command_page_and_palette();
         strip_quad_packet->vertex(0)->uv() = self->texture_pair(2);
         strip_quad_packet->vertex(1)->uv() = self->texture_pair(3);
         strip_quad_packet->vertex(2)->u() = strip_quad_packet->vertex(0)->u();
@@ -156,7 +156,7 @@ Answer draw_strip() {
 
     column:
         BLOCK(0x80115220, 38);
-        take_template_header();
+        take_command_page_and_palette();
         {
             const u16 extent = link->extent();
             const s32 middle = extent >> 1;

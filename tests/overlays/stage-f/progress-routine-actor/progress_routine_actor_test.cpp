@@ -4,8 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link_word = record(1);
-constexpr Address progress_routine_actor = 0x80128BAC, routine_0 = 0x80128594, routine_1 = 0x80128798,
-                  routine_2 = 0x80128980;
+constexpr Address dispatcher = 0x80128BAC, routine_0 = 0x80128594, routine_1 = 0x80128798, routine_2 = 0x80128980;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   search_ground_height = 0x80130BA4, gate_byte_test = 0x80130CB0, narrow_choice = 0x80130DD8,
@@ -16,7 +15,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
 constexpr Place flags = self.u8(0), byte_01 = self.u8(1), state = self.u8(4), phase = self.u8(5), step = self.u8(6),
                 event = self.u8(0x2B), routine_index = self.u8(0x5E), sequence_status = self.u8(0x70),
                 byte_7A = self.u8(0x7A), progress_800BF8DA = mem.u8(0x800BF8DA), progress_800BF8D9 = mem.u8(0x800BF8D9),
-                progress_9D8 = mem.u8(0x800BF9D8), progress_800BF9EB = mem.u8(0x800BF9EB);
+                progress_800BF9D8 = mem.u8(0x800BF9D8), progress_800BF9EB = mem.u8(0x800BF9EB);
 
 TEST(ProgressRoutineActor, SetUp) {
     const Values given = {{mem.u32(0x800ECFAC), 0x80190000},
@@ -37,7 +36,7 @@ TEST(ProgressRoutineActor, SetUp) {
                          {self.u8(0x7B), 34},
                          {event, 0},
                          {state, 1}};
-    play({"stage-f-01", progress_routine_actor, {self}, given + Values{{self.u16(0x54), 5}, {self.u16(0x58), 5}}},
+    play({"stage-f-01", dispatcher, {self}, given + Values{{self.u16(0x54), 5}, {self.u16(0x58), 5}}},
          {
              {"the set-up not done yet", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              {"routine 0, whatever 0x800BF8D9 holds",
@@ -59,7 +58,7 @@ TEST(ProgressRoutineActor, SetUp) {
 }
 
 TEST(ProgressRoutineActor, Dispatcher) {
-    play({"stage-f-02", progress_routine_actor, {self}, {{state, 1}, {event, 3}}},
+    play({"stage-f-02", dispatcher, {self}, {{state, 1}, {event, 3}}},
          {
              {"routine 0", {}, {}, {{routine_0, self}}, only({event, 0})},
              {"routine 1", {routine_index, 1}, {}, {{routine_1, self}}, only({event, 0})},
@@ -104,7 +103,7 @@ TEST(ProgressRoutineActor, Routine0) {
              {gate_byte_test, narrow_choice, narrow_test, {resident_80040D68, self, 0x800A3CD0}},
              only({{step, 1}, {sequence_status, 2}, {phase, 2}})},
             {"the narrow test answers 1, with 0x800BF9D8 nonzero",
-             {{phase, 1}, {progress_9D8, 2}},
+             {{phase, 1}, {progress_800BF9D8, 2}},
              {{gate_byte_test, 1}, {narrow_test, 1}},
              {gate_byte_test, narrow_choice, narrow_test, {resident_80040D68, self, 0x800A3CD0}},
              only({{step, 3}, {sequence_status, 2}, {phase, 2}})},
@@ -141,7 +140,7 @@ TEST(ProgressRoutineActor, Routine1) {
     play({"stage-f-02", routine_1, {self}, {{event, 3}, {progress_800BF9EB, 255}}},
          {
              {"placed, and 0x800BF9D8 at 10 starts its sequence at once",
-              {{progress_9D8, 10}, {event, 0}},
+              {{progress_800BF9D8, 10}, {event, 0}},
               {},
               {{search_ground_height, self},
                {resident_8007778C, self},
@@ -170,7 +169,7 @@ TEST(ProgressRoutineActor, Routine1) {
               {{phase, 1}, {progress_800BF9EB, 7}},
               {narrow_test, 1},
               {resident_8007778C, narrow_choice, narrow_test, {resident_80040D68, self, 0x8013535C}, tail},
-              only({{progress_800BF9EB, 0}, {progress_9D8, 10}, {step, 1}, {sequence_status, 2}, {phase, 2}})},
+              only({{progress_800BF9EB, 0}, {progress_800BF9D8, 10}, {step, 1}, {sequence_status, 2}, {phase, 2}})},
              {"still playing", {{phase, 2}, {sequence_status, 2}}, {}, reaction + tail, only({byte_01, 1})},
              {"step 0: resident_80041438 answers nonzero",
               {{phase, 2}, {sequence_status, 255}},
@@ -187,7 +186,7 @@ TEST(ProgressRoutineActor, Routine1) {
 }
 
 TEST(ProgressRoutineActor, Routine2) {
-    const Values progress_800BF817_at_10 = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 10}};
+    const Values progress_800BF816_set_800BF817_at_10 = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 10}};
     const Calls reaction = {
         {resident_80077E7C, self, with({byte_01, 1})}, {resident_8004190C, self}, {resident_80041098, self}};
     const Values choosing = {{phase, 2}, {sequence_status, 255}, {step, 0}};
@@ -206,7 +205,7 @@ TEST(ProgressRoutineActor, Routine2) {
                     {self.u8(0x28), 0x81},
                     {phase, 1}})},
              {"with progress_800BF817 at 10, event code 3",
-              progress_800BF817_at_10 + Values{{phase, 1}},
+              progress_800BF816_set_800BF817_at_10 + Values{{phase, 1}},
               {gate_byte_test, 1},
               {{gate_byte_test, self}, {narrow_choice, 1, with({flags, 3})}, {resident_80040D68, self, 0x800A3D18}},
               only({{flags, 3}, {sequence_status, 2}, {step, 0}, {phase, 2}})},

@@ -20,7 +20,7 @@ const Calls placed_from_parent{{resident_80085480, self + 0x54, self + 0x98},
                                {resident_80051300, self}};
 const Values linked{{self.u32(0xC0), link}, {self.u32(0x10), parent}, {self.u32(0x3C), group_member_3C}};
 
-TEST(DriveMember, IdleAndLaterStatesDoNothing) {
+TEST(DriveMember, EachMainStateButTheActiveOne) {
     play({"stage-j-01 stage-j-11", drive_member_behaviour, {self}, linked},
          {
              {"idle", {main_state, 2}, {}, {}, only()},
@@ -36,12 +36,12 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
         linked + Values{{main_state, 1}, {drive_role, 0}, {parent.u16(0x56), 100}, {view_angle_y, 50}};
     const Calls frame =
         Calls{{member_switch, self}} + placed_from_parent + Calls{{resident_80077EBC, self, with({byte_01, 1})}};
-    const auto triggered = [&](const char* name, u16 length, s16 strength) {
+    const auto triggered = [&](const char* name, u16 length, s16 amplitude) {
         return Row{name,
                    {{wobble_trigger, 1}, {extent, length}, {wobble_phase, 900}, {wobble_amplitude, 4}},
                    {},
                    Calls{{resident_80074590, 0x8D, 0, 0}} + frame,
-                   {{wobble_phase, 0}, {wobble_amplitude, strength}, {wobble_trigger, 0}}};
+                   {{wobble_phase, 0}, {wobble_amplitude, amplitude}, {wobble_trigger, 0}}};
     };
     play({"stage-j-01 stage-j-11",
           drive_member_behaviour,
