@@ -40,8 +40,8 @@ void copy_frame_table() {
 s32 size_times_16(Ptr<DriftingObject> self) {
     const s32 start = self->start_x();
     const s32 now = self->x();
-    const s32 off_peak = start - now - peak_distance;
-    return size_base - (mul(off_peak, off_peak) >> 8);
+    const s32 d = start - now - peak_distance;
+    return size_base - (mul(d, d) >> 8);
 }
 
 /// x moves by the velocity, which eases halfway toward -25.

@@ -45,9 +45,9 @@ constexpr s16 growing_move_y_offset = 64,
 
 // The vertical move: 20 units a frame; y grows in variant 0 and falls in the other.
 constexpr s16 vertical_step = 20;
-constexpr s16 growing_limit = -2120, growing_6A_bound = -2779;
-constexpr s16 falling_limit = -3300, falling_6A_bound = -2680, falling_exit = -3196;
-constexpr u16 value_6A = 0x2009;
+constexpr s16 growing_limit = -2120, growing_surface_code_bound = -2779;
+constexpr s16 falling_limit = -3300, falling_surface_code_bound = -2680, falling_exit = -3196;
+constexpr u16 surface_code_value = 0x2009;
 
 constexpr s16 fast_rise = 48, slow_rise = 24;
 constexpr u16 rise_end_value = 2;
@@ -97,7 +97,7 @@ Answer move_at_fixed_spot() {
             CALL(resident_atan2(-s32(dz), dx), 0x8010E47C, 27);
             self->goal_heading() = v0 & 0xFFF;
             advance();
-            self->timer() = walk_frames;
+            self->frame_counter_40() = walk_frames;
             self->step_x() = divide_by<walk_frames>(dx << 8);
             self->step_z() = divide_by<walk_frames>(dz << 8);
             CALL(resident_object_change_state(self, walk_state, walk_argument), 0x8010E4E8, 2);
@@ -109,8 +109,8 @@ Answer move_at_fixed_spot() {
             CALL(resident_80076D68(self), 0x8010E50C, 15);
             self->fine_x() += self->step_x() << 8;
             self->fine_z() += self->step_z() << 8;
-            frames_left = self->timer() - 1;
-            self->timer() = frames_left;
+            frames_left = self->frame_counter_40() - 1;
+            self->frame_counter_40() = frames_left;
             if (u16(frames_left) != 0) goto leave;
             BLOCK(0x8010E548, 7);
             advance();
@@ -126,7 +126,7 @@ Answer move_at_fixed_spot() {
             if (self->variant_07() != 0) goto falling_move_state_;
             BLOCK(0x8010E5AC, 12);
             self->contact() = 0;
-            ground_level = 0;
+            scratch_1F80019E = 0;
             self->y() = self->y() + growing_move_y_offset;
             self->z() = self->z() - growing_move_z_offset;
             a1 = growing_move_state;
@@ -141,7 +141,8 @@ Answer move_at_fixed_spot() {
             goto leave;
         }
         CASE(0x8010E600, 2) {
-            // Moves within its limit, and sets +0x6A near the end; nothing here ends the move.
+            // Moves within its limit, and sets the surface code near the end of the vertical range; nothing here ends
+            // the move.
             CALL(resident_80076D68(self), 0x8010E608, 4);
             if (self->variant_07() != 0) goto falling_move;
             BLOCK(0x8010E618, 9);
@@ -152,9 +153,9 @@ Answer move_at_fixed_spot() {
         store_grown:
             JOIN(0x8010E640, 5);
             self->y() = y_half;
-            if (self->y() < growing_6A_bound) goto effect_step;
+            if (self->y() < growing_surface_code_bound) goto effect_step;
             BLOCK(0x8010E654, 2);
-            self->half_6A() = value_6A;
+            self->surface_code() = surface_code_value;
             goto effect_step;
         falling_move:
             BLOCK(0x8010E65C, 9);
@@ -165,9 +166,9 @@ Answer move_at_fixed_spot() {
         store_fallen:
             JOIN(0x8010E684, 5);
             self->y() = y_half;
-            if (self->y() >= falling_6A_bound) goto effect_step;
+            if (self->y() >= falling_surface_code_bound) goto effect_step;
             BLOCK(0x8010E698, 2);
-            self->half_6A() = value_6A;
+            self->surface_code() = surface_code_value;
             goto effect_step;
         }
         CASE(0x8010E6A0, 2) {
@@ -183,7 +184,7 @@ Answer move_at_fixed_spot() {
             advance();
             // On contact, the floor height is copied to 0x1F80019E and the contact flag is finished.
             CALL(resident_object_change_state(self, contact_state, contact_argument), 0x8010E70C, 10);
-            ground_level = ground_height;
+            scratch_1F80019E = query_floor_height;
             contact_bit = self->contact() & 1;
             self->contact() = contact_bit;
             if (contact_bit == 0) goto effect_step;
@@ -283,7 +284,7 @@ Answer move_at_fixed_spot() {
             self->main_state() = ActorSetMode::main_state_4;
             self->type() = type_36;
             self->sub_state() = 0;
-            ground_level = ground_height;
+            scratch_1F80019E = query_floor_height;
             contact_bit = self->contact() & 1;
             self->contact() = contact_bit;
             if (contact_bit == 0) goto leave;

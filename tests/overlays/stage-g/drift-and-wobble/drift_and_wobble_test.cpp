@@ -33,7 +33,7 @@ TEST(EasedDrift, SetsUpAndTakesItsFirstStepInOneCall) {
               {},
               {{self.u16(0x56), 17}},
               any},
-             {"258 past the peak it has none left: handed over next call, not moved",
+             {"with d = 258 the size is 0: state 2, and it is not moved",
               {{lifecycle, 1}, {self.s16(0x54), 1000}, {self.u16(0x2E), 542}, {self.s16(0x58), -25}},
               {},
               {},
@@ -42,7 +42,7 @@ TEST(EasedDrift, SetsUpAndTakesItsFirstStepInOneCall) {
          });
 }
 
-TEST(EasedDrift, HandsItselfBackWhenDone) {
+TEST(EasedDrift, HandsItselfOverInStates2And3) {
     play({"stage-g-01 stage-g-02", eased_drift, {self}, frame_table},
          {
              {"state 2", {lifecycle, 2}, {}, {{resident_8007A624, self}}, only(), any},
@@ -51,7 +51,7 @@ TEST(EasedDrift, HandsItselfBackWhenDone) {
          });
 }
 
-TEST(EasedDrift, EasesItsSpeedAndStepsItsFrames) {
+TEST(EasedDrift, EasesItsVelocityAndStepsItsFrames) {
     Machine machine("stage-g-01");
     machine.given(frame_table + Values{{self.u16(0x2E), 1000}});
     const s16 velocities[] = {-14, -20, -23, -24, -25, -25, -25, -25, -25, -25, -25, -25};

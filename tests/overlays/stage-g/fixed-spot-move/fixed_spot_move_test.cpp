@@ -10,30 +10,31 @@ constexpr Address move_at_fixed_spot = 0x8010E3D8, resident_atan2 = 0x80085690,
                   resident_sin = 0x80083E80, ground_query = 0x80125C5C;
 constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), variant = self.u8(7),
                 contact = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
-                timer = self.u16(0x40), speed = self.s16(0x44), vertical_speed = self.s16(0x4A),
-                step_x = self.s16(0x4E), step_z = self.s16(0x52), heading = self.u16(0x56), value_6A = self.u16(0x6A),
-                aim = self.u16(0x7C), phase = self.u8(0x145), pacing_counter = mem.u16(0x1F80017C),
-                ground_level = mem.u16(0x1F80019E), floor_height = mem.u16(0x1F8001A4);
+                frame_counter = self.u16(0x40), speed = self.s16(0x44), vertical_speed = self.s16(0x4A),
+                step_x = self.s16(0x4E), step_z = self.s16(0x52), heading = self.u16(0x56),
+                surface_code = self.u16(0x6A), heading_to_point = self.u16(0x7C), phase = self.u8(0x145),
+                pacing_counter = mem.u16(0x1F80017C), scratch_1F80019E = mem.u16(0x1F80019E),
+                floor_height = mem.u16(0x1F8001A4);
 
 const Values setting{
     {mem.u32(0x80109068),
      {0x8010E420, 0x8010E4F0, 0x8010E56C, 0x8010E600, 0x8010E6A0, 0x8010E7AC, 0x8010E7F0, 0x8010E860, 0x8010E900}},
     {pacing_counter, 1}};
-const Values handed_back{{main_state, 4}, {type, 36}, {sub_state, 0}};
+const Values ended{{main_state, 4}, {type, 36}, {sub_state, 0}};
 
 TEST(FixedSpotMove, TestsWhatItStoresAndWorksOutBothStepsBeforeItMoves) {
     const Place fine_x = self.s32(0x2C), fine_z = self.s32(0x34);
     const Accesses both_steps{{resident_sin}, load(speed),          load(fine_x),
                               store(fine_x),  load(vertical_speed), store(vertical_speed)};
-    play({"stage-g-01", move_at_fixed_spot, {self}, setting + Values{{timer, 5}, {y, -3176}}},
+    play({"stage-g-01", move_at_fixed_spot, {self}, setting + Values{{frame_counter, 5}, {y, -3176}}},
          {{.name = "a walk's count",
            .given = {sub_state, 1},
-           .accesses = {etc, store(fine_z), load(timer, 5), store(timer, 4)}},
+           .accesses = {etc, store(fine_z), load(frame_counter, 5), store(frame_counter, 4)}},
           {.name = "the contact flag finish",
            .given = {sub_state, 4},
            .answers = {ground_query, 0xFF},
-           .accesses = {etc, resident_object_change_state, load(floor_height), store(ground_level), load(contact, 0xFF),
-                        store(contact, 1), store(contact, 0x81), load(pacing_counter), etc}},
+           .accesses = {etc, resident_object_change_state, load(floor_height), store(scratch_1F80019E),
+                        load(contact, 0xFF), store(contact, 1), store(contact, 0x81), load(pacing_counter), etc}},
           {.name = "the other variant's move",
            .given = {{sub_state, 4}, {variant, 1}},
            .accesses = {etc, resident_80076D68, load(variant), load(y), store(y, -3196), load(pacing_counter), etc}},
@@ -50,37 +51,41 @@ TEST(FixedSpotMove, WalksToItsFixedPoint) {
               {{x, 8953}, {z, 10607}},
               {resident_atan2, 0x1234},
               {{resident_atan2, 7, 7}, {resident_object_change_state, self, 4, 6}},
-              {{aim, 0x234}, {sub_state, 1}, {timer, 10}, {step_x, 179}, {step_z, -179}}},
+              {{heading_to_point, 0x234}, {sub_state, 1}, {frame_counter, 10}, {step_x, 179}, {step_z, -179}}},
              {"byte +7 not 0 aims at the point (9960, 10816)",
               {{variant, 1}, {x, 9970}, {z, 10816}},
               {},
               {{resident_atan2, 0, -10}, resident_object_change_state},
               {{step_x, -256}, {step_z, 0}}},
              {"walks",
-              {{sub_state, 1}, {timer, 5}, {aim, 100}, {heading, 40}, {step_x, 179}, {step_z, -3}},
+              {{sub_state, 1}, {frame_counter, 5}, {heading_to_point, 100}, {heading, 40}, {step_x, 179}, {step_z, -3}},
               {resident_angle_approach, 296},
               {{resident_angle_approach, 100, 40, 256}, {resident_80076D68, self}},
-              {{heading, 296}, {self.s32(0x2C), 179 << 8}, {self.s32(0x34), -3 << 8}, {timer, 4}, {sub_state, 1}}},
+              {{heading, 296},
+               {self.s32(0x2C), 179 << 8},
+               {self.s32(0x34), -3 << 8},
+               {frame_counter, 4},
+               {sub_state, 1}}},
              {"the walk ends",
-              {{sub_state, 1}, {timer, 1}},
+              {{sub_state, 1}, {frame_counter, 1}},
               {},
               {resident_angle_approach, resident_80076D68, {resident_object_change_state, self, 2, 6}},
-              {{timer, 0}, {sub_state, 2}}},
+              {{frame_counter, 0}, {sub_state, 2}}},
              {"the walk's counter wraps",
-              {{sub_state, 1}, {timer, 0}},
+              {{sub_state, 1}, {frame_counter, 0}},
               {},
               {resident_angle_approach, resident_80076D68},
-              {{timer, 0xFFFF}}},
+              {{frame_counter, 0xFFFF}}},
              {"turns toward 3072",
               {{sub_state, 2}, {heading, 100}},
               {resident_angle_approach, 356},
               {resident_80076D68, {resident_angle_approach, 3072, 100, 256}},
               only({heading, 356})},
              {"faces 3072 in variant 0",
-              {{sub_state, 2}, {contact, 0x81}, {ground_level, 9}, {y, -3000}, {z, 10600}},
+              {{sub_state, 2}, {contact, 0x81}, {scratch_1F80019E, 9}, {y, -3000}, {z, 10600}},
               {resident_angle_approach, 3072},
               {resident_80076D68, resident_angle_approach, {resident_object_change_state, self, 66, 4}},
-              {{contact, 0}, {ground_level, 0}, {y, -2936}, {z, 10490}, {sub_state, 3}}},
+              {{contact, 0}, {scratch_1F80019E, 0}, {y, -2936}, {z, 10490}, {sub_state, 3}}},
              {"faces 3072 in the other variant",
               {{sub_state, 2}, {variant, 1}, {contact, 0x81}, {y, -3000}},
               {resident_angle_approach, 3072},
@@ -93,7 +98,7 @@ TEST(FixedSpotMove, WalksToItsFixedPoint) {
 TEST(FixedSpotMove, MovesVertically) {
     struct VerticalMove {
         s32 variant, from, to;
-        bool marks;
+        bool sets_surface_code;
     };
     Rows rows;
     for (const VerticalMove& move : {VerticalMove{0, -2130, -2120, true}, VerticalMove{0, -2800, -2780, false},
@@ -103,7 +108,7 @@ TEST(FixedSpotMove, MovesVertically) {
                       {{sub_state, 3}, {variant, move.variant}, {y, move.from}},
                       {},
                       {resident_80076D68},
-                      {{y, move.to}, {value_6A, move.marks ? 0x2009 : 0}, {sub_state, 3}}}};
+                      {{y, move.to}, {surface_code, move.sets_surface_code ? 0x2009 : 0}, {sub_state, 3}}}};
     }
     rows += Rows{
         {"the effect step",
@@ -116,7 +121,7 @@ TEST(FixedSpotMove, MovesVertically) {
          {resident_80076D68,
           {ground_query, self + 0x2C, 0x1F8000C0, 0, with({mem.s16(0x1F8000C2), -40})},
           {resident_object_change_state, self, 2, 2}},
-         {{y, -80}, {contact, 0x81}, {ground_level, 77}, {sub_state, 5}}},
+         {{y, -80}, {contact, 0x81}, {scratch_1F80019E, 77}, {sub_state, 5}}},
         {"contact with a probe result whose bit 0 is clear",
          {{sub_state, 4}, {y, -100}, {contact, 0x81}},
          {ground_query, 2},
@@ -146,7 +151,7 @@ TEST(FixedSpotMove, MovesVertically) {
          {{sub_state, 5}, {heading, 900}},
          {resident_angle_approach, 1024},
          {resident_80076D68, {resident_angle_approach, 1024, 900, 256}},
-         handed_back + Values{heading, 1024}},
+         ended + Values{heading, 1024}},
     };
     play({"stage-g-01", move_at_fixed_spot, {self}, setting}, rows);
 }
@@ -192,7 +197,7 @@ TEST(FixedSpotMove, RisesJumpsAndLands) {
               {{sub_state, 8}, {vertical_speed, 12288}, {floor_height, 50}},
               {ground_query, 1},
               {resident_cos, resident_sin, resident_80076D68, ground_query, {resident_80074590, 3, 0, 0}},
-              handed_back + Values{{vertical_speed, 12288}, {contact, 0x81}, {ground_level, 50}}},
+              ended + Values{{vertical_speed, 12288}, {contact, 0x81}, {scratch_1F80019E, 50}}},
          });
 }
 
