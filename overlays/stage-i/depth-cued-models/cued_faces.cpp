@@ -1,6 +1,6 @@
 // The depth-cued model drawer: a model block's triangles and quads made into shaded textured packets whose colours
-// fade toward the far colour with their slot, and the driver that hands the block to resident_800803DC while the
-// progress byte 0x800BF871 is below 4.
+// fade toward the far colour in proportion to the polygon's ordering-table index, and the driver that hands the block
+// to resident_800803DC while the progress byte 0x800BF871 is below 4.
 //
 // Each list drawer takes the first face, the ordering table and a count, and answers the address past its last face.
 // A face's depth_mode (the top byte of its second word): 0 sorts it by the GTE's average, 1 by the greatest vertex
@@ -19,8 +19,8 @@ constexpr LocalTable<s32> depths{0};
 /// Below this value of the progress byte the block is handed to resident_800803DC.
 constexpr u8 first_cued_value = 4;
 
-/// With the far colour black, each colour keeps about (4096 - 2 * slot) / 4096 of its value; the slot is read afresh
-/// for each.
+/// With the far colour black, each colour keeps about (4096 - 2 * d) / 4096 of its value, d being the polygon's
+/// ordering-table index, read afresh for each.
 template <class P>
 void cue_colours(Ptr<P> packet) {
     for (int i = 0; i < P::corners; ++i) {

@@ -11,12 +11,12 @@ constexpr Record block = record(2);
 constexpr Place progress_byte = mem.u8(0x800BF871);
 constexpr Place rfc = gte::control(21), gfc = gte::control(22), bfc = gte::control(23);
 
-Call cue(int slot, Word colour) { return {gte::dpcs, with({{gte::ir0, 2 * slot}, {gte::rgbc, colour}})}; }
+Call cue(int index, Word colour) { return {gte::dpcs, with({{gte::ir0, 2 * index}, {gte::rgbc, colour}})}; }
 
-/// Every list cues its colours by its slot.
+/// Every list cues its colours by the polygon's ordering-table index.
 Rows cued_rows(u32 average, int face_size, int packet_size) {
     return list_rows(average, face_size, packet_size)
-           + Rows{{.name = "cued by twice the slot",
+           + Rows{{.name = "cued by twice the ordering-table index",
                    .answers = {average, 1000},
                    .holds = in_slot(1000),
                    .commands = {etc, cue(1000, any), etc}}};
