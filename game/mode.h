@@ -45,6 +45,7 @@ struct ModeRecord : psx::Record {
     FIELD(StageState, stage_state, 0x6B)
     FIELD(u8, enter_step_selector, 0x6B)  // stage A: the selector of the flow controller's enter step
     FIELD(u8, step_selector, 0x6B)        // stage Z's overlay entry: the flow controller's step selector
+    FIELD(u8, enter_step_state, 0x6B)     // stage I's overlay entry: the enter step's state byte
     FIELD(u8, operation_status, 0x6B)
     FIELD(u8, ramp_counter, 0x6B)
     FIELD(u8, byte_6B, 0x6B)  // where its role is not known

@@ -27,39 +27,43 @@ enum Choice { keep_running, answer_1, answer_2, answer_3 };
 /// Where each stage's three texts start in the message table.
 constexpr int stage_i_menu_texts = 90, stage_n_menu_texts = 68;
 constexpr int menu_entries = 3, last_entry = menu_entries - 1;
-constexpr int width_base = 160, first_line_y = 80, line_height = 20, box_height = 64;
-constexpr int other_entry_style = 0, cursor_entry_style = 2, move_effect = 21;
+constexpr int first_entry_y = 80, entry_y_step = 20, box_height = 64;
+/// a2 of resident_80079374: 2 for the entry under the cursor, 0 for the others.
+constexpr int cursor_entry_a2 = 2, other_entry_a2 = 0, move_effect = 21;
 
 // What the two ways out write into the progress bytes.
-constexpr u8 answered_value = 2, answer_2_byte_871 = 5;     // answered_value: in progress_800BF80F on answers 2 and 3
+constexpr u8 answers_2_3_byte_80F = 2, answer_2_byte_871 = 5;
 constexpr u8 answer_3_byte_839 = 3, answer_3_byte_9C3 = 2;  // in progress_800BF839 and progress_800BF9C3
 constexpr u16 answer_3_half_83A = 0x1403;                   // in progress_800BF83A
+
+/// The bits of pad_buttons that the menu tests.
+constexpr u16 confirm = 0x4000, answer_1_at_once = 0x1000, next_entry = 0x40, previous_entry = 0x10;
 
 constexpr Routine run_menu{0x80110560};
 
 constexpr LocalTable<u32> texts{24};
-constexpr LocalTable<s32> text_y{40}, text_x{56};
+constexpr LocalTable<s32> y_positions{40}, entry_measures{56};
 constexpr LocalRecord<Box> box{72};
 constexpr Int buttons{v1}, choice{v0}, cursor{v1};
 
-/// resident_800793C4 writes a word for each entry into text_x, whose minimum is the column's x; the text word of
-/// entry 1 stays in a3 from the copy.
-Call measure_entries() { return measure_centred_texts(texts, menu_entries, text_x, a3); }
+/// resident_800793C4 writes a word for each entry into entry_measures, whose minimum is the column's x; the text word
+/// of entry 1 stays in a3 from the copy.
+Call measure_entries() { return measure_centred_texts(texts, menu_entries, entry_measures, a3); }
 
-/// The y of a line is the low half of its word.
-s16 line_y(int entry) { return at<s16>(text_y[entry].address); }
+/// An entry's y is the low half of its word.
+s16 entry_y(int entry) { return at<s16>(y_positions[entry].address); }
 
-/// The cursor is kept in range by this menu; a value that other code wrote is drawn at the last line.
-int cursor_line() {
-    const u8 line = menu_cursor;
-    return line > last_entry ? last_entry : line;
+/// The cursor is kept in range by this menu; a value that other code wrote is drawn at the last entry.
+int cursor_entry() {
+    const u8 entry = menu_cursor;
+    return entry > last_entry ? last_entry : entry;
 }
 
-Call draw_entry(s32 left, int entry) {
-    const s16 y = line_y(entry);
-    const int style = menu_cursor == entry ? cursor_entry_style : other_entry_style;
+Call draw_entry(s32 column_x, int entry) {
+    const s16 y = entry_y(entry);
+    const int a2_value = menu_cursor == entry ? cursor_entry_a2 : other_entry_a2;
     const u32 text = texts[entry];
-    return draw_text(left, y, style, text, 0);
+    return draw_text(column_x, y, a2_value, text, 0);
 }
 
 void answer_2_writes() {
@@ -70,7 +74,7 @@ void answer_2_writes() {
 void answer_3_writes() {
     object_gate_byte = object_gate_2;
     progress_800BF839 = answer_3_byte_839;
-    progress_800BF80F = answered_value;
+    progress_800BF80F = answers_2_3_byte_80F;
     progress_800BF80D = 0;
     progress_800BF83A = answer_3_half_83A;
 }
@@ -78,24 +82,24 @@ void answer_3_writes() {
 /// One frame of the menu. Answers a Choice, and draws nothing once there is one.
 Answer menu(int first_text) {
     constexpr Frame frame{104, 80, s0, s1, s2, s3, ra};
-    constexpr Int entry{s0}, left{s1}, first{v0}, second{v1}, third{v0};
+    constexpr Int entry{s0}, column_x{s1}, measure_0{v0}, measure_1{v1}, measure_2{v0};
 
     ROUTINE(0x80110560, 10) {
         buttons = pad_buttons;
         frame.open();
-        if (buttons & Pad::cross) {
+        if (buttons & confirm) {
             BLOCK(0x80110588, 4);
             choice = menu_cursor + 1;
             goto finish;
         }
         BLOCK(0x80110598, 3);
-        if (buttons & Pad::button_1000) {
+        if (buttons & answer_1_at_once) {
             BLOCK(0x801105A4, 3);
             choice = answer_1;
             goto finish;
         }
         BLOCK(0x801105B0, 5);
-        if (buttons & Pad::down) {
+        if (buttons & next_entry) {
             BLOCK(0x801105C4, 2);
             cursor = menu_cursor;
             if (cursor >= last_entry) goto draw;
@@ -104,7 +108,7 @@ Answer menu(int first_text) {
             goto move;
         }
         BLOCK(0x801105D8, 4);
-        if (!(buttons & Pad::up)) goto draw;
+        if (!(buttons & previous_entry)) goto draw;
         BLOCK(0x801105E8, 1);
         cursor = menu_cursor;
         if (cursor == 0) goto draw;
@@ -120,36 +124,36 @@ Answer menu(int first_text) {
         a3 = message_table[first_text + 1];
         texts[1] = a3;
         texts[2] = message_table[first_text + 2];
-        for (int i = 0; i < menu_entries; ++i) text_y[i] = first_line_y + i * line_height;
+        for (int i = 0; i < menu_entries; ++i) y_positions[i] = first_entry_y + i * entry_y_step;
         CALL(measure_entries(), 0x80110644, 6);
-        first = text_x[0];
-        second = text_x[1];
-        if (s32(first) < s32(second)) {
+        measure_0 = entry_measures[0];
+        measure_1 = entry_measures[1];
+        if (s32(measure_0) < s32(measure_1)) {
             BLOCK(0x8011065C, 5);
-            left = first;
+            column_x = measure_0;
         } else {
             BLOCK(0x80110670, 2);
-            left = second;
+            column_x = measure_1;
         }
         JOIN(0x80110678, 5);
-        third = text_x[2];
-        if (s32(left) < s32(third)) {
+        measure_2 = entry_measures[2];
+        if (s32(column_x) < s32(measure_2)) {
             BLOCK(0x8011068C, 1);
         } else {
             BLOCK(0x80110690, 2);
-            left = third;
+            column_x = measure_2;
         }
-        entry = 0, s2 = text_y;
+        entry = 0, s2 = y_positions;
         do {
             JOIN(0x80110698, 13);
-            CALL(draw_entry(left, entry), 0x801106CC, 4);
+            CALL(draw_entry(column_x, entry), 0x801106CC, 4);
         } while (s32(++entry) < menu_entries);
         BLOCK(0x801106DC, 9);
-        CALL(resident_8007E998(left - 16, text_y[cursor_line()] + 4, 0), 0x80110700, 17);
-        box->x() = left - 32;
-        box->width() = ((width_base - left) << 1) + 48;
+        CALL(resident_8007E998(column_x - 16, y_positions[cursor_entry()] + 4, 0), 0x80110700, 17);
+        box->x() = column_x - 32;
+        box->width() = ((160 - column_x) << 1) + 48;
         box->height() = box_height;
-        box->y() = at<u16>(text_y[0].address) - 4;
+        box->y() = at<u16>(y_positions[0].address) - 4;
         CALL(draw_window(box, 0, 1, 1), 0x80110744, 1);
         choice = keep_running;
 
@@ -176,7 +180,7 @@ Answer entry_routine() {
         if (step == set_up_sub_state) {
             BLOCK(0x80110968, 6);
             modes->overlay_sub_state() = menu_sub_state;
-            pause_state = frame_list_stopped;
+            scratch_1F800136 = 1;
             menu_cursor = 0;
             goto finish;
         }
@@ -204,9 +208,9 @@ Answer entry_routine() {
     close:
         JOIN(0x80110A04, 8);
         modes = mode_record_ptr;
-        modes->stage_state() = StageState::request_check;
+        modes->enter_step_state() = 0;
         modes = mode_record_ptr;
-        pause_state = nothing_stopped;
+        scratch_1F800136 = 0;
         modes->overlay_sub_state() = set_up_sub_state;
 
     finish:
@@ -228,7 +232,7 @@ Answer set_answer_2_progress() {
 Answer set_answer_3_progress() {
     ROUTINE(0x80110A68, 12) {
         object_gate_byte = object_gate_2;
-        progress_800BF80F = answered_value;
+        progress_800BF80F = answers_2_3_byte_80F;
         progress_800BF839 = answer_3_byte_839;
         progress_800BF80D = 0;
         progress_800BF83A = answer_3_half_83A;

@@ -6,23 +6,23 @@ namespace {
 constexpr Record modes = record(0);
 constexpr Address menu = 0x80110560, resident_80074590 = 0x80074590, resident_800793C4 = 0x800793C4,
                   resident_80079374 = 0x80079374, resident_8007E998 = 0x8007E998, resident_8005019C = 0x8005019C;
-constexpr Place sub_state = modes.u16(0x50), stage_state = modes.u8(0x6B), pause_state = mem.u8(0x1F800136),
+constexpr Place sub_state = modes.u16(0x50), enter_step_state = modes.u8(0x6B), byte_1F800136 = mem.u8(0x1F800136),
                 gate = mem.u8(0x1F800137), cursor = mem.u8(0x800BF808), buttons = mem.u16(0x800E7E68);
 constexpr const char* holder = "stage-i-02";
 
-const Values closing{{stage_state, 0}, {pause_state, 0}, {sub_state, 0}};
+const Values closing{{enter_step_state, 0}, {byte_1F800136, 0}, {sub_state, 0}};
 
 TEST(StageIOverlayEntry, TheEntrySetsUpThenActsOnTheMenusAnswer) {
-    const Values scene{{mem.u32(0x1F800138), modes}, {sub_state, 1}, {stage_state, 6}, {pause_state, 1}};
+    const Values scene{{mem.u32(0x1F800138), modes}, {sub_state, 1}, {enter_step_state, 6}, {byte_1F800136, 1}};
     play({holder, 0x80110938, {}, scene},
          {
-             {"set-up", {{sub_state, 0}, {cursor, 2}}, {}, {}, only({{sub_state, 1}, {pause_state, 1}, {cursor, 0}})},
+             {"set-up", {{sub_state, 0}, {cursor, 2}}, {}, {}, only({{sub_state, 1}, {byte_1F800136, 1}, {cursor, 0}})},
              {"another sub-state", {sub_state, 2}, {}, {}, only()},
              {"no answer yet", {}, {menu, 0}, {menu}, only()},
              {.name = "answer 1",
               .answers = {menu, 1},
               .holds = only(closing),
-              .stores = {{stage_state, 0}, {pause_state, 0}, {sub_state, 0}}},
+              .stores = {{enter_step_state, 0}, {byte_1F800136, 0}, {sub_state, 0}}},
              {.name = "answer 2",
               .given = {mem.u16(0x800BFA26), 12},
               .answers = {menu, 2},
@@ -113,7 +113,7 @@ TEST(StageIOverlayEntry, TheColumnTakesTheSmallestSignedX) {
               {etc, {resident_8007E998, 14, 84, 0}, etc},
               {},
               0},
-             // Other code may leave the cursor out of range: the mark stays on the last line.
+             // Other code may leave the cursor out of range: the mark stays on the last entry.
              {"a cursor out of range", {cursor, 200}, measured, {etc, {resident_8007E998, 84, 124, 0}, etc}, {}, 0},
          });
 }
