@@ -60,7 +60,7 @@ Answer set_up() {
         }
         BLOCK(0x80133B70, 10);
         self->part_select() = -1;
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->resource() = resource_ptr_table[slot_800ECFC0];
         if (progress_800BFE56_bit_0x10()) {
             BLOCK(0x80133B98, 4);

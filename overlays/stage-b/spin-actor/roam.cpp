@@ -114,7 +114,7 @@ Answer choose_case() {
 }
 
 /// Walks until its action counter runs out; flag 0x10 of the motion step, or resident_80049280 answering 0 with a
-/// height difference over 600, starts a half turn.
+/// 0x1F8001A4 less y over 600, starts a half turn.
 Answer walk_case() {
     enum Step { start, walking };
     constexpr Int step{v1}, speed{v0}, contact_byte{v1}, contact{s0};

@@ -111,7 +111,7 @@ Answer hop() {
 Answer run_up() {
     enum Step { hopping, in_the_air, pausing, awaiting_facing };
     constexpr int pause_frames = 30;
-    constexpr Int time_left{v0}, speed{v0};
+    constexpr Int counter{v0}, speed{v0};
 
     SECTION(0x80134490) {
         JOIN(0x80134490, 4);
@@ -144,10 +144,10 @@ Answer run_up() {
                 CALL(start_jittered_effect(self, 1), 0x801345B8);
             }
             BLOCK(0x801345B8, 4);
-            time_left = self->pause_counter();
-            if (time_left != 0) {
+            counter = self->pause_counter();
+            if (counter != 0) {
                 BLOCK(0x801345C8, 2);
-                self->pause_counter() = time_left - 1;
+                self->pause_counter() = counter - 1;
             } else IF (AT(0x801345D0, 4, self->answer_76D68() == 1)) {
                 BLOCK(0x801345E0, 2);
                 CALL(set_parts(self, part_set_5), 0x801345E8);

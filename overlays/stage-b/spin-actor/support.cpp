@@ -123,8 +123,8 @@ Answer must_turn_body() {
 constexpr Ref<SpinActor> record{a2};
 constexpr Int old_spin{v1};
 
-/// One module leaves the rest of the turn's end to the host, which finds its operands in v0 and v1.
-void arrive() {
+/// The completion. One module leaves the rest of it to the host, which finds its operands in v0 and v1.
+void complete_turn() {
     old_spin = u16(record->spin_angle());
     record->heading() = record->turn_target();
     record->turn_phase() = v0 = idle;
@@ -162,12 +162,12 @@ Answer half_turn_step_body() {
             BLOCK(0x80135444, 7);
             if (heading > record->turn_target()) goto not_yet;
             BLOCK(0x80135460, 3);
-            arrive();
+            complete_turn();
         } else {
             BLOCK(0x80135484, 7);
             if (heading < record->turn_target()) goto not_yet;
             BLOCK(0x801354A0, 4);
-            arrive();
+            complete_turn();
         }
         JOIN(0x8013546C, 6);
         record->spin_angle() = full_turn - old_spin;

@@ -16,11 +16,12 @@ constexpr Ref<Cluster> self{s0};
 constexpr Int left{s1}, model{s2}, selection{v1}, p{v0};
 
 Call first_set_up_call() {
-    return place_fixed_effect(self->short_position(), self->level_word().address, self->rotation());
+    return resident_800321D8(self->short_position(), self->level_word().address, self->rotation());
 }
 Call copy_set_up_call() {
     return resident_800323FC(self->short_position(), self->level_word().address, self->rotation());
 }
+Call drawing_call(Address block) { return resident_80027768(block, 0, 0, 0); }
 
 Answer draw_cluster() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -38,7 +39,7 @@ Answer draw_cluster() {
         set_far_colour_black();
         draw_param = self->word_5C();
         CALL(first_set_up_call(), 0x80138BAC, 6);
-        CALL(draw_effect_model(fixed_model), 0x80138BC4, 4);
+        CALL(drawing_call(fixed_model), 0x80138BC4, 4);
         p = self->selection();  // read once: the byte and the next one's address both come from it
         if (p == 0) goto done;
 
@@ -59,7 +60,7 @@ Answer draw_cluster() {
         do {
             JOIN(0x80138C10, 3);
             CALL(copy_set_up_call(), 0x80138C1C, 5);
-            CALL(draw_effect_model(model), 0x80138C30, 7);
+            CALL(drawing_call(model), 0x80138C30, 7);
             self->half_4E() += quarter_turn;
         } while (--left != 0);
     done:
