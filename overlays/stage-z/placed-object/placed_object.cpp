@@ -91,7 +91,7 @@ Answer placed_object_behaviour_body() {
             self->half_60() = byte_03;  // in the call's delay slot
             CALL(resident_800517F8(self), 0x801298B0, 2);
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::state_2, Life::state_3) {
             BLOCK(0x801298C8, 2);
             CALL(resident_8007A624(self), 0x801298D0);
         }
