@@ -9,18 +9,22 @@ namespace springy {
 struct DrawnPart : Part {
     FIELD(s16, swing, 0x0C)  // the swing value, 0 at rest; the sway and the hop both move it
     FIELD(s16, hop_velocity, 0x14)
+    FIELD(s16, recoil_step, 0x14)  // stage B
 };
 
 struct Springy : Actor {
-    FIELD(s16, amplitude, 0x40)             // at rest, this is the timer
-    FIELD(s16, start_delay, 0x40)           // stage D's indexed actor: the start delay of its idle state
-    FIELD(s16, hop_direction_source, 0x44)  // stage A: its sign gives the direction of a hop
-    FIELD(u8, sway_direction, 0x46)         // 256 to the turn
-    FIELD(u8, swing_direction_byte, 0x46)   // stage Z: the direction byte, times 16 the target angle of the swing
-    FIELD(s16, sway_limit, 0x48)            // stage A
-    FIELD(s16, swing_limit, 0x48)           // stage Z
-    FIELD(s16, sway_amplitude, 0x48)        // stage D's indexed actor: the bound of the linked +0x0C in a sway
+    FIELD(s16, amplitude, 0x40)              // at rest, this is the timer
+    FIELD(s16, start_delay, 0x40)            // stage D's indexed actor: the start delay of its idle state
+    FIELD(s16, hop_direction_source, 0x44)   // stage A: its sign gives the direction of a hop
+    FIELD(s16, recoil_direction_sign, 0x44)  // stage B: its sign picks the recoil direction
+    FIELD(u8, sway_direction, 0x46)          // 256 to the turn
+    FIELD(u8, swing_direction_byte, 0x46)    // stage Z: the direction byte, times 16 the target angle of the swing
+    FIELD(s16, half_48, 0x48)                // the shared swing's name for it
+    FIELD(s16, sway_limit, 0x48)             // stage A
+    FIELD(s16, swing_limit, 0x48)            // stage Z
+    FIELD(s16, sway_amplitude, 0x48)         // stage D's indexed actor: the bound of the linked +0x0C in a sway
     FIELD(s16, amplitude_step, 0x4A)
+    FIELD(s16, half_4C, 0x4C)      // the shared swing's name for it
     FIELD(s16, sway_speed, 0x4C)   // stage A
     FIELD(s16, swing_speed, 0x4C)  // stage Z
     FIELD(s16, x_scale_step, 0x4E)
@@ -28,10 +32,12 @@ struct Springy : Actor {
           0x4E)  // stage D's indexed actor: the step per frame of the linked record's first value
     FIELD(s16, y_scale_step, 0x50)
     FIELD(s16, second_step, 0x50)         // stage D's indexed actor: and of its second value
+    FIELD(s16, half_52, 0x52)             // the shared swing's name for it
     FIELD(s16, sway_acceleration, 0x52)   // stage A
     FIELD(u16, second_angle, 0x58)        // stage A: 12 bits
     FIELD(s16, swing_acceleration, 0x52)  // stage Z
-    FIELD(u8, rebound, 0x5E)              // a Strength that a contact asks for
+    // stage A: the rebound request, nonzero during a press cycle restarts the oscillation with that strength
+    FIELD(u8, rebound_request, 0x5E)
     // stage A: the strong-sway flag, 1 from the start of a sway until its limit falls to 160 or less
     FIELD(u8, strong_sway, 0x5F)
     FIELD(u8, byte_5F, 0x5F)       // where its role is not known
@@ -50,12 +56,15 @@ struct Springy : Actor {
     FIELD(s16, releasing, 0x6C)       // the oscillation's cycle kind: 0 a press cycle, 1 a release cycle
     FIELD(s16, half_6C, 0x6C)         // where its role is not known
     FIELD(s16, centre, 0x74)          // of the oscillating y scale
+    FIELD(s16, half_76, 0x76)         // the shared swing's name for it
     FIELD(s16, sway_stage, 0x76)      // stage A
     FIELD(s16, swing_phase, 0x76)     // stage Z
     FIELD(s16, sway_sub_state, 0x76)  // stage D's indexed actor
+    FIELD(s16, swing_counter, 0x76)   // stage B
     FIELD(s16, hop_mode, 0x78)
-    FIELD(s16, half_78, 0x78)         // where its role is not known
-    FIELD(s16, push_direction, 0x78)  // stage D's indexed actor: PushDirection
+    FIELD(s16, recoil_direction, 0x78)  // stage B: 0 none, 1 or 2
+    FIELD(s16, half_78, 0x78)           // where its role is not known
+    FIELD(s16, push_direction, 0x78)    // stage D's indexed actor: PushDirection
     FIELD(s16, pulse_index, 0x7A)
     FIELD(s16, idle_table_index, 0x7A)  // stage D's indexed actor: 0 to 7
     FIELD(s16, half_7A, 0x7A)           // where its role is not known
@@ -65,22 +74,26 @@ struct Springy : Actor {
 };
 
 enum SwayStage { sway_idle, sway_starting, sway_swinging };
-/// What a contact asks of the oscillation.
+/// The strength that the oscillation start is called with: 0 for a press cycle, 1 for a release cycle, or the
+/// rebound request's value.
 enum Strength { press, release, strength_2 };
 /// Whether a hop adds its velocity to the swing value or subtracts it.
 enum HopMode { hop_none, hop_adding, hop_subtracting };
 
-inline constexpr int strong_sway_ends = 160, damping = 24, slowest = 96;
+/// The limit closes in by `closing_step` at every turn; +0x5F is cleared once it is `limit_160` or less, and the
+/// speed is kept at a magnitude of `slowest` or more.
+inline constexpr int limit_160 = 160, closing_step = 24, slowest = 96;
 
 /// Both are read before either is stored.
 inline void reverse(Ptr<Springy> self) {
-    const s16 speed = self->sway_speed(), acceleration = self->sway_acceleration();
-    self->sway_speed() = -speed;
-    self->sway_acceleration() = -acceleration;
+    const s16 speed = self->half_4C(), acceleration = self->half_52();
+    self->half_4C() = -speed;
+    self->half_52() = -acceleration;
 }
 
-/// Swings between two limits that close in at every turn, until none is left. Stages A and Z hold it alike:
-/// RUN(first, first + 0xF8, ...).
+/// Swings between two limits that close in at every turn, until none is left. Stages A, B, D and Z hold it alike:
+/// RUN(first, first + 0xF8, ...). The limit in +0x48 is the limit of stages A and Z and the amplitude of stages B and
+/// D; the speed is in +0x4C, the acceleration in +0x52, and the 0 that ends the swing goes to +0x76.
 inline Answer swing_on(Ref<Springy> self) {
     constexpr Ref<DrawnPart> drawn_part{a0};
     constexpr Var<s16> swing{a1}, limit{a2}, new_limit{v0}, speed{v1};
@@ -92,16 +105,16 @@ inline Answer swing_on(Ref<Springy> self) {
         BLOCK(0x8011C394, 14);
         {
             const Ptr<DrawnPart> moved = self->drawn_part();
-            const s16 step = self->sway_speed();
+            const s16 step = self->half_4C();
             moved->swing() = moved->swing() + step;
         }
         drawn_part = self->drawn_part();
-        limit = self->sway_limit();
-        limit_again = self->sway_limit();
+        limit = self->half_48();
+        limit_again = self->half_48();
         swing = drawn_part->swing();
         IF (swing < -limit, OR(0x8011C3CC, 2, swing > limit)) {
             BLOCK(0x8011C3D4, 4);
-            if (self->sway_speed() > 0) {
+            if (self->half_4C() > 0) {
                 BLOCK(0x8011C3E4, 2);
                 drawn_part->swing() = limit;
             } else {
@@ -109,30 +122,30 @@ inline Answer swing_on(Ref<Springy> self) {
                 drawn_part->swing() = -limit;
             }
             JOIN(0x8011C3F0, 8);
-            new_limit = self->sway_limit() -= damping;
+            new_limit = self->half_48() -= closing_step;
             if (new_limit <= 0) {
                 BLOCK(0x8011C410, 5);
                 self->drawn_part()->swing() = 0;
-                self->sway_stage() = sway_idle;
+                self->half_76() = 0;
                 return done();
             }
             BLOCK(0x8011C424, 2);
-            if (new_limit <= strong_sway_ends) {
+            if (new_limit <= limit_160) {
                 BLOCK(0x8011C42C, 1);
-                self->strong_sway() = false;
+                self->byte_5F() = 0;
             }
             JOIN(0x8011C430, 6);
             reverse(self);
         }
         JOIN(0x8011C448, 9);
-        old_speed = self->sway_speed();
-        acceleration = self->sway_acceleration();
+        old_speed = self->half_4C();
+        acceleration = self->half_52();
         speed_sum = old_speed + acceleration;
-        self->sway_speed() = speed_sum;
+        self->half_4C() = speed_sum;
         PASS(0x8011C46C, 2, speed > 0 && speed < slowest);
         IF (speed > 0 && speed < slowest, OR(0x8011C474, 4, speed < 0), AND(0x8011C484, 2, speed > -slowest)) {
             BLOCK(0x8011C48C, 1);
-            self->sway_speed() = speed > 0 ? slowest : -slowest;
+            self->half_4C() = speed > 0 ? slowest : -slowest;
         }
         return done();
     }

@@ -166,7 +166,7 @@ void start_at_rest(Ptr<Springy> self) {
     self->pulse_index() = 0;
     self->contact() = 0;
     self->event() = 0;
-    self->rebound() = 0;
+    self->rebound_request() = 0;
     self->strong_sway() = false;
     self->main_state() = state + 1;
     drawn_part->scale_z() = drawn_part->scale_x();

@@ -209,9 +209,9 @@ Answer turn_back() {
 Answer press_cycle_step(Steps steps) {
     SECTION(0x8011C658) {
         BLOCK(0x8011C658, 4);
-        if (self->rebound()) {
+        if (self->rebound_request()) {
             BLOCK(0x8011C6C4, 3);
-            CALL(steps.start_oscillation(self, self->rebound()), 0x8011C6D0, 5);
+            CALL(steps.start_oscillation(self, self->rebound_request()), 0x8011C6D0, 5);
             begin_release();
             return done();
         }

@@ -31,7 +31,7 @@ Answer scan_for_reach() {
         slot = object_list_desc[1]->list_b();
         left = object_list_desc[1]->count_b();
         object_pass_cursor = left;
-        if (left == 0) goto out_of_reach;
+        if (left == 0) goto not_held;
         BLOCK(0x8010FD7C, 2);
         vertical_margins = 2 * vertical_margin;
     next_entry:
@@ -45,13 +45,13 @@ Answer scan_for_reach() {
         if (entry->kind() != scanned_kind) goto passed_over;
         BLOCK(0x8010FDB8, 18);
         CALL(measure_distance_between(entry, point), 0x8010FE00, 6);
-        if (entry->reach() + horizontal_margin < s32(u16(v0))) goto out_of_reach;
+        if (entry->reach() + horizontal_margin < s32(u16(v0))) goto not_held;
         BLOCK(0x8010FE18, 12);
         {
             const s32 y_difference = u16(point->y()) - u16(entry->y());
             const s32 reach_and_margin = u16(entry->vertical_reach()) + vertical_margin;
             if (!in_contact_window(y_difference, reach_and_margin, entry->vertical_span() + vertical_margins))
-                goto out_of_reach;
+                goto not_held;
         }
         BLOCK(0x8010FE48, 3);
         entry->byte_2B() = byte_00;
@@ -61,7 +61,7 @@ Answer scan_for_reach() {
         BLOCK(0x8010FE54, 1);
         JOIN(0x8010FE58, 4);
         if (object_pass_cursor != 0) goto next_entry;
-    out_of_reach:
+    not_held:
         BLOCK(0x8010FE68, 1);
         v0 = 0;
     finish:
