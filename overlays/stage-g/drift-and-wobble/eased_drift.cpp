@@ -21,7 +21,7 @@ struct DriftingObject : Actor {
 
 enum : u8 { setting_up, running, hand_over_2, hand_over_3 };
 
-/// Six animation frames in overlay data; each is shown for two calls.
+/// Six animation frame bytes in overlay data; each is used for two calls.
 constexpr Address frame_table_source = 0x8010A4A4;
 constexpr LocalTable<u8> frame_table{16};
 
