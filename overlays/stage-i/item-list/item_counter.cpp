@@ -13,23 +13,23 @@ constexpr u16 most_items = 999;
 constexpr s32 counted_effect = 17, counted_effect_a1 = 19, other_effect = 130;
 
 constexpr Routine count_taken_item{0x80110A98};
-/// (position, count): at every tenth item, an actor at the position that shows the count.
+/// (position, item_count).
 constexpr Routine spawn_popup{0x801133C4};
 
-/// a1: the taken entry (a0 and a2 are not read). Counts a counted item at its place; starts every item's effect.
+/// a1: the taken entry (a0 and a2 are not read). Counts a counted item at its position; starts every item's effect.
 Answer account_taken_item() {
     constexpr Frame frame{40, 32, ra};
-    constexpr LocalRecord<Position> place{16};  // only the integer halves are written
+    constexpr LocalRecord<Position> position{16};  // only the integer halves are written
     constexpr Ref<ItemEntry> entry{a1};
 
     ROUTINE(0x801100E4, 6) {
         frame.open();
         if (entry->kind() != counted_item) goto other_item;
         BLOCK(0x801100FC, 10);
-        place->x() = entry->x();
-        place->y() = entry->y();
-        place->z() = entry->z();
-        CALL(count_taken_item(place), 0x80110124, 3);
+        position->x() = entry->x();
+        position->y() = entry->y();
+        position->z() = entry->z();
+        CALL(count_taken_item(position), 0x80110124, 3);
         a0 = counted_effect;
         a1 = counted_effect_a1;
         goto effect;

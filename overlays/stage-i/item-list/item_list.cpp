@@ -18,11 +18,11 @@ enum Life : u8 { setting_up, running, state_2, state_3 };
 /// reads.
 constexpr Ptr<Vector> direction_copy{turned_offset.address};
 
-constexpr Table<Address> item_lists{0x801187CC};   // by list number
-constexpr s32 counted_entry = 2, other_entry = 4;  // table indexes handed to resident_80077B38
+constexpr Table<Address> item_lists{0x801187CC};               // by list number
+constexpr s32 counted_table_index = 2, other_table_index = 4;  // handed to resident_80077B38
 
 /// The planar distances at which an item is in range, the last one excluded.
-constexpr s32 nearest = 512, farthest = 4609;
+constexpr s32 nearest = 512, too_far = 4609;
 /// The cone: the dot product with the direction must reach this many times the distance.
 constexpr s32 cone_factor = 3488;
 
@@ -31,7 +31,7 @@ constexpr u16 drawn_half = 0x1300;
 constexpr u32 item_colour_word = 0x2C808080;  // GPU command 0x2C, colour 0x80, 0x80, 0x80
 
 constexpr Routine in_range_and_cone{0x8010FDD8};
-constexpr Routine cue_by_heading{0x801160A4};  // (x, y, z, colour word): fades the word by the point's distance
+constexpr Routine cue_by_heading{0x801160A4};  // (x, y, z, address of the colour word): depth-cues the word
 constexpr Routine draw_actor = resident_8003C2D4;
 
 /// a0: the item-list actor. Sets the actor up on its first run, and marks the items in range and cone on every run.
@@ -65,7 +65,7 @@ Answer item_list_behaviour() {
     set_up:
         BLOCK(0x8010FF74, 9);
         actor->main_state() = running;
-        actor->flags() = 1;
+        actor->byte_00() = 1;
         actor->taken_mask() = 0;
         actor->list() = item_lists[actor->list_number()];
 
@@ -108,7 +108,7 @@ Answer item_list_behaviour() {
         actor->entry_count() = index;
         if (actor->draw_mask() == 0) goto finish;
         BLOCK(0x80110068, 6);
-        actor->flags_0B() = marked_0B;
+        actor->byte_0B() = marked_0B;
         actor->byte_01() = 1;
         CALL(resident_80077EFC(actor), 0x80110080, 2);
         goto finish;
@@ -139,7 +139,7 @@ Answer item_in_range_and_cone() {
             dz = s16(u16(item_z - reference_z));
         }
         CALL(distance_2d(dx, dz), 0x8010FE38, 4);
-        if (s32(v0) >= farthest) goto outside;
+        if (s32(v0) >= too_far) goto outside;
         BLOCK(0x8010FE48, 2);
         if (s32(v0) < nearest) goto outside;
         BLOCK(0x8010FE50, 12);
@@ -203,13 +203,13 @@ Answer draw_items() {
         z = item->z();
         actor->fine_x() = x << 16;
         actor->fine_y() = y << 16;
-        actor->flags_0B() = drawing_0B;
+        actor->byte_0B() = drawing_0B;
         actor->half_7A() = half;
         actor->half_7C() = half;
         actor->half_7E() = half;
         actor->cleared_47() = 0;
         actor->cleared_5A() = 0;
-        actor->flags_0D() = drawing_0D;
+        actor->byte_0D() = drawing_0D;
         actor->colour_word() = item_colour_word;
         actor->fine_z() = z << 16;
         CALL(cue_by_heading(x, y, z, actor + 0x18), 0x8010FD54, 8);
@@ -217,11 +217,11 @@ Answer draw_items() {
         actor->resource() = resource_800ECF80;
         if (item->kind() != counted_item) goto other_kind;
         BLOCK(0x8010FD74, 3);
-        a2 = counted_entry;
+        a2 = counted_table_index;
         goto call_80077B38;
     other_kind:
         BLOCK(0x8010FD80, 2);
-        a2 = other_entry;
+        a2 = other_table_index;
     call_80077B38:
         JOIN(0x8010FD88, 2);
         CALL(set_up_from_table(actor, stage_sprite_descriptors, a2), 0x8010FD90, 2);

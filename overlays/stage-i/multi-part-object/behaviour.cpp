@@ -26,7 +26,7 @@ constexpr u8 change_parts_at = 0xFF;
 
 constexpr Ref<MultiPartObject> self{s2};
 constexpr Int main_state{s1}, index{s3};
-constexpr Cursor<TurnedPartDescription> list_cursor{s0};
+constexpr Cursor<TurnedPartDescription> list_cursor{s0};  // the part list: eight s16 values per part
 constexpr Ref<Part> part{v0};
 
 /// List values 0 to 6 go to the part's +6, +0, +2, +4, +8, +0xA and +0xC.
@@ -40,12 +40,12 @@ void place_part() {
     part->half_02() = value_2;
     const s16 value_3 = list_cursor->half_06();
     part->half_04() = value_3;
-    const s16 value_4 = list_cursor->angle_08();
-    part->angle_08() = value_4;
-    const s16 value_5 = list_cursor->angle_0A();
-    part->angle_0A() = value_5;
-    const s16 value_6 = list_cursor->angle_0C();
-    part->angle_0C() = value_6;
+    const s16 value_4 = list_cursor->half_08();
+    part->half_08() = value_4;
+    const s16 value_5 = list_cursor->half_0A();
+    part->half_0A() = value_5;
+    const s16 value_6 = list_cursor->half_0C();
+    part->half_0C() = value_6;
 }
 
 /// The part is read before its list value.

@@ -106,7 +106,7 @@ Answer run_machines() {
             if (progress_800BFA28 != value_A28_2) goto machine_6;
             BLOCK(0x80110EB8, 5);
             self->machine_5_step() = step_5;
-            self->part(part_1)->angle_0A() = part_0A_value;
+            self->part(part_1)->half_0A() = part_0A_value;
             goto machine_6;
         }
         CASE(0x80110ECC, 3) {
@@ -128,7 +128,7 @@ Answer run_machines() {
             if (!count_expired()) goto machine_6;
             BLOCK(0x80110F38, 3);
             self->machine_5_step() = waiting_step;
-            self->part(part_1)->angle_0A() = 0;
+            self->part(part_1)->half_0A() = 0;
         }
         END_JUMP
 

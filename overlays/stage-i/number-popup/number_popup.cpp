@@ -95,12 +95,12 @@ Answer popup_frame_body() {
         v1 = u8(s32(v0) / 2);
         if ((v0 & 1) == 0) goto even_count;
         BLOCK(0x8011309C, 3);
-        v0 = v1 * glyph_step;
+        v0 = v1 * 8;
         goto store_centre;
 
     even_count:
         BLOCK(0x801130A8, 2);
-        v0 = v1 * glyph_step - glyph_step / 2;
+        v0 = v1 * 8 - 4;
     store_centre:
         BLOCK(0x801130B0, 1);
         self->popup_centre_offset() = v0;

@@ -22,7 +22,7 @@ TEST(StageIItemList, TheFramePassMarksTheItemsInRangeAndCone) {
     const Values reference{{mem.u16(0x1F8000D0), {0, 100, 0, 200, 0, 300}}, {mem.s16(0x1F8000E8), {-1, 2, -3}}};
     const Values copies{{mem.u16(0x1F8000C0), {100, 200, 300}}, {mem.s32(0x1F8000A0), {-1, 2, -3}}};
     const Values running = Values{{state, 1}, {self.u32(0x6C), list}} + three + reference;
-    const Values byte_0B_and_run_gate{{self.u8(0x0B), 31}, {self.u8(1), 1}};
+    const Values byte_0B_and_byte_01{{self.u8(0x0B), 31}, {self.u8(1), 1}};
     for (const char* module : {"stage-i-01", "stage-i-02"}) {
         play({module, 0x8010FF0C, {self}, running, {item_in_range_and_cone, {1, 0, 1}}},
              {
@@ -33,7 +33,7 @@ TEST(StageIItemList, TheFramePassMarksTheItemsInRangeAndCone) {
                    {item_in_range_and_cone, entry(1)},
                    {item_in_range_and_cone, entry(2)},
                    {resident_80077EFC, self}},
-                  only(copies + byte_0B_and_run_gate + Values{{count, 3}, {draw_mask, 5}})},
+                  only(copies + byte_0B_and_byte_01 + Values{{count, 3}, {draw_mask, 5}})},
                  {"a taken entry is skipped",
                   {taken, 1},
                   {},
