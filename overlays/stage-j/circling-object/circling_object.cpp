@@ -1,7 +1,7 @@
 // The circling object: it moves from 2000 units off its rest height to it and bobs there until the stage releases it,
-// then circles a fixed point, bobbing and turning an angle of its linked model record, until the stage engages it; it
-// then turns toward the reference point and hands its later sub-states to the shared object steps. Every active frame
-// it publishes its position.
+// then circles a fixed point, bobbing and turning an angle of its linked model record, until the stage raises its
+// engage flag; it then turns toward ref_position and hands its later sub-states to the shared object steps. Every
+// active frame it publishes its position.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -27,19 +27,19 @@ struct CirclingObject : Actor {
 };
 
 /// Values of Actor::main_state.
-enum Life : u8 { arriving, active, finished = 2 };
+enum MainState : u8 { arrival, active, finished = 2 };
 constexpr u8 nothing_from = 4;  // main states from 4 on do nothing
 /// The sub-states within the arrival and within the active phase.
-enum ArrivalSubState : u8 { set_up, waiting, approaching, holding };
+enum ArrivalSubState : u8 { set_up, waiting, approach, holding };
 enum ActiveSubState : u8 { circling, engaged, sub_state_2, sub_state_3 };
 
-constexpr s32 set_up_argument = 12, set_up_a2 = 3;
+constexpr s32 set_up_a1 = 12, set_up_a2 = 3;
 constexpr s16 rest_height = -1240, start_offset = 2000, approach_step = 16;
 constexpr u16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200;
 constexpr s32 circle_radius = 1200, circle_centre_x = 4800, circle_centre_z = 4450;
 constexpr u16 start_angle = 1024;
 constexpr s32 orbit_step = 8, bob_step = 64, bob_shift = 4, linked_model_turn = 64;
-/// How far the heading turns in a frame toward resident_800782B0's answer for ref_position less 1024.
+/// The step handed to resident_angle_approach toward resident_800782B0's answer for ref_position less 1024.
 constexpr s32 turn_step = 128;
 /// Bit of `progress_800BFA1A` with which the object starts circling at once.
 constexpr u8 starts_active = 1;
@@ -86,7 +86,7 @@ void set_up_fields() {
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int sub_state{v1}, answer{v0}, new_y{v0};
-    constexpr Ref<Part> linked{v1};
+    constexpr Ref<Part> model_record{v1};  // the linked model record; Part is the declaration that reaches its +8
 
     ROUTINE(0x801179C0, 11) {
         frame.open();
@@ -97,7 +97,7 @@ Answer behave() {
         BLOCK(0x801179EC, 2);
         if (s32(main_state) >= finished) goto later_states;
         BLOCK(0x801179F4, 2);
-        if (main_state == arriving) goto arrival;
+        if (main_state == arrival) goto arrival;
         BLOCK(0x801179FC, 1);
         goto out;
     later_states:
@@ -114,7 +114,7 @@ Answer behave() {
         BLOCK(0x80117A24, 2);
         if (s32(sub_state) < 2) goto below_two;
         BLOCK(0x80117A2C, 3);
-        if (sub_state == approaching) goto approach;
+        if (sub_state == approach) goto approach;
         BLOCK(0x80117A38, 2);
         if (sub_state == holding) goto hold;
         BLOCK(0x80117A40, 2);
@@ -126,7 +126,7 @@ Answer behave() {
         goto out;
     set_up_frame:
         BLOCK(0x80117A58, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_a2), 0x80117A64, 2);
+        CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x80117A64, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80117A6C, 31);
         set_up_fields();
@@ -217,10 +217,10 @@ Answer behave() {
         self->heading() = v0;
     turn_linked_model:
         JOIN(0x80117D54, 15);
-        linked = self->linked_model();
-        linked->angle_08() = s16(u16(linked->angle_08()) + linked_model_turn);
-        linked = self->linked_model();
-        linked->angle_08() = s16(u16(linked->angle_08()) & angle_mask);
+        model_record = self->linked_model();
+        model_record->angle_08() = s16(u16(model_record->angle_08()) + linked_model_turn);
+        model_record = self->linked_model();
+        model_record->angle_08() = s16(u16(model_record->angle_08()) & angle_mask);
         CALL(resident_sin(s16(self->bob_phase())), 0x80117D90, 8);
         bob(v0);
         goto tail;

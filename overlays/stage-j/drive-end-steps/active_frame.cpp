@@ -8,7 +8,7 @@ namespace {
 
 constexpr s32 turn_divisor = 62;
 constexpr s32 highest_speed = 0x1F00, shortest_period = 7, period_shift = 7;
-constexpr s32 tick_call = 142;
+constexpr s32 tick_call_a0 = 142;
 
 constexpr Ref<DriveEnd> self{s0};
 /// The member's speed as this frame read it: the turn takes it, not the copy.
@@ -91,7 +91,7 @@ Answer drive_end_active_frame() {
             goto counted;
         tick:
             BLOCK(0x8011490C, 3);
-            CALL(resident_80074590(tick_call, 0, 0), 0x80114918, 2);
+            CALL(resident_80074590(tick_call_a0, 0, 0), 0x80114918, 2);
             self->tick_timer() = 0;
             goto tail;
         }

@@ -1,5 +1,5 @@
-// The drive end's part set-up: it fills the end's own fields and makes its two end parts, each placed and
-// handed to resident_80051B04 with its entry of the end part table. When object_stack_count is below 2 the end goes
+// The drive end's part set-up: it fills the end's own fields and makes its two end parts, each filled from its
+// entry of end_part_table and handed to resident_80051B04. When object_stack_count is below 2 the end goes
 // to main state 3 at once.
 #include "game/stage-j/drive.h"
 
@@ -7,7 +7,8 @@ namespace stage_j::drive_end {
 namespace {
 
 constexpr u8 end_parts = 2;
-constexpr s16 fewest_records = 2;
+constexpr u8 set_up_09 = 2;
+constexpr s16 fewest_entries = 2;
 constexpr u16 set_up_80 = 80, set_up_82 = 160, set_up_84 = 90, set_up_86 = 180;
 constexpr s32 value_12 = 12;
 constexpr u8 main_state_3 = 3;  // where the set-up does not go ahead
@@ -15,14 +16,14 @@ constexpr u8 main_state_3 = 3;  // where the set-up does not go ahead
 Answer set_up_end_parts() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<DriveEnd> self{s2};
-    constexpr Int made{s3}, slot_owner{s0};
+    constexpr Int counter{s3}, slot_base{s0};  // slot_base: the record plus 4 for each part made
     constexpr Ref<PartDescription> entry{s1};
 
     ROUTINE(0x801149D8, 15) {
         frame.open();
         self = a0;
         self->part_count() = end_parts;
-        if (object_stack_count >= fewest_records) goto go_ahead;
+        if (object_stack_count >= fewest_entries) goto go_ahead;
         BLOCK(0x80114A14, 2);
         v0 = main_state_3;
         self->main_state() = main_state_3;
@@ -30,7 +31,7 @@ Answer set_up_end_parts() {
 
     go_ahead:
         BLOCK(0x80114A1C, 24);
-        self->byte_09() = end_parts;
+        self->byte_09() = set_up_09;
         self->flags() = 1;
         self->half_80() = set_up_80;
         self->half_82() = set_up_82;
@@ -49,31 +50,31 @@ Answer set_up_end_parts() {
         }
         if (v1 == 0) goto finish;
         BLOCK(0x80114A7C, 3);
-        made = 0;
+        counter = 0;
         entry = end_part_table;
-        slot_owner = self;
+        slot_base = self;
 
     next_part:
         JOIN(0x80114A88, 2);
-        made = made + 1;
+        counter = counter + 1;
         CALL(allocate_part_record(), 0x80114A90, 29);
         {
-            const Cell<Ptr<Part>> link = part_at_link(slot_owner + 0xC0);
-            link = v0;
-            link->parent_index() = entry->parent_index();
-            link->offset_x() = entry->offset()->x();
-            link->offset_y() = entry->offset()->y();
-            link->offset_z() = entry->offset()->z();
-            link->angle_08() = 0;
-            link->angle_0A() = 0;
-            link->angle_0C() = 0;
-            a0 = link;
+            const Cell<Ptr<Part>> end_part = part_at_link(slot_base + 0xC0);
+            end_part = v0;
+            end_part->half_06() = entry->half_00();
+            end_part->half_00() = entry->half_02();
+            end_part->half_02() = entry->half_04();
+            end_part->half_04() = entry->half_06();
+            end_part->half_08() = 0;
+            end_part->half_0A() = 0;
+            end_part->half_0C() = 0;
+            a0 = end_part;
         }
-        a2 = s32(entry->id());
+        a2 = s32(entry->half_08());
         entry = entry + PartDescription::size;
         CALL(resident_80051B04(a0.as<Record>(), value_12, a2), 0x80114B04, 5);
-        if (made < s32(self->part_count())) {
-            slot_owner = slot_owner + 4;
+        if (counter < s32(self->part_count())) {
+            slot_base = slot_base + 4;
             goto next_part;
         }
 

@@ -95,7 +95,7 @@ TEST(CirclingObject, CirclesBobsAndTurnsItsLinkedModel) {
     play({"stage-j-01 stage-j-04", behave, {self}, circling, {{resident_cos, 4096}, {resident_sin, {2048, 800}}}},
          {
              {"its heading takes the orbit angle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
-             {"engaged it turns to the reference point",
+             {"engaged it turns toward ref_position",
               {{circler_engage_flag, 1}, {mem.s16(0x1F800160), 7}, {mem.s16(0x1F800164), 9}},
               {{resident_800782B0, 0}, {resident_angle_approach, 77}},
               before + Calls{{resident_800782B0, self + 0x2C, 7, 9}, {resident_angle_approach, -1024, 5, 128}} + after,

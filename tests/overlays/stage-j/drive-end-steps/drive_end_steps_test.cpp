@@ -7,24 +7,25 @@ constexpr Record self = record(0), other = record(1), member = record(2), part0 
 constexpr Address set_up_end_parts = 0x801149D8, drive_end_active_frame = 0x80114784, resident_8007AAE8 = 0x8007AAE8,
                   resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8;
-constexpr Place flags = self.u8(0), main_state = self.u8(4), end_phase = self.u8(5), part_count = self.u8(8),
+constexpr Place byte_00 = self.u8(0), main_state = self.u8(4), end_phase = self.u8(5), part_count = self.u8(8),
                 byte_09 = self.u8(9), byte_29 = self.u8(0x29), drive_command = self.u8(0x5E),
                 drive_mode = self.u8(0x46), speed_copy = self.s16(0x4A), tick_timer = self.u16(0x60),
-                stack_count = mem.s16(0x800ED098), table = mem.u16(0x8011EC54), drive_speed = member.s16(0x4A),
-                turn_angle = part1.s16(0xC);
+                object_stack_count = mem.s16(0x800ED098), end_part_table = mem.u16(0x8011EC54),
+                drive_speed = member.s16(0x4A), turn_angle = part1.s16(0xC);
 
 TEST(DriveEndParts, GoToMainStateThreeBelowTwoObjectStackEntries) {
     const auto row = [](const char* name, s16 count) {
-        return Row{name, {{stack_count, count}, {main_state, 0}}, {}, {}, only({{part_count, 2}, {main_state, 3}}), 3};
+        return Row{name, {{object_stack_count, count}, {main_state, 0}}, {},
+                   {},   only({{part_count, 2}, {main_state, 3}}),       3};
     };
     play({"stage-j-01 stage-j-05", set_up_end_parts, {self}}, {row("one", 1), row("none", 0), row("negative", -1)});
 }
 
 TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
     // Two entries of five halves, e0 to e4: the part's +6, +0, +2 and +4, then resident_80051B04's a2.
-    const Values entries{table, {3, 10, 20, 30, 7, 0xFFFF, 0xFFF6, 40, 50, 0xFFFB}};
+    const Values entries{end_part_table, {3, 10, 20, 30, 7, 0xFFFF, 0xFFF6, 40, 50, 0xFFFB}};
     const Values dirty = fill(self, 0x100, 0xEE) + fill(part0, 0x10, 0xEE) + fill(part1, 0x10, 0xEE);
-    const Values made{{flags, 1},
+    const Values made{{byte_00, 1},
                       {part_count, 2},
                       {byte_09, 2},
                       {self.u16(0x80), {80, 160, 90, 180}},
@@ -41,7 +42,7 @@ TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
     play({"stage-j-01 stage-j-05",
           set_up_end_parts,
           {self},
-          dirty + entries + Values{stack_count, 2},
+          dirty + entries + Values{object_stack_count, 2},
           {resident_8007AAE8, {part0, part1}}},
          {
              {"from the set-up frame",
@@ -61,7 +62,7 @@ TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
               .given = {main_state, 0},
               .stores = {{part_count, 2},
                          {byte_09, 2},
-                         {flags, 1},
+                         {byte_00, 1},
                          {self.u16(0x80), 80},
                          {self.u16(0x82), 160},
                          {self.u16(0x84), 90},
