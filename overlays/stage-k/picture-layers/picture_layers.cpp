@@ -14,13 +14,13 @@ namespace {
 constexpr Cell<s32> sway_angle{0x80115898};    // 4096 to the turn
 constexpr Cell<s32> sway_counter{0x8011589C};  // only advanced
 constexpr Cell<s32> sway_amplitude{0x8011A6CC};
-constexpr Cell<s32> sway_falling{0x8011A6D0};  // 0 while the amplitude rises, 1 once it has reached full size
+constexpr Cell<s32> sway_falling{0x8011A6D0};  // 0 while the amplitude rises, 1 once it has reached 256
 constexpr Cell<s32> fade_counter{0x8011A6C8};  // calls since the reset
 constexpr Cell<s32> fade_level{0x8011A6C4};    // 0 to 255
 
 constexpr s32 angle_step = 136, counter_step = 32;
-constexpr s32 rise_step = 6, fall_step = 4, full_amplitude = 256, start_amplitude = -256;
-constexpr s32 fade_delay = 45, fade_full = 255, done_from_count = 230;
+constexpr s32 rise_step = 6, fall_step = 4, rise_limit = 256, start_amplitude = -256;
+constexpr s32 fade_offset = 90, fade_limit = 256, fade_max = 255, done_from_count = 230;
 
 // ---- the sway layer ----
 
@@ -130,8 +130,8 @@ Answer cross_fade_step() {
     constexpr Ref<SpritePacket> strip{s0};
     constexpr Ref<ModePacket> mode{s5};
     constexpr Ref<Packet> last_packet{s0};
-    constexpr Int pass{s1}, index{s2}, picture{s3}, colour{s4};
-    constexpr Int level{v1}, clut{v0}, left{v1}, pass_argument{a1}, page{s6};
+    constexpr Int pass{s1}, index{s2}, picture{s3}, weight{s4}, colour{s4};
+    constexpr Int amplitude{v1}, level{v1}, clut{v0}, left{v1}, pass_argument{a1}, page{s6};
 
     ROUTINE(0x8010CC68, 13) {
         frame.open();
@@ -147,35 +147,36 @@ Answer cross_fade_step() {
         pass_0_clut = picture_1_cluts[0];
         pass_1_clut = picture_1_cluts[1];
 
-        // The sway amplitude rises by 6 until it reaches 256, and then falls by 4 to 0.
+        // The sway ramp: while sway_falling is 0 the amplitude rises by 6, and at 256 or more sway_falling is set;
+        // after that it falls by 4 while it is above 0.
     ramp:
         JOIN(0x8010CCBC, 6);
         if (sway_falling != 0) goto falling;
         BLOCK(0x8010CCD4, 7);
-        level = sway_amplitude + rise_step;
-        sway_amplitude = level;
-        if (s32(level) < full_amplitude) goto fade;
+        amplitude = sway_amplitude + rise_step;
+        sway_amplitude = amplitude;
+        if (s32(amplitude) < rise_limit) goto fade;
         BLOCK(0x8010CCF0, 3);
         sway_falling = 1;
         goto fade;
     falling:
         BLOCK(0x8010CCFC, 4);
-        level = sway_amplitude;
-        if (s32(level) <= 0) goto fade;
+        amplitude = sway_amplitude;
+        if (s32(amplitude) <= 0) goto fade;
         BLOCK(0x8010CD0C, 1);
-        level = level - fall_step;
+        amplitude = amplitude - fall_step;
         JOIN(0x8010CD10, 1);
-        sway_amplitude = level;
+        sway_amplitude = amplitude;
 
         // The fade level: 2 x fade_counter - 90, held to 0 to 255.
     fade:
         JOIN(0x8010CD14, 7);
-        level = fade_counter * 2 - 2 * fade_delay;
-        if (s32(level) < full_amplitude) goto not_full;
+        level = fade_counter * 2 - fade_offset;
+        if (s32(level) < fade_limit) goto below_limit;
         BLOCK(0x8010CD30, 3);
-        fade_level = fade_full;
+        fade_level = fade_max;
         goto count;
-    not_full:
+    below_limit:
         BLOCK(0x8010CD3C, 2);
         if (s32(level) >= 0) goto store_level;
         BLOCK(0x8010CD44, 1);
@@ -189,21 +190,22 @@ Answer cross_fade_step() {
         done_flag = s32(level) >= done_from_count ? 1 : 0;
         fade_counter = level + 1;
 
-        // Twice over, each pass with its own CLUT and weight: the fade level, then what it leaves of 256.
+        // Twice over, each pass with its own CLUT and weight w: fade_level >> 1 in pass 0, (256 - fade_level) >> 1 in
+        // pass 1.
         pass = 0;
         do {
             JOIN(0x8010CD74, 2);
             if (pass != 0) goto pass_1_weight;
             BLOCK(0x8010CD7C, 3);
-            colour = fade_level;
+            weight = fade_level;
             goto weighted;
         pass_1_weight:
             BLOCK(0x8010CD88, 4);
-            colour = 256 - fade_level;
+            weight = 256 - fade_level;
         weighted:
             JOIN(0x8010CD98, 7);
-            colour = s32(colour) >> 1;
-            colour = gpu::grey(colour);
+            weight = s32(weight) >> 1;
+            colour = gpu::grey(weight);
             index = 0;
             do {
                 JOIN(0x8010CDB4, 8);

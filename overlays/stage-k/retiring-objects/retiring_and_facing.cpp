@@ -24,7 +24,7 @@ struct Member {
     Address call_800519E0_a3;    // in overlay data
     Cell<u32> resource;          // the resource_ptr_table word copied to +0x3C
     Address table;               // in overlay data
-    s32 entry;                   // where the member has one fixed index
+    s32 index;                   // where the member has one fixed index
     u16 extents[4];              // +0x80, +0x82, +0x84, +0x86
 };
 
@@ -35,7 +35,7 @@ constexpr u8 switching_value = 3;
 constexpr s32 turn_step = 128;
 /// What resident_80077CFC is handed with the shared state table when the member is switched.
 constexpr s32 switch_a2 = 17, switch_a3 = 4;
-/// The value of progress byte 0x800BF871 at which the two members whose entry depends on it take their other entry,
+/// The value of progress byte 0x800BF871 at which the two members whose index depends on it take their other index,
 /// and the switching member runs the retiring rule.
 constexpr u8 retiring_rule_at = 4;
 
@@ -80,7 +80,7 @@ Answer retiring_object(const Member& member) {
             if (v0 != 0) goto out;  // a nonzero answer: again next frame
             BLOCK(0x8010FCD4, 6);
             self->resource() = u32(member.resource);
-            CALL(resident_80077C40(self, member.table, member.entry), 0x8010FCEC, 21);
+            CALL(resident_80077C40(self, member.table, member.index), 0x8010FCEC, 21);
             set_up_extents_and_run(member);
             load_reference_point();
             CALL(heading_to_point(self->position(), a1, a2), 0x8010FD40, 2);
@@ -116,8 +116,8 @@ Answer retiring_object(const Member& member) {
 /// reaches 3.
 Answer switching_object(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int entry{a2};
-    constexpr u8 entry_at_4 = 17, other_entry = 2;
+    constexpr Int index{a2};
+    constexpr u8 index_at_4 = 17, other_index = 2;
 
     ROUTINE(0x8010FA48, 9) {
         frame.open();
@@ -134,14 +134,14 @@ Answer switching_object(const Member& member) {
             self->resource() = u32(member.resource);
             if (progress_800BF871 != retiring_rule_at) goto other_start;
             BLOCK(0x8010FAE4, 4);
-            entry = entry_at_4;
+            index = index_at_4;
             goto start;
         other_start:
             BLOCK(0x8010FAF4, 3);
-            entry = other_entry;
+            index = other_index;
         start:
             JOIN(0x8010FB00, 2);
-            CALL(resident_80077C40(self, member.table, entry), 0x8010FB08, 21);
+            CALL(resident_80077C40(self, member.table, index), 0x8010FB08, 21);
             set_up_extents_and_run(member);
             load_reference_point();
             CALL(heading_to_point(self->position(), a1, a2), 0x8010FB5C, 2);
@@ -218,7 +218,7 @@ Answer facing_object(const Member& member) {
             if (v0 != 0) goto out;
             BLOCK(0x8010FF8C, 6);
             self->resource() = u32(member.resource);
-            CALL(resident_80077C40(self, member.table, member.entry), 0x8010FFA4, 21);
+            CALL(resident_80077C40(self, member.table, member.index), 0x8010FFA4, 21);
             set_up_extents_and_run(member);
             load_reference_point();
             CALL(heading_to_point(self->position(), a1, a2), 0x8010FFF8, 2);
@@ -253,12 +253,12 @@ Answer facing_object(const Member& member) {
     }
 }
 
-/// a0: the object. The facing member whose entry, and the order of its first two extents, differ: it takes
-/// one entry while byte 0x800BF871 is 4 and another otherwise.
+/// a0: the object. The facing member whose index, and the order of its first two extents, differ: it takes
+/// one index while byte 0x800BF871 is 4 and another otherwise.
 Answer facing_object_by_progress_871(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int entry{a2};
-    constexpr u8 entry_at_4 = 4, other_entry = 5;
+    constexpr Int index{a2};
+    constexpr u8 index_at_4 = 4, other_index = 5;
 
     ROUTINE(0x8011039C, 9) {
         frame.open();
@@ -275,14 +275,14 @@ Answer facing_object_by_progress_871(const Member& member) {
             self->resource() = u32(member.resource);
             if (progress_800BF871 != retiring_rule_at) goto other_start;
             BLOCK(0x80110438, 4);
-            entry = entry_at_4;
+            index = index_at_4;
             goto start;
         other_start:
             BLOCK(0x80110448, 3);
-            entry = other_entry;
+            index = other_index;
         start:
             JOIN(0x80110454, 2);
-            CALL(resident_80077C40(self, member.table, entry), 0x8011045C, 20);
+            CALL(resident_80077C40(self, member.table, index), 0x8011045C, 20);
             set_up_extents_and_run(member, true);
             load_reference_point();
             CALL(heading_to_point(self->position(), a1, a2), 0x801104AC, 2);
@@ -334,7 +334,7 @@ Answer always_facing_object(const Member& member) {
             if (v0 != 0) goto out;
             BLOCK(0x801105C4, 6);
             self->resource() = u32(member.resource);
-            CALL(resident_80077C40(self, member.table, member.entry), 0x801105DC, 21);
+            CALL(resident_80077C40(self, member.table, member.index), 0x801105DC, 21);
             set_up_extents_and_run(member);
             load_reference_point();
             CALL(heading_to_point(self->position(), a1, a2), 0x80110630, 2);
@@ -366,7 +366,7 @@ Answer always_facing_object(const Member& member) {
 }  // namespace stage_k::retiring_objects
 
 // Each member: the three arguments of resident_800519E0 after the object, the word copied to +0x3C, the table and
-// entry for resident_80077C40, the extents.
+// index for resident_80077C40, the extents.
 BODY(
     stage_k, func_8010FA48,
     retiring_objects::switching_object(

@@ -183,7 +183,8 @@ TEST(StageKPictureStep, TheLastPacketIsLinkedByHandIntoSlot2047) {
             {prim, last_packet + 12}}}});
 }
 
-// The sway amplitude rises by 6 to 256, then falls by 4 to 0; the fade waits, then grows by 2 to 255.
+// The sway amplitude rises by 6 until it is 256 or more, then falls by 4 while it is above 0; the fade level is
+// 2 x fade_counter - 90, held to 0 to 255.
 TEST(StageKPictureStep, TheSwayAndTheFadeRunTheirCourse) {
     play({"stage-k", cross_fade_step, {0}, buffers},
          {
@@ -208,9 +209,9 @@ TEST(StageKPictureStep, TheSwayAndTheFadeRunTheirCourse) {
               {etc},
               only(Values{{sway_amplitude, -2}, {fade_counter, 2}, {fade_level, 0}, {prim, any}, {slot_2047, any}}
                    + fill(buffer, 204, any))},
-             {"before the fade", {fade_counter, 44}, {}, {etc}, {{fade_level, 0}, {fade_counter, 45}}, 0},
-             {"almost full", {fade_counter, 172}, {}, {etc}, {{fade_level, 254}, {fade_counter, 173}}, 0},
-             {"full", {fade_counter, 173}, {}, {etc}, {{fade_level, 255}, {fade_counter, 174}}, 0},
+             {"level held to 0", {fade_counter, 44}, {}, {etc}, {{fade_level, 0}, {fade_counter, 45}}, 0},
+             {"level 254", {fade_counter, 172}, {}, {etc}, {{fade_level, 254}, {fade_counter, 173}}, 0},
+             {"level held to 255", {fade_counter, 173}, {}, {etc}, {{fade_level, 255}, {fade_counter, 174}}, 0},
              {"the last call before done", {fade_counter, 229}, {}, {etc}, {fade_counter, 230}, 0},
              {"done", {fade_counter, 230}, {}, {etc}, {fade_counter, 231}, 1},
              {"and done on", {fade_counter, 5000}, {}, {etc}, {{fade_counter, 5001}, {fade_level, 255}}, 1},

@@ -18,7 +18,7 @@ struct Member {
     Address routine;
     int call_800519E0_a1;
     Address set_up_word, call_800519E0_a3, resource_word, table;
-    int entry;  // while byte 0x800BF871 is not 4
+    int index;  // while byte 0x800BF871 is not 4
     int extent[4];
 };
 
@@ -51,8 +51,8 @@ Values words_of(const Member& member) {
 
 const Values reference{{ref_x, -300}, {ref_z, 0x1234}};
 
-/// The set-up of one member, from resident_800519E0 to its first heading; `entry` as byte 0x800BF871 makes it.
-Row set_up(const Member& member, int entry, const char* name = "set up") {
+/// The set-up of one member, from resident_800519E0 to its first heading; `index` as byte 0x800BF871 makes it.
+Row set_up(const Member& member, int index, const char* name = "set up") {
     const int* e = member.extent;
     Values stores{{resource, resource_value}};
     if (member.routine == by_progress_871.routine) {
@@ -67,7 +67,7 @@ Row set_up(const Member& member, int entry, const char* name = "set up") {
             .given = {{main_state, 0}, {flags, 0x7F}},
             .answers = {{resident_800519E0, 0}, {resident_800782B0, 0x1234}},
             .calls = {{resident_800519E0, self, member.call_800519E0_a1, set_up_value, member.call_800519E0_a3},
-                      {resident_80077C40, self, member.table, entry},
+                      {resident_80077C40, self, member.table, index},
                       {resident_800782B0, self + 0x2C, -300, 0x1234}},
             .holds = only({{resource, resource_value},
                            {extents, {e[0], e[1], e[2], e[3]}},
@@ -86,7 +86,7 @@ const Rows idle_states{
      any,
      {}},
     {"state 2", {main_state, 2}, {}, {}, only()},
-    {"state 3 hands itself over", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+    {"state 3 calls resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
     {"state 4", {main_state, 4}, {}, {}, only()},
     {"state 255", {main_state, 255}, {}, {}, only()},
 };
@@ -94,15 +94,15 @@ const Rows idle_states{
 TEST(RetiringAndFacingObjects, SetUpAndTheStatesWithoutARule) {
     for (const Member& member : every_member) {
         play({"stage-k", member.routine, {self}, words_of(member) + reference}, idle_states);
-        // Values of byte 0x800BF871 on both sides of 4 take the other entry.
+        // Values of byte 0x800BF871 on both sides of 4 take the other index.
         for (int other_value : {3, 5}) {
             play({"stage-k", member.routine, {self}, words_of(member) + reference + Values{progress_871, other_value}},
-                 {set_up(member, member.entry)});
+                 {set_up(member, member.index)});
         }
     }
 }
 
-TEST(RetiringAndFacingObjects, TwoMembersTakeTheirTableEntryByByte871) {
+TEST(RetiringAndFacingObjects, TwoMembersTakeTheirIndexByByte871) {
     for (auto [member, at_4] : {std::pair{switching, 17}, std::pair{by_progress_871, 4}}) {
         play({"stage-k", member.routine, {self}, words_of(member) + reference + Values{progress_871, 4}},
              {set_up(member, at_4, "byte 0x800BF871 at 4")});
