@@ -172,7 +172,7 @@ Answer approach_point() {
         rise:
             JOIN(0x80110EE4, 2);
             CALL(resident_80076D68(self), 0x80110EEC, 6);
-            if (self->rise_gate()->waited_half() <= waited_half_limit) goto leave;
+            if (self->waited_record()->waited_half() <= waited_half_limit) goto leave;
             BLOCK(0x80110F04, 9);
             self->speed() = ballistic_speed;
             self->jump_phase() = ballistic_starting;
