@@ -115,8 +115,9 @@ struct ActorSetActor : Actor {
     FIELD(u8, state_parameter, 0x07)                 // Actor::step, as stage F's actor set calls it
     FIELD(Ptr<Actor>, partner, 0x10)                 // Actor::parent, as stage F's hand-over check calls it
     FIELD(Ptr<RiseGate>, rise_gate, 0x38)
-    FIELD(u16, effect_timer, 0x40)  // frames to the next step effect: the state's timer, read unsigned
-    FIELD(u16, step_timer, 0x40)    // the same, as stage I's state routines call it
+    FIELD(Ptr<RiseGate>, waited_record, 0x38)  // the same, as stage F's point approach calls it
+    FIELD(u16, effect_timer, 0x40)             // frames to the next step effect: the state's timer, read unsigned
+    FIELD(u16, step_timer, 0x40)               // the same, as stage I's state routines call it
     // stage I's steered movement: of the scripted advance, and the countdown of a timed profile
     FIELD(u16, frame_timer, 0x40)        // stage I's steered movement
     FIELD(u16, frame_countdown, 0x40)    // the contact effect timer's frame countdown

@@ -1,7 +1,8 @@
 // The point approach state of the actor set: the actor walks onto one of the stage's target entries and turns to
-// the entry's heading; from there it moves up until a look-ahead finds a surface, or steps back and moves down onto
-// the ground. Or it rises until the halfword that it waits on passes 1, and then moves along its heading in a
-// ballistic move. A turn about, or the ballistic move's landing, hands it back to the dispatchers.
+// the entry's heading; from there it goes up until a look-ahead finds a surface, or steps back and goes down until
+// the ground query reports a surface. Or it rises until the halfword that it waits on exceeds 1, and then moves along
+// its heading in a ballistic move until the ground query reports a surface. A turn to the opposite heading, or that
+// last surface, hands it back to the dispatchers.
 #include "game/mode.h"
 #include "overlays/stage-f/actor-set-scripts/scripted_moves.h"
 
@@ -26,6 +27,7 @@ constexpr int approach_state = 8, approach_n = 3, approached_state = 2, approach
               downward_state = 0x42, vertical_n = 4, contact_state = 2, contact_n = 2, surface_ahead_state = 0x19,
               surface_ahead_n = 2;
 constexpr int vertical_move_call_a0 = 5, vertical_move_call_a1 = 3, vertical_move_call_a2 = -60;
+constexpr int contact_call_a0 = 3;             // resident_80074590's a0 once the ground query reports a surface
 constexpr u32 vertical_move_call_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
 constexpr u8 ballistic_starting = 1, ballistic_first_frame = 2;
 constexpr u16 waited_half_limit = 1;
@@ -172,7 +174,7 @@ Answer approach_point() {
         rise:
             JOIN(0x80110EE4, 2);
             CALL(resident_80076D68(self), 0x80110EEC, 6);
-            if (self->rise_gate()->waited_half() <= waited_half_limit) goto leave;
+            if (self->waited_record()->waited_half() <= waited_half_limit) goto leave;
             BLOCK(0x80110F04, 9);
             self->speed() = ballistic_speed;
             self->jump_phase() = ballistic_starting;
@@ -224,7 +226,7 @@ Answer approach_point() {
             self->ground_contact() = answer;
             if (u8(answer) == 0) goto leave;
             BLOCK(0x8011108C, 4);
-            CALL(resident_80074590(landing_effect_code, 0, 0), 0x8011109C, 14);
+            CALL(resident_80074590(contact_call_a0, 0, 0), 0x8011109C, 14);
             hand_back(self);
             last_ground_height = ground_height;
             contact_bit = self->ground_contact() & 1;

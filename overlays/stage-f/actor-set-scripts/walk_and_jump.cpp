@@ -28,7 +28,7 @@ constexpr u16 held_attribute = 0x200C;
 constexpr int walk_state = 8, walk_n = 3, state_2 = 2, walked_n = 6, jump_state = 0x14, jump_n = 3, state_0x29 = 0x29,
               state_0x29_n = 4, plus_run_state = 0x3D, minus_run_state = 0x34, run_n = 0, landing_state_2 = 2,
               landing_state_2_n = 2, landing_state_0x16 = 0x16, landing_state_0x16_n = 6, released_n = 4;
-constexpr int cue_5 = 5, run_cue_a0 = 0x27, run_cue_a1 = -3, run_cue_a2 = -70;
+constexpr int cue_5 = 5, landing_cue = 3, run_cue_a0 = 0x27, run_cue_a1 = -3, run_cue_a2 = -70;
 constexpr u32 run_cue_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
 
 /// One frame of a jump: along the heading at the jump's speed, and in y by a vertical speed raised first by
@@ -236,7 +236,7 @@ Answer walk_and_jump() {
             JOIN(0x801117E0, 4);
             advance(self);
             CALL(resident_object_change_state(self, a1, a2), 0x801117F0, 4);
-            CALL(resident_80074590(landing_effect_code, 0, 0), 0x80111800, 9);
+            CALL(resident_80074590(landing_cue, 0, 0), 0x80111800, 9);
             last_ground_height = ground_height;
             contact_bit = self->ground_contact() & 1;
             self->ground_contact() = contact_bit;
