@@ -52,7 +52,7 @@ struct Routine2Step {
     enum : u8 { step_0, step_1 };
 };
 constexpr s16 routine_2_x = 3984, routine_2_y = -3924, routine_2_z = 9540;
-constexpr u8 progress_817_value = 10;
+constexpr u8 progress_800BF817_value = 10;
 constexpr Address sequence_801353F4 = 0x801353F4;
 /// What +0x7A takes before the second sequence of 0x801353F4.
 constexpr u8 byte_7A_0 = 0, byte_7A_29 = 29, byte_7A_30 = 30, byte_7A_32 = 32;
@@ -276,7 +276,7 @@ Answer routine_2_body() {
         JOIN(0x80128A1C, 4);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80128A2C, 4);
-        if (progress_800BF817 != progress_817_value) goto finish;
+        if (progress_800BF817 != progress_800BF817_value) goto finish;
         BLOCK(0x80128A3C, 2);
         CALL(gate_byte_test(self), 0x80128A44, 2);
         if (v0 == 0) goto finish;

@@ -35,7 +35,7 @@ constexpr u8 byte_9_value = 1, flags_0B_value = 2;
 constexpr u16 texture_page = 9, palette = 0x39F3;
 constexpr u16 texture_pairs[] = {0x64A0, 0x64AF, 0x74A0, 0x74AF};
 constexpr s16 strip_width = 0x50;
-constexpr u16 swaying_half_02 = 320;
+constexpr u16 roles_0_and_1_half_02 = 320;
 constexpr s16 initial_drive_step = 0x200;
 
 /// A wobble's amplitude is 8 for each 320 of the extent, at least 8 and at most 32, and fades by 8 at every wrap of
@@ -152,14 +152,14 @@ Answer set_up() {
         clear_link(self);
         copy_entry(self, entry);
         role = self->drive_role();
-        if (role != column_role) goto swaying;
+        if (role != column_role) goto roles_0_and_1;
         BLOCK(0x801155E0, 8);
         self->link()->half_02() = u16(self->link()->extent()) >> 1;
         self->flags() = byte_0_column;
         goto link_common;
-    swaying:
+    roles_0_and_1:
         BLOCK(0x80115600, 3);
-        self->link()->half_02() = swaying_half_02;
+        self->link()->half_02() = roles_0_and_1_half_02;
     link_common:
         JOIN(0x8011560C, 18);
         self->drive_speed() = 0;

@@ -130,7 +130,7 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
           dirty + stocked + Values{{main_state, 0}, {parent.u16(0x56), 100}, {view_angle_y, 50}},
           {{resident_8007AAE8, link}, {resident_80051D20, sets({self.s16(0x90), {-1, 2, 3}})}}},
          {
-             {"a swaying member",
+             {"a role 1 member",
               {drive_role, 1},
               {},
               Calls{resident_8007AAE8} + placed_from_parent,
