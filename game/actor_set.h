@@ -185,6 +185,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, first_phase_timer, 0x167)  // the same, as stage I's timed sequence calls it
     FIELD(u8, byte_16B, 0x16B)           // 8: the height limit at start_point_y instead of the event phase
     FIELD(s16, count_16E, 0x16E)
+    FIELD(s16, half_16E, 0x16E)  // where its role is not known
     FIELD(u16, turnaround_heading, 0x172)
     FIELD(u16, half_172, 0x172)        // where its role is not known
     FIELD(u8, byte_174, 0x174)         // ActorSetByte174; stage F's flag bits

@@ -10,8 +10,8 @@ namespace stage_i::item_list {
 struct ItemEntry : Record {
     static constexpr u32 size = 16;
     FIELD(u8, marker, 0x00)
-    // counted_item, or any other value for another item; to the trigger test, the size of the point,
-    // 0 for one without size effects
+    // counted_item, or any other value for another item; to the trigger test, the size index of the point, with
+    // which 0 leaves the actor's +0x5E and +0x40 alone
     FIELD(u8, kind, 0x03)
     FIELD(u8, size_index, 0x03)  // to the trigger test
     FIELD(s16, x, 0x04)

@@ -12,6 +12,7 @@ inline constexpr Routine prop_behaviour{0x8011187C};
 /// with the parent by its spawner) and the record that resident_8007E038 gave it Actor::linked_record_14 or record_14
 /// (the trigger sets its lifecycle to 3).
 struct Prop : Actor {
+    FIELD(u8, type, 0x03)  // Actor::variant, as the spawners write it
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, byte_46, 0x46)  // where its role is not known
     FIELD(u8, byte_47, 0x47)  // the sprite set-ups clear it

@@ -50,7 +50,7 @@ Answer set_up_sprite(Cell<u32> resource, Address table, s32 a2_value) {
         self->resource() = v0;
         CALL(set_up_from_table(self, table, a2_value), 0x801123C0, 9);
         self->half_5C() = 0;
-        self->flags_0B() = byte_0B_value;
+        self->byte_0B() = byte_0B_value;
         self->heading_copy() = 0;
         self->byte_47() = 0;
         return frame.ret();
@@ -87,7 +87,7 @@ Answer set_up_gated() {
     }
 }
 
-/// The set-up that writes the flags byte and the four halves from +0x80.
+/// The set-up that writes +0x00 and the four halves from +0x80.
 Answer set_up_with_halves() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
@@ -96,7 +96,7 @@ Answer set_up_with_halves() {
         frame.open();
         self = a0;
         CALL(resident_80051B70(self, set_up_argument, halves_set_up_a2), 0x80112234, 13);
-        self->flags() = ActorFlag::active;
+        self->byte_00() = 1;
         self->half_80() = set_up_80;
         self->half_82() = set_up_82;
         self->half_84() = set_up_84;
@@ -147,7 +147,7 @@ using namespace stage_i::prop_set_ups;
 BODY(stage_i, func_801120BC, set_up_gated());
 BODY(stage_i, func_80112218, set_up_with_halves());
 BODY(stage_i, func_80112394, set_up_sprite(resource_800ECF80, stage_sprite_descriptors, a2_2));
-BODY(stage_i, func_80112488, set_up_sprite(resource_ptr_table[0], image_ptr_table.address, a2_356));
+BODY(stage_i, func_80112488, set_up_sprite(resource_ptr_table[0], sprite_descriptor_table.address, a2_356));
 BODY(stage_i, func_80112598, set_up_at_position());
 BODY(stage_i, func_8011273C, set_up_plain());
 BODY(stage_i, func_801127C0, set_up_sprite(resource_800ECF80, stage_sprite_descriptors, a2_1));

@@ -18,9 +18,9 @@ constexpr u8 type_0 = 0, type_3 = 3, type_4 = 4, type_5 = 5, type_6 = 6, type_7 
 /// The arguments of the type-6 spawner's call of resident_8004D688.
 constexpr s32 type_6_call_a0 = 0x53, type_6_call_a1 = 1;
 
-inline void make_prop(Ptr<Actor> prop, u8 type) {
+inline void make_prop(Ptr<Prop> prop, u8 type) {
     prop->behaviour() = prop_behaviour;
-    prop->variant() = type;
+    prop->type() = type;
 }
 
 /// (parent, mode): a prop of type 0 that keeps its parent record and its mode; v0 = it, or 0.
@@ -28,7 +28,7 @@ Answer spawn_type_0_prop() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> parent{s1};
     constexpr Int mode{s0};
-    constexpr Ref<Actor> prop{v1};
+    constexpr Ref<Prop> prop{v1};
 
     ROUTINE(0x80111E0C, 11) {
         frame.open();
@@ -50,7 +50,7 @@ Answer spawn_type_0_prop() {
 /// (a0 for the allocator): a prop of type 3; v0 = it, or 0.
 Answer spawn_type_3_prop() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Actor> prop{v1};
+    constexpr Ref<Prop> prop{v1};
 
     ROUTINE(0x80112350, 6) {
         frame.open();
@@ -70,7 +70,7 @@ Answer spawn_type_3_prop() {
 /// answers 0.
 Answer spawn_prop_answering_one(s32 alloc_a1, u8 type) {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Actor> prop{a0};
+    constexpr Ref<Prop> prop{a0};
 
     ROUTINE(0x8011243C, 6) {
         frame.open();
@@ -91,7 +91,7 @@ Answer spawn_prop_answering_one(s32 alloc_a1, u8 type) {
 /// 0.
 Answer spawn_type_6_prop() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Actor> prop{v0};
+    constexpr Ref<Prop> prop{v0};
 
     ROUTINE(0x801126E0, 6) {
         frame.open();

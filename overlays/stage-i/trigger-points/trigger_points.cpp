@@ -11,7 +11,8 @@
 namespace stage_i::trigger_points {
 namespace {
 
-// A third-list object with trigger points is an item-list actor; the entries of its list are its trigger points.
+// The item list's declarations are the ones that reach a third-list object's trigger_block (+0x6A, +0x6C, +0x70 and
+// +0x74) and the trigger_point's size index and x, y, z.
 using item_list::ItemListActor;
 using TriggerPoint = item_list::ItemEntry;
 
@@ -25,7 +26,8 @@ constexpr Array<TriggerSize> trigger_size_table{0x801186C0};
 
 /// The actor that touches points.
 struct TriggeringActor : ActorSetActor {
-    FIELD(u8, contact_flag_5E, 0x5E)  // the contact flag, set by a contact with a point of nonzero size index
+    FIELD(u8, contact_flag_5E, 0x5E)      // the contact flag, set by a contact with a point of nonzero size index
+    FIELD(s16, vertical_extent_86, 0x86)  // the vertical extent s: the actor spans from y + o - s to y + o
 };
 
 /// For each kind of the third list below 9, what the trigger pass does with an object of it: the resident contact
@@ -33,8 +35,10 @@ struct TriggeringActor : ActorSetActor {
 constexpr Table<u32> trigger_action_table{0x80108FA0};
 constexpr u32 listed_kinds = 9;
 
-/// Only an object whose flags are exactly this takes part in the trigger pass.
+/// Only an object whose byte +0 is exactly this takes part in the trigger pass.
 constexpr u8 taking_part = 1;
+/// Bit 9 of the actor's flag word, which disables the trigger pass.
+constexpr u16 pass_disabled_bit = 0x0200;
 /// The value of progress_800BF85C under which the pass tests points.
 constexpr u32 points_tested = 2;
 /// a0 of the resident_8004ED94 call that the contact flag's first setting makes, and what +0x40 is set to.
@@ -78,10 +82,10 @@ Answer touches_point_body() {
         {
             const u16 actor_y = u16(actor->y()), point_y = u16(point->y()), offset = u16(actor->vertical_offset());
             const s16 half_extent = trigger_size_table[size_index]->half_extent();
-            const s32 gap = u16(actor_y - point_y + offset + u16(half_extent));
-            const s32 span = actor->height() + 2 * half_extent;
+            const s32 t = u16(actor_y - point_y + offset + u16(half_extent));
+            const s32 u = actor->vertical_extent_86() + 2 * half_extent;
             v0 = 0;
-            if (span < gap) goto finish;
+            if (u < t) goto finish;
         }
         BLOCK(0x80109FE0, 3);
         v0 = 1;
@@ -112,17 +116,17 @@ Answer trigger_pass() {
     ROUTINE(0x8010A034, 16) {
         frame.open();
         actor = a0;
-        if (actor->count_16E() == 0) goto finish;
+        if (actor->half_16E() == 0) goto finish;
         BLOCK(0x8010A074, 5);
         if (progress_800BF80D != 0) goto finish;
         BLOCK(0x8010A088, 4);
-        if ((u16(actor->flag_word_17E()) & MainStatus::stops_contacts) != 0) goto finish;
+        if ((u16(actor->flag_word_17E()) & pass_disabled_bit) != 0) goto finish;
         BLOCK(0x8010A098, 9);
         if (!begin_list_a(entry, lists_2)) goto finish;
         do {
             BLOCK(0x8010A0BC, 9);
             take_counted(entry, object);
-            if (object->flags() != taking_part) goto next_object;
+            if (object->kind_active_byte() != taking_part) goto next_object;
             BLOCK(0x8010A0E0, 4);
             if (u32(kind = object->kind()) >= listed_kinds) goto next_object;
             BLOCK(0x8010A0F0, 7);

@@ -236,17 +236,17 @@ Answer fly() {
 }
 
 struct Drawing {
-    /// The frame advance's second argument, the model and its placement vector, in overlay data.
+    /// The frame advance's second argument, the model and the four-byte vector, in overlay data.
     static constexpr Cell<u32> frame_advance_word{0x8011C194};
-    static constexpr Address model = 0x8011D724, placement = 0x801091CC;
+    static constexpr Address model = 0x8011D724, four_byte_vector = 0x801091CC;
 };
 
-constexpr s32 param_mask_1FF = 0x1FF, param_mask_3FF = 0x3FF;  // of the two draws that set parameter_word_90
+constexpr s32 param_mask_1FF = 0x1FF, param_mask_3FF = 0x3FF;  // of the two draws that set drawing_parameter_90
 
 /// a0: the effect.
 Answer draw() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, s4, ra};
-    constexpr Local<u32> placement{16};
+    constexpr Local<u32> four_byte_vector{16};
     constexpr Ref<ArcFlight> self{s1};
     constexpr Int frame_word{s0}, not_drawn{v0}, answer{v0}, scratchpad{s2}, scratchpad_too{s4}, start{s3};
 
@@ -271,18 +271,18 @@ Answer draw() {
     to_draw:
         BLOCK(0x80112198, 6);
         {
-            const s32 halved = scale_word_84 >> 1;
-            scale_word_84 = halved;
-            scale_word_88 = halved;
+            const s32 halved = drawing_parameter_84 >> 1;
+            drawing_parameter_84 = halved;
+            drawing_parameter_88 = halved;
         }
         CALL(resident_rand(), 0x801121B0, 7);
-        parameter_word_90 = -(answer & param_mask_1FF);
+        drawing_parameter_90 = -(answer & param_mask_1FF);
         CALL(draw_image(frame_word, Drawing::frame_advance_word), 0x801121CC, 11);
         self->next_frame_word() = answer;
-        store_unaligned(placement.address(), load_unaligned(Drawing::placement));
+        store_unaligned(four_byte_vector.address(), load_unaligned(Drawing::four_byte_vector));
         CALL(resident_rand(), 0x801121F8, 6);
-        parameter_word_90 = answer & param_mask_3FF;
-        CALL(resident_800318A0(self->position(), placement.address(), self->rotation()), 0x80112210, 5);
+        drawing_parameter_90 = answer & param_mask_3FF;
+        CALL(resident_800318A0(self->position(), four_byte_vector.address(), self->rotation()), 0x80112210, 5);
         CALL(draw_effect_model(Drawing::model, 0, self->depth_bias(), s16(self->frame_phase())), 0x80112224);
 
     leave:

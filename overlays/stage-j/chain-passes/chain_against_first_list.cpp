@@ -8,9 +8,9 @@
 namespace stage_j::chain_passes {
 namespace {
 
-/// In this area an object's own byte, not its flags, selects the first reaction.
+/// In this area the object's byte +0xBF, not bit 3 of its byte +0, selects the first reaction.
 constexpr int area_14 = 14;
-constexpr int first_reaction_flag = 0x08;  // in an object's flags, outside that area
+constexpr int first_reaction_flag = 0x08;  // bit 3 of an object's byte +0, outside that area
 constexpr int second_reaction_argument = 1;
 constexpr int hand_on_argument = 0;  // what resident_800216B4 is given in a2
 

@@ -1,6 +1,7 @@
 // The pass that pairs every record of the first list with every active record of the second: a kind-23 record is
 // handed on with its link, a kind-24 one can switch an outer record whose byte +0 is 4 into state 10, and a kind-100
-// one meets outer records of kind 101 through the relation test that stage H's pair passes hold.
+// one meets outer records of kind 101 through the test of an object against a target record that stage H's pair
+// passes hold.
 #include "game/compare_tree.h"
 #include "game/contact_steps.h"
 #include "overlays/stage-j/chain-passes/chain_passes.h"
@@ -9,6 +10,10 @@ namespace stage_j::chain_passes {
 namespace {
 
 constexpr Routine relate_records{0x80109314};
+
+/// An outer record's byte +0: the value that excludes it, the bit that excludes it too, and the value that enables the
+/// kind-24 action.
+constexpr u8 excluded_value = 2, excluding_bit = 0x08, kind_24_enabled = 4;
 
 /// Kind of an outer record that kind-100 records meet.
 constexpr u8 kind_101 = 101;
@@ -36,13 +41,13 @@ Answer first_list_against_second() {
         s5 = scratchpad;
         if (u8(outer_count) == 0) goto finish;
         BLOCK(0x80109F58, 2);
-        s4 = PairedFlags::passed_over, s2 = scratchpad;
+        s4 = excluded_value, s2 = scratchpad;
         do {
             JOIN(0x80109F60, 8);
             take_next(outer_entry, outer, outer_pass_cursor);
-            if ((byte_00 = outer->flags()) == PairedFlags::passed_over) goto next_outer;
+            if ((byte_00 = outer->flags()) == excluded_value) goto next_outer;
             BLOCK(0x80109F80, 3);
-            if (byte_00 & PairedFlags::skipped_bit) goto next_outer;
+            if (byte_00 & excluding_bit) goto next_outer;
             BLOCK(0x80109F8C, 8);
             if (!begin_list_a(inner_entry, lists_1)) goto next_outer;
             // The kind-24 action leaves the outer record's byte +0 at 10, and it stays the outer record to the end of
@@ -64,7 +69,7 @@ Answer first_list_against_second() {
                 }
                 WHEN(SecondListKind::kind_24) {
                     BLOCK(0x8010A030, 4);
-                    if (outer->flags() != PairedFlags::flags_4) goto next_inner;
+                    if (outer->flags() != kind_24_enabled) goto next_inner;
                     BLOCK(0x8010A040, 2);
                     CALL(resident_800240FC(outer, inner), 0x8010A048, 2);
                     if (v0 == 0) goto next_inner;

@@ -12,7 +12,7 @@ constexpr Place behaviour_word = spawned.u32(0x1C), type = spawned.u8(3);
 // Both modules hold every routine of the family at the same address.
 const char* const holders[] = {"stage-i-01", "stage-i-02"};
 
-TEST(PropSpawners, ChildPropKeepsItsParentAndOneByteOfMode) {
+TEST(PropSpawners, Type0PropKeepsItsParentRecordAndOneByteOfMode) {
     for (const char* module : holders) {
         play(
             {module, 0x80111E0C, {parent, 0x1FF}, {}, {resident_actor_alloc, spawned}},

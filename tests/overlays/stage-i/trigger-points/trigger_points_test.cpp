@@ -39,7 +39,12 @@ TEST(StageITriggerPoints, AnActorTouchesAPointWhereTheirCylindersMeet) {
              {"at the highest y", {y, 145}, {}, {etc}, {}, 1},
              {"above it", {y, 146}, {}, {math::isqrt}, only(), 0},
              {"the offset counts as y", {{y, 80}, {self.u16(0x84), 15}}, {}, {etc}, {}, 1},
-             {"a negative span never touches", {{self.s16(0x86), -20}, {y, 100}}, {}, {math::isqrt}, only(), 0},
+             {"a negative vertical extent sum never touches",
+              {{self.s16(0x86), -20}, {y, 100}},
+              {},
+              {math::isqrt},
+              only(),
+              0},
              {"a point of size 0 leaves the actor be",
               {{size_index, 0}, {mem.s16(0x801186C0), {20, 5}}},
               {},
@@ -55,8 +60,8 @@ TEST(StageITriggerPoints, AnActorTouchesAPointWhereTheirCylindersMeet) {
          });
 }
 
-/// Object n of the third list, with flags and kind.
-Values object(int n, int flags, int kind) { return {{record(n).u8(0), flags}, {record(n).u8(2), kind}}; }
+/// Object n of the third list, with its byte +0 and its kind.
+Values object(int n, int byte_00, int kind) { return {{record(n).u8(0), byte_00}, {record(n).u8(2), kind}}; }
 
 /// Object n carries `count` points from points + 0x100 * slot, armed by `armed`.
 Values with_points(int n, int slot, int count, u32 armed) {
@@ -69,8 +74,8 @@ TEST(StageITriggerPoints, ThePassFiresOnePointOfEachObjectThatCarriesThem) {
     const Values table{
         mem.u32(0x80108FA0),
         {0x8010A10C, 0x8010A150, 0x8010A150, 0x8010A1B4, 0x8010A1B4, 0x8010A1B4, 0x8010A1B4, 0x8010A1B4, 0x8010A1B4}};
-    // Records 2-7: kind 0; kind 1 with three points, all armed; kind 0 flagged 3; kind 9; kind 2 with two points, point
-    // 0 disarmed; kind 3.
+    // Records 2-7: kind 0; kind 1 with three points, all armed; kind 0 with +0 at 3; kind 9; kind 2 with two points,
+    // point 0 disarmed; kind 3.
     const Values third = Values{{mem.u32(0x1F800154), arrays},
                                 {mem.u8(0x1F80015C), 6},
                                 {arrays.u32(0), {record(2), record(3), record(4), record(5), record(6), record(7)}}}
