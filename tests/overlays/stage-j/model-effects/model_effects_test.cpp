@@ -147,7 +147,7 @@ TEST(TwelveSteps, PlacesItselfOutAlongItsHeadingAndStepsTheModelTable) {
               {},
               {},
               only({{step_index, 12}, {model_table, 0x80180B00}, {state, 2}})},
-             {"state 2, with the model_table copied first",
+             {"state 2, with the step table copied first",
               {state, 2},
               {},
               {{resident_8007A624, self}},
