@@ -11,7 +11,7 @@ namespace {
 enum Step : u16 { start, wait_a_pass, file_search, playback_start, frame_step, finish = 7, step_count = 8 };
 
 /// What differs between the copies: where the step is kept, the tables and strings in the copy's own data, and the
-/// stream routines, which lie at another distance in the second build (its decoder set-up is one instruction shorter).
+/// stream routines, which the second build holds at addresses of its own.
 struct Copy {
     s32 step_offset;
     Address movie_step_table;
