@@ -38,7 +38,6 @@ inline constexpr Address card_text_buffer{0x801003B8};  // the card file overlay
 /// Resident data that stage H's spawned object and stage K's path carrier hand on with the models of their areas'
 /// slot 5: the table that resident_800519E0 takes as a3, with 18 as a1, and the table that stage H hands to
 /// resident_object_set_state_table and keeps at +0x7C, and stage K to the animation start.
-inline constexpr s32 part_count_800A43E8 = 18;
 inline constexpr Address resident_800A43E8 = 0x800A43E8, resident_8001B354 = 0x8001B354;
 /// The part table in resident data that stage K's hovering section kind hands to resident_800519E0.
 inline constexpr Address resident_800A4BC8{0x800A4BC8};

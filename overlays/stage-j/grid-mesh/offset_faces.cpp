@@ -69,12 +69,12 @@ Answer draw_triangle() {
 
         BLOCK(0x8010FC04, 6);
         packet->vertex(2)->uv() = triangle->uv2();
-        if (flags & scrolled_offsets) {
+        if (flags & scrolled_u_and_v) {
             BLOCK(0x8010FC1C, 31);
             add_offsets(packet, texture_anim_state->scrolled_u_low(), texture_anim_state->v_offset_low());
         }
         JOIN(0x8010FC98, 2);
-        if (flags & plain_offsets) {
+        if (flags & u_and_v) {
             BLOCK(0x8010FCA0, 30);
             add_offsets(packet, texture_anim_state->u_offset_low(), texture_anim_state->v_offset_low());
         }
@@ -188,12 +188,12 @@ Answer draw_quad() {
         // The last word lands whole: the fourth texture also fills the third vertex's spare half.
         BLOCK(0x80110084, 8);
         copy_last_uvs(quad, packet);
-        if (flags & scrolled_offsets) {
+        if (flags & scrolled_u_and_v) {
             BLOCK(0x801100A4, 41);
             add_offsets(packet, texture_anim_state->scrolled_u_low(), texture_anim_state->v_offset_low());
         }
         JOIN(0x80110148, 2);
-        if (flags & plain_offsets) {
+        if (flags & u_and_v) {
             BLOCK(0x80110150, 40);
             add_offsets(packet, texture_anim_state->u_offset_low(), texture_anim_state->v_offset_low());
         }

@@ -6,9 +6,9 @@
 
 namespace stage_j::grid_mesh {
 
-/// In a face's flag byte: add the scrolled u offset, or the plain u offset, and in either case the v offset. A face
-/// with both gets both, and so the v offset twice.
-constexpr u32 scrolled_offsets = 4, plain_offsets = 8;
+/// Bits of a polygon's polygon_flags: 4 adds the scrolled u offset and the v offset, 8 the u offset and the v offset.
+/// A polygon with both gets both, and so the v offset twice.
+constexpr u32 scrolled_u_and_v = 4, u_and_v = 8;
 
 /// Six phases of four calls each give the offsets; the scroll counter runs down through 64 values beside them.
 struct TextureAnimState : Record {

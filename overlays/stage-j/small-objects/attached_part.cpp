@@ -1,5 +1,5 @@
-// An attached part: one of its angles set from a scratchpad angle, placed from its carrier through the resident matrix
-// routines, and its position copied into the translation of its own matrix.
+// An attached part: one of its angles set from a scratchpad angle, placed from its carrier through resident routines,
+// and its position copied into the translation of its own matrix.
 #include "game/camera.h"
 #include "game/game.h"
 #include "game/services.h"

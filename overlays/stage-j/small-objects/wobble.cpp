@@ -7,9 +7,9 @@
 namespace stage_j::small_objects {
 namespace {
 
-/// The linked record, whose u16 +0x3A sets the wobble size.
-struct WobbleSource : Record {
-    FIELD(u16, size, 0x3A)
+/// The linked record.
+struct LinkedRecord : Record {
+    FIELD(u16, half_3A, 0x3A)  // h, which sets the wobble size
 };
 
 /// Values of WobblingRecord::mode.
@@ -20,19 +20,19 @@ struct WobblingRecord : Actor {
     FIELD(u8, mode, 0x47)
     FIELD(u16, wobble_phase, 0x7C)      // 4096 to a turn
     FIELD(u16, wobble_amplitude, 0x7E)  // a multiple of 8
-    FIELD(Ptr<WobbleSource>, linked_record, 0xC0)
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };
 
 constexpr s32 phase_step = 480, phase_mask = 0xFFF, amplitude_step = 8;
-/// How many 320s of the linked record's size start the wobble, at least one and at most four.
-constexpr s32 fewest_steps = 1, most_steps = 4;
-constexpr s32 start_call = 0x8D;
+/// n, h / 320 rounded down, is kept within 1 to 4.
+constexpr s32 least_n = 1, most_n = 4;
+constexpr s32 restart_call_a0 = 0x8D;
 
 /// a0: the record.
 Answer wobble() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<WobblingRecord> self{a0};
-    constexpr Int steps{v0};
+    constexpr Int n{v0};
     constexpr Var<u16> phase{v0};
 
     ROUTINE(0x801160C4, 6) {
@@ -44,20 +44,20 @@ Answer wobble() {
 
         BLOCK(0x801160EC, 10);
         // The compiler's multiply for a division by 320.
-        steps = (mul_unsigned_high(self->linked_record()->size(), 0xCCCCCCCD) >> 8) & 0xFFFF;
-        if (steps != 0) goto at_least_one;
+        n = (mul_unsigned_high(self->linked_record()->half_3A(), 0xCCCCCCCD) >> 8) & 0xFFFF;
+        if (n != 0) goto at_least_one;
         BLOCK(0x80116114, 1);
-        steps = fewest_steps;
+        n = least_n;
     at_least_one:
         JOIN(0x80116118, 3);
-        if (u32(steps) < u32(most_steps + 1)) goto start;
+        if (u32(n) < u32(most_n + 1)) goto start;
         BLOCK(0x80116124, 1);
-        steps = most_steps;
+        n = most_n;
     start:
         JOIN(0x80116128, 8);
         self->wobble_phase() = 0;
-        self->wobble_amplitude() = steps * amplitude_step;
-        CALL(resident_80074590(start_call, 0, 0), 0x80116148, 2);
+        self->wobble_amplitude() = n * amplitude_step;
+        CALL(resident_80074590(restart_call_a0, 0, 0), 0x80116148, 2);
         goto leave;
 
     advance:

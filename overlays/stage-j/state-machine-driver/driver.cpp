@@ -10,11 +10,19 @@
 namespace stage_j::state_machine {
 namespace {
 
-using stage_h::state_actor::Lifecycle;
 using stage_h::state_actor::running_state_count;
-using stage_h::state_actor::SetUpStep;
 
-/// The states by `running_state`; which word leads to which target is overlay data.
+/// Values of the main state (+4).
+struct MainState {
+    enum : u8 { set_up, active, reaction, end };
+};
+
+/// Values of the state (+5) during set-up.
+struct SetUpState {
+    enum : u8 { first_stage, activation_pending };
+};
+
+/// The states by the state byte; which word leads to which target is overlay data.
 constexpr Table<u32> state_targets{0x80109164};
 
 /// What the set-up hands to resident_800519E0: a1, a2 and a3.
@@ -85,7 +93,7 @@ Answer set_up_first_stage() {
 /// The driver: one call a frame, on the record in a0.
 Answer state_machine_driver_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int main_state{v1}, step{v1}, state{v1};
+    constexpr Int main_state{v1}, state{v1};
     /// The turn to the reference point in state 4, where state 0 goes on.
     constexpr Address turn = 0x8010F66C;
 
@@ -100,25 +108,25 @@ Answer state_machine_driver_body() {
     ROUTINE(0x8010F238, 10) {
         frame.open();
         self = a0;
-        main_state = self->lifecycle();
+        main_state = self->main_state();
         // Both stay in place for the set-up's test of its stage and for the hand-over of main state 2.
         a0 = 1;
         a1 = main_actor;
-        if (main_state == Lifecycle::running) goto active;
+        if (main_state == MainState::active) goto active;
         RUN(0x8010F260, 0x8010F290, section::pass_wide_split_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Lifecycle::setting_up) goto set_up;
-        WHEN(Lifecycle::handing_over) goto main_state_2;
-        WHEN(Lifecycle::ending) goto call_8007A624;
+        WHEN(MainState::set_up) goto set_up;
+        WHEN(MainState::reaction) goto main_state_2;
+        WHEN(MainState::end) goto call_8007A624;
         else goto leave;
 
         // ---- set-up ----
     set_up:
         BLOCK(0x8010F298, 4);
-        step = self->running_state();
-        if (step == SetUpStep::second_set_up_step) goto activation;
+        state = self->state();
+        if (state == SetUpState::activation_pending) goto activation;
         BLOCK(0x8010F2A8, 2);
-        if (step == SetUpStep::first_set_up_step) goto first_stage;
+        if (state == SetUpState::first_stage) goto first_stage;
         BLOCK(0x8010F2B0, 2);
         goto leave;
     first_stage:

@@ -8,10 +8,10 @@ namespace stage_k::movie_player {
 namespace {
 
 /// The player's steps, kept in the mode record. Nothing produces the two between the frame step and the finish.
-enum Step : u16 { start, wait_a_pass, find_file, start_playback, frame_step, finish = 7, step_count = 8 };
+enum Step : u16 { start, wait_a_pass, file_search, playback_start, frame_step, finish = 7, step_count = 8 };
 
 /// What differs between the copies: where the step is kept, the tables and strings in the copy's own data, and the
-/// stream routines, which lie at another distance in the second build (its decoder set-up is one instruction shorter).
+/// stream routines, which the second build holds at addresses of its own.
 struct Copy {
     s32 step_offset;
     Address movie_step_table;
@@ -26,7 +26,7 @@ constexpr s32 no_frame = -1;
 constexpr s32 most_polls = 0x800000;
 constexpr s16 frame_rect_1_y = 256;
 
-constexpr Ref<ModeRecord> modes{v1}, modes_at_dispatch{v0}, modes_in_a1{a1};
+constexpr Ref<ModeRecord> mode_record{v1}, mode_record_at_dispatch{v0}, mode_record_in_a1{a1};
 constexpr Ref<MovieEnv> env{s0};
 constexpr Int movie{s1}, string_base{s2}, step{v1}, polls_left{v1};
 constexpr Int result{v0}, accepted{v0}, fetched{v0};
@@ -34,12 +34,12 @@ constexpr Int result{v0}, accepted{v0}, fetched{v0};
 /// Each step reads the mode record's pointer afresh.
 Cell<u16> step_in(Ptr<ModeRecord> record, const Copy& copy) { return record->cell_at<u16>(copy.step_offset); }
 void count_step(const Copy& copy) {
-    modes = mode_record_ptr;
-    step_in(modes, copy) += 1;
+    mode_record = mode_record_ptr;
+    step_in(mode_record, copy) += 1;
 }
 void set_finish(const Copy& copy) {
-    modes = mode_record_ptr;
-    step_in(modes, copy) = finish;
+    mode_record = mode_record_ptr;
+    step_in(mode_record, copy) = finish;
 }
 
 /// The stream is read at double speed.
@@ -51,8 +51,8 @@ Ptr<MovieEntry> this_movie(const Copy& copy) { return copy.movies[movie]; }
 void note_file_found(const Copy& copy) {
     a0 = movie_env;
     movie_status = 1;
-    modes_in_a1 = mode_record_ptr;
-    step_in(modes_in_a1, copy) += 1;
+    mode_record_in_a1 = mode_record_ptr;
+    step_in(mode_record_in_a1, copy) += 1;
 }
 
 Call fetch_next_frame(const Copy& copy) { return copy.fetch_frame(movie_env, this_movie(copy)->end_frame()); }
@@ -86,17 +86,17 @@ Answer play_movie(Copy copy) {
             set_finish(copy);
         }
         JOIN(0x8011269C, 7);
-        modes_at_dispatch = mode_record_ptr;
-        step = step_in(modes_at_dispatch, copy);
+        mode_record_at_dispatch = mode_record_ptr;
+        step = step_in(mode_record_at_dispatch, copy);
         result = u32(step) < step_count;
         if (result == 0) goto leave;
         BLOCK(0x801126B8, 6);
         JUMP(Table<Address>{copy.movie_step_table}[step])
         CASE(0x801126D0, 9) {
-            modes = mode_record_ptr;
-            modes->movie_number() = movie;
+            mode_record = mode_record_ptr;
+            mode_record->movie_number() = movie;
             cd_mode = double_speed;
-            step_in(modes, copy) += 1;
+            step_in(mode_record, copy) += 1;
             do {
                 JOIN(0x801126F4, 4);
                 CALL(set_cd_mode(cd_mode), 0x80112704, 2);

@@ -1,6 +1,6 @@
 // The path carrier: with progress byte 0x800BF871 at 1 it follows two fixed point paths in six phases that the
 // progress byte 0x800BFA55 paces, carrying the main actor with it; with 0x800BF871 at 5 it stays where it is, its
-// heading set at set-up from its position and the reference position.
+// heading set at set-up from its position and ref_position.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -46,10 +46,11 @@ constexpr u8 start_value = 1, leave_path_a_value = 4, path_b_value = 5;
 /// The values of progress byte 0x800BF871 with which it carries, and with which it stays where it is.
 constexpr u8 carrying_value = 1, standing_value = 5;
 
+constexpr s32 set_up_a1 = 18;
 constexpr Cell<u32> set_up_word = resource_ptr_table[5], resource_word_6 = resource_ptr_table[6];
 constexpr s32 carrying_argument = 3, standing_argument = 5;
 constexpr s16 extent_80 = 140, extent_82 = 280, extent_84 = 136, extent_86 = 272;
-constexpr s16 start_x = 80, start_y = 0, start_z = -80;
+constexpr s16 set_up_x = 80, set_up_y = 0, set_up_z = -80;
 /// The flag byte +0x0B with progress byte 0x800BF871 at 5: bit 7 kept, bit 6 set, bits 0 to 5 cleared.
 constexpr u8 kept_flag_bit = 0x80, set_up_flag_bit = 0x40;
 /// The state that the main actor is put into at set-up.
@@ -95,7 +96,7 @@ Answer run_carrier() {
         // Retried every frame until resident_800519E0 answers 0.
     set_up:
         BLOCK(0x8010F5C8, 7);
-        CALL(resident_800519E0(self, part_count_800A43E8, set_up_word, resident_800A43E8), 0x8010F5E4, 2);
+        CALL(resident_800519E0(self, set_up_a1, set_up_word, resident_800A43E8), 0x8010F5E4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8010F5EC, 17);
         self->half_80() = extent_80;
@@ -116,9 +117,9 @@ Answer run_carrier() {
         self->next_point() = 0;
         CALL(resident_80077C40(self, resident_8001B354, carrying_argument), 0x8010F658, 5);
         CALL(resident_object_change_state(main_actor, main_actor_set_up_state, 0), 0x8010F66C, 8);
-        self->x() = start_x;
-        self->z() = start_z;
-        self->y() = start_y;
+        self->x() = set_up_x;
+        self->z() = set_up_z;
+        self->y() = set_up_y;
         anchor_actor_ptr = self;
         goto leave;
 
@@ -235,7 +236,7 @@ Answer run_carrier() {
     beyond_phases:
         JOIN(0x8010F974, 1);
 
-        // The main actor and the reference position take the carrier's position plus what resident_80084470 derived,
+        // The main actor and ref_position take the carrier's position plus what resident_80084470 derived,
         // and its heading; each half is read from the carrier before the derived one.
     carry:
         JOIN(0x8010F978, 11);

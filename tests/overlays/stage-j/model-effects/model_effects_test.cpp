@@ -3,19 +3,19 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), part = record(2), models = record(3);
+constexpr Record self = record(0), parent = record(1), link_record = record(2), models = record(3);
 constexpr Address resident_8007A624 = 0x8007A624, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_atan2 = 0x80085690, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
 constexpr Place state = self.u8(4), flag = self.u8(1), step_index = self.u8(7), byte_07 = self.u8(7),
                 data_34 = self.u32(0x34), data_38 = self.u32(0x38), entry = self.u32(0x3C), next_entry = self.u32(0x40),
-                table = self.u32(0x50);
+                model_table = self.u32(0x50);
 
 // ---- facing model ----
 
 constexpr Address draw_facing_model = 0x80111564, list = 0x80150000, vector_template = 0x801091C8;
 
 const Values facing_scene{{entry, list},
-                          {table, models},
+                          {model_table, models},
                           {models.u32(0), {0x80160000, 0x80160100, 0x80160200, 0x80160300, 0x80160400, 0x80160500}},
                           {mem.u8(vector_template), {1, 2, 3, 4}},
                           {self.s16(0x2C), {100, 7777, -50, -12}},
@@ -69,10 +69,17 @@ TEST(FacingModel, DrawsTheSameModelAgainUntilTheListIsStepped) {
 
 constexpr Address follow_parent = 0x80111264, default_data = 0x8011BF30;
 
-const Values family{{self.u32(0x10), parent}, {parent.u32(0xC0), part}, {parent.s16(0x2E), 1000},
-                    {parent.s16(0x32), -300}, {parent.s16(0x36), -1},   {parent.u8(0x18), 200},
-                    {parent.u8(1), 7},        {parent.u8(4), 1},        {part.s16(0x1A), -52},
-                    {part.s16(0x20), 512},    {part.s16(0x26), 100}};
+const Values family{{self.u32(0x10), parent},
+                    {parent.u32(0xC0), link_record},
+                    {parent.s16(0x2E), 1000},
+                    {parent.s16(0x32), -300},
+                    {parent.s16(0x36), -1},
+                    {parent.u8(0x18), 200},
+                    {parent.u8(1), 7},
+                    {parent.u8(4), 1},
+                    {link_record.s16(0x1A), -52},
+                    {link_record.s16(0x20), 512},
+                    {link_record.s16(0x26), 100}};
 // -52 × 5 >> 8 rounds down to -2.
 const Values followed{{self.s16(0x2C), {998, -290, 0}}, {byte_07, 184}};
 
@@ -120,7 +127,7 @@ Values step_words() {
 TEST(TwelveSteps, PlacesItselfOutAlongItsHeadingAndStepsTheModelTable) {
     play({"stage-j-01", switch_twelve_tables, {self}, step_words() + Values{{self.s16(0x2C), {1000, 500, -1000}}}},
          {
-             {"set-up uses the first word",
+             {"set-up uses table word 0",
               {{state, 0}, {self.s16(0x4A), 1024}},
               {{resident_cos, 4096}, {resident_sin, -2048}},
               {{resident_cos, 1024}, {resident_sin, 1024}},
@@ -128,19 +135,19 @@ TEST(TwelveSteps, PlacesItselfOutAlongItsHeadingAndStepsTheModelTable) {
                     {self.s16(0x4C), -512},
                     {self.s16(0x2C), {1200, 420, -1100}},
                     {step_index, 1},
-                    {table, 0x80180000},
+                    {model_table, 0x80180000},
                     {flag, 1}})},
              {"a middle step",
               {{state, 1}, {step_index, 10}},
               {},
               {},
-              only({{step_index, 11}, {table, 0x80180A00}, {flag, 1}})},
+              only({{step_index, 11}, {model_table, 0x80180A00}, {flag, 1}})},
              {"the twelfth word ends it",
               {{state, 1}, {step_index, 11}},
               {},
               {},
-              only({{step_index, 12}, {table, 0x80180B00}, {state, 2}})},
-             {"state 2, with the table copied first",
+              only({{step_index, 12}, {model_table, 0x80180B00}, {state, 2}})},
+             {"state 2, with the step table copied first",
               {state, 2},
               {},
               {{resident_8007A624, self}},

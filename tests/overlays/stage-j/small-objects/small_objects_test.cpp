@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), carrier = record(1), linked = record(2), other = record(3);
+constexpr Record self = record(0), carrier = record(1), linked_record = record(2), target_record = record(3);
 constexpr Address resident_80085480 = 0x80085480, resident_80051D20 = 0x80051D20, resident_80084360 = 0x80084360,
                   resident_80051300 = 0x80051300, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
@@ -41,21 +41,22 @@ TEST(AttachedPart, SetsAnAngleFromTheScratchpadAndTakesItsPlaceFromItsCarrier) {
 
 TEST(Wobble, RestartsWhileFlaggedAndElseDecaysAtEachWrap) {
     constexpr Address wobble = 0x801160C4;
-    constexpr Place flag = self.u8(0x2B), phase = self.u16(0x7C), amplitude = self.u16(0x7E), size = linked.u16(0x3A);
+    constexpr Place start_flag = self.u8(0x2B), phase = self.u16(0x7C), amplitude = self.u16(0x7E),
+                    h = linked_record.u16(0x3A);
     auto start = [&](const char* name, u16 from, u16 level) {
         return Row{name,
-                   {{flag, 1}, {size, from}, {phase, 77}},
+                   {{start_flag, 1}, {h, from}, {phase, 77}},
                    {},
                    {{resident_80074590, 0x8D, 0, 0}},
                    only({{phase, 0}, {amplitude, level}})};
     };
     const Rows rows{
-        start("size below 320 still starts one step", 100, 8),
-        start("639 gives one step", 639, 8),
-        start("640 gives two", 640, 16),
-        start("960 gives three", 960, 24),
-        start("1280 and over give four", 0xFFFF, 32),
-        {"stopped, whatever the flag", {{mode, 2}, {flag, 1}}, {}, {}, only()},
+        start("h below 320 gives n = 0, raised to 1", 100, 8),
+        start("639 gives n = 1", 639, 8),
+        start("640 gives n = 2", 640, 16),
+        start("960 gives n = 3", 960, 24),
+        start("1280 and over give n = 4", 0xFFFF, 32),
+        {"stopped, whatever the flag", {{mode, 2}, {start_flag, 1}}, {}, {}, only()},
         {"the phase wraps: the amplitude drops",
          {{phase, 3616}, {amplitude, 24}},
          {},
@@ -65,7 +66,7 @@ TEST(Wobble, RestartsWhileFlaggedAndElseDecaysAtEachWrap) {
         {"a wrap at amplitude 0 keeps it", {{phase, 4000}, {amplitude, 0}}, {}, {}, only({phase, 384})},
     };
     for (const char* module : {"stage-j-01", "stage-j-09"}) {
-        play({module, wobble, {self}, {{self.u32(0xC0), linked}}}, rows);
+        play({module, wobble, {self}, {{self.u32(0xC0), linked_record}}}, rows);
     }
 }
 
@@ -105,14 +106,14 @@ TEST(TableObject, SetsUpFromItsTableEntryThenRunsTheResidentStep) {
     }
 }
 
-TEST(Trigger, SetsTheStateOfTheRecordItNamesBeforeItsResidentCall) {
+TEST(Trigger, SetsTheStateOfTheRecordItPointsToBeforeItsResidentCall) {
     for (const char* module : {"stage-j-01", "stage-j-04"}) {
-        play({module, 0x80118004, {self}, {{self.u32(0x38), other}}},
+        play({module, 0x80118004, {self}, {{self.u32(0x38), target_record}}},
              {{"sets state 2 and answers 1",
                {},
                {resident_80074590, 9},
-               {{resident_80074590, 0x37, 0x16, 0, with({other.u8(4), 2})}},
-               only({other.u8(4), 2}),
+               {{resident_80074590, 0x37, 0x16, 0, with({target_record.u8(4), 2})}},
+               only({target_record.u8(4), 2}),
                1}});
     }
 }

@@ -9,7 +9,8 @@ constexpr Address burst = 0x80111670, draw = 0x801117C8, resume_dot = 0x8011185C
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, resident_800329E0 = 0x800329E0,
                   resident_800317CC = 0x800317CC, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   packets = 0x80100000;
-constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot_index = mem.u32(0x1F800080);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x800ED8C8),
+                point_ot_slot = mem.u32(0x1F800080);
 
 Place state(Record self) { return self.u8(4); }
 Place countdown(Record self) { return self.u8(7); }
@@ -60,15 +61,15 @@ TEST(SparkBurst, StatesTwoAndThreeHandTheRecordToResident8007A624) {
                                         });
 }
 
-constexpr Record self = record(0), table = record(1);
+constexpr Record self = record(0), ordering_table = record(1);
 constexpr s32 slot = 5, earlier = 0x00ABCDEF;
 
 u32 packet(int i) { return packets + 12 * i; }
 
-const Values drawing{{prim, packets},
-                     {ot, table},
-                     {slot_index, slot},
-                     {table.u32(4 * slot), earlier},
+const Values drawing{{prim_buffer_ptr, packets},
+                     {ot_base_ptr, ordering_table},
+                     {point_ot_slot, slot},
+                     {ordering_table.u32(4 * slot), earlier},
                      {self.s16(0x2C), {0x7FF0, -200, 3000, 0}}};
 
 TEST(SparkBurstDrawing, DrawsNothingWhenResident800317CCAnswersNonzero) {
@@ -126,8 +127,8 @@ TEST(SparkBurstDrawing, LinksADotForEverySparkIntoThePointOtSlot) {
                                 {mem.u32(packet(1)), {0x02000000 | packet(0), 0x68000066, xy(1, 101)}},
                                 {mem.u32(packet(2)), {0x02000000 | packet(1), 0x68000055, xy(2, 102)}},
                                 {mem.u32(packet(20)), {0x02000000 | packet(19), 0x68000000, xy(20, 120)}},
-                                {table.u32(4 * slot), packet(20)},
-                                {prim, packets + 252}}));
+                                {ordering_table.u32(4 * slot), packet(20)},
+                                {prim_buffer_ptr, packets + 252}}));
 }
 
 TEST(SparkBurstDrawing, TheAreaEntryGoesOnWithTheDotAtHand) {
@@ -141,8 +142,8 @@ TEST(SparkBurstDrawing, TheAreaEntryGoesOnWithTheDotAtHand) {
     // 32 × 4096 × 4 >> 19 = 1 along z, and this is the last dot.
     EXPECT_THAT(machine, Issued({{gte::rtps, with({{gte::vxy0, xy(0x7FF0, -200)}, {gte::vz0, 3001}})}}));
     EXPECT_THAT(machine, Holds({{mem.u32(packet(0)), {0x02000000 | earlier, 0x68000011}},
-                                {table.u32(4 * slot), packet(0)},
-                                {prim, packets + 12}}));
+                                {ordering_table.u32(4 * slot), packet(0)},
+                                {prim_buffer_ptr, packets + 12}}));
 }
 
 }  // namespace
