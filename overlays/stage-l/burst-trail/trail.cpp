@@ -51,7 +51,7 @@ void shift_entry_down(s32 j) {
 }
 
 /// a0: the record. One frame of its life.
-Answer follow_actor() {
+Answer run_trail() {
     constexpr Frame frame{24, 16, ra};
     constexpr Int colour{v0};
 
@@ -115,4 +115,4 @@ Answer follow_actor() {
 }  // namespace
 }  // namespace stage_l::trail
 
-BODY(stage_l, func_80111CA8, stage_l::trail::follow_actor());
+BODY(stage_l, func_80111CA8, stage_l::trail::run_trail());
