@@ -24,8 +24,7 @@ struct Rider : Actor {
 
 /// Values of area_section that place the rider.
 enum Section : u8 { riding = 1, standing = 2, facing = 5 };
-/// Values of Actor::state, the step within the placement: the action played (section 2), the selections made
-/// (section 5).
+/// Values of placement_step in section 5: 0 and 1 before selections 8 and 10, then 2 once both are made.
 enum SelectionStep : u8 { selection_8_pending, selection_10_pending, selections_made };
 
 constexpr s32 call_800519E0_a1 = 15, linked_record_a1 = 22;
