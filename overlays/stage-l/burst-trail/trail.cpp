@@ -43,7 +43,8 @@ u32 colour_of(s32 i) {
     return red | green << 8 | green << 16;
 }
 
-void shift_entry_down(s32 j) {
+/// Both words of entry j - 1 into entry j.
+void copy_entry_before(s32 j) {
     const u32 word_at_0 = history[j - 1]->word_00();
     const u32 word_at_4 = history[j - 1]->word_04();
     history[j]->word_00() = word_at_0;
@@ -89,7 +90,7 @@ Answer run_trail() {
         index = entry_count - 1;
         do {
             JOIN(0x80111D74, 8);
-            shift_entry_down(s32(index));
+            copy_entry_before(s32(index));
             index = index - 1;
         } while (s32(index) > 0);
         BLOCK(0x80111D94, 16);
