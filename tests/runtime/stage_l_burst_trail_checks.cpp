@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr u32 record = 0x80100000, run_burst = 0x80111548, follow_actor = 0x80111CA8;
+constexpr u32 record = 0x80100000, run_burst = 0x80111548, run_trail = 0x80111CA8;
 enum Register { a0 = 4, s0 = 16, s1 = 17, sp = 29, ra = 31 };
 
 struct StageLBurstTrailChecks : CheckRuns {
@@ -32,7 +32,7 @@ TEST_F(StageLBurstTrailChecks, TheSetUpRunsStraightIntoTheRunStep) {
     EXPECT_EQ(checks_from(run_burst, 0x80111648, 0), "80111680 8002B278");
     EXPECT_EQ(checks_from(run_burst, 0, 1), "801116A8 8002B278");
     // The trail from its entry: the set-up's last block runs on into the history shift.
-    const std::string setting_up = checks_from(follow_actor, 0, 0), running = checks_from(follow_actor, 0, 1);
+    const std::string setting_up = checks_from(run_trail, 0, 0), running = checks_from(run_trail, 0, 1);
     EXPECT_TRUE(has(setting_up, "80111D5C")) << setting_up;
     EXPECT_FALSE(has(setting_up, "80111D64")) << setting_up;
     EXPECT_TRUE(has(running, "80111D64")) << running;

@@ -53,12 +53,12 @@ constexpr Routine draw_sway_layer_routine{0x8010CA30};
 void link_keeping_top_bytes(Address packet, Cell<u32> slot, u32 size) {
     constexpr u32 address_bits = 0x00FFFFFF;
     const Ptr<Packet> linked{packet};
-    const u32 displaced = slot;
+    const u32 slot_word = slot;
     const u32 length = linked->tag() & ~address_bits;
-    linked->tag() = length | (displaced & address_bits);
+    linked->tag() = length | (slot_word & address_bits);
     prim_buffer_ptr = packet + size;
-    const u32 held = slot;
-    slot = (held & ~address_bits) | (packet & address_bits);
+    const u32 slot_word_again = slot;
+    slot = (slot_word_again & ~address_bits) | (packet & address_bits);
 }
 
 /// Five sprites that show a 320 x 256 area of video memory, all shifted by an offset on an ellipse.

@@ -24,8 +24,7 @@ struct Rider : Actor {
 
 /// Values of area_section that place the rider.
 enum Section : u8 { riding = 1, standing = 2, facing = 5 };
-/// Values of Actor::state, the step within the placement: the action played (section 2), the selections made
-/// (section 5).
+/// Values of placement_step in section 5: 0 and 1 before selections 8 and 10, then 2 once both are made.
 enum SelectionStep : u8 { selection_8_pending, selection_10_pending, selections_made };
 
 constexpr s32 call_800519E0_a1 = 15, linked_record_a1 = 22;
@@ -49,7 +48,7 @@ constexpr u16 shared_table_bit = 0x8000, selection_bits = 0xFFF;
 Answer switch_state_table() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Rider> self{a0};
-    constexpr Int operand{v1}, resources{v0};
+    constexpr Int operand{v1}, resource_word{v0};
 
     ROUTINE(0x8010E3D4, 7) {
         frame.open();
@@ -57,15 +56,15 @@ Answer switch_state_table() {
         if (operand & shared_table_bit) goto shared_table;
         BLOCK(0x8010E3F0, 5);
         self->state_table() = state_table_8011AF2C;
-        resources = resource_800ECFD8;
+        resource_word = resource_800ECFD8;
         goto store;
     shared_table:
         BLOCK(0x8010E404, 3);
         self->state_table() = shared_state_table;
-        resources = resource_800ECF90;
+        resource_word = resource_800ECF90;
     store:
         JOIN(0x8010E410, 6);
-        self->resource() = resources;
+        self->resource() = resource_word;
         CALL(resident_80041718(self, operand & selection_bits, 0), 0x8010E428, 4);
         v0 = 1;
         return frame.ret();
@@ -149,7 +148,7 @@ Answer set_up_standing() {
 }
 
 /// a0: the rider. The standing placement's step: the action table once a frame until it reports its end. a1 to a3 go
-/// on to the table's step as they came.
+/// on to resident_80041098 as they came.
 Answer standing_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Rider> self{s0};
@@ -295,7 +294,7 @@ Answer rider() {
 
     run:
         BLOCK(0x8010E1D0, 6);
-        // a1 keeps the address that area_section is read by: the action step hands it on.
+        // a1 keeps the address that area_section is read by, and resident_80041098 finds it there.
         a1 = area_number.address;
         current_section = area_section;
         RUN(0x8010E1E8, 0x8010E208,

@@ -1,6 +1,6 @@
 // The controller of stage K's section sequence: it runs the state table of the area's section, counts
 // the frames, and when the table ends writes progress values and moves on. In section 2 it also runs the
-// sliding 2D element. The three smaller bodies are each one section's running step alone.
+// sliding and fading 2D element. The three smaller bodies are each one section's running step alone.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -10,7 +10,7 @@ namespace stage_k::section_sequence {
 namespace {
 
 struct SectionController : Actor {
-    FIELD(u8, table_ends, 0x05)  // section 2: 0 while the table runs, raised once it has ended
+    FIELD(u8, table_ends, 0x05)  // section 2: 0 while the table is stepped, advanced once it has ended
     // state_table_status, +0x70: the resident stepper leaves SequenceStatus::finished there once the table has ended
 };
 
@@ -26,7 +26,7 @@ constexpr u16 section_2_end_value_83A = 0x1503, section_4_end_value_83A = 0x1505
 
 constexpr Ref<SectionController> self{s0};
 
-/// Section 2's step: runs the table until it ends, writes the end values once, and draws the element in every frame.
+/// Section 2's step: runs the table until it ends, writes the end values once, and runs the element in every frame.
 Answer run_section_2() {
     SECTION(0x8010D384) {
         if (self->table_ends() != 0) goto element;

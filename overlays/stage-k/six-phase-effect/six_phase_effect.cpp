@@ -31,8 +31,9 @@ enum Phase : u16 { phase_step = 256, phase_count = 6 };
 /// Directions at or above this skip both tables; this one also takes +0x86 as an absolute difference.
 constexpr u8 direction_count = 8, absolute_difference_direction = 8;
 
-/// By direction: the block that sets the vertical scale, and the one that sets the drawn point's y.
-constexpr Table<u32> scale_cases{0x8010908C}, offset_cases{0x801090AC};
+/// By direction: the scale table (the block that sets scale y) and the offset table (the one that sets the drawn
+/// point's y).
+constexpr Table<u32> scale_table{0x8010908C}, offset_table{0x801090AC};
 
 constexpr Routine draw_quad_model{0x8010C1D8};
 constexpr s16 least_scale = 4096, extent_addition = 200;
@@ -106,17 +107,17 @@ Answer behave() {
         self->draw_scale_z() = s16(v0);
         self->draw_scale_x() = s16(v0);
         size_704 = size * 704;
-        if (s16(v0) >= least_scale) goto vertical_scale;
+        if (s16(v0) >= least_scale) goto scale_y;
         BLOCK(0x8010D694, 2);
         self->draw_scale_z() = least_scale;
         self->draw_scale_x() = least_scale;
 
-    vertical_scale:
+    scale_y:
         JOIN(0x8010D69C, 5);
         direction = self->direction();
         if (u32(direction) >= direction_count) goto place_point;
         BLOCK(0x8010D6B0, 7);
-        JUMP(scale_cases[direction])
+        JUMP(scale_table[direction])
         CASE(0x8010D6CC, 2) {
             v0 = size_704;
             if (v0 >= 0) goto by_32;
@@ -158,7 +159,7 @@ Answer behave() {
         y = u16(self->y());
         if (u32(direction) >= direction_count) goto size_factor;
         BLOCK(0x8010D790, 7);
-        JUMP(offset_cases[direction])
+        JUMP(offset_table[direction])
         CASE(0x8010D7AC, 6) {
             v0 = size * 504;
             goto subtract;

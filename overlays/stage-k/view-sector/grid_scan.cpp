@@ -93,8 +93,8 @@ Answer scan_triangle() {
     constexpr Ref<VisibleCellList> list{s0};
     constexpr TriangleCorner top{t0, s1}, middle{t1, s2}, bottom{t2, s3};
     constexpr Int row = top.row;
-    constexpr Int left{s4}, right{s5}, upper_slope{s6}, lower_slope{s7}, slope_ac{fp}, middle_low{t3};
-    constexpr CoverEdges<Int> edges{left, right, upper_slope, lower_slope};
+    constexpr Int left{s4}, right{s5}, slope_ab{s6}, slope_bc{s7}, slope_ac{fp}, middle_low{t3};
+    constexpr CoverEdges<Int> edges{left, right, slope_ab, slope_bc};
 
     ROUTINE(0x8010B61C, 20) {
         frame.open();
@@ -120,13 +120,14 @@ Answer scan_triangle() {
         slope_ac = quotient();
         if (!middle_low) goto middle_high;
 
-        // The upper edge bounds the low columns down to the middle row, then the lower edge to the bottom row.
+        // The middle corner on the low-column side: left steps by slopeAB down to the middle row, then by slopeBC to
+        // the bottom row; right steps by slopeAC.
         BLOCK(0x8010B7E8, 3);
         if (row < middle.row) {
             do {
                 BLOCK(0x8010B7F4, 5);
                 CALL(list_row_cells(list, row, left >> 16, right >> 16), 0x8010B808, 5);
-                left += upper_slope;
+                left += slope_ab;
                 right += slope_ac;
             } while (++row < middle.row);
             BLOCK(0x8010B81C, 1);
@@ -136,20 +137,21 @@ Answer scan_triangle() {
         do {
             BLOCK(0x8010B828, 5);
             CALL(list_row_cells(list, row, left >> 16, right >> 16), 0x8010B83C, 5);
-            left += lower_slope;
+            left += slope_bc;
             right += slope_ac;
         } while (++row <= bottom.row);
         BLOCK(0x8010B850, 2);
         goto finish;
 
-        // The same with the upper and lower edges bounding the high columns.
+        // The middle corner on the high-column side, or on the edge: right steps by slopeAB, then by slopeBC; left
+        // steps by slopeAC.
     middle_high:
         BLOCK(0x8010B858, 3);
         if (row < middle.row) {
             do {
                 BLOCK(0x8010B864, 5);
                 CALL(list_row_cells(list, row, left >> 16, right >> 16), 0x8010B878, 5);
-                right += upper_slope;
+                right += slope_ab;
                 left += slope_ac;
             } while (++row < middle.row);
         }
@@ -159,7 +161,7 @@ Answer scan_triangle() {
             BLOCK(0x8010B894, 4);
             CALL(list_row_cells(list, row, left >> 16, right >> 16), 0x8010B8A4, 4);
             left += slope_ac;
-            right += lower_slope;
+            right += slope_bc;
         } while (++row <= bottom.row);
         BLOCK(0x8010B8B4, 2);
     finish:

@@ -25,7 +25,7 @@ constexpr Ref<BobbingRecord> self{s0};
 constexpr Int one{s1};
 
 bool bit_1_clear() { return !(self->byte_14A() & bit_1); }
-/// `pad_action_mask` holds the buttons that this state takes for a press.
+/// A press: `pad_buttons` and `pad_action_mask` share a set bit.
 bool pressed_now() {
     const u16 buttons = pad_buttons;
     return buttons & pad_action_mask;
@@ -186,7 +186,7 @@ Answer bobbing_state(Routine bob_at_level) {
     }
 }
 
-/// Runs the state once more from an entry of its own.
+/// Calls the bobbing state routine from an entry of its own.
 Answer run_bobbing_state() {
     constexpr Frame frame{24, 16, ra};
 

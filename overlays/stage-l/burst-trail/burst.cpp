@@ -34,7 +34,7 @@ struct Burst : Record {
     FIELD(u16, base_z, 0x30)
     FIELD(u32, current_value, 0x34)  // takes next_value at set-up and at every timer pass
     FIELD(u32, next_value, 0x38)     // 0 at a timer pass ends the burst
-    FIELD(u16, half_4E, 0x4E)        // 3 from the set-up on; what reads it lies outside the overlay
+    FIELD(u16, half_4E, 0x4E)        // set to 3 at set-up
     ARRAY(Particle, particles, 0x50)
     ARRAY(Velocity, velocities, 0x68)
 };
@@ -108,12 +108,12 @@ Answer run_burst() {
             CALL(resident_rand(), 0x801115F4, 13);
             offset_z = (random & 0x3F) - 32;
             place_particle(base_x);
-            if (self->kind() != small_kind) goto large;
+            if (self->kind() != small_kind) goto other_kinds;
             BLOCK(0x80111628, 3);
             CALL(resident_rand(), 0x80111634, 3);
             particle_at()->particle_size() = (random & 0x3F) + 32;
             goto sized;
-        large:
+        other_kinds:
             BLOCK(0x80111640, 2);
             CALL(resident_rand(), 0x80111648, 2);
             particle_at()->particle_size() = (random & 0xFF) + 128;

@@ -43,7 +43,8 @@ u32 colour_of(s32 i) {
     return red | green << 8 | green << 16;
 }
 
-void shift_entry_down(s32 j) {
+/// Both words of entry j - 1 into entry j.
+void copy_entry_before(s32 j) {
     const u32 word_at_0 = history[j - 1]->word_00();
     const u32 word_at_4 = history[j - 1]->word_04();
     history[j]->word_00() = word_at_0;
@@ -51,7 +52,7 @@ void shift_entry_down(s32 j) {
 }
 
 /// a0: the record. One frame of its life.
-Answer follow_actor() {
+Answer run_trail() {
     constexpr Frame frame{24, 16, ra};
     constexpr Int colour{v0};
 
@@ -89,7 +90,7 @@ Answer follow_actor() {
         index = entry_count - 1;
         do {
             JOIN(0x80111D74, 8);
-            shift_entry_down(s32(index));
+            copy_entry_before(s32(index));
             index = index - 1;
         } while (s32(index) > 0);
         BLOCK(0x80111D94, 16);
@@ -115,4 +116,4 @@ Answer follow_actor() {
 }  // namespace
 }  // namespace stage_l::trail
 
-BODY(stage_l, func_80111CA8, stage_l::trail::follow_actor());
+BODY(stage_l, func_80111CA8, stage_l::trail::run_trail());

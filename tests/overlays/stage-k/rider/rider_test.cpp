@@ -13,25 +13,25 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
                   resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8, resident_80084470 = 0x80084470, resident_80077E7C = 0x80077E7C,
                   resident_800518FC = 0x800518FC, resident_8004190C = 0x8004190C, resident_8007A624 = 0x8007A624;
-constexpr u32 set_up_word = 0x11110000, resources_D8 = 0x22220000, resources_90 = 0x33330000;
+constexpr u32 set_up_word = 0x11110000, resource_D8 = 0x22220000, resource_90 = 0x33330000;
 
 constexpr Place byte_1 = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
                 heading = self.u16(0x56), marker = self.u8(0x70), operand = self.u16(0x72), byte_7B = self.u8(0x7B),
-                table = self.u32(0x7C), extents = self.u16(0x80), resources = self.u32(0x3C);
+                table = self.u32(0x7C), extents = self.u16(0x80), resource_word = self.u32(0x3C);
 constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841), byte_A56 = mem.u8(0x800BFA56),
                 byte_A57 = mem.u8(0x800BFA57), main_heading = mem.u16(0x800E7ED6), ref_x = mem.s16(0x1F800160),
                 ref_z = mem.s16(0x1F800164), anchor_ptr = mem.u32(0x1F800248), rider_ptr = mem.u32(0x1F80024C),
                 offset = mem.s16(0x1F8000C0), turned = mem.u32(0x1F8000A0);
 
 const Values world{{{mem.u32(0x800ECFB0), set_up_word},
-                    {mem.u32(0x800ECFD8), resources_D8},
-                    {mem.u32(0x800ECF90), resources_90},
+                    {mem.u32(0x800ECFD8), resource_D8},
+                    {mem.u32(0x800ECF90), resource_90},
                     {self.u32(0xC0), {linked_C0, linked_C4}},
                     {ref_x, -300},
                     {ref_z, 700},
                     {flags, 0x7F}}};
 
-const Values common_fields{{state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resources, resources_D8}};
+const Values common_fields{{state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resource_word, resource_D8}};
 const Calls call_800519E0{{resident_800519E0, self, 15, set_up_word, 0x80117338}};
 const Calls linked_records_set{{resident_80051B04, linked_C0, 22, 16}, {resident_80051B04, linked_C4, 22, 15}};
 const Call table_set{resident_object_set_state_table, self, 0x8011AF2C, 0x800A3D18};
@@ -45,7 +45,7 @@ TEST(StageKRider, SetUpWaitsForResident800519E0AndPlacesItForTheSection) {
               .given = {section, 1},
               .calls = call_800519E0 + Calls{table_set, {resident_80041718, self, 1, 0}},
               .holds = only(common_fields),
-              .stores = {{state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resources, resources_D8}}},
+              .stores = {{state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resource_word, resource_D8}}},
              {.name = "standing",
               .given = {section, 2},
               .calls = call_800519E0 + linked_records_set
@@ -54,7 +54,7 @@ TEST(StageKRider, SetUpWaitsForResident800519E0AndPlacesItForTheSection) {
               .stores = {{state, 1},
                          {byte_7B, 3},
                          {extents, {80, 160, 160, 320}},
-                         {resources, resources_D8},
+                         {resource_word, resource_D8},
                          {heading, 444},
                          {main_heading, 777},
                          {flags, 0xC0},
@@ -73,7 +73,7 @@ TEST(StageKRider, SetUpWaitsForResident800519E0AndPlacesItForTheSection) {
          });
 }
 
-// The anchor moves on in the turn: the rider reads the pointer again for the position.
+// anchor_actor_ptr changes during resident_80084470: the rider reads the pointer again for the position.
 Reply turned_by(Record next) { return sets({{turned, {0x00010014, 0xFFFF0007, 0x12340003}}, {anchor_ptr, next}}); }
 const Values anchored{{anchor_ptr, anchor},
                       {moved_anchor.s16(0x2E), {32760, 0, 100, 0, -5}},
@@ -155,7 +155,7 @@ TEST(StageKRider, OtherStatesIdleOrCallResident8007A624) {
     play({"stage-k", rider, {self}, world},
          {
              {"idle", {state, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 3 calls resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
          });
 }
@@ -166,15 +166,15 @@ TEST(StageKRider, TheOperandSwitchesTheStateTable) {
              {.name = "top bit set",
               .given = {operand, 0x8005},
               .calls = {{resident_80041718, self, 5, 0}},
-              .holds = only({{table, 0x8011A738}, {resources, resources_90}}),
+              .holds = only({{table, 0x8011A738}, {resource_word, resource_90}}),
               .result = 1,
-              .stores = {{table, 0x8011A738}, {resources, resources_90}}},
+              .stores = {{table, 0x8011A738}, {resource_word, resource_90}}},
              {.name = "top bit clear",
               .given = {operand, 0x1003},
               .calls = {{resident_80041718, self, 3, 0}},
-              .holds = only({{table, 0x8011AF2C}, {resources, resources_D8}}),
+              .holds = only({{table, 0x8011AF2C}, {resource_word, resource_D8}}),
               .result = 1,
-              .stores = {{table, 0x8011AF2C}, {resources, resources_D8}}},
+              .stores = {{table, 0x8011AF2C}, {resource_word, resource_D8}}},
          });
 }
 

@@ -9,14 +9,14 @@ constexpr Place byte_00 = self.u8(0), direction = self.u8(3), main_state = self.
                 size = self.s16(0x42), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 point_y = self.s16(0x62), scale_y = self.s16(0x6A), extent_84 = self.u16(0x84),
                 extent_86 = self.u16(0x86);
-constexpr Place scale_cases = mem.u32(0x8010908C), offset_cases = mem.u32(0x801090AC);
+constexpr Place scale_table = mem.u32(0x8010908C), offset_table = mem.u32(0x801090AC);
 constexpr Place camera_heading = mem.s16(0x1F8000F2);
 
 const Calls frame_end_call{{resident_8007703C, self}};
 
 // Directions 0-4 take every block that each table can lead to.
-const Values tables{{scale_cases, {0x8010D6CC, 0x8010D6DC, 0x8010D700, 0x8010D728, 0x8010D74C}},
-                    {offset_cases, {0x8010D7AC, 0x8010D7C4, 0x8010D80C, 0x8010D7F4, 0x8010D7AC}}};
+const Values tables{{scale_table, {0x8010D6CC, 0x8010D6DC, 0x8010D700, 0x8010D728, 0x8010D74C}},
+                    {offset_table, {0x8010D7AC, 0x8010D7C4, 0x8010D80C, 0x8010D7F4, 0x8010D7AC}}};
 
 TEST(SixPhaseEffect, SetUpRunsTheFirstStepInTheSameFrame) {
     Machine m("stage-k");
@@ -97,7 +97,7 @@ TEST(SixPhaseEffect, DirectionsPastTheTablesKeepTheirValues) {
               frame_end_call,
               {{scale_y, 0x1111}, {point_y, 400}, {extent_84, 0xFF9C}, {extent_86, 0xFF9C}}},
              {"a foreign table word leaves",
-              tables + Values{{direction, 0}, {scale_cases, 0x80001234}},
+              tables + Values{{direction, 0}, {scale_table, 0x80001234}},
               {},
               {},
               {},
@@ -120,9 +120,9 @@ TEST(SixPhaseEffect, PhaseStepsThroughSixValues) {
 TEST(SixPhaseEffect, LaterStates) {
     play({"stage-k", behave, {self}},
          {
-             {"2 hands it to resident_8007A624", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"3 hands it to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"4 idles", {main_state, 4}, {}, {}, only()},
+             {"2 calls resident_8007A624", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"3 calls resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 does nothing", {main_state, 4}, {}, {}, only()},
          });
 }
 

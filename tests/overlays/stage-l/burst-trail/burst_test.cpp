@@ -59,10 +59,10 @@ TEST(Burst, SetUpScattersThreeParticlesAndRunsAFirstStep) {
     EXPECT_EQ(machine.count(resident_rand), 13u);
 
     // Any other kind takes its size from 128 to 383.
-    Machine wide("stage-l-02");
-    wide.given(base + Values{{kind, 45}}).answer(resident_rand, {0, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0x1FF, 0});
-    wide.call(run_burst, self);
-    EXPECT_THAT(wide, Holds({{size(0), 383}, {size(1), 128}, {size(2), 383}}));
+    Machine other_kind("stage-l-02");
+    other_kind.given(base + Values{{kind, 45}}).answer(resident_rand, {0, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0x1FF, 0});
+    other_kind.call(run_burst, self);
+    EXPECT_THAT(other_kind, Holds({{size(0), 383}, {size(1), 128}, {size(2), 383}}));
 }
 
 const Values running{{state, 1},  {px(0), 10},     {py(0), 20}, {pz(0), 30}, {vx(0), 2}, {vy(0), 0}, {vz(0), -3},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), actor = record(1);
-constexpr Address follow_actor = 0x80111CA8, resident_8007A624 = 0x8007A624;
+constexpr Address run_trail = 0x80111CA8, resident_8007A624 = 0x8007A624;
 constexpr Address history = 0x80126C0C, colours = 0x80126E0C, sizes = 0x80126F0C;
 constexpr Place state = self.u8(4), actor_ptr = mem.u32(0x1F80024C);
 
@@ -18,7 +18,7 @@ const Values tracked{{actor_ptr, actor}, {actor.u16(0x2E), 111}, {actor.u16(0x32
 TEST(Trail, SetUpFillsTheColourAndSizeTables) {
     Machine machine("stage-l-02");
     machine.given(tracked + Values{{colour(0), 0xEEEEEEEE}, {colour(63), 0xEEEEEEEE}});
-    machine.call(follow_actor, self);
+    machine.call(run_trail, self);
     EXPECT_THAT(machine, Holds({{state, 1},
                                 {colour(0), 0},
                                 {colour(1), 0},
@@ -45,7 +45,7 @@ TEST(Trail, RunStepShiftsTheHistoryAndFollowsTheActorsState) {
         shifted = shifted + Values{{entry_word(i, 0), 0x1000u + i - 1}, {entry_word(i, 1), 0xAB000000u + i - 1}};
     // Entry 0 takes the position and keeps the bytes that the shift left there.
     const Values newest{{mem.u16(history), {111, 0xFF9C, 333}}, {mem.u16(history + 6), 0xAB00}, {self.u8(1), 5}};
-    play({"stage-l-02", follow_actor, {self}, tracked + old + Values{{state, 1}}},
+    play({"stage-l-02", run_trail, {self}, tracked + old + Values{{state, 1}}},
          {
              {"in the spin-hop state it goes on", {}, {}, {}, only(shifted + newest)},
              {"another state records once more and ends",
@@ -58,7 +58,7 @@ TEST(Trail, RunStepShiftsTheHistoryAndFollowsTheActorsState) {
 }
 
 TEST(Trail, LaterStatesCallResident8007A624OrDoNothing) {
-    play({"stage-l-02", follow_actor, {self}, tracked},
+    play({"stage-l-02", run_trail, {self}, tracked},
          {
              {"2 is handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"3 is handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
