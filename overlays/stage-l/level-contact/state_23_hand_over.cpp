@@ -5,7 +5,7 @@
 namespace stage_l::level_contact {
 namespace {
 
-/// Values of the actor's `sub_state` in its main state.
+/// Values of the record's `sub_state` in its main state.
 enum HandOverStep : u8 { preparing = 14, waiting = 15 };
 
 constexpr int hand_over_main_state = 23, hand_over_sub_state = 1;
@@ -17,7 +17,7 @@ constexpr int wait_done = 1;
 
 constexpr Ref<MainActor> self{s0};
 
-/// Takes the actor.
+/// Takes the record.
 Answer hand_over_to_state_23() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int sub_state{v1};

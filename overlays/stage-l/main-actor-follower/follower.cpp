@@ -1,7 +1,7 @@
-// An object that follows the main actor: it stands at the reference point, 20 more in y and shifted by 15/2048 of the
-// main actor's halves +0x98, +0x9E and +0xA4, turns with it, steps an animation byte every third run and derives two
-// words from the main actor's speed. Its output routine hands those to resident_800318A0 and resident_80027768. It ends
-// once main actor byte +0x181 is 0.
+// An object that follows the main actor: it is placed at ref_position, 20 more in y and shifted by 15/2048 of the
+// main actor's halves +0x98, +0x9E and +0xA4, is turned to the main actor's heading, steps an animation byte every
+// third run and derives two words from the main actor's speed. Its output routine hands those to resident_800318A0
+// and resident_80027768. It ends once main actor byte +0x181 is 0.
 #include "game/effects.h"
 #include "game/main_actor.h"
 #include "game/scratchpad.h"
@@ -22,7 +22,7 @@ struct Follower : EffectActor {
     FIELD(s16, smoothed_speed, 0x4E)
     FIELD(u32, word_50, 0x50)        // low half k | 0x1000, high half k + 16
     FIELD(u32, word_54, 0x54)        // 4096 less the speed, at least 0
-    FIELD(u32, seen_byte_147, 0x58)  // main actor byte +0x147 when the smoothing last restarted
+    FIELD(u32, seen_byte_147, 0x58)  // the last main actor byte +0x147 seen
 };
 
 /// Follower::main_state, the state byte that every object of this family runs on.

@@ -1,6 +1,6 @@
-// The main actor's last handler of the object pass: while the stage's boundary mode is on it keeps the actor's x at or
-// above the boundary record's x limit plus its own reach, and then it takes the actor's pending event. A small gate
-// runs it only while object_gate_byte is 0.
+// The object pass's last handler, given the main actor: while the stage's boundary mode is on it keeps the record's x
+// at or above the boundary record's x limit plus the record's own reach, and then it takes the record's pending event.
+// A small gate runs it only while object_gate_byte is 0.
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/maths.h"
@@ -12,11 +12,11 @@
 namespace stage_l::object_pass {
 namespace {
 
-/// The mode word's value under which the boundary holds the actor.
+/// The mode word's value under which the boundary holds the record.
 constexpr s32 clamp_mode = 128;
 
-/// While the record's byte +0x2A is below this, the direction byte is taken from the reversed heading, turned by half
-/// a turn.
+/// While the record's byte +0x2A is below this, the direction byte is taken from the reversed heading: (heading +
+/// 2048) >> 4.
 constexpr u8 unreversed_from_byte_2A = 15;
 
 /// In the record's `event_word`: bit 15 marks a pending event, bits 8 to 11 give its code. Codes 1 and 2 put it into
@@ -28,7 +28,7 @@ constexpr u8 code_7_pass_state = 3, code_7_main_state = 2, code_7_state = 5;
 /// What the reactions write.
 constexpr u8 reacting_pass_state = 3, reacting_main_state = Life::state_2, reaction_state_4 = 4;
 constexpr u8 reaction_main_state = Life::running;
-/// While bit 8 of the record's half +0x17E is clear, codes 1 and 2 put the actor into state 4 at once.
+/// While bit 8 of the record's half +0x17E is clear, codes 1 and 2 put the record into state 4 at once.
 constexpr u16 bit_8_of_17E = 0x0100;
 /// Codes 1 and 2 are taken only while the record's main state is below this.
 constexpr u8 reaction_main_state_limit = Life::state_2;

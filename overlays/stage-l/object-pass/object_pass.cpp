@@ -56,22 +56,22 @@ inline Answer act_on(Ptr<Actor> record) {
 
 Answer run_object_pass() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Int phase{v1};
 
     ROUTINE(0x8010A1D4, 9) {
         frame.open();
         s0 = main_actor_page;
-        actor = main_actor;
-        CALL(resident_8002288C(actor), 0x8010A1F8, 5);
-        if (u32(phase = actor->pass_state()) >= tabled_phases) goto contact_pass_first;
+        main = main_actor;
+        CALL(resident_8002288C(main), 0x8010A1F8, 5);
+        if (u32(phase = main->pass_state()) >= tabled_phases) goto contact_pass_first;
         BLOCK(0x8010A20C, 7);
         JUMP(phase_table[phase])
         CASE(0x8010A228, 5) {
-            if (actor->walk_gate() >= walk_gate_shut) goto handlers;
+            if (main->walk_gate() >= walk_gate_shut) goto handlers;
             BLOCK(0x8010A23C, 8);
             s2 = scratchpad;
-            RUN(0x8010A25C, 0x8010A2B8, act_on(actor));
+            RUN(0x8010A25C, 0x8010A2B8, act_on(main));
             if (passed()) {
                 BLOCK(0x8010A2CC, 2);
             }
@@ -83,12 +83,12 @@ Answer run_object_pass() {
 
     contact_pass_first:
         BLOCK(0x8010A2D4, 2);
-        CALL(resident_80022760(actor), 0x8010A2DC, 2);
-        CALL(main_actor_contact_pass(actor), 0x8010A2E4, 5);
-        if (actor->walk_gate() >= walk_gate_shut) goto handlers;
+        CALL(resident_80022760(main), 0x8010A2DC, 2);
+        CALL(main_actor_contact_pass(main), 0x8010A2E4, 5);
+        if (main->walk_gate() >= walk_gate_shut) goto handlers;
         BLOCK(0x8010A2F8, 8);
         s2 = scratchpad;
-        RUN(0x8010A318, 0x8010A374, act_on(actor));
+        RUN(0x8010A318, 0x8010A374, act_on(main));
 
     handlers:
         BLOCK(0x8010A388, 2);
@@ -98,7 +98,7 @@ Answer run_object_pass() {
         CALL(pair_first_list_with_second(), 0x8010A3A8, 5);
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x8010A3BC, 2);
-        CALL(hold_at_boundary_and_react(actor), 0x8010A3C4);
+        CALL(hold_at_boundary_and_react(main), 0x8010A3C4);
     finish:
         BLOCK(0x8010A3C4, 6);
         return frame.ret();

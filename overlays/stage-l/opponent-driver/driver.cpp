@@ -13,7 +13,7 @@ namespace {
 using stage_h::state_actor::full_level;
 
 /// The steps by `step_selector`; which word leads to which target is overlay data.
-constexpr Table<u32> step_targets{0x801091C0};
+constexpr Table<u32> step_table{0x801091C0};
 
 /// What the set-up hands to resident_800519E0: 19, a word of resource_ptr_table and a table in overlay data.
 constexpr int set_up_a1 = 19;
@@ -68,7 +68,7 @@ Answer set_up_step_1() {
 /// The driver: one call a frame, on the record in a0.
 Answer opponent_driver() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int main_state{v1}, step{v1}, countdown{v0};
+    constexpr Int main_state{v1}, step{v1}, hold_counter{v0};
     /// The face step, inside the pause step, where the idle step goes on.
     constexpr Address face_step = 0x8010FDCC;
 
@@ -83,8 +83,8 @@ Answer opponent_driver() {
         RUN(0x8010F9DC, 0x8010FA0C, section::pass_wide_split_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Lifecycle::setting_up) goto set_up;
-        WHEN(Lifecycle::handing_over) goto hand_over;
-        WHEN(Lifecycle::ending) goto end;
+        WHEN(Lifecycle::handing_over) goto main_state_2;
+        WHEN(Lifecycle::ending) goto call_8007A624;
         else goto leave;
 
         // ---- set-up ----
@@ -111,57 +111,57 @@ Answer opponent_driver() {
         self->half_82() = opponent_size_82;
         self->vertical_extent() = opponent_vertical_extent;
         self->upper_bound_term() = opponent_upper_bound;
-        countdown = self->hold_counter();  // read after the sizes are written
-        if (countdown == 0) goto run_step;
+        hold_counter = self->hold_counter();  // read after the sizes are written
+        if (hold_counter == 0) goto run_step;
         BLOCK(0x8010FC14, 3);
-        self->hold_counter() = countdown - 1;
-        goto frame_end;
+        self->hold_counter() = hold_counter - 1;
+        goto tail;
     run_step:
         RUN(0x8010FC20, 0x8010FC3C, state_driver::call_8004190C_and_read_state(self, opponent_step_count));
-        if (!passed()) goto frame_end;
+        if (!passed()) goto tail;
         BLOCK(0x8010FC50, 7);
-        JUMP(step_targets[step])
+        JUMP(step_table[step])
         CASE(0x8010FC6C, 6) {
             // The idle step: the chooser clears the sub-state that its start stores again at once.
             RUN(0x8010FC84, 0x8010FCF4, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
             if (passed()) return continue_at(face_step);
-            goto frame_end;
+            goto tail;
         }
         CASE(0x8010FCFC, 2) {
             CALL(warp(self), 0x8010FD04, 2);
-            goto frame_end;
+            goto tail;
         }
         CASE(0x8010FD0C, 2) {
             CALL(aim_and_run(self), 0x8010FD14, 2);
-            goto frame_end;
+            goto tail;
         }
         CASE(0x8010FD1C, 2) {
             CALL(pause_state_routine(self), 0x8010FD24, 2);
-            goto frame_end;
+            goto tail;
         }
         CASE(0x8010FD2C, 5) {  // the pause step
             RUN(0x8010FD40, 0x8010FDF8, state_driver::wait_state(self));
-            goto frame_end;
+            goto tail;
         }
         CASE(0x8010FE00, 2) {
             CALL(projectile_step(self), 0x8010FE08, 2);
-            goto frame_end;
+            goto tail;
         }
         CASE(0x8010FE10, 2) return leave_to_callee(spin_hop(self), 0x8010FE18);  // back into the tail
-        WHEN(moved(0x8010FE18)) goto frame_end;                                  // the step that runs only the tail
+        WHEN(moved(0x8010FE18)) goto tail;                                       // the step that runs only the tail
         END_JUMP
 
         // ---- the tail, after every running frame ----
-    frame_end:
+    tail:
         RUN(0x8010FE18, 0x8010FE38, state_driver::close_running_frame(self));
         goto leave;
 
         // ---- main states 2 and 3: the frame is another routine's ----
-    hand_over:
+    main_state_2:
         BLOCK(0x8010FE48, 2);
         CALL(reaction_dispatch(self, main_actor), 0x8010FE50, 2);
         goto leave;
-    end:
+    call_8007A624:
         BLOCK(0x8010FE58, 2);
         CALL(resident_8007A624(self), 0x8010FE60);
     leave:

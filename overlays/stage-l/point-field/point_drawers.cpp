@@ -44,8 +44,7 @@ void make_field_point() {
     field_entry->w() = w;
 }
 
-/// Hands the projected point to the sprite service at its fixed ordering-table index, at sixteen times the scale that
-/// the projection gave.
+/// Stages the projected point for the sprite routine: ordering-table index 2046, extra word 0, both scales MAC0 << 4.
 void stage_field_sprite() {
     store_point(image_point);
     gte::store(gte::MAC0, scale_word_84);
@@ -148,17 +147,18 @@ void set_corner(Ptr<TexturedVertex> corner, s32 x, s32 y, s32 u, s32 v) {
     corner->v() = v;
 }
 
-/// A quad as wide as the projected size allows, its corners 0 and 1 at SY less H, from the actor's height factor.
+/// One quad from the scale S: W = (80 × S) >> 16, H = (5 × ((h × S) >> 16)) >> 2 with h the actor's height factor;
+/// corners 0 and 1 at SY − H, corners 2 and 3 at SY.
 void build_row_quad() {
-    const s32 size = scale_word_84;
-    const s32 half_width = (((size << 2) + size) << 4) >> 16;
+    const s32 scale = scale_word_84;
+    const s32 w = (((scale << 2) + scale) << 4) >> 16;
     const s32 height_factor = actor->height_factor();
-    const s32 height = (5 * (mul(height_factor, size) >> 16)) >> 2;
-    scale_word_88 = size;
+    const s32 height = (5 * (mul(height_factor, scale) >> 16)) >> 2;
+    scale_word_88 = scale;
 
     const s32 sx = image_point->x();
     const s32 sy = image_point->y();
-    const s32 x_0 = sx + half_width + 1, x_1 = sx - half_width - 1, y_0 = sy - height;
+    const s32 x_0 = sx + w + 1, x_1 = sx - w - 1, y_0 = sy - height;
     const s32 u = column_u;
     Ptr<QuadPacket> quad = packet.get();
     set_corner(quad->vertex(0), x_0, y_0, u + row_u_0, row_v_0);

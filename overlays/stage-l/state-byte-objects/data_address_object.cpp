@@ -43,12 +43,12 @@ Answer run_data_address_object() {
         BLOCK(0x801136F8, 4);
         value = self->data_address();
         self->data_address_copy() = value;
-        if (value != 0) goto test;
+        if (value != 0) goto call_8002B278;
         BLOCK(0x80113708, 3);
         self->main_state() = Life::state_2;
         goto back;
 
-    test:
+    call_8002B278:
         BLOCK(0x80113714, 4);
         CALL(resident_8002B278(self), 0x80113724, 2);
         if (v0 != 0) goto back;

@@ -1,4 +1,4 @@
-// An object whose size grows by a fixed step on every run, after the call of resident_8002B278, until it passes 500.
+// An object whose size grows by its step on every run, after the call of resident_8002B278, until it passes 500.
 #include "game/effects.h"
 
 namespace stage_l::state_byte_objects {

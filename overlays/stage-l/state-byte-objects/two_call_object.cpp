@@ -1,5 +1,5 @@
-// An object that calls resident_80031220 with two codes and the address of its +0x2C when it is set up, and then sets
-// its byte +1 on every run for thirty runs.
+// An object that calls resident_80031220 twice when it is set up, with 3845 and then 3846 and the address of its
+// +0x2C, and then sets its byte +1 on every run for thirty runs.
 #include "game/effects.h"
 
 namespace stage_l::state_byte_objects {
@@ -12,7 +12,7 @@ struct TwoCallObject : Actor {
     FIELD(u32, word_4C, 0x4C)
 };
 
-constexpr s32 code_3845 = 3845, code_3846 = 3846, call_a2 = 0;
+constexpr s32 value_3845 = 3845, value_3846 = 3846, call_a2 = 0;
 constexpr s32 lasting_runs = 30;
 
 /// a0: the object. No result.
@@ -39,8 +39,8 @@ Answer run_two_call_object() {
         BLOCK(0x8011379C, 9);
         self->word_48() = 0;
         self->word_4C() = 0;
-        CALL(resident_80031220(code_3845, word(address_2C), call_a2), 0x801137C0, 4);
-        CALL(resident_80031220(code_3846, word(address_2C), call_a2), 0x801137D0, 2);
+        CALL(resident_80031220(value_3845, word(address_2C), call_a2), 0x801137C0, 4);
+        CALL(resident_80031220(value_3846, word(address_2C), call_a2), 0x801137D0, 2);
         self->main_state() = one;
         self->run_counter() = 0;
     run:

@@ -66,7 +66,7 @@ TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
          });
 }
 
-constexpr Place state = self.u8(5), slow = self.u8(6), timer_0E = self.u16(0x0E), counter_2B = self.u8(0x2B),
+constexpr Place state = self.u8(5), slow = self.u8(6), timer_0E = self.u16(0x0E), counter = self.u8(0x2B),
                 latch = self.u8(0x5F), speed = other.s16(0x44), ends = other.u8(0x145), trigger = other.u8(0x181);
 constexpr Address run_level_contact_state = 0x8010B238;
 
@@ -124,9 +124,9 @@ const Rows timed_states{
     {"timer counts down", {{state, 2}, {timer_0E, 2}}, {}, {}, only({timer_0E, 1})},
     {"timer over", {{state, 2}, {timer_0E, 1}}, {}, {}, only({{state, 0}, {timer_0E, 0}})},
     {"timer wraps", {{state, 2}, {timer_0E, 0}}, {}, {}, only({timer_0E, 65535})},
-    {"counted", {{state, 5}, {counter_2B, 2}}, {}, {}, only({counter_2B, 1})},
-    {"count over", {{state, 5}, {counter_2B, 1}}, {}, {}, only({{state, 0}, {counter_2B, 0}})},
-    {"count wraps", {{state, 5}, {counter_2B, 0}}, {}, {}, only({counter_2B, 255})},
+    {"counted", {{state, 5}, {counter, 2}}, {}, {}, only({counter, 1})},
+    {"count over", {{state, 5}, {counter, 1}}, {}, {}, only({{state, 0}, {counter, 0}})},
+    {"count wraps", {{state, 5}, {counter, 0}}, {}, {}, only({counter, 255})},
 };
 
 TEST(StageLLevelContact, TimedAndCounterStatesEndAlike) {

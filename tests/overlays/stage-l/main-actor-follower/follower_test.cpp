@@ -20,7 +20,8 @@ constexpr Place half_98 = main_actor.s16(0x98), half_9E = main_actor.s16(0x9E), 
 constexpr Place ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164);
 constexpr Place scratch_1F800090 = mem.u32(0x1F800090);
 
-// The main actor, with +0x181 set, at (100, 200, 300), with halves +0x98, +0x9E, +0xA4 of (2048, -2048, -1).
+// The main actor with +0x181 set and halves +0x98, +0x9E, +0xA4 of (2048, -2048, -1), and ref_position at
+// (100, 200, 300).
 const Values main_actor_set{{byte_181, 1},     {byte_147, 1},   {speed, 800},     {main_heading, 0x1234},
                             {main_byte_01, 1}, {half_98, 2048}, {half_9E, -2048}, {half_A4, -1},
                             {ref_x, 100},      {ref_y, 200},    {ref_z, 300}};

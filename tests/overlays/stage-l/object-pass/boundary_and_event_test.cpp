@@ -48,7 +48,7 @@ TEST(StageLBoundaryHandler, HoldsTheRecordAtTheBoundary) {
               {},
               held_call,
               {{x, 120}, {event, 0}, {progress_800BF81E, 0}, {state_byte, 3}}},
-             {.name = "nothing while progress_800BF80D is negative",
+             {.name = "nothing while progress_800BF80D is nonzero",
               .given = {{progress_800BF80D, -1}, {x, 0}, {event, 0x8700}},
               .calls = {},
               .stores = {}},

@@ -3,33 +3,33 @@
 namespace test::passes {
 namespace {
 
-constexpr Record actor{0x800E7E80}, other = record(5);
+constexpr Record main_actor{0x800E7E80}, other = record(5);
 constexpr Address run_object_pass = 0x8010A1D4, act_on_record = 0x8010A59C, resident_8002288C = 0x8002288C,
                   resident_80022760 = 0x80022760, resident_8002311C = 0x8002311C, push_out_of_solid_object = 0x80109870,
                   main_actor_contact_pass = 0x80109DB8, pair_chain_with_list_zero = 0x80109F44,
                   chain_against_second_list = 0x8010A0C0, hold_at_boundary = 0x80109CEC,
                   pair_first_list_with_second = 0x80109B30, hold_at_boundary_and_react = 0x8010967C, foreign = nowhere;
-constexpr Place state_byte = actor.u8(0), walk_gate = actor.u32(0x158), gate = mem.u8(0x1F800137);
+constexpr Place state_byte = main_actor.u8(0), walk_gate = main_actor.u32(0x158), gate = mem.u8(0x1F800137);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010A228, 0x8010A2D4, 0x8010A388, foreign, 0x8010A228}}};
 const Calls passes{pair_chain_with_list_zero, chain_against_second_list, hold_at_boundary, pair_first_list_with_second},
-    handlers = passes + Calls{{hold_at_boundary_and_react, actor, with({{ra, 0x8010A3C4}})}};
+    handlers = passes + Calls{{hold_at_boundary_and_react, main_actor, with({{ra, 0x8010A3C4}})}};
 
 // The walks of phases 8010A228 and 8010A2D4 differ only in their return addresses.
 Calls walk_of_8010A228(Record object, bool solid_kind) {
-    return {{solid_kind ? push_out_of_solid_object : resident_8002311C, actor, object,
+    return {{solid_kind ? push_out_of_solid_object : resident_8002311C, main_actor, object,
              with({{ra, solid_kind ? 0x8010A2B8 : 0x8010A2A8}})}};
 }
 Calls walk_of_8010A2D4(Record object, bool solid_kind) {
-    return {{solid_kind ? push_out_of_solid_object : resident_8002311C, actor, object,
+    return {{solid_kind ? push_out_of_solid_object : resident_8002311C, main_actor, object,
              with({{ra, solid_kind ? 0x8010A374 : 0x8010A364}})}};
 }
 
 TEST(StageLObjectPass, TheStateByteChoosesThePhase) {
     const Values lists = table + listed(list_1, {first, second}) + active(first, 18) + active(second, 72);
-    const Calls before{{resident_8002288C, actor, with({{ra, 0x8010A1F8}})}};
-    const Calls full = Calls{{resident_80022760, actor, with({{ra, 0x8010A2DC}})},
-                             {main_actor_contact_pass, actor, with({{ra, 0x8010A2E4}})}}
+    const Calls before{{resident_8002288C, main_actor, with({{ra, 0x8010A1F8}})}};
+    const Calls full = Calls{{resident_80022760, main_actor, with({{ra, 0x8010A2DC}})},
+                             {main_actor_contact_pass, main_actor, with({{ra, 0x8010A2E4}})}}
                        + walk_of_8010A2D4(first, false) + walk_of_8010A2D4(second, true);
     const Calls walk_alone = walk_of_8010A228(first, false) + walk_of_8010A228(second, true);
     play(
@@ -97,7 +97,8 @@ TEST(StageLObjectPass, TheWalkHandsKinds18And72ToTheirRoutines) {
 
 TEST(StageLObjectPass, ThePhaseEntriesGoOnWithTheFrameAsTheyFindIt) {
     constexpr Address back = 0x80109000;
-    const Values frame_open = listed(list_1, {first}) + active(first, 18) + Values{{s1, actor}, {stack.u32(28), back}};
+    const Values frame_open =
+        listed(list_1, {first}) + active(first, 18) + Values{{s1, main_actor}, {stack.u32(28), back}};
     play({"stage-l-01", 0x8010A228, {}, frame_open},
          {
              {.name = "the walk", .calls = walk_of_8010A228(first, false) + handlers, .exit = back},

@@ -11,11 +11,11 @@ constexpr Address opponent_driver = 0x8010F9B4, resident_800519E0 = 0x800519E0, 
                   resident_rand = 0x8009A450, resident_8004190C = 0x8004190C, resident_80077E7C = 0x80077E7C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, choose_state = 0x8010C598,
                   touches_main_actor = 0x8010C4AC, reaction_dispatch = 0x8010DD90;
-constexpr Place flags = self.u8(0), tail_enable = self.u8(1), main_state = self.u8(4), step_selector = self.u8(5),
-                sub_state = self.u8(6), step_counter = self.u8(7), hold_counter = self.u8(0x2B),
-                step_timer = self.u16(0x40), heading = self.u16(0x56), attack_kind = self.s16(0x64),
-                progress_800BF809 = mem.u8(0x800BF809), progress_800BF80D = mem.s8(0x800BF80D),
-                shown = mem.u8(0x800BFA1A), step_table = mem.u32(0x801091C0);
+constexpr Place kind_active_byte = self.u8(0), tail_enable = self.u8(1), main_state = self.u8(4),
+                step_selector = self.u8(5), sub_state = self.u8(6), step_counter = self.u8(7),
+                hold_counter = self.u8(0x2B), step_timer = self.u16(0x40), heading = self.u16(0x56),
+                attack_kind = self.s16(0x64), progress_800BF809 = mem.u8(0x800BF809),
+                progress_800BF80D = mem.s8(0x800BF80D), shown = mem.u8(0x800BFA1A), step_table = mem.u32(0x801091C0);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values steps{step_table,
@@ -44,13 +44,16 @@ TEST(OpponentDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToTheEntrySe
                         {self.u8(0x0D), 0x41},
                         {self.u32(0x3C), 0x80150000},
                         {mem.u32(0x1F80024C), self}};
-    const Values marked{{companion.u32(0x1C), 0x8010EA94},
-                        {companion.u8(0x0B), 0x20},
-                        {companion.u32(0x10), self},
-                        {companion.u32(0x18), 0x8002AB5C},
-                        {companion.u8(0x28), 0x81}};
-    const Values handed{
-        {flags, 8}, {self.u8(0xBE), 0}, {self.u8(0x7B), 0}, {self.u32(0x1C), 0x8010FE74}, {step_selector, 0}};
+    const Values companion_fields{{companion.u32(0x1C), 0x8010EA94},
+                                  {companion.u8(0x0B), 0x20},
+                                  {companion.u32(0x10), self},
+                                  {companion.u32(0x18), 0x8002AB5C},
+                                  {companion.u8(0x28), 0x81}};
+    const Values handed{{kind_active_byte, 8},
+                        {self.u8(0xBE), 0},
+                        {self.u8(0x7B), 0},
+                        {self.u32(0x1C), 0x8010FE74},
+                        {step_selector, 0}};
     play({"stage-l-01", opponent_driver, {self}, set_up},
          {
              {"resident_800519E0 answers nonzero: nothing written, with the resource table in s1",
@@ -62,7 +65,7 @@ TEST(OpponentDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToTheEntrySe
               {shown, 0xEF | 0x10},
               {resident_actor_alloc_alt, companion},
               {resident_800519E0, {resident_actor_alloc_alt, 0, 6, 1}},
-              only(common + marked + Values{{self.u32(0x7C), 0x8012708C}, {step_selector, 1}})},
+              only(common + companion_fields + Values{{self.u32(0x7C), 0x8012708C}, {step_selector, 1}})},
              {"entry sequence not shown: handed to it",
               {shown, 0xEF},
               {resident_actor_alloc_alt, companion},
@@ -70,7 +73,7 @@ TEST(OpponentDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToTheEntrySe
                resident_actor_alloc_alt,
                {resident_object_set_state_table, self, 0x8012708C, 0x8011ADD8},
                {resident_80041718, self, 0, 0, with({ra, 0x8010FB80})}},
-              only(common + marked + handed)},
+              only(common + companion_fields + handed)},
              {"no companion: the set-up goes on without it",
               {shown, 0},
               {resident_actor_alloc_alt, 0},
@@ -103,7 +106,7 @@ TEST(OpponentDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToTheEntrySe
                          {companion.u8(0x28), 0x81},
                          {self.u32(0x3C), 0x80150000},
                          {mem.u32(0x1F80024C), self},
-                         {flags, 8},
+                         {kind_active_byte, 8},
                          {self.u8(0xBE), 0},
                          {self.u8(0x7B), 0},
                          {self.u32(0x1C), 0x8010FE74},
@@ -129,7 +132,7 @@ TEST(OpponentDriver, ArmingStartsTheIdleStepFacingTheReferencePoint) {
                     {self.s16(0x64), {0, 0, 0, 0, 0}},
                     {self.s16(0x6E), 3},
                     {self.u8(0x2A), 0},
-                    {flags, 2},
+                    {kind_active_byte, 2},
                     {heading, 0x2345}})},
          });
 }
@@ -205,7 +208,7 @@ TEST(OpponentDriver, IdleStepChoosesTestsForContactAndTurns) {
              Calls{resident_8004190C, choose_state, touches_main_actor, {resident_80041768, self, 3, 4}} + face_step
                  + tail,
              {{tail_enable, 1},
-              {flags, 2},
+              {kind_active_byte, 2},
               {step_selector, 1},
               {sub_state, 1},
               {attack_kind, 5},
@@ -270,7 +273,11 @@ TEST(OpponentDriver, MainStatesTwoAndThreeHandTheFrameOn) {
               {},
               {{reaction_dispatch, self, main_actor}},
               only()},
-             {"end", {main_state, 3}, {}, {{resident_8007A624, self, with({ra, 0x8010FE60})}}, only()},
+             {"main state 3: resident_8007A624",
+              {main_state, 3},
+              {},
+              {{resident_8007A624, self, with({ra, 0x8010FE60})}},
+              only()},
              {"nothing from 4", {main_state, 4}, {}, {}, only({{a0, 1}, {a1, main_actor}})},
          });
 }

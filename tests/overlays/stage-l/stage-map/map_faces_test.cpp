@@ -106,7 +106,8 @@ TEST(StageMapFaces, DrawsQuads) {
 }
 
 TEST(StageMapFaces, CompressDepthsIntoSlots) {
-    // Each further 1024 of depth gets half as many slots; past 4095 there are none.
+    // z from 4 to 1023 keeps its value; 1024-2047 go to 512 + z/2, 2048-3071 to 1024 + z/4, 3072-4095 to 1536 + z/8;
+    // below 4 and from 4096 on, no slot.
     const Rows rows = {
         {"1023", {}, {gte::avsz3, 1023}, {}, in_slot(1023)}, {"1024", {}, {gte::avsz3, 1024}, {}, in_slot(1024)},
         {"2047", {}, {gte::avsz3, 2047}, {}, in_slot(1535)}, {"2048", {}, {gte::avsz3, 2048}, {}, in_slot(1536)},
