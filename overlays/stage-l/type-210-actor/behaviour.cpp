@@ -10,16 +10,22 @@ namespace {
 
 using namespace stage_objects;
 
+/// The record that resident_800310F4 hands out; its own word +0x10 gets this record's address.
+struct LinkedRecord : EffectActor {
+    FIELD(Ptr<Actor>, linked_record, 0x10)
+};
+
 struct Type210Actor : PathActor {
-    FIELD(Ptr<EffectActor>, linked_record, 0x10)  // or 0; it names this record as its parent
+    FIELD(Ptr<LinkedRecord>, linked_record, 0x10)  // or 0
     FIELD(s16, life_timer, 0x42)
     FIELD(u8, end_cause, 0x05)
     FIELD(u8, obstacle_flag, 0x5F)  // cleared at set-up and tested every active tick; not set here
+    FIELD(s16, angle, 0x60)         // from which the heading is made; not written here
 };
 
-/// Values of Type210Actor::end_cause.
 /// Values of the state byte +4.
 enum State : u8 { set_up_state, active, ending, ended };
+/// Values of Type210Actor::end_cause.
 enum EndCause : u8 { contact, timed_out };
 
 constexpr int life_timer_start = 90, set_up_speed = 10240;
@@ -30,16 +36,16 @@ constexpr int end_code = 2, end_a1 = 15, end_a2 = 30;
 
 constexpr Ref<Type210Actor> self{s0};
 
-Call code_0xF01_call() { return resident_800313A0(call_code, self->position(), call_a2, self->rotation()); }
+Call code_0xF01_call() { return resident_800313A0(call_code, self->position(), call_a2, self->halves_54()); }
 
-void end_life(EndCause cause) {
+void end_by(EndCause cause) {
     self->flags() = ActorFlag::flag_0x02;
     self->main_state() = ending;
     self->end_cause() = cause;
 }
 
 Answer set_up() {
-    constexpr Ref<EffectActor> linked{v0};
+    constexpr Ref<LinkedRecord> linked{v0};
     constexpr Int reversed{v0};
 
     SECTION(0x80117D68) {
@@ -55,7 +61,7 @@ Answer set_up() {
         CALL(resident_800310F4(linked_record_code, linked_record_a1), 0x80117DA4, 2);
         if (linked) {
             BLOCK(0x80117DAC, 1);
-            linked->parent() = self;
+            linked->linked_record() = self;
         }
         JOIN(0x80117DB0, 4);
         self->linked_record() = linked;
@@ -65,11 +71,11 @@ Answer set_up() {
         if (!reversed) {
             BLOCK(0x80117DD0, 4);
             self->speed() = set_up_speed;
-            self->heading() = self->path_heading();
+            self->heading() = self->angle();
         } else {
             BLOCK(0x80117DE0, 4);
             self->speed() = -set_up_speed;
-            self->heading() = self->path_heading() + 0x800;
+            self->heading() = self->angle() + 0x800;
         }
         JOIN(0x80117DF0, 4);
         self->obstacle_flag() = 0;
@@ -102,16 +108,16 @@ Answer active_tick() {
         BLOCK(0x80117E70, 7);
         if (u16(--self->life_timer()) != 0) return done();
         BLOCK(0x80117E8C, 5);
-        end_life(timed_out);
+        end_by(timed_out);
         return done();
     contact:
         BLOCK(0x80117EA0, 5);
-        end_life(contact);
+        end_by(contact);
         return done();
     }
 }
 
-/// A record that ended by contact makes the code-0xF01 call once more, and resident_80074590 is called with it.
+/// A record that ended by contact makes the code-0xF01 call once more, then calls resident_80074590 with the code 2.
 Answer end() {
     constexpr Var<u16> heading{v1};
 
@@ -120,7 +126,7 @@ Answer end() {
         self->main_state() = ended;
         if (self->end_cause() != contact) return done();
         BLOCK(0x80117EC8, 4);
-        heading = self->path_heading();
+        heading = self->angle();
         if (self->direction_byte_BE()) {
             BLOCK(0x80117ED8, 1);
             heading = heading + 0x800;

@@ -16,9 +16,9 @@ namespace {
 /// The entry. Its bytes +0/+4/+5/+6 are its state; what it does in each belongs to its own behaviour routine.
 struct HitEntry : Actor {
     FIELD(u8, side_match, 0x2B)   // 1 when the last contact came from the side that `side_code` names
-    FIELD(u8, hits_left, 0x5E)    // the hit counter; 0: used up
+    FIELD(u8, hit_counter, 0x5E)  // 0: used up
     FIELD(s16, heading_60, 0x60)  // the heading that the side check hands to resident_turn_direction
-    FIELD(u8, side_code, 0xBE)    // the turn direction that counts as a match
+    FIELD(u8, side_code, 0xBE)    // the side code that counts as a match
 
     /// Its state byte +0 while it can be hit, and the values that a hit leaves there.
     struct StateByte {
@@ -26,10 +26,10 @@ struct HitEntry : Actor {
     };
     static constexpr u8 bit_0x02 = 0x02;  // a bit of +0: set, the pair goes to resident_8001E860
     struct MainState {
-        enum : u8 { hit = 1, used_up = 2 };
+        enum : u8 { state_1 = 1, used_up = 2 };
     };
     struct State {
-        enum : u8 { used_up = 0, hit = 1 };
+        enum : u8 { used_up = 0, state_1 = 1 };
     };
 };
 
@@ -65,8 +65,8 @@ Answer meet_kind_79_entry() {
         CALL(test_actor_contact(actor, entry), 0x8010A3F4, 7);
         if (v0 == 0) goto finish;
         {
-            const s32 own = actor->reach();
-            radii = own + entry->reach();
+            const s32 own = actor->contact_radius();
+            radii = own + entry->contact_radius();
         }
         CALL(resident_cos(contact_angle), 0x8010A410, 7);
         push_x = mul(v0, radii) >> 12;
@@ -83,13 +83,13 @@ Answer meet_kind_79_entry() {
         if (entry->flags() != HitEntry::StateByte::active) goto finish;
 
         BLOCK(0x8010A498, 6);
-        entry->main_state() = HitEntry::MainState::hit;
+        entry->main_state() = HitEntry::MainState::state_1;
         entry->sub_state() = 0;
-        v0 = entry->hits_left();
+        v0 = entry->hit_counter();
         if (v0 == 0) goto used_up;
         BLOCK(0x8010A4B0, 5);
         v0 = v0 - 1;
-        entry->hits_left() = v0;
+        entry->hit_counter() = v0;
         if (u8(v0) != 0) goto hits_left;
     used_up:
         BLOCK(0x8010A4C4, 5);
@@ -100,7 +100,7 @@ Answer meet_kind_79_entry() {
     hits_left:
         BLOCK(0x8010A4D8, 2);
         CALL(countdown_step_call(entry), 0x8010A4E0, 4);
-        entry->state() = HitEntry::State::hit;
+        entry->state() = HitEntry::State::state_1;
         entry->flags() = HitEntry::StateByte::hit;
 
     side_check:
@@ -142,14 +142,14 @@ Answer chain_meets_kind_79_entry() {
     call_8001DC9C:
         BLOCK(0x8010A5A8, 4);
         CALL(react_to_contact(record, entry), 0x8010A5B8, 5);
-        entry->main_state() = HitEntry::MainState::hit;
+        entry->main_state() = HitEntry::MainState::state_1;
         entry->sub_state() = 0;
         if (record->byte_5E() != 0) goto weigh;
         BLOCK(0x8010A5CC, 4);
         if (record->kind() != uncounted_kind) goto weigh;
         // A record of kind 2 with +0x5E at 0 leaves the entry active and counts no hit.
         BLOCK(0x8010A5DC, 3);
-        entry->state() = HitEntry::State::hit;
+        entry->state() = HitEntry::State::state_1;
         entry->flags() = HitEntry::StateByte::active;
         goto side_check;
 
@@ -160,23 +160,23 @@ Answer chain_meets_kind_79_entry() {
         BLOCK(0x8010A5F8, 5);
         JUMP(hit_weight_table[u32(state)], v0)
         CASE(0x8010A60C, 4) {
-            hits = entry->hits_left();
+            hits = entry->hit_counter();
             if (hits == 0) goto used_up;
             BLOCK(0x8010A61C, 2);
-            entry->hits_left() = hits - 1;
+            entry->hit_counter() = hits - 1;
             goto reread;
         }
         CASE(0x8010A624, 4) {
-            hits = entry->hits_left();
+            hits = entry->hit_counter();
             if (hits == 0) goto used_up;
             BLOCK(0x8010A634, 2);
             if (hits == 1) goto emptied;
             BLOCK(0x8010A63C, 2);
-            entry->hits_left() = hits - 2;
+            entry->hit_counter() = hits - 2;
             goto reread;
         emptied:
             BLOCK(0x8010A644, 2);
-            entry->hits_left() = 0;
+            entry->hit_counter() = 0;
             goto reread;
         }
         ALSO(0x8010A64C);
@@ -184,17 +184,17 @@ Answer chain_meets_kind_79_entry() {
 
     reread:
         BLOCK(0x8010A64C, 3);
-        if (entry->hits_left() != 0) goto hits_left;
+        if (entry->hit_counter() != 0) goto hits_left;
     used_up:
         BLOCK(0x8010A658, 4);
         entry->main_state() = HitEntry::MainState::used_up;
         entry->state() = HitEntry::State::used_up;
-        goto mark_hit;
+        goto store_state_byte;
     hits_left:
         BLOCK(0x8010A668, 2);
         CALL(countdown_step_call(entry), 0x8010A670, 3);
-        entry->state() = HitEntry::State::hit;
-    mark_hit:
+        entry->state() = HitEntry::State::state_1;
+    store_state_byte:
         BLOCK(0x8010A67C, 2);
         entry->flags() = HitEntry::StateByte::hit;
 

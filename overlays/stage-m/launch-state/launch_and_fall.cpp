@@ -1,6 +1,6 @@
 // The launch state of stage M for an actor of the main actor's layout: a set-up that spawns the child that watches the
 // actor's byte +0x177 and picks the phase by `launch_phase`, then a rise until the vertical speed turns positive and a
-// fall that lasts until its flag byte +0x29 is set, after which it goes back to main state 1, state 26.
+// fall that lasts until its flag byte +0x29 is set, after which it hands the actor to main state 1, state 26.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -27,7 +27,7 @@ constexpr s32 fall_speed_cap = 0x3E00;
 /// The speed loses `speed_decay_step` toward zero, as the overlay's own decay routine does it, then resident_80056B48
 /// and resident_80055D5C are called. RUN(first, first + 0x4C, ...); its last call returns to the caller's block at
 /// first + 0x54.
-Answer decay_and_move(Ref<MainActor> self) {
+Answer speed_decay_then_calls(Ref<MainActor> self) {
     constexpr Int speed{a1}, magnitude{v0}, kept{v1};
 
     SECTION(0) {
@@ -65,7 +65,7 @@ Answer decay_and_move(Ref<MainActor> self) {
 Answer launch_and_fall() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> self{s0};
-    constexpr Int one{s1}, phase{v1}, value{v0}, child_flags{v1}, y{v1};
+    constexpr Int one{s1}, phase{v1}, value{v0}, byte_28{v1}, y{v1};
     constexpr Ref<Actor> child{v0};
 
     ROUTINE(0x8010B938, 10) {
@@ -109,10 +109,10 @@ Answer launch_and_fall() {
         CALL(resident_actor_alloc_alt(alloc_a0, alloc_a1, alloc_a2), 0x8010BA1C, 2);
         if (v0 == 0) goto no_child;
         BLOCK(0x8010BA24, 7);
-        child_flags = child->spawn_flags();
+        byte_28 = child->byte_28();
         child->behaviour() = attached_parts_behaviour;
         child->kind() = 0;
-        child->spawn_flags() = child_flags | spawned_child_flag;
+        child->byte_28() = byte_28 | spawned_child_flag;
     no_child:
         JOIN(0x8010BA40, 2);
         CALL(resident_800551C4(self), 0x8010BA48, 4);
@@ -133,7 +133,7 @@ Answer launch_and_fall() {
         goto finish;
 
     rising:
-        RUN(0x8010BA7C, 0x8010BAC8, decay_and_move(self));
+        RUN(0x8010BA7C, 0x8010BAC8, speed_decay_then_calls(self));
         BLOCK(0x8010BAD0, 7);
         value = u16(self->vertical_speed()) + vertical_speed_step;
         self->vertical_speed() = value;
@@ -151,7 +151,7 @@ Answer launch_and_fall() {
         goto finish;
 
     falling:
-        RUN(0x8010BB20, 0x8010BB6C, decay_and_move(self));
+        RUN(0x8010BB20, 0x8010BB6C, speed_decay_then_calls(self));
         BLOCK(0x8010BB74, 9);
         value = u16(self->vertical_speed()) + vertical_speed_step;
         self->vertical_speed() = value;

@@ -24,15 +24,16 @@ constexpr s32 dot_test_argument = -20, dot_phase_step = 20, dot_count_factor = 7
 constexpr s32 angle_e_scale = 6144, angle_e_divisor = 600;  // angle E = 6144 * h / 600 + spin
 constexpr u32 white_dot = gpu::command(gpu::dot, 0xFFFFFF);
 
-constexpr Int skipped{v0}, wave{v0};  // what resident_sin or resident_cos answers
+constexpr Int skipped{v0};         // what resident_800317CC answers: nonzero skips the point
+constexpr Int sine_or_cosine{v0};  // what resident_sin or resident_cos answers
 
 /// A point `column_radius` out from the axis, in the direction of a resident sine or cosine.
-s32 on_rim(s32 centre, s32 unit_wave) { return centre + ((unit_wave * column_radius) >> 12); }
+s32 on_rim(s32 centre, s32 sine_or_cosine) { return centre + ((sine_or_cosine * column_radius) >> 12); }
 
 /// The colour words of ribbon points 1 and 10, and 2 and 9; points 0 and 11 take 0.
 constexpr u32 grey_303030 = 0x303030, grey_606060 = 0x606060;
 
-/// a0: the effect.
+/// a0: the effect record.
 Answer draw_spiral_column() {
     constexpr Frame frame{0xE8, 0xC0, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr LocalRecord<ShortVector> work{0x10};
@@ -130,9 +131,9 @@ Answer draw_spiral_column() {
         place_sub_entry:
             BLOCK(0x80110BEC, 2);
             CALL(resident_cos(angle), 0x80110BF4, 7);
-            work->x() = on_rim(self->x(), wave);
+            work->x() = on_rim(self->x(), sine_or_cosine);
             CALL(resident_sin(angle), 0x80110C10, 19);
-            work->z() = on_rim(self->z(), wave);
+            work->z() = on_rim(self->z(), sine_or_cosine);
             {
                 const s32 phase = sub_entry->phase();
                 const s32 height_term = mul(sub_entry_height_step, phase) >> 7;
@@ -180,9 +181,9 @@ Answer draw_spiral_column() {
         do {
             JOIN(0x80110D08, 2);
             CALL(resident_cos(angle), 0x80110D10, 10);
-            point->x() = on_rim(self->x(), wave);
+            point->x() = on_rim(self->x(), sine_or_cosine);
             CALL(resident_sin(angle), 0x80110D38, 16);
-            point->z() = on_rim(self->z(), wave);
+            point->z() = on_rim(self->z(), sine_or_cosine);
             point->y() = self->y() - divide_by<ribbon_points>(height_sum);
             JOIN(0x80110D78, 3);
             colour = 0;
@@ -211,7 +212,7 @@ Answer draw_spiral_column() {
         points_3_to_8:
             BLOCK(0x80110DCC, 2);
             CALL(resident_cos(angle), 0x80110DD4, 8);
-            colour = gpu::grey(((wave >> 4) & 0x7F) + 0x80);
+            colour = gpu::grey(((sine_or_cosine >> 4) & 0x7F) + 0x80);
 
         colour_chosen:
             JOIN(0x80110DF4, 5);
@@ -275,9 +276,9 @@ Answer draw_spiral_column() {
                 angle_c = (spin + height) * 4 + sequence_t;
             }
             CALL(resident_cos(angle_c), 0x80110F58, 5);
-            x_out = mul(radius, wave) >> 12;
+            x_out = mul(radius, sine_or_cosine) >> 12;
             CALL(resident_sin(angle_c), 0x80110F6C, 31);
-            z_out = mul(radius, wave) >> 12;
+            z_out = mul(radius, sine_or_cosine) >> 12;
             {
                 const s32 spin = s16(self->spin());
                 angle_e = divide_by<angle_e_divisor>(mul(angle_e_scale, height)) + spin;
@@ -285,12 +286,12 @@ Answer draw_spiral_column() {
             CALL(resident_cos(angle_e), 0x80110FE8, 7);
             {
                 const s32 x = self->x();
-                work->x() = x + x_out + ((wave * column_radius) >> 12);
+                work->x() = x + x_out + ((sine_or_cosine * column_radius) >> 12);
             }
             CALL(resident_sin(angle_e), 0x80111004, 32);
             {
                 const s32 z = self->z();
-                work->z() = z + z_out + ((wave * column_radius) >> 12);
+                work->z() = z + z_out + ((sine_or_cosine * column_radius) >> 12);
                 const s32 factor = height_factor;
                 const s32 height_term = mul(factor, height) >> 10;
                 work->y() = self->y() - height_term;

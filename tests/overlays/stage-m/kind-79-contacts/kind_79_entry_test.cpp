@@ -10,8 +10,8 @@ constexpr Address resident_80022F04 = 0x80022F04, resident_cos = 0x80083F50, res
                   resident_turn_direction = 0x80077768, resident_80022D08 = 0x80022D08, resident_8001DC9C = 0x8001DC9C,
                   resident_8001E860 = 0x8001E860, countdown_step_call = 0x80117720;
 constexpr Place angle = mem.u32(0x1F80009C), state_byte = entry.u8(0), main_state = entry.u8(4), state = entry.u8(5),
-                sub_state = entry.u8(6), hits = entry.u8(0x5E), side_mark = entry.u8(0x2B),
-                entry_turn_code = entry.u8(0x5F), counted_side = entry.u8(0xBE);
+                sub_state = entry.u8(6), hit_counter = entry.u8(0x5E), side_match = entry.u8(0x2B),
+                entry_turn_code = entry.u8(0x5F), side_code = entry.u8(0xBE);
 
 // An angle whose low half, plus a half turn, is negative as a half: the side check asks with -0x7E00.
 constexpr s32 contact_word = 0x00017A00, reversed_half = -0x7E00;
@@ -26,9 +26,9 @@ const Values scene{{angle, contact_word},
                    {actor.u16(0x34), 0x5678},
                    {actor.s16(0x140), actor_heading},
                    {entry.s16(0x60), entry_heading},
-                   {counted_side, 1},
+                   {side_code, 1},
                    {state_byte, 1},
-                   {hits, 3}};
+                   {hit_counter, 3}};
 
 // cos 2048 and sin -4096 of the radius sum 150: the actor stands 75 along x and 150 along z from the entry.
 const Answers touching{
@@ -48,42 +48,43 @@ const Calls pushed_hit = pushed + Calls{{countdown_step_call, entry}} + side_ask
 
 TEST(Kind79Entry, TheActorIsPushedOutAndTheHitCounted) {
     const Values struck = pushed_out + Values{{main_state, 1}, {sub_state, 0}};
-    play(
-        {"stage-m-01", meet_kind_79_entry, {actor, entry}, scene, touching},
-        {
-            {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04, actor, entry}}, only()},
-            {"a hit with hits left",
-             {},
-             {},
-             pushed_hit,
-             only(struck + Values{{hits, 2}, {state, 1}, {state_byte, 3}, {side_mark, 1}, {entry_turn_code, 3}})},
-            {"the last hit uses it up",
-             {hits, 1},
-             {},
-             pushed_used_up,
-             only(struck
-                  + Values{{hits, 0},
-                           {main_state, 2},
-                           {state, 0},
-                           {state_byte, 2},
-                           {side_mark, 1},
-                           {entry_turn_code, 3}})},
-            {"a counter already empty is not decremented",
-             {hits, 0},
-             {},
-             pushed_used_up,
-             only(struck + Values{{main_state, 2}, {state, 0}, {state_byte, 2}, {side_mark, 1}, {entry_turn_code, 3}})},
-            {"from the other side only the mark is cleared",
-             {{counted_side, 0}, {side_mark, 9}, {entry_turn_code, 9}},
-             {},
-             pushed_hit,
-             only(struck + Values{{hits, 2}, {state, 1}, {state_byte, 3}, {side_mark, 0}})},
-            {"an entry that is not active only pushes the actor",
-             {state_byte, 3},
-             {resident_turn_direction, 0},
-             {etc, {resident_80022D08, actor, entry, 1, 0}},
-             only(pushed_out)},
-        });
+    play({"stage-m-01", meet_kind_79_entry, {actor, entry}, scene, touching},
+         {
+             {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04, actor, entry}}, only()},
+             {"a hit with hits left",
+              {},
+              {},
+              pushed_hit,
+              only(struck
+                   + Values{{hit_counter, 2}, {state, 1}, {state_byte, 3}, {side_match, 1}, {entry_turn_code, 3}})},
+             {"the last hit uses it up",
+              {hit_counter, 1},
+              {},
+              pushed_used_up,
+              only(struck
+                   + Values{{hit_counter, 0},
+                            {main_state, 2},
+                            {state, 0},
+                            {state_byte, 2},
+                            {side_match, 1},
+                            {entry_turn_code, 3}})},
+             {"a counter already empty is not decremented",
+              {hit_counter, 0},
+              {},
+              pushed_used_up,
+              only(struck
+                   + Values{{main_state, 2}, {state, 0}, {state_byte, 2}, {side_match, 1}, {entry_turn_code, 3}})},
+             {"from the other side only the mark is cleared",
+              {{side_code, 0}, {side_match, 9}, {entry_turn_code, 9}},
+              {},
+              pushed_hit,
+              only(struck + Values{{hit_counter, 2}, {state, 1}, {state_byte, 3}, {side_match, 0}})},
+             {"an entry that is not active only pushes the actor",
+              {state_byte, 3},
+              {resident_turn_direction, 0},
+              {etc, {resident_80022D08, actor, entry, 1, 0}},
+              only(pushed_out)},
+         });
 }
 
 // The table of hit weights: by the entry's state, one, two, none, and a word that is none of the body's.
@@ -91,7 +92,7 @@ constexpr u32 foreign = 0x80109999;
 const Values chain_scene{{mem.u32(0x80108FA0), {0x8010A60C, 0x8010A624, 0x8010A64C, foreign}},
                          {angle, contact_word},
                          {entry.s16(0x60), entry_heading},
-                         {counted_side, 1},
+                         {side_code, 1},
                          {chain.u8(2), 2},
                          {chain.u8(0x5E), 1},
                          {entry_turn_code, 9}};
@@ -106,8 +107,9 @@ const Calls chain_used_up{{resident_80022F04, chain, entry},
 
 Values weighed(int hits_after) {
     if (hits_after == 0)
-        return only({{main_state, 2}, {state, 0}, {sub_state, 0}, {hits, 0}, {state_byte, 3}, {side_mark, 1}});
-    return only({{main_state, 1}, {state, 1}, {sub_state, 0}, {hits, hits_after}, {state_byte, 3}, {side_mark, 1}});
+        return only({{main_state, 2}, {state, 0}, {sub_state, 0}, {hit_counter, 0}, {state_byte, 3}, {side_match, 1}});
+    return only(
+        {{main_state, 1}, {state, 1}, {sub_state, 0}, {hit_counter, hits_after}, {state_byte, 3}, {side_match, 1}});
 }
 
 TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
@@ -123,32 +125,32 @@ TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
               {},
               {{resident_80022F04, chain, entry}, {resident_8001E860, chain, entry, 0, 0}},
               only()},
-             {"weight 1", {{state, 0}, {hits, 3}}, {}, chain_hit, weighed(2)},
-             {"weight 1 on an empty counter", {{state, 0}, {hits, 0}}, {}, chain_used_up, weighed(0)},
-             {"weight 2", {{state, 1}, {hits, 5}}, {}, chain_hit, weighed(3)},
-             {"weight 2 on a counter of 1 empties it", {{state, 1}, {hits, 1}}, {}, chain_used_up, weighed(0)},
-             {"weight 2 on an empty counter", {{state, 1}, {hits, 0}}, {}, chain_used_up, weighed(0)},
-             {"weight 0", {{state, 2}, {hits, 1}}, {}, chain_hit, weighed(1)},
-             {"a state of 12 takes no weight", {{state, 12}, {hits, 1}}, {}, chain_hit, weighed(1)},
+             {"weight 1", {{state, 0}, {hit_counter, 3}}, {}, chain_hit, weighed(2)},
+             {"weight 1 on an empty counter", {{state, 0}, {hit_counter, 0}}, {}, chain_used_up, weighed(0)},
+             {"weight 2", {{state, 1}, {hit_counter, 5}}, {}, chain_hit, weighed(3)},
+             {"weight 2 on a counter of 1 empties it", {{state, 1}, {hit_counter, 1}}, {}, chain_used_up, weighed(0)},
+             {"weight 2 on an empty counter", {{state, 1}, {hit_counter, 0}}, {}, chain_used_up, weighed(0)},
+             {"weight 0", {{state, 2}, {hit_counter, 1}}, {}, chain_hit, weighed(1)},
+             {"a state of 12 takes no weight", {{state, 12}, {hit_counter, 1}}, {}, chain_hit, weighed(1)},
              {"from the other side",
-              {{state, 2}, {hits, 1}, {counted_side, 0}, {side_mark, 9}},
+              {{state, 2}, {hit_counter, 1}, {side_code, 0}, {side_match, 9}},
               {},
               chain_hit,
-              only({{main_state, 1}, {state, 1}, {sub_state, 0}, {state_byte, 3}, {side_mark, 0}})},
+              only({{main_state, 1}, {state, 1}, {sub_state, 0}, {state_byte, 3}, {side_match, 0}})},
              {"the side is the whole answer, not its low byte",
-              {{state, 2}, {hits, 1}, {side_mark, 9}},
+              {{state, 2}, {hit_counter, 1}, {side_match, 9}},
               {resident_turn_direction, 0x101},
               chain_hit,
-              only({{main_state, 1}, {state, 1}, {sub_state, 0}, {state_byte, 3}, {side_mark, 0}})},
+              only({{main_state, 1}, {state, 1}, {sub_state, 0}, {state_byte, 3}, {side_match, 0}})},
              {"a record of kind 2 with a zero +0x5E leaves the entry active",
-              {{chain.u8(0x5E), 0}, {hits, 1}, {state, 0}},
+              {{chain.u8(0x5E), 0}, {hit_counter, 1}, {state, 0}},
               {},
               {{resident_80022F04, chain, entry},
                {resident_8001DC9C, chain, entry, 0, 0},
                {resident_turn_direction, reversed_half, entry_heading, 1}},
-              only({{main_state, 1}, {state, 1}, {sub_state, 0}, {state_byte, 1}, {side_mark, 1}})},
+              only({{main_state, 1}, {state, 1}, {sub_state, 0}, {state_byte, 1}, {side_match, 1}})},
              {"of another kind it does not",
-              {{chain.u8(0x5E), 0}, {chain.u8(2), 3}, {hits, 3}, {state, 0}},
+              {{chain.u8(0x5E), 0}, {chain.u8(2), 3}, {hit_counter, 3}, {state, 0}},
               {},
               chain_hit,
               weighed(2)},
@@ -160,12 +162,12 @@ TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
 
 TEST(Kind79Entry, TheWeightsAreEnteredWithTheFrameAsItStands) {
     constexpr Address back = 0x80109000;
-    const Values entered{{s0, entry}, {s1, chain}, {stack.u32(24), back}, {hits, 5}};
+    const Values entered{{s0, entry}, {s1, chain}, {stack.u32(24), back}, {hit_counter, 5}};
     for (const char* module : {"stage-m-01", "stage-m-02"}) {
         play({module, 0x8010A624, {}, chain_scene + entered, {{resident_turn_direction, 1}}},
              {{.name = "weight 2 from its stub",
                .calls = {{countdown_step_call, entry}, {resident_turn_direction, reversed_half, entry_heading, 1}},
-               .holds = {{hits, 3}, {state, 1}, {state_byte, 3}, {side_mark, 1}},
+               .holds = {{hit_counter, 3}, {state, 1}, {state_byte, 3}, {side_match, 1}},
                .exit = back}});
     }
 }
@@ -181,10 +183,10 @@ TEST(Kind79Entry, StageM06ResumesThePushingContactAtItsHitCount) {
            .calls = {{countdown_step_call, entry}, side_asked[0]},
            .holds = only({{main_state, 1},
                           {sub_state, 0},
-                          {hits, 2},
+                          {hit_counter, 2},
                           {state, 1},
                           {state_byte, 3},
-                          {side_mark, 1},
+                          {side_match, 1},
                           {entry_turn_code, 3}}),
            .exit = back}});
 }

@@ -183,7 +183,7 @@ TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
     play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + blocked, {{resident_80022F04, 1}}},
          {
              {"+0x16E at 0", {half_16E, 0}, {}, {resident_80022F04, resident_80074590}, held},
-             {"a closed object gate", {object_gate_byte, 1}, {}, {resident_80022F04, resident_80074590}, held},
+             {"object_gate_byte set", {object_gate_byte, 1}, {}, {resident_80022F04, resident_80074590}, held},
              {"bit 1 of +0x177", {flags_177, 2}, {}, {resident_80022F04, resident_80074590}, held},
              {"+0x78 set", {byte_78, 1}, {}, {resident_80022F04}, held},
              {"bit 0x400 of +0x17E", {half_17E, 0x400}, {}, {resident_80022F04, resident_80074590}, held},

@@ -25,9 +25,9 @@ const Calls set_up_calls{{resident_80053D90, self},
                          {resident_object_change_state, self, 2, 4},
                          {resident_actor_alloc_alt, 2, 3, 1},
                          {resident_800551C4, self}};
-const Calls moves{
+const Calls phase_calls{
     {resident_80076D68, self, with({ra, 0x8010B960})}, {resident_80056B48, self, 1}, {resident_80055D5C, self}};
-const Calls rise_calls = moves + Calls{{resident_800551C4, self, with({ra, 0x8010BB18})}};
+const Calls rise_calls = phase_calls + Calls{{resident_800551C4, self, with({ra, 0x8010BB18})}};
 
 TEST(LaunchAndFall, SetsUpAndPicksThePhase) {
     play({"stage-m-01", 0x8010B938, {self}, setting_up, {resident_actor_alloc_alt, child}},
@@ -130,22 +130,22 @@ TEST(LaunchAndFall, FallsUntilItsFlagByteIsSet) {
              {"the fall speed is capped at 0x3E00",
               {{speed, 1000}, {vertical_speed, 15000}},
               {},
-              moves + Calls{{resident_8005444C, self}},
+              phase_calls + Calls{{resident_8005444C, self}},
               only({{speed, 776}, {vertical_speed, 0x3E00}, {y, 0x100000 + 0x3E00 * 256}, {flags_177, 2}})},
              {"15873 is capped to 0x3E00 too",
               {vertical_speed, 14849},
               {},
-              moves + Calls{{resident_8005444C, self}},
+              phase_calls + Calls{{resident_8005444C, self}},
               only({{vertical_speed, 0x3E00}, {y, 0x100000 + 0x3E00 * 256}, {flags_177, 2}})},
              {"below the cap it grows freely",
               {vertical_speed, 14000},
               {},
-              moves + Calls{{resident_8005444C, self}},
+              phase_calls + Calls{{resident_8005444C, self}},
               only({{vertical_speed, 15024}, {y, 0x100000 + 15024 * 256}, {flags_177, 2}})},
              {"flag byte +0x29 ends the state",
               {vertical_speed, 0},
               {resident_8005444C, sets({flag_byte, 1}, 0)},
-              moves
+              phase_calls
                   + Calls{{resident_8005444C, self},
                           {resident_8005314C, self},
                           {resident_800551C4, self, with({ra, 0x8010BBD8})}},

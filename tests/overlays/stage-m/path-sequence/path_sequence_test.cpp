@@ -22,19 +22,19 @@ const Values sub_state_table_words{
     mem.u32(sub_state_table), {0x80110238, 0x80110284, 0x801102B8, 0x801103B0, 0x80110444, 0x80110478, 0x801104A4}};
 Values whole(int x, int y, int z) { return {{self.u16(0x2E), x}, {self.u16(0x32), y}, {self.u16(0x36), z}}; }
 Values saved(int x, int y, int z) { return {self.u16(0x64), {x, y, z}}; }
-const Calls closing{{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
+const Calls tail_calls{{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
 const Values path_state =
     sub_state_table_words + Values{{state, 1}, {path_index, -1}, {child_ptr, child}, {ref_x, 7}, {ref_z, -7}};
 
 TEST(PathSequence, TheStateChoosesSetUpPathOrNothing) {
     play({"stage-m-01", run_path_sequence, {self}, sub_state_table_words},
          {
-             {"the set-up, without the closing calls", {state, 0}, {}, {{play_script, self}}, only()},
+             {"the set-up, without the tail calls", {state, 0}, {}, {{play_script, self}}, only()},
              {"nothing in any other state", {state, 2}, {}, {}, only()},
-             {"a sub-state beyond the table only closes the frame",
+             {"a sub-state beyond the table only makes the tail calls",
               path_state + Values{sub_state, 7},
               {},
-              closing,
+              tail_calls,
               only()},
          });
 }
@@ -50,14 +50,14 @@ TEST(PathSequence, ThePathTakesAnEntryAFrameUntilItsEnd) {
              {"entry 3",
               {path_index, 3},
               {},
-              Calls{{resident_8006CBD0, 0x800E8008, path_entry_table + 36}} + closing,
+              Calls{{resident_8006CBD0, 0x800E8008, path_entry_table + 36}} + tail_calls,
               only(whole(40, 50, 60) + Values{path_index, 4})},
              {"the entry before the end ends the path",
               {path_index, 4},
               {},
-              Calls{{resident_8006CBD0, 0x800E8008, path_entry_table + 48}} + closing,
+              Calls{{resident_8006CBD0, 0x800E8008, path_entry_table + 48}} + tail_calls,
               {path_index, -1}},
-             {"an ended path takes none", {}, {}, closing, only()},
+             {"an ended path takes none", {}, {}, tail_calls, only()},
              // Read for the test and the call, and once more after it.
              {.name = "the index is read twice",
               .given = {path_index, 3},
@@ -100,7 +100,7 @@ TEST(PathSequence, TheLaunchRunsTheFirstArcFrameAtOnce) {
          {{"launch",
            {},
            {},
-           Calls{{resident_800782B0, self + 0x2C, 7, -7}, {resident_cos, 0x400}, {resident_sin, 0x400}} + closing,
+           Calls{{resident_800782B0, self + 0x2C, 7, -7}, {resident_cos, 0x400}, {resident_sin, 0x400}} + tail_calls,
            only({{vertical_speed, -0x4000 + 512},
                  {speed, 0x3000 - 128},
                  {sub_state, 2},
@@ -129,7 +129,7 @@ TEST(PathSequence, TheArcEndsWhenItsVerticalSpeedTurnsPositive) {
           path_state + Values{{sub_state, 2}, {speed, 100}, {vertical_speed, -0x4000}},
           {},
           {resident_800782B0, resident_cos, resident_sin}},
-         {{"clamped", {}, {}, closing, {{speed, 0}, {sub_state, 2}}}});
+         {{"clamped", {}, {}, tail_calls, {{speed, 0}, {sub_state, 2}}}});
 }
 
 TEST(PathSequence, TheApproachEndsOnANonzeroAnswerOfResident8006CEC4) {
@@ -142,12 +142,12 @@ TEST(PathSequence, TheApproachEndsOnANonzeroAnswerOfResident8006CEC4) {
              {"an answer of 0",
               {},
               {resident_8006CEC4, 0},
-              approach_calls + closing,
+              approach_calls + tail_calls,
               only(whole(10, 20, 30) + Values{heading, 0x123})},
              {"a nonzero answer",
               {},
               {resident_8006CEC4, 1},
-              approach_calls + closing,
+              approach_calls + tail_calls,
               {{sub_state, 4}, {heading, 0x123}}},
          });
 }
@@ -158,15 +158,19 @@ TEST(PathSequence, TheEndWaitsForThePathAndByte70) {
              {"the path goes on",
               {{path_index, 5}, {mem.s16(path_entry_table + 12 * 6), 1}},
               {},
-              Calls{resident_8006CBD0} + closing,
+              Calls{resident_8006CBD0} + tail_calls,
               only(whole(10, 20, 30) + Values{path_index, 6})},
-             {"the path has ended", {}, {}, closing, only(whole(10, 20, 30) + Values{{byte_70, 2}, {sub_state, 5}})},
+             {"the path has ended", {}, {}, tail_calls, only(whole(10, 20, 30) + Values{{byte_70, 2}, {sub_state, 5}})},
          });
     play({"stage-m-01", run_path_sequence, {self}, path_state + Values{sub_state, 5}},
          {
-             {"+0x70 above 0", {byte_70, 1}, {}, Calls{{resident_80041098, self, with({a1, child})}} + closing, only()},
-             {"+0x70 at 0", {byte_70, 0}, {}, Calls{{resident_80041098, self}} + closing, only({sub_state, 6})},
-             {"or below", {byte_70, -1}, {}, Calls{resident_80041098} + closing, only({sub_state, 6})},
+             {"+0x70 above 0",
+              {byte_70, 1},
+              {},
+              Calls{{resident_80041098, self, with({a1, child})}} + tail_calls,
+              only()},
+             {"+0x70 at 0", {byte_70, 0}, {}, Calls{{resident_80041098, self}} + tail_calls, only({sub_state, 6})},
+             {"or below", {byte_70, -1}, {}, Calls{resident_80041098} + tail_calls, only({sub_state, 6})},
          });
 }
 
@@ -178,7 +182,7 @@ TEST(PathSequence, TheHandBackReturnsTheRecordToTheDriver) {
          {{"handed back",
            {},
            {},
-           Calls{resident_8006E1E4, resident_80042310} + closing,
+           Calls{resident_8006E1E4, resident_80042310} + tail_calls,
            only(whole(2496, -1400, 3821)
                 + Values{{byte_00, 1},
                          {self.u32(0x1C), 0x8010FC1C},

@@ -16,7 +16,7 @@ constexpr Record points = frame(0xE8) + 0x18, colours = frame(0xE8) + 0x78, widt
 
 s32 cosine(s32 angle) { return *math::compute(math::cos, angle); }
 s32 sine(s32 angle) { return *math::compute(math::sin, angle); }
-s32 rim(s32 centre, s32 wave, s32 radius = 32) { return centre + ((radius * wave) >> 12); }
+s32 rim(s32 centre, s32 sine_or_cosine, s32 radius = 32) { return centre + ((radius * sine_or_cosine) >> 12); }
 
 // At (1000, -500, 2000), full size, with a far colour that the column clears; sub-entry 1's angle
 // 48 * 16 - 768 is 0. No dots while level B is 0.
