@@ -437,6 +437,7 @@ struct Actor : Record {
     FIELD(s16, vertical_reach, 0x84)         // stage G's push-out tests and range scan: the vertical reach
     FIELD(s16, lower_vertical_extent, 0x84)  // stage M's machine actor: the lower vertical extent
     FIELD(s16, bottom_extent, 0x84)          // stage M's planks: the bottom is y + bottom_extent
+    FIELD(s16, top_offset, 0x84)             // stage O's upright cylinder, of the cylinder
     FIELD(s16, band_offset, 0x84)            // stage A's list searches: the band offset
     FIELD(s16, first_vertical_extent, 0x84)  // stage M's plank support test
     FIELD(s16, object_height, 0x84)          // stage Z's activated object: read back as the object's height

@@ -76,6 +76,7 @@ struct PathPoint : Record {
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)
     FIELD(s16, remaining, 6)
+    FIELD(s16, time_left, 6)  // the path query: the time left over inside the interval
 };
 /// In PathElement::flags: the element carries no orientation, so a walk toward it keeps the caller's rotation. The
 /// follower's routines read the same bit as the node's mark.

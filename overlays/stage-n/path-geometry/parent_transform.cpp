@@ -72,7 +72,7 @@ Answer follow_parent() {
     ROUTINE(0x80109870, 44) {
         frame.open();
         self = a0;
-        parent_record = self->linked_actor();
+        parent_record = self->parent_record();
         for (int column = 0; column < 3; ++column)
             for (int row = 0; row < 3; ++row)
                 self->transform()->element(row, column) = parent_record->transform()->element(row, column);
@@ -96,12 +96,12 @@ Answer follow_parent() {
             a3 = part->scale_z();
             CALL(resident_800517BC(scale_matrix, a1, a2, a3), 0x80109A84, 4);
             parent_index = part->parent_index();
-            CALL(resident_80085480(part->rotation(), angle_matrix), 0x80109A94, 4);
+            CALL(resident_80085480(part->angle_block(), angle_matrix), 0x80109A94, 4);
             CALL(multiply_rotations(angle_matrix, scale_matrix, local_matrix), 0x80109AA4, 2);
             if (parent_index >= 0) goto on_a_part;
 
             BLOCK(0x80109AAC, 5);
-            CALL(multiply_rotations(self->transform(), local_matrix, part->matrix()), 0x80109AC0, 3);
+            CALL(multiply_rotations(self->transform(), local_matrix, part->transform()), 0x80109AC0, 3);
             CALL(rotate_vector(part, part->translation()), 0x80109ACC, 14);
             add_actor_translation_to_part();
             goto next_part;
@@ -109,7 +109,7 @@ Answer follow_parent() {
         on_a_part:
             BLOCK(0x80109B04, 10);
             parent_part = self->part(parent_index);
-            CALL(multiply_rotations(parent_part->matrix(), local_matrix, part->matrix()), 0x80109B2C, 3);
+            CALL(multiply_rotations(parent_part->transform(), local_matrix, part->transform()), 0x80109B2C, 3);
             CALL(rotate_vector(part, part->translation()), 0x80109B38, 21);
             add_parent_part_translation();
 

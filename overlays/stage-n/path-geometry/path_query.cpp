@@ -17,7 +17,7 @@ Cell<s16> coordinate(Ptr<PathPoint> point, int axis) {
     return axis == 0 ? point->x() : axis == 1 ? point->y() : point->z();
 }
 
-Cell<s16> duration(Ptr<PathElement> element, bool second_timing) {
+Cell<s16> duration_cell(Ptr<PathElement> element, bool second_timing) {
     return second_timing ? element->second_duration() : element->first_duration();
 }
 
@@ -26,8 +26,8 @@ Cell<u32> end_word(Ptr<PathElement> element, bool second_timing) {
 }
 
 constexpr Ref<PathElement> element{a0}, next{v1};
-constexpr Int time{a1}, end{v0}, length{t0}, dividend{t1}, first{t2}, fraction{t3}, from{t4}, to{t5}, value{t6};
-constexpr Ref<PathPoint> point{a2};
+constexpr Int time{a1}, end{v0}, duration{t0}, dividend{t1}, first{t2}, fraction{t3}, from{t4}, to{t5}, value{t6};
+constexpr Ref<PathPoint> outputs{a2};
 constexpr Ref<Matrix> transform{a3};
 
 /// from + fraction of the way to `to`, in 16.16.
@@ -54,14 +54,14 @@ Answer query_path(bool second_timing) {
         next = element + PathElement::size;
         end = next->first_end_word();
         if (end == 0) {
-            if (second_timing) goto end_test;
+            if (second_timing) goto end_check;
             goto from_first;
         }
         BLOCK(0x8010C08C, 5);
-        length = duration(element, second_timing);
-        if (time < length) goto end_test;
+        duration = duration_cell(element, second_timing);
+        if (time < duration) goto end_check;
         BLOCK(0x8010C0A0, 3);
-        time -= length;
+        time -= duration;
         element = next;
         goto forward;
 
@@ -72,11 +72,11 @@ Answer query_path(bool second_timing) {
         first = path_element_table.address;
         if (u32(element) < u32(first)) goto find_end_marker;
         BLOCK(0x8010C0C8, 5);
-        length = duration(element, second_timing);
-        time += length;
+        duration = duration_cell(element, second_timing);
+        time += duration;
         if (time < 0) goto backward;
         BLOCK(0x8010C0DC, 2);
-        goto end_test;
+        goto end_check;
 
     find_end_marker:
         BLOCK(0x8010C0E4, 1);
@@ -89,26 +89,26 @@ Answer query_path(bool second_timing) {
             element = element + PathElement::size;
         }
 
-    end_test:
+    end_check:
         // Only a backward walk that wrapped meets the end marker here: the rest of the time runs on from the first.
         BLOCK(0x8010C100, 4);
         end = end_word(next, second_timing);
         if (end == 0) goto from_first;
         BLOCK(0x8010C110, 6);
         dividend = time << 16;
-        length = duration(element, second_timing);
-        RUN(0x8010C128, 0x8010C140, checked_divide(dividend, length));
+        duration = duration_cell(element, second_timing);
+        RUN(0x8010C128, 0x8010C140, checked_divide(dividend, duration));
         JOIN(0x8010C144, 42);
         fraction = quotient();
         for (int axis = 0; axis < 3; ++axis) {
             interpolate(coordinate(element, axis), coordinate(next, axis));
-            coordinate(point, axis) = value;
+            coordinate(outputs, axis) = value;
             transform->translation()->component(axis) = s16(value);
         }
-        point->remaining() = time;
+        outputs->time_left() = time;
         if (next->flags() & no_orientation) goto found;
 
-        // The elements keep their columns in the other order.
+        // The first and third columns are swapped.
         BLOCK(0x8010C1EC, 94);
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {

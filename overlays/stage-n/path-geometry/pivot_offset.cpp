@@ -14,8 +14,8 @@ constexpr s32 y_addend = 23, z_addend = 29;
 
 constexpr Ref<PathActor> self{s0};
 constexpr Ref<Matrix> shifted{s1};
-constexpr Int angle{s2}, pivot_z{s3}, pivot_y{s4}, kept_result{s5}, along_third{s6};
-constexpr Int along_second{v1}, product{t0}, element{t1};
+constexpr Int angle{s2}, pivot_z{s3}, pivot_y{s4}, kept_result{s5}, u{s6};
+constexpr Int w{v1}, v{v1}, product{t0}, element{t1};
 
 s32 magnitude(s32 value) { return value < 0 ? -value : value; }
 
@@ -44,23 +44,23 @@ Answer apply_pivot_offset() {
         CALL(resident_sin(angle), 0x8010BC34, 10);
         {
             const s32 cosine_part = mul(kept_result, pivot_z);
-            along_third = (cosine_part + mul(v0, pivot_y)) >> 12;
+            u = (cosine_part + mul(v0, pivot_y)) >> 12;
         }
-        along_third -= pivot_z;
+        u -= pivot_z;
         CALL(resident_sin(angle), 0x8010BC5C, 3);
         kept_result = v0;
         CALL(resident_cos(angle), 0x8010BC68, 97);
         {
             const s32 cosine_part = mul(v0, pivot_y);
-            along_second = ((cosine_part - mul(kept_result, pivot_z)) >> 12) - pivot_y;
+            w = ((cosine_part - mul(kept_result, pivot_z)) >> 12) - pivot_y;
         }
         for (int row = 0; row < 3; ++row) {
-            move_along(row, 2, along_third);
-            move_along(row, 1, along_second);
+            move_along(row, 2, u);
+            move_along(row, 1, w);
         }
         v0 = template_y;
-        along_second = -(magnitude(v0) + y_addend) - self->further_offset();
-        for (int row = 0; row < 3; ++row) move_along(row, 1, along_second);
+        v = -(magnitude(v0) + y_addend) - self->further_offset();
+        for (int row = 0; row < 3; ++row) move_along(row, 1, v);
         return frame.ret();
     }
 }

@@ -22,7 +22,7 @@ struct FlightPhase {
     enum : u8 { first, second };  // others only spin
 };
 
-constexpr s16 burst_fall_speed = 129;  // the first phase bursts from this downward speed on
+constexpr s16 fast_fall_speed = 129;  // falling at this or faster, the first phase bursts or turns to the second
 constexpr u16 spin_step = 0x111;
 constexpr s32 burst_a0 = 0xD02, burst_a2 = -20;
 constexpr u16 touch_down_refuses_spawn = 0x8000;  // bit of scratch_1F8001A6 at a touch-down
@@ -83,15 +83,15 @@ Answer move_and_test_touch_down(Int x_step) {
 /// a0 the object. No result.
 Answer run_ballistic_object() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
-    constexpr Int life{s2}, phase{s3};
+    constexpr Int lifecycle_state{s2}, phase{s3};
 
     ROUTINE(0x80117DF8, 11) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Lifecycle::flight) goto flight;
-        RUN(0x80117E24, 0x80117E50, section::pass_split_tree_of_four(life));
-        SELECT(life)
+        lifecycle_state = self->main_state();
+        if (lifecycle_state == Lifecycle::flight) goto flight;
+        RUN(0x80117E24, 0x80117E50, section::pass_split_tree_of_four(lifecycle_state));
+        SELECT(lifecycle_state)
         WHEN(Lifecycle::set_up) goto set_up;
         WHEN(Lifecycle::burst) goto burst;
         WHEN(Lifecycle::end) goto call_8007A624;
@@ -104,7 +104,7 @@ Answer run_ballistic_object() {
 
     flight:
         BLOCK(0x80117E68, 5);
-        if (end_objects_flag != 0) {
+        if (scratch_1F800259 != 0) {
             BLOCK(0x80117E7C, 4);
             end_flight();
             self->no_spawn() = 1;
@@ -130,7 +130,7 @@ Answer run_ballistic_object() {
         goto spin;
     first_phase_fall:
         BLOCK(0x80117FB0, 4);
-        if (self->y_speed() < burst_fall_speed) goto spin;
+        if (self->y_speed() < fast_fall_speed) goto spin;
         BLOCK(0x80117FC0, 5);
         {
             const u8 no_spawn = self->no_spawn();

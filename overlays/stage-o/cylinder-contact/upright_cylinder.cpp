@@ -12,7 +12,7 @@ namespace {
 
 constexpr u8 no_margin_state = 15;             // MainActor::state: no margin, and a landing at the touching height
 constexpr s32 margin_36 = 36, margin_72 = 72;  // while the subject's half +0x17E is negative, and otherwise
-/// A landing outside state 15 sets the subject's y to the reference y less the cylinder's +0x84 and one of these,
+/// A landing outside state 15 sets the subject's y to the reference y less the cylinder's top offset and one of these,
 /// chosen the same way.
 constexpr s32 landing_margin_55 = 55, landing_margin_110 = 110;
 constexpr s32 outer_ring = 20;                        // the width of the outer ring, where the push is always sideways
@@ -34,8 +34,9 @@ Answer meet_upright_cylinder() {
     constexpr Ref<MainActor> subject{s0};
     constexpr Ref<Actor> cylinder{s2};
     constexpr Ref<Part> link{s6};
-    constexpr Int distance{s7}, margin{s1}, offset{s3}, dz{s4}, angle{s4}, direction{s4}, dx{s5}, along_x{s5};
-    constexpr Int dy{t0}, depth_sum{t1}, subject_depth{t2}, top_offset{t3};
+    constexpr Int distance{s7}, margin{s1}, placement_offset{s3}, dz{s4}, angle{s4}, direction{s4}, dx{s5};
+    constexpr Int x_push{s5};
+    constexpr Int dy{t0}, ha_m_hb{t1}, subject_depth{t2}, top_offset{t3};  // ha_m_hb: hA - m + hB
 
     ROUTINE(0x80109AA0, 32) {
         frame.open();
@@ -48,7 +49,7 @@ Answer meet_upright_cylinder() {
         }
         CALL(measure_distance(dx, dz), 0x80109B20, 8);
         distance = v0;
-        if (radius_sum(subject, cylinder) < s32(u16(distance))) goto apart;
+        if (radius_sum(subject, cylinder) < s32(u16(distance))) goto no_contact;
 
         BLOCK(0x80109B40, 4);
         margin = 0;
@@ -62,25 +63,25 @@ Answer meet_upright_cylinder() {
         JOIN(0x80109B64, 19);
         {
             subject_depth = u16(subject->depth());
-            top_offset = u16(cylinder->depth());
+            top_offset = u16(cylinder->top_offset());
             const s32 subject_y = u16(subject->y());
             dy = subject_y - u16(link->y());
-            depth_sum = subject_depth - margin + top_offset;
+            ha_m_hb = subject_depth - margin + top_offset;
             const s32 subject_height = subject->height();
             const s32 window_bound = subject_height - 2 * margin + cylinder->height();
-            if (window_bound >= s32(u16(depth_sum + dy))) goto in_contact;
+            if (window_bound >= s32(u16(ha_m_hb + dy))) goto in_contact;
         }
-    apart:
+    no_contact:
         BLOCK(0x80109BB0, 2);
         v0 = Outcome::none;
         goto finish;
 
-        // The offset of the subject's y from the reference point at which the two spans just touch.
+        // The placement offset: the subject's y minus the reference y at which the two spans just touch.
     in_contact:
         BLOCK(0x80109BB8, 2);
         if (s16(dy) >= 0) goto dy_not_negative;
         BLOCK(0x80109BC0, 2);
-        offset = -depth_sum;
+        placement_offset = -ha_m_hb;
         goto offset_found;
 
     dy_not_negative:
@@ -88,7 +89,7 @@ Answer meet_upright_cylinder() {
         {
             const s32 cylinder_height = u16(cylinder->height());
             const s32 subject_height = u16(subject->height());
-            offset = (cylinder_height - top_offset) + (subject_height - subject_depth) - margin;
+            placement_offset = (cylinder_height - top_offset) + (subject_height - subject_depth) - margin;
         }
     offset_found:
         JOIN(0x80109BD4, 6);
@@ -108,30 +109,30 @@ Answer meet_upright_cylinder() {
         BLOCK(0x80109C4C, 3);
         direction = cylinder->heading();
         CALL(resident_cos(direction), 0x80109C58, 8);
-        along_x = fixed_mul(radius_sum(subject, cylinder), v0);
+        x_push = fixed_mul(radius_sum(subject, cylinder), v0);
         goto sine;
     against_heading:
         BLOCK(0x80109C78, 3);
         direction = cylinder->heading() + half_turn;
         CALL(resident_cos(direction), 0x80109C84, 6);
-        along_x = fixed_mul(radius_sum(subject, cylinder), v0);
+        x_push = fixed_mul(radius_sum(subject, cylinder), v0);
     sine:
         JOIN(0x80109C9C, 3);
         CALL(resident_sin(direction), 0x80109CA8, 17);
         {
-            const s32 along_z = fixed_mul(radius_sum(subject, cylinder), v0);
-            subject->x() = u16(link->x()) + along_x;
+            const s32 z_push = fixed_mul(radius_sum(subject, cylinder), v0);
+            subject->x() = u16(link->x()) + x_push;
             subject->speed() = 0;
-            subject->z() = u16(link->z()) - along_z;
+            subject->z() = u16(link->z()) - z_push;
         }
         v0 = Outcome::pushed_sideways;
         goto finish;
 
     vertical:
         BLOCK(0x80109CEC, 2);
-        if (s16(offset) > 0) goto bumped_from_below;
+        if (s16(placement_offset) > 0) goto bumped_from_below;
         BLOCK(0x80109CF4, 5);
-        if (byte_145_bit_0(subject)) goto apart;
+        if (byte_145_bit_0(subject)) goto no_contact;
         BLOCK(0x80109D08, 2);
         CALL(resident_80022C78(subject, angle), 0x80109D10, 4);  // the angle stays in a1 from before
         if (subject->byte_78() != 0) goto byte_78_set;
@@ -155,17 +156,17 @@ Answer meet_upright_cylinder() {
         JOIN(0x80109D74, 6);
         {
             const s32 link_y = u16(link->y());
-            subject->y() = link_y - (u16(cylinder->depth()) + v1);
+            subject->y() = link_y - (u16(cylinder->top_offset()) + v1);
         }
         goto on_top;
     at_touching_height:
         BLOCK(0x80109D8C, 3);
-        v0 = u16(link->y()) + offset;
+        v0 = u16(link->y()) + placement_offset;
         goto set_height;
     byte_78_set:
         // The subject's byte +0x78 is nonzero after resident_80022C78: only y, less the margin.
         BLOCK(0x80109D98, 4);
-        v0 = u16(link->y()) + offset - margin;
+        v0 = u16(link->y()) + placement_offset - margin;
     set_height:
         JOIN(0x80109DA8, 1);
         subject->y() = v0;
@@ -178,7 +179,7 @@ Answer meet_upright_cylinder() {
         BLOCK(0x80109DB4, 7);
         set_byte_1F800253_to_4();
         v1 = subject->vertical_speed();
-        subject->y() = u16(link->y()) + offset;
+        subject->y() = u16(link->y()) + placement_offset;
         if (s16(v1) >= 0) goto speed_kept;
         BLOCK(0x80109DD0, 1);
         subject->vertical_speed() = 0;

@@ -64,7 +64,7 @@ Answer run_view_director() {
         s0 = main_actor;
         state = self->director_state();
         one = 1;
-        if (state == follow) goto follow_main_actor;
+        if (state == follow) goto follow_state;
         PASS(0x8010D300, 3, true);
         PASS(0x8010D30C, 2, state < follow);
         PASS(0x8010D314, 2, false);  // below 2 and neither 0 nor 1
@@ -82,7 +82,7 @@ Answer run_view_director() {
         scratch_1F8000EE = set_up_view_1E;
         self->director_state() = self->director_state() + 1;
 
-    follow_main_actor:
+    follow_state:
         JOIN(0x8010D368, 15);
         view_record->x() = pinned_x;
         view_record->z() = pinned_z;
@@ -116,10 +116,10 @@ Answer run_view_director() {
     reduce_word_44:
         JOIN(0x8010D43C, 8);
         {
-            const s32 taken = self->word_28();
+            const s32 word_28 = self->word_28();
             const s32 own_z = self->fine_z();
             const s32 word_44 = view_record_word_44;
-            view_record_word_44 = word_44 - (taken + own_z);
+            view_record_word_44 = word_44 - (word_28 + own_z);
         }
         goto follow_done;
 

@@ -89,7 +89,7 @@ TEST(ParentTransform, PlacesEachPartOnTheActorOrOnItsParentPart) {
 
 constexpr Address query_path_first_timing = 0x8010C060, query_path_second_timing = 0x8010C36C;
 constexpr Address k0 = 0x80111B48, k1 = k0 + 48, k2 = k0 + 96, k3 = k0 + 144;
-constexpr Record point = record(4), xf = record(5);
+constexpr Record outputs = record(4), xf = record(5);
 
 Values element(Address at, s16 x, s16 y, s16 z, s16 first, s16 second, s16 base) {
     const Record e{at};
@@ -106,10 +106,10 @@ const Values path = element(k0, 0, 0, 0, 100, 10, 10) + element(k1, 1000, 2000, 
                     + element(k2, 3000, 0, 0, 50, 30, 1000) + element(k3, 3300, 0, 0, 0, 0, 2000);
 const Values old_rotation{xf.s16(0), {-1, -1, -1, -1, -1, -1, -1, -1, -1}};
 
-Values found(s16 x, s16 y, s16 z, s16 left) { return {{point.s16(0), {x, y, z, left}}, {xf.s32(0x14), {x, y, z}}}; }
+Values found(s16 x, s16 y, s16 z, s16 left) { return {{outputs.s16(0), {x, y, z, left}}, {xf.s32(0x14), {x, y, z}}}; }
 
 TEST(PathQuery, WalksToTheIntervalThatHoldsTheTimeAndInterpolates) {
-    play({"stage-n", query_path_first_timing, {k0, 0, point, xf}, path + old_rotation},
+    play({"stage-n", query_path_first_timing, {k0, 0, outputs, xf}, path + old_rotation},
          {
              {"the first element from 0, its rotation's columns swapped",
               {a0, 0},
@@ -139,7 +139,7 @@ TEST(PathQuery, WalksToTheIntervalThatHoldsTheTimeAndInterpolates) {
               {{a1, 380}, {Record{k1}.u16(6), 0x8000}},
               {},
               {},
-              {found(799, 1599, -320, 80) + Values{{a2, point}, {a3, xf}}},
+              {found(799, 1599, -320, 80) + Values{{a2, outputs}, {a3, xf}}},
               k0},
              {"back within the table",
               {{a0, k2}, {a1, -50}, {Record{k2}.u16(6), 0x8000}},
@@ -159,7 +159,7 @@ TEST(PathQuery, WalksToTheIntervalThatHoldsTheTimeAndInterpolates) {
 TEST(PathQuery, SecondTimingStopsAtTheFirstTimingsEndAndInterpolatesOnWithItsOwn) {
     // The marker ends the first timing only: the second query interpolates toward it with all of the time left.
     const Values open_second{Record{k3}.s16(0x2A), 5};
-    play({"stage-n", query_path_second_timing, {k2, 40, point, xf}, path + old_rotation},
+    play({"stage-n", query_path_second_timing, {k2, 40, outputs, xf}, path + old_rotation},
          {
              {"on into the marker",
               open_second,
@@ -180,7 +180,7 @@ TEST(PathQuery, SecondTimingStopsAtTheFirstTimingsEndAndInterpolatesOnWithItsOwn
               only(found(2500, 500, -100, 15)),
               k1},
          });
-    play({"stage-n", query_path_first_timing, {k2, 40, point, xf}, path + old_rotation + open_second},
+    play({"stage-n", query_path_first_timing, {k2, 40, outputs, xf}, path + old_rotation + open_second},
          {
              {"the first timing wraps there", {Record{k1}.u16(6), 0x8000}, {}, {}, only(found(399, 799, -160, 40)), k0},
          });

@@ -10,12 +10,13 @@ constexpr Address set_up_ballistic_object = 0x80117BF4, spawn_flyer = 0x80117AC8
 constexpr Place byte_00 = object.u8(0), state = object.u8(4), phase = object.u8(5), touch_down = object.u8(0x29),
                 horizontal_speed = object.s16(0x4E), vertical_speed = object.s16(0x50), heading = object.u16(0x56),
                 spin_angle = object.u16(0x58), no_spawn = object.u8(0x5E), direction = object.s16(0x60);
-constexpr Place angle = mem.u16(0x1F8001A0), scratch_1F8001A6 = mem.u16(0x1F8001A6), end_flag = mem.u8(0x1F800259),
-                flyer_count = mem.u8(0x1F80025A), progress_800BF809 = mem.u8(0x800BF809);
+constexpr Place angle = mem.u16(0x1F8001A0), scratch_1F8001A6 = mem.u16(0x1F8001A6),
+                scratch_1F800259 = mem.u8(0x1F800259), flyer_count = mem.u8(0x1F80025A),
+                progress_800BF809 = mem.u8(0x800BF809);
 
 const Calls burst_call{{resident_8003116C, 0xD02, object + 0x2C, -20}};
 
-TEST(BallisticObject, RunsEachLifeState) {
+TEST(BallisticObject, RunsEachLifecycleState) {
     play({"stage-o-06", 0x80117DF8, {object}},
          {
              {"set-up", {state, 0}, {}, {{set_up_ballistic_object, object}}, only()},
@@ -36,8 +37,8 @@ TEST(BallisticObject, RunsEachLifeState) {
 TEST(BallisticObject, FlightGatesAndSpin) {
     play({"stage-o-06", 0x80117DF8, {object}, {{state, 1}, {spin_angle, 0xFFF0}}},
          {
-             {"end flag",
-              {end_flag, 1},
+             {"0x1F800259 set",
+              {scratch_1F800259, 1},
               {},
               {{resident_8007778C, object}},
               {},

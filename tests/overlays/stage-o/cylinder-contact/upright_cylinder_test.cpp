@@ -11,9 +11,9 @@ constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x
                 vertical = subject.s16(0x4A), byte_78 = subject.u8(0x78), byte_145 = subject.u8(0x145),
                 landing_side = subject.u8(0x16A), scratch_1F800253 = mem.u8(0x1F800253);
 
-// Radii of 0x20. The subject reaches 0x40 below its y and 0x40 above it, the cylinder from 0x20 above its link point
-// at y 0x100 to 0x20 below. State 15 leaves the margin out, so the two touch with the subject's y 0x60 above or
-// below the link point. The subject stands on the link unless a row moves it.
+// Radii of 0x20. The subject spans y - 0x40 to y + 0x40, the cylinder 0x100 - 0x20 to 0x100 + 0x20 (its link point's
+// y is 0x100). State 15 leaves the margin out, so the two touch with the subject's y 0x60 from the link point's y
+// either way. The subject's y is the link point's unless a row moves it.
 const Values sized{{subject.u8(5), 15},         {subject.s16(0x80), 0x20},  {subject.s16(0x84), {0x40, 0x80}},
                    {subject.s16(0x16E), 1},     {cylinder.s16(0x80), 0x20}, {cylinder.s16(0x84), {0x20, 0x40}},
                    {cylinder.s16(0x56), 0x400}, {link.s16(0x30), 0x100},    {y, 0x100}};
@@ -125,7 +125,7 @@ TEST(StageOUprightCylinder, LandsOnTopOrIsBumpedFromBelow) {
 }
 
 // Outside state 15 the subject is shortened at each end: by 36 while +0x17E is negative, else by 72. A landing then
-// sets its y to the reference y less the cylinder's +0x84 and 55, or 110.
+// sets its y to the reference y less the cylinder's top offset and 55, or 110.
 TEST(StageOUprightCylinder, TheMarginShortensTheSubjectAndPlacesALanding) {
     play({"stage-o-02", meet_upright_cylinder, {subject, cylinder, link}, {sized, {subject.u8(5), 0}}},
          {
