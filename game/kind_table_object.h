@@ -32,7 +32,8 @@ struct KindTableObject : Actor {
     FIELD(s16, offset_x, 0x60)           // the set-up's point less the object's position
     FIELD(s16, half_60, 0x60)            // where its role is not known
     FIELD(s16, offset_y, 0x62)
-    FIELD(s16, half_62, 0x62)  // where its role is not known
+    FIELD(s16, half_62, 0x62)      // where its role is not known
+    FIELD(s16, placement_y, 0x62)  // stage Q's typed object: the placement's y
     FIELD(s16, offset_z, 0x64)
     FIELD(s16, half_64, 0x64)  // where its role is not known
     FIELD(s16, variant_half, 0x66)

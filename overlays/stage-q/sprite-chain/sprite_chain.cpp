@@ -16,24 +16,24 @@ constexpr Routine draw_quad_pair{0x8010D7D4};
 constexpr s32 centre_x = 160, centre_y = 120;
 /// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
 constexpr s32 farthest_outside = -50;
-/// The level of the first two sprites and of the third, added to the amount outside and the random part.
-constexpr s32 chain_level = 48, call_3_level = 40, level_random_mask = 0x1F;
-constexpr s32 chain_clut_row = 6, call_3_clut_row = 7;
-constexpr s32 small_half_size = 12, middle_half_size = 32, large_half_size = 48;
+/// The level of calls 1 and 2 and of call 3, added to the off-screen amount and the random part.
+constexpr s32 calls_1_2_level = 48, call_3_level = 40, level_random_mask = 0x1F;
+constexpr s32 calls_1_2_clut_row = 6, call_3_clut_row = 7;
+constexpr s32 call_1_half_size = 12, call_2_half_size = 32, call_3_half_size = 48;
 constexpr s32 unit_scale = 256, sphere_far_b = 1020, ring_step = 256, last_ring_end = 2048;
 constexpr u32 record_random_mask = 0x3FF, point_random_mask = 0x7FF;
 
-constexpr LocalRecord<ShortVector> centre{32}, sphere_point{48};
+constexpr LocalRecord<ShortVector> position_copy{32}, sphere_point{48};
 constexpr LocalRecord<ScreenPoint> screen{40};
 constexpr Local<s32> projection_flags{56};
 constexpr Local<u32> half_height_argument{16}, level_argument{20}, clut_row_argument{24};
 
 constexpr Ref<SpriteChainEffect> self{s6}, effect{s2};
-constexpr Int sx{s1}, sy{s0}, outside{s4}, to_centre_x{s5}, to_centre_y{s7}, packet{s0}, clut_row{s2}, level{s1};
+constexpr Int sx{s1}, sy{s0}, off_screen{s4}, to_centre_x{s5}, to_centre_y{s7}, packet{s0}, clut_row{s2}, level{s1};
 constexpr Int triple_x{s1}, triple_y{s0};
 constexpr Int ring_base{s4}, ring_angle{s0}, ring_cosine{s6}, ring_sine{s5}, azimuth_step{s3}, azimuth{s1};
 constexpr Int azimuth_angle{s0}, azimuth_cosine{s0}, point_level{s0}, unit{s7}, phase{fp};
-constexpr Int ring_points{v0}, answer{v0}, in_columns{v0};
+constexpr Int v{v0}, point_rejected{v0}, left_of_edge{v0};
 
 s32 halfword(s32 value) { return s16(value); }
 
@@ -45,20 +45,20 @@ Answer draw_chain_and_sphere() {
         frame.open(1);
         self = a0;
         frame.save_from(1);
-        centre->x() = self->x();
-        centre->y() = self->y();
-        outside = 0;
-        centre->z() = self->z();
+        position_copy->x() = self->x();
+        position_copy->y() = self->y();
+        off_screen = 0;
+        position_copy->z() = self->z();
         CALL(resident_800329E0(6), 0x8010D968, 15);
-        gte::load(gte::VXY0, centre->xy_word());
-        gte::load(gte::VZ0, centre->z_word());
+        gte::load(gte::VXY0, position_copy->xy_word());
+        gte::load(gte::VZ0, position_copy->z_word());
         gte::run(gte::RTPS);
         gte::get(gte::FLAG, t4);
         projection_flags = t4;
         v0 = projection_flags;
         if (s32(v0) < 0) goto leave;
 
-        // ---- how far outside the screen the point lies, as a negative sum ----
+        // ---- the off-screen amount ----
 
         BLOCK(0x8010D9A4, 5);
         gte::store(gte::SXY2, screen->xy());
@@ -66,27 +66,27 @@ Answer draw_chain_and_sphere() {
         sy = screen->y();
         if (s32(sx) >= 0) goto test_top;
         BLOCK(0x8010D9B8, 1);
-        outside = sx;
+        off_screen = sx;
     test_top:
         JOIN(0x8010D9BC, 4);
         if (s32(sy) >= 0) goto test_right;
         BLOCK(0x8010D9CC, 1);
-        outside = outside + sy;
+        off_screen = off_screen + sy;
     test_right:
         JOIN(0x8010D9D0, 2);
         // Past a widened right edge the point still counts from 320.
-        in_columns = left_of_screen_edge(sx);
-        if (in_columns != 0) goto test_bottom;
+        left_of_edge = left_of_screen_edge(sx);
+        if (left_of_edge != 0) goto test_bottom;
         BLOCK(0x8010D9D8, 3);
-        outside = outside + screen_width - sx;
+        off_screen = off_screen + screen_width - sx;
     test_bottom:
         JOIN(0x8010D9E4, 2);
         if (s32(sy) < screen_height) goto test_distance;
         BLOCK(0x8010D9EC, 3);
-        outside = outside + screen_height - sy;
+        off_screen = off_screen + screen_height - sy;
     test_distance:
         JOIN(0x8010D9F8, 2);
-        if (s32(outside) < farthest_outside) goto leave;
+        if (s32(off_screen) < farthest_outside) goto leave;
 
         BLOCK(0x8010DA00, 7);
         to_centre_x = centre_x - sx;
@@ -95,25 +95,25 @@ Answer draw_chain_and_sphere() {
         s0 = self;
         if (v1 != chain_shown) goto record_stage;
 
-        // ---- the chain: seven eighths, three eighths and three halves of the way to the centre ----
+        // ---- the glow chain: (7 * to_centre) >> 3, (3 * to_centre) >> 3 and (3 * to_centre) >> 1 from the point ----
 
         BLOCK(0x8010DA1C, 4);
         packet = prim_buffer_ptr;
-        clut_row = chain_clut_row;
+        clut_row = calls_1_2_clut_row;
         CALL(resident_rand(), 0x8010DA2C, 26);
-        outside = outside + (v0 & level_random_mask);
+        off_screen = off_screen + (v0 & level_random_mask);
         {
             const s32 x = screen->x();
             a1 = halfword(x + ((7 * to_centre_x) >> 3));
             const s32 y = screen->y();
             a2 = halfword(y + ((7 * to_centre_y) >> 3));
         }
-        level = halfword(outside + chain_level);
-        CALL(draw_quad_pair(packet, a1, a2, small_half_size, small_half_size, level, clut_row), 0x8010DA94, 21);
+        level = halfword(off_screen + calls_1_2_level);
+        CALL(draw_quad_pair(packet, a1, a2, call_1_half_size, call_1_half_size, level, clut_row), 0x8010DA94, 21);
         level_argument = level;
         triple_x = 3 * to_centre_x;
         triple_y = 3 * to_centre_y;
-        half_height_argument = middle_half_size;
+        half_height_argument = call_2_half_size;
         clut_row_argument = clut_row;
         {
             const s32 x = screen->x();
@@ -121,14 +121,14 @@ Answer draw_chain_and_sphere() {
             const s32 y = screen->y();
             a2 = halfword(y + (triple_y >> 3));
         }
-        CALL(draw_quad_pair(v0, a1, a2, middle_half_size), 0x8010DAE8, 21);
+        CALL(draw_quad_pair(v0, a1, a2, call_2_half_size), 0x8010DAE8, 21);
         {
             const s32 x = screen->x();
             a1 = halfword(x + (triple_x >> 1));
             const s32 y = screen->y();
             a2 = halfword(y + (triple_y >> 1));
         }
-        CALL(draw_quad_pair(v0, a1, a2, large_half_size, large_half_size, halfword(outside + call_3_level),
+        CALL(draw_quad_pair(v0, a1, a2, call_3_half_size, call_3_half_size, halfword(off_screen + call_3_level),
                             call_3_clut_row),
              0x8010DB3C, 2);
         prim_buffer_ptr = v0;
@@ -181,12 +181,12 @@ Answer draw_chain_and_sphere() {
             ring_cosine = v0;
             CALL(resident_sin(ring_angle), 0x8010DC7C, 4);
             ring_sine = v0;
-            // The ring's size sets the step between its points: a ring of size 1 or less has none.
-            ring_points = s32(ring_sine) >> 9;
+            // v = sin A >> 9: while v > 0 the step is 4096 / v, else 4096, and the ring has no point.
+            v = s32(ring_sine) >> 9;
             azimuth_step = full_turn;
-            if (s32(ring_points) <= 0) goto step_found;
+            if (s32(v) <= 0) goto step_found;
             BLOCK(0x8010DC8C, 3);
-            RUN(0x8010DC98, 0x8010DCB0, checked_divide(unit, ring_points));
+            RUN(0x8010DC98, 0x8010DCB0, checked_divide(unit, v));
             JOIN(0x8010DCB4, 1);
             azimuth_step = quotient();
         step_found:
@@ -218,7 +218,7 @@ Answer draw_chain_and_sphere() {
                 point_level = unit - (effect->scale_s1() << 4);
                 stage_point(sphere_point);
                 CALL(resident_800317CC(0), 0x8010DD8C, 2);
-                if (answer != 0) goto next_point;
+                if (point_rejected != 0) goto next_point;
 
                 BLOCK(0x8010DD94, 8);
                 {

@@ -38,7 +38,7 @@ struct TypePlacementRecord : Record {
 constexpr Address set_up_pairs = 0x8010E160;
 constexpr Array<TypePlacementRecord> placements{0x8010E164};
 constexpr s32 resident_80051B70_a1 = 12;
-constexpr u8 set_up_bit = 0x80;  // in spawn_flags
+constexpr u8 set_up_bit = 0x80;  // in byte_28
 constexpr s16 type_0_value_50 = -1024;
 
 constexpr Routine type_0_sequence{0x8010A3EC};
@@ -49,7 +49,7 @@ constexpr u32 sequence_length = 7;
 /// The steps that the bodies set by number: below the progress, after resident_80072E60's answer, and at the end of
 /// the body at 0x8010A544; which body each number runs is the table's.
 constexpr u8 below_progress_step = 5, answered_step = 6, after_sub_states_step = 3;
-constexpr u16 wait_frames = 15;
+constexpr u16 timer_start = 15;
 /// From this value of progress_800BFA40 on, the body at 0x8010A490 advances; below it, it sets below_progress_step.
 constexpr u8 progress_to_advance = 3;
 constexpr u16 progress_800BF83A_value = 0x0120;  // for progress_839_writes
@@ -71,7 +71,7 @@ constexpr Int one{s2};
 Ptr<SetUpPair> pair_for(s32 type) { return Array<SetUpPair>{word(pair_table), pair_table.register_mask()}[type]; }
 
 /// Each field takes the type afresh from the record, as the game's code does.
-Ptr<TypePlacementRecord> placement() { return placements[self->variant()]; }
+Ptr<TypePlacementRecord> placement() { return placements[self->object_type()]; }
 
 void apply_placement() {
     self->byte_2A() = one;
@@ -79,7 +79,7 @@ void apply_placement() {
         const u16 x = placement()->x();
         self->offset_x() = x - u16(self->x());
     }
-    self->half_62() = placement()->y();
+    self->placement_y() = placement()->y();
     {
         const u16 z = placement()->z();
         self->offset_z() = z - u16(self->z());
@@ -119,7 +119,7 @@ Answer run_object_step() {
     set_up:
         BLOCK(0x8010A634, 8);
         pair_table = set_up_pairs;
-        CALL(resident_80051B70(self, resident_80051B70_a1, pair_for(self->variant())->resident_80051B70_a2()),
+        CALL(resident_80051B70(self, resident_80051B70_a1, pair_for(self->object_type())->resident_80051B70_a2()),
              0x8010A654, 2);
         if (set_up_answer) goto finish;
         BLOCK(0x8010A65C, 17);
@@ -127,14 +127,14 @@ Answer run_object_step() {
         self->half_50() = 0;
         ++self->main_state();
         self->base_heading() = self->heading();
-        self->spawn_flags() |= set_up_bit;
-        if (pair_for(self->variant())->placed()) {
+        self->byte_28() |= set_up_bit;
+        if (pair_for(self->object_type())->placed()) {
             BLOCK(0x8010A6A0, 61);
             apply_placement();
         }
         JOIN(0x8010A794, 4);
         self->flag_29() = 0;
-        if (self->variant() != 0) goto finish;
+        if (self->object_type() != 0) goto finish;
         BLOCK(0x8010A7A4, 6);
         self->byte_46() = 0;
         self->byte_BF() = one;
@@ -145,7 +145,7 @@ Answer run_object_step() {
 
     running:
         BLOCK(0x8010A7C8, 4);
-        if (self->variant() == 0) {
+        if (self->object_type() == 0) {
             BLOCK(0x8010A7D8, 2);
             CALL(type_0_sequence(self), 0x8010A7E0);
         }
@@ -191,7 +191,7 @@ Answer run_type_0_sequence() {
 
         // ---- the timer is set ----
         BLOCK(0x8010A430, 5);
-        self->timer() = wait_frames;
+        self->timer() = timer_start;
         next = self->sequence_state_05() + 1;
         goto set_step;
 
@@ -211,7 +211,7 @@ Answer run_type_0_sequence() {
         CALL(resident_80072F14(self), 0x8010A478, 2);
         if (answer == 0) goto finish;
         BLOCK(0x8010A480, 4);
-        self->flags() = ActorFlag::active;
+        self->flags() = ActorFlag::bit_0x01;
         next = self->sequence_state_05() + 1;
         goto set_step;
 

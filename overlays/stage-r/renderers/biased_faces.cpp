@@ -18,8 +18,7 @@ constexpr Int tag_bits{a0};
 
 /// Every chosen depth is raised by this before it is compressed into a slot.
 constexpr s32 depth_bias = 80;
-/// A depth from -479 to -41 takes this in place of the biased one. A depth from the GTE is never negative, so the
-/// replacement stays out of play, but the test is the game's.
+/// A depth from -479 to -41 takes this in place of the biased one.
 constexpr s32 replacement_depth = 40, replaced_low = -479, replaced_span = 439;
 
 constexpr bool is_replaced(s32 depth) { return u32(depth) - u32(replaced_low) < u32(replaced_span); }

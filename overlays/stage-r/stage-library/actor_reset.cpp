@@ -11,6 +11,7 @@ constexpr int reset_state = 2;
 /// a0: the actor.
 Answer reset_actor() {
     constexpr Frame frame{24, 16, s0, ra};
+    // The actor record; the main actor's record is the declaration that reaches +0x142.
     constexpr Ref<MainActor> self{s0};
 
     STORES(0x80109F54, 0x80109F58, 0x80109F70, 0x80109F78, 0x80109F80);

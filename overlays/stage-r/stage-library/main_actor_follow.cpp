@@ -1,4 +1,4 @@
-// A two-state record that places a position in the scratchpad and, while the main actor's byte +0x2A is 9, copies the
+// A two-state routine that places a position in the scratchpad and, while the main actor's byte +0x2A is 9, copies the
 // main actor's position into itself and hands both positions to the resident program.
 #include "game/follow_record.h"
 #include "game/game.h"

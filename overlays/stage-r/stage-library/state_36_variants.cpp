@@ -13,7 +13,7 @@ enum Byte16BValue : u8 { byte_16B_value_0 = 0, byte_16B_value_8 = 8 };
 constexpr u8 state_36 = 36;
 
 constexpr Frame frame{24, 16, s0, ra};
-constexpr Ref<MainActor> actor{s0};
+constexpr Ref<MainActor> main{s0};
 
 /// The first variant: resident_80054198 first, then state 36, with main_actor +0x140 copied to the scratchpad
 /// halfword 0x1F800210.
@@ -23,14 +23,14 @@ Answer state_36_first_variant() {
     STORES(0x8010A0C0, 0x8010A0CC, 0x8010A0E0, 0x8010A0EC, 0x8010A0F4, 0x8010A0FC, 0x8010A100, 0x8010A110);
     ROUTINE(0x8010A0BC, 7) {
         frame.open();
-        actor = main_actor;
-        CALL(resident_80054198(actor), 0x8010A0D8, 17);
+        main = main_actor;
+        CALL(resident_80054198(main), 0x8010A0D8, 17);
         progress_800BF816 = 1;
-        copied = u16(actor->half_140());
+        copied = u16(main->half_140());
         scratch_1F800184 = 0;
-        actor->state() = state_36;
-        actor->sub_state() = 0;
-        actor->byte_16B() = byte_16B_value_8;
+        main->state() = state_36;
+        main->byte_06() = 0;
+        main->byte_16B() = byte_16B_value_8;
         frame.close();
         scratch_1F800210 = copied;
         return ret();
@@ -45,14 +45,14 @@ Answer state_36_second_variant() {
         progress_800BF816 = 0;
         record_800E8008->byte_64() = record_mode_0;
         frame.save_from(0, 1);
-        actor = main_actor;
+        main = main_actor;
         scratch_1F800184 = 0;
         frame.save_from(1);
-        actor->state() = state_36;
-        actor->byte_07() = 0;
-        actor->sub_state() = 0;
-        CALL(resident_80054198(actor), 0x8010A160, 5);
-        actor->byte_16B() = byte_16B_value_0;
+        main->state() = state_36;
+        main->byte_07() = 0;
+        main->byte_06() = 0;
+        CALL(resident_80054198(main), 0x8010A160, 5);
+        main->byte_16B() = byte_16B_value_0;
         return frame.ret();
     }
 }

@@ -1,6 +1,6 @@
 // Stage R's two-variant zone actor, and the timed spawn step that it runs. Variant 0 watches the main actor's zone:
 // when the main actor first leaves the actor's zone it starts the timed spawn, and once the main actor is back in the
-// zone with its state at 0 the actor writes a set of global flags. Variant 1 only runs the resident pair. The timed
+// zone with its byte +5 at 0 the actor writes a set of global flags. Variant 1 only runs the resident pair. The timed
 // spawn step is also a routine of its own, which stages R, S, T and U hold at their own addresses.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
@@ -133,13 +133,12 @@ constexpr Array<VariantRecord> variant_record_table{0x8010D820};
 
 enum Variant : u8 { zone_watch, resident_pair_only };
 
-constexpr s32 set_up_id = 12;  // every variant's, beside the variant's own
+constexpr s32 resident_80051B70_a1 = 12;  // every variant's, beside the variant's own id in a2
 constexpr s32 zone_left_argument = 59;
 constexpr s32 spawned_kind = 109;
 constexpr u8 bit_7 = 0x80;
 
-// What variant 0 writes once the main actor is back in its zone with its state at 0. What the values mean lies with
-// the resident program, which reads them.
+// What variant 0 writes once the main actor is back in its zone with its byte +5 at 0.
 constexpr u8 progress_800BF839_value = 1, handshake_value = 2;
 constexpr u16 progress_800BF83A_value = 2059;
 
@@ -169,7 +168,7 @@ Answer run_zone_actor() {
         WHEN(Life::set_up) {
             BLOCK(0x8010C64C, 8);
             pair_table = variant_pair_table.address;
-            CALL(resident_80051B70(self, set_up_id, pair_of(self, pair_table)->id()), 0x8010C66C, 2);
+            CALL(resident_80051B70(self, resident_80051B70_a1, pair_of(self, pair_table)->id()), 0x8010C66C, 2);
             // A nonzero answer: the set-up is tried again on the next call.
             if (v0 != 0) goto leave;
             BLOCK(0x8010C674, 17);
@@ -195,7 +194,7 @@ Answer run_zone_actor() {
             extent = variant_record->extent_a();
             self->extent_a() = extent;
             self->half_extent_a() = extent / 2;
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             extent = variant_record->extent_b();
             self->extent_b() = extent;
             self->half_extent_b() = extent / 2;
@@ -208,7 +207,7 @@ Answer run_zone_actor() {
             if (v0 != zone_watch) goto leave;
             BLOCK(0x8010C7BC, 4);
             v0 = ActorFlag::flag_0x02;
-            self->flags() = v0;
+            self->kind_active_byte() = v0;
             self->byte_08() = 0;
             goto leave;
         }
@@ -229,7 +228,7 @@ Answer run_zone_actor() {
             if (main_zone == own_zone) goto timed_spawn;
             BLOCK(0x8010C814, 3);
             self->watch_phase() = one;
-            self->flags() = one;
+            self->kind_active_byte() = one;
             CALL(resident_80040C00(zone_left_argument), 0x8010C820, 2);
             self->sub_phase() = one;
             goto timed_spawn;
@@ -240,7 +239,7 @@ Answer run_zone_actor() {
             main_zone = main_actor->zone();
             if (main_zone != own_zone) goto timed_spawn;
             BLOCK(0x8010C83C, 4);
-            if (main_actor->state() != 0) goto timed_spawn;
+            if (main_actor->byte_05() != 0) goto timed_spawn;
             BLOCK(0x8010C84C, 12);
             self->watch_phase() = done_watching;
             object_gate_byte = object_gate_2;

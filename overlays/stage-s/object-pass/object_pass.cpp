@@ -13,20 +13,20 @@ constexpr Routine test_contact_and_side{0x80109180}, chain_meets_descriptor_2{0x
 
 Answer run_object_pass() {
     constexpr Frame frame{40, 16, s0, s3, ra, s4, s2, s1};
-    constexpr Ref<MainActor> actor{s3};
+    constexpr Ref<MainActor> main{s3};
 
     ROUTINE(0x801098A0, 11) {
         frame.open();
         s0 = main_actor_page;
-        actor = main_actor;
-        CALL(resident_8002288C(actor), 0x801098CC, 5);
-        RUN(0x801098E0, 0x80109C20, walk_by_state(actor, test_contact_and_side));
+        main = main_actor;
+        CALL(resident_8002288C(main), 0x801098CC, 5);
+        RUN(0x801098E0, 0x80109C20, walk_by_state(main, test_contact_and_side));
         BLOCK(0x80109C30, 2);
         CALL(chain_meets_descriptor_2(), 0x80109C38, 2);
         CALL(list_2_meets_list_0(), 0x80109C40, 2);
         CALL(descriptor_1_meets_descriptor_2(), 0x80109C48, 2);
         CALL(list_0_meets_itself(), 0x80109C50, 6);
-        RUN(0x80109C68, 0x80109C9C, clamp_height(actor));
+        RUN(0x80109C68, 0x80109C9C, clamp_height(main));
         BLOCK(0x80109CA8, 8);
         return frame.ret();
     }

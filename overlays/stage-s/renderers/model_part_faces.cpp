@@ -22,7 +22,7 @@ Answer draw_triangle(NearWindow window) {
         RUN(0x8010BD20, 0x8010BE64, ::section::triangle_depth_by_mode(packet, packed, mode));
         if (!passed()) return done();
 
-        RUN(0x8010BE6C, 0x8010BEB8, section::clamped_depth_slot(poly_depth_word, window));
+        RUN(0x8010BE6C, 0x8010BEB8, section::clamped_depth_slot(scratch_depth_word, window));
         tag_bits = tag_length<TrianglePacket>;
         if (!passed()) return done();
 
@@ -72,7 +72,7 @@ Answer draw_quad(NearWindow window) {
         RUN(0x8010C060, 0x8010C1D8, ::section::quad_depth_by_mode(packet, packed, mode));
         if (!passed()) return done();
 
-        RUN(0x8010C1E0, 0x8010C22C, section::clamped_depth_slot(poly_depth_word, window));
+        RUN(0x8010C1E0, 0x8010C22C, section::clamped_depth_slot(scratch_depth_word, window));
         tag_bits = tag_length<QuadPacket>;
         if (!passed()) return done();
 

@@ -27,12 +27,12 @@ Answer draw_triangle() {
         if ((mode = face_flags(packed)) != by_average) {
             BLOCK(0x8010C4F8, 8);
             store_depths(vertex_depths, TriangleRecord::corners);
-            RUN(0x8010C518, 0x8010C598, ::section::extreme_triangle_depth(mode, vertex_depths, poly_depth_word));
+            RUN(0x8010C518, 0x8010C598, ::section::extreme_triangle_depth(mode, vertex_depths, scratch_depth_word));
         } else {
             BLOCK(0x8010C5A0, 2);
-            store_average_depth(gte::AVSZ3, poly_depth_word);
+            store_average_depth(gte::AVSZ3, scratch_depth_word);
         }
-        RUN(0x8010C5A8, 0x8010C5F4, section::clamped_depth_slot(poly_depth_word));
+        RUN(0x8010C5A8, 0x8010C5F4, section::clamped_depth_slot(scratch_depth_word));
         tag_bits = tag_length<TrianglePacket>;
         if (!passed()) return done();
 
@@ -83,14 +83,14 @@ Answer draw_quad() {
         if (verdict() != ::section::sorted_by_average) return done();
 
         BLOCK(0x8010C8F4, 8);
-        store_average_depth(gte::AVSZ4, poly_depth_word);
-        RUN(0x8010C914, 0x8010C914, section::near_clamp(poly_depth_word));
-        RUN(0x8010C918, 0x8010C948, ::section::depth_slot(poly_depth_word));
+        store_average_depth(gte::AVSZ4, scratch_depth_word);
+        RUN(0x8010C914, 0x8010C914, section::near_clamp(scratch_depth_word));
+        RUN(0x8010C918, 0x8010C948, ::section::depth_slot(scratch_depth_word));
         tag_bits = tag_length<QuadPacket>;
         if (!passed()) return done();
 
         BLOCK(0x8010C958, 13);
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+        link_packet(packet.get(), ordering_slot(ordering_table, scratch_depth_word));
         copy_last_uvs(quad, packet);
         ++quad_packet;
         return done();

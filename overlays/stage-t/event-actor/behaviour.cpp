@@ -8,10 +8,11 @@
 namespace stage_t::event_actor {
 namespace {
 
-/// A variant's entry: its set-up id, and its tag for Actor::tag_byte; 0 applies no variant record.
+/// A variant's entry: the number that resident_80051B70 takes in a2, and its tag for Actor::tag_byte; 0 applies no
+/// variant record.
 struct VariantEntry : Record {
     static constexpr u32 size = 2;
-    FIELD(u8, set_up_id, 0)
+    FIELD(u8, resident_80051B70_a2, 0)
     FIELD(u8, tag, 1)
 };
 
@@ -37,8 +38,8 @@ struct EventActorStage {
 
 constexpr Routine step_event_sequence{0x8010A840};
 
-constexpr s32 set_up_argument = 12, companion_a1 = 2;
-constexpr u8 set_up_flags = 0x80;  // in the flag bits +0x28
+constexpr s32 resident_80051B70_a1 = 12, companion_a1 = 2;
+constexpr u8 set_up_bit = 0x80;  // in the flag bits +0x28
 constexpr u16 sequence_half_50 = 0xFC00;
 /// The companion's byte +4 becomes 2 on the 91st frame after the frame that obtained it: the timer runs down to -1.
 constexpr u16 companion_timer_start = 90;
@@ -65,7 +66,8 @@ Answer run_event_actor(EventActorStage stage) {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8010AA18, 9);
-            CALL(resident_80051B70(self, set_up_argument, stage.variant_entries[self->variant()]->set_up_id()),
+            CALL(resident_80051B70(self, resident_80051B70_a1,
+                                   stage.variant_entries[self->variant()]->resident_80051B70_a2()),
                  0x8010AA3C, 2);
             if (result != 0) goto out;  // a nonzero answer: the whole set-up again next frame
             BLOCK(0x8010AA44, 17);
@@ -73,7 +75,7 @@ Answer run_event_actor(EventActorStage stage) {
             self->half_50() = 0;
             self->main_state() = Life::running;
             self->heading_copy() = self->heading();
-            self->flag_bits() = self->flag_bits() | set_up_flags;
+            self->flag_bits() = self->flag_bits() | set_up_bit;
             tag = stage.variant_entries[self->variant()]->tag();
             if (tag == 0) goto after_variant_record;
             BLOCK(0x8010AA88, 61);
@@ -91,7 +93,7 @@ Answer run_event_actor(EventActorStage stage) {
             value = variant_record->value_8();
             self->half_82() = value;
             self->half_80() = half(value);
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             value = variant_record->value_A();
             self->half_86() = value;
             self->half_84() = half(value);
@@ -104,7 +106,7 @@ Answer run_event_actor(EventActorStage stage) {
             self->byte_46() = 0;
             self->half_50() = sequence_half_50;
             CALL(resident_80072EFC(self), 0x8010ABA8, 2);
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
             goto out;
         }
         WHEN(Life::ending) goto call_8007A624;
@@ -127,7 +129,7 @@ Answer run_event_actor(EventActorStage stage) {
 
     request_companion:
         BLOCK(0x8010ABF0, 3);
-        CALL(request_linked_record(stage.companion_request_a0, companion_a1), 0x8010ABFC, 2);
+        CALL(resident_8007E038(stage.companion_request_a0, companion_a1), 0x8010ABFC, 2);
         self->companion() = result;
         if (result == 0) goto frame_end;  // asked again next frame
         BLOCK(0x8010AC04, 4);

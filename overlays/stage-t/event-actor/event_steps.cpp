@@ -51,7 +51,7 @@ Answer step_event_sequence(EventStepStage stage) {
             if (result == 0) goto out;
             BLOCK(0x8010A8C8, 4);
             self->companion_sub_state() = companion_requested;
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             goto advance;
         }
         CASE(0x8010A8D8, 6) {
@@ -65,12 +65,12 @@ Answer step_event_sequence(EventStepStage stage) {
             goto out;
         }
         CASE(0x8010A904, 6) {
-            // The tag return wait: the tags are equal again, and the main actor's state is 0.
+            // The tag return wait: the tags are equal again, and the main actor's +5 is 0.
             own_tag = self->tag_byte();
             main_tag = main_actor->tag_byte();
             if (own_tag != main_tag) goto out;
             BLOCK(0x8010A91C, 5);
-            if (main_actor->state() != 0) goto out;
+            if (main_actor->byte_05() != 0) goto out;
             BLOCK(0x8010A930, 10);
             ++self->event_step();
             object_gate_byte = object_gate_2;

@@ -18,11 +18,12 @@ Answers projected(s32 x, s32 y) { return {gte::rtps, sets({gte::sxy2, xy(x, y)})
 const Values shown{{self.u8(4), 1}, {self.s16(0x2C), {10, 20, 30}}, {prim, 0x80100000}};
 const Answers packets{{draw_quad_pair, {0x80100040, 0x80100080, 0x801000C0}}, {resident_rand, 0x25}};
 
-/// The three sprites of a chain drawn from an amount outside of `outside`, with the random number's five bits (5).
-Calls sprites(s32 outside, Calls first = {draw_quad_pair}) {
+/// The three sprites of a chain drawn from an off-screen amount of `off_screen`, with the random number's five bits
+/// (5).
+Calls sprites(s32 off_screen, Calls first = {draw_quad_pair}) {
     return Calls{resident_800329E0, resident_rand} + first
-           + Calls{{draw_quad_pair, 0x80100040, any, any, 32, 32, outside + 5 + 48, 6},
-                   {draw_quad_pair, 0x80100080, any, any, 48, 48, outside + 5 + 40, 7}};
+           + Calls{{draw_quad_pair, 0x80100040, any, any, 32, 32, off_screen + 5 + 48, 6},
+                   {draw_quad_pair, 0x80100080, any, any, 48, 48, off_screen + 5 + 40, 7}};
 }
 
 TEST(SpriteChain, SpritesFollowTheLineThroughTheCentre) {
@@ -68,7 +69,7 @@ TEST(SpriteChain, SpritesFollowTheLineThroughTheCentre) {
          });
 }
 
-TEST(SpriteChain, ALevelOfNoneLeavesTheBufferToTheNextSprite) {
+TEST(SpriteChain, ALevelOfZeroOrBelowLeavesTheBufferToTheNextSprite) {
     // The builder hands its buffer back when the level is 0 or less; the chain goes on from there.
     play({"stage-q-03", draw_chain_and_sphere, {self}, shown, packets},
          {
@@ -117,10 +118,10 @@ TEST(SpriteChain, TheRecordStageScalesTheScratchWordsAndItsSphereTakesItsFarColo
     EXPECT_THAT(machine, Holds({self.u32(0x38), 0x80105010}));
 }
 
-TEST(SpriteChain, ItsSphereRingsHoldAsManyPointsAsTheirSizeAllows) {
-    // The sines answer the rings and their points in turn: rings of size 1, 2 and 8 (sine >> 9) hold 0, 1 and 7
-    // points, 4096 / size apart from the time base times 32; the five rings after them hold none. Every cosine is
-    // the unit, so each ring stands 128 further round than its base.
+TEST(SpriteChain, ItsSphereRingsStepTheirPointsBy4096OverTheSineShifted) {
+    // The sines answer the rings and their points in turn: rings whose v (sine >> 9) is 1, 2 and 8 hold 0, 1 and 7
+    // points, 4096 / v apart from the time base times 32; the five rings after them hold none. Every cosine is
+    // 4096, so each ring's A is its base angle plus 128.
     Machine machine("stage-q-03");
     machine.given(with_data_word)
         .answer({projected(100, 80),
@@ -140,7 +141,7 @@ TEST(SpriteChain, ItsSphereRingsHoldAsManyPointsAsTheirSizeAllows) {
 }
 
 TEST(SpriteChain, ItsSpherePointsTakeTheirLevelFromScaleS1) {
-    // The ring of size 2, a quarter of the radius across, its point along x: 16 across and 64 along y.
+    // The ring whose sine is 1024 (v = 2): (1024 * 64) >> 12 = 16 along x, (4096 * 64) >> 12 = 64 along y.
     const Answers one_point{projected(100, 80),
                             {resident_800317CC, {0, sets({scratch_1F800084, 0x800}, 0)}},
                             {resident_rand, 0xFFFF},

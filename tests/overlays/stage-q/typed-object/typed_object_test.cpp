@@ -8,12 +8,12 @@ constexpr Address run_object_step = 0x8010A5D8, type_0_sequence = 0x8010A3EC;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_80072F14 = 0x80072F14,
                   resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94;
-constexpr Place flags = self.u8(0), type = self.u8(3), state = self.u8(4), sequence_state = self.u8(5),
-                sub_state = self.u8(6), spawn_flags = self.u8(0x28), flag_29 = self.u8(0x29), byte_2A = self.u8(0x2A),
+constexpr Place byte_00 = self.u8(0), type = self.u8(3), state = self.u8(4), sequence_state = self.u8(5),
+                sub_state = self.u8(6), byte_28 = self.u8(0x28), flag_29 = self.u8(0x29), byte_2A = self.u8(0x2A),
                 timer = self.u16(0x40), byte_46 = self.u8(0x46), half_50 = self.u16(0x50), heading = self.u16(0x56),
                 heading_copy = self.u16(0x5A), placement_byte = self.u8(0x5F), byte_BF = self.u8(0xBF);
 constexpr Place main_byte_29 = mem.u8(0x800E7EA9), main_147 = mem.u8(0x800E7FC7), main_17B = mem.u8(0x800E7FFB),
-                progress_800BFA40 = mem.u8(0x800BFA40), gate = mem.u8(0x1F800137),
+                progress_800BFA40 = mem.u8(0x800BFA40), object_gate_byte = mem.u8(0x1F800137),
                 scratch_1F800236 = mem.u8(0x1F800236), progress_800BF80F = mem.u8(0x800BF80F),
                 progress_800BF839 = mem.u8(0x800BF839), progress_800BF83A = mem.u16(0x800BF83A);
 
@@ -37,10 +37,10 @@ const Values placed = {{byte_2A, 1},
                        {placement_byte, 1},
                        {self.u16(0x82), 0xFFFD},
                        {self.u16(0x80), 0xFFFF},
-                       {flags, 1},
+                       {byte_00, 1},
                        {self.u16(0x86), 7},
                        {self.u16(0x84), 3}};
-const Values set_up = {{byte_BF, 1}, {half_50, 0}, {state, 1}, {heading_copy, 77}, {spawn_flags, 0x80}, {flag_29, 0}};
+const Values set_up = {{byte_BF, 1}, {half_50, 0}, {state, 1}, {heading_copy, 77}, {byte_28, 0x80}, {flag_29, 0}};
 
 TEST(TypedObject, SetsItselfUpByItsType) {
     play({"stage-q-01", run_object_step, {self}},
@@ -59,7 +59,7 @@ TEST(TypedObject, SetsItselfUpByItsType) {
                          {half_50, 0},
                          {state, 1},
                          {heading_copy, 77},
-                         {spawn_flags, 0x80},
+                         {byte_28, 0x80},
                          {byte_2A, 1},
                          {self.u16(0x60), 50},
                          {self.u16(0x62), 0xFFEC},
@@ -67,14 +67,14 @@ TEST(TypedObject, SetsItselfUpByItsType) {
                          {placement_byte, 1},
                          {self.u16(0x82), 0xFFFD},
                          {self.u16(0x80), 0xFFFF},
-                         {flags, 1},
+                         {byte_00, 1},
                          {self.u16(0x86), 7},
                          {self.u16(0x84), 3},
                          {flag_29, 0},
                          {self.u8(0x46), 0},
                          {byte_BF, 1},
                          {half_50, 0xFC00},
-                         {flags, 2}}},
+                         {byte_00, 2}}},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 2", {{state, 2}, {flag_29, 1}}, {}, {}, only()},
          });
@@ -98,8 +98,11 @@ const Values bodies = {mem.u32(0x80108FFC),
 const Values byte_29_set_in_both = {{sequence_state, 3}, {flag_29, 1}, {main_byte_29, 1}, {progress_800BFA40, 3}};
 
 Row byte_29_set_with_progress(int value, int next) {
-    return {
-        "", {byte_29_set_in_both, {progress_800BFA40, value}}, {}, {etc}, only({{sequence_state, next}, {gate, any}})};
+    return {"",
+            {byte_29_set_in_both, {progress_800BFA40, value}},
+            {},
+            {etc},
+            only({{sequence_state, next}, {object_gate_byte, any}})};
 }
 
 TEST(TypedObjectSequence, StepsThroughItsBodies) {
@@ -117,12 +120,12 @@ TEST(TypedObjectSequence, StepsThroughItsBodies) {
               {sequence_state, 2},
               {resident_80072F14, 1},
               {resident_80072F14},
-              only({{flags, 1}, {sequence_state, 3}})},
+              only({{byte_00, 1}, {sequence_state, 3}})},
              {"+0x29 set in both",
               byte_29_set_in_both,
               {},
               {{resident_80074590, 23, 0, 15}},
-              only({{sequence_state, 4}, {gate, 2}})},
+              only({{sequence_state, 4}, {object_gate_byte, 2}})},
              {"the object's +0x29 clear", {byte_29_set_in_both, {flag_29, 0}}, {}, {}, only()},
              {"the main actor's +0x29 clear", {byte_29_set_in_both, {main_byte_29, 0}}, {}, {}, only()},
              {"the main actor's +0x17B is set", {byte_29_set_in_both, {main_17B, 1}}, {}, {}, only()},
@@ -147,7 +150,11 @@ TEST(TypedObjectSequence, StepsThroughItsBodies) {
 TEST(TypedObjectSequence, TheTwoStageBodyEndsOnceByte29ClearsAtThePlacementByte) {
     play({"stage-q-01", type_0_sequence, {self}, {bodies, {sequence_state, 5}, {placement_byte, 1}}},
          {
-             {"stage 0", {}, {}, {{resident_8004ED94, 52, 65}, {resident_80074590, 25, 0, 15}}, only({sub_state, 1})},
+             {"sub-state 0",
+              {},
+              {},
+              {{resident_8004ED94, 52, 65}, {resident_80074590, 25, 0, 15}},
+              only({sub_state, 1})},
              {"+0x29 still set", {{sub_state, 1}, {flag_29, 1}, {main_147, 1}}, {}, {}, only()},
              {"at the placement byte",
               {{sub_state, 1}, {main_147, 3}},
@@ -155,7 +162,7 @@ TEST(TypedObjectSequence, TheTwoStageBodyEndsOnceByte29ClearsAtThePlacementByte)
               {},
               only({{sub_state, 0}, {sequence_state, 3}})},
              {"off the placement byte", {{sub_state, 1}, {main_147, 2}}, {}, {}, only()},
-             {"past its steps", {sub_state, 2}, {}, {}, only()},
+             {"sub-state 2", {sub_state, 2}, {}, {}, only()},
          });
 }
 

@@ -92,7 +92,7 @@ TEST(StageRBiasedFaces, DrawsQuads) {
                     {table.u32(400), packet},
                     {next_packet, packet + 52}},
          .commands = quad_commands},
-        {"the fourth vertex overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"the fourth vertex sets the FLAG error", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
         {"by the fourth vertex", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
         {"farthest", depths(1, {100, 800, 200, 300}), {}, {}, in_slot(280)},
         {"farthest, the first vertex", depths(1, {1000, 800, 200, 300}), {}, {}, in_slot(330)},

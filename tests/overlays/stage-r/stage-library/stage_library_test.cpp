@@ -77,7 +77,7 @@ TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsWhileByte2AIsNine) {
               only({flags, 0x35})},
              {"byte +0x2A at 8", {{follow_state, 1}, {flags, 0xB5}, {byte_2A, 8}}, {}, {}, only({flags, 0x35})},
              {"byte +0x2A at 9", {{follow_state, 1}, main_at}, {}, followed, only({copied, {flags, 0xB5}})},
-             {"beyond", {{follow_state, 2}, main_at}, {}, {}, only()},
+             {"state 2", {{follow_state, 2}, main_at}, {}, {}, only()},
          });
 }
 
@@ -95,20 +95,20 @@ TEST(FollowRecord, StoresTheScratchpadPositionInOrder) {
 // ---- the two variants that set state 36 ----
 
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), scratch_1F800184 = mem.u32(0x1F800184),
-                half_1F800210 = mem.s16(0x1F800210), state = main_actor.u8(5), sub_state = main_actor.u8(6),
-                step = main_actor.u8(7), byte_16B = main_actor.u8(0x16B), main_actor_1EC = mem.u8(0x800E806C);
+                half_1F800210 = mem.s16(0x1F800210), state = main_actor.u8(5), byte_06 = main_actor.u8(6),
+                byte_07 = main_actor.u8(7), byte_16B = main_actor.u8(0x16B), main_actor_1EC = mem.u8(0x800E806C);
 
 TEST(State36Variants, FirstSetsTheStateAfterTheResidentCall) {
     const Values before{{progress_800BF816, 0},
                         {scratch_1F800184, 0x80101000},
                         {main_actor.u16(0x140), 0xF123},
                         {state, 5},
-                        {sub_state, 3},
-                        {step, 4},
+                        {byte_06, 3},
+                        {byte_07, 4},
                         {byte_16B, 0},
                         {main_actor_1EC, 7}};
     const Values after{{progress_800BF816, 1}, {scratch_1F800184, 0}, {state, 36},
-                       {sub_state, 0},         {byte_16B, 8},         {half_1F800210, 0xF123}};
+                       {byte_06, 0},           {byte_16B, 8},         {half_1F800210, 0xF123}};
     const Rows rows{{"first variant", before, {}, {{resident_80054198, main_actor, with(before)}}, only(after)}};
     play({"stage-r", 0x8010A0BC}, rows);
     play({"stage-q-01", 0x80109DF4}, rows);
@@ -120,10 +120,10 @@ TEST(State36Variants, FirstSetsTheStateAfterTheResidentCall) {
 TEST(State36Variants, SecondSetsTheStateBeforeTheResidentCall) {
     const Values before{{progress_800BF816, 1}, {scratch_1F800184, 0x80101000},
                         {half_1F800210, 77},    {state, 5},
-                        {sub_state, 3},         {step, 4},
+                        {byte_06, 3},           {byte_07, 4},
                         {byte_16B, 8},          {main_actor_1EC, 7}};
-    const Values in_state_36{{progress_800BF816, 0}, {scratch_1F800184, 0}, {state, 36}, {sub_state, 0}, {step, 0},
-                             {main_actor_1EC, 0}};
+    const Values in_state_36{{progress_800BF816, 0}, {scratch_1F800184, 0}, {state, 36},
+                             {byte_06, 0},           {byte_07, 0},          {main_actor_1EC, 0}};
     const Rows rows{{"second variant",
                      before,
                      {},
@@ -134,7 +134,7 @@ TEST(State36Variants, SecondSetsTheStateBeforeTheResidentCall) {
     play({"stage-q-02", 0x80109E54}, rows);
 }
 
-// ---- the stage set-up routine ----
+// ---- the spawner state machine ----
 
 TEST(SpawnerStateMachine, SetsUpThenSpawnsWhileResident80026AD0Answers) {
     constexpr Address spawn_table = 0x8010A174, resident_80026AD0 = 0x80026AD0;
@@ -158,7 +158,7 @@ TEST(SpawnerStateMachine, SetsUpThenSpawnsWhileResident80026AD0Answers) {
               {{resident_80026AD0, self}, {spawn_table, self, 0}, etc},
               only()},
              {"state 2", {routine_state, 2}, {}, {}, only(), 3},
-             {"beyond", {routine_state, 4}, {}, {}, only(), 3},
+             {"state 4", {routine_state, 4}, {}, {}, only(), 3},
              {"state 3 hands the record to resident_8007ADD0", {routine_state, 3}, {}, {{0x8007ADD0, self}}, only()},
          });
 }

@@ -9,7 +9,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80040C00 = 0x80040C00
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Address variant_pair_table = 0x8010D81C, variant_record_table = 0x8010D820;
 
-constexpr Place flags = self.u8(0), variant = self.u8(3), main_state = self.u8(4), watch = self.u8(5),
+constexpr Place kind_active_byte = self.u8(0), variant = self.u8(3), main_state = self.u8(4), watch = self.u8(5),
                 sub_phase = self.u8(7), countdown = self.u16(0x0E), spawned_record = self.u32(0x14),
                 byte_29 = self.u8(0x29), zone = self.u8(0x2A), spawned_state = spawned.u8(4);
 constexpr Place main_actor_5 = mem.u8(0x800E7E85), main_zone = mem.u8(0x800E7EAA);
@@ -41,12 +41,12 @@ TEST(StageRZoneActor, SetUpPlacesAVariantWithAZone) {
                                                                   {self.u8(0x5F), 0x33},
                                                                   {self.u16(0x82), 9},
                                                                   {self.u16(0x80), 4},
-                                                                  {flags, 1},
+                                                                  {kind_active_byte, 1},
                                                                   {self.u16(0x86), 0xFFFB},
                                                                   {self.u16(0x84), 0xFFFE},
                                                                   {byte_29, 0},
                                                                   {self.u8(0x5E), 0},
-                                                                  {flags, 2},
+                                                                  {kind_active_byte, 2},
                                                                   {self.u8(8), 0}}}});
 }
 
@@ -69,7 +69,7 @@ TEST(StageRZoneActor, SetUpWithoutAZone) {
               {{variant, 0}, {mem.u8(variant_pair_table), {7, 0}}},
               {},
               {{resident_80051B70, self, 12, 7}},
-              only(set_up + Values{{flags, 2}, {self.u8(8), 0}}),
+              only(set_up + Values{{kind_active_byte, 2}, {self.u8(8), 0}}),
               2},
              {"resident_80051B70 answers 1: tried again next time",
               {{variant, 0}, {mem.u8(variant_pair_table), {7, 4}}},
@@ -84,7 +84,7 @@ TEST(StageRZoneActor, SetUpWithoutAZone) {
 const Values running{{main_state, 1}, {byte_29, 5}, {zone, 3}, {main_zone, 3}};
 const Calls tested{{resident_8007778C, self}};
 
-TEST(StageRZoneActor, RunEndsWithTheResidentTest) {
+TEST(StageRZoneActor, RunEndsWithTheResidentPair) {
     play({"stage-r", run_zone_actor, {self}, running}, {
                                                            {"resident_8007778C answers nonzero",
                                                             {},
@@ -101,40 +101,41 @@ TEST(StageRZoneActor, RunEndsWithTheResidentTest) {
 }
 
 TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack) {
-    const Values back_in_state_0{{watch, 1}, {main_actor_5, 0}};
-    play({"stage-r", run_zone_actor, {self}, running},
-         {
-             {"armed, the main actor in the zone", {}, {}, tested, only({byte_29, 0})},
-             // The timed spawn starts in the same call.
-             {.name = "armed, the main actor gone",
-              .given = {main_zone, 4},
-              .answers = {resident_8007E038, spawned},
-              .calls = {{resident_80040C00, 59}, {resident_8007E038, 109, 2}, {resident_8007778C, self}},
-              .stores = {{watch, 1},
-                         {flags, 1},
-                         {sub_phase, 1},
-                         {spawned_record, spawned},
-                         {countdown, 90},
-                         {sub_phase, 2},
-                         {byte_29, 0}}},
-             {.name = "triggered, the main actor back in state 0",
-              .given = back_in_state_0,
-              .calls = tested,
-              .stores = {{watch, 2},
-                         {mem.u8(0x1F800137), 2},
-                         {mem.u8(0x1F800236), 1},
-                         {mem.u8(0x800BF80F), 2},
-                         {mem.u8(0x800BF839), 1},
-                         {mem.u16(0x800BF83A), 2059},
-                         {byte_29, 0}}},
-             {"triggered, the main actor back in another state",
-              {{watch, 1}, {main_actor_5, 4}},
-              {},
-              tested,
-              only({byte_29, 0})},
-             {"triggered, the main actor away", back_in_state_0 + Values{main_zone, 4}, {}, tested, only({byte_29, 0})},
-             {"done", {{watch, 2}, {main_zone, 4}}, {}, tested, only({byte_29, 0})},
-         });
+    const Values back_with_5_at_0{{watch, 1}, {main_actor_5, 0}};
+    play(
+        {"stage-r", run_zone_actor, {self}, running},
+        {
+            {"armed, the main actor in the zone", {}, {}, tested, only({byte_29, 0})},
+            // The timed spawn starts in the same call.
+            {.name = "armed, the main actor gone",
+             .given = {main_zone, 4},
+             .answers = {resident_8007E038, spawned},
+             .calls = {{resident_80040C00, 59}, {resident_8007E038, 109, 2}, {resident_8007778C, self}},
+             .stores = {{watch, 1},
+                        {kind_active_byte, 1},
+                        {sub_phase, 1},
+                        {spawned_record, spawned},
+                        {countdown, 90},
+                        {sub_phase, 2},
+                        {byte_29, 0}}},
+            {.name = "triggered, the main actor back with +5 at 0",
+             .given = back_with_5_at_0,
+             .calls = tested,
+             .stores = {{watch, 2},
+                        {mem.u8(0x1F800137), 2},
+                        {mem.u8(0x1F800236), 1},
+                        {mem.u8(0x800BF80F), 2},
+                        {mem.u8(0x800BF839), 1},
+                        {mem.u16(0x800BF83A), 2059},
+                        {byte_29, 0}}},
+            {"triggered, the main actor back with +5 at 4",
+             {{watch, 1}, {main_actor_5, 4}},
+             {},
+             tested,
+             only({byte_29, 0})},
+            {"triggered, the main actor away", back_with_5_at_0 + Values{main_zone, 4}, {}, tested, only({byte_29, 0})},
+            {"done", {{watch, 2}, {main_zone, 4}}, {}, tested, only({byte_29, 0})},
+        });
 }
 
 TEST(StageRZoneActor, TheStepRunsWhateverTheWatch) {

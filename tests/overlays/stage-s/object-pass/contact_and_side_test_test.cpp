@@ -8,8 +8,8 @@ constexpr Address test_contact_and_side = 0x80109180, resident_8002300C = 0x8002
 constexpr Record actor = acting, object = first;
 constexpr Place mark = object.u8(0x2B), distance = mem.u16(0x1F80008C), direction = mem.u16(0x1F80009C),
                 matched_heading = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E),
-                progress_800BF840 = mem.u8(0x800BF840), gate = mem.u8(0x1F800137), side_heading = actor.u16(0x140),
-                actor_x = actor.s16(0x2E), actor_z = actor.s16(0x36);
+                progress_800BF840 = mem.u8(0x800BF840), object_gate_byte = mem.u8(0x1F800137),
+                side_heading = actor.u16(0x140), actor_x = actor.s16(0x2E), actor_z = actor.s16(0x36);
 
 // Reaches 10 and 20, far apart; with a side heading of 1024 the windows are centred on 0 and 2048.
 const Values apart{{actor.s16(0x80), 10}, {object.s16(0x80), 20}, {distance, 500}, {side_heading, 1024}};
@@ -19,7 +19,7 @@ Row toward(const char* name, s32 angle, Values holds) {
     return {name, {}, {{resident_8002300C, 1}, {resident_atan2, angle}}, tested + Calls{resident_atan2}, only(holds)};
 }
 
-TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
+TEST(StageSSideTest, MarksTheObjectAndRecordsTheSideItLiesTo) {
     const Values minus_side{{side_code, 0x4100}, {progress_800BF840, 66}, {matched_heading, 0}, {mark, 1}},
         plus_side{{matched_heading, 2048}, {side_code, 0x4200}, {progress_800BF840, 67}, {mark, 1}};
     play({"stage-s-01", test_contact_and_side, {actor, object}, apart},
@@ -38,7 +38,7 @@ TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
               .answers = {{resident_8002300C, 1}, {resident_atan2, 2048}},
               .stores = {{mark, 1}, {matched_heading, 2048}, {side_code, 0x4200}, {progress_800BF840, 67}}},
              {"the gate skips the side test",
-              {{gate, 1}, {side_code, 0x1234}},
+              {{object_gate_byte, 1}, {side_code, 0x1234}},
               {resident_8002300C, 1},
               tested,
               only({mark, 1})},
@@ -57,7 +57,7 @@ TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
 }
 
 // The object is at (1000, 2000); the direction that the resident test leaves, turned half a turn, is the push's.
-const Values near{{actor.s16(0x80), 10},     {object.s16(0x80), 20},   {gate, 1},
+const Values near{{actor.s16(0x80), 10},     {object.s16(0x80), 20},   {object_gate_byte, 1},
                   {object.s16(0x2E), 1000},  {object.s16(0x36), 2000}, {actor.u16(0x2C), 0xAAAA},
                   {actor.u16(0x34), 0xBBBB}, {direction, 0xF000}};
 

@@ -3,19 +3,19 @@
 namespace test::passes {
 namespace {
 
-constexpr Record actor{0x800E7E80}, chain_one = record(20), chain_two = record(21);
+constexpr Record main_actor{0x800E7E80}, chain_one = record(20), chain_two = record(21);
 constexpr Address run_object_pass = 0x801098A0, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
                   resident_80022554 = 0x80022554, test_contact_and_side = 0x80109180, resident_800205CC = 0x800205CC,
                   resident_80021394 = 0x80021394, resident_80022C78 = 0x80022C78,
                   by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
-constexpr Place state = actor.u8(0), word_158 = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
+constexpr Place state = main_actor.u8(0), word_158 = main_actor.u32(0x158), chain_head = mem.u32(0x800F2738);
 
-const Values step_table{mem.u32(0x80108FA0), {0x801098FC, 0x801099DC, 0x80109B54, nowhere}};
+const Values dispatch_table{mem.u32(0x80108FA0), {0x801098FC, 0x801099DC, 0x80109B54, nowhere}};
 // Kinds 12 to 16 lead to the four calls and to the point without one, in both tables.
 const Values kind_tables{{mem.u32(0x80108FC0), {0x80109988, 0x80109998, 0x801099A8, 0x801099B8, 0x801099C0}},
                          {mem.u32(0x80109010), {0x80109B08, 0x80109B18, 0x80109B28, 0x80109B38, 0x80109B40}}};
 
-const Calls frame_step{{resident_8002288C, actor, with({{ra, 0x801098CC}})}};
+const Calls frame_step{{resident_8002288C, main_actor, with({{ra, 0x801098CC}})}};
 // The four object walks, then nothing more while the height limit is off.
 const Calls walks{{0x8010978C, with({{ra, 0x80109C38}})},
                   {0x80109378, with({{ra, 0x80109C40}})},
@@ -29,17 +29,17 @@ Calls kind_calls(std::initializer_list<Record> records, bool table_b) {
     int i = 0;
     for (Record record : records) {
         const Address back = (table_b ? 0x80109B10 : 0x80109990) + 0x10 * i;
-        calls = calls + Calls{{by_kind[i++], actor, record, with({{ra, back}})}};
+        calls = calls + Calls{{by_kind[i++], main_actor, record, with({{ra, back}})}};
     }
     return calls;
 }
 
 TEST(StageSObjectPass, TheStateChoosesTheWalks) {
-    const Values given = step_table + kind_tables + listed(list_1, {first}) + active(first, 12)
+    const Values given = dispatch_table + kind_tables + listed(list_1, {first}) + active(first, 12)
                          + listed(list_0, {second}) + active(second, 8);
     const Calls walk_a = kind_calls({first}, false);
-    const Calls walks_b = Calls{{resident_80022760, actor, with({{ra, 0x801099E4}})},
-                                {resident_800205CC, actor, second, with({{ra, 0x80109A68}})}}
+    const Calls walks_b = Calls{{resident_80022760, main_actor, with({{ra, 0x801099E4}})},
+                                {resident_800205CC, main_actor, second, with({{ra, 0x80109A68}})}}
                           + kind_calls({first}, true);
     play({"stage-s-01", run_object_pass, {}, given},
          {
@@ -75,7 +75,7 @@ TEST(StageSObjectPass, TheStateChoosesTheWalks) {
 TEST(StageSObjectPass, TheKindTablesPickTheResidentRoutine) {
     const Record fourth = record(5), fifth = record(6), sixth = record(7), seventh = record(8);
     // A record that is not live and kinds 11 and 32 are passed over, but each counts the cursor down.
-    const Values given = step_table + kind_tables
+    const Values given = dispatch_table + kind_tables
                          + listed(list_1, {first, part, second, third, fourth, fifth, sixth, seventh})
                          + active(first, 12) + Values{{part.u8(0), {0, 0, 13}}} + active(second, 13) + active(third, 14)
                          + active(fourth, 15) + active(fifth, 16) + active(sixth, 11) + active(seventh, 32);
@@ -106,14 +106,14 @@ TEST(StageSObjectPass, TheKindTablesPickTheResidentRoutine) {
     // A count of 255 walks 255 entries: the lists' pointers all lead to one record of kind 12.
     const Values long_list{{mem.u32(list_1.pointer), list_1.entries}, {mem.u8(list_1.count), 255}};
     Machine machine("stage-s-01");
-    machine.given(step_table + kind_tables + long_list + active(first, 12) + Values{state, 0});
+    machine.given(dispatch_table + kind_tables + long_list + active(first, 12) + Values{state, 0});
     for (int i = 0; i < 255; ++i) machine.given(Values{{list_1.entries.u32(4 * i), first}});
     machine.call(run_object_pass);
     EXPECT_EQ(machine.count(by_kind[0]), 255);
 }
 
 TEST(StageSObjectPass, TheFirstListWalkSendsSubKind9ToTheSideTest) {
-    const Values given = step_table + listed(list_0, {first, second, third}) + active(first, 8)
+    const Values given = dispatch_table + listed(list_0, {first, second, third}) + active(first, 8)
                          + Values{{first.u8(0x0C), 9}} + active(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
                          + Values{state, 1};
     play({"stage-s-01", run_object_pass, {}, given},
@@ -123,8 +123,8 @@ TEST(StageSObjectPass, TheFirstListWalkSendsSubKind9ToTheSideTest) {
               {},
               Calls{resident_8002288C,
                     resident_80022760,
-                    {test_contact_and_side, actor, first, with({{ra, 0x80109A48}})},
-                    {resident_800205CC, actor, second, with({{ra, 0x80109A68}})}}
+                    {test_contact_and_side, main_actor, first, with({{ra, 0x80109A48}})},
+                    {resident_800205CC, main_actor, second, with({{ra, 0x80109A68}})}}
                   + from_continuation_c,
               {{object_pass_cursor, 0}}},
              {"the side test ends the walk",
@@ -146,7 +146,7 @@ TEST(StageSObjectPass, TheChainMeetsTheFirstList) {
                        active(second, 9),
                        {state, 2}};
     play(
-        {"stage-s-01", run_object_pass, {}, step_table + chain},
+        {"stage-s-01", run_object_pass, {}, dispatch_table + chain},
         {
             {"a live record that takes part",
              {},
@@ -167,20 +167,20 @@ TEST(StageSObjectPass, TheChainMeetsTheFirstList) {
 }
 
 TEST(StageSObjectPass, TheHeightLimitKeepsTheMainActorAtTheLevel) {
-    const Values limited{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {actor.s16(0x62), 30}, {state, 2}};
-    const Place y = actor.s16(0x32);
-    const Calls reported{{resident_80022C78, actor, 100, with({{ra, 0x80109CA8}})}};
-    play({"stage-s-01", run_object_pass, {}, step_table + limited},
+    const Values limited{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {main_actor.s16(0x62), 30}, {state, 2}};
+    const Place y = main_actor.s16(0x32);
+    const Calls reported{{resident_80022C78, main_actor, 100, with({{ra, 0x80109CA8}})}};
+    play({"stage-s-01", run_object_pass, {}, dispatch_table + limited},
          {
              {"at the limit", {y, 70}, {}, frame_step + from_continuation_c + reported, only({y, 70})},
              {"beyond it",
-              {{y, 95}, {actor.u16(0x30), 0x1234}},
+              {{y, 95}, {main_actor.u16(0x30), 0x1234}},
               {},
               frame_step + from_continuation_c + reported,
               only({y, 70})},
              {"one short", {y, 69}, {}, frame_step + from_continuation_c, only()},
-             {"switched off by the actor",
-              {{y, 95}, {actor.u8(0x145), 1}},
+             {"switched off by the main_actor",
+              {{y, 95}, {main_actor.u8(0x145), 1}},
               {},
               frame_step + from_continuation_c,
               only()},
@@ -195,7 +195,7 @@ TEST(StageSObjectPass, TheHeightLimitKeepsTheMainActorAtTheLevel) {
 TEST(StageSObjectPass, TheEntriesGoOnInTheOpenFrame) {
     constexpr Address back = 0x80109000;
     const Values frame_open =
-        kind_tables + listed(list_1, {first}) + active(first, 12) + Values{{s3, actor}, {stack.u32(36), back}};
+        kind_tables + listed(list_1, {first}) + active(first, 12) + Values{{s3, main_actor}, {stack.u32(36), back}};
     play({"stage-s-02", 0x801098FC, {}, frame_open},
          {
              {.name = "continuation A", .calls = kind_calls({first}, false) + from_continuation_c, .exit = back},
@@ -213,11 +213,11 @@ TEST(StageSObjectPass, TheEntriesGoOnInTheOpenFrame) {
     play({"stage-s-04", 0x80109B38, {}, frame_open + Values{{a1, first}, {object_pass_cursor, 0}}},
          {
              {.name = "table B's last call",
-              .calls = Calls{{by_kind[3], actor, first}} + from_continuation_c,
+              .calls = Calls{{by_kind[3], main_actor, first}} + from_continuation_c,
               .exit = back},
              {.name = "the height limit",
-              .given = {{mem.u16(0x800BF812), 100}, {actor.s16(0x62), 30}, {actor.s16(0x32), 70}},
-              .calls = {{resident_80022C78, actor, 100}},
+              .given = {{mem.u16(0x800BF812), 100}, {main_actor.s16(0x62), 30}, {main_actor.s16(0x32), 70}},
+              .calls = {{resident_80022C78, main_actor, 100}},
               .exit = back,
               .start = 0x80109C7C},
          });

@@ -153,7 +153,7 @@ TEST(PolygonBlockFaces, DrawsTrianglesByTheirNearestVertexPastMode1) {
 }
 
 TEST(PolygonBlockFaces, DrawsOnlyQuadsThatTakeTheAverageDepth) {
-    // A quad that takes one vertex's depth is dropped once its depth is noted, its packet written up to the fourth
+    // A quad that takes one vertex's depth is dropped once its depth is stored, its packet written up to the fourth
     // vertex.
     const Values written = {quad_packet, {packet.u32(24), 0x222210FF}};
     const Rows rows = {
@@ -170,13 +170,13 @@ TEST(PolygonBlockFaces, DrawsOnlyQuadsThatTakeTheAverageDepth) {
          .commands = quad_commands},
         {"the fourth vertex raises a GTE error", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
         {"by the fourth vertex", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
-        {.name = "farthest is only noted",
+        {.name = "farthest is only stored",
          .given = depths(1, {400, 3200, 800, 1200}),
          .holds = {dropped, {depth_word, 800}},
          .stores = {written, {depth_word, 800}, {next_packet, packet}}},
-        {"nearest is only noted", depths(2, {3600, 800, 400, 1200}), {}, {}, {dropped, {depth_word, 100}}},
+        {"nearest is only stored", depths(2, {3600, 800, 400, 1200}), {}, {}, {dropped, {depth_word, 100}}},
         {"so is nearest by mode 3", depths(3, {3600, 800, 400, 280}), {}, {}, {dropped, {depth_word, 70}}},
-        {"a noted depth is not raised", depths(1, {0, 8, 8, 8, 8}), {}, {}, {dropped, {depth_word, 2}}},
+        {"a stored depth is not raised", depths(1, {0, 8, 8, 8, 8}), {}, {}, {dropped, {depth_word, 2}}},
         quad_words_in_order,
     };
     play({"stage-s", draw_block_quads, {face, table, 1}, {scene, quad_face}, quad_answers},
