@@ -45,7 +45,7 @@ inline constexpr Address bytes_8010A1AC = 0x8010A1AC;  // the same four bytes, w
 /// draws its point with them.
 inline constexpr effects::FrameTable frame_table_8013FFE0{0x8013FFE0};
 /// The same, as the column effect knows it: the bar drawing, which it draws its bars with.
-inline constexpr effects::FrameTable bar_drawing_sheet{0x8013FFE0};
+inline constexpr effects::FrameTable bar_drawing{0x8013FFE0};
 
 // ---- steps of objects ----
 

@@ -11,7 +11,7 @@ namespace {
 
 using namespace effects;
 
-/// `tint_block`, which resident_800318A0 takes: its first three bytes; the fourth keeps the template's value.
+/// `tint_block`, which resident_800318A0 takes: its first three bytes; the fourth keeps its initial value.
 struct TintBlock : Record {
     FIELD(u8, byte_0, 0)
     FIELD(u8, byte_1, 1)
@@ -23,7 +23,7 @@ constexpr s32 helix_points = 36, colour_0_points = 2, helix_colour_factor = 148,
 constexpr s32 bar_points = 3, bar_step = 300, resident_800317CC_a0 = -50, draw_param_per_height = 8;
 
 constexpr Address flash_pass_model = 0x8013FF74, second_pass_model = 0x8013FF08;
-constexpr Address bar_colour_template = 0x8010A2D0, bar_flag_template = 0x8010A2E0;
+constexpr Address initial_bar_colours = 0x8010A2D0, initial_bar_flags = 0x8010A2E0;
 
 constexpr Ref<ColumnEffect> self{s2};
 constexpr Int index{s1}, angle{s3}, random{v0};
@@ -63,7 +63,7 @@ Answer draw_four_quarters(Address model) {
     }
 }
 
-/// 148 × (36 − index) / 36, times 4096 less the draw_param that the second pass left, in all three channels.
+/// k = 148 × (36 − index) / 36, times 4096 less the word at draw_param read now, in all three channels.
 u32 helix_colour() {
     const s32 k = divide_by<helix_points>(helix_colour_factor * (helix_points - index));
     return gpu::grey(word(mul(k, fixed_one - draw_param)) >> 12);
@@ -117,7 +117,7 @@ void place_bar_at_height(s32 x, s32 height) {
 constexpr u32 colour_1_mask = gpu::grey(0x7F), colour_2_mask = gpu::grey(0x3F);
 
 /// Colour 0 is t in all three channels, colours 1 and 2 each the one before it shifted right by 1 and masked;
-/// colour 3 keeps the template's.
+/// colour 3 keeps its initial value.
 void colour_bar(s32 t) {
     const u32 colour_0 = gpu::grey(t), colour_1 = colour_0 >> 1 & colour_1_mask,
               colour_2 = colour_1 >> 1 & colour_2_mask;
@@ -134,8 +134,8 @@ Answer draw_bar() {
 
     SECTION(0x801397E8) {
         JOIN(0x801397E8, 24);
-        copy_words(word(bar_colours), bar_colour_template, 16);
-        copy_unaligned(word(bar_flags), bar_flag_template, 4);
+        copy_words(word(bar_colours), initial_bar_colours, 16);
+        copy_unaligned(word(bar_flags), initial_bar_flags, 4);
         if ((height = self->bar_heights(index)) >= 0) return done();
         BLOCK(0x80139848, 2);
         CALL(resident_cos(angle), 0x80139850, 11);
@@ -156,8 +156,7 @@ Answer draw_bar() {
         colour_bar(clamp(t, 0, t_limit) >> 4);
         set_scale_words(draw_scale_x >> 1);
         // resident_80027A4C finds the bar's two colour masks still in a2 and a3.
-        CALL(draw_image(bar_drawing_sheet.frames(), bar_drawing_sheet.front_word(), colour_1_mask, colour_2_mask),
-             0x80139994, 5);
+        CALL(draw_image(bar_drawing.frames(), bar_drawing.front_word(), colour_1_mask, colour_2_mask), 0x80139994, 5);
         return leave_to_callee(draw_point_list(word(points), bar_points, word(bar_colours), word(bar_flags)),
                                0x801399A8);
     }

@@ -103,7 +103,7 @@ Answer step_column() {
         }
     decay:
         JOIN(0x801393C0, 7);
-        // The fade decays toward 0 only as far as the shift lets it.
+        // `column_fade` decays by an eighth.
         self->column_fade() = self->column_fade() - (self->column_fade() >> 3);
         JOIN(0x801393DC, 6);
         self->column_level() = an_eighth_toward(growing_level_target, self->column_level());

@@ -1,5 +1,6 @@
 // A falling object of the populator: it falls until a flag in its record holds it, with a landing impact when it is
-// held at a speed of 256 or more, and can be broken up, each part taking a child record; the drop-in case moves alike.
+// held at a speed of 256 or more, and can be broken up by three calls that each take a child record; the drop-in case
+// moves alike.
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 
@@ -39,7 +40,7 @@ constexpr Int answer{v0}, speed{v0};
 
 /// Takes the fall step, and sets the arguments of resident_800455C0.
 /// The new y is stored in the delay slot of the resident_800455C0 call, after its arguments are read.
-void fall_and_aim() {
+void take_fall_step() {
     const u16 y = u16(self->y());
     const u16 fallen = y + fall_step + (self->vertical_speed_50() >> 4);
     a0 = self, a1 = 0;
@@ -85,7 +86,7 @@ Answer falling_object() {
             }
             CALL(resident_8004130C(self, 0), 0x8012B8E0, 2);
             CALL(resident_800517F8(self), 0x8012B8E8, 10);
-            self->speed() = 0;
+            self->half_44() = 0;
             self->half_4A() = 0;
             self->byte_5F() = 0;
             self->hold() = 0;
@@ -100,7 +101,7 @@ Answer falling_object() {
         CASE(0x8012B92C, 4) {
             if (self->skips_8007778C_call()) {
                 BLOCK(0x8012B93C, 5);
-                if (zone_selector < 3) goto push_step;
+                if (scratch_1F800207 < 3) goto push_step;
             }
             BLOCK(0x8012B950, 2);
             CALL(resident_8007778C(self), 0x8012B958);
@@ -112,7 +113,7 @@ Answer falling_object() {
             CALL(resident_8004766C(self), 0x8012B970, 5);
             if (!(self->hold() & Hold::bit_80)) {
                 BLOCK(0x8012B984, 15);
-                fall_and_aim();
+                take_fall_step();
                 CALL(resident_800455C0(), 0x8012B9C0, 3);
                 if (answer == 1) {
                     BLOCK(0x8012B9CC, 2);
@@ -177,7 +178,7 @@ Answer falling_object() {
             CALL(resident_8004766C(self), 0x8012BAF8, 5);
             if (!(self->hold() & Hold::bit_80)) {
                 BLOCK(0x8012BB0C, 15);
-                fall_and_aim();
+                take_fall_step();
                 CALL(resident_800455C0(), 0x8012BB48, 2);
                 if (answer == sub_state) {
                     BLOCK(0x8012BB50, 2);
@@ -215,16 +216,16 @@ Answer falling_object() {
 /// which a nonzero +0x66 suppresses once when +0x02 is 47.
 Answer landing_routine_body() {
     constexpr Frame frame{40, 32, s0, ra};
-    constexpr LocalRecord<Position> impact_point{16};
+    constexpr LocalRecord<Position> position_copy{16};
 
     ROUTINE(0x8012B188, 17) {
         frame.open();
         self = a0;
-        impact_point->fine_x() = a3 = self->fine_x();
-        impact_point->fine_y() = self->fine_y();
-        impact_point->fine_z() = self->fine_z();
-        impact_point->y() = u16(impact_point->y()) + copy_y_added;
-        CALL(resident_8003116C(resident_8003116C_a0, word(impact_point), resident_8003116C_a2), 0x8012B1CC, 4);
+        position_copy->fine_x() = a3 = self->fine_x();
+        position_copy->fine_y() = self->fine_y();
+        position_copy->fine_z() = self->fine_z();
+        position_copy->y() = u16(position_copy->y()) + copy_y_added;
+        CALL(resident_8003116C(resident_8003116C_a0, word(position_copy), resident_8003116C_a2), 0x8012B1CC, 4);
         if (self->kind() == kind_47) {
             BLOCK(0x8012B1DC, 4);
             if (self->call_suppression()) {

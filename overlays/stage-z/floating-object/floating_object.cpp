@@ -15,12 +15,13 @@ enum StepState : u8 { start, stepping };
 
 struct FloatingObject : Actor {
     FIELD(u8, step_sequence_state, 0x07)  // StepState
-    FIELD(u8, direction, 0x47)
+    FIELD(u8, travel_direction, 0x47)
     FIELD(s16, travel_speed, 0x4A)
     FIELD(s16, enabled, 0x60)
     FIELD(s16, distance, 0x62)
     FIELD(u16, travel_frames, 0x64)
     FIELD(s16, step_counter, 0x0E)
+    FIELD(s16, travel_frame_counter, 0x42)
 };
 
 constexpr u8 part_total = 3;
@@ -29,7 +30,7 @@ constexpr Address part_setups =
 constexpr u32 part_setup_size = 10;
 constexpr s32 resident_80051B04_a1 = 12, resident_80051B04_a2 = 6, touched_sound = 133, step_count = 3, step_frames = 2;
 constexpr int stepped_part = 2;
-constexpr u8 part_byte_3F = 24, flags_0D_value = 4;
+constexpr u8 part_byte_3F = 24, byte_0D_value = 4;
 constexpr s16 disabled_offset_y = 640;
 constexpr u8 enable_bit = 0x80;  // of progress_800BF9C3: enables the object at set-up
 
@@ -121,9 +122,9 @@ Answer work_out_travel(Int level) {
             if (t1 == s32(0x80000000)) BLOCK(0x8012D1A8, 1);
         }
         JOIN(0x8012D1AC, 8);
-        self->counter() = 0;
+        self->travel_frame_counter() = 0;
         self->step_counter() = 0;
-        self->direction() = 1;
+        self->travel_direction() = 1;
         self->travel_frames() = frames;
         if (level > 5) BLOCK(0x8012D1CC, 1);
         JOIN(0x8012D1D0, 10);
@@ -161,6 +162,7 @@ Answer run_sub_state() {
         }
         WHEN(touched) {
             BLOCK(0x8012D27C, 2);
+            // The touched-state sequence.
             CALL(main_state_2_sequence(self), 0x8012D284, 4);
             RUN(0x8012D294, 0x8012D324, step_third_part());
         }
@@ -187,6 +189,7 @@ Answer run_sub_state() {
         BLOCK(0x8012D25C, 2);
         if (level == 0) goto finish;
         BLOCK(0x8012D264, 2);
+        // The travel step and the timed sequence.
         CALL(move_between_turning_points(self), 0x8012D26C, 2);
         CALL(four_phase_sequence(self), 0x8012D274, 2);
     finish:
@@ -214,17 +217,17 @@ Answer behave() {
             BLOCK(0x8012D3A4, 5);
             if (object_stack_count < part_total) {
                 BLOCK(0x8012D3B8, 2);
-                object->main_state() = Life::ending;
+                object->main_state() = Life::release;
                 goto finish;
             }
             BLOCK(0x8012D3C0, 16);
             object->part_count() = part_total;
             object->byte_09() = part_total;
-            object->flags_0D() = flags_0D_value;
+            object->byte_0D() = byte_0D_value;
             object->half_B8() = 4096;
             object->half_BA() = 4096;
             object->half_BC() = 4096;
-            object->flags_0B() = 0;
+            object->byte_0B() = 0;
             ++object->main_state();
             JOIN(0x8012D400, 4);
             made = 0;
@@ -238,9 +241,9 @@ Answer behave() {
                 link->part()->half_00() = Cell<u16>{u32(setup) + 2};
                 link->part()->half_02() = Cell<u16>{u32(setup) + 4};
                 link->part()->half_04() = Cell<u16>{u32(setup) + 6};
-                link->part()->angle_08() = 0;
-                link->part()->angle_0A() = 0;
-                link->part()->angle_0C() = 0;
+                link->part()->half_08() = 0;
+                link->part()->half_0A() = 0;
+                link->part()->half_0C() = 0;
                 link->part()->half_38() = 4096;
                 link->part()->half_3A() = 4096;
                 link->part()->half_3C() = 4096;
@@ -268,7 +271,7 @@ Answer behave() {
                 object->y() += disabled_offset_y;
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::release) {
             BLOCK(0x8012D590, 2);
             CALL(resident_8007A624(object), 0x8012D598);
         }

@@ -15,7 +15,7 @@ struct TurnSource : Record {
     FIELD(u16, half_02, 0x02)
 };
 
-enum SubState : u8 { choosing, awaiting_turn, turning, take_over = 4, sub_state_10 = 10 };
+enum SubState : u8 { sub_state_0, sub_state_1, turning, take_over = 4, sub_state_10 = 10 };
 enum TakeOverStep : u8 { awaiting_flag, awaiting_progress, awaiting_byte_70 };
 
 constexpr Array<PartDescription> part_entries{0x8013EF08};
@@ -50,9 +50,9 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x80128120, 11);
-        self->second_part_count() = part_total;
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_09() = part_total;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         ++self->main_state();
         index = 0;
         if (index < self->part_count()) {
@@ -65,14 +65,14 @@ Answer set_up() {
                     const s32 i = index - 1;
                     self->part(i) = part;
                     const Ptr<PartDescription> entry = part_entries[i];
-                    self->part(i)->parent_index() = entry->parent_index();
-                    self->part(i)->offset_x() = entry->offset_x();
-                    self->part(i)->offset_y() = entry->offset_y();
-                    self->part(i)->offset_z() = entry->offset_z();
+                    self->part(i)->half_06() = entry->half_00();
+                    self->part(i)->half_00() = entry->half_02();
+                    self->part(i)->half_02() = entry->half_04();
+                    self->part(i)->half_04() = entry->half_06();
                     part->angle_08() = 0;
-                    part->angle_0A() = 0;
-                    part->angle_0C() = 0;
-                    a0 = part, a1 = resident_80051B04_a1, a2 = entry->id();
+                    part->half_0A() = 0;
+                    part->half_0C() = 0;
+                    a0 = part, a1 = resident_80051B04_a1, a2 = entry->half_08();
                 }
                 CALL(resident_80051B04(), 0x801281D4, 5);
             } while (index < self->part_count());
@@ -87,7 +87,7 @@ Answer choose_by_progress() {
         BLOCK(0x80128248, 5);
         if (progress_800BF8CE != 255) {
             BLOCK(0x801282DC, 2);
-            v0 = awaiting_turn;
+            v0 = sub_state_1;
             return continue_at(0x801282D4);
         }
         JOIN(0x8012825C, 4);
@@ -117,19 +117,20 @@ Answer choose_by_progress() {
     }
 }
 
-/// While the turn runs, part 1 follows the u16 +0x02 of the record behind 0x800BF860 and part 2 turns on by a step.
+/// While bit 0x04 is set: with h the u16 +0x02 of the second record behind the word W at 0x800BF860, part 1's angle
+/// is (2560 − (h << 9)) AND 0xFFF, and part 2's grows by 96.
 Answer turn_parts() {
-    constexpr Ref<Actor> source{v0};
+    constexpr Ref<Actor> w{v0};
 
     SECTION(0x8012832C) {
         BLOCK(0x8012832C, 7);
         if (!(progress_800BF9BE & turn_running)) return done();
         BLOCK(0x80128348, 4);
-        source = progress_800BF860;
-        if (source) {
+        w = progress_800BF860;
+        if (w) {
             BLOCK(0x80128358, 15);
-            const u16 turn_value = source->record_38().as<TurnSource>()->half_02();
-            self->part(1)->angle_08() = (turn_origin - (turn_value << turn_shift)) & 0xFFF;
+            const u16 h = w->record_38().as<TurnSource>()->half_02();
+            self->part(1)->angle_08() = (turn_origin - (h << turn_shift)) & 0xFFF;
             self->part(2)->angle_08() += part_2_step;
         }
         JOIN(0x80128394, 5);
@@ -220,15 +221,15 @@ Answer four_part_object() {
         }
         BLOCK(0x80128208, 4);
         sub_state = self->sub_state_05();
-        PASS(0x80128218, 2, sub_state != awaiting_turn);
-        PASS(0x80128220, 2, sub_state < awaiting_turn);
-        PASS(0x80128228, 2, sub_state < choosing);
-        PASS(0x80128230, 2, sub_state > awaiting_turn);
+        PASS(0x80128218, 2, sub_state != sub_state_1);
+        PASS(0x80128220, 2, sub_state < sub_state_1);
+        PASS(0x80128228, 2, sub_state < sub_state_0);
+        PASS(0x80128230, 2, sub_state > sub_state_1);
         PASS(0x80128238, 2, sub_state > turning);
         PASS(0x80128240, 2, sub_state == take_over);
         SELECT(sub_state)
-        WHEN(choosing) RUN(0x80128248, 0x801282DC, choose_by_progress());
-        WHEN(awaiting_turn) {
+        WHEN(sub_state_0) RUN(0x80128248, 0x801282DC, choose_by_progress());
+        WHEN(sub_state_1) {
             BLOCK(0x801282E4, 6);
             if (progress_800BF9BE & awaited_bit) {
                 BLOCK(0x801282FC, 3);

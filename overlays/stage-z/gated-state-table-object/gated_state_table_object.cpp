@@ -1,6 +1,6 @@
-// A progress-gated state-table object: while a progress bit is clear it plays two state tables each time its byte
-// +0x2B reads 3, the second of which two progress bytes choose; once the bit is set it plays its own two tables and
-// ends.
+// A progress-gated state-table object: while a progress bit is clear it installs two state tables each time its byte
+// +0x2B reads 3, the second of which two progress bytes choose; once the bit is set it installs its own two tables
+// one after the other and goes to its final state.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -11,7 +11,7 @@ struct StateTableObject : Actor {
 };
 
 enum Phase { waiting, sequence };
-enum SubState { awaiting_start, playing_first, playing_second };
+enum SubState { awaiting_start, stepping_first, stepping_second };
 
 constexpr u8 starts_sequence = 3;  // in byte_2B
 constexpr u8 set_up_kind = 9;      // in the kind/active byte
@@ -51,7 +51,7 @@ Answer waiting_phase_body() {
             CALL(start_table(first_table), 0x8011427C, 2);
             self->byte_70() = one;
         }
-        WHEN(playing_first) {
+        WHEN(stepping_first) {
             BLOCK(0x80114284, 2);
             CALL(resident_80041098(self), 0x8011428C, 4);
             if (self->byte_70() != SequenceStatus::finished) goto nothing_yet;
@@ -75,7 +75,7 @@ Answer waiting_phase_body() {
             self->byte_70() = one;
             self->sub_state() = v0 + 1;
         }
-        WHEN(playing_second) {
+        WHEN(stepping_second) {
             BLOCK(0x80114314, 3);
             CALL(resident_80041098(self), 0x80114320, 4);
             if (self->byte_70() != SequenceStatus::finished) goto nothing_yet;
@@ -110,7 +110,7 @@ Answer set_up() {
         self->byte_2B() = 0;
         self->byte_29() = 0;
         self->byte_5E() = 0;
-        self->flags_0B() = set_up_byte_0B;
+        self->byte_0B() = set_up_byte_0B;
         ++self->main_state();
         return done();
     }
@@ -127,11 +127,11 @@ Answer run_sequence() {
         SELECT(sub_state)
         WHEN(awaiting_start) {
             BLOCK(0x801144BC, 7);
-            self->sub_state() = playing_first;
+            self->sub_state() = stepping_first;
             CALL(start_table(first_table), 0x801144D8, 2);
             self->byte_70() = SequenceStatus::started;
         }
-        WHEN(playing_first) {
+        WHEN(stepping_first) {
             BLOCK(0x801144E0, 2);
             CALL(resident_80041098(self), 0x801144E8, 4);
             if (self->byte_70() == SequenceStatus::finished) {
@@ -142,13 +142,13 @@ Answer run_sequence() {
                 self->sub_state() = v0 + 1;
             }
         }
-        WHEN(playing_second) {
+        WHEN(stepping_second) {
             BLOCK(0x80114524, 2);
             CALL(resident_80041098(self), 0x8011452C, 4);
             if (self->byte_70() == SequenceStatus::finished) {
                 BLOCK(0x8011453C, 4);
                 self->sub_state() = awaiting_start;
-                self->main_state() = Life::ending;
+                self->main_state() = Life::final;
             }
         }
         return done();
@@ -166,7 +166,7 @@ Answer behave() {
         RUN(0x8011437C, 0x801143A8, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x801143B0, 0x801143EC, set_up());
-        WHEN(Life::running) {
+        WHEN(Life::active) {
             BLOCK(0x8011443C, 4);
             if ((phase = self->phase()) == waiting) {
                 BLOCK(0x8011445C, 4);
@@ -193,7 +193,7 @@ Answer behave() {
                 CALL(resident_800518FC(self), 0x80114578, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::final) {
             BLOCK(0x80114580, 2);
             CALL(resident_8007A624(self), 0x80114588);
         }

@@ -5,14 +5,14 @@
 
 namespace {
 
-enum SubState { first_setting_up, playing_first, playing_second };
+enum SubState { set_up, stepping_first, stepping_second };
 
 constexpr Address table_80141AF8 = 0x80141AF8, first_table = 0x8013C748, second_table = 0x8013C83C;
 
 constexpr Ref<Actor> self{s1};
 constexpr Int sub_state{s0}, one{s2};
 
-Answer play_two_tables() {
+Answer run_two_table_sequence() {
     constexpr Frame frame{32, 16, s1, s2, s0, ra};
     constexpr Int answer{v0};
 
@@ -21,7 +21,7 @@ Answer play_two_tables() {
         self = a0;
         sub_state = self->sub_state();
         one = 1;
-        if (sub_state == playing_first) {
+        if (sub_state == stepping_first) {
             BLOCK(0x80114664, 2);
             CALL(resident_80041098(self), 0x8011466C, 4);
             if (self->byte_70() != SequenceStatus::finished) goto not_yet;
@@ -33,17 +33,17 @@ Answer play_two_tables() {
             goto not_yet;
         }
         BLOCK(0x8011461C, 3);
-        if (sub_state == playing_second) {
+        if (sub_state == stepping_second) {
             BLOCK(0x801146A8, 2);
             CALL(resident_80041098(self), 0x801146B0, 4);
             if (self->byte_70() != SequenceStatus::finished) goto not_yet;
             BLOCK(0x801146C0, 3);
-            self->sub_state() = first_setting_up;
+            self->sub_state() = set_up;
             answer = 1;
             goto finish;
         }
         BLOCK(0x80114628, 2);
-        if (sub_state != first_setting_up) goto not_yet;
+        if (sub_state != set_up) goto not_yet;
         BLOCK(0x80114630, 11);
         self->sub_state() = one;
         CALL(resident_object_set_state_table(self, table_80141AF8, first_table), 0x8011465C, 2);
@@ -59,4 +59,4 @@ Answer play_two_tables() {
 
 }  // namespace
 
-BODY(stage_z, func_801145F0, play_two_tables());
+BODY(stage_z, func_801145F0, run_two_table_sequence());

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 Record part(int i) { return record(1 + i); }
 
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), step_sequence_state = self.u8(7),
-                countdown = self.u16(0x40), step_counter = self.s16(0x0E), speed = self.s16(0x4A),
+                countdown = self.u16(0x40), step_counter = self.s16(0x0E), travel_speed = self.s16(0x4A),
                 enabled = self.s16(0x60);
 constexpr Place level = mem.u8(0x800BF9CA), byte_9C3 = mem.u8(0x800BF9C3), object_stack_count = mem.s16(0x800ED098);
 constexpr Address resident_80051B04 = 0x80051B04;
@@ -85,7 +85,7 @@ TEST(FloatingObject, WorksOutItsTravel) {
            {},
            bound,
            only({{sub_state, 1},
-                 {speed, 1536},
+                 {travel_speed, 1536},
                  {self.s16(0x62), 360},
                  {self.s16(0x42), 0},
                  {step_counter, 0},
@@ -97,17 +97,17 @@ TEST(FloatingObject, WorksOutItsTravel) {
            {{level, 2}, {self.u8(3), 2}},
            {},
            bound,
-           {{speed, 2560}, {self.s16(0x62), 480}, {self.u16(0x64), 48}, {countdown, 48 * 12}}},
+           {{travel_speed, 2560}, {self.s16(0x62), 480}, {self.u16(0x64), 48}, {countdown, 48 * 12}}},
           {"level 7 takes the timer factor of entry 5",
            {{level, 7}, {self.u8(3), 4}},
            {},
            bound,
-           {{speed, 5120}, {self.u16(0x64), 24}, {countdown, 24 * 15}}},
-          {"a speed of 0",
+           {{travel_speed, 5120}, {self.u16(0x64), 24}, {countdown, 24 * 15}}},
+          {"a travel speed of 0",
            {{level, 125}, {self.u8(3), 4}},
            {},
            bound,
-           {{speed, 0}, {self.u16(0x64), 0xFFFF}, {countdown, u16(0xFFFF * 15)}}},
+           {{travel_speed, 0}, {self.u16(0x64), 0xFFFF}, {countdown, u16(0xFFFF * 15)}}},
           {"level 0", {level, 0}, {}, bound, only({{sub_state, 1}, {self.u8(0x5E), 1}})}});
 }
 

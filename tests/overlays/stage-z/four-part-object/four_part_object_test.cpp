@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4);
-constexpr Record source = record(5), turn_record = record(6), main{0x800E7E80};
+constexpr Record w = record(5), q = record(6), main_actor{0x800E7E80};
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8;
 constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354,
@@ -13,7 +13,7 @@ constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354
 constexpr Address resident_80042310 = 0x80042310, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), take_over_step = self.u8(6), flag_byte = self.u8(0x2B);
 constexpr Place byte_8CE = mem.u8(0x800BF8CE), byte_937 = mem.u8(0x800BF937), byte_A4B = mem.u8(0x800BFA4B);
-constexpr Place turn = mem.u8(0x800BF9BE), byte_AD9 = mem.u8(0x800BFAD9), byte_70 = self.u8(0x70);
+constexpr Place byte_9BE = mem.u8(0x800BF9BE), byte_AD9 = mem.u8(0x800BFAD9), byte_70 = self.u8(0x70);
 
 const Values parts{{self.u32(0xC0), {p0, p1, p2, p3}}};
 
@@ -74,7 +74,7 @@ TEST(FourPartObject, ChoosesByTheProgressBytes) {
                              {sub_state, 4}}},
                  {"bit 0x02 of 0x800BF9BE clear", {sub_state, 1}, {}, {resident_8007778C}, only()},
                  {"bit 0x02 of 0x800BF9BE set",
-                  {{sub_state, 1}, {turn, 2}},
+                  {{sub_state, 1}, {byte_9BE, 2}},
                   {},
                   {resident_8007778C, {resident_80074590, 26, 27, 0}, {resident_80051B04, p0, 12, 15}},
                   only({sub_state, 2})},
@@ -90,21 +90,24 @@ TEST(FourPartObject, TurnsTwoParts) {
                       {{main_state, 1},
                        {sub_state, 2},
                        parts,
-                       {turn, 4},
-                       {mem.u32(0x800BF860), source},
-                       {source.u32(0x38), turn_record},
+                       {byte_9BE, 4},
+                       {mem.u32(0x800BF860), w},
+                       {w.u32(0x38), q},
                        {p2.u16(8), 0xFFC},
                        {p1.u16(8), 0x123}}};
-    play(scene,
-         {{"+0x02 at 5", {turn_record.u16(2), 5}, {}, {resident_8007778C}, only({{p1.u16(8), 0}, {p2.u16(8), 0x105C}})},
-          {"+0x02 at 6, wrapping",
-           {{turn_record.u16(2), 6}, {p2.u16(8), 0xFFC0}},
-           {},
-           {resident_8007778C},
-           only({{p1.u16(8), 0xE00}, {p2.u16(8), 0x20}})},
-          {"the word at 0x800BF860 at 0", {mem.u32(0x800BF860), 0}, {}, {resident_8007778C}, only()},
-          {"ended", {turn, 0x0C}, {}, {resident_8007778C}, only({{p1.u16(8), 0}, {p2.u16(8), 0}, {sub_state, 10}})},
-          {"not running", {turn, 0x0A}, {}, {resident_8007778C}, only()}});
+    play(scene, {{"+0x02 at 5", {q.u16(2), 5}, {}, {resident_8007778C}, only({{p1.u16(8), 0}, {p2.u16(8), 0x105C}})},
+                 {"+0x02 at 6, wrapping",
+                  {{q.u16(2), 6}, {p2.u16(8), 0xFFC0}},
+                  {},
+                  {resident_8007778C},
+                  only({{p1.u16(8), 0xE00}, {p2.u16(8), 0x20}})},
+                 {"the word at 0x800BF860 at 0", {mem.u32(0x800BF860), 0}, {}, {resident_8007778C}, only()},
+                 {"bit 0x08 set ends the turn",
+                  {byte_9BE, 0x0C},
+                  {},
+                  {resident_8007778C},
+                  only({{p1.u16(8), 0}, {p2.u16(8), 0}, {sub_state, 10}})},
+                 {"bit 0x04 clear", {byte_9BE, 0x0A}, {}, {resident_8007778C}, only()}});
 }
 
 TEST(FourPartObject, TakesTheMainActorOverAndInstallsItsStateTable) {
@@ -115,8 +118,8 @@ TEST(FourPartObject, TakesTheMainActorOverAndInstallsItsStateTable) {
            {flag_byte, 3},
            {},
            {resident_8007778C, {resident_80042354, 1, 1}, {resident_object_set_state_table, self, 0, 0x8013EF30}},
-           only({{main.u8(4), {4, 33, 0}},
-                 {main.u8(0x61), 0},
+           only({{main_actor.u8(4), {4, 33, 0}},
+                 {main_actor.u8(0x61), 0},
                  {self.u8(0), 2},
                  {byte_70, 2},
                  {take_over_step, 1},

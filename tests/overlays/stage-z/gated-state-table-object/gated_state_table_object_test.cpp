@@ -34,7 +34,7 @@ TEST(GatedStateTableObject, SetsUpOnceAllowed) {
           {"unknown", {life, 9}, {}, {}, only()}});
 }
 
-TEST(GatedStateTableObject, WaitsThenPlaysItsSequence) {
+TEST(GatedStateTableObject, WaitsThenRunsItsSequence) {
     const Calls tail{{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     const Values active{life, 1};
     play({"stage-z", behave, {self}, active, {{resident_8007778C, 1}}},
@@ -49,13 +49,13 @@ TEST(GatedStateTableObject, WaitsThenPlaysItsSequence) {
            .given = {phase, 1},
            .calls = {{resident_object_set_state_table, self, 0x80141AF8, 0x8013C748, with({sub_state, 1})}, tail},
            .holds = only({{sub_state, 1}, {byte_70, 1}})},
-          {"first table plays", {{phase, 1}, {sub_state, 1}}, {}, {{resident_80041098, self}, tail}, only()},
+          {"first table stepped", {{phase, 1}, {sub_state, 1}}, {}, {{resident_80041098, self}, tail}, only()},
           {.name = "second table",
            .given = {{phase, 1}, {sub_state, 1}, {byte_70, 255}},
            .calls = {{resident_80041098, self}, {resident_object_set_state_table, self, 0x80141AF8, 0x8013C83C}, tail},
            .holds = only({{sub_state, 2}, {byte_70, 1}})},
-          {"second table plays", {{phase, 1}, {sub_state, 2}}, {}, {{resident_80041098, self}, tail}, only()},
-          {"played out",
+          {"second table stepped", {{phase, 1}, {sub_state, 2}}, {}, {{resident_80041098, self}, tail}, only()},
+          {"second table run out, to the final state",
            {{phase, 1}, {sub_state, 2}, {byte_70, 255}},
            {},
            {{resident_80041098, self}, tail},
@@ -64,7 +64,7 @@ TEST(GatedStateTableObject, WaitsThenPlaysItsSequence) {
           {"unknown phase", {phase, 2}, {}, tail, only()}});
 }
 
-TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
+TEST(GatedStateTableObject, WaitingPhaseInstallsTwoTables) {
     constexpr Place byte_2B = self.u8(0x2B), progress_800BF924 = mem.u8(0x800BF924),
                     progress_800BFB18 = mem.u8(0x800BFB18);
     const Values second{{sub_state, 1}, {byte_70, 255}};
@@ -79,7 +79,7 @@ TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
                      {resident_object_set_state_table, self, 0x80141AF8, 0x8013C748}},
            .holds = only({{sub_state, 1}, {byte_70, 1}}),
            .result = 0},
-          {"first table plays", {sub_state, 1}, {}, {{resident_80041098, self}}, only(), 0},
+          {"first table stepped", {sub_state, 1}, {}, {{resident_80041098, self}}, only(), 0},
           {.name = "progress_800BF924 clear",
            .given = {second, {progress_800BFB18, 1}},
            .calls = replies(0x8013C768),
@@ -103,7 +103,7 @@ TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
            replies(0x8013C810),
            only({{sub_state, 2}, {byte_70, 1}}),
            0},
-          {"its second table plays", {sub_state, 2}, {}, {{resident_80041098, self}}, only(), 0},
+          {"its second table stepped", {sub_state, 2}, {}, {{resident_80041098, self}}, only(), 0},
           {"second table run out",
            {{sub_state, 2}, {byte_70, 255}},
            {},
@@ -113,7 +113,7 @@ TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
           {"unknown sub-state", {sub_state, 3}, {}, {}, only(), 0}});
 }
 
-TEST(GatedStateTableObject, PlaysItsTwoTablesOnTheirOwn) {
+TEST(GatedStateTableObject, InstallsTwoTablesOnTheirOwn) {
     const Calls second_table{{resident_80041098, self},
                              {resident_object_set_state_table, self, 0x80141AF8, 0x8013C83C}};
     play({"stage-z", 0x801145F0, {self}},
@@ -121,16 +121,16 @@ TEST(GatedStateTableObject, PlaysItsTwoTablesOnTheirOwn) {
            .calls = {{resident_object_set_state_table, self, 0x80141AF8, 0x8013C748, with({sub_state, 1})}},
            .holds = only({{sub_state, 1}, {byte_70, 1}}),
            .result = 0},
-          {"first plays", {{sub_state, 1}, {byte_70, 254}}, {}, {{resident_80041098, self}}, only(), 0},
+          {"first stepped", {{sub_state, 1}, {byte_70, 254}}, {}, {{resident_80041098, self}}, only(), 0},
           {"second", {{sub_state, 1}, {byte_70, 255}}, {}, second_table, only({{sub_state, 2}, {byte_70, 1}}), 0},
-          {"the sub_state as the set-up leaves it",
+          {"the sub-state as the install leaves it",
            {{sub_state, 1}, {byte_70, 255}},
            {{resident_object_set_state_table, sets({sub_state, 5})}},
            second_table,
            only({{sub_state, 6}, {byte_70, 1}}),
            0},
-          {"second plays", {sub_state, 2}, {}, {{resident_80041098, self}}, only(), 0},
-          {"both played", {{sub_state, 2}, {byte_70, 255}}, {}, {{resident_80041098, self}}, only({sub_state, 0}), 1},
+          {"second stepped", {sub_state, 2}, {}, {{resident_80041098, self}}, only(), 0},
+          {"both run out", {{sub_state, 2}, {byte_70, 255}}, {}, {{resident_80041098, self}}, only({sub_state, 0}), 1},
           {"beyond", {sub_state, 3}, {}, {}, only(), 0}});
 }
 
