@@ -17,10 +17,11 @@ struct Backdrop : Record {
     FIELD(u8, state, 0x00)
     FIELD(u8, byte_00, 0x00)  // where its role is not known
     FIELD(u8, ready, 0x03)
-    FIELD(u8, scroll_state, 0x03)   // stage Z
-    TABLE(u16, header, 0x04)        // six halves from its data, of which the drawer reads these two:
-    FIELD(u16, mode_value, 0x04)    // the 16-bit mode value handed to resident_80083DE0 with the head packet
-    FIELD(u16, texture_page, 0x04)  // stage K's drawer: the texture-page value of the tiles' mode packet
+    FIELD(u8, scroll_state, 0x03)           // stage Z
+    TABLE(u16, header, 0x04)                // six halves from its data, of which the drawer reads these two:
+    FIELD(u16, mode_value, 0x04)            // the 16-bit mode value handed to resident_80083DE0 with the head packet
+    FIELD(u16, texture_page, 0x04)          // stage K's drawer: the texture-page value of the tiles' mode packet
+    FIELD(u16, head_packet_argument, 0x04)  // stage H: the argument for the head packet, a3 of resident_80083DE0
     FIELD(u16, clut_base, 0x06)
     FIELD(u8, columns, 0x10)
     FIELD(u8, map_columns, 0x10)  // stage Z

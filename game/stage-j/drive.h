@@ -50,8 +50,10 @@ struct DriveMember : Actor {
     // The spawner's links: each member names the other three records of its group.
     FIELD(Ptr<Actor>, parent, 0x10)  // the lead end, the partner end, member 1; what members 0 and 1 are placed from
     FIELD(Ptr<Actor>, group_member_14, 0x14)  // member 1, member 0, member 0
-    FIELD(u8, trigger, 0x29)         // raised by others: the switch is on, and the strip may move the main actor
-    FIELD(u8, wobble_trigger, 0x2B)  // raised by others: starts a wobble
+    // raised by others: while set, the switch is on, lengthening also moves the main actor and the strip writes its
+    // offset
+    FIELD(u8, trigger, 0x29)
+    FIELD(u8, wobble_trigger, 0x2B)           // raised by others: starts a wobble
     FIELD(Ptr<Actor>, group_member_3C, 0x3C)  // member 2, member 2, the partner end; what a column is placed from
     FIELD(u8, drive_mode, 0x46)
     FIELD(u8, drive_role, 0x47)
@@ -66,7 +68,7 @@ struct DriveMember : Actor {
     FIELD(u16, palette, 0x62)
     TABLE(u16, texture_pair, 0x64)  // of vertices 0 to 3 of a body quad; +0x68 and +0x6A also of the base quad's 0, 1
     FIELD(s16, strip_width, 0x6C)
-    FIELD(u16, cleared_6e, 0x6E)  // only cleared, at set-up
+    FIELD(u16, half_6E, 0x6E)  // only cleared, at set-up
     FIELD(u16, jolt_base, 0x78)
     FIELD(u16, jolt_timer, 0x7A)
     FIELD(s16, wobble_phase, 0x7C)

@@ -81,7 +81,7 @@ Answer draw_tiles() {
             const u32 slot_word = ordering_slot(farthest_slot);
             sprite->tag() = (sprite->tag() & 0xFF000000) | slot_word;
         }
-        CALL(resident_80083DE0(next_sprite, 0, 0, backdrop->mode_value(), 0), 0x80116A68, 21);
+        CALL(resident_80083DE0(next_sprite, 0, 0, backdrop->head_packet_argument(), 0), 0x80116A68, 21);
         {
             constexpr Ref<ModePacket> head{s1};
             head->tag() = tag_length<ModePacket> | first_sprite;

@@ -91,7 +91,7 @@ void write_fixed_values(Ref<DriveMember> self) {
     self->trigger() = 0;
     self->wobble_trigger() = 0;
     self->drive_command() = drive_idle;
-    self->cleared_6e() = 0;
+    self->half_6E() = 0;
     self->wobble_phase() = 0;
     self->wobble_amplitude() = 0;
     self->jolt_timer() = 0;
