@@ -203,6 +203,7 @@ inline constexpr Cell<s32> step_counter{0x800BF850};  // stage B: the stage-wide
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker
 inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S: its transfer actors; stage R: the phase word
 inline constexpr Cell<s32> boundary_mode{0x800BF850};     // stage L's boundary pass: its clamp runs at 128
+inline constexpr Cell<s32> sequence_word{0x800BF850};     // stage L's follow point sequence: the sequence word
 inline constexpr Cell<s32> post_flags{0x800BF850};        // stage Z's post objects: a bit per post, bits 4 and 31
 /// Stage A: 1 has its progress watch turn the main actor out the way it came; stage B: the check enable, which a type-8
 /// actor counts up on every call and the order check tests; stage Z: the variant of the object last

@@ -27,7 +27,7 @@ enum Phase : u8 { prepare, wait_for_mode, follow, pause, path, hold, phase_count
 /// Values of follow_mode_byte: 1 runs the follow routine; 2 and above only resident_8006E3F4.
 enum FollowMode : u8 { mode_0, follow_routine };
 
-/// Values of the sequence word, progress_800BF850, that this sequence reads and writes.
+/// Values of the sequence word that this sequence reads and writes.
 enum SequenceWord : s32 { start_path = 1, to_phase_5 = 2, floor_check_applies = 0x80 };
 
 /// The start position lies at +0x10 of the area's record: place 1 of its list.
@@ -93,7 +93,7 @@ Answer run_follow_point_sequence() {
             self->byte_64() |= bit_0x80;
             ++self->phase();
             CALL(ease_behind_target(self, main, 0), 0x8010B83C, 5);
-            if (progress_800BF850 != floor_check_applies) goto call_8006E3F4;
+            if (sequence_word != floor_check_applies) goto call_8006E3F4;
             BLOCK(0x8010B850, 5);
             byte_2A = main->byte_2A();
             if (u32(byte_2A) < unchecked_from) goto clamp_x;
@@ -107,7 +107,7 @@ Answer run_follow_point_sequence() {
             self->heading() = 0;
             scratch_1F8000EE = value_1F8000EE;
             progress_800BF821 = value_800BF821;
-            if (progress_800BF850 != start_path) goto pause_first;
+            if (sequence_word != start_path) goto pause_first;
             BLOCK(0x8010B8B4, 34);
             self->phase() = path;
             follow_point->x() = start_x;
@@ -159,7 +159,7 @@ Answer run_follow_point_sequence() {
             CALL(ease_behind_target(self, main, 0), 0x8010BA34, 1);
         floor_check:
             JOIN(0x8010BA38, 6);
-            if (progress_800BF850 != floor_check_applies) goto floor_check_done;
+            if (sequence_word != floor_check_applies) goto floor_check_done;
             BLOCK(0x8010BA50, 5);
             byte_2A = main->byte_2A();
             if (u32(byte_2A) < unchecked_from) goto clamp_x;
@@ -194,7 +194,7 @@ Answer run_follow_point_sequence() {
             self->phase() = wait_for_mode;
         late_floor_check:
             JOIN(0x8010BAF8, 6);
-            if (progress_800BF850 != floor_check_applies) goto finish;
+            if (sequence_word != floor_check_applies) goto finish;
             BLOCK(0x8010BB10, 5);
             byte_2A = main->byte_2A();
             if (u32(byte_2A) < unchecked_from) goto late_clamp_x;
@@ -224,10 +224,10 @@ Answer run_follow_point_sequence() {
             BLOCK(0x8010BBD0, 2);
             if ((pad_buttons & button_4000) == 0) goto check_sequence_word;
             BLOCK(0x8010BBD8, 5);
-            progress_800BF850 = to_phase_5;
+            sequence_word = to_phase_5;
         check_sequence_word:
             JOIN(0x8010BBEC, 3);
-            if (progress_800BF850 != to_phase_5) goto finish;
+            if (sequence_word != to_phase_5) goto finish;
             BLOCK(0x8010BBF8, 2);
             self->timer_68() = hold_time;
             JOIN(0x8010BC00, 2);
@@ -246,7 +246,7 @@ Answer run_follow_point_sequence() {
             if (--self->timer_68() != 0) goto finish;
             BLOCK(0x8010BC78, 11);
             progress_800BFA5B = 1;
-            progress_800BF850 = floor_check_applies;
+            sequence_word = floor_check_applies;
             object_gate_byte = 0;
             self->phase() = wait_for_mode;
             self->byte_64() &= u8(~bit_0x80);
@@ -266,7 +266,7 @@ Answer check_follow_floor() {
     constexpr Int byte_2A{v0};
 
     ROUTINE(0x8010BCC8, 7) {
-        if (progress_800BF850 != floor_check_applies) goto done;
+        if (sequence_word != floor_check_applies) goto done;
         BLOCK(0x8010BCE4, 5);
         byte_2A = main_actor->byte_2A();
         if (u32(byte_2A) < unchecked_from) goto clamp_x;

@@ -1,5 +1,5 @@
-// Stage L's object pass. The main actor's phase chooses, through a table of the stage's data, whether the objects of
-// the second list act on it, whether the main actor's own contact pass runs first, or neither; then the fixed run of
+// Stage L's object pass. The main actor's state byte chooses, through a table of the stage's data, whether the objects
+// of the second list act on it, whether the main actor's own contact pass runs first, or neither; then the fixed run of
 // contact and boundary passes, and last the main actor's boundary and event handler. The walk of the second list also
 // stands alone, for any record.
 #include "game/main_actor.h"
@@ -21,7 +21,7 @@ struct ActingKind {
     enum : s32 { kind_18 = 18, solid = 72 };
 };
 
-/// The walk of the second list: each active object of kind 18 or 72 acts on `record`. The list's count is copied in
+/// The walk of the second list: each enabled object of kind 18 or 72 acts on `record`. The list's count is copied in
 /// the caller's block; RUN(head, head + 0x5C, ...), where head is the loop's first block. Passes when the walk has
 /// run to its loop's last test, fails when the list was empty.
 inline Answer act_on(Ptr<Actor> record) {

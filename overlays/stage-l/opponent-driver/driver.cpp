@@ -44,9 +44,9 @@ Answer set_up_step_1() {
         self->vertical_extent() = opponent_vertical_extent;
         self->upper_bound_term() = opponent_upper_bound;
         self->cleared_1B() = 0;
-        self->half_58() = 0;
+        self->angle_58() = 0;
         self->heading() = 0;
-        self->half_54() = 0;
+        self->angle_54() = 0;
         self->timer() = 0;
         self->ground_contact() = 0;
         self->byte_5E() = 0;

@@ -15,15 +15,16 @@ constexpr Address resident_80055E28 = 0x80055E28, resident_80055D5C = 0x80055D5C
 TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
     const Calls waiting{{resident_80055E28, self, 1}, {resident_80055D5C, self}, {resident_80076D68, self}};
     const Values prepared{{sub_state, 15}, {half_4A, 5000}, {half_50, 7}, {bob_state, 3}, {main_state, 9}};
-    const auto handed_over = [](int cut_to) {
-        return Values{{main_state, 23}, {sub_state, 1}, {bob_state, 0}, {byte_145, 1}, {half_50, 0}, {half_4A, cut_to}};
+    const auto handed_over = [](int lowered_to) {
+        return Values{{main_state, 23}, {sub_state, 1}, {bob_state, 0},
+                      {byte_145, 1},    {half_50, 0},   {half_4A, lowered_to}};
     };
-    // The main state is handed over before resident_80055844 is asked, and the cut of +0x4A is made before the
+    // The main state is handed over before resident_80055844 is asked, and +0x4A is lowered before the
     // resident_80074590 calls.
-    const auto hand_over_calls = [&](int half_4A_before, int cut_to) {
+    const auto hand_over_calls = [&](int half_4A_before, int lowered_to) {
         return waiting
                + Calls{{resident_80055844, with(handed_over(half_4A_before))},
-                       {resident_80074590, 15, 0, 0, with({half_4A, cut_to})},
+                       {resident_80074590, 15, 0, 0, with({half_4A, lowered_to})},
                        {resident_80074590, 37, 0, 0},
                        {resident_object_change_state, self, 18, 4},
                        {resident_800538E0, self, self + 0x2C, 0},
@@ -68,7 +69,11 @@ TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
               {resident_80055844, 0},
               hand_over_calls(5000, 5000),
               only(handed_over(5000))},
-             {"the cut wraps", {prepared, {half_4A, 512}}, {}, hand_over_calls(512, 65024), only(handed_over(65024))},
+             {"the lowered value wraps",
+              {prepared, {half_4A, 512}},
+              {},
+              hand_over_calls(512, 65024),
+              only(handed_over(65024))},
          });
 }
 
