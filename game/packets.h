@@ -12,7 +12,7 @@ inline constexpr Cell<u32> prim_buffer_ptr{0x800BF544};
 inline constexpr Address prim_buffer_page = 0x800C0000;
 /// The ends of the two primitive buffers, which the scratchpad byte 0x1F800135 chooses between (0: the buffer that
 /// ends at 0x800D3E68, else the one that ends at 0x800E7E68); stage N's line strip tests its room against them.
-inline constexpr u32 packet_room_limit_800D3E68 = 0x800D3E68, packet_room_limit_800E7E68 = 0x800E7E68;
+inline constexpr u32 prim_buffer_end_800D3E68 = 0x800D3E68, prim_buffer_end_800E7E68 = 0x800E7E68;
 /// This frame's ordering table: 2048 lists of packets, drawn from the last to the first.
 inline constexpr Cell<u32> ot_base_ptr{0x800ED8C8};
 /// The upper half of its address, which a drawer keeps in a register as the load from it rounds it.

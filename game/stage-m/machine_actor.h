@@ -27,6 +27,10 @@ inline constexpr Array<stage_h::state_actor::PathPoint> path_point_table{0x80119
 /// Values of `lifecycle`, the mode: set-up, the state machine, mode 2 (func_8010E22C) and mode 3 (resident_8007A624
 /// only).
 using stage_h::state_actor::Lifecycle;
+/// The same values in the driver's own words: set-up, the state machine, mode 2 and mode 3.
+struct MachineMode {
+    enum : u8 { set_up, state_machine, mode_2, mode_3 };
+};
 /// The set-up steps, in `running_state` while the lifecycle is `setting_up`.
 using stage_h::state_actor::SetUpStep;
 

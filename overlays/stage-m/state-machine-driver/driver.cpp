@@ -10,7 +10,8 @@
 namespace stage_m {
 namespace {
 
-using stage_h::state_actor::full_level;
+/// What set-up step 0 writes to the three bytes +0x18, +0x19 and +0x1A.
+constexpr u8 value_128 = 128;
 
 /// The state jump table, by `running_state`; which word leads to which target is overlay data.
 constexpr Table<u32> state_jump_table{0x80109190};
@@ -21,9 +22,9 @@ constexpr Cell<u32> resource_word_800ECFA0 = resource_ptr_table[18];
 constexpr Address table_8011A634 = 0x8011A634;
 constexpr s16 starting_level = 3;
 
-/// The scripted path sequence, which plays before the actor first runs: bit 0x02 of the progress byte once it has
-/// played, the state table and the sequence that it starts from. The hand-over keeps the record in the cell that the
-/// stage calls `machine_actor_ptr`.
+/// The scripted path sequence, which plays before the actor first runs: the intro flag (bit 0x02 of the progress byte,
+/// which the sequence sets at its end), the two tables that resident_object_set_state_table is handed, and the
+/// sequence's behaviour routine. The record goes into the cell that the stage calls `machine_actor_ptr` either way.
 constexpr state_driver::FirstSequence path_sequence{0x02, 0x80124F20, 0x8011A574, run_path_sequence};
 
 /// The placement mode that the set-up hands to spawn_rolling_object: nonzero, the child takes the record's own
@@ -51,12 +52,12 @@ Answer set_up_step_0() {
         self->half_54() = 0;
         self->cleared_47() = 0;
         self->timer() = 0;
-        self->span_contact_byte() = 0;
+        self->byte_29() = 0;
         self->byte_5E() = 0;
         self->tail_flag() = 0;
-        self->level_1A() = full_level;
-        self->level_19() = full_level;
-        self->level_18() = full_level;
+        self->byte_1A() = value_128;
+        self->byte_19() = value_128;
+        self->byte_18() = value_128;
         self->flags_0D() |= 1;
         RUN(0x8010FD2C, 0x8010FD38, state_driver::attach_ground_marker(self, ground_marker));
         RUN(0x8010FD64, 0x8010FDC8, state_driver::hand_to_sequence_unless_played(self, path_sequence));
@@ -86,15 +87,15 @@ Answer state_machine_driver_body() {
         frame.open();
         self = a0;
         mode = self->lifecycle();
-        // a0 holds the 1 of the compare tree; a1 stays in place for the reactions of mode 2.
+        // a0 holds the 1 of the compare tree; a1 stays in place for the call of mode 2.
         a0 = 1;
         a1 = main_actor;
-        if (mode == Lifecycle::running) goto running;
+        if (mode == MachineMode::state_machine) goto running;
         RUN(0x8010FC44, 0x8010FC74, section::pass_wide_split_tree_of_four(mode));
         SELECT(mode)
-        WHEN(Lifecycle::setting_up) goto set_up;
-        WHEN(Lifecycle::handing_over) goto mode_2;
-        WHEN(Lifecycle::ending) goto mode_3;
+        WHEN(MachineMode::set_up) goto set_up;
+        WHEN(MachineMode::mode_2) goto mode_2;
+        WHEN(MachineMode::mode_3) goto mode_3;
         else goto leave;
 
         // ---- set-up ----
@@ -147,7 +148,7 @@ Answer state_machine_driver_body() {
             CALL(retreat_and_spawn_state(self), 0x801100AC, 2);
             goto frame_end;
         }
-        CASE(0x801100B4, 2) return leave_to_callee(turn_and_spawn_state(self), 0x801100BC);  // back into the close
+        CASE(0x801100B4, 2) return leave_to_callee(turn_and_spawn_state(self), 0x801100BC);  // back into the tail
         END_JUMP
 
         // ---- after every running frame ----

@@ -64,7 +64,8 @@ void set_corners(Ptr<ShadedQuadPacket> q, s32 side) {
     set_corner(q, 3, s32(x), s32(y));
 }
 
-void build_group() {
+/// The colour words of the group: F0, F1 on the narrow pair, H0, H1 on the wide pair.
+void set_group_colours() {
     {
         const Table<u32> colours{u32(colour_cursor) - 4};
         const u32 start = colours[0];
@@ -80,7 +81,8 @@ void build_group() {
     set_colours(quad(3), half_start, half_end);
 }
 
-void place_group() {
+/// The vertex halves of the group, then the command byte of each packet.
+void set_group_vertices() {
     set_corners(quad(0), -1);
     set_corners(quad(1), 1);
     set_corners(quad(2), -wide_factor);
@@ -124,11 +126,11 @@ Answer draw_line_strip_body() {
         BLOCK(0x80110B74, 5);
         if (prim_buffer_select == 0) goto select_0;
         BLOCK(0x80110B88, 3);
-        v1 = packet_room_limit_800E7E68;
+        v1 = prim_buffer_end_800E7E68;
         goto room_test;
     select_0:
         BLOCK(0x80110B94, 1);
-        v1 = packet_room_limit_800D3E68;
+        v1 = prim_buffer_end_800D3E68;
     room_test:
         JOIN(0x80110B98, 9);
         if (!(u32(prim_buffer_ptr) < (v1 & address_bits) - room_margin)) goto leave;
@@ -190,7 +192,7 @@ Answer draw_line_strip_body() {
             if (history != 0) goto advance;
 
             BLOCK(0x80110CB0, 32);
-            build_group();
+            set_group_colours();
             if (segment == 1) goto first_segment;
             BLOCK(0x80110D30, 15);
             sx = previous_ox;
@@ -203,7 +205,7 @@ Answer draw_line_strip_body() {
             sy = oy;
         build:
             JOIN(0x80110DB0, 66);
-            place_group();
+            set_group_vertices();
             link_group();
             group = group + group_bytes;
             quad_4 = quad_4 + group_bytes;
@@ -223,6 +225,7 @@ Answer draw_line_strip_body() {
 
         BLOCK(0x80110EEC, 6);
         CALL(resident_80083DE0(group, 0, 1, call_80083DE0_a3, 0), 0x80110F04, 11);
+        // The three-word primitive that resident_80083DE0 fills.
         link_packet(Ptr<ModePacket>{word(group)}, ordering_slot(strip_slot));
         prim_buffer_ptr = group + ModePacket::size;
     leave:

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), placed = record(2);
+constexpr Record self = record(0), child = record(1), machine_child = record(2);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address state_machine_driver = 0x8010FC1C, resident_800519E0 = 0x800519E0,
                   resident_actor_alloc_alt = 0x8007A980, resident_object_set_state_table = 0x80040CDC,
@@ -43,11 +43,11 @@ TEST(MachineActorDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToThePat
                         {self.u8(0x0D), 0x41},
                         {self.u32(0x3C), 0x80150000},
                         {mem.u32(0x1F80024C), self}};
-    const Values followed{{child.u32(0x1C), 0x8010EF30},
-                          {child.u8(0x0B), 32},
-                          {child.u32(0x10), self},
-                          {child.u32(0x18), 0x8002AB5C},
-                          {child.u8(0x28), 0x81}};
+    const Values child_set_up{{child.u32(0x1C), 0x8010EF30},
+                              {child.u8(0x0B), 32},
+                              {child.u32(0x10), self},
+                              {child.u32(0x18), 0x8002AB5C},
+                              {child.u8(0x28), 0x81}};
     const Values handed{{flags, 8},
                         {self.u8(0xBE), 0},
                         {self.u8(0x7B), 0},
@@ -56,7 +56,7 @@ TEST(MachineActorDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToThePat
                         {self.u16(0x2E), 0x1234},
                         {self.u16(0x32), 0xFF00},
                         {self.u16(0x36), 0x8001},
-                        {mem.u32(0x1F800254), placed}};
+                        {mem.u32(0x1F800254), machine_child}};
     play({"stage-m-01", state_machine_driver, {self}, set_up},
          {
              {"resident_800519E0 answers nonzero: nothing written, with the resource table in s1",
@@ -68,16 +68,16 @@ TEST(MachineActorDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToThePat
               {intro, 0xFD | 0x02},
               {resident_actor_alloc_alt, child},
               {resident_800519E0, {resident_actor_alloc_alt, 0, 6, 1}},
-              only(common + followed + Values{{self.u32(0x7C), 0x80124F20}, {state, 1}})},
-             {"path sequence not played: handed to it, placed at the path's start, with the placed child",
+              only(common + child_set_up + Values{{self.u32(0x7C), 0x80124F20}, {state, 1}})},
+             {"path sequence not played: handed to it, placed at the path's start, with machine_child_ptr set",
               {intro, 0xFD},
-              {{resident_actor_alloc_alt, child}, {spawn_rolling_object, placed}},
+              {{resident_actor_alloc_alt, child}, {spawn_rolling_object, machine_child}},
               {resident_800519E0,
                resident_actor_alloc_alt,
                {resident_object_set_state_table, self, 0x80124F20, 0x8011A574},
                {resident_80041718, self, 0, 0},
                {spawn_rolling_object, self, 1, 0, with({ra, 0x8010FE1C})}},
-              only(common + followed + handed)},
+              only(common + child_set_up + handed)},
              {"no child: the set-up goes on without it",
               {intro, 0},
               {{resident_actor_alloc_alt, 0}, {spawn_rolling_object, 0}},
@@ -86,7 +86,7 @@ TEST(MachineActorDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToThePat
               only(common + handed + Values{{mem.u32(0x1F800254), 0}})},
              {.name = "the path sequence's stores follow the position and come before the child's cell",
               .given = {intro, 0},
-              .answers = {{resident_actor_alloc_alt, 0}, {spawn_rolling_object, placed}},
+              .answers = {{resident_actor_alloc_alt, 0}, {spawn_rolling_object, machine_child}},
               .stores = {{self.u16(0x80), 90},
                          {self.u16(0x82), 180},
                          {self.u16(0x84), 170},
@@ -114,7 +114,7 @@ TEST(MachineActorDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToThePat
                          {self.u16(0x2E), 0x1234},
                          {self.u16(0x32), 0xFF00},
                          {self.u16(0x36), 0x8001},
-                         {mem.u32(0x1F800254), placed}}},
+                         {mem.u32(0x1F800254), machine_child}}},
              {"set-up steps from 2 do nothing", {state, 2}, {}, {}, only()},
          });
 }
@@ -173,7 +173,7 @@ TEST(MachineActorDriver, RunningFrameHoldsOrRunsTheStateThenTheTail) {
          });
 }
 
-TEST(MachineActorDriver, StateZeroChoosesLooksForTheMainActorAndTurns) {
+TEST(MachineActorDriver, StateZeroChoosesTestsContactWithTheMainActorAndTurns) {
     const Values given{{mode, 1},    {state, 0}, {state_table, 0x8010FF10}, {heading, 0x100}, {ref_x, 40},
                        {ref_z, -40}, {work, 9}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
@@ -214,7 +214,7 @@ TEST(MachineActorDriver, StateZeroChoosesLooksForTheMainActorAndTurns) {
 TEST(MachineActorDriver, StateFourPausesARandomTimeThenReturnsToStateZero) {
     const Values given{{mode, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x8010FFD0}}, {ref_x, 1}, {ref_z, 2}};
     const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
-    const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
+    const Calls pause_start_calls{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
     play({"stage-m-01", state_machine_driver, {self}, given},
          {
              {"the timer runs and the record turns",
@@ -229,29 +229,32 @@ TEST(MachineActorDriver, StateFourPausesARandomTimeThenReturnsToStateZero) {
               {{timer, 0}, {state, 0}, {sub_state, 0}, {kind, 0}}},
              {"then nothing", {sub_state, 2}, {}, Calls{resident_8004190C} + tail},
              {"the hold flag", {{sub_state, 0}, {hold_flag, 1}}, {}, tail, {{sub_state, 0}}},
-             {"the shortest pause, no turn",
+             {"a pause of 40, no turn",
               {sub_state, 0},
               {resident_rand, 0x00},
-              drawn + tail,
+              pause_start_calls + tail,
               {{timer, 40}, {sub_state, 1}}},
-             {"56", {sub_state, 0}, {resident_rand, 0x1F}, drawn + tail, {{timer, 56}}},
-             {"72", {sub_state, 0}, {resident_rand, 0xEF}, drawn + tail, {{timer, 72}}},
-             {"the longest", {sub_state, 0}, {resident_rand, 0xFFFF}, drawn + tail, {{timer, 88}}},
+             {"56", {sub_state, 0}, {resident_rand, 0x1F}, pause_start_calls + tail, {{timer, 56}}},
+             {"72", {sub_state, 0}, {resident_rand, 0xEF}, pause_start_calls + tail, {{timer, 72}}},
+             {"88", {sub_state, 0}, {resident_rand, 0xFFFF}, pause_start_calls + tail, {{timer, 88}}},
          });
 }
 
 TEST(MachineActorDriver, ModesTwoAndThreeMakeTheirOneCall) {
-    play(
-        {"stage-m-01", state_machine_driver, {self}, {fill(self, 0x100, 0xEE)}},
-        {
-            {"mode 2 calls func_8010E22C with the main actor",
-             {mode, 2},
-             {},
-             {{reaction_dispatch, self, main_actor, with({ra, 0x801100F4})}},
-             only()},
-            {"handed to resident_8007A624", {mode, 3}, {}, {{resident_8007A624, self, with({ra, 0x80110104})}}, only()},
-            {"nothing from 4", {mode, 4}, {}, {}, only()},
-        });
+    play({"stage-m-01", state_machine_driver, {self}, {fill(self, 0x100, 0xEE)}},
+         {
+             {"mode 2 calls func_8010E22C with the main actor",
+              {mode, 2},
+              {},
+              {{reaction_dispatch, self, main_actor, with({ra, 0x801100F4})}},
+              only()},
+             {"mode 3 calls resident_8007A624",
+              {mode, 3},
+              {},
+              {{resident_8007A624, self, with({ra, 0x80110104})}},
+              only()},
+             {"nothing from 4", {mode, 4}, {}, {}, only()},
+         });
 }
 
 }  // namespace
