@@ -9,9 +9,9 @@ namespace stage_q::easing {
 namespace {
 
 constexpr Frame frame{24, 16, ra};
-constexpr Int life{v1}, one{a1};
+constexpr Int lifecycle_state{v1}, one{a1};
 
-/// A quarter of the way to the aim on each call while the radius is below the switch, then a fixed step.
+/// Toward 500 by a quarter of the distance while the radius is below 470, then 6 a call; state 2 from 1000 on.
 constexpr s32 radius_target = 500, quarter_rule_below = 470, fixed_step = 6, state_2_at = 1000;
 
 /// An eighth of the difference to 0x1000 on each call.
@@ -24,11 +24,11 @@ Answer ease_sphere_radius() {
 
     ROUTINE(0x8010DE2C, 6) {
         frame.open();
-        life = self->main_state();
+        lifecycle_state = self->main_state();
         one = 1;
-        if (life == Life::running) goto ease;
-        RUN(0x8010DE44, 0x8010DE68, section::pass_merged_tree_of_four(life));
-        SELECT(life)
+        if (lifecycle_state == Life::running) goto ease;
+        RUN(0x8010DE44, 0x8010DE68, section::pass_merged_tree_of_four(lifecycle_state));
+        SELECT(lifecycle_state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2, Life::ending) goto call_8007A624;
         else goto leave;
@@ -75,11 +75,11 @@ Answer ease_visible_length() {
 
     ROUTINE(0x8010DEE0, 6) {
         frame.open();
-        life = self->main_state();
+        lifecycle_state = self->main_state();
         one = 1;
-        if (life == Life::running) goto ease;
-        RUN(0x8010DEF8, 0x8010DF1C, section::pass_merged_tree_of_four(life));
-        SELECT(life)
+        if (lifecycle_state == Life::running) goto ease;
+        RUN(0x8010DEF8, 0x8010DF1C, section::pass_merged_tree_of_four(lifecycle_state));
+        SELECT(lifecycle_state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2, Life::ending) goto call_8007A624;
         else goto leave;

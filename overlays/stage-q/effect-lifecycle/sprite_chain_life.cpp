@@ -1,6 +1,6 @@
-// The life of the sprite chain effect: while it runs, three angle accumulators take cosines of the running counter, a
-// periodic resident call with a random second argument comes on every 45th counter value and the data word takes
-// what the draw routine left at +0x38; told to fade, its two scales fall for 17 calls before it ends.
+// The lifecycle_state of the sprite chain effect: while it runs, three angle accumulators take cosines of the running
+// counter, a periodic resident call with a random second argument comes on every 45th counter value and the data word
+// takes what the draw routine left at +0x38; told to fade, its two scales fall for 17 calls before it ends.
 #include "game/compare_tree.h"
 #include "game/mode.h"
 #include "game/services.h"
@@ -29,16 +29,17 @@ constexpr u8 fading = Life::state_2;
 Answer run_sprite_chain_effect() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<SpriteChainEffect> self{s1};
-    constexpr Int scratchpad_page{s2}, a1_table{s0}, life{v1}, one{a0}, remainder{a1}, gate{v0}, random{v0}, cosine{v0};
+    constexpr Int scratchpad_page{s2}, a1_table{s0}, lifecycle_state{v1}, one{a0}, remainder{a1}, gate{v0}, random{v0},
+        cosine{v0};
 
     ROUTINE(0x8010D5D8, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        lifecycle_state = self->main_state();
         one = 1;
-        if (life == Life::running) goto angles;
-        RUN(0x8010D600, 0x8010D62C, section::pass_tree_of_four(life));
-        SELECT(life)
+        if (lifecycle_state == Life::running) goto periodic_call;
+        RUN(0x8010D600, 0x8010D62C, section::pass_tree_of_four(lifecycle_state));
+        SELECT(lifecycle_state)
         WHEN(Life::set_up) goto set_up;
         WHEN(fading) goto fade;
         WHEN(Life::ending) goto call_8007A624;
@@ -50,12 +51,12 @@ Answer run_sprite_chain_effect() {
         self->scale_s2() = scale_at_set_up;
         self->run_gate() = one;
         self->main_state() = one;
-        self->rotation()->x() = 0;
-        self->rotation()->y() = 0;
-        self->rotation()->z() = 0;
+        self->angle_accumulators()->x() = 0;
+        self->angle_accumulators()->y() = 0;
+        self->angle_accumulators()->z() = 0;
         self->sphere_radius() = sphere_radius;
 
-    angles:
+    periodic_call:
         JOIN(0x8010D658, 18);
         scratchpad_page = 0x1F800000;
         remainder = running_counter;
@@ -75,7 +76,7 @@ Answer run_sprite_chain_effect() {
 
     copy_data_word:
         BLOCK(0x8010D6C4, 4);
-        v0 = self->next_data_word();
+        v0 = self->word_38();
         self->data_word() = v0;
         if (v0 != 0) goto turn_angles;
         BLOCK(0x8010D6D4, 3);
@@ -84,16 +85,16 @@ Answer run_sprite_chain_effect() {
     turn_angles:
         JOIN(0x8010D6E0, 3);
         CALL(resident_cos(u32(running_counter) >> 7), 0x8010D6EC, 7);
-        v1 = u16(self->rotation()->x()) + (cosine >> 5);
+        v1 = u16(self->angle_accumulators()->x()) + (cosine >> 5);
         a0 = u32(running_counter) >> 4;
-        self->rotation()->x() = v1;
+        self->angle_accumulators()->x() = v1;
         CALL(resident_cos(a0), 0x8010D708, 7);
-        v1 = u16(self->rotation()->y()) + (cosine >> 7);
+        v1 = u16(self->angle_accumulators()->y()) + (cosine >> 7);
         a0 = u32(running_counter) << 1;
-        self->rotation()->y() = v1;
+        self->angle_accumulators()->y() = v1;
         CALL(resident_cos(a0), 0x8010D724, 7);
         self->run_gate() = 1;
-        self->rotation()->z() = u16(self->rotation()->z()) + (cosine >> 6);
+        self->angle_accumulators()->z() = u16(self->angle_accumulators()->z()) + (cosine >> 6);
         goto leave;
 
     fade:

@@ -1,6 +1,6 @@
-// The life of the thrown points: each of the 28 distances is decreased on every call and, when it goes negative, is
-// refilled at a random length, until a countdown stops the refills; from then on a point that goes negative stays at
-// 0. Some other code ends the effect.
+// The lifecycle_state of the thrown points: each of the 28 distances is decreased on every call and, when it goes
+// negative, is refilled at a random length, until a countdown stops the refills; from then on a point that goes
+// negative stays at 0. Some other code ends the effect.
 #include "game/compare_tree.h"
 #include "game/services.h"
 #include "game/stage-q/effect.h"
@@ -20,17 +20,17 @@ Answer run_thrown_points() {
     constexpr Frame frame{40, 16, s2, s3, ra, s4, s1, s0};
     constexpr Ref<ThrownPointCloud> self{s2};
     constexpr Cursor<PointDistance> distance{s0};
-    constexpr Int index{s1}, distance_0{s3}, refilling{s4}, life{v1}, one{a0}, random{v0};
+    constexpr Int index{s1}, distance_0{s3}, refilling{s4}, lifecycle_state{v1}, one{a0}, random{v0};
 
     ROUTINE(0x8010CD68, 12) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        lifecycle_state = self->main_state();
         one = 1;
         distance_0 = self->distance().address;
-        if (life == Life::running) goto count_down;
-        RUN(0x8010CD98, 0x8010CDC8, section::pass_long_tree_of_four(life));
-        SELECT(life)
+        if (lifecycle_state == Life::running) goto count_down;
+        RUN(0x8010CD98, 0x8010CDC8, section::pass_long_tree_of_four(lifecycle_state));
+        SELECT(lifecycle_state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2) goto pass_entries;
         WHEN(Life::ending) goto call_8007A624;

@@ -29,25 +29,25 @@ constexpr Routine contact_walk{0x80109398}, chain_walk{0x801095B8};
 
 Answer step_frame() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<MainActor> main{s1};  // main_actor
     constexpr Int state{v1};
 
     STORES(0x8010970C, 0x80109714, 0x8010971C);
     ROUTINE(0x80109708, 8) {
         frame.open();
         s0 = main_actor_page;  // the state is read through it
-        actor = main_actor;
-        CALL(resident_8002288C(actor), 0x80109728, 5);
-        if (u32(state = actor->flags()) >= tabled_states) goto objects;
+        main = main_actor;
+        CALL(resident_8002288C(main), 0x80109728, 5);
+        if (u32(state = main->state_byte()) >= tabled_states) goto objects;
         BLOCK(0x8010973C, 7);
         JUMP_OUT(stage_step_table[state])
         END_JUMP
 
     objects:
         BLOCK(0x80109758, 5);
-        if (actor->walk_gate() >= walk_gate_shut) goto chain;
+        if (main->walk_gate() >= walk_gate_shut) goto chain;
         BLOCK(0x8010976C, 2);
-        CALL(contact_walk(actor), 0x80109774);
+        CALL(contact_walk(main), 0x80109774);
     chain:
         BLOCK(0x80109774, 2);
         CALL(chain_walk(), 0x8010977C, 5);  // a0 is not set for it

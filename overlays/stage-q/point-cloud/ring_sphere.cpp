@@ -65,12 +65,12 @@ Answer draw_ring_sphere() {
                     const s32 azimuth_sine = v0;
                     radius_word = u32(self->radius()) << 16;
                     radius = s32(radius_word) >> 16;
-                    const s32 across = mul(polar_sine, radius) >> 12;
+                    const s32 rs = mul(polar_sine, radius) >> 12;
                     const s32 y = mul(polar_cosine, radius) >> 12;
                     point->y() = y;
-                    const s32 x = mul(azimuth_cosine, across) >> 12;
+                    const s32 x = mul(azimuth_cosine, rs) >> 12;
                     point->x() = x;
-                    const s32 z = mul(azimuth_sine, across) >> 12;
+                    const s32 z = mul(azimuth_sine, rs) >> 12;
                     point->z() = z;
                     point->x() = x + u16(self->x());
                     point->y() = y + u16(self->y());

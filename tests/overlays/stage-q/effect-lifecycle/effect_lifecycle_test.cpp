@@ -82,7 +82,7 @@ TEST(ThrownPoints, NegativeDistancesRefillWhileTheCountdownLasts) {
          });
 }
 
-TEST(ThrownPoints, EndedOrBeyondTheLife) {
+TEST(ThrownPoints, EndedOrBeyondTheLifecycle) {
     play({"stage-q-01", run_thrown_points, {self}},
          {
              {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
@@ -135,8 +135,8 @@ TEST(SpriteChainLife, EveryFortyFifthCounterValueMakesThePeriodicCallAndAnEmptyD
               {{resident_rand}, {resident_80074590, 56, -20, 0}, angles}},
              {"counter 44", {mem.u16(counter), 44}, {}, angles},
              {"counter 65535", {mem.u16(counter), 65535}, {}, angles},
-             {"no next data word", {self.u32(0x38), 0}, {}, {etc}, {{self.u32(0x34), fallback_data_word}}},
-             {"next data word", {self.u32(0x38), 0x80120010}, {}, {etc}, {{self.u32(0x34), 0x80120010}}},
+             {"+0x38 zero: the fallback", {self.u32(0x38), 0}, {}, {etc}, {{self.u32(0x34), fallback_data_word}}},
+             {"+0x38 copied", {self.u32(0x38), 0x80120010}, {}, {etc}, {{self.u32(0x34), 0x80120010}}},
          });
 }
 
@@ -158,7 +158,7 @@ TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {
          });
 }
 
-TEST(SpriteChainLife, EndedOrBeyondTheLife) {
+TEST(SpriteChainLife, EndedOrBeyondTheLifecycle) {
     play({"stage-q-01", run_sprite_chain_effect, {self}},
          {
              {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
@@ -181,7 +181,7 @@ TEST(RingSphereLife, EasesTowardFiveHundredThenStepsBySixToStateTwo) {
              {"-100", {radius, 0xFF9C}, {}, {}, only({{run_gate, 1}, {radius, 50}})},
              {"993", {radius, 993}, {}, {}, only({{run_gate, 1}, {radius, 999}})},
              {"994", {radius, 994}, {}, {}, only({{run_gate, 1}, {radius, 1000}, {state, 2}})},
-             {"ending", {state, 2}, {}, {{{resident_8007A624, self}}}, only()},
+             {"state 2 too", {state, 2}, {}, {{{resident_8007A624, self}}}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"4", {state, 4}, {}, {}, only()},
          });
@@ -196,7 +196,7 @@ TEST(SegmentSpiralLife, ApproachesHex1000AndNeverLeavesStateOne) {
              {"0x1000", {length, 0x1000}, {}, {}, only({{run_gate, 1}, {length, 0x1000}})},
              // Above 0x1000 the difference is shifted unsigned.
              {"0x1008", {length, 0x1008}, {}, {}, only({{run_gate, 1}, {length, 0x20001007}})},
-             {"ending", {state, 2}, {}, {{{resident_8007A624, self}}}, only()},
+             {"state 2 too", {state, 2}, {}, {{{resident_8007A624, self}}}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"4", {state, 4}, {}, {}, only()},
          });

@@ -3,14 +3,14 @@
 namespace test::passes {
 namespace {
 
-constexpr Record actor{0x800E7E80};
+constexpr Record main_actor{0x800E7E80};
 constexpr Address step_frame = 0x80109708, resident_8002288C = 0x8002288C, contact_walk = 0x80109398,
                   chain_walk = 0x801095B8, foreign = 0x80115000, back = 0x80109000;
 constexpr Address resident_80020868 = 0x80020868, resident_8001FAE0 = 0x8001FAE0, resident_8002311C = 0x8002311C,
                   resident_80023764 = 0x80023764, touch_ring_or_trigger = 0x80109078, resident_8001FC50 = 0x8001FC50,
                   resident_8001F830 = 0x8001F830;
 constexpr Address resident_800216B4 = 0x800216B4, resident_80023618 = 0x80023618, contact_with_placement = 0x801091CC;
-constexpr Place state = actor.u8(0), walk_gate = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
+constexpr Place state = main_actor.u8(0), walk_gate = main_actor.u32(0x158), primary_object_ptr = mem.u32(0x800F2738);
 
 constexpr const char* both_modules[] = {"stage-q-01", "stage-q-02"};
 
@@ -30,26 +30,28 @@ Values listed_kinds(std::initializer_list<int> kinds) {
 
 TEST(StageQFrameStep, TheStateChoosesWhetherTheMainActorMeetsTheObjects) {
     const Values table{{mem.u32(0x80108FA0), {0x80109758, 0x80109774, 0x80109758, foreign}}};
-    const Calls both{{resident_8002288C, actor}, {contact_walk, actor}, chain_walk},
-        chain_only{{resident_8002288C, actor}, chain_walk};
+    const Calls both{{resident_8002288C, main_actor}, {contact_walk, main_actor}, chain_walk},
+        chain_only{{resident_8002288C, main_actor}, chain_walk};
     for (const char* modules : both_modules) {
-        play(
-            {modules, step_frame, {}, table},
-            {
-                {"state 0: both walks", {state, 0}, {}, both},
-                {"state 1: the chain walk alone", {state, 1}, {}, chain_only},
-                {.name = "a foreign word", .given = {state, 3}, .calls = {{resident_8002288C, actor}}, .exit = foreign},
-                {"state 8 takes both", {state, 8}, {}, both},
-                {"and so does 255", {state, 255}, {}, both},
-                {"while the walk gate is open", {{state, 8}, {walk_gate, 1}}, {}, both},
-                {"not once the gate reads 2", {{state, 8}, {walk_gate, 2}}, {}, chain_only},
-                {"nor with all bits", {{state, 2}, {walk_gate, 0xFFFFFFFF}}, {}, chain_only},
-            });
+        play({modules, step_frame, {}, table},
+             {
+                 {"state 0: both walks", {state, 0}, {}, both},
+                 {"state 1: the chain walk alone", {state, 1}, {}, chain_only},
+                 {.name = "a foreign word",
+                  .given = {state, 3},
+                  .calls = {{resident_8002288C, main_actor}},
+                  .exit = foreign},
+                 {"state 8 takes both", {state, 8}, {}, both},
+                 {"and so does 255", {state, 255}, {}, both},
+                 {"while the walk gate is open", {{state, 8}, {walk_gate, 1}}, {}, both},
+                 {"not once the gate reads 2", {{state, 8}, {walk_gate, 2}}, {}, chain_only},
+                 {"nor with all bits", {{state, 2}, {walk_gate, 0xFFFFFFFF}}, {}, chain_only},
+             });
     }
     // Entered through the table by the host, with the step's frame and registers.
-    play({"stage-q-01", 0x80109758, {}, {{s1, actor}, {stack.u32(24), back}}},
+    play({"stage-q-01", 0x80109758, {}, {{s1, main_actor}, {stack.u32(24), back}}},
          {
-             {.name = "at the contact walk", .calls = {{contact_walk, actor}, chain_walk}, .exit = back},
+             {.name = "at the contact walk", .calls = {{contact_walk, main_actor}, chain_walk}, .exit = back},
              {.name = "at the chain walk", .calls = {chain_walk}, .exit = back, .start = 0x80109774},
          });
 }
@@ -123,7 +125,7 @@ TEST(StageQContactWalk, KindOneHundredAndThreeIsMetWithinAWiderReachAndSpan) {
 // ---- the chain walk ----
 
 constexpr Record first_record = record(1), second_record = record(2);
-const Values two_records{{chain_head, first_record},
+const Values two_records{{primary_object_ptr, first_record},
                          {first_record.u8(0), 1},
                          {first_record.u32(0x24), second_record},
                          {second_record.u8(0), 1}};
@@ -162,7 +164,7 @@ TEST(StageQChainWalk, EachRecordOfTheChainMeetsTheObjectsByKind) {
                    resident_800216B4,
                    contact_with_placement},
                   only({object_pass_cursor, 0})},
-                 {"no chain", {chain_head, 0}, {}, {}, only()},
+                 {"no chain", {primary_object_ptr, 0}, {}, {}, only()},
                  {"no counts", {mem.u16(list_1.count), 0}, {}, {}, only()},
                  {.name = "only the byte after the count is set",
                   .given = {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 1}},

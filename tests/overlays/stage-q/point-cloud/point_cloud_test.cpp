@@ -177,7 +177,7 @@ TEST(SegmentSpiral, ScalesTheCallByAFactorFromAGeneratorThatStepsOnlyWhenOneIsMa
               {},
               {resident_800317CC, {sets({scratch_1F800084, 1024}, 1), sets({scratch_1F800084, 1024}, 0)}},
               {resident_800329E0, resident_800317CC, resident_800317CC, draw(17, (spiral_seed & 0x1FF) + 768), etc}},
-             {"away from half a turn round: the smaller factors",
+             {"a spiral angle outside 1921 to 2175: the smaller factors",
               {self.u8(3), 0},
               {},
               {resident_800329E0, resident_800317CC, draw(3, (spiral_seed & 0xFF) + 384), etc}},
