@@ -22,7 +22,7 @@ struct Follower : Actor {
 
 constexpr int part_total = 4;
 constexpr u16 value_4096 = 4096, growth_step = 2048;
-constexpr Table<u8> part_entries{0x8013F238};  // 14 bytes each: halves 0 to 3 go to +0x06 and +0x00 to +0x04
+constexpr Table<u8> part_table{0x8013F238};  // 14 bytes each: halves 0 to 3 go to +0x06 and +0x00 to +0x04
 constexpr u32 part_entry_size = 14;
 constexpr s32 resident_80051B04_a1 = 18, part_made_a0 = 128;
 constexpr int release_a0 = 45, release_a1 = 11, release_a2 = -50;
@@ -59,14 +59,14 @@ Answer make_part_body() {
         }
         BLOCK(0x8012E370, 42);
         {
-            const Address entry = part_entries.address + part_entry_size * u32(index);
+            const Address entry = part_table.address + part_entry_size * u32(index);
             part->half_06() = Cell<u16>{entry};
             follower->part(index)->half_00() = Cell<u16>{entry + 2};
             follower->part(index)->half_02() = Cell<u16>{entry + 4};
             follower->part(index)->half_04() = Cell<u16>{entry + 6};
-            follower->part(index)->angle_08() = 0;
-            follower->part(index)->angle_0A() = 0;
-            follower->part(index)->angle_0C() = 0;
+            follower->part(index)->half_08() = 0;
+            follower->part(index)->half_0A() = 0;
+            follower->part(index)->half_0C() = 0;
             follower->part(index)->half_38() = value_4096;
             follower->part(index)->half_3A() = 0;
             follower->part(index)->half_3C() = value_4096;

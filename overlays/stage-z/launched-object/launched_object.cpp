@@ -12,12 +12,16 @@ struct LaunchedObject : Actor {
     FIELD(s16, velocity_x, 0x4E)  // in 1/256 of a unit a frame
     FIELD(s16, velocity_y, 0x50)
     FIELD(s16, velocity_z, 0x52)
-    FIELD(u8, byte_5F, 0x5F)  // set from outside: nonzero in state 1 switches it to state 2 before the countdown
-    FIELD(u32, current_table, 0x60)
-    FIELD(u32, table, 0x64)
+    FIELD(u8, byte_5F, 0x5F)   // set from outside: nonzero in state 1 switches it to state 2 before the countdown
+    FIELD(u32, word_60, 0x60)  // the word at +0x64, or table_8013F60C when that word is 0
+    FIELD(u32, word_64, 0x64)
     FIELD(u32, word_68, 0x68)
 };
 
+/// Values of the lifecycle byte +4; in 3 the record is only handed to resident_8007A624.
+struct Lifecycle {
+    enum : u8 { set_up, motion, worker, ending };
+};
 enum Worker : u8 { selector_0, selector_1, selector_2 };
 
 constexpr int countdown_start = 60, set_up_0B = 32, value_minus_10 = -10;
@@ -26,12 +30,12 @@ constexpr Address table_8013F60C = 0x8013F60C;
 constexpr Cell<u32> word_before_table{0x8013F608};  // the word just before the table
 constexpr Routine draw_trailing_copies{0x8013788C}, worker_0{0x801164D0}, worker_1{0x80116518}, worker_2{0x801165BC};
 
-/// Moves it by its velocity, which counts 1/256 of a unit.
-void move_by_velocity(Ptr<LaunchedObject> self) {
+/// Moves x and y by the velocity, in 1/256 of a position unit a call; move_z moves z.
+void move_x_and_y(Ptr<LaunchedObject> self) {
     self->fine_x() += s32(u32(self->velocity_x()) << 8);
     self->fine_y() += s32(u32(self->velocity_y()) << 8);
 }
-void move_on_z(Ptr<LaunchedObject> self) { self->fine_z() += s32(u32(self->velocity_z()) << 8); }
+void move_z(Ptr<LaunchedObject> self) { self->fine_z() += s32(u32(self->velocity_z()) << 8); }
 
 Answer set_up(Ptr<LaunchedObject> self) {
     SECTION(0x80116100) {
@@ -39,13 +43,13 @@ Answer set_up(Ptr<LaunchedObject> self) {
         self->byte_0B() = set_up_0B;
         self->word_18() = draw_trailing_copies;
         self->flags() = ActorFlag::active;
-        self->table() = table_8013F60C;
+        self->word_64() = table_8013F60C;
         self->word_68() = word_before_table;
         self->half_82() = 80;
         self->half_86() = 80;
         self->half_80() = 40;
         self->half_84() = 40;
-        self->main_state() = Life::running;
+        self->main_state() = Lifecycle::motion;
         self->worker_selector() = selector_0;
         self->motion_countdown() = countdown_start;
         self->byte_5F() = 0;
@@ -68,16 +72,16 @@ Answer motion_step(Ptr<LaunchedObject> self, Int one) {
             return done();
         }
         BLOCK(0x801161B4, 4);
-        table = self->table();
-        self->current_table() = table;
+        table = self->word_64();
+        self->word_60() = table;
         if (table == 0) {
             BLOCK(0x801161C4, 3);
-            self->current_table() = table_8013F60C;
+            self->word_60() = table_8013F60C;
         }
         JOIN(0x801161D0, 4);
         if (self->byte_5F() != 0) {
             BLOCK(0x801161E0, 4);
-            self->main_state() = Life::state_2;
+            self->main_state() = Lifecycle::worker;
             self->worker_selector() = selector_1;
             CALL(resident_80077E7C(self), 0x801161F0, 2);
             return done();
@@ -87,24 +91,24 @@ Answer motion_step(Ptr<LaunchedObject> self, Int one) {
         self->motion_countdown() = u8(left + 255);
         if (left == 0) {
             BLOCK(0x8011620C, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Lifecycle::ending;
             return done();
         }
         BLOCK(0x80116218, 3);
         CALL(resident_80077A4C(self, 0, 0, 0), 0x80116224, 3);
         if (self->byte_01() == 0) {
             BLOCK(0x80116230, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Lifecycle::ending;
             return done();
         }
         BLOCK(0x8011623C, 17);
-        move_by_velocity(self);
-        move_on_z(self);
+        move_x_and_y(self);
+        move_z(self);
         CALL(resident_8004766C(self), 0x80116280, 4);
         CALL(resident_800495DC(self, self->half_80(), 0), 0x80116290, 2);
         if (answer != 0) {
             BLOCK(0x80116298, 2);
-            self->main_state() = Life::state_2;
+            self->main_state() = Lifecycle::worker;
             self->worker_selector() = one;  // selector 1
         }
         JOIN(0x801162A0, 2);
@@ -152,23 +156,23 @@ Answer launched_object_behaviour() {
         self = a0;
         life = self->main_state();
         a1 = 1;
-        a0 = self->current_table().address;
-        if (life == Life::running) {
+        a0 = self->word_60().address;
+        if (life == Lifecycle::motion) {
             RUN(0x80116180, 0x801162A8, motion_step(self, life));
             goto exit;
         }
         BLOCK(0x801160F4, 3);
-        if (life < Life::state_2) {
+        if (life < Lifecycle::worker) {
             RUN(0x80116100, 0x80116100, set_up(self));
             goto exit;
         }
         BLOCK(0x80116168, 2);
-        if (life == Life::state_2) {
+        if (life == Lifecycle::worker) {
             RUN(0x801162B0, 0x80116308, run_worker(self));
             goto call_8007A624;
         }
         JOIN(0x80116170, 2);
-        if (life == Life::ending) goto call_8007A624;
+        if (life == Lifecycle::ending) goto call_8007A624;
         BLOCK(0x80116178, 2);
         goto exit;
     call_8007A624:
@@ -206,9 +210,9 @@ Answer worker_1_body() {
         frame.open();
         self = a0;
         position = self->position();
-        move_by_velocity(self);
+        move_x_and_y(self);
         self->half_58() = s16(self->half_58() + half_turn);
-        move_on_z(self);
+        move_z(self);
         CALL(resident_800313A0(identifier_1542, position, value_minus_10, self->rotation()), 0x8011658C, 7);
         self->half_58() = s16(self->half_58() - half_turn);
         CALL(resident_8003116C(identifier_1543, position, value_minus_10), 0x801165A8, 5);

@@ -24,9 +24,9 @@ struct PointHop : Actor {
     FIELD(u8, kind_number, 0x03)
     FIELD(u8, hop_phase, 0x05)
     FIELD(u8, byte_47, 0x47)
-    FIELD(s16, step_x, 0x48)  // the direction's cosine over 16
+    FIELD(s16, direction_cosine, 0x48)  // the cosine of the travel direction ÷ 16
     FIELD(s16, start_distance, 0x4A)
-    FIELD(s16, step_z, 0x4C)  // its sine over 16
+    FIELD(s16, direction_sine, 0x4C)  // its sine ÷ 16
     FIELD(u16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
     TABLE(u16, halves_7A, 0x7A)  // three
@@ -37,8 +37,12 @@ struct PointHop : Actor {
 
 constexpr Routine hop_object_behaviour{0x80133CCC}, hop_step{0x80133A3C};
 enum Phase : u8 { starting, travelling };
+/// Values of the main state byte +4.
+struct MainState {
+    enum : u8 { set_up, hopping, state_2, end };
+};
 
-/// The hop object of each kind bit.
+/// The kind number of each kind bit.
 constexpr u8 kind_of_bit(u32 bit) { return bit == 1 ? 3 : bit == 2 ? 1 : bit == 4 ? 2 : 0; }
 
 /// (parent, kind bit, start point, target point): the new record, or 0.
@@ -113,14 +117,14 @@ s32 gap(Cell<u16> to, Cell<s16> from) {
     return s16(taken - subtracted);
 }
 
-/// A step along one axis: the axis's share of a unit of speed, read before the speed.
-s32 step_along(Cell<s16> share) {
-    const s32 part = share;
-    return mul(part, self->speed());
+/// The move along one axis: its factor (c or s) times the speed v, the factor read first.
+s32 step_along(Cell<s16> factor) {
+    const s32 c_or_s = factor;
+    return mul(c_or_s, self->speed());
 }
 
 Answer set_off() {
-    constexpr Int angle{s4}, distance{s4}, dividend{v1}, divisor{a1};
+    constexpr Int direction{s4}, distance{s4}, dividend{v1}, divisor{a1};
     constexpr Int dx{a2}, dz{a3};
 
     SECTION(0x80133AAC) {
@@ -133,11 +137,11 @@ Answer set_off() {
         dx = gap(target->x(), start->x());
         dz = gap(target->z(), start->z());
         CALL(resident_atan2(dz, dx), 0x80133B14, 3);
-        angle = v0 & angle_mask;
-        CALL(resident_cos(angle), 0x80133B20, 4);
-        self->step_x() = s32(v0) >> 4;
-        CALL(resident_sin(angle), 0x80133B30, 10);
-        self->step_z() = s32(v0) >> 4;
+        direction = v0 & angle_mask;
+        CALL(resident_cos(direction), 0x80133B20, 4);
+        self->direction_cosine() = s32(v0) >> 4;
+        CALL(resident_sin(direction), 0x80133B30, 10);
+        self->direction_sine() = s32(v0) >> 4;
         dx = gap(target->x(), start->x());
         dz = gap(target->z(), start->z());
         {
@@ -160,14 +164,14 @@ Answer set_off() {
 /// The way along moves the record from start to target; its height follows the target point's y, less up to 256
 /// units half-way.
 Answer travel() {
-    constexpr Int remaining{v0}, dividend{v1}, divisor{a1}, angle{a0};
+    constexpr Int remaining{v0}, dividend{v1}, divisor{a1}, arc_angle{a0};
     constexpr Int dx{a2}, dz{a3};
 
     SECTION(0x80133BAC) {
         BLOCK(0x80133BAC, 2);
         CALL(resident_8007778C(self), 0x80133BB4, 33);
-        self->fine_x() += step_along(self->step_x());
-        self->fine_z() += step_along(self->step_z());
+        self->fine_x() += step_along(self->direction_cosine());
+        self->fine_z() += step_along(self->direction_sine());
         dx = gap(target->x(), self->x());
         dz = gap(target->z(), self->z());
         {
@@ -182,12 +186,12 @@ Answer travel() {
         RUN(0x80133C4C, 0x80133C64, checked_divide(dividend, divisor));
         JOIN(0x80133C68, 8);
         // The start distance is the divisor, read once.
-        angle = mul(quotient(), divisor - s4);
-        CALL(resident_sin(angle), 0x80133C88, 8);
+        arc_angle = mul(quotient(), divisor - s4);
+        CALL(resident_sin(arc_angle), 0x80133C88, 8);
         self->y() = target->y() - (s32(v0) >> 4);
         if (parent->countdown_BF() == 0) {
             BLOCK(0x80133CA8, 1);
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::end;
         }
         return done();
     }
@@ -233,14 +237,14 @@ Answer hop_object_behaviour_body() {
         frame.open();
         record = a0;
         main_state = record->main_state();
-        PASS(0x80133CEC, 2, main_state != Life::running);
-        PASS(0x80133CF4, 2, main_state == Life::set_up);
+        PASS(0x80133CEC, 2, main_state != MainState::hopping);
+        PASS(0x80133CF4, 2, main_state == MainState::set_up);
         PASS(0x80133CFC, 2, main_state < 0);
-        PASS(0x80133D04, 2, main_state >= Life::state_2);
-        PASS(0x80133D0C, 2, main_state >= Life::ending);
-        PASS(0x80133D14, 2, main_state > Life::ending);
+        PASS(0x80133D04, 2, main_state >= MainState::state_2);
+        PASS(0x80133D0C, 2, main_state >= MainState::end);
+        PASS(0x80133D14, 2, main_state > MainState::end);
         SELECT(main_state)
-        WHEN(Life::set_up) {
+        WHEN(MainState::set_up) {
             BLOCK(0x80133D1C, 8);
             record->resource() = set_up_word;
             CALL(set_up_from_table(record, stage_z_model_table, record->kind_number() + table_number_base), 0x80133D3C,
@@ -256,11 +260,11 @@ Answer hop_object_behaviour_body() {
             record->byte_08() = 10;
             ++record->main_state();
         }
-        WHEN(Life::running) {
+        WHEN(MainState::hopping) {
             BLOCK(0x80133D7C, 2);
             CALL(hop_step(record), 0x80133D84, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(MainState::end) {
             BLOCK(0x80133D8C, 2);
             CALL(resident_8007A624(record), 0x80133D94);
         }

@@ -5,13 +5,13 @@
 namespace stage_z::random_picks {
 namespace {
 
-constexpr u32 group_bits = 0x30;
+constexpr u32 bits_4_5 = 0x30;  // of progress_800BF9BC, compared with n << 4
 
 /// The s16 values taken while bits 4-5 of progress_800BF9BC equal n, two for each group but the last, which has one.
 constexpr Table<s16> values_8013CF24{0x8013CF24};
 /// The values taken otherwise, five for each group but the last, which has four.
 constexpr Table<s16> values_8013CEFC{0x8013CEFC};
-constexpr s32 last_group = 3, values_per_group = 5, last_group_start = 15, last_matched_index = 6;
+constexpr s32 group_mask = 3, values_per_group = 5, last_group_start = 15, last_matched_index = 6;
 
 /// (a0 unread, n): a value from the group that n plus the low bits of progress_800BF9BC names.
 Answer pick_value_by_choice() {
@@ -21,8 +21,8 @@ Answer pick_value_by_choice() {
     ROUTINE(0x801165F8, 12) {
         frame.open();
         byte_g = progress_800BF9BC;
-        group = (n + byte_g) & last_group;
-        if ((u32(byte_g) & group_bits) == u32(n) << 4) {
+        group = (n + byte_g) & group_mask;
+        if ((u32(byte_g) & bits_4_5) == u32(n) << 4) {
             BLOCK(0x80116628, 4);
             index = group * 2;
             if (index != last_matched_index) {
@@ -67,12 +67,12 @@ constexpr u8 no_slot = 255;
 constexpr s32 slots = 4, values = 3;
 
 /// (a0 unread, n): the code of a slot chosen from list A, the slots whose field in progress_800BFA15 is n, and lists B0
-/// and B1, those whose field is each of the two t values. A slot is kept in the lists as its bit, 1 << slot.
+/// and B1, those whose field is (n + 1) rem 3 and (n + 2) rem 3. A slot is kept in the lists as its bit, 1 << slot.
 Answer pick_code_by_counts() {
     constexpr Frame frame{48, 40, s0, ra};
     // List A: the slots whose field is n.
     constexpr LocalTable<u8> list_a{16};
-    // Lists B0 and B1 of two bytes, those whose field is the next value and the one after it, and their counts C0 and
+    // Lists B0 and B1 of two bytes, those whose field is (n + 1) rem 3 and (n + 2) rem 3, and their counts C0 and
     // C1. A list that grows past two runs on into the bytes behind it, all of them within this frame; only the second
     // byte of each list is read.
     constexpr LocalTable<u8> counts_c{24}, lists_b{32};
@@ -131,7 +131,7 @@ Answer pick_code_by_counts() {
         } while (t < 2);
 
         BLOCK(0x80116818, 6);
-        if ((u32(progress_800BF9BC) & group_bits) != u32(n) << 4) goto rule_unmatched;
+        if ((u32(progress_800BF9BC) & bits_4_5) != u32(n) << 4) goto rule_unmatched;
         BLOCK(0x80116830, 2);
         if (count_a == 0) goto count_a_0;
         BLOCK(0x80116838, 2);

@@ -10,7 +10,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC
                   resident_80077A4C = 0x80077A4C, resident_8004766C = 0x8004766C, resident_800495DC = 0x800495DC,
                   resident_8007A624 = 0x8007A624, resident_800313A0 = 0x800313A0, resident_8003116C = 0x8003116C;
 constexpr Place life = self.u8(4), worker_selector = self.u8(5), countdown = self.u8(6), byte_01 = self.u8(1),
-                byte_5F = self.u8(0x5F), current = self.u32(0x60), table = self.u32(0x64), gate = mem.u8(0x1F800137);
+                byte_5F = self.u8(0x5F), word_60 = self.u32(0x60), word_64 = self.u32(0x64), gate = mem.u8(0x1F800137);
 
 TEST(LaunchedObject, SetsUpAndEnds) {
     play({"stage-z", launched_object_behaviour, {self}, {mem.u32(0x8013F608), 0xABCD}},
@@ -21,7 +21,7 @@ TEST(LaunchedObject, SetsUpAndEnds) {
            only({{self.u8(0xB), 32},
                  {self.u32(0x18), 0x8013788C},
                  {self.u8(0), 1},
-                 {table, 0x8013F60C},
+                 {word_64, 0x8013F60C},
                  {self.u32(0x68), 0xABCD},
                  {self.u16(0x80), {40, 80, 40, 80}},
                  {life, 1},
@@ -36,11 +36,11 @@ TEST(LaunchedObject, MovesUntilItsCountdownRunsOut) {
     const Values moving{{life, 1},
                         {countdown, 60},
                         {byte_01, 1},
-                        {table, 0x80150000},
+                        {word_64, 0x80150000},
                         {self.u32(0x2C), {0x10000, 0, 0x7FFFFF00}},
                         {self.s16(0x4E), {-1, 2, 1}},
                         {self.s16(0x80), 40}};
-    const Values moved{{current, 0x80150000}, {countdown, 59}, {self.u32(0x2C), {0xFF00, 0x200, 0x80000000}}};
+    const Values moved{{word_60, 0x80150000}, {countdown, 59}, {self.u32(0x2C), {0xFF00, 0x200, 0x80000000}}};
     play(
         {"stage-z", launched_object_behaviour, {self}, moving},
         {{"gate byte set, resident_8007778C answers 0", {gate, 1}, {}, {{resident_8007778C, self}}, only()},
@@ -58,18 +58,18 @@ TEST(LaunchedObject, MovesUntilItsCountdownRunsOut) {
           {{resident_800495DC, 1}},
           {resident_80077A4C, resident_8004766C, resident_800495DC, resident_80077E7C},
           only({moved, {life, 2}, {worker_selector, 1}})},
-         {"no table", {table, 0}, {}, {etc}, only({moved, {current, 0x8013F60C}})},
+         {"+0x64 at 0", {word_64, 0}, {}, {etc}, only({moved, {word_60, 0x8013F60C}})},
          {"byte_5F set",
           {byte_5F, 1},
           {},
           {{resident_80077E7C, self}},
-          only({{current, 0x80150000}, {life, 2}, {worker_selector, 1}})},
+          only({{word_60, 0x80150000}, {life, 2}, {worker_selector, 1}})},
          {"byte +1 reads 0",
           {byte_01, 0},
           {},
           {resident_80077A4C},
-          only({{current, 0x80150000}, {countdown, 59}, {life, 3}})},
-         {"countdown at 0", {countdown, 0}, {}, {}, only({{current, 0x80150000}, {countdown, 255}, {life, 3}})}});
+          only({{word_60, 0x80150000}, {countdown, 59}, {life, 3}})},
+         {"countdown at 0", {countdown, 0}, {}, {}, only({{word_60, 0x80150000}, {countdown, 255}, {life, 3}})}});
 }
 
 TEST(LaunchedObject, InState2ItRunsItsWorkerThenResident8007A624) {

@@ -53,7 +53,7 @@ TEST(PointHop, LivesByItsMainState) {
                     {self.u8(8), 10},
                     {main_state, 1}})},
              {"hops", {main_state, 1}, {}, {{hop_step, self}}, only()},
-             {"idle", {main_state, 2}, {}, {}, only()},
+             {"main state 2 does nothing", {main_state, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"other", {main_state, 4}, {}, {}, only()},
          });
@@ -103,7 +103,7 @@ TEST(PointHop, HopsFromPointToPoint) {
               .given = {{hop_phase, 1}, {countdown_BF, 3}},
               .accesses = {etc, store(self.s32(0x34)), load(mem.u16(0x8013F4DA)), load(self.u16(0x2E)),
                            load(mem.u16(0x8013F4DE)), load(self.u16(0x36)), resident_isqrt, etc}},
-             {.name = "reads each step's share before the speed, and its start distance once",
+             {.name = "reads each axis factor before the speed, and its start distance once",
               .given = {{hop_phase, 1},
                         {countdown_BF, 3},
                         {self.s16(0x48), 256},
