@@ -35,7 +35,7 @@ Answer step_frame() {
     STORES(0x8010970C, 0x80109714, 0x8010971C);
     ROUTINE(0x80109708, 8) {
         frame.open();
-        s0 = main_actor_page;  // the state is read through it
+        s0 = main_actor_page;  // kept across the calls
         main = main_actor;
         CALL(resident_8002288C(main), 0x80109728, 5);
         if (u32(state = main->state_byte()) >= tabled_states) goto objects;

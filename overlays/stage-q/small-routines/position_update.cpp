@@ -27,7 +27,7 @@ Answer update_position() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr LocalRecord<Position> fixed_vector{16};  // only the upper halves are written
     constexpr Ref<UpdatedRecord> self{s0};
-    constexpr Ref<MainActor> actor{a1};
+    constexpr Ref<MainActor> main{a1};  // main_actor
     constexpr Int bits_64{v0}, x{v1}, y{v1}, answer{v0};
 
     STORES(0x80109D08, 0x80109D10, 0x80109D18, 0x80109D28, 0x80109D54, 0x80109D68, 0x80109D6C, 0x80109D88, 0x80109D8C,
@@ -38,11 +38,11 @@ Answer update_position() {
         bits_64 = self->byte_64() & ~copy_path_bit;
         self->x_zone() = between_bounds;
         self->byte_64() = bits_64;
-        actor = main_actor;
-        if (actor->byte_2A() == copy_path_value) goto copy;
+        main = main_actor;
+        if (main->byte_2A() == copy_path_value) goto copy;
 
         BLOCK(0x80109D3C, 5);
-        x = actor->x();
+        x = main->x();
         if (x >= lower_bound) goto test_upper;
         BLOCK(0x80109D50, 2);
         self->x_zone() = below_lower_bound;
@@ -57,7 +57,7 @@ Answer update_position() {
     copy:
         BLOCK(0x80109D6C, 6);
         self->byte_64() = bits_64 | copy_path_bit;
-        y = actor->y();
+        y = main->y();
         if (y >= y_limit) goto held;
         BLOCK(0x80109D84, 2);
         self->position()->y() = y;
@@ -67,8 +67,8 @@ Answer update_position() {
         self->position()->y() = y_limit;
     copy_x_and_z:
         JOIN(0x80109D90, 7);
-        self->position()->x() = u16(actor->x());
-        self->position()->z() = u16(actor->z());
+        self->position()->x() = u16(main->x());
+        self->position()->z() = u16(main->z());
         CALL(resident_8006E3F4(self, self->position()), 0x80109DAC, 11);
         fixed_vector->x() = fixed_x;
         fixed_vector->y() = fixed_y;

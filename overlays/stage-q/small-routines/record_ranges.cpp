@@ -1,4 +1,4 @@
-// Hands a range of the 32-byte set-up records to resident_overlay_setup: a selector picks one of two range tables, and
+// Hands a range of 32-byte records to resident_overlay_setup: a selector picks one of two range tables, and
 // an entry of that table picks the range. Stage R carries the routine with tables and numbers of its own.
 #include "game/game.h"
 #include "game/resources.h"

@@ -117,7 +117,7 @@ TEST(StageRRecordRanges, TakeTheirOwnTablesAndNumbers) {
 constexpr Record s1_record = record(1), linked_record = record(2);
 constexpr Address resident_rand = 0x8009A450;
 
-TEST(StageQEventObjectTail, OffsetsTheLinkedRecordAndCountsDown) {
+TEST(StageQMidRoutineEntry, OffsetsTheLinkedRecordAndCountsDown) {
     const Values scene{{s1, s1_record}, {s1_record.u32(0xC0), linked_record}};
     play({"stage-q-04", 0x8010B328, {}, scene},
          {
