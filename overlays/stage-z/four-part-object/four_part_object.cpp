@@ -28,7 +28,7 @@ constexpr u8 bit_0x02 = 0x02;
 constexpr int part_total = 4, resident_80051B04_a1 = 12, value_15 = 15, value_19 = 19;
 constexpr int take_over_flag = 3;
 constexpr int resident_80074590_a0 = 26, resident_80074590_a1 = 27;
-constexpr int turn_origin = 2560, turn_shift = 9, part_2_step = 96;
+constexpr int value_2560 = 2560, turn_shift = 9, part_2_step = 96;
 constexpr int main_actor_main_state = 4, main_actor_state = 33;
 constexpr int value_550 = 550, value_200 = 200;
 
@@ -130,7 +130,7 @@ Answer turn_parts() {
         if (w) {
             BLOCK(0x80128358, 15);
             const u16 h = w->record_38().as<TurnSource>()->half_02();
-            self->part(1)->angle_08() = (turn_origin - (h << turn_shift)) & 0xFFF;
+            self->part(1)->angle_08() = (value_2560 - (h << turn_shift)) & 0xFFF;
             self->part(2)->angle_08() += part_2_step;
         }
         JOIN(0x80128394, 5);
