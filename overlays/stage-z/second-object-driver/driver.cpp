@@ -18,7 +18,7 @@ struct Object : Actor {
     FIELD(s16, swing_phase, 0x76)
     FIELD(u16, half_78, 0x78)
     FIELD(u16, half_7A, 0x7A)
-    FIELD(Ptr<Part>, linked_record, 0xC0)
+    FIELD(Ptr<Part>, linked_record, 0xC0)  // the part record is the declaration that reaches its +0x38 to +0x40
 };
 
 enum State5 : u8 { state_0 = 0, state_3 = 3, state_4 = 4 };
@@ -33,7 +33,7 @@ constexpr u8 companion_drop_bit = 0x80;  // in progress_800BF9CC
 /// from y between.
 constexpr int call_80027144_a2 = 2560, call_80027144_a3_36 = 36, call_80027144_a3_44 = 44, call_80074590_a0 = 12,
               y_change = 150;
-constexpr int call_80040B48_a0 = 127, finishes_for_8004ED94 = 10, call_8004ED94_a0 = 110;
+constexpr int call_80040B48_a0 = 127, counter_for_8004ED94 = 10, call_8004ED94_a0 = 110;
 
 // The routines that this area holds for it.
 constexpr Routine rest{0x8012761C}, oscillate{0x801279B4}, stay_held{0x80127C4C}, hop{0x80127D70}, swing{0x80127734};
@@ -50,7 +50,7 @@ Answer drive() {
     ROUTINE(0x80127340, 10) {
         frame.open();
         self = a0, take_variant_81_answer = 0;
-        if ((state = self->main_state()) == Life::running) goto active;
+        if ((state = self->main_state()) == Life::active) goto active;
         RUN(0x80127368, 0x80127398, section::pass_long_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) {
@@ -159,7 +159,7 @@ Answer start_body() {
             self->half_BA() = value_4096;
             self->half_B8() = value_4096;
             self->half_40() = start_40;
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::active;
             self->half_6C() = 0;
             self->swing_phase() = 0;
             self->half_78() = 0;
@@ -188,7 +188,7 @@ Answer start_body() {
 }
 
 /// Two calls of resident_80027144 and resident_80074590 around a change of y by -150; then bit 0x80 of
-/// progress_800BF9CC, which drops the companion off, and the count of finishes in progress_800BFA31.
+/// progress_800BF9CC, which drops the companion off, and the counter progress_800BFA31.
 Answer finish_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Object> self{s1};
@@ -209,7 +209,7 @@ Answer finish_body() {
         if (answer >= 0) {
             BLOCK(0x80127D20, 10);
             progress_800BF9CC |= companion_drop_bit;
-            if (u8(++progress_800BFA31) >= finishes_for_8004ED94) {
+            if (u8(++progress_800BFA31) >= counter_for_8004ED94) {
                 BLOCK(0x80127D48, 3);
                 CALL(resident_8004ED94(call_8004ED94_a0, 65), 0x80127D54);
             }

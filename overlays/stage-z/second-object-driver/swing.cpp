@@ -12,7 +12,7 @@ using namespace springy;
 
 /// The record that resident_8004CBD8 answers at a strong kick, where there is one.
 struct ReturnedRecord : Record {
-    FIELD(s16, value_78, 0x78)
+    FIELD(s16, half_78, 0x78)
 };
 
 constexpr u8 strong_swing_bit = 0x80;  // in the contact flags
@@ -81,7 +81,7 @@ Answer swing() {
         JOIN(0x8012783C, 2);
         if (returned) {
             BLOCK(0x80127844, 3);
-            returned->value_78() = u16(self->swing_speed());
+            returned->half_78() = u16(self->swing_speed());
         }
         JOIN(0x80127850, 5);
         a1 = self->byte_01();

@@ -1,5 +1,6 @@
-// An object of two variants that plays sequences once it is set off: variant 0 stands at a fixed place and plays a
-// chain of them that progress_flags choose, variant 1 keeps its place and plays one whose selector they pick.
+// An object of two variants that plays sequences once its trigger byte holds 3: variant 0 stands at a fixed place
+// and plays a chain of them that progress_flags choose, variant 1 keeps its place and plays one whose selector they
+// pick.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -8,11 +9,11 @@ namespace stage_z::sequence_chain {
 namespace {
 
 enum Variant : u8 { variant_0, variant_1 };
-/// Values of state, variant 0's phase: 0 waits for the trigger, 1 runs the steps.
+/// Values of phase_05, variant 0's phase: 0 waits for the trigger, 1 runs the steps.
 enum Variant0Phase : u8 { waits_for_trigger, runs_steps };
-/// Values of sub_state, variant 1's phase.
+/// Values of phase_06, variant 1's phase.
 enum Variant1Phase : u8 { phase_0, phase_1, phase_2 };
-/// Variant 0's step index, in sub_state: a step runs when the sequence status reads 255 and the index is
+/// Variant 0's step index, in step_byte_06: a step runs when the sequence status reads 255 and the index is
 /// below step_count.
 enum ChainStep : u8 { step_0 = 0, step_count = 5 };
 
@@ -23,7 +24,7 @@ constexpr u8 set_up_kind = 9, top_bit_0B = 0x80, kept_bits_0B = 0xC0;
 constexpr u8 variant_0_status = sequence_status_2, variant_1_status = 1;
 /// The set-up tables that bit area_number of progress_800BFE56 chooses: clear, then set.
 constexpr Address set_up_table = 0x8013B4BC, area_bit_set_up_table = 0x8013B90C;
-constexpr int set_up_value = 15, set_up_word = 23, resource_word = 14;
+constexpr int call_800519E0_a1 = 15, call_800519E0_word = 23, resource_word = 14;
 constexpr Address variant_1_state_table = 0x8013E40C;
 
 constexpr Table<u32> chain_steps{0x80109AD0};
@@ -56,20 +57,20 @@ constexpr Int answer{v0};
 
 /// The set-up that both variants share, once resident_800519E0 has answered 0.
 void prepare() {
-    self->flags() = set_up_kind;
-    set_extents(self, 90, 180, 144, 288);
+    self->kind_byte_00() = set_up_kind;
+    set_halves_80_to_86(self, 90, 180, 144, 288);
     self->flags_0B() = 0;
     self->trigger_byte() = 0;
     self->byte_29() = 0;
     self->half_58() = 0;
     self->heading() = 0;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->resource() = resource_ptr_table[resource_word];
     ++self->main_state();
     self->flags_0B() = (self->flags_0B() & kept_bits_0B) | top_bit_0B;
 }
 
-/// Variant 0's worker: it waits to be set off, then plays its sequences one after another, each chosen by
+/// Variant 0's worker: it waits for the trigger, then plays its sequences one after another, each chosen by
 /// progress_flags once the sequence status reads 255.
 Answer variant_0_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -199,7 +200,7 @@ Answer variant_0_worker_body() {
     }
 }
 
-/// Variant 1's worker: set off, it plays its one sequence, and waits to be set off again.
+/// Variant 1's worker: on trigger 3 it plays its one sequence, then waits for the trigger again.
 Answer variant_1_worker_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int phase{v1}, choice{v0}, bits_881{v1};
@@ -284,7 +285,8 @@ Answer behave() {
             }
             JOIN(0x8011FFC4, 6);
             resources = resource_ptr_table.address;
-            CALL(resident_800519E0(self, set_up_value, resource_ptr_table[set_up_word], table), 0x8011FFDC, 2);
+            CALL(resident_800519E0(self, call_800519E0_a1, resource_ptr_table[call_800519E0_word], table), 0x8011FFDC,
+                 2);
             {
                 const bool nonzero = answer != 0;
                 answer = set_up_kind;

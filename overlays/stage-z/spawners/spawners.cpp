@@ -32,14 +32,14 @@ struct ScheduledSpawner : EffectActor {
     FIELD(u32, frame_count, 0x54)
 };
 
-/// Where a piece stands and how it is turned.
+/// An entry of piece_layout_table: a position triple and a rotation triple.
 struct PieceLayout : Record {
     static constexpr u32 size = 16;
     NESTED(ShortVector, position, 0)
     NESTED(ShortVector, rotation, 8)
 };
 
-constexpr Table<u32> piece_schedule_table{0x8010A1D0};  // one case block a frame, from the first scheduled frame
+constexpr Table<u32> piece_schedule_table{0x8010A1D0};  // the address of a case block for each counter value from 440
 constexpr Array<PieceLayout> piece_layout_table{0x80140298};
 constexpr u32 first_scheduled = 440, scheduled_frames = 53, last_frame = 504;
 constexpr s32 byte_05_start = 60, id_1552 = 1552, no_piece = -1;
@@ -54,7 +54,7 @@ Answer scheduled_spawner() {
     ROUTINE(0x80138758, 7) {
         frame.open();
         main_state = self->main_state();
-        PASS(0x80138774, 2, main_state != Life::running);
+        PASS(0x80138774, 2, main_state != Life::state_1);
         PASS(0x8013877C, 4, main_state == Life::set_up);
         PASS(0x8013878C, 2, false);
         PASS(0x80138794, 2, main_state >= Life::state_2);
@@ -62,13 +62,13 @@ Answer scheduled_spawner() {
         SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801387B0, 6);
-            self->main_state() = Life::running;
+            self->main_state() = Life::state_1;
             self->byte_05() = byte_05_start;
             self->word_50() = 0;
             self->frame_count() = 0;
             self->byte_06() = 0;
         }
-        WHEN(Life::running) {
+        WHEN(Life::state_1) {
         }
         WHEN(Life::state_2, Life::state_3) goto hand_over;
         else goto done;
@@ -155,7 +155,7 @@ enum Phase : u8 { setting_up, bursting, counting, ended };
 
 constexpr s32 id_1550 = 1550, id_1553 = 1553, burst_attempts = 8;
 constexpr u32 burst_at_3 = 3, burst_at_7_mask = 0xF, burst_at_7 = 7, burst_frames = 20;
-constexpr u32 counting_frames = 12, word_54_step = 682;
+constexpr u32 counting_end_count = 12, word_54_step = 682;
 constexpr u32 level_bits = 0xFF00, target_level = 0x7800, fixed_bytes = 0x00100010;
 
 constexpr Ref<BurstSpawner> self{s0};
@@ -164,8 +164,8 @@ constexpr Int frame_number{v0}, left{s1};
 /// Moves the level, bits 8-15 of the level word, half way toward 0x78; a level of 0x80 or more counts as negative.
 void raise_level() {
     const u32 level = self->level_half() & level_bits;
-    const s32 rest = target_level - s16(level);
-    self->level_word() = ((level + (rest >> 1)) & level_bits) | fixed_bytes;
+    const s32 d = target_level - s16(level);
+    self->level_word() = ((level + (d >> 1)) & level_bits) | fixed_bytes;
 }
 
 /// Counts the phase's frames, and answers the count.
@@ -240,7 +240,7 @@ Answer burst_spawner() {
 
     count_on:
         BLOCK(0x80138ADC, 8);
-        if ((count_frame() & 0xFF) >= counting_frames) {
+        if ((count_frame() & 0xFF) >= counting_end_count) {
             BLOCK(0x80138AFC, 2);
             self->main_state() = ended;
             goto done;

@@ -84,7 +84,7 @@ TEST(SecondObjectDriver, Finishes) {
            {},
            finish_calls + Calls{{resident_80040B48, 127}},
            only({{self.s16(0x32), 50}, {mem.u8(0x800BF9CC), 0x80}, {mem.u8(0x800BFA31), 9}, {main_state, 3}})},
-          {"for the tenth time",
+          {"the counter reaching 10",
            {mem.u8(0x800BFA31), 9},
            {},
            finish_calls + Calls{resident_80040B48, {resident_8004ED94, 110, 65}},

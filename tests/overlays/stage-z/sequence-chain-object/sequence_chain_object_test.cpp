@@ -1,5 +1,5 @@
-// The object of two variants that plays sequences once set off: its set-up, the chain of variant 0 and the single
-// sequence of variant 1.
+// The object of two variants that plays sequences once its trigger byte holds 3: its set-up, the chain of variant 0
+// and the single sequence of variant 1.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -7,8 +7,8 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Place lifecycle = self.u8(4), variant = self.u8(3), phase = self.u8(5), step = self.u8(6),
-                byte_01 = self.u8(1), trigger = self.u8(0x2B), status = self.u8(0x70), selector = self.u8(0x7A),
-                flags_0B = self.u8(0x0B);
+                variant_1_phase = self.u8(6), byte_01 = self.u8(1), trigger = self.u8(0x2B), status = self.u8(0x70),
+                selector = self.u8(0x7A), flags_0B = self.u8(0x0B);
 constexpr Place area = mem.u8(0x800BF870), progress_800BFE56 = mem.u16(0x800BFE56), progress_8CE = mem.u8(0x800BF8CE),
                 progress_8CD = mem.u8(0x800BF8CD), progress_937 = mem.u8(0x800BF937), progress_9BE = mem.u8(0x800BF9BE),
                 progress_AD9 = mem.u8(0x800BFAD9), progress_B1F = mem.u8(0x800BFB1F), progress_881 = mem.u8(0x800BF881),
@@ -82,12 +82,12 @@ TEST(SequenceChainObject, RunsItsVariantAndClearsTheTrigger) {
           {"idle", {lifecycle, 4}, {}, {}, only()}});
 }
 
-TEST(SequenceChainObject, ChainStartsOnceSetOff) {
+TEST(SequenceChainObject, ChainStartsOnTrigger3) {
     const Calls tail{{resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-z-01", variant_0_worker, {self}, {}, {{resident_8007778C, 1}}},
          {{"resident_8007778C answers 0", {trigger, 3}, {resident_8007778C, 0}, {resident_8007778C}, only()},
-          {"not set off", {trigger, 2}, {}, Calls{resident_8007778C} + tail, only()},
-          {"set off",
+          {"trigger 2", {trigger, 2}, {}, Calls{resident_8007778C} + tail, only()},
+          {"trigger 3",
            {{trigger, 3}, {step, 4}},
            {},
            Calls{resident_8007778C, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x8013E26C}} + tail,
@@ -175,7 +175,7 @@ TEST(SequenceChainObject, ReadsEachTestedByteOnce) {
            .given = {step, 4},
            .accesses = {etc, store(byte_01, 1), resident_80077E7C, load(status, 255), load(step, 4),
                         load(mem.u32(steps + 16)), store(phase, 0), etc}}});
-    play({"stage-z-01", variant_1_worker, {self}, {step, 1}},
+    play({"stage-z-01", variant_1_worker, {self}, {variant_1_phase, 1}},
          {{.name = "0x800BF881, for both of its bits",
            .given = {progress_881, 4},
            .accesses = {etc, load(progress_B1F, 0), load(progress_881, 4), store(selector, 26), etc}}});
@@ -183,52 +183,57 @@ TEST(SequenceChainObject, ReadsEachTestedByteOnce) {
 
 TEST(SequenceChainObject, Variant1PlaysItsSequence) {
     play({"stage-z-01", variant_1_worker, {self}},
-         {{"resident_8007778C answers 1, not set off",
+         {{"resident_8007778C answers 1, trigger 2",
            {trigger, 2},
            {resident_8007778C, 1},
            {resident_8007778C, {resident_8004190C, self}},
            only()},
-          {"set off",
+          {"trigger 3",
            {trigger, 3},
            {},
-           {resident_8007778C, {resident_80042354, 1, 1, with({step, 1})}},
-           only({step, 1})},
+           {resident_8007778C, {resident_80042354, 1, 1, with({variant_1_phase, 1})}},
+           only({variant_1_phase, 1})},
           {"area bit set",
-           {{step, 1}, {area, 1}, {progress_800BFE56, 2}},
+           {{variant_1_phase, 1}, {area, 1}, {progress_800BFE56, 2}},
            {},
-           {resident_8007778C, {resident_object_set_state_table, self, 0x80140F7C, 0x8013E40C, with({step, 2})}},
-           only({{step, 2}, {selector, 29}, {status, 1}})},
+           {resident_8007778C,
+            {resident_object_set_state_table, self, 0x80140F7C, 0x8013E40C, with({variant_1_phase, 2})}},
+           only({{variant_1_phase, 2}, {selector, 29}, {status, 1}})},
           {"0x800BFB1F nonzero",
-           {{step, 1}, {progress_B1F, 1}},
+           {{variant_1_phase, 1}, {progress_B1F, 1}},
            {},
            {resident_8007778C, resident_object_set_state_table},
-           only({{step, 2}, {selector, 28}, {status, 1}})},
+           only({{variant_1_phase, 2}, {selector, 28}, {status, 1}})},
           {"0x800BF881's bit 1",
-           {{step, 1}, {progress_881, 2}},
+           {{variant_1_phase, 1}, {progress_881, 2}},
            {},
            {resident_8007778C, resident_object_set_state_table},
-           only({{step, 2}, {selector, 27}, {status, 1}})},
+           only({{variant_1_phase, 2}, {selector, 27}, {status, 1}})},
           {"0x800BF881's bit 0",
-           {{step, 1}, {progress_881, 5}},
+           {{variant_1_phase, 1}, {progress_881, 5}},
            {},
            {resident_8007778C, resident_object_set_state_table},
-           only({{step, 2}, {selector, 27}, {status, 1}})},
+           only({{variant_1_phase, 2}, {selector, 27}, {status, 1}})},
           {"0x800BF881's bits 1 and 0 clear",
-           {{step, 1}, {progress_881, 4}},
+           {{variant_1_phase, 1}, {progress_881, 4}},
            {},
            {resident_8007778C, resident_object_set_state_table},
-           only({{step, 2}, {selector, 26}, {status, 1}})},
+           only({{variant_1_phase, 2}, {selector, 26}, {status, 1}})},
           {"status not 255",
-           {{step, 2}, {status, 1}},
+           {{variant_1_phase, 2}, {status, 1}},
            {resident_8007778C, 1},
            {resident_8007778C, resident_8004190C, {resident_80041098, self}},
            only()},
           {"status 255",
-           {{step, 2}, {status, 255}},
+           {{variant_1_phase, 2}, {status, 255}},
            {},
-           {resident_8007778C, resident_80041098, {resident_80042310, with({step, 0})}},
-           only({step, 0})},
-          {"beyond its phases", {step, 3}, {resident_8007778C, 1}, {resident_8007778C, resident_8004190C}, only()}});
+           {resident_8007778C, resident_80041098, {resident_80042310, with({variant_1_phase, 0})}},
+           only({variant_1_phase, 0})},
+          {"beyond its phases",
+           {variant_1_phase, 3},
+           {resident_8007778C, 1},
+           {resident_8007778C, resident_8004190C},
+           only()}});
 }
 
 }  // namespace

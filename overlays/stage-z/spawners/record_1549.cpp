@@ -1,5 +1,5 @@
-// Calls resident_800310F4 with 1549 and marks the record it answers as the spawners mark theirs. Answers the record's
-// new flags, or 0.
+// Asks resident_800310F4 for a record with the id 1549 and sets bit 7 of its byte +0x28, as the spawners do on the
+// records they make. Answers the new value of that byte, or 0.
 #include "game/game.h"
 
 namespace {
@@ -8,7 +8,7 @@ constexpr s32 id_1549 = 1549;
 
 constexpr Ref<Actor> made{v1};
 
-Answer request_marked_record() {
+Answer request_record_1549() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80139E2C, 5) {
@@ -27,4 +27,4 @@ Answer request_marked_record() {
 
 }  // namespace
 
-BODY(stage_z, func_80139E2C, request_marked_record());
+BODY(stage_z, func_80139E2C, request_record_1549());
