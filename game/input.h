@@ -18,7 +18,9 @@ struct Pad {
         directions = 0x00F0,
         button_1000 = 0x1000,
         circle = 0x2000,
+        button_2000 = 0x2000,  // where the bit has no role of its own
         cross = 0x4000,
+        button_4000 = 0x4000,  // where the bit has no role of its own
         button_8000 = 0x8000,
     };
 };

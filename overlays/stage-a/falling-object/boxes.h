@@ -25,11 +25,11 @@ inline Call draw_text(s32 x, s32 y, Address text) { return ::draw_text(x, y, 0, 
 inline Call draw_box(s32 a3) { return ::draw_window(box, 7, 1, a3); }
 
 /// Centres the box about a text, and answers its left edge.
-inline s32 centre_box(s32 letters, s32 y) {
-    const s32 x = screen_centre - letters * (letter_width / 2);
+inline s32 centre_box(s32 count, s32 y) {
+    const s32 x = screen_centre - count * (letter_width / 2);
     box->x() = x;
     box->y() = y;
-    box->width() = letters * letter_width;
+    box->width() = count * letter_width;
     return x;
 }
 

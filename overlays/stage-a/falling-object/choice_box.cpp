@@ -24,7 +24,7 @@ Call draw_button_mark(int line, int button_bit) {
 
 Answer draw_choice_box() {
     constexpr Frame frame{48, 32, s0, ra, s1};
-    constexpr Int text{s0}, letters{t0}, x{a0};
+    constexpr Int text{s0}, count{t0}, x{a0};
 
     STORES(0x80120850, 0x80120858, 0x8012085C, 0x8012089C, 0x801208A4, 0x801208AC, 0x801208B4, 0x801208BC, 0x801208D8,
            0x80120900, 0x80120968, 0x80120970);
@@ -32,15 +32,15 @@ Answer draw_choice_box() {
         frame.open();
         text = message_table[message_89];
         CALL(call_80073750(text), 0x80120868, 3);
-        letters = v0;
+        count = v0;
         line_step = line_height;
-        if (letters < 0) {
+        if (count < 0) {
             BLOCK(0x80120874, 2);
             line_step = 2 * line_height;
-            letters = -letters;
+            count = -count;
         }
         JOIN(0x8012087C, 17);
-        x = centre_box(letters, box_top);
+        x = centre_box(count, box_top);
         box->height() = line_step + choice_gap + 2 * choice_spacing;
         CALL(draw_text(x, box_top, text), 0x801208C0, 12);
         s0 = message_table;

@@ -18,6 +18,7 @@ struct FallingObject : Actor {
     FIELD(s16, resting_height, 0x8A)
 };
 
+enum MainState { entry_phase, interaction_phase, state_2, per_actor_step };
 enum EntryStep { setting_up, awaiting_progress, falling, pausing };
 enum AnimationStep { starting, choosing, awaiting_animation, awaiting_last_animation };
 
@@ -26,8 +27,8 @@ constexpr int drop_height = 512, acceleration = 512, top_fall_speed = 0x2000, pa
 constexpr int fall_start_value = 15, pause_end_value = 20, interaction_value = 40;  // progress_800BFA4E
 constexpr int call_50 = 50, call_17 = 17;
 constexpr int interaction_case_count = 6, interaction_event = 3, message_88 = 88, message_y = 80;
-constexpr int mode_entry_state = 10;  // the flow controller's enter step selector
-constexpr int byte_136_value = 2;     // of scratch_1F800136
+constexpr int selector_10 = 10;    // of mode_record +0x6B, the flow controller's enter step selector
+constexpr int byte_136_value = 2;  // of scratch_1F800136
 constexpr int animation_count = 4;
 
 constexpr Address animation_tables = 0x80145430, animation_table_size = 24;
@@ -167,14 +168,14 @@ Answer set_up() {
         BLOCK(0x80120C78, 15);
         set_extents(self, size_140, 280, 237, 237);
         self->half_54() = 0;
-        self->heading() = 0;
+        self->half_56() = 0;
         self->half_58() = 0;
         self->event() = 0;
         // The progress byte and the value it is held against stay in v1 and v0.
         v1 = progress_800BF938, v0 = progress_255;
         if (v1 == v0) {
             BLOCK(0x80120CB4, 3);
-            self->main_state() = Life::running;
+            self->main_state() = interaction_phase;
             self->flags() = ActorFlag::active;
         } else {
             BLOCK(0x80120CC0, 9);
@@ -205,7 +206,7 @@ Answer fall() {
         BLOCK(0x80120D6C, 4);
         self->y() = self->resting_height();
         CALL(spawn_effect_at(0, word(self->position()), -50), 0x80120D7C, 7);
-        if (effect) effect->spawn_flags() |= 0x80;
+        if (effect) effect->byte_28() |= 0x80;
         CALL(resident_80074590(call_50, -14, 0), 0x80120D98, 8);
         next_step = self->phase_step() + 1;  // read before the timer is set
         self->pause_timer() = pause_time;
@@ -238,7 +239,7 @@ Answer run_entry_phase() {
                 RUN(0x80120D10, 0x80120D98, fall());
             } else IF (AT(0x80120DB8, 8, --self->pause_timer() == -1)) {
                 BLOCK(0x80120DD8, 7);
-                self->main_state() = Life::running;
+                self->main_state() = interaction_phase;
                 self->phase_step() = 0;
                 self->flags() = ActorFlag::active;
                 progress_800BFA4E = pause_end_value;
@@ -259,24 +260,24 @@ Answer run_entry_phase() {
 
 /// Shows the message box, and answers whether button bit 0x2000 is pressed.
 Answer show_message() {
-    constexpr Int text{s1}, letters{t0};
+    constexpr Int text{s1}, count{t0};
 
     SECTION(0x80120EA0) {
         text = message_table[message_88];
         CALL(call_80073750(text), 0x80120EA0, 3);
-        letters = v0;
-        if (letters < 0) {
+        count = v0;
+        if (count < 0) {
             BLOCK(0x80120EAC, 4);
             box->height() = 2 * line_height;
-            letters = -letters;
+            count = -count;
         } else {
             BLOCK(0x80120EBC, 1);
             box->height() = line_height;
         }
         JOIN(0x80120EC0, 15);
-        CALL(draw_text(centre_box(letters, message_y), message_y, text), 0x80120EFC, 5);
+        CALL(draw_text(centre_box(count, message_y), message_y, text), 0x80120EFC, 5);
         CALL(draw_box(0), 0x80120F10, 6);
-        if (!(pad_buttons & Pad::circle)) return done(false);
+        if (!(pad_buttons & Pad::button_2000)) return done(false);
         BLOCK(0x80120F28, 6);
         ++self->phase_step();
         CALL(resident_80074590(call_17, 0, 0), 0x80120F40, 2);
@@ -292,14 +293,14 @@ Answer show_choices() {
     SECTION(0x80120F50) {
         CALL(draw_choice_box(self), 0x80120F50, 6);
         buttons = pad_buttons;
-        if (buttons & Pad::cross) {
+        if (buttons & Pad::button_4000) {
             BLOCK(0x80120F68, 16);
             ++self->phase_step();
             scratch_1F800136 = byte_136_value;
-            mode_record_ptr->enter_step_selector() = mode_entry_state;
+            mode_record_ptr->enter_step_selector() = selector_10;
             mode_record_ptr->overlay_sub_state() = 0;
             progress_800BFA4F = 0;
-        } else IF (AT(0x80120FA8, 3, buttons & Pad::circle)) {
+        } else IF (AT(0x80120FA8, 3, buttons & Pad::button_2000)) {
             BLOCK(0x80120FB4, 5);
             self->phase_step() += 2;
             CALL(resident_80074BF8(1), 0x80120FC8, 2);
@@ -381,11 +382,11 @@ Answer behaviour() {
         self = a0, s1 = 1;
         main_state = self->main_state();
         RUN(0x80120BEC, 0x80120C18, section::pass_tree_of_four(main_state));
-        if (main_state > Life::running) v0 = Life::ending;  // from the tree's delay slot
+        if (main_state > interaction_phase) v0 = per_actor_step;  // from the tree's delay slot
         SELECT(main_state)
-        WHEN(Life::set_up) RUN(0x80120C20, 0x80120E08, run_entry_phase());
-        WHEN(Life::running) RUN(0x80120E10, 0x8012101C, run_interaction());
-        WHEN(Life::ending) {
+        WHEN(entry_phase) RUN(0x80120C20, 0x80120E08, run_entry_phase());
+        WHEN(interaction_phase) RUN(0x80120E10, 0x8012101C, run_interaction());
+        WHEN(per_actor_step) {
             BLOCK(0x80121024, 2);
             CALL(resident_8007A624(self), 0x8012102C);
         }

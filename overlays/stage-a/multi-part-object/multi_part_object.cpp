@@ -10,7 +10,7 @@ struct MultiPartObject : Actor {
     FIELD(s16, periodic_call, 0x60)  // periodic call enabled
 };
 
-struct DialRecord : MotionRecord {
+struct DialRecord : Record {
     FIELD(u16, dial_value, 0x02)  // each unit turns the dial back an eighth of a turn
 };
 
@@ -50,7 +50,7 @@ Answer variant_0_body() {
     constexpr Ref<MultiPartObject> self{s0};
     constexpr Ref<Actor> parent{v1};
     constexpr Int state{v1}, entry{v1}, next_state{v0}, part_id{a2}, tested{v1}, against{v0}, base{a0}, argument{a1};
-    constexpr Var<u16> ticks{v0};
+    constexpr Var<u16> counter{v0};
     constexpr Ref<Part> part_0_ref{a0};  // loaded by the block that jumps to the call
     constexpr Ref<Part> dial{v0};
 
@@ -113,7 +113,7 @@ Answer variant_0_body() {
                 self->state() = tested;
             } else {
                 BLOCK(0x8011CE38, 5);
-                ticks = pacing_counter;
+                counter = pacing_counter;
                 v0 &= call_interval - 1;
                 a0 = call_80074590_a0;
                 if (v0 == 0) {
@@ -216,7 +216,7 @@ Answer apply_flags(Ref<MultiPartObject> self) {
 Answer follow_dial(Ref<MultiPartObject> self) {
     constexpr Ref<Actor> parent{a0};
     constexpr Ref<Part> half_dial{v1};
-    constexpr Var<u16> ticks{v0};
+    constexpr Var<u16> counter{v0};
     constexpr Int calling{v0};
 
     SECTION(0x8011D058) {
@@ -240,7 +240,7 @@ Answer follow_dial(Ref<MultiPartObject> self) {
             self->periodic_call() = true;
         }
         JOIN(0x8011D100, 5);
-        ticks = pacing_counter;
+        counter = pacing_counter;
         v0 &= call_interval - 1;
         if (v0 == 0) {
             BLOCK(0x8011D114, 4);
@@ -363,12 +363,12 @@ Answer set_up(Ref<MultiPartObject> self) {
         {
             const u8 state = self->main_state();
             self->part_count_copy() = count;
-            const u8 kind = self->variant();
-            self->flags_0D() = 0;
-            self->flags_0B() = 0;
+            const u8 variant_number = self->variant();
+            self->byte_0D() = 0;
+            self->byte_0B() = 0;
             self->main_state() = state + 1;
             v0 = self->part_count();
-            description = descriptions[kind];
+            description = descriptions[variant_number];
         }
         taken = 0;
         if (s32(a0) < s32(v0)) {  // a0 still holds the main state that the driver read, 0
@@ -381,9 +381,9 @@ Answer set_up(Ref<MultiPartObject> self) {
                 slot->part(0) = v0;
                 // The first field goes through the new record in v0; the others take its address afresh.
                 v0.as<Part>()->half_06() = description->half_00();
-                slot->part(0)->offset_x() = description->offset_x();
-                slot->part(0)->offset_y() = description->offset_y();
-                slot->part(0)->offset_z() = description->offset_z();
+                slot->part(0)->half_00() = description->half_02();
+                slot->part(0)->half_02() = description->half_04();
+                slot->part(0)->half_04() = description->half_06();
                 slot->part(0)->angle_08() = 0;
                 slot->part(0)->half_0A() = 0;
                 slot->part(0)->half_0C() = 0;
@@ -404,9 +404,9 @@ Answer set_up(Ref<MultiPartObject> self) {
         }
         JOIN(0x8011D2F0, 5);
         {
-            const u8 flags = self->flags_0D();
+            const u8 flags = self->byte_0D();
             variant = self->variant();
-            self->flags_0D() = flags | 4;
+            self->byte_0D() = flags | 4;
         }
         PASS(0x8011D304, 4, variant == variant_0);
         PASS(0x8011D314, 4, variant != variant_0);
@@ -431,7 +431,7 @@ Answer multi_part_driver() {
         self = a0;
         main_state = self->main_state();
         RUN(0x8011D170, 0x8011D19C, section::pass_tree_of_four(main_state));
-        if (main_state >= Life::state_2) v0 = comparand_3;
+        if (main_state >= Life::idle) v0 = comparand_3;
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8011D1A4, 0x8011D314, set_up(self));
         WHEN(Life::running) {

@@ -48,7 +48,7 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
               {},
               only({{phase_step, 2}, {fall_speed, 0}, {self.s16(0x50), 512}}),
               2},
-             {"at top fall_speed",
+             {"the fall speed clamped to 0x2000",
               {falling, {fall_speed, 0x1F00}, {resting_height, 133}},
               {},
               {resident_800517F8, resident_80077EBC},
