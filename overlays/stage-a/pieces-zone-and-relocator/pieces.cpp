@@ -226,22 +226,22 @@ Answer piece_behaviour_body() {
 /// Takes a position and a number, and answers the new piece or 0.
 Answer spawn_piece() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Position> origin{s0};
+    constexpr Ref<Position> coordinates{s0};
     constexpr Int number{s1};
     constexpr Ref<Actor> piece{v0};
 
     ROUTINE(0x8013DD48, 11) {
         frame.open();
-        origin = a0, number = a1;
+        coordinates = a0, number = a1;
         CALL(resident_actor_alloc(0, 0, 2, value_71), 0x8013DD74, 3);
         if (piece) {
             BLOCK(0x8013DD80, 16);
             piece->behaviour() = piece_behaviour;
             piece->variant() = number;
-            piece->spawn_flags() |= 0x80;
-            piece->x() = origin->x();
-            piece->y() = origin->y();
-            piece->z() = origin->z();
+            piece->flag_byte_28() |= 0x80;
+            piece->x() = coordinates->x();
+            piece->y() = coordinates->y();
+            piece->z() = coordinates->z();
         }
         JOIN(0x8013DDC0, 5);
         return frame.ret();

@@ -17,7 +17,6 @@ constexpr int active = Life::running, idle = Life::state_2;
 
 constexpr int full_level = 256, full_reach = 50, least_reach = 11, vertical_extent = 420, time_to_catch = 31;
 constexpr int flags_0B_value = 32, call_id = 2311, call_a2 = -20, call_interval = 16;
-constexpr int caught_record_state = 3;  // the caught record's +0x05
 
 constexpr Routine find_overlapping_kind_1_record{0x8010A83C};
 
@@ -25,13 +24,13 @@ constexpr Ref<Zone> self{s0};
 
 bool zone_made_active() { return zone_active != 0; }
 
-// The growth adds 1 and the distance shifted right by 2, the shrink takes away 1 and the level shifted right by 2, so
-// both end exactly at their limit. The growth reads its level again, unsigned, for the sum.
-void grow(Cell<s16> level, s32 full) {
-    if (const s32 now = level; now < full) level = u16(level) + 1 + ((full - now) >> 2);
+// The growth sets u16 v + 1 + ((full - v) >> 2) while v < full, the shrink v - 1 - (v >> 2) while v is nonzero: both
+// end exactly at their limit. The growth reads its cell again, unsigned, for the sum.
+void grow(Cell<s16> cell, s32 full) {
+    if (const s32 v = cell; v < full) cell = u16(cell) + 1 + ((full - v) >> 2);
 }
-void shrink(Cell<s16> level) {
-    if (const s32 now = level) level = now - 1 - (now >> 2);
+void shrink(Cell<s16> cell) {
+    if (const s32 v = cell) cell = v - 1 - (v >> 2);
 }
 
 void set_up() {
@@ -44,49 +43,50 @@ void set_up() {
         self->level() = full_level;
         self->main_state() = active;
         self->reach() = full_reach;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
     } else {
         self->main_state() = idle;
         self->reach() = 0;
         self->level() = 0;
-        self->flags() = ActorFlag::flag_0x02;
+        self->kind_active_byte() = ActorFlag::flag_0x02;
     }
     self->half_82() = 2 * self->reach();
 }
 
-/// Passes while a record is in reach.
+/// Passes while +0x01 is nonzero, the reach is at least least_reach and find_overlapping_kind_1_record answers a
+/// record.
 Answer hold_record() {
-    constexpr Ref<Actor> record{v0};
+    constexpr Ref<Actor> caught_record{v0};
 
     SECTION(0x8013DF48) {
         IF (!self->byte_01(), OR(0x8013DF48, 5, self->reach() < least_reach)) return done(false);
         BLOCK(0x8013DF5C, 2);
         CALL(find_overlapping_kind_1_record(self), 0x8013DF64, 3);
-        if (!record) return done(false);
+        if (!caught_record) return done(false);
         IF (AT(0x8013DF70, 8, ++self->hold_counter() >= time_to_catch)) {
             BLOCK(0x8013DF90, 7);
-            record->flags() = ActorFlag::flag_0x02;
-            record->main_state() = Life::state_2;
-            record->state() = caught_record_state;
-            record->sub_state() = 0;
+            caught_record->byte_00() = 2;
+            caught_record->byte_04() = 2;
+            caught_record->byte_05() = 3;
+            caught_record->byte_06() = 0;
         }
         return done(true);
     }
 }
 
 Answer run_active() {
-    constexpr Int test_answer{v0};
+    constexpr Int v{v0};
 
     SECTION(0x8013DE90) {
         BLOCK(0x8013DE90, 20);
         if (!zone_made_active()) {
             self->main_state() = idle;
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
         }
         grow(self->level(), full_level);
         grow(self->reach(), full_reach);
         CALL(resident_8007778C(self), 0x8013DF10, 2);
-        IF (test_answer, AND(0x8013DF18, 5, scratchpad_counter % call_interval == 0)) {
+        IF (v, AND(0x8013DF18, 5, scratchpad_counter % call_interval == 0)) {
             BLOCK(0x8013DF2C, 3);
             CALL(resident_8003116C(call_id, word(self->position()), call_a2), 0x8013DF38);
         }
@@ -118,7 +118,7 @@ Answer reach_zone_behaviour() {
         WHEN(idle) {
             BLOCK(0x8013DFB4, 18);
             self->hold_counter() = 0;
-            if (zone_made_active()) self->main_state() = active;  // its flags stay as they are
+            if (zone_made_active()) self->main_state() = active;  // its kind/active byte stays as it is
             shrink(self->level());
             shrink(self->reach());
             CALL(resident_8007778C(self), 0x8013E018, 2);

@@ -29,7 +29,7 @@ Answer set_up() {
         self->reach() = 60;
         self->half_82() = 120;
         self->vertical_offset() = 160;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->vertical_extent_86() = 136;
         self->byte_29() = 0;
         self->half_58() = 0;

@@ -7,39 +7,48 @@
 namespace stage_a_sub_kind {
 namespace {
 
+/// The a0 values of the series' resident_8004D650 and resident_8004D4F4 calls.
+enum SeriesA0 { number_160 = 160, number_161, number_162, number_163, number_164 };
+
 constexpr int three_set = 3, value_44 = 44, call_8004ED94_a0 = 113, call_8004ED94_a1 = 65;
 
+/// The actor record that the routine is entered with.
+struct CountingRecord : Actor {
+    FIELD(s16, half_68, 0x68)  // the first argument of resident_8004D4C4
+};
+
 Answer count_progress_bytes() {
-    constexpr Int set{v1};
+    constexpr Ref<CountingRecord> record{s0};
+    constexpr Int n{v1};
 
     ROUTINE(0x80115AEC, 12) {
         sub_kind_frame.open();
-        self = a0;
-        set = progress_800BFB54[0] != 0;
+        record = a0;
+        n = progress_800BFB54[0] != 0;
         if (progress_800BFB54[1]) {
             BLOCK(0x80115B1C, 1);
-            ++set;
+            ++n;
         }
         JOIN(0x80115B20, 4);
         if (progress_800BFB54[2]) {
             BLOCK(0x80115B30, 1);
-            ++set;
+            ++n;
         }
         JOIN(0x80115B34, 4);
         if (progress_800BFB54[3]) {
             BLOCK(0x80115B44, 1);
-            ++set;
+            ++n;
         }
         JOIN(0x80115B48, 4);
-        if (set != three_set) {
+        if (n != three_set) {
             BLOCK(0x80115BC4, 3);
-            CALL(resident_8004D4C4(self->half_68(), 1), 0x80115BD0);
+            CALL(resident_8004D4C4(record->half_68(), 1), 0x80115BD0);
         } else {
             BLOCK(0x80115B58, 2);
             CALL(resident_80040C00(value_44), 0x80115B60, 2);
             if (v0 < 0) goto finish;
             BLOCK(0x80115B68, 3);
-            CALL(resident_8004D4C4(self->half_68(), 1), 0x80115B74, 3);
+            CALL(resident_8004D4C4(record->half_68(), 1), 0x80115B74, 3);
             CALL(resident_8004D650(number_160, 1), 0x80115B80, 3);
             CALL(resident_8004D650(number_161, 1), 0x80115B8C, 3);
             CALL(resident_8004D650(number_162, 1), 0x80115B98, 3);

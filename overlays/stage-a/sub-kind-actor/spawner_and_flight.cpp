@@ -8,12 +8,12 @@ namespace {
 enum FlightPhase { not_started, flying };
 
 constexpr int target_x = 12486, target_y = -3752, target_z = 4572;
-constexpr int flight_shift = 5, flight_steps = 1 << flight_shift, first_arc = -32, arc_step = 2;
+constexpr int flight_shift = 5, flight_steps = 1 << flight_shift, first_arc_term = -32, arc_step = 2;
 
 constexpr Routine sub_kind_behaviour{0x80115D10};
 
 void start_flight() {
-    self->arc() = first_arc;
+    self->vertical_arc_term() = first_arc_term;
     self->steps_left() = flight_steps;
     self->increment_x() = (target_x - self->x()) >> flight_shift;
     self->increment_y() = (target_y - self->y()) >> flight_shift;
@@ -26,9 +26,9 @@ bool fly_one_step() {
     self->x() += self->increment_x();
     self->z() += self->increment_z();
     self->y() += self->increment_y();
-    const s16 arc = self->arc() += arc_step;
+    const s16 arc_term = self->vertical_arc_term() += arc_step;
     const s16 steps_left = --self->steps_left();
-    self->y() += arc;
+    self->y() += arc_term;
     return steps_left == 0;
 }
 
@@ -59,7 +59,7 @@ Answer fly_arc() {
             BLOCK(0x80115C9C, 23);
             if (fly_one_step()) {
                 BLOCK(0x80115CF8, 2);
-                self->flags() = ActorFlag::bit_0x01;
+                self->byte_00() = 1;
                 self->byte_05() = false;
             }
         }

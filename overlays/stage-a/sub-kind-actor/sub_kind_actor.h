@@ -15,15 +15,12 @@ struct SubKindActor : Actor {
     FIELD(s16, increment_x, 0x48)  // per step of the flight, as the next two
     FIELD(s16, increment_y, 0x4A)
     FIELD(s16, increment_z, 0x4C)
-    FIELD(s16, arc, 0x50)  // added to y on each step of the flight
+    FIELD(s16, vertical_arc_term, 0x50)  // added to y on each step of the flight
     FIELD(s16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
     FIELD(s16, base_height, 0x60)
     FIELD(s16, half_68, 0x68)
 };
-
-/// The numbers that the progress-byte count hands resident_8004D650 and resident_8004D4F4.
-enum WatchNumber { number_160 = 160, number_161, number_162, number_163, number_164 };
 
 /// Values of a1 of resident_8004B354 and resident_8004B374.
 enum ResidentA1 { a1_0, a1_1 };

@@ -25,9 +25,9 @@ TEST(Piece, IsSpawnedAtAPosition) {
 }
 
 TEST(Piece, MovesUntilItsProgressByte) {
-    constexpr Place end_byte = mem.u8(0x800BFA50), frames = self.u16(0x42), end_calls = self.s16(0x60);
+    constexpr Place progress_byte = mem.u8(0x800BFA50), frames = self.u16(0x42), end_calls = self.s16(0x60);
     const Calls runs = {{0x8013D874, self}, {resident_80077E7C, self}};
-    play({"stage-a", 0x8013DC04, {self}, {{handler_state, 1}, {end_byte, 20}, {self.u8(1), 1}}},
+    play({"stage-a", 0x8013DC04, {self}, {{handler_state, 1}, {progress_byte, 20}, {self.u8(1), 1}}},
          {
              {.name = "set-up",
               .given = {handler_state, 0},
@@ -38,7 +38,11 @@ TEST(Piece, MovesUntilItsProgressByte) {
                          {end_calls, 0},
                          {frames, 0},
                          {handler_state, 1}}},
-             {"before the end byte", {{end_byte, 19}, {self.u8(1), 0}}, {}, runs, only({self.u8(1), 1})},
+             {"before the progress byte reaches 20",
+              {{progress_byte, 19}, {self.u8(1), 0}},
+              {},
+              runs,
+              only({self.u8(1), 1})},
              {"ends at once", {variant, 1}, {}, runs, only({handler_state, 3})},
              {"between end calls", {frames, 4}, {}, runs, only({frames, 5})},
              {"last end call",
