@@ -25,8 +25,9 @@ inline constexpr Ptr<ShortVector> placement_point{0x1F8000C0};
 inline constexpr Ptr<ShortVector> scratch_1F8000C0{0x1F8000C0};
 /// What the resident routines leave for the vector that every stage hands them at 0x1F8000C0, turned.
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
-inline constexpr Ptr<ShortVector> scratch_point_b{0x1F8000C8};         // stage D's four strip actor: a strip's anchor
-inline constexpr Ptr<ShortVector> placement_offset{0x1F8000C8};        // stage O's placed child spawners: the offset
+inline constexpr Ptr<ShortVector> scratch_results{0x1F8000C8};     // stage B's effect trigger controller: the results
+inline constexpr Ptr<ShortVector> scratch_point_b{0x1F8000C8};     // stage D's four strip actor: a strip's anchor
+inline constexpr Ptr<ShortVector> placement_offset{0x1F8000C8};    // stage O's placed child spawners: the offset
 inline constexpr Ptr<ShortVector> long_offset_vector{0x1F8000C8};  // stage B's line endpoint's set-up: the long offset
 /// What turn_offset leaves for the offset at scratch_offset_vector, turned by an orientation block: three words, of
 /// which the callers read the low halves.
@@ -139,7 +140,8 @@ inline constexpr Cell<s16> reported_floor_height{0x1F80019E};  // stage G's grou
 inline constexpr Cell<s16> last_ground_height{0x1F80019E};     // stage F's actor set state routines
 /// Where only its address is known.
 inline constexpr Cell<s16> scratch_1F80019E{0x1F80019E};
-inline constexpr Cell<s16> surface_height_copy{0x1F80019E};  // stage I's ground probe: its copy of the surface height
+inline constexpr Cell<s16> scratch_effect_height{0x1F80019E};  // stage B's effect trigger tests: the effect height
+inline constexpr Cell<s16> surface_height_copy{0x1F80019E};    // stage I's ground probe: its copy of the surface height
 /// The heading of the surface found, 4096 units to the turn, from which the objects of every stage take their
 /// headings: the ground heading of most stages (stage A also calls it the slope direction, stage J the probe angle).
 inline constexpr Cell<s16> ground_heading{0x1F8001A0};
@@ -166,6 +168,7 @@ inline constexpr Cell<s16> ground_height{0x1F8001A4};
 inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routines of its own
 inline constexpr Cell<u16> grid_ground_height{0x1F8001A4};  // stage F's stage grid queries, and stage I's copies
 inline constexpr Cell<s16> scratch_1F8001A4{0x1F8001A4};    // where only its address is known
+inline constexpr Cell<s16> scratchpad_level{0x1F8001A4};    // stage B's effect trigger tests: the level
 inline constexpr Cell<s16> ground_height_out{0x1F8001A4};   // stage G's ground query
 inline constexpr Cell<s16> query_floor_height{0x1F8001A4};  // stage G's ground probe: written by the ground query
 inline constexpr Cell<s16> scratchpad_height{0x1F8001A4};   // stage M's effect emitter: the height it places at

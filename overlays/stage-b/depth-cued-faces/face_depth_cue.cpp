@@ -8,13 +8,14 @@ namespace {
 
 using namespace stage_b_zones;
 
-/// A bit of a face's flags. Any flag at all sorts the face by one corner instead of its average.
-constexpr u32 keeps_colours = 0x04;
+/// A bit of a face's flags: the packet gets the source colours undimmed. Any flag at all sorts the face by one corner
+/// instead of the average depth.
+constexpr u32 undimmed_colours = 0x04;
 
 /// The depth-cue bias, taken off 4 x OTZ.
 constexpr s32 stage_b_cue_bias = 0x200, stage_z_cue_bias = 0x40;
 
-enum Shading { skipped, colours_cued, colours_kept };
+enum Shading { skipped, colours_cued, colours_undimmed };
 
 constexpr Int ordering_table{a1}, depth{v0}, factor{v0};
 
@@ -181,14 +182,14 @@ Answer fill_packet(s32 cue_bias, WordOrder order) {
         gte::set(gte::IR0, factor);
         depth_cue_three(packet);
         flags = face_flags(packed);
-        if (!(flags & keeps_colours)) return done(colours_cued);
+        if (!(flags & undimmed_colours)) return done(colours_cued);
 
         BLOCK(0x8013F598, 10);
         const u32 others = face->packed();
         packet->vertex(0)->colour() = face->colour0();
         packet->vertex(1)->colour() = high_nibble_colour(others, colour_and_top);
         packet->vertex(2)->colour() = low_nibble_colour(others, colour_and_top);
-        return done(colours_kept);
+        return done(colours_undimmed);
     }
 }
 
@@ -328,7 +329,7 @@ Answer fill_packet(s32 cue_bias) {
         depth_cue_three(packet);
         depth_cue(packet->vertex(3)->colour(), colour_3);
         flags = face_flags(packed);
-        if (!(flags & keeps_colours)) return done(colours_cued);
+        if (!(flags & undimmed_colours)) return done(colours_cued);
 
         BLOCK(0x8013F8F4, 14);
         const u32 front = face->packed_front(), back = face->packed();
@@ -336,7 +337,7 @@ Answer fill_packet(s32 cue_bias) {
         packet->vertex(1)->colour() = low_nibble_colour(front, colour_and_top);
         packet->vertex(2)->colour() = high_nibble_colour(back, colour_and_top);
         packet->vertex(3)->colour() = low_nibble_colour(back, colour_and_top);
-        return done(colours_kept);
+        return done(colours_undimmed);
     }
 }
 

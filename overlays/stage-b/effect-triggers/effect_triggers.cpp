@@ -32,7 +32,7 @@ s32 contact_kind_of(Ptr<MainActor> watched) { return watched->half_6A() >> 8 & 0
 /// Reads O's y, then its +0x84, then the level at 0x1F8001A4.
 s32 height_above_level(Ptr<MainActor> watched) {
     const s32 y = watched->y(), half_84 = watched->half_84();
-    return y + half_84 - scratch_1F8001A4;
+    return y + half_84 - scratchpad_level;
 }
 
 /// The height is read where it is stored, after the x.
@@ -74,7 +74,7 @@ Answer effect_pair() {
 
     ROUTINE(0x801162E8, 14) {
         frame.open();
-        set_position_vector(self, scratch_1F8001A4);
+        set_position_vector(self, scratchpad_level);
         RUN(0x80116320, 0x8011634C, emit_effect_pair(4));
         return frame.ret();
     }
@@ -104,7 +104,7 @@ Answer rare_spawn() {
         if (abs(speed) < least_speed) return done(false);
         BLOCK(0x801157C4, 2);
         CALL(resident_rand(), 0x801157CC, 3);
-        IF (v0 & random_mask, OR(0x801157D8, 4, watched->code_61())) return done(false);
+        IF (v0 & random_mask, OR(0x801157D8, 4, watched->byte_61())) return done(false);
         BLOCK(0x801157E8, 12);
         {  // the position_vector's x is taken before the height
             position_vector->x() = watched->x();
@@ -129,7 +129,7 @@ Answer kind_2_effects() {
         BLOCK(0x801158C0, 9);
         if (height_above_level(watched) < least_height_above_level) return done(less_than_21_above);
         BLOCK(0x801158E4, 9);
-        set_position_vector_height_first(self, scratch_1F8001A4);
+        set_position_vector_height_first(self, scratchpad_level);
         CALL(spawn_effect_at_position(effect_1301, position_vector, -10), 0x80115908, 4);
         speed = watched->speed();
         PASS(0x80115918, 1, speed < 0);
@@ -137,7 +137,7 @@ Answer kind_2_effects() {
         a0 = effect_8;  // readied in the test's delay slot, and left when the effect is not placed
         if (s16(abs(speed)) > fastest_without_effect_8) {
             BLOCK(0x80115930, 9);
-            set_position_vector(self, scratch_1F8001A4);
+            set_position_vector(self, scratchpad_level);
             CALL(spawn_effect_8(), 0x80115954);
         }
         BLOCK(0x80115954, 2);
@@ -163,7 +163,7 @@ Answer trigger_test() {
         }
         WHEN(kind_1) {
             BLOCK(0x80115824, 12);
-            set_position_vector(self, scratch_1F80019E);
+            set_position_vector(self, scratch_effect_height);
             if (watched->byte_145()) {
                 BLOCK(0x80115854, 3);
                 RUN(0x80115860, 0x8011588C, emit_effect_pair(2));
@@ -200,10 +200,10 @@ Answer kind_5_effect() {
         CALL(resident_800489E4(self, self->y()), 0x80115A0C, 2);
         IF (!v0, OR(0x80115A14, 9, height_above_level(watched) < least_height_above_level)) return done(false);
         BLOCK(0x80115A38, 10);
-        set_position_vector_height_first(self, scratch_1F8001A4 - effect_1299_y_offset);
+        set_position_vector_height_first(self, scratchpad_level - effect_1299_y_offset);
         CALL(spawn_effect_1299(), 0x80115A60, 2);
         CALL(resident_rand(), 0x80115A68, 3);
-        IF ((v0 & 7) == 0, AND(0x80115A74, 4, !watched->code_61()), AND(0x80115A84, 5, !object_gate_byte)) {
+        IF ((v0 & 7) == 0, AND(0x80115A74, 4, !watched->byte_61()), AND(0x80115A84, 5, !object_gate_byte)) {
             BLOCK(0x80115A98, 4);
             CALL(make_rare_spawn(), 0x80115AA8, 2);
         }
@@ -214,7 +214,7 @@ Answer kind_5_effect() {
 /// Answers whether it has placed effect 1299.
 Answer trigger_test() {
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr int code_16A_value = 10;
+    constexpr int needed_mark = 10;
     constexpr Int contact_kind{v1}, y{v0}, placed{v0};
 
     ROUTINE(0x80115978, 12) {
@@ -233,7 +233,7 @@ Answer trigger_test() {
         WHEN(kind_0) {
             BLOCK(0x801159D4, 4);
             a0 = effect_1299;  // readied for the effect, and left when it is not placed
-            if (watched->code_16A() == code_16A_value) {
+            if (watched->mark() == needed_mark) {
                 BLOCK(0x801159E4, 7);
                 position_vector->x() = self->x();  // the position_vector's x before the height
                 y = self->y() + effect_1299_y_offset;
@@ -248,7 +248,7 @@ Answer trigger_test() {
         }
         WHEN(kind_6) {
             BLOCK(0x80115AB0, 6);
-            y = scratch_1F80019E - effect_1299_y_offset;
+            y = scratch_effect_height - effect_1299_y_offset;
             position_vector->x() = self->x();
         place_effect:
             JOIN(0x80115AC8, 5);
@@ -315,7 +315,7 @@ Answer start_hold() {
 }
 
 Answer mode_a_states() {
-    constexpr Table<u32> state_cases{0x80109CD4};
+    constexpr Table<u32> state_table{0x80109CD4};
     constexpr int last_dispatched_state = 4, cleared = 0;
     constexpr Int state{v1}, speed{v0}, cooldown{v0};
 
@@ -328,7 +328,7 @@ Answer mode_a_states() {
         JOIN(0x80115B40, 5);
         if ((state = self->state()) > last_dispatched_state) return done(false);
         BLOCK(0x80115B54, 7);
-        JUMP(state_cases[state], v0)
+        JUMP(state_table[state], v0)
         CASE(0x80115B70, 3) {
             RUN(0x80115B7C, 0x80115BF8, start_hold());
             return done(passed());
@@ -403,18 +403,18 @@ Answer emit_effect_1291() {
 
     SECTION(0x80115DC4) {
         BLOCK(0x80115DC4, 13);
-        s1 = scratchpad, s0 = scratch_rotated_vector;
+        s1 = scratchpad, s0 = scratch_results;
         scratch_offset_vector->x() = 70;
         scratch_offset_vector->y() = -20;
         scratch_offset_vector->z() = 0;
-        CALL(rotate_by_matrix(watched->part(block_k)->matrix(), scratch_offset_vector, scratch_rotated_vector),
-             0x80115DF8, 19);
+        CALL(rotate_by_matrix(watched->part(block_k)->matrix(), scratch_offset_vector, scratch_results), 0x80115DF8,
+             19);
         {  // each axis reads block K, then the result at 0x1F8000C8
-            s32 from = watched->part(block_k)->x(), offset = scratch_rotated_vector->x();
+            s32 from = watched->part(block_k)->x(), offset = scratch_results->x();
             position_vector->x() = from + offset;
-            from = watched->part(block_k)->y(), offset = scratch_rotated_vector->y();
+            from = watched->part(block_k)->y(), offset = scratch_results->y();
             position_vector->y() = from + offset;
-            from = watched->part(block_k)->z(), offset = scratch_rotated_vector->z();
+            from = watched->part(block_k)->z(), offset = scratch_results->z();
             position_vector->z() = from + offset;
         }
         CALL(spawn_effect_at(effect_1291, word(position_vector), -20), 0x80115E44, 2);

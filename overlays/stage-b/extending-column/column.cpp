@@ -57,14 +57,14 @@ Answer build() {
 
     SECTION(0x80122A48) {
         BLOCK(0x80122A48, 19);
-        self->flags() = ActorFlag::active;
+        self->byte_00() = ActorFlag::bit_0x01;
         set_scale(self->scale());
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         self->contact() = 0;
         stage_b_assets::clear_rotation(self);
         ++self->main_state();
-        self->second_part_count() = self->part_count();
+        self->part_count_copy() = self->part_count();
         BLOCK(0x80122A94, 4);
         slots = self, entry = part_set_up_table, built = 0;
         do {
@@ -115,7 +115,7 @@ Answer set_up_extended() {
             BLOCK(0x80122C80, 27);
             bind_main_actor();
             self->behaviour_index() = behaviour_5;
-            self->step_06() = 0;
+            self->behaviour_step() = 0;
         }
         return done();
     }
@@ -155,7 +155,7 @@ Answer wait_for_main_actor() {
     constexpr Int step{v1};
 
     SECTION(0x80122E24) {
-        step = self->step_06();
+        step = self->behaviour_step();
         PASS(0x80122E24, 2, step != step_0);
         PASS(0x80122E2C, 2, step > step_1);
         SELECT(step)
@@ -165,7 +165,7 @@ Answer wait_for_main_actor() {
             if (main_actor->state() == bound_state) return done();
             BLOCK(0x80122E50, 5);
             self->countdown() = wait_frames;
-            self->step_06() = step_1;
+            self->behaviour_step() = step_1;
         }
         WHEN(step_1) {
             BLOCK(0x80122E64, 8);
@@ -174,7 +174,7 @@ Answer wait_for_main_actor() {
             BLOCK(0x80122E84, 3);
             object_gate_byte = 0;
             self->behaviour_index() = behaviour_1;
-            self->step_06() = step_0;
+            self->behaviour_step() = step_0;
         }
         return done();
     }
@@ -195,7 +195,7 @@ Answer run() {
             goto common_end;
         }
         CASE(0x80122D58, 4) {
-            IF (self->variant() == type_99, AND(0x80122D68, 4, self->contact())) {
+            IF (self->actor_type() == type_99, AND(0x80122D68, 4, self->contact())) {
                 BLOCK(0x80122D78, 5);
                 ++self->behaviour_index();
             }
@@ -224,7 +224,7 @@ Answer run() {
         place_part_1_on_top(self);
     common_end:
         JOIN(0x80122EBC, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x80122ECC, 2);
             CALL(resident_80051844(self), 0x80122ED4);
         }

@@ -179,17 +179,17 @@ Answer opening_sequence() {
     ROUTINE(0x801227D0, 9) {
         sequence_frame.open();
         self = a0;
-        stage = self->step_06();
+        stage = self->behaviour_step();
         RUN(0x801227F4, 0x80122818, section::pass_tree_of_three(stage));
         SELECT(stage)
         WHEN(choosing) {
             BLOCK(0x80122820, 4);
             if (progress_800BF923 == 0) {
                 BLOCK(0x80122830, 2);
-                self->step_06() = triggering;
+                self->behaviour_step() = triggering;
             } else {
                 BLOCK(0x80122838, 2);
-                self->step_06() = extending;
+                self->behaviour_step() = extending;
             }
         }
         WHEN(triggering) {
@@ -198,7 +198,7 @@ Answer opening_sequence() {
             JOIN(0x80122918, 2);
             if (finished) {
                 BLOCK(0x80122920, 5);
-                ++self->step_06();
+                ++self->behaviour_step();
                 self->step() = 0;
             }
         }
@@ -207,7 +207,7 @@ Answer opening_sequence() {
             CALL(extension(self), 0x8012293C, 2);
             if (finished) {
                 BLOCK(0x80122944, 5);
-                self->step_06() = choosing;
+                self->behaviour_step() = choosing;
                 self->step() = 0;
                 ++self->behaviour_index();
             }

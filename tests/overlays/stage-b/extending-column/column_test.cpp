@@ -33,7 +33,7 @@ TEST(ExtendingColumn, SetUp) {
               {},
               {resident_8007AAE8, resident_8007AAE8, {resident_80051B04, part, 12, 46}},
               only({built,
-                    {flags, 1},
+                    {self.u8(0), 1},
                     {main_state, 1},
                     {self.u8(8), {2, 2}},
                     {self.u16(0xB8), {4096, 4096, 4096}},
@@ -76,7 +76,7 @@ TEST(ExtendingColumn, RunsItsBehaviours) {
            {mem.u32(0x80109F2C), {0x80122D48, 0x80122D58, 0x80122D8C, 0x80122EBC, 0x80122DE8, 0x80122E14}}}},
          {
              {"opening sequence",
-              {{run_gate, 1}, {self.u8(0x5F), 1}, {mem.s16(0x1F8000E2), 5}, {self.s16(0x32), 9}},
+              {{byte_01, 1}, {self.u8(0x5F), 1}, {mem.s16(0x1F8000E2), 5}, {self.s16(0x32), 9}},
               {},
               {{resident_800778E4, self, -4}, {opening_sequence, self}, {resident_80051844, self}},
               only({self.u8(0x5F), 0})},
