@@ -13,7 +13,7 @@ struct BoundedOffsetActor : Actor {
     FIELD(s16, push_value, 0x60)  // used while the contact flag is set
     FIELD(s16, push_divisor, 0x80)
     FIELD(s16, half_96, 0x96)
-    FIELD(u8, call_called, 0xBF)  // for the current direction
+    FIELD(u8, called_for_direction, 0xBF)
     FIELD(Ptr<Part>, linked_record, 0xC0)
 };
 
@@ -36,7 +36,7 @@ void set_up() {
     self->contact() = 0;
     self->push_value() = 0;
     self->half_96() = 0;
-    self->call_called() = false;
+    self->called_for_direction() = false;
     self->last_direction() = 0;
     self->timer() = 0;
     ++self->main_state();
@@ -103,14 +103,14 @@ Answer move_offset() {
         JOIN(0x8011D80C, 2);
         if (self->last_direction() != direction) {
             BLOCK(0x8011D814, 2);
-            self->call_called() = false;
+            self->called_for_direction() = false;
             self->last_direction() = direction;
         }
         JOIN(0x8011D81C, 4);
-        if (self->call_called()) return done();
+        if (self->called_for_direction()) return done();
         BLOCK(0x8011D82C, 3);
         CALL(resident_80074590(call_137, 0, 0), 0x8011D838, 3);
-        self->call_called() = true;
+        self->called_for_direction() = true;
         return done();
     }
 }
@@ -136,7 +136,7 @@ Answer run() {
                 RUN(0x8011D79C, 0x8011D838, move_offset());
             } else {
                 BLOCK(0x8011D844, 1);
-                self->call_called() = false;
+                self->called_for_direction() = false;
             }
             JOIN(0x8011D848, 2);
             CALL(resident_800517F8(self), 0x8011D850);

@@ -11,11 +11,12 @@ using namespace stage_objects;
 struct ContactMotionActor : Actor {
     FIELD(u8, contact_byte, 0x5F)  // written by the contact handlers during the frame
     FIELD(s16, half_4E, 0x4E)
+    FIELD(s16, contact_delay_timer, 0x40)
 };
 
 enum SubState { wait_for_contact, contact_delay, moving };
 
-constexpr int value_13 = 13, byte_2A = 43, delay = 10, value_160 = 160, value_320 = 320, y_step = 16;
+constexpr int value_13 = 13, value_43 = 43, delay = 10, value_160 = 160, value_320 = 320, y_step = 16;
 constexpr int start_speed = -1024, speed_step = -128, speed_limit = -4096;
 
 constexpr Ref<ContactMotionActor> self{s0};
@@ -32,7 +33,7 @@ Answer set_up() {
         self->size_86() = value_320;
         self->size_84() = value_320;
         self->size_82() = value_320;
-        self->byte_2A() = byte_2A;
+        self->byte_2A() = value_43;
         self->flags() = ActorFlag::bit_0x01;
         self->contact_byte() = false;
         stage_b_assets::clear_rotation(self);
@@ -54,7 +55,7 @@ Answer move() {
             self->speed() = speed_limit;
         }
         JOIN(0x8012049C, 3);
-        CALL(stage_objects::perform_move(self, 1), 0x801204A8, 7);
+        CALL(resident_80041A1C(self, 1), 0x801204A8, 7);
         CALL(resident_8004954C(self, s16(-self->size_80()), -value_160), 0x801204C4, 2);
         if (answered) {
             BLOCK(0x801204CC, 4);
@@ -80,7 +81,7 @@ Answer run_sub_state() {
             if (!self->contact_byte()) return done();
             BLOCK(0x8012041C, 4);
             self->sub_state_05() = contact_delay;
-            self->timer() = delay;
+            self->contact_delay_timer() = delay;
             self->half_4E() = 0;
         }
         WHEN(contact_delay) {
@@ -88,9 +89,9 @@ Answer run_sub_state() {
             if (!self->contact_byte()) {
                 BLOCK(0x8012046C, 2);
                 self->sub_state_05() = wait_for_contact;
-            } else IF (AT(0x8012043C, 4, self->timer() != 0)) {
+            } else IF (AT(0x8012043C, 4, self->contact_delay_timer() != 0)) {
                 BLOCK(0x80120464, 2);
-                --self->timer();
+                --self->contact_delay_timer();
             } else {
                 BLOCK(0x8012044C, 6);
                 self->speed() = start_speed;

@@ -10,6 +10,7 @@ using namespace stage_objects;
 
 struct DropAndResetActor : Actor {
     FIELD(u8, trigger_flag_29, 0x29)
+    FIELD(s16, frame_counter, 0x40)  // of steps 1 to 3
     FIELD(s16, home_y, 0x66)
 };
 
@@ -60,8 +61,8 @@ Answer set_up() {
 Answer land() {
     SECTION(0x80121660) {
         BLOCK(0x80121660, 9);
-        self->timer() = rest_frames;
-        self->state() = resting;
+        self->frame_counter() = rest_frames;
+        self->step_05() = resting;
         CALL(resident_80074590(call_136, 0, 0), 0x80121684, 9);
         CALL(make_landing_record(0, 0, 0), 0x801216A8, 10);
         CALL(make_landing_record(3, height_less_400, 0), 0x801216D0, 12);
@@ -78,34 +79,34 @@ Answer run_step() {
 
     SECTION(0x801215A8) {
         BLOCK(0x801215A8, 4);
-        step = self->state();
+        step = self->step_05();
         RUN(0x801215B8, 0x801215E0, section::pass_short_tree_of_four(step));
         SELECT(step)
         WHEN(wait_for_flag) {
             BLOCK(0x801215E8, 4);
             if (!self->trigger_flag_29()) return done();
             BLOCK(0x801215F8, 3);
-            self->state() = delay;
-            self->timer() = delay_frames;
+            self->step_05() = delay;
+            self->frame_counter() = delay_frames;
         }
         WHEN(delay) {
             BLOCK(0x80121604, 7);
-            if (--self->timer() != 0) return done();
+            if (--self->frame_counter() != 0) return done();
             BLOCK(0x80121620, 8);
-            self->timer() = drop_frames;
-            self->state() = dropping;
+            self->frame_counter() = drop_frames;
+            self->step_05() = dropping;
             self->y() += drop_step;
         }
         WHEN(dropping) {
             BLOCK(0x80121640, 8);
             self->y() += drop_step;
-            if (--self->timer() == 0) RUN(0x80121660, 0x80121798, land());
+            if (--self->frame_counter() == 0) RUN(0x80121660, 0x80121798, land());
         }
         WHEN(resting) {
             BLOCK(0x801217A0, 7);
-            if (--self->timer() != 0) return done();
+            if (--self->frame_counter() != 0) return done();
             BLOCK(0x801217BC, 3);
-            self->state() = wait_for_flag;
+            self->step_05() = wait_for_flag;
             self->y() = self->home_y();
         }
         return done();

@@ -54,9 +54,9 @@ Answer set_up() {
         self->flags() = ActorFlag::bit_0x01;
         self->contact() = 0;
         self->size_84() = 0;
-        self->half_54() = -96;
+        self->angle_54() = -96;
         self->heading() = 0;
-        self->half_58() = 0;
+        self->angle_58() = 0;
         ++self->main_state();
         return done();
     }
@@ -68,14 +68,14 @@ Answer squash() {
 
     SECTION(0x8012105C) {
         BLOCK(0x8012105C, 4);
-        phase = self->state();
+        phase = self->phase_05();
         RUN(0x8012106C, 0x8012108C, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(idle) {
             BLOCK(0x80121094, 4);
             if (self->contact()) {
                 BLOCK(0x801210A4, 1);
-                self->state() = squashing;
+                self->phase_05() = squashing;
             }
             JOIN(0x801210A8, 2);
             self->size_84() = 0;
@@ -85,7 +85,7 @@ Answer squash() {
             BLOCK(0x801210B0, 13);
             if (u16(self->linked_record_C0(0)->scale_y() -= squash_step) < squash_step) {
                 BLOCK(0x801210E4, 5);
-                ++self->state();
+                ++self->phase_05();
             }
         }
         WHEN(restoring) {
@@ -93,7 +93,7 @@ Answer squash() {
             if (u16(self->linked_record_C0(0)->scale_y() += squash_step) >= fixed_one) {
                 BLOCK(0x8012112C, 3);
                 self->linked_record_C0(0)->scale_y() = fixed_one;
-                self->state() = idle;
+                self->phase_05() = idle;
                 self->contact() = 0;
             }
         }
@@ -134,18 +134,18 @@ Answer tail() {
 
 Answer squash_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80120F08, 9) {
         frame.open();
         self = a0, s1 = 1;
-        life = self->main_state();
-        PASS(0x80120F2C, 2, life != Life::running);
-        PASS(0x80120F34, 2, life < Life::running);
-        PASS(0x80120F3C, 2, life < Life::set_up);
-        PASS(0x80120F44, 3, life > Life::running);
-        PASS(0x80120F50, 2, life > Life::ending);
-        SELECT(life)
+        main_state = self->main_state();
+        PASS(0x80120F2C, 2, main_state != Life::running);
+        PASS(0x80120F34, 2, main_state < Life::running);
+        PASS(0x80120F3C, 2, main_state < Life::set_up);
+        PASS(0x80120F44, 3, main_state > Life::running);
+        PASS(0x80120F50, 2, main_state > Life::ending);
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80120F58, 0x80121018, set_up());
         WHEN(Life::running) {
             RUN(0x8012105C, 0x80121178, squash());

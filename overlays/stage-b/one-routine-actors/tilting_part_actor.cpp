@@ -48,9 +48,9 @@ Answer take_sine(s32 sign) {
 
     SECTION(0) {
         BLOCK(0x00, 3);
-        CALL(resident_sin(sign * main_actor->half_58()), 0x0C, 8);
+        CALL(resident_sin(sign * main_actor->angle_58()), 0x0C, 8);
         self->part(0)->offset_x() = s32(word(sine) * -offset_scale) >> 12;
-        angle = sign * main_actor->half_58();
+        angle = sign * main_actor->angle_58();
         return done();
     }
 }
@@ -61,7 +61,7 @@ Answer follow_angle() {
     SECTION(0x8011E880) {
         BLOCK(0x8011E880, 6);
         s1 = main_actor;
-        if (main_actor->side() & 1) {
+        if (main_actor->byte_147() & 1) {  // bit 0 mirrors the angle
             RUN(0x8011E898, 0x8011E8A4, take_sine(-1));
         } else {
             RUN(0x8011E8C4, 0x8011E8D0, take_sine(1));
@@ -69,7 +69,7 @@ Answer follow_angle() {
         JOIN(0x8011E8F0, 2);
         CALL(resident_cos(angle), 0x8011E8F8, 8);
         self->part(0)->offset_y() =
-            u16(word(cosine)) >> 9;  // offset_scale × cosine / 4096, but from its low half without a sign
+            u16(word(cosine)) >> 9;  // the low 16 bits of the cosine shifted right logically by 9
         CALL(resident_atan2(self->part(0)->offset_y(), self->length()), 0x8011E918, 8);
         self->part(0)->angle_08() = tilt;
         CALL(resident_atan2(self->part(0)->offset_x(), self->length()), 0x8011E938, 9);

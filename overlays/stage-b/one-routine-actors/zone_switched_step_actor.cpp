@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int value_7 = 7, byte_0B = 15, y_step = 40;
+constexpr int value_7 = 7, value_15 = 15, y_step = 40;
 
 constexpr Ref<Actor> self{s0};
 
@@ -41,7 +41,7 @@ Answer set_up() {
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, value_7), 0x80121B80, 2);
         if (refused) return done();
         BLOCK(0x80121B88, 21);
-        self->flags_0B() = byte_0B;
+        self->byte_0B() = value_15;
         self->size_80() = 150;
         self->size_82() = 300;
         self->size_86() = 120;

@@ -124,45 +124,52 @@ TEST(TiltingPartActor, FollowsTheMainActorsAngle) {
 }
 
 TEST(SquashActor, SquashesAndRestores) {
-    constexpr Place squash = part.u16(0x3A), value_84 = self.s16(0x84), phase = self.u8(5);
-    play(
-        {"stage-b-06", 0x80120F08, {self}, {linked, {main_state, 1}, {contact, 1}, {value_84, 7}}},
-        {
-            {"no sub-record free", {main_state, 0}, {}, {resident_80051B70, resident_8007AAE8}, only({main_state, 3})},
-            {"contact",
-             {},
-             {resident_8007778C, 1},
-             {resident_8007778C, {resident_80051844, self}},
-             only({{phase, 1}, {value_84, 0}})},
-            {"squashing", {{phase, 1}, {squash, 1024}}, {}, {resident_8007778C}, only({{squash, 512}, {value_84, 49}})},
-            {.name = "squashed",
-             .given = {{phase, 1}, {squash, 512}},
-             .holds = only({{squash, 0}, {value_84, 56}, {phase, 2}})},
-            {.name = "above 4096", .given = {{phase, 1}, {squash, 4712}}, .holds = {value_84, -1}},
-            {.name = "contact flag 2", .given = {{phase, 2}, {contact, 2}}, .holds = only({squash, 512})},
-            {.name = "restored",
-             .given = {{phase, 2}, {squash, 3600}},
-             .holds = only({{squash, 4096}, {phase, 0}, {contact, 0}})},
-            {"main actor +0x18B 20", {main_actor_record.u8(0x18B), 20}, {}, {{resident_80077EBC, self}}, {byte_01, 1}},
-            {"state 2", {main_state, 2}, {}, {resident_8007A624}},
-        });
+    constexpr Place linked_3A = part.u16(0x3A), squash_value = self.s16(0x84), phase = self.u8(5);
+    play({"stage-b-06", 0x80120F08, {self}, {linked, {main_state, 1}, {contact, 1}, {squash_value, 7}}},
+         {
+             {"no sub-record free", {main_state, 0}, {}, {resident_80051B70, resident_8007AAE8}, only({main_state, 3})},
+             {"contact",
+              {},
+              {resident_8007778C, 1},
+              {resident_8007778C, {resident_80051844, self}},
+              only({{phase, 1}, {squash_value, 0}})},
+             {"squashing",
+              {{phase, 1}, {linked_3A, 1024}},
+              {},
+              {resident_8007778C},
+              only({{linked_3A, 512}, {squash_value, 49}})},
+             {.name = "squashed",
+              .given = {{phase, 1}, {linked_3A, 512}},
+              .holds = only({{linked_3A, 0}, {squash_value, 56}, {phase, 2}})},
+             {.name = "above 4096", .given = {{phase, 1}, {linked_3A, 4712}}, .holds = {squash_value, -1}},
+             {.name = "contact flag 2", .given = {{phase, 2}, {contact, 2}}, .holds = only({linked_3A, 512})},
+             {.name = "restored",
+              .given = {{phase, 2}, {linked_3A, 3600}},
+              .holds = only({{linked_3A, 4096}, {phase, 0}, {contact, 0}})},
+             {"main actor +0x18B 20", {main_actor_record.u8(0x18B), 20}, {}, {{resident_80077EBC, self}}, {byte_01, 1}},
+             {"state 2", {main_state, 2}, {}, {resident_8007A624}},
+         });
 }
 
 TEST(ContactMotionActor, MovesAfterTheContactDelay) {
     constexpr Address resident_8004954C = 0x8004954C;
-    constexpr Place contact_byte = self.u8(0x5F);
+    constexpr Place contact_byte = self.u8(0x5F), sub_state = self.u8(5), delay_timer = self.u16(0x40);
     play({"stage-b-06", 0x801202F8, {self}, {{main_state, 1}, {byte_01, 1}, {sizes, {160, 320, 300, 320}}}},
          {
              {"contact",
               {{contact_byte, 1}, {contact, 1}},
               {},
               {{resident_80077EBC, self}, {resident_800517F8, self}},
-              only({{state, 1}, {timer, 10}, {contact_byte, 0}, {contact, 0}})},
-             {.name = "delay", .given = {{state, 1}, {contact_byte, 1}, {timer, 1}}, .holds = {{state, 1}, {timer, 0}}},
-             {.name = "no contact", .given = {state, 1}, .holds = only({state, 0})},
-             {.name = "delay over", .given = {{state, 1}, {contact_byte, 1}}, .holds = {{state, 2}, {speed, -1024}}},
+              only({{sub_state, 1}, {delay_timer, 10}, {contact_byte, 0}, {contact, 0}})},
+             {.name = "delay",
+              .given = {{sub_state, 1}, {contact_byte, 1}, {delay_timer, 1}},
+              .holds = {{sub_state, 1}, {delay_timer, 0}}},
+             {.name = "no contact", .given = {sub_state, 1}, .holds = only({sub_state, 0})},
+             {.name = "delay over",
+              .given = {{sub_state, 1}, {contact_byte, 1}},
+              .holds = {{sub_state, 2}, {speed, -1024}}},
              {"moving",
-              {{state, 2}, {speed, -1024}},
+              {{sub_state, 2}, {speed, -1024}},
               {},
               {{0x80041A1C, self, 1},
                {resident_8004954C, self, -160, -160},
@@ -171,13 +178,14 @@ TEST(ContactMotionActor, MovesAfterTheContactDelay) {
                resident_800517F8},
               only({{speed, -1152}, {self.s16(0x32), 16}})},
              {.name = "stopped",
-              .given = {{state, 2}, {speed, -4000}},
+              .given = {{sub_state, 2}, {speed, -4000}},
               .answers = {resident_8004954C, 1},
-              .holds = {{speed, -4096}, {state, 3}}},
+              .holds = {{speed, -4096}, {sub_state, 3}}},
          });
 }
 
 TEST(DropAndResetActor, DropsMarksItsLandingAndResets) {
+    constexpr Place step = self.u8(5);
     constexpr Address drop_and_reset_actor = 0x801214B4, resident_800778E4 = 0x800778E4,
                       place_resident_record = 0x8013C968;
     play({"stage-b-06", drop_and_reset_actor, {self}},
@@ -206,7 +214,7 @@ TEST(DropAndResetActor, DropsMarksItsLandingAndResets) {
     EXPECT_THAT(machine, Accessed({etc, resident_80074590, load(self.s16(0x2E)), load(self.s16(0x32)),
                                    load(self.s16(0x84)), load(self.s16(0x36)), place_resident_record, etc}));
     for (int frame = 0; frame < 20; ++frame) machine.call(drop_and_reset_actor, self);
-    EXPECT_THAT(machine, Holds({{state, 0}, {contact, 0}, {self.s16(0x32), 3}}));
+    EXPECT_THAT(machine, Holds({{step, 0}, {contact, 0}, {self.s16(0x32), 3}}));
 }
 
 TEST(ZoneSwitchedStepActor, ChoosesItsStepRoutineByZone) {
