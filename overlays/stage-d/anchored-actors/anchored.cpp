@@ -7,8 +7,11 @@ namespace anchored_actors {
 namespace {
 
 struct AnchoredActor : Actor {
-    FIELD(u8, anchor_index, 0x18)  // 3 or 2, as the parent counts its anchors
-    FIELD(u8, launch_mode, 0x47)   // the parent's mode copied when the fly-off starts; 2 selects the direction
+    FIELD(u8, anchor_index, 0x18)       // 3 or 2, as the parent counts its anchors
+    FIELD(s16, horizontal_speed, 0x44)  // of the fly-off
+    FIELD(u8, launch_mode, 0x47)        // the parent's mode copied when the fly-off starts; 2 selects the direction
+    FIELD(s16, x_factor, 0x48)          // the x and z factors of the fly-off
+    FIELD(s16, z_factor, 0x4C)
     FIELD(u16, vertical_acceleration, 0x50)
     FIELD(s16, anchor_selector, 0x62)
 };
@@ -67,7 +70,7 @@ Answer anchored_actor() {
             v0 = self->state();
             v1 = self->anchor_selector();
             a0 = 1;
-            self->flags() = a0;
+            self->byte_00() = a0;
             self->state() = v0 + 1;
             if (v1 == index_3_selector) {
                 BLOCK(0x80118BA0, 5);
@@ -182,7 +185,7 @@ Answer fly_off() {
             speed = -launch_speed;
         }
         JOIN(0x80118A04, 7);
-        self->speed() = speed;
+        self->horizontal_speed() = speed;
         self->vertical_speed() = launch_vertical_speed;
         self->vertical_acceleration() = launch_acceleration;
         CALL(resident_8004766C(self), 0x80118A20, 2);
@@ -191,7 +194,7 @@ Answer fly_off() {
 
         BLOCK(0x80118A30, 4);
         v1 = self->launch_mode();
-        speed = u16(self->speed());
+        speed = u16(self->horizontal_speed());
         if (v1 == fly_mode_2) {
             BLOCK(0x80118A40, 3);
             speed -= speed_change;
@@ -200,15 +203,15 @@ Answer fly_off() {
             speed += speed_change;
         }
         JOIN(0x80118A58, 28);
-        self->speed() = speed;
+        self->horizontal_speed() = speed;
         // the speed is read once, after the x factor, for both products
-        v1 = self->motion_x();
-        v0 = self->speed();
+        v1 = self->x_factor();
+        v0 = self->horizontal_speed();
         a3 = mul(v1, v0);
         a0 = self;
         a1 = self->vertical_speed();
         a2 = self->vertical_acceleration();
-        v1 = self->motion_z();
+        v1 = self->z_factor();
         a1 = a1 << 8;
         t1 = mul(v1, v0);
         v0 = self->fine_y();
@@ -222,7 +225,7 @@ Answer fly_off() {
         v1 = t1 << 4;
         self->fine_z() = v0 += v1;
         CALL(resident_8004766C(self, a1, a2, a3), 0x80118AC8, 8);
-        CALL(probe_for_ground(self, 0, s16(self->height() - self->vertical_offset())), 0x80118AE8, 2);
+        CALL(probe_for_ground(self, 0, s16(self->half_86() - self->half_84())), 0x80118AE8, 2);
         if (v0 != 0) {
             BLOCK(0x80118AF0, 4);
             ++self->sub_state();

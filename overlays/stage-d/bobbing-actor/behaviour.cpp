@@ -99,7 +99,7 @@ Answer bobbing_actor_behaviour() {
         self->main_state() = Life::running;
         self->active() = 1;
         set_extents(self, half_80, half_82, half_84, half_86);
-        self->state() = 0;
+        self->byte_05() = 0;
         self->sub_state() = settle;
         self->byte_0D() = 0;
         self->byte_0B() = 0;
@@ -157,7 +157,7 @@ Answer bobbing_actor_behaviour() {
         BLOCK(0x80136028, 2);
         if (v1 != gate_207_with_DA) goto gate_2A;
         BLOCK(0x80136030, 5);
-        if (point_p->z() < limit_11000) goto back;
+        if (scratch_1F8000D0->z() < limit_11000) goto back;
     gate_2A:
         BLOCK(0x8013606C, 6);
         if (!(u32(main_actor->byte_2A()) < gate_2A_from)) goto back;

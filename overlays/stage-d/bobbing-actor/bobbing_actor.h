@@ -18,7 +18,7 @@ struct BobbingParent : Record {
 struct BobbingActor : Actor {
     FIELD(u8, active, 0x00)  // set to 1 at set-up
     FIELD(Ptr<BobbingParent>, parent_record, 0x10)
-    FIELD(u8, hold, 0x2B)              // set from outside: the idle bob skips one step
+    FIELD(u8, hold_flag, 0x2B)         // set from outside: the idle bob skips one step
     FIELD(s16, idle_phase, 0x42)       // of the cosine that the idle amplitude follows
     FIELD(s16, sound_countdown, 0x42)  // while pushed
     FIELD(s16, swing_velocity, 0x44)   // of the parts' angle

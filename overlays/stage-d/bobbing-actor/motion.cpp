@@ -14,7 +14,7 @@ constexpr s16 push_sound_countdown = 10;
 constexpr u8 push_from_168 = 3;  // from this value of the main actor's byte +0x168 on, contact becomes a push
 constexpr u32 value_6 = 6;
 constexpr s32 push_factor_offset = 2;
-constexpr s16 swing_damping = 10, swing_drive = 30, fastest_driven = 150, swings_on_from = 140;
+constexpr s16 swing_damping = 10, swing_drive = 30, driven_below = 150, swings_on_from = 140;
 
 constexpr Ref<BobbingActor> self{s1};
 constexpr Ref<MainActor> main{s2};
@@ -95,9 +95,9 @@ Answer motion() {
         BLOCK(0x801354E4, 4);
         if (self->contact() != 0) goto contact_start;
         BLOCK(0x801354F4, 4);
-        if (self->hold() == 0) goto idle_bob;
+        if (self->hold_flag() == 0) goto idle_bob;
         BLOCK(0x80135504, 2);
-        self->hold() = 0;
+        self->hold_flag() = 0;
         goto height;
     idle_bob:
         BLOCK(0x8013550C, 5);
@@ -246,7 +246,7 @@ Answer motion() {
         BLOCK(0x8013597C, 1);
         self->z() = box->z_min();
     push_end_check:
-        // The push ends when the main actor's +0x168 falls to 2, but the rest of this frame still runs.
+        // The push ends when the main actor's +0x168 is 2 or less, but the rest of this frame still runs.
         JOIN(0x80135980, 5);
         if (main->number_168() >= push_from_168) goto push_tilt_check;
         BLOCK(0x80135994, 5);
@@ -337,7 +337,7 @@ Answer motion() {
         BLOCK(0x80135C60, 4);
         if (s16(next_angle) >= full_turn) goto stop_test;
         BLOCK(0x80135C70, 3);
-        if (s16(swing) >= fastest_driven) goto store;
+        if (s16(swing) >= driven_below) goto store;
         BLOCK(0x80135C7C, 2);
         swing = swing + swing_drive;
         goto store;
@@ -345,7 +345,7 @@ Answer motion() {
         BLOCK(0x80135C84, 4);
         if (s16(next_angle) <= 0) goto stop_test;
         BLOCK(0x80135C94, 3);
-        if (s16(swing) < -(fastest_driven - 1)) goto store;
+        if (s16(swing) < -(driven_below - 1)) goto store;
         BLOCK(0x80135CA0, 2);
         swing = swing - swing_drive;
         goto store;
