@@ -1,4 +1,4 @@
-// The segment chain's behaviour routines: the whole life, and the running work of each variant alone. Both let the
+// The segment chain's behaviour routines: the whole life, and the running work of each variant alone. Each lets the
 // linked actor go when the link is empty or the linked actor's byte_5E holds 2.
 #include "overlays/stage-d/segment-chain/segment_chain.h"
 

@@ -6,16 +6,16 @@ namespace stage_d::segment_chain {
 namespace {
 
 constexpr Routine anchor_step{0x801284AC};
-constexpr int pull_factor = 6, spring_damping = 100, fastest_spring = 15360;
-constexpr int swing_edge = 60, edge_damping = 128, fast_swing = 270, fastest_swing = 12800, widest_swing = 300;
+constexpr int pull_factor = 6, spring_damping = 100, spring_rate_bound = 15360;
+constexpr int swing_edge = 60, edge_damping = 128, fast_swing = 270, swing_rate_bound = 12800, swing_angle_bound = 300;
 
 /// Bits 1 to 16 of the difference of two position words, as a signed half.
-s32 halved(s32 far, s32 near) { return s32(u32(far - near) << 15) >> 16; }
+s32 halved(s32 last, s32 first) { return s32(u32(last - first) << 15) >> 16; }
 
 Answer move() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SegmentChain> self{s0};
-    constexpr Int index{a1}, angle_base{a2}, rate{v1}, reference_value{v1}, spring_value{a1};
+    constexpr Int index{a1}, value_l{a2}, rate{v1}, reference_value{v1}, spring_value{a1};
 
     ROUTINE(0x801281B8, 5) {
         frame.open();
@@ -51,15 +51,15 @@ Answer move() {
     bound:
         JOIN(0x80128244, 4);
         rate = self->spring_rate();
-        if (s16(rate) >= -fastest_spring) goto upper_bound;
+        if (s16(rate) >= -spring_rate_bound) goto upper_bound;
         BLOCK(0x80128254, 3);
-        self->spring_rate() = -fastest_spring;
+        self->spring_rate() = -spring_rate_bound;
         goto spring;
     upper_bound:
         BLOCK(0x80128260, 3);
-        if (s16(rate) <= fastest_spring) goto spring;
+        if (s16(rate) <= spring_rate_bound) goto spring;
         BLOCK(0x8012826C, 2);
-        self->spring_rate() = fastest_spring;
+        self->spring_rate() = spring_rate_bound;
     spring:
         JOIN(0x80128274, 10);
         v0 = self->spring();
@@ -67,13 +67,12 @@ Answer move() {
         self->point_x() = self->anchor_x();
         v0 = self->anchor_y();
         self->point_y() = v0 + self->reference();
-        angle_base = ((5 * self->spring()) >> 4) + 25;
+        value_l = ((5 * self->spring()) >> 4) + 25;
         index = 0;
         if (self->subrecord_count() == 0) goto back;
     next_subrecord:
         BLOCK(0x8012829C, 13);
-        self->subrecord()[u32(index)]->angle_0C() =
-            (mul(s32(index) + 2, s32(angle_base)) >> 4) - (s32(angle_base) >> 5);
+        self->subrecord()[u32(index)]->angle_0C() = (mul(s32(index) + 2, s32(value_l)) >> 4) - (s32(value_l) >> 5);
         index = index + 1;
         if (s32(index) < s32(self->subrecord_count())) goto next_subrecord;
     back:
@@ -183,16 +182,16 @@ Answer swing() {
     stepped:
         JOIN(0x80128680, 4);
         point->rate() = rate;
-        if (s16(rate) <= fastest_swing) goto lower_rate_bound;
+        if (s16(rate) <= swing_rate_bound) goto lower_rate_bound;
         BLOCK(0x80128690, 3);
-        rate = fastest_swing;
+        rate = swing_rate_bound;
         point->rate() = rate;
         goto turn;
     lower_rate_bound:
         BLOCK(0x8012869C, 3);
-        if (s16(rate) >= -fastest_swing) goto turn;
+        if (s16(rate) >= -swing_rate_bound) goto turn;
         BLOCK(0x801286A8, 2);
-        rate = -fastest_swing;
+        rate = -swing_rate_bound;
         point->rate() = rate;
     turn:
         JOIN(0x801286B0, 6);
@@ -200,15 +199,15 @@ Answer swing() {
         point->angle() = angle;
         if (s16(angle) == 0) goto place;
         BLOCK(0x801286C8, 3);
-        if (s16(angle) < widest_swing) goto lower_angle_bound;
+        if (s16(angle) < swing_angle_bound) goto lower_angle_bound;
         BLOCK(0x801286D4, 3);
-        point->angle() = widest_swing;
+        point->angle() = swing_angle_bound;
         goto place;
     lower_angle_bound:
         BLOCK(0x801286E0, 3);
-        if (s16(angle) >= -(widest_swing - 1)) goto place;
+        if (s16(angle) >= -(swing_angle_bound - 1)) goto place;
         BLOCK(0x801286EC, 2);
-        point->angle() = -widest_swing;
+        point->angle() = -swing_angle_bound;
     place:
         JOIN(0x801286F4, 5);
         CALL(resident_sin(point->angle()), 0x80128708, 10);

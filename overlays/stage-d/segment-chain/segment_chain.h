@@ -13,7 +13,7 @@ struct SegmentChain : Actor {
     FIELD(u8, phase, 0x05)  // of the running state
     FIELD(u8, subrecord_count, 0x08)
     FIELD(Ptr<Actor>, linked, 0x10)
-    FIELD(u32, anchor_address, 0x14)  // the address of anchor_x, once the linked actor has been moved
+    FIELD(u32, anchor_address, 0x14)  // the address of anchor_x, written by the anchor step
     FIELD(u32, word_18, 0x18)
     FIELD(u16, point_x_copy, 0x4E)
     FIELD(u16, point_y_copy, 0x50)
@@ -29,7 +29,7 @@ struct SegmentChain : Actor {
     FIELD(s16, spring_rate, 0x74)
     FIELD(s16, half_78, 0x78)
     FIELD(s16, spring_acceleration, 0x7A)
-    FIELD(s16, reference, 0x7C)  // where the spring rests, and the point's distance from the anchor
+    FIELD(s16, reference, 0x7C)  // a spring value above it is pulled back; the placed point's distance from the anchor
     FIELD(s16, half_7E, 0x7E)
     TABLE(Ptr<Part>, subrecord, 0xC0)  // the thirteen actor_subrecords, read as parts
 };
