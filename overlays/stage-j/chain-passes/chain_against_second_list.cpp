@@ -10,15 +10,14 @@ namespace {
 constexpr s32 handed_a3 = 0x1200;    // what resident_80020F7C is handed in a3
 constexpr int hand_on_argument = 0;  // what resident_800216B4 is given in a2
 
-/// The two exclusions from the second hand-over keep an object from resident_80020F7C alike; the chain record's byte
-/// +2 orders them.
+/// The second hand-over tests the main actor's bound object first and the object's byte +0x47 after it.
 Answer chain_against_second_list() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<LinkedObject> object{s0};
     constexpr Entry entry{s2};
     constexpr Ref<MainActor> main{s4};
-    constexpr Int kind{v1}, chain_byte_02{a0};
+    constexpr Int kind{v1};
 
     STORES(0x8010A3E4, 0x8010A3E8, 0x8010A3EC, 0x8010A3F0, 0x8010A3F4, 0x8010A3FC, 0x8010A450, 0x8010A46C);
     ROUTINE(0x8010A3D8, 10) {
@@ -52,19 +51,14 @@ Answer chain_against_second_list() {
                 CALL(resident_800216B4(chain, object, hand_on_argument), 0x8010A4B4);
             second_hand_over:
                 BLOCK(0x8010A4B4, 4);
-                chain_byte_02 = chain->kind();
-                if (chain_byte_02 != 0) {
-                    BLOCK(0x8010A4C4, 4);
-                    if (object == main->bound_object_ptr()) goto next;
-                }
+                JOIN(0x8010A4C4, 4);
+                if (object == main->bound_object_ptr()) goto next;
                 BLOCK(0x8010A4D4, 4);
                 if (object->byte_47() == LinkedObject::left_out) goto next;
                 BLOCK(0x8010A4E4, 2);
-                {
-                    const bool tested_bound = chain_byte_02 != 0;
-                    a0 = chain;
-                    if (tested_bound) goto hand_over;
-                }
+                a0 = chain;
+                goto hand_over;
+                // No path of this routine leads to the bound-object test at 8010A4EC; it stays a resume point.
                 BLOCK(0x8010A4EC, 4);
                 if (object == main->bound_object_ptr()) goto next;
                 BLOCK(0x8010A4FC, 1);

@@ -20,7 +20,6 @@ const Values chain{{mem.u32(0x800F2738), chain_record},
                    {object.u32(0xC0), link}};
 
 TEST(StageJChainAgainstSecondList, ObjectsReachTheSecondHandOverWithTheirLink) {
-    // The chain record's byte +2 orders the two exclusions; either order keeps the same objects out.
     const Rows rows{
         {"kind 23 is handed over",
          {},
@@ -47,7 +46,25 @@ TEST(StageJChainAgainstSecondList, ObjectsReachTheSecondHandOverWithTheirLink) {
         {"an inactive object too", {object.u8(0), 0}, {}, {}, only({cursor, 0})},
     };
     play({"stage-j-01", chain_against_second_list, {}, chain}, rows);
-    play({"stage-j-01", chain_against_second_list, {}, chain + Values{{chain_record.u8(2), 7}}}, rows);
+}
+
+TEST(StageJChainAgainstSecondList, TestsTheBoundObjectBeforeByte47AndReadsNothingMoreOfTheChainRecord) {
+    const Accesses hand_over{etc,
+                             load(object.u8(2), 23),
+                             load(main_actor_record.u32(0x158), 0),
+                             load(object.u8(0x47), 0),
+                             load(object.u32(0xC0), link),
+                             {resident_80020F7C, chain_record, object, link, 0x1200},
+                             etc};
+    play({"stage-j-01", chain_against_second_list, {}, chain},
+         {
+             {.name = "chain record's byte +2 at 0", .accesses = hand_over},
+             {.name = "chain record's byte +2 at 7", .given = {chain_record.u8(2), 7}, .accesses = hand_over},
+             {.name = "the bound object is left out before byte +0x47 is read",
+              .given = {main_actor_record.u32(0x158), object},
+              .calls = {},
+              .accesses = {etc, load(object.u8(2), 23), load(main_actor_record.u32(0x158), object), load(cursor), etc}},
+         });
 }
 
 TEST(StageJChainAgainstSecondList, WalksEveryChainRecordOverTheList) {
