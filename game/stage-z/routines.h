@@ -159,8 +159,8 @@ inline constexpr Routine main_state_2_sequence{0x8012CE34};
 inline constexpr Routine spawn_span{0x801339A4};
 /// (record): draws the frame at the record's cursor +0x78 at its position, and moves the cursor on; installed at +0x7C.
 inline constexpr Routine draw_cursor_frame{0x8013A5F0};
-/// Asks for the record of id 1549 and marks it as the spawners mark theirs; a0 is not read.
-inline constexpr Routine request_marked_record{0x80139E2C};
+/// Asks for the record of id 1549 and sets bit 7 of its byte +0x28, as the spawners do; a0 is not read.
+inline constexpr Routine request_record_1549{0x80139E2C};
 
 // ---- what the object classes of the model-drawing stretch call ----
 

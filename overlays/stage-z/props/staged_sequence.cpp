@@ -146,7 +146,7 @@ Answer run_staged_sequence_body() {
         CASE(0x8012FBC0, 5) {
             if (progress_800BF9C6 != progress_shake) goto shake_test;
             BLOCK(0x8012FBD4, 2);
-            CALL(request_marked_record(self), 0x8012FBDC, 11);
+            CALL(request_record_1549(self), 0x8012FBDC, 11);
             {
                 const u8 was = self->sub_state();
                 self->shake_mask() = first_mask;
