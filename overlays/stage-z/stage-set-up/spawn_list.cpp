@@ -18,7 +18,7 @@ constexpr Table<u32> spawn_lists{0x8013BEF4}, first_level_tests{0x801096AC}, sec
 // Progress cells that only the spawn tests read.
 constexpr u8 bit_0x80 = 0x80;  // in progress_800BF9CC
 
-constexpr Ref<StageController> owner{s1};
+constexpr Ref<StageController> owner{s1};  // the owner record: the stage controller declares its fields
 constexpr Int list_number{s2};
 constexpr Cursor<SpawnEntry> entry{s0};
 

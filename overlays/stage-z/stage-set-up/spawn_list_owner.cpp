@@ -1,6 +1,6 @@
 // The spawn-list owner object: spawns list 0 and, under a progress condition, list 3, which it remembers; then
-// spawns its remembered list again when asked, keeps the main actor's z within a limit and advances a progress byte
-// from 3 to 4.
+// spawns its remembered list again whenever resident_80026AD0 reports so, keeps the main actor's z within a limit and
+// advances a progress byte from 3 to 4.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_set_up.h"
@@ -18,7 +18,7 @@ constexpr int resident_8004D8D8_a0 = 8, value_0x1FFF = 0x1FFF;
 
 constexpr Routine spawn_list{0x80111B48};
 
-constexpr Ref<StageController> self{s0};
+constexpr Ref<StageController> self{s0};  // the owner record: the stage controller declares its fields
 
 Answer run_owner() {
     constexpr Frame frame{24, 16, s0, ra};

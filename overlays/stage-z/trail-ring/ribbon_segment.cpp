@@ -8,7 +8,7 @@ namespace {
 constexpr s32 lowered_by = 100;
 constexpr u32 command = gpu::shaded_quad | gpu::textured | gpu::translucent;
 constexpr u32 palette = 0x3DFF, page = 47;
-constexpr u32 left_u = 0, right_u = 38, top_v = 240, bottom_v = 255;
+constexpr u32 u_at_a = 0, u_at_b = 38, v_along_ab_edge = 240, v_along_lowered_edge = 255;
 
 constexpr Ref<ShortVector> point_a{a0}, point_b{a1};
 constexpr Int colour{a3}, a_x{v0}, depth{v1};
@@ -27,21 +27,21 @@ bool project_three_corners() {
     load_point(lowered_a, 1);
     load_point(point_b, 2);
     packet->vertex(0)->colour() = colour;
-    packet->vertex(1)->u() = left_u;
-    packet->vertex(1)->v() = bottom_v;
+    packet->vertex(1)->u() = u_at_a;
+    packet->vertex(1)->v() = v_along_lowered_edge;
     gte::run(gte::RTPT);
     packet->vertex(1)->colour() = colour;
-    packet->vertex(3)->u() = right_u;
-    packet->vertex(3)->v() = bottom_v;
+    packet->vertex(3)->u() = u_at_b;
+    packet->vertex(3)->v() = v_along_lowered_edge;
     return !projection_failed(point_depth_word);
 }
 
 bool project_last_corner() {
     store_points(packet);
-    packet->vertex(0)->v() = top_v;
-    packet->vertex(2)->v() = top_v;
-    packet->vertex(0)->u() = left_u;
-    packet->vertex(2)->u() = right_u;
+    packet->vertex(0)->v() = v_along_ab_edge;
+    packet->vertex(2)->v() = v_along_ab_edge;
+    packet->vertex(0)->u() = u_at_a;
+    packet->vertex(2)->u() = u_at_b;
     load_point(lowered_b);
     packet->vertex(2)->colour() = colour;
     packet->vertex(1)->page() = page;

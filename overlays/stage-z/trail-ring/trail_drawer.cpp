@@ -9,7 +9,7 @@ namespace {
 using namespace effects;
 
 constexpr Routine draw_ribbon_segment{0x80137BDC};
-constexpr s32 fading_step = 21;
+constexpr s32 brightness_step = 21;
 
 constexpr Ref<TrailPoint> point{s0};
 constexpr Int index{s1}, ring{s2}, next_index{v1}, grey{v0};
@@ -42,7 +42,7 @@ Answer draw_trail() {
             BLOCK(0x8013A17C, 7);
             grey = point->brightness();
             CALL(draw_ribbon_segment(point, next, 0, grey << 16 | grey << 8 | grey), 0x8013A198, 4);
-            point->brightness() = u16(point->brightness()) - fading_step;
+            point->brightness() = u16(point->brightness()) - brightness_step;
         next_pair:
             BLOCK(0x8013A1A8, 4);
             index = index + 1;

@@ -16,7 +16,7 @@ struct PathRow : Record {
 
 constexpr Array<PathRow> trail_path_table{0x80140070};
 constexpr s32 path_rows = 16, path_count_mask = 3;
-constexpr s32 row_step = 2, clearing_from = 16, ending_at = 23;  // rows 16 to 22 clear the ring
+constexpr s32 row_step = 2, clearing_from = 16, ending_at = 23;  // a trail_step of 16 to 22 clears an entry
 constexpr s32 jitter_mask = 0xFF, jitter_offset = 178, laid_brightness = 128;
 
 constexpr Ref<Trail> self{s0};

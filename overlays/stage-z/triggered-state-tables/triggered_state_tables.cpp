@@ -11,7 +11,7 @@ enum SubState : u8 { waiting_for_trigger, set_up_due, table_running };
 /// The value of the flag byte +0x2B that is the trigger of six of these objects.
 constexpr u8 trigger_value = 3;
 
-constexpr u8 handed_on_state = 9, state_7 = 7;
+constexpr u8 state_9 = 9, state_7 = 7;
 constexpr u8 highest_count = 9;
 
 constexpr Ref<Actor> self{s1};
@@ -66,7 +66,7 @@ Answer play_once(Address table) {
     }
 }
 
-/// Triggered, it plays its table, which ends with it.
+/// Triggered, it plays its table, then moves on to the sub-state after it and calls resident_80042310.
 Answer play_table_once() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
@@ -138,7 +138,7 @@ Answer play_table_and_end() {
             BLOCK(0x801224B4, 5);
             ++self->sub_state();
             CALL(resident_80042310(), 0x801224C8, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
         }
     epilogue:
         BLOCK(epilogue_at, 5);
@@ -186,7 +186,7 @@ Answer play_table_or_take_state_7() {
             CALL(resident_80041098(self), 0x8012284C, 4);
             if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
             BLOCK(0x8012285C, 4);
-            if (progress_800BF92E == SequenceStatus::finished) {
+            if (progress_800BF92E == progress_255) {
                 BLOCK(0x8012286C, 1);
                 self->state() = state_7;
             }
@@ -238,7 +238,7 @@ Answer count_and_play_table() {
             CALL(resident_80041098(self), 0x80122A24, 4);
             if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
             BLOCK(0x80122A34, 3);
-            self->state() = handed_on_state;
+            self->state() = state_9;
             self->sub_state() = waiting_for_trigger;
             CALL(resident_80042310(), 0x80122A40);
         }
@@ -279,7 +279,7 @@ Answer play_table_and_hand_on(Address table) {
             CALL(resident_80041098(self), 0x80122BCC, 4);
             if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
             BLOCK(0x80122BDC, 3);
-            self->state() = handed_on_state;
+            self->state() = state_9;
             self->sub_state() = waiting_for_trigger;
             CALL(resident_80042310(), 0x80122BE8);
         }

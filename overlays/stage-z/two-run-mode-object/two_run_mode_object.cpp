@@ -19,15 +19,15 @@ struct TwoRunModeObject : Actor {
 enum RunMode : u8 { second_mode, own_mode };
 enum SecondModeState : u8 { state_0, state_1, state_2 };  // in `state`, in the second run mode
 enum OwnState : u8 { own_state_0, own_state_1 };          // in `state`, in its own run mode
-enum SelectorStep : u8 { step_0, step_1, step_2 };        // in `step`, in state 2 of the second run mode
+enum State2Step : u8 { step_0, step_1, step_2 };          // in `step`, in state 2 of the second run mode
 
-constexpr u8 code_3 = 3, code_2 = 2;  // in byte_2B
-constexpr u8 set_up_flags_00 = 9, set_up_flags_0B = 128, value_7B = 4, value_48 = 48;
-constexpr u8 bit_1 = 0x02;  // in flags_0D, set on the second-mode set-up
+constexpr u8 value_3 = 3, value_2 = 2;  // in byte_2B
+constexpr u8 set_up_byte_00 = 9, set_up_byte_0B = 128, value_7B = 4, value_48 = 48;
+constexpr u8 bit_1 = 0x02;  // in byte_0D, set on the second-mode set-up
 constexpr int value_15 = 15, own_mode_a1 = 4, second_mode_a1 = 223, value_7A = 4;
 constexpr int mode_changing_selector = 102;  // the selector after which it runs its own mode
 
-constexpr Cell<u32> resource_word = resource_ptr_table[14], set_up_word = resource_ptr_table[15];
+constexpr Cell<u32> resource_word = resource_ptr_table[14], call_800519E0_word = resource_ptr_table[15];
 constexpr Address table_8013B6AC = 0x8013B6AC;
 constexpr Address motion_8013CEDC = 0x8013CEDC, motion_8013CDD4 = 0x8013CDD4, motion_8013CE04 = 0x8013CE04,
                   motion_8013CE1C = 0x8013CE1C, motion_8013CEA4 = 0x8013CEA4;
@@ -62,7 +62,7 @@ Answer run_state_0(Int one, Int motion_started) {
         if (test_answer == 0) return done();
         BLOCK(0x80115BAC, 4);
         byte_2B = self->byte_2B();
-        if (byte_2B == code_3) {
+        if (byte_2B == value_3) {
             BLOCK(0x80115BBC, 3);
             CALL(resident_80042354(1, 1), 0x80115BC8, 4);
             CALL(start_sequence_table(self, common_table_800A3D70), 0x80115BD8, 6);
@@ -74,7 +74,7 @@ Answer run_state_0(Int one, Int motion_started) {
         BLOCK(0x80115BF0, 5);
         if (progress_800BF80A != one) return done();
         BLOCK(0x80115C04, 3);
-        if (byte_2B != code_2) return done();
+        if (byte_2B != value_2) return done();
         BLOCK(0x80115C10, 6);
         selector = progress_800BF80B;
         self->copied_selector() = selector;  // kept even when it does not take it
@@ -100,7 +100,7 @@ Answer run_state_0(Int one, Int motion_started) {
 
 /// State 1: once motion_status reads 255, the motion 0x8013CDD4, then back to state 0.
 Answer run_state_1(Int one, Int finished, Int motion_started) {
-    constexpr Int step{v1};
+    constexpr Int sub_state{v1};
 
     SECTION(0x80115C90) {
         BLOCK(0x80115C90, 3);
@@ -108,7 +108,7 @@ Answer run_state_1(Int one, Int finished, Int motion_started) {
         CALL(resident_80077E7C(self), 0x80115C9C, 4);
         if (self->motion_status() != finished) return done();
         BLOCK(0x80115CAC, 3);
-        if ((step = self->sub_state()) == 0) {
+        if ((sub_state = self->sub_state()) == 0) {
             BLOCK(0x80115CC8, 4);
             CALL(start_sequence_table(self, motion_8013CDD4), 0x80115CD8, 3);
             self->motion_status() = motion_started;
@@ -116,7 +116,7 @@ Answer run_state_1(Int one, Int finished, Int motion_started) {
             return done();
         }
         JOIN(0x80115CB8, 2);
-        if (step != 1) return done();
+        if (sub_state != 1) return done();
         BLOCK(0x80115CC0, 2);
         self->state() = state_0;
         return done();
@@ -209,18 +209,18 @@ Answer second_mode_run() {
 }
 
 Answer set_up(Int one) {
-    constexpr Int answer_800519E0{v0}, flags_0D_value{v0};
+    constexpr Int answer_800519E0{v0}, byte_0D_value{v0};
 
     SECTION(0x80115E60) {
         BLOCK(0x80115E60, 7);
-        CALL(resident_800519E0(self, value_15, set_up_word, table_8013B6AC), 0x80115E7C, 2);
+        CALL(resident_800519E0(self, value_15, call_800519E0_word, table_8013B6AC), 0x80115E7C, 2);
         if (answer_800519E0) return done();  // tried again on the next call
         BLOCK(0x80115E84, 7);
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80115EA0, 23);
-        self->flags_0B() = set_up_flags_0B;
-        self->flags() = set_up_flags_00;
-        set_extents(self, 96, 192, 192, 344);
+        self->byte_0B() = set_up_byte_0B;
+        self->byte_00() = set_up_byte_00;
+        set_halves_80_to_86(self, 96, 192, 192, 344);
         self->byte_7B() = value_7B;
         self->byte_2B() = 0;
         self->byte_29() = 0;
@@ -235,12 +235,12 @@ Answer set_up(Int one) {
             BLOCK(0x80115EFC, 3);
             CALL(resident_800416A8(self, -1, 0), 0x80115F08, 4);
             CALL(resident_80041718(self, second_mode_a1, 0), 0x80115F18, 9);
-            flags_0D_value = self->flags_0D();
+            byte_0D_value = self->byte_0D();
             self->byte_1A() = value_48;
             self->byte_19() = value_48;
             self->byte_18() = value_48;
             self->mode() = second_mode;
-            self->flags_0D() = flags_0D_value | bit_1;
+            self->byte_0D() = byte_0D_value | bit_1;
         }
         BLOCK(0x80115F4C, 5);
         ++self->main_state();
@@ -250,7 +250,7 @@ Answer set_up(Int one) {
 
 /// Its own machine's two states: motions once byte_2B reads 3.
 Answer run_own_states(Int one, Int finished) {
-    constexpr Int state{v1}, test_answer{v0}, step{v1};
+    constexpr Int state{v1}, test_answer{v0}, sub_state{v1};
 
     SECTION(0x80115F90) {
         BLOCK(0x80115F90, 4);
@@ -261,7 +261,7 @@ Answer run_own_states(Int one, Int finished) {
         CALL(resident_8007778C(self), 0x80115FB8, 2);
         if (test_answer == 0) return done();
         BLOCK(0x80115FC0, 4);
-        if (self->byte_2B() != code_3) return done();
+        if (self->byte_2B() != value_3) return done();
         BLOCK(0x80115FD0, 3);
         CALL(resident_80041768(self, self->byte_7B(), 4), 0x80115FDC, 3);
         CALL(resident_80042354(1, 1), 0x80115FE8, 4);
@@ -277,7 +277,7 @@ Answer run_own_states(Int one, Int finished) {
         CALL(resident_80077E7C(self), 0x8011601C, 4);
         if (self->motion_status() != finished) goto call_80041098;
         BLOCK(0x8011602C, 4);
-        if ((step = self->sub_state()) == 0) {
+        if ((sub_state = self->sub_state()) == 0) {
             BLOCK(0x8011604C, 5);
             self->byte_7A() = value_7A;
             CALL(start_sequence_table(self, motion_8013CEDC), 0x80116060, 6);
@@ -285,7 +285,7 @@ Answer run_own_states(Int one, Int finished) {
             ++self->sub_state();
         } else {
             BLOCK(0x8011603C, 2);
-            if (step == 1) {
+            if (sub_state == 1) {
                 BLOCK(0x80116044, 2);
                 self->state() = own_state_0;
             }

@@ -29,13 +29,15 @@ TEST(SpawnListOwner, SpawnsItsListsOnce) {
            .holds = only({state, 1})}});
 }
 
-TEST(SpawnListOwner, RespawnsWhenAskedAndAdvancesItsProgress) {
+TEST(SpawnListOwner, RespawnsWhenResident80026AD0ReportsSoAndAdvancesItsProgress) {
     const Values running{{state, 1}, {list_number, 5}};
     play({"stage-z", run_owner, {self}, running},
-         {{.name = "asked",
+         {{.name = "resident_80026AD0 answering 1",
            .answers = {resident_80026AD0, 1},
            .calls = {{resident_80026AD0, self}, {spawn_list, self, 5}, {resident_80026A68, self}}},
-          {.name = "not asked", .calls = {{resident_80026AD0, self}, {resident_80026A68, self}}, .holds = only()},
+          {.name = "resident_80026AD0 answering 0",
+           .calls = {{resident_80026AD0, self}, {resident_80026A68, self}},
+           .holds = only()},
           {"byte 0x800BF817 at 0, z past 12950", {{progress_800BF816, 1}, {z, 12951}}, {}, {etc}, only({z, 12950})},
           {"byte 0x800BF817 at 0, z at 12950", {{progress_800BF816, 1}, {z, 12950}}, {}, {etc}, only()},
           {"byte 0x800BF817 at 0, z below it", {{progress_800BF816, 1}, {z, -20000}}, {}, {etc}, only()},

@@ -13,7 +13,7 @@ constexpr Place count = owner.s16(8), progress_800BF871 = mem.u8(0x800BF871), ar
 struct Entry {
     u8 alloc_a1 = 1, alloc_a2 = 2, alloc_a3 = 3, byte_3 = 0;
     s16 x = 10, y = -20, z = 30;
-    u8 test = 26, gate = 0;
+    u8 code = 26, gate = 0;
 };
 
 /// The list as entries in a row, with its end mark.
@@ -22,7 +22,7 @@ Values entries(Record at, std::initializer_list<Entry> rows) {
     for (const Entry& e : rows) {
         values += {{at.u8(0), {e.alloc_a1, e.alloc_a2, e.alloc_a3, e.byte_3}},
                    {at.s16(4), {e.x, e.y, e.z}},
-                   {at.u8(10), {e.test, e.gate}},
+                   {at.u8(10), {e.code, e.gate}},
                    {at.u32(12), behaviour}};
         at = at + 16;
     }
@@ -48,11 +48,11 @@ TEST(SpawnList, SpawnsAndListsTheRecords) {
            .calls = {{resident_actor_alloc, owner, 1, 2, 3}, {resident_actor_alloc, owner, 4, 2, 3}},
            .holds = {placed, {made.u8(3), 0}, {other.u8(3), 7}, {owner.u32(0xC), {made, other}}, {count, 2}},
            .result = 0xFF},
-          {.name = "no room for one",
+          {.name = "no record for the first entry",
            .given = two,
            .answers = {resident_actor_alloc, {0, other}},
            .holds = {{owner.u32(0xC), {other, 0}}, {count, 1}}},
-          {.name = "base list",
+          {.name = "list 0",
            .given = {two, {a1, 0}},
            .answers = {resident_actor_alloc, made},
            .holds = only({placed, {made.u8(3), 7}, {count, 0}})},
@@ -111,7 +111,7 @@ const Values tests{{mem.u32(0x801096AC),
 
 struct Case {
     const char* name;
-    u8 test, byte_3;
+    u8 code, byte_3;
     Values flags;
     bool spawns;
 };
@@ -122,7 +122,7 @@ TEST(SpawnList, RunsTheEntrysTest) {
                     progress_800BF9C5 = mem.u8(0x800BF9C5);
     for (const Case& c : std::initializer_list<Case>{
              {"the entry's position copied first", 0, 0, {}, true},
-             {"+3 at 0 asks byte 0x800BF8CD", 1, 0, {byte_8CD, 255}, false},
+             {"byte +3 at 0 tests byte 0x800BF8CD", 1, 0, {byte_8CD, 255}, false},
              {"byte +3 at 1, byte 0x800BF8CD at 254", 1, 1, {byte_8CD, 254}, false},
              {"byte +3 at 1, byte 0x800BF8CD at 255", 1, 1, {byte_8CD, 255}, true},
              {"other values of byte +3 always", 1, 2, {byte_8CD, 254}, true},
@@ -170,7 +170,7 @@ TEST(SpawnList, RunsTheEntrysTest) {
              {"straight to the spawn", 20, 0, {}, true},
          }) {
         Machine machine("stage-z");
-        machine.given({tests, lists({{.byte_3 = c.byte_3, .test = c.test}}), c.flags})
+        machine.given({tests, lists({{.byte_3 = c.byte_3, .code = c.code}}), c.flags})
             .answer(resident_actor_alloc, made);
         machine.call(spawn_list, owner, 2);
         EXPECT_EQ(machine.count(resident_actor_alloc), c.spawns ? 1u : 0u) << c.name;
@@ -189,7 +189,7 @@ TEST(SpawnList, ReadsInTheOrderOfItsSteps) {
            .accesses = {etc, store(made.u32(0x1C), behaviour), load(count, 0), store(owner.u32(0xC), made),
                         store(count, 1), load(list.u8(16), 0xFF), etc}},
           {.name = "byte 0x800BFA3D before byte +3",
-           .given = {byte_873_test, lists({{.byte_3 = 3, .test = 18}})},
+           .given = {byte_873_test, lists({{.byte_3 = 3, .code = 18}})},
            .accesses = {etc, load(byte_873), load(byte_A3D), load(list.u8(3)), load(list.u8(0)), etc}}});
 }
 
@@ -197,20 +197,20 @@ TEST(SpawnList, SomeTestsDoOtherThings) {
     constexpr Place progress_800BF810 = mem.s16(0x800BF810);
     play({"stage-z", spawn_list, {owner, 0}, {tests}, {{resident_actor_alloc, 0}}},
          {{.name = "the entry's position, also when no record is free",
-           .given = lists({{.x = 7, .y = 8, .z = 9, .test = 0}}),
+           .given = lists({{.x = 7, .y = 8, .z = 9, .code = 0}}),
            .calls = {resident_actor_alloc},
            .holds = only({{progress_800BF810, {7, 8, 9}}, {count, 0}})},
           {.name = "spawns while the bit is clear",
-           .given = {lists({{.test = 12}}), {mem.u8(0x800BF9CC), 0x7F}},
+           .given = {lists({{.code = 12}}), {mem.u8(0x800BF9CC), 0x7F}},
            .calls = {resident_actor_alloc}},
           {.name = "with bit 0x80 set it calls spawn_once_only_actor in place of the spawn",
-           .given = {lists({{.test = 12}}), {mem.u8(0x800BF9CC), 0x80}},
+           .given = {lists({{.code = 12}}), {mem.u8(0x800BF9CC), 0x80}},
            .calls = {{spawn_once_only_actor, 0, 1}}},
           {.name = "makes its call in its place",
-           .given = lists({{.test = 13}}),
+           .given = lists({{.code = 13}}),
            .calls = {{resident_800310F4, 0x600, 0}}},
           {.name = "a table word that names no test leaves to the host",
-           .given = lists({{.test = 21}}),
+           .given = lists({{.code = 21}}),
            .calls = {},
            .exit = 0x8011FFF0}});
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), paths = Record{0x80140070};
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
-constexpr Place main_state = self.u8(4), trail_step = self.u8(5), trail_index = self.u8(7), flag = self.u8(1);
+constexpr Place main_state = self.u8(4), trail_step = self.u8(5), trail_index = self.u8(7), frame_flag = self.u8(1);
 
 constexpr Place ring(int i, int half) { return self.s16(0x50 + 8 * i + 2 * half); }
 
@@ -20,7 +20,7 @@ TEST(TrailRing, ClearsTheRingAndLaysTheFirstPoint) {
                      {main_state, 1},
                      {trail_step, 3},
                      {trail_index, 1},
-                     {flag, 1},
+                     {frame_flag, 1},
                      {self.s16(0x50), {500, 600 + 0xFF - 178, 700, 128}},
                      {self.s16(0x58), {0, 0, 0, 8}},
                      {self.s16(0x60), {0, 0, 0, 12}},
@@ -32,32 +32,35 @@ TEST(TrailRing, LaysClearsAndEnds) {
                            {self.u8(3), 1},
                            {paths.s16(128 + 8 * 10), {-5, 10, 15}},
                            {self.s16(0x50), {1, 1, 1, 1, 2, 2, 2, 2}}};
-    play(
-        {"stage-z-01", 0x80137D6C, {self}, laying, {{resident_rand, 0x100}}},
-        {
-            {"lays",
-             {{trail_index, 3}, {trail_step, 8}},
-             {},
-             {resident_rand},
-             only({{trail_index, 4}, {trail_step, 10}, {ring(3, 0), {-5, -168, 15, 128}}, {ring(4, 0), 0}, {flag, 1}})},
-            {"wraps round",
-             {{trail_index, 6}, {trail_step, 8}},
-             {},
-             {resident_rand},
-             {{trail_index, 0}, {ring(6, 0), -5}, {ring(0, 0), 0}}},
-            {"clears",
-             {{trail_index, 1}, {trail_step, 14}},
-             {},
-             {},
-             only({{trail_index, 2}, {trail_step, 16}, {ring(1, 0), {0, 0, 0}}, {flag, 1}})},
-            {"ends",
-             {{trail_index, 1}, {trail_step, 21}},
-             {},
-             {},
-             only({{trail_index, 2}, {trail_step, 23}, {main_state, 2}})},
-            {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
-            {"idle", {main_state, 5}, {}, {}, only()},
-        });
+    play({"stage-z-01", 0x80137D6C, {self}, laying, {{resident_rand, 0x100}}},
+         {
+             {"lays",
+              {{trail_index, 3}, {trail_step, 8}},
+              {},
+              {resident_rand},
+              only({{trail_index, 4},
+                    {trail_step, 10},
+                    {ring(3, 0), {-5, -168, 15, 128}},
+                    {ring(4, 0), 0},
+                    {frame_flag, 1}})},
+             {"wraps round",
+              {{trail_index, 6}, {trail_step, 8}},
+              {},
+              {resident_rand},
+              {{trail_index, 0}, {ring(6, 0), -5}, {ring(0, 0), 0}}},
+             {"clears",
+              {{trail_index, 1}, {trail_step, 14}},
+              {},
+              {},
+              only({{trail_index, 2}, {trail_step, 16}, {ring(1, 0), {0, 0, 0}}, {frame_flag, 1}})},
+             {"ends",
+              {{trail_index, 1}, {trail_step, 21}},
+              {},
+              {},
+              only({{trail_index, 2}, {trail_step, 23}, {main_state, 2}})},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"idle", {main_state, 5}, {}, {}, only()},
+         });
 }
 
 }  // namespace

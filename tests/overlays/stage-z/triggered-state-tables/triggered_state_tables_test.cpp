@@ -1,4 +1,4 @@
-// Objects that a trigger sets off: the trigger, the table, and the hand-over when it has run out.
+// Objects that wait for a trigger: the trigger, the table, and the hand-over when it has run out.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -73,11 +73,11 @@ TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
            {},
            {resident_80041098, resident_80042310},
            only({{sub_state, 0}, {state, 7}})}});
-    constexpr Place byte_80F = mem.u8(0x800BF80F), progress_800BF9C3 = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
+    constexpr Place byte_80F = mem.u8(0x800BF80F), progress_800BF9C3 = mem.u8(0x800BF9C3), counter = mem.u8(0x800BF9CA);
     const Rows after_byte_80F{
         {.name = "while byte 0x800BF80F is set", .given = {byte_80F, 1}, .calls = {}, .holds = only()},
         {"0x800BF80F clear",
-         {{progress_800BF9C3, 5}, {counted, 9}},
+         {{progress_800BF9C3, 5}, {counter, 9}},
          {},
          {{resident_80042354, 1, 1, with({sub_state, 1})}},
          only({{sub_state, 1}, {progress_800BF9C3, 0}})},
@@ -90,9 +90,9 @@ TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
     play({"stage-z-01", 0x80122BFC, {self}}, after_byte_80F);
     play({"stage-z-01", 0x80122960, {self}}, after_byte_80F);
     play({"stage-z-01", 0x80122960, {self}},
-         {{.name = "counted", .given = {counted, 0}, .holds = {counted, 1}},
-          {.name = "counted up to nine", .given = {counted, 8}, .holds = {counted, 9}},
-          {.name = "no further", .given = {counted, 200}, .holds = {counted, 200}},
+         {{.name = "the counter raised", .given = {counter, 0}, .holds = {counter, 1}},
+          {.name = "the counter raised to 9", .given = {counter, 8}, .holds = {counter, 9}},
+          {.name = "the counter left at 200", .given = {counter, 200}, .holds = {counter, 200}},
           {"set up", {sub_state, 1}, {}, {{resident_object_set_state_table, self, 0x80140F7C, 0x8013ED18}}}});
     play({"stage-z-01", 0x80122B24, {self}},
          {{"set up", {sub_state, 1}, {}, {{resident_object_set_state_table, self, 0x80140F7C, 0x8013EDD0}}}});
@@ -102,7 +102,7 @@ TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
 
 TEST(TriggeredStateTables, MarkTheirStoresWhereTheGameMakesThem) {
     constexpr Place main_state = self.u8(4), state = self.u8(5), progress_800BFA11 = mem.u8(0x800BFA11),
-                    progress_800BF9C3 = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
+                    progress_800BF9C3 = mem.u8(0x800BF9C3), counter = mem.u8(0x800BF9CA);
     const Values table_ended{{sub_state, 2}, {table_status, 0xFF}};
     play({"stage-z-01", 0x801223FC, {self}},
          {{.name = "triggered",
@@ -127,7 +127,7 @@ TEST(TriggeredStateTables, MarkTheirStoresWhereTheGameMakesThem) {
     play({"stage-z-01", 0x80122960, {self}},
          {{.name = "0x800BF80F clear",
            .stores = {{sub_state, 1, marked(0x801229C8)},
-                      {counted, 1, marked(0x801229E8)},
+                      {counter, 1, marked(0x801229E8)},
                       {progress_800BF9C3, 0, marked(0x801229F0)}}},
           {.name = "table ended",
            .given = table_ended,
@@ -140,7 +140,7 @@ TEST(TriggeredStateTables, MarkTheirStoresWhereTheGameMakesThem) {
            .stores = {{sub_state, 2, marked(0x80122C90)}, {table_status, 1, marked(0x80122C98)}}}});
 }
 
-TEST(TriggeredStateTables, TheStepThatTheTableLeavesIsTheOneThatMovesOn) {
+TEST(TriggeredStateTables, TheSubStateThatTheTableLeavesIsTheOneThatMovesOn) {
     play({"stage-z-01",
           0x801225CC,
           {self},
