@@ -40,19 +40,20 @@ Call call_8003116C(Ptr<ConfiguredObject> self) { return resident_8003116C(argume
 
 // ---- its two configurations ----
 
-/// The part's pointer is read from its slot again for each halfword, and the last one stays in v1.
+/// The entry's halfwords +2, +4, +6 go to the part's +0, +2, +4; the part's pointer is read from its slot again for
+/// each halfword, and the last one stays in v1.
 void place_part(Cell<Ptr<Part>> slot, Ptr<PartPlacement> place) {
     constexpr Ref<Part> part{v1};
-    constexpr Int offset{v0};
+    constexpr Int half{v0};
     part = slot;
-    offset = u16(place->offset()->x());
-    part->offset_x() = offset;
+    half = u16(place->half_02());
+    part->half_00() = half;
     part = slot;
-    offset = u16(place->offset()->y());
-    part->offset_y() = offset;
+    half = u16(place->half_04());
+    part->half_02() = half;
     part = slot;
-    offset = u16(place->offset()->z());
-    part->offset_z() = offset;
+    half = u16(place->half_06());
+    part->half_04() = half;
 }
 
 /// `places` lists the parts of configuration 0 and then those of configuration 1, by part number.
@@ -162,7 +163,7 @@ Answer swing(Ref<ConfiguredObject> self) {
 }
 
 /// A child that could not be made (+0x10 is 0) counts as in its state 3.
-bool child_reached_state_3(Ptr<Actor> child) { return !child || child->main_state() == Life::ending; }
+bool child_reached_state_3(Ptr<Actor> child) { return !child || child->main_state() == Life::state_3; }
 
 Answer step_sequence(Table<u32> states) {
     constexpr Frame frame{32, 16, s0, ra, s1};
