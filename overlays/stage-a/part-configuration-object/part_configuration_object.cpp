@@ -310,7 +310,7 @@ Answer set_up(Ref<ConfiguredObject> self) {
         }
         JOIN(0x801206EC, 2);
         CALL(resident_80077C40(self, animation_set_8001B7B0, call_80077C40_a2), 0x801206F4, 16);
-        self->flags() = ActorFlag::active;
+        self->flags() = ActorFlag::bit_0x01;
         set_extents(self, 400, 800, 180, 180);
         main_state = self->main_state();  // both read before the contact and event bytes are cleared
         configuration = self->configuration();
@@ -341,7 +341,7 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
         WHEN(awaiting_event, ending_sub_sequence) {
             if (step == ending_sub_sequence) {
                 BLOCK(0x80120788, 4);
-                self->flags() = ActorFlag::active;
+                self->flags() = ActorFlag::bit_0x01;
                 self->sub_state() = awaiting_event;
                 progress_800BF809 = false;
             }
