@@ -28,7 +28,7 @@ constexpr int part_count = 3, part_argument = 31, resource_slot = 31;
 constexpr int state_count = 8, state_4 = 4;
 constexpr int pulse_step = 256, spawn_angle = 3072, swing_step = 512, swing_start_amplitude = 512, swing_decay = 128;
 constexpr int child_byte_03 = 12, child_y_offset = 120;
-constexpr int sub_sequence_event = 3, sub_sequence_time = 30, code_91 = 91, code_97 = 97, code_98 = 98;
+constexpr int sub_sequence_event = 3, sub_sequence_time = 30, value_91 = 91, value_97 = 97, value_98 = 98;
 
 constexpr Address stage_a_part_table = 0x80145400;
 
@@ -199,7 +199,7 @@ Answer step_sequence(Table<u32> states) {
             bit = contact << (bit & 31);
             bits = bits | bit;
             progress_800BFA13 = bits;
-            CALL(resident_8004ED94(code_91, 65, area_number.address), 0x801203E0, 2);
+            CALL(resident_8004ED94(value_91, 65, area_number.address), 0x801203E0, 2);
             goto finish;
         }
         CASE(0x801203E8, 4) {
@@ -329,7 +329,7 @@ Answer set_up(Ref<ConfiguredObject> self) {
 /// Event 3 starts its sub-sequence: resident_8004ED94 with 97 or 98 by its configuration, and progress byte 0x800BF809
 /// set until the sub-sequence ends.
 Answer run_sub_sequence(Ref<ConfiguredObject> self) {
-    constexpr Int step{v1}, code{a0}, next_step{v0}, configuration{v1};
+    constexpr Int step{v1}, a0_value{a0}, next_step{v0}, configuration{v1};
 
     SECTION(0x80120768) {
         step = self->sub_state();
@@ -352,10 +352,10 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
                 next_step = self->sub_state();  // both read before the step is stored
                 configuration = self->configuration();
                 self->sub_state() = next_step + 1;
-                code = configuration == configuration_0 ? code_98 : code_97;
-                PASS(0x801207C4, 1, code == code_98);
+                a0_value = configuration == configuration_0 ? value_98 : value_97;
+                PASS(0x801207C4, 1, a0_value == value_98);
                 JOIN(0x801207C8, 2);
-                CALL(resident_8004ED94(code, 65), 0x801207D0, 4);
+                CALL(resident_8004ED94(a0_value, 65), 0x801207D0, 4);
                 progress_800BF809 = true;
             }
         }
