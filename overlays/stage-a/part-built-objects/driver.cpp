@@ -40,14 +40,14 @@ Answer build() {
         count = self->part_count() = part_counts[self->variant()]->parts();
         if (object_stack_count < count) {
             BLOCK(0x80126128, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::release;
             return done(false);
         }
         BLOCK(0x80126134, 17);
         self->part_count_copy() = count;
         self->main_state() = Life::running;
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         self->half_54() = 0;
         self->half_58() = 0;
         seed = seed_lists[self->variant()], slot = self->part();
@@ -63,12 +63,12 @@ Answer build() {
     }
 }
 
-void face_setting_byte_46(int heading) {
+void set_heading_and_byte_46(int heading) {
     self->heading() = heading;
     self->byte_46() = 1;
 }
 
-void face_clearing_byte_BF(int heading) {
+void set_heading_clearing_byte_BF(int heading) {
     self->heading() = heading;
     self->byte_BF() = false;
 }
@@ -88,7 +88,7 @@ Answer set_up_block_8012625C() {
             self->part_4()->half_02() = lowering_limit;
             self->sub_state() = sub_state_10;
         }
-        face_setting_byte_46(heading_295);
+        set_heading_and_byte_46(heading_295);
         return done();
     }
 }
@@ -103,8 +103,8 @@ Answer set_up_variant() {
         if (variant >= variant_count) return done();
         BLOCK(0x80126230, 7);
         JUMP(set_ups[variant])
-        CASE(0x8012624C, 2) face_setting_byte_46(716);
-        CASE(0x80126254, 2) face_setting_byte_46(-heading_295);
+        CASE(0x8012624C, 2) set_heading_and_byte_46(716);
+        CASE(0x80126254, 2) set_heading_and_byte_46(-heading_295);
         CASE(0x8012625C, 5) RUN(0x80126270, 0x80126280, set_up_block_8012625C());
         CASE(0x801262DC, 4) {
             self->byte_46() = 1;
@@ -114,8 +114,8 @@ Answer set_up_variant() {
             self->byte_46() = 0;
             self->heading() = quarter_turn;
         }
-        CASE(0x801262FC, 4) face_clearing_byte_BF(-728);
-        CASE(0x8012630C, 2) face_clearing_byte_BF(0);
+        CASE(0x801262FC, 4) set_heading_clearing_byte_BF(-728);
+        CASE(0x8012630C, 2) set_heading_clearing_byte_BF(0);
         CASE(0x80126314, 12) {  // the flag-wait chain's final values while progress_800BFA43 reads 7 or more
             self->heading() = heading_295;
             if (progress_800BFA43 >= wait_value_7) {
@@ -226,7 +226,7 @@ Answer part_built_object() {
             if (passed()) RUN(0x8012621C, 0x80126314, set_up_variant());
         }
         WHEN(Life::running) RUN(0x80126344, 0x801267A8, run());
-        WHEN(Life::ending) {
+        WHEN(Life::release) {
             BLOCK(0x801267B0, 2);
             CALL(resident_8007A624(self), 0x801267B8);
         }

@@ -34,9 +34,9 @@ Answer lowering_part() {
         self = a0;
         lower_part_4();
         BLOCK(0x80125E34, 12);
-        self->byte_BF() = !main_actor->flag_181();
+        self->byte_BF() = !main_actor->byte_181();
         RUN(0x80125E68, 0x80125F3C, dispatch_step(self, steps));
-        if (main_actor->flag_181()) {
+        if (main_actor->byte_181()) {
             BLOCK(0x80125F50, 3);
             self->part_1()->half_0A() = 0;
         }

@@ -39,7 +39,7 @@ inline bool pick_step(Ptr<PartBuiltObject> self) {
 
 inline Call init_step(Ptr<PartBuiltObject> self) {
     ++self->state();
-    part_1_a1->half_0E() = part_1_a1->angle_0A();
+    part_1_a1->half_0E() = part_1_a1->half_0A();
     return resident_80072FE0(self, part_1_a1);
 }
 

@@ -28,7 +28,7 @@ constexpr int part_count = 3, part_argument = 31, resource_slot = 31;
 constexpr int state_count = 8, state_4 = 4;
 constexpr int pulse_step = 256, spawn_angle = 3072, swing_step = 512, swing_start_amplitude = 512, swing_decay = 128;
 constexpr int child_byte_03 = 12, child_y_offset = 120;
-constexpr int sub_sequence_event = 3, sub_sequence_time = 30, code_91 = 91, code_97 = 97, code_98 = 98;
+constexpr int sub_sequence_event = 3, sub_sequence_time = 30, value_91 = 91, value_97 = 97, value_98 = 98;
 
 constexpr Address stage_a_part_table = 0x80145400;
 
@@ -40,19 +40,20 @@ Call call_8003116C(Ptr<ConfiguredObject> self) { return resident_8003116C(argume
 
 // ---- its two configurations ----
 
-/// The part's pointer is read from its slot again for each halfword, and the last one stays in v1.
+/// The entry's halfwords +2, +4, +6 go to the part's +0, +2, +4; the part's pointer is read from its slot again for
+/// each halfword, and the last one stays in v1.
 void place_part(Cell<Ptr<Part>> slot, Ptr<PartPlacement> place) {
     constexpr Ref<Part> part{v1};
-    constexpr Int offset{v0};
+    constexpr Int half{v0};
     part = slot;
-    offset = u16(place->offset()->x());
-    part->offset_x() = offset;
+    half = u16(place->half_02());
+    part->half_00() = half;
     part = slot;
-    offset = u16(place->offset()->y());
-    part->offset_y() = offset;
+    half = u16(place->half_04());
+    part->half_02() = half;
     part = slot;
-    offset = u16(place->offset()->z());
-    part->offset_z() = offset;
+    half = u16(place->half_06());
+    part->half_04() = half;
 }
 
 /// `places` lists the parts of configuration 0 and then those of configuration 1, by part number.
@@ -162,7 +163,7 @@ Answer swing(Ref<ConfiguredObject> self) {
 }
 
 /// A child that could not be made (+0x10 is 0) counts as in its state 3.
-bool child_reached_state_3(Ptr<Actor> child) { return !child || child->main_state() == Life::ending; }
+bool child_reached_state_3(Ptr<Actor> child) { return !child || child->main_state() == Life::state_3; }
 
 Answer step_sequence(Table<u32> states) {
     constexpr Frame frame{32, 16, s0, ra, s1};
@@ -198,7 +199,7 @@ Answer step_sequence(Table<u32> states) {
             bit = contact << (bit & 31);
             bits = bits | bit;
             progress_800BFA13 = bits;
-            CALL(resident_8004ED94(code_91, 65, area_number.address), 0x801203E0, 2);
+            CALL(resident_8004ED94(value_91, 65, area_number.address), 0x801203E0, 2);
             goto finish;
         }
         CASE(0x801203E8, 4) {
@@ -309,7 +310,7 @@ Answer set_up(Ref<ConfiguredObject> self) {
         }
         JOIN(0x801206EC, 2);
         CALL(resident_80077C40(self, animation_set_8001B7B0, call_80077C40_a2), 0x801206F4, 16);
-        self->flags() = ActorFlag::active;
+        self->flags() = ActorFlag::bit_0x01;
         set_extents(self, 400, 800, 180, 180);
         main_state = self->main_state();  // both read before the contact and event bytes are cleared
         configuration = self->configuration();
@@ -328,7 +329,7 @@ Answer set_up(Ref<ConfiguredObject> self) {
 /// Event 3 starts its sub-sequence: resident_8004ED94 with 97 or 98 by its configuration, and progress byte 0x800BF809
 /// set until the sub-sequence ends.
 Answer run_sub_sequence(Ref<ConfiguredObject> self) {
-    constexpr Int step{v1}, code{a0}, next_step{v0}, configuration{v1};
+    constexpr Int step{v1}, a0_value{a0}, next_step{v0}, configuration{v1};
 
     SECTION(0x80120768) {
         step = self->sub_state();
@@ -340,7 +341,7 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
         WHEN(awaiting_event, ending_sub_sequence) {
             if (step == ending_sub_sequence) {
                 BLOCK(0x80120788, 4);
-                self->flags() = ActorFlag::active;
+                self->flags() = ActorFlag::bit_0x01;
                 self->sub_state() = awaiting_event;
                 progress_800BF809 = false;
             }
@@ -351,10 +352,10 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
                 next_step = self->sub_state();  // both read before the step is stored
                 configuration = self->configuration();
                 self->sub_state() = next_step + 1;
-                code = configuration == configuration_0 ? code_98 : code_97;
-                PASS(0x801207C4, 1, code == code_98);
+                a0_value = configuration == configuration_0 ? value_98 : value_97;
+                PASS(0x801207C4, 1, a0_value == value_98);
                 JOIN(0x801207C8, 2);
-                CALL(resident_8004ED94(code, 65), 0x801207D0, 4);
+                CALL(resident_8004ED94(a0_value, 65), 0x801207D0, 4);
                 progress_800BF809 = true;
             }
         }

@@ -80,7 +80,7 @@ Answer run() {
 namespace drawer {
 
 constexpr int box_angle = 3794;  // the box in which the particles start is turned by this
-constexpr int still_blue = 3840, still_word_90 = 1024, depth_offset = -80;
+constexpr int still_blue = 3840, still_word_90 = 1024, value_minus_80 = -80;  // the last: a0 of resident_800317CC
 
 constexpr Ref<Burst> self{s7};
 constexpr Ref<SpawnParams> params{s4};
@@ -196,7 +196,7 @@ Answer draw() {
         while (particles_left > 0) {
             RUN(0x8011AEAC, 0x8011B028, place_particle());
             load_point(point);
-            CALL(resident_800317CC(depth_offset), 0x8011B0A4, 2);
+            CALL(resident_800317CC(value_minus_80), 0x8011B0A4, 2);
             if (!answer_800317CC) {
                 BLOCK(0x8011B0AC, 15);
                 {

@@ -29,14 +29,15 @@ struct Offset {
     s32 x, y, z;
 };
 
-/// Picks a point_24 in a square around ref_position, whose least corner is given. Blocks 7, 10; last at 0x1C.
-Answer place_around_ref_position(Offset corner) {
+/// Picks point_24 around ref_position: its y plus offset.y, its x and z each plus (a random number & 511) plus offset.x
+/// and offset.z. Blocks 7, 10; last at 0x1C.
+Answer place_around_ref_position(Offset offset) {
     SECTION(0) {
-        point_24->y() = ref_position->y() + corner.y;
+        point_24->y() = ref_position->y() + offset.y;
         CALL(resident_rand(), 0x00, 7);
-        point_24->x() = ref_position->x() + (random & random_mask) + corner.x;
+        point_24->x() = ref_position->x() + (random & random_mask) + offset.x;
         CALL(resident_rand(), 0x1C, 10);
-        point_24->z() = ref_position->z() + (random & random_mask) + corner.z;
+        point_24->z() = ref_position->z() + (random & random_mask) + offset.z;
         return done();
     }
 }

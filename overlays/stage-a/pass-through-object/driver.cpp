@@ -243,7 +243,7 @@ Answer first_load_step() {
         progress_800BF841 = v0;
         CALL(resident_8001CF2C(), 0x801219BC, 5);
         main_actor->byte_01() = false;
-        main_actor->number_6F() = 0;
+        main_actor->byte_6F() = 0;
         progress_800BF88F = 0;
         CALL(resident_80067EF4(main_actor), 0x801219D0, 2);
         return done(true);
@@ -407,11 +407,11 @@ Answer driver() {
         self = a0, s1 = main_actor, s2 = 1;
         main_state = self->main_state();
         RUN(0x80121528, 0x80121558, section::pass_long_tree_of_four(main_state));
-        if (main_state > Life::running) v0 = Life::ending;  // from the tree's delay slot
+        if (main_state > Life::running) v0 = Life::common_step;  // from the tree's delay slot
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80121560, 0x801215F8, set_up());
         WHEN(Life::running) RUN(0x80121600, 0x80121A9C, run());
-        WHEN(Life::ending) {
+        WHEN(Life::common_step) {
             BLOCK(0x80121AB8, 2);
             CALL(resident_8007A624(self), 0x80121AC0);
         }

@@ -16,7 +16,8 @@ constexpr int burst_y = -6896;
 
 constexpr Ref<PassThroughObject> self{s0};
 
-/// Walks along all four edges at once, taking them in turn. The short ones run out halfway.
+/// Up to ten effects, effect i on edge (burst counter + i) & 3 of a rectangle around the object; edges 2 and 3 only
+/// for i up to 4.
 Answer spawn_burst() {
     constexpr LocalRecord<Position> point{16};
     constexpr Int effect{s1}, along{s2}, across{s3}, edge{v1}, x{v0}, z{v0};

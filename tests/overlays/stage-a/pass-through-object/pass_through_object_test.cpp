@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1), main_actor_record{0x800E7E8
 constexpr Address driver = 0x801214FC, rise = 0x80121208;
 constexpr Address resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
                   resident_80058304 = 0x80058304;
-constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), step = self.u8(6),
+constexpr Place active_byte = self.u8(0), main_state = self.u8(4), state = self.u8(5), step = self.u8(6),
                 contact = self.u8(0x29);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), counter = self.s16(0x40), part_byte_3F = part.u8(0x3F);
 constexpr Place progress = mem.u8(0x800BFA35), gate = mem.u8(0x1F800137), main_actor_x = main_actor_record.s16(0x2E);
@@ -31,17 +31,17 @@ TEST(PassThroughObject, StartsLowOrRaised) {
               {},
               {{resident_80051B70, self, 12, 57, with({v0, 2})},
                {resident_800517F8, self, with({{v0, 60}, {v1, part}})}},
-              only({built, {flags, 2}, {y, -6496}})},
+              only({built, {active_byte, 2}, {y, -6496}})},
              {.name = "raised",
               .given = {progress, 1},
               .calls = {{resident_80051B70, self, 12, 58, with({v0, -6912})}, resident_800517F8},
-              .holds = only({built, {flags, 1}, {y, -6912}, {state, 1}}),
+              .holds = only({built, {active_byte, 1}, {y, -6912}, {state, 1}}),
               .stores = {{self.u16(0x80), 320, marked(0x80121560)},
                          {self.u16(0x82), 640, marked(0x80121568)},
                          {self.u16(0x84), 416, marked(0x80121570)},
                          {self.u16(0x86), 416, marked(0x80121574)},
                          {main_state, 1, marked(0x8012157C)},
-                         {flags, 1, marked(0x801215C0)},
+                         {active_byte, 1, marked(0x801215C0)},
                          {y, -6912, marked(0x801215C8)},
                          {state, 1, marked(0x801215CC)},
                          {self.u8(0x0D), 4, marked(0x801215E0)},
@@ -138,8 +138,8 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
          });
 }
 
-// The steps read the flags or the state with the part's address before their stores, and the clearance test reads the
-// main actor's x and half-width before it moves it, the object's after.
+// The steps read the flag byte +0x0D or the state with the part's address before their stores, and the clearance test
+// reads the main actor's x and half-width before it moves it, the object's after.
 TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
     const Values wide{{self.s16(0x80), 320}, {main_actor_record.s16(0x80), 30}};
     play({"stage-a", driver, {self}, {running, {main_state, 0}, {progress, 1}}},
@@ -276,7 +276,7 @@ TEST(PassThroughObject, RisesWithAJitter) {
               {{step, 3}, {rise_height, {-6912, 500}}},
               {},
               {{resident_800517F8, self}},
-              only({{state, {1, 0}}, {flags, 1}, {progress, 2}, {part_byte_3F, 30}, {y, -6912}, {x, 500}})},
+              only({{state, {1, 0}}, {active_byte, 1}, {progress, 2}, {part_byte_3F, 30}, {y, -6912}, {x, 500}})},
              // Each step reads what it stores later before its first store.
              {.name = "starts, reading the place and the step first",
               .given = {{step, 1}, {counter, 1}},
@@ -285,10 +285,10 @@ TEST(PassThroughObject, RisesWithAJitter) {
              {.name = "at -6912, reading the step before the rise height is clamped",
               .given = {{step, 2}, {rise_height, -6912}},
               .accesses = {etc, store(rise_height, -6914), load(step), store(rise_height, -6912), store(step, 3), etc}},
-             {.name = "finishes, reading the place and the state before the flags",
+             {.name = "finishes, reading the place and the state before the active byte",
               .given = {{step, 3}, {rise_height, {-6912, 500}}},
               .accesses = {etc, store(progress, 2), load(rise_height), load(self.s16(0x62)), load(state),
-                           store(flags, 1), store(step, 0), store(y), store(x), store(state, 1), etc}},
+                           store(active_byte, 1), store(step, 0), store(y), store(x), store(state, 1), etc}},
          });
 }
 
