@@ -9,40 +9,41 @@ namespace {
 
 using namespace stage_set_up;
 
-constexpr int stream_count = 1;
+constexpr int entry_count = 1;
 
 Call hand_over_next_item(Ptr<StreamEntry> stream, Cell<s8> timer) {
-    constexpr LocalRecord<VramRect> target{16};
+    constexpr LocalRecord<VramRect> rectangle{16};
 
-    if (const Ptr<StreamStep> next = stream->step(); next->index() == StreamStep::jump_mark) {
-        stream->step() = next.address - next->bytes_back();
+    if (const Ptr<StreamStep> pair = stream->step(); pair->index() == StreamStep::jump_mark) {
+        stream->step() = pair.address - pair->bytes_back();
     }
-    const Ptr<StreamStep> entry = stream->step();
-    const u32 item = entry->index();
-    timer = entry->duration();
+    const Ptr<StreamStep> pair = stream->step();
+    const u32 index = pair->index();
+    timer = pair->duration();
     const s32 x = stream->x();  // x before y
     const s32 y = stream->y();
-    set_vram_rect(target, x, y, row_halfwords, 1);
-    const Address items = stream->base();
-    return resident_80081218(target, items + item * row_bytes, items);
+    set_vram_rect(rectangle, x, y, row_halfwords, 1);
+    const Address colour_data = stream->base();
+    return resident_80081218(rectangle, colour_data + index * row_bytes, colour_data);
 }
 
-/// Takes a StreamRequest. A restart makes the next step due; it does not rewind the stream.
+/// Takes a StreamRequest. Mode 0 clears the timers, so that the next step takes the pair at the cursor; it leaves the
+/// cursor where it is.
 Answer step_colour_stream(Array<StreamEntry> streams, Table<s8> timers) {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Cursor<StreamEntry> stream{s0, s2, 10};
-    constexpr Int request{a0}, index{s1};
+    constexpr Int mode{a0}, index{s1};
 
     ROUTINE(0x8012579C, 8) {
         frame.open();
-        if (request == reset_streams) {
+        if (mode == reset_streams) {
             BLOCK(0x801257BC, 10);
-            for (int i = 0; i < stream_count; ++i) timers[i] = 0;
+            for (int i = 0; i < entry_count; ++i) timers[i] = 0;
             goto finish;
         }
         BLOCK(0x801257E4, 6);
         stream = streams, s3 = timers;
-        for (index = 0; index < stream_count; ++index, ++stream) {
+        for (index = 0; index < entry_count; ++index, ++stream) {
             JOIN(0x801257FC, 9);
             if (--timers[index] <= 0) {
                 BLOCK(0x80125820, 24);

@@ -11,6 +11,9 @@ namespace {
 
 enum WaitingState { setting_up, checking, awaiting_progress, awaiting_nearness };
 
+/// Values of `main_state` other than running.
+constexpr int waiting = Life::set_up, released = Life::ending;
+
 constexpr Address part_seeds = 0x801457A8, six_value_set = 0x801457C8;
 
 constexpr Routine check_activation{0x80124DEC}, swing_sequence{0x80124F48}, pull_sequence{0x80125190},
@@ -18,7 +21,7 @@ constexpr Routine check_activation{0x80124DEC}, swing_sequence{0x80124F48}, pull
 
 constexpr Ref<ThreePartObject> self{s1};
 
-void set_parameters() {
+void set_fields() {
     self->byte_BF() = 0xB0;
     self->listed_id() = 24;
     self->half_7C() = 1024;
@@ -36,12 +39,12 @@ Call call_80078240() {
 
 bool sequence_may_start() {
     constexpr int state_6 = 6;  // of the main actor's byte +0
-    return !scratch_1F80027A && main_actor->state_byte() != state_6 && !progress_800BF80D;
+    return !scratch_1F80027A && main_actor->byte_00() != state_6 && !progress_800BF80D;
 }
 
 Answer wait() {
     constexpr int limit_1000 = 1000;
-    constexpr Int answer{v0};
+    constexpr Int result{v0};
     constexpr Var<u8> sub_state{v0};
 
     SECTION(0x80125914) {
@@ -50,8 +53,8 @@ Answer wait() {
         WHEN(setting_up) {
             BLOCK(0x8012595C, 2);
             CALL(step_colour_stream(stage_set_up::reset_streams), 0x80125964, 15);
-            sub_state = self->sub_state_05();  // before the parameters
-            set_parameters();
+            sub_state = self->sub_state_05();  // before the fields
+            set_fields();
             self->sub_state_05() = sub_state + 1;
             goto check;
         }
@@ -67,7 +70,7 @@ Answer wait() {
         WHEN(awaiting_nearness) {
             BLOCK(0x801259E0, 13);
             CALL(call_80078240(), 0x80125A14, 3);
-            if (answer > limit_1000) return done();
+            if (result > limit_1000) return done();
             BLOCK(0x80125A20, 16);
             if (sequence_may_start()) start_sequence(self, swing);
         }
@@ -76,12 +79,12 @@ Answer wait() {
 }
 
 Answer run() {
-    constexpr Int answered{v0};
+    constexpr Int result{v0};
 
     SECTION(0x80125A60) {
         BLOCK(0x80125A60, 2);
         CALL(resident_8007778C(self), 0x80125A68, 2);
-        if (answered) {
+        if (result) {
             BLOCK(0x80125A70, 2);
             CALL(step_colour_stream(stage_set_up::step_streams), 0x80125A78, 2);
             CALL(resident_80051844(self), 0x80125A80);
@@ -115,9 +118,9 @@ Answer drive_three_part_object() {
         main_state = self->main_state();
         RUN(0x801258E4, 0x8012590C, section::pass_short_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) RUN(0x80125914, 0x80125A20, wait());
+        WHEN(waiting) RUN(0x80125914, 0x80125A20, wait());
         WHEN(Life::running) RUN(0x80125A60, 0x80125AE8, run());
-        WHEN(Life::ending) {
+        WHEN(released) {
             BLOCK(0x80125AF0, 2);
             CALL(resident_8007A624(self), 0x80125AF8);
         }

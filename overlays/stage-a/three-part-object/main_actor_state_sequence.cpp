@@ -10,8 +10,8 @@ namespace {
 
 /// The six-value set: w0 to w2 go to the scratchpad, w3 to w5 into the record at 0x800E8008.
 struct SixValueSet : Record {
-    NESTED(ShortVector, first_three, 0)
-    NESTED(ShortVector, last_three, 6)
+    NESTED(ShortVector, w0_to_w2, 0)
+    NESTED(ShortVector, w3_to_w5, 6)
 };
 
 constexpr int shake_time = 60, pause_time = 60;
@@ -19,7 +19,7 @@ constexpr int effect_21 = 21, effect_36 = 36;
 
 constexpr LocalRecord<Position> point{16};
 constexpr Ref<ThreePartObject> self{s1};
-constexpr Ref<Actor> effect{v0};
+constexpr Ref<Actor> returned_record{v0};
 
 /// Sets the effect point to an actor's or a part's x, y + 128 and z.
 template <class Thing>
@@ -30,11 +30,11 @@ void set_effect_point(const Thing& thing) {
     point->z() = thing->z();
 }
 
-Call call_effect_point(int kind) { return spawn_effect_at(kind, word(point), effect_value); }
+Call call_effect_point(int value) { return spawn_effect_at(value, word(point), effect_value); }
 
-/// There may have been no room for it.
-void mark_effect() {
-    if (effect) raise_spawn_flags_top_bit(effect);
+/// Sets bit 0x80 of the returned record's byte +0x28; an answer of 0 is left alone.
+void mark_returned_record() {
+    if (returned_record) raise_spawn_flags_top_bit(returned_record);
 }
 
 Call burst_2048_8(Ptr<Part> part, Ptr<Position> from) { return resident_80027144(part->word_40(), from, 2048, 8); }
@@ -45,7 +45,7 @@ Answer burst_part(Cell<Ptr<Part>> part) {
     SECTION(0) {
         set_effect_point(part);
         CALL(call_effect_point(effect_36), 0x00, 10);
-        mark_effect();
+        mark_returned_record();
         CALL(burst_2048_8(part, self->position()), 0x28, 4);
         CALL(resident_call_12(), 0x38, 6);
         CALL(burst_1536_24(part), 0x50, 4);
@@ -56,13 +56,13 @@ Answer burst_part(Cell<Ptr<Part>> part) {
 Answer burst() {
     SECTION(0x801254FC) {
         BLOCK(0x801254FC, 16);
-        self->timer() = pause_time;
+        self->run_counter() = pause_time;
         ++self->state();
         set_effect_point(self);
         CALL(call_effect_point(effect_21), 0x8012553C, 8);
-        mark_effect();
+        mark_returned_record();
         CALL(call_effect_point(effect_36), 0x8012555C, 10);
-        mark_effect();
+        mark_returned_record();
         CALL(burst_2048_8(self->part_0(), point), 0x80125584, 4);
         CALL(resident_call_12(), 0x80125594, 7);
         CALL(burst_1536_24(self->part_0()), 0x801255B0, 4);
@@ -77,13 +77,13 @@ Answer burst() {
 
 Answer shake() {
     constexpr int amplitude = 6;
-    constexpr Int odd_frame{v0}, random{v0}, offset{v1};
+    constexpr Int tick_bit_0{v0}, random{v0}, offset{v1};
 
     SECTION(0x80125710) {
         BLOCK(0x80125710, 9);
-        odd_frame = tick_counter & 1;
+        tick_bit_0 = tick_counter & 1;
         ENTRY(0x8012571C, 6);  // stage-q-04's own body starts here, for the game flow controller
-        offset = amplitude * word(odd_frame);
+        offset = amplitude * word(tick_bit_0);
         self->part_0()->offset_y() = offset;
         CALL(resident_rand(), 0x80125734, 8);
         offset = amplitude * ((random & 3) - 2);
@@ -102,13 +102,13 @@ Answer take_the_gate(Ref<SixValueSet> values) {
         bit_number = self->byte_03();  // once, for the bit and for resident_8006E1C0
         sequence_started_bits |= 1u << (bit_number & 31);
         CALL(call_with_a0_8(area_number.address, bit_number), 0x80125454, 24);
-        scratch_1F8000D0->x() = values->first_three()->x();
-        scratch_1F8000D0->y() = values->first_three()->y();
-        scratch_1F8000D0->z() = values->first_three()->z();
-        record_800E8008->point_38()->x() = values->last_three()->x();
-        record_800E8008->point_38()->y() = values->last_three()->y();
+        scratch_1F8000D0->x() = values->w0_to_w2()->x();
+        scratch_1F8000D0->y() = values->w0_to_w2()->y();
+        scratch_1F8000D0->z() = values->w0_to_w2()->z();
+        record_800E8008->point_38()->x() = values->w3_to_w5()->x();
+        record_800E8008->point_38()->y() = values->w3_to_w5()->y();
         set_main_actor_state_bytes(state_33);
-        record_800E8008->point_38()->z() = values->last_three()->z();
+        record_800E8008->point_38()->z() = values->w3_to_w5()->z();
         return done();
     }
 }
@@ -133,7 +133,7 @@ Answer main_actor_state_sequence(Table<u32> state_table) {
         // State 1's handler, 0x80125404, is the flag test that state 0 continues into. That is no resume point, so its
         // table word leaves to the host.
         CASE(0x801253F0, 10) {
-            self->timer() = shake_time;
+            self->run_counter() = shake_time;
             ++self->state();
             if (!progress_800BF80F) RUN(0x80125418, 0x80125454, take_the_gate(values));
         }
@@ -141,14 +141,14 @@ Answer main_actor_state_sequence(Table<u32> state_table) {
             if (record_800E8008->byte_66() == Byte66::bits_0_and_1) ++self->state();
         }
         CASE(0x801254DC, 8) {  // shaking
-            if (--self->timer() == -1) {
+            if (--self->run_counter() == -1) {
                 RUN(0x801254FC, 0x80125708, burst());
             } else {
                 RUN(0x80125710, 0x80125734, shake());
             }
         }
         CASE(0x80125754, 8) {  // waiting 60 runs, then releasing the object
-            if (--self->timer() == -1) {
+            if (--self->run_counter() == -1) {
                 BLOCK(0x80125774, 4);
                 self->main_state() = Life::ending;
                 object_gate_byte = 0;

@@ -24,7 +24,7 @@ Answer build_parts_body() {
     constexpr Ref<ThreePartObject> self{s2};
     constexpr Int made{s3}, too_few{v0};
     constexpr Ref<Part> allocated{v0}, part{a0};
-    constexpr Var<s16> heading{v1}, value_b{a0}, half_7C{a1};
+    constexpr Var<s16> value_a{v1}, value_b{a0}, half_7C{a1};
 
     ROUTINE(0x80124C14, 14) {
         frame.open();
@@ -48,7 +48,7 @@ Answer build_parts_body() {
             slot->part() = allocated;
             place_unturned_part(slot->part(), seed);
             set_unit_scale(slot->part());
-            part = slot->part();  // before the id, in this order
+            part = slot->part();  // before its seed value 5, in this order
             CALL(resident_80051B04(part, set_up_argument, seed->value_5()), 0x80124D54, 5);
         }
         BLOCK(0x80124D68, 12);
@@ -60,12 +60,12 @@ Answer build_parts_body() {
         CALL(resident_8004766C(self), 0x80124D98, 2);
         CALL(resident_80048750(self), 0x80124DA0, 11);
         // The three are read before any of them is written.
-        heading = scratch_1F8001A0;
+        value_a = scratch_1F8001A0;
         value_b = scratch_1F8001A2;
         half_7C = self->half_7C();
-        self->reference_angle() = heading;
+        self->reference_angle() = value_a;
         self->half_62() = value_b;
-        self->heading() = heading;
+        self->heading() = value_a;
         self->part_0()->half_0A() = half_7C;
         too_few = false;
     finish:
@@ -114,11 +114,11 @@ Answer check_activation() {
         } else IF (AT(0x80124EE0, 7, completion_bits & bit_of(self))) {
             BLOCK(0x80124EFC, 11);
             set_parts_1_and_2_to_2048(self);
-            self->flags() = ActorFlag::active;
+            self->byte_00() = 1;
             start_sequence(self, pull);
         } else {
             BLOCK(0x80124F28, 3);
-            ++self->state();
+            ++self->sub_state_05();
         }
         JOIN(0x80124F34, 5);
         return frame.ret();

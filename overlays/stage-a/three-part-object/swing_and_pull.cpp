@@ -12,7 +12,7 @@ namespace {
 /// Leaves the turn direction from the object towards the main actor in v0. RUN(first, first, ...); goes on at first +
 /// 0x14.
 Answer find_turn_direction(Ptr<ThreePartObject> self) {
-    constexpr Var<s16> direction{v0};
+    constexpr Var<s16> angle{v0};
 
     SECTION(0) {
         {
@@ -23,7 +23,7 @@ Answer find_turn_direction(Ptr<ThreePartObject> self) {
             a1 = s16(x - main_actor->x());
         }
         CALL(resident_atan2(a0, a1), 0x00, 5);
-        return leave_to_callee(resident_turn_direction(direction, self->reference_angle(), 0), 0x14);
+        return leave_to_callee(resident_turn_direction(angle, self->reference_angle(), 0), 0x14);
     }
 }
 
@@ -82,7 +82,7 @@ Answer swing_sequence(Table<u32> state_table) {
             CALL(resident_8006E1E4(), 0x80125154, 11);
             completion_bits |= bit_of(self);
             self->sequence() = pull;
-            self->flags() = ActorFlag::active;
+            self->byte_00() = 1;
             self->state() = 0;
         }
         END_JUMP
@@ -154,8 +154,8 @@ Answer pull_sequence() {
             BLOCK(0x8012536C, 10);
             self->state() = stopped;
             scratch_1F800236 = byte_236_value;
-            boundary_request = request;
-            boundary_request_code = self->byte_BF() << 4;
+            progress_800BF839 = request;
+            progress_800BF83A = self->byte_BF() << 4;
         }
     finish:
         JOIN(0x80125394, 5);

@@ -267,7 +267,7 @@ Answer mid_area_handler() {
     }
 }
 
-// ---- the handler of high_area_case_table, for area classes 2 and 3 (progress byte 0x800BF871 from 16 up) ----
+// ---- the handler of high_area_case_table (progress byte 0x800BF871 from 16 up) ----
 
 Answer preset_high_area() {
     SECTION(0x8011450C) {
@@ -296,19 +296,19 @@ Answer preset_high_area() {
 /// Fills the position vector: from x 6482 up with 6481, -5572 and 11202; below that from the main actor's, x and z
 /// raised to 5900 and 12263 below x 5900, and y at most -5572.
 Answer run_case_801145FC() {
-    constexpr int low_end_x = 5900, low_end_z = 12263, high_end_x = 6481, high_end_z = 11202, y_cap = -5572;
+    constexpr int least_x = 5900, z_at_least_x = 12263, most_x = 6481, z_at_most_x = 11202, y_cap = -5572;
 
     SECTION(0x80114620) {
         set_follow_case_bit();
-        if ((x = main->x()) > high_end_x) {
+        if ((x = main->x()) > most_x) {
             BLOCK(0x80114620, 6);
-            place(tracker->position(), high_end_x, y_cap, high_end_z);
+            place(tracker->position(), most_x, y_cap, z_at_most_x);
         } else {
             BLOCK(0x80114638, 3);
-            if (x < low_end_x) {
+            if (x < least_x) {
                 BLOCK(0x80114644, 3);
-                tracker->position()->x() = low_end_x;
-                tracker->position()->z() = low_end_z;
+                tracker->position()->x() = least_x;
+                tracker->position()->z() = z_at_least_x;
             } else {
                 BLOCK(0x80114650, 2);
                 tracker->position()->x() = x;

@@ -16,7 +16,7 @@ struct PositionRow : Record {
 constexpr int entry_byte_count = 10;
 
 constexpr Table<Address> entry_case_table{0x80109594};
-/// One row for each entry byte, and then rows 10 to 12, which the first case picks by the main actor's +0x2A.
+/// One row for each entry byte, and then rows 10 to 12, which case 0x80113B20 picks by the main actor's +0x2A.
 constexpr Array<PositionRow> position_table{0x801418D8};
 
 constexpr Ref<TrackerRecord> tracker{s1};

@@ -123,7 +123,7 @@ Answer phase_worker_body() {
 }
 
 Answer set_up() {
-    constexpr Int answer{v0}, life{v1};
+    constexpr Int answer{v0}, lifecycle_state{v1};
 
     SECTION(0x8013D410) {
         BLOCK(0x8013D410, 9);
@@ -136,27 +136,27 @@ Answer set_up() {
         CALL(resident_80051B04(self->part(link_d8), call_80051B04_a1, call_80051B04_a2_7), 0x8013D450, 6);
         CALL(resident_object_set_state_table(self, own_state_table, common_table_800A3D18), 0x8013D468, 4);
         CALL(resident_80041718(self, code_0, 0), 0x8013D478, 12);
-        life = self->main_state();
-        self->flags() = ActorFlag::flag_0x02;
+        lifecycle_state = self->main_state();
+        self->byte_00() = 2;
         self->flag_byte() = 0;
         self->flag_29() = 0;
         self->half_54() = 0;
         self->heading() = set_up_heading;
         self->half_58() = 0;
-        self->main_state() = life + 1;
+        self->main_state() = lifecycle_state + 1;
         return done();
     }
 }
 
 Answer behaviour() {
-    constexpr Int life{v1};
+    constexpr Int lifecycle_state{v1};
 
     ROUTINE(0x8013D3C0, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8013D3E0, 0x8013D408, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        lifecycle_state = self->main_state();
+        RUN(0x8013D3E0, 0x8013D408, section::pass_short_tree_of_four(lifecycle_state));
+        SELECT(lifecycle_state)
         WHEN(Life::set_up) RUN(0x8013D410, 0x8013D478, set_up());
         WHEN(Life::running) {
             BLOCK(0x8013D4A8, 2);

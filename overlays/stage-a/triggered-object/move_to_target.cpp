@@ -11,6 +11,7 @@ namespace {
 
 struct MovingRecord : Actor {
     FIELD(Ptr<EffectActor>, companion_link, 0x10)
+    FIELD(s16, calls_left, 0x40)
     FIELD(s16, fourth_increment, 0x4C)  // these four are 8.8 per call
     FIELD(s16, increment_x, 0x4E)
     FIELD(s16, increment_y, 0x50)
@@ -80,7 +81,7 @@ Answer start_move(Int index) {
         CALL(call_80041718(self, code_2), 0x8013CCAC, 60);
         set_increments();
         ++self->step_byte();
-        self->timer() = entry->calls();
+        self->calls_left() = entry->calls();
         return done();
     }
 }
@@ -97,7 +98,7 @@ Call spawn_extra_record() {
 
 /// Reads the calls left before the entry's n.
 bool at_extra_record_call() {
-    const s16 calls_left = self->timer();
+    const s16 calls_left = self->calls_left();
     return calls_left == entry->calls() - extra_record_call;
 }
 
@@ -128,7 +129,7 @@ Answer move_to_table_target() {
             CALL(spawn_extra_record(), 0x8013CE30);
         }
         BLOCK(0x8013CE30, 4);
-        if (self->timer() == 0) {
+        if (self->calls_left() == 0) {
             BLOCK(0x8013CE40, 4);
             CALL(call_80041718(self, code_0), 0x8013CE50, 17);
             snap_to_target();
@@ -140,7 +141,7 @@ Answer move_to_table_target() {
             CALL(resident_8006CBA8(self->position()), 0x8013CEBC);
         }
         BLOCK(0x8013CEBC, 25);
-        --self->timer();
+        --self->calls_left();
         advance(self->fourth_quantity());
     idle:
         finished = false;
@@ -169,7 +170,7 @@ Answer start_arc() {
         self->increment_z() = (point_z - self->z()) * per_call;
         self->fourth_increment() = (point_heading - self->heading()) * per_call;
         self->vertical_speed() = arc_speed;
-        self->timer() = arc_calls;
+        self->calls_left() = arc_calls;
         ++self->step_byte();
         return done();
     }
@@ -201,7 +202,7 @@ Answer arc_to_fixed_point() {
         if (step > moving) goto idle;
         if (step == setting_up) RUN(0x8013CF64, 0x8013CF9C, start_arc());
         JOIN(0x8013D040, 4);
-        if ((calls_left = self->timer()) == 0) {
+        if ((calls_left = self->calls_left()) == 0) {
             BLOCK(0x8013D050, 4);
             CALL(call_80041718(self, code_0), 0x8013D060, 12);
             self->x() = point_x;
@@ -213,7 +214,7 @@ Answer arc_to_fixed_point() {
             goto finish;
         }
         BLOCK(0x8013D098, 41);
-        self->timer() = calls_left - 1;
+        self->calls_left() = calls_left - 1;
         RUN(0x8013D13C, 0x8013D13C, follow_arc());
     idle:
         finished = false;

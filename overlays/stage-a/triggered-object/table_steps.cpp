@@ -6,12 +6,16 @@ using namespace stage_a::triggered_object;
 
 namespace {
 
+struct CountdownRecord : Actor {
+    FIELD(s16, countdown_timer, 0x72)
+};
+
 /// Counts the timer +0x72 down; a nonzero progress byte 0x800BF80E ends the count at once.
 Answer count_down() {
-    constexpr Ref<Actor> self{a0};
+    constexpr Ref<CountdownRecord> self{a0};
 
     ROUTINE(0x8013D4EC, 5) {
-        IF (!progress_800BF80E, AND(0x8013D500, 6, self->entry_parameter(0)-- > 0)) {
+        IF (!progress_800BF80E, AND(0x8013D500, 6, self->countdown_timer()-- > 0)) {
             BLOCK(0x8013D520, 2);
             return ret(false);
         }
@@ -23,10 +27,11 @@ Answer count_down() {
 struct HalfTurnRecord : Actor {
     FIELD(s16, target_heading, 0x64)  // not wrapped
     FIELD(s16, parameter, 0x72)
+    FIELD(u8, turn_phase, 0x78)
 };
 
 Answer half_turn_step() {
-    enum Step { starting, turning };
+    enum TurnPhase { starting, turning };
     constexpr int step_44 = 44, step_102 = 102;
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HalfTurnRecord> self{s0};
@@ -37,13 +42,13 @@ Answer half_turn_step() {
         frame.open();
         self = a0;
         turn_step = self->parameter() ? step_102 : step_44;
-        SELECT(self->step_byte())
+        SELECT(self->turn_phase())
         WHEN(starting) {
             BLOCK(0x8013D56C, 4);
             CALL(resident_80074590(call_80074590_a0_7, -6, 0), 0x8013D57C, 12);
             self->target_heading() = self->heading() + half_turn;
             CALL(call_80041718(self, self->parameter() ? code_2 : code_1), 0x8013D5AC, 5);
-            ++self->step_byte();
+            ++self->turn_phase();
         }
         WHEN(turning) {
             BLOCK(0x8013D5C0, 9);

@@ -275,6 +275,7 @@ TEST(ThreePartObject, ThePullSequenceMovesTheMainActor) {
 }
 
 TEST(ThreePartObject, RunsTheMainActorStateSequence) {
+    constexpr Place run_counter = self.s16(0x40);
     const Values placed = {parts,
                            {x, {1, 0, 2, 0, 3}},
                            {part1.s32(0x2C), {4, 5, 6}},
@@ -298,14 +299,14 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                             {resident_8003116C, 36, point(7, 8, 9), -50},
                             {resident_80027144, 102, self + 0x2C, 2048, 8},
                             burst_1536_24(102)};
-    const Values burst_done = {{timer, 60}, {state, 4}};
+    const Values burst_done = {{run_counter, 60}, {state, 4}};
     for (const Copy& c : copies) {
         const Values table = {
             mem.u32(c.state_sequence_table),
             {c.at(0x801253F0), c.at(0x80125404), c.at(0x801254B4), c.at(0x801254DC), c.at(0x80125754)}};
         play({c.modules, c.at(0x801253A8), {self, other}, {placed, table}},
              {
-                 {"0x800BF80F set", {mem.u8(0x800BF80F), 1}, {}, {}, only({{timer, 60}, {state, 1}})},
+                 {"0x800BF80F set", {mem.u8(0x800BF80F), 1}, {}, {}, only({{run_counter, 60}, {state, 1}})},
                  {.name = "the wait is the host's",
                   .given = {state, 1},
                   .holds = Values{{s0, other}, {s1, self}},
@@ -314,7 +315,7 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                   {{bit_number, 2}, {other.s16(0), {1, 2, 3, 4, 5, 6}}},
                   {},
                   {{resident_8006E1C0, 8, 0x800BF870, 2}},
-                  only({{timer, 60},
+                  only({{run_counter, 60},
                         {state, 2},
                         {gate, 2},
                         {sequence_started, 4},
@@ -333,10 +334,10 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                  {"main actor byte +0x1EE at 7", {{state, 2}, {main_actor_byte_1EE, 7}}, {}, {}, only()},
                  {"main actor byte +0x1EE at 3", {{state, 2}, {main_actor_byte_1EE, 3}}, {}, {}, only({state, 3})},
                  {"shakes",
-                  {{state, 3}, {timer, 1}, {tick, 3}},
+                  {{state, 3}, {run_counter, 1}, {tick, 3}},
                   {resident_rand, 5},
                   {resident_rand},
-                  only({{timer, 0}, {part0.s16(0), {-6, 6}}})},
+                  only({{run_counter, 0}, {part0.s16(0), {-6, 6}}})},
                  {"bursts",
                   {state, 3},
                   {resident_8003116C, {record(8), record(9), record(10), record(11)}},
@@ -348,15 +349,15 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                         {record(11).u8(0x28), 0x80}})},
                  {"no effect record comes back", {state, 3}, {}, bursting, only(burst_done)},
                  {"clears its byte +0x01",
-                  {{state, 4}, {timer, 1}, {byte_01, 1}},
+                  {{state, 4}, {run_counter, 1}, {byte_01, 1}},
                   {},
                   {},
-                  only({{timer, 0}, {byte_01, 0}})},
+                  only({{run_counter, 0}, {byte_01, 0}})},
                  {"released",
                   {{state, 4}, {gate, 2}},
                   {},
                   {resident_8006E1E4},
-                  only({{timer, -1}, {main_state, 3}, {gate, 0}})},
+                  only({{run_counter, -1}, {main_state, 3}, {gate, 0}})},
              });
     }
     play({"stage-q-04", 0x8010B328, {}, {parts, {s1, self}, {v0, 1}}},

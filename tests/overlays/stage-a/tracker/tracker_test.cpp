@@ -7,7 +7,7 @@ constexpr Record tracker = record(0), main_actor{0x800E7E80}, scratch{0x1F8000D0
 constexpr Address entry_position_handler = 0x80113AD8, low_area_handler = 0x80113DDC, mid_area_handler = 0x80114118,
                   high_area_handler = 0x801144D4;
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
-constexpr Place state = tracker.u8(3), flag_byte = tracker.u8(0x64), byte_66 = tracker.u8(0x66),
+constexpr Place handler_state = tracker.u8(3), flag_byte = tracker.u8(0x64), byte_66 = tracker.u8(0x66),
                 byte_72 = tracker.u8(0x72), half_26 = tracker.s16(0x26), selector = main_actor.u8(0x2A),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
@@ -28,7 +28,7 @@ Values choosing(Address block) {
                                                                   : std::tuple{0x801096EC, 1, 44};
     return {{mem.u32(table + 4 * (count - 1)), block},
             {selector, base + count - 1},
-            {state, 1},
+            {handler_state, 1},
             {flag_byte, 0x81},
             {byte_72, 9}};
 }
@@ -119,7 +119,7 @@ TEST(Tracker, SettingCasesAndGuardsThatFail) {
         play({"stage-a", routine_of(c.block), {tracker, main_actor}, {choosing(c.block), c.given}},
              {
                  {"running", {}, {}, {}, only({{flag_byte, 1}, {byte_72, 0}, c.changes})},
-                 {"switched off", {state, 2}, {}, {}, only()},
+                 {"switched off", {handler_state, 2}, {}, {}, only()},
              });
     }
     play({"stage-a",
@@ -149,7 +149,7 @@ TEST(Tracker, PresetsOnTheFirstRun) {
         for (int i = 0; i < 38; ++i) machine.given({mem.u32(0x80109654 + 4 * i), 0x801144C0});
         for (int i = 0; i < 44; ++i) machine.given({mem.u32(0x801096EC + 4 * i), 0x80114A5C});
         machine.call(c.routine, tracker, main_actor);
-        EXPECT_THAT(machine, HoldsOnly({{state, 1}, at(scratch, c.scratch)})) << c.selector;
+        EXPECT_THAT(machine, HoldsOnly({{handler_state, 1}, at(scratch, c.scratch)})) << c.selector;
     }
 }
 

@@ -8,7 +8,7 @@ constexpr Address resident_80074590 = 0x80074590, resident_80041718 = 0x80041718
                   resident_8006CBA8 = 0x8006CBA8, spawn_effect_record = 0x8011BD98, resident_80051B04 = 0x80051B04,
                   resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_80077E7C = 0x80077E7C,
                   resident_8007778C = 0x8007778C;
-constexpr Place life = self.u8(4), phase = self.u8(5), sub_phase = self.u8(6), completion = self.u8(0x70),
+constexpr Place lifecycle_state = self.u8(4), phase = self.u8(5), sub_phase = self.u8(6), completion = self.u8(0x70),
                 step = self.u8(0x78), calls_left = self.s16(0x40), parameter = self.s16(0x72), heading = self.s16(0x56),
                 half_58 = self.s16(0x58);
 
@@ -29,11 +29,14 @@ TEST(TriggeredObject, SetsUpRunsAndEnds) {
                          {self.u8(0x2B), 0},
                          {self.u8(0x29), 0},
                          {self.u16(0x54), {0, 1384, 0}},
-                         {life, 1}}},
-             {"byte +0x01 clear", {life, 1}, {}, {{phase_worker, self}}},
-             {"byte +0x01 set", {life, 1}, {phase_worker, sets({self.u8(1), 1})}, {phase_worker, {0x800518FC, self}}},
-             {"idle", {life, 2}, {}, {}},
-             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
+                         {lifecycle_state, 1}}},
+             {"byte +0x01 clear", {lifecycle_state, 1}, {}, {{phase_worker, self}}},
+             {"byte +0x01 set",
+              {lifecycle_state, 1},
+              {phase_worker, sets({self.u8(1), 1})},
+              {phase_worker, {0x800518FC, self}}},
+             {"idle", {lifecycle_state, 2}, {}, {}},
+             {"handed to resident_8007A624", {lifecycle_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
 
@@ -90,7 +93,7 @@ TEST(TriggeredObject, RunsItsTwoPhases) {
               {},
               {resident_80077E7C, resident_80041098, resident_8004190C},
               only({self.u8(1), 1})},
-             {"second table ends", {phase, {2, 1}}, table_ends, {etc}, {life, 3}},
+             {"second table ends", {phase, {2, 1}}, table_ends, {etc}, {lifecycle_state, 3}},
          });
 }
 
@@ -188,7 +191,8 @@ TEST(TriggeredObject, HasSmallStepRoutines) {
              {"count ends", {}, {}, {}, only({parameter, -1}), 1},
              {"the progress byte ends the count", {{parameter, 5}, {mem.u8(0x800BF80E), 1}}, {}, {}, only(), 1},
          });
-    const Values turning = {{step, 1}, {self.s16(0x64), 5048}};
+    constexpr Place turn_phase = self.u8(0x78);
+    const Values turning = {{turn_phase, 1}, {self.s16(0x64), 5048}};
     play({"stage-a", 0x8013D528, {self}, {heading, 3000}},
          {
              {"starts to turn",
