@@ -134,7 +134,8 @@ Answer vertical_follow() {
 // ---- the per-call service ----
 
 struct FollowRecord : Record800E8008 {
-    FIELD(s32, word_34, 0x34)  // taken off the word at 0x1F800114 with +0x28
+    FIELD(s32, word_34, 0x34)           // taken off the word at 0x1F800114 with +0x28
+    FIELD(u8, holds_height_step, 0x76)  // nonzero holds the height step off
 };
 
 constexpr u8 height_snapped = 2;  // in Record800E8008::flags_66
@@ -213,7 +214,7 @@ Answer per_call_service() {
             height_limit = highest_limit;
         }
         JOIN(0x80111F30, 4);
-        IF (!follow->byte_76(), AND(0x80111F40, 4, !main->holds_height_step()))
+        IF (!follow->holds_height_step(), AND(0x80111F40, 4, !main->holds_height_step()))
             RUN(0x80111F50, 0x80112018, height_step());
         JOIN(0x80112028, 2);
         CALL(resident_8006D02C(follow), 0x80112030, 14);
