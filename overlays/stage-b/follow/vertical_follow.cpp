@@ -134,8 +134,7 @@ Answer vertical_follow() {
 // ---- the per-call service ----
 
 struct FollowRecord : Record800E8008 {
-    FIELD(s32, word_34, 0x34)           // taken off the word at 0x1F800114 with +0x28
-    FIELD(u8, holds_height_step, 0x76)  // nonzero holds the height step off
+    FIELD(s32, word_34, 0x34)  // taken off the word at 0x1F800114 with +0x28
 };
 
 constexpr u8 height_snapped = 2;  // in Record800E8008::flags_66
