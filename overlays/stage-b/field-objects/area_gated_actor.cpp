@@ -25,7 +25,7 @@ void start_running() {
     self->size_80() = 110;
     self->size_82() = 220;
     self->size_84() = 80;
-    self->flags() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::active;
     self->size_86() = 128;
     self->flag_29() = 0;
     self->flag_byte() = 0;

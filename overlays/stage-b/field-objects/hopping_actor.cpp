@@ -44,19 +44,19 @@ Answer set_up() {
     SECTION(0x80139934) {
         BLOCK(0x80139934, 17);
         self->main_state() = running;
-        self->flags_0B() = set_up_16;
-        self->flags_0D() = 0;
+        self->byte_0B() = set_up_16;
+        self->byte_0D() = 0;
         self->half_5A() = 0;
         self->byte_08() = 0;
         self->half_5C() = 0;
         self->byte_5E() = 0;
-        self->variant() = entry_3;
+        self->byte_03() = entry_3;
         CALL(start_stage_entry(self, entry_3), 0x80139978, 3);
         self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x80139984, 19);
         set_extents(self, 30, 60, 60, 90);
         self->vertical_acceleration() = air_acceleration;
-        self->flags() = ActorFlag::active;
+        self->byte_00() = ActorFlag::bit_0x01;
         self->vertical_speed() = 0;
         self->motion_phase() = in_air;
         self->air_stage() = falling;

@@ -24,10 +24,10 @@ Answer set_up() {
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id), 0x8013A948, 2);
         if (v0) return done();
         BLOCK(0x8013A950, 18);
-        self->flags_0B() = 15;
+        self->byte_0B() = 15;
         set_extents(self, 50, 100, 120, 120);
         self->byte_2A() = 4;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->flag_29() = 0;
         self->half_58() = 0;
         self->half_54() = 0;

@@ -213,7 +213,7 @@ Answer per_call_service() {
             height_limit = highest_limit;
         }
         JOIN(0x80111F30, 4);
-        IF (!follow->byte_76(), AND(0x80111F40, 4, !main->holds_height_step()))
+        IF (!follow->holds_height_step(), AND(0x80111F40, 4, !main->holds_height_step()))
             RUN(0x80111F50, 0x80112018, height_step());
         JOIN(0x80112028, 2);
         CALL(resident_8006D02C(follow), 0x80112030, 14);

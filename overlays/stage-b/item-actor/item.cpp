@@ -120,10 +120,10 @@ constexpr Ref<Item> self{s1};
 void set_up() {
     constexpr int value_22 = 22;
 
-    self->flags_0B() = value_22;
+    self->byte_0B() = value_22;
     self->effect_routine() = refresh_link;
-    self->flags_0D() = 1;
-    self->flags() = ActorFlag::active;
+    self->byte_0D() = 1;
+    self->kind_active_byte() = ActorFlag::active;
     self->effect_word() = 0;
     set_extents(self, 40, 80, 40, 80);
     ++self->main_state();

@@ -8,6 +8,7 @@ namespace {
 
 enum SubState { set_up, motion };
 
+/// The item place table: entry i holds the x, y and z integer halves of placed item i.
 constexpr Array<MatrixRow> item_places{0x801442A8};
 
 constexpr s32 base_vertical_step = -4, sway_step = 64, placed_sway_step = 128;

@@ -155,7 +155,7 @@ TEST(Kind207Actor, MovesAlongYAndIsCounted) {
               {main_state, {2, 4}},
               {},
               {resident_80077E7C, resident_800517F8},
-              only({presence_byte, 1})},
+              only({self.u8(1), 1})},
              {"counted once",
               {main_state, {2, 2}},
               {},

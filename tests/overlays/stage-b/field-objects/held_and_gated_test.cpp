@@ -61,7 +61,7 @@ TEST(HeldActor, GrowsMovesAndEnds) {
                     {target_scale, 0x1400},
                     {scale, {512, 512, 512}},
                     {sizes, {100, 200, 100, 200}}})},
-             {"a parent of scale 0x1200", {parent.u16(0xB8), 0x1200}, {}, {resident_80051B70}, {target_scale, 0x1800}},
+             {"a parent +0xB8 of 0x1200", {parent.u16(0xB8), 0x1200}, {}, {resident_80051B70}, {target_scale, 0x1800}},
              {"runs its worker", {main_state, 1}, {}, {zone_group_test, {worker, self}}, only()},
              {"object gate set",
               {{main_state, 1}, {self.u8(1), 1}, {mem.u8(0x1F800137), 1}},
