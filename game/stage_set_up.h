@@ -28,6 +28,7 @@ struct StageController : Record {
     FIELD(u8, byte_07, 0x07)  // where its role is not known
     FIELD(s16, spawned_count, 0x08)
     FIELD(s16, remembered_count, 0x08)  // stage Q: the number of remembered records
+    FIELD(s16, child_count, 0x08)       // stage B: the child count
     TABLE(Ptr<Actor>, child, 0x0C)
 };
 
@@ -160,6 +161,7 @@ struct StreamEntry : Record {
     FIELD(Ptr<StreamStep>, cursor, 0)          // stage H
     FIELD(Ptr<StreamStep>, script_pair, 0)     // stage E: the palette channel's current script pair
     FIELD(Ptr<StreamStep>, stream_pointer, 0)  // stage F: `colour_cycle_record`'s stream pointer
+    FIELD(Ptr<StreamStep>, step_cursor, 0)     // stage B: `palette_anim_channel`'s step cursor
     FIELD(u32, base, 4)
     FIELD(u32, frame_0, 4)          // stage H: the address of frame 0
     FIELD(u32, palette_bank, 4)     // stage E: the palette channel's palette bank

@@ -8,7 +8,7 @@ namespace {
 
 /// Values of step_number.
 enum Step { step_0, step_1, step_2 };
-enum CallbackCode { step_2_code = 24, step_0_code = 26, step_1_code = 28 };
+enum A1ByStep { a1_step_2 = 24, a1_step_0 = 26, a1_step_1 = 28 };  // handed to resident_80044BD4
 enum MainActorState { state_33 = 33, state_36 = 36 };
 constexpr int main_state_4 = 4, value_16B = 8, value_19C = 3, object_state_2 = 2;
 constexpr int x_4736 = 4736, step_2_sub_state = 5;
@@ -31,7 +31,7 @@ void set_state_36(Ptr<MainActor> main_actor_record, s32 sub_state) {
 Answer set_up_by_step_80111A74() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> main_actor_record{s1};
-    constexpr Int code{a1};
+    constexpr Int handed_a1{a1};
     constexpr Routine handed_over_routine{0x801127AC};
     constexpr Var<u16> value_140{v1};
 
@@ -55,7 +55,7 @@ Answer set_up_by_step_80111A74() {
             main_actor_record->byte_146() = 0;
             main_actor_record->z() = 10137;
             CALL(resident_80056D44(main_actor_record, 0), 0x80111B14, 10);
-            code = step_0_code;
+            handed_a1 = a1_step_0;
             progress_800BF841 = false;
             scratch_1F80019C = value_19C;
         }
@@ -63,17 +63,17 @@ Answer set_up_by_step_80111A74() {
             // Each way reads +0x140 at its own place among the start state's stores.
             if (step == step_1) {
                 BLOCK(0x80111B3C, 14);
-                code = step_1_code;
+                handed_a1 = a1_step_1;
                 main_actor_record->byte_16B() = value_16B;
-                value_140 = main_actor_record->half_140();
+                value_140 = main_actor_record->base_heading();
                 main_actor_record->state() = state_36;
                 main_actor_record->sub_state() = 0;
             } else {
                 BLOCK(0x80111B74, 13);
-                code = step_2_code;
+                handed_a1 = a1_step_2;
                 main_actor_record->byte_16B() = value_16B;
                 main_actor_record->state() = state_36;
-                value_140 = main_actor_record->half_140();
+                value_140 = main_actor_record->base_heading();
                 main_actor_record->sub_state() = step_2_sub_state;
             }
             JOIN(0x80111BA8, 3);
@@ -82,14 +82,14 @@ Answer set_up_by_step_80111A74() {
         }
         else {
             BLOCK(0x80111BC4, 8);
-            value_140 = main_actor_record->half_140();
+            value_140 = main_actor_record->base_heading();
             set_state_36(main_actor_record, 0);
             scratch_1F800210 = value_140;
             goto finish;
         }
         s0 = scratchpad;
         JOIN(0x80111BB4, 2);
-        CALL(register_callback(handed_over_routine, code), 0x80111BBC, 2);
+        CALL(register_callback(handed_over_routine, handed_a1), 0x80111BBC, 2);
         scratch_1F80019C = 0;
     finish:
         JOIN(0x80111BE4, 4);
@@ -101,7 +101,7 @@ Answer set_up_by_step_80111A74() {
 /// Step 0: places the main actor, copies its y into the follow record's vertical coordinate and clears the record's
 /// vertical speed.
 Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<Record800E8008> follow) {
-    constexpr int value_164 = 4, object_state_26 = 26;
+    constexpr int contact_code_4 = 4, object_state_26 = 26;
 
     SECTION(0x80111C58) {
         BLOCK(0x80111C58, 7);
@@ -113,10 +113,10 @@ Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<Record800E8008> follo
         CALL(resident_80053D90(main_actor_record), 0x80111C74, 14);
         place(main_actor_record, 10, x_4736, -8408);
         main_actor_record->z() = 10110;
-        v0 = value_164;  // left for the two calls that follow
+        v0 = contact_code_4;  // left for the two calls that follow
         main_actor_record->half_6A() = 0;
-        main_actor_record->byte_164() = v0;
-        main_actor_record->byte_147() = s0;
+        main_actor_record->contact_code() = v0;
+        main_actor_record->side() = s0;
         CALL(resident_80055284(main_actor_record), 0x80111CAC, 4);
         CALL(resident_object_change_state(main_actor_record, object_state_26, 0), 0x80111CBC, 10);
         s0 = scratch_position_record;
@@ -187,7 +187,7 @@ Answer set_up_by_step_80111C08() {
 constexpr Ref<MainActor> self{s2};  // the actor record in a0, in the main actor's layout
 
 void clear_halves_142_and_58() {
-    self->half_142() = 0;
+    self->input_or_turn() = 0;
     self->half_58() = 0;
 }
 
@@ -219,7 +219,7 @@ Answer first_path() {
         scratch_1F800210 = value_140;
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;  // read before +0x140 is stored
-            self->half_140() = value_140;
+            self->base_heading() = value_140;
             clear_halves_142_and_58();
             mode->sub_mode() = mode_level_3;
             mode->step() = step_1;
@@ -231,7 +231,7 @@ Answer first_path() {
         set_state_33();
         scratch_1F80019C = value_19C;
         CALL(resident_8001CF2C(), 0x801128C0, 6);
-        CALL(register_callback(handed_over_routine, step_1_code), 0x801128D8, 4);
+        CALL(register_callback(handed_over_routine, a1_step_1), 0x801128D8, 4);
         scratch_1F80019C = 0;
         CALL(resident_80074F24(area_number), 0x801128E8, 2);
         return done();
@@ -270,7 +270,7 @@ Answer set_up_by_progress_flags() {
         full_frame.open();
         self = a0;
         CALL(resident_8006F0E4(self), 0x80112808, 8);
-        self->run_gate() = true;
+        self->byte_01() = true;
         a2 = progress_flags;  // the base that the store into 0x800BF818 goes through
         IF (progress_800BF816, AND(0x80112828, 4, (a3 = step_number) == step_1)) {
             RUN(0x80112838, 0x801128E8, first_path());

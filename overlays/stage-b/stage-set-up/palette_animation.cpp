@@ -23,13 +23,13 @@ Answer step_channel() {
         if (--palette_anim_countdown[index] > 0) return done();
 
         BLOCK(0x80116938, 6);
-        step = channel->step();
+        step = channel->step_cursor();
         if (step->palette_number() == StreamStep::loop_mark) {
             BLOCK(0x80116950, 4);
-            channel->step() = word(step) - step->bytes_back();
+            channel->step_cursor() = word(step) - step->bytes_back();
         }
         JOIN(0x80116960, 17);
-        step = channel->step();
+        step = channel->step_cursor();
         palette_anim_countdown[index] = step->duration();
         row->x() = channel->x();
         row->width() = row_halfwords;
@@ -37,7 +37,7 @@ Answer step_channel() {
         row->y() = channel->y();
         palettes = channel->palette_base();
         CALL(write_vram(row, palettes + row_bytes * step->palette_number()), 0x801169A4, 4);
-        channel->step() += StreamStep::size;
+        channel->step_cursor() += StreamStep::size;
         return done();
     }
 }

@@ -191,7 +191,7 @@ Answer gate_and_test_entry() {
         IF (AT(0x80116428, 2, gate == unless_progress_800BF873), AND(0x80116430, 4, progress_800BF873))
             return done(skip);
         IF (AT(0x80116440, 2, list_number != base_list),
-            AND(0x80116448, 5, owner->spawned_count() >= StageSetupRecord::most_children))
+            AND(0x80116448, 5, owner->child_count() >= StageSetupRecord::most_children))
             return done(skip);
         BLOCK(0x8011645C, 5);
         if (entry->test_kind() >= test_count) return done(spawn);
@@ -223,7 +223,7 @@ Answer spawn_list() {
             list = spawn_list_table[list_number];
         }
         JOIN(0x801163D0, 5);
-        owner->spawned_count() = 0;
+        owner->child_count() = 0;
         if (list->alloc_a1() != end_of_list) {
             BLOCK(0x801163E4, 6);
             entry = list;

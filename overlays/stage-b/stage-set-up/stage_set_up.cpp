@@ -27,8 +27,8 @@ Answer set_up_stage() {
             BLOCK(0x80116A7C, 4);
             self->list_number() = list_2;
             CALL(spawn_list(self, list_2), 0x80116A8C, 4);
-            self->state() = 3;
-            self->step() = 2;
+            self->byte_05() = 3;
+            self->byte_07() = 2;
         }
         JOIN(0x80116A9C, 2);
         CALL(animate_palettes(palette_animation_reset), 0x80116AA4, 2);

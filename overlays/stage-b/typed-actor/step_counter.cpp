@@ -28,25 +28,25 @@ Answer check_order() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u8> order_table{0x80141410};
     constexpr Ref<Actor> record{s0};
-    constexpr Int test_answer{v0}, flags{v0};
+    constexpr Int test_answer{v0}, written{v0};
 
     ROUTINE(0x801201E0, 10) {
         frame.open();
         record = a0;
-        flags = 0;
+        written = 0;
         if (!progress_800BF854) goto finish;
         BLOCK(0x80120208, 2);
         CALL(resident_8007778C(record), 0x80120210, 2);
         if (!test_answer) goto finish;
         BLOCK(0x80120218, 2);
         CALL(resident_800517F8(record), 0x80120220, 9);
-        flags = ActorFlag::active | ActorFlag::immovable;
+        written = ActorFlag::bit_0x01 | ActorFlag::flag_0x04;  // 5
         if (order_table[record->variant()] == step_counter) {
             BLOCK(0x80120244, 1);
-            flags = ActorFlag::active;
+            written = ActorFlag::bit_0x01;
         }
         JOIN(0x80120248, 1);
-        record->flags() = flags;
+        record->flags() = written;
     finish:
         JOIN(0x8012024C, 5);
         return frame.ret();

@@ -128,7 +128,7 @@ Answer finish_for_5_body() {
 /// 0x800BF8CB is 1.
 Answer pass_gates() {
     constexpr Int type{v1}, type_7_byte{s1};
-    constexpr Ref<Actor> child{v0};
+    constexpr Ref<Actor> companion{v0};
 
     SECTION(0x8011FDAC) {
         BLOCK(0x8011FDAC, 8);
@@ -152,11 +152,11 @@ Answer pass_gates() {
             if (type_7_byte != 1) return done(true);
             BLOCK(0x8011FE20, 5);
             CALL(allocate_child(), 0x8011FE34, 3);
-            if (!child) return done(true);
+            if (!companion) return done(true);
             BLOCK(0x8011FE40, 4);
-            start_child(child, self, child_kind_1);
+            start_child(companion, self, child_kind_1);
             JOIN(0x8011FE50, 9);
-            copy_position(child, self);
+            copy_position(companion, self);
             return done(true);
         }
         IF (AT(0x8011FE74, 2, type == type_0), AND(0x8011FE7C, 4, s8(progress_800BF929) > 0)) {
@@ -218,7 +218,7 @@ Answer set_up() {
             CALL(resident_8004766C(self), 0x8011FF60, 2);
             CALL(resident_80048750(self), 0x8011FF68, 10);
             self->heading() = scratch_1F8001A0;
-            self->flags_0D() |= type_6_bit_0D;
+            self->byte_0D() |= type_6_bit_0D;
             self->linked_record_C0(0)->byte_3F() = type_6_byte_3F;
         } else {
             BLOCK(0x8011FF90, 7);
@@ -257,16 +257,16 @@ Answer type_8_growth() {
 
     SECTION(0x80120070) {
         BLOCK(0x80120070, 4);
-        growth_step = self->state();
+        growth_step = self->byte_05();
         if (growth_step != growing_step) {
             IF (AT(0x80120080, 2, growth_step < growing_step), AND(0x80120088, 2, growth_step >= 0)) {
                 BLOCK(0x80120090, 2);
-                self->state() = growth_step + 1;
+                self->byte_05() = growth_step + 1;
             }
             return done();
         }
         BLOCK(0x80120098, 7);
-        self->state() = growing_step + 1;
+        self->byte_05() = growing_step + 1;
         count = step_counter;
         if (count == 4) {
             BLOCK(0x801200B4, 9);
@@ -299,7 +299,7 @@ Answer active_state() {
         CALL(resident_8007778C(self), 0x80120050);
     range_call_made:
         BLOCK(0x80120050, 4);
-        if (!self->run_gate()) return done();
+        if (!self->byte_01()) return done();
         BLOCK(0x80120060, 4);
         if (self->variant() == type_8) {
             RUN(0x80120070, 0x8012010C, type_8_growth());
@@ -329,7 +329,7 @@ Answer typed_actor() {
             BLOCK(0x80120130, 3);
             self->flags() = ActorFlag::flag_0x02;
             CALL(resident_8007778C(self), 0x8012013C, 4);
-            if (self->state() == value_5) {
+            if (self->byte_05() == value_5) {
                 BLOCK(0x8012014C, 2);
                 CALL(finish_for_5(self), 0x80120154, 2);
             } else {

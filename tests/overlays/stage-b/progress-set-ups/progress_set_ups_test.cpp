@@ -25,12 +25,12 @@ Values placed(int value_2A, int y, int z) {
             {main_actor_record.s16(0x36), z},
             {byte_841, 0}};
 }
-Calls registers(Address callback, int code) {
-    return {{resident_80044BD4, callback, code, 0, 3, with({scratch_1F80019C, 3})},
+Calls hands_over(Address routine, int a1) {
+    return {{resident_80044BD4, routine, a1, 0, 3, with({scratch_1F80019C, 3})},
             {resident_80074F24, 4, with({scratch_1F80019C, 0})}};
 }
 
-TEST(SetUpByStep, SetsTheMainActorUpAndRegistersTheCallback) {
+TEST(SetUpByStep, SetsTheMainActorUpAndHandsOverTheRoutine) {
     const Values flag_816_set{{progress_800BF816, 1}, {scratch_1F800184, 0}},
         plain_start{flag_816_set, {byte_16B, 8}, {main_actor_record.u8(5), {36, 0}}, {scratch_1F800210, 77}};
     play({"stage-b-01", 0x80111A74, {}, before},
@@ -38,13 +38,13 @@ TEST(SetUpByStep, SetsTheMainActorUpAndRegistersTheCallback) {
              {"step 0",
               {main_actor_record.u8(0x146), 1},
               {},
-              {{resident_80054198, main_actor_record}, {0x80056D44, main_actor_record, 0}, registers(0x801127AC, 26)},
+              {{resident_80054198, main_actor_record}, {0x80056D44, main_actor_record, 0}, hands_over(0x801127AC, 26)},
               only({flag_816_set, placed(43, -7600, 10137), {byte_16B, 0}, {main_actor_record.u8(0x146), 0}})},
-             {"step 1", {step_number, 1}, {}, {resident_80054198, registers(0x801127AC, 28)}, only(plain_start)},
+             {"step 1", {step_number, 1}, {}, {resident_80054198, hands_over(0x801127AC, 28)}, only(plain_start)},
              {"step 2",
               {step_number, 2},
               {},
-              {resident_80054198, registers(0x801127AC, 24)},
+              {resident_80054198, hands_over(0x801127AC, 24)},
               only({plain_start, {main_actor_record.u8(6), 5}})},
              {"another step", {step_number, 3}, {}, {resident_80054198, {resident_80074F24, 4}}, only(plain_start)},
          });
@@ -100,24 +100,25 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
 }
 
 // Each way in reads +0x140 at its own place among the start state's stores.
-TEST(SetUpByStep, ReadsHalf140AndTheFollowRecordWhereItsCodeDoes) {
-    const Place half_140 = main_actor_record.u16(0x140);
+TEST(SetUpByStep, ReadsTheBaseHeadingAndTheFollowRecordWhereItsCodeDoes) {
+    const Place base_heading = main_actor_record.u16(0x140);
     const Access byte_16B_store = store(byte_16B, 8), state_store = store(main_actor_record.u8(5), 36);
-    play({"stage-b-01", 0x80111A74, {}, before},
-         {
-             {.name = "step 1",
-              .given = {step_number, 1},
-              .accesses = {etc, byte_16B_store, test::load(half_140), state_store, store(main_actor_record.u8(6), 0),
-                           store(scratch_1F80019C, 3), store(scratch_1F800210, 77), etc}},
-             {.name = "step 2",
-              .given = {step_number, 2},
-              .accesses = {etc, byte_16B_store, state_store, test::load(half_140), store(main_actor_record.u8(6), 5),
-                           store(scratch_1F80019C, 3), store(scratch_1F800210, 77), etc}},
-             {.name = "another step",
-              .given = {step_number, 3},
-              .accesses = {etc, test::load(step_number), test::load(half_140), byte_16B_store, state_store,
-                           store(main_actor_record.u8(6), 0), store(scratch_1F800210, 77), etc}},
-         });
+    play(
+        {"stage-b-01", 0x80111A74, {}, before},
+        {
+            {.name = "step 1",
+             .given = {step_number, 1},
+             .accesses = {etc, byte_16B_store, test::load(base_heading), state_store, store(main_actor_record.u8(6), 0),
+                          store(scratch_1F80019C, 3), store(scratch_1F800210, 77), etc}},
+            {.name = "step 2",
+             .given = {step_number, 2},
+             .accesses = {etc, byte_16B_store, state_store, test::load(base_heading), store(main_actor_record.u8(6), 5),
+                          store(scratch_1F80019C, 3), store(scratch_1F800210, 77), etc}},
+            {.name = "another step",
+             .given = {step_number, 3},
+             .accesses = {etc, test::load(step_number), test::load(base_heading), byte_16B_store, state_store,
+                          store(main_actor_record.u8(6), 0), store(scratch_1F800210, 77), etc}},
+        });
     play({"stage-b-01", 0x80111C08, {}, before},
          {{.name = "step 0",
            .accesses = {etc, test::load(main_actor_record.u16(0x32)), store(follow_record.u16(0xE)),
@@ -202,7 +203,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
               {0x80055284, main_actor_record},
               {resident_object_change_state, main_actor_record, 2, 0},
               0x8001CF2C,
-              registers(0x80115EB0, 28),
+              hands_over(0x80115EB0, 28),
               {0x8003315C, main_actor_record}},
              only({state_33,
                    {scratch_1F800184, 0},

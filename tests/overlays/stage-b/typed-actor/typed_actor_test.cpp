@@ -58,30 +58,31 @@ TEST(TypedActor, ActiveState) {
     const auto type_6_at = [](int x, int z, int w) {
         return Values{{variant, 6}, {mem.s16(0x1F800160), {x, 0, z}}, {scratch_1F8000F2, w}};
     };
-    const Values type_8 = {{run_gate, 1}, {variant, 8}, {state, 2}};
+    constexpr Place growth_step = self.u8(5);
+    const Values type_8 = {{byte_01, 1}, {variant, 8}, {growth_step, 2}};
     play({"stage-b-06", 0x8011FD54, {self}, {placed, {main_state, 1}}},
          {
-             {"run gate set", {run_gate, 1}, {}, {{resident_8007778C, self}, {resident_800517F8, self}}},
+             {"+0x01 set", {byte_01, 1}, {}, {{resident_8007778C, self}, {resident_800517F8, self}}},
              {"type 6, window A", type_6_at(5501, 6701, 1023), {}, {{resident_8007703C, self}}},
              {"type 6, x 5500", type_6_at(5500, 8999, 1023), {}, {resident_8007778C}},
              {"type 6, z 9000", type_6_at(5501, 9000, 1023), {}, {resident_8007778C}},
              {"type 6, window B", type_6_at(0, 14999, 1025), {}, {resident_8007703C}},
              {"type 6, w 1024", type_6_at(5501, 12001, 1024), {}, {resident_8007778C}},
              {"counts its growth step",
-              {type_8, {state, 1}},
+              {type_8, {growth_step, 1}},
               {},
               {resident_8007778C, {resident_80051844, self}},
-              only({state, 2})},
+              only({growth_step, 2})},
              {.name = "step counter at 4",
               .given = {type_8, {step_counter, 4}},
-              .holds = only({{state, 3}, {self.s16(0x84), {200, 200}}, {linked_scale, 6144}})},
+              .holds = only({{growth_step, 3}, {self.s16(0x84), {200, 200}}, {linked_scale, 6144}})},
              {.name = "step counter at 3",
               .given = {type_8, {step_counter, 3}},
-              .holds = only({{state, 3}, {self.s16(0x84), {120, 120}}, {linked_scale, 5120}})},
+              .holds = only({{growth_step, 3}, {self.s16(0x84), {120, 120}}, {linked_scale, 5120}})},
              {.name = "step counter at any other value",
               .given = type_8,
-              .holds = only({{state, 3}, {linked_scale, 4096}})},
-             {.name = "only once", .given = {type_8, {state, 3}, {step_counter, 4}}, .holds = only()},
+              .holds = only({{growth_step, 3}, {linked_scale, 4096}})},
+             {.name = "only once", .given = {type_8, {growth_step, 3}, {step_counter, 4}}, .holds = only()},
              {"the finish", {main_state, 2}, {}, {resident_8007778C, {finish, self}}, only({flags, 2})},
              {"the finish with +5 at 5", {main_state, {2, 5}}, {}, {resident_8007778C, {finish_for_5, self}}},
          });
@@ -191,7 +192,7 @@ TEST(TypedActor, Spawners) {
            only({{child.u8(3), 6}, {behaviour, 0x8011CF80}, byte_2A_copied, child_placed}),
            1},
           {"no room", {}, {}, {resident_actor_alloc}, only(), 0},
-          {"its flag bit set", {mem.u8(0x800BF9CC), 0x40}, {}, {}, only(), 0}});
+          {"its finished-once bit set", {mem.u8(0x800BF9CC), 0x40}, {}, {}, only(), 0}});
     play({"stage-b-06", 0x801211E4, {self}, placed},
          {{"squash actor",
            {},
