@@ -43,9 +43,9 @@ constexpr s32 leap_end_a0 = 263, contact_a0 = 259;
 constexpr Ref<LeapingChild> self{s0};
 constexpr Ref<LeapParent> parent{s2};
 
-/// Puts the child at its point of the ride: an offset that runs from (0, -146, 27) at ride_count 20 to (0, 25, -163)
-/// at 0, turned by the frame block's matrix and moved by its translation. Counts the ride down and adds to the turn
-/// value.
+/// Puts the child at its point of the ride: an offset that runs from (0, -146, 27) at a ride countdown of 20 to
+/// (0, 25, -163) at 0, turned by the frame block's matrix and moved by its translation. Counts the ride down and adds
+/// to the turn value.
 Answer ride_frame_block() {
     constexpr Ref<Matrix> matrix{s1};
     constexpr Ref<Part> block{v0};
@@ -171,7 +171,7 @@ Answer leaping_child() {
             BLOCK(0x801235C4, 9);
             self->half_54() = 0;
             self->half_58() = 0;
-            self->heading() = -u16(scratch_1F8000F2);
+            self->heading() = -u16(scratch_1F8000F2);  // the scratch heading
             sub_state = self->sub_state_05();
             if (sub_state == riding_until_2) goto ride_until_2;
             BLOCK(0x801235E8, 2);
@@ -306,10 +306,10 @@ Answer leaping_child() {
         self->phase() = phase;
     draw:
         JOIN(0x80123C14, 4);
-        if (self->variant() != 1) goto call_77E7C;
+        if (self->variant() != 1) goto call_80077E7C;
         BLOCK(0x80123C24, 4);
         if (u32(main_actor->byte_2A()) >= 4) goto back;
-    call_77E7C:
+    call_80077E7C:
         BLOCK(0x80123C34, 4);
         self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x80123C44, 2);
