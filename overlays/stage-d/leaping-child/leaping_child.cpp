@@ -9,10 +9,12 @@ namespace stage_d::leaping_child {
 namespace {
 
 struct LeapingChild : Actor {
+    FIELD(u8, draw_flag, 0x01)     // 1 before each resident_80077E7C call
     FIELD(u8, sub_state_05, 0x05)  // of main state 1
-    FIELD(u32, word_18, 0x18)      // set to an address in the overlay image at set-up
-    FIELD(s16, phase, 0x40)        // of the leap: 25600 or more ends it
-    FIELD(u16, wobble, 0x42)       // an angle, whose cosine feeds the turn
+    FIELD(u8, anchor_flag, 0x0B)
+    FIELD(u32, word_18, 0x18)  // set to an address in the overlay image at set-up
+    FIELD(s16, phase, 0x40)    // of the leap: 25600 or more ends it
+    FIELD(u16, wobble, 0x42)   // an angle, whose cosine feeds the turn
     NESTED(ShortVector, leap_start, 0x48)
     FIELD(s16, leap_start_x, 0x48)
     FIELD(s16, leap_start_y, 0x4A)
@@ -128,7 +130,7 @@ Answer leaping_child() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80123508, 24);
-            self->flags_0B() = 32;
+            self->anchor_flag() = 32;
             self->word_18() = word_18_value;
             self->kind_active_byte() = 2;
             self->half_80() = 100;
@@ -311,7 +313,7 @@ Answer leaping_child() {
         if (u32(main_actor->byte_2A()) >= 4) goto back;
     call_80077E7C:
         BLOCK(0x80123C34, 4);
-        self->byte_01() = 1;
+        self->draw_flag() = 1;
         CALL(resident_80077E7C(self), 0x80123C44, 2);
         goto back;
 
