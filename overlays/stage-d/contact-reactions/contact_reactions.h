@@ -16,7 +16,7 @@ struct PartedObject : Actor {
     static constexpr u16 tests_part_3 = 2;  // part 3 is tested as well as part 2
 
     FIELD(u8, byte_47, 0x47)  // the part walk stores what resident_turn_direction answered here
-    FIELD(u16, part_flags, 0x60)
+    FIELD(u16, half_60, 0x60)
     FIELD(s16, push, 0x48)     // a push that the slope handler gives the object
     FIELD(s16, half_78, 0x78)  // nonzero: the slope handler reports the contact and pushes nothing
 };
@@ -30,7 +30,7 @@ inline u32 reacting_flag(Ptr<Actor> acting) { return acting->kind() == reacting_
 /// The reaction state of a record of the reacting type after a contact: its direction byte takes contact_angle, 256
 /// units a turn.
 inline void start_reaction(Ptr<Actor> acting, u8 reacting) {
-    acting->flags() = reacting;
+    acting->byte_00() = reacting;
     const s32 angle = contact_angle;
     acting->main_state() = 2;
     acting->state() = 0;

@@ -48,7 +48,7 @@ Answer mark_touch_side() {
 }
 
 void restart(Ptr<Actor> object) {
-    object->flags() = restarted;
+    object->byte_00() = restarted;
     object->main_state() = restarted;
     object->state() = 0;
 }

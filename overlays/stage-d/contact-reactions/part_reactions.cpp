@@ -13,7 +13,7 @@ constexpr s16 walk_stop_16 = 2;  // the part's +0x16 that stops the walk
 /// Parts 2 up to n - 2. Part n - 2 is tested through resident_80023D48 while part n - 1's +0x16 is 0, and a contact
 /// there marks the object and turns it toward the contact heading; any other part is tested through
 /// resident_80023870, and a contact there ends the walk with nothing written.
-Answer walk_parts_to_the_last() {
+Answer walk_parts_2_to_n_minus_2() {
     constexpr Frame frame{40, 16, s3, s2, ra, s1, s0};
     constexpr Ref<Actor> acting{s3}, cursor{s0};  // the word at cursor+0xC0 is the part in hand
     constexpr Ref<PartedObject> object{s2};
@@ -84,7 +84,7 @@ Answer meet_inner_parts() {
             goto end_pass;
         }
         BLOCK(0x80114B34, 5);
-        if (!(object->part_flags() & PartedObject::tests_part_3)) goto out;
+        if (!(object->half_60() & PartedObject::tests_part_3)) goto out;
         BLOCK(0x80114B48, 4);
         CALL(test_part_80023D48(acting, object, object->part(3), 0), 0x80114B58, 3);
         if (v0 != contact_kind_2) goto out;
@@ -124,8 +124,8 @@ Answer end_pass_at_part_0() {
     }
 }
 
-/// Part 0 through the part contact routine; a reacting record that meets an object whose +0x5F is 1 starts its
-/// reaction.
+/// Part 0 through the part contact routine; a record of type 3 that meets an object whose +0x5F is 1 enters its
+/// reaction state.
 Answer meet_part_0() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> acting{s0}, object{s1};
@@ -157,7 +157,7 @@ Answer meet_part_0() {
 }  // namespace
 }  // namespace stage_d::contact_reactions
 
-BODY(stage_d, func_801149F4, contact_reactions::walk_parts_to_the_last());
+BODY(stage_d, func_801149F4, contact_reactions::walk_parts_2_to_n_minus_2());
 BODY(stage_d, func_80114AF4, contact_reactions::meet_inner_parts());
 BODY(stage_d, func_80114B90, contact_reactions::end_pass_at_part_0());
 BODY(stage_d, func_80114BBC, contact_reactions::meet_part_0());

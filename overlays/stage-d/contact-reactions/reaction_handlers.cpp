@@ -14,7 +14,7 @@ constexpr s16 value_156 = 20;
 /// below the acting record's +0x2E.
 Answer react_to_part_1() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> acting{s0};
+    constexpr Ref<MainActor> acting{s0};  // R, a record with the main actor's extended fields
     constexpr Ref<Actor> object{s1};
 
     ROUTINE(0x801147EC, 8) {
@@ -45,7 +45,7 @@ Answer react_to_part_1() {
 /// Answers 1 when a part from 2 up to the last but one reacts; a part whose +0x16 is above 0 ends the walk.
 Answer react_to_later_part() {
     constexpr Frame frame{40, 16, s3, s2, ra, s1, s0};
-    constexpr Ref<MainActor> acting{s3};
+    constexpr Ref<MainActor> acting{s3};          // R, a record with the main actor's extended fields
     constexpr Ref<Actor> object{s2}, cursor{s1};  // the word at cursor+0xC0 is the part in hand
     constexpr Ref<ContactPart> part{a2};
     constexpr Int index{s0};

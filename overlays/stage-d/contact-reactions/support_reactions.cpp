@@ -43,7 +43,7 @@ Answer support_handler() {
             goto out;
         }
         BLOCK(0x80115028, 5);
-        if (v0 != 0 || !(object->part_flags() & PartedObject::tests_part_3)) goto out;
+        if (v0 != 0 || !(object->half_60() & PartedObject::tests_part_3)) goto out;
         BLOCK(0x8011503C, 3);
         CALL(meet_support_part(acting, object, object->part(3)), 0x80115048, 3);
         if (v0 != resting) goto out;
@@ -59,6 +59,11 @@ Answer support_handler() {
     }
 }
 
+/// The slope record: a part record with a slope angle.
+struct SlopeRecord : Part {
+    FIELD(s16, slope_angle, 0x08)  // 4096 units a turn
+};
+
 constexpr s32 slope_reach_margin = 580, slope_top_margin = 80;
 constexpr s16 smaller_push = 2048, larger_push = 4608;
 constexpr u8 slope_mark = 4;
@@ -69,7 +74,7 @@ Answer slope_handler() {
     constexpr Frame frame{40, 16, s2, s1, ra, s3, s0};
     constexpr Ref<Actor> acting{s2};
     constexpr Ref<PartedObject> object{s3};
-    constexpr Ref<Part> slope{s1};
+    constexpr Ref<SlopeRecord> slope{s1};
     constexpr Int dz{s0}, push{v1};
 
     ROUTINE(0x801150CC, 27) {
@@ -88,7 +93,7 @@ Answer slope_handler() {
             goto out;
         }
         BLOCK(0x80115150, 3);
-        CALL(resident_sin(slope->angle_08()), 0x8011515C, 14);
+        CALL(resident_sin(slope->slope_angle()), 0x8011515C, 14);
         {
             const s32 w_dz = mul(v0, dz) >> 12;
             const s16 slope_height = s16(u16(slope->y()) - w_dz - (u16(acting->vertical_extent()) + slope_top_margin));

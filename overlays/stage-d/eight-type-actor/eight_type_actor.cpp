@@ -59,11 +59,11 @@ Answer eight_type_behaviour() {
             BLOCK(0x8012DAE0, 2);
             if (self->type() != type_minus_182) goto call_800517F8;
             BLOCK(0x8012DAE8, 4);
-            self->linked_record()->angle_08() = -value_182;
+            self->linked_record()->half_08() = -value_182;
             goto call_800517F8;
         store_182:
             BLOCK(0x8012DAF8, 4);
-            self->linked_record()->angle_08() = value_182;
+            self->linked_record()->half_08() = value_182;
             goto call_800517F8;
         }
         CASE(0x8012DB08, 4) {

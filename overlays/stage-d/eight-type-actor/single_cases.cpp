@@ -145,11 +145,11 @@ Answer linked_set_up() {
         goto call_800517F8;
     store_182:
         BLOCK(0x8012E0A0, 4);
-        self->linked_record()->angle_08() = value_182;
+        self->linked_record()->half_08() = value_182;
         goto call_800517F8;
     store_minus_182:
         BLOCK(0x8012E0B0, 2);
-        self->linked_record()->angle_08() = -value_182;
+        self->linked_record()->half_08() = -value_182;
     call_800517F8:
         JOIN(0x8012E0B8, 2);
         CALL(resident_800517F8(self), 0x8012E0C0);

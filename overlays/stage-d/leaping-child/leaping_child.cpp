@@ -9,10 +9,12 @@ namespace stage_d::leaping_child {
 namespace {
 
 struct LeapingChild : Actor {
+    FIELD(u8, draw_flag, 0x01)     // 1 before each resident_80077E7C call
     FIELD(u8, sub_state_05, 0x05)  // of main state 1
-    FIELD(u32, word_18, 0x18)      // set to an address in the overlay image at set-up
-    FIELD(s16, phase, 0x40)        // of the leap: 25600 or more ends it
-    FIELD(u16, wobble, 0x42)       // an angle, whose cosine feeds the turn
+    FIELD(u8, anchor_flag, 0x0B)
+    FIELD(u32, word_18, 0x18)  // set to an address in the overlay image at set-up
+    FIELD(s16, phase, 0x40)    // of the leap: 25600 or more ends it
+    FIELD(u16, wobble, 0x42)   // an angle, whose cosine feeds the turn
     NESTED(ShortVector, leap_start, 0x48)
     FIELD(s16, leap_start_x, 0x48)
     FIELD(s16, leap_start_y, 0x4A)
@@ -43,9 +45,9 @@ constexpr s32 leap_end_a0 = 263, contact_a0 = 259;
 constexpr Ref<LeapingChild> self{s0};
 constexpr Ref<LeapParent> parent{s2};
 
-/// Puts the child at its point of the ride: an offset that runs from (0, -146, 27) at ride_count 20 to (0, 25, -163)
-/// at 0, turned by the frame block's matrix and moved by its translation. Counts the ride down and adds to the turn
-/// value.
+/// Puts the child at its point of the ride: an offset that runs from (0, -146, 27) at a ride countdown of 20 to
+/// (0, 25, -163) at 0, turned by the frame block's matrix and moved by its translation. Counts the ride down and adds
+/// to the turn value.
 Answer ride_frame_block() {
     constexpr Ref<Matrix> matrix{s1};
     constexpr Ref<Part> block{v0};
@@ -128,7 +130,7 @@ Answer leaping_child() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80123508, 24);
-            self->flags_0B() = 32;
+            self->anchor_flag() = 32;
             self->word_18() = word_18_value;
             self->kind_active_byte() = 2;
             self->half_80() = 100;
@@ -171,7 +173,7 @@ Answer leaping_child() {
             BLOCK(0x801235C4, 9);
             self->half_54() = 0;
             self->half_58() = 0;
-            self->heading() = -u16(scratch_1F8000F2);
+            self->heading() = -u16(scratch_1F8000F2);  // the scratch heading
             sub_state = self->sub_state_05();
             if (sub_state == riding_until_2) goto ride_until_2;
             BLOCK(0x801235E8, 2);
@@ -306,12 +308,12 @@ Answer leaping_child() {
         self->phase() = phase;
     draw:
         JOIN(0x80123C14, 4);
-        if (self->variant() != 1) goto call_77E7C;
+        if (self->variant() != 1) goto call_80077E7C;
         BLOCK(0x80123C24, 4);
         if (u32(main_actor->byte_2A()) >= 4) goto back;
-    call_77E7C:
+    call_80077E7C:
         BLOCK(0x80123C34, 4);
-        self->byte_01() = 1;
+        self->draw_flag() = 1;
         CALL(resident_80077E7C(self), 0x80123C44, 2);
         goto back;
 

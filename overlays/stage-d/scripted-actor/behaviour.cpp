@@ -65,7 +65,7 @@ Answer behave() {
                 goto out;
             }
             BLOCK(0x8011738C, 4);
-            if (self->state() != 0) goto out;
+            if (self->byte_05() != 0) goto out;
             BLOCK(0x8011739C, 2);
             CALL(hand_over_test(), 0x801173A4, 2);
             if (v0 < 0) goto out;
@@ -75,7 +75,7 @@ Answer behave() {
             CALL(resident_8004B0D8(self), 0x801173C8, 8);
             self->phase_5E() = main_state;
             self->main_state() = variant;
-            self->state() = 0;
+            self->byte_05() = 0;
             self->sub_state() = 0;
             progress_800BF9E5 = phase_two_given;
         }
@@ -116,7 +116,7 @@ Answer hand_over() {
     ROUTINE(0x801175A8, 8) {
         frame.open();
         self = a0;
-        if (self->state() != 0) goto out;
+        if (self->byte_05() != 0) goto out;
         BLOCK(0x801175C8, 2);
         CALL(hand_over_test(), 0x801175D0, 2);
         if (v0 < 0) goto out;
@@ -126,7 +126,7 @@ Answer hand_over() {
         CALL(resident_8004B0D8(self), 0x801175F4, 9);
         self->phase_5E() = phase_2;
         self->main_state() = Life::running;
-        self->state() = 0;
+        self->byte_05() = 0;
         self->sub_state() = 0;
         progress_800BF9E5 = phase_two_given;
     out:

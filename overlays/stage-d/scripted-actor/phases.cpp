@@ -1,6 +1,6 @@
 // The variant 1 actor's phases: it follows its parent's source record until the parent's state byte reaches 2, arcs to
-// a fixed point and holds there, then drops from another fixed point; the third phase calls resident_80051614 and
-// sets its +0x01 until progress_800BF9E5 reads 7.
+// a fixed point and holds there, then is put at another fixed point and lets its y grow; the third phase calls
+// resident_80051614 and sets its +0x01 until progress_800BF9E5 reads 7.
 #include "game/compare_tree.h"
 #include "overlays/stage-d/scripted-actor/scripted_actor.h"
 
@@ -12,7 +12,7 @@ using namespace stage_objects;
 /// Values of Actor::sub_state in the arc phase.
 enum ArcStep : u8 { following, computing_steps, arcing, holding };
 /// Values of Actor::sub_state in the drop phase.
-enum DropStep : u8 { placing, dropping, idle };
+enum DropStep : u8 { placing, growing_y, idle };
 
 constexpr u8 parent_start_state = 2;
 constexpr s16 arc_end_x = 14816, arc_end_y = -3420, arc_end_z = 8416;
@@ -208,7 +208,7 @@ Answer drop() {
         self = a0;
         step = self->sub_state();
         a0 = 1;
-        if (step == dropping) goto drop_step;
+        if (step == growing_y) goto grow_y_step;
         RUN(0x80116CE4, 0x80116D08, section::pass_tree_of_three(step));
         SELECT(step)
         WHEN(placing) {
@@ -235,7 +235,7 @@ Answer drop() {
         }
         else goto finish;
 
-    drop_step:
+    grow_y_step:
         BLOCK(0x80116D70, 2);
         RUN(0x80116D78, 0x80116D80, call_80051844_if_8007778C(self));
         if (!passed()) goto y_test;

@@ -4,7 +4,7 @@
 namespace stage_d::scripted_actor {
 namespace {
 
-constexpr Table<Address> step_cases{0x801096EC};
+constexpr Table<Address> step_table{0x801096EC};
 constexpr u32 step_count = 8;
 
 /// Values of script_progress that the steps wait for.
@@ -39,7 +39,7 @@ Answer run_steps() {
         main = main_actor;
         if (u32(step) >= step_count) goto out;
         BLOCK(0x80116F8C, 7);
-        JUMP(step_cases[step])
+        JUMP(step_table[step])
         CASE(0x80116FA8, 14) {
             self->triple_88()->x() = 0;
             self->triple_88()->y() = 96;
