@@ -65,7 +65,7 @@ constexpr Cursor<AngleSlot> angle_slot{s3};
 
 /// A record that the spawner made, as the surface links it: +0x14 the surface, +0x10 a part.
 struct SurfaceLinked : Actor {
-    FIELD(Ptr<Part>, part, 0x10)
+    FIELD(Ptr<Part>, linked_part, 0x10)
     FIELD(Ptr<Actor>, surface, 0x14)
 };
 
@@ -77,7 +77,7 @@ void link_to_part(u8 part_index) {
     const Ref<SurfaceLinked> linked{v0};
     if (linked == 0) return;
     linked->surface() = self;
-    linked->part() = self->part(part_index);
+    linked->linked_part() = self->part(part_index);
 }
 
 Answer surface() {
