@@ -133,7 +133,7 @@ Answer place_mover() {
         }
         if (s32(v0) < 0) goto back;
         BLOCK(0x80134F48, 16);
-        mover->contact() = placed;
+        mover->flag_29() = placed;
         mover->y() = part->start_y() - s32(rest_offset) - s32(offset);
         mover->fine_y() = mover->fine_y() + (term << 4);
         if (mover->kind() != speed_keeping_kind) goto follow_slope;

@@ -65,6 +65,7 @@ constexpr Cursor<AngleSlot> angle_slot{s3};
 
 /// A record that the spawner made, as the surface links it: +0x14 the surface, +0x10 a part.
 struct SurfaceLinked : Actor {
+    FIELD(Ptr<Part>, linked_part, 0x10)
     FIELD(Ptr<Actor>, surface, 0x14)
 };
 
@@ -76,7 +77,7 @@ void link_to_part(u8 part_index) {
     const Ref<SurfaceLinked> linked{v0};
     if (linked == 0) return;
     linked->surface() = self;
-    linked->parent() = self->part(part_index);
+    linked->linked_part() = self->part(part_index);
 }
 
 Answer surface() {
@@ -103,8 +104,8 @@ Answer surface() {
         BLOCK(0x80135040, 20);
         self->part_count() = surface_parts;
         self->parts_allocated() = surface_parts;
-        self->flags_0B() = 1;
-        self->flags_0D() = 0;
+        self->byte_0B() = 1;
+        self->byte_0D() = 0;
         self->main_state() = Life::running;
         index = 0;
         part_slot = self;
@@ -161,7 +162,7 @@ Answer surface() {
         self->sub_state_05() = resting;
         self->x() = final_x;
         self->y() = final_y;
-        self->kind_active_byte() = 1;
+        self->byte_00() = 1;
         self->z() = final_z;
         v1 = 0;
         if (self->part_count() == 0) goto draw_once;

@@ -22,11 +22,11 @@ struct StripPart : Part {
 
 constexpr Table<u32> sub_state_steps{0x80109EC4};
 constexpr Table<PartDescription> strip_layout{0x8014A7E4};
-constexpr u8 flags_0B_value = 3, armed = 1, trigger_sequence_started = 2;
+constexpr u8 byte_0B_value = 3, awaited_trigger = 3, armed = 1, trigger_sequence_started = 2;
 constexpr s32 model_11 = 11, model_78 = 78, supply_a1 = 36;
 constexpr u8 wait_ends_at = 12, adopt_at = 13, turned_at = 15;
 constexpr u8 main_actor_trigger_04 = 4, main_actor_trigger_05 = 33;
-constexpr s32 code_207 = 207, code_2 = 2, value_4 = 4;
+constexpr s32 value_207 = 207, value_2 = 2, value_4 = 4;
 constexpr s32 value_26 = 26, value_27 = 27, value_142 = 142, value_10 = 10;
 constexpr u16 strip_page = 15, strip_colour_lookup = 0x3BBF, strip_width = 40, strip_height = 240;
 constexpr u16 strip_texels[4] = {0x70F0, 0x70F8, 0x88F0, 0x88F8};
@@ -137,10 +137,10 @@ Answer behave() {
         BLOCK(0x801369CC, 12);
         self->part_count() = strip_parts;
         self->byte_09() = strip_parts;
-        self->flags_0B() = flags_0B_value;
+        self->byte_0B() = byte_0B_value;
         v1 = self->main_state();
         v0 = self->part_count();
-        self->flags_0D() = 0;
+        self->byte_0D() = 0;
         self->main_state() = v1 + 1;
         if (v0 == 0) goto strip_fields;
         BLOCK(0x801369FC, 3);
@@ -157,7 +157,7 @@ Answer behave() {
         part_at_link<StripPart>(link)->offset_z() = layout->offset()->z();
         part_at_link<StripPart>(link)->word_08() = 0;
         part_at_link<StripPart>(link)->word_0C() = 0;
-        a2 = layout->id();  // read before the part's word
+        a2 = layout->id();  // half 4, the part's model number: read before the part's word
         a0 = part_at_link<StripPart>(link);
         a1 = value_12;
         CALL(resident_80051B04(), 0x80136A7C, 6);
@@ -200,7 +200,7 @@ Answer behave() {
             v0 = progress_800BFA4B & 1;
             if (v0 != 0) goto to_sub_state;
             BLOCK(0x80136B74, 12);
-            self->flags() = armed;
+            self->kind_active_byte() = armed;
             self->half_80() = armed_80;
             self->half_82() = armed_82;
             self->half_84() = armed_84;
@@ -243,13 +243,13 @@ Answer behave() {
 
         wait_for_trigger:
             BLOCK(0x80136C3C, 4);
-            if (self->trigger() != proceed_flags) goto common_end;
+            if (self->trigger() != awaited_trigger) goto common_end;
             BLOCK(0x80136C4C, 14);
             main_actor->main_state() = main_actor_trigger_04;
             main_actor->state() = main_actor_trigger_05;
             main_actor->sub_state() = 0;
             main_actor->byte_61() = 0;
-            self->flags() = trigger_sequence_started;
+            self->kind_active_byte() = trigger_sequence_started;
             self->step_number() = step + 1;
             CALL(resident_80042354(1, 1), 0x80136C84, 2);
             goto common_end;
@@ -258,7 +258,7 @@ Answer behave() {
             BLOCK(0x80136C8C, 5);
             if (progress_800BF80E == 0) goto common_end;
             BLOCK(0x80136CA0, 4);
-            a1 = code_207;
+            a1 = value_207;
             goto call_800440E4;
 
         place_record:
@@ -275,7 +275,7 @@ Answer behave() {
             supplied->fine_z() = main_actor->fine_z();
             CALL(resident_80051B04(self->part(0), value_12, model_78), 0x80136D08, 7);
             progress_800BFA4B = progress_800BFA4B | 1;
-            a1 = code_2;
+            a1 = value_2;
         call_800440E4:
             JOIN(0x80136D24, 3);
             CALL(resident_800440E4(main_actor, a1, value_4), 0x80136D30, 5);

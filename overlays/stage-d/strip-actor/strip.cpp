@@ -1,5 +1,5 @@
-// The strip actor's drawing: a flat textured band in the plane x = 0 at the point 46 along z from its part 2, segment
-// as packets of 120 units and a last, shorter one for the rest.
+// The strip actor's drawing: a flat textured band in the plane x = 0 at the point 46 along z from its part 2, in
+// packets of 120 units and a last, shorter one for the rest.
 #include "game/packets.h"
 #include "game/scratchpad.h"
 #include "game/transform.h"
@@ -10,7 +10,7 @@ namespace {
 
 constexpr u8 textured_quad = 0x2D, strip_colour = 128;
 constexpr s16 packet_length = 120, origin_z_offset = 46;
-constexpr s32 corner_count = 4;
+constexpr s32 vertex_count = 4;
 constexpr Routine run_draw_strip{0x801365C4};
 
 Answer draw_strip() {
@@ -57,7 +57,7 @@ Answer draw_strip() {
     next_packet:
         BLOCK(0x801366B4, 5);
         CALL(draw_template_quad(sp + 0x10, sp + 0x38, 32), 0x801366C8, 15);
-        for (int i = 0; i < corner_count; ++i) vertex_block[i]->y() = vertex_block[i]->y() - step;
+        for (int i = 0; i < vertex_count; ++i) vertex_block[i]->y() = vertex_block[i]->y() - step;
         segment = segment + 1;
         if (s32(segment) < s32(whole_segments)) goto next_packet;
     last_packet:

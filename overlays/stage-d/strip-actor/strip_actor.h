@@ -12,7 +12,7 @@ struct StripActor : Actor {
     FIELD(u8, sub_state_05, 0x05)  // of main state 1, 0 to 4
     FIELD(u8, step_number, 0x06)   // of the trigger and the turning sequences, 0 to 3
     FIELD(Ptr<Actor>, adopted, 0x10)
-    FIELD(u8, trigger, 0x2B)  // the trigger sequence proceeds at proceed_flags
+    FIELD(u8, trigger, 0x2B)  // trigger step 0 waits for the value 3
     FIELD(u16, half_50, 0x50)
     FIELD(u16, texture_page, 0x60)
     FIELD(u16, colour_lookup, 0x62)

@@ -1,5 +1,5 @@
 // A sequence of seven steps for the variant-0 actor: most start only when the action status reads 0, and store 2
-// there; one waits for a progress byte, and the last raises the actor's colour bytes to 127 in ticks of five calls.
+// there; one waits for a progress byte, and one raises the actor's colour bytes to 127 in ticks of five calls.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
 
@@ -9,7 +9,7 @@ namespace {
 constexpr Table<u32> steps{0x80109938};
 constexpr u32 step_count = 7;
 constexpr int tick_calls = 5, value_14 = 14;
-constexpr u8 full_colour = 127, ramp_bit = 0x02;  // in flags_0D
+constexpr u8 full_colour = 127, ramp_bit = 0x02;  // in byte_0D
 constexpr u8 started = 2;                         // in action_status
 
 /// A linked record as the ramp reads it: its halves at +0x2C, +0x30 and +0x34.
@@ -35,9 +35,9 @@ void end_ramp() {
     self->colour_19() = full_colour;
     self->colour_18() = full_colour;
     self->action_status() = started;
-    const u8 flags = self->flags_0D();
+    const u8 byte_0D = self->byte_0D();
     const u8 step = self->step();
-    self->flags_0D() = flags & ~ramp_bit;
+    self->byte_0D() = byte_0D & ~ramp_bit;
     self->step() = step + 1;
 }
 
@@ -132,10 +132,10 @@ Answer seven_steps_body() {
                 BLOCK(0x8011D02C, 2);
                 if (source == 1) {
                     BLOCK(0x8011D034, 3);
-                    v1 = self->part(7);
+                    v1 = self->linked_record_DC();
                 } else {
                     BLOCK(0x8011D040, 1);
-                    v1 = self->part(4);
+                    v1 = self->linked_record_D0();
                 }
                 JOIN(0x8011D044, 11);
                 point_x = v1.as<RampSource>()->low_x();

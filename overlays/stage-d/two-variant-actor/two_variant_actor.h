@@ -15,8 +15,9 @@ namespace stage_d::two_variant_actor {
 
 struct TwoVariantActor : Actor {
     FIELD(u8, byte_00, 0x00)
-    FIELD(u8, request_flag, 0x01)  // while set, each running frame ends with resident_800518FC and the link step
-    FIELD(u8, step_05, 0x05)       // variant 1's: 0 waiting, 1 acting
+    FIELD(u8, request_flag, 0x01)        // while set, each running frame ends with resident_800518FC and the link step
+    FIELD(u8, step_05, 0x05)             // variant 1's: 0 waiting, 1 acting
+    FIELD(u8, action_in_progress, 0x06)  // variant 0's, during its state 1
     FIELD(u8, colour_18, 0x18)
     FIELD(u8, colour_19, 0x19)
     FIELD(u8, colour_1A, 0x1A)

@@ -109,12 +109,12 @@ Answer variant_0_machine_body() {
     trigger_1_start:
         BLOCK(0x8011D234, 4);
         CALL(start_sequence_table(self, trigger_1_table), 0x8011D244, 2);
-        self->sub_state() = trigger_1_action;
+        self->action_in_progress() = trigger_1_action;
         goto store_status;
     trigger_2_start:
         BLOCK(0x8011D24C, 4);
         CALL(start_sequence_table(self, trigger_2_table), 0x8011D25C, 1);
-        self->sub_state() = one;
+        self->action_in_progress() = one;
     store_status:
         JOIN(0x8011D260, 2);
         self->action_status() = 2;
@@ -140,7 +140,7 @@ Answer variant_0_machine_body() {
         status = self->action_status();
         if (status != action_over) goto closing;
         BLOCK(0x8011D2E4, 4);
-        choice = self->sub_state();
+        choice = self->action_in_progress();
         if (choice == trigger_2_action) goto enter_sequence;
         BLOCK(0x8011D2F4, 2);
         if (choice >= 2) goto maybe_follow_up_over;
@@ -180,7 +180,7 @@ Answer variant_0_machine_body() {
         JOIN(0x8011D390, 2);
         a0 = self;
         CALL(start_sequence_table(), 0x8011D398, 5);
-        self->sub_state() = follow_up_action;
+        self->action_in_progress() = follow_up_action;
         self->action_status() = 2;
         goto closing;
 

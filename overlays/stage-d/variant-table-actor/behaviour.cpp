@@ -8,7 +8,7 @@ namespace stage_d::variant_table_actor {
 namespace {
 
 /// A variant's placement: 0 for x or z leaves the point's half at 0.
-struct VariantPlacement : Record {
+struct VariantPlacementRecord : Record {
     static constexpr u32 size = 12;
     FIELD(s16, x, 0x0)
     FIELD(s16, y, 0x2)
@@ -26,7 +26,7 @@ enum FlagMachine : u8 { choosing, flag_wait, in_sequence };
 constexpr u32 variants = 6;
 constexpr Address word_800BF814 = 0x800BF814;  // its upper half holds progress_800BF816 and progress_800BF817
 constexpr Table<u8> set_up_a2_bytes{0x8014A9A8}, zone_bytes{0x8014A9B0};
-constexpr Array<VariantPlacement> placements{0x8014A9B8};
+constexpr Array<VariantPlacementRecord> placements{0x8014A9B8};
 constexpr Table<u32> set_up_cases{0x80109F44}, run_cases{0x80109F5C};
 constexpr Routine four_step_sequence{0x80138B04}, six_step_sequence{0x80138C70};
 
@@ -45,7 +45,7 @@ s32 half(u16 size) { return s32(s16(size)) / 2; }
 
 Answer behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<VariantPlacement> placement{v1};
+    constexpr Ref<VariantPlacementRecord> placement{v1};
     constexpr Ref<MainActor> main{a1};
 
     ROUTINE(0x80138FC8, 9) {
@@ -69,9 +69,9 @@ Answer behaviour() {
         self->main_state() = self->main_state() + 1;
         self->byte_BF() = one;
         self->half_50() = 0;
-        self->byte_29() = 0;
+        self->flag_byte() = 0;
         self->copy_56() = self->heading();
-        self->spawn_flags() = self->spawn_flags() | 0x80;
+        self->byte_28() = self->byte_28() | 0x80;
         v0 = zone_bytes[self->variant()];
         if (v0 == 0) goto set_up_case;
         BLOCK(0x801390AC, 14);
@@ -95,7 +95,7 @@ Answer behaviour() {
         self->side_flag() = placement->side_flag();
         self->size_a() = placement->size_a();
         self->half_size_a() = half(placement->size_a());
-        self->flags() = one;
+        self->byte_00() = one;
         self->size_b() = placement->size_b();
         self->half_size_b() = half(placement->size_b());
     set_up_case:
@@ -180,7 +180,7 @@ Answer behaviour() {
         after_match:
             BLOCK(0x80139390, 8);
             self->sub_state_05() = awaiting_80073328;
-            self->byte_29() = one;
+            self->flag_byte() = one;
             progress_800BF81F = (1 - self->side_flag()) << 4;
         call_80073328:
             JOIN(0x801393B0, 4);
@@ -243,15 +243,15 @@ Answer behaviour() {
             BLOCK(0x801394C8, 2);
             if (v1 != one) goto tail;
             BLOCK(0x801394D0, 3);
-            if (self->byte_29() != 0) goto tail;
+            if (self->flag_byte() != 0) goto tail;
             BLOCK(0x801394DC, 4);
-            if ((main_actor->side() & 1) != self->side_flag()) goto tail;
+            if ((main_actor->byte_147() & 1) != self->side_flag()) goto tail;
             BLOCK(0x801394EC, 2);
             self->step_byte_06() = 0;
             goto tail;
         await_flag:
             BLOCK(0x801394F4, 4);
-            if (self->byte_29() == 0) goto tail;
+            if (self->flag_byte() == 0) goto tail;
             BLOCK(0x80139504, 5);
             self->step_byte_06() = one;
             CALL(resident_80054198(main_actor), 0x80139518, 3);
@@ -278,7 +278,7 @@ Answer behaviour() {
             CALL(resident_800517F8(self), 0x80139598);
         }
         BLOCK(0x80139598, 3);
-        self->byte_29() = 0;
+        self->flag_byte() = 0;
         self->byte_2B() = 0;
         goto back;
 

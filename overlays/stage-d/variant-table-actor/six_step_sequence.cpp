@@ -1,6 +1,8 @@
 // The variant-table actor's six-step sequence and its animation: while bit 2 of the main actor's +0x174 is set the
-// sequence counts down a start phase, waits on both flag bytes +0x29, calls resident_80040B48(69) and makes the four
-// closing writes; beside it an animation of the state table at 0x8014AA00 runs with its point saved and put back.
+// sequence runs an optional start phase with a 16-call countdown, a wait on three flag bytes, calls of
+// resident_80040B48(69) or resident_80074590(23, 0, 15), a wait for resident_80042728 and a wait for resident_80072E60
+// before the four closing writes; beside it an animation of the state table at 0x8014AA00 runs with its point saved and
+// put back.
 #include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
@@ -41,7 +43,7 @@ Answer six_step_sequence() {
         CASE(0x80138CD0, 5) {
             if (progress_800BF871 != start_871) goto no_start_phase;
             BLOCK(0x80138CE4, 9);
-            self->flags() = 2;
+            self->byte_00() = 2;
             self->half_50() = start_phase_50;
             self->sequence_step() = self->sequence_step() + 1;
             CALL(resident_80072EFC(self), 0x80138D08, 3);
@@ -64,13 +66,13 @@ Answer six_step_sequence() {
             CALL(resident_80072F14(self), 0x80138D4C, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80138D54, 7);
-            self->flags() = 1;
+            self->byte_00() = 1;
             self->sequence_step() = self->sequence_step() + 1;
             progress_800BF871 = 0;
             goto animate;
         }
         CASE(0x80138D70, 4) {
-            if (self->byte_29() == 0) goto animate;
+            if (self->flag_byte() == 0) goto animate;
             BLOCK(0x80138D80, 4);
             if (main->byte_29() == 0) goto animate;
             BLOCK(0x80138D90, 4);

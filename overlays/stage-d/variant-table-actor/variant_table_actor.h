@@ -1,5 +1,5 @@
 // The variant-table actor: its variant picks, through tables of the overlay's data, how it is set up and what it runs
-// call, from a wait on the main actor's zone to the step sequences that end in four closing writes.
+// on every call, from a wait on the main actor's zone to the step sequences that end in four closing writes.
 #pragma once
 
 #include "game/game.h"
@@ -13,6 +13,7 @@ struct VariantTableActor : Actor {
     FIELD(u8, step_06, 0x06)          // the four-step sequence's, 0 to 4
     FIELD(u8, sequence_step, 0x06)    // the six-step sequence's, 0 to 6
     FIELD(u32, word_28, 0x28)         // its second and fourth bytes are +0x29 and +0x2B
+    FIELD(u8, flag_byte, 0x29)
     FIELD(u16, countdown, 0x40)
     FIELD(u8, byte_46, 0x46)
     FIELD(u16, half_50, 0x50)

@@ -229,13 +229,15 @@ TEST(StripActor, DrawsItsStrip) {
             {0x801365C4, self, 240}},
            only({{mem.s16(0x1F8000C0), {100, 200, s16(0x801E)}}, {mem.s32(0x1F800014), {11, 22, 0x7FFFFFE1}}})}});
 
-    constexpr Record corners = frame(112) + 56;
+    constexpr Record vertex_block = frame(112) + 56;
     const auto rows = [&](s32 top, s32 bottom) {
-        return with(
-            {{corners.s16(2), top}, {corners.s16(10), top}, {corners.s16(18), bottom}, {corners.s16(26), bottom}});
+        return with({{vertex_block.s16(2), top},
+                     {vertex_block.s16(10), top},
+                     {vertex_block.s16(18), bottom},
+                     {vertex_block.s16(26), bottom}});
     };
     const auto quad = [&](s32 top, s32 bottom) {
-        return Call{resident_8003B320, frame(112) + 16, corners, 32, rows(top, bottom)};
+        return Call{resident_8003B320, frame(112) + 16, vertex_block, 32, rows(top, bottom)};
     };
     play({"stage-d-21", 0x801365C4, {self, 250}, {{self.u16(0x60), {15, 0x3BBF, 1, 2, 3, 4, 41}}}},
          {
@@ -246,8 +248,8 @@ TEST(StripActor, DrawsItsStrip) {
               {{frame(112).u8(0x14), {128, 128, 128, 0x2D}},
                {(frame(112) + 16).u16(0x0C), {1, 0x3BBF}},
                {(frame(112) + 16).u16(0x14), {2, 15}},
-               {corners.s16(4), -20},
-               {corners.s16(12), 20}}},
+               {vertex_block.s16(4), -20},
+               {vertex_block.s16(12), 20}}},
              {"the set-up length", {a1, 240}, {}, {quad(240, 120), quad(120, 0), quad(0, 0)}, {}},
              {"shorter than a packet", {a1, 100}, {}, {quad(100, 0)}, {}},
              {"a negative length draws only the rest", {a1, -250}, {}, {quad(-250, -240)}, {}},

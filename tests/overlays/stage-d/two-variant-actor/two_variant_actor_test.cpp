@@ -139,7 +139,7 @@ TEST(TwoVariantActor, SevenSteps) {
                     {action_status, 2},
                     {self.u8(0x0D), 0xFD},
                     {step, 1}})},
-             {.name = "the full ramp reads its flags and its step before it stores them",
+             {.name = "the full ramp reads its byte +0x0D and its step before it stores them",
               .given = {ramp, {self.u8(0x18), 120}, {self.u8(0x0D), 0xFF}},
               .accesses = {etc, store(action_status, 2), load(self.u8(0x0D)), load(step),
                            store(self.u8(0x0D), 0xFD, marked(0x8011D0E4)), store(step, 1, marked(0x8011D0EC)), etc}},
