@@ -30,8 +30,8 @@ Answer follow_parent() {
     constexpr Ref<AttachedActor> self{s2};
     constexpr Ref<Actor> link{s0};
     constexpr Ref<Part> parent{s3};
-    constexpr Var<s16> second_offset{s1};
-    constexpr Int x_share{s0};  // the cosine's product, kept over the sine: the link is done with by then
+    constexpr Var<s16> r{s1};       // (+0x64 x the sine of +0x58) >> 12
+    constexpr Int cos_product{s0};  // a length x cos >> 12, kept over the sine: the link is done with by then
 
     ROUTINE(0x8010A0F0, 13) {
         frame.open();
@@ -58,9 +58,9 @@ Answer follow_parent() {
         }
         BLOCK(0x8010A1A0, 3);
         CALL(resident_cos(self->heading()), 0x8010A1AC, 7);
-        x_share = mul(self->placement_radius(), v0) >> 12;
+        cos_product = mul(self->placement_radius(), v0) >> 12;
         CALL(resident_sin(self->heading()), 0x8010A1C8, 20);
-        self->x() = u16(parent->x()) - x_share;
+        self->x() = u16(parent->x()) - cos_product;
         self->z() = u16(parent->z()) + (mul(self->placement_radius(), v0) >> 12);
         self->y() = u16(parent->y()) + u16(self->placement_height()) + u16(self->offset_length());
         v0 = u16(action_bits);
@@ -68,17 +68,17 @@ Answer follow_parent() {
     with_second_offset:
         BLOCK(0x8010A218, 3);
         CALL(resident_cos(self->heading()), 0x8010A224, 7);
-        x_share = mul(self->placement_radius(), v0) >> 12;
+        cos_product = mul(self->placement_radius(), v0) >> 12;
         CALL(resident_sin(self->heading()), 0x8010A240, 13);
-        self->x() = u16(parent->x()) - x_share;
+        self->x() = u16(parent->x()) - cos_product;
         self->z() = u16(parent->z()) + (mul(self->placement_radius(), v0) >> 12);
         CALL(resident_sin(self->second_offset_angle()), 0x8010A274, 7);
-        second_offset = mul(self->offset_length(), v0) >> 12;
+        r = mul(self->offset_length(), v0) >> 12;
         CALL(resident_cos(self->heading()), 0x8010A290, 7);
-        x_share = mul(second_offset, v0) >> 12;
+        cos_product = mul(r, v0) >> 12;
         CALL(resident_sin(self->heading()), 0x8010A2AC, 16);
-        self->x() = u16(self->x()) - x_share;
-        self->z() = u16(self->z()) + (mul(second_offset, v0) >> 12);
+        self->x() = u16(self->x()) - cos_product;
+        self->z() = u16(self->z()) + (mul(r, v0) >> 12);
         self->y() = u16(parent->y()) + u16(self->placement_height());
         CALL(resident_cos(self->second_offset_angle()), 0x8010A2EC, 9);
         self->y() = u16(self->y()) + (mul(self->offset_length(), v0) >> 12);

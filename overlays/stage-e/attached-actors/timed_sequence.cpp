@@ -9,7 +9,8 @@ namespace {
 
 enum Sequence : u8 { setting_up, running };
 
-constexpr int sequence_object_state = 0x34, sequence_calls = 0x28, effect = 0xE, effect_value = -0x50, argument_2 = 2;
+constexpr int sequence_object_state = 0x34, sequence_calls = 0x28, value_0xE = 0xE, value_minus_0x50 = -0x50,
+              argument_2 = 2;
 constexpr u8 first_byte_1 = 1, marked_flags = 6, kept_flags = 3;  // of the first byte +0x00
 
 /// The effect goes at the actor's position raised by its halfword +0x62; only the integer halves of the position are
@@ -25,17 +26,17 @@ Answer run_sequence() {
     constexpr Ref<AttachedActor> self{s2};
     constexpr Var<s16> angle{s0};
     constexpr Ref<Part> parent{s1};
-    constexpr Var<u8> step{v1};
+    constexpr Var<u8> sequence_state{v1};
     constexpr LocalRecord<Position> effect_position{0x10};
 
     ROUTINE(0x8010AA20, 10) {
         frame.open();
         self = a0;
-        step = self->sequence_state_07();
+        sequence_state = self->sequence_state_07();
         a1 = self->linked_record();
-        if (step == setting_up) goto set_up;
+        if (sequence_state == setting_up) goto set_up;
         BLOCK(0x8010AA48, 2);
-        if (step == running) goto run;
+        if (sequence_state == running) goto run;
         BLOCK(0x8010AA50, 2);
         goto finish;
     set_up:
@@ -61,7 +62,7 @@ Answer run_sequence() {
         self->countdown() = sequence_calls;
         ++self->sequence_state_07();
         write_effect_position(self, effect_position);
-        CALL(spawn_effect_at(effect, sp + 0x10, effect_value), 0x8010AB20, 2);
+        CALL(spawn_effect_at(value_0xE, sp + 0x10, value_minus_0x50), 0x8010AB20, 2);
         goto finish;
     run:
         BLOCK(0x8010AB28, 2);
@@ -71,7 +72,7 @@ Answer run_sequence() {
         if (scratch_1F80017C & 3) goto call_80076D68;
         BLOCK(0x8010ABB4, 12);
         write_effect_position(self, effect_position);
-        CALL(spawn_effect_at(effect, sp + 0x10, effect_value), 0x8010ABE4);
+        CALL(spawn_effect_at(value_0xE, sp + 0x10, value_minus_0x50), 0x8010ABE4);
     call_80076D68:
         BLOCK(0x8010ABE4, 2);
         CALL(resident_80076D68(self), 0x8010ABEC, 2);

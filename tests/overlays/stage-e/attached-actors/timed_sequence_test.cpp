@@ -7,7 +7,7 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorFor0x28Calls) {
     constexpr Address byte_800BFAD6 = 0x800BFAD6, resident_8003116C = 0x8003116C;
     const Values ready{attached(), {self.u8(0), 1}, {self.s16(0x62), 8}, {self.s16(0x2E), {900, 0, 2040, 0, 3000}}};
     const Call effect_call{resident_8003116C, 0xE, halves({any, 900, any, 2048, any, 3000}), -0x50};
-    const Values set_up{{self.u8(0x146), 0}, {step, 1}, {countdown, 0x28}};
+    const Values set_up{{self.u8(0x146), 0}, {sequence_state, 1}, {countdown, 0x28}};
     play({"stage-e-01", 0x8010AA20, {self}, {ready, {self.u8(0x146), 1}, {self.s16(0x16E), 0}, {self.u8(0x164), 2}}},
          {
              {"set up",
@@ -35,7 +35,7 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorFor0x28Calls) {
               {0x80058304, resident_object_change_state, resident_8003116C},
               only(set_up)},
              {"running",
-              {{step, 1}, {countdown, 5}},
+              {{sequence_state, 1}, {countdown, 5}},
               {},
               {{resident_80062A30, self, link, 2},
                {resident_cos, 0x800},
@@ -45,15 +45,15 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorFor0x28Calls) {
                {resident_80076D68, self}},
               only({countdown, 4})},
              {"running, 0x1F80017C's low bits not clear",
-              {{step, 1}, {countdown, 5}, {scratch_1F80017C, 2}},
+              {{sequence_state, 1}, {countdown, 5}, {scratch_1F80017C, 2}},
               {},
               {resident_80062A30, resident_cos, resident_sin, resident_80076D68, resident_80076D68}},
              {"ends",
-              {{step, 1}, {countdown, 1}, {self.u8(0), 7}, {self.u8(6), 4}},
+              {{sequence_state, 1}, {countdown, 1}, {self.u8(0), 7}, {self.u8(6), 4}},
               {},
               {resident_80062A30, resident_cos, resident_sin, resident_8003116C, resident_80076D68, resident_80076D68},
-              only({{countdown, 0}, {step, 0}, {self.u8(6), 0}, {self.u8(0), 3}})},
-             {"another sequence state", {step, 2}, {}, {}, only()},
+              only({{countdown, 0}, {sequence_state, 0}, {self.u8(6), 0}, {self.u8(0), 3}})},
+             {"another sequence state", {sequence_state, 2}, {}, {}, only()},
          });
 }
 
