@@ -14,19 +14,19 @@ constexpr Routine set_up_mode{0x80140834}, mode_dispatcher{0x8014095C};
 /// The flow controller calls it on every pass until the enter step selector changes.
 Answer mode_entry() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<ModeRecord> modes{v0};
-    constexpr Int state{v1};
+    constexpr Ref<ModeRecord> mode_record{v0};
+    constexpr Int sub_state{v1};
 
     STORES(0x80121044, 0x80121050, 0x80121054, 0x801210D4, 0x801210EC, 0x801210F8);
     ROUTINE(0x80121040, 10) {
         frame.open(1);
         s0 = scratchpad;
-        modes = mode_record_ptr;
+        mode_record = mode_record_ptr;
         frame.save_from(1);
         s1 = selector_2;
-        state = modes->overlay_sub_state();
-        RUN(0x80121068, 0x80121090, section::pass_short_tree_of_four(state));
-        SELECT(state)
+        sub_state = mode_record->overlay_sub_state();
+        RUN(0x80121068, 0x80121090, section::pass_short_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(setting_up) {
             BLOCK(0x80121098, 2);
             CALL(set_up_mode(), 0x801210A0, 2);
@@ -36,21 +36,21 @@ Answer mode_entry() {
             CALL(mode_dispatcher(), 0x801210B0, 2);
         }
         WHEN(ended_2, ended_3) {
-            if (state == ended_2) {
+            if (sub_state == ended_2) {
                 BLOCK(0x801210B8, 4);
                 CALL(resident_80074590(call_17, 0, 0), 0x801210C8, 4);
-                modes = mode_record_ptr;
+                mode_record = mode_record_ptr;
                 v1 = selector_11;
-                modes->enter_step_selector() = v1;
+                mode_record->enter_step_selector() = v1;
             } else {
                 BLOCK(0x801210D8, 3);
                 CALL(resident_80074590(call_17, 0, 0), 0x801210E4, 3);
-                modes = mode_record_ptr;
-                modes->enter_step_selector() = s1;
+                mode_record = mode_record_ptr;
+                mode_record->enter_step_selector() = s1;
             }
             JOIN(0x801210F0, 3);
-            modes = mode_record_ptr;  // left in v0
-            modes->overlay_sub_state() = setting_up;
+            mode_record = mode_record_ptr;  // left in v0
+            mode_record->overlay_sub_state() = setting_up;
         }
         else {
             // Set on the way past the tests for 2 and 3, in their delay slots.
