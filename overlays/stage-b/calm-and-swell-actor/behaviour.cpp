@@ -5,7 +5,7 @@
 namespace stage_b::calm_and_swell {
 namespace {
 
-constexpr int set_up_last_dot = 341, swell_limit = 1024, dot_step = 3;
+constexpr int set_up_count = 341, swell_limit = 1024, count_step = 3;
 constexpr int calm_half_54_limit = -8, swell_half_54_limit = -40, drift_step = 8;
 constexpr int swell_below = 24577, call_129 = 129, phase_step = 51;  // a random value below swell_below picks swell
 
@@ -18,7 +18,7 @@ void set_up() {
     self->mode_byte() = calm;
     parameters->half_54() = 0;
     parameters->mode_timer() = 0;
-    parameters->last_dot() = set_up_last_dot;
+    parameters->count() = set_up_count;
     parameters->element_level() = fixed_one;
     parameters->element_phase() = 0;
     parameters->byte_triple() = 0x505050;
@@ -30,10 +30,10 @@ bool every_fourth_run() { return (parameters->mode_timer() & 3) == 0; }
 
 void step_mode() {
     if (stage_b_assets::progress_800BFE56_bit_0x10() || self->mode_byte()) {
-        if (parameters->last_dot() < swell_limit) parameters->last_dot() += dot_step;
+        if (parameters->count() < swell_limit) parameters->count() += count_step;
         if (parameters->half_54() > swell_half_54_limit && every_fourth_run()) --parameters->half_54();
     } else {
-        if (parameters->last_dot() > set_up_last_dot) parameters->last_dot() -= dot_step;
+        if (parameters->count() > set_up_count) parameters->count() -= count_step;
         if (parameters->half_54() < calm_half_54_limit && every_fourth_run()) ++parameters->half_54();
     }
     const s16 half_54 = parameters->half_54();  // the new value is read before the drift moves

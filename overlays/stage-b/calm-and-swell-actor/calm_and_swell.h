@@ -15,8 +15,8 @@ struct Oscillator : Record {
 
 struct ParameterFields : Record {
     FIELD(s16, mode_timer, 0x00)
-    FIELD(s16, last_dot, 0x02)  // the number of dots less one
-    FIELD(s16, half_54, 0x04)   // added to the drift's z in every run past the gate
+    FIELD(s16, count, 0x02)    // the number of dots less one
+    FIELD(s16, half_54, 0x04)  // added to the drift's z in every run past the gate
     FIELD(s16, element_phase, 0x06)
     FIELD(s16, element_level, 0x08)  // from 4096 on a calm run draws no element group
     FIELD(u32, byte_triple, 0x0C)

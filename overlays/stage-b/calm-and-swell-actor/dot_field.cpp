@@ -59,13 +59,13 @@ bool in_region(Dot dot) {
     return z <= 10000 || (corner->y() + dot.y <= -9000 && z <= 11500);
 }
 
-/// Projects the staged dot while it makes the next. Unless that is staged in its turn, the former is not drawn yet.
+/// Projects the staged dot while it makes the new one. Unless that is staged in its turn, the former is not drawn yet.
 bool project_and_stage_next() {
     project_point(scratch_offset_vector);
     step_generator();
-    const Dot next = make_dot();
-    if (!in_region(next)) return false;
-    stage(next);
+    const Dot new_dot = make_dot();
+    if (!in_region(new_dot)) return false;
+    stage(new_dot);
     return true;
 }
 
@@ -107,7 +107,7 @@ Answer draw_dot_field() {
         stage(make_dot());
         step_generator();  // so the fourth number goes unused
         packet = s3;       // the calls have spoilt its follower
-        dots_left = parameters->last_dot();
+        dots_left = parameters->count();
         while (dots_left >= 0) {
             JOIN(0x8013AFB0, 39);
             if (project_and_stage_next()) RUN(0x8013B04C, 0x8013B094, draw_projected_dot());

@@ -62,8 +62,8 @@ Answer draw_point_list() {
 
 /// Advances the curve's seed.
 u16 next_seed(u16 seed) {
-    constexpr int span = 18390;
-    return u16(5 * seed + 123) % span;
+    constexpr int seed_limit = 18390;
+    return u16(5 * seed + 123) % seed_limit;
 }
 
 /// The fixed curve: x follows twice the angle of y, and its points spread along z.
@@ -204,7 +204,7 @@ Answer draw() {
             if (step_element_level()) RUN(0x8013B428, 0x8013B588, draw_element_group());
         }
         BLOCK(0x8013B694, 6);
-        if (is_between(current_zone, lowest_closing_value, highest_closing_value)) {
+        if (is_between(scratch_1F800207, lowest_closing_value, highest_closing_value)) {
             BLOCK(0x8013B6AC, 27);
             copy_unaligned(word(closing_bytes), closing_byte_table, 4);
             copy_unaligned(word(closing_vector), closing_vector_table, ShortVector::size);

@@ -7,14 +7,14 @@ constexpr Record self = record(0);
 constexpr Address resident_rand = 0x8009A450, draw_dot_field = 0x8013AD90, draw = 0x8013B118;
 
 constexpr Place state = self.u8(4), mode_byte = self.u8(5), drift = self.s16(0x2C), mode_timer = self.s16(0x50);
-constexpr Place last_dot = self.s16(0x52), half_54 = self.s16(0x54), element_phase = self.s16(0x56),
+constexpr Place count = self.s16(0x52), half_54 = self.s16(0x54), element_phase = self.s16(0x56),
                 element_level = self.s16(0x58);
 constexpr Place main_actor_2A = mem.u8(0x800E7EAA), param_word = mem.s32(0x1F800090);
 
 const Values bit_0x10_set = {mem.u16(0x800BFE56), 0x10};
 
 TEST(CalmAndSwellActor, CalmsAndSwellsTakeTurns) {
-    const Values given = {{state, 1}, {main_actor_2A, 43}, {mode_timer, 8}, {last_dot, 500}, {half_54, -20}};
+    const Values given = {{state, 1}, {main_actor_2A, 43}, {mode_timer, 8}, {count, 500}, {half_54, -20}};
     play({"stage-b-01", 0x8013AB0C, {self}, given, {math::sin, {4096, -4096}}, {math::sin}},
          {
              {"set up with main_actor +0x2A at 44",
@@ -30,9 +30,9 @@ TEST(CalmAndSwellActor, CalmsAndSwellsTakeTurns) {
              {.name = "reads the new +0x54 before the drift",
               .accesses = {etc, store(half_54, -19), load(half_54), load(drift), store(drift, -8), etc}},
              {"between changes of +0x54", {{mode_byte, 1}, {mode_timer, 9}}, {}, {}, {mode_timer, {8, 503, -20}}},
-             {"bit 0x10 of 0x800BFE56 set", bit_0x10_set, {}, {}, {last_dot, {503, -21}}},
-             {"calm leaves 341", {last_dot, {341, -8}}, {}, {}, {last_dot, {341, -8}}},
-             {"swell leaves 1024", {{mode_byte, 1}, {last_dot, {1024, -40}}}, {}, {}, {last_dot, {1024, -40}}},
+             {"bit 0x10 of 0x800BFE56 set", bit_0x10_set, {}, {}, {count, {503, -21}}},
+             {"calm leaves 341", {count, {341, -8}}, {}, {}, {count, {341, -8}}},
+             {"swell leaves 1024", {{mode_byte, 1}, {count, {1024, -40}}}, {}, {}, {count, {1024, -40}}},
              {"a swell",
               {mode_timer, 0},
               {resident_rand, {24576, 0x10, 3 << 10}},
@@ -48,7 +48,7 @@ TEST(CalmAndSwellActor, CalmsAndSwellsTakeTurns) {
               {resident_rand, {24577, 10 << 10}},
               {resident_rand, resident_rand},
               {mode_timer, 450}},
-             {"ending", {state, 2}, {}, {0x8007A624}, only()},
+             {"closing", {state, 2}, {}, {0x8007A624}, only()},
          });
 }
 
@@ -61,10 +61,10 @@ int number(int n) {
 
 TEST(CalmAndSwellActor, DrawsEachDotOnceTheNextIsStaged) {
     constexpr Record buffer{0x000C0000}, table = record(1);
-    constexpr Place next = mem.u32(0x800BF544), slot = table.u32(1024), staged = mem.s16(0x1F8000C0);
-    const Values given = {{next, buffer},
+    constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_entry = table.u32(1024), staged = mem.s16(0x1F8000C0);
+    const Values given = {{prim_buffer_ptr, buffer},
                           {mem.u32(0x800ED8C8), table},
-                          {slot, 0x1234},
+                          {ot_entry, 0x1234},
                           {gte::data(19), 1535},
                           {mem.s16(0x1F8000D0), {0, 1024, 0, 1024, 0, 1024}}};
     const auto dot = [](int n) -> Calls {
@@ -77,21 +77,21 @@ TEST(CalmAndSwellActor, DrawsEachDotOnceTheNextIsStaged) {
                 {mem.s16(0x1F8000DA), corner_z + 1024},
                 {drift, {0, corner_y, corner_z}}};
     };
-    const Values one = {next, buffer + 16}, none = {{next, buffer}, {slot, 0x1234}};
+    const Values one = {prim_buffer_ptr, buffer + 16}, none = {{prim_buffer_ptr, buffer}, {ot_entry, 0x1234}};
     play({"stage-b-01", draw_dot_field, {self}, given, {gte::rtps, xy(319, 900)}},
          {
-             {"no room", {next, 0x0CBE68}, {}, {}, only()},
+             {"no room", {prim_buffer_ptr, 0x0CBE68}, {}, {}, only()},
              {.name = "the other limit",
-              .given = {{next, 0x0CBE68}, {mem.u8(0x1F800135), 1}},
-              .holds = {next, 0x0CBE78}},
+              .given = {{prim_buffer_ptr, 0x0CBE68}, {mem.u8(0x1F800135), 1}},
+              .holds = {prim_buffer_ptr, 0x0CBE78}},
              {.name = "reads the limit's byte before prim_buffer_ptr, and the view's row before its origin",
-              .given = {{next, 0x0CBE68}, {mem.u8(0x1F800135), 1}},
-              .accesses = {etc, store(frame(72).u32(24)), load(mem.u8(0x1F800135)), load(next),
+              .given = {{prim_buffer_ptr, 0x0CBE68}, {mem.u8(0x1F800135), 1}},
+              .accesses = {etc, store(frame(72).u32(24)), load(mem.u8(0x1F800135)), load(prim_buffer_ptr),
                            load(mem.s16(0x1F800104)), load(mem.s16(0x1F800106)), load(mem.s16(0x1F800108)),
                            load(mem.s16(0x1F8000D2)), store(frame(72).s16(16)), load(mem.s16(0x1F8000D6)),
                            store(frame(72).s16(18)), load(mem.s16(0x1F8000DA)), store(frame(72).s16(20)), etc}},
              {"sets the view",
-              {{last_dot, -1},
+              {{count, -1},
                {mem.s16(0x1F800104), {-3, 200, 4096}},
                {mem.s32(0x1F80010C), {1, 2, 3}},
                {drift, {5, 6, 7}}},
@@ -101,19 +101,19 @@ TEST(CalmAndSwellActor, DrawsEachDotOnceTheNextIsStaged) {
                {mem.s32(0x1F800014), {11, 22, 33}},
                {staged, {(number(0) + 7) & 0x7FF, (number(1) - 94) & 0x7FF, (number(2) + 7) & 0x7FF}}}},
              {.name = "two dots",
-              .given = {last_dot, 1},
+              .given = {count, 1},
               .holds = {{buffer.u32(0), {0x03001234, 0x60FFFFFF, xy(319, 900), 0x00020002, 0x030C0000}},
-                        {slot, buffer + 16},
-                        {next, buffer + 32},
+                        {ot_entry, buffer + 16},
+                        {prim_buffer_ptr, buffer + 32},
                         {staged, {number(7), number(8), number(9)}}},
               .commands = Calls{dot(0), dot(4)}},
              {.name = "far", .given = {gte::data(19), 1536}, .holds = {buffer.u32(12), 0x00010001}},
              {.name = "off screen", .answers = {gte::rtps, xy(320, 0)}, .holds = none},
              {.name = "not projected", .answers = {gte::rtps, sets({gte::flag, 0x80000000})}, .holds = none},
-             {.name = "next one at z 10000", .given = second_at(0, 10000), .holds = one},
-             {.name = "next one at y -9000, z 11500", .given = second_at(-9000, 11500), .holds = one},
-             {.name = "next one at z 11501", .given = second_at(-9000, 11501), .holds = none},
-             {.name = "next one at y -8999, z 10001",
+             {.name = "prim_buffer_ptr one at z 10000", .given = second_at(0, 10000), .holds = one},
+             {.name = "prim_buffer_ptr one at y -9000, z 11500", .given = second_at(-9000, 11500), .holds = one},
+             {.name = "prim_buffer_ptr one at z 11501", .given = second_at(-9000, 11501), .holds = none},
+             {.name = "prim_buffer_ptr one at y -8999, z 10001",
               .given = second_at(-8999, 10001),
               .holds = {none, {staged, {number(0), number(1), number(2)}}}},
          });
