@@ -482,7 +482,7 @@ Answer effect_trigger_controller() {
         }
         if (passed()) {
             JOIN(0x80115E90, 1);
-            self->sub_state() = byte_06_value;
+            self->byte_06() = byte_06_value;  // the slow flag or the emitter's sub-state
         }
         JOIN(0x80115E94, 7);
         return frame.ret();
