@@ -7,17 +7,19 @@ namespace {
 
 using namespace stage_objects;
 
-enum Step { idle, contact_seen, repeatable_reaction, one_time_reaction };
+enum SubState { idle, contact_seen, repeatable_reaction, one_time_reaction };
 
-/// Values of progress_800BFA4E.
-enum OneTimeStage { one_time_due = 2, one_time_started };
+/// Values of progress_800BFA4E: compared with 2, written 3.
+enum Progress800BFA4E { progress_value_2 = 2, progress_value_3 };
 
 constexpr int reaction_contact = 3;  // in the contact code +0x2B
 constexpr int set_up_kind = 9, value_15 = 15, resource_entry = 15;
 constexpr Cell<u32> resource_word_800ECF94 = resource_ptr_table[resource_entry],
                     resource_word_800ECFF8 = resource_ptr_table[40];
-constexpr Address set_up_table = 0x80141724;
+constexpr Address table_80141724 = 0x80141724;
 constexpr Address one_time_table = 0x8014179C, repeatable_table = 0x8014182C;
+
+enum ReactionStatus : u8 { table_installed = 1, reaction_finished = 255 };
 
 struct ContactReactionActor : Actor {
     FIELD(u8, reaction_status, 0x70)  // 1 when a state table is installed; 255 once the reaction has finished
@@ -33,7 +35,7 @@ Answer set_up() {
     SECTION(0x80123F24) {
         BLOCK(0x80123F24, 7);
         s0 = resource_ptr_table;
-        CALL(resident_800519E0(self, value_15, resource_word_800ECF94, set_up_table), 0x80123F40, 2);
+        CALL(resident_800519E0(self, value_15, resource_word_800ECF94, table_80141724), 0x80123F40, 2);
         if (refused) return done();
         BLOCK(0x80123F48, 6);
         self->resource() = resource_word_800ECFF8;
@@ -56,37 +58,37 @@ Answer set_up() {
 }
 
 Answer choose_table() {
-    constexpr Int next_step{v0};
+    constexpr Int next_sub_state{v0};
 
     SECTION(0x80124054) {
         BLOCK(0x80124054, 6);
         s0 = area_number.address;
-        IF (progress_800BFA4E == one_time_due, AND(0x8012406C, 4, progress_800BFA48 == 0)) {
+        IF (progress_800BFA4E == progress_value_2, AND(0x8012406C, 4, progress_800BFA48 == 0)) {
             BLOCK(0x8012407C, 5);
             CALL(install(one_time_table), 0x80124090, 5);
-            progress_800BFA4E = one_time_started;
-            next_step = self->sub_state() + (one_time_reaction - contact_seen);
+            progress_800BFA4E = progress_value_3;
+            next_sub_state = self->sub_state() + (one_time_reaction - contact_seen);
         } else {
             BLOCK(0x801240A4, 1);
             JOIN(0x801240A8, 4);
             CALL(install(repeatable_table), 0x801240B8, 3);
-            next_step = self->sub_state() + (repeatable_reaction - contact_seen);
+            next_sub_state = self->sub_state() + (repeatable_reaction - contact_seen);
         }
         JOIN(0x801240C4, 4);
-        self->sub_state() = next_step;
-        self->reaction_status() = SequenceStatus::started;
+        self->sub_state() = next_sub_state;
+        self->reaction_status() = table_installed;
         return done();
     }
 }
 
 /// Answers whether a reaction has just finished.
 Answer react() {
-    constexpr Int step{s1};
+    constexpr Int sub_state{s1};
 
     SECTION(0x80124000) {
-        step = self->sub_state();
-        RUN(0x80124000, 0x80124028, section::pass_short_tree_of_four(step));
-        SELECT(step)
+        sub_state = self->sub_state();
+        RUN(0x80124000, 0x80124028, section::pass_short_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(idle) {
             BLOCK(0x80124030, 4);
             if (self->contact_code_2B() != reaction_contact) return done(false);
@@ -98,7 +100,7 @@ Answer react() {
         WHEN(repeatable_reaction) {
             BLOCK(0x801240D4, 2);
             CALL(resident_80041098(self), 0x801240DC, 4);
-            if (self->reaction_status() != SequenceStatus::finished) return done(false);
+            if (self->reaction_status() != reaction_finished) return done(false);
             BLOCK(0x801240EC, 2);
             self->sub_state() = idle;
             return done(true);
@@ -106,7 +108,7 @@ Answer react() {
         WHEN(one_time_reaction) {
             BLOCK(0x801240F4, 2);
             CALL(resident_80041098(self), 0x801240FC, 4);
-            if (self->reaction_status() != SequenceStatus::finished) return done(false);
+            if (self->reaction_status() != reaction_finished) return done(false);
             BLOCK(0x8012410C, 1);
             self->main_state() = Life::ending;
             return done(true);

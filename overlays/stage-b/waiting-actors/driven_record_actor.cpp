@@ -10,6 +10,7 @@ using namespace stage_objects;
 
 struct DrivenRecordActor : Actor {
     FIELD(Ptr<Actor>, driven_record, 0x10)
+    FIELD(s16, frame_counter, 0x40)  // of step 1
 };
 
 enum Step { starting, driving, ending };
@@ -48,6 +49,7 @@ Answer start_sequence() {
             object_gate_byte = object_gate_2;
             CALL(resident_8006E1C0(a0_1), 0x80121878, 2);
             CALL(resident_8006CBA8(self->position()), 0x80121880, 10);
+            // main_actor +0x1F6, +0x1F8 and +0x1F4
             record_800E8008->half_6E() = value_288;
             record_800E8008->half_70() = value_512;
             record_800E8008->half_6C() = -scratch_1F8000EE;
@@ -57,8 +59,8 @@ Answer start_sequence() {
         JOIN(0x801218C0, 3);
         CALL(resident_8003116C(first_argument, word(self->position()), effect_value), 0x801218CC, 10);
         self->speed() = drive_speed;
-        self->timer() = drive_count_start;
-        ++self->state();
+        self->frame_counter() = drive_count_start;
+        ++self->step_05();
         driven->y() = self->y();
         return done();
     }
@@ -77,10 +79,10 @@ Answer drive() {
         BLOCK(0x801218F4, 18);
         drive_step();
         CALL(resident_800518FC(driven), 0x8012193C, 8);
-        if (--self->timer() == -1) {
+        if (--self->frame_counter() == -1) {
             BLOCK(0x8012195C, 6);
             driven->main_state() = Life::ending;
-            ++self->state();
+            ++self->step_05();
         }
         return done();
     }
@@ -89,7 +91,7 @@ Answer drive() {
 /// Step 2: the call of resident_8003116C at a fixed point, then by byte 0x800BF929 and bit 0x04 of 0x800BF9B4 one of
 /// resident_80042354, hand_to_8004C0E4 or resident_8006E1E4.
 Answer end_sequence() {
-    constexpr Var<s8> progress{v1};
+    constexpr Var<s8> b{v1};  // byte 0x800BF929
 
     SECTION(0x80121974) {
         BLOCK(0x80121974, 10);
@@ -100,12 +102,12 @@ Answer end_sequence() {
         JOIN(0x801219A0, 3);
         CALL(resident_8003116C(first_argument, word(fixed_point), effect_value), 0x801219AC, 6);
         s0 = area_number.address;
-        progress = progress_800BF929;
-        IF (progress > 0, AND(0x801219C4, 2, !(progress & bit_0x08))) {
+        b = progress_800BF929;
+        IF (b > 0, AND(0x801219C4, 2, !(b & bit_0x08))) {
             BLOCK(0x801219CC, 2);
             CALL(resident_80042354(1, 1), 0x801219D4, 5);
             progress_800BF929 |= bit_0x08;
-        } else IF (progress <= 0, AND(0x801219E8, 5, !(progress_800BF9B4 & first_time_done))) {
+        } else IF (b <= 0, AND(0x801219E8, 5, !(progress_800BF9B4 & first_time_done))) {
             BLOCK(0x801219FC, 2);
             CALL(hand_to_8004C0E4(self), 0x80121A04, 5);
             progress_800BF9B4 |= first_time_done;
@@ -118,7 +120,7 @@ Answer end_sequence() {
         JOIN(0x80121A30, 1);
         JOIN(0x80121A34, 3);
         self->main_state() = Life::running;
-        self->state() = starting;
+        self->step_05() = starting;
         self->flags() = ActorFlag::bit_0x01;
         return done();
     }
@@ -126,15 +128,15 @@ Answer end_sequence() {
 
 Answer sequence() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
-    constexpr Int state{v1};
+    constexpr Int step{v1};
 
     ROUTINE(0x801217F8, 11) {
         frame.open();
         self = a0;
-        state = self->state();
+        step = self->step_05();
         driven = self->driven_record();
-        RUN(0x80121824, 0x80121848, section::pass_tree_of_three(state));
-        SELECT(state)
+        RUN(0x80121824, 0x80121848, section::pass_tree_of_three(step));
+        SELECT(step)
         WHEN(starting) RUN(0x80121850, 0x801218CC, start_sequence());
         WHEN(driving) RUN(0x801218F4, 0x8012195C, drive());
         WHEN(ending) RUN(0x80121974, 0x80121A34, end_sequence());

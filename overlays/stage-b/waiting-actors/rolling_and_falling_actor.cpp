@@ -10,9 +10,10 @@ namespace {
 
 using namespace stage_objects;
 
-struct RollingActor : PathActor {
+struct RollingActor : PathActor {  // the shared declaration that reaches its offsets
     FIELD(u8, floor_contact, 0x29)
     FIELD(s16, fall_spin_rate, 0x42)
+    FIELD(s16, fall_speed, 0x4A)
     FIELD(u8, start_flags, 0x5E)
     // +0x80 to +0x86: the two size pairs, size_80 and size_82, size_84 and size_86
 };
@@ -32,7 +33,7 @@ constexpr int released = 0x80;  // in progress_800BFA0C
 constexpr Routine effect_step{0x8012C8AC};
 
 constexpr Ref<RollingActor> self{s0};
-constexpr Int state{s1}, test_answer{v0};
+constexpr Int sub_state{s1}, test_answer{v0};
 
 Call pass_position() { return resident_8006CBA8(self->position()); }
 void spin(s32 speed) { self->spin_angle() += speed >> 5; }
@@ -41,9 +42,9 @@ bool start_condition_holds() { return self->start_flags() & start_condition; }
 /// RUN(first, first, ...)
 Answer gain_fall_speed(u32 count) {
     SECTION(0) {
-        if ((self->vertical_speed() += fall_speed_gain) > top_fall_speed) {
+        if ((self->fall_speed() += fall_speed_gain) > top_fall_speed) {
             BLOCK(0, count);
-            self->vertical_speed() = top_fall_speed;
+            self->fall_speed() = top_fall_speed;
         }
         return done();
     }
@@ -51,7 +52,7 @@ Answer gain_fall_speed(u32 count) {
 
 /// Answers whether the fall has reached its end level.
 bool drop() {
-    self->fine_y() += self->vertical_speed() * 256;
+    self->fine_y() += self->fall_speed() * 256;
     return self->y() >= fall_end_y;
 }
 
@@ -66,7 +67,7 @@ Answer follow_view(int shift) {
     SECTION(0) {
         if (!view_height_below()) return done();
         BLOCK(0x00, 11);
-        if ((scratch_1F8000D0->y() += self->vertical_speed() >> shift) >= view_height_cap) {
+        if ((scratch_1F8000D0->y() += self->fall_speed() >> shift) >= view_height_cap) {
             BLOCK(0x2C, 1);
             scratch_1F8000D0->y() = view_height_cap;
         }
@@ -107,18 +108,18 @@ Answer run_start_delay() {
         BLOCK(0x80122120, 5);
         if (!start_condition_holds()) {
             BLOCK(0x80122188, 5);
-            --self->state();
+            --self->sub_state_05();
             return done();
         }
         BLOCK(0x80122134, 7);
-        if (--self->timer() != 0) return done();
+        if (--self->countdown() != 0) return done();
         BLOCK(0x80122150, 2);
         CALL(pass_position(), 0x80122158, 6);
         progress_800BF841 = true;
         progress_800BF809 = true;
         CALL(resident_8006E1C0(a0_8), 0x80122170, 6);
         self->speed() = rolling_speed;
-        ++self->sub_state();
+        ++self->phase_06();
         return done();
     }
 }
@@ -129,7 +130,7 @@ Answer roll() {
     SECTION(0x8012219C) {
         BLOCK(0x8012219C, 9);
         spin(self->speed());
-        CALL(stage_objects::perform_move(self, 0), 0x801221C0, 2);
+        CALL(resident_80041A1C(self, 0), 0x801221C0, 2);
         CALL(resident_80041AC0(self), 0x801221C8, 3);
         CALL(effect_step(self, 1), 0x801221D4, 4);
         if (!self->floor_contact()) {
@@ -148,9 +149,9 @@ Answer roll() {
         JOIN(0x8012223C, 3);
         if (!self->floor_contact()) {
             BLOCK(0x80122248, 8);
-            self->vertical_speed() = start_fall_speed;
+            self->fall_speed() = start_fall_speed;
             self->byte_BF() = 2;
-            ++self->sub_state();
+            ++self->phase_06();
             self->fall_spin_rate() = self->speed();
         }
         JOIN(0x80122268, 2);
@@ -172,7 +173,7 @@ Answer fall() {
             self->speed() = 0;
         }
         JOIN(0x801222D4, 3);
-        CALL(stage_objects::perform_move(self, 1), 0x801222E0, 2);
+        CALL(resident_80041A1C(self, 1), 0x801222E0, 2);
         CALL(resident_80041AC0(self), 0x801222E8, 9);
         RUN(0x8012230C, 0x8012230C, gain_fall_speed(1));
         JOIN(0x80122310, 10);
@@ -180,7 +181,7 @@ Answer fall() {
             BLOCK(0x80122338, 4);
             self->flags() = ActorFlag::flag_0x02;
             self->main_state() = Life::state_2;
-            self->state() = release;
+            self->sub_state_05() = release;
             self->speed() = 0;
         }
         JOIN(0x80122348, 2);
@@ -195,24 +196,24 @@ Answer run() {
 
     SECTION(0x80122084) {
         BLOCK(0x80122084, 4);
-        state = self->state();
-        PASS(0x80122094, 2, state != waiting);
-        PASS(0x8012209C, 2, state > active);
-        SELECT(state)
+        sub_state = self->sub_state_05();
+        PASS(0x80122094, 2, sub_state != waiting);
+        PASS(0x8012209C, 2, sub_state > active);
+        SELECT(sub_state)
         WHEN(waiting) {
             BLOCK(0x801220A4, 2);
             CALL(resident_8007778C(self), 0x801220AC, 2);
             IF (test_answer, AND(0x801220B4, 5, start_condition_holds())) {
                 BLOCK(0x801220C8, 5);
-                self->timer() = start_delay_frames;
-                ++self->state();
+                self->countdown() = start_delay_frames;
+                ++self->sub_state_05();
             }
         }
         WHEN(active) {
             BLOCK(0x801220DC, 2);
             CALL(resident_80077EBC(self), 0x801220E4, 4);
             self->byte_01() = true;
-            phase = self->sub_state();
+            phase = self->phase_06();
             RUN(0x801220F4, 0x80122118, section::pass_wide_tree_of_three(phase));
             SELECT(phase)
             WHEN(start_delay) RUN(0x80122120, 0x80122188, run_start_delay());
@@ -240,13 +241,13 @@ Answer fall_and_release() {
         BLOCK(0x801223CC, 9);
         RUN(0x801223F0, 0x8012241C, follow_view(9));
         JOIN(0x80122420, 4);
-        state = self->state();
-        RUN(0x80122430, 0x8012245C, section::pass_tree_of_four(state));
-        SELECT(state)
+        sub_state = self->sub_state_05();
+        RUN(0x80122430, 0x8012245C, section::pass_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(state_2_step_0) {
             BLOCK(0x80122464, 2);
             CALL(pass_position(), 0x8012246C, 5);
-            ++self->state();
+            ++self->sub_state_05();
             goto visibility;
         }
         WHEN(state_2_falling) {
@@ -256,8 +257,8 @@ Answer fall_and_release() {
             JOIN(0x801224BC, 10);
             if (drop()) {
                 BLOCK(0x801224E4, 5);
-                self->timer() = wait_frames;
-                ++self->state();
+                self->countdown() = wait_frames;
+                ++self->sub_state_05();
             }
         visibility:
             JOIN(0x801224F8, 2);
@@ -268,9 +269,9 @@ Answer fall_and_release() {
         }
         WHEN(state_2_wait) {
             BLOCK(0x80122518, 7);
-            if (--self->timer() != 0) return done();
+            if (--self->countdown() != 0) return done();
             BLOCK(0x80122534, 5);
-            ++self->state();
+            ++self->sub_state_05();
         }
         WHEN(release) {
             BLOCK(0x80122548, 11);

@@ -11,7 +11,7 @@ using namespace stage_b_assets;
 enum TriggerStep { step_0, step_1, triggered };
 
 constexpr int trigger_bit = 0x08;  // in progress_800BF9B4
-constexpr int set_up_entry = 7, child_count = 2, child_variant = 6;
+constexpr int argument_7 = 7, child_count = 2, child_variant = 6;
 constexpr u32 state_and_sub_state = 0x00FFFF00, trigger_state_pair = 11 << 16 | 24 << 8;
 
 constexpr Array<MatrixRow> child_offsets{0x80141448};
@@ -19,13 +19,13 @@ constexpr Array<MatrixRow> child_offsets{0x80141448};
 constexpr Ref<TableSetUpActor> self{s1};
 
 void store_set_up_values() {
-    self->flags_0B() = set_up_17;
+    self->byte_0B() = set_up_17;
     set_factors_7A(self, 7168);
     self->byte_08() = -32;
     self->size_80() = 256;
     self->size_82() = 512;
     self->size_84() = 64;
-    self->flags_0D() = 1;
+    self->byte_0D() = 1;
     clear_set_up_fields(self);
     self->flags() = ActorFlag::bit_0x01;
     self->size_86() = 128;
@@ -41,15 +41,15 @@ void place_child(Ptr<Actor> child, Ptr<MatrixRow> offset) {
 
 Answer set_up() {
     constexpr Cursor<MatrixRow> offset{s0};
-    constexpr Int tried{s2};
+    constexpr Int child_counter{s2};
     constexpr Ref<Actor> child{v0};
 
     SECTION(0x801212D0) {
         BLOCK(0x801212D0, 9);
         self->main_state() = Life::running;
-        CALL(start_stage_entry(self, set_up_entry), 0x801212F4, 25);
+        CALL(start_stage_entry(self, argument_7), 0x801212F4, 25);
         store_set_up_values();
-        offset = child_offsets, tried = 0, s4 = nine_kind_behaviour;
+        offset = child_offsets, child_counter = 0, s4 = nine_kind_behaviour;
         do {
             JOIN(0x80121358, 5);
             CALL(resident_actor_alloc(self, 0, 3, 16), 0x8012136C, 3);
@@ -59,7 +59,7 @@ Answer set_up() {
             }
             JOIN(0x801213BC, 4);
             ++offset;
-        } while (++tried < child_count);
+        } while (++child_counter < child_count);
         BLOCK(0x801213CC, 6);
         if (progress_800BF9B4 & trigger_bit) {
             BLOCK(0x801213E4, 2);

@@ -7,8 +7,9 @@ constexpr Address resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0
 
 TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
     constexpr Address sequence = 0x801217F8;
+    constexpr Place sequence_step = self.u8(5), frame_counter = self.u16(0x40);
     constexpr Place progress_800BF929 = mem.u8(0x800BF929);
-    const Values step_2 = {{state, 2}, {object_gate_byte, 2}}, ready_again = {{main_state, {1, 0}}, {flags, 1}};
+    const Values step_2 = {{sequence_step, 2}, {object_gate_byte, 2}}, ready_again = {{main_state, {1, 0}}, {flags, 1}};
     const auto fixed_point = halves({any, 4032, any, -10120, any, 11600});
     play({"stage-b-06", 0x80121A58, {self}},
          {{"set-up", {}, {}, {}, only({{sizes, {118, 236, 200, 400}}, ready_again})},
@@ -23,8 +24,8 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
               only({{object_gate_byte, 2},
                     {main_actor_record.s16(0x1F4), {900, 288, 512}},
                     {speed, 7168},
-                    {timer, 20},
-                    {state, 1},
+                    {frame_counter, 20},
+                    {sequence_step, 1},
                     {child.s16(0x32), -9}})},
              {"step 0 with bit 0x04 set and bit 0x10 of 0x800BFE56 set",
               {{progress_800BF9B4, 4}, {progress_800BFE56, 0x10}},
@@ -32,15 +33,15 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
               {{resident_8003116C, 0}},
               {object_gate_byte, 0}},
              {"drives",
-              {{state, 1}, {timer, 1}, {speed, 100}, {child.s16(0x48), {3, 0, -2}}},
+              {{sequence_step, 1}, {frame_counter, 1}, {speed, 100}, {child.s16(0x48), {3, 0, -2}}},
               {},
               {{resident_800518FC, child}},
-              only({{timer, 0}, {child.s32(0x2C), {300, 0, -200}}})},
+              only({{frame_counter, 0}, {child.s32(0x2C), {300, 0, -200}}})},
              {.name = "drives: the direction before the speed",
-              .given = {{state, 1}, {timer, 1}, {speed, 100}},
+              .given = {{sequence_step, 1}, {frame_counter, 1}, {speed, 100}},
               .accesses = {etc, load(child.s16(0x48)), load(speed), load(child.s32(0x2C)), store(child.s32(0x2C)),
                            load(child.s16(0x4C)), load(speed), etc}},
-             {.name = "the drive ends", .given = {state, 1}, .holds = {{state, 2}, {child.u8(4), 3}}},
+             {.name = "the drive ends", .given = {sequence_step, 1}, .holds = {{sequence_step, 2}, {child.u8(4), 3}}},
              {"step 2 with bit 0x04 clear",
               {step_2, {progress_800BF929, 0x80}},
               {},
@@ -66,6 +67,7 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
 
 TEST(TwoChildTriggerActor, SpawnsTwoChildrenAndIsTriggeredOnce) {
     constexpr Address resident_80022F04 = 0x80022F04, resident_8004A2A0 = 0x8004A2A0;
+    constexpr Place trigger_step = self.u8(5);
     const Values trigger_pair = {{main_state, 1}, {main_actor_record.u8(4), {9, 24, 11, 9}}};
     play({"stage-b-06", 0x8012126C, {self}, {position(self, 10, 20, 30), {mem.s16(0x80141448), {1, 2, 3, -4, -5, -6}}}},
          {
@@ -81,26 +83,27 @@ TEST(TwoChildTriggerActor, SpawnsTwoChildrenAndIsTriggeredOnce) {
                     {child.u8(3), 6},
                     {child.u32(0x1C), 0x8011A9E4},
                     position(child, 6, 15, 24)})},
-             {.name = "bit 0x08 set before the set-up", .given = {progress_800BF9B4, 8}, .holds = {state, 2}},
+             {.name = "bit 0x08 set before the set-up", .given = {progress_800BF9B4, 8}, .holds = {trigger_step, 2}},
              {"step 0 passed",
               trigger_pair,
               {resident_80022F04, 1},
               {resident_8007778C, {resident_80022F04, main_actor_record, self}},
-              only({state, 1})},
+              only({trigger_step, 1})},
              {"resident_80022F04 answers 0", trigger_pair, {}, {resident_8007778C, resident_80022F04}, only()},
              {"another state pair", {trigger_pair, {main_actor_record.u8(6), 10}}, {}, {resident_8007778C}},
              {"step 1", {main_state, {1, 1}}, {}, {resident_8007778C, {resident_8004A2A0, self}}, only()},
              {.name = "triggered",
               .given = {main_state, {1, 1}},
               .answers = {resident_8004A2A0, 1},
-              .holds = only({{state, 2}, {progress_800BF9B4, 8}})},
+              .holds = only({{trigger_step, 2}, {progress_800BF9B4, 8}})},
          });
 }
 
 TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
     constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                       resident_80041098 = 0x80041098, resident_80042310 = 0x80042310;
-    constexpr Place byte_2B = self.u8(0x2B), reaction_status = self.u8(0x70), progress_800BFA4E = mem.u8(0x800BFA4E);
+    constexpr Place contact_code = self.u8(0x2B), sub_state = self.u8(6), reaction_status = self.u8(0x70),
+                    progress_800BFA4E = mem.u8(0x800BFA4E);
     play({"stage-b-03",
           0x80123EC8,
           {self},
@@ -120,31 +123,35 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
                  {sizes, {60, 120, 80, 144}}})},
           {"set-up refused", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
           {"another contact code",
-           {{main_state, 1}, {byte_2B, 2}},
+           {{main_state, 1}, {contact_code, 2}},
            {},
            {resident_8007778C, {0x8004190C, self}, {resident_800518FC, self}},
-           only({byte_2B, 0})}});
+           only({contact_code, 0})}});
     play({"stage-b-03", 0x80123EC8, {self}, {main_state, 1}, {}, {resident_8007778C, 0x8004190C, resident_800518FC}},
          {
-             {"contact code 3", {byte_2B, 3}, {}, {{resident_80042354, 1, 3}}, only({{step, 1}, {byte_2B, 0}})},
+             {"contact code 3",
+              {contact_code, 3},
+              {},
+              {{resident_80042354, 1, 3}},
+              only({{sub_state, 1}, {contact_code, 0}})},
              {"repeatable reaction",
-              {{step, 1}, {progress_800BFA4E, 2}, {mem.u8(0x800BFA48), 1}},
+              {{sub_state, 1}, {progress_800BFA4E, 2}, {mem.u8(0x800BFA48), 1}},
               {},
               {{resident_object_set_state_table, self, 0x8001B4DC, 0x8014182C}},
-              only({{step, 2}, {reaction_status, 1}})},
+              only({{sub_state, 2}, {reaction_status, 1}})},
              {"one-time reaction",
-              {{step, 1}, {progress_800BFA4E, 2}},
+              {{sub_state, 1}, {progress_800BFA4E, 2}},
               {},
               {{resident_object_set_state_table, self, 0x8001B4DC, 0x8014179C}},
-              only({{step, 3}, {reaction_status, 1}, {progress_800BFA4E, 3}})},
-             {"reacting", {step, 3}, {}, {{resident_80041098, self}}, only()},
+              only({{sub_state, 3}, {reaction_status, 1}, {progress_800BFA4E, 3}})},
+             {"reacting", {sub_state, 3}, {}, {{resident_80041098, self}}, only()},
              {"repeatable reaction over",
-              {{step, 2}, {reaction_status, 255}},
+              {{sub_state, 2}, {reaction_status, 255}},
               {},
               {resident_80041098, resident_80042310},
-              only({step, 0})},
+              only({sub_state, 0})},
              {"one-time reaction over",
-              {{step, 3}, {reaction_status, 255}},
+              {{sub_state, 3}, {reaction_status, 255}},
               {},
               {resident_80041098, resident_80042310},
               only({main_state, 3})},
@@ -152,7 +159,8 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
 }
 
 constexpr Address rolling_actor = 0x80121FB8, resident_80041A1C = 0x80041A1C, resident_80041AC0 = 0x80041AC0;
-constexpr Place view_y = mem.s16(0x1F8000D6), y = self.s16(0x32), fall_speed = self.s16(0x4A), spin = self.s16(0x58);
+constexpr Place sub_state = self.u8(5), phase = self.u8(6), countdown = self.u16(0x40), floor_contact = self.u8(0x29),
+                view_y = mem.s16(0x1F8000D6), y = self.s16(0x32), fall_speed = self.s16(0x4A), spin = self.s16(0x58);
 Values rolling_bytes(int value) { return {{mem.u8(0x800BF841), value}, {mem.u8(0x800BF809), value}}; }
 
 TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
@@ -169,7 +177,7 @@ TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
               {{main_state, 1}, {start_flags, 8}},
               {resident_8007778C, 1},
               {resident_8007778C},
-              only({{state, 1}, {timer, 20}, {start_flags, 0}})},
+              only({{sub_state, 1}, {countdown, 20}, {start_flags, 0}})},
              {"start condition, resident_8007778C answers 0",
               {{main_state, 1}, {start_flags, 8}},
               {},
@@ -179,12 +187,12 @@ TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
               {{main_state, {1, 1}}, {start_flags, 7}},
               {},
               {{resident_80077EBC, self}, {resident_800517F8, self}},
-              {{state, 0}, {byte_01, 1}}},
+              {{sub_state, 0}, {byte_01, 1}}},
              {"starts",
-              {{main_state, {1, 1}}, {start_flags, 8}, {timer, 1}},
+              {{main_state, {1, 1}}, {start_flags, 8}, {countdown, 1}},
               {},
               {resident_80077EBC, {resident_8006CBA8, self + 0x2C}, {resident_8006E1C0, 8}, resident_800517F8},
-              {rolling_bytes(1), {speed, 2560}, {step, 1}}},
+              {rolling_bytes(1), {speed, 2560}, {phase, 1}}},
          });
 }
 
@@ -201,7 +209,7 @@ TEST(RollingAndFallingActor, ReadsBackOnlyHalf84ForItsSetUpCall) {
 
 TEST(RollingAndFallingActor, RollsAndFalls) {
     constexpr Address effect_step = 0x8012C8AC, heading_probe = 0x801322A8;
-    const Values falling = {{step, 2}, {self.s16(0x42), -33}, {fall_speed, 160}};
+    const Values falling = {{phase, 2}, {self.s16(0x42), -33}, {fall_speed, 160}};
     play({"stage-b-06",
           rolling_actor,
           {self},
@@ -221,16 +229,16 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
                resident_80041AC0,
                {effect_step, self, 1},
                {heading_probe, self, 0, 120},
-               {0x80049674, self, with({contact, 129})},
+               {0x80049674, self, with({floor_contact, 129})},
                resident_8006CBA8},
               only({{spin, 80}, {y, -5984}, {self.u16(0x62), 44}, {view_y, -6990}})},
              {"floor contact already set",
-              {{contact, 1}, {view_y, -6505}},
+              {{floor_contact, 1}, {view_y, -6505}},
               {},
               {resident_80041A1C, resident_80041AC0, effect_step, resident_8006CBA8},
-              {{step, 1}, {view_y, -6500}}},
+              {{phase, 1}, {view_y, -6500}}},
              {.name = "the probe finds nothing",
-              .holds = {{step, 2}, {fall_speed, 1024}, {self.u8(0xBF), 2}, {self.s16(0x42), 2560}}},
+              .holds = {{phase, 2}, {fall_speed, 1024}, {self.u8(0xBF), 2}, {self.s16(0x42), 2560}}},
              {"falls",
               falling,
               {},
@@ -255,15 +263,15 @@ TEST(RollingAndFallingActor, ReleasesItsProgressBytes) {
               {{view_y, -7000}, {fall_speed, 1024}},
               {resident_8007778C, 1},
               {resident_8006CBA8, resident_8007778C, resident_800517F8},
-              only({{state, 1}, {view_y, -6998}})},
+              only({{sub_state, 1}, {view_y, -6998}})},
              {"state 2, falling",
-              {{state, 1}, {fall_speed, 160}},
+              {{sub_state, 1}, {fall_speed, 160}},
               {},
               {resident_8007778C},
-              only({{fall_speed, 1024}, {y, -5799}, {timer, 60}, {state, 2}})},
-             {"waits", {{state, 2}, {timer, 1}}, {}, {}, only({{timer, 0}, {state, 3}})},
+              only({{fall_speed, 1024}, {y, -5799}, {countdown, 60}, {sub_state, 2}})},
+             {"waits", {{sub_state, 2}, {countdown, 1}}, {}, {}, only({{countdown, 0}, {sub_state, 3}})},
              {"releases",
-              {{state, 3}, rolling_bytes(1), {object_gate_byte, 2}},
+              {{sub_state, 3}, rolling_bytes(1), {object_gate_byte, 2}},
               {},
               {resident_8006E1E4},
               only({rolling_bytes(0), {object_gate_byte, 0}, {mem.u8(0x800BFA0C), 0x80}, {main_state, 3}})},
