@@ -14,7 +14,7 @@ struct PositionBlock : Record {
     FIELD(u16, position, 0x02)
 };
 
-/// A part as the set-up clears its angles: two words at once.
+/// A part as the set-up clears its halves +0x08 to +0x0E: two words at once.
 struct StripPart : Part {
     FIELD(u32, word_08, 0x08)
     FIELD(u32, word_0C, 0x0C)

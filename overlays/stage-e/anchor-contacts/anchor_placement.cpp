@@ -1,12 +1,13 @@
-// A chain record (A) that the resident test finds on record B, of the second list, is set at B's anchor point: on a
-// circle around it, or only in y, as the chain record's byte +0x46 selects, and then resident_8001E860 is called.
+// A chain record (A) that resident_80020DB8 finds in contact with record B, of the second list, is set at B's anchor
+// point: on a circle around it, or only in y, as the chain record's byte +0x46 selects, and then resident_8001E860 is
+// called.
 #include "overlays/stage-e/anchor-contacts/bar.h"
 
 namespace stage_e_anchors {
 namespace {
 
 constexpr int placement_on = 0x10;  // ChainRecord::placement_enable: the chain record may be placed
-constexpr int code_200 = 0x200;
+constexpr int value_200 = 0x200;
 constexpr u8 byte_2B_value = 2;  // into the chain record's +0x2B when bit 0x80 of resident_8001E860's result is set
 
 /// The placement that the chain record's byte +0x46, shifted right by 1, selects: on the circle, on it only after a
@@ -14,7 +15,7 @@ constexpr u8 byte_2B_value = 2;  // into the chain record's +0x2B when bit 0x80 
 enum Placement : s32 { circle_placement = 0, circle_placement_too = 1, circle_on_one = 2, y_placement = 3 };
 
 constexpr Int answer{v0}, contact_result{s0}, placement{v1};
-constexpr Int across{v1};  // the sine's share, formed before the anchor is read again
+constexpr Int sine_term{v1};  // the sine's share, formed before the anchor is read again
 
 /// Record B's +0x86 - +0x84, which is added to the anchor point's y.
 s32 span_86_less_84(Ptr<Actor> record_b) {
@@ -29,13 +30,13 @@ s32 circle_radius(Ptr<ChainRecord> chain, Ptr<Actor> record_b) {
 Answer place_at_anchor() {
     constexpr Frame frame{0x20, 0x10, s2, s1, ra, s0};
     constexpr Ref<ChainRecord> chain{s2};
-    constexpr Ref<Actor> record_b{s1};  // B, the record of the second list
-    constexpr Int along{s0};
+    constexpr Ref<Actor> record_b{s1};                 // B, the record of the second list
+    constexpr Int chain_plus_60{s0}, cosine_term{s0};  // A + 0x60, and later the cosine term
 
     ROUTINE(0x8010DF24, 10) {
         frame.open();
         chain = a0, record_b = a1;
-        CALL(resident_80020DB8(chain, record_b, record_b->part(0)), 0x8010DF4C, 3);
+        CALL(resident_80020DB8(chain, record_b, record_b->anchor_record()), 0x8010DF4C, 3);
         if (answer < 0) goto finish;
         contact_result = answer;
         BLOCK(0x8010DF58, 4);
@@ -57,16 +58,16 @@ Answer place_at_anchor() {
         if (contact_result != 1) goto y_only;
     circle:
         BLOCK(0x8010DFA8, 3);
-        along = chain + 0x60;
+        chain_plus_60 = chain + 0x60;
         JOIN(0x8010DFB4, 3);
         CALL(resident_cos(chain->direction_angle() + half_turn), 0x8010DFC0, 11);
-        along = fixed_mul(circle_radius(chain, record_b), v0);
+        cosine_term = fixed_mul(circle_radius(chain, record_b), v0);
         CALL(resident_sin(chain->direction_angle() + half_turn), 0x8010DFEC, 26);
-        across = fixed_mul(circle_radius(chain, record_b), v0);
-        chain->x() = u16(record_b->part(0)->x()) + along;
-        chain->z() = u16(record_b->part(0)->z()) - across;
+        sine_term = fixed_mul(circle_radius(chain, record_b), v0);
+        chain->x() = u16(record_b->anchor_record()->x()) + cosine_term;
+        chain->z() = u16(record_b->anchor_record()->z()) - sine_term;
         {
-            const u16 anchor_y = record_b->part(0)->y();
+            const u16 anchor_y = record_b->anchor_record()->y();
             chain->y() = anchor_y + span_86_less_84(record_b);
         }
         goto placed;
@@ -74,7 +75,7 @@ Answer place_at_anchor() {
         BLOCK(0x8010E054, 9);
         {
             const u16 offset = chain->vertical_offset();
-            const u16 anchor_y = record_b->part(0)->y();
+            const u16 anchor_y = record_b->anchor_record()->y();
             chain->y() = offset + anchor_y + span_86_less_84(record_b);
         }
         JOIN(0x8010E078, 1);
@@ -82,7 +83,7 @@ Answer place_at_anchor() {
         JOIN(0x8010E07C, 1);
     call_8001E860:
         JOIN(0x8010E080, 3);
-        CALL(resident_8001E860(chain, record_b, record_b->part(0), code_200), 0x8010E08C, 3);
+        CALL(resident_8001E860(chain, record_b, record_b->anchor_record(), value_200), 0x8010E08C, 3);
         if (answer & ReactionAnswer::bit_0x80) {
             BLOCK(0x8010E098, 1);
             chain->contact_mark() = byte_2B_value;

@@ -39,16 +39,17 @@ inline bool in_box(Ptr<Bar> bar, s32 difference) {
     return !(bar->box_width() < s32(u16(difference + u16(bar->reach()))));
 }
 
-/// Where the bar's two halves end, from the point: `along_x` in x and `along_y` in y.
-inline s32 bar_along(Ptr<Bar> bar, s32 factor) { return fixed_mul(bar->reach(), factor); }
-inline s32 bar_rise(Ptr<Bar> bar, s32 factor) { return s32(0 - u32(mul(bar->reach(), factor))) >> 12; }
+/// The bar's cosine and sine terms: its half length times the cosine, >> 12, and the negated product of its half
+/// length and the sine, >> 12.
+inline s32 cosine_term_of(Ptr<Bar> bar, s32 factor) { return fixed_mul(bar->reach(), factor); }
+inline s32 sine_term_of(Ptr<Bar> bar, s32 factor) { return s32(0 - u32(mul(bar->reach(), factor))) >> 12; }
 
-inline constexpr Int size_along{t6}, size_rise{t7};
+inline constexpr Int cosine_magnitude{t6}, sine_magnitude{t7};
 
 /// The box tests, the bar's ends and its case, from the x window on. Passes with `bar_case` set when the record is
 /// within the box. RUN(first, first + 0xE8, ...) in the block that follows the depth band's test.
-inline Answer measure_bar(Ptr<Actor> record, Ptr<Bar> bar, Ptr<Part> anchor, Int dx, Int dy, Int along_x,
-                          Int along_x_too, Int along_y, Int bar_case) {
+inline Answer measure_bar(Ptr<Actor> record, Ptr<Bar> bar, Ptr<Part> anchor, Int dx, Int dy, Int cosine_term,
+                          Int cosine_term_too, Int sine_term, Int bar_case) {
     SECTION(0) {
         BLOCK(0x00, 11);
         dx = u16(record->x()) - u16(anchor->x());
@@ -58,29 +59,29 @@ inline Answer measure_bar(Ptr<Actor> record, Ptr<Bar> bar, Ptr<Part> anchor, Int
         if (!in_box(bar, dy)) return done(false);
         BLOCK(0x54, 3);
         CALL(resident_cos(bar->angle()), 0x60, 7);
-        along_x = along_x_too = bar_along(bar, v0);
+        cosine_term = cosine_term_too = cosine_term_of(bar, v0);
         CALL(resident_sin(bar->angle()), 0x7C, 12);
-        along_y = bar_rise(bar, v0);
-        size_along = along_x;
-        if (s16(along_x) < 0) {
+        sine_term = sine_term_of(bar, v0);
+        cosine_magnitude = cosine_term;
+        if (s16(cosine_term) < 0) {
             BLOCK(0xAC, 1);
-            size_along = -along_x;
+            cosine_magnitude = -cosine_term;
         }
         JOIN(0xB0, 3);
-        size_rise = along_y;
-        if (s16(along_y) < 0) {
+        sine_magnitude = sine_term;
+        if (s16(sine_term) < 0) {
             BLOCK(0xBC, 1);
-            size_rise = -along_y;
+            sine_magnitude = -sine_term;
         }
         JOIN(0xC0, 5);
         bar_case = cosine_zero;
-        if (s16(size_along) == 0) return done(true);
+        if (s16(cosine_magnitude) == 0) return done(true);
         BLOCK(0xD4, 2);
         bar_case = sine_zero;
-        if (s16(size_rise) == 0) return done(true);
+        if (s16(sine_magnitude) == 0) return done(true);
         BLOCK(0xDC, 2);
         bar_case = wider;
-        if (s16(size_along) < s16(size_rise)) {
+        if (s16(cosine_magnitude) < s16(sine_magnitude)) {
             BLOCK(0xE4, 1);  // runs on into the common tail
             bar_case = taller;
         }

@@ -10,22 +10,22 @@ constexpr int window_addend = 0x40, limit_addend = 0x80;
 constexpr int placement_on = 0x10;  // ChainRecord::placement_enable: the chain record may be set on the bar
 constexpr s16 largest_placed_x = 0x4AFF;
 constexpr s16 least_placed_angle = -0x7F;  // the bar's angle shifted left by 4, as signed
-constexpr int code_200 = 0x200;
+constexpr int value_200 = 0x200;
 
-constexpr Int bar_case{t2}, rise{t4}, divisor{t9}, offset{t1}, window{a0}, limit{a1}, code_a3{a3};
+constexpr Int bar_case{t2}, sw{t4}, divisor{t9}, offset{t1}, window{a0}, limit{a1}, a3_value{a3};
 
 Answer meet_chain_bar() {
     constexpr Frame frame{0x30, 0x10, s1, s5, ra, s6, s4, s3, s2, s0};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<Bar> bar{s4};
     constexpr Ref<Part> anchor{s5};
-    constexpr Int dx{s3}, dy{s2}, along{s0}, along_too{s6};
+    constexpr Int dx{s3}, dy{s2}, cw{s0}, cw_too{s6};
 
     ROUTINE(0x8010D568, 20) {
         frame.open();
         chain = a0, bar = a1, anchor = a2;
         if (!in_depth_band(chain, anchor)) goto finish;
-        RUN(0x8010D5B8, 0x8010D6A0, measure_bar(chain, bar, anchor, dx, dy, along, along_too, rise, bar_case));
+        RUN(0x8010D5B8, 0x8010D6A0, measure_bar(chain, bar, anchor, dx, dy, cw, cw_too, sw, bar_case));
         if (!passed()) goto finish;
         JOIN(0x8010D6A4, 2);
         offset = 0;
@@ -37,10 +37,10 @@ Answer meet_chain_bar() {
                 BLOCK(0x8010D6E8, 1);
             }
             JOIN(0x8010D6EC, 5);
-            if (s16(magnitude(along)) < s16(magnitude(dx))) goto finish;
+            if (s16(magnitude(cw)) < s16(magnitude(dx))) goto finish;
             BLOCK(0x8010D700, 10);
-            product = mul(s16(rise), s16(dx));
-            RUN(0x8010D728, 0x8010D740, divide_along_bar(along));
+            product = mul(s16(sw), s16(dx));
+            RUN(0x8010D728, 0x8010D740, divide_along_bar(cw));
             JOIN(0x8010D744, 12);
             offset = quotient();
             window = u16(u16(chain->y()) - (u16(anchor->y()) - offset) + window_addend + u16(chain->vertical_offset()));
@@ -53,10 +53,10 @@ Answer meet_chain_bar() {
                 BLOCK(0x8010D780, 1);
             }
             JOIN(0x8010D784, 5);
-            if (s16(magnitude(rise)) < s16(magnitude(dy))) goto finish;
+            if (s16(magnitude(sw)) < s16(magnitude(dy))) goto finish;
             BLOCK(0x8010D798, 10);
-            product = mul(s16(along), s16(dy));
-            divisor = rise;
+            product = mul(s16(cw), s16(dy));
+            divisor = sw;
             RUN(0x8010D7C0, 0x8010D7D8, divide_along_bar(divisor));
             JOIN(0x8010D7DC, 9);
             window = u16(u16(chain->x()) - (u16(anchor->x()) - s32(quotient())) + window_addend + u16(chain->reach()));
@@ -87,18 +87,18 @@ Answer meet_chain_bar() {
         BLOCK(0x8010D86C, 6);
         if (s16(u16(bar->angle()) << 4) < least_placed_angle) goto call_8001E860_with_0;
         BLOCK(0x8010D884, 5);
-        code_a3 = code_200;
+        a3_value = value_200;
         JOIN(0x8010D898, 12);
         chain->y() =
             u16(anchor->y()) - (offset - window_addend) + (u16(chain->vertical_span()) - u16(chain->vertical_offset()));
         goto call_8001E860;
     call_8001E860_with_0:
         BLOCK(0x8010D8C8, 1);
-        code_a3 = 0;
+        a3_value = 0;
         JOIN(0x8010D8CC, 2);
     call_8001E860:
         JOIN(0x8010D8D4, 2);
-        CALL(resident_8001E860(chain, bar, anchor, code_a3), 0x8010D8DC, 2);
+        CALL(resident_8001E860(chain, bar, anchor, a3_value), 0x8010D8DC, 2);
         end_walk();
     finish:
         JOIN(0x8010D8E4, 10);

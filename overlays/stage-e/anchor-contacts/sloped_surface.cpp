@@ -7,21 +7,21 @@ namespace stage_e_anchors {
 namespace {
 
 constexpr Local<s16> surface_y{0x10}, surface_x{0x12};  // the surface's offset from the point at the mover
-constexpr Int surface_class{t2}, rise{t4}, divisor{t9}, y{a0}, line{a1}, end_x{a2}, to_end{a3};
+constexpr Int surface_class{t2}, sy{t4}, divisor{t9}, y{a0}, line{a1}, end_x{a2}, d{a3};
 constexpr Int mover_x{a0};  // at a wall: read once for both tests
 
 Answer meet_sloped_surface() {
     constexpr Frame frame{0x38, 0x18, s1, s6, ra, s5, s4, s3, s2, s0};
     constexpr Ref<MainActor> mover{s1};
-    constexpr Ref<Bar> surface{s2};
+    constexpr Ref<Bar> entry{s2};
     constexpr Ref<Part> anchor{s6};
-    constexpr Int dx{s3}, dy{s4}, along{s0}, along_too{s5};
+    constexpr Int dx{s3}, dy{s4}, cx{s0}, cx_too{s5};
 
     ROUTINE(0x8010CA24, 20) {
         frame.open();
-        mover = a0, surface = a1, anchor = a2;
+        mover = a0, entry = a1, anchor = a2;
         if (!in_depth_band(mover, anchor)) goto finish;
-        RUN(0x8010CA74, 0x8010CB5C, measure_bar(mover, surface, anchor, dx, dy, along, along_too, rise, surface_class));
+        RUN(0x8010CA74, 0x8010CB5C, measure_bar(mover, entry, anchor, dx, dy, cx, cx_too, sy, surface_class));
         if (!passed()) goto finish;
         JOIN(0x8010CB60, 2);
         RUN(0x8010CB68, 0x8010CB90, section::pass_short_tree_of_four(surface_class));
@@ -32,10 +32,10 @@ Answer meet_sloped_surface() {
                 BLOCK(0x8010CBA4, 1);
             }
             JOIN(0x8010CBA8, 5);
-            if (s16(magnitude(along)) < s16(magnitude(dx))) goto finish;
+            if (s16(magnitude(cx)) < s16(magnitude(dx))) goto finish;
             BLOCK(0x8010CBBC, 10);
-            product = mul(s16(rise), s16(dx));
-            RUN(0x8010CBE4, 0x8010CBFC, divide_along_bar(along));
+            product = mul(s16(sy), s16(dx));
+            RUN(0x8010CBE4, 0x8010CBFC, divide_along_bar(cx));
             JOIN(0x8010CC00, 5);
             surface_y = quotient();
             goto floor;
@@ -46,10 +46,10 @@ Answer meet_sloped_surface() {
                 BLOCK(0x8010CC20, 1);
             }
             JOIN(0x8010CC24, 5);
-            if (s16(magnitude(rise)) < s16(magnitude(dy))) goto finish;
+            if (s16(magnitude(sy)) < s16(magnitude(dy))) goto finish;
             BLOCK(0x8010CC38, 11);
-            product = mul(s16(along), s16(dy));
-            divisor = -s16(rise);
+            product = mul(s16(cx), s16(dy));
+            divisor = -s16(sy);
             RUN(0x8010CC64, 0x8010CC7C, divide_along_bar(divisor));
             JOIN(0x8010CC80, 5);
             surface_x = quotient();
@@ -78,16 +78,16 @@ Answer meet_sloped_surface() {
             BLOCK(0x8010CCD4, 11);
             {
                 const s16 vertical_offset = mover->vertical_offset();
-                if (y + vertical_offset < line - surface->vertical_offset()) goto finish;
+                if (y + vertical_offset < line - entry->vertical_offset()) goto finish;
             }
             BLOCK(0x8010CD00, 2);
             if (s16(dx) > 0) {
                 BLOCK(0x8010CD08, 4);
                 if (scratch_1F800094 != 0) {
                     BLOCK(0x8010CD18, 5);
-                    if (-surface->vertical_offset() < s16(dy)) {
+                    if (-entry->vertical_offset() < s16(dy)) {
                         BLOCK(0x8010CD2C, 3);
-                        mover->x() = u16(anchor->x()) + along;
+                        mover->x() = u16(anchor->x()) + cx;
                         goto finish;
                     }
                 }
@@ -97,41 +97,41 @@ Answer meet_sloped_surface() {
             BLOCK(0x8010CD4C, 10);
             {
                 const u16 point_y = anchor->y();
-                const u16 surface_offset = surface->vertical_offset();
+                const u16 half_thickness = entry->vertical_offset();
                 const u16 offset = surface_y;
-                mover->y() = point_y - surface_offset - offset - u16(mover->vertical_offset());
+                mover->y() = point_y - half_thickness - offset - u16(mover->vertical_offset());
             }
             CALL(resident_80022C78(mover, u16(mover->vertical_offset())), 0x8010CD74, 4);
             mover->half_4C() = 0;
-            CALL(resident_cos(surface->angle()), 0x8010CD84, 5);
+            CALL(resident_cos(entry->angle()), 0x8010CD84, 5);
             mover->half_48() = v0 >> 4;
-            CALL(resident_sin(surface->angle()), 0x8010CD98, 7);
+            CALL(resident_sin(entry->angle()), 0x8010CD98, 7);
             mover->half_4A() = v0 >> 4;
-            mover->half_142() = surface->angle();
+            mover->half_142() = entry->angle();
             if (mover->byte_164() != 0) goto finish;
             BLOCK(0x8010CDB4, 3);
-            surface->flag_29() = 1;
+            entry->flag_29() = 1;
             goto finish;
         }
         BLOCK(0x8010CDC0,
               13);  // on the other side: moved to the segment's end when (d + 8) is at most 0x38, else held below
         {
-            const s16 surface_offset = surface->vertical_offset();
+            const s16 half_thickness = entry->vertical_offset();
             const s16 span = mover->vertical_span();
-            if (line + surface_offset < y - (span - mover->vertical_offset())) goto finish;
+            if (line + half_thickness < y - (span - mover->vertical_offset())) goto finish;
         }
         BLOCK(0x8010CDF4, 4);
         if (s16(dx) > 0) {
             BLOCK(0x8010CE04, 5);
-            end_x = u16(anchor->x()) + along;
-            to_end = end_x - u16(mover->x());
+            end_x = u16(anchor->x()) + cx;
+            d = end_x - u16(mover->x());
         } else {
             BLOCK(0x8010CE18, 4);
-            end_x = u16(anchor->x()) - along;
-            to_end = u16(mover->x()) - end_x;
+            end_x = u16(anchor->x()) - cx;
+            d = u16(mover->x()) - end_x;
         }
         JOIN(0x8010CE28, 5);
-        if (u16(to_end + end_offset) <= end_span) {
+        if (u16(d + end_offset) <= end_span) {
             BLOCK(0x8010CE3C, 2);
             mover->x() = end_x;
             goto finish;
@@ -140,10 +140,10 @@ Answer meet_sloped_surface() {
         set_byte_1F800253_to_4();
         {
             const u16 point_y = anchor->y();
-            const u16 surface_offset = surface->vertical_offset();
+            const u16 half_thickness = entry->vertical_offset();
             const u16 offset = surface_y;
             const u16 span = mover->vertical_span();
-            mover->y() = point_y + surface_offset - offset + (span - u16(mover->vertical_offset()));
+            mover->y() = point_y + half_thickness - offset + (span - u16(mover->vertical_offset()));
         }
         if (mover->half_4A() >= 0) goto finish;
         BLOCK(0x8010CE7C, 2);

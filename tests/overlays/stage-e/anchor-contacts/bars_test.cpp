@@ -21,7 +21,7 @@ const Values placed{{anchor.s16(0x2C), 0x1000},
 const Answers level{{resident_cos, 4096}, {resident_sin, 0}}, cosine_zero{{resident_cos, 0}, {resident_sin, 4096}},
     slanting{{resident_cos, 2896}, {resident_sin, 2896}}, taller{{resident_cos, 1024}, {resident_sin, 4096}};
 
-TEST(BarPush, SetsTheRecordBesideTheBar) {
+TEST(BarPush, PushesTheRecordOutOfTheBar) {
     play({"stage-e-01", push_out_of_bar, {record_a, bar, anchor}, placed, level},
          {
              {.name = "on the smaller-y side of the line",
