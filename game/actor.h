@@ -31,6 +31,7 @@ struct Life {
         final = 3,        // where state 3 is the final state
         parked = 3,       // where state 3 is the parked state
         hand_over = 3,    // where state 3 is the hand-over state
+        hand_off = 3,     // where state 3 is the hand-off
         removal = 3,      // where state 3 is the removal
     };
 };

@@ -10,7 +10,7 @@ namespace {
 constexpr Routine step_sequence_routine{0x801279AC};
 constexpr Routine offset_worker{0x801276E4};
 
-/// Values of LinkedChild::state while running.
+/// Values of LinkedChild::phase in state 1.
 struct Phase {
     enum : u8 { phase_0, phase_1, sequence, phase_3 };
 };
@@ -163,7 +163,7 @@ Answer child_behaviour() {
             CALL(resident_800517F8(self), 0x80127D9C, 2);
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::hand_off) {
             BLOCK(0x80127DA4, 2);
             CALL(resident_8007A624(self), 0x80127DAC);
         }

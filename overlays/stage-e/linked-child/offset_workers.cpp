@@ -17,7 +17,8 @@ struct Rise {
 
 constexpr s16 rise_acceleration = 4, fastest_rise = 32;
 constexpr s32 request_id = 0x83;
-constexpr s16 request_1_every = 31, request_2_every = 15;
+/// The request counter that each request flag needs, at least, before the id-0x83 request.
+constexpr s16 counter_for_request_1 = 31, counter_for_request_2 = 15;
 /// The parent's +0x4A at which the request counter counts: 4096 and more.
 constexpr s32 counting_shift = 10, counting_from = 4;
 
@@ -142,21 +143,21 @@ Answer offset_worker() {
         BLOCK(0x801278EC, 1);
         JOIN(0x801278F0, 1);
         JOIN(0x801278F4, 4);
-        if (self->request_counter() < request_1_every) goto counted;
+        if (self->request_counter() < counter_for_request_1) goto counted;
         BLOCK(0x80127904, 5);
-        goto ask;
+        goto id_0x83_request;
     request_2_test:
         BLOCK(0x80127918, 2);
         if (request_flag != Request::request_2) goto counted;
         BLOCK(0x80127920, 5);
-        if (self->request_counter() < request_2_every) goto counted;
-    ask:
+        if (self->request_counter() < counter_for_request_2) goto counted;
+    id_0x83_request:
         BLOCK(0x80127934, 5);
         a0 = request_id;
-        if (progress_800BF80F != 0) goto asked;
+        if (progress_800BF80F != 0) goto counter_restart;
         BLOCK(0x80127948, 3);
         CALL(resident_80074590(request_id, 0, 0), 0x80127954);
-    asked:
+    counter_restart:
         BLOCK(0x80127954, 1);
         self->request_counter() = 0;
     counted:
