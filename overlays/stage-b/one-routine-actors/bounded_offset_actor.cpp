@@ -129,7 +129,7 @@ Answer run() {
         JOIN(0x8011D6C8, 4);
         if (scratchpad_gate) return done();
         BLOCK(0x8011D6D8, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             RUN(0x8011D6E8, 0x8011D784, choose_step());
             JOIN(0x8011D794, 2);
             if (step != 0) {

@@ -1,5 +1,5 @@
-// The routine that the stages' set-ups hand to register_callback, for the resident program to enter when it
-// chooses. Every stage that hands one over carries the same code at an address of its own.
+// The routine whose address the stages' set-ups hand to resident_80044BD4 (through register_callback). Every stage
+// that hands one over carries the same code at an address of its own.
 #include "game/game.h"
 
 namespace {

@@ -109,7 +109,7 @@ Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<Record800E8008> follo
         v0 = 3;  // the sub-state, left for the call
         progress_800BF841 = false;
         main_actor_record->sub_state() = v0;
-        main_actor_record->step() = s0;
+        main_actor_record->byte_07() = s0;
         CALL(resident_80053D90(main_actor_record), 0x80111C74, 14);
         place(main_actor_record, 10, x_4736, -8408);
         main_actor_record->z() = 10110;
@@ -173,7 +173,7 @@ Answer set_up_by_step_80111C08() {
         }
         BLOCK(0x80111D34, 2);
         main_actor_record->sub_state() = 0;
-        main_actor_record->step() = 0;
+        main_actor_record->byte_07() = 0;
     finish:
         JOIN(0x80111D3C, 2);
         CALL(resident_80054198(main_actor_record), 0x80111D44, 7);
@@ -221,8 +221,8 @@ Answer first_path() {
             const Ptr<ModeRecord> mode = mode_record_ptr;  // read before +0x140 is stored
             self->base_heading() = value_140;
             clear_halves_142_and_58();
-            mode->sub_mode() = mode_level_3;
-            mode->step() = step_1;
+            mode->mode_level_4C() = mode_level_3;
+            mode->mode_level_4E() = step_1;
         }
         progress_800BF818 = 2;
         RUN(0x80112888, 0x80112890, call_80054198_and_80055284());
