@@ -50,7 +50,7 @@ constexpr Ref<LeapParent> parent{s2};
 /// to the turn value.
 Answer ride_frame_block() {
     constexpr Ref<Matrix> matrix{s1};
-    constexpr Ref<Part> block{v0};
+    constexpr Ref<Part> block{v0};  // the frame block, reached through the part record's layout
     constexpr Int left{v1}, done_part{a0}, sum{v0}, other{a1}, twenty{a3}, y{t0}, z{t1};
     constexpr LocalRecord<ShortVector> offset{16};
     constexpr LocalRecord<Vector> turned{24};
