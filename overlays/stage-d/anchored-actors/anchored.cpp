@@ -95,7 +95,7 @@ Answer anchored_actor() {
             } else {
                 BLOCK(0x80118C00, 4);
                 IF (u8(mode - fly_mode_2) < 2,
-                    AND(0x80118C10, 5, self->anchor_index() == s32(parent->current_anchor()))) {
+                    AND(0x80118C10, 5, self->anchor_index() == s32(parent->current_anchor_index()))) {
                     BLOCK(0x80118C24, 5);
                     self->state() = state_3;
                     self->sub_state() = launch_step;

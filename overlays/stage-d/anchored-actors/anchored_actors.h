@@ -5,10 +5,10 @@
 
 namespace anchored_actors {
 
-/// The parent: its mode tells its actors what to do, and its current index picks one of its anchor records.
+/// The parent: its actors react to its mode byte, and its current anchor index picks one of its anchor records.
 struct AnchorParent : Actor {
     FIELD(u8, mode, 0x5E)
-    FIELD(s16, current_anchor, 0x6C)
+    FIELD(s16, current_anchor_index, 0x6C)
     TABLE(Ptr<Part>, anchor_record, 0xC0)  // the anchor records, one word each
 };
 

@@ -48,7 +48,7 @@ Answer dropping_actor() {
                 BLOCK(0x80118E24, 9);
                 self->state() = dropping;
                 self->byte_00() = a1;
-                self->anchor() = parent->anchor_record(parent->current_anchor());
+                self->anchor() = parent->anchor_record(parent->current_anchor_index());
             }
         }
         WHEN(dropping) {

@@ -38,7 +38,7 @@ enum Riding : u8 { riding_until_nonzero, riding_until_2, leaping };
 
 constexpr Address landing_point_tables[] = {0x80149890, 0x8014989C, 0x801498A8};
 constexpr u32 word_18_value = 0x8013D454;  // an address in the overlay image
-constexpr int ride_frames = 20, wobble_step = 409, turn_step = 12, turn_limit = 257;
+constexpr int ride_calls = 20, wobble_step = 409, turn_step = 12, turn_limit = 257;
 constexpr s32 leap_end = 25600, contact_from = 8193, phase_step_centre = 8192;  // the step grows with the distance
 constexpr s32 leap_end_a0 = 263, contact_a0 = 259;
 
@@ -50,7 +50,7 @@ constexpr Ref<LeapParent> parent{s2};
 /// to the turn value.
 Answer ride_frame_block() {
     constexpr Ref<Matrix> matrix{s1};
-    constexpr Ref<Part> block{v0};
+    constexpr Ref<Part> block{v0};  // the frame block, reached through the part record's layout
     constexpr Int left{v1}, done_part{a0}, sum{v0}, other{a1}, twenty{a3}, y{t0}, z{t1};
     constexpr LocalRecord<ShortVector> offset{16};
     constexpr LocalRecord<Vector> turned{24};
@@ -65,12 +65,12 @@ Answer ride_frame_block() {
         left = 0;
     not_below:
         JOIN(0x58, 2);
-        if (left < ride_frames + 1) goto clamped;
+        if (left < ride_calls + 1) goto clamped;
         BLOCK(0x60, 1);
-        left = ride_frames;
+        left = ride_calls;
     clamped:
         JOIN(0x64, 10);
-        twenty = ride_frames;
+        twenty = ride_calls;
         done_part = twenty - left;
         sum = mul(left, -146);
         other = mul(done_part, 25);
@@ -164,7 +164,7 @@ Answer leaping_child() {
             JOIN(0x801235A0, 9);
             self->landing_x() = Cell<u16>{word(a1)};
             self->turn() = 0;
-            self->ride_countdown() = ride_frames;
+            self->ride_countdown() = ride_calls;
             self->wobble() = 0;
             self->landing_z() = Cell<u16>{word(a1) + 2};
             goto back;
