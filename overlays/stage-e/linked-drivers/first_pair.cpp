@@ -83,7 +83,7 @@ Answer drive_turn_and_spawn() {
             CALL(take_parts(self), 0x80126C7C, 4);
             RUN(0x80126C8C, 0x80126CB0, turn_by_variant());
             JOIN(0x80126CB8, 2);
-            self->role() = 0;
+            self->byte_47() = 0;
             CALL(spawn_linked_group(self), 0x80126CC0, 23);
             self->half_80() = driver_half_80;
             self->half_82() = driver_half_82;
@@ -156,7 +156,7 @@ Answer turn_and_spawn() {
         self = a0;
         RUN(0x80126ED0, 0x80126EF4, turn_by_variant());
         JOIN(0x80126EFC, 2);
-        self->role() = 0;
+        self->byte_47() = 0;
         CALL(spawn_linked_group(self), 0x80126F04, 23);
         set_halves_80_to_86(self, turn_and_spawn_bases);
         return frame.ret();

@@ -13,7 +13,7 @@ struct LinkedDriver : Actor {
     FIELD(Ptr<LinkedDriver>, link, 0x14)  // the record whose drive value and direction it copies
     FIELD(Ptr<Actor>, child, 0x3C)
     FIELD(u8, direction, 0x46)  // 0 turns forward, any other value backward
-    FIELD(u8, role, 0x47)       // cleared before the group is built
+    FIELD(u8, byte_47, 0x47)    // cleared before the child allocation or the spawner
     FIELD(s16, drive, 0x4A)
     FIELD(u8, phase_byte_5E, 0x5E)  // the partner's step writes follow or stop here
     FIELD(s16, pulse_counter, 0x60)

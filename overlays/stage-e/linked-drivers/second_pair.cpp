@@ -196,7 +196,7 @@ Answer drive_child_and_group() {
                 common_initialisation(self);
             }
             JOIN(0x8012733C, 6);
-            self->role() = 0;
+            self->byte_47() = 0;
             CALL(resident_actor_alloc(self, child_alloc_a1, child_alloc_a2, child_alloc_a3), 0x80127354, 3);
             if (made) {
                 BLOCK(0x80127360, 3);
@@ -285,7 +285,7 @@ Answer make_child_and_group() {
     ROUTINE(0x8012750C, 9) {
         frame.open();
         self = a0;
-        self->role() = 0;
+        self->byte_47() = 0;
         CALL(resident_actor_alloc(self, child_alloc_a1, child_alloc_a2, child_alloc_a3), 0x80127530, 3);
         if (made) {
             BLOCK(0x8012753C, 3);
