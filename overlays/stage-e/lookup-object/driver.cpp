@@ -1,4 +1,4 @@
-// The lookup object's life: its set-up, and the two workers that follow an answered trigger.
+// The lookup object's lifecycle: its set-up, and the two workers that follow an answered trigger.
 #include "overlays/stage-e/lookup-object/lookup_object.h"
 
 namespace stage_e::lookup_object {
@@ -17,19 +17,19 @@ enum SubState : u8 { waiting_for_trigger, first_follow_up, second_follow_up };
 Answer lookup_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<LookupObject> self{s1};
-    constexpr Int life{s0}, sub_state{v1};
+    constexpr Int lifecycle{s0}, sub_state{v1};
 
     ROUTINE(0x80120308, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto running;
+        lifecycle = self->main_state();
+        if (lifecycle == Life::running) goto running;
         BLOCK(0x8012032C, 2);
-        if (u32(life) < Life::state_2) goto call_set_up;
+        if (u32(lifecycle) < Life::state_2) goto call_set_up;
         BLOCK(0x80120334, 3);
-        if (life == Life::state_2) goto leave;
+        if (lifecycle == Life::idle) goto leave;
         BLOCK(0x80120340, 3);
-        if (life == Life::ending) goto call_8007A624;
+        if (lifecycle == Life::ending) goto call_8007A624;
         BLOCK(0x8012034C, 2);
         goto leave;
 
@@ -67,7 +67,7 @@ Answer lookup_object() {
     effects:
         BLOCK(0x801203F4, 2);
         CALL(make_effects(self), 0x801203FC, 2);
-        self->trigger_byte() = 0;
+        self->trigger_code() = 0;
         goto leave;
 
     call_8007A624:
@@ -102,7 +102,7 @@ Answer set_up_lookup_object() {
         }
         CALL(resident_80041718(self, argument, 0), 0x801204A4, 21);
         {
-            const u8 life_now = self->main_state();
+            const u8 lifecycle_read = self->main_state();
             self->heading() = half_turn;
             self->flags() = 9;
             self->half_80() = 180;
@@ -112,10 +112,10 @@ Answer set_up_lookup_object() {
             self->half_58() = 0;
             self->flags_0B() = 0;
             self->half_86() = 240;
-            self->trigger_byte() = 0;
+            self->trigger_code() = 0;
             self->byte_29() = 0;
             self->companion() = nullptr;
-            self->main_state() = life_now + 1;
+            self->main_state() = lifecycle_read + 1;
         }
     leave:
         JOIN(0x801204F8, 4);
@@ -130,7 +130,7 @@ Answer sub_state_1_worker_body() {
     ROUTINE(0x80120508, 8) {
         frame.open();
         self = a0;
-        if (self->byte_71() != SequenceStatus::finished) goto leave;
+        if (self->byte_71() != value_255) goto leave;
         BLOCK(0x80120528, 7);
         CALL(start_sequence_table(self, follow_up_state_tables[self->variant_5E()]), 0x80120544, 4);
         self->sub_state_05() = second_follow_up;
@@ -151,7 +151,7 @@ Answer sub_state_2_worker_body() {
     ROUTINE(0x80120564, 8) {
         frame.open();
         self = a0;
-        if (self->byte_71() != SequenceStatus::finished) goto leave;
+        if (self->byte_71() != value_255) goto leave;
         BLOCK(0x80120584, 4);
         if (u32(variant_5E = self->variant_5E()) >= 2) goto variant_2_or_more;
         BLOCK(0x80120594, 3);

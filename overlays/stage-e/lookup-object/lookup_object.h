@@ -18,11 +18,13 @@ struct LookupObject : Actor {
     FIELD(Ptr<EventRecord>, event_record, 0x10)
     FIELD(u16, speed_increment, 0x50)
     FIELD(u8, variant_5E, 0x5E)     // 0 to 3: bit 0 from progress byte 0x800BF910, 2 or 3 once a trigger is answered
+    FIELD(u8, status_byte, 0x79)    // read only: the short sequences wait on it
     FIELD(u8, jitter_bounds, 0xBF)  // its high four bits bound the jitter of its effects' +0x2E, the whole byte +0x30
 };
 
 /// The record that a lookup finds, and that lookup_record_ptr publishes.
 struct LookupRecord : Actor {
+    FIELD(u8, sub_state_05, 0x05)
     FIELD(s16, angle, 0x54)
     FIELD(u8, variant_5E, 0x5E)
     FIELD(u16, half_60, 0x60)  // written by step 0 of func_801206D8
@@ -37,5 +39,7 @@ inline s32 angle_term(s32 value) {
 
 inline constexpr u8 lookup_trigger = 2;  // the other trigger is set_e_triggered
 inline constexpr Address first_state_table{0x80137124};
+/// The value of +0x71 on which the follow-up workers act.
+inline constexpr u8 value_255 = 255;
 
 }  // namespace stage_e::lookup_object

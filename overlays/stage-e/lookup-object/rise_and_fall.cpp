@@ -9,7 +9,7 @@ namespace {
 
 /// The record from resident_800310F4 that is placed at the lookup record when it is pinned.
 struct PlacedRecord : Record {
-    FIELD(u8, spawn_flags, 0x28)
+    FIELD(u8, byte_28, 0x28)
     FIELD(u16, half_50, 0x50)
     FIELD(u16, half_52, 0x52)
     FIELD(u16, half_54, 0x54)
@@ -22,7 +22,7 @@ constexpr Table<Address> step_table{0x80109AC4};
 
 constexpr s16 start_speed = s16(0xC000), held_speed = 0x4000, pin_y = -6000;
 constexpr u16 speed_step = 1024, spin_step = 392;
-constexpr s32 effect_kind = 8, effect_value = -10, effect_offset = 48;
+constexpr s32 effect_kind = 8, value_minus_10 = -10, effect_offset = 48;
 constexpr s32 event_request_a0 = 6, placed_a0 = 32, resident_80074590_a0 = 7;
 constexpr s16 placed_52_offset = 48, placed_5A_offset = 100, placed_5C_offset = 400, wait_calls = 20;
 constexpr u8 event_state_2 = 2, event_state_3 = 3;
@@ -75,13 +75,13 @@ Answer rise_and_fall() {
         if (s1 == 0) goto leave_with_zero;
         BLOCK(0x8011FFC0, 12);
         {
-            const s32 rise = s32(self->vertical_speed()) << 8;
-            record->fine_y() = record->fine_y() + rise;
+            const s32 y_move = s32(self->vertical_speed()) << 8;
+            record->fine_y() = record->fine_y() + y_move;
         }
         record->angle() = record->angle() + spin_step;
-        if ((scratch_1F80017C & 1) == 0) goto at_0x80120070;
+        if ((frame_tick & 1) == 0) goto at_0x80120070;
         BLOCK(0x8011FFF0, 4);
-        CALL(spawn_effect_at(effect_kind, record->position(), effect_value), 0x80120000, 2);
+        CALL(spawn_effect_at(effect_kind, record->position(), value_minus_10), 0x80120000, 2);
         effect = v0;
         if (v0 == 0) goto at_0x80120070;
         BLOCK(0x80120008, 10);
@@ -101,7 +101,7 @@ Answer rise_and_fall() {
         placed = v0;
         if (v0 == 0) goto at_0x8012015C;
         BLOCK(0x801200A4, 18);
-        placed->spawn_flags() |= 0x80;
+        placed->byte_28() |= 0x80;
         placed->half_50() = record->x();
         placed->half_58() = record->x();
         placed->half_52() = record->y() + placed_52_offset;

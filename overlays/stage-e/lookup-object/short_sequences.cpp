@@ -7,7 +7,7 @@ namespace {
 
 constexpr u16 count_start = 8, count_end = 16;
 constexpr s32 resident_80074590_a0 = 146;
-constexpr u8 status_1 = 1, status_2 = 2;  // of the status byte +0x79
+constexpr u8 status_1 = 1, status_2 = 2;  // of the status byte
 constexpr u8 variant_5E_value = 2;
 constexpr s16 half_60_value = 48;
 constexpr s16 id_98 = 98;
@@ -38,7 +38,7 @@ Answer counted_call_sequence() {
 
     counting:
         BLOCK(0x8012062C, 4);
-        if (self->byte_79() != status_1) goto leave_with_zero;
+        if (self->status_byte() != status_1) goto leave_with_zero;
         BLOCK(0x8012063C, 4);
         if ((self->variant_5E() & 1) == 0) goto at_0x801206BC;
         BLOCK(0x8012064C, 6);
@@ -93,7 +93,7 @@ Answer code_sequence() {
         BLOCK(0x8012074C, 5);
         record->variant_5E() = variant_5E_value;
         record->angle() = 0;
-        record->state() = 0;
+        record->sub_state_05() = 0;
         record->half_60() = half_60_value;
     advance:
         JOIN(0x80120760, 5);
@@ -103,14 +103,14 @@ Answer code_sequence() {
     step_1:
         BLOCK(0x80120774, 4);
         code = 14;
-        if (self->byte_79() == status_2) goto leave_with_zero;
+        if (self->status_byte() == status_2) goto leave_with_zero;
         BLOCK(0x80120784, 2);
         parameter = 4;
         goto call_80041768;
     step_2:
         BLOCK(0x8012078C, 4);
         code = 17;
-        if (self->byte_79() == status_2) goto leave_with_zero;
+        if (self->status_byte() == status_2) goto leave_with_zero;
         parameter = 2;
     call_80041768:
         BLOCK(0x8012079C, 2);
@@ -120,7 +120,7 @@ Answer code_sequence() {
 
     step_3:
         BLOCK(0x801207B8, 4);
-        v0 = self->byte_79() != status_2;
+        v0 = self->status_byte() != status_2;
         goto leave;
     leave_with_zero:
         v0 = 0;

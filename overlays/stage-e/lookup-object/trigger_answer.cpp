@@ -9,7 +9,7 @@ constexpr u8 variant_3 = 3, companion_variant = 2;
 constexpr u8 value_80A = 1;         // of progress_800BF80A, which trigger 2 needs
 constexpr s16 main_actor_z = 9900;  // the integer half of the main actor's z on an accepted trigger 2
 constexpr s16 variant_3_half_80 = 80, variant_3_half_82 = 160, linked_half_2_step = 48;
-constexpr s32 effect_kind = 516, effect_value = -10, effect_offset = 48;
+constexpr s32 effect_kind = 516, value_minus_10 = -10, effect_offset = 48;
 
 /// The ids that a lookup answers; the companion id makes the record found the object's companion.
 enum LookupId : u8 { id_98 = 98, id_99 = 99, companion_id = 100, id_101 = 101 };
@@ -23,7 +23,7 @@ Answer answer_trigger() {
     ROUTINE(0x8011FD84, 9) {
         frame.open();
         self = a0;
-        trigger = self->trigger_byte();
+        trigger = self->trigger_code();
         if (trigger == lookup_trigger) goto lookup;
         BLOCK(0x8011FDA8, 2);
         if (trigger == set_e_triggered) goto answer;
@@ -87,9 +87,9 @@ Answer make_effects() {
         companion = self->companion();
         if (s0 == 0) goto leave;
         BLOCK(0x80120228, 5);
-        if (scratch_1F80017C & 0xF) goto leave;
+        if (frame_tick & 0xF) goto leave;
         BLOCK(0x8012023C, 3);
-        CALL(spawn_effect_at(effect_kind, companion->position(), effect_value), 0x80120248, 2);
+        CALL(spawn_effect_at(effect_kind, companion->position(), value_minus_10), 0x80120248, 2);
         effect = v0;
         if (v0 == 0) goto leave;
         BLOCK(0x80120250, 10);

@@ -18,7 +18,7 @@ Answer meet_margined_cylinder() {
     constexpr Ref<MainActor> mover{s1};  // the main actor
     constexpr Ref<Actor> entry{s6};
     constexpr Ref<Part> anchor{s5};  // the entry's anchor record
-    constexpr Int distance{fp}, margin_m{s3}, dz{s2}, angle{s2}, dy{s7}, height_gap{s7}, vertical_reach{s4}, offset{s0};
+    constexpr Int distance{fp}, margin_m{s3}, dz{s2}, angle{s2}, dy{s7}, abs_dy{s7}, vertical_reach{s4}, offset{s0};
 
     ROUTINE(0x8010DBEC, 34) {
         frame.open();
@@ -44,7 +44,7 @@ Answer meet_margined_cylinder() {
         BLOCK(0x8010DD04, 3);
         if (s16(dy) < 0) {
             BLOCK(0x8010DD10, 4);
-            height_gap = -dy;
+            abs_dy = -dy;
             offset = -vertical_reach;
         } else {
             BLOCK(0x8010DD20, 5);
@@ -54,7 +54,7 @@ Answer meet_margined_cylinder() {
         JOIN(0x8010DD34, 7);
         CALL(measure_direction(dx, dz), 0x8010DD50, 15);
         angle = answer;
-        if (entry->reach() + mover->reach() - s16(distance) < s16(vertical_reach) - s16(height_gap)) {
+        if (entry->reach() + mover->reach() - s16(distance) < s16(vertical_reach) - s16(abs_dy)) {
             BLOCK(0x8010DD8C, 5);
             if (!is_immovable(mover)) {
                 BLOCK(0x8010DDA0, 4);

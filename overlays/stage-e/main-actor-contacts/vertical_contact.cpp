@@ -65,12 +65,12 @@ Answer vertical_contact() {
                 BLOCK(0x8010DA08, 4);
                 record_b->half_84() = saved_84 + wide_widening;
                 widened_86 = saved_86 + wide_widening;
-                goto store_height;
+                goto store_86;
             }
             BLOCK(0x8010DA18, 4);
             record_b->half_84() = saved_84 + widening;
             widened_86 = u16(record_b->half_86()) + widening;
-        store_height:
+        store_86:
             JOIN(0x8010DA28, 2);
             record_b->half_86() = widened_86;
         }
@@ -80,10 +80,10 @@ Answer vertical_contact() {
         BLOCK(0x8010DA40, 14);
         progress_800BF81E = 0;
         {
-            const u16 actor_offset = actor->half_84();
-            const u16 object_offset = record_b->half_84();
-            const u16 object_y = record_b->y();
-            overlap = actor_offset + object_offset + overlap_addend - (object_y - u16(actor->y()));
+            const u16 a_84 = actor->half_84();
+            const u16 b_84 = record_b->half_84();
+            const u16 b_y = record_b->y();
+            overlap = a_84 + b_84 + overlap_addend - (b_y - u16(actor->y()));
         }
         if (scratch_1F800090 != 0) {
             BLOCK(0x8010DA78, 3);

@@ -14,34 +14,34 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04;
 constexpr Address set_up_lookup_object = 0x80120420, answer_trigger = 0x8011FD84, sub_state_1_worker = 0x80120508,
                   sub_state_2_worker = 0x80120564, make_effects = 0x80120200;
-constexpr Place life = self.u8(4), sub_state = self.u8(5), variant_5E = self.u8(0x5E), byte_70 = self.u8(0x70),
-                byte_71 = self.u8(0x71), trigger_byte = self.u8(0x2B), jitter = self.u8(0xBF), step = self.u8(0x78),
-                status_79 = self.u8(0x79);
-constexpr Place lookup_record = mem.u32(0x800BF844), scratch_1F80017C = mem.u16(0x1F80017C);
+constexpr Place lifecycle = self.u8(4), sub_state = self.u8(5), variant_5E = self.u8(0x5E), byte_70 = self.u8(0x70),
+                byte_71 = self.u8(0x71), trigger_code = self.u8(0x2B), jitter_bounds = self.u8(0xBF),
+                step = self.u8(0x78), status_byte = self.u8(0x79);
+constexpr Place lookup_record = mem.u32(0x800BF844), frame_tick = mem.u16(0x1F80017C);
 
 TEST(LookupObject, RunsItsStepsAndWorkers) {
     const Calls steps{
         {resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}, {resident_800518FC, self}};
-    play({"stage-e-01", 0x80120308, {self}, {{life, 1}, {trigger_byte, 2}}},
+    play({"stage-e-01", 0x80120308, {self}, {{lifecycle, 1}, {trigger_code, 2}}},
          {
              {"sub-state 0",
               {},
               {},
               {steps, {answer_trigger, self}, {make_effects, self}},
-              only({{self.u8(1), 1}, {trigger_byte, 0}})},
+              only({{self.u8(1), 1}, {trigger_code, 0}})},
              {"sub-state 1", {sub_state, 1}, {}, {steps, sub_state_1_worker, make_effects}},
              {"sub-state 2", {sub_state, 2}, {}, {steps, sub_state_2_worker, make_effects}},
-             {"no worker", {sub_state, 3}, {}, {steps, make_effects}, only({{self.u8(1), 1}, {trigger_byte, 0}})},
-             {"set-up", {life, 0}, {}, {{set_up_lookup_object, self}}, only()},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"lifecycle 4", {life, 4}, {}, {}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"no worker", {sub_state, 3}, {}, {steps, make_effects}, only({{self.u8(1), 1}, {trigger_code, 0}})},
+             {"set-up", {lifecycle, 0}, {}, {{set_up_lookup_object, self}}, only()},
+             {"idle", {lifecycle, 2}, {}, {}, only()},
+             {"lifecycle 4", {lifecycle, 4}, {}, {}, only()},
+             {"handed to resident_8007A624", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 
 TEST(LookupObject, SetsItselfUp) {
     const Values resources{{mem.u32(0x800ECF90), 0x111}, {mem.u32(0x800ECF94), 0x222}};
-    play({"stage-e-01", set_up_lookup_object, {self}, resources + Values{fill(self, 0xC0, 0xEE), {life, 0}}},
+    play({"stage-e-01", set_up_lookup_object, {self}, resources + Values{fill(self, 0xC0, 0xEE), {lifecycle, 0}}},
          {
              {"resident_800519E0 answers nonzero",
               {},
@@ -62,10 +62,10 @@ TEST(LookupObject, SetsItselfUp) {
                     {self.u16(0x54), 0},
                     {self.u16(0x58), 0},
                     {self.u8(0x0B), 0},
-                    {trigger_byte, 0},
+                    {trigger_code, 0},
                     {self.u8(0x29), 0},
                     {self.u32(0x14), 0},
-                    {life, 1}})},
+                    {lifecycle, 1}})},
              {"0x800BF910 at 255",
               {mem.u8(0x800BF910), 255},
               {},
@@ -107,14 +107,9 @@ TEST(LookupObject, TheSubStateWorkersHandOnATableOnce0x71Reads255) {
 }
 
 TEST(LookupObject, AnswersTriggers) {
-    const Values ready{{trigger_byte, 2},
-                       {mem.u8(0x800BF80A), 1},
-                       {mem.u8(0x800BF80B), 100},
-                       {found.u32(0xC0), linked},
-                       {linked.u16(2), 10},
-                       {found.u8(0x5E), 7},
-                       {jitter, 0xFF},
-                       {mem.s16(0x800E7EB6), 5}};
+    const Values ready{{trigger_code, 2},         {mem.u8(0x800BF80A), 1}, {mem.u8(0x800BF80B), 100},
+                       {found.u32(0xC0), linked}, {linked.u16(2), 10},     {found.u8(0x5E), 7},
+                       {jitter_bounds, 0xFF},     {mem.s16(0x800E7EB6), 5}};
     const Calls answered{{resident_80042354, 1, 1}};
     play({"stage-e-01", answer_trigger, {self}, ready, {{resident_8006FB0C, found}}},
          {
@@ -123,7 +118,7 @@ TEST(LookupObject, AnswersTriggers) {
               {},
               {{resident_8006FB0C, self, 100}, {resident_80040D68, self, 0x80137134}, answered},
               only({{variant_5E, 2},
-                    {jitter, 0},
+                    {jitter_bounds, 0},
                     {mem.s16(0x800E7EB6), 9900},
                     {lookup_record, found},
                     {self.u32(0x14), found},
@@ -152,20 +147,20 @@ TEST(LookupObject, AnswersTriggers) {
              {"0x800BF80A other than 1", {mem.u8(0x800BF80A), 2}, {}, {}, only()},
              {"main_actor +0x17E bit 0x0200", {mem.s16(0x800E7FFE), 0x0200}, {}, {}, only()},
              {"trigger 3, variant 1",
-              {{trigger_byte, 3}, {variant_5E, 1}},
+              {{trigger_code, 3}, {variant_5E, 1}},
               {},
               {{resident_80040D68, self, 0x80137124}, answered},
               only({{byte_70, 1}, {sub_state, 1}})},
              {"trigger 3, variant 2",
-              {{trigger_byte, 3}, {variant_5E, 2}},
+              {{trigger_code, 3}, {variant_5E, 2}},
               {},
               {{resident_80040D68, self, 0x80137134}, answered}},
-             {"no trigger", {trigger_byte, 4}, {}, {}, only()},
+             {"no trigger", {trigger_code, 4}, {}, {}, only()},
          });
 }
 
 TEST(LookupObject, MakesEffectsAtItsCompanion) {
-    const Values companion{{self.u32(0x14), found}, {effect.u16(0x2E), {1000, 2000}}, {jitter, 0x35}};
+    const Values companion{{self.u32(0x14), found}, {effect.u16(0x2E), {1000, 2000}}, {jitter_bounds, 0x35}};
     play({"stage-e-01", make_effects, {self}, companion, {{resident_8003116C, effect}, {resident_rand, 0xFF}}},
          {
              {"angle 0",
@@ -182,8 +177,8 @@ TEST(LookupObject, MakesEffectsAtItsCompanion) {
               {},
               {etc},
               {{effect.u16(0x2E), 1000 + 48 - 3}, {effect.u16(0x30), 2000 - 96 - 0x35}}},
-             {"low four bits of 0x1F80017C not 0", {scratch_1F80017C, 17}, {}, {}, only()},
-             {"no effect", {scratch_1F80017C, 32}, {{resident_8003116C, 0}}, {resident_8003116C}, only()},
+             {"low four bits of frame_tick not 0", {frame_tick, 17}, {}, {}, only()},
+             {"no effect", {frame_tick, 32}, {{resident_8003116C, 0}}, {resident_8003116C}, only()},
              {"no companion", {self.u32(0x14), 0}, {}, {}, only()},
          });
 }
@@ -204,7 +199,7 @@ TEST(LookupRecord, RisesAndFalls) {
                     {self.u32(0x10), event_rec},
                     {self.u16(0x4A), 0xC000},
                     {self.u16(0x50), 1024},
-                    {jitter, 255},
+                    {jitter_bounds, 255},
                     {step, 1}}),
               0},
              {"speeding up",
@@ -225,8 +220,8 @@ TEST(LookupRecord, RisesAndFalls) {
               {},
               {{self.u16(0x4A), 0x4000}, {step, 2}, {found.s32(0x30), s32(0xE0000000) + (0x4000 << 8)}},
               0},
-             {"effect 8 on an odd 0x1F80017C",
-              {{step, 2}, {scratch_1F80017C, 1}, {effect.u16(0x2E), {500, 600}}, {found.u16(0x54), 0x10000 - 392}},
+             {"effect 8 on an odd frame_tick",
+              {{step, 2}, {frame_tick, 1}, {effect.u16(0x2E), {500, 600}}, {found.u16(0x54), 0x10000 - 392}},
               {{resident_8003116C, effect}},
               {{resident_8003116C, 8, found + 0x2C, -10}, {resident_cos, 0}, {resident_sin, 0}},
               {{effect.u8(0x28), 0x80}, {effect.u16(0x2E), {500 + 48 - 96, 600}}},
@@ -291,21 +286,21 @@ TEST(LookupObject, PlaysItsShortSequences) {
          {
              {"step 0", {}, {}, {}, only({{self.u16(0x40), 8}, {step, 1}}), 0},
              {"waits", {step, 1}, {}, {}, only(), 0},
-             {"even variant", {{step, 1}, {status_79, 1}}, {}, {}, only(), 1},
+             {"even variant", {{step, 1}, {status_byte, 1}}, {}, {}, only(), 1},
              {"odd variant, a call of resident_80074590",
-              {{step, 1}, {status_79, 1}, {variant_5E, 3}, {self.u16(0x40), 8}},
+              {{step, 1}, {status_byte, 1}, {variant_5E, 3}, {self.u16(0x40), 8}},
               {},
               {{resident_80074590, 146, 8, 0}},
               only({self.u16(0x40), 9}),
               0},
              {"odd variant, the last call",
-              {{step, 1}, {status_79, 1}, {variant_5E, 3}, {self.u16(0x40), 15}},
+              {{step, 1}, {status_byte, 1}, {variant_5E, 3}, {self.u16(0x40), 15}},
               {},
               {{resident_80074590, 146, 15, 0}},
               only({self.u16(0x40), 16}),
               1},
              {"variant changed by that call",
-              {{step, 1}, {status_79, 1}, {variant_5E, 3}, {self.u16(0x40), 15}},
+              {{step, 1}, {status_byte, 1}, {variant_5E, 3}, {self.u16(0x40), 15}},
               {{resident_80074590, [](Machine& m) { m.set(self.u8(0x5E), 2); }}},
               {resident_80074590, {resident_80051B04, linked, 1, 0}},
               {},
@@ -321,15 +316,15 @@ TEST(LookupObject, PlaysItsShortSequences) {
               only({{found.u8(0x5E), 2}, {found.u16(0x54), 0}, {found.u8(5), 0}, {found.u16(0x60), 48}, {step, 1}}),
               0},
              {"without a record", {lookup_record, 0}, {}, {{resident_80041768, self, 13, 8}}, only({step, 1}), 0},
-             {"step 1 waits while +0x79 is 2", {{step, 1}, {status_79, 2}}, {}, {}, only(), 0},
+             {"step 1 waits while +0x79 is 2", {{step, 1}, {status_byte, 2}}, {}, {}, only(), 0},
              {"step 1 hands code 14", {step, 1}, {}, {{resident_80041768, self, 14, 4}}, only({step, 2}), 0},
              {"step 2 hands code 17",
-              {{step, 2}, {status_79, 1}},
+              {{step, 2}, {status_byte, 1}},
               {},
               {{resident_80041768, self, 17, 2}},
               only({step, 3}),
               0},
-             {"step 3 while +0x79 is 2", {{step, 3}, {status_79, 2}}, {}, {}, only(), 0},
+             {"step 3 while +0x79 is 2", {{step, 3}, {status_byte, 2}}, {}, {}, only(), 0},
              {"step 3 finishes", {step, 3}, {}, {}, only(), 1},
              {"other step", {step, 4}, {}, {}, only(), 0},
          });
