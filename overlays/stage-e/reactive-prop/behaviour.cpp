@@ -95,7 +95,7 @@ Answer prop_behaviour_body() {
             goto leave;
         set_up_done:
             BLOCK(0x8012BE08, 7);
-            self->flags() = ActorFlag::active;
+            self->activity() = ActorFlag::active;
             self->byte_29() = 0;
             self->byte_2B() = 0;
             ++self->main_state();
@@ -177,7 +177,7 @@ Answer spawn_variant_2_prop() {
         CALL(resident_actor_alloc_alt(2, 4, 0), 0x8012C2CC, 3);
         if (!made) goto leave;
         BLOCK(0x8012C2D8, 7);
-        made->kind() = value_32;
+        made->byte_02() = value_32;
         made->variant() = prop_variant_2;
         made->behaviour() = prop_behaviour;
     leave:

@@ -17,9 +17,9 @@ struct SequenceObject : Actor {
 /// The value of flag byte +0x2B that is the trigger.
 constexpr u8 trigger_value = 3;
 
-/// (actor, data, state table)
-inline Call set_state_table(Ptr<Record> actor, Address data, Address table) {
-    return resident_object_set_state_table(actor, data, table);
+/// resident_object_set_state_table with the actor and the two addresses that each caller gives.
+inline Call set_state_table(Ptr<Record> actor, Address a1_address, Address a2_address) {
+    return resident_object_set_state_table(actor, a1_address, a2_address);
 }
 
 }  // namespace stage_e::sequence_objects

@@ -29,7 +29,7 @@ Answer spawn_summoned() {
         BLOCK(0x8011A46C, 10);
         {
             const u8 byte_28 = summoned->spawn_flags();
-            summoned->kind() = summoned_byte_02;
+            summoned->byte_02() = summoned_byte_02;
             summoned->variant() = kind;  // +3, the kind
             summoned->behaviour() = summoned_behaviour;
             summoned->requester() = requester;

@@ -15,8 +15,9 @@ enum SubState : u8 { waiting_for_trigger, starting, waiting_for_end };
 constexpr Address resident_800519E0_a3 = 0x80135A0C, class_table = 0x8013995C;
 constexpr Address stage_0_sequence = 0x80135D88, stage_1_sequence = 0x80135F24;
 constexpr Address below_100_sequence = 0x8013603C, from_100_sequence = 0x80136054, count_126_sequence = 0x8013606C;
-constexpr s32 resident_800519E0_a1 = 13, byte_873_set_a2 = 6, byte_873_clear_a2 = 0;
-constexpr u8 byte_873_set_kind = 2, byte_873_clear_kind = 9;
+// Variant A of the set-up while progress byte 0x800BF873 is nonzero, variant B while it is 0.
+constexpr s32 resident_800519E0_a1 = 13, variant_a_a2 = 6, variant_b_a2 = 0;
+constexpr u8 variant_a_kind = 2, variant_b_kind = 9;
 constexpr s32 count_126 = 126, count_100 = 100;
 constexpr s16 staged_heading = 1328;
 
@@ -124,7 +125,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011A674, 4);
-            if (progress_800BF873 == 0) goto byte_873_clear_set_up;
+            if (progress_800BF873 == 0) goto variant_b_set_up;
             BLOCK(0x8011A684, 7);
             s0 = resource_ptr_table;
             CALL(resident_800519E0(self, resident_800519E0_a1, resource_ptr_table[35], resident_800519E0_a3),
@@ -132,10 +133,10 @@ Answer behave() {
             if (v0 != 0) goto leave;
             BLOCK(0x8011A6A8, 6);
             self->resource() = resource_ptr_table[34];
-            CALL(resident_80077C40(self, class_table, byte_873_set_a2), 0x8011A6C0, 2);
-            kind = byte_873_set_kind;
+            CALL(resident_80077C40(self, class_table, variant_a_a2), 0x8011A6C0, 2);
+            kind = variant_a_kind;
             goto fill_in;
-        byte_873_clear_set_up:
+        variant_b_set_up:
             BLOCK(0x8011A6C8, 7);
             s0 = resource_ptr_table;
             CALL(resident_800519E0(self, resident_800519E0_a1, resource_ptr_table[33], resident_800519E0_a3),
@@ -143,13 +144,13 @@ Answer behave() {
             if (v0 != 0) goto leave;
             BLOCK(0x8011A6EC, 6);
             self->resource() = resource_ptr_table[34];
-            CALL(resident_80077C40(self, class_table, byte_873_clear_a2), 0x8011A704, 1);
-            kind = byte_873_clear_kind;
+            CALL(resident_80077C40(self, class_table, variant_b_a2), 0x8011A704, 1);
+            kind = variant_b_kind;
         fill_in:
             JOIN(0x8011A708, 24);
             {
                 const u8 life_now = self->main_state();
-                self->flags() = kind;
+                self->kind_active_byte() = kind;
                 set_extents(self, 150, 300, 128, 256);
                 self->heading() = staged_heading;
                 self->half_54() = 0;

@@ -114,13 +114,13 @@ Answer summoned_behaviour() {
             if (v0 != 0) goto leave;
             BLOCK(0x8011A2F8, 7);
             self->resource() = resource_ptr_table[14];
-            CALL(set_state_table(self, set_e_state_table, common_table_800A3D18), 0x8011A314, 4);
+            CALL(set_state_table(self, state_table_801393C0, common_table_800A3D18), 0x8011A314, 4);
             CALL(resident_80041718(self, set_up_value, 0), 0x8011A324, 21);
             {
                 const u8 kind = self->variant();
                 self->byte_7B() = set_up_value;
-                self->flags_0B() = 64;
-                self->flags() = 9;
+                self->byte_0B() = 64;
+                self->kind_active_byte() = 9;
                 set_extents(self, 170, 340, 128, 240);
                 self->flag_byte() = 0;
                 self->flag_29() = 0;

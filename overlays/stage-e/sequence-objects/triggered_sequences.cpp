@@ -11,6 +11,7 @@ enum Play : u8 { awaiting, playing };
 enum Sequence : u8 { first_sequence, second_sequence };
 
 constexpr Address resident_800519E0_a3 = 0x80136084, second_sequence_table = 0x801360FC;
+constexpr Address first_sequence_table = common_table_800A3CF0;
 constexpr s32 resident_800519E0_a1 = 15, set_up_value = 5;
 constexpr s16 parameter_value = 2048;
 
@@ -52,7 +53,7 @@ Answer behave() {
                 self->half_BA() = parameter_value;
                 self->half_BC() = parameter_value;
                 self->heading() = quarter_turn;
-                self->flags() = 9;
+                self->kind_active_byte() = 9;
                 self->half_80() = 90;
                 self->half_82() = 180;
                 self->half_84() = 80;
@@ -85,7 +86,7 @@ Answer behave() {
         if (self->flag_byte() != trigger_value) goto call_8004190C;
         BLOCK(0x8011ACC8, 2);
         CALL(resident_80042354(1, 3), 0x8011ACD0, 4);
-        CALL(start_sequence_table(self, common_table_800A3CF0), 0x8011ACE0, 5);
+        CALL(start_sequence_table(self, first_sequence_table), 0x8011ACE0, 5);
         mark_first_started(self);
         goto call_8004190C;
     call_80077E7C:
@@ -147,7 +148,7 @@ Answer run_alone() {
         if (self->flag_byte() != trigger_value) goto call_8004190C;
         BLOCK(0x8011ADEC, 2);
         CALL(resident_80042354(1, 3), 0x8011ADF4, 4);
-        CALL(start_sequence_table(self, common_table_800A3CF0), 0x8011AE04, 6);
+        CALL(start_sequence_table(self, first_sequence_table), 0x8011AE04, 6);
         mark_first_started(self);
         goto call_8004190C;
     call_80077E7C:

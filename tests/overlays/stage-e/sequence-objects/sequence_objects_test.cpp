@@ -253,7 +253,7 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
 }
 
 TEST(TriggeredSequences, ReadsTheSequenceIndexOnceWhenASequenceEnds) {
-    const Accesses ended{etc, resident_80041098, load(status), load(sub_state), store(state, 0), etc};
+    const Accesses ended{etc, resident_80041098, load(status), load(sequence_index), store(state, 0), etc};
     play({"stage-e-01", 0x8011AB80, {self}, {{life, 1}, {state, 1}, {sequence_index, 1}, {status, 255}}},
          {{.name = "the driver", .accesses = ended}});
     play({"stage-e-01", 0x8011ADA0, {self}, {{state, 1}, {sequence_index, 1}, {status, 255}}},
