@@ -49,7 +49,7 @@ struct CarriedProp : Actor {
 };
 
 struct PropVariant {
-    enum : u8 { resting, carried };
+    enum : u8 { rest, carry };
 };
 
 struct RestStep {
@@ -71,7 +71,7 @@ constexpr Address keyframe_table = 0x801361F8;
 constexpr s16 keyframe_count = 13;
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 40;
-constexpr s32 landing_y = rest_y, speed_cap = 10240;
+constexpr s32 landing_y = rest_y, vertical_speed_cap = 10240;
 constexpr s32 rest_step_2_sound = 137, throw_sound = 15, throw_sound_a1 = 10, landing_sound = 49,
               landing_sound_a1 = -20;
 
@@ -81,7 +81,7 @@ Answer spawn_carried_prop() {
     constexpr Ref<PropParent> parent{s1};
     constexpr Int variant{s0};
     constexpr Ref<CarriedProp> prop{v0};
-    constexpr Int flags{a0};
+    constexpr Int value_28{a0};
 
     ROUTINE(0x8012C770, 10) {
         frame.open();
@@ -94,11 +94,11 @@ Answer spawn_carried_prop() {
         if (prop == 0) goto none;
         BLOCK(0x8012C7A0, 10);
         prop->byte_03() = v1;
-        flags = prop->spawn_flags();
+        value_28 = prop->byte_28();
         prop->variant_5E() = variant;
         prop->behaviour() = carried_prop;
         prop->prop_parent() = parent;
-        prop->spawn_flags() = flags | 0x80;
+        prop->byte_28() = value_28 | 0x80;
         goto finish;
 
     none:
@@ -155,7 +155,7 @@ Answer carried_prop_body() {
             if (progress_800BF816 != 0) goto released_or_reset;
             BLOCK(0x8012C6CC, 3);
             variant = self->variant_5E();
-            if (variant == PropVariant::resting) goto rest;
+            if (variant == PropVariant::rest) goto rest;
             BLOCK(0x8012C6D8, 2);
             if (word(variant) == word(state)) goto carry;
             BLOCK(0x8012C6E0, 2);
@@ -163,11 +163,11 @@ Answer carried_prop_body() {
 
         released_or_reset:
             BLOCK(0x8012C6E8, 3);
-            if (self->variant_5E() != PropVariant::resting) goto finish;
+            if (self->variant_5E() != PropVariant::rest) goto finish;
             BLOCK(0x8012C6F4, 5);
             if (variant_0_release != progress_255) goto start_over;  // 255: the release
             BLOCK(0x8012C708, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::release;
             goto finish;
 
         start_over:
@@ -194,7 +194,7 @@ Answer carried_prop_body() {
             self->byte_2B() = 0;
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::release) {
             BLOCK(0x8012C754, 2);
             CALL(resident_8007A624(self), 0x8012C75C);
         }
@@ -248,7 +248,7 @@ Answer rest() {
         CASE(0x8012C318, 5) {
             if (progress_800BF816 == 0) goto finish;
             BLOCK(0x8012C32C, 1);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::release;
             goto finish;
         }
         END_JUMP
@@ -370,9 +370,9 @@ Answer carry() {
                 const s32 speed = self->flight_speed();
                 self->fine_y() += mul(speed, self->direction_y());
             }
-            if (s16(new_speed) <= speed_cap) goto add_vertical_speed;
+            if (s16(new_speed) <= vertical_speed_cap) goto add_vertical_speed;
             BLOCK(0x8012C5A4, 2);
-            self->flight_vertical_speed() = speed_cap;
+            self->flight_vertical_speed() = vertical_speed_cap;
         add_vertical_speed:
             JOIN(0x8012C5AC, 10);
             self->fine_y() += self->flight_vertical_speed() << 8;
@@ -380,7 +380,7 @@ Answer carry() {
             BLOCK(0x8012C5D4, 4);
             CALL(play_sound(landing_sound, landing_sound_a1, 0), 0x8012C5E4, 4);
             self->y() = landing_y;
-            self->variant_5E() = PropVariant::resting;
+            self->variant_5E() = PropVariant::rest;
             self->variant_step() = CarryStep::ride;
         }
     finish:

@@ -1,5 +1,5 @@
-// The drift actor: from a fixed point it drifts by one random step per call, with a wobble from the sine of its
-// phase, until its count runs out; then it is handed to resident_8007A624.
+// The drift actor: from a fixed point it drifts by a step of random direction once per call, with a wobble from the
+// sine of its phase, until its count runs out; then it is handed to resident_8007A624.
 #include "game/effects.h"
 #include "game/mode.h"
 
@@ -12,8 +12,8 @@ struct Drift : EffectActor {
     FIELD(u8, drift_state, 0x04)
     FIELD(u8, drift_timer, 0x05)
     FIELD(u8, byte_29, 0x29)
-    FIELD(u16, frame, 0x44)   // four bits
-    FIELD(u32, wobble, 0x50)  // the wobble in both halves, the low one with bit 12 set
+    FIELD(u16, drift_frame, 0x44)  // four bits
+    FIELD(u32, wobble, 0x50)       // the wobble in both halves, the low one with bit 12 set
     FIELD(u32, phase, 0x54)
     FIELD(s16, step_x, 0x5A)
     FIELD(s16, step_z, 0x5C)
@@ -26,13 +26,13 @@ struct DriftState {
 constexpr Address set_up_resource = 0x80132DB0;  // a record in overlay data, for Actor::resource
 constexpr s16 start_x = 8750, start_y = -2560, start_z = 10110, half_32_value = -4;
 constexpr u8 drift_timer_start = 48;
-constexpr s32 phase_step = 64, frame_mask = 0xF, frame_step_mask = 3, wobble_base = 0x1000;
+constexpr s32 phase_step = 64, frame_mask = 0xF, frame_step_mask = 3, bit_12 = 0x1000;
 
 /// The wobble w in both halves: from w = 0 up the low half is 0x1000 + w and the high half w; for a negative w the
 /// low half is w (bit 12 already set) and the high half 0xFFFF.
 u32 wobble_word(s32 sine) {
     const s32 w = s16((sine >> 8) + 1);
-    return u32(w) << 16 | u32(w) | wobble_base;
+    return u32(w) << 16 | u32(w) | bit_12;
 }
 
 Answer drift() {
@@ -74,7 +74,7 @@ Answer drift() {
         self->y() = start_y;
         self->rotation()->xy_word() = 0;
         self->rotation()->z_word() = 0;
-        self->frame() = 0;
+        self->drift_frame() = 0;
         self->phase() = 0;
         self->byte_29() = 0;
         self->z() = start_z;
@@ -116,7 +116,7 @@ Answer drift() {
         }
         if ((v1 & frame_step_mask) != 0) goto wobble;
         BLOCK(0x80114A64, 5);
-        self->frame() = (u16(self->frame()) + 1) & frame_mask;
+        self->drift_frame() = (u16(self->drift_frame()) + 1) & frame_mask;
     wobble:
         JOIN(0x80114A78, 3);
         CALL(resident_sin(u32(self->phase()) >> 2), 0x80114A84, 10);

@@ -13,7 +13,7 @@ constexpr s32 size_count = 4;
 struct Cloud : EffectActor {
     FIELD(u8, cloud_state, 0x04)
     FIELD(u8, cloud_timer, 0x06)
-    FIELD(u8, cloud_frame, 0x07)   // 0 to 5, into the frame factors
+    FIELD(u8, cloud_frame, 0x07)   // 0 to 5, into the cloud frame table
     TABLE(u32, scaled_size, 0x50)  // size 0 is the point pass's spread unit, size 1 its seed
     FIELD(u32, spread_unit, 0x50)
     FIELD(u32, seed, 0x54)
@@ -24,8 +24,8 @@ struct CloudState {
     enum : u8 { set_up, growing, shrinking, ending };
 };
 
-/// Six frames of four byte factors, sixteen to the unit; the update copies them into its frame on every call.
-constexpr Address frame_factor_table = 0x801094E8;
+/// Six entries of four u8 factors; the update copies them into its frame on every call.
+constexpr Address cloud_frame_table = 0x801094E8;
 constexpr s32 frame_count = 6;
 constexpr u8 cloud_timer_start = 10;
 constexpr s16 half_32_value = -200;
@@ -62,8 +62,8 @@ Answer update_cloud() {
     ROUTINE(0x80114CF8, 35) {
         frame.open();
         self = a0;
-        copy_three_words(factors.get(), frame_factor_table);
-        copy_three_words(factors.get() + 12, frame_factor_table + 12);
+        copy_three_words(factors.get(), cloud_frame_table);
+        copy_three_words(factors.get() + 12, cloud_frame_table + 12);
         state = self->cloud_state();
         if (s32(state) >= 3) goto three_or_more;
         BLOCK(0x80114D84, 2);
@@ -105,11 +105,11 @@ Answer update_cloud() {
     new_sizes:
         JOIN(0x80114E08, 19);
         {
-            const u32 narrow = half_random + 256, wide = random + 512;
-            self->base_size()[0] = narrow;
-            self->base_size()[1] = wide;
-            self->base_size()[2] = wide;
-            self->base_size()[3] = narrow;
+            const u32 half_r_plus_256 = half_random + 256, r_plus_512 = random + 512;
+            self->base_size()[0] = half_r_plus_256;
+            self->base_size()[1] = r_plus_512;
+            self->base_size()[2] = r_plus_512;
+            self->base_size()[3] = half_r_plus_256;
             for (s32 k = 0; k < size_count; ++k) self->base_size()[k] = u32(self->base_size()[k]) >> 1;
         }
         goto output;

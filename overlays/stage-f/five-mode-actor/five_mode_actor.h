@@ -17,7 +17,7 @@ struct FiveModeActor : Actor {
     FIELD(u8, kind_byte, 0x00)       // written 3 or 9 by the mode routines
     FIELD(u8, mode_sub_state, 0x05)  // its sub-state of the current mode routine; 0 is the mode's own set-up
     FIELD(u8, sub_state_step, 0x06)  // its step within a sub-state
-    FIELD(u32, walk_area, 0x14)      // the area record of the walk
+    FIELD(u32, area_record, 0x14)    // for the area walk
     FIELD(u8, byte_46, 0x46)         // mode 1 makes its resident_80074590 call only while it reads 10
     FIELD(u8, call_latch, 0x47)      // mode 1: the call has been made since that half came to 2
     FIELD(u8, saved_heading, 0x47)   // modes 3 and 4: the heading +0x56 shifted right by 4, saved at a trigger

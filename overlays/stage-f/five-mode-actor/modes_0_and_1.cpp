@@ -20,7 +20,7 @@ struct SequenceStep {
 
 constexpr u8 mode_0_code = 42, start_value = 1, replay_value = 8, mode_1_start_value = 10, byte_46_value = 10;
 constexpr u16 call_half = 2;
-constexpr s16 mode_0_half_80 = 160, mode_1_half_80 = 128;
+constexpr s16 mode_0_radius = 160, mode_1_radius = 128;
 constexpr Address table_8013501C = 0x8013501C, table_8013503C = 0x8013503C, table_8013504C = 0x8013504C;
 
 /// Mode 0: table 0x8013501C when progress byte 0x800BF9D8, 0 at the set-up, reads 1; then table 0x8013503C each
@@ -40,8 +40,8 @@ Answer mode_0() {
         if (state >= 2) goto later_states;
         BLOCK(0x8012795C, 18);
         self->kind_byte() = kind_3;
-        self->half_80() = mode_0_half_80;
-        self->half_82() = 2 * mode_0_half_80;
+        self->record_radius() = mode_0_radius;
+        self->half_82() = 2 * mode_0_radius;
         self->heading() = 0;
         self->set_up_code() = mode_0_code;
         CALL(resident_80041718(self, mode_0_code, 0), 0x801279A4, 2);
@@ -85,7 +85,7 @@ Answer mode_0() {
         base = area_number.address;
         value_255 = progress_255;
         if (Cell<u8>{progress_800BF8DA.address, base.register_mask()} == value_255) {
-            // The hand-over leaves a running sequence unfinished and skips this frame's resident_8004190C call.
+            // The hand-over leaves a running table unfinished and skips this frame's resident_8004190C call.
             self->mode() = Mode::mode_1;
             self->sub_state_step() = SequenceStep::step_0;
             self->mode_sub_state() = Mode0State::set_up;
@@ -140,8 +140,8 @@ Answer mode_1() {
         BLOCK(0x80127B58, 9);
         CALL(resident_80051B04(self->linked_record_C0(1), set_up_a1, set_up_a2), 0x80127B7C, 12);
         self->kind_byte() = kind_3;
-        self->half_80() = mode_1_half_80;
-        self->half_82() = 2 * mode_1_half_80;
+        self->record_radius() = mode_1_radius;
+        self->half_82() = 2 * mode_1_radius;
         self->set_up_code() = modes_1_to_4_code;
         CALL(resident_80041718(self, modes_1_to_4_code, 0), 0x80127BAC, 2);
         CALL(search_ground_height(self), 0x80127BB4, 4);

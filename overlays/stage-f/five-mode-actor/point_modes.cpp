@@ -15,8 +15,8 @@ struct Mode3State {
     enum : u8 { set_up, waiting, walk, run };
 };
 
-struct SecondSequenceStep {
-    enum : u8 { starting_second_sequence, turning_back };
+struct SecondTableStep {
+    enum : u8 { starting_second_table, turning_back };
 };
 
 /// The values of progress byte 0x800BF9D7 that move the actor on.
@@ -26,8 +26,8 @@ constexpr u8 mode_2_817_value = 6;
 constexpr s16 mode_2_point_x = 2227, mode_2_point_y = -2672, mode_2_point_z = 5725, mode_2_point_heading = 2048;
 constexpr s16 mode_3_point_x = 9637, mode_3_point_y = -2672, mode_3_point_z = 10895;
 constexpr s16 mode_4_point_x = 10082, mode_4_point_z = 11991;
-constexpr Address walk_area = 0x801350EC;
-constexpr Cell<u8> area_axis_bits{walk_area};  // the first byte of the area record
+constexpr Address area_record = 0x801350EC;
+constexpr Cell<u8> area_axis_bits{area_record};  // the first byte of the area record
 constexpr s32 resident_80041768_a2 = 8;
 constexpr u32 mode_3_set_up_a3 = 0x80130000;  // left in a3 by the compiled code; resident_80041718 is handed it too
 
@@ -58,7 +58,7 @@ Answer mode_2() {
         CALL(resident_80051B04(self->linked_record_C0(1), set_up_a1, set_up_a2), 0x80127D40, 11);
         self->kind_byte() = kind_9;
         self->set_up_code() = modes_1_to_4_code;
-        self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
+        self->byte_28() = self->byte_28() | 0x80;
         CALL(resident_80041718(self, modes_1_to_4_code, 0), 0x80127D6C, 12);
         self->x() = mode_2_point_x;
         self->y() = mode_2_point_y;
@@ -80,7 +80,7 @@ Answer mode_2() {
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80127DF4, 5);
         self->kind_byte() = trigger;
         self->sequence_status() = sequence_status_2;
-        self->sub_state_step() = SecondSequenceStep::starting_second_sequence;
+        self->sub_state_step() = SecondTableStep::starting_second_table;
         self->mode_sub_state() = self->mode_sub_state() + 1;
         goto tail;
 
@@ -94,11 +94,11 @@ Answer mode_2() {
         if (self->sequence_status() != sequence_ended) goto tail;
         BLOCK(0x80127E34, 8);
         step = self->sub_state_step();
-        if (step == SecondSequenceStep::starting_second_sequence) goto start_second_sequence;
+        if (step == SecondTableStep::starting_second_table) goto start_second_table;
         if (word(step) == word(one)) goto turn_back;
         goto tail;
 
-    start_second_sequence:
+    start_second_table:
         BLOCK(0x80127E54, 5);
         self->code_byte() = mode_2_code;
         CALL(start_sequence_table(self, table_8013500C), 0x80127E68, 3);
@@ -142,8 +142,8 @@ Answer mode_3() {
         BLOCK(0x80127EEC, 13);
         CALL(resident_80051B04(self->linked_record_C0(1), set_up_a1, set_up_a2), 0x80127F20, 16);
         self->kind_byte() = kind_9;
-        self->walk_area() = walk_area;
-        self->spawn_flags() = self->spawn_flags() & 0x7F;
+        self->area_record() = area_record;
+        self->byte_28() = self->byte_28() & 0x7F;
         self->set_up_code() = modes_1_to_4_code;
         self->axis_bits() = area_axis_bits;
         CALL(resident_80041718(self, modes_1_to_4_code, 0, mode_3_set_up_a3), 0x80127F60, 9);
@@ -166,14 +166,14 @@ Answer mode_3() {
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80127FD0, 4);
         trigger = self->trigger_code();
-        if ((trigger & trigger_bit_02) != 0) goto trigger_test;
+        if ((trigger & trigger_bit_02) != 0) goto trigger_code_test;
         BLOCK(0x80127FE0, 5);
         self->kind_byte() = kind_3;
         self->sub_state_step() = 0;
         self->mode_sub_state() = Mode3State::walk;
         goto finish;
 
-    trigger_test:
+    trigger_code_test:
         BLOCK(0x80127FF4, 2);
         if (word(trigger) != word(value)) goto finish;
         BLOCK(0x80127FFC, 7);
@@ -182,7 +182,7 @@ Answer mode_3() {
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80128028, 4);
         self->kind_byte() = value;
         self->sequence_status() = sequence_status_2;
-        self->sub_state_step() = SecondSequenceStep::starting_second_sequence;
+        self->sub_state_step() = SecondTableStep::starting_second_table;
         self->mode_sub_state() = value;
         goto finish;
 
@@ -215,7 +215,7 @@ Answer mode_3() {
 
     walk:
         BLOCK(0x801280C8, 2);
-        CALL(wander_home(self), 0x801280D0, 2);
+        CALL(wander_home(self), 0x801280D0, 2);  // one frame of the area walk
         goto finish;
 
     run:
@@ -227,11 +227,11 @@ Answer mode_3() {
         if (self->sequence_status() != sequence_ended) goto finish;
         BLOCK(0x80128100, 7);
         step = self->sub_state_step();
-        if (step == SecondSequenceStep::starting_second_sequence) goto choose_second_sequence;
+        if (step == SecondTableStep::starting_second_table) goto choose_second_table;
         if (word(step) == word(value)) goto turn_back;
         goto finish;
 
-    choose_second_sequence:
+    choose_second_table:
         BLOCK(0x8012811C, 5);
         v1 = modes_3_and_4_code;
         if (progress_800BF8AE == 0) goto table_500C;
@@ -240,13 +240,13 @@ Answer mode_3() {
         BLOCK(0x80128144, 4);
         self->code_byte() = 0;
         table = table_80134FF4;
-        goto start_second_sequence;
+        goto start_second_table;
 
     table_500C:
         BLOCK(0x80128154, 3);
         self->code_byte() = v1;
         table = table_8013500C;
-    start_second_sequence:
+    start_second_table:
         JOIN(0x80128160, 5);
         CALL(start_sequence_table(self, word(table)), 0x80128174, 6);
         self->sequence_status() = sequence_status_2;
@@ -284,7 +284,7 @@ Answer mode_4() {
         CALL(resident_80051B04(self->linked_record_C0(1), set_up_a1, set_up_a2), 0x80128228, 11);
         self->kind_byte() = kind_9;
         self->set_up_code() = modes_1_to_4_code;
-        self->spawn_flags() = self->spawn_flags() & 0x7F;
+        self->byte_28() = self->byte_28() & 0x7F;
         CALL(resident_80041718(self, modes_1_to_4_code, 0), 0x80128254, 7);
         self->sub_state_step() = 0;
         self->heading() = 0;
@@ -317,7 +317,7 @@ Answer mode_4() {
         CALL(resident_80042354(1, 1), 0x801282F0, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80128300, 4);
         self->sequence_status() = sequence_status_2;
-        self->sub_state_step() = SecondSequenceStep::starting_second_sequence;
+        self->sub_state_step() = SecondTableStep::starting_second_table;
         self->mode_sub_state() = PointState::run;
         goto finish;
 
@@ -330,11 +330,11 @@ Answer mode_4() {
         if (self->sequence_status() != sequence_ended) goto finish;
         BLOCK(0x8012833C, 7);
         step = self->sub_state_step();
-        if (step == SecondSequenceStep::starting_second_sequence) goto start_second_sequence;
+        if (step == SecondTableStep::starting_second_table) goto start_second_table;
         if (word(step) == word(one)) goto turn_back;
         goto finish;
 
-    start_second_sequence:
+    start_second_table:
         BLOCK(0x80128358, 6);
         self->code_byte() = modes_3_and_4_code;
         CALL(start_sequence_table(self, table_8013500C), 0x80128370, 5);

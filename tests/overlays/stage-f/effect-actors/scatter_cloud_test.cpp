@@ -11,7 +11,7 @@ constexpr Place state = cloud.u8(4), timer = cloud.u8(6), frame_ = cloud.u8(7);
 constexpr Place base(int k) { return cloud.u32(0x60 + 4 * k); }
 constexpr Place scaled(int k) { return cloud.u32(0x50 + 4 * k); }
 
-// Frame 0 doubles, frame 5 halves each size in its own way; the others leave them.
+// The factors: 32 in frame 0; 8, 0, 4 and 2 in frame 5; 16 in the others.
 const Values factors{
     {mem.u8(0x801094E8), {32, 32, 32, 32, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 8, 0, 4, 2}}};
 
