@@ -13,7 +13,7 @@ struct GatedActor : Actor {
     FIELD(u8, running_sub_state, 0x05)  // its sub-state while running, a SubState
     FIELD(u8, event_step, 0x06)         // the scripted kind: the step byte of the scripted event
     FIELD(Ptr<Actor>, linked_record, 0x14)
-    FIELD(s16, arc_frames, 0x40)
+    FIELD(s16, arc_frame_counter, 0x40)
     FIELD(s16, arc_step_x, 0x48)
     FIELD(s16, arc_step_y, 0x4A)
     FIELD(s16, arc_step_z, 0x4C)

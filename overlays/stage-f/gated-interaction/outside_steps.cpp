@@ -5,17 +5,17 @@
 namespace stage_f_gated_interaction {
 namespace {
 
-constexpr s32 answer_when_set = 2, answer_when_clear = 3;
+constexpr s32 answer_when_nonzero = 2, answer_when_zero = 3;
 
 Answer choose_by_flag() {
     constexpr Int flag_byte{v1}, answer{v0};
 
     ROUTINE(0x801225B4, 5) {
         flag_byte = progress_800BFB48;
-        answer = answer_when_set;
+        answer = answer_when_nonzero;
         if (flag_byte != 0) goto done;
         BLOCK(0x801225C8, 1);
-        answer = answer_when_clear;
+        answer = answer_when_zero;
     done:
         JOIN(0x801225CC, 2);
         return ret();

@@ -23,8 +23,8 @@ constexpr Routine scripted_start_on_event{0x801224E8}, scripted_play_second_sequ
 constexpr Table<u32> event_steps{0x80109934};
 constexpr u32 event_step_count = 17;
 
-/// The point that the arc's steps are taken toward, each a 32nd of the way from where the linked record starts, and
-/// the frames that the arc runs.
+/// The fixed point of the arc, each step being (target - L) >> 5 for the linked record L, and the frames that the arc
+/// runs.
 constexpr s32 arc_target_x = 5513, arc_target_y = -3273, arc_target_z = 10075, arc_shift = 5;
 constexpr s16 arc_frames = 34, arc_first_speed = -16;
 constexpr s32 linked_effect = 2054, linked_effect_a2 = -20;
@@ -150,14 +150,14 @@ Answer scripted_play_second_sequence_body() {
 Answer run_scripted_event() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<GatedActor> self{s1};
-    constexpr Ref<Actor> linked{s0};  // any record: only its state bytes are touched
+    constexpr Ref<Actor> linked{s0};  // the linked record: only its bytes +4, +5 and +6 are touched
     constexpr Ref<Actor> moved{v1};
     constexpr Int index{v1};
 
     ROUTINE(0x801222A4, 9) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != SequenceStatus::finished) goto running;
+        if (self->sequence_flags() != SequenceStatus::finished) goto sequence_playing;
         BLOCK(0x801222C8, 4);
         if (self->progress() != Progress::event_enabled) goto back_to_waiting;
         BLOCK(0x801222D8, 6);
@@ -168,7 +168,7 @@ Answer run_scripted_event() {
         self->running_sub_state() = SubState::waiting;
         goto finish;
 
-    running:
+    sequence_playing:
         BLOCK(0x801222F8, 4);
         if (self->progress() != Progress::event_enabled) goto finish;
         BLOCK(0x80122308, 6);
@@ -184,7 +184,7 @@ Answer run_scripted_event() {
             self->arc_step_x() = (arc_target_x - moved->x()) >> arc_shift;
             self->arc_step_y() = (arc_target_y - moved->y()) >> arc_shift;
             self->arc_vertical_speed() = arc_first_speed;
-            self->arc_frames() = arc_frames;
+            self->arc_frame_counter() = arc_frames;
             self->event_step() = self->event_step() + 1;
             self->arc_step_z() = (arc_target_z - moved->z()) >> arc_shift;
             JOIN(0x801223BC, 31);
@@ -196,7 +196,7 @@ Answer run_scripted_event() {
                 const s16 vertical_speed = ++self->arc_vertical_speed();
                 moved->y() = moved->y() + vertical_speed;
             }
-            if (--self->arc_frames() > 0) goto finish;
+            if (--self->arc_frame_counter() > 0) goto finish;
             BLOCK(0x80122438, 2);
             goto advance;
         }

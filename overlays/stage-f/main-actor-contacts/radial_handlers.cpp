@@ -6,10 +6,10 @@ namespace stage_f_contacts {
 namespace {
 
 constexpr int no_request = 0x02;  // in the object's flags: no request is posted for it
-constexpr int near_margin = 90;   // mark 2 needs the radii's sum plus this to be not below contact_distance
+constexpr int margin_90 = 90;     // mark 2 needs the radii's sum plus this to be not below contact_distance
 constexpr int range_200 = 200;    // added to the object's contact radius for the range of the contact test
 
-enum Mark : u8 { in_range = 1, close_by = 2 };  // the object's contact mark
+enum Mark : u8 { contact_mark_1 = 1, contact_mark_2 = 2 };  // the object's contact mark
 
 // The requests' codes and the bytes for progress_800BF840, by the handlers that post them.
 constexpr int kind_8_code = 5120, request_byte_75 = 75, code_16384 = 16384, request_byte_76 = 76;
@@ -105,10 +105,10 @@ Answer meet_kind_11_body() {
         CALL(range_test(main, object, 2 * object->contact_radius()), 0x8010A698, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010A6A0, 9);
-        object->contact_mark() = in_range;
-        if (reach_sum(main, object) + near_margin < s32(contact_distance)) goto finish;
+        object->contact_mark() = contact_mark_1;
+        if (reach_sum(main, object) + margin_90 < s32(contact_distance)) goto finish;
         BLOCK(0x8010A6C4, 12);
-        object->contact_mark() = close_by;
+        object->contact_mark() = contact_mark_2;
         angle = angle_to_contact();
         if (!has_bit_8000(main)) goto push;
         IF (AT(0x8010A6F4, 4, !object_gate_byte), AND(0x8010A704, 5, !(object->flags() & no_request))) {
@@ -152,10 +152,10 @@ Answer meet_byte_0C_9() {
         CALL(range_test(main, object, 2 * object->contact_radius()), 0x8010C244, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010C24C, 9);
-        object->contact_mark() = in_range;
-        if (reach_sum(main, object) + near_margin < s32(contact_distance)) goto finish;
+        object->contact_mark() = contact_mark_1;
+        if (reach_sum(main, object) + margin_90 < s32(contact_distance)) goto finish;
         BLOCK(0x8010C270, 8);
-        object->contact_mark() = close_by;
+        object->contact_mark() = contact_mark_2;
         angle = angle_to_contact();
         if (object_gate_byte) goto push;
         BLOCK(0x8010C290, 5);
@@ -223,8 +223,8 @@ Answer push_out_then_post() {
         JOIN(0x8010BA5C, 8);
         interaction_code = code;
         interaction_object = object;
-        object->contact_mark() = in_range;
-        if (main->code_61() == byte_61_value) goto finish;
+        object->contact_mark() = contact_mark_1;
+        if (main->byte_61() == byte_61_value) goto finish;
         BLOCK(0x8010BA7C, 2);
         progress_800BF840 = request_byte_77;
     finish:

@@ -5,7 +5,7 @@
 namespace stage_f_contacts {
 namespace {
 
-constexpr int taking_part = 1;  // a flag byte; records whose flag byte is 5 take part too, with kind 5 only
+constexpr int flag_byte_1 = 1;  // records whose flag byte is 1 or 5 take part, those with 5 at kind 5 only
 constexpr int kind_5 = 5;
 constexpr int kind_5_code = 4096, kind_5_progress = 73;
 constexpr int kind_5_facing = 12289;  // within 768 units either side, inclusive
@@ -43,7 +43,7 @@ Answer meet_kind_5_body() {
         BLOCK(0x8010B804, 4);
         if (object_gate_byte) goto contact;
         BLOCK(0x8010B814, 4);
-        if (object->flags() != taking_part) goto contact;
+        if (object->flags() != flag_byte_1) goto contact;
         BLOCK(0x8010B824, 6);
         difference = fine_angle_difference(facing_angle, u16(actor->heading()));
         PASS(0x8010B83C, 1, difference < 0);
@@ -98,7 +98,7 @@ Answer meet_third_list() {
         do {
             BLOCK(0x8010C9AC, 8);
             take_counted(entry, object);
-            if ((flags = object->flags()) == taking_part) goto flag_1;
+            if ((flags = object->flags()) == flag_byte_1) goto flag_1;
             BLOCK(0x8010C9CC, 2);
             if (flags != five) goto next;
             BLOCK(0x8010C9D4, 4);

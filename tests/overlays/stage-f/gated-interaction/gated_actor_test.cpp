@@ -12,10 +12,10 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_80040D68 = 0x80040D68;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), request = self.u8(1), event = self.u8(0x2B),
                 variant = self.u8(0x5E), byte_70 = self.u8(0x70), flags = self.u8(0x71);
-constexpr Place byte_800BF90F = mem.u8(0x800BF90F), progress_800BFE56 = mem.u16(0x800BFE56);
+constexpr Place progress_800BF90F = mem.u8(0x800BF90F), progress_800BFE56 = mem.u16(0x800BFE56);
 
 TEST(GatedActor, SetUpAndStates) {
-    play({"stage-f-01", behave, {self}, {{main_state, 0}, {byte_800BF90F, 4}, {self.u16(0x32), 10}}},
+    play({"stage-f-01", behave, {self}, {{main_state, 0}, {progress_800BF90F, 4}, {self.u16(0x32), 10}}},
          {
              {"set up from byte 0x800BF90F",
               {},

@@ -25,7 +25,7 @@ TEST(ScriptedGatedActor, SetUpAndStates) {
               {},
               {{resident_object_set_state_table, self, 0x8014005C, 0x800A3CD0}, {resident_80041718, self, 23, 0}},
               only({{progress, 0}, {main_state, 1}})},
-             {"progress 1 while 0x800BFB48 is set",
+             {"progress 1 while 0x800BFB48 is nonzero",
               {progress_800BFB48, 1},
               {},
               {resident_object_set_state_table, resident_80041718},
@@ -180,8 +180,8 @@ TEST(ScriptedGatedActor, WholeArc) {
 
 TEST(OutsideSteps, ChoiceAndAdvance) {
     play({"stage-f-01", 0x801225B4, {}}, {
-                                             {"with 0x800BFB48 clear", {}, {}, {}, only(), 3},
-                                             {"with it set", {progress_800BFB48, 0x80}, {}, {}, only(), 2},
+                                             {"with 0x800BFB48 at 0", {}, {}, {}, only(), 3},
+                                             {"with it nonzero", {progress_800BFB48, 0x80}, {}, {}, only(), 2},
                                              {"any value", {progress_800BFB48, 255}, {}, {}, {v1, 255}, 2},
                                          });
     play({"stage-f-01", 0x801225D4, {self}}, {

@@ -20,7 +20,7 @@ const Values posted{{code, 4096},
 const Values pushed{{actor.s16(0x2E), 25}, {actor.s16(0x36), -10}};
 const Answers contact{{resident_8002300C, sets({angle, 0}, 1)}, {math::cos, 2048}, {math::sin, 4096}};
 
-TEST(Kind5, PostedWhenCloseLevelAndFacedThenPushedOut) {
+TEST(Kind5, PostedWhenCloseAtItsHeightAndFacedThenPushedOut) {
     play(
         {"stage-f-01", meet_kind_5, {actor, first}, placed, contact},
         {
@@ -38,7 +38,7 @@ TEST(Kind5, PostedWhenCloseLevelAndFacedThenPushedOut) {
             {"flag byte 5: pushed only", {first.u8(0), 5}, {}, {etc}, only(pushed)},
             {"+0xBF set: no request", {first.u8(0xBF), 1}, {}, {resident_8002300C, math::cos, math::sin}, only(pushed)},
             {"pending", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
-            {"flag bit 0x8000", {mode_bits, 0x8000}, {}, {etc}, only(pushed)},
+            {"mode bit 0x8000", {mode_bits, 0x8000}, {}, {etc}, only(pushed)},
             {"state 31 with another linked record",
              {{actor.u8(5), 31}, {actor.u32(0x10), second}},
              {},
@@ -52,7 +52,7 @@ TEST(Kind5, PostedWhenCloseLevelAndFacedThenPushedOut) {
              {math::isqrt, resident_8002300C, etc},
              {code, 0}},
             {"no contact", {}, {resident_8002300C, 0}, {etc, resident_8002300C}, only(posted)},
-            {"flag bit 0x200", {mode_bits, 0x200}, {}, {}, only()},
+            {"mode bit 0x200", {mode_bits, 0x200}, {}, {}, only()},
         });
 }
 
@@ -70,7 +70,7 @@ TEST(ThirdList, FlagsAndKindsChooseTheContact) {
               {object_pass_cursor, 0}},
              {"count_16E at 0", {actor.s16(0x16E), 0}, {}, {}},
              {"progress_800BF80D set", {mem.s8(0x800BF80D), -1}, {}, {}},
-             {"flag bit 0x200", {mode_bits, 0x200}, {}, {}},
+             {"mode bit 0x200", {mode_bits, 0x200}, {}, {}},
              {"ended by a contact", {}, {resident_80022060, sets({object_pass_cursor, 0})}, {resident_80022060}},
          });
 }
