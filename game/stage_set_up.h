@@ -12,6 +12,7 @@ namespace stage_set_up {
 struct StageController : Record {
     static constexpr int most_children = 15;
     static constexpr int most_remembered = most_children;  // stage Q: at most 15 remembered records
+    static constexpr int most_recorded = most_children;    // stage F: at most 15 recorded actors
     FIELD(u8, list_number, 0x03)                           // stages B, G, L and Z: the spawn list number
     FIELD(u8, spawn_table_index, 0x03)  // stages E and H: the index of the spawn table that the respawn walks
     FIELD(u8, spawn_list_index, 0x03)   // stage F: the spawn list index for the next requested spawn
@@ -29,6 +30,7 @@ struct StageController : Record {
     FIELD(s16, spawned_count, 0x08)
     FIELD(s16, remembered_count, 0x08)  // stage Q: the number of remembered records
     FIELD(s16, child_count, 0x08)       // stage B: the child count
+    FIELD(s16, recorded_count, 0x08)    // stage F: the count of recorded actors
     TABLE(Ptr<Actor>, child, 0x0C)
 };
 

@@ -26,35 +26,35 @@ constexpr Cell<u8> count_deductions[] = {counted_byte_939, counted_byte_93A, cou
 
 constexpr Ref<Actor> self{s1};
 constexpr Routine play_final_stage{0x8011A4AC};
-constexpr Int step{s0}, ended{v0};
+constexpr Int sub_state{s0}, ended{v0};  // s0: the sub-state byte +6 during the run
 
 /// The final stage's sequence: answers 1 on the call in which it has ended.
 Answer play_final_stage_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> object{s0};
+    constexpr Ref<Actor> actor{s0};
     constexpr Int count{a0}, chosen{a2};
 
     ROUTINE(0x8011A4AC, 8) {
         frame.open();
-        object = a0;
-        v1 = object->sub_state();
+        actor = a0;
+        v1 = actor->sub_state();
         if (v1 == starting) goto start;
         RUN(0x8011A4CC, 0x8011A4EC, section::pass_short_tree_of_three(v1));
         SELECT(v1)
         WHEN(waiting_for_trigger) {
             BLOCK(0x8011A4F4, 4);
-            if (object->flag_byte() != trigger_value) goto not_ended;
+            if (actor->flag_byte() != trigger_value) goto not_ended;
             BLOCK(0x8011A504, 4);
-            object->sub_state() = starting;
+            actor->sub_state() = starting;
             CALL(resident_80042354(1, 1), 0x8011A514, 2);
             goto not_ended;
         }
         WHEN(waiting_for_end) {
             BLOCK(0x8011A5E0, 2);
-            CALL(resident_80041098(object), 0x8011A5E8, 4);
-            if (object->sequence_status() != SequenceStatus::finished) goto not_ended;
+            CALL(resident_80041098(actor), 0x8011A5E8, 4);
+            if (actor->sequence_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x8011A5F8, 2);
-            object->sub_state() = waiting_for_trigger;
+            actor->sub_state() = waiting_for_trigger;
             CALL(resident_80042310(), 0x8011A600, 2);
             ended = 1;
             goto leave;
@@ -62,7 +62,7 @@ Answer play_final_stage_body() {
         else goto not_ended;
     start:
         BLOCK(0x8011A51C, 9);
-        object->sub_state() = waiting_for_end;
+        actor->sub_state() = waiting_for_end;
         count = progress_count;  // the progress count of the final-stage step
         if (count_deductions[0] == progress_255) {
             BLOCK(0x8011A540, 1);
@@ -99,8 +99,8 @@ Answer play_final_stage_body() {
         chosen = count_126_sequence;
     play:
         JOIN(0x8011A5CC, 2);
-        CALL(set_state_table(object, class_table, chosen), 0x8011A5D4, 3);
-        object->sequence_status() = sequence_status_1;
+        CALL(set_state_table(actor, class_table, chosen), 0x8011A5D4, 3);
+        actor->sequence_status() = sequence_status_1;
         goto not_ended;
     not_ended:
         BLOCK(0x8011A608, 1);
@@ -195,15 +195,15 @@ Answer behave() {
         SELECT(stage)
         WHEN(stage_0) {
             BLOCK(0x8011A7E8, 4);
-            step = self->sub_state();
-            if (step == starting) {
+            sub_state = self->sub_state();
+            if (sub_state == starting) {
                 BLOCK(0x8011A838, 6);
                 self->sub_state() = waiting_for_end;
                 chosen = stage_0_sequence;
                 goto start_sequence;
             }
-            RUN(0x8011A7F8, 0x8011A818, section::pass_short_tree_of_three(step));
-            SELECT(step)
+            RUN(0x8011A7F8, 0x8011A818, section::pass_short_tree_of_three(sub_state));
+            SELECT(sub_state)
             WHEN(waiting_for_trigger) {
                 BLOCK(0x8011A820, 4);
                 if (self->flag_byte() != trigger_value) goto not_ended;
@@ -229,10 +229,10 @@ Answer behave() {
 
     run_stage_1:
         BLOCK(0x8011A870, 4);
-        step = self->sub_state();
-        if (step == starting) goto stage_1_start;
-        RUN(0x8011A880, 0x8011A8A0, section::pass_short_tree_of_three(step));
-        SELECT(step)
+        sub_state = self->sub_state();
+        if (sub_state == starting) goto stage_1_start;
+        RUN(0x8011A880, 0x8011A8A0, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(waiting_for_trigger) {
             BLOCK(0x8011A8A8, 4);
             if (self->flag_byte() != trigger_value) goto not_ended;
@@ -264,7 +264,7 @@ Answer behave() {
     start_sequence:
         JOIN(0x8011A8E4, 3);
         CALL(set_state_table(self, class_table, chosen), 0x8011A8F0, 2);
-        self->sequence_status() = step;
+        self->sequence_status() = sub_state;
         ended = 0;
         goto check_end;
     not_ended:

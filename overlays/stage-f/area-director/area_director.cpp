@@ -35,8 +35,8 @@ struct DirectorState {
     enum : u8 { first_frame, running, idle, release };
 };
 
-/// Answers 1 on the frame on which the sequence answers the first phase, when the director spawns its current list; 0
-/// in every other case.
+/// Answers 1 after the block that writes phase 2 has acted, when the director spawns its current list; 0 in every other
+/// case.
 Answer transition_sequence() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int step{v1}, progress{s1}, level{v0};
@@ -59,7 +59,7 @@ Answer transition_sequence() {
             CALL(resident_800269BC(self), 0x80113790, 2);
             goto advance;
         }
-        CASE(0x80113798, 6) {  // answer with phase 2 and mode level 2, and have the list spawned
+        CASE(0x80113798, 6) {  // phase 2 and mode level 2, and the answer 1
             progress = progress_flags;
             v0 = 0;
             if (busy_byte != 0) goto finish;
@@ -85,7 +85,7 @@ Answer transition_sequence() {
             CALL(resident_800269BC(self), 0x80113820, 2);
             goto advance;
         }
-        CASE(0x80113828, 6) {  // answer with phase 4 and mode level 4 or 5
+        CASE(0x80113828, 6) {  // phase 4, and mode level 4 or 5
             progress = progress_flags;
             v0 = 0;
             if (busy_byte != 0) goto finish;
@@ -141,7 +141,7 @@ Answer direct_area() {
         WHEN(DirectorState::first_frame) {
             BLOCK(0x801142E8, 3);
             self->director_state() = DirectorState::running;  // already running when the list's actors are made
-            CALL(spawn_list(self, base_list), 0x801142F4, 2);
+            CALL(spawn_list(self, list_0), 0x801142F4, 2);
             CALL(cycle_colour_rows(reset_streams), 0x801142FC, 2);
             CALL(grey_out_colour_areas(), 0x80114304, 3);
             CALL(resident_8004D8D8(argument_8004D8D8, 0), 0x80114310, 6);

@@ -34,7 +34,7 @@ Answer spawn_list() {
         frame.open();
         director = a0;
         list_index = a1;
-        director->spawned_count() = 0;
+        director->recorded_count() = 0;
         entry = spawn_list_table[list_index];
         if (entry->alloc_a1() == end_of_list) goto finish;
         BLOCK(0x8011392C, 5);
@@ -59,7 +59,7 @@ Answer spawn_list() {
         }
     limit:
         BLOCK(0x8011398C, 5);
-        if (list_index != base_list && director->spawned_count() >= AreaDirector::most_children) goto step_past;
+        if (list_index != list_0 && director->recorded_count() >= AreaDirector::most_recorded) goto step_past;
         BLOCK(0x801139A0, 5);
         if (u32(code = entry->condition_code()) >= condition_code_count) goto spawn;
         BLOCK(0x801139B4, 7);
