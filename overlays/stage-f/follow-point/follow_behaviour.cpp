@@ -10,7 +10,7 @@ constexpr s32 first_angle = 0x1400;
 
 struct FollowTwin {
     s32 angle_at;        // the record's half that keeps the trailing angle
-    s32 y_less;          // what is taken off main_actor's y half
+    s32 height_offset;   // what is taken off main_actor's y half
     Routine horizontal;  // horizontal_approach's copy
     Routine height;      // approach_height's copy
 };
@@ -18,7 +18,7 @@ struct FollowTwin {
 Answer follow_behaviour(FollowTwin twin) {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Ref<Record800E8008> self{s0};
-    constexpr Ref<Actor> trailed{s1};
+    constexpr Ref<Actor> main{s1};
     constexpr LocalRecord<Position> position{16};
     constexpr Int state{v1};
 
@@ -26,7 +26,7 @@ Answer follow_behaviour(FollowTwin twin) {
     ROUTINE(0x80113660, 10) {
         frame.open();
         self = a0;
-        trailed = main_actor;
+        main = main_actor;
         state = self->follow_state_04();
         if (state == Life::set_up) goto first_frame;
         BLOCK(0x80113688, 3);
@@ -42,16 +42,16 @@ Answer follow_behaviour(FollowTwin twin) {
 
     follow:
         BLOCK(0x801136C0, 9);
-        position->x() = trailed->x();
+        position->x() = main->x();
         {
-            const u16 y = trailed->y();
-            const u16 z = trailed->z();
-            position->y() = y - twin.y_less;
+            const u16 y = main->y();
+            const u16 z = main->z();
+            position->y() = y - twin.height_offset;
             position->z() = z;
         }
         CALL(resident_8006E3F4(self, position), 0x801136E4, 4);
-        CALL(twin.horizontal(self, trailed, self->cell_at<s16>(twin.angle_at)), 0x801136F4, 6);
-        CALL(twin.height(self, s16(u16(trailed->y()) - twin.y_less)), 0x8011370C);
+        CALL(twin.horizontal(self, main, self->cell_at<s16>(twin.angle_at)), 0x801136F4, 6);
+        CALL(twin.height(self, s16(u16(main->y()) - twin.height_offset)), 0x8011370C);
 
     finish:
         BLOCK(0x8011370C, 5);

@@ -12,7 +12,7 @@ constexpr s16 variant_0_heading = 3072, variant_1_heading = 1024;
 constexpr u8 main_actor_state_33 = 33, value_818 = 6, awaited_817 = 6, progress_9D7_3 = 3;
 constexpr u16 value_6A = 0x2006;
 
-/// Variant 0: waits for its trigger, plays the sequence that the gate chooses, and turns to 3072.
+/// Variant 0: waits for its trigger, plays the sequence that the gate query chooses, and turns to 3072.
 Answer variant_0() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ScriptedActor> self{s0};
@@ -61,7 +61,7 @@ Answer variant_0() {
         if (event != trigger_event) goto short_closing;
         BLOCK(0x8012108C, 2);
         CALL(wide_choice(1), 0x80121094, 2);
-        CALL(wide_test(), 0x8012109C, 2);
+        CALL(wide_test(), 0x8012109C, 2);  // the gate query
         if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x801210A4, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x801210B0, 2);
@@ -257,7 +257,7 @@ Answer variant_1() {
         if (event != trigger_event) goto short_closing;
         BLOCK(0x80121274, 2);
         CALL(wide_choice(1), 0x8012127C, 2);
-        CALL(wide_test(), 0x80121284, 2);
+        CALL(wide_test(), 0x80121284, 2);  // the gate query
         a0 = self;
         if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x8012128C, 3);

@@ -1,5 +1,5 @@
 // Variants 2 and 3 of the four-variant scripted actor: from their places they answer the trigger with a sequence and a
-// second sequence that the gate chooses, and turn to 1024; progress_800BFA2C at 10 sends variant 2 into a closing
+// second sequence that the gate query chooses, and turn to 1024; progress_800BFA2C at 10 sends variant 2 into a closing
 // sequence after which it becomes variant 3.
 #include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
@@ -101,13 +101,13 @@ Answer variant_2() {
 
     choose_second_sequence:
         BLOCK(0x801217EC, 2);
-        CALL(wide_test(), 0x801217F4, 2);
+        CALL(wide_test(), 0x801217F4, 2);  // the gate query
         a1 = stage_f::sequence_8013F780;
-        if (v0 != 0) goto gate_nonzero;
+        if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x801217FC, 2);
         goto start_second_sequence;
 
-    gate_nonzero:
+    gate_query_nonzero:
         BLOCK(0x80121804, 4);
         self->code_byte() = value_7A_3;
         a1 = sequence_80134020;
@@ -225,8 +225,8 @@ Answer variant_3() {
 
     choose_second_sequence:
         BLOCK(0x80121A10, 2);
-        CALL(wide_test(), 0x80121A18, 2);
-        if (v0 == 0) goto gate_zero;
+        CALL(wide_test(), 0x80121A18, 2);  // the gate query
+        if (v0 == 0) goto gate_query_zero;
         BLOCK(0x80121A20, 5);
         value_7A = value_7A_9;
         if (word(u8(progress_800BF91B)) == word(status)) {
@@ -238,7 +238,7 @@ Answer variant_3() {
         a1 = sequence_80134020;
         goto start_second_sequence;
 
-    gate_zero:
+    gate_query_zero:
         BLOCK(0x80121A48, 1);
         a1 = stage_f::sequence_8013F780;
     start_second_sequence:

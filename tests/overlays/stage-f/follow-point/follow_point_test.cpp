@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record follow_record{0x800E8008}, actor{0x800E7E80}, trailed = record(0);
+constexpr Record follow_record{0x800E8008}, main_actor{0x800E7E80}, trailed = record(0);
 constexpr Address horizontal_approach = 0x80112B1C, approach_height = 0x80112CE8, run_follow_controller = 0x80112DEC,
                   snap_placement = 0x80113550, set_mode_1_distance_and_elevation = 0x80113644,
                   place_around_main_actor = 0x80113394, set_angle_by_z = 0x801134E8;
@@ -89,9 +89,9 @@ TEST(Approach, SnapPlacementAlwaysMarksArrival) {
 }
 
 TEST(Approach, AtTheRadiusFromTheMainActorAtOnce) {
-    // A negative length gives a positive radius: 2570 further in x than the actor. Stages G and I hold the same
+    // A negative length gives a positive radius: 2570 further in x than the main actor. Stages G and I hold the same
     // routine.
-    const Values start{{distance_base, -2570}, {actor.s16(0x2E), 100}, {actor.s16(0x36), 200}, {point_y, 7}};
+    const Values start{{distance_base, -2570}, {main_actor.s16(0x2E), 100}, {main_actor.s16(0x36), 200}, {point_y, 7}};
     const Rows rows{{"along angle 0",
                      {},
                      {},
@@ -135,10 +135,10 @@ const Values handlers{{mem.u32(0x80109454), {0x80112E44, 0x80113068, 0x80113128,
 
 TEST(Controller, SetUpPlacesThePointByScratch1F800236) {
     const Values start = handlers
-                         + Values{{actor.s16(0x2E), 1000},
-                                  {actor.s16(0x36), 2000},
-                                  {actor.s16(0x32), 300},
-                                  {actor.s16(0x56), 0x800},
+                         + Values{{main_actor.s16(0x2E), 1000},
+                                  {main_actor.s16(0x36), 2000},
+                                  {main_actor.s16(0x32), 300},
+                                  {main_actor.s16(0x56), 0x800},
                                   {point_y, 55}};
     play({"stage-f-01", run_follow_controller, {follow_record}, start, {{math::sin, 0}, {math::cos, 4096}}},
          {
@@ -166,7 +166,7 @@ TEST(Controller, SetUpPlacesThePointByScratch1F800236) {
                math::cos,
                math::sin,
                {approach_height, follow_record, 0},
-               {resident_8006E3B0, follow_record, actor + 0x2C}},
+               {resident_8006E3B0, follow_record, main_actor + 0x2C}},
               {{state, 5}, {arrived, 1}, {elevation, 0x160}, {term, 0x320}, {point_x, 1000 + 2570 - 0x320}}},
              {"at the second point of the pair at 0x80131E18 with 0x800BF871 at 3",
               {{scratch_1F800236, 4}, {progress_871, 3}, {mem.s16(0x80131E1E), {11, 22, 33}}},
@@ -190,14 +190,16 @@ TEST(Controller, SetUpPlacesThePointByScratch1F800236) {
 
 TEST(Controller, FollowingModes) {
     const Values start =
-        handlers + Values{{actor.s16(0x32), 300}, {actor.s16(0x36), 11600}, {yaw, 0x10}, {follow_record.s16(0x3E), 77}};
+        handlers
+        + Values{
+            {main_actor.s16(0x32), 300}, {main_actor.s16(0x36), 11600}, {yaw, 0x10}, {follow_record.s16(0x3E), 77}};
     play({"stage-f-01", run_follow_controller, {follow_record}, start},
          {
-             {"at the actor's height",
-              {{state, 1}, {actor.u8(0x17A), 1}},
+             {"at the main actor's height",
+              {{state, 1}, {main_actor.u8(0x17A), 1}},
               {},
-              {{resident_8006E3F4, follow_record, actor + 0x2C},
-               {horizontal_approach, follow_record, actor, 0x810},
+              {{resident_8006E3F4, follow_record, main_actor + 0x2C},
+               {horizontal_approach, follow_record, main_actor, 0x810},
                {approach_height, follow_record, 300}},
               {{yaw, 0x706}, {elevation, 0x178}, {term, 0x360}, {state, 1}}},
              {"the hold while the gate byte is set",
@@ -209,7 +211,7 @@ TEST(Controller, FollowingModes) {
              {"far set-up runs on into the base-height mode",
               {{state, 4}, {gate, 1}},
               {},
-              {{resident_8006CBA8, actor + 0x2C},
+              {{resident_8006CBA8, main_actor + 0x2C},
                resident_8006E3F4,
                horizontal_approach,
                {approach_height, follow_record, 77}},
@@ -233,18 +235,18 @@ TEST(Controller, FixedPointsOfTheStage) {
              {"0x800BF817's own point",
               {progress_800BF817, 4},
               {},
-              {{resident_8006E3F4, follow_record, actor + 0x2C},
+              {{resident_8006E3F4, follow_record, main_actor + 0x2C},
                {resident_8006CEC4, 0x1F8000D0, halves({any, 5, any, 6, any, 7}), 0}}},
              {"none for 0x800BF817: the pair at 0x80131E18",
-              {{progress_800BF817, 3}, {actor.s16(0x36), 14000}},
+              {{progress_800BF817, 3}, {main_actor.s16(0x36), 14000}},
               {},
               {resident_8006E3F4, {resident_8006CEC4, any, halves({any, 8, any, 9, any, 10}), 0xE0}}},
              {"z above 14000: the second of the pair",
-              {{progress_800BF817, 3}, {actor.s16(0x36), 14001}},
+              {{progress_800BF817, 3}, {main_actor.s16(0x36), 14001}},
               {},
               {resident_8006E3F4, {resident_8006CEC4, any, halves({any, 11, any, 12, any, 13}), 0xE0}}},
              {"0x800BF817 at 10: its pair",
-              {{progress_800BF817, 10}, {mem.s16(0x80131DBC + 60), 1}, {actor.s16(0x36), 10001}},
+              {{progress_800BF817, 10}, {mem.s16(0x80131DBC + 60), 1}, {main_actor.s16(0x36), 10001}},
               {},
               {resident_8006E3F4, {resident_8006CEC4, any, halves({any, 4, any, 5, any, 6}), 0}}},
              {.name = "reads 0x800BF817 once",
