@@ -93,9 +93,10 @@ struct ListedObject : Actor {
     // contact routines
     static constexpr u8 reference_contact = 2;
 
-    FIELD(u8, byte_47, 0x47)   // where its role is not known beyond the value 2
-    FIELD(u8, sub_kind, 0x47)  // stage H: the sub-kind
-    FIELD(u8, gate, 0xBF)  // stage E's record selection and second-list pass, stage F's: a gate, in each its own sense
+    FIELD(u8, byte_47, 0x47)          // where its role is not known beyond the value 2
+    FIELD(u8, sub_kind, 0x47)         // stage H: the sub-kind
+    FIELD(u8, gate, 0xBF)             // stage E's record selection and second-list pass: a gate, in each its own sense
+    FIELD(u8, no_request_byte, 0xBF)  // stage F's kind-5 contact: nonzero, no interaction request is posted
     // stage E's chain pass and pair reactions: 0: react_to_contact answers a contact, else resident_8001E860
     FIELD(u8, response_choice, 0xBF)
     FIELD(Ptr<Part>, word_C4, 0xC4)  // stage E's chain pass over the second list: handed to resident_80020F7C

@@ -26,7 +26,7 @@ Answer meet_kind_5_body() {
         actor = a0, object = a1;
         if (actor->mode_bits() & MainStatus::stops_contacts) goto finish;
         BLOCK(0x8010B724, 4);
-        if (object->gate()) goto contact;
+        if (object->no_request_byte()) goto contact;
         BLOCK(0x8010B734, 18);
         dx = s16(actor->x() - object->x());
         dz = s16(actor->z() - object->z());

@@ -250,7 +250,7 @@ TEST(PostOnBits, PostedOnlyWithBits0x7C00) {
          });
 }
 
-TEST(RoundRequests, PostedWhenFacedWhileNothingIsPending) {
+TEST(RadialRequests, PostedWhenFacedWhileNothingIsPending) {
     const Rows rows{
         {"faced", {}, {}, {{resident_8002300C, actor, object, 230}, etc}, posted(4608, 75)},
         {"pending", {code, 7}, {}, {etc}, {{code, 7}, {progress_800BF840, 0}}},
