@@ -1,5 +1,5 @@
-// The animated texture offsets of the grid mesh: the driver steps them once a frame, and the textured list drawers
-// add their low bytes to the u and v of the faces whose flag byte asks for them.
+// The animated texture offsets of the grid mesh: the driver steps them once per non-empty call, and the textured list
+// drawers add their low bytes to the u and v of the polygons whose polygon_flags ask for them.
 #pragma once
 
 #include "game/game.h"
@@ -10,7 +10,8 @@ namespace stage_j::grid_mesh {
 /// A polygon with both gets both, and so the v offset twice.
 constexpr u32 scrolled_u_and_v = 4, u_and_v = 8;
 
-/// Six phases of four calls each give the offsets; the scroll counter runs down through 64 values beside them.
+/// Six phases of four non-empty calls each give the offsets; the scroll counter runs down through 64 values beside
+/// them.
 struct TextureAnimState : Record {
     static constexpr s32 phases = 6, calls_per_phase = 4, counter_mask = 63;
 

@@ -16,7 +16,7 @@ struct LinkedRecord : Record {
 struct ProgressFlagObject : Actor {
     FIELD(Ptr<Actor>, variant_0_companion, 0x10)  // whose byte +0x5E the hit counts up
     FIELD(u8, byte_05, 0x05)                      // the hit test runs while it is 2 or 3
-    FIELD(u16, value_58, 0x58)
+    FIELD(u16, half_58, 0x58)
     FIELD(Ptr<LinkedRecord>, link, 0xC0)
 };
 
@@ -109,7 +109,7 @@ Answer behave() {
             BLOCK(0x801202A4, 2);
             if (byte_05 < lowest_tested_05) goto live_step;
             BLOCK(0x801202AC, 7);
-            self->value_58() = self->value_58() + step_58;
+            self->half_58() = self->half_58() + step_58;
             self->y() = u16(self->y()) + step_32;
             CALL(resident_8004766C(self), 0x801202C8, 8);
             // The difference is taken to a halfword here, unlike the set-up's.
