@@ -8,9 +8,11 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int set_up_id_29 = 29, answer_code = 21, value_16 = 16, value_21 = 21;
+constexpr int value_29 = 29, answer_code = 21, value_16 = 16, value_21 = 21;
 constexpr int shrink_out_started = 0x80;  // in progress_800BFA07
-constexpr int call_149 = 149, value_1283 = 1283, value_64 = 64, scale_step = 128, least_scale = 512;
+constexpr int call_149 = 149, value_1283 = 1283, value_64 = 64, scale_step = 128, end_scale = 512;
+
+constexpr u8 shrinking_out = Life::state_2;  // main state 2
 
 constexpr Routine shrink_out{0x80121CC8}, spawn{0x80133A30};
 
@@ -68,7 +70,7 @@ Answer shrink_out_body() {
             BLOCK(0x80121D54, 5);
             if (scratchpad_counter % 4 == 0) RUN(0x80121D68, 0x80121DE8, call_at_points(self));
             BLOCK(0x80121DF4, 8);
-            if (u16(self->scale_x() -= scale_step) <= least_scale) {
+            if (u16(self->scale_x() -= scale_step) <= end_scale) {
                 BLOCK(0x80121E14, 1);
                 self->main_state() = Life::ending;
             }
@@ -84,13 +86,13 @@ constexpr Ref<Actor> self{s0};
 
 void finish_set_up() {
     self->linked_record_C0(0)->half_00() = -232;
-    self->size_80() = 250;
-    self->size_82() = 500;
-    self->size_84() = 1250;
+    self->half_80() = 250;
+    self->half_82() = 500;
+    self->half_84() = 1250;
     self->flag_byte() = 0;
     self->byte_29() = 0;
     self->byte_00() = ActorFlag::bit_0x01;
-    self->size_86() = 1400;
+    self->half_86() = 1400;
     ++self->main_state();
 }
 
@@ -131,14 +133,14 @@ Answer shrink_out_actor() {
         SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80121E9C, 3);
-            CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_29), 0x80121EA8, 2);
+            CALL(resident_80051B70(self, stage_b_assets::set_up_argument, value_29), 0x80121EA8, 2);
             if (!set_up_answer) {
                 BLOCK(0x80121EB0, 18);
                 finish_set_up();
             }
         }
         WHEN(Life::running) RUN(0x80121EF8, 0x80121F74, running_step());
-        WHEN(Life::state_2) {
+        WHEN(shrinking_out) {
             BLOCK(0x80121F7C, 2);
             CALL(resident_8007778C(self), 0x80121F84, 2);
             CALL(resident_800518FC(self), 0x80121F8C, 2);

@@ -20,7 +20,8 @@ constexpr s16 turn_step = 128;
 
 /// The value of the progress byte 0x800BFA55 from which, with area_section 4, the byte +0x01 is set.
 constexpr u8 byte_01_from_value = 2;
-/// The values written to 0x800BF80F, 0x800BF839 and 0x800BF83A once the table has run out.
+/// The values written to 0x800BF80F, 0x800BF839 and 0x800BF83A when the object ends: +0x70 reads 255 after a
+/// resident_80041098 call.
 constexpr u8 end_value_80F = 2, end_value_839 = 3;
 constexpr u16 end_value_83A = 5381;
 
