@@ -8,18 +8,20 @@ namespace stage_j::effect_records {
 
 using namespace effects;
 
-/// What every kind of this stage reads: the model data to draw this frame, and what the last draw left for the next.
-struct StageEffect : EffectActor {
+/// The effect record, as every kind of this stage reads it: the model data to draw this frame, and what the last draw
+/// left for the next.
+struct EffectRecord : EffectActor {
     FIELD(u8, live_flag, 0x01)    // 1 on every running call in which the object lives on
     FIELD(u8, frame_index, 0x07)  // the table-framed effect's
     FIELD(u8, countdown, 0x07)    // the lowering effect's
     FIELD(u8, age, 0x07)          // the short-lived effect's
+    FIELD(u8, counter, 0x07)      // the per-kind counter, as the scaled effect clears it and its draw reads it
     FIELD(u32, model, 0x34)       // 0: nothing to draw
     FIELD(u32, next_model, 0x38)  // 0: the sequence has ended
 };
 
 /// A kind whose set-up clears the two words from +0x48.
-struct ClearedWordsEffect : StageEffect {
+struct ClearedWordsEffect : EffectRecord {
     FIELD(u32, word_48, 0x48)
     FIELD(u32, word_4C, 0x4C)
 };
@@ -33,14 +35,14 @@ struct TableFramedEffect : ClearedWordsEffect {
     FIELD(u32, frame_byte_1, 0x58)
 };
 
-/// An effect drawn at a scale of two factors of its own, its step counter giving the drawing parameter.
-struct ScaledEffect : StageEffect {
+/// An effect drawn at a scale of two factors of its own, its per-kind counter giving the drawing parameter.
+struct ScaledEffect : EffectRecord {
     FIELD(s16, scale_factor_48, 0x48)  // times the base into 0x1F800084; 384 from the set-up
     FIELD(s16, scale_factor_4A, 0x4A)  // times the base into 0x1F800088
 };
 
 /// A model drawn in four passes.
-struct FourPassModelEffect : StageEffect {
+struct FourPassModelEffect : EffectRecord {
     FIELD(u16, height, 0x4E)     // raised by 0x400 after each pass, so it ends 0x1000 higher
     FIELD(u8, draw_flags, 0x53)  // bit 0 and bits 5 to 7 go to the model drawer
 };
@@ -48,7 +50,7 @@ struct FourPassModelEffect : StageEffect {
 /// An effect placed at a parent's x and z and a height of its own, with a half at +0x50 that steps down from 4096.
 /// Its draw takes `rotation` as its second angle vector, and rotation's x and y with an angle of its own as its first.
 /// The falling object makes one and gives it the probe readings taken around it.
-struct ParentPlacedEffect : StageEffect {
+struct ParentPlacedEffect : EffectRecord {
     FIELD(u8, byte_2A, 0x2A)
     FIELD(s16, first_vector_z, 0x32)  // the third component of the draw's first angle vector
     FIELD(s16, height, 0x4E)

@@ -7,9 +7,9 @@
 namespace stage_e_passes {
 namespace {
 
-constexpr Table<u32> chain_cases{0x80109458};
+constexpr Table<u32> kind_table{0x80109458};
 constexpr int chain_case_kinds = 0x1F;
-constexpr Table<u32> class_cases{0x801090F0};
+constexpr Table<u32> reaction_jump_table{0x801090F0};
 constexpr int classed_kinds = 11;
 
 constexpr Routine meet_reference_or_link{0x8010D3E0}, test_linked_point{0x8010CF68};
@@ -22,11 +22,11 @@ constexpr int linking_class = 2, linking_value = 2, class_bit_0x08 = 8, class_bi
 constexpr Int answer{v0}, index{v1};
 
 /// Whether the chain record's height span meets the entry's, the entry's offset and span given.
-bool heights_meet(Ptr<Actor> chain, Ptr<Actor> entry, s32 entry_top, s32 entry_height) {
+bool heights_meet(Ptr<Actor> chain, Ptr<Actor> entry, s32 entry_offset, s32 entry_height) {
     const s32 span = chain->height() + entry_height;
     const u16 chain_y = chain->y();
     const u16 entry_y = entry->y();
-    return !(span < s32(u16(chain_y - entry_y + entry_top + u16(chain->vertical_offset()))));
+    return !(span < s32(u16(chain_y - entry_y + entry_offset + u16(chain->vertical_offset()))));
 }
 
 /// The same with the entry's own offset and span, read where the sums take them.
@@ -69,7 +69,7 @@ Answer chain_meets_first_list() {
                 BLOCK(0x8010F924, 5);
                 if (u32(index = entry->kind()) >= chain_case_kinds) goto next;
                 BLOCK(0x8010F938, 8);
-                JUMP_OUT(chain_cases[index])
+                JUMP_OUT(kind_table[index])
                 CASE(0x8010F958, 4) {
                     CALL(resident_80021AB0(chain, entry, 0), 0x8010F968, 2);
                     goto next;
@@ -193,7 +193,7 @@ Answer meet_reference_or_link_body() {
         chain_class = chain_kind_classes[index];
         if (u32(index) >= classed_kinds) goto at_0x8010D4C8;
         BLOCK(0x8010D49C, 7);
-        JUMP(class_cases[index])
+        JUMP(reaction_jump_table[index])
         CASE(0x8010D4B8, 2) {
             chain_class = chain_class | 2;
             goto classed;

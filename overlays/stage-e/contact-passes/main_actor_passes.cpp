@@ -6,7 +6,7 @@
 namespace stage_e_passes {
 namespace {
 
-constexpr Table<u32> first_list_cases{0x80109190}, second_list_cases{0x801092F0};
+constexpr Table<u32> type_table{0x80109190}, kind_table{0x801092F0};
 constexpr int first_list_kinds = 0x57;
 constexpr int first_second_list_kind = 0x0C, last_second_list_index = 0x59;
 
@@ -43,7 +43,7 @@ Answer main_actor_meets_second_list() {
         mover = a0;
         if (!v0) goto finish;
         BLOCK(0x8010F6C8, 2);
-        s2 = second_list_cases.address;
+        s2 = kind_table.address;
         do {
             JOIN(0x8010F6D0, 9);
             take_counted(next_slot, entry);
@@ -51,7 +51,7 @@ Answer main_actor_meets_second_list() {
             BLOCK(0x8010F6F4, 6);
             if (u32(index = entry->kind() - first_second_list_kind) > last_second_list_index) goto next;
             BLOCK(0x8010F70C, 5);
-            JUMP_OUT(second_list_cases[index])
+            JUMP_OUT(kind_table[index])
             CASE(0x8010F720, 2) {
                 CALL(resident_8001FAE0(mover, entry), 0x8010F728, 2);
                 goto next;
@@ -139,7 +139,7 @@ Answer main_actor_meets_first_list() {
         actor = a0;
         if (!(answer = begin_list_a(next_slot, lists_0))) goto finish;
         BLOCK(0x8010F448, 2);
-        s3 = first_list_cases.address;
+        s3 = type_table.address;
         do {
             JOIN(0x8010F450, 9);
             take_next(next_slot, record);
@@ -155,7 +155,7 @@ Answer main_actor_meets_first_list() {
             BLOCK(0x8010F4AC, 5);
             if (u32(index = record->kind()) >= first_list_kinds) goto next;
             BLOCK(0x8010F4C0, 5);
-            JUMP_OUT(first_list_cases[index])
+            JUMP_OUT(type_table[index])
             CASE(0x8010F4D4, 3) {
                 CALL(meet_guarded_placement(actor, record), 0x8010F4E0, 2);
                 goto next;

@@ -88,7 +88,7 @@ constexpr s32 countdown_start = 40, lowered_per_run = 130;
 /// draw ends them.
 Answer run_lowering_effect() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<StageEffect> self{a0};
+    constexpr Ref<EffectRecord> self{a0};
     constexpr Int constant_1{a1};
 
     ROUTINE(0x80113AC0, 6) {
@@ -167,7 +167,7 @@ Answer run_scaled_effect() {
 
         BLOCK(0x80113D6C, 4);
         self->main_state() = u8(constant_1);
-        self->step() = 0;
+        self->counter() = 0;
         self->scale_factor_48() = s16(v0);
         self->scale_factor_4A() = s16(v0);
 

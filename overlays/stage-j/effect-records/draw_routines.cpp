@@ -51,7 +51,7 @@ Answer draw_scaled_effect() {
             scale_word_88 = scaled_4A;
             scale_word_84 = scaled_48;
         }
-        parameter_word_90 = self->step() << 5;
+        parameter_word_90 = self->counter() << 5;
         set_far_colour_black();
         CALL(resident_800328BC(self, model), 0x8011382C, 1);
         self->next_model() = u32(v0);
@@ -104,7 +104,7 @@ constexpr s32 random_offset_mask = 0x1FF;
 /// a0: the effect. A draw whose parameter word is the negated random offset, once resident_800317CC answers 0.
 Answer draw_random_param_effect() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<StageEffect> self{s0};
+    constexpr Ref<EffectRecord> self{s0};
     constexpr Int model{s1}, random{v0};
 
     ROUTINE(0x80113A20, 9) {

@@ -6,7 +6,7 @@ namespace {
 constexpr Address chain_meets_first_list = 0x8010F87C, meet_reference_or_link = 0x8010D3E0,
                   resident_8001DC9C = 0x8001DC9C, resident_8001E860 = 0x8001E860, test_linked_point = 0x8010CF68;
 constexpr Place chain_head = mem.u32(0x800F2738);
-constexpr Record chain = acting, later = third;
+constexpr Record chain = acting, later = third, reference = linked;  // reference: the record at the entry's +0xCC
 
 Values chain_case(int kind, Address block) {
     return {listed(list_0, {first}),
@@ -82,13 +82,13 @@ TEST(ChainPass, ReferenceEntriesReactOrLink) {
                           {mem.u8(0x80134C08 + 3), 0x40},
                           {mem.u32(0x801090F0 + 4 * 3), 0x8010D4B8},
                           {first.u8(0x5E), 2},
-                          {first.u32(0xCC), part}};
+                          {first.u32(0xCC), reference}};
     play({"stage-e-01", meet_reference_or_link, {chain, first}, {linkable, {object_pass_cursor, 5}}},
          {
              {"a record of a linking kind links the entry",
               {},
               {},
-              {{test_linked_point, chain, first, part, 1}},
+              {{test_linked_point, chain, first, reference, 1}},
               {{chain.u8(0), 2},
                {chain.u8(0x2B), 2},
                {chain.u8(4), {2, 2}},

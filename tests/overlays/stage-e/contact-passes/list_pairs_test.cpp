@@ -6,6 +6,8 @@ namespace {
 constexpr Address first_list_meets_second_list = 0x8010F240, resident_800241FC = 0x800241FC,
                   resident_8002421C = 0x8002421C, resident_80023870 = 0x80023870, push_out_of_bar = 0x8010E8D8;
 
+constexpr Record anchor = linked;  // the inner record's anchor record, its +0xC0
+
 Values pair_case(int kind, Address block) { return {mem.u32(0x80109138 + 4 * (kind - 0x0C)), block}; }
 
 TEST(ListPairs, EachRecordMeetsEveryObject) {
@@ -17,14 +19,14 @@ TEST(ListPairs, EachRecordMeetsEveryObject) {
                        active(third, 0x20),
                        pair_case(0x0C, 0x8010F354),
                        pair_case(0x20, 0x8010F3B0),
-                       {third.u32(0xC0), part}};
+                       {third.u32(0xC0), anchor}};
     play({"stage-e-01", first_list_meets_second_list, {}, given},
          {
              {"each pair its handler",
               {},
               {},
               {{resident_8002421C, acting, second},
-               {push_out_of_bar, acting, third, part},
+               {push_out_of_bar, acting, third, anchor},
                {resident_800241FC, first, second},
                push_out_of_bar},
               {{acting.u8(0x29), 0}, {outer_pass_cursor, 0}, {object_pass_cursor, 0}}},

@@ -15,7 +15,7 @@ Values second_case(int kind, Address block) {
     return {listed(list_1, {first}),
             active(first, kind),
             {mem.u32(0x801092F0 + 4 * (kind - 0x0C)), block},
-            {first.u32(0xC0), part},
+            {first.u32(0xC0), linked},
             {first.u32(0xC4), second}};
 }
 Values first_case(int kind, Address block) {
@@ -32,7 +32,7 @@ TEST(MainActorPasses, TheYRuleStores0x8700InPlus6A) {
              {"answer 2 at y -0x987",
               {},
               {},
-              {{meet_at_placement, actor, first, part}},
+              {{meet_at_placement, actor, first, linked}},
               {{half_6A, 0x8700}, {object_pass_cursor, 0}}},
              {"one unit lower", {actor.s16(0x32), -0x988}, {}, {meet_at_placement}, {half_6A, 0}},
              {"answer 1", {}, {meet_at_placement, 1}, {meet_at_placement}, {half_6A, 0}},
@@ -45,8 +45,8 @@ TEST(MainActorPasses, TheYRuleStores0x8700InPlus6A) {
 TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
     play({"stage-e-01", main_actor_meets_second_list, {actor}, second_case(0x10, 0x8010F740)},
          {
-             {"+0x47 = 2: func_8010C008", {first.u8(0x47), 2}, {}, {{meet_at_placement, actor, first, part}}},
-             {"other values of +0x47: resident_8001F650", {}, {}, {{resident_8001F650, actor, first, part}}},
+             {"+0x47 = 2: func_8010C008", {first.u8(0x47), 2}, {}, {{meet_at_placement, actor, first, linked}}},
+             {"other values of +0x47: resident_8001F650", {}, {}, {{resident_8001F650, actor, first, linked}}},
              {"the other link word",
               {mem.u32(0x801092F0 + 4 * 4), 0x8010F7E0},
               {},
@@ -139,7 +139,7 @@ TEST(MainActorPasses, EachCaseCallsItsHandler) {
         Word third = any;
     };
     for (const Case& c : {Case{0x0C, 0x8010F730, 0x80020868}, Case{0x0C, 0x8010F778, 0x80020B08},
-                          Case{0x0C, 0x8010F7F4, 0x8010CA24, part}, Case{0x0C, 0x8010F808, 0x8002311C},
+                          Case{0x0C, 0x8010F7F4, 0x8010CA24, linked}, Case{0x0C, 0x8010F808, 0x8002311C},
                           Case{0x0C, 0x8010F818, 0x8010BE94}, Case{0x0C, 0x8010F828, 0x80023764},
                           Case{0x0C, 0x8010F838, 0x8010BB74}, Case{0x0C, 0x8010F848, 0x8001FC50}}) {
         play({"stage-e-01", main_actor_meets_second_list, {actor}, second_case(c.kind, c.block)},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590;
 constexpr Place live = self.u8(1), state = self.u8(4), counter = self.u8(7), model = self.u32(0x34),
                 next_model = self.u32(0x38);
-constexpr u32 some_model = 0x80104000;
+constexpr u32 some_model = 0x80104000, some_address = 0x80104000;
 
 TEST(EffectBehaviours, HandBackTheirRecordOnceEndedAndIgnoreHigherStates) {
     for (const Address entry : {0x80113904, 0x80113AC0, 0x80113D4C, 0x80113DDC, 0x80113F84})
@@ -30,7 +30,7 @@ TEST(EffectBehaviours, HandBackTheirRecordOnceEndedAndIgnoreHigherStates) {
 }
 
 TEST(EffectBehaviours, TableFramesStartAtAFixedPointAndReadTheTableFromItsSecondEntry) {
-    constexpr Place table = mem.u8(0x8011EAE0), word_40 = self.u32(0x40), frame_copy = self.u32(0x3C);
+    constexpr Place table = mem.u8(0x8011EAE0), word_40 = self.u32(0x40), copy_of_40 = self.u32(0x3C);
     const Values frames = {{table, {10, 11, 12, 13}}, {mem.u8(0x8011ECDE), {98, 99}}};
     play({"stage-j-01 stage-j-05", 0x80113904, {self}, frames},
          {
@@ -46,21 +46,21 @@ TEST(EffectBehaviours, TableFramesStartAtAFixedPointAndReadTheTableFromItsSecond
                          {self.u32(0x48), 0},
                          {self.u32(0x4C), 0},
                          {counter, 0},
-                         {frame_copy, 0x8011EABC},
+                         {copy_of_40, 0x8011EABC},
                          {counter, 1},
                          {self.u32(0x54), 12},
                          {self.u32(0x58), 13},
                          {live, 1}}},
              {.name = "the last entry",
-              .given = {{state, 1}, {counter, 254}, {word_40, some_model}},
-              .holds = only({{frame_copy, some_model}, {counter, 255}, {self.u32(0x54), {98, 99}}, {live, 1}}),
+              .given = {{state, 1}, {counter, 254}, {word_40, some_address}},
+              .holds = only({{copy_of_40, some_address}, {counter, 255}, {self.u32(0x54), {98, 99}}, {live, 1}}),
               .result = 1},
              {.name = "wraps to the first",
-              .given = {{state, 1}, {counter, 255}, {word_40, some_model}},
+              .given = {{state, 1}, {counter, 255}, {word_40, some_address}},
               .holds = {{counter, 0}, {self.u32(0x54), {10, 11}}}},
              {.name = "ends when +0x40 is 0",
-              .given = {{state, 1}, {counter, 4}, {frame_copy, some_model}},
-              .holds = only({{frame_copy, 0}, {counter, 5}, {self.u32(0x54), {0, 0}}, {state, 2}}),
+              .given = {{state, 1}, {counter, 4}, {copy_of_40, some_address}},
+              .holds = only({{copy_of_40, 0}, {counter, 5}, {self.u32(0x54), {0, 0}}, {state, 2}}),
               .result = 2},
          });
 }
