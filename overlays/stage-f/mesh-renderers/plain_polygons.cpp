@@ -76,7 +76,7 @@ Answer draw_triangle() {
         BLOCK(0x8012C924, 7);
         v0 = packed << 4;
         packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
-        mode = depth_mode(face_flags(packed));
+        mode = depth_mode(depth_mode_byte_of(packed));
         if (mode == by_farthest) {
             RUN(0x8012C950, 0x8012C998, farthest_of_three(mode_1_depths));
         } else {
@@ -170,7 +170,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x8012CC6C, 4);
-        depth_mode_byte = face_flags(packed);
+        depth_mode_byte = depth_mode_byte_of(packed);
         mode = depth_mode(depth_mode_byte);
         if (mode == by_farthest) {
             RUN(0x8012CC8C, 0x8012CCC4, farther_of_pairs(mode_1_quad_depths));

@@ -88,7 +88,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8012DCFC, 5);
         v0 = packed << 4;
-        mode = depth_mode(face_flags(packed));
+        mode = depth_mode(depth_mode_byte_of(packed));
         packet->vertex(2)->colour() = low_nibble_colour(packed, colour_and_top);
         if (mode == by_average) {
             BLOCK(0x8012DDB8, 2);
@@ -217,7 +217,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x8012E024, 4);
-        mode = depth_mode(face_flags(packed));
+        mode = depth_mode(depth_mode_byte_of(packed));
         if (mode == by_average) {
             BLOCK(0x8012E0F0, 2);
             store_average_depth(gte::AVSZ4, second_depth_word);

@@ -12,13 +12,13 @@ constexpr int platform_window_extra = 128, edge_inset = 20;
 
 constexpr Address carry_on_platform = 0x8010B4B0, shared_return = 0x8010B5B4;
 
-/// The barrier or platform, a box.
-struct Barrier : ContactBox {
+/// The kind-76 record, a box: a barrier or a platform by its mode.
+struct Kind76Record : ContactBox {
     FIELD(u8, mode, 0x5E)  // 0: a barrier; nonzero: a platform
 };
 
 constexpr Ref<Actor> object{a2};
-constexpr Ref<Barrier> barrier{t0};
+constexpr Ref<Kind76Record> record{t0};
 
 /// h: the object's vertical size +0x86 less its vertical offset +0x84.
 s32 size_less_offset(Ptr<Actor> mover) { return u16(mover->height()) - u16(mover->vertical_offset()); }
@@ -28,18 +28,18 @@ Answer barrier_contact() {
 
     STORES(0x8010B4AC);
     ROUTINE(0x8010B3F8, 5) {
-        barrier = a1, object = a0;
-        if (barrier->mode()) return leave(carry_on_platform);
+        record = a1, object = a0;
+        if (record->mode()) return leave(carry_on_platform);
         BLOCK(0x8010B40C, 13);
-        if (!in_window({object->y() - barrier->y() + size_less_offset(object), barrier_window_offset,
+        if (!in_window({object->y() - record->y() + size_less_offset(object), barrier_window_offset,
                         object->height() + barrier_window_extra}))
             return leave(shared_return);
         BLOCK(0x8010B440, 16);
-        if (!in_window({object->x() - barrier->x(), u16(barrier->reach()) + u16(object->reach()),
-                        barrier->half_82() + object->half_82()}))
+        if (!in_window({object->x() - record->x(), u16(record->reach()) + u16(object->reach()),
+                        record->half_82() + object->half_82()}))
             return leave(shared_return);
         BLOCK(0x8010B480, 10);
-        if ((limit = barrier->z() + barrier_margin + object->reach()) < object->z()) return leave(shared_return);
+        if ((limit = record->z() + barrier_margin + object->reach()) < object->z()) return leave(shared_return);
         BLOCK(0x8010B4A8, 2);
         object->z() = limit;
         return ret();
@@ -51,33 +51,32 @@ Answer carry_object() {
 
     STORES(0x8010B598, 0x8010B5B0);
     ROUTINE(0x8010B4B0, 14) {
-        if (!in_window({object->x() - barrier->x(), u16(object->reach()) + u16(barrier->reach()),
-                        object->half_82() + barrier->half_82()}))
+        if (!in_window({object->x() - record->x(), u16(object->reach()) + u16(record->reach()),
+                        object->half_82() + record->half_82()}))
             goto finish;
         BLOCK(0x8010B4E8, 14);
-        if (!in_window({object->z() - barrier->z(), u16(object->reach()) + u16(barrier->z_half()),
-                        object->half_82() + barrier->z_span()}))
+        if (!in_window({object->z() - record->z(), u16(object->reach()) + u16(record->z_half()),
+                        object->half_82() + record->z_span()}))
             goto finish;
         BLOCK(0x8010B520, 12);
-        if (!in_window(
-                {object->y() - barrier->y(), size_less_offset(object), object->height() + platform_window_extra}))
+        if (!in_window({object->y() - record->y(), size_less_offset(object), object->height() + platform_window_extra}))
             goto finish;
         BLOCK(0x8010B550, 7);
         // Where the record's x half-size is below 20, the limits cross: an object above the high one is set to it, any
         // other to the low one.
-        if ((limit = s16(barrier->x() + barrier->reach() - edge_inset)) < object->x()) {
+        if ((limit = s16(record->x() + record->reach() - edge_inset)) < object->x()) {
             BLOCK(0x8010B56C, 2);
             goto hold_x;
         }
         BLOCK(0x8010B574, 9);
-        limit = s16(barrier->x() + edge_inset - barrier->reach());  // the low edge before the object's x
+        limit = s16(record->x() + edge_inset - record->reach());  // the low edge before the object's x
         if (object->x() >= s32(limit)) goto set_height;
     hold_x:
         BLOCK(0x8010B598, 1);
         object->x() = limit;
     set_height:
         JOIN(0x8010B59C, 6);
-        object->y() = barrier->y() - size_less_offset(object);
+        object->y() = record->y() - size_less_offset(object);
     finish:
         JOIN(0x8010B5B4, 2);
         return ret();

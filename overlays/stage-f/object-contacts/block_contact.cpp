@@ -17,22 +17,22 @@ struct GrabbedObject : Actor {
     FIELD(u8, grab_allowed, 0xBF)
 };
 
-/// The main actor, as a taken block sets it a point on the block's negative-z side.
+/// The main actor, as a grab sets it a point on the block's negative-z side.
 struct GrabPointMainActor : MainActor {
     FIELD(s16, grab_point_x, 0x7A)
     FIELD(s16, grab_point_z, 0x7E)
 };
 constexpr Ptr<GrabPointMainActor> grab_point_main_actor{main_actor.address};
 
-constexpr int window_offset = 200, window_extra = 400, grab_z_reach = 250, grab_point_distance = 250;
+constexpr int window_offset = 200, window_extra = 400, grab_oz = 250, grab_point_distance = 250;
 constexpr u8 grab_sub_state = 1;
 
 Answer block_contact() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<GrabbedObject> object{s3};
     constexpr Ref<Block> block{s4};
-    constexpr Int dx{s0}, dz{s1}, x_reach{s2}, z_reach{s5}, x_distance{s6}, z_distance{s7}, x_offset{fp}, gate{v0};
-    constexpr Int z_offset{s0};  // once dx is done with
+    constexpr Int dx{s0}, dz{s1}, ox{s2}, oz{s5}, abs_dx{s6}, abs_dz{s7}, sx{fp}, gate{v0};
+    constexpr Int sz{s0};  // once dx is done with
 
     STORES(0x8010B330, 0x8010B334, 0x8010B340, 0x8010B34C, 0x8010B358, 0x8010B37C, 0x8010B3B4, 0x8010B3C4);
     ROUTINE(0x8010B1E0, 16) {
@@ -45,33 +45,33 @@ Answer block_contact() {
             goto finish;
         BLOCK(0x8010B250, 14);
         dx = object->x() - block->x();
-        x_reach = u16(object->reach()) + u16(block->reach());
-        if (!in_window({dx, x_reach, block->half_82() + object->half_82()})) goto finish;
+        ox = u16(object->reach()) + u16(block->reach());
+        if (!in_window({dx, ox, block->half_82() + object->half_82()})) goto finish;
         BLOCK(0x8010B288, 14);
         dz = object->z() - block->z();
-        z_reach = u16(object->reach()) + u16(block->z_half());
-        if (!in_window({dz, z_reach, block->z_span() + object->half_82()})) goto finish;
+        oz = u16(object->reach()) + u16(block->z_half());
+        if (!in_window({dz, oz, block->z_span() + object->half_82()})) goto finish;
         BLOCK(0x8010B2C0, 5);
-        x_offset = x_reach, x_distance = dx;
+        sx = ox, abs_dx = dx;
         if (s16(dx) < 0) {
             BLOCK(0x8010B2D4, 2);
-            x_distance = -dx;
-            x_offset = -x_reach;
+            abs_dx = -dx;
+            sx = -ox;
         }
         JOIN(0x8010B2DC, 3);
-        z_offset = z_reach, z_distance = dz;
+        sz = oz, abs_dz = dz;
         if (s16(dz) < 0) {
             BLOCK(0x8010B2E8, 2);
-            z_distance = -dz;
-            z_offset = -z_reach;
+            abs_dz = -dz;
+            sz = -oz;
         }
         JOIN(0x8010B2F0, 3);
         if (object->ungrabbable()) goto push_out;
         BLOCK(0x8010B2FC, 5);
-        if (s16(z_reach) < grab_z_reach) goto push_out;
+        if (s16(oz) < grab_oz) goto push_out;
         BLOCK(0x8010B310, 2);
         if (s16(dz) >= 0) goto push_out;
-        // On the negative-z side of the block, with a z reach of 250 or more: the block grabs the object, or the
+        // On the negative-z side of the block, with oz of 250 or more: the block grabs the object, or the
         // contact is ignored.
         BLOCK(0x8010B318, 4);
         if (!object->grab_allowed()) goto finish;
@@ -84,17 +84,17 @@ Answer block_contact() {
         grab_point_main_actor->grab_point_z() = block->z() - grab_point_distance;
         goto finish;
     push_out:
-        // The angle is that of the distances, whatever side the object is on.
+        // The angle is that of |dx| and |dz|, whatever side the object is on.
         BLOCK(0x8010B364, 5);
-        CALL(resident_atan2(-s16(z_distance), s16(x_distance)), 0x8010B378, 9);
+        CALL(resident_atan2(-s16(abs_dz), s16(abs_dx)), 0x8010B378, 9);
         contact_angle = v0 & angle_mask;
-        if (s16(x_reach) - s16(x_distance) >= s16(z_reach) - s16(z_distance)) goto along_z;
+        if (s16(ox) - s16(abs_dx) >= s16(oz) - s16(abs_dz)) goto along_z;
         BLOCK(0x8010B39C, 9);
-        object->x() = block->x() + x_offset;
+        object->x() = block->x() + sx;
         goto finish;
     along_z:
         BLOCK(0x8010B3C0, 2);
-        object->z() = block->z() + z_offset;
+        object->z() = block->z() + sz;
     finish:
         JOIN(0x8010B3C8, 12);
         return frame.ret();

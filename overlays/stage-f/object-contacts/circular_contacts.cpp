@@ -11,7 +11,7 @@ namespace {
 
 /// A stage object that can catch a record.
 struct Catcher : Actor {
-    static constexpr u8 catching = 5;  // its whole flag byte while it may catch
+    static constexpr u8 flag_byte_5 = 5;  // its whole flag byte must be 5
     enum CatchState : u8 { ready = 1, holding = 2 };
 
     FIELD(u8, catch_state, 0xBF)
@@ -76,7 +76,7 @@ Answer catch_record() {
         catcher = a0, record = a1;
         if (!catcher->byte_03()) goto finish;  // must be nonzero
         BLOCK(0x8010AAD0, 4);
-        if (catcher->flags() != Catcher::catching) goto finish;
+        if (catcher->flags() != Catcher::flag_byte_5) goto finish;
         BLOCK(0x8010AAE0, 4);
         if (catcher->catch_state() != Catcher::ready) goto finish;
         BLOCK(0x8010AAF0, 4);

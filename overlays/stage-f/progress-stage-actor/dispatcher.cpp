@@ -77,7 +77,7 @@ Answer dispatch() {
         if (progress_800BFAEA != 0) goto store_choice;
         BLOCK(0x8011EC2C, 4);
         chosen = program_4;
-        if (sequence_count != 0) goto store_choice;
+        if (count_byte != 0) goto store_choice;
         BLOCK(0x8011EC3C, 1);
         chosen = program_2;
     store_choice:
@@ -105,7 +105,7 @@ Answer dispatch() {
             CALL(program_1_steps(self), 0x8011ECF0, 3);
             if (answer == ended) goto to_program_2;
             BLOCK(0x8011ECFC, 2);
-            if (answer != progress_800BFAEA_set) goto tail;
+            if (answer != progress_800BFAEA_nonzero) goto tail;
             BLOCK(0x8011ED04, 4);
             self->sub_state_byte() = program_3;
             self->program_step() = one;

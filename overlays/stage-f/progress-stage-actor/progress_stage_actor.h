@@ -30,6 +30,6 @@ constexpr Routine program_1_steps{0x8011E3FC}, program_2_steps{0x8011E554}, prog
     program_4_steps{0x8011E900};
 
 /// Answers of the program of sub-state 1.
-enum Program1Answer : u8 { answer_0, ended, progress_800BFAEA_set = 2 };
+enum Program1Answer : u8 { answer_0, ended, progress_800BFAEA_nonzero = 2 };
 
 }  // namespace stage_f::progress_stage_actor

@@ -19,8 +19,9 @@ constexpr u32 count_sequence_size = 8;
 constexpr Table<u32> program_3_steps_table{0x801097C4};
 constexpr u32 program_3_step_count = 5;
 
-/// The program of sub-state 1: the first sequence, 0x801337F0 and, while progress byte 0x800BFAEA is clear,
-/// 0x801337E0. It answers 1 once that has ended, and 2 on each call in which it finds that byte set after 0x801337F0.
+/// The program of sub-state 1: the first sequence, 0x801337F0 and, while progress byte 0x800BFAEA is zero,
+/// 0x801337E0. It answers 1 once that has ended, and 2 on each call in which it finds that byte nonzero after
+/// 0x801337F0.
 Answer program_1_steps_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ProgressStageActor> self{s0};
@@ -62,7 +63,7 @@ Answer program_1_steps_body() {
         BLOCK(0x8011E4D0, 5);
         if (progress_800BFAEA == 0) goto start_801337E0;
         BLOCK(0x8011E4E4, 2);
-        answer = progress_800BFAEA_set;
+        answer = progress_800BFAEA_nonzero;
         goto leave;
     start_801337E0:
         BLOCK(0x8011E4EC, 5);
@@ -154,7 +155,7 @@ Answer program_2_steps_body() {
     }
 }
 
-/// The program of sub-state 3: the first sequence and 0x80133860; then, while progress byte 0x800BFAEA is set,
+/// The program of sub-state 3: the first sequence and 0x80133860; then, while progress byte 0x800BFAEA is nonzero,
 /// 0x80133868 and the count sequence by turns; at last the final sequence by the count. It answers 1 once that has
 /// ended.
 Answer program_3_steps_body() {
@@ -197,7 +198,7 @@ Answer program_3_steps_body() {
         to_final:
             BLOCK(0x8011E788, 9);
             self->program_step() += 2;
-            if (sequence_count != last_count) goto final_801338D0;
+            if (count_byte != last_count) goto final_801338D0;
             BLOCK(0x8011E7AC, 2);
             sequence = sequence_801337E0;
             goto start;
@@ -214,7 +215,7 @@ Answer program_3_steps_body() {
             CALL(resident_80041098(self), 0x8011E7F0, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
             BLOCK(0x8011E800, 7);
-            count = sequence_count;
+            count = count_byte;
             if (u32(count - 1) >= last_count) goto back_to_step_2;
             BLOCK(0x8011E81C, 36);
             sequence = count_sequences + count_sequence_size * u32(count);
@@ -278,10 +279,10 @@ Answer program_4_steps_body() {
         if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E9A8, 12);
         counter = ++self->sequence_counter();
-        if (s32(sequence_count) >= s32(counter)) goto play_count;
+        if (s32(count_byte) >= s32(counter)) goto play_count;
         BLOCK(0x8011E9D8, 9);
         ++self->program_step();
-        if (sequence_count != last_count) goto final_801338D0;
+        if (count_byte != last_count) goto final_801338D0;
         BLOCK(0x8011E9FC, 2);
         sequence = sequence_801337E0;
         goto start;

@@ -52,7 +52,7 @@ Rows common_rows(Words words, u32 average, int face_size, int packet_size) {
          {},
          in_slot(100)},
         {"depth 4", {}, {average, 4}, {}, in_slot(4)},
-        // The tag's length goes into a0 with the depth's last test, whichever way that goes.
+        // The tag's top byte goes into a0 with the depth's last test, whichever way that goes.
         {"depth 3", {}, {average, 3}, {}, {dropped, {words.depth, -1}, {a0, tag}}},
         {"compressed", {}, {average, 3000}, {}, in_slot(3000 / 4 + 1024)},
         {"depth 4095", {}, {average, 4095}, {}, in_slot(2047)},

@@ -96,32 +96,32 @@ TEST(Block, PushesOutAlongTheAxisOfLeastPenetration) {
          });
 }
 
-TEST(Block, TakesAnObjectOnItsNegativeZSide) {
-    // A z half-size of 240 makes the reach in z 260: 250 or more, so the grab test applies.
+TEST(Block, GrabsAnObjectOnItsNegativeZSide) {
+    // A z half-size of 240 makes oz 260: 250 or more, so the grab test applies.
     const Values grab_sizes = sized + Values{{first.u8(3), 0},
                                              {second.s16(0x84), {240, 520}},
                                              {second.s16(0x2E), 300},
                                              {second.s16(0x36), 1000},
                                              {z, 800},
                                              {first.u8(0xBF), 1}};
-    const Values taken{{first.u32(0x10), second},
-                       {gate, 2},
-                       {main_actor.s16(0x7A), 300},
-                       {main_actor.u8(6), 1},
-                       {main_actor.s16(0x7E), 750}};
+    const Values grabbed{{first.u32(0x10), second},
+                         {gate, 2},
+                         {main_actor.s16(0x7A), 300},
+                         {main_actor.u8(6), 1},
+                         {main_actor.s16(0x7E), 750}};
     play({"stage-f-01", block_contact, {first, second}, grab_sizes},
          {
-             {.name = "taken", .given = {x, 300}, .calls = {}, .stores = taken},
+             {.name = "grabbed", .given = {x, 300}, .calls = {}, .stores = grabbed},
              {"refused: left as it is",
               {{x, 300}, {first.u8(0xBF), 0}},
               {},
               {},
               only({{x, 300}, {z, 800}, {first.u8(3), 0}})},
              {"from the positive-z side: pushed", {{x, 300}, {z, 1200}}, {}, {math::atan2}, {z, 1260}},
-             {"one that cannot be taken: pushed", {{x, 300}, {first.u8(3), 1}}, {}, {math::atan2}, {z, 740}},
+             {"+0x03 nonzero: pushed", {{x, 300}, {first.u8(3), 1}}, {}, {math::atan2}, {z, 740}},
          });
     play({"stage-f-01", 0x8010B328, {}, grab_sizes + Values{{s3, first}, {s4, second}}},
-         {{.name = "entered at the taking", .calls = {}, .stores = taken}});
+         {{.name = "entered at the grab", .calls = {}, .stores = grabbed}});
 }
 
 TEST(Barrier, HoldsTheObjectAtAFixedZDistance) {
@@ -186,7 +186,7 @@ TEST(CircularObstacle, PlacesTheObjectOnTheTouchingCircle) {
          });
 }
 
-TEST(Catch, AReadyCatcherTakesARecordWithinReach) {
+TEST(Catch, AReadyCatcherCatchesARecordWithinReach) {
     const Values ready{{first.u8(0), 5},
                        {first.u8(3), 1},
                        {first.u8(0xBF), 1},
