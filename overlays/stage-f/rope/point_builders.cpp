@@ -36,7 +36,7 @@ Answer build_hanging_rope_body() {
     constexpr Int angle{s7}, pass{s5}, sum_d1{s3}, sum_d2{s4}, d2{s1}, offset_k{s0};
     constexpr Cursor<Depth> depth_i{s2};
     constexpr Cursor<ScreenPoint> point_i{s6};
-    constexpr Local<s32> sag{168}, d1{172};
+    constexpr Local<s32> term_a{168}, d1{172};
     constexpr Local<u32> division_multiplier{176}, columns_at{180}, depths_at{184}, points_at{188};
     constexpr u32 divide_by_anchor_span = 0xCCF5CAC3;  // with the shift by 11: 2558, the anchors' distance
     constexpr s32 angle_step = 128, half_points = rope_points / 2;
@@ -64,7 +64,7 @@ Answer build_hanging_rope_body() {
         a0 = line->sag_y();
         v1 = line->load_z();
         world_point->x() = anchor_x;
-        sag = word(a0) - rest_height;
+        term_a = word(a0) - rest_height;
         t0 = word(v1) - anchor_z_point_0;
         d2 = word(v1) - anchor_z_point_15;
         d1 = t0;
@@ -72,7 +72,7 @@ Answer build_hanging_rope_body() {
         do {
             JOIN(0x80117DF8, 2);
             CALL(resident_sin(angle), 0x80117E00, 9);
-            world_point->y() = (mul(v0, sag) >> 12) + rest_height;
+            world_point->y() = (mul(v0, term_a) >> 12) + rest_height;
             a2 = sum_d1;
             if (sum_d1 < 0) {
                 BLOCK(0x80117E24, 1);
@@ -133,8 +133,8 @@ Answer build_straight_rope_body() {
     constexpr Ref<Rope> self{a0};
     constexpr Ref<RopeLine> line{s2};
     constexpr Ref<Depth> depth{a0};
-    constexpr Int pass{s5}, sum_x{s1}, sum_y{s3}, sum_z{s4}, span_z{fp}, offset{s0};
-    constexpr Local<s32> span_x{168}, span_y{172};
+    constexpr Int pass{s5}, sum_x{s1}, sum_y{s3}, sum_z{s4}, dz{fp}, offset{s0};
+    constexpr Local<s32> dx{168}, dy{172};
 
     STORES(0x80117FE4, 0x80117FE8, 0x80117FEC, 0x80117FF0, 0x80117FF4, 0x80117FF8, 0x80117FFC, 0x80118000, 0x80118004,
            0x80118008, 0x80118050, 0x8011806C, 0x801180A8, 0x801180B8, 0x801180CC, 0x801180F0, 0x8011810C, 0x80118120);
@@ -150,12 +150,12 @@ Answer build_straight_rope_body() {
         pass = 0, sum_z = 0, sum_y = 0, sum_x = 0;
         {
             const s32 to_x = line->end_b()->x();
-            span_x = to_x - line->end_a()->x();
+            dx = to_x - line->end_a()->x();
             const s32 to_y = line->end_b()->y();
-            const s32 y_span = to_y - line->end_a()->y();
+            const s32 dy_value = to_y - line->end_a()->y();
             const s32 to_z = line->end_b()->z();
-            span_z = to_z - line->end_a()->z();
-            span_y = y_span;  // stored after the z span is formed
+            dz = to_z - line->end_a()->z();
+            dy = dy_value;  // stored after Dz is formed
         }
         // Point i lies i sixteenths of the way, each step rounded toward end_a.
         do {
@@ -199,9 +199,9 @@ Answer build_straight_rope_body() {
                 depth->value() = -1;
             }
             JOIN(0x80118124, 8);
-            sum_z += span_z;
-            sum_y += span_y;
-            sum_x += span_x;
+            sum_z += dz;
+            sum_y += dy;
+            sum_x += dx;
         } while (++pass < rope_points);
 
         BLOCK(0x80118144, 4);

@@ -20,18 +20,18 @@ Answer run_rope() {
         v0 = state < 2;
         if (state == active) goto run_variant;
         BLOCK(0x801181A4, 2);
-        if (state >= 2) goto handed_over;
+        if (state >= 2) goto state_2_or_more;
         BLOCK(0x801181AC, 2);
-        if (state == set_up) goto start;
+        if (state == set_up) goto set_up_state;
         BLOCK(0x801181B4, 2);
         goto finish;
-    handed_over:
+    state_2_or_more:
         BLOCK(0x801181BC, 3);
         v0 = state < 4;
         if (state >= idle_from) goto finish;
         BLOCK(0x801181C8, 2);
         goto call_8007A624;
-    start:
+    set_up_state:
         BLOCK(0x801181D0, 4);
         v1 = self->line();
         v0 = self->variant();
