@@ -28,7 +28,7 @@ constexpr u16 countdown_base = 10;
 constexpr LocalRecord<ShortVector> closing_vector{16};
 
 /// The roaming cycle, from the resident test on.
-Answer roam(const Roaming& kind) {
+Answer roam(const Roaming& variant) {
     constexpr Ref<ThreeVariantActor> self{s0};
     constexpr Int sub_state{v1}, count{v0}, speed{v1};
 
@@ -42,14 +42,14 @@ Answer roam(const Roaming& kind) {
         sub_state = self->variant_sub_state();
         if (u32(sub_state) >= 5) goto closing_steps;
         BLOCK(0x80122674, 6);
-        JUMP(Table<u32>{kind.sub_states}[sub_state])
+        JUMP(Table<u32>{variant.sub_states}[sub_state])
         CASE(0x8012268C, 15) {
             self->x() = fixed_x;
-            self->y() = kind.y;
+            self->y() = variant.y;
             self->z() = fixed_z;
             self->flags_28() = self->flags_28() & 0x7F;
             self->half_86() = u16(self->half_86()) << 1;
-            CALL(spawn_thrown_object(self, kind.spawn_a1), 0x801226C8, 7);
+            CALL(spawn_thrown_object(self, variant.spawn_a1), 0x801226C8, 7);
             self->child() = v0;
             self->byte_0B() = self->byte_0B() & 0x3F;
             self->variant_sub_state() = self->variant_sub_state() + 1;
@@ -95,11 +95,11 @@ Answer roam(const Roaming& kind) {
         BLOCK(0x80122740, 4);
         CALL(resident_80041768(self, value_30, call_80041768_a2), 0x80122750, 3);
         CALL(resident_cos(self->heading()), 0x8012275C, 4);
-        // The x step is stored while the sine is called, after its angle has been read.
+        // The +0x48 component is stored while the sine is called, after its angle has been read.
         a0 = self->heading();
-        self->motion_x() = s32(v0) >> 4;
+        self->direction_x() = s32(v0) >> 4;
         CALL(resident_sin(a0), 0x8012276C, 4);
-        self->motion_z() = (0 - s32(v0)) >> 4;
+        self->direction_z() = (0 - s32(v0)) >> 4;
         CALL(resident_rand(), 0x8012277C, 5);
         count = (v0 & 0xF) + countdown_base;
         self->countdown() = count;

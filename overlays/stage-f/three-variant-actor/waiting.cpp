@@ -1,6 +1,6 @@
-// The waiting variant of the three-variant actor: it stands at a fixed point facing 3072 until progress_800BF816 is
-// nonzero and progress_800BF817 is 6, and answers its trigger with the sequence that the gate query chooses; when the
-// query answers nonzero a second sequence follows.
+// The waiting variant of the three-variant actor: placed at a fixed point facing 3072, it waits until
+// progress_800BF816 is nonzero and progress_800BF817 is 6, and answers its trigger with the sequence that the gate
+// query chooses; when the query answers nonzero a second sequence follows.
 #include "overlays/stage-f/three-variant-actor/three_variant_actor.h"
 
 namespace stage_f_three_variant {
@@ -11,7 +11,7 @@ struct SubState {
 };
 
 constexpr Address second_sequence = 0x801346D8;
-constexpr s16 facing = 3072, stand_x = 3244, stand_z = 5318, stand_y = -2688, bit_80_stand_y = -2720;
+constexpr s16 facing = 3072, placing_x = 3244, placing_z = 5318, placing_y = -2688, bit_80_placing_y = -2720;
 constexpr u8 progress_817_value = 6, trigger_event = 3, sequence_started = sequence_status_2,
              sequence_ended = SequenceStatus::finished;
 /// +0x7A before the second sequence: 7 when progress byte 0x800BF9D7 is 0, 8 when it is 1 to 4.
@@ -47,12 +47,12 @@ Answer waiting_variant() {
     placing:
         BLOCK(0x801228C8, 12);
         self->heading() = facing;
-        self->x() = stand_x;
-        self->z() = stand_z;
-        height = stand_y;
+        self->x() = placing_x;
+        self->z() = placing_z;
+        height = placing_y;
         if ((progress_800BFE56 & progress_800BFE56_bit_80) != 0) {
             BLOCK(0x801228F8, 1);
-            height = bit_80_stand_y;
+            height = bit_80_placing_y;
         }
         JOIN(0x801228FC, 5);
         self->y() = height;

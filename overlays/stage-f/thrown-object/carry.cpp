@@ -21,7 +21,7 @@ constexpr Ref<ThrownObject> self{s0};
 // s1 holds 1 for the mode tests; on the way into the carry it takes the offset, which outlives the call there.
 constexpr Int one{s1}, carry_offset{s1};
 
-/// Clears the flight state and its step.
+/// Clears the flight state and the flight sub-state.
 void clear_flight() {
     self->flight_sub_state() = 0;
     self->flight_state() = 0;
@@ -81,8 +81,8 @@ Answer thrown_object_behaviour_body() {
         BLOCK(0x8012BE58, 5);
         CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8012BE6C, 16);
         variant = self->variant();
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         self->probe_distance() = 100;
         self->half_82() = 200;
         self->half_84() = 100;
@@ -215,7 +215,7 @@ Answer spawn_thrown_object_body() {
         object->variant() = variant;
         object->behaviour() = thrown_object_behaviour;
         object->parent() = parent;
-        object->spawn_flags() = object->spawn_flags() | 0x80;
+        object->flags_28() = object->flags_28() | 0x80;
     finish:
         JOIN(0x8012C158, 5);
         return frame.ret();

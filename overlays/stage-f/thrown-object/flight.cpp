@@ -133,8 +133,8 @@ Answer aim() {
         CALL(resident_sin(self->heading()), 0x8012B65C, 11);
         self->direction_z() = -s32(v0) >> 4;
         {
-            const s32 across_x = mul(dx, dx);
-            a0 = across_x + mul(dz, dz);
+            const s32 dx_squared = mul(dx, dx);
+            a0 = dx_squared + mul(dz, dz);
         }
         CALL(resident_isqrt(a0), 0x8012B688, 8);
         a0 = target->y();

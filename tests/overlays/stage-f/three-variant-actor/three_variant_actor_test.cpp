@@ -115,8 +115,8 @@ Rows roaming_rows(Address table, s32 y, s32 spawn_a1, Address case_0) {
                {countdown_start, 13},
                {speed, -1536},
                {sub_state, 3}})},
-        // The x step is stored while the sine is called, after the heading has been read for it.
-        {.name = "the heading for the sine before the x step",
+        // The +0x48 component is stored while the sine is called, after the heading has been read for it.
+        {.name = "the heading for the sine before the +0x48 component",
          .given = base + Values{{sub_state, 2}, {self.u16(0x56), 512}},
          .answers = {{resident_8007778C, 1},
                      {resident_80041438, 1},

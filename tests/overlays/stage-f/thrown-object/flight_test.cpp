@@ -17,7 +17,7 @@ const Values setting = {{self.u32(0x10), parent},
                         {parent.u32(0xC4), parent_linked_record},
                         {mem.s16(targets), {1000, 500, 0, 2000, 400, 0, 3000, 300, 0}}};
 
-TEST(ThrownObjectFlight, SwingsByItsParentsSwingLinkUntilTheThrow) {
+TEST(ThrownObjectFlight, SwingsByTheSwingAngleUntilTheThrow) {
     const Values on_arm = {
         {flight_state, 0},     {sub_state, 1},           {self.u16(0x2E), 7},     {self.s16(0x64), 100},
         {self.u16(0x86), 200}, {parent.u16(0x32), 1000}, {parent.u16(0x36), 500}, {parent_linked_record.u16(0xC), 0}};
