@@ -105,13 +105,13 @@ Answer set_up_lookup_object() {
             const u8 lifecycle_read = self->main_state();
             self->heading() = half_turn;
             self->flags() = 9;
-            self->half_80() = 180;
-            self->half_82() = 360;
-            self->half_84() = 120;
+            self->parameter_80() = 180;
+            self->parameter_82() = 360;
+            self->parameter_84() = 120;
             self->half_54() = 0;
             self->half_58() = 0;
             self->flags_0B() = 0;
-            self->half_86() = 240;
+            self->parameter_86() = 240;
             self->trigger_code() = 0;
             self->byte_29() = 0;
             self->companion() = nullptr;

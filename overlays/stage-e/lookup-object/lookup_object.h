@@ -19,6 +19,10 @@ struct LookupObject : Actor {
     FIELD(u16, speed_increment, 0x50)
     FIELD(u8, variant_5E, 0x5E)     // 0 to 3: bit 0 from progress byte 0x800BF910, 2 or 3 once a trigger is answered
     FIELD(u8, status_byte, 0x79)    // read only: the short sequences wait on it
+    FIELD(u16, parameter_80, 0x80)  // the four u16 parameters that the set-up gives it
+    FIELD(u16, parameter_82, 0x82)
+    FIELD(u16, parameter_84, 0x84)
+    FIELD(u16, parameter_86, 0x86)
     FIELD(u8, jitter_bounds, 0xBF)  // its high four bits bound the jitter of its effects' +0x2E, the whole byte +0x30
 };
 

@@ -132,7 +132,7 @@ Answer code_sequence() {
 
 /// 3 when the lookup record carries the id 98, else 2. The word is not tested: without a record, the id is read from
 /// guest address 0x68.
-Answer lookup_answers() {
+Answer lookup_id_test() {
     constexpr Ref<LookupRecord> record{v1};
 
     ROUTINE(0x801207DC, 9) {
@@ -146,4 +146,4 @@ Answer lookup_answers() {
 
 BODY(stage_e, func_801205E4, stage_e::lookup_object::counted_call_sequence());
 BODY(stage_e, func_801206D8, stage_e::lookup_object::code_sequence());
-BODY(stage_e, func_801207DC, stage_e::lookup_object::lookup_answers());
+BODY(stage_e, func_801207DC, stage_e::lookup_object::lookup_id_test());

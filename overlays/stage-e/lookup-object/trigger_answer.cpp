@@ -8,7 +8,7 @@ constexpr Address variant_2_3_state_table{0x80137134};
 constexpr u8 variant_3 = 3, companion_variant = 2;
 constexpr u8 value_80A = 1;         // of progress_800BF80A, which trigger 2 needs
 constexpr s16 main_actor_z = 9900;  // the integer half of the main actor's z on an accepted trigger 2
-constexpr s16 variant_3_half_80 = 80, variant_3_half_82 = 160, linked_half_2_step = 48;
+constexpr s16 variant_3_parameter_80 = 80, variant_3_parameter_82 = 160, linked_half_2_step = 48;
 constexpr s32 effect_kind = 516, value_minus_10 = -10, effect_offset = 48;
 
 /// The ids that a lookup answers; the companion id makes the record found the object's companion.
@@ -39,8 +39,8 @@ Answer answer_trigger() {
         id = progress_800BF80B;
         if (id == id_99 || id == id_101 || id == id_98) {
             self->variant_5E() = variant_3;
-            self->half_80() = variant_3_half_80;
-            self->half_82() = variant_3_half_82;
+            self->parameter_80() = variant_3_parameter_80;
+            self->parameter_82() = variant_3_parameter_82;
         } else if (id == companion_id) {
             self->variant_5E() = companion_variant;
             self->jitter_bounds() = 0;
