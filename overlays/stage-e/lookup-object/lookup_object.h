@@ -14,6 +14,7 @@ struct EventRecord : Record {
 };
 
 struct LookupObject : Actor {
+    FIELD(u8, lifecycle, 0x04)
     FIELD(u8, sub_state_05, 0x05)  // while running
     FIELD(Ptr<EventRecord>, event_record, 0x10)
     FIELD(u16, speed_increment, 0x50)

@@ -74,7 +74,8 @@ Answer answer_trigger() {
     }
 }
 
-/// One frame in sixteen, an effect at the companion, set off by its angle and scattered within the jitter bounds.
+/// One frame in sixteen, an effect at the companion, offset by the companion's angle and by random jitter within the
+/// jitter bounds.
 Answer make_effects() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<LookupObject> self{s2};
@@ -93,16 +94,16 @@ Answer make_effects() {
         effect = v0;
         if (v0 == 0) goto leave;
         BLOCK(0x80120250, 10);
-        effect->spawn_flags() |= 0x80;
-        effect->y() = effect->y() + effect_offset;
+        effect->byte_28() |= 0x80;
+        effect->half_2E() = effect->half_2E() + effect_offset;
         CALL(resident_cos(companion->angle()), 0x80120278, 8);
-        effect->y() = effect->y() - angle_term(v0);  // in the next call's delay slot
+        effect->half_2E() = effect->half_2E() - angle_term(v0);  // in the next call's delay slot
         CALL(resident_rand(), 0x80120298, 9);
-        effect->y() = effect->y() - (v0 & (self->jitter_bounds() >> 4));
+        effect->half_2E() = effect->half_2E() - (v0 & (self->jitter_bounds() >> 4));
         CALL(resident_sin(companion->angle()), 0x801202BC, 8);
-        effect->z() = effect->z() - angle_term(v0);  // in the next call's delay slot
+        effect->half_30() = effect->half_30() - angle_term(v0);  // in the next call's delay slot
         CALL(resident_rand(), 0x801202DC, 5);
-        effect->z() = effect->z() - (v0 & self->jitter_bounds());
+        effect->half_30() = effect->half_30() - (v0 & self->jitter_bounds());
     leave:
         JOIN(0x801202F0, 6);
         return frame.ret();
