@@ -31,7 +31,10 @@ struct StageController : Record {
     FIELD(s16, remembered_count, 0x08)  // stage Q: the number of remembered records
     FIELD(s16, child_count, 0x08)       // stage B: the child count
     FIELD(s16, recorded_count, 0x08)    // stage F: the count of recorded actors
+    FIELD(s16, tracked_count, 0x08)     // stage A: the tracked count
     TABLE(Ptr<Actor>, child, 0x0C)
+    TABLE(Ptr<Actor>, tracked, 0x0C)       // stage A: the tracked records
+    TABLE(Ptr<Actor>, spawned_list, 0x0C)  // stage H: `spawned_list`
 };
 
 // The same record as other stages name it.

@@ -56,7 +56,7 @@ Answer pass_gates() {
         IF (AT(0x80114DF0, 2, gate == unless_progress_800BF873), AND(0x80114DF8, 4, progress_800BF873))
             return done(false);
         IF (AT(0x80114E08, 2, list_number != base_list),
-            AND(0x80114E10, 5, owner->spawned_count() >= StageController::most_children))
+            AND(0x80114E10, 5, owner->tracked_count() >= StageController::most_children))
             return done(false);
         return done();
     }
@@ -271,7 +271,7 @@ Answer spawn_list() {
         owner = a0, list_number = a1;
         RUN(0x80114D30, 0x80114D84, choose_list());
         JOIN(0x80114D98, 5);
-        owner->spawned_count() = 0;
+        owner->tracked_count() = 0;
         if (entry->alloc_a1() == end_of_list) goto finish;
         BLOCK(0x80114DAC, 6);
         s0 = area_number.address, s5 = progress_flags, fp = progress_page, s2 = end_of_list, s6 = 1;

@@ -22,7 +22,7 @@ Answer lookup_object() {
     ROUTINE(0x80120308, 9) {
         frame.open();
         self = a0;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle();
         if (lifecycle == Life::running) goto running;
         BLOCK(0x8012032C, 2);
         if (u32(lifecycle) < Life::state_2) goto call_set_up;
@@ -102,20 +102,20 @@ Answer set_up_lookup_object() {
         }
         CALL(resident_80041718(self, argument, 0), 0x801204A4, 21);
         {
-            const u8 lifecycle_read = self->main_state();
+            const u8 lifecycle_read = self->lifecycle();
             self->heading() = half_turn;
-            self->flags() = 9;
-            self->half_80() = 180;
-            self->half_82() = 360;
-            self->half_84() = 120;
+            self->byte_00() = 9;
+            self->parameter_80() = 180;
+            self->parameter_82() = 360;
+            self->parameter_84() = 120;
             self->half_54() = 0;
             self->half_58() = 0;
-            self->flags_0B() = 0;
-            self->half_86() = 240;
+            self->byte_0B() = 0;
+            self->parameter_86() = 240;
             self->trigger_code() = 0;
             self->byte_29() = 0;
             self->companion() = nullptr;
-            self->main_state() = lifecycle_read + 1;
+            self->lifecycle() = lifecycle_read + 1;
         }
     leave:
         JOIN(0x801204F8, 4);

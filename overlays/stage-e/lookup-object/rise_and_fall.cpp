@@ -85,12 +85,12 @@ Answer rise_and_fall() {
         effect = v0;
         if (v0 == 0) goto at_0x80120070;
         BLOCK(0x80120008, 10);
-        effect->spawn_flags() |= 0x80;
-        effect->y() = effect->y() + effect_offset;
+        effect->byte_28() |= 0x80;
+        effect->half_2E() = effect->half_2E() + effect_offset;
         CALL(resident_cos(record->angle()), 0x80120030, 10);
-        effect->y() = effect->y() - angle_term(v0);
+        effect->half_2E() = effect->half_2E() - angle_term(v0);
         CALL(resident_sin(record->angle()), 0x80120058, 6);
-        effect->z() = effect->z() - angle_term(v0);
+        effect->half_30() = effect->half_30() - angle_term(v0);
 
         // At y -6000 or more: pinned at -6000.
         JOIN(0x80120070, 4);

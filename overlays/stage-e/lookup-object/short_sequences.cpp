@@ -32,7 +32,7 @@ Answer counted_call_sequence() {
 
     step_0:
         BLOCK(0x80120614, 6);
-        self->call_counter() = count_start;
+        self->counter_40() = count_start;
         self->step_byte() = step + 1;
         goto leave_with_zero;
 
@@ -42,9 +42,9 @@ Answer counted_call_sequence() {
         BLOCK(0x8012063C, 4);
         if ((self->variant_5E() & 1) == 0) goto at_0x801206BC;
         BLOCK(0x8012064C, 6);
-        CALL(resident_80074590(resident_80074590_a0, s8(self->call_counter()), 0), 0x80120664, 7);
-        count = u16(self->call_counter() + 1);
-        self->call_counter() = count;
+        CALL(resident_80074590(resident_80074590_a0, s8(self->counter_40()), 0), 0x80120664, 7);
+        count = u16(self->counter_40() + 1);
+        self->counter_40() = count;
         if (s16(count) < s16(count_end)) goto leave_with_zero;
         BLOCK(0x80120680, 4);
         if (self->variant_5E() & 1) goto at_0x801206BC;
@@ -132,7 +132,7 @@ Answer code_sequence() {
 
 /// 3 when the lookup record carries the id 98, else 2. The word is not tested: without a record, the id is read from
 /// guest address 0x68.
-Answer lookup_answers() {
+Answer lookup_id_test() {
     constexpr Ref<LookupRecord> record{v1};
 
     ROUTINE(0x801207DC, 9) {
@@ -146,4 +146,4 @@ Answer lookup_answers() {
 
 BODY(stage_e, func_801205E4, stage_e::lookup_object::counted_call_sequence());
 BODY(stage_e, func_801206D8, stage_e::lookup_object::code_sequence());
-BODY(stage_e, func_801207DC, stage_e::lookup_object::lookup_answers());
+BODY(stage_e, func_801207DC, stage_e::lookup_object::lookup_id_test());

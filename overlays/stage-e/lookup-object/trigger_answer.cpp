@@ -8,7 +8,7 @@ constexpr Address variant_2_3_state_table{0x80137134};
 constexpr u8 variant_3 = 3, companion_variant = 2;
 constexpr u8 value_80A = 1;         // of progress_800BF80A, which trigger 2 needs
 constexpr s16 main_actor_z = 9900;  // the integer half of the main actor's z on an accepted trigger 2
-constexpr s16 variant_3_half_80 = 80, variant_3_half_82 = 160, linked_half_2_step = 48;
+constexpr s16 variant_3_parameter_80 = 80, variant_3_parameter_82 = 160, linked_half_2_step = 48;
 constexpr s32 effect_kind = 516, value_minus_10 = -10, effect_offset = 48;
 
 /// The ids that a lookup answers; the companion id makes the record found the object's companion.
@@ -39,8 +39,8 @@ Answer answer_trigger() {
         id = progress_800BF80B;
         if (id == id_99 || id == id_101 || id == id_98) {
             self->variant_5E() = variant_3;
-            self->half_80() = variant_3_half_80;
-            self->half_82() = variant_3_half_82;
+            self->parameter_80() = variant_3_parameter_80;
+            self->parameter_82() = variant_3_parameter_82;
         } else if (id == companion_id) {
             self->variant_5E() = companion_variant;
             self->jitter_bounds() = 0;
@@ -74,7 +74,8 @@ Answer answer_trigger() {
     }
 }
 
-/// One frame in sixteen, an effect at the companion, set off by its angle and scattered within the jitter bounds.
+/// One frame in sixteen, an effect at the companion, offset by the companion's angle and by random jitter within the
+/// jitter bounds.
 Answer make_effects() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<LookupObject> self{s2};
@@ -93,16 +94,16 @@ Answer make_effects() {
         effect = v0;
         if (v0 == 0) goto leave;
         BLOCK(0x80120250, 10);
-        effect->spawn_flags() |= 0x80;
-        effect->y() = effect->y() + effect_offset;
+        effect->byte_28() |= 0x80;
+        effect->half_2E() = effect->half_2E() + effect_offset;
         CALL(resident_cos(companion->angle()), 0x80120278, 8);
-        effect->y() = effect->y() - angle_term(v0);  // in the next call's delay slot
+        effect->half_2E() = effect->half_2E() - angle_term(v0);  // in the next call's delay slot
         CALL(resident_rand(), 0x80120298, 9);
-        effect->y() = effect->y() - (v0 & (self->jitter_bounds() >> 4));
+        effect->half_2E() = effect->half_2E() - (v0 & (self->jitter_bounds() >> 4));
         CALL(resident_sin(companion->angle()), 0x801202BC, 8);
-        effect->z() = effect->z() - angle_term(v0);  // in the next call's delay slot
+        effect->half_30() = effect->half_30() - angle_term(v0);  // in the next call's delay slot
         CALL(resident_rand(), 0x801202DC, 5);
-        effect->z() = effect->z() - (v0 & self->jitter_bounds());
+        effect->half_30() = effect->half_30() - (v0 & self->jitter_bounds());
     leave:
         JOIN(0x801202F0, 6);
         return frame.ret();

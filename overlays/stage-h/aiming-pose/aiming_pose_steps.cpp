@@ -31,7 +31,7 @@ Answer take_level() {
 Answer choose_pose() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<StateActor> self{s0};
-    constexpr Int pitch{v0}, in_range{v1};
+    constexpr Int pitch{v0}, pose_index{v0}, in_range{v1};
 
     ROUTINE(0x80112BE8, 22) {
         frame.open();
@@ -41,11 +41,11 @@ Answer choose_pose() {
         pitch = v0 & angle_mask;
         in_range = u32(pitch - pose_6_pitch) < pose_6_span;
         if (in_range != 0) {
-            v0 = pose_6;
+            pose_index = pose_6;
             goto done;
         }
         BLOCK(0x80112C8C, 3);
-        pitch = u32(pitch - pose_4_pitch) < pose_4_span ? pose_4 : pose_0;
+        pose_index = u32(pitch - pose_4_pitch) < pose_4_span ? pose_4 : pose_0;
     done:
         JOIN(0x80112C98, 7);
         return frame.ret();

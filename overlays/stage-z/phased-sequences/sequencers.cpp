@@ -12,7 +12,7 @@ using namespace stage_z::contest;
 enum Phase : u8 { phase_0, phase_1, phase_2 };
 /// Sub-states of phases 1 and 2.
 enum SubState : u8 { waiting, sequence_running };
-/// Which sequence of phase 2 is running, in `step`.
+/// The second sub-state: in sub-state 1 of phase 2, which sequence is running.
 enum RunningSequence : u8 { first_sequence, second_sequence };
 
 constexpr u8 trigger = 3, counter_awaited = 4;

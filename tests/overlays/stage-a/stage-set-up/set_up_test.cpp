@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), list = record(2), main_actor{0x800E7E80};
+constexpr Record self = record(0), new_record = record(1), list = record(2), main_actor{0x800E7E80};
 constexpr Address spawn_list = 0x80114CF8, step_row_upload_streams = 0x801152F0, resident_actor_alloc = 0x80072DDC,
                   resident_8007ADD0 = 0x8007ADD0;
 constexpr Place main_state = self.u8(4), progress_800BF871 = mem.u8(0x800BF871), progress_800BF873 = mem.u8(0x800BF873),
@@ -41,7 +41,7 @@ TEST(AreaClassRoutines, GoByTheAreaClass) {
                  .start = 0x80114C1C},
                 {.name = "its base list",
                  .given = {{a1, 0}, {mem.u8(c.list), {1, 2, 3}}, {mem.u8(c.list + 10), 27}, {mem.u8(c.list + 16), 255}},
-                 .answers = {resident_actor_alloc, child},
+                 .answers = {resident_actor_alloc, new_record},
                  .calls = {{resident_actor_alloc, self, 1, 2, 3}},
                  .holds = only(),
                  .start = spawn_list},
@@ -102,17 +102,17 @@ TEST(SpawnList, SpawnsAndRegisters) {
     constexpr Address spawn_from_table_entry = 0x8012B89C;
     constexpr Place count = self.s16(8), gate_case = mem.u32(0x8010979C + 4 * 26);
     const Values table_spawned{{gate_case, 0x80115048}, {mem.u8(0x800BF8E1), 255}};
-    play({"stage-a", spawn_list, {self, 6}, {one_entry(0x80115218), {count, 9}}, {resident_actor_alloc, child}},
+    play({"stage-a", spawn_list, {self, 6}, {one_entry(0x80115218), {count, 9}}, {resident_actor_alloc, new_record}},
          {
              {"spawns",
-              {fill(child, 0x60, 0xEE), {list.u8(3), 7}},
+              {fill(new_record, 0x60, 0xEE), {list.u8(3), 7}},
               {},
               {{resident_actor_alloc, self, 1, 2, 3}},
-              only({{child.s32(0x2C), {-10 * 65536, 20 << 16, 30 << 16}},
-                    {child.s16(0x54), {0, 0, 0}},
-                    {child.u8(3), 7},
-                    {child.u32(0x1C), 0x80123456},
-                    {self.u32(0x0C), child},
+              only({{new_record.s32(0x2C), {-10 * 65536, 20 << 16, 30 << 16}},
+                    {new_record.s16(0x54), {0, 0, 0}},
+                    {new_record.u8(3), 7},
+                    {new_record.u32(0x1C), 0x80123456},
+                    {self.u32(0x0C), new_record},
                     {count, 1}})},
              {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only({count, 0})},
              {"empty", {list.u8(0), 255}, {}, {}, only({count, 0})},
@@ -126,7 +126,7 @@ TEST(SpawnList, SpawnsAndRegisters) {
               {fill(list, 16 * 17, 27), {list.u8(16 * 17), 255}},
               {},
               {etc},
-              {{count, 15}, {self.u32(0x44), {child, 0}}}},
+              {{count, 15}, {self.u32(0x44), {new_record, 0}}}},
              {"case 0x80114E54 copies the position",
               {gate_case, 0x80114E54},
               {},
@@ -134,9 +134,9 @@ TEST(SpawnList, SpawnsAndRegisters) {
               {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-10, 20, 30}}}},
              {"the table spawn",
               table_spawned,
-              {spawn_from_table_entry, child},
+              {spawn_from_table_entry, new_record},
               {{spawn_from_table_entry, 0, 0}},
-              only({{count, 0}, {child.s16(0x2E), {13349, 0, -5630, 0, 4147}}, {child.s16(0x56), 276}})},
+              only({{count, 0}, {new_record.s16(0x2E), {13349, 0, -5630, 0, 4147}}, {new_record.s16(0x56), 276}})},
              {"no record for it", table_spawned, {}, {spawn_from_table_entry}, only({count, 0})},
              {"byte 0x800BF8E1 not 255", {gate_case, 0x80115048}, {}, {}},
              {.name = "foreign word", .given = {gate_case, nowhere}, .exit = nowhere},
@@ -155,13 +155,13 @@ TEST(SpawnList, ResumesAfterTheAllocationWithTheConsolesRegisters) {
           {},
           {kept, {entry.u8(3), 7}, {entry.s16(4), {-10, 20, 30}}, {entry.u32(12), 0x80123456}, {entry.u8(16), 255}}},
          {{.name = "spawned from the entry in s3",
-           .given = {v0, child},
+           .given = {v0, new_record},
            .calls = {},
-           .holds = only({{child.s32(0x2C), {-10 * 65536, 20 << 16, 30 << 16}},
-                          {child.s16(0x54), {0, 0, 0}},
-                          {child.u8(3), 7},
-                          {child.u32(0x1C), 0x80123456},
-                          {self.u32(0x0C), child},
+           .holds = only({{new_record.s32(0x2C), {-10 * 65536, 20 << 16, 30 << 16}},
+                          {new_record.s16(0x54), {0, 0, 0}},
+                          {new_record.u8(3), 7},
+                          {new_record.u32(0x1C), 0x80123456},
+                          {self.u32(0x0C), new_record},
                           {count, 1}}),
            .result = 255,
            .start = 0x8011522C}});

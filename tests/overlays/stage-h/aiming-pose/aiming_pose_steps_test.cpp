@@ -35,7 +35,7 @@ TEST(AimingPoseSteps, ThePitchPicksThePose) {
         rows += Rows{{"pitch", {}, {resident_atan2, p}, {etc}, only(), index}};
     }
     play({"stage-h-01", choose_pose, {self}, scene}, rows);
-    // cos(-0x400) = 0 and sin(-0x400) = -4096, so f is -dz; the heading is read for each.
+    // With c = 100 and s = -4096, f = (c × dx + s × dz) >> 12; the heading is read for each call.
     play({"stage-h-01", choose_pose, {self}, scene},
          {{"the arguments",
            {},
