@@ -47,7 +47,7 @@ struct ActionSelector {
         state_7 = 7,    // the launch, with the first triple
         state_8 = 8,    // the launch, with the second triple
         state_9 = 9,    // the successor's spawn
-        state_11 = 11,  // the end test, then the launch
+        state_11 = 11,  // the resident_80080750 test, then the launch
     };
 };
 
@@ -170,8 +170,9 @@ inline Answer end_step(Ptr<HandlerGroupActor> self) {
     }
 }
 
-/// RUN(first, first + 0x1C, ...). Its call returns to the caller's block at first + 0x24.
-inline Answer release(Ptr<HandlerGroupActor> self) {
+/// State 3, end: a set hit_call_made postpones the end once, else resident_8007A624. RUN(first, first + 0x1C, ...);
+/// its call returns to the caller's block at first + 0x24.
+inline Answer end_or_postpone(Ptr<HandlerGroupActor> self) {
     constexpr Int flags{v1};
 
     SECTION(0) {
