@@ -79,7 +79,7 @@ Answer set_up_case_80130228() {
         self->half_B8() = 2048;
         self->heading() = 0;
         self->half_54() = 0;
-        self->fall_speed() = 56;
+        self->half_50() = 56;
         return done();
     }
 }

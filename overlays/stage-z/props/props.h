@@ -12,7 +12,8 @@ namespace stage_z_props {
 
 using namespace actor_presets;
 
-/// Values of Prop::main_state. A dormant prop is left alone; an ending one is handed back on every step.
+/// Values of Prop::main_state. A dormant prop is left alone; an ending one is handed to resident_8007A624 on every
+/// step.
 struct PropLife {
     enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::state_2, ending = Life::ending };
 };
