@@ -186,8 +186,8 @@ Answer set_up_case() {
             self->heading() = 2048;
             self->third_angle() = 1024;
             self->half_54() = 0;
-            self->part(0)->offset_y() = 64;
-            self->part(0)->offset_z() = -64;
+            self->part(0)->half_02() = 64;
+            self->part(0)->half_04() = -64;
         }
         END_JUMP
         return done();

@@ -55,12 +55,12 @@ struct PropPartEntry : Record {
 
 /// `link` is the owner's, and is read again for each store.
 inline void copy_part_entry(Cell<Ptr<Part>> link, Ptr<PropPartEntry> entry) {
-    link->offset_x() = entry->h0();
-    link->offset_y() = entry->h1();
-    link->offset_z() = entry->h2();
-    link->angle_08() = entry->h3();
-    link->angle_0A() = entry->h4();
-    link->angle_0C() = entry->h5();
+    link->half_00() = entry->h0();
+    link->half_02() = entry->h1();
+    link->half_04() = entry->h2();
+    link->half_08() = entry->h3();
+    link->half_0A() = entry->h4();
+    link->half_0C() = entry->h5();
 }
 
 inline constexpr Routine prop_behaviour{0x801300F4};
