@@ -47,7 +47,7 @@ struct ActionSelector {
         state_7 = 7,    // the launch, with the first triple
         state_8 = 8,    // the launch, with the second triple
         state_9 = 9,    // the successor's spawn
-        state_11 = 11,  // the end test, then the launch
+        state_11 = 11,  // the resident_80080750 test, then the launch
     };
 };
 
@@ -105,12 +105,12 @@ inline void turn_round(Ptr<HandlerGroupActor> self, Cell<s16> heading) {
 
 /// One frame of the launch flight. Leaves the distances moved in the three views.
 inline void flight_frame(Ptr<HandlerGroupActor> self, Int step_x, Int step_y, Int step_z) {
-    constexpr int spin = 384;
+    constexpr int angle_step = 384;  // +0x58, per frame of flight
     const s16 speed = self->speed();
     step_x = mul(speed, self->motion_x());
     step_z = mul(speed, self->motion_z());
     step_y = mul(speed, self->vertical_speed());
-    self->rotation_z() += spin;
+    self->rotation_z() += angle_step;
     self->fine_x() += step_x;
     self->fine_z() += step_z;
     self->fine_y() += step_y;
@@ -133,7 +133,7 @@ inline Answer open_frame(Ptr<HandlerGroupActor> self, Routine first_call) {
             self->suspend_countdown() = wait_left - 1;
             return done(waits);
         }
-        IF (AT(0x18, 5, hold_flag_byte), OR(0x2C, 4, object_gate_byte)) return done(halted);
+        IF (AT(0x18, 5, progress_800BF809), OR(0x2C, 4, object_gate_byte)) return done(halted);
         return done(acts);
     }
 }
@@ -142,7 +142,7 @@ inline Answer open_frame(Ptr<HandlerGroupActor> self, Routine first_call) {
 inline Answer run_recoil(Ptr<HandlerGroupActor> self, Routine first_call, Routine handler) {
     SECTION(0) {
         CALL(first_call(self), 0x00, 5);
-        IF (hold_flag_byte, OR(0x14, 4, object_gate_byte)) return done();
+        IF (progress_800BF809, OR(0x14, 4, object_gate_byte)) return done();
         BLOCK(0x24, 4);
         if (!self->half_74()) {
             BLOCK(0x34, 2);
@@ -170,8 +170,9 @@ inline Answer end_step(Ptr<HandlerGroupActor> self) {
     }
 }
 
-/// RUN(first, first + 0x1C, ...). Its call returns to the caller's block at first + 0x24.
-inline Answer release(Ptr<HandlerGroupActor> self) {
+/// State 3, end: a set hit_call_made postpones the end once, else resident_8007A624. RUN(first, first + 0x1C, ...);
+/// its call returns to the caller's block at first + 0x24.
+inline Answer end_or_postpone(Ptr<HandlerGroupActor> self) {
     constexpr Int flags{v1};
 
     SECTION(0) {

@@ -281,7 +281,7 @@ Answer third_group_behaviour() {
         }
         WHEN(Life::running) RUN(0x80135904, 0x80135A60, run());
         WHEN(Life::state_2) RUN(0x80135A68, 0x80135C74, run_second_mode());
-        WHEN(Life::ending) RUN(0x80135C7C, 0x80135C98, release(self));
+        WHEN(Life::ending) RUN(0x80135C7C, 0x80135C98, end_or_postpone(self));
         BLOCK(0x80135CA0, 6);
         return frame.ret();
     }

@@ -79,7 +79,7 @@ Answer set_up_case_80130228() {
         self->half_B8() = 2048;
         self->heading() = 0;
         self->half_54() = 0;
-        self->fall_speed() = 56;
+        self->half_50() = 56;
         return done();
     }
 }
@@ -186,8 +186,8 @@ Answer set_up_case() {
             self->heading() = 2048;
             self->third_angle() = 1024;
             self->half_54() = 0;
-            self->part(0)->offset_y() = 64;
-            self->part(0)->offset_z() = -64;
+            self->part(0)->half_02() = 64;
+            self->part(0)->half_04() = -64;
         }
         END_JUMP
         return done();

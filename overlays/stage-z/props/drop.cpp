@@ -1,5 +1,6 @@
-// The prop that falls to its impact, jitters for eight steps with main_actor's byte +0x1FE set and a spread of effects,
-// and ends once progress_800BF816 is clear.
+// The prop that falls to its impact; for the next seven steps it jitters its third angle and releases one effect per
+// step, with main_actor's byte +0x1FE set, on the eighth it clears the jitter and the byte, and it ends once
+// progress_800BF816 is clear.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/props/props.h"
 
@@ -9,7 +10,7 @@ namespace {
 enum Drop : u8 { falling, shaking, waiting };
 
 constexpr s16 fall_end_y = -12180, fall_speed_step = 4;
-constexpr int shaking_steps = 8, jitter_mask = 63, jitter_middle = 32;
+constexpr int step_counter_limit = 8, jitter_mask = 63, jitter_middle = 32;
 constexpr int impact_id = 50, impact_value = -8;
 
 // The effects spread around a point, along one direction.
@@ -53,7 +54,7 @@ Answer run_drop_body() {
         BLOCK(0x8012EFC8, 2);
         CALL(resident_rand(), 0x8012EFD0, 12);
         self->third_angle() = jitter_middle - (v0 & jitter_mask);
-        if (++self->step_counter() >= shaking_steps) {
+        if (++self->step_counter() >= step_counter_limit) {
             BLOCK(0x8012F000, 4);
             record_800E8008->byte_76() = 0;
             {

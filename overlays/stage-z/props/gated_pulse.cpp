@@ -22,7 +22,7 @@ constexpr u8 flag_0x02 = 0x02;  // in flags_0D: set at the end of state 0, clear
 constexpr u8 pulse_127 = 127, awaited_70 = 255;
 
 constexpr u8 pulse_from_progress = 14, pulse_until_progress = 21;  // of progress_800BF9C6
-constexpr s16 pulse_period = 96, pulse_middle = 48, pulse_step = 2;
+constexpr s16 pulse_counter_wrap = 96, pulse_middle = 48, pulse_step = 2;
 constexpr s32 offset_argument = 8, point_x = 12416, point_y = -12096, point_z = 17792;
 constexpr s32 set_part_argument = 12, part_id_44 = 44;
 
@@ -89,7 +89,7 @@ Answer run_gated_pulse_body() {
         BLOCK(0x8012FDC8, 6);
         if (progress_800BF9C6 < pulse_from_progress) goto end_test;
         BLOCK(0x8012FDE0, 9);
-        if ((self->pulse_counter() += pulse_step) >= pulse_period) {
+        if ((self->pulse_counter() += pulse_step) >= pulse_counter_wrap) {
             BLOCK(0x8012FE04, 1);
             self->pulse_counter() = 0;
         }

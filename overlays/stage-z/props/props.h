@@ -12,7 +12,8 @@ namespace stage_z_props {
 
 using namespace actor_presets;
 
-/// Values of Prop::main_state. A dormant prop is left alone; an ending one is handed back on every step.
+/// Values of Prop::main_state. A dormant prop is left alone; an ending one is handed to resident_8007A624 on every
+/// step.
 struct PropLife {
     enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::state_2, ending = Life::ending };
 };
@@ -54,12 +55,12 @@ struct PropPartEntry : Record {
 
 /// `link` is the owner's, and is read again for each store.
 inline void copy_part_entry(Cell<Ptr<Part>> link, Ptr<PropPartEntry> entry) {
-    link->offset_x() = entry->h0();
-    link->offset_y() = entry->h1();
-    link->offset_z() = entry->h2();
-    link->angle_08() = entry->h3();
-    link->angle_0A() = entry->h4();
-    link->angle_0C() = entry->h5();
+    link->half_00() = entry->h0();
+    link->half_02() = entry->h1();
+    link->half_04() = entry->h2();
+    link->half_08() = entry->h3();
+    link->half_0A() = entry->h4();
+    link->half_0C() = entry->h5();
 }
 
 inline constexpr Routine prop_behaviour{0x801300F4};

@@ -30,7 +30,7 @@ Answer shake_prop_body() {
         a0 = s16(self->shake_phase() + (v0 & 0x7FF));
         self->shake_phase() = a0;
         CALL(resident_sin(a0), 0x8012F7F0, 9);
-        self->part(shaken_part)->angle_08() = mul(v0, self->shake_amplitude()) >> 12;
+        self->part(shaken_part)->half_08() = mul(v0, self->shake_amplitude()) >> 12;
         CALL(position_offset(offset_argument), 0x8012F814, 4);
         self->x() = v0 + fixed_x;
         CALL(position_offset(offset_argument), 0x8012F824, 4);

@@ -24,7 +24,7 @@ void answer_request() { progress_800BF850 = (progress_800BF850 & ~request) | ans
 
 constexpr int lowered_group = 8, raised_group = 4, group_size = 4;
 constexpr u16 lowering_step = 60;
-constexpr s16 lowered_angle_0C = 2296, raised_value = 56, raising_step = 9;
+constexpr s16 lowered_half_0C = 2296, raised_value = 56, raising_step = 9;
 constexpr Table<s16> finished_part_ids{
     0x8013F34C};  // handed to resident_80051B04 for part i once part 8 + i is finished
 constexpr s32 set_part_argument = 12;
@@ -39,7 +39,7 @@ Answer run_staged_sequence_body() {
     constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
     constexpr Int state{v1}, step{v1}, flags_base{s2}, stop{s3}, n{v0}, index{v1};
     // each read once and used again after the test
-    constexpr Var<s16> moved_y{v1}, timer_value{v0}, mask{v1};
+    constexpr Var<s16> moved_half_02{v1}, timer_value{v0}, mask{v1};
     constexpr Cursor<PartLink> moved_link{s1};
     constexpr Ref<Part> part_i{a0};
     constexpr Ref<Part> moved{v0};
@@ -77,13 +77,13 @@ Answer run_staged_sequence_body() {
         JOIN(0x8012F9A0, 8);
         stop = move_stop;
         moved = moved_link->part();
-        moved_y = moved->offset_y();
-        if (moved_y == move_stop) goto finish;
+        moved_half_02 = moved->half_02();
+        if (moved_half_02 == move_stop) goto finish;
         BLOCK(0x8012F9C0, 6);
-        if ((moved->offset_y() = moved_y - move_step) >= move_stop + 1) goto finish;
+        if ((moved->half_02() = moved_half_02 - move_step) >= move_stop + 1) goto finish;
         BLOCK(0x8012F9D8, 3);
         CALL(resident_80074590(stop_call, stop_call_second, 0), 0x8012F9E4, 9);
-        moved_link->part()->offset_y() = stop;
+        moved_link->part()->half_02() = stop;
         answer_request();
         goto finish;
 
@@ -103,8 +103,7 @@ Answer run_staged_sequence_body() {
         CASE(0x8012FA58, 16) {
             {
                 const s16 i = self->part_index();
-                if ((self->part(lowered_group + i)->angle_0C() -= lowering_step) >= lowered_angle_0C + 1)
-                    goto shake_test;
+                if ((self->part(lowered_group + i)->half_0C() -= lowering_step) >= lowered_half_0C + 1) goto shake_test;
             }
             BLOCK(0x8012FA98, 12);
             {
@@ -113,7 +112,7 @@ Answer run_staged_sequence_body() {
                 a2 = finished_part_ids[i];
             }
             CALL(resident_80051B04(part_i, set_part_argument, a2), 0x8012FAC8, 17);
-            self->part(lowered_group + self->part_index())->angle_0C() = lowered_angle_0C;
+            self->part(lowered_group + self->part_index())->half_0C() = lowered_half_0C;
             if (++self->part_index() >= group_size) {
                 BLOCK(0x8012FB0C, 4);
                 ++self->sub_state();
@@ -127,16 +126,16 @@ Answer run_staged_sequence_body() {
             index = 0;
             do {
                 JOIN(0x8012FB48, 10);
-                self->part(raised_group + index)->offset_y() += raising_step;
+                self->part(raised_group + index)->half_02() += raising_step;
                 index = index + 1;
             } while (index < group_size);
             BLOCK(0x8012FB70, 7);
-            if (self->part(raised_group)->offset_y() < raised_value) goto shake_test;
+            if (self->part(raised_group)->half_02() < raised_value) goto shake_test;
             BLOCK(0x8012FB8C, 2);
             index = 0;
             do {
                 JOIN(0x8012FB94, 7);
-                self->part(raised_group + index)->offset_y() = raised_value;
+                self->part(raised_group + index)->half_02() = raised_value;
                 index = index + 1;
             } while (index < group_size);
             BLOCK(0x8012FBB0, 4);

@@ -13,7 +13,7 @@ constexpr Address prop_part_vectors_0_3 = 0x8013F354, prop_part_vectors_4_7 = 0x
 constexpr Address prop_part_ids_8_11 = 0x8013F384, prop_part_vectors_8_11 = 0x8013F38C;
 
 constexpr s16 other_second_value = 56;
-constexpr s16 parts_8_11_angle_0C = 4096;
+constexpr s16 parts_8_11_half_0C = 4096;
 
 /// Answers 3 when object_stack_count is below 13; otherwise v0 is what the last resident_80051B04 call, for part 12,
 /// left in it.
@@ -51,9 +51,9 @@ Answer build_thirteen_parts_body() {
             CALL(allocate_part_record(), 0x8012F5C8, 14);
             link->part() = part;
             part->half_06() = minus_1;
-            link->part()->angle_08() = 0;
-            link->part()->angle_0A() = 0;
-            link->part()->angle_0C() = 0;
+            link->part()->half_08() = 0;
+            link->part()->half_0A() = 0;
+            link->part()->half_0C() = 0;
             ++index;
             ++link;
         } while (index < part_total);
@@ -68,37 +68,37 @@ Answer build_thirteen_parts_body() {
         link = self;
         do {
             JOIN(0x8012F624, 15);
-            link->part()->offset_x() = vector_0_3->x();
-            link->part()->offset_y() = vector_0_3->y();
-            link->part()->offset_z() = vector_0_3->z();
+            link->part()->half_00() = vector_0_3->x();
+            link->part()->half_02() = vector_0_3->y();
+            link->part()->half_04() = vector_0_3->z();
             CALL(resident_80051B04(link->part(), set_part_argument, parts_0_3_id), 0x8012F660, 14);
-            self->part(part_4 + index)->offset_x() = vector_4_7->x();
+            self->part(part_4 + index)->half_00() = vector_4_7->x();
             v1 = group_size - 1 - index;
             v0 = (progress_800BF9C4 >> 4) + 2;
             if (s32(v1) < s32(v0)) {
                 BLOCK(0x8012F698, 4);
-                self->part(part_4 + index)->offset_y() = vector_4_7->y();
+                self->part(part_4 + index)->half_02() = vector_4_7->y();
             } else {
                 BLOCK(0x8012F6A8, 3);
-                self->part(part_4 + index)->offset_y() = other_second_value;
+                self->part(part_4 + index)->half_02() = other_second_value;
             }
             JOIN(0x8012F6B4, 12);
             a0 = vector_4_7->z();
             ++vector_4_7;
             part_4_offset = part_4_offset + 4;
             ++vector_0_3;
-            self->part(part_4 + index)->offset_z() = a0;
+            self->part(part_4 + index)->half_04() = a0;
             ++link;
             CALL(resident_80051B04(self->part(part_4 + index), set_part_argument, parts_4_7_id), 0x8012F6E4, 28);
             {
                 const Ptr<MatrixRow> vector{prop_part_vectors_8_11 + vectors_8_11_offset};
                 const int part_8_plus_i = part_8 + index;
-                self->part(part_8_plus_i)->offset_x() = vector->x();
+                self->part(part_8_plus_i)->half_00() = vector->x();
                 vectors_8_11_offset = vectors_8_11_offset + MatrixRow::size;
-                self->part(part_8_plus_i)->offset_y() = vector->y();
+                self->part(part_8_plus_i)->half_02() = vector->y();
                 ++index;
-                self->part(part_8_plus_i)->offset_z() = vector->z();
-                self->part(part_8_plus_i)->angle_0C() = parts_8_11_angle_0C;
+                self->part(part_8_plus_i)->half_04() = vector->z();
+                self->part(part_8_plus_i)->half_0C() = parts_8_11_half_0C;
                 part_8_i = self->part(part_8_plus_i);
             }
             a2 = Cell<s16>{prop_part_ids_8_11 + id_offset};
@@ -107,9 +107,9 @@ Answer build_thirteen_parts_body() {
         } while (index < group_size);
 
         BLOCK(0x8012F760, 12);
-        self->part(part_12)->offset_x() = -640;
-        self->part(part_12)->offset_y() = -992;
-        self->part(part_12)->offset_z() = 96;
+        self->part(part_12)->half_00() = -640;
+        self->part(part_12)->half_02() = -992;
+        self->part(part_12)->half_04() = 96;
         CALL(resident_80051B04(self->part(part_12), set_part_argument, part_12_id), 0x8012F790, 1);
         self->shake_mask() = 0;
     finish:

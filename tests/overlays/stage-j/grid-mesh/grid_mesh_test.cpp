@@ -33,7 +33,7 @@ TEST(GridMesh, DrawsEachListedGroup) {
            .result = 0x80120000}});
 }
 
-TEST(GridMesh, StepsTheOffsetsOncePerCall) {
+TEST(GridMesh, StepsTheOffsetsOncePerNonEmptyCall) {
     const Values moved = {{scroll_counter, 4}, {scrolled_u, 34}, {u_offset, 30}, {v_offset, 40}};
     play({"stage-j-01", draw_grid_mesh, {grid}, {scene, {count, 1}}, {}},
          {
