@@ -1,4 +1,4 @@
-// The first object's draw: once the contest's counter reads 4 it draws two random numbers into the choice byte and
+// The first object's draw: once the shared counter reads 4 it draws two random numbers into the choice byte and
 // plays two sequences, the second chosen by the progress byte 0x800BF92A.
 #include "overlays/stage-z/contest/contest.h"
 
