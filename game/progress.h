@@ -846,6 +846,7 @@ inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // where only its addr
 inline constexpr Cell<u8> contest_counter{0x800BFA15};
 inline constexpr Cell<u8> turn_byte{0x800BFA15};          // the same, as stage Z's motion sequence calls it
 inline constexpr Cell<u8> progress_800BFA15{0x800BFA15};  // where only its address is known
+inline constexpr Cell<u8> source_byte{0x800BFA15};        // stage Z's four-field shuffle, which reads four 2-bit values
 /// Stage G's five-variant object: 0 before the one-time choice, 1 once one was made without the one-time id, bit 1
 /// once that id has been handed out.
 inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};

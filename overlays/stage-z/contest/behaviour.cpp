@@ -7,8 +7,9 @@
 namespace stage_z::contest {
 namespace {
 
-constexpr u8 phase_count = 11, trigger_wait_phase = 10, trigger = 3, counter_cue = 4, fixed_start = 255;
+constexpr u8 phase_count = 11, trigger_wait_phase = 10, trigger = 3, counter_4 = 4, fixed_start = 255;
 constexpr s16 fixed_x = 15500;
+constexpr u8 per_actor_step = Life::state_3;  // main state 3
 
 /// Whether phase 10's run goes on to the resident pair or straight to the tail.
 enum AfterTrigger { to_pair, to_tail };
@@ -70,7 +71,7 @@ Answer wait_for_counter(Ptr<ContestObject> self, Address first, Address second) 
         if (step != 0) return done();
         BLOCK(0x08, 2);
         JOIN(0x10, 6);
-        if (contest_counter != counter_cue) return done();
+        if (contest_counter != counter_4) return done();
         BLOCK(0x28, 4);
         signal_byte = 0;
         if (progress_800BF92A == 0) {
@@ -173,7 +174,7 @@ Answer first_variant() {
             }
             goto out;
         }
-        WHEN(Life::ending) {
+        WHEN(per_actor_step) {
             BLOCK(0x80118990, 3);
             progress_800BF9BD = 0;
             CALL(resident_8007A624(self), 0x8011899C);
@@ -209,10 +210,10 @@ Answer first_variant() {
             BLOCK(0x80118738, 2);
             if (result == 0) goto tail;
             BLOCK(0x80118740, 9);
-            copy_choice_patterns(pattern.get());
+            copy_bytes_8010989C(pattern.get());
             CALL(resident_rand(), 0x80118764, 17);
             {
-                const s32 index = index_of_pattern(v0);
+                const s32 index = index_in_bytes_8010989C(v0);
                 contest_choice = at<u8>(pattern.get() + (index & 0xFF)) | index;
             }
             goto tail;
@@ -310,7 +311,7 @@ Answer second_variant() {
             }
             goto out;
         }
-        WHEN(Life::ending) {
+        WHEN(per_actor_step) {
             BLOCK(0x80119160, 2);
             CALL(resident_8007A624(self), 0x80119168);
         }
@@ -425,7 +426,7 @@ Answer third_variant() {
             }
             goto out;
         }
-        WHEN(Life::ending) {
+        WHEN(per_actor_step) {
             BLOCK(0x801198A0, 2);
             CALL(resident_8007A624(self), 0x801198A8);
         }

@@ -10,13 +10,15 @@ namespace stage_z::contest {
 struct ContestObject : Actor {
     FIELD(u8, request_flag, 0x01)
     FIELD(u8, phase, 0x05)
-    FIELD(u8, step_06, 0x06)           // the step within a phase
-    FIELD(u8, part_counter, 0x07)      // the part counter inside a step
-    FIELD(u8, second_sub_state, 0x07)  // the random pick's, in its sub-state 1
-    FIELD(s16, wave_delay, 0x40)       // runs until the next wave's children
+    FIELD(u8, step_06, 0x06)                       // the step within a phase
+    FIELD(u8, part_counter, 0x07)                  // the part counter inside a step
+    FIELD(u8, second_sub_state, 0x07)              // the random pick's, in its sub-state 1
+    FIELD(Ptr<MotionRecord>, linked_record, 0x38)  // the leading wave member's; step 3 waits until its u16 +4 reads 1
+    FIELD(s16, wave_delay, 0x40)                   // runs until the next wave's children
     FIELD(s16, waves_left, 0x42)
     FIELD(u8, wave_fields, 0x5F)  // four 2-bit values, position 0 in the top bits
     FIELD(s16, call_latch, 0x60)  // latch of the bout's follower case's call of resident_80074590
+    FIELD(u8, own_code, 0x7B)     // the following wave members' own code for resident_80041768
     FIELD(u8, run_counter, 0xBF)  // 0 when a wave's delay has run out, 24 when step 3 ends, counted down in step 4
 };
 
@@ -42,22 +44,23 @@ inline void prepare_object(Ptr<Actor> actor, s16 half_86) {
 
 // ---- the re-roll of the choice byte ----
 
-/// The five pattern bytes, from which the first variant draws a new choice after bout 0 is won, and the re-roll too.
-constexpr Address choice_patterns = 0x8010989C;
-constexpr u32 pattern_count = 5;
+/// Five bytes in overlay data: the behaviour's five pattern bytes, from which the first variant draws a new choice
+/// after bout 0 is won; the re-roll's five-byte table.
+constexpr Address bytes_8010989C = 0x8010989C;
+constexpr u32 bytes_8010989C_count = 5;
 
-/// Copies the patterns to the stack, as the game does, to draw from there.
-inline void copy_choice_patterns(Address copy) {
-    store_unaligned(copy, load_unaligned(choice_patterns));
-    at<u8>(copy + 4) = s8(at<s8>(choice_patterns + 4));
+/// Copies the five bytes to the stack, as the game does, to draw from there.
+inline void copy_bytes_8010989C(Address copy) {
+    store_unaligned(copy, load_unaligned(bytes_8010989C));
+    at<u8>(copy + 4) = s8(at<s8>(bytes_8010989C + 4));
 }
 
 /// The choice byte with `count` (its low two bits stepped on) in bits 0-1 and the random value's signed remainder by 3
 /// in bits 4 and up.
 inline s32 choice_with_count(s32 random, s32 count) { return (modulo_by<3>(random) << 4) | count; }
 
-/// The index, 0 to 4, of the pattern that the random value picks: its signed remainder by 5.
-inline s32 index_of_pattern(s32 random) { return modulo_by<pattern_count>(random); }
+/// The index, 0 to 4, of the byte that the random value picks: its signed remainder by 5.
+inline s32 index_in_bytes_8010989C(s32 random) { return modulo_by<bytes_8010989C_count>(random); }
 
 /// a1 of resident_800519E0.
 constexpr int set_up_a1 = 15;

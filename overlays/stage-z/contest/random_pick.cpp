@@ -1,4 +1,4 @@
-// The first object's draw: once the contest's counter reads 4 it draws two random numbers into the choice byte and
+// The first object's draw: once the shared counter reads 4 it draws two random numbers into the choice byte and
 // plays two sequences, the second chosen by the progress byte 0x800BF92A.
 #include "overlays/stage-z/contest/contest.h"
 
@@ -8,7 +8,7 @@ namespace {
 enum SubState : u8 { waiting, playing };
 enum Playing : u8 { first_playing, second_playing };
 
-constexpr u8 counter_cue = 4;
+constexpr u8 counter_4 = 4;
 
 /// (actor): the random pick, then its two sequences.
 Answer random_pick_phase() {
@@ -23,7 +23,7 @@ Answer random_pick_phase() {
         if (sub_state == waiting) {
             BLOCK(0x80117DA0, 6);
             flags_base = area_number.address;
-            if (contest_counter != counter_cue) goto out;
+            if (contest_counter != counter_4) goto out;
             BLOCK(0x80117DB8, 2);
             CALL(resident_rand(), 0x80117DC0, 3);
             contest_choice = v0 & 3;

@@ -1,14 +1,15 @@
 // The re-roll of the progress byte 0x800BF9BC: with a1 = -1 its low two bits step on and bits 4-5 take a random
-// value 0 to 2; with any other a1 it takes a pattern byte picked at random, or-ed with the pattern's index.
+// value 0 to 2; with any other a1 it takes an entry, chosen at random, of a five-byte table in overlay data, combined
+// with the entry's index.
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::contest {
 namespace {
 
-/// (unused, -1 or another selector): v0 is the new choice before it is cut to a byte, or the pattern's index.
+/// (unused, -1 or another selector): v0 is the new choice before it is cut to a byte, or the entry's index.
 Answer re_roll() {
     constexpr Frame frame{40, 0x18, ra, s1, s0};
-    constexpr LocalTable<u8> patterns{0x10};
+    constexpr LocalTable<u8> table_copy{0x10};
     constexpr Int selector{a1}, count{s0};
 
     STORES(0x801189BC, 0x801189C0, 0x801189C8, 0x80118A18, 0x80118A30, 0x80118A34, 0x80118A38, 0x80118A84);
@@ -22,10 +23,10 @@ Answer re_roll() {
             contest_choice = v0;
         } else {
             BLOCK(0x80118A1C, 10);
-            copy_choice_patterns(patterns.get());
+            copy_bytes_8010989C(table_copy.get());
             CALL(resident_rand(), 0x80118A44, 17);
-            v0 = index_of_pattern(v0);
-            contest_choice = at<u8>(patterns.get() + (v0 & 0xFF)) | v0;
+            v0 = index_in_bytes_8010989C(v0);
+            contest_choice = at<u8>(table_copy.get() + (v0 & 0xFF)) | v0;
         }
         JOIN(0x80118A88, 5);
         return frame.ret();

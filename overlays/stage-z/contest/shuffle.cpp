@@ -1,5 +1,5 @@
 // The four-field shuffle: a new byte of four 2-bit values, each other than the value at the same position of the
-// shared counter byte: a value that two positions hold goes to the two other values, one each; every other position
+// source byte: a value that two positions hold goes to the two other values, one each; every other position
 // draws one of its two at random.
 #include "overlays/stage-z/contest/contest.h"
 
@@ -9,7 +9,7 @@ namespace {
 constexpr u8 draw_anew = 0xFF;
 constexpr int positions = 4;
 
-/// (actor): the new values in its wave_fields, from those in contest_counter.
+/// (actor): the new values in its wave_fields, from those in the source byte.
 Answer shuffle_fields() {
     constexpr Frame frame{56, 0x18, s0, s1, s2, s3, s4, s5, ra};
     // One count for each value; the count of 3 is never cleared, so it starts with what the stack holds there.
@@ -25,7 +25,7 @@ Answer shuffle_fields() {
         counts[1] = 0;
         counts[0] = 0;
         self = a0;
-        source = contest_counter;
+        source = source_byte;
         index = 0;
         do {
             JOIN(0x801180C0, 11);
@@ -53,7 +53,7 @@ Answer shuffle_fields() {
         index = 0;
         do {
             JOIN(0x80118158, 12);
-            value = (contest_counter >> ((2 * (3 - index)) & 31)) & 3;
+            value = (source_byte >> ((2 * (3 - index)) & 31)) & 3;
             slot = u32(counts.get()) | u32(value);
             count = at<u8>(u32(slot));
             if (count == draw_anew) {

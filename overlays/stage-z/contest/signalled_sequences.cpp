@@ -1,5 +1,6 @@
-// The contest's turns: each object waits for the signal of the one before it, plays two sequences with a value picked
-// between them, and signals the next; the third object plays three and writes 90 to the signal byte.
+// The contest's turns: the second object starts at once, and the first and third wait for the signal of the one
+// before them; each plays two sequences with a value picked between them and signals the next; the third object plays
+// three and writes 90 to the signal byte.
 #include "game/resources.h"
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/contest/contest.h"

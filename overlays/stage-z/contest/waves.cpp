@@ -57,7 +57,7 @@ Answer lead_waves() {
             if (self->sequence_status() != SequenceStatus::finished) goto run;
             BLOCK(0x801182B8, 2);
             CALL(resident_rand(), 0x801182C0, 18);
-            contest_counter = set_up_fields;
+            progress_800BFA15 = set_up_fields;
             contest_choice = modulo_by<3>(v0) << 4;
             self->wave_fields() = 0;
             self->wave_delay() = first_delay;
@@ -71,7 +71,7 @@ Answer lead_waves() {
             BLOCK(0x80118358, 2);
             self->run_counter() = 0;
             CALL(shuffle_fields(self), 0x80118360, 5);
-            source = contest_counter;
+            source = progress_800BFA15;
             fields = self->wave_fields();
             index = 0, one = 1;
             do {
@@ -89,7 +89,7 @@ Answer lead_waves() {
             goto end;
         }
         CASE(0x801183C8, 6) {
-            if (self->record_38()->half_04() != 1) goto end;
+            if (self->linked_record()->half_04() != 1) goto end;
             BLOCK(0x801183E0, 2);
             self->run_counter() = counted_runs;
             JOIN(0x801183E8, 1);
@@ -112,7 +112,7 @@ Answer lead_waves() {
                     ++self->step_06();
                 }
                 BLOCK(0x80118484, 4);
-                contest_counter = self->wave_fields();
+                progress_800BFA15 = self->wave_fields();
                 goto end;
             }
             JOIN(0x8011840C, 3);
@@ -204,14 +204,14 @@ Answer follow_waves() {
             BLOCK(0x80118D10, 2);
             if (signal != next_wave) goto end;
             BLOCK(0x80118D18, 3);
-            CALL(resident_80041768(following, following->byte_7B(), code_a2), 0x80118D24, 3);
+            CALL(resident_80041768(following, following->own_code(), code_a2), 0x80118D24, 3);
             following->step_06() = 2;
             goto end;
         }
         CASE(0x80118D30, 4) {
             if (following->byte_79() != 1) goto end;
             BLOCK(0x80118D40, 3);
-            CALL(resident_80041768(following, following->byte_7B(), code_a2), 0x80118D4C, 3);
+            CALL(resident_80041768(following, following->own_code(), code_a2), 0x80118D4C, 3);
             a1 = 0x8013D6B4;
         start:
             JOIN(0x80118D58, 2);
@@ -275,7 +275,7 @@ Answer follow_waves_to_the_end() {
             signal = signal_byte;
             if (signal == closing_signal) {
                 BLOCK(0x801193F0, 4);
-                CALL(resident_80041768(following, following->byte_7B(), code_a2), 0x80119400, 3);
+                CALL(resident_80041768(following, following->own_code(), code_a2), 0x80119400, 3);
                 a1 = 0x8013D80C;
             start:
                 JOIN(0x8011940C, 2);
@@ -288,7 +288,7 @@ Answer follow_waves_to_the_end() {
             BLOCK(0x8011942C, 2);
             if (signal != next_wave) goto end;
             BLOCK(0x80119434, 3);
-            CALL(resident_80041768(following, following->byte_7B(), code_a2), 0x80119440, 3);
+            CALL(resident_80041768(following, following->own_code(), code_a2), 0x80119440, 3);
             following->step_06() = 2;
             goto end;
         }

@@ -109,8 +109,8 @@ void sets_up(const Stage& stage) {
 }
 
 void runs(const Stage& stage) {
-    const Values sequence{{main_state, 1}, {flag_29, 3}};
-    play({stage.modules, stage.behaviour, {self}, sequence, {resident_8007778C, 1}},
+    const Values running{{main_state, 1}, {flag_29, 3}};
+    play({stage.modules, stage.behaviour, {self}, running, {resident_8007778C, 1}},
          {
              {"variant 1 runs only the two resident calls and clears +0x29",
               {{variant, 1}, {companion_sub_state, 1}},

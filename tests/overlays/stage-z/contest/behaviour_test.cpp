@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Place main_state = self.u8(4), phase = self.u8(5), step = self.u8(6), part_counter = self.u8(7),
                 trigger_code = self.u8(0x2B), status = self.u8(0x70), request_flag = self.u8(1);
 constexpr Place choice = mem.u8(0x800BF9BC), byte_9BD = mem.u8(0x800BF9BD), signal = mem.u8(0x800BF9EB),
-                counter = mem.u8(0x800BFA15), progress = mem.u8(0x800BF92A);
+                counter = mem.u8(0x800BFA15), byte_92A = mem.u8(0x800BF92A);
 constexpr Address resident_8007778C = 0x8007778C, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
@@ -101,7 +101,7 @@ TEST(ContestObjects, SetUp) {
                      cleared
                      + Values{{self.u8(0x7B), v->byte_7B}, {self.s16(0x56), v->heading}, {phase, 0}, {main_state, 1}})},
                 {"0x800BF92A at 255: the fixed start",
-                 {{progress, 255}, {signal, 7}, {byte_9BD, 7}},
+                 {{byte_92A, 255}, {signal, 7}, {byte_9BD, 7}},
                  {v->set_up, 1},
                  set_up,
                  only(cleared
@@ -299,7 +299,7 @@ TEST(ContestObjects, TheOthersWaitForTheCounter) {
                                 {etc, {resident_80040D68, self, is_second ? 0x8013D58C : 0x8013D72C}},
                                 only({{signal, 0}, {part_counter, 0}, {status, 2}, {step, 1}})},
                                {"the second sequence",
-                                waiting + Values{{counter, 4}, {progress, 1}},
+                                waiting + Values{{counter, 4}, {byte_92A, 1}},
                                 {},
                                 {etc, {resident_80040D68, self, is_second ? 0x8013D5DC : 0x8013D75C}},
                                 {step, 1}},
