@@ -461,7 +461,7 @@ struct Actor : Record {
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
     FIELD(s16, second_vertical_extent, 0x86)  // stage M's plank support test
-    FIELD(s16, vertical_extent_86, 0x86)      // stage G's part routines: the mover's vertical extent
+    FIELD(s16, vertical_extent_86, 0x86)      // stage G's part routines: the mover's and the object's vertical extent
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)

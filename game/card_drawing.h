@@ -1,6 +1,6 @@
 // How the card screens draw: texts, windows and images through resident routines, each in the normal style or the
-// dim (alternate) one, and the choice of the two ports, which stage A's card screen and the card file overlay draw
-// alike.
+// dim (alternate) one, and the two choices side by side (stage A's slot choices, the card file overlay's port
+// choices), which stage A's card screen and the card file overlay draw alike.
 #pragma once
 
 #include "game/card_record.h"
@@ -11,14 +11,15 @@ namespace card_files {
 
 using Box = VramRect;  // here in screen pixels
 
-/// How an image is drawn.
-struct ImageOptions : Record {
+/// The record that resident_8007E6DC is handed with an image: stage A's image parameter block, the card file overlay's
+/// image attribute record.
+struct ImageRecord : Record {
     FIELD(u8, flags, 0)
-    FIELD(u8, layer, 1)
-    FIELD(u16, attribute, 2)
+    FIELD(u8, byte_1, 1)
+    FIELD(u16, half_2, 2)
 };
 
-enum Layer { choice_layer = 3, message_layer, frame_layer, background_layer };
+enum Layer { choice_layer = 3, message_layer, frame_layer };
 enum TextStyle { normal_text = 0, dim_text = 6, label_text = 18 };
 enum BoxStyle { normal_box = 64, dim_box = 96 };
 /// The card file overlay calls the dim style the alternate style.
@@ -68,39 +69,40 @@ inline Answer fill_choice_box(Ptr<Box> box) {
     }
 }
 
-// ---- the choice of a port ----
+// ---- the two choices: stage A's slot choices, the card file overlay's port choices ----
 
-inline constexpr int slot_choice_y = 100;
-inline constexpr int port_choice_y = slot_choice_y;  // the card file overlay's prompt
+inline constexpr int choice_y = 100;
+inline constexpr int slot_choice_y = choice_y;  // stage A's card screen
+inline constexpr int port_choice_y = choice_y;  // the card file overlay's prompt
 
-/// Draws each port's choice whose state byte is below 3, side by side and centred on the two halves of the screen, the
+/// Draws each choice whose state byte is below 3, side by side and centred on the two halves of the screen, the
 /// selected one in the normal style and the other dim. The caller has its record in s3, the two labels' numbers on the
 /// stack at sp+24 and the box at sp+32 with its height stored. RUN(first, first + 0xDC, ...) with the loop's head at
 /// first.
-inline Answer draw_slot_choices() {
+inline Answer draw_choices() {
     constexpr LocalTable<s16> labels{24};
     constexpr LocalRecord<Box> box{32};
     constexpr Ref<CardRecord> record{s3};
-    constexpr Int slot{s2}, x{v1};
+    constexpr Int index{s2}, x{v1};  // index: stage A's slot, the card file overlay's port
 
     SECTION(0) {
-        slot = 0;
+        index = 0;
         do {
             JOIN(0x00, 5);
-            if (record->slot_status(slot) >= SlotStatus::drawn_below) goto next;
+            if (record->slot_status(index) >= SlotStatus::drawn_below) goto next;
             BLOCK(0x14, 8);
-            choice_text = message_table[labels[slot]];
+            choice_text = message_table[labels[index]];
             CALL(measure_text(choice_text), 0x34, 5);
             x = screen_centre / 2 - letters * (letter_width / 2);
-            if (slot != 0) {
+            if (index != 0) {
                 BLOCK(0x48, 2);
                 x += screen_centre;
             }
             JOIN(0x50, 7);
             box->x() = x;
-            box->y() = slot_choice_y;
+            box->y() = choice_y;
             box->width() = 0;
-            if (record->selected() == slot + 1) {
+            if (record->selected() == index + 1) {
                 BLOCK(0x6C, 3);
                 normal_style();
             } else {
@@ -112,7 +114,7 @@ inline Answer draw_slot_choices() {
             CALL(draw_window(box, box_style, choice_layer), 0xDC);
         next:
             BLOCK(0xDC, 4);
-        } while (++slot < slot_count);
+        } while (++index < slot_count);
         return done();
     }
 }

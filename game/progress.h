@@ -953,6 +953,7 @@ inline constexpr Cell<u8> progress_800BFA41{0x800BFA41};
 /// it is complete. The follower objects drop at 2, 4 and 6, the turning object and the multi-kind actor wait for
 /// 129 to 133, and the step routines of the variant handlers write 0x82 to 0x85.
 inline constexpr Cell<u8> progress_800BFA42{0x800BFA42};
+inline constexpr Cell<u8> ordered_sequence_byte{0x800BFA42};  // stage A's sequence-gated object: the sequence byte
 /// Stage A: the progress-gated turning object turns while it holds 3, the eight-variant object's turn steps test it
 /// against 3 and 7, the flag-wait chain waits for 5 and 7, and the part-built driver for 7 or more; the four-variant
 /// object chooses its variant by it and writes 1 and 2, and the timed eight-step sequence writes 3, 4 and 5.

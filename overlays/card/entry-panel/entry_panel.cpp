@@ -45,11 +45,11 @@ struct IconSlot : Record {
 
 /// The image draw step: the image of a code at a place; its attribute record, then its position record, are stored
 /// first.
-Call draw_code_image(LocalRecord<ImageOptions> image_attribute, LocalRecord<Box> image_position, u32 code, s32 x,
+Call draw_code_image(LocalRecord<ImageRecord> image_attribute, LocalRecord<Box> image_position, u32 code, s32 x,
                      s32 y) {
     image_attribute->flags() = code & alternate_style_bit ? alternate_style_flag : 0;
-    image_attribute->layer() = value_5;
-    image_attribute->attribute() = 0;
+    image_attribute->byte_1() = value_5;
+    image_attribute->half_2() = 0;
     set_vram_rect(image_position, x, y, 0, 0);
     const u32 image = image_ptr_table[code & image_index_mask];
     const u32 resource = resource_ptr_table[0];
@@ -64,7 +64,7 @@ Answer draw_icon_row_body() {
     constexpr LocalArray<IconSlot> slots{16};
     constexpr LocalTable<u16> icons{40};
     constexpr LocalRecord<Box> image_position{56};
-    constexpr LocalRecord<ImageOptions> image_attribute{64};
+    constexpr LocalRecord<ImageRecord> image_attribute{64};
     constexpr Ref<CardSlotEntry> entry{s0};
     constexpr Int style{s1}, x{s2}, y{s3}, count{s4}, index{s5}, icon_x{a0}, icon_y{a1};
     constexpr Var<u32> code{v1};
@@ -158,7 +158,7 @@ Answer entry_panel() {
     constexpr Frame frame{96, 56, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Local<s32> style{104};  // the caller's third argument slot
     constexpr LocalRecord<Box> image_position{24}, box{40};
-    constexpr LocalRecord<ImageOptions> image_attribute{32};
+    constexpr LocalRecord<ImageRecord> image_attribute{32};
     constexpr Ref<CardSlotEntry> entry{s0};
     constexpr Int x{s1}, y{s2}, panel_text_style{s3}, counted{fp}, index_28{v1}, shade{a1};
     constexpr Var<u32> time{v1}, whole_minutes{t0}, hours{a2}, minutes{a3}, seconds{t1}, code{v1};

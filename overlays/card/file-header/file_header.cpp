@@ -56,7 +56,8 @@ constexpr u16 pocketstation_image_count = 3;
 constexpr u8 crd0[] = {'C', 'R', 'D', '0'};
 
 constexpr Ref<CardFileHeader> header{s6};
-constexpr Int value{s0}, digit{s1}, digits_start{s2}, field{s3}, ticks{s4}, digit_texts{s5};
+constexpr Int value{s0}, place{s1}, digits_start{s2}, field{s3}, ticks{s4},
+    digit_texts{s5};  // place: p, the place in the digit buffer
 constexpr Int byte{v0}, count{v1};
 /// Where a copy's rounds leave it, for the bytes after them.
 constexpr CopyRegisters copy;
@@ -68,7 +69,7 @@ Call take_lowest_digit() {
     // magnitude are shown.
     const s32 lowest = value - 10 * quotient;
     value = quotient;
-    return copy_text(digit, digit_texts.table<u32>()[lowest < 0 ? -lowest : lowest]);
+    return copy_text(place, digit_texts.table<u32>()[lowest < 0 ? -lowest : lowest]);
 }
 
 /// Writes `value` into the field that s3 points at, as two-byte digits, most significant first and padded with
@@ -79,30 +80,30 @@ Answer write_padded_digits(u32 min_digits) {
         RUN(0x00, 0x00, section::copy_word_rounds(digit_texts, digit_text_table, digit_table_size));
         BLOCK(0x2C, 5);
         copy_words(copy.to, copy.from, digit_table_size % copy.round);
-        digit = digits_start;
+        place = digits_start;
         do {
             JOIN(0x40, 17);
             CALL(take_lowest_digit(), 0x84, 3);
-            digit += 2;
+            place += 2;
         } while (value != 0);
         BLOCK(0x90, 4);
-        if (digit - digits_start < s32(2 * min_digits)) {
+        if (place - digits_start < s32(2 * min_digits)) {
             do {
                 BLOCK(0xA0, 4);
-                CALL(copy_text(digit, digit_texts.table<u32>()[0]), 0xB0, 5);
-                digit += 2;
-            } while (digit - digits_start < s32(2 * min_digits));
+                CALL(copy_text(place, digit_texts.table<u32>()[0]), 0xB0, 5);
+                place += 2;
+            } while (place - digits_start < s32(2 * min_digits));
         }
         BLOCK(0xC4, 4);
-        digit -= 2;
-        if (u32(digit) >= u32(digits_start)) {
+        place -= 2;
+        if (u32(place) >= u32(digits_start)) {
             do {
                 BLOCK(0xD4, 9);
-                at<u8>(field) = at<u8>(digit);
-                at<u8>(field + 1) = at<u8>(digit + 1);
+                at<u8>(field) = at<u8>(place);
+                at<u8>(field + 1) = at<u8>(place + 1);
                 field += 2;
-                digit -= 2;
-            } while (u32(digit) >= u32(digits_start));
+                place -= 2;
+            } while (u32(place) >= u32(digits_start));
         }
         return done();
     }

@@ -23,7 +23,7 @@ Answer port_choices() {
         box->height() = line_height;
         box->width() = 0;
         box->y() = port_choice_y;
-        RUN(0x8018CD34, 0x8018CE10, draw_slot_choices());
+        RUN(0x8018CD34, 0x8018CE10, draw_choices());
     finish:
         BLOCK(0x8018CE20, 8);
         return frame.ret();

@@ -78,7 +78,8 @@ void dim_panel() {
 
 Answer tile_background() {
     constexpr int rows = 5, columns = 7, spacing = 48;
-    constexpr LocalRecord<ImageOptions> options{24};
+    constexpr u8 value_6 = 6;  // the image parameter block's second byte
+    constexpr LocalRecord<ImageRecord> parameter_block{24};
     constexpr LocalRecord<Box> place{32};
     constexpr Int row{s2}, column{s1};
 
@@ -90,10 +91,11 @@ Answer tile_background() {
             do {
                 JOIN(0x8013F394, 14);
                 set_vram_rect(place, spacing / 2 + column * spacing, spacing / 2 + row * spacing, 0, 0);
-                options->flags() = 0;
-                options->layer() = background_layer;
-                options->attribute() = 0;
-                CALL(draw_resource_image(place, image_ptr_table[background_image], resource_ptr_table[0], options),
+                parameter_block->flags() = 0;
+                parameter_block->byte_1() = value_6;
+                parameter_block->half_2() = 0;
+                CALL(draw_resource_image(place, image_ptr_table[background_image], resource_ptr_table[0],
+                                         parameter_block),
                      0x8013F3CC, 3);
             } while (++column < columns);
             BLOCK(0x8013F3D8, 4);
@@ -205,7 +207,7 @@ Answer draw_slots_body() {
         if (at<u8>(card_file_record->message_text())) goto finish;
         BLOCK(0x8013F5C0, 6);
         box->height() = line_height;
-        RUN(0x8013F5D8, 0x8013F6B4, draw_slot_choices());
+        RUN(0x8013F5D8, 0x8013F6B4, draw_choices());
     finish:
         BLOCK(0x8013F6C4, 8);
         return frame.ret();

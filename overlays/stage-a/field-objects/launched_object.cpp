@@ -16,7 +16,7 @@ enum Variant { variant_0, variant_1, variant_2, variant_3 };
 
 constexpr int kind = 91, set_up_argument = 21, set_up_second_argument = 3, variant_0_resource = 22;
 constexpr int variant_0_speed = 11520, variant_0_rotation_z = 3834, arc_speed = 12032;
-constexpr int counter_step = 40, counter_limit = 240, burst_effect = 2310;
+constexpr int counter_step = 40, counter_limit = 240, burst_value = 2310;  // the burst's first argument
 constexpr Routine launched_object_behaviour_routine{0x8012E274}, draw_fixed_model{0x8011B654};
 
 constexpr Ref<LaunchedObject> self{s0};
@@ -120,7 +120,7 @@ Answer set_up() {
             if (set_up_refused) return done(false);
             BLOCK(0x8012E334, 15);
             self->resource() = resource_ptr_table[variant_0_resource];
-            self->part(0)->offset_x() -= 50;
+            self->linked_record_C0(0)->half_00() -= 50;  // the linked record's first halfword
             set_extents(self, 50, 100, 15, 55);
         }
         JOIN(0x8012E370, 4);
@@ -142,14 +142,15 @@ void end_flight() {
     self->main_state() = Life::ending;
 }
 
-/// Ends the flight; an arc variant makes its end effect. Its last call returns to the block after it, at first + 0x38.
-Answer end_flight_with_effect() {
+/// Ends the flight; a variant other than 0 makes the burst. Its last call returns to the block after it, at first +
+/// 0x38.
+Answer end_flight_with_burst() {
     SECTION(0) {
         BLOCK(0x00, 5);
         end_flight();
         if (self->variant() == variant_0) return done();
         BLOCK(0x14, 5);
-        CALL(spawn_turned_effect(burst_effect, self->position(), -30, self->rotation()), 0x28, 4);
+        CALL(spawn_turned_effect(burst_value, self->position(), -30, self->rotation()), 0x28, 4);
         return leave_to_callee(resident_80074590(136, 25, -50), 0x38);
     }
 }
@@ -180,7 +181,7 @@ Answer fly() {
         {
             // The speed is read before each factor.
             const s16 speed = self->speed();
-            x_step = mul(speed, self->motion_x());  // the path call still finds it
+            x_step = mul(speed, self->motion_x());  // a1 still holds it for resident_8004766C
         }
         self->fine_x() += x_step;
         {
@@ -197,7 +198,7 @@ Answer fly() {
         CALL(resident_8004766C(self), 0x8012E528, 4);
         CALL(resident_800495DC(self, 0, 0), 0x8012E538, 2);
         if (end_answer) {
-            RUN(0x8012E540, 0x8012E568, end_flight_with_effect());
+            RUN(0x8012E540, 0x8012E568, end_flight_with_burst());
             BLOCK(0x8012E578, 2);
             return done();
         }
@@ -234,7 +235,7 @@ Answer launched_object_behaviour() {
             RUN(0x8012E444, 0x8012E5C0, fly());
         }
         WHEN(Life::state_2, Life::ending) {
-            if (main_state == Life::state_2) RUN(0x8012E5C8, 0x8012E5F0, end_flight_with_effect());
+            if (main_state == Life::state_2) RUN(0x8012E5C8, 0x8012E5F0, end_flight_with_burst());
             BLOCK(0x8012E600, 2);
             CALL(resident_8007A624(self), 0x8012E608);
         }

@@ -1,5 +1,5 @@
 // The sequence-gated object, with its proximity test and height easing workers: its target height follows the contact
-// mark, and the first three variants finish one after the other, as the sequence byte progress_800BFA42 calls them.
+// mark, and the first three variants finish one after the other, as the sequence byte 0x800BFA42 calls them.
 #include "game/contact.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/field-objects/field_object.h"
@@ -9,9 +9,10 @@ namespace {
 using namespace stage_a_objects;
 
 struct SequenceGatedObject : FieldObject {
-    FIELD(u8, sub_state_05, 0x05)         // of states 1 and 2
-    FIELD(u8, proximity_sub_state, 0x07)  // of the proximity step
-    FIELD(s8, signed_contact, 0x29)
+    FIELD(u8, sub_state_05, 0x05)            // of states 1 and 2
+    FIELD(u8, proximity_sub_state, 0x07)     // of the proximity step
+    FIELD(u8, contact_mark_29, 0x29)         // the contact mark
+    FIELD(s8, signed_contact_mark_29, 0x29)  // the contact mark read as s8
     FIELD(u8, activity_selector, 0x2A)
     FIELD(u8, counter_60, 0x60)
     FIELD(u8, counter_61, 0x61)
@@ -27,7 +28,7 @@ struct SequenceGatedObject : FieldObject {
 enum ActiveSubState { before_sequence, awaiting_turn };
 enum FinishingSubState { growing, handing_on, closing_sequence };
 enum ProximitySubState { testing, holding, cooling_down };
-enum ContactMark { mark_1 = 1, mark_2 = 2, contact_mark = 0x80 };
+enum ContactMark { mark_1 = 1, mark_2 = 2, mark_128 = 0x80 };
 
 constexpr int sequence_variants = 3, last_variant = sequence_variants - 1, sequence_complete = 0x80;
 constexpr int idle_height = 200, other_idle_height = 150, mark_1_height = 300, ordered_contact_height = 600,
@@ -42,18 +43,18 @@ constexpr Routine proximity_step{0x8012E82C}, animation_step{0x8012E6CC};
 
 // ---- the contact test ----
 
-/// Starts with a call: RUN(first, first + 0x14, ...).
-Answer is_in_contact(Ref<SequenceGatedObject> self, Ref<MainActor> other) {
+/// Starts with a call: RUN(first, first + 0x14, ...). m: M, the register that is given `main_actor`.
+Answer is_in_contact(Ref<SequenceGatedObject> self, Ref<MainActor> m) {
     constexpr Var<u16> distance{v0};
 
     SECTION(0) {
-        other = main_actor;
-        CALL(measure_distance_between(self, other), 0x00, 5);
-        if (distance > other->reach()) return done(false);
+        m = main_actor;
+        CALL(measure_distance_between(self, m), 0x00, 5);
+        if (distance > m->reach()) return done(false);
         BLOCK(0x14, 16);
         {
-            const s32 dy = other->y() - self->y(), low_terms = contact_band + band_sum_above(other, self);
-            return done(in_contact_window(dy, low_terms, other->height() + self->height() + contact_band));
+            const s32 dy = m->y() - self->y(), low_terms = contact_band + band_sum_above(m, self);
+            return done(in_contact_window(dy, low_terms, m->height() + self->height() + contact_band));
         }
     }
 }
@@ -68,7 +69,7 @@ Answer contact_test() {
         RUN(0x8012EDA8, 0x8012EDBC, is_in_contact(self, Ref<MainActor>{s0}));
         if (passed()) {
             BLOCK(0x8012EDFC, 3);
-            self->contact() = contact_mark;
+            self->contact_mark_29() = mark_128;
             v0 = true;
         } else {
             BLOCK(0x8012EE08, 1);
@@ -86,12 +87,12 @@ Answer choose_target_height() {
 
     SECTION(0x8012E928) {
         JOIN(0x8012E928, 4);
-        contact = self->contact();
+        contact = self->contact_mark_29();
         if (contact) {
             BLOCK(0x8012E938, 8);
             self->countdown() = hold_time;
             self->proximity_sub_state() = holding;
-            if (contact & contact_mark) {
+            if (contact & mark_128) {
                 BLOCK(0x8012E958, 5);
                 height = self->variant() < sequence_variants ? ordered_contact_height : other_contact_height;
                 PASS(0x8012E96C, 2, height == ordered_contact_height);
@@ -114,7 +115,7 @@ Answer choose_target_height() {
 }
 
 void end_hold() {
-    self->contact() = 0;
+    self->contact_mark_29() = 0;
     self->proximity_sub_state() = testing;
 }
 
@@ -134,13 +135,13 @@ Answer proximity_step_body() {
             RUN(0x8012E8D0, 0x8012E8E4, is_in_contact(self, Ref<MainActor>{s2}));
             if (passed()) {
                 BLOCK(0x8012E924, 1);
-                self->contact() = contact_mark;
+                self->contact_mark_29() = mark_128;
             }
             RUN(0x8012E928, 0x8012E9C4, choose_target_height());
         }
         WHEN(holding) {
             BLOCK(0x8012E9D0, 5);
-            if (self->signed_contact() >= mark_2) {
+            if (self->signed_contact_mark_29() >= mark_2) {
                 BLOCK(0x8012E9E4, 6);
                 self->target_height() = 0;
                 self->countdown() = cool_down_time;
@@ -197,10 +198,10 @@ Answer animation_step_body() {
             object->counter_63() = 0;
         }
         JOIN(0x8012E774, 5);
-        if (object->contact() & contact_mark) {
+        if (object->contact_mark_29() & mark_128) {
             BLOCK(0x8012E788, 7);
             ease_height(object, 3);
-        } else IF (AT(0x8012E7A4, 5, object->signed_contact() >= mark_2)) {
+        } else IF (AT(0x8012E7A4, 5, object->signed_contact_mark_29() >= mark_2)) {
             BLOCK(0x8012E7B8, 7);
             ease_height(object, 3);
         } else {
@@ -220,17 +221,17 @@ Answer animation_step_body() {
 // ---- the order ----
 
 s32 turn_of(s32 variant) { return 2 * (variant + 1); }
-bool is_its_turn() { return progress_800BFA42 == turn_of(self->variant()); }
+bool is_its_turn() { return ordered_sequence_byte == turn_of(self->variant()); }
 
 void join_sequence() {
-    self->contact() = 0;
+    self->contact_mark_29() = 0;
     self->sub_state_05() = awaiting_turn;
 }
 
 void start_finishing() {
     self->main_state() = Life::state_2;
     self->sub_state_05() = growing;
-    self->contact() = mark_2;
+    self->contact_mark_29() = mark_2;
 }
 
 constexpr Frame small_frame{24, 16, s0, ra};
@@ -245,7 +246,7 @@ Answer await_turn() {
         PASS(0x8012EE48, 2, sub_state > awaiting_turn);
         SELECT(sub_state)
         WHEN(before_sequence) {
-            IF (AT(0x8012EE50, 5, progress_800BFA42 != 0)) {
+            IF (AT(0x8012EE50, 5, ordered_sequence_byte != 0)) {
                 BLOCK(0x8012EE64, 5);
                 join_sequence();
             } else {
@@ -269,7 +270,7 @@ Answer await_turn() {
 Answer set_up() {
     SECTION(0x8012EAC0) {
         IF (AT(0x8012EAC0, 5, self->variant() < sequence_variants),
-            AND(0x8012EAD4, 5, progress_800BFA42 & sequence_complete)) {
+            AND(0x8012EAD4, 5, ordered_sequence_byte & sequence_complete)) {
             BLOCK(0x8012EAE8, 2);
             self->main_state() = Life::ending;
             return done();
@@ -289,7 +290,7 @@ Answer set_up() {
         self->lower_extent() = self->current_height() + lower_extent_offset;
         self->flags() = ActorFlag::active;
         self->main_state() = Life::running;
-        self->contact() = 0;
+        self->contact_mark_29() = 0;
         self->speed() = 0;
         self->upper_extent() = self->current_height() + upper_extent_offset;
         CALL(spawn_follower(self), 0x8012EB68, 7);
@@ -309,7 +310,7 @@ Answer run() {
             SELECT(sub_state)
             WHEN(before_sequence) {
                 BLOCK(0x8012EBB8, 5);
-                if (progress_800BFA42 == 0) goto only_sense;
+                if (ordered_sequence_byte == 0) goto proximity_step_only;
                 BLOCK(0x8012EBCC, 5);
                 join_sequence();
             }
@@ -322,7 +323,7 @@ Answer run() {
                 }
             }
         } else {
-        only_sense:
+        proximity_step_only:
             BLOCK(0x8012EC14, 2);
             CALL(proximity_step(self), 0x8012EC1C);
         }
@@ -348,7 +349,7 @@ Answer finish() {
         WHEN(handing_on) {
             IF (AT(0x8012EC98, 7, --self->countdown() == 0)) {
                 BLOCK(0x8012ECB4, 9);
-                progress_800BFA42 = turn_of(self->variant() + 1);
+                ordered_sequence_byte = turn_of(self->variant() + 1);
                 if (self->variant() != last_variant) goto ending;
             start_countdown:
                 BLOCK(0x8012ECD8, 6);
@@ -359,7 +360,7 @@ Answer finish() {
         WHEN(closing_sequence) {
             IF (AT(0x8012ECF0, 7, --self->countdown() == 0)) {
                 BLOCK(0x8012ED0C, 3);
-                progress_800BFA42 = sequence_complete;
+                ordered_sequence_byte = sequence_complete;
             ending:
                 JOIN(0x8012ED18, 1);
                 self->main_state() = Life::ending;

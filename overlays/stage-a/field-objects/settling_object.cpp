@@ -32,24 +32,24 @@ constexpr Routine motion_worker{0x8012D8F4};
 constexpr Frame small_frame{32, 16, s0, s1, ra};
 constexpr Ref<SettlingObject> self{s0};
 
-/// Answers whether one was made at the place of the actor in a0.
+/// Answers whether one was made at the place of the parent record in a0.
 Answer spawn(SpawnerVariant spawner) {
-    constexpr Ref<Actor> source{s0}, spawned{v1};
+    constexpr Ref<Actor> parent{s0}, spawned{v1};
 
     ROUTINE(0x8012E1A4, 11) {
         small_frame.open();
-        source = a0;
+        parent = a0;
         s1 = area_number.address;
         IF (taken_object_bits & spawner.taken, OR(0x8012E1D0, 4, present_latch)) goto nothing;
         BLOCK(0x8012E1E0, 5);
-        CALL(resident_actor_alloc(source, 0, 2, kind), 0x8012E1F4, 3);
+        CALL(resident_actor_alloc(parent, 0, 2, kind), 0x8012E1F4, 3);
         if ((spawned = v0)) {
             BLOCK(0x8012E208, 17);
             spawned->behaviour() = spawner.behaviour;
-            spawned->x() = source->x();
-            spawned->y() = source->y();
-            spawned->z() = source->z();
-            spawned->zone() = source->zone();
+            spawned->x() = parent->x();
+            spawned->y() = parent->y();
+            spawned->z() = parent->z();
+            spawned->zone() = parent->zone();
             present_latch = true;
             CALL(resident_8003116C(value_48, word(spawned->position()), -10), 0x8012E24C, 4);
             CALL(resident_80074590(55, 32, 0), 0x8012E25C, 1);
@@ -140,7 +140,7 @@ Answer set_up() {
         self->variant() = variant;
         self->resource() = resource_ptr_table[shared_resource_word];
         CALL(set_up_from_table(self, stage_a_entry_table, 0), 0x8012DAE4, 3);
-        self->flipped() = false;
+        self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x8012DAF0, 13);
         self->reach() = 30;
         self->half_82() = 60;

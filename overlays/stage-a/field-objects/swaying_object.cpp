@@ -31,7 +31,7 @@ Answer set_up() {
         self->flags_0D() = 0;
         self->half_5C() = 0;
         self->half_5A() = 0;
-        self->flipped() = false;
+        self->byte_47() = 0;
         self->flags() = ActorFlag::active;
         self->height() = 112;
         CALL(resident_8004766C(self), 0x8012D6CC, 2);
@@ -51,7 +51,7 @@ Answer sway() {
         step_x = mul(self->motion_x(), speed);
         PASS(0x8012D784, 1, speed < 0);
         JOIN(0x8012D788, 21);
-        step_y = mul(self->vertical_speed(), abs(speed));
+        step_y = mul(self->motion_y(), abs(speed));
         step_z = mul(self->motion_z(), speed);  // all three steps before the moves
         self->fine_y() += step_y;
         self->fine_x() += step_x;
@@ -92,7 +92,7 @@ Answer run() {
             IF (AT(0x8012D820, 8, --self->countdown() == -1)) {
                 BLOCK(0x8012D840, 6);
                 --self->sway_sub_state();
-                self->flipped() = 1 - self->flipped();
+                self->byte_47() = 1 - self->byte_47();
             }
         }
         JOIN(0x8012D858, 2);

@@ -1,5 +1,5 @@
-// An actor spawned from a table entry, with the behaviour routine that its spawner installs. The resident program
-// holds its states.
+// An actor spawned from a table entry, with the behaviour routine that its spawner installs. Its states 2 and 3 and
+// the selector +0x05 are set by other code.
 #include "game/stage_objects.h"
 #include "overlays/stage-a/field-objects/field_object.h"
 

@@ -19,9 +19,9 @@ constexpr u8 carry_stop_bit = 0x01;  // of the mover's byte +0x145: set, it is n
 /// a turn of heading 0 and whose x is at least the part's x plus span_start less 200.
 Answer carry_along_x_with_state_switch() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<MainActor> mover{a3};
+    constexpr Ref<MainActor> mover{a3};  // the mover: its record type reaches the byte +0x145
     constexpr Ref<PartedObject> object{t1};
-    constexpr Ref<SegmentRecord> part{a2};
+    constexpr Ref<Part> part{a2};
     constexpr Int reach{t0}, window_end{v1}, window_span{a0}, bound{v0}, facing{v0}, surface{a1};
     constexpr Var<u8> type{v1};
 
@@ -44,7 +44,7 @@ Answer carry_along_x_with_state_switch() {
             goto at_0x80110AA8;
         }
         BLOCK(0x80110934, 4);
-        type = part->byte_3E();  // the part type
+        type = part->part_type();
         ENTRY(0x80110938, 3);
         if (type != switching_type) goto at_0x80110968;
         BLOCK(0x80110944, 9);
@@ -71,7 +71,7 @@ Answer carry_along_x_with_state_switch() {
         mover->z() = bound;
 
         JOIN(0x801109D4, 9);
-        if (part->byte_3E() != switching_type || mover->x() < part->x() + object->span_start() - switch_lead) {
+        if (part->part_type() != switching_type || mover->x() < part->x() + object->span_start() - switch_lead) {
             goto at_0x80110A44;
         }
         BLOCK(0x801109F8, 7);
@@ -106,9 +106,9 @@ Answer carry_along_x_with_state_switch() {
 /// Carries the mover toward -x; of the two z bounds only the lower holds while its x lies within 140 of part 10's.
 Answer carry_along_x() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<MainActor> mover{a3};
+    constexpr Ref<Actor> mover{a3};
     constexpr Ref<PartedObject> object{t3};
-    constexpr Ref<SegmentRecord> part{a2};
+    constexpr Ref<Part> part{a2};
     constexpr Ref<Part> part_10{v1};
     constexpr Int reach{t0}, bound{v0}, surface{a1};
 
@@ -172,9 +172,9 @@ Answer carry_along_x() {
 /// more than 280 short of the part's z plus span_start.
 Answer carry_along_z() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<MainActor> mover{a3};
+    constexpr Ref<Actor> mover{a3};
     constexpr Ref<PartedObject> object{t4};
-    constexpr Ref<SegmentRecord> part{a2};
+    constexpr Ref<Part> part{a2};
     constexpr Int reach{t0}, bound{v0}, height{v0}, surface{a1};
     // The x upper bound holds only while the mover's z is more than this short of the part's z plus span_start.
     constexpr s32 x_bound_stretch = 280;

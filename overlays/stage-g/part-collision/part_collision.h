@@ -4,7 +4,7 @@
 
 #include "game/contact.h"
 #include "game/main_actor.h"
-#include "game/stage-g/segment_record.h"
+#include "game/part.h"
 
 namespace stage_g::part_collision {
 
@@ -15,7 +15,6 @@ struct PartedObject : Actor {
     FIELD(s16, span_start, 0x80)
     FIELD(s16, span_length, 0x82)
     FIELD(s16, surface_height, 0x84)
-    FIELD(s16, extent, 0x86)          // in height, added to the mover's
     FIELD(Ptr<Part>, top_part, 0xD0)  // part 4: its y is the top level of func_80110E20's ramp
     FIELD(Ptr<Part>, part_10, 0xE8)   // near its x, func_80110AB8 holds the mover on one side only
 };
@@ -32,7 +31,7 @@ inline s32 vertical_lead(Ptr<Actor> mover, Ptr<PartedObject> object) {
 }
 inline s32 vertical_span(Ptr<Actor> mover, Ptr<PartedObject> object) {
     const s32 extent = mover->vertical_extent_86();
-    return extent + object->extent();
+    return extent + object->vertical_extent_86();
 }
 
 /// The mover's half less the part's, both unsigned.

@@ -37,9 +37,9 @@ inline s32 from_start_z(Ptr<Actor> mover, Ptr<PartedObject> object, Ptr<Part> pa
 /// h less the base, or the top part's standing height.
 Answer ramp_along_x_or_block() {
     constexpr Frame frame{40, 16, s1, s2, s3, ra, s0};
-    constexpr Ref<MainActor> mover{s1};
+    constexpr Ref<Actor> mover{s1};
     constexpr Ref<PartedObject> object{s2};
-    constexpr Ref<SegmentRecord> part{s3};
+    constexpr Ref<Part> part{s3};
     constexpr Ref<Part> top{a2};
     constexpr Int reach{a1}, along{s0}, h{s0}, bound{a1}, top_y{v0}, surface{v1}, mover_offset{a1};
     constexpr Int gap_x{v0}, gap_z{v1}, limit_x{a2}, offset_x{a3}, limit_z{t0}, offset_z{t1};
@@ -159,9 +159,9 @@ Answer ramp_along_x_or_block() {
 /// v0 as the first; the ramp along z gives the block mode only to a mover whose y is greater than the part's.
 Answer ramp_along_z_or_block() {
     constexpr Frame frame{32, 16, s1, s0, s2, ra};
-    constexpr Ref<MainActor> mover{s1};
+    constexpr Ref<Actor> mover{s1};
     constexpr Ref<PartedObject> object{s0};
-    constexpr Ref<SegmentRecord> part{s2};
+    constexpr Ref<Part> part{s2};
     constexpr Int reach{t2}, along{s0}, h{s0}, bound{v1}, gap{v1}, surface{v1};
     constexpr Int gap_x{a0}, gap_z{a1}, limit_x{a2}, offset_x{a3}, limit_z{t0}, offset_z{t1};
 

@@ -81,7 +81,7 @@ TEST(LaunchedObject, FliesUntilItsContactTestOrTheResidentTestEndsIt) {
              {"arc variant",
               {counter_60, 160},
               {},
-              // The step along x stays in a1 past the view test, for the path call.
+              // The step along x stays in a1 for resident_8004766C.
               {{resident_8007778C, self, with({a1, 4096 * 32})}, resident_8004766C, {resident_800495DC, self, 0, 0}},
               only({{motion, {32, -212}}, {x, 2}, {y, -14}, {z, -3}, {half_58, -106}, {counter_60, 200}})},
              {"counter +0x60 wraps", {counter_60, 200}, {}, {etc}, {counter_60, 0}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8;
 
-TEST(FieldObjects, AreReleased) {
+TEST(FieldObjects, InState3AreHandedOverToResident8007A624) {
     for (const Address start : {0x8012B97C, 0x8012D3D4, 0x8012D610, 0x8012DA44, 0x8012E274, 0x8012EA68}) {
         play({"stage-a", start, {self}},
              {
@@ -127,7 +127,7 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
 }
 
 TEST(SwayingObject, SwaysPausesAndIsTaken) {
-    constexpr Place phase = self.s16(0x4E), flipped = self.u8(0x47);
+    constexpr Place phase = self.s16(0x4E), byte_47 = self.u8(0x47);
     play(
         {"stage-a",
          0x8012D610,
@@ -165,7 +165,7 @@ TEST(SwayingObject, SwaysPausesAndIsTaken) {
              {sub_state, 2},
              {},
              {resident_8007778C, resident_80077B5C},
-             only({{countdown, -1}, {sub_state, 1}, {flipped, 1}})},
+             only({{countdown, -1}, {sub_state, 1}, {byte_47, 1}})},
             {"main state 2 before the pause", {main_state, {2, 1}}, {}, {resident_8007778C, resident_80077B5C}, only()},
             {"taken",
              {main_state, {2, 3}},

@@ -118,7 +118,7 @@ TEST(StageGRamps, CarryTheMoverAlongAndStandItOnTheSlope) {
          });
 }
 
-TEST(StageGRamps, StageSixteenEntersAtItsBlocks) {
+TEST(StageGRamps, ModuleStageG16EntersAtItsBlocks) {
     const Values registers{{s1, mover}, {s0, object}, {s2, part}, {t2, 50}};
     play({"stage-g-16",
           ramp_along_z_or_block,
