@@ -18,8 +18,6 @@ constexpr s32 mode_a3 = 117;
 
 /// The test word of the projection, then its depth, then its slot or -1.
 constexpr Cell<s32> work = second_test_word;
-/// The midpoint vertex, halfway between the two ends.
-constexpr Ptr<ShortVector> midpoint = scratch_offset_vector;
 /// SXY1, the screen position of the midpoint.
 constexpr Ptr<ScreenPoint> midpoint_on_screen{0x1F800084};
 
@@ -31,9 +29,9 @@ s32 halfway(Cell<s16> first, Cell<s16> second) {
 }
 
 void set_midpoint(Ptr<ShortVector> a, Ptr<ShortVector> b) {
-    midpoint->x() = halfway(a->x(), b->x());
-    midpoint->y() = halfway(a->y(), b->y());
-    midpoint->z() = halfway(a->z(), b->z());
+    midpoint_vertex->x() = halfway(a->x(), b->x());
+    midpoint_vertex->y() = halfway(a->y(), b->y());
+    midpoint_vertex->z() = halfway(a->z(), b->z());
 }
 
 /// The two inner points lie halfway between the ends and the projected midpoint.
@@ -83,7 +81,7 @@ Answer draw_shaded_line(Table<u8> line_shade_table) {
         s3 = s4 = 0x1F800000, s5 = work.address, s6 = midpoint_on_screen.address;
         set_midpoint(vertex_a, vertex_b);
         load_point(vertex_a, 0);
-        load_point(midpoint, 1);
+        load_point(midpoint_vertex, 1);
         load_point(vertex_b, 2);
         t0 = gpu::polyline_end;
         packet->terminator() = t0;
