@@ -1,4 +1,5 @@
-// The object sequence that turns the main actor and then runs a state table, a worker of the two-height object.
+// The object sequence that turns the main actor and then runs a state table, a worker of the object driver
+// func_80121C2C.
 #include "game/compare_tree.h"
 #include "game/game.h"
 

@@ -10,7 +10,7 @@ constexpr int first_pair_kind = 0x0C, last_pair_index = 0x14;
 constexpr int kind_passed_over = 0x21;  // first-list records of this kind are passed over
 constexpr u8 flags_2 = 2;               // first-list flags of a record that is passed over
 constexpr u8 passed_over = 0x08;        // in the first-list flags, likewise
-constexpr int contact_answer = 2;       // the answer of resident_8002421C on which the record's +0x29 is set
+constexpr int answer_2 = 2;             // the answer of resident_8002421C on which the record's +0x29 is set
 
 constexpr Routine push_out_of_bar{0x8010E8D8};
 
@@ -32,7 +32,7 @@ Answer first_list_meets_second_list() {
         BLOCK(0x8010F288, 3);
         if (!v1) goto finish;
         BLOCK(0x8010F294, 4);
-        s2 = scratchpad, s3 = contact_answer, s5 = 1, s6 = contact_table.address;
+        s2 = scratchpad, s3 = answer_2, s5 = 1, s6 = contact_table.address;
         do {
             JOIN(0x8010F2A4, 9);
             take_then_count(outer_slots, outer, outer_pass_cursor);

@@ -1,5 +1,5 @@
-// A record against list B of the third object list descriptor: the pass stops at the first listed record whose kind
-// and variant ask for a test, hands the two to the contact test (a horizontal circle test and a vertical interval
+// A record against list B of the third object list descriptor: the pass stops at the first listed record whose
+// selectors ask for a test, hands the two to the contact test (a horizontal circle test and a vertical interval
 // test), and marks the listed record by the answer.
 #include "overlays/stage-e/contact-passes/passes.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 constexpr Routine contact_test{0x8010ED60};
 
-enum Selector : u8 { selector_1 = 1, selector_3 = 3 };  // the listed record's kind byte, which asks for a test
+enum Selector : u8 { selector_1 = 1, selector_3 = 3 };  // the listed record's selector +2: 1 and 3 ask for a test
 constexpr int first_selector_3_value = 3, selector_3_values = 2;  // of the second selector +3
 constexpr u8 value_on_answer_2 = 2;  // what a selector-1 record's +0, +4 and +5 become on answer 2
 
@@ -16,9 +16,9 @@ constexpr u8 value_on_answer_2 = 2;  // what a selector-1 record's +0, +4 and +5
 /// contact, 2 or 3 as the sign of q picks.
 enum Meeting : s32 { no_contact = -1, penetration_below_overlap = 0, q_not_positive = 2, q_positive = 3 };
 
-constexpr Int answer{v0}, kind{v1};
+constexpr Int answer{v0}, selector{v1};
 
-/// Tests `record` against the third list's records until one asks for it; answers whether one did.
+/// Tests M (a0) against the third list's records until one asks for it; answers whether one did.
 Answer meet_third_list() {
     constexpr Frame frame{0x20, 0x10, ra, s1, s0};
     constexpr Entry entry{a1};
@@ -39,10 +39,10 @@ Answer meet_third_list() {
             take_counted(entry, listed);
             if (!(listed->flags() & ActorFlag::active)) goto next;
             BLOCK(0x8010EF04, 4);
-            kind = listed->kind();
-            if (kind == selector_1) goto selector_1_test;
+            selector = listed->kind();
+            if (selector == selector_1) goto selector_1_test;
             BLOCK(0x8010EF14, 2);
-            if (kind == selector_3) goto selector_3_test;
+            if (selector == selector_3) goto selector_3_test;
             BLOCK(0x8010EF1C, 2);
             goto next;
 

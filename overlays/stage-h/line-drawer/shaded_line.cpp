@@ -18,8 +18,8 @@ constexpr s32 mode_a3 = 117;
 
 /// The test word of the projection, then its depth, then its slot or -1.
 constexpr Cell<s32> work = second_test_word;
-/// Where the midpoint lands on screen.
-constexpr Ptr<ScreenPoint> middle_point{0x1F800084};
+/// SXY1, the screen position of the midpoint.
+constexpr Ptr<ScreenPoint> midpoint_on_screen{0x1F800084};
 
 /// The sum of two signed halves, halved toward minus infinity; the first is read first.
 s32 halfway(Cell<s16> first, Cell<s16> second) {
@@ -29,18 +29,18 @@ s32 halfway(Cell<s16> first, Cell<s16> second) {
 }
 
 void set_midpoint(Ptr<ShortVector> a, Ptr<ShortVector> b) {
-    scratch_offset_vector->x() = halfway(a->x(), b->x());
-    scratch_offset_vector->y() = halfway(a->y(), b->y());
-    scratch_offset_vector->z() = halfway(a->z(), b->z());
+    midpoint_vertex->x() = halfway(a->x(), b->x());
+    midpoint_vertex->y() = halfway(a->y(), b->y());
+    midpoint_vertex->z() = halfway(a->z(), b->z());
 }
 
 /// The two inner points lie halfway between the ends and the projected midpoint.
 void set_inner_points(Ptr<PolylinePacket> line) {
     const Ptr<ScreenPoint> first = line->vertex(0)->point(), last = line->vertex(3)->point();
-    line->vertex(1)->point()->x() = halfway(first->x(), middle_point->x());
-    line->vertex(2)->point()->x() = halfway(last->x(), middle_point->x());
-    line->vertex(1)->point()->y() = halfway(first->y(), middle_point->y());
-    line->vertex(2)->point()->y() = halfway(last->y(), middle_point->y());
+    line->vertex(1)->point()->x() = halfway(first->x(), midpoint_on_screen->x());
+    line->vertex(2)->point()->x() = halfway(last->x(), midpoint_on_screen->x());
+    line->vertex(1)->point()->y() = halfway(first->y(), midpoint_on_screen->y());
+    line->vertex(2)->point()->y() = halfway(last->y(), midpoint_on_screen->y());
 }
 
 /// Both lines take the same four greys, from the table at the offset that the first point's x + y gives.
@@ -78,10 +78,10 @@ Answer draw_shaded_line(Table<u8> line_shade_table) {
         s7 = prim_buffer_page;
         packet = prim_buffer_ptr;
         CALL(resident_800329E0(6), 0x80112D50, 39);
-        s3 = s4 = 0x1F800000, s5 = work.address, s6 = middle_point.address;
+        s3 = s4 = 0x1F800000, s5 = work.address, s6 = midpoint_on_screen.address;
         set_midpoint(vertex_a, vertex_b);
         load_point(vertex_a, 0);
-        load_point(scratch_offset_vector, 1);
+        load_point(midpoint_vertex, 1);
         load_point(vertex_b, 2);
         t0 = gpu::polyline_end;
         packet->terminator() = t0;
@@ -102,7 +102,7 @@ Answer draw_shaded_line(Table<u8> line_shade_table) {
             const Ptr<PolylinePacket> line = packet.get(), second_line{line.address + PolylinePacket::size};
             gte::store(gte::SXY0, line->vertex(0)->point()->xy());
             gte::store(gte::SXY2, line->vertex(3)->point()->xy());
-            gte::store(gte::SXY1, middle_point->xy());
+            gte::store(gte::SXY1, midpoint_on_screen->xy());
             set_inner_points(line);
             s0 = ordering_table_page, a3 = line_shade_table.address;
             set_shades(line, second_line, line_shade_table);

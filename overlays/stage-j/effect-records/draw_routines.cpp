@@ -142,7 +142,7 @@ Answer draw_random_param_effect() {
 constexpr Cell<u32> scaled_actor_a1_word{0x8011BFB0};
 
 /// a0: an actor. Scales the drawer by the actor's two factors, the products shifted down; the model data moves
-/// on only while hold_flag_byte is 0.
+/// on only while progress_800BF809 is 0.
 Answer draw_scaled_actor() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr LocalRecord<ShortVector> point{16};
@@ -173,7 +173,7 @@ Answer draw_scaled_actor() {
         a1 = scaled_actor_a1_word;
         parameter_word_90 = random & random_offset_mask;
         CALL(resident_80027A4C(), 0x80113C40, 5);
-        if (hold_flag_byte != 0) goto epilogue;
+        if (progress_800BF809 != 0) goto epilogue;
         BLOCK(0x80113C54, 1);
         self->model() = u32(v0);
 

@@ -7,7 +7,7 @@ constexpr Record object = record(0), main_actor{0x800E7E80};
 constexpr Address resident_80041438 = 0x80041438, resident_80041098 = 0x80041098;
 constexpr Place step = object.u8(6), delay_counter = object.s16(0x40), state_table_status = object.u8(0x70);
 
-TEST(TurnAndTableSequence, TurnsTheMainActorAndRunsItsStateTable) {
+TEST(TurnAndTableSequence, TurnsTheMainActorAndRunsTheObjectsStateTable) {
     play({"stage-a", 0x80121AD8, {object}},
          {
              {"0x800BF80A set", {mem.u8(0x800BF80A), 1}, {}, {}, only(), 0},

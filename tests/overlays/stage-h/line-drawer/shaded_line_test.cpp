@@ -7,7 +7,7 @@ constexpr Address draw_shaded_line = 0x80112D10, resident_800329E0 = 0x800329E0,
 constexpr Record vertex_a = record(0), vertex_b = record(1), packet = record(2), ordering_table = record(20);
 constexpr Record line_shade_table{0x8012085C};
 constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x800ED8C8), work = mem.s32(0x1F800080),
-                midpoint = mem.s16(0x1F8000C0), middle_point = mem.u32(0x1F800084);
+                midpoint = mem.s16(0x1F8000C0), midpoint_on_screen = mem.u32(0x1F800084);
 
 const Values scene = {
     {prim_buffer_ptr, packet},
@@ -35,7 +35,7 @@ TEST(ShadedLine, DrawsTwoLinesAfterTheirMode) {
               .calls = {{resident_800329E0, 6}, {resident_80083DE0, packet + 80, 0, 1, 117, 0}},
               .holds = only({midpoint_and_end,
                              {work, 100},
-                             {middle_point, xy(111, 61)},
+                             {midpoint_on_screen, xy(111, 61)},
                              {packet.u32(0),
                               {0x09ABCDEF, 0x5E161616, xy(100, 50), 0x1A1A1A, xy(105, 55), 0x1E1E1E, xy(115, 16414),
                                0x121212, xy(120, 0x7FFF), 0x55555555}},
