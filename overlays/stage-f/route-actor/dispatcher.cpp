@@ -21,14 +21,14 @@ constexpr s16 second_start_x = 5870, second_start_y = -3980, second_start_z = 12
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<RouteActor> actor{s0};
-    constexpr Int state{v1}, running{s2}, route{v1};
+    constexpr Int state{v1}, one{s2}, route{v1};
 
     ROUTINE(0x80118EDC, 10) {
         frame.open();
         actor = a0;
-        running = Life::running;
+        one = Life::running;  // also the variant stored for the second route
         state = actor->main_state();
-        if (state == running) goto run;
+        if (state == one) goto run;
         BLOCK(0x80118F04, 3);
         if (s32(state) < 2) goto set_up;
         BLOCK(0x80118F10, 3);
@@ -52,14 +52,14 @@ Answer behave() {
         actor->x() = first_start_x;
         actor->y() = first_start_y;
         actor->z() = first_start_z;
-        actor->route() = first_route;
+        actor->route_variant() = first_route;
         goto companion;
     second_start:
         BLOCK(0x80118FB8, 7);
         actor->x() = second_start_x;
         actor->y() = second_start_y;
         actor->z() = second_start_z;
-        actor->route() = running;
+        actor->route_variant() = one;
     companion:
         JOIN(0x80118FD4, 2);
         CALL(spawn_companion(actor), 0x80118FDC, 5);
@@ -73,10 +73,10 @@ Answer behave() {
     run:
         // The variant is held against the state just read, which is 1 here.
         BLOCK(0x80118FF0, 4);
-        route = actor->route();
+        route = actor->route_variant();
         if (route == first_route) goto first;
         BLOCK(0x80119000, 2);
-        if (route == running) goto second;
+        if (route == one) goto second;
         BLOCK(0x80119008, 2);
         goto closing;
     first:

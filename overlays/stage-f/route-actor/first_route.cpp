@@ -16,20 +16,20 @@ constexpr s16 point_0_speed = 5120, point_1_speed = 8192, point_2_speed = 4096;
 // Sinking to 200 below point 0.
 constexpr s16 sink_start = 2560, sink_slowing = 128, sink_least = 1024, sink_depth = 200;
 constexpr u16 sunk_heading = 1024;
-constexpr int sink_turn_heading = 1024, sink_turn_step = 80;
+constexpr int sink_80041438_a1 = 1024, sink_80041438_a2 = 80;
 
 // Riding the carrier: added to the offset along the tilt before the sum is taken off the carrier's y.
 constexpr s32 ride_offset_150 = 150;
-constexpr u8 carrier_holds = 0, carrier_lets_go = 2;
+constexpr u8 carrier_keeps_waiting = 0, carrier_ends_ride = 2;
 
 // The jump and the bounces.
 constexpr s16 take_off_speed = -12800, jump_acceleration = 416, jump_speed_cap = 6144, bounce_speed_cap = 5120;
 constexpr s16 bounce_speed = -6144;
 constexpr s16 landings = 3;
-constexpr int jump_turn_heading = 0, jump_turn_step = 128;
+constexpr int step_9_80041438_a1 = 0, step_9_80041438_a2 = 128;
 
-// resident_80041718's codes and second arguments along the route.
-constexpr int code_0 = 0, code_1 = 1, code_2 = 2, n_4 = 4, n_8 = 8;
+// resident_80041718's a1 and a2 values along the route.
+constexpr int value_0 = 0, value_1 = 1, value_2 = 2, value_4 = 4, value_8 = 8;
 
 void next_step() { self->route_step() = self->route_step() + 1; }
 
@@ -55,7 +55,7 @@ Answer run_first() {
             BLOCK(0x8011835C, 2);
             CALL(resident_8006E1C0(a0_8), 0x80118364, 2);
             CALL(resident_8006CBA8(self->position()), 0x8011836C, 4);
-            CALL(resident_80041718(self, code_1, n_4), 0x8011837C, 15);
+            CALL(resident_80041718(self, value_1, value_4), 0x8011837C, 15);
             RUN(0x801183B8, 0x80118428, aim_at(route_point(0)));
             BLOCK(0x80118430, 7);
             store_pitch();
@@ -86,7 +86,7 @@ Answer run_first() {
         }
         CASE(0x801184EC, 6) {
             // Sinks to 200 below point 0, its sinking speed falling to 1024 at the least.
-            CALL(turn_actor_toward(self, sink_turn_heading, sink_turn_step), 0x80118504, 8);
+            CALL(turn_actor_toward(self, sink_80041438_a1, sink_80041438_a2), 0x80118504, 8);
             v0 = s16(self->sinking_speed() - sink_slowing);
             self->sinking_speed() = v0;
             if (s32(v0) < sink_least) {
@@ -97,7 +97,7 @@ Answer run_first() {
             self->fine_y() += s32(self->sinking_speed()) << 8;
             if (self->y() < route_point(0)->y() + sink_depth) goto cue;
             BLOCK(0x80118558, 4);
-            CALL(resident_80041718(self, code_0, n_8), 0x80118568, 9);
+            CALL(resident_80041718(self, value_0, value_8), 0x80118568, 9);
             self->heading() = sunk_heading;
             self->y() = route_point(0)->y() + sink_depth;
             next_step();
@@ -107,7 +107,7 @@ Answer run_first() {
             // Waits for story step 3, then aims at point 1.
             if (story_step != point_1_story) goto finish;
             BLOCK(0x801185A0, 3);
-            CALL(resident_80041718(self, code_1, n_4), 0x801185AC, 15);
+            CALL(resident_80041718(self, value_1, value_4), 0x801185AC, 15);
             RUN(0x801185E8, 0x80118658, aim_at(route_point(1)));
             BLOCK(0x80118660, 7);
             store_pitch();
@@ -126,7 +126,7 @@ Answer run_first() {
             }
             if (self->z() >= route_point(1)->z()) goto cue;
             BLOCK(0x801186F0, 4);
-            CALL(resident_80041718(self, code_2, n_4), 0x80118700, 14);
+            CALL(resident_80041718(self, value_2, value_4), 0x80118700, 14);
             self->x() = route_point(1)->x();
             self->y() = route_point(1)->y();
             self->z() = route_point(1)->z();
@@ -140,7 +140,7 @@ Answer run_first() {
             carrier = carrier_announcement;
             if (carrier == 0) goto finish;
             BLOCK(0x8011874C, 3);
-            CALL(resident_80041718(self, code_0, n_4), 0x80118758, 9);
+            CALL(resident_80041718(self, value_0, value_4), 0x80118758, 9);
             self->carrier() = carrier;
             {
                 const u16 carrier_z = carrier->z();  // the carrier's half first, then the actor's
@@ -150,9 +150,10 @@ Answer run_first() {
             goto finish;
         }
         CASE(0x8011877C, 6) {
-            // Rides at its offset along the carrier's tilt; x stays. Once the carrier lets go, it jumps.
+            // Rides at its offset along the carrier's tilt; x stays. Once the carrier's step reaches 2, the ride ends
+            // and the jump is set up.
             carrier = self->carrier();
-            if (carrier->carrier_step() == carrier_holds) goto finish;
+            if (carrier->carrier_step() == carrier_keeps_waiting) goto finish;
             BLOCK(0x80118794, 5);
             tilt = carrier->linked_record_C0(1)->angle_0C();
             // Each axis takes the offset along the tilt first, then the carrier's half.
@@ -166,7 +167,7 @@ Answer run_first() {
                 const s32 z_offset = mul(self->carrier_z_offset(), v0) >> 12;
                 self->z() = u16(carrier->z()) - z_offset;
             }
-            if (carrier->carrier_step() < carrier_lets_go) goto finish;
+            if (carrier->carrier_step() < carrier_ends_ride) goto finish;
             BLOCK(0x80118800, 15);
             RUN(0x8011883C, 0x801188AC, aim_at(route_point(2)));
             BLOCK(0x801188B4, 14);
@@ -174,7 +175,7 @@ Answer run_first() {
             self->jump_speed() = take_off_speed;
             self->vertical_acceleration() = jump_acceleration;
             self->speed() = point_2_speed;
-            record_800E8008->mode() = record_mode_8;  // main_actor +0x1EC
+            record_800E8008->byte_64() = 8;  // main_actor +0x1EC
             CALL(resident_8006CBA8(self->position()), 0x801188EC, 5);
             next_step();
             goto finish;
@@ -205,7 +206,7 @@ Answer run_first() {
             self->fine_y() += s32(self->jump_speed()) << 8;
             if (route_point(2)->x() < self->x()) goto cue;
             BLOCK(0x801189D0, 5);
-            CALL(resident_80041718(self, code_1, n_4), 0x801189E4, 8);
+            CALL(resident_80041718(self, value_1, value_4), 0x801189E4, 8);
             self->x() = route_point(2)->x();
             self->route_step() = 9;
             self->z() = route_point(2)->z();
@@ -215,7 +216,7 @@ Answer run_first() {
         CASE(0x80118A04, 2) {
             // Under the vertical speed alone, x and z fixed, until its y reaches point 2's.
             CALL(resident_8006CBA8(self->position()), 0x80118A0C, 6);
-            CALL(turn_actor_toward(self, jump_turn_heading, jump_turn_step), 0x80118A24, 9);
+            CALL(turn_actor_toward(self, step_9_80041438_a1, step_9_80041438_a2), 0x80118A24, 9);
             v0 = s16(self->jump_speed() + self->vertical_acceleration());
             self->jump_speed() = v0;
             if (s32(v0) > jump_speed_cap) {
@@ -226,9 +227,9 @@ Answer run_first() {
             self->fine_y() += s32(self->jump_speed()) << 8;
             if (self->y() < route_point(2)->y()) goto cue;
             BLOCK(0x80118A7C, 4);
-            CALL(resident_80041718(self, code_2, n_4), 0x80118A8C, 10);
+            CALL(resident_80041718(self, value_2, value_4), 0x80118A8C, 10);
             self->jump_speed() = bounce_speed;
-            self->frame_count() = 0;
+            self->landing_counter() = 0;
             self->heading() = 0;
             self->y() = route_point(2)->y();
             next_step();
@@ -249,11 +250,11 @@ Answer run_first() {
             if (self->y() < route_point(2)->y()) goto cue;
             BLOCK(0x80118B20, 8);
             self->y() = route_point(2)->y();
-            if (++self->frame_count() < landings) goto bounce_again;
+            if (++self->landing_counter() < landings) goto bounce_again;
             BLOCK(0x80118B40, 7);
             story_step = route_done_story;
-            CALL(resident_80041718(self, code_0, n_4), 0x80118B5C, 4);
-            self->route() = second_route;
+            CALL(resident_80041718(self, value_0, value_4), 0x80118B5C, 4);
+            self->route_variant() = second_route;
             self->route_step() = 0;
             goto finish;
         bounce_again:

@@ -11,31 +11,32 @@
 
 namespace stage_f::route_actor {
 
-using stage_objects::a0_8, stage_objects::record_mode_8;
+using stage_objects::a0_8;
 
 /// The actor that the route actor rides: its address comes in carrier_announcement, and the record linked at its
 /// +0xC4 holds the tilt angle.
 struct Carrier : Actor {
-    FIELD(u8, carrier_step, 0x05)  // 0 holds the route actor still, 1 lets it ride, 2 and above let it go
+    FIELD(u8, carrier_step, 0x05)  // 0 keeps the route actor waiting, 1 lets it ride, 2 and above end the ride
 };
 
 struct RouteActor : Actor {
     FIELD(u8, closing_calls_switch, 0x01)
     FIELD(u8, route_step, 0x05)
     FIELD(Ptr<Carrier>, carrier, 0x10)
-    FIELD(s16, frame_count, 0x40)  // the pause and the glide; the landings of the bounces
-    FIELD(s16, direction_x, 0x48)  // 256 is one unit; `speed` scales it
+    FIELD(s16, frame_counter, 0x40)    // the second route: counts the pause up, then the glide down
+    FIELD(s16, landing_counter, 0x40)  // the first route: the landings of the bounces
+    FIELD(s16, direction_x, 0x48)      // 256 is one unit; `speed` scales it
     FIELD(s16, direction_y, 0x4A)
     FIELD(s16, direction_z, 0x4C)
     FIELD(s16, leap_speed, 0x50)     // the second route: the vertical speed of the leap; y changes by it / 256
     FIELD(s16, sinking_speed, 0x50)  // the first route: the sinking speed of step 2
-    FIELD(u8, route, 0x5E)
+    FIELD(u8, route_variant, 0x5E)
     FIELD(s16, jump_speed, 0x60)             // the vertical speed of the jump and the bounces
     FIELD(s16, vertical_acceleration, 0x62)  // added to jump_speed every frame
     FIELD(s16, carrier_z_offset, 0x64)
 };
 
-/// Values of RouteActor::route.
+/// Values of RouteActor::route_variant.
 enum Route : u8 { first_route, second_route };
 
 /// A point of the route, in whole units.

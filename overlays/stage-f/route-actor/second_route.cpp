@@ -63,13 +63,13 @@ Answer run_second() {
                 // The companion is signalled with the step value still in a1. The game's code signals it without a
                 // test, which writes into low memory when its allocation failed; there is no companion to signal then.
                 const Ptr<Actor> companion = self->companion();
-                if (companion != 0) companion->state() = step;
+                if (companion != 0) companion->byte_05() = step;
             }
             self->x() = landing_x;
             self->y() = landing_y;
             self->heading() = landing_heading;
             self->half_58() = 0;
-            self->frame_count() = 0;
+            self->frame_counter() = 0;
             self->route_step() = self->route_step() + 1;
         call_8006CBA8:
             JOIN(0x80118D08, 2);
@@ -78,9 +78,9 @@ Answer run_second() {
         }
         WHEN(pause_and_aim) {
             BLOCK(0x80118D18, 8);
-            if (++self->frame_count() < pause_frames) goto finish;
+            if (++self->frame_counter() < pause_frames) goto finish;
             BLOCK(0x80118D38, 17);
-            self->frame_count() = glide_frames;
+            self->frame_counter() = glide_frames;
             RUN(0x80118D7C, 0x80118DEC, aim_at(route_point(3)));
             BLOCK(0x80118DF4, 9);
             store_pitch();
@@ -93,7 +93,7 @@ Answer run_second() {
             BLOCK(0x80118E28, 26);
             {
                 const DirectionStep move = direction_step();
-                const u16 left = --self->frame_count();
+                const u16 left = --self->frame_counter();
                 self->fine_x() += move.x;
                 self->fine_z() += move.z;
                 self->fine_y() += move.y;

@@ -118,7 +118,7 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
                         {x, 77}};
     play({"stage-f-01", run_first, {self}, world + riding, {{math::sin, 2048}, {math::cos, 4096}}},
          {
-             {"the carrier holds it", {carrier.u8(5), 0}, {}, {}, only({closing, 1})},
+             {"the carrier at 0 keeps it waiting", {carrier.u8(5), 0}, {}, {}, only({closing, 1})},
              {"rides",
               {carrier.u8(5), 1},
               {},
@@ -129,7 +129,7 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
               .given = {carrier.u8(5), 1},
               .accesses = {etc, math::sin, load(self.s16(0x64)), load(carrier.s16(0x32)), store(y, -1200), math::cos,
                            load(self.s16(0x64)), load(carrier.s16(0x36)), store(z, 2900), etc}},
-             {"let go: moves once more, then jumps",
+             {"the carrier at 2: moves once more, then the jump is set up",
               {carrier.u8(5), 2},
               {},
               {math::sin, math::cos, etc, {resident_8006CBA8, self + 0x2C, with({{mem.u8(0x800E806C), 8}})}},
