@@ -209,6 +209,7 @@ struct Actor : Record {
     FIELD(u8, byte_29, 0x29)          // the same, where its role is not known
     FIELD(u8, ground_contact, 0x29)   // stage I's ground probe and state routines: the ground contact byte
     FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel: `ground_memo`
+    FIELD(u8, ground_flag, 0x29)      // stage F's two-variant actor: the ground flag
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
     FIELD(u8, contact_flag_29, 0x29)  // stage G's object set: the contact flag
     // Stage Z's nine-kind object's trigger-driven kinds call it the trigger byte too, and use trigger_byte_29.

@@ -25,10 +25,10 @@ Answer set_up_beside_parent_body() {
         self = a0;
         self->resource() = resource_800ECF80;
         CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, set_up_from_table_a2), 0x8012ACEC, 19);
-        self->flags_0B() = table_set_up_actor::set_up_16;
+        self->byte_0B() = table_set_up_actor::set_up_16;
         self->half_82() = 80;
         self->half_86() = 80;
-        self->flags_0D() = 0;
+        self->byte_0D() = 0;
         table_set_up_actor::clear_set_up_fields(self);
         self->byte_08() = 0;
         self->half_80() = 40;
@@ -47,7 +47,7 @@ Answer set_up_beside_parent_body() {
         {
             const Ptr<ParentRecord> parent = self->parent_record();
             self->kind_active() = 2;
-            place_beside_parent(self, parent);
+            place_at_parent_placement_point(self, parent);
         }
         self->run_sub_state() = 0;
     finish:
@@ -189,7 +189,7 @@ Answer two_variant_scripted_behaviour_body() {
     }
 }
 
-/// A variant 1 actor with no parent. The answer is the record, or 0 when none was free.
+/// A variant 1 actor with no parent. The answer is the record, or 0 when none was allocated.
 Answer spawn_two_variant_actor() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TwoVariantActor> actor{v0};

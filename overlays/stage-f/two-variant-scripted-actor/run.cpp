@@ -37,7 +37,7 @@ Answer run_beside_parent() {
             if (to_follow == 0) goto tail;
             BLOCK(0x8012AE50, 3);
             CALL(resident_80077EFC(self), 0x8012AE5C, 25);
-            place_beside_parent(self, parent);
+            place_at_parent_placement_point(self, parent);
             goto tail;
         }
         CASE(0x8012AEC0, 7) {

@@ -41,23 +41,23 @@ struct Variant {
     enum : u8 { beside_parent, dropping };
 };
 
-/// The actor's point on the parent's local x axis, 80 units out, on one axis (0 x, 1 y, 2 z).
-inline s16 beside_parent(Ptr<ParentRecord> parent, s32 axis) {
+/// The parent placement point, 80 units along the parent's local x axis, on one axis (0 x, 1 y, 2 z).
+inline s16 parent_placement_point(Ptr<ParentRecord> parent, s32 axis) {
     const s32 element = parent->matrix_elements(3 * axis);
     return s16(u16(parent->translation(axis)) + ((element * 5) >> 8));
 }
 
-inline void place_beside_parent(Ptr<TwoVariantActor> self, Ptr<ParentRecord> parent) {
-    self->x() = beside_parent(parent, 0);
-    self->y() = beside_parent(parent, 1);
-    self->z() = beside_parent(parent, 2);
+inline void place_at_parent_placement_point(Ptr<TwoVariantActor> self, Ptr<ParentRecord> parent) {
+    self->x() = parent_placement_point(parent, 0);
+    self->y() = parent_placement_point(parent, 1);
+    self->z() = parent_placement_point(parent, 2);
 }
 
 /// Variant 0's rest point, once its scene step is 8 or more.
 inline constexpr s16 rest_x = 5952, rest_y = -3240, rest_z = 11960;
 /// Variant 0's scene step: from this on the actor starts at its rest point.
 inline constexpr u8 step_at_rest = 8, step_countdown_ended = 9, step_finished = 10;
-/// Variant 1's scene step: from this on it starts at its resting point; its finish writes the next.
+/// Variant 1's scene step: from this on the set-up puts it straight at rest; its finish writes the next.
 inline constexpr u8 variant_1_at_rest = 10, variant_1_finished = 11;
 
 /// The sub-state that both set-ups write for at rest.
