@@ -174,8 +174,8 @@ Answer settle_body() {
         }
         WHEN(back) {
             BLOCK(0x80138C60, 4);
-            self->flags() = ActorFlag::active;
-            self->main_state() = Life::running;
+            self->byte_00() = 1;
+            self->main_state() = Life::state_1;
             self->state() = 0;
             self->handler_step() = 0;
         }
@@ -224,7 +224,7 @@ Answer set_up() {
         self->size_80() = 100;
         self->size_82() = 100;
         self->size_84() = 110;
-        self->flags() = ActorFlag::active;
+        self->byte_00() = 1;
         self->size_86() = 220;
         ++self->main_state();
         CALL(resident_8004766C(self), 0x80138D7C, 2);
@@ -262,7 +262,7 @@ Answer wait_and_bob() {
         BLOCK(0x80138E78, 10);
         RUN(0x80138EB8, 0x80138EFC, bob_on_trigger());
         JOIN(0x80138F10, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x80138F20, 2);
             CALL(ping_pong_frame_step(self), 0x80138F28, 2);
             CALL(resident_800517F8(self), 0x80138F30);
@@ -315,7 +315,7 @@ Answer bobbing_actor() {
                 RUN(0x80138D38, 0x80138E2C, set_up());
             }
         }
-        WHEN(Life::running) RUN(0x80138E34, 0x80138F30, wait_and_bob());
+        WHEN(Life::state_1) RUN(0x80138E34, 0x80138F30, wait_and_bob());
         WHEN(Life::state_2) RUN(0x80138F38, 0x80139030, run_handler());
         WHEN(Life::ending) {
             BLOCK(0x80139038, 2);

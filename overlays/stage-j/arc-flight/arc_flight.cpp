@@ -28,9 +28,9 @@ struct ArcFlight : EffectActor {
 
 /// The angles that the set-up writes into the effect record that it spawns.
 struct SpawnedEffect : EffectActor {
-    FIELD(s16, first_angle, 0x48)
-    FIELD(s16, heading, 0x4A)
-    FIELD(s16, pitch, 0x4C)
+    FIELD(s16, angle_48, 0x48)
+    FIELD(s16, angle_4A, 0x4A)
+    FIELD(s16, angle_4C, 0x4C)
 };
 
 struct Flight {
@@ -43,7 +43,7 @@ constexpr s32 arc_target_x = 4832, arc_target_y = -669, arc_target_z = 4512;
 constexpr s32 height_base = -2300, height_at_most = -400;
 constexpr s32 first_step = 102, eased_step = 51, arrived_progress = 2048;
 constexpr s32 progress_shift = 11, phase_step = 8, phase_end = 40, phase_wrap = 40;
-constexpr s16 spawned_first_angle = 512;
+constexpr s16 spawned_angle_48 = 512;
 constexpr u8 burst_frames = 4;
 constexpr s32 scatter_mask = 0x1FF, scatter_centre = 256;
 
@@ -121,9 +121,9 @@ Answer fly() {
         CALL(spawn_effect_at_point(set_up_effect, self->position(), 0), 0x80111E50, 3);
         if (answer == 0) goto started;
         BLOCK(0x80111E5C, 4);
-        spawned->first_angle() = spawned_first_angle;
-        spawned->pitch() = 0;
-        spawned->heading() = self->heading();
+        spawned->angle_48() = spawned_angle_48;
+        spawned->angle_4C() = 0;
+        spawned->angle_4A() = self->heading();
     started:
         BLOCK(0x80111E6C, 1);
         self->lifecycle() = one;
