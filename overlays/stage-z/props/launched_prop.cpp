@@ -109,7 +109,7 @@ Answer set_up_launch_body() {
 enum Bounce : u8 { slide, state_1, state_2, state_3 };
 
 constexpr s16 floor_y = -12090, velocity_y_cap = 10240;
-constexpr int flight_turn = 32, flight_angle_step = -168;
+constexpr int heading_step = 32, flight_angle_step = -168;
 
 /// One step of the tumbling fall: answers true when the prop has reached the floor.
 Answer fly() {
@@ -118,7 +118,7 @@ Answer fly() {
     SECTION(0) {
         BLOCK(0x00, 8);
         self->third_angle() += flight_angle_step;
-        self->heading() += flight_turn;
+        self->heading() += heading_step;
         CALL(resident_80041A1C(self, 1), 0x20, 13);
         old_vy = self->velocity_y();
         {
