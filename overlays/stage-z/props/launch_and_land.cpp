@@ -39,9 +39,9 @@ Answer launch_and_land_body() {
         JOIN(0x8012FFB0, 7);
         if (--self->timer() == 0) {
             BLOCK(0x8012FFCC, 13);
-            self->vertical_speed() = launch_y_speed;
+            self->y_speed() = launch_y_speed;
             self->y_acceleration() = launch_acceleration;
-            self->motion_x() = launch_x_speed;
+            self->x_speed() = launch_x_speed;
             ++self->sub_state();
             CALL(resident_80074590(launch_call, launch_call_second, 0), 0x80130000, 1);
         }
@@ -52,11 +52,11 @@ Answer launch_and_land_body() {
     fly:
         BLOCK(0x80130020, 17);
         {
-            const s16 x_speed = self->motion_x();
+            const s16 x_speed = self->x_speed();
             self->fine_x() += x_speed << 8;
-            const s16 y_speed = self->vertical_speed();
+            const s16 y_speed = self->y_speed();
             self->fine_y() += y_speed << 8;
-            self->vertical_speed() = y_speed + self->y_acceleration();
+            self->y_speed() = y_speed + self->y_acceleration();
         }
         if (self->y() < landing_y) goto in_flight_on;
         BLOCK(0x80130064, 13);

@@ -93,10 +93,10 @@ Answer set_up_launch_body() {
         if ((v0 = self->sub_type()) == 0) goto finish;
         BLOCK(0x8012F23C, 2);
         CALL(resident_cos(launch_direction), 0x8012F244, 4);
-        self->motion_x() = s32(v0) >> 4;
+        self->velocity_x() = s32(v0) >> 4;
         CALL(resident_sin(launch_direction), 0x8012F254, 7);
-        self->motion_z() = s32(0 - v0) >> 4;
-        self->vertical_speed() = launch_vy;
+        self->velocity_z() = s32(0 - v0) >> 4;
+        self->velocity_y() = launch_vy;
         self->vertical_acceleration() = v0 = launch_acceleration;
     finish:
         BLOCK(0x8012F270, 4);
@@ -108,8 +108,8 @@ Answer set_up_launch_body() {
 
 enum Bounce : u8 { slide, state_1, state_2, state_3 };
 
-constexpr s16 floor_y = -12090, vertical_speed_cap = 10240;
-constexpr int flight_turn = 32, flight_angle_step = -168;
+constexpr s16 floor_y = -12090, velocity_y_cap = 10240;
+constexpr int heading_step = 32, flight_angle_step = -168;
 
 /// One step of the tumbling fall: answers true when the prop has reached the floor.
 Answer fly() {
@@ -118,20 +118,20 @@ Answer fly() {
     SECTION(0) {
         BLOCK(0x00, 8);
         self->third_angle() += flight_angle_step;
-        self->heading() += flight_turn;
+        self->heading() += heading_step;
         CALL(resident_80041A1C(self, 1), 0x20, 13);
-        old_vy = self->vertical_speed();
+        old_vy = self->velocity_y();
         {
             // the velocity is read again, as a u16, for the sum
             const s32 y = self->fine_y() + (old_vy << 8);
-            const u16 vy_again = self->vertical_speed();
+            const u16 vy_again = self->velocity_y();
             vy = s16(vy_again + self->vertical_acceleration());
-            self->vertical_speed() = vy;
+            self->velocity_y() = vy;
             self->fine_y() = y;
         }
-        if (vy >= vertical_speed_cap) {
+        if (vy >= velocity_y_cap) {
             BLOCK(0x54, 2);
-            self->vertical_speed() = vertical_speed_cap;
+            self->velocity_y() = velocity_y_cap;
         }
         JOIN(0x5C, 5);
         return done(self->y() >= floor_y);
@@ -148,7 +148,7 @@ void land_on_floor() {
     const u8 was = self->sub_state_05();
     self->heading() = 0;
     self->third_angle() = 0;
-    self->vertical_speed() = slide_rebound;
+    self->velocity_y() = slide_rebound;
     self->sub_state_05() = was + 1;
 }
 
@@ -182,12 +182,12 @@ Answer bounce_sub_type_0_body() {
         }
         if (new_y < slide_target_y) goto step_ends;
         BLOCK(0x8012F2F8, 6);
-        self->vertical_speed() = slide_launch_vy;
+        self->velocity_y() = slide_launch_vy;
         self->vertical_acceleration() = launch_acceleration;
         CALL(resident_cos(slide_direction), 0x8012F310, 3);
-        self->motion_x() = v0;
+        self->velocity_x() = v0;
         CALL(resident_sin(slide_direction), 0x8012F31C, 9);
-        self->motion_z() = 0 - v0;
+        self->velocity_z() = 0 - v0;
         self->half_44() = launch_44;
         CALL(resident_800521F4(0, 0, 192, 4), 0x8012F340, 3);
         ++self->sub_state_05();
@@ -257,7 +257,7 @@ Answer bounce_sub_types_1_and_2_body() {
             self->third_angle() = 0;
             self->sub_state_05() = n;
             self->half_44() = self->half_44() >> 1;
-            self->vertical_speed() = rebound_weakening * n + rebound_base;
+            self->velocity_y() = rebound_weakening * n + rebound_base;
         }
     step_ends:
         JOIN(0x8012F534, 1);

@@ -21,6 +21,11 @@ struct PropLife {
 struct Prop : table_set_up_actor::TableSetUpActor {
     FIELD(u8, second_sub_state, 0x06)  // the step of a variant routine's sequence
     FIELD(s16, step_counter, 0x40)     // the drop: the step counter of sub-state 1
+    FIELD(s16, x_speed, 0x48)          // the launch and landing step
+    FIELD(s16, velocity_x, 0x48)       // the launch set-up and the bouncing props
+    FIELD(s16, y_speed, 0x4A)          // the launch and landing step
+    FIELD(s16, velocity_y, 0x4A)       // the launch set-up and the bouncing props
+    FIELD(s16, velocity_z, 0x4C)       // the same
     FIELD(s16, half_50, 0x50)
     FIELD(s16, fall_speed, 0x50)             // the drop
     FIELD(s16, vertical_acceleration, 0x50)  // the launch set-up and the bouncing props

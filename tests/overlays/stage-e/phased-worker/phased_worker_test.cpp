@@ -91,7 +91,7 @@ TEST(PhasedWorker, RunsThePhase1Sequence) {
                         {mem.s16(0x1F800160), 0}};
     play({"stage-e-12 stage-e-07", phase_1_sequence, {self}, linked, {set_halfword_190, runs}, {set_halfword_190}},
          {
-             {"the first point",
+             {"state 0, then point 0",
               {{mem.u16(0x801375A4), {5, 7}}},
               {},
               {{resident_8003116C, 14, any, -10}},
@@ -101,7 +101,7 @@ TEST(PhasedWorker, RunsThePhase1Sequence) {
               {},
               {{resident_8003116C, 14, halves({any, 995, any, 2009, any, 2900}), -10}},
               {{counter, 3}}},
-             {"the eighth point", {{byte_05, 1}, {counter, 7}}, {}, {resident_8003116C}, {{counter, 30}, {byte_05, 2}}},
+             {"point 7", {{byte_05, 1}, {counter, 7}}, {}, {resident_8003116C}, {{counter, 30}, {byte_05, 2}}},
              {"a run in between", {{byte_05, 1}, {mem.u16(0x1F80017C), 2}}, {}, {}, only()},
              {"state 2 counts out",
               {{byte_05, 2}, {counter, 0}},
