@@ -8,7 +8,7 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int value_29 = 29, answer_code = 21, value_16 = 16, value_21 = 21;
+constexpr int value_29 = 29, answer_a0 = 21, value_16 = 16, value_21 = 21;
 constexpr int shrink_out_started = 0x80;  // in progress_800BFA07
 constexpr int call_149 = 149, value_1283 = 1283, value_64 = 64, scale_step = 128, end_scale = 512;
 
@@ -102,7 +102,7 @@ Answer running_step() {
         if (self->flag_byte()) {
             BLOCK(0x80121F08, 3);
             self->flag_byte() = 0;
-            CALL(resident_80040B48(answer_code), 0x80121F14, 1);
+            CALL(resident_80040B48(answer_a0), 0x80121F14, 1);
         }
         JOIN(0x80121F18, 6);
         IF (is_between(scratch_1F800207, value_16, value_21), AND(0x80121F30, 5, scratch_1F8000F2 < 1024)) {
