@@ -57,7 +57,7 @@ Answer struck_pass() {
         }
         WHEN(spin_first) {
             BLOCK(0x8012D4BC, 7);
-            self->rotation_z() += spin_step;
+            self->angle_58() += spin_step;
             self->y() += y_step;
             CALL(resident_8004766C(self), 0x8012D4D8, 2);
             if (!answer_8004766C) return done(false);

@@ -15,7 +15,7 @@ struct LaunchedObject : FieldObject {
 enum Variant { variant_0, variant_1, variant_2, variant_3 };
 
 constexpr int kind = 91, set_up_argument = 21, set_up_second_argument = 3, variant_0_resource = 22;
-constexpr int variant_0_speed = 11520, variant_0_rotation_z = 3834, arc_speed = 12032;
+constexpr int variant_0_speed = 11520, variant_0_half_58 = 3834, arc_speed = 12032;
 constexpr int counter_step = 40, counter_limit = 240, burst_value = 2310;  // the burst's first argument
 constexpr Routine launched_object_behaviour_routine{0x8012E274}, draw_fixed_model{0x8011B654};
 
@@ -71,7 +71,7 @@ Answer choose_arc() {
         SELECT(variant)
         WHEN(variant_0) {
             BLOCK(0x8012E3B8, 6);
-            self->rotation_z() = variant_0_rotation_z;
+            self->half_58() = variant_0_half_58;
             launch(variant_0_speed, 0);
             gravity = 0;
         }
@@ -124,7 +124,7 @@ Answer set_up() {
             set_extents(self, 50, 100, 15, 55);
         }
         JOIN(0x8012E370, 4);
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         RUN(0x8012E380, 0x8012E40C, choose_arc());
         JOIN(0x8012E410, 3);
         CALL(resident_cos(self->heading()), 0x8012E41C, 4);
@@ -150,7 +150,7 @@ Answer end_flight_with_burst() {
         end_flight();
         if (self->variant() == variant_0) return done();
         BLOCK(0x14, 5);
-        CALL(spawn_turned_effect(burst_value, self->position(), -30, self->rotation()), 0x28, 4);
+        CALL(spawn_turned_effect(burst_value, self->position(), -30, self->halves_54()), 0x28, 4);
         return leave_to_callee(resident_80074590(136, 25, -50), 0x38);
     }
 }
@@ -175,7 +175,7 @@ Answer fly() {
             BLOCK(0x8012E48C, 14);
             self->vertical_speed() += self->gravity();
             self->y() += self->vertical_speed() >> 4;
-            self->rotation_z() = self->vertical_speed() >> 1;
+            self->half_58() = self->vertical_speed() >> 1;
         }
         JOIN(0x8012E4C4, 17);
         {

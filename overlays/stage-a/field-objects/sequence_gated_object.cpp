@@ -210,9 +210,9 @@ Answer animation_step_body() {
         }
         JOIN(0x8012E7EC, 16);
         object->lower_extent() = object->current_height() + lower_extent_offset;
-        object->rotation_x() = 0;
+        object->half_54() = 0;
         object->upper_extent() = object->current_height() + upper_extent_offset;
-        object->rotation_z() = 0;
+        object->half_58() = 0;
         object->heading() = -scratch_1F8000F2;
         return ret();
     }
