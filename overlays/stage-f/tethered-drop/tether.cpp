@@ -24,17 +24,17 @@ Answer start_tether() {
         {
             // The part, the tether and the partner are each read once, before the first store.
             const Ptr<Part> own = self->part(0);
-            const Ptr<RopeLine> line = self->tether()->line();
+            const Ptr<RopeLine> tether_ends = self->tether()->line();
             const Ptr<Actor> partner = self->partner();
-            line->end_a()->x() = own_x(own);
-            line->end_a()->y() = own_y(own);
-            line->end_a()->z() = own_z(own);
-            line->end_b()->x() = line->end_a()->x();
-            line->end_b()->y() = line->end_a()->y();
-            line->end_b()->z() = line->end_a()->z();
+            tether_ends->first_end_point()->x() = own_x(own);
+            tether_ends->first_end_point()->y() = own_y(own);
+            tether_ends->first_end_point()->z() = own_z(own);
+            tether_ends->second_end_point()->x() = tether_ends->first_end_point()->x();
+            tether_ends->second_end_point()->y() = tether_ends->first_end_point()->y();
+            tether_ends->second_end_point()->z() = tether_ends->first_end_point()->z();
             // The target is taken from the whole words of the partner's translation.
             const Ptr<Part> partner_part = partner->part(0);
-            const Ptr<ShortVector> end = line->end_b();
+            const Ptr<ShortVector> end = tether_ends->second_end_point();
             const s32 dx = partner_part->world_x() + along_attachment(partner_part->matrix()->element(0, 0)) - end->x();
             const s32 dy = partner_part->world_y() + along_attachment(partner_part->matrix()->element(1, 0))
                            - partner_point_dy - end->y();
@@ -55,17 +55,19 @@ Answer track_tether() {
 
     ROUTINE(0x8011C4D0, 75) {
         {
-            const Ptr<RopeLine> line = self->tether()->line();
+            const Ptr<RopeLine> tether_ends = self->tether()->line();
             const Ptr<Actor> partner = self->partner();
             const Ptr<Part> own = self->part(0);
             partner_part = partner->part(0);  // read with the others, before the first store
-            line->end_a()->x() = own_x(own);
-            line->end_a()->y() = own_y(own);
-            line->end_a()->z() = own_z(own);
-            line->end_b()->x() = partner_part->x() + along_attachment(partner_part->matrix()->element(0, 0));
-            line->end_b()->y() =
+            tether_ends->first_end_point()->x() = own_x(own);
+            tether_ends->first_end_point()->y() = own_y(own);
+            tether_ends->first_end_point()->z() = own_z(own);
+            tether_ends->second_end_point()->x() =
+                partner_part->x() + along_attachment(partner_part->matrix()->element(0, 0));
+            tether_ends->second_end_point()->y() =
                 partner_part->y() + along_attachment(partner_part->matrix()->element(1, 0)) - partner_point_dy;
-            line->end_b()->z() = partner_part->z() + along_attachment(partner_part->matrix()->element(2, 0));
+            tether_ends->second_end_point()->z() =
+                partner_part->z() + along_attachment(partner_part->matrix()->element(2, 0));
         }
         return ret();
     }

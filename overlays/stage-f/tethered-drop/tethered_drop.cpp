@@ -16,8 +16,6 @@ enum ReleaseStep : u8 { attach, extend, hold, flight, drift };
 constexpr u8 release_step_count = 5;
 
 constexpr Table<u32> release_steps{0x80109758};
-/// The tether record, made by func_80118294; the drop writes its two end points.
-constexpr Routine make_tether = stage_f_rope::spawn_straight_rope;
 constexpr Routine start_tether{0x8011C340}, track_tether{0x8011C4D0};
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 54;
@@ -128,13 +126,13 @@ Answer dispatcher() {
                 BLOCK(0x8011C810, 4);
                 // Asked for again on every frame until both the partner and a tether are there.
                 self->partner() = partner_word;
-                CALL(make_tether(self), 0x8011C820, 4);
+                CALL(stage_f_rope::spawn_straight_rope(self), 0x8011C820, 4);  // v0: the new tether record, or 0
                 self->tether() = tether;
                 if (self->partner() == 0) goto tail;
                 BLOCK(0x8011C830, 2);
                 if (tether == 0) goto tail;
                 BLOCK(0x8011C838, 3);
-                tether->line()->draw_flag() = 1;
+                tether->line()->on_switch() = 1;
                 CALL(start_tether(self), 0x8011C844, 3);
                 ++self->release_step();
                 goto tail;
@@ -144,7 +142,7 @@ Answer dispatcher() {
                 if (--self->frame_counter() == 0) goto arrived;
                 BLOCK(0x8011C868, 16);
                 {
-                    const Ptr<ShortVector> end = self->tether()->line()->end_b();
+                    const Ptr<ShortVector> end = self->tether()->line()->second_end_point();
                     end->x() += self->tether_step_x();
                     end->y() += self->tether_step_y();
                     end->z() += self->tether_step_z();

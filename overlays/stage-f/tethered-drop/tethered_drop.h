@@ -12,7 +12,7 @@ using stage_f_rope::RopeLine;
 
 struct TetheredDrop : Actor {
     FIELD(u8, byte_00, 0x00)
-    FIELD(u8, waiting_sub_state, 0x05)  // its waiting sub-state of a running drop
+    FIELD(u8, waiting_sub_state, 0x05)  // in state 1
     FIELD(u8, release_step, 0x06)
     FIELD(Ptr<Actor>, partner, 0x10)
     FIELD(Ptr<stage_f_rope::Rope>, tether, 0x14)

@@ -111,7 +111,7 @@ Answer behave() {
             CALL(resident_800518FC(self), 0x80120C0C);
         }
         BLOCK(0x80120C0C, 2);
-        self->event() = 0;
+        self->event_code() = 0;
         goto finish;
 
     call_8007A624:

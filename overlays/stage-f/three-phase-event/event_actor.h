@@ -15,7 +15,8 @@ struct EventActor : Actor {
     FIELD(u8, event_sub_step, 0x07)   // of step 2 of the scripted event
     FIELD(u8, link_copy, 0x08)        // kept equal to link_count
     FIELD(u8, link_count, 0x09)       // of the link words from +0xC0
-    FIELD(u16, event_frames, 0x40)
+    FIELD(u8, event_code, 0x2B)       // of the frame, written by other routines
+    FIELD(u16, event_frame_counter, 0x40)
     FIELD(u8, phase_0_flag, 0x47)
     FIELD(u8, phase, 0x5E)
     FIELD(u8, sequence_parameter, 0x7A)
@@ -26,7 +27,7 @@ struct Phase {
     enum : u8 { exchange, scripted_event, last };
 };
 
-/// The bit of the flag byte +0x28 (EventActor::spawn_flags) that phase 0 clears at its set-up and sets when it ends.
+/// The bit of the flag byte +0x28 (flag_byte_28) that phase 0 clears at its set-up and sets when it ends.
 inline constexpr u8 flag_bit_0x80 = 0x80;
 
 /// The value of progress byte 0x800BF817 that, with progress_800BF816 nonzero, lets the later phases go on.

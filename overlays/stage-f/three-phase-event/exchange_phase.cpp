@@ -14,7 +14,7 @@ constexpr Table<u32> steps{0x801098D0};
 
 constexpr Address first_sequence = 0x80133B70, second_sequence = 0x80133C00, third_sequence = 0x80133CF0;
 constexpr s16 place_x = 5900, place_y = -3340, place_z = 11543, place_heading = 2048;
-constexpr u8 set_up_code = 23;
+constexpr u8 set_up_80041718_a1 = 23;
 constexpr s32 resident_80042354_a0 = 1, resident_80042354_a1 = 3;
 
 /// While the link count is 16, the sub-record at link word +0xFC gets these two halves every frame.
@@ -37,13 +37,13 @@ Answer exchange_phase() {
             self->x() = place_x;
             self->y() = place_y;
             self->z() = place_z;
-            self->set_up_code() = set_up_code;
-            self->spawn_flags() = self->spawn_flags() & ~flag_bit_0x80;
-            CALL(resident_80041718(self, set_up_code, 0), 0x801201A4, 4);
+            self->byte_7B() = set_up_80041718_a1;
+            self->flag_byte_28() = self->flag_byte_28() & ~flag_bit_0x80;
+            CALL(resident_80041718(self, set_up_80041718_a1, 0), 0x801201A4, 4);
             self->phase_sub_state() = self->phase_sub_state() + 1;
             JOIN(0x801201B4, 2);
             CALL(resident_8007778C(self), 0x801201BC, 4);
-            if (self->event() != trigger_event) goto closing;
+            if (self->event_code() != trigger_event) goto closing;
             BLOCK(0x801201CC, 4);
             self->phase_0_flag() = 1;
             CALL(resident_80042354(resident_80042354_a0, resident_80042354_a1), 0x801201DC, 4);
@@ -82,12 +82,12 @@ Answer exchange_phase() {
             BLOCK(0x80120280, 28);
             give_back_last_link(self);
             links = self->link_count();
-            flags = self->spawn_flags();
+            flags = self->flag_byte_28();
             self->phase() = Phase::scripted_event;
             self->sub_state_step() = 0;
             self->phase_sub_state() = Step::set_up;
             self->link_copy() = links;
-            self->spawn_flags() = flags | flag_bit_0x80;
+            self->flag_byte_28() = flags | flag_bit_0x80;
         }
         END_JUMP
 

@@ -18,8 +18,8 @@ struct Pair {
 };
 
 constexpr Address positive_sequence = 0x80133ED4, other_sequence = 0x80133EBC;
-constexpr s16 place_x = 5500, place_y = -3340, variant_place_y = -3372, place_z = 12000, place_heading = 1024;
-constexpr u8 set_up_code = 23;
+constexpr s16 place_x = 5500, place_y = -3340, place_y_bit_80 = -3372, place_z = 12000, place_heading = 1024;
+constexpr u8 set_up_80041718_a1 = 23;
 constexpr u8 positive_parameter = 6, parameter_2 = 2;
 
 using stage_f::wide_choice, stage_f::wide_test;
@@ -56,7 +56,7 @@ Answer last_phase() {
         self->z() = place_z;
         if (progress_800BFE56 & progress_800BFE56_bit_80) {
             BLOCK(0x80120830, 3);
-            self->y() = variant_place_y;
+            self->y() = place_y_bit_80;
             goto placed;
         }
         BLOCK(0x8012083C, 2);
@@ -64,8 +64,8 @@ Answer last_phase() {
     placed:
         JOIN(0x80120844, 6);
         self->heading() = place_heading;
-        self->set_up_code() = set_up_code;
-        CALL(resident_80041718(self, set_up_code, 0), 0x8012085C, 5);
+        self->byte_7B() = set_up_80041718_a1;
+        CALL(resident_80041718(self, set_up_80041718_a1, 0), 0x8012085C, 5);
         self->phase_sub_state() = self->phase_sub_state() + 1;
         goto closing;
 
@@ -78,7 +78,7 @@ Answer last_phase() {
         CALL(resident_8007778C(self), 0x80120898, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801208A0, 4);
-        if ((event = self->event()) != trigger_event) goto closing;
+        if ((event = self->event_code()) != trigger_event) goto closing;
         BLOCK(0x801208B0, 2);
         CALL(wide_choice(one), 0x801208B8, 2);
         CALL(wide_test(), 0x801208C0, 3);

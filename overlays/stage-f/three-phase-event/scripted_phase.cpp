@@ -26,8 +26,8 @@ constexpr Table<u32> event_steps{0x801098E8};
 constexpr Address event_sequence = 0x80133D7C, sequence_80133E94 = 0x80133E94, table_80133D64 = 0x80133D64,
                   table_80133D70 = 0x80133D70;
 constexpr s16 place_x = 5500, place_y = -3340, place_z = 12000, place_heading = 1024;
-constexpr u8 set_up_code = 49, step_0_80041718_a1 = 48;
-constexpr s32 step_0_80041718_a2 = 4, turn_step = 256, wide_choice_value = 3;
+constexpr u8 set_up_80041718_a1 = 49, step_0_80041718_a1 = 48;
+constexpr s32 step_0_80041718_a2 = 4, turn_80041438_a2 = 256, wide_choice_value = 3;
 constexpr u8 event_started_bit = 0x01;  // of event_start_bits
 
 constexpr u8 main_actor_state_33 = 33;
@@ -71,8 +71,8 @@ Answer scripted_event_phase() {
         self->y() = place_y;
         self->z() = place_z;
         self->heading() = place_heading;
-        self->set_up_code() = set_up_code;
-        CALL(resident_80041718(self, set_up_code, 0), 0x801203CC, 4);
+        self->byte_7B() = set_up_80041718_a1;
+        CALL(resident_80041718(self, set_up_80041718_a1, 0), 0x801203CC, 4);
         self->phase_sub_state() = self->phase_sub_state() + 1;
 
     waiting:
@@ -84,7 +84,7 @@ Answer scripted_event_phase() {
         CALL(resident_8007778C(self), 0x8012040C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80120414, 4);
-        if ((event = self->event()) != trigger_event) goto closing;
+        if ((event = self->event_code()) != trigger_event) goto closing;
         BLOCK(0x80120424, 2);
         CALL(wide_choice(wide_choice_value), 0x8012042C, 5);
         if (progress_800BF8D8 != progress_255) goto plain;
@@ -121,7 +121,7 @@ Answer scripted_event_phase() {
         goto closing;
     turn:
         BLOCK(0x801204CC, 3);
-        CALL(turn_actor_toward(self, place_heading, turn_step), 0x801204D8, 2);
+        CALL(turn_actor_toward(self, place_heading, turn_80041438_a2), 0x801204D8, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x801204E0, 2);
         self->phase_sub_state() = Step::set_up;
@@ -137,7 +137,7 @@ Answer scripted_event_phase() {
             CALL(resident_80077E7C(self), 0x80120528, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80120538, 4);
-            self->event_frames() = 0;
+            self->event_frame_counter() = 0;
             CALL(resident_80041718(self, step_0_80041718_a1, step_0_80041718_a2), 0x80120548, 10);
             progress_800BF860 = self;
             main_actor->state() = main_actor_state_33;
@@ -147,7 +147,7 @@ Answer scripted_event_phase() {
         CASE(0x80120570, 4) {
             self->request_byte() = one;
             CALL(resident_80077E7C(self), 0x80120580, 9);
-            if (s16(++self->event_frames()) < step_1_frames) goto closing;
+            if (s16(++self->event_frame_counter()) < step_1_frames) goto closing;
             BLOCK(0x801205A4, 8);
             progress_800BF850 = one;
             main_actor->half_6A() = main_actor_6A_value;
@@ -174,7 +174,7 @@ Answer scripted_event_phase() {
             BLOCK(0x80120624, 4);
             if (progress_800BF80F != value_1_of_800BF80F) goto closing;
             BLOCK(0x80120634, 5);
-            record_800E8008->mode() = stage_objects::record_mode_7;
+            record_800E8008->byte_64() = 7;
             CALL(resident_8006CBD0(record_800E8008, table_80133D64), 0x80120648, 3);
             goto advance;
         }
@@ -187,13 +187,13 @@ Answer scripted_event_phase() {
         CASE(0x8012067C, 5) {
             if (progress_800BF9D6 != progress_step_13) goto closing;
             BLOCK(0x80120690, 3);
-            self->event_frames() = 0;
+            self->event_frame_counter() = 0;
             goto advance;
         }
         CASE(0x8012069C, 9) {
-            if (s16(++self->event_frames()) < step_5_frames) goto closing;
+            if (s16(++self->event_frame_counter()) < step_5_frames) goto closing;
             BLOCK(0x801206C0, 6);
-            record_800E8008->mode() = stage_objects::record_mode_7;
+            record_800E8008->byte_64() = 7;
             CALL(resident_8006CBA8(scratch_1F8000DC), 0x801206D8, 5);
             resident_record = record_800E8008;
             CALL(resident_8006CC1C(resident_record, table_80133D70, resident_8006CC1C_a2), 0x801206EC, 3);
