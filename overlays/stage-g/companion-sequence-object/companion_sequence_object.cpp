@@ -1,7 +1,8 @@
 // An object of stage G that plays a fixed sequence paced by the sequence-step byte. It waits for its marker byte,
 // asks for a record and sets its lifecycle byte to 3 once it reads 2, brings a companion in from a fixed point along x
-// with a bob, turns the record at 0x1F800214 and the main actor toward itself when the companion arrives, and moves
-// off; then it bobs the companion, decreases the companion's y with a growing step and sets its lifecycle byte to 2.
+// with a bob, turns the record at 0x1F800214 toward itself and sets the main actor's heading to the direction from
+// ref_position to itself when the companion arrives, and moves off; then it bobs the companion, decreases the
+// companion's y with a growing step and sets its lifecycle byte to 2.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/contact.h"
@@ -210,7 +211,7 @@ Answer handler_body() {
             CALL(measure_heading_between(self, ref_position), 0x8011FCB0, 13);
             main_actor->heading() = v0 & 0xFFF;
             record_800E8008->byte_76() = 1;
-            self->timer() = byte_1FE_frames;
+            self->countdown() = byte_1FE_frames;
             CALL(resident_800313A0(call_800313A0_a0, self + 0x2C, call_800313A0_a2, self + 0x54), 0x8011FCE4, 3);
             CALL(resident_80074810(arrival_code, 0), 0x8011FCF0, 10);
             other = self->other_record();
@@ -227,9 +228,9 @@ Answer handler_body() {
         CASE(0x8011FD38, 5) {
             if (record_800E8008->byte_76() == 0) goto move_off_step;
             BLOCK(0x8011FD4C, 4);
-            if (self->timer() == 0) goto end_byte_1FE;
+            if (self->countdown() == 0) goto end_byte_1FE;
             BLOCK(0x8011FD5C, 2);
-            self->timer() = self->timer() - 1;
+            self->countdown() = self->countdown() - 1;
             goto move_off_step;
         end_byte_1FE:
             BLOCK(0x8011FD64, 2);
@@ -301,7 +302,7 @@ Answer handler_body() {
         if (companion->y() >= companion_y_limit) goto vector_spot;
         BLOCK(0x8011FEFC, 7);
         companion->y() = companion_y_clamp;
-        self->timer() = countdown_2_frames;
+        self->countdown() = countdown_2_frames;
         self->sub_state() = self->sub_state() + 1;
     vector_spot:
         JOIN(0x8011FF18, 12);
@@ -315,12 +316,12 @@ Answer handler_body() {
         BLOCK(0x8011FF50, 2);
         if (step != countdown_2) goto last_countdown;
         BLOCK(0x8011FF58, 4);
-        value = u16(self->timer() - 1);
-        self->timer() = value;
+        value = u16(self->countdown() - 1);
+        self->countdown() = value;
         if (u16(value) != 0) goto tail;
         BLOCK(0x8011FF68, 3);
         CALL(resident_80074810(countdown_code, 0), 0x8011FF74, 10);
-        self->timer() = countdown_3_frames;
+        self->countdown() = countdown_3_frames;
         companion->lifecycle() = Life::state_2;
         companion->byte_05() = 0;
         self->sub_state() = self->sub_state() + 1;
@@ -329,8 +330,8 @@ Answer handler_body() {
         BLOCK(0x8011FF9C, 3);
         if (step != countdown_3) goto tail;
         BLOCK(0x8011FFA8, 7);
-        value = u16(self->timer() - 1);
-        self->timer() = value;
+        value = u16(self->countdown() - 1);
+        self->countdown() = value;
         if (u16(value) != 0) goto tail;
         BLOCK(0x8011FFC4, 2);
         sequence_step_byte = step_18;
@@ -362,7 +363,7 @@ Answer drive() {
         RUN(0x80120090, 0x801200BC, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto ending;
+        WHEN(Life::ending) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -377,15 +378,15 @@ Answer drive() {
     run:
         BLOCK(0x80120104, 2);
         CALL(handler(self), 0x8012010C, 4);
-        if (self->byte_01() == 0) goto clear_flag_byte;
+        if (self->byte_01() == 0) goto clear_byte_2B;
         BLOCK(0x8012011C, 2);
         CALL(resident_800518FC(self), 0x80120124);
-    clear_flag_byte:
+    clear_byte_2B:
         BLOCK(0x80120124, 2);
-        self->flag_byte() = 0;
+        self->byte_2B() = 0;
         goto leave;
 
-    ending:
+    call_8007A624:
         BLOCK(0x8012012C, 2);
         CALL(resident_8007A624(self), 0x80120134);
     leave:
