@@ -66,7 +66,7 @@ struct SpawnEntry : Record {
     FIELD(u8, alloc_a1, 0)   // a1 of resident_actor_alloc; end_of_list ends it
     FIELD(u8, alloc_a2, 1)   // a2 of resident_actor_alloc
     FIELD(u8, alloc_a3, 2)   // a3 of resident_actor_alloc
-    FIELD(u8, variant, 3)    // stages B and H: the variant, copied to the new actor's +3
+    FIELD(u8, variant, 3)    // stage B: the variant, copied to the new actor's +3
     FIELD(u8, byte_03, 3)    // where its role is not known: copied to the new actor's +3 and read by some tests
     FIELD(u8, parameter, 3)  // stages A and E: the parameter, copied to the new actor's +3 and read by some conditions
     FIELD(u8, instance, 3)   // stage I: the instance index, copied to the new actor's +3
@@ -85,11 +85,11 @@ struct SpawnEntry : Record {
 
 using SpawnRecord = SpawnEntry;  // stage B: `spawn_record`
 
-/// How a spawner counts a new child: most read the count again for the store of the count plus one.
+/// How a spawner counts a newly listed record: most read the count again for the store of the count plus one.
 enum CountRead { count_read_twice, count_read_once };
 
-/// Spawns the entry's actor where the entry puts it, and makes it a child of the owner unless the list is the base
-/// one: RUN(first, first + 0x70, ...). `actor` is the register that holds the new actor.
+/// Spawns the entry's actor where the entry puts it, and lists it in the owner's table at +0x0C unless the list is the
+/// base one: RUN(first, first + 0x70, ...). `actor` is the register that holds the new actor.
 inline Answer spawn_entry(Ref<StageController> owner, Int list_number, Cursor<SpawnEntry> entry,
                           Ref<Actor> actor = Ref<Actor>{a0}, CountRead count_read = count_read_twice) {
     SECTION(0) {
@@ -101,7 +101,7 @@ inline Answer spawn_entry(Ref<StageController> owner, Int list_number, Cursor<Sp
         actor->fine_y() = entry->position()->y() << 16;
         actor->fine_z() = entry->position()->z() << 16;
         actor_presets::clear_rotation(actor);
-        actor->variant() = entry->variant();
+        actor->byte_03() = entry->byte_03();
         actor->behaviour() = entry->behaviour();
         if (list_number != base_list) {
             BLOCK(0x70, 9);

@@ -19,7 +19,7 @@ struct LookupObject : Actor {
     FIELD(Ptr<EventRecord>, event_record, 0x10)
     FIELD(s16, counter_40, 0x40)  // the counter of the counted-call sequence; the rise and fall's is call_counter
     FIELD(u16, speed_increment, 0x50)
-    FIELD(u8, variant_5E, 0x5E)     // 0 to 3: bit 0 from progress byte 0x800BF910, 2 or 3 once a trigger is answered
+    FIELD(u8, variant_5E, 0x5E)     // 0 to 3: bit 0 from progress byte 0x800BF910; the trigger answer writes 2 or 3
     FIELD(u8, status_byte, 0x79)    // read only: the short sequences wait on it
     FIELD(u16, parameter_80, 0x80)  // the four u16 parameters that the set-up gives it
     FIELD(u16, parameter_82, 0x82)

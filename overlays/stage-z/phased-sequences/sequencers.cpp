@@ -1,5 +1,5 @@
 // Three parallel behaviour routines of one kind of object: phase 0 is handed to run_motion_sequence, phase 1 plays a
-// one-shot sequence once the shared counter contest_counter reads 4; the second and third variants also have a phase 2
+// one-shot sequence once the shared counter reads 4; the second and third variants also have a phase 2
 // that plays two sequences each time the flag byte reads 3.
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/contest/contest.h"
@@ -31,7 +31,7 @@ Answer run_phase_1(Address sequence) {
         PASS(0x18, 2, sub_state != sequence_running && sub_state != waiting);
         if (sub_state == waiting) {
             BLOCK(0x20, 5);
-            if (contest_counter == counter_awaited) {
+            if (shared_counter == counter_awaited) {
                 BLOCK(0x34, 3);
                 CALL(start_sequence_table(self, sequence), 0x40, 6);
                 self->sequence_status() = sequence_status_2;
@@ -42,7 +42,7 @@ Answer run_phase_1(Address sequence) {
             CALL(resident_80041098(self), 0x60, 4);
             if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x70, 7);
-                ++contest_counter;
+                ++shared_counter;
                 self->main_state() = Life::ending;
             }
         }
@@ -108,7 +108,7 @@ Answer first_sequencer() {
             PASS(0x80117358, 2, sub_state != sequence_running && sub_state != waiting);
             if (sub_state == waiting) {
                 BLOCK(0x80117360, 6);
-                if (contest_counter == counter_awaited) {
+                if (shared_counter == counter_awaited) {
                     BLOCK(0x80117378, 4);
                     signal_byte = 0;
                     CALL(start_sequence_table(self, 0x8013D174), 0x80117388, 7);

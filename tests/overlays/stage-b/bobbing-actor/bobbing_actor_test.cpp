@@ -110,7 +110,7 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
     const Values calls_8007703C = {{main_state, 1}, {mem.s16(0x1F800164), 12300}, {mem.s16(0x1F8000F2), 1023}};
     play({"stage-b-01", bobbing_actor, {self}, given},
          {
-             {"run gate set, 0x1F800164 at 12300 and 0x1F8000F2 below 1024",
+             {"+1 set, 0x1F800164 at 12300 and 0x1F8000F2 below 1024",
               {calls_8007703C, {self.u8(1), 1}, {trigger_flag, 1}},
               {},
               {0x8007703C, {ping_pong_frame_step, self}, resident_800517F8},
