@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), effect = record(1);
 constexpr Place shown_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5), y = self.s16(0x32),
-                counter = self.s16(0x40), speed = self.s16(0x50), jitter = self.s16(0x58);
+                counter = self.s16(0x40), speed = self.s16(0x50), third_angle = self.s16(0x58);
 constexpr Place byte_1FE = mem.u8(0x800E807E), progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address resident_80074590 = 0x80074590, resident_800521F4 = 0x800521F4, resident_800518FC = 0x800518FC,
                   resident_8003116C = 0x8003116C;
@@ -27,11 +27,11 @@ TEST(Drop, FallsJittersAndEnds) {
            closing,
            only({shown_flag_set, {y, -32762}, {speed, 14}}),
            1},
-          {"the last jitter",
-           {{sub_state, 1}, {counter, 7}, {byte_1FE, 1}, {jitter, 9}},
+          {"the eighth step clears the jitter",
+           {{sub_state, 1}, {counter, 7}, {byte_1FE, 1}, {third_angle, 9}},
            {0x8009A450, 0x41},
            {0x8009A450, {resident_800518FC, self}},
-           only({shown_flag_set, {counter, 8}, {jitter, 0}, {byte_1FE, 0}, {sub_state, 2}}),
+           only({shown_flag_set, {counter, 8}, {third_angle, 0}, {byte_1FE, 0}, {sub_state, 2}}),
            1},
           {"waits for byte 0x800BF816", {sub_state, 2}, {}, closing, only(shown_flag_set), 1},
           {"ends once byte 0x800BF816 is 0",
@@ -51,7 +51,7 @@ TEST(Drop, SpreadsAnEffectWhileShaking) {
         .answer(0x80083E80, 1024)
         .answer(resident_8003116C, effect);
     EXPECT_EQ(machine.call(0x8012EF0C, self), 1);
-    EXPECT_THAT(machine, Holds({{jitter, -31}, {counter, 3}, {effect.u8(0x28), 0x84}}));
+    EXPECT_THAT(machine, Holds({{third_angle, -31}, {counter, 3}, {effect.u8(0x28), 0x84}}));
     EXPECT_THAT(machine, Called({0x8009A450,
                                  0x8009A450,
                                  {0x80083F50, 2689},

@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), sub_state = self.u8(5), sub_type = self.u8(0x5E), x = self.s16(0x2E),
-                y = self.s16(0x32), z = self.s16(0x36), half_44 = self.s16(0x44), y_speed = self.s16(0x4A);
+                y = self.s16(0x32), z = self.s16(0x36), half_44 = self.s16(0x44), velocity_y = self.s16(0x4A);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address resident_80051B70 = 0x80051B70, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_80041A1C = 0x80041A1C, resident_800521F4 = 0x800521F4;
 
 TEST(LaunchedProp, IsPlacedBySubType) {
     const Values velocity{
-        {self.s16(0x48), 4096 >> 4}, {self.s16(0x4C), -(2048 >> 4)}, {y_speed, -6144}, {self.s16(0x50), 896}};
+        {self.s16(0x48), 4096 >> 4}, {self.s16(0x4C), -(2048 >> 4)}, {velocity_y, -6144}, {self.s16(0x50), 896}};
     play({"stage-z-02",
           0x8012F0F4,
           {self},
@@ -71,38 +71,38 @@ TEST(LaunchedProp, SlidesAndBounces) {
            {{resident_cos, 2100}, {resident_sin, 2100}, {resident_800521F4, 0, 0, 192, 4}},
            only({{y, -12357},
                  {self.s16(0x58), 56},
-                 {y_speed, -8192},
+                 {velocity_y, -8192},
                  {self.s16(0x50), 896},
                  {self.s16(0x48), 100},
                  {self.s16(0x4C), -200},
                  {half_44, 40},
                  {sub_state, 1}})},
           {"flies",
-           {{sub_state, 1}, {self.u32(0x30), u32(-12200) << 16}, {y_speed, 0x100}, {self.s16(0x50), 896}},
+           {{sub_state, 1}, {self.u32(0x30), u32(-12200) << 16}, {velocity_y, 0x100}, {self.s16(0x50), 896}},
            {},
            flight,
            only({{self.u32(0x30), u32(-12199) << 16},
-                 {y_speed, 0x100 + 896},
+                 {velocity_y, 0x100 + 896},
                  {self.s16(0x56), 32},
                  {self.s16(0x58), -168}})},
           {.name = "reads its y speed again for the sum",
-           .given = {{sub_state, 1}, {y_speed, 0x100}},
-           .accesses = {etc, resident_80041A1C, load(y_speed), load(self.s32(0x30)), load(self.u16(0x4A)),
-                        load(self.u16(0x50)), store(y_speed), etc}},
+           .given = {{sub_state, 1}, {velocity_y, 0x100}},
+           .accesses = {etc, resident_80041A1C, load(velocity_y), load(self.s32(0x30)), load(self.u16(0x4A)),
+                        load(self.u16(0x50)), store(velocity_y), etc}},
           {"falls no faster",
-           {{sub_state, 1}, {self.u32(0x30), u32(-12200) << 16}, {y_speed, 10000}, {self.s16(0x50), 896}},
+           {{sub_state, 1}, {self.u32(0x30), u32(-12200) << 16}, {velocity_y, 10000}, {self.s16(0x50), 896}},
            {},
            flight,
-           {y_speed, 10240}},
+           {velocity_y, 10240}},
           {"lands",
-           {{sub_state, 2}, {self.u32(0x30), (u32(-12091) << 16) | 0x1234}, {y_speed, 0x200}, {self.s16(0x56), 5}},
+           {{sub_state, 2}, {self.u32(0x30), (u32(-12091) << 16) | 0x1234}, {velocity_y, 0x200}, {self.s16(0x56), 5}},
            {},
            flight,
            {{y, -12090},
             {self.u16(0x30), 0x1234},
             {self.s16(0x56), 0},
             {self.s16(0x58), 0},
-            {y_speed, -7168},
+            {velocity_y, -7168},
             {sub_state, 3}}},
           {"waits for byte 0x800BF816", {sub_state, 3}, {}, {}, only()},
           {"ends once byte 0x800BF816 is 0", {{sub_state, 3}, {progress_800BF816, 0}}, {}, {}, only({life, 3})},
@@ -111,7 +111,7 @@ TEST(LaunchedProp, SlidesAndBounces) {
 
 TEST(LaunchedProp, FliesAndWeakensEveryRebound) {
     const Calls flight{{resident_80041A1C, self, 1}};
-    const Values landing{{self.u32(0x30), u32(-12091) << 16}, {y_speed, 0x200}};
+    const Values landing{{self.u32(0x30), u32(-12091) << 16}, {velocity_y, 0x200}};
     play({"stage-z-02", 0x8012F404, {self}},
          {{"reverses below z 16181",
            {{sub_type, 1}, {half_44, 100}, {z, 16180}, {sub_state, 3}},
@@ -128,12 +128,12 @@ TEST(LaunchedProp, FliesAndWeakensEveryRebound) {
            {landing, {half_44, 101}, {sub_type, 2}},
            {},
            flight,
-           {{y, -12090}, {sub_state, 1}, {half_44, 50}, {y_speed, -6968}}},
+           {{y, -12090}, {sub_state, 1}, {half_44, 50}, {velocity_y, -6968}}},
           {"landing from sub-state 2",
            {landing, {half_44, -1}, {sub_state, 2}, {sub_type, 2}},
            {},
            flight,
-           {{sub_state, 3}, {half_44, -1}, {y_speed, -6568}}}});
+           {{sub_state, 3}, {half_44, -1}, {velocity_y, -6568}}}});
 }
 
 }  // namespace
