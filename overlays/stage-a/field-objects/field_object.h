@@ -17,7 +17,7 @@ inline constexpr int custom_draw_type = 32;  // `drawer` draws it
 
 struct FieldObject : Actor {
     FIELD(Routine, drawer, 0x18)
-    FIELD(u8, byte_47, 0x47)  // 0 at set-up; the swaying object replaces it by 1 - itself at the end of each pause
+    FIELD(u8, byte_47, 0x47)  // 0 at set-up; the swaying object flips it (1 - itself) at the end of each pause
     FIELD(s16, half_5A, 0x5A)
     FIELD(s16, half_5C, 0x5C)
 };

@@ -31,8 +31,9 @@ enum ProximitySubState { testing, holding, cooling_down };
 enum ContactMark { mark_1 = 1, mark_2 = 2, mark_128 = 0x80 };
 
 constexpr int sequence_variants = 3, last_variant = sequence_variants - 1, sequence_complete = 0x80;
-constexpr int idle_height = 200, other_idle_height = 150, mark_1_height = 300, ordered_contact_height = 600,
-              other_contact_height = 700;
+constexpr int set_up_height = 200;  // the current and the target height at set-up
+constexpr int idle_height_200 = 200, idle_height_150 = 150, mark_1_height = 300;
+constexpr int contact_height_below_3 = 600, contact_height_from_3 = 700;  // by the variant
 constexpr int lower_extent_offset = 64, upper_extent_offset = 464, contact_band = 600;
 constexpr int hold_time = 30, cool_down_time = 40, half_68_step = 409, countdown_passes = 20;
 constexpr int counter_step = 64, counter_limit = 192, counter_62_limit = 6, counter_63_limit = 9;
@@ -94,9 +95,9 @@ Answer choose_target_height() {
             self->proximity_sub_state() = holding;
             if (contact & mark_128) {
                 BLOCK(0x8012E958, 5);
-                height = self->variant() < sequence_variants ? ordered_contact_height : other_contact_height;
-                PASS(0x8012E96C, 2, height == ordered_contact_height);
-                PASS(0x8012E974, 3, height == other_contact_height);
+                height = self->variant() < sequence_variants ? contact_height_below_3 : contact_height_from_3;
+                PASS(0x8012E96C, 2, height == contact_height_below_3);
+                PASS(0x8012E974, 3, height == contact_height_from_3);
             } else {
                 BLOCK(0x8012E980, 3);
                 height = contact == mark_1 ? mark_1_height : 0;
@@ -105,9 +106,9 @@ Answer choose_target_height() {
             }
         } else {
             BLOCK(0x8012E99C, 8);
-            height = (scratch_1F80017C + 4 * self->variant()) & 0x10 ? other_idle_height : idle_height;
-            PASS(0x8012E9BC, 2, height == other_idle_height);
-            PASS(0x8012E9C4, 3, height == idle_height);
+            height = (scratch_1F80017C + 4 * self->variant()) & 0x10 ? idle_height_150 : idle_height_200;
+            PASS(0x8012E9BC, 2, height == idle_height_150);
+            PASS(0x8012E9C4, 3, height == idle_height_200);
         }
         self->target_height() = height;
         return done();
@@ -278,8 +279,8 @@ Answer set_up() {
         BLOCK(0x8012EAF0, 30);
         self->flags_0B() = custom_draw_type;
         self->drawer() = draw_layered_model;
-        self->current_height() = idle_height;
-        self->target_height() = idle_height;
+        self->current_height() = set_up_height;
+        self->target_height() = set_up_height;
         self->counter_60() = 0;
         self->counter_61() = 0;
         self->counter_62() = 0;

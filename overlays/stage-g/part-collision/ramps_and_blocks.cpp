@@ -15,7 +15,7 @@ struct Ramp {
 };
 constexpr Ramp ramp_along_x{341, 164}, ramp_along_z{409, 250};
 
-constexpr s32 ramp_lead = 300, ramp_extent = 600;  // added to the vertical window
+constexpr s32 ramp_lo_extra = 300, ramp_span_extra = 600;  // added to the vertical window's lo and span
 constexpr s32 y_step = 4;           // added to y on every carried call, with ten times the sine of the ramp angle
 constexpr s32 held_distance = 260;  // below it along the x ramp, the mover is only held
 constexpr s32 edge_280 = 280, edge_320 = 320;
@@ -97,7 +97,7 @@ Answer ramp_along_x_or_block() {
     ramp:
         BLOCK(0x80110F6C, 16);
         v0 = 0;
-        if (!in_vertical_window(mover, object, part, ramp_lead, ramp_extent)) {
+        if (!in_vertical_window(mover, object, part, ramp_lo_extra, ramp_span_extra)) {
             goto at_0x80111168;
         }
         BLOCK(0x80110FAC, 11);
@@ -228,7 +228,7 @@ Answer ramp_along_z_or_block() {
     ramp:
         BLOCK(0x801112F8, 16);
         v0 = 0;
-        if (!in_vertical_window(mover, object, part, ramp_lead, ramp_extent)) {
+        if (!in_vertical_window(mover, object, part, ramp_lo_extra, ramp_span_extra)) {
             goto at_0x80111498;
         }
         BLOCK(0x80111338, 11);

@@ -5,7 +5,7 @@
 
 namespace test::objects {
 
-constexpr Record self = record(0), child = record(1), part = record(2);
+constexpr Record self = record(0), child = record(1), record_2 = record(2);  // record_2: a linked record or a point
 constexpr Place flags = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
                 sub_state = self.u8(5), flags_0B = self.u8(0x0B), contact = self.u8(0x29), zone = self.u8(0x2A),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), countdown = self.s16(0x40),

@@ -7,7 +7,10 @@ constexpr Place gate = mem.u8(0x1F800137), gravity = self.s16(0x50), half_58 = s
 
 TEST(LaunchedObject, IsSpawnedAndSetUp) {
     constexpr Address resident_actor_alloc_alt = 0x8007A980;
-    play({"stage-a", 0x8012E61C, {0x102, self, part}, {{part.s16(0), {1, 2, 3}}, {zone, 4}, {self.s16(0x56), 5}}},
+    play({"stage-a",
+          0x8012E61C,
+          {0x102, self, record_2},
+          {{record_2.s16(0), {1, 2, 3}}, {zone, 4}, {self.s16(0x56), 5}}},
          {
              {"made",
               {},
@@ -29,7 +32,7 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
         {"stage-a",
          0x8012E274,
          {self},
-         {{gate, 1}, {self.u32(0xC0), part}, {mem.u32(0x800ECFB0), 12}},
+         {{gate, 1}, {self.u32(0xC0), record_2}, {mem.u32(0x800ECFB0), 12}},
          {{math::cos, 160}, {math::sin, 33}},
          {math::cos, math::sin}},
         {
@@ -41,7 +44,7 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
              only({{flags, 1},
                    {main_state, 1},
                    {self.u32(0x3C), 12},
-                   {part.s16(0), -50},
+                   {record_2.s16(0), -50},
                    {extents, {50, 100, 15, 55}},
                    {half_58, 3834},
                    {speed, 11520},
@@ -186,41 +189,40 @@ TEST(SequenceGatedObject, TestsForContactWithTheMainActor) {
     const Values out_of_reach{main_actor.s16(0x80), 49};
     play({"stage-a", 0x8012ED44, {self}, in_reach},
          {
-             {"highest", {main_actor_y, -874}, {}, {{math::isqrt, 2500}}, only({contact, 128}), 1},
-             {"lowest", {main_actor_y, 420}, {}, {etc}, {}, 1},
-             {"too high", {main_actor_y, -875}, {}, {etc}, only(), 0},
-             {"too low", {main_actor_y, 421}, {}, {etc}, only(), 0},
+             {"smallest y in the band", {main_actor_y, -874}, {}, {{math::isqrt, 2500}}, only({contact, 128}), 1},
+             {"largest y in the band", {main_actor_y, 420}, {}, {etc}, {}, 1},
+             {"y one less", {main_actor_y, -875}, {}, {etc}, only(), 0},
+             {"y one more", {main_actor_y, 421}, {}, {etc}, only(), 0},
              {"too far", out_of_reach, {}, {etc}, only(), 0},
          });
-    play(
-        {"stage-a", proximity_step, {self}, {in_reach, {target, 1}}},
-        {
-            {"contact, variant below 3",
-             {variant, 2},
-             {},
-             {etc},
-             only({{contact, 128}, {countdown, 30}, {proximity_sub_state, 1}, {target, 600}})},
-            {"contact, variant 3 or more", {variant, 3}, {}, {etc}, {target, 700}},
-            {"mark 1", {out_of_reach, {contact, 1}}, {}, {etc}, {target, 300}},
-            {"mark 2", {out_of_reach, {contact, 2}}, {}, {etc}, {target, 0}},
-            {"idle height", {out_of_reach, {scratch_1F80017C, 15}}, {}, {etc}, only({target, 200})},
-            {"other idle height", {out_of_reach, {scratch_1F80017C, 12}, {variant, 1}}, {}, {etc}, only({target, 150})},
-            {"hold ends",
-             {{proximity_sub_state, 1}, {contact, 128}, {countdown, 1}},
-             {},
-             {},
-             only({{countdown, 0}, {contact, 0}, {proximity_sub_state, 0}})},
-            {"cool-down",
-             {{proximity_sub_state, 1}, {contact, 2}},
-             {},
-             {},
-             only({{target, 0}, {countdown, 40}, {proximity_sub_state, 2}})},
-            {"cool-down ends",
-             {{proximity_sub_state, 2}, {contact, 2}, {countdown, 1}},
-             {},
-             {},
-             only({{countdown, 0}, {contact, 0}, {proximity_sub_state, 0}})},
-        });
+    play({"stage-a", proximity_step, {self}, {in_reach, {target, 1}}},
+         {
+             {"contact, variant below 3",
+              {variant, 2},
+              {},
+              {etc},
+              only({{contact, 128}, {countdown, 30}, {proximity_sub_state, 1}, {target, 600}})},
+             {"contact, variant 3 or more", {variant, 3}, {}, {etc}, {target, 700}},
+             {"mark 1", {out_of_reach, {contact, 1}}, {}, {etc}, {target, 300}},
+             {"mark 2", {out_of_reach, {contact, 2}}, {}, {etc}, {target, 0}},
+             {"idle height 200", {out_of_reach, {scratch_1F80017C, 15}}, {}, {etc}, only({target, 200})},
+             {"idle height 150", {out_of_reach, {scratch_1F80017C, 12}, {variant, 1}}, {}, {etc}, only({target, 150})},
+             {"hold ends",
+              {{proximity_sub_state, 1}, {contact, 128}, {countdown, 1}},
+              {},
+              {},
+              only({{countdown, 0}, {contact, 0}, {proximity_sub_state, 0}})},
+             {"cool-down",
+              {{proximity_sub_state, 1}, {contact, 2}},
+              {},
+              {},
+              only({{target, 0}, {countdown, 40}, {proximity_sub_state, 2}})},
+             {"cool-down ends",
+              {{proximity_sub_state, 2}, {contact, 2}, {countdown, 1}},
+              {},
+              {},
+              only({{countdown, 0}, {contact, 0}, {proximity_sub_state, 0}})},
+         });
 }
 
 TEST(SequenceGatedObject, StepsItsCountersAndEasesItsHeight) {

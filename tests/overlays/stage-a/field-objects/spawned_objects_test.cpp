@@ -111,7 +111,7 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
               {main_state, 3}},
              {"+0x29 set", {contact, 1}, {}, {resident_8004766C, burst}, {main_state, 3}},
          });
-    play({"stage-a", burst, {self}, {{self.u32(0xC0), part}, {part.u32(0x40), 77}}},
+    play({"stage-a", burst, {self}, {{self.u32(0xC0), record_2}, {record_2.u32(0x40), 77}}},
          {
              {"bursts",
               {},
@@ -161,7 +161,7 @@ TEST(SwayingObject, SwaysPausesAndIsTaken) {
              {},
              {resident_8007778C, resident_80077B5C},
              only({countdown, 0})},
-            {"turns",
+            {"the pause ends",
              {sub_state, 2},
              {},
              {resident_8007778C, resident_80077B5C},
@@ -260,7 +260,7 @@ TEST(SettlingObject, StepsToTheGroundHeightAndBobs) {
               {resident_80049250, 2},
               {{resident_80049250, self, 0, 30}},
               only({y, 10})},
-             {"reaches it from above", {{sub_state, 1}, {y, 90}}, {}, {}, only({{y, 100}, {sub_state, 2}})},
+             {"reaches it increasing", {{sub_state, 1}, {y, 90}}, {}, {}, only({{y, 100}, {sub_state, 2}})},
              {"resident_80049250 answers 1",
               {sub_state, 1},
               {resident_80049250, 1},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record mover = record(0), object = record(1), part = record(2), part_10 = record(3);
 constexpr Address resident_80022C78 = 0x80022C78;
-constexpr Place m_flags = mover.u8(0x0D), m_x = mover.s16(0x2E), m_y = mover.s16(0x32), m_z = mover.s16(0x36),
+constexpr Place m_byte_0D = mover.u8(0x0D), m_x = mover.s16(0x2E), m_y = mover.s16(0x32), m_z = mover.s16(0x36),
                 heading = mover.u16(0x56), state = mover.u8(5), byte_145 = mover.u8(0x145), p_x = part.s32(0x2C),
                 p_y = part.s32(0x30), p_z = part.s32(0x34), p_type = part.u8(0x3E);
 
@@ -36,13 +36,13 @@ const Rows carried_along_x{
     {"wrapped past the window's end", {{p_y, 32760}, {m_y, -32766}}, {}, {}, only({m_x, 990}), 32760},
     {"at the span's start", {m_x, 850}, {}, stands, {{m_x, 840}}},
     {"short of it", {m_x, 849}, {}, {}, only(), 0},
-    {"a wide mover reaches 40 further", {{m_x, 810}, {m_flags, 0x10}}, {}, stands, {{m_x, 800}}},
-    {"a wide mover, 41", {{m_x, 809}, {m_flags, 0x10}}, {}, {}, only(), 0},
+    {"the wide reach reaches 40 further", {{m_x, 810}, {m_byte_0D, 0x10}}, {}, stands, {{m_x, 800}}},
+    {"the wide reach, 41", {{m_x, 809}, {m_byte_0D, 0x10}}, {}, {}, only(), 0},
     {"across: held within 140", {m_z, 2190}, {}, stands, {{m_z, 2140}}},
     {"on the other side", {m_z, 1810}, {}, stands, {{m_z, 1860}}},
-    {"a wide mover is held the same", {{m_z, 2230}, {m_flags, 0x10}}, {}, stands, {{m_z, 2140}}},
+    {"the wide reach is held the same", {{m_z, 2230}, {m_byte_0D, 0x10}}, {}, stands, {{m_z, 2140}}},
     {"out across", {m_z, 2191}, {}, {}, only(), 0},
-    // Each window reads its difference, its lead, then its span.
+    // Each window reads its d, its lo, then its span.
     {.name = "the order of the windows' reads",
      .accesses = {etc, load(mover.u16(0x32)), load(part.u16(0x30)), load(mover.u16(0x84)), load(object.u16(0x84)),
                   load(mover.s16(0x86)), load(object.s16(0x86)), load(mover.u16(0x2E)), load(part.u16(0x2C)),
@@ -63,8 +63,8 @@ TEST(StageGFlatParts, CarryWithStateSwitchOnType1SwitchesAMoverFacingHeading0) {
              {"type 1 is wider across", {{p_type, 1}, {m_z, 2330}}, {}, stands, {{m_z, 2140}}},
              {"but only so far", {{p_type, 1}, {m_z, 2331}}, {}, {}, only(), 0},
              {"facing heading 0 at x + span start - 200", switch_x + Values{{state, 1}}, {}, stands, switched},
-             {"an eighth of a turn left", switch_x + Values{{state, 0}, {heading, 512}}, {}, stands, switched},
-             {"and right", switch_x + Values{{state, 0}, {heading, 3584 + 0x7000}}, {}, stands, switched},
+             {"heading 512", switch_x + Values{{state, 0}, {heading, 512}}, {}, stands, switched},
+             {"heading 3584", switch_x + Values{{state, 0}, {heading, 3584 + 0x7000}}, {}, stands, switched},
              {"just beyond", switch_x + Values{{state, 0}, {heading, 513}}, {}, stands, {{state, 0}}},
              {"facing heading 2048", switch_x + Values{{state, 0}, {heading, 2048}}, {}, stands, {{state, 0}}},
              {"in another state", switch_x + Values{{state, 2}}, {}, stands, {{state, 2}, {mover.u8(6), 0xEE}}},
@@ -86,12 +86,12 @@ TEST(StageGFlatParts, CarryAlongXHoldsOnOneSideNearPart10) {
           setting + Values{{object.u32(0xE8), part_10}, {part_10.s32(0x2C), 5000}}},
          {
              {"beyond the part's x plus span start", {m_x, 1200}, {}, stands, {{m_x, 1090}}},
-             {"near part 10 only the low side holds",
+             {"near part 10 only the z lower bound holds",
               {{part_10.s32(0x2C), 1100}, {m_z, 2190}},
               {},
               stands,
               {{m_z, 2190}}},
-             {"the low side", {{part_10.s32(0x2C), 1100}, {m_z, 1810}}, {}, stands, {{m_z, 1860}}},
+             {"the z lower bound", {{part_10.s32(0x2C), 1100}, {m_z, 1810}}, {}, stands, {{m_z, 1860}}},
              {"140 from part 10", {{part_10.s32(0x2C), 860}, {m_z, 2190}}, {}, stands, {{m_z, 2190}}},
              {"141", {{part_10.s32(0x2C), 859}, {m_z, 2190}}, {}, stands, {{m_z, 2140}}},
              // Near part 10 before the x bound, not after it.
@@ -109,9 +109,9 @@ TEST(StageGFlatParts, CarryAlongZ) {
              {"stands and is carried", {}, {resident_80022C78, 3}, stands, only({{m_z, 1990}, {m_y, 450}}), 3},
              {"out along", {m_z, 1849}, {}, {}, only(), 0},
              {"beyond the part's z plus span start", {m_z, 2200}, {}, stands, {{m_z, 2090}}},
-             {"held on the low x side", {m_x, 810}, {}, stands, {{m_x, 860}}},
-             // The high side holds only while the mover is more than 280 short of the part's z plus span start.
-             {"the high side",
+             {"x lower bound", {m_x, 810}, {}, stands, {{m_x, 860}}},
+             // The x upper bound holds only while the mover is more than 280 short of the part's z plus span start.
+             {"x upper bound",
               {{object.s16(0x80), 200}, {m_x, 1190}, {m_z, 1919}},
               {},
               stands,
