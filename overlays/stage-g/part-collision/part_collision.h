@@ -26,7 +26,7 @@ constexpr s32 edge = 140;       // how far a part holds the mover on its cross a
 constexpr s32 carry_step = 10;  // toward minus on the carried axis, each call
 
 // Each of these reads the mover's half first.
-inline s32 vertical_lead(Ptr<Actor> mover, Ptr<PartedObject> object) {
+inline s32 vertical_lo(Ptr<Actor> mover, Ptr<PartedObject> object) {
     const s32 offset = u16(mover->vertical_offset());
     return offset + u16(object->surface_height());
 }
@@ -49,22 +49,22 @@ inline s32 dz(Ptr<Actor> mover, Ptr<Part> part) {
     return at - u16(part->z());
 }
 
-// A window reads its difference, then its lead, then its span.
+// A window reads its difference, then its lo, then its span.
 
-/// The vertical window, its lead and its span widened by `lead_extra` and `span_extra`.
-inline bool in_vertical_window(Ptr<Actor> mover, Ptr<PartedObject> object, Ptr<Part> part, s32 lead_extra = 0,
+/// The vertical window, its lo and its span widened by `lo_extra` and `span_extra`.
+inline bool in_vertical_window(Ptr<Actor> mover, Ptr<PartedObject> object, Ptr<Part> part, s32 lo_extra = 0,
                                s32 span_extra = 0) {
     const s32 difference = dy(mover, part);
-    const s32 lead = lead_extra + vertical_lead(mover, object);
-    return in_contact_window(difference, lead, vertical_span(mover, object) + span_extra);
+    const s32 lo = lo_extra + vertical_lo(mover, object);
+    return in_contact_window(difference, lo, vertical_span(mover, object) + span_extra);
 }
 
 /// The window along the object's span, on the axis whose difference `along` gives, widened by `reach` at both ends.
 inline bool in_span_window(s32 (*along)(Ptr<Actor>, Ptr<Part>), Ptr<Actor> mover, Ptr<PartedObject> object,
                            Ptr<Part> part, s32 reach) {
     const s32 difference = along(mover, part);
-    const s32 lead = u16(object->span_start()) + reach;
-    return in_contact_window(difference, lead, object->span_length() + 2 * reach);
+    const s32 lo = u16(object->span_start()) + reach;
+    return in_contact_window(difference, lo, object->span_length() + 2 * reach);
 }
 
 /// The height that the mover stands at on the part, with the part's y as `part_y`.

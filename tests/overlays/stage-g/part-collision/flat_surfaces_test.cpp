@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record mover = record(0), object = record(1), part = record(2), part_10 = record(3);
 constexpr Address resident_80022C78 = 0x80022C78;
-constexpr Place m_flags = mover.u8(0x0D), m_x = mover.s16(0x2E), m_y = mover.s16(0x32), m_z = mover.s16(0x36),
+constexpr Place m_byte_0D = mover.u8(0x0D), m_x = mover.s16(0x2E), m_y = mover.s16(0x32), m_z = mover.s16(0x36),
                 heading = mover.u16(0x56), state = mover.u8(5), byte_145 = mover.u8(0x145), p_x = part.s32(0x2C),
                 p_y = part.s32(0x30), p_z = part.s32(0x34), p_type = part.u8(0x3E);
 
@@ -36,13 +36,13 @@ const Rows carried_along_x{
     {"wrapped past the window's end", {{p_y, 32760}, {m_y, -32766}}, {}, {}, only({m_x, 990}), 32760},
     {"at the span's start", {m_x, 850}, {}, stands, {{m_x, 840}}},
     {"short of it", {m_x, 849}, {}, {}, only(), 0},
-    {"a wide mover reaches 40 further", {{m_x, 810}, {m_flags, 0x10}}, {}, stands, {{m_x, 800}}},
-    {"a wide mover, 41", {{m_x, 809}, {m_flags, 0x10}}, {}, {}, only(), 0},
+    {"a wide mover reaches 40 further", {{m_x, 810}, {m_byte_0D, 0x10}}, {}, stands, {{m_x, 800}}},
+    {"a wide mover, 41", {{m_x, 809}, {m_byte_0D, 0x10}}, {}, {}, only(), 0},
     {"across: held within 140", {m_z, 2190}, {}, stands, {{m_z, 2140}}},
     {"on the other side", {m_z, 1810}, {}, stands, {{m_z, 1860}}},
-    {"a wide mover is held the same", {{m_z, 2230}, {m_flags, 0x10}}, {}, stands, {{m_z, 2140}}},
+    {"a wide mover is held the same", {{m_z, 2230}, {m_byte_0D, 0x10}}, {}, stands, {{m_z, 2140}}},
     {"out across", {m_z, 2191}, {}, {}, only(), 0},
-    // Each window reads its difference, its lead, then its span.
+    // Each window reads its difference, its lo, then its span.
     {.name = "the order of the windows' reads",
      .accesses = {etc, load(mover.u16(0x32)), load(part.u16(0x30)), load(mover.u16(0x84)), load(object.u16(0x84)),
                   load(mover.s16(0x86)), load(object.s16(0x86)), load(mover.u16(0x2E)), load(part.u16(0x2C)),
