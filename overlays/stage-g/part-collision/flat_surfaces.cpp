@@ -10,7 +10,7 @@ namespace {
 
 constexpr u8 switching_type = 1;  // its window is wider across, and it switches the mover's state
 constexpr s32 wide_edge = 280;
-constexpr s32 switch_offset = 200;     // the mover's x must be at least the part's x plus span_start less this
+constexpr s32 switch_short_by = 200;   // the mover's x must be at least the part's x plus span_start less this
 constexpr s32 facing_window = 0x2000;  // an eighth of a turn either side of heading 0, as the test shifts it
 constexpr u8 last_state_switched = 1, switched_state = 5, switched_byte_06 = 1;
 constexpr u8 carry_stop_bit = 0x01;  // of the mover's byte +0x145: set, it is neither carried nor stood
@@ -22,7 +22,7 @@ Answer carry_along_x_with_state_switch() {
     constexpr Ref<MainActor> mover{a3};  // the mover: its record type reaches the byte +0x145
     constexpr Ref<PartedObject> object{t1};
     constexpr Ref<Part> part{a2};
-    constexpr Int reach{t0}, window_end{v1}, window_span{a0}, bound{v0}, facing{v0}, surface{a1};
+    constexpr Int reach{t0}, e{v1}, span{a0}, bound{v0}, facing{v0}, surface{a1};
     constexpr Var<u8> type{v1};
 
     ROUTINE(0x801108A0, 9) {
@@ -48,16 +48,16 @@ Answer carry_along_x_with_state_switch() {
         ENTRY(0x80110938, 3);
         if (type != switching_type) goto at_0x80110968;
         BLOCK(0x80110944, 9);
-        window_end = u16(dz(mover, part) + wide_edge + reach);
-        window_span = 2 * reach + 2 * wide_edge;
+        e = u16(dz(mover, part) + wide_edge + reach);
+        span = 2 * reach + 2 * wide_edge;
         goto cross_window;
         BLOCK(0x80110968, 8);
-        window_end = u16(dz(mover, part) + edge + reach);
-        window_span = 2 * reach + 2 * edge;
+        e = u16(dz(mover, part) + edge + reach);
+        span = 2 * reach + 2 * edge;
     cross_window:
         JOIN(0x80110988, 3);
         v0 = 0;
-        if (window_span < window_end) goto at_0x80110AA8;
+        if (span < e) goto at_0x80110AA8;
 
         BLOCK(0x80110994, 7);
         bound = u16(part->z()) + edge;
@@ -71,7 +71,7 @@ Answer carry_along_x_with_state_switch() {
         mover->z() = bound;
 
         JOIN(0x801109D4, 9);
-        if (part->part_type() != switching_type || mover->x() < part->x() + object->span_start() - switch_offset) {
+        if (part->part_type() != switching_type || mover->x() < part->x() + object->span_start() - switch_short_by) {
             goto at_0x80110A44;
         }
         BLOCK(0x801109F8, 7);
@@ -177,7 +177,7 @@ Answer carry_along_z() {
     constexpr Ref<Part> part{a2};
     constexpr Int reach{t0}, bound{v0}, height{v0}, surface{a1};
     // The x upper bound holds only while the mover's z is more than this short of the part's z plus span_start.
-    constexpr s32 x_bound_stretch = 280;
+    constexpr s32 x_upper_short_by = 280;
 
     ROUTINE(0x80110C7C, 9) {
         frame.open();
@@ -205,7 +205,7 @@ Answer carry_along_z() {
         bound = u16(part->x()) - edge;
         if (mover->x() < part->world_x() - edge) goto at_0x80110D88;
         BLOCK(0x80110D54, 10);
-        if (mover->z() >= part->world_z() + object->span_start() - x_bound_stretch) goto at_0x80110D8C;
+        if (mover->z() >= part->world_z() + object->span_start() - x_upper_short_by) goto at_0x80110D8C;
         BLOCK(0x80110D7C, 3);
         bound = u16(part->x()) + edge;
         if (part->world_x() + edge >= mover->x()) goto at_0x80110D8C;

@@ -15,7 +15,7 @@ struct Ramp {
 };
 constexpr Ramp ramp_along_x{341, 164}, ramp_along_z{409, 250};
 
-constexpr s32 ramp_lo_extra = 300, ramp_span_extra = 600;  // added to the vertical window's lo and span
+constexpr s32 ramp_lo = 300, ramp_span = 600;  // added to the vertical window
 constexpr s32 y_step = 4;           // added to y on every carried call, with ten times the sine of the ramp angle
 constexpr s32 held_distance = 260;  // below it along the x ramp, the mover is only held
 constexpr s32 edge_280 = 280, edge_320 = 320;
@@ -42,7 +42,7 @@ Answer ramp_along_x_or_block() {
     constexpr Ref<Part> part{s3};
     constexpr Ref<Part> top{a2};
     constexpr Int reach{a1}, along{s0}, h{s0}, bound{a1}, top_y{v0}, surface{v1}, mover_offset{a1};
-    constexpr Int gap_x{v0}, gap_z{v1}, limit_x{a2}, offset_x{a3}, limit_z{t0}, offset_z{t1};
+    constexpr Int abs_dx{v0}, abs_dz{v1}, limit_x{a2}, offset_x{a3}, limit_z{t0}, offset_z{t1};
 
     ROUTINE(0x80110E20, 14) {
         frame.open();
@@ -63,10 +63,10 @@ Answer ramp_along_x_or_block() {
         v0 = 0;
         if (!in_contact_window(dz(mover, part), edge + reach, 2 * reach + 2 * edge)) goto at_0x80111168;
         BLOCK(0x80110EC8, 3);
-        gap_x = dx(mover, part);
-        if (!is_negative(gap_x)) goto at_0x80110EE0;
+        abs_dx = dx(mover, part);
+        if (!is_negative(abs_dx)) goto at_0x80110EE0;
         BLOCK(0x80110ED4, 3);
-        gap_x = -gap_x;
+        abs_dx = -abs_dx;
         limit_x = edge_280 + reach;
         offset_x = -limit_x;
         goto at_0x80110EE8;
@@ -74,17 +74,17 @@ Answer ramp_along_x_or_block() {
         limit_x = reach;
         offset_x = reach;
         JOIN(0x80110EE8, 3);
-        gap_z = dz(mover, part);
+        abs_dz = dz(mover, part);
         limit_z = edge + reach;
-        if (!is_negative(gap_z)) goto at_0x80110F00;
+        if (!is_negative(abs_dz)) goto at_0x80110F00;
         BLOCK(0x80110EF4, 3);
-        gap_z = -gap_z;
+        abs_dz = -abs_dz;
         offset_z = -limit_z;
         goto at_0x80110F0C;
         BLOCK(0x80110F00, 3);
         offset_z = limit_z;
         JOIN(0x80110F0C, 13);
-        if (s16(limit_x) - s16(gap_x) >= s16(limit_z) - s16(gap_z)) goto at_0x80110F54;
+        if (s16(limit_x) - s16(abs_dx) >= s16(limit_z) - s16(abs_dz)) goto at_0x80110F54;
         BLOCK(0x80110F40, 5);
         mover->x() = u16(part->x()) + offset_x;
         goto at_0x80110F64;
@@ -97,7 +97,7 @@ Answer ramp_along_x_or_block() {
     ramp:
         BLOCK(0x80110F6C, 16);
         v0 = 0;
-        if (!in_vertical_window(mover, object, part, ramp_lo_extra, ramp_span_extra)) {
+        if (!in_vertical_window(mover, object, part, ramp_lo, ramp_span)) {
             goto at_0x80111168;
         }
         BLOCK(0x80110FAC, 11);
@@ -135,7 +135,7 @@ Answer ramp_along_x_or_block() {
         }
         top = object->top_part();
         top_y = s16(u16(top->y()) - u16(object->surface_height()) - u16(mover_offset));
-        if (top_y < surface) goto on_the_slope;
+        if (top_y < surface) goto ramp_branch;
         BLOCK(0x8011110C, 2);
         CALL(resident_80022C78(mover), 0x80111114, 8);
         top = object->top_part();
@@ -143,7 +143,7 @@ Answer ramp_along_x_or_block() {
         mover->y() = v0;
         goto at_0x80111168;
 
-    on_the_slope:
+    ramp_branch:
         BLOCK(0x80111134, 5);
         v0 = 1;
         if (mover->y() < surface) goto at_0x80111168;
@@ -162,8 +162,8 @@ Answer ramp_along_z_or_block() {
     constexpr Ref<Actor> mover{s1};
     constexpr Ref<PartedObject> object{s0};
     constexpr Ref<Part> part{s2};
-    constexpr Int reach{t2}, along{s0}, h{s0}, bound{v1}, gap{v1}, surface{v1};
-    constexpr Int gap_x{a0}, gap_z{a1}, limit_x{a2}, offset_x{a3}, limit_z{t0}, offset_z{t1};
+    constexpr Int reach{t2}, along{s0}, h{s0}, bound{v1}, abs_dz_s16{v1}, surface{v1};
+    constexpr Int abs_dx{a0}, abs_dz{a1}, limit_x{a2}, offset_x{a3}, limit_z{t0}, offset_z{t1};
 
     ROUTINE(0x80111184, 13) {
         frame.open();
@@ -180,13 +180,13 @@ Answer ramp_along_z_or_block() {
         if (side_block_mode == 0) goto ramp;
 
         BLOCK(0x801111E4, 8);
-        gap = s16(dz(mover, part));
-        if (gap >= 0) goto at_0x80111208;
+        abs_dz_s16 = s16(dz(mover, part));
+        if (abs_dz_s16 >= 0) goto at_0x80111208;
         BLOCK(0x80111204, 1);
-        gap = -gap;
+        abs_dz_s16 = -abs_dz_s16;
         JOIN(0x80111208, 3);
         v0 = 0;
-        if (gap > edge_320) goto at_0x80111498;
+        if (abs_dz_s16 > edge_320) goto at_0x80111498;
         BLOCK(0x80111214, 11);
         v0 = 0;
         if (!in_contact_window(dx(mover, part), edge + reach, 2 * reach + 2 * edge)) goto at_0x80111498;
@@ -194,20 +194,20 @@ Answer ramp_along_z_or_block() {
         v0 = 0;
         if (!in_contact_window(dz(mover, part), edge_320, 2 * reach + edge_320)) goto at_0x80111498;
         BLOCK(0x8011125C, 3);
-        gap_x = dx(mover, part);
+        abs_dx = dx(mover, part);
         limit_x = edge + reach;
-        if (!is_negative(gap_x)) goto at_0x80111274;
+        if (!is_negative(abs_dx)) goto at_0x80111274;
         BLOCK(0x80111268, 3);
-        gap_x = -gap_x;
+        abs_dx = -abs_dx;
         offset_x = -limit_x;
         goto at_0x80111278;
         BLOCK(0x80111274, 1);
         offset_x = limit_x;
         JOIN(0x80111278, 3);
-        gap_z = dz(mover, part);
-        if (!is_negative(gap_z)) goto at_0x80111290;
+        abs_dz = dz(mover, part);
+        if (!is_negative(abs_dz)) goto at_0x80111290;
         BLOCK(0x80111284, 3);
-        gap_z = -gap_z;
+        abs_dz = -abs_dz;
         limit_z = edge_320;
         offset_z = -edge_320;
         goto at_0x80111298;
@@ -215,7 +215,7 @@ Answer ramp_along_z_or_block() {
         limit_z = reach;
         offset_z = reach;
         JOIN(0x80111298, 13);
-        if (s16(limit_x) - s16(gap_x) >= s16(limit_z) - s16(gap_z)) goto at_0x801112E0;
+        if (s16(limit_x) - s16(abs_dx) >= s16(limit_z) - s16(abs_dz)) goto at_0x801112E0;
         BLOCK(0x801112CC, 5);
         mover->x() = u16(part->x()) + offset_x;
         goto at_0x801112F0;
@@ -228,7 +228,7 @@ Answer ramp_along_z_or_block() {
     ramp:
         BLOCK(0x801112F8, 16);
         v0 = 0;
-        if (!in_vertical_window(mover, object, part, ramp_lo_extra, ramp_span_extra)) {
+        if (!in_vertical_window(mover, object, part, ramp_lo, ramp_span)) {
             goto at_0x80111498;
         }
         BLOCK(0x80111338, 11);
@@ -242,13 +242,13 @@ Answer ramp_along_z_or_block() {
         v0 = 0;
         goto at_0x80111498;
         BLOCK(0x8011139C, 3);
-        gap = s16(dz(mover, part));
-        if (gap >= 0) goto at_0x801113AC;
+        abs_dz_s16 = s16(dz(mover, part));
+        if (abs_dz_s16 >= 0) goto at_0x801113AC;
         BLOCK(0x801113A8, 1);
-        gap = -gap;
+        abs_dz_s16 = -abs_dz_s16;
         JOIN(0x801113AC, 3);
         v0 = 0;
-        if (gap > edge_320) goto at_0x80111498;
+        if (abs_dz_s16 > edge_320) goto at_0x80111498;
 
         BLOCK(0x801113B8, 7);
         bound = u16(part->x()) + edge;

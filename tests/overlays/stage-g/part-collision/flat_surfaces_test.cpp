@@ -36,13 +36,13 @@ const Rows carried_along_x{
     {"wrapped past the window's end", {{p_y, 32760}, {m_y, -32766}}, {}, {}, only({m_x, 990}), 32760},
     {"at the span's start", {m_x, 850}, {}, stands, {{m_x, 840}}},
     {"short of it", {m_x, 849}, {}, {}, only(), 0},
-    {"the wide reach reaches 40 further", {{m_x, 810}, {m_byte_0D, 0x10}}, {}, stands, {{m_x, 800}}},
-    {"the wide reach, 41", {{m_x, 809}, {m_byte_0D, 0x10}}, {}, {}, only(), 0},
+    {"a wide mover reaches 40 further", {{m_x, 810}, {m_byte_0D, 0x10}}, {}, stands, {{m_x, 800}}},
+    {"a wide mover, 41", {{m_x, 809}, {m_byte_0D, 0x10}}, {}, {}, only(), 0},
     {"across: held within 140", {m_z, 2190}, {}, stands, {{m_z, 2140}}},
     {"on the other side", {m_z, 1810}, {}, stands, {{m_z, 1860}}},
-    {"the wide reach is held the same", {{m_z, 2230}, {m_byte_0D, 0x10}}, {}, stands, {{m_z, 2140}}},
+    {"a wide mover is held the same", {{m_z, 2230}, {m_byte_0D, 0x10}}, {}, stands, {{m_z, 2140}}},
     {"out across", {m_z, 2191}, {}, {}, only(), 0},
-    // Each window reads its d, its lo, then its span.
+    // Each window reads its difference, its lo, then its span.
     {.name = "the order of the windows' reads",
      .accesses = {etc, load(mover.u16(0x32)), load(part.u16(0x30)), load(mover.u16(0x84)), load(object.u16(0x84)),
                   load(mover.s16(0x86)), load(object.s16(0x86)), load(mover.u16(0x2E)), load(part.u16(0x2C)),

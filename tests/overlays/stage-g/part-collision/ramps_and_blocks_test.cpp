@@ -33,7 +33,7 @@ TEST(StageGSideBlocks, PushTheMoverOutOnTheAxisOfLeastOverlap) {
              {"far short of the part on x", {{m_x, 700}, {m_z, 2000}}, {}, {}, only({m_x, 670}), 1},
              {"near the z edge", {{m_x, 700}, {m_z, 2180}}, {}, {}, only({m_z, 2190}), 1},
              {"a tie goes along z", {{m_x, 700}, {m_z, 1840}}, {}, {}, only({m_z, 1810}), 1},
-             {"the wide reach", {{m_x, 1100}, {m_z, 2000}, {m_byte_0D, 0x10}}, {}, {}, only({m_x, 1090}), 1},
+             {"a wide mover", {{m_x, 1100}, {m_z, 2000}, {m_byte_0D, 0x10}}, {}, {}, only({m_x, 1090}), 1},
              {"outside on x", {{m_x, 1331}, {m_z, 2000}}, {}, {}, only(), 0},
              {"outside on z", {{m_x, 1000}, {m_z, 1809}}, {}, {}, only(), 0},
          });
@@ -77,7 +77,7 @@ TEST(StageGRamps, CarryTheMoverAlongAndStandItOnTheSlope) {
               1},
              {"less than 260 along the ramp: only held", {{m_x, 1159}, {m_z, 2180}}, {}, {}, only({m_z, 2140}), 1},
              {"held on the other side", {{m_x, 1159}, {m_z, 1820}}, {}, {}, only({m_z, 1860}), 1},
-             // The vertical window reads its d, its lo, then its span; the distance along the ramp the
+             // The vertical window reads its difference, its lo, then its span; the distance along the ramp the
              // mover, then the part.
              {.name = "the order of the window's and the distance's reads",
               .given = {{m_x, 1159}, {m_z, 2180}},
@@ -131,7 +131,7 @@ TEST(StageGRamps, ModuleStageG16EntersAtItsBlocks) {
               .holds = only({m_x, 1190}),
               .result = 1,
               .start = 0x80111298},
-             {.name = "a negative gap", .given = {v1, -330}, .result = 0, .start = 0x801113A8},
+             {.name = "a negative dz", .given = {v1, -330}, .result = 0, .start = 0x801113A8},
              {.name = "the stand", .given = {s0, 95}, .holds = only({m_y, 625}), .result = -155, .start = 0x80111480},
          });
 }
