@@ -56,19 +56,19 @@ Answer standing_steps(Ref<PlacedObject> self, Int state) {
 Answer placed_object_behaviour_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PlacedObject> self{s0};
-    constexpr Int life{v1}, state{v1}, call_a1{a1};
+    constexpr Int lifecycle{v1}, state{v1}, call_a1{a1};
 
     ROUTINE(0x8011D4E8, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        lifecycle = self->main_state();
         v0 = 1;
-        if (life == class_running) goto run;
-        v0 = s32(life) < 2;
+        if (lifecycle == class_running) goto run;
+        v0 = s32(lifecycle) < 2;
         BLOCK(0x8011D508, 2);
         if (v0 != 0) goto set_up;
         BLOCK(0x8011D510, 2);
-        if (life == class_ending) goto call_8007A624;
+        if (lifecycle == class_ending) goto call_8007A624;
         BLOCK(0x8011D518, 2);
         goto leave;
 

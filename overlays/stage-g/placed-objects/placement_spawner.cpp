@@ -16,21 +16,21 @@ enum TrackedSet : u8 { none_out, tracked_out };
 constexpr Table<u32> standing_lists{0x8012AA68}, tracked_lists{0x8012ACF0};  // by list_selector
 constexpr u8 tracked_800BF817 = 7;
 constexpr u32 slot_count = 16;
-constexpr u8 placed_kind = 21;
+constexpr u8 kind_21 = 21;
 constexpr int alloc_a0 = 3, alloc_a1 = 9;
 
 /// Fills a fresh record from its placement entry; `index` counts the records made before it in the pass.
-void place(Ref<PlacedObject> object, Ptr<PlacementEntry> entry, Int index) {
-    object->behaviour() = placed_object_behaviour;
-    object->kind() = placed_kind;
-    object->variant() = entry->type_base() + index - 128;
-    object->heading() = entry->heading();
-    object->parameters() = entry;
-    object->mode() = entry->mode();
-    object->stop_index() = entry->stop_index();
-    object->x() = entry->home_x();
-    object->y() = entry->y();
-    object->z() = entry->home_z();
+void place(Ref<PlacedObject> record, Ptr<PlacementEntry> entry, Int index) {
+    record->behaviour() = placed_object_behaviour;
+    record->kind() = kind_21;
+    record->variant() = entry->type_base() + index - 128;
+    record->heading() = entry->heading();
+    record->parameters() = entry;
+    record->mode() = entry->mode();
+    record->stop_index() = entry->stop_index();
+    record->x() = entry->home_x();
+    record->y() = entry->y();
+    record->z() = entry->home_z();
 }
 
 /// Makes an object for each entry from `entry` on: passes once the list ends, fails when no record was free. The
@@ -62,7 +62,7 @@ Answer create_tracked(Ref<PlacementManager> self, Cursor<PlacementEntry> entry, 
         CALL(resident_actor_alloc_alt(alloc_a0, alloc_a1, 0), 0x18, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x20, 34);
-        created->spawn_flags() = created->spawn_flags() | 0x80;
+        created->byte_28() = created->byte_28() | 0x80;
         self->tracked()[u32(index)] = created;
         place(created, entry, index);
         index = index + 1;
@@ -77,7 +77,7 @@ Answer manage() {
     constexpr Ref<PlacementManager> self{s0};
     constexpr Cursor<PlacementEntry> entry{s1};
     constexpr Int index{s2}, life{v1}, state{v1}, request{v1}, k{v1};
-    constexpr Ref<PlacedObject> object{a0};
+    constexpr Ref<PlacedObject> record{a0};
 
     ROUTINE(0x8011D788, 13) {
         frame.open();
@@ -173,10 +173,10 @@ Answer manage() {
         k = 0;
     ending:
         BLOCK(0x8011DB74, 6);
-        object = self->tracked()[s16(k)];
-        if (object == 0) goto next_slot;
+        record = self->tracked()[s16(k)];
+        if (record == 0) goto next_slot;
         BLOCK(0x8011DB8C, 3);
-        object->main_state() = class_ending;
+        record->main_state() = class_ending;
         self->tracked()[s16(k)] = 0;
     next_slot:
         JOIN(0x8011DB98, 3);

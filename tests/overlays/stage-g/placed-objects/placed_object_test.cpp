@@ -10,7 +10,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
                   search_ground_height = 0x80126C18, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
                   resident_80042354 = 0x80042354, closing_sequence = 0x8011CD14, wander = 0x8011CE8C,
                   resident_80041768 = 0x80041768, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Place kind_active = self.u8(0), byte_01 = self.u8(1), type = self.u8(3), life = self.u8(4),
+constexpr Place kind_active = self.u8(0), byte_01 = self.u8(1), type = self.u8(3), lifecycle = self.u8(4),
                 state = self.u8(5), sub_state = self.u8(6), link_number = self.u8(9), byte_29 = self.u8(0x29),
                 flag = self.u8(0x2B), heading = self.u16(0x56), mode = self.u8(0x5F), stop_index = self.u8(0x7B),
                 gate = mem.u8(0x1F800137), request = mem.u8(0x800BFA05);
@@ -23,7 +23,7 @@ TEST(PlacedObject, SetsUpFromItsEntry) {
     const Calls linked{{resident_object_set_state_table, self, 0x80139240, 0x80131000},
                        {resident_80041718, self, 4, 0},
                        {search_ground_height, self}};
-    play({"stage-g-01", placed_object_behaviour, {self}, resources + placed + Values{{type, 0x85}, {life, 0}}},
+    play({"stage-g-01", placed_object_behaviour, {self}, resources + placed + Values{{type, 0x85}, {lifecycle, 0}}},
          {
              {"a placed object",
               {},
@@ -42,7 +42,7 @@ TEST(PlacedObject, SetsUpFromItsEntry) {
                {self.u16(0x86), 360},
                {flag, 0},
                {byte_29, 0},
-               {life, 1}}},
+               {lifecycle, 1}}},
              {"bits 5 and 6: a1 16 and resource word 21, and no link id",
               {{type, 0xE5}, {entry.u8(3), 0xFF}},
               {},
@@ -51,7 +51,7 @@ TEST(PlacedObject, SetsUpFromItsEntry) {
               {{kind_active, 7}, {flag, 3}},
               {{resident_800519E0, 1}},
               Calls{resident_800519E0, resident_80051B04} + linked,
-              only({{self.u32(0x3C), 0x1400}, {life, 1}})},
+              only({{self.u32(0x3C), 0x1400}, {lifecycle, 1}})},
          });
 }
 
@@ -60,18 +60,18 @@ TEST(PlacedObject, HandsItselfOver) {
     play({"stage-g-01",
           placed_object_behaviour,
           {self},
-          resources + placed + behaviours + Values{{type, 0x25}, {life, 0}, {heading, 9}}},
+          resources + placed + behaviours + Values{{type, 0x25}, {lifecycle, 0}, {heading, 9}}},
          {
              {"to the entry's routine",
               {},
               {},
               {{resident_800519E0, self, 16, 0x2000, 0x80129158}},
-              {{self.u32(0x1C), 0x8011B904}, {heading, 0}, {life, 0}}},
+              {{self.u32(0x1C), 0x8011B904}, {heading, 0}, {lifecycle, 0}}},
              {"an empty entry ends the record",
               {type, 0x46},
               {},
               {{resident_800519E0, self, 15, 0x2100, 0x80129158}, {resident_8007A624, self}},
-              {{self.u32(0x1C), 0}, {heading, 9}, {life, 0}}},
+              {{self.u32(0x1C), 0}, {heading, 9}, {lifecycle, 0}}},
          });
 }
 
@@ -79,7 +79,7 @@ TEST(PlacedObject, DriverRunsAndEnds) {
     play({"stage-g-01",
           placed_object_behaviour,
           {self},
-          placed + Values{{life, 1}, {state, 2}, {flag, 5}, {byte_29, 6}}},
+          placed + Values{{lifecycle, 1}, {state, 2}, {flag, 5}, {byte_29, 6}}},
          {
              {"a standing object past its states", {}, {}, {}, only({{byte_29, 0}, {flag, 0}})},
              {"byte +1 set: resident_800518FC",
@@ -91,11 +91,11 @@ TEST(PlacedObject, DriverRunsAndEnds) {
               {{request, 2}, {state, 1}},
               {{closing_sequence, 1}},
               {{closing_sequence, self}},
-              only({{life, 3}, {state, 0}, {byte_29, 0}, {flag, 0}})},
+              only({{lifecycle, 3}, {state, 0}, {byte_29, 0}, {flag, 0}})},
              {"a roaming object", {mode, 0x11}, {}, {{roaming_steps, self}}, only({{byte_29, 0}, {flag, 0}})},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"past ending", {life, 4}, {}, {}, only()},
+             {"idle", {lifecycle, 2}, {}, {}, only()},
+             {"ending", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past ending", {lifecycle, 4}, {}, {}, only()},
          });
 }
 
@@ -106,7 +106,7 @@ TEST(PlacedObject, StandingStepsWaitAndPlay) {
         play({"stage-g-01",
               start,
               {self},
-              placed + Values{{life, 1}, {state, 0}, {sub_state, 4}},
+              placed + Values{{lifecycle, 1}, {state, 0}, {sub_state, 4}},
               {{resident_8007778C, 1}}},
              {
                  {"resident_8007778C answers 0",

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), record_0 = record(1), record_1 = record(2);
 constexpr Address manage = 0x8011D788, resident_actor_alloc_alt = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
 constexpr Address standing_list = 0x80131000, tracked_list = 0x80131100, empty_list = 0x80131200;
-constexpr Place life = self.u8(4), state = self.u8(5), progress_800BF816 = mem.u8(0x800BF816),
+constexpr Place lifecycle = self.u8(4), state = self.u8(5), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF817 = mem.u8(0x800BF817), selector = mem.u8(0x800BF9F9), request = mem.u8(0x800BFA05);
 
 Place slot(u32 i) { return self.u32(0x0C + 4 * i); }
@@ -40,27 +40,27 @@ TEST(PlacementSpawner, SetsUpTheStandingSet) {
     play({"stage-g-01",
           manage,
           {self},
-          lists + Values{{life, 0}, {slot(3), 5}},
+          lists + Values{{lifecycle, 0}, {slot(3), 5}},
           {{resident_actor_alloc_alt, {record_0, record_1}}}},
          {
              {"both entries",
               {},
               {},
               two_records,
-              Values{{slot(3), 0}, {life, 1}} + standing_record_0 + standing_record_1},
+              Values{{slot(3), 0}, {lifecycle, 1}} + standing_record_0 + standing_record_1},
              {"out of records it tries again whole",
               {},
               {{resident_actor_alloc_alt, {record_0, 0}}},
               two_records,
-              Values{{slot(3), 0}, {life, 0}, {record_0.u8(3), 0x90}}},
-             {"an empty list", {mem.u32(0x8012AA68 + 8), empty_list}, {}, {}, only({{slot(3), 0}, {life, 1}})},
+              Values{{slot(3), 0}, {lifecycle, 0}, {record_0.u8(3), 0x90}}},
+             {"an empty list", {mem.u32(0x8012AA68 + 8), empty_list}, {}, {}, only({{slot(3), 0}, {lifecycle, 1}})},
          });
     Values cleared;
     for (u32 i = 0; i < 16; ++i) cleared = cleared + Values{{slot(i), 0}};
     play({"stage-g-01",
           manage,
           {self},
-          lists + Values{{life, 0}, {mem.u8(standing_list + 20), 0xFF}},
+          lists + Values{{lifecycle, 0}, {mem.u8(standing_list + 20), 0xFF}},
           {{resident_actor_alloc_alt, record_0}}},
          {{"one entry, the stores in order",
            {},
@@ -68,7 +68,7 @@ TEST(PlacementSpawner, SetsUpTheStandingSet) {
            {resident_actor_alloc_alt},
            {},
            any,
-           cleared + standing_record_0 + Values{{life, 1}}}});
+           cleared + standing_record_0 + Values{{lifecycle, 1}}}});
 }
 
 TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
@@ -77,7 +77,7 @@ TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
     play({"stage-g-01",
           manage,
           {self},
-          lists + Values{{life, 1}, {state, 0}, {progress_800BF816, 1}, {progress_800BF817, 7}},
+          lists + Values{{lifecycle, 1}, {state, 0}, {progress_800BF816, 1}, {progress_800BF817, 7}},
           {{resident_actor_alloc_alt, record_0}}},
          {
              {"at its progress_800BF817",
@@ -106,7 +106,7 @@ TEST(PlacementSpawner, ServesTheRequest) {
     play({"stage-g-01",
           manage,
           {self},
-          lists + Values{{life, 1}, {state, 0}},
+          lists + Values{{lifecycle, 1}, {state, 0}},
           {{resident_actor_alloc_alt, {record_0, record_1}}}},
          {
              {"renewed once byte 0x800BF816 is clear", {request, 1}, {}, {}, only({request, 2})},
@@ -131,11 +131,12 @@ TEST(PlacementSpawner, ServesTheRequest) {
 }
 
 TEST(PlacementSpawner, EndsAndIdles) {
-    play({"stage-g-01", manage, {self}, lists}, {
-                                                    {"lifecycle 2", {life, 2}, {}, {{resident_8007ADD0, self}}, only()},
-                                                    {"lifecycle 3", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
-                                                    {"past them", {life, 4}, {}, {}, only()},
-                                                });
+    play({"stage-g-01", manage, {self}, lists},
+         {
+             {"lifecycle 2", {lifecycle, 2}, {}, {{resident_8007ADD0, self}}, only()},
+             {"lifecycle 3", {lifecycle, 3}, {}, {{resident_8007ADD0, self}}, only()},
+             {"past them", {lifecycle, 4}, {}, {}, only()},
+         });
 }
 
 }  // namespace
