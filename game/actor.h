@@ -292,19 +292,20 @@ struct Actor : Record {
     FIELD(s16, push_speed, 0x44)       // stage B's take-over actor: the push speed
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity
     FIELD(s16, motion_x, 0x48)
-    FIELD(s16, direction_x, 0x48)         // stage A's thrown bouncing object: the direction x
-    FIELD(s16, half_48, 0x48)             // where its role is not known
-    FIELD(s16, push_factor_x, 0x48)       // stage B's take-over actor: the main actor's factor of the push in x
-    FIELD(s16, vertical_speed, 0x4A)      // 8.8; negative is upward
-    FIELD(s16, half_4A, 0x4A)             // where its role is not known
-    FIELD(s16, y_step_factor, 0x4A)       // stage Z's table-reached moving object: the factor of the y step
-    FIELD(s16, rate_4A, 0x4A)             // stage Z's accelerating motion object: the rate
-    FIELD(s16, motion_y, 0x4A)            // stage D's turning segment: the y of the direction along the segment
-    FIELD(s16, slope_y, 0x4A)             // stage D's ride step: the slope y-component
-    FIELD(s16, launch_measure, 0x4A)      // stage A's vertical motion routine: the launch measure
-    FIELD(s16, vertical_component, 0x4A)  // stage A's thrown bouncing object: the vertical component
-    FIELD(s16, vertical_rate, 0x4A)       // stage D's jumping actor: y units x 256 per call
-    FIELD(s16, arc_velocity, 0x4A)        // stage E's facing object: the vertical velocity of the arc phase
+    FIELD(s16, direction_x, 0x48)           // stage A's thrown bouncing object: the direction x
+    FIELD(s16, half_48, 0x48)               // where its role is not known
+    FIELD(s16, push_factor_x, 0x48)         // stage B's take-over actor: the main actor's factor of the push in x
+    FIELD(s16, vertical_speed, 0x4A)        // 8.8; negative is upward
+    FIELD(s16, half_4A, 0x4A)               // where its role is not known
+    FIELD(s16, y_step_factor, 0x4A)         // stage Z's table-reached moving object: the factor of the y step
+    FIELD(s16, rate_4A, 0x4A)               // stage Z's accelerating motion object: the rate
+    FIELD(s16, vertical_velocity_4A, 0x4A)  // stage A's launched object: the vertical velocity
+    FIELD(s16, motion_y, 0x4A)              // stage D's turning segment: the y of the direction along the segment
+    FIELD(s16, slope_y, 0x4A)               // stage D's ride step: the slope y-component
+    FIELD(s16, launch_measure, 0x4A)        // stage A's vertical motion routine: the launch measure
+    FIELD(s16, vertical_component, 0x4A)    // stage A's thrown bouncing object: the vertical component
+    FIELD(s16, vertical_rate, 0x4A)         // stage D's jumping actor: y units x 256 per call
+    FIELD(s16, arc_velocity, 0x4A)          // stage E's facing object: the vertical velocity of the arc phase
     FIELD(s16, motion_z, 0x4C)
     FIELD(s16, slope_z, 0x4C)        // stage D's ride step: the slope z-component
     FIELD(s16, direction_z, 0x4C)    // stage A's thrown bouncing object: the direction z

@@ -51,9 +51,9 @@ Answer spawn_launched_object_body() {
     }
 }
 
-void launch(s32 speed, s32 vertical_speed) {
+void launch(s32 speed, s32 vertical_velocity) {
     self->speed() = speed;
-    self->vertical_speed() = vertical_speed;
+    self->vertical_velocity_4A() = vertical_velocity;
 }
 
 /// An unknown variant keeps what its record held.
@@ -173,9 +173,9 @@ Answer fly() {
         BLOCK(0x8012E47C, 4);
         if (self->variant() != variant_0) {
             BLOCK(0x8012E48C, 14);
-            self->vertical_speed() += self->gravity();
-            self->y() += self->vertical_speed() >> 4;
-            self->half_58() = self->vertical_speed() >> 1;
+            self->vertical_velocity_4A() += self->gravity();
+            self->y() += self->vertical_velocity_4A() >> 4;
+            self->half_58() = self->vertical_velocity_4A() >> 1;
         }
         JOIN(0x8012E4C4, 17);
         {
