@@ -19,8 +19,8 @@ struct Partner : ClassObject {
 };
 
 struct StagedObject : ClassObject {
-    FIELD(s16, push_x, 0x48)  // the step vector of the push, 4096 to one
-    FIELD(s16, push_z, 0x4C)
+    FIELD(s16, step_x, 0x48)  // the step vector of the push, 4096 to one
+    FIELD(s16, step_z, 0x4C)
 };
 
 /// The record in scratch_actor_ptr, which the nine-step sequence turns and pushes.
@@ -41,7 +41,7 @@ enum Step : u8 {
     await_clear,
     set_headings,
     await_clear_again,
-    set_push,
+    set_step_vector,
     push,
     finish
 };
@@ -56,11 +56,11 @@ constexpr Table<u32> sequence_steps{0x80109718};
 
 constexpr s16 variant_255_x = 3258, variant_255_z = 5000, variant_255_heading = 3072, variant_3_heading = 2048;
 constexpr s32 call_80041718_a1_17 = 17, call_80041718_a1_19 = 19, call_80041768_a2 = 8;
-constexpr s32 driver_call_a1 = 1, sequence_call_a1 = 2, look_up_a1 = 75;  // the a1 of the record calls
+constexpr s32 driver_call_a1 = 1, sequence_call_a1 = 2, call_8006FB0C_a1 = 75;  // the a1 of the record calls
 constexpr u16 partner_x = 3380, partner_y = u16(-1953), partner_z = 6050, c2_half_54 = 1024;
 constexpr u16 partner_half_60 = 64, partner_half_62 = 32;
-constexpr u8 byte_5F_bit_0 = 0x01;
-constexpr s16 make_wait = 17, push_runs = 20;
+constexpr u8 byte_5F_bit_0 = 0x01, partner_variant_2 = 2;
+constexpr s16 countdown_17 = 17, push_runs = 20;
 constexpr u32 push_shift = 9;
 
 constexpr Routine handlers[] = {Routine{0x8011EF70}, Routine{0x8011EFC8}, Routine{0x8011EAD4}, Routine{0x8011ECC8}};
@@ -72,15 +72,15 @@ Answer run() {
     constexpr Ref<StagedObject> self{s0};
     constexpr Ref<Partner> partner{v0};
     constexpr Ref<ObjectParameters> parameters{v0};
-    constexpr Int life{v1}, selector{v1}, state{v1}, value_255{s1};
+    constexpr Int lifecycle{v1}, selector{v1}, state{v1}, value_255{s1};
 
     ROUTINE(0x8011E7C8, 9) {
         frame.open();
         self = a0;
         value_255 = variant_255;
-        life = self->main_state();
-        RUN(0x8011E7EC, 0x8011E818, section::pass_tree_of_four(life));
-        SELECT(life)
+        lifecycle = self->main_state();
+        RUN(0x8011E7EC, 0x8011E818, section::pass_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(class_setting_up) {
             BLOCK(0x8011E820, 5);
             selector = progress_800BF8FD;
@@ -90,11 +90,11 @@ Answer run() {
             BLOCK(0x8011E83C, 2);
             if (selector == 255) goto wandering_set_up;
             BLOCK(0x8011E844, 2);
-            goto next_life;
+            goto next_lifecycle;
 
         selector_0:
             BLOCK(0x8011E84C, 5);
-            if (stage_counter == 0) goto variant_3_set_up;
+            if (progress_800BFA04 == 0) goto variant_3_set_up;
             BLOCK(0x8011E860, 8);
             CALL(resident_object_set_state_table(self, stage_g_class_table, variant_255_table), 0x8011E880, 4);
             CALL(resident_80041718(self, 0, 0), 0x8011E890, 10);
@@ -103,7 +103,7 @@ Answer run() {
             self->heading() = variant_255_heading;
             self->variant_byte() = variant_255;
             self->state() = nine_step_sequence;
-            goto next_life;
+            goto next_lifecycle;
 
         variant_3_set_up:
             BLOCK(0x8011E8B8, 6);
@@ -114,14 +114,14 @@ Answer run() {
             partner_ptr = v0;
             if (partner == 0) goto store_variant_3;
             BLOCK(0x8011E904, 7);
-            partner->variant_byte() = wandering;
+            partner->variant_byte() = partner_variant_2;
             partner->half_60() = partner_half_60;
             partner->half_62() = partner_half_62;
             partner->heading() = self->heading();
         store_variant_3:
             JOIN(0x8011E920, 3);
             self->variant_byte() = variant_3;
-            goto next_life;
+            goto next_lifecycle;
 
         selector_1:
             BLOCK(0x8011E92C, 5);
@@ -137,7 +137,7 @@ Answer run() {
         call_80041718_19:
             JOIN(0x8011E978, 4);
             CALL(resident_80041718(self, call_80041718_a1_19, 0), 0x8011E988, 2);
-            goto next_life;
+            goto next_lifecycle;
 
         wandering_set_up:
             BLOCK(0x8011E990, 5);
@@ -149,7 +149,7 @@ Answer run() {
             self->mode() = parameters->mode();
             self->stop_index() = parameters->stop_index();
 
-        next_life:
+        next_lifecycle:
             JOIN(0x8011E9D8, 5);
             self->main_state() = self->main_state() + 1;
         }
@@ -282,7 +282,7 @@ Answer end_sequence() {
     variant_3_end:
         BLOCK(0x8011EBA8, 11);
         self->variant_byte() = variant_255;
-        stage_counter = stage_counter + 1;
+        progress_800BFA04 = progress_800BFA04 + 1;
         CALL(resident_object_set_state_table(self, stage_g_class_table, variant_255_table), 0x8011EBD4, 4);
         CALL(resident_80041718(self, 0, 0), 0x8011EBE4, 4);
         self->state() = nine_step_sequence;
@@ -356,17 +356,17 @@ Answer nine_step_sequence_step() {
         BLOCK(0x8011ED0C, 7);
         JUMP(sequence_steps[step])
         CASE(0x8011ED28, 6) {
-            if (stage_counter < count_3) goto leave;
+            if (progress_800BFA04 < count_3) goto leave;
             BLOCK(0x8011ED40, 2);
             goto mark_and_advance;
         }
         CASE(0x8011ED48, 5) {
-            if (stage_counter < count_4) goto leave;
+            if (progress_800BFA04 < count_4) goto leave;
             BLOCK(0x8011ED5C, 9);
             self->kind_active_byte() = 2;
             self->marker_byte() = 1;
             self->variant_byte() = variant_0;
-            self->countdown() = make_wait;
+            self->countdown() = countdown_17;
             goto advance;
         }
         CASE(0x8011ED80, 7) {
@@ -393,15 +393,15 @@ Answer nine_step_sequence_step() {
             BLOCK(0x8011EE3C, 6);
             self->countdown() = push_runs;
             CALL(resident_cos(main_actor->heading()), 0x8011EE54, 4);
-            self->push_x() = v0;
+            self->step_x() = v0;
             CALL(resident_sin(main_actor->heading()), 0x8011EE64, 6);
-            self->push_z() = -v0;
+            self->step_z() = -v0;
             goto advance;
         }
         CASE(0x8011EE7C, 31) {
             scratch = scratch_actor_ptr;
-            dz = self->push_z() >> push_shift;
-            dx = self->push_x() >> push_shift;
+            dz = self->step_z() >> push_shift;
+            dx = self->step_x() >> push_shift;
             scratch->half_52() = scratch->half_52() - dz;
             main_actor->z() = main_actor->z() - dz;
             scratch->half_4E() = scratch->half_4E() - dx;
@@ -415,7 +415,7 @@ Answer nine_step_sequence_step() {
             BLOCK(0x8011EF30, 2);
             self->kind_active_byte() = 1;
             CALL(resident_8006E1E4(), 0x8011EF38, 8);
-            stage_counter = stage_counter + 1;
+            progress_800BFA04 = progress_800BFA04 + 1;
             self->state() = ending_sequence;
             self->sub_state() = 0;
             goto leave;
@@ -460,7 +460,7 @@ Answer make_partners() {
         c1->y() = partner_y;
         c1->z() = partner_z;
         c1->half_60() = 0;
-        CALL(look_up_record(self, look_up_a1), 0x8011F098, 3);
+        CALL(look_up_record(self, call_8006FB0C_a1), 0x8011F098, 3);
         if (c2 == 0) goto c2_failed;
         BLOCK(0x8011F0A4, 16);
         {

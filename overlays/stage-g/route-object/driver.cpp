@@ -10,7 +10,7 @@ namespace stage_g::route_object {
 namespace {
 
 constexpr s16 unit = 4096;
-constexpr s16 contact_radius = 50, contact_extent_82 = 100, contact_extent_84 = 80, contact_extent_86 = 80;
+constexpr s16 contact_extent_80 = 50, contact_extent_82 = 100, contact_extent_84 = 80, contact_extent_86 = 80;
 constexpr s16 start_slide_step = 14, start_vertical_speed = -6144;
 constexpr s32 jump_divisions = 30;
 
@@ -26,24 +26,24 @@ constexpr Routine six_phase_route{0x80122F6C}, four_phase_route{0x8012328C};
 Answer drive() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<RouteObject> self{s0};
-    constexpr Int life{v1}, one{a0}, variant{v1};
+    constexpr Int lifecycle{v1}, one{a0}, variant{v1};
     constexpr Int start_z{v0};
 
     ROUTINE(0x80123470, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        lifecycle = self->main_state();
         one = 1;
-        if (life == Life::running) goto running;
+        if (lifecycle == Life::running) goto running;
         BLOCK(0x80123490, 2);
-        if (life >= Life::state_2) goto finishing;
+        if (lifecycle >= Life::state_2) goto finishing;
         BLOCK(0x80123498, 2);
-        if (life == Life::set_up) goto set_up;
+        if (lifecycle == Life::set_up) goto set_up;
         BLOCK(0x801234A0, 2);
         goto leave;
     finishing:
         BLOCK(0x801234A8, 3);
-        if (life > Life::ending) goto leave;
+        if (lifecycle > Life::ending) goto leave;
         BLOCK(0x801234B4, 2);
         goto call_8007A624;
 
@@ -51,7 +51,7 @@ Answer drive() {
         BLOCK(0x801234BC, 27);
         self->flags_0B() = table_set_up_actor::set_up_17;
         table_set_up_actor::set_factors_7A(self, unit);
-        set_extents(self, contact_radius, contact_extent_82, contact_extent_84, contact_extent_86);
+        set_extents(self, contact_extent_80, contact_extent_82, contact_extent_84, contact_extent_86);
         self->main_state() = u8(one);
         self->flags_0D() = 0;
         self->half_5C() = 0;

@@ -21,7 +21,7 @@ enum Phase : u8 { hop_and_drop, slide_in_x, slide_in_z, settle };
 constexpr s16 gravity = 768, vertical_speed_cap = 0x3000;
 constexpr s16 jump_speed_step = 384, jump_speed_cap = 6144;
 
-constexpr s32 effect_id = 0, effect_offset = 0;
+constexpr s32 call_8003116C_a0 = 0, call_8003116C_a2 = 0;
 
 // The six-phase route's table of phase blocks, and its fixed points.
 constexpr Table<Address> six_phase_table{0x80109808};
@@ -86,7 +86,7 @@ Answer six_phase_route() {
             BLOCK(0x8012301C, 8);
             self->x() = jump_target_x;
             self->y() = jump_end_y;
-            CALL(spawn_effect_at(effect_id, self + 0x2C, effect_offset), 0x8012303C, 4);
+            CALL(spawn_effect_at(call_8003116C_a0, self + 0x2C, call_8003116C_a2), 0x8012303C, 4);
             self->byte_08() = s8(byte_08_after_jump);
             goto advance;
         }
@@ -240,7 +240,7 @@ Answer four_phase_route() {
         if (self->y() < hop_end_y) goto leave;
         BLOCK(0x80123330, 5);
         self->y() = hop_landing_y;
-        CALL(spawn_effect_at(effect_id, self + 0x2C, effect_offset), 0x80123344, 7);
+        CALL(spawn_effect_at(call_8003116C_a0, self + 0x2C, call_8003116C_a2), 0x80123344, 7);
         // The game ORs into the answer without a test; an answer of 0 would have it write into low memory.
         if (effect != 0) actor_presets::raise_spawn_flags_top_bit(effect);
         v0 = self->phase_byte_05();

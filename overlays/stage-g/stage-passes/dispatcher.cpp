@@ -1,18 +1,18 @@
-// Stage G's per-frame dispatcher. The main actor's state byte decides, through a table of the stage's data, whether
+// Stage G's per-frame dispatcher. The main main's state byte decides, through a table of the stage's data, whether
 // the object-pass case (its contact pass, the first-list pass and the edge probe) runs; then the kind pass walks the
-// third list, and last the position trigger may fire for the main actor.
+// third list, and last the position trigger may fire for the main main.
 #include "overlays/stage-g/stage-passes/passes.h"
 
 namespace stage_g::stage_passes {
 namespace {
 
-/// For each main actor state below 8, where the dispatch goes on: the object-pass case, or the kind pass.
+/// For each main main state below 8, where the dispatch goes on: the object-pass case, or the kind pass.
 constexpr Table<u32> state_table{0x8010938C};
 constexpr u32 listed_states = 8;
 
 Answer dispatch_stage() {
     constexpr Frame frame{40, 16, s0, s2, ra, s3, s1};
-    constexpr Ref<MainActor> actor{s2};
+    constexpr Ref<MainActor> main{s2};
     constexpr Entry entry{s0};
     constexpr Ref<Actor> object{a1}, kind_pass_object{a0};
     constexpr Cursor<EdgeEntry> edge_entry{s1};
@@ -20,17 +20,17 @@ Answer dispatch_stage() {
 
     ROUTINE(0x801122A4, 10) {
         frame.open();
-        actor = main_actor;
+        main = main_actor;
         CALL(resident_8002288C(main_actor), 0x801122CC, 5);
-        if (u32(state = actor->state_byte()) >= listed_states) goto kind_pass;
+        if (u32(state = main->state_byte()) >= listed_states) goto kind_pass;
         BLOCK(0x801122E0, 7);
         JUMP(state_table[state])
         CASE(0x801122FC, 4) {
-            if (actor->half_16E() == 0) goto first_list;
+            if (main->half_16E() == 0) goto first_list;
             BLOCK(0x8011230C, 4);
             if (progress_800BF80D != 0) goto first_list;
             BLOCK(0x8011231C, 5);
-            if (actor->flag_word() & MainStatus::stops_contacts) goto first_list;
+            if (main->flag_word() & MainStatus::stops_contacts) goto first_list;
             BLOCK(0x80112330, 10);
             s1 = scratchpad;
             if (!begin_list_a(entry, lists_2)) goto first_list;
@@ -43,11 +43,11 @@ Answer dispatch_stage() {
                 BLOCK(0x80112394, 4);
                 if (s32(kind) > side_claim_kind) goto next_contact;
                 BLOCK(0x801123A4, 2);
-                CALL(resident_80022060(actor, object), 0x801123AC, 2);
+                CALL(resident_80022060(main, object), 0x801123AC, 2);
                 goto next_contact;
             side_claim:
                 BLOCK(0x801123B4, 2);
-                CALL(claim_side_point(actor, object), 0x801123BC);
+                CALL(claim_side_point(main, object), 0x801123BC);
             next_contact:
                 BLOCK(0x801123BC, 4);
             } while (object_pass_cursor != 0);
@@ -61,21 +61,21 @@ Answer dispatch_stage() {
                 take_then_count(entry, object);
                 if (!(object->flags() & ActorFlag::active)) goto next_first;
                 BLOCK(0x80112414, 5);
-                if (object->byte_0C() != own_contact_category) goto by_kind;
+                if (object->byte_0C() != byte_0C_9) goto by_kind;
                 BLOCK(0x80112428, 3);
-                CALL(mark_partner_and_post_request(actor, object), 0x80112434, 2);
+                CALL(mark_partner_and_post_request(main, object), 0x80112434, 2);
                 goto next_first;
             by_kind:
                 BLOCK(0x8011243C, 4);
                 if (object->kind() != first_list_kind) goto next_first;
                 BLOCK(0x8011244C, 2);
-                CALL(meet_kind_8(actor, object), 0x80112454);
+                CALL(meet_kind_8(main, object), 0x80112454);
             next_first:
                 BLOCK(0x80112454, 5);
             } while (object_pass_cursor != 0);
         second_list:
             BLOCK(0x80112468, 2);
-            CALL(meet_second_list(actor), 0x80112470, 6);
+            CALL(meet_second_list(main), 0x80112470, 6);
 
             if (!progress_800BF816) goto kind_pass;
             BLOCK(0x80112488, 5);
@@ -86,14 +86,14 @@ Answer dispatch_stage() {
             edge_entry = edge_table, entry_counter = 0, value_7 = edge_state;
             do {
                 JOIN(0x801124C0, 3);
-                CALL(push_out_of_box(actor, edge_entry), 0x801124CC, 3);
+                CALL(push_out_of_box(main, edge_entry), 0x801124CC, 3);
                 if (side == 0) goto next_entry;
                 BLOCK(0x801124D8, 5);
-                if (actor->state_byte() & bit_2) goto next_entry;
+                if (main->state_byte() & bit_2) goto next_entry;
                 BLOCK(0x801124EC, 5);
-                if (actor->state() > highest_state_sent) goto next_entry;
+                if (main->state() > highest_state_sent) goto next_entry;
                 BLOCK(0x80112500, 6);
-                enter_edge_state(actor, side);
+                enter_edge_state(main, side);
             next_entry:
                 JOIN(0x80112518, 4);
                 ++edge_entry;
@@ -125,15 +125,15 @@ Answer dispatch_stage() {
 
     position_trigger:
         BLOCK(0x801125B8, 4);
-        if (actor->byte_17B()) goto finish;
+        if (main->byte_17B()) goto finish;
         BLOCK(0x801125C8, 5);
         if (progress_800BF80D != 0) goto finish;
         BLOCK(0x801125DC, 4);
         if (progress_800BF839) goto finish;
         BLOCK(0x801125EC, 5);
-        if (actor->x() <= trigger_x_limit) goto finish;
+        if (main->x() <= trigger_x_limit) goto finish;
         BLOCK(0x80112600, 5);
-        if (actor->z() >= trigger_z_limit) goto finish;
+        if (main->z() >= trigger_z_limit) goto finish;
         BLOCK(0x80112614, 9);
         fire_position_trigger();
     finish:

@@ -20,6 +20,8 @@ constexpr u8 side_claim_kind = 5;
 /// Besides the objects whose byte +0x0C is 9, whatever their kind, the first list's pass hands on the objects of this
 /// kind.
 constexpr u8 first_list_kind = 8;
+/// The value of byte +0x0C that takes an object to func_801106F0.
+constexpr int byte_0C_9 = 9;
 /// What the pass over the third list hands to the objects' own contact pass.
 constexpr u8 kind_0 = 0, kind_4 = 4, kind_5 = 5;
 

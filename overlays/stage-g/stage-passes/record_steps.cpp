@@ -173,7 +173,7 @@ Answer first_list_pass() {
             take_then_count(entry, object);
             if (!(object->flags() & ActorFlag::active)) goto next;
             BLOCK(0x80112AF0, 6);
-            if (object->byte_0C() != own_contact_category) goto by_kind;
+            if (object->byte_0C() != byte_0C_9) goto by_kind;
             BLOCK(0x80112B08, 2);
             CALL(mark_partner_and_post_request(record, object), 0x80112B10, 2);
             goto next;

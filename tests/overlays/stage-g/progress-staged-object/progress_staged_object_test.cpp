@@ -12,8 +12,8 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_sin = 0x80083E80, resident_8006E1E4 = 0x8006E1E4, wander = 0x8011CE8C,
                   make_partners = 0x8011F028;
 constexpr Address classes = 0x80139240;
-constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B), variant = self.u8(0x5E),
-                marker = self.u8(0x70), condition = self.u8(0x71), countdown = self.u16(0x40);
+constexpr Place lifecycle = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B),
+                variant = self.u8(0x5E), marker = self.u8(0x70), condition = self.u8(0x71), countdown = self.u16(0x40);
 constexpr Place selector = mem.u8(0x800BF8FD), counter = mem.u8(0x800BFA04), selector_1_byte = mem.u8(0x800BFB00),
                 partner_word = mem.u32(0x800BF844), shifted_ptr = mem.u32(0x1F800214);
 
@@ -21,7 +21,7 @@ const Values wandering_entry = {{mem.u8(0x8012AF14), 0x12}, {mem.u8(0x8012AF16),
 const Values wandering_fields = {{self.u32(0x14), 0x8012AF14}, {self.u8(0x5F), 0x12}, {self.u8(0x7B), 5}};
 
 TEST(ProgressStagedObject, SetsUpByTheSelector) {
-    play({"stage-g-01", 0x8011E7C8, {self}, {{life, 0}, {variant, 9}}},
+    play({"stage-g-01", 0x8011E7C8, {self}, {{lifecycle, 0}, {variant, 9}}},
          {
              {"the counter started: it goes to the nine-step sequence",
               {{selector, 0}, {counter, 1}},
@@ -32,7 +32,7 @@ TEST(ProgressStagedObject, SetsUpByTheSelector) {
                     {self.u16(0x56), 3072},
                     {variant, 255},
                     {state, 3},
-                    {life, 1}})},
+                    {lifecycle, 1}})},
              {"not yet: it makes a partner and gives it its heading",
               {selector, 0},
               {resident_8006FDE8, c1},
@@ -46,32 +46,32 @@ TEST(ProgressStagedObject, SetsUpByTheSelector) {
                     {c1.u16(0x62), 32},
                     {c1.u16(0x56), 2048},
                     {variant, 3},
-                    {life, 1}})},
+                    {lifecycle, 1}})},
              {"no partner made: the word is cleared and the variant still set",
               {{selector, 0}, {partner_word, 0x80100000}},
               {resident_8006FDE8, 0},
               {{resident_object_set_state_table, self, classes, 0x8012B0C8},
                {resident_80041718, self, 17, 0},
                {resident_8006FDE8, self, 1}},
-              only({{self.u16(0x56), 2048}, {partner_word, 0}, {variant, 3}, {life, 1}})},
+              only({{self.u16(0x56), 2048}, {partner_word, 0}, {variant, 3}, {lifecycle, 1}})},
              {"selector 1 with byte 0x800BFB00 set",
               {{selector, 1}, {selector_1_byte, 1}},
               {},
               {{resident_object_set_state_table, self, classes, 0x8012B0C8},
                {resident_80041718, self, 19, 0, with({variant, 1})}},
-              only({{variant, 1}, {life, 1}})},
+              only({{variant, 1}, {lifecycle, 1}})},
              {"selector 1 with byte 0x800BFB00 clear",
               {selector, 1},
               {},
               {{resident_object_set_state_table, self, classes, 0x8012B130},
                {resident_80041718, self, 19, 0, with({variant, 0})}},
-              only({{variant, 0}, {life, 1}})},
+              only({{variant, 0}, {lifecycle, 1}})},
              {"wandering",
               {{selector, 255}, wandering_entry},
               {},
               {{resident_object_set_state_table, self, classes, 0x8012B100}, {resident_80041718, self, 0, 0}},
-              only({wandering_fields, {variant, 2}, {life, 1}})},
-             {"another selector only moves on", {selector, 7}, {}, {}, only({life, 1})},
+              only({wandering_fields, {variant, 2}, {lifecycle, 1}})},
+             {"another selector only moves on", {selector, 7}, {}, {}, only({lifecycle, 1})},
          });
 }
 
@@ -91,7 +91,7 @@ TEST(ProgressStagedObject, RunsTheStateHandlerBetweenItsPerFrameCalls) {
     play({"stage-g-01",
           0x8011E7C8,
           {self},
-          {{life, 1}, {variant, 2}},
+          {{lifecycle, 1}, {variant, 2}},
           {{handlers[0], 0}, {handlers[1], 0}, {handlers[2], 0}, {handlers[3], 0}}},
          {
              row("waiting for the flag", 0, {{handlers[0], self}}),
@@ -105,11 +105,11 @@ TEST(ProgressStagedObject, RunsTheStateHandlerBetweenItsPerFrameCalls) {
               {resident_80041098, resident_8004190C},
               only({flag, 0})},
              {"lifecycle 3 calls resident_8007A624, the flag kept",
-              {{life, 3}, {flag, 3}},
+              {{lifecycle, 3}, {flag, 3}},
               {},
               {{resident_8007A624, self}},
               only()},
-             {"idle", {life, 2}, {}, {}, only()},
+             {"idle", {lifecycle, 2}, {}, {}, only()},
          });
 }
 

@@ -3,13 +3,13 @@
 namespace test::passes {
 namespace {
 
-constexpr Record actor{0x800E7E80}, fourth = record(5), fifth = record(6), sixth = record(7);
+constexpr Record main{0x800E7E80}, fourth = record(5), fifth = record(6), sixth = record(7);
 constexpr Address dispatch_stage = 0x801122A4, resident_8002288C = 0x8002288C, resident_80022060 = 0x80022060,
                   claim_side_point = 0x80111D24, mark_partner_and_post_request = 0x801106F0, meet_kind_8 = 0x80110370,
                   meet_second_list = 0x80111974, push_out_of_box = 0x8010FAB0, pair_with_first_lists = 0x80112140,
                   edge_entry_0 = 0x801287E8, edge_entry_1 = 0x801287F0;
-constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), half_16E = actor.s16(0x16E),
-                byte_17B = actor.u8(0x17B), flag_word = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36),
+constexpr Place table = mem.u32(0x8010938C), state = main.u8(0), half_16E = main.s16(0x16E), byte_17B = main.u8(0x17B),
+                flag_word = main.u16(0x17E), x = main.s16(0x2E), z = main.s16(0x36),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 progress_800BFE56 = mem.u16(0x800BFE56);
@@ -28,10 +28,10 @@ const Values trigger_fired{{mem.u8(0x1F800236), 1},
 TEST(StageGDispatcher, TheStateChoosesWhetherTheObjectPassCaseRuns) {
     play({"stage-g-01", dispatch_stage, {}, states},
          {
-             {"the object-pass case", {state, 0}, {}, {{resident_8002288C, actor}, {meet_second_list, actor}}},
-             {"the kind pass alone", {state, 1}, {}, {{resident_8002288C, actor}}},
-             {"above the table", {state, 8}, {}, {{resident_8002288C, actor}}},
-             {.name = "a foreign word", .given = {state, 2}, .calls = {{resident_8002288C, actor}}, .exit = 0x80115000},
+             {"the object-pass case", {state, 0}, {}, {{resident_8002288C, main}, {meet_second_list, main}}},
+             {"the kind pass alone", {state, 1}, {}, {{resident_8002288C, main}}},
+             {"above the table", {state, 8}, {}, {{resident_8002288C, main}}},
+             {.name = "a foreign word", .given = {state, 2}, .calls = {{resident_8002288C, main}}, .exit = 0x80115000},
          });
 }
 
@@ -42,9 +42,9 @@ TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
                          + Values{active(first, 3),  active(second, 5),    active(third, 6),  {part.u8(0), {3, 0, 0}},
                                   {fourth.u8(0), 1}, {fourth.u8(0x0C), 9}, {fourth.u8(2), 8}, {fifth.u8(0), 3},
                                   {fifth.u8(2), 8},  {sixth.u8(2), 8},     {state, 0}};
-    const Calls main_actor{{resident_8002288C, actor},        {resident_80022060, actor, first},
-                           {claim_side_point, actor, second}, {mark_partner_and_post_request, actor, fourth},
-                           {meet_kind_8, actor, fifth},       {meet_second_list, actor}};
+    const Calls main_actor{{resident_8002288C, main},        {resident_80022060, main, first},
+                           {claim_side_point, main, second}, {mark_partner_and_post_request, main, fourth},
+                           {meet_kind_8, main, fifth},       {meet_second_list, main}};
     play({"stage-g-01 stage-g-08", dispatch_stage, {}, states + lists},
          {
              {"every pass",
@@ -134,15 +134,15 @@ TEST(StageGDispatcher, TheEdgeProbePutsTheMainActorInState7AtEntry0) {
     const Values probe_gates{{state, 0}, {progress_800BF816, 1}, {progress_800BF817, 7}, {half_16E, 0}};
     const Calls probes{resident_8002288C,
                        meet_second_list,
-                       {push_out_of_box, actor, edge_entry_0},
-                       {push_out_of_box, actor, edge_entry_1}};
-    const Values in_state_7{{state, 7}, {actor.u8(5), {7, 0, 0}}};
+                       {push_out_of_box, main, edge_entry_0},
+                       {push_out_of_box, main, edge_entry_1}};
+    const Values in_state_7{{state, 7}, {main.u8(5), {7, 0, 0}}};
     play({"stage-g-01 stage-g-08", dispatch_stage, {}, states + probe_gates},
          {
-             {"out through side 3", {}, {push_out_of_box, {3, 1}}, probes, {in_state_7, {actor.u8(0x2B), 0x80}}},
-             {"entry 1 alone", {}, {push_out_of_box, {0, 2}}, probes, {in_state_7, {actor.u8(0x2B), 0x40}}},
-             {"out of neither", {}, {}, probes, {{state, 0}, {actor.u8(0x2B), 0}}},
-             {"byte +0x05 at 2", {actor.u8(5), 2}, {push_out_of_box, 3}, probes, {{state, 0}, {actor.u8(5), 2}}},
+             {"out through side 3", {}, {push_out_of_box, {3, 1}}, probes, {in_state_7, {main.u8(0x2B), 0x80}}},
+             {"entry 1 alone", {}, {push_out_of_box, {0, 2}}, probes, {in_state_7, {main.u8(0x2B), 0x40}}},
+             {"out of neither", {}, {}, probes, {{state, 0}, {main.u8(0x2B), 0}}},
+             {"byte +0x05 at 2", {main.u8(5), 2}, {push_out_of_box, 3}, probes, {{state, 0}, {main.u8(5), 2}}},
              {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {resident_8002288C, meet_second_list}},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {resident_8002288C, meet_second_list}},
              {"bit 2 of 0x800BFE56 set", {progress_800BFE56, 4}, {}, {resident_8002288C, meet_second_list}},
