@@ -20,7 +20,7 @@ inline constexpr Fall stage_g_fall{.landing_threshold = 0x1E00, .tests_the_store
 inline constexpr int state_without_input_flag = 2, state_with_input_flag = 17;
 
 /// The object moves a frame along its heading by its speed.
-inline s32 heading_step(Ptr<ActorSetActor> actor, s32 factor) { return mul(actor->speed(), factor) >> 4; }
+inline s32 heading_step(Ptr<ActorSetActor> object, s32 factor) { return mul(object->speed(), factor) >> 4; }
 
 }  // namespace stage_g_steered
 
@@ -56,11 +56,11 @@ inline Answer heading_move(Ref<ActorSetActor> self, Int move_x) {
 /// unless the type is no longer the handler's own (v0 = 4 then); where it passes, the caller sets the progress byte,
 /// whatever the box found. RUN(first, first + 0xF4, ...); the in-box block runs on into the caller's store.
 inline Answer close_steered_frame(Ref<ActorSetActor> self, u8 own_type, int in_box_count) {
-    constexpr Int facing{v1}, half_width{a0}, answer{v0};
+    constexpr Int d{v1}, half_width{a0}, answer{v0};
     constexpr u16 box_x = 0x2300, box_z = 0x2937, box_z_span = 0x9E, box_y_offset = 0xDAC, box_y_span = 0x140;
     constexpr s32 narrow = 108, wide = 130;
     constexpr u16 surface_top_bits_1 = 0x1000, surface_bits = 0xF000;
-    constexpr s32 facing_window = 0x2000;
+    constexpr s32 d_limit = 0x2000;
 
     SECTION(0) {
         JOIN(0x00, 5);
@@ -68,13 +68,13 @@ inline Answer close_steered_frame(Ref<ActorSetActor> self, u8 own_type, int in_b
         BLOCK(0x14, 5);
         if ((self->surface_code() & surface_bits) != surface_top_bits_1) goto box;
         BLOCK(0x28, 8);
-        facing = s16(-0x8000 - (u16(self->heading()) << 4));
-        if (facing >= 0) goto window;
+        d = s16(-0x8000 - (u16(self->heading()) << 4));
+        if (d >= 0) goto window;
         BLOCK(0x48, 1);
-        facing = -facing;
+        d = -d;
     window:
         JOIN(0x4C, 3);
-        if (facing > facing_window) goto box;
+        if (d > d_limit) goto box;
         BLOCK(0x58, 3);
         self->type() = stage_g_steered::SteeredType::surface_and_heading;
         self->sub_state() = 0;
