@@ -67,6 +67,7 @@ enum NibbleMask : u32 { colour_only = 0x00F0F0F0, colour_and_top = 0xFFF0F0F0 };
 constexpr u32 high_nibble_colour(u32 packed, NibbleMask mask) { return packed & mask; }
 constexpr u32 low_nibble_colour(u32 packed, NibbleMask mask) { return packed << 4 & mask; }
 constexpr u32 face_flags(u32 packed) { return packed >> 24; }
+constexpr u32 poly_flags_of(u32 packed) { return packed >> 24; }       // stage G's models: `poly_flags`
 constexpr u32 depth_mode_byte_of(u32 packed) { return packed >> 24; }  // stage F's mesh renderers: the depth mode byte
 
 /// Which depth sorts a face. What the value 3 means is each drawer's own.

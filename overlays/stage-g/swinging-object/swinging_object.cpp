@@ -21,7 +21,7 @@ constexpr u8 resident_80051B70_a1 = 12, swinging_a2 = 52, per_frame_a2 = 51;
 constexpr u8 link_byte_3F = 236;
 constexpr u8 bit_0x04 = 0x04;  // of the flag bits +0x0D, set at set-up
 constexpr s16 speed_54_start = 24, speed_58_start = 32;
-constexpr s16 size_80 = 100, size_82 = 200, size_84 = 60, size_86 = 120;  // the four size values
+constexpr s16 half_80_value = 100, half_82_value = 200, half_84_value = 60, half_86_value = 120;  // the four halfwords
 constexpr s16 bound_54 = 96, minus_y_bound_54 = 128, swing_out_bound = 224;
 /// The swing limits and the timer: with a count of 1, and with any other count.
 constexpr s16 count_1_lower = -224, count_1_upper = 192, other_lower = -280, other_upper = 224;
@@ -29,8 +29,8 @@ constexpr s16 count_1_frames = 50, other_frames = 40, countdown_frames = 5;
 constexpr s16 swing_out_end = -279, minus_y_end = -1023, minus_x_end = -2047;
 constexpr s32 minus_y_step = s32(0xFFFDA000), minus_x_step = s32(0xFFF60000);
 constexpr u16 plus_y_step = 16;
-constexpr u8 event_id_0x89 = 0x89, effect_call = 12, effect_call_8B = 0x8B, effect_call_74 = 0x74;
-constexpr u8 end_code = 0x49;
+constexpr u8 resident_80074590_a0 = 0x89, effect_call = 12, effect_call_8B = 0x8B, effect_call_74 = 0x74;
+constexpr u8 resident_80040B48_a0 = 0x49;
 constexpr u16 effect_a2 = 0x980;
 constexpr u8 effect_a3 = 21;
 
@@ -65,10 +65,10 @@ void set_up_swing() {
     self->flags_0D() = flags | bit_0x04;
     link->byte_3F() = link_byte_3F;
     self->kind_active_byte() = 1;
-    self->size_value_80() = size_80;
-    self->size_value_82() = size_82;
-    self->size_value_84() = size_84;
-    self->size_value_86() = size_86;
+    self->half_80() = half_80_value;
+    self->half_82() = half_82_value;
+    self->half_84() = half_84_value;
+    self->half_86() = half_86_value;
     self->speed_54() = speed_54_start;
     v0 = speed_58_start;
     self->angle_54() = 0;
@@ -174,7 +174,7 @@ Answer swing_worker_body() {
                 self->trigger_byte() = 0;
                 self->worker_step() = next;
             }
-            CALL(resident_80074590(event_id_0x89, 0, 0), 0x8011A518, 2);
+            CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x8011A518, 2);
             goto tail;
         }
         CASE(0x8011A520, 11) {
@@ -278,7 +278,7 @@ Answer swing_worker_body() {
             swing_count = swing_count + 1;
             {
                 const u8 current_step = self->worker_step();
-                self->part_count() = 0;
+                self->byte_08() = 0;
                 self->timer() = countdown_frames;
                 v0 = current_step;
             }
@@ -289,7 +289,7 @@ Answer swing_worker_body() {
             if (s32(v0) > 0) goto call_pair;
             BLOCK(0x8011A870, 3);
             self->main_state() = Life::ending;
-            CALL(resident_80040B48(end_code), 0x8011A87C);
+            CALL(resident_80040B48(resident_80040B48_a0), 0x8011A87C);
             goto call_pair;
         }
         END_JUMP
@@ -440,9 +440,9 @@ Answer set_up_per_frame_alone() {
         self = a0;
         CALL(resident_80051B70(self, resident_80051B70_a1, per_frame_a2), 0x8011ABE4, 2);
         {
-            const bool refused = v0 != 0;
+            const bool answered_nonzero = v0 != 0;
             v0 = 2;
-            if (refused) goto finish;
+            if (answered_nonzero) goto finish;
         }
         BLOCK(0x8011ABEC, 4);
         set_up_per_frame_variants();

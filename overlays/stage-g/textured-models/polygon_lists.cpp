@@ -77,7 +77,7 @@ Answer draw_triangle() {
         BLOCK(0x80124F04, 5);
         v0 = packed << 4;
         packet->vertex(2)->colour() = v0 & colour_and_top;
-        packed = face_flags(packed);
+        packed = poly_flags_of(packed);
         rule = depth_mode(packed);
         if (rule != by_average) {
             BLOCK(0x80124F18, 8);
@@ -282,7 +282,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x801252DC, 4);
-        packed = face_flags(packed);
+        packed = poly_flags_of(packed);
         rule = depth_mode(packed);
         if (rule != by_average) {
             BLOCK(0x801252EC, 10);

@@ -58,10 +58,10 @@ Answer driver_body() {
         variant = self->variant();
         self->flags_0B() = 64;
         self->kind_active_byte() = 9;
-        self->contact_radius() = 170;
-        self->half_82() = 340;
-        self->vertical_extent_84() = 144;
-        self->vertical_extent_86() = 240;
+        self->contact_extent_80() = 170;
+        self->contact_extent_82() = 340;
+        self->contact_extent_84() = 144;
+        self->contact_extent_86() = 240;
         self->flag_byte() = 0;
         self->contact_latch() = 0;
         self->half_58() = 0;

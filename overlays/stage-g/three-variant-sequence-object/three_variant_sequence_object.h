@@ -11,13 +11,14 @@
 namespace stage_g::three_variant_sequence_object {
 
 struct SequenceObject : ClassObject {
-    FIELD(u8, run_mark, 0x01)             // 1 on a run pass
-    FIELD(u8, toggle, 0x05)               // in lifecycle 0: the one-frame toggle
-    FIELD(u8, byte_46, 0x46)              // variant 1 compares it with 20
-    FIELD(u8, number, 0x7A)               // the number that variant 2 picks
-    FIELD(s16, contact_radius, 0x80)      // the horizontal contact radius, the first of the contact extents
-    FIELD(s16, vertical_extent_84, 0x84)  // the vertical contact extents
-    FIELD(s16, vertical_extent_86, 0x86)
+    FIELD(u8, run_mark, 0x01)            // 1 on a run pass
+    FIELD(u8, toggle, 0x05)              // in lifecycle 0: the one-frame toggle
+    FIELD(u8, byte_46, 0x46)             // variant 1 compares it with 20
+    FIELD(u8, number, 0x7A)              // the number that variant 2 picks
+    FIELD(s16, contact_extent_80, 0x80)  // the four contact extents
+    FIELD(s16, contact_extent_82, 0x82)
+    FIELD(s16, contact_extent_84, 0x84)
+    FIELD(s16, contact_extent_86, 0x86)
 };
 
 /// Byte +0x7B as variant 1 sets it up (0 for variants 0 and 2).

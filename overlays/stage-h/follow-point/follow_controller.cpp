@@ -11,7 +11,7 @@ struct FollowController : RequestingRecord {
     FIELD(u8, follow_state, 0x03)
     FIELD(s16, half_26, 0x26)       // -1000 at the start
     FIELD(s16, held_height, 0x4A)   // the floor, whenever the height hold acts
-    FIELD(u8, following, 0x64)      // bit 0x80 while it follows
+    FIELD(u8, flags_64, 0x64)       // a flag byte: bit 0x80 while it follows
     FIELD(u16, return_timer, 0x68)  // counts the timed return down
     FIELD(u8, height_hold, 0x74)    // 2 when the height hold acted on this call, else 0
 };
@@ -37,7 +37,7 @@ Answer run_follow_controller() {
     constexpr LocalRecord<Position> triple{16};
     constexpr Ref<FollowController> self{s1};
     constexpr Int state{a0}, one{a1}, mode{v0}, timer{v0};
-    constexpr Ref<Actor> followed{a1};
+    constexpr Ref<Actor> position_record{a1};
     constexpr Ref<FollowTarget> target{v1};
 
     STORES(0x8010BE4C, 0x8010BE54, 0x8010BE58, 0x8010BEA4, 0x8010BEAC, 0x8010BEB8, 0x8010BEBC, 0x8010BED0, 0x8010BEF8,
@@ -67,8 +67,8 @@ Answer run_follow_controller() {
             BLOCK(0x8010BEE8, 8);
             {
                 // Both bytes are read ahead of the stores: the block's count leaves no room between them.
-                const u8 following = self->following(), next = self->follow_state() + 1;
-                self->following() = following | following_bit;
+                const u8 flags = self->flags_64(), next = self->follow_state() + 1;
+                self->flags_64() = flags | following_bit;
                 v0 = scratchpad;
                 self->follow_state() = next;
             }
@@ -81,8 +81,8 @@ Answer run_follow_controller() {
             BLOCK(0x8010BF1C, 13);
             // The resident call finds a0 and a1 as the dispatch left them, 2 and 1.
             {
-                const u8 following = self->following(), next = self->follow_state() + 1;
-                self->following() = following & ~following_bit;
+                const u8 flags = self->flags_64(), next = self->follow_state() + 1;
+                self->flags_64() = flags & ~following_bit;
                 self->follow_state() = next;
             }
             progress_800BF821 = state;
@@ -99,8 +99,8 @@ Answer run_follow_controller() {
         step:
             JOIN(0x8010BF6C, 3);
             CALL(run_follow_step(self, follow_target_ptr, 0), 0x8010BF78, 5);
-            followed = current_actor_ptr;
-            CALL(resident_8006E3F4(self, followed->position()), 0x8010BF8C, 2);
+            position_record = current_actor_ptr;
+            CALL(resident_8006E3F4(self, position_record->position()), 0x8010BF8C, 2);
             v0 = scratchpad;
             goto hold;
         other_modes:
@@ -108,15 +108,15 @@ Answer run_follow_controller() {
             s0 = scratchpad;  // the delay slot's, which the resident calls of both ways find
             if (mode != state) goto follow_target_record;
             BLOCK(0x8010BF9C, 5);
-            followed = current_actor_ptr;
-            CALL(resident_8006E3F4(self, followed->position()), 0x8010BFB0, 5);
+            position_record = current_actor_ptr;
+            CALL(resident_8006E3F4(self, position_record->position()), 0x8010BFB0, 5);
             a0 = follow_point;
             target = follow_target_ptr;
             goto fill_triple;
         follow_target_record:
             BLOCK(0x8010BFC4, 4);
-            followed = follow_target_ptr;
-            CALL(resident_8006E3F4(self, followed->position()), 0x8010BFD4, 3);
+            position_record = follow_target_ptr;
+            CALL(resident_8006E3F4(self, position_record->position()), 0x8010BFD4, 3);
             a0 = follow_point;
             target = follow_target_ptr;
         fill_triple:

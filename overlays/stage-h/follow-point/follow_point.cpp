@@ -51,7 +51,7 @@ Answer close_on_goal() {
 /// by a2 (with a2 = 0, the range of the follow point itself), and its height toward the goal height.
 Answer ease_behind_target() {
     constexpr Int angle_offset{a2}, angle{s0}, range{s2}, lead{s3}, goal_x{s1};
-    constexpr Int area{v0}, height{v0}, goal{v1}, gap{a3};
+    constexpr Int area{v0}, height{v0}, goal{v1}, height_difference{a3};
 
     STORES(0x8010BA58, 0x8010BA60, 0x8010BA74, 0x8010BA78, 0x8010BA7C, 0x8010BA80, 0x8010BA88, 0x8010BB38, 0x8010BB3C,
            0x8010BB4C, 0x8010BC24, 0x8010BC40, 0x8010BC50);
@@ -87,10 +87,10 @@ Answer ease_behind_target() {
         JOIN(0x8010BAF8, 11);
         height = u16(follow_point->y());
         goal = u16(scratch_1F8000DC->y());
-        gap = height + lead - goal;
-        if (within_snap(gap)) goto snap;
+        height_difference = height + lead - goal;
+        if (within_snap(height_difference)) goto snap;
         BLOCK(0x8010BB24, 6);
-        follow_point->fine_y() -= (s32(gap) << 16) >> 3;
+        follow_point->fine_y() -= (s32(height_difference) << 16) >> 3;
         goto ground_step;
     snap:
         BLOCK(0x8010BB3C, 5);
@@ -120,7 +120,7 @@ Answer ease_behind_target() {
 /// the target's height less 200.
 Answer run_follow_step() {
     constexpr Int heading{s0}, goal_x{s1};
-    constexpr Int height{v0}, goal{a0}, gap{v1};
+    constexpr Int height{v0}, goal{a0}, height_difference{v1};
 
     STORES(0x8010BC7C, 0x8010BC84, 0x8010BC94, 0x8010BC98, 0x8010BC9C, 0x8010BCA0, 0x8010BCA4, 0x8010BD0C, 0x8010BD10,
            0x8010BD20, 0x8010BDF4, 0x8010BE10, 0x8010BE20);
@@ -143,10 +143,10 @@ Answer run_follow_step() {
         JOIN(0x8010BCCC, 11);
         height = u16(follow_point->y()) + step_height_offset;
         goal = u16(target->height_7C());
-        gap = height - goal;
-        if (within_snap(gap)) goto snap;
+        height_difference = height - goal;
+        if (within_snap(height_difference)) goto snap;
         BLOCK(0x8010BCF8, 6);
-        follow_point->fine_y() -= (s32(gap) << 16) >> 3;
+        follow_point->fine_y() -= (s32(height_difference) << 16) >> 3;
         goto ground_step;
     snap:
         BLOCK(0x8010BD10, 5);

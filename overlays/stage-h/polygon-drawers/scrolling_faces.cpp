@@ -305,7 +305,7 @@ Answer draw_scrolling_model() {
             }
             prim_buffer_ptr = next;
 
-            // Window A steps across, then down, and its u offset moves back by 2.
+            // Scroll A: its window x steps by 64, and its y the same way when x wraps; its u offset moves back by 2.
             BLOCK(0x801156D0, 9);
             old = scroll_a->window_x();
             stepped = old + window_side;
@@ -324,7 +324,7 @@ Answer draw_scrolling_model() {
             scroll_a->u_offset() = (scroll_a->u_offset() - scroll_a_u_step) & offset_mask;
             scroll_a->v_offset() = scroll_a->v_offset() & offset_mask;
 
-            // Window B moves only while bit 0 of 0x1F80017C is set, and its u offset by 1.
+            // Scroll B advances the same way only while bit 0 of 0x1F80017C is set, its u offset by 1.
             if (scratch_1F80017C & 1) {
                 BLOCK(0x80115758, 10);
                 scroll_b->u_offset() = (scroll_b->u_offset() - scroll_b_u_step) & offset_mask;

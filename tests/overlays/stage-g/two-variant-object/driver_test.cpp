@@ -101,7 +101,7 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsHandshake) {
               {},
               {resident_80041768, resident_80041098, resident_8004190C},
               only({{y_velocity, -10240}, {y_acceleration, 896}, {sub, 1}, {step_x, 0}, {step_z, 0}})},
-             {"the clamp holds the whole word, so only a small one is clamped",
+             {"the clamp compares the whole word, so only a small one is clamped",
               {{sub, 1}, {fine_x, 0x1F00}, {step_x, 1}, {fine_z, 0x10000}, {step_z, 0}, {fine_y, -3000 << 16}},
               {},
               closing,
