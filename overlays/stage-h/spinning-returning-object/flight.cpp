@@ -147,7 +147,7 @@ Answer turn_back() {
         {
             const u8 state = self->state_byte();  // read ahead of the stores, as the block's count has it
             self->contact_state() = ContactState::cut_short;
-            self->half_40() = 0;
+            self->counter_40() = 0;
             self->state_byte() = state + 1;
         }
 

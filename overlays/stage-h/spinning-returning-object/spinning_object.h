@@ -14,6 +14,7 @@ struct SpinningObject : Actor {
     FIELD(u8, state_byte, 0x06)      // StateByte, of the state routine
     FIELD(u8, stop_sub_state, 0x07)  // StopSubState, while state_byte is stopping
     FIELD(u8, contact_state, 0x2B)   // ContactState
+    FIELD(s16, counter_40, 0x40)     // the counter
     FIELD(u16, contact_countdown, 0x42)
     FIELD(u8, flag_bits, 0x46)  // FlightFlag; bits 1-2 pick the launch and the return pitch
     FIELD(u16, spin, 0x58)

@@ -175,7 +175,7 @@ Answer check_contact_body() {
         CALL(resident_80074590(extra_effect_44, 0, 0), 0x8010CD8C, 4);
         CALL(resident_80074590(extra_effect_45, 0, 0), 0x8010CD9C, 6);
         a1 = self->position();
-        a0 = self->part(0)->word_40();
+        a0 = self->linked_record_C0(0)->word_40();  // the linked record at +0xC0
         CALL(resident_80027144(a0, self->position(), extra_call_a2, extra_call_a3), 0x8010CDB4, 4);
         CALL(resident_80074590(extra_effect_12, 0, 0), 0x8010CDC4, 1);
         a0 = contact_effect;

@@ -45,8 +45,8 @@ Answer behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<SwingingObject> self{s2};
     constexpr Int index{s1}, bob_fields{s4}, lifecycle{v1}, count{v0};
-    constexpr Cursor<LinkSlot> slot{s0};
-    constexpr Cursor<PartEntry> layout{s3};
+    constexpr Cursor<LinkSlot> link_pointer{s0};
+    constexpr Cursor<PartEntry> part_pointer{s3};
 
     ROUTINE(0x80116C2C, 12) {
         frame.open();
@@ -85,24 +85,24 @@ Answer behaviour() {
         if (count == 0) goto fields;
         BLOCK(0x80116CF0, 4);
         index = 0;
-        layout = swing_part_table.address;
-        slot = self;
+        part_pointer = swing_part_table.address;
+        link_pointer = self;
     make_part:
         JOIN(0x80116D00, 5);
         index = index + 1;
         CALL(allocate_part_record(), 0x80116D14, 25);
-        slot->linked_model_record() = v0;
-        slot->linked_model_record()->parent_index() = -1;
-        slot->linked_model_record()->offset_x() = layout->half_00();
-        slot->linked_model_record()->offset_y() = layout->half_02();
-        slot->linked_model_record()->offset_z() = layout->half_04();
-        slot->linked_model_record()->word_08() = 0;
-        slot->linked_model_record()->word_0C() = 0;
-        a0 = slot->linked_model_record();
-        a2 = layout->half_06();
-        ++layout;
+        link_pointer->linked_model_record() = v0;
+        link_pointer->linked_model_record()->parent_index() = -1;
+        link_pointer->linked_model_record()->offset_x() = part_pointer->half_00();
+        link_pointer->linked_model_record()->offset_y() = part_pointer->half_02();
+        link_pointer->linked_model_record()->offset_z() = part_pointer->half_04();
+        link_pointer->linked_model_record()->word_08() = 0;
+        link_pointer->linked_model_record()->word_0C() = 0;
+        a0 = link_pointer->linked_model_record();
+        a2 = part_pointer->half_06();
+        ++part_pointer;
         CALL(resident_80051B04(a0.as<Record>(), value_12, a2), 0x80116D78, 6);
-        ++slot;
+        ++link_pointer;
         if (s32(index) < s32(self->part_count())) goto make_part;
     fields:
         BLOCK(0x80116D90, 24);

@@ -92,8 +92,8 @@ Answer swing_motion_body() {
             BLOCK(0x80116F6C, 6);
             v0 = push_speed;
             {
-                const s16 from_x = ref_position->x();
-                if (!(from_x < self->x())) goto push;
+                const s16 ref_x = ref_position->x();
+                if (!(ref_x < self->x())) goto push;
             }
             BLOCK(0x80116F84, 1);
             v0 = -push_speed;

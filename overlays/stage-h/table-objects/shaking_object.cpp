@@ -23,6 +23,7 @@ enum SubState : u8 { run_sub_state, writing_flags };
 
 struct ShakingObject : Actor {
     FIELD(u8, lifecycle, 0x04)
+    FIELD(s16, counter_40, 0x40)      // the counter
     FIELD(u8, shake_mode, 0x47)       // ShakeMode
     FIELD(u16, shake_base_1C2, 0x4E)  // copied to main_actor +0x1C2 before the shake
     FIELD(u16, shake_base_1C6, 0x50)
@@ -32,10 +33,10 @@ struct ShakingObject : Actor {
 
 constexpr s32 value_15 = 15;
 constexpr Cell<u32> resource_word_800ECFAC = resource_ptr_table[21], resource_word_800ECFB0 = resource_ptr_table[22];
-constexpr Address block_8011F230 = 0x8011F230, table_80129EC8 = 0x80129EC8, table_801209E0 = 0x801209E0;
+constexpr Address table_8011F230 = 0x8011F230, table_80129EC8 = 0x80129EC8, table_801209E0 = 0x801209E0;
 constexpr s32 set_up_a1 = 10;  // of resident_80041718
 
-constexpr u8 set_up_flags = 3, set_up_byte_7B = 3;
+constexpr u8 set_up_byte_00 = 3, set_up_byte_7B = 3;
 constexpr s16 set_up_80 = 50, set_up_82 = 100, set_up_84 = 160, set_up_86 = 320;
 constexpr s16 fixed_x = 7616, fixed_y = -13645, fixed_z = 5600, fixed_heading = 1024;
 
@@ -65,7 +66,7 @@ Answer shaking_object_behaviour() {
         SELECT(lifecycle)
         WHEN(Life::set_up) {
             BLOCK(0x80118004, 7);
-            CALL(resident_800519E0(self, value_15, resource_word_800ECFAC, block_8011F230), 0x80118020, 2);
+            CALL(resident_800519E0(self, value_15, resource_word_800ECFAC, table_8011F230), 0x80118020, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x80118028, 7);
             self->resource() = resource_word_800ECFB0;
@@ -80,12 +81,12 @@ Answer shaking_object_behaviour() {
             self->x() = fixed_x;
             self->y() = fixed_y;
             self->z() = fixed_z;
-            self->flags() = set_up_flags;
+            self->flags() = set_up_byte_00;
             self->shake_mode() = no_shake;
             self->half_58() = 0;
             self->half_54() = 0;
             self->heading() = fixed_heading;
-            self->timer() = 0;
+            self->counter_40() = 0;
             self->lifecycle() = self->lifecycle() + 1;
             goto leave;
         }

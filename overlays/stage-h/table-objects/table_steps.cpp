@@ -7,12 +7,17 @@
 namespace stage_h::table_objects {
 namespace {
 
+/// The actor in a0 of func_80118264.
+struct StepActor : Actor {
+    FIELD(s16, counter_40, 0x40)  // the counter
+};
+
 /// Values of Actor::step_byte for the step of func_80118264.
 enum Step : u8 { step_0, step_1 };
 
 constexpr s32 value_4101 = 4101, value_4101_a2 = -10;
 constexpr s32 call_74590_a0 = 132, call_74590_a1 = 24;
-constexpr s16 frames_before_change = 10;
+constexpr s16 counter_bound = 10;
 constexpr s32 value_20 = 20;
 constexpr s16 changed_heading = 1550;
 constexpr s32 changed_a1 = 6;  // of resident_80041718
@@ -22,9 +27,9 @@ constexpr s32 changed_a1 = 6;  // of resident_80041718
 /// resident_80051B04 with 20 and its index, sets the heading to 1550 and calls resident_80041718 with 6.
 Answer call_then_change() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Actor> self{s0};
-    constexpr Int step{v1}, made{s1}, index{s1};
-    constexpr Var<s16> frames{v0};
+    constexpr Ref<StepActor> self{s0};
+    constexpr Int step{v1}, returned_record{s1}, index{s1};
+    constexpr Var<s16> counter{v0};
 
     ROUTINE(0x80118264, 10) {
         frame.open();
@@ -36,29 +41,29 @@ Answer call_then_change() {
 
         BLOCK(0x80118294, 6);
         CALL(resident_8003116C(value_4101, self->position(), value_4101_a2), 0x801182AC, 2);
-        made = v0;
+        returned_record = v0;
         if (v0 == 0) goto not_done;
         BLOCK(0x801182B4, 4);
         CALL(resident_80074590(call_74590_a0, call_74590_a1, 0), 0x801182C4, 8);
-        self->parent() = made;
-        self->timer() = 0;
+        self->parent() = returned_record;
+        self->counter_40() = 0;
         self->step_byte() = self->step_byte() + 1;
         goto not_done;
 
     count:
         BLOCK(0x801182E4, 9);
-        frames = self->timer() + 1;
-        self->timer() = frames;
-        if (frames < frames_before_change) goto not_done;
+        counter = self->counter_40() + 1;
+        self->counter_40() = counter;
+        if (counter < counter_bound) goto not_done;
         BLOCK(0x80118308, 4);
         index = 0;
-        if (self->linked_model_count() == 0) goto turn;
+        if (self->linked_model_count() == 0) goto set_heading;
         do {
             BLOCK(0x80118318, 4);
             CALL(resident_80051B04(self->linked_model_record(s32(index)), value_20, index), 0x80118328, 5);
             index = index + 1;
         } while (s32(index) < s32(self->linked_model_count()));
-    turn:
+    set_heading:
         BLOCK(0x8011833C, 6);
         self->heading() = changed_heading;
         CALL(resident_80041718(self, changed_a1, 0), 0x80118354, 2);

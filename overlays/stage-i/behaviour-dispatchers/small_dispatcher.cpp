@@ -9,7 +9,7 @@ namespace {
 
 constexpr Table<u32> dispatch_table{0x801090B0};
 constexpr u8 kind_active_finished = 3;  // in the kind/active byte (Actor::flags), as the actor is finished
-constexpr int finished_mode = 4;        // main state of a finished actor
+constexpr int finished_main_state = 4;  // main state of a finished actor
 
 Answer dispatch_small() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -131,7 +131,7 @@ Answer dispatch_small() {
         self->flags() = v0;
     finish_sequence_step_2:
         JOIN(0x8010EF58, 6);
-        v0 = finished_mode;
+        v0 = finished_main_state;
         self->main_state() = v0;
         substitute_pad_buttons = 0;
         substitute_input_bits = 0;

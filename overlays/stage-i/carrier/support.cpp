@@ -20,34 +20,34 @@ Answer raise_ground_effect() {
     }
 }
 
-/// Moves the record by a fixed step along z (variant 4) or x, and sets the main actor on it.
+/// Moves the record by a fixed step along z (byte +3 = 4) or x, and sets the main actor on it.
 Answer step_with_rider() {
     constexpr u8 along_z = 4;
     /// The carrier gives its rider the offset -100.
     constexpr s16 step = 12, rider_offset_100 = 100;
-    constexpr Ref<Carrier> self{a0}, mover{a1};
-    constexpr Ref<MainActor> rider{a0};
+    constexpr Ref<Carrier> self{a0}, record{a1};
+    constexpr Ref<MainActor> main{a0};
     constexpr Int height{v1};
 
     ROUTINE(0x80114EAC, 5) {
         if (self->variant() != along_z) goto along_x;
         BLOCK(0x80114EC0, 5);
         self->z() += step;
-        goto carry;
+        goto set_main_actor;
     along_x:
         BLOCK(0x80114ED4, 4);
         self->x() += step;
-    carry:
+    set_main_actor:
         BLOCK(0x80114EE4, 14);
-        mover = a0;
-        rider = main_actor.address;
-        rider->x() = mover->x();
-        height = u16(mover->y());
+        record = a0;
+        main = main_actor.address;
+        main->x() = record->x();
+        height = u16(record->y());
         {
-            const s16 further = mover->further_offset();
-            rider->y() = s16(height + (further - rider_offset_100));
+            const s16 further = record->further_offset();
+            main->y() = s16(height + (further - rider_offset_100));
         }
-        rider->z() = mover->z();
+        main->z() = record->z();
         return ret(0);
     }
 }

@@ -17,7 +17,7 @@ Values tables() {
 TEST(SwingingObject, LivesFromSetUpToRemoval) {
     play({"stage-h-01", behaviour, {self}, tables()},
          {
-             {"the set-up gate below 4", {set_up_gate, 3}, {}, {}, only({life, 3})},
+             {"the s16 at 0x800EE898 below 4", {set_up_gate, 3}, {}, {}, only({life, 3})},
              {"set up",
               {fill(self, 0x2A, 0xEE), fill(self + 0x54, 6, 0xEE), {set_up_gate, 4}, {type, 1}, {life, 0}},
               {resident_8007AAE8, {part0, part1, part2, part3}},

@@ -154,7 +154,7 @@ const Rows land_or_fall{
      {},
      {etc, probe_ground},
      only({{vertical_speed, 0x3E00}, {fine_y, 0x3E0000}})},
-    {"a negative speed (upward)",
+    {"a negative speed",
      {{vertical_speed, -0x1000}, {fine_y, 0x100000}},
      {},
      {etc, probe_ground},
