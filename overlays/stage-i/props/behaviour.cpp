@@ -47,12 +47,12 @@ constexpr u8 end_step_4 = 4, end_step_9 = 9;
 constexpr s32 end_a0_109 = 109, end_a0_156 = 156;
 constexpr s16 y_step = 16, z_step = 16;
 
-enum FollowerSubState : u8 { awaiting_byte_871, timing, awaiting_answer, rest };
+enum FollowerSubState : u8 { awaiting_byte_871, timing, awaiting_nonzero_80072F14, rest };
 enum FallingSubState : u8 { waiting_for_step_7, falling };
 enum SinkingSubState : u8 { waiting_for_step_3, counting_down };
 
 constexpr Ref<Prop> self{s0};
-constexpr Int lifecycle{v1}, type{v1}, sub_state{v1}, answered{v0};
+constexpr Int lifecycle{v1}, type{v1}, sub_state{v1}, result_80072F14{v0};
 
 /// The parent's words that the follower call hands on, as its parts 6 and 3: +0xD8 and +0xCC.
 constexpr int part_D8 = 6, part_CC = 3;
@@ -95,7 +95,7 @@ Answer follow_height() {
         RUN(0x80111AC0, 0x80111AE0, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)
         WHEN(awaiting_byte_871) goto await;
-        WHEN(awaiting_answer) goto await_answer;
+        WHEN(awaiting_nonzero_80072F14) goto await_nonzero_80072F14;
         else goto tail;
 
     await:
@@ -112,10 +112,10 @@ Answer follow_height() {
         if (s16(--self->timer()) != -1) goto tail;
         BLOCK(0x80111B40, 2);
         goto advance;
-    await_answer:
+    await_nonzero_80072F14:
         BLOCK(0x80111B48, 2);
         CALL(resident_80072F14(self), 0x80111B50, 2);
-        if (answered == 0) goto tail;
+        if (result_80072F14 == 0) goto tail;
     advance:
         BLOCK(0x80111B58, 3);
         ++self->sub_state_05();

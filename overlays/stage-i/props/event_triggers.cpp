@@ -11,7 +11,7 @@ namespace {
 constexpr Table<u32> triggers{0x801092C0};
 constexpr u8 mode_count = 5;
 
-enum TriggerSubState : u8 { sub_state_0, release_step, released };
+enum TriggerSubState : u8 { sub_state_0, sub_state_1, sub_state_2 };
 
 /// The a0 and a1 of resident_8007E038; the a0 of trigger entry 0x80111598 follows item_high_flag.
 constexpr s32 a0_50 = 50, a0_51 = 51, flag_clear_a0 = 52, flag_set_a0 = 53, lookup_a1 = 3;
@@ -21,7 +21,7 @@ constexpr s32 a0_132 = 132;
 
 constexpr Ref<Prop> self{s0};
 constexpr Int mode{v1}, sub_state{v1};
-constexpr Ref<Actor> looked_up{v0};
+constexpr Ref<Actor> r{v0};
 
 void advance_and_clear() {
     ++self->sub_state_05();
@@ -43,21 +43,21 @@ Answer run_event_trigger() {
             if (self->sub_state_05() != sub_state_0) goto tail;
             BLOCK(0x801114F4, 2);
             CALL(resident_8007E038(a0_50, lookup_a1), 0x801114FC, 2);
-            if (looked_up == 0) goto tail;
+            if (r == 0) goto tail;
             BLOCK(0x80111504, 1);
             a0 = a0_11;
             goto advance;
         }
         CASE(0x80111530, 4) {
             sub_state = self->sub_state_05();
-            if (sub_state == release_step) goto release;
+            if (sub_state == sub_state_1) goto release;
             BLOCK(0x80111540, 2);
             if (sub_state != sub_state_0) goto tail;
             BLOCK(0x80111548, 2);
             JOIN(0x80111550, 2);
             CALL(resident_8007E038(a0_51, lookup_a1), 0x80111558, 2);
-            self->record_14() = looked_up;
-            if (looked_up == 0) goto tail;
+            self->record_14() = r;
+            if (r == 0) goto tail;
             BLOCK(0x80111560, 3);
             a0 = a0_12;
             goto advance;
@@ -65,13 +65,13 @@ Answer run_event_trigger() {
         CASE(0x8011156C, 4) {
             if (self->sub_state_05() != sub_state_0) goto tail;
             BLOCK(0x8011157C, 5);
-            self->sub_state_05() = release_step;
+            self->sub_state_05() = sub_state_1;
             CALL(resident_80074590(a0_132, 0, 0), 0x80111590, 2);
             goto tail;
         }
         CASE(0x80111598, 4) {
             sub_state = self->sub_state_05();
-            if (sub_state == release_step) goto release;
+            if (sub_state == sub_state_1) goto release;
             BLOCK(0x801115A8, 2);
             if (sub_state != sub_state_0) goto tail;
             BLOCK(0x801115B0, 2);
@@ -83,8 +83,8 @@ Answer run_event_trigger() {
         call_8007E038:
             JOIN(0x801115D0, 2);
             CALL(resident_8007E038(a0, lookup_a1), 0x801115D8, 2);
-            self->record_14() = looked_up;
-            if (looked_up == 0) goto tail;
+            self->record_14() = r;
+            if (r == 0) goto tail;
             BLOCK(0x801115E0, 8);
             advance_and_clear();
             CALL(resident_80074590(a0_132, 0, 0), 0x80111600, 2);
@@ -105,7 +105,7 @@ Answer run_event_trigger() {
         BLOCK(0x80111610, 5);
         if (progress_800BF80F == 0) goto tail;
         BLOCK(0x80111624, 4);
-        self->sub_state_05() = released;
+        self->sub_state_05() = sub_state_2;
         self->record_14()->main_state() = Life::finishing;
     tail:
         JOIN(0x80111634, 2);

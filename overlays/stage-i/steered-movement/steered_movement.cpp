@@ -27,8 +27,8 @@ constexpr s32 advance_step = 20;       // z units a frame
 constexpr s32 advance_speed = 0x1400;  // the advance's speed; above it, the state change takes state_232
 constexpr int state_231 = 231, state_232 = 232, state_a2 = 4;
 constexpr u8 skip_advance_value = 5;  // of progress_800BF871: the actor starts steering at once
-constexpr u16 moving_call_pacing =
-    7;  // resident_80074590 (128) on the frames with these bits of frame_counter 0, while it moves
+/// resident_80074590 (128) on the frames whose frame_counter has these bits 0, while the actor moves.
+constexpr u16 low_three_bits = 7;
 constexpr int moving_call_a0 = 128, turn_call_a0 = 129;
 constexpr int profile_end_argument = 104;
 
@@ -73,7 +73,7 @@ namespace stage_i::steered_movement {
 namespace {
 
 /// The steering and speed step of the steered movement.
-Answer steer_and_pace() {
+Answer steering_and_speed_step() {
     constexpr Frame frame{48, 16, s0, ra, s6, s5, s4, s3, s2, s1};
     constexpr Ref<SteeredMovementActor> self{s0};
     constexpr Ref<SpeedProfile> profile{s1};
@@ -223,7 +223,7 @@ Answer steer_and_pace() {
         if (other == WalkMode::stopped_after_braking) goto restart;
         value = WalkMode::turnaround_braking;
         BLOCK(0x8010EA58, 2);
-        if (other != value) goto pace;
+        if (other != value) goto forward_speed;
         value = start << 16;
         RUN(0x8010EA60, 0x8010EA7C, section::braking_step(self, profile_speed, brake));
         if (passed()) goto approach_while_braking;
@@ -245,7 +245,7 @@ Answer steer_and_pace() {
         self->heading() = v0;
         goto leave;
 
-    pace:
+    forward_speed:
         BLOCK(0x8010EAA0, 6);
         value = s16(start);
         a1 = self->speed();
@@ -377,11 +377,11 @@ Answer steered_move() {
         self->input_strength() = 0;
         value = value | InputDirection::none;
         self->input_direction() = value;
-        goto pace;
+        goto steering_and_speed;
     read_controller:
         BLOCK(0x8010ECB4, 2);
         CALL(read_input_direction(self), 0x8010ECBC);
-    pace:
+    steering_and_speed:
         BLOCK(0x8010ECBC, 2);
         CALL(Routine{0x8010E7EC}(self), 0x8010ECC4, 3);
         CALL(move_on_stage(self, 1), 0x8010ECD0, 5);
@@ -405,7 +405,7 @@ Answer steered_move() {
         }
         BLOCK(0x8010ED08, 5);
         a2 = 0x1F800000;
-        if ((frame_counter & moving_call_pacing) != 0) goto report_from_a2;
+        if ((frame_counter & low_three_bits) != 0) goto report_from_a2;
         BLOCK(0x8010ED1C, 4);
         CALL(resident_80074590(moving_call_a0, 0, 0), 0x8010ED2C);
 
@@ -433,5 +433,5 @@ Answer steered_move() {
 }  // namespace
 }  // namespace stage_i::steered_movement
 
-BODY(stage_i, func_8010E7EC, stage_i::steered_movement::steer_and_pace());
+BODY(stage_i, func_8010E7EC, stage_i::steered_movement::steering_and_speed_step());
 BODY(stage_i, func_8010EB6C, stage_i::steered_movement::steered_move());

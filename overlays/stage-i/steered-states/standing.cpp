@@ -13,7 +13,7 @@ constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the control steps
 Answer stand() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int resident_80076D68_answer{s1}, sub_state{v1};
+    constexpr Int resident_80076D68_v0{s1}, sub_state{v1};
     constexpr LocalRecord<Position> spawn_vector{16};
 
     ROUTINE(0x8010E0F4, 9) {
@@ -58,7 +58,7 @@ Answer stand() {
         if (object_gate_byte) goto gate_set;
         BLOCK(0x8010E22C, 2);
         CALL(resident_80076D68(self), 0x8010E234, 4);
-        resident_80076D68_answer = v0;
+        resident_80076D68_v0 = v0;
         if (!self->button_flag()) goto plain_idle;
         BLOCK(0x8010E244, 4);
         CALL(resident_object_change_state(self, object_state_11, mode_2), 0x8010E254, 2);
@@ -70,7 +70,7 @@ Answer stand() {
         CALL(resident_object_change_state(self, object_state_2, mode_2), 0x8010E278, 1);
     call_8005A39C:
         JOIN(0x8010E27C, 2);
-        CALL(resident_8005A39C(self, resident_80076D68_answer), 0x8010E284, 2);
+        CALL(resident_8005A39C(self, resident_80076D68_v0), 0x8010E284, 2);
         goto ground;
     gate_set:
         BLOCK(0x8010E28C, 3);

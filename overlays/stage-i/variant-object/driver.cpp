@@ -23,7 +23,7 @@ constexpr Address variant_3_table = 0x8011CC9C;
 /// The sounds of variant 5's sound cue, by the s16 at +2 of the record at +0x38.
 constexpr s32 cue_k1_a0 = 16, cue_k1_a1 = -3, cue_k2_a0 = 129, cue_k2_a1 = 6;
 
-enum CycleStep { awaiting_cue, installing, running_table };
+enum CycleStep { awaiting_event_3, installing, running_table };
 
 /// What the shared set-up leaves in the record's byte +0.
 constexpr u8 set_up_byte_00 = 9;
@@ -234,7 +234,7 @@ Answer variant_object_behaviour_body() {
             CALL(resident_80041098(self), 0x80114DE8, 4);
             if (self->state_table_status() != SequenceStatus::finished) goto per_frame_steps;
             BLOCK(0x80114DF8, 2);
-            self->sub_state() = awaiting_cue;
+            self->sub_state() = awaiting_event_3;
             CALL(resident_80042310(), 0x80114E00, 2);
             goto per_frame_steps;
         }

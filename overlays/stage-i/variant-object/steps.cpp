@@ -7,8 +7,8 @@ namespace stage_i_variant {
 namespace {
 
 /// The sub-states of a full table cycle.
-enum CycleStep { awaiting_cue, installing, running_table };
-/// The sub-states of a cycle that waits for no cue of its own.
+enum CycleStep { awaiting_event_3, installing, running_table };
+/// The sub-states of a cycle that waits for no event value of its own.
 enum ShortCycleStep { installing_now, running_now, table_ended };
 
 /// The value that an installation stores at +0x7A, by the first of the progress bytes A (progress_800BF8FC) and B
@@ -66,13 +66,13 @@ Answer variant_1_step_body() {
         sub_state = self->sub_state();
         if (sub_state == installing) goto install;
         BLOCK(0x801134E8, 3);
-        if (sub_state < installing) goto await_cue;
+        if (sub_state < installing) goto await_event_3;
         BLOCK(0x801134F4, 3);
         if (sub_state == running_table) goto run_table;
         BLOCK(0x80113500, 2);
         goto epilogue;
 
-    await_cue:
+    await_event_3:
         BLOCK(0x80113508, 4);
         if (self->event() != cycle_cue) goto epilogue;
         BLOCK(0x80113518, 9);
@@ -106,7 +106,7 @@ Answer variant_1_step_body() {
         CALL(resident_80041098(self), 0x801135B0, 4);
         if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
         BLOCK(0x801135C0, 2);
-        self->sub_state() = awaiting_cue;
+        self->sub_state() = awaiting_event_3;
         CALL(resident_80042310(), 0x801135C8, 2);
         goto epilogue;
 
@@ -167,7 +167,7 @@ enum Variant2Mode { allocating_companion, awaiting_event, running_table_mode };
 /// (object): the companion of variant 2, or 0.
 constexpr Routine spawn_type_3_prop{0x80112350};
 
-/// Allocates a companion once, then plays its table each time the cue comes.
+/// Allocates a companion once, then plays its table each time the event value 3 comes.
 Answer variant_2_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s0};
@@ -178,7 +178,7 @@ Answer variant_2_step_body() {
         s1 = 1;
         self = a0;
         mode = self->mode();
-        if (mode == awaiting_event) goto await_cue;
+        if (mode == awaiting_event) goto await_event_3;
         BLOCK(0x80113718, 3);
         if (mode == running_table_mode) goto table_mode;
         BLOCK(0x80113724, 2);
@@ -186,7 +186,7 @@ Answer variant_2_step_body() {
         BLOCK(0x8011372C, 8);
         self->mode() = awaiting_event;
         CALL(spawn_type_3_prop(self), 0x8011374C);
-    await_cue:
+    await_event_3:
         BLOCK(0x8011374C, 4);
         if (self->event() != cycle_cue) goto epilogue;
         BLOCK(0x8011375C, 2);
@@ -271,13 +271,13 @@ Answer variant_4_step_body() {
         sub_state = self->sub_state();
         if (sub_state == installing) goto install;
         BLOCK(0x80113AFC, 3);
-        if (sub_state < installing) goto await_cue;
+        if (sub_state < installing) goto await_event_3;
         BLOCK(0x80113B08, 3);
         if (sub_state == running_table) goto run_table;
         BLOCK(0x80113B14, 2);
         goto epilogue;
 
-    await_cue:
+    await_event_3:
         BLOCK(0x80113B1C, 4);
         if (self->event() != cycle_cue) goto epilogue;
         BLOCK(0x80113B2C, 5);
@@ -311,7 +311,7 @@ Answer variant_4_step_body() {
         CALL(resident_80041098(self), 0x80113BB4, 4);
         if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
         BLOCK(0x80113BC4, 2);
-        self->sub_state() = awaiting_cue;
+        self->sub_state() = awaiting_event_3;
         CALL(resident_80042310(), 0x80113BCC, 2);
         goto epilogue;
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14, resident_8004ED94 = 0x8004ED94,
                   resident_angle_approach = 0x800776F8, read_input_direction = 0x8010C160, move_on_stage = 0x8010C674,
-                  steer_and_pace = 0x8010E7EC;
+                  steering_and_speed_step = 0x8010E7EC;
 constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), frame_timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), profile_index = self.u8(0x5E),
                 travel_heading = self.u16(0x140), direction = self.u8(0x147), walk_mode = self.u8(0x149),
@@ -68,7 +68,7 @@ TEST(SteeredMovement, SteeringFrame) {
               .answers = moves_to(0x1401),
               .calls = {{resident_80076D68, self},
                         {read_input_direction, self},
-                        {steer_and_pace, self},
+                        {steering_and_speed_step, self},
                         {move_on_stage, self, 1},
                         {resident_object_change_state, self, 232, 4},
                         {resident_80074590, 128, 0, 0}},
@@ -78,21 +78,21 @@ TEST(SteeredMovement, SteeringFrame) {
               .answers = moves_to(0x1400),
               .calls = {{resident_80076D68, self},
                         {read_input_direction, self},
-                        {steer_and_pace, self},
+                        {steering_and_speed_step, self},
                         {move_on_stage, self, 1},
                         {resident_object_change_state, self, 231, 4}}},
              {.name = "no resident_80074590 (128) at a standstill",
               .answers = moves_to(0),
               .calls = {{resident_80076D68, self},
                         {read_input_direction, self},
-                        {steer_and_pace, self},
+                        {steering_and_speed_step, self},
                         {move_on_stage, self, 1},
                         {resident_object_change_state, self, 231, 4}}},
              {.name = "without the controller the input is dropped",
               .given = {{progress_800BF85C, 1}, {direction, 0x12}, {strength, 2}, {profile_index, 1}},
               .answers = moves_to(0),
               .calls = {{resident_80076D68, self},
-                        {steer_and_pace, self},
+                        {steering_and_speed_step, self},
                         {move_on_stage, self, 1},
                         {resident_object_change_state, self, 231, 4}},
               .holds = {{direction, 0x92}, {strength, 0}, {profile_index, 0}}},
@@ -101,7 +101,7 @@ TEST(SteeredMovement, SteeringFrame) {
 
 TEST(SteeringStep, TopSpeedByInputStrength) {
     const Values base = profiles + Values{{base_choice, 0xFF}, {direction, 0x80}, {speed, 5000}};
-    play({"stage-i-01", steer_and_pace, {self}, base},
+    play({"stage-i-01", steering_and_speed_step, {self}, base},
          {
              {.name = "2", .given = {strength, 2}, .holds = {top_speed, 0x2800}},
              {.name = "1", .given = {strength, 1}, .holds = {top_speed, 0x1400}},
@@ -114,7 +114,7 @@ TEST(SteeringStep, TopSpeedByInputStrength) {
 
 TEST(SteeringStep, WithoutInput) {
     const Values base = profiles + Values{{base_choice, 0xFF}, {direction, 0x85}, {heading, 0x123}};
-    play({"stage-i-01", steer_and_pace, {self}, base},
+    play({"stage-i-01", steering_and_speed_step, {self}, base},
          {
              {.name = "brakes",
               .given = {speed, 1000},
@@ -129,7 +129,7 @@ TEST(SteeringStep, WithoutInput) {
 
 TEST(SteeringStep, TimedProfile) {
     const Values base = profiles + Values{{profile_index, 1}, {direction, 0x90}, {speed, 0x1000}, {heading, 0}};
-    play({"stage-i-01", steer_and_pace, {self}, base},
+    play({"stage-i-01", steering_and_speed_step, {self}, base},
          {
              {.name = "steers toward the last direction without input",
               .given = {{frame_timer, 5}, {base_choice, 0xFF}},
@@ -146,7 +146,7 @@ TEST(SteeringStep, Steering) {
     // The heading and the direction (times 32, less the angle that input directions are relative to) put the target
     // ahead or behind.
     const Values base = profiles + Values{{base_choice, 0xFF}, {strength, 3}, {input_relative_angle, 0}};
-    play({"stage-i-01", steer_and_pace, {self}, base},
+    play({"stage-i-01", steering_and_speed_step, {self}, base},
          {
              {.name = "1536 from the heading is ahead",
               .given = {{direction, 48}, {heading, 0}, {speed, 0x1000}},
@@ -201,15 +201,16 @@ TEST(SteeringStep, ThreeQuartersRoundTowardZero) {
                           {strength, 3},
                           {direction, 80},
                           {heading, 1}};
-        play({"stage-i-01", steer_and_pace, {self}, base}, {
-                                                               {.name = "at",
-                                                                .given = {speed, three_quarters},
-                                                                .calls = {{resident_80074590, 129, 0, 0}},
-                                                                .holds = {walk_mode, 4}},
-                                                               {.name = "below",
-                                                                .given = {speed, three_quarters - 1},
-                                                                .calls = {{resident_angle_approach, 2560, 1, 48}}},
-                                                           });
+        play({"stage-i-01", steering_and_speed_step, {self}, base},
+             {
+                 {.name = "at",
+                  .given = {speed, three_quarters},
+                  .calls = {{resident_80074590, 129, 0, 0}},
+                  .holds = {walk_mode, 4}},
+                 {.name = "below",
+                  .given = {speed, three_quarters - 1},
+                  .calls = {{resident_angle_approach, 2560, 1, 48}}},
+             });
     }
 }
 

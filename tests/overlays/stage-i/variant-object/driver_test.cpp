@@ -143,8 +143,8 @@ TEST(StageIVariantObject, Variant3CyclesItsTable) {
     const Calls head{{resident_8007778C, self}};
     play({"stage-i-01", variant_object_behaviour, {self}, tables + Values{{life, 1}, {variant, 3}}},
          {
-             {"no cue", {event, 2}, {}, head + per_frame, only({event, 0})},
-             {"cue",
+             {"event 2", {event, 2}, {}, head + per_frame, only({event, 0})},
+             {"event 3",
               {event, 3},
               {},
               head + Calls{{resident_80042354, 1, 3, with({sub, 1})}} + per_frame,

@@ -17,8 +17,8 @@ constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), stat
 /// The full cycle of variants 1 and 4 in their mode 0.
 Rows full_cycle(Address table, int a_255, int a_nonzero, int b_nonzero, int neither) {
     return {
-        {"no cue", {event, 2}, {}, {}, only()},
-        {"cue", {event, 3}, {}, {{resident_80042354, 1, 3, with({sub, 1})}}, only({sub, 1})},
+        {"event 2", {event, 2}, {}, {}, only()},
+        {"event 3", {event, 3}, {}, {{resident_80042354, 1, 3, with({sub, 1})}}, only({sub, 1})},
         {"install",
          {sub, 1},
          {},
@@ -90,17 +90,17 @@ TEST(StageIVariantSteps, Variant1MakesItsExcursion) {
          });
 }
 
-TEST(StageIVariantSteps, Variant2AllocatesACompanionAndPlaysOnCue) {
+TEST(StageIVariantSteps, Variant2AllocatesACompanionAndPlaysOnEvent3) {
     play({"stage-i-01", variant_2_step, {self}},
          {
              {"first call", {}, {}, {{spawn_type_3_prop, self}}, only({mode, 1})},
-             {"first call on the cue",
+             {"first call with event 3",
               {event, 3},
               {},
               {{spawn_type_3_prop, self}, {resident_80042354, 1, 3}},
               only({mode, 2})},
              {"waits", {{mode, 1}, {event, 2}}, {}, {}, only()},
-             {"cue",
+             {"event 3",
               {{mode, 1}, {event, 3}, {sub, 5}},
               {},
               {{resident_80042354, 1, 3, with({sub, 5})}},
