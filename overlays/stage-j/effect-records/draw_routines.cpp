@@ -1,14 +1,14 @@
 // The draw routines of the stage's effect records, and of the two stage objects that store one of them as their own:
-// each tests its point with the resident program, sets the drawer's scale and parameter words, draws, and keeps what
-// the drawer hands back as the next frame's model data.
+// each sets the drawer's parameter words and draws; the four that first test their point with resident_800317CC keep
+// what the drawer hands back as the next frame's model data.
 #include "game/progress.h"
 #include "game/stage-j/effect_records.h"
 
 namespace stage_j::effect_records {
 namespace {
 
-/// The constant that the actors' draws hand to resident_800317CC, and the models' draws pass on.
-constexpr s32 actor_test_value = -20;
+/// The constant -20, which the actors' draws hand to resident_800317CC and the two-vector draw to resident_80027768.
+constexpr s32 value_minus_20 = -20;
 constexpr Int not_drawn{v0};
 
 /// Loads an actor's whole-unit position through the frame, as the game does.
@@ -157,7 +157,7 @@ Answer draw_scaled_actor() {
         BLOCK(0x80113BA0, 2);
         CALL(resident_800329E0(6), 0x80113BA8, 14);
         load_actor_point(point, self);
-        CALL(resident_800317CC(actor_test_value), 0x80113BE0, 2);
+        CALL(resident_800317CC(value_minus_20), 0x80113BE0, 2);
         if (not_drawn != 0) goto epilogue;
 
         BLOCK(0x80113BE8, 15);
@@ -203,7 +203,7 @@ Answer draw_restarting_actor() {
         BLOCK(0x80113CA8, 2);
         CALL(resident_800329E0(6), 0x80113CB0, 14);
         load_actor_point(point, self);
-        CALL(resident_800317CC(actor_test_value), 0x80113CE8, 2);
+        CALL(resident_800317CC(value_minus_20), 0x80113CE8, 2);
         if (not_drawn != 0) goto epilogue;
 
         BLOCK(0x80113CF0, 4);
@@ -249,12 +249,12 @@ Answer draw_with_two_angle_vectors() {
         position = word(self) + 0x2C;
         address_EB28 = address_8011EB28;
         CALL(resident_800318A0(position.as<ShortVector>(), address_EB28, angles.get()), 0x80113F14, 6);
-        CALL(resident_80027768(address_8011D700, 0, actor_test_value, 0), 0x80113F2C, 10);
+        CALL(resident_80027768(address_8011D700, 0, value_minus_20, 0), 0x80113F2C, 10);
         angles->x() = self->rotation()->x();
         angles->y() = self->rotation()->y();
         angles->z() = self->rotation()->z();
         CALL(resident_800318A0(position.as<ShortVector>(), address_EB28, angles.get()), 0x80113F54, 6);
-        CALL(resident_80027768(address_8011D6DC, 0, actor_test_value, 0), 0x80113F6C, 6);
+        CALL(resident_80027768(address_8011D6DC, 0, value_minus_20, 0), 0x80113F6C, 6);
         return frame.ret();
     }
 }

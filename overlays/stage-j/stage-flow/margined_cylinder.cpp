@@ -22,7 +22,7 @@ constexpr Local<s16> dx{0x10};  // kept across the distance's call
 /// a0: the moving record, a1: the cylinder's record, a2: its reference record, the cylinder's centre.
 Answer meet_margined_cylinder() {
     constexpr Frame frame{0x40, 0x18, s1, s5, s6, ra, fp, s7, s4, s3, s2, s0};
-    constexpr Ref<MainActor> moving_record{s1};  // the main moving_record, from the dispatcher's pass
+    constexpr Ref<MainActor> moving_record{s1};  // main_actor when the dispatcher's pass hands it
     constexpr Ref<Actor> object{s5};
     constexpr Ref<Part> reference{s6};
     constexpr Int distance{fp}, margin{s3}, dz{s2}, angle{s2}, dy{s7}, abs_dy{s7}, span{s4}, offset{s0};
@@ -55,10 +55,10 @@ Answer meet_margined_cylinder() {
         JOIN(0x80109CCC, 19);
         dy = u16(moving_record->y()) - u16(reference->y());
         {
-            const s32 actor_offset = u16(moving_record->vertical_offset()), object_84 = u16(object->vertical_offset());
-            span = actor_offset - margin + object_84;
-            const s32 actor_height = moving_record->height(), object_height = object->height();
-            answer = actor_height - 2 * margin + object_height < s32(u16(dy + span));
+            const s32 actor_84 = u16(moving_record->vertical_offset()), object_84 = u16(object->vertical_offset());
+            span = actor_84 - margin + object_84;
+            const s32 actor_86 = moving_record->height(), object_86 = object->height();
+            answer = actor_86 - 2 * margin + object_86 < s32(u16(dy + span));
             if (answer) goto finish;  // the answer is the compare's 1
         }
         BLOCK(0x80109D18, 3);

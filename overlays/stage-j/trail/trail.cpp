@@ -303,9 +303,9 @@ Answer trail_behaviour_body() {
         BLOCK(0x801184E4, 2);
         CALL(resident_80048894(emitter), 0x801184EC, 8);
         {
-            const u16 ground = u16(scratch_1F8001A4);
+            const u16 height_value = u16(scratch_1F8001A4);
             const s16 height = probe_height(emitter);
-            emitter->y() = ground - height;
+            emitter->y() = height_value - height;
         }
         goto leave;
 

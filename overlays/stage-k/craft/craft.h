@@ -9,11 +9,13 @@
 namespace stage_k::craft {
 
 struct Craft : KindObject {
-    FIELD(u8, release_step, 0x06)  // of the main actor: 0 aboard, 1 falling, 2 done
+    FIELD(u8, release_step, 0x06)  // of the main actor: 0 not released, 1 falling, 2 done
     FIELD(s16, phase_count, 0x40)  // frames left in a timed phase, and of the closing count
     FIELD(s16, forward_speed,
           0x48)  // x falls by this, shifted left by 8, every flying frame; nonzero also turns on the periodic effect
+    FIELD(s16, periodic_effect_on, 0x48)   // the handler's word for the same half: nonzero, the periodic effect is on
     FIELD(s16, spin_rate, 0x4E)            // added to the turn of parts 1 and 2 every frame
+    FIELD(s16, turn_rate, 0x4E)            // the phase sequence's word for the same half
     FIELD(s16, hover_bob_angle, 0x50)      // 4096 to the turn
     FIELD(s16, vertical_speed_step, 0x50)  // the same half once the main actor is let go: added to vertical_speed
 };

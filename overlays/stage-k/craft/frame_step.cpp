@@ -28,7 +28,7 @@ constexpr s32 part_effect = 8;
 constexpr s32 effect_argument = -50;
 
 /// The closing count, and the progress values that it writes at its end.
-enum CountPhase : u8 { count_start, counting, counted };
+enum CountPhase : u8 { count_start, counting, count_done };
 constexpr s16 closing_frames = 120;
 constexpr u8 closing_value_80F = 2, closing_value_839 = 8;
 
@@ -116,7 +116,7 @@ Answer run_craft() {
         CALL(run_phase_sequence(self), 0x8011111C, 2);
         CALL(resident_800517F8(self), 0x80111124, 2);
         CALL(part_effects(self), 0x8011112C, 4);
-        if (self->forward_speed() == 0) goto set_byte_1;
+        if (self->periodic_effect_on() == 0) goto set_byte_1;
         BLOCK(0x8011113C, 5);
         if ((frame_tick & periodic_effect_pace) != 0) goto set_byte_1;
         BLOCK(0x80111150, 4);
@@ -152,7 +152,7 @@ Answer run_craft() {
         self->phase_count() = left;
         if (s16(left) == -1) {
             BLOCK(0x80111240, 9);
-            self->phase() = counted;
+            self->phase() = count_done;
             progress_800BF80F = closing_value_80F;
             progress_800BF839 = closing_value_839;
         }

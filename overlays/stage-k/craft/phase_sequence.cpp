@@ -16,7 +16,7 @@ constexpr u8 phases = 8;
 constexpr s32 state_at_boarding = 238, state_at_release = 64;
 
 constexpr u16 bob_step = 64;
-constexpr s16 hover_frames = 140, spin_step = 8, full_spin = 256, shaking_frames = 60;
+constexpr s16 hover_frames = 140, spin_step = 8, spin_up_end = 256, shaking_frames = 60;
 /// The shake moves x by this much for each step of its random number, and the flight and the shake add it to the
 /// base y while bit 0 of 0x1F80017C is set.
 constexpr s16 shake_step = 10;
@@ -30,7 +30,7 @@ constexpr s16 release_climb = 513;
 constexpr s16 release_speed = -12288, release_speed_step = 512, release_end_speed = 16385;
 constexpr u16 release_z_step = 10;
 
-enum ReleaseStep : u8 { aboard, falling };
+enum ReleaseStep : u8 { not_released, falling };
 
 void advance() { self->phase() += 1; }
 
@@ -48,7 +48,7 @@ void take_aboard() {
 }
 
 /// The height of the shake and the flight: the base y, plus 10 while bit 0 of 0x1F80017C is set.
-void hover_at_base() {
+void y_from_base() {
     const u16 tick_term = shake_step * (frame_tick & 1);
     self->y() = u16(self->base_y()) + tick_term;
 }
@@ -93,7 +93,7 @@ Answer run_phase_sequence_body() {
         BLOCK(0x80110BD4, 7);
         JUMP(phase_handlers[phase])
         CASE(0x80110BF0, 29) {
-            self->spin_rate() = 0;
+            self->turn_rate() = 0;
             self->hover_bob_angle() = 0;
             self->forward_speed() = 0;
             advance();
@@ -120,9 +120,9 @@ Answer run_phase_sequence_body() {
             goto add_rise;
         }
         CASE(0x80110D08, 9) {
-            rate = u16(self->spin_rate()) + spin_step;
-            self->spin_rate() = rate;
-            if (s16(rate) >= full_spin) {
+            rate = u16(self->turn_rate()) + spin_step;
+            self->turn_rate() = rate;
+            if (s16(rate) >= spin_up_end) {
                 BLOCK(0x80110D2C, 3);
                 self->phase_count() = shaking_frames;
                 goto advance_phase;
@@ -147,7 +147,7 @@ Answer run_phase_sequence_body() {
             BLOCK(0x80110D84, 2);
             CALL(resident_rand(), 0x80110D8C, 14);
             self->x() = u16(self->base_x()) + shake_step * (s32(v0 & 3) - 2);
-            goto hover_height;
+            goto base_height;
         }
         CASE(0x80110DC4, 5) {
             if (progress_800BFA55 == fly_on_value) {
@@ -170,9 +170,9 @@ Answer run_phase_sequence_body() {
             speed = s32(self->forward_speed()) << 8;
             self->fine_x() -= speed;
             JOIN(0x80110E28, 1);
-        hover_height:
+        base_height:
             JOIN(0x80110E2C, 9);
-            hover_at_base();
+            y_from_base();
             goto tail;
         advance_phase:
             BLOCK(0x80110E50, 5);
@@ -204,7 +204,7 @@ Answer run_phase_sequence_body() {
 
     tail:
         JOIN(0x80110EE8, 17);
-        rate = self->spin_rate();
+        rate = self->turn_rate();
         self->part(1)->angle_08() += u16(rate);
         self->part(2)->angle_08() += u16(rate);
         if (self->climb_count() < release_climb) {
@@ -220,7 +220,7 @@ Answer run_phase_sequence_body() {
         }
         BLOCK(0x80110FB4, 4);
         step = self->release_step();
-        if (step == aboard) goto release;
+        if (step == not_released) goto release;
         BLOCK(0x80110FC4, 2);
         if (step == falling) goto fall;
         BLOCK(0x80110FCC, 2);

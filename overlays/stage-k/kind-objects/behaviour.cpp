@@ -26,10 +26,8 @@ constexpr s16 lowering_step = 128, lowering_limit = -1791;
 constexpr u8 lowering_starts_at = 2, lowered_step = 3;
 
 /// Phases of the lowering part and of the number label.
-enum Phase : u8 { waiting, lowering, lowered };
+enum Phase : u8 { phase_0, phase_1, phase_2 };
 enum LabelPhase : u8 { number_pending, number_written };
-
-/// (value, text): writes the value's characters and answers their number.
 
 // The set-ups that have routines of their own; the per-frame ones are in game/stage-k/routines.h.
 constexpr Routine set_up_two_parts{0x801107DC}, set_up_craft{0x80110918};
@@ -186,15 +184,15 @@ Answer kind_object_behaviour_body() {
             // Half +8 of part record 1 is lowered once event_step reaches 2; below -1791 it sets event_step to 3.
             // The phase is read once for the three tests.
             phase = self->phase();
-            if (phase == lowering) goto lower;
+            if (phase == phase_1) goto lower;
             BLOCK(0x80111A78, 2);
-            if (phase >= lowered) goto v0_one;
+            if (phase >= phase_2) goto every_phase;
             BLOCK(0x80111A80, 2);
-            if (phase != waiting) goto v0_one;
+            if (phase != phase_0) goto every_phase;
             BLOCK(0x80111A88, 6);
-            if (stage_k_event_step < lowering_starts_at) goto v0_one;
+            if (stage_k_event_step < lowering_starts_at) goto every_phase;
             BLOCK(0x80111AA0, 3);
-            self->phase() = lowering;
+            self->phase() = phase_1;
             goto set_byte_1;
         lower:
             BLOCK(0x80111AAC, 13);
@@ -202,12 +200,12 @@ Answer kind_object_behaviour_body() {
                 // The link is read once; the half is read back after its store.
                 const Ptr<Part> lowered_part = self->part(1);
                 lowered_part->half_08() = s16(lowered_part->half_08() - lowering_step);
-                if (lowered_part->half_08() >= lowering_limit) goto v0_one;
+                if (lowered_part->half_08() >= lowering_limit) goto every_phase;
             }
             BLOCK(0x80111AE0, 6);
-            self->phase() = lowered;
+            self->phase() = phase_2;
             stage_k_event_step = lowered_step;
-        v0_one:
+        every_phase:
             JOIN(0x80111AF8, 1);
         set_byte_1:
             JOIN(0x80111AFC, 1);

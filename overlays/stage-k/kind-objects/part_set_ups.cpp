@@ -16,7 +16,7 @@ struct PartSlot : Record {
 
 constexpr Address two_part_entries = 0x8011A678, craft_entries = 0x8011A68C;  // PartDescription entries
 constexpr u8 two_parts = 2, craft_parts = 3;
-constexpr s32 set_up_argument = 12;
+constexpr s32 value_12 = 12;  // a1 of resident_80051B04
 constexpr s16 two_part_extent_80 = 140, two_part_extent_82 = 280, two_part_extent_84 = 140, two_part_extent_86 = 140;
 constexpr u8 kept_flag_bits = 0xC0, set_flag_bit = 0x80;
 constexpr s16 craft_part_0_half_0A = 1024;
@@ -60,7 +60,7 @@ Answer link_parts(Address entries) {
             place_unturned_part(slot->part(), entry);  // through the link again for each field
             a0 = slot->part();
             a2 = s32(entry->id());
-            CALL(resident_80051B04(a0.as<Record>(), set_up_argument, a2), 0x801108C0, 5);
+            CALL(resident_80051B04(a0.as<Record>(), value_12, a2), 0x801108C0, 5);
         } while (next_part());
         return done();
     }
