@@ -82,7 +82,7 @@ s16 short_of(s32 target, s32 part_left) { return s16(target - (part_left >> 12))
 Answer walk() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MoveStepRecord> self{s0};
-    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Ref<MoveTarget> target{a1};
     constexpr Int phase{v1}, dividend{v0}, divisor{v1}, part_left{v0}, cue{v1}, id{a0}, argument{a2};
 
@@ -92,7 +92,7 @@ Answer walk() {
     ROUTINE(0x8010EC30, 17) {
         frame.open();
         self = a0;
-        actor = main_actor;
+        main = main_actor;
         target = move_target_table + move_target_size * s32(self->target_index());
         phase = self->phase();
         if (phase == setting_up) goto set_up;
@@ -105,22 +105,22 @@ Answer walk() {
 
     set_up:
         BLOCK(0x8010EC88, 28);
-        actor->state() = state_33;
-        actor->sub_state() = 0;
+        main->state() = state_33;
+        main->sub_state() = 0;
         {
             const u16 to_x = target->x();
-            const u16 from_x = u16(actor->x());
+            const u16 from_x = u16(main->x());
             self->offset_x() = s16(to_x - from_x);
         }
         {
             const u16 to_y = target->y();
-            const u16 from_y = u16(actor->y());
+            const u16 from_y = u16(main->y());
             self->offset_y() = s16(to_y - from_y);
         }
         {
             // The height is carried along but takes no part in the distance.
             const u16 to_z = target->z();
-            const u16 from_z = u16(actor->z());
+            const u16 from_z = u16(main->z());
             const s16 dz = s16(to_z - from_z);
             self->offset_z() = dz;
             const s32 dz_squared = mul(dz, dz);
@@ -146,8 +146,8 @@ Answer walk() {
         a0 = -s32(self->offset_z());
         a1 = self->offset_x();
         CALL(resident_atan2(a0, a1), 0x8010ED80, 6);
-        actor->heading() = s16(v0 & angle_mask);
-        CALL(resident_80054DAC(actor, walk_a1, walk_a2), 0x8010ED98, 5);
+        main->heading() = s16(v0 & angle_mask);
+        CALL(resident_80054DAC(main, walk_a1, walk_a2), 0x8010ED98, 5);
         self->phase() = u8(self->phase() + 1);
         goto answer_zero;
 
@@ -164,21 +164,21 @@ Answer walk() {
         part_left = part_left + rounding;
     x_rounded:
         JOIN(0x8010EDF0, 11);
-        actor->x() = short_of(target->x(), part_left);
+        main->x() = short_of(target->x(), part_left);
         part_left = part_to_go(self, self->offset_y());
         if (part_left >= 0) goto y_rounded;
         BLOCK(0x8010EE1C, 1);
         part_left = part_left + rounding;
     y_rounded:
         JOIN(0x8010EE20, 11);
-        actor->y() = short_of(target->y(), part_left);
+        main->y() = short_of(target->y(), part_left);
         part_left = part_to_go(self, self->offset_z());
         if (part_left >= 0) goto z_rounded;
         BLOCK(0x8010EE4C, 1);
         part_left = part_left + rounding;
     z_rounded:
         JOIN(0x8010EE50, 8);
-        actor->z() = short_of(target->z(), part_left);
+        main->z() = short_of(target->z(), part_left);
         v0 = 1;
         // The completing call gives no cue.
         if (self->progress() == 0) goto leave;
@@ -199,7 +199,7 @@ Answer walk() {
         BLOCK(0x8010EEB8, 3);
         if ((cue & one_shot_bit) == 0) goto answer_zero;
         BLOCK(0x8010EEC4, 6);
-        if (actor->record_38()->byte_04() == 0) goto latch_cleared;
+        if (main->record_38()->byte_04() == 0) goto latch_cleared;
         BLOCK(0x8010EEDC, 2);
         if ((cue & one_shot_latch) != 0) goto answer_zero;
         BLOCK(0x8010EEE4, 4);
@@ -226,7 +226,7 @@ Answer walk() {
 Answer jump() {
     constexpr Frame frame{40, 16, s2, s3, ra, s1, s0};
     constexpr Ref<MoveStepRecord> self{s2};
-    constexpr Ref<MainActor> actor{s3};
+    constexpr Ref<MainActor> main{s3};
     constexpr Int one{s0}, index{s0}, phase{v1}, dividend{v0}, divisor{v1}, speed{v0}, part_left{v0};
     constexpr Cursor<LinkedRecordEntry> link{s1};
 
@@ -237,7 +237,7 @@ Answer jump() {
         frame.open();
         self = a0;
         one = 1;  // the least frame count
-        actor = main_actor;
+        main = main_actor;
         phase = self->phase();
         if (phase == rising) goto rise;
         RUN(0x8010EF58, 0x8010EF84, section::pass_wide_tree_of_four(phase));
@@ -249,11 +249,11 @@ Answer jump() {
 
     set_up:
         BLOCK(0x8010EF8C, 24);
-        actor->stage_state() = 0;
-        actor->state() = state_33;
-        actor->sub_state() = 0;
-        self->offset_x() = s16(landing_x - u16(actor->x()));
-        self->offset_z() = s16(landing_z - u16(actor->z()));
+        main->stage_state() = 0;
+        main->state() = state_33;
+        main->sub_state() = 0;
+        self->offset_x() = s16(landing_x - u16(main->x()));
+        self->offset_z() = s16(landing_z - u16(main->z()));
         self->vertical_speed() = start_speed;
         {
             const s16 dz = self->offset_z();
@@ -280,8 +280,8 @@ Answer jump() {
         a0 = -s32(self->offset_z());
         a1 = self->offset_x();
         CALL(resident_atan2(a0, a1), 0x8010F070, 6);
-        actor->heading() = s16(v0 & angle_mask);
-        CALL(resident_80054DAC(actor, set_up_a1, set_up_a2), 0x8010F088, 5);
+        main->heading() = s16(v0 & angle_mask);
+        CALL(resident_80054DAC(main, set_up_a1, set_up_a2), 0x8010F088, 5);
         self->phase() = u8(self->phase() + 1);
         goto answer_zero;
 
@@ -293,19 +293,19 @@ Answer jump() {
         // parent are spawned.
         BLOCK(0x8010F0AC, 4);
         index = 0;
-        if (s32(actor->linked_record_count()) <= 0) goto linked_done;
+        if (s32(main->linked_record_count()) <= 0) goto linked_done;
         BLOCK(0x8010F0BC, 1);
-        link = actor;
+        link = main;
     next_linked:
         JOIN(0x8010F0C0, 5);
         a0 = link->linked();
         ++link;
         CALL(resident_80051B04(a0.as<Record>(), top_variant, index), 0x8010F0D4, 5);
         index = index + 1;
-        if (s32(index) < s32(actor->linked_record_count())) goto next_linked;
+        if (s32(index) < s32(main->linked_record_count())) goto next_linked;
     linked_done:
         BLOCK(0x8010F0E8, 4);
-        CALL(resident_80054DAC(actor, top_a1, arc_a2), 0x8010F0F8, 3);
+        CALL(resident_80054DAC(main, top_a1, arc_a2), 0x8010F0F8, 3);
         CALL(spawn_answering(self, 0), 0x8010F104, 3);
         CALL(spawn_answering(self, 1), 0x8010F110, 4);
         self->phase() = u8(self->phase() + 1);
@@ -316,7 +316,7 @@ Answer jump() {
         JOIN(0x8010F12C, 2);
         if (s32(speed) < fast_fall_speed) goto advance;
         BLOCK(0x8010F134, 3);
-        CALL(resident_80054DAC(actor, falling_a1, arc_a2), 0x8010F140, 4);
+        CALL(resident_80054DAC(main, falling_a1, arc_a2), 0x8010F140, 4);
         self->phase() = u8(self->phase() + 1);
 
     advance:
@@ -332,33 +332,33 @@ Answer jump() {
         part_left = part_left + rounding;
     x_rounded:
         JOIN(0x8010F194, 11);
-        actor->x() = short_of(landing_x, part_left);
+        main->x() = short_of(landing_x, part_left);
         part_left = part_to_go(self, self->offset_z());
         if (part_left >= 0) goto z_rounded;
         BLOCK(0x8010F1C0, 1);
         part_left = part_left + rounding;
     z_rounded:
         JOIN(0x8010F1C4, 18);
-        actor->z() = short_of(landing_z, part_left);
+        main->z() = short_of(landing_z, part_left);
         {
-            const u32 fine_y = u32(actor->fine_y());
+            const u32 fine_y = u32(main->fine_y());
             const s16 rate = self->vertical_speed();
-            actor->fine_y() = s32(fine_y + u32(s32(rate) << 8));
+            main->fine_y() = s32(fine_y + u32(s32(rate) << 8));
         }
         {
             const u16 rate = u16(self->vertical_speed());
             self->vertical_speed() = s16(rate + gravity);
         }
-        if (actor->y() < floor_y) goto y_kept;
+        if (main->y() < floor_y) goto y_kept;
         // Only the integer half is held at the floor height: the fraction keeps its value.
         BLOCK(0x8010F20C, 1);
-        actor->y() = floor_y;
+        main->y() = floor_y;
     y_kept:
         JOIN(0x8010F210, 4);
         if (self->progress() != 0) goto answer_zero;
         BLOCK(0x8010F220, 4);
         v0 = 1;
-        if (actor->y() == floor_y) goto leave;
+        if (main->y() == floor_y) goto leave;
     answer_zero:
         BLOCK(0x8010F230, 1);
         v0 = 0;

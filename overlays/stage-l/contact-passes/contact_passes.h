@@ -25,7 +25,7 @@ struct FirstListKind {
 
 /// Kinds of the second list.
 struct SecondListKind {
-    enum : u8 { kind_24 = 24, solid = 72, kind_100 = 100 };
+    enum : u8 { kind_24 = 24, kind_72 = 72, kind_100 = 100 };
 };
 
 /// The routine that the relation pairs of the two lists go to, and the reaction of one record to an object record of

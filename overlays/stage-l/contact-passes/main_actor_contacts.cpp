@@ -9,19 +9,19 @@ namespace stage_l::contact_passes {
 namespace {
 
 /// What a kind-210 record is left with after its touch: +0 and +0x5F.
-constexpr u8 kind_210_flags = 2, kind_210_byte_5F = 1;
+constexpr u8 kind_210_byte_00 = 2, kind_210_byte_5F = 1;
 
 /// a0: the reacting actor, the main actor as the stage object pass calls it. v0 is left with the last count read, 0.
 Answer main_actor_contact_pass() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<MainActor> actor{s1};
-    constexpr Entry entry{s2};
-    constexpr Ref<Actor> object{s0};
+    constexpr Entry list_pointer{s2};
+    constexpr Ref<Actor> entry{s0};
     constexpr Int kind{v1};
 
     ROUTINE(0x80109DB8, 17) {
         frame.open();
-        entry = lists_0->list_a();
+        list_pointer = lists_0->list_a();
         v0 = lists_0->count_a();
         object_pass_cursor = v0;
         actor = a0;
@@ -30,38 +30,38 @@ Answer main_actor_contact_pass() {
         s3 = s4 = scratchpad, s5 = area_number.address;  // progress_800BFAD7 is read through area_number's page
         do {
             JOIN(0x80109E0C, 9);
-            if (!take_active(entry, object)) goto next;
+            if (!take_active(list_pointer, entry)) goto next;
             BLOCK(0x80109E30, 4);
-            kind = object->kind();
+            kind = entry->kind();
             RUN(0x80109E40, 0x80109E64,
                 section::pass_split_tree_of_three_keys(kind, FirstListKind::kind_208, FirstListKind::kind_105,
                                                        FirstListKind::kind_210));
             SELECT(kind)
             WHEN(FirstListKind::kind_208) {
                 BLOCK(0x80109E6C, 3);
-                CALL(test_actor_contact(actor, object), 0x80109E78, 2);
+                CALL(test_actor_contact(actor, entry), 0x80109E78, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80109E80, 8);
                 actor->direction_byte() = to_byte_angle(contact_angle);
-                CALL(resident_80022D08(actor, object, 1, 1), 0x80109EA0, 2);
+                CALL(resident_80022D08(actor, entry, 1, 1), 0x80109EA0, 2);
             }
             WHEN(FirstListKind::kind_210) {
                 BLOCK(0x80109EA8, 3);
-                CALL(test_actor_contact(actor, object), 0x80109EB4, 2);
+                CALL(test_actor_contact(actor, entry), 0x80109EB4, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80109EBC, 4);
                 if (progress_800BFAD7 != 0) goto kind_210_marks;
                 BLOCK(0x80109ECC, 8);
                 actor->direction_byte() = to_byte_angle(contact_angle);
-                CALL(resident_80022D08(actor, object, 1, 1), 0x80109EEC);
+                CALL(resident_80022D08(actor, entry, 1, 1), 0x80109EEC);
             kind_210_marks:
                 BLOCK(0x80109EEC, 5);
-                object->flags() = kind_210_flags;
-                object->byte_5F() = kind_210_byte_5F;
+                entry->flags() = kind_210_byte_00;
+                entry->byte_5F() = kind_210_byte_5F;
             }
             WHEN(FirstListKind::kind_105) {
                 BLOCK(0x80109F00, 3);
-                CALL(react_to_object_record(actor, object), 0x80109F0C);
+                CALL(react_to_object_record(actor, entry), 0x80109F0C);
             }
         next:
             BLOCK(0x80109F0C, 4);
@@ -116,7 +116,7 @@ Answer meet_kind_210_record() {
         CALL(resident_80022D08(actor, other, 1, 1), 0x8010A578);
     kind_210_marks:
         BLOCK(0x8010A578, 4);
-        other->flags() = kind_210_flags;
+        other->flags() = kind_210_byte_00;
         other->byte_5F() = kind_210_byte_5F;
         v0 = 1;
     finish:

@@ -51,10 +51,10 @@ Answer pair_first_list_with_second() {
                 BLOCK(0x80109BEC, 8);
                 kind = inner->kind();
                 RUN(0x80109C0C, 0x80109C30,
-                    section::pass_split_tree_of_three_keys(kind, SecondListKind::solid, SecondListKind::kind_24,
+                    section::pass_split_tree_of_three_keys(kind, SecondListKind::kind_72, SecondListKind::kind_24,
                                                            SecondListKind::kind_100));
                 SELECT(kind)
-                WHEN(SecondListKind::solid) {
+                WHEN(SecondListKind::kind_72) {
                     BLOCK(0x80109C38, 3);
                     CALL(resident_8002421C(outer, inner), 0x80109C44, 2);
                     if (v0 != marking_answer) goto next_inner;

@@ -12,8 +12,7 @@
 namespace stage_l::type_208 {
 namespace {
 
-/// The routine whose address a pulsing record keeps at +0x7C: it builds GPU primitives from the record's phase,
-/// heading, position and half +0x84.
+/// The routine whose address a pulsing record keeps at +0x7C: it reads the record's phase, heading, position and size.
 constexpr Routine draw_quad_row{0x80111FD8};
 constexpr Routine slope_and_fall_step{0x801174E0};
 
@@ -56,7 +55,7 @@ Answer set_up_step() {
         BLOCK(0x8011767C, 6);
         self->flags_0B() = pulsing_byte_0B;
         self->activity_byte_00() = ActorFlag::active;
-        self->pulse_drawer() = draw_quad_row;
+        self->routine_7C() = draw_quad_row;
     cleared:
         JOIN(0x80117694, 13);
         self->flags_0D() = byte_0D_value;
@@ -79,9 +78,9 @@ Answer set_up_step() {
         self->main_state() = active;
         CALL(resident_80049760(self), 0x801176E8, 17);
         {
-            const u16 heading = scratch_1F8001A0;
-            self->heading() = heading;
-            self->movement_angle() = heading;
+            const u16 angle_half = scratch_1F8001A0;
+            self->heading() = angle_half;
+            self->movement_angle() = angle_half;
         }
         self->life_timer() = life_span;
         self->slope_angle() = 0;
@@ -160,9 +159,9 @@ Answer type_208_behaviour() {
 
         // ---- the moving sub-kind ----
         BLOCK(0x8011773C, 4);
-        if (self->obstacle_flag() != 0) goto fall;
+        if (self->obstacle_flag() != 0) goto y_update;
         RUN(0x8011774C, 0x80117774, move_along_angle());
-    fall:
+    y_update:
         JOIN(0x8011778C, 9);
         add_vertical_speed_to_y();
         if (self->obstacle_flag() != 0) goto probed;
@@ -267,12 +266,12 @@ Answer slope_and_fall_step_body() {
         BLOCK(0x80117530, 2);
         CALL(resident_80049674(self), 0x80117538, 6);
         {
-            const u16 heading = scratch_1F8001A0;
-            self->movement_angle() = heading;
+            const u16 angle_half = scratch_1F8001A0;
+            self->movement_angle() = angle_half;
         }
         {
-            const u16 slope = scratch_1F8001A2;
-            self->slope_angle() = slope;
+            const u16 angle_half = scratch_1F8001A2;
+            self->slope_angle() = angle_half;
         }
     code_known:
         JOIN(0x80117550, 3);
@@ -360,9 +359,9 @@ Answer move_alone() {
     ROUTINE(0x80117C78, 9) {
         frame.open();
         self = a0;
-        if (self->obstacle_flag() != 0) goto fall;
+        if (self->obstacle_flag() != 0) goto y_update;
         RUN(0x80117C9C, 0x80117CC4, move_along_angle());
-    fall:
+    y_update:
         JOIN(0x80117CDC, 12);
         add_vertical_speed_to_y();
         v0 = self->ground_code_29();

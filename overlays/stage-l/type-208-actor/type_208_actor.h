@@ -31,9 +31,9 @@ struct Type208Actor : PathActor {
     FIELD(s16, movement_angle, 0x60)
     FIELD(s16, slope_angle, 0x62)
     FIELD(s16, life_timer, 0x64)
-    FIELD(s16, call_timer, 0x66)  // of the code-139 call
-    FIELD(Routine, pulse_drawer, 0x7C)
-    FIELD(u8, obstacle_bits, 0xBE)  // what the obstacle flag takes, with bit 0 set
+    FIELD(s16, call_timer, 0x66)      // of the code-139 call
+    FIELD(Routine, routine_7C, 0x7C)  // func_80111FD8 for a pulsing record
+    FIELD(u8, obstacle_bits, 0xBE)    // what the obstacle flag takes, with bit 0 set
 };
 
 }  // namespace stage_l::type_208

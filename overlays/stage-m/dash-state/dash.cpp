@@ -27,7 +27,7 @@ constexpr u8 area_10 = 10;
 
 constexpr s16 launch_speed = 0x3000, braking_step = 512, flight_frames = 40;
 constexpr s32 pitch_limit = 128, turn_step = 128, heading_step_turn = 64;
-constexpr u16 wind_up_bit = 0x8000;  // of the status halfword: the turn and wind-up are over
+constexpr u16 bit_0x8000 = 0x8000;  // of the status halfword: sub-state 1 runs until it is set
 constexpr int aim_a1 = 7, aim_a2 = 2, launch_a1 = 8, launch_a2 = 5, state_0_a1 = 0, state_0_a2 = 5;
 using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int value_130 = 130;
@@ -120,7 +120,7 @@ Answer motion_step() {
     }
 }
 
-/// The heading step: while the status halfword is nonzero the heading loses the speed's sixteenth, as a magnitude;
+/// The heading step: while the status halfword is nonzero the heading loses |speed >> 4|;
 /// false when it is 0, and the heading is to approach the facing target instead. RUN(first, first + 0x28, ...).
 Answer heading_step() {
     constexpr Int loss{v1};
@@ -197,7 +197,7 @@ Answer dash_state() {
             JOIN(0x8010DA8C, 3);
             CALL(resident_angle_approach(facing, self->heading(), turn_step), 0x8010DA98, 6);
             self->heading() = heading;
-            if ((self->status_record()->status_word() & wind_up_bit) == 0) goto finish;
+            if ((self->status_record()->status_word() & bit_0x8000) == 0) goto finish;
             BLOCK(0x8010DAB0, 4);
             CALL(resident_80041768(self, launch_a1, launch_a2), 0x8010DAC0, 18);
             self->timer() = flight_frames;

@@ -10,8 +10,8 @@ constexpr s32 band_width = 2 * face_distance;  // the plank's band, 64 either si
 constexpr u8 push_below_allowed = 16;          // the +0x5F value that allows the push below the plank
 constexpr s16 plank_speed = 2560, larger_plank_speed = 3584;
 constexpr s32 pushed_below_a3 = 0x1200;  // a3 of the call when the record was pushed below the plank in this call
-constexpr u8 fixed_direction_bit = 0x08,
-             fixed_direction = 64;  // a direction code with this bit stands for this direction byte
+constexpr u8 bit_0x08 = 0x08,
+             direction_64 = 64;  // a direction code with bit 3 set means direction byte 64
 
 /// a0: the chain record, a1: the plank, a2: its pose. No result.
 Answer chain_record_meets_plank() {
@@ -68,8 +68,8 @@ Answer chain_record_meets_plank() {
         BLOCK(0x80109D80, 12);
         {
             const s32 y = u16(chain->y()), centre_y = u16(pose->y()), bottom_extent = u16(chain->bottom_extent());
-            const s32 overlap = (y - (centre_y - offset) + face_distance + bottom_extent) & 0xFFFF;
-            if (chain->height() + band_width < overlap) goto finish;
+            const s32 s = (y - (centre_y - offset) + face_distance + bottom_extent) & 0xFFFF;
+            if (chain->height() + band_width < s) goto finish;
         }
         BLOCK(0x80109DB0, 4);
         if (chain->byte_5F() != push_below_allowed) goto y_band_angle_byte;
@@ -96,8 +96,8 @@ Answer chain_record_meets_plank() {
         BLOCK(0x80109E20, 12);
         {
             const s32 x = u16(chain->x()), centre_x = u16(pose->x()), right_extent = u16(chain->right_extent());
-            const s32 overlap = (x - (centre_x - offset) + face_distance + right_extent) & 0xFFFF;
-            if (chain->box_width() + band_width < overlap) goto finish;
+            const s32 s = (x - (centre_x - offset) + face_distance + right_extent) & 0xFFFF;
+            if (chain->box_width() + band_width < s) goto finish;
         }
         BLOCK(0x80109E50, 6);
         plank_angle_byte = (u16(pose->angle()) >> 4) & 0xFF;
@@ -115,13 +115,13 @@ Answer chain_record_meets_plank() {
     read_direction_code:
         JOIN(0x80109E88, 6);
         v1 = chain->direction_code();
-        if ((v1 & fixed_direction_bit) != 0) goto fixed_code;
+        if ((v1 & bit_0x08) != 0) goto direction_64_code;
         BLOCK(0x80109EA0, 6);
         direction = direction_bytes[v1 & 7];
         goto choose_speed;
-    fixed_code:
+    direction_64_code:
         BLOCK(0x80109EB8, 2);
-        direction = fixed_direction;
+        direction = direction_64;
     choose_speed:
         JOIN(0x80109EC0, 10);
         speed = chain->byte_5E() != 0 ? larger_plank_speed : plank_speed;

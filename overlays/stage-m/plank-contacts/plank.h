@@ -20,7 +20,7 @@ struct PlankObject : Actor {
     FIELD(s16, box_span, 0x82)        // the box covers centre - half_length to that + box_span, in x and in y
 };
 
-/// The record at the plank's +0xC0 (Part's fields reach its centre halves).
+/// The plank's pose, the record at its +0xC0 (the Part record type's fields reach its centre halves).
 struct PlankPose : Part {
     FIELD(s16, angle, 0x0C)
 };
@@ -31,10 +31,10 @@ inline constexpr Table<u8> direction_bytes{0x80118274};
 
 /// The plank's slope, by the magnitudes of its end vector.
 enum PlankClass : u8 {
-    shallow,  // |x| at least |y|: solid along y
+    shallow,  // |cr| at least |t|: solid along y
     steep,    // solid along x
-    level,    // y is 0
-    upright,  // x is 0, also when both are
+    level,    // t's low half is 0
+    upright,  // cr's low half is 0, also when both are
 };
 
 inline constexpr s32 window_depth = 600;  // of z, from the centre down

@@ -81,8 +81,8 @@ TEST(StageLObjectPairPass, OnlyExactKindsMeet) {
 }
 
 TEST(StageLObjectPairPass, PassedOverOuterRecordsKeepTheInnerCount) {
-    const Values solid{{kind, 72}, {object_pass_cursor, 7}};
-    play({"stage-l-01", 0x80109B30, {}, lists + solid},
+    const Values kind_72{{kind, 72}, {object_pass_cursor, 7}};
+    play({"stage-l-01", 0x80109B30, {}, lists + kind_72},
          {
              {"state 2", {state_byte, 2}, {}, {}, only({outer_pass_cursor, 0})},
              {"state 8", {state_byte, 8}, {}, {}, only({outer_pass_cursor, 0})},

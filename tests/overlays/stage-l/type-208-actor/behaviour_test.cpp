@@ -57,7 +57,7 @@ const Rows set_up_rows{
      {resident_8004766C, 1},
      {{resident_8004766C, self}, {resident_80049760, self}},
      only({set_up_cleared, started, {activity_byte, 2}, {self.u8(0x0B), 0xFF}})},
-    {"pulsing: its drawer and byte +0x0B",
+    {"pulsing: the routine at +0x7C and byte +0x0B",
      {sub_kind, 1},
      {resident_8004766C, 1},
      {{resident_8004766C, self}, {resident_80049760, self}},
