@@ -1,6 +1,6 @@
-// Stage N's per-frame routine of the main actor: its set-up, the timed run on the linked path actor with a hop of its
-// own, the keeping of the run times at the finish, and the finish sequence with its prompt. Every frame ends by
-// publishing the main actor's position and heading for the overlay's other routines.
+// Stage N's per-frame routine of the main actor: its set-up, the timed run with a hop-and-pose machine that follows
+// the linked path actor, the keeping of the run times at the finish, and the finish sequence with its prompt. Every
+// frame ends by copying the main actor's position and heading to the scratchpad for the routines that read them.
 #include "game/compare_tree.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
@@ -48,7 +48,7 @@ constexpr s32 call_8004ED94_a0 = 53;
 constexpr Routine hand_on_touched_markers{0x80109BC8};
 constexpr Cell<u32> main_actor_resource = resource_ptr_table[19];
 
-constexpr Ref<RunningActor> actor{s1};
+constexpr Ref<RunningActor> main{s1};
 constexpr Ref<PathActor> linked{s4};
 constexpr Int pose{s0};
 constexpr Int hop{s2};
@@ -60,25 +60,25 @@ constexpr Var<s16> run_time{s3};
 Answer take_riding_pose() {
     SECTION(0) {
         pose = riding_pose_base - linked->lean_value();
-        if (pose == s32(actor->pose())) return done();
+        if (pose == s32(main->pose())) return done();
         BLOCK(0x00, 4);
-        actor->pose() = pose;
-        CALL(resident_80054790(actor, pose), 0x10, 5);
-        return leave_to_callee(resident_80077C40(actor, pose_table, pose), 0x24);
+        main->pose() = pose;
+        CALL(resident_80054790(main, pose), 0x10, 5);
+        return leave_to_callee(resident_80077C40(main, pose_table, pose), 0x24);
     }
 }
 
-/// One frame of the hop's height: the speed is spent by 219 a frame.
-void hop_height_step() {
-    const s16 speed = actor->hop_speed();
-    actor->hop_height() = s16(actor->hop_height() + (speed >> 8));
-    actor->hop_speed() = s16(speed - speed_loss);
+/// The rise step: +0x84 gains the hop speed >> 8, and the speed loses 219.
+void rise_step() {
+    const s16 speed = main->hop_speed();
+    main->hop_height() = s16(main->hop_height() + (speed >> 8));
+    main->hop_speed() = s16(speed - speed_loss);
 }
 
 /// Counts a timed step's frames down; true while some are left.
 bool frames_left() {
-    const u16 left = u16(actor->finish_countdown() - 1);
-    actor->finish_countdown() = left;
+    const u16 left = u16(main->finish_countdown() - 1);
+    main->finish_countdown() = left;
     return left != 0;
 }
 
@@ -89,12 +89,12 @@ Answer drive_frame() {
     constexpr Var<s8> request{v1};
     constexpr Ref<PathElement> element{v0};
     constexpr Ref<Actor> record{v1};
-    constexpr Ref<RunningActor> actor_at_end{v1};
+    constexpr Ref<RunningActor> main_at_end{v1};
 
     ROUTINE(0x80109024, 12) {
         frame.open();
-        actor = a0;
-        state = actor->main_state();
+        main = a0;
+        state = main->main_state();
         RUN(0x80109054, 0x80109074, section::pass_short_tree_of_three(state));
         if (state == running) goto run;
         if (state == finishing) goto finish_sequence;
@@ -102,25 +102,25 @@ Answer drive_frame() {
 
         // ---- set-up, every frame until something else starts the run ----
         BLOCK(0x8010907C, 2);
-        CALL(resident_80058648(actor, 0), 0x80109084, 10);
-        actor->resource() = u32(main_actor_resource);
-        actor->byte_01() = 1;
-        actor->heading() = 0;
-        actor->half_58() = 0;
-        if (actor->pose() == set_up_pose) goto set_up_posed;
+        CALL(resident_80058648(main, 0), 0x80109084, 10);
+        main->resource() = u32(main_actor_resource);
+        main->byte_01() = 1;
+        main->heading() = 0;
+        main->half_58() = 0;
+        if (main->pose() == set_up_pose) goto set_up_posed;
         BLOCK(0x801090AC, 4);
-        actor->pose() = set_up_pose;
-        CALL(resident_80054790(actor, set_up_pose), 0x801090BC, 5);
-        CALL(resident_80077C40(actor, pose_table, set_up_pose), 0x801090D0);
+        main->pose() = set_up_pose;
+        CALL(resident_80054790(main, set_up_pose), 0x801090BC, 5);
+        CALL(resident_80077C40(main, pose_table, set_up_pose), 0x801090D0);
     set_up_posed:
         BLOCK(0x801090D0, 10);
-        actor->finish_countdown() = set_up_countdown;
-        actor->run_clock() = 0;
+        main->finish_countdown() = set_up_countdown;
+        main->run_clock() = 0;
         finish_flag = 0;
-        actor->hop_sub_state() = riding;
-        actor->touched_markers() = 0;
+        main->hop_sub_state() = riding;
+        main->touched_markers() = 0;
         a0 = 0;
-        actor->finish_record() = nullptr;
+        main->finish_record() = nullptr;
         CALL(resident_800752B4(0), 0x801090F8, 3);
         CALL(resident_80075D24(0x11FFC), 0x80109104, 2);
         goto frame_end;
@@ -128,22 +128,22 @@ Answer drive_frame() {
         // ---- the run ----
     run:
         BLOCK(0x8010910C, 4);
-        if (actor->byte_05() != clock_runs) goto clock_kept;
+        if (main->byte_05() != clock_runs) goto clock_kept;
         BLOCK(0x8010911C, 3);
-        ++actor->run_clock();
+        ++main->run_clock();
     clock_kept:
         JOIN(0x80109128, 5);
-        linked = actor->linked_actor();
+        linked = main->linked_actor();
         if (linked->main_state() != linked_byte_4_value) goto run_control;
         BLOCK(0x8010913C, 4);
         if (linked->state() >= least_linked_byte_5) goto hop_machine;
         BLOCK(0x8010914C, 3);
-        actor->hop_height() = rest_height;
+        main->hop_height() = rest_height;
         goto run_control;
 
     hop_machine:
         BLOCK(0x80109158, 6);
-        hop = actor->hop_sub_state();
+        hop = main->hop_sub_state();
         if (hop == hop_start) goto hop_starting;
         RUN(0x80109170, 0x8010919C, section::pass_tree_of_four(hop));
         if (hop == rising) goto rise;
@@ -159,11 +159,11 @@ Answer drive_frame() {
         if (element->flags() & bit_0x8000) goto leave_riding;
         RUN(0x801091E8, 0x801091F8, take_riding_pose());
         BLOCK(0x8010920C, 3);
-        actor->hop_height() = rest_height;
+        main->hop_height() = rest_height;
         goto call_80076D68;
     leave_riding:
         BLOCK(0x80109218, 2);
-        actor->hop_sub_state() = hop_start;
+        main->hop_sub_state() = hop_start;
         goto call_80076D68;
 
         // The hop waits while the linked actor's +0x4A is negative.
@@ -171,49 +171,49 @@ Answer drive_frame() {
         BLOCK(0x80109220, 4);
         RUN(0x80109230, 0x80109240, take_riding_pose());
         BLOCK(0x80109254, 6);
-        actor->hop_height() = rest_height;
+        main->hop_height() = rest_height;
         if (linked->half_4A() < 0) goto call_80076D68;
         BLOCK(0x8010926C, 5);
-        actor->hop_speed() = hop_start_speed;
-        actor->hop_sub_state() = rising;
-        if (actor->pose() == hop_start_pose) goto rise;
+        main->hop_speed() = hop_start_speed;
+        main->hop_sub_state() = rising;
+        if (main->pose() == hop_start_pose) goto rise;
         BLOCK(0x80109280, 5);
-        actor->pose() = hop_start_pose;
-        CALL(resident_80054790(actor, hop_start_pose), 0x80109294, 6);
-        CALL(resident_80077CFC(actor, pose_table, hop_start_pose, extra_value), 0x801092AC);
+        main->pose() = hop_start_pose;
+        CALL(resident_80054790(main, hop_start_pose), 0x80109294, 6);
+        CALL(resident_80077CFC(main, pose_table, hop_start_pose, extra_value), 0x801092AC);
     rise:
         BLOCK(0x801092AC, 11);
-        hop_height_step();
-        if (actor->hop_speed() >= 0) goto call_80076D68;
+        rise_step();
+        if (main->hop_speed() >= 0) goto call_80076D68;
         BLOCK(0x801092D8, 4);
-        ++actor->hop_sub_state();
+        ++main->hop_sub_state();
         goto call_80076D68;
     fall:
         BLOCK(0x801092E8, 10);
-        hop_height_step();
-        if (actor->hop_height() >= rest_height) goto call_80076D68;
+        rise_step();
+        if (main->hop_height() >= rest_height) goto call_80076D68;
         BLOCK(0x80109310, 3);
-        if (actor->pose() == landed_pose) goto landed_pose_taken;
+        if (main->pose() == landed_pose) goto landed_pose_taken;
         BLOCK(0x8010931C, 4);
-        actor->pose() = landed_pose;
-        CALL(resident_80054790(actor, landed_pose), 0x8010932C, 6);
-        CALL(resident_80077CFC(actor, pose_table, landed_pose, extra_value), 0x80109344);
+        main->pose() = landed_pose;
+        CALL(resident_80054790(main, landed_pose), 0x8010932C, 6);
+        CALL(resident_80077CFC(main, pose_table, landed_pose, extra_value), 0x80109344);
     landed_pose_taken:
         BLOCK(0x80109344, 3);
-        actor->hop_sub_state() = landed;
+        main->hop_sub_state() = landed;
         goto call_80076D68;
     land:
         BLOCK(0x80109350, 6);
-        actor->hop_height() = rest_height;
+        main->hop_height() = rest_height;
         if (!(linked->path_flags() & PathFlag::bit_0x01)) goto call_80076D68;
         BLOCK(0x80109368, 6);
         element = linked->path_cursor();
         if (element->flags() & bit_0x8000) goto call_80076D68;
         BLOCK(0x80109380, 1);
-        actor->hop_sub_state() = riding;
+        main->hop_sub_state() = riding;
     call_80076D68:
         JOIN(0x80109384, 4);
-        CALL(resident_80076D68(actor), 0x80109394);
+        CALL(resident_80076D68(main), 0x80109394);
 
         // ---- run control: an abort, the path's end, or the clock's frame ----
     run_control:
@@ -227,11 +227,11 @@ Answer drive_frame() {
         BLOCK(0x801093C4, 10);
         run_request = no_run_control;
         prompt_cursor = 0;
-        actor->main_state() = finishing;
-        actor->step_index() = abort_step;
+        main->main_state() = finishing;
+        main->step_index() = abort_step;
         linked->main_state() = finishing;
         linked->state() = 0;
-        actor->touched_markers() = 0;
+        main->touched_markers() = 0;
         goto frame_end;
     path_end_test:
         BLOCK(0x801093EC, 5);
@@ -242,11 +242,11 @@ Answer drive_frame() {
         BLOCK(0x8010940C, 11);
         finish_flag = 1;
         prompt_cursor = 0;
-        actor->main_state() = finishing;
-        actor->step_index() = finished_run_step;
-        last_run_time = actor->run_clock();
-        CALL(hand_on_touched_markers(actor), 0x80109438, 6);
-        run_time = actor->run_clock();
+        main->main_state() = finishing;
+        main->step_index() = finished_run_step;
+        last_run_time = main->run_clock();
+        CALL(hand_on_touched_markers(main), 0x80109438, 6);
+        run_time = main->run_clock();
         if (rule_selector_800BF907 == selector_FF) goto x_ff;
         BLOCK(0x80109450, 5);
         if (best_run_time == 0) goto store_best;
@@ -261,13 +261,13 @@ Answer drive_frame() {
         BLOCK(0x80109488, 11);
         threshold_time = threshold_2100;
         CALL(resident_8007E038(below_threshold_a0, call_8007E038_a1), 0x801094B4, 4);
-        actor->finish_record() = v0;
+        main->finish_record() = v0;
         result_byte = below_threshold;
         goto frame_end;
     x_not_ff_not_below:
         BLOCK(0x801094C4, 3);
         CALL(resident_8007E038(not_below_a0, call_8007E038_a1), 0x801094D0, 4);
-        actor->finish_record() = v0;
+        main->finish_record() = v0;
         result_byte = not_below_threshold;
         CALL(resident_8004FB20(), 0x801094E0, 2);
         goto frame_end;
@@ -285,13 +285,13 @@ Answer drive_frame() {
         if (run_time >= threshold_time) goto y_not_ff_not_below;
         BLOCK(0x80109518, 8);
         CALL(resident_8007E038(below_threshold_a0, call_8007E038_a1), 0x80109538, 3);
-        actor->finish_record() = v0;
+        main->finish_record() = v0;
         result_byte = below_threshold;
         goto frame_end;
     y_not_ff_not_below:
         BLOCK(0x80109544, 3);
         CALL(resident_8007E038(not_below_a0, call_8007E038_a1), 0x80109550, 4);
-        actor->finish_record() = v0;
+        main->finish_record() = v0;
         result_byte = not_below_threshold;
         CALL(resident_8004FB20(), 0x80109560, 2);
         goto frame_end;
@@ -302,7 +302,7 @@ Answer drive_frame() {
         BLOCK(0x80109574, 7);
         best_run_time = u16(run_time);
         CALL(resident_8007E038(best_time_a0, call_8007E038_a1), 0x80109590, 1);
-        actor->finish_record() = v0;
+        main->finish_record() = v0;
     both_ff_result:
         JOIN(0x80109594, 3);
         result_byte = not_below_threshold;
@@ -311,11 +311,11 @@ Answer drive_frame() {
         // The path's end still lies ahead.
     clock_check:
         BLOCK(0x801095A0, 4);
-        if (actor->byte_05() != clock_runs) goto frame_end;
+        if (main->byte_05() != clock_runs) goto frame_end;
         BLOCK(0x801095B0, 4);
         if (rule_selector_800BF909 == selector_FF) goto clock_seen;
         BLOCK(0x801095C0, 5);
-        run_time = actor->run_clock();
+        run_time = main->run_clock();
         if (run_time != threshold_time) goto clock_seen;
         BLOCK(0x801095D4, 4);
         CALL(resident_8004ED94(call_8004ED94_a0, 65), 0x801095E4);
@@ -327,22 +327,22 @@ Answer drive_frame() {
         // ---- the finish sequence, a step a frame through the table ----
     finish_sequence:
         BLOCK(0x801095F4, 5);
-        if ((step = actor->step_index()) >= finish_step_count) goto tail;
+        if ((step = main->step_index()) >= finish_step_count) goto tail;
         BLOCK(0x80109608, 7);
         JUMP(finish_steps[step])
         CASE(0x80109624, 4) {
-            actor->finish_countdown() = step_frames;
-            ++actor->step_index();
+            main->finish_countdown() = step_frames;
+            ++main->step_index();
             goto tail;
         }
         CASE(0x80109634, 5) {
             if (frames_left()) goto tail;
             BLOCK(0x80109648, 12);
-            ++actor->step_index();
+            ++main->step_index();
             prompt_cursor = 0;
             end_signal_800BF80F = step_ended;
             object_gate_byte = step_ended;
-            record = actor->finish_record();
+            record = main->finish_record();
             if (record == 0) goto tail;
             BLOCK(0x80109678, 5);
             if (record->main_state() >= record_state_2) goto tail;
@@ -359,37 +359,37 @@ Answer drive_frame() {
             exit_request = exit_requested;
             end_signal_800BF83A = value_260;
             result_byte = not_below_threshold;
-            ++actor->step_index();
+            ++main->step_index();
             goto tail;
         choice_1:
             BLOCK(0x801096E0, 4);
             run_request = choice_1_request;
-            ++actor->step_index();
+            ++main->step_index();
             goto tail;
         }
         CASE(0x801096F0, 4) {
-            actor->finish_countdown() = step_frames;
-            ++actor->step_index();
+            main->finish_countdown() = step_frames;
+            ++main->step_index();
             goto tail;
         }
         CASE(0x80109700, 6) {
             if (frames_left()) goto tail;
             BLOCK(0x80109718, 5);
             CALL(resident_80074590(call_80074590_a0, 0, 0), 0x8010972C, 5);
-            actor->finish_countdown() = step_frames;
+            main->finish_countdown() = step_frames;
             if (result_byte != not_below_threshold) goto next_step;
             BLOCK(0x80109740, 3);
-            actor->step_index() = back_to_step;
+            main->step_index() = back_to_step;
             goto tail;
         next_step:
             BLOCK(0x8010974C, 6);
-            ++actor->step_index();
+            ++main->step_index();
             goto tail;
         }
         CASE(0x80109764, 5) {
             if (frames_left()) goto tail;
             BLOCK(0x80109778, 16);
-            ++actor->step_index();
+            ++main->step_index();
             object_gate_byte = step_ended;
             end_signal_800BF80F = step_ended;
             end_signal_800BF83A = value_260;
@@ -404,20 +404,20 @@ Answer drive_frame() {
         JOIN(0x801097B8, 4);
         if (finish_flag == 0) goto frame_end;
         BLOCK(0x801097C8, 8);
-        linked = actor->linked_actor();
+        linked = main->linked_actor();
         RUN(0x801097E8, 0x801097F8, take_riding_pose());
         BLOCK(0x8010980C, 2);
-        CALL(resident_80076D68(actor), 0x80109814);
+        CALL(resident_80076D68(main), 0x80109814);
 
     frame_end:
         BLOCK(0x80109814, 23);
-        actor_at_end = actor;
+        main_at_end = main;
         frame.close();
-        ref_position->x() = actor_at_end->x();
-        ref_position->y() = actor_at_end->y();
-        ref_position->z() = actor_at_end->z();
-        ref_58_copy = actor_at_end->half_58();
-        ref_heading_copy = actor_at_end->heading();
+        ref_position->x() = main_at_end->x();
+        ref_position->y() = main_at_end->y();
+        ref_position->z() = main_at_end->z();
+        ref_58_copy = main_at_end->half_58();
+        ref_heading_copy = main_at_end->heading();
         return ret();
     }
 }

@@ -1,5 +1,5 @@
-// The status display's eight-segment gauge: a list of entries that draw_image draws, each of which is lit or
-// dark by bit 0 of its byte +6.
+// The status display's eight-segment gauge: a list of entries handed to draw_image, each with its lit flag in
+// bit 0 of its byte +6.
 #pragma once
 
 #include "runtime/blocks.h"
@@ -18,7 +18,7 @@ struct HudSegmentEntry : Record {
 inline constexpr Address hud_segment_list = 0x80111AEC;
 inline constexpr Cell<u32> hud_segment_count{hud_segment_list};
 inline constexpr Array<HudSegmentEntry> hud_segment_entries{hud_segment_list + 4};
-inline constexpr Address gauge_page = 0x80110000;  // the upper half of that address, loaded first
+inline constexpr Address segment_list_upper = 0x80110000;  // the upper half of that address, loaded first
 inline constexpr u32 lit_bit = 1;
 inline constexpr s32 segment_count = 8;
 /// The segment that owns two entries; the segments above it use the entry after their own number.

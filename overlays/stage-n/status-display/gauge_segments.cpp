@@ -25,7 +25,7 @@ Answer switch_gauge_segment_body() {
             goto upper_segments;
         }
         BLOCK(0x80109E2C, 2);
-        list = gauge_page;
+        list = segment_list_upper;
         if (lit == 0) goto clear_lower;
         BLOCK(0x80109E34, 9);
         list = hud_segment_list;
@@ -46,7 +46,7 @@ Answer switch_gauge_segment_body() {
         BLOCK(0x80109E68, 2);
         if (segment != v0) goto above_double;
         BLOCK(0x80109E70, 2);
-        list = gauge_page;
+        list = segment_list_upper;
         if (lit == 0) goto unlit_double;
         BLOCK(0x80109E78, 5);
         list = hud_segment_list;
@@ -71,7 +71,7 @@ Answer switch_gauge_segment_body() {
 
     above_double:
         BLOCK(0x80109EB0, 2);
-        list = gauge_page;
+        list = segment_list_upper;
         if (lit == 0) goto clear_upper;
         BLOCK(0x80109EB8, 4);
         list = hud_segment_list;

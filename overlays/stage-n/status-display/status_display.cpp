@@ -1,4 +1,4 @@
-// The status display, drawn over the screen on every frame pass: a three-digit readout with its label at the bottom
+// The screen-fixed status display: a three-digit readout with its label at the bottom
 // right, a row of five indicator icons at the bottom left, an optional message, two clocks along the top and the
 // eight-segment gauge. All but the gauge are sprites of one table, linked into one slot of the ordering table; each
 // group is followed by the draw-mode packet that governs it.
@@ -35,7 +35,7 @@ constexpr u32 opaque = gpu::command(gpu::sprite, gpu::neutral_colour),
               translucent = gpu::command(gpu::sprite | gpu::translucent, gpu::neutral_colour);
 constexpr s32 readout_mode = 0x0E, icon_mode = 0x6E, message_mode = 0x2E, clock_mode = 0x1F;
 
-// The readout: the record's readout value times 11/512. Below a value of 1920 it is lowered by 2 and raised by the
+// The readout: R's readout value times 11/512. Below a value of 1920 it is lowered by 2 and raised by the
 // random number's bits from bit 14 up, but not below 0.
 constexpr s32 readout_scale = 11, readout_shift = 9, readout_round = (1 << readout_shift) - 1;
 constexpr s32 random_below_value = 1920, random_shift = 14, random_bias = 2;
@@ -53,7 +53,7 @@ constexpr s32 clock_a_x = 16, clock_b_x = 208;
 constexpr s32 clock_a_label[4] = {22, 23, 24, 25}, clock_b_label[4] = {26, 25, 27, 22};
 constexpr u32 reciprocal_of_1800 = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, reciprocal_of_10 = 0x66666667;
 
-// The gauge runs down over threshold_time: 17 steps of half a segment.
+// The gauge: q = 17 × t / L, t the main actor's tick count and L the full-scale tick count at 0x800BF9F6.
 /// What resident_80027A4C is handed in the scratchpad: the words at 0x1F800080, 0x1F800084 and 0x1F800088 and the
 /// halves at 0x1F80008C and 0x1F80008E.
 constexpr s32 gauge_scale = 17, gauge_word_80 = 3, gauge_words_84_88 = 0x10000, gauge_half_8C = 28, gauge_half_8E = 192;
@@ -137,20 +137,20 @@ Answer draw_status_display() {
     constexpr Frame frame{0x48, 0x20, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Local<u16> clock_b_ticks{0x18};
     constexpr Int next_packet{s0}, value{s1}, scaled{s2}, index{s3}, flags{s4}, icon_frame{s5}, command{s6};
-    constexpr Int lit_left{s7}, blink{fp};
-    constexpr Ref<PathActor> source{v0};
+    constexpr Int k{s7}, blink{fp};
+    constexpr Ref<PathActor> record_r{v0};  // the record R at 0x1F800208
     constexpr Int readout{v1}, dividend{v0}, divisor{v1}, selector{v0}, message{v1}, segment_lit{a1};
 
     ROUTINE(0x80109EEC, 20) {
         frame.open();
         next_packet = prim_buffer_ptr;
-        source = path_actor_ptr;
-        if (source->main_state() != Life::running) {
+        record_r = path_actor_ptr;
+        if (record_r->main_state() != Life::running) {
             value = 0;
             goto readout_digits_start;
         }
         BLOCK(0x80109F3C, 8);
-        readout = source->readout_value();
+        readout = record_r->readout_value();
         scaled = s32(readout) * readout_scale;
         if (s32(scaled) < 0) {
             BLOCK(0x80109F5C, 2);
@@ -193,8 +193,8 @@ Answer draw_status_display() {
         CALL(fill_mode(readout_mode), 0x8010A134, 13);
         link_at_s0<ModePacket>();
 
-        // The icons are lit by the touched markers, and while frame_buffer_index is set also by the main actor's
-        // +0x2B; all five show the same frame.
+        // The icon flags at 0x800BF9F8, joined by the main actor's +0x2B while the scratchpad byte 0x1F800135 is
+        // nonzero; all five icons show the same frame.
         flags = touched_marker_bits;
         if (frame_buffer_index == 0) goto icons;
         BLOCK(0x8010A168, 4);
@@ -226,6 +226,7 @@ Answer draw_status_display() {
         CALL(fill_mode(icon_mode), 0x8010A278, 14);
         link_at_s0<ModePacket>();
 
+        // The message selector: the low three bits of the word at 0x1F80020C.
         selector = path_phase_word & path_phase_mask;
         if (selector == 0) goto message_done;
         BLOCK(0x8010A2B0, 4);
@@ -252,9 +253,9 @@ Answer draw_status_display() {
 
         // Clock A shows the main actor's tick count, clock B the one at 0x800BF9B8 when it is nonzero.
         {
-            const s32 run_time = s16(u16(main_actor->timer()));
+            const s32 tick_count = s16(u16(main_actor->timer()));
             clock_b_ticks = best_run_time;
-            draw_clock(run_time, clock_a_x, clock_a_label);
+            draw_clock(tick_count, clock_a_x, clock_a_label);
         }
         if (s16(clock_b_ticks) == 0) goto clocks_done;
         BLOCK(0x8010AAD0, 424);
@@ -267,24 +268,24 @@ Answer draw_status_display() {
         prim_buffer_ptr = next_packet;
         if (rule_selector_800BF909 == gauge_suppressed) goto finish;
 
-        // The gauge: q half-segments of 17 have run down. The segment at the boundary of an even q alternates with bit
-        // 0 of 0x1F80017C.
+        // The gauge: k = 8 - (q >> 1), and blink = 1 when q is even; with blink set, the segment after the k lit ones
+        // follows bit 0 of 0x1F80017C.
         BLOCK(0x8010B1C8, 8);
         dividend = s32(main_actor->timer()) * gauge_scale;
         divisor = threshold_time;
         RUN(0x8010B1E8, 0x8010B200, checked_divide(dividend, divisor));
         JOIN(0x8010B204, 7);
-        lit_left = segment_count - (quotient() >> 1);
+        k = segment_count - (quotient() >> 1);
         blink = (quotient() & 1) ^ 1;
-        if (s32(lit_left) < 0) {
+        if (s32(k) < 0) {
             BLOCK(0x8010B220, 2);
-            lit_left = 0;
+            k = 0;
             goto no_blink;
         }
         BLOCK(0x8010B228, 3);
-        if (s32(lit_left) <= segment_count) goto gauge_parameters;
+        if (s32(k) <= segment_count) goto gauge_parameters;
         BLOCK(0x8010B234, 1);
-        lit_left = segment_count;
+        k = segment_count;
     no_blink:
         JOIN(0x8010B238, 2);
         blink = 0;
@@ -298,17 +299,17 @@ Answer draw_status_display() {
         parameter_word_90 = 0;
         index = segment_count - 1;
 
-        // From the top segment down: lit_left of them lit, then the boundary, then unlit ones.
+        // From index 7 down: k segments lit, then the one that follows the scratchpad bit, then unlit ones.
     next_segment:
         JOIN(0x8010B288, 2);
-        if (s32(lit_left) <= 0) goto not_lit;
+        if (s32(k) <= 0) goto not_lit;
         BLOCK(0x8010B290, 2);
-        lit_left = lit_left - 1;
+        k = k - 1;
         goto switch_lit;
     not_lit:
         BLOCK(0x8010B298, 2);
         segment_lit = 0;
-        if (lit_left != 0) goto switch_other;
+        if (k != 0) goto switch_other;
         BLOCK(0x8010B2A0, 2);
         segment_lit = 0;
         if (blink == 0) goto boundary_done;
@@ -316,7 +317,7 @@ Answer draw_status_display() {
         segment_lit = scratch_1F80017C & 1;
     boundary_done:
         JOIN(0x8010B2BC, 2);
-        lit_left = -1;
+        k = -1;
         goto switch_other;
     switch_lit:
         BLOCK(0x8010B2C4, 2);

@@ -14,72 +14,71 @@ constexpr s32 a3_placement_off = 0, a3_placement_on = 0x200;
 
 // ---- the type-71 contact ----
 
-/// How a chain record whose byte +0x5F enables the placement is placed, by its placement selector
-/// (ChainRecord::placement_selector >> 1); classes from 4 on are not placed.
+/// How a subject whose byte +0x5F enables the placement is placed, by k = ChainRecord::placement_selector >> 1; a k
+/// of 4 or more is not placed.
 enum Placing : s32 { circle = 0, circle_or_lift = 2, lift = 3 };
-constexpr s32 lifting_answer =
-    3;  // the answer of resident_80020DB8 on which placement class 2 lifts instead of circling
+constexpr s32 lifting_answer = 3;  // the answer of resident_80020DB8 on which a k of 2 takes the lift
 
-/// The listed record's +0x86 less its +0x84, which the lift adds: its +0x86 is read before its +0x84.
+/// The listed record's vertical extent term +0x86 less its +0x84, which the lift adds: +0x86 is read first.
 s32 extent_difference(Ptr<Actor> listed) {
-    const u16 height = listed->height();
-    const u16 depth = listed->depth();
-    return height - depth;
+    const u16 term_86 = listed->height();
+    const u16 term_84 = listed->depth();
+    return term_86 - term_84;
 }
 
-/// a0 the chain record, a1 the listed record, a2 its link record. v0: what the last call answered.
+/// a0 the subject (a chain record), a1 the listed record, a2 its link record. v0: what the last call answered.
 Answer put_against_listed_record() {
     constexpr Frame frame{40, 16, s1, s2, s3, s0, ra};
-    constexpr Ref<ChainRecord> chain{s1};
+    constexpr Ref<ChainRecord> subject{s1};
     constexpr Ref<Actor> listed{s2};
     constexpr Ref<Part> link{s3};
-    constexpr Int along{s0};  // first the chain record's own data from +0x60, then the x offset of the placement
-    constexpr Int answer{v0}, result{a3}, placement_class{v1}, below_lift{v0};
+    constexpr Int along{s0};  // first the subject's own data from +0x60, then the x offset of the placement
+    constexpr Int answer{v0}, result{a3}, k{v1}, below_lift{v0};
 
     ROUTINE(0x8010A9A4, 11) {
         frame.open();
-        chain = a0, listed = a1, link = a2;
-        along = chain + 0x60;
+        subject = a0, listed = a1, link = a2;
+        along = subject + 0x60;
         CALL(resident_80020DB8(a0, a1, a2), 0x8010A9D0, 3);
         result = answer;
         if (s32(result) < 0) goto finish;
         BLOCK(0x8010A9DC, 4);
-        if (chain->placement_enable() != ChainRecord::placement_enabled) goto no_placement;
+        if (subject->placement_enable() != ChainRecord::placement_enabled) goto no_placement;
         BLOCK(0x8010A9EC, 6);
-        placement_class = chain->placement_selector() >> 1;
-        below_lift = s32(placement_class) < lift;
-        if (placement_class == circle_or_lift) goto second_class;
+        k = subject->placement_selector() >> 1;
+        below_lift = s32(k) < lift;
+        if (k == circle_or_lift) goto k_is_2;
         BLOCK(0x8010AA04, 2);
         if (below_lift == 0) goto upper;
         BLOCK(0x8010AA0C, 2);
-        if (s32(placement_class) >= circle) goto circled;
-        BLOCK(0x8010AA14, 2);  // the tree's way for a class below 0, which a shifted byte never is
+        if (s32(k) >= circle) goto circled;
+        BLOCK(0x8010AA14, 2);  // the tree's way for a k below 0, which a shifted byte never is
         goto placed;
     upper:
         BLOCK(0x8010AA1C, 2);
-        if (placement_class == lift) goto lifted;
+        if (k == lift) goto lifted;
         BLOCK(0x8010AA24, 2);
         goto placed;
-    second_class:
+    k_is_2:
         BLOCK(0x8010AA2C, 3);
         if (result == lifting_answer) goto lifted;
     circled:
         BLOCK(0x8010AA38, 3);
-        CALL(resident_cos(chain->angle_68() + half_turn), 0x8010AA44, 11);
-        along = along_reach(chain, listed, v0);
-        CALL(resident_sin(chain->angle_68() + half_turn), 0x8010AA70, 15);
+        CALL(resident_cos(subject->angle_68() + half_turn), 0x8010AA44, 11);
+        along = along_reach(subject, listed, v0);
+        CALL(resident_sin(subject->angle_68() + half_turn), 0x8010AA70, 15);
         {
-            const s32 z_offset = along_reach(chain, listed, v0);
-            chain->x() = u16(link->x()) + along;
-            chain->z() = u16(link->z()) - z_offset;
+            const s32 z_offset = along_reach(subject, listed, v0);
+            subject->x() = u16(link->x()) + along;
+            subject->z() = u16(link->z()) - z_offset;
         }
         goto placed;
     lifted:
         BLOCK(0x8010AAAC, 9);
         {
-            const u16 depth = chain->depth();
+            const u16 term_84 = subject->depth();
             const u16 link_y = link->y();
-            chain->y() = depth + link_y + extent_difference(listed);
+            subject->y() = term_84 + link_y + extent_difference(listed);
         }
     placed:
         JOIN(0x8010AAD0, 1);
@@ -92,7 +91,7 @@ Answer put_against_listed_record() {
         JOIN(0x8010AAE4, 3);
     second_call:
         JOIN(0x8010AAF0, 2);
-        CALL(resident_8001E860(chain, listed, link, a3), 0x8010AAF8);
+        CALL(resident_8001E860(subject, listed, link, a3), 0x8010AAF8);
     finish:
         BLOCK(0x8010AAF8, 7);
         return frame.ret();

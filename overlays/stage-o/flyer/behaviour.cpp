@@ -120,7 +120,7 @@ Answer live() {
             BLOCK(0x80117418, 7);
             if (--self->timer() > 0) return done(false);
             BLOCK(0x80117434, 4);
-            self->flags() = one;  // dashing
+            self->flags() = one;  // 1 once the first wait ends
             ++self->state();
         } else {
             BLOCK(0x80117408, 2);

@@ -59,11 +59,11 @@ s32 cosine_term(s32 cosine) {
 }
 
 /// Advances the position by the step of one call, and leaves the x and z steps in a1 and a2.
-void advance(s32 rate, s32 sine) {
+void advance(s32 f, s32 sine) {
     const s32 factor_x = self->factor_x();
-    const s32 dx = mul(rate, factor_x);
+    const s32 dx = mul(f, factor_x);
     const s32 factor_z = self->factor_z();
-    const s32 dz = mul(rate, factor_z);
+    const s32 dz = mul(f, factor_z);
     const s32 speed = self->speed();
     const s32 sine_term = mul(sine, speed);
     self->fine_z() = self->fine_z() + dz;
@@ -134,7 +134,7 @@ Answer count_presses() {
 /// The object's behaviour routine, for the record in a0.
 Answer run_homing_object() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
-    constexpr Int state{v1}, rate{s2};
+    constexpr Int state{v1}, f{s2};
     constexpr Ref<Actor> companion{v1};
 
     ROUTINE(0x8011845C, 11) {
@@ -241,9 +241,9 @@ Answer run_homing_object() {
     move_step:
         BLOCK(0x80118640, 3);
         CALL(resident_cos(self->pitch()), 0x8011864C, 7);
-        rate = cosine_term(v0);
+        f = cosine_term(v0);
         CALL(resident_sin(self->pitch()), 0x80118668, 27);
-        advance(rate, v0);
+        advance(f, v0);
         CALL(resident_8004766C(self, a1, a2), 0x801186D4, 2);  // a3 as it stands
         CALL(resident_80049760(self), 0x801186DC, 6);
         take_heading();
@@ -252,9 +252,9 @@ Answer run_homing_object() {
     home:
         BLOCK(0x801186F4, 3);
         CALL(resident_cos(self->pitch()), 0x80118700, 7);
-        rate = cosine_term(v0);
+        f = cosine_term(v0);
         CALL(resident_sin(self->pitch()), 0x8011871C, 27);
-        advance(rate, v0);
+        advance(f, v0);
         CALL(resident_8004766C(self, a1, a2), 0x80118788, 2);
         CALL(resident_80049760(self), 0x80118790, 6);
         take_heading();

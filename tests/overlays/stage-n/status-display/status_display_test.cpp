@@ -7,13 +7,13 @@ constexpr Address draw_status_display = 0x80109EEC, resident_rand = 0x8009A450, 
                   switch_gauge_segment = 0x80109E20, resident_80027A4C = 0x80027A4C;
 constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
 constexpr u32 opaque = 0x64808080, semi_transparent = 0x66808080;
-constexpr Record source = record(0), main_actor{0x800E7E80};
+constexpr Record record_r = record(0), main_actor{0x800E7E80};
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 0xC),
-                source_ptr = mem.u32(0x1F800208), main_state = source.u8(4), readout_value = source.s16(0x6C),
-                message_word = mem.u32(0x1F80020C), touched = mem.u8(0x800BF9F8), scratch_1F800135 = mem.u8(0x1F800135),
-                main_byte_2B = main_actor.u8(0x2B), ticks = main_actor.u16(0x40), clock_b_ticks = mem.u16(0x800BF9B8),
-                rule_selector_800BF909 = mem.u8(0x800BF909), full_scale = mem.s16(0x800BF9F6),
-                blink_bit = mem.u16(0x1F80017C), icon_counter = mem.s32(0x80111B44),
+                record_r_ptr = mem.u32(0x1F800208), main_state = record_r.u8(4), readout_value = record_r.s16(0x6C),
+                message_word = mem.u32(0x1F80020C), icon_flags = mem.u8(0x800BF9F8),
+                scratch_1F800135 = mem.u8(0x1F800135), main_byte_2B = main_actor.u8(0x2B), ticks = main_actor.u16(0x40),
+                clock_b_ticks = mem.u16(0x800BF9B8), rule_selector_800BF909 = mem.u8(0x800BF909),
+                full_scale = mem.s16(0x800BF9F6), blink_bit = mem.u16(0x1F80017C), icon_counter = mem.s32(0x80111B44),
                 segment_count = mem.u32(0x80111AEC);
 
 Place divisor(s32 i) { return mem.u8(0x80111B40 + i); }
@@ -38,7 +38,7 @@ Values sprite(u32 offset, s32 x, s32 y, s32 entry, u32 command) {
 }
 
 const Values scene =
-    sprite_table() + Values{{prim, buffer},    {ot, table},       {slot, before},  {source_ptr, source},
+    sprite_table() + Values{{prim, buffer},    {ot, table},       {slot, before},  {record_r_ptr, record_r},
                             {divisor(0), 100}, {divisor(1), 10},  {divisor(2), 1}, {rule_selector_800BF909, 0xFF},
                             {ticks, 0},        {segment_count, 9}};
 
@@ -124,18 +124,18 @@ Values icons(s32 entry, u32 lit_bits) {
     return expected;
 }
 
-TEST(StatusDisplay, IconsShowTouchedMarkersAndRunTheirFrames) {
+TEST(StatusDisplay, IconsShowTheirFlagsAndRunTheirFrames) {
     play({"stage-n", draw_status_display, {}, scene},
          {
              {"frame 0", {}, {}, {resident_80083DE0, etc}, icons(0, 0) + Values{{icon_counter, 1}}},
-             {"touched markers are lit", {touched, 0b00101}, {}, {resident_80083DE0, etc}, icons(0, 0b00101)},
+             {"flagged icons are lit", {icon_flags, 0b00101}, {}, {resident_80083DE0, etc}, icons(0, 0b00101)},
              {"the main actor's bits count only while 0x1F800135 is set",
-              {{touched, 0b00001}, {main_byte_2B, 0b11000}},
+              {{icon_flags, 0b00001}, {main_byte_2B, 0b11000}},
               {},
               {resident_80083DE0, etc},
               icons(0, 0b00001)},
              {"with 0x1F800135 set",
-              {{touched, 0b00001}, {main_byte_2B, 0b11000}, {scratch_1F800135, 1}},
+              {{icon_flags, 0b00001}, {main_byte_2B, 0b11000}, {scratch_1F800135, 1}},
               {},
               {resident_80083DE0, etc},
               icons(0, 0b11001)},
@@ -249,36 +249,37 @@ Calls segments(std::array<s32, 8> lit) {
     return calls;
 }
 
-TEST(StatusDisplay, GaugeRunsDownOverTheThresholdTime) {
+TEST(StatusDisplay, GaugeFollowsTheTickCountOverTheFullScale) {
     const Values parameters{{mem.u32(0x1F800080), 3},  {mem.u32(0x1F800084), 0x10000}, {mem.u32(0x1F800088), 0x10000},
                             {mem.u16(0x1F80008C), 28}, {mem.u16(0x1F80008E), 192},     {mem.u32(0x1F800090), 0}};
-    play({"stage-n",
-          draw_status_display,
-          {},
-          scene + Values{{rule_selector_800BF909, 0}, {full_scale, 17}, {blink_bit, 1}}},
-         {
-             {"full", {ticks, 0}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1}), parameters},
-             {"half a segment down", {ticks, 1}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
-             {"the boundary blinks", {ticks, 2}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
-             {"the boundary segment blinks unlit",
-              {{ticks, 2}, {blink_bit, 0xFFFE}},
-              {},
-              segments({1, 1, 1, 1, 1, 1, 1, 0})},
-             {"an odd count leaves it unlit", {ticks, 3}, {}, segments({1, 1, 1, 1, 1, 1, 1, 0})},
-             {"the top segment blinks", {{ticks, 16}, {blink_bit, 3}}, {}, segments({1, 0, 0, 0, 0, 0, 0, 0})},
-             {"run out", {ticks, 17}, {}, segments({0, 0, 0, 0, 0, 0, 0, 0})},
-             {"long past", {ticks, 1000}, {}, segments({0, 0, 0, 0, 0, 0, 0, 0})},
-             {"a negative count is full, without a blink", {ticks, u16(-2)}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
-             {"no threshold: the console's quotient of -1",
-              {{ticks, 5}, {full_scale, 0}},
-              {},
-              segments({1, 1, 1, 1, 1, 1, 1, 1})},
-             {"no gauge while 0x800BF909 is 0xFF",
-              {{rule_selector_800BF909, 0xFF}, {ticks, 17}, {mem.u32(0x1F800080), 0x55}},
-              {},
-              {resident_80083DE0, resident_80083DE0, resident_80083DE0, resident_80083DE0},
-              {{mem.u32(0x1F800080), 0x55}}},
-         });
+    play(
+        {"stage-n",
+         draw_status_display,
+         {},
+         scene + Values{{rule_selector_800BF909, 0}, {full_scale, 17}, {blink_bit, 1}}},
+        {
+            {"q of 0: all lit", {ticks, 0}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1}), parameters},
+            {"q of 1: all lit", {ticks, 1}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
+            {"q of 2: index 0 follows the set bit", {ticks, 2}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
+            {"q of 2: index 0 follows the clear bit",
+             {{ticks, 2}, {blink_bit, 0xFFFE}},
+             {},
+             segments({1, 1, 1, 1, 1, 1, 1, 0})},
+            {"an odd q leaves index 0 unlit", {ticks, 3}, {}, segments({1, 1, 1, 1, 1, 1, 1, 0})},
+            {"q of 16: index 7 follows the bit", {{ticks, 16}, {blink_bit, 3}}, {}, segments({1, 0, 0, 0, 0, 0, 0, 0})},
+            {"q of 17: none lit", {ticks, 17}, {}, segments({0, 0, 0, 0, 0, 0, 0, 0})},
+            {"q above 17: none lit", {ticks, 1000}, {}, segments({0, 0, 0, 0, 0, 0, 0, 0})},
+            {"a negative q: all lit, none following the bit", {ticks, u16(-2)}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
+            {"a zero full scale: the console's quotient of -1",
+             {{ticks, 5}, {full_scale, 0}},
+             {},
+             segments({1, 1, 1, 1, 1, 1, 1, 1})},
+            {"no gauge while 0x800BF909 is 0xFF",
+             {{rule_selector_800BF909, 0xFF}, {ticks, 17}, {mem.u32(0x1F800080), 0x55}},
+             {},
+             {resident_80083DE0, resident_80083DE0, resident_80083DE0, resident_80083DE0},
+             {{mem.u32(0x1F800080), 0x55}}},
+        });
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST(StageOSubjectFirstListPass, EntriesInTheTypeTreeGoOnFromTheirRegisters) {
               {resident_8001F40C, 2},
               {{resident_8001F40C, subject, listed, 1}, {resident_8001FF7C, subject, listed, 2, 1}}},
              {"v0, not the type, picks the side: 64 with v0 = 0 meets nothing", {{v0, 0}, {v1, 64}}, {}, {}},
-             {"above 89, type 103 goes to func_8010940C",
+             {"from 89 up, type 103 goes to func_8010940C",
               {{v0, 0}, {v1, 103}},
               {},
               {{react_to_object_record, subject, listed}}},

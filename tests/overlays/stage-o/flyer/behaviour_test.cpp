@@ -16,7 +16,7 @@ constexpr u32 set_up_word = 0x80150000, resource = 0x80160000;
 constexpr Place flags = self.u8(0), byte_01 = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6);
 constexpr Place timer = self.s16(0x40), dashes = self.s16(0x42), heading = self.u16(0x56), facing = self.u8(0xBE);
 constexpr Place bob_phase = self.u16(0x52), drift_phase = self.u16(0x4E), turn_state = self.s16(0x6E);
-constexpr Place end_flag = mem.u8(0x1F800259), flyer_count = mem.u8(0x1F80025A), angle = mem.u16(0x1F8001A0);
+constexpr Place scratch_1F800259 = mem.u8(0x1F800259), flyer_count = mem.u8(0x1F80025A), angle = mem.u16(0x1F8001A0);
 
 const Values resources = {{mem.u32(0x800ECFB0), set_up_word}, {mem.u32(0x800ECFB4), resource}};
 
@@ -132,17 +132,21 @@ TEST(FlyerBehaviour, WaitsTurnsAndDashes) {
          });
 }
 
-TEST(FlyerBehaviour, TheEndFlagAndTheGatesStopTheDashes) {
+TEST(FlyerBehaviour, Scratch1F800259AndTheGatesStopTheDashes) {
     const Values in_dash = dash_move + Values{{sub_state, 2}, {timer, 50}};
     play(
         {"stage-o-08", 0x801172B0, {self}, dashing + in_dash},
         {
-            {"end flag",
-             {end_flag, 1},
+            {"0x1F800259 set",
+             {scratch_1F800259, 1},
              {},
              {frame_head},
              only(frame_tail + Values{{flags, 2}, {life, 2}, {state, 0}, {sub_state, 0}, {self.u16(0x6A), 0}})},
-            {"end flag in the first wait", {{end_flag, 1}, {state, 0}, {timer, 5}}, {}, {}, only({timer, 4})},
+            {"0x1F800259 set in the first wait",
+             {{scratch_1F800259, 1}, {state, 0}, {timer, 5}},
+             {},
+             {},
+             only({timer, 4})},
             {"0x800BF809 set", {mem.u8(0x800BF809), 1}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0})},
             {"gate", {mem.u8(0x1F800137), 1}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0})},
         });

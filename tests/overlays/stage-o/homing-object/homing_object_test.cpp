@@ -14,10 +14,11 @@ constexpr Place kind_active_byte = self.u8(0), main_state = self.u8(4), sub_stat
                 companion_link = self.u32(0x10), byte_2B = self.u8(0x2B), call_timer = self.u16(0x40),
                 presses = self.u16(0x42), speed = self.s16(0x44), heading = self.u16(0x56),
                 heading_copy = self.u16(0x60), lifetime = self.u16(0x62), pitch = self.s16(0x64),
-                live_count = mem.u8(0x1F80025B), end_flag = mem.u8(0x1F800259), progress_800BF80D = mem.u8(0x800BF80D),
-                progress_800BF809 = mem.u8(0x800BF809), source_heading = mem.u16(0x1F8001A0),
-                pad_buttons = mem.u16(0x800E7E68), main_speed = main_actor.s16(0x44),
-                main_byte_164 = main_actor.u8(0x164), main_byte_2B = main_actor.u8(0x2B);
+                live_count = mem.u8(0x1F80025B), scratch_1F800259 = mem.u8(0x1F800259),
+                progress_800BF80D = mem.u8(0x800BF80D), progress_800BF809 = mem.u8(0x800BF809),
+                source_heading = mem.u16(0x1F8001A0), pad_buttons = mem.u16(0x800E7E68),
+                main_speed = main_actor.s16(0x44), main_byte_164 = main_actor.u8(0x164),
+                main_byte_2B = main_actor.u8(0x2B);
 
 const Values running{{main_state, 1}, {lifetime, 100}};
 const Calls closing{{resident_8007778C, self}};
@@ -83,7 +84,7 @@ TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
 TEST(HomingObject, FlagsAndTheLifetimeEndTheRun) {
     play({"stage-o-06", homing_object, {self}, running + Values{{sub_state, 4}}},
          {
-             {"the end flag", {end_flag, 1}, {}, closing, only({{kind_active_byte, 2}, {main_state, 2}})},
+             {"0x1F800259 set", {scratch_1F800259, 1}, {}, closing, only({{kind_active_byte, 2}, {main_state, 2}})},
              {"0x800BF80D set", {progress_800BF80D, 1}, {}, closing, only({{kind_active_byte, 2}, {main_state, 2}})},
              {"0x800BF809 set: only the closing call", {progress_800BF809, 1}, {}, closing, only()},
              {"the last call of its lifetime",
