@@ -6,11 +6,11 @@
 namespace stage_o::slab_contact {
 namespace {
 
-constexpr int band_half = 64;       // from the centre line, either way
-constexpr int end_reach = 84;       // from the slab's end along its run
-constexpr int grip_offset_30 = 30;  // the grip offset is 30 - L or L - 30
-constexpr s16 grip_height = -64;
-constexpr u8 grip_contact_kind = 8;  // in contact_code, the contact kind
+constexpr int band_half = 64;        // from the centre line, either way
+constexpr int end_reach = 84;        // from the slab's end along its run
+constexpr int grip_offset_30 = 30;   // the grip offset is 30 - L or L - 30
+constexpr s16 value_0xFFC0 = -64;    // written at +0x156
+constexpr u8 grip_contact_kind = 8;  // in contact_kind
 
 /// Whether the second point lies within band_half of the centre line.
 bool near_centre_line(Ptr<MainActor> subject, Ptr<SlabLink> link, s32 face_offset) {
@@ -65,7 +65,7 @@ Answer test_slab_end_grip() {
         end_distance = run_size - end_distance;
         if (u16(end_distance) > end_reach) goto missed;
         BLOCK(0x8010A6CC, 2);
-        if ((s16(dz) < 0) == bool(subject->side() & 1)) goto missed;
+        if ((s16(dz) < 0) == bool(subject->side_bit() & 1)) goto missed;
         BLOCK(0x8010A6D4, 3);
         goto grip_level;
 
@@ -91,14 +91,14 @@ Answer test_slab_end_grip() {
         BLOCK(0x8010A7B0, 2);
         if (s16(dz) < 0) goto negative_end;
         BLOCK(0x8010A7B8, 2);
-        if (subject->side() & 1) goto grip;
+        if (subject->side_bit() & 1) goto grip;
     missed:
         BLOCK(0x8010A7C0, 5);
         v0 = 0;
         goto finish;
     negative_end:
         BLOCK(0x8010A7D4, 2);
-        if (subject->side() & 1) goto missed;
+        if (subject->side_bit() & 1) goto missed;
 
     grip_level:
         BLOCK(0x8010A7DC, 5);
@@ -106,7 +106,7 @@ Answer test_slab_end_grip() {
         JOIN(0x8010A7F0, 8);
         slab->occupied() = 1;
         slab->subject_offset() = dz;
-        subject->hold_height() = grip_height;
+        subject->half_156() = value_0xFFC0;
         if (s16(dz) > 0) goto positive_end;
         BLOCK(0x8010A810, 3);
         offset = u16(slab->half_length()) - grip_offset_30;
@@ -119,7 +119,7 @@ Answer test_slab_end_grip() {
         subject->hold_distance() = offset;
         hit_link_ptr = link;
         hit_record_ptr = slab;
-        subject->contact_code() = grip_contact_kind;
+        subject->contact_kind() = grip_contact_kind;
         end_walk();
         v0 = 1;
     finish:

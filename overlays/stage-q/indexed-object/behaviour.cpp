@@ -10,7 +10,7 @@ namespace {
 constexpr Routine arrive{0x8010C01C}, wait_for_flag{0x8010BD00}, run_timed_event{0x8010BE20};
 
 constexpr s32 set_up_a1 = 12;
-constexpr s16 reach = 280, extent_82 = 560, extent_84 = 370, extent_86 = 370;
+constexpr s16 extent_80 = 280, extent_82 = 560, extent_84 = 370, extent_86 = 370;
 
 constexpr Ref<IndexedObject> self{s1};
 
@@ -36,12 +36,12 @@ Answer set_up() {
         BLOCK(0x8010C364, 8);
         CALL(resident_80051B70(self, set_up_a1, index_arg_table[index]), 0x8010C384, 2);
         if (v0 != 0) {
-            v0 = reach;  // the first value of the set-up, loaded in the branch's delay slot
+            v0 = extent_80;  // the first value of the set-up, loaded in the branch's delay slot
             return done();
         }
         BLOCK(0x8010C38C, 17);
         state = self->main_state();
-        self->reach() = reach;
+        self->half_80() = extent_80;
         self->half_82() = extent_82;
         self->flags() = ActorFlag::active;
         self->half_84() = extent_84;
@@ -74,14 +74,14 @@ Answer set_up() {
     }
 }
 
-/// A running frame: the object sets its run gate, its phase runs, the index-0 object's timed event runs beside the flag
-/// phases, and resident_800517F8 follows.
+/// A running frame: the object sets its byte +0x01, its phase runs, the index-0 object's timed event runs beside the
+/// flag phases, and resident_800517F8 follows.
 Answer run_phases() {
     constexpr Int one{s0}, phase{v1};
 
     SECTION(0x8010C4B0) {
         BLOCK(0x8010C4B0, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077EBC(self), 0x8010C4BC, 4);
         phase = self->phase();
         v0 = s32(phase) < 2;

@@ -16,6 +16,7 @@ enum Phase : u8 {
 
 /// The companion record: made at set-up when progress_800BFA41 is nonzero, else on arrival.
 struct Companion : EffectActor {
+    FIELD(u8, byte_03, 0x03)              // the object's index + 1
     NESTED(ShortVector, values_50, 0x50)  // three halfwords that depend on the object's index
 };
 
@@ -28,7 +29,8 @@ struct IndexedObject : Actor {
     FIELD(u8, byte_18, 0x18)
     FIELD(u8, byte_19, 0x19)
     FIELD(u8, byte_1A, 0x1A)
-    FIELD(s16, home_y, 0x60)  // where the arrival's move ends
+    FIELD(s16, move_speed, 0x4A)  // the speed of the move
+    FIELD(s16, home_y, 0x60)      // where the arrival's move ends
 };
 
 /// Entries by index: the a2 of resident_80051B70 at set-up, the offset of the object's flag byte (and the a0 of
@@ -54,7 +56,7 @@ inline Answer set_up_companion(Ref<IndexedObject> self, Ref<Companion> companion
 
     SECTION(0x8010C430) {
         BLOCK(0x8010C430, 18);
-        companion->variant() = self->index() + 1;
+        companion->byte_03() = self->index() + 1;
         companion->x() = self->x();
         companion->y() = self->y() - companion_y_offset;
         companion->z() = self->z();

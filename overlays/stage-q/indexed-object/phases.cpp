@@ -28,7 +28,7 @@ void start_move(Ptr<IndexedObject> self) {
     self->byte_18() = 255;
     flags = self->flags_0D();
     y = u16(self->y());
-    self->vertical_speed() = 0;
+    self->move_speed() = 0;
     self->sub_step() = step + 1;
     self->home_y() = y;
     self->flags_0D() = flags | moving_bit;
@@ -68,7 +68,7 @@ Answer arrive() {
         SELECT(step)
         WHEN(awaiting_value) {
             BLOCK(0x8010C064, 12);
-            self->run_gate() = 0;
+            self->byte_01() = 0;
             v1 = progress_800BFA41;
             v0 = index_wait_table[self->index()];
             if (v1 != v0) goto not_yet;
@@ -81,15 +81,15 @@ Answer arrive() {
 
     move_step:
         BLOCK(0x8010C118, 5);
-        v0 = self->vertical_speed();
+        v0 = self->move_speed();
         if (v0 < top_move_speed) {
             BLOCK(0x8010C12C, 1);
-            self->vertical_speed() = v0 + move_speed_step;
+            self->move_speed() = v0 + move_speed_step;
         }
         JOIN(0x8010C130, 12);
         {
             const s32 fine_y = self->fine_y();
-            const s16 speed = self->vertical_speed();
+            const s16 speed = self->move_speed();
             self->fine_y() = fine_y + (speed << 8);
             const s16 y = self->y();
             if (y < self->home_y()) goto not_yet;
@@ -280,7 +280,7 @@ Answer run_timed_event() {
             progress_800BFA40 = event_end;
         }
         JOIN(0x8010C008, 1);
-        self->run_gate() = 0;
+        self->byte_01() = 0;
     leave:
         JOIN(0x8010C00C, 4);
         return frame.ret();

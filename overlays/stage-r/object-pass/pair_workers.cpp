@@ -24,7 +24,7 @@ constexpr s32 reach_margin = 80;
 /// marks it again when the two are within reach.
 Answer test_contact_and_side() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
-    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<MainActor> actor{s1};  // the actor: MainActor's fields reach its offsets
     constexpr Ref<Actor> record{s2};
     constexpr Int result{v0}, minus_centre{s0};
 

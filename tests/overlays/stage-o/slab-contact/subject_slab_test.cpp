@@ -6,8 +6,8 @@ namespace {
 constexpr Record subject{0x800E7E80}, slab = record(1), link = record(2);
 constexpr Address meet_tilted_slab = 0x80109E04, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_80022C78 = 0x80022C78;
-constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), motion_x = subject.s16(0x48),
-                vertical = subject.s16(0x4A), motion_z = subject.s16(0x4C), slope = subject.u16(0x142),
+constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), velocity_x = subject.s16(0x48),
+                velocity_y = subject.s16(0x4A), velocity_z = subject.s16(0x4C), slope = subject.u16(0x142),
                 byte_145 = subject.u8(0x145), sense = slab.u8(3), occupied = slab.u8(0x29),
                 subject_offset = slab.s16(0x60), scratch_1F800253 = mem.u8(0x1F800253);
 
@@ -21,7 +21,7 @@ const Values placed{{link.s16(0x0C), 0x200},
                     {subject.s16(0x84), {32, 96}},
                     {x, 700},
                     {z, 320},
-                    {motion_x, 7}};
+                    {velocity_x, 7}};
 const Answers tilted{{resident_cos, 2048}, {resident_sin, 1024}};
 
 TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
@@ -30,27 +30,27 @@ TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
              {.name = "the feet on the face, a velocity along the slope",
               .calls = {{resident_cos, 0x200},
                         {resident_sin, 0x200},
-                        {resident_80022C78, subject, 32, with({{y, 438}, {motion_x, 7}})},
+                        {resident_80022C78, subject, 32, with({{y, 438}, {velocity_x, 7}})},
                         {resident_cos, 0x200},
                         {resident_sin, 0x200}},
               .holds = only({{y, 438},
-                             {motion_x, 0},
+                             {velocity_x, 0},
                              {subject_offset, -20},
-                             {motion_z, -128},
-                             {vertical, 64},
+                             {velocity_z, -128},
+                             {velocity_y, 64},
                              {slope, 0x200},
                              {occupied, 1}}),
               .stores = {{y, 438},
-                         {motion_x, 0},
+                         {velocity_x, 0},
                          {subject_offset, -20},
-                         {motion_z, -128},
-                         {vertical, 64},
+                         {velocity_z, -128},
+                         {velocity_y, 64},
                          {slope, 0x200},
                          {occupied, 1}}},
              {.name = "the sense negates the rise, the offset and the velocity along z, not the vertical one",
               .given = {{sense, 1}, {y, 460}},
               .calls = {etc, {resident_sin, 0x200}, resident_80022C78, etc},
-              .holds = {{y, 458}, {subject_offset, 20}, {motion_z, 128}, {vertical, 64}}},
+              .holds = {{y, 458}, {subject_offset, 20}, {velocity_z, 128}, {velocity_y, 64}}},
              {"feet exactly on the face", {y, 438}, {}, {etc, resident_80022C78, etc}, {y, 438}},
              {.name = "one unit higher, nothing",
               .given = {y, 437},
@@ -65,16 +65,16 @@ TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
 
 TEST(StageOSubjectSlab, HoldsTheSubjectUnderTheUnderside) {
     // The underside lies at 534; the subject's top is 64 above its y.
-    play({"stage-o-02", meet_tilted_slab, {subject, slab, link}, placed + Values{vertical, -5}, tilted},
+    play({"stage-o-02", meet_tilted_slab, {subject, slab, link}, placed + Values{velocity_y, -5}, tilted},
          {
              {.name = "a position on the underside counts as under the slab",
               .given = {y, 534},
               .calls = {resident_cos, resident_sin},
-              .holds = only({{scratch_1F800253, 4}, {y, 598}, {vertical, 0}}),
-              .stores = {{scratch_1F800253, 4}, {y, 598}, {vertical, 0}}},
-             {"the top just against it", {y, 598}, {}, {etc}, only({{scratch_1F800253, 4}, {y, 598}, {vertical, 0}})},
-             {"a vertical speed of 0 or more stays",
-              {{y, 560}, {vertical, 5}},
+              .holds = only({{scratch_1F800253, 4}, {y, 598}, {velocity_y, 0}}),
+              .stores = {{scratch_1F800253, 4}, {y, 598}, {velocity_y, 0}}},
+             {"the top just against it", {y, 598}, {}, {etc}, only({{scratch_1F800253, 4}, {y, 598}, {velocity_y, 0}})},
+             {"a velocity y of 0 or more stays",
+              {{y, 560}, {velocity_y, 5}},
               {},
               {etc},
               only({{scratch_1F800253, 4}, {y, 598}})},
@@ -100,7 +100,7 @@ TEST(StageOSubjectSlab, MeetsOnlyWhatLiesOverTheSlab) {
               .given = {{z, 390}, {y, 448}},
               .answers = {resident_sin, 0},
               .calls = {etc, resident_80022C78, etc},
-              .holds = {{y, 448}, {subject_offset, -90}, {vertical, 0}}},
+              .holds = {{y, 448}, {subject_offset, -90}, {velocity_y, 0}}},
          });
 }
 
@@ -112,7 +112,7 @@ TEST(StageOSubjectSlab, TheFaceFollowsTheSlopeOnBothSidesOfThePoint) {
              {.name = "50 before the point in z the face lies 25 lower",
               .given = {{z, 250}, {y, 480}},
               .calls = {etc, resident_80022C78, etc},
-              .holds = {{y, 473}, {subject_offset, 50}, {motion_z, -128}}},
+              .holds = {{y, 473}, {subject_offset, 50}, {velocity_z, -128}}},
              {.name = "51 before it is past the slab's end",
               .given = {{z, 249}, {y, 480}},
               .calls = {resident_cos, resident_sin},
@@ -121,7 +121,7 @@ TEST(StageOSubjectSlab, TheFaceFollowsTheSlopeOnBothSidesOfThePoint) {
               .given = {y, 460},
               .answers = {resident_cos, -2048},
               .calls = {etc, resident_80022C78, etc},
-              .holds = {{y, 458}, {subject_offset, -20}, {motion_z, 128}}},
+              .holds = {{y, 458}, {subject_offset, -20}, {velocity_z, 128}}},
          });
 }
 
@@ -135,7 +135,7 @@ TEST(StageOSubjectSlab, AZeroRunGivesTheDividesOwnQuotient) {
          {
              {.name = "landed one unit lower",
               .calls = {etc, resident_80022C78, etc},
-              .holds = {{y, 449}, {motion_z, 0}}},
+              .holds = {{y, 449}, {velocity_z, 0}}},
          });
 }
 

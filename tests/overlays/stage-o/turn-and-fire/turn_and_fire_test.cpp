@@ -8,7 +8,7 @@ constexpr Address touches_main_actor = 0x8010DC20, choose_state = 0x8010DD0C, re
                   resident_80074590 = 0x80074590, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
                   resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, spawn_ballistic_object = 0x80118268,
                   spawn_homing_object = 0x80118A44;
-constexpr Place flags = self.u8(0), sub_state = self.u8(5), step = self.u8(6), repeats = self.u8(7),
+constexpr Place byte_00 = self.u8(0), sub_state = self.u8(5), step = self.u8(6), repeats = self.u8(7),
                 timer = self.u16(0x40), heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64),
                 fire_trigger = self.u8(0x79), side = self.u8(0xBE), trigger = record_38.u16(2),
                 progress_800BF809 = mem.u8(0x800BF809), live_count = mem.u8(0x1F80025B), ref_x = mem.s16(0x1F800160),
@@ -25,7 +25,7 @@ const Values tables{
 const Values scene = tables + Values{{self.u32(0x38), record_38}, {sub_state, 6}, {ref_x, -5}, {ref_z, 700}};
 
 /// The contact response: sub-state 1 and step 1, with the repeats cleared.
-const Values contacted{{flags, 2}, {sub_state, 1}, {step, 1}, {repeats, 0}};
+const Values contact_response{{byte_00, 2}, {sub_state, 1}, {step, 1}, {repeats, 0}};
 const Calls contact_calls{{resident_80041768, self, 3, 4}, {choose_state, self}};
 
 const Calls side_choice{{resident_800782B0, self + 0x2C, -5, 700}, {resident_turn_direction, -32768, -2, 0}};
@@ -67,8 +67,8 @@ TEST(TurnAndFire, TheRandomRepeatMovePicksItsRepeatsAndItsSide) {
               .given = {{step, 0}, {sub_state, 6}},
               .answers = {{resident_rand, 0x300}, {touches_main_actor, 1}},
               .calls = Calls{resident_rand, touches_main_actor} + contact_calls,
-              .holds = only(contacted),
-              .stores = Values{{step, 1}, {repeats, 3}} + contacted},
+              .holds = only(contact_response),
+              .stores = Values{{step, 1}, {repeats, 3}} + contact_response},
          });
 }
 
@@ -146,7 +146,7 @@ const Rows repeat_waits{
      {{step, 4}, {timer, 1}, {repeats, 2}},
      {{touches_main_actor, 1}},
      Calls{touches_main_actor} + contact_calls,
-     only(contacted)},
+     only(contact_response)},
     {.name = "the pause ends the move",
      .given = {{step, 5}, {timer, 1}, {kind, 4}},
      .calls = {touches_main_actor},
@@ -156,7 +156,7 @@ const Rows repeat_waits{
      {{step, 5}, {timer, 1}, {repeats, 2}},
      {{touches_main_actor, 1}},
      Calls{touches_main_actor} + contact_calls,
-     only(contacted)},
+     only(contact_response)},
 };
 
 TEST(TurnAndFire, TheBallisticMovesRecoverRepeatAndPause) {
@@ -177,7 +177,7 @@ TEST(TurnAndFire, TheFixedRepeatMoveTakesThreeRepeatsAndChecksWhileItTurns) {
               {step, 2},
               {{touches_main_actor, 1}},
               Calls{touches_main_actor} + contact_calls,
-              only(contacted)},
+              only(contact_response)},
              {"with the main actor not near it turns",
               {{step, 2}, {side, 1}},
               {resident_angle_approach, 0x7FE},
@@ -212,7 +212,7 @@ TEST(TurnAndFire, TheHomingMoveWaitsForItsTriggerAndRunsTwiceForKindTwo) {
               .given = {step, 1},
               .answers = {touches_main_actor, 1},
               .calls = Calls{touches_main_actor} + contact_calls,
-              .holds = only(contacted)},
+              .holds = only(contact_response)},
              {"a trigger of 2 waits", {{step, 2}, {fire_trigger, 2}}, {}, {}, only()},
              {"fires",
               {{step, 2}, {fire_trigger, 1}},
@@ -228,7 +228,7 @@ TEST(TurnAndFire, TheHomingMoveWaitsForItsTriggerAndRunsTwiceForKindTwo) {
               {{step, 3}, {timer, 1}},
               {touches_main_actor, 1},
               Calls{touches_main_actor} + contact_calls,
-              only(contacted)},
+              only(contact_response)},
              {"the pause counts down", {{step, 4}, {timer, 2}}, {}, {touches_main_actor}, only({timer, 1})},
              {"the pause ends the move",
               {{step, 4}, {timer, 1}, {kind, 3}},

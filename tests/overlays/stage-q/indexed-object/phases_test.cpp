@@ -3,16 +3,16 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), companion = record(1), part = record(2);
+constexpr Record self = record(0), companion = record(1), linked_record = record(2);
 constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, run_timed_event = 0x8010BE20;
 constexpr Address resident_80031220 = 0x80031220, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590,
                   resident_80040B48 = 0x80040B48, resident_80042728 = 0x80042728, resident_8006E1C0 = 0x8006E1C0,
                   resident_80027144 = 0x80027144;
 
-constexpr Place run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), sub_step = self.u8(6),
-                event_sub_step = self.u8(7), flags_0D = self.u8(0x0D), link = self.u32(0x10), byte_2B = self.u8(0x2B),
-                fine_y = self.u32(0x30), y = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x4A),
-                home_y = self.u16(0x60), half_84 = self.s16(0x84);
+constexpr Place byte_01 = self.u8(1), index = self.u8(3), state = self.u8(4), sub_step = self.u8(6),
+                event_sub_step = self.u8(7), flags_0D = self.u8(0x0D), companion_word = self.u32(0x10),
+                byte_2B = self.u8(0x2B), fine_y = self.u32(0x30), y = self.u16(0x32), timer = self.s16(0x40),
+                speed = self.s16(0x4A), home_y = self.u16(0x60), half_84 = self.s16(0x84);
 constexpr Place progress_a41 = mem.u8(0x800BFA41), progress_a40 = mem.u8(0x800BFA40);
 // main_actor's record from +0x188 (0x800E8008): its point, three halves and byte +0x1FE.
 constexpr Place record_point_x = mem.u16(0x800E8042), record_point_y = mem.u16(0x800E8046),
@@ -24,26 +24,26 @@ const Values placed{{self.u16(0x2E), 1000}, {y, 2000}, {self.u16(0x36), 3000}};
 // ---- the arrival ----
 
 TEST(IndexedObjectArrival, WaitsForProgress800BFA41ToReachItsValue) {
-    play({"stage-q-01", arrive, {self}, {{index, 2}, {run_gate, 1}}},
+    play({"stage-q-01", arrive, {self}, {{index, 2}, {byte_01, 1}}},
          {
-             {"below its value", {{progress_a41, 4}, {mem.s16(0x8010E3A8), 5}}, {}, {}, only({run_gate, 0}), 0},
+             {"below its value", {{progress_a41, 4}, {mem.s16(0x8010E3A8), 5}}, {}, {}, only({byte_01, 0}), 0},
              {"an entry beyond a byte never comes",
               {{progress_a41, 5}, {mem.s16(0x8010E3A8), 0x105}},
               {},
               {},
-              only({run_gate, 0}),
+              only({byte_01, 0}),
               0},
              {"nor does a negative one",
               {{progress_a41, 0xFB}, {mem.s16(0x8010E3A8), -5}},
               {},
               {},
-              only({run_gate, 0}),
+              only({byte_01, 0}),
               0},
              {"at its value its y is its home y less 600, and its home point is written into record_800E8008",
               {{progress_a41, 5}, {mem.s16(0x8010E3A8), 5}, placed, {flags_0D, 0x81}, {speed, 99}, {half_84, -7}},
               {},
               {},
-              only({{run_gate, 0},
+              only({{byte_01, 0},
                     {self.u8(0x18), {255, 255, 255}},
                     {flags_0D, 0x83},
                     {speed, 0},
@@ -94,7 +94,7 @@ TEST(IndexedObjectArrival, ArrivalMakesTheCompanion) {
             {companion.u8(3), 2},
             {companion.u16(0x2E), 1990 - 150},
             {companion.s16(0x50), {3328, -1257, 3309}},
-            {link, companion}},
+            {companion_word, companion}},
            0}});
 }
 
@@ -173,11 +173,15 @@ TEST(IndexedObjectEvent, MakesItsResidentCallsAfterTheFirstCountdown) {
     play({"stage-q-01",
           run_timed_event,
           {self},
-          {placed, {half_84, 100}, {event_sub_step, 1}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80123450}}},
+          {placed,
+           {half_84, 100},
+           {event_sub_step, 1},
+           {self.u32(0xC0), linked_record},
+           {linked_record.u32(0x40), 0x80123450}}},
          {
              {"counting", {timer, 1}, {}, {}, only({timer, 0})},
              {"the timed event puts the companion in state 3",
-              {{timer, 0}, {link, companion}},
+              {{timer, 0}, {companion_word, companion}},
               {},
               event_calls,
               only({{timer, 60}, {event_sub_step, 2}, {companion.u8(4), 3}})},
@@ -186,10 +190,10 @@ TEST(IndexedObjectEvent, MakesItsResidentCallsAfterTheFirstCountdown) {
 }
 
 TEST(IndexedObjectEvent, EndsItsRunAfterTheSecondCountdown) {
-    play({"stage-q-01", run_timed_event, {self}, {{event_sub_step, 2}, {run_gate, 1}, {progress_a40, 2}}},
+    play({"stage-q-01", run_timed_event, {self}, {{event_sub_step, 2}, {byte_01, 1}, {progress_a40, 2}}},
          {
-             {"counting", {timer, 60}, {}, {}, only({{timer, 59}, {run_gate, 0}})},
-             {"the end", {timer, 0}, {}, {}, only({{timer, -1}, {state, 3}, {progress_a40, 3}, {run_gate, 0}})},
+             {"counting", {timer, 60}, {}, {}, only({{timer, 59}, {byte_01, 0}})},
+             {"the end", {timer, 0}, {}, {}, only({{timer, -1}, {state, 3}, {progress_a40, 3}, {byte_01, 0}})},
          });
 }
 
