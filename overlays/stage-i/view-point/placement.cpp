@@ -98,8 +98,8 @@ Answer place_clamped_on_orbit_body() {
     save_shake_bases:
         BLOCK(0x8010AC18, 13);
         {
-            const u16 second_y = view_second_point->y();
-            record->shake_base_12() = second_y + view_y_offset;
+            const u16 value_12 = view_second_point->y();
+            record->shake_base_12() = value_12 + view_y_offset;
         }
         record->shake_phase() = 0;
         record->clamped_height_mode() = shake;

@@ -21,7 +21,7 @@ constexpr s32 scroll_wrap = 80;
 constexpr Routine lengthen_extent{0x801157BC}, shorten_extent{0x8011580C}, scroll_offset_forward{0x80115844},
     mode_1_dispatch{0x80115884}, scroll_back_and_limit{0x801158AC};
 /// Blocks inside the actions that others jump to: the dispatch's return and stop, the scroll tail, the limit B test.
-constexpr Address plain_return = 0x80115724, stop_group = 0x80115794, scroll_tail = 0x80115934,
+constexpr Address return_block = 0x80115724, stop_block = 0x80115794, scroll_tail = 0x80115934,
                   limit_b_test = 0x801158C0;
 
 // Every action finds these as the dispatch set them.
@@ -32,7 +32,7 @@ constexpr Ref<MainActor> moved_main_actor{a2};
 s32 frame_step(Ptr<DriveMember> member) { return s32(u32(u16(member->drive_speed())) << 16) >> 24; }
 
 /// +0x86 = the extent, read again through the member's link, + +0x84.
-void follow_extent(Ptr<DriveMember> member) {
+void store_extent_plus_84(Ptr<DriveMember> member) {
     const u16 extent = member->link()->extent();
     member->half_86() = u16(extent + member->half_84());
 }
@@ -93,8 +93,8 @@ Answer lengthen_extent_body() {
     ROUTINE(0x801157BC, 13) {
         step = frame_step(self);
         link->extent() = u16(extent + step);
-        follow_extent(self);
-        if (self->trigger() == 0) return leave(plain_return);
+        store_extent_plus_84(self);
+        if (self->trigger() == 0) return leave(return_block);
         BLOCK(0x801157F0, 7);
         moved_main_actor->half_156() = s16(u16(moved_main_actor->half_156()) + step);
         return ret();
@@ -109,7 +109,7 @@ Answer shorten_extent_body() {
         step = frame_step(self);
         link = self->link();
         link->extent() = u16(link->extent() - step);
-        follow_extent(self);
+        store_extent_plus_84(self);
         return ret();
     }
 }
@@ -160,7 +160,7 @@ Answer scroll_back_and_limit_body() {
         BLOCK(0x801158C0, 12);
         link = self->link();
         extent = u16(link->extent());
-        if (s32(extent) >= drive_limit_table[self->member_type()]->limit_b()) return leave(stop_group);
+        if (s32(extent) >= drive_limit_table[self->member_type()]->limit_b()) return leave(stop_block);
         BLOCK(0x801158F0, 2);
         return leave(lengthen_extent());
 
