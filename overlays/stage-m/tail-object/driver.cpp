@@ -17,14 +17,15 @@ constexpr u8 starts_in_place = 0x02;
 constexpr s32 turn_step = 128;
 constexpr s32 part_spin_step = 64;
 constexpr s32 idle_turn_step = 8, second_idle_step = 16;
-/// The base height takes the main actor's within this, and closes in by a sixteenth of at most this.
+/// The base height snaps to the main actor's y within snap_range; else it moves by the difference, held to
+/// follow_limit either way, shifted right by follow_shift.
 constexpr s32 snap_range = 32, follow_limit = 512, follow_shift = 4;
 
 /// (object): the mesh animation step; 1 when the animation has run past its last frame.
 constexpr Routine step_mesh_animation{0x80114ECC};
 /// The phase routines of the active life's phases 1 to 3, each (object).
 constexpr Routine face_step{0x801159FC}, capture_step{0x80115B28}, closing_step{0x80115EEC};
-/// (object): the range-and-direction test against the view; 1 when it passes, which also sets the test latch.
+/// (object): the range-and-direction test; nonzero when it passes, which also sets the test latch.
 constexpr Routine test_cone{0x801163C4};
 
 constexpr Ref<TailObject> self{s0};
@@ -205,8 +206,8 @@ Answer behave() {
         v1.as<Part>()->spin_angle() = v1.as<Part>()->spin_angle() & angle_mask;
         CALL(resident_sin(s16(self->bob_phase())), 0x80116868, 18);
         bob_around_base(self, v0);
-        // The base height follows the main actor's: it snaps within the snap range, and otherwise closes in by a
-        // sixteenth of the difference, limited. The difference is taken in 16 bits, so 0x8000 is the most negative.
+        // The base height follows the main actor's y: it snaps to it within the snap range, else it moves by the
+        // difference, held to the limit, >> 4. The difference is taken in 16 bits, so 0x8000 is the most negative.
         a0 = u16(main_actor->y());
         v1 = u16(self->base_height());
         v0 = word(a0) - word(v1);

@@ -15,7 +15,7 @@ constexpr Address held_of_8_frames = 0x8011D128, restarting_of_7_frames = 0x8011
 /// The selector at which the stepping animation holds its last frame instead of moving on.
 constexpr u8 last_stepping_animation = 8;
 
-/// (mesh, frame's vertices): rewrites the mesh's triangles from the frame.
+/// (mesh, frame's vertices): writes the frame's vertex coordinates into the mesh.
 constexpr Routine rewrite_triangle_list{0x80114DE8};
 
 constexpr Ref<TailObject> self{s0};
