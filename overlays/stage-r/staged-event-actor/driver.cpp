@@ -86,7 +86,7 @@ Answer run_staged_event_actor() {
             self->stage() = EventStage::stage_0;
             goto out;
         }
-        WHEN(Life::ending) goto call_8007A624;
+        WHEN(Life::state_3) goto call_8007A624;
         else goto out;
 
     running:

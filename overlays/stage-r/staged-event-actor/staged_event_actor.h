@@ -19,7 +19,12 @@ struct StagedEventActor : Actor {
 
 /// Values of the sequence's sub-state, sub_state.
 struct SubState {
-    enum : u8 { waiting, playing, second_phase };  // playing: a single sequence, or a two-phase one's first phase
+    enum : u8 {
+        waiting,
+        playing,  // a single sequence, or a two-phase one's first phase
+        second_phase,
+        running = playing,  // the state-table handlers' word for it
+    };
 };
 
 /// What a two-phase sequence answers on each call.

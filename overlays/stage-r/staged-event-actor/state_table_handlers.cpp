@@ -1,5 +1,5 @@
-// The stage's state-table handlers: each plays one single sequence on the actor it is given, a sub_state per call, and
-// answers 1 on the call that ends it. The four are one routine with a state table of their own.
+// The stage's state-table handlers: each plays one single sequence on the actor it is given, one step of it per call,
+// and answers 1 on the call that ends it. The four are one routine with a state table of their own.
 #include "game/compare_tree.h"
 #include "overlays/stage-r/staged-event-actor/staged_event_actor.h"
 
@@ -17,7 +17,7 @@ Answer play_single_sequence(Address table) {
         frame.open();
         self = a0;
         sub_state = self->sub_state();
-        if (sub_state == SubState::playing) goto playing;
+        if (sub_state == SubState::running) goto running;
         RUN(0x8010C340, 0x8010C348, section::pass_byte_tree_of_two(sub_state));
         SELECT(sub_state)
         WHEN(SubState::waiting) {
@@ -32,7 +32,7 @@ Answer play_single_sequence(Address table) {
             goto not_yet;
         }
         else goto not_yet;
-    playing:
+    running:
         BLOCK(0x8010C398, 2);
         CALL(resident_80041098(self), 0x8010C3A0, 4);
         if (self->table_progress() != SequenceStatus::finished) goto not_yet;

@@ -1,6 +1,6 @@
-// An actor that aims its linked record along the main actor's angle in each frame in which resident_8007778C answers
-// nonzero and its flag +0x29 is set: the record takes an aim vector from the sine and the cosine of that angle, and
-// two aim angles from resident_atan2 of the vector's parts against the actor's +0x60.
+// An actor that turns its linked record toward the main actor's angle at +0x58 in each frame in which resident_8007778C
+// answers nonzero and its flag +0x29 is set: the record takes an aim vector from the sine and the cosine of that angle,
+// and two aim angles from resident_atan2 of the vector's parts against the actor's +0x60.
 #include "overlays/stage-v/actor-handlers/set_up.h"
 
 namespace stage_v::aiming_actor {
@@ -9,8 +9,8 @@ namespace {
 /// The aim goes into the linked record: the aim vector into its +0x00 and +0x02, the two aim angles into its +0x08 and
 /// +0x0A.
 struct AimingActor : Actor {
-    FIELD(s16, atan2_x, 0x60)  // the x argument of both resident_atan2 calls
-    FIELD(Ptr<Part>, linked_record, 0xC0)
+    FIELD(s16, atan2_x, 0x60)              // the x argument of both resident_atan2 calls
+    FIELD(Ptr<Part>, linked_record, 0xC0)  // filled in by outside code; Part is the record that reaches its offsets
 };
 
 using namespace actor_handlers;
@@ -26,16 +26,16 @@ Answer run_aiming_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<AimingActor> self{s0};
     constexpr Ref<Part> linked{v1};
-    constexpr Int state{v1}, scratch{v0}, angle{a0}, kept_angle{s1};
+    constexpr Int state{v1}, scratch{v0}, b{a0}, kept_b{s1};
 
     ROUTINE(0x80115048, 9) {
         frame.open();
         self = a0;
         state = self->main_state();
         {
-            const bool running = state == Life::running;
+            const bool active = state == Life::active;
             scratch = s32(state) < 2;
-            if (running) goto run;
+            if (active) goto active;
         }
         RUN(0x8011506C, 0x80115098, section::split_tree_of_four_in_registers(state, scratch));
         SELECT(verdict())
@@ -61,26 +61,26 @@ Answer run_aiming_actor() {
             }
             goto finish;
         }
-        WHEN(Life::ending) goto call_8007A624;
+        WHEN(Life::state_3) goto call_8007A624;
         else goto finish;
 
-    run:
+    active:
         BLOCK(0x8011510C, 2);
         CALL(resident_8007778C(self), 0x80115114, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8011511C, 4);
         if (self->flag_29() == 0) goto tail;
         BLOCK(0x8011512C, 9);
-        angle = main_actor->aim_angle();
+        b = main_actor->aim_angle();
         if ((main_actor->byte_147() & negate_bit) == 0) goto aim;
         BLOCK(0x80115150, 3);
-        angle = s16(-angle);
+        b = s16(-b);
     aim:
         JOIN(0x8011515C, 2);
-        kept_angle = angle;
-        CALL(resident_sin(angle), 0x80115164, 13);
+        kept_b = b;
+        CALL(resident_sin(b), 0x80115164, 13);
         self->linked_record()->aim_x() = s32(0u - (u32(v0) << 3)) >> 12;
-        CALL(resident_cos(kept_angle), 0x80115198, 9);
+        CALL(resident_cos(kept_b), 0x80115198, 9);
         // Each step reads the linked record's address afresh.
         self->linked_record()->aim_y() = s32(v0) >> 9;
         linked = self->linked_record();

@@ -24,9 +24,9 @@ Answer run_height_gap_actor() {
         one = 1;
         state = self->main_state();
         {
-            const bool running = state == one;
+            const bool active = state == one;
             scratch = s32(state) < 2;
-            if (running) goto run;
+            if (active) goto active;
         }
         RUN(0x80114D1C, 0x80114D64, test_state_and_set_up(self, state, scratch, one, set_up_id, set_up_values));
         SELECT(verdict())
@@ -37,13 +37,13 @@ Answer run_height_gap_actor() {
         WHEN(Tested::state_3) goto call_8007A624;
         else goto finish;
 
-    run:
+    active:
         BLOCK(0x80114D9C, 5);
-        if (object_gate_byte == 0) goto by_height;
+        if (object_gate_byte == 0) goto gate_clear;
         BLOCK(0x80114DB0, 2);
         CALL(resident_8007778C(self), 0x80114DB8, 2);
         goto finish;
-    by_height:
+    gate_clear:
         BLOCK(0x80114DC0, 7);
         CALL(stage_objects::test_height_gap(self, ref_position->y()), 0x80114DDC, 2);
         goto finish;

@@ -25,8 +25,8 @@ inline constexpr s32 set_up_argument = 12;
 
 enum class Tested : u8 { nothing_to_do, set_up, state_3 };
 
-/// From the test of a main state other than running to the stores of a finished set-up, whose block the caller ends:
-/// RUN(first, first + 0x48, ...). `one` holds 1.
+/// From the test of a state other than 1, the active state, to the stores of a finished set-up, whose block the caller
+/// ends: RUN(first, first + 0x48, ...). `one` holds 1.
 inline Answer test_state_and_set_up(Ref<Actor> self, Int state, Int scratch, Int one, s32 set_up_id,
                                     const SetUpValues& values) {
     SECTION(0) {
@@ -50,7 +50,7 @@ inline Answer test_state_and_set_up(Ref<Actor> self, Int state, Int scratch, Int
             }
             return done(Tested::set_up);
         }
-        WHEN(Life::ending) return done(Tested::state_3);
+        WHEN(Life::state_3) return done(Tested::state_3);
         else return done(Tested::nothing_to_do);
     }
 }

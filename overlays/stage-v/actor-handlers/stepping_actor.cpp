@@ -14,7 +14,7 @@ struct SteppingActor : Actor {
     FIELD(s16, half_96, 0x96)
     FIELD(u8, motion_byte,
           0xBF)  // 0 in a frame without a step; a step makes it 1 when it was 0 or the direction changed
-    FIELD(Ptr<Part>, linked_record, 0xC0)
+    FIELD(Ptr<Part>, linked_record, 0xC0)  // filled in by outside code; Part is the record that reaches its offsets
 };
 
 using namespace actor_handlers;
@@ -44,9 +44,9 @@ Answer run_stepping_actor() {
         one = 1;
         state = self->main_state();
         {
-            const bool running = state == one;
+            const bool active = state == one;
             scratch = s32(state) < 2;
-            if (running) goto run;
+            if (active) goto active;
         }
         RUN(0x80114E2C, 0x80114E58, section::split_tree_of_four_in_registers(state, scratch));
         SELECT(verdict())
@@ -74,34 +74,34 @@ Answer run_stepping_actor() {
             }
             goto finish;
         }
-        WHEN(Life::ending) goto call_8007A624;
+        WHEN(Life::state_3) goto call_8007A624;
         else goto finish;
 
-    run:
+    active:
         BLOCK(0x80114EBC, 3);
         self->byte_01() = one;
         CALL(resident_80077EBC(self), 0x80114EC8, 4);
         speed = self->speed();
-        if (speed == 0) goto pushed;
+        if (speed == 0) goto flag_test;
         BLOCK(0x80114ED8, 4);
         step = speed >> 8;
         if (!(speed < -speed_decay)) goto above;
         BLOCK(0x80114EE8, 3);
         self->speed() = speed + speed_decay;
-        goto pushed;
+        goto flag_test;
     above:
         BLOCK(0x80114EF4, 3);
-        if (!(speed > speed_decay)) goto stopped;
+        if (!(speed > speed_decay)) goto zero_speed;
         BLOCK(0x80114F00, 3);
         self->speed() = speed - speed_decay;
-        goto pushed;
-    stopped:
+        goto flag_test;
+    zero_speed:
         BLOCK(0x80114F0C, 1);
         self->speed() = 0;
 
-    pushed:
+    flag_test:
         JOIN(0x80114F10, 4);
-        if (self->flag_29() == 0) goto stepped;
+        if (self->flag_29() == 0) goto step_test;
         BLOCK(0x80114F20, 12);
         dividend = push_factor * self->push();
         divisor = self->half_80();
@@ -109,7 +109,7 @@ Answer run_stepping_actor() {
         JOIN(0x80114F6C, 3);
         step = s32(u32(step) + u32(quotient())) >> 2;
 
-    stepped:
+    step_test:
         JOIN(0x80114F78, 2);
         if (step == 0) goto no_step;
         BLOCK(0x80114F80, 5);

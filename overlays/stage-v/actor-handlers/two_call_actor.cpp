@@ -23,16 +23,16 @@ Answer run_two_call_actor() {
         one = 1;
         state = self->main_state();
         {
-            const bool running = state == one;
+            const bool active = state == one;
             scratch = s32(state) < 2;
-            if (running) goto run;
+            if (active) goto active;
         }
         RUN(0x8011524C, 0x80115294, test_state_and_set_up(self, state, scratch, one, set_up_id, set_up_values));
         SELECT(verdict())
         WHEN(Tested::state_3) goto call_8007A624;
         else goto finish;
 
-    run:
+    active:
         BLOCK(0x801152C4, 2);
         CALL(resident_8007778C(self), 0x801152CC, 2);
         if (v0 == 0) goto finish;

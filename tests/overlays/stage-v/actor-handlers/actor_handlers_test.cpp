@@ -17,7 +17,7 @@ constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), state = sel
                 motion_byte = self.u8(0xBF), linked = self.u32(0xC0);
 constexpr Place atan2_x = self.s16(0x60);  // the same word in the aiming actor
 constexpr Place object_gate_byte = mem.u8(0x1F800137), ref_position_y = mem.s16(0x1F800162),
-                main_angle = mem.s16(0x800E7ED8), main_byte_147 = mem.u8(0x800E7FC7);
+                main_aim_angle = mem.s16(0x800E7ED8), main_byte_147 = mem.u8(0x800E7FC7);
 constexpr Place aim_x = linked_record.s16(0x00), aim_y = linked_record.s16(0x02),
                 first_aim_angle = linked_record.u16(0x08), second_aim_angle = linked_record.u16(0x0A),
                 step_accumulator = linked_record.s16(0x0C);
@@ -86,15 +86,15 @@ TEST(StageVActorHandlers, SetUpWaitsForResident80051B70ThenTakesItsValuesAndRuns
     }
 }
 
-TEST(StageVActorHandlers, OtherStatesIdleOrCallResident8007A624) {
+TEST(StageVActorHandlers, OtherStatesDoNothingOrCallResident8007A624) {
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         play({module, kind.entry, {self}, {linked, linked_record}},
              {
-                 {"2 idles", {state, 2}, {}, {}, only()},
-                 {"3 hands it to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-                 {"4 idles", {state, 4}, {}, {}, only()},
-                 {"255 idles", {state, 255}, {}, {}, only()},
+                 {"2 is idle", {state, 2}, {}, {}, only()},
+                 {"3 calls resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"4 does nothing", {state, 4}, {}, {}, only()},
+                 {"nor does 255", {state, 255}, {}, {}, only()},
              });
     }
 }
@@ -130,9 +130,9 @@ TEST(StageVActorHandlers, TwoCallActorCallsOnOnlyWhenResident8007778CAnswers) {
          });
 }
 
-const Values aimer{{state, 1}, {linked, linked_record}, {atan2_x, 166}, {main_angle, 0x100}};
+const Values aimer{{state, 1}, {linked, linked_record}, {atan2_x, 166}, {main_aim_angle, 0x100}};
 
-TEST(StageVActorHandlers, AimingActorAimsItsLinkedRecordAlongTheMainActorWhileFlagged) {
+TEST(StageVActorHandlers, AimingActorTurnsItsLinkedRecordTowardTheMainActorsAngleWhileFlagged) {
     const Answers answers{{resident_8007778C, 1}, {math::sin, 1000}, {math::cos, 4000}, {math::atan2, {0x123, 0x456}}};
     // -(1000 * 8) >> 12 and 4000 >> 9; the second angle is negated, then 2048 is subtracted.
     const Values aimed{{aim_x, -2}, {aim_y, 7}, {first_aim_angle, 0x123}, {second_aim_angle, 0xF3AA}};
