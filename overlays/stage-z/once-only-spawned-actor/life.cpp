@@ -51,11 +51,11 @@ constexpr Ref<SpawnedActor> self{s0};
 Call probe_ground() { return probe_for_ground(self, 0, s16(stage_objects::half_86_less_84(self))); }
 
 /// On its parent: its y offset is minus half the parent's halfword +0x84.
-void place_on_parent(Ptr<ParentObject> parent) {
+void place_on_parent(Ptr<ParentRecord> parent) {
     self->parent_offset()->x() = 0;
-    const s16 offset = parent->half_84();
+    const s16 h = parent->half_84();
     self->parent_offset()->z() = 0;
-    self->parent_offset()->y() = -(offset / 2);
+    self->parent_offset()->y() = -(h / 2);
     self->x() = u16(parent->x());
     const u16 parent_y = parent->y();
     self->y() = parent_y + u16(self->parent_offset()->y());
@@ -85,7 +85,7 @@ void land(Int one) {
 Answer handler_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int main_state{s1}, one{s2}, mode{v1}, sub_state{v1}, sub_mode{v1};
-    constexpr Ref<ParentObject> parent{a1};
+    constexpr Ref<ParentRecord> parent{a1};
     constexpr Address tail = 0x8012709C;
 
     ROUTINE(0x80126E4C, 10) {
@@ -101,14 +101,14 @@ Answer handler_body() {
             CALL(set_up_from_table(self, stage_z_model_table, set_up_value), 0x80126EC8, 9);
             mode = self->mode();
             self->byte_0D() = 0;
-            self->cleared_5c() = 0;
+            self->half_5C() = 0;
             self->byte_0B() = set_up_0B;
-            self->cleared_5a() = 0;
-            self->cleared_47() = 0;
-            self->part_count() = 0;
+            self->half_5A() = 0;
+            self->byte_47() = 0;
+            self->byte_08() = 0;
             if (mode == on_parent) {
                 BLOCK(0x80126EEC, 21);
-                place_on_parent(self->parent().as<ParentObject>());
+                place_on_parent(self->parent().as<ParentRecord>());
             } else {
                 BLOCK(0x80126F40, 7);
                 place_on_stage();
@@ -209,7 +209,7 @@ Answer handler_body() {
 Answer mode_0_step_for_caller() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int one{s1}, sub_mode{v1};
-    constexpr Ref<ParentObject> parent{a1};
+    constexpr Ref<ParentRecord> parent{a1};
 
     ROUTINE(0x801271CC, 9) {
         frame.open();

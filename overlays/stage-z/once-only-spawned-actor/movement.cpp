@@ -6,10 +6,10 @@
 namespace stage_z::once_only_actor {
 namespace {
 
-enum Bob : u8 { starting_bob, bobbing, finishing_swing };
+enum Follow : u8 { starting_bob, bobbing, finishing_swing };
 enum Hop : u8 { starting_hop, rising, falling };
 
-struct FollowingActor : SpawnedActor {
+struct MovingActor : SpawnedActor {
     FIELD(s16, bob_speed, 0x50)    // 1/256 unit a frame
     FIELD(s16, hop_gravity, 0x50)  // while it hops
     FIELD(s16, bob_acceleration, 0x52)
@@ -21,19 +21,19 @@ constexpr int strong_jump_speed = -5120, strong_jump_gravity = 384, weak_jump_sp
 constexpr int landing_effect = 8, landing_effect_value = -10;
 
 /// One bob step; true when the new bob speed is below the limit.
-bool bob_step(Ptr<FollowingActor> self) {
-    const s16 speed = self->bob_speed(), acceleration = self->bob_acceleration(), offset = self->bob_offset();
-    self->bob_speed() = speed + acceleration;
-    self->bob_offset() = offset + speed;
-    return s16(speed + acceleration) < bob_speed_limit;
+bool bob_step(Ptr<MovingActor> self) {
+    const s16 s = self->bob_speed(), a = self->bob_acceleration(), o = self->bob_offset();
+    self->bob_speed() = s + a;
+    self->bob_offset() = o + s;
+    return s16(s + a) < bob_speed_limit;
 }
 
 Answer follow_with_bob_body() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
-    constexpr Ref<FollowingActor> self{s2};
-    constexpr Ref<ParentObject> parent{a1};
+    constexpr Ref<MovingActor> self{s2};
+    constexpr Ref<ParentRecord> parent{a1};
     constexpr Ref<Part> parent_word_C0{a2};
-    constexpr Int bob{v1};
+    constexpr Int sub_state{v1};
     constexpr Address position_update = 0x80126C6C;
 
     ROUTINE(0x80126B34, 11) {
@@ -45,12 +45,12 @@ Answer follow_with_bob_body() {
             self->sub_mode() = dropping;
             self->sub_state_05() = 0;
             self->byte_06() = 0;
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::active;
             goto epilogue;
         }
         BLOCK(0x80126B7C, 4);
         a0 = 1;
-        if ((bob = self->sub_state_05()) == bobbing) {
+        if ((sub_state = self->sub_state_05()) == bobbing) {
             BLOCK(0x80126BD4, 4);
             if (!parent->byte_5F()) {
                 BLOCK(0x80126C28, 2);
@@ -65,15 +65,15 @@ Answer follow_with_bob_body() {
             }
             return continue_at(position_update);
         }
-        RUN(0x80126B8C, 0x80126BAC, section::pass_short_tree_of_three(bob));
-        if (bob == starting_bob) {
+        RUN(0x80126B8C, 0x80126BAC, section::pass_short_tree_of_three(sub_state));
+        if (sub_state == starting_bob) {
             BLOCK(0x80126BB4, 8);
             self->bob_speed() = bob_start_speed;
             self->sub_state_05() = bobbing;
             self->half_40() = 0;
             self->bob_acceleration() = bob_acceleration_start;
             self->bob_offset() = 0;
-        } else if (bob == finishing_swing) {
+        } else if (sub_state == finishing_swing) {
             BLOCK(0x80126C30, 12);
             if (bob_step(self)) {
                 BLOCK(0x80126C60, 3);
@@ -98,28 +98,28 @@ Answer follow_with_bob_body() {
 
 Answer hop_body() {
     constexpr Frame frame{40, 32, s0, ra};
-    constexpr Ref<FollowingActor> self{s0};
-    constexpr Int step{v1}, result{v0}, old_speed{v1}, new_speed{a2}, y_word{a3};
+    constexpr Ref<MovingActor> self{s0};
+    constexpr Int sub_state{v1}, result{v0}, old_speed{v1}, v{a2}, y_word{a3};
     constexpr LocalRecord<Position> effect_at{16};
 
     ROUTINE(0x80126CD4, 8) {
         frame.open();
         self = a0, a0 = 1;
-        if ((step = self->sub_state_05()) == rising) {
+        if ((sub_state = self->sub_state_05()) == rising) {
             BLOCK(0x80126D74, 11);
             y_word = self->fine_y();
             old_speed = self->vertical_speed();
-            new_speed = u16(old_speed) + u16(self->hop_gravity());
-            self->vertical_speed() = new_speed;
+            v = u16(old_speed) + u16(self->hop_gravity());
+            self->vertical_speed() = v;
             self->fine_y() = y_word + (old_speed << 8);
-            if (s16(new_speed) > 0) {
+            if (s16(v) > 0) {
                 BLOCK(0x80126DA0, 5);
                 ++self->sub_state_05();
             }
             goto epilogue;
         }
-        RUN(0x80126CF4, 0x80126D18, section::pass_tree_of_three(step));
-        SELECT(step)
+        RUN(0x80126CF4, 0x80126D18, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(starting_hop) {
             BLOCK(0x80126D20, 2);
             self->sub_state_05() = a0;

@@ -20,15 +20,15 @@ enum SubMode : u8 { waiting, following, dropping };
 struct SpawnedActor : Actor {
     FIELD(u8, mode, 0x03)
     // Written 0 at set-up.
-    FIELD(u8, cleared_47, 0x47)
-    FIELD(u16, cleared_5a, 0x5A)
-    FIELD(u16, cleared_5c, 0x5C)
+    FIELD(u8, byte_47, 0x47)
+    FIELD(u16, half_5A, 0x5A)
+    FIELD(u16, half_5C, 0x5C)
     FIELD(u8, sub_mode, 0x5E)               // in mode 0
     NESTED(MatrixRow, parent_offset, 0x60)  // the local offset on the parent
 };
 
-/// The parent's fields that it goes by.
-struct ParentObject : Actor {
+/// The parent record's fields that it goes by.
+struct ParentRecord : Actor {
     FIELD(u8, byte_5F, 0x5F)  // with half_62, nonzero lets the actor start following; nonzero keeps the bob going
     FIELD(s16, half_62, 0x62)
     FIELD(Ptr<Part>, word_C0, 0xC0)  // handed to resident_80051D90

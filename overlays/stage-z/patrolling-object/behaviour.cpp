@@ -11,6 +11,10 @@ constexpr int kind_offset = 50, value_5 = 5;
 constexpr Address table_8013BA14 = 0x8013BA14;
 constexpr Cell<u32> set_up_word = resource_ptr_table[29], word_3C_value = resource_ptr_table[32];
 enum Kind : u8 { last_idle_kind = 2, kind_3 = 3, kind_4 = 4 };
+/// Values of the lifecycle byte +4.
+struct Lifecycle {
+    enum : u8 { set_up_pending, running, idle, release };
+};
 
 /// (parent, kind + 50): the new record, or 0.
 Answer spawn_patrolling_object_body() {
@@ -29,7 +33,7 @@ Answer spawn_patrolling_object_body() {
         made->behaviour() = driver;
         made->kind_byte() = kind;
         made->parent() = parent;
-        made->spawn_flags() |= 0x80;
+        made->flags_28() |= 0x80;
     finish:
         BLOCK(0x801335F4, 6);
         return frame.ret();
@@ -39,7 +43,7 @@ Answer spawn_patrolling_object_body() {
 constexpr Ref<PatrollingObject> self{s0};
 
 Answer set_up() {
-    constexpr Int answer_800519E0{v0}, kind{v0};
+    constexpr Int answer_800519E0{v0}, k{v0};
 
     SECTION(0x80133448) {
         BLOCK(0x80133448, 7);
@@ -50,10 +54,10 @@ Answer set_up() {
         }
         JOIN(0x80133478, 21);
         // The kind is taken as it is stored, not read back.
-        kind = u8(self->kind_byte() - kind_offset);
-        self->kind_byte() = kind;
+        k = u8(self->kind_byte() - kind_offset);
+        self->kind_byte() = k;
         {
-            const Ptr<StartPosition> start = start_positions[kind];
+            const Ptr<StartPosition> start = start_positions[k];
             self->x() = start->x();
             self->y() = start->y();
             self->z() = start->z();
@@ -62,7 +66,7 @@ Answer set_up() {
         self->half_58() = 0;
         self->heading() = 0;
         self->half_54() = 0;
-        ++self->main_state();
+        ++self->lifecycle_byte();
         return done();
     }
 }
@@ -75,7 +79,7 @@ Answer run_frame() {
         BLOCK(0x801334E8, 5);
         if (!progress_800BF816) {
             BLOCK(0x801334FC, 2);
-            self->main_state() = Life::ending;
+            self->lifecycle_byte() = Lifecycle::release;
             return done();
         }
         JOIN(0x80133504, 2);
@@ -109,17 +113,17 @@ Answer run_frame() {
 
 Answer driver_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1};
+    constexpr Int lifecycle{v1};
 
     ROUTINE(0x801333F0, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life != Life::running) {
-            RUN(0x80133414, 0x80133440, section::pass_tree_of_four(life));
-            SELECT(life)
-            WHEN(Life::set_up) RUN(0x80133448, 0x801334CC, set_up());
-            WHEN(Life::ending) {
+        lifecycle = self->lifecycle_byte();
+        if (lifecycle != Lifecycle::running) {
+            RUN(0x80133414, 0x80133440, section::pass_tree_of_four(lifecycle));
+            SELECT(lifecycle)
+            WHEN(Lifecycle::set_up_pending) RUN(0x80133448, 0x801334CC, set_up());
+            WHEN(Lifecycle::release) {
                 BLOCK(0x80133584, 2);
                 CALL(resident_8007A624(self), 0x8013358C);
             }

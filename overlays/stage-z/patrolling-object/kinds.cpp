@@ -24,7 +24,7 @@ Call turn_to_goal(Ptr<PatrollingObject> self) {
 Answer idle() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PatrollingObject> self{s0};
-    constexpr Int state{v1}, random{v0}, turned{v0}, start_y{v1};
+    constexpr Int state{v1}, random{v0}, turned{v0}, g{v1};
     constexpr int least_count = 32, least_turn_step = 64, hop_speed_base = -8192;
 
     ROUTINE(0x80132BE4, 8) {
@@ -87,10 +87,10 @@ Answer idle() {
                 self->fine_y() = y + (self->vertical_speed() << 8);
             }
             self->vertical_speed() += self->hop_acceleration();
-            start_y = start_positions[self->kind_byte()]->y();
-            if (self->y() < start_y) goto finish;
+            g = start_positions[self->kind_byte()]->y();
+            if (self->y() < g) goto finish;
             BLOCK(0x80132DBC, 5);
-            self->y() = start_y;
+            self->y() = g;
             CALL(call_80077C40(self, selector_4), 0x80132DD0, 1);
             self->state() = choose;
         }
@@ -102,7 +102,14 @@ Answer idle() {
 
 // ---- the shuttles ----
 
-enum ShuttleState : u8 { waiting_for_band, first_leg, between_legs, second_leg };
+/// States of kind 3.
+struct Kind3State {
+    enum : u8 { wait_for_reference, first_leg, watch, second_leg };
+};
+/// States of kind 4.
+struct Kind4State {
+    enum : u8 { wait_for_band, first_leg, wait_for_second_band, second_leg };
+};
 
 /// x from 11900 to 12250.
 bool ref_in_band() {
@@ -137,7 +144,7 @@ Answer shuttle_kind_3() {
         state = self->state();
         RUN(0x80133140, 0x8013316C, section::pass_tree_of_four(state));
         SELECT(state)
-        WHEN(waiting_for_band) {
+        WHEN(Kind3State::wait_for_reference) {
             BLOCK(0x80133174, 6);
             if (!ref_in_band()) goto finish;
             BLOCK(0x8013318C, 5);
@@ -146,7 +153,7 @@ Answer shuttle_kind_3() {
             self->sub_state() = 0;
             goto next;
         }
-        WHEN(first_leg) {
+        WHEN(Kind3State::first_leg) {
             BLOCK(0x801331A8, 5);
             CALL(walk_leg(self, 11213, 17945, Leg::arrive_at_or_below | Leg::along_z), 0x801331BC, 2);
             if (!done_walking) goto finish;
@@ -154,7 +161,7 @@ Answer shuttle_kind_3() {
             self->count() = 0;
             goto next;
         }
-        WHEN(between_legs) {
+        WHEN(Kind3State::watch) {
             BLOCK(0x801331D0, 9);
             CALL(heading_to_ref(self), 0x801331F4, 4);
             CALL(turn_actor_toward(self, v0 & angle_mask, turn_step), 0x80133204, 6);
@@ -168,19 +175,19 @@ Answer shuttle_kind_3() {
             self->sub_state() = 0;
             goto next;
         }
-        WHEN(second_leg) {
+        WHEN(Kind3State::second_leg) {
             BLOCK(0x80133248, 3);
             if (ref_in_band()) {
                 BLOCK(0x80133254, 2);
                 JOIN(0x8013325C, 6);
                 self->sub_state() = 0;
-                next_state = first_leg;
+                next_state = Kind3State::first_leg;
                 goto store_state;
             }
             BLOCK(0x80133280, 4);
             CALL(walk_leg(self, 11693, 18249, Leg::no_hop | Leg::along_z), 0x80133290, 2);
             if (!done_walking) goto finish;
-            next_state = waiting_for_band;
+            next_state = Kind3State::wait_for_reference;
             goto store_state;
         }
         goto finish;
@@ -208,7 +215,7 @@ Answer shuttle_kind_4() {
         state = self->state();
         RUN(0x801332D0, 0x801332FC, section::pass_tree_of_four(state));
         SELECT(state)
-        WHEN(waiting_for_band) {
+        WHEN(Kind4State::wait_for_band) {
             BLOCK(0x80133304, 5);
             if (!shuttles_may_go()) goto finish;
             BLOCK(0x80133318, 5);
@@ -223,7 +230,7 @@ Answer shuttle_kind_4() {
             self->sub_state() = 0;
             goto next;
         }
-        WHEN(first_leg) {
+        WHEN(Kind4State::first_leg) {
             BLOCK(0x80133340, 5);
             CALL(walk_leg(self, 12317, 18905, Leg::arrive_at_or_below), 0x80133354, 2);
             if (!done_walking) goto finish;
@@ -231,7 +238,7 @@ Answer shuttle_kind_4() {
             next_state = self->state() + 1;
             goto store_state;
         }
-        WHEN(between_legs) {
+        WHEN(Kind4State::wait_for_second_band) {
             BLOCK(0x80133368, 6);
             if (!shuttles_may_go()) goto finish;
             BLOCK(0x80133380, 5);
@@ -247,12 +254,12 @@ Answer shuttle_kind_4() {
             self->sub_state() = 0;
             goto next;
         }
-        WHEN(second_leg) {
+        WHEN(Kind4State::second_leg) {
             BLOCK(0x801333BC, 2);
             JOIN(0x801333C4, 4);
             CALL(walk_leg(self, 12744, 18127, 0), 0x801333D4, 2);
             if (!done_walking) goto finish;
-            next_state = waiting_for_band;
+            next_state = Kind4State::wait_for_band;
             goto store_state;
         }
         goto finish;

@@ -29,10 +29,10 @@ Call heading_to_ref() {
     return resident_atan2(own_z - ref_z, ref_x - own_x);
 }
 
-/// A step along one axis: the axis's share of a unit of speed, read before the speed.
-s32 step_along(Cell<s16> share) {
-    const s32 part = share;
-    return mul(part, self->speed());
+/// A step along one axis: the axis's step per unit of speed, read before the speed.
+s32 step_along(Cell<s16> step_per_speed) {
+    const s32 step = step_per_speed;
+    return mul(step, self->speed());
 }
 
 bool arrived(bool at_or_below, s16 place, s16 target) { return at_or_below ? target >= place : place >= target; }
@@ -94,9 +94,9 @@ Answer walk_leg_body() {
             BLOCK(0x80132F48, 4);
             CALL(call_80077C40(self, selector_2), 0x80132F58, 3);
             CALL(resident_cos(self->goal_heading()), 0x80132F64, 4);
-            self->motion_x() = s32(v0) >> 4;
+            self->x_step() = s32(v0) >> 4;
             CALL(resident_sin(self->goal_heading()), 0x80132F74, 6);
-            self->motion_z() = -s32(v0) >> 4;
+            self->z_step() = -s32(v0) >> 4;
             self->speed() = walking_speed;
             next_sub_state = self->sub_state() + 1;
             goto store_sub_state;
@@ -107,8 +107,8 @@ Answer walk_leg_body() {
                 CALL(resident_80074590(walk_call, 0, call_a2), 0x80132FBC);
             }
             BLOCK(0x80132FBC, 18);
-            self->fine_x() += step_along(self->motion_x());
-            self->fine_z() += step_along(self->motion_z());
+            self->fine_x() += step_along(self->x_step());
+            self->fine_z() += step_along(self->z_step());
             if (flags & Leg::along_z) {
                 BLOCK(0x80133004, 3);
                 if (!(flags & Leg::arrive_at_or_below)) {

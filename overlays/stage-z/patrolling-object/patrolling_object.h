@@ -14,6 +14,8 @@ struct PatrollingObject : Actor {
     FIELD(u8, turn_goal, 0x46)  // in 1/256 turns
     FIELD(u8, turn_step, 0x47)
     FIELD(u16, hop_acceleration, 0x50)  // added to vertical_speed each frame of a hop
+    FIELD(s16, x_step, 0x48)            // per unit of speed
+    FIELD(s16, z_step, 0x4C)            // per unit of speed
     FIELD(s16, goal_heading, 0x60)
 };
 

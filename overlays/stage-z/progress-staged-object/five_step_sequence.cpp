@@ -16,14 +16,14 @@ constexpr Ref<Actor> self{s0};
 
 Answer run_five_steps() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int ended{v0}, step{v1};
+    constexpr Int ended{v0}, n{v1};
 
     ROUTINE(0x80120378, 9) {
         frame.open();
         self = a0;
-        if ((step = self->sequence_step_06()) >= step_count) goto not_ended;
+        if ((n = self->sequence_step_06()) >= step_count) goto not_ended;
         BLOCK(0x8012039C, 7);
-        JUMP(steps[step])
+        JUMP(steps[n])
         CASE(0x801203B8, 8) {
             ++self->sequence_step_06();
             CALL(resident_80077C40(self, state_table_80140F7C, a2_23), 0x801203D8, 3);

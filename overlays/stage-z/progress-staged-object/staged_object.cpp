@@ -36,6 +36,11 @@ struct StagedObject : Actor {
     FIELD(Ptr<GateRecord>, gate_record, 0x38)
 };
 
+/// Values of the life state byte +4.
+struct LifeState {
+    enum : u8 { set_up, running, idle, resident_step };
+};
+
 constexpr Ref<StagedObject> self{s0};
 constexpr Int answer{v0};
 
@@ -43,7 +48,7 @@ constexpr Int answer{v0};
 void prepare() {
     const u32 resource = resource_ptr_table[resource_word];
     const u8 life = self->main_state();
-    self->flags() = byte_00_value;
+    self->byte_00() = byte_00_value;
     set_extents(self, 170, 340, 128, 256);
     self->trigger_byte() = 0;
     self->byte_29() = 0;
@@ -56,8 +61,8 @@ void prepare() {
 /// The object's life: set up from the progress_flags bytes, then one frame of its stage's sequence.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int life{v1}, stage{v0}, next{v0}, selector_x{v1}, sub_state{v1}, table{a3}, step{s1}, one{s1},
-        held_stage{v1};
+    constexpr Int life{v1}, stage{v0}, next{v0}, selector_x{v1}, sub_state{v1}, table{a3}, sub_state_s1{s1}, one{s1},
+        s{v1};
     constexpr Address tail_at = 0x80120AD0, exit_at = 0x80120B34;
 
     ROUTINE(0x801204E8, 9) {
@@ -66,7 +71,7 @@ Answer behave() {
         life = self->main_state();
         RUN(0x8012050C, 0x80120538, section::pass_tree_of_four(life));
         SELECT(life)
-        WHEN(Life::set_up) {
+        WHEN(LifeState::set_up) {
             BLOCK(0x80120540, 5);
             if (progress_800BFE56 & table_bit) {
                 BLOCK(0x80120554, 6);
@@ -134,21 +139,21 @@ Answer behave() {
             CALL(resident_80077C40(self, state_table_80140F7C, a2_23), 0x801206BC, 2);
             goto leave;
         }
-        WHEN(Life::running) {
+        WHEN(LifeState::running) {
             BLOCK(0x801206E4, 5);
-            if ((held_stage = self->stage()) >= stage_count) goto tail_from_running;
+            if ((s = self->stage()) >= stage_count) goto tail_from_running;
             BLOCK(0x801206F8, 7);
-            JUMP(stage_handlers[held_stage])
+            JUMP(stage_handlers[s])
             // Waits for its trigger and plays its table; untriggered, it moves on when byte 0x800BF9C5 reads 2.
             CASE(0x80120714, 4) {
-                step = self->sub_state();
-                if (step == 1) goto set_up_80120714;
+                sub_state_s1 = self->sub_state();
+                if (sub_state_s1 == 1) goto set_up_80120714;
                 BLOCK(0x80120724, 2);
-                if (step == 2) goto play_to_the_end;
+                if (sub_state_s1 == 2) goto play_to_the_end;
                 BLOCK(0x8012072C, 2);
-                if (step != 0) goto tail;
+                if (sub_state_s1 != 0) goto tail;
                 BLOCK(0x80120734, 4);
-                if (self->trigger_byte() == triggered) goto trigger_from_step;
+                if (self->trigger_byte() == triggered) goto trigger_from_s1;
                 BLOCK(0x80120744, 4);
                 if (stage_selector_x != 2) goto tail;
                 BLOCK(0x80120754, 9);
@@ -159,7 +164,7 @@ Answer behave() {
             set_up_80120714:
                 BLOCK(0x80120780, 6);
                 a2 = table_8013E454;
-                goto set_up_from_step;
+                goto set_up_from_s1;
             }
             // Takes a frame to start, plays its table on the trigger, and moves on.
             CASE(0x80120798, 4) {
@@ -189,7 +194,7 @@ Answer behave() {
                 else goto tail;
             wait_80120798:
                 BLOCK(0x801207E0, 4);
-                if (self->trigger_byte() == triggered) goto trigger_from_step;
+                if (self->trigger_byte() == triggered) goto trigger_from_s1;
                 BLOCK(0x801207F0, 3);
                 goto tail;
             }
@@ -219,11 +224,11 @@ Answer behave() {
                 else goto tail;
             wait_80120834:
                 BLOCK(0x80120894, 4);
-                if (self->trigger_byte() == triggered) goto trigger_from_step;
+                if (self->trigger_byte() == triggered) goto trigger_from_s1;
                 BLOCK(0x801208A4, 2);
                 goto tail;
             }
-            // Runs the five-step sequence, and then takes the stage that a progress byte names.
+            // Runs the five-step sequence; once it has ended, stage 6, or 4 when byte 0x800BF928 is 0.
             CASE(0x801208C4, 2) {
                 CALL(run_five_steps(self), 0x801208CC, 2);
                 if (!answer) goto tail;
@@ -238,34 +243,34 @@ Answer behave() {
                 goto store_stage;
             }
             CASE(0x801208F8, 4) {
-                step = self->sub_state();
-                if (step == 1) goto set_up_801208F8;
+                sub_state_s1 = self->sub_state();
+                if (sub_state_s1 == 1) goto set_up_801208F8;
                 BLOCK(0x80120908, 1);
-                if (step == 2) goto play_to_the_end;
+                if (sub_state_s1 == 2) goto play_to_the_end;
                 BLOCK(0x8012090C, 2);
-                if (step != 0) goto tail;
+                if (sub_state_s1 != 0) goto tail;
                 BLOCK(0x80120914, 2);
                 goto wait_for_trigger;
             set_up_801208F8:
                 BLOCK(0x8012091C, 5);
-                self->sub_state() = step + 1;
+                self->sub_state() = sub_state_s1 + 1;
                 a2 = table_8013E618;
                 goto set_up_with_table;
             }
             // Plays its table on the trigger and moves on; the wait and the table set-up that most others share lie
             // in it.
             CASE(0x80120930, 4) {
-                step = self->sub_state();
-                if (step == 1) goto set_up_80120930;
-                RUN(0x80120940, 0x80120960, section::pass_short_tree_of_three(step));
-                SELECT(step)
+                sub_state_s1 = self->sub_state();
+                if (sub_state_s1 == 1) goto set_up_80120930;
+                RUN(0x80120940, 0x80120960, section::pass_short_tree_of_three(sub_state_s1));
+                SELECT(sub_state_s1)
                 WHEN(0) {
                 wait_for_trigger:
                     BLOCK(0x80120968, 4);
                     if (self->trigger_byte() != triggered) goto tail;
-                trigger_from_step:
+                trigger_from_s1:
                     BLOCK(0x80120978, 1);
-                    next = step + 1;
+                    next = sub_state_s1 + 1;
                     JOIN(0x8012097C, 3);
                     self->sub_state() = next;
                     CALL(resident_80042354(1, 1), 0x80120988, 2);
@@ -290,38 +295,38 @@ Answer behave() {
                 else goto tail;
             set_up_80120930:
                 BLOCK(0x80120990, 6);
-                self->sub_state() = step + 1;
+                self->sub_state() = sub_state_s1 + 1;
                 a2 = table_8013E6F8;
             set_up_table:
                 BLOCK(0x801209A8, 2);
                 CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x801209B0, 2);
                 self->state_table_status() = one;
                 goto tail;
-            set_up_from_step:
+            set_up_from_s1:
                 BLOCK(0x801209EC, 5);
-                self->sub_state() = step + 1;
+                self->sub_state() = sub_state_s1 + 1;
                 goto set_up_table;
             }
             CASE(0x80120A00, 4) {
-                step = self->sub_state();
-                if (step != 1) goto tree_80120A28;
+                sub_state_s1 = self->sub_state();
+                if (sub_state_s1 != 1) goto tree_80120A28;
                 BLOCK(0x80120A10, 6);
-                self->sub_state() = step + 1;
+                self->sub_state() = sub_state_s1 + 1;
                 a2 = table_8013E738;
                 goto install_table;
             }
             // Plays its table on the trigger; the one before shares its steps, and most others its play.
             CASE(0x80120A28, 4) {
-                step = self->sub_state();
-                if (step == 1) goto set_up_80120A28;
+                sub_state_s1 = self->sub_state();
+                if (sub_state_s1 == 1) goto set_up_80120A28;
             tree_80120A28:
-                RUN(0x80120A38, 0x80120A58, section::pass_short_tree_of_three(step));
-                SELECT(step)
+                RUN(0x80120A38, 0x80120A58, section::pass_short_tree_of_three(sub_state_s1));
+                SELECT(sub_state_s1)
                 WHEN(0) {
                     BLOCK(0x80120A60, 4);
                     if (self->trigger_byte() != triggered) goto tail;
                     BLOCK(0x80120A70, 1);
-                    next = step + 1;
+                    next = sub_state_s1 + 1;
                     JOIN(0x80120A74, 3);
                     self->sub_state() = next;
                     CALL(resident_80042354(1, 1), 0x80120A80, 2);
@@ -340,7 +345,7 @@ Answer behave() {
                 else goto tail;
             set_up_80120A28:
                 BLOCK(0x80120A88, 5);
-                self->sub_state() = step + 1;
+                self->sub_state() = sub_state_s1 + 1;
                 a2 = table_8013E778;
             set_up_with_table:
                 BLOCK(0x80120A9C, 1);
@@ -359,7 +364,7 @@ Answer behave() {
             BLOCK(0x80120AD4, 1);
             v0 = 1;
             JOIN(0x80120AD8, 2);
-            self->run_gate() = v0;
+            self->byte_01() = v0;
             CALL(resident_80077E7C(self), 0x80120AE0, 2);
             CALL(resident_8004190C(self), 0x80120AE8, 2);
             CALL(resident_800518FC(self), 0x80120AF0, 6);
@@ -370,7 +375,7 @@ Answer behave() {
             CALL(spawn_kind_1(self), 0x80120B24, 2);
             goto leave;
         }
-        WHEN(Life::ending) {
+        WHEN(LifeState::resident_step) {
             BLOCK(0x80120B2C, 2);
             CALL(resident_8007A624(self), exit_at);
         }

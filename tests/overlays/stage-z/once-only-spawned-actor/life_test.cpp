@@ -99,8 +99,8 @@ TEST(OnceOnlySpawnedActor, ClosesAndMarksItsFinish) {
 }
 
 TEST(OnceOnlySpawnedActor, TakesItsMode0StepForACaller) {
-    const Values extents{{self.s16(0x84), {80, 144}}};
-    play({"stage-z-01", 0x801271CC, {self, parent}, extents, {{resident_80049250, 1}}},
+    const Values height_difference{{self.s16(0x84), {80, 144}}};
+    play({"stage-z-01", 0x801271CC, {self, parent}, height_difference, {{resident_80049250, 1}}},
          {{.name = "waits", .calls = {}, .holds = only()},
           {.name = "parent's +0x5F and +0x62 set",
            .given = {{parent.u8(0x5F), 1}, {parent.s16(0x62), 1}},

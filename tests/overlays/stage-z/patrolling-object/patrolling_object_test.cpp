@@ -10,7 +10,7 @@ constexpr Address walk_leg = 0x80132DE4, resident_rand = 0x8009A450, resident_80
                   resident_800519E0 = 0x800519E0, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address table_80142108 = 0x80142108;
-constexpr Place sub_state = self.u8(6), state = self.u8(5), life = self.u8(4), kind = self.u8(3),
+constexpr Place sub_state = self.u8(6), state = self.u8(5), lifecycle = self.u8(4), kind = self.u8(3),
                 count = self.u16(0x40), frame_counter = mem.u16(0x1F80017C), ref_x = mem.s16(0x1F800160),
                 ref_z = mem.s16(0x1F800164), main_17E = mem.u16(0x800E7FFE), goal_heading = self.s16(0x60);
 
@@ -87,7 +87,7 @@ TEST(PatrollingObjectMover, WalksALegInSixSubStates) {
               {{resident_80074590, 137, 0, -20}},
               only({{self.s32(0x2C), (100 << 16) + 24 * 65536}, {self.s32(0x34), (200 << 16) - 12 * 65536}}),
               0},
-             {.name = "reads each step's share before the speed",
+             {.name = "reads each axis's step per unit of speed before the speed",
               .given = {a3, 0},
               .accesses = {etc, load(frame_counter), load(self.s16(0x48)), load(self.s16(0x44)), load(self.s32(0x2C)),
                            store(self.s32(0x2C)), load(self.s16(0x4C)), load(self.s16(0x44)), load(self.s32(0x34)),
@@ -153,7 +153,7 @@ TEST(PatrollingObject, IsSpawnedAndSetUp) {
                        {kind, 52},
                        {self.u16(0x54), {1, 2, 3}}};
     const Values placed{{kind, 2},           {self.s16(0x2E), 7},         {self.s16(0x32), -8},
-                        {self.s16(0x36), 9}, {self.u16(0x54), {0, 0, 0}}, {life, 1}};
+                        {self.s16(0x36), 9}, {self.u16(0x54), {0, 0, 0}}, {lifecycle, 1}};
     play({"stage-z-01", 0x801333F0, {self}, table},
          {{"set up",
            {},
@@ -178,7 +178,7 @@ TEST(PatrollingObject, RunsItsKindWhileByte0x800BF816IsSet) {
                    {{resident_8007778C, self}, kind_call, {resident_80076D68, self}, {resident_800518FC, self}},
                    only()};
     };
-    play({"stage-z-01", 0x801333F0, {self}, {{life, 1}, {byte_816, 1}}, {resident_8007778C, 1}},
+    play({"stage-z-01", 0x801333F0, {self}, {{lifecycle, 1}, {byte_816, 1}}, {resident_8007778C, 1}},
          {
              runs(0, {{0x80132BE4, self}}),
              runs(2, {{0x80132BE4, self}}),
@@ -186,9 +186,9 @@ TEST(PatrollingObject, RunsItsKindWhileByte0x800BF816IsSet) {
              runs(4, {{0x801332B0, self}}),
              runs(5, {}),
              {"resident_8007778C answers 0", {kind, 0}, {resident_8007778C, 0}, {resident_8007778C}, only()},
-             {"byte 0x800BF816 clear", {byte_816, 0}, {}, {}, only({life, 3})},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"release: resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"byte 0x800BF816 clear", {byte_816, 0}, {}, {}, only({lifecycle, 3})},
+             {"idle", {lifecycle, 2}, {}, {}, only()},
+             {"release: resident_8007A624", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

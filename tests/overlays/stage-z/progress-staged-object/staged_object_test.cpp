@@ -6,8 +6,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), gate_record = record(1);
-constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
-                status = self.u8(0x70), heading = self.u16(0x56), byte_01 = self.u8(1);
+constexpr Place life = self.u8(4), stage = self.u8(5), sub_state = self.u8(6), step = self.u8(6),
+                trigger = self.u8(0x2B), status = self.u8(0x70), heading = self.u16(0x56), byte_01 = self.u8(1);
 constexpr Place selector_x = mem.u8(0x800BF9C5), selector_y = mem.u8(0x800BF928),
                 progress_800BFE56 = mem.u16(0x800BFE56), scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
@@ -74,7 +74,7 @@ TEST(StagedObject, CommonTailSpawnsByItsGateAndTheLowFiveBits) {
     play({"stage-z-01", 0x801204E8, {self}, {{life, 1}, {stage, 8}, {self.u32(0x38), gate_record}}},
          {{"no spawn due", {}, {}, tail, only({byte_01, 1})},
           {"spawn due", {gate_record.s16(2), 1}, {}, tail + Calls{{spawn_kind_1, self}}, only({byte_01, 1})},
-          {"spawn due, low bits of the count set",
+          {"spawn due, low five bits of scratch_1F80017C set",
            {{gate_record.s16(2), -1}, {scratch_1F80017C, 0x21}},
            {},
            tail,
@@ -92,28 +92,28 @@ TEST(StagedObject, CommonTailSpawnsByItsGateAndTheLowFiveBits) {
 /// The three steps that most handlers share, from a sub-state `first` on; `ended` is what the end of a play adds.
 Rows sequence(u32 handler, int first, u32 table, const Values& ended) {
     const Values at = running(handler);
-    return {{"untriggered", at + Values{{step, first}, {trigger, 2}}, {}, tail, only({byte_01, 1})},
+    return {{"untriggered", at + Values{{sub_state, first}, {trigger, 2}}, {}, tail, only({byte_01, 1})},
             {"triggered",
-             at + Values{{step, first}, {trigger, 3}},
+             at + Values{{sub_state, first}, {trigger, 3}},
              {},
-             Calls{{resident_80042354, 1, 1, with({step, first + 1})}} + tail,
-             only({{byte_01, 1}, {step, first + 1}})},
+             Calls{{resident_80042354, 1, 1, with({sub_state, first + 1})}} + tail,
+             only({{byte_01, 1}, {sub_state, first + 1}})},
             {"set up",
-             at + Values{{step, first + 1}},
+             at + Values{{sub_state, first + 1}},
              {},
-             Calls{{resident_object_set_state_table, self, table_80140F7C, table, with({step, first + 2})}} + tail,
-             only({{byte_01, 1}, {step, first + 2}, {status, 1}})},
+             Calls{{resident_object_set_state_table, self, table_80140F7C, table, with({sub_state, first + 2})}} + tail,
+             only({{byte_01, 1}, {sub_state, first + 2}, {status, 1}})},
             {"status not 255",
-             at + Values{{step, first + 2}, {status, 0}},
+             at + Values{{sub_state, first + 2}, {status, 0}},
              {},
              Calls{{resident_80041098, self}} + tail,
              only({byte_01, 1})},
             {"status 255",
-             at + Values{{step, first + 2}, {status, 255}, {stage, 2}},
+             at + Values{{sub_state, first + 2}, {status, 255}, {stage, 2}},
              {},
-             Calls{resident_80041098, {resident_80042310, with({step, 0})}} + tail,
-             only(Values{{byte_01, 1}, {step, 0}} + ended)},
-            {"beyond its steps", at + Values{{step, first + 3}}, {}, tail, only({byte_01, 1})}};
+             Calls{resident_80041098, {resident_80042310, with({sub_state, 0})}} + tail,
+             only(Values{{byte_01, 1}, {sub_state, 0}} + ended)},
+            {"beyond its steps", at + Values{{sub_state, first + 3}}, {}, tail, only({byte_01, 1})}};
 }
 
 TEST(StagedObject, HandlersPlayTheirTables) {
@@ -129,21 +129,21 @@ TEST(StagedObject, HandlersPlayTheirTables) {
 TEST(StagedObject, HandlersOwnFirstSteps) {
     play({"stage-z-01", 0x801204E8, {self}},
          {{"untriggered, byte 0x800BF9C5 at 2",
-           running(0x80120714) + Values{{selector_x, 2}, {step, 0}},
+           running(0x80120714) + Values{{selector_x, 2}, {sub_state, 0}},
            {},
            Calls{{resident_80077C40, self, table_80140F7C, 25, with({{heading, -512}, {stage, 1}})}} + tail,
            only({{byte_01, 1}, {heading, -512}, {stage, 1}})},
           {"triggered, byte 0x800BF9C5 at 2",
-           running(0x80120714) + Values{{selector_x, 2}, {step, 0}, {trigger, 3}},
+           running(0x80120714) + Values{{selector_x, 2}, {sub_state, 0}, {trigger, 3}},
            {},
            Calls{resident_80042354} + tail,
-           only({{byte_01, 1}, {step, 1}})},
-          {"starting", running(0x80120798) + Values{{step, 0}}, {}, tail, only({{byte_01, 1}, {step, 1}})},
+           only({{byte_01, 1}, {sub_state, 1}})},
+          {"starting", running(0x80120798) + Values{{sub_state, 0}}, {}, tail, only({{byte_01, 1}, {sub_state, 1}})},
           {"turning",
-           running(0x80120834) + Values{{step, 0}},
+           running(0x80120834) + Values{{sub_state, 0}},
            {},
-           Calls{{resident_80077C40, self, table_80140F7C, 23, with({step, 1})}} + tail,
-           only({{byte_01, 1}, {step, 1}, {heading, -200}})}});
+           Calls{{resident_80077C40, self, table_80140F7C, 23, with({sub_state, 1})}} + tail,
+           only({{byte_01, 1}, {sub_state, 1}, {heading, -200}})}});
 }
 
 TEST(StagedObject, FiveStepHandlerTakesTheStageThatAProgressByteNames) {
