@@ -46,6 +46,7 @@ inline constexpr u8 barred_bit = 0x80;
 struct VariantObject : Actor {
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, mode, 0x05)                       // in variant 6, its phase
+    FIELD(u8, phase, 0x05)                      // variant 6's phase
     FIELD(u8, sequence_state, 0x07)             // variant 5's timed sequence
     FIELD(s16, sound_cue_enable, 0x0E)          // variant 5's sound cue is considered only while this is 1
     FIELD(Ptr<Actor>, spawned_companion, 0x10)  // the timed sequence's latest companion, or 0

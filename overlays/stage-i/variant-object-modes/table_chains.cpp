@@ -9,9 +9,9 @@ constexpr Address table_8011CFA0{0x8011CFA0}, table_8011D0E0{0x8011D0E0}, table_
     table_8011D140{0x8011D140}, table_8011D168{0x8011D168};
 constexpr Address table_8011D4F8{0x8011D4F8}, table_8011D528{0x8011D528};
 
-/// Variant 6's phases, in VariantObject::mode: phase 0 repeats its cycle, phase 1 plays its table once.
+/// Variant 6's phases, in VariantObject::phase: phase 0 repeats its cycle, phase 1 plays its table once.
 enum Phase : u8 { phase_0, phase_1 };
-constexpr u8 phase_1_flags = 2;  // Actor::flags once phase 1 begins
+constexpr u8 byte_00_phase_1 = 2;  // the byte +0 once phase 1 begins
 
 /// Phase 0's value for +0x7A, by the byte progress_800BF8FC: 255, 0, or any other.
 constexpr u8 byte_7A_at_255 = 14, byte_7A_at_0 = 4, byte_7A_otherwise = 10;
@@ -169,7 +169,7 @@ Answer variant_6_step() {
     ROUTINE(0x801147D0, 8) {
         frame.open();
         self = a0;
-        phase = self->mode();
+        phase = self->phase();
         if (phase == phase_0) goto phase_0_step;
         BLOCK(0x801147F0, 2);
         if (phase == phase_1) goto phase_1_step;
@@ -182,8 +182,8 @@ Answer variant_6_step() {
         BLOCK(0x80114814, 4);
         if (progress_800BFA52 == 0) goto repeat;
         BLOCK(0x80114824, 5);
-        self->mode() = phase_1;
-        self->flags() = phase_1_flags;
+        self->phase() = phase_1;
+        self->byte_00() = byte_00_phase_1;
         goto leave;
     repeat:
         BLOCK(0x80114838, 4);
@@ -233,11 +233,11 @@ Answer variant_6_step() {
         BLOCK(0x80114918, 4);
         sub_state = self->sub_state();
         below_two = s32(sub_state) < 2;
-        if (sub_state == installing) goto phase_1_running;
+        if (sub_state == 1) goto phase_1_running;
         BLOCK(0x80114928, 2);
         if (below_two == 0) goto leave;
         BLOCK(0x80114930, 8);
-        self->sub_state() = installing;
+        self->sub_state() = 1;
         CALL(install_table(self, table_8011D528), 0x80114950, 2);
         self->state_table_status() = SequenceStatus::started;
         goto leave;

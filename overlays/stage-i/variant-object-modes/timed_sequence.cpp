@@ -25,10 +25,10 @@ constexpr u32 mark_period = 30, last_mark = 150;
 constexpr s32 countdown_mark_a0 = 131;
 constexpr u16 count_100 = 100;
 constexpr u8 value_before_prompt = 2;  // in progress_800BF80F
-constexpr u8 lifecycle_3 = 3;  // Actor::main_state that the companions' behaviour answers with resident_8007A624
+constexpr u8 lifecycle_3 = 3;  // the lifecycle byte +4 that the companions' behaviour answers with resident_8007A624
 
 enum PromptAnswer : s32 { no_answer, first_answer };
-enum SequenceState : u8 { prompt_wait = 7 };  // the state that waits out the pause before the prompt
+enum SequenceState : u8 { state_7 = 7 };  // the pause, then bit 0x80 of progress_800BF80F
 
 /// Counts the pause down: true on the call that takes it below 0.
 bool pause_runs_out(Ptr<VariantObject> self) {
@@ -42,7 +42,7 @@ void next_state(Ptr<VariantObject> self) { self->sequence_state() = self->sequen
 Answer timed_sequence_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s1};
-    constexpr Int state{v1}, event{v1}, made{v0}, two{s0}, left{v0}, periods{v1}, code{v1}, answer{v1};
+    constexpr Int state{v1}, event{v1}, made{v0}, two{s0}, left{v0}, quotient{v1}, code{v1}, answer{v1};
     constexpr Ref<Actor> other{v1};
 
     ROUTINE(0x80113D7C, 10) {
@@ -58,7 +58,7 @@ Answer timed_sequence_step_body() {
         BLOCK(0x80113DC0, 5);
         if (event_word != event_1) goto leave;
         BLOCK(0x80113DD4, 2);
-        CALL(request_linked_record(call_8007E038_a0, call_8007E038_a1), 0x80113DDC, 3);
+        CALL(resident_8007E038(call_8007E038_a0, call_8007E038_a1), 0x80113DDC, 3);
         self->record_8007E038() = made;
         if (made == 0) goto spawn_in_state_0;
         BLOCK(0x80113DE8, 3);
@@ -78,13 +78,13 @@ Answer timed_sequence_step_body() {
         other = self->record_8007E038();
         if (other == 0) goto record_8007E038_set;
         BLOCK(0x80113E34, 2);
-        other->main_state() = lifecycle_3;
+        other->lifecycle_byte() = lifecycle_3;
     record_8007E038_set:
         JOIN(0x80113E3C, 3);
         other = self->spawned_companion();
         if (other == 0) goto spawn_in_state_1;
         BLOCK(0x80113E48, 1);
-        other->main_state() = lifecycle_3;
+        other->lifecycle_byte() = lifecycle_3;
     spawn_in_state_1:
         JOIN(0x80113E4C, 5);
         CALL(spawn_type_0_prop(self, state_1_companion), 0x80113E60, 4);
@@ -100,7 +100,7 @@ Answer timed_sequence_step_body() {
         other = self->spawned_companion();
         if (other == 0) goto outcome;
         BLOCK(0x80113EA8, 2);
-        other->main_state() = lifecycle_3;
+        other->lifecycle_byte() = lifecycle_3;
     outcome:
         JOIN(0x80113EB0, 5);
         event = event_word;
@@ -124,7 +124,7 @@ Answer timed_sequence_step_body() {
         goto leave;
     expiry_or_countdown:
         BLOCK(0x80113F1C, 3);
-        two = expiry_code;  // the same register then shuts the gate
+        two = expiry_code;  // the same register is then stored into object_gate_byte
         if (event != expiry_outcome) goto countdown;
         BLOCK(0x80113F28, 4);
         outcome_flag_byte = u8(two);
@@ -156,8 +156,8 @@ Answer timed_sequence_step_body() {
         BLOCK(0x80113FC4, 2);
         if (left == 0) goto counter_test;
         BLOCK(0x80113FCC, 6);
-        periods = divide_unsigned_by<mark_period>(u32(left));
-        if (u32(periods) * mark_period != u32(left)) goto counter_test;
+        quotient = divide_unsigned_by<mark_period>(u32(left));
+        if (u32(quotient) * mark_period != u32(left)) goto counter_test;
         BLOCK(0x80113FE4, 2);
         CALL(resident_80074590(countdown_mark_a0, 0, 0), 0x80113FEC);
     counter_test:
@@ -185,7 +185,7 @@ Answer timed_sequence_step_body() {
         goto leave;
     ask_later:
         BLOCK(0x80114084, 10);
-        self->sequence_state() = prompt_wait;
+        self->sequence_state() = state_7;
         prompt_selection = 0;
         progress_800BF80F = value_before_prompt;
         self->pause() = prompt_pause;

@@ -72,7 +72,7 @@ void begin_pause() {
 }
 
 void end_pause() {
-    self->flags() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::active;
     self->live_sub_state() = LiveSubState::rolling;
 }
 
@@ -103,7 +103,7 @@ Answer rolling_object_behaviour_body() {
             BLOCK(0x80116F88, 5);
             if (progress_800BF809 != 0) goto frozen;
             BLOCK(0x80116F9C, 5);
-            if (main_actor->count_16E() == 0) goto frozen;
+            if (main_actor->half_16E() == 0) goto frozen;
             BLOCK(0x80116FB0, 4);
             sub_state = self->live_sub_state();
             if (sub_state == LiveSubState::pause_request) goto pause_request;
@@ -239,7 +239,7 @@ Answer rolling_object_behaviour_body() {
             BLOCK(0x801172EC, 1);
         begin_ending:
             JOIN(0x801172F0, 4);
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
             self->main_state() = RollingLife::ending;
             JOIN(0x80117300, 2);
             self->ending_step() = 0;

@@ -5,9 +5,9 @@
 namespace stage_m::rolling_object {
 namespace {
 
-constexpr s16 airborne_y_step = 48, y_speed_limit = 768, grounded_y_speed = 512;
+constexpr s16 airborne_vertical_step = 48, vertical_speed_limit = 768, grounded_vertical_speed = 512;
 constexpr s32 slope_term_limit = 16, speed_step = 4;
-/// Up to this sum of speed and slope term the object only gains speed_step; past it the sum is taken.
+/// Up to this n, the slope term t plus the speed, the object only gains speed_step; past it n is taken.
 constexpr s32 step_only_sum = 511, speed_limit = 768;
 constexpr u16 trail_pace_mask = 3;  // a trail only when these bits of scratch_1F80017C are clear
 
@@ -47,7 +47,7 @@ Answer leave_trail() {
 Answer ground_step() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Int direction_field{s0};
-    constexpr Int term{v1}, sum{a0}, new_y_speed{v0};
+    constexpr Int t{v1}, n{a0}, new_vertical_speed{v0};
 
     ROUTINE(0x80116CB0, 9) {
         frame.open();
@@ -77,56 +77,56 @@ Answer ground_step() {
         if (self->ground_contact() != 0) goto on_ground;
 
         BLOCK(0x80116D48, 9);
-        new_y_speed = u16(self->y_speed()) + airborne_y_step;
-        self->y_speed() = new_y_speed;
-        if (s16(new_y_speed) > y_speed_limit) {
+        new_vertical_speed = u16(self->y_speed()) + airborne_vertical_step;
+        self->y_speed() = new_vertical_speed;
+        if (s16(new_vertical_speed) > vertical_speed_limit) {
             BLOCK(0x80116D6C, 2);
-            self->y_speed() = y_speed_limit;
+            self->y_speed() = vertical_speed_limit;
         }
         goto finish;
 
     on_ground:
         BLOCK(0x80116D74, 3);
         CALL(resident_sin(self->slope_angle()), 0x80116D80, 3);
-        term = s32(v0) >> 7;
-        a1 = term < 0 ? -s32(term) : s32(term);
-        if (term < 0) {
+        t = s32(v0) >> 7;
+        a1 = t < 0 ? -s32(t) : s32(t);
+        if (t < 0) {
             BLOCK(0x80116D8C, 1);
         }
         JOIN(0x80116D90, 3);
         if (s32(a1) > slope_term_limit) {
             BLOCK(0x80116D9C, 2);
-            if (s32(term) < 0) {
+            if (s32(t) < 0) {
                 BLOCK(0x80116DA4, 1);
-                term = -slope_term_limit;
+                t = -slope_term_limit;
             } else {
-                term = slope_term_limit;
+                t = slope_term_limit;
             }
             JOIN(0x80116DA8, 2);
         }
         JOIN(0x80116DB0, 4);
-        if (term == 0) {
+        if (t == 0) {
             if (self->direction_flag() == 0) {
                 BLOCK(0x80116DC0, 1);
-                term = speed_step;
+                t = speed_step;
             } else {
                 BLOCK(0x80116DC4, 1);
-                term = -speed_step;
+                t = -speed_step;
             }
         }
         BLOCK(0x80116DC8, 3);
-        sum = s32(term) + self->speed();
+        n = s32(t) + self->speed();
         if (self->direction_flag() != 0) goto negative_side;
 
         BLOCK(0x80116DD4, 6);
-        if (s32(sum) <= step_only_sum) {
+        if (s32(n) <= step_only_sum) {
             BLOCK(0x80116DEC, 5);
             self->speed() += speed_step;
             goto grounded;
         }
         BLOCK(0x80116E00, 2);
-        self->speed() = s16(sum);
-        if (s16(sum) > speed_limit) {
+        self->speed() = s16(n);
+        if (s16(n) > speed_limit) {
             BLOCK(0x80116E08, 6);
             self->speed() = speed_limit;
         }
@@ -134,20 +134,20 @@ Answer ground_step() {
 
     negative_side:
         BLOCK(0x80116E20, 2);
-        if (s32(sum) >= -step_only_sum) {
+        if (s32(n) >= -step_only_sum) {
             BLOCK(0x80116E28, 4);
             self->speed() -= speed_step;
             goto grounded;
         }
         BLOCK(0x80116E38, 1);
-        self->speed() = s16(sum);
-        if (s16(sum) < -speed_limit) {
+        self->speed() = s16(n);
+        if (s16(n) < -speed_limit) {
             BLOCK(0x80116E3C, 1);
             self->speed() = -speed_limit;
         }
     grounded:
         JOIN(0x80116E40, 6);
-        self->y_speed() = grounded_y_speed;
+        self->y_speed() = grounded_vertical_speed;
         if ((scratch_1F80017C & trail_pace_mask) != 0) goto finish;
         RUN(0x80116E58, 0x80116EAC, leave_trail());
     finish:

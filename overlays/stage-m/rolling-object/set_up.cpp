@@ -30,9 +30,9 @@ void reset_fields() {
 /// The free object takes its heading and travel direction from probe_result_angle after resident_80049760, and its
 /// lifetime.
 void start_free_object() {
-    const s16 direction = probe_result_angle;
-    self->heading() = direction;
-    self->direction_of_travel() = direction;
+    const s16 h = probe_result_angle;
+    self->heading() = h;
+    self->direction_of_travel() = h;
     self->lifetime() = start_lifetime;
     self->slope_angle() = 0;
     self->object_height() = free_extent;
@@ -88,7 +88,7 @@ Answer set_up() {
             goto placed;
         }
         BLOCK(0x80116BD4, 4);
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->main_state() = RollingLife::live;
         CALL(resident_80049760(self), 0x80116BE4, 17);
         start_free_object();

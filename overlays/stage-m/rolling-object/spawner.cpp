@@ -14,7 +14,7 @@ constexpr s16 free_start_offset = -500, free_speed = 256;
 /// direction. v0: the new object, or 0.
 Answer spawn_rolling_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<CurrentActor> calling_record{s3};
+    constexpr Ref<CurrentActor> calling_record{s3};  // the only record type that reaches its link at +0xE4
     constexpr Ref<RollingObject> new_record{s2};
     constexpr Int variant{s0}, negative_direction{s4};
 

@@ -151,7 +151,7 @@ TEST(TimedSequence, FinishesAtOnceOrAsks) {
               {two_choice_box, 1},
               {two_choice_box, {set_answer_2_progress, with({{sequence_state, 9}})}},
               only({{sequence_state, 9}, {flag_byte, 128}, {counter, 0}})},
-             {"second answer",
+             {"answer 2",
               {{sequence_state, 8}, {flag_byte, 2}, {counter, 40}},
               {two_choice_box, 2},
               {two_choice_box, set_answer_3_progress},

@@ -10,9 +10,9 @@ constexpr Address resident_angle_approach = 0x800776F8, resident_80077FB0 = 0x80
                   resident_80077E7C = 0x80077E7C;
 constexpr Address resident_800518FC = 0x800518FC, resident_8003116C = 0x8003116C, resident_800782B0 = 0x800782B0,
                   resident_8007A624 = 0x8007A624;
-constexpr Place progress_800BF809 = mem.u8(0x800BF809), count_16E = mem.s16(0x800E7FEE),
+constexpr Place progress_800BF809 = mem.u8(0x800BF809), half_16E = mem.s16(0x800E7FEE),
                 spawned_object_count = mem.u8(0x1F80025A);
-constexpr Place flags = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4);
+constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4);
 constexpr Place live_sub_state = self.u8(5), ending_step = self.u8(6), contact = self.u8(0x29),
                 pause_flag = self.u8(0x2B);
 constexpr Place pause_timer = self.s16(0x40), speed = self.s16(0x44), pause_kick = self.u8(0x46),
@@ -21,7 +21,7 @@ constexpr Place stop_flags = self.u8(0x5F), lifetime = self.s16(0x64), rolling_c
                 direction_flag = self.u8(0xBE);
 
 Scene behaviour(const Values& given, const Answers& answers = {}) {
-    return {"stage-m-01", 0x80116F00, {self}, Values{{count_16E, 100}} + given, answers};
+    return {"stage-m-01", 0x80116F00, {self}, Values{{half_16E, 100}} + given, answers};
 }
 
 const Calls closing{{resident_80077E7C, self}, {resident_800518FC, self}};
@@ -71,7 +71,7 @@ TEST(RollingObject, EndsInFourFrames) {
 }
 
 // A free object of the set-up's sizes at (1000, -100, 2000), rolling along direction 0x400.
-const Values rolling{{flags, 1},
+const Values rolling{{kind_active_byte, 1},
                      {main_state, 1},
                      {self.s32(0x2C), 1000 << 16},
                      {self.s32(0x30), -100 << 16},
@@ -147,7 +147,8 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
 }
 
 TEST(RollingObject, AWallOrTheEndOfItsLifetimeBeginsTheEnding) {
-    const Values ending{{flags, 2}, {main_state, 2}, {ending_step, 0}, {stop_flags, 0}, {contact, 0}, {byte_01, 1}};
+    const Values ending{{kind_active_byte, 2}, {main_state, 2}, {ending_step, 0},
+                        {stop_flags, 0},       {contact, 0},    {byte_01, 1}};
     play(behaviour(rolling + Values{{ending_step, 9}}, rolling_answers),
          {
              {"a wall: the stop flags take the direction flag OR 4",
@@ -175,7 +176,7 @@ TEST(RollingObject, FrozenItOnlyClearsItsFlagsAndMakesTheClosingCalls) {
     play(behaviour(rolling + Values{{stop_flags, 3}}, rolling_answers),
          {
              {"the progress byte freezes", {progress_800BF809, 1}, {}, closing, only(tail)},
-             {"main actor +0x16E at 0", {count_16E, 0}, {}, closing, only(tail)},
+             {"main actor +0x16E at 0", {half_16E, 0}, {}, closing, only(tail)},
              {"a live sub-state of 3", {live_sub_state, 3}, {}, closing, only(tail)},
          });
 }
@@ -200,10 +201,14 @@ TEST(RollingObject, APauseCostsAFrameThenMovesTwentyFramesAndKicksOn) {
               {math::cos, etc},
               {{pause_timer, 4}, {live_sub_state, 2}, {lifetime, 299}}},
              {"the last frame ends the pause with a kick of 128",
-              pausing + Values{{flags, 9}},
+              pausing + Values{{kind_active_byte, 9}},
               {},
               {etc},
-              {{pause_timer, 0}, {live_sub_state, 0}, {flags, 1}, {speed, 384}, {self.s32(0x2C), 1024 << 16}}},
+              {{pause_timer, 0},
+               {live_sub_state, 0},
+               {kind_active_byte, 1},
+               {speed, 384},
+               {self.s32(0x2C), 1024 << 16}}},
              {"the kick is negative on the negative side",
               pausing + Values{{direction_flag, 1}},
               {},

@@ -3,21 +3,21 @@
 namespace test {
 namespace {
 
-constexpr Record calling_record = record(0), frame_record = record(1), new_record = record(2);
+constexpr Record calling_record = record(0), linked_record = record(1), new_record = record(2);
 constexpr Address spawn_rolling_object = 0x801175B8, resident_actor_alloc_alt = 0x8007A980,
                   resident_800844C0 = 0x800844C0;
 constexpr Place spawned_object_count = mem.u8(0x1F80025A), turned = mem.s16(0x1F8000C8);
 
-const Values placed{{calling_record.u32(0xE4), frame_record},
-                    {frame_record.u16(0x2C), {1000}},
-                    {frame_record.u16(0x30), {200}},
-                    {frame_record.u16(0x34), {0xFFF0}},
+const Values placed{{calling_record.u32(0xE4), linked_record},
+                    {linked_record.u16(0x2C), {1000}},
+                    {linked_record.u16(0x30), {200}},
+                    {linked_record.u16(0x34), {0xFFF0}},
                     {calling_record.u16(0x2E), {11, 0, 22, 0, 33}},
                     {calling_record.u8(0x2A), 7},
                     {spawned_object_count, 4}};
 const Values made_as_rolling_object{{new_record.u32(0x1C), 0x80116F00}, {new_record.u8(2), 0x4F}};
 const Calls free_calls{{resident_actor_alloc_alt, 1, 2, 0},
-                       {resident_800844C0, frame_record + 0x18, halves({-500, 0, 0}), 0x1F8000C8}};
+                       {resident_800844C0, linked_record + 0x18, halves({-500, 0, 0}), 0x1F8000C8}};
 const Answers turned_by_frame{{resident_actor_alloc_alt, new_record},
                               {resident_800844C0, sets({turned, {40, -5, 0x20}})}};
 
