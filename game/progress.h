@@ -15,7 +15,7 @@ inline constexpr Cell<u8> menu_cursor{0x800BF808};
 inline constexpr Cell<u8> menu_choice_byte{0x800BF808};   // stage Z: the highlighted item of its menus
 inline constexpr Cell<u8> prompt_cursor{0x800BF808};      // stage N; stage Z's timed challenge: the prompt's cursor
 inline constexpr Cell<u8> prompt_selection{0x800BF808};   // stage I's timed sequence: the prompt's selection byte
-inline constexpr Cell<u8> hold_flag_byte{0x800BF809};     // the hold flag: while nonzero, its readers return at once
+inline constexpr Cell<u8> hold_flag_byte{0x800BF809};     // the hold flag: nonzero holds its readers' work back
 inline constexpr Cell<u8> progress_800BF809{0x800BF809};  // where its role is not known
 inline constexpr Cell<u8> cooldown_flag{0x800BF809};  // stage E's pose switch: 1 while its cooldown runs, 0 after it
 /// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
@@ -180,8 +180,7 @@ inline constexpr Cell<Ptr<Actor>> partner_ptr{0x800BF844};         // stage B's 
 inline constexpr Cell<Ptr<Actor>> lookup_record_ptr{0x800BF844};   // stage E's lookup object
 inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};   // stage G: a record one object keeps for others;
                                                                    // stage F's gated actor: its linked record
-/// Written by the vertical contact handlers on a contact: the low byte of the scratchpad word 0x1F800090, or 1; then
-/// possibly 4.
+/// Written by contact handlers on a contact: the low byte of the scratchpad word 0x1F800090, or 1; then possibly 4.
 inline constexpr Cell<u8> contact_flag_byte{0x800BF848};
 inline constexpr Cell<u8> progress_800BF849{0x800BF849};  // stage B's departure ride waits while it is nonzero
 /// Nonzero: the stage step returns at once. Stage H's last capture and every camera dispatch of stage K set it.
@@ -649,12 +648,11 @@ inline constexpr Cell<u8> progress_800BF9C7{0x800BF9C7};
 /// or by the object's script); once marked, the gate contact's marking way is closed.
 inline constexpr Cell<u8> counter_steps{0x800BF9C7};
 inline constexpr u8 counter_steps_done = 0x80;
-/// Stage B: a count that its tally actor and kind-207 actor raise; its spawn list and the grabber's large variant read
-/// it.
+/// Stage B's tally actor: the tally byte, a count that it raises by one.
 inline constexpr Cell<u8> tally_byte{0x800BF9C8};
-/// The four bytes from tally_byte as one word
+/// A count that is raised by one; its readers compare it with 0 or 1.
 inline constexpr Cell<u8> progress_800BF9C8{0x800BF9C8};  // where only its address is known
-inline constexpr Cell<u32> word_800BF9C8{0x800BF9C8};     // stage Z's oscillating object steps test bits 0xC00
+inline constexpr Cell<u32> word_800BF9C8{0x800BF9C8};     // the four bytes as one word: bits 0xC00 are tested
 /// Stage Z: its challenge takes 255 as the finish, its glide waits for bit 7, and its falling and gated objects set
 /// the bit of their kind or number.
 inline constexpr Cell<u8> progress_800BF9C9{0x800BF9C9};
@@ -836,11 +834,9 @@ inline constexpr Cell<u8> progress_800BFA11{0x800BFA11};
 /// a sub-state worker stores 0 or 255 by the sign of the answer of resident_80040B48(60).
 inline constexpr Cell<u8> progress_event_mask{0x800BFA12};
 inline constexpr Cell<u8> progress_800BFA12{0x800BFA12};  // where its role is not known
-/// Bit n: the object of number n has been activated: stage A's three-part object and its copies in stages E, F and Z
-/// set it as the parts take their first configuration; stage E's pose switch and stage F's progress-bit actor test
-/// it; stage Z's two-mode object of kind n takes its other shape.
+/// Stage E's pose switch: the activation bits, bit n for the object whose byte +3 is n.
 inline constexpr Cell<u8> activation_bits{0x800BFA13};
-inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // where only its address is known
+inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // bit n for the object of number n: set once, read at set-up
 /// The contest's shared counter: the contest and the turn sequence wait on it and count it up; a wave's leading member
 /// writes 6 at set-up and its four 2-bit fields at each wave's end, and the value pickers read those fields.
 inline constexpr Cell<u8> contest_counter{0x800BFA15};

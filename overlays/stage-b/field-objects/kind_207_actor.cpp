@@ -66,7 +66,7 @@ Answer count_once() {
         BLOCK(0x8013AA44, 3);
         CALL(resident_8004D4C4(value_157, 1), 0x8013AA50, 2);
         CALL(resident_8004B0D8(self), 0x8013AA58, 9);
-        ++tally_byte;
+        ++progress_800BF9C8;
         self->main_state() = Life::ending;
         return done();
     }

@@ -162,7 +162,7 @@ inline Call call_80049250(Ptr<Grabber> self) { return resident_80049250(self, 0,
 
 inline bool is_enlarged(Ptr<Grabber> self) { return self->variant_02() == enlarged_variant; }
 /// While the progress byte 0x800BF9C8 is 0, the enlarged variant's y is 316 less and its height mark y - 556.
-inline bool starts_316_less(Ptr<Grabber> self) { return is_enlarged(self) && tally_byte == 0; }
+inline bool starts_316_less(Ptr<Grabber> self) { return is_enlarged(self) && progress_800BF9C8 == 0; }
 /// The half at +4 of the record that +0x38 names is 1.
 inline bool record_38_at_1(Ptr<Grabber> self) { return self->record_38()->half_04() == 1; }
 inline bool main_actor_blocks_tests() { return main_actor->status() & MainStatus::blocks_range_tests; }
