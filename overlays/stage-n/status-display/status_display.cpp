@@ -60,7 +60,7 @@ constexpr s32 gauge_scale = 17, gauge_word_80 = 3, gauge_words_84_88 = 0x10000, 
 /// The gauge parameters' cells in the scratchpad, by their addresses.
 constexpr Cell<s32> gauge_parameter_80 = point_depth_word, gauge_parameter_84 = scale_word_84,
                     gauge_parameter_88 = scale_word_88, gauge_parameter_90 = parameter_word_90;
-constexpr Ptr<ScreenPoint> gauge_parameters_8C = image_point;
+constexpr Ptr<ScreenPoint> gauge_parameters_8C = scratch_1F80008C;
 constexpr u8 gauge_suppressed = 0xFF;
 
 // ---- packets ----
