@@ -59,7 +59,7 @@ Answer draw_four_fold() {
         JOIN(0x801101B4, 22);
         model = Table<u32>{self->model_table()}[s32(frame_byte)];
         set_far_colour_black();
-        parameter_word_90 = 0;
+        screen_extra_word = 0;
         copy = 0;
         do {
             JOIN(0x8011020C, 4);
@@ -100,11 +100,11 @@ Answer draw_facing() {
         timer = self->timer();
         if (u32(timer) >= 16) goto timer_from_16;
         BLOCK(0x801114CC, 3);
-        parameter_word_90 = 0;
+        screen_extra_word = 0;
         goto face;
     timer_from_16:
         BLOCK(0x801114D8, 4);
-        parameter_word_90 = (s32(timer) - 16) << 8;
+        screen_extra_word = (s32(timer) - 16) << 8;
 
     face:
         JOIN(0x801114E8, 9);

@@ -46,10 +46,10 @@ void make_field_point() {
 
 /// Stages the projected point for the sprite routine: ordering-table index 2046, extra word 0, both scales MAC0 << 4.
 void stage_field_sprite() {
-    store_point(image_point);
+    store_point(screen_position);
     gte::store(gte::MAC0, scale_word_84);
-    point_depth_word = field_ot_index;
-    parameter_word_90 = 0;
+    screen_ot_index = field_ot_index;
+    screen_extra_word = 0;
     const s32 scale = scale_word_84 << field_scale_shift;
     scale_word_84 = scale;
     scale_word_88 = scale;
@@ -84,10 +84,10 @@ Answer draw_point_field() {
         do {
             JOIN(0x80111F18, 12);
             project_point(field_entry.get());
-            if (projection_failed(point_depth_word)) goto next_point;
+            if (projection_failed(screen_ot_index)) goto next_point;
             BLOCK(0x80111F48, 5);
-            gte::store(gte::SZ3, point_depth_word);
-            if (point_depth_word <= 0) goto next_point;
+            gte::store(gte::SZ3, screen_ot_index);
+            if (screen_ot_index <= 0) goto next_point;
             BLOCK(0x80111F5C, 15);
             stage_field_sprite();
             CALL(effects::draw_image(field_sprite_word, field_sprite_word.frames()), 0x80111F98);
@@ -156,8 +156,8 @@ void build_row_quad() {
     const s32 height = (5 * (mul(height_factor, scale) >> 16)) >> 2;
     scale_word_88 = scale;
 
-    const s32 sx = image_point->x();
-    const s32 sy = image_point->y();
+    const s32 sx = screen_position->x();
+    const s32 sy = screen_position->y();
     const s32 x_0 = sx + w + 1, x_1 = sx - w - 1, y_0 = sy - height;
     const s32 u = column_u;
     Ptr<QuadPacket> quad = packet.get();
@@ -168,7 +168,7 @@ void build_row_quad() {
     quad->vertex(1)->page() = row_page;
     set_corner(quad->vertex(2), x_0, sy, u + row_u_0, row_v_2);
     set_corner(quad->vertex(3), x_1, sy, u + row_u_1, row_v_2);
-    emit(packet, ordering_slot(point_depth_word));
+    emit(packet, ordering_slot(screen_ot_index));
 }
 
 void step_along_row() {
@@ -186,7 +186,7 @@ Answer draw_quad_row() {
         packet = prim_buffer_ptr;
         column_u = column_base(actor->column_select());
         effects::set_far_colour_black();
-        parameter_word_90 = 0;
+        screen_extra_word = 0;
         CALL(resident_800329E0(row_call_800329E0_a0), 0x80112054, 5);
         CALL(resident_cos(actor->heading()), 0x80112068, 4);
         cosine = v0;

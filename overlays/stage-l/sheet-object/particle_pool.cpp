@@ -86,7 +86,7 @@ Answer run_particle_pool() {
         self = a0;
         CALL(resident_800329E0(6), 0x80110508, 12);
         budget = self->place_x() < far_patterns_x ? near_budget : far_budget;
-        parameter_word_90 = 0;  // the extra word of the screen parameters
+        screen_extra_word = 0;
         slot_number = 0;
         draw_word_base = new_particle_draw_word;
 
@@ -119,7 +119,7 @@ Answer run_particle_pool() {
 
             BLOCK(0x801105DC, 12);
             effects::copy_scale_word_84_to_88();
-            parameter_word_90 = 0;
+            screen_extra_word = 0;
             a3 = scale_word_88.address;
             CALL(effects::draw_image(draw_word, word_8011B224), 0x8011060C, 2);
             slot_word() = v0;

@@ -158,7 +158,7 @@ Answer draw_sheet_object() {
         zero_s6 = 0;
         zero_t8 = 0;
         zero_t9 = 0;
-        parameter_word_90 = 0;  // the extra word of the screen parameters
+        screen_extra_word = 0;
         sheet_u_mid = u_base + half_cell;
         v_base_62 = v_base + v_span;
         flags_base = progress_flags;  // the progress word 0x800BF850 lies at +0x48 of it

@@ -57,6 +57,10 @@ constexpr u32 reciprocal_of_1800 = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, re
 /// What resident_80027A4C is handed in the scratchpad: the words at 0x1F800080, 0x1F800084 and 0x1F800088 and the
 /// halves at 0x1F80008C and 0x1F80008E.
 constexpr s32 gauge_scale = 17, gauge_word_80 = 3, gauge_words_84_88 = 0x10000, gauge_half_8C = 28, gauge_half_8E = 192;
+/// The gauge parameters' cells in the scratchpad, by their addresses.
+constexpr Cell<s32> gauge_parameter_80 = point_depth_word, gauge_parameter_84 = scale_word_84,
+                    gauge_parameter_88 = scale_word_88, gauge_parameter_90 = parameter_word_90;
+constexpr Ptr<ScreenPoint> gauge_parameters_8C = scratch_1F80008C;
 constexpr u8 gauge_suppressed = 0xFF;
 
 // ---- packets ----
@@ -291,12 +295,12 @@ Answer draw_status_display() {
         blink = 0;
     gauge_parameters:
         JOIN(0x8010B240, 18);
-        point_depth_word = gauge_word_80;
-        scale_word_84 = gauge_words_84_88;
-        scale_word_88 = gauge_words_84_88;
-        image_point->x() = gauge_half_8C;
-        image_point->y() = gauge_half_8E;
-        parameter_word_90 = 0;
+        gauge_parameter_80 = gauge_word_80;
+        gauge_parameter_84 = gauge_words_84_88;
+        gauge_parameter_88 = gauge_words_84_88;
+        gauge_parameters_8C->x() = gauge_half_8C;
+        gauge_parameters_8C->y() = gauge_half_8E;
+        gauge_parameter_90 = 0;
         index = segment_count - 1;
 
         // From index 7 down: k segments lit, then the one that follows the scratchpad bit, then unlit ones.

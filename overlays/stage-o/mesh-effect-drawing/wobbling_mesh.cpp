@@ -115,14 +115,14 @@ void build_quad(s32 y_11) {
     const Ptr<QuadPacket> quad{word(packet_plus_49) - 49};
     {
         const s32 scale = scale_word_84;
-        const s32 centre_x = u16(image_point->x());  // the mesh centre's screen position, read unsigned
+        const s32 centre_x = u16(scratch_1F80008C->x());  // the mesh centre's screen position, read unsigned
         quad->vertex(0)->point()->x() = centre_x + scaled(x_00, scale);
         quad->vertex(1)->point()->x() = centre_x + scaled(x_10, scale);
         quad->vertex(2)->point()->x() = centre_x + scaled(x_01, scale);
         quad->vertex(3)->point()->x() = centre_x + scaled(x_11, scale);
     }
     const s32 scale = scale_word_84;
-    const s32 centre_y = u16(image_point->y());
+    const s32 centre_y = u16(scratch_1F80008C->y());
     quad->vertex(0)->point()->y() = centre_y + scaled(y_00, scale);
     quad->vertex(1)->point()->y() = centre_y + scaled(y_10, scale);
     quad->vertex(2)->point()->y() = centre_y + scaled(y_01, scale);
