@@ -359,7 +359,7 @@ Answer behave() {
             BLOCK(0x80120AD4, 1);
             v0 = 1;
             JOIN(0x80120AD8, 2);
-            self->run_gate() = v0;
+            self->byte_01() = v0;
             CALL(resident_80077E7C(self), 0x80120AE0, 2);
             CALL(resident_8004190C(self), 0x80120AE8, 2);
             CALL(resident_800518FC(self), 0x80120AF0, 6);
