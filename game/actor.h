@@ -12,7 +12,7 @@ struct Life {
         state_0 = 0,  // where state 0 has no name of its own
         running,
         state_1 = 1,      // where state 1 has no name of its own
-        state_2,          // each kind's own: nothing in some, a reaction, struck or taken state in others
+        state_2,          // where state 2 has no name of its own
         idle = 2,         // where state 2 is the idle state
         inert = 2,        // where state 2 is the inert state
         finish = 2,       // where state 2 is the finish
@@ -184,7 +184,7 @@ struct Actor : Record {
     FIELD(u8, type_byte, 0x0C)  // stage I's interaction passes: the type byte
     FIELD(u8, flags_0D, 0x0D)   // a flag byte
     FIELD(u8, byte_0D, 0x0D)    // where its role is not known
-    FIELD(u16, half_0E, 0x0E)   // many set-ups clear it; some kinds keep a timer or an id in it
+    FIELD(u16, half_0E, 0x0E)   // many set-ups clear it; some kinds keep a value of their own in it
     FIELD(Ptr<Actor>, parent, 0x10)
     // Stage Z's phased sequence step routines (the record that the routine created) use spawned_object, its
     // four-variant object (the linked record) linked_record_14.
@@ -206,7 +206,7 @@ struct Actor : Record {
     FIELD(u8, flags_28, 0x28)         // stage F's follower: its flags byte
     FIELD(u8, flag_byte_28, 0x28)     // stage G's spawners and set-ups: the flag byte
     FIELD(u8, contact, 0x29)          // something stands on or touches it; on a walker, it stands on something
-    FIELD(u8, byte_29, 0x29)          // the same, where its role is not known
+    FIELD(u8, byte_29, 0x29)          // where its role is not known
     FIELD(u8, ground_contact, 0x29)   // stage I's ground probe and state routines: the ground contact byte
     FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel: `ground_memo`
     FIELD(u8, ground_flag, 0x29)      // stage F's two-variant actor: the ground flag
@@ -516,7 +516,7 @@ struct OrientedActor : Actor {
 
 /// A parent whose actors wait until it releases them, and from then on take their place from it, at an offset.
 struct ReleasingParent : Actor {
-    FIELD(s16, half_16, 0x16)   // 2: its actors set their flags to 2; any other value: to 1
+    FIELD(s16, half_16, 0x16)   // 2: its actors set their +0x00 to 2; any other value: to 1
     FIELD(u8, releasing, 0x3F)  // nonzero: it has released its actors
 };
 

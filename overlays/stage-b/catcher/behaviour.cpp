@@ -253,7 +253,7 @@ Answer active_state() {
 // ---- the outcome phase ----
 
 void start_re_hold() {
-    self->flags() = ActorFlag::flag_0x02 | ActorFlag::immovable;
+    self->flags() = ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
     self->pitch_angle() = full_turn - quarter_turn;
     self->spin_angle() = 0;
     self->sub_state() = sub_state_1;

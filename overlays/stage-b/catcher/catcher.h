@@ -226,7 +226,7 @@ enum class Caught : u8 { taken_over = 10, handed_back };
 inline void take_over_main_actor(Caught how) {
     constexpr u8 state_24 = 24;
 
-    main_actor->flags() = ActorFlag::flag_0x02 | ActorFlag::immovable;
+    main_actor->flags() = ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
     main_actor->state() = state_24;
     main_actor->sub_state() = how;
     main_actor->step() = 0;

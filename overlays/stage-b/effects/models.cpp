@@ -158,7 +158,7 @@ Answer fall_to_main_actor() {
         BLOCK(0x8013BE6C, 4);
         if (is_variant_0()) {
             BLOCK(0x8013BE7C, 2);
-            main_actor->run_gate() = false;
+            main_actor->byte_01() = false;
             main_actor->step() = step_value_1;
         }
         JOIN(0x8013BE84, 5);

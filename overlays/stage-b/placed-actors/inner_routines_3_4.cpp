@@ -138,7 +138,7 @@ Answer inner_routine_3() {
         }
         WHEN(sequence) {
             BLOCK(0x80136660, 2);
-            actor_3->run_gate() = true;
+            actor_3->byte_01() = true;
             CALL(resident_80077E7C(actor_3), 0x80136668, 4);
             IF (sequence_finished(actor_3), AND(0x80136678, 5, (sub_state = actor_3->sub_state()) < sub_state_count)) {
                 RUN(0x8013668C, 0x801367B0, run_sub_state_step(sub_state));
@@ -285,7 +285,7 @@ Answer inner_routine_4() {
         }
         WHEN(sequence) {
             BLOCK(0x80136B64, 2);
-            actor_4->run_gate() = true;
+            actor_4->byte_01() = true;
             CALL(resident_80077E7C(actor_4), 0x80136B6C, 4);
             if (sequence_finished(actor_4)) RUN(0x80136B7C, 0x80136C88, run_sub_state_step_4());
         }

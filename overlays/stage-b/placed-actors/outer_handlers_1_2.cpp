@@ -187,7 +187,7 @@ Answer run_first() {
             CALL(zone_group_test(self), 0x801316A0);
         }
         BLOCK(0x801316A0, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x801316B0, 2);
             CALL(resident_8004190C(self), 0x801316B8, 2);
             CALL(resident_800518FC(self), 0x801316C0);
@@ -260,7 +260,7 @@ Answer run_second() {
             CALL(land_placed_actor_2(self), 0x80131B80);
         }
         BLOCK(0x80131B80, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x80131B90, 2);
             CALL(resident_8004190C(self), 0x80131B98, 2);
             CALL(resident_800518FC(self), 0x80131BA0);

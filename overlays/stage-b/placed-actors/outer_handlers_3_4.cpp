@@ -53,7 +53,7 @@ Answer run_inner_routine(Routine inner) {
             CALL(inner(self), 0x80136A78);
         }
         BLOCK(0x80136A78, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x80136A88, 2);
             CALL(resident_800518FC(self), 0x80136A90);
         }

@@ -70,7 +70,7 @@ Answer set_up() {
             self->state() = roaming;
         } else {
             BLOCK(0x80133BB8, 4);
-            self->flags() = flags_0x11 | ActorFlag::immovable;
+            self->flags() = flags_0x11 | ActorFlag::flag_0x04;
             CALL(set_parts(self, part_set_0), 0x80133BC8);
         }
         BLOCK(0x80133BC8, 9);

@@ -102,7 +102,7 @@ Answer hop() {
         self->spin_speed() = hop_spin;
         self->state_5E() = false;
         self->air_state() = rising;
-        self->flags() |= ActorFlag::immovable;
+        self->flags() |= ActorFlag::flag_0x04;
         CALL(play_sound(hop_sound, 0, 0), 0x80134538, 2);
         return done();
     }
@@ -332,7 +332,7 @@ Answer final_jump() {
             BLOCK(0x80134944, 3);
             self->air_state() = on_ground;
             CALL(copy_shape(self, shape_0), 0x80134950, 6);
-            self->flags() &= ~ActorFlag::immovable;
+            self->flags() &= ~ActorFlag::flag_0x04;
             CALL(set_parts(self, part_set_1), 0x80134968, 5);
             self->cool_down() = cool_down_frames;
             self->state() = roaming;

@@ -198,7 +198,7 @@ Answer drive() {
         END_JUMP
     mark_frame:
         BLOCK(0x8012CDF8, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         goto epilogue;
 
     ended:

@@ -319,7 +319,7 @@ Answer trail_behaviour_body() {
 
     segment_hold_test:
         BLOCK(0x8011852C, 5);
-        if (hold_flag_byte != 0) goto set_run_gate;
+        if (hold_flag_byte != 0) goto set_byte_01;
         BLOCK(0x80118540, 4);
         if (segment->data_address_low() != 0) goto count_age;
         BLOCK(0x80118550, 3);
@@ -353,9 +353,9 @@ Answer trail_behaviour_body() {
         JOIN(0x801185AC, 4);
         segment->lower_extent() = u16(grown);
         segment->upper_extent() = u16(grown + size_gap);
-    set_run_gate:
+    set_byte_01:
         JOIN(0x801185BC, 5);
-        segment->run_gate() = 1;
+        segment->byte_01() = 1;
         CALL(resident_80077E7C(segment), 0x801185D0, 2);
         goto leave;
 

@@ -161,7 +161,7 @@ Answer follower_behaviour_body() {
             CALL(resident_800518FC(self), 0x8011EB34, 1);
         state_2_tail:
             JOIN(0x8011EB38, 6);
-            if ((self->byte_01() = main_actor->run_gate()) != 0) {
+            if ((self->byte_01() = main_actor->byte_01()) != 0) {
                 BLOCK(0x8011EB50, 2);
                 CALL(resident_80076D68(self), 0x8011EB58, 2);
                 CALL(resident_80077E7C(self), 0x8011EB60, 2);

@@ -158,7 +158,7 @@ Answer follow_phase_body() {
     constexpr Int main_byte_01{v0}, flags{v1}, word_850{a1}, members{a0}, bit{v1}, one{a2};
 
     ROUTINE(0x8011E3AC, 10) {
-        main_byte_01 = main_actor->run_gate();
+        main_byte_01 = main_actor->byte_01();
         frame.open();
         self = a0;
         if ((self->byte_01() = main_byte_01) != 0) {

@@ -55,7 +55,7 @@ Answer follow_phase_body() {
     constexpr Int main_actor_flag{v0}, progress{a0}, step{v1};
 
     ROUTINE(0x8011F1BC, 10) {
-        main_actor_flag = main_actor->run_gate();
+        main_actor_flag = main_actor->byte_01();
         frame.open();
         self = a0;
         if ((self->flag() = main_actor_flag) != 0) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), sub_state = self.u8(5), step = self.u8(6),
+constexpr Place flags = self.u8(0), byte_01 = self.u8(1), life = self.u8(4), sub_state = self.u8(5), step = self.u8(6),
                 second_level_step = self.u8(7), flags_0B = self.u8(0x0B), contact = self.u8(0x29),
                 class_byte = self.u8(0x2A), byte_2B = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), fine_y = self.s32(0x30), speed = self.s16(0x44), motion = self.u8(0x46),
@@ -71,7 +71,7 @@ TEST(PlacedActors1And2, Actor1IsSetUpAndPutByTheMainActor) {
                            {heading, 1024},
                            {self.u8(0x7B), 2}})},
                     {"leaps, class 25",
-                     {{life, 1}, {current_zone, 25}, {run_gate, 1}, {contact, 1}, {byte_2B, 1}},
+                     {{life, 1}, {current_zone, 25}, {byte_01, 1}, {contact, 1}, {byte_2B, 1}},
                      {},
                      {{0x80130F7C, self}, {0x8007778C, self}, resident_8004190C, resident_800518FC},
                      only({{contact, 0}, {byte_2B, 0}})},
@@ -100,7 +100,7 @@ TEST(PlacedActors1And2, Actor2IsSetUpAndPutByTheMainActor) {
                      {set_up_inline_actor, starts(226), {resident_80041194, self, 80, 1, 0}},
                      only({{flags, 1}, {life, 1}, {class_byte, 3}, {self.u8(0x7B), 0}})},
                     {"lands",
-                     {{life, {1, 1}}, {run_gate, 1}, {contact, 1}, {byte_2B, 1}},
+                     {{life, {1, 1}}, {byte_01, 1}, {contact, 1}, {byte_2B, 1}},
                      {},
                      {zone_group_test, {0x80131848, self}, resident_8004190C, resident_800518FC},
                      only({byte_2B, 0})},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), attached = record(2), other = record(3), main_actor{0x800E7E80},
                  returned = record(4);
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
+constexpr Place flags = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
                 state = self.u8(5), sub_state = self.u8(6), markers = self.u8(8), byte_2B = self.u8(0x2B),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), counter = self.s16(0x40),
                 heading = self.s16(0x56), status = self.u8(0x70), progress = self.u8(0x78);
@@ -54,7 +54,7 @@ TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
           {"sequence stage set", {stage, 1}, {}, {etc, {resident_80041718, self, 195, 0}}},
           {"other variant", {variant, 5}, {}, set_up, only({body(272), {main_state, 1}})},
           {"runs",
-           {{main_state, 1}, {run_gate, 1}, {byte_2B, 3}},
+           {{main_state, 1}, {byte_01, 1}, {byte_2B, 3}},
            {},
            {{0x801365DC, self}, {resident_800518FC, self}},
            only({byte_2B, 0})},
@@ -91,7 +91,7 @@ TEST(PlacedActor3, EachSequenceLeadsToTheNext) {
                         store(sub_state, 0),
                         store(state, 1),
                         etc}},
-          {"start step, stage 0", {}, {}, plays(0x80141E30), {{stage, 1}, {sub_state, 1}, {status, 2}, {run_gate, 1}}},
+          {"start step, stage 0", {}, {}, plays(0x80141E30), {{stage, 1}, {sub_state, 1}, {status, 2}, {byte_01, 1}}},
           {.name = "reads its sub-state before the status",
            .accesses = {etc,
                         {resident_80040D68, self, 0x80141E30},
@@ -136,12 +136,12 @@ TEST(PlacedActor3, EachSequenceLeadsToTheNext) {
            {{sub_state, 4}, {word_0x800BF860, other}, {other.u8(5), 9}},
            {},
            {resident_80077E7C},
-           only({{run_gate, 1}, {main_state, 2}, {markers, {16, 16}}, {other.u8(4), {2, 0}}})},
+           only({{byte_01, 1}, {main_state, 2}, {markers, {16, 16}}, {other.u8(4), {2, 0}}})},
           {"end step, no record at 0x800BF860",
            {sub_state, 4},
            {},
            {resident_80077E7C},
-           only({{run_gate, 1}, {main_state, 2}, {markers, {16, 16}}})},
+           only({{byte_01, 1}, {main_state, 2}, {markers, {16, 16}}})},
           {"past the table", {sub_state, 5}, {}, {resident_80077E7C, tail}}});
 }
 
@@ -399,7 +399,7 @@ TEST(PlacedActor4, ChoosesItsTablesByProgressBits) {
     const Calls tail = {resident_80041098, resident_8004190C};
     const auto plays = [&](Address table) { return Calls{resident_80077E7C, {resident_80040D68, self, table}, tail}; };
     play(
-        {"stage-b-01", 0x80136ADC, {self}, {{state, 1}, {status, 255}, {run_gate, 1}}},
+        {"stage-b-01", 0x80136ADC, {self}, {{state, 1}, {status, 255}, {byte_01, 1}}},
         {{"resident_8007778C answers 0", {{state, 0}, {byte_2B, 3}}, {}, {resident_8007778C}, only()},
          {"flag byte 3",
           {{state, {0, 1}}, {byte_2B, 3}},
