@@ -104,7 +104,7 @@ Answer meet_support_part() {
                 focus_z = link->z();
                 v1 = (u16(platform->linked_record()->heading()) + quarter_turn) & angle_mask;
                 scratch_1F80018C = v1;
-                target_heading = v1;
+                scratch_1F800196 = v1;
             }
             goto finish;
         }

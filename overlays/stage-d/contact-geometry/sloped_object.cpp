@@ -116,7 +116,7 @@ Answer ride_part() {
             AND(0x80111D9C, 2, record->byte_78() == 0), AND(0x80111DA4, 2, record->byte_46() != blocking_value),
             AND(0x80111DAC, 2, record->side() == band_code)) {
             BLOCK(0x80111DB4, 14);
-            target_heading = record->heading_140();
+            scratch_1F800196 = record->heading_140();
             v1 = record->flags();
             record->code_61() = code_0x41;
             record->main_state() = 1;
