@@ -14,6 +14,8 @@ inline constexpr Table<s8> grab_step_table{0x800A4700};
 /// The model table that stage Z's small objects hand to set_up_from_table; the swinging object and the props take their
 /// models from it too.
 inline constexpr Address stage_z_model_table = 0x80140E40;
+/// The same address under a neutral name.
+inline constexpr Address table_80140E40 = 0x80140E40;
 /// A table in overlay data that many of stage Z's objects hand to the resident state-table and motion routines.
 inline constexpr Address state_table_80140F7C = 0x80140F7C;
 /// The same address, as the data block that the triggered state-table objects pass with every state table.
@@ -25,6 +27,8 @@ inline constexpr Address stage_z_motion_table = 0x80142108;
 /// A table in overlay data that the multi-phase object that fires shots and the attached object hand to resident
 /// routines; no body reads it.
 inline constexpr Address motion_table_80141E14 = 0x80141E14;
+/// The same address under a neutral name.
+inline constexpr Address table_80141E14 = 0x80141E14;
 /// The part-step values of the timed part sequence, by the step index: phase 1 takes the first row, phase 3 the row
 /// after.
 inline constexpr Table<s16> phase_1_part_steps{0x8013F208}, phase_3_part_steps{0x8013F210};

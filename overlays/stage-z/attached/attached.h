@@ -13,10 +13,16 @@ namespace stage_z::attached {
 inline constexpr u8 flag_0x80 = 0x80;
 inline constexpr u8 kind_bits = 0x1F;
 
+/// Values of the lifecycle byte; 4 to 255 are idle.
+struct Lifecycle {
+    enum : u8 { set_up, follow, hand_over, resident_step };
+};
+
 struct Attached : Actor {
     FIELD(u8, class_code, 0x02)
     FIELD(u8, kind_byte, 0x03)
-    FIELD(u16, parent_angle, 0x5A)  // takes the parent's +0x58 while bit 0x80 of the kind byte is clear
+    FIELD(u8, lifecycle, 0x04)  // a Lifecycle value
+    FIELD(u16, angle_5A, 0x5A)  // takes the parent's +0x58 while bit 0x80 of the kind byte is clear
     FIELD(u16, offset_x, 0x60)
     FIELD(u16, offset_y, 0x62)
     FIELD(u16, offset_z, 0x64)

@@ -14,8 +14,8 @@ constexpr Table<u32> gates{0x80109FF4};
 Answer spawn_attached_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Attached> made{s0};
-    constexpr Ref<Attached> parent{s2};
-    constexpr Int flag{s1}, kind{s3}, gate{a1}, gate_answer{v0};
+    constexpr Ref<Actor> parent{s2};
+    constexpr Int flag{s1}, kind{s3}, idx{a1}, gate_answer{v0};
 
     ROUTINE(0x80133E8C, 15) {
         frame.open();
@@ -23,13 +23,13 @@ Answer spawn_attached_object() {
         kind = a1;
         made = 0;
         flag = 0;
-        gate = (kind - first_kind) << 16;
-        gate = s32(gate) >> 16;
-        if (word(gate) >= gate_count) goto finish;
+        idx = (kind - first_kind) << 16;
+        idx = s32(idx) >> 16;
+        if (word(idx) >= gate_count) goto finish;
         BLOCK(0x80133EC8, 8);
-        JUMP(gates[gate])
+        JUMP(gates[idx])
         CASE(0x80133EE8, 9) {
-            if ((progress_800BF9C4 >> (gate & 31)) & 1) goto store;
+            if ((progress_800BF9C4 >> (idx & 31)) & 1) goto store;
             BLOCK(0x80133F0C, 2);
             goto allocate_with_flag;
         }
@@ -87,7 +87,7 @@ Answer spawn_attached_object() {
 }
 
 constexpr Ref<Attached> self{s0};
-constexpr Ref<Attached> parent{s1};
+constexpr Ref<Actor> parent{s1};
 
 /// Takes the parent's place plus the offsets, and the parent's angle or its negation.
 Answer follow() {
@@ -103,16 +103,16 @@ Answer follow() {
         BLOCK(0x8013472C, 5);
         if (!(self->kind_byte() & flag_0x80)) {
             BLOCK(0x80134780, 3);
-            self->parent_angle() = parent->half_58();
+            self->angle_5A() = parent->angle_58();
             return done();
         }
         BLOCK(0x80134740, 4);
         if (!self->mirror_flag()) {
             BLOCK(0x80134750, 3);
-            self->half_58() = parent->half_58();
+            self->angle_58() = parent->angle_58();
         } else {
             BLOCK(0x8013475C, 5);
-            self->half_58() = -parent->half_58() & angle_mask;
+            self->angle_58() = -parent->angle_58() & angle_mask;
         }
         JOIN(0x80134770, 2);
         CALL(resident_800517F8(self), 0x80134778, 2);
@@ -122,27 +122,27 @@ Answer follow() {
 
 Answer attached_object_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1};
+    constexpr Int state{v1};
 
     ROUTINE(0x8013466C, 10) {
         frame.open();
         self = a0;
         parent = self->parent();
-        life = self->main_state();
-        if (life != Life::running) {
-            RUN(0x80134694, 0x801346C0, section::pass_tree_of_four(life));
-            SELECT(life)
-            WHEN(Life::set_up) {
+        state = self->lifecycle();
+        if (state != Lifecycle::follow) {
+            RUN(0x80134694, 0x801346C0, section::pass_tree_of_four(state));
+            SELECT(state)
+            WHEN(Lifecycle::set_up) {
                 BLOCK(0x801346C8, 2);
                 CALL(routine::set_up(self, parent), 0x801346D0, 5);
-                ++self->main_state();
+                ++self->lifecycle();
             }
-            WHEN(Life::state_2) {
+            WHEN(Lifecycle::hand_over) {
                 BLOCK(0x8013478C, 2);
                 CALL(resident_800777FC(self), 0x80134794, 2);
                 CALL(routine::hand_over(self), 0x8013479C, 2);
             }
-            WHEN(Life::ending) {
+            WHEN(Lifecycle::resident_step) {
                 BLOCK(0x801347A4, 2);
                 CALL(resident_8007A624(self), 0x801347AC);
             }

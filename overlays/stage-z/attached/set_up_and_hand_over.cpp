@@ -25,14 +25,14 @@ void copy_parent_place(Ptr<Actor> parent, Int x, Int y, Int z) {
 
 /// The orientation of an object whose kind byte has bit 0x80: the heading at 0x1F8001A0, with +0x58 and +0x54 cleared.
 void take_scratch_heading() {
-    self->half_58() = 0;
+    self->angle_58() = 0;
     self->half_54() = 0;
     self->heading() = u16(scratch_1F8001A0);
 }
 
 void clear_orientation() {
-    self->parent_angle() = 0;
-    self->half_58() = 0;
+    self->angle_5A() = 0;
+    self->angle_58() = 0;
     self->heading() = 0;
     self->half_54() = 0;
 }
@@ -70,13 +70,13 @@ Answer place_on_parent() {
 
 // ---- the set-up ----
 
-/// A set-up descriptor: words 0 and 2, which resident_800519E0 is handed as a1 and a3, the slot of
-/// resource_ptr_table whose word goes with them, and the slot whose word the record keeps at +0x3C.
+/// A set-up descriptor: words 0 and 2, which resident_800519E0 is handed as a1 and a3, and words 1 and 3, indices into
+/// resource_ptr_table: the word of word 1 goes with them as a2, the word of word 3 the record keeps at +0x3C.
 struct SetUpDescriptor : Record {
     FIELD(u32, word_0, 0)
-    FIELD(u32, set_up_word_slot, 4)
+    FIELD(u32, word_1, 4)
     FIELD(u32, word_2, 8)
-    FIELD(u32, resource_slot, 12)
+    FIELD(u32, word_3, 12)
 };
 
 constexpr Ref<SetUpDescriptor> descriptor{s1};
@@ -88,9 +88,9 @@ constexpr Cell<u32> resource_800ECF58 = resource_ptr_table[0];
 /// The descriptor's words are read in the order of the arguments that they become.
 Call set_up_from_descriptor() {
     const u32 word_0 = descriptor->word_0();
-    const u32 set_up_word = resource_ptr_table[descriptor->set_up_word_slot()];
+    const u32 table_word_1 = resource_ptr_table[descriptor->word_1()];
     const u32 word_2 = descriptor->word_2();
-    return resident_800519E0(self, word_0, set_up_word, word_2);
+    return resident_800519E0(self, word_0, table_word_1, word_2);
 }
 
 void copy_parent_place() { copy_parent_place(parent, t0, t1, t2); }
@@ -98,26 +98,26 @@ void copy_parent_place() { copy_parent_place(parent, t0, t1, t2); }
 void take_resource(Cell<u32> resource) { self->resource() = resource; }
 
 void write_0D_0B_5A() {
-    self->flags_0D() = 0;
-    self->flags_0B() = 16;
-    self->parent_angle() = 0;
+    self->byte_0D() = 0;
+    self->byte_0B() = 16;
+    self->angle_5A() = 0;
 }
 
 /// The set-up from the descriptor at 0x8013F4E8, the placement, and resident_80077C40 with 0x80142108 and 0.
 Answer first_descriptor_variant() {
-    constexpr Int refused{v0};
+    constexpr Int r{v0};
 
     SECTION(0x8013406C) {
         BLOCK(0x8013406C, 12);
         descriptor = 0x8013F4E8;
         s3 = resource_ptr_table.address;
         CALL(set_up_from_descriptor(), 0x8013409C, 2);
-        if (refused) {
+        if (r) {
             BLOCK(0x801340A4, 2);
-            self->main_state() = Life::ending;
+            self->lifecycle() = Lifecycle::resident_step;
         } else {
             BLOCK(0x801340AC, 18);
-            self->resource() = resource_ptr_table[descriptor->resource_slot()];
+            self->resource() = resource_ptr_table[descriptor->word_3()];
             copy_parent_place();
             RUN(0x801340F4, 0x80134124, finish_placement());
         }
@@ -128,7 +128,7 @@ Answer first_descriptor_variant() {
 
 /// The same from the descriptor at 0x8013F4F8; +0x70, resident_80077C40's a2 and the mirror flag follow the kind.
 Answer second_descriptor_variant() {
-    constexpr Int refused{v0};
+    constexpr Int r{v0};
     constexpr int first_kind_70_at_2 = 10;
 
     SECTION(0x80134150) {
@@ -136,12 +136,12 @@ Answer second_descriptor_variant() {
         descriptor = 0x8013F4F8;
         s3 = resource_ptr_table.address;
         CALL(set_up_from_descriptor(), 0x80134180, 2);
-        if (refused) {
+        if (r) {
             BLOCK(0x80134188, 2);
-            self->main_state() = Life::ending;
+            self->lifecycle() = Lifecycle::resident_step;
         } else {
             BLOCK(0x80134190, 18);
-            self->resource() = resource_ptr_table[descriptor->resource_slot()];
+            self->resource() = resource_ptr_table[descriptor->word_3()];
             copy_parent_place();
             RUN(0x801341D8, 0x80134208, finish_placement());
         }
@@ -156,7 +156,7 @@ Answer second_descriptor_variant() {
             a2 = 0;
         }
         JOIN(0x8013424C, 2);
-        CALL(resident_80077C40(self, motion_table_80141E14, a2), 0x80134254, 3);
+        CALL(resident_80077C40(self, table_80141E14, a2), 0x80134254, 3);
         if (kind & 1) {
             BLOCK(0x80134260, 6);
             self->mirror_flag() = 1;
@@ -169,7 +169,7 @@ Answer second_descriptor_variant() {
 Answer set_up() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Table<u32> variants{0x8010A054};
-    constexpr Int answer_80040410{v0};
+    constexpr Int r{v0};
 
     ROUTINE(0x80134000, 19) {
         frame.open();
@@ -191,25 +191,25 @@ Answer set_up() {
         CASE(0x80134278, 5) {
             self->offset_y() = 80;
             CALL(resident_80040410(self, kind - 12), 0x8013428C, 2);
-            if (!answer_80040410) {
+            if (!r) {
                 BLOCK(0x80134294, 2);
-                self->main_state() = Life::ending;
+                self->lifecycle() = Lifecycle::resident_step;
                 goto finish;
             }
             goto shared_placement;
         }
         CASE(0x801342EC, 8) {
             take_resource(resource_800ECF58);
-            CALL(set_up_from_table(self, image_ptr_table.address, 0), 0x8013430C, 15);
+            CALL(resident_80077B38(self, image_ptr_table.address, 0), 0x8013430C, 15);
             write_0D_0B_5A();
             copy_parent_place();
             RUN(0x80134348, 0x80134378, finish_placement());
             BLOCK(0x80134388, 17);
-            self->flags_0B() = 17;
+            self->byte_0B() = 17;
             self->halves_7A(2) = 0x1300;
             self->halves_7A(1) = 0x1300;
             self->halves_7A(0) = 0x1300;
-            self->flags_0D() |= 1;
+            self->byte_0D() |= 1;
             self->half_5C() = at<u16>(resident_800A29CC + 8 * (kind - 16) + 2);
             goto finish;
         }
@@ -217,21 +217,21 @@ Answer set_up() {
             take_resource(resource_800ECF58);
             a2 = 189;
             a1 = image_ptr_table.address;
-            goto table_set_up;
+            goto call_80077B38;
         }
         CASE(0x80134400, 7) {
             take_resource(resource_800ECF80);
-            a1 = stage_z_model_table;
+            a1 = table_80140E40;
             a2 = 7;
-            goto table_set_up;
+            goto call_80077B38;
         }
         CASE(0x8013441C, 7) {
             take_resource(resource_800ECF80);
-            a1 = stage_z_model_table;
+            a1 = table_80140E40;
             a2 = 2;
-        table_set_up:
+        call_80077B38:
             BLOCK(0x801343E4, 2);
-            CALL(set_up_from_table(self, word(a1), word(a2)), 0x801343EC, 5);
+            CALL(resident_80077B38(self, word(a1), word(a2)), 0x801343EC, 5);
             write_0D_0B_5A();
         shared_placement:
             BLOCK(0x8013429C, 11);
@@ -240,12 +240,12 @@ Answer set_up() {
             CALL(resident_80049760(self), 0x801342D0, 5);
             if (self->kind_byte() & flag_0x80) goto heading_from_scratch;
             BLOCK(0x801342E4, 2);
-            self->parent_angle() = 0;
+            self->angle_5A() = 0;
             goto clear_halves;
         }
         CASE(0x80134438, 8) {
             take_resource(resource_800ECF80);
-            CALL(set_up_from_table(self, stage_z_model_table, 6), 0x80134458, 15);
+            CALL(resident_80077B38(self, table_80140E40, 6), 0x80134458, 15);
             write_0D_0B_5A();
             copy_parent_place();
             CALL(resident_8004766C(self), 0x80134494, 2);
@@ -257,10 +257,10 @@ Answer set_up() {
                 goto finish;
             }
             JOIN(0x801344C4, 1);
-            self->parent_angle() = 0;
+            self->angle_5A() = 0;
         clear_halves:
             JOIN(0x801344C8, 3);
-            self->half_58() = 0;
+            self->angle_58() = 0;
             self->heading() = 0;
             self->half_54() = 0;
         }
@@ -289,12 +289,12 @@ Answer hand_over() {
         if (kind_now == 0) goto finish;
         BLOCK(0x80134514, 25);
         {
-            const Ptr<Attached> parent{word(record->parent())};
+            const Ptr<Actor> parent{word(record->parent())};
             record->state_word() = 0;
             record->x() = moved_half(parent->x(), record->offset_x());
             record->y() = moved_half(parent->y(), record->offset_y());
             record->z() = moved_half(parent->z(), record->offset_z());
-            record->half_58() = 0;
+            record->angle_58() = 0;
             record->byte_2A() = parent->byte_2A();
         }
         // A kind past the table goes to the case that writes 3 to the lifecycle byte, through its marker.
@@ -333,7 +333,7 @@ Answer hand_over() {
             record->behaviour() = four_variant_behaviour;
         }
         CASE(0x80134654, 2) {
-            record->main_state() = Life::ending;
+            record->lifecycle() = Lifecycle::resident_step;
         }
         END_JUMP
     finish:

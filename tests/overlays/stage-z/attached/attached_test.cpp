@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address resident_actor_alloc_alt = 0x8007A980, hand_on_entry_id = 0x80114838,
                   hand_on_entry_value = 0x8011318C, resident_800777FC = 0x800777FC, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624, set_up = 0x80134000, hand_over = 0x801344F4;
-constexpr Place life = self.u8(4);
+constexpr Place lifecycle = self.u8(4);
 
 /// The gate of kind `kind`, as the table in the overlay's data gives it.
 Values gate(int kind, Address block) { return {mem.u32(0x80109FF4 + 4 * (kind - 4)), block}; }
@@ -62,7 +62,7 @@ TEST(AttachedObject, FollowsItsParent) {
                        {parent.u16(0x2E), {0x7FF0, 0, 100, 0, 200}},
                        {self.u16(0x60), {0x20, 5, 6}},
                        {parent.u16(0x58), 0x400},
-                       {life, 1}};
+                       {lifecycle, 1}};
     const Values placed{{self.u16(0x2E), 0x8010}, {self.u16(0x32), 105}, {self.u16(0x36), 206}};
     play({"stage-z-01", 0x8013466C, {self}, scene, {resident_800777FC, 1}},
          {
@@ -90,11 +90,11 @@ TEST(AttachedObject, FollowsItsParent) {
          });
     play({"stage-z-01", 0x8013466C, {self}, {self.u32(0x10), parent}},
          {
-             {"sets up", {life, 0}, {}, {{set_up, self, parent}}, only({life, 1})},
-             {"set-up refused", {life, 0}, {set_up, sets({life, 3})}, {set_up}, only({life, 4})},
-             {"hands over", {life, 2}, {}, {{resident_800777FC, self}, {hand_over, self}}, only()},
-             {"lifecycle 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {life, 4}, {}, {}, only()},
+             {"sets up", {lifecycle, 0}, {}, {{set_up, self, parent}}, only({lifecycle, 1})},
+             {"set-up refused", {lifecycle, 0}, {set_up, sets({lifecycle, 3})}, {set_up}, only({lifecycle, 4})},
+             {"hands over", {lifecycle, 2}, {}, {{resident_800777FC, self}, {hand_over, self}}, only()},
+             {"lifecycle 3", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"idle", {lifecycle, 4}, {}, {}, only()},
          });
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760, resident_80077B38 = 0x80077B38, resident_80040410 = 0x80040410;
-constexpr Place life = self.u8(4), kind = self.u8(3), scratch_1F8001A0 = mem.u16(0x1F8001A0);
+constexpr Place lifecycle = self.u8(4), kind = self.u8(3), scratch_1F8001A0 = mem.u16(0x1F8001A0);
 
 const Values parent_place{
     {self.u32(0x10), parent}, {parent.u8(0x2A), 9}, {parent.u32(0x2C), {0x10000, 0x20000, 0x30000}}};
@@ -39,7 +39,7 @@ TEST(AttachedSetUp, GivesEachKindItsForm) {
               variant(5, 0x8013406C) + descriptor,
               {resident_800519E0, 1},
               {resident_800519E0, {resident_80077C40, self, 0x80142108, 0}},
-              {{life, 3}, {self.u32(0x2C), 0}}},
+              {{lifecycle, 3}, {self.u32(0x2C), 0}}},
              {"the descriptor at 0x8013F4F8, kind 9",
               variant(9, 0x80134150) + second,
               {},
@@ -59,7 +59,7 @@ TEST(AttachedSetUp, GivesEachKindItsForm) {
               variant(20, 0x80134278),
               {resident_80040410, 0},
               {{resident_80040410, self, 8}},
-              {{self.u16(0x62), 80}, {life, 3}, {self.u32(0x2C), 0}}},
+              {{self.u16(0x62), 80}, {lifecycle, 3}, {self.u32(0x2C), 0}}},
              {"resource 0 and the resident table",
               variant(16, 0x801342EC) + Values{{mem.u32(0x800ECF58), 0x5555}, {mem.u16(0x800A29CE), 0x77}},
               {},
