@@ -523,8 +523,6 @@ inline constexpr Cell<u8> progress_800BF91F{0x800BF91F};
 /// 255: stage F's four-slot actor offers no slot, stage G's object class of driver 80122728 picks its later tables
 /// by it, and stage Z's three-mode object takes its last mode.
 inline constexpr Cell<u8> progress_800BF925{0x800BF925};
-/// The progress byte that picks the mode at set-up and whose end sends the object to its last state; 255 is done.
-inline constexpr Cell<u8> three_mode_progress{0x800BF925};  // stage Z's three-mode object
 /// Stage A's progress watch runs until it is 255; its part-built object driver, multi-kind actor and object handler
 /// with progress-driven sub-states compare it with 255 too.
 inline constexpr Cell<u8> progress_800BF922{0x800BF922};

@@ -1,4 +1,5 @@
-// The three-mode object's main_state: set-up, its mode and the run tail on each call, and its end.
+// The three-mode object's main state: set-up, its mode and the run tail on each call, and state 3's call of
+// resident_8007A624.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/three-mode-object/three_mode_object.h"
 
@@ -6,6 +7,10 @@ namespace three_mode_object {
 namespace {
 
 enum Mode { mode_0, mode_1, mode_2 };
+/// Values of the main state byte +4.
+struct MainState {
+    enum : u8 { set_up, run, state_2, state_3 };
+};
 enum TableStep { waiting, installing, running };
 
 constexpr int set_up_value = 15, set_up_word = 15, data_word = 14, value_16 = 16;
@@ -34,9 +39,9 @@ Answer set_up() {
         CALL(resident_800519E0(self, set_up_value, resource_ptr_table[set_up_word], a3), 0x80115238, 2);
         if (v0 != 0) return done();  // nonzero: again on the next call
         BLOCK(0x80115240, 27);
-        self->flags() = set_up_kind;
+        self->kind_byte_00() = set_up_kind;
         set_extents(self, 140, 280, 128, 256);
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->byte_2B() = 0;
         self->byte_29() = 0;
         self->half_54() = 0;
@@ -45,7 +50,7 @@ Answer set_up() {
         self->resource() = resource_ptr_table[data_word];
         ++self->main_state();
         CALL(resident_80077C40(self, state_table_80140F7C, value_16, resource_ptr_table[data_word]), 0x801152AC, 4);
-        if ((progress = three_mode_progress) == 0) {
+        if ((progress = progress_800BF925) == 0) {
             BLOCK(0x801152D8, 2);
             self->mode() = mode_0;
         } else {
@@ -136,9 +141,9 @@ Answer behave() {
         main_state = self->main_state();
         RUN(0x801151BC, 0x801151E8, section::pass_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) RUN(0x801151F0, 0x801152D8, set_up());
-        WHEN(Life::running) RUN(0x801152E0, 0x801153F8, run());
-        WHEN(Life::ending) {
+        WHEN(MainState::set_up) RUN(0x801151F0, 0x801152D8, set_up());
+        WHEN(MainState::run) RUN(0x801152E0, 0x801153F8, run());
+        WHEN(MainState::state_3) {
             BLOCK(0x80115400, 2);
             CALL(resident_8007A624(self), 0x80115408);
         }

@@ -15,7 +15,7 @@ constexpr int countdown_start = 30;
 constexpr Routine run_flag_selected_sequence{0x801149A8};
 
 constexpr Ref<ThreeModeObject> self{s1};
-constexpr Int step{s0};
+constexpr Int sub_state{s0};
 
 /// Mode 0: the table 0x8013CA08, then the flag-selected sequence after a countdown if a flag is set, else the
 /// table 0x8013CA80.
@@ -30,16 +30,16 @@ Answer run_mode_0() {
         BLOCK(0x80114CF0, 7);
         JUMP(mode_0_cases[state])
         CASE(0x80114D0C, 4) {
-            step = self->sub_state();
-            if (step == installing) {
+            sub_state = self->sub_state();
+            if (sub_state == installing) {
                 BLOCK(0x80114D6C, 8);
                 self->sub_state() = running;
                 CALL(install(self, state_table_8013CA08), 0x80114D8C, 2);
-                self->byte_70() = step;
+                self->byte_70() = sub_state;
                 goto finish;
             }
             BLOCK(0x80114D1C, 2);
-            if (step < installing) {
+            if (sub_state < installing) {
                 BLOCK(0x80114D40, 4);
                 if (self->byte_2B() != awaited_value) goto finish;
                 BLOCK(0x80114D50, 5);
@@ -48,7 +48,7 @@ Answer run_mode_0() {
                 goto finish;
             }
             BLOCK(0x80114D24, 3);
-            if (step != running) {
+            if (sub_state != running) {
                 BLOCK(0x80114D30, 2);
                 goto finish;
             }
@@ -97,7 +97,7 @@ Answer run_mode_0() {
             CALL(run_flag_selected_sequence(self), 0x80114EA0, 4);
             if (v0 == 0) goto finish;
             BLOCK(0x80114EB0, 2);
-            if (three_mode_progress == progress_255) {
+            if (progress_800BF925 == progress_255) {
                 BLOCK(0x80114EB8, 2);
                 self->mode_state() = playing_8013CAB0;
             } else {
@@ -110,16 +110,16 @@ Answer run_mode_0() {
             a2 = state_table_8013CAB0;
         table_sequence:
             BLOCK(0x80114ED4, 4);
-            step = self->sub_state();
-            if (step == installing) {
+            sub_state = self->sub_state();
+            if (sub_state == installing) {
                 BLOCK(0x80114F2C, 8);
                 self->sub_state() = running;
                 CALL(install(self, a2), 0x80114F4C, 2);
-                self->byte_70() = step;
+                self->byte_70() = sub_state;
                 goto finish;
             }
             BLOCK(0x80114EE4, 2);
-            if (step < installing) {
+            if (sub_state < installing) {
                 BLOCK(0x80114F00, 4);
                 if (self->byte_2B() != awaited_value) goto finish;
                 BLOCK(0x80114F10, 5);
@@ -128,7 +128,7 @@ Answer run_mode_0() {
                 goto finish;
             }
             BLOCK(0x80114EEC, 3);
-            if (step != running) {
+            if (sub_state != running) {
                 BLOCK(0x80114EF8, 2);
                 goto finish;
             }
@@ -158,18 +158,18 @@ Answer run_mode_1() {
         one = 1;
         if ((state = self->mode_state()) == mode_1_playing_8013CA80) {
             BLOCK(0x80115040, 4);
-            step = self->sub_state();
-            if (step == installing) {
+            sub_state = self->sub_state();
+            if (sub_state == installing) {
                 BLOCK(0x80115088, 8);
                 self->sub_state() = running;
                 CALL(install(self, state_table_8013CA80), 0x801150A8, 2);
-                self->byte_70() = step;
+                self->byte_70() = sub_state;
                 goto finish;
             }
             BLOCK(0x80115050, 2);
-            if (step < installing) goto wait_step;
+            if (sub_state < installing) goto wait_step;
             BLOCK(0x80115058, 3);
-            if (step == running) goto run_step;
+            if (sub_state == running) goto run_step;
             BLOCK(0x80115064, 2);
             goto finish;
         }
@@ -203,7 +203,7 @@ Answer run_mode_1() {
             CALL(run_flag_selected_sequence(self), 0x801150B8, 4);
             if (v0 == 0) goto finish;
             BLOCK(0x801150C8, 2);
-            if (three_mode_progress == progress_255) {
+            if (progress_800BF925 == progress_255) {
                 BLOCK(0x801150D0, 2);
                 self->mode_state() = mode_1_playing_8013CAB0;
             } else {
@@ -218,18 +218,18 @@ Answer run_mode_1() {
             goto finish;
         }
         BLOCK(0x801150E0, 4);
-        step = self->sub_state();
-        if (step == installing) {
+        sub_state = self->sub_state();
+        if (sub_state == installing) {
             BLOCK(0x8011513C, 7);
             self->sub_state() = running;
             CALL(install(self, state_table_8013CAB0), 0x80115158, 2);
-            self->byte_70() = step;
+            self->byte_70() = sub_state;
             goto finish;
         }
         BLOCK(0x801150F0, 2);
-        if (step >= installing) {
+        if (sub_state >= installing) {
             BLOCK(0x801150F8, 3);
-            if (step == running) goto run_step;
+            if (sub_state == running) goto run_step;
             BLOCK(0x80115104, 2);
             goto finish;
         }

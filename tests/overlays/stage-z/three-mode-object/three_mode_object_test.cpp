@@ -10,7 +10,8 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004109
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_8006CBA8 = 0x8006CBA8,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
 constexpr Place main_state = self.u8(4), mode = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
-                byte_2B = self.u8(0x2B), status = self.u8(0x70), index = self.u8(0xBF), progress = mem.u8(0x800BF925);
+                byte_2B = self.u8(0x2B), status = self.u8(0x70), index = self.u8(0xBF),
+                progress_800BF925 = mem.u8(0x800BF925);
 constexpr Place flag1 = mem.u8(0x800BFAEE), flag2 = mem.u8(0x800BFAF1), flag3 = mem.u8(0x800BFAEF),
                 flag4 = mem.u8(0x800BFAF0);
 
@@ -37,12 +38,12 @@ TEST(ThreeModeObject, SetsUpInTheModeThatTheProgressByteGives) {
            {},
            {0x800519E0, {0x80077C40, self, 0x80140F7C, 16, 0x1111}},
            only({fields, {mode, 0}})},
-          {"0x800BF925 at 254", {{progress, 254}, {mode, 7}}, {}, {etc}, only({fields, {mode, 1}})},
+          {"0x800BF925 at 254", {{progress_800BF925, 254}, {mode, 7}}, {}, {etc}, only({fields, {mode, 1}})},
           {.name = "0x800BF925 at 255",
-           .given = {progress, 255},
+           .given = {progress_800BF925, 255},
            .holds = only({fields, {mode, 2}}),
-           .accesses = {etc, 0x80077C40, load(progress, 255), store(mode, 2), etc}},
-          {"idle", {main_state, 2}, {}, {}, only()},
+           .accesses = {etc, 0x80077C40, load(progress_800BF925, 255), store(mode, 2), etc}},
+          {"main state 2", {main_state, 2}, {}, {}, only()},
           {"main state 3 calls resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
@@ -109,7 +110,7 @@ TEST(ThreeModeObject, Mode0PlaysCountsDownAndHandsOver) {
            {run_flag_selected_sequence},
            only({state, 1})},
           {"flag-selected sequence done, 0x800BF925 at 255",
-           {{state, 3}, {progress, 255}},
+           {{state, 3}, {progress_800BF925, 255}},
            {{run_flag_selected_sequence, 1}},
            {run_flag_selected_sequence},
            only({state, 4})},
@@ -143,7 +144,7 @@ TEST(ThreeModeObject, Mode1ChoosesAtOnce) {
           {{run_flag_selected_sequence, self}},
           only({state, 1})},
          {"flag-selected sequence done, 0x800BF925 at 255",
-          {{state, 2}, {progress, 255}},
+          {{state, 2}, {progress_800BF925, 255}},
           {{run_flag_selected_sequence, 1}},
           {run_flag_selected_sequence},
           only({state, 3})},
