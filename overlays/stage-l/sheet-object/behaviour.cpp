@@ -33,7 +33,7 @@ constexpr s32 call_80074590_a0 = 139, point_y_offset = 500;
 constexpr Ref<SheetObject> self{s0};
 constexpr Int slot{v1};  // the particle slot being emptied, from the last
 constexpr LocalRecord<Position> shifted_point{16};
-constexpr u8 idle_state_4 = 4;  // from here on the routine does nothing
+constexpr u8 state_4 = 4;  // from here on the routine does nothing
 
 /// Publishing the record makes its x the boundary that the boundary passes hold actors to.
 void place_and_publish() {
@@ -79,7 +79,7 @@ Answer sheet_behaviour() {
         BLOCK(0x80110288, 2);
         if (u32(main_state_value) < Life::state_2) goto set_up;
         BLOCK(0x80110290, 2);
-        if (u32(main_state_value) < idle_state_4) goto call_8007A624;
+        if (u32(main_state_value) < state_4) goto call_8007A624;
         BLOCK(0x80110298, 2);
         v0 = 0;
         goto leave;

@@ -55,7 +55,7 @@ constexpr s32 height_below_9437 = -3062, height_below_9720 = -3382, height_below
               height_beyond_10237 = -4022;
 
 constexpr Ref<SheetObject> self{s6};
-constexpr Int budget{s7}, draw_word_base{fp}, draw_word{s0}, angle{s0}, speed{s3}, offset_length{s4};
+constexpr Int budget{s7}, new_draw_word{fp}, draw_word{s0}, angle{s0}, speed{s3}, offset_length{s4};
 constexpr Cursor<ShortVector> position{s1}, velocity{s2};
 constexpr Int slot{s5};
 constexpr Local<s16> slot_number{16};
@@ -74,7 +74,7 @@ void move_out(s32 cosine, s32 sine) {
 void set_off(s32 cosine, s32 sine) {
     velocity->x() = mul(cosine, speed) >> 12;
     velocity->z() = mul(sine, speed) >> 12;
-    slot_word() = draw_word_base;
+    slot_word() = new_draw_word;
 }
 
 /// a0: the sheet object.
@@ -88,7 +88,7 @@ Answer run_particle_pool() {
         budget = self->place_x() < far_patterns_x ? near_budget : far_budget;
         screen_extra_word = 0;
         slot_number = 0;
-        draw_word_base = new_particle_draw_word;
+        new_draw_word = new_particle_draw_word;
 
         do {
             JOIN(0x80110538, 14);
@@ -121,7 +121,7 @@ Answer run_particle_pool() {
             effects::copy_scale_word_84_to_88();
             screen_extra_word = 0;
             a3 = scale_word_88.address;
-            CALL(effects::draw_image(draw_word, word_8011B224), 0x8011060C, 2);
+            CALL(resident_80027A4C(draw_word, word_8011B224), 0x8011060C, 2);
             slot_word() = v0;
             goto next_slot;
 

@@ -36,7 +36,7 @@ constexpr Ref<SheetObject> self{s5};
 constexpr Cursor<QuadPacket> packet{s2};
 constexpr Int scratch_base{s1}, u_base{s4}, v_base{s3};
 constexpr Int sheet_u_mid{t3}, strip_u_mid{t0}, v_base_62{t2}, flags_base{t7}, command_byte{a1};
-constexpr Int row{a2}, column{a3}, quad_number{t1};
+constexpr Int row{a2}, column{a3}, n{t1}, m{t1};  // n counts the sheet's columns, m the strip's quads
 constexpr Int zero_s6{s6}, zero_t8{t8}, zero_t9{t9};
 
 constexpr LocalArray<ShortVector> corners{16};
@@ -96,11 +96,11 @@ Answer shift_by_progress_word() {
     }
 }
 
-/// Even quads take u from the cell base + 32 to + 63, odd ones from the cell base to + 32.
+/// Even quads take u from the cell base + 32 to + 63, odd ones from the cell base to + 32, by the parity of `number`.
 /// Blocks 9, 8; last at 0x24.
-Answer set_columns(Int middle) {
+Answer set_columns(Int middle, Int number) {
     SECTION(0) {
-        if ((quad_number & 1) == 0) {
+        if ((number & 1) == 0) {
             BLOCK(0x00, 9);
             packet->vertex(0)->u() = middle;
             packet->vertex(2)->u() = middle;
@@ -151,7 +151,7 @@ Answer draw_sheet_object() {
         }
         CALL(resident_80085480(self->angles(), scratch_object_matrix), 0x80110D04, 6);
         CALL(multiply_rotations(scratch_view_matrix, scratch_object_matrix, scratch_object_matrix), 0x80110D1C, 3);
-        CALL(rotate_vector(self->place(), scratch_object_matrix->translation()), 0x80110D28, 40);
+        CALL(resident_80084220(self->place(), scratch_object_matrix->translation()), 0x80110D28, 40);
         add_vector(scratch_object_matrix->translation(), scratch_view_matrix->translation());
         load_matrix(scratch_object_matrix);
         set_far_colour(0, 0, 0);
@@ -168,7 +168,7 @@ Answer draw_sheet_object() {
         do {
             JOIN(0x80110DC8, 2);
             column = first_column;
-            quad_number = 0;
+            n = 0;
             do {
                 JOIN(0x80110DD0, 26);
                 set_corner(0, column, row - sheet_row_height, 0);
@@ -212,11 +212,10 @@ Answer draw_sheet_object() {
                     depth_word = last_sheet_slot;
                 }
                 JOIN(0x80110F98, 3);
-                RUN(0x80110FA4, 0x80110FC8, set_columns(sheet_u_mid));
+                RUN(0x80110FA4, 0x80110FC8, set_columns(sheet_u_mid, n));
                 JOIN(0x80110FE8, 2);
                 if (row <= 0) {
-                    // Rows that end at y = 0 or before take 0x808080; the one that ends at y = 0 takes 0xDFDFDF at
-                    // corners 2 and 3.
+                    // Rows a2 <= 0 take 0x808080; the row a2 = 0 takes 0xDFDFDF at corners 2 and 3.
                     BLOCK(0x80110FF0, 11);
                     set_rows(v_base, v_base_62);
                     set_colours(0, colour_808080);
@@ -228,8 +227,7 @@ Answer draw_sheet_object() {
                         set_colours(2, colour_DFDFDF);
                     }
                 } else {
-                    // Rows past y = 0 take their texture rows the other way up, and 0x201000 but for corners 0 and 1
-                    // of the row a2 = 2400.
+                    // Rows a2 > 0 take v the other way up, and 0x201000 but for corners 0 and 1 of the row a2 = 2400.
                     BLOCK(0x80111040, 10);
                     set_rows(v_base_62, v_base);
                     if (row == sheet_row_height) {
@@ -247,7 +245,7 @@ Answer draw_sheet_object() {
 
             next_sheet_quad:
                 JOIN(0x801110F0, 5);
-                quad_number = quad_number + 1;
+                n = n + 1;
                 column = column + quad_side;
             } while (column < column_end);
 
@@ -258,7 +256,7 @@ Answer draw_sheet_object() {
         // The strip along the line y = 0, in the object's x/z plane.
         BLOCK(0x80111118, 5);
         row = 0;
-        quad_number = 0;
+        m = 0;
         strip_u_mid = u_base + half_cell;
         column = first_column;
         do {
@@ -281,7 +279,7 @@ Answer draw_sheet_object() {
             if (depth_word < 0) goto next_strip_quad;
 
             BLOCK(0x801112B4, 3);
-            RUN(0x801112C0, 0x801112E4, set_columns(strip_u_mid));
+            RUN(0x801112C0, 0x801112E4, set_columns(strip_u_mid, m));
             JOIN(0x80111304, 50);
             set_rows(v_base, v_base_62);
             set_colours(0, colour_808080);
@@ -290,7 +288,7 @@ Answer draw_sheet_object() {
 
         next_strip_quad:
             JOIN(0x801113CC, 5);
-            quad_number = quad_number + 1;
+            m = m + 1;
             column = column + quad_side;
         } while (column < column_end);
 

@@ -139,7 +139,7 @@ TEST(SheetBehaviour, CallsResident80074590EveryTwentyTicksInStep3) {
          });
 }
 
-TEST(SheetBehaviour, CallsResident8007A624OrIdlesByMainState) {
+TEST(SheetBehaviour, CallsResident8007A624OrDoesNothingByMainState) {
     play({"stage-l-01", sheet_behaviour, {self}, steps},
          {
              {.name = "main state 2, read once for all three tests",

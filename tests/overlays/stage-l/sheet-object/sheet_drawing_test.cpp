@@ -66,7 +66,7 @@ TEST(SheetDrawing, FillsEachPacketByRowAndColumn) {
             {packet(0).u8(36), {32, 62}},
             {packet(0).u32(40), {0x808080, xy(30, 40)}},
             {packet(0).u8(48), {63, 62}}}},
-          {"the row that ends at y = 0, column 1: u from the cell base, 0xDFDFDF at corners 2 and 3",
+          {"row a2 = 0, column 1: u from the cell base, 0xDFDFDF at corners 2 and 3",
            {frame_tick, 2},
            {},
            {etc},
