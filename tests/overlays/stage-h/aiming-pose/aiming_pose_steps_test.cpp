@@ -7,18 +7,18 @@ constexpr Record self = record(0), word_E4 = record(1);
 constexpr Address take_level = 0x80112CB4, choose_pose = 0x80112BE8, send_code = 0x80112B80, spawn_in_pose = 0x80112CE0,
                   resident_80051B04 = 0x80051B04, spawn_stage_object = 0x8010DD30, resident_atan2 = 0x80085690,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80;
-constexpr Place level = self.u8(3), progress_level = mem.u8(0x800BF88C), last_code = mem.s16(0x1F800264),
+constexpr Place level = self.u8(3), stage_h_level = mem.u8(0x800BF88C), last_code = mem.s16(0x1F800264),
                 pose = mem.s16(0x1F800268);
 
 TEST(AimingPoseSteps, TheLevelIsZeroFromNineOn) {
     play({"stage-h-01", take_level, {self}}, {
-                                                 {"8 stays", {progress_level, 8}, {}, {}, only({level, 8}), 1},
+                                                 {"8 stays", {stage_h_level, 8}, {}, {}, only({level, 8}), 1},
                                                  {.name = "9 writes 9, then 0",
-                                                  .given = {progress_level, 9},
+                                                  .given = {stage_h_level, 9},
                                                   .holds = only({level, 0}),
                                                   .result = 0,
                                                   .stores = {{level, 9}, {level, 0}}},
-                                                 {"255 gives 0", {progress_level, 255}, {}, {}, only({level, 0}), 0},
+                                                 {"255 gives 0", {stage_h_level, 255}, {}, {}, only({level, 0}), 0},
                                              });
 }
 
