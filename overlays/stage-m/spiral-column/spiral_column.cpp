@@ -301,7 +301,7 @@ Answer draw_spiral_column() {
             gte::store(gte::SXY2, packet->point()->xy());
             packet->colour() = white_dot;
             {
-                const Cell<u32> slot = ordering_slot(point_depth_word);
+                const Cell<u32> slot = ordering_slot(dot_slot_index);
                 packet->tag() = slot | tag_length<DotPacket>;
                 slot = packet;
             }
