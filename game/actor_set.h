@@ -138,7 +138,7 @@ struct ActorSetActor : Actor {
     FIELD(u16, surface_code, 0x6A)      // the same, as stage G calls it
     FIELD(u16, half_6A, 0x6A)           // where its role is not known
     FIELD(u8, speed_table_index, 0x6D)  // the index of its entry of speed_table
-    FIELD(u8, number_6F, 0x6F)
+    FIELD(u8, byte_6F, 0x6F)
     // +0x7A and +0x7E serve one state at a time: the approach to a partner, a scripted turn, or a guided move.
     FIELD(s16, approach_x, 0x7A)           // beside the partner
     FIELD(s16, target_heading, 0x7A)       // of a scripted turn
@@ -152,7 +152,8 @@ struct ActorSetActor : Actor {
     FIELD(s16, half_7E, 0x7E)              // where its role is not known
     FIELD(s16, range_allowance, 0x80)      // stage F's target point test
     FIELD(s16, length_term, 0x80)          // stage F's parent push: a record's term of the following distance
-    // Actor::top is added to y for the effect positions; with Actor::height it is the target point test's window.
+    // +0x84 is the height offset: added to the y integer half for the effect positions, and with Actor::height the
+    // target point test's window.
     FIELD(s16, effect_height, 0x84)  // the height added to the y integer half for the effect position
     FIELD(s16, turnaround_count, 0x96)
     FIELD(u8, hand_over_code, 0xBF)        // on a pushed parent: 2 ends the push
@@ -184,8 +185,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, run_countdown, 0x167)      // the same, as stage G calls it
     FIELD(u8, first_phase_timer, 0x167)  // the same, as stage I's timed sequence calls it
     FIELD(u8, byte_16B, 0x16B)           // 8: the height limit at start_point_y instead of the event phase
-    FIELD(s16, count_16E, 0x16E)
-    FIELD(s16, half_16E, 0x16E)  // where its role is not known
+    FIELD(s16, half_16E, 0x16E)          // where its role is not known
     FIELD(u16, turnaround_heading, 0x172)
     FIELD(u16, half_172, 0x172)        // where its role is not known
     FIELD(u8, byte_174, 0x174)         // ActorSetByte174; stage F's flag bits

@@ -147,17 +147,17 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             goto finish;
         }
         CASE(0x8010F4C0, 2) {
-            // Waits for the progress byte to match the actor's count_16E and for the fade to have reached 0x80.
+            // Waits for the progress byte to match the actor's half_16E and for the fade to have reached 0x80.
             CALL(resident_80076D68(self), 0x8010F4C8, 6);
             done = 0;
-            if (progress_800BF87D == self->count_16E()) goto count_matched;
+            if (progress_800BF87D == self->half_16E()) goto progress_matched;
             BLOCK(0x8010F4E0, 5);
             CALL(resident_80049E54(self, call_80049E54_a1), 0x8010F4F4, 4);
             if (self->timer() & 0x0F) goto fade;
             BLOCK(0x8010F504, 4);
             CALL(resident_80074590(fade_call_a0, fade_call_a1, 0), 0x8010F514, 2);
             goto fade;
-        count_matched:
+        progress_matched:
             BLOCK(0x8010F51C, 1);
             done = matched;
         fade:
@@ -257,7 +257,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 goto advance_sequence;
             long_branch:
                 BLOCK(0x8010F6DC, 4);
-                self->number_6F() = 0;
+                self->byte_6F() = 0;
                 self->flags() |= 6;
                 progress_800BF88F = 0;
                 CALL(resident_80067EF4(self), 0x8010F6EC, 2);
