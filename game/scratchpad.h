@@ -50,9 +50,9 @@ struct FadeDirection : Record {
 inline constexpr Ptr<FadeDirection> fade_direction{scratch_offset_vector.address};
 
 /// The current frame buffer, 0 or 1, which the resident program keeps: stage K's movie decoder and the flow
-/// controller's stream player pick their frame area by it, and the drawers of stages B and N the end of the primitive
-/// buffer that their room test goes by.
+/// controller's stream player pick their frame area by it.
 inline constexpr Cell<u8> frame_buffer_index{0x1F800135};
+inline constexpr Cell<u8> scratch_1F800135{0x1F800135};    // where only its address is known
 inline constexpr Cell<u8> prim_buffer_select{0x1F800135};  // stage N's line strip
 inline constexpr Cell<u8> buffer_select_byte{0x1F800135};  // stage K's picture layers
 /// Nonzero while the object gate is not clear: each object that tests it leaves out its own part of the work (an
@@ -147,7 +147,7 @@ inline constexpr Cell<s16> surface_height_copy{0x1F80019E};    // stage I's grou
 /// headings: the ground heading of most stages (stage A also calls it the slope direction, stage J the probe angle).
 inline constexpr Cell<s16> ground_heading{0x1F8001A0};
 inline constexpr Cell<s16> scratch_heading{0x1F8001A0};          // stage A's objects from 801371CC to 8013C8A8
-inline constexpr Cell<s16> ref_heading{0x1F8001A0};              // stage D
+inline constexpr Cell<s16> ref_heading{0x1F8001A0};              // stage D; stage B's grabber: the reference heading
 inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};       // stage M's rolling objects, runners and probes
 inline constexpr Cell<s16> surface_angle_1A0{0x1F8001A0};        // stage H's ground marker: a surface angle
 inline constexpr Cell<s16> set_up_heading_base{0x1F8001A0};      // stage J's drive ends: the base of the set-up heading
@@ -166,7 +166,7 @@ inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};  // stage M's rolling
 inline constexpr Cell<s16> surface_angle_1A2{0x1F8001A2};   // stage H's ground marker: the other surface angle
 /// The height found, 0 when there is none: every stage reads it after a ground probe or query.
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
-inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routines of its own
+inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routines of its own and stage J's
 inline constexpr Cell<u16> grid_ground_height{0x1F8001A4};  // stage F's stage grid queries, and stage I's copies
 inline constexpr Cell<s16> scratch_1F8001A4{0x1F8001A4};    // where only its address is known
 inline constexpr Cell<s16> scratchpad_level{0x1F8001A4};    // stage B's effect trigger tests: the level

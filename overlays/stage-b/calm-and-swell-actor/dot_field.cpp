@@ -15,7 +15,7 @@ constexpr Cursor<TilePacket> packet{s3, a2, 4};
 
 /// Takes the packet-room limit first.
 bool has_room() {
-    const u32 limit = frame_buffer_index ? room_limit_1 : room_limit_0;
+    const u32 limit = scratch_1F800135 ? room_limit_1 : room_limit_0;
     return prim_buffer_ptr < limit - room_needed;
 }
 

@@ -48,9 +48,9 @@ Answer spawn_state_machine_actor() {
 
 void set_start_fields() {
     self->half_54() = 0;
-    self->heading() = ground_heading;
+    self->heading() = scratch_1F8001A0;
     self->angle() = scratch_1F8001A2;
-    self->reference_heading() = ground_heading;
+    self->reference_heading() = scratch_1F8001A0;
     self->far_wait_countdown() = 0;
     self->flag_halfword() = 0;
     self->flags() = ActorFlag::active;

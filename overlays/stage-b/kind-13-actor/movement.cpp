@@ -16,20 +16,20 @@ Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
         if (answer_9250 & 1) {
             BLOCK(0x80124AC0, 9);
             self->ground_result_68() = scratch_1F8001A6;
-            self->ground_result_6A() = ground_height;
+            self->ground_result_6A() = scratch_1F8001A4;
             self->landing_latch() = true;
             CALL(resident_80049674(self), 0x80124AE4, 14);
-            self->reference_heading() = ground_heading;
+            self->reference_heading() = scratch_1F8001A0;
             met |= Met::landing;
             self->angle() = is_mirrored(self) ? (full_turn - scratch_1F8001A2) & angle_mask : +scratch_1F8001A2;
         } else if (answer_9250) {
             BLOCK(0x80124B24, 9);
             self->ground_result_68() = scratch_1F8001A6;
-            self->ground_result_6A() = ground_height;
+            self->ground_result_6A() = scratch_1F8001A4;
         } else {
             BLOCK(0x80124B48, 2);
             CALL(resident_80049760(self), 0x80124B50, 4);
-            self->reference_heading() = ground_heading;
+            self->reference_heading() = scratch_1F8001A0;
         }
         JOIN(0x80124B60, 7);
         if (scratch_1F8001A6 & second_mode_bit) enter_second_mode(self);
@@ -62,13 +62,13 @@ Answer shared_state_step() {
         if (self->landing_latch()) {
             BLOCK(0x80124A8C, 2);
             CALL(resident_80049760(self), 0x80124A94, 3);
-            self->reference_heading() = ground_heading;
+            self->reference_heading() = scratch_1F8001A0;
         } else {
             RUN(0x80124AA0, 0x80124B60, look_for_ground(self, met));
         }
         JOIN(0x80124B7C, 13);
         {
-            const u16 value = ground_heading;
+            const u16 value = scratch_1F8001A0;
             self->heading() = is_mirrored(self) ? (value - half_turn) & angle_mask : value;
         }
     finish:

@@ -200,7 +200,7 @@ Answer draw_status_display() {
         // The icon flags at 0x800BF9F8, joined by the main actor's +0x2B while the scratchpad byte 0x1F800135 is
         // nonzero; all five icons show the same frame.
         flags = touched_marker_bits;
-        if (frame_buffer_index == 0) goto icons;
+        if (scratch_1F800135 == 0) goto icons;
         BLOCK(0x8010A168, 4);
         flags = flags | main_actor->touched_markers();
     icons:
