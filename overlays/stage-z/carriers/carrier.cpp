@@ -13,13 +13,18 @@ constexpr int set_up_a1 = 12, set_up_a2 = 43, linked_value_3F = 0x60, set_up_hea
 constexpr u8 arrival_progress = 6, arrived_progress = 5, boarding_2A = 10;
 constexpr s16 place_x = 11130, place_z = 19904;
 constexpr int arrival_shift = 400, arrival_wait_timer = 8, arrival_moving_timer = 40;
-constexpr int boarding_carry_timer = 15, boarding_state = 2, boarding_sub_state = 6, boarding_heading = 641;
+constexpr int boarding_carry_timer = 15, change_state_a1 = 2, change_state_a2 = 6, boarding_heading = 641;
 constexpr int arrival_end_a0 = 49, arrival_end_a1 = -16, arrival_end_a2 = -40;
 constexpr int carrier_tick_a0 = 39, carrier_tick_a1 = -16, carrier_tick_a2 = -40;
 constexpr int arrival_end_state = 36, arrival_end_sub_state = 4, value_800BF83A = 0x0600, value_1F800236 = 4;
 constexpr Routine carry_on_arrival{0x8012C44C}, carry_on_boarding{0x8012C628};
 
-enum SetUp : u8 { setting_up, arriving };
+/// Values of the main state +0x04; larger values are idle too.
+struct MainState {
+    enum : u8 { set_up_and_arrival, boarding, idle, removal };
+};
+/// Values of the sub-state of main state 0.
+enum SubState : u8 { setting_up, arrival_carry };
 
 Call carrier_counter_tick_call() { return resident_80074590(carrier_tick_a0, carrier_tick_a1, carrier_tick_a2); }
 
@@ -32,28 +37,28 @@ void carry_both(Ptr<Actor> carrier, s32 by) {
 Answer carrier() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Carrier> self{s1};
-    constexpr Int main_state{v1}, sub_state_byte{s0}, answer{v0};
+    constexpr Int s{v1}, u{s0}, answer{v0};
 
     ROUTINE(0x8012C858, 9) {
         frame.open();
         self = a0;
-        main_state = self->main_state();
-        if (main_state == Life::running) {
+        s = self->main_state();
+        if (s == MainState::boarding) {
             BLOCK(0x8012C93C, 2);
             CALL(carry_on_boarding(self), 0x8012C944);
             goto common_tail;
         }
-        RUN(0x8012C87C, 0x8012C8A0, section::pass_tree_of_three(main_state));
-        SELECT(main_state)
-        WHEN(Life::set_up) {
+        RUN(0x8012C87C, 0x8012C8A0, section::pass_tree_of_three(s));
+        SELECT(s)
+        WHEN(MainState::set_up_and_arrival) {
             BLOCK(0x8012C8B0, 4);
-            sub_state_byte = self->carrier_sub_state();
-            if (sub_state_byte == setting_up) {
+            u = self->carrier_sub_state();
+            if (u == setting_up) {
                 BLOCK(0x8012C8D0, 3);
                 CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8012C8DC, 2);
                 if (answer) goto exit;
                 BLOCK(0x8012C8E4, 14);
-                self->flags_0D() = self->flags_0D() | 0x04;
+                self->byte_0D() = self->byte_0D() | 0x04;
                 self->linked_record_C0(0)->byte_3F() = linked_value_3F;
                 {
                     const u8 sub_state = self->carrier_sub_state();
@@ -65,7 +70,7 @@ Answer carrier() {
                 goto exit;
             }
             JOIN(0x8012C8C0, 2);
-            if (sub_state_byte != arriving) {
+            if (u != arrival_carry) {
                 BLOCK(0x8012C8C8, 2);
                 goto exit;
             }
@@ -73,7 +78,7 @@ Answer carrier() {
             CALL(carry_on_arrival(self), 0x8012C924, 2);
             if (answer) {
                 BLOCK(0x8012C92C, 4);
-                self->main_state() = sub_state_byte;  // still 1, the arriving sub-state
+                self->main_state() = u;  // still 1, the arrival carry's sub-state
                 self->carrier_sub_state() = 0;
                 self->carry_step() = 0;
             }
@@ -82,7 +87,7 @@ Answer carrier() {
             CALL(resident_8007778C(self), 0x8012C94C, 2);
             CALL(resident_800517F8(self), 0x8012C954, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(MainState::removal) {
             BLOCK(0x8012C8A8, 2);
             BLOCK(0x8012C95C, 2);
             CALL(resident_8007A624(self), 0x8012C964);
@@ -122,10 +127,10 @@ Answer carry_on_arrival_body() {
             main_actor->x() = place_x;
             {
                 const u16 y = self->y();
-                const u16 offset = main_actor->half_84();
+                const u16 half_84 = main_actor->half_84();
                 main_actor->z() = place_z;
                 main_actor->state_byte_00() = ActorFlag::flag_0x02;
-                main_actor->y() = y - offset;
+                main_actor->y() = y - half_84;
             }
         }
         WHEN(arrival_wait) {
@@ -152,7 +157,7 @@ Answer carry_on_arrival_body() {
             main_actor->sub_state() = arrival_end_sub_state;
             main_actor->step() = 0;
             object_gate_byte = 0;
-            main_actor->state_byte_00() = main_actor->state_byte_00() | ActorFlag::active;
+            main_actor->state_byte_00() = main_actor->state_byte_00() | ActorFlag::bit_0x01;
             self->byte_29() = 0;
             progress_800BF871 = arrived_progress;  // in the call's delay slot
             CALL(resident_80074590(arrival_end_a0, arrival_end_a1, arrival_end_a2), 0x8012C5B8);
@@ -212,7 +217,7 @@ Answer carry_on_boarding_body() {
             object_gate_byte = object_gate_2;
             self->step_timer() = boarding_carry_timer;
             ++self->carry_step();  // in the call's delay slot
-            CALL(stage_objects::change_main_actor_state(boarding_state, boarding_sub_state), 0x8012C724, 9);
+            CALL(stage_objects::change_main_actor_state(change_state_a1, change_state_a2), 0x8012C724, 9);
             main->main_state() = 4;
             main->state() = stage_objects::state_33;
             main->sub_state() = 0;

@@ -27,8 +27,8 @@ inline constexpr int value_1F4_1750 = 1750, value_1F6_64 = 64, value_1F8_3072 = 
 /// scratchpad counter at 0x1F80017C is a multiple of 10.
 inline bool counter_tick_is_due() {
     constexpr u32 period = 10;
-    const u32 pass = running_counter;
-    return u16(pass - divide_unsigned_by<period>(pass) * period) == 0;
+    const u32 q = running_counter;
+    return u16(q - divide_unsigned_by<period>(q) * period) == 0;
 }
 
 inline Call counter_tick_call() { return resident_80074590(counter_tick_a0, counter_tick_a1, counter_tick_a2); }

@@ -23,7 +23,7 @@ Ptr<CarriedPart> carried(Ptr<Carrier> carrier) { return carrier->part(0).as<Carr
 
 /// Shifts the first part along y, places the main actor at the carrier's x and z and at its y plus the part's y
 /// offset less main_actor +0x84, and fills the position for resident_8006CBA8.
-void place_on_arrival(Ptr<Position> spot) {
+void place_on_arrival(Ptr<Position> stack_position) {
     const Ptr<CarriedPart> part = carried(self);
     self->carry_step() = arrival_wait;
     self->step_timer() = arrival_wait_timer;
@@ -32,16 +32,16 @@ void place_on_arrival(Ptr<Position> spot) {
     main_actor->x() = x;
     main_actor->y() = self->y() + part->offset_y() - main_actor->half_84();
     const s16 z = self->z();
-    spot->x() = x;
-    spot->y() = arrival_position_y;
-    spot->z() = z;
+    stack_position->x() = x;
+    stack_position->y() = arrival_position_y;
+    stack_position->z() = z;
     main_actor->z() = z;
 }
 
 /// Answers 1 once the arrival carry has ended, or when it does not apply.
 Answer two_part_arrival_carry() {
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> stack_position{16};
     constexpr Int one{s1};
 
     ROUTINE(0x8012999C, 10) {
@@ -58,8 +58,8 @@ Answer two_part_arrival_carry() {
             BLOCK(0x801299F8, 4);
             if (progress_800BF871) goto return_one;
             BLOCK(0x80129A08, 26);
-            place_on_arrival(spot);
-            CALL(resident_8006CBA8(spot), 0x80129A70, 11);
+            place_on_arrival(stack_position);
+            CALL(resident_8006CBA8(stack_position), 0x80129A70, 11);
             set_up_record_800E8008();
             CALL(resident_8006E294(record_800E8008, word(record_800E8008) + 0x38), 0x80129A9C, 2);
         }
@@ -113,7 +113,7 @@ Answer two_part_arrival_carry() {
 
 // ---- the boarding ----
 
-constexpr int boarding_carry_timer = 15, boarding_state = 2, boarding_sub_state = 6;
+constexpr int boarding_carry_timer = 15, change_state_a1 = 2, change_state_a2 = 6;
 constexpr int value_800BF83A = 0x0406, value_1F800236 = 4;
 
 Answer two_part_boarding_carry() {
@@ -162,7 +162,7 @@ Answer two_part_boarding_carry() {
             record_800E8008->half_6E() = value_1F6_64;
             record_800E8008->half_70() = heading;
             carrier->step_timer() = boarding_carry_timer;  // in the call's delay slot
-            CALL(stage_objects::change_main_actor_state(boarding_state, boarding_sub_state), 0x80129D30, 7);
+            CALL(stage_objects::change_main_actor_state(change_state_a1, change_state_a2), 0x80129D30, 7);
             main->main_state() = 4;
             main->state() = stage_objects::state_33;
             main->sub_state() = 0;

@@ -11,13 +11,13 @@ enum Selector : u8 { nothing, one_shot, join_2, join_3 };
 
 constexpr int one_shot_a0 = 139, one_shot_a2 = -40, join_a0 = 57;
 constexpr u8 byte_0B_on_joining = 15;
-enum WaitArgument { contact_byte_set = 0, contact_byte_clear = 3 };  // resident_80041768 a1, by the contact byte
+enum WaitArgument { flags_set = 0, flags_clear = 3 };  // resident_80041768 a1, by the per-frame flags
 
 constexpr Ref<Follower> self{s1};
 
 /// A frame of the wait phase: while push_if_in_current_zone answers nonzero, the contact test and resident_80041768.
 Answer wait() {
-    constexpr Int byte_816{v0}, gate_answer{v0}, answer_80049250{v0}, one{s0};
+    constexpr Int byte_816{v0}, answer_8012B118{v0}, answer_80049250{v0}, one{s0};
 
     SECTION(0x8011E93C) {
         BLOCK(0x8011E93C, 4);
@@ -25,42 +25,42 @@ Answer wait() {
         BLOCK(0x8011E94C, 2);
         CALL(resident_8007778C(self), 0x8011E954, 2);
         CALL(push_if_in_current_zone(self), 0x8011E95C, 2);
-        if (!gate_answer) goto close;
+        if (!answer_8012B118) goto close;
         BLOCK(0x8011E964, 5);
         a0 = self;
-        if (!(self->contact() & skips_contact_test)) {
+        if (!(self->frame_flags_29() & skips_contact_test)) {
             BLOCK(0x8011E978, 5);
             self->y() += 16;
             CALL(resident_8004766C(self), 0x8011E98C, 8);
             CALL(resident_80049250(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x8011E9AC, 2);
             if (answer_80049250 == one) {
                 BLOCK(0x8011E9B4, 4);
-                self->contact() |= set_by_contact_test;
+                self->frame_flags_29() |= set_by_contact_test;
             }
         }
         JOIN(0x8011E9C4, 4);
-        if (self->contact()) {
+        if (self->frame_flags_29()) {
             BLOCK(0x8011E9E0, 1);
-            a1 = contact_byte_set;
+            a1 = flags_set;
         } else {
             BLOCK(0x8011E9D4, 3);
-            a1 = contact_byte_clear;
+            a1 = flags_clear;
         }
         BLOCK(0x8011E9E4, 2);
         CALL(resident_80041768(self, a1, 4), 0x8011E9EC);
     close:
         BLOCK(0x8011E9EC, 2);
         CALL(resident_800518FC(self), 0x8011E9F4, 3);
-        self->contact() = 0;
-        self->byte_5F() = 0;
+        self->frame_flags_29() = 0;
+        self->frame_flags_5F() = 0;
         return done();
     }
 }
 
 /// The start of the join: byte +0x0B, the list link and head, and its place cleared before the count.
 void join_list() {
-    self->flags_0B() = byte_0B_on_joining;
-    self->joined_after() = follower_list_head;
+    self->byte_0B() = byte_0B_on_joining;
+    self->list_link() = follower_list_head;
     follower_list_head = self;
     self->list_place() = 0;
 }
@@ -95,29 +95,29 @@ Answer join() {
 
 Answer follower_behaviour_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int life{v1}, phase{v1}, selector{v1}, one{s0};
+    constexpr Int life_state{v1}, phase{v1}, selector{v1}, one{s0};
 
     ROUTINE(0x8011E870, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life_state = self->main_state();
         one = 1;
-        RUN(0x8011E894, 0x8011E8C0, section::pass_tree_of_four(life));
-        SELECT(life)
-        WHEN(Life::set_up) {
+        RUN(0x8011E894, 0x8011E8C0, section::pass_tree_of_four(life_state));
+        SELECT(life_state)
+        WHEN(LifeState::set_up) {
             BLOCK(0x8011E8C8, 15);
             self->motion_table() = stage_z_motion_table;
             self->half_80() = 96;
             self->half_82() = 192;
             self->half_84() = 64;
             {
-                const u8 life_state = self->main_state();
+                const u8 reloaded = self->main_state();
                 self->kind_active_byte() = one;
                 self->half_86() = 160;
-                self->main_state() = life_state + 1;
+                self->main_state() = reloaded + 1;
             }
         }
-        WHEN(Life::running) {
+        WHEN(LifeState::active) {
             BLOCK(0x8011E904, 4);
             phase = self->phase();
             RUN(0x8011E914, 0x8011E934, section::pass_short_tree_of_three(phase));
@@ -137,7 +137,7 @@ Answer follower_behaviour_body() {
                 CALL(resident_80076D68(self), 0x8011EA30, 2);
             }
         }
-        WHEN(Life::state_2) {
+        WHEN(LifeState::one_shot_join) {
             BLOCK(0x8011EA38, 4);
             if ((selector = self->selector_05()) == one_shot) {
                 BLOCK(0x8011EB0C, 4);
@@ -167,7 +167,7 @@ Answer follower_behaviour_body() {
                 CALL(resident_80077E7C(self), 0x8011EB60, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(LifeState::resident_step) {
             BLOCK(0x8011EB68, 2);
             CALL(resident_8007A624(self), 0x8011EB70);
         }

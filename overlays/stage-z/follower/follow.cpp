@@ -11,7 +11,7 @@ namespace {
 /// Bits of progress_800BF850 besides the follower list's member bits.
 constexpr u32 hand_over_needed = 0x10, handed_over = 0x20;
 constexpr u8 leap_active_byte = 3;
-constexpr u8 hopper_route_phase = 2;  // the hopper's phase in which a handed-over follower starts
+constexpr u8 hopper_life_state_1 = 1, hopper_phase_2 = 2;  // where a handed-over follower starts in the hopper
 
 /// Each axis snaps within `near`, steps a fraction of the distance, at least `least_step`, up to `far_beyond`, and
 /// beyond it is placed `far_distance` from the target.
@@ -25,24 +25,24 @@ constexpr int first_offset_y = -120, later_offset_y = -50;
 /// Moves one half of the position toward its target, and answers whether it has arrived in `arrived`.
 /// Begins with the caller's test of the sign of `distance`; RUN(first, first + 0x88, ...).
 Answer approach(Cell<s16> position, Int target, Int distance, Int arrived, Axis axis, bool counted) {
-    constexpr Int gap{v0}, step{a0}, magnitude{v0}, placed{v0};
+    constexpr Int a{v0}, step{a0}, abs_q{v0}, placed{v0};
     constexpr Ref<Follower> self{s2};
 
     SECTION(0) {
-        gap = distance;
+        a = distance;
         if (s32(distance) < 0) {
             BLOCK(0x00, 1);
-            gap = -distance;
+            a = -distance;
         }
         JOIN(0x04, 4);
-        if (gap <= axis.near) {
+        if (a <= axis.near) {
             BLOCK(0x7C, 3);
             position = target;
             arrived = 1;
             goto tally;
         }
         JOIN(0x14, 3);
-        if (gap > far_beyond) {
+        if (a > far_beyond) {
             BLOCK(0x20, 2);
             placed = target + far_distance;
             if (s32(distance) > 0) {
@@ -56,13 +56,13 @@ Answer approach(Cell<s16> position, Int target, Int distance, Int arrived, Axis 
             goto tally;
         }
         BLOCK(0x40, 3);
-        magnitude = step = (distance << 16) >> (16 + axis.shift);
+        abs_q = step = (distance << 16) >> (16 + axis.shift);
         if (s32(step) < 0) {
             BLOCK(0x4C, 1);
-            magnitude = -step;
+            abs_q = -step;
         }
         JOIN(0x50, 3);
-        if (s32(magnitude) < axis.least_step) {
+        if (s32(abs_q) < axis.least_step) {
             BLOCK(0x5C, 2);
             step = -axis.least_step;
             if (s32(distance) > 0) {
@@ -86,7 +86,7 @@ Answer track_leader_body() {
     constexpr Ref<Follower> self{s2};
     constexpr Ref<Part> leader{s3};
     constexpr Int offset{s0}, scratch{s4}, target{s1}, arrived_axes{s0}, distance{v1}, arrived{v0}, offset_y{v0},
-        height{a0};
+        target_y{a0};
 
     ROUTINE(0x8011E000, 16) {
         frame.open();
@@ -99,7 +99,7 @@ Answer track_leader_body() {
             offset_y = first_offset_y;
         } else {
             BLOCK(0x8011E04C, 4);
-            leader = self->joined_after()->part(0);
+            leader = self->list_link()->part(0);
             offset_y = later_offset_y;
         }
         JOIN(0x8011E05C, 6);
@@ -110,12 +110,12 @@ Answer track_leader_body() {
         target = scratch_rotated_vector.address;
         CALL(resident_80051D90(leader, offset, target), 0x8011E094, 25);
         scratch_rotated_vector->x() = (leader->world_x() + scratch_rotated_vector->x()) >> 1;
-        height = scratch_rotated_vector->y() =
+        target_y = scratch_rotated_vector->y() =
             (leader->world_y() + scratch_rotated_vector->y() + scratch_offset_vector->y()) >> 1;
         scratch_rotated_vector->z() = (leader->world_z() + scratch_rotated_vector->z()) >> 1;
-        if (s16(height) < self->y()) {
+        if (s16(target_y) < self->y()) {
             BLOCK(0x8011E0F8, 1);
-            self->y() = height;
+            self->y() = target_y;
         }
         JOIN(0x8011E0FC, 8);
         target = u16(scratch_rotated_vector->x());
@@ -139,7 +139,7 @@ Answer track_leader_body() {
         }
         JOIN(0x8011E338, 2);
         CALL(resident_80041768(self, a1, 4), 0x8011E340, 4);
-        CALL(turn_offset(self->transform(), self->block_88(), self->translation()), 0x8011E350, 14);
+        CALL(resident_80084470(self->transform(), self->block_88(), self->translation()), 0x8011E350, 14);
         {
             const s16 x = self->x(), y = self->y(), z = self->z();
             self->translation_x() += x;
@@ -155,7 +155,7 @@ Answer track_leader_body() {
 Answer follow_phase_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Follower> self{s0};
-    constexpr Int main_byte_01{v0}, flags{v1}, word_850{a1}, members{a0}, bit{v1}, one{a2};
+    constexpr Int main_byte_01{v0}, progress{v1}, word_850{a1}, n{a0}, bit{v1}, one{a2};
 
     ROUTINE(0x8011E3AC, 10) {
         main_byte_01 = main_actor->byte_01();
@@ -167,7 +167,7 @@ Answer follow_phase_body() {
         }
         BLOCK(0x8011E3DC, 2);
         CALL(::track_leader(self), 0x8011E3E4, 6);
-        flags = progress_flags;
+        progress = progress_flags;
         if (progress_800BF839 == 0) {
             BLOCK(0x8011E3FC, 4);
             if (progress_800BF80D == 0) goto keep_following;
@@ -175,13 +175,13 @@ Answer follow_phase_body() {
         BLOCK(0x8011E40C, 8);
         self->kind_active_byte() = leap_active_byte;
         self->phase() = leaping;
-        self->state() = 0;
+        self->byte_05() = 0;
         self->byte_2A() = zone_selector;
         goto leave;
     keep_following:
         BLOCK(0x8011E42C, 5);
         word_850 = progress_800BF850;
-        members = 0;
+        n = 0;
         if (!(word_850 & hand_over_needed)) goto leave;
         BLOCK(0x8011E440, 3);
         bit = 0;
@@ -190,18 +190,18 @@ Answer follow_phase_body() {
             JOIN(0x8011E44C, 3);
             if (word_850 & (one << (bit & 31))) {
                 BLOCK(0x8011E458, 1);
-                members = members + 1;
+                n = n + 1;
             }
             JOIN(0x8011E45C, 4);
         } while ((bit = bit + 1) < 3);
         BLOCK(0x8011E46C, 4);
-        if (members - 1 != self->list_place()) goto leave;
+        if (n - 1 != self->list_place()) goto leave;
         BLOCK(0x8011E47C, 14);
         progress_800BF850 = (progress_800BF850 & ~hand_over_needed) | handed_over;
         self->behaviour() = hopper_behaviour;
-        self->main_state() = Life::running;
-        self->state() = 0;
-        self->phase() = hopper_route_phase;
+        self->main_state() = hopper_life_state_1;
+        self->byte_05() = 0;
+        self->phase() = hopper_phase_2;
     leave:
         JOIN(0x8011E4B4, 4);
         return frame.ret();

@@ -9,7 +9,7 @@ namespace {
 
 enum Stage : u8 { starting, airborne };
 
-constexpr int leap_call = 138, leap_call_a2 = -20;
+constexpr int call_80074590_a0 = 138, call_80074590_a2 = -20;
 constexpr int speed_per_variant = 1152, start_speed_base = 2432, vertical_speed_per_variant = 1024,
               start_vertical_speed_base = -9216;
 constexpr int leap_acceleration = 896, vertical_speed_cap = 10240, bounce_vertical_speed = -13312,
@@ -25,30 +25,30 @@ constexpr Ref<Follower> self{s0};
 /// caller's block has loaded the angle and tested the direction byte; RUN(first, first + 0x0C, ...).
 /// The scratchpad angle is read before the test of the direction byte.
 Answer take_scratch_heading() {
-    constexpr Int heading{v1};
+    constexpr Int h{v1};
 
     SECTION(0) {
-        heading = scratch_1F8001A0;
+        h = scratch_1F8001A0;
         if (self->direction()) {
             BLOCK(0x0C, 5);
-            self->heading() = (u16(heading) + half_turn) & 0xFFF;
+            self->heading() = (u16(h) + half_turn) & 0xFFF;
         } else {
             BLOCK(0x00, 3);
-            self->heading() = heading;
+            self->heading() = h;
         }
         return done();
     }
 }
 
 Answer start() {
-    constexpr Int speed{v0};
+    constexpr Int s{v0};
 
     SECTION(0x8011E51C) {
         BLOCK(0x8011E51C, 9);
         self->byte_2A() = zone_selector;
         if (progress_800BF839 != 0) {
             BLOCK(0x8011E540, 5);
-            self->direction() = 1 - main_actor->side();
+            self->direction() = 1 - main_actor->byte_147();
         } else {
             BLOCK(0x8011E554, 2);
             CALL(resident_rand(), 0x8011E55C, 5);
@@ -59,24 +59,24 @@ Answer start() {
         RUN(0x8011E588, 0x8011E594, take_scratch_heading());
         BLOCK(0x8011E5A8, 9);
         self->second_angle() = 0;
-        speed = self->variant() * speed_per_variant + start_speed_base;
+        s = self->variant() * speed_per_variant + start_speed_base;
         if (self->direction()) {
             BLOCK(0x8011E5D4, 2);
-            self->speed() = -speed;
+            self->speed() = -s;
         } else {
             BLOCK(0x8011E5CC, 2);
-            self->speed() = speed;
+            self->speed() = s;
         }
         BLOCK(0x8011E5DC, 11);
         self->acceleration() = leap_acceleration;
         self->timer() = 0;
         self->vertical_speed() = self->variant() * vertical_speed_per_variant + start_vertical_speed_base;
-        CALL(resident_80074590(leap_call, 0, leap_call_a2), 0x8011E608, 4);
+        CALL(resident_80074590(call_80074590_a0, 0, call_80074590_a2), 0x8011E608, 4);
         CALL(resident_80041768(self, start_a1, 4), 0x8011E618, 6);
         {
             const u8 stage = self->leap_stage();
-            self->contact() = 0;
-            self->byte_5F() = 0;
+            self->frame_flags_29() = 0;
+            self->frame_flags_5F() = 0;
             self->leap_stage() = stage + 1;
         }
         return done();
@@ -86,23 +86,23 @@ Answer start() {
 /// Its speed, with the sign that the direction byte gives. RUN(first, first + 0x20, ...); its last block has
 /// `last_count`. With `clear_second_angle` it clears +0x58 once the speed is read.
 Answer point_speed(u32 last_count, bool clear_second_angle = false) {
-    constexpr Int magnitude{v0};
+    constexpr Int m{v0};
 
     SECTION(0) {
         JOIN(0x00, 4);
-        magnitude = self->speed();
+        m = self->speed();
         if (clear_second_angle) self->second_angle() = 0;
-        if (magnitude < 0) {
+        if (m < 0) {
             BLOCK(0x10, 1);
-            magnitude = -magnitude;
+            m = -m;
         }
         JOIN(0x14, 2);
         if (self->direction()) {
             BLOCK(0x1C, 1);
-            magnitude = -magnitude;
+            m = -m;
         }
         JOIN(0x20, last_count);
-        self->speed() = magnitude;
+        self->speed() = m;
         return done();
     }
 }
@@ -144,7 +144,7 @@ Answer airborne_step() {
         BLOCK(0x8011E630, 9);
         if ((self->timer() += time_step) >= timer_limit) {
             BLOCK(0x8011E654, 1);
-            self->main_state() = Life::ending;
+            self->main_state() = LifeState::resident_step;
         }
         JOIN(0x8011E658, 10);
         if ((self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration())) >= vertical_speed_cap) {
@@ -157,13 +157,13 @@ Answer airborne_step() {
             self->fine_y() = y + (self->vertical_speed() << 8);
         }
         CALL(contact_stack_push(self), 0x8011E6A0, 5);
-        if (!(self->contact() & skips_contact_test)) {
+        if (!(self->frame_flags_29() & skips_contact_test)) {
             BLOCK(0x8011E6B4, 2);
             CALL(resident_8004766C(self), 0x8011E6BC, 8);
             CALL(resident_80049250(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x8011E6DC, 2);
             if (answer_80049250 == one) {
                 BLOCK(0x8011E6E4, 4);
-                self->contact() |= set_by_contact_test;
+                self->frame_flags_29() |= set_by_contact_test;
             }
         }
         JOIN(0x8011E6F4, 5);
@@ -173,7 +173,7 @@ Answer airborne_step() {
         }
         BLOCK(0x8011E7AC, 5);
         a0 = self;
-        if ((self->byte_5F() & forced_turn_bits) == 0) {
+        if ((self->frame_flags_5F() & forced_turn_bits) == 0) {
             BLOCK(0x8011E7C0, 6);
             CALL(resident_8004954C(self, s16(self->half_80() + half_80_offset), 0), 0x8011E7D8, 2);
             if (!answer_8004954C) goto call_80041A1C;
@@ -181,7 +181,7 @@ Answer airborne_step() {
         RUN(0x8011E7E0, 0x8011E83C, turn_about());
     call_80041A1C:
         BLOCK(0x8011E844, 2);
-        return leave_to_callee(stage_objects::perform_move(self, 1), 0x8011E84C);
+        return leave_to_callee(resident_80041A1C(self, 1), 0x8011E84C);
     }
 }
 
@@ -192,9 +192,9 @@ Answer leap_and_bounce_body() {
     ROUTINE(0x8011E4C4, 10) {
         frame.open();
         self = a0;
-        if ((flags = self->contact()) & becomes_bit_7) {
+        if ((flags = self->frame_flags_29()) & becomes_bit_7) {
             BLOCK(0x8011E4EC, 2);
-            self->contact() = (flags & 0xFE) | skips_contact_test;
+            self->frame_flags_29() = (flags & 0xFE) | skips_contact_test;
         }
         JOIN(0x8011E4F4, 2);
         CALL(resident_8007778C(self), 0x8011E4FC, 4);
@@ -210,8 +210,8 @@ Answer leap_and_bounce_body() {
         }
         BLOCK(0x8011E84C, 2);
         CALL(resident_800518FC(self), 0x8011E854, 7);
-        self->contact() = 0;
-        self->byte_5F() = 0;
+        self->frame_flags_29() = 0;
+        self->frame_flags_5F() = 0;
         return frame.ret();
     }
 }
