@@ -32,11 +32,11 @@ constexpr u32 filled_packet_offset = Segment::size - ModePacket::size;
 /// Bit 0: this point is absent; bit 1: the one before it is. It starts at 1 so that point 0 never draws.
 constexpr Int validity_bits{s4};
 constexpr Int packet{s3};
-/// The x and y offsets of the current and of the previous point.
-constexpr Int current_x{s6}, current_y{s5}, previous_x{fp}, previous_y{s2};
-constexpr Int work_base{s7}, perpendicular_angle{s0}, half_width_x{s1}, half_width_y{v1};
+/// The x and y offsets of the current point (cx, cy) and of the previous one (px, py).
+constexpr Int cx{s6}, cy{s5}, px{fp}, py{s2};
+constexpr Int work_base{s7}, perpendicular_angle{s0}, X{s1}, Y{v1};
 
-constexpr Local<u32> point_index{0x18}, point_address{0x1C}, position_slot{0x20};
+constexpr Local<u32> k{0x18}, V{0x1C}, position_slot{0x20};
 // The caller's argument words, where the colour and width pointers step along.
 constexpr Local<u32> points_argument{0x50}, count_argument{0x54}, colours_argument{0x58}, widths_argument{0x5C};
 
@@ -48,25 +48,25 @@ Call segment_direction() {
 }
 
 /// The point's width byte, its half-width, along one axis of the perpendicular, rounded.
-s32 half_width_part(s32 cosine) {
-    const s32 width = at<u8>(widths_argument);
-    return s32(mul(width, cosine) + 2048) >> 12;
+s32 half_width_part(s32 cos_or_sin) {
+    const s32 w = at<u8>(widths_argument);
+    return s32(mul(w, cos_or_sin) + 2048) >> 12;
 }
 
-s32 scaled(s32 part, Cell<s32> depth_cue) { return s32(mul(part, depth_cue)) >> 16; }
+s32 scaled(s32 value, Cell<s32> depth_cue) { return s32(mul(value, depth_cue)) >> 16; }
 
 void draw_polygons(Ptr<Segment> segment) {
     const Ptr<ShadedQuadPacket> polygon_1 = segment->polygon_1(), polygon_2 = segment->polygon_2();
-    polygon_1->vertex(0)->point()->x() = previous_position->x() - previous_x;
-    polygon_1->vertex(0)->point()->y() = previous_position->y() - previous_y;
-    polygon_1->vertex(1)->point()->x() = current_position->x() - current_x;
-    polygon_1->vertex(1)->point()->y() = current_position->y() - current_y;
+    polygon_1->vertex(0)->point()->x() = previous_position->x() - px;
+    polygon_1->vertex(0)->point()->y() = previous_position->y() - py;
+    polygon_1->vertex(1)->point()->x() = current_position->x() - cx;
+    polygon_1->vertex(1)->point()->y() = current_position->y() - cy;
     polygon_1->vertex(2)->point()->xy() = previous_position->xy();
     polygon_1->vertex(3)->point()->xy() = current_position->xy();
-    polygon_2->vertex(0)->point()->x() = previous_position->x() + previous_x;
-    polygon_2->vertex(0)->point()->y() = previous_position->y() + previous_y;
-    polygon_2->vertex(1)->point()->x() = current_position->x() + current_x;
-    polygon_2->vertex(1)->point()->y() = current_position->y() + current_y;
+    polygon_2->vertex(0)->point()->x() = previous_position->x() + px;
+    polygon_2->vertex(0)->point()->y() = previous_position->y() + py;
+    polygon_2->vertex(1)->point()->x() = current_position->x() + cx;
+    polygon_2->vertex(1)->point()->y() = current_position->y() + cy;
     polygon_2->vertex(2)->point()->xy() = previous_position->xy();
     polygon_2->vertex(1)->colour() = 0;
     polygon_2->vertex(0)->colour() = 0;
@@ -74,12 +74,12 @@ void draw_polygons(Ptr<Segment> segment) {
     polygon_1->vertex(0)->colour() = 0;
     polygon_2->vertex(3)->point()->xy() = current_position->xy();
 
-    const u32 colour_0 = at<u32>(colours_argument);
-    const u32 colour_1 = at<u32>(colours_argument + 4);
-    polygon_2->vertex(2)->colour() = colour_0;
-    polygon_1->vertex(2)->colour() = colour_0;
-    polygon_2->vertex(3)->colour() = colour_1;
-    polygon_1->vertex(3)->colour() = colour_1;
+    const u32 c0 = at<u32>(colours_argument);
+    const u32 c1 = at<u32>(colours_argument + 4);
+    polygon_2->vertex(2)->colour() = c0;
+    polygon_1->vertex(2)->colour() = c0;
+    polygon_2->vertex(3)->colour() = c1;
+    polygon_1->vertex(3)->colour() = c1;
     polygon_1->command() = glow_quad;
     polygon_2->command() = glow_quad;
 
@@ -100,19 +100,19 @@ Answer draw_glow_ribbon() {
         colours_argument = a2;
         widths_argument = a3;
         packet = prim_buffer_ptr;
-        point_index = 0;
+        k = 0;
         position_slot = current_position.address;
         CALL(resident_800329E0(6), 0x801119D0, 10);
         validity_bits = 1;
-        current_y = 0, current_x = 0, previous_y = 0, previous_x = 0;
-        point_address = points_argument;
+        cy = 0, cx = 0, py = 0, px = 0;
+        V = points_argument;
         previous_depth_cue = 0;
         current_depth_cue = 0;
         work_base = point_work.address;
         do {
             JOIN(0x801119F8, 6);
             validity_bits = word(validity_bits) << 1;
-            point = point_address;
+            point = V;
             if (point->xy_word() == 0) goto absent;
 
             BLOCK(0x80111A10, 18);
@@ -137,25 +137,25 @@ Answer draw_glow_ribbon() {
             validity_bits = validity_bits | 1;
         projected:
             JOIN(0x80111AB8, 4);
-            if (point_index == 0) goto test_segment;
+            if (k == 0) goto test_segment;
 
             BLOCK(0x80111AC8, 10);
             CALL(segment_direction(), 0x80111AF0, 3);
             perpendicular_angle = v0 + quarter_turn;
             CALL(resident_cos(perpendicular_angle), 0x80111AFC, 10);
-            half_width_x = half_width_part(v0);
+            X = half_width_part(v0);
             CALL(resident_sin(perpendicular_angle), 0x80111B24, 13);
-            half_width_y = half_width_part(v0);
+            Y = half_width_part(v0);
             // The second point gives the first its offsets too, from its own width and the first point's depth cue;
             // later points inherit theirs from the point before.
-            if (point_index != 1) goto current_offsets;
+            if (k != 1) goto current_offsets;
             BLOCK(0x80111B58, 13);
-            previous_x = scaled(half_width_x, previous_depth_cue);
-            previous_y = scaled(half_width_y, previous_depth_cue);
+            px = scaled(X, previous_depth_cue);
+            py = scaled(Y, previous_depth_cue);
         current_offsets:
             JOIN(0x80111B8C, 11);
-            current_x = scaled(half_width_x, current_depth_cue);
-            current_y = scaled(half_width_y, current_depth_cue);
+            cx = scaled(X, current_depth_cue);
+            cy = scaled(Y, current_depth_cue);
 
         test_segment:
             JOIN(0x80111BB8, 3);
@@ -178,15 +178,15 @@ Answer draw_glow_ribbon() {
 
         next_point:
             JOIN(0x80111D70, 29);
-            previous_x = current_x;
-            previous_y = current_y;
+            px = cx;
+            py = cy;
             colours_argument = colours_argument + 4;
             widths_argument = widths_argument + 1;
-            point_address = point_address + ShortVector::size;
-            point_index = point_index + 1;
+            V = V + ShortVector::size;
+            k = k + 1;
             previous_position->xy() = current_position->xy();
             previous_depth_cue = current_depth_cue;
-        } while (s32(point_index) < s32(count_argument));
+        } while (s32(k) < s32(count_argument));
 
         BLOCK(0x80111DE4, 14);
         frame.reload(6);  // ra, fp and s7 down to s4: the packet pointer in s3 is stored before it comes back

@@ -16,7 +16,7 @@ constexpr s32 stirred_angles = 49, stir_base = 68, stir_shift = 9;
 
 constexpr s32 mesh_side = 7, first_line = -3, line_after_last = 4;
 constexpr s32 grid_step = 16, grid_centring = 8, texture_cell = 64;
-constexpr s32 grey_shift = 5;
+constexpr s32 value_4096 = 4096, grey_shift = 5;
 constexpr u16 quad_clut = 0x3FFE, quad_texture_page = 0x002E;
 constexpr u32 mesh_quad = gpu::shaded_quad | gpu::textured | gpu::translucent;
 
@@ -25,7 +25,8 @@ constexpr Routine draw_glow_ribbon{0x80111964};
 constexpr Ref<MeshEffect> self{s7};
 /// Q + 49: fp addresses the packet through negative offsets.
 constexpr Int packet_plus_49{fp};
-constexpr Int grey{a3}, random{v0};
+/// The grey level B.
+constexpr Int B{a3}, random{v0};
 // The x offsets of the quad's four corners; the angles of three corners give way to their y offsets once their
 // sines are taken.
 constexpr Int x_00{s3}, x_01{s4}, x_10{s5}, x_11{s6};
@@ -35,7 +36,7 @@ constexpr Int y_00{s0}, y_10{s1}, y_01{s2};
 constexpr Cell<s32> quad_slot = point_depth_word;
 
 // Frame words. The counter is the stirring's entry, then the column i of the mesh (-3 to 3); row is the row j.
-constexpr Local<u32> next_packet{0x30}, cell_u{0x34}, cell_v{0x38};
+constexpr Local<u32> next_packet{0x30}, U{0x34}, V{0x38};
 constexpr Local<s32> column{0x3C}, row{0x40}, angle_11{0x44};
 constexpr Local<s32> sixteen_i{0x48}, two_i{0x4C};
 constexpr Local<s32> sixty_four_j_plus_4{0x50}, sixty_four_j_plus_3{0x54};
@@ -114,18 +115,18 @@ s32 scaled(s32 offset, s32 scale) { return s32(mul(offset, scale)) >> 16; }
 void build_quad(s32 y_11) {
     const Ptr<QuadPacket> quad{word(packet_plus_49) - 49};
     {
-        const s32 scale = scale_word_84;
-        const s32 centre_x = u16(scratch_1F80008C->x());  // the mesh centre's screen position, read unsigned
-        quad->vertex(0)->point()->x() = centre_x + scaled(x_00, scale);
-        quad->vertex(1)->point()->x() = centre_x + scaled(x_10, scale);
-        quad->vertex(2)->point()->x() = centre_x + scaled(x_01, scale);
-        quad->vertex(3)->point()->x() = centre_x + scaled(x_11, scale);
+        const s32 S = scale_word_84;
+        const s32 cx = u16(scratch_1F80008C->x());  // the mesh centre's screen position, read unsigned
+        quad->vertex(0)->point()->x() = cx + scaled(x_00, S);
+        quad->vertex(1)->point()->x() = cx + scaled(x_10, S);
+        quad->vertex(2)->point()->x() = cx + scaled(x_01, S);
+        quad->vertex(3)->point()->x() = cx + scaled(x_11, S);
     }
-    const s32 scale = scale_word_84;
-    const s32 centre_y = u16(scratch_1F80008C->y());
-    quad->vertex(0)->point()->y() = centre_y + scaled(y_00, scale);
-    quad->vertex(1)->point()->y() = centre_y + scaled(y_10, scale);
-    quad->vertex(2)->point()->y() = centre_y + scaled(y_01, scale);
+    const s32 S = scale_word_84;
+    const s32 cy = u16(scratch_1F80008C->y());
+    quad->vertex(0)->point()->y() = cy + scaled(y_00, S);
+    quad->vertex(1)->point()->y() = cy + scaled(y_10, S);
+    quad->vertex(2)->point()->y() = cy + scaled(y_01, S);
 
     const s32 u_i = divide_by<mesh_side>(sixty_four_i_plus_3);
     const s32 u_i1 = divide_by<mesh_side>(sixty_four_i_plus_4) - 1;
@@ -139,19 +140,19 @@ void build_quad(s32 y_11) {
     quad->vertex(1)->v() = v_j;
     quad->vertex(2)->v() = v_j1;
     quad->vertex(3)->v() = v_j1;
-    quad->vertex(3)->point()->y() = centre_y + scaled(y_11, scale);
+    quad->vertex(3)->point()->y() = cy + scaled(y_11, S);
 
-    grey = quad_grey;
+    B = quad_grey;
     for (int i = 0; i < QuadPacket::corners; ++i) {
-        quad->vertex(i)->red() = grey;
-        quad->vertex(i)->green() = grey;
-        quad->vertex(i)->blue() = grey;
+        quad->vertex(i)->red() = B;
+        quad->vertex(i)->green() = B;
+        quad->vertex(i)->blue() = B;
     }
     quad->vertex(1)->page() = quad_texture_page;
     quad->vertex(0)->palette() = quad_clut;
     quad->command() = mesh_quad;
 
-    const u32 u_offset = cell_u, v_offset = cell_v;
+    const u32 u_offset = U, v_offset = V;
     for (int i = 0; i < QuadPacket::corners; ++i) {
         quad->vertex(i)->u() = quad->vertex(i)->u() + u_offset;
         quad->vertex(i)->v() = quad->vertex(i)->v() + v_offset;
@@ -171,9 +172,9 @@ Answer draw_wobbling_mesh() {
         self = a0;
         next_packet = prim_buffer_ptr;
         {
-            const s32 cell = s16(self->animation_counter()) >> 1;
-            cell_u = (cell & 3) << 6;
-            cell_v = (cell & 0xC) << 4;
+            const s32 c = s16(self->animation_counter()) >> 1;
+            U = (c & 3) << 6;
+            V = (c & 0xC) << 4;
         }
         CALL(resident_800329E0(6), 0x80111E8C, 8);
         load_point(trail_vertex_table[0]);
@@ -183,12 +184,12 @@ Answer draw_wobbling_mesh() {
         BLOCK(0x80111EB4, 20);
         set_far_colour_black();
         {
-            const s32 resident_scale = scale_word_84;
-            const s32 scale = s32(mul(self->size(), resident_scale)) >> 8;
+            const s32 S = scale_word_84;
+            const s32 S_prime = s32(mul(self->size(), S)) >> 8;
             column = 0;
             parameter_word_90 = self->fade();
-            scale_word_88 = scale;
-            scale_word_84 = scale;
+            scale_word_88 = S_prime;
+            scale_word_84 = S_prime;
         }
         // Odd entries gain 68 plus the random value shifted right by 9, even ones lose as much.
         do {
@@ -208,13 +209,13 @@ Answer draw_wobbling_mesh() {
 
         BLOCK(0x80111F68, 13);
         start_columns();
-        grey = (full_turn - self->fade()) >> grey_shift;
+        B = (value_4096 - self->fade()) >> grey_shift;
         do {
             JOIN(0x80111F9C, 27);
             start_rows();
             do {
                 JOIN(0x80112008, 34);
-                quad_grey = grey;
+                quad_grey = B;
                 angle_00 = grid_angle(own_offset);
                 angle_10 = grid_angle(right_offset);
                 angle_01 = grid_angle(lower_offset);

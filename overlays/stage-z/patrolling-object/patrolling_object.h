@@ -28,8 +28,8 @@ struct StartPosition : Record {
 };
 inline constexpr Array<StartPosition> start_positions{0x8013F4B4};
 
-/// The selectors that the class hands to resident_80077C40 with table_80142108: the mover passes 0 to 3, and the
-/// idle kinds pass 3 when a hop starts; their set-up, waits, turns and landings pass 4.
+/// The selectors that the class hands to resident_80077C40 with table_80142108: the mover passes 0 to 3, and kinds 0
+/// to 2 pass 3 when a hop starts and 4 for their waits, turns and landings; the driver's set-up passes 4.
 enum Selector80077C40 { selector_0, selector_1, selector_2, selector_3, selector_4 };
 
 inline Call call_80077C40(Ptr<Record> self, Selector80077C40 selector) {

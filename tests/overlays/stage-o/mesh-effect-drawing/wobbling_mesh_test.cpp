@@ -12,7 +12,7 @@ constexpr Record self = record(0), table = record(1);
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8);
 constexpr Place fade = self.s16(0x50), size = self.s16(0x52), counter = self.u16(0x54);
 constexpr u32 quad_bytes = 52, quads = 49, mesh_bytes = quads * quad_bytes;
-constexpr s32 ot_index = 100, centre_x = 160, centre_y = 120;
+constexpr s32 ot_index = 100, cx = 160, cy = 120;
 
 Place slot(s32 index) { return table.u32(4 * index); }
 Place angle(s32 n) { return mem.s32(mesh_angle_table + 4 * n); }
@@ -21,9 +21,7 @@ Address quad(s32 i, s32 j) { return packets + quad_bytes * u32(7 * (i + 3) + (j 
 
 /// What the projection leaves: the ordering-table index, the scale and the centre on screen.
 Reply projected(s32 scale) {
-    return sets(
-        {{mem.s32(0x1F800080), ot_index}, {mem.s32(0x1F800084), scale}, {mem.u16(0x1F80008C), {centre_x, centre_y}}},
-        0);
+    return sets({{mem.s32(0x1F800080), ot_index}, {mem.s32(0x1F800084), scale}, {mem.u16(0x1F80008C), {cx, cy}}}, 0);
 }
 
 const Values scene{{prim, packets},
@@ -85,8 +83,8 @@ TEST(StageOWobblingMesh, BuildsTheGridFromTheStirredAngles) {
                 Holds({{mem.s32(0x1F800084), 0x10000}, {mem.s32(0x1F800088), 0x10000}, {prim, packets + mesh_bytes}}));
 
     // Grid point (c, r) has angle entry (c+3) + 7(r+3), so the column c = 4 shares the next row's first entry.
-    const auto point_x = [](s32 c, s32 r) { return centre_x + (2 * c - 1) * ((c + 3) + 7 * (r + 3)) - 8 + 16 * c; };
-    const auto point_y = [](s32 c, s32 r) { return centre_y + 2 * (2 * r - 1) * ((c + 3) + 7 * (r + 3)) - 8 + 16 * r; };
+    const auto point_x = [](s32 c, s32 r) { return cx + (2 * c - 1) * ((c + 3) + 7 * (r + 3)) - 8 + 16 * c; };
+    const auto point_y = [](s32 c, s32 r) { return cy + 2 * (2 * r - 1) * ((c + 3) + 7 * (r + 3)) - 8 + 16 * r; };
     const s32 sevenths[] = {0, 9, 18, 27, 36, 45, 54}, sevenths_less_1[] = {8, 17, 26, 35, 44, 53, 63};
     for (s32 i = -3; i <= 3; ++i) {
         for (s32 j = -3; j <= 3; ++j) {
@@ -131,13 +129,13 @@ TEST(StageOWobblingMesh, StoresTheFirstQuadInItsOwnOrder) {
     for (s32 k = 0; k < 49; ++k) stores += {angle(k), k % 2 ? 68 : -68};
     // The plain grid: the first quad's corners lie at -56 and -40 from the centre in x and in y.
     const Record q{packets};
-    const Values quad{{q.s16(8), centre_x - 56},
-                      {q.s16(20), centre_x - 40},
-                      {q.s16(32), centre_x - 56},
-                      {q.s16(44), centre_x - 40},
-                      {q.s16(10), centre_y - 56},
-                      {q.s16(22), centre_y - 56},
-                      {q.s16(34), centre_y - 40},
+    const Values quad{{q.s16(8), cx - 56},
+                      {q.s16(20), cx - 40},
+                      {q.s16(32), cx - 56},
+                      {q.s16(44), cx - 40},
+                      {q.s16(10), cy - 56},
+                      {q.s16(22), cy - 56},
+                      {q.s16(34), cy - 40},
                       {q.u8(12), 0},
                       {q.u8(36), 0},
                       {q.u8(24), 8},
@@ -146,7 +144,7 @@ TEST(StageOWobblingMesh, StoresTheFirstQuadInItsOwnOrder) {
                       {q.u8(25), 0},
                       {q.u8(37), 8},
                       {q.u8(49), 8},
-                      {q.s16(46), centre_y - 40},
+                      {q.s16(46), cy - 40},
                       {q.u8(4), {128, 128, 128}},
                       {q.u8(16), {128, 128, 128}},
                       {q.u8(28), {128, 128, 128}},
@@ -191,12 +189,10 @@ TEST(StageOWobblingMesh, TheCounterPicksTheCellAndTheFadeTheGreyLevel) {
               .holds = {{first.u8(28), {160, 160, 160}}, {mem.s32(0x1F800090), -1024}}},
              {.name = "the size scales the scale that the projection leaves",
               .given = {size, 512},
-              .holds = {{first.s16(8), {centre_x - 112, centre_y - 112}},
+              .holds = {{first.s16(8), {cx - 112, cy - 112}},
                         {mem.s32(0x1F800084), 0x20000},
                         {mem.s32(0x1F800088), 0x20000}}},
-             {.name = "at its own size",
-              .given = {size, 256},
-              .holds = {{first.s16(8), {centre_x - 56, centre_y - 56}}}},
+             {.name = "at its own size", .given = {size, 256}, .holds = {{first.s16(8), {cx - 56, cy - 56}}}},
          });
 }
 
