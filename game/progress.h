@@ -21,9 +21,8 @@ inline constexpr Cell<u8> cooldown_flag{0x800BF809};  // stage E's pose switch: 
 /// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
 /// nonzero.
 inline constexpr Cell<u8> progress_800BF80A{0x800BF80A};
-/// The id that such an object takes, and hands to look_up_record: stage E's kind-switched spawners write it with
-/// progress_800BF80A; stage A's two-height object and sequenced objects, stage E's lookup object, stage D's eight-step
-/// script and stage Z's mover, two-mode object and contest bout compare it with their ids or pass it on.
+/// The id that such an object takes, and hands to look_up_record: some spawners write it with progress_800BF80A, and
+/// its readers compare it with their ids or pass it on.
 inline constexpr Cell<u8> progress_800BF80B{0x800BF80B};
 inline constexpr Cell<u8> offered_value{0x800BF80B};     // stage F's value-accepting actor
 inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-variant and two-variant objects
@@ -34,9 +33,8 @@ inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-varia
 inline constexpr Cell<s8> progress_800BF80D{0x800BF80D};
 inline constexpr Cell<s8> run_request{0x800BF80D};    // stage N's frame driver and path actor: 1 aborts the run
 inline constexpr Cell<s8> one_shot_test{0x800BF80D};  // stage N's path follower: 1 once its one-shot test decided
-/// Cleared and then set to 1 by stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's frame
-/// driver and stage Q's sequences; the sequences of stages A, B, D, E, F, G, H, M, N, Q and Z and stage S's transfer
-/// actors wait until it is nonzero before they go on. Most of them use only its address.
+/// Cleared and then set to 1 by set-ups, hand-overs, actor sets and sequences; many sequences wait until it is nonzero
+/// before they go on. Most of its users use only its address.
 inline constexpr Cell<u8> progress_800BF80E{0x800BF80E};
 inline constexpr Cell<u8> finish_flag{0x800BF80E};  // stage N: 1 when the path end is reached
 /// 0 while an action of the actor set runs, 1 once it has run its course.
@@ -44,11 +42,9 @@ inline constexpr Cell<u8> action_done{0x800BF80E};  // stage F's actor set, as i
 /// Stage I: the completion flag of the actor's timed and turning sequences.
 inline constexpr Cell<u8> completion_flag_80E{0x800BF80E};
 inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
-/// While it is nonzero the stage step returns at once and the after-run checks end. The overlay entry routines and the
-/// closing steps, triggers and choices of stages A, B, D, E, F, G, I, K, L, N, Q and Z write it, mostly 2 with the
-/// boundary request; the sequences and phases of stages A, B, D, E, F, G, H, I, M, N, Q and Z hold while it is nonzero
-/// (stage F's area director calls it the busy byte). A departing transfer actor of stage S sets 2, waits for 0 and sets
-/// 1 as it hands the main actor on; stage R's zone actor sets 2.
+/// While it is nonzero the stage step returns at once and the after-run checks end. The overlay entry routines and
+/// many closing steps, triggers and choices write it, mostly 2 with the boundary request; many sequences and phases
+/// hold while it is nonzero.
 inline constexpr Cell<u8> progress_800BF80F{0x800BF80F};    // where a routine gives it no role of its own
 inline constexpr Cell<u8> end_signal_800BF80F{0x800BF80F};  // stage N, one of its end signals
 inline constexpr Cell<u8> transfer_handshake{0x800BF80F};   // stage S's transfer actors and stage R's zone actor
@@ -70,20 +66,15 @@ inline constexpr Cell<s16> floor_level{0x800BF812};            // stage D's floo
 inline constexpr Cell<s16> progress_800BF812{0x800BF812};      // where only its address is known
 inline constexpr Cell<s16> start_point_z{0x800BF814};
 inline constexpr Cell<s16> progress_800BF814{0x800BF814};  // where only its address is known
-/// The routines that place the main actor at its way in set and clear it. While it is set the height limits and floor
-/// clamps of stages A, B, D, K, R, S and Z apply, the set-ups of stages B, E and Z take their path by byte
-/// 0x800BF817, and stage G's camera, probes and objects and stage I's push-out (with its second collision map) follow
-/// it. For stage A's objects it is the kind selection flag.
+/// A flag that the set-ups which place the main actor set and clear. While it is set, height limits and floor clamps
+/// apply and some set-ups take their path by byte 0x800BF817; other readers choose a grid, a point or a kind by it.
 inline constexpr Cell<u8> progress_800BF816{0x800BF816};
 inline constexpr Cell<u8> entry_flag{0x800BF816};           // stage A: byte 0x800BF816
 inline constexpr Cell<u8> kind_selection_flag{0x800BF816};  // stage A's kind-table objects
 inline constexpr Cell<u8> start_flag{0x800BF816};           // stage D
 /// The byte that picks the second grid.
 inline constexpr Cell<u8> grid_selector{0x800BF816};  // stage F's stage grid
-/// The way in: the set-ups of stages A, B, D, E, G and Z place the main actor by it, and the limits of stages B, D and
-/// Z pick their bounds by it; stage F's trigger needs 12, stage G's ground probe, camera and placement list 7. For
-/// stage A's objects the kind that is selected while its entry flag is set. Stages A and Z call it the entry byte; the
-/// others give it the roles beside it, or none.
+/// The entry byte, by which set-ups place the main actor and limits pick their bounds.
 inline constexpr Cell<u8> entry_byte{0x800BF817};     // stages A and Z
 inline constexpr Cell<u8> selected_kind{0x800BF817};  // stage A's kind-table objects
 inline constexpr Cell<u8> entry_mode{0x800BF817};     // stage D
@@ -94,24 +85,19 @@ inline constexpr Cell<u8> variant_number{0x800BF817};     // stage E's main acto
 inline constexpr Cell<u8> list_index{0x800BF817};         // stage F's start points: the list of start points
 inline constexpr Cell<u8> trigger_number{0x800BF817};     // stage F's trigger group: the number of the trigger
 inline constexpr Cell<u8> event_number{0x800BF817};       // stage F: the number of the progress event
-inline constexpr Cell<u8> progress_800BF817{0x800BF817};  // the folders, where its role is not known
-/// An object that claims the main actor writes 1 for the first half and 3 for the second, and waits for 2 and 4; stage
-/// Z's scenery plays its sequence on 2 and 3. The stage step makes no state-6 request while it reads 1 or 3. The start
-/// set-ups of stages B, D, E, F and Z write 2 as they place the main actor, and stage D's two-step actions a value of
-/// their own; stage F's area director and stage G's event object wait for 1 and 3 and write 2 and 4; stage I's
-/// multi-part object waits for 1 and clears it, and its stage hand-over raises it.
+inline constexpr Cell<u8> progress_800BF817{0x800BF817};  // a number that set-ups, limits and triggers choose by
+/// The handshake byte: an object that claims the main actor writes 1 for the first half and 3 for the second, and
+/// waits for 2 and 4, which other code writes.
 inline constexpr Cell<u8> handshake_byte{0x800BF818};
 inline constexpr Cell<u8> sequence_phase{0x800BF818};     // stage F's trigger sequences and area director
-inline constexpr Cell<u8> progress_800BF818{0x800BF818};  // where its role is not known
+inline constexpr Cell<u8> progress_800BF818{0x800BF818};  // a value that some write and others wait for
 inline constexpr Cell<u8> command_byte{0x800BF818};       // stage D's progress-byte states: the byte they wait on
 /// The low byte of the value that the publish-and-wait gate publishes; the halfword goes to published_scratch_half.
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
 /// The event phase byte: the segment swing machine tests it for 2, 3, 7, 8, 9 and 10, and writes 0 on phases 7 and 9
 /// and in its two closing bodies.
 inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objects
-/// Its high nibble is the side flag that the main actor takes: stage A's placement writes the main actor's side flag
-/// there, and its kind-table objects 1 minus their sequence parameter as they claim it; stage B's turning step writes
-/// 16, stage D's side routines and phased worker and stage E's countdown their side.
+/// Its high nibble is the side flag that the main actor takes.
 inline constexpr Cell<u8> side_flag_byte{0x800BF81F};
 inline constexpr Cell<u8> published_sequence_parameter{0x800BF81F};  // stage A's kind-table objects
 inline constexpr Cell<u8> progress_800BF81F{0x800BF81F};
@@ -122,8 +108,7 @@ inline constexpr Cell<u8> progress_800BF819{0x800BF819};  // 8 on every resume p
 /// outlasts the frame. The stage step knows that role; the stages use only its address.
 inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};  // the stage step
 inline constexpr Cell<u8> progress_800BF81E{0x800BF81E};        // the stages
-/// Stage D's chain actor sets 1 at its release and clears it as its countdown runs out, and its view steering tests
-/// it; the follow controllers of stages H, J, L, M and O write their setting there, 2 (stage M's close setting 0).
+/// Some actors write a setting there (1 or 2) and clear it again; others test it.
 inline constexpr Cell<u8> progress_800BF821{0x800BF821};
 inline constexpr Cell<u8> launch_flag{
     0x800BF821};  // stage B: 1 at the high launch; the airborne step clears it going down
@@ -152,11 +137,8 @@ inline constexpr Cell<u16> progress_800BF83A{0x800BF83A};         // the stages 
 inline constexpr Cell<u16> end_signal_800BF83A{0x800BF83A};       // stage N, with its exit request
 inline constexpr Cell<u16> area_change_request_code{0x800BF83A};  // stage E's attached strip object
 inline constexpr Cell<u16> transition_number{0x800BF83A};         // stage A's kind-table objects
-/// A byte that contacts and attachment steps write, mostly with a request in the scratchpad: the side tests of stages
-/// A, B, D, R and S write 0x42 or 0x43, the attachment steps of stages B, D, E and O write 72 once an attachment has
-/// lasted 151 frames, the contacts of stages F and G their post or claim codes and the hand-over check 0x89 to 0x8D,
-/// stage A's fifteen-state action 128 or 129, stage D's sloped placement 0x46, and stage Z's contact walk and
-/// button check 0x4A and 0x48. Stage F's link request actor reads it as a posted index and clears it.
+/// A byte that contacts and attachment steps write with a code of their own, mostly with a request in the scratchpad
+/// (0x42 or 0x43 from side tests, 72 once an attachment has lasted 151 frames); some readers clear it.
 inline constexpr Cell<u8> progress_800BF840{0x800BF840};
 inline constexpr Cell<u8> side_prompt_byte{0x800BF840};  // stage A's circular obstacle: the byte of its side prompt
 inline constexpr Cell<u8> side_mark{0x800BF840};         // stage D's side tests
@@ -170,10 +152,8 @@ inline constexpr Cell<u8> facing_target_mark{0x800BF840};  // stage I's facing c
 /// it as they end; while it is nonzero some countdowns, pushes, sways and per-frame steps hold.
 inline constexpr Cell<u8> progress_800BF841{0x800BF841};
 inline constexpr Cell<u8> step_gate{0x800BF843};  // stage D's spawn modes: 1 lets the gated steps go on
-/// The record that look_up_record answered for an object, or one that an object keeps there, which others find again:
-/// the lookup objects, trigger answers and contest bouts of stages A, E, F and Z store that answer; stage B's partner
-/// arc publishes its partner, stage D's strip actor and stage Z's sequence steps a record they made; stage A's step
-/// sequences, stage B's placed actor, stage E's lookup record sequences and stage F's linked record steps work on it.
+/// A record that one object keeps there and others find again: the answer of look_up_record, or a record that the
+/// object made.
 inline constexpr Cell<Ptr<Actor>> progress_800BF844{0x800BF844};
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // stage G's handled object's makers and movers
 inline constexpr Cell<Ptr<Actor>> partner_ptr{0x800BF844};         // stage B's partner arc, stage G's partner records
@@ -188,12 +168,7 @@ inline constexpr Cell<u8> stage_step_held{0x800BF84C};
 inline constexpr Cell<u8> progress_800BF84C{0x800BF84C};  // where only its address is known
 
 // Words through which the actors of one area signal each other. Each area has its own uses for them.
-/// Stage S: a transfer of the main actor is pending (1) until the receiving transfer actor arrives; stage R: a phase
-/// word that its setters write and its four-variant actor follows; stage Z: the post flags, a bit for each follower
-/// and post object that has joined, and the request bits of its fixed-place object and staged sequence; stage L: the
-/// boundary mode, 128 while the clamp runs, which its sheets and map read; stage H's hand-over and stage J's spin
-/// reaction wait for 128; stage K: a one-shot arm that its object-set controller clears; stage F: the area director's
-/// mode level, which its three-phase event writes; stage I: its stage hand-over writes 1 or 2.
+/// A word that an area's actors write and test: flags, a phase, a mode or a request, by area.
 inline constexpr Cell<s32> progress_800BF850{0x800BF850};
 inline constexpr Cell<s32> zone_active{0x800BF850};   // stage A's reach zone: nonzero makes the zone active
 inline constexpr Cell<s32> start_marker{0x800BF850};  // stage A's kind-2 workers: 1 after a start
@@ -204,17 +179,12 @@ inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S: its transf
 inline constexpr Cell<s32> boundary_mode{0x800BF850};     // stage L's boundary pass: its clamp runs at 128
 inline constexpr Cell<s32> sequence_word{0x800BF850};     // stage L's follow point sequence: the sequence word
 inline constexpr Cell<s32> post_flags{0x800BF850};        // stage Z's post objects: a bit per post, bits 4 and 31
-/// Stage A: 1 has its progress watch turn the main actor out the way it came; stage B: the check enable, which a type-8
-/// actor counts up on every call and the order check tests; stage Z: the variant of the object last
-/// touched, which indexes placement table A unchecked and is compared with 3; stage K: a frame count, 0 at set-up and
-/// one more in every frame of the section controller's running state.
+/// A word that an area's actors write and test: a flag, a count or a number, by area.
 inline constexpr Cell<s32> progress_800BF854{0x800BF854};
 inline constexpr Cell<s32> transfer_target_id{0x800BF854};  // stage S: the transfer actor to receive the main actor
 inline constexpr Cell<u32> item_high_flag{0x800BF854};      // stage I: 1 whenever item_count_high rises
 inline constexpr Cell<s32> frame_count{0x800BF854};         // stage K's section controller
-/// Stage A: the first strong sway has been seen; stage B: a drifting item exists; stage Z: the challenge countdown of
-/// its scripted event object, which its oscillating object's steps compare unsigned with 90; stage I: the clock of the
-/// on-screen timer, in thirtieths of a second.
+/// A word that an area's actors write and test: a flag or a count, by area.
 inline constexpr Cell<s32> progress_800BF858{0x800BF858};
 inline constexpr Cell<u32> challenge_countdown{0x800BF858};  // stage Z's scripted event object
 /// The two words that make the value: while the low word is nonzero the high word counts hundreds; while it is 0 the
@@ -251,11 +221,10 @@ inline constexpr Cell<Ptr<Actor>> shared_arch_record_ptr{0x800BF864};  // stage 
 /// The head of the follower list: the member that joined last.
 inline constexpr Cell<Ptr<Actor>> follower_list_head{0x800BF864};  // stage Z's followers and post objects
 /// Stage D: the record of the kind-47 actor that kind routine 95 spawns, which its anchor line and the progress script
-/// read; stage Z keeps there the record that it last obtained from resident_800310F4, whose main state its state switch
-/// sets to 3.
+/// read.
 inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
-inline constexpr Cell<Ptr<Actor>> progress_800BF868{0x800BF868};
-inline constexpr Cell<Ptr<Actor>> kept_record{0x800BF868};  // stage Z: the record kept in the word
+inline constexpr Cell<Ptr<Actor>> progress_800BF868{0x800BF868};  // a record that one object keeps there for others
+inline constexpr Cell<Ptr<Actor>> kept_record{0x800BF868};        // stage Z: the record kept in the word
 /// Stage Z's second object driver: read by its swing at a strong kick, which then calls resident_8004CBD8 and writes 1.
 inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};
 
