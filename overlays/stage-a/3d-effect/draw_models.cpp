@@ -77,7 +77,7 @@ Answer draw_cued_parts() {
         do {
             JOIN(0x8012A89C, 9);
             take_next_part();
-            CALL(cued_drawers.triangles(part->cell_faces(), ordering_table, u16(count_word), factor_per_vertex),
+            CALL(cued_drawers.triangles(part->tri_entries(), ordering_table, u16(count_word), factor_per_vertex),
                  0x8012A8C0, 5);
             CALL(cued_drawers.quads(past_triangles, ordering_table, u16(count_word >> 16), factor_per_vertex),
                  0x8012A8D4, 3);
@@ -102,7 +102,7 @@ Answer draw_plain_parts() {
         do {
             JOIN(0x8012A914, 8);
             take_next_part();
-            CALL(plain_drawers.triangles(part->cell_faces(), ordering_table, u8(count_word)), 0x8012A934, 5);
+            CALL(plain_drawers.triangles(part->tri_entries(), ordering_table, u8(count_word)), 0x8012A934, 5);
             CALL(plain_drawers.quads(past_triangles, ordering_table, u8(count_word >> 16)), 0x8012A948, 3);
         } while (parts_remain());
         BLOCK(0x8012A954, 1);
