@@ -270,7 +270,8 @@ struct Actor : Record {
     FIELD(s16, wait_counter, 0x40)  // stage G's spawn-and-wait type: the wait counter
     FIELD(s16, half_40, 0x40)       // where its role is not known
     FIELD(s16, step_timer, 0x40)    // stage D's attachment state machines: the step timer
-    FIELD(s16, call_counter, 0x40)  // stage E's lookup object and set A: raised or lowered once a call
+    // stage E's lookup object and set A, stage A's arc after a wait: raised or lowered once a call
+    FIELD(s16, call_counter, 0x40)
     // stage E's set A type-4 approaches: the settle and wait counter
     FIELD(s16, settle_and_wait_counter, 0x40)
     // stage E's set A launch sequence: the shake counter

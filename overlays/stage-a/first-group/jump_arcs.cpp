@@ -96,12 +96,12 @@ Answer arc_after_wait() {
             if ((self->y() += y_step) < rise_start_y) goto unfinished;
             BLOCK(0x80131724, 7);
             self->y() = rise_start_y;
-            self->timer() = 0;
+            self->call_counter() = 0;
             ++self->phase_byte();
             goto unfinished;
         }
         CASE(0x80131740, 9) {  // waits
-            if (++self->timer() < wait_calls) goto unfinished;
+            if (++self->call_counter() < wait_calls) goto unfinished;
             BLOCK(0x80131764, 6);
             self->x() = aim_start_x;
             self->z() = aim_start_z;

@@ -23,7 +23,7 @@ enum Argument80062A30 { argument_0 = 0, argument_69 = 69, argument_129 = 129, ar
 constexpr int byte_2_to_act = 1, byte_3_table_mode = 98;  // the linked record's: +3 at 98 or more chooses the table
 constexpr int table_dispatch_bit = 0x40;                  // in the flag bits +0x17E
 constexpr int bit_2 = 4, kept_bits = 3;
-constexpr int timer_90 = 90, counter_8 = 8;  // the second: at or above the input check's 6
+constexpr int countdown_90 = 90, counter_8 = 8;  // the second: at or above the input check's 6
 constexpr int call_39 = 39, call_39_third = -70, second_minus_5 = -5, second_minus_3 = -3;
 
 constexpr Table<u32> step_table{0x80109C5C};
@@ -264,7 +264,7 @@ Answer table_step_5() {
         self->step() = table_3;
         self->counter() = counter_8;
         CALL(resident_object_change_state(self, code_41, 4), 0x801137D4, 3);
-        self->timer() = timer_90;
+        self->countdown() = countdown_90;
         return done(nothing);
     }
 }
@@ -327,15 +327,15 @@ Answer table_dispatch() {
             self->counter() = 0;
             CALL(resident_object_change_state(self, code_41, 4), 0x80113644, 12);
             v0 = self->step();
-            v1 = timer_90;
-            self->timer() = v1;
+            v1 = countdown_90;
+            self->countdown() = v1;
             self->step() = v0 + 1;
             ENTRY(0x80113658, 7);
-            if (--self->timer() != 0) goto count_and_check;
+            if (--self->countdown() != 0) goto count_and_check;
             BLOCK(0x80113674, 6);
             v0 = self->step();
-            v1 = timer_90;
-            self->timer() = v1;
+            v1 = countdown_90;
+            self->countdown() = v1;
             self->step() = v0 + 1;
             CALL(resident_rand(), 0x8011368C, 3);
             if (v0 & 1) {
@@ -350,14 +350,14 @@ Answer table_dispatch() {
         }
         ALSO(0x80113658);
         CASE(0x801136C4, 7) {
-            if (--self->timer() != 0) goto count_and_check;
+            if (--self->countdown() != 0) goto count_and_check;
             BLOCK(0x801136E0, 5);
             --self->step();
             CALL(resident_rand(), 0x801136F4, 9);
             {
-                const s32 next_timer = timer_90 + 30 * (v0 & 3);
+                const s32 next_countdown = countdown_90 + 30 * (v0 & 3);
                 v0 = self->counter() < counter_8;
-                self->timer() = next_timer;
+                self->countdown() = next_countdown;
             }
             if (v0) {
                 BLOCK(0x80113718, 2);
@@ -408,7 +408,7 @@ Answer linked_record_step() {
         }
         WHEN(state_169) {
             BLOCK(0x80113928, 9);
-            self->timer() = timer_90;
+            self->countdown() = countdown_90;
             self->counter() = counter_8;
             self->step() = table_3;
             object_state = code_169, second_argument = 0;

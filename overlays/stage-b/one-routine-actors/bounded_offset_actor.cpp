@@ -38,7 +38,7 @@ void set_up() {
     self->half_96() = 0;
     self->called_for_direction() = false;
     self->last_direction() = 0;
-    self->timer() = 0;
+    self->half_40() = 0;
     ++self->main_state();
 }
 

@@ -11,6 +11,7 @@ using namespace stage_objects;
 
 struct Carrier : Actor {
     FIELD(u8, driver_sub_state, 0x05)      // in state 0
+    FIELD(s16, frame_counter, 0x40)        // of the current timed step
     NESTED(ShortVector, throw_step, 0x48)  // per frame, each multiplied by 256 and added to the 16.16 position
     FIELD(s16, vertical_acceleration, 0x4E)
     FIELD(s16, vertical_velocity, 0x50)
@@ -90,12 +91,12 @@ Answer throw_main_actor(Ref<Carrier> self) {
         JOIN(0x8011EE60, 15);
         self->throw_step()->x() = quotient();
         main_actor->contact() = 0;
-        self->timer() = flight_count_start;
-        distance = (step_point_y - main_actor->y() - main_actor->half_84()) * 256, divisor = self->timer();
+        self->frame_counter() = flight_count_start;
+        distance = (step_point_y - main_actor->y() - main_actor->half_84()) * 256, divisor = self->frame_counter();
         RUN(0x8011EE9C, 0x8011EEB4, checked_divide(distance, divisor));
         JOIN(0x8011EEB8, 8);
         self->throw_step()->y() = quotient();
-        distance = (step_point_z - main_actor->z()) * 256, divisor = self->timer();
+        distance = (step_point_z - main_actor->z()) * 256, divisor = self->frame_counter();
         RUN(0x8011EED8, 0x8011EEF0, checked_divide(distance, divisor));
         JOIN(0x8011EEF4, 8);
         self->throw_step()->z() = quotient();
@@ -126,9 +127,9 @@ Answer fly(Ref<Carrier> self) {
         main_actor->fine_z() += self->throw_step()->z() * 256;
         main_actor->fine_y() += self->vertical_velocity() * 256;
         self->vertical_velocity() += self->vertical_acceleration();
-        if (--self->timer() == -1) {
+        if (--self->frame_counter() == -1) {
             BLOCK(0x8011F058, 8);
-            self->timer() = count_down_start;
+            self->frame_counter() = count_down_start;
             ++self->sub_state();
             CALL(change_main_actor_state(22, 5), 0x8011F078);
         }
@@ -175,7 +176,7 @@ Answer arrival_sequence_body() {
         }
         ALSO(0x8011EFD8);
         CASE(0x8011F080, 8) {
-            if (--self->timer() != -1) goto under_way;
+            if (--self->frame_counter() != -1) goto under_way;
             BLOCK(0x8011F0A0, 5);
             object_gate_byte = 0;
             self->contact() = 0;
@@ -233,7 +234,7 @@ Answer roll_back(Ref<Carrier> self) {
         BLOCK(0x8011F24C, 4);
         CALL(resident_angle_approach(quarter_turn, main_actor->heading(), 128), 0x8011F25C, 9);
         main_actor->heading() = heading;
-        if (--self->timer() == -1) {
+        if (--self->frame_counter() == -1) {
             BLOCK(0x8011F280, 16);
             scratch_1F800236 = 2;
             object_gate_byte = object_gate_2;
@@ -267,7 +268,7 @@ Answer departure_sequence_body() {
             BLOCK(0x8011F204, 16);
             seat_main_actor(self);
             self->rolling_speed() = 0;
-            self->timer() = departure_count_start;
+            self->frame_counter() = departure_count_start;
             self->sub_state() = Departure::rolling_back;
             CALL(resident_80074590(call_id_153, 0, 0), 0x8011F244, 2);
         }

@@ -40,7 +40,7 @@ Answer activation_body() {
             ENTRY(0x80120590, 6);
             if (stage_b_event_byte >= event_value_4) {
                 BLOCK(0x801205A8, 3);
-                self->timer() = step_2_pause;
+                self->run_counter() = step_2_pause;
                 goto advance;
             }
             BLOCK(0x801205B4, 4);
@@ -50,7 +50,7 @@ Answer activation_body() {
         }
         ALSO(0x80120590);
         CASE(0x801205D4, 7) {
-            if (--self->timer() == 0) {
+            if (--self->run_counter() == 0) {
                 BLOCK(0x801205F0, 4);
                 ++self->sub_state();
             }
@@ -60,11 +60,11 @@ Answer activation_body() {
         CASE(0x8012061C, 13) {
             if (u16(self->shrinking_part()->scale_x() -= shrink_step) > shrunk_scale) goto finish;
             BLOCK(0x80120650, 3);
-            self->timer() = step_4_pause;
+            self->run_counter() = step_4_pause;
             goto advance;
         }
         CASE(0x8012065C, 7) {
-            if (--self->timer() != 0) goto finish;
+            if (--self->run_counter() != 0) goto finish;
             BLOCK(0x80120678, 7);
             ++self->sub_state();
             stage_b_event_byte = event_value_5;

@@ -7,6 +7,7 @@
 namespace stage_b_lift {
 
 struct Lift : Actor {
+    FIELD(s16, run_counter, 0x40)
     FIELD(Ptr<Part>, platform, 0xC0)
     FIELD(Ptr<Part>, shrinking_part, 0xC4)
 };

@@ -39,7 +39,7 @@ Answer place_main_actor(Ref<Lift> self) {
     SECTION(0x8012074C) {
         BLOCK(0x8012074C, 22);
         self->sub_state() = Arrival::waiting;
-        self->timer() = wait_count;
+        self->run_counter() = wait_count;
         self->platform()->offset_y() -= arrival_runs * ride_step;
         main_actor->x() = self->x();
         main_actor->y() = self->y() + self->platform()->offset_y() - main_actor->half_84();
@@ -84,16 +84,16 @@ Answer arrival_ride() {
         }
         WHEN(Arrival::waiting) {
             BLOCK(0x801207D8, 8);
-            if (--self->timer() == -1) {
+            if (--self->run_counter() == -1) {
                 BLOCK(0x801207F8, 5);
-                self->timer() = arrival_runs;
+                self->run_counter() = arrival_runs;
                 self->sub_state() = Arrival::carrying;
             }
         }
         WHEN(Arrival::carrying) {
             BLOCK(0x8012080C, 11);
             CALL(move_platform(self, ride_step), 0x80120838, 7);
-            if (--self->timer() == 0) {
+            if (--self->run_counter() == 0) {
                 BLOCK(0x80120854, 14);
                 self->sub_state() = Arrival::handing_over;
                 record_800E8008->byte_64() = record_mode_0;
@@ -144,7 +144,7 @@ Answer await_trigger(Ref<Lift> self) {
         record_800E8008->half_6C() = ride_value_1F4;
         record_800E8008->half_6E() = ride_value_1F6;
         record_800E8008->half_70() = quarter_turn;
-        self->timer() = lowering_count;
+        self->run_counter() = lowering_count;
         CALL(change_main_actor_state(2, 6), 0x80120A58, 8);
         take_over_main_actor(state_33);
         main_actor->heading() = quarter_turn;
@@ -182,7 +182,7 @@ Answer departure_ride() {
         }
         CASE(0x80120ADC, 11) {
             CALL(move_platform(self, -ride_step), 0x80120B08, 8);
-            if (--self->timer() != -1) goto periodic;
+            if (--self->run_counter() != -1) goto periodic;
             BLOCK(0x80120B28, 2);
             goto advance;
         }

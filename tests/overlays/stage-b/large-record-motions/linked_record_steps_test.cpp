@@ -4,7 +4,7 @@ namespace test::motions {
 namespace {
 
 constexpr Address resident_80062A30 = 0x80062A30, count_and_check_input = 0x801131E0, linked_record_step = 0x801133CC;
-constexpr Place rate = self.s16(0x154), tick_half = mem.u16(0x1F80017C), timer = half_40, counter = half_42;
+constexpr Place rate = self.s16(0x154), tick_half = mem.u16(0x1F80017C), countdown = half_40, counter = half_42;
 constexpr int bit_0x10 = 0x10, bit_0x20 = 0x20, bit_0x40 = 0x40, bit_0x80 = 0x80;
 const Values masks{mem.u16(0x1F80016C), {bit_0x20, bit_0x80}},
     cleared_with_bit_4{{step, 0}, {rate, 0}, {counter, 0}, {flags, 4}};
@@ -97,13 +97,14 @@ TEST(LinkedRecordSteps, ReadsEachFieldBeforeTheStoresThatPrecedeItsOwn) {
               .accesses = {etc, load(step), load(flags), store(step, 0), etc}},
              {.name = "table step 2",
               .given = {{step, 2}, {counter, 9}},
-              .accesses = {etc, resident_object_change_state, load(step), store(timer, 90), store(step, 3), etc}},
-             {.name = "table step 3, timer out",
-              .given = {{step, 3}, {timer, 1}},
-              .accesses = {etc, store(timer, 0), load(step), store(timer, 90), store(step, 4), resident_rand, etc}},
-             {.name = "table step 4, timer out",
-              .given = {{step, 4}, {timer, 1}},
-              .accesses = {etc, resident_rand, load(counter), store(timer), etc}},
+              .accesses = {etc, resident_object_change_state, load(step), store(countdown, 90), store(step, 3), etc}},
+             {.name = "table step 3, countdown out",
+              .given = {{step, 3}, {countdown, 1}},
+              .accesses = {etc, store(countdown, 0), load(step), store(countdown, 90), store(step, 4), resident_rand,
+                           etc}},
+             {.name = "table step 4, countdown out",
+              .given = {{step, 4}, {countdown, 1}},
+              .accesses = {etc, resident_rand, load(counter), store(countdown), etc}},
              // A step that the table sends elsewhere finds its slot in v1.
              {.name = "a step of no block here",
               .given = {{step, 2}, {counter, 9}, {mem.u32(0x80109C5C + 8), nowhere}},
@@ -155,7 +156,7 @@ TEST(LinkedRecordSteps, TheDirectDispatch) {
 TEST(LinkedRecordSteps, TheTableDispatch) {
     const Values table{mem.u32(0x80109C5C),
                        {0x8011360C, 0x8011361C, 0x8011362C, 0x80113658, 0x801136C4, 0x80113730, 0x801137E0}},
-        table_step_3{{step, 3}, {counter, 8}, {timer, 90}};
+        table_step_3{{step, 3}, {counter, 8}, {countdown, 90}};
     const Calls waits{{count_and_check_input, self, linked}, resident_80076D68};
     play(
         {"stage-b-01",
@@ -174,21 +175,21 @@ TEST(LinkedRecordSteps, TheTableDispatch) {
              {{step, 2}, {counter, 9}},
              {},
              {{resident_object_change_state, self, 41, 4}, waits},
-             {{step, 3}, {timer, 89}, {counter, 0}}},
+             {{step, 3}, {countdown, 89}, {counter, 0}}},
             {"table step 3",
-             {{step, 3}, {timer, 1}},
+             {{step, 3}, {countdown, 1}},
              {resident_rand, 1},
              {resident_rand, {resident_object_change_state, self, 39, 0}, waits},
-             {{step, 4}, {timer, 90}}},
+             {{step, 4}, {countdown, 90}}},
             {"the other way",
-             {{step, 3}, {timer, 1}},
+             {{step, 3}, {countdown, 1}},
              {resident_rand, 2},
              {resident_rand, {resident_object_change_state, self, 40, 0}, waits}},
             {"table step 4",
-             {{step, 4}, {timer, 1}},
+             {{step, 4}, {countdown, 1}},
              {resident_rand, 7},
              {resident_rand, {resident_object_change_state, self, 41, 4}, waits},
-             {table_step_3, {timer, 180}}},
+             {table_step_3, {countdown, 180}}},
             {"bit 0x10",
              {{step, 5}, {input_bits, bit_0x10}},
              {},

@@ -5,6 +5,7 @@ namespace {
 
 constexpr Address arrival_sequence = 0x8011ECB0, departure_sequence = 0x8011F0CC;
 constexpr Record rolling_part_1 = record(4), rolling_part_4 = record(7);
+constexpr Place frame_counter = self.s16(0x40);
 constexpr Place rolling_speed = self.s16(0x52), z = self.s16(0x36), main_z = main_actor_record.s16(0x36);
 const Values built = {{self.u32(0xC0), {part, rolling_part_1, record(5), record(6), rolling_part_4}},
                       {mem.u32(0x80109EE0), {0x8011ECF8, 0x8011ED64, 0x8011ED8C, 0x8011EFB8, 0x8011EFD8, 0x8011F080}}};
@@ -79,7 +80,7 @@ TEST(Carrier, ArrivalSequenceSteps) {
                {z, 1001},
                {main_actor_record.u8(4), {4, 33}},
                {main_actor_record.u8(0x29), 0},
-               {timer, 32},
+               {frame_counter, 32},
                {self.s16(0x48), {4544, -2312, -8, 512, -8192, 2}}}},
          });
 }
@@ -87,7 +88,7 @@ TEST(Carrier, ArrivalSequenceSteps) {
 TEST(Carrier, ThrowsTheMainActorInAnArc) {
     Machine machine("stage-b-13");
     machine.given(
-        {built, {step, 3}, {timer, 32}, {object_gate_byte, 2}, {self.s16(0x48), {256, -512, 768, 512, -8192}}});
+        {built, {step, 3}, {frame_counter, 32}, {object_gate_byte, 2}, {self.s16(0x48), {256, -512, 768, 512, -8192}}});
     for (int frame = 0; frame < 17; ++frame) machine.call(arrival_sequence, self);
     EXPECT_THAT(machine, Holds({{step, 3}, {main_actor_record.s16(0x32), -34 - 272}}));
     for (int frame = 17; frame < 33; ++frame) machine.call(arrival_sequence, self);
@@ -121,9 +122,9 @@ TEST(Carrier, DepartureSequence) {
               {{step, 1}, {rolling_speed, 9}},
               {},
               {{resident_80074590, 153}},
-              only({{step, 2}, {timer, 60}, {rolling_speed, 0}, {main_actor_record.s16(0x32), 75}})},
+              only({{step, 2}, {frame_counter, 60}, {rolling_speed, 0}, {main_actor_record.s16(0x32), 75}})},
              {"rolls back",
-              {{step, 2}, {timer, 1}, {main_actor_record.s16(0x56), -3}, {rolling_part_1.s16(0xC), 4081}},
+              {{step, 2}, {frame_counter, 1}, {main_actor_record.s16(0x56), -3}, {rolling_part_1.s16(0xC), 4081}},
               {resident_angle_approach, 125},
               {{resident_angle_approach, 1024, -3, 128}, {resident_80074590, 153}},
               {{main_actor_record.s16(0x56), 125},
@@ -135,7 +136,7 @@ TEST(Carrier, DepartureSequence) {
               {step, 2},
               {},
               {resident_angle_approach, resident_8005082C},
-              only({{timer, -1}, {step, 3}, {object_gate_byte, 2}, {scratch_1F800236, 2}, progress_code(520)})},
+              only({{frame_counter, -1}, {step, 3}, {object_gate_byte, 2}, {scratch_1F800236, 2}, progress_code(520)})},
              {"step 3 keeps the main actor's z", {step, 3}, {}, {}, only({main_z, 500})},
          });
 }

@@ -4,6 +4,7 @@ namespace test::objects {
 namespace {
 
 constexpr Address activation = 0x80120544, arrival_ride = 0x801206DC, departure_ride = 0x80120940;
+constexpr Place run_counter = self.s16(0x40);
 constexpr Place event_byte = mem.u8(0x800BF9BB), phase = self.u8(5), second_scale = second_part.u16(0x38),
                 platform_y = part.s16(2), main_y = main_actor_record.s16(0x32);
 const Values built = {self.u32(0xC0), {part, second_part}};
@@ -88,39 +89,40 @@ TEST(Lift, ActivationShrinksTheSecondPartByEventStep) {
 }
 
 TEST(Lift, ArrivalRide) {
-    play({"stage-b-06",
-          arrival_ride,
-          {self},
-          {built, {tick, 9}, position(self, 1, 1000, 3), {main_actor_record.s16(0x84), 30}}},
-         {
-             {"0x800BF871 not 6", {tick, 0}, {}, {}, only(), 1},
-             {"step 0 places the main actor",
-              {{progress_800BF871, 6}, {tick, 20}},
-              {},
-              {{resident_8006CBA8, main_actor_record + 0x2C},
-               {0x8006E294, 0x800E8008, 0x800E8040},
-               {resident_80074590, 54, -9, -60}},
-              only({{step, 1}, {timer, 8}, {platform_y, -400}, position(main_actor_record, 1, 570, 3), ride_view}),
-              0},
-             {"the wait ends", {step, 1}, {}, {}, only({{step, 2}, {timer, 40}})},
-             {"carries",
-              {{step, 2}, {timer, 2}},
-              {},
-              {resident_8006CBA8},
-              only({{timer, 1}, {platform_y, 10}, {main_y, 10}})},
-             {.name = "the last carrying run",
-              .given = {{step, 2}, {timer, 1}, ride_view, position(main_actor_record, 4, 5, 6)},
-              .holds = {{step, 3}, {main_actor_record.u8(0x1EC), 0}, position(main_actor_record + 0x164, 4, 15, 6)}},
-             {"hands over the state",
-              {{step, 3}, {tick, 0}, {object_gate_byte, 2}, {contact, 1}},
-              {},
-              {{resident_80074590, 16, 14, -20}},
-              only({{main_actor_record.u8(4), {4, 36, 4, 0}},
-                    {object_gate_byte, 0},
-                    {contact, 0},
-                    {progress_800BF871, 5}}),
-              1},
-         });
+    play(
+        {"stage-b-06",
+         arrival_ride,
+         {self},
+         {built, {tick, 9}, position(self, 1, 1000, 3), {main_actor_record.s16(0x84), 30}}},
+        {
+            {"0x800BF871 not 6", {tick, 0}, {}, {}, only(), 1},
+            {"step 0 places the main actor",
+             {{progress_800BF871, 6}, {tick, 20}},
+             {},
+             {{resident_8006CBA8, main_actor_record + 0x2C},
+              {0x8006E294, 0x800E8008, 0x800E8040},
+              {resident_80074590, 54, -9, -60}},
+             only({{step, 1}, {run_counter, 8}, {platform_y, -400}, position(main_actor_record, 1, 570, 3), ride_view}),
+             0},
+            {"the wait ends", {step, 1}, {}, {}, only({{step, 2}, {run_counter, 40}})},
+            {"carries",
+             {{step, 2}, {run_counter, 2}},
+             {},
+             {resident_8006CBA8},
+             only({{run_counter, 1}, {platform_y, 10}, {main_y, 10}})},
+            {.name = "the last carrying run",
+             .given = {{step, 2}, {run_counter, 1}, ride_view, position(main_actor_record, 4, 5, 6)},
+             .holds = {{step, 3}, {main_actor_record.u8(0x1EC), 0}, position(main_actor_record + 0x164, 4, 15, 6)}},
+            {"hands over the state",
+             {{step, 3}, {tick, 0}, {object_gate_byte, 2}, {contact, 1}},
+             {},
+             {{resident_80074590, 16, 14, -20}},
+             only({{main_actor_record.u8(4), {4, 36, 4, 0}},
+                   {object_gate_byte, 0},
+                   {contact, 0},
+                   {progress_800BF871, 5}}),
+             1},
+        });
 }
 
 TEST(Lift, DepartureRide) {
@@ -140,7 +142,7 @@ TEST(Lift, DepartureRide) {
                {0x80040C00, 22}},
               only({{step, 1},
                     {object_gate_byte, 2},
-                    {timer, 15},
+                    {run_counter, 15},
                     ride_view,
                     {main_z, 0},
                     {main_actor_record.u8(4), {4, 33}},
@@ -160,7 +162,7 @@ TEST(Lift, DepartureRide) {
               {{step, 2}, {tick, 1}},
               {},
               {resident_8006CBA8},
-              only({{timer, -1}, {step, 3}, {platform_y, -10}, {main_y, -10}})},
+              only({{run_counter, -1}, {step, 3}, {platform_y, -10}, {main_y, -10}})},
              {.name = "step 3 writes the progress flags",
               .given = {step, 3},
               .holds = only({{step, 4}, {scratch_1F800236, 3}, progress_code(1280)})},
