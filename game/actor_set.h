@@ -62,7 +62,7 @@ struct InputDirection {
 
 /// Values of Actor::contact, beyond 0.
 struct GroundContact {
-    // 2 and 3 come from the resident program: both skip the wall push, and 3 takes the contact effect timer's first
+    // 2 and 3 are not written by the actor set: both skip the wall push, and 3 takes the contact effect timer's first
     // path
     enum : u8 { on_ground = 0x81, wall_free = 2, wall_free_first_path = 3 };
     enum : u8 { first_path = 3 };  // the contact effect timer: the value that selects its first path
