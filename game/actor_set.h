@@ -49,9 +49,9 @@ struct Steering {
     enum : u8 {
         normal,
         stopped = 2,
-        braked_to_stop = 2,  // stage I's state routines, with no direction held
+        braked_to_stop = 2,  // stages G and I: braked to a stop with no direction held
         turnaround_braking = 4,
-        braking_for_reversal = 4,  // stage I's state routines
+        braking_for_reversal = 4,  // stages G and I: while it brakes for a reversal
     };
 };
 
@@ -62,7 +62,7 @@ struct InputDirection {
 
 /// Values of Actor::contact, beyond 0.
 struct GroundContact {
-    // 2 and 3 come from the resident program: both skip the wall push, and 3 takes the contact effect timer's first
+    // 2 and 3 are not written by the actor set: both skip the wall push, and 3 takes the contact effect timer's first
     // path
     enum : u8 { on_ground = 0x81, wall_free = 2, wall_free_first_path = 3 };
     enum : u8 { first_path = 3 };  // the contact effect timer: the value that selects its first path
@@ -168,8 +168,10 @@ struct ActorSetActor : Actor {
     FIELD(u8, byte_146, 0x146)             // the same, where a stage gives it no role
     FIELD(u8, input_direction, 0x147)      // InputDirection
     FIELD(u8, direction_byte_147, 0x147)   // the same, as stage G's timed type handlers call it
+    FIELD(u8, direction_code, 0x147)       // the same, as stage G's standing handler calls it
     FIELD(u8, steering, 0x149)             // Steering, as the last steering step left it
     FIELD(u8, walk_mode, 0x149)            // the same, as stage I's steered movement calls it
+    FIELD(u8, reversal_byte, 0x149)        // the same, as stage G's moving handler calls it
     FIELD(s8, input_level, 0x14B)          // 3 for the direction buttons, else the pad's level; 0 without input
     FIELD(s8, input_strength, 0x14B)       // the same, as stage I's steered movement calls it
     FIELD(s8, mode_byte_14B, 0x14B)        // the same, as stage G's timed type handlers call it
@@ -196,6 +198,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, flag_word_17E, 0x17E)   // stage I's contact handlers and trigger points: the flag word
     FIELD(s16, flag_word, 0x17E)       // stage G: the flag word, its flags half
     FIELD(s16, flag_bits, 0x17E)       // stage F's actor set record: the flag bits
+    FIELD(s16, flags_half, 0x17E)      // stage G's ground probe and type handlers: the flags half
     FIELD(u8, hand_over_pause, 0x180)  // while nonzero the hand-over check takes nothing
     FIELD(u8, lockout, 0x180)          // stage G: the lockout byte of the action request check
     FIELD(u8, byte_180, 0x180)         // set to 20 by the resets; nonzero, the action check does nothing

@@ -48,7 +48,7 @@ Answer probe_ground() {
         BLOCK(0x8010B668, 5);
         {
             const u16 y = u16(self->y());
-            flags_half = self->flag_word();
+            flags_half = self->flags_half();
             self->y() = y + move_down;
         }
         if (flags_half < 0) goto negative_flags_half;

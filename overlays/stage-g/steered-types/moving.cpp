@@ -53,8 +53,8 @@ Answer move() {
             section::action_button_step(self, stage_g::check_hand_over, switch_on_partner_taken));
         if (answer != 0) goto read_reversal;
         BLOCK(0x8010D818, 4);
-        reversal = self->steering();
-        if (reversal != Steering::stopped) goto dust_test;
+        reversal = self->reversal_byte();
+        if (reversal != Steering::braked_to_stop) goto dust_test;
         BLOCK(0x8010D828, 4);
         input_flag = self->input_flag();
         self->type() = ActorSetState::standing;
@@ -72,10 +72,10 @@ Answer move() {
 
     read_reversal:
         BLOCK(0x8010D85C, 2);
-        reversal = self->steering();
+        reversal = self->reversal_byte();
     dust_test:
         JOIN(0x8010D864, 2);
-        if (reversal != Steering::turnaround_braking) goto call_8010AEC4;
+        if (reversal != Steering::braking_for_reversal) goto call_8010AEC4;
         BLOCK(0x8010D86C, 5);
         if (pacing_counter & dust_bits) goto call_8010AEC4;
         BLOCK(0x8010D880, 12);

@@ -63,7 +63,7 @@ Answer stand() {
             section::action_button_step(self, stage_g::check_hand_over, switch_on_partner_taken));
         if (answer != 0) goto floor;
         BLOCK(0x8010D404, 5);
-        if (!(self->input_direction() & InputDirection::none)) goto start_moving;
+        if (!(self->direction_code() & InputDirection::none)) goto start_moving;
         BLOCK(0x8010D418, 4);
         if (object_gate_byte) goto gate_set;
         BLOCK(0x8010D428, 2);

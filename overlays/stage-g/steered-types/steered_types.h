@@ -88,7 +88,7 @@ inline Answer close_steered_frame(Ref<ActorSetActor> self, u8 own_type, int in_b
         if (self->main_state() == ActorSetMode::main_state_4) return done(true);
         BLOCK(0x84, 5);
         half_width = narrow;
-        if (self->flag_word() >= 0) goto x_test;
+        if (self->flags_half() >= 0) goto x_test;
         BLOCK(0x98, 1);
         half_width = wide;
     x_test:
