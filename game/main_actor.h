@@ -298,15 +298,15 @@ inline constexpr Ptr<MainActor> main_actor{0x800E7E80};
 /// The upper half of its address, which routines ready in a register before they reach its fields.
 inline constexpr Address main_actor_page = 0x800E0000;
 
-/// The main actor's reaction to an event or a hand-over: from `state_6` it goes to `state_50`, which also marks it
-/// at stopped in `steering` and keeps only the side bit there; from any other state it goes to `state_29`.
+/// The state that the reaction steps put the main actor into: from `state_6` it goes to `state_50`, which also keeps
+/// bit 0 of byte_149, sets bit 1 and clears the rest; from any other state it goes to `state_29`.
 struct ReactionState {
     enum : u8 { state_6 = 6, state_50 = 50, state_29 = 29 };
 };
 inline constexpr u8 steering_side_bit = 0x01, steering_stopped_bit = 0x02;
 /// Bit 0 of flags_145, stage D's placement lock: while it is set, contacts and clamps leave the main actor's y alone.
 inline constexpr u8 placement_lock_bit = 0x01;
-inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the same, as stage L has them
+inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the bits that state_50 keeps and sets
 
 /// The main actor holds a record while its `held` is this or more; at 0 or 1 it holds none, and only then do the
 /// stages' object passes let the objects meet it.
