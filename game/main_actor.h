@@ -113,19 +113,19 @@ struct MainActor : Actor {
     FIELD(u32, word_DC, 0xDC)               // where its role is not known
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z
-    FIELD(s16, heading_140, 0x140)          // stage D and stage E's contact: the heading, or an angle
-    FIELD(s16, half_140, 0x140)             // where it is only an angle, or its role is not known
-    FIELD(s16, turn_target_angle, 0x140)    // stage I's view point controllers: the angle the fixed-step turn aims at
-    FIELD(s16, base_heading, 0x140)         // stage B's linked record steps: the base heading
-    FIELD(s16, angle_140, 0x140)            // where it is only an angle
-    FIELD(s16, reference_angle, 0x140)      // stage A's circular obstacle: the side test's reference angle
-    FIELD(s16, slope, 0x142)                // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
-    FIELD(s16, speed_input, 0x142)          // stage B's skids: the signed speed input
-    FIELD(s16, input_or_turn, 0x142)        // stage B's other records: the signed input or turn value
-    FIELD(s16, push, 0x142)                 // stage Z's glide: the push, which accelerates the speed
-    FIELD(u16, copied_angle, 0x142)         // stage D: an angle copied from an object or link record
-    FIELD(u16, plank_angle, 0x142)          // stage M's planks: the angle of the plank stood on
-    FIELD(u16, half_142, 0x142)             // where its role is not known
+    FIELD(s16, heading_140, 0x140)  // stage D, stage B's side test and stage E's contact: the heading, or an angle
+    FIELD(s16, half_140, 0x140)     // where it is only an angle, or its role is not known
+    FIELD(s16, turn_target_angle, 0x140)  // stage I's view point controllers: the angle the fixed-step turn aims at
+    FIELD(s16, base_heading, 0x140)       // stage B's linked record steps: the base heading
+    FIELD(s16, angle_140, 0x140)          // where it is only an angle
+    FIELD(s16, reference_angle, 0x140)    // stage A's circular obstacle: the side test's reference angle
+    FIELD(s16, slope, 0x142)              // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
+    FIELD(s16, speed_input, 0x142)        // stage B's skids: the signed speed input
+    FIELD(s16, input_or_turn, 0x142)      // stage B's other records: the signed input or turn value
+    FIELD(s16, push, 0x142)               // stage Z's glide: the push, which accelerates the speed
+    FIELD(u16, copied_angle, 0x142)       // stage D: an angle copied from an object or link record
+    FIELD(u16, plank_angle, 0x142)        // stage M's planks: the angle of the plank stood on
+    FIELD(u16, half_142, 0x142)           // where its role is not known
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)    // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
@@ -222,7 +222,7 @@ struct MainActor : Actor {
     FIELD(u8, hold_mode, 0x15C)      // 0x800E7FDC  stage B: cleared when it takes hold
     FIELD(u8, grab_mode, 0x15C)      // stage Z
     FIELD(u8, byte_15C, 0x15C)       // where its role is not known
-    FIELD(s16, speed_limit, 0x15E)   // 0x800E7FDE  stage I's camera follow divides its turn by it
+    FIELD(s16, speed_limit, 0x15E)   // 0x800E7FDE  the limit of the speed step
     FIELD(s16, turn_divisor, 0x15E)  // stage I's view point controllers: the divisor of the speed-based turn
     FIELD(u8, byte_160, 0x160)       // 0x800E7FE0  some steps clear it on every call
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
@@ -298,15 +298,15 @@ inline constexpr Ptr<MainActor> main_actor{0x800E7E80};
 /// The upper half of its address, which routines ready in a register before they reach its fields.
 inline constexpr Address main_actor_page = 0x800E0000;
 
-/// The main actor's reaction to an event or a hand-over: from `state_6` it goes to `state_50`, which also marks it
-/// at stopped in `steering` and keeps only the side bit there; from any other state it goes to `state_29`.
+/// The state that the reaction steps put the main actor into: from `state_6` it goes to `state_50`, which also keeps
+/// bit 0 of byte_149, sets bit 1 and clears the rest; from any other state it goes to `state_29`.
 struct ReactionState {
     enum : u8 { state_6 = 6, state_50 = 50, state_29 = 29 };
 };
 inline constexpr u8 steering_side_bit = 0x01, steering_stopped_bit = 0x02;
 /// Bit 0 of flags_145, stage D's placement lock: while it is set, contacts and clamps leave the main actor's y alone.
 inline constexpr u8 placement_lock_bit = 0x01;
-inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the same, as stage L has them
+inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the bits that state_50 keeps and sets
 
 /// The main actor holds a record while its `held` is this or more; at 0 or 1 it holds none, and only then do the
 /// stages' object passes let the objects meet it.

@@ -24,18 +24,18 @@ Answer side_test(int code_flags) {
         dz = other->z() - main_actor_record->z();  // the z difference is taken before the x difference
         CALL(measure_direction(other->x() - main_actor_record->x(), dz), 0x8010AD28, 7);
         direction = v0;
-        deviation = fine_angle_difference(direction, main_actor_record->facing() - quarter_turn);
+        deviation = fine_angle_difference(direction, main_actor_record->heading_140() - quarter_turn);
         PASS(0x8010AD44, 1, deviation < 0);
         JOIN(0x8010AD48, 3);
         if (abs(deviation) < side_tolerance) {
             BLOCK(0x8010AD54, 10);
             side_test_code = minus_side_code | code_flags;
             progress_800BF840 = minus_side_byte;
-            side_test_heading = main_actor_record->facing() - quarter_turn;
+            side_test_heading = main_actor_record->heading_140() - quarter_turn;
             return done();
         }
         BLOCK(0x8010AD7C, 9);
-        side_angle = main_actor_record->facing() + quarter_turn;
+        side_angle = main_actor_record->heading_140() + quarter_turn;
         deviation = fine_angle_difference(direction, side_angle);
         PASS(0x8010ADA0, 1, deviation < 0);
         JOIN(0x8010ADA4, 3);
