@@ -1,4 +1,4 @@
-// The four-variant object's main_state, and its spawner.
+// The four-variant object's main states, and its spawner.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -25,7 +25,7 @@ Answer set_up() {
         if ((variant = self->variant()) == variant_0) {
             BLOCK(0x8011298C, 8);
             self->resource() = resource_ptr_table[variant_0_resource];
-            CALL(set_up_from_table(one.as<Record>(), stage_z_model_table, 0), 0x801129AC, 10);
+            CALL(resident_80077B38(one.as<Record>(), table_80140E40, 0), 0x801129AC, 10);
             clear_variant_0(self);
             CALL(resident_8004B354(self, 0), 0x801129D4, 2);
         } else {
@@ -34,7 +34,7 @@ Answer set_up() {
                 BLOCK(0x80112960, 11);
                 self->half_82() = 80;
                 self->half_86() = 80;
-                self->flags() = ActorFlag::active;
+                self->byte_00() = 1;
                 self->byte_47() = 0;
                 self->half_5A() = 0;
                 self->half_5C() = 0;
@@ -67,7 +67,7 @@ Answer run_variant_0() {
         BLOCK(0x80112A2C, 5);
         if (progress_800BF816 == 0) {
             BLOCK(0x80112A40, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::resident_step;
             return done();
         }
         BLOCK(0x80112A48, 6);
@@ -82,7 +82,7 @@ Answer run_variant_0() {
                 BLOCK(0x80112AA0, 39);
                 self->half_80() = 32;
                 self->one_time_flag() = 1;
-                self->flags() = ActorFlag::active;
+                self->byte_00() = 1;
                 self->half_82() = 64;
                 self->half_84() = 64;
                 a1 = 64 - self->half_80();
@@ -100,19 +100,19 @@ Answer run_variant_0() {
 
 /// Copies its linked record's byte +0x2A and position until that record's main state is 2 or more.
 Answer follow_linked_record() {
-    constexpr Ref<Actor> linked{v1};
+    constexpr Ref<Actor> q{v1};
 
     SECTION(0x80112B78) {
         BLOCK(0x80112B78, 4);
         if (self->one_time_flag() != 0) return done();
         BLOCK(0x80112B88, 4);
-        if ((linked = self->linked_record_14()) != 0) {
+        if ((q = self->linked_record_14()) != 0) {
             BLOCK(0x80112B98, 12);
-            self->byte_2A() = linked->byte_2A();
-            self->x() = u16(linked->x());
-            self->y() = u16(linked->y());
-            self->z() = u16(linked->z());
-            if (linked->main_state() < Life::state_2) return done();
+            self->byte_2A() = q->byte_2A();
+            self->x() = u16(q->x());
+            self->y() = u16(q->y());
+            self->z() = u16(q->z());
+            if (q->main_state() < Life::state_2) return done();
         }
         BLOCK(0x80112BC8, 3);
         ++self->one_time_flag();
@@ -169,13 +169,13 @@ Answer finish() {
         to_state_3:
             BLOCK(0x80112C90, 1);
             JOIN(0x80112C94, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::resident_step;
         }
         WHEN(variant_3) {
             BLOCK(0x80112C9C, 6);
             progress_800BFA08 |= variant_3_finished;
             CALL(resident_8004A3D4(self), 0x80112CB4, 2);
-            self->main_state() = kept_variant;  // which is Life::ending
+            self->main_state() = kept_variant;  // which is 3
         }
         return done();
     }
@@ -192,10 +192,10 @@ Answer four_variant_behaviour() {
         one = 1;
         RUN(0x80112914, 0x80112940, section::pass_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) RUN(0x80112948, 0x80112A0C, set_up());
-        WHEN(Life::running) RUN(0x80112A1C, 0x80112BDC, run());
-        WHEN(Life::finish) RUN(0x80112BE4, 0x80112CB4, finish());
-        WHEN(Life::ending) {
+        WHEN(MainState::set_up) RUN(0x80112948, 0x80112A0C, set_up());
+        WHEN(MainState::run) RUN(0x80112A1C, 0x80112BDC, run());
+        WHEN(MainState::finish) RUN(0x80112BE4, 0x80112CB4, finish());
+        WHEN(MainState::resident_step) {
             BLOCK(0x80112CBC, 2);
             CALL(resident_8007A624(self), 0x80112CC4);
         }

@@ -36,12 +36,12 @@ Answer finish_variant_1() {
                 CALL(resident_80054198(main), 0x801127FC);
             }
             BLOCK(0x801127FC, 5);
-            self->timer() = 0;
+            self->frame_count() = 0;
             ++self->sequence_state();
         }
         WHEN(counting) {
             BLOCK(0x80112810, 9);
-            if (++self->timer() >= count_frames) {
+            if (++self->frame_count() >= count_frames) {
                 BLOCK(0x80112834, 4);
                 ++self->sequence_state();
             }
@@ -53,7 +53,7 @@ Answer finish_variant_1() {
                 if (main->byte_164() == 0) goto epilogue;
             }
             BLOCK(0x80112860, 3);
-            self->code_byte() = 0;
+            self->byte_7A() = 0;
             CALL(resident_object_set_state_table(self, 0, state_table), 0x8011286C, 5);
             self->byte_70() = sequence_state;  // 2, sequence_status_2
             ++self->sequence_state();
@@ -65,7 +65,7 @@ Answer finish_variant_1() {
             if (self->byte_70() == SequenceStatus::finished) {
                 BLOCK(0x80112898, 2);
                 CALL(resident_8004A3D4(self), 0x801128A0, 2);
-                self->main_state() = sequence_state;  // 3, Life::ending
+                self->main_state() = sequence_state;  // 3
                 goto epilogue;
             }
             BLOCK(0x801128A8, 10);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Ref<FourVariantObject> self{s0};
 
-/// Variant 0's set-up, without the step into its running state.
+/// Variant 0's set-up, without advancing byte +4.
 Answer set_up_variant_0() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -17,7 +17,7 @@ Answer set_up_variant_0() {
         frame.open();
         self = a0;
         self->resource() = resource_ptr_table[variant_0_resource];
-        CALL(set_up_from_table(self, stage_z_model_table, 0), 0x80112D54, 10);
+        CALL(resident_80077B38(self, table_80140E40, 0), 0x80112D54, 10);
         clear_variant_0(self);
         CALL(resident_8004B354(self, 0), 0x80112D7C, 4);
         return frame.ret();
@@ -41,7 +41,7 @@ Answer set_up_once() {
         if (self->one_time_flag() == 0) {
             BLOCK(0x80112DDC, 17);
             self->one_time_flag() = 1;
-            self->flags() = ActorFlag::active;
+            self->byte_00() = 1;
             self->half_80() = 32;
             self->half_82() = 64;
             self->half_84() = 64;
@@ -58,9 +58,9 @@ Answer set_up_once() {
 /// The gated routine reads the parent's address again after the first store.
 void follow_parent_reading_twice(Ptr<FourVariantObject> self) {
     self->x() = u16(self->parent()->x());
-    const Ptr<Actor> parent = self->parent();
-    self->y() = u16(parent->y()) - parent_y_less;
-    self->z() = u16(parent->z());
+    const Ptr<Actor> p = self->parent();
+    self->y() = u16(p->y()) - parent_y_less;
+    self->z() = u16(p->z());
 }
 
 /// Gated by progress_800BF816: keeps the object at its parent's position or gives it a one-time set-up, by byte
@@ -74,7 +74,7 @@ Answer gated_follow_or_set_up() {
         self = a0;
         if (v0 == 0) {
             BLOCK(0x80112E54, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
             goto epilogue;
         }
         BLOCK(0x80112E60, 6);
@@ -91,7 +91,7 @@ Answer gated_follow_or_set_up() {
                 self->half_82() = 64;
                 self->half_84() = 64;
                 self->one_time_flag() = 1;
-                self->flags() = ActorFlag::active;
+                self->kind_active_byte() = 1;
                 a1 = 64 - self->half_80();
                 self->half_86() = 128;
                 CALL(resident_80041194(self, a1, 0, 0), 0x80112F04, 2);
@@ -121,7 +121,7 @@ Answer one_shot_finish() {
         CALL(resident_8004B0D8(self), 0x80112F54, 7);
         progress_800BF9BA |= one_shot_bit;
         CALL(resident_80040B48(one_shot_80040B48_a0), 0x80112F70, 6);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_3;
         return frame.ret();
     }
 }
