@@ -232,8 +232,8 @@ inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};
 
 inline constexpr Cell<u8> area_number{0x800BF870};
 inline constexpr Cell<u16> progress_800BF870{0x800BF870};  // the halfword, where its role is not known
-/// The progress byte after area_number, by which the set-ups, spawn lists and zone workers of stages A, B, D, E, F, G,
-/// I, Q and Z choose, and which their arrivals and start phases rewrite as they end.
+/// The progress byte after area_number, by which set-ups, spawn lists and zone workers choose, and which arrivals and
+/// start phases rewrite as they end.
 inline constexpr Cell<u8> progress_800BF871{0x800BF871};
 /// Stage K's name: the part of the area that it runs, by which its scans, drawers and objects choose their work.
 inline constexpr Cell<u8> area_section{0x800BF871};
@@ -870,8 +870,7 @@ inline constexpr Cell<u8> reached_routine{0x800BFA2E};
 /// it 5, and that another moves from 5 to 6; the stage choice takes stage 5 while it is 0, else 6.
 inline constexpr Cell<u8> progress_800BFA2F{0x800BFA2F};
 inline constexpr Cell<u8> progress_800BFA30{0x800BFA30};
-/// An 8-bit count that every finish raises: the finishes of objects of stages A and Z, of stage B's linked-scale
-/// actor and of stage D's indexed actor; stage A's set-ups grade by it.
+/// An 8-bit count that the finishes of many objects raise by one; some set-ups grade by it.
 inline constexpr Cell<u8> progress_800BFA31{0x800BFA31};
 inline constexpr Cell<u8> ended_indexed_actor_count{0x800BFA31};  // stage D's indexed actors: the count of those ended
 inline constexpr Cell<u8> progress_800BFA32{0x800BFA32};          // bit 7 follows once bits 0-4 are all set
