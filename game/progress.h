@@ -1,4 +1,4 @@
-// The state of play: first what lasts for a visit to an area, then, from area_number on, what a saved game holds.
+// The progress flags: first the cells below area_number, then area_number and the progress bytes after it.
 #pragma once
 
 #include "game/actor.h"
@@ -8,7 +8,7 @@ inline constexpr Address progress_flags = 0x800BF808;
 /// The upper half of the cells below, which some routines keep in a register and add their offsets to.
 inline constexpr Address progress_page = 0x800C0000;
 
-// ---- the current visit ----
+// ---- below area_number ----
 
 /// The cursor of the menus; the pause request and their preparations clear it.
 inline constexpr Cell<u8> menu_cursor{0x800BF808};
@@ -228,7 +228,7 @@ inline constexpr Cell<Ptr<Actor>> kept_record{0x800BF868};        // stage Z: th
 /// Stage Z's second object driver: read by its swing at a strong kick, which then calls resident_8004CBD8 and writes 1.
 inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};
 
-// ---- the saved game ----
+// ---- from area_number on ----
 
 inline constexpr Cell<u8> area_number{0x800BF870};
 inline constexpr Cell<u16> progress_800BF870{0x800BF870};  // the halfword, where its role is not known
@@ -1042,7 +1042,7 @@ inline constexpr Cell<u8> slot_2_byte{0x800BFAF1};  // stage F's four-slot actor
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.
 inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
-/// Bytes of the saved game that decide the form of stage E's variant object, besides progress_800BF909 and the
+/// Bytes that decide the form of stage E's variant object, besides progress_800BF909 and the
 /// two model switch bytes; progress_800BFB15 is the other.
 inline constexpr Cell<u8> progress_800BFAFA{0x800BFAFA};
 /// Stage G's attendant-spawning object: unless progress_800BF901 is done, nonzero chooses variant 1 and zero variant 0.
