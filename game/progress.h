@@ -1,4 +1,4 @@
-// The state of play: first what lasts for a visit to an area, then, from area_number on, what a saved game holds.
+// The progress flags: first the cells below area_number, then area_number and the progress bytes after it.
 #pragma once
 
 #include "game/actor.h"
@@ -8,7 +8,7 @@ inline constexpr Address progress_flags = 0x800BF808;
 /// The upper half of the cells below, which some routines keep in a register and add their offsets to.
 inline constexpr Address progress_page = 0x800C0000;
 
-// ---- the current visit ----
+// ---- below area_number ----
 
 /// The cursor of the menus; the pause request and their preparations clear it.
 inline constexpr Cell<u8> menu_cursor{0x800BF808};
@@ -228,12 +228,12 @@ inline constexpr Cell<Ptr<Actor>> kept_record{0x800BF868};        // stage Z: th
 /// Stage Z's second object driver: read by its swing at a strong kick, which then calls resident_8004CBD8 and writes 1.
 inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};
 
-// ---- the saved game ----
+// ---- from area_number on ----
 
 inline constexpr Cell<u8> area_number{0x800BF870};
 inline constexpr Cell<u16> progress_800BF870{0x800BF870};  // the halfword, where its role is not known
-/// The progress byte after area_number, by which the set-ups, spawn lists and zone workers of stages A, B, D, E, F, G,
-/// I, Q and Z choose, and which their arrivals and start phases rewrite as they end.
+/// The progress byte after area_number, by which set-ups, spawn lists and zone workers choose, and which arrivals and
+/// start phases rewrite as they end.
 inline constexpr Cell<u8> progress_800BF871{0x800BF871};
 /// Stage K's name: the part of the area that it runs, by which its scans, drawers and objects choose their work.
 inline constexpr Cell<u8> area_section{0x800BF871};
@@ -868,8 +868,7 @@ inline constexpr Cell<u8> reached_routine{0x800BFA2E};
 /// it 5, and that another moves from 5 to 6; the stage choice takes stage 5 while it is 0, else 6.
 inline constexpr Cell<u8> progress_800BFA2F{0x800BFA2F};
 inline constexpr Cell<u8> progress_800BFA30{0x800BFA30};
-/// An 8-bit count that every finish raises: the finishes of objects of stages A and Z, of stage B's linked-scale
-/// actor and of stage D's indexed actor; stage A's set-ups grade by it.
+/// An 8-bit count that the finishes of many objects raise by one; some set-ups grade by it.
 inline constexpr Cell<u8> progress_800BFA31{0x800BFA31};
 inline constexpr Cell<u8> ended_indexed_actor_count{0x800BFA31};  // stage D's indexed actors: the count of those ended
 inline constexpr Cell<u8> progress_800BFA32{0x800BFA32};          // bit 7 follows once bits 0-4 are all set
@@ -1041,7 +1040,7 @@ inline constexpr Cell<u8> slot_2_byte{0x800BFAF1};  // stage F's four-slot actor
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.
 inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
-/// Bytes of the saved game that decide the form of stage E's variant object, besides progress_800BF909 and the
+/// Bytes that decide the form of stage E's variant object, besides progress_800BF909 and the
 /// two model switch bytes; progress_800BFB15 is the other.
 inline constexpr Cell<u8> progress_800BFAFA{0x800BFAFA};
 /// Stage G's attendant-spawning object: unless progress_800BF901 is done, nonzero chooses variant 1 and zero variant 0.
