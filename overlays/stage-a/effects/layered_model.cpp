@@ -7,6 +7,9 @@ namespace {
 
 using namespace effects;
 
+/// The depth-cue factor that the renderer loads into IR0 for every quad.
+constexpr Cell<s32> depth_cue_factor = parameter_word_90;
+
 /// A textured quad whose coordinates are signed bytes, in units of 256.
 struct PackedQuad : Record {
     static constexpr u32 size = 36;
@@ -45,7 +48,7 @@ void finish_texture() {
 }
 
 void fade_first_colours() {
-    gte::set(gte::IR0, parameter_word_90);
+    gte::set(gte::IR0, depth_cue_factor);
     for (int i = 0; i < 3; ++i) gte::load(gte::Data(gte::RGB0 + i), quad->colour(i));
     gte::load(gte::RGBC, quad->colour(2));
     depth_cue_three(packet);
@@ -114,7 +117,7 @@ Answer draw_packed_quads_body() {
         quad = a0;
         packet = prim_buffer_ptr;
         depth_bias = s16(depth_bias);
-        t6 = projection_flags.address(), t7 = parameter_word_90.address;
+        t6 = projection_flags.address(), t7 = depth_cue_factor.address;
         do {
             RUN(0x80117348, 0x801175C4, draw_quad());
             JOIN(0x8011760C, 3);
@@ -172,7 +175,7 @@ Answer draw_first_layer() {
         set_far_colour_black();
         copy_index = 0, s3 = 0x80140000;
         self->rotation_z() = 0;
-        parameter_word_90 = params->level();
+        depth_cue_factor = params->level();
         do {
             JOIN(0x80117774, 3);
             CALL(place_copy(), 0x80117780, 5);
@@ -193,7 +196,7 @@ Answer draw_second_layer() {
         level = params->level();
         set_far_colour(0, 0, fixed_one - level);
         copy_index = 0, s3 = mirror_shift, s4 = 0x80140000;
-        parameter_word_90 = (level >> 2) + fixed_one * 3 / 4;
+        depth_cue_factor = (level >> 2) + fixed_one * 3 / 4;
         self->rotation_z() = half_turn;
         scale[1] = 2 * unit_scale;
         do {
@@ -214,7 +217,7 @@ Answer draw_fixed_and_facing_models() {
     SECTION(0x80117848) {
         BLOCK(0x80117848, 8);
         resident_data = resident_800A1CD4;
-        parameter_word_90 = params->level();
+        depth_cue_factor = params->level();
         CALL(resident_800318A0(position, resident_data, resident_rotation_vector), 0x80117868, 8);
         CALL(draw_effect_model(fixed_models[params->fixed_model_index()]), 0x80117888, 11);
         rotation->x() = 0;
@@ -247,7 +250,7 @@ Answer draw_layered_model() {
            0x801178D8);
     ROUTINE(0x80117628, 38) {
         frame.open();
-        self = a0, params = self->params(), s5 = parameter_word_90.address;
+        self = a0, params = self->params(), s5 = depth_cue_factor.address;
         copy_cells<s8>(word(scale), scale_template, 3);
         copy_words(word(fixed_models), fixed_model_table, 4 * fixed_model_count);
         RUN(0x801176C0, 0x801176C0,

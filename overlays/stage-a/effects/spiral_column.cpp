@@ -231,6 +231,9 @@ Answer run() {
 
 namespace drawer {
 
+/// The fade parameter: set before each model group and each streak, read back for the spiral's shades.
+constexpr Cell<s32> fade_parameter = parameter_word_90;
+
 /// The parameter record passed to resident_800318A0; byte 3 keeps the template byte.
 struct ModelParameters : Record {
     FIELD(u8, byte_0, 0)
@@ -281,7 +284,7 @@ Answer draw_four_passes(Address model) {
 
 u32 spiral_shade() {
     const s32 brightness = divide_by<spiral_length>(spiral_brightness * (spiral_length - index));
-    return gpu::grey(word(mul(brightness, fixed_one - parameter_word_90)) >> 12);
+    return gpu::grey(word(mul(brightness, fixed_one - fade_parameter)) >> 12);
 }
 
 Answer draw_spiral() {
@@ -357,7 +360,7 @@ Answer draw_streak() {
 
         BLOCK(0x80118BC4, 2);
         CALL(resident_rand(), 0x80118BCC, 9);
-        brightness = brightest - (parameter_word_90 = (random & flicker) - particle_height * 8);
+        brightness = brightest - (fade_parameter = (random & flicker) - particle_height * 8);
         PASS(0x80118BF0, 1, brightness < 0);
         JOIN(0x80118BF4, 3);
         PASS(0x80118C00, 2, brightness > brightest);
@@ -385,13 +388,13 @@ Answer draw() {
                 const s32 bytes_0_2 = column->pulse_step() * 2;
                 set_parameters(bytes_0_2, column->pulse_length());
             }
-            parameter_word_90 = column->pulse_value();
+            fade_parameter = column->pulse_value();
             RUN(0x801188A0, 0x801188C0, draw_four_passes(first_model));
         }
         BLOCK(0x801188DC, 2);
         CALL(resident_rand(), 0x801188E4, 13);
         set_parameters(second_model_bytes_0_2, column->level());
-        parameter_word_90 = column->spread() + (random & flicker);
+        fade_parameter = column->spread() + (random & flicker);
         RUN(0x80118918, 0x80118938, draw_four_passes(second_model));
         RUN(0x80118954, 0x80118A8C, draw_spiral());
 

@@ -8,6 +8,9 @@ namespace {
 
 using namespace effects;
 
+/// Where the fixed part's level is written before the first draw.
+constexpr Cell<s32> level_word = parameter_word_90;
+
 struct Colour : Record {
     FIELD(u32, packed, 0)
     FIELD(u8, byte_0, 0)
@@ -476,7 +479,7 @@ Answer draw() {
         t0 = 0, t1 = t0, t2 = t0;
         set_far_colour(t0, t1, t2);
         v0 = cells->level();
-        parameter_word_90 = v0;
+        level_word = v0;
         CALL(place_fixed_part(set_a), 0x8011931C, 7);
         s0 = fixed_part_model;
         CALL(draw_effect_model(fixed_part_model, fixed_part_a2), 0x80119338, 4);

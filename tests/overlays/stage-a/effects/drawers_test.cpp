@@ -10,9 +10,9 @@ constexpr Record self = record(0), packets = record(1), slots = record(2), slots
 constexpr Address resident_rand = 0x8009A450, resident_800329E0 = 0x800329E0, resident_800318A0 = 0x800318A0,
                   resident_800317CC = 0x800317CC, resident_80027768 = 0x80027768, resident_80027A4C = 0x80027A4C,
                   resident_80029664 = 0x80029664, resident_80083DE0 = 0x80083DE0;
-constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544);
+constexpr Place scale = mem.s32(0x1F800084), word_90 = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544);
 
-const Values drawing{{buffer, packets}, {mem.u32(0x800ED8C8), slots}, {gte::far_colour, {1, 1, 1}}, {level, 9}},
+const Values drawing{{buffer, packets}, {mem.u32(0x800ED8C8), slots}, {gte::far_colour, {1, 1, 1}}, {word_90, 9}},
     black{gte::far_colour, {0, 0, 0}}, overflow{gte::flag, 0x80000000};
 
 Calls times(int count, Calls calls) {
@@ -199,14 +199,14 @@ TEST(LayeredModel, IsTwoLayersAFixedModelAndAFacingModel) {
          {{"drawn",
            {},
            {},
-           {layer(255, 200, 3, {black, {level, 1000}, {self.s16(0x58), 0}}),
-            layer(128, -72, 125, {{gte::far_colour, {0, 0, 3096}}, {level, 3322}}),
+           {layer(255, 200, 3, {black, {word_90, 1000}, {self.s16(0x58), 0}}),
+            layer(128, -72, 125, {{gte::far_colour, {0, 0, 3096}}, {word_90, 3322}}),
             {resident_800318A0, halves({100, 200, 300}), 0x800A1CD4, 0x800A1CCC},
             {resident_80027768, 55, 0, 0, 0},
             {math::atan2, 90, 270, 100},  // the x stays in a2
             {resident_800318A0, halves({100, 239, 300}), 0x800A1CD4, halves({0, 77, 0})},
             {resident_80027768, 88, 0, 0, 0}},
-           only({{self.s16(0x58), {2048, 8192}}, {level, 1000}})}});
+           only({{self.s16(0x58), {2048, 8192}}, {word_90, 1000}})}});
     // The x is loaded as a signed half, so the facing call finds it sign-extended in a2.
     play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
          {{.name = "a negative x",
@@ -237,44 +237,44 @@ TEST(SingleModels, ArePlacedAndDrawn) {
                        {self.u32(0x54), 700},
                        {self.u8(0x60), 201}};
     const Calls record_model{{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48},
-                             {resident_80027768, 55, 0, -10, 200, with({black, {level, 700}})}};
+                             {resident_80027768, 55, 0, -10, 200, with({black, {word_90, 700}})}};
     play({"stage-a", 0x8011B4A8, {self}, given},
          {
-             {.name = "the record's model", .calls = record_model, .stores = {level, 700, marked(0x8011B4F0)}},
+             {.name = "the record's model", .calls = record_model, .stores = {word_90, 700, marked(0x8011B4F0)}},
              {.name = "its copy",
               .calls = record_model,
-              .stores = {level, 700, marked(0x8011B634)},
+              .stores = {word_90, 700, marked(0x8011B634)},
               .start = 0x8011B5EC},
              {.name = "the model's terms in order",
               .accesses = {resident_800318A0, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)),
-                           store(level, 700), load(self.u8(0x29)), resident_80027768}},
+                           store(word_90, 700), load(self.u8(0x29)), resident_80027768}},
              {.name = "the model's terms in order, from the copy",
               .start = 0x8011B5EC,
               .accesses = {resident_800318A0, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)),
-                           store(level, 700), load(self.u8(0x29)), resident_80027768}},
+                           store(word_90, 700), load(self.u8(0x29)), resident_80027768}},
              {.name = "each pass's model, then its bias",
               .start = 0x8011B7E4,
-              .accesses = {store(level, 0), 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)), resident_80027768,
+              .accesses = {store(word_90, 0), 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)), resident_80027768,
                            etc}},
              {.name = "a fixed model",
               .calls = {{resident_800318A0, halves({1, -10, 3}), 0x800A1CD4, self + 0x54, with({v0, 3})},
                         {resident_80027768, 0x80144C10, 0, -10, 201, with({v0, 0x1F800000})}},
-              .holds = {{level, 0}, {gte::far_colour, 1}},
-              .stores = {level, 0, marked(0x8011B6A0)},
+              .holds = {{word_90, 0}, {gte::far_colour, 1}},
+              .stores = {word_90, 0, marked(0x8011B6A0)},
               .start = 0x8011B654},
              {.name = "fourfold",
               .calls = {times(4, {{0x80031AC4, self + 0x2C, self + 0x50, self + 0x48},
                                   {resident_80027768, 55, 0, -10, 0}}),
                         {0x80027CB4, self}},
-              .holds = {black, {level, 0}, {self.u16(0x4E), 0x800}},
-              .stores = {{level, 0, marked(0x8011B818)},
+              .holds = {black, {word_90, 0}, {self.u16(0x4E), 0x800}},
+              .stores = {{word_90, 0, marked(0x8011B818)},
                          {self.u16(0x4E), 0xFC00, marked(0x8011B84C)},
                          {self.u16(0x4E), 0, marked(0x8011B84C)},
                          {self.u16(0x4E), 0x400, marked(0x8011B84C)},
                          {self.u16(0x4E), 0x800, marked(0x8011B84C)}},
               .start = 0x8011B7E4},
          });
-    // The model's call finds the registers of the far colour and the level's store as they were set.
+    // The model's call finds the registers of the far colour and the store of word 0x1F800090 as they were set.
     const Values far_colour_registers{{v1, 0x1F800000}, {t0, 0}, {t1, 0}, {t2, 0}};
     const Calls record_model_registers{
         resident_800318A0, {resident_80027768, 55, 0, -10, 200, with(far_colour_registers + Values{{v0, 700}})}};
@@ -310,7 +310,7 @@ TEST(SineScaledHandler, SetsWord38FromTheSineOfWord50AndFromWord58) {
                {resident_800317CC, -40, with({{gte::vxy0, xy(1, 2)}, {v0, self + 0x2C}})},
                {math::sin, 600},
                {resident_800328BC, self, 55, any, 3072000, with({{v0, 750}, {v1, 0x1F800000}, {a1, 55}})}},
-              only({{scale, {750, -500}}, {level, 1024}, {word_38, 66}})},
+              only({{scale, {750, -500}}, {word_90, 1024}, {word_38, 66}})},
              {"word +0x58 past 4096", {self.u32(0x58), 8192}, {}, {etc}, {scale, 0x100000 - 1000}},
              {"answered nonzero",
               {},
@@ -333,7 +333,7 @@ TEST(LinkedRecordRefresh, TakesItsLinkFromTheCall) {
               {resident_800317CC, -10, with({gte::vxy0, {xy(1, 2), 3}})},
               resident_rand,
               {resident_80027A4C, data + 4, 77}},
-             only({{scale, {33, 33}}, {level, 0x7FF}, {link, 66}})},
+             only({{scale, {33, 33}}, {word_90, 0x7FF}, {link, 66}})},
             {"from its link", {link, 66}, {}, {etc, {resident_80027A4C, 66}}, {link, 0}},
             {"answered nonzero", given, {resident_800317CC, 1}, {resident_800329E0, resident_800317CC}, only()},
         };
@@ -355,7 +355,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
     const Answers answers{{math::cos, 4096}, {math::sin, -2048}};
     const auto four_passes = [](Address model, u32 parameters, int fade) {
         return times(4, {{resident_800318A0, self + 0x2C, words({parameters}), self + 0x48},
-                         {resident_80027768, model, 0, -7, 0, with({black, {level, fade}})}});
+                         {resident_80027768, model, 0, -7, 0, with({black, {word_90, fade}})}});
     };
     const Call spiral{
         resident_80029664, points_to({{pointee.s16(), {1400, 2000, 2800}}, {pointee.s16(35 * 8), {1400, 1475, 2800}}}),
@@ -388,7 +388,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
                resident_800329E0,
                {resident_800317CC, -50, with({gte::vxy0, xy(1400, 1900)})},
                resident_rand,
-               {resident_80027A4C, 0x801099F0, 77, 0x007F7F7F, 0x003F3F3F, with({{level, 805}, {scale, {50, 50}}})},
+               {resident_80027A4C, 0x801099F0, 77, 0x007F7F7F, 0x003F3F3F, with({{word_90, 805}, {scale, {50, 50}}})},
                {resident_80029664, streak, 3, words({0xCDCDCD, 0x666666, 0x333333, 4}), words({0x01020304})},
                resident_800317CC,
                resident_800317CC,
@@ -420,7 +420,7 @@ TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
                        {self.u32(0x54), {11, 12, 100, 21, 22, 100}},
                        {scale, 33},
                        {mem.u32(0x80109A70), {9, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 99, 0x030201}}};
-    const Call fixed_part{resident_80027768, 0x8014464C, 0, -100, 0, with({black, {level, -52}})};
+    const Call fixed_part{resident_80027768, 0x8014464C, 0, -100, 0, with({black, {word_90, -52}})};
     const auto colour_set = [](int x, int z, int source_x = 14253, int source_z = 7802, int colour = 11) {
         return Calls{{resident_80029664, halves({x, -9484, z, any, source_x, -9072, source_z}), 2,
                       words({colour, colour, 99}), points_to({pointee.u8(), {1, 2, 3}})},
@@ -440,12 +440,12 @@ TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
                {resident_8002E680, 0, 15, 12, 40},
                colour_set(15629, 8601, 14926, 9182, 21),
                {resident_8002E680, 0, 15, 22, 40}},
-              only({{level, -52}, {scale, {33, 33}}})},
+              only({{word_90, -52}, {scale, {33, 33}}})},
              {"at the end, answered nonzero",
               {{self.s16(0x5C), 5000}, {self.s16(0x68), 5000}},
               {resident_800317CC, 1},
               {etc, colour_set(15301, 7931), colour_set(15482, 8308, 14926, 9182, 21)},
-              only({{level, -52}, {a0, 0}})},
+              only({{word_90, -52}, {a0, 0}})},
          });
     // The first fixed part's placement finds the level and the far colour's registers, each second colour call the
     // scale it copied.
