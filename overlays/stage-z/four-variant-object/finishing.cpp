@@ -36,12 +36,12 @@ Answer finish_variant_1() {
                 CALL(resident_80054198(main), 0x801127FC);
             }
             BLOCK(0x801127FC, 5);
-            self->timer() = 0;
+            self->frame_count() = 0;
             ++self->sequence_state();
         }
         WHEN(counting) {
             BLOCK(0x80112810, 9);
-            if (++self->timer() >= count_frames) {
+            if (++self->frame_count() >= count_frames) {
                 BLOCK(0x80112834, 4);
                 ++self->sequence_state();
             }
