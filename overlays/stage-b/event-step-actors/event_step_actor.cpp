@@ -63,18 +63,18 @@ struct StateStep {
 bool step_by(StateStep by) {
     actor->y() += by.y;
     actor->z() += by.z;
-    const bool over = --actor->timer() == 0;
+    const bool over = --actor->countdown() == 0;
     actor->tilt() += by.tilt;
     return over;
 }
 
 void start_next_state(s32 frames) {
-    actor->timer() = frames;
+    actor->countdown() = frames;
     ++actor->idle_loop_state();
 }
 
 void start_next_state(s32 frames, bool probe_switch) {
-    actor->timer() = frames;
+    actor->countdown() = frames;
     actor->probe_switch() = probe_switch;
     ++actor->idle_loop_state();
 }
@@ -96,7 +96,7 @@ Answer run_first_idle_loop() {
             CALL(table_call(actor, table_call_3), 0x80136FD0, 2);
         }
         CASE(0x80136FE8, 7) {
-            if (--actor->timer() != 0) {
+            if (--actor->countdown() != 0) {
             call_150_every_8:
                 BLOCK(0x80137038, 3);
                 if (on_count(8)) goto call_150_on_count;
@@ -114,8 +114,8 @@ Answer run_first_idle_loop() {
             CALL(table_call(actor, table_call_2), 0x801370A4, 2);
         }
         CASE(0x801370AC, 12) {
-            if (--actor->timer() == 0) {
-                actor->timer() = 30;
+            if (--actor->countdown() == 0) {
+                actor->countdown() = 30;
                 actor->idle_loop_state() = 0;
             } else if (on_count(16)) {
             call_150_on_count:
@@ -279,23 +279,23 @@ Answer run_second_worker() {
             CALL(table_call(self, table_call_3), 0x801375F8, 7);
             self->heading() = heading_3072;
             self->tilt() = 0;
-            self->timer() = 8;
+            self->countdown() = 8;
             ++self->worker_state();
         }
         CASE(0x80137614, 16) {
             self->y() += 10;
             self->fine_z() += z_step;
-            if (--self->timer() == -1) ++self->worker_state();
+            if (--self->countdown() == -1) ++self->worker_state();
         }
         CASE(0x8013765C, 5) {
             if (event_step != step_3) goto probe;
             BLOCK(0x80137670, 4);
             CALL(table_call(self, table_call_1), 0x80137680, 4);
-            self->timer() = 16;
+            self->countdown() = 16;
             ++self->worker_state();
         }
         CASE(0x80137690, 13) {
-            const bool run_over = --self->timer() == -1;
+            const bool run_over = --self->countdown() == -1;
             self->fine_z() += z_step;
             if (run_over) ++self->worker_state();
         }

@@ -28,6 +28,7 @@ enum EventStep : u8 {
 };
 
 struct FloatActor : Actor {
+    FIELD(s16, run_counter, 0x40)
     FIELD(s16, sway, 0x44)  // scales the direction in motion_x and motion_z
     FIELD(s16, angle, 0x4E)
     FIELD(s16, lift, 0x50)

@@ -31,7 +31,7 @@ Call hold_form() { return resident_8004BD64(self, 1, main_actor->part(word_DC), 
 Call wait_form() { return resident_8004BD64(self, 0, main_actor->part(word_DC), main_actor->part(word_D0), 0); }
 
 /// A wait lasts one run more than it is given.
-bool time_is_up() { return --self->timer() == -1; }
+bool runs_are_over() { return --self->run_counter() == -1; }
 
 void prepare() {
     record_800E8008->byte_64() = record_mode_8;
@@ -52,12 +52,12 @@ void wait_for_z_12681() {
 
 void aim() {
     const s32 x_speed = divide((target_x - self->x()) * 256, flight_runs);
-    self->timer() = flight_runs;
+    self->run_counter() = flight_runs;
     // Each reads its distance before the flight time.
     const s32 y_distance = (target_y - self->y()) * 256;
-    const s32 y_speed = divide(y_distance, self->timer());
+    const s32 y_speed = divide(y_distance, self->run_counter());
     const s32 z_distance = (target_z - self->z()) * 256;
-    const s32 z_speed = divide(z_distance, self->timer());
+    const s32 z_speed = divide(z_distance, self->run_counter());
     self->lift() = launch_lift;
     self->lift_step() = flight_lift_step;
     self->motion_x() = x_speed;
@@ -70,7 +70,7 @@ bool fly() {
     self->fine_x() += self->motion_x() * 256;
     self->fine_y() += self->vertical_speed() * 256;
     self->fine_z() += self->motion_z() * 256;
-    const bool arrived = time_is_up();
+    const bool arrived = runs_are_over();
     const s16 lift = self->lift();
     self->lift() = lift + self->lift_step();
     self->fine_y() += lift * 256;
@@ -78,7 +78,7 @@ bool fly() {
 }
 
 void become_sub_type_3() {
-    if (!time_is_up()) return;
+    if (!runs_are_over()) return;
     self->variant() = sub_type_3_float;
     self->state() = 0;
     self->sub_state() = 0;
@@ -113,7 +113,7 @@ Answer run_sub_type_2() {
                 main_actor->state() = state_33;
                 main_actor->sub_state() = 0;
                 CALL(change_main_actor_state(main_actor_state_115, 6), 0x80137D14, 5);
-                self->timer() = wait_runs;
+                self->run_counter() = wait_runs;
                 ++self->state();
             }
         hold:
@@ -121,7 +121,7 @@ Answer run_sub_type_2() {
             CALL(hold_form(), 0x80137D44, 2);
         }
         CASE(0x80137D4C, 15) {
-            if (time_is_up()) ++self->state();
+            if (runs_are_over()) ++self->state();
             CALL(wait_form(), 0x80137D90, 2);
         }
         CASE(0x80137D98, 52) {
@@ -133,7 +133,7 @@ Answer run_sub_type_2() {
             JOIN(0x80137EB0, 33);
             if (fly()) {
                 BLOCK(0x80137F34, 10);
-                self->timer() = after_flight_runs;
+                self->run_counter() = after_flight_runs;
                 ++self->state();
                 event_step = flight_ended;
                 CALL(change_main_actor_state(main_actor_state_2, 0), 0x80137F5C, 2);

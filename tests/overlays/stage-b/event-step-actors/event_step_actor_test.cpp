@@ -12,7 +12,7 @@ constexpr Address first_worker = 0x80137108, first_idle_loop = 0x80136F24, secon
 
 constexpr Place main_state = self.u8(4), worker_state = self.u8(5), idle_loop_state = self.u8(6), probe = self.u8(0x18),
                 probe_switch = self.u8(0xBF);
-constexpr Place y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), tilt = self.s16(0x54);
+constexpr Place y = self.s16(0x32), z = self.s16(0x36), countdown = self.s16(0x40), tilt = self.s16(0x54);
 constexpr Place heading = self.s16(0x56), event_step = mem.u8(0x800BF9BB), frame_tick = mem.u16(0x1F80017C);
 
 const Values tables = {
@@ -110,26 +110,26 @@ TEST(EventStepActor, SecondVariantFollowsEventStep) {
               {{worker_state, 1}, {event_step, 2}},
               {},
               table_call(3),
-              only({{worker_state, 2}, {tilt, {0, 3072}}, {timer, 8}})},
+              only({{worker_state, 2}, {tilt, {0, 3072}}, {countdown, 8}})},
              {"a timed run",
-              {{worker_state, 2}, {timer, 1}},
+              {{worker_state, 2}, {countdown, 1}},
               {},
               {},
-              only({{timer, 0}, {y, 110}, {self.u32(0x34), 0x64000}})},
-             {"the first timed run ends", {worker_state, 2}, {}, {}, {{worker_state, 3}, {timer, -1}}},
+              only({{countdown, 0}, {y, 110}, {self.u32(0x34), 0x64000}})},
+             {"the first timed run ends", {worker_state, 2}, {}, {}, {{worker_state, 3}, {countdown, -1}}},
              {"event_step 3",
               {{worker_state, 3}, {event_step, 3}},
               {},
               table_call(1),
-              only({{worker_state, 4}, {timer, 16}})},
+              only({{worker_state, 4}, {countdown, 16}})},
              {"the second timed run ends",
               {worker_state, 4},
               {},
               {},
-              only({{worker_state, 5}, {timer, -1}, {self.u32(0x34), 0x64000}})},
+              only({{worker_state, 5}, {countdown, -1}, {self.u32(0x34), 0x64000}})},
              {.name = "tests the countdown that it stored in the second timed run",
               .given = {worker_state, 4},
-              .accesses = {etc, load(timer), store(timer, -1), load(self.u32(0x34)), store(self.u32(0x34)),
+              .accesses = {etc, load(countdown), store(countdown, -1), load(self.u32(0x34)), store(self.u32(0x34)),
                            load(worker_state), store(worker_state, 5), etc}},
              {"leaves state 5",
               {{worker_state, 5}, {event_step, 4}, {probe, 1}, {frame_tick, 0}},
@@ -158,18 +158,18 @@ TEST(EventStepActor, IdleCyclesEndWhereTheyBegan) {
         }
         EXPECT_THAT(machine, Holds({{y, 0}, {z, 0}, {tilt, 0}}));
     };
-    follow(first_idle_loop, {{1, {}, {timer, 30}},
+    follow(first_idle_loop, {{1, {}, {countdown, 30}},
                              {30, table_call(3), {{y, -120}, {z, 120}, {tilt, 480}}},
                              {30, {table_call(0), call_80074590(151)}, {probe_switch, 1}},
                              {10, table_call(2), {probe_switch, 0}},
-                             {120, {}, {timer, 30}}});
-    follow(second_idle_loop, {{1, table_call(1), {timer, 30}},
+                             {120, {}, {countdown, 30}}});
+    follow(second_idle_loop, {{1, table_call(1), {countdown, 30}},
                               {30, {}, {{y, -30}, {z, -120}, {tilt, -240}}},
                               {10, table_call(2), {{y, -50}, {z, -160}, {tilt, -360}}},
                               {5, {}, {{y, -30}, {z, -120}, {tilt, -240}}},
-                              {15, {}, {timer, 0}}});
+                              {15, {}, {countdown, 0}}});
 
-    play({"stage-b-01", first_idle_loop, {self}, {tables, {timer, 9}, {frame_tick, 8}}},
+    play({"stage-b-01", first_idle_loop, {self}, {tables, {countdown, 9}, {frame_tick, 8}}},
          {
              {"call 150 every 8 frames in state 1", {idle_loop_state, 1}, {}, call_80074590(150)},
              {"frame_tick & 7 not 0", {{idle_loop_state, 2}, {frame_tick, 4}}, {}, {}},
