@@ -29,10 +29,10 @@ inline constexpr u8 marker_draw_type = 32;
 /// The resource word that the set-up copies into the record.
 inline constexpr Cell<u32> own_resource = resource_ptr_table[19];
 
-/// The motions that the two built-in states start, each with the call's a2: on contact in state 0, at the start of
-/// the wait and at its end. The wait lasts `wait_base` frames plus the random bits of `wait_spread`.
-inline constexpr int contact_motion = 3, contact_a2 = 4;
-inline constexpr int wait_motion = 10, wait_a2 = 4, resume_motion = 0, resume_a2 = 10;
+/// The a1 and a2 that the two built-in states hand resident_80041768: on contact in state 0, at the start of the wait
+/// and at its end. The wait lasts `wait_base` frames plus the random bits of `wait_spread`.
+inline constexpr int contact_a1 = 3, contact_a2 = 4;
+inline constexpr int wait_a1 = 10, wait_a2 = 4, resume_a1 = 0, resume_a2 = 10;
 inline constexpr u32 wait_spread = 0x30, wait_base = 40;
 /// How far the heading turns to the reference point in a frame.
 inline constexpr s16 turn_step = 128;
@@ -206,7 +206,7 @@ Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routin
         self->flags() = running_flags;
         self->running_state() = 1;
         self->sub_state() = 1;
-        CALL(resident_80041768(self, contact_motion, contact_a2), 0x70);
+        CALL(resident_80041768(self, contact_a1, contact_a2), 0x70);
     tested:
         BLOCK(0x70, 2);
         self->state_count() = 0;
@@ -232,7 +232,7 @@ Answer wait_state(Ref<Kind> self) {
         return done();
     start:
         BLOCK(0x20, 4);
-        CALL(resident_80041768(self, wait_motion, wait_a2), 0x30, 2);
+        CALL(resident_80041768(self, wait_a1, wait_a2), 0x30, 2);
         CALL(resident_rand(), 0x38, 7);
         self->timer() = (v0 & wait_spread) + wait_base;
         ++self->sub_state();
@@ -243,7 +243,7 @@ Answer wait_state(Ref<Kind> self) {
         self->timer() = timer;
         if (u16(timer) != 0) goto turn_on;
         BLOCK(0x70, 4);
-        CALL(resident_80041768(self, resume_motion, resume_a2), 0x80, 3);
+        CALL(resident_80041768(self, resume_a1, resume_a2), 0x80, 3);
         self->running_state() = 0;
         self->sub_state() = 0;
         self->pattern_value() = 0;

@@ -23,7 +23,7 @@ constexpr u8 floor_hit = 0x81, wall_hit = 2, contact_flags = 2;
 constexpr u32 random_bit = 0x40;
 /// The sub-states written where the actor is handed to another state.
 constexpr u8 sub_state_0 = 0, sub_state_1 = 1;
-using state_driver::contact_a2, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_a1;
 /// The pairs that resident_80041768 is given when the actor is aimed, when the run starts and in the decision.
 constexpr int aimed_a1 = 7, aimed_a2 = 2, run_start_a1 = 8, run_start_a2 = 5;
 constexpr int decide_a1 = 0, decide_a2 = 5, run_argument = 0x82;
@@ -166,7 +166,7 @@ Answer aim_and_run(RunTables tables) {
             if ((wall & 1) != self->side()) goto aim;
             // A wall met on the side that it would take again counts as contact.
             BLOCK(0x8010F558, 3);
-            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010F564, 4);
+            CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010F564, 4);
             self->flags() = contact_flags;
             goto choose_after_contact;
         wall_flag_clear:
@@ -332,7 +332,7 @@ Answer aim_and_run(RunTables tables) {
         contact:
             BLOCK(0x8010FC4C, 5);
             self->flags() = contact_flags;
-            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010FC60, 1);
+            CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010FC60, 1);
         choose_after_contact:
             JOIN(0x8010FC64, 2);
             // The state and sub-state that the chooser writes are overwritten; its pattern value and cursor stay.

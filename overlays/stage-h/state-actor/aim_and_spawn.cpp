@@ -36,7 +36,7 @@ constexpr u8 wall_side_base = 2;
 constexpr s16 restart_pattern = 2;
 /// The contact path: the actor's +0x00, and the state and sub-state that it writes.
 constexpr u8 contacted = 2, contact_state = 1, contact_sub_state = 1;
-using state_driver::contact_a2, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_a1;
 /// Added to both sides of the reach test's vertical comparison.
 constexpr s32 vertical_slack = 1000;
 
@@ -279,7 +279,7 @@ Answer aim_and_spawn() {
         contact:
             BLOCK(0x801118A4, 5);
             self->flags() = contacted;
-            CALL(resident_80041768(self, contact_motion, contact_a2), 0x801118B8, 2);
+            CALL(resident_80041768(self, contact_a1, contact_a2), 0x801118B8, 2);
             CALL(choose_state(self), 0x801118C0, 5);
             self->running_state() = contact_state;
             self->sub_state() = contact_sub_state;

@@ -9,7 +9,7 @@ namespace {
 enum PauseSubState { start_sub_state, pause_sub_state };
 
 constexpr int pause_frames = 90, contact_from = 30, turn_step = 128;
-using state_driver::contact_a2, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_a1;
 /// The pairs that resident_80041768 is given at the start and when the pause runs out.
 constexpr int start_a1 = 11, start_a2 = 4, run_out_a1 = 0, run_out_a2 = 10;
 constexpr int pause_argument = 138;
@@ -49,7 +49,7 @@ Answer pause_state_routine() {
         if (v0 == 0) goto count_down;
         BLOCK(0x8010FD8C, 5);
         self->flags() = 2;
-        CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010FDA0, 2);
+        CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010FDA0, 2);
         CALL(moved(choose_state)(self), 0x8010FDA8, 4);
         // The sub-state register, 1 on this path, is what goes into both bytes.
         self->running_state() = sub_state;

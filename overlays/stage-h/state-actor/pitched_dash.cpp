@@ -18,7 +18,7 @@ constexpr s16 launch_speed = 0x4000, glide_decay = 896, flight_frames = 40, pitc
 constexpr u8 dashes = 4, forced_contact = 6;  // forced_contact in state_count ends the sequence in the contact path
 constexpr s16 restarting_pattern = 2;
 constexpr u8 sub_state_1 = 1;  // written where the actor is handed to another state
-using state_driver::contact_motion;
+using state_driver::contact_a1;
 /// What resident_80041768 is given: a1 at launch and after the fourth dash, a2 with either, and a2 on the contact path.
 constexpr s32 launch_a1 = 16, last_dash_a1 = 0, dash_a2 = 5, contact_path_a2 = 4;
 constexpr s32 launch_a0 = 0x1004, launch_argument = 139;
@@ -334,7 +334,7 @@ Answer pitched_dash() {
         contact:
             JOIN(0x80112380, 5);
             self->flags() = ActorFlag::flag_0x02;
-            CALL(resident_80041768(self, contact_motion, contact_path_a2), 0x80112394, 2);
+            CALL(resident_80041768(self, contact_a1, contact_path_a2), 0x80112394, 2);
             CALL(choose_state(self), 0x8011239C, 5);
             self->running_state() = RunningState::state_1;
             self->sub_state() = sub_state_1;

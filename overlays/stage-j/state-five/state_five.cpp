@@ -38,7 +38,7 @@ constexpr s16 facing_frames = 6, wait_frames = 70;
 constexpr s16 repeat_pattern = 2;
 /// The states that it hands over to in `state` (+5), by number.
 constexpr u8 state_0 = 0, state_1 = 1;
-using state_driver::contact_a2, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_a1;
 constexpr int turned_a1 = 12, signalled_a1 = 0, resident_80041768_a2 = 6;  // resident_80041768's a1 and a2
 constexpr int call_a0 = 134, call_a1 = 0, call_a2 = 0, point_call_a0 = 2822, point_call_a2 = 0;
 
@@ -123,7 +123,7 @@ Answer turn_to_point_state() {
         contact:
             BLOCK(0x8010EC44, 5);
             self->kind_active_byte() = ActorFlag::flag_0x02;
-            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010EC58, 2);
+            CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010EC58, 2);
             CALL(choose_state(self), 0x8010EC60, 5);
             // State 1, sub-state 1, over what the chooser picked for these two; its other choices stay.
             self->state() = state_1;

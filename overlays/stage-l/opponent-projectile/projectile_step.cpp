@@ -18,7 +18,7 @@ constexpr u32 sub_state_count = 5;
 
 constexpr s32 turn_step = 256;
 constexpr int turned_a1 = 12, turned_a2 = 5, after_wait_a1 = 0, after_wait_a2 = 6;
-using state_driver::contact_a2, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_a1;
 constexpr int launch_call_a0 = 0x86;
 /// The value of the half +2 of the record at +0x38 at which the projectile leaves.
 constexpr u16 launch_value = 18;
@@ -113,7 +113,7 @@ Answer projectile_step() {
         contact:
             BLOCK(0x8010F180, 5);
             self->kind_active_byte() = contacted;
-            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010F194, 2);
+            CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010F194, 2);
             // The chooser's step and sub-state are overwritten; its attack kind stays.
             CALL(choose_state(self), 0x8010F19C, 5);
             self->step_selector() = OpponentStep::step_1;

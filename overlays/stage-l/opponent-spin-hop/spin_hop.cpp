@@ -32,7 +32,7 @@ constexpr s32 ground_probe_extra = 80;
 constexpr u8 still_falling = 0, landing_kind_2 = 2, bit_0x80 = 0x80;
 constexpr int landing_effect = 0xF04, landing_effect_value = -30;
 
-using state_driver::contact_a2, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_a1;
 constexpr int turned_a1 = 13, turned_a2 = 5, spun_down_a1 = 10, spun_down_a2 = 6;
 /// Where a contact sends the actor: step 1, sub-state 1.
 constexpr u8 contacted = 2, contact_step = 1, contact_sub_state = 1;
@@ -124,7 +124,7 @@ Answer spin_hop() {
             if (v0 == 0) goto turning;
             BLOCK(0x8010F2A8, 5);
             self->byte_00() = contacted;
-            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010F2BC, 2);
+            CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010F2BC, 2);
             CALL(choose_state(self), 0x8010F2C4, 5);
             self->step_selector() = contact_step;
             self->sub_state() = contact_sub_state;

@@ -29,7 +29,7 @@ constexpr s16 launch_speed = 0x3000, braking_step = 512, flight_frames = 40;
 constexpr s32 pitch_limit = 128, turn_step = 128, heading_step_turn = 64;
 constexpr u16 bit_0x8000 = 0x8000;  // of the status halfword: sub-state 1 runs until it is set
 constexpr int aim_a1 = 7, aim_a2 = 2, launch_a1 = 8, launch_a2 = 5, state_0_a1 = 0, state_0_a2 = 5;
-using state_driver::contact_a2, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_a1;
 constexpr int value_130 = 130;
 /// An action kind of 4 makes one more dash; the second decision then sees kind 3 and ends the sequence.
 constexpr s16 dash_again = 4, action_kind_3 = 3;
@@ -178,7 +178,7 @@ Answer dash_state() {
             if (v1 != self->side_flag()) goto aimed;
             // Blocked on the side it would take: the contact's way out, with resident_80041768 called before the store.
             BLOCK(0x8010D950, 3);
-            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010D95C, 4);
+            CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010D95C, 4);
             self->status_byte() = contact_status;
             goto choose;
         aimed:
@@ -294,7 +294,7 @@ Answer dash_state() {
         contact:
             BLOCK(0x8010E044, 5);
             self->status_byte() = contact_status;
-            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010E058);
+            CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010E058);
         choose:
             BLOCK(0x8010E058, 3);
             CALL(choose_state(self), 0x8010E064, 5);

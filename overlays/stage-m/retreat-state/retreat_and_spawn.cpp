@@ -21,7 +21,7 @@ constexpr u32 sub_state_count = 5;
 
 constexpr s32 turn_step = 256;
 constexpr int slide_a1 = 12, slide_a2 = 5, first_wait_a1 = 0, first_wait_a2 = 6;
-using state_driver::contact_a2, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_a1;
 /// The slide starts at this speed and gains a step of speed a frame until it reaches 0.
 constexpr s16 slide_start_speed = -8192;
 constexpr u16 slide_speed_step = 128;
@@ -166,7 +166,7 @@ Answer retreat_and_spawn_state() {
             if (v0 == 0) goto count_down;
             BLOCK(0x8010F954, 5);
             self->status_byte() = contacted;
-            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010F968, 2);
+            CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010F968, 2);
             // The chooser's state and sub-state are overwritten; its action kind stays.
             CALL(choose_state(self), 0x8010F970, 5);
             self->state() = contact_state;

@@ -18,7 +18,7 @@ constexpr u32 sub_state_count = 5;
 
 constexpr s32 turn_step = 256;
 constexpr int turned_a1 = 13, turned_a2 = 5, first_hold_a1 = 0, first_hold_a2 = 6;
-using state_driver::contact_a2, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_a1;
 constexpr int value_140 = 140;
 constexpr s16 first_hold_time = 40, second_hold_time = 30;
 /// Where a nonzero spawned-child count sends the actor: state 2 with action kind 3.
@@ -115,7 +115,7 @@ Answer turn_and_spawn_state() {
         contact:
             BLOCK(0x8010FBB0, 5);
             self->flags() = contacted;
-            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010FBC4, 2);
+            CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010FBC4, 2);
             // The chooser's state and sub-state are overwritten; its action kind stays.
             CALL(choose_state(self), 0x8010FBCC, 5);
             self->state() = contact_state;
