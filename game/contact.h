@@ -25,10 +25,10 @@
 inline constexpr Cell<s32> contact_angle{0x1F80009C};
 inline constexpr Cell<u16> contact_distance{0x1F80008C};
 inline constexpr Cell<u32> contact_range{0x1F80008C};  // stage Z's contact and grab code names it so
-/// A work word that every stage uses for its own short ends. What a search found or caught; the drawers use the same
-/// word for their own work (game/draw.h's
-/// second_test_word, point_depth_word and flicker_seed), and the next words as their drawing words (scale_word_84 at
-/// 0x1F800084, scale_word_88 at 0x1F800088 and parameter_word_90 at 0x1F800090).
+/// A work word that every stage uses for its own short ends. Here the object a search or scan selected; the drawers use
+/// the same word for their own work (game/draw.h's second_test_word, point_depth_word and flicker_seed), and the next
+/// words as their drawing words (scale_word_84 at 0x1F800084, scale_word_88 at 0x1F800088 and parameter_word_90 at
+/// 0x1F800090).
 inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};
 /// Stage D's contact passes and stage H's probe pass: the object that the last accepted contact marked.
 inline constexpr Cell<Ptr<Actor>> contact_object_ptr{0x1F800080};
@@ -71,6 +71,7 @@ inline constexpr Cell<u32> side_block_mode{0x1F800094};  // stage G's part conta
 /// Read by contact routines, never written: nonzero, they place nothing on the high-y side of another record; some
 /// of their rules want it to be 1.
 inline constexpr Cell<u32> scratch_1F800098{0x1F800098};
+inline constexpr Cell<u32> ceiling_bump_gate{0x1F800098};  // stage B's contact routines
 /// Set to 4 whenever a contact routine places the acting record under the other, on its high-y side; who reads it is
 /// the resident program's matter.
 inline constexpr Cell<u8> byte_1F800253{0x1F800253};
@@ -78,8 +79,8 @@ inline constexpr Cell<u8> ceiling_bump_byte{0x1F800253};        // stage B's con
 inline constexpr Cell<u8> contact_support_byte{0x1F800253};     // stage H's contact routines
 inline constexpr Cell<u8> under_face_contact_mark{0x1F800253};  // stage M's planks
 
-/// A box-shaped record of the contact handlers: its reach and width are its half-size and span in x, its top and
-/// height those in z.
+/// A box-shaped record of the contact handlers: +0x80 and +0x82 are its x half-size and x span, +0x84 and +0x86 its z
+/// half-size and z span.
 struct ContactBox : Actor {
     FIELD(s16, x_half, 0x80)  // stage F's box contacts: the x half-width
     FIELD(s16, x_span, 0x82)  // and the x span
@@ -87,7 +88,7 @@ struct ContactBox : Actor {
     FIELD(s16, z_span, 0x86)
 };
 
-/// A listed record as the contact routines of stages E, F, H and J see it.
+/// A record of the object lists as the contact routines see it.
 struct ListedObject : Actor {
     // in +0x47: the record is met by the contact measured from its reference record (+0xC0), not by the resident
     // contact routines
@@ -260,7 +261,7 @@ inline void set_push_direction_code(Ptr<Actor> mover, s32 side) { mover->push_di
 /// Gives the actor the byte angle of the contact: contact_angle shifted right by 4.
 inline void note_contact_direction(Ptr<Actor> actor) { actor->event() = to_byte_angle(contact_angle); }
 
-/// Takes an object out of the walks and sends it to its end.
+/// Stores 2 to byte +0 (clearing bit 0) and 2, 2, 0 to +4, +5, +6.
 inline void retire_object(Ptr<Actor> object) {
     object->flags() = ActorFlag::flag_0x02;
     object->main_state() = Life::state_2;

@@ -60,7 +60,7 @@ template <class Centre>
 Answer place_underneath(Centre centre, const Overlap& overlap) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        if (scratch_1F800098) return done(ContactResult::underneath);
+        if (ceiling_bump_gate) return done(ContactResult::underneath);
         BLOCK(0x10, 11);
         ceiling_bump_byte = 4;
         place_at_offset(centre, overlap);
@@ -220,7 +220,7 @@ Answer push_out_sideways() {
             }
             return done();
         }
-        IF (AT(0x8010B6BC, 4, !moving_record->byte_165()), OR(0x8010B6CC, 4, scratch_1F800098 != 1)) return done();
+        IF (AT(0x8010B6BC, 4, !moving_record->byte_165()), OR(0x8010B6CC, 4, ceiling_bump_gate != 1)) return done();
         BLOCK(0x8010B6DC, 4);
         speed = moving_record->speed();
         PASS(0x8010B6EC, 1, speed < 0);

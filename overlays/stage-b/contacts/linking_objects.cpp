@@ -76,7 +76,7 @@ Answer test_linked_point() {
         } else IF (AT(0x8010BF98, 5, sideways_depth < vertical_depth)) {
             v0 = ContactClass::side_contact;
         } else {
-            IF (AT(0x8010BFAC, 5, !scratch_1F800098), AND(0x8010BFC0, 2, !classify_only)) {
+            IF (AT(0x8010BFAC, 5, !ceiling_bump_gate), AND(0x8010BFC0, 2, !classify_only)) {
                 BLOCK(0x8010BFC8, 12);
                 ceiling_bump_byte = 4;
                 mover->y() = linked->y() + mover->height() - mover->vertical_offset()
