@@ -57,12 +57,8 @@ inline constexpr Routine turn_offset = resident_80084470;
 inline constexpr Routine load_gte_rotation = resident_80084660, load_gte_translation = resident_80084690;
 
 // ---- the camera, as stage K's camera scripts name it ----
-// The other stages give these resident routines no role and call them by their addresses.
+// The other stages give this resident routine no role and call it by its address.
 
-/// (camera record, key entry, count): hands the camera a key with a count.
-inline constexpr Routine set_camera_key_with_count = resident_8006CC1C;
-/// (camera record, key entry): puts the camera on the key.
-inline constexpr Routine set_camera_key = resident_8006CBD0;
 /// (camera record): nonzero when a step that waits on the camera may go on.
 inline constexpr Routine camera_may_go_on = resident_8006CDCC;
 

@@ -17,7 +17,7 @@ constexpr s16 body_radius_value = 100, outer_radius_value = 200, height_low_valu
 /// The area in which the heights are 270 and 520, and the area in which the capture test makes the effect 140.
 constexpr u8 larger_heights_area = 13, area_15 = 15;
 constexpr s16 larger_height_low = 270, larger_height_high = 520;
-constexpr u8 on_capture = 8;
+constexpr u8 kind_active_on_capture = 8;
 constexpr s32 capture_motion = 5, capture_motion_second = 4;
 constexpr s32 effect_135 = 135, effect_140 = 140;
 constexpr s16 wait_frames = 90;
@@ -35,42 +35,42 @@ constexpr s32 turn_step = 128;
 /// The capture reaction's block and what follows it to the frame's end. RUN(0x8010DC80, 0x8010DEA4, ...).
 inline Answer capture_reaction() {
     using namespace capture;
-    constexpr Int sub_state{v1}, time{v0};
+    constexpr Int sub_state{v1}, t{v0};
     constexpr LocalRecord<Position> position_triple{0x10};
 
     SECTION(0x8010DC80) {
         BLOCK(0x8010DC80, 4);
-        sub_state = reacting->sub_state();
+        sub_state = actor->sub_state();
         RUN(0x8010DC90, 0x8010DCB0, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)
         WHEN(set_up) {
             BLOCK(0x8010DCB8, 8);
-            reacting->body_radius() = body_radius_value;
-            reacting->outer_radius() = outer_radius_value;
+            actor->body_radius() = body_radius_value;
+            actor->outer_radius() = outer_radius_value;
             if (area_number != larger_heights_area) goto smaller_heights;
             BLOCK(0x8010DCD8, 4);
-            reacting->height_low() = larger_height_low;
-            reacting->height_high() = larger_height_high;
+            actor->height_low() = larger_height_low;
+            actor->height_high() = larger_height_high;
             goto heights_set;
         smaller_heights:
             BLOCK(0x8010DCE8, 2);
-            reacting->height_low() = height_low_value;
-            reacting->height_high() = height_high_value;
+            actor->height_low() = height_low_value;
+            actor->height_high() = height_high_value;
         heights_set:
             JOIN(0x8010DCF0, 9);
             rush_flag = 0;
             trigger_byte = 1;
-            CALL(resident_80041718(reacting, capture_motion, capture_motion_second), 0x8010DD14, 7);
-            reacting->sub_state() = reacting->sub_state() + 1;
+            CALL(resident_80041718(actor, capture_motion, capture_motion_second), 0x8010DD14, 7);
+            actor->sub_state() = actor->sub_state() + 1;
             CALL(resident_80074590(effect_135, 0, 0), 0x8010DD30, 2);
-            reacting->state_timer() = wait_frames;
+            actor->state_timer() = wait_frames;
             goto counting;
         }
         WHEN(countdown) {
         counting:
             JOIN(0x8010DD38, 4);
-            time = reacting->state_timer();
-            if (time != 0) goto counted;
+            t = actor->state_timer();
+            if (t != 0) goto counted;
 
             // The wait is over: test the main actor on every frame until the sub-state moves on.
             BLOCK(0x8010DD48, 5);
@@ -83,11 +83,11 @@ inline Answer capture_reaction() {
             BLOCK(0x8010DD78, 4);
             if (main->sub_state() > last_capture_sub_state) goto to_turn_only;
             BLOCK(0x8010DD88, 5);
-            if (main->flags() == capture_kind_active) goto test_again;
+            if (main->kind_active_byte() == capture_kind_active) goto test_again;
             goto no_capture;
         to_turn_only:
             BLOCK(0x8010DD9C, 5);
-            reacting->sub_state() = reacting->sub_state() + 1;
+            actor->sub_state() = actor->sub_state() + 1;
             goto turn;
         test_again:
             BLOCK(0x8010DDB0, 4);
@@ -97,25 +97,25 @@ inline Answer capture_reaction() {
             BLOCK(0x8010DDD0, 5);
             v0 = u16(main->x());
             JOIN(0x8010DDE4, 16);
-            reacting->x() = v0;
+            actor->x() = v0;
             v0 = u16(main->z());
-            reacting->z() = v0;
-            reacting->rotation_z() = 0;
-            reacting->flags() = on_capture;
-            reacting->byte_2A() = main->byte_2A();
+            actor->z() = v0;
+            actor->rotation_z() = 0;
+            actor->kind_active_byte() = kind_active_on_capture;
+            actor->byte_2A() = main->byte_2A();
             main->byte_2B() = u32(u16(main->half_140())) >> 4;
-            CALL(resident_80022D08(main, reacting, 1, 1), 0x8010DE24, 2);
+            CALL(resident_80022D08(main, actor, 1, 1), 0x8010DE24, 2);
             if (v0 != 0) goto answer_nonzero;
             BLOCK(0x8010DE2C, 8);
             main->main_state() = accepted_main_state;
             main->state() = accepted_reaction_kind;
             main->sub_state() = 0;
-            main->step() = 0;
+            main->byte_07() = 0;
             main->half_172() = accepted_172_value;
             goto turn;
         counted:
             BLOCK(0x8010DE4C, 1);
-            reacting->state_timer() = time - 1;
+            actor->state_timer() = t - 1;
         no_capture:
             JOIN(0x8010DE50, 1);
         answer_nonzero:
@@ -126,17 +126,17 @@ inline Answer capture_reaction() {
         turn:
             JOIN(0x8010DE58, 4);
             a1 = anchor_point->x();
-            CALL(heading_to_point(reacting + 0x2C, a1, anchor_point->z()), 0x8010DE68, 5);
-            CALL(resident_angle_approach(s16(v0), reacting->heading(), turn_step), 0x8010DE7C, 10);
-            reacting->heading() = v0;
+            CALL(heading_to_point(actor + 0x2C, a1, anchor_point->z()), 0x8010DE68, 5);
+            CALL(resident_angle_approach(s16(v0), actor->heading(), turn_step), 0x8010DE7C, 10);
+            actor->heading() = v0;
             main->heading() = v0;
             position_triple->x() = u16(anchor_point->x());
             position_triple->z() = u16(anchor_point->z());
             position_triple->y() = u16(main->y());
             CALL(resident_8006CBA8(position_triple), 0x8010DEA4, 2);
-            return continue_at(reaction_frame_end);
+            return continue_at(frame_tail);
         }
-        else return continue_at(reaction_frame_end);
+        else return continue_at(frame_tail);
     }
 }
 

@@ -12,7 +12,7 @@ namespace knock_up {
 
 enum SubState : u8 { throwing, rising, falling_and_fading };
 
-constexpr u8 at_throw = 8;
+constexpr u8 kind_active_at_throw = 8;
 /// The reaction kind that takes its direction from the main actor's byte +0x147 instead of from its hold frames.
 constexpr u8 main_actor_led_kind = 2;
 constexpr s16 axis_speed = 4096;
@@ -28,12 +28,12 @@ constexpr u8 given_back_sub_state = 3, given_back_kind = 1;
 /// The knock-up reaction's block and what follows it to the frame's end. RUN(0x8010D8DC, 0x8010DC70, ...).
 inline Answer knock_up_reaction() {
     using namespace knock_up;
-    constexpr Int one{s0}, sub_state{v1}, speed{v1}, new_speed{v0}, tint{v0};
-    constexpr Int probe_angle{s0}, probe_radius{s1}, half_height_low{s3};
+    constexpr Int one{s0}, sub_state{v1}, speed{v1}, new_speed{v0}, t{v0};
+    constexpr Int probe_angle{s0}, r{s1}, q{s3};  // r: the body radius; q: half the lower height
 
     SECTION(0x8010D8DC) {
         BLOCK(0x8010D8DC, 4);
-        sub_state = reacting->sub_state();
+        sub_state = actor->sub_state();
         one = 1;
         RUN(0x8010D8EC, 0x8010D90C, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)
@@ -45,108 +45,106 @@ inline Answer knock_up_reaction() {
             progress_800BF841 = 0;
         cleared:
             JOIN(0x8010D930, 10);
-            reacting->flags() = at_throw;
+            actor->kind_active_byte() = kind_active_at_throw;
             trigger_byte = 0;
-            reacting->contact_flag_5E() = 0;
+            actor->contact_flag_5E() = 0;
             rush_flag = 0;
-            if (reacting->reaction_kind() != main_actor_led_kind) goto by_hold_angle;
+            if (actor->reaction_kind() != main_actor_led_kind) goto by_hold_angle;
             BLOCK(0x8010D958, 4);
             if (main->byte_147() != 0) goto axis_reverse_0;
             BLOCK(0x8010D968, 2);
             speed = axis_speed;
-            reacting->axis_reverse() = one;
+            actor->axis_reverse() = one;
             goto directed;
         by_hold_angle:
             BLOCK(0x8010D970, 4);
-            a1 = u32(reacting->hold_frames()) << 4;
-            CALL(resident_turn_direction(s16(reacting->axis_angle()), a1, 0), 0x8010D980, 2);
+            a1 = u32(actor->hold_frames()) << 4;
+            CALL(resident_turn_direction(s16(actor->axis_angle()), a1, 0), 0x8010D980, 2);
             if (v0 == 0) goto axis_reverse_1;
         axis_reverse_0:
             BLOCK(0x8010D988, 2);
             speed = -axis_speed;
-            reacting->axis_reverse() = 0;
+            actor->axis_reverse() = 0;
             goto directed;
         axis_reverse_1:
             BLOCK(0x8010D990, 2);
             speed = axis_speed;
-            reacting->axis_reverse() = one;
+            actor->axis_reverse() = one;
         directed:
             JOIN(0x8010D998, 10);
-            reacting->move_speed() = speed;
-            reacting->vertical_speed() = throw_vertical_speed;
-            reacting->sub_state() = reacting->sub_state() + 1;
-            CALL(resident_80041768(reacting, throw_motion, throw_motion_second), 0x8010D9C0, 2);
+            actor->move_speed() = speed;
+            actor->vertical_speed() = throw_vertical_speed;
+            actor->sub_state() = actor->sub_state() + 1;
+            CALL(resident_80041768(actor, throw_motion, throw_motion_second), 0x8010D9C0, 2);
             return continue_at(0x8010DAFC);
         }
         WHEN(rising) {
             BLOCK(0x8010D9C8, 7);
-            new_speed = u16(reacting->vertical_speed()) + vertical_speed_step;
-            reacting->vertical_speed() = new_speed;
+            new_speed = u16(actor->vertical_speed()) + vertical_speed_step;
+            actor->vertical_speed() = new_speed;
             if (s16(new_speed) <= 0) goto move_y;
             BLOCK(0x8010D9E4, 9);
-            reacting->tint(2) = full_tint;
-            reacting->tint(1) = full_tint;
-            reacting->tint(0) = full_tint;
-            reacting->sub_state() = reacting->sub_state() + 1;
-            reacting->flags_0D() = reacting->flags_0D() | falling_mark;
+            actor->tint(2) = full_tint;
+            actor->tint(1) = full_tint;
+            actor->tint(0) = full_tint;
+            actor->sub_state() = actor->sub_state() + 1;
+            actor->flags_0D() = actor->flags_0D() | falling_mark;
         move_y:
             JOIN(0x8010DA08, 7);
             {
-                const s32 rise_step = s32(reacting->vertical_speed()) << 8;
-                reacting->fine_y() = reacting->fine_y() + rise_step;
+                const s32 rise_step = s32(actor->vertical_speed()) << 8;
+                actor->fine_y() = actor->fine_y() + rise_step;
             }
-            CALL(resident_80076D68(reacting), 0x8010DA24, 3);
-            CALL(stage_objects::perform_move(reacting, 1), 0x8010DA30, 4);
-            if (reacting->blocked_side() != 0) goto rise_probed;
-            RUN(0x8010DA40, 0x8010DAE0,
-                probe_walls_at_two_heights(reacting, half_height_low, probe_angle, probe_radius, true));
+            CALL(resident_80076D68(actor), 0x8010DA24, 3);
+            CALL(resident_80041A1C(actor, 1), 0x8010DA30, 4);
+            if (actor->blocked_side() != 0) goto rise_probed;
+            RUN(0x8010DA40, 0x8010DAE0, probe_walls_at_two_heights(actor, q, probe_angle, r, true));
         rise_probed:
             JOIN(0x8010DAF0, 2);
-            CALL(resident_80041AC0(reacting), 0x8010DAF8, 1);
+            CALL(resident_80041AC0(actor), 0x8010DAF8, 1);
             JOIN(0x8010DAFC, 2);
-            CALL(resident_8004130C(reacting, 0), 0x8010DB04, 2);
-            return continue_at(reaction_frame_end);
+            CALL(resident_8004130C(actor, 0), 0x8010DB04, 2);
+            return continue_at(frame_tail);
         }
         WHEN(falling_and_fading) {
             BLOCK(0x8010DB0C, 9);
-            new_speed = u16(reacting->vertical_speed()) + vertical_speed_step;
-            reacting->vertical_speed() = new_speed;
+            new_speed = u16(actor->vertical_speed()) + vertical_speed_step;
+            actor->vertical_speed() = new_speed;
             if (s16(new_speed) <= fall_limit) goto speed_held;
             BLOCK(0x8010DB30, 1);
-            reacting->vertical_speed() = fall_limit;
+            actor->vertical_speed() = fall_limit;
         speed_held:
             JOIN(0x8010DB34, 2);
-            CALL(resident_80076D68(reacting), 0x8010DB3C, 3);
-            CALL(stage_objects::perform_move(reacting, 1), 0x8010DB48, 7);
+            CALL(resident_80076D68(actor), 0x8010DB3C, 3);
+            CALL(resident_80041A1C(actor, 1), 0x8010DB48, 7);
             {
-                const s32 fall_step = s32(reacting->vertical_speed()) << 8;
-                reacting->fine_y() = reacting->fine_y() + fall_step;
+                const s32 fall_step = s32(actor->vertical_speed()) << 8;
+                actor->fine_y() = actor->fine_y() + fall_step;
             }
-            if (reacting->blocked_side() != 0) goto fall_probed;
-            RUN(0x8010DB64, 0x8010DC04,
-                probe_walls_at_two_heights(reacting, half_height_low, probe_angle, probe_radius, true));
+            if (actor->blocked_side() != 0) goto fall_probed;
+            RUN(0x8010DB64, 0x8010DC04, probe_walls_at_two_heights(actor, q, probe_angle, r, true));
         fall_probed:
             JOIN(0x8010DC14, 2);
-            CALL(resident_80041AC0(reacting), 0x8010DC1C, 3);
-            CALL(resident_8004130C(reacting, 0), 0x8010DC28, 8);
+            CALL(resident_80041AC0(actor), 0x8010DC1C, 3);
+            CALL(resident_8004130C(actor, 0), 0x8010DC28, 8);
             // The fade ends only on a tint of exactly 0.
-            tint = u8(reacting->tint(0) - fade_step);
-            reacting->tint(0) = tint;
-            reacting->tint(2) = tint;
-            reacting->tint(1) = tint;
-            if (u8(tint) != 0) return continue_at(reaction_frame_end);
+            t = u8(actor->tint(0) - fade_step);
+            actor->tint(0) = t;
+            actor->tint(2) = t;
+            actor->tint(1) = t;
+            if (u8(t) != 0) return continue_at(frame_tail);
             BLOCK(0x8010DC48, 10);
-            reacting->frame_update_flag() = held_frame;
-            reacting->flags() = given_back_flags;
-            reacting->hold_frames() = 0;
-            reacting->main_state() = active_main_state;
-            reacting->state_timer() = given_back_frames;
-            CALL(moved(choose_state)(reacting), 0x8010DC70, 4);
-            reacting->reaction_kind() = given_back_kind;
-            reacting->sub_state() = given_back_sub_state;
+            actor->frame_update_flag() = held_frame;
+            actor->kind_active_byte() = kind_active_given_back;
+            actor->hold_frames() = 0;
+            actor->main_state() = active_main_state;
+            actor->state_timer() = given_back_frames;
+            CALL(moved(choose_state)(actor), 0x8010DC70, 4);
+            actor->reaction_kind() = given_back_kind;
+            actor->sub_state() = given_back_sub_state;
             return continue_at(clear_step_and_rotations);
         }
-        else return continue_at(reaction_frame_end);
+        else return continue_at(frame_tail);
     }
 }
 

@@ -1,5 +1,5 @@
 // The routine of the state machine actor's reaction main state: it leaves to the block that the reaction table names
-// for the reaction kind, runs that reaction's frame and ends every frame in the common frame end.
+// for the reaction kind, runs that reaction's frame and ends every frame in the common frame tail.
 #include "overlays/stage-j/reaction-states/capture.h"
 #include "overlays/stage-j/reaction-states/knock_up.h"
 #include "overlays/stage-j/reaction-states/spin.h"
@@ -13,7 +13,7 @@ constexpr u32 reaction_kinds = 12;
 /// reaction blocks, `spin_sub_state_table` that of the spin reaction's sub-states.
 Answer reaction_dispatch(Address reaction_table, Address spin_sub_state_table) {
     constexpr Frame frame{56, 32, s2, ra, s3, s1, s0};
-    constexpr Int kind{v1}, slot{v1}, flag{v0};
+    constexpr Int k{v1}, slot{v1}, f{v0};  // k: the reaction kind; f: frame_update_flag
 
     STORES(0x8010D890, 0x8010D898, 0x8010D89C, 0x8010D8A0, 0x8010D8A4, 0x8010D928, 0x8010D92C, 0x8010D930, 0x8010D938,
            0x8010D940, 0x8010D944, 0x8010D96C, 0x8010D98C, 0x8010D994, 0x8010D998, 0x8010D9B0, 0x8010D9BC, 0x8010D9D4,
@@ -36,13 +36,13 @@ Answer reaction_dispatch(Address reaction_table, Address spin_sub_state_table) {
            0x8010E520, 0x8010E538, 0x8010E53C, 0x8010E544, 0x8010E548, 0x8010E550, 0x8010E560);
     ROUTINE(0x8010D88C, 12) {
         frame.open();
-        reacting = a0;
-        kind = reacting->reaction_kind();
+        actor = a0;
+        k = actor->reaction_kind();
         main = a1;
-        if (u32(kind) >= reaction_kinds) goto frame_end;
+        if (u32(k) >= reaction_kinds) goto frame_tail;
         BLOCK(0x8010D8BC, 8);
         // The jump leaves the table slot's address in v1 and its word in v0.
-        slot = (kind << 2) + reaction_table;
+        slot = (k << 2) + reaction_table;
         JUMP_OUT(at<u32>(slot), v0)
         END_JUMP
 
@@ -50,18 +50,18 @@ Answer reaction_dispatch(Address reaction_table, Address spin_sub_state_table) {
         RUN(0x8010DC80, 0x8010DEA4, capture_reaction());
         RUN(0x8010DEAC, 0x8010E538, spin_reaction(spin_sub_state_table));
 
-    frame_end:
+    frame_tail:
         JOIN(0x8010E540, 5);
-        flag = reacting->frame_update_flag();
-        reacting->contact_flag_5E() = 0;
-        reacting->flag_29() = 0;
-        reacting->blocked_side() = 0;
-        if (flag != 0) goto leave;
+        f = actor->frame_update_flag();
+        actor->contact_flag_5E() = 0;
+        actor->flag_29() = 0;
+        actor->blocked_side() = 0;
+        if (f != 0) goto leave;
         BLOCK(0x8010E554, 2);
-        CALL(resident_80077E7C(reacting), 0x8010E55C, 4);
-        reacting->frame_update_flag() = 1;
-        CALL(resident_8004190C(reacting), 0x8010E56C, 2);
-        CALL(resident_800518FC(reacting), 0x8010E574);
+        CALL(resident_80077E7C(actor), 0x8010E55C, 4);
+        actor->frame_update_flag() = 1;
+        CALL(resident_8004190C(actor), 0x8010E56C, 2);
+        CALL(resident_800518FC(actor), 0x8010E574);
     leave:
         BLOCK(0x8010E574, 7);
         return frame.ret();

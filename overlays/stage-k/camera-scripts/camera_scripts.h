@@ -18,13 +18,13 @@ struct CameraKey : Record {
     FIELD(s16, first_half, 0)
 };
 
-/// The key run that the orbit script plays, and the key just before it that a script start hands over.
+/// The camera key table, whose keys two of the scripts hand on; a script start hands the key just before it.
 inline constexpr Array<CameraKey> camera_key_table{0x80114F68};
 
 inline constexpr u8 script_started = 0x80;  // Record800E8008::cam_flags, set when a script starts
 inline constexpr s16 list_ended = -1;       // Record800E8008::cam_key_index
 
-/// In flags_800BE0E4: while it is set, two of the scripts count their hold down; clear, they go on at once.
-inline constexpr u8 hold_bit = 0x80;
+/// In flags_800BE0E4: while it is set, two of the scripts count cam_timer down; clear, they go on at once.
+inline constexpr u8 bit_0x80 = 0x80;
 
 }  // namespace stage_k::camera_scripts

@@ -9,106 +9,106 @@ constexpr Array<CameraKey> run_keys{0x80114EFC};
 constexpr Table<u32> run_steps{0x80108FE8};  // by Record800E8008::cam_step, in overlay data
 constexpr u32 step_count = 10;
 constexpr u16 wait_frames = 20;
-constexpr s32 short_count = 30, long_count = 60;  // the count handed to resident_8006CC1C with a key
+constexpr s32 count_30 = 30, count_60 = 60;  // the count handed to resident_8006CC1C with a key
 
 /// a0: the camera record.
 Answer play_key_run() {
     constexpr Frame frame{40, 32, s0, ra};
-    constexpr Ref<Record800E8008> self{s0};
+    constexpr Ref<Record800E8008> record{s0};
     constexpr Int step{v1}, index{v0};
 
     ROUTINE(0x80109C64, 9) {
         frame.open();
-        self = a0;
-        step = self->cam_step();
+        record = a0;
+        step = record->cam_step();
         if (u32(step) >= step_count) goto idle;
         BLOCK(0x80109C88, 7);
         JUMP(run_steps[step])
         CASE(0x80109CA4, 14) {
             camera_cue = 0;
-            self->cam_key_index() = 1;
-            self->cam_step() += 1;
-            self->cam_flags() |= script_started;
-            CALL(set_camera_key(self, run_keys[0]), 0x80109CDC, 2);
-            self->cam_timer() = 0;
+            record->cam_key_index() = 1;
+            record->cam_step() += 1;
+            record->cam_flags() |= script_started;
+            CALL(resident_8006CBD0(record, run_keys[0]), 0x80109CDC, 2);
+            record->cam_timer() = 0;
             goto tail;
         }
         CASE(0x80109CE4, 5) {
             if (progress_800BFA57 != 1) goto tail;
             BLOCK(0x80109CF8, 15);
-            self->cam_step() += 1;
-            index = self->cam_key_index();
-            self->cam_key_index() = index + 1;
-            CALL(set_camera_key(self, run_keys[index]), 0x80109D34, 2);
+            record->cam_step() += 1;
+            index = record->cam_key_index();
+            record->cam_key_index() = index + 1;
+            CALL(resident_8006CBD0(record, run_keys[index]), 0x80109D34, 2);
             goto tail;
         }
         CASE(0x80109D3C, 5) {
             if (progress_800BFA57 != 3) goto tail;
             BLOCK(0x80109D50, 13);
-            index = self->cam_key_index();
-            self->cam_key_index() = index + 1;
-            CALL(set_camera_key_with_count(self, run_keys[index], short_count), 0x80109D84, 2);
+            index = record->cam_key_index();
+            record->cam_key_index() = index + 1;
+            CALL(resident_8006CC1C(record, run_keys[index], count_30), 0x80109D84, 2);
             goto next_step;
         }
         CASE(0x80109D8C, 2) {
-            CALL(camera_may_go_on(self), 0x80109D94, 5);
+            CALL(camera_may_go_on(record), 0x80109D94, 5);
             if (progress_800BFA57 != 5) goto tail;
             BLOCK(0x80109DA8, 13);
-            index = self->cam_key_index();
-            self->cam_key_index() = index + 1;
-            CALL(set_camera_key_with_count(self, run_keys[index], short_count), 0x80109DDC, 2);
+            index = record->cam_key_index();
+            record->cam_key_index() = index + 1;
+            CALL(resident_8006CC1C(record, run_keys[index], count_30), 0x80109DDC, 2);
             goto next_step;
         }
         CASE(0x80109DE4, 2) {
-            CALL(camera_may_go_on(self), 0x80109DEC, 5);
+            CALL(camera_may_go_on(record), 0x80109DEC, 5);
             if (progress_800BFA57 != 6) goto tail;
             BLOCK(0x80109E00, 4);
-            self->cam_timer() = wait_frames;
+            record->cam_timer() = wait_frames;
             goto next_step;
         }
         CASE(0x80109E10, 7) {
             {
-                const u16 left = u16(self->cam_timer() - 1);
-                self->cam_timer() = left;
+                const u16 left = u16(record->cam_timer() - 1);
+                record->cam_timer() = left;
                 if (left != 0) goto tail;
             }
             BLOCK(0x80109E2C, 16);
-            self->cam_step() += 1;
-            index = self->cam_key_index();
-            self->cam_key_index() = index + 1;
-            CALL(set_camera_key_with_count(self, run_keys[index], short_count), 0x80109E6C, 2);
+            record->cam_step() += 1;
+            index = record->cam_key_index();
+            record->cam_key_index() = index + 1;
+            CALL(resident_8006CC1C(record, run_keys[index], count_30), 0x80109E6C, 2);
             goto tail;
         }
         CASE(0x80109E74, 2) {
-            CALL(camera_may_go_on(self), 0x80109E7C, 5);
+            CALL(camera_may_go_on(record), 0x80109E7C, 5);
             if (progress_800BFA57 != 14) goto tail;
             BLOCK(0x80109E90, 13);
-            index = self->cam_key_index();
-            self->cam_key_index() = index + 1;
-            CALL(set_camera_key_with_count(self, run_keys[index], short_count), 0x80109EC4, 2);
+            index = record->cam_key_index();
+            record->cam_key_index() = index + 1;
+            CALL(resident_8006CC1C(record, run_keys[index], count_30), 0x80109EC4, 2);
             goto next_step;
         }
         CASE(0x80109ECC, 2) {
-            CALL(camera_may_go_on(self), 0x80109ED4, 5);
+            CALL(camera_may_go_on(record), 0x80109ED4, 5);
             if (progress_800BFA57 != 15) goto tail;
             BLOCK(0x80109EE8, 13);
-            index = self->cam_key_index();
-            self->cam_key_index() = index + 1;
-            CALL(set_camera_key_with_count(self, run_keys[index], short_count), 0x80109F1C, 2);
+            index = record->cam_key_index();
+            record->cam_key_index() = index + 1;
+            CALL(resident_8006CC1C(record, run_keys[index], count_30), 0x80109F1C, 2);
             goto next_step;
         }
         CASE(0x80109F24, 2) {
-            CALL(camera_may_go_on(self), 0x80109F2C, 5);
+            CALL(camera_may_go_on(record), 0x80109F2C, 5);
             if (progress_800BFA57 != 24) goto tail;
             BLOCK(0x80109F40, 13);
-            index = self->cam_key_index();
-            self->cam_key_index() = index + 1;
-            CALL(set_camera_key_with_count(self, run_keys[index], long_count), 0x80109F74, 2);
+            index = record->cam_key_index();
+            record->cam_key_index() = index + 1;
+            CALL(resident_8006CC1C(record, run_keys[index], count_60), 0x80109F74, 2);
             goto next_step;
         }
         CASE(0x80109F7C, 2) {
             // The last step waits for resident_8006CDCC to answer nonzero.
-            CALL(camera_may_go_on(self), 0x80109F84, 2);
+            CALL(camera_may_go_on(record), 0x80109F84, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x80109F8C, 1);
         }
@@ -116,12 +116,12 @@ Answer play_key_run() {
 
     next_step:
         JOIN(0x80109F90, 3);
-        self->cam_step() += 1;
+        record->cam_step() += 1;
     tail:
         JOIN(0x80109F9C, 1);
     idle:
         JOIN(0x80109FA0, 2);
-        CALL(resident_8006E3B0(self, self->point_38()), 0x80109FA8, 4);
+        CALL(resident_8006E3B0(record, record->point_38()), 0x80109FA8, 4);
         return frame.ret();
     }
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), other = record(1);
 constexpr Address reaction_dispatch = 0x8010FE34, choose_state = 0x8010E63C, resident_8006CBA8 = 0x8006CBA8,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
-constexpr Place flags = self.u8(0), frame_flag = self.u8(1), lifecycle = self.u8(4), state = self.u8(5),
+constexpr Place byte_00 = self.u8(0), byte_01 = self.u8(1), lifecycle = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), byte_07 = self.u8(7), speed = self.s16(0x44), rotation_z = self.u16(0x58),
                 x = self.u16(0x2E), z = self.u16(0x36), table = mem.u32(0x8010912C);
 
@@ -22,35 +22,31 @@ TEST(StateActorHandOver, HeadLeavesToItsTargetsAndEveryFrameEndsAlike) {
               {state, 12},
               {},
               closing,
-              only(frame_end_cleared + Values{{frame_flag, 1}})},
+              only(frame_end_cleared + Values{{byte_01, 1}})},
              {"up to 255", {state, 255}, {}, closing},
-             {"nothing more once the frame flag is set",
-              {{state, 12}, {frame_flag, 3}},
-              {},
-              {},
-              only(frame_end_cleared)},
+             {"nothing more once +0x01 is set", {{state, 12}, {byte_01, 3}}, {}, {}, only(frame_end_cleared)},
              {"restart",
               {{state, 0}, {self.u8(0x2B), 5}, {self.u16(0x54), {1, 2, 3}}},
               {},
               {{choose_state, self}},
               only(frame_end_cleared
                    + Values{{self.u8(0x2B), 0},
-                            {frame_flag, 2},
+                            {byte_01, 2},
                             {self.u16(0x40), 90},
                             {lifecycle, 1},
                             {state, 1},
-                            {flags, 2},
+                            {byte_00, 2},
                             {sub_state, 3},
                             {byte_07, 0},
                             {self.u16(0x54), {0, 0, 0}}})},
              {.name = "the restart's stores, in order",
               .given = {state, 0},
               .stores = {{self.u8(0x2B), 0},
-                         {frame_flag, 2},
+                         {byte_01, 2},
                          {self.u16(0x40), 90},
                          {lifecycle, 1},
                          {state, 1},
-                         {flags, 2},
+                         {byte_00, 2},
                          {sub_state, 3},
                          {byte_07, 0},
                          {self.u16(0x54), 0},
@@ -65,8 +61,8 @@ TEST(StateActorHandOver, HeadLeavesToItsTargetsAndEveryFrameEndsAlike) {
               {{choose_state, self}},
               only(frame_end_cleared
                    + Values{{mem.u8(0x1F800246), 0},
-                            {frame_flag, 2},
-                            {flags, 10},
+                            {byte_01, 2},
+                            {byte_00, 10},
                             {lifecycle, 1},
                             {state, 1},
                             {sub_state, 0},
@@ -76,12 +72,12 @@ TEST(StateActorHandOver, HeadLeavesToItsTargetsAndEveryFrameEndsAlike) {
               {{state, 3}, {mem.s32(0x800BF850), 128}, {byte_07, 4}},
               {},
               {},
-              only(frame_end_cleared + Values{{frame_flag, 2}, {sub_state, 5}, {byte_07, 0}})},
+              only(frame_end_cleared + Values{{byte_01, 2}, {sub_state, 5}, {byte_07, 0}})},
              {"and only on the whole word",
               {{state, 3}, {mem.s32(0x800BF850), 0x10080}},
               {},
               {},
-              only(frame_end_cleared + Values{{frame_flag, 2}})},
+              only(frame_end_cleared + Values{{byte_01, 2}})},
              {.name = "other targets are the host's",
               .given = {{state, 11}, {mem.u32(0x8010912C + 4 * 11), 0x80109000}},
               .exit = 0x80109000},
@@ -89,7 +85,7 @@ TEST(StateActorHandOver, HeadLeavesToItsTargetsAndEveryFrameEndsAlike) {
 }
 
 TEST(StateActorHandOver, SlowDownEndsAtTheSlowSpeedWithRotationZAtRest) {
-    const Values given{targets + Values{{state, 1}, {frame_flag, 1}, {self.u16(0x56), 0x300}, {x, 100}, {z, 200}}};
+    const Values given{targets + Values{{state, 1}, {byte_01, 1}, {self.u16(0x56), 0x300}, {x, 100}, {z, 200}}};
     const Calls moved{{resident_8006CBA8, self + 0x2C}, {math::cos, 0x300}, {math::sin, 0x300}};
     play({"stage-h-01", reaction_dispatch, {self, other}, given, {{math::cos, 4096}, {math::sin, 2048}}},
          {
@@ -134,7 +130,7 @@ TEST(StateActorHandOver, SlowDownEndsAtTheSlowSpeedWithRotationZAtRest) {
 }
 
 TEST(StateActorHandOver, TailEntriesRunOnTheOpenFrame) {
-    const Values open{{s2, self}, {stack.u32(48), 0x80109000}, {frame_flag, 1}};
+    const Values open{{s2, self}, {stack.u32(48), 0x80109000}, {byte_01, 1}};
     play({"stage-h-01", 0x80110938, {}, open, {{math::sin, 4096}}},
          {
              {.name = "the end of the forward move",
@@ -143,9 +139,9 @@ TEST(StateActorHandOver, TailEntriesRunOnTheOpenFrame) {
               .holds = only(frame_end_cleared + Values{{self.u32(0x2C), 0x123456}, {self.s32(0x34), 0xFE000}}),
               .exit = 0x80109000},
              {.name = "the frame's end",
-              .given = {frame_flag, 0},
+              .given = {byte_01, 0},
               .calls = closing,
-              .holds = only(frame_end_cleared + Values{{frame_flag, 1}}),
+              .holds = only(frame_end_cleared + Values{{byte_01, 1}}),
               .exit = 0x80109000,
               .start = 0x80110AE8},
          });

@@ -19,11 +19,11 @@ const Values with_target{{mem.u32(0x1F80024C), target}, {target.s16(0x2E), 100},
 TEST(OrbitScript, KeysAndWaits) {
     play({"stage-k", 0x8010A200, {cam}, step_table},
          {
-             {.name = "starts on key 5 with its start call",
+             {.name = "starts on key 5 and calls resident_8001D71C",
               .given = {{cam_flags, 0x01}, {camera_cue, 9}},
               .calls = {{resident_8006CBD0, cam, keys + 60}, {resident_8001D71C, 13}, tail},
               .stores = {{camera_cue, 0}, {cam_key_index, 6}, {cam_step, 1}, {cam_flags, 0x81}, {cam_timer, 60}}},
-             {.name = "the hold bit clear: goes on at once",
+             {.name = "bit 0x80 clear: goes on at once",
               .given = {{cam_step, 1}, {cam_timer, 9}, {flags_800BE0E4, 0x7F}},
               .calls = {tail},
               .stores = {{progress_800BF9EB, 1}, {cam_step, 2}}},

@@ -11,14 +11,14 @@ const Values step_table{
     mem.u32(0x80109010),
     {0x80109FF8, 0x8010A044, 0x8010A088, 0x8010A0E0, 0x8010A130, 0x8010A14C, 0x8010A190, 0x8010A1E4}};
 
-TEST(HeldKeyRun, PlaysTheCameraKeyTable) {
+TEST(KeyTableRun, PlaysTheCameraKeyTable) {
     play({"stage-k", 0x80109FB8, {cam}, step_table},
          {
-             {.name = "starts on key 0 with its start call",
+             {.name = "starts on key 0 and calls resident_8001D71C",
               .given = {{cam_flags, 0x01}, {camera_cue, 9}},
               .calls = {{resident_8006CBD0, cam, keys}, {resident_8001D71C, 12}, tail},
               .stores = {{camera_cue, 0}, {cam_key_index, 1}, {cam_step, 1}, {cam_flags, 0x81}, {cam_timer, 60}}},
-             {.name = "the hold bit clear: goes on at once",
+             {.name = "bit 0x80 clear: goes on at once",
               .given = {{cam_step, 1}, {flags_800BE0E4, 0x7F}, {cam_timer, 5}},
               .calls = {tail},
               .stores = {{cam_timer, 60}, {cam_step, 2}}},
@@ -26,7 +26,7 @@ TEST(HeldKeyRun, PlaysTheCameraKeyTable) {
               .given = {{cam_step, 1}, {flags_800BE0E4, 0x80}, {cam_timer, 5}},
               .calls = {tail},
               .holds = only({cam_timer, 4})},
-             {.name = "the hold runs out",
+             {.name = "the timer runs out",
               .given = {{cam_step, 1}, {flags_800BE0E4, 0x80}, {cam_timer, 1}},
               .calls = {tail},
               .stores = {{cam_timer, 0}, {cam_timer, 60}, {cam_step, 2}}},
