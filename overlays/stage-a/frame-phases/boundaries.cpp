@@ -322,7 +322,7 @@ Answer run_zone_worker_3() {
 Answer check_boundaries() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> actor{a0};
-    constexpr Int request{v0}, worker_selector{v1};
+    constexpr Int request{v0}, n{v1};
 
     STORES(0x8010B10C, 0x8010B114, 0x8010B118, 0x8010B160, 0x8010B17C, 0x8010B19C, 0x8010B1B0, 0x8010B1CC, 0x8010B1D0);
     ROUTINE(0x8010B104, 10) {
@@ -330,9 +330,9 @@ Answer check_boundaries() {
         s0 = object_gate_2, s1 = progress_flags;
         IF (progress_800BF816, OR(0x8010B12C, 4, actor->state_byte() == state_2)) goto finish;
         BLOCK(0x8010B13C, 5);
-        worker_selector = progress_800BF871;
-        PASS(0x8010B180, 2, worker_selector >= worker_2_from);
-        if (worker_selector < worker_2_from) {
+        n = progress_800BF871;
+        PASS(0x8010B180, 2, n >= worker_2_from);
+        if (n < worker_2_from) {
             BLOCK(0x8010B150, 2);
             CALL(zone_worker_1(actor), 0x8010B158, 2);
             if (!request) goto finish;
@@ -342,7 +342,7 @@ Answer check_boundaries() {
             BLOCK(0x8010B178, 2);
             progress_800BF80F = value_2;
             goto finish;
-        } else if (worker_selector < worker_3_from) {
+        } else if (n < worker_3_from) {
             BLOCK(0x8010B188, 2);
             CALL(zone_worker_2(actor), 0x8010B190, 2);
             if (!request) goto finish;

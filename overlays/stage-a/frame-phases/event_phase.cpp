@@ -37,9 +37,9 @@ constexpr int low_sub_states = 2;  // the first so many
 enum EventSubState { after_kinds_0x100_and_0x200 = 4, after_kind_0x700 = 5 };
 
 constexpr int byte_146_value = 4;
-constexpr int state_2 = 2, state_3 = 3;            // of the state byte +0
-constexpr int main_state_1 = 1, main_state_2 = 2;  // of main_state, +4
-constexpr int bit_0x02 = 2, bit_0x01 = 1;          // of byte_149, +0x149
+constexpr int state_2 = 2, state_3 = 3;    // of the state byte +0
+constexpr int value_1 = 1, value_2 = 2;    // of byte_04, +4
+constexpr int bit_0x02 = 2, bit_0x01 = 1;  // of byte_149, +0x149
 
 constexpr Array<TriggerPoint> trigger_points{0x801418BC};
 constexpr int trigger_point_count = 3, zone_limit = 3;
@@ -55,7 +55,7 @@ Answer trigger_point_worker_body() {
     constexpr Frame frame{40, 16, s2, ra, s4, s3, s1, s0};
     constexpr Ref<MainActor> actor{s2};
     constexpr Cursor<TriggerPoint> point{s0};
-    constexpr Int index{s4}, dx{s3}, dz{s1}, answer_80023290{v0}, direction{v0};
+    constexpr Int index{s4}, dx{s3}, dz{s1}, answer_80023290{v0}, theta{v0};
 
     STORES(0x8010B1EC, 0x8010B1F4, 0x8010B1F8, 0x8010B1FC, 0x8010B200, 0x8010B204, 0x8010B2E0);
     ROUTINE(0x8010B1E8, 13) {
@@ -80,7 +80,7 @@ Answer trigger_point_worker_body() {
         if (!answer_80023290) goto finish;
         BLOCK(0x8010B2D4, 2);
         CALL(measure_direction(dx, dz), 0x8010B2DC, 5);
-        actor->facing_byte() = to_byte_angle(direction);
+        actor->facing_byte() = to_byte_angle(theta);
         CALL(resident_80022C0C(actor, 1), 0x8010B2F0, 2);
     finish:
         BLOCK(0x8010B308, 8);
@@ -90,7 +90,7 @@ Answer trigger_point_worker_body() {
 
 /// The height-probe path: probes the height, and rewrites the actor's sub-state bytes by its byte +5.
 Answer run_height_probe_path(Routine probe, u32 last_count) {
-    constexpr Int succeeded{v0}, sub_state{v1}, byte_146{v0};
+    constexpr Int succeeded{v0}, s{v1}, byte_146{v0};
 
     SECTION(0x8010B450) {
         CALL(probe(self, self->y()), 0x8010B450, 2);
@@ -101,15 +101,15 @@ Answer run_height_probe_path(Routine probe, u32 last_count) {
         JOIN(0x8010B464, 5);
         if (!object_gate_byte) {
             BLOCK(0x8010B478, 1);
-            self->main_state() = main_state_1;
+            self->byte_04() = value_1;
         }
         JOIN(0x8010B47C, 4);
-        if ((sub_state = self->state()) == sub_state_42) {
+        if ((s = self->sub_state_05()) == sub_state_42) {
             BLOCK(0x8010B48C, 2);
             self->flag_181() = true;
             return done();
         }
-        IF (AT(0x8010B494, 4, self->byte_78()), AND(0x8010B4A4, 2, sub_state == sub_state_3)) {
+        IF (AT(0x8010B494, 4, self->byte_78()), AND(0x8010B4A4, 2, s == sub_state_3)) {
             BLOCK(0x8010B4AC, 3);
             self->byte_29() = true;
             self->flag_181() = true;
@@ -120,19 +120,19 @@ Answer run_height_probe_path(Routine probe, u32 last_count) {
                 self->byte_144() = 0;
             }
             JOIN(0x8010B4CC, 4);
-            if (self->state() == sub_state_6) {
+            if (self->sub_state_05() == sub_state_6) {
                 BLOCK(0x8010B4DC, 7);
-                self->state() = sub_state_50;
+                self->sub_state_05() = sub_state_50;
                 self->byte_149() = (self->byte_149() & bit_0x01) | bit_0x02;
             } else {
                 BLOCK(0x8010B4F8, 2);
-                self->state() = sub_state_29;
-                self->sub_state() = 0;
+                self->sub_state_05() = sub_state_29;
+                self->byte_06() = 0;
             }
         }
         JOIN(0x8010B500, 4);
         byte_146 = self->byte_146();
-        self->step() = 0;  // in the delay slot of its test
+        self->byte_07() = 0;  // in the delay slot of its test
         IF (byte_146, OR(0x8010B510, 4, !self->byte_145())) {
             BLOCK(0x8010B520, 1);
             self->half_4A() = 0;
@@ -149,10 +149,10 @@ Answer passes_preconditions(Int flag_873) {
     SECTION(0x8010B34C) {
         if (flag_873) return done(false);
         BLOCK(0x8010B34C, 6);
-        s1 = main_state_2, s2 = progress_flags;
+        s1 = value_2, s2 = progress_flags;
         IF (progress_800BF80D, OR(0x8010B364, 4, self->state_byte() == state_2)) return done(false);
-        IF (AT(0x8010B374, 4, !self->flag_181()), OR(0x8010B384, 4, self->main_state() == main_state_1),
-            AND(0x8010B394, 5, self->state() < low_sub_states))
+        IF (AT(0x8010B374, 4, !self->flag_181()), OR(0x8010B384, 4, self->byte_04() == value_1),
+            AND(0x8010B394, 5, self->sub_state_05() < low_sub_states))
             return done(true);
         return done(false);
     }
@@ -181,12 +181,11 @@ Answer actor_event_phase() {
         BLOCK(0x8010B3C8, 2);
         progress_800BF81E = false;
         IF (kind == kind_0x100, OR(0x8010B3D0, 3, kind == kind_0x200)) {
-            IF (AT(0x8010B3DC, 4, self->main_state() == main_state_2), OR(0x8010B3EC, 5, byte_145_bit_0(self)))
-                goto finish;
+            IF (AT(0x8010B3DC, 4, self->byte_04() == value_2), OR(0x8010B3EC, 5, byte_145_bit_0(self))) goto finish;
             BLOCK(0x8010B400, 5);
             if (self->half_17E() & MainStatus::height_probe_path) {
                 IF (AT(0x8010B414, 4, self->byte_146() == byte_146_value), AND(0x8010B424, 4, scratch_1F80027B),
-                    OR(0x8010B434, 4, self->state() == sub_state_44))
+                    OR(0x8010B434, 4, self->sub_state_05() == sub_state_44))
                     goto finish;
                 BLOCK(0x8010B444, 3);
                 RUN(0x8010B450, 0x8010B524, run_height_probe_path(probe_ground, 2));
@@ -205,10 +204,10 @@ Answer actor_event_phase() {
             sub_state = after_kind_0x700;
         }
         JOIN(0x8010B570, 4);
-        self->main_state() = main_state_2;
-        self->state() = sub_state;
-        self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_04() = value_2;
+        self->sub_state_05() = sub_state;
+        self->byte_06() = 0;
+        self->byte_07() = 0;
     finish:
         JOIN(0x8010B580, 6);
         return frame.ret();

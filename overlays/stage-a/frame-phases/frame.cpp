@@ -26,8 +26,8 @@ constexpr Var<u16> limit_level{a1};
 
 /// The level first, then the actor's y.
 bool y_less_than_limit(Ptr<MainActor> actor) {
-    const s32 level = s16(limit_level) - actor->limit_offset();
-    return actor->y() < level;
+    const s32 t = s16(limit_level) - actor->limit_offset();
+    return actor->y() < t;
 }
 
 Call place_on_limit(Ptr<MainActor> actor) {
@@ -66,15 +66,15 @@ Answer close_frame(Ptr<MainActor> actor, ClosingPhases phases, u32 return_count)
 
 Answer run_frame_phases() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Int state_byte{v1};
 
     STORES(0x8010EFA0, 0x8010EFA8, 0x8010EFB0, 0x8010F0B0, 0x8010F0C4);
     ROUTINE(0x8010EF9C, 8) {
         frame.open();
-        s0 = main_actor_page, actor = main_actor;
-        CALL(resident_8002288C(actor), 0x8010EFBC, 5);
-        if ((state_byte = actor->state_byte()) < phase_entry_count) {
+        s0 = main_actor_page, main = main_actor;
+        CALL(resident_8002288C(main), 0x8010EFBC, 5);
+        if ((state_byte = main->state_byte()) < phase_entry_count) {
             BLOCK(0x8010EFD0, 7);
             JUMP(phase_entries[state_byte])
             ALSO(0x8010EFEC);
@@ -83,11 +83,11 @@ Answer run_frame_phases() {
             END_JUMP
         }
         BLOCK(0x8010EFEC, 2);
-        CALL(resident_80022760(actor), 0x8010EFF4, 2);
-        CALL(main_actor_meets_list_0(actor), 0x8010EFFC, 5);
-        if (actor->word_158() < 2) {
+        CALL(resident_80022760(main), 0x8010EFF4, 2);
+        CALL(main_actor_meets_list_0(main), 0x8010EFFC, 5);
+        if (main->word_158() < 2) {
             BLOCK(0x8010F010, 2);
-            CALL(main_actor_meets_list_1(actor), 0x8010F018);
+            CALL(main_actor_meets_list_1(main), 0x8010F018);
         }
         BLOCK(0x8010F018, 2);
         CALL(resident_80022554(), 0x8010F020, 2);
@@ -97,7 +97,7 @@ Answer run_frame_phases() {
         CALL(list_0_meets_list_1(), 0x8010F040, 2);
         CALL(list_0_meets_itself(), 0x8010F048, 6);
         a0 = progress_flags;  // the two progress cells are read from it
-        RUN(0x8010F060, 0x8010F0FC, close_frame(actor, closing_phases, 5));
+        RUN(0x8010F060, 0x8010F0FC, close_frame(main, closing_phases, 5));
         return frame.ret();
     }
 }

@@ -69,7 +69,7 @@ TEST(Boundaries, EachPlacesTheActorAndRecordsItsRequestByY) {
     }
 }
 
-TEST(Boundaries, TheOddOnes) {
+TEST(Boundaries, Zone1sSecondRowTheYClampAndZone35) {
     const Values zone_35{{zone, 35}, {byte_17B, 1}, {actor.s16(0x182), 9}, {actor.s16(0x44), 9}};
     const Values cleared{{actor.s16(0x182), 0}, {actor.s16(0x44), 0}};
     play({"stage-a", zone_worker_1, {actor}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor = record(0);
 constexpr Address trigger_point_worker = 0x8010B1E8, probe_ground = 0x8012DE84;
-constexpr Place event_word = actor.u16(0x6A), state = actor.u8(5), flag_181 = actor.u8(0x181),
+constexpr Place event_word = actor.u16(0x6A), sub_state = actor.u8(5), flag_181 = actor.u8(0x181),
                 gate = mem.u8(0x1F800137);
 constexpr Place byte_81E = mem.u8(0x800BF81E), byte_145 = actor.u8(0x145), word_4A = actor.s16(0x4A);
 
@@ -17,10 +17,10 @@ TEST(ActorEventPhase, EventKindsMoveTheActorIntoState3) {
               .calls = {{trigger_point_worker, actor}},
               .stores = {{byte_81E, 0}, {actor.u8(0), 3}, {event_word, 0}, {actor.u8(4), {2, 4, 0, 0}}}},
              {"kind 0x200, +0x181 set",
-              {{event_word, 0x8200}, {flag_181, 1}, {state, 1}},
+              {{event_word, 0x8200}, {flag_181, 1}, {sub_state, 1}},
               {},
               {trigger_point_worker},
-              {state, 4}},
+              {sub_state, 4}},
              {.name = "kind 0x700, even with +0x145 set",
               .given = {{event_word, 0x8700}, {byte_145, 1}},
               .stores = {{byte_81E, 0}, {actor.u8(0), 3}, {actor.u8(4), {2, 5, 0, 0}}}},
@@ -33,14 +33,14 @@ TEST(ActorEventPhase, EventKindsMoveTheActorIntoState3) {
              {"0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {}, only()},
              {"0x800BF80D set", {mem.u8(0x800BF80D), 1}, {}, {}, only()},
              {"state 2", {actor.u8(0), 2}, {}, {}, only()},
-             {"+0x181 set, sub-state 2", {{flag_181, 1}, {state, 2}}, {}, {}, only()},
-             {"height-probe path", probe_path, {}, {trigger_point_worker, {probe_ground, actor}}, {state, 29}},
+             {"+0x181 set, sub-state 2", {{flag_181, 1}, {sub_state, 2}}, {}, {}, only()},
+             {"height-probe path", probe_path, {}, {trigger_point_worker, {probe_ground, actor}}, {sub_state, 29}},
              {"0x1F80027B set",
               {probe_path, {actor.u8(0x146), 4}, {mem.u8(0x1F80027B), 1}},
               {},
               {trigger_point_worker},
               cleared_81E},
-             {"sub-state 44", {probe_path, {state, 44}}, {}, {trigger_point_worker}, cleared_81E},
+             {"sub-state 44", {probe_path, {sub_state, 44}}, {}, {trigger_point_worker}, cleared_81E},
          });
 }
 
@@ -55,20 +55,20 @@ TEST(ActorEventPhase, TheHeightProbePathGoesByTheSubState) {
               .stores = {{mem.s16(0x1F80019E), -64},
                          {actor.u8(4), 1},
                          {actor.u8(0x144), 0},
-                         {state, {29, 0, 0}},
+                         {sub_state, {29, 0, 0}},
                          {word_4A, 0},
                          {byte_145, 0}}},
-             {"sub-state 42, gate set", {{state, 42}, {gate, 1}}, {}, {probe_ground}, only({flag_181, 1})},
+             {"sub-state 42, gate set", {{sub_state, 42}, {gate, 1}}, {}, {probe_ground}, only({flag_181, 1})},
              {"sub-state 3",
-              {{state, 3}, {actor.u8(0x78), 1}},
+              {{sub_state, 3}, {actor.u8(0x78), 1}},
               {},
               {probe_ground},
-              {{actor.u8(0x29), 1}, {flag_181, 1}, {state, {3, 9, 0}}}},
+              {{actor.u8(0x29), 1}, {flag_181, 1}, {sub_state, {3, 9, 0}}}},
              {"sub-state 6",
-              {{state, 6}, {actor.u8(0x149), 5}},
+              {{sub_state, 6}, {actor.u8(0x149), 5}},
               {},
               {probe_ground},
-              {{state, {50, 9, 0}}, {actor.u8(0x149), 3}}},
+              {{sub_state, {50, 9, 0}}, {actor.u8(0x149), 3}}},
              {"+0x145 at 2 keeps +0x4A", {byte_145, 2}, {}, {probe_ground}, {{word_4A, 500}, {byte_145, 0}}},
              {"+0x146 set clears +0x4A", {{byte_145, 2}, {actor.u8(0x146), 1}}, {}, {probe_ground}, {word_4A, 0}},
          });
