@@ -267,8 +267,8 @@ enum Values800BF89C : u8 { to_result_wait = 2, stage_step_goes_on = 4 };
 /// is set; stage F's push trigger and trigger group run their take-over or six-step sequence once it is set; stage H's
 /// shaking object clears the half.
 inline constexpr Cell<u16> progress_800BF89E{0x800BF89E};
-/// The progress count that stage E's staged interaction starts from, one lower for each of the four counted bytes
-/// that reads 255; a save file's title shows it.
+/// A count that a save file's title shows; its readers take it one lower for each of the four counted bytes that
+/// reads 255.
 inline constexpr Cell<s16> progress_800BF8AA{0x800BF8AA};
 inline constexpr Cell<s16> progress_count{0x800BF8AA};  // stage E: the progress count of the final-stage step
 inline constexpr Cell<s16> score_base{0x800BF8AA};      // stage K's tally
@@ -283,7 +283,7 @@ inline constexpr Cell<u8> progress_800BF8AE{0x800BF8AE};  // where its role is n
 inline constexpr Cell<u8> progress_800BF8AF{0x800BF8AF};
 
 // Progress bytes, one each from 0x800BF8B4 to 0x800BF9B3: 0 until begun, then a stage or bits, and for many 255 last.
-// Each is named after the actors that read it.
+// Each is named by its address; the comments say which actors read it.
 inline constexpr u8 progress_255 = 255;
 /// All of them by number.
 inline constexpr Table<u8> progress_bytes{0x800BF8B4};
