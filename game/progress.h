@@ -586,8 +586,8 @@ inline constexpr Cell<u8> progress_800BF9BD{0x800BF9BD};
 /// the four-part object turn and 0x04 lets the gate rise, 0x08 says that the turn or the rise is over.
 inline constexpr Cell<u8> progress_800BF9BE{0x800BF9BE};
 inline constexpr Cell<u8> progress_800BF9BF{0x800BF9BF};  // how far stage Z's six-step sequence has come
-/// Bits that let entries of stage Z's spawn list spawn, which its image props claim; all set once their progress byte
-/// is done. Stage D's linked spawners wait for bit 0.
+/// Bits that its readers test one at a time, or all together against 15 or 255; some objects claim a bit as they set
+/// up.
 inline constexpr Cell<u8> entry_bits{0x800BF9C0};
 inline constexpr Cell<u8> slot_bits{0x800BF9C0};   // stage F's four-slot actor: one bit per slot, a set bit excludes it
 inline constexpr Cell<u8> claim_bits{0x800BF9C0};  // stage Z's prop class: the sub-type claim bits
