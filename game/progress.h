@@ -787,8 +787,8 @@ inline constexpr Cell<u8> progress_800BFA0A{0x800BFA0A};  // a nibble for each o
 /// last sequence, after which it ends and clears it; bit 0 leaves the lowering object's remembered type lowered.
 inline constexpr Cell<u8> progress_800BFA0B{0x800BFA0B};
 inline constexpr Cell<u8> stage_g_trigger_byte{0x800BFA0B};  // stage G's counter-variant object
-inline constexpr Cell<u8> item_bits{0x800BFA0C};             // bits 0-4: taken; bit 7: released
-inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};     // the rest of stage B, which uses only its address
+inline constexpr Cell<u8> item_bits{0x800BFA0C};  // bit n once item n has finished; bit 7 makes rising items placed
+inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};  // the rest of stage B, which uses only its address
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> progress_800BFA0E{0x800BFA0E};  // added to the drifting-item count for its limit
 /// Bits 0 and 1. Stage E's strip-end actor sets bit 0 when the companion of its variant 4 reaches state 2, bit 1 for
