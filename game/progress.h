@@ -267,8 +267,8 @@ enum Values800BF89C : u8 { to_result_wait = 2, stage_step_goes_on = 4 };
 /// is set; stage F's push trigger and trigger group run their take-over or six-step sequence once it is set; stage H's
 /// shaking object clears the half.
 inline constexpr Cell<u16> progress_800BF89E{0x800BF89E};
-/// The progress count that stage E's staged interaction starts from, one lower for each of the four counted bytes
-/// that reads 255; a save file's title shows it.
+/// A count that a save file's title shows; its readers take it one lower for each of the four counted bytes that
+/// reads 255.
 inline constexpr Cell<s16> progress_800BF8AA{0x800BF8AA};
 inline constexpr Cell<s16> progress_count{0x800BF8AA};  // stage E: the progress count of the final-stage step
 inline constexpr Cell<s16> score_base{0x800BF8AA};      // stage K's tally
@@ -283,7 +283,7 @@ inline constexpr Cell<u8> progress_800BF8AE{0x800BF8AE};  // where its role is n
 inline constexpr Cell<u8> progress_800BF8AF{0x800BF8AF};
 
 // Progress bytes, one each from 0x800BF8B4 to 0x800BF9B3: 0 until begun, then a stage or bits, and for many 255 last.
-// Each is named after the actors that read it.
+// Each is named by its address; the comments say which actors read it.
 inline constexpr u8 progress_255 = 255;
 /// All of them by number.
 inline constexpr Table<u8> progress_bytes{0x800BF8B4};
@@ -584,8 +584,8 @@ inline constexpr Cell<u8> progress_800BF9BD{0x800BF9BD};
 /// the four-part object turn and 0x04 lets the gate rise, 0x08 says that the turn or the rise is over.
 inline constexpr Cell<u8> progress_800BF9BE{0x800BF9BE};
 inline constexpr Cell<u8> progress_800BF9BF{0x800BF9BF};  // how far stage Z's six-step sequence has come
-/// Bits that let entries of stage Z's spawn list spawn, which its image props claim; all set once their progress byte
-/// is done. Stage D's linked spawners wait for bit 0.
+/// Bits that its readers test one at a time, or all together against 15 or 255; some objects claim a bit as they set
+/// up.
 inline constexpr Cell<u8> entry_bits{0x800BF9C0};
 inline constexpr Cell<u8> slot_bits{0x800BF9C0};   // stage F's four-slot actor: one bit per slot, a set bit excludes it
 inline constexpr Cell<u8> claim_bits{0x800BF9C0};  // stage Z's prop class: the sub-type claim bits
@@ -785,8 +785,8 @@ inline constexpr Cell<u8> progress_800BFA0A{0x800BFA0A};  // a nibble for each o
 /// last sequence, after which it ends and clears it; bit 0 leaves the lowering object's remembered type lowered.
 inline constexpr Cell<u8> progress_800BFA0B{0x800BFA0B};
 inline constexpr Cell<u8> stage_g_trigger_byte{0x800BFA0B};  // stage G's counter-variant object
-inline constexpr Cell<u8> item_bits{0x800BFA0C};             // bits 0-4: taken; bit 7: released
-inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};     // the rest of stage B, which uses only its address
+inline constexpr Cell<u8> item_bits{0x800BFA0C};  // bit n once item n has finished; bit 7 makes rising items placed
+inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};  // the rest of stage B, which uses only its address
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> progress_800BFA0E{0x800BFA0E};  // added to the drifting-item count for its limit
 /// Bits 0 and 1. Stage E's strip-end actor sets bit 0 when the companion of its variant 4 reaches state 2, bit 1 for
