@@ -113,7 +113,7 @@ Answer set_up() {
             self->reach() = 25;
             self->vertical_offset() = 25;
             self->counter_60() = 0;
-            self->counter() = 30;
+            self->half_42() = 30;
         } else {
             BLOCK(0x8012E31C, 4);
             CALL(resident_80051B70(self, set_up_argument, set_up_second_argument), 0x8012E32C, 2);

@@ -53,7 +53,7 @@ Answer state_0_step() {
         }
         BLOCK(0x8011154C, 4);
         RUN(0x8011155C, 0x80111560, apply_speed_sign(self, 10));
-        self->timer() = countdown_start;
+        self->countdown() = countdown_start;
         ++self->sub_state();
         CALL(resident_object_change_state(self, object_state_219, change_mode), 0x80111588, 5);
         RUN(0x8011159C, 0x801115E4, follow_surface(self, probe_ground_under, base_in_a2, SurfaceReads::height_first));
@@ -79,9 +79,9 @@ Answer state_1_step() {
         RUN(0x8011164C, 0x801116EC, motion_and_probe());
         if (!is_on_marked_surface(self)) return done(frame_over);
         BLOCK(0x80111700, 4);
-        if ((time_left = self->timer()) != 0) {
+        if ((time_left = self->countdown()) != 0) {
             BLOCK(0x80111710, 2);
-            self->timer() = word(time_left) - 1;
+            self->countdown() = word(time_left) - 1;
             return done(frame_over);
         }
         BLOCK(0x80111718, 3);
@@ -194,7 +194,7 @@ Answer state_8_step() {
 Answer state_11_step() {
     SECTION(0x80111EBC) {
         CALL(resident_80076D68(self), 0x80111EBC, 7);
-        if (--self->timer() == 0) {
+        if (--self->countdown() == 0) {
             BLOCK(0x80111ED8, 7);
             ++self->sub_state();
             CALL(call_55C9C_with_second_angle(), 0x80111EF4, 3);
@@ -251,7 +251,7 @@ Answer set_up_target_if_marked() {
         note_case(case_2_word);
         CALL(resident_8004960C(self, 0), 0x54, 6);
         self->code_61() = code_61_32;
-        self->timer() = countdown_value;
+        self->countdown() = countdown_value;
         self->angle_140() = scratch_1F800196;
         return done();
     }
@@ -264,7 +264,7 @@ Answer back_to_sub_state_1(ObjectState next_state, s32 next_mode) {
         BLOCK(0x00, 4);
         RUN(0x10, 0x14, apply_speed_sign(self, 9));
         self->sub_state() = sub_state_1;
-        self->timer() = countdown_start;
+        self->countdown() = countdown_start;
         return leave_to_callee(resident_object_change_state(self, next_state, next_mode), 0x38);
     }
 }

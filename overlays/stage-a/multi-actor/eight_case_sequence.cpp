@@ -18,12 +18,12 @@ constexpr int value_114 = 114;
 
 constexpr Ref<MultiActor> self{s1};
 
-bool time_is_up() { return --self->timer() == -1; }
+bool countdown_is_out() { return --self->countdown() == -1; }
 
 /// Reads the state, then sets the countdown and moves the state on.
 void advance_with_countdown(int frames) {
     const u8 next = self->case_index_05() + 1;
-    self->timer() = frames;
+    self->countdown() = frames;
     self->case_index_05() = next;
 }
 
@@ -109,7 +109,7 @@ Answer second_part_pairs() {
         self->part(second_part)->word_40() = 0;
         {
             const u8 next = self->case_index_05() + 1;
-            self->timer() = push_countdown;
+            self->countdown() = push_countdown;
             self->speed() = 0;
             self->case_index_05() = next;
         }
@@ -122,7 +122,7 @@ Answer push_main_actor() {
     constexpr Int raised{v0};
 
     SECTION(0x8012712C) {
-        if (time_is_up()) {
+        if (countdown_is_out()) {
             BLOCK(0x8012712C, 4);
             advance_with_countdown(countdown_8);
         }
@@ -151,9 +151,9 @@ Answer first_part_pairs() {
 
     SECTION(0x801271B8) {
         point = self->position();
-        if (!time_is_up()) return done();
+        if (!countdown_is_out()) return done();
         BLOCK(0x801271B8, 11);
-        self->timer() = countdown_8;
+        self->countdown() = countdown_8;
         {
             const u8 next = self->case_index_05() + 1;
             part = self->part(first_part);
@@ -171,7 +171,7 @@ Answer spawn_actor() {
     constexpr Ref<Actor> spawned{v0};
 
     SECTION(0x801272BC) {
-        if (!time_is_up()) return done();
+        if (!countdown_is_out()) return done();
         BLOCK(0x801272BC, 9);
         advance_with_countdown(countdown_8);
         CALL(allocate_resident_actor(self), 0x801272E0, 3);
@@ -213,9 +213,9 @@ Answer run_eight_case_sequence() {
             RUN(0x801271B8, 0x80127244, first_part_pairs());
         }
         CASE(0x8012724C, 8) {
-            if (!time_is_up()) goto finish;
+            if (!countdown_is_out()) goto finish;
             BLOCK(0x8012726C, 12);
-            self->timer() = countdown_4;
+            self->countdown() = countdown_4;
             {
                 const u8 next = self->case_index_05() + 1;
                 v1 = self->part(first_part);

@@ -24,10 +24,10 @@ Answer obtain_record() {
     constexpr Ref<ShortVector> point_50{v1};
 
     SECTION(0x80127498) {
-        IF (AT(0x80127498, 4, self->timer() == 0)) {
+        IF (AT(0x80127498, 4, self->countdown() == 0)) {
             BLOCK(0x801274A8, 3);
             CALL(resident_8004ED94(call_a0, 65), 0x801274B4, 3);
-            self->timer() = call_interval;
+            self->countdown() = call_interval;
         }
         JOIN(0x801274C0, 3);
         CALL(spawn_effect_at_position(value_2317, self->position(), -20), 0x801274CC, 3);
@@ -55,12 +55,12 @@ Answer keep_record_while_set() {
     SECTION(0x80127450) {
         BLOCK(0x80127450, 4);
         {
-            const bool counting = self->timer() != 0;
-            less = u16(self->timer()) - 1;
+            const bool counting = self->countdown() != 0;
+            less = u16(self->countdown()) - 1;
             if (!counting) goto counted;
         }
         BLOCK(0x80127460, 1);
-        self->timer() = less;
+        self->countdown() = less;
     counted:
         JOIN(0x80127464, 4);
         look = self->sub_state();
@@ -115,7 +115,7 @@ Answer wait_for_bit_1() {
             CALL(resident_8004D604(value_159, 1), 0x80127594, 5);
             {
                 const u8 next = self->state() + 1;
-                self->timer() = drift_time;
+                self->countdown() = drift_time;
                 self->state() = next;
             }
         }
@@ -128,9 +128,9 @@ Answer wait_for_bit_1() {
 Answer drift() {
     SECTION(0x801275F0) {
         {
-            const s32 left = u16(self->timer()) - 1;
+            const s32 left = u16(self->countdown()) - 1;
             self->notify_byte() = true;
-            self->timer() = left;
+            self->countdown() = left;
             if (u16(left) != 0) goto call_8004BD64;
         }
         BLOCK(0x801275F0, 4);
@@ -160,7 +160,7 @@ void start_jump() {
     const s32 step_y = divide_by<jump_time>(to_y);
     y_product = high_word();
     self->notify_byte() = true;
-    self->timer() = jump_time;
+    self->countdown() = jump_time;
     self->extra_vertical_step() = extra_step_start;
     const s32 to_z = (fixed_point.z - self->z()) << 8;
     const u8 next = self->state() + 1;
@@ -186,10 +186,10 @@ bool jump_step() {
     const s32 z = self->fine_z();
     const s32 next_extra = u16(self->extra_vertical_step()) + extra_step_rise;
     self->fine_z() = z + step_z;
-    const s32 left = u16(self->timer()) - 1;
+    const s32 left = u16(self->countdown()) - 1;
     self->extra_vertical_step() = next_extra;
     const s32 risen = self->fine_y();
-    self->timer() = left;
+    self->countdown() = left;
     self->fine_y() = risen + extra;
     return u16(left) == 0;
 }

@@ -39,7 +39,7 @@ Answer brake() {
         if (fall_answer == fell) return done();
         BLOCK(0x80132F48, 2);
         CALL(update_path_direction(self), 0x80132F50, 7);
-        if (--self->timer() == 0) {
+        if (--self->countdown() == 0) {
             BLOCK(0x80132F6C, 3);
             start_resting(self, 2);
         }
@@ -69,7 +69,7 @@ Answer walk() {
         }
         WHEN(walking) {
             BLOCK(0x80132E54, 9);
-            if (--self->timer() <= braking_time) {
+            if (--self->countdown() <= braking_time) {
                 BLOCK(0x80132E78, 2);
                 stop = true;
             } else {
@@ -79,7 +79,7 @@ Answer walk() {
             RUN(0x80132EA4, 0x80132EE0, move_on(0));
             if (!passed()) goto finish;
             BLOCK(0x80132EE8, 4);
-            self->timer() = braking_time;
+            self->countdown() = braking_time;
             animation = Animation::animation_1, parameter = braking_time;
         advance:
             JOIN(0x80132EF8, 2);
@@ -103,12 +103,12 @@ Answer run_swim() {
             BLOCK(0x801330D0, 3);
             CALL(set_animation(self, Animation::animation_1, 6), 0x801330DC, 6);
             self->half_78() = 0;
-            self->timer() = 0;
+            self->countdown() = 0;
             hand_over(self, State::leaping, Leap::waiting_below_ground);
             return done();
         }
         BLOCK(0x801330F4, 7);
-        if (--self->timer() <= 0) {
+        if (--self->countdown() <= 0) {
             BLOCK(0x80133110, 2);
             stop = true;
         } else {
@@ -166,7 +166,7 @@ Answer dive() {
 Answer settle() {
     SECTION(0x80133E10) {
         CALL(bob_20_200(self), 0x80133E10, 7);
-        if (--self->timer() > 0) return done();
+        if (--self->countdown() > 0) return done();
         BLOCK(0x80133E2C, 4);
         if (!self->return_flag()) {
             BLOCK(0x80133E3C, 6);
@@ -215,7 +215,7 @@ Answer surfacing() {
             BLOCK(0x80133D80, 5);
             self->y() = self->floor_height() + resting_offset;
             CALL(set_animation(self, Animation::animation_5, 6), 0x80133D94, 6);
-            self->timer() = settle_countdown;
+            self->countdown() = settle_countdown;
             self->byte_5E() = 0;
             self->sub_state() = Surfacing::waiting;
         }

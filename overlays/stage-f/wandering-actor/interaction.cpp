@@ -67,12 +67,12 @@ Answer interaction_body() {
             BLOCK(0x8011F118, 2);
             CALL(resident_8006E1E4(), 0x8011F120, 2);
             CALL(resident_80042310(), 0x8011F128, 6);
-            self->timer() = wait_frames;
+            self->countdown() = wait_frames;
             self->interaction_step() = self->interaction_step() + 1;
             goto tail;
         }
         CASE(0x8011F140, 6) {
-            self->timer() = v0 = u16(self->timer()) - 1;
+            self->countdown() = v0 = u16(self->countdown()) - 1;
             if (s16(v0) > 0) goto tail;
             BLOCK(0x8011F158, 4);
             self->flags() = after_end;

@@ -112,7 +112,7 @@ Answer fourteen_part_object() {
                 if (progress_800BF8BE == progress_255) {
                     BLOCK(0x80118548, 3);
                     self->sub_state_05() = life;
-                    self->timer() = 0;
+                    self->half_40() = 0;
                 }
             } else {
                 BLOCK(0x80118524, 2);

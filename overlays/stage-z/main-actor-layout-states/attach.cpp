@@ -79,7 +79,7 @@ Answer button_check_body() {
 Answer end_first_countdown() {
     SECTION(0x80110130) {
         BLOCK(0x80110130, 6);
-        self->timer() = countdown_frames;
+        self->countdown() = countdown_frames;
         ++self->case_index();
         CALL(resident_rand(), 0x80110148, 3);
         PASS(0x80110154, 2, random_bits & 1);
@@ -102,7 +102,7 @@ Answer end_second_countdown() {
         JOIN(0x801101BC, 3);
         CALL(resident_object_change_state(self, state_0x29, 4), 0x801101C8, 2);
         CALL(resident_rand(), 0x801101D0, 7);
-        self->timer() = countdown_frames + (random_bits & 3) * countdown_unit;
+        self->countdown() = countdown_frames + (random_bits & 3) * countdown_unit;
         return done();
     }
 }
@@ -137,23 +137,23 @@ Answer run_case() {
             self->byte_5E() = 0;
             self->counter() = 0;
             CALL(resident_object_change_state(self, state_0x29, 4), 0x80110100, 12);
-            self->timer() = countdown_frames;
+            self->countdown() = countdown_frames;
             ++self->case_index();
             ENTRY(0x80110114, 7);
-            if (--self->timer() == 0) RUN(0x80110130, 0x80110168, end_first_countdown());
+            if (--self->countdown() == 0) RUN(0x80110130, 0x80110168, end_first_countdown());
         checking:
             JOIN(0x8011016C, 2);
             CALL(button_check(self, object), 0x80110174, 2);
         }
         ALSO(0x80110114);
         CASE(0x8011017C, 7) {
-            if (--self->timer() == 0) RUN(0x80110198, 0x801101D0, end_second_countdown());
+            if (--self->countdown() == 0) RUN(0x80110198, 0x801101D0, end_second_countdown());
             goto checking;
         }
         CASE(0x801101EC, 6) {
             if (!(control_bits & (Pad::left | Pad::right))) {
                 BLOCK(0x801102B4, 9);
-                self->timer() = countdown_frames;
+                self->countdown() = countdown_frames;
                 self->counter() = count_floor;
                 self->case_index() = first_countdown;
                 change = return_state;

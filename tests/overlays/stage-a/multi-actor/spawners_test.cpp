@@ -55,7 +55,8 @@ TEST(MultiActorSpawners, ReadInTheGamesOrder) {
                                   .accesses = {etc, store(other.s16(0x2E)), load(self.s16(0x84)), load(self.s16(0x32)),
                                                store(other.s16(0x32)), load(self.s16(0x36)), store(other.u8(3)), etc}}};
     play({"stage-a", 0x80129050, {self}}, resident_actor);
-    play({"stage-a", 0x80126E24, {self}, {{state, 5}, {timer, 0}, {mem.u32(0x80109F10), 0x8012729C}}}, resident_actor);
+    play({"stage-a", 0x80126E24, {self}, {{state, 5}, {countdown, 0}, {mem.u32(0x80109F10), 0x8012729C}}},
+         resident_actor);
 }
 
 // Their callers find the new record, or 0, in the register that each of them keeps it in.

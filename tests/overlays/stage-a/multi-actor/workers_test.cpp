@@ -87,7 +87,7 @@ TEST(EightCaseSequence, RunsItsCases) {
     const Calls four_pairs = {second_part_pair(1024), second_part_pair(2048), second_part_pair(1536),
                               second_part_pair(2048)};
     const auto counting = [](int n) {
-        return Row{"counts", {{case_index, n}, {timer, 1}}, {}, {resident_8007778C}, only({timer, 0})};
+        return Row{"counts", {{case_index, n}, {countdown, 1}}, {}, {resident_8007778C}, only({countdown, 0})};
     };
     play({"stage-a",
           0x80126E24,
@@ -112,17 +112,17 @@ TEST(EightCaseSequence, RunsItsCases) {
               {{case_index, 1}, {speed, 5}, {second_part.s32(0x2C), {1, 2, 3}}},
               {},
               {four_pairs, four_pairs, resident_8007778C},
-              only({{case_index, 2}, {timer, 24}, {speed, 0}, {second_part.u32(0x40), 0}})},
+              only({{case_index, 2}, {countdown, 24}, {speed, 0}, {second_part.u32(0x40), 0}})},
              {"pushes",
-              {{case_index, 2}, {timer, 5}, {speed, 4095}, {main_actor.s16(0x48), {2, 9, -3}}},
+              {{case_index, 2}, {countdown, 5}, {speed, 4095}, {main_actor.s16(0x48), {2, 9, -3}}},
               {},
               {resident_8007778C},
-              only({{timer, 4}, {speed, 4335}, {main_actor.s32(0x2C), 8190}, {main_actor.s32(0x34), -12285}})},
+              only({{countdown, 4}, {speed, 4335}, {main_actor.s32(0x2C), 8190}, {main_actor.s32(0x34), -12285}})},
              {"last push",
               {{case_index, 2}, {speed, 4096}, {main_actor.s16(0x48), 1}},
               {},
               {resident_8007778C},
-              only({{case_index, 3}, {timer, 8}, {main_actor.s32(0x2C), 4096}})},
+              only({{case_index, 3}, {countdown, 8}, {main_actor.s32(0x2C), 4096}})},
              counting(3),
              counting(4),
              counting(5),
@@ -130,12 +130,12 @@ TEST(EightCaseSequence, RunsItsCases) {
               {case_index, 3},
               {},
               {first_part_pair(1536), first_part_pair(2048), first_part_pair(2560), resident_8007778C},
-              only({{case_index, 4}, {timer, 8}})},
+              only({{case_index, 4}, {countdown, 8}})},
              {"parent to main state 2",
               {{case_index, 4}, {other.u8(5), 7}},
               {},
               {resident_8007778C},
-              only({{case_index, 5}, {timer, 4}, {part.u32(0x40), 0}, {other.u8(4), {2, 0}}})},
+              only({{case_index, 5}, {countdown, 4}, {part.u32(0x40), 0}, {other.u8(4), {2, 0}}})},
              {"spawns",
               {{case_index, 5}, {y, 500}, {self.s16(0x84), 544}},
               {resident_actor_alloc, spawned},
@@ -145,7 +145,7 @@ TEST(EightCaseSequence, RunsItsCases) {
               {case_index, 5},
               {},
               {resident_actor_alloc, resident_8007778C},
-              only({{case_index, 6}, {timer, 8}})},
+              only({{case_index, 6}, {countdown, 8}})},
              {"0x800BFB22 clear", {case_index, 6}, {}, {resident_8007778C}, only()},
              {"0x800BFB22 set",
               {{case_index, 6}, {mem.u8(0x800BFB22), 1}},
@@ -188,9 +188,9 @@ TEST(EightCaseSequence, ReadsInTheGamesOrder) {
     const Values table = {
         mem.u32(0x80109EFC),
         {0x80126E6C, 0x80126F6C, 0x8012710C, 0x80127198, 0x8012724C, 0x8012729C, 0x8012733C, 0x80127374}};
-    const Accesses expiring = {load(timer), store(timer, 0xFFFF)};
+    const Accesses expiring = {load(countdown), store(countdown, 0xFFFF)};
     play(
-        {"stage-a", 0x80126E24, {self}, {linked, table, {link, other}, {timer, 0}}},
+        {"stage-a", 0x80126E24, {self}, {linked, table, {link, other}, {countdown, 0}}},
         {
             {.name = "new main actor state",
              .given = {{mem.u32(0x800BF880), 0x1000}, {main_actor.u8(0x29), 1}, {self.u8(0x5F), 2}},
@@ -198,32 +198,32 @@ TEST(EightCaseSequence, ReadsInTheGamesOrder) {
             {.name = "second part pairs",
              .given = {case_index, 1},
              .accesses = {etc, load(self.u32(0xC4)), store(second_part.u32(0x40), 0), load(case_index),
-                          store(timer, 24), store(speed, 0), store(case_index, 2), resident_8007778C, etc}},
+                          store(countdown, 24), store(speed, 0), store(case_index, 2), resident_8007778C, etc}},
             {.name = "pushes",
-             .given = {{case_index, 2}, {timer, 5}},
+             .given = {{case_index, 2}, {countdown, 5}},
              .accesses = {etc, load(main_actor.s16(0x48)), load(speed), load(main_actor.s32(0x2C)),
                           load(main_actor.s16(0x4C)), store(main_actor.s32(0x2C)), load(speed),
                           load(main_actor.s32(0x34)), store(main_actor.s32(0x34)), etc}},
             {.name = "last push",
              .given = {case_index, 2},
              .accesses =
-                 Accesses{etc} + expiring + Accesses{load(case_index), store(timer, 8), store(case_index, 3), etc}},
+                 Accesses{etc} + expiring + Accesses{load(case_index), store(countdown, 8), store(case_index, 3), etc}},
             {.name = "first part pairs",
              .given = {case_index, 3},
              .accesses = Accesses{etc} + expiring
-                         + Accesses{store(timer, 8), load(case_index), load(self.u32(0xC0)), store(case_index, 4),
+                         + Accesses{store(countdown, 8), load(case_index), load(self.u32(0xC0)), store(case_index, 4),
                                     load(part.u32(0x40)), 0x80027144, resident_80074590, load(self.u32(0xC0)), etc}},
             {.name = "parent to main state 2",
              .given = {case_index, 4},
              .accesses = Accesses{etc} + expiring
-                         + Accesses{store(timer, 4), load(case_index), load(self.u32(0xC0)), store(case_index, 5),
+                         + Accesses{store(countdown, 4), load(case_index), load(self.u32(0xC0)), store(case_index, 5),
                                     store(part.u32(0x40), 0), load(link), store(other.u8(4), 2), load(link),
                                     store(other.u8(5), 0), etc}},
             {.name = "spawns",
              .given = {case_index, 5},
              .accesses =
                  Accesses{etc} + expiring
-                 + Accesses{load(case_index), store(timer, 8), store(case_index, 6), resident_actor_alloc, etc}},
+                 + Accesses{load(case_index), store(countdown, 8), store(case_index, 6), resident_actor_alloc, etc}},
         });
 }
 
@@ -238,13 +238,17 @@ TEST(WaitAndJump, KeepsARecordAndJumps) {
     play({"stage-a", 0x801273B4, {self}, wait_and_jump},
          {
              {"byte 0x800BF816 clear", {{progress_800BF816, 0}, {notify_byte, 1}}, {}, {}, only({main_state, 3}), 3},
-             {"counts down", {timer, 5}, {}, {}, only({timer, 4}), 0},
-             {"no record", {flags_3F, 0x80}, {}, {{resident_8004ED94, 108, 65}, resident_800312D4}, only({timer, 90})},
+             {"counts down", {countdown, 5}, {}, {}, only({countdown, 4}), 0},
+             {"no record",
+              {flags_3F, 0x80},
+              {},
+              {{resident_8004ED94, 108, 65}, resident_800312D4},
+              only({countdown, 90})},
              {"record kept",
-              {{flags_3F, 0x80}, {timer, 2}, at(1, 2, 3)},
+              {{flags_3F, 0x80}, {countdown, 2}, at(1, 2, 3)},
               {resident_800312D4, other},
               {{resident_800312D4, 2317, self + 0x2C, -20}},
-              only({{timer, 1}, record_kept, {other.s16(0x50), {1, 152, 3}}})},
+              only({{countdown, 1}, record_kept, {other.s16(0x50), {1, 152, 3}}})},
              {"bit 7 still set", {record_kept, {flags_3F, 0x80}}, {}, {}, only()},
              {"bit 7 clear", record_kept, {}, {}, only({{other.u8(4), 2}, {link, 0}, {sub_state, 0}})},
              {"bit 0", {record_kept, {flags_3F, 1}}, {}, {}, only({{other.u8(4), 2}, {case_index, 1}})},
@@ -254,9 +258,9 @@ TEST(WaitAndJump, KeepsARecordAndJumps) {
               {{case_index, 1}, {flags_3F, 2}},
               {},
               {{resident_800440E4, main_actor, 32920, 4}, {0x8004D604, 159, 1}, main_actors_records, notified},
-              {{case_index, 2}, {timer, 15}, {self.u8(0xD), 4}, {part.u8(0x3F), 246}}},
+              {{case_index, 2}, {countdown, 15}, {self.u8(0xD), 4}, {part.u8(0x3F), 246}}},
              {"drift ends",
-              {{case_index, 2}, {timer, 1}},
+              {{case_index, 2}, {countdown, 1}},
               {},
               {main_actors_records, notified},
               {{case_index, 3}, at(-35, -30, 0)}},
@@ -272,7 +276,7 @@ TEST(WaitAndJump, LeavesTheRegistersOfItsSteps) {
     const Values record_kept = {{sub_state, 1}, {link, other}};
     play({"stage-a", 0x801273B4, {self}, wait_and_jump},
          {
-             {.name = "counts down", .given = {timer, 5}, .holds = {{a0, 0x800BF870}, {v1, 0}}, .result = 0},
+             {.name = "counts down", .given = {countdown, 5}, .holds = {{a0, 0x800BF870}, {v1, 0}}, .result = 0},
              {.name = "bit 7 still set",
               .given = {record_kept, {flags_3F, 0x80}},
               .holds = {{a0, 0x800BF870}, {v1, 1}},
@@ -296,34 +300,34 @@ TEST(WaitAndJump, LeavesTheRegistersOfItsSteps) {
 
 TEST(WaitAndJump, ReadsInTheGamesOrder) {
     const Place extra_step = self.s16(0x50), ahead = self.s16(0x4A);
-    play(
-        {"stage-a", 0x801273B4, {self}, wait_and_jump},
-        {
-            {.name = "record kept",
-             .given = {{flags_3F, 0x80}, {timer, 2}},
-             .answers = {0x800312D4, other},
-             .accesses = {etc, store(other.s16(0x54)), load(sub_state), store(link, other), store(sub_state, 1), etc}},
-            {.name = "bit 1",
-             .given = {{case_index, 1}, {flags_3F, 2}},
-             .accesses = {etc, resident_800440E4, load(self.u8(0xD)), load(self.u32(0xC0)), store(self.u8(0xD), 4),
-                          store(part.u8(0x3F), 246), 0x8004D604, load(case_index), store(timer, 15),
-                          store(case_index, 2), etc}},
-            {.name = "drift ends",
-             .given = {{case_index, 2}, {timer, 2}},
-             .accesses = {etc, load(timer), store(notify_byte, 1), store(timer, 1), etc, resident_8004BD64, load(x),
-                          load(y), store(x), store(y), etc}},
-            {.name = "jump set up",
-             .given = {case_index, 3},
-             .accesses = {etc, load(x), load(y), store(notify_byte, 1), store(timer, 30), store(extra_step), load(z),
-                          load(case_index), store(case_index, 4), store(motion_x), store(ahead), store(motion_z), etc}},
-            {.name = "moves",
-             .given = {{case_index, 4}, {timer, 9}},
-             .accesses = {etc, store(notify_byte, 1), load(motion_x), load(self.s32(0x2C)), load(extra_step),
-                          load(ahead), store(self.s32(0x2C)), load(self.s32(0x30)), load(motion_z),
-                          store(self.s32(0x30)), load(self.s32(0x34)), load(extra_step), store(self.s32(0x34)),
-                          load(timer), store(extra_step), load(self.s32(0x30)), store(timer, 8), store(self.s32(0x30)),
-                          etc}},
-        });
+    play({"stage-a", 0x801273B4, {self}, wait_and_jump},
+         {
+             {.name = "record kept",
+              .given = {{flags_3F, 0x80}, {countdown, 2}},
+              .answers = {0x800312D4, other},
+              .accesses = {etc, store(other.s16(0x54)), load(sub_state), store(link, other), store(sub_state, 1), etc}},
+             {.name = "bit 1",
+              .given = {{case_index, 1}, {flags_3F, 2}},
+              .accesses = {etc, resident_800440E4, load(self.u8(0xD)), load(self.u32(0xC0)), store(self.u8(0xD), 4),
+                           store(part.u8(0x3F), 246), 0x8004D604, load(case_index), store(countdown, 15),
+                           store(case_index, 2), etc}},
+             {.name = "drift ends",
+              .given = {{case_index, 2}, {countdown, 2}},
+              .accesses = {etc, load(countdown), store(notify_byte, 1), store(countdown, 1), etc, resident_8004BD64,
+                           load(x), load(y), store(x), store(y), etc}},
+             {.name = "jump set up",
+              .given = {case_index, 3},
+              .accesses = {etc, load(x), load(y), store(notify_byte, 1), store(countdown, 30), store(extra_step),
+                           load(z), load(case_index), store(case_index, 4), store(motion_x), store(ahead),
+                           store(motion_z), etc}},
+             {.name = "moves",
+              .given = {{case_index, 4}, {countdown, 9}},
+              .accesses = {etc, store(notify_byte, 1), load(motion_x), load(self.s32(0x2C)), load(extra_step),
+                           load(ahead), store(self.s32(0x2C)), load(self.s32(0x30)), load(motion_z),
+                           store(self.s32(0x30)), load(self.s32(0x34)), load(extra_step), store(self.s32(0x34)),
+                           load(countdown), store(extra_step), load(self.s32(0x30)), store(countdown, 8),
+                           store(self.s32(0x30)), etc}},
+         });
 }
 
 TEST(WaitAndJump, JumpsAnArcToItsPoint) {
