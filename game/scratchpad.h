@@ -227,9 +227,9 @@ inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's pub
 /// The main actor set-ups and placements copy the main actor's heading +0x140 here, or store a fixed heading.
 inline constexpr Cell<s16> start_facing{0x1F800210};
 inline constexpr Cell<s16> scratch_1F800210{0x1F800210};  // where its role is not known
-// Stage D's two-step actions call the record here the partner record; the others' name stands below.
+// Stage D's two-step actions and three-child parent call the record here the partner record.
 inline constexpr Cell<Ptr<Actor>> partner_record{0x1F800214};
-/// A record that routines beside the main actor work on.
+/// The address of an actor record, which the overlays only read: stage B's and stage F's name.
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};
 inline constexpr Cell<Ptr<Actor>> scratch_1F800214{0x1F800214};  // where its role is not known
 /// Stage D's kind-4 composite actor, which its set-up stores here.
