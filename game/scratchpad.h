@@ -305,10 +305,10 @@ inline constexpr Cell<Ptr<Actor>> orbiter_ptr{0x1F800248};      // stage L's orb
 /// A leading actor keeps its own record here, and the objects and drawing that go with it read it: stage H's and J's
 /// state machine actors (the driven objects are placed relative to it and end when it leaves its state) and stage K's
 /// rider (the camera's orbit and the objects that follow it). Under this name stage H's driven objects and follow
-/// controller read it, the state drivers that stages J to O share write it and stage O's multi-phase object keeps and
-/// reads it; the others name it below.
+/// controller read it and stage O's multi-phase object keeps and reads it; the others name it below.
 inline constexpr Cell<Ptr<Actor>> current_actor_ptr{0x1F80024C};
 inline constexpr Cell<Ptr<Actor>> event_record_24C_ptr{0x1F80024C};  // stage O's view director
+inline constexpr Cell<Ptr<Actor>> scratch_1F80024C{0x1F80024C};      // where its users name it differently
 /// Stage H's state actor publishes itself here; its companions and effect actors follow it.
 inline constexpr Cell<Ptr<Actor>> state_actor_ptr{0x1F80024C};  // stage H's state actor and the records that go with it
 inline constexpr Cell<Ptr<Actor>> captured_actor_ptr{0x1F80024C};  // stage H's morph actor: the actor that it captures
@@ -318,7 +318,7 @@ inline constexpr Cell<Ptr<Actor>> stage_actor_ptr{0x1F80024C};     // stage L's 
 inline constexpr Cell<Ptr<Actor>> machine_actor_ptr{0x1F80024C};   // stage M's machine actor, stored by its set-up
 /// Stage M's tail object works with the record here in its copy of the morph actor's capture.
 inline constexpr Cell<Ptr<Actor>> partner_record_ptr{0x1F80024C};  // stage M's tail object
-/// Nonzero ends the objects that watch it. Stage H's circling actor sets it to 1 when its capture takes its last
+/// Nonzero ends the objects that watch it. Stage H's morph actor sets it to 1 when its capture takes its last
 /// record, and stage J's trail ends every segment on the next frame; in stage M it makes every running ground runner
 /// end and keeps the kind 85 entry from acting; in stage O it ends the flyers, the ballistic objects and the homing
 /// objects.
