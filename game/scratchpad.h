@@ -227,9 +227,9 @@ inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's pub
 /// The main actor set-ups and placements copy the main actor's heading +0x140 here, or store a fixed heading.
 inline constexpr Cell<s16> start_facing{0x1F800210};
 inline constexpr Cell<s16> scratch_1F800210{0x1F800210};  // where its role is not known
-// Stage D's two-step actions call the record here the partner record; the others' name stands below.
+// Stage D's two-step actions and three-child parent call the record here the partner record.
 inline constexpr Cell<Ptr<Actor>> partner_record{0x1F800214};
-/// A record that routines beside the main actor work on.
+/// The address of an actor record, which the overlays only read: stage B's and stage F's name.
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};
 inline constexpr Cell<Ptr<Actor>> scratch_1F800214{0x1F800214};  // where its role is not known
 /// Stage D's kind-4 composite actor, which its set-up stores here.
@@ -305,10 +305,10 @@ inline constexpr Cell<Ptr<Actor>> orbiter_ptr{0x1F800248};      // stage L's orb
 /// A leading actor keeps its own record here, and the objects and drawing that go with it read it: stage H's and J's
 /// state machine actors (the driven objects are placed relative to it and end when it leaves its state) and stage K's
 /// rider (the camera's orbit and the objects that follow it). Under this name stage H's driven objects and follow
-/// controller read it, the state drivers that stages J to O share write it and stage O's multi-phase object keeps and
-/// reads it; the others name it below.
+/// controller read it and stage O's multi-phase object keeps and reads it; the others name it below.
 inline constexpr Cell<Ptr<Actor>> current_actor_ptr{0x1F80024C};
 inline constexpr Cell<Ptr<Actor>> event_record_24C_ptr{0x1F80024C};  // stage O's view director
+inline constexpr Cell<Ptr<Actor>> scratch_1F80024C{0x1F80024C};      // where its users name it differently
 /// Stage H's state actor publishes itself here; its companions and effect actors follow it.
 inline constexpr Cell<Ptr<Actor>> state_actor_ptr{0x1F80024C};  // stage H's state actor and the records that go with it
 inline constexpr Cell<Ptr<Actor>> captured_actor_ptr{0x1F80024C};  // stage H's morph actor: the actor that it captures
@@ -318,7 +318,7 @@ inline constexpr Cell<Ptr<Actor>> stage_actor_ptr{0x1F80024C};     // stage L's 
 inline constexpr Cell<Ptr<Actor>> machine_actor_ptr{0x1F80024C};   // stage M's machine actor, stored by its set-up
 /// Stage M's tail object works with the record here in its copy of the morph actor's capture.
 inline constexpr Cell<Ptr<Actor>> partner_record_ptr{0x1F80024C};  // stage M's tail object
-/// Nonzero ends the objects that watch it. Stage H's circling actor sets it to 1 when its capture takes its last
+/// Nonzero ends the objects that watch it. Stage H's morph actor sets it to 1 when its capture takes its last
 /// record, and stage J's trail ends every segment on the next frame; in stage M it makes every running ground runner
 /// end and keeps the kind 85 entry from acting; in stage O it ends the flyers, the ballistic objects and the homing
 /// objects.

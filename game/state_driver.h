@@ -79,7 +79,7 @@ Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
     SECTION(0) {
         JOIN(0x00, 9);
         self->resource() = own_resource;
-        state_actor_ptr = self;
+        scratch_1F80024C = self;  // stage J's state_actor_ptr, stage L's stage_actor_ptr, stage M's machine_actor_ptr
         if ((progress_800BFA1A & first.played_bit) == 0) goto hand_over;
         BLOCK(0x24, 7);
         self->state_table() = first.state_table;

@@ -43,7 +43,7 @@ Answer run_approach() {
         CASE(0x80126B5C, 5) {
             if (self->z() < first_mark_z) {
                 BLOCK(0x80126B70, 4);
-                CALL(resident_80041718(scratch_actor_ptr.get(), scratch_actor_value, a2_value), 0x80126B80, 5);
+                CALL(resident_80041718(scratch_1F800214.get(), scratch_actor_value, a2_value), 0x80126B80, 5);
                 CALL(resident_800440E4(main_actor, main_actor_value, a2_value), 0x80126B94, 4);
                 ++self->sub_state_05();
             }

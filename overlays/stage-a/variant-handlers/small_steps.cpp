@@ -140,7 +140,7 @@ Answer pass_position() {
 
 Answer test_scratch_actor_variant() {
     ROUTINE(0x8013AF30, 6) {
-        return ret(scratch_actor_ptr->variant() == 0);
+        return ret(scratch_1F800214->variant() == 0);
     }
 }
 

@@ -227,7 +227,7 @@ Answer swing_stage() {
             BLOCK(0x8011F680, 3);
             CALL(resident_80074810(a0_80074810, 0), 0x8011F68C, 5);
             CALL(resident_800440E4(main_actor, a1_800440E4, a2_800440E4), 0x8011F6A0, 5);
-            CALL(resident_80041768(scratch_actor_ptr.get(), 4, 4), 0x8011F6B4, 6);
+            CALL(resident_80041768(scratch_1F800214.get(), 4, 4), 0x8011F6B4, 6);
             companion->angle() = quarter_turn;
             self->inner_state() = self->inner_state() + 1;
             goto at_0x8011F720;

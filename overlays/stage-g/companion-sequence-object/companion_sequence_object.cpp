@@ -205,9 +205,9 @@ Answer handler_body() {
             }
             if (distance >= arrival_distance) goto bob_in;
             BLOCK(0x8011FC54, 12);
-            turned_record = scratch_actor_ptr;
+            turned_record = scratch_1F800214;
             CALL(measure_heading_between(self, turned_record), 0x8011FC84, 11);
-            scratch_actor_ptr->heading() = v0 & 0xFFF;
+            scratch_1F800214->heading() = v0 & 0xFFF;
             CALL(measure_heading_between(self, ref_position), 0x8011FCB0, 13);
             main_actor->heading() = v0 & 0xFFF;
             record_800E8008->byte_76() = 1;

@@ -1,6 +1,6 @@
 // An object of stage G whose part in the stage follows game progress: it wanders, starts a state table when its flag
 // byte asks, and at the right points of a progress counter runs a nine-step sequence that makes two partner records,
-// sets the headings of the record in scratch_actor_ptr and of the main actor from the object's position and pushes
+// sets the headings of the record in scratch_1F800214 and of the main actor from the object's position and pushes
 // both along one step vector.
 #include "game/camera.h"
 #include "game/compare_tree.h"
@@ -23,7 +23,7 @@ struct StagedObject : ClassObject {
     FIELD(s16, step_z, 0x4C)
 };
 
-/// The record in scratch_actor_ptr, which the nine-step sequence turns and pushes.
+/// The record in scratch_1F800214, which the nine-step sequence turns and pushes.
 struct ScratchActor : Actor {
     FIELD(s16, half_4E, 0x4E)  // this and the next are shifted by the push
     FIELD(s16, half_52, 0x52)
@@ -335,7 +335,7 @@ Answer end_sequence() {
 }
 
 /// The nine-step sequence, one sub-state a run: it waits for the counter, makes the partners, sets the headings of the
-/// record in scratch_actor_ptr and of the main actor from the object's position, pushes both along the main actor's
+/// record in scratch_1F800214 and of the main actor from the object's position, pushes both along the main actor's
 /// heading and hands back to state 2.
 Answer nine_step_sequence_step() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -379,9 +379,9 @@ Answer nine_step_sequence_step() {
         }
         CASE(0x8011EDB8, 3) goto await_clear_test;
         CASE(0x8011EDC4, 9) {
-            scratch = scratch_actor_ptr;
+            scratch = scratch_1F800214;
             CALL(measure_heading_between(self, scratch), 0x8011EDE8, 11);
-            scratch = scratch_actor_ptr;
+            scratch = scratch_1F800214;
             scratch->heading() = v0 & 0xFFF;
             CALL(measure_heading_between(self, ref_position), 0x8011EE14, 3);
             main_actor->heading() = v0 & 0xFFF;
@@ -399,7 +399,7 @@ Answer nine_step_sequence_step() {
             goto advance;
         }
         CASE(0x8011EE7C, 31) {
-            scratch = scratch_actor_ptr;
+            scratch = scratch_1F800214;
             dz = self->step_z() >> push_shift;
             dx = self->step_x() >> push_shift;
             scratch->half_52() = scratch->half_52() - dz;

@@ -268,7 +268,7 @@ Answer handler_80120F70_body() {
         target_z = record_14->z();
     aim:
         JOIN(0x801211A0, 5);
-        scratch_record = scratch_actor_ptr;
+        scratch_record = scratch_1F800214;
         CALL(angle_to_target(object), 0x801211B4, 5);
         CALL(turn_actor_toward(object, s16(v0), value_288), 0x801211C8, 5);
         CALL(angle_to_target(scratch_record), 0x801211DC, 5);

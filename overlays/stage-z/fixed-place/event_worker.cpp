@@ -116,7 +116,7 @@ Answer work() {
             if (count != countdown) goto count_down;
             BLOCK(0x80119A94, 4);
             CALL(resident_800440E4(main_actor, code_226, 0), 0x80119AA4, 5);
-            CALL(resident_80041768(scratch_actor_ptr, code_14, 0), 0x80119AB8, 4);
+            CALL(resident_80041768(scratch_1F800214, code_14, 0), 0x80119AB8, 4);
             CALL(resident_80041768(self, code_34, 0), 0x80119AC8, 3);
             progress_800BF9C6 = progress_21;
         count_down:
