@@ -216,7 +216,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stages A, B, E and H: the linked record
     FIELD(u32, word_158, 0x158)                    // where its role is not known
-    FIELD(u32, walk_gate, 0x158)                   // stages L and M's object walks run only while it is below 2
+    FIELD(u32, walk_gate, 0x158)                   // the object walks run only while it is below 2
     FIELD(Ptr<Actor>, record_158,
           0x158)  // stage H's passes, stage E's attached strip object: a record's address (below 2: none)
     FIELD(u8, hold_mode, 0x15C)      // 0x800E7FDC  stage B: cleared when it takes hold
@@ -311,7 +311,7 @@ inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the s
 /// The main actor holds a record while its `held` is this or more; at 0 or 1 it holds none, and only then do the
 /// stages' object passes let the objects meet it.
 inline constexpr u32 first_held_record = 2;
-/// The same word as stages L and M name it: their object walks run only while `walk_gate` is below this.
+/// The object walks run only while `walk_gate` is below this.
 inline constexpr u32 walk_gate_shut = 2;
 
 // Stage H's end check on the main actor's pending-code word +0x6A.
