@@ -312,6 +312,7 @@ inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the b
 /// stages' object passes let the objects meet it.
 inline constexpr u32 first_held_record = 2;
 /// The same word as stages L, M and Q name it: their walks run only while `walk_gate` is below this.
+/// The object walks run only while `walk_gate` is below this.
 inline constexpr u32 walk_gate_shut = 2;
 
 // Stage H's end check on the main actor's pending-code word +0x6A.

@@ -121,9 +121,9 @@ inline Answer test_contacts(Ptr<Actor> actor, Routine side_test) {
     }
 }
 
-/// Each record of the primary chain that is active and unmarked meets the active kind-8 records of the list at
-/// 0x1F80013C, through resident_80021394 with a2 = 256. `kind` holds 8 and `chain` the chain's head. The block before
-/// the loop's head runs into it; RUN(head, head + 0x98, ...).
+/// Each record of the primary chain that is active and whose byte +0x2B is 0 meets the active kind-8 records of the
+/// list at 0x1F80013C, through resident_80021394 with a2 = 256. `kind` holds 8 and `chain` the chain's head. The block
+/// before the loop's head runs into it; RUN(head, head + 0x98, ...).
 inline Answer pair_chain_with_list(Ref<Actor> chain, Int kind) {
     constexpr s32 value_256 = 256;
 
@@ -132,7 +132,7 @@ inline Answer pair_chain_with_list(Ref<Actor> chain, Int kind) {
             JOIN(0x00, 5);
             if (!(chain->flags() & ActorFlag::active)) goto next_record;
             BLOCK(0x14, 4);
-            if (chain->event() != 0) goto next_record;
+            if (chain->byte_2B() != 0) goto next_record;
             BLOCK(0x24, 8);
             if (!begin_walk(entry, lists_0)) goto next_record;
             do {
@@ -164,7 +164,7 @@ inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test, KindWalks w
         BLOCK(0x00, 7);
         JUMP(stage_step_table[state])
         CASE(0x1C, 5) {
-            if (word(actor->held()) >= first_held_record) goto pairings;
+            if (actor->walk_gate() >= walk_gate_shut) goto pairings;
             BLOCK(0x30, 8);
             if (!begin_walk(entry, lists_1)) goto pairings;
             BLOCK(0x50, 2);
@@ -182,7 +182,7 @@ inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test, KindWalks w
         CALL(resident_80022760(actor), 0x104, 9);
         if (begin_walk(entry, lists_0)) RUN(0x128, 0x18C, test_contacts(actor, side_test));
         BLOCK(0x19C, 5);
-        if (word(actor->held()) >= first_held_record) goto pairings;
+        if (actor->walk_gate() >= walk_gate_shut) goto pairings;
         BLOCK(0x1B0, 8);
         if (!begin_walk(entry, lists_1)) goto pairings;
         BLOCK(0x1D0, 2);
@@ -220,10 +220,10 @@ inline Answer clamp_height(Ptr<MainActor> actor, LevelRead read = LevelRead::aft
     SECTION(0) {
         if (progress_800BF816 == 0) return done();
         BLOCK(0x00, 5);
-        if (read == LevelRead::before_clamp_off_test) level = start_point_y;
+        if (read == LevelRead::before_clamp_off_test) level = progress_800BF812;
         if (actor->byte_145() & height_clamp_off) return done();
         BLOCK(0x14, 8);
-        if (read == LevelRead::after_clamp_off_test) level = start_point_y;
+        if (read == LevelRead::after_clamp_off_test) level = progress_800BF812;
         offset = actor->height_62();
         if (s32(actor->y()) < s16(level) - offset) return done();
         BLOCK(0x34, 3);

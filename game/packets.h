@@ -11,9 +11,9 @@ inline constexpr Cell<u32> prim_buffer_ptr{0x800BF544};
 /// The upper half of its address. A drawer that stores the pointer last leaves this in the register it used.
 inline constexpr Address prim_buffer_page = 0x800C0000;
 /// The ends of the two primitive buffers, which the scratchpad byte 0x1F800135 chooses between (0: the buffer that
-/// ends at 0x800D3E68, else the one that ends at 0x800E7E68); stage N's line strip tests its room against them.
+/// ends at 0x800D3E68, else the one that ends at 0x800E7E68); the room tests compare prim_buffer_ptr with them.
 inline constexpr u32 prim_buffer_end_800D3E68 = 0x800D3E68, prim_buffer_end_800E7E68 = 0x800E7E68;
-/// This frame's ordering table: 2048 lists of packets, drawn from the last to the first.
+/// The current ordering table: an array of word slots, each the address of the first packet of its list.
 inline constexpr Cell<u32> ot_base_ptr{0x800ED8C8};
 /// The upper half of its address, which a drawer keeps in a register as the load from it rounds it.
 inline constexpr Address ordering_table_page = 0x800F0000;
@@ -165,7 +165,7 @@ struct SpritePacket : FixedSpritePacket {
     FIELD(u32, extent, 16)
 };
 
-/// 12 bytes, whose two words after the link resident_80083DE0 fills; linked after the packets that it governs.
+/// 12 bytes, whose two words after the link resident_80083DE0 fills.
 struct ModePacket : Packet {
     static constexpr u32 size = 12;
     FIELD(u32, mode, 4)
