@@ -1,5 +1,5 @@
-// A backdrop of 16 by 16 tiles that wraps at all four edges and scrolls as the view turns. Several stages hold the
-// record and the scroll step's pieces; each sets its backdrop up in its own way.
+// A backdrop of 16 by 16 tiles that wraps at all four edges, scrolled by the halves at 0x1F8000F2 and 0x1F8000F0.
+// Several stages hold the record and the scroll step's pieces; each sets its backdrop up in its own way.
 #pragma once
 
 #include "game/camera.h"
@@ -37,12 +37,16 @@ struct Backdrop : Record {
     FIELD(u32, block_3, 0x1C)    // stage Z: the address of block 3 of the source
     FIELD(u16, scroll_x, 0x28)
     FIELD(u16, scroll_y, 0x2A)
-    FIELD(u16, screen_x, 0x28)  // stage J's layer: the horizontal screen position
-    FIELD(u16, screen_y, 0x2A)  // stage J's layer
-    FIELD(u16, span_x, 0x2C)    // the pixels that a full turn of the view scrolls by
-    FIELD(u16, span_y, 0x2E)
-    FIELD(u16, base_x, 0x2C)  // stage J's layer: the horizontal base x
-    FIELD(u16, base_y, 0x2E)  // stage J's layer
+    FIELD(u16, screen_x, 0x28)         // stage J's layer: the horizontal screen position
+    FIELD(u16, screen_y, 0x2A)         // stage J's layer
+    FIELD(u16, half_2C, 0x2C)          // x takes (the half at 0x1F8000F2 x this) >> 12
+    FIELD(u16, span_x, 0x2C)           // stage H: the horizontal span of one full turn; stage Z's `span_x`
+    FIELD(u16, scroll_factor_x, 0x2C)  // stage B: the horizontal scroll factor
+    FIELD(u16, half_2E, 0x2E)          // y takes (the half at 0x1F8000F0 x this) >> 12
+    FIELD(u16, span_y, 0x2E)           // stage H: the vertical span; stage Z's `span_y`
+    FIELD(u16, scroll_factor_y, 0x2E)  // stage B: the vertical scroll factor
+    FIELD(u16, base_x, 0x2C)           // stage J's layer: the horizontal base x
+    FIELD(u16, base_y, 0x2E)           // stage J's layer
     FIELD(u16, wrap_width, 0x30)
     FIELD(u16, period_x, 0x30)  // stage Z
     FIELD(u16, wrap_height, 0x32)

@@ -7,18 +7,19 @@ namespace {
 
 using namespace update;
 
-constexpr s32 span_x = 0x900, span_y = 0x8E8;
+constexpr s32 scroll_factor_x = 0x900, scroll_factor_y = 0x8E8;
+constexpr s32 span_x = scroll_factor_x, span_y = scroll_factor_y;  // stage Z's words
 
 void compute_x() {
-    const s32 span = self->span_x();
-    x = ((span + screen_width) >> 1) - fixed_mul(scratch_1F8000F2, span);
+    const s32 factor = self->half_2C();
+    x = ((factor + screen_width) >> 1) - fixed_mul(scratch_1F8000F2, factor);
 }
 
-/// The half at 0x1F8000F0 is read before the span, and the rows after both.
+/// The half at 0x1F8000F0 is read before the half at +0x2E, and the rows after both.
 void compute_y() {
     const s32 vertical = scratch_1F8000F0;
-    const s32 span = self->span_y();
-    y = fixed_mul(vertical, span) + tile_size / 2 * self->rows();
+    const s32 factor = self->half_2E();
+    y = fixed_mul(vertical, factor) + tile_size / 2 * self->rows();
 }
 
 /// Answers the wrap height.
@@ -28,8 +29,8 @@ s32 set_up() {
     for (int i = 0; i < BackdropData::header_halves; ++i) self->header(i) = data->header(i);
     self->columns() = data->columns();
     self->rows() = data->rows();
-    self->span_x() = span_x;
-    self->span_y() = span_y;
+    self->scroll_factor_x() = scroll_factor_x;
+    self->scroll_factor_y() = scroll_factor_y;
 
     const Address section_1 = word(data) + BackdropData::size;
     const Address tile_map = section_1 + data->section_1_bytes();
@@ -39,8 +40,8 @@ s32 set_up() {
     self->tile_map() = tile_map;
     self->section_3_copy() = section_3;
 
-    self->wrap_width() = divide_by<wrap_divisor>(mul(self->columns(), span_x));
-    const s32 height = self->wrap_height() = divide_by<wrap_divisor>(mul(self->rows(), span_y));
+    self->wrap_width() = divide_by<wrap_divisor>(mul(self->columns(), scroll_factor_x));
+    const s32 height = self->wrap_height() = divide_by<wrap_divisor>(mul(self->rows(), scroll_factor_y));
     self->countdown() = 1;
     return height;
 }

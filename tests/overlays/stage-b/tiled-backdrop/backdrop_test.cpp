@@ -36,7 +36,7 @@ TEST(Backdrop, SetsUpAndScrollsWhileBit0x10IsSet) {
              {"wraps upward", {set_up, {horizontal, 3245}, {vertical, -1024}}, {}, {}, {scroll, {255, 96}}},
              {"wraps downward", {set_up, {horizontal, 57}, {vertical, 169}}, {}, {}, {scroll, {0, 0}}},
              {"not ready yet", {set_up, {countdown, 128}}, {}, {}, {{countdown, 127}, {ready, 0}}},
-             {.name = "reads the vertical half before the span, and the rows after both",
+             {.name = "reads the vertical half before the scroll factor, and the rows after both",
               .given = {set_up, {vertical, 169}},
               .accesses = {etc, load(vertical, 169), load(self.u16(0x2E), 0x8E8), load(self.u8(0x11), 12), etc}},
          });
@@ -53,7 +53,7 @@ TEST(Backdrop, TakesThirtyTwoFromTheVerticalPositionInTheOtherStages) {
                  {.name = "sets up", .holds = {sp, frame(8)}, .stores = set_up, .exit = bare_return},
                  {.name = "state 2", .given = {state, 2}, .stores = {}, .exit = bare_return},
                  {"scrolls", {set_up, {state, 1}}, {}, {}, {{scroll, {32, 64}}, {ready, 1}, {sp, stack}}},
-                 {.name = "reads the vertical half before the span",
+                 {.name = "reads the vertical half before the half at +0x2E",
                   .given = {set_up, {state, 1}, {vertical, 169}},
                   .accesses = {etc, load(vertical, 169), load(self.u16(0x2E), 0x8E8), load(self.u8(0x11), 12), etc}},
              });
