@@ -134,7 +134,7 @@ inline Answer knock_up_reaction() {
             actor->tint(1) = t;
             if (u8(t) != 0) return continue_at(frame_tail);
             BLOCK(0x8010DC48, 10);
-            actor->frame_update_flag() = held_frame;
+            actor->frame_update_flag() = tail_calls_skipped;
             actor->kind_active_byte() = kind_active_given_back;
             actor->hold_frames() = 0;
             actor->main_state() = active_main_state;

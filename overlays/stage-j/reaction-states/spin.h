@@ -182,7 +182,7 @@ inline Answer spin_reaction(Address sub_state_table) {
         }
         CASE(0x8010E154, 11) {
             // Restore the whole scale.
-            actor->frame_update_flag() = held_frame;
+            actor->frame_update_flag() = tail_calls_skipped;
             actor->model_scale()->x() = whole_scale;
             actor->model_scale()->y() = whole_scale;
             actor->model_scale()->z() = whole_scale;
@@ -307,7 +307,7 @@ inline Answer spin_reaction(Address sub_state_table) {
         CASE(0x8010E3BC, 5) {
             // The first exit: back to main state 1, state 1, sub-state 3, with the heading 0.
             actor->hold_frames() = 0;
-            actor->frame_update_flag() = held_frame;
+            actor->frame_update_flag() = tail_calls_skipped;
             CALL(moved(choose_state)(actor), 0x8010E3D0, 13);
             actor->state_timer() = given_back_frames;
             actor->main_state() = active_main_state;
@@ -356,7 +356,7 @@ inline Answer spin_reaction(Address sub_state_table) {
         CASE(0x8010E4D8, 9) {
             // The second exit: back to main state 1, state 1, sub-state 0.
             trigger_byte = 0;
-            actor->frame_update_flag() = held_frame;
+            actor->frame_update_flag() = tail_calls_skipped;
             actor->hold_frames() = 0;
             actor->kind_active_byte() = kind_at_second_exit;
             CALL(moved(choose_state)(actor), 0x8010E4FC, 4);
@@ -371,7 +371,7 @@ inline Answer spin_reaction(Address sub_state_table) {
         }
         CASE(0x8010E51C, 7) {
             // Wait for the word 0x800BF850 to read 128.
-            actor->frame_update_flag() = held_frame;
+            actor->frame_update_flag() = tail_calls_skipped;
             v0 = after_jump;
             if (progress_800BF850 != word_ending_wait) return continue_at(frame_tail);
             BLOCK(0x8010E538, 2);

@@ -3,23 +3,31 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), link = record(1), parent = record(2), peer_1 = record(3), peer_2 = record(4);
+constexpr Record member = record(0), linked = record(1), parent = record(2), record_14 = record(3),
+                 record_3C = record(4);
 constexpr Address drive_action = 0x80115700;
-constexpr Place type = self.u8(3), trigger = self.u8(0x29), drive_mode = self.u8(0x46), drive_role = self.u8(0x47),
-                drive_speed = self.s16(0x4A), drive_command = self.u8(0x5E), half_84 = self.u16(0x84),
-                half_86 = self.u16(0x86), offset = link.u16(0x12), base = link.u16(0x16), extent = link.u16(0x3A),
-                main_actor_156 = mem.u16(0x800E7FD6), limit_a = mem.s16(0x8011ED0C), limit_b = mem.s16(0x8011ED0E);
+constexpr Place type = member.u8(3), trigger_byte = member.u8(0x29), drive_mode = member.u8(0x46),
+                drive_role = member.u8(0x47), drive_speed = member.s16(0x4A), drive_command = member.u8(0x5E),
+                half_84 = member.u16(0x84), half_86 = member.u16(0x86), offset = linked.u16(0x12),
+                base = linked.u16(0x16), extent = linked.u16(0x3A), main_actor_156 = mem.u16(0x800E7FD6),
+                limit_a = mem.s16(0x8011ED0C), limit_b = mem.s16(0x8011ED0E);
 
 // Type 2 picks the limits at 0x8011ED04 + 8.
-const Values group{
-    {self.u32(0xC0), link}, {self.u32(0x10), parent}, {self.u32(0x14), peer_1}, {self.u32(0x3C), peer_2}, {type, 2},
-    {half_84, 7},           {main_actor_156, 100},    {limit_a, 1000},          {limit_b, 2000}};
-const Values stop_stores{{drive_command, 2}, {parent.u8(0x5E), 0}, {peer_1.u8(0x5E), 2}, {peer_2.u8(0x5E), 2}};
+const Values group{{member.u32(0xC0), linked},
+                   {member.u32(0x10), parent},
+                   {member.u32(0x14), record_14},
+                   {member.u32(0x3C), record_3C},
+                   {type, 2},
+                   {half_84, 7},
+                   {main_actor_156, 100},
+                   {limit_a, 1000},
+                   {limit_b, 2000}};
+const Values stop_stores{{drive_command, 2}, {parent.u8(0x5E), 0}, {record_14.u8(0x5E), 2}, {record_3C.u8(0x5E), 2}};
 
 const Rows actions{
     {"lengthen to limit A", {{extent, 990}, {drive_speed, 0x1F00}}, {}, {}, only({{extent, 1021}, {half_86, 1028}})},
     {"and main_actor +0x156 with +0x29 set",
-     {{extent, 990}, {drive_speed, 0x1F00}, {trigger, 1}},
+     {{extent, 990}, {drive_speed, 0x1F00}, {trigger_byte, 1}},
      {},
      {},
      only({{extent, 1021}, {half_86, 1028}, {main_actor_156, 131}})},
@@ -33,11 +41,11 @@ const Rows actions{
      only({{extent, 1501}, {half_86, 1508}})},
     {"and stops there", {{drive_mode, 1}, {drive_role, 1}, {extent, 2000}}, {}, {}, {}, any, stop_stores},
     {"shorten",
-     {{drive_role, 1}, {extent, 500}, {drive_speed, 0x1F00}, {trigger, 1}},
+     {{drive_role, 1}, {extent, 500}, {drive_speed, 0x1F00}, {trigger_byte, 1}},
      {},
      {},
      only({{extent, 469}, {half_86, 476}})},
-    {"mode 1 shortens the other role",
+    {"mode 1 role 0 shortens",
      {{drive_mode, 1}, {extent, 5}, {drive_speed, 0x1F00}},
      {},
      {},
@@ -46,7 +54,7 @@ const Rows actions{
      .given = {{drive_role, 2}, {offset, 79}, {base, 40}, {drive_speed, 0x1F00}},
      .holds = only({{offset, 30}, {extent, 70}}),
      .accesses = {etc, store(offset, 110), load(offset, 110), store(offset, 30), etc}},
-    {"forward scroll at rest",
+    {"forward scroll with d = 0",
      {{drive_role, 2}, {offset, 0}, {base, 40}, {drive_speed, 0x80}},
      {},
      {},
@@ -65,7 +73,7 @@ const Rows actions{
      {},
      {},
      only({{offset, 160}, {extent, 160}})},
-    {"backward scroll within 80",
+    {"backward scroll from 160 stays above 80",
      {{drive_mode, 1}, {drive_role, 2}, {offset, 160}, {drive_speed, 0x1F00}},
      {},
      {},
@@ -76,8 +84,8 @@ const Rows actions{
 };
 
 TEST(DriveActions, MoveTheLinkedRecordByMode) {
-    play({"stage-j-01", drive_action, {self}, group}, actions);
-    play({"stage-j-11 stage-j-01", drive_action, {self}, group}, actions);
+    play({"stage-j-01", drive_action, {member}, group}, actions);
+    play({"stage-j-11 stage-j-01", drive_action, {member}, group}, actions);
 }
 
 }  // namespace
