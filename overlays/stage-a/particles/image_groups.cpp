@@ -10,6 +10,7 @@ using namespace effects;
 
 struct CountedRecord : EffectActor {
     FIELD(u8, step_counter, 0x05)
+    FIELD(u8, byte_05, 0x05)             // the drawer's
     NESTED(ShortVector, block_48, 0x48)  // its address goes to resident_800318A0
 };
 
@@ -69,8 +70,8 @@ Call call_800318A0(Ptr<ShortVector> point) { return resident_800318A0(point, res
 
 void start_sprites() {
     set_dqa_6_dqb_0();
-    const u32 passes = frame_counter;
-    image_index = passes - divide_unsigned_by<sprite_image_count>(passes) * sprite_image_count;
+    const u32 counter = frame_counter;
+    image_index = counter - divide_unsigned_by<sprite_image_count>(counter) * sprite_image_count;
     image_table = sprite_table;
 }
 
@@ -183,7 +184,7 @@ void draw_numbers() {
 }
 
 Answer draw_particle() {
-    constexpr Int x{a1}, z{a2};
+    constexpr Int x0{a1}, z0{a2};
     constexpr Int z_offset{a3};  // still there when the particle is placed
 
     SECTION(0x80117C44) {
@@ -191,16 +192,16 @@ Answer draw_particle() {
         draw_numbers();
         if (index & 1) {
             BLOCK(0x80117CC4, 12);
-            x = divide_by<emitter_count>(odd_x);
-            z = divide_by<emitter_count>(odd_z);
+            x0 = divide_by<emitter_count>(odd_x);
+            z0 = divide_by<emitter_count>(odd_z);
         } else {
             BLOCK(0x80117CF4, 11);
-            x = divide_by<emitter_count>(even_x);
-            z = divide_by<emitter_count>(even_z);
+            x0 = divide_by<emitter_count>(even_x);
+            z0 = divide_by<emitter_count>(even_z);
         }
         JOIN(0x80117D20, 17);
-        emitter->x() = x;
-        emitter->z() = z;
+        emitter->x() = x0;
+        emitter->z() = z0;
         emitter->y() = step_y * word(index);
         emitter->y() = step_y * word(index) + start_y;
         emitter->x() += start_x;
@@ -254,7 +255,7 @@ Answer draw_image_groups() {
         self = a0;
         RUN(0x801179B8, 0x80117AA8, draw_sprites_on_lines());
         BLOCK(0x80117ACC, 5);
-        if (self->step_counter() >= column_from) RUN(0x80117AE0, 0x80117BF8, draw_column());
+        if (self->byte_05() >= column_from) RUN(0x80117AE0, 0x80117BF8, draw_column());
         RUN(0x80117BFC, 0x80117E30, emitters::draw());
         BLOCK(0x80117E54, 12);
         return frame.ret();

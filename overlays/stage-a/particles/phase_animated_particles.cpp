@@ -88,19 +88,20 @@ Answer draw_path_particles() {
     constexpr int spacing = path_length / 2, random_offset_mask = 0xFF, test_argument = -10;
     constexpr Ref<PathParticles> self{s1};
     constexpr Ref<ShortVector> end_point{s3};
-    constexpr Int pass_offset{s2}, span_x{s6}, span_z{s5}, height{s4}, phase{s0}, image{s0}, images{fp};
+    constexpr Int pass_offset{s2}, x1_minus_x0{s6}, z1_minus_z0{s5}, y0_minus_y1{s4}, phase{s0}, frame_index{s0},
+        frame_table{fp};
 
     STORES(0x8011957C, 0x80119584, 0x80119590, 0x801195A4, 0x801195A8, 0x801195AC, 0x801195B0, 0x801195B4, 0x801195B8,
            0x801195BC, 0x8011966C, 0x8011967C, 0x80119690, 0x801196E8, 0x801196F0);
     ROUTINE(0x80119578, 23) {
         drawer_frame.open();
-        self = a0, end_point = self->end_point(), images = particle_frame_table.frames();
+        self = a0, end_point = self->end_point(), frame_table = particle_frame_table.frames();
         set_far_colour_black_from_registers();
         CALL(resident_800329E0(6), 0x801195D4, 14);
         pass_offset = 0;
-        span_x = end_point->x() - self->x();
-        span_z = end_point->z() - self->z();
-        height = self->y() - end_point->y();
+        x1_minus_x0 = end_point->x() - self->x();
+        z1_minus_z0 = end_point->z() - self->z();
+        y0_minus_y1 = self->y() - end_point->y();
         if (self->particle_count() <= 0) goto finish;
         BLOCK(0x8011960C, 1);
         s7 = 0x800A0000;
@@ -109,16 +110,16 @@ Answer draw_path_particles() {
             CALL(resident_rand(), 0x80119618, 9);
             phase = phase_of((v0 & random_offset_mask) + word(pass_offset));
             CALL(resident_sin(phase | quarter_turn), 0x8011963C, 32);
-            point->x() = self->x() + (mul(span_x, phase) >> 10);
-            point->z() = self->z() + (mul(span_z, phase) >> 10);
-            point->y() = end_point->y() + fixed_mul(v0, height);
-            image = particle_frame_count * phase >> 10;
+            point->x() = self->x() + (mul(x1_minus_x0, phase) >> 10);
+            point->z() = self->z() + (mul(z1_minus_z0, phase) >> 10);
+            point->y() = end_point->y() + fixed_mul(v0, y0_minus_y1);
+            frame_index = particle_frame_count * phase >> 10;
             load_point(point);
             CALL(resident_800317CC(test_argument), 0x801196BC, 2);
             if (!skip) {
                 BLOCK(0x801196C4, 12);
                 // 8-byte entries of the table here, where the other drawers step it by 16.
-                a2 = scale_word_84.address, a0 = word(images) + word(image) * image_size;
+                a2 = scale_word_84.address, a0 = word(frame_table) + word(frame_index) * image_size;
                 a3 = parameter_word_90.address;
                 {
                     const s32 scale = scale_word_84;
@@ -153,13 +154,15 @@ Answer draw_four_particles() {
     constexpr int kind_16 = 16;  // the kind that takes its size from +0x80
     constexpr int size_limit = 128, spacing = path_length / 3, y_reach = 200, image_count = 16, test_argument = 3;
     constexpr Ref<SizedActor> self{s3};
-    constexpr Int size{s4}, size_term{s2}, pass_offset{s1}, phase{v1}, image{s0}, images{s7}, scale{v0}, product{a3};
+    constexpr Int size{s4}, size_term{s2}, pass_offset{s1}, phase{v1}, frame_index{s0}, frame_table{s7}, scale{v0},
+        product{a3};
 
     STORES(0x80119740, 0x8011974C, 0x80119758, 0x80119764, 0x8011976C, 0x80119770, 0x80119774, 0x80119778, 0x8011977C,
            0x80119780, 0x801197F8, 0x80119828, 0x8011983C, 0x80119870, 0x80119874, 0x80119888);
     ROUTINE(0x8011973C, 22) {
         drawer_frame.open();
-        self = a0, images = four_particle_table.frames(), s5 = scale_word_84.address, fp = parameter_word_90.address;
+        self = a0, frame_table = four_particle_table.frames(), s5 = scale_word_84.address,
+        fp = parameter_word_90.address;
         v0 = size_limit;  // in the delay slot of the kind test
         if (self->kind() == kind_16) {
             BLOCK(0x801197AC, 1);
@@ -186,14 +189,14 @@ Answer draw_four_particles() {
             phase = phase_of(pass_offset);
             point->z() = self->z();
             point->y() = self->y() + y_reach * phase / path_length;
-            image = image_count * phase / path_length;
+            frame_index = image_count * phase / path_length;
             load_point(point);
             CALL(resident_800317CC(test_argument), 0x80119850, 2);
             if (!skip) {
                 BLOCK(0x80119858, 13);
                 scale = scale_word_84;
                 product = mul(scale, size);
-                a0 = word(images) + word(image) * image_size, a2 = scale_word_88.address;
+                a0 = word(frame_table) + word(frame_index) * image_size, a2 = scale_word_88.address;
                 parameter_word_90 = size_term;
                 scale_word_88 = scale;
                 a1 = four_particle_table.front_word();

@@ -13,10 +13,10 @@ struct PlacedRecord : EffectActor {
 
 Answer fixed_placement() {
     constexpr Frame frame{24, 16, ra};
-    constexpr int value_90 = -90, parent_state_4 = 4, height_base = 320, height_factor = 13;
+    constexpr int value_90 = -90, parent_byte_05_limit = 4, height_base = 320, height_factor = 13;
     constexpr Ref<PlacedRecord> self{a1};
     constexpr Ref<Actor> parent{a0}, grandparent{a3};
-    constexpr Int state{v1}, height{v0};
+    constexpr Int state{v1}, d{v0};
 
     ROUTINE(0x8011BCC8, 9) {
         frame.open();
@@ -34,17 +34,17 @@ Answer fixed_placement() {
             }
             JOIN(0x8011BD20, 11);
             set_point(self->position(), 9863, -3604, 5884);
-            if (parent->state() >= parent_state_4) {
+            if (parent->byte_05() >= parent_byte_05_limit) {
                 BLOCK(0x8011BD4C, 3);
-                self->main_state() = Life::state_2;
+                self->main_state() = Life::end;
             } else {
                 BLOCK(0x8011BD58, 10);
-                height = height_base - grandparent->y();
+                d = height_base - grandparent->y();
                 self->byte_01() = true;
-                self->word_50() = height_factor * height;
+                self->word_50() = height_factor * d;
             }
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::end, Life::ending) {
             BLOCK(0x8011BD80, 2);
             CALL(resident_8007A624(self), 0x8011BD88);
         }
@@ -110,7 +110,7 @@ Answer draw_spray() {
             CALL(resident_sin(angle), 0x80119BAC, 19);
             height_factor += frame_index;
             particle->z() = base_point->z() + fixed_mul(radius, v0);
-            a3 = mul(frame_index, height_factor);  // the height offset, which the placement finds in a3
+            a3 = mul(frame_index, height_factor);  // the height offset, still in a3 at the call of resident_800318A0
             particle->y() = base_point->y() + a3;
             CALL(resident_800318A0(particle, resident_800A1CD4, self->block_48()), 0x80119BF8, 4);
             load_point(particle);

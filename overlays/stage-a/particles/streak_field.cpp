@@ -9,7 +9,7 @@ namespace {
 using namespace effects;
 
 struct StreakField : EffectActor {
-    NESTED(ShortVector, last_offset, 0x48)  // of its position from the cube's corner, when it was last drawn
+    NESTED(ShortVector, last_offset, 0x48)  // the x, y, z offsets of the previous call
     FIELD(u32, seed, 0x50)
 };
 
@@ -30,15 +30,15 @@ constexpr Ref<EffectActor> self{a0};
 
 /// The fill of streak_screen_table: one block of 4.
 Answer fill_streak_screen_table(Cursor<ScreenPoint> point, Int mark) {
-    constexpr Int filled{v1};
+    constexpr Int counter{v1};
 
     SECTION(0) {
-        filled = 0, point = streak_screen_table[0], mark = no_point;
+        counter = 0, point = streak_screen_table[0], mark = no_point;
         do {
             JOIN(0x00, 4);
             point->xy() = mark;
             ++point;
-            v0 = ++filled < particle_count;  // so it ends at 0
+            v0 = ++counter < particle_count;  // so it ends at 0
         } while (v0);
         return done();
     }
@@ -88,7 +88,7 @@ Answer run() {
             }
             RUN(0x8011B404, 0x8011B460, drift());
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::end, Life::ending) {
             BLOCK(0x8011B490, 2);
             CALL(resident_8007A624(self), 0x8011B498);
         }
@@ -118,20 +118,19 @@ constexpr Local<u32> no_point_mark{56};
 void place_cube(Ptr<StreakField> field) {
     constexpr int half_side = cube_side / 2;
     const Ptr<MatrixRow> third_row = view_matrix->row(2);
-    const s32 half_row_x = third_row->x() >> 1, half_row_y = offset_y = third_row->y() >> 1,
-              half_row_z = third_row->z() >> 1;
-    s16 x = corner->x() = view_origin->x() - half_side;
-    x = corner->x() = x + half_row_x;
-    s16 z = corner->z() = view_origin->z() - half_side;
-    s16 y = corner->y() = view_origin->y() - half_side;
-    z = corner->z() = z + half_row_z;
-    y = corner->y() = y + half_row_y;
+    const s32 fx = third_row->x() >> 1, fy = offset_y = third_row->y() >> 1, fz = third_row->z() >> 1;
+    s16 x0 = corner->x() = view_origin->x() - half_side;
+    x0 = corner->x() = x0 + fx;
+    s16 z0 = corner->z() = view_origin->z() - half_side;
+    s16 y0 = corner->y() = view_origin->y() - half_side;
+    z0 = corner->z() = z0 + fz;
+    y0 = corner->y() = y0 + fy;
 
     // The corner's z and the field's x stay behind in a1 and a2 for the call that follows.
-    a1 = z;
+    a1 = z0;
     a2 = field->x();
-    offset_x = a2 - x;
-    offset_y = field->y() - y;
+    offset_x = a2 - x0;
+    offset_y = field->y() - y0;
     offset_z = field->z() - a1;
     last_offset_x = field->last_offset()->x();
     last_offset_y = field->last_offset()->y();
@@ -150,26 +149,26 @@ void add_view_translation() {
 
 /// One coordinate of the current particle.
 struct Axis {
-    Int home, now;  // without the field's offset, and with it
+    Int r, t;  // the generator's high half, and that plus the call's offset
 
-    void draw(s32 multiplier) const {
-        home = generator >> 16;
+    void take_generator_step(s32 multiplier) const {
+        r = generator >> 16;
         generator = word(mul(generator, multiplier)) + 1;
     }
     void place(Cell<s16> in_cube, s32 offset) const {
-        now = word(home) + offset;
-        in_cube = now & (cube_side - 1);
+        t = word(r) + offset;
+        in_cube = t & (cube_side - 1);
     }
-    bool has_wrapped(s32 last_offset) const { return ((word(home) + last_offset) ^ word(now)) & cube_side; }
+    bool has_wrapped(s32 last_offset) const { return ((word(r) + last_offset) ^ word(t)) & cube_side; }
 };
 
 constexpr Axis axis_x{t0, t3}, axis_y{t1, t4}, axis_z{t2, t5};
 
 void place_particle() {
     const s32 multiplier = streak_rng_multiplier;
-    axis_x.draw(multiplier);
-    axis_y.draw(multiplier);
-    axis_z.draw(multiplier);
+    axis_x.take_generator_step(multiplier);
+    axis_y.take_generator_step(multiplier);
+    axis_z.take_generator_step(multiplier);
     axis_x.place(scratch_offset_vector->x(), offset_x);
     axis_y.place(scratch_offset_vector->y(), offset_y);
     axis_z.place(scratch_offset_vector->z(), offset_z);
@@ -256,7 +255,6 @@ Answer draw() {
         generator = field->seed();
         place_cube(field);
 
-        // From here on, points are taken from the cube's corner.
         CALL(load_gte_rotation(view_matrix), 0x80116A34, 5);
         CALL(rotate_vector(corner, s0 = work_matrix->translation()), 0x80116A48, 15);
         add_view_translation();

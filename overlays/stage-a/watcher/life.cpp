@@ -12,6 +12,7 @@ constexpr Address table_801417EC = 0x801417EC;
 constexpr Table<u8> byte_2A_by_variant{0x80146EA0};  // by variant
 constexpr int bit_1 = 2;                             // of the flag byte +0x2B: forces sub-state 2
 constexpr int value_140 = 140;
+constexpr int sub_state_11 = 11;  // of +5 in the winding up: selects the last test
 
 constexpr Routine spawn_child_object{0x801247C4};
 constexpr Routine watch{0x80138784}, turn_and_spawn{0x80138B08}, snap_and_wait{0x80138F00}, rise{0x80138CFC};
@@ -44,12 +45,12 @@ void make_home_here() {
     self->home_z() = z;
 }
 
-/// Like turn_round, but the direction byte is read before the heading is stored.
+/// Like turn_round, but the facing flag is read before the heading is stored.
 void face_the_other_way() {
     const s16 heading = scratch_heading;
-    const u8 reversed = self->facing_flag();
+    const u8 flag = self->facing_flag();
     self->heading() = opposite(heading);
-    self->facing_flag() = reversed ^ 1;
+    self->facing_flag() = flag ^ 1;
 }
 
 Answer set_up() {
@@ -78,9 +79,9 @@ Answer set_up() {
 }
 
 void force_reactions() {
-    const bool forced_rise = self->byte_29();
-    if (!forced_rise && !(self->flag_byte() & bit_1)) return;
-    self->sub_state_05() = forced_rise ? SubState::rising : SubState::snap_and_wait;
+    const bool forces_sub_state_3 = self->byte_29();
+    if (!forces_sub_state_3 && !(self->flag_byte() & bit_1)) return;
+    self->sub_state_05() = forces_sub_state_3 ? SubState::rising : SubState::snap_and_wait;
     self->phase_06() = 0;
 }
 
@@ -144,12 +145,12 @@ Answer wind_up() {
     SECTION(0x801386E4) {
         BLOCK(0x801386E4, 2);
         CALL(call_8007778C_if_variant_passes(self), 0x801386EC, 4);
-        if (self->sub_state_05() == ActionSelector::state_11) {
+        if (self->sub_state_05() == sub_state_11) {
             BLOCK(0x801386FC, 3);
             CALL(resident_80080750(self, self->linked_record_C0(0), 0), 0x80138708, 2);
             if (answer) {
                 BLOCK(0x80138710, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = MainState::common_step;
                 return done(false);
             }
         }
@@ -161,7 +162,7 @@ Answer wind_up() {
         }
         BLOCK(0x8013873C, 2);
         CALL(spawn_child_object(self), 0x80138744, 4);
-        self->main_state() = Life::ending;
+        self->main_state() = MainState::common_step;
         return done(self->byte_01());
     }
 }
@@ -183,12 +184,12 @@ Answer behaviour() {
         main_state = self->main_state();
         RUN(0x80138418, 0x80138444, section::pass_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) RUN(0x8013844C, 0x80138534, set_up());
-        WHEN(Life::running) {
+        WHEN(MainState::set_up) RUN(0x8013844C, 0x80138534, set_up());
+        WHEN(MainState::running) {
             RUN(0x80138560, 0x801386CC, run());
             if (passed()) goto call_800518FC;
         }
-        WHEN(Life::state_2) {
+        WHEN(MainState::winding_up) {
             RUN(0x801386E4, 0x80138744, wind_up());
             if (passed()) {
             call_800518FC:
@@ -196,7 +197,7 @@ Answer behaviour() {
                 CALL(resident_800518FC(self), 0x8013875C, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(MainState::common_step) {
             BLOCK(0x80138764, 2);
             CALL(resident_8007A624(self), 0x8013876C);
         }

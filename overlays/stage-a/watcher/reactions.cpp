@@ -14,7 +14,7 @@ void go_to_rest() {
 }
 
 void wait_in_next_phase(int frames) {
-    self->timer() = frames;
+    self->countdown() = frames;
     ++self->phase_06();
 }
 
@@ -58,13 +58,13 @@ Answer turn_and_spawn() {
             CALL(indexed_call(TableIndex::index_3), 0x80138BC4, 5);
             wait_in_next_phase(60);
             JOIN(0x80138BD8, 7);
-            if (--self->timer() != 0) goto finish;
+            if (--self->countdown() != 0) goto finish;
             BLOCK(0x80138BF4, 9);
             wait_in_next_phase(2);
             CALL(indexed_call(TableIndex::index_5), 0x80138C18, 2);
         }
         CASE(0x80138C20, 7) {
-            if (--self->timer() != 0) goto finish;
+            if (--self->countdown() != 0) goto finish;
             BLOCK(0x80138C3C, 16);
             spawn_point->x() = self->spawn_point_record()->x();
             spawn_point->y() = self->spawn_point_record()->y();
@@ -78,7 +78,7 @@ Answer turn_and_spawn() {
             wait_in_next_phase(30);
         }
         CASE(0x80138CB0, 7) {
-            if (--self->timer() != 0) goto finish;
+            if (--self->countdown() != 0) goto finish;
             BLOCK(0x80138CCC, 4);
             CALL(indexed_call(TableIndex::index_7), 0x80138CDC, 4);
             go_to_rest();
@@ -95,14 +95,14 @@ void snap_heading() {
     self->record_D0()->half_38() = fixed_one;
     self->record_D0()->half_3A() = fixed_one;
     self->record_D0()->half_3C() = fixed_one;
-    const bool reversed = !(self->flag_byte() & 1);
-    self->facing_flag() = reversed;
-    self->heading() = reversed ? opposite(self->path_heading()) : self->path_heading();
+    const bool f = !(self->flag_byte() & 1);
+    self->facing_flag() = f;
+    self->heading() = f ? opposite(self->home_heading()) : self->home_heading();
     self->half_turn_state() = Turn::none;
 }
 
 Answer snap_and_wait() {
-    enum { snapping, waiting };
+    enum { setting_up, waiting };
 
     STORES(0x80138F04, 0x80138F0C, 0x80138F48, 0x80138F54, 0x80138F60, 0x80138F6C, 0x80138F84, 0x80138FA4, 0x80138FB0,
            0x80138FB8, 0x80138FC8, 0x80138FEC, 0x80138FF0, 0x80138FF8);
@@ -110,9 +110,9 @@ Answer snap_and_wait() {
         small_frame.open();
         self = a0;
         SELECT(self->phase_06())
-        WHEN(snapping) {
+        WHEN(setting_up) {
             BLOCK(0x80138F30, 7);
-            self->timer() = 30;
+            self->countdown() = 30;
             CALL(indexed_call(TableIndex::index_9), 0x80138F4C, 28);
             snap_heading();
             ++self->phase_06();
@@ -121,7 +121,7 @@ Answer snap_and_wait() {
         }
         else goto finish;
         JOIN(0x80138FBC, 7);
-        if (--self->timer() == 0) {
+        if (--self->countdown() == 0) {
             BLOCK(0x80138FD8, 9);
             go_to_rest();
             CALL(indexed_call(TableIndex::index_0, 4), 0x80138FFC);
@@ -136,7 +136,7 @@ Answer snap_and_wait() {
 bool slow_the_rise() {
     constexpr int rise_limit = 320;  // the rise ends at home y + this
 
-    if ((self->speed() -= 128) < 0) return true;
+    if ((self->vertical_speed_44() -= 128) < 0) return true;
     vertical_motion();
     if (self->y() < self->home_y() + rise_limit) return false;
     self->y() = self->home_y() + rise_limit;
@@ -160,7 +160,7 @@ Answer rise() {
         WHEN(starting) {
             BLOCK(0x80138D5C, 5);
             CALL(indexed_call(TableIndex::index_8), 0x80138D70, 6);
-            self->speed() = 6144;
+            self->vertical_speed_44() = 6144;
             ++self->phase_06();
             goto finish;
         }
@@ -168,7 +168,7 @@ Answer rise() {
             BLOCK(0x80138D88, 20);
             if (slow_the_rise()) {
                 BLOCK(0x80138DD8, 3);
-                self->speed() = 0;
+                self->vertical_speed_44() = 0;
                 self->phase_06() = stopped;
             }
         }

@@ -74,14 +74,14 @@ Answer code_below_4() {
 
 Answer code_7_or_from_11() {
     constexpr int code_7 = 7, threshold = 11;
-    constexpr Int code{v1};
+    constexpr Int b{v1};
 
     ROUTINE(0x80139170, 6) {
-        code = scratch_code_byte;
+        b = scratch_code_byte;
         v0 = code_7;
-        if (code >= threshold) return jump_to(answer_1);
+        if (b >= threshold) return jump_to(answer_1);
         BLOCK(0x80139188, 2);
-        if ((passes = code == code_7)) return jump_to(answer_as_set);
+        if ((passes = b == code_7)) return jump_to(answer_as_set);
         BLOCK(0x80139190, 2);
         return ret();
     }
@@ -89,12 +89,12 @@ Answer code_7_or_from_11() {
 
 Answer code_from_25() {
     constexpr int threshold = 25;
-    constexpr Int code{v1};
+    constexpr Int b{v1};
 
     ROUTINE(0x801391A4, 5) {
-        code = at<u8>(scratchpad_base + (scratch_code_byte.address - scratchpad));
+        b = at<u8>(scratchpad_base + (scratch_code_byte.address - scratchpad));
         passes = false;
-        if (code >= threshold) {
+        if (b >= threshold) {
             BLOCK(0x801391B8, 1);
             passes = true;
         }

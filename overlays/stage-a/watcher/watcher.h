@@ -10,12 +10,19 @@ using namespace handler_group;
 struct Watcher : HandlerGroupActor {
     FIELD(u8, phase_06, 0x06)   // the phase within the sub-state
     FIELD(u8, idle_step, 0x07)  // within sub-state 0
-    FIELD(s16, idle_time, 0x42)
+    FIELD(s16, idle_countdown, 0x42)
+    FIELD(s16, vertical_speed_44, 0x44)  // the vertical speed
     FIELD(s16, sway_amplitude_x, 0x48)
     FIELD(s16, sway_y_phase, 0x4A)
     FIELD(s16, sway_amplitude_z, 0x4C)
+    FIELD(s16, home_heading, 0x60)
     FIELD(Ptr<Part>, spawn_point_record, 0xCC)
     FIELD(Ptr<Part>, record_D0, 0xD0)
+};
+
+/// Values of the main state +4.
+struct MainState {
+    enum : u8 { set_up, running, winding_up, common_step };
 };
 
 /// Values of the sub-state while it runs.
@@ -52,6 +59,6 @@ inline constexpr Ref<Watcher> self{s0};
 inline Call indexed_call(s32 index) { return resident_80077C40(self, table_80149A50, index); }
 inline Call indexed_call(s32 index, s32 a3_value) { return resident_80077CFC(self, table_80149A50, index, a3_value); }
 
-inline void vertical_motion() { self->fine_y() += self->speed() * 128; }
+inline void vertical_motion() { self->fine_y() += self->vertical_speed_44() * 128; }
 
 }  // namespace watcher

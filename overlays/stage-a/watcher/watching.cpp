@@ -5,7 +5,7 @@ using namespace watcher;
 
 namespace {
 
-/// Values of `step`.
+/// Values of idle_step, +7.
 enum Idle { choosing, bobbing, waiting_for_6A, holding, turning, pausing, idle_count };
 
 constexpr Table<u32> watch_cases{0x8010A34C}, idle_cases{0x8010A364};
@@ -18,7 +18,7 @@ constexpr Int random{v0};
 
 void start_count(int time) {
     self->idle_step() = choosing;
-    self->timer() = time;
+    self->countdown() = time;
     ++self->phase_06();
 }
 
@@ -37,7 +37,7 @@ Answer keep_watch(Int phase) {
             CALL(in_range_of_ref_position(self), 0x801387E4, 2);
             if (!in_range) goto count_anew;
             BLOCK(0x801387EC, 7);
-            if (--self->timer() != 0) return done(false);
+            if (--self->countdown() != 0) return done(false);
             BLOCK(0x80138808, 9);
             if (self->half_turn_state() == Turn::none) goto to_turn_and_spawn;
             ++self->phase_06();
@@ -54,12 +54,12 @@ Answer keep_watch(Int phase) {
             start_count(rest_time);
             JOIN(0x80138860, 2);
             CALL(in_range_of_ref_position(self), 0x80138868, 8);
-            if (!in_range && --self->timer() != 0) return done(false);
+            if (!in_range && --self->countdown() != 0) return done(false);
             BLOCK(0x80138888, 2);
             self->phase_06() = Watch::watching;
         count_anew:
             JOIN(0x80138890, 2);
-            self->timer() = watch_time;
+            self->countdown() = watch_time;
         }
         END_JUMP_WITH_WORD
         return done(false);
@@ -70,34 +70,34 @@ Answer keep_watch(Int phase) {
 /// it when that is below -160, and negates it at random in between.
 Answer choose_idle() {
     constexpr int random_within = 160;
-    constexpr Int roll{v1}, height_above_home{v1};
+    constexpr Int r{v1}, d{v1};
 
     SECTION(0x801388D0) {
         CALL(resident_rand(), 0x801388D0, 5);
-        roll = random & 15;
-        if (roll < 7) {
+        r = random & 15;
+        if (r < 7) {
             BLOCK(0x801388E4, 5);
-            self->idle_time() = bob_time;
+            self->idle_countdown() = bob_time;
             ++self->idle_step();
             CALL(resident_rand(), 0x801388F8, 14);
-            self->speed() = random & 1 ? fast_bob : slow_bob;
-            height_above_home = self->y() - self->home_y();
-            if (height_above_home < -random_within) return done();
-            if (height_above_home <= random_within) {
+            self->vertical_speed_44() = random & 1 ? fast_bob : slow_bob;
+            d = self->y() - self->home_y();
+            if (d < -random_within) return done();
+            if (d <= random_within) {
                 BLOCK(0x80138930, 2);
                 CALL(resident_rand(), 0x80138938, 3);
                 if (!(random & 1)) return done();
             }
             BLOCK(0x80138944, 5);
-            self->speed() = -self->speed();
-        } else if (roll < 11) {
+            self->vertical_speed_44() = -self->vertical_speed_44();
+        } else if (r < 11) {
             BLOCK(0x80138958, 8);
             self->idle_step() = waiting_for_6A;
             CALL(indexed_call(TableIndex::index_2), 0x80138978, 2);
         } else {
             BLOCK(0x80138980, 10);
             self->idle_step() = holding;
-            self->idle_time() = hold_time;
+            self->idle_countdown() = hold_time;
             CALL(indexed_call(TableIndex::index_1, 2), 0x801389A8, 2);
         }
         return done();
@@ -106,10 +106,10 @@ Answer choose_idle() {
 
 /// Turns the bob back at either end of its bob_range.
 void turn_bob_back() {
-    const s32 y = self->y(), home = self->home_y();
-    if (y < home + bob_range && y > home - bob_range) return;
-    self->y() = y > home ? home + bob_range : home - bob_range;
-    self->speed() = -self->speed();
+    const s32 y = self->y(), b = self->home_y();
+    if (y < b + bob_range && y > b - bob_range) return;
+    self->y() = y > b ? b + bob_range : b - bob_range;
+    self->vertical_speed_44() = -self->vertical_speed_44();
 }
 
 Answer idle(Int step) {
@@ -124,8 +124,8 @@ Answer idle(Int step) {
             turn_bob_back();
             // A bob within its bob_range branches past the turn to the countdown.
             JOIN(0x80138A08, 11);
-            if (--self->idle_time() != 0) return done();
-            self->idle_time() = pause_time;
+            if (--self->idle_countdown() != 0) return done();
+            self->idle_countdown() = pause_time;
             self->idle_step() = pausing;
         }
         CASE(0x80138A34, 4) {
@@ -135,7 +135,7 @@ Answer idle(Int step) {
             CALL(indexed_call(TableIndex::index_0, 2), 0x80138A5C, 2);
         }
         CASE(0x80138A64, 7) {
-            if (--self->idle_time() != 0) return done();
+            if (--self->idle_countdown() != 0) return done();
             BLOCK(0x80138A80, 5);
             CALL(indexed_call(TableIndex::index_0, 4), 0x80138A94, 2);
             CALL(resident_rand(), 0x80138A9C, 9);
@@ -148,7 +148,7 @@ Answer idle(Int step) {
             if (half_turn_ended) self->idle_step() = choosing;
         }
         CASE(0x80138AD8, 7) {
-            if (--self->idle_time() != 0) return done();
+            if (--self->idle_countdown() != 0) return done();
         choose_again:
             JOIN(0x80138AF4, 1);
             self->idle_step() = choosing;
