@@ -441,9 +441,7 @@ inline constexpr Cell<u8> progress_800BF8FC{0x800BF8FC};
 /// Stage E: at 255 the variant object's early-progress set-up takes variant 1, and its workers read it; stage G's
 /// triggered wanderer picks its variant by it too.
 inline constexpr Cell<u8> progress_800BF906{0x800BF906};
-/// Two of the rule selectors. Stage E: with both done the carrier's parts take their other models; the variant object
-/// picks its variant by them. Stage G's triggered wanderer picks its variant by them at set-up. Stage N picks how a
-/// finished run is recorded and which motion worker runs by them.
+/// Two of stage N's rule selectors, by which it picks how a finished run is recorded and which motion worker runs.
 inline constexpr Cell<u8> rule_selector_800BF907{0x800BF907};
 inline constexpr Cell<u8> progress_800BF907{0x800BF907};  // where only its address is known
 inline constexpr Cell<u8> rule_selector_800BF908{0x800BF908};
