@@ -15,6 +15,7 @@ inline constexpr Ptr<ShortVector> grid_query_offset{0x1F8000C0};  // stage F's s
 inline constexpr Ptr<ShortVector> probe_offset{0x1F8000C0};       // stage G's ground and wall queries and floor probe
 inline constexpr Ptr<ShortVector> scratchpad_point{0x1F8000C0};   // stage K's number label: the point that it projects
 inline constexpr Ptr<ShortVector> midpoint_vertex{0x1F8000C0};    // stage H's shaded line drawer
+inline constexpr Ptr<ShortVector> point_vector{0x1F8000C0};       // stage M's dot field: the point for the GTE
 // Stage D: the work vector (the four-variant actor and the followers), the parameter vector (the flag-selected
 // set-up), the input vector (the anchor step) or input triple (the child-list set-ups), the placement point (the
 // parent-relative placement and the riding worker); elsewhere its role is not known.

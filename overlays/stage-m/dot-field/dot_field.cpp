@@ -57,7 +57,7 @@ void stage_dot() {
     step_seed();
     const s32 y = coordinate(offset_y);
     step_seed();
-    effects::set_point(scratch_offset_vector, x, y, coordinate(offset_z));
+    effects::set_point(point_vector, x, y, coordinate(offset_z));
 }
 
 /// a0: the field.
@@ -81,7 +81,7 @@ Answer draw_dot_field() {
         packet = s3;  // a1 = the packet pointer + 4 again after the calls
         do {
             JOIN(0x80111270, 35);
-            load_point(scratch_offset_vector);
+            load_point(point_vector);
             step_seed();
             gte::run(gte::RTPS);
             stage_dot();  // the next pass projects it
