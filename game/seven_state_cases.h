@@ -1,4 +1,4 @@
-// The seven state cases of a routine that two stages hold: an object (kept in s1) with its linked record (kept in s0)
+// The seven state cases of a routine that two stages hold: a record (kept in s1) with its linked record (kept in s0)
 // runs the case that its byte +0x07 picks through a table of overlay data. Every case ends at the routine's placement,
 // some by way of its call of resident_80062A30 with a0 = the object, a1 = the linked record and a2 = 0, 1 or 3.
 #pragma once
@@ -25,7 +25,7 @@ inline constexpr int call_80074590_a0 = 0x27, bit_0x10_80074590_a1 = -5, bit_0x4
 /// a2 of resident_80062A30.
 enum A2Of80062A30 { a2_0, a2_1, a2_3 = 3 };
 inline constexpr u16 bit_0x10 = 0x10, bit_0x40 = 0x40, bits_0xF0 = 0xF0;
-inline constexpr int value_0x5A = 0x5A;  // stored at +0x40
+inline constexpr int value_0x5A = 0x5A;  // stored in the countdown +0x40
 inline constexpr int lower_limit_8 = 8;  // of the half +0x42
 inline constexpr u8 bit_0x04 = 0x04;     // set in byte +0x00 with state 0
 
@@ -59,15 +59,15 @@ Answer run_seven_state_cases(Ref<R> self, Ref<Actor> link, Int state, Table<u32>
             {
                 // The state is read before 0x5A is stored.
                 const u8 next_state = self->byte_07() + 1;
-                self->half_40() = value_0x5A;
+                self->countdown() = value_0x5A;
                 self->byte_07() = next_state;
             }
             ENTRY(0xA0, 7);
-            if (--self->half_40() != 0) goto states_2_to_4_call;
+            if (--self->countdown() != 0) goto states_2_to_4_call;
             BLOCK(0xBC, 6);
             {
                 const u8 next_state = self->byte_07() + 1;
-                self->half_40() = value_0x5A;
+                self->countdown() = value_0x5A;
                 self->byte_07() = next_state;
             }
             CALL(resident_rand(), 0xD4, 3);
@@ -84,14 +84,14 @@ Answer run_seven_state_cases(Ref<R> self, Ref<Actor> link, Int state, Table<u32>
         }
         ALSO(0xA0);
         CASE(0xFC, 7) {
-            if (--self->half_40() != 0) goto states_2_to_4_call;
+            if (--self->countdown() != 0) goto states_2_to_4_call;
             BLOCK(0x118, 5);
             --self->byte_07();
             CALL(resident_rand(), 0x12C, 9);
             {
                 // The count is tested before the new value is stored, which goes in the branch's delay slot.
                 const bool at_least = self->counter() >= lower_limit_8;
-                self->half_40() = random_90_to_180(v0);
+                self->countdown() = random_90_to_180(v0);
                 if (at_least) goto counted;
             }
             BLOCK(0x150, 2);
@@ -140,7 +140,7 @@ Answer run_seven_state_cases(Ref<R> self, Ref<Actor> link, Int state, Table<u32>
             self->byte_07() = state_3;
             self->counter() = lower_limit_8;
             CALL(resident_object_change_state(self, object_state_0x29, object_state_0x29_a2), 0x25C, 6);
-            self->half_40() = value_0x5A;
+            self->countdown() = value_0x5A;
             a0 = self, a1 = link, a2 = a2_3;
             return done(to_80062A30_call);
         }
@@ -186,7 +186,7 @@ Answer run_seven_state_cases(Ref<R> self, Ref<Actor> link, Int state, Table<u32>
             goto link_arguments;
         no_bit_of_0xF0:
             BLOCK(0x38C, 10);
-            self->half_40() = value_0x5A;
+            self->countdown() = value_0x5A;
             self->counter() = lower_limit_8;
             self->byte_07() = state_3;
             CALL(resident_object_change_state(self, object_state_0xA9, 0), 0x3B4, 1);
