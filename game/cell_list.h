@@ -20,7 +20,7 @@ struct CellEntry : Record {
     static constexpr u32 size = 2;
     FIELD(u16, word_offset, 0)  // of the cell's data in the grid's block, in 32-bit words
     FIELD(u16, mesh_offset, 0)  // stage F's name: mesh k starts at the block address + 4 * offset
-    FIELD(u16, value, 0)        // stage A's cell cover: a collected value
+    FIELD(u16, value, 0)        // stages A, K and Z: the cell's value, as the covers list it
     FIELD(u16, half_00, 0)      // where its role is not known
 };
 

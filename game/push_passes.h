@@ -27,12 +27,12 @@ inline constexpr s32 push_height_window = 128;
 
 /// From the map's choice on: a1 holds the map, t7 the position, t6 the offsets; s7 the best height, t4 the pushed
 /// flag, s0 the regions pushed from, s3 the passes left and s1 the probe point are set. The pushed-from list stands
-/// at sp+16, the map's list pool and cell table are kept at sp+32 and sp+36, and the upper half, the offsets and the
-/// position at sp+40, sp+44 and sp+48 across `edge_push` (a0 = the region, a1 = the probe point). The first block is
-/// the map's; RUN(first, first + 0x29C, ...), and the caller goes on at first + 0x2C8 with the write-back.
+/// at sp+16, the addresses of the map's lists and grid are kept at sp+32 and sp+36, and the upper half, the offsets and
+/// the position at sp+40, sp+44 and sp+48 across `edge_push` (a0 = the region, a1 = the probe point). The first block
+/// is the map's; RUN(first, first + 0x29C, ...), and the caller goes on at first + 0x2C8 with the write-back.
 inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCell empty_cell) {
     constexpr LocalTable<u32> pushed_from{16};
-    constexpr Local<u32> list_pool_kept{32}, cell_table_kept{36};
+    constexpr Local<u32> kept_lists{32}, kept_grid{36};
     constexpr Local<u32> kept_upper_half{40}, kept_offsets{44}, kept_position{48};
     constexpr Ref<Position> position{t7};
     constexpr Ref<ShortVector> offsets{t6};
@@ -47,8 +47,8 @@ inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCe
         JOIN(0x00, 23);
         a0 = passes_left;
         passes_left = passes_left - 1;
-        list_pool_kept = map->list_pool();
-        cell_table_kept = map->cell_table();
+        kept_lists = map->list_pool();
+        kept_grid = map->cell_table();
         regions = map->regions();
         place_probe_point(position, offsets);
         if (s32(a0) <= 0) return done(PassesEnd::write_back);
@@ -74,13 +74,13 @@ inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCe
         v0 = v0 + cell_rounding;
     z_rounded:
         JOIN(0x94, 10);
-        entry = Table<u16>{cell_table_kept}[(s32(v0) >> cell_shift) * cells_per_row + s32(a2)];
+        entry = Table<u16>{kept_grid}[(s32(v0) >> cell_shift) * cells_per_row + s32(a2)];
         if (entry == end_mark) {
             if (empty_cell == EmptyCell::ends_passes) goto end_of_pass;
             return done(PassesEnd::without_list);
         }
         BLOCK(0xBC, 7);
-        list = list_pool_kept + 2 * entry;
+        list = kept_lists + 2 * entry;
         number = at<u16>(list);
         if (number == end_mark) goto end_of_pass;
         BLOCK(0xD8, 2);

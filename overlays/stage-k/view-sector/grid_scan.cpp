@@ -69,7 +69,7 @@ Answer list_row_cells_body() {
             if ((count = list->count()) >= VisibleCellList::capacity) goto next_column;
             BLOCK(0x8010B5E4, 5);
             list->count() = count + 1;
-            list->entry(count)->word_offset() = value;
+            list->entry(count)->value() = value;
         next_column:
             JOIN(0x8010B5F8, 7);
             cell += 2 * s16(list->rows());
