@@ -16,18 +16,20 @@ using namespace psx;
 //   36 0x800ECFE8   37 0x800ECFEC   38 0x800ECFF0   39 0x800ECFF4   40 0x800ECFF8   41 0x800ECFFC
 //   42 0x800ED000   43 0x800ED004   44 0x800ED008   45 0x800ED00C   46 0x800ED010   47 0x800ED014
 inline constexpr Table<u32> resource_ptr_table{0x800ECF58};
-/// Slot 10, which set-ups of stages A, B, D, F, G, K and Z store into an actor's resource word.
+/// Slot 10, which set-ups copy into an actor's +0x3C.
 inline constexpr Cell<u32> resource_800ECF80 = resource_ptr_table[10];
 inline constexpr Cell<u8> resident_800ED061{0x800ED061};  // stage Z's phased flag object sets and clears bit 0x02
 inline constexpr Cell<u8> resident_800ED06D{0x800ED06D};  // stage B's lift rides wait for it to be 0
 
 /// The words that the resident image drawer takes, by image number.
 inline constexpr Table<u32> image_ptr_table{0x80017334};
-inline constexpr Table<u32> glyph_table{0x80017334};              // stage I's number popup: a character's image word
+inline constexpr Table<u32> resident_80017334{0x80017334};        // where only its address is known
+inline constexpr Table<u32> glyph_table{0x80017334};              // a glyph's word, by glyph number
 inline constexpr Table<u32> sprite_descriptor_table{0x80017334};  // stage I's timer display: descriptor pointers
 /// The addresses of texts, by text number.
-inline constexpr Table<u32> message_table{0x800A2854};   // stages A, I, N and Z, and the card screens' drawing
-inline constexpr Table<u32> text_ptr_table{0x800A2854};  // the card file overlay
+inline constexpr Table<u32> message_table{0x800A2854};
+inline constexpr Table<u32> text_ptr_table{0x800A2854};
+inline constexpr Table<u32> resident_800A2854{0x800A2854};  // where only its address is known
 /// A further table of text pointers; stage A's card screen shows the text of its entry 6.
 inline constexpr Table<u32> resident_800A3A4C{0x800A3A4C};
 
@@ -35,15 +37,14 @@ inline constexpr Table<u32> resident_800A3A4C{0x800A3A4C};
 inline constexpr Address print_buffer{0x801003B8};      // stage Z's contest
 inline constexpr Address card_text_buffer{0x801003B8};  // the card file overlay's entry panel
 
-/// Resident data that stage H's spawned object and stage K's path carrier hand on with the models of their areas'
-/// slot 5: the table that resident_800519E0 takes as a3, with 18 as a1, and the table that stage H hands to
-/// resident_object_set_state_table and keeps at +0x7C, and stage K to the animation start.
+/// Resident data that set-ups hand on with slot 5 of resource_ptr_table: the table that resident_800519E0 takes as a3,
+/// and the table that is handed to resident_object_set_state_table and kept at +0x7C, or to the animation start.
 inline constexpr Address resident_800A43E8 = 0x800A43E8, resident_8001B354 = 0x8001B354;
 /// The part table in resident data that stage K's hovering section kind hands to resident_800519E0.
 inline constexpr Address resident_800A4BC8{0x800A4BC8};
 
 // State tables in resident data that actors of any area run.
-/// The state table that many set-ups install first, and that some objects play again when something happens to them.
+/// A state table that set-ups hand to resident_object_set_state_table, and steps to the sequence start.
 inline constexpr Address common_table_800A3CC0{0x800A3CC0};
 inline constexpr Address common_table_800A3CD0{0x800A3CD0};
 inline constexpr Address common_table_800A3CF0{0x800A3CF0};

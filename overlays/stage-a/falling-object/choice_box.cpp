@@ -5,7 +5,7 @@ using namespace falling_object;
 
 namespace {
 
-constexpr int message_89 = 89, message_4 = 4, message_5 = 5;  // in message_table
+constexpr int message_89 = 89, message_4 = 4, message_5 = 5;  // in resident_800A2854
 constexpr int box_top = 60, least_width = 80, choice_x = 128, x_188 = 188;
 constexpr int choice_gap = 4, choice_spacing = 20, y_offset_8 = 8;
 constexpr int button_bit_0x4000 = 0x4000, button_bit_0x2000 = 0x2000;  // a0 of resident_80033AFC
@@ -14,7 +14,7 @@ constexpr Int line_step{s1};
 
 s32 choice_y(int line) { return box->y() + line_step + choice_gap + line * choice_spacing; }
 Call draw_choice(int line, int message) {
-    const u32 text = message_table[message];  // the line's text before the box's y
+    const u32 text = resident_800A2854[message];  // the line's text before the box's y
     const s32 y = choice_y(line);
     return draw_text(choice_x, y, text);
 }
@@ -30,7 +30,7 @@ Answer draw_choice_box() {
            0x80120900, 0x80120968, 0x80120970);
     ROUTINE(0x80120848, 8) {
         frame.open();
-        text = message_table[message_89];
+        text = resident_800A2854[message_89];
         CALL(call_80073750(text), 0x80120868, 3);
         count = v0;
         line_step = line_height;
@@ -43,7 +43,7 @@ Answer draw_choice_box() {
         x = centre_box(count, box_top);
         box->height() = line_step + choice_gap + 2 * choice_spacing;
         CALL(draw_text(x, box_top, text), 0x801208C0, 12);
-        s0 = message_table;
+        s0 = resident_800A2854;
         CALL(draw_choice(0, message_4), 0x801208F0, 10);
         CALL(draw_choice(1, message_5), 0x80120918, 7);
         CALL(draw_button_mark(0, button_bit_0x4000), 0x80120934, 7);

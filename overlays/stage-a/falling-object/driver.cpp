@@ -263,7 +263,7 @@ Answer show_message() {
     constexpr Int text{s1}, count{t0};
 
     SECTION(0x80120EA0) {
-        text = message_table[message_88];
+        text = resident_800A2854[message_88];
         CALL(call_80073750(text), 0x80120EA0, 3);
         count = v0;
         if (count < 0) {

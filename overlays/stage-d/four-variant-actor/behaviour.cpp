@@ -71,7 +71,7 @@ Answer set_up() {
             self->flags_0D() = 0;
             v0 = variant_2_resource;
             self->resource() = v0;
-            CALL(set_up_from_table(self, image_ptr_table.address, 2), 0x801183D0, 9);
+            CALL(set_up_from_table(self, resident_80017334.address, 2), 0x801183D0, 9);
             self->half_80() = 30;
             self->half_82() = 40;
             self->half_84() = 16;

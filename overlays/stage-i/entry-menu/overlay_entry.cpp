@@ -120,10 +120,10 @@ Answer menu(int first_text) {
 
     draw:
         BLOCK(0x801105FC, 18);
-        texts[0] = message_table[first_text];
-        a3 = message_table[first_text + 1];
+        texts[0] = resident_800A2854[first_text];
+        a3 = resident_800A2854[first_text + 1];
         texts[1] = a3;
-        texts[2] = message_table[first_text + 2];
+        texts[2] = resident_800A2854[first_text + 2];
         for (int i = 0; i < menu_entries; ++i) y_positions[i] = first_entry_y + i * entry_y_step;
         CALL(measure_entries(), 0x80110644, 6);
         measure_0 = entry_measures[0];

@@ -116,7 +116,7 @@ Answer draw_number_label() {
             x0 = s16(x - self->centre_offset());
         }
         y0 = projected->y();
-        glyph_words = image_ptr_table.address;
+        glyph_words = glyph_table.address;
         resource = glyph_resource;
         index = 0;
 

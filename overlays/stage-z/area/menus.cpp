@@ -92,8 +92,8 @@ Answer draw_menu() {
         text_y[0] = first_line_y;
         text_y[1] = first_line_y + line_height;
         {
-            const u32 first = message_table[item_word_entry], second = message_table[item_word_entry + 1],
-                      third = message_table[item_word_entry + 2];
+            const u32 first = resident_800A2854[item_word_entry], second = resident_800A2854[item_word_entry + 1],
+                      third = resident_800A2854[item_word_entry + 2];
             text_y[2] = first_line_y + 2 * line_height;
             texts[0] = first;
             texts[1] = second;
@@ -152,8 +152,8 @@ Answer draw_question() {
             CALL(resident_80074590(move_call, 0, 0), 0x8010A5BC, 1);
         }
         JOIN(0x8010A5C0, 9);
-        item = 0, s0 = message_table, s1 = text_x;
-        texts[0] = message_table[title_word_entry];
+        item = 0, s0 = resident_800A2854, s1 = text_x;
+        texts[0] = resident_800A2854[title_word_entry];
         CALL(centre_texts(1), 0x8010A5E4, 6);
         CALL(draw_title(), 0x8010A5FC, 23);
         box->y() = box_y;
@@ -163,7 +163,7 @@ Answer draw_question() {
             text_y[1] = first_line_y + 2 * line_height;
             const s32 title_left = text_x[0];
             box->x() = title_x - 16;
-            const u32 first = message_table[title_word_entry + 1], second = message_table[title_word_entry + 2];
+            const u32 first = resident_800A2854[title_word_entry + 1], second = resident_800A2854[title_word_entry + 2];
             box->width() = (x_160 - title_left) * 2 + 32;
             texts[0] = first;
             texts[1] = second;

@@ -200,7 +200,7 @@ Answer set_up() {
         }
         CASE(0x801342EC, 8) {
             take_resource(resource_800ECF58);
-            CALL(resident_80077B38(self, image_ptr_table.address, 0), 0x8013430C, 15);
+            CALL(resident_80077B38(self, resident_80017334.address, 0), 0x8013430C, 15);
             write_0D_0B_5A();
             copy_parent_place();
             RUN(0x80134348, 0x80134378, finish_placement());
@@ -216,7 +216,7 @@ Answer set_up() {
         CASE(0x801343CC, 6) {
             take_resource(resource_800ECF58);
             a2 = 189;
-            a1 = image_ptr_table.address;
+            a1 = resident_80017334.address;
             goto call_80077B38;
         }
         CASE(0x80134400, 7) {
