@@ -18,6 +18,7 @@ struct StageController : Record {
     FIELD(u8, spawn_list_index, 0x03)   // stage F: the spawn list index for the next requested spawn
     FIELD(u8, spawn_set_number, 0x03)   // stage J: the spawn set number used when a respawn is due
     FIELD(u8, object_set, 0x03)         // stage K: the object set to create when the resident update asks
+    FIELD(u8, list_selector, 0x03)      // stage A: the list selector of the tracked group
     FIELD(u8, main_state, 0x04)
     FIELD(u8, director_state, 0x04)   // stage F's area director: its state byte
     FIELD(u8, lifecycle, 0x04)        // stage H's set-up actor

@@ -23,19 +23,19 @@ Answer pass_area_class_tests(Int class_byte) {
 
 Answer enter_overlay() {
     constexpr Frame frame{24, 16, ra, s0};
-    constexpr Int class_byte{v1}, value{a1}, last{v0};
+    constexpr Int b{v1}, v{a1}, w{v0};
 
     ROUTINE(0x80114B90, 7) {
-        class_byte = progress_800BF871;
+        b = progress_800BF871;
         frame.open();
-        value = area_class_values[area_class(class_byte)];
-        RUN(0x80114BAC, 0x80114BCC, pass_area_class_tests(class_byte));
+        v = area_class_values[area_class(b)];
+        RUN(0x80114BAC, 0x80114BCC, pass_area_class_tests(b));
         JOIN(0x80114BD0, 6);
         s0 = scratchpad;
-        if ((last = last_handed_value) != value) {
+        if ((w = last_handed_value) != v) {
             BLOCK(0x80114BE8, 8);
-            last_handed_value = value;
-            CALL(register_marked_callback(handed_over_routine, value), 0x80114C08, 1);
+            last_handed_value = v;
+            CALL(register_marked_callback(handed_over_routine, v), 0x80114C08, 1);
             scratch_1F80019C = 0;
         }
         JOIN(0x80114C0C, 4);
@@ -47,13 +47,13 @@ Answer enter_overlay() {
 Answer resident_test_in_area_class() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> record{a0};
-    constexpr Int given_class{a1}, class_byte{a2}, current_class{v1};
+    constexpr Int given_class{a1}, b{a2}, current_class{v1};
 
     ROUTINE(0x80114C1C, 6) {
-        class_byte = progress_800BF871;
+        b = progress_800BF871;
         frame.open();
-        current_class = area_class(class_byte);
-        RUN(0x80114C34, 0x80114C54, pass_area_class_tests(class_byte));
+        current_class = area_class(b);
+        RUN(0x80114C34, 0x80114C54, pass_area_class_tests(b));
         JOIN(0x80114C58, 2);
         v0 = false;
         if (current_class == given_class) {

@@ -86,6 +86,7 @@ Answer choose_pair() {
 /// Starts the emitter through resident_80074590 and keeps its handle.
 Answer start_emitter() {
     enum Code { code_128 = 128, code_129, code_130 };
+    constexpr int argument_minus_127 = -127;
     constexpr Int code{a0}, old_handle{a0};
 
     SECTION(0x80115868) {
@@ -107,13 +108,13 @@ Answer start_emitter() {
             END_JUMP
         }
         JOIN(0x801158D4, 3);
-        CALL(resident_80074590(code, 0, -top_level), 0x801158E0, 2);
+        CALL(resident_80074590(code, 0, argument_minus_127), 0x801158E0, 2);
         emitter->handle() = v0;
         return done();
     }
 }
 
-/// An emitter whose handle resident_8007496C no longer answers for starts again on the next run.
+/// When resident_8007496C answers 0, the emitter starts again on the next run.
 Answer update_emitter() {
     constexpr Int answer{v0};
 
@@ -132,7 +133,7 @@ Answer update_emitter() {
 }
 
 Answer run_emitters() {
-    constexpr Int status{v1};
+    constexpr Int run_flag{v1};
 
     SECTION(0x80115698) {
         JOIN(0x80115698, 5);
@@ -140,10 +141,10 @@ Answer run_emitters() {
         do {
             RUN(0x801156AC, 0x8011583C, choose_pair());
             JOIN(0x80115848, 4);
-            status = emitter->run_flag();
-            PASS(0x80115858, 2, status != start_on_this_visit);
-            PASS(0x80115860, 2, status > running);
-            SELECT(status)
+            run_flag = emitter->run_flag();
+            PASS(0x80115858, 2, run_flag != start_on_this_visit);
+            PASS(0x80115860, 2, run_flag > running);
+            SELECT(run_flag)
             WHEN(start_on_this_visit) RUN(0x80115868, 0x801158E0, start_emitter());
             WHEN(running) RUN(0x801158E8, 0x80115910, update_emitter());
             JOIN(0x80115914, 4);
@@ -176,7 +177,7 @@ Answer positional_emitters() {
         PASS(0x80115628, 2, main_state < Life::running);
         PASS(0x80115630, 2, main_state < Life::set_up);
         PASS(0x80115638, 3, main_state > Life::running);
-        PASS(0x80115644, 2, main_state > Life::state_3);
+        PASS(0x80115644, 2, main_state > Life::final);
         SELECT(main_state)
         WHEN(Life::set_up, Life::running) {
             if (main_state == Life::set_up) {
@@ -193,7 +194,7 @@ Answer positional_emitters() {
             }
             RUN(0x80115698, 0x8011593C, run_emitters());
         }
-        WHEN(Life::state_2, Life::state_3) {
+        WHEN(Life::state_2, Life::final) {
             BLOCK(0x80115944, 2);
             CALL(resident_8007ADD0(self), 0x8011594C);
         }

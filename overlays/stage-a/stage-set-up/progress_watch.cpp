@@ -26,9 +26,9 @@ Answer watch() {
                 BLOCK(0x80115A64, 7);
                 self->watch_step() = step_1;
                 scratch_1F800190 = value_32;
-                main_actor->state() = 0;
-                main_actor->sub_state() = 0;
-                main_actor->step() = 0;
+                main_actor->byte_05() = 0;
+                main_actor->byte_06() = 0;
+                main_actor->byte_07() = 0;
             }
         }
         WHEN(step_1) {
@@ -52,13 +52,13 @@ Answer watch() {
 
 Answer progress_watch() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x8011597C, 7) {
         frame.open();
-        life = self->main_state();
-        RUN(0x80115998, 0x801159C8, section::pass_long_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80115998, 0x801159C8, section::pass_long_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801159D0, 2);
             self->main_state() = Life::running;
@@ -67,12 +67,12 @@ Answer progress_watch() {
             BLOCK(0x801159D8, 5);
             if (progress_800BF922 == progress_255) {
                 BLOCK(0x801159EC, 2);
-                self->main_state() = Life::state_3;
+                self->main_state() = Life::final;
             } else {
                 RUN(0x801159F4, 0x80115AC8, watch());
             }
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::final) {
             BLOCK(0x80115AD4, 2);
             CALL(resident_8007ADD0(self), 0x80115ADC);
         }

@@ -46,14 +46,14 @@ Answer step_stream() {
     }
 }
 
-/// Takes a StreamRequest. A restart makes every next step due; it does not rewind the streams.
+/// Takes a mode, a StreamRequest. A reset makes every next step due; it does not rewind the streams.
 Answer step_row_upload_streams() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
-    constexpr Int request{a0};
+    constexpr Int mode{a0};
 
     ROUTINE(0x801152F0, 7) {
         frame.open();
-        if (request == reset_streams) {
+        if (mode == reset_streams) {
             BLOCK(0x8011530C, 4);
             index = stream_count - 1;
             do {

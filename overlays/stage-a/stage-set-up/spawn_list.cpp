@@ -18,8 +18,8 @@ constexpr Address base_lists[] = {0x80141928, 0x801419C8, 0x80141A28, 0x80141AD8
 constexpr Table<Address> spawn_list_table{0x80141E68}, kind_case_table{0x8010979C};
 constexpr Address spawn_case = 0x80115218;  // as a word of kind_case_table: the spawn step itself
 
-constexpr Ref<StageController> owner{s4};
-constexpr Int list_number{s7};
+constexpr Ref<StageController> caller{s4};
+constexpr Int list_selector{s7};
 constexpr Cursor<SpawnEntry> entry{s3, s1, 12};
 constexpr Int parameter{v1};
 
@@ -27,9 +27,9 @@ Answer choose_list() {
     constexpr Int class_byte{v1};
 
     SECTION(0x80114D30) {
-        if (list_number != base_list) {
+        if (list_selector != base_list) {
             BLOCK(0x80114D84, 5);
-            entry = spawn_list_table[list_number];
+            entry = spawn_list_table[list_selector];
             return done();
         }
         BLOCK(0x80114D30, 6);
@@ -45,7 +45,7 @@ Answer choose_list() {
     }
 }
 
-/// Passes unless the entry's gate byte rules it out, or the owner has no room for it.
+/// Passes unless the entry's gate byte rules it out, or the caller has no room for it.
 Answer pass_gates() {
     constexpr Int gate{v1};
 
@@ -55,8 +55,8 @@ Answer pass_gates() {
         IF (gate == unless_area_bit, AND(0x80114DD4, 7, area_bits >> (area_number & 31) & 1)) return done(false);
         IF (AT(0x80114DF0, 2, gate == unless_progress_800BF873), AND(0x80114DF8, 4, progress_800BF873))
             return done(false);
-        IF (AT(0x80114E08, 2, list_number != base_list),
-            AND(0x80114E10, 5, owner->tracked_count() >= StageController::most_children))
+        IF (AT(0x80114E08, 2, list_selector != base_list),
+            AND(0x80114E10, 5, caller->tracked_count() >= StageController::most_children))
             return done(false);
         return done();
     }
@@ -65,12 +65,12 @@ Answer pass_gates() {
 // ---- the gate cases ----
 
 /// Copies the entry's position to progress_800BF810 to progress_800BF814, and sets progress_800BF84D to 1 when the list
-/// is 6 or 8, else to 0.
+/// selector is 6 or 8, else to 0.
 Answer copy_entry_position() {
-    constexpr int list_6 = 6, list_8 = 8;
+    constexpr int selector_6 = 6, selector_8 = 8;
 
     SECTION(0x80114E60) {
-        IF (list_number == list_6, OR(0x80114E60, 2, list_number == list_8)) {
+        IF (list_selector == selector_6, OR(0x80114E60, 2, list_selector == selector_8)) {
             BLOCK(0x80114E68, 2);
             progress_800BF84D = 1;
         } else {
@@ -105,8 +105,9 @@ Answer case_by_progress(Cell<u8> progress) {
     }
 }
 
-/// This entry's record is spawned from a table entry through spawn_from_table_entry, and placed.
-Answer place_table_spawn() {
+/// While progress_800BF8E1 is 255, places the record that spawn_from_table_entry(0, 0) answers; the entry itself is
+/// skipped.
+Answer place_spawned_record() {
     constexpr Ref<Actor> spawned{v0};
 
     SECTION(0x80115058) {
@@ -189,7 +190,7 @@ Answer run_gate_case() {
             return done(verdict());
         }
         CASE(0x80115048, 4) {
-            RUN(0x80115058, 0x80115070, place_table_spawn());
+            RUN(0x80115058, 0x80115070, place_spawned_record());
             return done(verdict());
         }
         CASE(0x80115090, 4) {
@@ -262,16 +263,16 @@ Answer run_gate_case() {
 
 // ---- the walk ----
 
-/// Takes the stage controller and the number of a list.
+/// Takes the caller's record and a list selector.
 Answer spawn_list() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 
     ROUTINE(0x80114CF8, 14) {
         frame.open();
-        owner = a0, list_number = a1;
+        caller = a0, list_selector = a1;
         RUN(0x80114D30, 0x80114D84, choose_list());
         JOIN(0x80114D98, 5);
-        owner->tracked_count() = 0;
+        caller->tracked_count() = 0;
         if (entry->alloc_a1() == end_of_list) goto finish;
         BLOCK(0x80114DAC, 6);
         s0 = area_number.address, s5 = progress_flags, fp = progress_page, s2 = end_of_list, s6 = 1;
@@ -284,7 +285,7 @@ Answer spawn_list() {
                 if (verdict() == to_skip) goto skip;
                 if (verdict() == to_next) goto next;
             }
-            RUN(0x80115218, 0x80115288, spawn_entry(owner, list_number, entry));
+            RUN(0x80115218, 0x80115288, spawn_entry(caller, list_selector, entry));
         skip:
             JOIN(0x801152AC, 1);
         next:

@@ -17,8 +17,9 @@ constexpr Ref<StageController> self{s0};
 
 Answer set_up_stage() {
     constexpr int number_23 = 23, number_26 = 26, number_28 = 28, value_0x901 = 0x901;
-    constexpr int first_listed_entry = 7, last_listed_entry = 9, state_3 = 3;  // entry bytes that add a spawn list
-    constexpr Int class_byte{v1}, number{a0}, entry{v1};
+    constexpr int first_listed_entry = 7, last_listed_entry = 9;  // entry bytes that add a spawn list
+    constexpr int value_3 = 3;                                    // of byte_05, +5
+    constexpr Int class_byte{v1}, number{a0}, b{v1};
 
     SECTION(0x8011547C) {
         BLOCK(0x8011547C, 3);
@@ -30,10 +31,10 @@ Answer set_up_stage() {
         PASS(0x801154AC, 1, number == number_26);
         JOIN(0x801154B0, 2);
         CALL(resident_8004D8D8(number, 0), 0x801154B8, 6);
-        IF (entry_flag, AND(0x801154D0, 6, is_between(entry = entry_byte, first_listed_entry, last_listed_entry))) {
+        IF (entry_flag, AND(0x801154D0, 6, is_between(b = entry_byte, first_listed_entry, last_listed_entry))) {
             BLOCK(0x801154E8, 4);
-            CALL(spawn_list(self, self->list_number() = word(entry) + 1), 0x801154F8, 2);
-            self->state() = state_3;
+            CALL(spawn_list(self, self->list_selector() = word(b) + 1), 0x801154F8, 2);
+            self->byte_05() = value_3;
         }
         JOIN(0x80115500, 2);
         CALL(grey_out_rectangles(), 0x80115508, 3);
@@ -62,14 +63,14 @@ Answer corner_clamp() {
 }
 
 Answer run_stage() {
-    constexpr Int list_is_due{v0};
+    constexpr Int answer_80026AD0{v0};
 
     SECTION(0x8011552C) {
         BLOCK(0x8011552C, 2);
         CALL(resident_80026AD0(self), 0x80115534, 2);
-        if (list_is_due) {
+        if (answer_80026AD0) {
             BLOCK(0x8011553C, 3);
-            CALL(spawn_list(self, self->list_number()), 0x80115548, 1);
+            CALL(spawn_list(self, self->list_selector()), 0x80115548, 1);
         }
         RUN(0x8011554C, 0x80115598, corner_clamp());
         JOIN(0x801155A4, 2);
@@ -91,7 +92,7 @@ Answer stage_controller() {
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8011547C, 0x80115524, set_up_stage());
         WHEN(Life::running) RUN(0x8011552C, 0x801155B4, run_stage());
-        WHEN(Life::state_3) {
+        WHEN(Life::final) {
             BLOCK(0x801155BC, 2);
             CALL(resident_8007ADD0(self), 0x801155C4);
         }

@@ -70,7 +70,7 @@ TEST(StageController, SetsUpAndRunsTheStage) {
               {},
               {spawn_list, {resident_8004D8D8, 28, 0}, {spawn_list, self, 8}, rest},
               only({self.u8(3), {8, 1, 3}})},
-             {"a list is due",
+             {"resident_80026AD0 asks for the group again",
               {{main_state, 1}, {self.u8(3), 4}},
               {resident_80026AD0, 1},
               {resident_80026AD0, {spawn_list, self, 4}, tending},
@@ -83,7 +83,7 @@ TEST(StageController, SetsUpAndRunsTheStage) {
              {"z at 6391", {beyond_the_point, {mem.s16(0x1F800164), 6391}}, {}, {etc}, only()},
              {"byte 0x800BF8E2 at 255", {beyond_the_point, {mem.u8(0x800BF8E2), 255}}, {}, {etc}, only()},
              {"idle", {main_state, 2}, {}, {}, only()},
-             {"released", {main_state, 3}, {}, {{resident_8007ADD0, self}}},
+             {"final", {main_state, 3}, {}, {{resident_8007ADD0, self}}},
          });
 }
 
@@ -98,10 +98,10 @@ Values one_entry(Address gate_case) {
             {mem.u32(0x8010979C + 4 * 26), gate_case}};
 }
 
-TEST(SpawnList, SpawnsAndRegisters) {
+TEST(SpawnList, SpawnsAndTracks) {
     constexpr Address spawn_from_table_entry = 0x8012B89C;
     constexpr Place count = self.s16(8), gate_case = mem.u32(0x8010979C + 4 * 26);
-    const Values table_spawned{{gate_case, 0x80115048}, {mem.u8(0x800BF8E1), 255}};
+    const Values case_0x80115048{{gate_case, 0x80115048}, {mem.u8(0x800BF8E1), 255}};
     play({"stage-a", spawn_list, {self, 6}, {one_entry(0x80115218), {count, 9}}, {resident_actor_alloc, new_record}},
          {
              {"spawns",
@@ -132,20 +132,20 @@ TEST(SpawnList, SpawnsAndRegisters) {
               {},
               {resident_actor_alloc},
               {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-10, 20, 30}}}},
-             {"the table spawn",
-              table_spawned,
+             {"case 0x80115048 places the record of func_8012B89C",
+              case_0x80115048,
               {spawn_from_table_entry, new_record},
               {{spawn_from_table_entry, 0, 0}},
               only({{count, 0}, {new_record.s16(0x2E), {13349, 0, -5630, 0, 4147}}, {new_record.s16(0x56), 276}})},
-             {"no record for it", table_spawned, {}, {spawn_from_table_entry}, only({count, 0})},
+             {"no record for it", case_0x80115048, {}, {spawn_from_table_entry}, only({count, 0})},
              {"byte 0x800BF8E1 not 255", {gate_case, 0x80115048}, {}, {}},
              {.name = "foreign word", .given = {gate_case, nowhere}, .exit = nowhere},
          });
 }
 
-// The host re-enters after the allocation with what the walk keeps in saved registers: the owner, the list's number,
-// the entry and the word after its position, and the constants. The entry is not where the list begins.
-TEST(SpawnList, ResumesAfterTheAllocationWithTheConsolesRegisters) {
+// The host re-enters after the allocation with what the walk keeps in saved registers: the caller's record, the list
+// selector, the entry and the word after its position, and the constants. The entry is not where the list begins.
+TEST(SpawnList, ResumesAfterTheAllocationWithItsSavedRegisters) {
     constexpr Record entry = list + 32;
     constexpr Place count = self.s16(8);
     const Values kept{{s4, self},       {s7, 6},          {s3, entry}, {s1, entry + 12}, {s0, 0x800BF870},
@@ -356,7 +356,7 @@ TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
               {},
               only({{watch_step, 0}, {object_gate_byte, 0}})},
              {"0x800BF922 at 255", {mem.u8(0x800BF922), 255}, {}, {}, only({main_state, 3})},
-             {"released", {main_state, 3}, {}, {{resident_8007ADD0, self}}},
+             {"final", {main_state, 3}, {}, {{resident_8007ADD0, self}}},
          });
 }
 
