@@ -29,10 +29,10 @@ void set_state(s32 state) { self->controller_state() = state; }
 Answer control() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> frame_vector{16};
-    constexpr Int current{v0}, next{v0};
-    constexpr Var<u8> state_now{v1};  // read once for the bound and the table
-    constexpr Var<u8> m{v1};          // the main actor's +0x2A, read once by each handler for its tests
-    constexpr Var<s16> p_x{v0};       // P's x, read once for both bounds
+    constexpr Int w{v0}, next{v0};
+    constexpr Var<u8> s{v1};   // read once for the bound and the table
+    constexpr Var<u8> m{v1};   // the main actor's +0x2A, read once by each handler for its tests
+    constexpr Var<s16> h{v0};  // P's x, read once for both bounds
 
     STORES(0x8010CF94, 0x8010CFA8, 0x8010CFB4, 0x8010CFFC, 0x8010D00C, 0x8010D01C, 0x8010D030, 0x8010D03C, 0x8010D040,
            0x8010D058, 0x8010D09C, 0x8010D0BC, 0x8010D0C4, 0x8010D0CC, 0x8010D0EC, 0x8010D104, 0x8010D124, 0x8010D154,
@@ -55,35 +55,35 @@ Answer control() {
             goto finish;
         }
         BLOCK(0x8010CFC8, 5);
-        state_now = self->controller_state();
-        if (state_now >= handler_count) goto finish;
+        s = self->controller_state();
+        if (s >= handler_count) goto finish;
         BLOCK(0x8010CFDC, 7);
-        JUMP(handlers[u32(state_now)])
+        JUMP(handlers[u32(s)])
         CASE(0x8010CFF8, 6) {
             // Handler 0: +0x28 moves 4 toward 0, and P's x is clamped to 3000 to 13000.
             self->half_52() = 1024;
-            current = self->word_28();
+            w = self->word_28();
             self->byte_72() = 0;
-            if (current > 0) {
+            if (w > 0) {
                 BLOCK(0x8010D034, 3);
-                self->word_28() = current - 4;
-                if (current - 4 < 0) {
+                self->word_28() = w - 4;
+                if (w - 4 < 0) {
                     BLOCK(0x8010D040, 1);
                     self->word_28() = 0;
                 }
             } else {
                 BLOCK(0x8010D010, 2);
-                if (current < 0) {
+                if (w < 0) {
                     BLOCK(0x8010D018, 5);
-                    self->word_28() = current + 4;
-                    if (current + 4 > 0) {
+                    self->word_28() = w + 4;
+                    if (w + 4 > 0) {
                         BLOCK(0x8010D02C, 2);
                         self->word_28() = 0;
                     }
                 }
             }
             JOIN(0x8010D044, 4);
-            if (main->byte_16B()) {
+            if (main->mode_byte_16B()) {
                 BLOCK(0x8010D054, 4);
                 self->half_26() = 0;
                 next = self->controller_state() + 1;
@@ -93,15 +93,15 @@ Answer control() {
             m = main->code_byte_2A();
             if (m == 1) {
                 BLOCK(0x8010D074, 7);
-                p_x = point_p->x();
-                if (p_x < 3000) {
+                h = point_p->x();
+                if (h < 3000) {
                     BLOCK(0x8010D090, 6);
                     self->byte_66() |= Byte66::bit_0;
                     a0 = 3000;
                     goto clamp_x;
                 }
                 BLOCK(0x8010D0A8, 3);
-                if (p_x >= 13001) {
+                if (h >= 13001) {
                     BLOCK(0x8010D0B4, 6);
                     self->byte_72() = 64;
                     self->byte_66() |= Byte66::bit_0;
@@ -111,7 +111,7 @@ Answer control() {
                     point_p->x() = a0;
                 }
                 JOIN(0x8010D0D4, 5);
-                if (main->half_17E() & MainStatus::bit_8000) {
+                if (main->flag_bits() & MainStatus::bit_8000) {
                     BLOCK(0x8010D0E8, 2);
                     self->half_26() = 0;
                 } else {
@@ -129,27 +129,27 @@ Answer control() {
                             if (a1 > 0) {
                                 BLOCK(0x8010D128, 12);
                                 // 120 * d / 2300, by the reciprocal.
-                                const s32 scaled = s32((u32(a1) * 16 - u32(a1)) << 11);
-                                mul_high(scaled, 0x0E3F388B);
-                                self->half_26() = ((high_word() >> 7) - (scaled >> 31)) >> 8;
+                                const s32 t = s32((u32(a1) * 16 - u32(a1)) << 11);
+                                mul_high(t, 0x0E3F388B);
+                                self->half_26() = ((high_word() >> 7) - (t >> 31)) >> 8;
                             }
                         }
                     }
                 }
                 JOIN(0x8010D158, 6);
                 if (point_p->x() < 12001) goto finish;
-                current = self->word_28();
-                if (current == -128) goto finish;
+                w = self->word_28();
+                if (w == -128) goto finish;
                 BLOCK(0x8010D170, 4);
-                if (current < -128) {
+                if (w < -128) {
                     BLOCK(0x8010D180, 2);
-                    a0 = current + 8;
+                    a0 = w + 8;
                     JOIN(0x8010D188, 3);
                     self->word_28() = a0;
                     if (!(s32(a0) > -128)) goto finish;
                 } else {
                     BLOCK(0x8010D194, 3);
-                    a0 = current - 8;
+                    a0 = w - 8;
                     self->word_28() = a0;
                     JOIN(0x8010D1A0, 2);
                     if (!(s32(a0) < -128)) goto finish;
@@ -231,7 +231,7 @@ Answer control() {
             BLOCK(0x8010D2B4, 2);
             if (m != 1) {
                 BLOCK(0x8010D2BC, 4);
-                if (!main->byte_16B()) goto low_x;
+                if (!main->mode_byte_16B()) goto low_x;
             }
             BLOCK(0x8010D2CC, 2);
             set_state(1);
@@ -397,7 +397,7 @@ Answer control() {
             self->byte_74() = 2;
             self->half_4A() = -3000;
             self->half_56() = 128;
-            if (main->byte_145()) goto finish;
+            if (main->flags_145()) goto finish;
             BLOCK(0x8010D63C, 4);
             if (!progress_800BF9DF) goto handler_10_tail;
             BLOCK(0x8010D64C, 4);
@@ -463,7 +463,7 @@ Answer control() {
             }
             JOIN(0x8010D758, 5);
             self->half_56() = 0;
-            if (main->byte_145()) goto finish;
+            if (main->flags_145()) goto finish;
             BLOCK(0x8010D76C, 4);
             if (progress_800BF9DF) {
                 BLOCK(0x8010D77C, 5);
@@ -494,10 +494,10 @@ Answer control() {
             BLOCK(0x8010D7E4, 9);
             {
                 // The halfword at 0x1F8000EE: -1800 + 2 * max(0, Q's y + 1330), held at -800 or below.
-                const u16 target_y = point_q->y();
+                const u16 q = point_q->y();
                 scratch_1F8000EE = -1800;
-                const s16 over = s16(target_y + 1330);
-                a0 = over;
+                const s16 d = s16(q + 1330);
+                a0 = d;
             }
             JOIN(0x8010D808, 2);
             a1 = 0;

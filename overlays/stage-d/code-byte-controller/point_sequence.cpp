@@ -10,13 +10,13 @@ struct Sequencer : Actor {
     FIELD(u32, word_58, 0x58)
     FIELD(u8, byte_64, 0x64)
     FIELD(u8, byte_67, 0x67)
-    FIELD(u16, delay, 0x68)
+    FIELD(u16, delay_counter_68, 0x68)
 };
 
 enum Step : u8 { set_up, delay, wait_on_q_y, drift, settle, steps };
 
 constexpr Table<u32> sequence_steps{0x8010905C};
-constexpr u8 settle_progress = 15;
+constexpr u8 release_value = 15;
 constexpr int delay_calls = 40, y_step = 16, y_limit = -200;
 
 Call call_8006E3B0(Ptr<Sequencer> self) { return resident_8006E3B0(self, word(self) + 0x38); }
@@ -34,7 +34,7 @@ Answer run_sequence() {
         BLOCK(0x8010D8C0, 7);
         JUMP(sequence_steps[u32(step)])
         CASE(0x8010D8DC, 21) {
-            self->delay() = delay_calls;
+            self->delay_counter_68() = delay_calls;
             ++self->step_index();
             point_q->x() = 0x34FD;
             point_q->y() = s16(0xF2AE);
@@ -45,7 +45,7 @@ Answer run_sequence() {
             CALL(resident_8006D02C(self), 0x8010D930, 2);
         }
         CASE(0x8010D938, 7) {
-            if (--self->delay() != 0) goto finish;
+            if (--self->delay_counter_68() != 0) goto finish;
             BLOCK(0x8010D954, 11);
             ++self->step_index();
             point_p->x() = 0x3BDC;
@@ -63,7 +63,7 @@ Answer run_sequence() {
             }
         }
         CASE(0x8010D9D4, 5) {
-            if (progress_800BF9DD == settle_progress) {
+            if (progress_800BF9DD == release_value) {
                 BLOCK(0x8010D9E8, 5);
                 ++self->step_index();
             }

@@ -16,25 +16,25 @@ struct AddressInV0 : Record {
 Answer threshold_ramp() {
     constexpr Ref<ControllerRecord> self{a0};
     constexpr Ref<AddressInV0> base{v0};
-    constexpr Int along{a1};
+    constexpr Int d{a1};
 
     ROUTINE(0x8010DC20, 5) {
         {
-            const s16 x = base->half_160();
-            v0 = x <= ramp_end;
-            along = x - ramp_start;
+            const s16 h = base->half_160();
+            v0 = h <= ramp_end;
+            d = h - ramp_start;
         }
         if (!v0) goto finish;
         BLOCK(0x8010DC34, 2);
         self->half_26() = 0;
-        if (along <= 0) goto finish;
+        if (d <= 0) goto finish;
         BLOCK(0x8010DC3C, 12);
         {
-            // 120 * along / 2300, by the reciprocal.
-            const s32 scaled = s32(u32(along) * 15 << 11);
-            a2 = scaled;
-            mul_high(scaled, 0x0E3F388B);
-            v0 = scaled >> 31;
+            // 120 * d / 2300, by the reciprocal.
+            const s32 x = s32(u32(d) * 15 << 11);
+            a2 = x;
+            mul_high(x, 0x0E3F388B);
+            v0 = x >> 31;
             v1 = ((high_word() >> 7) - v0) >> 8;
             self->half_26() = v1;
         }
@@ -47,28 +47,28 @@ Answer threshold_ramp() {
 /// Moves +0x28 of a0 by a2 toward a1; answers 1 if it went past and was put on the target.
 Answer clamped_approach() {
     constexpr Ref<ControllerRecord> self{a0};
-    constexpr Int target{a1}, step{a2}, moved{v1};
+    constexpr Int t{a1}, s{a2}, v{v1};
 
     ROUTINE(0x8010DC74, 4) {
-        moved = self->word_28();
-        v0 = moved < target;
-        if (moved == target) goto finish;
+        v = self->word_28();
+        v0 = v < t;
+        if (v == t) goto finish;
         BLOCK(0x8010DC84, 2);
         if (v0) {
             BLOCK(0x8010DC8C, 3);
-            moved = moved + step;
-            self->word_28() = moved;
-            v0 = target < moved;
+            v = v + s;
+            self->word_28() = v;
+            v0 = t < v;
         } else {
             BLOCK(0x8010DC98, 3);
-            moved = moved - step;
-            self->word_28() = moved;
-            v0 = moved < target;
+            v = v - s;
+            self->word_28() = v;
+            v0 = v < t;
         }
         JOIN(0x8010DCA4, 2);
         if (v0) {
             BLOCK(0x8010DCAC, 1);
-            self->word_28() = target;
+            self->word_28() = t;
         }
     finish:
         JOIN(0x8010DCB0, 2);

@@ -21,7 +21,7 @@ Answer start_flag_routine() {
     constexpr Frame frame{48, 32, s0, ra, s2, s1};
     constexpr LocalRecord<Position> vector{16};
     constexpr Ref<ControllerRecord> self{s2};
-    constexpr Int entry{s1}, target{s1}, current{v1};
+    constexpr Int e{s1}, target{s1}, h{v1};
 
     STORES(0x8010CCC8, 0x8010CCD0, 0x8010CCD4, 0x8010CCD8, 0x8010CD40, 0x8010CD60, 0x8010CDBC, 0x8010CDC8, 0x8010CDE8,
            0x8010CDF4, 0x8010CE04, 0x8010CE10, 0x8010CE18, 0x8010CE4C, 0x8010CE6C, 0x8010CEA0, 0x8010CEA4, 0x8010CEAC,
@@ -30,10 +30,10 @@ Answer start_flag_routine() {
         frame.open();
         s0 = progress_flags;
         self = a0;
-        entry = entry_mode;
-        if (entry < entry_mode_2) goto from_table;
+        e = entry_mode;
+        if (e < entry_mode_2) goto from_table;
         BLOCK(0x8010CCEC, 3);
-        if (entry != entry_mode_2) goto finish;
+        if (e != entry_mode_2) goto finish;
         BLOCK(0x8010CCF8, 3);
         if (progress_800BF8BC == progress_255) goto byte_8BC_FF;
         BLOCK(0x8010CD04, 2);
@@ -41,8 +41,8 @@ Answer start_flag_routine() {
     from_table:
         BLOCK(0x8010CD0C, 3);
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010CD18, 26);
-        vector->x() = point_table[entry]->x();
-        vector->y() = point_table[entry]->y();
+        vector->x() = point_table[e]->x();
+        vector->y() = point_table[e]->y();
         a0 = point_table[u32(entry_mode)]->z();
         goto store_vector_z;
     byte_8BC_FF:
@@ -77,21 +77,21 @@ Answer start_flag_routine() {
         vector->y() = a1;
         CALL(resident_8006CEC4(point_p, vector, 0), 0x8010CE30, 4);
         // The step walks by 20 on every pass and is not held at the target.
-        current = self->half_06();
-        if (current != target) {
+        h = self->half_06();
+        if (h != target) {
             BLOCK(0x8010CE40, 2);
-            a0 = current - target_step;
-            if (current < target) {
+            a0 = h - target_step;
+            if (h < target) {
                 BLOCK(0x8010CE48, 1);
-                a0 = current + target_step;
+                a0 = h + target_step;
             }
             JOIN(0x8010CE4C, 1);
             self->half_06() = a0;
         }
         JOIN(0x8010CE50, 8);
         {
-            const s16 step = self->half_06();
-            scratch_1F800114 = scratch_1F800114 + step;
+            const s16 stepped = self->half_06();
+            scratch_1F800114 = scratch_1F800114 + stepped;
         }
         goto after_8006CEC4;
     table_entry_2:
@@ -138,9 +138,9 @@ Answer ramp_by_reference() {
         if (x < 8401) {
             BLOCK(0x8010CF14, 17);
             // 4 * t / 3 - 800, by the reciprocal.
-            const s32 scaled = s32((u32(x - 7800) * 3 * 8 + u32(x - 7800)) << 13);
-            mul_high(scaled, 0x1B4E81B5);
-            self->half_26() = (((high_word() >> 6) - (scaled >> 31)) >> 8) - 800;
+            const s32 n = s32((u32(x - 7800) * 3 * 8 + u32(x - 7800)) << 13);
+            mul_high(n, 0x1B4E81B5);
+            self->half_26() = (((high_word() >> 6) - (n >> 31)) >> 8) - 800;
             return ret();
         }
         BLOCK(0x8010CF58, 2);

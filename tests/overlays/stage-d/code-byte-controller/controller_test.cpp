@@ -91,29 +91,29 @@ TEST(CodeByteController, MovesBetweenItsStates) {
     play({"stage-d-09", 0x8010CF90, {self}, {handlers(), {main_x, 6000}}},
          {
              row("1 back", 1, 1, 0, {{resident_8006E8F8, self}}),
-             row("1 on", 1, 10, 3, {{resident_8006E8F8, self}}),
-             row("2 far", 2, 37, 9),
-             row("2 back", 2, 1, 0),
-             row("2 across", 2, 20, 10),
-             row("3 up", 3, 11, 6, {{ramp_by_reference, self}}),
-             row("3 back", 3, 1, 1, {ramp_by_reference}),
+             row("1 to 3", 1, 10, 3, {{resident_8006E8F8, self}}),
+             row("2 to 9", 2, 37, 9),
+             row("2 to 0", 2, 1, 0),
+             row("2 to 10", 2, 20, 10),
+             row("3 to 6", 3, 11, 6, {{ramp_by_reference, self}}),
+             row("3 to 1", 3, 1, 1, {ramp_by_reference}),
              row("5 back", 5, 10, 4, {}),
-             row("6 on", 6, 10, 3, {{resident_8006E8F8, self}}),
-             row("7 off", 7, 36, 2),
-             row("8 back", 8, 19, 2, {{resident_8006E8F8, self}}),
+             row("6 to 3", 6, 10, 3, {{resident_8006E8F8, self}}),
+             row("7 to 2", 7, 36, 2),
+             row("8 to 2", 8, 19, 2, {{resident_8006E8F8, self}}),
              row("8 on", 8, 23, 9),
              row("9 back", 9, 22, 8),
              row("9 on", 9, 28, 10),
              row("10 back", 10, 27, 9),
-             row("10 far", 10, 32, 15),
+             row("10 to 15", 10, 32, 15),
              row("10 on", 10, 31, 11),
              row("11 back", 11, 29, 10),
              row("11 on", 11, 31, 12),
-             row("12 last", 12, 38, 16),
+             row("12 to 16", 12, 38, 16),
              row("12 on", 12, 34, 13),
              row("12 back", 12, 30, 11),
-             row("13 back", 13, 31, 12),
-             row("13 down", 13, 35, 12),
+             row("13 to 12", 13, 31, 12),
+             row("13 back", 13, 35, 12),
              row("14 again", 14, 37, 14),
              row("14 stays", 14, 38, 14),
          });
@@ -232,7 +232,7 @@ TEST(CodeByteController, SetsEachHandlersParameters) {
 
 TEST(CodeByteController, StartFlagRoutineByEntryMode) {
     constexpr Place entry = mem.u8(0x800BF817), progress_8BC = mem.u8(0x800BF8BC), scratch_207 = mem.u8(0x1F800207),
-                    step = self.s16(6), word_114 = mem.s32(0x1F800114);
+                    half_06 = self.s16(6), word_114 = mem.s32(0x1F800114);
     const Values given{{mem.s16(0x80146ED8), {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {main_y, 1000}, {word_114, 1000}};
     const auto to = [](int x, int y, int z) {
         return Call{resident_8006CEC4, 0x1F8000D0,
@@ -245,22 +245,22 @@ TEST(CodeByteController, StartFlagRoutineByEntryMode) {
              {"entry mode 2", {entry, 2}, {}, {resident_8006E3F4, to(7, 8, 9)}, only({byte_66, 3})},
              {"entry mode 3", {entry, 3}, {}, {}, only()},
              {.name = "0xFF at 0x800BF8BC, byte 0x1F800207 below 40",
-              .given = {{entry, 2}, {progress_8BC, 0xFF}, {scratch_207, 39}, {step, 400}},
+              .given = {{entry, 2}, {progress_8BC, 0xFF}, {scratch_207, 39}, {half_06, 400}},
               .calls = {{0x8006E3B0, self, 0x800E7EAC}, to(19856, 900, 6144)},
               .holds = only({{word_114, 1400}, {byte_66, 3}}),
-              // the step is read again before the word at 0x1F800114 that it is added to
-              .accesses = {etc, resident_8006CEC4, load(step), load(step), load(word_114), store(word_114, 1400),
+              // +0x06 is read again before the word at 0x1F800114 that it is added to
+              .accesses = {etc, resident_8006CEC4, load(half_06), load(half_06), load(word_114), store(word_114, 1400),
                            store(byte_66, 3)}},
              {"0xFF at 0x800BF8BC, byte 0x1F800207 from 40 to 48",
-              {{entry, 2}, {progress_8BC, 0xFF}, {scratch_207, 40}, {step, 390}},
+              {{entry, 2}, {progress_8BC, 0xFF}, {scratch_207, 40}, {half_06, 390}},
               {},
               {0x8006E3B0, to(20224, 700, 6144)},
-              only({{step, 410}, {word_114, 1410}, {byte_66, 3}})},
+              only({{half_06, 410}, {word_114, 1410}, {byte_66, 3}})},
              {"0xFF at 0x800BF8BC, byte 0x1F800207 from 49",
-              {{entry, 2}, {progress_8BC, 0xFF}, {scratch_207, 49}, {step, 410}},
+              {{entry, 2}, {progress_8BC, 0xFF}, {scratch_207, 49}, {half_06, 410}},
               {},
               {0x8006E3B0, to(19312, 900, 6000)},
-              only({{step, 390}, {word_114, 1390}, {byte_66, 3}})},
+              only({{half_06, 390}, {word_114, 1390}, {byte_66, 3}})},
          });
     const auto ramped = [](const char* name, int x, int to_half_26, bool clears) {
         return Row{name,
@@ -277,7 +277,7 @@ TEST(CodeByteController, StartFlagRoutineByEntryMode) {
 }
 
 TEST(CodeByteController, RunsTheFiveSteps) {
-    constexpr Place seq_step = self.u8(4), delay = self.u16(0x68);
+    constexpr Place seq_step = self.u8(4), delay_counter = self.u16(0x68);
     constexpr Address seq_table = 0x8010905C;
     const Values given{{mem.u32(seq_table), {0x8010D8DC, 0x8010D938, 0x8010D980, 0x8010D9D4, 0x8010DA50}},
                        {point_q_y, -800},
@@ -289,21 +289,21 @@ TEST(CodeByteController, RunsTheFiveSteps) {
               {},
               {},
               {{0x8006D02C, self}},
-              only({{delay, 40},
+              only({{delay_counter, 40},
                     {seq_step, 1},
                     {mem.s16(0x1F8000DE), {13565, 0, -3410, 0, 4914}},
                     {mem.s16(0x1F8000D2), {12807, 0, -4851, 0, 4752}}})},
              {.name = "waits",
-              .given = {{seq_step, 1}, {delay, 2}},
-              .holds = only({delay, 1}),
+              .given = {{seq_step, 1}, {delay_counter, 2}},
+              .holds = only({delay_counter, 1}),
               // the step is read once for the bound and the table
-              .accesses = {load(seq_step), load(mem.u32(seq_table + 4)), load(delay), store(delay, 1)}},
-             {"waits from zero", {{seq_step, 1}, {delay, 0}}, {}, {}, only({delay, 0xFFFF})},
+              .accesses = {load(seq_step), load(mem.u32(seq_table + 4)), load(delay_counter), store(delay_counter, 1)}},
+             {"waits from zero", {{seq_step, 1}, {delay_counter, 0}}, {}, {}, only({delay_counter, 0xFFFF})},
              {"moves the point",
-              {{seq_step, 1}, {delay, 1}},
+              {{seq_step, 1}, {delay_counter, 1}},
               {},
               {},
-              only({{delay, 0}, {seq_step, 2}, {mem.s16(0x1F8000D2), {15324, 0, -1783, 0, 4739}}})},
+              only({{delay_counter, 0}, {seq_step, 2}, {mem.s16(0x1F8000D2), {15324, 0, -1783, 0, 4739}}})},
              {"waits on Q's y", {seq_step, 2}, {}, {{0x8006E3B0, self, self + 0x38}}, only()},
              {"Q's y below -820",
               {{seq_step, 2}, {point_q_y, -821}},
