@@ -589,9 +589,7 @@ inline constexpr Cell<u8> slot_bits{0x800BF9C0};   // stage F's four-slot actor:
 inline constexpr Cell<u8> claim_bits{0x800BF9C0};  // stage Z's prop class: the sub-type claim bits
 inline constexpr Cell<u8> progress_800BF9C0{0x800BF9C0};  // where its role is not known
 /// The challenge state: bit 7 while it is pending, which also lets the stage step enter the entry routines of areas 5
-/// and 20; 1 finished, 2 timed out or declined, 0 none. Stage Z's challenge and stage I's overlay entry, variant
-/// object and timed sequence write and read it alike. Stage Z's multi-phase
-/// object sets up as variant A, placed and idle, at 1, and lets the gate go at bit 7 or 0.
+/// and 20; 1 finished, 2 timed out or declined, 0 none.
 inline constexpr Cell<u8> challenge_state{0x800BF9C3};    // stage Z: the challenge state
 inline constexpr Cell<u8> progress_800BF9C3{0x800BF9C3};  // where its role is not known
 inline constexpr Cell<u8> outcome_flag_byte{0x800BF9C3};  // stage I: the flag byte that holds the outcome
@@ -696,8 +694,7 @@ inline constexpr Cell<u8> progress_800BF9EF{0x800BF9EF};   // where its role is 
 inline constexpr Cell<u8> signal_byte{0x800BF9EB};         // the values that objects write for one another
 inline constexpr Cell<u8> progress_800BF9EB{0x800BF9EB};   // where only its address is known
 inline constexpr Cell<u8> post_sequence_byte{0x800BF9EB};  // stage Z's post object: the sequence byte
-/// Two-bit counters, one per instance (stage B) or variant number: stage E's set D counts its completions there, its
-/// kind-switched objects and spawn list a pair of bits each.
+/// Two-bit counters, a pair of bits for each instance, variant or type.
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // stage B
 inline constexpr Cell<u8> completion_counters{0x800BF9EC};  // stage E's set D: its variants' completion counters
 inline constexpr Cell<u8> type_counters{0x800BF9EC};        // stage B's typed actor: a 2-bit counter per type 0 to 3
@@ -812,8 +809,7 @@ inline constexpr Cell<u8> source_byte{0x800BFA15};        // stage Z's four-fiel
 /// once that id has been handed out.
 inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};
 inline constexpr Cell<u8> completion_bits{0x800BFA17};  // stage A's three-part object: bit n for its byte +3 = n
-/// Bit k: area 10 + k is done. Stage H's area completion object and its copies in stages J and M set it, and so does
-/// stage L's area token in its sequence step 3.
+/// Bit k stands for area 10 + k; the area completion object sets the bit of its area.
 inline constexpr Cell<u8> completed_areas{0x800BFA18};  // stage H's area completion object
 inline constexpr Cell<u8> area_token_bits{0x800BFA18};  // stage L's area token
 /// Bit n: the state sequence of the object of number n has been started; its set-up then ends it at once.
