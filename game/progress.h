@@ -241,8 +241,7 @@ inline constexpr Cell<u8> area_entry{0x800BF871};          // stage K's actor se
 inline constexpr Cell<u8> progress_800BF873{0x800BF873};   // nonzero: other spawns, no ground probe, grey colour rows
 inline constexpr Cell<u8> grey_mode_flag{0x800BF873};      // stage F's mesh drawing
 inline constexpr Cell<u32> threshold_counter{0x800BF874};  // stage I's activation object
-/// What the main actor's count_16E is waited up to: stage Z's scripted move sequence and phased flag object, stage F's
-/// fixed-point approach and stage Q's ten-phase sequence go on once the two are equal.
+/// What the main actor's count_16E is waited up to: its readers go on once the two are equal.
 inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};
 inline constexpr Cell<u8> progress_800BF87F{0x800BF87F};  // stage E's behaviour set A hands it to resident_80026100
 /// Set to 1 as an area's end carries the main actor's count_16E over; some waits test bits 0x3000 of its whole word.
@@ -253,9 +252,7 @@ inline constexpr Cell<u8> progress_800BF881{0x800BF881};
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
-/// Cleared with the main actor's number_6F: stage A's pass-through object in state 6, stage F as a load begins and
-/// stage Q's ten-phase sequence in its countdown test; cleared by stage H as an object asks to leave, with
-/// progress_800BF89E.
+/// Cleared with the main actor's number_6F, or with progress_800BF89E.
 inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
 inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};
 /// Values of progress_800BF89C: at 2 the preparation of the flow controller's sub-mode 80106B98 goes on to the result
