@@ -163,9 +163,9 @@ inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};   // stage G: a
 /// Written by contact handlers on a contact: the low byte of the scratchpad word 0x1F800090, or 1; then possibly 4.
 inline constexpr Cell<u8> contact_flag_byte{0x800BF848};
 inline constexpr Cell<u8> progress_800BF849{0x800BF849};  // stage B's departure ride waits while it is nonzero
-/// Nonzero: the stage step returns at once. Stage H's last capture and every camera dispatch of stage K set it.
+/// Nonzero: the stage step returns at once.
 inline constexpr Cell<u8> stage_step_held{0x800BF84C};
-inline constexpr Cell<u8> progress_800BF84C{0x800BF84C};  // where only its address is known
+inline constexpr Cell<u8> progress_800BF84C{0x800BF84C};  // where only its address is known: its writers set 1
 
 // Words through which the actors of one area signal each other. Each area has its own uses for them.
 /// A word that an area's actors write and test: flags, a phase, a mode or a request, by area.
@@ -241,8 +241,7 @@ inline constexpr Cell<u8> area_entry{0x800BF871};          // stage K's actor se
 inline constexpr Cell<u8> progress_800BF873{0x800BF873};   // nonzero: other spawns, no ground probe, grey colour rows
 inline constexpr Cell<u8> grey_mode_flag{0x800BF873};      // stage F's mesh drawing
 inline constexpr Cell<u32> threshold_counter{0x800BF874};  // stage I's activation object
-/// What the main actor's count_16E is waited up to: stage Z's scripted move sequence and phased flag object, stage F's
-/// fixed-point approach and stage Q's ten-phase sequence go on once the two are equal.
+/// What the main actor's count_16E is waited up to: its readers go on once the two are equal.
 inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};
 inline constexpr Cell<u8> progress_800BF87F{0x800BF87F};  // stage E's behaviour set A hands it to resident_80026100
 /// Set to 1 as an area's end carries the main actor's count_16E over; some waits test bits 0x3000 of its whole word.
@@ -253,9 +252,7 @@ inline constexpr Cell<u8> progress_800BF881{0x800BF881};
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
-/// Cleared with the main actor's number_6F: stage A's pass-through object in state 6, stage F as a load begins and
-/// stage Q's ten-phase sequence in its countdown test; cleared by stage H as an object asks to leave, with
-/// progress_800BF89E.
+/// Cleared with the main actor's number_6F, or with progress_800BF89E.
 inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
 inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};
 /// Values of progress_800BF89C: at 2 the preparation of the flow controller's sub-mode 80106B98 goes on to the result
@@ -474,8 +471,7 @@ inline constexpr Cell<u8> progress_800BF915{0x800BF915};  // where its role is n
 /// workers at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until
 /// it reads 255.
 inline constexpr Cell<u8> progress_800BF916{0x800BF916};
-/// Stage B's cell list draw driver: from 2 on, faces with flag bit 0x20 are hidden. Stage B's timed model effect writes
-/// 2; stage Z's spawn list and stage U's stage controller test it for 255. They use only the address.
+/// Stage B's cell list draw driver: from 2 on, faces with flag bit 0x20 are hidden.
 inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // stage B's cell list draw driver
 inline constexpr Cell<u8> progress_800BF917{0x800BF917};      // the others
 inline constexpr Cell<u8> progress_800BF918{0x800BF918};      // stage T tests it for 255
@@ -539,9 +535,8 @@ inline constexpr Cell<u8> progress_800BF938{0x800BF938};
 // and counts one in stage K's tally. Stage F's five-mode actor's mode 3 takes code 27 and its first second table
 // while progress_800BF8AE is 0 or 0x800BF93C reads 255, and its spawn tests read 0x800BF93C once progress_800BF8AE
 // is set.
-/// 0x800BF939: stage B's typed finish actor sets bit 0x10, which its spawn list tests; stage F's gated interaction
-/// actor sets bit 0x20 once its event is completed and reads it at set-up. 255 and bits 0x80 and 0x40 choose the
-/// variants of stage B's two progress-variant actors, which set those bits.
+/// 0x800BF939: actors set bits of it (0x10, 0x20, 0x40, 0x80) as they finish, and test them at set-up and in spawn
+/// lists.
 inline constexpr Cell<u8> counted_byte_939{0x800BF939};   // stage E's staged interaction
 inline constexpr Cell<u8> progress_800BF939{0x800BF939};  // stage F's gated interaction actor: its address
 inline constexpr Cell<u8> tallied_byte_939{0x800BF939};   // stage K's tally
@@ -589,9 +584,7 @@ inline constexpr Cell<u8> slot_bits{0x800BF9C0};   // stage F's four-slot actor:
 inline constexpr Cell<u8> claim_bits{0x800BF9C0};  // stage Z's prop class: the sub-type claim bits
 inline constexpr Cell<u8> progress_800BF9C0{0x800BF9C0};  // where its role is not known
 /// The challenge state: bit 7 while it is pending, which also lets the stage step enter the entry routines of areas 5
-/// and 20; 1 finished, 2 timed out or declined, 0 none. Stage Z's challenge and stage I's overlay entry, variant
-/// object and timed sequence write and read it alike. Stage Z's multi-phase
-/// object sets up as variant A, placed and idle, at 1, and lets the gate go at bit 7 or 0.
+/// and 20; 1 finished, 2 timed out or declined, 0 none.
 inline constexpr Cell<u8> challenge_state{0x800BF9C3};    // stage Z: the challenge state
 inline constexpr Cell<u8> progress_800BF9C3{0x800BF9C3};  // where its role is not known
 inline constexpr Cell<u8> outcome_flag_byte{0x800BF9C3};  // stage I: the flag byte that holds the outcome
@@ -696,8 +689,7 @@ inline constexpr Cell<u8> progress_800BF9EF{0x800BF9EF};   // where its role is 
 inline constexpr Cell<u8> signal_byte{0x800BF9EB};         // the values that objects write for one another
 inline constexpr Cell<u8> progress_800BF9EB{0x800BF9EB};   // where only its address is known
 inline constexpr Cell<u8> post_sequence_byte{0x800BF9EB};  // stage Z's post object: the sequence byte
-/// Two-bit counters, one per instance (stage B) or variant number: stage E's set D counts its completions there, its
-/// kind-switched objects and spawn list a pair of bits each.
+/// Two-bit counters, a pair of bits for each instance, variant or type.
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // stage B
 inline constexpr Cell<u8> completion_counters{0x800BF9EC};  // stage E's set D: its variants' completion counters
 inline constexpr Cell<u8> type_counters{0x800BF9EC};        // stage B's typed actor: a 2-bit counter per type 0 to 3
@@ -788,8 +780,7 @@ inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};  // the rest of stage B
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> progress_800BFA0E{0x800BFA0E};  // added to the drifting-item count for its limit
 /// Bits 0 and 1. Stage E's strip-end actor sets bit 0 when the companion of its variant 4 reaches state 2, bit 1 for
-/// its variant 6. Stage G's five-variant object toggles the id 0x80 through them, and knows the byte only by its
-/// address.
+/// its variant 6.
 inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};  // stage E's strip-end actor
 inline constexpr Cell<u8> progress_800BFA0F{0x800BFA0F};     // where its role is not known
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
@@ -813,8 +804,7 @@ inline constexpr Cell<u8> source_byte{0x800BFA15};        // stage Z's four-fiel
 /// once that id has been handed out.
 inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};
 inline constexpr Cell<u8> completion_bits{0x800BFA17};  // stage A's three-part object: bit n for its byte +3 = n
-/// Bit k: area 10 + k is done. Stage H's area completion object and its copies in stages J and M set it, and so does
-/// stage L's area token in its sequence step 3.
+/// Bit k stands for area 10 + k; the area completion object sets the bit of its area.
 inline constexpr Cell<u8> completed_areas{0x800BFA18};  // stage H's area completion object
 inline constexpr Cell<u8> area_token_bits{0x800BFA18};  // stage L's area token
 /// Bit n: the state sequence of the object of number n has been started; its set-up then ends it at once.
@@ -1022,18 +1012,16 @@ inline constexpr Cell<u8> progress_800BFAEB{0x800BFAEB};
 /// Stage D's walking actor: the count bytes A and B, whose sum its set-up spawner tests; case_byte_k is read when
 /// they sum to 0.
 inline constexpr Cell<u8> count_byte_a{0x800BFAEC}, count_byte_b{0x800BFAED};
-/// Four flags that pick a variant, tested for nonzero in the order first, second, third, fourth, which is not their
-/// order in memory: stage Z's three-mode object, flag-selected sequence and progress-flag selector. Stage D's first
-/// linked spawner makes nothing while the first is set. Stage F's four-slot actor reads them as its slot bytes, by the
-/// slot's value; 0 is free.
-inline constexpr Cell<u8> first_variant_flag{0x800BFAEE};
+/// Stage Z's variant flags 1 to 4, tested for nonzero in the order 1, 2, 3, 4, which is not their order in memory.
+/// Stage F's four-slot actor reads them as its slot bytes, by the slot's value; 0 is free.
+inline constexpr Cell<u8> variant_flag_1{0x800BFAEE};
 inline constexpr Cell<u8> slot_0_byte{0x800BFAEE};        // stage F's four-slot actor
 inline constexpr Cell<u8> progress_800BFAEE{0x800BFAEE};  // where its role is not known
-inline constexpr Cell<u8> third_variant_flag{0x800BFAEF};
+inline constexpr Cell<u8> variant_flag_3{0x800BFAEF};
 inline constexpr Cell<u8> slot_1_byte{0x800BFAEF};  // stage F's four-slot actor
-inline constexpr Cell<u8> fourth_variant_flag{0x800BFAF0};
+inline constexpr Cell<u8> variant_flag_4{0x800BFAF0};
 inline constexpr Cell<u8> slot_3_byte{0x800BFAF0};  // stage F's four-slot actor
-inline constexpr Cell<u8> second_variant_flag{0x800BFAF1};
+inline constexpr Cell<u8> variant_flag_2{0x800BFAF1};
 inline constexpr Cell<u8> slot_2_byte{0x800BFAF1};  // stage F's four-slot actor
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.

@@ -238,7 +238,7 @@ Answer capture_step(CapturePlaces places) {
         BLOCK(0x80119498, 3);
         if (captured->captures_left() != 0) goto another;
         BLOCK(0x801194A4, 6);
-        stage_step_held = 1;
+        progress_800BF84C = 1;
         CALL(resident_80075070(last_capture_value), 0x801194BC, 5);
         end_objects_flag = 1;
         self->step_05() = closing;

@@ -37,25 +37,25 @@ Answer run_flag_selected_sequence() {
         }
         CASE(0x80114A18, 9) {
             ++self->sub_state();
-            if (first_variant_flag) {
+            if (variant_flag_1) {
                 BLOCK(0x80114A3C, 6);
                 CALL(install(self, first_tables[0]), 0x80114A54, 2);
                 index = 0;
             } else {
                 BLOCK(0x80114A5C, 3);
-                if (second_variant_flag) {
+                if (variant_flag_2) {
                     BLOCK(0x80114A68, 5);
                     CALL(install(self, first_tables[1]), 0x80114A7C, 2);
                     index = 1;
                 } else {
                     BLOCK(0x80114A84, 3);
-                    if (third_variant_flag) {
+                    if (variant_flag_3) {
                         BLOCK(0x80114A90, 6);
                         CALL(install(self, first_tables[2]), 0x80114AA8, 2);
                         index = 2;
                     } else {
                         BLOCK(0x80114AB0, 3);
-                        if (!fourth_variant_flag) goto started;
+                        if (!variant_flag_4) goto started;
                         BLOCK(0x80114ABC, 5);
                         CALL(install(self, first_tables[3]), 0x80114AD0, 1);
                         index = 3;
@@ -137,13 +137,13 @@ Answer run_flag_selected_sequence() {
             CALL(resident_80041098(self), 0x80114C3C, 4);
             if (self->byte_70() != SequenceStatus::finished) goto nothing;
             BLOCK(0x80114C4C, 3);
-            if (first_variant_flag) goto again;
+            if (variant_flag_1) goto again;
             BLOCK(0x80114C58, 3);
-            if (second_variant_flag) goto again;
+            if (variant_flag_2) goto again;
             BLOCK(0x80114C64, 3);
-            if (third_variant_flag) goto again;
+            if (variant_flag_3) goto again;
             BLOCK(0x80114C70, 3);
-            if (!fourth_variant_flag) {
+            if (!variant_flag_4) {
                 BLOCK(0x80114C88, 7);
                 CALL(resident_80042310(), 0x80114CA4, 4);
                 self->sub_state() = waiting;

@@ -58,15 +58,15 @@ Answer run_mode_0() {
             BLOCK(0x80114DAC, 6);
             self->sub_state() = waiting;
             v0 = 1;
-            if (!first_variant_flag) {
+            if (!variant_flag_1) {
                 BLOCK(0x80114DC4, 3);
                 v0 = 2;
-                if (!second_variant_flag) {
+                if (!variant_flag_2) {
                     BLOCK(0x80114DD0, 3);
                     v0 = 3;
-                    if (!third_variant_flag) {
+                    if (!variant_flag_3) {
                         BLOCK(0x80114DDC, 2);
-                        v0 = fourth_variant_flag ? 4 : 0;
+                        v0 = variant_flag_4 ? 4 : 0;
                     }
                 }
             }
@@ -177,15 +177,15 @@ Answer run_mode_1() {
         if (state == flag_test) {
             BLOCK(0x80114FD8, 6);
             v0 = 1;
-            if (first_variant_flag) goto flag_tested;
+            if (variant_flag_1) goto flag_tested;
             BLOCK(0x80114FF0, 4);
             v0 = 2;
-            if (second_variant_flag) goto flag_tested;
+            if (variant_flag_2) goto flag_tested;
             BLOCK(0x80115000, 4);
             v0 = 3;
-            if (third_variant_flag) goto flag_tested;
+            if (variant_flag_3) goto flag_tested;
             BLOCK(0x80115010, 5);
-            v0 = fourth_variant_flag ? 4 : 0;
+            v0 = variant_flag_4 ? 4 : 0;
         flag_tested:
             BLOCK(0x80115024, 2);
             if (v0 != 0) {

@@ -5,7 +5,7 @@
 namespace three_mode_object {
 namespace {
 
-constexpr Address fourth_or_none = 0x8011545C, with_answer = 0x80115470;
+constexpr Address flag_4_or_none = 0x8011545C, with_answer = 0x80115470;
 
 /// Leaves the address of area_number in v1 for its tails, which address the flags from it.
 Answer select_variant() {
@@ -14,24 +14,24 @@ Answer select_variant() {
     ROUTINE(0x8011541C, 6) {
         base = area_number.address;
         answer = 1;
-        if (at<u8>(base + (first_variant_flag.address - area_number.address))) return leave(with_answer);
+        if (at<u8>(base + (variant_flag_1.address - area_number.address))) return leave(with_answer);
         BLOCK(0x80115434, 4);
         answer = 2;
-        if (at<u8>(base + (second_variant_flag.address - area_number.address))) return leave(with_answer);
+        if (at<u8>(base + (variant_flag_2.address - area_number.address))) return leave(with_answer);
         BLOCK(0x80115444, 4);
-        if (!at<u8>(base + (third_variant_flag.address - area_number.address))) return leave(fourth_or_none);
+        if (!at<u8>(base + (variant_flag_3.address - area_number.address))) return leave(flag_4_or_none);
         BLOCK(0x80115454, 2);
         answer = 3;
         return ret();
     }
 }
 
-/// 4 if the fourth flag, found from the base in v1, is set; else 0.
-Answer answer_fourth_or_none() {
+/// 4 if variant flag 4, found from the base in v1, is set; else 0.
+Answer answer_4_or_none() {
     constexpr Int base{v1};
 
     ROUTINE(0x8011545C, 5) {
-        v0 = at<u8>(base + (fourth_variant_flag.address - area_number.address)) != 0 ? 4 : 0;
+        v0 = at<u8>(base + (variant_flag_4.address - area_number.address)) != 0 ? 4 : 0;
         return ret();
     }
 }
@@ -40,4 +40,4 @@ Answer answer_fourth_or_none() {
 }  // namespace three_mode_object
 
 BODY(stage_z, func_8011541C, three_mode_object::select_variant());
-BODY(stage_z, func_8011545C, three_mode_object::answer_fourth_or_none());
+BODY(stage_z, func_8011545C, three_mode_object::answer_4_or_none());
