@@ -28,7 +28,7 @@ constexpr Routine projectile_behaviour{0x8013DFE4}, arc_step_routine{0x8013DECC}
 
 void set_halves_54_to_58(Ptr<Actor> actor, s32 half_54) {
     actor->half_54() = half_54;
-    actor->half_56() = 0;
+    actor->heading() = 0;
     actor->half_58() = 0;
 }
 
