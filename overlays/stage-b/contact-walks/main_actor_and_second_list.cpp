@@ -12,7 +12,7 @@ struct TurnCopyObject : Actor {
 };
 
 constexpr int first_kind = 1, kind_count = 101;
-constexpr int hold_height_40 = 40, call_code_5 = 5, value_5120 = 5120;
+constexpr int hold_height_40 = 40, call_code_5 = 5, side_speed = 5120;
 constexpr int sub_kind_8 = 8, sub_kind_6 = 6;  // sub-kinds that decide the sign of +0x142 without the turn test
 
 constexpr Table<u32> contact_cases{0x80109608};
@@ -33,7 +33,7 @@ void take_hold() {
     main_actor_record->hold_distance() = contact_reach(main_actor_record, walked);
     main_actor_record->byte_145() = 0;
     main_actor_record->contact_mode() = 0;
-    main_actor_record->half_44() = 0;
+    main_actor_record->speed() = 0;
     enter_state(main_actor_record, MainActorState::state_4);
     main_actor_record->parent() = walked->linked_record_C0(0);
     progress_800BF81E = 0;
@@ -55,10 +55,10 @@ Answer contact_with_take_hold() {
             end_walk();
         } else IF (AT(0x8010F8E4, 2, main_actor_record->side())) {
             BLOCK(0x8010F8EC, 3);
-            main_actor_record->half_44() = -value_5120;
+            main_actor_record->speed() = -side_speed;
         } else {
             BLOCK(0x8010F8F8, 2);
-            main_actor_record->half_44() = value_5120;
+            main_actor_record->speed() = side_speed;
         }
         return done();
     }

@@ -73,7 +73,7 @@ struct StepCountedActor : Actor {
 
 /// Moves the record on every call; answers 1 once the integer part of its z is 15550 or more.
 Answer move_until_far_z() {
-    constexpr int motion_20 = 20, step_0_vertical_speed = -7680, value_3072 = 3072, vertical_speed_step = 576,
+    constexpr int motion_20 = 20, step_0_vertical_speed = -7680, speed = 3072, vertical_speed_step = 576,
                   vertical_speed_limit = 14336, end_z = 15550;
     constexpr Ref<StepCountedActor> self{s0};
 
@@ -88,7 +88,7 @@ Answer move_until_far_z() {
             clear_flags_0B_top_bits(self);
             CALL(resident_80041718(self, motion_20, 8), 0x80131D60, 6);
             self->vertical_speed_72() = step_0_vertical_speed;
-            self->half_44() = value_3072;
+            self->speed() = speed;
             CALL(resident_80041AC0(self), 0x80131D78, 5);
             ++self->step_byte();
             result = false;

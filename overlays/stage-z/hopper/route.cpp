@@ -23,7 +23,7 @@ constexpr Table<u32> route_cases{0x80109A4C};
 constexpr int one_route = 16, first_route_variant = 6;
 constexpr u32 bit_0x40 = 0x40;  // in progress_800BF850
 
-constexpr int route_heading = 1680, value_88 = 88, first_rise = -2048, second_rise = -4864, route_acceleration = 224;
+constexpr int route_heading = 1680, route_speed = 88, first_rise = -2048, second_rise = -4864, route_acceleration = 224;
 constexpr int first_landing_y = -12174, ledge_y = -12270;
 constexpr int first_point_bound = 17033, first_point_x = 12691, first_point_z = 17032;
 constexpr int second_point_bound = 16931, second_point_x = 12492, second_point_z = 16930;
@@ -63,7 +63,7 @@ Answer set_up_first_jump() {
         self->half_48() = v0;
         CALL(resident_sin(route_heading), 0x8011DA94, 12);
         self->half_4C() = -v0;
-        self->half_44() = value_88;
+        self->speed() = route_speed;
         self->vertical_speed() = first_rise;
         self->acceleration() = route_acceleration;
         CALL(play_sound(jump_sound, 0, a2_minus_20), 0x8011DAC4, 6);

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), earlier = record(2), record_38 = record(3), part = record(4);
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), post_number = self.u8(3),
                 flag = self.u8(1), zone = self.u8(0x2A), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
-                phase = self.u8(0x5E), link = self.u32(0x10), place = self.u8(0xBF), contact = self.u8(0x29),
+                phase = self.u8(0x5E), link = self.u32(0x10), place = self.u8(0xBF), byte_29 = self.u8(0x29),
                 byte_5F = self.u8(0x5F);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), post_flags = mem.u32(0x800BF850), head = mem.u32(0x800BF864),
                 main_byte_01 = mem.u8(0x800E7E81), sequence_byte = mem.u8(0x800BF9EB),
@@ -121,8 +121,8 @@ TEST(PostObject, ActsInItsZone) {
                           0x8011F048, 0x8011F060, 0x8011F070, 0x8011F080, 0x8011F090}};
     const Values given{
         actions,      {flag, 1},   {self.u32(0x38), record_38}, {self.u16(0x84), 64}, {scratch_1F80017C, 1},
-        {contact, 5}, {byte_5F, 2}};
-    const Values cleared{{contact, 0}, {byte_5F, 0}};
+        {byte_29, 5}, {byte_5F, 2}};
+    const Values cleared{{byte_29, 0}, {byte_5F, 0}};
     const Calls tail{{0x800493E8, self, 0, -64}, {resident_80076D68, self}, {resident_800518FC, self}};
     play({"stage-z-01", 0x8011EF40, {self}, given, {push_if_in_current_zone, 1}},
          {{"byte 0x800BF816 set", {progress_800BF816, 1}, {}, {}, only()},
