@@ -44,6 +44,7 @@ struct Record800E8008 : Record {
     NESTED(Position, position, 0x08)  // stage A's tracker: its position vector, handed to the follow call
     NESTED(Position, first_vector, 0x08)       // stage Z's view routines: the record's first vector
     NESTED(Position, controller_vector, 0x08)  // stage D's controller: the 16.16 vector handed to resident_8006E3F4
+    NESTED(Position, point_08, 0x08)           // by its offset alone
     FIELD(s16, half_12, 0x12)                  // by its offset alone
     FIELD(s32, vertical_speed, 0x18)           // 0x800E8020  of the target, 16.16
     FIELD(s32, word_18, 0x18)                  // by its offset alone
