@@ -259,7 +259,7 @@ inline void set_turn_code(Ptr<Actor> mover, s32 side) { mover->turn_code() = sid
 inline void set_push_direction_code(Ptr<Actor> mover, s32 side) { mover->push_direction_code() = side + 2; }
 
 /// Gives the actor the byte angle of the contact: contact_angle shifted right by 4.
-inline void note_contact_direction(Ptr<Actor> actor) { actor->event() = to_byte_angle(contact_angle); }
+inline void note_contact_direction(Ptr<Actor> actor) { actor->byte_2B() = to_byte_angle(contact_angle); }
 
 /// Stores 2 to byte +0 (clearing bit 0) and 2, 2, 0 to +4, +5, +6.
 inline void retire_object(Ptr<Actor> object) {
