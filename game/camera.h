@@ -24,8 +24,7 @@ struct Record800E8008 : Record {
     // stage G's camera; stage I's view point: the orbit controller's table index
     FIELD(u8, state, 0x02)     // stage G's camera
     FIELD(u8, cam_step, 0x02)  // 0x800E800A  stage K's camera scripts: their step, 0 before one starts
-    // 0x800E800B  state of the area's camera routine; stage F's follow controller clears it with each state change
-    FIELD(u8, area_state, 0x03)
+    // 0x800E800B
     FIELD(u8, handler_state, 0x03)  // stage A's tracker: 0 first run, 1 running, any other value switches it off
     FIELD(u8, mode_byte, 0x03)      // stage B's follow routines: the index into their mode table
     // stage G's camera: the yaw follow keeps its own states here while the controller follows; stage I's view point:
@@ -45,6 +44,7 @@ struct Record800E8008 : Record {
     NESTED(Position, position, 0x08)  // stage A's tracker: its position vector, handed to the follow call
     NESTED(Position, first_vector, 0x08)       // stage Z's view routines: the record's first vector
     NESTED(Position, controller_vector, 0x08)  // stage D's controller: the 16.16 vector handed to resident_8006E3F4
+    NESTED(Position, point_08, 0x08)           // by its offset alone
     FIELD(s16, half_12, 0x12)                  // by its offset alone
     FIELD(s32, vertical_speed, 0x18)           // 0x800E8020  of the target, 16.16
     FIELD(s32, word_18, 0x18)                  // by its offset alone
@@ -64,8 +64,7 @@ struct Record800E8008 : Record {
     // height target rises from
     FIELD(u16, base_height, 0x3E)  // stages F and I
     FIELD(s16, half_3E, 0x3E)      // where its role is not known
-    FIELD(s16, held_y, 0x4A)       // 0x800E8052  the view y of the last ceiling, clamp or y bound applied to the view
-    FIELD(s16, half_4A, 0x4A)      // by its offset alone
+    FIELD(s16, half_4A, 0x4A)      // 0x800E8052  by its offset alone
     // 0x800E805A  stages F and G: the view stands along yaw + half a turn from the actor
     FIELD(u16, yaw, 0x52)
     // stage I's view point: the view stands along it, or half a turn from it
@@ -129,9 +128,8 @@ struct Record800E8008 : Record {
     FIELD(s16, half_8C, 0x8C)           // 0x800E8094  a setting case's value; stage B's follow step ramps it to 128
 };
 
-/// The record at main_actor +0x188, which stages G and K call the camera's record. Stages D, E, H, I, J, L, M, N,
-/// O, Q and R, and stage A outside its tracker, reach it by its address or as that offset of main_actor, the stages
-/// below by a name of their own.
+/// The record at main_actor +0x188, by its address, where a stage reaches it by its address or as that offset of
+/// main_actor; the stages that name it use the names below.
 inline constexpr Ptr<Record800E8008> record_800E8008{0x800E8008};
 // The record as some stages name it. 0x1F8000D0, view_origin, is the view record of others, so stage Z's
 // name takes its stage in front.
@@ -187,7 +185,6 @@ inline constexpr Cell<s16> angle_base{0x1F8000F2};            // stage I's view 
 inline constexpr Cell<s16> direction_angle{0x1F8000F2};       // stage M's sector cell list
 inline constexpr Cell<s16> input_relative_angle{0x1F8000F2};  // stage I's steered movement: input directions
 inline constexpr Cell<s16> facing_angle_source{0x1F8000F2};   // stage H's wobbling object
-inline constexpr Cell<s16> third_view_angle{0x1F8000F4};      // the last of the three view angles
 inline constexpr Cell<s16> scratch_1F8000F4{0x1F8000F4};      // where only its address is known
 inline constexpr Cell<s16> scratch_1F800108{0x1F800108};      // where only its address is known
 // Stage B's height step names it scratch_position_record +0x44, stage O's view director the view record's word +0x44,
@@ -201,9 +198,8 @@ inline constexpr Cell<s16> resident_801003F8{0x801003F8};
 inline constexpr Cell<s16> set_up_record_z{0x801003F8};  // stage Z's kind dispatcher
 
 // The view wedge in which the cells are listed: its reach and its half angle, which each stage's wedge set-up stores
-// and reads back. The first names are stage A's; stages H, L, M, S, T and U, which name neither word, use
-// them too. The other stages name them as beside, and each stage hands its own name to the shared wedge
-// steps.
+// and reads back. The first names are stage A's; stages H and L name the half angle so too. The other
+// stages name them as beside, and each stage hands its own name to the shared wedge steps.
 inline constexpr Cell<s32> wedge_depth{0x800A3F90};
 inline constexpr Cell<s32> wedge_range_word{0x800A3F90};    // stage B
 inline constexpr Cell<s32> view_far_distance{0x800A3F90};   // stages E and F

@@ -98,7 +98,7 @@ struct ListedObject : Actor {
     FIELD(u8, sub_kind, 0x47)         // stage H: the sub-kind
     FIELD(u8, gate, 0xBF)             // stage E's record selection and second-list pass: a gate, in each its own sense
     FIELD(u8, no_request_byte, 0xBF)  // stage F's kind-5 contact: nonzero, no interaction request is posted
-    // stage E's chain pass and pair reactions: 0: react_to_contact answers a contact, else resident_8001E860
+    // stage E's chain pass and pair reactions: 0 selects resident_8001DC9C, other values resident_8001E860
     FIELD(u8, response_choice, 0xBF)
     FIELD(Ptr<Part>, word_C4, 0xC4)  // stage E's chain pass over the second list: handed to resident_80020F7C
     FIELD(Ptr<Part>, reference_record_CC, 0xCC)  // stage E's object chain pass: the reference record
@@ -259,7 +259,7 @@ inline void set_turn_code(Ptr<Actor> mover, s32 side) { mover->turn_code() = sid
 inline void set_push_direction_code(Ptr<Actor> mover, s32 side) { mover->push_direction_code() = side + 2; }
 
 /// Gives the actor the byte angle of the contact: contact_angle shifted right by 4.
-inline void note_contact_direction(Ptr<Actor> actor) { actor->event() = to_byte_angle(contact_angle); }
+inline void note_contact_direction(Ptr<Actor> actor) { actor->byte_2B() = to_byte_angle(contact_angle); }
 
 /// Stores 2 to byte +0 (clearing bit 0) and 2, 2, 0 to +4, +5, +6.
 inline void retire_object(Ptr<Actor> object) {

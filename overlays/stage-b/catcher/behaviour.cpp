@@ -184,7 +184,7 @@ Answer ride_step() {
 void start_high_launch() {
     launch_flag = true;
     self->byte_BF() = true;
-    ++record_800E8008->mode_byte();
+    ++record_800E8008->byte_03();
     self->vertical_speed() = high_launch_speed;
     self->direction() = true;
     self->speed() = 0;

@@ -69,9 +69,9 @@ void set_arrival_target(Ptr<Carrier> self) {
     self->z() = z - arrival_distance;
     main_actor->z() = z - arrival_distance;
     main_actor->y() = self->y() - main_actor->half_84();
-    record_800E8008->target()->x() = main_actor->x();
-    record_800E8008->target()->z() = main_actor->z();
-    record_800E8008->target()->y() = main_actor->y();
+    record_800E8008->point_08()->x() = main_actor->x();
+    record_800E8008->point_08()->z() = main_actor->z();
+    record_800E8008->point_08()->y() = main_actor->y();
 }
 
 /// The carrier has arrived: it is set at its target z, and the main actor's throw is set up from the distances to

@@ -77,7 +77,7 @@ Answer drift() {
         BLOCK(0x8012E164, 12);
         self->triple_48()->x() = -u16(scratch_1F8000F0);  // the view angles at view_record +0x20, +0x22 and +0x24
         self->triple_48()->y() = -u16(scratch_1F8000F2);
-        self->triple_48()->z() = -u16(third_view_angle);
+        self->triple_48()->z() = -u16(scratch_1F8000F4);
         goto leave;
     later:
         BLOCK(0x8012E194, 2);
