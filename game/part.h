@@ -128,7 +128,7 @@ inline void place_unturned_part(Cell<Ptr<Part>> link, Ptr<PartPlacement> placeme
     link->offset_y() = placement->offset()->y();
     link->offset_z() = placement->offset()->z();
     link->angle_08() = 0;
-    link->heading() = 0;
+    link->angle_0A() = 0;
     link->angle_0C() = 0;
 }
 
