@@ -62,7 +62,7 @@ inline s32 negated(s32 value) { return s32(0u - u32(value)); }
 /// it), its four constants, and 0 in +0x29 and +0x2B.
 inline void set_up_burst_actor(Ptr<BurstActor> self, u8 one, const SetUpConstants& constants) {
     self->kind_active_byte() = one;
-    set_extents(self, constants.half_80, constants.half_82, constants.half_84, constants.half_86);
+    set_halves_80_to_86(self, constants.half_80, constants.half_82, constants.half_84, constants.half_86);
     self->byte_29() = 0;
     self->byte_2B() = 0;
 }

@@ -30,15 +30,14 @@ struct Part : Record {
     FIELD(s16, half_0A, 0x0A)           // where its role is not known
     FIELD(s16, second_aim_angle, 0x0A)  // stage V's aiming actor
     FIELD(s16, angle_base, 0x0A)        // stage D's twelve-step sequence
-    FIELD(s16, angle_0C, 0x0C)          // several stages: a tilt angle
+    FIELD(s16, angle_0C, 0x0C)          // the last of the three angles at +0x08
     FIELD(s16, half_0C, 0x0C)           // where its role is not known
     FIELD(s16, step_accumulator, 0x0C)  // stage V's stepping actor: the steps, kept within -511 to 511
     FIELD(s16, bob_offset, 0x0C)        // stage A's follower with bob and drop
     FIELD(s16, bounded_offset, 0x0C)    // stage B's bounded-offset actor
     FIELD(s16, half_0E, 0x0E)           // where its role is not known
     FIELD(s16, speed_0E, 0x0E)          // stage D's twelve-step sequence: the speed of the rise of +8
-    // The owner's to use: stage A's springy object, the hop velocity; stage D, the step added or subtracted per call,
-    // and the composite's turned part, the angular speed.
+    // The owner's to use.
     FIELD(s16, half_14, 0x14)
 
     // Where the resident program last placed the part, in whole world units.
@@ -67,8 +66,7 @@ struct Part : Record {
     FIELD(s16, first_value_copy, 0x3C)  // stage D's indexed actor
     FIELD(s16, factor_3C, 0x3C)         // stage E's set D
     FIELD(s16, half_3C, 0x3C)           // where its role is not known
-    // The owner's to use: stage D, a state byte of flag bits (the composite's flag byte); stage G, the part
-    // type.
+    // The owner's to use.
     FIELD(u8, byte_3E, 0x3E)
     FIELD(u8, part_type, 0x3E)       // stage G's part routines
     FIELD(u8, byte_3F, 0x3F)         // the owner's to set
@@ -130,7 +128,7 @@ inline void place_unturned_part(Cell<Ptr<Part>> link, Ptr<PartPlacement> placeme
     link->offset_y() = placement->offset()->y();
     link->offset_z() = placement->offset()->z();
     link->angle_08() = 0;
-    link->heading() = 0;
+    link->angle_0A() = 0;
     link->angle_0C() = 0;
 }
 
