@@ -64,7 +64,7 @@ inline constexpr s32 cell_shift = 9, cells_per_row = 64, cell_rounding = 511;
 inline constexpr Ptr<Position> probe_point{0x1F8001C8};
 inline constexpr Ptr<Position> grid_query_pos{0x1F8001C8};  // stage F's stage grid queries, and stage I's copies
 
-/// Stores position + offsets (y also lifted by `lift` units) as the point to test, x, y, z in this order, each reading
+/// Stores position + offsets (y less `lift` units) as the point to test, x, y, z in this order, each reading
 /// the position's word before the offset. The helpers below take the point under the name that their caller gives it.
 inline void place_probe_point(Ptr<Position> position, Ptr<ShortVector> offsets, s32 lift = 0,
                               Ptr<Position> point = probe_point) {
