@@ -41,7 +41,8 @@ inline constexpr Cell<u8> finish_flag{0x800BF80E};  // stage N: 1 when the path 
 inline constexpr Cell<u8> action_done{0x800BF80E};  // stage F's actor set, as it names it
 /// Stage I: the completion flag of the actor's timed and turning sequences.
 inline constexpr Cell<u8> completion_flag_80E{0x800BF80E};
-inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
+inline constexpr Cell<u8> transfer_go{0x800BF80E};   // stage S's transfer actors
+inline constexpr Cell<u8> carry_signal{0x800BF80E};  // stage Z's post object: the carry signal
 /// While it is nonzero the stage step returns at once and the after-run checks end. The overlay entry routines and
 /// many closing steps, triggers and choices write it, mostly 2 with the boundary request; many sequences and phases
 /// hold while it is nonzero.

@@ -23,21 +23,21 @@ enum Sequence : u8 {
 constexpr u8 first_sequence_case = sub_state_2, sequence_case_count = 6;
 constexpr Table<u32> sequence_cases{0x80109A9C};
 
-constexpr int carry_heading = 2690, start_a1 = 115, start_a2 = 4;
+constexpr int start_heading = 2690, start_a1 = 115, start_a2 = 4;
 constexpr int held_y_step = 32;  // taken from y on every held frame
-enum SequenceMotion { sub_state_2_a1 = 2, sub_state_4_a1 = 3 };
-constexpr int call_22 = 22, call_22_a1 = -8, effect_1558 = 1558, effect_1558_a2 = -10;
+enum Resident80041718A1 { sub_state_2_a1 = 2, sub_state_4_a1 = 3 };
+constexpr int call_22 = 22, call_22_a1 = -8, call_800312D4_a0 = 1558, call_800312D4_a2 = -10;
 constexpr int part_a1 = 29, part_frames = 16, first_part_index = 4;
 
-constexpr int target_x = 11933, target_z = 18685, launch_speed = 5120, launch_vertical_speed = -6144;
-constexpr int flight_acceleration = 896, vertical_speed_cap = 6144, floor_y = -12174, bounce_vertical_speed = -14336,
-              bounce_spread = 0x1FFF;
+constexpr int fixed_point_x = 11933, fixed_point_z = 18685, flight_speed_factor = 5120, launch_vertical_speed = -6144;
+constexpr int flight_acceleration = 896, vertical_speed_cap = 6144, floor_height = -12174,
+              bounce_vertical_speed = -14336, bounce_spread = 0x1FFF;
 constexpr int launch_a0 = 138, launch_a2 = -20, follow_up_a1_base = 52;
 
 constexpr Ref<PostObject> self{s1};
 
-/// The held move: resident_8004BD64 with two of the main actor's records, then x and z moved by a 32nd of the cosine
-/// and the negated sine of the main actor's heading, and y by -32.
+/// The held move: resident_8004BD64 with two of the main actor's records, then, with c and s the cosine and the sine of
+/// the main actor's heading, x += c >> 5, z += (0 - s) >> 5 and y -= 32.
 Answer hold() {
     constexpr Ref<MainActor> main{s0};
 
@@ -45,7 +45,7 @@ Answer hold() {
         JOIN(0x8011F644, 1);
         main = main_actor;
         JOIN(0x8011F648, 7);
-        CALL(resident_8004BD64(self, 0, main->part(7), main->part(4), 0), 0x8011F664, 3);
+        CALL(resident_8004BD64(self, 0, main->record_DC(), main->record_D0(), 0), 0x8011F664, 3);
         CALL(resident_cos(main->heading()), 0x8011F670, 7);
         self->x() = self->x() + (s32(v0) >> 5);
         CALL(resident_sin(main->heading()), 0x8011F68C, 9);
@@ -55,10 +55,10 @@ Answer hold() {
     }
 }
 
-Answer launch_toward_target() {
+Answer launch_toward_fixed_point() {
     SECTION(0x8011F5EC) {
         {
-            const s16 dz = s16(target_z - u16(self->z())), dx = s16(target_x - u16(self->x()));
+            const s16 dz = s16(fixed_point_z - u16(self->z())), dx = s16(fixed_point_x - u16(self->x()));
             a0 = -dz;
             a1 = dx;
         }
@@ -69,7 +69,7 @@ Answer launch_toward_target() {
         CALL(resident_sin(self->heading()), 0x8011F60C, 11);
         self->direction_z() = (0 - s32(v0)) >> 4;
         self->vertical_speed() = launch_vertical_speed;
-        self->speed() = launch_speed;
+        self->speed() = flight_speed_factor;
         CALL(resident_80074590(launch_a0, 0, launch_a2), 0x8011F638, 2);
         self->sub_state() = 0;
         JOIN(0x8011F640, 1);
@@ -79,7 +79,7 @@ Answer launch_toward_target() {
 }
 
 Answer hand_over_parts() {
-    constexpr Int count{v0}, index{a2};
+    constexpr Int count{v0}, k{a2};
 
     SECTION(0x8011F540) {
         if ((count = ++self->hand_over_counter()) < part_frames) return done();
@@ -90,8 +90,8 @@ Answer hand_over_parts() {
             return done();
         }
         BLOCK(0x8011F55C, 7);
-        index = self->part_index();
-        CALL(resident_80051B04(self->part(index), part_a1, index), 0x8011F578, 4);
+        k = self->part_index();
+        CALL(resident_80051B04(self->part(k), part_a1, k), 0x8011F578, 4);
         self->hand_over_counter() = 0;
         --self->part_index();
         return done();
@@ -99,13 +99,13 @@ Answer hand_over_parts() {
 }
 
 Answer play_sequence() {
-    constexpr Int index{v1}, scratch{s0};
+    constexpr Int i{v1}, scratch{s0};
 
     SECTION(0x8011F430) {
         BLOCK(0x8011F430, 7);
-        if (u32(index = post_sequence_byte - first_sequence_case) >= sequence_case_count) return done();
+        if (u32(i = post_sequence_byte - first_sequence_case) >= sequence_case_count) return done();
         BLOCK(0x8011F44C, 7);
-        JUMP(sequence_cases[index])
+        JUMP(sequence_cases[i])
         CASE(0x8011F468, 4) {
             CALL(resident_80041718(self, sub_state_2_a1, 0), 0x8011F478, 9);
             post_sequence_byte = sub_state_3;
@@ -118,7 +118,7 @@ Answer play_sequence() {
             BLOCK(0x8011F4A8, 5);
             if ((scratch_1F80017C & 0x1F) == 0) {
                 BLOCK(0x8011F4BC, 3);
-                CALL(spawn_effect_at_position(effect_1558, self->position(), effect_1558_a2), 0x8011F4C8);
+                CALL(resident_800312D4(call_800312D4_a0, self->position(), call_800312D4_a2), 0x8011F4C8);
             }
             BLOCK(0x8011F4C8, 2);
         }
@@ -145,49 +145,49 @@ Answer play_sequence() {
             JOIN(0x8011F58C, 5);
             if ((scratch_1F80017C & 0xF) == 0) {
                 BLOCK(0x8011F5A0, 3);
-                CALL(spawn_effect_at_position(effect_1558, self->position(), effect_1558_a2), 0x8011F5AC);
+                CALL(resident_800312D4(call_800312D4_a0, self->position(), call_800312D4_a2), 0x8011F5AC);
             }
             BLOCK(0x8011F5AC, 2);
             CALL(resident_80076D68(self), 0x8011F5B4, 2);
         }
-        CASE(0x8011F5BC, 12) RUN(0x8011F5EC, 0x8011F640, launch_toward_target());
+        CASE(0x8011F5BC, 12) RUN(0x8011F5EC, 0x8011F640, launch_toward_fixed_point());
         END_JUMP
         return done();
     }
 }
 
 Answer flight_step() {
-    constexpr Int step_x{a0}, step_z{a1}, step_y{a2}, vertical{v0};
+    constexpr Int px{a0}, pz{a1}, py{a2}, n{v0};
 
     SECTION(0x8011F6B0) {
         BLOCK(0x8011F6B0, 26);
         {
             const s16 dir_x = self->direction_x(), speed_x = self->speed();
-            step_x = mul(dir_x, speed_x);
+            px = mul(dir_x, speed_x);
             const s16 dir_z = self->direction_z(), speed_z = self->speed();
-            step_z = mul(dir_z, speed_z);
+            pz = mul(dir_z, speed_z);
         }
-        step_y = self->vertical_speed() << 8;
-        vertical = self->vertical_speed() = u16(self->vertical_speed()) + flight_acceleration;
-        self->fine_y() += step_y;
-        self->fine_x() += step_x;
-        self->fine_z() += step_z;
-        if (s16(vertical) > vertical_speed_cap) {
+        py = self->vertical_speed() << 8;
+        n = self->vertical_speed() = u16(self->vertical_speed()) + flight_acceleration;
+        self->fine_y() += py;
+        self->fine_x() += px;
+        self->fine_z() += pz;
+        if (s16(n) > vertical_speed_cap) {
             BLOCK(0x8011F718, 2);
             self->vertical_speed() = vertical_speed_cap;
         }
         JOIN(0x8011F720, 5);
-        if (self->y() >= floor_y) {
+        if (self->y() >= floor_height) {
             BLOCK(0x8011F734, 2);
-            self->y() = floor_y;
+            self->y() = floor_height;
             CALL(resident_rand(), 0x8011F73C, 7);
             self->vertical_speed() = (v0 & bounce_spread) + bounce_vertical_speed;
             CALL(resident_80074590(launch_a0, 0, launch_a2), 0x8011F758);
         }
         BLOCK(0x8011F758, 5);
-        if (self->x() < target_x + 1) {
+        if (self->x() < fixed_point_x + 1) {
             BLOCK(0x8011F76C, 3);
-            CALL(spawn_patrolling_object(self, self->variant() + follow_up_a1_base), 0x8011F778, 4);
+            CALL(spawn_patrolling_object(self, self->post_number() + follow_up_a1_base), 0x8011F778, 4);
             post_sequence_byte = arrival;
             self->main_state() = s0;
         }
@@ -215,13 +215,13 @@ Answer be_carried_body() {
             } else {
                 if (carry == start) {
                     BLOCK(0x8011F3DC, 7);
-                    self->heading() = carry_heading;
+                    self->heading() = start_heading;
                     self->half_58() = 0;
                     CALL(resident_800440E4(main_actor, start_a1, start_a2), 0x8011F3F8, 4);
                     ++self->carry_step();
                 }
                 JOIN(0x8011F408, 5);
-                if (progress_800BF80E) {
+                if (carry_signal) {
                     BLOCK(0x8011F41C, 5);
                     post_sequence_byte = end_of_step_1;
                     ++self->carry_step();

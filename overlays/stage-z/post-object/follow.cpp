@@ -14,33 +14,33 @@ constexpr int delivery_a1 = 114, delivery_a2 = 4;
 constexpr Ref<PostObject> self{s0};
 
 Answer deliver() {
-    constexpr Int flags{a1}, members{a0}, bit{v1}, one{a2};
+    constexpr Int w{a1}, n{a0}, bit{v1}, one{a2};
 
     SECTION(0x8011F268) {
         BLOCK(0x8011F268, 5);
-        flags = post_flags;
-        members = 0;
-        if (!(flags & delivery_signal)) return done();
+        w = post_flags;
+        n = 0;
+        if (!(w & delivery_signal)) return done();
         BLOCK(0x8011F27C, 3);
         bit = 0;
         one = 1;
         do {
             JOIN(0x8011F288, 3);
-            if (flags & (one << (bit & 31))) {
+            if (w & (one << (bit & 31))) {
                 BLOCK(0x8011F294, 1);
-                members = members + 1;
+                n = n + 1;
             }
             JOIN(0x8011F298, 4);
         } while ((bit = bit + 1) < 3);
         BLOCK(0x8011F2A8, 4);
-        if (members - 1 == self->place_in_line()) {
+        if (n - 1 == self->place_in_line()) {
             BLOCK(0x8011F2B8, 24);
             {
                 const u32 cleared = post_flags & ~delivery_signal;
                 post_flags = cleared;
-                post_flags = cleared & ~(1u << (self->variant() & 31));
+                post_flags = cleared & ~(1u << (self->post_number() & 31));
             }
-            delivered_posts |= 1 << (self->variant() & 31);
+            delivered_posts |= 1 << (self->post_number() & 31);
             CALL(resident_800440E4(main_actor, delivery_a1, delivery_a2), 0x8011F318, 5);
             ++self->follow_step();
         }
@@ -52,13 +52,13 @@ Answer deliver() {
 
 Answer follow_phase_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int main_actor_flag{v0}, progress{a0}, step{v1};
+    constexpr Int d{v0}, progress{a0}, step{v1};
 
     ROUTINE(0x8011F1BC, 10) {
-        main_actor_flag = main_actor->byte_01();
+        d = main_actor->byte_01();
         frame.open();
         self = a0;
-        if ((self->flag() = main_actor_flag) != 0) {
+        if ((self->flag() = d) != 0) {
             BLOCK(0x8011F1E4, 2);
             CALL(resident_80076D68(self), 0x8011F1EC, 2);
             CALL(resident_80077E7C(self), 0x8011F1F4);
@@ -75,7 +75,7 @@ Answer follow_phase_body() {
         self->kind_active_byte() = kind_active_at_release;
         self->phase() = leaping;
         self->state() = 0;
-        self->zone() = zone_selector;
+        self->zone_kind() = scratch_1F800207;
         goto leave;
     steps:
         BLOCK(0x8011F248, 4);
@@ -88,7 +88,7 @@ Answer follow_phase_body() {
                 goto leave;
             }
             BLOCK(0x8011F348, 4);
-            if (progress_800BF80E) {
+            if (carry_signal) {
                 BLOCK(0x8011F358, 3);
                 self->state() = 0;
                 self->follow_step() = 0;

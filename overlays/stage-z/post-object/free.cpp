@@ -13,7 +13,7 @@ constexpr int periodic_call_a0 = 6, periodic_call_a1 = 30, periodic_call_a2 = -4
 constexpr Routine long_wait_then_choose{0x80126924}, sized_wait_then_choose{0x801269B8}, return_at_once{0x80126AB4};
 
 /// The zone kinds that limit z; any other kind has no limit.
-enum Zone : u8 { zone_1 = 1, zone_8 = 8, zone_6 = 6 };
+enum ZoneKind : u8 { zone_1 = 1, zone_8 = 8, zone_6 = 6 };
 constexpr int zone_1_lower = 11630;
 constexpr int zone_8_lower = 7519, zone_8_upper = 9776, zone_6_lower = 7825, zone_6_upper = 10080;
 
@@ -31,11 +31,11 @@ Answer act(Routine action) {
 
 /// Holds z inside the zone of its post.
 Answer keep_in_zone() {
-    constexpr Int zone{v1}, one{a0}, upper{v0}, lower{a1}, limit{v0};
+    constexpr Int k{v1}, one{a0}, upper{v0}, lower{a1}, limit{v0};
 
     SECTION(0x8011F0A8) {
         one = 1;
-        if ((zone = self->zone()) == zone_1) {
+        if ((k = self->zone_kind()) == zone_1) {
             BLOCK(0x8011F0CC, 5);
             if (self->z() >= zone_1_lower) return done();
             BLOCK(0x8011F0E0, 2);
@@ -43,13 +43,13 @@ Answer keep_in_zone() {
             goto limit_applied;
         }
         JOIN(0x8011F0A8, 5);
-        if (zone == zone_8) {
+        if (k == zone_8) {
             BLOCK(0x8011F0E8, 2);
             upper = zone_8_upper;
             lower = zone_8_lower;
         } else {
             BLOCK(0x8011F0BC, 2);
-            if (zone != zone_6) {
+            if (k != zone_6) {
                 BLOCK(0x8011F0C4, 2);
                 return done();
             }
@@ -96,7 +96,7 @@ Answer be_free_body() {
         BLOCK(0x8011EFA0, 4);
         if (object_gate_byte) goto limits;
         BLOCK(0x8011EFB0, 5);
-        if ((action = self->state()) >= action_count) goto limits;
+        if ((action = self->action_number()) >= action_count) goto limits;
         BLOCK(0x8011EFC4, 7);
         JUMP(action_cases[action])
         CASE(0x8011EFE0, 2) {

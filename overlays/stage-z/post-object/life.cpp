@@ -24,7 +24,8 @@ constexpr Ref<PostObject> self{s1};
 /// (parent, sub-type): a post object with that sub-type, or 0 when the allocator answers 0.
 Answer spawn_post_object() {
     constexpr Frame frame{32, 16, s1, s0, ra};
-    constexpr Ref<PostObject> parent{s1}, child{v1};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Ref<PostObject> child{v1};
     constexpr Int sub_type{s0};
 
     ROUTINE(0x8011FB18, 10) {
@@ -39,12 +40,12 @@ Answer spawn_post_object() {
         }
         BLOCK(0x8011FB4C, 9);
         {
-            const u8 spawn_flags = child->spawn_flags();
+            const u8 byte_28 = child->byte_28();
             child->byte_02() = value_46;
-            child->variant() = sub_type;
+            child->sub_type() = sub_type;
             child->behaviour() = post_object_behaviour;
-            child->joined_after() = parent;
-            child->spawn_flags() = spawn_flags | 0x80;
+            child->parent() = parent;
+            child->byte_28() = byte_28 | 0x80;
         }
         v0 = child;
     leave:
@@ -60,20 +61,20 @@ void place_at(const Post& post) {
 }
 
 Answer set_up() {
-    constexpr Int done_now{v0}, post{v1}, one{s0};
+    constexpr Int done_now{v0}, b{v1}, one{s0};
 
     SECTION(0x8011F7FC) {
         BLOCK(0x8011F7FC, 2);
         CALL(set_up_on_first_frame(self, 1), 0x8011F804, 2);
         if (!done_now) return done();
         BLOCK(0x8011F80C, 6);
-        post = self->variant() = u8(self->variant() - first_sub_type);
-        RUN(0x8011F824, 0x8011F848, section::pass_wide_tree_of_three(post));
-        SELECT(post)
+        b = self->post_number() = u8(self->sub_type() - first_sub_type);
+        RUN(0x8011F824, 0x8011F848, section::pass_wide_tree_of_three(b));
+        SELECT(b)
         WHEN(0) {
             BLOCK(0x8011F850, 8);
             place_at(start_posts[0]);
-            self->zone() = one;
+            self->zone_kind() = one;
         }
         WHEN(1) {
             BLOCK(0x8011F870, 8);
@@ -87,7 +88,7 @@ Answer set_up() {
             a0 = start_posts[2].zone;
         zone:
             JOIN(0x8011F8AC, 1);
-            self->zone() = a0;
+            self->zone_kind() = a0;
         }
         else {
             BLOCK(0x8011F8B0, 2);
@@ -103,7 +104,7 @@ Answer set_up() {
         self->byte_1B() = 3;
         ++self->main_state();
         CALL(choose_next_action(self), 0x8011F904, 5);
-        self->state() = v0;
+        self->action_number() = v0;
         self->half_66() = 0;
         self->half_68() = 0;
         self->half_6A() = 0;
@@ -113,31 +114,31 @@ Answer set_up() {
 
 /// The join step: it becomes the head of the follower list, takes its place in the line and starts to follow.
 Answer join() {
-    constexpr Int post{a0}, progress{a1};
+    constexpr Int i{a0}, progress{a1};
 
     SECTION(0x8011FA00) {
         progress = progress_flags;
-        self->joined_after() = follower_list_head;
+        self->replaced_head() = follower_list_head;
         follower_list_head = self;
         self->place_in_line() = 0;
-        post = 0;
+        i = 0;
         do {
             JOIN(0x8011FA00, 5);
-            if (post_flags & (1 << (post & 31))) {
+            if (post_flags & (1 << (i & 31))) {
                 BLOCK(0x8011FA14, 4);
                 ++self->place_in_line();
             }
             JOIN(0x8011FA24, 4);
-        } while ((post = post + 1) < 3);
+        } while ((i = i + 1) < 3);
         BLOCK(0x8011FA34, 16);
-        post_flags = post_flags | (1 << (self->variant() & 31)) | bit_31;
+        post_flags = post_flags | (1 << (self->post_number() & 31)) | bit_31;
         a3 = progress;
         self->motion_table() = stage_z_motion_table;
         CALL(resident_80041718(self, 0, 0), 0x8011FA74, 7);
         self->phase() = following;
         self->state() = 0;
         self->sub_state() = 0;
-        self->main_state() = Life::running;
+        self->main_state() = life_active;
         CALL(resident_8004ED94(join_a0, 66), 0x8011FA90, 2);
         return done();
     }
@@ -167,8 +168,8 @@ Answer post_object_behaviour_body() {
         one = 1;
         RUN(0x8011F7C8, 0x8011F7F4, section::pass_tree_of_four(life));
         SELECT(life)
-        WHEN(Life::set_up) RUN(0x8011F7FC, 0x8011F904, set_up());
-        WHEN(Life::running) {
+        WHEN(life_set_up) RUN(0x8011F7FC, 0x8011F904, set_up());
+        WHEN(life_active) {
             BLOCK(0x8011F918, 4);
             phase = self->phase();
             RUN(0x8011F928, 0x8011F954, section::pass_tree_of_four(phase));
@@ -191,7 +192,7 @@ Answer post_object_behaviour_body() {
                 CALL(be_carried(self), 0x8011F994, 2);
             }
         }
-        WHEN(Life::state_2) {
+        WHEN(life_join_and_hand_over) {
             BLOCK(0x8011F99C, 5);
             if ((table_index = self->state()) >= state_2_case_count) goto common_tail;
             BLOCK(0x8011F9B0, 7);
@@ -210,7 +211,7 @@ Answer post_object_behaviour_body() {
             CALL(resident_800518FC(self), 0x8011FAEC, 2);
             CALL(resident_80076D68(self), 0x8011FAF4, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(life_done) {
             BLOCK(0x8011FAFC, 2);
             CALL(resident_8007A624(self), 0x8011FB04);
         }

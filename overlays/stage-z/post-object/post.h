@@ -8,6 +8,9 @@
 
 namespace stage_z::post_object {
 
+/// Values of the life state, byte +4.
+enum LifeState : u8 { life_set_up, life_active, life_join_and_hand_over, life_done };
+
 /// Values of the phase byte while it is active.
 enum Phase : u8 { free, following, leaping, carried };
 
@@ -17,11 +20,16 @@ struct Record38 : Record {
 };
 
 struct PostObject : Actor {
-    FIELD(u8, flag, 0x01)                  // 0 skips the action routine of the free phase and the calls after it
-    FIELD(u8, carry_step, 0x05)            // of the carried and launched phase
-    FIELD(u8, follow_step, 0x06)           // of the follow phase
-    FIELD(Ptr<Actor>, joined_after, 0x10)  // its spawner's parent, until it joins the list
-    FIELD(u8, byte_1B, 0x1B)               // set to 3 at the set-up; read by the action choice
+    FIELD(u8, flag, 0x01)           // 0 skips the action routine of the free phase and the calls after it
+    FIELD(u8, sub_type, 0x03)       // as the spawner stores it
+    FIELD(u8, post_number, 0x03)    // 0 to 2 once the set-up has taken 10 from the sub-type
+    FIELD(u8, action_number, 0x05)  // of the free phase
+    FIELD(u8, carry_step, 0x05)     // of the carried and launched phase
+    FIELD(u8, follow_step, 0x06)    // of the follow phase
+    FIELD(Ptr<Actor>, replaced_head,
+          0x10)                 // the parent until the join step stores the head of the list that it replaced
+    FIELD(u8, byte_1B, 0x1B)    // set to 3 at the set-up; read by the action choice
+    FIELD(u8, zone_kind, 0x2A)  // of its post
     FIELD(Ptr<Record38>, record_38, 0x38)
     FIELD(s16, hand_over_counter, 0x40)  // the frame counter of the part hand-over
     FIELD(u8, part_index, 0x47)          // the part index of the part hand-over: 4 down to 0, then -1
