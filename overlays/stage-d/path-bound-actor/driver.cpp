@@ -5,8 +5,8 @@
 namespace stage_d::path_bound_actor {
 namespace {
 
-constexpr Routine set_up_routine{0x801253E8}, start_launch{0x80125FE0}, sub_state_1_worker{0x801255CC},
-    sub_state_2_worker{0x80125800}, turn_and_launch{0x801261FC};
+constexpr Routine set_up_routine{0x801253E8}, half_angle_and_launch{0x80125FE0}, sub_state_1_worker{0x801255CC},
+    sub_state_2_worker{0x80125800}, direction_and_launch{0x801261FC};
 constexpr s32 set_up_a1 = 12, set_up_a2_base = 80;
 constexpr s16 part_0_half_02 = -122;
 
@@ -19,15 +19,15 @@ Answer drive() {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        if (main_state == Life::running) goto running;
+        if (main_state == MainState::run) goto running;
         RUN(0x80125E30, 0x80125E5C, section::pass_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) {
+        WHEN(MainState::set_up) {
             BLOCK(0x80125E64, 2);
             CALL(set_up_routine(self), 0x80125E6C, 2);
             goto out;
         }
-        WHEN(Life::state_2) {
+        WHEN(MainState::finishing_or_idle) {
             BLOCK(0x80125EE4, 2);
             CALL(resident_8007778C(self), 0x80125EEC, 4);
             sub_state = self->sub_state_05();
@@ -38,10 +38,10 @@ Answer drive() {
             goto byte_01_test;
         sub_state_2_or_3:
             BLOCK(0x80125F0C, 2);
-            CALL(turn_and_launch(self), 0x80125F14);
+            CALL(direction_and_launch(self), 0x80125F14);
             goto byte_01_test;
         }
-        WHEN(Life::ending) {
+        WHEN(MainState::released) {
             BLOCK(0x80125F34, 2);
             CALL(resident_8007A624(self), 0x80125F3C);
             goto out;
@@ -52,21 +52,21 @@ Answer drive() {
         BLOCK(0x80125E74, 2);
         CALL(resident_8007778C(self), 0x80125E7C, 4);
         sub_state = self->sub_state_05();
-        if (sub_state == SubState::on_path) goto on_path;
+        if (sub_state == SubState::state_1) goto sub_state_1;
         RUN(0x80125E8C, 0x80125EAC, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)
-        WHEN(SubState::before_launch) {
+        WHEN(SubState::state_0) {
             BLOCK(0x80125EB4, 2);
-            CALL(start_launch(self), 0x80125EBC, 2);
+            CALL(half_angle_and_launch(self), 0x80125EBC, 2);
             goto byte_01_test;
         }
-        WHEN(SubState::arrived) {
+        WHEN(SubState::state_2) {
             BLOCK(0x80125ED4, 2);
             CALL(sub_state_2_worker(self), 0x80125EDC, 2);
             goto byte_01_test;
         }
         else goto byte_01_test;
-    on_path:
+    sub_state_1:
         BLOCK(0x80125EC4, 2);
         CALL(sub_state_1_worker(self), 0x80125ECC, 2);
 
@@ -85,7 +85,7 @@ Answer drive() {
 Answer set_up() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<PathBoundActor> self{s2};
-    constexpr Int index{s1};
+    constexpr Int i{s1};
     constexpr Ref<Part> part{v0};
 
     ROUTINE(0x801253E8, 15) {
@@ -94,7 +94,7 @@ Answer set_up() {
         self->part_count() = 2;
         if (object_stack_count < 2) {
             BLOCK(0x80125424, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::released;
             goto out;
         }
         BLOCK(0x8012542C, 48);
@@ -105,7 +105,7 @@ Answer set_up() {
         self->half_82() = 160;
         self->height_pair_84() = 200;
         self->height_pair_86() = 220;
-        self->flags_0B() = 0;
+        self->set_up_byte() = 0;
         self->contact() = 0;
         self->turn_flag() = 0;
         ++self->main_state();
@@ -116,18 +116,18 @@ Answer set_up() {
         self->half_BA() = 4096;
         self->half_BC() = 4096;
         self->heading() = linked_record(self)->heading() + 1024;
-        index = 0;
+        i = 0;
         if (self->part_count() == 0) goto parts_done;
         BLOCK(0x801254EC, 2);
         do {
             // The loop's branch comes back here, past the block that starts it.
             JOIN(0x801254F4, 2);
-            CALL(allocate_part_record(), 0x801254FC, 9);
-            self->part()[index] = part;
-            self->part()[index]->half_06() = -1;
-            self->part()[index]->half_00() = 0;
+            CALL(resident_8007AAE8(), 0x801254FC, 9);
+            self->part()[i] = part;
+            self->part()[i]->half_06() = -1;
+            self->part()[i]->half_00() = 0;
             v1 = 0;
-            if (index == 0) {
+            if (i == 0) {
                 BLOCK(0x80125520, 2);
                 v1 = part_0_half_02;
                 goto store_half_02;
@@ -135,18 +135,18 @@ Answer set_up() {
             BLOCK(0x80125528, 1);
         store_half_02:
             JOIN(0x8012552C, 27);
-            self->part()[index]->half_02() = v1;
-            self->part()[index]->half_04() = 0;
-            self->part()[index]->half_08() = 0;
-            self->part()[index]->half_0A() = 0;
-            self->part()[index]->angle_0C() = 0;
-            self->part()[index]->half_38() = 4096;
-            self->part()[index]->half_3A() = 4096;
-            self->part()[index]->half_3C() = 4096;
-            self->part()[index]->byte_3F() = 0;
-            CALL(resident_80051B04(self->part()[index], set_up_a1, set_up_a2_base + index), 0x80125598, 5);
-            ++index;
-        } while (index < self->part_count());
+            self->part()[i]->half_02() = v1;
+            self->part()[i]->half_04() = 0;
+            self->part()[i]->half_08() = 0;
+            self->part()[i]->half_0A() = 0;
+            self->part()[i]->half_0C() = 0;
+            self->part()[i]->half_38() = 4096;
+            self->part()[i]->half_3A() = 4096;
+            self->part()[i]->half_3C() = 4096;
+            self->part()[i]->byte_3F() = 0;
+            CALL(resident_80051B04(self->part()[i], set_up_a1, set_up_a2_base + i), 0x80125598, 5);
+            ++i;
+        } while (i < self->part_count());
     parts_done:
         BLOCK(0x801255AC, 1);
         self->path_mode() = 0;

@@ -21,7 +21,7 @@ Answer launch() {
     constexpr Frame frame{48, 0x20, s1, ra, s0};
     constexpr LocalRecord<CallPoint> vector{0x10};
     constexpr Ref<PathBoundActor> self{s1};
-    constexpr Int variant{v0};
+    constexpr Int n{v0};
 
     ROUTINE(0x80125C4C, 25) {
         frame.open();
@@ -73,9 +73,9 @@ Answer launch() {
         BLOCK(0x80125DC8, 7);
         // The mask takes the low five bits of the variant: for 8 to 31 its low byte is 0, and a later launch records
         // the event again.
-        variant = self->variant();
+        n = self->variant();
         progress_800BF841 = 1;
-        progress_event_mask = u8(1 << (variant & 31));
+        progress_event_mask = u8(1 << (n & 31));
         CALL(resident_8006E1C0(stage_objects::a0_8, area_number.address), 0x80125DE4, 2);
         CALL(resident_8006CBA8(self->position()), 0x80125DEC, 2);
         self->event_recorded() = 1;
@@ -91,14 +91,14 @@ Answer launch() {
 
 /// Sets its direction byte from its heading, reversed when the turn test against the main actor's heading answers
 /// non-zero, and launches it.
-Answer turn_and_launch() {
+Answer direction_and_launch() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PathBoundActor> self{s0};
 
     ROUTINE(0x801261FC, 11) {
         frame.open();
         self = a0;
-        self->main_state() = Life::running;
+        self->main_state() = MainState::run;
         CALL(resident_turn_direction(main_actor->heading(), self->heading(), 0), 0x80126228, 2);
         if (v0 != 0) {
             BLOCK(0x80126230, 3);
@@ -116,20 +116,20 @@ Answer turn_and_launch() {
 }
 
 /// Stores half the angle of the parent's linked record at +0x54, and launches it once its flag byte +0x2B is set.
-Answer start_launch() {
+Answer half_angle_and_launch() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<PathBoundActor> self{a0};
-    constexpr Int angle{v0};
+    constexpr Int h{v0};
 
     ROUTINE(0x80125FE0, 12) {
         frame.open();
-        angle = linked_record(self)->angle_08();
-        if (s32(angle) > 2048) {
+        h = linked_record(self)->angle_08();
+        if (s32(h) > 2048) {
             BLOCK(0x80126010, 2);
-            angle |= 0xF000;
+            h |= 0xF000;
         }
         JOIN(0x80126018, 4);
-        self->half_54() = s16(angle) >> 1;
+        self->half_angle() = s16(h) >> 1;
         if (self->flag_byte() == 0) goto out;
         BLOCK(0x80126028, 2);
         CALL(launch_routine(self), 0x80126030);
@@ -144,12 +144,12 @@ Answer start_launch() {
 constexpr Routine drive{0x80125E0C};
 
 /// Allocates a path-bound actor for the parent while its variant's count in the progress byte is 0, and answers
-/// the count.
+/// the count n.
 Answer spawn() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Actor> parent{s1};
     constexpr Ref<Actor> new_record{v0};
-    constexpr Int count{s0}, variant{v1};
+    constexpr Int n{s0}, variant{v1};
 
     ROUTINE(0x80125F50, 9) {
         frame.open();
@@ -158,15 +158,15 @@ Answer spawn() {
         v0 = progress_800BF9F2;
         if (variant == 0) {
             BLOCK(0x80125F74, 3);
-            count = v0 & 0x0F;
+            n = v0 & 0x0F;
             goto test;
         }
         BLOCK(0x80125F80, 3);
-        count = u8(v0) >> 4;
+        n = u8(v0) >> 4;
     test:
         JOIN(0x80125F8C, 2);
-        v0 = count;
-        if (count != 0) goto out;
+        v0 = n;
+        if (n != 0) goto out;
         BLOCK(0x80125F94, 5);
         CALL(resident_actor_alloc(parent, 2, 2, 19), 0x80125FA8, 3);
         if (new_record == 0) goto answer;
@@ -175,7 +175,7 @@ Answer spawn() {
         new_record->variant() = parent->variant();
     answer:
         JOIN(0x80125FC8, 1);
-        v0 = count;
+        v0 = n;
     out:
         JOIN(0x80125FCC, 5);
         return frame.ret();
@@ -186,6 +186,6 @@ Answer spawn() {
 }  // namespace stage_d::path_bound_actor
 
 BODY(stage_d, func_80125C4C, stage_d::path_bound_actor::launch());
-BODY(stage_d, func_801261FC, stage_d::path_bound_actor::turn_and_launch());
-BODY(stage_d, func_80125FE0, stage_d::path_bound_actor::start_launch());
+BODY(stage_d, func_801261FC, stage_d::path_bound_actor::direction_and_launch());
+BODY(stage_d, func_80125FE0, stage_d::path_bound_actor::half_angle_and_launch());
 BODY(stage_d, func_80125F50, stage_d::path_bound_actor::spawn());

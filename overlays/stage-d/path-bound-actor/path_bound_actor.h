@@ -24,6 +24,7 @@ struct PathBoundActor : Actor {
     FIELD(s16, step_z, 0x4C)
     FIELD(s16, speed_vector_z, 0x4C)  // the launch's
     FIELD(u16, spin, 0x54)            // kept to 12 bits
+    FIELD(s16, half_angle, 0x54)      // half of the parent's linked angle, as the launch start writes it
     FIELD(u8, path_mode, 0x5E)        // bit 0 read by the path step; arrived_mode once arrived
     FIELD(u8, side_and_target, 0x5F)  // the side and target index
     FIELD(u8, turn_side, 0x5F)        // the launch's: 1 with the turn speed -2048, 0 with 2048
@@ -52,7 +53,7 @@ struct PathTarget : Record {
     FIELD(s16, angle, 0x0C)
     FIELD(s16, x, 0x2C)  // whole units
     FIELD(s16, z, 0x34)
-    FIELD(u8, marks, 0x3E)  // 0x40 once the actor has arrived there
+    FIELD(u8, byte_3E, 0x3E)  // bit 0x40 set by the sub-state 1 worker
 };
 
 /// (actor): keeps it on the parent's path and floor; the low byte of its answer is the contact byte.
@@ -61,7 +62,12 @@ inline constexpr Routine run_move{0x80126138}, rise_step_routine{0x80126040};
 
 /// Values of PathBoundActor::sub_state_05 in main state 1: the worker that each one runs.
 struct SubState {
-    enum : u8 { before_launch, on_path, arrived };
+    enum : u8 { state_0, state_1, state_2 };
+};
+
+/// Values of the main state byte +4: set-up, run, finishing or idle, released (only resident_8007A624 runs).
+struct MainState {
+    enum : u8 { set_up, run, finishing_or_idle, released };
 };
 
 /// The linked record of the actor's parent (its word +0xC4), which its position, heading and angles come from.

@@ -31,7 +31,7 @@ TEST(PathBoundActor, Driver) {
               {},
               {resident_8007778C},
               only()},
-             {"main state 2, turn and launch",
+             {"main state 2, sub-state 3",
               {{main_state, 2}, {sub_state, 3}},
               {},
               {resident_8007778C, {0x801261FC, self}, resident_800518FC},

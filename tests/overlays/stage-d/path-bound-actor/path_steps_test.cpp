@@ -59,7 +59,7 @@ TEST(PathBoundActor, MotionSteps) {
          });
 }
 
-TEST(PathBoundActor, OnPath) {
+TEST(PathBoundActor, SubState1Worker) {
     const Values scene = {{self.u32(0x10), parent}, {parent.u32(0xC4), linked}, {self.u32(0xC0), part0}};
     const Calls moves = {{0x80126138, self}, {place_on_base, self}};
     play(

@@ -8,7 +8,7 @@ constexpr Place step_06 = self.u8(6), side = self.u8(0x5F), step_y = self.s16(0x
                 countdown = self.s16(0x40), main_state = self.u8(4);
 constexpr Address rise_step = 0x80126040;
 
-TEST(PathBoundActor, Arrival) {
+TEST(PathBoundActor, SubState2Worker) {
     const Values scene = {{self.u32(0x10), parent}, {parent.u32(0xC4), linked}, {self.u32(0xC0), part0}};
     play({"stage-d-22", 0x80125800, {self}, scene},
          {
@@ -77,7 +77,7 @@ TEST(PathBoundActor, Arrival) {
 
 // Step 0 reads the linked angle through the parent that it holds, the end of the rise hands on the new target number
 // that it stored, and the counted steps read each field once, in turn.
-TEST(PathBoundActor, ArrivalReadsEachFieldOnce) {
+TEST(PathBoundActor, SubState2WorkerReadsEachFieldOnce) {
     const Values scene = {{self.u32(0x10), parent}, {parent.u32(0xC4), linked}, {self.u32(0xC0), part0}};
     const Accesses closes = {load(self.u16(0x2E)), load(self.u16(0x48)), store(self.u16(0x2E)),
                              load(self.u16(0x36)), load(self.u16(0x4C)), store(self.u16(0x36)),

@@ -1,5 +1,5 @@
 // The path-bound actor on its parent's path: its rise step, its y step from the sine of the linked record's angle and
-// its speed ramp by that angle, its turn when the turn flag is set, and the hand-over to the arrival once the path step
+// its speed ramp by that angle, its turn when the turn flag is set, and the hand-over to sub-state 2 once the path step
 // marks it arrived.
 #include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
 
@@ -16,7 +16,7 @@ struct PathStep {
 Answer sub_state_1_worker() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<PathBoundActor> self{s1};
-    constexpr Int contact_answer{s0}, angle{s0}, step{v1}, speed{v1}, tilt_value{v0}, spin{v0};
+    constexpr Int r{s0}, a{s0}, step{v1}, speed{v1}, w{v0}, h{v0};
     constexpr Ref<PathParent> parent{v1};
     constexpr Ref<PathTarget> target{v1};
 
@@ -25,15 +25,15 @@ Answer sub_state_1_worker() {
         self = a0;
         CALL(run_move(self), 0x801255E4, 2);
         CALL(place_on_base(self), 0x801255EC, 5);
-        contact_answer = v0;
+        r = v0;
         self->contact() = v0;
         if (self->path_mode() != arrived_mode) goto not_arrived;
         BLOCK(0x80125600, 17);
         self->part()[0]->spin_tilt() = 0;
         parent = self->parent();
         target = parent->target()[2 + self->side_and_target()];
-        target->marks() |= 0x40;
-        self->sub_state_05() = SubState::arrived;
+        target->byte_3E() |= 0x40;
+        self->sub_state_05() = SubState::state_2;
         self->step_06() = 0;
         self->rise_step() = 0;
         goto out;
@@ -66,12 +66,12 @@ Answer sub_state_1_worker() {
         goto tilt;
     speed_ramp:
         BLOCK(0x801256CC, 2);
-        if (u8(contact_answer) == 0) goto tilt;
+        if (u8(r) == 0) goto tilt;
         BLOCK(0x801256D4, 7);
-        angle = linked_record(self)->angle_08();
-        CALL(resident_sin(angle), 0x801256F0, 4);
+        a = linked_record(self)->angle_08();
+        CALL(resident_sin(a), 0x801256F0, 4);
         self->step_y() = s32(v0) >> 4;
-        if (angle >= 2048) goto angle_2048_or_more;
+        if (a >= 2048) goto angle_2048_or_more;
         BLOCK(0x80125700, 9);
         speed = s16(u16(self->speed()) + speed_step);
         self->speed() = speed;
@@ -106,20 +106,20 @@ Answer sub_state_1_worker() {
         // The spin tilt: part record 0's +2 takes the magnitude of the spin's cosine times 5, shifted right by 9,
         // while the spin lies from 1024 to 3072.
         JOIN(0x80125778, 6);
-        spin = u16(self->spin());
-        a0 = s16(spin);  // the cosine's argument is set where the spin is tested
-        if (u32(spin - 1024) <= 2048) goto tilt_from_cosine;
+        h = u16(self->spin());
+        a0 = s16(h);  // the cosine's argument is set where the spin is tested
+        if (u32(h - 1024) <= 2048) goto tilt_from_cosine;
         BLOCK(0x80125790, 3);
         self->part()[0]->spin_tilt() = 0;
         goto after_tilt;
     tilt_from_cosine:
         BLOCK(0x8012579C, 2);
         CALL(resident_cos(a0), 0x801257A4, 11);
-        tilt_value = u16(mul(5, v0) >> 9);
-        self->part()[0]->spin_tilt() = tilt_value;
-        if (s16(tilt_value) >= 0) goto after_tilt;
+        w = u16(mul(5, v0) >> 9);
+        self->part()[0]->spin_tilt() = w;
+        if (s16(w) >= 0) goto after_tilt;
         BLOCK(0x801257D0, 1);
-        self->part()[0]->spin_tilt() = -s16(tilt_value);
+        self->part()[0]->spin_tilt() = -s16(w);
     after_tilt:
         JOIN(0x801257D4, 4);
         if (self->event_recorded() == 0) goto out;

@@ -8,11 +8,11 @@ namespace stage_d::path_bound_actor {
 namespace {
 
 constexpr s32 resident_80040B48_a0 = 60;
-constexpr s16 step_0_speed = 4096, y_step_base = -6656, half_turn = 2048;
+constexpr s16 step_0_speed = 4096, y_step_base = -6656, angle_2048 = 2048;
 constexpr u8 lowering_step = 64;
 
-struct ArrivalStep {
-    enum : u8 { step_0, rising, toward_target, counting_down };
+struct Step {
+    enum : u8 { step_0, step_1, step_2, step_3 };
 };
 
 Answer sub_state_2_worker() {
@@ -20,7 +20,7 @@ Answer sub_state_2_worker() {
     constexpr Ref<PathBoundActor> self{s0};
     constexpr Ref<PathParent> parent{s2};
     constexpr Ref<PathTarget> target{v1};
-    constexpr Int step{s1}, one{a1}, link_angle{v0}, angle{v0}, progress_base{v1};
+    constexpr Int step{s1}, one{a1}, w{v0}, a{v0}, progress_base{v1};
 
     ROUTINE(0x80125800, 11) {
         frame.open();
@@ -28,27 +28,27 @@ Answer sub_state_2_worker() {
         one = 1;
         step = self->step_06();
         parent = self->parent();
-        if (step == ArrivalStep::rising) goto rising;
+        if (step == Step::step_1) goto step_1;
         RUN(0x8012582C, 0x80125854, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(ArrivalStep::step_0) {
+        WHEN(Step::step_0) {
             BLOCK(0x8012585C, 8);
-            link_angle = parent->linked_record()->angle_08();
-            if (s32(link_angle) > 2048) {
+            w = parent->linked_record()->angle_08();
+            if (s32(w) > 2048) {
                 BLOCK(0x8012587C, 1);
-                link_angle |= 0xF000;
+                w |= 0xF000;
             }
             JOIN(0x80125880, 4);
-            link_angle = s16(link_angle << 3);
+            w = s16(w << 3);
             if (self->side_and_target() == 0) goto side_zero;
             BLOCK(0x80125890, 5);
             self->speed() = -step_0_speed;
-            v0 = y_step_base - s32(link_angle);
+            v0 = y_step_base - s32(w);
             goto store_y_step;
         side_zero:
             BLOCK(0x801258A4, 3);
             self->speed() = step_0_speed;
-            v0 = s32(link_angle) + y_step_base;
+            v0 = s32(w) + y_step_base;
         store_y_step:
             JOIN(0x801258B0, 9);
             self->step_y() = v0;
@@ -58,12 +58,12 @@ Answer sub_state_2_worker() {
             ++self->step_06();
             goto tail;
         }
-        WHEN(ArrivalStep::toward_target) {
+        WHEN(Step::step_2) {
             BLOCK(0x80125A38, 5);
             if (parent->target_index() & 2) goto counted_steps;
             BLOCK(0x80125A4C, 10);
             target = parent->target()[self->side_and_target()];
-            if (target->angle() == half_turn) {
+            if (target->angle() == angle_2048) {
                 BLOCK(0x80125A74, 1);
                 self->side_and_target() |= 4;
             }
@@ -75,10 +75,10 @@ Answer sub_state_2_worker() {
             BLOCK(0x80125A9C, 10);
             progress_base = area_number.address;
             progress_800BF9F2 |= self->side_and_target();
-            if (self->event_recorded() != 0) goto event_call;
-            self->main_state() = Life::ending;
+            if (self->event_recorded() != 0) goto call_80040B48;
+            self->main_state() = MainState::released;
             goto tail;
-        event_call:
+        call_80040B48:
             BLOCK(0x80125AC4, 2);
             CALL(resident_80040B48(resident_80040B48_a0), 0x80125ACC, 2);
             if (s32(v0) < 0) goto negative_answer;
@@ -122,19 +122,19 @@ Answer sub_state_2_worker() {
             self->half_BA() -= lowering_step;
             goto tail;
         }
-        WHEN(ArrivalStep::counting_down) {
+        WHEN(Step::step_3) {
             BLOCK(0x80125BE8, 7);
             if (--self->countdown() != 0) goto tail;
             BLOCK(0x80125C04, 2);
             CALL(resident_8006E1E4(), 0x80125C0C, 4);
             self->event_recorded() = 0;
             progress_800BF841 = 0;
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::released;
             goto tail;
         }
         else goto tail;
 
-    rising:
+    step_1:
         BLOCK(0x801258D4, 2);
         CALL(run_move(self), 0x801258DC, 2);
         CALL(place_on_base(self), 0x801258E4, 3);
@@ -161,15 +161,15 @@ Answer sub_state_2_worker() {
         v1 = s16(parent->target_index());
         if (v0 != v1) goto target_angle;
         BLOCK(0x801259B4, 3);
-        angle = parent->angle_6E() & 0xFFF;
+        a = parent->angle_6E() & 0xFFF;
         goto test_angle;
     target_angle:
         BLOCK(0x801259C0, 7);
         target = parent->target()[self->side_and_target()];
-        angle = target->angle();
+        a = target->angle();
     test_angle:
         JOIN(0x801259DC, 6);
-        if (s16(angle) != half_turn) goto next_step;
+        if (s16(a) != angle_2048) goto next_step;
         BLOCK(0x801259F4, 4);
         parent->target_index() |= 4;
     next_step:
