@@ -1,4 +1,4 @@
-// The life of the five-part mover: its driver and set-up, and the slide and bounces of its variant-0 worker.
+// The five-part mover's lifecycle driver and set-up, and the slide and bounces of its variant-0 worker.
 #include "overlays/stage-g/five-part-mover/five_part_mover.h"
 
 #include "game/camera.h"
@@ -26,7 +26,7 @@ Answer five_part_mover_driver() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     constexpr Ref<FivePartMover> self{s1}, slot{s2};
     constexpr Cursor<PartDescription> entry{s0};
-    constexpr Int life{a1}, index{s3}, variant{v1}, running_variant{a0}, state{v1}, x_half{v0};
+    constexpr Int lifecycle{a1}, index{s3}, variant{v1}, running_variant{a0}, state{v1}, x_half{v0};
     constexpr Ref<Part> part{v0};
 
     STORES(0x8011B5C8, 0x8011B5D0, 0x8011B5D4, 0x8011B5D8, 0x8011B5DC, 0x8011B624, 0x8011B644, 0x8011B64C, 0x8011B65C,
@@ -37,29 +37,29 @@ Answer five_part_mover_driver() {
     ROUTINE(0x8011B5C4, 11) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        v0 = u32(life) < 2;
-        RUN(0x8011B5F0, 0x8011B61C, section::pass_tree_of_four(life));
-        SELECT(life)
+        lifecycle = self->lifecycle_byte();
+        v0 = u32(lifecycle) < 2;
+        RUN(0x8011B5F0, 0x8011B61C, section::pass_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) {
             v0 = part_total;
             BLOCK(0x8011B624, 7);
             self->part_count() = part_total;
             if (object_stack_count < part_total) {
                 BLOCK(0x8011B640, 2);
-                self->main_state() = Life::ending;
+                self->lifecycle_byte() = Life::ending;
                 goto finish;
             }
             BLOCK(0x8011B648, 11);
             self->byte_09() = part_total;
             {
-                const u8 next = self->main_state() + 1;
+                const u8 next = self->lifecycle_byte() + 1;
                 const u8 count = self->part_count();
                 index = 0;
-                self->flags_0D() = 0;
-                self->flags_0B() = 0;
-                self->main_state() = next;
-                if (!(u32(life) < count)) goto placed;
+                self->byte_0D() = 0;
+                self->byte_0B() = 0;
+                self->lifecycle_byte() = next;
+                if (!(u32(lifecycle) < count)) goto placed;
             }
             BLOCK(0x8011B674, 3);
             entry = part_table.address;
@@ -70,14 +70,14 @@ Answer five_part_mover_driver() {
                 CALL(allocate_part_record(), 0x8011B688, 18);
                 slot->part(0) = part;
                 part->half_06() = entry->half_00();
-                part->offset_x() = entry->offset()->x();
-                part->offset_y() = entry->offset()->y();
+                part->half_00() = entry->half_02();
+                part->half_02() = entry->half_04();
                 {
-                    const s16 z = entry->offset()->z();
+                    const s16 z = entry->half_06();
                     part->half_08() = 0;
                     part->half_0A() = 0;
                     part->angle_0C() = 0;
-                    part->offset_z() = z;
+                    part->half_04() = z;
                 }
                 a2 = entry->id();
                 slot = word(slot) + 4;

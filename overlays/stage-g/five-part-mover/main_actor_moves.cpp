@@ -379,11 +379,11 @@ Answer move_along_minus_x() {
             const s16 value_84 = main->half_84();
             held = off_level;
             main->fine_y() = y + s32(speed) * 256;
-            if (main->y() < off_level - value_84) goto at_level;
+            if (main->y() < off_level - value_84) goto step_test;
         }
         BLOCK(0x8011B540, 1);
         arrived = arrived + 1;
-    at_level:
+    step_test:
         JOIN(0x8011B544, 4);
         if (self->sub_state() != last_step) goto finish;
         BLOCK(0x8011B554, 2);
