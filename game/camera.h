@@ -123,9 +123,9 @@ struct Record800E8008 : Record {
     FIELD(u8, signal, 0x76)  // stage D's linked-part motion: the signal byte, 1 while the parts move, 3 once they stop
     FIELD(u8, holds_height_step, 0x76)  // stage B's height step: nonzero holds it off
     FIELD(s16, cam_orbit_speed, 0x78)   // 0x800E8080  stage K's orbit: what angle and distance fall by a frame
-    FIELD(u16, half_7A, 0x7A)           // 0x800E8082  cleared with cam_orbit_speed when stage K's orbit is set up
+    FIELD(u16, half_7A, 0x7A)           // 0x800E8082  cleared with cam_orbit_speed when an orbit is set up
     FIELD(u16, half_7C, 0x7C)           // 0x800E8084  the same
-    FIELD(s16, half_8C, 0x8C)           // 0x800E8094  a setting case's value; stage B's follow step ramps it to 128
+    FIELD(s16, half_8C, 0x8C)           // 0x800E8094  a setting case's value; a follow step ramps it to 128
 };
 
 /// The record at main_actor +0x188, by its address, where a stage reaches it by its address or as that offset of

@@ -52,9 +52,9 @@ inline constexpr Cell<Ptr<Part>> caught_placement_ptr{0x1F800084};  // stage B's
 inline constexpr Cell<Ptr<Part>> contact_part_ptr{0x1F800084};  // stage D's contact passes: the part of that contact
 inline constexpr Cell<Ptr<Part>> contact_link_ptr{0x1F800084};  // stage H's probe pass: the reference record hit
 inline constexpr Cell<Ptr<Part>> grab_pose_ptr{0x1F800084};     // stage M's plank grab: the plank's pose
-/// The probe reach: the margin that the probe point's searches and tests add to the object's contact radius. Their
-/// callers set it.
+/// The probe's own reach, which the probe test adds to the object's reach +0x80; the tests only read it.
 inline constexpr Cell<s32> probe_reach{0x1F800088};
+inline constexpr Cell<s32> radius_margin{0x1F800088};  // stage A's kind-88 scan: added to the object's contact radius
 // What the record searches keep: the least candidate value accepted so far, whose record is selected_object_ptr,
 // and the one that resident_8002300C leaves for the candidate in hand.
 inline constexpr Cell<s32> smallest_candidate_value{0x1F800084};

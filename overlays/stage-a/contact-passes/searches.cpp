@@ -11,7 +11,7 @@ constexpr int kind_88 = 88;
 constexpr int value_164 = 2;  // written into the actor's +0x164
 
 // The contact angle that the worker leaves, beside selected_object_ptr and contact_linked_record_ptr; the margin it
-// reads is probe_reach.
+// reads is radius_margin.
 constexpr Cell<s32> contact_angle{0x1F80008C};
 
 constexpr Routine test_kind_88_contact_routine{0x8010D9AC};
@@ -19,7 +19,7 @@ constexpr Routine test_kind_88_contact_routine{0x8010D9AC};
 /// The object's reach first, then the scratchpad margin.
 s32 widened_reach(Ptr<Actor> object) {
     const s32 reach = object->reach();
-    return reach + word(probe_reach);
+    return reach + word(radius_margin);
 }
 
 /// The difference, then the window offset, then the limit, each term in the order of its sum.
