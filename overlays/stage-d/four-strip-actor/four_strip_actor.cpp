@@ -81,8 +81,8 @@ Answer draw_strip() {
 // ---- the four strips ----
 
 constexpr Routine run_draw_strip{0x80134064};
-constexpr Ptr<Matrix> work_record = work_matrix;  // work record T
-constexpr s16 point_a_x_offset = 235;             // point A's x is the linked record's x minus this, or plus it
+constexpr Ptr<Matrix> work_record = scratch_1F800000;  // work record T
+constexpr s16 point_a_x_offset = 235;                  // point A's x is the linked record's x minus this, or plus it
 constexpr s16 first_link_anchor_y = -1900, first_link_anchor_z = 4400, second_link_anchor_y = -2250,
               second_link_anchor_z = 5804;
 // At this value of the main actor's +0x2A, and up to this x of the reference point, the run skips resident_8003CCA4.

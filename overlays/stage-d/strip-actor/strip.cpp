@@ -80,20 +80,22 @@ Answer draw() {
         frame.open();
         self = a0;
         CALL(resident_8003CCA4(self), 0x80136764, 19);
-        transform = scratch_1F8000F8.address;  // set up outside; the drawing's translation is composed in work_matrix
+        transform =
+            scratch_1F8000F8.address;  // set up outside; the drawing's translation is composed in scratch_1F800000
         scratch_1F8000C0->x() = self->part(strip_part)->x();
         scratch_1F8000C0->y() = self->part(strip_part)->y();
         scratch_1F8000C0->z() = self->part(strip_part)->z() + origin_z_offset;
-        translation = work_matrix->translation().address;
+        translation = scratch_1F800000->translation().address;
         CALL(turn_offset(transform, scratch_1F8000C0, translation), 0x801367B0, 16);
-        work_matrix->translation()->x() = work_matrix->translation()->x() + scratch_1F8000F8->translation()->x();
+        scratch_1F800000->translation()->x() =
+            scratch_1F800000->translation()->x() + scratch_1F8000F8->translation()->x();
         {
-            const s32 y = work_matrix->translation()->y(), added_y = scratch_1F8000F8->translation()->y();
-            const s32 z = work_matrix->translation()->z(), added_z = scratch_1F8000F8->translation()->z();
-            work_matrix->translation()->y() = y + added_y;
-            work_matrix->translation()->z() = z + added_z;
+            const s32 y = scratch_1F800000->translation()->y(), added_y = scratch_1F8000F8->translation()->y();
+            const s32 z = scratch_1F800000->translation()->z(), added_z = scratch_1F8000F8->translation()->z();
+            scratch_1F800000->translation()->y() = y + added_y;
+            scratch_1F800000->translation()->z() = z + added_z;
         }
-        translation = work_matrix.address;
+        translation = scratch_1F800000.address;
         CALL(load_gte_rotation(transform), 0x801367F0, 2);
         CALL(load_gte_translation(translation), 0x801367F8, 3);
         CALL(run_draw_strip(self, self->strip_length()), 0x80136804, 6);

@@ -101,23 +101,23 @@ Answer draw_last_link() {
         v0 = u8(self->link_count() + 1);
         self->link_count() = v0;
         link = Ptr<StripLink>{u32(self->part(v0 - 1))};  // by the count that it stored
-        work = work_matrix.address;                      // the link's composed transform
+        work = scratch_1F800000.address;                 // the link's composed transform
         vector = scratch_1F8000C0.address;
         record_1F8000F8 = scratch_1F8000F8.address;  // handed on with the link's +0x18
         scratch_1F8000C0->x() = link->x();
         scratch_1F8000C0->y() = link->y();
         scratch_1F8000C0->z() = link->z();
         CALL(multiply_rotations(record_1F8000F8, link + 0x18, work), 0x8012A4D0, 3);
-        CALL(rotate_vector(vector, work_matrix->translation()), 0x8012A4DC, 15);
-        v0 = work_matrix->translation()->x();
-        work_matrix->translation()->x() = v0 + scratch_1F8000F8->translation()->x();
+        CALL(rotate_vector(vector, scratch_1F800000->translation()), 0x8012A4DC, 15);
+        v0 = scratch_1F800000->translation()->x();
+        scratch_1F800000->translation()->x() = v0 + scratch_1F8000F8->translation()->x();
         {
-            const s32 y = work_matrix->translation()->y(), added_y = scratch_1F8000F8->translation()->y();
-            const s32 z = work_matrix->translation()->z(), added_z = scratch_1F8000F8->translation()->z();
+            const s32 y = scratch_1F800000->translation()->y(), added_y = scratch_1F8000F8->translation()->y();
+            const s32 z = scratch_1F800000->translation()->z(), added_z = scratch_1F8000F8->translation()->z();
             a1 = added_y;
             a2 = added_z;
-            work_matrix->translation()->y() = y + added_y;
-            work_matrix->translation()->z() = z + added_z;
+            scratch_1F800000->translation()->y() = y + added_y;
+            scratch_1F800000->translation()->z() = z + added_z;
         }
         CALL(load_gte_rotation(work), 0x8012A518, 2);
         CALL(load_gte_translation(work), 0x8012A520, 3);

@@ -15,7 +15,7 @@ Answer draw(Routine draw_strip) {
     ROUTINE(0x80129114, 27) {
         frame.open();
         self = a0;
-        work = work_matrix;
+        work = scratch_1F800000;
         view = view_matrix;
         translation_halves = scratch_offset_vector;  // the low halves of the part's translation
         translation_halves->x() = self->part_record()->x();

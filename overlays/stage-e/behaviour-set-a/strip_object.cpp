@@ -141,7 +141,7 @@ Answer draw_strip_quads_body() {
     ROUTINE(0x80114E50, 10) {
         frame.open();
         self = a0;
-        scratch = work_matrix.address;
+        scratch = scratch_1F800000.address;
         if (scratch_1F800207 != drawn_value) goto done;
         BLOCK(0x80114E78, 5);
         if (self->both_states() != running_states) goto done;
@@ -149,12 +149,12 @@ Answer draw_strip_quads_body() {
         scratch_offset_vector->x() = self->linked()->x();
         scratch_offset_vector->y() = u16(self->linked()->y()) - linked_y_offset;
         scratch_offset_vector->z() = self->linked()->z();
-        CALL(turn_offset(view_matrix, scratch_offset_vector, work_matrix->translation()), 0x80114ED8, 16);
-        work_matrix->translation()->x() += view_matrix->translation()->x();
-        work_matrix->translation()->y() += view_matrix->translation()->y();
-        work_matrix->translation()->z() += view_matrix->translation()->z();
+        CALL(turn_offset(view_matrix, scratch_offset_vector, scratch_1F800000->translation()), 0x80114ED8, 16);
+        scratch_1F800000->translation()->x() += view_matrix->translation()->x();
+        scratch_1F800000->translation()->y() += view_matrix->translation()->y();
+        scratch_1F800000->translation()->z() += view_matrix->translation()->z();
         CALL(load_gte_rotation(view_matrix), 0x80114F18, 2);
-        CALL(load_gte_translation(work_matrix), 0x80114F20, 16);
+        CALL(load_gte_translation(scratch_1F800000), 0x80114F20, 16);
         write_strip_texture();
         if (self->sub_state() != 0) goto lowest_end;
         BLOCK(0x80114F60, 4);

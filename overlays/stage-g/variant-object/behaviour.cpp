@@ -111,7 +111,7 @@ Answer variant_object_behaviour_body() {
             self->byte_01() = v0 = self->parent()->byte_01();
             CALL(resident_80077B5C(self), 0x80114B7C, 9);
             camera = camera_position.address;
-            work_area = work_matrix.address;
+            work_area = scratch_1F800000.address;
             value_F2 = u16(scratch_1F8000F2);
             // The flow controller comes in here, with the frame and s0 to s2 as they stand.
             ENTRY(0x80114B90, 4);

@@ -41,7 +41,7 @@ Answer set_heading_and_transform() {
         self->byte_01() = v0 = self->parent()->byte_01();
         CALL(resident_80077B5C(self), 0x80114E2C, 9);
         camera = camera_position.address;
-        work_area = work_matrix.address;
+        work_area = scratch_1F800000.address;
         value_F2 = u16(scratch_1F8000F2);
         a0 = work_area;
         value_F2 = -value_F2;

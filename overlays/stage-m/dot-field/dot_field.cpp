@@ -44,11 +44,11 @@ void place_box(Ptr<DotField> self) {
 /// The view's translation on top of the turned corner; the last two terms stay in a1 and a2 for the load.
 void add_view_translation() {
     const s32 x = view_matrix->translation()->x();
-    work_matrix->translation()->x() += x;
+    scratch_1F800000->translation()->x() += x;
     a1 = view_matrix->translation()->y();
-    work_matrix->translation()->y() += s32(a1);
+    scratch_1F800000->translation()->y() += s32(a1);
     a2 = view_matrix->translation()->z();
-    work_matrix->translation()->z() += s32(a2);
+    scratch_1F800000->translation()->z() += s32(a2);
 }
 
 /// From the generator's present number and the two after it.
@@ -71,9 +71,9 @@ Answer draw_dot_field() {
         seed = self->seed();
         place_box(self);
         CALL(load_gte_rotation(view_matrix), 0x8011119C, 5);
-        CALL(rotate_vector(corner, work_matrix->translation()), 0x801111B0, 15);
+        CALL(rotate_vector(corner, scratch_1F800000->translation()), 0x801111B0, 15);
         add_view_translation();
-        CALL(load_gte_translation(work_matrix), 0x801111EC, 33);
+        CALL(load_gte_translation(scratch_1F800000), 0x801111EC, 33);
         stage_dot();
         step_seed();  // so the fourth number goes unused
         dots_left = loop_counter_start;
