@@ -96,7 +96,7 @@ inline Answer knock_up_reaction() {
                 reacting->fine_y() = reacting->fine_y() + rise_step;
             }
             CALL(resident_80076D68(reacting), 0x8010DA24, 3);
-            CALL(stage_objects::perform_move(reacting, 1), 0x8010DA30, 4);
+            CALL(resident_80041A1C(reacting, 1), 0x8010DA30, 4);
             if (reacting->blocked_side() != 0) goto rise_probed;
             RUN(0x8010DA40, 0x8010DAE0,
                 probe_walls_at_two_heights(reacting, half_height_low, probe_angle, probe_radius, true));
@@ -117,7 +117,7 @@ inline Answer knock_up_reaction() {
         speed_held:
             JOIN(0x8010DB34, 2);
             CALL(resident_80076D68(reacting), 0x8010DB3C, 3);
-            CALL(stage_objects::perform_move(reacting, 1), 0x8010DB48, 7);
+            CALL(resident_80041A1C(reacting, 1), 0x8010DB48, 7);
             {
                 const s32 fall_step = s32(reacting->vertical_speed()) << 8;
                 reacting->fine_y() = reacting->fine_y() + fall_step;
