@@ -7,7 +7,7 @@
 namespace card_files {
 
 struct EventGroup : Record {
-    TABLE(u32, handle, 0)  // one per answer: done, failed, the third, the fourth
+    TABLE(u32, handle, 0)  // four handles, polled in order; the first that answers gives code 1, 2, 3 or 4
 };
 
 struct CardRecord : Record {
@@ -34,7 +34,9 @@ struct CardRecord : Record {
     // confirmed slot index there, the card file overlay its request's result and the port.
     FIELD(u8, event, 0x3E)   // stage A
     FIELD(u8, result, 0x3E)  // the card file overlay: 0 waiting, 1 success, 2 failure
-    FIELD(u8, request, 0x3F)
+    FIELD(u8, byte_3F, 0x3F)
+    FIELD(u8, request, 0x3F)   // the card file overlay: the request code
+    FIELD(u8, sub_code, 0x3F)  // stage A's card load mode: it selects the card request step
     FIELD(u8, poll_phase, 0x40)
     FIELD(u8, byte_40, 0x40)  // the card file overlay, where its role is not known: cleared as a request ends
     FIELD(u8, poll_result, 0x41)
@@ -53,10 +55,9 @@ struct CardRecord : Record {
     // overlay's scan the port's count byte (the game's files found plus the free blocks).
     TABLE(u8, file_state, 0x4E)       // stage A
     TABLE(u8, port_count_byte, 0x4E)  // the card file overlay
-    FIELD(u8, timer, 0x50)
-    FIELD(u8, load_delay,
-          0x51)  // the call counter of stage A's load start; cleared when the card file routines ask for a repeat
-    FIELD(u8, byte_51, 0x51)  // the card file overlay's read completion, where its role is not known
+    FIELD(u8, frame_counter, 0x50)    // a frame countdown or a frame counter of the current mode
+    FIELD(u8, call_counter, 0x51)     // stage A's card load mode: of its load start
+    FIELD(u8, byte_51, 0x51)          // the card file overlay's read completion, where its role is not known
     FIELD(u8, cursor, 0x53)
     FIELD(u8, load_retries, 0x5A)
     // The repeat byte: stage A's card load mode stores 255 at its set-up; the card file routines keep the result of

@@ -24,9 +24,6 @@ inline s32 half_86_less_84(Ptr<Actor> object) {
     return height - object->vertical_offset();
 }
 
-/// (object, 0, 1 or 2): performs a move of the object; resident_80041AC0 often follows it.
-inline constexpr Routine perform_move = resident_80041A1C;
-
 inline void place_part(Ptr<Part> part, Ptr<PartPlacement> place) {
     part->parent_index() = place->parent_index();
     part->offset_x() = place->offset()->x();

@@ -29,7 +29,8 @@ struct CardMode {
     };
 };
 
-/// Values of CardRecord::request. Each of the three is first asked for; that halts the status poll and moves on.
+/// Values of CardRecord::sub_code, by the request that each selects. Each of the three is first asked for; that halts
+/// the status poll and moves on.
 struct Request {
     enum : u8 { none = 100, load, starting_load, finishing_load, list, listing, check, checking };
 };

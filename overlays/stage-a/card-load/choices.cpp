@@ -26,11 +26,11 @@ Answer slot_wait() {
         WHEN(starting) {
             BLOCK(0x8013F900, 4);
             step = record->sub_state();
-            record->timer() = 0;
+            record->frame_counter() = 0;
             record->sub_state() = step + 1;
         }
         WHEN(passing_calls) {
-            IF (AT(0x8013F910, 8, ++record->timer() >= calls_to_pass)) {
+            IF (AT(0x8013F910, 8, ++record->frame_counter() >= calls_to_pass)) {
                 BLOCK(0x8013F930, 4);
                 ++record->sub_state();
             }
@@ -179,7 +179,7 @@ void decline_load() {
     forget_slot_statuses(record);
     record->slot() = no_slot;
     record->return_mode() = CardMode::slot_wait;
-    record->timer() = 0;
+    record->frame_counter() = 0;
     record->byte_47() = 0;
     record->mode() = CardMode::countdown;
     record->selected() = confirmed;
@@ -204,7 +204,7 @@ Answer two_choice_prompt() {
             RUN(0x801400B0, 0x801400D8, show_message(Message::message_83, texts));
             JOIN(0x801400E8, 5);
             record->mode() = CardMode::loading;
-            record->request() = Request::load;
+            record->sub_code() = Request::load;
         }
         WHEN(Choice::choice_1) {
             BLOCK(0x801400FC, 3);

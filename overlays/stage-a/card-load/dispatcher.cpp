@@ -30,7 +30,7 @@ void clear_record() {
     record->selected() = 0;
     record->slot() = no_slot;
     record->polled_slot() = 0;
-    record->request() = Request::none;
+    record->sub_code() = Request::none;
     record->poll_phase() = PollPhase::starting;
     record->poll_result() = SlotStatus::being_polled;
     record->return_mode() = 0;
@@ -88,8 +88,8 @@ Answer event_handler() {
 
 /// Answers whether the timer had already run out.
 bool count_down() {
-    const u8 left = record->timer();
-    if (left) record->timer() = left - 1;
+    const u8 left = record->frame_counter();
+    if (left) record->frame_counter() = left - 1;
     return left == 0;
 }
 
@@ -129,16 +129,16 @@ Answer run_request() {
 
     SECTION(0x80140980) {
         BLOCK(0x80140980, 6);
-        if ((index = record->request() - Request::load) >= request_count) return done();
+        if ((index = record->sub_code() - Request::load) >= request_count) return done();
         BLOCK(0x80140998, 7);
         JUMP(subcode_jump_table[index])
         CASE(0x801409B4, 1) {
             record->load_retries() = 0;
             JOIN(0x801409B8, 7);
-            const u8 request = record->request();
-            record->load_delay() = 0;
+            const u8 sub_code = record->sub_code();
+            record->call_counter() = 0;
             record->poll_phase() = PollPhase::halted;
-            record->request() = request + 1;
+            record->sub_code() = sub_code + 1;
         }
         ALSO(0x801409B8);
         CASE(0x801409D4, 2) CALL(start_load(record), 0x801409DC, 2);

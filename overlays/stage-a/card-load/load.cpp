@@ -42,7 +42,7 @@ Answer start_load() {
     ROUTINE(0x8013E278, 14) {
         frame.open();
         record = a0;
-        if ((result = record->load_delay()++ < delay)) goto finish;
+        if ((result = record->call_counter()++ < delay)) goto finish;
         BLOCK(0x8013E2B0, 4);
         if ((slot = record->slot()) != no_slot) {
             BLOCK(0x8013E2C0, 13);
@@ -61,7 +61,7 @@ Answer start_load() {
         BLOCK(0x8013E36C, 5);
         RUN(0x8013E380, 0x8013E3A4, discard_events(card_file_record->first_events(), 4));
         CALL(resident_bios_file_read(record->file(), data, data_size), 0x8013E3B4, 3);
-        record->request() = result = Request::finishing_load;
+        record->sub_code() = result = Request::finishing_load;
     finish:
         JOIN(0x8013E3C0, 8);
         return frame.ret();
@@ -110,8 +110,8 @@ Answer retry_or_fail() {
         if (++record->load_retries() <= retry_limit) {
             BLOCK(0x8013E5FC, 4);
             record->event() = Event::none;
-            record->load_delay() = 0;
-            record->request() = Request::starting_load;
+            record->call_counter() = 0;
+            record->sub_code() = Request::starting_load;
         } else {
             BLOCK(0x8013E60C, 4);
             fail_request(record);

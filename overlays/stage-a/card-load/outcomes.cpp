@@ -49,7 +49,7 @@ Answer list_or_offer() {
             JOIN(0x8013FDA4, 6);
             record->mode() = CardMode::listing;
             record->sub_state() = 0;
-            record->request() = Request::list;
+            record->sub_code() = Request::list;
         } else {
             BLOCK(0x8013FDBC, 2);
             CALL(load_result_step(record), 0x8013FDC4, 2);
@@ -99,7 +99,7 @@ Answer event_worker_106() {
             CALL(call_with(call_144), 0x801401F4, 7);
             RUN(0x80140210, 0x80140238, show_message(Message::message_85, texts));
             JOIN(0x80140248, 6);
-            record->timer() = report_countdown;
+            record->frame_counter() = report_countdown;
             record->sub_state() = 0;
             record->mode() = CardMode::reporting;
         } else {

@@ -15,7 +15,7 @@ inline Call bios_function_A_AC(s32 port) { return resident_8009BAA0(port); }
 
 /// Lets the status poll go on.
 inline void end_request(Ptr<CardRecord> record) {
-    record->request() = Request::none;
+    record->sub_code() = Request::none;
     record->poll_phase() = PollPhase::starting;
 }
 

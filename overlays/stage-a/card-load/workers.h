@@ -76,7 +76,7 @@ inline Answer show_message(s16 id, TextRegisters texts) {
 inline void begin_check(Ptr<CardRecord> record) {
     record->mode() = CardMode::checking;
     record->sub_state() = 0;
-    record->request() = Request::check;
+    record->sub_code() = Request::check;
 }
 
 /// Leaves the message up until a button is pressed.
@@ -105,12 +105,12 @@ inline void drop_selection(Ptr<CardRecord> record, s32 slot) {
 /// Goes back to waiting for the slots, after `pause` passes.
 inline void start_over(Ptr<CardRecord> record, s32 pause = 0) {
     const s32 slot = record->slot();
-    record->timer() = pause;
+    record->frame_counter() = pause;
     drop_selection(record, slot);
 }
 
 inline void start_over_after_error(Ptr<CardRecord> record) {
-    record->timer() = error_pause;
+    record->frame_counter() = error_pause;
     drop_selection(record, record->slot());
 }
 

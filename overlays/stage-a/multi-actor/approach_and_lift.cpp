@@ -12,9 +12,9 @@ constexpr Table<u32> approach_cases{0x80109ECC};
 
 constexpr Ref<MultiActor> self{s0};
 
-Call set_byte_1_and_move() {
+Call set_byte_1_and_call_80041A1C() {
     self->notify_byte() = true;
-    return stage_objects::perform_move(self, 1);
+    return resident_80041A1C(self, 1);
 }
 
 Answer run_approach() {
@@ -48,7 +48,7 @@ Answer run_approach() {
                 ++self->sub_state_05();
             }
             JOIN(0x80126BA4, 5);
-            CALL(set_byte_1_and_move(), 0x80126BB8, 5);
+            CALL(set_byte_1_and_call_80041A1C(), 0x80126BB8, 5);
             if (self->z() >= second_mark_z) goto finish;
             BLOCK(0x80126BCC, 3);
             progress_800BFA3B = LiftStage::second_mark_passed;
@@ -57,7 +57,7 @@ Answer run_approach() {
             ++self->sub_state_05();
         }
         CASE(0x80126BE8, 5) {
-            CALL(set_byte_1_and_move(), 0x80126BFC, 4);
+            CALL(set_byte_1_and_call_80041A1C(), 0x80126BFC, 4);
             IF (self->x() > 0, AND(0x80126C0C, 4, self->z() > 0)) goto finish;
             BLOCK(0x80126C1C, 7);
             self->z() = 0;

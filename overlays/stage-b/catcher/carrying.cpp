@@ -52,7 +52,7 @@ Answer hold() {
             self->pitch_angle() += turn;
             spin_main_actor(self, abs(turn));
         }
-        CALL(stage_objects::perform_move(self, !self->ground_contact()), 0x8012A8E4, 2);
+        CALL(resident_80041A1C(self, !self->ground_contact()), 0x8012A8E4, 2);
         CALL(resident_80041AC0(self), 0x8012A8EC, 4);
         RUN(0x8012A8FC, 0x8012A94C, contact_probe(self));
         CALL(routine::ground_step(self), 0x8012A96C, 11);
@@ -146,7 +146,7 @@ Answer airborne_step() {
             BLOCK(0x8012ABFC, 12);
             spin_main_actor(self, abs(s32(turn)));
         }
-        CALL(stage_objects::perform_move(self, 1), 0x8012AC48, 2);
+        CALL(resident_80041A1C(self, 1), 0x8012AC48, 2);
         CALL(resident_80041AC0(self), 0x8012AC50, 4);
         RUN(0x8012AC60, 0x8012ACB0, contact_probe(self));
         JOIN(0x8012ACC8, 30);

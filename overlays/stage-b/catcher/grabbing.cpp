@@ -73,7 +73,7 @@ Answer wait_state() {
 /// the caller has spun the catcher. Answers whether the outcome fired.
 Answer move_and_check() {
     SECTION(0x8012B218) {
-        CALL(stage_objects::perform_move(self, 0), 0x8012B218, 2);
+        CALL(resident_80041A1C(self, 0), 0x8012B218, 2);
         CALL(resident_80041AC0(self), 0x8012B220, 15);
         if (effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012B28C);
         BLOCK(0x8012B28C, 4);
@@ -228,7 +228,7 @@ Answer charge() {
             reset_hold_distance(self);
             speed_up();
             spin(self);
-            CALL(stage_objects::perform_move(self, !self->ground_contact()), 0x8012B980, 2);
+            CALL(resident_80041A1C(self, !self->ground_contact()), 0x8012B980, 2);
             CALL(resident_80041AC0(self), 0x8012B988, 4);
             RUN(0x8012B998, 0x8012B9E8, contact_probe(self));
             CALL(routine::ground_step(self), 0x8012BA08, 15);

@@ -54,7 +54,7 @@ Answer flight() {
             self->speed() = 0;
         }
         JOIN(0x80131088, 3);
-        CALL(stage_objects::perform_move(self, 1), 0x80131094, 2);
+        CALL(resident_80041A1C(self, 1), 0x80131094, 2);
         CALL(resident_80041AC0(self), 0x8013109C, 9);
         if ((self->vertical_speed() += vertical_speed_step) > vertical_speed_limit) {
             BLOCK(0x801310C0, 1);
@@ -102,7 +102,7 @@ Answer spin_down() {
             ++self->step_06();
         }
         JOIN(0x801311A8, 3);
-        CALL(stage_objects::perform_move(self, 1), 0x801311B4, 2);
+        CALL(resident_80041A1C(self, 1), 0x801311B4, 2);
         CALL(resident_80041AC0(self), 0x801311BC, 2);
         return done();
     }

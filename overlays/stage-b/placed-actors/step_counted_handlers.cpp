@@ -101,7 +101,7 @@ Answer move_until_far_z() {
             }
             JOIN(0x80131DB8, 8);
             add_speed_to_y(self, self->vertical_speed_72());
-            CALL(stage_objects::perform_move(self, 1), 0x80131DD8, 2);
+            CALL(resident_80041A1C(self, 1), 0x80131DD8, 2);
             CALL(resident_80041AC0(self), 0x80131DE0, 5);
             result = self->z() >= end_z;
             PASS(0x80131DF4, 1, !result);

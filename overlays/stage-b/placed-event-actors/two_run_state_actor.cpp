@@ -63,7 +63,7 @@ Answer y_step() {
 /// The three-call step with f.
 Answer three_call_step(bool f) {
     SECTION(0x80130444) {
-        CALL(stage_objects::perform_move(self, f), 0x80130444, 2);
+        CALL(resident_80041A1C(self, f), 0x80130444, 2);
         CALL(resident_80041AC0(self), 0x8013044C, 2);
         CALL(resident_8004190C(self), 0x80130454, 7);
         return done();

@@ -315,7 +315,7 @@ Answer behaviour() {
     pushing:
         JOIN(0x80122824, 3);
         CALL(resident_8004130C(self, 0), 0x80122830, 3);
-        CALL(stage_objects::perform_move(self, 0), 0x8012283C, 4);
+        CALL(resident_80041A1C(self, 0), 0x8012283C, 4);
         if (self->kind_index() != special_kind) goto pushed_along;
         BLOCK(0x8012284C, 4);
         if (self->z() < special_kind_z_limit) goto pushed_along;

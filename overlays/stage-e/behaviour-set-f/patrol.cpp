@@ -49,7 +49,7 @@ Answer patrol_worker_body() {
 
         // Walk, with the edge check.
         BLOCK(0x80121154, 3);
-        CALL(stage_objects::perform_move(self, 2), 0x80121160, 4);
+        CALL(resident_80041A1C(self, 2), 0x80121160, 4);
         CALL(resident_8004954C(self, self->half_80(), -90), 0x80121170, 2);
         CALL(resident_80041AC0(self), 0x80121178, 7);
         self->y() = u16(self->y()) + 8;
@@ -119,7 +119,7 @@ Answer patrol_worker_body() {
 
         // Walk after a turn, without the edge check.
         BLOCK(0x80121378, 3);
-        CALL(stage_objects::perform_move(self, 2), 0x80121384, 4);
+        CALL(resident_80041A1C(self, 2), 0x80121384, 4);
         CALL(resident_8004954C(self, self->half_80(), -90), 0x80121394, 2);
         CALL(resident_80041AC0(self), 0x8012139C, 7);
         self->y() = u16(self->y()) + 8;

@@ -61,7 +61,7 @@ Answer run_worker_body() {
 
         // Run with the edge check; without an edge, the ring test.
         BLOCK(0x80121764, 3);
-        CALL(stage_objects::perform_move(self, 2), 0x80121770, 2);
+        CALL(resident_80041A1C(self, 2), 0x80121770, 2);
         CALL(resident_80041AC0(self), 0x80121778, 7);
         self->y() = u16(self->y()) + 8;
         CALL(resident_80041938(self, 0, 0), 0x80121794, 2);
@@ -170,7 +170,7 @@ Answer run_worker_body() {
 
         // The timed run, without the edge check; then behaviour state 2.
         BLOCK(0x80121B28, 3);
-        CALL(stage_objects::perform_move(self, 2), 0x80121B34, 4);
+        CALL(resident_80041A1C(self, 2), 0x80121B34, 4);
         CALL(resident_8004954C(self, self->half_80(), -90), 0x80121B44, 2);
         CALL(resident_80041AC0(self), 0x80121B4C, 7);
         self->y() = u16(self->y()) + 8;

@@ -14,7 +14,7 @@ using stage_f_rope::Rope;
 constexpr s32 band_start = 9376, band_length = 2559, arch_span = 2558;
 constexpr s32 sine_scale = 128, base_y = -3340, reported_y_offset = 140;
 
-/// Calls perform_move, then sets the actor's height by where its z lies in the band.
+/// Calls resident_80041A1C, then sets the actor's height by where its z lies in the band.
 Answer follow_arch() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
@@ -25,7 +25,7 @@ Answer follow_arch() {
         frame.open();
         self = a0;
         arch_record = shared_arch_record_ptr;
-        CALL(stage_objects::perform_move(self, 1), 0x80125CC8, 6);
+        CALL(resident_80041A1C(self, 1), 0x80125CC8, 6);
         along = u16(self->z()) - band_start;
         if (u32(along) < u32(band_length)) goto on_band;
         BLOCK(0x80125CE0, 2);

@@ -56,7 +56,7 @@ Answer roam(const Roaming& variant) {
             goto pick_target;
         }
         CASE(0x801227B8, 3) {
-            CALL(stage_objects::perform_move(self, 1), 0x801227C4, 7);
+            CALL(resident_80041A1C(self, 1), 0x801227C4, 7);
             count = u16(self->countdown() - 1);
             self->countdown() = count;
             if (count != 0) goto closing_steps;
@@ -67,7 +67,7 @@ Answer roam(const Roaming& variant) {
             goto closing_steps;
         }
         CASE(0x80122804, 3) {
-            CALL(stage_objects::perform_move(self, 1), 0x80122810, 6);
+            CALL(resident_80041A1C(self, 1), 0x80122810, 6);
             count = u16(self->countdown() - 1);
             self->countdown() = count;
             if (count != 0) goto closing_steps;

@@ -202,7 +202,7 @@ Answer spin_hop() {
             RUN(0x8010F4D0, 0x8010F4DC, emitter(self, true));
             JOIN(0x8010F4E4, 7);
             spin(self);
-            CALL(stage_objects::perform_move(self, 1), 0x8010F500, 4);
+            CALL(resident_80041A1C(self, 1), 0x8010F500, 4);
             if (self->wall_marker() != 0) goto rising_walls_probed;
             RUN(0x8010F510, 0x8010F5B0,
                 stage_j::state_machine::probe_walls_at_two_heights(opponent, lower, facing, a1, false));
@@ -229,7 +229,7 @@ Answer spin_hop() {
             RUN(0x8010F658, 0x8010F664, emitter(self, true));
             JOIN(0x8010F66C, 7);
             spin(self);
-            CALL(stage_objects::perform_move(self, 1), 0x8010F688, 4);
+            CALL(resident_80041A1C(self, 1), 0x8010F688, 4);
             if (self->wall_marker() != 0) goto falling_walls_probed;
             RUN(0x8010F698, 0x8010F738,
                 stage_j::state_machine::probe_walls_at_two_heights(opponent, lower, facing, a1, false));

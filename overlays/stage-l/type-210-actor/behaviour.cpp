@@ -90,7 +90,7 @@ Answer active_tick() {
 
     SECTION(0x80117E00) {
         JOIN(0x80117E00, 3);
-        CALL(stage_objects::perform_move(self, 1), 0x80117E0C, 2);
+        CALL(resident_80041A1C(self, 1), 0x80117E0C, 2);
         CALL(resident_80041AC0(self), 0x80117E14, 2);
         CALL(resident_8007778C(self), 0x80117E1C, 2);
         if (allowed) {

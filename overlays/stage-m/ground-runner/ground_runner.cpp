@@ -268,7 +268,7 @@ Answer fall() {
         BLOCK(0x80117C10, 6);
         if (self->blocked() != 0 || self->blocking() != 0) goto call_80041AC0;
         BLOCK(0x80117C28, 2);
-        CALL(stage_objects::perform_move(self, 1), 0x80117C30);
+        CALL(resident_80041A1C(self, 1), 0x80117C30);
     call_80041AC0:
         BLOCK(0x80117C30, 2);
         CALL(resident_80041AC0(self), 0x80117C38, 2);
@@ -305,7 +305,7 @@ Answer run_on_ground() {
         BLOCK(0x80117DDC, 6);
         if (self->blocked() != 0 || self->blocking() != 0) goto call_80041AC0;
         BLOCK(0x80117DF4, 2);
-        CALL(stage_objects::perform_move(self, 0), 0x80117DFC);
+        CALL(resident_80041A1C(self, 0), 0x80117DFC);
     call_80041AC0:
         BLOCK(0x80117DFC, 2);
         CALL(resident_80041AC0(self), 0x80117E04, 2);

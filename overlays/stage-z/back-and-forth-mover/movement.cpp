@@ -187,7 +187,7 @@ Answer run_on() {
         JOIN(0x80113880, 3);
         CALL(resident_8004766C(self), 0x8011388C, 8);
         self->fine_y() += self->y_speed() << 8;
-        CALL(stage_objects::perform_move(self, 1), 0x801138AC, 8);
+        CALL(resident_80041A1C(self, 1), 0x801138AC, 8);
         CALL(resident_80041938(self, 0, height_offset(self)), 0x801138CC, 4);
         if (self->y_speed() != 0) {
             BLOCK(0x801138DC, 4);

@@ -43,7 +43,7 @@ constexpr Ref<Hopper> self{s0};
 /// RUN(first, first + 0x14, ...), where first is the move's return.
 Answer move_toward(int bound, int x, int z, u8 next) {
     SECTION(0) {
-        CALL(stage_objects::perform_move(self, 1), 0x00, 5);
+        CALL(resident_80041A1C(self, 1), 0x00, 5);
         if (self->z() < bound) {
             BLOCK(0x14, 5);
             self->x() = x;

@@ -136,7 +136,7 @@ Answer slide_body() {
             if (self->speed() == 0) goto settle;
             BLOCK(0x8012A7E4, 3);
             start_z = u16(self->z());
-            CALL(stage_objects::perform_move(self, 1), 0x8012A7F0, 2);
+            CALL(resident_80041A1C(self, 1), 0x8012A7F0, 2);
             CALL(resident_8004766C(self), 0x8012A7F8, 5);
             if (self->z() == s16(start_z)) {
                 BLOCK(0x8012A80C, 3);

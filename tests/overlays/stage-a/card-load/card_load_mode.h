@@ -13,10 +13,10 @@ inline constexpr Address resident_8001CBA8 = 0x8001CBA8, resident_8009A5B0 = 0x8
                          resident_bios_file_read = 0x800808D0, resident_bios_file_close = 0x800808F0;
 inline constexpr Place mode = card_file_record.u8(0), sub_state = card_file_record.u8(1),
                        return_mode = card_file_record.u8(3), event = card_file_record.u8(0x3E),
-                       request = card_file_record.u8(0x3F), poll_phase = card_file_record.u8(0x40),
+                       sub_code = card_file_record.u8(0x3F), poll_phase = card_file_record.u8(0x40),
                        poll_result = card_file_record.u8(0x41), poll_count = card_file_record.u8(0x43),
                        selected = card_file_record.u8(0x44), slot = card_file_record.u8(0x46),
-                       timer = card_file_record.u8(0x50), cursor = card_file_record.u8(0x53),
+                       frame_counter = card_file_record.u8(0x50), cursor = card_file_record.u8(0x53),
                        buttons = mem.u16(0x800E7E68), overlay_sub_state = mode_record.u16(0x50);
 
 constexpr Address text(int id) { return 0x80030000 + id; }
@@ -38,7 +38,7 @@ inline Values shows(int id) {
 }
 
 inline Values starts_over(int countdown) {
-    return {{timer, countdown},
+    return {{frame_counter, countdown},
             {selected, 0},
             {card_file_record.u8(0x4B), 252},
             {card_file_record.u8(0x4A), 252},

@@ -17,7 +17,7 @@ Calls tests(int first, int last) {
 Calls times(int count, Calls calls) { return count ? calls + times(count - 1, calls) : Calls{}; }
 
 const Calls reinitialises = {tests(5, 8), {resident_8009BAB0, 0x10}, tests(5, 8)};
-const Values ends = {{request, 100}, {poll_phase, 0}}, fails = {{event, 2}, ends};
+const Values ends = {{sub_code, 100}, {poll_phase, 0}}, fails = {{event, 2}, ends};
 
 TEST(CardStatus, ChecksTheSlotsInTurn) {
     const auto finishes = [](int outcome) {
@@ -61,7 +61,7 @@ TEST(CardStatus, ChecksTheSlotsInTurn) {
 }
 
 constexpr Record data{0x800D3267};
-constexpr Place delay = card_file_record.u8(0x51), retries = card_file_record.u8(0x5A);
+constexpr Place call_counter = card_file_record.u8(0x51), retries = card_file_record.u8(0x5A);
 
 TEST(CardLoad, OpensTheFileAfterADelay) {
     const Call opens = {resident_bios_file_open, slot_1_info + 3, 0x8001},
@@ -70,15 +70,15 @@ TEST(CardLoad, OpensTheFileAfterADelay) {
     play({"stage-a",
           0x8013E278,
           {card_file_record},
-          {second_slot_confirmed(), {card_file_record.u32(0x14), data}, {delay, 11}, {poll_phase, 2}},
+          {second_slot_confirmed(), {card_file_record.u32(0x14), data}, {call_counter, 11}, {poll_phase, 2}},
           {resident_bios_file_open, 6}},
          {
-             {"eleventh call", {delay, 10}, {}, {}, only({delay, 11}), 1},
+             {"eleventh call", {call_counter, 10}, {}, {}, only({call_counter, 11}), 1},
              {"reads",
               {},
               {resident_bios_file_open, {-1, 6}},
               {opens, opens, seeks, tests(1, 4), {resident_bios_file_read, 6, data, 0xA00}},
-              only({{delay, 12}, {card_file_record.u32(4), 6}, {request, 103}}),
+              only({{call_counter, 12}, {card_file_record.u32(4), 6}, {sub_code, 103}}),
               103},
              {"no slot", {slot, 255}, {}, {{resident_8001CBA8, card_file_record, 255}}, fails, 100},
              {"never opens",
@@ -104,7 +104,7 @@ TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
            {card_file_record.u32(4), 6},
            {card_file_record.u32(0x14), data},
            {poll_phase, 2},
-           {delay, 12},
+           {call_counter, 12},
            {data.u8(0), 0x11},
            {data.u8(2558), {0x42, 0x53}}},
           fires(1)},
@@ -122,7 +122,7 @@ TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
               {retries, 49},
               fires(4),
               {tests(1, 4), closes, reinitialises},
-              only({{retries, 50}, {delay, 0}, {request, 102}})},
+              only({{retries, 50}, {call_counter, 0}, {sub_code, 102}})},
              {"no more", {retries, 50}, fires(4), {etc}, gives_up},
              {"fourth answer, no slot", {slot, 255}, fires(4), {tests(1, 4), closes}, gives_up},
          });
