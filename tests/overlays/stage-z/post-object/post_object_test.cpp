@@ -8,7 +8,7 @@ constexpr Record self = record(0), parent = record(1), earlier = record(2), reco
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), sub_type = self.u8(3),
                 post_number = self.u8(3), flag = self.u8(1), zone_kind = self.u8(0x2A), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), phase = self.u8(0x5E), word_10 = self.u32(0x10),
-                place_in_line = self.u8(0xBF), contact = self.u8(0x29), byte_5F = self.u8(0x5F),
+                place_in_line = self.u8(0xBF), byte_29 = self.u8(0x29), byte_5F = self.u8(0x5F),
                 action_number = self.u8(5), carry_step = self.u8(5), follow_step = self.u8(6);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), post_flags = mem.u32(0x800BF850), head = mem.u32(0x800BF864),
                 main_byte_01 = mem.u8(0x800E7E81), sequence_byte = mem.u8(0x800BF9EB),
