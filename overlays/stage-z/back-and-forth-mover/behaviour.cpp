@@ -1,4 +1,4 @@
-// The mover's main states: set-up, its phases, being held from outside and handed back, and its end.
+// The mover's main states: set-up, its phases, the hold (set from outside) and its hand-over, and its end.
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-z/back-and-forth-mover/mover.h"
@@ -7,12 +7,12 @@ namespace back_and_forth_mover {
 namespace {
 
 enum WaitStep { starting_wait, counting };
-enum FinalStep { finding_record, starting_sequence, awaiting_255 };
+enum FinalStep { calling_8006FB0C, starting_descriptor, awaiting_255 };
 
 constexpr Table<u32> phase_cases{0x8010982C};
 constexpr Address final_descriptor = 0x8013C5E0;
-constexpr int wait_entry = 36, wait_frames = 20, handed_entry = 25, held_entry = 35;
-constexpr int hand_over_line = 9500, hand_over_gap = 100, found_record_heading = 1024;
+constexpr int wait_entry = 36, wait_frames = 20, hand_over_entry = 25, hold_entry = 35;
+constexpr int ref_z_bound = 9500, hand_over_move = 100, result_record_heading = 1024;
 
 constexpr Routine set_up{0x80113348}, entry_switch{0x80114178}, move{0x801136A8}, play_first_sequence{0x80113A6C};
 
@@ -65,30 +65,30 @@ Answer wait() {
 
 Answer run_final_sequence() {
     constexpr Int step{v1};
-    constexpr Ref<Actor> found_record{v0};
+    constexpr Ref<Actor> result_record{v0};  // a record address, or 0
 
     SECTION(0x80113ED8) {
         BLOCK(0x80113ED8, 4);
         step = self->phase_step();
-        PASS(0x80113EE8, 3, step != finding_record);
-        PASS(0x80113EF4, 3, step != finding_record && step != starting_sequence);
+        PASS(0x80113EE8, 3, step != calling_8006FB0C);
+        PASS(0x80113EF4, 3, step != calling_8006FB0C && step != starting_descriptor);
         PASS(0x80113F00, 3, step > awaiting_255);
         SELECT(step)
-        WHEN(finding_record) {
+        WHEN(calling_8006FB0C) {
             BLOCK(0x80113F0C, 5);
-            CALL(look_up_record(self, progress_800BF80B), 0x80113F20, 10);
-            if (found_record != 0) {
-                progress_800BF844 = found_record;
-                found_record->byte_5E() = 0;
-                found_record->heading() = found_record_heading;
+            CALL(resident_8006FB0C(self, progress_800BF80B), 0x80113F20, 10);
+            if (result_record != 0) {
+                progress_800BF844 = result_record;
+                result_record->byte_5E() = 0;
+                result_record->heading() = result_record_heading;
                 ++self->phase_step();
             }
         }
-        WHEN(starting_sequence) {
+        WHEN(starting_descriptor) {
             BLOCK(0x80113F48, 4);
             if (progress_800BF80A == 0) {
                 BLOCK(0x80113F58, 3);
-                CALL(start_sequence_table(self, final_descriptor), 0x80113F64, 6);
+                CALL(resident_80040D68(self, final_descriptor), 0x80113F64, 6);
                 self->sequence_progress() = sequence_status_2;
                 ++self->phase_step();
             }
@@ -97,7 +97,7 @@ Answer run_final_sequence() {
             BLOCK(0x80113F7C, 4);
             if (self->sequence_progress() == SequenceStatus::finished) {
                 BLOCK(0x80113F8C, 1);
-                self->main_state() = Life::ending;
+                self->main_state() = main_state_end;
             }
         }
         return done();
@@ -152,19 +152,19 @@ Answer held() {
         BLOCK(0x80113FE8, 5);
         if (u8(self->phase() - moving) < 2) {
             BLOCK(0x80113FFC, 8);
-            self->flags() = ActorFlag::active;
+            self->byte_00() = 1;
             clear_flags_0B(self);
             CALL(resident_80042354(1, 3), 0x8011401C, 5);
-            if ((reference_z = ref_position->z()) < hand_over_line) {
+            if ((reference_z = ref_position->z()) < ref_z_bound) {
                 BLOCK(0x80114030, 6);
-                self->z() = reference_z + hand_over_gap;
+                self->z() = reference_z + hand_over_move;
                 self->direction() = 1;
-                main_actor->z() = u16(main_actor->z()) - hand_over_gap;
+                main_actor->z() = u16(main_actor->z()) - hand_over_move;
             } else {
                 BLOCK(0x80114048, 7);
-                self->z() = reference_z - hand_over_gap;
+                self->z() = reference_z - hand_over_move;
                 self->direction() = 0;
-                main_actor->z() = u16(main_actor->z()) + hand_over_gap;
+                main_actor->z() = u16(main_actor->z()) + hand_over_move;
             }
             JOIN(0x80114064, 10);
             self->half_84() = 128;
@@ -173,9 +173,9 @@ Answer held() {
             self->y_acceleration() = y_acceleration_value;
             // The call returns to the head of the entry switch.
             return leave_to_callee(resident_8004130C(self, 0), 0x8011408C);
-            RUN(0x8011408C, 0x801140A8, switch_entry_mode_1(self, handed_entry, 0));
+            RUN(0x8011408C, 0x801140A8, switch_entry_mode_1(self, hand_over_entry, 0));
             BLOCK(0x801140B8, 5);
-            self->main_state() = Life::running;
+            self->main_state() = main_state_run;
             self->phase() = first_sequence;
             self->phase_step() = 0;
         } else {
@@ -187,7 +187,7 @@ Answer held() {
                 self->half_84() = 0;
                 self->speed() = 0;
                 self->y_speed() = 0;
-                RUN(0x801140FC, 0x8011411C, switch_entry(self, held_entry, 0));
+                RUN(0x801140FC, 0x8011411C, switch_entry(self, hold_entry, 0));
                 BLOCK(0x8011412C, 4);
                 ++self->phase_step();
             }
@@ -212,7 +212,7 @@ Answer behave() {
         main_state = self->main_state();
         RUN(0x80113D50, 0x80113D78, section::pass_short_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) {
+        WHEN(main_state_set_up) {
             BLOCK(0x80113D80, 2);
             CALL(set_up(self), 0x80113D88, 2);
             if (v0 != 0) {
@@ -223,9 +223,9 @@ Answer behave() {
                 ++self->main_state();
             }
         }
-        WHEN(Life::running) RUN(0x80113DAC, 0x80113FB8, run());
-        WHEN(Life::state_2) RUN(0x80113FC8, 0x8011414C, held());
-        WHEN(Life::ending) {
+        WHEN(main_state_run) RUN(0x80113DAC, 0x80113FB8, run());
+        WHEN(main_state_held) RUN(0x80113FC8, 0x8011414C, held());
+        WHEN(main_state_end) {
             BLOCK(0x80114158, 2);
             CALL(resident_8007A624(self), 0x80114160);
         }

@@ -1,4 +1,5 @@
-// The mover's runs along z: a random length and an optional hop, speed kept by a control that turns it at the lines.
+// The mover's runs along z: a random length and an optional hop, with the z-speed control that accelerates, brakes
+// and turns it.
 #include "game/scratchpad.h"
 #include "overlays/stage-z/back-and-forth-mover/mover.h"
 
@@ -8,7 +9,7 @@ namespace {
 enum RunStep { starting, running };
 
 constexpr int low_turn_line = 5051, high_turn_line = 5400, low_limit = 4750, high_limit = 5700;
-constexpr int acceleration = 96, braking = 640, top_speed = 7680;
+constexpr int acceleration = 96, braking = 640, speed_limit = 7680;
 constexpr int hop_impulse = -16512, y_speed_limit = 14976, run_entry = 30, hop_entry = 20, brake_entry = 31,
               stop_entry = 36;
 constexpr int stopped_wait = 16, resident_8003116C_a0 = 0, resident_8003116C_a2 = -90;
@@ -20,9 +21,9 @@ constexpr Routine control_speed{0x80113468};
 Answer control_speed_body() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Mover> self{s0};
-    constexpr Int time_left{a1}, past_line{v0}, answer{v0};
+    constexpr Int k{a1}, past_line{v0}, answer{v0};  // k: the remaining run count
     constexpr Ref<Actor> result_record{v0};
-    constexpr LocalRecord<Position> point{16};
+    constexpr LocalRecord<Position> position{16};
 
     ROUTINE(0x80113468, 8) {
         frame.open();
@@ -47,11 +48,11 @@ Answer control_speed_body() {
         JOIN(0x801134D0, 3);
         if (past_line == 0) {
             BLOCK(0x801134DC, 2);
-            if (u16(time_left) != 0) {
+            if (u16(k) != 0) {
                 BLOCK(0x801134E4, 9);
-                if ((self->speed_magnitude() += acceleration) >= top_speed) {
+                if ((self->speed_magnitude() += acceleration) >= speed_limit) {
                     BLOCK(0x80113508, 2);
-                    self->speed_magnitude() = top_speed;
+                    self->speed_magnitude() = speed_limit;
                 }
                 goto keep_going;
             }
@@ -66,7 +67,7 @@ Answer control_speed_body() {
             }
             BLOCK(0x80113544, 5);
             set_flags_0B(self);
-            if (u16(time_left) == 0) {
+            if (u16(k) == 0) {
                 BLOCK(0x8011359C, 2);
                 answer = 1;
                 goto finish;
@@ -83,15 +84,15 @@ Answer control_speed_body() {
         BLOCK(0x801135B4, 4);
         set_flags_0B(self);
         BLOCK(0x801135C4, 5);
-        if ((tick_half & 3) == 0) {
+        if ((scratch_1F80017C & 3) == 0) {
             BLOCK(0x801135D8, 15);
-            point->x() = u16(self->x());
+            position->x() = u16(self->x());
             {
                 const u16 y = self->y();
-                point->y() = y + height_offset(self);
+                position->y() = y + height_offset(self);
             }
-            point->z() = u16(self->z());
-            CALL(resident_8003116C(resident_8003116C_a0, point->address, resident_8003116C_a2), 0x80113614, 2);
+            position->z() = u16(self->z());
+            CALL(resident_8003116C(resident_8003116C_a0, position->address, resident_8003116C_a2), 0x80113614, 2);
             if (result_record != 0) {
                 BLOCK(0x8011361C, 5);
                 result_record->byte_28() |= bit_0x80;
@@ -139,16 +140,16 @@ Answer choose_direction() {
 
 Answer start_run() {
     constexpr Ref<Mover> self{s1};
-    constexpr Int first_draw{s0};
+    constexpr Int r1{s0};
 
     SECTION(0x80113700) {
         RUN(0x80113700, 0x8011373C, choose_direction());
         RUN(0x8011375C, 0x8011377C, switch_entry(self, run_entry, 4));
         BLOCK(0x8011378C, 2);
         CALL(resident_rand(), 0x80113794, 2);
-        first_draw = v0;
+        r1 = v0;
         CALL(resident_rand(), 0x8011379C, 9);
-        self->run_countdown() = 30 * (first_draw & 1) + (v0 & 15) + 30;
+        self->run_countdown() = 30 * (r1 & 1) + (v0 & 15) + 30;
         CALL(resident_rand(), 0x801137C0, 4);
         if ((v0 & 7) < 3) {
             BLOCK(0x801137D0, 2);
@@ -167,7 +168,7 @@ Answer start_run() {
 /// One frame of a run. Answers nothing; the mover may stop, finish or go on.
 Answer run_on() {
     constexpr Ref<Mover> self{s1};
-    constexpr Int bits{v1}, count{v0};
+    constexpr Int b{v1}, count{v0};
 
     SECTION(0x80113808) {
         BLOCK(0x80113808, 4);
@@ -211,10 +212,10 @@ Answer run_on() {
         }
     obstacle_test:
         BLOCK(0x80113968, 6);
-        bits = self->obstacle_bits() & 3;
-        if (bits != 0) {
+        b = self->obstacle_bits() & 3;
+        if (b != 0) {
             BLOCK(0x80113980, 4);
-            if (self->speed() <= 0 ? bits == 2 : bits == 3) {
+            if (self->speed() <= 0 ? b == 2 : b == 3) {
                 BLOCK(0x80113A00, 5);
                 self->speed() = 0;
                 self->speed_magnitude() = 0;
@@ -223,8 +224,8 @@ Answer run_on() {
                 RUN(0x80113A14, 0x80113A34, switch_entry(self, stop_entry, 4));
                 BLOCK(0x80113A44, 5);
                 self->phase() = waiting;
-                self->phase_step() = running;
-                self->run_countdown() = stopped_wait;
+                self->phase_step() = 1;  // the wait phase's step that counts down
+                self->phase_countdown() = stopped_wait;
                 return done();
             }
             BLOCK(0x80113990, 6);

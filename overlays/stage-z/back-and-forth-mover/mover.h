@@ -7,7 +7,7 @@
 
 namespace back_and_forth_mover {
 
-struct Mover : PathActor {
+struct Mover : Actor {
     FIELD(u8, phase, 0x05)       // Phase, in the running state
     FIELD(u8, phase_step, 0x06)  // the step within a phase
     FIELD(s16, phase_countdown, 0x40)
@@ -25,6 +25,9 @@ struct Mover : PathActor {
 
 enum Phase { choosing, waiting, moving, first_sequence, final_sequence, phase_count };
 
+/// Values of the main state, +0x04: the hold is set from outside these routines.
+enum MainState : u8 { main_state_set_up, main_state_run, main_state_held, main_state_end };
+
 inline constexpr int start_speed = 6656, y_acceleration_value = 896;
 
 /// The set form and the clear form of the flag bits +0x0B.
@@ -33,8 +36,8 @@ inline void clear_flags_0B(Ptr<Mover> self) { self->flags_0B() = self->flags_0B(
 
 /// The height offset, +0x86 - +0x84: +0x86 is read first.
 inline s32 height_offset(Ptr<Mover> self) {
-    const s16 height = self->half_86();
-    return s16(height - self->half_84());
+    const s16 half_86 = self->half_86();
+    return s16(half_86 - self->half_84());
 }
 
 /// The entry switch in mode 0, written in place: unless the entry is current, resident_800416A8 with 14 and

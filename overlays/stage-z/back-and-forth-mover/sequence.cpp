@@ -19,7 +19,7 @@ constexpr u8 byte_0C_9 = 9, byte_0C_2 = 2;  // into +0x0C: 9 on the hold and on 
 
 constexpr Ref<Mover> self{s0};
 
-/// The reference point's z and y, read in that order.
+/// The 16-bit sum of ref_position's z and y halves, z read first.
 u16 reference_sum() {
     const u16 z = ref_position->z();
     return z + u16(ref_position->y());
@@ -51,7 +51,7 @@ Answer play_first_sequence() {
         CASE(0x80113B54, 4) {
             if (main_actor->byte_29() == 0) goto finish;
             BLOCK(0x80113B64, 4);
-            CALL(start_sequence_table(self, first_descriptor), 0x80113B74, 4);
+            CALL(resident_80040D68(self, first_descriptor), 0x80113B74, 4);
             self->sequence_progress() = sequence_status_2;
             goto advance;
         }
@@ -66,7 +66,7 @@ Answer play_first_sequence() {
                 a1 = second_descriptor;
             }
             BLOCK(0x80113BB0, 4);
-            CALL(start_sequence_table(self, a1), 0x80113BC0, 4);
+            CALL(resident_80040D68(self, a1), 0x80113BC0, 4);
             self->sequence_progress() = sequence_status_2;
             goto advance;
         }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), found_record = record(1), main_actor{0x800E7E80};
+constexpr Record self = record(0), result_record = record(1), main_actor{0x800E7E80};
 constexpr Address behave = 0x80113D24, set_up = 0x80113348, move = 0x801136A8, play_first_sequence = 0x80113A6C,
                   entry_switch = 0x80114178;
 constexpr Address resident_8007778C = 0x8007778C, resident_rand = 0x8009A450, resident_80041098 = 0x80041098,
@@ -68,7 +68,7 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
            {},
            {resident_8007778C, {play_first_sequence, self}, frame_end},
            only()},
-          {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
+          {"main state 3 calls resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
           {"main state 4", {main_state, 4}, {}, {}, only()}});
 }
 
@@ -77,11 +77,11 @@ TEST(BackAndForthMover, PlaysItsFinalSequence) {
     play({"stage-z", behave, {self}, last},
          {{.name = "keeps the record that resident_8006FB0C answers",
            .given = {mem.u8(0x800BF80B), 7},
-           .answers = {0x8006FB0C, found_record},
+           .answers = {0x8006FB0C, result_record},
            .calls = {resident_8007778C, {0x8006FB0C, self, 7}, frame_end},
-           .holds = only({{mem.u32(0x800BF844), found_record},
-                          {found_record.u8(0x5E), 0},
-                          {found_record.s16(0x56), 1024},
+           .holds = only({{mem.u32(0x800BF844), result_record},
+                          {result_record.u8(0x5E), 0},
+                          {result_record.s16(0x56), 1024},
                           {step, 1}})},
           {"resident_8006FB0C answers 0", {}, {}, {resident_8007778C, 0x8006FB0C, frame_end}, only()},
           {"progress_800BF80A set", {{step, 1}, {mem.u8(0x800BF80A), 1}}, {}, {resident_8007778C, frame_end}, only()},
@@ -95,7 +95,7 @@ TEST(BackAndForthMover, PlaysItsFinalSequence) {
           {"step 3", {step, 3}, {}, {resident_8007778C, frame_end}, only()}});
 }
 
-TEST(BackAndForthMover, IsHeldAndHandedBack) {
+TEST(BackAndForthMover, IsHeldAndHandsOver) {
     constexpr Place reference_z = mem.s16(0x1F800164), main_z = main_actor.s16(0x36);
     const Values held{{main_state, 2}, {phase, 2}, {main_z, 9000}, {flags, 0xC5}, {main_actor.u8(1), 1}};
     const Values handed{{main_state, 1}, {phase, 3},

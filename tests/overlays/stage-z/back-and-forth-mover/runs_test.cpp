@@ -86,7 +86,7 @@ TEST(BackAndForthMoverRun, RunsHopsAndTouchesDown) {
                     control_speed,
                     resident_8004130C},
           .holds = only({{countdown, 9}, {y_speed, 0}, {flags, 0xC0}, {self.s32(0x30), 300 << 8}})},
-         {"a contact with a negative y speed",
+         {"byte +0x29 set with a negative y speed",
           {{y_speed, -300}, {y_acceleration, 300}, {self.u8(0x29), 1}},
           {},
           {etc},
@@ -124,7 +124,7 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
     struct Case {
         const char* name;
         u8 direction;
-        s16 z, time_left, magnitude, y_speed;
+        s16 z, k, magnitude, y_speed;
         u8 scratch_value;
         s32 result;
         s16 new_z, new_magnitude;
@@ -133,10 +133,10 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
     };
     for (const Case& c : std::initializer_list<Case>{
              {"accelerates", 0, 5000, 5, 7000, 0, 0, 0, 5000, 7096, 0, false},
-             {"up to the top", 0, 5000, 5, 7600, 0, 0, 0, 5000, 7680, 0, false},
-             {"past the line it brakes", 0, 5400, 5, 7000, 0, 1, 0, 5400, 6360, 0, false},
+             {"up to the speed limit", 0, 5000, 5, 7600, 0, 0, 0, 5000, 7680, 0, false},
+             {"past the turn line it brakes", 0, 5400, 5, 7000, 0, 1, 0, 5400, 6360, 0, false},
              {"at the limit", 0, 5800, 5, 7000, 0, 1, 0, 5700, 6360, 0, false},
-             {"back short of the line", 1, 5051, 5, 7000, 0, 0, 0, 5051, 7096, 1, false},
+             {"back short of the turn line", 1, 5051, 5, 7000, 0, 0, 0, 5051, 7096, 1, false},
              {"back past the limit", 1, 4700, 5, 7000, 0, 1, 0, 4750, 6360, 1, false},
              {"no time left brakes", 0, 5000, 0, 7000, 0, 0, 0, 5000, 6360, 0, true},
              {"braking in a hop", 0, 5400, 5, 7000, 50, 0, 0, 5400, 6360, 0, false},
@@ -156,7 +156,7 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
                     {self.s16(0x32), 8},
                     {entry, 30}})
             .answer(resident_8003116C, result_record);
-        EXPECT_EQ(machine.call(control_speed, self, c.time_left), c.result) << c.name;
+        EXPECT_EQ(machine.call(control_speed, self, c.k), c.result) << c.name;
         EXPECT_THAT(machine, Holds({{z, c.new_z}, {magnitude, c.new_magnitude}, {direction, c.new_direction}}))
             << c.name;
         EXPECT_EQ(machine.count(resident_8003116C), c.calls_8003116C ? 1u : 0u) << c.name;
