@@ -106,9 +106,8 @@ inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's st
 
 inline constexpr Cell<u8> progress_800BF819{0x800BF819};  // 8 on every resume path; stage B's contact writes 4
 /// Nonzero lets the stage step make its state-6 request; contacts clear it as they take a request, and only bit 1
-/// outlasts the frame. The stage step knows that role; the stages use only its address.
-inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};  // the stage step
-inline constexpr Cell<u8> progress_800BF81E{0x800BF81E};        // the stages
+/// outlasts the frame.
+inline constexpr Cell<u8> progress_800BF81E{0x800BF81E};
 /// Some actors write a setting there (1 or 2) and clear it again; others test it.
 inline constexpr Cell<u8> progress_800BF821{0x800BF821};
 inline constexpr Cell<u8> launch_flag{
@@ -210,7 +209,7 @@ inline constexpr Cell<Ptr<Actor>> partner_word{0x800BF860};    // stage F's foll
 inline constexpr Cell<Ptr<Actor>> offered_record{0x800BF860};  // stage D's strip actor: the record offered to it
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
 inline constexpr Cell<Ptr<Actor>> progress_800BF860{0x800BF860};     // where only its address is known
-/// Stage B's springy object tests and writes it where stage A's uses progress_800BF858.
+/// A word that its users test and write, or keep a record in.
 inline constexpr Cell<s32> progress_800BF864{0x800BF864};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: its event object's last effect
 /// Stage F's rope actor publishes its record in the same word, for the actor that walks on it; the arch height
@@ -247,8 +246,8 @@ inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};
 inline constexpr Cell<u8> progress_800BF87F{0x800BF87F};  // stage E's behaviour set A hands it to resident_80026100
 /// Set to 1 as an area's end carries the main actor's count_16E over; some waits test bits 0x3000 of its whole word.
 inline constexpr Cell<u8> progress_800BF880{0x800BF880};
-/// Bit 4: stage A's progress-driven handlers choose their sub-state, sequence and state table by it, after bit 0x200 of
-/// 0x800BF89E; stage E's gate test answers 0 while it is set. Stage Z's sequence chain tests bits 0 and 1.
+/// Its readers test bits 0, 1 and 4: bit 4 picks sub-states, sequences and state tables after bit 0x200 of
+/// progress_800BF89E, and a gate test answers 0 while it is set.
 inline constexpr Cell<u8> progress_800BF881{0x800BF881};
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
@@ -260,10 +259,9 @@ inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};
 /// wait, which waits for button 0x0008; the result block and the timed run write 4, the only value at which the
 /// stage step goes on.
 enum Values800BF89C : u8 { to_result_wait = 2, stage_step_goes_on = 4 };
-/// Bit 0x200: it blocks the interaction of stage A's gate switch, and stage A's progress-driven handlers choose their
-/// sub-state, sequence and state table by it before bit 4 of progress_800BF881; stage E's gate test answers 0 while it
-/// is set; stage F's push trigger and trigger group run their take-over or six-step sequence once it is set; stage H's
-/// shaking object clears the half.
+/// Bit 0x200 blocks an interaction, picks sub-states, sequences and state tables before bit 4 of progress_800BF881,
+/// makes a gate test answer 0 while it is set, and once set lets take-over and six-step sequences run; one object
+/// clears the half.
 inline constexpr Cell<u16> progress_800BF89E{0x800BF89E};
 /// A count that a save file's title shows; its readers take it one lower for each of the four counted bytes that
 /// reads 255.
@@ -281,7 +279,7 @@ inline constexpr Cell<u8> progress_800BF8AE{0x800BF8AE};  // where its role is n
 inline constexpr Cell<u8> progress_800BF8AF{0x800BF8AF};
 
 // Progress bytes, one each from 0x800BF8B4 to 0x800BF9B3: 0 until begun, then a stage or bits, and for many 255 last.
-// Each is named by its address; the comments say which actors read it.
+// Each is named by its address; the comments say what their readers do with it.
 inline constexpr u8 progress_255 = 255;
 /// All of them by number.
 inline constexpr Table<u8> progress_bytes{0x800BF8B4};
@@ -297,14 +295,10 @@ inline constexpr Cell<u8> progress_800BF8BA{0x800BF8BA}, progress_800BF8BB{0x800
 /// Stage D: its start set-up, view steering, two-kind and two-variant actors and variant children compare it with 255;
 /// at 255, as with start_flag at 0, the child list actor's handlers end their record.
 inline constexpr Cell<u8> progress_800BF8BC{0x800BF8BC};
-// Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
+// A spawn list makes its second gate's extra once it has begun; a table-switch object reads it too.
 inline constexpr Cell<u8> progress_800BF8BD{0x800BF8BD};  // where only its address is known
-// Stage E: once done (255), its frame end no longer moves the main actor's y on by 0x20, recording the eighth slot
-// finishes nothing, and the placed objects of type 0 end with kind 2 in their states 3 and 4. Stage G: at 255 the
-// palette rows are taken from the streams, the positional effect's level for effect 131 is taken, the sub-state
-// machine objects (the ten behaviour routines, the driver's run step, the fourteen-part object, which then also steps
-// two of the texture scrolls, and the five-variant object) leave their state 0, the object class of 0x8011DC88 is set
-// up active, the linked countdown object takes +0x7A = 10, and the piece emitter is set up; below 255 it ends at once.
+// Compared with 255 by many objects' set-ups, frame ends, effects and state machines, which take their later paths
+// once it is done (state machines leave their state 0); below 255 some of them end at once.
 inline constexpr Cell<u8> progress_800BF8BE{0x800BF8BE};
 // Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is; the placed-object
 // driver and its first type's workers test it for 0 or 255, and set G's dispatcher lets set-up handler 80125ABC spawn
@@ -312,19 +306,19 @@ inline constexpr Cell<u8> progress_800BF8BE{0x800BF8BE};
 inline constexpr Cell<u8> progress_800BF8BF{0x800BF8BF};
 // Stage G: at 255 the progress counter object starts completed, and the gate contact leaves its record's sub-state.
 inline constexpr Cell<u8> progress_800BF8C0{0x800BF8C0};
-// Stage E: the first type of placed object takes its second worker once it has begun; once done, it is not spawned.
-// Stage G: at 255 the five-variant object's first triggered routine ends its record at once.
+// Once it has begun, the first type of placed object takes its second worker; once done, that type is not spawned,
+// and a triggered routine ends its record at once.
 inline constexpr Cell<u8> progress_800BF8C1{0x800BF8C1};
-/// Once done, stage G's five-variant object's triggered handler picks its later code, 32; stage F's four-routine actor
-/// ORs it with three other progress bytes in its code choice.
+/// Once done, a triggered handler picks its later code, 32; an actor ORs it with three other progress bytes in its code
+/// choice.
 inline constexpr Cell<u8> progress_800BF8C7{0x800BF8C7};
-/// Stage E's spawn tests read it; while it is 0, stage G's triggered wanderer takes variant 3.
+/// Spawn tests read it; while it is 0, a triggered wanderer takes variant 3.
 inline constexpr Cell<u8> progress_800BF8C3{0x800BF8C3};
 // Only stage G's spawn tests read these two; the second is read signed too, 1 to 127 while it is under way.
 inline constexpr Cell<u8> progress_800BF8C4{0x800BF8C4};
 inline constexpr Cell<u8> progress_800BF8C6{0x800BF8C6};
-/// Stage B's placed actors and event actors pick their scripts by 255, and its breakables' first type and spawn list
-/// test it; stage G's triggered-series object picks its code by 0.
+/// Placed and event actors pick their scripts by 255, breakables and spawn lists test it, and a triggered-series
+/// object picks its code by 0.
 inline constexpr Cell<u8> progress_800BF8C8{0x800BF8C8};
 inline constexpr Cell<u8> progress_800BF8C9{0x800BF8C9};  // stage B's first event actor
 inline constexpr Cell<u8> progress_800BF8CA{0x800BF8CA};  // stage B: 255 skips the departure ride's wait
@@ -332,8 +326,7 @@ inline constexpr Cell<u8> progress_800BF8CA{0x800BF8CA};  // stage B: 255 skips 
 /// actor driver allocates its companion while it reads 1.
 inline constexpr Cell<u8> progress_800BF8CB{0x800BF8CB};
 inline constexpr Cell<u8> progress_800BF8CC{0x800BF8CC};  // stage B's spawn list
-/// At 255 stage Z's area limits leave their x and z bounds out; stage Z's props, fixed-place object, hopper, sequence
-/// chain and spawn list, stage B's spawn list and scripted event actor and stage D's three-child parent test it for 0
+/// At 255 area limits leave their x and z bounds out; props, spawn lists, event actors and other objects test it for 0
 /// or 255.
 inline constexpr Cell<u8> progress_800BF8CD{0x800BF8CD};
 // Stage Z's props, its sequence chain and its four-part object wait for this one.
@@ -363,13 +356,11 @@ inline constexpr Cell<u8> progress_800BF8E1{0x800BF8E1};
 /// Stage A: until it reads 255 the stage controller's corner clamp holds the main actor; its spawn lists, kind-table
 /// objects, multi-kind actor, first handler group and triggered object compare it with 255 too.
 inline constexpr Cell<u8> progress_800BF8E2{0x800BF8E2};
-/// Stage A: at 255 the two-colour-set effect starts in its holding phase; its tracker area handlers, spawn list,
-/// multi-kind actor, first group handler 2, progress-gated callbacks and the handler with two workers compare it with
-/// 0 or 255, and so does stage B's fixed-placement actor.
+/// At 255 a two-colour-set effect starts in its holding phase; area handlers, spawn lists, group handlers, callbacks
+/// and placed actors compare it with 0 or 255.
 inline constexpr Cell<u8> progress_800BF8E3{0x800BF8E3};
-/// Stage A: nonzero makes the eight-variant object's timed worker skip its sequence; its spawn list, the workers of the
-/// two spawning variants and the handler with two workers read it too, and stage F's four-routine actor ORs it into
-/// its code choice.
+/// Nonzero makes a timed worker skip its sequence; spawn lists and other workers read it, and an actor ORs it into its
+/// code choice.
 inline constexpr Cell<u8> progress_800BF8E4{0x800BF8E4};
 // Stage E: while it is nonzero a spawn entry comes; at 255 its staged object may start beyond stage 0.
 inline constexpr Cell<u8> progress_800BF8E5{0x800BF8E5};
@@ -384,20 +375,18 @@ inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};
 /// Stage I's activation object tests these two for zero: at 0 the first lets it call resident_80040B48(0x39), the
 /// second resident_80040B48(0x3A).
 inline constexpr Cell<u8> progress_800BF8ED{0x800BF8ED}, progress_800BF8EE{0x800BF8EE};
-// Spawn lists leave an entry out once it is done along with another progress byte: stage A's with
-// progress_800BF915, stage E's with progress_800BF910, stage F's with progress_800BF913.
+// Spawn lists leave an entry out once it is done along with another progress byte: progress_800BF915,
+// progress_800BF910 or progress_800BF913.
 inline constexpr Cell<u8> progress_800BF8EF{0x800BF8EF};
 /// Stage D's outcome actor: nonzero has it call resident_80040C00(60), 0 resident_80040B48(61).
 inline constexpr Cell<u8> progress_800BF8F1{0x800BF8F1};
 /// Stage D's walking actor: the partner bits of the two sides, raised by one actor and awaited by another;
 /// progress_800BF9F3 holds the slots of its set-up spawner, a nibble a slot.
 inline constexpr Cell<u8> partner_bits{0x800BF8F2};
-/// Stage A's idle and shift actor, its two-variant event actor and the workers of its two spawning variants test it for
-/// 0 or progress_255; at 0xFF stage D's walking actor's set-up spawner makes nothing.
+/// Actors test it for 0 or progress_255; at 0xFF a set-up spawner makes nothing.
 inline constexpr Cell<u8> progress_800BF8F4{0x800BF8F4};
-/// Stage A's three-part object waits for it to read 255 with object_gate_byte clear, its part-built object driver
-/// reads it, and its state-table step skips its table at 255; stage D's second main-actor progress trigger runs only
-/// while it is 0.
+/// An object waits for it to read 255 with object_gate_byte clear, a state-table step skips its table at 255, and a
+/// progress trigger runs only while it is 0.
 inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};
 // Stage D's kind routine 95: at 255 the first makes its state 1 skip the spawn, and the second makes its idle branch
 // end it (main state 3); it and the threshold toggle pick the entry of their resident_80077C40 call by the first.
@@ -408,8 +397,8 @@ inline constexpr Cell<u8> progress_800BF8F7{0x800BF8F7};
 /// Stage A: the fixed-position object that sets the main actor's state compares it with 255 at set-up and in its
 /// sub-state 1; the two-variant object, its variant 0 phases and its variant 1 compare it with 0 or 255.
 inline constexpr Cell<u8> progress_800BF8F8{0x800BF8F8};
-/// Stage D: once begun, the six-step sequence skips its resident_80040B48(69) step and the animation beside it no
-/// longer starts; stage I: the stage controller calls resident_80040C00(0x45) on each run until it reads progress_255.
+/// Once begun, a six-step sequence skips its resident_80040B48(69) step and the animation beside it no longer
+/// starts; a stage controller calls resident_80040C00(0x45) on each run until it reads progress_255.
 inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// Stage G: a count that the counter-variant object raises once, from its first variant; 0 and 1, 2 to 254 and 255
 /// pick that object's variant, and 0, 255 and the others the linked countdown object's code +0x7A. Once it reads 255
@@ -436,8 +425,8 @@ inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};  // stage I's steered
 /// Stage I: at 255 the multi-part object gives its parts 5 and 6 the id 8 (resident_80051B04). The variant object's
 /// mode choice (its byte A), its sixth variant's code and the timed sequence's state 4 read it too.
 inline constexpr Cell<u8> progress_800BF8FC{0x800BF8FC};
-/// Stage E: at 255 the variant object's early-progress set-up takes variant 1, and its workers read it; stage G's
-/// triggered wanderer picks its variant by it too.
+/// At 255 an early-progress set-up takes variant 1; its workers read it, and a triggered wanderer picks its variant by
+/// it.
 inline constexpr Cell<u8> progress_800BF906{0x800BF906};
 /// Two of stage N's rule selectors, by which it picks how a finished run is recorded and which motion worker runs.
 inline constexpr Cell<u8> rule_selector_800BF907{0x800BF907};
@@ -451,9 +440,8 @@ inline constexpr Cell<u8> rule_selector_800BF909{0x800BF909};
 inline constexpr Cell<u8> progress_800BF909{0x800BF909};
 /// Stage G's relay objects: at 255, type 1 takes variant 5 and the other types variant 4.
 inline constexpr Cell<u8> progress_800BF90E{0x800BF90E};
-// Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts
-// until it is done. Stage G's spawn list and relay objects: done; at 255 the relay objects of a type other than 1
-// take variant 2 unless progress_800BF90E is 255. It has no name.
+// Copied at set-up by a gated interaction actor, which plays its second sequence by it; spawn entries last until it is
+// done; at 255 relay objects of a type other than 1 take variant 2 unless progress_800BF90E is 255.
 inline constexpr Cell<u8> progress_800BF90F{0x800BF90F};
 // Stage E: once done, the lookup object takes its variant 1; the spawn list reads it with progress_800BF8EF.
 inline constexpr Cell<u8> progress_800BF910{0x800BF910};
@@ -465,27 +453,25 @@ inline constexpr Cell<u8> progress_800BF913{0x800BF913};
 /// Stage A's sequenced object: with progress_800BF915 and 0x800BFB06, picks its variant; 255 makes its trigger
 /// test answer 0.
 inline constexpr Cell<u8> progress_800BF914{0x800BF914};
-/// Stage A: 255 gives the sequenced object variant 5, whatever the other bytes that choose it hold; stage A's spawn
-/// list pairs it with progress_800BF8EF, and stage B's spawn list tests it for 255.
+/// 255 gives a sequenced object variant 5, whatever the other bytes that choose it hold; spawn lists pair it with
+/// progress_800BF8EF or test it for 255.
 inline constexpr Cell<u8> progress_800BF915{0x800BF915};  // where its role is not known
-/// Stage E: its copy of stage B's small timed actor writes 2; behaviour set G's mode 0 goes on at 1 and 2 and its swing
-/// workers at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until
-/// it reads 255.
+/// A timed actor writes 2; modes go on at 1 and 2 and swing workers at 3; from 2 on a model dispatcher sets
+/// polygon_hide_word; a set-up calls resident_80040C00 until it reads 255.
 inline constexpr Cell<u8> progress_800BF916{0x800BF916};
 /// Stage B's cell list draw driver: from 2 on, faces with flag bit 0x20 are hidden.
 inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // stage B's cell list draw driver
 inline constexpr Cell<u8> progress_800BF917{0x800BF917};      // the others
 inline constexpr Cell<u8> progress_800BF918{0x800BF918};      // stage T tests it for 255
 inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};      // 255: stage F's four-variant actor's variant 3 code 10
-// Stage F's home-placed actor answers by the first of these three that is not 255. An entry of stage Z's spawn list
-// stands while the first is done and the second is not, and its back-and-forth mover picks its sequence by the
-// second; stage G's spawn list and two-variant object test the first.
+// An actor answers by the first of these three that is not 255; a spawn entry stands while the first is done and the
+// second is not, a mover picks its sequence by the second, and other spawn lists and objects test the first.
 inline constexpr Cell<u8> progress_800BF91C{0x800BF91C};
 inline constexpr Cell<u8> progress_800BF91D{0x800BF91D};
 inline constexpr Cell<u8> progress_800BF91E{0x800BF91E};
 inline constexpr Cell<u8> progress_800BF91F{0x800BF91F};
-/// 255: stage F's four-slot actor offers no slot, stage G's object class of driver 80122728 picks its later tables
-/// by it, and stage Z's three-mode object takes its last mode.
+/// 255: a four-slot actor offers no slot, an object class picks its later tables by it, and a three-mode object takes
+/// its last mode.
 inline constexpr Cell<u8> progress_800BF925{0x800BF925};
 /// Stage A's progress watch runs until it is 255; its part-built object driver, multi-kind actor and object handler
 /// with progress-driven sub-states compare it with 255 too.
@@ -496,15 +482,12 @@ inline constexpr Cell<u8> progress_800BF923{0x800BF923};
 inline constexpr Cell<u8> progress_800BF924{0x800BF924};  // where its role is not known
 // Until it begins, stage Z's five-part prop makes its effects and the emitters their first phase.
 inline constexpr Cell<u8> progress_800BF926{0x800BF926};
-/// Stage A's two-height object takes its set-up by it (255 ended, another nonzero value phase 1), and its record
-/// callbacks and progress-driven handler compare it with 255; stage Z's progress-staged object reads it as stage
-/// selector Y, tested for 0 and 255, which also picks its second state table.
+/// Set-ups, callbacks and handlers compare it with 0 and 255 (for one set-up 255 is ended and another nonzero value
+/// phase 1); it also picks a second state table.
 inline constexpr Cell<u8> progress_800BF928{0x800BF928};
 inline constexpr Cell<u8> stage_selector_y{0x800BF928};  // stage Z's progress-staged object
-/// Stage B: bits that its actors set as their steps end: 0x02 the two-run-state actor's five steps and 0x04 its
-/// landing, 0x08 the driven-record actor's call (which placed actor 1's leap waits for), 0x10 and 0x40 the landings of
-/// placed actors 1 and 2; the typed actor driver's type 0 and the spawn list read it signed. Stage Z's phased sequences
-/// and spawn list test it for 0 and 255.
+/// Bits that actors set as their steps end (0x02, 0x04, 0x08, 0x10, 0x40), the 0x08 of which a leap waits for; some
+/// readers read it signed, others test it for 0 and 255.
 inline constexpr Cell<u8> progress_800BF929{0x800BF929};
 /// Stage Z's contest: 255 starts the objects at their fixed places in their last phase; else it picks between two
 /// sequences.
@@ -580,10 +563,9 @@ inline constexpr Cell<u8> progress_800BF9BE{0x800BF9BE};
 inline constexpr Cell<u8> progress_800BF9BF{0x800BF9BF};  // how far stage Z's six-step sequence has come
 /// Bits that its readers test one at a time, or all together against 15 or 255; some objects claim a bit as they set
 /// up.
-inline constexpr Cell<u8> entry_bits{0x800BF9C0};
+inline constexpr Cell<u8> progress_800BF9C0{0x800BF9C0};  // where its role is not known
 inline constexpr Cell<u8> slot_bits{0x800BF9C0};   // stage F's four-slot actor: one bit per slot, a set bit excludes it
 inline constexpr Cell<u8> claim_bits{0x800BF9C0};  // stage Z's prop class: the sub-type claim bits
-inline constexpr Cell<u8> progress_800BF9C0{0x800BF9C0};  // where its role is not known
 /// The challenge state: bit 7 while it is pending, which also lets the stage step enter the entry routines of areas 5
 /// and 20; 1 finished, 2 timed out or declined, 0 none.
 inline constexpr Cell<u8> challenge_state{0x800BF9C3};    // stage Z: the challenge state
@@ -661,9 +643,8 @@ inline constexpr Cell<u8> area_13_progress{0x800BF9D7};  // stage H's morph acto
 /// Stage G's relay objects: the relay byte. In state 0, 1 has them play their variant's sequence and write 2; 2 has
 /// them play the sequence 0x8012BFC8. Variant 3 writes 0 in state 2.
 inline constexpr Cell<u8> relay{0x800BF9DA};
-// Bits that stages test one at a time: stage D's variant-table actor reads bit 0, the actors of stage E's
-// behaviour set G bits 1 to 4, stage A's pass-through trigger sets bit 0, and stage Q's event object sets bits 1 to 4
-// as its sequence ends.
+// Bits that its users set and test one at a time: bit 0, and bits 1 to 4, which an event object sets as its sequence
+// ends.
 inline constexpr Cell<u8> progress_800BF9DB{0x800BF9DB};
 inline constexpr Cell<u8> progress_800BF9DC{0x800BF9DC};  // where its role is not known
 inline constexpr Cell<u8> progress_800BF9DD{0x800BF9DD};  // where its role is not known
@@ -702,9 +683,8 @@ inline constexpr Cell<u8> progress_800BF9EE{0x800BF9EE};    // where its role is
 inline constexpr Cell<u8> progress_800BF9F0{0x800BF9F0};
 /// Stage D: the outcome record of the outcome actors, variant 0 in the low nibble and the others in the high one.
 inline constexpr Cell<u8> progress_800BF9F2{0x800BF9F2};  // by its address alone
-/// Stage D's spawn controller and slot actor spawner read it a nibble at a time, and its walking actors set bits in
-/// it as they pair. Stage A's idle and shift actor takes bit 0x04, or 0x40 when its +3 is nonzero, as the flag of its
-/// set-up.
+/// Spawners read it a nibble at a time, and actors set bits in it as they pair; an actor takes bit 0x04, or 0x40 when
+/// its +3 is nonzero, as the flag of its set-up.
 inline constexpr Cell<u8> progress_800BF9F3{0x800BF9F3};
 // Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over.
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
@@ -718,10 +698,8 @@ inline constexpr Cell<u8> area_10_progress{0x800BF9F9};    // stage H's morph ac
 inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress selected object
 /// Picks the placement lists of both sets.
 inline constexpr Cell<u8> list_selector{0x800BF9F9};  // stage G's placed objects
-/// Stage E: a progress byte that counts from 21 to 27 and on: the strip, burst, reactive and placed objects, the
-/// linked child and the spawn list wait on it and step it, and the main actor's sequences write 23 and 24. Stage G:
-/// its hopping and two-variant objects step it, and its stage event's spawn list and its triggered series object read
-/// it.
+/// A progress byte that counts from 21 to 27 and on: objects wait on it and step it, sequences write 23 and 24, and
+/// spawn lists and a triggered series object read it.
 inline constexpr Cell<u8> progress_800BF9FA{0x800BF9FA};
 inline constexpr Cell<u8> scene_phase{0x800BF9FA};  // stage G's hopping object, which calls it the scene phase
 /// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far-z write needs 2 or less. Stage
@@ -745,9 +723,8 @@ inline constexpr Cell<u8> progress_800BF9FE{0x800BF9FE};  // where its role is n
 inline constexpr Cell<u8> progress_800BF9FF{0x800BF9FF};
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 inline constexpr Cell<u8> progress_800BFA00{0x800BFA00};  // where only its address is known
-/// Stage E: bit 0, the placed objects' first table has been played; bit 1, the first type has ended. Stage G: its
-/// object class with a countdown sets bit 0 and picks its table by it, and the five-variant object sets bit 1, which
-/// a spawn list tests.
+/// Bits 0 and 1, which objects set as a table is played or a type ends; an object picks its table by bit 0, and a
+/// spawn list tests bit 1.
 inline constexpr Cell<u8> progress_800BFA01{0x800BFA01};
 /// Stage G's hopping object: bit 0 set holds the hop on the ground.
 inline constexpr Cell<u8> hop_hold{0x800BFA02};
@@ -759,7 +736,6 @@ inline constexpr Cell<u8> sequence_step_byte{0x800BFA03};  // stage G's sequence
 /// +y; the stage event's spawn list waits for it to be nonzero.
 inline constexpr Cell<u8> swing_count{0x800BFA04};
 inline constexpr Cell<u8> progress_800BFA04{0x800BFA04};  // where its role is not known
-inline constexpr Cell<u8> stage_counter{0x800BFA04};      // stage G's progress staged object
 /// Stage G's placed objects: 1 asks for the standing set again once the room is left, 2 has it made afresh; a running
 /// placed object that sees 2 ends itself.
 inline constexpr Cell<u8> placement_request{0x800BFA05};
@@ -873,7 +849,6 @@ inline constexpr Cell<u8> progress_800BFA35{0x800BFA35};
 inline constexpr Cell<u8> object_progress{0x800BFA35};  // stage A's pass-through object driver: the object's progress
 inline constexpr Cell<u8> progress_800BFA36{0x800BFA36};
 /// Stage F: how many count sequences the progress-stage actor plays; a step routine raises it as it spawns a companion.
-inline constexpr Cell<u8> sequence_count{0x800BFA37};
 inline constexpr Cell<u8> count_byte{0x800BFA37};  // stage F's effect, hand-over and counter steps: the count byte
 /// Stage A: the bursting object adds 1 each time a burst spawns its child; a step routine writes 2 as it spawns its
 /// own, and the spawn lists and a four-variant object's first worker test it.
@@ -922,26 +897,23 @@ inline constexpr Cell<u8> release_bits{0x800BFA45};      // stage F's thrown obj
 /// Stage A: the multi-part object's flag bits 0 to 5; the progress-bit cue sets one of bits 0 to 3 and clears bit 4,
 /// the two-variant object handler waits for all four, and bit 6 chooses the two-variant actor's variant.
 inline constexpr Cell<u8> progress_800BFA46{0x800BFA46};
-/// Stage A's idle and shift actor writes 129 in its one-shot mode; its spawn lists test bit 7. Stage D: the walking
-/// actor's variant 5 writes 1 as it ends; the point-list actor waits for the 1 and writes 128.
+/// Written 129 in an actor's one-shot mode, 1 by another as it ends, and 128 by one that waits for the 1; spawn lists
+/// test bit 7.
 inline constexpr Cell<u8> progress_800BFA47{0x800BFA47};
-/// Stage A's two-variant event actor picks its set-up by 0, 1 or another value; stage B's spawn list and contact
-/// reaction actor wait for 0.
+/// An event actor picks its set-up by 0, 1 or another value; a spawn list and a reaction actor wait for 0.
 inline constexpr Cell<u8> progress_800BFA48{0x800BFA48};  // where only its address is known
 /// Stage D's walking actor: the counter that each actor made with id 57 counts up (a byte, modulo 256).
 inline constexpr Cell<u8> id_57_counter{0x800BFA48};
 /// Stage A: bit 2 once the swaying object has been taken; its spawn lists test it.
 inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
 inline constexpr Cell<u8> progress_800BFA49{0x800BFA49};
-/// Bit 0: set by stage D's strip actor's trigger step 2; bit 1: set by stage Z's four-part object in its sub-state 1;
-/// bit 2: set by stage F's four-part triggered actor's activation sequence. Each tests its own bit too.
+/// Bits 0, 1 and 2, each set and tested by its own object: a strip actor's trigger step 2, a four-part object's
+/// sub-state 1 and a triggered actor's activation sequence.
 inline constexpr Cell<u8> progress_800BFA4B{0x800BFA4B};
 inline constexpr Cell<u8> progress_800BFA4D{0x800BFA4D};  // where only its address is known
 inline constexpr Cell<u8> delivered_posts{0x800BFA4D};    // a bit for each post object that has delivered its post
-/// Stage A: one object's fall waits for it to exceed 14, then the object writes 20 and raises it to 40; the idle and
-/// shift actor waits for 10 and 15, the event actors and their phase steps test 3, 30 and 40, the multi-kind actor's
-/// parent-record case ends at 1, and the spawn lists test it too. Stage B's contact-reaction actor and stage F's
-/// two-outcome object move it from 2 to 3; their spawn lists test it.
+/// A value that objects wait on and move on: readers wait for it to exceed 14, or for 10 and 15, and test 1, 3, 30 and
+/// 40; writers write 20, raise it to 40, or move it from 2 to 3; spawn lists test it.
 inline constexpr Cell<u8> progress_800BFA4E{0x800BFA4E};
 /// 1, 2, 4, 8: the data block flags that are set. The stage A object whose fall waits on progress_800BFA4E clears it on
 /// one choice, and its choice box plays an animation for each set bit.
@@ -976,7 +948,7 @@ inline constexpr Cell<u8> stage_k_event_step{0x800BFA58};  // stage K's scripted
 inline constexpr Cell<u8> burst_done{0x800BFA59};
 /// While it is nonzero, button 0x4000 in phase 4 of the follow point sequence sets the sequence word to 2.
 inline constexpr Cell<u8> progress_800BFA5B{0x800BFA5B};
-/// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.
+/// While it is 0, the objects that read it post no request on a contact.
 inline constexpr Cell<u8> progress_800BFABA{0x800BFABA};
 inline constexpr Cell<u8> progress_800BFABB{0x800BFABB};  // stage B's second event actor: nonzero takes variant 12
 inline constexpr Cell<u8> progress_800BFABC{0x800BFABC};
@@ -993,10 +965,8 @@ inline constexpr Cell<u8> progress_800BFAD5{0x800BFAD5};
 /// report nothing and a rider's timed sequence keeps its flags.
 inline constexpr Cell<u8> progress_800BFAD6{0x800BFAD6};  // where only its address is known
 inline constexpr Cell<u8> progress_800BFAD7{0x800BFAD7};
-/// Three: stage A's two-variant object picks its tables by them; stage D's sequenced object repeats on the first,
-/// its spawn list creates an entry while the first is nonzero and its two-kind actor's kind 0 picks its call and
-/// steps by it; stage Z's two-variant object with sequence steps (its variant 0: 0x8013E2DC) and its four-part object
-/// branch on the second; stage F's four-part triggered actor tests the third for zero.
+/// Three: objects pick tables, calls and steps by them and branch on the second; one repeats on the first, a spawn list
+/// creates an entry while the first is nonzero, and an actor tests the third for zero.
 inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};
 inline constexpr Cell<u8> progress_800BFADA{0x800BFADA};
 inline constexpr Cell<u8> progress_800BFADB{0x800BFADB};
@@ -1067,7 +1037,7 @@ inline constexpr Cell<u8> progress_800BFB2A{0x800BFB2A};
 inline constexpr Cell<u8> progress_800BFB2B{0x800BFB2B};  // stage D's kind-1 phase routine, its second branch
 /// Stage G's wandering-variant object: nonzero, step 1 of state 2 plays variant 1 the overlay's table 0x8012B394.
 inline constexpr Cell<u8> progress_800BFB47{0x800BFB47};
-/// Lets stage F's scripted gated actor carry it; stage B's progress-variant actors choose their variants by it.
+/// Lets a gated actor carry it; progress-variant actors choose their variants by it.
 inline constexpr Cell<u8> progress_800BFB48{0x800BFB48};
 inline constexpr Cell<u8> progress_800BFB49{0x800BFB49};
 inline constexpr Cell<u8> progress_800BFB4F{0x800BFB4F}, progress_800BFB50{0x800BFB50};
@@ -1078,9 +1048,8 @@ inline constexpr Table<u8> progress_800BFB54{0x800BFB54};  // four; stage A's pr
 inline constexpr Cell<u8> progress_800BFB58{0x800BFB58};
 inline constexpr Cell<u8> progress_800BFB59{0x800BFB59};
 
-/// Stage B: tested beside progress_800BFAD5, with the same effect; stage F: nonzero enables the ground point
-/// follower's effect call. Stage R's four-variant actor sets it; stage A's pass-through object driver and stage K's
-/// actor set-up by area entry clear it.
+/// Tested beside progress_800BFAD5, with the same effect; nonzero enables a follower's effect call. One actor sets it,
+/// others clear it.
 inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
 /// A bit for each area: the stages test the bit that area_number selects (the shift takes its low five bits), and
 /// stage H's area completion object ORs in the bits of the area that it completes (area 10: bits 1 and 2; 11: bits 4

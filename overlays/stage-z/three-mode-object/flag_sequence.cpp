@@ -7,7 +7,7 @@
 namespace three_mode_object {
 namespace {
 
-enum Step { waiting, choosing, first_playing, second_playing, closing, step_count };
+enum Step { step_0, step_1, step_2, step_3, step_4, step_count };
 
 constexpr Table<u32> step_cases{0x80109840};
 constexpr Address first_tables[] = {0x8013CB18, 0x8013CB70, 0x8013CBC8, 0x8013CC20};
@@ -96,10 +96,10 @@ Answer run_flag_selected_sequence() {
                 BLOCK(0x80114B64, 2);
                 a2 = second_tables[3];
             }
-            else goto second_started;
+            else goto step_2_continued;
             BLOCK(0x80114B6C, 7);
             CALL(install(self, a2), 0x80114B88);
-        second_started:
+        step_2_continued:
             BLOCK(0x80114B88, 10);
             v0 = self->sub_state();
             a0 = word(self) + 0x2C;
@@ -146,13 +146,13 @@ Answer run_flag_selected_sequence() {
             if (!variant_flag_4) {
                 BLOCK(0x80114C88, 7);
                 CALL(resident_80042310(), 0x80114CA4, 4);
-                self->sub_state() = waiting;
+                self->sub_state() = step_0;
                 answer = 1;
                 goto finish;
             }
         again:
             BLOCK(0x80114C7C, 3);
-            self->sub_state() = choosing;
+            self->sub_state() = step_1;
             goto nothing;
         }
         END_JUMP

@@ -222,7 +222,7 @@ TEST(ThreeModeObject, TheFlagSelectedSequencePicksByTheFlags) {
           {"beyond", {sub_state, 5}, {}, {}, only(), 0}});
 }
 
-TEST(ThreeModeObject, TheFlowControllerEntersTheSecondTable) {
+TEST(ThreeModeObject, TheFlowControllerEntersStep2Continued) {
     play({"stage-z-01", 0x80114B90, {}, {}}, {{.name = "from its registers",
                                                .given = {{s0, self}, {v0, 6}, {a0, 0x1234}, {stack.u32(20), caller}},
                                                .calls = {{resident_8006CBA8, 0x1234}},
