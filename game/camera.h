@@ -192,8 +192,7 @@ inline constexpr Cell<s16> scratch_1F800108{0x1F800108};      // where only its 
 inline constexpr Cell<s32> scratch_1F800114{0x1F800114};
 inline constexpr Cell<s32> scratch_position_word_44{0x1F800114};
 inline constexpr Cell<s32> view_record_word_44{0x1F800114};
-/// Resident data that stages multiply by 4, 5 or 7 into the distance +0x6C; stage Z's kind dispatcher places the
-/// records that it sets up at it in z.
+/// Resident data that stages multiply by 4, 5 or 7 into +0x6C, or place the records that they set up at in z.
 inline constexpr Cell<s16> resident_801003F8{0x801003F8};
 inline constexpr Cell<s16> set_up_record_z{0x801003F8};  // stage Z's kind dispatcher
 
