@@ -164,7 +164,7 @@ inline constexpr Cell<s16> distance_base{0x1F8000EE};          // stage F's foll
 inline constexpr Cell<s16> follow_point_range{0x1F8000EE};     // stage H's follow point routine and controller
 inline constexpr Cell<s16> mode_0_amplitude_part{0x1F8000EE};  // stage I's motion helpers: the amplitude part of mode 0
 inline constexpr Cell<s16> distance_word{0x1F8000EE};  // stage J's follow sequencer: the scratchpad distance word
-/// The view angle whose sine pulls a view wedge back: the name of stages F, I, L and V; the others name it as beside,
+/// The pitch angle of the view, 4096 per turn: the name of stages F, I, L and V; the others name it as beside,
 /// or by its address where they give it no role.
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
 inline constexpr Cell<s16> camera_pitch{0x1F8000F0};       // stage K
