@@ -164,7 +164,7 @@ inline constexpr Cell<s16> distance_base{0x1F8000EE};          // stage F's foll
 inline constexpr Cell<s16> follow_point_range{0x1F8000EE};     // stage H's follow point routine and controller
 inline constexpr Cell<s16> mode_0_amplitude_part{0x1F8000EE};  // stage I's motion helpers: the amplitude part of mode 0
 inline constexpr Cell<s16> distance_word{0x1F8000EE};  // stage J's follow sequencer: the scratchpad distance word
-/// The view angle whose sine pulls a view wedge back: the name of stages F, I, L and V; the others name it as beside,
+/// The pitch angle of the view, 4096 per turn: the name of stages F, I, L and V; the others name it as beside,
 /// or by its address where they give it no role.
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
 inline constexpr Cell<s16> camera_pitch{0x1F8000F0};       // stage K
@@ -192,8 +192,7 @@ inline constexpr Cell<s16> scratch_1F800108{0x1F800108};      // where only its 
 inline constexpr Cell<s32> scratch_1F800114{0x1F800114};
 inline constexpr Cell<s32> scratch_position_word_44{0x1F800114};
 inline constexpr Cell<s32> view_record_word_44{0x1F800114};
-/// Resident data that stages multiply by 4, 5 or 7 into the distance +0x6C; stage Z's kind dispatcher places the
-/// records that it sets up at it in z.
+/// Resident data that stages multiply by 4, 5 or 7 into +0x6C, or place the records that they set up at in z.
 inline constexpr Cell<s16> resident_801003F8{0x801003F8};
 inline constexpr Cell<s16> set_up_record_z{0x801003F8};  // stage Z's kind dispatcher
 
