@@ -110,11 +110,11 @@ inline Answer hand_back_to_driver(Ref<StateActor> self, Sequence sequence) {
     }
 }
 
-/// Ends every call of state 1: the first one that finds `frame_flag` clear raises it and hands the record to three
-/// calls (stage J's frame tail, stage L's closing calls, stage O's start-up calls). The test runs in the caller's block
+/// Ends every call of state 1: when `frame_flag` is clear, it is raised and the record is handed to three calls
+/// (stage J's frame tail, stage L's closing calls, stage O's start-up calls). The test runs in the caller's block
 /// before; RUN(first, first + 0x14, ...), where first is the block that raises the flag. Both ways out go on at first +
 /// 0x1C, the exit: the test branches there, and the last call returns there.
-inline Answer start_up_once(Ref<StateActor> self) {
+inline Answer end_state_1_call(Ref<StateActor> self) {
     SECTION(0) {
         if (self->frame_flag() != 0) return done();
         BLOCK(0x00, 3);

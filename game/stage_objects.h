@@ -30,7 +30,7 @@ inline void place_part(Ptr<Part> part, Ptr<PartPlacement> place) {
     part->offset_y() = place->offset()->y();
     part->offset_z() = place->offset()->z();
     part->angle_08() = 0;
-    part->heading() = 0;
+    part->angle_0A() = 0;
     part->angle_0C() = 0;
 }
 

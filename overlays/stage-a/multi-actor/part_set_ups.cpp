@@ -46,7 +46,7 @@ void place_new_part(Ptr<Actor> shifted, Ptr<Part> made, Ptr<PartPlacement> place
         part->offset_z() = placement->offset_z();
     }
     shifted->part(0)->angle_08() = 0;
-    shifted->part(0)->heading() = 0;
+    shifted->part(0)->angle_0A() = 0;
     shifted->part(0)->angle_0C() = 0;
 }
 

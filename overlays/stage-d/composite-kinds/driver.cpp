@@ -106,7 +106,7 @@ Answer drive() {
         part->offset_y() = entry->offset_y();
         part->offset_z() = entry->offset_z();
         part->angle_08() = entry->angle_08();
-        part->angle_0A() = entry->heading();
+        part->angle_0A() = entry->angle_0A();
         part->angle_0C() = entry->angle_0C();
         part->word_40() = resource_base + at<u32>(resource_base + 4 + 4 * entry->model());
         ++entry;

@@ -21,7 +21,7 @@ void fill_from_part_table(Ref<Actor> slots, Ref<Part> fresh, Ptr<PartPlacement> 
     slots->part(0)->offset_y() = entry->offset()->y();
     slots->part(0)->offset_z() = entry->offset()->z();
     slots->part(0)->angle_08() = 0;
-    slots->part(0)->heading() = 0;
+    slots->part(0)->angle_0A() = 0;
     slots->part(0)->angle_0C() = 0;
 }
 
@@ -33,7 +33,7 @@ void fill_without_table(Ref<Actor> slots, Ref<Part> fresh) {
     slots->part(0)->offset_y() = 0;
     slots->part(0)->offset_z() = 0;
     slots->part(0)->angle_08() = 0;
-    slots->part(0)->heading() = 0;
+    slots->part(0)->angle_0A() = 0;
     slots->part(0)->angle_0C() = 0;
 }
 
