@@ -54,9 +54,6 @@ inline void set_main_actor_state_bytes(GivenState state) {
     main_actor->sub_state() = 0;
 }
 
-/// Stages B and F take the main actor over for a scripted sequence by those bytes.
-inline void take_over_main_actor(GivenState state) { set_main_actor_state_bytes(state); }
-
 inline Call change_main_actor_state(s32 state, s32 blend) {
     return resident_object_change_state(main_actor, state, blend);
 }
@@ -88,11 +85,11 @@ inline void menu_result_2_writes(Cell<u8> byte_80F, Cell<u8> byte_839) {
 }
 
 /// What the callers write by address only: the byte 0x800BF80F takes 2, then 0x800BF839 its value (1 unless the
-/// caller names another) and 0x800BF83A the code.
-inline void progress_839_writes(u16 code, u8 request = 1) {
+/// caller names another) and the halfword 0x800BF83A its value.
+inline void progress_839_writes(u16 value_83A, u8 value_839 = 1) {
     progress_800BF80F = 2;
-    progress_800BF839 = request;
-    progress_800BF83A = code;
+    progress_800BF839 = value_839;
+    progress_800BF83A = value_83A;
 }
 
 }  // namespace stage_objects
