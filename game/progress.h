@@ -106,7 +106,8 @@ inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's st
 
 inline constexpr Cell<u8> progress_800BF819{0x800BF819};  // 8 on every resume path; stage B's contact writes 4
 /// Nonzero lets the stage step make its state-6 request; contacts clear it as they take a request, and only bit 1
-/// outlasts the frame.
+/// outlasts the frame. The stage step knows that role; the stages use only its address.
+inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};  // the stage step
 inline constexpr Cell<u8> progress_800BF81E{0x800BF81E};
 /// Some actors write a setting there (1 or 2) and clear it again; others test it.
 inline constexpr Cell<u8> progress_800BF821{0x800BF821};
