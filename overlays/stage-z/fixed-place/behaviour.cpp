@@ -17,10 +17,13 @@ constexpr u32 x_8CD_clear = 0x32890000, z_8CD_clear = 0x40350000, x_8CD_set = 0x
 constexpr u32 variant_1_x = 0x2CFD0000, variant_1_z = 0x484F0000, placed_y = 0xD0300000;
 // Variant 0's step that the set-up writes while the low four bits of the word at 0x800BF850 are 0; otherwise it
 // writes 9, the value of `byte_00_value` still in a0.
-constexpr u8 variant_0_start = 5;
+constexpr u8 step_index_5 = 5;
 
 /// (actor): the step routines of variants 0 and 2.
 constexpr Routine variant_0_step{0x80119E24}, variant_2_step{0x8011A03C};
+
+/// Values of the main state, byte +4: 0 set-up, 1 run, 3 hand to resident_8007A624; 2 does nothing.
+enum MainState : u8 { main_state_set_up, main_state_run, main_state_2, main_state_3 };
 
 /// Variant 1's steps, byte +5.
 enum Variant1Step : u8 { waiting, sequences };
@@ -29,32 +32,31 @@ enum Variant1Step : u8 { waiting, sequences };
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FixedPlace> self{s0};
-    constexpr Int main_state{a0}, bit_set{v0}, tables{s1}, defers{v0}, flags_read{v1}, variant{v1}, step{s1},
-        sub_step{v1}, nine{a0};
+    constexpr Int main_state{a0}, b{v0}, tables{s1}, defers{v0}, t{v1}, variant{v1}, step{s1}, sub_step{v1}, nine{a0};
 
     ROUTINE(0x8011A260, 9) {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        if (main_state == Life::running) goto running;
+        if (main_state == main_state_run) goto running;
         BLOCK(0x8011A284, 2);
         if (s32(main_state) >= 2) goto later_states;
         BLOCK(0x8011A28C, 2);
-        if (main_state == Life::set_up) goto set_up;
+        if (main_state == main_state_set_up) goto set_up;
         BLOCK(0x8011A294, 2);
         goto out;
     later_states:
         BLOCK(0x8011A29C, 3);
-        if (main_state == Life::state_2) goto out;
+        if (main_state == main_state_2) goto out;
         BLOCK(0x8011A2A8, 2);
-        if (main_state == Life::ending) goto hand_over;
+        if (main_state == main_state_3) goto hand_over;
         BLOCK(0x8011A2B0, 2);
         goto out;
 
     set_up:
         BLOCK(0x8011A2B8, 8);
-        bit_set = stage_objects::area_bit_set();
-        if (bit_set == 0) {
+        b = stage_objects::area_bit_set();
+        if (b == 0) {
             BLOCK(0x8011A2D8, 3);
             a3 = data_8013B3B4;
         } else {
@@ -74,19 +76,19 @@ Answer behave() {
         self->half_84() = 144;
         self->flags_0B() = 0;
         self->half_86() = 340;
-        flags_read = self->flags_0B();
+        t = self->flags_0B();
         self->heading() = 0;
         self->heading() = placed_heading;
         {
-            const u8 kind = self->variant();
+            const u8 v = self->variant();
             nine = byte_00_value;
             self->kind_active_byte() = byte_00_value;
             self->trigger_code() = 0;
             self->flag_29() = 0;
             self->half_58() = 0;
             self->half_54() = 0;
-            self->flags_0B() = (flags_read & 0xC0) | 0x80;
-            variant = kind;
+            self->flags_0B() = (t & 0xC0) | 0x80;
+            variant = v;
         }
         if (variant == 1) goto variant_1_place;
         RUN(0x8011A394, 0x8011A3B4, section::pass_short_tree_of_three(variant));
@@ -106,8 +108,8 @@ Answer behave() {
             self->fine_z() = z_8CD_set;
             JOIN(0x8011A404, 3);
             // Variant 0's step, by the low four bits of the word at 0x800BF850.
-            if ((progress_800BF850 & 0xF) == 0) goto start_at_5;
-            goto start_at_9;
+            if ((progress_800BF850 & 0xF) == 0) goto write_step_5;
+            goto write_step_9;
         }
         WHEN(2) {
             BLOCK(0x8011A42C, 3);
@@ -126,13 +128,13 @@ Answer behave() {
         BLOCK(0x8011A438, 1);
         self->fine_y() = placed_y;
         goto placed;
-    start_at_9:
+    write_step_9:
         BLOCK(0x8011A43C, 2);
         self->step_index() = nine;
         goto store_y;
-    start_at_5:
+    write_step_5:
         BLOCK(0x8011A444, 1);
-        self->step_index() = variant_0_start;
+        self->step_index() = step_index_5;
         goto store_y;
     placed:
         BLOCK(0x8011A448, 1);
@@ -175,7 +177,7 @@ Answer behave() {
         if (self->trigger_code() != triggered) goto resident_pair;
         BLOCK(0x8011A4F8, 2);
         CALL(resident_80042354(1, 1), 0x8011A500, 4);
-        CALL(start_sequence_table(self, sequence_8013D8AC), 0x8011A510, 7);
+        CALL(resident_80040D68(self, sequence_8013D8AC), 0x8011A510, 7);
         self->sequence_status() = sequence_status_2;
         self->sub_step() = 0;
         ++self->step_index();
@@ -195,7 +197,7 @@ Answer behave() {
     sequence_8013D8C4_start:
         BLOCK(0x8011A564, 5);
         self->byte_7A() = value_24;
-        CALL(start_sequence_table(self, sequence_8013D8C4), 0x8011A578, 6);
+        CALL(resident_80040D68(self, sequence_8013D8C4), 0x8011A578, 6);
         {
             const u8 next = self->sub_step() + 1;
             self->sequence_status() = sequence_status_2;

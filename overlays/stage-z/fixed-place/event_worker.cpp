@@ -28,7 +28,7 @@ Answer work() {
     constexpr Ref<FixedPlace> self{s1};
     constexpr Ref<Record800E8008> record_8008{s3};
     constexpr Ref<Actor> child{v0};
-    constexpr Int step{v1}, word{v1}, status{s0}, count{v0}, level{v0}, sub_step{v1}, t{v1}, mask{s2}, half{s0},
+    constexpr Int step{v1}, W{v1}, status{s0}, count{v0}, n{v0}, level{v0}, sub_step{v1}, t{v1}, mask{s2}, half{s0},
         calls_made{s0};
 
     ROUTINE(0x801198B8, 12) {
@@ -39,7 +39,7 @@ Answer work() {
         BLOCK(0x801198E8, 7);
         JUMP(event_cases[step])
         CASE(0x80119904, 4) {
-            CALL(start_sequence_table(self, sequence_8013DB64), 0x80119914, 4);
+            CALL(resident_80040D68(self, sequence_8013DB64), 0x80119914, 4);
             self->sequence_status() = sequence_status_2;
             step = self->event_step();
             goto advance_read;
@@ -52,25 +52,25 @@ Answer work() {
             goto advance_read;
         }
         CASE(0x80119954, 7) {
-            word = progress_800BF850;
-            if ((word & 0x80) == 0) goto timer;
+            W = progress_800BF850;
+            if ((W & 0x80) == 0) goto timer;
             BLOCK(0x80119970, 4);
-            progress_800BF850 = word & 0xFFFFFF0F;
-            if (word & 0xF) {
+            progress_800BF850 = W & 0xFFFFFF0F;
+            if (W & 0xF) {
                 BLOCK(0x80119980, 3);
-                progress_800BF850 = (word & 0xFFFFFF0F) | 0x10;
+                progress_800BF850 = (W & 0xFFFFFF0F) | 0x10;
                 goto timer;
             }
             BLOCK(0x8011998C, 6);
             if ((progress_800BF9C4 >> 4) != 3) goto sequence_8013DFA8_start;
             BLOCK(0x801199A4, 3);
-            CALL(start_sequence_table(self, sequence_8013DC40), 0x801199B0, 4);
+            CALL(resident_80040D68(self, sequence_8013DC40), 0x801199B0, 4);
             self->sequence_status() = sequence_status_2;
             step = self->event_step();
             goto advance_read;
         sequence_8013DFA8_start:
             BLOCK(0x801199C0, 3);
-            CALL(start_sequence_table(self, sequence_8013DFA8), 0x801199CC, 6);
+            CALL(resident_80040D68(self, sequence_8013DFA8), 0x801199CC, 6);
             self->sequence_status() = sequence_status_2;
             self->event_step() = 2;
             self->step_index() = 1;
@@ -80,18 +80,18 @@ Answer work() {
             status = self->sequence_status();
             if (status != SequenceStatus::finished) goto timer;
             BLOCK(0x801199F4, 2);
-            self->step_count() = 0;
+            self->step_counter() = 0;
             CALL(resident_800725D4(s32(self) + 0x60), 0x801199FC, 3);
             self->level() = status;
             goto advance;
         }
         CASE(0x80119A08, 9) {
-            count = u16(self->step_count() + 1);
-            self->step_count() = count;
+            count = u16(self->step_counter() + 1);
+            self->step_counter() = count;
             if (s16(count) < count_to) goto timer;
             BLOCK(0x80119A2C, 5);
             self->level() = level_0xFFFF;
-            CALL(start_sequence_table(self, sequence_8013DE00), 0x80119A40, 4);
+            CALL(resident_80040D68(self, sequence_8013DE00), 0x80119A40, 4);
             self->sequence_status() = sequence_status_2;
             step = self->event_step();
             goto advance_read;
@@ -100,7 +100,7 @@ Answer work() {
             if (self->sequence_status() != SequenceStatus::finished) goto timer;
             BLOCK(0x80119A60, 4);
             self->level() = level_255;
-            self->step_count() = countdown;
+            self->step_counter() = countdown;
         advance:
             JOIN(0x80119A70, 1);
             step = self->event_step();
@@ -110,10 +110,10 @@ Answer work() {
             goto timer;
         }
         CASE(0x80119A7C, 4) {
-            count = s16(self->step_count());
-            if (count == 0) goto counted_down;
+            n = s16(self->step_counter());
+            if (n == 0) goto counted_down;
             BLOCK(0x80119A8C, 2);
-            if (count != countdown) goto count_down;
+            if (n != countdown) goto count_down;
             BLOCK(0x80119A94, 4);
             CALL(resident_800440E4(main_actor, code_226, 0), 0x80119AA4, 5);
             CALL(resident_80041768(scratch_1F800214, code_14, 0), 0x80119AB8, 4);
@@ -121,7 +121,7 @@ Answer work() {
             progress_800BF9C6 = progress_21;
         count_down:
             JOIN(0x80119AD4, 5);
-            --self->step_count();
+            --self->step_counter();
             goto timer;
         counted_down:
             BLOCK(0x80119AE8, 6);
@@ -136,7 +136,7 @@ Answer work() {
             if (s16(level) >= lowest_level) goto timer;
             BLOCK(0x80119B3C, 5);
             self->level() = level_0xFFFE;
-            CALL(start_sequence_table(self, sequence_8013DE28), 0x80119B50, 7);
+            CALL(resident_80040D68(self, sequence_8013DE28), 0x80119B50, 7);
             self->sequence_status() = sequence_status_2;
             self->spawn_sub_step() = 0;
             ++self->event_step();
@@ -167,11 +167,11 @@ Answer work() {
             child = self->awaited_child();
             if (child == 0) goto wait_ended;
             BLOCK(0x80119BE0, 4);
-            if (child->state() == 0) goto timer;
+            if (child->byte_05() == 0) goto timer;
         wait_ended:
             BLOCK(0x80119BF0, 4);
             self->awaited_child() = 0;
-            CALL(start_sequence_table(self, sequence_8013DEA0), 0x80119C00, 6);
+            CALL(resident_80040D68(self, sequence_8013DEA0), 0x80119C00, 6);
             self->sequence_status() = sequence_status_2;
             ++self->spawn_sub_step();
             goto timer;
@@ -184,15 +184,15 @@ Answer work() {
                 CALL(spawn_with_sub_type(self, 2), 0x80119C4C);
             }
             BLOCK(0x80119C4C, 4);
-            count = s16(self->step_count());
-            if (count != 0) {
+            n = s16(self->step_counter());
+            if (n != 0) {
                 BLOCK(0x80119C5C, 2);
-                self->step_count() = count - 1;
+                self->step_counter() = n - 1;
                 goto timer;
             }
             BLOCK(0x80119C64, 2);
             CALL(resident_rand(), 0x80119C6C, 6);
-            self->step_count() = (v0 & count_mask_7) + count_base_16;
+            self->step_counter() = (v0 & count_mask_7) + count_base_16;
             CALL(spawn_with_sub_type(self, 1), 0x80119C84);
         }
         END_JUMP

@@ -19,9 +19,9 @@ struct FixedPlace : Actor {
     FIELD(u8, sub_step, 0x06)        // the sub-step of a sequence step
     FIELD(u8, spawn_sub_step, 0x07)  // the sub-step of the worker's spawn-and-wait step
     FIELD(Ptr<Actor>, awaited_child, 0x14)
-    FIELD(u16, step_count, 0x40)  // counted up or down by the worker's steps
+    FIELD(u16, step_counter, 0x40)  // counted up or down by the worker's steps
     FIELD(s16, event_timer, 0x42)
-    FIELD(u16, half_4E, 0x4E)  // with the next two, copied into the record at 0x800E8008 while it shakes
+    FIELD(u16, half_4E, 0x4E)  // with the next two, copied into the record at 0x800E8008 while the timer is 900 to 1000
     FIELD(u16, half_50, 0x50)
     FIELD(u16, half_52, 0x52)
     FIELD(u16, level, 0x60)

@@ -37,7 +37,7 @@ Answer variant_0_step() {
             if (object_gate_byte != 0) goto tail;
             BLOCK(0x80119E80, 2);
             CALL(resident_80042354(1, 1), 0x80119E88, 4);
-            CALL(start_sequence_table(self, sequence_8013D90C), 0x80119E98, 7);
+            CALL(resident_80040D68(self, sequence_8013D90C), 0x80119E98, 7);
             {
                 const u8 index = self->step_index();
                 self->sequence_status() = sequence_status_2;
@@ -84,7 +84,7 @@ Answer variant_0_step() {
             a1 = sequence_8013DFA8;
         start_sequence:
             JOIN(0x80119F64, 2);
-            CALL(start_sequence_table(self, a1), 0x80119F6C, 4);
+            CALL(resident_80040D68(self, a1), 0x80119F6C, 4);
             self->sub_step() = 2;
             self->sequence_status() = sequence_status_2;
             goto tail;
@@ -100,7 +100,7 @@ Answer variant_0_step() {
             if (self->trigger_code() != triggered) goto tail;
             BLOCK(0x80119FA4, 2);
             CALL(resident_80042354(1, 1), 0x80119FAC, 4);
-            CALL(start_sequence_table(self, sequence_8013D8AC), 0x80119FBC, 6);
+            CALL(resident_80040D68(self, sequence_8013D8AC), 0x80119FBC, 6);
             self->sequence_status() = sequence_status_2;
             self->sub_step() = 1;
             self->step_index() = 1;
@@ -136,7 +136,7 @@ enum Variant2Step : u8 { waiting, sequences };
 Answer variant_2_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FixedPlace> self{s0};
-    constexpr Int step{s1}, word{v1}, sub_step{v1}, byte_92B{v1};
+    constexpr Int step{s1}, W{v1}, sub_step{v1}, B{v1};
 
     ROUTINE(0x8011A03C, 9) {
         frame.open();
@@ -157,15 +157,15 @@ Answer variant_2_step() {
         if (self->trigger_code() != triggered) goto tail;
         BLOCK(0x8011A090, 2);
         CALL(resident_80042354(1, 3), 0x8011A098, 7);
-        word = progress_800BF850;
-        if ((word & 7) != 0) {
+        W = progress_800BF850;
+        if ((W & 7) != 0) {
             BLOCK(0x8011A0B4, 7);
-            progress_800BF850 = word & 0x7FFFFFFF;
-            CALL(start_sequence_table(self, sequence_8013DFB8), 0x8011A0D0, 3);
+            progress_800BF850 = W & 0x7FFFFFFF;
+            CALL(resident_80040D68(self, sequence_8013DFB8), 0x8011A0D0, 3);
             self->sub_step() = 2;
         } else {
             BLOCK(0x8011A0DC, 4);
-            CALL(start_sequence_table(self, sequence_8013E000), 0x8011A0EC, 1);
+            CALL(resident_80040D68(self, sequence_8013E000), 0x8011A0EC, 1);
             self->sub_step() = 0;
         }
         JOIN(0x8011A0F0, 6);
@@ -193,15 +193,15 @@ Answer variant_2_step() {
         SELECT(sub_step)
         WHEN(0) {
             BLOCK(0x8011A160, 4);
-            byte_92B = progress_800BF92B;
-            if (byte_92B == 255) {
+            B = progress_800BF92B;
+            if (B == 255) {
                 BLOCK(0x8011A170, 5);
                 self->byte_7A() = value_17;
-                CALL(start_sequence_table(self, sequence_8013E028), 0x8011A184, 2);
+                CALL(resident_80040D68(self, sequence_8013E028), 0x8011A184, 2);
                 goto to_sub_step_1;
             }
             BLOCK(0x8011A18C, 2);
-            if (byte_92B == 0) {
+            if (B == 0) {
                 BLOCK(0x8011A194, 4);
                 a1 = sequence_8013E038;
             } else {
@@ -213,12 +213,12 @@ Answer variant_2_step() {
         }
         WHEN(2) {
             BLOCK(0x8011A1C0, 6);
-            word = progress_800BF850;
-            if ((word & 7) != 0) {
+            W = progress_800BF850;
+            if ((W & 7) != 0) {
                 BLOCK(0x8011A1D8, 7);
-                progress_800BF850 = word | 0x10;
+                progress_800BF850 = W | 0x10;
                 progress_800BF9EB = 0;
-                CALL(start_sequence_table(self, sequence_8013E0B0), 0x8011A1F4, 2);
+                CALL(resident_80040D68(self, sequence_8013E0B0), 0x8011A1F4, 2);
                 goto playing_again;
             }
             BLOCK(0x8011A1FC, 6);
@@ -233,7 +233,7 @@ Answer variant_2_step() {
         else goto tail;
     start_sequence:
         JOIN(0x8011A22C, 2);
-        CALL(start_sequence_table(self, a1), 0x8011A234);
+        CALL(resident_80040D68(self, a1), 0x8011A234);
     to_sub_step_1:
         BLOCK(0x8011A234, 2);
         self->sub_step() = 1;

@@ -44,7 +44,7 @@ constexpr Table<u32> held_steps{0x80109E34};
 constexpr u32 held_step_count = 7;
 constexpr Address data_block = 0x8013F81C;
 
-constexpr s32 form_0_entry = 12, form_1_entry = 8;
+constexpr s32 form_0_model = 12, form_1_model = 8;  // model numbers
 constexpr u8 form_1_byte_0B = 21;
 constexpr s16 idle = -1;
 constexpr u8 flag_clear_mark = 240;
@@ -52,18 +52,18 @@ constexpr u8 flag_clear_mark = 240;
 constexpr Ref<SwingingObject> self{s0};
 
 void set_up_form_0() {
-    self->flags_0B() = set_up_16;
+    self->byte_0B() = set_up_16;
     self->half_84() = 40;
-    self->flags_0D() = 0;
+    self->byte_0D() = 0;
     self->half_86() = 80;
 }
 
 void set_up_form_1() {
-    self->flags_0B() = form_1_byte_0B;
+    self->byte_0B() = form_1_byte_0B;
     self->half_84() = 100;
     self->half_86() = 140;
     self->data_cursor() = data_block;
-    self->flags_0D() = 1;
+    self->byte_0D() = 1;
     self->data_routine() = draw_cursor_frame;
 }
 
@@ -83,17 +83,17 @@ void set_up_common(Int one) {
 void set_anchor() {
     self->anchor_x() = u16(self->x());
     self->heading() = scratch_1F8001A0;
-    const u16 length = rest_lengths[self->length_index()];
+    const u16 L = rest_lengths[self->length_index()];
     self->swing_speed() = 0;
     self->swing_next_speed() = 0;
     self->swing_acceleration() = 0;
-    self->rest_length() = length;
+    self->rest_length() = L;
     self->anchor_z() = u16(self->z());
     self->swing_state() = idle;
     self->bounce_state() = idle;
-    self->arm_length() = length;
-    self->anchor_y() = u16(self->y()) - length;
-    a1 = a2 = s16(length);
+    self->arm_length() = L;
+    self->anchor_y() = u16(self->y()) - L;
+    a1 = a2 = s16(L);
 }
 
 Answer behave() {
@@ -115,13 +115,13 @@ Answer behave() {
             if (progress_800BF873 != 0) {
                 BLOCK(0x8012D6F4, 5);
                 self->form() = 0;
-                CALL(set_up_from_table(self, stage_z_model_table, form_0_entry), 0x8012D708, 8);
+                CALL(resident_80077B38(self, stage_z_model_table, form_0_model), 0x8012D708, 8);
                 set_up_form_0();
                 goto common;
             }
             BLOCK(0x8012D728, 5);
             self->form() = one;
-            CALL(set_up_from_table(self, stage_z_model_table, form_1_entry), 0x8012D73C, 13);
+            CALL(resident_80077B38(self, stage_z_model_table, form_1_model), 0x8012D73C, 13);
             set_up_form_1();
         common:
             JOIN(0x8012D770, 15);

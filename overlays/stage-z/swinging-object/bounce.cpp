@@ -1,5 +1,5 @@
-// The bounce of the swinging object's arm: toward 30 past its rest length or toward the rest length, then to and fro
-// about it, each turn weaker, until it rests at the target.
+// The bounce of the swinging object's arm: toward its rest length plus 30 or toward the rest length, then a damped
+// oscillation about that target until the next speed is 0 and the length is set to the target.
 #include "game/game.h"
 
 namespace stage_z_swinging_object {
@@ -44,10 +44,10 @@ bool oscillate(Ref<BounceRecord> self, bool above) {
     const s16 speed = self->bounce_speed();
     self->length() = length + speed;
     const s16 next = speed + self->acceleration();
-    const s16 new_length = self->length();
-    const s16 target = self->target();
+    const s16 H = self->length();
+    const s16 T = self->target();
     self->bounce_speed() = next;
-    return above ? target < new_length : new_length < target;
+    return above ? T < H : H < T;
 }
 
 /// The next speed is read before the acceleration.
@@ -107,12 +107,12 @@ Answer bounce() {
     reverse:
         JOIN(0x8012DCD0, 10);
         {
-            const s16 next = self->next_speed(), acceleration = self->acceleration();
+            const s16 X = self->next_speed(), Y = self->acceleration();
             self->bounce_state() = turn_to;
-            self->next_speed() = -next;
-            self->bounce_speed() = next;
-            self->acceleration() = -acceleration;
-            self->next_speed() = acceleration - next;
+            self->next_speed() = -X;
+            self->bounce_speed() = X;
+            self->acceleration() = -Y;
+            self->next_speed() = Y - X;
         }
     closing:
         JOIN(0x8012DCF8, 4);

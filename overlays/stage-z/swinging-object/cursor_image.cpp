@@ -24,7 +24,7 @@ struct HeaderWord : Record {
 constexpr FrameTable image_sequence{0x8013F818};
 constexpr Address first_frame = image_sequence.frames();
 constexpr Ref<HeaderWord> header_word{s5};
-constexpr s32 projection_offset = -50, random_shift = 6, least_draw_param = 512;
+constexpr s32 projection_offset = -50, random_shift = 6, draw_param_base = 512;
 
 constexpr LocalRecord<ShortVector> point{16};
 
@@ -50,7 +50,7 @@ Answer draw_cursor_frame() {
         a2 = 0, a3 = 0, t0 = 0;
         set_far_colour(a2, a3, t0);
         CALL(resident_rand(), 0x8013A67C, 9);
-        draw_param = (random >> random_shift) + least_draw_param;
+        draw_param = (random >> random_shift) + draw_param_base;
         load_point(point);
         CALL(resident_800317CC(projection_offset), 0x8013A6A0, 2);
         if (refused != 0) goto finish;

@@ -21,20 +21,20 @@ s32 y_on_arm(Ptr<PlacementRecord> self) {
 Answer place_on_arm() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PlacementRecord> self{s1};
-    constexpr Int sine{s0}, reach{s0};
+    constexpr Int S{s0}, R{s0};
 
     ROUTINE(0x8012DD44, 8) {
         frame.open();
         self = a0;
         CALL(resident_sin(self->swing_angle()), 0x8012DD64, 3);
-        sine = v0;
+        S = v0;
         CALL(resident_cos(self->swing_angle()), 0x8012DD70, 15);
         self->y() = y_on_arm(self);
-        reach = s16(mul(0 - sine, self->arm_length()) >> 12);
+        R = s16(mul(0 - S, self->arm_length()) >> 12);
         CALL(resident_sin(self->heading()), 0x8012DDAC, 11);
-        self->z() = self->anchor_z() + (mul(0 - v0, reach) >> 12);
+        self->z() = self->anchor_z() + (mul(0 - v0, R) >> 12);
         CALL(resident_cos(self->heading()), 0x8012DDD8, 12);
-        self->x() = self->anchor_x() + (mul(0 - v0, reach) >> 12);
+        self->x() = self->anchor_x() + (mul(0 - v0, R) >> 12);
         return frame.ret();
     }
 }

@@ -15,10 +15,10 @@ Answer test_selector() {
 
     ROUTINE(0x8012DFA0, 6) {
         v1 = 0x1F800000;
-        selector = zone_selector;
+        selector = scratch_selector;
         if (word(selector) >= selector_count) goto answer_no;
         BLOCK(0x8012DFB8, 6);
-        index = zone_selector - first_case;
+        index = scratch_selector - first_case;
         v0 = 0x80110000;
         if (word(index) >= case_count) goto answer_yes;
         BLOCK(0x8012DFD0, 7);

@@ -58,7 +58,7 @@ bool next_speed_keeps_sign(Ref<SwingRecord> self) {
 Answer swing() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<SwingRecord> self{s0};
-    constexpr Int push_side{s1}, lean_side{s2}, first_speed{s3}, state{v1}, turn_to{v1}, angle{v0};
+    constexpr Int push_side{s1}, lean_side{s2}, S{s3}, state{v1}, turn_to{v1}, angle{v0};
 
     ROUTINE(0x8012D908, 12) {
         frame.open();
@@ -91,12 +91,12 @@ Answer swing() {
         have_k:
             JOIN(0x8012D9B0, 1);
             JOIN(0x8012D9B4, 6);
-            first_speed = s16(v1) >> 3;
+            S = s16(v1) >> 3;
             CALL(ask_push_side(self), 0x8012D9CC, 2);
             if (v0 != 0) {
                 BLOCK(0x8012D9D4, 5);
                 self->next_speed() = -first_next_speed;
-                self->swing_speed() = first_speed;
+                self->swing_speed() = S;
                 self->acceleration() = -acceleration_size;
                 turn_to = Swing::positive_swing;
                 if (lean_side != push_side) {
@@ -106,7 +106,7 @@ Answer swing() {
                 JOIN(0x8012D9F0, 2);
             } else {
                 BLOCK(0x8012D9F8, 7);
-                self->swing_speed() = 0 - first_speed;
+                self->swing_speed() = 0 - S;
                 self->next_speed() = first_next_speed;
                 self->acceleration() = acceleration_size;
                 turn_to = Swing::negative_swing;
@@ -150,12 +150,12 @@ Answer swing() {
     reverse:
         JOIN(0x8012DB1C, 10);
         {
-            const s16 next = self->next_speed(), acceleration = self->acceleration();
+            const s16 X = self->next_speed(), Y = self->acceleration();
             self->swing_state() = turn_to;
-            self->next_speed() = -next;
-            self->swing_speed() = next;
-            self->acceleration() = -acceleration;
-            self->next_speed() = acceleration - next;
+            self->next_speed() = -X;
+            self->swing_speed() = X;
+            self->acceleration() = -Y;
+            self->next_speed() = Y - X;
         }
     closing:
         JOIN(0x8012DB44, 4);
