@@ -29,8 +29,8 @@ constexpr Ref<IndexedActor> self{s0};
 
 void give_variant(s16 variant_value, s32 first, s32 second) {
     self->variant_62() = variant_value;
-    self->linked_record()->first_value() = first;
-    self->linked_record()->second_value() = second;
+    self->linked_record()->factor_38() = first;
+    self->linked_record()->factor_3A() = second;
     self->first_target() = first;
     self->second_target() = second;
     self->half_6A() = variant_value == 0;
@@ -53,7 +53,7 @@ void common_set_up() {
     self->byte_5E() = 0;
     self->byte_5F() = 0;
     self->main_state() = state + 1;
-    linked->first_value_copy() = linked->first_value();
+    linked->first_value_copy() = linked->factor_38();
 }
 
 Answer set_up() {
