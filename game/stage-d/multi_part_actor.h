@@ -60,8 +60,7 @@ struct MultiPartActor : Actor {
     FIELD(s16, turn_rate, 0x48)  // what the turn set-up stores there
     FIELD(s16, push_change, 0x4E)
     FIELD(u16, mode, 0x60)
-    FIELD(u32, mode_word,
-          0x60)  // mode and bit_number_word at once: bit 1 asks for a second indexed actor, bit 23 bars it
+    FIELD(u32, word_60, 0x60)          // read whole: bit 1 asks for a second indexed actor, bit 23 bars it
     FIELD(u16, bit_number_word, 0x62)  // its high byte: 0xFF for none, bit 15 for part 2 alone, bits 8..14 a bit number
     FIELD(u16, first_index_half, 0x62)  // the spawner reads it whole: low byte 0xFF for none, & 0x7F the first index
     FIELD(u8, first_indexed, 0x62)      // 0xFF spawns no indexed actor; & 0x7F, the index of the first one

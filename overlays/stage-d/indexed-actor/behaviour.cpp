@@ -1,5 +1,6 @@
 // The indexed actor's spawner and behaviour routine: the spawner makes one actor, or two with consecutive indices,
-// and the behaviour routine runs its life and, while it runs, one state routine and its two motions each frame.
+// and the behaviour routine runs its life and, while it runs, one state routine, the linked-record step and the sway
+// motion each frame.
 #include "game/services.h"
 #include "overlays/stage-d/indexed-actor/indexed_actor.h"
 
@@ -36,17 +37,17 @@ Answer spawn_indexed_actors() {
         CALL(spawn(parent), 0x80133488, 3);
         if (made != 0) {
             BLOCK(0x80133494, 3);
-            made->variant() = index;
+            made->index() = index;
             made->behaviour() = run_behave;
         }
         JOIN(0x801334A0, 7);
-        if ((parent->mode_word() & (bit_1_of_60 | bit_7_of_62)) != bit_1_of_60) goto back;
+        if ((parent->word_60() & (bit_1_of_60 | bit_7_of_62)) != bit_1_of_60) goto back;
         BLOCK(0x801334BC, 5);
         CALL(spawn(parent), 0x801334D0, 3);
         if (made != 0) {
             BLOCK(0x801334DC, 3);
             made->behaviour() = run_behave;
-            made->variant() = index + 1;
+            made->index() = index + 1;
         }
     back:
         JOIN(0x801334E8, 6);
@@ -72,7 +73,7 @@ Answer behave() {
         goto back;
     later_states:
         BLOCK(0x801325D4, 3);
-        if (state == Life::state_2) goto end_state;
+        if (state == Life::end) goto end_state;
         BLOCK(0x801325E0, 2);
         if (state == Life::ending) goto state_3;
         BLOCK(0x801325E8, 2);
@@ -84,7 +85,7 @@ Answer behave() {
 
     run:
         BLOCK(0x80132600, 4);
-        index = self->variant();
+        index = self->index();
         if (index == gated_index) goto gate;
         BLOCK(0x80132610, 2);
         if (index != other_gated_index) goto test_ref_x;
@@ -109,30 +110,30 @@ Answer behave() {
         BLOCK(0x80132674, 2);
         if (state == idle) goto idle_state;
         BLOCK(0x8013267C, 2);
-        goto motions;
+        goto step_and_sway;
     later_run_states:
         BLOCK(0x80132684, 2);
         if (state == oscillating) goto oscillating_state;
         BLOCK(0x8013268C, 2);
-        if (state == waiting) goto waiting_state;
+        if (state == state_4) goto state_4_routine;
         BLOCK(0x80132694, 2);
-        goto motions;
+        goto step_and_sway;
     idle_state:
         BLOCK(0x8013269C, 2);
         CALL(idle_state_routine(self), 0x801326A4, 2);
-        goto motions;
+        goto step_and_sway;
     approach_state:
         BLOCK(0x801326AC, 2);
         CALL(approach(self), 0x801326B4, 2);
-        goto motions;
+        goto step_and_sway;
     oscillating_state:
         BLOCK(0x801326BC, 2);
         CALL(oscillate(self), 0x801326C4, 2);
-        goto motions;
-    waiting_state:
+        goto step_and_sway;
+    state_4_routine:
         BLOCK(0x801326CC, 2);
         CALL(stay_held(self), 0x801326D4);
-    motions:
+    step_and_sway:
         BLOCK(0x801326D4, 2);
         CALL(hop(self), 0x801326DC, 2);
         CALL(sway(self), 0x801326E4, 4);

@@ -14,14 +14,14 @@ enum FormChange { growing, shrinking };
 constexpr Array<MatrixRow> idle_table{0x8014A684};  // three u16 values an entry, in the rows' offsets
 constexpr int cycle_interval_bits = 0xF, idle_table_entries = 8;
 constexpr Routine run_choose_form{0x801332C4};
-constexpr s32 oscillation_mode_0 = 0;  // the parent's link record, whose angle decides the form
+constexpr s32 oscillation_mode_0 = 0;
 
 void take_next_idle_entry(Ref<IndexedActor> self) {
-    const s16 index = self->idle_table_index();
-    self->idle_value_0() = idle_table[index]->x();
-    self->idle_value_1() = idle_table[index]->y();
+    const s16 i = self->idle_table_index();
+    self->idle_value_0() = idle_table[i]->x();
+    self->idle_value_1() = idle_table[i]->y();
     self->idle_table_index() = (self->idle_table_index() + 1) & (idle_table_entries - 1);
-    self->idle_value_2() = idle_table[index]->z();
+    self->idle_value_2() = idle_table[i]->z();
 }
 
 Answer idle_state_routine() {
@@ -73,10 +73,10 @@ Answer idle_state_routine() {
 /// Halves the sum of the parent's two limits, rounding toward zero as the compiled code does.
 s32 half_toward_zero(s32 sum) { return (sum + (sum < 0 ? 1 : 0)) >> 1; }
 
-constexpr u8 bits_0xC0 = 0xC0, inverting_index = 5;
+constexpr u8 bits_0xC0 = 0xC0, inverting_variant = 5;
 constexpr s32 half_turn_angle = 0x800, negative_angle_bits = 0xF000;
 constexpr s32 first_value_step = 0x30, second_value_step = 0x48;
-constexpr s32 form_1_call = 0x90, form_0_call = 0x91;
+constexpr s32 form_1_a0 = 0x90, form_0_a0 = 0x91;
 
 /// Answers 1 when it changes the form, which the angle of the parent's link record picks: form 1 from the mean of
 /// the parent's two limits up, form 0 below it; a variant other than the parent's variant number, and variant 5, take
@@ -84,7 +84,7 @@ constexpr s32 form_1_call = 0x90, form_0_call = 0x91;
 Answer choose_form() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<IndexedActor> self{s0};
-    constexpr Int flag{s1}, angle{v1}, mean{v0}, byte_01{v1};
+    constexpr Int flag{s1}, a{v1}, m{v0}, byte_01{v1};
     constexpr Ref<MultiPartActor> parent{a1};
 
     ROUTINE(0x801332C4, 10) {
@@ -103,21 +103,21 @@ Answer choose_form() {
     note_parent_78:
         JOIN(0x80133310, 8);
         self->parent_78_set() = v0;
-        angle = parent->link_record()->angle_08();
-        if (s32(angle) <= half_turn_angle) goto compare;
+        a = parent->link_record()->angle_08();
+        if (s32(a) <= half_turn_angle) goto compare;
         BLOCK(0x80133330, 1);
-        angle = angle | negative_angle_bits;
+        a = a | negative_angle_bits;
     compare:
         JOIN(0x80133334, 17);
-        mean = s16(half_toward_zero(parent->form_limit(0) + parent->form_limit(1)));
-        flag = s16(angle) >= s32(mean);
+        m = s16(half_toward_zero(parent->form_limit(0) + parent->form_limit(1)));
+        flag = s16(a) >= s32(m);
         v0 = parent->variant_number() & 0x7F;
-        if (self->variant() == v0) goto test_index_5;
+        if (self->variant() == v0) goto test_variant_5;
         BLOCK(0x80133378, 2);
         flag = 1 - flag;
-    test_index_5:
+    test_variant_5:
         JOIN(0x80133380, 3);
-        if (self->variant() != inverting_index) goto decide;
+        if (self->variant() != inverting_variant) goto decide;
         BLOCK(0x8013338C, 3);
         flag = 1 - flag;
     decide:
@@ -135,8 +135,8 @@ Answer choose_form() {
         self->second_step() = second_value_step;
         if (byte_01 == 0) goto changed;
         BLOCK(0x801333D8, 2);
-        a0 = form_1_call;
-        goto call;
+        a0 = form_1_a0;
+        goto call_80074590;
     shrink:
         BLOCK(0x801333E0, 12);
         byte_01 = self->byte_01();
@@ -147,8 +147,8 @@ Answer choose_form() {
         self->second_step() = -second_value_step;
         if (byte_01 == 0) goto changed;
         BLOCK(0x80133410, 1);
-        a0 = form_0_call;
-    call:
+        a0 = form_0_a0;
+    call_80074590:
         JOIN(0x80133414, 3);
         CALL(resident_80074590(a0, 0, 0), 0x80133420);
     changed:

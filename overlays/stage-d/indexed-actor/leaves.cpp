@@ -51,35 +51,35 @@ Answer test_trigger() {
     }
 }
 
-/// Index 5 takes the second pair of factors.
-constexpr u8 second_factors_index = 5;
+/// Variant 5 takes the second pair of factors.
+constexpr u8 second_factors_variant = 5;
 constexpr s32 factor_x = 0x80, factor_y = 0x113, second_factor_x = 0x76, second_factor_y = 0xF5;
 
 /// +0x80 from the linked record's first value and +0x84 from its second, each by a 4.12 factor, with +0x82 and
 /// +0x86 twice each. The registers keep the second product, as callers may find them.
 Answer fit_extents() {
     constexpr Ref<IndexedActor> self{a0};
-    constexpr Int first_factor{a2}, second_factor{a1}, product{a2}, extent{v0};
+    constexpr Int fx{a2}, fy{a1}, product{a2}, extent{v0};
     constexpr Ref<DrawnPart> linked{v1};
 
     ROUTINE(0x80133774, 4) {
-        second_factor = factor_y;
-        if (self->variant() != second_factors_index) goto ordinary;
+        fy = factor_y;
+        if (self->variant() != second_factors_variant) goto ordinary;
         BLOCK(0x80133784, 3);
-        first_factor = second_factor_x;
-        second_factor = second_factor_y;
+        fx = second_factor_x;
+        fy = second_factor_y;
         goto scale;
     ordinary:
         BLOCK(0x80133790, 1);
-        first_factor = factor_x;
+        fx = factor_x;
     scale:
         JOIN(0x80133794, 20);
         linked = self->linked_record();
-        extent = mul(first_factor, u16(linked->first_value())) >> 12;
+        extent = mul(fx, u16(linked->first_value())) >> 12;
         self->half_80() = extent;
         self->half_82() = extent * 2;
         linked = self->linked_record();
-        product = mul(second_factor, u16(linked->second_value()));
+        product = mul(fy, u16(linked->second_value()));
         extent = s32(product) >> 12;
         self->half_84() = extent;
         extent = extent * 2;

@@ -1,5 +1,5 @@
 // The indexed actor's set-up and end: the set-up places it where its index says and writes its variant's values, or
-// skips to the last state when the index's progress bit is set; the end lowers it between two resident_80027144 calls
+// skips to state 3 when the index's progress bit is set; the end lowers it between two resident_80027144 calls
 // and records the end in the progress flags.
 #include "game/services.h"
 #include "game/stage_objects.h"
@@ -29,14 +29,14 @@ constexpr Ref<IndexedActor> self{s0};
 
 void give_variant(s16 variant_value, s32 first, s32 second) {
     self->variant_62() = variant_value;
-    self->linked_record()->first_value() = first;
-    self->linked_record()->second_value() = second;
+    self->linked_record()->factor_38() = first;
+    self->linked_record()->factor_3A() = second;
     self->first_target() = first;
     self->second_target() = second;
-    self->crossing_marker() = variant_value == 0;
+    self->half_6A() = variant_value == 0;
 }
 
-void start_running() {
+void common_set_up() {
     self->idle_value_2() = fixed_one;
     self->idle_value_1() = fixed_one;
     self->idle_value_0() = fixed_one;
@@ -53,7 +53,7 @@ void start_running() {
     self->byte_5E() = 0;
     self->byte_5F() = 0;
     self->main_state() = state + 1;
-    linked->first_value_copy() = linked->first_value();
+    linked->first_value_copy() = linked->factor_38();
 }
 
 Answer set_up() {
@@ -62,7 +62,7 @@ Answer set_up() {
     ROUTINE(0x8013272C, 28) {
         frame.open();
         self = a0;
-        index = self->variant();
+        index = self->index();
         self->x() = position_table[index]->x();
         self->y() = position_table[index]->y();
         self->z() = position_table[index]->z();
@@ -71,9 +71,9 @@ Answer set_up() {
         if (index != companion_index) goto check_ended;
     ask_companion:
         BLOCK(0x801327A8, 4);
-        CALL(spawn_flag_gated_actor(self, 0, self->variant()), 0x801327B8, 2);
+        CALL(spawn_flag_gated_actor(self, 0, self->index()), 0x801327B8, 2);
         self->companion() = v0;
-        index = self->variant();
+        index = self->index();
     check_ended:
         JOIN(0x801327C0, 7);
         if (((ended_index_bits >> (index & 31)) & 1) == 0) goto choose_variant;
@@ -89,10 +89,10 @@ Answer set_up() {
         BLOCK(0x801327F8, 2);
         if (index == 0) goto variant_1;
         BLOCK(0x80132800, 2);
-        goto no_set_up_call;
+        goto no_80051B70_call;
     from_last_variant_1:
         BLOCK(0x80132808, 3);
-        if (index != last_variant_1_index) goto no_set_up_call;
+        if (index != last_variant_1_index) goto no_80051B70_call;
         BLOCK(0x80132814, 1);
     variant_1:
         JOIN(0x80132818, 3);
@@ -100,26 +100,26 @@ Answer set_up() {
         if (refused) goto back;
         BLOCK(0x8013282C, 11);
         give_variant(1, form_1_first, form_1_second);
-        goto mark_active;
+        goto set_byte_00;
     variant_0:
         BLOCK(0x80132858, 3);
         CALL(resident_80051B70(self, resident_80051B70_a1, variant_0_a2), 0x80132864, 2);
         if (refused) goto back;
         BLOCK(0x8013286C, 11);
         give_variant(0, form_0_first, form_0_second);
-    no_set_up_call:
+    no_80051B70_call:
         JOIN(0x80132898, 1);
-    mark_active:
+    set_byte_00:
         JOIN(0x8013289C, 1);
-        self->flags() = 1;
+        self->byte_00() = 1;
         JOIN(0x801328A0, 23);
-        start_running();
+        common_set_up();
         CALL(fit_extents(self), 0x801328FC, 2);
         CALL(resident_80048750(self), 0x80132904, 2);
         if (!answered) goto call_800518FC;
         BLOCK(0x8013290C, 7);
-        self->heading() = u16(ref_heading);
-        if (u32(self->variant() - first_heading_only_index) < 2) goto call_800518FC;
+        self->heading() = u16(scratch_1F8001A0);
+        if (u32(self->index() - first_heading_only_index) < 2) goto call_800518FC;
         BLOCK(0x80132928, 5);
         self->half_58() = scratch_1F8001A2 & angle_mask;
     call_800518FC:
@@ -173,7 +173,7 @@ Answer end() {
         CALL(resident_80040B48(code_127), 0x8013325C, 2);
         if (s32(answer) < 0) goto ended;
         BLOCK(0x80133264, 14);
-        ended_index_bits = ended_index_bits | (1u << (self->variant() & 31));
+        ended_index_bits = ended_index_bits | (1u << (self->index() & 31));
         count = u8(ended_indexed_actor_count + 1);
         ended_indexed_actor_count = count;
         if (count < call_from_count) goto ended;

@@ -17,7 +17,7 @@ constexpr u8 high_index_bits = 0xC0, low_index_bits = 0x3F;
 constexpr s16 no_launch_call = -1;
 
 /// The record that resident_8004CBD8 answers, which takes the launch speed.
-struct LaunchedRecord : Record {
+struct AnsweredRecord : Record {
     FIELD(u16, launch_speed, 0x78)
 };
 
@@ -32,12 +32,12 @@ void set_launch_values(s32 value) {
 Answer sway() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int sub_state{v1}, reversed{v0}, entry{v1}, table_word{a1};
-    constexpr Ref<LaunchedRecord> launched{s1};
+    constexpr Ref<AnsweredRecord> answered{s1};
 
     ROUTINE(0x80132A88, 10) {
         frame.open();
         self = a0;
-        launched = 0;
+        answered = 0;
         sub_state = self->sway_sub_state();
         if (sub_state == sub_state_launch) goto launch;
         BLOCK(0x80132AB0, 3);
@@ -66,7 +66,7 @@ Answer sway() {
         set_launch_values(strong_launch_speed);
         if (self->variant_62() == 0) goto reduce_for_variant_0;
         BLOCK(0x80132B18, 5);
-        entry = self->variant();
+        entry = self->index();
         if ((entry & high_index_bits) == 0) goto own_entry;
         BLOCK(0x80132B2C, 4);
         entry = (entry & low_index_bits) + 6;
@@ -79,7 +79,7 @@ Answer sway() {
         if (s16(table_word) == no_launch_call) goto after_launch_call;
         BLOCK(0x80132B68, 2);
         CALL(resident_8004CBD8(self, table_word), 0x80132B70, 2);
-        launched = v0;
+        answered = v0;
     after_launch_call:
         JOIN(0x80132B78, 3);
         if (self->variant_62() != 0) goto choose_direction;
@@ -101,9 +101,9 @@ Answer sway() {
             springy::reverse(self);
         }
         JOIN(0x80132BE8, 2);
-        if (launched != 0) {
+        if (answered != 0) {
             BLOCK(0x80132BF0, 3);
-            launched->launch_speed() = self->sway_speed();
+            answered->launch_speed() = self->sway_speed();
         }
         JOIN(0x80132BFC, 5);
         self->sway_request() = 0;

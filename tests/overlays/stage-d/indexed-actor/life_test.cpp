@@ -16,16 +16,16 @@ Values position_table() {
     return places;
 }
 
-const Values running = {{self.u16(0xB8), {0x1000, 0x1000, 0x1000}},
-                        {self.u16(0x40), 20},
-                        {self.u16(0x68), 0},
-                        {self.u16(0x6C), 0},
-                        {self.u16(0x76), {0, 0, 0}},
-                        {self.u8(0x29), 0},
-                        {self.u8(0x2B), 0},
-                        {self.u8(0x5E), {0, 0}},
-                        {state, 1},
-                        {self.u8(0), 1}};
+const Values common_set_up = {{self.u16(0xB8), {0x1000, 0x1000, 0x1000}},
+                              {self.u16(0x40), 20},
+                              {self.u16(0x68), 0},
+                              {self.u16(0x6C), 0},
+                              {self.u16(0x76), {0, 0, 0}},
+                              {self.u8(0x29), 0},
+                              {self.u8(0x2B), 0},
+                              {self.u8(0x5E), {0, 0}},
+                              {state, 1},
+                              {self.u8(0), 1}};
 const Values dirty = fill(self + 0x5E, 0x20, 0xEE) + fill(self + 0x29, 3, 0xEE) + fill(self + 0xB8, 6, 0xEE);
 
 TEST(IndexedActor, SetUp) {
@@ -55,7 +55,7 @@ TEST(IndexedActor, SetUp) {
                {fit_extents, self},
                {resident_80048750, self},
                {resident_800518FC, self}},
-              running
+              common_set_up
                   + Values{{self.u16(0x62), 1},
                            {linked_record.u16(0x38), {0x1000, 0x1000, 0x1000}},
                            {self.u16(0x64), {0x1000, 0x1000}},
@@ -65,7 +65,7 @@ TEST(IndexedActor, SetUp) {
               {{index, 3}, {mem.u16(0x1F8001A0), 0x345}, {self.u16(0x58), 0x99}},
               {resident_80048750, 1},
               {{resident_80051B70, self, 12, 5}, fit_extents, resident_80048750, resident_800518FC},
-              running
+              common_set_up
                   + Values{{self.u16(0x62), 0},
                            {linked_record.u16(0x38), {0xC00, 0x999, 0xC00}},
                            {self.u16(0x64), {0xC00, 0x999}},
@@ -76,12 +76,12 @@ TEST(IndexedActor, SetUp) {
               {{index, 5}, {self.u16(0x56), {7, 8}}},
               {},
               {{resident_80051B70, self, 12, 4}, fit_extents, resident_80048750, resident_800518FC},
-              running + Values{{self.u16(0x62), 1}, {self.u16(0x56), {7, 8}}}},
+              common_set_up + Values{{self.u16(0x62), 1}, {self.u16(0x56), {7, 8}}}},
              {"index 6 makes no resident_80051B70 call",
               {{index, 6}, {self.u16(0x62), 7}, {self.u16(0x6A), 7}},
               {},
               {fit_extents, resident_80048750, resident_800518FC},
-              running
+              common_set_up
                   + Values{{self.u16(0x62), 7}, {self.u16(0x6A), 7}, {linked_record.u16(0x38), {0x0777, 0, 0x0777}}}},
              {"index 8 finds no bit",
               {{index, 8}, {ended, 0xFF}},
@@ -148,7 +148,7 @@ TEST(IndexedActor, End) {
               {},
               {resident_80027144, call_12, resident_80027144, call_12, resident_80040B48},
               only({{self.u16(0x32), 900}, {ended_count, 0}, {state, 3}})},
-             {"resident_80040B48 refuses",
+             {"resident_80040B48 answers negative",
               {},
               {resident_80040B48, -1},
               {resident_80027144, call_12, resident_80027144, call_12, resident_80040B48},
