@@ -42,7 +42,7 @@ Answer progress_counter_object() {
         RUN(0x801185B8, 0x801185E4, section::pass_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) {
-            v0 = 1;  // the tree's first test, which the set-up gate's call finds
+            v0 = 1;  // the tree's first test, which the set-up request's call finds
             BLOCK(0x801185EC, 3);
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801185F8, 2);
             a1 = 0;  // the delay slot's, on both ways
