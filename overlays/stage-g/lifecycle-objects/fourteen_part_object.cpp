@@ -32,7 +32,7 @@ constexpr Ref<Actor> self{s1};
 
 Answer fourteen_part_object() {
     constexpr Frame frame{48, 16, s1, ra, s5, s4, s3, s2, s0};
-    constexpr Int life{s0}, one{a0}, next{v1}, sub_state{v0};
+    constexpr Int lifecycle{s0}, one{a0}, next{v1}, sub_state{v0};
     constexpr Int base{s4}, offsets{s5}, made{s3}, entry_byte_00{a0}, offset{v1};
     constexpr Cursor<PartEntry> entry{s0};
     constexpr Ref<Actor> slot{s2};  // self moved on by four bytes a part, so that its part 0 is the part being made
@@ -45,23 +45,23 @@ Answer fourteen_part_object() {
     ROUTINE(0x80118354, 13) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        lifecycle = self->lifecycle_byte();
         one = 1;
-        RUN(0x80118388, 0x801183B4, section::pass_tree_of_four(life));
-        SELECT(life)
+        RUN(0x80118388, 0x801183B4, section::pass_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) {
             BLOCK(0x801183BC, 7);
             self->part_count() = part_total;
             if (object_stack_count < part_total) {
                 BLOCK(0x801183D8, 2);
-                self->main_state() = Life::ending;
+                self->lifecycle_byte() = Life::ending;
                 goto finish;
             }
             BLOCK(0x801183E0, 16);
-            next = self->main_state();
+            next = self->lifecycle_byte();
             self->byte_09() = part_total;
             self->kind_active_byte() = one;
-            self->main_state() = next + 1;
+            self->lifecycle_byte() = next + 1;
             base = data_block;
             self->byte_0D() = byte_0D_value;
             v0 = self->part_count();  // read before +0xB is stored
@@ -104,14 +104,14 @@ Answer fourteen_part_object() {
         }
         WHEN(Life::running) {
             BLOCK(0x80118508, 3);
-            self->byte_01() = life;
+            self->byte_01() = lifecycle;
             CALL(resident_80077EBC(self), 0x80118514, 4);
             sub_state = self->sub_state_05();
             if (sub_state == waiting) {
                 BLOCK(0x80118534, 5);
                 if (progress_800BF8BE == progress_255) {
                     BLOCK(0x80118548, 3);
-                    self->sub_state_05() = life;
+                    self->sub_state_05() = lifecycle;
                     self->half_40() = 0;
                 }
             } else {

@@ -12,7 +12,7 @@ constexpr u8 part_byte_3F = 8, byte_0D_value = 4;
 constexpr u8 pre_lowered_type = 101;  // starts lowered while bit 0 of progress_800BFA0B is set
 constexpr u32 block_word = 0x4C;      // the word of the resource block that gives the part's +0x40 its offset
 
-constexpr Cell<u32> part_resource = resource_ptr_table[28];
+constexpr Cell<u32> resource_word_800ECFC8 = resource_ptr_table[28];
 
 /// Values of Actor::sub_state_05.
 enum SubState : u8 { resting, moving, lowered, moving_back };
@@ -27,7 +27,7 @@ constexpr Ref<LoweringObject> self{s1};
 
 Answer lowering_object() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int life{s0}, one{v1}, answer_8007778C{v0}, base{s0}, sub_state{v1}, type{v1}, count{v0}, next{v0},
+    constexpr Int lifecycle{s0}, one{v1}, answer_8007778C{v0}, base{s0}, sub_state{v1}, type{v1}, count{v0}, next{v0},
         offset{v0}, y{v0};
     constexpr Ref<Part> part{v0};
 
@@ -39,20 +39,20 @@ Answer lowering_object() {
     ROUTINE(0x80117FC0, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        lifecycle = self->lifecycle_byte();
         one = 1;
-        RUN(0x80117FE4, 0x8011800C, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        RUN(0x80117FE4, 0x8011800C, section::pass_short_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) {
             BLOCK(0x80118014, 5);
             self->part_count() = one;
             if (object_stack_count <= 0) goto end_object;
             BLOCK(0x80118028, 19);
-            next = self->main_state();
+            next = self->lifecycle_byte();
             self->byte_09() = 1;
             self->kind_active_byte() = kind_active_set_up;
-            self->main_state() = next + 1;
-            base = part_resource;
+            self->lifecycle_byte() = next + 1;
+            base = resource_word_800ECFC8;
             self->byte_0D() = byte_0D_value;
             self->size_value_80() = 60;
             self->size_value_82() = 120;
@@ -138,7 +138,7 @@ Answer lowering_object() {
                     BLOCK(0x80118238, 3);
                     self->sub_state_05() = resting;
                     self->trigger_flag() = flag_clear;
-                    self->kind_active_byte() = life;
+                    self->kind_active_byte() = lifecycle;
                 }
                 JOIN(0x80118244, 3);
                 y = u16(self->y()) - move_step;
@@ -157,7 +157,7 @@ Answer lowering_object() {
         goto finish;
     end_object:
         BLOCK(0x8011814C, 2);
-        self->main_state() = Life::ending;
+        self->lifecycle_byte() = Life::ending;
     finish:
         BLOCK(0x8011826C, 5);
         return frame.ret();

@@ -12,7 +12,7 @@ constexpr int set_up_argument = 12, set_up_id = 59;
 constexpr int completion_a0 = 12;  // of resident_80040C00
 constexpr u8 counted_out = 3;      // steps before the object is completed
 constexpr u8 count_mask = 0x7F;    // of counter_steps, below counter_steps_done
-constexpr u8 done_by_count = 128;  // in the state byte, which stops the sequence
+constexpr u8 done_by_count = 128;  // in +5, which stops the sequence
 
 // Table A, a y for each count, and table B, the values for resident_8004ED94 by the count.
 constexpr Table<u16> count_y_values{0x80129D4C};
@@ -27,8 +27,8 @@ constexpr Ref<Actor> self{s1};
 
 Answer progress_counter_object() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
-    constexpr Int life{s0}, one{s2}, gate_answer{v0}, answer_8007778C{v0}, next{v1}, value{v0};
-    constexpr Int page{s2}, count{s0}, step{s0}, started{v1};
+    constexpr Int lifecycle{s0}, one{s2}, answer_80051B70{v0}, answer_8007778C{v0}, next{v1}, value{v0};
+    constexpr Int base{s2}, k{s0}, step{s0}, started{v1};
 
     STORES(0x80118594, 0x8011859C, 0x801185A0, 0x801185A4, 0x80118614, 0x8011861C, 0x80118624, 0x80118628, 0x8011862C,
            0x80118630, 0x80118634, 0x80118640, 0x8011866C, 0x80118680, 0x8011868C, 0x801186F4, 0x80118708, 0x80118714,
@@ -37,18 +37,18 @@ Answer progress_counter_object() {
     ROUTINE(0x80118590, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        lifecycle = self->lifecycle_byte();
         one = 1;
-        RUN(0x801185B8, 0x801185E4, section::pass_tree_of_four(life));
-        SELECT(life)
+        RUN(0x801185B8, 0x801185E4, section::pass_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) {
-            v0 = 1;  // the tree's first test, which the set-up gate's call finds
+            v0 = 1;  // the tree's first test, which the set-up request's call finds
             BLOCK(0x801185EC, 3);
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801185F8, 2);
             a1 = 0;  // the delay slot's, on both ways
-            if (gate_answer) goto finish;
+            if (answer_80051B70) goto finish;
             BLOCK(0x80118600, 17);
-            next = self->main_state();
+            next = self->lifecycle_byte();
             self->size_value_80() = 187;
             self->size_value_82() = 384;
             v0 = 400;
@@ -58,18 +58,18 @@ Answer progress_counter_object() {
             self->start_flag() = 0;
             self->step_flag() = 0;
             next = next + 1;
-            self->main_state() = next;
+            self->lifecycle_byte() = next;
             CALL(resident_object_set_state_table(self, 0, common_table_800A3CC0), 0x80118644, 15);
             a0 = area_number.address;
             self->y() = count_y_values[counter_steps & count_mask];
             v1 = progress_800BF8C0;
             {
                 const bool not_255 = v1 != progress_255;
-                v0 = Life::state_2;  // the delay slot's: resident_800517F8 finds it
+                v0 = Life::idle;  // the delay slot's: resident_800517F8 finds it
                 if (not_255) goto call_800517F8;
             }
             BLOCK(0x80118680, 4);
-            self->main_state() = Life::state_2;
+            self->lifecycle_byte() = Life::idle;
             v0 = 3;
             self->kind_active_byte() = kind_active_completed;
             goto call_800517F8;
@@ -80,33 +80,33 @@ Answer progress_counter_object() {
             CALL(resident_8007778C(self), 0x80118698, 2);
             if (!answer_8007778C) goto clear_flags;
             BLOCK(0x801186A0, 4);
-            if ((v0 = self->step_flag()) == life) {  // life is 1 here: a step flag of 1 counts a step
+            if ((v0 = self->step_flag()) == lifecycle) {  // lifecycle is 1 here: a step flag of 1 counts a step
                 BLOCK(0x801186B0, 10);
-                page = area_number.address;
-                count = counter_steps & count_mask;
+                base = area_number.address;
+                k = counter_steps & count_mask;
                 v1 = count_values_b.address;
-                v0 = v1 + 2 * count;
-                CALL(resident_8004ED94(count_values_b[count], 65), 0x801186D8, 13);
+                v0 = v1 + 2 * k;
+                CALL(resident_8004ED94(count_values_b[k], 65), 0x801186D8, 13);
                 v1 = count_y_values.address;
-                count = count + 1;
-                self->y() = count_y_values[count];
+                k = k + 1;
+                self->y() = count_y_values[k];
                 value = counter_steps;
                 value = value + 1;
                 counter_steps = value;
                 CALL(resident_800517F8(self), 0x8011870C, 3);
                 self->step_flag() = 0;
                 v0 = counted_out;  // resident_80040C00 finds it
-                if (count == v0) {
+                if (k == v0) {
                     BLOCK(0x80118718, 2);
                     CALL(resident_80040C00(completion_a0), 0x80118720, 9);
                     counter_steps = counter_steps | counter_steps_done;
-                    self->main_state() = Life::state_2;
-                    self->kind_active_byte() = count;  // 3, as kind_active_completed
-                    self->state() = done_by_count;
+                    self->lifecycle_byte() = Life::idle;
+                    self->kind_active_byte() = k;  // 3, as kind_active_completed
+                    self->byte_05() = done_by_count;
                 }
             }
             JOIN(0x80118744, 4);
-            v0 = self->state();
+            v0 = self->byte_05();
             started = pacing_stored;
             if (v0 == 0) {
                 BLOCK(0x80118754, 4);
@@ -151,8 +151,8 @@ Answer progress_counter_object() {
                     v0 = area_number.address;
                     v1 = counter_steps | counter_steps_done;
                     counter_steps = v1;
-                    v0 = self->state() + 1;
-                    self->state() = v0;
+                    v0 = self->byte_05() + 1;
+                    self->byte_05() = v0;
                 }
                 else {
                     v0 = SequenceStatus::finished;  // the tree's delay slot: resident_80041098 finds it
@@ -166,7 +166,7 @@ Answer progress_counter_object() {
             self->step_flag() = 0;
             goto finish;
         }
-        WHEN(Life::state_2) {
+        WHEN(Life::idle) {
             v0 = 3;  // the tree's delay slot, as for every state from 2
             BLOCK(0x80118820, 2);
             CALL(resident_8007778C(self), 0x80118828, 2);

@@ -23,7 +23,7 @@ constexpr Ref<Actor> self{s0};
 
 Answer table_sized_object() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int life{v1}, one{s2}, identifiers{s1}, gate_answer{v0}, answer_8007778C{v0};
+    constexpr Int lifecycle{v1}, one{s2}, identifiers{s1}, answer_80051B70{v0}, answer_8007778C{v0};
     constexpr Int next{v0}, type{v1}, value{v0};
     constexpr Ref<IdentifierSize> size{v1};
 
@@ -32,22 +32,22 @@ Answer table_sized_object() {
     ROUTINE(0x80117C3C, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        lifecycle = self->lifecycle_byte();
         one = 1;
-        RUN(0x80117C64, 0x80117C90, section::pass_tree_of_four(life));
-        SELECT(life)
+        RUN(0x80117C64, 0x80117C90, section::pass_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) {
             BLOCK(0x80117C98, 8);
             identifiers = type_identifiers.address;
             CALL(resident_80051B70(self, set_up_argument, type_identifiers[self->variant()]), 0x80117CB8, 2);
-            if (!gate_answer) {
+            if (!answer_80051B70) {
                 // The type and its identifier are read afresh after the call.
                 BLOCK(0x80117CC0, 25);
-                next = self->main_state();
+                next = self->lifecycle_byte();
                 type = self->variant();
                 self->kind_active_byte() = one;
                 self->flag_29() = 0;
-                self->main_state() = next + 1;
+                self->lifecycle_byte() = next + 1;
                 size = identifier_sizes + IdentifierSize::size * (type_identifiers[type] - first_sized_identifier);
                 value = size->first();
                 self->size_value_80() = value;

@@ -25,7 +25,7 @@ constexpr Ref<ValueLoweringObject> self{s0};
 
 Answer value_lowering_object() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int life{s1}, one{v1}, answer_8007778C{v0}, next{v0}, y{v0}, type{v1}, sub_state{v1}, count{v0};
+    constexpr Int lifecycle{s1}, one{v1}, answer_8007778C{v0}, next{v0}, y{v0}, type{v1}, sub_state{v1}, count{v0};
     constexpr Ref<Part> part{v0};
 
     STORES(0x80117D68, 0x80117D70, 0x80117D74, 0x80117DB8, 0x80117DD4, 0x80117DD8, 0x80117DE0, 0x80117DE8, 0x80117DEC,
@@ -36,21 +36,21 @@ Answer value_lowering_object() {
     ROUTINE(0x80117D64, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        lifecycle = self->lifecycle_byte();
         one = 1;
-        RUN(0x80117D88, 0x80117DB0, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        RUN(0x80117D88, 0x80117DB0, section::pass_short_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) {
             BLOCK(0x80117DB8, 5);
             self->part_count() = one;
             if (object_stack_count <= 0) {
                 BLOCK(0x80117DCC, 3);
-                self->main_state() = Life::ending;
+                self->lifecycle_byte() = Life::ending;
             } else {
                 BLOCK(0x80117DD8, 15);
                 self->size_value_80() = 80;
                 self->size_value_82() = 160;
-                next = self->main_state();
+                next = self->lifecycle_byte();
                 self->byte_09() = one;
                 self->kind_active_byte() = kind_active_set_up;
                 self->byte_0D() = 0;
@@ -59,7 +59,7 @@ Answer value_lowering_object() {
                 self->size_value_84() = 196;
                 self->size_value_86() = 196;
                 next = next + 1;
-                self->main_state() = next;
+                self->lifecycle_byte() = next;
                 CALL(allocate_part_record(), 0x80117E14, 38);
                 self->part(0) = part;
                 part->half_06() = -1;
@@ -106,10 +106,10 @@ Answer value_lowering_object() {
                 self->timer() = count;
                 if (u16(count) == 0) {
                     BLOCK(0x80117F70, 5);
-                    count = self->sub_state_05();
+                    next = self->sub_state_05();
                     self->trigger_flag() = flag_finished;
                     self->kind_active_byte() = kind_active_finished;
-                    self->sub_state_05() = count + 1;
+                    self->sub_state_05() = next + 1;
                 }
                 JOIN(0x80117F84, 4);
                 self->half_BA() = u16(self->half_BA()) - lowering_step;
@@ -122,9 +122,9 @@ Answer value_lowering_object() {
                         if (self->trigger_flag() != flag_clear) {
                             BLOCK(0x80117F24, 10);
                             self->kind_active_byte() = kind_active_triggered;
-                            count = self->sub_state_05();
+                            next = self->sub_state_05();
                             self->timer() = lowering_runs;
-                            self->sub_state_05() = count + 1;
+                            self->sub_state_05() = next + 1;
                             CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80117F4C, 2);
                         }
                     }

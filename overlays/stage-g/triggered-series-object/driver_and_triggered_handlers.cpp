@@ -1,5 +1,5 @@
-// The triggered-series object's life, and the four handlers that share one shape: a trigger arms them, then they play
-// their sequences one after the other as the marker reports each one played.
+// The triggered-series object's lifecycle driver, and the four handlers that share one shape: a trigger arms them, then
+// they play their sequences one after the other as the marker reports each one played.
 #include "game/compare_tree.h"
 #include "overlays/stage-g/triggered-series-object/triggered_series_object.h"
 
@@ -60,15 +60,15 @@ Answer arm_with_table_8012B650() {
 /// The class driver: a set-up that waits a run between its calls of resident_800519E0, then the handler of the variant.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, type{v1}, progress_byte{v1}, selector{v0}, resources{s1};
+    constexpr Int lifecycle{v1}, type{v1}, progress_byte{v1}, selector{v0}, resources{s1};
 
     ROUTINE(0x801213AC, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto run;
-        RUN(0x801213D0, 0x801213FC, section::pass_tree_of_four(life));
-        SELECT(life)
+        lifecycle = self->lifecycle_byte();
+        if (lifecycle == Life::running) goto run;
+        RUN(0x801213D0, 0x801213FC, section::pass_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto call_8007A624;
         else {
@@ -96,7 +96,7 @@ Answer drive() {
         CALL(resident_80041718(self, 4, 0), 0x8012147C, 20);
         type = self->variant();
         self->byte_0B() = 64;
-        self->flags() = 9;
+        self->byte_00() = 9;
         self->half_80() = 170;
         self->half_82() = 340;
         self->half_84() = 224;
@@ -148,9 +148,9 @@ Answer drive() {
         JOIN(0x80121574, 3);
         CALL(search_ground_height(self), 0x80121580, 5);
         {
-            const u8 next = self->main_state() + 1;
+            const u8 next = self->lifecycle_byte() + 1;
             self->set_up_wait_flag() = 0;
-            self->main_state() = next;
+            self->lifecycle_byte() = next;
         }
         goto leave;
 
@@ -230,7 +230,7 @@ Answer handler_80120718_body() {
         BLOCK(0x80120748, 5);
         if (progress_800BF8C1 != progress_255) goto test_trigger;
         BLOCK(0x8012075C, 2);
-        self->main_state() = Life::ending;
+        self->lifecycle_byte() = Life::ending;
         goto leave;
     test_trigger:
         RUN(0x80120764, 0x80120790, arm_with_table_800A3D08());
@@ -387,7 +387,7 @@ Answer handler_80120BE0_body() {
         BLOCK(0x80120CCC, 4);
         if (self->marker_byte() != Marker::awaited) goto set_byte_01;
         BLOCK(0x80120CDC, 1);
-        self->main_state() = Life::state_2;
+        self->lifecycle_byte() = Life::idle;
     set_byte_01:
         JOIN(0x80120CE0, 2);
         self->byte_01() = u8(one);

@@ -1,6 +1,6 @@
 // The triggered-series object's two handlers that step through a series of sequences, and the spawner of the placed
-// object that one of them brings in. The seven-step series turns itself, the record at 0x1F800214 and the main actor
-// toward a point while some of its sequences play.
+// object that one of them brings in. While some of its sequences play, the seven-step series hands itself, the record
+// at 0x1F800214 and the main actor the direction from each of them to a target point.
 #include "overlays/stage-g/triggered-series-object/triggered_series_object.h"
 
 namespace stage_g::triggered_series_object {
@@ -110,7 +110,7 @@ Answer selector_0_handler_body() {
         BLOCK(0x801209E4, 5);
         if (progress_800BF8C0 != progress_255) goto hand_back;
         BLOCK(0x801209F8, 2);
-        self->main_state() = Life::state_2;
+        self->lifecycle_byte() = Life::idle;
         goto advance;
     hand_back:
         BLOCK(0x80120A00, 2);
@@ -139,25 +139,25 @@ struct FurtherRecord : Record {
 };
 
 constexpr Ref<TriggeredSeriesObject> object{s3};
-constexpr Ref<Actor> main{s4}, scratch_record{s0};  // scratch_record: the record at 0x1F800214
-constexpr Int target_x{s2}, target_z{s1};
+constexpr Ref<Actor> main{s4}, p{s0};  // p: the record at 0x1F800214
+constexpr Int tx{s2}, tz{s1};
 
-/// The angle from a record to the target point, as the turn takes it. The z half is read before the x half.
+/// a = resident_atan2(r +0x36 - tz, tx - r +0x2E), the z half read before the x half.
 template <class R>
-Call angle_to_target(Ref<R> turning) {
-    const s32 z = turning->z();
-    const s32 x = turning->x();
-    return resident_atan2(z - s32(target_z), s32(target_x) - x);
+Call angle_to_target(Ref<R> r) {
+    const s32 z = r->z();
+    const s32 x = r->x();
+    return resident_atan2(z - s32(tz), s32(tx) - x);
 }
 
 /// The seven-step series: armed by the trigger value, it runs on each marker of 255 the step case that the table
-/// word for +6 names, and while a sequence plays with +6 at 2, 3 or 5 it turns itself, the record at 0x1F800214 and the
-/// main actor toward a point.
+/// word for +6 names, and while a sequence plays with +6 at 2, 3 or 5 it hands itself, the record at 0x1F800214 and
+/// the main actor the direction from each of them to a target point.
 Answer handler_80120F70_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Int state{v1}, step{v1};
-    constexpr Ref<Actor> made{v0}, record_14{v0};
-    constexpr Ref<FurtherRecord> further_record{v1};
+    constexpr Ref<Actor> k{v0};
+    constexpr Ref<FurtherRecord> q{v1};
 
     ROUTINE(0x80120F70, 13) {
         frame.open();
@@ -203,13 +203,13 @@ Answer handler_80120F70_body() {
             main->y() = main_actor_y;
             main->z() = main_actor_z;
             CALL(spawn_five_part_mover(object, 0), 0x80121088, 5);
-            object->word_14() = made;
+            object->word_14() = k;
             a1 = table_8012BCD4;
             goto hand_sequence;
         }
         CASE(0x8012109C, 2) {
             CALL(spawn_placed_object(object), 0x801210A4, 5);
-            object->word_14() = made;
+            object->word_14() = k;
             a1 = table_8012BD54;
             goto hand_sequence;
         }
@@ -231,7 +231,7 @@ Answer handler_80120F70_body() {
             object->marker_byte() = Marker::handed;
             goto advance;
         }
-        CASE(0x80121108, 2) object->main_state() = Life::ending;
+        CASE(0x80121108, 2) object->lifecycle_byte() = Life::ending;
         END_JUMP_WITH_WORD
     advance:
         JOIN(0x80121110, 5);
@@ -243,38 +243,38 @@ Answer handler_80120F70_body() {
         step = object->sub_state();
         if (u32(step) < 2) goto set_byte_01;
         BLOCK(0x80121138, 2);
-        if (u32(step) < 4) goto aim_at_record_14;
+        if (u32(step) < 4) goto aim_at_k;
         BLOCK(0x80121140, 2);
         if (step != 5) goto set_byte_01;
         BLOCK(0x80121148, 5);
         if (sequence_step_byte >= limit_13) goto set_byte_01;
         BLOCK(0x8012115C, 4);
         // A record at +0x14 that could not be made is aimed at by nobody.
-        record_14 = object->word_14();
-        if (!record_14) goto set_byte_01;
+        k = object->word_14();
+        if (!k) goto set_byte_01;
         BLOCK(0x8012116C, 4);
-        further_record = record_14->parent();
-        if (!further_record) goto set_byte_01;
+        q = k->word_10();
+        if (!q) goto set_byte_01;
         BLOCK(0x8012117C, 3);
-        target_x = further_record->target_x();
-        target_z = further_record->target_z();
+        tx = q->target_x();
+        tz = q->target_z();
         goto aim;
-    aim_at_record_14:
+    aim_at_k:
         BLOCK(0x80121188, 4);
-        record_14 = object->word_14();
-        if (!record_14) goto set_byte_01;
+        k = object->word_14();
+        if (!k) goto set_byte_01;
         BLOCK(0x80121198, 2);
-        target_x = record_14->x();
-        target_z = record_14->z();
+        tx = k->x();
+        tz = k->z();
     aim:
         JOIN(0x801211A0, 5);
-        scratch_record = scratch_1F800214;
+        p = scratch_1F800214;
         CALL(angle_to_target(object), 0x801211B4, 5);
-        CALL(turn_actor_toward(object, s16(v0), value_288), 0x801211C8, 5);
-        CALL(angle_to_target(scratch_record), 0x801211DC, 5);
-        CALL(turn_actor_toward(scratch_record, s16(v0), value_288), 0x801211F0, 5);
+        CALL(resident_80041438(object, s16(v0), value_288), 0x801211C8, 5);
+        CALL(angle_to_target(p), 0x801211DC, 5);
+        CALL(resident_80041438(p, s16(v0), value_288), 0x801211F0, 5);
         CALL(angle_to_target(main), 0x80121204, 5);
-        CALL(turn_actor_toward(main, s16(v0), value_288), 0x80121218);
+        CALL(resident_80041438(main, s16(v0), value_288), 0x80121218);
     set_byte_01:
         JOIN(0x80121218, 4);
         object->byte_01() = 1;
@@ -286,29 +286,29 @@ Answer handler_80120F70_body() {
     }
 }
 
-/// Brings in the placed object of type 7 at its fixed point, with the further record that func_801150EC makes for it.
+/// Brings in the placed object of type 7 at its fixed point, with the second record that func_801150EC makes for it.
 /// Answers the record, or 0 when none was free.
 Answer spawn_placed_object_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> made{s0}, further{v0};
+    constexpr Ref<Actor> r{s0}, k{v0};
     constexpr u8 placed_kind = 21, placed_type = 7;
 
     ROUTINE(0x8011FFFC, 7) {
         frame.open();
         CALL(resident_actor_alloc_alt(3, 9, 0), 0x80120018, 16);
-        made = v0;
+        r = v0;
         // With no record free nothing is written, and the answer is the allocator's 0.
-        if (made) {
-            made->kind() = placed_kind;
-            made->variant() = placed_type;
-            made->behaviour() = placed_object_behaviour;
-            made->x() = 14500;
-            made->y() = -3340;
-            made->z() = 11658;
-            CALL(spawn_variant_child(made), 0x80120058, 6);
-            made->word_14() = further;
+        if (r) {
+            r->kind() = placed_kind;
+            r->variant() = placed_type;
+            r->behaviour() = placed_object_behaviour;
+            r->x() = 14500;
+            r->y() = -3340;
+            r->z() = 11658;
+            CALL(spawn_variant_child(r), 0x80120058, 6);
+            r->word_14() = k;
         }
-        v0 = made;
+        v0 = r;
         return frame.ret();
     }
 }

@@ -56,13 +56,13 @@ Answer variant_object_behaviour_body() {
         }
         CASE(0x801149F4, 8) {
             self->resource() = v0 = resource_800ECF80;
-            CALL(set_up_from_table(self, variant_entry_table, entry_22), 0x80114A14, 4);
+            CALL(resident_80077B38(self, table_80139100, call_80077B38_a2_22), 0x80114A14, 4);
             v1 = byte_0B_19;
             goto clear_entry_fields;
         }
         CASE(0x80114A24, 8) {
             self->resource() = v0 = resource_800ECF80;
-            CALL(set_up_from_table(self, variant_entry_table, entry_20), 0x80114A44, 3);
+            CALL(resident_80077B38(self, table_80139100, call_80077B38_a2_20), 0x80114A44, 3);
             v1 = byte_0B_16;
         clear_entry_fields:
             JOIN(0x80114A50, 8);
@@ -120,7 +120,7 @@ Answer variant_object_behaviour_body() {
             self->heading() = value_F2;
             CALL(resident_80051794(a0), 0x80114BA0, 3);
             CALL(resident_800847F0(self->halves_54(), work_area), 0x80114BAC, 4);
-            CALL(multiply_rotations(camera + view_matrix_offset, work_area, self->transform()), 0x80114BBC, 7);
+            CALL(resident_80084110(camera + view_matrix_offset, work_area, self->transform()), 0x80114BBC, 7);
             v0 = translate_to_position(self);
             goto finish;
         }
@@ -175,7 +175,7 @@ Answer variant_object_behaviour_body() {
 
     idle_or_ending:
         BLOCK(0x80114970, 3);
-        if (main_state == Life::state_2) goto finish;
+        if (main_state == Life::idle) goto finish;
         BLOCK(0x8011497C, 2);
         BLOCK(0x80114CA8, 2);
         CALL(resident_8007A624(self), 0x80114CB0);

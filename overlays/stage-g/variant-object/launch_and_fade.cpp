@@ -30,7 +30,7 @@ Answer launch_and_fade() {
     constexpr Ref<VariantObject> self{s0};
     constexpr Ref<LaunchBase> base{a0};
     constexpr Ref<LaunchParent> parent{s1};
-    constexpr Int state{v1}, trig_value{v0}, speed{v0};
+    constexpr Int state{v1}, c{v0}, s{v0}, v{v0};
 
     ROUTINE(0x801146D8, 11) {
         frame.open();
@@ -43,10 +43,10 @@ Answer launch_and_fade() {
         CASE(0x8011471C, 3) {
             // Follow: on the ellipse around the anchor, by its own heading.
             CALL(resident_cos(self->heading()), 0x80114728, 13);
-            self->x() = u16(parent->anchor()->x()) + ((trig_value * ellipse_x) >> 12);
+            self->x() = u16(parent->anchor()->x()) + ((c * ellipse_x) >> 12);
             self->y() = u16(parent->anchor()->y()) + ellipse_y;
             CALL(resident_sin(self->heading()), 0x8011475C, 7);
-            self->z() = u16(parent->anchor()->z()) - ((trig_value * ellipse_z) >> 12);
+            self->z() = u16(parent->anchor()->z()) - ((s * ellipse_z) >> 12);
             goto every_frame;
         }
         CASE(0x80114778, 20) {
@@ -64,9 +64,9 @@ Answer launch_and_fade() {
         CASE(0x801147C8, 11) {
             // Flight: until it comes back to within 64 units of the base's height.
             base = self->base();
-            speed = u16(self->vertical_speed()) + u16(self->pull());
-            self->vertical_speed() = speed;
-            if (s16(speed) >= speed_cap) {
+            v = u16(self->vertical_speed()) + u16(self->pull());
+            self->vertical_speed() = v;
+            if (s16(v) >= speed_cap) {
                 BLOCK(0x801147F4, 1);
                 self->vertical_speed() = speed_cap;
             }
@@ -85,7 +85,7 @@ Answer launch_and_fade() {
             // Wait: for the progress byte.
             if (progress_800BFA03 == wait_released) {
                 BLOCK(0x80114864, 5);
-                self->flags_0D() = 3;
+                self->byte_0D() = 3;
                 self->state() = fade;
             }
             goto height;

@@ -1,6 +1,6 @@
-// The set-up steps of the variant object as routines of their own: the two table-entry variants, the linked variant
-// whose set-up id follows the progress byte, and the one of set-up id 62. The behaviour routine holds the same steps
-// inline.
+// The set-up steps of the variant object as routines of their own: the two that hand resident_80077B38 0x80139100, the
+// linked variant whose set-up id follows the progress byte, and the one of set-up id 62. The behaviour routine holds
+// the same steps inline.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
 namespace stage_g_variant {
@@ -9,11 +9,11 @@ namespace {
 constexpr Ref<VariantObject> self{s0};
 
 struct EntrySetUp {
-    s32 entry;
+    s32 a2_value;
     u8 byte_0B_value;
 };
 
-/// Hands resident_80077B38 the variant's entry and clears its other fields; answers the value of byte_0B.
+/// Hands resident_80077B38 the address 0x80139100 and a2, and clears its other fields; answers the value of byte_0B.
 Answer set_up_entry(EntrySetUp how) {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -23,7 +23,7 @@ Answer set_up_entry(EntrySetUp how) {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(set_up_from_table(self, variant_entry_table, how.entry), 0x80114DAC, 14);
+        CALL(resident_80077B38(self, table_80139100, how.a2_value), 0x80114DAC, 14);
         clear_entry_fields_of(self, how.byte_0B_value);
         v0 = how.byte_0B_value;
         return frame.ret();
@@ -74,7 +74,9 @@ Answer set_up_id_62_body() {
 }  // namespace
 }  // namespace stage_g_variant
 
-BODY(stage_g, func_80114D80, stage_g_variant::set_up_entry({stage_g_variant::entry_22, stage_g_variant::byte_0B_19}));
-BODY(stage_g, func_80114E9C, stage_g_variant::set_up_entry({stage_g_variant::entry_20, stage_g_variant::byte_0B_16}));
+BODY(stage_g, func_80114D80,
+     stage_g_variant::set_up_entry({stage_g_variant::call_80077B38_a2_22, stage_g_variant::byte_0B_19}));
+BODY(stage_g, func_80114E9C,
+     stage_g_variant::set_up_entry({stage_g_variant::call_80077B38_a2_20, stage_g_variant::byte_0B_16}));
 BODY(stage_g, func_8011501C, stage_g_variant::set_up_linked_set_up_id());
 BODY(stage_g, func_80115148, stage_g_variant::set_up_id_62_body());

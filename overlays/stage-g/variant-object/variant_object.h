@@ -1,4 +1,4 @@
-// Stage G's variant object: one behaviour routine that runs thirteen kinds of object, variants 0 to 12, chosen by
+// Stage G's variant object: one behaviour routine that runs the objects of thirteen variants, 0 to 12, chosen by
 // Actor::variant. Each variant has a set-up step for its first call and a per-frame step for the later ones, picked
 // through two tables of overlay data. The routine holds the steps inline; most of them also stand alone as routines of
 // their own.
@@ -69,9 +69,9 @@ inline constexpr u8 linked_value_3 = 3, linked_value_4 = 4, wait_released = 15, 
 // The set-up arguments and table entries that the steps hand to the resident routines.
 inline constexpr s32 set_up_argument = 12;
 inline constexpr s32 companion_set_up_id = 38, linked_set_up_id_56 = 56, linked_set_up_id_57 = 57, set_up_id_62 = 62;
-inline constexpr Address variant_entry_table = stage_g_table_80139100;
-// The two table-entry set-ups differ only in the entry and the value of Actor::byte_0B.
-inline constexpr s32 entry_22 = 22, entry_20 = 20;
+inline constexpr Address table_80139100 = stage_g_table_80139100;
+// The two set-ups that hand resident_80077B38 0x80139100 differ only in its a2 and the value of Actor::byte_0B.
+inline constexpr s32 call_80077B38_a2_22 = 22, call_80077B38_a2_20 = 20;
 inline constexpr u8 byte_0B_19 = 19, byte_0B_16 = 16;
 
 /// The companion stands this much further along y than the calling record.
@@ -80,7 +80,7 @@ inline constexpr s16 heading_2200 = 2200;
 inline constexpr u8 linked_byte_3F_value = 80;  // of the linked record
 inline constexpr u8 linked_bit_0x04 = 0x04;     // in Actor::flags_0D
 
-// What resident_actor_alloc is asked for in a1, a2 and a3, as in the stage set-up lists.
+// What resident_actor_alloc is asked for in a1, a2 and a3.
 inline constexpr s32 companion_alloc_a1 = 129, variant_3_alloc_a1 = 1, alloc_a2 = 3, alloc_a3 = 16;
 inline constexpr u8 child_kind = 16;
 
@@ -105,7 +105,7 @@ inline void place_companion(Ptr<VariantObject> made, Ptr<VariantObject> calling)
     made->z() = u16(calling->z());
 }
 
-/// The fields of a table-entry variant once resident_80077B38 has its entry.
+/// The fields that the two set-ups of resident_80077B38 write once it has returned.
 inline void clear_entry_fields_of(Ptr<VariantObject> self, u8 byte_0B_value) {
     self->flags_0D() = 1;
     self->half_5C() = 0;

@@ -7,7 +7,7 @@ constexpr Record self = record(0), block = record(1);
 constexpr Address fourteen_part_object = 0x80118354, resident_8007AAE8 = 0x8007AAE8, resident_80051C8C = 0x80051C8C,
                   resident_80077EBC = 0x80077EBC, advance_scrolls_b_and_c = 0x801255C0, resident_8007A624 = 0x8007A624;
 constexpr Address entries = 0x80129C6C;
-constexpr Place life = self.u8(4), sub_state = self.u8(5), stack_count = mem.s16(0x800ED098),
+constexpr Place lifecycle = self.u8(4), sub_state = self.u8(5), stack_count = mem.s16(0x800ED098),
                 progress_800BF8BE = mem.u8(0x800BF8BE);
 
 Record part(int i) { return record(2 + i); }
@@ -30,7 +30,7 @@ TEST(StageGFourteenPartObject, SetUp) {
                         {part(0), part(1), part(2), part(3), part(4), part(5), part(6), part(7), part(8), part(9),
                          part(10), part(11), part(12), part(13)}}};
     const Values record_fields{{self.u8(0), 1},
-                               {life, 1},
+                               {lifecycle, 1},
                                {self.u8(8), 14},
                                {self.u8(9), 14},
                                {self.u8(0xB), 0},
@@ -44,7 +44,7 @@ TEST(StageGFourteenPartObject, SetUp) {
            {part(0), part(1), part(2), part(3), part(4), part(5), part(6), part(7), part(8), part(9), part(10),
             part(11), part(12), part(13)}}},
          {
-             {"one part short", {stack_count, 13}, {}, {}, only({{self.u8(8), 14}, {life, 3}})},
+             {"one part short", {stack_count, 13}, {}, {}, only({{self.u8(8), 14}, {lifecycle, 3}})},
              {"fourteen parts",
               {},
               {},
@@ -76,7 +76,7 @@ TEST(StageGFourteenPartObject, SetUp) {
 }
 
 TEST(StageGFourteenPartObject, StepsThePhasesOnceActive) {
-    play({"stage-g-01 stage-g-02", fourteen_part_object, {self}, {life, 1}},
+    play({"stage-g-01 stage-g-02", fourteen_part_object, {self}, {lifecycle, 1}},
          {
              {"waiting", {progress_800BF8BE, 254}, {}, {{resident_80077EBC, self}}, only({self.u8(1), 1})},
              {"activated",
@@ -90,8 +90,8 @@ TEST(StageGFourteenPartObject, StepsThePhasesOnceActive) {
               {{resident_80077EBC, self}, {advance_scrolls_b_and_c, 12}},
               only({self.u8(1), 1})},
              {"a sub-state beyond", {sub_state, 2}, {}, {{resident_80077EBC, self}}, only({self.u8(1), 1})},
-             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {life, 2}, {}, {}, only()},
+             {"ending", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"idle", {lifecycle, 2}, {}, {}, only()},
          });
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), block = record(2);
 constexpr Address lowering_object = 0x80117FC0, resident_8007AAE8 = 0x8007AAE8, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), type = self.u8(3), sub_state = self.u8(5), trigger_flag = self.u8(0x2B),
+constexpr Place lifecycle = self.u8(4), type = self.u8(3), sub_state = self.u8(5), trigger_flag = self.u8(0x2B),
                 timer = self.u16(0x40), y = self.u16(0x32), stack_count = mem.s16(0x800ED098),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BFA0B = mem.u8(0x800BFA0B);
 
@@ -16,7 +16,7 @@ TEST(StageGLoweringObject, SetUp) {
     const Values made{{self.u8(8), 1},
                       {self.u8(9), 1},
                       {self.u8(0), 1},
-                      {life, 1},
+                      {lifecycle, 1},
                       {self.u8(0xB), 0},
                       {self.u8(0xD), 4},
                       {self.u8(0x29), 0},
@@ -29,12 +29,12 @@ TEST(StageGLoweringObject, SetUp) {
                       {self.u16(0x60), 500}};
     play({"stage-g-01 stage-g-02", lowering_object, {self}, setting, {resident_8007AAE8, part}},
          {
-             {"no part left", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
+             {"no part left", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {lifecycle, 3}})},
              {.name = "at rest, in the order of its stores",
               .calls = {resident_8007AAE8},
               .holds = made + Values{{sub_state, 0}, {y, 500}},
               .stores =
-                  {{self.u8(8), 1},       {self.u8(9), 1},       {self.u8(0), 1},       {life, 1},
+                  {{self.u8(8), 1},       {self.u8(9), 1},       {self.u8(0), 1},       {lifecycle, 1},
                    {self.u8(0xD), 4},     {self.u16(0x80), 60},  {self.u16(0x82), 120}, {self.u8(0xB), 0},
                    {self.u8(0x29), 0},    {self.u16(0x84), 196}, {self.u16(0x86), 196}, {self.u32(0xC0), part},
                    {part.u16(6), 0xFFFF}, {part.u16(0), 0},      {part.u16(2), 0},      {part.u16(4), 0},
@@ -49,7 +49,8 @@ TEST(StageGLoweringObject, SetUp) {
               {{type, 101}, {progress_800BFA0B, 1}},
               {},
               {resident_8007AAE8},
-              Values{{self.u8(0), 3}, {trigger_flag, 2}, {sub_state, 2}, {y, 620}, {life, 1}, {self.u16(0x60), 500}}},
+              Values{
+                  {self.u8(0), 3}, {trigger_flag, 2}, {sub_state, 2}, {y, 620}, {lifecycle, 1}, {self.u16(0x60), 500}}},
              {"another type ignores the bit",
               {{type, 100}, {progress_800BFA0B, 1}},
               {},
@@ -62,14 +63,14 @@ TEST(StageGLoweringObject, MovesAlongYAndBack) {
     play({"stage-g-01 stage-g-02",
           lowering_object,
           {self},
-          {{life, 1}, {progress_800BF816, 1}, {y, 500}},
+          {{lifecycle, 1}, {progress_800BF816, 1}, {y, 500}},
           {resident_8007778C, 1}},
          {
              {"with byte 0x800BF816 clear",
               {{progress_800BF816, 0}, {sub_state, 1}, {timer, 3}},
               {},
               {},
-              only({life, 3})},
+              only({lifecycle, 3})},
              {"resident_8007778C answers 0", {trigger_flag, 1}, {resident_8007778C, 0}, {resident_8007778C}, only()},
              {"waiting", {}, {}, {resident_8007778C, {resident_800517F8, self}}, only()},
              {"triggered",
@@ -108,14 +109,14 @@ TEST(StageGLoweringObject, MovesAlongYAndBack) {
               {resident_8007778C, resident_800517F8},
               only({{timer, 0}, {sub_state, 0}, {trigger_flag, 0}, {self.u8(0), 1}, {y, 485}})},
              {"a sub-state beyond", {sub_state, 4}, {}, {resident_8007778C, resident_800517F8}, only()},
-             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {life, 2}, {}, {}, only()},
+             {"ending", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"idle", {lifecycle, 2}, {}, {}, only()},
          });
 }
 
 TEST(StageGLoweringObject, ComesBackWhereItStarted) {
     Machine machine("stage-g-01");
-    machine.given({{life, 1}, {progress_800BF816, 1}, {y, 500}, {trigger_flag, 1}}).answer(resident_8007778C, 1);
+    machine.given({{lifecycle, 1}, {progress_800BF816, 1}, {y, 500}, {trigger_flag, 1}}).answer(resident_8007778C, 1);
     for (int run = 0; run < 9; ++run) machine.call(lowering_object, self);
     EXPECT_THAT(machine, Holds({{y, 620}, {sub_state, 2}}));
     machine.given({trigger_flag, 0});

@@ -8,7 +8,7 @@ constexpr Address progress_counter_object = 0x80118590, resident_80051B70 = 0x80
                   resident_object_set_state_table = 0x80040CDC, resident_8007778C = 0x8007778C,
                   resident_8004ED94 = 0x8004ED94, resident_800517F8 = 0x800517F8, resident_80040C00 = 0x80040C00,
                   resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), start_flag = self.u8(0x29),
+constexpr Place lifecycle = self.u8(4), byte_05 = self.u8(5), step = self.u8(6), start_flag = self.u8(0x29),
                 step_flag = self.u8(0x2B), pacing = self.u8(0x70), y = self.u16(0x32),
                 counter_steps = mem.u8(0x800BF9C7), progress_800BF8C0 = mem.u8(0x800BF8C0);
 
@@ -17,7 +17,7 @@ const Values tables{{mem.u16(0x80129D4C), {100, 200, 300, 400}}, {mem.s16(0x8012
 
 TEST(StageGProgressCounter, SetUp) {
     const Values made{
-        {self.u8(0), 1}, {life, 1}, {start_flag, 0}, {step_flag, 0}, {self.u16(0x80), {187, 384, 400, 400}}};
+        {self.u8(0), 1}, {lifecycle, 1}, {start_flag, 0}, {step_flag, 0}, {self.u16(0x80), {187, 384, 400, 400}}};
     play({"stage-g-01 stage-g-02",
           progress_counter_object,
           {self},
@@ -36,14 +36,14 @@ TEST(StageGProgressCounter, SetUp) {
                          {self.u16(0x86), 400},
                          {start_flag, 0},
                          {step_flag, 0},
-                         {life, 1},
+                         {lifecycle, 1},
                          {y, 200}}},
              {"already completed",
               {progress_800BF8C0, 255},
               {},
               {resident_80051B70, resident_object_set_state_table, resident_800517F8},
               only(Values{{self.u8(0), 3},
-                          {life, 2},
+                          {lifecycle, 2},
                           {start_flag, 0},
                           {step_flag, 0},
                           {self.u16(0x80), {187, 384, 400, 400}},
@@ -52,7 +52,7 @@ TEST(StageGProgressCounter, SetUp) {
 }
 
 TEST(StageGProgressCounter, CountsSteps) {
-    const Values running{{life, 1}, {state, 9}, {start_flag, 3}};
+    const Values running{{lifecycle, 1}, {byte_05, 9}, {start_flag, 3}};
     play({"stage-g-01 stage-g-02", progress_counter_object, {self}, tables + running, {resident_8007778C, 1}},
          {
              {"resident_8007778C answers 0: the flags are cleared",
@@ -71,14 +71,14 @@ TEST(StageGProgressCounter, CountsSteps) {
               {resident_8007778C},
               only({{start_flag, 0}, {step_flag, 0}})},
              {"the third step",
-              {{step_flag, 1}, {counter_steps, 2}, {state, 0}},
+              {{step_flag, 1}, {counter_steps, 2}, {byte_05, 0}},
               {},
               {resident_8007778C, resident_8004ED94, resident_800517F8, {resident_80040C00, 12}},
               only({{y, 400},
                     {counter_steps, 0x83},
-                    {life, 2},
+                    {lifecycle, 2},
                     {self.u8(0), 3},
-                    {state, 128},
+                    {byte_05, 128},
                     {start_flag, 0},
                     {step_flag, 0}})},
              {"past three, never completed",
@@ -95,7 +95,7 @@ TEST(StageGProgressCounter, CountsSteps) {
 }
 
 TEST(StageGProgressCounter, RunsItsThreeStepSequence) {
-    const Values running{{life, 1}, {state, 0}};
+    const Values running{{lifecycle, 1}, {byte_05, 0}};
     play({"stage-g-01 stage-g-02", progress_counter_object, {self}, tables + running, {resident_8007778C, 1}},
          {
              {"no start flag", {}, {}, {resident_8007778C, {resident_80041098, self}}, only()},
@@ -118,7 +118,7 @@ TEST(StageGProgressCounter, RunsItsThreeStepSequence) {
               {{step, 2}, {pacing, 255}, {counter_steps, 1}},
               {},
               {resident_8007778C, resident_80041098},
-              only({{counter_steps, 0x81}, {state, 1}})},
+              only({{counter_steps, 0x81}, {byte_05, 1}})},
              {"a step beyond", {step, 3}, {}, {resident_8007778C, resident_80041098}, only()},
          });
 }
@@ -126,14 +126,14 @@ TEST(StageGProgressCounter, RunsItsThreeStepSequence) {
 TEST(StageGProgressCounter, IdleAndEnding) {
     play({"stage-g-01 stage-g-02", progress_counter_object, {self}},
          {
-             {"idle, resident_8007778C answers 0", {life, 2}, {}, {resident_8007778C}, only()},
+             {"idle, resident_8007778C answers 0", {lifecycle, 2}, {}, {resident_8007778C}, only()},
              {"idle, resident_8007778C answers 1",
-              {life, 2},
+              {lifecycle, 2},
               {resident_8007778C, 1},
               {resident_8007778C, {resident_800517F8, self}},
               only()},
-             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
+             {"ending", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {lifecycle, 4}, {}, {}, only()},
          });
 }
 
@@ -157,17 +157,17 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
               {},
               {resident_80051B70, resident_object_set_state_table, {resident_800517F8, with({{v0, 3}, {v1, 255}})}}},
              {"a step",
-              {{life, 1}, {state, 9}, {step_flag, 1}, {counter_steps, 1}},
+              {{lifecycle, 1}, {byte_05, 9}, {step_flag, 1}, {counter_steps, 1}},
               {{resident_8007778C, 1}},
               {{resident_8007778C, with({v0, 1})},
                {resident_8004ED94, with({{v0, 0x80129D56}, {v1, 0x80129D54}})},
                {resident_800517F8, with({{v0, 2}, {v1, 0x80129D4C}})}},
               Values{{v0, 9}, {v1, 1}}},
-             {"idle", {life, 2}, {}, {{resident_8007778C, with({v0, 3})}}},
-             {"ending", {life, 3}, {}, {{resident_8007A624, with({v0, 3})}}},
-             {"beyond", {life, 4}, {}, {}, Values{v0, 3}},
+             {"idle", {lifecycle, 2}, {}, {{resident_8007778C, with({v0, 3})}}},
+             {"ending", {lifecycle, 3}, {}, {{resident_8007A624, with({v0, 3})}}},
+             {"beyond", {lifecycle, 4}, {}, {}, Values{v0, 3}},
              {"the last step over a completed mark",
-              {{life, 1}, {step_flag, 1}, {counter_steps, 0x82}},
+              {{lifecycle, 1}, {step_flag, 1}, {counter_steps, 0x82}},
               {{resident_8007778C, 1}},
               {resident_8007778C,
                resident_8004ED94,
@@ -176,7 +176,7 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
               Values{{v0, 128}, {v1, 1}}},
          });
     // The sequence steps: the value that each block leaves in v0 and v1 reaches resident_80041098.
-    const Values running{{life, 1}, {step_flag, 0}};
+    const Values running{{lifecycle, 1}, {step_flag, 0}};
     play({"stage-g-01 stage-g-02", progress_counter_object, {self}, tables + running, {{resident_8007778C, 1}}},
          {
              {"awaiting the start flag",
@@ -208,7 +208,7 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
               {resident_8007778C, {resident_80041098, self, with({{v0, 255}, {v1, 1}, {s0, 3}})}}},
          });
     // The step request is tested against the lifecycle's register, which holds 1 on the way from the entry.
-    play({"stage-g-01 stage-g-02", 0x801186A0, {}, tables + Values{{s1, self}, {s0, 2}, {step_flag, 2}, {state, 1}}},
+    play({"stage-g-01 stage-g-02", 0x801186A0, {}, tables + Values{{s1, self}, {s0, 2}, {step_flag, 2}, {byte_05, 1}}},
          {{"resumed with another lifecycle", {}, {}, {{resident_8004ED94, -7, 65}, resident_800517F8}}});
 }
 

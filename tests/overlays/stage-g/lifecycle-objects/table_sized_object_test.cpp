@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address table_sized_object = 0x80117C3C, resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), type = self.u8(3);
+constexpr Place lifecycle = self.u8(4), type = self.u8(3);
 
 // Type 2 names identifier 12, whose sizes are the second entry of the size table.
 const Values type_2{{type, 2}, {mem.s16(0x80129C20 + 4), 12}, {mem.u16(0x80129C40 + 4), {0x4001, 300}}};
@@ -22,11 +22,11 @@ TEST(StageGTableSizedObject, SetsUpFromItsTables) {
              {.name = "set up, in the order of its stores",
               .given = {self.u8(0x29), 7},
               .calls = {{resident_80051B70, self, 12, 12}},
-              .holds =
-                  only({{self.u8(0), 1}, {self.u8(0x29), 0}, {life, 1}, {self.u16(0x80), {0x4001, 0x8002, 300, 300}}}),
+              .holds = only(
+                  {{self.u8(0), 1}, {self.u8(0x29), 0}, {lifecycle, 1}, {self.u16(0x80), {0x4001, 0x8002, 300, 300}}}),
               .stores = {{self.u8(0), 1},
                          {self.u8(0x29), 0},
-                         {life, 1},
+                         {lifecycle, 1},
                          {self.u16(0x80), 0x4001},
                          {self.u16(0x82), 0x8002},
                          {self.u16(0x84), 300},
@@ -67,16 +67,16 @@ TEST(StageGTableSizedObject, ReadsTheIdentifierAgainAfterTheCall) {
 TEST(StageGTableSizedObject, RunsByItsLifecycle) {
     play({"stage-g-01 stage-g-02", table_sized_object, {self}},
          {
-             {"resident_8007778C answers 0", {life, 1}, {}, {{resident_8007778C, self}}, only()},
+             {"resident_8007778C answers 0", {lifecycle, 1}, {}, {{resident_8007778C, self}}, only()},
              {"resident_8007778C answers 1",
-              {life, 1},
+              {lifecycle, 1},
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {resident_800517F8, self}},
               only()},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
-             {"last", {life, 255}, {}, {}, only()},
+             {"idle", {lifecycle, 2}, {}, {}, only()},
+             {"ending", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {lifecycle, 4}, {}, {}, only()},
+             {"last", {lifecycle, 255}, {}, {}, only()},
          });
 }
 

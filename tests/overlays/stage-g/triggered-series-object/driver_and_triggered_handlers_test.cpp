@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
                   resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   search_ground_height = 0x80126C18, spawn_hopping_object = 0x8011BF84;
-constexpr Place flags = self.u8(0), byte_01 = self.u8(1), type = self.u8(3), life = self.u8(4),
+constexpr Place byte_00 = self.u8(0), byte_01 = self.u8(1), type = self.u8(3), lifecycle = self.u8(4),
                 set_up_wait_flag = self.u8(5), state = self.u8(5), step = self.u8(6), byte_29 = self.u8(0x29),
                 flag_byte = self.u8(0x2B), marker = self.u8(0x70), handler_selector = self.u8(0xBF),
                 heading = self.u16(0x56), progress_800BF9FA = mem.u8(0x800BF9FA),
@@ -25,14 +25,14 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantOnceResident800519E0AnswersZero) {
     const Values set_up = {{self.u32(0x3C), 0x80160000},
                            {self.u8(0x7B), 4},
                            {self.u8(0x0B), 64},
-                           {flags, 9},
+                           {byte_00, 9},
                            {self.u16(0x80), {170, 340, 224, 384}},
                            {self.u16(0x58), 0},
                            {self.u16(0x54), 0},
                            {flag_byte, 0},
                            {byte_29, 0},
                            {set_up_wait_flag, 0},
-                           {life, 1}};
+                           {lifecycle, 1}};
     const Calls set_up_calls = {
         {resident_800519E0, self, 15, 0x80150000, 0x80129258, with({set_up_wait_flag, 0})},
         {resident_object_set_state_table, self, 0x80139240, 0x800A3D18, with({self.u32(0x3C), 0x80160000})},
@@ -40,7 +40,7 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantOnceResident800519E0AnswersZero) {
     play({"stage-g-01",
           0x801213AC,
           {self},
-          case_tables + shared + Values{{life, 0}, {set_up_wait_flag, 1}, {flag_byte, 3}, {byte_29, 1}}},
+          case_tables + shared + Values{{lifecycle, 0}, {set_up_wait_flag, 1}, {flag_byte, 3}, {byte_29, 1}}},
          {
              {"a fresh record only waits a run", {set_up_wait_flag, 0}, {}, {}, only({set_up_wait_flag, 1})},
              {"resident_800519E0 answers nonzero: the wait starts again",
@@ -84,7 +84,7 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantOnceResident800519E0AnswersZero) {
 }
 
 TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
-    play({"stage-g-01", 0x801213AC, {self}, case_tables + Values{{life, 1}, {flag_byte, 3}, {byte_29, 1}}},
+    play({"stage-g-01", 0x801213AC, {self}, case_tables + Values{{lifecycle, 1}, {flag_byte, 3}, {byte_29, 1}}},
          {
              {"type 0 with +0x01 set",
               {{type, 0}, {byte_01, 1}},
@@ -117,9 +117,9 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
               .calls = {},
               .holds = only(),
               .exit = 0x80125000},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"the end step", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"above that, idle", {life, 4}, {}, {}, only()},
+             {"idle", {lifecycle, 2}, {}, {}, only()},
+             {"the end step", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"above that, idle", {lifecycle, 4}, {}, {}, only()},
          });
 }
 
@@ -167,7 +167,7 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueAndResidentTest
 
 TEST(TriggeredSeriesObject, Handler80120718EndsOnceProgressByte800BF8C1Reads255) {
     play({"stage-g-01", 0x80120718, {self}, {{state, 0}, {flag_byte, 3}, {mem.u8(0x800BF8C1), 255}, {byte_01, 1}}},
-         {{"no call at all", {}, {}, {}, only({life, 3})}});
+         {{"no call at all", {}, {}, {}, only({lifecycle, 3})}});
 }
 
 TEST(TriggeredSeriesObject, OneSequenceHandlersPlayAndGoBackToState0) {
@@ -205,7 +205,7 @@ TEST(TriggeredSeriesObject, Handler80120BE0PlaysOneSequenceAndGoesIdle) {
               {},
               Calls{{resident_80040D68, self, 0x8012B9F8}} + played,
               only({{marker, 2}, {state, 2}, {byte_01, 1}})},
-             {"then idle", {state, 2}, {}, played, only({{life, 2}, {byte_01, 1}})},
+             {"then idle", {state, 2}, {}, played, only({{lifecycle, 2}, {byte_01, 1}})},
              {"not before it has played", {{state, 2}, {marker, 2}}, {}, played, only({byte_01, 1})},
          });
 }

@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), record_14 = record(1), further_record = record(2), scratch_record = record(3),
-                 made = record(4), linked = record(5), main{0x800E7E80};
+                 made = record(4), linked = record(5), main_actor{0x800E7E80};
 constexpr Address resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, search_ground_height = 0x80126C18,
                   resident_8007778C = 0x8007778C, resident_80041438 = 0x80041438, resident_atan2 = 0x80085690,
                   resident_actor_alloc_alt = 0x8007A980, spawn_five_part_mover = 0x8011B8AC,
                   spawn_placed_object = 0x8011FFFC, spawn_variant_child = 0x801150EC;
-constexpr Place byte_01 = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6),
+constexpr Place byte_01 = self.u8(1), lifecycle = self.u8(4), state = self.u8(5), step = self.u8(6),
                 flag_byte = self.u8(0x2B), marker = self.u8(0x70), handler_selector = self.u8(0xBF),
                 object_gate_byte = mem.u8(0x1F800137), progress_800BF8C0 = mem.u8(0x800BF8C0),
                 progress_800BFA01 = mem.u8(0x800BFA01), sequence_step_byte = mem.u8(0x800BFA03);
@@ -66,7 +66,7 @@ TEST(TriggeredSeriesObject, Selector0HandlerStepsThroughItsSequences) {
               {{step, 3}, {progress_800BF8C0, 255}},
               {},
               byte_01_tail,
-              only({{byte_01, 1}, {life, 2}, {marker, 2}, {step, 4}})},
+              only({{byte_01, 1}, {lifecycle, 2}, {marker, 2}, {step, 4}})},
              {"later steps only advance", {step, 4}, {}, byte_01_tail, only({{byte_01, 1}, {marker, 2}, {step, 5}})},
              {"steps 0 and 1 wait without setting +0x01", {{step, 1}, {marker, 2}}, {}, tail, only()},
              {"later ones wait with +0x01 set", {{step, 2}, {marker, 2}}, {}, byte_01_tail, only({byte_01, 1})},
@@ -99,13 +99,14 @@ TEST(TriggeredSeriesObject, Handler80120F70RunsItsTableOfSteps) {
              {"step 1 places the main actor and calls func_8011B8AC",
               {step, 1},
               {spawn_five_part_mover, record_14},
-              Calls{{spawn_five_part_mover, self, 0,
-                     with({{main.s16(0x2E), 11300}, {main.s16(0x32), -3340}, {main.s16(0x36), 12000}})},
-                    {resident_80040D68, self, 0x8012BCD4}}
+              Calls{
+                  {spawn_five_part_mover, self, 0,
+                   with({{main_actor.s16(0x2E), 11300}, {main_actor.s16(0x32), -3340}, {main_actor.s16(0x36), 12000}})},
+                  {resident_80040D68, self, 0x8012BCD4}}
                   + byte_01_tail,
-              only({{main.s16(0x2E), 11300},
-                    {main.s16(0x32), -3340},
-                    {main.s16(0x36), 12000},
+              only({{main_actor.s16(0x2E), 11300},
+                    {main_actor.s16(0x32), -3340},
+                    {main_actor.s16(0x36), 12000},
                     {self.u32(0x14), record_14},
                     {marker, 2},
                     {step, 2},
@@ -130,7 +131,7 @@ TEST(TriggeredSeriesObject, Handler80120F70RunsItsTableOfSteps) {
               {step, 6},
               {},
               byte_01_tail,
-              only({{life, 3}, {step, 7}, {byte_01, 1}})},
+              only({{lifecycle, 3}, {step, 7}, {byte_01, 1}})},
              {"past the table it only advances", {step, 7}, {}, byte_01_tail, only({{step, 8}, {byte_01, 1}})},
              // Only the seven cases go on in the body; any other word leaves to the host.
              {.name = "a foreign word leaves to it",
@@ -141,7 +142,7 @@ TEST(TriggeredSeriesObject, Handler80120F70RunsItsTableOfSteps) {
          });
 }
 
-TEST(TriggeredSeriesObject, Handler80120F70TurnsThreeRecordsTowardItsTarget) {
+TEST(TriggeredSeriesObject, Handler80120F70AimsThreeRecordsAtItsTarget) {
     const Values setting = {{self.u32(0x14), record_14},
                             {record_14.s16(0x2E), 1000},
                             {record_14.s16(0x36), 2000},
@@ -153,14 +154,14 @@ TEST(TriggeredSeriesObject, Handler80120F70TurnsThreeRecordsTowardItsTarget) {
                             {self.s16(0x36), 200},
                             {scratch_record.s16(0x2E), 300},
                             {scratch_record.s16(0x36), 400},
-                            {main.s16(0x2E), -100},
-                            {main.s16(0x36), -200},
+                            {main_actor.s16(0x2E), -100},
+                            {main_actor.s16(0x36), -200},
                             {state, 1},
                             {marker, 2}};
     const Calls idle = {{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-g-01", 0x80120F70, {self}, setting},
          {
-             {"toward the record at +0x14 while step 2 plays",
+             {"aims at the record at +0x14 while step 2 plays",
               {step, 2},
               {resident_atan2, 0x12345},
               Calls{{resident_atan2, 200 - 2000, 1000 - 100},
@@ -168,7 +169,7 @@ TEST(TriggeredSeriesObject, Handler80120F70TurnsThreeRecordsTowardItsTarget) {
                     {resident_atan2, 400 - 2000, 1000 - 300},
                     {resident_80041438, scratch_record, 0x2345, 288},
                     {resident_atan2, -200 - 2000, 1000 + 100},
-                    {resident_80041438, main, 0x2345, 288}}
+                    {resident_80041438, main_actor, 0x2345, 288}}
                   + idle,
               only({byte_01, 1})},
              {"the angle is handed on sign-extended",
@@ -176,7 +177,7 @@ TEST(TriggeredSeriesObject, Handler80120F70TurnsThreeRecordsTowardItsTarget) {
               {resident_atan2, 0xC000},
               {etc, {resident_80041438, self, -0x4000, 288}, etc},
               {}},
-             {"toward the record at its +0x10 while step 5 plays",
+             {"aims at the record at its +0x10 while step 5 plays",
               {{step, 5}, {sequence_step_byte, 12}},
               {resident_atan2, 5},
               {{resident_atan2, 200 - 700, -500 - 100},
@@ -194,9 +195,9 @@ TEST(TriggeredSeriesObject, Handler80120F70TurnsThreeRecordsTowardItsTarget) {
               {},
               idle,
               only({byte_01, 1})},
-             {"the other steps do not turn", {step, 4}, {}, idle, only({byte_01, 1})},
+             {"the other steps do not aim", {step, 4}, {}, idle, only({byte_01, 1})},
              {.name = "nor step 1", .given = {step, 1}, .calls = idle},
-             {"no record at +0x14, no turn", {{step, 2}, {self.u32(0x14), 0}}, {}, idle, only({byte_01, 1})},
+             {"no record at +0x14, no aim", {{step, 2}, {self.u32(0x14), 0}}, {}, idle, only({byte_01, 1})},
              {.name = "nor without the further record at its +0x10",
               .given = {{step, 5}, {record_14.u32(0x10), 0}},
               .calls = idle},

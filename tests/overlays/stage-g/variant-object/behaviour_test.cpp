@@ -82,22 +82,22 @@ TEST(StageGVariantObject, CompanionSetUp) {
          });
 }
 
-TEST(StageGVariantObject, TableEntryAndGateSetUps) {
+TEST(StageGVariantObject, SetUpsThroughResident80077B38And80051B70) {
     const Values resource{mem.u32(0x800ECF80), 0x80150000};
-    const Values entry_fields{{self.u8(0x0D), 1}, {self.u16(0x5C), 0}, cleared, {self.u8(0x47), 0}, {self.u8(8), 0}};
+    const Values set_up_fields{{self.u8(0x0D), 1}, {self.u16(0x5C), 0}, cleared, {self.u8(0x47), 0}, {self.u8(8), 0}};
     const Values dirty{fill(self.address + 0x08, 0x58, 0xEE)};
     play({"stage-g-01", variant_object_behaviour, {self}},
          {
-             {"the table-entry set-up of entry 22",
+             {"the set-up that hands resident_80077B38 22",
               variant_at(set_up_table, 2, 0x801149F4) + dirty + resource,
               {},
               {{resident_80077B38, self, 0x80139100, 22, with({self.u32(0x3C), 0x80150000})}},
-              only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, entry_fields, {self.u8(0x0B), 19}})},
-             {"the table-entry set-up of entry 20",
+              only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, set_up_fields, {self.u8(0x0B), 19}})},
+             {"the set-up that hands resident_80077B38 20",
               variant_at(set_up_table, 3, 0x80114A24) + dirty + resource,
               {},
               {{resident_80077B38, self, 0x80139100, 20}},
-              only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, entry_fields, {self.u8(0x0B), 16}})},
+              only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, set_up_fields, {self.u8(0x0B), 16}})},
              {"the linked set-up before the progress byte reaches 4",
               variant_at(set_up_table, 5, 0x80114A70) + halves_54
                   + Values{{progress_800BFA03, 3}, {self.u8(0x0D), 0x11}, {self.u32(0xC0), linked}},

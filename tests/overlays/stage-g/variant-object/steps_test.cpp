@@ -81,15 +81,15 @@ TEST(StageGVariantSpawners, Variant3AndChild) {
          });
 }
 
-TEST(StageGVariantSetUps, TableEntries) {
+TEST(StageGVariantSetUps, Resident80077B38SetUps) {
     const Values resource{mem.u32(0x800ECF80), 0x80150000};
     const Values fields{{self.u8(0x0D), 1}, {self.u16(0x5C), 0}, cleared, {self.u8(0x47), 0}, {self.u8(8), 0}};
-    for (auto [start, entry, byte_0B] : {std::tuple{0x80114D80u, 22, 19}, {0x80114E9Cu, 20, 16}}) {
+    for (auto [start, a2_value, byte_0B] : {std::tuple{0x80114D80u, 22, 19}, {0x80114E9Cu, 20, 16}}) {
         play({"stage-g-01", start, {self}, fill(self.address + 0x08, 0x58, 0xEE) + resource},
-             {{"the table entry and its fields",
+             {{"resident_80077B38's a2 and the fields",
                {},
                {},
-               {{resident_80077B38, self, 0x80139100, entry, with({self.u32(0x3C), 0x80150000})}},
+               {{resident_80077B38, self, 0x80139100, a2_value, with({self.u32(0x3C), 0x80150000})}},
                only({{self.u32(0x3C), 0x80150000}, fields, {self.u8(0x0B), byte_0B}}),
                byte_0B,
                {{self.u32(0x3C), 0x80150000},
@@ -104,7 +104,7 @@ TEST(StageGVariantSetUps, TableEntries) {
     }
 }
 
-TEST(StageGVariantSetUps, SetUpGates) {
+TEST(StageGVariantSetUps, SetUpsAfterResident80051B70) {
     play({"stage-g-01", 0x8011501C, {self}, halves_54 + Values{{self.u8(0x0D), 0x11}, {self.u32(0xC0), linked}}},
          {
              {"set-up id 56 while the byte is below 4",
