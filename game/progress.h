@@ -246,7 +246,7 @@ inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};
 inline constexpr Cell<u8> progress_800BF87F{0x800BF87F};  // stage E's behaviour set A hands it to resident_80026100
 /// Set to 1 as an area's end carries the main actor's count_16E over; some waits test bits 0x3000 of its whole word.
 inline constexpr Cell<u8> progress_800BF880{0x800BF880};
-/// Its readers test bits 0, 1 and 4: bit 4 picks sub-states, sequences and state tables after bit 0x200 of
+/// Its readers test the bits 0x01, 0x02 and 0x04: 0x04 picks sub-states, sequences and state tables after bit 0x200 of
 /// progress_800BF89E, and a gate test answers 0 while it is set.
 inline constexpr Cell<u8> progress_800BF881{0x800BF881};
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
@@ -456,7 +456,7 @@ inline constexpr Cell<u8> progress_800BF914{0x800BF914};
 /// 255 gives a sequenced object variant 5, whatever the other bytes that choose it hold; spawn lists pair it with
 /// progress_800BF8EF or test it for 255.
 inline constexpr Cell<u8> progress_800BF915{0x800BF915};  // where its role is not known
-/// A timed actor writes 2; modes go on at 1 and 2 and swing workers at 3; from 2 on a model dispatcher sets
+/// A timed actor writes 2; a mode 0 goes on at 1 and 2 and swing workers at 3; from 2 on a model dispatcher sets
 /// polygon_hide_word; a set-up calls resident_80040C00 until it reads 255.
 inline constexpr Cell<u8> progress_800BF916{0x800BF916};
 /// Stage B's cell list draw driver: from 2 on, faces with flag bit 0x20 are hidden.
