@@ -247,7 +247,7 @@ inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};
 inline constexpr Cell<u8> progress_800BF87F{0x800BF87F};  // stage E's behaviour set A hands it to resident_80026100
 /// Set to 1 as an area's end carries the main actor's count_16E over; some waits test bits 0x3000 of its whole word.
 inline constexpr Cell<u8> progress_800BF880{0x800BF880};
-/// Its readers test bits 0, 1 and 4: bit 4 picks sub-states, sequences and state tables after bit 0x200 of
+/// Its readers test the bits 0x01, 0x02 and 0x04: 0x04 picks sub-states, sequences and state tables after bit 0x200 of
 /// progress_800BF89E, and a gate test answers 0 while it is set.
 inline constexpr Cell<u8> progress_800BF881{0x800BF881};
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
@@ -275,7 +275,7 @@ inline constexpr Cell<s16> progress_800BF8A8{0x800BF8A8};
 // Set to 1, each with its bit in data_block_flag_bits, as a file's data block is read: each for one entry of the
 // block's table of 256 that equals 255 (entries 14, 182, 5 and 10, in this order).
 inline constexpr Cell<u8> progress_800BF8AC{0x800BF8AC};  // where its role is not known
-inline constexpr Cell<u8> progress_800BF8AD{0x800BF8AD};  // stage Z's attached object's gate wants 1
+inline constexpr Cell<u8> progress_800BF8AD{0x800BF8AD};  // an attached object's gate wants 1
 inline constexpr Cell<u8> progress_800BF8AE{0x800BF8AE};  // where its role is not known
 inline constexpr Cell<u8> progress_800BF8AF{0x800BF8AF};
 
@@ -457,13 +457,13 @@ inline constexpr Cell<u8> progress_800BF914{0x800BF914};
 /// 255 gives a sequenced object variant 5, whatever the other bytes that choose it hold; spawn lists pair it with
 /// progress_800BF8EF or test it for 255.
 inline constexpr Cell<u8> progress_800BF915{0x800BF915};  // where its role is not known
-/// A timed actor writes 2; modes go on at 1 and 2 and swing workers at 3; from 2 on a model dispatcher sets
+/// A timed actor writes 2; a mode 0 goes on at 1 and 2 and swing workers at 3; from 2 on a model dispatcher sets
 /// polygon_hide_word; a set-up calls resident_80040C00 until it reads 255.
 inline constexpr Cell<u8> progress_800BF916{0x800BF916};
 /// Stage B's cell list draw driver: from 2 on, faces with flag bit 0x20 are hidden.
 inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // stage B's cell list draw driver
 inline constexpr Cell<u8> progress_800BF917{0x800BF917};      // the others
-inline constexpr Cell<u8> progress_800BF918{0x800BF918};      // stage T tests it for 255
+inline constexpr Cell<u8> progress_800BF918{0x800BF918};      // tested for 255
 inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};      // 255: stage F's four-variant actor's variant 3 code 10
 // An actor answers by the first of these three that is not 255; a spawn entry stands while the first is done and the
 // second is not, a mover picks its sequence by the second, and other spawn lists and objects test the first.
@@ -523,7 +523,7 @@ inline constexpr Cell<u8> progress_800BF938{0x800BF938};
 /// 0x800BF939: actors set bits of it (0x10, 0x20, 0x40, 0x80) as they finish, and test them at set-up and in spawn
 /// lists.
 inline constexpr Cell<u8> counted_byte_939{0x800BF939};   // stage E's staged interaction
-inline constexpr Cell<u8> progress_800BF939{0x800BF939};  // stage F's gated interaction actor: its address
+inline constexpr Cell<u8> progress_800BF939{0x800BF939};  // where a routine gives it no role of its own
 inline constexpr Cell<u8> tallied_byte_939{0x800BF939};   // stage K's tally
 inline constexpr Cell<u8> counted_byte_93A{0x800BF93A};   // stage E's staged interaction
 inline constexpr Cell<u8> tallied_byte_93A{0x800BF93A};   // stage K's tally
@@ -787,8 +787,8 @@ inline constexpr Cell<u8> completed_areas{0x800BFA18};  // stage H's area comple
 inline constexpr Cell<u8> area_token_bits{0x800BFA18};  // stage L's area token
 /// Bit n: the state sequence of the object of number n has been started; its set-up then ends it at once.
 inline constexpr Cell<u8> sequence_started_bits{0x800BFA19};
-/// A bit for each stage (J 0x01, M 0x02, O 0x04, L 0x10, H 0x20; stage V's hovering actor reads 0x04 too): set, its
-/// actor's set-up skips its sequence and starts it active at once.
+/// Bits 0x01, 0x02, 0x04, 0x10 and 0x20, each read by its own actors (0x04 by two): set, the actor's set-up skips its
+/// sequence and starts it active at once.
 inline constexpr Cell<u8> progress_800BFA1A{0x800BFA1A};
 /// Progress bits that the driver's set-up reads: with this one set, it installs the sequence no more.
 inline constexpr Cell<u8> sequence_bits{0x800BFA1A};  // stage M's path sequence

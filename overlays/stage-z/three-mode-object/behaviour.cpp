@@ -13,7 +13,7 @@ struct MainState {
 };
 enum TableStep { waiting, installing, running };
 
-constexpr int set_up_value = 15, set_up_word = 15, data_word = 14, value_16 = 16;
+constexpr int value_15 = 15, word_15 = 15, word_14 = 14, value_16 = 16;  // words 15 and 14: 0x800ECF94, 0x800ECF90
 constexpr Address table_8013B42C = 0x8013B42C, table_8013B81C = 0x8013B81C;
 constexpr u8 set_up_kind = 9;
 constexpr int set_up_heading = 0xFB00;
@@ -36,7 +36,7 @@ Answer set_up() {
             a3 = table_8013B42C;
         }
         JOIN(0x80115214, 9);
-        CALL(resident_800519E0(self, set_up_value, resource_ptr_table[set_up_word], a3), 0x80115238, 2);
+        CALL(resident_800519E0(self, value_15, resource_ptr_table[word_15], a3), 0x80115238, 2);
         if (v0 != 0) return done();  // nonzero: again on the next call
         BLOCK(0x80115240, 27);
         self->kind_byte_00() = set_up_kind;
@@ -47,9 +47,9 @@ Answer set_up() {
         self->half_54() = 0;
         self->half_58() = 0;
         self->heading() = set_up_heading;
-        self->resource() = resource_ptr_table[data_word];
+        self->resource() = resource_ptr_table[word_14];
         ++self->main_state();
-        CALL(resident_80077C40(self, state_table_80140F7C, value_16, resource_ptr_table[data_word]), 0x801152AC, 4);
+        CALL(resident_80077C40(self, state_table_80140F7C, value_16, resource_ptr_table[word_14]), 0x801152AC, 4);
         if ((progress = progress_800BF925) == 0) {
             BLOCK(0x801152D8, 2);
             self->mode() = mode_0;
