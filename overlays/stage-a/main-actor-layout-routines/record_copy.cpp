@@ -42,7 +42,7 @@ void copy_part(Ptr<Part> part, Ptr<PartSlot> from) {
     part->scale_y() = from->part()->scale_y();
     part->scale_z() = from->part()->scale_z();
     part->angle_08() = from->part()->angle_08();
-    part->heading() = from->part()->heading();
+    part->angle_0A() = from->part()->angle_0A();
     part->angle_0C() = from->part()->angle_0C();
     part->word_40() = from->part()->word_40();
 }
