@@ -13,7 +13,7 @@ struct Event {
     enum : u8 { none, done, failed, third_answer, fourth_answer };
 };
 
-// The card services know a slot by its port.
+// The card services take a slot as its index shifted left by 4, the port code of the card file overlay.
 constexpr s32 port_of(s32 slot) { return slot << 4; }
 constexpr s32 slot_of(s32 port) { return port >> 4; }
 inline constexpr s32 port_mask = 0xF0;
@@ -21,8 +21,6 @@ inline constexpr s32 port_mask = 0xF0;
 inline Call test_event(u32 handle) { return resident_80080840(handle); }
 /// Starts the check of the slot, which ends with an event of the first group.
 inline Call start_check(s32 port) { return resident_8009BA90(port); }
-/// Starts an operation on the slot, which ends with an event of the second group.
-inline Call start_slot_operation(s32 port) { return resident_8009BAB0(port); }
 // resident_8001CBA8(record, slot) ends every request that fails.
 
 // Each of these sections starts with a call.
@@ -49,7 +47,7 @@ inline Answer poll_events(Ptr<EventGroup> group) {
 inline constexpr int poll_limit = 255;
 
 /// Polls the first event group, and takes too long a silence for a failure. RUN(first, first + 0x44, ...).
-inline Answer await_file_event(Ptr<CardRecord> record) {
+inline Answer await_first_group_event(Ptr<CardRecord> record) {
     SECTION(0) {
         RUN(0x00, 0x3C, poll_events(record->first_events()));
         if (verdict() != Event::none) return done(verdict());
@@ -74,7 +72,7 @@ inline Answer discard_events(Ptr<EventGroup> group, u32 last_count) {
 inline Answer reinitialise_slot(Ptr<CardRecord> record, Int port, s32 mask = ~0) {
     SECTION(0) {
         RUN(0x00, 0x24, discard_events(record->second_events(), 2));
-        CALL(start_slot_operation(port & mask), 0x2C);
+        CALL(resident_8009BAB0(port & mask), 0x2C);  // the second group is waited for after it
         do {
             BLOCK(0x2C, 3);
             RUN(0x38, 0x74, poll_events(record->second_events()));

@@ -44,7 +44,7 @@ inline Answer test_state_and_set_up(Ref<PhaseByteEffect> self, Byte06SetUp set_u
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::state_2, Life::ending) return done(Way::hand_over);
+        WHEN(Life::state_2, Life::state_3) return done(Way::hand_over);
         else return done(Way::rest);
         return done(Way::run);
     }

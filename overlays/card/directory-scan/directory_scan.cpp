@@ -262,7 +262,7 @@ Answer scan_card() {
         }
         WHEN(polling) {
             BLOCK(0x8018BE90, 5);
-            RUN(0x8018BEA4, 0x8018BEE8, await_file_event(card_record));
+            RUN(0x8018BEA4, 0x8018BEE8, await_first_group_event(card_record));
             result = verdict();
         }
         else goto finish;

@@ -19,7 +19,7 @@ Answer await_outcome() {
     SECTION(0) {
         BLOCK(0x00, 4);
         s0 = card_file_record;
-        RUN(0x10, 0x54, await_file_event(card_file_record));
+        RUN(0x10, 0x54, await_first_group_event(card_file_record));
         event = verdict();
         BLOCK(0x78, 6);
         record->event() = event;

@@ -194,7 +194,7 @@ Answer scan_card() {
         WHEN(polling_check) {
             BLOCK(0x8013EAA4, 4);
             s0 = card_file_record;
-            RUN(0x8013EAB4, 0x8013EAF8, await_file_event(card_file_record));
+            RUN(0x8013EAB4, 0x8013EAF8, await_first_group_event(card_file_record));
             event = verdict();
             BLOCK(0x8013EB1C, 5);
             if ((record->event() = event) == Event::none) goto finish;

@@ -14,7 +14,7 @@ Answer await_check() {
     SECTION(0x8013E0A0) {
         BLOCK(0x8013E0A0, 4);
         s1 = card_file_record;
-        RUN(0x8013E0B0, 0x8013E0F4, await_file_event(card_file_record));
+        RUN(0x8013E0B0, 0x8013E0F4, await_first_group_event(card_file_record));
         if ((event = verdict()) == Event::none) return done();
         BLOCK(0x8013E118, 8);
         if (event != Event::fourth_answer) {
