@@ -20,6 +20,7 @@ struct AreaPlace : Record {
 struct AreaPlaces : Record {
     ARRAY(AreaPlace, place, 0)
 };
-inline constexpr Table<Ptr<AreaPlaces>> places_by_area{0x800A54A8};
+inline constexpr Table<Ptr<AreaPlaces>> place_table{0x800A54A8};           // indexed by area_number
+inline constexpr Table<Ptr<AreaPlaces>> start_position_table{0x800A54A8};  // the same, as stage L calls it
 
 }  // namespace psx

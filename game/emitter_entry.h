@@ -1,6 +1,6 @@
-// A positional emitter's entry: a fixed place whose level is its base level less the shifted distance from the
-// reference position, kept running through a handle that resident_80074590 answers; its weighted level comes off a
-// total that goes to resident_80075D24. Stage F calls its two the sound emitters.
+// The entry of a fixed emitter: its place, its range, the shift of the distance from ref_position, its level at
+// distance 0 and its weight, and the byte and the word that keep it going. Its weighted level comes off the value that
+// goes to resident_80075D24.
 #pragma once
 
 #include "game/game.h"

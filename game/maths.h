@@ -52,7 +52,7 @@ constexpr s32 midway(s32 p, s32 q) {
 /// The short way round from `from` to `to`: -2048 to 2047.
 constexpr s32 angle_difference(s32 to, s32 from) { return s32((u32(to) - u32(from)) << 20) >> 20; }
 
-/// The same in sixteenths, which is how the facing tests compare it.
+/// The same times 16: the difference shifted left by 20 and then right by 16.
 constexpr s32 fine_angle_difference(s32 to, s32 from) { return angle_difference(to, from) * 16; }
 
 /// A byte angle has 256 steps to the turn.
@@ -62,7 +62,7 @@ constexpr s32 from_byte_angle(s32 steps) { return steps << 4; }
 /// A length times a sine, a cosine or another 4.12 factor, rounded down. One timed multiply.
 inline s32 fixed_mul(s32 a, s32 b) { return mul(a, b) >> 12; }
 
-/// The argument of resident_isqrt for a distance in the ground plane. Two timed multiplies, in this order.
+/// a x a + b x b. Two timed multiplies, in this order.
 inline s32 sum_of_squares(s32 a, s32 b) {
     const s32 first = mul(a, a);
     return first + mul(b, b);

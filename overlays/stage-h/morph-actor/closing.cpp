@@ -148,7 +148,7 @@ Answer closing_step(ClosingPlaces places) {
         BLOCK(0x80119850, 12);
         proximity_byte = 0;
         progress_800BF841 = 0;
-        place = places_by_area[area_number];
+        place = place_table[area_number];
         if (area_number != area_14) goto place_found;
         BLOCK(0x80119880, 1);
         v1 = v1 + area_14_place_offset;

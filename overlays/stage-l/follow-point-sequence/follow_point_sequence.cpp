@@ -118,7 +118,7 @@ Answer run_follow_point_sequence() {
             self->target_point()->y() = u16(boundary->y()) - target_y_less;
             self->target_point()->z() = boundary->z();
             self->timer_68() = path_time;
-            places = places_by_area[area_number];
+            places = start_position_table[area_number];
             main->fine_x() = s32(places->place(start_place)->x()) << 16;
             JOIN(0x8010B93C, 9);
             main->fine_y() = s32(places->place(start_place)->y()) << 16;

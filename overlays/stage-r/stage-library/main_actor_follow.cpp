@@ -21,7 +21,7 @@ Answer follow_main_actor() {
     constexpr LocalRecord<Position> stack_position{16};
     constexpr Ref<FollowRecord> self{a0};
     constexpr Ref<Actor> followed{a1};
-    constexpr Int state{v1}, flags{a2};
+    constexpr Int state{v1}, cleared{a2};
 
     STORES(0x80109FBC, 0x80109FF0, 0x80109FF4, 0x8010A004, 0x8010A00C, 0x8010A014, 0x8010A01C, 0x8010A040, 0x8010A054,
            0x8010A060, 0x8010A06C, 0x8010A07C, 0x8010A090, 0x8010A098, 0x8010A0A8);
@@ -44,15 +44,15 @@ Answer follow_main_actor() {
         JOIN(0x8010A024, 4);
         if (object_gate_byte == skip_gate_value) goto finish;
         BLOCK(0x8010A034, 8);
-        flags = self->follow_flags() & follow_low_bits;
-        self->follow_flags() = flags;
+        cleared = self->byte_64() & byte_64_bits_0_to_6;
+        self->byte_64() = cleared;
         if (followed->byte_2A() != followed_byte_2A) goto finish;
         BLOCK(0x8010A054, 11);
-        self->follow_flags() = flags | follow_bit_7;
+        self->byte_64() = cleared | byte_64_bit_7;
         self->position()->x() = u16(followed->x());
         self->position()->y() = u16(followed->y());
         self->position()->z() = u16(followed->z());
-        CALL(resident_8006E3F4(self, followed->position(), flags), 0x8010A080, 11);
+        CALL(resident_8006E3F4(self, followed->position(), cleared), 0x8010A080, 11);
         stack_position->x() = position_x;
         stack_position->y() = position_y;
         stack_position->z() = position_z;
