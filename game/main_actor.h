@@ -100,6 +100,7 @@ struct MainActor : Actor {
     FIELD(u8, start_index_bits_low, 0x6A)  // stage G's start placement
     FIELD(u8, row_selector_low, 0x6A)      // stage F's start points
     FIELD(u8, flag_6E, 0x6E)               // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
+    FIELD(u8, byte_6E, 0x6E)               // where its role is not known
     FIELD(u8, number_6F, 0x6F)             // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
     FIELD(u8, byte_6F, 0x6F)               // where its role is not known
     // 0x800E7EF8  where its role is not known: nonzero, a landing takes its offset from +0x84 and lands into state 5,

@@ -10,11 +10,12 @@ using namespace stage_b_assets;
 
 struct Companion : TableSetUpActor {
     FIELD(u8, type, 0x05)
-    FIELD(u8, carried_by_parent, 0x06)
+    FIELD(u8, carrier_select, 0x06)
     FIELD(u8, flight_sub_state, 0x06)  // while it flies
     FIELD(s16, alternation_timer, 0x40)
     FIELD(s16, alternation_toggle, 0x42)
     FIELD(s16, flight_counter, 0x44)
+    NESTED(ShortVector, flight_steps, 0x48)
     FIELD(s16, flight_vertical_speed, 0x50)
 };
 
@@ -30,30 +31,30 @@ constexpr Routine companion_behaviour{0x8011BF60}, parent_following_behaviour{0x
 constexpr Routine carry_step{0x8011C204}, spawn_second_actor{0x8011C31C};
 
 constexpr Frame frame{24, 16, s0, ra};
-constexpr Ref<Companion> self{s0};
+constexpr Ref<Companion> actor{s0};
 
 Answer set_up_companion() {
     SECTION(0x8011BFB4) {
         BLOCK(0x8011BFB4, 12);
-        self->flags_0D() = 0;
-        self->flags_0B() = set_up_16;
-        self->half_5A() = 0;
-        self->byte_08() = 0;
-        CALL(start_stage_entry(self, entry_9), 0x8011BFE4, 14);
-        self->alternation_timer() = alternation_runs;
-        ++self->main_state();
-        self->half_5C() = 0;
-        self->byte_47() = 0;
-        clear_rotation(self);
-        self->alternation_toggle() = false;
-        if (self->type() == resting) {
+        actor->byte_0D() = 0;
+        actor->byte_0B() = set_up_16;
+        actor->half_5A() = 0;
+        actor->byte_08() = 0;
+        CALL(start_stage_entry(actor, entry_9), 0x8011BFE4, 14);
+        actor->alternation_timer() = alternation_runs;
+        ++actor->main_state();
+        actor->half_5C() = 0;
+        actor->byte_47() = 0;
+        clear_rotation(actor);
+        actor->alternation_toggle() = false;
+        if (actor->type() == resting) {
             BLOCK(0x8011C01C, 6);
-            self->x() = rest_x;
-            self->y() = rest_y;
-            self->z() = rest_z;
+            actor->x() = rest_x;
+            actor->y() = rest_y;
+            actor->z() = rest_z;
         }
         JOIN(0x8011C034, 2);
-        return leave_to_callee(spawn_second_actor(self), 0x8011C03C);
+        return leave_to_callee(spawn_second_actor(actor), 0x8011C03C);
     }
 }
 
@@ -64,30 +65,30 @@ Answer fly() {
 
     SECTION(0x8011C098) {
         BLOCK(0x8011C098, 4);
-        sub_state = self->flight_sub_state();
+        sub_state = actor->flight_sub_state();
         PASS(0x8011C0A8, 2, sub_state != preparing);
         PASS(0x8011C0B0, 2, sub_state > in_flight);
         SELECT(sub_state)
         WHEN(preparing) {
             BLOCK(0x8011C0B8, 23);
-            self->flight_vertical_speed() = flight_speed_start;
-            self->flight_counter() = flight_counter_start;
-            self->motion()->x() = (rest_x - self->x()) >> flight_shift;
-            self->motion()->y() = (rest_y - self->y()) >> flight_shift;
-            self->motion()->z() = (rest_z - self->z()) >> flight_shift;
-            ++self->flight_sub_state();
+            actor->flight_vertical_speed() = flight_speed_start;
+            actor->flight_counter() = flight_counter_start;
+            actor->flight_steps()->x() = (rest_x - actor->x()) >> flight_shift;
+            actor->flight_steps()->y() = (rest_y - actor->y()) >> flight_shift;
+            actor->flight_steps()->z() = (rest_z - actor->z()) >> flight_shift;
+            ++actor->flight_sub_state();
         }
         WHEN(in_flight) {
             BLOCK(0x8011C114, 23);
-            self->x() += self->motion()->x();
-            self->z() += self->motion()->z();
-            self->y() += self->motion()->y();
-            speed = ++self->flight_vertical_speed();
-            counter = --self->flight_counter();
-            self->y() += speed;
+            actor->x() += actor->flight_steps()->x();
+            actor->z() += actor->flight_steps()->z();
+            actor->y() += actor->flight_steps()->y();
+            speed = ++actor->flight_vertical_speed();
+            counter = --actor->flight_counter();
+            actor->y() += speed;
             if (counter == 0) {
                 BLOCK(0x8011C170, 4);
-                ++self->type();
+                ++actor->type();
             }
         }
         return done();
@@ -99,10 +100,10 @@ Answer alternate_entries() {
 
     SECTION(0x8011C180) {
         JOIN(0x8011C180, 7);
-        if (--self->alternation_timer() != 0) return done();
+        if (--actor->alternation_timer() != 0) return done();
         BLOCK(0x8011C19C, 4);
-        self->alternation_timer() = alternation_runs;
-        if (!self->alternation_toggle()) {
+        actor->alternation_timer() = alternation_runs;
+        if (!actor->alternation_toggle()) {
             BLOCK(0x8011C1AC, 5);
             entry = entry_8;
         } else {
@@ -110,8 +111,8 @@ Answer alternate_entries() {
             entry = entry_9;
         }
         JOIN(0x8011C1D0, 2);
-        CALL(set_up_from_table(self, entry_table_80144360, entry), 0x8011C1D8, 5);
-        self->alternation_toggle() ^= 1;
+        CALL(set_up_from_table(actor, entry_table_80144360, entry), 0x8011C1D8, 5);
+        actor->alternation_toggle() ^= 1;
         return done();
     }
 }
@@ -123,19 +124,19 @@ Answer run_companion() {
         BLOCK(0x8011C03C, 5);
         if (!progress_800BF816) {
             BLOCK(0x8011C050, 3);
-            self->main_state() = Life::ending;
+            actor->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8011C05C, 3);
-        self->byte_01() = true;
-        CALL(resident_80077B5C(self), 0x8011C068, 4);
-        type = self->type();
+        actor->byte_01() = true;
+        CALL(resident_80077B5C(actor), 0x8011C068, 4);
+        type = actor->type();
         PASS(0x8011C078, 2, type != carried);
         PASS(0x8011C080, 2, type > flying);
         SELECT(type)
         WHEN(carried) {
             BLOCK(0x8011C088, 2);
-            CALL(carry_step(self), 0x8011C090, 2);
+            CALL(carry_step(actor), 0x8011C090, 2);
         }
         WHEN(flying) RUN(0x8011C098, 0x8011C170, fly());
         RUN(0x8011C180, 0x8011C1D8, alternate_entries());
@@ -149,15 +150,15 @@ Answer companion_behaviour_body() {
 
     ROUTINE(0x8011BF60, 8) {
         frame.open();
-        self = a0;
-        main_state = self->main_state();
+        actor = a0;
+        main_state = actor->main_state();
         RUN(0x8011BF80, 0x8011BFAC, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8011BFB4, 0x8011C034, set_up_companion());
         WHEN(Life::running) RUN(0x8011C03C, 0x8011C1D8, run_companion());
         WHEN(Life::ending) {
             BLOCK(0x8011C1EC, 2);
-            CALL(resident_8007A624(self), 0x8011C1F4);
+            CALL(resident_8007A624(actor), 0x8011C1F4);
         }
         BLOCK(0x8011C1F4, 4);
         return frame.ret();
@@ -167,43 +168,43 @@ Answer companion_behaviour_body() {
 /// Puts it 170 up from the midpoint of two records of its carrier, shifted along the carrier's heading.
 Answer carry_step_body() {
     constexpr Frame own_frame{32, 16, s2, ra, s1, s0};
-    constexpr Ref<Companion> companion{s2};
+    constexpr Ref<Companion> actor{s2};
     constexpr Ref<Actor> carrier{v1};
     constexpr Ref<Part> first_record{a1}, second_record{a2};
-    constexpr Int shift_length{s0}, heading{s1}, cosine{v0}, sine{v0};
+    constexpr Int r{s0}, h{s1}, cosine{v0}, sine{v0};
 
     ROUTINE(0x8011C204, 10) {
         own_frame.open();
-        companion = a0;
-        shift_length = -60;
-        if (!companion->carried_by_parent()) {
+        actor = a0;
+        r = -60;
+        if (!actor->carrier_select()) {
             BLOCK(0x8011C22C, 6);
             carrier = main_actor;
             first_record = carrier->part(4);
             second_record = carrier->part(7);
-            shift_length = 1;
+            r = 1;
         } else {
             BLOCK(0x8011C244, 4);
-            carrier = companion->parent();
+            carrier = actor->parent();
             first_record = carrier->part(3);
             second_record = carrier->part(6);
         }
         JOIN(0x8011C254, 27);
-        heading = carrier->heading();
-        companion->x() = (first_record->world_x() + second_record->world_x()) / 2;
-        companion->y() = (first_record->world_y() + second_record->world_y()) / 2 - above_records;
-        companion->z() = (first_record->world_z() + second_record->world_z()) / 2;
-        CALL(resident_cos(heading), 0x8011C2C0, 10);
-        companion->x() -= fixed_mul(shift_length, cosine);
-        CALL(resident_sin(heading), 0x8011C2E8, 13);
-        companion->z() -= fixed_mul(shift_length, -sine);
+        h = carrier->heading();
+        actor->x() = (first_record->world_x() + second_record->world_x()) / 2;
+        actor->y() = (first_record->world_y() + second_record->world_y()) / 2 - above_records;
+        actor->z() = (first_record->world_z() + second_record->world_z()) / 2;
+        CALL(resident_cos(h), 0x8011C2C0, 10);
+        actor->x() -= fixed_mul(r, cosine);
+        CALL(resident_sin(h), 0x8011C2E8, 13);
+        actor->z() -= fixed_mul(r, -sine);
         return own_frame.ret();
     }
 }
 
-/// Takes the parent and the CompanionType, and returns the companion or 0.
+/// Takes the parent and the CompanionType, and returns the new record or 0.
 Answer spawn_companion() {
-    constexpr Ref<Actor> spawned{a0};
+    constexpr Ref<Companion> spawned{a0};
     constexpr Int type{s0};
 
     ROUTINE(0x8011C364, 8) {
@@ -214,7 +215,7 @@ Answer spawn_companion() {
         if (spawned) {
             BLOCK(0x8011C390, 6);
             spawned->behaviour() = companion_behaviour;
-            spawned->state() = type;
+            spawned->type() = type;
             raise_spawn_flags_top_bit(spawned);
         }
         JOIN(0x8011C3A8, 5);
@@ -247,49 +248,49 @@ Answer spawn_second_actor_body() {
 
 Answer parent_following_behaviour_body() {
     constexpr Frame own_frame{32, 16, s0, ra, s1};
-    constexpr Ref<Actor> follower{s0}, parent{s1};
+    constexpr Ref<Actor> actor{s0}, parent{s1};
     constexpr Int main_state{v1}, not_ready{v0}, parent_z{v0};
 
     ROUTINE(0x8011C3BC, 10) {
         own_frame.open();
-        follower = a0;
-        main_state = follower->main_state();
-        parent = follower->parent();
+        actor = a0;
+        main_state = actor->main_state();
+        parent = actor->parent();
         RUN(0x8011C3E4, 0x8011C410, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8011C418, 3);
-            CALL(resident_80051B70(follower, set_up_argument, value_50), 0x8011C424, 2);
+            CALL(resident_80051B70(actor, set_up_argument, value_50), 0x8011C424, 2);
             if (not_ready) goto finish;
             BLOCK(0x8011C42C, 16);
-            main_state = follower->main_state();  // read before the angles are cleared
-            clear_rotation(follower);
-            follower->main_state() = main_state + 1;
-            follower->x() = parent->x();
-            follower->y() = parent->y() + added_to_parent_y;
-            follower->z() = parent->z();
+            main_state = actor->main_state();  // read before the angles are cleared
+            clear_rotation(actor);
+            actor->main_state() = main_state + 1;
+            actor->x() = parent->x();
+            actor->y() = parent->y() + added_to_parent_y;
+            actor->z() = parent->z();
             goto follow;
         }
         WHEN(Life::running) {
         follow:
             JOIN(0x8011C46C, 5);
-            a0 = follower;  // readied for resident_800517F8, and left there when the progress byte is 0
+            a0 = actor;  // readied for resident_800517F8, and left there when the progress byte is 0
             if (!progress_800BF816) {
                 BLOCK(0x8011C480, 3);
-                follower->main_state() = Life::ending;
+                actor->main_state() = Life::ending;
                 goto finish;
             }
             BLOCK(0x8011C48C, 12);
-            follower->x() = parent->x();
-            follower->y() = parent->y() + added_to_parent_y;
+            actor->x() = parent->x();
+            actor->y() = parent->y() + added_to_parent_y;
             parent_z = parent->z();  // read before byte +1 is set
-            follower->byte_01() = true;
-            follower->z() = parent_z;
-            CALL(resident_800517F8(follower), 0x8011C4BC, 2);
+            actor->byte_01() = true;
+            actor->z() = parent_z;
+            CALL(resident_800517F8(actor), 0x8011C4BC, 2);
         }
         WHEN(Life::ending) {
             BLOCK(0x8011C4C4, 2);
-            CALL(resident_8007A624(follower), 0x8011C4CC);
+            CALL(resident_8007A624(actor), 0x8011C4CC);
         }
     finish:
         BLOCK(0x8011C4CC, 5);

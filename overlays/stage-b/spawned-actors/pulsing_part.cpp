@@ -16,13 +16,13 @@ struct PulsingPart : TableSetUpActor {
     FIELD(s16, phase, 0x50)
 };
 
-enum SubState { choosing_phase, pulsing };
+enum SubState { setting_phase, pulsing };
 constexpr int offset_count = 5, table_entry = 6, set_up_byte_value = 64, phase_spacing = 768, phase_step = 64;
 
 constexpr Table<u32> offset_table{0x80109E4C};
 constexpr Routine pulsing_part_behaviour{0x8011BB48};
 
-constexpr Ref<PulsingPart> self{s2};
+constexpr Ref<PulsingPart> child{s2};
 
 void set_offset(s32 x, s32 y, s32 z) {
     scratch_offset_vector->x() = x;
@@ -36,7 +36,7 @@ Answer choose_offset() {
 
     SECTION(0x8011BC58) {
         BLOCK(0x8011BC58, 5);
-        variant = self->variant();
+        variant = child->variant();
         if (variant >= offset_count) return done();
         BLOCK(0x8011BC6C, 7);
         JUMP(offset_table[variant])
@@ -75,21 +75,21 @@ Answer pulse() {
     constexpr Int sine{v0}, factor{v0};
 
     SECTION(0x8011BD74) {
-        PASS(0x8011BD74, 3, sub_state != choosing_phase);
+        PASS(0x8011BD74, 3, sub_state != setting_phase);
         PASS(0x8011BD80, 2, sub_state > pulsing);
         SELECT(sub_state)
-        WHEN(choosing_phase) {
+        WHEN(setting_phase) {
             BLOCK(0x8011BD88, 8);
-            self->sub_state() = pulsing;
-            self->phase() = self->variant() * phase_spacing;
+            child->sub_state() = pulsing;
+            child->phase() = child->variant() * phase_spacing;
         }
         WHEN(pulsing) {
             BLOCK(0x8011BDA8, 6);
-            CALL(resident_sin(self->phase() = (self->phase() + phase_step) & angle_mask), 0x8011BDC0, 6);
+            CALL(resident_sin(child->phase() = (child->phase() + phase_step) & angle_mask), 0x8011BDC0, 6);
             factor = fixed_one + (sine >> 2);
-            self->factors_7A()->x() = factor;
-            self->factors_7A()->z() = factor;
-            self->factors_7A()->y() = factor;
+            child->factors_7A()->x() = factor;
+            child->factors_7A()->z() = factor;
+            child->factors_7A()->y() = factor;
         }
         return done();
     }
@@ -101,23 +101,23 @@ Answer ride_part0() {
 
     SECTION(0x8011BC10) {
         BLOCK(0x8011BC10, 6);
-        parent = self->parent();
+        parent = child->parent();
         if (parent->main_state() == Life::ending) {
             BLOCK(0x8011BC28, 4);
-            CALL(spawn_item_actor(self->position(), 0, self->variant()), 0x8011BC38, 2);
-            self->main_state() = Life::ending;
+            CALL(spawn_item_actor(child->position(), 0, child->variant()), 0x8011BC38, 2);
+            child->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8011BC40, 6);
         part0 = parent->part(0);
-        if (!(self->byte_01() = parent->byte_01())) return done();
+        if (!(child->byte_01() = parent->byte_01())) return done();
         RUN(0x8011BC58, 0x8011BCF8, choose_offset());
         JOIN(0x8011BD18, 7);
         CALL(turn_with_part(part0, scratch_offset_vector, scratch_rotated_vector), 0x8011BD34, 16);
-        self->x() = on_part0(part0->x(), scratch_rotated_vector->x());
-        self->y() = on_part0(part0->y(), scratch_rotated_vector->y());
-        sub_state = self->sub_state();  // read between the stores of y and z
-        self->z() = on_part0(part0->z(), scratch_rotated_vector->z());
+        child->x() = on_part0(part0->x(), scratch_rotated_vector->x());
+        child->y() = on_part0(part0->y(), scratch_rotated_vector->y());
+        sub_state = child->sub_state();  // read between the stores of y and z
+        child->z() = on_part0(part0->z(), scratch_rotated_vector->z());
         RUN(0x8011BD74, 0x8011BDC0, pulse());
         return done();
     }
@@ -129,27 +129,27 @@ Answer pulsing_part_behaviour_body() {
 
     ROUTINE(0x8011BB48, 11) {
         frame.open();
-        self = a0;
-        main_state = self->main_state();
+        child = a0;
+        main_state = child->main_state();
         RUN(0x8011BB74, 0x8011BBA0, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8011BBA8, 16);
-            self->flags_0B() = set_up_17;
-            self->flags_0D() = 3;
-            self->byte_1A() = set_up_byte_value;
-            self->byte_19() = set_up_byte_value;
-            self->byte_18() = set_up_byte_value;
-            self->main_state() = Life::running;
-            CALL(start_stage_entry(self, table_entry), 0x8011BBE8, 10);
-            self->byte_08() = -32;
-            clear_set_up_fields(self);
-            set_factors_7A(self, fixed_one);
+            child->byte_0B() = set_up_17;
+            child->byte_0D() = 3;
+            child->byte_1A() = set_up_byte_value;
+            child->byte_19() = set_up_byte_value;
+            child->byte_18() = set_up_byte_value;
+            child->main_state() = Life::running;
+            CALL(start_stage_entry(child, table_entry), 0x8011BBE8, 10);
+            child->byte_08() = -32;
+            clear_set_up_fields(child);
+            set_factors_7A(child, fixed_one);
         }
         WHEN(Life::running) RUN(0x8011BC10, 0x8011BDC0, ride_part0());
         WHEN(Life::ending) {
             BLOCK(0x8011BDD8, 2);
-            CALL(resident_8007A624(self), 0x8011BDE0);
+            CALL(resident_8007A624(child), 0x8011BDE0);
         }
         BLOCK(0x8011BDE0, 7);
         return frame.ret();

@@ -1,5 +1,5 @@
-// The state-machine actor that its spawner makes as kind 18: once set up, it hands its vector at +0x88 to the resident
-// program on every run while the main actor's byte +0x6E is 0, until the progress byte reaches 2.
+// The state-machine actor, whose spawner stores 18 in its byte +0x02: once set up, it hands its vector at +0x88 to the
+// resident program on every run while the main actor's byte +0x6E is 0, until the progress byte reaches 2.
 #include "game/stage-b/assets.h"
 
 namespace {
@@ -8,67 +8,67 @@ struct StateMachineActor : Actor {
     NESTED(ShortVector, vector_88, 0x88)
 };
 
-constexpr int spawned_kind = 18, value_47 = 47;
+constexpr int value_02 = 18, value_47 = 47;
 constexpr int ends_state_1 = 2;  // in progress_800BFA00
 
-void set_up(Ptr<StateMachineActor> self) {
-    self->vector_88()->x() = -90;
-    self->vector_88()->y() = 75;
-    self->half_80() = 60;
-    self->half_82() = 120;
-    self->half_84() = 150;
-    self->vector_88()->z() = 0;
-    self->half_86() = 100;
-    self->byte_29() = 0;
-    self->half_58() = 0;
-    self->heading() = 0;
-    self->half_54() = 0;
+void set_up(Ptr<StateMachineActor> actor) {
+    actor->vector_88()->x() = -90;
+    actor->vector_88()->y() = 75;
+    actor->half_80() = 60;
+    actor->half_82() = 120;
+    actor->half_84() = 150;
+    actor->vector_88()->z() = 0;
+    actor->half_86() = 100;
+    actor->byte_29() = 0;
+    actor->half_58() = 0;
+    actor->heading() = 0;
+    actor->half_54() = 0;
 }
 
 Answer state_machine_actor() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<StateMachineActor> self{s0};
-    constexpr Int life{v1}, not_ready{v0};
+    constexpr Ref<StateMachineActor> actor{s0};
+    constexpr Int state{v1}, not_ready{v0};
 
     ROUTINE(0x8011B674, 8) {
         frame.open();
-        self = a0;
-        life = self->main_state();
-        PASS(0x8011B694, 2, life != Life::running);
-        PASS(0x8011B69C, 2, life < Life::running);
-        PASS(0x8011B6A4, 2, life < Life::set_up);
-        PASS(0x8011B6AC, 3, life > Life::running);
-        PASS(0x8011B6B8, 2, life > Life::ending);
-        SELECT(life)
+        actor = a0;
+        state = actor->main_state();
+        PASS(0x8011B694, 2, state != Life::running);
+        PASS(0x8011B69C, 2, state < Life::running);
+        PASS(0x8011B6A4, 2, state < Life::set_up);
+        PASS(0x8011B6AC, 3, state > Life::running);
+        PASS(0x8011B6B8, 2, state > Life::ending);
+        SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8011B6C0, 3);
-            CALL(resident_80051B70(self, stage_b_assets::set_up_argument, value_47), 0x8011B6CC, 2);
+            CALL(resident_80051B70(actor, stage_b_assets::set_up_argument, value_47), 0x8011B6CC, 2);
             if (not_ready) {
                 v0 = -90;  // the vector's x, which the game loads whatever the answer
                 goto finish;
             }
             BLOCK(0x8011B6D4, 18);
-            set_up(self);
-            CALL(resident_800517F8(self), 0x8011B71C, 5);
-            ++self->main_state();
+            set_up(actor);
+            CALL(resident_800517F8(actor), 0x8011B71C, 5);
+            ++actor->main_state();
         }
         WHEN(Life::running) {
             BLOCK(0x8011B730, 5);
             if (progress_800BFA00 == ends_state_1) {
                 BLOCK(0x8011B744, 3);
-                self->main_state() = Life::ending;
+                actor->main_state() = Life::ending;
                 goto finish;
             }
             BLOCK(0x8011B750, 5);
-            a1 = self->vector_88();  // readied for the call, and left there while main_actor's +0x6E is set
-            if (main_actor->flag_6E()) goto finish;
+            a1 = actor->vector_88();  // readied for the call, and left there while main_actor's +0x6E is set
+            if (main_actor->byte_6E()) goto finish;
             BLOCK(0x8011B764, 6);
-            self->byte_01() = main_actor->byte_01();
-            CALL(resident_80051614(self, self->vector_88(), 0, 0), 0x8011B77C, 2);
+            actor->byte_01() = main_actor->byte_01();
+            CALL(resident_80051614(actor, actor->vector_88(), 0, 0), 0x8011B77C, 2);
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011B784, 2);
-            CALL(resident_8007A624(self), 0x8011B78C);
+            CALL(resident_8007A624(actor), 0x8011B78C);
         }
     finish:
         BLOCK(0x8011B78C, 4);
@@ -86,7 +86,7 @@ Answer spawn_kind_18(Routine behaviour) {
         CALL(resident_actor_alloc_alt(1, 3, 1), 0x8011B7B4, 2);
         if (spawned) {
             BLOCK(0x8011B7BC, 9);
-            spawned->kind() = spawned_kind;
+            spawned->byte_02() = value_02;
             spawned->variant() = 0;
             spawned->behaviour() = behaviour;
             stage_b_assets::raise_spawn_flags_top_bit(spawned);

@@ -23,7 +23,7 @@ TEST(SpawnedActors, AreSpawned) {
     constexpr Address resident_actor_alloc = 0x80072DDC, resident_actor_alloc_alt = 0x8007A980;
     const auto runs_as = [](Address behaviour) { return Values{self.u32(0x1C), behaviour}; };
     const Values marked = {self.u8(0x28), 0x85}, with_parent = {{variant, 0xFF}, {self.u32(0x10), parent}},
-                 kind_18 = {self.u8(2), {18, 0}};
+                 byte_02_18 = {self.u8(2), {18, 0}};
     const struct {
         const char* module;
         Address start;
@@ -37,8 +37,8 @@ TEST(SpawnedActors, AreSpawned) {
          {{resident_actor_alloc, parent, 0, 3, 39}},
          {runs_as(0x8011BF60), {type, 0xFF}, marked}},
         {"stage-b-01", 0x8011C31C, {{resident_actor_alloc, parent, 1, 3, 40}}, {runs_as(0x8011C3BC), marked}},
-        {"stage-b-01", 0x8011B79C, {{resident_actor_alloc_alt, 1, 3, 1}}, {kind_18, runs_as(0x8011B674), marked}},
-        {"stage-f-01", 0x801178E4, {{resident_actor_alloc_alt, 1, 3, 1}}, {kind_18, runs_as(0x80117680), marked}},
+        {"stage-b-01", 0x8011B79C, {{resident_actor_alloc_alt, 1, 3, 1}}, {byte_02_18, runs_as(0x8011B674), marked}},
+        {"stage-f-01", 0x801178E4, {{resident_actor_alloc_alt, 1, 3, 1}}, {byte_02_18, runs_as(0x80117680), marked}},
     };
     for (const auto& spawner : spawners) {
         play({spawner.module, spawner.start, {parent, 0x1FF}, {self.u8(0x28), 5}},
@@ -59,7 +59,7 @@ TEST(SpawnedActors, AreSpawned) {
 }
 
 TEST(StateMachineActor, HandsOnItsVector) {
-    constexpr Place progress_800BFA00 = mem.u8(0x800BFA00), flag_6E = main_actor.u8(0x6E);
+    constexpr Place progress_800BFA00 = mem.u8(0x800BFA00), byte_6E = main_actor.u8(0x6E);
     play({"stage-b-01", 0x8011B674, {self}, {main_actor.u8(1), 1}},
          {
              {"sets up",
@@ -72,9 +72,9 @@ TEST(StateMachineActor, HandsOnItsVector) {
                     {self.u16(0x54), {0, 0, 0}}})},
              {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only(), -90},
              {"running", {main_state, 1}, {}, {{0x80051614, self, self + 0x88, 0, 0}}, only({byte_01, 1})},
-             {"main_actor +0x6E set", {{main_state, 1}, {flag_6E, 1}}, {}, {}, only({a1, self + 0x88})},
+             {"main_actor +0x6E set", {{main_state, 1}, {byte_6E, 1}}, {}, {}, only({a1, self + 0x88})},
              {"+0x6E set and the progress byte at 2",
-              {{main_state, 1}, {flag_6E, 1}, {progress_800BFA00, 2}},
+              {{main_state, 1}, {byte_6E, 1}, {progress_800BFA00, 2}},
               {},
               {},
               only({main_state, 3})},
