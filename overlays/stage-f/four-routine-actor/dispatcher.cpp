@@ -15,7 +15,7 @@ struct State {
 };
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[21], word_3C_source = resource_ptr_table[14];
-constexpr s32 set_up_16 = 16, set_up_21 = 21, set_up_15 = 15, set_up_code = 34;
+constexpr s32 set_up_16 = 16, set_up_21 = 21, set_up_15 = 15, set_up_34 = 34;
 constexpr s16 set_up_80 = 144, set_up_84 = 192, set_up_82 = 288, set_up_86 = 288;
 
 Answer four_routine_actor() {
@@ -48,8 +48,8 @@ Answer four_routine_actor() {
             self->half_86() = set_up_86;
             self->half_58() = 0;
             self->half_54() = 0;
-            self->set_up_code() = set_up_code;
-            CALL(resident_80041718(self, set_up_code, 0), 0x80129A28, 5);
+            self->byte_7B() = set_up_34;
+            CALL(resident_80041718(self, set_up_34, 0), 0x80129A28, 5);
             // progress_800BF8DC at 0 gives routine 0, at 0xFF routine 3; otherwise progress_800BF8DB at 0xFF gives
             // routine 2, else routine 1.
             chosen = RoutineIndex::routine_0;

@@ -17,7 +17,7 @@ struct SubPhase {
 };
 
 constexpr Address sub_phase_1_table = 0x8013543C, sub_phase_2_table = 0x801355D4;
-constexpr u8 main_actor_state_33 = 33, value_818 = 6, choice_value = 1;
+constexpr u8 main_actor_05_value = 33, value_818 = 6, choice_value = 1;
 constexpr u16 main_actor_6A_value = 8234;
 constexpr s16 x_offset = 200;
 
@@ -94,7 +94,7 @@ Answer routine_0_body() {
                 BLOCK(0x80128FC0, 4);
                 if (self->sequence_status() != sequence_ended) goto finish;
                 BLOCK(0x80128FD0, 3);
-                CALL(turn_actor_toward(self, heading_1024, turn_step), 0x80128FDC, 2);
+                CALL(resident_80041438(self, heading_1024, value_256), 0x80128FDC, 2);
                 if (v0 == 0) goto finish;
                 BLOCK(0x80128FE4, 2);
                 self->phase() = Phase::waiting;
@@ -150,7 +150,7 @@ Answer routine_0_body() {
             if (self->sequence_status() != sequence_ended) goto finish;
             BLOCK(0x80128FFC, 4);
             step = self->step();
-            if (step == 1) goto main_actor_state;
+            if (step == 1) goto write_main_actor_05;
             BLOCK(0x8012900C, 2);
             if (step >= 2) goto later_steps;
             BLOCK(0x80129014, 2);
@@ -171,10 +171,10 @@ Answer routine_0_body() {
             self->step() = one;
             goto finish;
 
-        main_actor_state:
+        write_main_actor_05:
             BLOCK(0x80129050, 7);
-            main_actor->state() = main_actor_state_33;
-            main_actor->sub_state() = 0;
+            main_actor->byte_05() = main_actor_05_value;
+            main_actor->byte_06() = 0;
             self->step() = 2;
             goto finish;
 

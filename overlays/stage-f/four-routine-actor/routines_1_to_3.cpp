@@ -90,7 +90,7 @@ Answer routine_1_body() {
             sub_phase = self->sub_phase();
             if (sub_phase == TriggeredSubPhase::sub_phase_0) goto sub_phase_0;
             BLOCK(0x801292AC, 2);
-            if (word(sub_phase) == word(one)) goto closing_turn;
+            if (word(sub_phase) == word(one)) goto closing_call;
             BLOCK(0x801292B4, 2);
             goto finish;
 
@@ -120,9 +120,9 @@ Answer routine_1_body() {
             self->sub_phase() = self->sub_phase() + 1;
             goto finish;
 
-        closing_turn:
+        closing_call:
             BLOCK(0x80129328, 3);
-            CALL(turn_actor_toward(self, heading_0, turn_step), 0x80129334, 2);
+            CALL(resident_80041438(self, heading_0, value_256), 0x80129334, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8012933C, 3);
             self->kind_active_byte() = set_up_kind;
@@ -210,7 +210,7 @@ Answer routine_2_body() {
             BLOCK(0x801295F8, 4);
             if (self->sequence_status() != sequence_ended) goto counter_step;
             BLOCK(0x80129608, 2);
-            CALL(turn_actor_toward(self, heading_1024, turn_step), 0x80129610, 2);
+            CALL(resident_80041438(self, heading_1024, value_256), 0x80129610, 2);
             if (v0 == 0) goto counter_step;
             BLOCK(0x80129618, 2);
             self->phase() = one;
@@ -304,7 +304,7 @@ Answer routine_3_body() {
             sub_phase = self->sub_phase();
             if (sub_phase == TriggeredSubPhase::sub_phase_0) goto sub_phase_0;
             BLOCK(0x801297F0, 2);
-            if (word(sub_phase) == word(one)) goto closing_turn;
+            if (word(sub_phase) == word(one)) goto closing_call;
             BLOCK(0x801297F8, 2);
             goto finish;
 
@@ -354,9 +354,9 @@ Answer routine_3_body() {
             self->sub_phase() = self->sub_phase() + 1;
             goto finish;
 
-        closing_turn:
+        closing_call:
             BLOCK(0x801298C8, 3);
-            CALL(turn_actor_toward(self, heading_1024, turn_step), 0x801298D4, 2);
+            CALL(resident_80041438(self, heading_1024, value_256), 0x801298D4, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x801298DC, 3);
             self->kind_active_byte() = set_up_kind;

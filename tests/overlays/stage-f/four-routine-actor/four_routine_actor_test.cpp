@@ -123,7 +123,7 @@ TEST(FourRoutineActor, Routine0) {
              {},
              head + Calls{{resident_80040D68, self, 0x8013543C}},
              only({{self.u8(1), 1}, {status, 2}, {step, 1}})},
-            {"the main actor state 33",
+            {"the main actor's +0x05 at 33",
              {{phase, 2}, {sub_phase, 1}, {step, 1}, {status, 255}},
              {},
              head,
