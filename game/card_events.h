@@ -21,6 +21,8 @@ inline constexpr s32 port_mask = 0xF0;
 inline Call test_event(u32 handle) { return resident_80080840(handle); }
 /// Starts the check of the slot, which ends with an event of the first group.
 inline Call start_check(s32 port) { return resident_8009BA90(port); }
+/// Starts an operation on the slot, which ends with an event of the second group.
+inline Call start_slot_operation(s32 port) { return resident_8009BAB0(port); }
 // resident_8001CBA8(record, slot) ends every request that fails.
 
 // Each of these sections starts with a call.
@@ -72,7 +74,7 @@ inline Answer discard_events(Ptr<EventGroup> group, u32 last_count) {
 inline Answer reinitialise_slot(Ptr<CardRecord> record, Int port, s32 mask = ~0) {
     SECTION(0) {
         RUN(0x00, 0x24, discard_events(record->second_events(), 2));
-        CALL(resident_8009BAB0(port & mask), 0x2C);  // the second group is waited for after it
+        CALL(start_slot_operation(port & mask), 0x2C);
         do {
             BLOCK(0x2C, 3);
             RUN(0x38, 0x74, poll_events(record->second_events()));

@@ -20,8 +20,6 @@ template <class Model, class InA1, class Bias, class InA3>
 Call draw_effect_model(const Model& model, const InA1& in_a1, const Bias& depth_bias, const InA3& in_a3) {
     return resident_80027768(model, in_a1, depth_bias, in_a3);
 }
-/// (position, level word or 4-byte block, rotation): resident_800318A0's counterpart for the fixed models and glows.
-inline constexpr Routine place_fixed_effect = resident_800321D8;
 
 /// DQA = 6 and DQB = 0, as the drawers of placed points set them.
 inline void set_dqa_6_dqb_0() {

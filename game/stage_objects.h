@@ -54,6 +54,9 @@ inline void set_main_actor_state_bytes(GivenState state) {
     main_actor->sub_state() = 0;
 }
 
+/// Stages B and F take the main actor over for a scripted sequence by those bytes.
+inline void take_over_main_actor(GivenState state) { set_main_actor_state_bytes(state); }
+
 inline Call change_main_actor_state(s32 state, s32 blend) {
     return resident_object_change_state(main_actor, state, blend);
 }

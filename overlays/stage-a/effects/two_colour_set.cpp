@@ -377,8 +377,8 @@ void copy_fixed_pairs() {
         copy_unaligned(word(fixed_pairs) + start, fixed_pairs_template + start, min(round, bytes - start));
 }
 
-Call place_fixed_part(SetName number) {
-    return place_fixed_effect(fixed_pairs[2 * number], fixed_item, fixed_pairs[2 * number + 1]);
+Call call_800321D8_on_pair(SetName number) {
+    return resident_800321D8(fixed_pairs[2 * number], fixed_item, fixed_pairs[2 * number + 1]);
 }
 
 void start_set(Ptr<ColourSet> set) {
@@ -480,10 +480,10 @@ Answer draw() {
         set_far_colour(t0, t1, t2);
         v0 = cells->level();
         level_word = v0;
-        CALL(place_fixed_part(set_a), 0x8011931C, 7);
+        CALL(call_800321D8_on_pair(set_a), 0x8011931C, 7);
         s0 = fixed_part_model;
         CALL(draw_effect_model(fixed_part_model, fixed_part_a2), 0x80119338, 4);
-        CALL(place_fixed_part(set_b), 0x80119348, 5);
+        CALL(call_800321D8_on_pair(set_b), 0x80119348, 5);
         CALL(draw_effect_model(fixed_part_model, fixed_part_a2), 0x8011935C, 25);
         RUN(0x801193C0, 0x80119460, draw_set_a());
         RUN(0x80119478, 0x80119534, draw_set_b());

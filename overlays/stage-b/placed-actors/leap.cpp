@@ -54,6 +54,7 @@ Answer flight() {
             self->speed() = 0;
         }
         JOIN(0x80131088, 3);
+        // The movement by resident_80041A1C and resident_80041AC0.
         CALL(resident_80041A1C(self, 1), 0x80131094, 2);
         CALL(resident_80041AC0(self), 0x8013109C, 9);
         if ((self->vertical_speed() += vertical_speed_step) > vertical_speed_limit) {

@@ -84,7 +84,7 @@ Answer throw_main_actor(Ref<Carrier> self) {
         ++self->sub_state();
         self->z() = self->target_z();
         CALL(resident_80074590(call_id_154, 0, 0), 0x8011EE00, 9);
-        set_main_actor_state_bytes(state_33);
+        take_over_main_actor(state_33);
         CALL(change_main_actor_state(20, 4), 0x8011EE24, 8);
         distance = (step_point_x - main_actor->x()) * 256, divisor = flight_count_start;
         RUN(0x8011EE44, 0x8011EE5C, checked_divide(distance, divisor));
@@ -214,7 +214,7 @@ Answer test_boarding(Ref<Carrier> self) {
             BLOCK(0x8011F19C, 18);
             self->sub_state() = Departure::seating;
             object_gate_byte = object_gate_2;
-            set_main_actor_state_bytes(state_33);
+            take_over_main_actor(state_33);
             seat_main_actor(self);
             CALL(change_main_actor_state(2, 6), 0x8011F1E4);
         }

@@ -146,7 +146,7 @@ Answer await_trigger(Ref<Lift> self) {
         record_800E8008->half_70() = quarter_turn;
         self->run_counter() = lowering_count;
         CALL(change_main_actor_state(2, 6), 0x80120A58, 8);
-        set_main_actor_state_bytes(state_33);
+        take_over_main_actor(state_33);
         main_actor->heading() = quarter_turn;
         CALL(pass_main_actor_position(), 0x80120A78, 5);
         if (progress_800BF8CA == progress_255) {

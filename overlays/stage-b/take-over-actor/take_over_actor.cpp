@@ -27,7 +27,7 @@ Answer await_main_actor() {
             ++self->sub_state_05();
             object_gate_byte = object_gate_2;
             CALL(resident_80054198(main_actor), 0x8011EA38, 9);
-            set_main_actor_state_bytes(state_33);
+            take_over_main_actor(state_33);
             CALL(change_main_actor_state(2, 0), 0x8011EA5C);
         }
         BLOCK(0x8011EA5C, 2);

@@ -84,7 +84,7 @@ Answer push_sequence() {
             self->push_step() = PushStep::handing_over;
             object_gate_byte = object_gate_2;
             CALL(resident_80054198(main), 0x8011B224, 9);
-            set_main_actor_state_bytes(state_33);
+            take_over_main_actor(state_33);
             CALL(change_main_actor_state(2, 0), 0x8011B248, 2);
             main->heading() = take_over_heading;
         flag_call:

@@ -24,7 +24,8 @@ Answer draw_fixed_model() {
         t0 = t1 = t2 = 0;  // the far colour is written from these
         set_far_colour(t0, t1, t2);
         draw_param = self->param_54();
-        CALL(place_fixed_effect(self->short_position(), self->levels().address, self->rotation()), 0x8013A438, 6);
+        // The set-up call, then the drawing call.
+        CALL(resident_800321D8(self->short_position(), self->levels().address, self->rotation()), 0x8013A438, 6);
         CALL(draw_effect_model(fixed_model), 0x8013A450, 3);
         return frame.ret();
     }
