@@ -30,6 +30,11 @@ inline constexpr Cell<u16> pad_buttons{0x800E7E68};  // the controller's button 
 inline constexpr Cell<u16> input_bits{0x800ECF54};
 inline constexpr Cell<u16> control_bits{0x800ECF54};  // the same, as stages H and Z call it (stage J: control_word)
 inline constexpr Cell<u16> action_bits{0x800ECF54};   // the same, as stage E's attached actors call it
+inline constexpr Cell<u16> resident_800ECF54{0x800ECF54};  // the same, where only its address is known
+inline constexpr Cell<u16> flag_halfword{0x800ECF54};      // the same, as stage D's attached actors call it
+inline constexpr Cell<u16> button_word{0x800ECF54};        // the same: pad_state's button word (stages F and I)
+inline constexpr Cell<u16> controller_word{0x800ECF54};    // the same, as stage G's dispatchers call it
+inline constexpr Cell<u16> button_bits{0x800ECF54};        // the same, as stages N and O call it
 inline constexpr Cell<u16> resident_800ECF56{0x800ECF56};
 /// The upper half of their addresses, from which the buttons are read.
 inline constexpr Address input_page = 0x800F0000;

@@ -329,13 +329,13 @@ Answer run_closing() {
     }
 }
 
-/// Bits 0xA0 of input_bits, or a motion step that answers other than 2, send the record back to sub-state 9.
+/// Bits 0xA0 of resident_800ECF54, or a motion step that answers other than 2, send the record back to sub-state 9.
 Answer wait_phase() {
     constexpr int stay = 2;
     constexpr u16 bits_0xA0 = 0xA0;
 
     SECTION(0x80111414) {
-        if (!(input_bits & bits_0xA0)) {
+        if (!(resident_800ECF54 & bits_0xA0)) {
             BLOCK(0x80111414, 2);
             CALL(resident_80076D68(self), 0x8011141C, 3);
             if (v0 == stay) goto tail;

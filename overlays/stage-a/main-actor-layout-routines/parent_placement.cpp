@@ -73,9 +73,9 @@ Answer place_by_parent() {
         linked->byte_29() = linked_byte_29;
         CALL(resident_800635D4(self, 3), 0x80112FB4, 2);
         CALL(resident_80076D68(self), 0x80112FBC, 4);
-        IF (!self->forces_mode_b(), AND(0x80112FCC, 7, input_bits & (input_mask_c | bits_0x50))) {
+        IF (!self->forces_mode_b(), AND(0x80112FCC, 7, resident_800ECF54 & (input_mask_c | bits_0x50))) {
             RUN(0x80112FE8, 0x8011301C, place_mode_a());
-            v0 = input_bits;
+            v0 = resident_800ECF54;
         } else {
             RUN(0x8011307C, 0x80113150, place_mode_b());
             v0 = 0;

@@ -1,5 +1,5 @@
 // The first attachment state machine: the actor waits on its anchor in sub-states 3 and 4 with the object states 41
-// and 39 or 40, takes state 52 or 61 in sub-state 5 while bit 0x10 or 0x40 of input_bits is set, and takes the
+// and 39 or 40, takes state 52 or 61 in sub-state 5 while bit 0x10 or 0x40 of flag_halfword is set, and takes the
 // sub-state-0 exit or sub-state 6 by the masks of its sides.
 #include "overlays/stage-d/attached-actors/attached.h"
 
@@ -41,7 +41,7 @@ Answer check_input() {
             goto finish;
         }
         BLOCK(0x8010B898, 4);
-        flag_bits = input_bits;
+        flag_bits = flag_halfword;
         if (flag_bits & button_bit_10) {
             BLOCK(0x8010B8A8, 6);
             self->attachment_sub_state() = sub_state_5;
@@ -134,7 +134,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
         }
         CASE(0x8010BAB8, 2) {
             CALL(resident_80076D68(self), 0x8010BAC0, 6);
-            flag_bits = input_bits;
+            flag_bits = flag_halfword;
             if (flag_bits & button_bit_10) {
                 BLOCK(0x8010BAD8, 9);
                 if (!(pacing_counter & 3)) {
@@ -157,7 +157,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             goto placement;
         }
         CASE(0x8010BB68, 5) {
-            if (!(input_bits & button_bits_F0)) {
+            if (!(flag_halfword & button_bits_F0)) {
                 BLOCK(0x8010BCB0, 7);
                 self->step_timer() = wait_frames;
                 self->counter() = resumed_count;
@@ -176,7 +176,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 goto placement;
             }
             BLOCK(0x8010BBC4, 6);
-            flag_bits = input_bits;
+            flag_bits = flag_halfword;
             if (flag_bits & button_bit_10) {
                 self->attachment_sub_state() = sub_state_5;
             bit_10_states:

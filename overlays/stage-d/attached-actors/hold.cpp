@@ -20,7 +20,7 @@ struct Holder : AttachedActor {
 bool flag_test_fires(Ptr<Holder> self) {
     if (self->byte_169()) return false;
     const u16 mask = input_mask_c | flag_test_bits;
-    return input_bits & mask;
+    return flag_halfword & mask;
 }
 
 /// The kind-8 hold step: placed on the anchor, and released as soon as resident_80049280 ends the hold. Answers 0,
@@ -36,7 +36,7 @@ Answer kind_8_hold_step(Ref<Holder> self, Ref<Anchor> anchor) {
             BLOCK(0x38, 2);
             self->swing_angle() = 0;
             CALL(place_relative_to_parent(self, anchor), 0x40, 3);
-            v0 = u16(input_bits);
+            v0 = u16(flag_halfword);
             return done();
         }
         BLOCK(0x4C, 2);
@@ -125,7 +125,7 @@ Answer swing() {
             BLOCK(0x8010B304, 12);
             self->x() = u16(parent->x()) + u16(self->placement_distance());
             self->y() = u16(self->arm()) + u16(parent->y()) + u16(self->placement_height());
-            v0 = u16(input_bits);
+            v0 = u16(flag_halfword);
             goto finish;
         }
         BLOCK(0x8010B334, 7);

@@ -1,4 +1,4 @@
-// An attached actor that rides its anchor: the bits of input_bits change its object state and its speed along the
+// An attached actor that rides its anchor: the bits of flag_halfword change its object state and its speed along the
 // anchor, a step moves it, and a release ends the ride. One of the two rides runs the overlay's own turning-segment
 // step.
 #include "game/stage-d/routines.h"
@@ -40,7 +40,7 @@ Answer ride_segment() {
     ROUTINE(0x8010C780, 8) {
         ride_frame.open();
         self = a0;
-        flag_bits = input_bits;
+        flag_bits = flag_halfword;
         if (flag_bits & button_bit_10) {
             BLOCK(0x8010C7A0, 4);
             entry = bit_10_entry;
@@ -99,7 +99,7 @@ Answer ride_anchor() {
         ++self->sub_state();
     read_flag_bits:
         JOIN(0x8010AF2C, 5);
-        flag_bits = input_bits;
+        flag_bits = flag_halfword;
         if (flag_bits & button_bit_10) {
             BLOCK(0x8010AF40, 9);
             entry = bit_10_entry;

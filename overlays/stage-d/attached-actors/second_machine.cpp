@@ -24,12 +24,12 @@ Answer second_input_check() {
         self->counter() = count;
         if (count < exit_from_count) goto other_side_test;
         BLOCK(0x8010C140, 7);
-        if (input_bits_match(input_mask_a)) {
+        if (any_bit_set(flag_halfword, input_mask_a)) {
             BLOCK(0x8010C15C, 4);
             if (self->side() == 0) goto same_side_exit;
         }
         BLOCK(0x8010C16C, 7);
-        if (!input_bits_match(input_mask_b)) goto other_side_test;
+        if (!any_bit_set(flag_halfword, input_mask_b)) goto other_side_test;
         BLOCK(0x8010C188, 4);
         if (self->side() != 1) goto other_side_test;
     same_side_exit:
@@ -39,12 +39,12 @@ Answer second_input_check() {
         goto finish;
     other_side_test:
         JOIN(0x8010C1C8, 7);
-        if (input_bits_match(input_mask_a)) {
+        if (any_bit_set(flag_halfword, input_mask_a)) {
             BLOCK(0x8010C1E4, 4);
             if (self->side() == 1) goto other_side;
         }
         BLOCK(0x8010C1F4, 8);
-        if (!input_bits_match(input_mask_b)) goto neither_side;
+        if (!any_bit_set(flag_halfword, input_mask_b)) goto neither_side;
         BLOCK(0x8010C214, 4);
         if (self->side() != 0) goto neither_side;
     other_side:
@@ -143,7 +143,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
             goto placement;
         }
         CASE(0x8010C0FC, 6) {
-            if (!(input_bits & sub_state_6_bits)) {
+            if (!(flag_halfword & sub_state_6_bits)) {
                 BLOCK(0x8010C15C, 8);
                 self->step_timer() = wait_frames;
                 self->counter() = resumed_count;

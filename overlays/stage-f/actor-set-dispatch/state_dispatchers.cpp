@@ -58,7 +58,7 @@ void mark_for_main_state_4(Ptr<ActorSetActor> actor) {
 
 Answer load_dispatch_words() {
     ROUTINE(0x80111884, 4) {
-        v0 = u16(input_bits);
+        v0 = u16(button_word);
         v1 = u16(button_mask_170);
         return fall_through(0x80111894);
     }

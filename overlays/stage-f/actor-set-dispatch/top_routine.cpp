@@ -34,14 +34,14 @@ Answer run_actor(TopRoutine copy) {
             goto finish;
         }
         CASE(0x8011227C, 7) {
-            saved_buttons = u16(pad_buttons), saved_button_word = u16(input_bits);
+            saved_buttons = u16(pad_buttons), saved_button_word = u16(button_word);
             if (progress_800BF80F) goto zero_words;
             BLOCK(0x80112298, 4);
             if (!object_gate_byte) goto first_dispatch;
         zero_words:
             BLOCK(0x801122A8, 8);
             pad_buttons = 0;
-            input_bits = 0;
+            button_word = 0;
             if (pad_state->kind() != Pad::with_axes) goto first_dispatch;
             BLOCK(0x801122C8, 3);
             clear_axes();
@@ -51,16 +51,16 @@ Answer run_actor(TopRoutine copy) {
             goto close;
         }
         CASE(0x801122E4, 8) {
-            saved_buttons = u16(pad_buttons), saved_button_word = u16(input_bits);
+            saved_buttons = u16(pad_buttons), saved_button_word = u16(button_word);
             if (object_gate_byte) goto substitute;
             BLOCK(0x80112304, 3);
             pad_buttons = 0;
-            input_bits = 0;
+            button_word = 0;
             goto axes;
         substitute:
             BLOCK(0x80112310, 5);
             pad_buttons = substitute_pad_buttons;
-            input_bits = substitute_input_bits;
+            button_word = substitute_input_bits;
         axes:
             JOIN(0x80112324, 5);
             if (pad_state->kind() != Pad::with_axes) goto second_dispatch;
@@ -77,7 +77,7 @@ Answer run_actor(TopRoutine copy) {
         BLOCK(0x8011234C, 2);
         CALL(resident_800597AC(self), 0x80112354, 4);
         pad_buttons = saved_buttons;
-        input_bits = saved_button_word;
+        button_word = saved_button_word;
     finish:
         JOIN(0x80112364, 6);
         return frame.ret();

@@ -56,7 +56,7 @@ Answer read_input_direction() {
 
     buttons:
         BLOCK(0x8010DB38, 50);
-        direction = button_direction(input_bits);
+        direction = button_direction(button_word);
         if (direction < 0) goto no_direction;
         BLOCK(0x8010DC00, 4);
         self->input_direction() = direction;

@@ -20,7 +20,7 @@ Answer dispatch_second() {
     constexpr Int flag{v0}, type{v1}, step{v1}, answer{v0};
 
     ROUTINE(0x8010ED88, 4) {
-        v0 = u16(input_bits);
+        v0 = u16(controller_word);
         v1 = u16(button_mask_170);
         JOIN(0x8010ED98, 6);
         frame.open();

@@ -22,7 +22,7 @@ enum Mode80062A30 { mode_0, mode_1, mode_3 = 3 };
 /// The bit of the first byte that the reset sets.
 inline constexpr u8 bit_0x04 = 0x04;
 
-/// Whether a bit of the mask is set in control_bits, which is read before the mask: the test of input_bits_match(),
+/// Whether a bit of the mask is set in control_bits, which is read before the mask: the test of any_bit_set(),
 /// under a name of its own.
 inline bool set_in_control_bits(Cell<u16> mask) {
     const u16 bits = control_bits;

@@ -19,7 +19,7 @@ Answer dispatch_small() {
 
     STORES(0x8010EDB0, 0x8010EDB4);  // the button flag, set in the jump's delay slot or cleared on its own
     ROUTINE(0x8010ED6C, 4) {
-        v0 = u16(input_bits);
+        v0 = u16(button_word);
         v1 = u16(button_mask_170);
         JOIN(0x8010ED7C, 6);
         frame.open();

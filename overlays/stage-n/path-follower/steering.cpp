@@ -93,10 +93,10 @@ Answer steer_follower() {
         if (buttons_now & Pad::right) goto right_held;
         BLOCK(0x8010D0B8, 6);
         direction = to_left;
-        if (input_bits & Pad::left) goto steer_by_direction;
+        if (button_bits & Pad::left) goto steer_by_direction;
         BLOCK(0x8010D0D0, 3);
         direction = no_direction;
-        if (!(input_bits & Pad::right)) goto steer_by_direction;
+        if (!(button_bits & Pad::right)) goto steer_by_direction;
     right_held:
         BLOCK(0x8010D0DC, 1);
         direction = to_right;
@@ -165,7 +165,7 @@ Answer steer_follower() {
         if (!(flags & PathFlag::on_lane_a)) goto leave;
         BLOCK(0x8010D1B8, 12);
         {
-            const u16 held = input_bits;
+            const u16 held = button_bits;
             const u16 mask_0 = button_masks[0], mask_1 = button_masks[1], mask_2 = button_masks[2];
             if (!(held & (mask_0 | mask_1 | mask_2))) goto leave;
         }
