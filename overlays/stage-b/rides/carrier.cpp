@@ -68,7 +68,7 @@ void set_arrival_target(Ptr<Carrier> self) {
     self->target_z() = z;
     self->z() = z - arrival_distance;
     main_actor->z() = z - arrival_distance;
-    main_actor->y() = self->y() - main_actor->half_84();
+    main_actor->y() = self->y() - main_actor->height_84();
     record_800E8008->point_08()->x() = main_actor->x();
     record_800E8008->point_08()->z() = main_actor->z();
     record_800E8008->point_08()->y() = main_actor->y();
@@ -92,7 +92,7 @@ Answer throw_main_actor(Ref<Carrier> self) {
         self->throw_step()->x() = quotient();
         main_actor->contact() = 0;
         self->frame_counter() = flight_count_start;
-        distance = (step_point_y - main_actor->y() - main_actor->half_84()) * 256, divisor = self->frame_counter();
+        distance = (step_point_y - main_actor->y() - main_actor->height_84()) * 256, divisor = self->frame_counter();
         RUN(0x8011EE9C, 0x8011EEB4, checked_divide(distance, divisor));
         JOIN(0x8011EEB8, 8);
         self->throw_step()->y() = quotient();
@@ -143,16 +143,16 @@ Answer fly(Ref<Carrier> self) {
 Answer arrival_sequence_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Carrier> self{s0};
-    constexpr Int step{v1}, over{v0};
-    constexpr int step_count = 6;
+    constexpr Int sub_state{v1}, over{v0};
+    constexpr int sub_state_count = 6;
 
     ROUTINE(0x8011ECB0, 11) {
         frame.open();
         self = a0, s1 = main_actor;
-        step = self->sub_state();
-        if (step >= step_count) goto under_way;
+        sub_state = self->sub_state();
+        if (sub_state >= sub_state_count) goto under_way;
         BLOCK(0x8011ECDC, 7);
-        JUMP(arrival_table[step])
+        JUMP(arrival_table[sub_state])
         CASE(0x8011ECF8, 5) {
             over = true;
             if (progress_800BF871 != 0) goto finish;
@@ -255,14 +255,14 @@ Answer roll_back(Ref<Carrier> self) {
 
 Answer departure_sequence_body() {
     constexpr Ref<Carrier> self{s1};
-    constexpr Int step{s0};
+    constexpr Int sub_state{s0};
 
     ROUTINE(0x8011F0CC, 12) {
         large_frame.open();
         self = a0, s2 = main_actor;
-        step = self->sub_state();
-        RUN(0x8011F0FC, 0x8011F128, section::pass_wide_tree_of_four(step));
-        SELECT(step)
+        sub_state = self->sub_state();
+        RUN(0x8011F0FC, 0x8011F128, section::pass_wide_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(Departure::boarding_test) RUN(0x8011F130, 0x8011F1FC, test_boarding(self));
         WHEN(Departure::seating) {
             BLOCK(0x8011F204, 16);
@@ -288,7 +288,7 @@ Answer build(Ref<Carrier> self) {
     constexpr Ref<Actor> slots{s0};  // the carrier, moved on so that part(0) is the slot to fill
     constexpr Cursor<PartDescription> description{s1};
     constexpr Ref<Part> part{v0};
-    constexpr Int built{s3};
+    constexpr Int i{s3};
 
     SECTION(0x8011F44C) {
         BLOCK(0x8011F44C, 7);
@@ -302,21 +302,21 @@ Answer build(Ref<Carrier> self) {
         self->byte_09() = carrier_parts;
         self->size_80() = 220;
         self->size_82() = 440;
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         self->kind_active_byte() = ActorFlag::active;
         self->standing_height() = 0;
         self->size_86() = 128;
         BLOCK(0x8011F4B0, 3);
-        slots = self, description = part_descriptions, built = 0;
+        slots = self, description = part_descriptions, i = 0;
         do {
             JOIN(0x8011F4BC, 2);
             CALL(allocate_part_record(), 0x8011F4C4, 29);
             slots->part(0) = part;
             place_part(part, description);
-            CALL(resident_80051B04(part, stage_b_assets::set_up_argument, description->id()), 0x8011F538, 5);
+            CALL(resident_80051B04(part, stage_b_assets::set_up_argument, description->half_08()), 0x8011F538, 5);
             slots += 4, ++description;
-        } while (++built < self->part_count());
+        } while (++i < self->part_count());
         BLOCK(0x8011F54C, 2);
         CALL(resident_8004766C(self), 0x8011F554, 2);
         CALL(resident_80048750(self), 0x8011F55C, 8);

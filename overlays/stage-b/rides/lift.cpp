@@ -9,8 +9,8 @@ namespace {
 
 using namespace stage_objects;
 
-enum SetUpState { setting_up, arriving };
-enum RunningState { choosing, activating, departing };
+enum SetUpPhase { setting_up, arriving };
+enum RunningPhase { choosing, activating, departing };
 
 /// Values of the event byte that the lift compares it with; it writes 5.
 enum LiftEventValue { event_value_4 = 4, event_value_5, event_value_6 };
@@ -58,7 +58,7 @@ Answer activation_body() {
             CALL(resident_8006CBD0(record_800E8008, following_block), 0x80120614, 2);
         }
         CASE(0x8012061C, 13) {
-            if (u16(self->shrinking_part()->scale_x() -= shrink_step) > shrunk_scale) goto finish;
+            if (u16(self->second_sub_record()->scale_x() -= shrink_step) > shrunk_scale) goto finish;
             BLOCK(0x80120650, 3);
             self->run_counter() = step_4_pause;
             goto advance;
@@ -78,7 +78,7 @@ Answer activation_body() {
         }
         CASE(0x801206BC, 4) {
             self->kind_active_byte() = ActorFlag::flag_0x02;
-            self->state() = departing;
+            self->phase() = departing;
             self->sub_state() = 0;
         }
         END_JUMP
@@ -109,11 +109,11 @@ Answer build() {
         set_scale(self->scale());
         self->byte_09() = lift_parts;
         self->kind_active_byte() = ActorFlag::flag_0x02;
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         self->contact() = 0;
         stage_b_assets::clear_rotation(self);
-        self->state() = arriving;
+        self->phase() = arriving;
         BLOCK(0x80120D24, 4);
         slots = self, description = part_descriptions, built = 0, s4 = fixed_one;
         do {
@@ -122,13 +122,13 @@ Answer build() {
             slots->part(0) = part;
             place_part(part, description);
             set_scale(part->scale());
-            CALL(resident_80051B04(part, stage_b_assets::set_up_argument, description->id()), 0x80120DD4, 5);
+            CALL(resident_80051B04(part, stage_b_assets::set_up_argument, description->half_08()), 0x80120DD4, 5);
             slots += 4, ++description;
         } while (++built < self->part_count());
         BLOCK(0x80120DE8, 6);
         if (stage_b_event_byte >= event_value_5) {
             BLOCK(0x80120E00, 3);
-            self->shrinking_part()->scale_x() = shrunk_scale;
+            self->second_sub_record()->scale_x() = shrunk_scale;
         }
         return done();
     }
@@ -136,14 +136,14 @@ Answer build() {
 
 /// The arrival still counts as setting up. Answers whether resident_80051844 follows.
 Answer set_up() {
-    constexpr Int state{v1}, ride_over{v0};
+    constexpr Int phase{v1}, ride_over{v0};
 
     SECTION(0x80120C78) {
         BLOCK(0x80120C78, 4);
-        state = self->state();
-        PASS(0x80120C88, 2, state != setting_up);
-        PASS(0x80120C90, 2, state > arriving);
-        SELECT(state)
+        phase = self->phase();
+        PASS(0x80120C88, 2, phase != setting_up);
+        PASS(0x80120C90, 2, phase > arriving);
+        SELECT(phase)
         WHEN(setting_up) RUN(0x80120C98, 0x80120E00, build());
         WHEN(arriving) {
             BLOCK(0x80120E0C, 2);
@@ -151,7 +151,7 @@ Answer set_up() {
             if (ride_over) {
                 BLOCK(0x80120E1C, 3);
                 self->main_state() = Life::running;
-                self->state() = choosing;
+                self->phase() = choosing;
                 self->sub_state() = 0;
             }
             JOIN(0x80120E28, 2);
@@ -163,22 +163,22 @@ Answer set_up() {
 }
 
 Answer run() {
-    constexpr Int state{v1};
+    constexpr Int phase{v1};
 
     SECTION(0x80120E38) {
         BLOCK(0x80120E38, 4);
-        state = self->state();
-        RUN(0x80120E48, 0x80120E68, section::pass_short_tree_of_three(state));
-        SELECT(state)
+        phase = self->phase();
+        RUN(0x80120E48, 0x80120E68, section::pass_short_tree_of_three(phase));
+        SELECT(phase)
         WHEN(choosing) {
             BLOCK(0x80120E70, 5);
             if (stage_b_event_byte >= event_value_5) {
                 BLOCK(0x80120E84, 6);
-                self->shrinking_part()->scale_x() = shrunk_scale;
-                self->state() = departing;
+                self->second_sub_record()->scale_x() = shrunk_scale;
+                self->phase() = departing;
             } else {
                 BLOCK(0x80120E9C, 2);
-                self->state() = activating;
+                self->phase() = activating;
             }
         }
         WHEN(activating) {

@@ -1,5 +1,5 @@
-// The lift actor: it owns two part records and carries the main actor vertically on the first, its platform; the
-// activation sequence shrinks the second.
+// The lift actor: it owns two sub-records and carries the main actor vertically on the first, its platform; the
+// activation sequence shrinks the second one's +0x38.
 #pragma once
 
 #include "game/stage_objects.h"
@@ -7,9 +7,10 @@
 namespace stage_b_lift {
 
 struct Lift : Actor {
+    FIELD(u8, phase, 0x05)  // within the state
     FIELD(s16, run_counter, 0x40)
     FIELD(Ptr<Part>, platform, 0xC0)
-    FIELD(Ptr<Part>, shrinking_part, 0xC4)
+    FIELD(Ptr<Part>, second_sub_record, 0xC4)
 };
 
 inline constexpr int argument_22 = 22;  // what resident_80040B48 and resident_80040C00 are handed

@@ -8,7 +8,7 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int ride_step = 10, arrival_runs = 40, wait_count = 8, lowering_count = 15;
+constexpr int ride_step = 10, arrival_runs = 40, step_1_count = 8, lowering_count = 15;
 constexpr int arrival_value = 6, value_after_arrival = 5, ride_byte_2A = 25;  // of 0x800BF871, and main_actor +0x2A
 constexpr u16 code_1280 = 1280;                                               // for 0x800BF83A
 
@@ -32,17 +32,17 @@ constexpr int ride_value_1F4 = 1750, ride_value_1F6 = 64;  // main_actor +0x1F4 
 // ---- the arrival ----
 
 struct Arrival {
-    enum : u8 { placing, waiting, carrying, handing_over };
+    enum : u8 { placing, step_1, carrying, handing_over };
 };
 
 Answer place_main_actor(Ref<Lift> self) {
     SECTION(0x8012074C) {
         BLOCK(0x8012074C, 22);
-        self->sub_state() = Arrival::waiting;
-        self->run_counter() = wait_count;
+        self->sub_state() = Arrival::step_1;
+        self->run_counter() = step_1_count;
         self->platform()->offset_y() -= arrival_runs * ride_step;
         main_actor->x() = self->x();
-        main_actor->y() = self->y() + self->platform()->offset_y() - main_actor->half_84();
+        main_actor->y() = self->y() + self->platform()->offset_y() - main_actor->height_84();
         main_actor->z() = self->z();
         CALL(pass_main_actor_position(), 0x801207A4, 11);
         record_800E8008->half_6C() = ride_value_1F4;
@@ -82,7 +82,7 @@ Answer arrival_ride() {
             if (progress_800BF871 != arrival_value) goto finish;
             RUN(0x8012074C, 0x801207D0, place_main_actor(self));
         }
-        WHEN(Arrival::waiting) {
+        WHEN(Arrival::step_1) {
             BLOCK(0x801207D8, 8);
             if (--self->run_counter() == -1) {
                 BLOCK(0x801207F8, 5);

@@ -59,7 +59,7 @@ TEST(Lift, Life) {
          });
 }
 
-TEST(Lift, ActivationShrinksTheSecondPartByEventStep) {
+TEST(Lift, ActivationShrinksTheSecondSubRecord) {
     Machine machine("stage-b-06");
     machine.given(
         {built,
@@ -104,7 +104,7 @@ TEST(Lift, ArrivalRide) {
               {resident_80074590, 54, -9, -60}},
              only({{step, 1}, {run_counter, 8}, {platform_y, -400}, position(main_actor_record, 1, 570, 3), ride_view}),
              0},
-            {"the wait ends", {step, 1}, {}, {}, only({{step, 2}, {run_counter, 40}})},
+            {"step 1 ends", {step, 1}, {}, {}, only({{step, 2}, {run_counter, 40}})},
             {"carries",
              {{step, 2}, {run_counter, 2}},
              {},
