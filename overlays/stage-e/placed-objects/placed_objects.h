@@ -1,5 +1,5 @@
-// The placed objects of behaviour set E: two kinds that stand at fixed places, told apart by their type byte, each
-// run by a chain of workers that hand the object on to one another until the last one ends it.
+// The placed objects of behaviour set E: two kinds, told apart by their type byte +3, each run by a chain of workers
+// that hand the object on to one another by rewriting +0xBF until the last one ends it.
 #pragma once
 
 #include "game/game.h"
@@ -8,8 +8,10 @@
 namespace stage_e::placed_objects {
 
 struct PlacedObject : Actor {
-    FIELD(u8, inner_state, 0x06)  // type 3's second worker: of its state 2
-    FIELD(u8, worker, 0xBF)       // which of its type's workers runs it
+    FIELD(u8, kind_byte, 0x00)        // as type 0's workers call +0
+    FIELD(u8, type, 0x03)             // 0 or 3
+    FIELD(u8, inner_state, 0x06)      // type 3's second worker: of its state 2
+    FIELD(u8, worker_selector, 0xBF)  // which of its type's workers runs it
 };
 
 /// The companion record that type 3's set-up has from resident_8006FB0C, and that its second worker turns a quarter
@@ -18,17 +20,18 @@ struct SwungCompanion : Actor {
     NESTED(ShortVector, anchor, 0x48)  // where it stands at angle 0
     FIELD(s16, anchor_x, 0x48)
     FIELD(s16, anchor_y, 0x4A)
-    FIELD(u16, swing_count, 0x4C)  // calls counted, or the angular speed while it turns
+    FIELD(u16, call_count, 0x4C)     // calls counted in inner steps 2 and 4
+    FIELD(u16, angular_speed, 0x4C)  // the same, in inner step 3
     FIELD(s16, angle, 0x58)
     FIELD(s16, half_60, 0x60)  // -128 from the set-up, 0 from the swing's first inner step
     FIELD(u8, byte_BE, 0xBE)
 };
 
-/// Values of Actor::variant.
+/// Values of PlacedObject::type.
 enum Type : u8 { type_0 = 0, type_3 = 3 };
 
 // The progress bytes that mark how far the placed objects have come: progress_800BF8C1, progress_800BFA01 (bit 1:
-// type 0 has ended) and progress_800BF9F0 (bit 0: set the first time type 0's trigger fires) in
+// type 0 has ended) and progress_800BF9F0 (bit 0: set by the first worker's state-1 trigger when it was clear) in
 // game/progress.h.
 inline constexpr u8 type_0_ended = 2, fired_once_bit = 1;
 

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), companion = record(1), made = record(2);
+constexpr Record object = record(0), companion = record(1), made = record(2);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80077E7C = 0x80077E7C,
@@ -15,8 +15,9 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
 constexpr Address first_stage = 0x8011ECFC, second_stage = 0x8011EEC4, third_stage = 0x8011F0AC,
                   type_3_first_stage = 0x8011F2A4, swing_stage = 0x8011F4B8, spawn_strip_object = 0x80115D84,
                   spawn_variant_2_prop = 0x8012C2B4, spawn_placed_companion = 0x8012B654;
-constexpr Place life = self.u8(4), state = self.u8(5), inner_state = self.u8(6), type = self.u8(3),
-                worker = self.u8(0xBF), status = self.u8(0x70), trigger_byte = self.u8(0x2B), byte_01 = self.u8(1);
+constexpr Place life = object.u8(4), state = object.u8(5), inner_state = object.u8(6), type = object.u8(3),
+                worker_selector = object.u8(0xBF), status = object.u8(0x70), trigger_byte = object.u8(0x2B),
+                byte_01 = object.u8(1);
 constexpr Place p1 = mem.u8(0x800BF8BF), p2 = mem.u8(0x800BF8C1), p3 = mem.u8(0x800BFA01), p4 = mem.u8(0x800BF9FA),
                 p5 = mem.u8(0x800BF8BE), p6 = mem.u8(0x800BF9F0), p7 = mem.u8(0x800BFADF);
 constexpr Place scratch_1F800207 = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
@@ -25,63 +26,67 @@ const Values jump_tables{{mem.u32(0x80109A68), {0x8011EF00, 0x8011EF20, 0x8011EF
                          {mem.u32(0x80109A80), {0x8011F0E8, 0x8011F158, 0x8011F178, 0x8011F1F8, 0x8011F230}},
                          {mem.u32(0x80109A98), {0x8011F2E0, 0x8011F34C, 0x8011F3B4, 0x8011F40C, 0x8011F448}},
                          {mem.u32(0x80109AB0), {0x8011F5BC, 0x8011F5F8, 0x8011F638, 0x8011F664, 0x8011F6CC}}};
-const Values common_fields{{self.u8(0x0B), 64},         {self.s16(0x80), {160, 320, 224, 384}},
-                           {self.u16(0x54), {0, 0, 0}}, {trigger_byte, 0},
-                           {self.u8(0x29), 0},          {self.u32(0x3C), 0x111}};
+const Values common_fields{{object.u8(0x0B), 64},         {object.s16(0x80), {160, 320, 224, 384}},
+                           {object.u16(0x54), {0, 0, 0}}, {trigger_byte, 0},
+                           {object.u8(0x29), 0},          {object.u32(0x3C), 0x111}};
 
 TEST(PlacedObject, IsSetUpByItsType) {
-    const Calls first{{resident_800519E0, self, 15, 0x222, 0x801357A4},
-                      {resident_object_set_state_table, self, 0x801393C0, 0x800A3CD0}};
-    play({"stage-e-01", 0x8011F7CC, {self}, resources + Values{fill(self, 0xC0, 0xEE), {life, 0}, {type, 0}}},
+    const Calls first{{resident_800519E0, object, 15, 0x222, 0x801357A4},
+                      {resident_object_set_state_table, object, 0x801393C0, 0x800A3CD0}};
+    play({"stage-e-01", 0x8011F7CC, {object}, resources + Values{fill(object, 0xC0, 0xEE), {life, 0}, {type, 0}}},
          {
              {"resident_800519E0 answers nonzero",
               {},
               {{resident_800519E0, 1}},
               {resident_800519E0},
-              only({self.u32(0x3C), 0x111})},
+              only({object.u32(0x3C), 0x111})},
              {"type 0, first stage",
               {},
               {},
-              first + Calls{{resident_80077C40, self, 0x801393C0, 2}},
+              first + Calls{{resident_80077C40, object, 0x801393C0, 2}},
               only(common_fields
-                   + Values{{self.u8(0), 9},
-                            {self.u8(0x2A), 16},
-                            {self.s16(0x2E), 13800},
-                            {self.s16(0x32), -6147},
-                            {self.s16(0x36), 15200},
-                            {self.u8(0x7B), 2},
-                            {worker, 0},
+                   + Values{{object.u8(0), 9},
+                            {object.u8(0x2A), 16},
+                            {object.s16(0x2E), 13800},
+                            {object.s16(0x32), -6147},
+                            {object.s16(0x36), 15200},
+                            {object.u8(0x7B), 2},
+                            {worker_selector, 0},
                             {state, 0},
                             {life, 1}})},
-             {"type 0, second stage", {p1, 255}, {}, {etc}, {{worker, 1}, {life, 1}}},
-             {"type 0, third stage", {{p1, 255}, {p2, 1}, {p3, 0xFD}}, {}, {etc}, {{worker, 2}, {life, 1}}},
-             {"type 0, dormant", {{p1, 255}, {p2, 1}, {p3, 2}}, {}, {etc}, {{worker, 0xEE}, {life, 4}, {state, 0}}},
+             {"type 0, second stage", {p1, 255}, {}, {etc}, {{worker_selector, 1}, {life, 1}}},
+             {"type 0, third stage", {{p1, 255}, {p2, 1}, {p3, 0xFD}}, {}, {etc}, {{worker_selector, 2}, {life, 1}}},
+             {"type 0, dormant",
+              {{p1, 255}, {p2, 1}, {p3, 2}},
+              {},
+              {etc},
+              {{worker_selector, 0xEE}, {life, 4}, {state, 0}}},
              {"another type", {type, 5}, {}, first, only(common_fields + Values{{state, 0}, {life, 1}})},
          });
     const Values type_3_given{{type, 3}, {companion.u8(0x5F), 0x40}};
-    play({"stage-e-01", 0x8011F7CC, {self}, resources + type_3_given, {{resident_8006FB0C, companion}}},
+    play({"stage-e-01", 0x8011F7CC, {object}, resources + type_3_given, {{resident_8006FB0C, companion}}},
          {
              {"type 3",
               {},
               {},
               {resident_800519E0,
                resident_object_set_state_table,
-               {resident_8006FB0C, self, 44},
-               {resident_80077C40, self, 0x801393C0, 0}},
+               {resident_8006FB0C, object, 44},
+               {resident_80077C40, object, 0x801393C0, 0}},
               only(common_fields
-                   + Values{{self.u32(0x14), companion},
+                   + Values{{object.u32(0x14), companion},
                             {companion.u8(0xBE), 0},
                             {companion.s16(0x60), -128},
                             {companion.u8(0x5E), 3},
                             {companion.u8(0x5F), 0x41},
-                            {self.s16(0x2E), 20313},
-                            {worker, 0},
-                            {self.u8(0), 2},
-                            {self.u8(0x2A), 10},
-                            {self.s16(0x32), -6924},
-                            {self.s16(0x36), 9024},
-                            {self.u16(0x56), 2048},
-                            {self.u8(0x7B), 0},
+                            {object.s16(0x2E), 20313},
+                            {worker_selector, 0},
+                            {object.u8(0), 2},
+                            {object.u8(0x2A), 10},
+                            {object.s16(0x32), -6924},
+                            {object.s16(0x36), 9024},
+                            {object.u16(0x56), 2048},
+                            {object.u8(0x7B), 0},
                             {state, 0},
                             {life, 1}})},
              {"type 3 with P4 at 24",
@@ -90,29 +95,29 @@ TEST(PlacedObject, IsSetUpByItsType) {
               {resident_800519E0,
                resident_object_set_state_table,
                resident_8006FB0C,
-               {spawn_strip_object, self},
+               {spawn_strip_object, object},
                spawn_variant_2_prop,
                resident_80077C40},
-              {{self.s16(0x2E), 21100}, {worker, 1}}},
-             {"no companion", {}, {{resident_8006FB0C, 0}}, {etc}, {{self.u32(0x14), 0}, {companion.u8(0x5F), 0x40}}},
+              {{object.s16(0x2E), 21100}, {worker_selector, 1}}},
+             {"no companion", {}, {{resident_8006FB0C, 0}}, {etc}, {{object.u32(0x14), 0}, {companion.u8(0x5F), 0x40}}},
          });
 }
 
 TEST(PlacedObject, RunsTheWorkerOfItsTypeAndStage) {
-    play({"stage-e-01", 0x8011F7CC, {self}, {{life, 1}, {trigger_byte, 3}, {byte_01, 1}}},
+    play({"stage-e-01", 0x8011F7CC, {object}, {{life, 1}, {trigger_byte, 3}, {byte_01, 1}}},
          {
-             {"first", {}, {}, {{first_stage, self}, {resident_800518FC, self}}, only({trigger_byte, 0})},
-             {"second", {worker, 1}, {}, {second_stage, resident_800518FC}},
-             {"third", {worker, 2}, {}, {third_stage, resident_800518FC}},
-             {"none of type 0", {worker, 3}, {}, {resident_800518FC}},
+             {"first", {}, {}, {{first_stage, object}, {resident_800518FC, object}}, only({trigger_byte, 0})},
+             {"second", {worker_selector, 1}, {}, {second_stage, resident_800518FC}},
+             {"third", {worker_selector, 2}, {}, {third_stage, resident_800518FC}},
+             {"none of type 0", {worker_selector, 3}, {}, {resident_800518FC}},
              {"type 3 first", {type, 3}, {}, {type_3_first_stage, resident_800518FC}},
-             {"swing", {{type, 3}, {worker, 1}}, {}, {swing_stage, resident_800518FC}},
-             {"none of type 3", {{type, 3}, {worker, 2}}, {}, {resident_800518FC}},
+             {"swing", {{type, 3}, {worker_selector, 1}}, {}, {swing_stage, resident_800518FC}},
+             {"none of type 3", {{type, 3}, {worker_selector, 2}}, {}, {resident_800518FC}},
              {"another type", {type, 1}, {}, {resident_800518FC}},
              {"+1 clear", {byte_01, 0}, {}, {first_stage}, only({trigger_byte, 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"dormant", {life, 4}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, object}}, only()},
          });
 }
 
@@ -129,12 +134,12 @@ TEST(PlacedObject, SpawnerMakesType3) {
          });
 }
 
-const Calls closing{{resident_80041098, self}, {resident_8004190C, self}};
-const Calls marking{{resident_80077E7C, self}, closing};
+const Calls closing{{resident_80041098, object}, {resident_8004190C, object}};
+const Calls marking{{resident_80077E7C, object}, closing};
 
 TEST(PlacedObjectType0, FirstStageStartsATableOnEachTrigger) {
     const Values in_range{{scratch_1F800207, 16}, {ref_z, 14750}, {byte_01, 1}};
-    play({"stage-e-01", first_stage, {self}, in_range, {{resident_8005308C, 1}}},
+    play({"stage-e-01", first_stage, {object}, in_range, {{resident_8005308C, 1}}},
          {
              {"P1 nonzero", {p1, 1}, {}, {resident_8007778C, closing}, only({state, 1})},
              {"range trigger",
@@ -143,7 +148,7 @@ TEST(PlacedObjectType0, FirstStageStartsATableOnEachTrigger) {
               {resident_8007778C,
                resident_8005308C,
                {resident_80042354, 1, 1},
-               {resident_80040D68, self, 0x8013687C},
+               {resident_80040D68, object, 0x8013687C},
                closing},
               only({{status, 2}, {state, 2}})},
              {"just short", {ref_z, 14749}, {}, {resident_8007778C, closing}, only()},
@@ -158,71 +163,71 @@ TEST(PlacedObjectType0, FirstStageStartsATableOnEachTrigger) {
               {{state, 1}, {p1, 255}},
               {},
               {resident_8007778C, closing},
-              only({{state, 0}, {worker, 1}})},
+              only({{state, 0}, {worker_selector, 1}})},
              {"P1 254 stays", {{state, 1}, {p1, 254}}, {}, {resident_8007778C, closing}, only()},
              {"first trigger",
               {{state, 1}, {trigger_byte, 3}},
               {},
-              {resident_8007778C, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x80136808}, closing},
-              only({{p6, 1}, {self.u8(0x7A), 0}, {status, 2}, {state, 2}})},
+              {resident_8007778C, {resident_80042354, 1, 1}, {resident_80040D68, object, 0x80136808}, closing},
+              only({{p6, 1}, {object.u8(0x7A), 0}, {status, 2}, {state, 2}})},
              {"P6 bit 0 set",
               {{state, 1}, {trigger_byte, 3}, {p6, 0x81}},
               {},
               {etc},
-              only({{self.u8(0x7A), 1}, {status, 2}, {state, 2}})},
+              only({{object.u8(0x7A), 1}, {status, 2}, {state, 2}})},
              {"status wait", {state, 2}, {}, marking, only({byte_01, 1})},
              {"table done", {{state, 2}, {status, 255}}, {}, marking, only({state, 1})},
              {"no such state", {state, 3}, {}, closing, only()},
          });
 }
 
-TEST(PlacedObjectType0, SecondStageBringsACompanion) {
+TEST(PlacedObjectType0, SecondStageCreatesACompanion) {
     const Values in_range{{scratch_1F800207, 16}, {ref_z, 14900}, {status, 255}};
     play(
         {"stage-e-01",
          second_stage,
-         {self},
+         {object},
          in_range + jump_tables,
          {{resident_8005308C, 1}, {resident_8007778C, 1}, {spawn_placed_companion, companion}}},
         {
             {"companion and range trigger at once",
              {},
              {},
-             {{spawn_placed_companion, self, 0},
+             {{spawn_placed_companion, object, 0},
               resident_8007778C,
               resident_8005308C,
               {resident_80042354, 1, 1},
-              {resident_80040D68, self, 0x8013694C},
+              {resident_80040D68, object, 0x8013694C},
               closing},
-             only({{self.u32(0x14), companion}, {status, 2}, {state, 2}})},
+             only({{object.u32(0x14), companion}, {status, 2}, {state, 2}})},
             {"ref_position z at 14899", {{state, 1}, {ref_z, 14899}}, {}, {resident_8007778C, closing}, only()},
             {"resident_8007778C answers 0", {state, 1}, {{resident_8007778C, 0}}, {resident_8007778C, closing}, only()},
             {"table 0x80136974",
              {state, 2},
              {},
-             {{resident_80040D68, self, 0x80136974}, marking},
+             {{resident_80040D68, object, 0x80136974}, marking},
              only({{status, 2}, {state, 3}, {byte_01, 1}})},
             {"waits", {{state, 3}, {status, 2}}, {}, marking, only({byte_01, 1})},
             {"table 0x80136A1C",
              {state, 3},
              {},
-             {{resident_80040D68, self, 0x80136A1C}, marking},
+             {{resident_80040D68, object, 0x80136A1C}, marking},
              only({{status, 2}, {state, 4}, {byte_01, 1}})},
             {"P5 = 255: table 0x801369BC",
              {{state, 3}, {p5, 255}},
              {},
-             {{resident_80040D68, self, 0x801369BC}, marking},
-             only({{self.u8(0), 2}, {status, 2}, {state, 4}, {byte_01, 1}})},
+             {{resident_80040D68, object, 0x801369BC}, marking},
+             only({{object.u8(0), 2}, {status, 2}, {state, 4}, {byte_01, 1}})},
             {"hands over",
-             {{state, 4}, {self.u32(0x14), companion}},
+             {{state, 4}, {object.u32(0x14), companion}},
              {},
              marking,
-             only({{companion.u8(4), 3}, {state, 0}, {worker, 2}, {byte_01, 1}})},
+             only({{companion.u8(4), 3}, {state, 0}, {worker_selector, 2}, {byte_01, 1}})},
             {"ends",
              {{state, 4}, {p5, 255}, {p3, 0x10}},
              {},
              marking,
-             only({{self.u8(0), 2}, {life, 3}, {p3, 0x12}, {byte_01, 1}})},
+             only({{object.u8(0), 2}, {life, 3}, {p3, 0x12}, {byte_01, 1}})},
             {"no such state", {state, 5}, {}, closing, only()},
             {"a foreign step", {{state, 1}, {mem.u32(0x80109A6C), 0x80140000}}, {}, {}, {}, any, {}, {etc}, 0x80140000},
         });
@@ -232,7 +237,7 @@ TEST(PlacedObjectType0, ThirdStageEndsIt) {
     const Values in_range{{scratch_1F800207, 16}, {ref_z, 14900}, {status, 255}, {trigger_byte, 3}};
     play({"stage-e-01",
           third_stage,
-          {self},
+          {object},
           in_range + jump_tables,
           {{resident_8005308C, 1}, {resident_8007778C, 1}, {spawn_placed_companion, companion}}},
          {
@@ -242,7 +247,7 @@ TEST(PlacedObjectType0, ThirdStageEndsIt) {
               {resident_8007778C,
                {resident_80042354, 1, 1},
                {resident_80070724, 1, 0, 154},
-               {resident_80040D68, self, 0x80136A54},
+               {resident_80040D68, object, 0x80136A54},
                closing},
               only({{status, 2}, {state, 1}})},
              {"P5 255: companion and trigger at once",
@@ -250,12 +255,12 @@ TEST(PlacedObjectType0, ThirdStageEndsIt) {
               {},
               {spawn_placed_companion, resident_8007778C, resident_80042354, resident_80070724, resident_80040D68,
                closing},
-              only({{self.u32(0x14), companion}, {status, 2}, {state, 3}})},
+              only({{object.u32(0x14), companion}, {status, 2}, {state, 3}})},
              {"P5 255, no trigger",
               {{p5, 255}, {trigger_byte, 0}},
               {},
               {spawn_placed_companion, resident_8007778C, closing},
-              only({{self.u32(0x14), companion}, {state, 2}})},
+              only({{object.u32(0x14), companion}, {state, 2}})},
              {"state 1 table done", {state, 1}, {}, marking, only({{state, 0}, {byte_01, 1}})},
              {"state 2 range trigger",
               {state, 2},
@@ -263,74 +268,74 @@ TEST(PlacedObjectType0, ThirdStageEndsIt) {
               {resident_8007778C,
                resident_8005308C,
                {resident_80042354, 1, 1},
-               {resident_80040D68, self, 0x8013690C},
+               {resident_80040D68, object, 0x8013690C},
                closing},
               only({{status, 2}, {state, 3}})},
              {"state 3 table 0x80136A7C",
               {state, 3},
               {},
-              {{resident_80040D68, self, 0x80136A7C}, marking},
+              {{resident_80040D68, object, 0x80136A7C}, marking},
               only({{status, 2}, {state, 4}, {byte_01, 1}})},
              {"ends",
-              {{state, 4}, {self.u32(0x14), companion}},
+              {{state, 4}, {object.u32(0x14), companion}},
               {},
               marking,
               only({{companion.u8(4), 3}, {life, 3}, {p3, 2}, {byte_01, 1}})},
          });
 }
 
-TEST(PlacedObjectType3, FirstStagePlaysByP4AndP7) {
+TEST(PlacedObjectType3, FirstStageStartsTablesByP4AndP7) {
     const Values in_range{{scratch_1F800207, 10}, {ref_x, 19300}, {status, 255}};
-    play({"stage-e-01", type_3_first_stage, {self}, in_range + jump_tables, {{resident_8005308C, 1}}},
+    play({"stage-e-01", type_3_first_stage, {object}, in_range + jump_tables, {{resident_8005308C, 1}}},
          {
              {"range trigger",
               {},
               {},
-              {resident_8005308C, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x80136B58}, marking},
+              {resident_8005308C, {resident_80042354, 1, 1}, {resident_80040D68, object, 0x80136B58}, marking},
               only({{status, 2}, {state, 1}, {byte_01, 1}})},
              {"just short", {ref_x, 19299}, {}, {resident_8007778C}, only()},
              {"+1 set earlier", {{ref_x, 0}, {byte_01, 1}}, {}, {resident_8007778C, closing}, only()},
              {"P4 21 rewritten",
               {{state, 1}, {p4, 21}},
               {},
-              {{resident_80040D68, self, 0x80136BA8}, resident_80077E7C, closing},
+              {{resident_80040D68, object, 0x80136BA8}, resident_80077E7C, closing},
               only({{p4, 22}, {state, 2}, {status, 2}, {byte_01, 1}})},
              {"P7 clear",
               {state, 1},
               {},
-              {{resident_80040D68, self, 0x80136BF8}, etc},
+              {{resident_80040D68, object, 0x80136BF8}, etc},
               only({{state, 3}, {status, 2}, {byte_01, 1}})},
-             {"P7 set", {{state, 1}, {p7, 1}}, {}, {{resident_80040D68, self, 0x80136C08}, etc}, {state, 4}},
-             {"state 2, P7 clear", {state, 2}, {}, {{resident_80040D68, self, 0x800A3E38}, etc}, {state, 3}},
-             {"state 2, P7 set", {{state, 2}, {p7, 1}}, {}, {{resident_80040D68, self, 0x80136C08}, etc}, {state, 4}},
+             {"P7 set", {{state, 1}, {p7, 1}}, {}, {{resident_80040D68, object, 0x80136C08}, etc}, {state, 4}},
+             {"state 2, P7 clear", {state, 2}, {}, {{resident_80040D68, object, 0x800A3E38}, etc}, {state, 3}},
+             {"state 2, P7 set", {{state, 2}, {p7, 1}}, {}, {{resident_80040D68, object, 0x80136C08}, etc}, {state, 4}},
              {"state 3 within the range", {state, 3}, {}, {resident_80077E7C, closing}, only({byte_01, 1})},
              {"reference x at 19299", {{state, 3}, {ref_x, 19299}}, {}, {resident_8007778C}, only({state, 0})},
-             {"hands over", {state, 4}, {}, {resident_8007778C}, only({{state, 0}, {worker, 1}})},
+             {"hands over", {state, 4}, {}, {resident_8007778C}, only({{state, 0}, {worker_selector, 1}})},
              {"no such state", {state, 5}, {}, {resident_80077E7C, closing}, only({byte_01, 1})},
          });
 }
 
 TEST(PlacedObjectType3, SwingsItsCompanionAQuarterTurn) {
-    const Values swinging{{state, 2}, {self.u32(0x14), companion}};
+    const Values swinging{{state, 2}, {object.u32(0x14), companion}};
     play(
-        {"stage-e-01", swing_stage, {self}, jump_tables + Values{status, 255}},
+        {"stage-e-01", swing_stage, {object}, jump_tables + Values{status, 255}},
         {
             {"P4 not 25", {p4, 24}, {}, marking, only({byte_01, 1})},
             {"P4 25",
              {p4, 25},
              {},
-             {{resident_80040D68, self, 0x80136CE0}, marking},
+             {{resident_80040D68, object, 0x80136CE0}, marking},
              only({{status, 2}, {state, 1}, {byte_01, 1}})},
             {"state 1 table",
              {{state, 1}, {inner_state, 3}},
              {},
-             {{resident_80040D68, self, 0x80136DA0}, marking},
+             {{resident_80040D68, object, 0x80136DA0}, marking},
              only({{status, 2}, {inner_state, 0}, {state, 2}, {byte_01, 1}})},
             {"no companion", {state, 2}, {}, marking, only({byte_01, 1})},
             {.name = "waits for its own x",
              .given =
                  swinging
-                 + Values{{self.s16(0x2E), 18551}, {companion.s16(0x48), {100, -7000}}, {companion.s16(0x58), 1024}},
+                 + Values{{object.s16(0x2E), 18551}, {companion.s16(0x48), {100, -7000}}, {companion.s16(0x58), 1024}},
              .calls = {{resident_sin, 1024}, {resident_cos, 1024}, marking},
              .holds = only({{companion.s16(0x2E), 292}, {companion.s16(0x32), -6808}, {byte_01, 1}}),
              // the angle is read again for the cosine before the x is stored in that call's delay slot
@@ -338,7 +343,7 @@ TEST(PlacedObjectType3, SwingsItsCompanionAQuarterTurn) {
                           load(companion.s16(0x58)), store(companion.s16(0x2E), 292), resident_cos, etc}},
             {"anchors",
              swinging
-                 + Values{{self.s16(0x2E), 18550},
+                 + Values{{object.s16(0x2E), 18550},
                           {companion.s16(0x2E), 300},
                           {companion.s16(0x32), -7100},
                           {companion.s16(0x60), -128}},
