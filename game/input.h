@@ -60,18 +60,20 @@ inline constexpr Cell<u16> scratch_1F800190{0x1F800190};  // where only its addr
 inline constexpr Cell<u16> input_mask_a{0x1F80016C};    // mask A, tested against input_bits
 inline constexpr Cell<u16> control_mask_a{0x1F80016C};  // the same, as stage H calls it
 inline constexpr Cell<u16> scratch_1F80016C{0x1F80016C};
+inline constexpr Cell<u16> button_mask_16C{0x1F80016C};   // stage Z's attachment: one of two button masks
 inline constexpr Cell<u16> input_mask_b{0x1F80016E};      // mask B, the same
 inline constexpr Cell<u16> control_mask_b{0x1F80016E};    // the same, as stage H calls it
 inline constexpr Cell<u16> scratch_1F80016E{0x1F80016E};  // where only its address is known
-/// A button mask, tested against pad_buttons or input_bits: the actor set's mask for its fast-mode flag, and with the
-/// next two the masks of the press counters.
+inline constexpr Cell<u16> button_mask_16E{0x1F80016E};   // stage Z's attachment: the other
+/// A button mask, tested against pad_buttons or the halfword at 0x800ECF54, alone or in a union with the next two.
 inline constexpr Cell<u16> button_mask_170{0x1F800170};
 /// The three button masks at 0x1F800170, 0x1F800172 and 0x1F800174, set up elsewhere: stage N's action test uses
 /// their union.
-inline constexpr Table<u16> button_masks{0x1F800170};    // stage N's path actor
-inline constexpr Cell<u16> pad_action_mask{0x1F800170};  // stage L's bobbing
-inline constexpr Cell<u16> input_mask_c{0x1F800172};     // mask C: a mode test, and the press counters
-inline constexpr Cell<u16> button_mask_172{0x1F800172};  // stage M's press count, where the masks have no roles
+inline constexpr Table<u16> button_masks{0x1F800170};     // stage N's path actor
+inline constexpr Cell<u16> pad_action_mask{0x1F800170};   // stage L's bobbing
+inline constexpr Cell<u16> input_mask_c{0x1F800172};      // mask C: a mode test, and the press counters
+inline constexpr Cell<u16> button_mask_172{0x1F800172};   // stage M's press count, where the masks have no roles
+inline constexpr Cell<u16> scratch_1F800172{0x1F800172};  // where only its address is known
 inline constexpr Cell<u16> action_button_mask{0x1F800174};
 inline constexpr Cell<u16> button_mask_174{0x1F800174};  // stage M's press count
 /// The pad_buttons bits that make the stage step's state-6 request.

@@ -73,13 +73,13 @@ inline Call exit_through_sub_state_0(Ptr<AttachedActor> self, s32 object_state) 
     return resident_object_change_state(self, object_state, 0);
 }
 
-/// Tests input_mask_a held with the side +0x147 at `side_a`, then input_mask_b held with it at `side_b`: the
-/// same-side condition for sides 0 and 1, the other-side condition for 1 and 0. Its first test is a block of its
-/// own: RUN(first, first + 0x3C, ...), then `passed()`.
+/// Tests the first mask (0x1F80016C) with the side +0x147 at `side_a`, then the second (0x1F80016E) with it at
+/// `side_b`: the same-side condition for sides 0 and 1, the other-side condition for 1 and 0. Its first test is a block
+/// of its own: RUN(first, first + 0x3C, ...), then `passed()`.
 inline Answer side_condition(Ref<AttachedActor> self, u8 side_a, u8 side_b) {
     SECTION(0x00) {
-        IF (AT(0x00, 6, any_bit_set(flag_halfword, input_mask_a)), AND(0x18, 3, self->side() == side_a),
-            OR(0x24, 6, any_bit_set(flag_halfword, input_mask_b)), AND(0x3C, 3, self->side() == side_b))
+        IF (AT(0x00, 6, any_bit_set(flag_halfword, scratch_1F80016C)), AND(0x18, 3, self->side() == side_a),
+            OR(0x24, 6, any_bit_set(flag_halfword, scratch_1F80016E)), AND(0x3C, 3, self->side() == side_b))
             return done(true);
         return done(false);
     }

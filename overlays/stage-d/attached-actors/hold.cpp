@@ -19,7 +19,7 @@ struct Holder : AttachedActor {
 
 bool flag_test_fires(Ptr<Holder> self) {
     if (self->byte_169()) return false;
-    const u16 mask = input_mask_c | flag_test_bits;
+    const u16 mask = scratch_1F800172 | flag_test_bits;
     return flag_halfword & mask;
 }
 

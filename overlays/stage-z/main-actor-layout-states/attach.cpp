@@ -46,8 +46,8 @@ Answer button_check_body() {
     ROUTINE(0x8010FF20, 11) {
         frame.open();
         if (++actor->counter() >= let_go_count) {
-            IF (AT(0x8010FF4C, 7, is_held(input_mask_a)), AND(0x8010FF68, 4, actor->side() == 0),
-                OR(0x8010FF78, 7, is_held(input_mask_b)), AND(0x8010FF94, 4, actor->side() == 1)) {
+            IF (AT(0x8010FF4C, 7, is_held(button_mask_16C)), AND(0x8010FF68, 4, actor->side() == 0),
+                OR(0x8010FF78, 7, is_held(button_mask_16E)), AND(0x8010FF94, 4, actor->side() == 1)) {
                 BLOCK(0x8010FFA4, 9);
                 let_go(actor);
                 CALL(resident_object_change_state(actor, let_go_state, 0), 0x8010FFC8, 2);
@@ -57,8 +57,8 @@ Answer button_check_body() {
             BLOCK(0x8010FFD0, 1);
         }
         JOIN(0x8010FFD4, 7);
-        IF (is_held(input_mask_a), AND(0x8010FFF0, 4, actor->side() == 1), OR(0x80110000, 8, is_held(input_mask_b)),
-            AND(0x80110020, 4, actor->side() == 0)) {
+        IF (is_held(button_mask_16C), AND(0x8010FFF0, 4, actor->side() == 1),
+            OR(0x80110000, 8, is_held(button_mask_16E)), AND(0x80110020, 4, actor->side() == 0)) {
             BLOCK(0x80110030, 4);
             actor->case_index() = after_reaction;
             CALL(resident_object_change_state(actor, reaction_state, 0), 0x80110040, 2);
@@ -110,9 +110,9 @@ Answer end_second_countdown() {
 /// Answers whether the button of its side lets it go.
 Answer let_go_if_pressed() {
     SECTION(0x80110204) {
-        IF (AT(0x80110204, 6, is_held(input_mask_a)), AND(0x8011021C, 4, self->side() == 0)) {
+        IF (AT(0x80110204, 6, is_held(button_mask_16C)), AND(0x8011021C, 4, self->side() == 0)) {
             BLOCK(0x8011022C, 10);
-        } else IF (AT(0x80110254, 7, is_held(input_mask_b)), AND(0x80110270, 4, self->side() == 1)) {
+        } else IF (AT(0x80110254, 7, is_held(button_mask_16E)), AND(0x80110270, 4, self->side() == 1)) {
             BLOCK(0x80110280, 9);
         } else {
             return done(false);

@@ -105,7 +105,7 @@ Answer spawner() {
 
 // ---- the press-count routine ----
 
-bool mask_button_set() { return pad_buttons & (button_mask_170 | Pad::directions | input_mask_c | action_button_mask); }
+bool mask_button_set() { return pad_buttons & (button_mask_170 | Pad::directions | button_mask_172 | button_mask_174); }
 
 /// A mask button jitters +0x58 and counts a press when the frame clock is below 10; five presses end the state, as
 /// does bit 7 of the flag byte with z at most 6000.
