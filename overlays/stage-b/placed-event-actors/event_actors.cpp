@@ -8,7 +8,7 @@ namespace {
 struct SetUpValues {
     int set_up_word_slot;
     Address a3_table;
-    s16 upper_height_term;
+    s16 value_86;
 };
 
 struct Placement {
@@ -49,12 +49,12 @@ Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
         if (refused) return done(false);
         self->resource() = resource_ptr_table[resource_slot];
         CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x8012FC30, 18);
-        self->flags_0B() = 64;
+        self->byte_0B() = 64;
         self->kind_active_byte() = set_up_flags;
-        set_extents(self, 85, 170, 128, values.upper_height_term);
+        set_extents(self, 85, 170, 128, values.value_86);
         self->trigger_byte() = 0;
         self->flag_29() = 0;
-        self->speed_decrement() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
         self->half_54() = 0;
         return done(true);
@@ -303,28 +303,28 @@ Answer outer_handler(SetUpValues values, Placement placement, Routine event_rout
 
 // ---- the event actor with inline set-up and inline event work ----
 
-constexpr Address inline_event_table = 0x80141C70, inline_variant_table = 0x80141C80;
+constexpr Address inline_first_sequence = 0x80141C70, inline_second_sequence = 0x80141C80;
 
 /// Unlike the others it asks the gate only in event state 0, and in event state 1 it marks byte +1 and hands itself
 /// to resident_80077E7C on every call.
 Answer inline_event_work(Ref<PlacedEventActor> self) {
-    constexpr Int state{s1}, gate_answer{v0};
+    constexpr Int s{s1}, gate_answer{v0};
 
     SECTION(0x80130150) {
         BLOCK(0x80130150, 8);
-        SELECT(state = self->event_state())
+        SELECT(s = self->event_state())
         WHEN(waiting) {
             CALL(zone_group_test(self), 0x80130178, 6);
             if (!gate_answer) goto tail;
             if (self->trigger_byte() == event_trigger)
-                RUN(0x80130190, 0x801301A8, start_event(self, inline_event_table));
+                RUN(0x80130190, 0x801301A8, start_event(self, inline_first_sequence));
         }
         WHEN(event_running) {
             self->byte_01() = true;
             CALL(resident_80077E7C(self), 0x801301CC, 8);
             if (follow_up_is_due(self)) {
                 CALL(start_sequence_table(
-                         self, with_variant(self, progress_800BF8C8 == progress_255 ? 32 : 31, inline_variant_table)),
+                         self, with_variant(self, progress_800BF8C8 == progress_255 ? 32 : 31, inline_second_sequence)),
                      0x80130228, 7);
                 note_sequence_started(self);
             }

@@ -167,13 +167,13 @@ Answer step_4_hand_back() {
 
 Answer five_step_event_body() {
     constexpr Frame frame{40, 32, s0, ra};
-    constexpr Int step{v1};
+    constexpr Int t{v1};
 
     ROUTINE(0x80130344, 16) {
         frame.open();
         self = a0;
-        if ((step = self->event_step()) < step_count) {
-            JUMP(step_cases[step])
+        if ((t = self->event_step()) < step_count) {
+            JUMP(step_cases[t])
             CASE(0x80130384, 3) {
                 RUN(0x80130390, 0x801303FC, step_0_start());
                 JOIN(0x8013040C, 14);
@@ -218,9 +218,9 @@ Answer fall() {
     }
 }
 
-void start_closing_sub_step(ClosingSubStep step) {
+void start_closing_sub_step(ClosingSubStep sub_step) {
     mark_sequence_status_2(self);
-    self->sub_step() = step;
+    self->sub_step() = sub_step;
 }
 
 Answer closing_sequences() {
@@ -246,13 +246,13 @@ Answer closing_sequences() {
 }
 
 Answer closing_routine() {
-    constexpr Int step{s1};
+    constexpr Int t{s1};
 
     ROUTINE(0x801308E8, 16) {
         full_frame.open();
         self = a0;
         s2 = 1;
-        SELECT(step = self->event_step())
+        SELECT(t = self->event_step())
         WHEN(fall_step) RUN(0x80130944, 0x80130A24, fall());
         WHEN(main_actor_wait) {
             if (main_actor->byte_29() & main_actor_bit_80) {
@@ -367,22 +367,22 @@ Answer second_run_state() {
 }
 
 Answer two_run_state_behaviour() {
-    constexpr Int life{s1};
+    constexpr Int lifecycle{s1};
 
     ROUTINE(0x80130B74, 10) {
         full_frame.open();
         self = a0;
-        life = self->main_state();
+        lifecycle = self->main_state();
         s2 = 1;
-        PASS(0x80130B9C, 2, life != Life::running);
-        PASS(0x80130BA4, 2, life < Life::running);
-        PASS(0x80130BB4, 3, life > Life::running);
-        PASS(0x80130BC0, 2, life > Life::state_2);
-        if (life > Life::ending) {
+        PASS(0x80130B9C, 2, lifecycle != Life::running);
+        PASS(0x80130BA4, 2, lifecycle < Life::running);
+        PASS(0x80130BB4, 3, lifecycle > Life::running);
+        PASS(0x80130BC0, 2, lifecycle > Life::state_2);
+        if (lifecycle > Life::ending) {
             BLOCK(0x80130BC8, 2);
             goto finish;
         }
-        SELECT(life)
+        SELECT(lifecycle)
         WHEN(Life::set_up) RUN(0x80130BD8, 0x80130CD0, set_up());
         WHEN(Life::running) {
             if (self->event_state() == closing) CALL(run_closing(self), 0x80130CFC);

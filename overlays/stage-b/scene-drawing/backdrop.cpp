@@ -89,18 +89,18 @@ void store_band_points() {
 }
 
 s16 band_start() {
-    const s32 turned = divide_by<100>(start_heading_factor * (view_heading - quarter_turn));
-    return s16(turned + ((start_view_z - view_record->z()) >> 2) - screen_width);
+    const s32 heading_term = divide_by<100>(start_heading_factor * (view_heading - quarter_turn));
+    return s16(heading_term + ((start_view_z - view_record->z()) >> 2) - screen_width);
 }
 
 /// The image is mirrored from left to right.
-void build_band_quad(Ptr<QuadPacket> packet, s32 left, s32 base_y) {
+void build_band_quad(Ptr<QuadPacket> packet, s32 s, s32 sy) {
     for (int i = 0; i < QuadPacket::corners; ++i) {
         const bool right = i & 1, lower = i & 2;
         const Ptr<TexturedVertex> corner = packet->vertex(i);
         corner->colour() = gpu::neutral_colour;
-        corner->point()->x() = right ? left + band_quad_width : left;
-        corner->point()->y() = lower ? base_y + base_to_bottom : base_y - base_to_top;
+        corner->point()->x() = right ? s + band_quad_width : s;
+        corner->point()->y() = lower ? sy + base_to_bottom : sy - base_to_top;
         corner->u() = at<u8>(band_u.address) + (right ? 0 : band_cell_size - 1);
         corner->v() = at<u8>(band_v.address) + (lower ? band_cell_size - 1 : 0);
     }
@@ -134,7 +134,7 @@ Answer draw_band() {
     constexpr LocalRecord<ScreenPoint> output_16{16};
     constexpr LocalTable<s32> output_32{32}, output_36{36};
     constexpr Cursor<QuadPacket> packet{s0};
-    constexpr Int left{a2}, base_y{a3};
+    constexpr Int s{a2}, sy{a3};
 
     ROUTINE(0x801181E8, 25) {
         frame.open();
@@ -144,19 +144,19 @@ Answer draw_band() {
         if (output_36[0] < 0) goto finish;
 
         BLOCK(0x8011825C, 24);
-        left = band_start();
-        base_y = output_16->y();
-        if (left < screen_width) {
+        s = band_start();
+        sy = output_16->y();
+        if (s < screen_width) {
             BLOCK(0x801182BC, 8);
             do {
                 JOIN(0x801182DC, 2);
-                if (left >= -band_quad_width) {
+                if (s >= -band_quad_width) {
                     BLOCK(0x801182E4, 52);
-                    build_band_quad(packet, left, base_y);
+                    build_band_quad(packet, s, sy);
                     emit(packet, ordering_slot(band_slot));
                 }
                 JOIN(0x801183B4, 4);
-            } while ((left += band_quad_width) < screen_width);
+            } while ((s += band_quad_width) < screen_width);
             BLOCK(0x801183C4, 1);
         }
         JOIN(0x801183C8, 8);
@@ -182,11 +182,11 @@ constexpr GradientEdge gradient_edges[] = {
 constexpr s32 gradient_quads = 4, height_shift_per_turn = -2280, height_at_angle_0 = 120;
 
 void shade_gradient(Array<ShadedQuadPacket> quads) {
-    const s32 gradient_height = (height_shift_per_turn * second_view_angle >> 12) + height_at_angle_0;
+    const s32 h = (height_shift_per_turn * second_view_angle >> 12) + height_at_angle_0;
     for (int quad = 0; quad < gradient_quads; ++quad) {
         for (int i = 0; i < ShadedQuadPacket::corners; ++i) {
             const GradientEdge edge = gradient_edges[quad + i / 2];
-            quads[quad]->vertex(i)->point()->y() = gradient_height + edge.from_height;
+            quads[quad]->vertex(i)->point()->y() = h + edge.from_height;
             quads[quad]->vertex(i)->colour() = edge.colour;
         }
     }

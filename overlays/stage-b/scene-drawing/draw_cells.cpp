@@ -16,7 +16,7 @@ constexpr Ref<CellDrawList> list{a0};
 /// Draws every cell, and answers the Backdrop that is due.
 Answer draw_listed_cells(FaceDrawers draw) {
     constexpr Cursor<CellEntry> entry{s1};
-    constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, block{s4}, cell{a0}, past_triangles{v0};
+    constexpr Int w{s0}, ordering_table{s2}, end{s3}, block{s4}, h{a0}, past_triangles{v0};
 
     SECTION(0) {
         entry = list->entry(0);
@@ -27,11 +27,11 @@ Answer draw_listed_cells(FaceDrawers draw) {
             BLOCK(0x00, 1);
             do {
                 JOIN(0x04, 8);
-                cell = block + 4 * entry->word_offset();
+                h = block + 4 * entry->word_offset();
                 ++entry;
-                face_counts = at<u32>(cell);
-                CALL(draw.triangles(cell + 4, ordering_table, u8(face_counts)), 0x24, 5);
-                CALL(draw.quads(past_triangles, ordering_table, u8(face_counts >> 16)), 0x38, 3);
+                w = at<u32>(h);
+                CALL(draw.triangles(h + 4, ordering_table, u8(w)), 0x24, 5);
+                CALL(draw.quads(past_triangles, ordering_table, u8(w >> 16)), 0x38, 3);
             } while (word(entry) < word(end));
             BLOCK(0x44, 1);
         }

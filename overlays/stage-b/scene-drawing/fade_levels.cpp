@@ -17,14 +17,14 @@ constexpr Routine fade_palette_row{0x80117C58};
 
 // ---- one palette ----
 
-constexpr Int weight{s0}, colour{a3}, red{a2}, green{a1}, blue{a0};
+constexpr Int w{s0}, q{a3}, r{a2}, g{a1}, b{a0};
 
-/// Splits the colour, and keeps the share of it that the fog colour leaves.
+/// Splits the pixel q into r, g and b, each times k = 32 - w.
 void dim_channels() {
-    const s32 share = full_weight - weight;
-    red = mul(colour & channel_max, share);
-    green = mul(colour >> 5 & channel_max, share);
-    blue = mul(colour >> 10 & channel_max, share);
+    const s32 k = full_weight - w;
+    r = mul(q & channel_max, k);
+    g = mul(q >> 5 & channel_max, k);
+    b = mul(q >> 10 & channel_max, k);
 }
 
 void scale_down(Int channel) { channel = u16(channel) / full_weight; }
@@ -33,41 +33,41 @@ void scale_down(Int channel) { channel = u16(channel) / full_weight; }
 Answer blend_colour() {
     SECTION(0x80117CF0) {
         BLOCK(0x80117CF0, 6);
-        if (colour & semi_transparency_flag) {
+        if (q & semi_transparency_flag) {
             BLOCK(0x80117D08, 12);
             dim_channels();
         } else {
             BLOCK(0x80117D38, 15);
             dim_channels();
-            red += fog_red * weight;
-            green += fog_green * weight;
-            blue += fog_blue * weight;
+            r += fog_red * w;
+            g += fog_green * w;
+            b += fog_blue * w;
         }
         JOIN(0x80117D74, 8);
-        scale_down(red);
-        scale_down(green);
-        scale_down(blue);
-        if (red > channel_max) {
+        scale_down(r);
+        scale_down(g);
+        scale_down(b);
+        if (r > channel_max) {
             BLOCK(0x80117D94, 1);
-            red = channel_max;
+            r = channel_max;
         }
         JOIN(0x80117D98, 3);
-        if (green > channel_max) {
+        if (g > channel_max) {
             BLOCK(0x80117DA4, 1);
-            green = channel_max;
+            g = channel_max;
         }
         JOIN(0x80117DA8, 3);
-        if (blue > channel_max) {
+        if (b > channel_max) {
             BLOCK(0x80117DB4, 2);
-            blue = channel_max;
+            b = channel_max;
         }
         JOIN(0x80117DBC, 5);
-        colour = (colour & semi_transparency_flag) | blue << 10 | green << 5 | red;
+        q = (q & semi_transparency_flag) | b << 10 | g << 5 | r;
         return done();
     }
 }
 
-/// Takes the source x and y of a palette row, the destination x and y of its faded copy and the fade weight.
+/// Takes the source x and y of a palette row, the destination x and y of its faded copy and the fade weight w.
 Answer fade_palette_row_body() {
     constexpr Frame frame{80, 56, s0, s2, s3, s1, ra};
     constexpr LocalRecord<VramRect> rectangle{16};
@@ -78,7 +78,7 @@ Answer fade_palette_row_body() {
     ROUTINE(0x80117C58, 19) {
         // The saves are spread among the first loads and stores, as the compiler placed them.
         frame.open(1);
-        weight = given_weight;
+        w = given_weight;
         frame.save_from(1, 1);
         destination_x = a2;
         frame.save_from(2, 1);
@@ -94,10 +94,10 @@ Answer fade_palette_row_body() {
         index = 0;
         do {
             JOIN(0x80117CDC, 5);
-            colour = row_buffer[index];
-            if (colour != 0) {  // 0 is left as it is
+            q = row_buffer[index];
+            if (q != 0) {  // 0 is left as it is
                 RUN(0x80117CF0, 0x80117DBC, blend_colour());
-                row_buffer[index] = colour;
+                row_buffer[index] = q;
             }
             JOIN(0x80117DD0, 5);
         } while (++index < palette_width);

@@ -7,19 +7,19 @@ namespace {
 
 constexpr Table<s32> corner_depths{0x1F800080};
 
-constexpr Int remaining{a2}, ordering_table{a1}, packed{t4}, mode{v1};
+constexpr Int remaining{a2}, ordering_table{a1}, c{t4}, mode{v1};
 
 /// skipped_in_zones overrides hidden_by_hide_word.
 Answer is_hidden() {
     constexpr Int hidden{v0};
 
     SECTION(0) {
-        if (face_flags(packed) & skipped_in_zones) {
+        if (face_flags(c) & skipped_in_zones) {
             BLOCK(0x00, 5);
             hidden = is_between(current_zone, first_skipping_zone, last_skipping_zone);
         } else {
             BLOCK(0x14, 3);
-            if (!(face_flags(packed) & hidden_by_hide_word)) return done(false);
+            if (!(face_flags(c) & hidden_by_hide_word)) return done(false);
             BLOCK(0x20, 1);
             hidden = polygon_hide_word;
         }
@@ -93,23 +93,23 @@ Answer draw_triangle() {
 
     SECTION(0x801176B4) {
         project_face(triangle, packet);
-        packed = triangle->packed();
+        c = triangle->packed();
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x801176B4, 8);
         gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
+        packet->vertex(1)->colour() = high_nibble_colour(c, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x801176D4, 10);
         store_points(packet);
-        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
+        packet->vertex(2)->colour() = low_nibble_colour(c, colour_only);
         RUN(0x801176FC, 0x80117720, is_hidden());
         if (passed()) return done();
 
         BLOCK(0x8011772C, 13);
         store_depths(corner_depths, 3);
-        mode = depth_mode(face_flags(packed));
+        mode = depth_mode(face_flags(c));
         RUN(0x80117760, 0x801177F0, find_triangle_depth());
         JOIN(0x801177F8, 11);
         RUN(0x80117824, 0x80117828, section::depth_to_slot(poly_depth_word));
@@ -155,7 +155,7 @@ Answer draw_quad() {
 
     SECTION(0x80117960) {
         project_face(quad, packet, colour_only);
-        packed = quad->packed();
+        c = quad->packed();
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x80117960, 9);
@@ -165,7 +165,7 @@ Answer draw_quad() {
 
         BLOCK(0x80117984, 23);
         store_points(packet);
-        project_last_corner(quad, packet, packed, colour_only);
+        project_last_corner(quad, packet, c, colour_only);
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x801179E0, 6);
@@ -178,7 +178,7 @@ Answer draw_quad() {
         if (passed()) return done();
 
         BLOCK(0x80117AC4, 3);
-        mode = depth_mode(face_flags(packed));
+        mode = depth_mode(face_flags(c));
         if (mode != by_average) {
             BLOCK(0x80117AD0, 14);
             store_depths(corner_depths, 4);

@@ -5,7 +5,7 @@ namespace stage_b_scene_drawing {
 namespace {
 
 constexpr s32 apex_behind_view = 960;
-constexpr s32 gradient_zone_range = 20480, plain_form_range = 14080, short_range = 7040, long_range = 15360;
+constexpr s32 zone_44_range = 20480, plain_form_range = 14080, short_range = 7040, long_range = 15360;
 constexpr s32 half_angle = 341, long_range_half_angle = 455;
 constexpr s32 least_view_z = 6800, least_ref_y = -9599;
 
@@ -17,16 +17,16 @@ constexpr Ref<CellDrawList> list{s4};
 /// In the depth-cued form the range is 7040, but 15360 with the half-angle 455 while the view z, the view heading and
 /// ref_position's y pass their three tests.
 Answer choose_wedge() {
-    constexpr Int range{v0}, heading{a1}, view_z{a2}, zone{v1}, block{v0};
+    constexpr Int range{v0}, h12{a1}, view_z{a2}, zone{v1}, block{v0};
 
     SECTION(0x80116D1C) {
-        heading = view_heading & angle_mask;
+        h12 = view_heading & angle_mask;
         zone = main_actor->zone();
         view_z = view_record->z();
         if (zone >= gradient_zone) {
             BLOCK(0x80116D1C, 7);
             block = grid_block_800ECFA4;  // read before the range is stored
-            wedge_range_word = gradient_zone_range;
+            wedge_range_word = zone_44_range;
             list->model_block() = block;
             return done();
         }
@@ -36,7 +36,7 @@ Answer choose_wedge() {
             BLOCK(0x80116D60, 2);
             range = plain_form_range;
         } else {
-            IF (AT(0x80116D68, 5, view_z >= least_view_z), AND(0x80116D7C, 2, heading < quarter_turn),
+            IF (AT(0x80116D68, 5, view_z >= least_view_z), AND(0x80116D7C, 2, h12 < quarter_turn),
                 AND(0x80116D84, 5, ref_position->y() >= least_ref_y)) {
                 BLOCK(0x80116D98, 6);
                 wedge_range_word = long_range;
@@ -60,7 +60,7 @@ void take_grid_size(Ptr<GridModelBlock> block) {
 
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
-    constexpr Int angle{s0}, shift_factor{s1}, shift_u{s0}, sine{v0}, cosine{v0};
+    constexpr Int angle{s0}, q{s1}, u{s0}, sine{v0}, cosine{v0};
 
     ROUTINE(0x80116CCC, 20) {
         frame.open(1);
@@ -89,16 +89,16 @@ Answer list_cells_in_view() {
         corner_0->z() -= cosine * apex_behind_view >> 12;
 
         CALL(resident_sin(second_view_angle), 0x80116F14, 3);
-        shift_factor = sine;
-        if (shift_factor < 0) {
+        q = sine;
+        if (q < 0) {
             BLOCK(0x80116F20, 1);
-            shift_factor = -shift_factor;
+            q = -q;
         }
         JOIN(0x80116F24, 2);
         CALL(resident_sin(view_direction()), 0x80116F2C, 7);
-        shift_u = fixed_mul(sine, shift_factor);
+        u = fixed_mul(sine, q);
         CALL(resident_cos(view_direction()), 0x80116F48, 80);
-        finish_wedge_by_corner(shift_u, fixed_mul(cosine, shift_factor), wedge_range_word);
+        finish_wedge_by_corner(u, fixed_mul(cosine, q), wedge_range_word);
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80117088, 8);
         return frame.ret();

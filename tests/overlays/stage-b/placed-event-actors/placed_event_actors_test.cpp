@@ -14,8 +14,8 @@ constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718
 constexpr Address resident_80041938 = 0x80041938, resident_8004130C = 0x8004130C, resident_8003116C = 0x8003116C,
                   resident_80074590 = 0x80074590;
 
-constexpr Place life = self.u8(4), event_state = self.u8(5), event_step = self.u8(6), sub_step = self.u8(7),
-                flags_0B = self.u8(0xB);
+constexpr Place lifecycle = self.u8(4), event_state = self.u8(5), event_step = self.u8(6), sub_step = self.u8(7),
+                byte_0B = self.u8(0xB);
 constexpr Place contact = self.u8(0x29), trigger = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44);
 constexpr Place vertical_speed = self.s16(0x4A), status = self.u8(0x70), event_variant = self.u8(0x7A),
                 rest_value = self.u8(0x7B);
@@ -42,7 +42,7 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
         const Calls setting_up = {{resident_800519E0, self, 15, actor.set_up_word, actor.a3_table},
                                   {resident_object_set_state_table, self, 0x80144404, 0x800A3D18}};
         const Values set_up = {{self.u8(0), 9},
-                               {flags_0B, 64},
+                               {byte_0B, 64},
                                {contact, 0},
                                {trigger, 0},
                                {self.u32(0x3C), 14},
@@ -62,16 +62,16 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
                   {},
                   {setting_up, {resident_80041718, self, actor.rest, 0}},
                   only({set_up,
-                        {life, 1},
+                        {lifecycle, 1},
                         {rest_value, actor.rest},
                         {self.u8(0x2A), actor.class_value},
                         {self.s16(0x2C), {0, actor.x, 0, actor.y, 0, actor.z}}})},
                  {"the gate answers 0",
-                  {{life, 1}, {trigger, 3}},
+                  {{lifecycle, 1}, {trigger, 3}},
                   {{0x8012F788, runs}, {0x8012FC8C, runs}},
                   {etc, zone_group_test},
                   only({trigger, 0})},
-                 {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"handed to resident_8007A624", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
              });
     }
 }
@@ -82,7 +82,7 @@ TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
     play({"stage-b-01",
           0x8012FA5C,
           {self},
-          {resources, {life, 1}, {rest_value, 5}},
+          {resources, {lifecycle, 1}, {rest_value, 5}},
           {{run_first_event, runs}, {zone_group_test, 1}},
           {run_first_event, zone_group_test, resident_80041098, resident_8004190C}},
          {
@@ -168,7 +168,7 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
               {{event_variant, 12}, {progress_800BFA07, 0}}},
          });
     constexpr Address resident_80077E7C = 0x80077E7C;
-    play({"stage-b-01", 0x8013001C, {self}, {life, 1}},
+    play({"stage-b-01", 0x8013001C, {self}, {lifecycle, 1}},
          {
              {"the gate answers 0", {self.u8(1), 1}, {}, {zone_group_test, resident_800518FC}},
              {"starts the event",
@@ -190,7 +190,7 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
     const auto at = [](int x, int y_half, int z) {
         return Values{{self.s16(0x2E), x}, {y, y_half}, {self.s16(0x36), z}};
     };
-    play({"stage-b-01", 0x80130B74, {self}, {{flags_0B, 0x41}, {contact, 1}, {trigger, 1}}, {set_up_first_actor, 1}},
+    play({"stage-b-01", 0x80130B74, {self}, {{byte_0B, 0x41}, {contact, 1}, {trigger, 1}}, {set_up_first_actor, 1}},
          {
              {"set-up refused", {}, {set_up_first_actor, 0}, {set_up_first_actor}, only()},
              {"second position",
@@ -204,28 +204,28 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
               only({at(4263, -7462, 6464),
                     {self.u8(0), 5},
                     {contact, {0, 36}},
-                    {flags_0B, 1},
+                    {byte_0B, 1},
                     {rest_value, 5},
-                    {life, 1}})},
+                    {lifecycle, 1}})},
              {"first position",
               {{progress_800BF929, 2}, {self.u8(0x46), 226}},
               {},
               {set_up_first_actor, {resident_80041194, self, 128, 1, 0}, resident_80041938, resident_8004130C},
-              only({at(5568, -7392, 4791), {self.u8(0), 1}, {contact, {0, 1}}, {rest_value, 5}, {life, {1, 1}}})},
+              only({at(5568, -7392, 4791), {self.u8(0), 1}, {contact, {0, 1}}, {rest_value, 5}, {lifecycle, {1, 1}}})},
              {"closing",
-              {life, {1, 2}},
+              {lifecycle, {1, 2}},
               {zone_group_test, 1},
               {{0x801308E8, self}, zone_group_test, resident_8004190C, resident_800518FC},
               only({{contact, 0}, {trigger, 0}})},
-             {"five-step event", {life, 2}, {}, {zone_group_test, {0x80130344, self}}, only({contact, 0})},
+             {"five-step event", {lifecycle, 2}, {}, {zone_group_test, {0x80130344, self}}, only({contact, 0})},
              {"request for 21",
-              {{life, {2, 1}}, {self.s16(0x84), 1}},
+              {{lifecycle, {2, 1}}, {self.s16(0x84), 1}},
               {},
               {zone_group_test, {resident_800416A8, self, 14, 0x80144404}, {resident_80041718, self, 21, 0}},
               only({{self.s16(0x84), {0, 96}}, {event_step, 1}})},
-             {"requested once", {life, {2, 1, 1}}, {}, {zone_group_test}, only()},
+             {"requested once", {lifecycle, {2, 1, 1}}, {}, {zone_group_test}, only()},
              {"relocation",
-              {{life, {2, 3, 1}}, {vertical_speed, 9}},
+              {{lifecycle, {2, 3, 1}}, {vertical_speed, 9}},
               {},
               {zone_group_test, {resident_80042354, 1, 1}, {resident_8004130C, self, 0}, request(25, 0)},
               only({{main_actor.s16(0x32), -7633},
@@ -236,9 +236,9 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
                     {self.u8(0xBE), 1},
                     {vertical_speed, 0},
                     {self.s16(0x50), 384},
-                    {life, {1, 2, 0}},
-                    {flags_0B, 1}})},
-             {"handed to resident_8007A624", {life, 3}, {}, {resident_8007A624}},
+                    {lifecycle, {1, 2, 0}},
+                    {byte_0B, 1}})},
+             {"handed to resident_8007A624", {lifecycle, 3}, {}, {resident_8007A624}},
          });
 }
 
@@ -247,7 +247,7 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
     constexpr Place increment = self.s16(0x62);
     const Values cases = {mem.u32(0x8010A1BC), {0x80130384, 0x8013040C, 0x801304A4, 0x80130584, 0x801306F0}};
     const Values arc_contact = {
-        {event_step, 3}, {vertical_speed, 15500}, {speed, -500}, {flags_0B, 0x81}, {self.s16(0x2E), 7}};
+        {event_step, 3}, {vertical_speed, 15500}, {speed, -500}, {byte_0B, 0x81}, {self.s16(0x2E), 7}};
     const Calls three_calls_and_y_step = {{resident_80041A1C, self, 0}, resident_80041938, resident_8004130C};
     play(
         {"stage-b-01", 0x80130344, {self}, {cases, {contact, 1}}, {}, {0x80041AC0, resident_8004190C}},
@@ -285,17 +285,17 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
               {resident_8003116C, 13, words({7 << 16, 142 << 16, 0}), -20},
               {resident_80074590, 138, 11, -50},
               request(102, 4)},
-             only({{vertical_speed, 15872}, {y, 62}, {speed, 0}, {self.u8(0), 1}, {event_step, 4}, {flags_0B, 0xC0}})},
+             only({{vertical_speed, 15872}, {y, 62}, {speed, 0}, {self.u8(0), 1}, {event_step, 4}, {byte_0B, 0xC0}})},
             {"arc contact, bit 0x10 of 0x800BFE56 set",
              {arc_contact, bit_0x10_set},
              {},
              {resident_80041A1C, resident_80041938, {resident_80074590, 3, 0, 0}, request(102, 4)}},
             {"step 4 repeats", {event_step, 4}, {resident_80076D68, 2}, {resident_80076D68}, only()},
             {"hands back",
-             {{life, {2, 0, 4}}, {progress_800BF929, 1}},
+             {{lifecycle, {2, 0, 4}}, {progress_800BF929, 1}},
              {},
              {resident_80076D68, request(226, 0), {0x80042310, self}},
-             only({{life, {1, 0, 0}}, {progress_800BF929, 3}})},
+             only({{lifecycle, {1, 0, 0}}, {progress_800BF929, 3}})},
         });
 }
 
@@ -313,7 +313,7 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
                request(195, 4)},
               only({{vertical_speed, 0},
                     {y, 2},
-                    {flags_0B, 0x40},
+                    {byte_0B, 0x40},
                     {self.s16(0x56), -200},
                     {progress_800BF929, 4},
                     {event_step, 1}})},
@@ -341,7 +341,7 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
               {scripted, {sub_step, 1}, bit_0x10_set},
               {},
               {resident_80041098, {resident_80040D68, self, 0x80141D48}}},
-             {"closing end", {scripted, {sub_step, 2}}, {}, {resident_80041098}, only({life, 3})},
+             {"closing end", {scripted, {sub_step, 2}}, {}, {resident_80041098}, only({lifecycle, 3})},
          });
 }
 
