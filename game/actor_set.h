@@ -114,6 +114,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, variant_07, 0x07)                      // Actor::step, as stage G's fixed-spot move calls it: the variant
     FIELD(u8, state_parameter, 0x07)                 // Actor::step, as stage F's actor set calls it
     FIELD(Ptr<Actor>, partner, 0x10)                 // Actor::parent, as stage F's hand-over check calls it
+    FIELD(Ptr<Actor>, linked_record, 0x10)           // the same, as stage F's fixed-point sequence calls it
     FIELD(Ptr<RiseGate>, rise_gate, 0x38)
     FIELD(Ptr<RiseGate>, waited_record, 0x38)  // the same, as stage F's point approach calls it
     FIELD(u16, effect_timer, 0x40)             // frames to the next step effect: the state's timer, read unsigned

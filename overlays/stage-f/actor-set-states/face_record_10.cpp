@@ -10,7 +10,7 @@ namespace {
 enum FacingStep : u8 { start, face, wait };
 
 constexpr int facing_object_state = 0xC7, facing_a2 = 3, wait_object_state = 2, wait_a2 = 6;
-constexpr int turn_step = 0x100;
+constexpr int value_0x100 = 0x100;
 constexpr int facing_call_frame = 12, facing_call_a0 = 0x26;
 constexpr int wait_frames = 7;
 
@@ -21,7 +21,7 @@ struct FaceRecord10 {
 
 /// The heading from the actor toward its partner, both positions taken to 16 bits.
 void aim_at_partner(Ptr<ActorSetActor> actor) {
-    const Ptr<Actor> partner = actor->parent();
+    const Ptr<Actor> partner = actor->partner();
     const s16 dz = s16(u16(partner->z()) - u16(actor->z()));
     const s16 dx = s16(u16(partner->x()) - u16(actor->x()));
     a0 = -s32(dz), a1 = dx;
@@ -30,13 +30,13 @@ void aim_at_partner(Ptr<ActorSetActor> actor) {
 Answer face_record_10(FaceRecord10 copy) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int one{s1}, answer_80076D68{s2}, step{v1};
+    constexpr Int one{s1}, r{s2}, step{v1};
 
     ROUTINE(0x8010F08C, 7) {
         frame.open();
         self = a0;
         CALL(resident_80076D68(self), 0x8010F0A8, 4);
-        answer_80076D68 = v0;
+        r = v0;
         one = 1;
         step = self->sub_state();
         RUN(0x8010F0B8, 0x8010F0DC, section::pass_wide_tree_of_three(step));
@@ -59,9 +59,9 @@ Answer face_record_10(FaceRecord10 copy) {
             }
             JOIN(0x8010F16C, 6);
             self->frame_counter_40() += 1;
-            CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010F184, 2);
+            CALL(resident_angle_approach(self->goal_heading(), self->heading(), value_0x100), 0x8010F184, 2);
             self->heading() = v0;
-            if (answer_80076D68 != one) goto floor_and_gravity;
+            if (r != one) goto floor_and_gravity;
             BLOCK(0x8010F18C, 4);
             CALL(resident_object_change_state(self, wait_object_state, wait_a2), 0x8010F19C, 6);
             self->frame_counter_40() = wait_frames;

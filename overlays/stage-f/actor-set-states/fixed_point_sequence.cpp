@@ -31,7 +31,7 @@ constexpr int walk_effect = 8, walk_effect_a2 = -80;
 
 constexpr u8 fading = 0x08, bits_for_id_10 = 0x03, bits_for_id_7 = 0x04, bits_for_id_5 = 0x30;
 constexpr u8 faded = 0x80, fade_start = 0x20, fade_step = 8;
-constexpr u8 fade_flag = 0x20;  // in flags_0D while the fade runs
+constexpr u8 bit_0x20 = 0x20;  // in flags_0D: set with the fade bytes, cleared when the fade is over
 constexpr int id_2 = 2, id_10 = 10, id_7 = 7, id_5 = 5;
 constexpr int call_80049E54_a1 = 0x10, fade_call_a0 = 8, fade_call_a1 = 5;
 constexpr int after_fade_frames = 20, call_frames = 30, link_frames = 5;
@@ -123,7 +123,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             effect_position->x() = self->x();
             effect_position->y() = u16(self->y()) + u16(self->half_84());
             effect_position->z() = self->z();
-            CALL(spawn_effect_at(walk_effect, word(effect_position), walk_effect_a2), 0x8010F420);
+            CALL(resident_8003116C(walk_effect, word(effect_position), walk_effect_a2), 0x8010F420);
         count_down:
             BLOCK(0x8010F420, 6);
             if (u16(--self->countdown()) != 0) goto finish;
@@ -143,7 +143,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             if (!(self->flag_bits_174() & fading)) goto finish;
             BLOCK(0x8010F4A0, 8);
             set_fade(fade_start);
-            self->flags_0D() |= fade_flag;
+            self->flags_0D() |= bit_0x20;
             goto finish;
         }
         CASE(0x8010F4C0, 2) {
@@ -167,7 +167,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             if (!((self->fade_byte_18() += fade_step) & faded)) goto copy_fade;
             BLOCK(0x8010F548, 5);
             done |= fade_over;
-            self->flags_0D() &= ~fade_flag;
+            self->flags_0D() &= ~bit_0x20;
             CALL(resident_80058304(self, id_2), 0x8010F55C, 2);
             self->fade_byte_18() = faded;
         copy_fade:
@@ -258,21 +258,21 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             long_branch:
                 BLOCK(0x8010F6DC, 4);
                 self->byte_6F() = 0;
-                self->flags() |= 6;
+                self->kind_active() |= 6;
                 progress_800BF88F = 0;
                 CALL(resident_80067EF4(self), 0x8010F6EC, 2);
                 CALL(resident_8001CF2C(), 0x8010F6F4, 5);
                 next_inner_step();
                 CALL(resident_80076D68(self), 0x8010F708, 3);
-                CALL(spawn_effect(linked_a0, 0), 0x8010F714, 3);
+                CALL(resident_800310F4(linked_a0, 0), 0x8010F714, 3);
                 linked = v0;
                 if (linked != 0) {
                     BLOCK(0x8010F720, 3);
-                    linked.as<Actor>()->spawn_flags() |= 0x80;
+                    linked.as<Actor>()->byte_28() |= 0x80;
                 }
                 JOIN(0x8010F72C, 4);
                 CALL(resident_80074590(link_call_a0, link_call_a1, link_call_a2), 0x8010F73C, 4);
-                self->parent() = linked.as<Actor>();
+                self->linked_record() = linked.as<Actor>();
                 self->countdown() = link_frames;
                 goto finish;
             advance_sequence:
@@ -312,16 +312,16 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             CASE(0x8010F804, 4) {
                 if (!scratch_1F80019B) goto finish;
                 BLOCK(0x8010F814, 4);
-                linked_record = self->parent();
+                linked_record = self->linked_record();
                 if (word(linked_record) != 0) {
                     BLOCK(0x8010F824, 2);
-                    linked_record->main_state() = 2;
-                    linked_record->state() = 0;
+                    linked_record->byte_04() = 2;
+                    linked_record->byte_05() = 0;
                 }
                 JOIN(0x8010F82C, 3);
                 CALL(resident_80057FD4(self), 0x8010F838, 8);
                 self->shown_flag() = 1;
-                self->flags() = 3;
+                self->kind_active() = 3;
                 if (object_gate_byte == object_gate_1) goto call_8004ED94;
                 BLOCK(0x8010F858, 4);
                 CALL(resident_80074F24(area_number), 0x8010F868);

@@ -10,13 +10,14 @@ namespace {
 // the standing object state, and the one that the fast-mode flag selects in its place
 constexpr int stand_state = 2, fast_mode_state = 17, change_state_a2_4 = 4, change_state_a2_2 = 2;
 constexpr int call_80054E80_a1 = 1;
+constexpr u8 kind_46_value = 17;
 constexpr int start_effect = 53, start_effect_a2 = -90;
 constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above, only the ground
 
 Answer stand() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
-    constexpr Int answer_80076D68{s0}, answer{v0}, sub_state{v1};
+    constexpr Int r{s0}, answer{v0}, sub_state{v1};
     constexpr LocalRecord<Position> effect_position{16};
 
     ROUTINE(0x8010FC30, 8) {
@@ -67,7 +68,7 @@ Answer stand() {
         BLOCK(0x8010FD80, 3);
         if (answer != HandOver::partner_taken) goto ground;
         BLOCK(0x8010FD8C, 12);
-        self->flags() = 3;
+        self->kind_active() = 3;
         self->main_state() = ActorSetMode::second_dispatcher;
         self->state() = ActorSetState::handed_over;
         self->sub_state() = 0;
@@ -79,24 +80,24 @@ Answer stand() {
         BLOCK(0x8010FDBC, 3);
         if (!(self->input_direction() & InputDirection::none)) goto start_moving;
         BLOCK(0x8010FDC8, 4);
-        if (object_gate_byte) goto held_by_event;
+        if (object_gate_byte) goto gate_byte_set;
         BLOCK(0x8010FDD8, 7);
         CALL(resident_80076D68(self), 0x8010FDF4, 5);
-        answer_80076D68 = v0;
+        r = v0;
         if (!self->fast_mode()) goto plain_no_direction;
         BLOCK(0x8010FE08, 3);
         CALL(resident_object_change_state(self, fast_mode_state, change_state_a2_2), 0x8010FE14, 2);
         goto ground;
     plain_no_direction:
         BLOCK(0x8010FE1C, 4);
-        if (self->kind_46() == fast_mode_state) {
+        if (self->kind_46() == kind_46_value) {
             BLOCK(0x8010FE2C, 3);
             CALL(resident_object_change_state(self, stand_state, change_state_a2_2), 0x8010FE38);
         }
         BLOCK(0x8010FE38, 3);
-        CALL(resident_8005A39C(self, answer_80076D68), 0x8010FE44, 2);
+        CALL(resident_8005A39C(self, r), 0x8010FE44, 2);
         goto ground;
-    held_by_event:
+    gate_byte_set:
         BLOCK(0x8010FE4C, 3);
         CALL(resident_object_change_state(self, stand_state, change_state_a2_4), 0x8010FE58, 2);
         CALL(resident_80076D68(self), 0x8010FE60, 2);
@@ -110,10 +111,10 @@ Answer stand() {
         effect_position->x() = self->x();
         effect_position->y() = u16(self->y()) + u16(self->half_84());
         effect_position->z() = self->z();
-        CALL(spawn_effect_at(start_effect, word(effect_position), start_effect_a2), 0x8010FEB4, 3);
+        CALL(resident_8003116C(start_effect, word(effect_position), start_effect_a2), 0x8010FEB4, 3);
         if (answer != 0) {
             BLOCK(0x8010FEC0, 4);
-            answer.as<Actor>()->spawn_flags() |= 0x80;
+            answer.as<Actor>()->byte_28() |= 0x80;
         }
 
     ground:

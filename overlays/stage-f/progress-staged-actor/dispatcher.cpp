@@ -105,7 +105,7 @@ Answer behave() {
             CALL(give_starting_values(self), 0x8012A078, 6);
             if (!(progress_800BFE56 & progress_800BFE56_bit_80)) goto bit_80_clear;
             BLOCK(0x8012A090, 13);
-            self->flags_0B() = bit_80_0B;
+            self->byte_0B() = bit_80_0B;
             self->half_80() = bit_80_half_80;
             self->half_82() = bit_80_half_82;
             self->y() = u16(self->y()) - bit_80_y_less;
@@ -127,7 +127,7 @@ Answer behave() {
             self->main_state() = self->main_state() + 1;
             goto leave;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             goto call_8007A624;
         }
         goto leave;
@@ -188,7 +188,7 @@ Answer behave() {
     }
 }
 
-/// State 1: once the installed record's status reads finished, installs the current stage's own record.
+/// State 1: once the installed record's status reads 255, installs the current stage's own record.
 Answer install_stage_record_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedActor> self{s0};
@@ -196,11 +196,11 @@ Answer install_stage_record_body() {
     ROUTINE(0x8012A894, 8) {
         frame.open();
         self = a0;
-        if (self->record_status() != SequenceStatus::finished) goto leave;
+        if (self->record_status() != status_255) goto leave;
         BLOCK(0x8012A8B4, 7);
         a1 = stage_records[self->stage()];
-        CALL(start_sequence_table(), 0x8012A8D0, 4);  // a0 as the routine received it, a1 as just set
-        self->sequence_status() = installing;
+        CALL(resident_80040D68(), 0x8012A8D0, 4);  // a0 as the routine received it, a1 as just set
+        self->byte_70() = after_install;
         self->state() = advancing;
     leave:
         JOIN(0x8012A8E0, 4);
@@ -208,12 +208,12 @@ Answer install_stage_record_body() {
     }
 }
 
-/// State 3: once the installed record's status reads finished, the actor goes back to state 0.
+/// State 3: once the installed record's status reads 255, the actor goes back to state 0.
 Answer wait_for_record_end_body() {
     constexpr Ref<StagedActor> self{a0};
 
     ROUTINE(0x8012A8F0, 4) {
-        if (self->record_status() != SequenceStatus::finished) goto leave;
+        if (self->record_status() != status_255) goto leave;
         BLOCK(0x8012A900, 1);
         self->state() = waiting;
     leave:

@@ -45,8 +45,9 @@ struct SeriesWait {
     enum : u8 { counting_down, sending, awaiting_zero_count, triggered = 255 };
 };
 
-inline constexpr u8 trigger_2 = 2, trigger_3 = 3;  // in Actor::event
-inline constexpr u8 installing = 1;                // Actor::sequence_status right after a record is installed
+inline constexpr u8 trigger_2 = 2, trigger_3 = 3;  // in Actor::trigger_byte
+inline constexpr u8 after_install = 1;             // in Actor::byte_70 right after a record is installed
+inline constexpr u8 status_255 = 255;              // in Actor::record_status: what the state routines wait for
 inline constexpr u8 children_per_series = 5;
 inline constexpr u16 child_interval = 16, none_pending = 0xFFFF;
 

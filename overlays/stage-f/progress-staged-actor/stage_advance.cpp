@@ -1,4 +1,4 @@
-// The progress-staged actor's state after a stage's record: once its status reads finished, the stage table moves the
+// The progress-staged actor's state after a stage's record: once its status reads 255, the stage table moves the
 // stage on. Stage 9 also runs a step machine of its own, with a child series, and turns the main actor.
 #include "overlays/stage-f/progress-staged-actor/progress_staged_actor.h"
 
@@ -9,6 +9,7 @@ namespace {
 constexpr Table<u32> stage_table{0x80109A90}, step_table{0x80109AB8};
 constexpr u32 step_count = 7;
 constexpr u16 series_countdown = 60;
+constexpr u8 main_actor_1EC_value = 8;
 
 Answer advance_stage() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -18,7 +19,7 @@ Answer advance_stage() {
     ROUTINE(0x8012A520, 8) {
         frame.open();
         self = a0;
-        if (self->record_status() != SequenceStatus::finished) goto stage_9_test;
+        if (self->record_status() != status_255) goto stage_9_test;
         BLOCK(0x8012A540, 4);
         if (self->stage() >= Stage::count) goto stage_moved;
         BLOCK(0x8012A550, 8);
@@ -58,7 +59,7 @@ Answer advance_stage() {
         }
         CASE(0x8012A608, 5) {
             progress_800BF9D4 = 1;
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
         }
         ALSO(0x8012A588);
         ALSO(0x8012A61C);
@@ -78,7 +79,7 @@ Answer advance_stage() {
         CASE(0x8012A664, 8) {
             self->turn_flag() = 1;
             self->sub_state() = self->sub_state() + 1;
-            follow_record->byte_64() = stage_objects::record_mode_8;  // main_actor's byte +0x1EC, as 0x800E8008 + 100
+            record_800E8008->byte_64() = main_actor_1EC_value;  // main_actor's byte +0x1EC, as 0x800E8008 + 100
             goto turn;
         }
         CASE(0x8012A684, 15) {

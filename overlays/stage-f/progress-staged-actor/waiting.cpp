@@ -55,14 +55,14 @@ Answer wait_series() {
         CALL(wide_test(), 0x8012A3A4, 2);
         if (v0 != 0) goto wide_1;
         BLOCK(0x8012A3AC, 3);
-        CALL(start_sequence_table(self, series_wide_0_record), 0x8012A3B8, 5);
-        self->sequence_status() = installing;
+        CALL(resident_80040D68(self, series_wide_0_record), 0x8012A3B8, 5);
+        self->byte_70() = after_install;
         self->state() = state_3;
         goto leave;
     wide_1:
         BLOCK(0x8012A3CC, 3);
-        CALL(start_sequence_table(self, series_wide_1_record), 0x8012A3D8, 4);
-        self->sequence_status() = installing;
+        CALL(resident_80040D68(self, series_wide_1_record), 0x8012A3D8, 4);
+        self->byte_70() = after_install;
         self->state() = state_1;
         goto leave;
 
@@ -149,7 +149,7 @@ Answer wait_for_trigger() {
         CALL(window_test(self), 0x8012A7FC, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8012A804, 3);
-        CALL(look_up_record(self, progress_800BF80B), 0x8012A810, 3);
+        CALL(resident_8006FB0C(self, progress_800BF80B), 0x8012A810, 3);
         progress_800BF844 = v0;
         by_trigger_2 = 1;
         if (v0 == 0) goto ask_wide_test;
@@ -161,8 +161,8 @@ Answer wait_for_trigger() {
         CALL(wide_test(), 0x8012A828, 2);
         if (v0 != 0) goto wide_1;
         BLOCK(0x8012A830, 3);
-        CALL(start_sequence_table(self, wide_0_record), 0x8012A83C, 5);
-        self->sequence_status() = installing;
+        CALL(resident_80040D68(self, wide_0_record), 0x8012A83C, 5);
+        self->byte_70() = after_install;
         self->state() = state_3;
         goto leave;
     wide_1:
@@ -176,8 +176,8 @@ Answer wait_for_trigger() {
         a1 = trigger_2_record;
     install:
         JOIN(0x8012A864, 4);
-        CALL(start_sequence_table(self, a1), 0x8012A874, 3);
-        self->sequence_status() = installing;
+        CALL(resident_80040D68(self, a1), 0x8012A874, 3);
+        self->byte_70() = after_install;
         self->state() = state_1;
     leave:
         JOIN(0x8012A880, 5);

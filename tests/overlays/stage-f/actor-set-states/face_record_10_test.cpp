@@ -49,7 +49,7 @@ TEST(FaceRecord10, AimsTurnsAndHandsOver) {
               {},
               {resident_80076D68, probe_ground},
               {{frame_counter, 1}, {sub_state, 2}}},
-             {"held by an event",
+             {"the gate byte at 1: state 0x22",
               {{sub_state, 2}, {frame_counter, 1}, {gate, 1}},
               {},
               {resident_80076D68, probe_ground},

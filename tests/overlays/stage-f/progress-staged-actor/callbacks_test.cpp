@@ -61,8 +61,8 @@ TEST(ProgressStagedCallbacks, ProgressCounts) {
 }
 
 TEST(ProgressStagedCallbacks, CountOf0x800BFA2F) {
-    const Values busy = {{self.u8(0), 1}, {self.u8(0x5F), 1}, {stage, 4}, {sub_state, 7}};
-    play({"stage-f-01", 0x8012AA28, {self}, busy},
+    const Values earlier_values = {{self.u8(0), 1}, {self.u8(0x5F), 1}, {stage, 4}, {sub_state, 7}};
+    play({"stage-f-01", 0x8012AA28, {self}, earlier_values},
          {
              {"fourth", {count, 3}, {}, {}, only({count, 4}), 2},
              {"fifth: stage 9",
