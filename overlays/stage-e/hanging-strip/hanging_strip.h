@@ -1,4 +1,4 @@
-// A strip of textured quads that hangs from a length held by its anchor record, and the actor near its end.
+// A vertical strip of textured quads that hangs from its anchor record, and the actor near its end.
 #pragma once
 
 #include "game/game.h"
@@ -6,7 +6,7 @@
 
 namespace stage_e_hanging_strip {
 
-/// The part record that the strip hangs from.
+/// The anchor record: the strip actor's first part record.
 struct StripAnchor : Record {
     FIELD(s32, height, 0x30)
     FIELD(s16, low_height, 0x30)
@@ -15,7 +15,7 @@ struct StripAnchor : Record {
 
 struct HangingStrip : Actor {
     FIELD(u8, coupling_enable, 0x29)   // nonzero enables the main actor coupling
-    FIELD(s16, pulse, 0x40)            // 0 down to -160 and back
+    FIELD(s16, pulse_counter, 0x40)    // 0 down to -160 and back
     FIELD(u16, pulse_direction, 0x42)  // 0 counts down
     FIELD(u8, strip_mode, 0x47)        // `mode_b`, any other value mode A
     FIELD(u16, texture_page, 0x60)

@@ -33,10 +33,10 @@ constexpr s16 pulse_floor = -159;
 constexpr u8 neutral_from_value = 15, neutral_bit = 2;  // of progress_800BF871, progress_800BFE56
 constexpr u8 neutral_level = 128;
 
-constexpr Ref<HangingStrip> self{a0};
+constexpr Ref<HangingStrip> strip{a0};
 constexpr Ref<QuadPacket> quad{a2};
-constexpr Int level{v1}, sum{t4}, upper_r{t0}, upper_g{t1}, upper_b{t2}, lower_r{t3}, lower_g{t5}, lower_b{t6},
-    pulse{t7};
+constexpr Int level{v1}, sum{t4}, upper_r{t0}, upper_g{t1}, upper_b{t2}, lower_r{t3}, lower_g{t5}, lower_b{t6}, P{t7},
+    D{t7};
 
 void take(const Tier& tier) {
     upper_r = tier.upper.r;
@@ -53,7 +53,7 @@ void store_colour(Ptr<TexturedVertex> vertex, s32 r, s32 g, s32 b) {
     vertex->blue() = u8(b);
 }
 
-/// (strip, level, quad).
+/// (strip, height, quad).
 Answer colour_quad() {
     ROUTINE(0x80128864, 7) {
         sum = a1;
@@ -61,7 +61,7 @@ Answer colour_quad() {
         BLOCK(0x80128880, 5);
         if (progress_800BF871 >= neutral_from_value) goto neutral;
         BLOCK(0x80128894, 9);
-        sum = u16(self->pulse()) + a1;
+        sum = u16(strip->pulse_counter()) + a1;
         level = s16(sum);
         if (level < tiers[0].below) goto tier_0;
         BLOCK(0x801288B8, 6);
@@ -126,31 +126,31 @@ Answer colour_quad() {
         if (scratch_1F80017C & 3) goto quarter;
         BLOCK(0x801289C0, 1);
         JOIN(0x801289C4, 2);
-        if (self->pulse_direction() != 0) goto count_up;
+        if (strip->pulse_direction() != 0) goto count_up;
         BLOCK(0x801289CC, 5);
-        self->pulse() = s16(u16(self->pulse()) - 1);
+        strip->pulse_counter() = s16(u16(strip->pulse_counter()) - 1);
         goto stepped;
     count_up:
         BLOCK(0x801289E0, 5);
-        self->pulse() = s16(u16(self->pulse()) + 1);
+        strip->pulse_counter() = s16(u16(strip->pulse_counter()) + 1);
     stepped:
         JOIN(0x801289F4, 4);
-        pulse = self->pulse();
-        if (pulse >= 0) goto turn;
+        P = strip->pulse_counter();
+        if (P >= 0) goto flip;
         BLOCK(0x80128A04, 3);
-        if (pulse < pulse_floor) goto turn;
+        if (P < pulse_floor) goto flip;
         BLOCK(0x80128A10, 3);
         goto quarter;
-    turn:
+    flip:
         BLOCK(0x80128A1C, 5);
-        self->pulse_direction() = u16(1 - self->pulse_direction());
+        strip->pulse_direction() = u16(1 - strip->pulse_direction());
         JOIN(0x80128A30, 2);
     quarter:
         JOIN(0x80128A38, 4);
-        pulse = self->pulse() >> 2;
+        D = strip->pulse_counter() >> 2;
         JOIN(0x80128A48, 6);
-        upper_g += pulse;
-        lower_g += pulse;
+        upper_g += D;
+        lower_g += D;
     store:
         JOIN(0x80128A60, 13);
         store_colour(quad->vertex(0), upper_r, upper_g, upper_b);
@@ -166,9 +166,9 @@ Answer colour_quad() {
 
     answer:
         JOIN(0x80128AC8, 4);
-        if (self->variant() == 4) return leave(0x80128AE8);
+        if (strip->variant() == 4) return leave(0x80128AE8);
         BLOCK(0x80128AD8, 2);
-        if (self->variant() >= 11) {
+        if (strip->variant() >= 11) {
             v0 = -10;
             return leave(0x80128B00);
         }

@@ -1,5 +1,5 @@
 // Draws the hanging strip: a short base quad, then a column of segments 80 units tall along its
-// length, swaying sideways by a sine curve. While the reference position lies inside a swaying segment, the strip
+// length, optionally swaying sideways by a sine curve. While the reference position lies inside a segment, the strip
 // writes a coupling value into the main actor.
 #include "game/resident.h"
 #include "overlays/stage-e/hanging-strip/hanging_strip.h"
@@ -21,13 +21,13 @@ constexpr u8 base_v_span = 10;
 constexpr u8 fixed_bias_from = 11;
 constexpr s32 fixed_bias = 32;
 constexpr s32 mode_b_variant_1_bias = 16, mode_b_variant_4_bias = 92;
-constexpr s32 sway_turn_shift = 11;  // 2048, half of the 4096 units of a turn, over n + 1
+constexpr s32 k_shift = 11;  // k1 = ((i + 1) << 11) / (n + 1), k0 = (i << 11) / (n + 1)
 
-constexpr Ref<HangingStrip> self{s3};
+constexpr Ref<HangingStrip> strip{s3};
 constexpr Ref<StripAnchor> anchor{s4};
-constexpr Int segment{s2}, segments{fp}, segments_and_one{s6}, rejected{s7}, bias{s0}, sway{s0}, lower_offset{s0};
+constexpr Int i{s2}, n{fp}, n_plus_1{s6}, r{s7}, bias{s0}, A{s0}, db{s0};
 constexpr Int dividend{v1}, k{a0}, sine{v0};
-constexpr Local<s32> half_width{0x10}, minus_half_width{0x14}, minus_half_width_copy{0x18};
+constexpr Local<s32> h{0x10}, minus_h{0x14}, minus_h_copy{0x18};
 
 void set_edge_heights(s32 upper, s32 lower) {
     vertex[0]->y() = s16(upper);
@@ -41,37 +41,37 @@ void raise_edges(s32 by) {
 }
 
 void take_texture_coordinates() {
-    for (int k = 0; k < 4; ++k) quad->vertex(k)->uv() = self->texture_coordinates(k);
+    for (int k = 0; k < 4; ++k) quad->vertex(k)->uv() = strip->texture_coordinates(k);
 }
 
-s32 level_of(s32 y) { return s16(u16(anchor->low_height()) + y); }
+s32 height_of(s32 y) { return s16(u16(anchor->low_height()) + y); }
 
 Answer draw_strip() {
     constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 
     ROUTINE(0x80128B08, 43) {
         frame.open();
-        self = a0;
-        rejected = 0;
+        strip = a0;
+        r = 0;
         s1 = vertices_address;
         s5 = quad_address;
-        half_width = self->strip_width();
-        half_width = self->strip_width() / 2;
-        anchor = self->anchor();
-        minus_half_width = -half_width;
-        vertex[0]->x() = s16(minus_half_width);
-        vertex[1]->x() = s16(half_width);
-        vertex[2]->x() = s16(minus_half_width);
-        vertex[3]->x() = s16(half_width);
-        segments = divide_unsigned_by<segment_height>(anchor->length()) & 0xFFFF;
-        if (self->strip_mode() == mode_b) goto mode_b_strip;
+        h = strip->strip_width();
+        h = strip->strip_width() / 2;
+        anchor = strip->anchor();
+        minus_h = -h;
+        vertex[0]->x() = s16(minus_h);
+        vertex[1]->x() = s16(h);
+        vertex[2]->x() = s16(minus_h);
+        vertex[3]->x() = s16(h);
+        n = divide_unsigned_by<segment_height>(anchor->length()) & 0xFFFF;
+        if (strip->strip_mode() == mode_b) goto mode_b_strip;
 
         BLOCK(0x80128BB4, 43);
         quad->command() = mode_a_command;
-        quad->vertex(1)->page() = self->texture_page();
-        quad->vertex(0)->palette() = self->colour_lookup();
-        quad->vertex(0)->uv() = self->texture_coordinates(2);
-        quad->vertex(1)->uv() = self->texture_coordinates(3);
+        quad->vertex(1)->page() = strip->texture_page();
+        quad->vertex(0)->palette() = strip->colour_lookup();
+        quad->vertex(0)->uv() = strip->texture_coordinates(2);
+        quad->vertex(1)->uv() = strip->texture_coordinates(3);
         quad->vertex(2)->u() = quad->vertex(0)->u();
         quad->vertex(3)->u() = quad->vertex(1)->u();
         quad->vertex(2)->v() = u8(quad->vertex(0)->v() + base_v_span);
@@ -84,9 +84,9 @@ Answer draw_strip() {
             vertex[2]->z() = base_z;
             vertex[3]->z() = base_z;
         }
-        CALL(colour_quad(self, level_of(anchor->length()), quad), 0x80128C60, 5);
+        CALL(colour_quad(strip, height_of(anchor->length()), quad), 0x80128C60, 5);
         bias = v0;
-        if (self->variant() < fixed_bias_from) goto draw_base;
+        if (strip->variant() < fixed_bias_from) goto draw_base;
         BLOCK(0x80128C74, 1);
         bias = fixed_bias;
     draw_base:
@@ -99,64 +99,64 @@ Answer draw_strip() {
             const u16 length = anchor->length();
             set_edge_heights(u16(length - segment_height), length);
         }
-        segment = 0;
-        minus_half_width_copy = minus_half_width;
-        segments_and_one = segments + 1;
+        i = 0;
+        minus_h_copy = minus_h;
+        n_plus_1 = n + 1;
 
     next_segment:
         JOIN(0x80128D18, 3);
-        if (self->sway_amplitude() == 0) goto placed;
+        if (strip->sway_amplitude() == 0) goto skip_coupling;
         BLOCK(0x80128D24, 4);
         JOIN(0x80128D34, 3);
-        CALL(resident_sin(self->sway_phase()), 0x80128D40, 5);
-        dividend = (segment + 1) << sway_turn_shift;
-        RUN(0x80128D54, 0x80128D6C, checked_divide(dividend, segments_and_one));
+        CALL(resident_sin(strip->sway_phase()), 0x80128D40, 5);
+        dividend = (i + 1) << k_shift;
+        RUN(0x80128D54, 0x80128D6C, checked_divide(dividend, n_plus_1));
         JOIN(0x80128D70, 7);
         k = quotient();
-        sway = mul(sine, self->sway_amplitude()) >> 12;
+        A = mul(sine, strip->sway_amplitude()) >> 12;
         CALL(resident_sin(k), 0x80128D8C, 4);
-        dividend = segment << sway_turn_shift;
-        RUN(0x80128D9C, 0x80128DB4, checked_divide(dividend, segments_and_one));
+        dividend = i << k_shift;
+        RUN(0x80128D9C, 0x80128DB4, checked_divide(dividend, n_plus_1));
         JOIN(0x80128DB8, 14);
         k = quotient();
         {
-            const s32 upper_offset = mul(s16(sway), sine) >> 12;
-            vertex[0]->x() = s16(minus_half_width_copy + upper_offset);
-            vertex[1]->x() = s16(half_width + upper_offset);
+            const s32 dt = mul(s16(A), sine) >> 12;
+            vertex[0]->x() = s16(minus_h_copy + dt);
+            vertex[1]->x() = s16(h + dt);
         }
         CALL(resident_sin(k), 0x80128DF0, 14);
-        lower_offset = mul(s16(sway), sine) >> 12;
-        vertex[2]->x() = s16(minus_half_width_copy + lower_offset);
-        vertex[3]->x() = s16(half_width + lower_offset);
-        if (self->coupling_enable() == 0) goto placed;
+        db = mul(s16(A), sine) >> 12;
+        vertex[2]->x() = s16(minus_h_copy + db);
+        vertex[3]->x() = s16(h + db);
+        if (strip->coupling_enable() == 0) goto skip_coupling;
         BLOCK(0x80128E28, 9);
-        if (vertex[0]->y() + anchor->height() > ref_position->y()) goto placed;
+        if (vertex[0]->y() + anchor->height() > ref_position->y()) goto skip_coupling;
         BLOCK(0x80128E4C, 6);
-        if (ref_position->y() >= vertex[2]->y() + anchor->height()) goto placed;
+        if (ref_position->y() >= vertex[2]->y() + anchor->height()) goto skip_coupling;
         BLOCK(0x80128E64, 6);
         if (!(main_actor->byte_147() & 1)) goto coupling_bit_0_clear;
         BLOCK(0x80128E7C, 6);
-        main_actor->half_152() = s16(self->coupling_base_80() + lower_offset);
+        main_actor->half_152() = s16(strip->coupling_base_80() + db);
         goto colour;
     coupling_bit_0_clear:
         BLOCK(0x80128E94, 5);
-        main_actor->half_152() = s16(self->coupling_base_82() - (self->coupling_base_80() + lower_offset));
-    placed:
+        main_actor->half_152() = s16(strip->coupling_base_82() - (strip->coupling_base_80() + db));
+    skip_coupling:
         JOIN(0x80128EA8, 1);
     colour:
         JOIN(0x80128EAC, 7);
-        CALL(colour_quad(self, level_of(u16(vertex[0]->y())), quad), 0x80128EC8, 5);
+        CALL(colour_quad(strip, height_of(u16(vertex[0]->y())), quad), 0x80128EC8, 5);
         bias = v0;
-        if (self->variant() < fixed_bias_from) goto draw_segment;
+        if (strip->variant() < fixed_bias_from) goto draw_segment;
         BLOCK(0x80128EDC, 1);
         bias = fixed_bias;
     draw_segment:
         JOIN(0x80128EE0, 5);
         CALL(project_and_draw(quad, vertex[0], s16(bias)), 0x80128EF4, 3);
-        rejected = v0;
-        if (rejected == 0) goto drawn;
+        r = v0;
+        if (r == 0) goto drawn;
         BLOCK(0x80128F00, 12);
-        segment += 1;
+        i += 1;
         raise_edges(2 * segment_height);
         goto counted;
     drawn:
@@ -164,10 +164,10 @@ Answer draw_strip() {
         raise_edges(segment_height);
     counted:
         JOIN(0x80128F58, 6);
-        segment += 1;
-        if (segment <= segments + 2) goto next_segment;
+        i += 1;
+        if (i <= n + 2) goto next_segment;
         BLOCK(0x80128F70, 2);
-        if (rejected != 0) goto finish;
+        if (r != 0) goto finish;
         BLOCK(0x80128F78, 4);
         CALL(project_and_draw(quad, vertex[0], s16(bias)), 0x80128F88, 2);
         goto finish;
@@ -175,17 +175,17 @@ Answer draw_strip() {
     mode_b_strip:
         BLOCK(0x80128F90, 4);
         bias = mode_b_variant_1_bias;
-        if (self->variant() == 1) goto mode_b_quads;
+        if (strip->variant() == 1) goto mode_b_quads;
         BLOCK(0x80128FA0, 3);
         bias = 0;
-        if (self->variant() != 4) goto mode_b_quads;
+        if (strip->variant() != 4) goto mode_b_quads;
         BLOCK(0x80128FAC, 1);
         bias = mode_b_variant_4_bias;
     mode_b_quads:
         JOIN(0x80128FB0, 43);
         quad->command() = mode_b_command;
-        quad->vertex(1)->page() = self->texture_page();
-        quad->vertex(0)->palette() = self->colour_lookup();
+        quad->vertex(1)->page() = strip->texture_page();
+        quad->vertex(0)->palette() = strip->colour_lookup();
         take_texture_coordinates();
         for (int k = 0; k < 4; ++k) vertex[k]->z() = 0;
         {
@@ -195,14 +195,14 @@ Answer draw_strip() {
             vertex[2]->y() = s16(vertex[0]->y() + segment_height);
             vertex[3]->y() = s16(vertex[1]->y() + segment_height);
         }
-        segment = 0;
-        if (segments == 0) goto finish;
+        i = 0;
+        if (n == 0) goto finish;
     next_mode_b:
         BLOCK(0x8012905C, 5);
         CALL(project_and_draw(quad, vertex[0], s16(bias)), 0x80129070, 2);
         if (v0 == 0) goto mode_b_drawn;
         BLOCK(0x80129078, 12);
-        segment += 1;
+        i += 1;
         raise_edges(2 * segment_height);
         goto mode_b_counted;
     mode_b_drawn:
@@ -210,8 +210,8 @@ Answer draw_strip() {
         raise_edges(segment_height);
     mode_b_counted:
         JOIN(0x801290D0, 5);
-        segment += 1;
-        if (segment < segments) goto next_mode_b;
+        i += 1;
+        if (i < n) goto next_mode_b;
 
     finish:
         BLOCK(0x801290E4, 12);

@@ -26,12 +26,12 @@ struct EndParent : HangingStrip {
 };
 
 struct StripEnd : Actor {
-    FIELD(u8, sub_state_05, 0x05)  // of the run: Contact
+    FIELD(u8, sub_state_05, 0x05)  // of the run: RunSubState
     FIELD(Ptr<EndParent>, strip, 0x10)
     FIELD(u8, hold_byte, 0x5E)
     NESTED(ShortVector, local_offset, 0x88)
-    NESTED(MatrixRow, placed_point, 0x90)  // where resident_80051D90 puts the local offset
-    FIELD(u8, companion_mode, 0xBF)        // CompanionMode
+    NESTED(MatrixRow, vector_90, 0x90)  // written by resident_80051D90
+    FIELD(u8, companion_mode, 0xBF)     // CompanionMode
 };
 
 /// The record that the companion of any other variant becomes.
@@ -44,8 +44,8 @@ struct MadeCompanion : Actor {
     FIELD(s16, value_68, 0x68)
 };
 
-/// Values of StripEnd::state.
-struct Contact {
+/// Values of StripEnd::sub_state_05.
+struct RunSubState {
     enum : u8 { free, in_contact, held };
 };
 
@@ -69,61 +69,61 @@ constexpr s16 companion_offset_y = 696;  // mode 2 keeps the companion at the ac
 constexpr u8 mode_ending_state = 2;      // the companion's state that ends modes 2 and 3
 constexpr s32 resident_80040B48_argument = 76;
 
-constexpr Ref<StripEnd> self{s0};
+constexpr Ref<StripEnd> actor{s0};
 constexpr Ptr<Actor> no_companion{Address(0)};
-constexpr Int main_state{v1}, sub_state{v1}, mode{v1}, variant{v1}, made{v0}, flag_value{v0};
+constexpr Int main_state{v1}, sub_state{v1}, mode{v1}, variant{v1}, made{v0}, N{v0}, K{v0}, flag_value{v0};
 constexpr Ref<Actor> companion{a0};
 
-Ptr<CompanionEntry> entry() { return companion_entries[self->variant()]; }
+Ptr<CompanionEntry> entry() { return companion_entries[actor->variant()]; }
 
 /// The first half of the placement: the offset (0, length - 40, 0) from the strip's anchor.
 void set_local_offset() {
-    const Ptr<StripAnchor> anchor = self->strip()->anchor();
-    self->local_offset()->x() = 0;
-    self->local_offset()->z() = 0;
-    self->local_offset()->y() = s16(anchor->length() - offset_short_of_length);
+    const Ptr<StripAnchor> anchor = actor->strip()->anchor();
+    actor->local_offset()->x() = 0;
+    actor->local_offset()->z() = 0;
+    actor->local_offset()->y() = s16(anchor->length() - offset_short_of_length);
 }
 
-void take_placed_point() {
-    self->x() = self->placed_point()->x();
-    self->y() = self->placed_point()->y();
-    self->z() = self->placed_point()->z();
+void copy_vector_90() {
+    actor->x() = actor->vector_90()->x();
+    actor->y() = actor->vector_90()->y();
+    actor->z() = actor->vector_90()->z();
 }
 
-void mark_and_set_part() {
-    self->flags_0D() |= 4;
-    const Ptr<Part> part = self->part()[0];
-    part->byte_3F() = end_part_byte_3F;
-    part->offset_y() = end_part_half_02;
+void set_byte_0D_and_part() {
+    actor->byte_0D() |= 4;
+    const Ptr<Part> L = actor->part()[0];
+    L->byte_3F() = end_part_byte_3F;
+    L->half_02() = end_part_half_02;
 }
 
 void set_up_halves_and_state() {
-    self->half_80() = end_half_80;
-    self->half_82() = end_half_82;
-    self->half_84() = end_half_84;
-    self->half_54() = 0;
-    self->half_58() = 0;
-    self->flags() = 1;
-    self->contact() = 0;
-    self->byte_2B() = 0;
-    self->hold_byte() = 0;
-    self->half_86() = end_half_86;
-    self->main_state() = u8(self->main_state() + 1);
+    actor->half_80() = end_half_80;
+    actor->half_82() = end_half_82;
+    actor->half_84() = end_half_84;
+    actor->half_54() = 0;
+    actor->half_58() = 0;
+    actor->byte_00() = 1;
+    actor->contact() = 0;
+    actor->byte_2B() = 0;
+    actor->hold_byte() = 0;
+    actor->half_86() = end_half_86;
+    actor->main_state() = u8(actor->main_state() + 1);
 }
 
-void make_other_variant_companion(Ptr<MadeCompanion> made_record) {
-    made_record->behaviour() = resident_record_behaviour;
-    made_record->vector_88()->x() = 0;
-    made_record->vector_88()->y() = made_vector_y;
-    made_record->vector_88()->z() = 0;
-    made_record->byte_5E() = 2;
-    made_record->half_0E() = entry()->id();
-    made_record->variant() = entry()->byte_4();
-    made_record->value_68() = entry()->value_6();
-    made_record->value_60() = entry()->value_8();
-    made_record->value_62() = made_record->value_68() == 0 ? 1 : 4;
-    made_record->value_64() = 2;
-    made_record->byte_2A() = 0;
+void make_other_variant_companion(Ptr<MadeCompanion> N) {
+    N->behaviour() = resident_80040558;
+    N->vector_88()->x() = 0;
+    N->vector_88()->y() = made_vector_y;
+    N->vector_88()->z() = 0;
+    N->byte_5E() = 2;
+    N->half_0E() = entry()->id();
+    N->variant() = entry()->byte_4();
+    N->value_68() = entry()->value_6();
+    N->value_60() = entry()->value_8();
+    N->value_62() = N->value_68() == 0 ? 1 : 4;
+    N->value_64() = 2;
+    N->byte_2A() = 0;
 }
 
 constexpr Address no_spawn = 0x801284E4;
@@ -133,11 +133,11 @@ constexpr Address no_spawn = 0x801284E4;
 Answer spawn_for_bit(u8 bit) {
     SECTION(0) {
         JOIN(0x00, 5);
-        if (self->y() < lowest_spawn_y) return continue_at(no_spawn);
+        if (actor->y() < lowest_spawn_y) return continue_at(no_spawn);
         BLOCK(0x14, 8);
         if (progress_800BF9FC & bit) return continue_at(no_spawn);
         BLOCK(0x34, 2);
-        return leave_to_callee(spawn_kind_2_object(self), 0x3C);
+        return leave_to_callee(spawn_kind_2_object(actor), 0x3C);
     }
 }
 
@@ -146,19 +146,19 @@ Answer strip_end_behaviour() {
 
     ROUTINE(0x80127E94, 11) {
         frame.open();
-        self = a0;
+        actor = a0;
         s1 = area_number.address;
         s2 = companion_entries.address;
-        main_state = self->main_state();
+        main_state = actor->main_state();
         RUN(0x80127EC0, 0x80127EEC, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80127EF4, 3);
-            CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x80127F00, 2);
+            CALL(resident_80051B70(actor, resident_80051B70_a1, resident_80051B70_a2), 0x80127F00, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80127F08, 13);
-            mark_and_set_part();
-            if ((variant = self->variant()) == 3) goto heading_of_variant_3;
+            set_byte_0D_and_part();
+            if ((variant = actor->variant()) == 3) goto heading_of_variant_3;
             BLOCK(0x80127F3C, 3);
             if (variant != 9) goto heading_0;
             BLOCK(0x80127F48, 2);
@@ -173,11 +173,11 @@ Answer strip_end_behaviour() {
             v0 = 0;
         store_heading:
             JOIN(0x80127F5C, 24);
-            self->heading() = v0;
+            actor->heading() = v0;
             set_up_halves_and_state();
             if (progress_800BF873 == 0) goto table_check;
             BLOCK(0x80127FBC, 2);
-            self->companion_mode() = CompanionMode::mode_2;
+            actor->companion_mode() = CompanionMode::mode_2;
             goto call_80051D90;
         table_check:
             BLOCK(0x80127FC4, 10);
@@ -185,15 +185,15 @@ Answer strip_end_behaviour() {
             if (v0 == 0) goto by_variant;
             BLOCK(0x80127FF4, 4);
             progress_800BF9FC &= u8(~spawn_bits);
-            goto answered;
+            goto r_nonzero;
         variant_2:
             BLOCK(0x80128004, 3);
-            CALL(resident_8004CC64(self, 0), 0x80128010, 3);
-            self->companion() = made;
+            CALL(resident_8004CC64(actor, 0), 0x80128010, 3);
+            actor->companion() = made;
             goto to_mode_2;
         by_variant:
             BLOCK(0x8012801C, 2);
-            if ((variant = self->variant()) == 2) goto variant_2;
+            if ((variant = actor->variant()) == 2) goto variant_2;
             BLOCK(0x80128024, 3);
             a1 = 1;
             if (variant == 4) goto call_8004CC64;
@@ -203,106 +203,106 @@ Answer strip_end_behaviour() {
             a1 = 2;
         call_8004CC64:
             JOIN(0x8012803C, 2);
-            CALL(resident_8004CC64(self, a1), 0x80128044, 4);
-            self->companion() = made;
+            CALL(resident_8004CC64(actor, a1), 0x80128044, 4);
+            actor->companion() = made;
             goto to_mode_3;
         other_variant:
             BLOCK(0x80128054, 4);
-            CALL(resident_actor_alloc(self, made_alloc_a1, made_alloc_a2, made_alloc_a3), 0x80128064, 3);
-            if (!made) goto made_none;
+            CALL(resident_actor_alloc(actor, made_alloc_a1, made_alloc_a2, made_alloc_a3), 0x80128064, 3);
+            if (!N) goto N_zero;
             BLOCK(0x80128070, 45);
-            make_other_variant_companion(Ptr<MadeCompanion>{u32(made)});
-        made_none:
+            make_other_variant_companion(Ptr<MadeCompanion>{u32(N)});
+        N_zero:
             JOIN(0x80128124, 3);
-            self->companion() = made;
-            self->companion_mode() = CompanionMode::mode_0;
+            actor->companion() = N;
+            actor->companion_mode() = CompanionMode::mode_0;
             goto call_80051D90;
-        answered:
+        r_nonzero:
             BLOCK(0x80128130, 1);
-            self->companion_mode() = CompanionMode::mode_1;
+            actor->companion_mode() = CompanionMode::mode_1;
             JOIN(0x80128134, 3);
-            self->companion() = no_companion;
+            actor->companion() = no_companion;
             goto call_80051D90;
         to_mode_2:
             BLOCK(0x80128140, 3);
-            self->companion_mode() = CompanionMode::mode_2;
+            actor->companion_mode() = CompanionMode::mode_2;
             goto call_80051D90;
         to_mode_3:
             BLOCK(0x8012814C, 6);
-            self->companion_mode() = CompanionMode::mode_3;
+            actor->companion_mode() = CompanionMode::mode_3;
         call_80051D90:
             JOIN(0x80128164, 11);
             set_local_offset();
-            CALL(resident_80051D90(self->strip()->anchor(), self->local_offset(), self->placed_point()), 0x80128190, 8);
-            take_placed_point();
-            CALL(resident_800517F8(self), 0x801281B0, 2);
+            CALL(resident_80051D90(actor->strip()->anchor(), actor->local_offset(), actor->vector_90()), 0x80128190, 8);
+            copy_vector_90();
+            CALL(resident_800517F8(actor), 0x801281B0, 2);
             goto finish;
         }
         WHEN(Life::running) {
             BLOCK(0x801281B8, 5);
-            self->vertical_speed() = self->strip()->vertical_speed();
-            sub_state = self->sub_state_05();
+            actor->vertical_speed() = actor->strip()->vertical_speed();
+            sub_state = actor->sub_state_05();
             RUN(0x801281CC, 0x801281F0, section::pass_wide_tree_of_three(sub_state));
             SELECT(sub_state)
-            WHEN(Contact::free) {
+            WHEN(RunSubState::free) {
                 BLOCK(0x801281F8, 4);
-                if (self->contact() != 0) goto in_contact;
+                if (actor->contact() != 0) goto in_contact;
                 BLOCK(0x80128208, 8);
-                if (self->hold_byte() != 0) {
-                    self->strip()->end_contact() = 1;
-                    self->sub_state_05() = Contact::held;
+                if (actor->hold_byte() != 0) {
+                    actor->strip()->end_contact() = 1;
+                    actor->sub_state_05() = RunSubState::held;
                 }
-                goto placed;
+                goto placement;
             in_contact:
                 BLOCK(0x80128228, 4);
-                self->strip()->end_contact() = 1;
-                self->sub_state_05() = Contact::in_contact;
-                goto placed;
+                actor->strip()->end_contact() = 1;
+                actor->sub_state_05() = RunSubState::in_contact;
+                goto placement;
             }
-            WHEN(Contact::in_contact) {
+            WHEN(RunSubState::in_contact) {
                 BLOCK(0x80128238, 6);
-                if (self->contact() == 0) goto back_to_free;
+                if (actor->contact() == 0) goto back_to_free;
                 BLOCK(0x80128250, 4);
-                self->strip()->end_contact() = 1;
-                if (self->contact() != 1) goto placed;
+                actor->strip()->end_contact() = 1;
+                if (actor->contact() != 1) goto placement;
                 BLOCK(0x80128260, 7);
-                if (main_actor->flags_145() != 0) goto placed;
+                if (main_actor->byte_145() != 0) goto placement;
                 BLOCK(0x8012827C, 5);
-                main_actor->fine_y() += self->strip()->vertical_speed() << 8;
-                goto placed;
+                main_actor->fine_y() += actor->strip()->vertical_speed() << 8;
+                goto placement;
             back_to_free:
                 BLOCK(0x80128290, 8);
-                self->strip()->end_contact() = 0;
-                self->sub_state_05() = Contact::free;
-                goto placed;
+                actor->strip()->end_contact() = 0;
+                actor->sub_state_05() = RunSubState::free;
+                goto placement;
             }
-            WHEN(Contact::held) {
+            WHEN(RunSubState::held) {
                 BLOCK(0x801282B0, 4);
-                if (self->hold_byte() == 0) goto back_to_free;
+                if (actor->hold_byte() == 0) goto back_to_free;
                 BLOCK(0x801282C0, 3);
-                self->strip()->end_contact() = 1;
+                actor->strip()->end_contact() = 1;
             }
-        placed:
+        placement:
             JOIN(0x801282CC, 4);
-            self->contact() = 0;
+            actor->contact() = 0;
             JOIN(0x801282DC, 11);
             set_local_offset();
-            CALL(resident_80051D90(self->strip()->anchor(), self->local_offset(), self->placed_point()), 0x80128308, 8);
-            take_placed_point();
-            CALL(resident_800517F8(self), 0x80128328, 3);
-            CALL(resident_800778E4(self, resident_778E4_argument), 0x80128334, 2);
+            CALL(resident_80051D90(actor->strip()->anchor(), actor->local_offset(), actor->vector_90()), 0x80128308, 8);
+            copy_vector_90();
+            CALL(resident_800517F8(actor), 0x80128328, 3);
+            CALL(resident_800778E4(actor, resident_778E4_argument), 0x80128334, 2);
             if (v0 != 0) goto companion_step;
             BLOCK(0x8012833C, 2);
-            CALL(resident_80077EBC(self), 0x80128344);
+            CALL(resident_80077EBC(actor), 0x80128344);
         companion_step:
             BLOCK(0x80128344, 4);
-            if ((mode = self->companion_mode()) != CompanionMode::mode_0) goto other_modes;
+            if ((mode = actor->companion_mode()) != CompanionMode::mode_0) goto other_modes;
             BLOCK(0x80128354, 10);
             CALL(resident_8004D7EC(entry()->id(), 1), 0x8012837C, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80128384, 3);
-            self->companion_mode() = CompanionMode::mode_1;
-            self->companion() = no_companion;
+            actor->companion_mode() = CompanionMode::mode_1;
+            actor->companion() = no_companion;
             goto finish;
         other_modes:
             BLOCK(0x80128390, 2);
@@ -310,11 +310,11 @@ Answer strip_end_behaviour() {
 
             // The strip must move, and only three variants spawn, each for a bit of its own.
             BLOCK(0x80128398, 6);
-            if (self->strip()->spawn_stop() != 0) goto finish;
+            if (actor->strip()->spawn_stop() != 0) goto finish;
             BLOCK(0x801283B0, 4);
-            if (self->strip()->vertical_speed() == 0) goto finish;
+            if (actor->strip()->vertical_speed() == 0) goto finish;
             BLOCK(0x801283C0, 4);
-            if ((variant = self->variant()) == 2) goto variant_2_spawn;
+            if ((variant = actor->variant()) == 2) goto variant_2_spawn;
             BLOCK(0x801283D0, 2);
             if (variant < 3) goto variant_1_test;
             BLOCK(0x801283D8, 2);
@@ -340,20 +340,20 @@ Answer strip_end_behaviour() {
             progress_800BF9FC |= 16;
         spawned:
             JOIN(0x801284DC, 2);
-            self->companion_mode() = CompanionMode::mode_2;
-            self->companion() = made;
+            actor->companion_mode() = CompanionMode::mode_2;
+            actor->companion() = K;
             goto finish;
             BLOCK(0x801284E4, 2);
-            self->companion() = no_companion;
+            actor->companion() = no_companion;
             goto finish;
 
         mode_2:
             BLOCK(0x801284EC, 2);
-            if (!(companion = self->companion())) goto finish;
+            if (!(companion = actor->companion())) goto finish;
             BLOCK(0x801284F4, 4);
             if (companion->main_state() != mode_ending_state) goto keep_companion;
             BLOCK(0x80128504, 4);
-            if ((variant = self->variant()) == 2) goto clear_variant_2;
+            if ((variant = actor->variant()) == 2) goto clear_variant_2;
             BLOCK(0x80128514, 4);
             if (variant < 3) goto variant_below_3;
             BLOCK(0x80128524, 3);
@@ -376,14 +376,14 @@ Answer strip_end_behaviour() {
             progress_800BF9FC &= u8(~16);
         back_to_mode_1:
             JOIN(0x80128578, 5);
-            self->companion_mode() = CompanionMode::mode_1;
+            actor->companion_mode() = CompanionMode::mode_1;
             JOIN(0x8012858C, 2);
             goto finish;
         keep_companion:
             BLOCK(0x80128594, 11);
-            companion->x() = self->x();
-            companion->y() = s16(self->y() + companion_offset_y);
-            companion->z() = self->z();
+            companion->x() = actor->x();
+            companion->y() = s16(actor->y() + companion_offset_y);
+            companion->z() = actor->z();
             goto finish;
 
         mode_2_or_above:
@@ -392,17 +392,17 @@ Answer strip_end_behaviour() {
             BLOCK(0x801285C8, 4);
             if (mode != CompanionMode::mode_3) goto finish;
             BLOCK(0x801285D8, 4);
-            if (!(companion = self->companion())) goto finish;
+            if (!(companion = actor->companion())) goto finish;
             BLOCK(0x801285E8, 4);
             if (companion->main_state() != mode_ending_state) goto finish;
             BLOCK(0x801285F8, 3);
-            if ((variant = self->variant()) == 4) goto variant_4_done;
+            if ((variant = actor->variant()) == 4) goto variant_4_flag;
             BLOCK(0x80128604, 2);
             if (variant != 6) goto call_80040B48;
             BLOCK(0x8012860C, 5);
             strip_companion_bits |= 2;
             goto call_80040B48;
-        variant_4_done:
+        variant_4_flag:
             BLOCK(0x80128620, 4);
             flag_value = strip_companion_bits | 1;
             JOIN(0x80128630, 1);
@@ -411,12 +411,12 @@ Answer strip_end_behaviour() {
             JOIN(0x80128634, 2);
             CALL(resident_80040B48(resident_80040B48_argument), 0x8012863C, 1);
             JOIN(0x80128640, 2);
-            self->companion_mode() = CompanionMode::mode_1;
+            actor->companion_mode() = CompanionMode::mode_1;
             goto finish;
         }
         WHEN(Life::ending) {
             BLOCK(0x80128648, 2);
-            CALL(resident_8007A624(self), 0x80128650);
+            CALL(resident_8007A624(actor), 0x80128650);
         }
     finish:
         BLOCK(0x80128650, 7);

@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), quad{0x1F800000};
-constexpr Place pulse = self.s16(0x40), direction = self.u16(0x42), variant = self.u8(3),
+constexpr Record strip_actor = record(0), quad{0x1F800000};
+constexpr Place pulse_counter = strip_actor.s16(0x40), direction = strip_actor.u16(0x42), variant = strip_actor.u8(3),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 
 Values colours(std::array<int, 3> upper, std::array<int, 3> lower) {
@@ -29,7 +29,7 @@ TEST(StripColours, GradeByHeight) {
                  {-2328, rgb_240_64_32, rgb_240_64_32}};
     for (const auto& t : tiers) {
         SCOPED_TRACE(t.level);
-        play({"stage-e-02", 0x80128864, {self, Word(t.level), 0x1F800000}},
+        play({"stage-e-02", 0x80128864, {strip_actor, Word(t.level), 0x1F800000}},
              {{"tier", {}, {}, {}, only(colours(t.upper, t.lower)), 0}});
     }
     const std::array<int, 3> rgb_240_64_32_pulsed{240, 63, 32}, rgb_240_96_0_pulsed{240, 95, 0},
@@ -44,34 +44,34 @@ TEST(StripColours, GradeByHeight) {
                   {-1688, rgb_240_160_0_pulsed, rgb_240_160_0_pulsed}};
     for (const auto& t : pulsed) {
         SCOPED_TRACE(t.level);
-        play({"stage-e-02", 0x80128864, {self, Word(t.level), 0x1F800000}},
-             {{"pulsed", {}, {}, {}, only({colours(t.upper, t.lower), {pulse, -1}}), 0}});
+        play({"stage-e-02", 0x80128864, {strip_actor, Word(t.level), 0x1F800000}},
+             {{"pulsed", {}, {}, {}, only({colours(t.upper, t.lower), {pulse_counter, -1}}), 0}});
     }
 }
 
 TEST(StripColours, ThePulseRunsBetweenMinus160And0) {
-    play({"stage-e-02", 0x80128864, {self, Word(-1000), 0x1F800000}},
+    play({"stage-e-02", 0x80128864, {strip_actor, Word(-1000), 0x1F800000}},
          {
              {"the pulse steps, and its quarter goes into the green",
-              {pulse, -400},
+              {pulse_counter, -400},
               {},
               {},
-              {{pulse, -401}, {direction, 1}, {quad.u8(5), 160 - 101}, {quad.u8(0x1D), 160 - 101}}},
-             {"down to -160 and turns", {pulse, -159}, {}, {}, {{pulse, -160}, {direction, 1}}},
-             {"between -159 and 0 it goes on", {pulse, -158}, {}, {}, {{pulse, -159}, {direction, 0}}},
-             {"up to 0 and turns", {{pulse, -1}, {direction, 1}}, {}, {}, {{pulse, 0}, {direction, 0}}},
-             {"and from 0 up it flips each step", {direction, 1}, {}, {}, {{pulse, 1}, {direction, 0}}},
+              {{pulse_counter, -401}, {direction, 1}, {quad.u8(5), 160 - 101}, {quad.u8(0x1D), 160 - 101}}},
+             {"down to -160 and flips", {pulse_counter, -159}, {}, {}, {{pulse_counter, -160}, {direction, 1}}},
+             {"between -159 and 0 it goes on", {pulse_counter, -158}, {}, {}, {{pulse_counter, -159}, {direction, 0}}},
+             {"up to 0 and flips", {{pulse_counter, -1}, {direction, 1}}, {}, {}, {{pulse_counter, 0}, {direction, 0}}},
+             {"and from 0 up it flips each step", {direction, 1}, {}, {}, {{pulse_counter, 1}, {direction, 0}}},
              {"only while the low two bits of 0x1F80017C are 0",
-              {{scratch_1F80017C, 5}, {pulse, -8}},
+              {{scratch_1F80017C, 5}, {pulse_counter, -8}},
               {},
               {},
-              only({colours({240, 158, 0}, {240, 158, 0}), {pulse, -8}})},
+              only({colours({240, 158, 0}, {240, 158, 0}), {pulse_counter, -8}})},
          });
 }
 
 TEST(StripColours, NeutralAndTheDepthBias) {
     const Values neutral = colours({128, 128, 128}, {128, 128, 128});
-    play({"stage-e-02", 0x80128864, {self, Word(-2000), 0x1F800000}},
+    play({"stage-e-02", 0x80128864, {strip_actor, Word(-2000), 0x1F800000}},
          {
              {"bit value 2 of 0x800BFE56 set", {mem.u16(0x800BFE56), 2}, {}, {}, only(neutral), 0},
              {"byte 0x800BF871 at 15", {mem.u8(0x800BF871), 15}, {}, {}, only(neutral), 0},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), anchor = record(1), quad{0x1F800000};
+constexpr Record strip_actor = record(0), anchor = record(1), quad{0x1F800000};
 constexpr Address colour_quad = 0x80128864, project_and_draw = 0x80133F38, resident_sin = 0x80083E80;
 constexpr Address quad_at = 0x1F800000, vertices_at = 0x1F800034;
 constexpr Place coupling = mem.s16(0x800E7FD2);
@@ -16,30 +16,30 @@ Argument edges(int upper, int lower) {
                  {mem.s16(vertices_at + 26), lower}});
 }
 
-const Values strip = {{self.u32(0xC0), anchor},
+const Values strip = {{strip_actor.u32(0xC0), anchor},
                       {anchor.u16(0x3A), 200},
                       {anchor.u32(0x30), 1000},
-                      {self.s16(0x6C), 40},
-                      {self.u16(0x60), {0x11, 0x22, 0x3344, 0x5566, 0x7788, 0x99AA}}};
+                      {strip_actor.s16(0x6C), 40},
+                      {strip_actor.u16(0x60), {0x11, 0x22, 0x3344, 0x5566, 0x7788, 0x99AA}}};
 
 TEST(StripDrawer, DrawsABaseAndAColumnOfSegments) {
-    const Calls segment_from_200 = {{colour_quad, self, 1120, quad_at},
+    const Calls segment_from_200 = {{colour_quad, strip_actor, 1120, quad_at},
                                     {project_and_draw, quad_at, vertices_at, 0, edges(120, 200)},
-                                    {colour_quad, self, 1040, quad_at},
+                                    {colour_quad, strip_actor, 1040, quad_at},
                                     {project_and_draw, quad_at, vertices_at, 0, edges(40, 120)},
-                                    {colour_quad, self, 960, quad_at},
+                                    {colour_quad, strip_actor, 960, quad_at},
                                     {project_and_draw, quad_at, vertices_at, 0, edges(-40, 40)},
-                                    {colour_quad, self, 880, quad_at},
+                                    {colour_quad, strip_actor, 880, quad_at},
                                     {project_and_draw, quad_at, vertices_at, 0, edges(-120, -40)},
-                                    {colour_quad, self, 800, quad_at},
+                                    {colour_quad, strip_actor, 800, quad_at},
                                     {project_and_draw, quad_at, vertices_at, 0, edges(-200, -120)},
                                     {project_and_draw, quad_at, vertices_at, 0, edges(-280, -200)}};
-    play({"stage-e-02", 0x80128B08, {self}, strip},
+    play({"stage-e-02", 0x80128B08, {strip_actor}, strip},
          {
              {"no sway",
               {},
               {},
-              Calls{{colour_quad, self, 1200, quad_at},
+              Calls{{colour_quad, strip_actor, 1200, quad_at},
                     {project_and_draw, quad_at, vertices_at, 0,
                      with({{quad.u8(7), 0x3C},
                            {quad.u16(0x0C), 0x7788},
@@ -70,7 +70,7 @@ TEST(StripDrawer, DrawsABaseAndAColumnOfSegments) {
                colour_quad,
                {project_and_draw, edges(-200, -120)}}},
              {"variants 11 and above draw with bias 32",
-              {self.u8(3), 11},
+              {strip_actor.u8(3), 11},
               {colour_quad, -10},
               {colour_quad, {project_and_draw, quad_at, vertices_at, 32}, etc}},
          });
@@ -78,13 +78,13 @@ TEST(StripDrawer, DrawsABaseAndAColumnOfSegments) {
 
 TEST(StripDrawer, SwaysAndWritesTheCoupling) {
     const Values swaying = strip
-                           + Values{{self.s16(0x7C), 512},
-                                    {self.s16(0x7E), 100},
-                                    {self.u16(0x80), {300, 1000}},
-                                    {self.u8(0x29), 1},
+                           + Values{{strip_actor.s16(0x7C), 512},
+                                    {strip_actor.s16(0x7E), 100},
+                                    {strip_actor.u16(0x80), {300, 1000}},
+                                    {strip_actor.u8(0x29), 1},
                                     {anchor.u16(0x3A), 100}};
-    // Each sine answers 2048, so the sway is 50 and each edge moves by 25.
-    play({"stage-e-02", 0x80128B08, {self}, swaying, {resident_sin, 2048}},
+    // Each sine answers 2048, so A is 50 and each edge moves by 25.
+    play({"stage-e-02", 0x80128B08, {strip_actor}, swaying, {resident_sin, 2048}},
          {
              {"the sines take the phase and the segment's place",
               {mem.s16(0x1F800162), 0},
@@ -111,29 +111,39 @@ TEST(StripDrawer, SwaysAndWritesTheCoupling) {
               {},
               {etc},
               {{coupling, 325}}},
-             {"+0x29 at 0, no coupling", {{mem.s16(0x1F800162), 1020}, {self.u8(0x29), 0}}, {}, {etc}, {{coupling, 0}}},
+             {"+0x29 at 0, no coupling",
+              {{mem.s16(0x1F800162), 1020}, {strip_actor.u8(0x29), 0}},
+              {},
+              {etc},
+              {{coupling, 0}}},
          });
 }
 
 TEST(StripDrawer, ModeBNeitherColoursNorSways) {
-    const Values mode_b = strip + Values{{self.u8(0x47), 2}, {self.s16(0x7E), 100}, {self.s16(0x6C), -3}};
-    play(
-        {"stage-e-02", 0x80128B08, {self}, mode_b},
-        {
-            {"two segments from half the length",
-             {},
-             {},
-             {{project_and_draw, quad_at, vertices_at, 0,
-               with({{quad.u8(7), 0x3D},
-                     {mem.s16(vertices_at), {1, 20, 0}},
-                     {mem.s16(vertices_at + 8), {-1, 20, 0}},
-                     {mem.s16(vertices_at + 16), {1, 100, 0}}})},
-              {project_and_draw, edges(-60, 20)}},
-             {{quad.u32(4), 0x3D000000}}},
-            {"variant 1's bias", {self.u8(3), 1}, {}, {{project_and_draw, quad_at, vertices_at, 16}, project_and_draw}},
-            {"variant 4's", {self.u8(3), 4}, {}, {{project_and_draw, quad_at, vertices_at, 92}, project_and_draw}},
-            {"shorter than a segment, nothing", {anchor.u16(0x3A), 79}, {}, {}},
-        });
+    const Values mode_b =
+        strip + Values{{strip_actor.u8(0x47), 2}, {strip_actor.s16(0x7E), 100}, {strip_actor.s16(0x6C), -3}};
+    play({"stage-e-02", 0x80128B08, {strip_actor}, mode_b},
+         {
+             {"two segments from half the length",
+              {},
+              {},
+              {{project_and_draw, quad_at, vertices_at, 0,
+                with({{quad.u8(7), 0x3D},
+                      {mem.s16(vertices_at), {1, 20, 0}},
+                      {mem.s16(vertices_at + 8), {-1, 20, 0}},
+                      {mem.s16(vertices_at + 16), {1, 100, 0}}})},
+               {project_and_draw, edges(-60, 20)}},
+              {{quad.u32(4), 0x3D000000}}},
+             {"variant 1's bias",
+              {strip_actor.u8(3), 1},
+              {},
+              {{project_and_draw, quad_at, vertices_at, 16}, project_and_draw}},
+             {"variant 4's",
+              {strip_actor.u8(3), 4},
+              {},
+              {{project_and_draw, quad_at, vertices_at, 92}, project_and_draw}},
+             {"shorter than a segment, nothing", {anchor.u16(0x3A), 79}, {}, {}},
+         });
 }
 
 }  // namespace
