@@ -40,20 +40,20 @@ void save_position() {
 
 /// Ends the run in state 0 while resident_80051B70 answers nonzero.
 Answer set_up() {
-    constexpr Int kind{v1}, answer{v0}, value_2A{a0};
+    constexpr Int v{v1}, answer{v0}, t{a0};
 
     SECTION(0x80128FB0) {
         BLOCK(0x80128FB0, 7);
-        kind = self->kind_byte();
-        CALL(resident_80051B70(self, set_up_a1, set_up_a2_table[kind]), 0x80128FCC, 2);
+        v = self->kind_byte();
+        CALL(resident_80051B70(self, set_up_a1, set_up_a2_table[v]), 0x80128FCC, 2);
         if (answer) return done();
         BLOCK(0x80128FD4, 14);
         ++self->main_state();
         self->flag_byte_28() |= 0x80;
-        kind = self->kind_byte();
-        if ((value_2A = byte_2A_table[kind]) != 0) {
+        v = self->kind_byte();
+        if ((t = byte_2A_table[v]) != 0) {
             BLOCK(0x8012900C, 12);
-            self->byte_2A() = value_2A;
+            self->byte_2A() = t;
             if (kind_entries[self->kind_byte()]->half_0() != 0) {
                 BLOCK(0x8012903C, 5);
                 self->half_60() = kind_entries[self->kind_byte()]->half_0() - u16(self->x());
@@ -81,11 +81,11 @@ Answer set_up() {
         JOIN(0x8012914C, 8);
         self->half_50() = 0;
         self->byte_29() = 0;
-        self->base_heading() = self->heading();
-        kind = self->kind_byte();
-        if (word(kind) < kind_count) {
+        self->heading_copy() = self->heading();
+        v = self->kind_byte();
+        if (word(v) < kind_count) {
             BLOCK(0x8012916C, 7);
-            JUMP(set_up_cases[kind])
+            JUMP(set_up_cases[v])
             CASE(0x80129188, 5) {
                 self->byte_BF() = 0;
                 self->byte_08() = 0;
@@ -135,7 +135,7 @@ Answer set_up() {
             END_JUMP_WITH_WORD
         }
         JOIN(0x80129298, 2);
-        self->value_7E() = 0;
+        self->half_7E() = 0;
         self->flag_latch() = 0;
         return done();
     }
@@ -144,25 +144,25 @@ Answer set_up() {
 /// While progress_800BF816 is set and the kind differs from byte 0x800BF817, the latch writes 3 to the active byte;
 /// once progress_800BF816 is clear again, it writes 1.
 Answer run_flag_latch() {
-    constexpr Int latch{v1};
+    constexpr Int c{v1};
 
     SECTION(0x801292A0) {
         BLOCK(0x801292A0, 4);
-        latch = self->flag_latch();
-        if (latch == 0) {
+        c = self->flag_latch();
+        if (c == 0) {
             BLOCK(0x801292B0, 2);
             if (progress_800BF816) {
                 BLOCK(0x801292B8, 2);
                 if (!kind_matches_800BF817(self)) {
                     BLOCK(0x801292C0, 5);
                     self->active_byte() = ActorFlag::flag_0x02 | ActorFlag::active;
-                    self->flag_latch() = latch + 1;
+                    self->flag_latch() = c + 1;
                 }
             }
             return done();
         }
         BLOCK(0x801292D4, 5);
-        if (latch == 1) {
+        if (c == 1) {
             BLOCK(0x801292E8, 5);
             if (!progress_800BF816) {
                 BLOCK(0x801292FC, 4);
@@ -178,7 +178,7 @@ Answer run_flag_latch() {
 
 /// The kind's work of one frame.
 Answer run() {
-    constexpr Int kind{v1};
+    constexpr Int v{v1};
 
     SECTION(0x80129318) {
         BLOCK(0x80129318, 4);
@@ -193,10 +193,10 @@ Answer run() {
             }
         }
         BLOCK(0x80129354, 5);
-        kind = self->kind_byte();
-        if (word(kind) < kind_count) {
+        v = self->kind_byte();
+        if (word(v) < kind_count) {
             BLOCK(0x80129368, 7);
-            JUMP(run_cases[kind])
+            JUMP(run_cases[v])
             CASE(0x80129384, 2) {
                 CALL(resident_80073328(self), 0x8012938C, 3);
                 CALL(resident_800735F4(self, 92), 0x80129398, 2);
@@ -244,15 +244,15 @@ Answer run() {
 
 Answer driver() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int main_state{v1};
+    constexpr Int s{v1};
 
     ROUTINE(0x80128F5C, 8) {
         frame.open();
         self = a0;
-        main_state = self->main_state();
-        if (main_state != Life::running) {
-            RUN(0x80128F7C, 0x80128FA0, section::pass_tree_of_three(main_state));
-            SELECT(main_state)
+        s = self->main_state();
+        if (s != Life::running) {
+            RUN(0x80128F7C, 0x80128FA0, section::pass_tree_of_three(s));
+            SELECT(s)
             WHEN(Life::set_up) RUN(0x80128FB0, 0x80129298, set_up());
             WHEN(Life::ending) {
                 BLOCK(0x80128FA8, 2);

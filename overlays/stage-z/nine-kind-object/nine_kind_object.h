@@ -15,7 +15,7 @@ struct NineKindObject : KindTableObject {
     FIELD(s16, countdown_40, 0x40)  // the count-down of the sequence that sets +0x50 to 0xFC00
     FIELD(s16, countdown_42, 0x42)  // the count-down of the sequences that set +0x50 to 1024
     FIELD(s16, flag_latch, 0x7C)    // 1 once the latch has written 3 to the active byte
-    FIELD(u16, value_7E, 0x7E)      // cleared at set-up
+    FIELD(u16, half_7E, 0x7E)       // cleared at set-up
     FIELD(s16, saved_y, 0x8A)       // of the saved position, with saved_x and saved_z
 };
 

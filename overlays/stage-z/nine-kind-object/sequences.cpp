@@ -33,17 +33,17 @@ void write_progress_bytes(int half_83A) {
 Answer kind_f5_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x80109CA0};
-    constexpr Int sub_state{v1}, done_yet{v0}, step{v1};
+    constexpr Int s{v1}, done_yet{v0}, t{v1};
     enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, stepping, awaiting_72E60, over };
 
     ROUTINE(0x80128694, 10) {
         frame.open();
         self = a0;
-        sub_state = self->sub_state_05();
+        s = self->sub_state_05();
         main = main_actor;
-        if (word(sub_state) < over) {
+        if (word(s) < over) {
             BLOCK(0x801286BC, 7);
-            JUMP(cases[sub_state])
+            JUMP(cases[s])
             CASE(0x801286D8, 5) {
                 if (progress_800BF871 == byte_871_4) {
                     BLOCK(0x801286EC, 8);
@@ -100,8 +100,8 @@ Answer kind_f5_sequence() {
                 CALL(resident_80073260(self), 0x80128814, 2);
             }
             CASE(0x8012881C, 4) {
-                step = self->step_byte_06();
-                if (step == step_byte_0) {
+                t = self->step_byte_06();
+                if (t == step_byte_0) {
                     BLOCK(0x8012883C, 4);
                     self->step_byte_06() = step_byte_1;
                     CALL(resident_8004ED94(43, 65), 0x8012884C, 4);
@@ -109,7 +109,7 @@ Answer kind_f5_sequence() {
                     object_gate_byte = 0;
                 } else {
                     BLOCK(0x8012882C, 2);
-                    if (step == step_byte_1) {
+                    if (t == step_byte_1) {
                         BLOCK(0x80128868, 4);
                         if (self->byte_29()) goto closing_call;
                         BLOCK(0x80128878, 6);
@@ -147,17 +147,17 @@ Answer kind_f5_sequence() {
 Answer kind_f6_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x80109CB8};
-    constexpr Int sub_state{v1}, done_yet{v0};
+    constexpr Int s{v1}, done_yet{v0};
     enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, awaiting_72E60, over };
 
     ROUTINE(0x80128904, 11) {
         frame.open();
         self = a0;
-        sub_state = self->sub_state_05();
+        s = self->sub_state_05();
         main = main_actor;
-        if (word(sub_state) >= over) goto finish;
+        if (word(s) >= over) goto finish;
         BLOCK(0x80128930, 7);
-        JUMP(cases[sub_state])
+        JUMP(cases[s])
         CASE(0x8012894C, 5) {
             if (progress_800BF9C3 != 0) {
                 v0 = awaiting_conditions;

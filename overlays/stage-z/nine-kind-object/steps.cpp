@@ -20,7 +20,7 @@ Answer run_steps_body() {
         step = self->step_byte_06();
         a1 = main_actor;
         if (word(step) >= step_count) {
-            table_word = 0x80110000;  // the upper half of the table's address, loaded in the branch's delay slot
+            table_word = 0x80110000;  // v0 on the jump to the tail
             return leave(tail);
         }
         BLOCK(0x80128508, 7);

@@ -20,13 +20,13 @@ TEST(StepTable, LeaveForTheTablesWordOrTheTail) {
                   .answers = {{steps_tail, runs}},
                   .holds = only({byte_29, 0}),
                   .result = 0},
-                 {.name = "end held",
+                 {.name = "past the table, the tail left to the host",
                   .given = {{step, 200}},
                   .answers = {steps_tail, stops},
                   .holds = {{v0, 0x80110000}, {v1, 200}},
                   .exit = steps_tail}});
     play({"stage-z-01", steps_tail, {object}, {byte_29, 1}},
-         {{"early step", {step, 3}, {}, {}, only(), 0}, {"late step", {step, 4}, {}, {}, only({byte_29, 0}), 0}});
+         {{"step 3", {step, 3}, {}, {}, only(), 0}, {"step 4", {step, 4}, {}, {}, only({byte_29, 0}), 0}});
 }
 
 TEST(StepTable, WrappersRunTheSteps) {
