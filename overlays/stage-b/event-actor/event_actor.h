@@ -12,13 +12,16 @@ namespace stage_b::event_actor {
 
 /// The held record that the actor makes for itself in its throw state, and lets go.
 struct HeldRecord : Actor {
+    FIELD(s16, x_component, 0x48)            // of its direction
     FIELD(s16, vertical_component, 0x4A)     // of its direction, from the pitch
+    FIELD(s16, z_component, 0x4C)            // of its direction
     FIELD(s16, half_60, 0x60)                // written -6144 with the aim
     FIELD(s16, half_62, 0x62)                // written 896 with the aim
     FIELD(s16, flight_vertical_speed, 0x60)  // in the held actor's own routines: the vertical speed of its flight
     FIELD(s16, target_scale, 0x60)           // in the held actor's own routines, while it grows
     FIELD(s16, vertical_speed_step, 0x62)    // in the held actor's own routines: added to the flight's vertical speed
     FIELD(u16, scale, 0xB8)                  // in 1/4096 units
+    FIELD(u16, half_B8, 0xB8)                // where the release reads it
 };
 
 enum HeldState { held_ready = 1, held_released = 2 };
@@ -39,6 +42,7 @@ struct EventActor : PathActor {
     FIELD(u8, held_flag, 0xBF)
 };
 
+enum MainState { set_up, active, table_driven, end };
 enum State { watching, turning, throwing, growing };
 enum Value { value_0, value_1, value_2, value_3, value_4 };
 
@@ -54,16 +58,16 @@ inline Call measure_side(Ptr<EventActor> self, s32 direction) {
     return resident_turn_direction(direction, self->base_angle(), 0);
 }
 
-inline void aim_held_x(Ptr<HeldRecord> held_record, s32 cosine) { held_record->motion_x() = cosine >> 4; }
+inline void aim_held_x(Ptr<HeldRecord> held_record, s32 cosine) { held_record->x_component() = cosine >> 4; }
 
 /// Also writes +0x60 and +0x62.
 inline void aim_held_z(Ptr<HeldRecord> held_record, s32 sine) {
-    held_record->motion_z() = -sine >> 4;
+    held_record->z_component() = -sine >> 4;
     held_record->half_60() = -6144;
     held_record->half_62() = 896;
 }
 
-inline void spread_size(Ptr<EventActor> self) {
+inline void copy_size(Ptr<EventActor> self) {
     const u16 size = self->size();
     self->half_BC() = size;
     self->half_BA() = size;
@@ -76,7 +80,7 @@ inline s32 length_86(s16 size) { return size * factor_86 / fixed_one + size * fa
 
 /// Derives the lengths +0x80 to +0x86 from the size, and leaves the size in a0. RUN(first, first + 0x44, ...); its last
 /// block has `last_count` instructions.
-inline Answer fit_extents(Ptr<EventActor> self, u32 last_count) {
+inline Answer derive_lengths(Ptr<EventActor> self, u32 last_count) {
     constexpr Var<s16> size{a0};
 
     SECTION(0) {
@@ -98,7 +102,7 @@ inline Answer fit_extents(Ptr<EventActor> self, u32 last_count) {
 /// RUN(first, first + 0x8C, ...); its last block has `last_count` instructions.
 inline Answer contact_update(Ptr<EventActor> self, int y_step, u32 last_count) {
     constexpr int bit_0 = 0x01, bit_0x80 = 0x80;  // in the contact byte
-    constexpr Int found{v0};
+    constexpr Int result{v0};
 
     SECTION(0) {
         self->y() += y_step;
@@ -108,9 +112,9 @@ inline Answer contact_update(Ptr<EventActor> self, int y_step, u32 last_count) {
         if (!self->contact()) {
             BLOCK(0x18, 7);
             CALL(resident_80049250(self, 0, s16(self->half_86() - self->half_84())), 0x34, 4);
-            IF (self->contact() = found, AND(0x44, 3, found & bit_0)) {
+            IF (self->contact() = result, AND(0x44, 3, result & bit_0)) {
                 BLOCK(0x50, 1);
-                self->contact() = found | bit_0x80;
+                self->contact() = result | bit_0x80;
             }
         }
         JOIN(0x54, 5);

@@ -24,22 +24,22 @@ constexpr Routine event_actor_behaviour{0x801337DC}, set_up_state{0x801324B0}, w
 
 constexpr Ref<EventActor> self{s0};
 
-/// (anything, variant): the new actor, or 0. Its spawned flag gives it the growth state.
+/// (anything, variant): the new record, or 0. Its spawned flag gives it the growth state.
 Answer spawn() {
     constexpr int value_40 = 40;
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int variant{s0};
-    constexpr Ref<Actor> actor{v0};
+    constexpr Ref<Actor> record{v0};
 
     ROUTINE(0x80133A30, 8) {
         frame.open();
         variant = a1;
         CALL(resident_actor_alloc_alt(3, 2, 0), 0x80133A50, 2);
-        if (actor) {
+        if (record) {
             BLOCK(0x80133A58, 7);
-            actor->behaviour() = event_actor_behaviour;
-            actor->byte_02() = value_40;
-            actor->variant() = variant | spawned;
+            record->behaviour() = event_actor_behaviour;
+            record->byte_02() = value_40;
+            record->variant() = variant | spawned;
         } else {
             BLOCK(0x80133A74, 1);
         }
@@ -50,16 +50,16 @@ Answer spawn() {
 
 // ---- the set-up ----
 
-void start_at(Ptr<Variant> start) {
+void start_at(Ptr<Variant> entry) {
     self->byte_46() = value_0;
     self->contact() = 0;
     self->hold_counter() = 0;
     self->flag_5E() = false;
     self->held_flag() = false;
-    self->byte_2A() = start->byte_2A();
-    self->fine_x() = start->x() * 0x10000;
-    self->fine_y() = start->y() * 0x10000;
-    self->fine_z() = start->z() * 0x10000;
+    self->byte_2A() = entry->byte_2A();
+    self->fine_x() = entry->x() * 0x10000;
+    self->fine_y() = entry->y() * 0x10000;
+    self->fine_z() = entry->z() * 0x10000;
 }
 
 /// Variants 0 and 1 take 3584 or 4608 by their bit of progress_800BFA0A. Any other keeps the size that its record has.
@@ -97,7 +97,7 @@ Answer set_up_state_body() {
     constexpr int value_15 = 15, word_23 = 23, word_24 = 24;
     constexpr Address data_80143D48 = 0x80143D48, data_80144DB4 = 0x80144DB4;
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Variant> start{s1};
+    constexpr Ref<Variant> entry{s1};
     constexpr Int was_spawned{s3}, variant_byte{v0}, size{a0}, a1_value{v1}, new_state{v0};
 
     ROUTINE(0x801324B0, 25) {
@@ -106,7 +106,7 @@ Answer set_up_state_body() {
         variant_byte = self->variant();
         was_spawned = variant_byte & spawned;
         self->variant() = variant_byte & ~spawned;
-        start = event_actor_variant_table[self->variant()];
+        entry = event_actor_variant_table[self->variant()];
         s2 = resource_ptr_table.address;
         CALL(resident_800519E0(self, value_15, resource_ptr_table[word_23], data_80143D48), 0x80132514, 2);
         if (v0) goto finish;
@@ -114,7 +114,7 @@ Answer set_up_state_body() {
         self->word_7C() = data_80144DB4;
         self->resource() = resource_ptr_table[word_24];
         CALL(resident_80041718(self, value_0, 0), 0x8013253C, 21);
-        start_at(start);
+        start_at(entry);
         RUN(0x80132590, 0x801325DC, choose_size());
         JOIN(0x801325E0, 2);
         if (was_spawned) {
@@ -126,11 +126,11 @@ Answer set_up_state_body() {
             self->state() = watching;
         }
         JOIN(0x801325FC, 8);
-        spread_size(self);
-        RUN(0x8013261C, 0x80132660, fit_extents(self, 9));
+        copy_size(self);
+        RUN(0x8013261C, 0x80132660, derive_lengths(self, 9));
         // The +0x86 value before its cut to 16 bits, less +0x84 as it reads back.
         a1_value = length_86(s16(size)) - self->half_84();
-        CALL(resident_80041194(self, a1_value, start->half_0A(), 1), 0x80132684, 3);
+        CALL(resident_80041194(self, a1_value, entry->half_0A(), 1), 0x80132684, 3);
         CALL(resident_8004130C(self, 1), 0x80132690, 9);
         new_state = self->main_state() + 1;  // read before the stores
         self->turn_target() = no_turn;
@@ -186,8 +186,8 @@ Answer rearm() {
     SECTION(0x80133974) {
         self->hold_counter() = 0;
         self->flags() = ActorFlag::active;
-        self->main_state() = Life::running;
-        RUN(0x80133974, 0x801339B8, fit_extents(self, 7));
+        self->main_state() = active;
+        RUN(0x80133974, 0x801339B8, derive_lengths(self, 7));
         if (self->turn_target() != no_turn) {
             BLOCK(0x801339D4, 3);
             self->sub_state() = 1;
@@ -230,18 +230,18 @@ Answer event_actor_behaviour_body() {
         main_state = self->main_state();
         RUN(0x80133800, 0x8013382C, section::pass_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) {
+        WHEN(set_up) {
             BLOCK(0x80133834, 2);
             CALL(set_up_state(self), 0x8013383C, 2);
         }
-        WHEN(Life::running) {
+        WHEN(active) {
             BLOCK(0x80133844, 2);
             CALL(zone_group_test(self), 0x8013384C, 5);
             IF (object_gate_byte, OR(0x80133860, 4, progress_800BF809)) goto clear_contact;
             RUN(0x80133870, 0x80133900, act());
             goto tail;
         }
-        WHEN(Life::state_2) {
+        WHEN(table_driven) {
             RUN(0x80133908, 0x801339E8, run_rearm_table());
         tail:
             JOIN(0x801339EC, 4);
@@ -254,7 +254,7 @@ Answer event_actor_behaviour_body() {
             BLOCK(0x80133A0C, 2);
             self->contact() = 0;
         }
-        WHEN(Life::ending) {
+        WHEN(end) {
             BLOCK(0x80133A14, 2);
             CALL(resident_8007A624(self), 0x80133A1C);
         }

@@ -7,35 +7,36 @@ namespace stage_b::event_actor {
 namespace {
 
 constexpr int size_step = 32, y_step = 30;
-constexpr int effect_1283 = 1283, effect_1284 = 1284, effect_a2 = -50;
+constexpr int value_1283 = 1283, value_1284 = 1284, value_minus_50 = -50;
 
 constexpr Frame frame{48, 32, s0, s1, s2, ra};
 constexpr Int sub_state{v1};
 
-/// Two or three pairs of effects around the actor, on every fourth count.
-Answer effect_burst(Ptr<EventActor> self, Int made) {
-    constexpr int offset_range = 64;
-    constexpr LocalRecord<Position> point{16};
-    constexpr Int wanted{s2};
+/// The effect burst: n = 2 or 3 pairs of resident_8003116C calls at the position displaced by resident_80070698(64),
+/// when the low two bits of the counter are 0.
+Answer effect_burst(Ptr<EventActor> self, Int count) {
+    constexpr int value_64 = 64;
+    constexpr LocalRecord<Position> vector{16};
+    constexpr Int n{s2};
 
     SECTION(0x80133088) {
         if (scratchpad_counter % 4 != 0) return done();
         BLOCK(0x80133088, 2);
         CALL(resident_rand(), 0x80133090, 4);
-        wanted = 2 + (v0 & 1);
-        made = 0;
+        n = 2 + (v0 & 1);
+        count = 0;
         do {
             BLOCK(0x801330A0, 8);
-            copy_words(word(point), word(self->position()), Position::size);
-            CALL(position_offset(offset_range), 0x801330C0, 6);
-            point->x() += v0;
-            CALL(position_offset(offset_range), 0x801330D8, 5);
-            point->y() += v0;
-            CALL(position_offset(offset_range), 0x801330EC, 7);
-            point->z() += v0;
-            CALL(spawn_effect_at(effect_1283, word(point), effect_a2), 0x80133108, 4);
-            CALL(spawn_effect_at(effect_1284, word(point), effect_a2), 0x80133118, 3);
-        } while (++made < wanted);
+            copy_words(word(vector), word(self->position()), Position::size);
+            CALL(resident_80070698(value_64), 0x801330C0, 6);
+            vector->x() += v0;
+            CALL(resident_80070698(value_64), 0x801330D8, 5);
+            vector->y() += v0;
+            CALL(resident_80070698(value_64), 0x801330EC, 7);
+            vector->z() += v0;
+            CALL(resident_8003116C(value_1283, word(vector), value_minus_50), 0x80133108, 4);
+            CALL(resident_8003116C(value_1284, word(vector), value_minus_50), 0x80133118, 3);
+        } while (++count < n);
         return done();
     }
 }
@@ -44,7 +45,7 @@ void state_end(Ptr<EventActor> self) {
     self->flag_5E() = false;
     self->hold_counter() = 0;
     self->flags() = ActorFlag::active;
-    self->main_state() = Life::running;
+    self->main_state() = active;
     self->step() = 0;
     self->sub_state() = 0;
     self->state() = watching;
@@ -79,8 +80,8 @@ Answer grow() {
                 ++self->sub_state();
             }
             JOIN(0x8013315C, 8);
-            spread_size(self);
-            RUN(0x8013317C, 0x801331C0, fit_extents(self, 4));
+            copy_size(self);
+            RUN(0x8013317C, 0x801331C0, derive_lengths(self, 4));
         }
         WHEN(holding) {
             BLOCK(0x801331D0, 7);
@@ -103,9 +104,10 @@ constexpr int changing_variants = 2;  // the variant numbers below it change pro
 
 constexpr Ref<EventActor> self{s1};
 
-/// A held record of size 2048 or more is given a direction and released; any other is put into main state 2.
+/// A held record whose +0x05 is below 2 and whose +0xB8 is 2048 or more is given a direction and released; any other
+/// gets main state 2.
 Answer release_held_record() {
-    constexpr int size_2048 = 2048, release_speed = 3968;
+    constexpr int limit_2048 = 2048, speed_3968 = 3968;
     constexpr Ref<HeldRecord> held_record{s0};
 
     SECTION(0x80133328) {
@@ -114,14 +116,14 @@ Answer release_held_record() {
         BLOCK(0x80133348, 5);
         if (held_record->state() < held_released) {
             BLOCK(0x8013335C, 5);
-            if (held_record->scale() >= size_2048) {
+            if (held_record->half_B8() >= limit_2048) {
                 BLOCK(0x80133370, 4);
                 held_record->vertical_component() = 0;
                 CALL(resident_cos(self->heading()), 0x80133380, 5);
                 aim_held_x(held_record, v0);
                 CALL(resident_sin(self->heading()), 0x80133394, 12);
                 aim_held_z(held_record, v0);
-                held_record->speed() = release_speed;
+                held_record->speed() = speed_3968;
                 held_record->state() = held_released;
                 return done();
             }
@@ -198,8 +200,8 @@ Answer shrink_step() {
             self->size() = 1;
         }
         JOIN(0x801335A8, 8);
-        spread_size(self);
-        RUN(0x801335C8, 0x8013360C, fit_extents(self, 4));
+        copy_size(self);
+        RUN(0x801335C8, 0x8013360C, derive_lengths(self, 4));
         return done();
     }
 }
@@ -229,7 +231,7 @@ Answer hand_off() {
         new_actor = v0;
         if (new_actor) {
             BLOCK(0x801336AC, 3);
-            CALL(spawn_effect_at(effect_1284, word(self->position()), effect_a2), 0x801336B8, 21);
+            CALL(resident_8003116C(value_1284, word(self->position()), value_minus_50), 0x801336B8, 21);
             new_actor->behaviour() = state_machine_behaviour;
             new_actor->byte_2A() = self->byte_2A();
             new_actor->x() = self->x();
@@ -240,7 +242,7 @@ Answer hand_off() {
             CALL(resident_80074590(call_139, 0, 0), 0x8013370C);
         }
         BLOCK(0x8013370C, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = end;
         return done();
     }
 }

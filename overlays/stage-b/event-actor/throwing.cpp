@@ -8,7 +8,7 @@ namespace aim {
 
 enum AimResult { aim_1 = 1, aim_2 = 2 };
 constexpr int steep_from = 180, aim_2_from = 128;  // of the held record's vertical component
-constexpr int call_142 = 142, throw_speed = 0x3400;
+constexpr int call_142 = 142, speed_0x3400 = 0x3400;
 
 constexpr Ref<EventActor> self{s1};
 constexpr Ref<HeldRecord> held_record{s0};
@@ -28,8 +28,8 @@ Answer choose_vertical() {
             if (random & 7) {
                 BLOCK(0x80132C68, 12);
                 held_record->vertical_component() <<= 1;
-                held_record->motion_x() >>= 2;
-                held_record->motion_z() >>= 2;
+                held_record->x_component() >>= 2;
+                held_record->z_component() >>= 2;
                 return done();
             }
         }
@@ -69,14 +69,14 @@ Answer take() {
         JOIN(0x80132CD4, 5);
         self->aim_result() = aim_result;
         CALL(resident_80074590(call_142, 0, 0), 0x80132CE8, 10);
-        held_record->speed() = throw_speed;
+        held_record->speed() = speed_0x3400;
         return frame.ret(self->aim_result());
     }
 }
 
 }  // namespace aim
 
-constexpr int step_count = 7, first_delay = 4, short_wait = 30, long_wait = 60;
+constexpr int step_count = 7, delay_base = 4, wait_30 = 30, wait_60 = 60;
 constexpr Table<u32> event_actor_throw_table{0x8010A218};
 constexpr Routine spawn_held_actor{0x80138998}, take_aim{0x80132B14};
 
@@ -95,7 +95,7 @@ Answer check_held_record() {
         if (self->held_flag()) {
             BLOCK(0x80132DA4, 4);
             still_held = true;
-            if (self->held_record()) goto report;
+            if (self->held_record()) goto checked;
             BLOCK(0x80132DB4, 1);
         }
         JOIN(0x80132DB8, 5);
@@ -104,7 +104,7 @@ Answer check_held_record() {
         self->sub_state() = 0;
         self->state() = watching;
         still_held = false;
-    report:
+    checked:
         JOIN(0x80132DD8, 2);
         return done(still_held);
     }
@@ -119,7 +119,7 @@ Answer early_end() {
         if (main_actor->state_byte() == state_byte_1) return done(false);
         BLOCK(0x80132F38, 3);
         CALL(resident_80041768(self, value_1, 4), 0x80132F44, 4);
-        self->timer() = long_wait;
+        self->timer() = wait_60;
         self->sub_state() = watch_waiting;
         return done(true);
     }
@@ -140,7 +140,7 @@ Answer throw_state() {
             value = value_3;
             goto call_80041768;
         }
-        CASE(0x80132D64, 4) {  // make the held_record
+        CASE(0x80132D64, 4) {  // create the held record
             if (self->byte_79() != 1) goto finish;
             BLOCK(0x80132D74, 2);
             CALL(spawn_held_actor(self, 0), 0x80132D7C, 2);
@@ -159,7 +159,7 @@ Answer throw_state() {
             IF (passed(), AND(0x80132DE0, 6, self->held_record()->state() == held_ready)) {
                 BLOCK(0x80132DF8, 2);
                 CALL(resident_rand(), 0x80132E00, 7);
-                self->timer() = first_delay + (v0 & 15);
+                self->timer() = delay_base + (v0 & 15);
                 ++self->sub_state();
             }
         }
@@ -188,7 +188,7 @@ Answer throw_state() {
             BLOCK(0x80132F54, 4);
             if (self->byte_79() != 1) goto finish;
             BLOCK(0x80132F64, 3);
-            self->timer() = short_wait;
+            self->timer() = wait_30;
             value = value_0;
         call_80041768:
             JOIN(0x80132F70, 2);

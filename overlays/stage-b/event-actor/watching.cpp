@@ -25,20 +25,20 @@ constexpr Int distance_class{s1}, random{v0};
 
 /// Variant 1 also tests its +0x2A against the scratchpad byte 0x1F800207.
 Answer find_distance_class() {
-    constexpr Int distance{v0};
+    constexpr Int d{v0};
 
     SECTION(0x8013271C) {
         BLOCK(0x8013271C, 20);
         CALL(measure_distance_between(ref_position, self), 0x8013276C, 4);
-        if (distance < class_2_below) {
+        if (d < class_2_below) {
             BLOCK(0x8013277C, 2);
             distance_class = class_2;
-        } else IF (AT(0x80132784, 3, distance < class_1_below)) {
+        } else IF (AT(0x80132784, 3, d < class_1_below)) {
             BLOCK(0x80132790, 2);
             distance_class = class_1;
         } else {
             BLOCK(0x80132798, 2);
-            distance_class = distance < class_0_below ? class_0 : no_class;
+            distance_class = d < class_0_below ? class_0 : no_class;
             PASS(0x801327A0, 1, distance_class == class_0);
             JOIN(0x801327A4, 1);
         }
@@ -52,28 +52,28 @@ Answer find_distance_class() {
 }
 
 Answer decide() {
-    constexpr Ref<Choice> choice{s3};
-    constexpr Int own_side{s0}, draw{s1}, side{v0};
+    constexpr Ref<Choice> entry{s3};
+    constexpr Int side_flag{s0}, r{s1}, side{v0};
 
     SECTION(0x801327D8) {
         BLOCK(0x801327D8, 5);
-        choice = event_actor_choice_table[distance_class];
+        entry = event_actor_choice_table[distance_class];
         CALL(resident_rand(), 0x801327EC, 16);
-        draw = random & 15;
-        own_side = self->side_flag();
+        r = random & 15;
+        side_flag = self->side_flag();
         CALL(measure_direction_between(self, ref_position), 0x8013282C, 4);
         CALL(measure_side(self, v0 & angle_mask), 0x8013283C, 2);
-        if (side != own_side) {
+        if (side != side_flag) {
             BLOCK(0x80132844, 5);
-            if (draw <= choice->turn_limit()) {
+            if (r <= entry->turn_limit()) {
                 BLOCK(0x80132858, 2);
                 self->state() = turning;
             }
-        } else IF (AT(0x80132860, 5, draw <= choice->throw_limit())) {
+        } else IF (AT(0x80132860, 5, r <= entry->throw_limit())) {
         to_throw_state:
             BLOCK(0x801328AC, 2);
             self->state() = throwing;
-        } else IF (AT(0x80132874, 5, draw <= choice->turn_limit())) {
+        } else IF (AT(0x80132874, 5, r <= entry->turn_limit())) {
             BLOCK(0x80132888, 4);
             if (self->variant() != 0) {
                 BLOCK(0x80132898, 2);

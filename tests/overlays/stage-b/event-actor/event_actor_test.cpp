@@ -4,19 +4,19 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), held_record = record(1), other = record(2);
-constexpr Place flags = self.u8(0), tail_switch = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
+constexpr Place kind_byte = self.u8(0), tail_switch = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
                 state = self.u8(5), sub_state = self.u8(6), held = self.u32(0x10), contact = self.u8(0x29),
                 byte_2A = self.u8(0x2A), hold_counter = self.u8(0x2B), y = self.s16(0x32), timer = self.s16(0x40),
                 heading = self.s16(0x56), flag_5E = self.u8(0x5E), base_angle = self.s16(0x60),
                 turn_target = self.s16(0x64), aim_result = self.s16(0x66), shrink_target = self.s16(0x66),
-                extents = self.s16(0x80), size = self.u16(0xB8), side_flag = self.u8(0xBE), held_flag = self.u8(0xBF);
+                lengths = self.s16(0x80), size = self.u16(0xB8), side_flag = self.u8(0xBE), held_flag = self.u8(0xBF);
 constexpr Place progress_800BFA0A = mem.u8(0x800BFA0A), ref_position = mem.s16(0x1F800160),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address resident_80041768 = 0x80041768, resident_rand = 0x8009A450, resident_turn_direction = 0x80077768,
                   resident_8004130C = 0x8004130C, resident_8004766C = 0x8004766C, resident_80074590 = 0x80074590,
                   resident_8003116C = 0x8003116C;
-const Values size_4608 = {{size, {4608, 4608, 4608}}, {extents, {162, 324, 360, 666}}};
-const Values size_3584 = {{size, {3584, 3584, 3584}}, {extents, {126, 252, 280, 518}}};
+const Values size_4608 = {{size, {4608, 4608, 4608}}, {lengths, {162, 324, 360, 666}}};
+const Values size_3584 = {{size, {3584, 3584, 3584}}, {lengths, {126, 252, 280, 518}}};
 
 TEST(EventActor, IsSpawnedAndSetUp) {
     constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_800519E0 = 0x800519E0,
@@ -38,7 +38,7 @@ TEST(EventActor, IsSpawnedAndSetUp) {
            {resident_800519E0},
            only({variant, 1}),
            5},
-          {"placed",
+          {"not spawned",
            {{variant, 1}, {progress_800BFA0A, 0x0F}, {held, {1, 1}}, {held_flag, 1}, {state, 2}},
            {},
            {{resident_800519E0, self, 15, 0xB4, 0x80143D48},
@@ -46,7 +46,7 @@ TEST(EventActor, IsSpawnedAndSetUp) {
             {resident_80041194, self, 306, -1, 1},
             {resident_8004130C, self, 1}},
            only({size_4608,
-                 {flags, 1},
+                 {kind_byte, 1},
                  {main_state, {1, 0}},
                  {byte_2A, 7},
                  {self.s32(0x2C), {10 << 16, -20 * 65536, 30 << 16}},
@@ -75,35 +75,37 @@ TEST(EventActor, IsSpawnedAndSetUp) {
           {.name = "spawned", .given = {variant, 0x81}, .holds = {size_3584, {state, 3}}},
           {.name = "keeps its size",
            .given = {{variant, 2}, {size, -1000}},
-           .holds = {extents, {-35, -70, -78, -144}}}});
+           .holds = {lengths, {-35, -70, -78, -144}}}});
 }
 
 TEST(EventActor, Dispatches) {
     constexpr Address zone_group_test = 0x80116B48;
-    const Calls closing_calls = {{0x8004190C, self}, {0x800518FC, self}};
+    const Calls tail_calls = {{0x8004190C, self}, {0x800518FC, self}};
     const Values rearm = {{main_state, {2, 1, 9, 9}}, {hold_counter, 3}, {size, 1000}};
-    play(
-        {"stage-b-08",
-         0x801337DC,
-         {self},
-         {{mem.u32(0x8010A238), {0x80133940, 0x80133950}}, {main_state, 1}, {tail_switch, 1}, {contact, 1}}},
-        {{"set up", {main_state, 0}, {}, {{0x801324B0, self}}, only()},
-         {"watches", {}, {}, {zone_group_test, {0x801326D0, self}, closing_calls}, only({contact, 0})},
-         {"turns", {state, 1}, {}, {zone_group_test, 0x80132968, closing_calls}},
-         {"throws", {state, 2}, {}, {zone_group_test, 0x80132D10, closing_calls}},
-         {"grows, +0x01 is 0", {{state, 3}, {tail_switch, 0}}, {}, {zone_group_test, 0x80132FF4}},
-         {"on hold", {hold_counter, 5}, {}, {zone_group_test, closing_calls}, {hold_counter, 4}},
-         {"0x800BF809 set", {{hold_counter, 5}, {mem.u8(0x800BF809), 1}}, {}, {zone_group_test}, only({contact, 0})},
-         {"main state 2", {main_state, 2}, {}, {zone_group_test, {0x801332D0, self}, closing_calls}},
-         {"re-armed",
-          {rearm, {turn_target, -1}},
-          {},
-          {zone_group_test, closing_calls},
-          only(
-              {{flags, 1}, {main_state, {1, 0, 0, 0}}, {hold_counter, 0}, {contact, 0}, {extents, {35, 70, 78, 144}}})},
-         {.name = "re-armed with a turn target", .given = rearm, .holds = {main_state, {1, 1, 1, 0}}},
-         {"past the table", {main_state, {2, 9}}, {}, {zone_group_test, closing_calls}},
-         {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()}});
+    play({"stage-b-08",
+          0x801337DC,
+          {self},
+          {{mem.u32(0x8010A238), {0x80133940, 0x80133950}}, {main_state, 1}, {tail_switch, 1}, {contact, 1}}},
+         {{"set up", {main_state, 0}, {}, {{0x801324B0, self}}, only()},
+          {"watches", {}, {}, {zone_group_test, {0x801326D0, self}, tail_calls}, only({contact, 0})},
+          {"turns", {state, 1}, {}, {zone_group_test, 0x80132968, tail_calls}},
+          {"throws", {state, 2}, {}, {zone_group_test, 0x80132D10, tail_calls}},
+          {"grows, +0x01 is 0", {{state, 3}, {tail_switch, 0}}, {}, {zone_group_test, 0x80132FF4}},
+          {"on hold", {hold_counter, 5}, {}, {zone_group_test, tail_calls}, {hold_counter, 4}},
+          {"0x800BF809 set", {{hold_counter, 5}, {mem.u8(0x800BF809), 1}}, {}, {zone_group_test}, only({contact, 0})},
+          {"main state 2", {main_state, 2}, {}, {zone_group_test, {0x801332D0, self}, tail_calls}},
+          {"re-armed",
+           {rearm, {turn_target, -1}},
+           {},
+           {zone_group_test, tail_calls},
+           only({{kind_byte, 1},
+                 {main_state, {1, 0, 0, 0}},
+                 {hold_counter, 0},
+                 {contact, 0},
+                 {lengths, {35, 70, 78, 144}}})},
+          {.name = "re-armed with a turn target", .given = rearm, .holds = {main_state, {1, 1, 1, 0}}},
+          {"past the table", {main_state, {2, 9}}, {}, {zone_group_test, tail_calls}},
+          {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
 TEST(EventActor, DecidesByDistanceClassAndSide) {
@@ -157,7 +159,7 @@ TEST(EventActor, TurnsHalfATurn) {
     play({"stage-b-01",
           0x80132968,
           {self},
-          {{state, 1}, {base_angle, {3000, 9}}, {extents, {0, 0, 280, 518}}, {mem.s16(0x1F8001A0), {11, 22}}},
+          {{state, 1}, {base_angle, {3000, 9}}, {lengths, {0, 0, 280, 518}}, {mem.s16(0x1F8001A0), {11, 22}}},
           {{resident_angle_approach, 952}, {resident_8004766C, 1}}},
          {{"starts",
            {self.u16(0x58), 5},
@@ -196,7 +198,7 @@ TEST(EventActor, Throws) {
     constexpr Place byte_79 = self.u8(0x79), main_actor_state = mem.u8(0x800E7E80);
     const Calls call_0_8 = {{resident_80041768, self, 0, 8}}, call_1_4 = {{resident_80041768, self, 1, 4}};
     const Values lost = only({{held, 0}, {held_flag, 0}, {state, {0, 0}}}),
-                 long_wait = only({{timer, 60}, {state, {0, 1}}});
+                 wait_60 = only({{timer, 60}, {state, {0, 1}}});
     play({"stage-b-01",
           0x80132D10,
           {self},
@@ -241,8 +243,8 @@ TEST(EventActor, Throws) {
            {},
            only({{held_record.u8(5), 2}, {held, 0}, {held_flag, 0}, {sub_state, 5}})},
           {"+0x79 is 1", {{sub_state, 5}, {byte_79, 1}}, {}, call_0_8, only({{timer, 30}, {sub_state, 6}})},
-          {"main actor state 3", {{sub_state, 5}, {main_actor_state, 3}}, {}, call_1_4, long_wait},
-          {"main actor state 0", {{sub_state, 6}, {main_actor_state, 0}}, {}, call_1_4, long_wait},
+          {"main actor state 3", {{sub_state, 5}, {main_actor_state, 3}}, {}, call_1_4, wait_60},
+          {"main actor state 0", {{sub_state, 6}, {main_actor_state, 0}}, {}, call_1_4, wait_60},
           {"wait ends", {sub_state, 6}, {}, {}, only({{timer, -1}, {state, {0, 0}}})}});
 }
 
@@ -285,7 +287,7 @@ TEST(EventActor, Aims) {
 
 TEST(EventActor, Grows) {
     constexpr Address resident_80070698 = 0x80070698;
-    const auto effects = [](int x, int py, int z) {
+    const auto burst_repetition = [](int x, int py, int z) {
         return Calls{{resident_80070698, 64},
                      resident_80070698,
                      resident_80070698,
@@ -297,11 +299,12 @@ TEST(EventActor, Grows) {
            {},
            {},
            {{resident_80041768, self, 1, 8}, resident_8004766C},
-           only({{flags, 11}, {flag_5E, 1}, {sub_state, 1}, {y, 30}})},
-          {"emits effects",
+           only({{kind_byte, 11}, {flag_5E, 1}, {sub_state, 1}, {y, 30}})},
+          {"makes an effect burst",
            {{sub_state, 1}, {scratch_1F80017C, 4}, {size, 4575}, {self.u32(0x2C), 0x640007}},
            {{resident_rand, 1}, {resident_80070698, {1, 2, 3, -4}}},
-           {resident_rand, effects(101, 2, 3), effects(96, -4, -4), effects(96, -4, -4), resident_8004766C},
+           {resident_rand, burst_repetition(101, 2, 3), burst_repetition(96, -4, -4), burst_repetition(96, -4, -4),
+            resident_8004766C},
            {{size, 4607}, {sub_state, 1}}},
           {"size 4608",
            {{sub_state, 1}, {size, 4580}},
@@ -312,13 +315,14 @@ TEST(EventActor, Grows) {
            {{sub_state, {2, 9}}, {timer, 1}, {flag_5E, 1}, {hold_counter, 1}},
            {},
            {resident_8004766C},
-           only({{flags, 1}, {main_state, {1, 0, 0, 0}}, {timer, 0}, {flag_5E, 0}, {hold_counter, 0}, {y, 30}})}});
+           only({{kind_byte, 1}, {main_state, {1, 0, 0, 0}}, {timer, 0}, {flag_5E, 0}, {hold_counter, 0}, {y, 30}})}});
 }
 
 TEST(EventActor, ShrinksAndHandsOff) {
     constexpr Address resident_actor_alloc = 0x80072DDC, resident_80040C00 = 0x80040C00;
     const Calls release_calls = {{resident_80074590, 149, 15, 0}, {resident_80041768, self, 1, 8}, resident_8004766C};
-    const Values armed = {{held, held_record}, {held_flag, 1}, {held_record.u8(5), 1}, {held_record.u16(0xB8), 2048}};
+    const Values with_held_record = {
+        {held, held_record}, {held_flag, 1}, {held_record.u8(5), 1}, {held_record.u16(0xB8), 2048}};
     play({"stage-b-01",
           0x801332D0,
           {self},
@@ -334,7 +338,7 @@ TEST(EventActor, ShrinksAndHandsOff) {
            {{resident_turn_direction, 952, 7, 0}, {resident_8004130C, self, 1}, release_calls},
            {{heading, 952}, {turn_target, -1}, {side_flag, 1}, {shrink_target, 3072}, {progress_800BFA0A, 18}}},
           {"releases the held record",
-           {armed, {variant, 2}},
+           {with_held_record, {variant, 2}},
            {{math::cos, -1}, {math::sin, -32}},
            {etc},
            {{held_record.s16(0x48), {-1, 0, 2}},
@@ -345,7 +349,7 @@ TEST(EventActor, ShrinksAndHandsOff) {
             {held_flag, 0},
             {progress_800BFA0A, 2}}},
           {"held record below 2048",
-           {armed, {held_record.u16(0xB8), 2047}},
+           {with_held_record, {held_record.u16(0xB8), 2047}},
            {},
            release_calls,
            {held_record.u8(4), {2, 1}}},
@@ -381,7 +385,7 @@ TEST(EventActor, ShrinksAndHandsOff) {
                  {progress_800BFA0A, 1},
                  {main_state, 3},
                  {y, 32}})},
-          {"no new actor",
+          {"allocation failure",
            {{sub_state, 3}, {variant, 1}},
            {},
            {resident_actor_alloc, resident_8004766C},
