@@ -40,7 +40,7 @@ Answer draw_anchor_line() {
     constexpr Frame frame{64, 48, s0, s1, s2, ra};
     constexpr Ref<DrivenActor> self{s0};
     constexpr Ref<Actor> main{s1}, spawned{v0};
-    constexpr Int one{s2}, selector{a1}, span{v0}, scale{a2}, piece{s0};
+    constexpr Int one{s2}, selector{a1}, d{v0}, k{a2}, i{s0};  // d: end - start, then (end - start) * k
     constexpr LocalRecord<ShortVector> start{16}, end{24}, piece_start{32}, piece_end{40};
 
     ROUTINE(0x80122974, 12) {
@@ -98,28 +98,28 @@ Answer draw_anchor_line() {
         piece_start->x() = u16(start->x());
         piece_start->y() = u16(start->y());
         piece_start->z() = u16(start->z());
-        span = s32(end->x()) - s32(start->x());
-        if (span < 0) {
+        d = s32(end->x()) - s32(start->x());
+        if (d < 0) {
             BLOCK(0x80122AB4, 1);
-            span += 7;
+            d += 7;
         }
         JOIN(0x80122AB8, 8);
-        piece_end->x() = u16(start->x()) + (span >> 3);
-        span = s32(end->y()) - s32(start->y());
-        if (span < 0) {
+        piece_end->x() = u16(start->x()) + (d >> 3);
+        d = s32(end->y()) - s32(start->y());
+        if (d < 0) {
             BLOCK(0x80122AD8, 1);
-            span += 7;
+            d += 7;
         }
         JOIN(0x80122ADC, 8);
-        piece_end->y() = u16(start->y()) + (span >> 3);
-        span = s32(end->z()) - s32(start->z());
-        if (span < 0) {
+        piece_end->y() = u16(start->y()) + (d >> 3);
+        d = s32(end->z()) - s32(start->z());
+        if (d < 0) {
             BLOCK(0x80122AFC, 1);
-            span += 7;
+            d += 7;
         }
         JOIN(0x80122B00, 5);
-        piece_end->z() = u16(start->z()) + (span >> 3);
-        piece = 0;
+        piece_end->z() = u16(start->z()) + (d >> 3);
+        i = 0;
 
     next_piece:
         JOIN(0x80122B14, 4);
@@ -127,29 +127,29 @@ Answer draw_anchor_line() {
         piece_start->x() = u16(piece_end->x());
         piece_start->y() = u16(piece_end->y());
         piece_start->z() = u16(piece_end->z());
-        scale = piece + 2;
-        span = mul(s32(end->x()) - s32(start->x()), scale);
-        if (span < 0) {
+        k = i + 2;
+        d = mul(s32(end->x()) - s32(start->x()), k);
+        if (d < 0) {
             BLOCK(0x80122B5C, 1);
-            span += 7;
+            d += 7;
         }
         JOIN(0x80122B60, 12);
-        piece_end->x() = u16(start->x()) + (span >> 3);
-        span = mul(s32(end->y()) - s32(start->y()), scale);
-        if (span < 0) {
+        piece_end->x() = u16(start->x()) + (d >> 3);
+        d = mul(s32(end->y()) - s32(start->y()), k);
+        if (d < 0) {
             BLOCK(0x80122B90, 1);
-            span += 7;
+            d += 7;
         }
         JOIN(0x80122B94, 11);
-        piece_end->y() = u16(start->y()) + (span >> 3);
-        span = mul(s32(end->z()) - s32(start->z()), scale);
-        if (span < 0) {
+        piece_end->y() = u16(start->y()) + (d >> 3);
+        d = mul(s32(end->z()) - s32(start->z()), k);
+        if (d < 0) {
             BLOCK(0x80122BC0, 1);
-            span += 7;
+            d += 7;
         }
         JOIN(0x80122BC4, 6);
-        piece_end->z() = u16(start->z()) + (span >> 3);
-        if (s32(++piece) < spawned_actor_pieces) goto next_piece;
+        piece_end->z() = u16(start->z()) + (d >> 3);
+        if (s32(++i) < spawned_actor_pieces) goto next_piece;
 
     finish:
         BLOCK(0x80122BDC, 6);

@@ -24,7 +24,7 @@ Answer main_actor_sequence_step() {
     ROUTINE(0x80122DF0, 7) {
         frame.open();
         self = a0;
-        step = self->step_byte();
+        step = self->script_step();
         RUN(0x80122E0C, 0x80122E34, section::pass_short_tree_of_four(step));
         SELECT(step)
         WHEN(step_0) {
@@ -32,7 +32,7 @@ Answer main_actor_sequence_step() {
             CALL(resident_8006E1C0(a0_7), 0x80122E4C, 3);
             CALL(resident_8006CBA8(main_actor->position()), 0x80122E58, 6);
             CALL(resident_8006CC1C(record_800E8008, sequence_source_block, step_0_a2), 0x80122E70, 3);
-            ++self->step_byte();
+            ++self->script_step();
             goto answer_0;
         }
         WHEN(step_1) {
@@ -41,14 +41,14 @@ Answer main_actor_sequence_step() {
             if (v0 != 1) goto answer_0;
             BLOCK(0x80122E98, 4);
             self->countdown() = countdown_start;
-            ++self->step_byte();
+            ++self->script_step();
             goto answer_0;
         }
         WHEN(step_2) {
             BLOCK(0x80122EA8, 8);
             if (--self->countdown() != -1) goto answer_0;
             BLOCK(0x80122EC8, 5);
-            ++self->step_byte();
+            ++self->script_step();
             CALL(resident_8006E1E4(), 0x80122EDC, 2);
             goto answer_0;
         }

@@ -10,7 +10,7 @@ namespace {
 
 using namespace ::driven_kinds;
 
-struct ProgressActor : DrivenActor {
+struct Kind95Actor : DrivenActor {
     FIELD(u8, toggle, 0x07)  // 0 or 1, moved by scratch_1F800207
 };
 
@@ -33,19 +33,19 @@ constexpr s16 state_4_countdown_start = 65;
 /// and for +0x79, and two state sequences. Answers 1 on the call that ends the second.
 Answer state_4_worker() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<ProgressActor> self{s0};
-    constexpr Int step{v1};
+    constexpr Ref<Kind95Actor> self{s0};
+    constexpr Int u{v1};
 
     ROUTINE(0x80121E30, 8) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (u32(step) >= 6) goto answer_0;
+        u = self->sub_state();
+        if (u32(u) >= 6) goto answer_0;
         BLOCK(0x80121E50, 8);
-        JUMP(state_4_branch_table[u32(step)])
+        JUMP(state_4_branch_table[u32(u)])
         CASE(0x80121E70, 5) {
             self->countdown() = state_4_countdown_start;
-            self->sub_state() = step + 1;
+            self->sub_state() = u + 1;
             JOIN(0x80121E84, 7);
             if (--self->countdown() != -1) goto answer_0;
             BLOCK(0x80121EA0, 6);
@@ -106,18 +106,18 @@ Answer state_4_worker() {
 /// 0x800BF8F7. Answers 1 on the call that ends it.
 Answer state_5_worker() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<ProgressActor> self{s0};
-    constexpr Int step{v1};
+    constexpr Ref<Kind95Actor> self{s0};
+    constexpr Int u{v1};
 
     ROUTINE(0x80121FD8, 8) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (step == starting) goto start;
+        u = self->sub_state();
+        if (u == starting) goto start;
         BLOCK(0x80121FF8, 2);
-        if (step == running) goto run_sequence;
+        if (u == running) goto run_sequence;
         BLOCK(0x80122000, 2);
-        if (step != awaiting_trigger) goto answer_0;
+        if (u != awaiting_trigger) goto answer_0;
         BLOCK(0x80122008, 4);
         if (self->trigger() != triggered) goto answer_0;
         BLOCK(0x80122018, 6);
@@ -162,9 +162,9 @@ Answer state_5_worker() {
 
 Answer kind_95_routine() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Ref<ProgressActor> self{s0};
+    constexpr Ref<Kind95Actor> self{s0};
     constexpr Ref<Actor> main{s5}, kind_47_actor{v0};
-    constexpr Int done{s1}, branch_flag{s4}, state{v1}, step{v1}, progress{v1}, toggle{v1};
+    constexpr Int done{s1}, branch_flag{s4}, state{v1}, u{v1}, progress{v1}, toggle{v1};
 
     ROUTINE(0x801220FC, 14) {
         frame.open();
@@ -175,7 +175,7 @@ Answer kind_95_routine() {
         BLOCK(0x80122134, 8);
         JUMP(state_branch_table[u32(state)])
         CASE(0x80122154, 23) {
-            self->flags() = 9;
+            self->kind_active_byte() = 9;
             store_set_up_parameters(self);
             self->heading() = -1024;
             self->anchor_flag() = anchored;
@@ -217,12 +217,12 @@ Answer kind_95_routine() {
             }
             BLOCK(0x80122250, 4);
             done = 0;
-            step = self->sub_state();
-            if (step == starting) goto start_state_2_sequence;
+            u = self->sub_state();
+            if (u == starting) goto start_state_2_sequence;
             BLOCK(0x80122260, 2);
-            if (step == running) goto run_state_2_sequence;
+            if (u == running) goto run_state_2_sequence;
             BLOCK(0x80122268, 2);
-            if (step != awaiting_trigger) goto advance;
+            if (u != awaiting_trigger) goto advance;
             BLOCK(0x80122270, 4);
             if (self->trigger() != triggered) goto advance;
             BLOCK(0x80122280, 10);
@@ -258,12 +258,12 @@ Answer kind_95_routine() {
             }
             BLOCK(0x80122338, 4);
             done = 0;
-            step = self->sub_state();
-            if (step == starting) goto start_repeated;
+            u = self->sub_state();
+            if (u == starting) goto start_repeated;
             BLOCK(0x80122348, 2);
-            if (step == running) goto run_repeated;
+            if (u == running) goto run_repeated;
             BLOCK(0x80122350, 2);
-            if (step != awaiting_trigger) goto restart;
+            if (u != awaiting_trigger) goto restart;
             BLOCK(0x80122358, 4);
             if (self->trigger() != triggered) goto restart;
             BLOCK(0x80122368, 9);

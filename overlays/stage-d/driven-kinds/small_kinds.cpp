@@ -1,5 +1,5 @@
 // The driver's three small kinds: the one that waits for its trigger, moves and runs a script (96), the one that
-// stays until progress byte 0x800BF8B9 holds 0xFF (98), and the one set at a fixed point with its anchor (1).
+// waits for progress byte 0x800BF8B9 to hold 0xFF (98), and the one set at a fixed point with its anchor (1).
 #include "overlays/stage-d/driven-kinds/driven_kinds.h"
 
 namespace stage_d::driven_kinds {
@@ -28,7 +28,7 @@ Answer kind_96_routine() {
         BLOCK(0x80121B68, 8);
         JUMP(kind_96_steps_table[u32(step)])
         CASE(0x80121B88, 20) {
-            self->flags() = 9;
+            self->kind_active_byte() = 9;
             store_set_up_parameters(self);
             self->anchor_flag() = 0;
             self->step_number() = step + 1;
@@ -102,7 +102,7 @@ Answer kind_98_routine() {
         if (sub_state == 0) {
             BLOCK(0x80122CF0, 14);
             self->sub_state() = 1;
-            self->flags() = 2;
+            self->kind_active_byte() = 2;
             self->heading() = 1024;
             self->anchor_flag() = 0;
             self->half_40() = 8;
@@ -138,7 +138,7 @@ Answer kind_1_routine() {
         if (self->set_up_flag() == 0) {
             BLOCK(0x80122D78, 18);
             self->set_up_flag() = 1;
-            self->flags() = 2;
+            self->kind_active_byte() = 2;
             self->anchor_flag() = anchored;
             self->x() = 0x3900;
             self->y() = -2784;

@@ -201,7 +201,7 @@ TEST(ProgressScript, State4Worker) {
               {resident_80041098, resident_80042310},
               only({{marker, 0xFF}, {mem.u8(0x800E806C), 0}}),
               1},
-             {"no such step", {sub_state, 6}, {}, {}, only(), 0},
+             {"no such sub-state", {sub_state, 6}, {}, {}, only(), 0},
          });
 }
 
@@ -239,7 +239,7 @@ TEST(ProgressScript, State5Worker) {
               {resident_80041098, resident_80042310},
               only({marker, 0xFF}),
               1},
-             {"no such step", {sub_state, 3}, {}, {}, only(), 0},
+             {"no such sub-state", {sub_state, 3}, {}, {}, only(), 0},
          });
 }
 

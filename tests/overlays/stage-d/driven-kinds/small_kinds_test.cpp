@@ -117,6 +117,7 @@ TEST(Kind98Actor, WaitsForItsProgressByte) {
 }
 
 TEST(Kind1Actor, IsPlacedOnceAndMakesItsPerFrameCallsWhileResident8007778CAnswersNonzero) {
+    constexpr Place set_up_flag = self.u8(5);
     play({"stage-d-01", 0x80122D58, {self}, {}, {{resident_8007778C, 1}}},
          {
              {"sets up",
@@ -126,15 +127,15 @@ TEST(Kind1Actor, IsPlacedOnceAndMakesItsPerFrameCallsWhileResident8007778CAnswer
                resident_8007778C,
                resident_80076D68,
                resident_800518FC},
-              only({{step_number, 1},
+              only({{set_up_flag, 1},
                     {self.u8(0), 2},
                     {self.u8(0xB), 1},
                     {self.s16(0x2E), 0x3900},
                     {self.s16(0x32), -2784},
                     {self.s16(0x36), 0x240},
                     {self.u16(0x56), 1024}})},
-             {"the resident test answers 0",
-              {step_number, 1},
+             {"resident_8007778C answers 0",
+              {set_up_flag, 1},
               {{resident_8007778C, 0}},
               {{resident_8007778C, self}},
               only()},
