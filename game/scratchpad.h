@@ -6,9 +6,10 @@
 
 inline constexpr Address scratchpad = 0x1F800000;
 
-// Arguments and results of the resident matrix routines: work vectors that every stage hands to them and reads back.
+// Work vectors of three halfwords, most often handed to the resident matrix and surface routines and read back.
 inline constexpr Ptr<ShortVector> scratch_offset_vector{0x1F8000C0};  // y 0x1F8000C2, z 0x1F8000C4, pad 0x1F8000C6
 inline constexpr Ptr<ShortVector> child_offset{0x1F8000C0};           // stage B's strips
+inline constexpr Ptr<ShortVector> staged_dot{0x1F8000C0};             // stage B's dot field: the staged dot
 inline constexpr Ptr<ShortVector> reference_copy{0x1F8000C0};   // stage I's item list: the reference position's halves
 inline constexpr Ptr<ShortVector> scratch_point_a{0x1F8000C0};  // stage D's four strip actor: a strip's start
 inline constexpr Ptr<ShortVector> grid_query_offset{0x1F8000C0};  // stage F's settling and move steps
@@ -25,7 +26,7 @@ inline constexpr Ptr<ShortVector> input_vector{0x1F8000C0};
 inline constexpr Ptr<ShortVector> input_triple{0x1F8000C0};
 inline constexpr Ptr<ShortVector> placement_point{0x1F8000C0};
 inline constexpr Ptr<ShortVector> scratch_1F8000C0{0x1F8000C0};
-/// What the resident routines leave for the vector that every stage hands them at 0x1F8000C0, turned.
+/// The output triple: what the resident matrix routines leave here for the vector handed them at 0x1F8000C0.
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
 inline constexpr Ptr<ShortVector> scratch_results{0x1F8000C8};     // stage B's effect trigger controller: the results
 inline constexpr Ptr<ShortVector> scratch_point_b{0x1F8000C8};     // stage D's four strip actor: a strip's anchor
@@ -56,16 +57,13 @@ inline constexpr Cell<u8> frame_buffer_index{0x1F800135};
 inline constexpr Cell<u8> scratch_1F800135{0x1F800135};    // where only its address is known
 inline constexpr Cell<u8> prim_buffer_select{0x1F800135};  // stage N's line strip
 inline constexpr Cell<u8> buffer_select_byte{0x1F800135};  // stage K's picture layers
-/// Nonzero while the object gate is not clear: each object that tests it leaves out its own part of the work (an
-/// approach test, a hit reaction, the live controller words).
+/// The objects that test it leave out a part of their work while it is nonzero.
 inline constexpr Cell<u8> object_gate_byte{0x1F800137};
-/// The value 2 of object_gate_byte, which has no name. Contacts and triggers store it as they take the main actor
-/// (a claim sets it around its call of resident_80054198), sequences and scene steps as they start, the workers'
-/// callers after a nonzero result and the stage changes and area menus as they hand over; stage N's path actor compares
-/// with it.
+/// The value 2 of object_gate_byte, which has no name of its own: what the writers of the byte store there, and what a
+/// reader may compare it with.
 inline constexpr u8 object_gate_2 = 2;
 
-// Where the main actor is, as other actors range and aim at it.
+// The reference position, which objects measure their distance and direction to.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
 /// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A: stage A's name.
 /// The objects of stages D and E compare it with fixed values; stage D and some of stage E use only its

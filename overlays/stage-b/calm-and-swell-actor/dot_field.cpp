@@ -51,7 +51,7 @@ Dot make_dot() {
     return {x, y, coordinate(offset_z)};
 }
 
-void stage(Dot dot) { effects::set_point(scratch_offset_vector, dot.x, dot.y, dot.z); }
+void stage(Dot dot) { effects::set_point(staged_dot, dot.x, dot.y, dot.z); }
 
 /// The fixed region test in world space: a dot's z up to 10000, or up to 11500 where its y is -9000 or less.
 bool in_region(Dot dot) {
@@ -61,7 +61,7 @@ bool in_region(Dot dot) {
 
 /// Projects the staged dot while it makes the new one. Unless that is staged in its turn, the former is not drawn yet.
 bool project_and_stage_next() {
-    project_point(scratch_offset_vector);
+    project_point(staged_dot);
     step_generator();
     const Dot new_dot = make_dot();
     if (!in_region(new_dot)) return false;
