@@ -7,8 +7,7 @@
 struct ChainRecord : Actor {
     static constexpr u8 placement_enabled = 0x10;  // in placement_enable: the contact routines may place the record
 
-    // Bit 0 is its side and the value shifted right by 1 selects the placement; in the pushes of stages D and M, bit 3
-    // fixes the aim and bits 0 to 2 pick a direction.
+    // Bit 3 set: the direction is 64; otherwise bits 0 to 2 index a table of directions.
     FIELD(u8, direction_code, 0x46)
     FIELD(u8, placement_selector, 0x46)  // stage O's type-71 contact: shifted right by 1, it selects the placement
     FIELD(u8, byte_46, 0x46)             // where its role is not known

@@ -44,7 +44,7 @@ Answer slot_wait() {
             }
         }
         JOIN(0x8013F978, 6);
-        if (pad_buttons & Pad::circle) RUN(0x8013F990, 0x8013F9A4, leave_mode(record, sub_state_ended_2));
+        if (pad_buttons & Pad::button_2000) RUN(0x8013F990, 0x8013F9A4, leave_mode(record, sub_state_ended_2));
         JOIN(0x8013F9B4, 5);
         if (pad_buttons & Pad::button_1000) RUN(0x8013F9C8, 0x8013F9DC, leave_mode(record, sub_state_ended_3));
         JOIN(0x8013F9EC, 5);
@@ -135,12 +135,12 @@ Answer slot_selection() {
             RUN(0x8013FB64, 0x8013FB8C, show_message(Message::message_49, texts));
         }
         JOIN(0x8013FB9C, 6);
-        if (pad_buttons & Pad::circle) RUN(0x8013FBB4, 0x8013FBC8, leave_mode(record, sub_state_ended_2));
+        if (pad_buttons & Pad::button_2000) RUN(0x8013FBB4, 0x8013FBC8, leave_mode(record, sub_state_ended_2));
         JOIN(0x8013FBD8, 5);
         buttons = pad_buttons;
         if (buttons & Pad::button_1000) {
             RUN(0x8013FBEC, 0x8013FC00, leave_mode(record, sub_state_ended_3));
-        } else IF (AT(0x8013FC14, 3, buttons & Pad::cross), AND(0x8013FC20, 4, record->selected())) {
+        } else IF (AT(0x8013FC14, 3, buttons & Pad::button_4000), AND(0x8013FC20, 4, record->selected())) {
             RUN(0x8013FC30, 0x8013FCA4, confirm_slot());
         }
         JOIN(0x8013FCB8, 7);
@@ -168,8 +168,8 @@ Answer steer_cursor() {
         }
         JOIN(0x80140038, 14);
         const u16 buttons = pad_buttons;
-        if (buttons & Pad::cross) return done(record->cursor());
-        return done(buttons & Pad::circle ? Choice::choice_1 : undecided);
+        if (buttons & Pad::button_4000) return done(record->cursor());
+        return done(buttons & Pad::button_2000 ? Choice::choice_1 : undecided);
     }
 }
 
@@ -239,7 +239,7 @@ Answer message_wait_step() {
             v0 = CardMode::countdown;
         } else {
             BLOCK(0x801406E0, 6);
-            if ((v0 = pad_buttons & (Pad::circle | Pad::cross))) {
+            if ((v0 = pad_buttons & (Pad::button_2000 | Pad::button_4000))) {
                 BLOCK(0x801406F8, 3);
                 CALL(call_with(call_17), 0x80140704, 3);
                 v0 = record->return_mode();

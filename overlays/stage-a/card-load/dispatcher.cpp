@@ -105,7 +105,7 @@ Answer report() {
         }
         WHEN(awaiting_button) {
             BLOCK(0x80140B58, 6);
-            if (pad_buttons & Pad::cross) RUN(0x80140B70, 0x80140B84, leave_mode(record, sub_state_ended_3));
+            if (pad_buttons & Pad::button_4000) RUN(0x80140B70, 0x80140B84, leave_mode(record, sub_state_ended_3));
         }
         return done();
     }

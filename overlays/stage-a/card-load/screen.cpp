@@ -29,9 +29,9 @@ Answer draw_legend() {
     constexpr Int label{a3};
 
     SECTION(0x8013F1C0) {
-        CALL(draw_button(0, Pad::cross), 0x8013F1C0, 5);
+        CALL(draw_button(0, Pad::button_4000), 0x8013F1C0, 5);
         CALL(draw_button(1, Pad::button_8000), 0x8013F1D4, 5);
-        CALL(draw_button(2, Pad::circle), 0x8013F1E8, 5);
+        CALL(draw_button(2, Pad::button_2000), 0x8013F1E8, 5);
         CALL(draw_button(3, Pad::button_1000), 0x8013F1FC, 8);
         CALL(draw_label(0, message_table[button_4000_label]), 0x8013F21C, 8);
         CALL(draw_label(1, resident_800A3A4C[text_6]), 0x8013F23C, 4);

@@ -18,7 +18,7 @@ constexpr Ref<Kind95Actor> kind_95_record{list_record};
 constexpr Int gate{v0}, outcome{v0};  // gate: zero or not, it gates the call that follows
 
 void set_kind_96_mark(Ptr<Actor> list_record, Ptr<ChainRecord> by) {
-    list_record->contact_mark() = kind_96_mark + (by->direction_code() & 1);
+    list_record->contact_mark() = kind_96_mark + (by->byte_46() & 1);
 }
 
 // The kind-95 reaction's second form has two halves: one on the word at +0xD4, and one on the word at +0xC0 while

@@ -172,7 +172,7 @@ Answer judge_target() {
         BLOCK(0x80128FB4, 10);
         dx = self->x() - target->x();
         dz = self->z() - target->z();
-        if (target->direction_code() == near_rule) {
+        if (target->byte_46() == near_rule) {
             BLOCK(0x80128FDC, 22);
             if (square_of(dx, dz) > near_range * near_range) goto reject;
             if (height <= near_height) return done(true);

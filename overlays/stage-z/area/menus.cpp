@@ -128,7 +128,7 @@ Answer menu() {
         buttons = pad_buttons;
         JOIN(0x8010A334, 17);
         menu_frame.open();
-        if (buttons & Pad::cross) {
+        if (buttons & Pad::button_4000) {
             result = menu_choice_byte + 1;
         } else if (buttons & Pad::button_1000) {
             result = result_1;
@@ -188,7 +188,7 @@ Answer two_choice_box() {
     ROUTINE(0x8010A530, 17) {
         buttons = pad_buttons;
         menu_frame.open();
-        if (buttons & Pad::cross) {
+        if (buttons & Pad::button_4000) {
             result = menu_choice_byte + 1;
         } else {
             RUN(0x8010A5A8, 0x8010A6E4, draw_question());
