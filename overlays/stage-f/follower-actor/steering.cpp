@@ -130,7 +130,7 @@ Answer reach_test_body() {
         self = a0;
         if (object_gate_byte != 0) goto answer_0;
         BLOCK(0x801261B0, 5);
-        if (main_actor->state() == 6) goto answer_0;
+        if (main_actor->byte_05() == 6) goto answer_0;
         BLOCK(0x801261C4, 13);
         dz = ref_offset(ref_position->z(), self->z());
         dx = ref_offset(ref_position->x(), self->x());
