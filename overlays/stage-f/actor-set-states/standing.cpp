@@ -1,6 +1,7 @@
 // The standing state of the actor set: the actor stands under the controller, turns and moves as the steering step
 // says, is pushed out of walls, lets the hand-over check move it to another state on a button press, and switches to
-// the moving state as soon as a direction is held. It keeps to the ground on every frame.
+// the moving state as soon as a direction is held. It runs the ground probe and the fall or landing step on every
+// frame.
 #include "game/actor_set.h"
 #include "game/input.h"
 
@@ -61,7 +62,7 @@ Answer stand() {
 
     hand_over:
         BLOCK(0x8010FD4C, 8);
-        if ((pad_buttons & action_button_mask) == 0) goto direction;
+        if ((pad_buttons & button_mask_174) == 0) goto direction;
         BLOCK(0x8010FD6C, 2);
         CALL(stage_f::check_hand_over(self), 0x8010FD74, 3);
         if (answer == HandOver::nothing) goto direction;

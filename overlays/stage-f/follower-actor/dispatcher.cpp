@@ -69,7 +69,7 @@ Answer mode_0_body() {
         CASE(0x8012634C, 2) {
             CALL(resident_8007703C(self), 0x80126354, 2);
             CALL(resident_80041098(self), 0x8012635C, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto finish;
+            if (self->sequence_status() != status_255) goto finish;
             BLOCK(0x8012636C, 3);
             self->byte_07() = 0;
             self->mode_state() = self->mode_state() + 1;
@@ -116,7 +116,7 @@ Answer mode_0_body() {
         CASE(0x8012648C, 2) {
             CALL(resident_8007703C(self), 0x80126494, 2);
             CALL(resident_80041098(self), 0x8012649C, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto finish;
+            if (self->sequence_status() != status_255) goto finish;
             BLOCK(0x801264AC, 3);
             self->mode() = Mode::mode_1;
             self->mode_state() = Mode0State::state_0;
@@ -150,9 +150,9 @@ Answer follower() {
 
     later_states:
         BLOCK(0x80126C10, 3);
-        if (state == Life::state_2) goto finish;
+        if (state == Life::idle) goto finish;
         BLOCK(0x80126C1C, 2);
-        if (state == Life::ending) goto call_8007A624;
+        if (state == Life::state_3) goto call_8007A624;
         BLOCK(0x80126C24, 2);
         goto finish;
 
@@ -163,14 +163,14 @@ Answer follower() {
         BLOCK(0x80126C58, 7);
         self->resource() = word_3C_source;
         CALL(resident_object_set_state_table(self, state_table, common_table_800A3D18), 0x80126C74, 5);
-        self->set_up_code() = 0;
+        self->byte_7B() = 0;
         CALL(resident_80041768(self, code_0, 0), 0x80126C88, 24);
-        self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+        self->kind_active_byte() = kind_active_3;
         self->record_radius() = 288;
         self->half_82() = 576;
         self->half_84() = 384;
         self->half_86() = 400;
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->mode() = progress_800BF9D7 == mode_1_value ? Mode::mode_1 : Mode::mode_0;
         self->half_68() = half_68_value;
         self->main_state() = self->main_state() + 1;

@@ -1,5 +1,5 @@
 // The follower actor: it turns toward the reference point and walks after it in two modes. Mode 0 waits for its
-// progress bytes, plays its tables and steers toward the point; mode 1 stands at a post, follows the point when it
+// progress bytes, starts its sequences and steers toward the point; mode 1 stands at a post, follows the point when it
 // comes near, and hands the actor back to mode 0. This header holds its record and what its routines share.
 #pragma once
 
@@ -45,6 +45,10 @@ constexpr s16 walk_speed = 3072;
 constexpr s32 turn_step = 64;
 constexpr s32 code_130 = 130;
 constexpr u16 half_68_value = 128;
+/// What the modes wait for in Actor::sequence_status.
+constexpr u8 status_255 = 255;
+/// Values of the kind/active byte +0x00: after set-up, and as mode 1 starts its hand-back sequence.
+constexpr u8 kind_active_3 = 3, kind_active_2 = 2;
 
 constexpr Routine steer_toward_ref{0x80125F40}, move_along_heading{0x80125E40}, reach_test{0x80126188};
 /// (actor): places it beside the first record of list B of the first object list that resident_80022F04 answers

@@ -1,5 +1,5 @@
 // The follower's mode 1: it stands at its post until the reference point comes near and follows it; then it sets up
-// its partner record and plays its sequence, hands itself back to mode 0, or returns to its post.
+// its partner record and starts its sequences, hands itself back to mode 0, or returns to its post.
 #include "game/camera.h"
 #include "game/contact.h"
 #include "game/resources.h"
@@ -30,7 +30,7 @@ constexpr s16 count_out_frames = 31;
 constexpr u8 code_3 = 3, code_4 = 4, facing_turn = 16;
 constexpr s32 call_131 = 131, call_80042354_a0 = 1, call_80042354_a1 = 1, call_80042354_a1_2 = 2;
 constexpr s32 call_8004D650_a0 = 50;
-constexpr u8 partner_state_3 = 3;
+constexpr u8 partner_main_state_3 = 3, main_actor_1EC_value = 7;
 constexpr Address table_80134D64 = 0x80134D64, table_80134D58 = 0x80134D58;
 
 /// Stands the follower at its post, facing 0.
@@ -45,7 +45,7 @@ void stand_at_post(Ptr<Follower> self) {
 Answer mode_1() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Follower> self{s0};
-    constexpr Int result{s1}, state{v1}, step{v1};
+    constexpr Int r{s1}, state{v1}, step{v1};
     constexpr Ref<Actor> partner{s1};  // the partner record, whose address is partner_word
 
     ROUTINE(0x801264C8, 9) {
@@ -71,7 +71,7 @@ Answer mode_1() {
         CASE(0x80126654, 5) {
             if (object_gate_byte != 0) goto held;
             BLOCK(0x80126668, 4);
-            if (main_actor->code_61() != 0) goto held;
+            if (main_actor->byte_61() != 0) goto held;
             BLOCK(0x80126678, 4);
             if (scratch_1F80027A == 0) goto steer;
         held:
@@ -82,7 +82,7 @@ Answer mode_1() {
         steer:
             BLOCK(0x801266A4, 2);
             CALL(steer_toward_ref(self, 1), 0x801266AC, 5);
-            result = v0;
+            r = v0;
             if (self->z() < least_hand_back_z) goto by_result;
             BLOCK(0x801266C0, 6);
             partner_word->parent() = self;
@@ -95,11 +95,11 @@ Answer mode_1() {
 
         by_result:
             BLOCK(0x80126700, 4);
-            if (result == Steering::near) goto near;
+            if (r == Steering::near) goto near;
             BLOCK(0x80126710, 2);
-            if (result == Steering::far) goto far;
+            if (r == Steering::far) goto far;
             BLOCK(0x80126718, 2);
-            if (result == Steering::out_of_band) goto out_of_band;
+            if (r == Steering::out_of_band) goto out_of_band;
             BLOCK(0x80126720, 2);
             goto exit;
 
@@ -164,7 +164,7 @@ Answer mode_1() {
                 if (progress_800BF80E == 0) goto exit;
                 BLOCK(0x801268A0, 2);
                 CALL(resident_8004D650(call_8004D650_a0, 1), 0x801268A8, 6);
-                partner->main_state() = partner_state_3;
+                partner->main_state() = partner_main_state_3;
                 CALL(resident_80041768(self, code_0, n_4), 0x801268C0, 2);
                 self->mode_step() = self->mode_step() + 1;
                 goto exit;
@@ -222,9 +222,9 @@ Answer mode_1() {
 
         start_hand_back:
             BLOCK(0x80126A24, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto exit;
+            if (self->sequence_status() != status_255) goto exit;
             BLOCK(0x80126A34, 5);
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = kind_active_2;
             CALL(start_sequence_table(self, table_80134D64), 0x80126A48, 5);
             self->sequence_status() = sequence_status_2;
             self->mode_step() = self->mode_step() + 1;
@@ -232,7 +232,7 @@ Answer mode_1() {
 
         hand_back:
             BLOCK(0x80126A5C, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto exit;
+            if (self->sequence_status() != status_255) goto exit;
             BLOCK(0x80126A6C, 10);
             self->x() = hand_back_x;
             self->y() = hand_back_y;
@@ -265,7 +265,7 @@ Answer mode_1() {
             BLOCK(0x80126B04, 5);
             if (sequence_byte != 0) goto exit;
             BLOCK(0x80126B18, 7);
-            record_800E8008->byte_64() = stage_objects::record_mode_7;
+            record_800E8008->byte_64() = main_actor_1EC_value;
             CALL(resident_8006CBD0(record_800E8008, table_80134D58), 0x80126B34, 13);
             stand_at_post(self);
             self->mode_1_counter() = 0;

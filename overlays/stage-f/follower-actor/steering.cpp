@@ -64,9 +64,9 @@ Answer steer_toward_ref_body() {
         if (self->gate_record()->gate_half() != 0) goto call_80042EA4;
         BLOCK(0x80126020, 3);
         CALL(resident_cos(self->heading()), 0x8012602C, 5);
-        self->motion_x() = s32(v0) >> 4;
+        self->half_48() = s32(v0) >> 4;
         CALL(resident_sin(0 - self->heading()), 0x80126040, 6);
-        self->motion_z() = s32(v0) >> 4;
+        self->half_4C() = s32(v0) >> 4;
         self->speed() = walk_speed;
         CALL(keep_out_of_obstacles(self), 0x80126058, 3);
         CALL(move_along_heading(self, 1), 0x80126064);
@@ -130,7 +130,7 @@ Answer reach_test_body() {
         self = a0;
         if (object_gate_byte != 0) goto answer_0;
         BLOCK(0x801261B0, 5);
-        if (main_actor->state() == 6) goto answer_0;
+        if (main_actor->byte_05() == 6) goto answer_0;
         BLOCK(0x801261C4, 13);
         dz = ref_offset(ref_position->z(), self->z());
         dx = ref_offset(ref_position->x(), self->x());

@@ -10,7 +10,7 @@ constexpr Address stand = 0x8010FC30, resident_object_change_state = 0x80054D14,
                   resident_8005A39C = 0x8005A39C, resident_80054E80 = 0x80054E80, resident_8003116C = 0x8003116C,
                   probe_ground = 0x8010DF90, resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), ground_contact = self.u8(0x29), direction = self.u8(0x147),
-                fast_mode = self.u8(0x165), buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174),
+                fast_mode = self.u8(0x165), buttons = mem.u16(0x800E7E68), button_mask = mem.u16(0x1F800174),
                 gate = mem.u8(0x1F800137), marked = mem.u8(0x800BF81E), fall = self.s16(0x50);
 
 const Values standing_still{{sub_state, 1}, {direction, 0x80}, {ground_contact, 1}};
@@ -64,15 +64,15 @@ TEST(Standing, InputAndEvents) {
         {"stage-f-01", stand, {self}, standing_still},
         {
             {"a button with no event for it",
-             {{buttons, 0x20}, {action_mask, 0x20}},
+             {{buttons, 0x20}, {button_mask, 0x20}},
              {check_hand_over, 0},
              {etc, push_out, {check_hand_over, self}, resident_80076D68, resident_8005A39C, probe_ground}},
             {"a button the mask leaves out",
-             {{buttons, 0x20}, {action_mask, 0x40}},
+             {{buttons, 0x20}, {button_mask, 0x40}},
              {},
              {etc, push_out, resident_80076D68, resident_8005A39C, probe_ground}},
             {"handed over",
-             {{buttons, 0x20}, {action_mask, 0x20}, {mem.u16(0x1F800166), 9}, {mem.u16(0x1F800190), 9}},
+             {{buttons, 0x20}, {button_mask, 0x20}, {mem.u16(0x1F800166), 9}, {mem.u16(0x1F800190), 9}},
              {check_hand_over, 1},
              {etc, check_hand_over, probe_ground},
              {{self.u8(0), 3},
@@ -83,7 +83,7 @@ TEST(Standing, InputAndEvents) {
               {mem.u16(0x1F800190), 0},
               {marked, 0}}},
             {"the check has set the state itself",
-             {{buttons, 0x20}, {action_mask, 0x20}},
+             {{buttons, 0x20}, {button_mask, 0x20}},
              {check_hand_over, 2},
              {etc, check_hand_over, probe_ground},
              {{self.u8(4), 0}, {state, 0}, {marked, 1}}},
