@@ -15,7 +15,7 @@ void install(Ptr<KindSwitched> object, u8 kind) {
     object->behaviour() = kind_switched_behaviour;
 }
 
-/// (parent, kind). The host may enter it after its first instruction, in a frame that is already open.
+/// (a0 passed on, kind). The host may enter it after its first instruction, in a frame that is already open.
 Answer spawn_of_kind() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int kind{s0};
@@ -39,7 +39,7 @@ Answer spawn_of_kind() {
     }
 }
 
-/// (parent): kind 0.
+/// (a0 passed on): kind 0.
 Answer spawn_kind_0() {
     constexpr Frame frame{24, 16, ra};
 
