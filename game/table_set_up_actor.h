@@ -18,6 +18,7 @@ struct TableSetUpActor : Actor {
     FIELD(s16, angle_5A, 0x5A)             // stage D's variant children's workers: the angle, 4096 a turn
     FIELD(u16, half_5C, 0x5C)              // the set-ups clear it
     NESTED(ShortVector, factors_7A, 0x7A)  // 4096 is one
+    NESTED(ShortVector, halves_7A, 0x7A)   // where its role is not known
 };
 
 inline void clear_set_up_fields(Ptr<TableSetUpActor> actor) {

@@ -60,14 +60,14 @@ constexpr s16 end_part_half_02 = 712;
 constexpr s16 variant_3_heading = -1024, variant_9_heading = 512;
 constexpr s16 end_half_80 = 130, end_half_82 = 260, end_half_84 = 25, end_half_86 = 50;
 constexpr s16 offset_short_of_length = 40;
-constexpr s16 resident_778E4_argument = 712;
+constexpr s16 a1_800778E4 = 712;
 constexpr s32 made_alloc_a1 = 2, made_alloc_a2 = 2, made_alloc_a3 = 8;
 constexpr s16 made_vector_y = 712;
 constexpr u8 spawn_bits = 0x1C;  // of progress_800BF9FC: one for each spawning variant
 constexpr s16 lowest_spawn_y = -1999;
 constexpr s16 companion_offset_y = 696;  // mode 2 keeps the companion at the actor, its y this much greater
 constexpr u8 mode_ending_state = 2;      // the companion's state that ends modes 2 and 3
-constexpr s32 resident_80040B48_argument = 76;
+constexpr s32 a0_80040B48 = 76;
 
 constexpr Ref<StripEnd> actor{s0};
 constexpr Ptr<Actor> no_companion{Address(0)};
@@ -290,7 +290,7 @@ Answer strip_end_behaviour() {
             CALL(resident_80051D90(actor->strip()->anchor(), actor->local_offset(), actor->vector_90()), 0x80128308, 8);
             copy_vector_90();
             CALL(resident_800517F8(actor), 0x80128328, 3);
-            CALL(resident_800778E4(actor, resident_778E4_argument), 0x80128334, 2);
+            CALL(resident_800778E4(actor, a1_800778E4), 0x80128334, 2);
             if (v0 != 0) goto companion_step;
             BLOCK(0x8012833C, 2);
             CALL(resident_80077EBC(actor), 0x80128344);
@@ -409,7 +409,7 @@ Answer strip_end_behaviour() {
             strip_companion_bits = u8(flag_value);
         call_80040B48:
             JOIN(0x80128634, 2);
-            CALL(resident_80040B48(resident_80040B48_argument), 0x8012863C, 1);
+            CALL(resident_80040B48(a0_80040B48), 0x8012863C, 1);
             JOIN(0x80128640, 2);
             actor->companion_mode() = CompanionMode::mode_1;
             goto finish;

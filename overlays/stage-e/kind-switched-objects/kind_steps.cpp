@@ -13,18 +13,18 @@ constexpr int kind_during_calls = 15;  // in +3 of kind 9 for the length of two 
 constexpr int f3_8004D4C4_value = 127, f5_8004D4C4_value = 62, f5_80040C00_value = 101;
 constexpr int kind_2_count = 4, kinds_6_and_7_count = 12, kind_8_count = 14;
 
-constexpr Ref<KindSwitched> self{s0};
+constexpr Ref<KindSwitched> record{s0};
 
 Answer set_up_kind_2() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112990, 21) {
         frame.open();
-        self = a0;
-        set_up_resource_fields(self, 17, true);
-        CALL(set_up_from_table(self, stage_e_table_80139294, kind_2_count), 0x801129E4, 11);
-        set_byte_00_and_halves_80(self);
-        CALL(resident_8004B354(self, 0), 0x80112A10, 4);
+        record = a0;
+        set_up_resource_fields(record, 17, true);
+        CALL(resident_80077B38(record, stage_e_table_80139294, kind_2_count), 0x801129E4, 11);
+        set_byte_00_and_halves_80(record);
+        CALL(resident_8004B354(record, 0), 0x80112A10, 4);
         return frame.ret();
     }
 }
@@ -35,9 +35,9 @@ Answer run_kinds_2_and_8_step() {
 
     ROUTINE(0x80112A20, 5) {
         frame.open();
-        self = a0;
-        CALL(resident_8007778C(self), 0x80112A34, 3);
-        CALL(resident_8004B374(self, 0), 0x80112A40, 4);
+        record = a0;
+        CALL(resident_8007778C(record), 0x80112A34, 3);
+        CALL(resident_8004B374(record, 0), 0x80112A40, 4);
         return frame.ret();
     }
 }
@@ -47,11 +47,11 @@ Answer finish_handler_f3() {
 
     ROUTINE(0x80112A50, 7) {
         frame.open();
-        self = a0;
+        record = a0;
         CALL(resident_8004D4C4(f3_8004D4C4_value, 1), 0x80112A6C, 2);
-        CALL(resident_8004B0D8(self), 0x80112A74, 6);
+        CALL(resident_8004B0D8(record), 0x80112A74, 6);
         v0 = release_state;
-        self->main_state() = release_state;
+        record->main_state() = release_state;
         return frame.ret();
     }
 }
@@ -61,10 +61,10 @@ Answer set_up_kinds_6_and_7() {
 
     ROUTINE(0x80112E58, 21) {
         frame.open();
-        self = a0;
-        set_up_resource_fields(self, 17, true);
-        CALL(set_up_from_table(self, stage_e_table_80139294, kinds_6_and_7_count), 0x80112EAC, 12);
-        set_byte_00_and_halves_80(self);
+        record = a0;
+        set_up_resource_fields(record, 17, true);
+        CALL(resident_80077B38(record, stage_e_table_80139294, kinds_6_and_7_count), 0x80112EAC, 12);
+        set_byte_00_and_halves_80(record);
         v0 = value_64;
         return frame.ret();
     }
@@ -86,17 +86,17 @@ Answer finish_adding_to_bit_pair() {
 
     ROUTINE(0x80112EFC, 6) {
         frame.open();
-        self = a0;
+        record = a0;
         CALL(resident_80040C00(f5_80040C00_value), 0x80112F14, 2);
         if (s32(v0) < 0) goto release;
         BLOCK(0x80112F1C, 2);
         CALL(resident_8004D4C4(f5_8004D4C4_value, 1), 0x80112F24, 2);
-        CALL(resident_8004B0D8(self), 0x80112F2C, 10);
-        add_to_bit_pair(self);
+        CALL(resident_8004B0D8(record), 0x80112F2C, 10);
+        add_to_bit_pair(record);
     release:
         JOIN(0x80112F54, 6);
         v0 = release_state;
-        self->main_state() = release_state;
+        record->main_state() = release_state;
         return frame.ret();
     }
 }
@@ -106,20 +106,20 @@ Answer set_up_gated() {
 
     ROUTINE(0x80112F6C, 8) {
         frame.open();
-        self = a0;
+        record = a0;
         if (progress_800BF871 == gated_progress_value) goto set_up;
         BLOCK(0x80112F8C, 3);
         v0 = release_state;
-        self->main_state() = release_state;
+        record->main_state() = release_state;
         goto finish;
     set_up:
         BLOCK(0x80112F98, 14);
-        set_up_resource_fields(self, 16, false);
-        CALL(set_up_from_table(self, stage_e_table_80139294, kind_8_count), 0x80112FD0, 11);
-        set_byte_00_and_halves_80(self);
-        CALL(resident_8004B354(self, 0), 0x80112FFC, 2);
+        set_up_resource_fields(record, 16, false);
+        CALL(resident_80077B38(record, stage_e_table_80139294, kind_8_count), 0x80112FD0, 11);
+        set_byte_00_and_halves_80(record);
+        CALL(resident_8004B354(record, 0), 0x80112FFC, 2);
         v0 = kind_8_value;
-        self->value() = kind_8_value;
+        record->value() = kind_8_value;
     finish:
         JOIN(0x80113004, 4);
         return frame.ret();
@@ -131,14 +131,14 @@ Answer set_up_kind_9() {
 
     ROUTINE(0x80113044, 7) {
         frame.open();
-        self = a0;
-        self->variant() = kind_during_calls;
-        CALL(resident_8004A828(self), 0x80113060, 3);
-        CALL(resident_8004B354(self, 0), 0x8011306C, 10);
-        self->flags_0B() = 16;
-        self->variant() = kind_9;
-        v0 = ActorFlag::active;
-        self->kind_active_byte() = ActorFlag::active;
+        record = a0;
+        record->kind_03() = kind_during_calls;
+        CALL(resident_8004A828(record), 0x80113060, 3);
+        CALL(resident_8004B354(record, 0), 0x8011306C, 10);
+        record->byte_0B() = 16;
+        record->kind_03() = kind_9;
+        v0 = 1;
+        record->kind_active_byte() = 1;
         return frame.ret();
     }
 }
@@ -148,10 +148,10 @@ Answer run_kind_9_step() {
 
     ROUTINE(0x80113094, 7) {
         frame.open();
-        self = a0;
-        self->byte_01() = 1;
-        CALL(resident_80077EFC(self), 0x801130B0, 3);
-        CALL(resident_8004B374(self, 0), 0x801130BC, 4);
+        record = a0;
+        record->byte_01() = 1;
+        CALL(resident_80077EFC(record), 0x801130B0, 3);
+        CALL(resident_8004B374(record, 0), 0x801130BC, 4);
         return frame.ret();
     }
 }

@@ -12,8 +12,8 @@ namespace stage_e_kind_switched {
 /// The allocator's arguments of the spawners: a1 = 1 in two of them (the others pass 0), a2 = 5 and a3 = 3.
 inline constexpr int object_alloc_a1 = 1, object_alloc_a2 = 5, object_alloc_a3 = 3;
 
-/// Values of Actor::variant that pick the object's work in its behaviour routine. Kinds 131 and 132 are kinds 3 and 4
-/// with bit 7 set: they run the follow sequence, whose end clears the bit.
+/// Values of KindSwitched::kind_03 that pick the object's work in its behaviour routine. Kinds 131 and 132 are kinds 3
+/// and 4 with bit 7 set: they run the follow sequence, whose end clears the bit.
 enum ObjectKind : u8 {
     kind_0,
     kind_1,
@@ -37,43 +37,45 @@ enum MainState : u8 { set_up_state, run_state, finish_state, release_state };
 /// Values of KindSwitched::value, which a kind of the valued family moves through.
 enum Value : s16 { value_124 = 124, value_125 = 125, value_126 = 126 };
 
-inline constexpr Cell<u32> set_up_word = resource_ptr_table[10];
+inline constexpr Cell<u32> word_800ECF80 = resource_ptr_table[10];
 inline constexpr int value_7168 = 7168;
 
 struct KindSwitched : table_set_up_actor::TableSetUpActor {
-    FIELD(u8, run_step, 0x05)  // of the valued family: 0 the flag step, 1 the follow sequence
+    FIELD(u8, kind_03, 0x03)          // the kind (+0x02 is the resident program's kind byte)
+    FIELD(u8, run_step, 0x05)         // of the valued family: 0 the flag step, 1 the follow sequence
+    FIELD(Ptr<Actor>, link_10, 0x10)  // kind 0: its child, read by finish handler F1
     FIELD(u16, saved_value, 0x60)
     FIELD(s16, value, 0x68)
     FIELD(u8, progress_byte, 0x71)  // set by other code; the follow sequence waits for 255, 0, 255
 };
 
-/// The fields that kinds 2, 6, 7 and 8 set before their resident_80077B38 call, up to the set-up word; kinds 2, 6 and 7
+/// The fields that kinds 2, 6, 7 and 8 set before their resident_80077B38 call, up to +0x3C; kinds 2, 6 and 7
 /// also set the three halfwords +0x7A, +0x7C and +0x7E.
-inline void set_up_resource_fields(Ptr<KindSwitched> self, u8 flags_0B_value, bool sets_7A_to_7E) {
-    self->flags_0B() = flags_0B_value;
+inline void set_up_resource_fields(Ptr<KindSwitched> record, u8 byte_0B_value, bool sets_7A_to_7E) {
+    record->byte_0B() = byte_0B_value;
     if (sets_7A_to_7E) {
-        self->factors_7A()->x() = value_7168;
-        self->factors_7A()->y() = value_7168;
-        self->factors_7A()->z() = value_7168;
+        record->halves_7A()->x() = value_7168;
+        record->halves_7A()->y() = value_7168;
+        record->halves_7A()->z() = value_7168;
     }
-    self->half_5A() = 0;
-    self->byte_47() = 0;
-    self->half_5C() = 0;
-    self->flags_0D() = 0;
-    self->resource() = set_up_word;
+    record->half_5A() = 0;
+    record->byte_47() = 0;
+    record->half_5C() = 0;
+    record->byte_0D() = 0;
+    record->resource() = word_800ECF80;
 }
 
 inline constexpr int value_32 = 32, value_64 = 64;
 
 /// What those kinds set after their resident_80077B38 call: the kind/active byte and the halfwords +0x80 to +0x86.
-inline void set_byte_00_and_halves_80(Ptr<KindSwitched> self) {
-    self->kind_active_byte() = ActorFlag::active;
-    set_halves_80_to_86(self, value_32, 2 * value_32, value_32, value_64);
+inline void set_byte_00_and_halves_80(Ptr<KindSwitched> record) {
+    record->kind_active_byte() = 1;
+    set_halves_80_to_86(record, value_32, 2 * value_32, value_32, value_64);
 }
 
 /// Finish handler F5's count: 1 more in the low bit pair of 0x800BF9EC for an even kind, in the next for an odd one.
-inline void add_to_bit_pair(Ptr<KindSwitched> self) {
-    const u8 kind = self->variant();
+inline void add_to_bit_pair(Ptr<KindSwitched> record) {
+    const u8 kind = record->kind_03();
     progress_800BF9EC = progress_800BF9EC + (1 << (2 * (kind & 1)));
 }
 

@@ -8,14 +8,14 @@ namespace {
 constexpr int kind_131_value = 124, kind_132_value = 125;
 constexpr int kind_131_byte_9FF = 3, kind_132_byte_9FF = 4;
 
-constexpr Ref<Actor> made{v0};
+constexpr Ref<KindSwitched> made{v0};
 
-void install(Ptr<Actor> object, u8 kind) {
-    object->variant() = kind;
+void install(Ptr<KindSwitched> object, u8 kind) {
+    object->kind_03() = kind;
     object->behaviour() = kind_switched_behaviour;
 }
 
-/// (parent, kind). The host may enter it after its first instruction, in a frame that is already open.
+/// (a0 passed on, kind). The host may enter it after its first instruction, in a frame that is already open.
 Answer spawn_of_kind() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int kind{s0};
@@ -39,7 +39,7 @@ Answer spawn_of_kind() {
     }
 }
 
-/// (parent): kind 0.
+/// (a0 passed on): kind 0.
 Answer spawn_kind_0() {
     constexpr Frame frame{24, 16, ra};
 
@@ -62,7 +62,7 @@ Answer spawn_kind_0() {
 /// (value): an object for a value. Two values make kinds 131 and 132, and write 3 or 4 to byte 0x800BF9FF.
 Answer spawn_by_value() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Actor> object{s0};
+    constexpr Ref<KindSwitched> object{s0};
     constexpr Int value{s1}, byte_9FF_value{v0};
 
     ROUTINE(0x80112808, 10) {
@@ -79,12 +79,12 @@ Answer spawn_by_value() {
         BLOCK(0x80112870, 3);
         if (value != kind_132_value) goto finish;
         BLOCK(0x8011287C, 5);
-        object->variant() = kind_132;
+        object->kind_03() = kind_132;
         byte_9FF_value = kind_132_byte_9FF;
         goto store_byte_9FF;
     make_kind_131:
         BLOCK(0x80112890, 3);
-        object->variant() = kind_131;
+        object->kind_03() = kind_131;
         byte_9FF_value = kind_131_byte_9FF;
     store_byte_9FF:
         JOIN(0x8011289C, 2);
@@ -118,7 +118,7 @@ Answer spawn_kind_2_object() {
 /// (parent): kind 6, or 7 when bit 0 of the parent's byte +0x03 is set, at the parent's position.
 Answer spawn_kind_6_or_7() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> parent{s0}, object{a0};
+    constexpr Ref<KindSwitched> parent{s0}, object{a0};
 
     ROUTINE(0x80112DD8, 8) {
         frame.open();
@@ -127,7 +127,7 @@ Answer spawn_kind_6_or_7() {
         if ((object = v0)) {
             BLOCK(0x80112E04, 16);
             object->behaviour() = kind_switched_behaviour;
-            object->variant() = (parent->variant() & 1) + kind_6;
+            object->kind_03() = (parent->byte_03() & 1) + kind_6;
             object->x() = parent->x();
             object->y() = parent->y();
             object->z() = parent->z();

@@ -30,10 +30,9 @@ struct SwungCompanion : Actor {
 /// Values of PlacedObject::type.
 enum Type : u8 { type_0 = 0, type_3 = 3 };
 
-// The progress bytes that mark how far the placed objects have come: progress_800BF8C1, progress_800BFA01 (bit 1:
-// type 0 has ended) and progress_800BF9F0 (bit 0: set by the first worker's state-1 trigger when it was clear) in
-// game/progress.h.
-inline constexpr u8 type_0_ended = 2, fired_once_bit = 1;
+// Bits of progress_800BFA01 (P3; bit 1: set when type 0 ends) and progress_800BF9F0 (P6; bit 0: set by the first
+// worker's state-1 trigger when it was clear), in game/progress.h.
+inline constexpr u8 type_0_ended = 2, p6_bit_0 = 1;
 
 /// The value V of each type's range trigger for scratch_1F800207, also its byte +0x2A from the set-up.
 inline constexpr u8 type_0_trigger_value = 16, type_3_trigger_value = 10;

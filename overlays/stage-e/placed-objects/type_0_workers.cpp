@@ -14,7 +14,7 @@ constexpr Address state_table_8013694C{0x8013694C}, state_table_80136974{0x80136
 constexpr Address state_table_80136A54{0x80136A54}, state_table_8013690C{0x8013690C}, state_table_80136A7C{0x80136A7C};
 constexpr s16 z_limit_14750 = 14750, z_limit_14900 = 14900;  // the limits on ref_position z of the range triggers
 constexpr u8 kind_byte_value = 2;                            // written while P5 reads 255
-constexpr u8 p6_bit_0_clear = 0, p6_bit_0_set = 1;           // +0x7A as fired_once_bit of P6 read before the trigger
+constexpr u8 p6_bit_0_clear = 0, p6_bit_0_set = 1;           // +0x7A as bit 0 of P6 read before the trigger
 
 constexpr Ref<PlacedObject> object{s0};
 
@@ -79,9 +79,9 @@ Answer first_stage() {
         BLOCK(0x8011EE28, 2);
         CALL(resident_80042354(1, 1), 0x8011EE30, 4);
         bits = progress_800BF9F0;
-        if (bits & fired_once_bit) goto at_0x8011EE50;
+        if (bits & p6_bit_0) goto at_0x8011EE50;
         BLOCK(0x8011EE40, 4);
-        progress_800BF9F0 = bits | fired_once_bit;
+        progress_800BF9F0 = bits | p6_bit_0;
         object->byte_7A() = p6_bit_0_clear;
         goto at_0x8011EE54;
         BLOCK(0x8011EE50, 1);

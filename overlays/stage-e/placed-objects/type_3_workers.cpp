@@ -1,7 +1,7 @@
 // The two workers of placed objects of type 3. The first waits for its range trigger on ref_position x and
 // starts the tables that P4 (progress byte 0x800BF9FA) and P7 (0x800BFADF) call for, then hands the object over; the
-// second moves its companion's anchor point y by 30 a call up to -7052, shakes it, turns it a quarter turn with a
-// growing speed and shakes it again, then publishes it in a progress word and ends the object.
+// second moves the y of its companion's anchor point by 30 a call until it reaches -7052, shakes it, turns it a
+// quarter turn with a growing speed and shakes it again, then publishes it in a progress word and ends the object.
 #include "game/game.h"
 #include "overlays/stage-e/placed-objects/placed_objects.h"
 
