@@ -31,8 +31,8 @@ inline void set_position(Ptr<Position> position, Point point) {
 /// Point B: the view_point that the entry byte 2 presets.
 constexpr Point point_b{16411, -12556, 14874};
 
-// A case hands the callback routine over to the resident program, with its code, with byte 0x1F80019C at 3 around
-// the call.
+// A case hands the callback routine and its case code to resident_80044BD4, with byte 0x1F80019C at 3 around the
+// call.
 constexpr int set_around_call = 3;
 
 }  // namespace stage_z_area

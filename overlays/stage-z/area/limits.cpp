@@ -10,7 +10,7 @@ using namespace stage_z_main_actor;
 
 /// The stage mode (byte 0x800BF817) at which the x and z bounds apply too; at 0 only the y limit applies.
 constexpr int xz_bounds_mode = 2;
-constexpr int lowest_x = 11563, highest_z = 19252;  // the x lower and z upper bounds
+constexpr int x_lower_bound = 11563, z_upper_bound = 19252;
 constexpr int trigger_z_threshold = 6440;
 constexpr u8 bounds_off = 0xFF;  // of progress_800BF8CD: it switches the x and z bounds off
 constexpr u16 trigger_pending = 0x8000, trigger_code_mask = 0x0F00, trigger_code_7 = 0x0700;
@@ -39,14 +39,14 @@ Answer keep_in_area_limits(Ref<MainActor> record, Int y_limit_base) {
             BLOCK(0x08, 4);
             if (progress_800BF8CD != bounds_off) {
                 BLOCK(0x18, 5);
-                if (record->x() <= lowest_x) {
+                if (record->x() <= x_lower_bound) {
                     BLOCK(0x2C, 1);
-                    record->x() = lowest_x;
+                    record->x() = x_lower_bound;
                 }
                 JOIN(0x30, 5);
-                if (record->z() >= highest_z) {
+                if (record->z() >= z_upper_bound) {
                     BLOCK(0x44, 1);
-                    record->z() = highest_z;
+                    record->z() = z_upper_bound;
                 }
             }
         }
@@ -76,7 +76,7 @@ void set_step_bit_3(Ptr<MainActor> main) {
 /// A pending trigger of code 7 starts step 3; with none pending and nothing blocking, a z past the threshold sets
 /// bit 3 of the step byte.
 Answer trigger_check(Ref<MainActor> main) {
-    constexpr Int answer_r{v0};
+    constexpr Int r{v0};
 
     SECTION(0x8010A928) {
         IF (AT(0x8010A928, 8, progress_871_is_1_to_3()), OR(0x8010A948, 4, object_gate_byte),
@@ -93,16 +93,16 @@ Answer trigger_check(Ref<MainActor> main) {
             return done();
         }
         IF (AT(0x8010A9B8, 5, progress_800BFE56_bit_0x20()),
-            OR(0x8010A9CC, 5, main->half_17E() & trigger_blocking_bits),
+            OR(0x8010A9CC, 5, main->flag_halfword() & trigger_blocking_bits),
             OR(0x8010A9E0, 5, main->z() <= trigger_z_threshold), OR(0x8010A9F4, 5, main->flags_177() & flag_177_02))
             return done();
         BLOCK(0x8010AA08, 4);
-        answer_r = false;
+        r = false;
         if (!progress_800BFAD5) {
             BLOCK(0x8010AA18, 5);
             CALL(resident_80022D08(main, nullptr, 1, 1), 0x8010AA2C, 3);
         }
-        if (answer_r) {
+        if (r) {
             BLOCK(0x8010AA38, 1);
             main->state_byte_07() = 0;
         } else {

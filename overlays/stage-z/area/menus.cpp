@@ -36,7 +36,7 @@ constexpr Frame menu_frame{0x68, 0x50, ra, s3, s2, s1, s0};
 constexpr LocalTable<u32> texts{0x18};
 constexpr LocalTable<s32> text_y{0x28}, text_x{0x38};
 constexpr LocalRecord<Box> box{0x48};
-constexpr Local<u32> fifth_argument{0x10};  // the text drawer's, always 0
+constexpr Local<u32> fifth_argument{0x10};  // resident_80079374's, always 0
 constexpr Int buttons{v1}, result{v0};
 
 s16 low_half(const auto& word) { return at<s16>(word.address); }
@@ -144,7 +144,7 @@ Answer menu() {
 /// The box's x and width come from the title's x, before the answers are measured; the cursor's x is what the
 /// second measuring call answers.
 Answer draw_question() {
-    constexpr Int item{s2}, cursor_x{s3};
+    constexpr Int answer_index{s2}, cursor_x{s3};
 
     SECTION(0x8010A5A8) {
         if (move_highlight(answers)) {
@@ -152,19 +152,19 @@ Answer draw_question() {
             CALL(resident_80074590(move_call, 0, 0), 0x8010A5BC, 1);
         }
         JOIN(0x8010A5C0, 9);
-        item = 0, s0 = resident_800A2854, s1 = text_x;
+        answer_index = 0, s0 = resident_800A2854, s1 = text_x;
         texts[0] = resident_800A2854[title_word_entry];
         CALL(centre_texts(1), 0x8010A5E4, 6);
         CALL(draw_title(), 0x8010A5FC, 23);
         box->y() = box_y;
         text_y[0] = first_line_y + line_height;
         {
-            const u16 title_x = at<u16>(text_x[0].address);
+            const u16 t = at<u16>(text_x[0].address);
             text_y[1] = first_line_y + 2 * line_height;
-            const s32 title_left = text_x[0];
-            box->x() = title_x - 16;
+            const s32 T = text_x[0];
+            box->x() = t - 16;
             const u32 first = resident_800A2854[title_word_entry + 1], second = resident_800A2854[title_word_entry + 2];
-            box->width() = (x_160 - title_left) * 2 + 32;
+            box->width() = (x_160 - T) * 2 + 32;
             texts[0] = first;
             texts[1] = second;
         }
@@ -173,8 +173,8 @@ Answer draw_question() {
         cursor_x = v0;
         do {
             JOIN(0x8010A660, 14);
-            CALL(draw_answer(item), 0x8010A698, 4);
-        } while (++item < answers);
+            CALL(draw_answer(answer_index), 0x8010A698, 4);
+        } while (++answer_index < answers);
         BLOCK(0x8010A6A8, 8);
         CALL(point_at_choice(cursor_x), 0x8010A6C8, 7);
         box->height() = box_height;
@@ -199,7 +199,7 @@ Answer two_choice_box() {
     }
 }
 
-/// The overlay's entry: the stage step calls it on every pass until it ends the sub-mode.
+/// The overlay's entry: the game flow controller's enter step calls it on every pass until it ends the sub-mode.
 Answer overlay_entry() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ModeRecord> mode_record{a0};

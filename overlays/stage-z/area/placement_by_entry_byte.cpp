@@ -31,10 +31,10 @@ void set_state_36() {
 /// For the cases that set +0x16B to 8 and hand over with the callback.
 void set_byte_16B_to_8() {
     main->byte_16B() = byte_16B_value_8;
-    const s16 half_140 = main->half_140();
+    const s16 h = main->direction_of_motion();
     set_state_36();
     scratch_1F80019C = set_around_call;
-    scratch_1F800210 = half_140;
+    scratch_1F800210 = h;
 }
 
 Call place_at_y(s32 y) {
@@ -46,19 +46,19 @@ Call place_at_y(s32 y) {
 
 Answer place_and_set_byte_816() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int entry{v1}, code{a1};
+    constexpr Int e{v1}, code{a1};
 
     ROUTINE(0x801110A4, 8) {
         frame.open();
         main = main_actor;
         CALL(resident_80054198(main), 0x801110C4, 10);
         progress_800BF816 = true;
-        entry = entry_byte;
+        e = entry_byte;
         focus_object_ptr = nullptr;
         s0 = scratchpad;
-        if (entry >= entry_count) return continue_at(case_80111270);
+        if (e >= entry_count) return continue_at(case_80111270);
         BLOCK(0x801110EC, 7);
-        JUMP(entry_placement_cases[entry])
+        JUMP(entry_placement_cases[e])
         CASE(0x80111108, 17) {
             set_byte_16B_to_8();
             code = code_80111108;
@@ -86,12 +86,12 @@ Answer place_and_set_byte_816() {
             scratch_1F80019C = set_around_call;
         hand_over:
             JOIN(0x80111218, 2);
-            CALL(register_callback(handed_over_routine, code), 0x80111220, 2);
+            CALL(resident_80044BD4(handed_over_routine, code, 0, 3), 0x80111220, 2);
             scratch_1F80019C = 0;
         }
         CASE(0x80111228, 9) {
             scratch_1F80019C = set_around_call;
-            CALL(register_callback(handed_over_routine, code_80111228), 0x8011124C, 9);
+            CALL(resident_80044BD4(handed_over_routine, code_80111228, 0, 3), 0x8011124C, 9);
             scratch_1F80019C = 0;
             ENTRY(0x80111250, 8);
             main->state() = State4::state_0x24;
@@ -102,10 +102,10 @@ Answer place_and_set_byte_816() {
         }
         ALSO(0x80111250);
         CASE(0x80111270, 8) {
-            const s16 half_140 = main->half_140();
+            const s16 h = main->direction_of_motion();
             main->byte_16B() = byte_16B_value_8;
             set_state_36();
-            scratch_1F800210 = half_140;
+            scratch_1F800210 = h;
         }
         END_JUMP
         JOIN(0x80111290, 4);
@@ -120,8 +120,8 @@ Answer hand_to_resident_routines(Ref<Record800E8008> view) {
     SECTION(0x801113E8) {
         JOIN(0x801113E8, 4);
         main->half_6A() = 0;
-        main->byte_164() = 4;
-        main->byte_147() = 0;
+        main->grab_state() = 4;
+        main->side() = 0;
         CALL(resident_80055284(main), 0x801113F8, 4);
         CALL(resident_object_change_state(main, state_0x1A, 0), 0x80111408, 9);
         view->word_18() = 0;
@@ -136,7 +136,7 @@ Answer hand_to_resident_routines(Ref<Record800E8008> view) {
 
 Answer place_and_clear_byte_816() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
-    constexpr Int entry{s0};
+    constexpr Int e{s0};
     constexpr Ref<Record800E8008> view{s2};
 
     ROUTINE(0x801112B4, 20) {
@@ -145,14 +145,14 @@ Answer place_and_clear_byte_816() {
         progress_800BF816 = false;
         view->byte_64() = 0;
         focus_object_ptr = nullptr;
-        entry = entry_byte;
+        e = entry_byte;
         main->state() = State4::state_0x24;
-        main->step() = 0;
-        PASS(0x80111324, 3, entry >= entry_1);
-        PASS(0x8011136C, 2, entry >= entry_2);
-        PASS(0x801113AC, 2, entry >= entry_3);
-        PASS(0x80111444, 2, entry > entry_3);
-        SELECT(entry)
+        main->byte_07() = 0;
+        PASS(0x80111324, 3, e >= entry_1);
+        PASS(0x8011136C, 2, e >= entry_2);
+        PASS(0x801113AC, 2, e >= entry_3);
+        PASS(0x80111444, 2, e > entry_3);
+        SELECT(e)
         WHEN(entry_0) {
             BLOCK(0x80111304, 8);
             main->sub_state() = 0;
@@ -179,7 +179,7 @@ Answer place_and_clear_byte_816() {
             BLOCK(0x801113B4, 5);
             progress_800BF841 = false;
             main->sub_state() = sub_state_3;
-            main->step() = 1;
+            main->byte_07() = 1;
             CALL(resident_80053D90(main), 0x801113C8, 8);
             set_position(main->position(), {14976, -8456, 7281});
         to_resident_routines:

@@ -29,7 +29,7 @@ constexpr Address to_next_state = 0x801117B4, to_state_1 = 0x80111828, zone_case
                   nothing_to_do = 0x80111A64;
 
 constexpr Ref<Record800E8008> self{a0};
-constexpr Int zone{v1}, view_z{v0}, pan_speed{a2};
+constexpr Int P{v1}, z{v0}, pan_speed{a2};
 constexpr LocalRecord<Position> pan_target{0x10};  // its fractions stay as the stack held them
 
 void note_z_clamp() { self->clamp_flags() |= ClampFlag::z_clamped; }
@@ -39,43 +39,43 @@ void hold_z_at(s32 z, Ptr<Position> view = view_point) {
     view->z() = z;
 }
 
-Answer keep_z_between(s32 low, s32 high) {
+Answer keep_z_between(s32 L, s32 U) {
     SECTION(0) {
         JOIN(0x00, 6);
-        if ((view_z = view_point->z()) <= low) {
+        if ((z = view_point->z()) <= L) {
             BLOCK(0x18, 7);
-            hold_z_at(low);
-        } else IF (AT(0x34, 2, view_z >= high)) {
+            hold_z_at(L);
+        } else IF (AT(0x34, 2, z >= U)) {
             BLOCK(0x3C, 7);
-            hold_z_at(high);
+            hold_z_at(U);
         }
         return done();
     }
 }
 
 Answer run_state_1() {
-    constexpr int lowest_z = 4860;
+    constexpr int lower_bound = 4860;
 
     SECTION(0x80111518) {
         self->byte_72() = value_0;
-        if ((zone = main_actor->zone()) == zone_1) {
+        if ((P = main_actor->zone()) == zone_1) {
             BLOCK(0x80111518, 5);
             if (progress_800BF816) {
                 RUN(0x8011152C, 0x80111568, keep_z_between(10744, 12190));
-            } else IF (AT(0x80111584, 6, view_point->z() <= lowest_z)) {
+            } else IF (AT(0x80111584, 6, view_point->z() <= lower_bound)) {
                 BLOCK(0x8011159C, 7);
-                hold_z_at(lowest_z);
+                hold_z_at(lower_bound);
             } else IF (AT(0x801115B8, 6, is_between(main_actor->z(), 9280, 9999)),
                        AND(0x801115D0, 5, main_actor->y() > -9000)) {
                 BLOCK(0x801115E4, 2);
                 self->byte_72() = value_2;
             }
-        } else IF (AT(0x801115EC, 2, zone == zone_9)) {
+        } else IF (AT(0x801115EC, 2, P == zone_9)) {
             BLOCK(0x801115F4, 3);
             self->view_state() = state_4;
-        } else IF (AT(0x80111600, 2, zone == zone_to_next_state)) {
+        } else IF (AT(0x80111600, 2, P == zone_to_next_state)) {
             return continue_at(to_next_state);
-        } else IF (AT(0x80111608, 2, zone >= zone_3)) {
+        } else IF (AT(0x80111608, 2, P >= zone_3)) {
             BLOCK(0x80111610, 2);
             self->view_state() = state_3;
         }
@@ -97,7 +97,7 @@ Answer run_state_2() {
 /// While progress_800BF871 is 1 to 3 the view point block's +0x1E takes -2550, its z is held in a window, and a y below
 /// the y bound is set to it.
 Answer hold_at_progress_871_1_to_3() {
-    constexpr int lowest_z = 17534, highest_z = 19476;
+    constexpr int L = 17534, U = 19476;
 
     SECTION(0x801116C4) {
         BLOCK(0x801116C4, 4);
@@ -107,14 +107,14 @@ Answer hold_at_progress_871_1_to_3() {
             self->byte_72() = value_0x40;
         }
         JOIN(0x801116DC, 5);
-        view_z = view_point->z();
-        PASS(0x801116F0, 6, view_z <= lowest_z);
-        PASS(0x80111708, 3, view_z > lowest_z);
-        PASS(0x80111714, 5, view_z >= highest_z);
-        if (view_z <= lowest_z || view_z >= highest_z) {
+        z = view_point->z();
+        PASS(0x801116F0, 6, z <= L);
+        PASS(0x80111708, 3, z > L);
+        PASS(0x80111714, 5, z >= U);
+        if (z <= L || z >= U) {
             note_z_clamp();
             JOIN(0x80111728, 2);
-            view_point->z() = clamp(view_z, lowest_z, highest_z);
+            view_point->z() = clamp(z, L, U);
         }
         JOIN(0x80111730, 6);
         if (view_point->y() < y_bound) {
@@ -140,9 +140,9 @@ Answer run_state_3() {
             return done();
         }
         BLOCK(0x80111770, 5);
-        if ((zone = main_actor->zone()) < zone_3) return continue_at(to_state_1);
+        if ((P = main_actor->zone()) < zone_3) return continue_at(to_state_1);
         BLOCK(0x80111784, 3);
-        if (zone != zone_3) {
+        if (P != zone_3) {
             BLOCK(0x801117AC, 2);
             BLOCK(0x801117B4, 5);
             ++self->view_state();
@@ -157,40 +157,40 @@ Answer run_state_3() {
 /// Zone case 0x8011183C: with byte 0x800BF816 set it holds the view point's z at a lower bound; else +0x56, +0x26 and
 /// the view point block's +0x1E go by the main actor's z.
 Answer zone_case_8011183C() {
-    constexpr int lowest_z_816_set = 5966, lowest_z = 7300;
+    constexpr int lower_bound_816_set = 5966, lower_bound = 7300;
     constexpr Ref<Position> view{v1};
-    constexpr Int main_z{v1};
+    constexpr Int mz{v1};
 
     SECTION(0x80111850) {
         if (progress_800BF816) {
             BLOCK(0x80111850, 6);
             view = view_point;
-            view_z = view->z();
+            z = view->z();
             ENTRY(0x8011185C, 3);
-            v0 = view_z < lowest_z_816_set;  // the test keeps its answer in v0, which the exit returns
+            v0 = z < lower_bound_816_set;  // the test keeps its answer in v0, which the exit returns
             if (v0) {
                 BLOCK(0x80111868, 7);
-                hold_z_at(lowest_z_816_set, view);
+                hold_z_at(lower_bound_816_set, view);
             }
             return done();
         }
         BLOCK(0x80111884, 5);
-        if ((main_z = main_actor->z()) >= 10000) {
+        if ((mz = main_actor->z()) >= 10000) {
             BLOCK(0x80111898, 6);
             self->half_56() = 640;
             scratch_1F8000EE = -1850;
             return done();
         }
         BLOCK(0x801118B0, 2);
-        if (main_z < 7334) {
+        if (mz < 7334) {
             BLOCK(0x801118B8, 4);
             self->half_26() = -400;
             scratch_1F8000EE = -1450;
         }
         JOIN(0x801118C8, 7);
-        if (view_point->z() <= lowest_z) {
+        if (view_point->z() <= lower_bound) {
             BLOCK(0x801118E4, 7);
-            hold_z_at(lowest_z);
+            hold_z_at(lower_bound);
         }
         return done();
     }
@@ -213,7 +213,7 @@ Answer pan_to(Point target_point, int speed) {
 /// Zone case 0x80111950: with byte 0x800BF816 clear the view point pans to point B; with it set, +0x72 goes
 /// by the main actor's z, and from a z of 0x4A43 on the view point pans to point A.
 Answer zone_case_80111950() {
-    constexpr Int main_z{v1};
+    constexpr Int mz{v1};
 
     SECTION(0x80111964) {
         if (!progress_800BF816) {
@@ -222,12 +222,12 @@ Answer zone_case_80111950() {
             return pan_to(point_b, 512);
         }
         BLOCK(0x80111964, 5);
-        if ((main_z = main_actor->z()) <= 15992) {
+        if ((mz = main_actor->z()) <= 15992) {
             BLOCK(0x80111978, 3);
             self->byte_72() = value_3;
-        } else IF (AT(0x80111984, 2, main_z >= 18932)) {
+        } else IF (AT(0x80111984, 2, mz >= 18932)) {
             BLOCK(0x8011198C, 2);
-            if (main_z > 19010) {
+            if (mz > 19010) {
                 BLOCK(0x80111994, 14);
                 CALL(copy_main_actor_position(), 0x801119CC, 10);
                 return pan_to(point_a, 224);
@@ -241,7 +241,7 @@ Answer zone_case_80111950() {
 
 /// Answers whether the view is to pan to pan_target.
 Answer run_state_4() {
-    constexpr int lowest_z = 5162;
+    constexpr int lower_bound = 5162;
 
     SECTION(0x80111808) {
         self->half_56() = half_56_state_4;
@@ -249,9 +249,9 @@ Answer run_state_4() {
         self->byte_64() &= ~pan_bit;
         scratch_1F8000EE = written_first_1F8000EE;
         self->half_26() = 0;
-        if (!is_between(zone = main_actor->zone(), first_table_zone, last_table_zone)) return done(false);
+        if (!is_between(P = main_actor->zone(), first_table_zone, last_table_zone)) return done(false);
         BLOCK(0x80111808, 7);
-        JUMP(view_zone_table[zone - 1])
+        JUMP(view_zone_table[P - 1])
         CASE(0x80111824, 1) {
             JOIN(0x80111828, 2);
             self->view_state() = state_1;
@@ -263,9 +263,9 @@ Answer run_state_4() {
             scratch_1F8000EE = -1350;
         }
         CASE(0x80111918, 7) {
-            if (view_point->z() < lowest_z) {
+            if (view_point->z() < lower_bound) {
                 BLOCK(0x80111934, 7);
-                hold_z_at(lowest_z);
+                hold_z_at(lower_bound);
             }
         }
         CASE(0x80111950, 5) {
@@ -281,26 +281,26 @@ Answer run_state_4() {
 
 Answer run_view_limits() {
     constexpr Frame frame{40, 32, ra};
-    constexpr Int view_state{v0};
+    constexpr Int s{v0}, n{v0};
 
     STORES(0x801115E8, 0x8011176C, 0x801117A8, 0x8011182C, 0x80111980, 0x801119FC);
     ROUTINE(0x80111480, 8) {
         frame.open();
         a1 = main_actor;
-        if ((view_state = self->view_state()) >= state_count) goto finish;
+        if ((s = self->view_state()) >= state_count) goto finish;
         BLOCK(0x801114A0, 7);
-        JUMP(view_state_table[view_state])
+        JUMP(view_state_table[s])
         CASE(0x801114BC, 5) {
             if (progress_800BF871 == Progress871::value_6) {
                 BLOCK(0x801114D0, 9);
                 set_position(view_point, point_a);
-                view_state = state_4;
+                n = state_4;
             } else {
                 BLOCK(0x801114F4, 3);
-                view_state = self->view_state() + 1;
+                n = self->view_state() + 1;
             }
             JOIN(0x80111500, 6);
-            self->view_state() = view_state;
+            self->view_state() = n;
             ENTRY(0x80111504, 5);
             RUN(0x80111518, 0x80111610, run_state_1());
         }

@@ -148,17 +148,17 @@ TEST(AreaMenus, EntryRunsItUntilThereIsADecision) {
     constexpr Address menu = 0x8010A32C;
     constexpr Record mode_record = record(0);
     constexpr Place sub_state = mode_record.u16(0x50), frame_hold = mem.u8(0x1F800136), byte_9C9 = mem.u8(0x800BF9C9);
-    const Values closed{{mode_record.u8(0x6B), 0}, {frame_hold, 0}, {sub_state, 0}};
+    const Values sub_mode_ended{{mode_record.u8(0x6B), 0}, {frame_hold, 0}, {sub_state, 0}};
     play({"stage-z-01", 0x8010A704, {}, {{mem.u32(0x1F800138), mode_record}, {sub_state, 1}}},
          {{.name = "sets up",
            .given = {sub_state, 0},
            .calls = {},
            .stores = {{sub_state, 1}, {frame_hold, 1}, {choice, 0}}},
           {.name = "no decision", .calls = {menu}, .stores = {}},
-          {.name = "result 1", .answers = {menu, 1}, .stores = closed},
+          {.name = "result 1", .answers = {menu, 1}, .stores = sub_mode_ended},
           {.name = "result 2",
            .answers = {menu, 2},
-           .stores = {{gate, 2}, {byte_80F, 2}, {byte_80D, 3}, {byte_839, 0}, {byte_9C9, 0}, closed}},
+           .stores = {{gate, 2}, {byte_80F, 2}, {byte_80D, 3}, {byte_839, 0}, {byte_9C9, 0}, sub_mode_ended}},
           {.name = "result 3",
            .answers = {menu, 3},
            .stores = {{gate, 2},
@@ -168,7 +168,7 @@ TEST(AreaMenus, EntryRunsItUntilThereIsADecision) {
                       {half_83A, 0x502},
                       {mem.u8(0x800BF9C3), 2},
                       {byte_9C9, 0},
-                      closed}},
+                      sub_mode_ended}},
           {.name = "sub-state 2", .given = {sub_state, 2}, .calls = {}, .stores = {}}});
 }
 

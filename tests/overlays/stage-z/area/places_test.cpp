@@ -139,7 +139,7 @@ TEST(EntryPlacement, SettingByte0x800BF816PlacesAndHandsOver) {
 }
 
 TEST(EntryPlacement, ClearingByte0x800BF816PlacesTheMainActorAndTheView) {
-    const auto left = [](Values more) {
+    const auto common_stores = [](Values more) {
         return Values{{progress_800BF816, 0}, {view_record.u8(0x64), 0}, {focus, 0},
                       {main.u8(5), 0x24},     {main.u8(7), 0},           more,
                       {byte_16B, 0}};
@@ -156,7 +156,7 @@ TEST(EntryPlacement, ClearingByte0x800BF816PlacesTheMainActorAndTheView) {
     play({"stage-z-01", 0x801112B4, {}, {view_record.u16(0xC), 0x1234}},
          {{.name = "entry 0",
            .calls = {{resident_80054198, main}},
-           .stores = left({{sub_state, 0}, {view_x, 17360}, {view_z, 8864}})},
+           .stores = common_stores({{sub_state, 0}, {view_x, 17360}, {view_z, 8864}})},
           {.name = "entry 1",
            .given = {entry_byte, 1},
            .calls = {{0x80053D90, main},
@@ -166,27 +166,27 @@ TEST(EntryPlacement, ClearingByte0x800BF816PlacesTheMainActorAndTheView) {
                      {0x8006E0F0, view_record},
                      {0x8006E918, view_record},
                      resident_80054198},
-           .stores = left({{progress_800BF841, 0},
-                           {sub_state, 3},
-                           {x, 15744},
-                           {y, -9220},
-                           {z, 11393},
-                           {zone, 1},
-                           handed_to_resident_routines(-9220)})},
+           .stores = common_stores({{progress_800BF841, 0},
+                                    {sub_state, 3},
+                                    {x, 15744},
+                                    {y, -9220},
+                                    {z, 11393},
+                                    {zone, 1},
+                                    handed_to_resident_routines(-9220)})},
           {.name = "entry 2",
            .given = {entry_byte, 2},
-           .stores =
-               left({{x, 14487}, {z, 14846}, {sub_state, 0}, {view_x, 0x401B}, {view_y, -12556}, {view_z, 0x3A1A}})},
+           .stores = common_stores(
+               {{x, 14487}, {z, 14846}, {sub_state, 0}, {view_x, 0x401B}, {view_y, -12556}, {view_z, 0x3A1A}})},
           {.name = "entry 3",
            .given = {entry_byte, 3},
-           .stores = left({{progress_800BF841, 0},
-                           {sub_state, {3, 1}},
-                           {x, 14976},
-                           {y, -8456},
-                           {z, 7281},
-                           handed_to_resident_routines(-8456)})},
-          {.name = "entry 6", .given = {entry_byte, 6}, .stores = left({{sub_state, 0}, {z, 6750}})},
-          {.name = "the default case", .given = {entry_byte, 4}, .stores = left({sub_state, 0})}});
+           .stores = common_stores({{progress_800BF841, 0},
+                                    {sub_state, {3, 1}},
+                                    {x, 14976},
+                                    {y, -8456},
+                                    {z, 7281},
+                                    handed_to_resident_routines(-8456)})},
+          {.name = "entry 6", .given = {entry_byte, 6}, .stores = common_stores({{sub_state, 0}, {z, 6750}})},
+          {.name = "the default case", .given = {entry_byte, 4}, .stores = common_stores({sub_state, 0})}});
 }
 
 constexpr Place view_state = view_record.u8(3), clamp_flags = view_record.u8(0x66), byte_72 = view_record.u8(0x72),
@@ -214,7 +214,7 @@ TEST(ViewLimits, HoldStatesOneAndTwo) {
                                        {"zone 9 to state 4", {zone, 9}, {}, {}, only({view_state, 4})},
                                        {"to state 2", {zone, 11}, {}, {}, only({view_state, 2})},
                                        {"another zone to state 3", {zone, 3}, {}, {}, only({view_state, 3})},
-                                       {"low bound", {{zone, 1}, {view_z, 0x12FC}}, {}, {}, only(held_at(0x12FC))},
+                                       {"lower bound", {{zone, 1}, {view_z, 0x12FC}}, {}, {}, only(held_at(0x12FC))},
                                        {"the main actor's z and y in range", in_range, {}, {}, only({byte_72, 2})},
                                        {"the main actor's y out of range", {in_range, {y, -9000}}, {}, {}, only()},
                                        {"byte 0x800BF816, at the window's low end",
@@ -267,7 +267,7 @@ TEST(ViewLimits, GoByZoneInStateFour) {
         return Calls{{0x8006E3F4, view_record, view_record + 8},
                      {0x8006CEC4, 0x1F8000D0, halves({any, target_x, any, target_y, any, target_z}), speed}};
     };
-    const Values inside{{zone, 6}, {progress_800BF816, 1}};
+    const Values zone_6_byte_816_set{{zone, 6}, {progress_800BF816, 1}};
     play(view_scene({{view_state, 4}, {byte_64, 0x81}}),
          {{"zone 11, past the table", {zone, 11}, {}, {}, after({})},
           {"case 80111A64", {zone, 8}, {}, {}, after({})},
@@ -293,10 +293,21 @@ TEST(ViewLimits, GoByZoneInStateFour) {
            {},
            pans(16411, -12556, 14874, 0x200),
            after({{byte_64, 0x81}, {view_record.s16(0xA), {1, 0, 2, 0, 3}}})},
-          {"byte 0x800BF816, the main actor at z 0x3E78", {inside, {z, 0x3E78}}, {}, {}, after({byte_72, 3})},
-          {"byte 0x800BF816, the main actor at z 0x49F3", {inside, {z, 0x49F3}}, {}, {}, after({})},
-          {"byte 0x800BF816, the main actor at z 0x4A42", {inside, {z, 0x4A42}}, {}, {}, after({byte_72, 2})},
-          {"byte 0x800BF816, the main actor at z 0x4A43", {inside, {z, 0x4A43}}, {}, pans(13223, -12792, 19479, 0xE0)},
+          {"byte 0x800BF816, the main actor at z 0x3E78",
+           {zone_6_byte_816_set, {z, 0x3E78}},
+           {},
+           {},
+           after({byte_72, 3})},
+          {"byte 0x800BF816, the main actor at z 0x49F3", {zone_6_byte_816_set, {z, 0x49F3}}, {}, {}, after({})},
+          {"byte 0x800BF816, the main actor at z 0x4A42",
+           {zone_6_byte_816_set, {z, 0x4A42}},
+           {},
+           {},
+           after({byte_72, 2})},
+          {"byte 0x800BF816, the main actor at z 0x4A43",
+           {zone_6_byte_816_set, {z, 0x4A43}},
+           {},
+           pans(13223, -12792, 19479, 0xE0)},
           {.name = "entered at the test",
            .given = {{v0, 0x174D}, {v1, record(0)}},
            .stores = {{clamp_flags, 1}, {record(0).s16(0xA), 0x174E}},
