@@ -40,6 +40,9 @@ inline void link_list_record(Ptr<Actor> record, Ptr<Actor> object) {
     object->sub_state() = 0;
 }
 
+/// The same, by the name of the callers that put both records into state 2 and link the second to the first.
+inline void link_second_to_first(Ptr<Actor> first, Ptr<Actor> second) { link_list_record(first, second); }
+
 /// Nonzero: the chain record touches the object's part.
 inline Call test_part_contact(Ptr<Actor> record, Ptr<Actor> object, Ptr<Part> part) {
     return resident_8002313C(record, object, part);

@@ -268,3 +268,5 @@ inline void retire_object(Ptr<Actor> object) {
     object->state() = 2;
     object->sub_state() = 0;
 }
+/// The same, by the name of the callers that only switch the record to state 2.
+inline void switch_to_state_2(Ptr<Actor> object) { retire_object(object); }

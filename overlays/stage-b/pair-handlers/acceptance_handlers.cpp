@@ -7,7 +7,7 @@ namespace stage_b_pairs {
 namespace {
 
 enum AcceptCode { code_1 = 1, code_9 = 9, code_0x81 = 0x81 };
-constexpr int reach_cut = 12;
+constexpr int value_12 = 12;
 
 constexpr Ref<MainActor> first{s0};
 constexpr Ref<Actor> second{s1};
@@ -16,10 +16,10 @@ constexpr Ref<Actor> second{s1};
 void set_contact_reach(Ptr<MainActor> first, Ptr<Actor> second, bool second_first = true) {
     if (second_first) {
         const s32 second_reach = second->reach();
-        first->contact_reach() = second_reach + first->reach() - reach_cut;
+        first->contact_reach() = second_reach + first->reach() - value_12;
     } else {
         const s32 first_reach = first->reach();
-        first->contact_reach() = first_reach + second->reach() - reach_cut;
+        first->contact_reach() = first_reach + second->reach() - value_12;
     }
 }
 
@@ -43,7 +43,7 @@ Answer accept_by_code() {
         BLOCK(0x80111288, 11);
         second->byte_29() = true;
         set_contact_reach(first, second);
-        code = second->variant();
+        code = second->code_03();
         if (code == code_99) {
             BLOCK(0x801112B4, 10);
             object_gate_byte = object_gate_2;
@@ -88,9 +88,9 @@ Answer accept_with_code_0x81() {
 }
 
 void take_second(Int test_result) {
-    constexpr int state_4 = 4, value_156 = 40;
+    constexpr int state_4 = 4, value_40 = 40;
 
-    first->height_above_parent() = value_156;
+    first->height_above_parent() = value_40;
     first->contact_code() = test_result;
     first->byte_15C() = 0;
     first->linked_record() = second;
@@ -108,8 +108,8 @@ void take_second(Int test_result) {
 /// While +0x16A is 8 and a bit of 0x30 is set: takes the second record when +0x147 equals bit 0 of +0x5F, else
 /// sets the speed +5120 or -5120.
 Answer take_second_on_its_side() {
-    constexpr int mark_8 = 8, flag_bits_0x30 = 0x30, call_5 = 5, side_speed = 5120, answer_1 = 1;
-    constexpr Int side{v1}, test_result{a2};
+    constexpr int mark_8 = 8, flag_bits_0x30 = 0x30, call_5 = 5, speed_5120 = 5120, answer_1 = 1;
+    constexpr Int h{v1}, test_result{a2};
 
     ROUTINE(0x80111398, 8) {
         open_pair(first, second);
@@ -128,21 +128,21 @@ Answer take_second_on_its_side() {
         if (v0) {
             BLOCK(0x801113FC, 5);
             {
-                const u8 first_bit = first->turn_code() & 1;
-                side = first->side();
-                v0 = first_bit;
+                const u8 b = first->turn_code() & 1;
+                h = first->side();
+                v0 = b;
             }
             a0 = call_5;
-            if (side == v0) {
+            if (h == v0) {
                 BLOCK(0x80111410, 24);
                 take_second(test_result);
                 CALL(resident_80074590(call_5, 0, 0), 0x80111470, 3);
                 end_walk();
             } else {
                 BLOCK(0x8011147C, 2);
-                PASS(0x80111484, 1, side == 0);
+                PASS(0x80111484, 1, h == 0);
                 JOIN(0x80111488, 1);
-                v0 = side ? -side_speed : side_speed;
+                v0 = h ? -speed_5120 : speed_5120;
                 first->speed() = v0;
             }
         }

@@ -6,6 +6,7 @@ namespace stage_b_pairs {
 namespace {
 
 enum FirstState { state_19 = 19, state_24 = 24 };
+constexpr int main_state_1 = 1;
 
 constexpr Ref<MainActor> first{s0};
 constexpr Ref<Actor> second{s1};
@@ -15,7 +16,7 @@ constexpr Ref<Actor> second{s1};
 Answer set_first_to_state_24() {
     enum Byte5E { value_1 = 1, value_2 = 2 };
     constexpr int code_12 = 12, answer_3 = 3;
-    constexpr Int answer{a2}, passed_a3{a3}, byte_5E{v1}, first_flags{a0};
+    constexpr Int answer{a2}, passed_a3{a3}, byte_5E{v1}, kind_active{a0};
 
     STORES(0x80110E8C, 0x80110E94, 0x80110E9C, 0x80110F34, 0x80110F3C, 0x80110F40, 0x80110F48, 0x80110F4C, 0x80110F54,
            0x80110F70);
@@ -44,8 +45,8 @@ Answer set_first_to_state_24() {
         a1 = second;
         if (answer != v0) goto a3_1;
         BLOCK(0x80110EF0, 4);
-        first_flags = first->flags();
-        if (first_flags == ActorFlag::active) {
+        kind_active = first->kind_active_byte();
+        if (kind_active == ActorFlag::active) {
             // Each refusal leaves in v0 what the game has loaded or readied by then.
             BLOCK(0x80110F00, 4);
             v0 = scratchpad;
@@ -57,8 +58,8 @@ Answer set_first_to_state_24() {
             v0 = ActorFlag::active | ActorFlag::flag_0x02;
             if (contacts_stopped(first)) goto finish;
             BLOCK(0x80110F34, 9);
-            first->flags() = ActorFlag::active | ActorFlag::flag_0x02;
-            second->flags() = ActorFlag::flag_0x02;
+            first->kind_active_byte() = ActorFlag::active | ActorFlag::flag_0x02;
+            second->kind_active_byte() = ActorFlag::flag_0x02;
             second->byte_5E() = value_2;
             set_state(first, state_24);
             goto end_of_walk;
@@ -126,7 +127,7 @@ Answer switch_to_state_19() {
                 if (!met) goto finish;
             }
             BLOCK(0x80111508, 4);
-            if (first->main_state() != Life::running) goto finish;
+            if (first->main_state() != main_state_1) goto finish;
             BLOCK(0x80111518, 4);
             v0 = scratchpad;
             if (first->state() == state_19) goto finish;
@@ -186,7 +187,7 @@ Answer switch_second_to_state_2() {
         }
         BLOCK(0x8011196C, 9);
         note_contact_direction(first);
-        if (second->flags() & bit_0x08) {
+        if (second->kind_active_byte() & bit_0x08) {
             BLOCK(0x80111990, 4);
             v0 = progress_800BFAD5;
             if (!v0) {
@@ -202,7 +203,7 @@ Answer switch_second_to_state_2() {
                 v0 = Life::state_2;
             }
             JOIN(0x801119E0, 4);
-            retire_object(second);
+            switch_to_state_2(second);
         }
     finish:
         JOIN(0x801119F0, 5);

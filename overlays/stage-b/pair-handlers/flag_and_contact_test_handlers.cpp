@@ -11,7 +11,7 @@ constexpr int side_bit = 1, bit_0x08 = 8;  // in a turn code
 constexpr int value_198 = 198, count_10 = 10, answer_1 = 1;
 constexpr int side_value = 768, vertical_value = 256;
 
-constexpr Ref<MainActor> first{s0};
+constexpr Ref<MainActor> first{s0};  // the first record: MainActor is the declaration that reaches its fields
 constexpr Ref<Actor> second{s1};
 constexpr Int turn_code{a0};
 
@@ -88,11 +88,11 @@ Answer copy_flags() {
     }
 }
 
-/// Writes 768 or -768 for a side contact, else 256 or -256 with the count 10; the second record's codes 8 and 6 fix
-/// the sign.
+/// Writes 768 or -768 for a side contact, else 256 or -256 with the count 10; the second record's +0x03 values 8 and 6
+/// fix the sign.
 Answer set_value_by_contact() {
-    constexpr int code_8 = 8, code_6 = 6;
-    constexpr Int value{v0}, code{a1};
+    constexpr int value_8 = 8, value_6 = 6;
+    constexpr Int value{v0}, byte_03{a1};
 
     STORES(0x80110D70, 0x80110D78, 0x80110D7C, 0x80110DB4, 0x80110DC0, 0x80110E00, 0x80110E08);
     ROUTINE(0x80110D6C, 7) {
@@ -115,14 +115,14 @@ Answer set_value_by_contact() {
             goto finish;
         }
         BLOCK(0x80110DC4, 4);
-        code = second->variant();
-        if (code == code_8) {
+        byte_03 = second->byte_03();
+        if (byte_03 == value_8) {
             BLOCK(0x80110DD4, 2);
             value = vertical_value;
             goto store;
         }
         BLOCK(0x80110DDC, 2);
-        if (code != code_6) {
+        if (byte_03 != value_6) {
             BLOCK(0x80110DE4, 4);
             CALL(measure_turn(first->base_heading()), 0x80110DF4, 2);
             if (v0) {

@@ -9,7 +9,7 @@ namespace {
 
 enum ResponseA3 { a3_0 = 0, a3_5 = 5 };
 
-constexpr Ref<ChainRecord> first{s0};
+constexpr Ref<ChainRecord> first{s0};  // the first record: ChainRecord is the declaration that reaches its +0x2B
 constexpr Ref<Actor> second{s1};
 constexpr Int outcome{v0};
 
@@ -22,7 +22,7 @@ Answer respond_by_bit_0x04() {
         CALL(test_actor_contact(first, second), 0x80110BEC, 2);
         if (contact) {
             BLOCK(0x80110BF4, 5);
-            if (second->flags() & ActorFlag::flag_0x04) {
+            if (second->kind_active_byte() & ActorFlag::flag_0x04) {
                 BLOCK(0x80110C08, 4);
                 CALL(resident_8001E860(first, second, 0, 0), 0x80110C18, 3);
                 v0 = mark_4;
@@ -30,7 +30,7 @@ Answer respond_by_bit_0x04() {
             } else {
                 BLOCK(0x80110C24, 4);
                 CALL(react_to_contact(first, second, a3_0), 0x80110C34, 3);
-                if (!(outcome & ReactionAnswer::goes_on)) {
+                if (!(outcome & ReactionAnswer::bit_0x80)) {
                     BLOCK(0x80110C40, 1);
                     end_walk();
                 } else {
@@ -121,7 +121,7 @@ Answer respond_and_mark_second() {
             CALL(react_to_contact(first, second, a3_0), 0x801111C0, 4);
             v1 = mark_2;
             second->flag_byte() = v1;
-            outcome &= ReactionAnswer::goes_on;
+            outcome &= ReactionAnswer::bit_0x80;
             if (!outcome) {
                 BLOCK(0x801111D0, 2);
                 end_walk();
@@ -177,7 +177,7 @@ Answer link_on_code_2() {
         low_code = code & code_mask;  // left in v1, as the game's code leaves it
         if (low_code == code_2) {
             BLOCK(0x80111084, 7);
-            link_list_record(first, second);
+            link_second_to_first(first, second);
         }
         JOIN(0x801110A0, 1);
         end_walk();
@@ -194,7 +194,7 @@ Answer ring_placement() {
     constexpr Ref<ChainRecord> first{s1};
     constexpr Ref<Actor> second{s2};
     constexpr Ref<Part> reference{s3};
-    constexpr Int ring_x{s0}, response_value{a3}, response{a0};
+    constexpr Int X{s0}, response_value{a3}, follow_up{a0};
     constexpr int code_98 = 98, code_3 = 3, response_a3 = 0x1200;
 
     ROUTINE(0x801115D0, 11) {
@@ -204,7 +204,7 @@ Answer ring_placement() {
         CALL(resident_80022E04(first, second, reference), 0x801115FC, 2);
         if (!contact) goto finish;
         BLOCK(0x80111604, 5);
-        if (second->variant() >= code_98) {
+        if (second->code_03() >= code_98) {
             BLOCK(0x80111618, 5);
             response_value = 0;
         } else {
@@ -212,19 +212,19 @@ Answer ring_placement() {
             if (first->placement_enable() == ChainRecord::placement_enabled) {
                 BLOCK(0x8011163C, 3);
                 CALL(resident_cos(first->angle_68() + half_turn), 0x80111648, 11);
-                ring_x = fixed_mul(reach_sum(first, second), v0);
+                X = fixed_mul(reach_sum(first, second), v0);
                 CALL(resident_sin(first->angle_68() + half_turn), 0x80111674, 14);
-                place_beside(first, reference, ring_x, fixed_mul(reach_sum(first, second), v0));
+                place_beside(first, reference, X, fixed_mul(reach_sum(first, second), v0));
             }
             JOIN(0x801116AC, 4);
             response_value = response_a3;
         }
         JOIN(0x801116BC, 2);
         CALL(resident_8001E860(first, second, reference, response_value), 0x801116C4, 5);
-        response = outcome;
-        if (second->variant() == code_3) {
+        follow_up = outcome;
+        if (second->code_03() == code_3) {
             BLOCK(0x801116D8, 2);
-            if (response) goto unmarked;
+            if (follow_up) goto unmarked;
             BLOCK(0x801116E0, 1);
         }
         JOIN(0x801116E4, 2);

@@ -1,4 +1,4 @@
-// The turning handlers, the handler that ends the first record, and the kind-8 object pass.
+// The turning handlers, the handler that switches the first record to main state 3, and the kind-8 object pass.
 #include "game/contact_steps.h"
 #include "overlays/stage-b/pair-handlers/pair.h"
 
@@ -68,17 +68,17 @@ Answer turn_mode_3() {
 /// Code 4 turns on answer 0 and sets the contact flag on answer 2 within the summed reach less 40; any other code
 /// takes its turn code from +0xBE.
 Answer turn_mode_4() {
-    constexpr int code_4 = 4, reach_cut = 40;
+    constexpr int code_4 = 4, value_40 = 40;
     constexpr Int turn_code{v0};
 
     ROUTINE(0x8011187C, 8) {
         open_pair(first, second);
         CALL(resident_80023A04(first, handed_second, 4), 0x8011189C, 3);
         a0 = contact;
-        v0 = code_4;  // readied by the game for the variant test
+        v0 = code_4;  // readied by the game for the code test
         if (a0 < 0) goto finish;
         BLOCK(0x801118A8, 4);
-        if (first->variant() == code_4) {
+        if (first->code_03() == code_4) {
             BLOCK(0x801118B8, 2);
             v0 = contact_answer;
             if (a0 == turn_answer) {
@@ -91,7 +91,7 @@ Answer turn_mode_4() {
             if (a0 != contact_answer) goto finish;
             BLOCK(0x801118E4, 9);
             v0 = 1;
-            if (at<s32>(contact_distance.address) < reach_sum(first, second) - reach_cut) {
+            if (at<s32>(contact_distance.address) < reach_sum(first, second) - value_40) {
                 BLOCK(0x80111908, 2);
                 first->contact() = true;
                 goto finish;
@@ -109,8 +109,9 @@ Answer turn_mode_4() {
 }
 
 /// A contact puts the first record into main state 3, unless main_actor's +0x78 is set and its parent is that record.
-Answer end_first_record() {
+Answer switch_first_to_main_state_3() {
     constexpr Ref<Actor> first{s0};
+    constexpr int main_state_3 = 3;
 
     ROUTINE(0x80111A04, 5) {
         open_first(first);
@@ -129,10 +130,10 @@ Answer end_first_record() {
         }
         BLOCK(0x80111A44, 5);
         v0 = ActorFlag::flag_0x02;
-        if (first->main_state() < Life::ending) {
+        if (first->main_state() < main_state_3) {
             BLOCK(0x80111A58, 3);
-            first->flags() = v0;
-            v0 = Life::ending;
+            first->kind_active_byte() = v0;
+            v0 = main_state_3;
             first->main_state() = v0;
         }
     finish:
@@ -188,4 +189,4 @@ BODY(stage_b, func_80111710, stage_b_pairs::kind_8_pass());
 BODY(stage_b, func_801117C0, stage_b_pairs::turn_mode_1());
 BODY(stage_b, func_80111828, stage_b_pairs::turn_mode_3());
 BODY(stage_b, func_8011187C, stage_b_pairs::turn_mode_4());
-BODY(stage_b, func_80111A04, stage_b_pairs::end_first_record());
+BODY(stage_b, func_80111A04, stage_b_pairs::switch_first_to_main_state_3());

@@ -154,7 +154,7 @@ TEST(GatedResponseHandlers, OnlyTypeCode2LinksTheSecondRecord) {
 }
 
 TEST(GatedResponseHandlers, RingPlacementPutsTheFirstRecordOnTheCircle) {
-    const Values told{ends_walk, {second.u8(0x2B), 1}};
+    const Values mark_and_end{ends_walk, {second.u8(0x2B), 1}};
     play_pair(0x801115D0,
               {{turn_code, 16},
                {first.s16(0x68), -100},
@@ -171,13 +171,13 @@ TEST(GatedResponseHandlers, RingPlacementPutsTheFirstRecordOnTheCircle) {
                     {math::cos, 1948},
                     {math::sin, 1948},
                     {resident_8001E860, first, second, reference, 0x1200}},
-                   only({told, {first.s16(0x2E), 999}, {first.s16(0x36), 1936}}),
+                   only({mark_and_end, {first.s16(0x2E), 999}, {first.s16(0x36), 1936}}),
                    1},
                   {"code 98",
                    {second.u8(3), 98},
                    {},
                    {0x80022E04, {resident_8001E860, first, second, reference, 0}},
-                   only(told),
+                   only(mark_and_end),
                    1},
                   {.name = "code 3 is not marked",
                    .given = {{second.u8(3), 3}, {turn_code, 15}},
@@ -187,7 +187,7 @@ TEST(GatedResponseHandlers, RingPlacementPutsTheFirstRecordOnTheCircle) {
                   {.name = "unless the answer is 0",
                    .given = {{second.u8(3), 3}, {turn_code, 15}},
                    .answers = {resident_8001E860, 0},
-                   .holds = only(told)},
+                   .holds = only(mark_and_end)},
                   {.name = "declined", .answers = {0x80022E04, 0}, .result = 0},
               });
 }
@@ -234,7 +234,7 @@ TEST(AngleMarkHandlers, MarkTheContactAngleUnlessBit0x200IsSet) {
     const Values from{contact_angle, 0xFFF}, noted{first.u8(0x2B), 0xFF},
         switched{{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}}, progress_800BFAD5_set{mem.u8(0x800BFAD5), 1};
     const Row bit_0x200{"bit 0x200 set", {flag_word, 0x200}, {}, {}, only(), 0x200};
-    const Calls reports{resident_80022F04, {resident_80022D08, first, second, 1, 1, with(noted)}};
+    const Calls calls_80022D08{resident_80022F04, {resident_80022D08, first, second, 1, 1, with(noted)}};
     play_pair(0x80111118, from, {resident_80022F04, 1},
               {bit_0x200,
                {"marks both",
@@ -258,14 +258,14 @@ TEST(AngleMarkHandlers, MarkTheContactAngleUnlessBit0x200IsSet) {
     play_pair(0x80111934, {from, {second.u8(6), 7}}, {resident_80022F04, 1},
               {
                   bit_0x200,
-                  {"switches the second", {}, {}, reports, only({noted, switched}), 2},
+                  {"switches the second", {}, {}, calls_80022D08, only({noted, switched}), 2},
                   {"switches the second, 0x800BFAD5 set",
                    progress_800BFAD5_set,
                    {},
                    {resident_80022F04},
                    only({noted, switched}),
                    2},
-                  {"bit 0x08", {second.u8(0), 8}, {}, reports, only(noted)},
+                  {"bit 0x08", {second.u8(0), 8}, {}, calls_80022D08, only(noted)},
                   {"bit 0x08, 0x800BFAD5 set",
                    {progress_800BFAD5_set, {second.u8(0), 8}},
                    {},
@@ -324,20 +324,20 @@ TEST(ContactTestHandlers, WriteTheSignedValueAt0x142) {
     play_pair(
         0x80110D6C, {{contact_angle, 0x1F800}, {first.s16(0x140), -5}}, {height_and_reach_contact, 2},
         {
-            {"beside",
+            {"side contact",
              {turn_code, 3},
              {height_and_reach_contact, 1},
              {height_and_reach_contact},
              only(input_or_turn(768)),
              768},
-            {"beside, bit 0x01 clear",
+            {"side contact, bit 0x01 clear",
              {turn_code, 2},
              {height_and_reach_contact, 1},
              {height_and_reach_contact},
              only(input_or_turn(-768)),
              -768},
-            {"code 8", {second.u8(3), 8}, {}, {height_and_reach_contact}, vertical_value(256), 10},
-            {"code 6", {second.u8(3), 6}, {}, {height_and_reach_contact}, vertical_value(-256)},
+            {"+0x03 is 8", {second.u8(3), 8}, {}, {height_and_reach_contact}, vertical_value(256), 10},
+            {"+0x03 is 6", {second.u8(3), 6}, {}, {height_and_reach_contact}, vertical_value(-256)},
             {"turn answers 1",
              {},
              {resident_turn_direction, 1},
@@ -348,7 +348,7 @@ TEST(ContactTestHandlers, WriteTheSignedValueAt0x142) {
     play_pair(0x80110E20, {mem.u8(0x800BFA0A), 0x12}, {height_and_reach_contact, 3},
               {
                   {.name = "vertical contact", .holds = vertical_value(-256), .result = 10},
-                  {.name = "beside",
+                  {.name = "side contact",
                    .answers = {height_and_reach_contact, 1},
                    .holds = only(input_or_turn(-768)),
                    .result = -768},
@@ -376,21 +376,23 @@ TEST(AcceptanceHandlers, WriteTheContact) {
     const auto accepted = [&](int code) {
         return common_stores + Values{{first.u8(0x164), code}, {second.u8(0x29), 1}, {mem.u32(0x1F800080), second}};
     };
-    play_pair(
-        0x80111260, {reaches, {mem.u16(0x1F800166), 1}, {mem.u16(0x1F800190), 1}}, {0x80024BD8, 1},
-        {
-            {"code 0", {}, {}, {{0x80024BD8, first, second, reference}}, only(accepted(1))},
-            {.name = "98", .given = {second.u8(3), 98}, .holds = only({accepted(1), {a0, 1}}), .result = 0x1F800000},
-            {.name = "declined", .answers = {0x80024BD8, 0}, .holds = only({a0, 1}), .result = 0},
-            {.name = "others", .given = {second.u8(3), 97}, .holds = only(accepted(9))},
-            {.name = "code 99",
-             .given = {second.u8(3), 99},
-             .holds = only({accepted(1),
-                            {object_gate_byte, 2},
-                            {first.u8(4), 4},
-                            {mem.u16(0x1F800166), 0},
-                            {mem.u16(0x1F800190), 0}})},
-        });
+    play_pair(0x80111260, {reaches, {mem.u16(0x1F800166), 1}, {mem.u16(0x1F800190), 1}}, {0x80024BD8, 1},
+              {
+                  {"code 0", {}, {}, {{0x80024BD8, first, second, reference}}, only(accepted(1))},
+                  {.name = "code 98",
+                   .given = {second.u8(3), 98},
+                   .holds = only({accepted(1), {a0, 1}}),
+                   .result = 0x1F800000},
+                  {.name = "declined", .answers = {0x80024BD8, 0}, .holds = only({a0, 1}), .result = 0},
+                  {.name = "others", .given = {second.u8(3), 97}, .holds = only(accepted(9))},
+                  {.name = "code 99",
+                   .given = {second.u8(3), 99},
+                   .holds = only({accepted(1),
+                                  {object_gate_byte, 2},
+                                  {first.u8(4), 4},
+                                  {mem.u16(0x1F800166), 0},
+                                  {mem.u16(0x1F800190), 0}})},
+              });
     play_pair(0x80111320, reaches, {0x80024BD8, 1},
               {{.name = "code 0x81", .holds = only({accepted(0x81), {progress_800BF81E, 0}}), .result = 0x1F800000}});
     play_pair(0x80111398,
@@ -464,7 +466,7 @@ TEST(TurningHandlers, TurnOrSetTheContactFlag) {
               });
 }
 
-TEST(StateSwitchHandlers, EndTheFirstRecordUnlessTheMainActorHasItAsParent) {
+TEST(StateSwitchHandlers, SwitchTheFirstRecordToMainState3UnlessTheMainActorHasItAsParent) {
     play_pair(0x80111A04, {{main_actor.u32(0x10), first}, {first.u8(4), 2}}, {0x800240FC, 1},
               {
                   {.name = "main state 3", .holds = only({{first.u8(0), 2}, {first.u8(4), 3}}), .result = 3},
@@ -476,7 +478,7 @@ TEST(StateSwitchHandlers, EndTheFirstRecordUnlessTheMainActorHasItAsParent) {
               });
 }
 
-TEST(Kind8Pass, MeetsTheActiveKind8RecordsOfTheList) {
+TEST(Kind8Pass, HandsTheActiveKind8EntriesOfTheListToResident8002423C) {
     constexpr Address resident_8002423C = 0x8002423C;
     constexpr Record list = record(3), inactive = record(4), kind_7 = record(5), last = record(6);
     const Values list_entries{
