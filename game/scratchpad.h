@@ -17,6 +17,8 @@ inline constexpr Ptr<ShortVector> probe_offset{0x1F8000C0};       // stage G's g
 inline constexpr Ptr<ShortVector> scratchpad_point{0x1F8000C0};   // stage K's number label: the point that it projects
 inline constexpr Ptr<ShortVector> midpoint_vertex{0x1F8000C0};    // stage H's shaded line drawer
 inline constexpr Ptr<ShortVector> point_vector{0x1F8000C0};       // stage M's dot field: the point for the GTE
+inline constexpr Ptr<ShortVector> particle_coordinates{0x1F8000C0};  // stage A's streak field: a particle's coordinates
+inline constexpr Ptr<ShortVector> probe_vector{0x1F8000C0};  // stage I's ground probe and mover: the probe vector
 // Stage D: the work vector (the four-variant actor and the followers), the parameter vector (the flag-selected
 // set-up), the input vector (the anchor step) or input triple (the child-list set-ups), the placement point (the
 // parent-relative placement and the riding worker); elsewhere its role is not known.
