@@ -17,6 +17,8 @@ inline constexpr Ptr<ShortVector> probe_offset{0x1F8000C0};       // stage G's g
 inline constexpr Ptr<ShortVector> scratchpad_point{0x1F8000C0};   // stage K's number label: the point that it projects
 inline constexpr Ptr<ShortVector> midpoint_vertex{0x1F8000C0};    // stage H's shaded line drawer
 inline constexpr Ptr<ShortVector> point_vector{0x1F8000C0};       // stage M's dot field: the point for the GTE
+inline constexpr Ptr<ShortVector> particle_coordinates{0x1F8000C0};  // stage A's streak field: a particle's coordinates
+inline constexpr Ptr<ShortVector> probe_vector{0x1F8000C0};  // stage I's ground probe and mover: the probe vector
 // Stage D: the work vector (the four-variant actor and the followers), the parameter vector (the flag-selected
 // set-up), the input vector (the anchor step) or input triple (the child-list set-ups), the placement point (the
 // parent-relative placement and the riding worker); elsewhere its role is not known.
@@ -26,12 +28,15 @@ inline constexpr Ptr<ShortVector> input_vector{0x1F8000C0};
 inline constexpr Ptr<ShortVector> input_triple{0x1F8000C0};
 inline constexpr Ptr<ShortVector> placement_point{0x1F8000C0};
 inline constexpr Ptr<ShortVector> scratch_1F8000C0{0x1F8000C0};
-/// The output triple: what the resident matrix routines leave here for the vector handed them at 0x1F8000C0.
+/// What the resident matrix routines leave here for the vector handed them at 0x1F8000C0.
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
 inline constexpr Ptr<ShortVector> scratch_results{0x1F8000C8};     // stage B's effect trigger controller: the results
 inline constexpr Ptr<ShortVector> scratch_point_b{0x1F8000C8};     // stage D's four strip actor: a strip's anchor
 inline constexpr Ptr<ShortVector> placement_offset{0x1F8000C8};    // stage O's placed child spawners: the offset
 inline constexpr Ptr<ShortVector> long_offset_vector{0x1F8000C8};  // stage B's line endpoint's set-up: the long offset
+inline constexpr Ptr<ShortVector> output_vector{0x1F8000C8};       // stage D's anchor step: the output vector
+inline constexpr Ptr<ShortVector> output_triple{0x1F8000C8};       // stage D's child-list set-ups: the output triple
+inline constexpr Ptr<ShortVector> scratch_1F8000C8{0x1F8000C8};    // where its role is not known
 /// What turn_offset leaves for the offset at scratch_offset_vector, turned by an orientation block: three words, of
 /// which the callers read the low halves.
 struct TurnedOffset : Record {

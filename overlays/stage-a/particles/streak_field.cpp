@@ -169,9 +169,9 @@ void place_particle() {
     axis_x.take_generator_step(multiplier);
     axis_y.take_generator_step(multiplier);
     axis_z.take_generator_step(multiplier);
-    axis_x.place(scratch_offset_vector->x(), offset_x);
-    axis_y.place(scratch_offset_vector->y(), offset_y);
-    axis_z.place(scratch_offset_vector->z(), offset_z);
+    axis_x.place(particle_coordinates->x(), offset_x);
+    axis_y.place(particle_coordinates->y(), offset_y);
+    axis_z.place(particle_coordinates->z(), offset_z);
 }
 
 Ptr<ScreenPoint> first_point() { return packet->vertex(0)->point(); }
@@ -196,7 +196,7 @@ Answer draw_streak() {
     SECTION(0x80116A8C) {
         JOIN(0x80116A8C, 42);
         place_particle();
-        project_point(scratch_offset_vector);
+        project_point(particle_coordinates);
         if (projection_failed(point_depth_word)) {
             BLOCK(0x80116B34, 3);
             last_point->xy() = no_point_mark;
@@ -259,7 +259,7 @@ Answer draw() {
         CALL(rotate_vector(corner, s0 = work_matrix->translation()), 0x80116A48, 15);
         add_view_translation();
         CALL(load_gte_translation(s0 = work_matrix), 0x80116A84, 2);
-        s0 = scratch_offset_vector;
+        s0 = particle_coordinates;
         do {
             RUN(0x80116A8C, 0x80116CBC, draw_streak());
             JOIN(0x80116CD4, 6);

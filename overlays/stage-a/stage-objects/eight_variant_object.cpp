@@ -74,10 +74,10 @@ Call call_with_links(s32 sub_state) {
     if (sub_state == both_links) {
         return resident_8004BD64(self, sub_state, main_actor->part(first_link), main_actor->part(second_link), nullptr);
     }
-    scratch_offset_vector->x() = 0;
-    scratch_offset_vector->y() = 0;
-    scratch_offset_vector->z() = 0;
-    return resident_8004BD64(self, sub_state, main_actor->part(first_link), nullptr, scratch_offset_vector);
+    scratch_1F8000C0->x() = 0;
+    scratch_1F8000C0->y() = 0;
+    scratch_1F8000C0->z() = 0;
+    return resident_8004BD64(self, sub_state, main_actor->part(first_link), nullptr, scratch_1F8000C0);
 }
 
 /// Places the record at a fixed point and moves it along an arc of y until it lands at y -8945.

@@ -156,7 +156,7 @@ Answer set_up_variant_4() {
         BLOCK(0x80129A04, 8);
         work = scratchpad;
         input = input_triple.address;
-        output = scratch_rotated_vector.address;
+        output = output_triple.address;
         do {
             JOIN(0x80129A24, 2);
             CALL(allocate_part_record(), 0x80129A2C, 41);
@@ -182,11 +182,11 @@ Answer set_up_variant_4() {
             CALL(rotate_by_matrix(work, input, output), 0x80129B30, 23);
             // Each offset is read before the turned vector's part that is added to it.
             v0 = child->offset_x();
-            child->offset_x() = v0 + scratch_rotated_vector->x();
+            child->offset_x() = v0 + output_triple->x();
             v0 = child->offset_y();
-            child->offset_y() = v0 + scratch_rotated_vector->y();
+            child->offset_y() = v0 + output_triple->y();
             v0 = child->offset_z();
-            child->offset_z() = v0 + scratch_rotated_vector->z();
+            child->offset_z() = v0 + output_triple->z();
             i = i + 1;
         } while (s32(i) < s32(self->child_count()));
     halves_60:

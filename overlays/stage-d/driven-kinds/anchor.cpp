@@ -24,10 +24,10 @@ Answer anchor_step() {
         input_vector->x() = 0;
         input_vector->y() = anchor_y_offset;
         input_vector->z() = 0;
-        CALL(rotate_by_matrix(block->matrix(), input_vector, scratch_rotated_vector), 0x80122C4C, 15);
-        self->anchor_x() = u16(scratch_rotated_vector->x()) + u16(block->x());
-        self->anchor_y() = u16(scratch_rotated_vector->y()) + u16(block->y());
-        self->anchor_z() = u16(scratch_rotated_vector->z()) + u16(block->z());
+        CALL(rotate_by_matrix(block->matrix(), input_vector, output_vector), 0x80122C4C, 15);
+        self->anchor_x() = u16(output_vector->x()) + u16(block->x());
+        self->anchor_y() = u16(output_vector->y()) + u16(block->y());
+        self->anchor_z() = u16(output_vector->z()) + u16(block->z());
     finish:
         JOIN(0x80122C88, 7);
         return frame.ret();

@@ -82,7 +82,7 @@ Answer emit_step() {
         position = word(scratch_1F8000C0);
         for_y = scratchpad;
         for_z = scratchpad;
-        halves = word(scratch_rotated_vector);
+        halves = word(scratch_1F8000C8);
         position->x() = u16(self->x());
         for_y->y() = u16(self->y());
         for_z->z() = u16(self->z());

@@ -17,7 +17,7 @@ Answer draw(Routine draw_strip) {
         self = a0;
         work = scratch_1F800000;
         view = view_matrix;
-        translation_halves = scratch_offset_vector;  // the low halves of the part's translation
+        translation_halves = scratch_1F8000C0;  // the low halves of the part's translation
         translation_halves->x() = self->part_record()->x();
         translation_halves->y() = self->part_record()->y();
         translation_halves->z() = self->part_record()->z();

@@ -146,10 +146,10 @@ Answer draw_strip_quads_body() {
         BLOCK(0x80114E78, 5);
         if (self->both_states() != running_states) goto done;
         BLOCK(0x80114E8C, 19);
-        scratch_offset_vector->x() = self->linked()->x();
-        scratch_offset_vector->y() = u16(self->linked()->y()) - linked_y_offset;
-        scratch_offset_vector->z() = self->linked()->z();
-        CALL(turn_offset(view_matrix, scratch_offset_vector, scratch_1F800000->translation()), 0x80114ED8, 16);
+        input_vector->x() = self->linked()->x();
+        input_vector->y() = u16(self->linked()->y()) - linked_y_offset;
+        input_vector->z() = self->linked()->z();
+        CALL(turn_offset(view_matrix, input_vector, scratch_1F800000->translation()), 0x80114ED8, 16);
         scratch_1F800000->translation()->x() += view_matrix->translation()->x();
         scratch_1F800000->translation()->y() += view_matrix->translation()->y();
         scratch_1F800000->translation()->z() += view_matrix->translation()->z();

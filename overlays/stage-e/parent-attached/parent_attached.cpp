@@ -13,7 +13,7 @@ struct AttachedActor : Actor {
 };
 
 /// Where resident_80051D20 leaves the point that it works out.
-constexpr Ptr<ShortVector> worked_point{scratch_offset_vector.address};
+constexpr Ptr<ShortVector> worked_point{scratch_1F8000C0.address};
 
 constexpr s16 spawning_half_0E = 5;
 constexpr u8 spawn_blocked_bit = 1;  // of progress_800BFA06

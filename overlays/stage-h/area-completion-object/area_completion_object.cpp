@@ -336,10 +336,10 @@ Answer first_sequence_body(FirstSequenceTables tables) {
             a3 = word_D0;
         }
         CALL(resident_8004BD64(self, 0, a2, a3, 0), 0x80118ADC, 13);
-        scratch_offset_vector->x() = first_sequence_offset_x;
-        scratch_offset_vector->y() = first_sequence_offset_y;
-        scratch_offset_vector->z() = first_sequence_offset_z;
-        CALL(turn_offset(turn_offset_block, scratch_offset_vector, turned_offset), 0x80118B10, 16);
+        input_vector->x() = first_sequence_offset_x;
+        input_vector->y() = first_sequence_offset_y;
+        input_vector->z() = first_sequence_offset_z;
+        CALL(turn_offset(turn_offset_block, input_vector, turned_offset), 0x80118B10, 16);
         move_by_offset(self);
         CALL(resident_8007778C(self), 0x80118B50, 2);
         CALL(resident_800518FC(self), 0x80118B58);
@@ -368,10 +368,10 @@ Answer second_sequence_body(Table<u32> state_tables) {
 
         BLOCK(0x80118BA8, 17);
         self->sub_step() = 1;
-        scratch_offset_vector->x() = second_sequence_offset_x;
-        scratch_offset_vector->y() = second_sequence_offset_y;
-        scratch_offset_vector->z() = second_sequence_offset_z;
-        CALL(turn_offset(turn_offset_block, scratch_offset_vector, turned_offset), 0x80118BEC, 26);
+        input_vector->x() = second_sequence_offset_x;
+        input_vector->y() = second_sequence_offset_y;
+        input_vector->z() = second_sequence_offset_z;
+        CALL(turn_offset(turn_offset_block, input_vector, turned_offset), 0x80118BEC, 26);
         place_by_scratch_1F8000DC();
         CALL(resident_object_set_state_table(self, 0, state_tables[area_index()]), 0x80118C54, 3);
         self->state_table_status() = SequenceStatus::started;

@@ -37,7 +37,7 @@ Answer probe_ground() {
     centre:
         JOIN(0x8010C534, 9);
         position = word(self->position());
-        offsets = scratch_offset_vector;
+        offsets = probe_vector;
         set_probe_offsets(offsets, self, 0, 0);
         CALL(stage_i_ground_query(position, offsets, query_a2), 0x8010C558, 4);
         self->ground_contact() = u8(found);

@@ -33,10 +33,10 @@ Answer move_on_stage_body() {
             self->fine_x() += along_x;
             self->fine_z() -= along_z;
         }
-        scratch_offset_vector->x() = 0;
-        scratch_offset_vector->y() = u16(self->probe_height());
-        scratch_offset_vector->z() = 0;
-        CALL(stage_i_collision_push_out(word(self->position()), scratch_offset_vector), 0x8010C700, 2);
+        probe_vector->x() = 0;
+        probe_vector->y() = u16(self->probe_height());
+        probe_vector->z() = 0;
+        CALL(stage_i_collision_push_out(word(self->position()), probe_vector), 0x8010C700, 2);
         goto leave;
 
     across_square:

@@ -107,26 +107,26 @@ Answer track_leader_body() {
         CALL(resident_80051B34(main_actor->part(1)->matrix(), self->transform()), 0x8011E074, 8);
         offset = scratch_offset_vector.address;
         scratch = scratchpad;
-        target = scratch_rotated_vector.address;
+        target = scratch_1F8000C8.address;
         CALL(resident_80051D90(leader, offset, target), 0x8011E094, 25);
-        scratch_rotated_vector->x() = (leader->world_x() + scratch_rotated_vector->x()) >> 1;
-        target_y = scratch_rotated_vector->y() =
-            (leader->world_y() + scratch_rotated_vector->y() + scratch_offset_vector->y()) >> 1;
-        scratch_rotated_vector->z() = (leader->world_z() + scratch_rotated_vector->z()) >> 1;
+        scratch_1F8000C8->x() = (leader->world_x() + scratch_1F8000C8->x()) >> 1;
+        target_y = scratch_1F8000C8->y() =
+            (leader->world_y() + scratch_1F8000C8->y() + scratch_offset_vector->y()) >> 1;
+        scratch_1F8000C8->z() = (leader->world_z() + scratch_1F8000C8->z()) >> 1;
         if (s16(target_y) < self->y()) {
             BLOCK(0x8011E0F8, 1);
             self->y() = target_y;
         }
         JOIN(0x8011E0FC, 8);
-        target = u16(scratch_rotated_vector->x());
+        target = u16(scratch_1F8000C8->x());
         distance = s16(u16(target) - u16(self->x()));
         RUN(0x8011E11C, 0x8011E1A4, approach(self->x(), target, distance, arrived_axes, axis_x_z, false));
         BLOCK(0x8011E1A8, 9);
-        target = u16(scratch_rotated_vector->y());
+        target = u16(scratch_1F8000C8->y());
         distance = s16(u16(target) - u16(self->y()));
         RUN(0x8011E1CC, 0x8011E254, approach(self->y(), target, distance, arrived, axis_y, true));
         BLOCK(0x8011E258, 10);
-        target = u16(scratch_rotated_vector->z());
+        target = u16(scratch_1F8000C8->z());
         distance = s16(u16(target) - u16(self->z()));
         RUN(0x8011E280, 0x8011E308, approach(self->z(), target, distance, arrived, axis_x_z, true));
         JOIN(0x8011E30C, 8);

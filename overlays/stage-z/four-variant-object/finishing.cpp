@@ -69,7 +69,7 @@ Answer finish_variant_1() {
                 goto epilogue;
             }
             BLOCK(0x801128A8, 10);
-            scratch = scratch_offset_vector.address & 0xFFFF0000;
+            scratch = scratch_1F8000C0.address & 0xFFFF0000;
             at<u16>(scratch + 0xC0) = 0;
             a0 = self;
             a2 = main->part(7);

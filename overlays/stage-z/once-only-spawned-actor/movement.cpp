@@ -83,12 +83,12 @@ Answer follow_with_bob_body() {
             }
         }
         BLOCK(position_update, 2);
-        s1 = scratchpad, s0 = scratch_offset_vector;
+        s1 = scratchpad, s0 = scratch_1F8000C0;
         JOIN(0x80126C74, 4);
-        CALL(resident_80051D90(parent_word_C0, self->parent_offset(), scratch_offset_vector), 0x80126C84, 14);
-        self->x() = u16(scratch_offset_vector->x());
-        self->y() = u16(scratch_offset_vector->y());
-        self->z() = u16(scratch_offset_vector->z());
+        CALL(resident_80051D90(parent_word_C0, self->parent_offset(), scratch_1F8000C0), 0x80126C84, 14);
+        self->x() = u16(scratch_1F8000C0->x());
+        self->y() = u16(scratch_1F8000C0->y());
+        self->z() = u16(scratch_1F8000C0->z());
         self->fine_y() += self->bob_offset() << 8;
     epilogue:
         JOIN(0x80126CBC, 6);
