@@ -361,7 +361,7 @@ inline void switch_on_partner_taken(Ptr<ActorSetActor> self) {
     self->state() = ActorSetState::handed_over;
     self->sub_state() = 0;
     substitute_pad_buttons = 0;
-    substitute_input_bits = 0;
+    substitute_button_word = 0;
 }
 /// Stage I's action check: its answer 1, an object taken.
 inline void switch_on_object_taken(Ptr<ActorSetActor> self) { switch_on_partner_taken(self); }

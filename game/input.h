@@ -49,11 +49,11 @@ struct PadState : Record {
 };
 inline constexpr Ptr<PadState> pad_state{0x800ECF48};
 
-// The substitute words for the first two: while object_gate_byte is set the dispatcher of the actor set's main state 4
-// sees them in place of pad_buttons and input_bits. Other routines set or clear them around their sequences.
+// The substitute words for pad_buttons and the halfword at 0x800ECF54: while object_gate_byte is set, the routine that
+// runs the dispatchers copies them into those two. Other routines set or clear them.
 inline constexpr Cell<u16> substitute_pad_buttons{0x1F800166};
 inline constexpr Cell<u16> scratch_1F800166{0x1F800166};  // where only its address is known
-inline constexpr Cell<u16> substitute_input_bits{0x1F800190};
+inline constexpr Cell<u16> substitute_button_word{0x1F800190};
 inline constexpr Cell<u16> scratch_1F800190{0x1F800190};  // where only its address is known
 
 // Which buttons mean what just now.

@@ -180,7 +180,7 @@ Answer dispatch_first() {
         JOIN(0x80111AE4, 7);
         self->main_state() = ActorSetMode::second_dispatcher;
         substitute_pad_buttons = 0;
-        substitute_input_bits = 0;
+        substitute_button_word = 0;
     finish:
         JOIN(0x80111B00, 4);
         return frame.ret();

@@ -60,7 +60,7 @@ Answer run_actor(TopRoutine copy) {
         substitute:
             BLOCK(0x80112310, 5);
             pad_buttons = substitute_pad_buttons;
-            button_word = substitute_input_bits;
+            button_word = substitute_button_word;
         axes:
             JOIN(0x80112324, 5);
             if (pad_state->kind() != Pad::with_axes) goto second_dispatch;

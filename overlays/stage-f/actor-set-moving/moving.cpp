@@ -71,7 +71,7 @@ Answer move() {
         self->state() = ActorSetState::handed_over;
         self->sub_state() = 0;
         substitute_pad_buttons = 0;
-        substitute_input_bits = 0;
+        substitute_button_word = 0;
 
     stop:
         JOIN(0x801100EC, 3);

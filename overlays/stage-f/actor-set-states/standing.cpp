@@ -74,7 +74,7 @@ Answer stand() {
         self->state() = ActorSetState::handed_over;
         self->sub_state() = 0;
         substitute_pad_buttons = 0;
-        substitute_input_bits = 0;
+        substitute_button_word = 0;
         goto ground;
 
     direction:

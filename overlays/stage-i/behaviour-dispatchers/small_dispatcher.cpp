@@ -134,7 +134,7 @@ Answer dispatch_small() {
         v0 = finished_main_state;
         self->main_state() = v0;
         substitute_pad_buttons = 0;
-        substitute_input_bits = 0;
+        substitute_button_word = 0;
     leave:
         JOIN(0x8010EF70, 4);
         return frame.ret();
