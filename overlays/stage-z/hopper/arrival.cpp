@@ -37,7 +37,8 @@ constexpr int burst_time = 16, burst_spread = 7;
 constexpr int spin_even = 256, spin_odd = -192;
 
 constexpr Ref<Hopper> self{s1};
-constexpr Int random{v0};
+constexpr Int r{v0};
+constexpr u8 bit_0x80 = 0x80;  // of the effect record's byte +0x28
 
 /// The random turn of -256 to +255 units, while the low two bits of the half 0x1F80017C are 0. RUN(first,
 /// first + 0x08, ...).
@@ -46,7 +47,7 @@ Answer turn_at_random(u32 last_count) {
         if ((scratch_1F80017C & 3) != 0) return done();
         BLOCK(0x00, 2);
         CALL(resident_rand(), 0x08, last_count);
-        self->heading() = self->heading() - 256 + (random & 0x1FF);
+        self->heading() = self->heading() - 256 + (r & 0x1FF);
         return done();
     }
 }
@@ -54,15 +55,15 @@ Answer turn_at_random(u32 last_count) {
 /// The launch of the leap or of a hop: its upward speed, the resident_80074590 call and the motion table's entry 3.
 /// RUN(first, first + 0x34, ...); its last block has `last_count`.
 Answer launch_with(int speed, int spread, u32 last_count) {
-    constexpr Int launch{s0};
+    constexpr Int launch_speed{s0};
 
     SECTION(0) {
         JOIN(0x00, 2);
         CALL(resident_rand(), 0x08, 6);
-        launch = speed - (random & spread);
+        launch_speed = speed - (r & spread);
         CALL(resident_80074590(launch_a0, 0, a2_minus_20), 0x20, 5);
         CALL(resident_80077C40(self, stage_z_motion_table, launch_entry), 0x34, last_count);
-        self->vertical_speed() = launch;
+        self->vertical_speed() = launch_speed;
         self->acceleration() = hop_acceleration;
         self->flight_stage() = rising;
         return done();
@@ -86,7 +87,7 @@ Answer burst(Int count, Int position, Int last) {
             JOIN(0x30, 2);
             if (effect) {
                 BLOCK(0x38, 4);
-                actor_presets::raise_spawn_flags_top_bit(effect);
+                effect->byte_28() |= bit_0x80;
             }
             JOIN(0x48, 3);
         } while ((count = count - 1) != last);
@@ -98,7 +99,7 @@ Answer burst(Int count, Int position, Int last) {
         JOIN(0x78, 2);
         if (effect) {
             BLOCK(0x80, 4);
-            actor_presets::raise_spawn_flags_top_bit(effect);
+            effect->byte_28() |= bit_0x80;
         }
         return done();
     }
@@ -106,12 +107,12 @@ Answer burst(Int count, Int position, Int last) {
 
 /// One frame of the flight. True on the frame that it lands. RUN(first, first + 0xC4, ...).
 Answer flight_step() {
-    constexpr Int speed{v0};
+    constexpr Int v{v0};
 
     SECTION(0) {
         JOIN(0x00, 4);
-        if ((speed = self->vertical_speed()) == 0) return done(false);
-        RUN(0x10, 0x80, hop_step(self, speed));
+        if ((v = self->vertical_speed()) == 0) return done(false);
+        RUN(0x10, 0x80, hop_step(self, v));
         if (!passed()) return done(false);
         BLOCK(0x98, 5);
         if (self->y() < floor_y) return done(false);
@@ -145,6 +146,7 @@ Answer reverse() {
 Answer arrive() {
     constexpr Frame frame{40, 16, s1, ra, s4, s3, s2, s0};
     constexpr Int step{v1}, done_yet{v0}, count{s0}, position{s2}, bound{s3}, resources{s0};
+    constexpr Int variant_times_8{s0}, value_64{s0};  // s0 in step 0
     constexpr Int loop_end{s3}, shuttle_loop_end{s4}, sub_step{v1}, ground_speed{v0}, heading{v1}, spin{v0};
     constexpr Int counter_now{v1};  // the progress counter, read once for the test and the store
     constexpr Int wait{v0};         // the wait before the leap, read once for the test and the count down
@@ -159,13 +161,13 @@ Answer arrive() {
         CASE(0x8011CD84, 5) {
             if (progress_800BF9C6 != start_value) goto leave;
             BLOCK(0x8011CD98, 3);
-            count = self->variant() * stop_entry_size;
+            variant_times_8 = self->variant() * stop_entry_size;
             CALL(resident_rand(), 0x8011CDA4, 7);
-            a1 = stop_table + count;
-            count = (random & 0x1FF) + least_half_64;
+            a1 = stop_table + variant_times_8;
+            value_64 = (r & 0x1FF) + least_half_64;
             CALL(resident_80040D68(self, a1), 0x8011CDC0, 11);
             self->half_66() = half_66_value;
-            self->half_64() = count;
+            self->half_64() = value_64;
             self->half_68() = half_68_value;
             self->half_6A() = half_6A_value;
             self->sub_step() = 0;
@@ -184,7 +186,7 @@ Answer arrive() {
             if (progress_800BF9C6 != leap_value) goto leave;
             BLOCK(0x8011CE78, 2);
             CALL(resident_rand(), 0x8011CE80, 10);
-            self->launch_timer() = self->variant() * 2 + (random & 7);
+            self->launch_timer() = self->variant() * 2 + (r & 7);
             self->sub_step() = wait_and_launch;
             ++self->arrival_step();
         }
@@ -200,7 +202,7 @@ Answer arrive() {
                 }
                 RUN(0x8011CF14, 0x8011CF48, launch_with(leap_speed, leap_spread, 5));
                 CALL(resident_rand(), 0x8011CF5C, 4);
-                count = random & 1;
+                count = r & 1;
                 position = self->position();
                 loop_end = -1;
                 RUN(0x8011CF6C, 0x8011CFEC, burst(count, position, loop_end));
@@ -223,7 +225,7 @@ Answer arrive() {
             self->half_4C() = -v0;
             CALL(resident_rand(), 0x8011D10C, 4);
             heading = direction_0_heading;
-            if ((self->direction() = random & 1) != 0) {
+            if ((self->direction() = r & 1) != 0) {
                 BLOCK(0x8011D11C, 1);
                 heading = direction_1_heading;
             }
@@ -231,7 +233,7 @@ Answer arrive() {
             self->heading() = heading;
             self->burst_timer() = 0;
             CALL(resident_rand(), 0x8011D12C, 15);
-            self->ground_timer() = self->variant() * 4 + (random & ground_timer_mask);
+            self->ground_timer() = self->variant() * 4 + (r & ground_timer_mask);
             self->ground_speed() = first_ground_speed;
             self->sub_step() = on_ground;
             ++self->arrival_step();
@@ -266,15 +268,15 @@ Answer arrive() {
             if (sub_step == on_ground) {
                 BLOCK(0x8011D2FC, 2);
                 CALL(resident_80041A1C(self, 1), 0x8011D304, 7);
-                if (--self->ground_timer() != 0) goto move;
+                if (--self->ground_timer() != 0) goto vertical_motion;
                 BLOCK(0x8011D320, 4);
                 if (self->vertical_speed() != 0) {
                     self->sub_step() = awaiting_landing;
-                    goto move;
+                    goto vertical_motion;
                 }
                 RUN(0x8011D330, 0x8011D364, launch_with(hop_speed, hop_spread, 8));
                 ++self->sub_step();
-                goto move;
+                goto vertical_motion;
             }
             if (sub_step == hop_with_spin) {
                 BLOCK(0x8011D384, 2);
@@ -295,10 +297,10 @@ Answer arrive() {
                     self->spin() = 0;
                     CALL(resident_rand(), 0x8011D3C0, 6);
                     self->sub_step() = on_ground;
-                    self->ground_timer() = self->variant() * 16 + (random & 0x1F);
+                    self->ground_timer() = self->variant() * 16 + (r & 0x1F);
                 }
             }
-        move:
+        vertical_motion:
             RUN(0x8011D3D8, 0x8011D49C, flight_step());
             if (passed()) {
                 JOIN(0x8011D4A4, 5);
@@ -340,9 +342,9 @@ Answer arrive() {
             RUN(0x8011D5A4, 0x8011D624, burst(count, position, shuttle_loop_end));
             JOIN(0x8011D634, 2);
             CALL(resident_rand(), 0x8011D63C, 4);
-            self->burst_timer() = burst_time + (random & burst_spread);
+            self->burst_timer() = burst_time + (r & burst_spread);
             CALL(resident_rand(), 0x8011D64C, 3);
-            if ((random & 3) == 0) {
+            if ((r & 3) == 0) {
                 BLOCK(0x8011D658, 2);
                 if (!bound) RUN(0x8011D660, 0x8011D680, reverse());
             }
@@ -350,7 +352,7 @@ Answer arrive() {
             if (self->vertical_speed() != 0) goto leave;
             BLOCK(0x8011D694, 2);
             CALL(resident_rand(), 0x8011D69C, 3);
-            if (random & 2) goto leave;
+            if (r & 2) goto leave;
             RUN(0x8011D6A8, 0x8011D6DC, launch_with(hop_speed, hop_spread, 4));
         }
         END_JUMP

@@ -13,9 +13,10 @@ constexpr int least_walk_step = 64, walk_step_spread = 0x3F;
 constexpr int hop_speed = -8192, hop_spread = 0x3FF, hop_acceleration = 896, launch_a0 = 138;
 
 constexpr Ref<Hopper> self{s1};
-constexpr Int random{v0};
+constexpr Int r{v0};
+constexpr u8 bit_0x80 = 0x80;  // of the answered record's byte +0x28
 
-s16 home_height() { return s16(home_spots[self->variant() - first_homed_variant]->y()); }
+s16 home_height() { return s16(home_table[self->variant() - first_homed_variant]->y()); }
 
 /// The rest action: resident_8003116C(1546) at a copy of its position with y lowered by 32, and a wait of 33 to 64
 /// frames.
@@ -35,12 +36,12 @@ Answer rest_action() {
         CALL(resident_8003116C(a0, word(position_copy), a2_minus_20), 0x8011D850, 3);
         if (answered_record) {
             BLOCK(0x8011D85C, 4);
-            actor_presets::raise_spawn_flags_top_bit(answered_record);
+            answered_record->byte_28() |= bit_0x80;
         }
         JOIN(0x8011D86C, 4);
         CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x8011D87C, 2);
         CALL(resident_rand(), 0x8011D884, 7);
-        self->wait_timer() = least_wait + (random & wait_spread);
+        self->wait_timer() = least_wait + (r & wait_spread);
         ++self->action_state();
         return done();
     }
@@ -48,30 +49,30 @@ Answer rest_action() {
 
 /// A walk in a random direction, or a hop.
 Answer walk_or_hop() {
-    constexpr Int launch{s0};
+    constexpr Int start_speed{s0};
 
     SECTION(0x8011D784) {
         JOIN(0x8011D784, 2);
         CALL(resident_rand(), 0x8011D78C, 3);
         a0 = self;
-        if ((random & 0xE) != 0) {
+        if ((r & 0xE) != 0) {
             BLOCK(0x8011D798, 4);
             CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x8011D7A8, 2);
             CALL(resident_rand(), 0x8011D7B0, 2);
-            self->walk_direction() = random;
+            self->walk_direction() = r;
             CALL(resident_rand(), 0x8011D7B8, 6);
-            self->walk_step() = least_walk_step + (random & walk_step_spread);
+            self->walk_step() = least_walk_step + (r & walk_step_spread);
             self->action_state() = walking;
             return done();
         }
         BLOCK(0x8011D7D0, 2);
-        launch = hop_speed;
+        start_speed = hop_speed;
         CALL(resident_rand(), 0x8011D7D8, 6);
-        launch = launch - (random & hop_spread);
+        start_speed = start_speed - (r & hop_spread);
         CALL(resident_80074590(launch_a0, 0, a2_minus_20), 0x8011D7F0, 5);
         CALL(resident_80077C40(self, stage_z_motion_table, launch_entry), 0x8011D804, 7);
         self->acceleration() = hop_acceleration;
-        self->vertical_speed() = launch;
+        self->vertical_speed() = start_speed;
         self->hop_stage() = rising;
         self->action_state() = hopping;
         return done();
@@ -80,7 +81,7 @@ Answer walk_or_hop() {
 
 Answer live_at_home() {
     constexpr Frame frame{48, 32, s1, ra, s0};
-    constexpr Int test_answer{v0}, action{v1}, one{a3}, done_walking{v0}, speed{v0}, height{a1};
+    constexpr Int test_answer{v0}, action{v1}, one{a3}, done_walking{v0}, v{v0}, h{a1};
 
     ROUTINE(0x8011D70C, 6) {
         frame.open();
@@ -96,7 +97,7 @@ Answer live_at_home() {
             BLOCK(0x8011D770, 2);
             CALL(resident_rand(), 0x8011D778, 3);
             a0 = value_1546;
-            if (random & 1) {
+            if (r & 1) {
                 RUN(0x8011D820, 0x8011D884, rest_action());
             } else {
                 RUN(0x8011D784, 0x8011D804, walk_or_hop());
@@ -121,23 +122,23 @@ Answer live_at_home() {
         }
         WHEN(hopping) {
             BLOCK(0x8011D8E8, 12);
-            height = home_height();
-            if ((speed = self->vertical_speed()) == 0) goto leave;
-            RUN(0x8011D918, 0x8011D988, hop_step(self, speed));
+            h = home_height();
+            if ((v = self->vertical_speed()) == 0) goto leave;
+            RUN(0x8011D918, 0x8011D988, hop_step(self, v));
             if (!passed()) goto leave;
             BLOCK(0x8011D9A0, 6);
-            if (self->y() < s16(height)) goto leave;
+            if (self->y() < s16(h)) goto leave;
             BLOCK(0x8011D9B8, 5);
             self->acceleration() = 0;
             self->vertical_speed() = 0;
-            self->fine_y() = height << 16;
+            self->fine_y() = h << 16;
             JOIN(0x8011D9CC, 1);
             JOIN(0x8011D9D0, 2);
             JOIN(0x8011D9D8, 4);
             CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x8011D9E8, 12);
-            height = home_height();
+            h = home_height();
             self->action_state() = choosing;
-            self->y() = height;
+            self->y() = h;
         }
     leave:
         JOIN(0x8011DA18, 5);

@@ -16,7 +16,7 @@ struct LifeState {
 /// Values of phase.
 enum Phase : u8 { arriving, at_home, on_route };
 
-/// y grows downward; the vertical speed is 8.8, added to the 16.16 y each frame.
+/// y grows downward; each frame the 16.16 y grows by the vertical speed << 8.
 struct Hopper : Actor {
     FIELD(u8, arrival_step, 0x05)   // in the arrival phase
     FIELD(u8, action_state, 0x05)   // in the idle, wander and hop phase
@@ -54,7 +54,7 @@ struct HomeSpot : Record {
 
 /// Variants from 4 on have a home spot each.
 constexpr u8 first_homed_variant = 4;
-constexpr Array<HomeSpot> home_spots{0x8013E240};
+constexpr Array<HomeSpot> home_table{0x8013E240};
 constexpr Address set_up_table = 0x8013BA3C;
 constexpr int set_up_a1 = 5, set_up_word = 30, copied_word = 32;
 
@@ -66,13 +66,13 @@ enum Flight : u8 { rising, falling };
 
 /// Moves it by its vertical speed, which gains the acceleration. Once past the top, the acceleration drops
 /// to a quarter. True when it is falling, and so may land. RUN(first, first + 0x70, ...); the caller has loaded the
-/// speed and seen that it is not 0.
-inline Answer hop_step(Ref<Hopper> self, Int speed) {
-    constexpr Int value{v1}, stage{v1};
+/// speed v and seen that it is not 0.
+inline Answer hop_step(Ref<Hopper> self, Int v) {
+    constexpr Int value{v1}, a{v1}, stage{v1};
 
     SECTION(0) {
         BLOCK(0x00, 9);
-        self->fine_y() += speed << 8;
+        self->fine_y() += v << 8;
         // The speed never rests at 0 in flight: a sum of 0 is stored as 1.
         value = self->vertical_speed();  // read before the acceleration
         if ((self->vertical_speed() = value + self->acceleration()) == 0) {
@@ -84,12 +84,12 @@ inline Answer hop_step(Ref<Hopper> self, Int speed) {
             BLOCK(0x4C, 4);
             if (self->vertical_speed() < 0) return done(false);
             BLOCK(0x5C, 4);
-            if ((value = self->acceleration()) < 0) {
+            if ((a = self->acceleration()) < 0) {
                 BLOCK(0x6C, 1);
-                value = value + 3;
+                a = a + 3;
             }
             JOIN(0x70, 6);
-            self->acceleration() = value >> 2;
+            self->acceleration() = a >> 2;
             ++self->byte_07();
             return done(false);
         }
@@ -106,7 +106,7 @@ inline Answer hop_step(Ref<Hopper> self, Int speed) {
 /// `resources` is left holding resource_ptr_table's base. RUN(first, first + 0x54, ...); its last block has
 /// `last_count`.
 inline Answer settle_at_home(Ref<Hopper> self, Int resources, u32 last_count) {
-    constexpr Int answer{v0}, random{v0};
+    constexpr Int answer{v0}, r{v0};
 
     SECTION(0) {
         JOIN(0x00, 2);
@@ -120,11 +120,11 @@ inline Answer settle_at_home(Ref<Hopper> self, Int resources, u32 last_count) {
         JOIN(0x3C, 4);
         CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x4C, 2);
         CALL(resident_rand(), 0x54, last_count);
-        self->walk_direction() = random;
+        self->walk_direction() = r;
         self->spin() = 0;
         self->half_54() = 0;
-        self->heading() = (random & 0xFF) << 4;
-        const Ptr<HomeSpot> home = home_spots[self->variant() - first_homed_variant];
+        self->heading() = (r & 0xFF) << 4;
+        const Ptr<HomeSpot> home = home_table[self->variant() - first_homed_variant];
         self->x() = home->x();
         self->y() = home->y();
         self->z() = home->z();

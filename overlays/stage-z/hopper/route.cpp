@@ -23,13 +23,14 @@ constexpr Table<u32> route_cases{0x80109A4C};
 constexpr int one_route = 16, first_route_variant = 6;
 constexpr u32 bit_0x40 = 0x40;  // in progress_800BF850
 
-constexpr int route_heading = 1680, route_speed = 88, first_rise = -2048, second_rise = -4864, route_acceleration = 224;
+constexpr int route_heading = 1680, route_speed = 88, first_jump_speed = -2048, second_jump_speed = -4864,
+              route_acceleration = 224;
 constexpr int first_landing_y = -12174, ledge_y = -12270;
 constexpr int first_point_bound = 17033, first_point_x = 12691, first_point_z = 17032;
 constexpr int second_point_bound = 16931, second_point_x = 12492, second_point_z = 16930;
 constexpr int landing_0D = 4, landing_3F = 5;  // set at the first landing
 constexpr int waiting_heading = 2689, final_heading = 3715, final_turn_step = 192;
-constexpr int jump_sound = 138, wait_sound = 137, a2_minus_20 = -20;
+constexpr int sound_138 = 138, wait_sound = 137, a2_minus_20 = -20;
 enum RouteMotion { end_entry = 0, route_landing_entry = 1, jump_entry = 3 };  // entries of the motion table
 
 constexpr Address stop_table = 0x8013E1F8, stop_entry_3 = 0x8013E210;
@@ -64,9 +65,9 @@ Answer set_up_first_jump() {
         CALL(resident_sin(route_heading), 0x8011DA94, 12);
         self->half_4C() = -v0;
         self->speed() = route_speed;
-        self->vertical_speed() = first_rise;
+        self->vertical_speed() = first_jump_speed;
         self->acceleration() = route_acceleration;
-        CALL(play_sound(jump_sound, 0, a2_minus_20), 0x8011DAC4, 6);
+        CALL(play_sound(sound_138, 0, a2_minus_20), 0x8011DAC4, 6);
         CALL(resident_80077CFC(self, stage_z_motion_table, jump_entry, 4), 0x8011DADC, 7);
         ++self->route_state();
         return done();
@@ -75,25 +76,25 @@ Answer set_up_first_jump() {
 
 /// The first landing, with its byte +0xD and its linked records' +0x3F set, and the second jump.
 Answer first_landing() {
-    constexpr Int index{a1};
+    constexpr Int i{a1};
 
     SECTION(0x8011DB50) {
         BLOCK(0x8011DB50, 4);
         if (self->linked_count() != 0) {
             BLOCK(0x8011DB60, 2);
-            index = 0;
+            i = 0;
             do {
                 JOIN(0x8011DB68, 8);
-                self->linked_record_C0(index)->byte_3F() = landing_3F;
-                index = index + 1;
-            } while (s32(index) < s32(self->linked_count()));
+                self->linked_record_C0(i)->byte_3F() = landing_3F;
+                i = i + 1;
+            } while (s32(i) < s32(self->linked_count()));
         }
         JOIN(0x8011DB88, 12);
         self->byte_0D() = landing_0D;
         self->y() = first_landing_y;
-        self->vertical_speed() = second_rise;
+        self->vertical_speed() = second_jump_speed;
         self->acceleration() = route_acceleration;
-        CALL(play_sound(jump_sound, 0, a2_minus_20), 0x8011DBB8, 3);
+        CALL(play_sound(sound_138, 0, a2_minus_20), 0x8011DBB8, 3);
         self->route_state() = to_second_point;
         return done();
     }
@@ -128,17 +129,17 @@ Answer wait_for_resident_80043108() {
 
 /// The route is finished: it counts in the route count, sets its variant's bit there and starts its arrival afresh.
 void finish_route() {
-    const u8 variant = self->variant();
+    const u8 t = self->variant();
     self->variant() = (route_count >> 4) + first_route_variant;
-    route_count = (route_count + one_route) | (1u << (variant & 31));
-    progress_800BF850 = (progress_800BF850 & ~(1u << (variant & 31))) | bit_0x40;
+    route_count = (route_count + one_route) | (1u << (t & 31));
+    progress_800BF850 = (progress_800BF850 & ~(1u << (t & 31))) | bit_0x40;
     self->phase() = arriving;
     self->route_state() = jump_set_up;
 }
 
 Answer follow_route() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int route_state{v1}, turned{v0}, rise{v0};
+    constexpr Int route_state{v1}, turned{v0}, old_speed{v0};
 
     ROUTINE(0x8011DA2C, 5) {
         frame.open();
@@ -156,8 +157,8 @@ Answer follow_route() {
                 const s32 y = self->fine_y();  // read before the speed that moves it
                 self->fine_y() = y + (self->vertical_speed() << 8);
             }
-            rise = self->vertical_speed();  // read before the acceleration
-            self->vertical_speed() = rise + self->acceleration();
+            old_speed = self->vertical_speed();  // read before the acceleration
+            self->vertical_speed() = old_speed + self->acceleration();
             if (self->y() < first_landing_y) goto leave;
             RUN(0x8011DB50, 0x8011DBB8, first_landing());
         }
@@ -170,8 +171,8 @@ Answer follow_route() {
                 const s32 y = self->fine_y();  // read before the speed that moves it
                 self->fine_y() = y + (self->vertical_speed() << 8);
             }
-            rise = self->vertical_speed();  // read before the acceleration
-            if ((self->vertical_speed() = rise + self->acceleration()) < 0) goto leave;
+            old_speed = self->vertical_speed();  // read before the acceleration
+            if ((self->vertical_speed() = old_speed + self->acceleration()) < 0) goto leave;
             BLOCK(0x8011DC24, 5);
             if (self->y() < ledge_y) goto leave;
             BLOCK(0x8011DC38, 5);
@@ -187,7 +188,7 @@ Answer follow_route() {
         ALSO(0x8011DBF8);
         CASE(0x8011DC8C, 6) RUN(0x8011DCA4, 0x8011DD14, wait_for_resident_80043108());
         CASE(0x8011DD28, 4) {
-            CALL(turn_actor_toward(self, final_heading, final_turn_step), 0x8011DD38, 2);
+            CALL(resident_80041438(self, final_heading, final_turn_step), 0x8011DD38, 2);
             if (!turned) goto leave;
             BLOCK(0x8011DD40, 6);
             self->byte_0D() = 0;

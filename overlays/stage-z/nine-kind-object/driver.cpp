@@ -53,7 +53,7 @@ Answer set_up() {
         v = self->kind_byte();
         if ((t = byte_2A_table[v]) != 0) {
             BLOCK(0x8012900C, 12);
-            self->byte_2A() = t;
+            self->zone() = t;
             if (kind_entries[self->kind_byte()]->half_0() != 0) {
                 BLOCK(0x8012903C, 5);
                 self->half_60() = kind_entries[self->kind_byte()]->half_0() - u16(self->x());
