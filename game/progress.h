@@ -384,6 +384,7 @@ inline constexpr Cell<u8> progress_800BF8F1{0x800BF8F1};
 /// Stage D's walking actor: the partner bits of the two sides, raised by one actor and awaited by another;
 /// progress_800BF9F3 holds the slots of its set-up spawner, a nibble a slot.
 inline constexpr Cell<u8> partner_bits{0x800BF8F2};
+inline constexpr Cell<u8> progress_800BF8F2{0x800BF8F2};  // where its role is not known
 /// Actors test it for 0 or progress_255; at 0xFF a set-up spawner makes nothing.
 inline constexpr Cell<u8> progress_800BF8F4{0x800BF8F4};
 /// An object waits for it to read 255 with object_gate_byte clear, a state-table step skips its table at 255, and a

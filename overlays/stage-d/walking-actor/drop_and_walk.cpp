@@ -85,7 +85,7 @@ Answer drop() {
         JOIN(0x801267B8, 5);
         CALL(set_up_from_table(self, stage_d_entry_table, entry_23), 0x801267CC, 15);
         self->speed() = landed_speed;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->half_80() = 30;
         self->half_82() = 60;
         self->half_84() = 60;
@@ -101,7 +101,7 @@ Answer drop() {
 Answer walk_and_hop() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<WalkingActor> self{s0};
-    constexpr Int range{s1}, sub_state{v1}, draw{v1}, left{v0};
+    constexpr Int range{s1}, sub_state{v1}, n{v1}, left{v0};
 
     ROUTINE(0x8012681C, 6) {
         frame.open();
@@ -136,8 +136,8 @@ Answer walk_and_hop() {
             }
             JOIN(0x801268E4, 2);
             CALL(resident_rand(), 0x801268EC, 4);
-            draw = v0 & 15;
-            if (u32(draw) < 4) {
+            n = v0 & 15;
+            if (u32(n) < 4) {
                 BLOCK(0x801268FC, 5);
                 ++self->sub_state();
                 CALL(resident_rand(), 0x80126910, 3);
@@ -145,7 +145,7 @@ Answer walk_and_hop() {
                 goto out;
             }
             BLOCK(0x8012691C, 2);
-            if (u32(draw) < 10) {
+            if (u32(n) < 10) {
                 BLOCK(0x80126924, 2);
                 self->sub_state() = wait;
                 CALL(resident_rand(), 0x8012692C, 3);

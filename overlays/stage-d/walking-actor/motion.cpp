@@ -9,7 +9,7 @@ constexpr int near_range = 250, far_range = 600, y_step = 10;
 Answer motion_step() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<WalkingActor> self{s0};
-    constexpr Int speed{s1}, ground{s1}, along{a0}, air{v1};
+    constexpr Int speed{s1}, ground{s1}, s{a0}, air{v1};
 
     ROUTINE(0x80126AA8, 9) {
         frame.open();
@@ -23,10 +23,10 @@ Answer motion_step() {
         speed = u16(self->speed());
     move:
         JOIN(0x80126ADC, 20);
-        along = s16(speed);
+        s = s16(speed);
         {
-            const s32 x = self->fine_x(), dx = mul(self->motion_x(), along);
-            const s32 z = self->fine_z(), dz = mul(self->motion_z(), along);
+            const s32 x = self->fine_x(), dx = mul(self->motion_x(), s);
+            const s32 z = self->fine_z(), dz = mul(self->motion_z(), s);
             self->fine_x() = x + dx;
             self->fine_z() = z + dz;
         }
@@ -35,7 +35,7 @@ Answer motion_step() {
             BLOCK(0x80126B2C, 12);
             self->y() = self->y() + y_step;
             v0 = self->fine_y();
-            self->fine_y() = v0 + mul(self->vertical_speed(), along);
+            self->fine_y() = v0 + mul(self->vertical_speed(), s);
             goto moved;
         }
         BLOCK(0x80126B5C, 2);
@@ -78,19 +78,19 @@ Answer motion_step() {
 Answer range_test() {
     constexpr Ref<WalkingActor> self{a0};
     constexpr Ref<Part> link{v1};
-    constexpr Int ahead{v0};
+    constexpr Int d{v0};
 
     ROUTINE(0x801274BC, 14) {
         v0 = self->link_index();
         link = self->parent()->part(v0);
         v0 = u16(link->x());
-        ahead = s16(u32(v0) - u16(self->x()));
-        if (s16(ahead) > far_range) {
+        d = s16(u32(v0) - u16(self->x()));
+        if (s16(d) > far_range) {
             v0 = 0;
             goto far;
         }
         BLOCK(0x801274F4, 2);
-        if (s16(ahead) > near_range) {
+        if (s16(d) > near_range) {
             v0 = -1;
             goto answer;
         }

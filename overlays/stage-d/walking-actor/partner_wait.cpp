@@ -17,7 +17,7 @@ constexpr s16 hop_speed = -4096, hop_acceleration = 512, speed_limit = 8192;
 Answer state_3_worker() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<WalkingActor> self{s0};
-    constexpr Int one{s1}, areas{s1}, sub_state{v1}, air{v1}, left{v0}, mask{a1}, bits{v0}, new_speed{v0};
+    constexpr Int one{s1}, area_number_address{s1}, sub_state{v1}, air{v1}, left{v0}, m{a1}, f{v0}, new_speed{v0};
     constexpr Int landing_one{a0}, variant{v1}, byte_2A{v1};
 
     ROUTINE(0x80126F9C, 9) {
@@ -40,7 +40,7 @@ Answer state_3_worker() {
         BLOCK(0x80126FEC, 2);
         goto out;
 
-    hop:  // the flight step of the walk, done in place
+    hop:  // hop in place, with the flight step of ramp_step done in place
         BLOCK(0x80126FF4, 2);
         CALL(resident_80077B5C(self), 0x80126FFC, 4);
         air = self->air_state();
@@ -80,7 +80,7 @@ Answer state_3_worker() {
         variant = self->variant();
         if (variant == variant_2) {
             BLOCK(0x801270B4, 11);
-            --self->controller()->success_counter();
+            --self->parent_record()->counter_word();
             ++self->variant();
             if (self->side_selector() == 0) {
                 BLOCK(0x801270E0, 5);
@@ -124,17 +124,17 @@ Answer state_3_worker() {
 
     partner:  // waits for the bit that a variant 4 actor of its side raises
         BLOCK(0x8012719C, 5);
-        mask = 2;
+        m = 2;
         if (self->side_selector() & 1) {
             BLOCK(0x801271B0, 1);
-            mask = 0x20;
+            m = 0x20;
         }
         JOIN(0x801271B4, 7);
-        bits = partner_bits;
-        if ((bits & mask) != 0) {
+        f = partner_bits;
+        if ((f & m) != 0) {
             BLOCK(0x801271D0, 10);
-            partner_bits = bits | (mask << 1);
-            progress_800BF9F3 = progress_800BF9F3 | (mask << 2);
+            partner_bits = f | (m << 1);
+            progress_800BF9F3 = progress_800BF9F3 | (m << 2);
             CALL(resident_8003116C(value_271, self + 0x2C, value_271_a2), 0x801271F8, 6);
             self->count() = 2;
             ++self->sub_state();
@@ -181,30 +181,30 @@ Answer state_3_worker() {
         CALL(spawn_slot_actor(a0, a1, a2), 0x801272D4, 2);
         goto end_life;
 
-    answer:  // waits for its partner's bit, then ends
+    answer:  // waits for the bit that sub-state 1 of another actor raises, then ends
         BLOCK(0x801272DC, 4);
-        areas = area_number.address;
-        mask = 4;
+        area_number_address = area_number.address;
+        m = 4;
         if (self->side_selector() != 0) {
             BLOCK(0x801272EC, 1);
-            mask = 0x40;
+            m = 0x40;
         }
         JOIN(0x801272F0, 7);
-        if ((at<u8>(areas + partner_offset) & mask) == 0) goto out;
+        if ((at<u8>(area_number_address + partner_offset) & m) == 0) goto out;
         BLOCK(0x8012730C, 2);
         if (self->side_selector() != 0) {
             BLOCK(0x80127314, 2);
             CALL(resident_80040C00(code_62), 0x8012731C, 6);
             if (main_actor->half_17E() & MainStatus::bit_8000) {
                 BLOCK(0x80127334, 4);
-                if (at<u8>(areas + offset_298) != 0) {
+                if (at<u8>(area_number_address + offset_298) != 0) {
                     BLOCK(0x80127344, 3);
-                    self->controller()->countdown_word() = countdown_120;
+                    self->parent_record()->word_24() = countdown_120;
                 }
             }
         }
         JOIN(0x80127350, 6);
-        --self->controller()->success_counter();
+        --self->parent_record()->counter_word();
         JOIN(0x80127368, 1);
     end_life:
         JOIN(0x8012736C, 1);

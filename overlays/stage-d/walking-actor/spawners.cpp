@@ -26,7 +26,7 @@ constexpr Routine run_set_up_spawner{0x80126E4C}, run_spawn_by_id{0x80127510}, r
 Answer select_spawn() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<ControllerRecord> self{s0};
-    constexpr Int count_a{s1}, count_b{s2}, case_byte{s1}, sum{v1}, byte_2A{v1}, id{a1}, slot{v0};
+    constexpr Int count_a{s1}, count_b{s2}, case_byte{s1}, sum{v1}, byte_2A{v1}, id{a1}, n{v0};
 
     ROUTINE(0x80126C00, 10) {
         frame.open();
@@ -82,12 +82,12 @@ Answer select_spawn() {
         v0 = sum;
         goto out;
 
-    by_case:  // neither count byte counted: the case byte says which actor comes
+    by_case:  // a sum of 0: the case byte K
         BLOCK(0x80126D20, 5);
         case_byte = case_byte_k;
         if (case_byte == 1) {
             BLOCK(0x80126DAC, 3);
-            slot = progress_800BF9F3 >> 4;
+            n = progress_800BF9F3 >> 4;
             goto slot_test;
         }
         BLOCK(0x80126D34, 3);
@@ -95,7 +95,7 @@ Answer select_spawn() {
             BLOCK(0x80126D50, 2);
             if (case_byte == 2) {
                 BLOCK(0x80126DB8, 3);
-                slot = progress_800BF9F3 & 0x0F;
+                n = progress_800BF9F3 & 0x0F;
                 goto slot_test;
             }
             BLOCK(0x80126D58, 2);
@@ -107,7 +107,7 @@ Answer select_spawn() {
             goto variant_4_case;
         }
         BLOCK(0x80126D60, 4);
-        if (partner_bits != byte_FF) goto none;
+        if (progress_800BF8F2 != byte_FF) goto none;
         BLOCK(0x80126D70, 6);
         if ((main_actor->half_17E() & MainStatus::bit_8000) == 0) goto none;
         BLOCK(0x80126D88, 4);
@@ -118,7 +118,7 @@ Answer select_spawn() {
         goto out;
     slot_test:
         JOIN(0x80126DC4, 2);
-        if (slot == 0) goto none;
+        if (n == 0) goto none;
     variant_4_case:
         BLOCK(0x80126DCC, 2);
         CALL(run_spawn_variant_4(self), 0x80126DD4, 2);
@@ -163,7 +163,7 @@ Answer set_up_spawner() {
     constexpr Frame frame{48, 16, s4, ra, s5, s3, s2, s1, s0};
     constexpr Ref<ControllerRecord> self{s4};
     constexpr Ref<WalkingActor> new_actor{a0};
-    constexpr Int slot{s1}, field{s0}, count{s2}, areas{s3}, behaviour{s5}, outcome{v0};
+    constexpr Int slot{s1}, field{s0}, count{s2}, area_number_address{s3}, behaviour{s5}, outcome{v0};
 
     ROUTINE(0x80126E4C, 15) {
         frame.open();
@@ -176,16 +176,16 @@ Answer set_up_spawner() {
         }
         BLOCK(0x80126E90, 5);
         count = 2;
-        areas = area_number.address;
+        area_number_address = area_number.address;
         behaviour = behave.address;
         do {
             JOIN(0x80126EA4, 2);
             if (slot == 0) {
                 BLOCK(0x80126EAC, 3);
-                field = at<u8>(areas + slot_offset) & 0x0F;
+                field = at<u8>(area_number_address + slot_offset) & 0x0F;
             } else {
                 BLOCK(0x80126EB8, 3);
-                field = at<u8>(areas + slot_offset) >> 4;
+                field = at<u8>(area_number_address + slot_offset) >> 4;
             }
             JOIN(0x80126EC4, 3);
             if ((field & creation_bit) == 0) goto next;
@@ -304,12 +304,12 @@ Answer spawn_variant_4() {
         new_actor->behaviour() = behave;
         new_actor->variant() = variant_4;
         new_actor->half_5C() = 0;
-        if (partner_bits == 1) {
+        if (progress_800BF8F2 == 1) {
             BLOCK(0x801276A4, 8);
             new_actor->side_selector() = 0;
             {
-                const u8 partners = partner_bits, slots = progress_800BF9F3;
-                partner_bits = partners | 0x10;
+                const u8 value = progress_800BF8F2, slots = progress_800BF9F3;
+                progress_800BF8F2 = value | 0x10;
                 new_actor->byte_5E() = slots & slot_variant;
             }
         } else {

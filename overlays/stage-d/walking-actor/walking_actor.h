@@ -1,5 +1,5 @@
-// The actor that a controller keeps in main state 1: it drops until it lands, then walks and hops by the x distance to
-// the record that its parent links to, and in its state 3 goes by another worker.
+// The actor whose behaviour routine is 0x80126264: in main state 1 it drops until it lands, then walks and hops by the
+// x distance to the record that its parent links to, and in its state 3 goes by another worker.
 #pragma once
 
 #include "game/game.h"
@@ -13,16 +13,18 @@ namespace stage_d::walking_actor {
 struct ControllerRecord : Actor {
     FIELD(u32, set_up_flag, 0x14)      // set-up flag: cleared again when main_actor's +0x2A rules creation out
     FIELD(u32, success_counter, 0x18)  // success counter: counted up by the stage controller, down as actors end
+    FIELD(u32, counter_word, 0x18)     // the state-3 worker's parent: the counter
     FIELD(u32, success_flag, 0x1C)     // success flag of the stage controller, set after a creation
     FIELD(s32, set_up_result, 0x20)    // the result of the set-up spawner
     FIELD(u32, countdown_word, 0x24)   // the countdown that the stage controller runs the spawn selector on
+    FIELD(u32, word_24, 0x24)          // where the state-3 worker writes it
 };
 
 struct WalkingActor : Actor {
-    FIELD(Ptr<ControllerRecord>, controller, 0x10)  // its parent
-    FIELD(s16, countdown, 0x40)                     // the main-state-1 workers
-    FIELD(s16, count, 0x40)                         // the state-3 worker
-    FIELD(u8, walking_direction, 0x47)              // nonzero walks along the direction vector, zero against it
+    FIELD(Ptr<ControllerRecord>, parent_record, 0x10)  // its parent
+    FIELD(s16, countdown, 0x40)                        // the main-state-1 workers
+    FIELD(s16, count, 0x40)                            // the state-3 worker
+    FIELD(u8, walking_direction, 0x47)                 // nonzero walks along the direction vector, zero against it
     FIELD(s16, vertical_acceleration, 0x50)  // vertical acceleration: added to the vertical speed by the flight step
     FIELD(u16, half_5C, 0x5C)                // half_5C_bit_4 or half_5C_no_bit, or 0
     FIELD(s16, link_index, 0x60)             // which of the parent's links it keeps its distance to

@@ -3,18 +3,18 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), controller = record(1);
+constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_80077B5C = 0x80077B5C, motion_step = 0x80126AA8, resident_rand = 0x8009A450,
                   resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, spawn_slot_actor = 0x80121918,
                   resident_80040C00 = 0x80040C00;
 constexpr Place byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4), sub = self.u8(6),
                 count = self.u16(0x40), vspeed = self.s16(0x4A), acceleration = self.s16(0x50), air = self.s16(0x64),
-                side = self.s16(0x68), success_counter = controller.u32(0x18), countdown_word = controller.u32(0x24),
+                side = self.s16(0x68), counter = parent.u32(0x18), word_24 = parent.u32(0x24),
                 partners = mem.u8(0x800BF8F2), slots = mem.u8(0x800BF9F3), progress_A47 = mem.u8(0x800BFA47),
-                byte_B08 = mem.u8(0x800BFB08), byte_2A = mem.u8(0x800E7EAA), status = mem.s16(0x800E7FFE),
+                byte_B08 = mem.u8(0x800BFB08), byte_2A = mem.u8(0x800E7EAA), half_17E = mem.s16(0x800E7FFE),
                 ref_x = mem.s16(0x1F800160);
 
-const Values placed{{self.u32(0x10), controller}, {success_counter, 5}};
+const Values placed{{self.u32(0x10), parent}, {counter, 5}};
 
 TEST(WalkingActor, HopsInPlaceUntilItsCountEnds) {
     const Values landed{{vspeed, -4096}, {acceleration, 512}, {self.s16(0x48), 0}, {self.s16(0x4C), 0}, {air, 1}};
@@ -38,11 +38,11 @@ TEST(WalkingActor, HopsInPlaceUntilItsCountEnds) {
         {"no flight step on the ground", {hopping, {air, 0}, {vspeed, 8190}, {acceleration, 100}}, {}, {etc}, only()},
         {"lands and hops again", {hopping, {count, 2}}, {motion_step, 0x10000 | 8}, {etc}, only({landed, {count, 1}})},
         {"a count of 0 wraps", {hopping, {count, 0}}, {motion_step, 1}, {etc}, only({landed, {count, 0xFFFF}})},
-        {"variant 2 raises its slot bit and becomes variant 3",
+        {"variant 2 raises its flag bit and becomes variant 3",
          {hopping, {count, 1}, {variant, 2}, {side, 0}},
          {{motion_step, 1}, {resident_rand, 0x47}},
          {{resident_80077B5C}, {motion_step}, {resident_rand}},
-         only({landed, {success_counter, 4}, {variant, 3}, {slots, 0x02}, {side, 2}, {count, 8}, {sub, 1}})},
+         only({landed, {counter, 4}, {variant, 3}, {slots, 0x02}, {side, 2}, {count, 8}, {sub, 1}})},
         {"on the high side",
          {hopping, {count, 1}, {variant, 2}, {side, 1}},
          {motion_step, 1},
@@ -87,24 +87,24 @@ TEST(WalkingActor, WaitsForItsPartnerAndSpawns) {
         {"spawns after its count",
          {{sub, 2}, {count, 1}, {side, 3}, {self.u8(0x5E), 4}},
          {},
-         {{spawn_slot_actor, controller, 1, 4}},
+         {{spawn_slot_actor, parent, 1, 4}},
          only({{count, 0}, {main_state, 3}})},
         {"no answer yet", {{sub, 3}, {side, 0}, {partners, 0x40}}, {}, {}, only()},
         {"answered on the low side",
-         {{sub, 3}, {side, 0}, {partners, 0x04}, {status, -1}, {byte_B08, 1}},
+         {{sub, 3}, {side, 0}, {partners, 0x04}, {half_17E, -1}, {byte_B08, 1}},
          {},
          {},
-         only({{success_counter, 4}, {main_state, 3}})},
+         only({{counter, 4}, {main_state, 3}})},
         {"answered on the high side",
-         {{sub, 3}, {side, 2}, {partners, 0x40}, {status, -32768}, {byte_B08, 1}},
+         {{sub, 3}, {side, 2}, {partners, 0x40}, {half_17E, -32768}, {byte_B08, 1}},
          {},
          {{resident_80040C00, 62}},
-         only({{countdown_word, 120}, {success_counter, 4}, {main_state, 3}})},
+         only({{word_24, 120}, {counter, 4}, {main_state, 3}})},
         {"high side, bit 15 clear",
-         {{sub, 3}, {side, 2}, {partners, 0x40}, {status, 0x7FFF}, {byte_B08, 1}},
+         {{sub, 3}, {side, 2}, {partners, 0x40}, {half_17E, 0x7FFF}, {byte_B08, 1}},
          {},
          {etc},
-         only({{success_counter, 4}, {main_state, 3}})},
+         only({{counter, 4}, {main_state, 3}})},
         {"no sub-state beyond", {{sub, 4}}, {}, {}, only()},
     };
     play({"stage-d-45", 0x80126F9C, {self}, placed}, rows);

@@ -22,7 +22,7 @@ TEST(WalkingActor, WaitsForItsParentBeforeTheDrop) {
         });
 }
 
-TEST(WalkingActor, DropsUntilTheGroundHoldsIt) {
+TEST(WalkingActor, DropsUntilTheGroundTestReportsContact) {
     const Calls fall_calls{{resident_8004766C, self}, {resident_80077B5C, self}, {resident_80049250, self, 0, 30}};
     const Calls landing{{resident_80077B38, self, 0x8014C808, 23}};
     const Values walking{{speed, 2048}, {self.u8(0), 1}, {self.s16(0x80), {30, 60, 60, 90}}, {state, 2}, {sub, 4}};
@@ -197,11 +197,11 @@ TEST(WalkingActor, ReadsEachCellBeforeWhatItAdds) {
            .accesses = {etc, resident_80077B5C, load(self.u16(0x32)), load(self.u16(0x4A)), store(self.u16(0x32)),
                         resident_80049250, etc}}});
     play({"stage-d-45", 0x80126AA8, {self}},
-         {{.name = "on the ground",
+         {{.name = "rising",
            .given = {self.s16(0x64), 1},
            .accesses = {etc, store(self.u32(0x34)), load(self.u16(0x64)), load(self.u16(0x32)), load(self.u16(0x4A)),
                         store(self.u16(0x32)), resident_8004766C, etc}},
-          {.name = "settles",
+          {.name = "on the ground",
            .accesses = {etc, store(self.u16(0x32)), load(self.u32(0x30)), load(self.u16(0x4A)), store(self.u32(0x30)),
                         resident_8004766C, etc}}});
     play({"stage-d-15", range_test, {self}, {{self.u32(0x10), parent}, {self.s16(0x60), 2}, {parent.u32(0xC8), link}}},
