@@ -19,7 +19,7 @@ Answer wandering_behaviour_body() {
         self = a0;
         main_state = self->main_state();
         v0 = 1;
-        if (main_state == Life::running) goto run;
+        if (main_state == Life::active) goto run;
         v0 = s32(main_state) < 2;
         RUN(0x8011FA2C, 0x8011FA58, section::pass_tree_of_four(main_state));
         SELECT(main_state)
@@ -27,14 +27,14 @@ Answer wandering_behaviour_body() {
             BLOCK(0x8011FA60, 11);
             RUN(0x8011FA8C, 0x8011FAB8, give_starting_values(self));
             JOIN(0x8011FAE0, 6);
-            v0 = self->variant();
+            v0 = self->spawn_parameter_03();
             self->event() = 0;
             self->ground_memo() = 0;
-            self->registered() = 0;
+            self->registration_mark() = 0;
             if (v0 & SpawnParameter::full) goto full_set_up;
             BLOCK(0x8011FAF8, 2);
             CALL(register_actor(self), 0x8011FB00, 9);
-            self->behaviour() = v0 = conversions[self->variant() & SpawnParameter::conversion_mask];
+            self->behaviour() = v0 = conversions[self->spawn_parameter_03() & SpawnParameter::conversion_mask];
             if (v0 != 0) goto converted;
             BLOCK(0x8011FB24, 2);
             goto call_8007A624;
@@ -44,8 +44,8 @@ Answer wandering_behaviour_body() {
             goto leave;
         full_set_up:
             BLOCK(0x8011FB34, 5);
-            CALL(resident_object_set_state_table(self, stage_f_state_table, self->home()->sequence_table()), 0x8011FB48,
-                 4);
+            CALL(resident_object_set_state_table(self, stage_f_state_table, self->spawn_entry()->sequence_table()),
+                 0x8011FB48, 4);
             CALL(resident_80041718(self, self->set_up_code(), 0), 0x8011FB58, 4);
             self->main_state() = self->main_state() + 1;
             goto leave;
@@ -67,7 +67,7 @@ Answer wandering_behaviour_body() {
         CALL(wandering_body(self), 0x8011FB98);
     upkeep:
         BLOCK(0x8011FB98, 4);
-        mark = self->registered();
+        mark = self->registration_mark();
         v0 = 1;
         if (mark != 0) goto registered;
         BLOCK(0x8011FBA8, 4);
@@ -76,7 +76,7 @@ Answer wandering_behaviour_body() {
         CALL(register_actor(self), 0x8011FBD0, 2);
         if (v0 == 0) goto request;
         BLOCK(0x8011FBD8, 2);
-        self->registered() = v0 = 1;
+        self->registration_mark() = v0 = 1;
         goto request;
     registered:
         BLOCK(0x8011FBE0, 2);
@@ -85,7 +85,7 @@ Answer wandering_behaviour_body() {
         if (self->request_byte() != 0) goto request;
         BLOCK(0x8011FBF0, 2);
         CALL(resident_8007ADDC(self), 0x8011FBF8, 1);
-        self->registered() = 0;
+        self->registration_mark() = 0;
     request:
         JOIN(0x8011FBFC, 4);
         if (self->request_byte() == 0) goto frame_end;

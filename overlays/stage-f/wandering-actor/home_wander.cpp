@@ -28,7 +28,7 @@ Answer wander_home() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<WanderingActor> self{s1};
     constexpr Ref<SpawnEntry> home{s2};
-    constexpr Int stop{s0}, outside{s0}, random_heading{s3}, sub_state{v1}, code{a1};
+    constexpr Int stop{s0}, outside{s0}, random_byte{s3}, sub_state{v1}, code{a1};
 
     ROUTINE(0x8011F190, 12) {
         frame.open();
@@ -54,10 +54,10 @@ Answer wander_home() {
     choose:
         BLOCK(0x8011F1F4, 2);
         CALL(resident_rand(), 0x8011F1FC, 2);
-        random_heading = v0 & 0x7F;
+        random_byte = v0 & 0x7F;
         CALL(resident_rand(), 0x8011F204, 6);
         self->timer() = (v0 & 0x1F) + 16;
-        if (!(random_heading & 0x60)) goto measure;
+        if (!(random_byte & 0x60)) goto measure;
         BLOCK(0x8011F21C, 3);
         self->sub_state() = pausing;
         goto leave;
@@ -88,19 +88,19 @@ Answer wander_home() {
         if (outside != 0) goto toward_centre;
         BLOCK(0x8011F34C, 14);
         if ((self->byte_5F() & Byte5F::variant_mask) == Byte5F::any_heading) {
-            self->target_heading() = random_heading;
+            self->chosen_heading() = random_byte;
         } else {
             self->timer() = u16(self->timer()) * 2;
             v0 = (self->half_turn() & 1) << 4;
-            self->target_heading() = v0;
-            if (self->byte_5F() & Byte5F::along_z) self->target_heading() = v0 + 8;
+            self->chosen_heading() = v0;
+            if (self->byte_5F() & Byte5F::along_z) self->chosen_heading() = v0 + 8;
         }
         goto chosen;
     toward_centre:
         BLOCK(0x8011F3C4, 7);
         CALL(atan2_of_differences(self->z(), home->home_z(), home->home_x(), self->x()), 0x8011F3E0, 12);
         v0 = (v0 & 0xFFF) / 128;
-        self->target_heading() = v0;
+        self->chosen_heading() = v0;
         if ((self->byte_5F() & Byte5F::variant_mask) != Byte5F::any_heading) self->half_turn() = (v0 >> 4) & 1;
     chosen:
         JOIN(0x8011F410, 4);
@@ -109,7 +109,7 @@ Answer wander_home() {
 
     turn:
         BLOCK(0x8011F420, 5);
-        CALL(turn_actor_toward(self, self->target_heading() << 7, turn_step), 0x8011F434, 2);
+        CALL(turn_actor_toward(self, self->chosen_heading() << 7, turn_step), 0x8011F434, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F43C, 5);
         v0 = self->set_up_code() - 1;

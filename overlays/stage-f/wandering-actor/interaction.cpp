@@ -17,7 +17,7 @@ constexpr int turn_step = 256;
 Answer interaction_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<WanderingActor> self{s1};
-    constexpr Ref<SpawnEntry> home{s0};
+    constexpr Ref<SpawnEntry> entry{s0};
     constexpr Int step{v1};
 
     ROUTINE(0x8011EFF8, 8) {
@@ -31,8 +31,8 @@ Answer interaction_body() {
         JUMP(steps[step])
         CASE(0x8011F048, 9) {
             v0 = u16(self->heading());
-            self->flags() = while_running;
-            self->target_heading() = v0 >> 4;
+            self->byte_00() = while_running;
+            self->start_heading() = v0 >> 4;
             CALL(start_sequence_table(self, common_table_800A3D18), 0x8011F06C, 2);
             goto started;
         }
@@ -46,9 +46,9 @@ Answer interaction_body() {
             goto started;
         own_second_sequence:
             BLOCK(0x8011F0B0, 5);
-            home = self->home();
-            CALL(start_sequence_table(self, home->sequence_table()), 0x8011F0C4, 2);
-            self->code_byte() = home->second_sequence_byte();
+            entry = self->spawn_entry();
+            CALL(start_sequence_table(self, entry->sequence_table()), 0x8011F0C4, 2);
+            self->byte_7A() = entry->byte_10();
         started:
             JOIN(0x8011F0CC, 5);
             self->sequence_status() = sequence_status_2;
@@ -62,7 +62,7 @@ Answer interaction_body() {
             goto tail;
         }
         CASE(0x8011F0FC, 5) {
-            CALL(turn_actor_toward(self, self->target_heading() << 4, turn_step), 0x8011F110, 2);
+            CALL(turn_actor_toward(self, self->start_heading() << 4, turn_step), 0x8011F110, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x8011F118, 2);
             CALL(resident_8006E1E4(), 0x8011F120, 2);
@@ -75,7 +75,7 @@ Answer interaction_body() {
             self->countdown() = v0 = u16(self->countdown()) - 1;
             if (s16(v0) > 0) goto tail;
             BLOCK(0x8011F158, 4);
-            self->flags() = after_end;
+            self->byte_00() = after_end;
             v0 = 1;
             goto leave;
         }

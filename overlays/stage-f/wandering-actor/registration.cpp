@@ -20,7 +20,7 @@ Answer register_actor_body() {
 
     ROUTINE(0x8011EF34, 11) {
         frame.open();
-        parameter = self->variant();
+        parameter = self->spawn_parameter_03();
         v0 = progress_800BFE56;
         a1 = parameter & SpawnParameter::registration_code_16 ? bit_20_registration_code : registration_code;
         bit_40_set = parameter & SpawnParameter::bit_40;
@@ -65,7 +65,7 @@ Answer give_starting_values_body() {
         JOIN(0x80120084, 5);
         self->event() = 0;
         self->byte_29() = 0;
-        self->registered() = 0;
+        self->registration_mark() = 0;
         return ret();
     }
 }
@@ -79,7 +79,7 @@ Answer keep_registration() {
     ROUTINE(0x8012009C, 7) {
         frame.open();
         self = a0;
-        mark = self->registered();
+        mark = self->registration_mark();
         v0 = 1;
         if (mark == 0) goto unregistered;
         BLOCK(0x801200B8, 2);
@@ -93,14 +93,14 @@ Answer keep_registration() {
         CALL(register_actor(self), 0x801200E4, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x801200EC, 2);
-        self->registered() = v0 = 1;
+        self->registration_mark() = v0 = 1;
         goto leave;
     registered:
         BLOCK(0x801200F4, 4);
         if (self->request_byte() != 0) goto leave;
         BLOCK(0x80120104, 2);
         CALL(resident_8007ADDC(self), 0x8012010C, 1);
-        self->registered() = 0;
+        self->registration_mark() = 0;
     leave:
         JOIN(0x80120110, 4);
         return frame.ret();

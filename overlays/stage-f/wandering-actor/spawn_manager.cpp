@@ -10,6 +10,9 @@ struct SpawnManager : Actor {
     TABLE(u32, words_0C, 0x0C)  // sixteen, cleared before the first list
 };
 
+/// Values of the manager's state byte +4.
+enum ManagerState : u8 { create_set, watch_countdown, idle, state_3 };
+
 constexpr Table<u32> spawn_set_table{0x80133B08};  // a list of spawn entries for each value of progress_800BF9D7
 constexpr u8 actor_type = 82;
 constexpr int alloc_a0 = 3, alloc_a1 = 9;
@@ -27,21 +30,21 @@ Answer spawn_list(Cursor<SpawnEntry> entry, Int index) {
         if (v0 == 0) return done(false);
         BLOCK(0x2C, 15);
         spawned->behaviour() = wandering_behaviour;
-        spawned->kind() = actor_type;
-        spawned->variant() = entry->parameter_base() + index - 128;
+        spawned->type() = actor_type;
+        spawned->spawn_parameter_03() = entry->byte_01() + index - 128;
         spawned->heading() = entry->heading();
         spawned->byte_5F() = entry->byte_00();
         spawned->trigger() = v1 = entry->trigger();
         if (v1 == always) goto trigger_done;
         BLOCK(0x68, 3);
-        spawned->spawn_flags() = spawned->spawn_flags() | 0x80;
+        spawned->byte_28() = spawned->byte_28() | 0x80;
     trigger_done:
         JOIN(0x74, 6);
-        spawned->home() = entry;
+        spawned->spawn_entry() = entry;
         v1 = code_23;
         if (!(progress_800BFE56 & gate_query_bit)) goto code_chosen;
         BLOCK(0x8C, 2);
-        if (entry->parameter_base() == 0) goto code_chosen;
+        if (entry->byte_01() == 0) goto code_chosen;
         BLOCK(0x94, 1);
         v1 = code_1;
     code_chosen:
@@ -68,13 +71,13 @@ Answer manage() {
         self = a0;
         state = self->main_state();
         v0 = 1;
-        if (state == Life::running) goto watch;
+        if (state == watch_countdown) goto watch;
         v0 = s32(state) < 2;
         RUN(0x8011FC70, 0x8011FC9C, section::pass_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up) {
+        WHEN(create_set) {
             BLOCK(0x8011FCA4, 5);
-            v1 = Life::state_3;
+            v1 = state_3;
             if (!progress_800BF873) goto clear;
             BLOCK(0x8011FCB8, 2);
             self->main_state() = v1;
@@ -90,16 +93,16 @@ Answer manage() {
             BLOCK(0x8011FCF0, 12);
             entry = spawn_set_table[progress_800BF9D7];
             index = 0;
-            if (entry->byte_00() == list_end) goto running;
+            if (entry->byte_00() == list_end) goto created;
             BLOCK(0x8011FD20, 8);
             RUN(0x8011FD40, 0x8011FDD8, spawn_list(entry, index));
             if (!passed()) goto leave;
-        running:
+        created:
             BLOCK(0x8011FE08, 4);
             self->main_state() = self->main_state() + 1;
             goto leave;
         }
-        WHEN(Life::state_3) {
+        WHEN(state_3) {
             goto call_8007ADD0;
         }
         goto leave;
@@ -108,20 +111,20 @@ Answer manage() {
         BLOCK(0x8011FE18, 5);
         count = recreation_countdown;
         v0 = s32(count) < 3;
-        if (count == countdown_2) goto ending;
+        if (count == countdown_2) goto countdown_at_2;
         BLOCK(0x8011FE2C, 2);
         if (v0 == 0) goto recreate;
         BLOCK(0x8011FE34, 2);
-        if (count == countdown_1) goto waiting;
+        if (count == countdown_1) goto countdown_at_1;
         BLOCK(0x8011FE3C, 2);
         goto leave;
-    waiting:
+    countdown_at_1:
         BLOCK(0x8011FE44, 5);
         if (progress_800BF816) goto leave;
         BLOCK(0x8011FE58, 3);
         recreation_countdown = countdown_2;
         goto leave;
-    ending:
+    countdown_at_2:
         BLOCK(0x8011FE64, 4);
         recreation_countdown = countdown_recreation;
         goto leave;

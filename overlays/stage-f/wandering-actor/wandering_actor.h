@@ -15,16 +15,16 @@ namespace stage_f::wandering {
 /// One 20-byte entry of a spawn list.
 struct SpawnEntry : Record {
     static constexpr u32 size = 20;
-    FIELD(u8, byte_00, 0)         // becomes WanderingActor::byte_5F; list_end closes the list
-    FIELD(u8, parameter_base, 1)  // plus the entry's index, less 128: the actor's spawn parameter, byte +3
+    FIELD(u8, byte_00, 0)  // becomes WanderingActor::byte_5F; list_end closes the list
+    FIELD(u8, byte_01, 1)  // plus the entry's index, less 128: the actor's spawn parameter, byte +3
     FIELD(u8, trigger, 2)
     FIELD(s16, home_x, 4)
     FIELD(s16, home_y, 6)
     FIELD(s16, home_z, 8)
     FIELD(s16, heading, 10)
     FIELD(u32, sequence_table, 12)  // a2 of the state-table set-up, and the entry's own second sequence table
-    FIELD(u8, second_sequence_byte, 16)
-    FIELD(s16, half_size, 18)  // of the home area, on each axis
+    FIELD(u8, byte_10, 16)          // copied to +0x7A with the entry's own second sequence
+    FIELD(s16, half_size, 18)       // of the home area, on each axis
 };
 
 inline constexpr u8 list_end = 0xFF;
@@ -45,27 +45,31 @@ inline constexpr u8 always = 0xFF;
 
 struct WanderingActor : Actor {
     FIELD(u8, request_byte, 0x01)
-    FIELD(u8, behaviour_state, 0x05)   // 0 waiting, 1 armed, 2 interaction, 3 wandering
-    FIELD(u8, interaction_step, 0x06)  // its step of the interaction sequence; the wander's sub-state in state 3
-    FIELD(Ptr<SpawnEntry>, home, 0x14)
-    FIELD(u16, half_turn, 0x42)      // 1: the last heading home lay in the second half of the turn
-    FIELD(u8, target_heading, 0x47)  // in units of 128 (4096 a turn) while wandering, of 16 in the sequence
-    FIELD(u8, registered, 0x5E)
-    FIELD(u8, byte_5F, 0x5F)  // Byte5F
+    FIELD(u8, type, 0x02)
+    FIELD(u8, spawn_parameter_03, 0x03)  // SpawnParameter
+    FIELD(u8, behaviour_state, 0x05)     // 0 waiting, 1 armed, 2 interaction, 3 wandering
+    FIELD(u8, interaction_step, 0x06)    // its step of the interaction sequence; the wander's sub-state in state 3
+    FIELD(Ptr<SpawnEntry>, spawn_entry, 0x14)
+    FIELD(Ptr<SpawnEntry>, home, 0x14)  // as the wander calls it: the home record
+    FIELD(u16, half_turn, 0x42)         // 1: the last heading home lay in the second half of the turn
+    FIELD(u8, chosen_heading, 0x47)     // the wander's, in units of 128 (4096 a turn)
+    FIELD(u8, start_heading, 0x47)      // the heading at the start of the sequence, in units of 16
+    FIELD(u8, registration_mark, 0x5E)  // 0 not registered, 1 registered
+    FIELD(u8, byte_5F, 0x5F)            // Byte5F
     FIELD(u8, trigger, 0xBF)
 };
 
-/// Values of Actor::state.
+/// Values of WanderingActor::behaviour_state.
 enum Behaviour : u8 { waiting, armed, interacting, wandering };
 
-/// The value of Actor::flags while the interaction sequence or the wander runs, and when they end.
+/// The value of byte +0 while the interaction sequence or the wander runs, and when they end.
 inline constexpr u8 while_running = 3, after_end = 9;
 
 /// The event code that starts the interaction; its bit 1 stops the wandering, and while it is clear the wandering
 /// variant starts or keeps wandering.
 inline constexpr u8 interaction_event = 3, stops_wandering = 2;
 
-inline constexpr Cell<u32> set_up_resource = resource_ptr_table[14];
+inline constexpr Cell<u32> table_word_90 = resource_ptr_table[14];
 inline constexpr Cell<u32> table_word_B0 = resource_ptr_table[22], table_word_B4 = resource_ptr_table[23];
 inline constexpr u16 gate_query_bit = 0x0080;  // in progress_800BFE56: the bit of the gate query's test
 
@@ -91,17 +95,17 @@ struct SpawnParameter {
 /// 0x2C, ...), first being 0x2C past that block, and the caller's next block lies at first + 0x54.
 inline Answer give_starting_values(Ref<WanderingActor> self) {
     SECTION(0x00) {
-        v0 = set_up_resource;
-        self->flags() = after_end;
+        v0 = table_word_90;
+        self->byte_00() = after_end;
         self->half_58() = 0;
         self->half_54() = 0;
-        self->flags_0B() = 128;
+        self->byte_0B() = 128;
         self->resource() = v0;
         if (!(progress_800BFE56 & gate_query_bit)) goto gate_bit_clear;
         BLOCK(0x00, 8);
         self->half_82() = 256;
         self->half_84() = 160;
-        v1 = self->variant();
+        v1 = self->spawn_parameter_03();
         self->half_80() = 128;
         self->half_86() = 325;
         if (!(v1 & SpawnParameter::bit_40)) return done();

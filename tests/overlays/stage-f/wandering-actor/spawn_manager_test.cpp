@@ -17,9 +17,9 @@ const Values lists{{mem.u32(0x80133B08 + 4), list + 100},
                    {progress_800BF9D7, 2},
                    {mem.u8(list + 60), 0xFF}};
 
-Values entry(int n, int byte_0, int base, int trigger) {
+Values entry(int n, int byte_0, int byte_1, int trigger) {
     const Address e = list + 20 * n;
-    return {{mem.u8(e), byte_0},    {mem.u8(e + 1), base},     {mem.u8(e + 2), trigger}, {mem.u16(e + 4), 100 + n},
+    return {{mem.u8(e), byte_0},    {mem.u8(e + 1), byte_1},   {mem.u8(e + 2), trigger}, {mem.u16(e + 4), 100 + n},
             {mem.u16(e + 6), -200}, {mem.u16(e + 8), 300 + n}, {mem.u16(e + 10), 0x400}};
 }
 
@@ -53,7 +53,7 @@ TEST(SpawnManager, CreatesTheChosenListOnce) {
                            {actor_1.u8(0x28), 0x80},
                            {actor_0.u8(0x28), 0},
                            {manager.u32(0x0C), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}},
-             {"the gate query bit gives a nonzero base the code 1",
+             {"the gate query bit gives an entry with a nonzero byte +1 the code 1",
               three + entry(1, 0x02, 0, 7) + Values{{progress_800BFE56, 0x80}},
               {},
               allocations,
