@@ -10,11 +10,11 @@ namespace {
 
 /// The code that sets the state bytes, and the values that it gives +0x00, +0x04 and +0x05.
 constexpr u16 code_0x700 = 0x0700;
-constexpr u8 byte_00_value = 3, main_state_value = 2, state_value = 5;
+constexpr u8 byte_00_value = 3, byte_04_value = 2, byte_05_value = 5;
 
 /// a0: the record. Leaves a1 at the base of the progress cells once object_gate_byte is 0.
 Answer check_pending_end() {
-    constexpr Ref<MainActor> self{a0};  // any record: MainActor is the declaration that names its +0x6A
+    constexpr Ref<MainActor> record{a0};  // any record: MainActor is the declaration that names its +0x6A
     constexpr Int code{v1};
 
     STORES(0x8010AD24, 0x8010AD2C, 0x8010AD34, 0x8010AD3C, 0x8010AD44, 0x8010AD48, 0x8010AD4C);
@@ -29,7 +29,7 @@ Answer check_pending_end() {
         v0 = s32(progress_800BF80D);
         if (v0 != 0) goto finish;
         BLOCK(0x8010AD0C, 6);
-        v0 = self->pending_code();
+        v0 = record->pending_code();
         code = v0 & pending_code_bits;
         {
             const bool pending = v0 & code_pending_bit;
@@ -37,15 +37,15 @@ Answer check_pending_end() {
             if (!pending) goto finish;
         }
         BLOCK(0x8010AD24, 3);
-        self->pending_code() = 0;
+        record->pending_code() = 0;
         progress_800BF81E = 0;
         if (code != v0) goto finish;
         BLOCK(0x8010AD30, 8);
-        self->flags() = byte_00_value;
-        self->main_state() = main_state_value;
-        self->state() = state_value;
-        self->sub_state() = 0;
-        self->step() = 0;
+        record->byte_00() = byte_00_value;
+        record->byte_04() = byte_04_value;
+        record->byte_05() = byte_05_value;
+        record->byte_06() = 0;
+        record->byte_07() = 0;
     finish:
         BLOCK(0x8010AD50, 2);
         return ret();

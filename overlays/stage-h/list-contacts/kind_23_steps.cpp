@@ -41,7 +41,7 @@ Answer meet_listed_object(Routine contact_from_reference) {
 /// 2, and never for the record at the main actor's +0x158 when the record's byte +0x02 is 0.
 Answer meet_unless_sub_kind_2() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Actor> self{a0};
+    constexpr Ref<Actor> record{a0};
     constexpr Ref<ListedRecord> object{a1};
 
     STORES(0x8010AE70);
@@ -51,7 +51,7 @@ Answer meet_unless_sub_kind_2() {
         v0 = ListedObject::reference_contact;
         if (v1 == v0) goto finish;
         BLOCK(0x8010AE84, 4);
-        v0 = self->byte_02();
+        v0 = record->byte_02();
         {
             const bool byte_02_nonzero = v0 != 0;
             v0 = main_actor_page;

@@ -35,7 +35,7 @@ Answer pass_over_list_0() {
             BLOCK(0x8010AFD4, 2);
             if (v1 != ListZeroKind::kind_211) goto skipped;
             BLOCK(0x8010AFDC, 3);
-            CALL(test_actor_contact(record, object), 0x8010AFE8, 2);
+            CALL(resident_80022F04(record, object), 0x8010AFE8, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010AFF0, 5);
             v0 = u16(record->half_140());

@@ -3,11 +3,11 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0);
-constexpr Place code = self.u16(0x6A), progress_800BF81E = mem.u8(0x800BF81E), object_gate = mem.u8(0x1F800137),
+constexpr Record record_a = record(0);
+constexpr Place code = record_a.u16(0x6A), progress_800BF81E = mem.u8(0x800BF81E), object_gate = mem.u8(0x1F800137),
                 progress_800BF80D = mem.u8(0x800BF80D);
 
-const Values state_bytes_set{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
+const Values state_bytes_set{{record_a.u8(0), 3}, {record_a.u8(4), {2, 5, 0, 0}}};
 
 const Rows end_rows{
     {"code 0x700", {code, 0x8700}, {}, {}, only({{code, 0}, {progress_800BF81E, 0}, state_bytes_set})},
@@ -20,9 +20,9 @@ const Rows end_rows{
 };
 
 TEST(EndCheck, ConsumesAPendingCodeWhileBothGatesAreClear) {
-    const Values given{fill(self, 0x70, 0xEE), {progress_800BF81E, 9}};
-    play({"stage-h-01", 0x8010ACE4, {self}, given}, end_rows);
-    play({"stage-o-02", 0x8010BA30, {self}, given}, end_rows);
+    const Values given{fill(record_a, 0x70, 0xEE), {progress_800BF81E, 9}};
+    play({"stage-h-01", 0x8010ACE4, {record_a}, given}, end_rows);
+    play({"stage-o-02", 0x8010BA30, {record_a}, given}, end_rows);
 }
 
 TEST(EndCheck, LeavesTheProgressBaseInA1OnceTheFirstGateHasPassed) {
