@@ -118,11 +118,9 @@ inline constexpr Cell<u16> scratch_1F800192{0x1F800192};  // where only its addr
 /// The flow controller's after-run checks and stage I's hand-over sequence copy the main actor's count_16E here.
 inline constexpr Cell<u16> count_16E_copy{0x1F800194};
 inline constexpr Cell<u16> scratch_1F800194{0x1F800194};  // where only its address is known
-/// Two target angles, of which 12 bits are used: the case steps that fill them take scratch_1F8001A2 here and
-/// ground_heading in target_heading.
-inline constexpr Cell<u16> turn_heading{0x1F800194};  // stage A's main actor: its target angle
-inline constexpr Cell<u16> target_angle{0x1F800194};  // stage A's large routines: the target angle
-inline constexpr Cell<u16> target_heading{0x1F800196};
+/// Two target angles, of which 12 bits are used, at 0x1F800194 and 0x1F800196: the case steps that fill them take
+/// scratch_1F8001A2 here and scratch_1F8001A0 at 0x1F800196.
+inline constexpr Cell<u16> target_angle{0x1F800194};      // stage A's large routines: the target angle
 inline constexpr Cell<u16> scratch_1F800196{0x1F800196};  // where only its address is known
 
 inline constexpr Cell<u8> scratch_1F80019B{0x1F80019B};  // set by a routine handed to register_callback
