@@ -133,9 +133,8 @@ inline constexpr Cell<u8> movie_status{0x1F80019C};  // stage K's movie player a
 
 // What the last ground probe or ground query found: every stage's probes leave their results here, and its objects
 // copy them into their records right after the call.
-/// The ground level. Stage A's probes and the actor set of stages F, G and I copy the found height here after a probe;
-/// stage B's effects start at it; stage D knows it as the surface level.
-inline constexpr Cell<s16> ground_level{0x1F80019E};       // the height that the main actor goes by
+/// A copy of the height at 0x1F8001A4 that the probes keep after a probe, which the objects read.
+inline constexpr Cell<s16> ground_level{0x1F80019E};       // stage A: the ground level
 inline constexpr Cell<s16> surface_level{0x1F80019E};      // stage D: its leap, its contact effects and the bounds
 inline constexpr Cell<s16> level_height{0x1F80019E};       // stage L, whose level moves are stage D's and stage A's
 inline constexpr Cell<s16> last_probe_height{0x1F80019E};  // stage F's ground point follower: of the last floor probe
