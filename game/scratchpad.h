@@ -118,11 +118,9 @@ inline constexpr Cell<u16> scratch_1F800192{0x1F800192};  // where only its addr
 /// The flow controller's after-run checks and stage I's hand-over sequence copy the main actor's count_16E here.
 inline constexpr Cell<u16> count_16E_copy{0x1F800194};
 inline constexpr Cell<u16> scratch_1F800194{0x1F800194};  // where only its address is known
-/// Two target angles, of which 12 bits are used: the case steps that fill them take scratch_1F8001A2 here and
-/// ground_heading in target_heading.
-inline constexpr Cell<u16> turn_heading{0x1F800194};  // stage A's main actor: its target angle
-inline constexpr Cell<u16> target_angle{0x1F800194};  // stage A's large routines: the target angle
-inline constexpr Cell<u16> target_heading{0x1F800196};
+/// Two target angles, of which 12 bits are used, at 0x1F800194 and 0x1F800196: the case steps that fill them take
+/// scratch_1F8001A2 here and scratch_1F8001A0 at 0x1F800196.
+inline constexpr Cell<u16> target_angle{0x1F800194};      // stage A's large routines: the target angle
 inline constexpr Cell<u16> scratch_1F800196{0x1F800196};  // where only its address is known
 
 inline constexpr Cell<u8> scratch_1F80019B{0x1F80019B};  // set by a routine handed to register_callback
@@ -135,9 +133,8 @@ inline constexpr Cell<u8> movie_status{0x1F80019C};  // stage K's movie player a
 
 // What the last ground probe or ground query found: every stage's probes leave their results here, and its objects
 // copy them into their records right after the call.
-/// The ground level. Stage A's probes and the actor set of stages F, G and I copy the found height here after a probe;
-/// stage B's effects start at it; stage D knows it as the surface level.
-inline constexpr Cell<s16> ground_level{0x1F80019E};       // the height that the main actor goes by
+/// A copy of the height at 0x1F8001A4 that the probes keep after a probe, which the objects read.
+inline constexpr Cell<s16> ground_level{0x1F80019E};       // stage A: the ground level
 inline constexpr Cell<s16> surface_level{0x1F80019E};      // stage D: its leap, its contact effects and the bounds
 inline constexpr Cell<s16> level_height{0x1F80019E};       // stage L, whose level moves are stage D's and stage A's
 inline constexpr Cell<s16> last_probe_height{0x1F80019E};  // stage F's ground point follower: of the last floor probe
