@@ -60,7 +60,7 @@ Answer stand() {
 
     hand_over:
         BLOCK(0x8010FD4C, 8);
-        if ((pad_buttons & action_button_mask) == 0) goto direction;
+        if ((pad_buttons & button_mask_174) == 0) goto direction;
         BLOCK(0x8010FD6C, 2);
         CALL(stage_f::check_hand_over(self), 0x8010FD74, 3);
         if (answer == HandOver::nothing) goto direction;
