@@ -15,7 +15,7 @@ struct EmitterEntry : Record {
     FIELD(s16, shift, 8)           // stage A: the distance is shifted right by its low 5 bits
     FIELD(s16, base_level, 10)     // stage F: the level at distance 0
     FIELD(s16, peak_level, 10)     // stage A
-    FIELD(s16, weight, 12)         // (weight x level) >> 7 is taken off the total
+    FIELD(s16, weight, 12)         // (weight x level) >> 7 is subtracted from the value that the routine hands on
     FIELD(u8, run_flag, 14)        // stage A: 0 starts it on this visit, 1 running
     FIELD(u8, voice_state, 14)     // stage F: 0 not started, 1 playing
     FIELD(u8, byte_0F, 15)         // cleared at set-up
@@ -29,6 +29,7 @@ enum Status { not_started, playing };           // stage F: voice_state
 enum RunFlag { start_on_this_visit, running };  // stage A: run_flag
 
 inline constexpr int top_level = 127, total_start = 0x7FFC;
+inline constexpr int shared_level_start = 0x7FFC;  // total_start, as stage F calls its shared level
 inline constexpr u32 halving_mask = 0x3FFF3FFF;
 
 }  // namespace emitter_entries

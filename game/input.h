@@ -72,9 +72,9 @@ inline constexpr Cell<u16> button_mask_170{0x1F800170};
 inline constexpr Table<u16> button_masks{0x1F800170};     // stage N's path actor
 inline constexpr Cell<u16> pad_action_mask{0x1F800170};   // stage L's bobbing
 inline constexpr Cell<u16> input_mask_c{0x1F800172};      // mask C: a mode test, and the press counters
-inline constexpr Cell<u16> button_mask_172{0x1F800172};   // stage M's press count, where the masks have no roles
+inline constexpr Cell<u16> button_mask_172{0x1F800172};   // a button mask, where it has no role of its own
 inline constexpr Cell<u16> scratch_1F800172{0x1F800172};  // where only its address is known
 inline constexpr Cell<u16> action_button_mask{0x1F800174};
-inline constexpr Cell<u16> button_mask_174{0x1F800174};  // stage M's press count
+inline constexpr Cell<u16> button_mask_174{0x1F800174};  // a button mask, where it has no role of its own
 /// The pad_buttons bits that make the stage step's state-6 request.
 inline constexpr Cell<u16> state_6_request_buttons{0x1F800176};

@@ -163,7 +163,7 @@ inline Press count_press(Ptr<Catcher> self, u16 presses) {
 
     const int pause = min(presses % one_press, longest_pause), counted = presses & -one_press;
     self->presses() = counted | pause;
-    const u16 mask_174 = action_button_mask, mask_172 = input_mask_c;
+    const u16 mask_174 = button_mask_174, mask_172 = button_mask_172;
     const u16 mask = mask_174 | mask_172 | (button_mask_170 | Pad::directions);
     if (!(pad_buttons & mask)) return Press::too_few;
     if (pause >= quick) return Press::late;

@@ -73,8 +73,8 @@ struct SpeedRange {
 
 /// 1 for the first input half, -1 for the second, 0 for neither.
 int input_sign() {
-    const u16 held = input_bits;
-    return input_mask_a & held ? 1 : input_mask_b & held ? -1 : 0;
+    const u16 m = resident_800ECF54;  // the mask
+    return scratch_1F80016C & m ? 1 : scratch_1F80016E & m ? -1 : 0;
 }
 
 /// `sense` is the sign of the speeds in the range.

@@ -223,7 +223,7 @@ Answer count_presses() {
     constexpr Ref<Grabber> self{a0};
 
     ROUTINE(0x8012F634, 20) {
-        if (pad_buttons & (input_mask_c | action_button_mask | Pad::directions)) ++self->counter();
+        if (pad_buttons & (button_mask_172 | button_mask_174 | Pad::directions)) ++self->counter();
         return ret(self->counter() >= presses_to_free);
     }
 }

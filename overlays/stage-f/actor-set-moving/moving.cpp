@@ -58,7 +58,7 @@ Answer move() {
         BLOCK(0x80110074, 2);
         CALL(resident_80076D68(self), 0x8011007C, 8);
         handed = 0;
-        if ((pad_buttons & action_button_mask) == 0) goto stop;
+        if ((pad_buttons & button_mask_174) == 0) goto stop;
         BLOCK(0x8011009C, 2);
         CALL(stage_f::check_hand_over(self), 0x801100A4, 3);
         if (answer == HandOver::nothing) goto stop;

@@ -104,7 +104,7 @@ Answer push_parent() {
         goto release;
     button:
         BLOCK(0x8011063C, 8);
-        if ((pad_buttons & action_button_mask) == 0) goto leave;
+        if ((pad_buttons & button_mask_174) == 0) goto leave;
         BLOCK(0x8011065C, 5);
         parent->hand_over_code() = 0;
         parent->kind_active() = button_release;

@@ -117,7 +117,7 @@ Answer keep_emitters_playing() {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        shared_level = total_start;
+        shared_level = shared_level_start;
         if (main_state == Life::running) goto update;
         BLOCK(0x80113D98, 3);
         if (s32(main_state) >= Life::state_2) goto state_2_or_above;
