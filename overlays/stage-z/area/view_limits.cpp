@@ -1,5 +1,6 @@
-// The view-limit state routine of the view record: holds the view point within the bounds of each view state, and
-// sets +0x26, +0x56 and the view point block's +0x1E by zone.
+// The view-limit state routine of the view record: keeps the view point's z inside a window or above a lower bound
+// that belongs to the zone, and in one state its y at or above -15600, and sets +0x26, +0x56 and the view point block's
+// +0x1E by zone.
 #include "game/transform.h"
 #include "overlays/stage-z/area/area.h"
 

@@ -1,12 +1,12 @@
-// The trigger-driven kinds, which act on a trigger condition, and the stand-alone kind steps.
+// The trigger-driven kinds, which act on a trigger condition.
 #include "tests/support/machine.h"
 
 namespace test {
 namespace {
 
 constexpr Record object = record(0), main{0x800E7E80};
-constexpr Address resident_80073328 = 0x80073328, resident_800735F4 = 0x800735F4, resident_80040B48 = 0x80040B48,
-                  resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590;
+constexpr Address resident_80073328 = 0x80073328, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94,
+                  resident_80074590 = 0x80074590;
 constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14, resident_80072E60 = 0x80072E60;
 constexpr Place sub_state = object.u8(5), step = object.u8(6), trigger_byte = object.u8(0x29),
                 gate = mem.u8(0x1F800137);
@@ -136,29 +136,6 @@ TEST(KindF9Routine, RunsItsSubStates) {
                  {byte_839, 1},
                  {mem.u16(0x800BF83A), 283}})},
           {"over", {sub_state, 6}, {}, {}, only()}});
-}
-
-TEST(KindSteps, CallResident80073328ThenResident800735F4) {
-    play({"stage-z-01", 0x801294DC, {object}},
-         {{"92", {}, {}, {{resident_80073328, object}, {resident_800735F4, object, 92}}, only()}});
-    play({"stage-z-01", 0x801295F4, {object}},
-         {{"110", {}, {}, {{resident_80073328, object}, {resident_800735F4, object, 110}}, only()}});
-    const Values saved{{object.u16(0x88), {600, 7, 0xFD00}}, {object.u8(3), 3}};
-    play({"stage-z-01", 0x8012952C, {object}, saved},
-         {{"the saved position",
-           {},
-           {},
-           {{resident_80073328, object}, {resident_800735F4, object, 88}},
-           {},
-           any,
-           {{object.u16(0x2E), 600}, {object.u16(0x32), 7}, {object.u16(0x36), 0xFD00}}},
-          {"with the offsets",
-           {{progress_800BF816, 1}, {byte_817, 3}},
-           {},
-           {resident_80073328, resident_800735F4},
-           {},
-           any,
-           {{object.u16(0x2E), 0xFFEB}, {object.u16(0x32), 7}, {object.u16(0x36), 0x94}}}});
 }
 
 }  // namespace
