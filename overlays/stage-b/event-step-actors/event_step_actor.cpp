@@ -16,12 +16,13 @@ struct EventStepActor : Actor {
     FIELD(u8, probe_switch, 0xBF)  // while nonzero the workers skip the probe
 };
 
+enum MainState { set_up, run, state_2, state_3 };
 enum Variant { first_variant, second_variant };
 /// The indexes of the table calls, which start an entry of `table_calls`.
 enum TableCall { table_call_0, table_call_1, table_call_2, table_call_3, table_call_4 };
 
 constexpr int worker_state_count = 7, last_worker_state = 6, idle_state_count = 5;
-constexpr int set_up_id_5 = 5, set_up_word_slot = 38, own_resource_slot = 39;
+constexpr int value_5 = 5, word_38 = 38, word_39 = 39;
 constexpr int call_150 = 150, call_151 = 151;
 constexpr int heading_3072 = 3 * quarter_turn;
 
@@ -31,10 +32,10 @@ constexpr Routine first_idle_loop{0x80136F24}, first_worker{0x80137108}, second_
 
 constexpr Frame idle_frame{24, 16, ra}, worker_frame{24, 16, s0, ra};
 constexpr Ref<EventStepActor> self{s0};
-constexpr Int step{v1};
+constexpr Int state{v1};
 
 Call table_call(Ptr<EventStepActor> actor, TableCall index) { return resident_80077C40(actor, table_calls, index); }
-Call call_80074590(s32 code) { return resident_80074590(code, 0, -20); }
+Call call_80074590(s32 value) { return resident_80074590(value, 0, -20); }
 bool on_count(s32 period) { return (frame_tick & (period - 1)) == 0; }
 
 bool may_leave_state_5() { return event_step == step_4 && self->probe_byte(); }
@@ -86,8 +87,8 @@ Answer run_first_idle_loop() {
 
     ROUTINE(0x80136F24, 14) {
         idle_frame.open();
-        if ((step = actor->idle_loop_state()) >= idle_state_count) goto finish;
-        JUMP(states[step])
+        if ((state = actor->idle_loop_state()) >= idle_state_count) goto finish;
+        JUMP(states[state])
         CASE(0x80136F5C, 6) start_next_state(30);
         CASE(0x80136F74, 16) {
             if (!step_by({.y = -4, .z = 4, .tilt = 16})) goto call_150_every_8;
@@ -136,8 +137,8 @@ Answer run_second_idle_loop() {
 
     ROUTINE(0x80137378, 14) {
         idle_frame.open();
-        if ((step = actor->idle_loop_state()) >= idle_state_count) goto finish;
-        JUMP(states[step])
+        if ((state = actor->idle_loop_state()) >= idle_state_count) goto finish;
+        JUMP(states[state])
         CASE(0x801373B0, 8) {
             start_next_state(30);
             CALL(table_call(actor, table_call_1), 0x80137470);
@@ -186,14 +187,14 @@ void hop() {
 }
 
 Answer run_first_worker() {
-    constexpr Table<u32> steps{0x8010A314};
-    constexpr int worker_tilt = 448;
+    constexpr Table<u32> states{0x8010A314};
+    constexpr int tilt_448 = 448;
 
     ROUTINE(0x80137108, 16) {
         worker_frame.open();
         self = a0;
-        if ((step = self->worker_state()) >= worker_state_count) goto probe;
-        JUMP(steps[step])
+        if ((state = self->worker_state()) >= worker_state_count) goto probe;
+        JUMP(states[state])
         CASE(0x80137148, 12) {
             if (event_step == step_0) {
                 ++self->worker_state();
@@ -203,7 +204,7 @@ Answer run_first_worker() {
                 self->worker_state() = last_worker_state;
                 CALL(table_call(self, table_call_4), 0x8013719C, 6);
                 self->heading() = heading_3072;
-                self->tilt() = worker_tilt;
+                self->tilt() = tilt_448;
                 self->half_4E() = 0;
             }
         }
@@ -213,7 +214,7 @@ Answer run_first_worker() {
             ++self->worker_state();
             CALL(table_call(self, table_call_3), 0x801371E4, 8);
             self->heading() = quarter_turn;
-            self->tilt() = worker_tilt;
+            self->tilt() = tilt_448;
             CALL(call_80074590(call_151), 0x80137204, 2);
         }
         CASE(0x8013720C, 5) {
@@ -251,14 +252,14 @@ Answer run_first_worker() {
 
 /// Each of its two timed runs lasts one call more than it is given.
 Answer run_second_worker() {
-    constexpr Table<u32> steps{0x8010A34C};
+    constexpr Table<u32> states{0x8010A34C};
     constexpr s32 z_step = 0x64000;
 
     ROUTINE(0x80137514, 16) {
         worker_frame.open();
         self = a0;
-        if ((step = self->worker_state()) >= worker_state_count) goto probe;
-        JUMP(steps[step])
+        if ((state = self->worker_state()) >= worker_state_count) goto probe;
+        JUMP(states[state])
         CASE(0x80137554, 12) {
             if (event_step == step_0) {
                 ++self->worker_state();
@@ -322,21 +323,20 @@ Answer run_driver() {
         frame.open();
         self = a0;
         SELECT(self->main_state())
-        WHEN(Life::set_up) {
+        WHEN(set_up) {
             BLOCK(0x8013779C, 8);
             s1 = resource_ptr_table;
-            CALL(resident_800519E0(self, set_up_id_5, resource_ptr_table[set_up_word_slot], table_80143E78), 0x801377BC,
-                 2);
+            CALL(resident_800519E0(self, value_5, resource_ptr_table[word_38], table_80143E78), 0x801377BC, 2);
             if (v0) goto finish;
             BLOCK(0x801377C4, 6);
-            self->resource() = resource_ptr_table[own_resource_slot];
+            self->resource() = resource_ptr_table[word_39];
             CALL(table_call(self, table_call_0), 0x801377DC, 8);
             v1 = self->main_state();  // read before the rotation is cleared
             clear_rotation(self);
             self->probe_switch() = false;
             self->main_state() = v1 + 1;
         }
-        WHEN(Life::running) {
+        WHEN(run) {
             BLOCK(0x801377FC, 8);
             SELECT(self->variant())
             WHEN(first_variant) CALL(first_worker(self), 0x80137824, 2);
@@ -346,7 +346,7 @@ Answer run_driver() {
             CALL(resident_80077E7C(self), 0x80137844, 2);
             CALL(resident_800518FC(self), 0x8013784C, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(state_3) {
             BLOCK(0x80137854, 2);
             CALL(resident_8007A624(self), 0x8013785C);
         }

@@ -28,16 +28,25 @@ enum EventStep : u8 {
 };
 
 struct FloatActor : Actor {
+    FIELD(u8, sub_type, 0x03)
+    FIELD(u8, worker_step, 0x05)
     FIELD(s16, run_counter, 0x40)
-    FIELD(s16, sway, 0x44)  // scales the direction in motion_x and motion_z
+    FIELD(s16, sway, 0x44)  // the sway factor: scales the sway direction
+    FIELD(s16, sway_direction_x, 0x48)
+    FIELD(s16, velocity_x, 0x48)  // of the flight
+    FIELD(s16, velocity_y, 0x4A)  // of the flight
+    FIELD(s16, sway_direction_z, 0x4C)
+    FIELD(s16, velocity_z, 0x4C)  // of the flight
     FIELD(s16, angle, 0x4E)
     FIELD(s16, lift, 0x50)
     FIELD(s16, lift_step, 0x52)  // added to the lift on every flight run
     NESTED(ShortVector, home, 0x60)
-    NESTED(ShortVector, hold_offset, 0x60)  // handed to the hold form of resident_8004BD64
-    FIELD(u16, first_scale, 0xB8)           // the first of the three scale halves, read unsigned
+    NESTED(ShortVector, triple_60, 0x60)  // handed to the hold form of resident_8004BD64
+    FIELD(u16, first_scale, 0xB8)         // the first of the three scale halves, read unsigned
     FIELD(Ptr<Part>, part_record, 0xC4)
 };
+
+enum FloatMainState { float_set_up, float_running, float_waiting, float_handed_over };
 
 /// The float actor's sub-types: the first two climb and swing, the last two run the sequences with the main actor.
 enum FloatSubType { climbing_float, swinging_float, sub_type_2_float, sub_type_3_float };

@@ -5,9 +5,9 @@
 namespace stage_b::event_step_actors {
 namespace {
 
-constexpr int set_up_id_16 = 16, part_set_up_id = 32, call_23 = 23, ending_state_count = 7;
-constexpr int climb_end_y = -11126, climb_speed = 12, sway_step = 64, sway_factor = 6;
-constexpr int full_scale = 7168, growth = 256, swing_limit = 32;
+constexpr int value_16 = 16, value_32 = 32, call_23 = 23, ending_state_count = 7;
+constexpr int climb_end_y = -11126, y_drop = 12, sway_step = 64, sway_factor = 6;
+constexpr int scale_7168 = 7168, growth = 256, swing_limit = 32;
 
 constexpr Table<u32> ending_cases{0x8010A3A0};
 constexpr Routine climb{0x80137870}, swing{0x801379F0}, run_sub_type_2{0x80137BDC}, run_sub_type_3{0x80137FC8};
@@ -18,7 +18,7 @@ constexpr Int test_answer{v0};
 
 // ---- in the air ----
 
-Call height_gap_test() { return test_height_gap(self, ref_position->y()); }
+Call call_800778E4() { return test_height_gap(self, ref_position->y()); }
 
 /// The fractions stay.
 void return_to_home_x_z() {
@@ -36,13 +36,13 @@ void start_climb() {
 }
 
 /// Each product reads the direction, then the sway that was just stored, then the position.
-void sway_along_direction(s32 sine) {
-    self->sway() = sine * sway_factor;
-    s32 direction = self->motion_x();
+void sway_along_direction(s32 s) {
+    self->sway() = s * sway_factor;
+    s32 direction = self->sway_direction_x();
     s32 sway = self->sway();
     self->fine_x() += mul(direction, sway);
     self->angle() += sway_step;
-    direction = self->motion_z();
+    direction = self->sway_direction_z();
     sway = self->sway();
     self->fine_z() += mul(direction, sway);
 }
@@ -52,84 +52,84 @@ void hold_at_climb_end() {
     if (self->y() > climb_end_y) return;
     self->y() = climb_end_y;
     if (self->angle() & angle_mask) return;
-    self->variant() = swinging_float;
-    self->state() = 0;
+    self->sub_type() = swinging_float;
+    self->worker_step() = 0;
 }
 
 void grow_scale() {
-    if (self->first_scale() >= full_scale) return;
+    if (self->first_scale() >= scale_7168) return;
     self->scale_x() += growth;
     self->scale_y() += growth;
     self->scale_z() += growth;
 }
 
 Answer climb_step() {
-    enum { starting, rising };
-    constexpr Int sway_angle{a0};
+    enum { start, climbing };
+    constexpr Int theta{a0};
 
     ROUTINE(0x80137870, 10) {
         small_frame.open();
         self = a0;
-        SELECT(self->state())
-        WHEN(starting) {
+        SELECT(self->worker_step())
+        WHEN(start) {
             BLOCK(0x801378A0, 16);
-            self->state() = rising;
+            self->worker_step() = climbing;
             start_climb();
-            goto rise;
+            goto climbing_step;
         }
-        WHEN(rising) {
-        rise:
+        WHEN(climbing) {
+        climbing_step:
             JOIN(0x801378E0, 8);
-            sway_angle = self->angle();
-            self->y() -= climb_speed;
+            theta = self->angle();
+            self->y() -= y_drop;
             return_to_home_x_z();
-            CALL(resident_sin(sway_angle), 0x80137900, 40);
+            CALL(resident_sin(theta), 0x80137900, 40);
             sway_along_direction(v0);
             hold_at_climb_end();
             grow_scale();
         }
         BLOCK(0x801379BC, 7);
-        CALL(height_gap_test(), 0x801379D8, 2);
+        CALL(call_800778E4(), 0x801379D8, 2);
         CALL(resident_80051844(self), 0x801379E0, 4);
         return small_frame.ret();
     }
 }
 
 void advance_swing() {
-    enum { starting, swinging_out, swinging_back, swinging_in };
+    enum { start, swinging_out, swinging_back, swinging_in };
 
-    switch (word(self->state())) {
-        case starting:
-            set_scale(self->scale(), full_scale);
+    switch (word(self->worker_step())) {
+        case start:
+            set_scale(self->scale(), scale_7168);
             self->size_80() = 80;
             self->size_82() = 160;
             self->size_84() = 160;
-            self->state() = swinging_out;
+            self->worker_step() = swinging_out;
             self->byte_5E() = 0;
             self->angle() = 0;
             self->size_86() = 174;
             [[fallthrough]];
         case swinging_out:
-            if (++self->angle() >= swing_limit) ++self->state();
+            if (++self->angle() >= swing_limit) ++self->worker_step();
             break;
         case swinging_back:
-            if (--self->angle() <= -swing_limit) ++self->state();
+            if (--self->angle() <= -swing_limit) ++self->worker_step();
             break;
         case swinging_in:
-            if (++self->angle() >= 0) self->state() = swinging_out;
+            if (++self->angle() >= 0) self->worker_step() = swinging_out;
             break;
     }
 }
 
-void offset_along_direction(s32 distance) {
-    self->fine_x() += mul(self->motion_x(), distance);
-    self->fine_z() += mul(self->motion_z(), distance);
-    self->part_record()->angle_0C() = -self->angle();
+void offset_along_direction(s32 t) {
+    self->fine_x() += mul(self->sway_direction_x(), t);
+    self->fine_z() += mul(self->sway_direction_z(), t);
+    self->part_record()->half_0C() = -self->angle();
 }
 
 /// The swing on an arc about the home point.
 Answer swing_step() {
-    constexpr Int arm{s1};
+    constexpr Int d{s1};
 
     ROUTINE(0x801379F0, 24) {
         frame.open();
@@ -137,13 +137,13 @@ Answer swing_step() {
         advance_swing();
         BLOCK(0x80137AF8, 8);
         self->y() = self->home()->y();
-        arm = climb_end_y - self->home()->y();
+        d = climb_end_y - self->home()->y();
         CALL(resident_cos(self->angle()), 0x80137B18, 12);
         return_to_home_x_z();
-        self->fine_y() += mul(v0, arm) << 4;
+        self->fine_y() += mul(v0, d) << 4;
         CALL(resident_sin(self->angle()), 0x80137B48, 28);
-        offset_along_direction(mul(v0, arm) >> 4);
-        CALL(height_gap_test(), 0x80137BB8, 2);
+        offset_along_direction(mul(v0, d) >> 4);
+        CALL(call_800778E4(), 0x80137BB8, 2);
         if (test_answer) {
             BLOCK(0x80137BC0, 2);
             CALL(resident_80051844(self), 0x80137BC8);
@@ -161,19 +161,19 @@ Answer set_up_part_record() {
         CALL(allocate_part_record(), 0x00, 33);
         self->part_record() = v0;
         self->part_record()->half_06() = -1;
-        self->part_record()->offset_x() = 0;
-        self->part_record()->offset_y() = 0;
-        self->part_record()->offset_z() = 0;
-        self->part_record()->angle_08() = 0;
-        self->part_record()->angle_0A() = quarter_turn;
-        self->part_record()->angle_0C() = 0;
+        self->part_record()->half_00() = 0;
+        self->part_record()->half_02() = 0;
+        self->part_record()->half_04() = 0;
+        self->part_record()->half_08() = 0;
+        self->part_record()->half_0A() = quarter_turn;
+        self->part_record()->half_0C() = 0;
         self->part_record()->half_38() = fixed_one;
         self->part_record()->half_3A() = fixed_one;
         self->part_record()->half_3C() = fixed_one;
-        CALL(resident_80051B04(self->part_record(), set_up_argument, part_set_up_id), 0x84, 3);
+        CALL(resident_80051B04(self->part_record(), set_up_argument, value_32), 0x84, 3);
         v0 = 2;
-        self->part_count() = v0;
-        self->second_part_count() = v0;
+        self->byte_08() = v0;
+        self->byte_09() = v0;
         return done();
     }
 }
@@ -181,7 +181,7 @@ Answer set_up_part_record() {
 Answer set_up() {
     SECTION(0x80138198) {
         BLOCK(0x80138198, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id_16), 0x801381A4, 2);
+        CALL(resident_80051B70(self, set_up_argument, value_16), 0x801381A4, 2);
         if (v0) return done();
         BLOCK(0x801381AC, 17);
         set_extents(self, 60, 120, 110, 124);
@@ -189,7 +189,7 @@ Answer set_up() {
         self->flags_0B() = 0;
         clear_rotation(self);
         ++self->main_state();
-        if (self->variant() < sub_type_2_float) {
+        if (self->sub_type() < sub_type_2_float) {
             BLOCK(0x801381F0, 9);
             self->flags() = ActorFlag::active;
             self->home()->x() = self->x();
@@ -213,28 +213,28 @@ Answer finishing_check() {
         CALL(resident_8004D4C4(value_46, 1), 0x0C, 2);
         CALL(resident_8004B0D8(self), 0x14, 2);
         CALL(resident_80040C00(call_23), 0x1C, 2);
-        self->main_state() = v0 = Life::ending;
+        self->main_state() = v0 = float_handed_over;
         return done();
     }
 }
 
 Answer float_behaviour() {
-    constexpr Int state{v1};
+    constexpr Int step{v1};
 
     ROUTINE(0x80138140, 12) {
         frame.open();
         self = a0;
         SELECT(self->main_state())
-        WHEN(Life::set_up) RUN(0x80138198, 0x801382B4, set_up());
-        WHEN(Life::running) {
+        WHEN(float_set_up) RUN(0x80138198, 0x801382B4, set_up());
+        WHEN(float_running) {
             BLOCK(0x801382C4, 10);
-            SELECT(self->variant())
+            SELECT(self->sub_type())
             WHEN(climbing_float) CALL(climb(self), 0x80138310, 2);
             WHEN(swinging_float) CALL(swing(self), 0x80138320, 2);
             WHEN(sub_type_2_float) CALL(run_sub_type_2(self), 0x80138330, 2);
             WHEN(sub_type_3_float) CALL(run_sub_type_3(self), 0x80138340, 2);
         }
-        WHEN(Life::state_2) {
+        WHEN(float_waiting) {
             BLOCK(0x80138348, 2);
             CALL(resident_8007778C(self), 0x80138350, 2);
             if (test_answer) {
@@ -242,14 +242,14 @@ Answer float_behaviour() {
                 CALL(resident_80051844(self), 0x80138360);
             }
             BLOCK(0x80138360, 12);
-            if ((state = self->state()) < ending_state_count) {
-                JUMP(ending_cases[state])
+            if ((step = self->worker_step()) < ending_state_count) {
+                JUMP(ending_cases[step])
                 CASE(0x80138390, 5) RUN(0x801383A4, 0x801383C0, finishing_check());
                 ALSO(0x801383D4);
                 END_JUMP
             }
         }
-        WHEN(Life::ending) {
+        WHEN(float_handed_over) {
             BLOCK(0x801383CC, 2);
             CALL(resident_8007A624(self), 0x801383D4);
         }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int sub_type_2_steps = 8, sub_type_3_steps = 5;
 constexpr u16 value_32 = 32, value_128 = 128;  // for scratch_1F800190
+constexpr u8 value_1 = 1, value_8 = 8;         // for main_actor's +0x1EC
 constexpr int sub_type_2_awaited_z = 12681, sub_type_3_awaited_z = 12100, argument_256 = 256;
 constexpr int target_x = 2336, target_y = -11260, target_z = 12712;
 constexpr int wait_runs = 30, flight_runs = 32, after_flight_runs = 45;
@@ -22,24 +23,24 @@ constexpr Table<u32> sub_type_2_cases{0x8010A368}, sub_type_3_cases{0x8010A388};
 constexpr Ref<FloatActor> self{s0};
 constexpr Int step{v1}, answer_80041438{v0};
 
-Call main_actor_angle_call(s32 angle) { return turn_actor_toward(main_actor, angle, argument_256); }
+Call call_80041438(s32 angle) { return resident_80041438(main_actor, angle, argument_256); }
 void main_actor_to_state_0() { enter_state(main_actor, 0); }
 void main_actor_to_state_30() { enter_state(main_actor, 30, 2); }
 
 /// The two forms of resident_8004BD64: the hold form and the wait form.
-Call hold_form() { return resident_8004BD64(self, 1, main_actor->part(word_DC), 0, self->hold_offset()); }
+Call hold_form() { return resident_8004BD64(self, 1, main_actor->part(word_DC), 0, self->triple_60()); }
 Call wait_form() { return resident_8004BD64(self, 0, main_actor->part(word_DC), main_actor->part(word_D0), 0); }
 
 /// A wait lasts one run more than it is given.
 bool runs_are_over() { return --self->run_counter() == -1; }
 
 void prepare() {
-    record_800E8008->byte_64() = record_mode_8;
-    ++self->state();
+    record_800E8008->byte_64() = value_8;
+    ++self->worker_step();
     main_actor_to_state_0();
-    self->hold_offset()->x() = 0;
-    self->hold_offset()->y() = 0;
-    self->hold_offset()->z() = 0;
+    self->triple_60()->x() = 0;
+    self->triple_60()->y() = 0;
+    self->triple_60()->z() = 0;
 }
 
 void wait_for_z_12681() {
@@ -47,40 +48,40 @@ void wait_for_z_12681() {
     if (main_actor->z() < sub_type_2_awaited_z) return;
     scratch_1F800190 = 0;
     main_actor_to_state_30();
-    ++self->state();
+    ++self->worker_step();
 }
 
-void aim() {
-    const s32 x_speed = divide((target_x - self->x()) * 256, flight_runs);
+void launch() {
+    const s32 x_velocity = divide((target_x - self->x()) * 256, flight_runs);
     self->run_counter() = flight_runs;
     // Each reads its distance before the flight time.
     const s32 y_distance = (target_y - self->y()) * 256;
-    const s32 y_speed = divide(y_distance, self->run_counter());
+    const s32 y_velocity = divide(y_distance, self->run_counter());
     const s32 z_distance = (target_z - self->z()) * 256;
-    const s32 z_speed = divide(z_distance, self->run_counter());
+    const s32 z_velocity = divide(z_distance, self->run_counter());
     self->lift() = launch_lift;
     self->lift_step() = flight_lift_step;
-    self->motion_x() = x_speed;
-    self->vertical_speed() = y_speed;
-    self->motion_z() = z_speed;
+    self->velocity_x() = x_velocity;
+    self->velocity_y() = y_velocity;
+    self->velocity_z() = z_velocity;
 }
 
-/// A straight line, plus an arc whose lifts add up to nothing. Answers whether it has arrived.
+/// A straight line, plus an arc whose lifts add up to nothing. Answers whether the flight is over.
 bool fly() {
-    self->fine_x() += self->motion_x() * 256;
-    self->fine_y() += self->vertical_speed() * 256;
-    self->fine_z() += self->motion_z() * 256;
-    const bool arrived = runs_are_over();
-    const s16 lift = self->lift();
-    self->lift() = lift + self->lift_step();
-    self->fine_y() += lift * 256;
-    return arrived;
+    self->fine_x() += self->velocity_x() * 256;
+    self->fine_y() += self->velocity_y() * 256;
+    self->fine_z() += self->velocity_z() * 256;
+    const bool over = runs_are_over();
+    const s16 L = self->lift();
+    self->lift() = L + self->lift_step();
+    self->fine_y() += L * 256;
+    return over;
 }
 
 void become_sub_type_3() {
     if (!runs_are_over()) return;
-    self->variant() = sub_type_3_float;
-    self->state() = 0;
+    self->sub_type() = sub_type_3_float;
+    self->worker_step() = 0;
     self->sub_state() = 0;
     event_step = sub_type_3_begun;
 }
@@ -91,11 +92,11 @@ Answer run_sub_type_2() {
     ROUTINE(0x80137BDC, 20) {
         frame.open();
         self = a0;
-        if ((step = self->state()) >= sub_type_2_steps) goto closing_calls;
+        if ((step = self->worker_step()) >= sub_type_2_steps) goto closing_calls;
         JUMP(sub_type_2_cases[step])
         CASE(0x80137C2C, 4) {
-            CALL(main_actor_angle_call(-quarter_turn), 0x80137C3C, 5);
-            if (answer_80041438) ++self->state();
+            CALL(call_80041438(-quarter_turn), 0x80137C3C, 5);
+            if (answer_80041438) ++self->worker_step();
             goto hold;
         }
         CASE(0x80137C50, 12) {
@@ -107,34 +108,34 @@ Answer run_sub_type_2() {
         }
         ALSO(0x80137C80);
         CASE(0x80137CE4, 4) {
-            CALL(main_actor_angle_call(half_turn), 0x80137CF4, 2);
+            CALL(call_80041438(half_turn), 0x80137CF4, 2);
             if (answer_80041438) {
                 BLOCK(0x80137CFC, 6);
                 main_actor->state() = state_33;
                 main_actor->sub_state() = 0;
                 CALL(change_main_actor_state(main_actor_state_115, 6), 0x80137D14, 5);
                 self->run_counter() = wait_runs;
-                ++self->state();
+                ++self->worker_step();
             }
         hold:
             JOIN(0x80137D28, 7);
             CALL(hold_form(), 0x80137D44, 2);
         }
         CASE(0x80137D4C, 15) {
-            if (runs_are_over()) ++self->state();
+            if (runs_are_over()) ++self->worker_step();
             CALL(wait_form(), 0x80137D90, 2);
         }
         CASE(0x80137D98, 52) {
-            aim();
+            launch();
             CALL(resident_8004ED0C(value_46, 6), 0x80137E88, 3);
             CALL(resident_8004D650(value_46, 1), 0x80137E94, 7);
             event_step = float_launched;
-            ++self->state();
+            ++self->worker_step();
             JOIN(0x80137EB0, 33);
             if (fly()) {
                 BLOCK(0x80137F34, 10);
                 self->run_counter() = after_flight_runs;
-                ++self->state();
+                ++self->worker_step();
                 event_step = flight_ended;
                 CALL(change_main_actor_state(main_actor_state_2, 0), 0x80137F5C, 2);
             }
@@ -160,20 +161,20 @@ Answer run_sub_type_3() {
     ROUTINE(0x80137FC8, 18) {
         frame.open();
         self = a0;
-        if ((step = self->state()) >= sub_type_3_steps) goto finish;
+        if ((step = self->worker_step()) >= sub_type_3_steps) goto finish;
         JUMP(sub_type_3_cases[step])
         CASE(0x80138010, 5) {
             if (event_step != step_6) goto finish;
             BLOCK(0x80138024, 12);
-            record_800E8008->byte_64() = record_mode_1;
-            ++self->state();
+            record_800E8008->byte_64() = value_1;
+            ++self->worker_step();
             main_actor_to_state_30();
         }
         CASE(0x80138054, 4) {
-            CALL(main_actor_angle_call(quarter_turn), 0x80138064, 2);
+            CALL(call_80041438(quarter_turn), 0x80138064, 2);
             if (!answer_80041438) goto finish;
             BLOCK(0x8013806C, 8);
-            ++self->state();
+            ++self->worker_step();
             main_actor_to_state_0();
         }
         CASE(0x8013808C, 8) {
@@ -183,18 +184,18 @@ Answer run_sub_type_3() {
                 scratch_1F800190 = 0;
                 main_actor_to_state_30();
                 CALL(change_main_actor_state(main_actor_state_2, 0), 0x801380CC, 4);
-                ++self->state();
+                ++self->worker_step();
             }
             JOIN(0x801380DC, 2);
             CALL(resident_8006CBA8(main_actor->position()), 0x801380E4, 2);
         }
         CASE(0x801380EC, 4) {
-            CALL(main_actor_angle_call(half_turn), 0x801380FC, 5);
-            if (answer_80041438) ++self->state();
+            CALL(call_80041438(half_turn), 0x801380FC, 5);
+            if (answer_80041438) ++self->worker_step();
         }
         CASE(0x80138118, 5) {
             event_step = event_over;
-            self->main_state() = Life::ending;
+            self->main_state() = float_handed_over;
         }
         END_JUMP
     finish:

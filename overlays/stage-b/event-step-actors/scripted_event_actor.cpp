@@ -8,13 +8,14 @@ namespace {
 
 using namespace placed_event_actors;
 
+enum Lifecycle { lifecycle_set_up, running, idle, handed_to_8007A624 };
 enum EventState { waiting_for_trigger, sequence_running };
 /// The sequence stage: the first sequence of the flag run, or the last of either run.
 enum SequenceStage { flag_run_first, last_sequence };
 /// The response codes that the flag run leaves in response_code, by the first rule that holds.
 enum ResponseCode { below_step_4 = 8, progress_8CD_not_255 = 10, without_area_bit = 11, with_area_bit = 12 };
 
-constexpr int set_up_id_15 = 15, set_up_word_slot = 31, flag_run_mark = 3;
+constexpr int value_15 = 15, word_31 = 31, flag_run_mark = 3;
 
 /// The two set-up tables handed to resident_800519E0 as its a3, by the area bit.
 constexpr Address area_bit_clear_variant = 0x8013FDBC, area_bit_set_variant = 0x8013FE34;
@@ -92,7 +93,7 @@ Answer run_event_routine() {
 constexpr Ref<Actor> self{s0};
 
 /// The placement mode: any other keeps the position that the actor was given, and its event routine never runs.
-bool placed_by_default() { return self->variant() == 0; }
+bool placed_by_default() { return self->placement_mode_03() == 0; }
 
 void place_by_default() {
     self->fine_x() = 2478 * 0x10000;
@@ -104,17 +105,17 @@ void place_by_default() {
 }
 
 Answer set_up() {
-    constexpr Int variant{v1};
+    constexpr Int placement_mode{v1};
 
     SECTION(0x8013966C) {
         BLOCK(0x8013966C, 16);
         a3 = area_bit_set() ? area_bit_set_variant : area_bit_clear_variant;  // the area bit before the set-up word
-        CALL(resident_800519E0(self, set_up_id_15, resource_ptr_table[set_up_word_slot], a3), 0x801396B4, 2);
+        CALL(resident_800519E0(self, value_15, resource_ptr_table[word_31], a3), 0x801396B4, 2);
         if (v0) return done();
         BLOCK(0x801396BC, 7);
         self->resource() = resource_ptr_table[resource_slot];
         CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x801396D8, 32);
-        variant = self->variant();  // read before the stores that follow
+        placement_mode = self->placement_mode_03();  // read before the stores that follow
         self->flags() = set_up_flags;
         self->size_80() = 85;
         self->size_82() = 170;
@@ -126,7 +127,7 @@ Answer set_up() {
         self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
-        if (variant == 0) place_by_default();
+        if (placement_mode == 0) place_by_default();
         CALL(resident_80041718(self, self->byte_7B(), 0), 0x80139758, 5);
         ++self->main_state();
         return done();
@@ -138,8 +139,8 @@ Answer outer_handler() {
         frame.open();
         self = a0;
         SELECT(self->main_state())
-        WHEN(Life::set_up) RUN(0x8013966C, 0x80139758, set_up());
-        WHEN(Life::running) {
+        WHEN(lifecycle_set_up) RUN(0x8013966C, 0x80139758, set_up());
+        WHEN(running) {
             BLOCK(0x8013976C, 6);
             if (placed_by_default()) CALL(event_routine(self), 0x80139784);
             BLOCK(0x80139784, 6);
@@ -147,7 +148,7 @@ Answer outer_handler() {
             BLOCK(0x8013979C, 2);
             self->flag_byte() = 0;
         }
-        WHEN(Life::ending) {
+        WHEN(handed_to_8007A624) {
             BLOCK(0x801397A4, 2);
             CALL(resident_8007A624(self), 0x801397AC);
         }

@@ -10,8 +10,8 @@ constexpr Address resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC
 constexpr Address first_worker = 0x80137108, first_idle_loop = 0x80136F24, second_worker = 0x80137514,
                   second_idle_loop = 0x80137378;
 
-constexpr Place main_state = self.u8(4), worker_state = self.u8(5), idle_loop_state = self.u8(6), probe = self.u8(0x18),
-                probe_switch = self.u8(0xBF);
+constexpr Place main_state = self.u8(4), worker_state = self.u8(5), idle_loop_state = self.u8(6),
+                probe_byte = self.u8(0x18), probe_switch = self.u8(0xBF);
 constexpr Place y = self.s16(0x32), z = self.s16(0x36), countdown = self.s16(0x40), tilt = self.s16(0x54);
 constexpr Place heading = self.s16(0x56), event_step = mem.u8(0x800BF9BB), frame_tick = mem.u16(0x1F80017C);
 
@@ -72,10 +72,10 @@ TEST(EventStepActor, FirstVariantFollowsEventStep) {
               .given = {{worker_state, 3}, {self.s16(0x60), 90}},
               .accesses = {etc, store(self.u32(0x30)), load(y, 100), load(self.s16(0x60), 90), load(worker_state),
                            store(worker_state, 4), etc}},
-             {"the hop ends", {worker_state, 4}, {}, table_call(1), only({{worker_state, 5}, {heading, 3072}})},
+             {"state 4", {worker_state, 4}, {}, table_call(1), only({{worker_state, 5}, {heading, 3072}})},
              {"the probe byte clear", {{worker_state, 5}, {event_step, 4}}, {}, {}, only()},
              {"leaves state 5",
-              {{worker_state, 5}, {event_step, 4}, {probe, 1}, {frame_tick, 16}},
+              {{worker_state, 5}, {event_step, 4}, {probe_byte, 1}, {frame_tick, 16}},
               {},
               {table_call(2), call_80074590(150)},
               only({worker_state, 6})},
@@ -83,7 +83,7 @@ TEST(EventStepActor, FirstVariantFollowsEventStep) {
               {{worker_state, 6}, {probe_switch, 0}},
               {resident_80076D68, 0x101},
               {{first_idle_loop, self}, {resident_80076D68, self}},
-              only({probe, 1})},
+              only({probe_byte, 1})},
              {"state 7", {{worker_state, 7}, {probe_switch, 0}}, {}, {resident_80076D68}},
          });
 
@@ -132,7 +132,7 @@ TEST(EventStepActor, SecondVariantFollowsEventStep) {
               .accesses = {etc, load(countdown), store(countdown, -1), load(self.u32(0x34)), store(self.u32(0x34)),
                            load(worker_state), store(worker_state, 5), etc}},
              {"leaves state 5",
-              {{worker_state, 5}, {event_step, 4}, {probe, 1}, {frame_tick, 0}},
+              {{worker_state, 5}, {event_step, 4}, {probe_byte, 1}, {frame_tick, 0}},
               {},
               table_call(2),
               only({worker_state, 6})},
@@ -141,20 +141,20 @@ TEST(EventStepActor, SecondVariantFollowsEventStep) {
 }
 
 TEST(EventStepActor, IdleCyclesEndWhereTheyBegan) {
-    struct Leg {
+    struct StateRun {
         int frames;
         Calls last_calls;
         Values reached;
     };
-    const auto follow = [](Address idle, const std::vector<Leg>& legs) {
+    const auto follow = [](Address idle, const std::vector<StateRun>& runs) {
         Machine machine("stage-b-01");
         machine.given({tables, {frame_tick, 8}});
         int next = 0;
-        for (const Leg& leg : legs) {
+        for (const StateRun& run : runs) {
             SCOPED_TRACE(next);
-            for (int frame = 0; frame < leg.frames; ++frame) machine.call(idle, self);
-            EXPECT_THAT(machine, Called(leg.last_calls));
-            EXPECT_THAT(machine, Holds({leg.reached, {idle_loop_state, ++next % 5}}));
+            for (int frame = 0; frame < run.frames; ++frame) machine.call(idle, self);
+            EXPECT_THAT(machine, Called(run.last_calls));
+            EXPECT_THAT(machine, Holds({run.reached, {idle_loop_state, ++next % 5}}));
         }
         EXPECT_THAT(machine, Holds({{y, 0}, {z, 0}, {tilt, 0}}));
     };

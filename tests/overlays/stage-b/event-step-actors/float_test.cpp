@@ -11,7 +11,7 @@ constexpr Address resident_80049760 = 0x80049760, resident_8007778C = 0x8007778C
 constexpr Address resident_80041438 = 0x80041438, resident_8004BD64 = 0x8004BD64, resident_8006CBA8 = 0x8006CBA8,
                   resident_object_change_state = 0x80054D14, resident_800517F8 = 0x800517F8;
 
-constexpr Place sub_type = self.u8(3), main_state = self.u8(4), state = self.u8(5), x = self.s16(0x2E),
+constexpr Place sub_type = self.u8(3), main_state = self.u8(4), worker_step = self.u8(5), x = self.s16(0x2E),
                 y = self.s16(0x32);
 constexpr Place z = self.s16(0x36), run_counter = self.s16(0x40), angle = self.s16(0x4E), scale = self.s16(0xB8);
 constexpr Place event_step = mem.u8(0x800BF9BB), scratch_1F800190 = mem.u16(0x1F800190),
@@ -54,9 +54,9 @@ TEST(FloatActor, SetsUpAndFinishes) {
               {resident_8007778C, 1},
               {resident_8007778C, resident_80051844},
               only()},
-             {"main actor +0x16E at 0", {{main_state, 2}, {state, 2}}, {}, {resident_8007778C}, only()},
+             {"main actor +0x16E at 0", {{main_state, 2}, {worker_step, 2}}, {}, {resident_8007778C}, only()},
              {"finishes",
-              {{main_state, 2}, {state, 2}, {half_16E, 1}},
+              {{main_state, 2}, {worker_step, 2}, {half_16E, 1}},
               {},
               {resident_8007778C, finishing_calls},
               only({main_state, 3})},
@@ -85,7 +85,7 @@ TEST(FloatActor, ClimbsAndSwings) {
               {{y, -11110}, {angle, 5}, {scale, 9}},
               {},
               {{math::sin, 0}, {resident_800778E4, self, 122}, resident_80051844},
-              only({{state, 1},
+              only({{worker_step, 1},
                     {self.u8(0x5E), 1},
                     {angle, 64},
                     {scale, {256, 256, 256}},
@@ -95,8 +95,8 @@ TEST(FloatActor, ClimbsAndSwings) {
                     {y, -11122},
                     {z, 1976}})},
              {.name = "reads its sway angle before it rises, and each product's direction before its sway",
-              .given = {state, 1},
-              .accesses = {load(state),
+              .given = {worker_step, 1},
+              .accesses = {load(worker_step),
                            load(angle),
                            load(y),
                            store(y),
@@ -117,11 +117,11 @@ TEST(FloatActor, ClimbsAndSwings) {
                            load(self.u32(0x34)),
                            etc}},
              {.name = "held at the climb's end",
-              .given = {{state, 1}, {y, -11120}, {scale, 7168}},
+              .given = {{worker_step, 1}, {y, -11120}, {scale, 7168}},
               .holds = {{y, -11126}, {sub_type, 0}, {scale, 7168}}},
              {.name = "ends its sway",
-              .given = {{state, 1}, {y, -11114}, {angle, 4032}},
-              .holds = {{sub_type, 1}, {state, 0}}},
+              .given = {{worker_step, 1}, {y, -11114}, {angle, 4032}},
+              .holds = {{sub_type, 1}, {worker_step, 0}}},
          });
     play({"stage-b-01", 0x801379F0, {self}, given, {{math::cos, 2048}, {math::sin, 1024}}},
          {
@@ -129,7 +129,7 @@ TEST(FloatActor, ClimbsAndSwings) {
               {self.u8(0x5E), 1},
               {resident_800778E4, 1},
               {{math::cos, 1}, {math::sin, 1}, {resident_800778E4, self, -374}, resident_80051844},
-              only({{state, 1},
+              only({{worker_step, 1},
                     {self.u8(0x5E), 0},
                     {angle, 1},
                     {scale, {7168, 7168, 7168}},
@@ -138,92 +138,101 @@ TEST(FloatActor, ClimbsAndSwings) {
                     {x, 750},
                     {y, -10626},
                     {z, 2125}})},
-             {"turns back", {{state, 1}, {angle, 31}}, {}, {etc, resident_800778E4}, {{state, 2}, {angle, 32}}},
-             {.name = "not yet", .given = {{state, 2}, {angle, -30}}, .holds = {state, 2}},
-             {.name = "turns in", .given = {{state, 2}, {angle, -31}}, .holds = {state, 3}},
-             {.name = "begins anew", .given = {{state, 3}, {angle, -1}}, .holds = {{state, 1}, {angle, 0}}},
+             {"turns back",
+              {{worker_step, 1}, {angle, 31}},
+              {},
+              {etc, resident_800778E4},
+              {{worker_step, 2}, {angle, 32}}},
+             {.name = "not yet", .given = {{worker_step, 2}, {angle, -30}}, .holds = {worker_step, 2}},
+             {.name = "turns in", .given = {{worker_step, 2}, {angle, -31}}, .holds = {worker_step, 3}},
+             {.name = "begins anew", .given = {{worker_step, 3}, {angle, -1}}, .holds = {{worker_step, 1}, {angle, 0}}},
          });
 }
 
 TEST(FloatActor, RunsItsSequencesWithTheMainActor) {
     const Values given = {
         tables, {main_actor.u32(0xD0), 44}, {main_actor.u32(0xDC), 77}, {main_actor.u8(5), {9, 9, 9}}};
-    const Calls held = {{resident_8004BD64, self, 1, 77, 0, self + 0x60}},
-                finish_calls = {resident_8007778C, resident_800517F8};
+    const Calls hold_form = {{resident_8004BD64, self, 1, 77, 0, self + 0x60}},
+                closing_calls = {resident_8007778C, resident_800517F8};
     const Values state_30 = {main_actor.u8(5), {30, 2, 0}}, state_0 = {main_actor.u8(5), {0, 0, 0}};
     play({"stage-b-09", 0x80137BDC, {self}, given},
          {
              {"first angle",
               {},
               {resident_80041438, 1},
-              {{resident_80041438, main_actor, -1024, 256}, held, finish_calls},
-              only({state, 1})},
+              {{resident_80041438, main_actor, -1024, 256}, hold_form, closing_calls},
+              only({worker_step, 1})},
              {"waits for its z",
-              {{state, 1}, {main_actor.s16(0x36), 12680}, {self.s16(0x60), {1, 1, 1}}},
+              {{worker_step, 1}, {main_actor.s16(0x36), 12680}, {self.s16(0x60), {1, 1, 1}}},
               {},
-              {held, {resident_8006CBA8, main_actor + 0x2C}, finish_calls},
-              only({{state, 2},
+              {hold_form, {resident_8006CBA8, main_actor + 0x2C}, closing_calls},
+              only({{worker_step, 2},
                     state_0,
                     {scratch_1F800190, 32},
                     {main_actor.u8(0x1EC), 8},
                     {self.s16(0x60), {0, 0, 0}}})},
              {"its z reached",
-              {{state, 2}, {main_actor.s16(0x36), 12681}},
+              {{worker_step, 2}, {main_actor.s16(0x36), 12681}},
               {},
-              {held, resident_8006CBA8, finish_calls},
-              only({{state, 3}, state_30})},
+              {hold_form, resident_8006CBA8, closing_calls},
+              only({{worker_step, 3}, state_30})},
              {"second angle, and the main actor's states",
-              {state, 3},
+              {worker_step, 3},
               {resident_80041438, 1},
               {{resident_80041438, main_actor, 2048, 256},
                {resident_object_change_state, main_actor, 115, 6},
-               held,
-               finish_calls},
-              only({{state, 4}, {run_counter, 30}, {main_actor.u8(5), {33, 0}}})},
+               hold_form,
+               closing_calls},
+              only({{worker_step, 4}, {run_counter, 30}, {main_actor.u8(5), {33, 0}}})},
              {"the wait form",
-              {state, 4},
+              {worker_step, 4},
               {},
-              {{resident_8004BD64, self, 0, 77, 44, 0}, finish_calls},
-              only({{state, 5}, {run_counter, -1}})},
+              {{resident_8004BD64, self, 0, 77, 44, 0}, closing_calls},
+              only({{worker_step, 5}, {run_counter, -1}})},
              {.name = "reads each distance before the flight time",
-              .given = {state, 5},
+              .given = {worker_step, 5},
               .accesses = {etc, load(x), store(run_counter, 32), load(y), load(run_counter), load(z), load(run_counter),
                            store(self.s16(0x50), -6144), etc}},
              {"becomes sub-type 3",
-              {state, 7},
+              {worker_step, 7},
               {},
-              {{resident_8006CBA8, self + 0x2C}, finish_calls},
-              {{sub_type, 3}, {state, 0}, {event_step, 3}}},
-             {"step 8", {state, 8}, {}, finish_calls, only()},
+              {{resident_8006CBA8, self + 0x2C}, closing_calls},
+              {{sub_type, 3}, {worker_step, 0}, {event_step, 3}}},
+             {"step 8", {worker_step, 8}, {}, closing_calls, only()},
          });
 
     Machine machine("stage-b-01");
-    machine.given({tables, {state, 5}, {x, 2272}, {y, -11228}, {z, 12616}})
+    machine.given({tables, {worker_step, 5}, {x, 2272}, {y, -11228}, {z, 12616}})
         .ignore({resident_8007778C, resident_800517F8});
     machine.call(0x80137BDC, self);
     EXPECT_THAT(machine, Called({{0x8004ED0C, 46, 6}, {0x8004D650, 46, 1}}));
     EXPECT_THAT(machine, Holds({{event_step, 1}, {y, -11253}}));
     for (int move = 1; move < 33; ++move) machine.call(0x80137BDC, self);
     EXPECT_THAT(machine, Called({{resident_object_change_state, main_actor, 2, 0}}));
-    EXPECT_THAT(machine, Holds({{event_step, 2}, {state, 7}, {run_counter, 45}, {x, 2338}, {y, -11261}, {z, 12715}}));
+    EXPECT_THAT(machine,
+                Holds({{event_step, 2}, {worker_step, 7}, {run_counter, 45}, {x, 2338}, {y, -11261}, {z, 12715}}));
 
     play({"stage-b-09", 0x80137FC8, {self}, given, {resident_80041438, 1}},
          {
              {"waits", {event_step, 5}, {}, {}, only()},
-             {"event_step 6", {event_step, 6}, {}, {}, only({{state, 1}, state_30, {main_actor.u8(0x1EC), 1}})},
-             {"angle 1024", {state, 1}, {}, {{resident_80041438, main_actor, 1024, 256}}, only({{state, 2}, state_0})},
+             {"event_step 6", {event_step, 6}, {}, {}, only({{worker_step, 1}, state_30, {main_actor.u8(0x1EC), 1}})},
+             {"angle 1024",
+              {worker_step, 1},
+              {},
+              {{resident_80041438, main_actor, 1024, 256}},
+              only({{worker_step, 2}, state_0})},
              {"waits for its z below 12100",
-              {{state, 2}, {main_actor.s16(0x36), 12100}},
+              {{worker_step, 2}, {main_actor.s16(0x36), 12100}},
               {},
               {{resident_8006CBA8, main_actor + 0x2C}},
               only({scratch_1F800190, 128})},
              {"its z below 12100",
-              {{state, 2}, {main_actor.s16(0x36), 12099}},
+              {{worker_step, 2}, {main_actor.s16(0x36), 12099}},
               {},
               {{resident_object_change_state, main_actor, 2, 0}, resident_8006CBA8},
-              only({{state, 3}, state_30})},
-             {"angle 2048", {state, 3}, {}, {{resident_80041438, main_actor, 2048, 256}}, only({state, 4})},
-             {"ends", {state, 4}, {}, {}, only({{event_step, 128}, {main_state, 3}})},
+              only({{worker_step, 3}, state_30})},
+             {"angle 2048", {worker_step, 3}, {}, {{resident_80041438, main_actor, 2048, 256}}, only({worker_step, 4})},
+             {"ends", {worker_step, 4}, {}, {}, only({{event_step, 128}, {main_state, 3}})},
          });
 }
 

@@ -8,7 +8,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C;
 constexpr Address resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, event_routine = 0x8013945C;
 
-constexpr Place lifecycle = self.u8(4), state = self.u8(5), stage = self.u8(6), flag = self.u8(0x2B);
+constexpr Place lifecycle = self.u8(4), event_state = self.u8(5), stage = self.u8(6), flag = self.u8(0x2B);
 constexpr Place status = self.u8(0x70), response = self.u8(0x7A), event_step = mem.u8(0x800BF9BB);
 
 const Values with_area_bit = {{mem.u8(0x800BF870), 4}, {mem.u16(0x800BFE56), 0x10}};
@@ -24,7 +24,7 @@ TEST(ScriptedEventActor, SetsUpAndRuns) {
               {resident_800519E0, 1},
               {{resident_800519E0, self, 15, 31, 0x8013FE34}},
               only()},
-             {"placed",
+             {"default placement",
               {},
               {},
               {{resident_800519E0, self, 15, 31, 0x8013FDBC},
@@ -55,8 +55,8 @@ TEST(ScriptedEventActor, SetsUpAndRuns) {
 
 TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
     const Calls tail = {0x80041098, 0x8004190C},
-                responses = {resident_80077E7C, {resident_80040D68, self, 0x801421D8}, tail};
-    const Values first_ended = {{state, 1}, {status, 255}},
+                second_sequence_calls = {resident_80077E7C, {resident_80040D68, self, 0x801421D8}, tail};
+    const Values first_ended = {{event_state, 1}, {status, 255}},
                  step_4_and_8CD_at_255 = {{event_step, 4}, {mem.u8(0x800BF8CD), 255}};
     play({"stage-b-01", event_routine, {self}, {}, {resident_8007778C, 1}},
          {
@@ -65,7 +65,7 @@ TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
               {event_step, 5},
               {},
               {resident_8007778C, {resident_80040D68, self, 0x801421FC}, tail},
-              only({{state, {1, 1}}, {status, 2}})},
+              only({{event_state, {1, 1}}, {status, 2}})},
              {"event_step 5 with 0x800BFAC3 set",
               {{event_step, 5}, {flag, 3}, {mem.u8(0x800BFAC3), 1}},
               {},
@@ -75,17 +75,29 @@ TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
               {{flag, 3}, {stage, 1}},
               {},
               {resident_8007778C, {0x80042354, 1, 1}, {resident_80040D68, self, 0x801421C8}, tail},
-              only({{state, {1, 0}}, {status, 2}})},
-             {"a sequence running", {{state, 1}, {status, 2}}, {}, {resident_80077E7C, tail}, only({self.u8(1), 1})},
+              only({{event_state, {1, 0}}, {status, 2}})},
+             {"a sequence running",
+              {{event_state, 1}, {status, 2}},
+              {},
+              {resident_80077E7C, tail},
+              only({self.u8(1), 1})},
              {"below event_step 4",
               {first_ended, step_4_and_8CD_at_255, {event_step, 3}},
               {},
-              responses,
+              second_sequence_calls,
               {{response, 8}, {stage, 1}, {status, 2}}},
-             {"0x800BF8CD not 255", {first_ended, with_area_bit, {event_step, 128}}, {}, responses, {response, 10}},
-             {"without the area bit", {first_ended, step_4_and_8CD_at_255}, {}, responses, {response, 11}},
-             {"area bit set", {first_ended, step_4_and_8CD_at_255, with_area_bit}, {}, responses, {response, 12}},
-             {"the last sequence ended", {first_ended, {stage, 1}}, {}, {resident_80077E7C, tail}, {state, 0}},
+             {"0x800BF8CD not 255",
+              {first_ended, with_area_bit, {event_step, 128}},
+              {},
+              second_sequence_calls,
+              {response, 10}},
+             {"without the area bit", {first_ended, step_4_and_8CD_at_255}, {}, second_sequence_calls, {response, 11}},
+             {"area bit set",
+              {first_ended, step_4_and_8CD_at_255, with_area_bit},
+              {},
+              second_sequence_calls,
+              {response, 12}},
+             {"the last sequence ended", {first_ended, {stage, 1}}, {}, {resident_80077E7C, tail}, {event_state, 0}},
          });
 }
 
