@@ -1,18 +1,18 @@
 // The controller of an attached actor: by its anchor's mode and kind it runs one of the two state machines, or lets
-// the actor follow the anchor until the anchor lets it go. The follow step also stands as a routine of its own.
+// the actor follow the anchor until the anchor's +0x5E reaches 2. The follow step also stands as a routine of its own.
 #include "game/game.h"
 #include "overlays/stage-d/attached-actors/attached.h"
 
 namespace stage_d::attached {
 namespace {
 
-constexpr int detach_value = 2;
+constexpr int detach_value = 2, timer_at_detaching = 8;
 
 /// Takes the actor off its anchor, which no longer holds it.
 void detach(Ptr<AttachedActor> self) {
     self->anchor_link() = nullptr;
-    self->byte_164() = 0;
-    self->step_timer() = value_at_release;
+    self->attach_state() = 0;
+    self->step_timer() = timer_at_detaching;
 }
 
 Answer control() {
@@ -78,7 +78,7 @@ Answer follow() {
             CALL(resident_object_change_state(self, attachment_state, state_variant), 0x8010CA28);
         }
         BLOCK(0x8010CA28, 3);
-        self->step() = 0;
+        self->byte_07() = 0;
         CALL(resident_80076D68(self), 0x8010CA34, 7);
         RUN(0x8010CA50, 0x8010CA78, place_about(self, anchor, angle, 17));
         v0 = detach_value;

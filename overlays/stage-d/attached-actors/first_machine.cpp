@@ -16,16 +16,16 @@ Answer check_input() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Anchor> anchor{s1};
-    constexpr Var<s16> count{v0};      // the new count, tested as it is stored
-    constexpr Var<u16> flag_bits{v1};  // read once for both moves
+    constexpr Var<s16> n{v0};   // the new count, tested as it is stored
+    constexpr Var<u16> in{v1};  // read once for both moves
 
     ROUTINE(0x8010B754, 14) {
         frame.open();
         self = a0;
         anchor = a1;
-        count = self->counter() + 1;
-        self->counter() = count;
-        if (count >= exit_from_count) {
+        n = self->counter() + 1;
+        self->counter() = n;
+        if (n >= exit_from_count) {
             RUN(0x8010B78C, 0x8010B7C8, same_side_condition(self));
             if (passed()) {
                 BLOCK(0x8010B7D4, 15);
@@ -41,8 +41,8 @@ Answer check_input() {
             goto finish;
         }
         BLOCK(0x8010B898, 4);
-        flag_bits = flag_halfword;
-        if (flag_bits & button_bit_10) {
+        in = flag_halfword;
+        if (in & button_bit_10) {
             BLOCK(0x8010B8A8, 6);
             self->attachment_sub_state() = sub_state_5;
             CALL(resident_object_change_state(self, state_52, 0), 0x8010B8C0, 4);
@@ -50,7 +50,7 @@ Answer check_input() {
             goto finish;
         }
         BLOCK(0x8010B8D8, 2);
-        if (flag_bits & button_bit_40) {
+        if (in & button_bit_40) {
             BLOCK(0x8010B8E0, 6);
             self->attachment_sub_state() = sub_state_5;
             CALL(resident_object_change_state(self, state_61, 0), 0x8010B8F8, 4);
@@ -74,8 +74,8 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
     constexpr Ref<Anchor> anchor{s1};
     constexpr Ref<Part> parent{s1};  // once the anchor is no longer needed
     constexpr Var<s16> angle{s2};
-    constexpr Var<u8> sub_state{v1};   // read once for the bound and the table
-    constexpr Var<u16> flag_bits{v1};  // read once for both moves
+    constexpr Var<u8> s{v1};    // read once for the bound and the table
+    constexpr Var<u16> in{v1};  // read once for both moves
 
     ROUTINE(0x8010B940, 9) {
         frame.open();
@@ -84,10 +84,10 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
         self->last_machine() = 0;
         if (a2) goto placement;
         BLOCK(0x8010B964, 3);
-        sub_state = self->attachment_sub_state();
-        if (sub_state >= attachment_sub_states) goto placement;
+        s = self->attachment_sub_state();
+        if (s >= attachment_sub_states) goto placement;
         BLOCK(0x8010B970, 9);
-        JUMP(steps[u32(sub_state)])
+        JUMP(steps[u32(s)])
         CASE(0x8010B994, 2) {
             CALL(resident_80063098(self), 0x8010B99C, 2);
             goto common_step;
@@ -134,8 +134,8 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
         }
         CASE(0x8010BAB8, 2) {
             CALL(resident_80076D68(self), 0x8010BAC0, 6);
-            flag_bits = flag_halfword;
-            if (flag_bits & button_bit_10) {
+            in = flag_halfword;
+            if (in & button_bit_10) {
                 BLOCK(0x8010BAD8, 9);
                 if (!(pacing_counter & 3)) {
                     CALL(resident_80074590(id_39, bit_10_a1, paced_a2), 0x8010BAFC, 2);
@@ -143,7 +143,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 goto bit_10_states;
             }
             BLOCK(0x8010BB04, 12);
-            if (flag_bits & button_bit_40) {
+            if (in & button_bit_40) {
                 if (!(pacing_counter & 3)) {
                     CALL(resident_80074590(id_39, bit_40_a1, paced_a2), 0x8010BB34, 2);
                 }
@@ -176,8 +176,8 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 goto placement;
             }
             BLOCK(0x8010BBC4, 6);
-            flag_bits = flag_halfword;
-            if (flag_bits & button_bit_10) {
+            in = flag_halfword;
+            if (in & button_bit_10) {
                 self->attachment_sub_state() = sub_state_5;
             bit_10_states:
                 BLOCK(0x8010BC48, 2);
@@ -186,7 +186,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 goto placement;
             }
             BLOCK(0x8010BBDC, 8);
-            if (flag_bits & button_bit_40) {
+            if (in & button_bit_40) {
                 self->attachment_sub_state() = sub_state_5;
             bit_40_states:
                 BLOCK(0x8010BC68, 8);

@@ -18,7 +18,7 @@ struct Holder : AttachedActor {
 };
 
 bool flag_test_fires(Ptr<Holder> self) {
-    if (self->byte_169()) return false;
+    if (self->flag_test_switch()) return false;
     const u16 mask = scratch_1F800172 | flag_test_bits;
     return flag_halfword & mask;
 }
@@ -48,12 +48,12 @@ Answer kind_8_hold_step(Ref<Holder> self, Ref<Anchor> anchor) {
         CALL(resident_80049674(self), 0x84, 8);
         self->copied_angle() = scratch_1F8001A2;
         anchor->hold_mark() = released_mark;
-        self->byte_164() = 0;
+        self->attach_state() = 0;
         self->anchor_link() = nullptr;
         CALL(resident_80054198(self), 0xA4, 7);
         self->state() = 0;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         CALL(resident_object_change_state(self, release_state, state_variant), 0xC0, 1);
         v0 = 0;
         return done();
@@ -110,8 +110,8 @@ Answer swing() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Holder> self{s0};
     constexpr Ref<Part> parent{s1};
-    constexpr Var<s16> arm_sine_term{s2};
-    constexpr Int share{s3};
+    constexpr Var<s16> a{s2};
+    constexpr Int d{s3};
     constexpr Ref<Anchor> anchor{a1};
 
     ROUTINE(0x8010B29C, 12) {
@@ -131,12 +131,12 @@ Answer swing() {
         BLOCK(0x8010B334, 7);
         self->x() = u16(parent->x()) + u16(self->placement_distance()) + swing_x_offset;
         CALL(resident_sin(self->swing_angle()), 0x8010B350, 7);
-        arm_sine_term = mul(v0, self->arm()) >> 12;
+        a = mul(v0, self->arm()) >> 12;
         CALL(resident_sin(self->heading()), 0x8010B36C, 7);
-        share = mul(v0, arm_sine_term) >> 12;
+        d = mul(v0, a) >> 12;
         CALL(resident_cos(self->heading()), 0x8010B388, 13);
-        self->z() = u16(self->z()) + share;
-        self->x() = u16(self->x()) - (mul(v0, arm_sine_term) >> 12);
+        self->z() = u16(self->z()) + d;
+        self->x() = u16(self->x()) - (mul(v0, a) >> 12);
         CALL(resident_sin(parent->angle_0C()), 0x8010B3BC, 12);
         self->y() = (mul(v0, self->placement_distance()) >> 12) + u16(parent->y()) + u16(self->placement_height());
         CALL(resident_cos(self->swing_angle()), 0x8010B3EC, 8);

@@ -1,4 +1,4 @@
-// An attached actor that rides its anchor: the bits of flag_halfword change its object state and its speed along the
+// An attached actor that rides its anchor: the bits of flag_halfword change its object state and its speed s the
 // anchor, a step moves it, and a release ends the ride. One of the two rides runs the overlay's own turning-segment
 // step.
 #include "game/stage-d/routines.h"
@@ -22,33 +22,33 @@ void release_from_anchor(Ptr<AttachedActor> self, bool stops) {
     self->state() = released_state_byte;
     self->sub_state() = released_sub_state;
     if (stops) self->speed() = 0;
-    self->byte_164() = 0;
+    self->attach_state() = 0;
     self->anchor_link() = nullptr;
-    self->step() = 0;
+    self->byte_07() = 0;
     self->half_58() = 0;
     self->half_40() = value_at_release;
 }
 
-void set_byte_149(Ptr<AttachedActor> self) { self->byte_149() = (self->flags_14A() & 1) + 2; }
+void set_byte_149(Ptr<AttachedActor> self) { self->byte_149() = (self->byte_14A() & 1) + 2; }
 
 /// The ride whose step is the overlay's own turning-segment step.
 Answer ride_segment() {
     constexpr Ref<AttachedActor> self{s0};
     constexpr Int entry{s1};
-    constexpr Var<u16> flag_bits{v1};  // read once for both tests
+    constexpr Var<u16> in{v1};  // read once for both tests
 
     ROUTINE(0x8010C780, 8) {
         ride_frame.open();
         self = a0;
-        flag_bits = flag_halfword;
-        if (flag_bits & button_bit_10) {
+        in = flag_halfword;
+        if (in & button_bit_10) {
             BLOCK(0x8010C7A0, 4);
             entry = bit_10_entry;
             a1 = state_65;
         } else {
             BLOCK(0x8010C7B0, 3);
             entry = neither_entry;
-            if (!(flag_bits & button_bit_40)) goto step;
+            if (!(in & button_bit_40)) goto step;
             entry = bit_40_entry;
             a1 = state_67;
         }
@@ -79,28 +79,28 @@ Answer ride_segment() {
 Answer ride_anchor() {
     constexpr Ref<AttachedActor> self{s0};
     constexpr Int entry{s1};
-    constexpr Var<u8> setup{v1};       // the sub-state, read once for both tests
-    constexpr Var<u16> flag_bits{v1};  // read once for both tests
+    constexpr Var<u8> entry_sub_state{v1};  // read once for both tests
+    constexpr Var<u16> in{v1};              // read once for both tests
     enum Setup : u8 { setting_up, riding };
 
     ROUTINE(0x8010AECC, 7) {
         ride_frame.open();
         self = a0;
-        setup = self->sub_state();
-        if (setup != setting_up) {
+        entry_sub_state = self->sub_state();
+        if (entry_sub_state != setting_up) {
             BLOCK(0x8010AEE8, 4);
-            if (setup != riding) goto finish;
+            if (entry_sub_state != riding) goto finish;
             goto read_flag_bits;
         }
         BLOCK(0x8010AEF8, 4);
         CALL(resident_80054198(self), 0x8010AF08, 4);
         CALL(resident_object_change_state(self, state_64, 0), 0x8010AF18, 5);
-        self->step() = 0;
+        self->byte_07() = 0;
         ++self->sub_state();
     read_flag_bits:
         JOIN(0x8010AF2C, 5);
-        flag_bits = flag_halfword;
-        if (flag_bits & button_bit_10) {
+        in = flag_halfword;
+        if (in & button_bit_10) {
             BLOCK(0x8010AF40, 9);
             entry = bit_10_entry;
             if (!(pacing_counter & 3)) CALL(resident_80074590(paced_id, 0, paced_a2), 0x8010AF64, 2);
@@ -108,7 +108,7 @@ Answer ride_anchor() {
             goto object_state;
         }
         BLOCK(0x8010AF6C, 4);
-        if (flag_bits & button_bit_40) {
+        if (in & button_bit_40) {
             BLOCK(0x8010AF7C, 10);
             entry = bit_40_entry;
             if (!(pacing_counter & 3)) CALL(resident_80074590(paced_id, 0, paced_a2), 0x8010AFA4, 1);
@@ -143,7 +143,7 @@ Answer ride_anchor() {
     }
 }
 
-/// Moves the actor along a segment that turns in the y-z plane about its parent, and keeps it off the segment's lower
+/// Moves the actor s a segment that turns in the y-z plane about its parent, and keeps it off the segment's lower
 /// end. Answers 1 while the actor stays on, 0 once it is detached.
 Answer step_on_segment() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -151,7 +151,7 @@ Answer step_on_segment() {
     constexpr Ref<Anchor> anchor{s1};
     constexpr Ref<Part> parent{s2};
     constexpr Int direction{s3}, angle{v1};
-    constexpr Var<s16> along{v1}, dy{s3}, bound{a2};  // dy is kept over the sine, once the direction is spent
+    constexpr Var<s16> s{v1}, dy{s3}, bound{a2};  // dy is kept over the sine, once the direction is spent
 
     ROUTINE(0x8010B07C, 20) {
         frame.open();
@@ -182,9 +182,9 @@ Answer step_on_segment() {
         CALL(resident_800552B8(self), 0x8010B14C, 3);
         CALL(resident_cos(direction), 0x8010B158, 25);
         self->z() += s32(word(v0) << 5) >> 12;
-        along = self->speed();
-        self->fine_z() += mul(along, self->slope_z());
-        self->fine_y() += mul(along, self->slope_y());
+        s = self->speed();
+        self->fine_z() += mul(s, self->slope_z());
+        self->fine_y() += mul(s, self->slope_y());
         {
             const u16 y = self->y();
             dy = s16(y - u16(parent->y()));
@@ -208,7 +208,7 @@ Answer step_on_segment() {
             goto finish;
         }
         BLOCK(0x8010B260, 7);
-        self->byte_164() = 0;
+        self->attach_state() = 0;
         self->anchor_link() = nullptr;
         self->speed() = 0;
         self->y() += detach_lift;

@@ -70,7 +70,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
     constexpr Ref<Anchor> anchor{s1};
     constexpr Ref<Part> parent{s1};  // once the anchor is no longer needed
     constexpr Var<s16> angle{s2};
-    constexpr Var<u8> sub_state{v1};  // read once for the bound and the table
+    constexpr Var<u8> s{v1};  // read once for the bound and the table
 
     ROUTINE(0x8010BED0, 10) {
         frame.open();
@@ -79,10 +79,10 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
         self->last_machine() = 1;
         if (a2) goto placement;
         BLOCK(0x8010BEF8, 3);
-        sub_state = self->attachment_sub_state();
-        if (sub_state >= attachment_sub_states) goto placement;
+        s = self->attachment_sub_state();
+        if (s >= attachment_sub_states) goto placement;
         BLOCK(0x8010BF04, 9);
-        JUMP(steps[u32(sub_state)])
+        JUMP(steps[u32(s)])
         CASE(0x8010BF28, 2) {
             CALL(resident_80063098(self), 0x8010BF30, 2);
             goto common_step;

@@ -254,7 +254,7 @@ TEST(AttachmentMachines, ReadTheSubStateBeforeTheWait) {
     }
 }
 
-TEST(SecondMachine, WaitsForItsOwnState) {
+TEST(SecondMachine, WaitsAndChangesState) {
     const Values given{attached(), table_80108FE0};
     play({"stage-d-09", 0x8010BED0, {self, anchor, 0}, given},
          {

@@ -5,11 +5,12 @@ namespace {
 
 constexpr Address attach_to_segment = 0x80110584, resident_80055824 = 0x80055824, place_relative_to_parent = 0x8010B42C,
                   resident_80049280 = 0x80049280;
-constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), byte_164 = self.u8(0x164), hold_mark = anchor.u8(0x29),
-                byte_07 = self.u8(7), angle = parent.u16(0xC), copied_angle = self.u16(0x142);
+constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), attach_state = self.u8(0x164),
+                hold_mark = anchor.u8(0x29), byte_07 = self.u8(7), angle = parent.u16(0xC),
+                copied_angle = self.u16(0x142);
 
-const Values released{{self.u8(5), {4, 2}}, {byte_164, 0},   {link, 0},          {byte_07, 0},
-                      {self.u16(0x58), 0},  {step_timer, 8}, {self.u8(0x149), 3}};
+const Values released{{self.u8(5), {4, 2}}, {attach_state, 0}, {link, 0},          {byte_07, 0},
+                      {self.u16(0x58), 0},  {step_timer, 8},   {self.u8(0x149), 3}};
 const Calls releasing{
     {resident_80074590, 29, 0, 0}, {0x80055E28, self, 0}, {resident_object_change_state, self, 20, 0}};
 
@@ -44,7 +45,7 @@ TEST(Segment, MovesAlongItAndDetaches) {
               {angle, 1},
               {{attach_to_segment, 0}, {resident_80056D44, 7}},
               {etc, attach_to_segment, {resident_80056D44, self, 0}},
-              {{byte_164, 0}, {link, 0}, {speed, 0}, {y, 2010 + 16}},
+              {{attach_state, 0}, {link, 0}, {speed, 0}, {y, 2010 + 16}},
               0},
          });
 }
@@ -201,7 +202,7 @@ TEST(Hold, SwingsOrHoldsByTheAnchorsKind) {
           {self.u16(0x6A), 0x300},
           {copied_angle, 0x44},
           {hold_mark, 0},
-          {byte_164, 0},
+          {attach_state, 0},
           {link, 0},
           {self.u8(5), {0, 0, 0}}},
          0},
