@@ -22,7 +22,7 @@ Answer branching_machine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TriggerActor> self{s1};
     constexpr Ref<MainActor> main{s0};
-    constexpr Int step{v1}, answer{v0}, bits_174{v1}, closing_a0{a0};
+    constexpr Int step{v1}, answer{v0}, b{v1}, closing_a0{a0};
 
     ROUTINE(0x80119F74, 11) {
         frame.open();
@@ -41,8 +41,8 @@ Answer branching_machine_body() {
             if (!passed()) goto finish;
             BLOCK(0x8011A004, 2);
             CALL(resident_80040B48(resident_80040B48_a0), 0x8011A00C, 5);
-            bits_174 = main->byte_174();
-            if ((bits_174 & bit_0_branch) == 0) goto bit_1_test;
+            b = main->byte_174();
+            if ((b & bit_0_branch) == 0) goto bit_1_test;
             BLOCK(0x8011A020, 9);
             self->step_state() = bit_0_branch_wait;
             object_gate_byte = object_gate_2;
@@ -52,7 +52,7 @@ Answer branching_machine_body() {
             goto finish;
         bit_1_test:
             BLOCK(0x8011A044, 3);
-            if ((bits_174 & bit_1_branch) == 0) goto neither_bit;
+            if ((b & bit_1_branch) == 0) goto neither_bit;
             BLOCK(0x8011A050, 9);
             self->step_state() = bit_1_branch_wait;
             object_gate_byte = object_gate_2;

@@ -13,7 +13,7 @@ enum MainState : u8 { setting_up, running, idle, handed_over };
 constexpr int set_up_argument = 12;
 // resident_80051B04's a2 by set-up step, and the a2 that progress_800BF873 chooses instead
 constexpr int a2_8011A464 = 15, a2_8011A464_873 = 58, a2_8011A4C8 = 13, a2_8011A4EC = 14, a2_8011A4EC_873 = 57;
-constexpr u8 flags_0D_bit_04 = 0x04, second_record_byte_3F_value = 20;
+constexpr u8 byte_0D_bit_04 = 0x04, second_record_byte_3F_value = 20;
 /// The trigger number in 0x800BF817 for which set-up step 8011A544, while 0x800BF816 is nonzero, sets +6 to sub-state 2
 /// of the six-step sequence.
 constexpr u8 step_8011A544_trigger_number = 12;
@@ -24,7 +24,7 @@ Answer run_trigger_actor() {
     constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{a1};
     constexpr Ref<Actor> linked{v1};
-    constexpr Int state{v1}, index{v0}, answer{v0}, set_up_a2{a2};
+    constexpr Int state{v1}, n{v0}, answer{v0}, set_up_a2{a2};
 
     ROUTINE(0x8011A398, 8) {
         frame.open();
@@ -51,12 +51,12 @@ Answer run_trigger_actor() {
         self->linked() = 0;
         self->cue_switch() = 0;
         self->base_heading() = self->heading();
-        self->spawn_flags() |= 0x80;
+        self->byte_28() |= 0x80;
         self->second_record()->word_40() = 0;
-        index = self->kind_byte() - 1;
-        if (u32(index) >= trigger_number_count) goto no_set_up;
+        n = self->trigger_number() - 1;
+        if (u32(n) >= trigger_number_count) goto no_set_up;
         BLOCK(0x8011A44C, 6);
-        JUMP(set_up_table[index])
+        JUMP(set_up_table[n])
         CASE(0x8011A464, 5) {  // set-up step 8011A464, which may start the gated sequence at once
             set_up_a2 = a2_8011A464;
             if (progress_800BF873 != 0) {
@@ -90,7 +90,7 @@ Answer run_trigger_actor() {
             }
             JOIN(0x8011A504, 6);
             CALL(resident_80051B04(self->second_record(), set_up_argument, set_up_a2), 0x8011A51C, 10);
-            self->flags_0D() |= flags_0D_bit_04;
+            self->byte_0D() |= byte_0D_bit_04;
             self->second_record()->byte_3F() = second_record_byte_3F_value;
             self->byte_46() = 0;
             self->cue_switch() = 1;
@@ -115,10 +115,10 @@ Answer run_trigger_actor() {
 
     run:
         BLOCK(0x8011A58C, 6);
-        index = self->kind_byte() - 1;
-        if (u32(index) >= trigger_number_count) goto end_of_frame;
+        n = self->trigger_number() - 1;
+        if (u32(n) >= trigger_number_count) goto end_of_frame;
         BLOCK(0x8011A5A4, 7);
-        JUMP(frame_table[index])
+        JUMP(frame_table[n])
         CASE(0x8011A5C0, 4) {  // watch for the trigger, or run the gated sequence
             state = self->step_state();
             answer = running_gated;
@@ -188,11 +188,11 @@ Answer run_trigger_actor() {
             goto follow_up;
         six_steps_while_bit_04:
             BLOCK(0x8011A758, 6);
-            if ((main_actor->byte_174() & MainByte174::bit_04) != 0) goto sequence_phase_steps;
+            if ((main_actor->byte_174() & MainByte174::bit_04) != 0) goto run_six_steps;
             BLOCK(0x8011A770, 2);
             self->step_state() = running_link;
             goto follow_up;
-        sequence_phase_steps:
+        run_six_steps:
             BLOCK(0x8011A778, 2);
             CALL(six_step_sequence(self), 0x8011A780, 2);
             goto follow_up;

@@ -14,7 +14,7 @@ Answer sequence_phase_only_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{a1};
-    constexpr Int step{v1}, start{a0}, answer{v0};
+    constexpr Int step{v1}, n{a0}, answer{v0};
     constexpr Ref<Actor> linked{v1};
 
     ROUTINE(0x8011A174, 9) {
@@ -33,17 +33,17 @@ Answer sequence_phase_only_body() {
             ++self->sub_state();
             scratch_1F8001C6 = 1;
             sequence_phase = SequencePhase::at_step_0;
-            trigger_number = self->kind_byte();
+            trigger_number = self->trigger_number();
             if (self->cue_switch() != 0) {
                 BLOCK(0x8011A22C, 4);
                 CALL(resident_80074590(23, 0, 15), 0x8011A23C);
             }
             BLOCK(0x8011A23C, 9);
-            start = linked_starts[self->kind_byte()];
+            n = linked_starts[self->trigger_number()];
             answer = no_linked_object;
-            if (s16(start) == no_linked_object) goto without_linked;
+            if (s16(n) == no_linked_object) goto without_linked;
             BLOCK(0x8011A260, 2);
-            CALL(start_linked(start), 0x8011A268, 2);
+            CALL(start_linked(n), 0x8011A268, 2);
             self->linked() = answer;
             goto finish;
         }
@@ -113,7 +113,7 @@ Answer timed_link_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{a1};
-    constexpr Int step{v1}, start{a0}, answer{v0};
+    constexpr Int step{v1}, n{a0}, answer{v0};
     constexpr Ref<Actor> linked{v1};
     enum Step : u8 { waiting_for_trigger, waiting_for_timer };
 
@@ -136,11 +136,11 @@ Answer timed_link_body() {
         BLOCK(0x80119CF4, 11);
         self->sub_state() = waiting_for_timer;
         self->timer() = timer_start;
-        start = linked_starts[self->kind_byte()];
+        n = linked_starts[self->trigger_number()];
         answer = no_linked_object;
-        if (s16(start) == no_linked_object) goto without_linked;
+        if (s16(n) == no_linked_object) goto without_linked;
         BLOCK(0x80119D20, 3);
-        CALL(start_linked(start), 0x80119D2C, 2);
+        CALL(start_linked(n), 0x80119D2C, 2);
         self->linked() = answer;
         goto finish;
     without_linked:

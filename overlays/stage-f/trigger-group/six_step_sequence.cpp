@@ -13,7 +13,7 @@ Answer six_step_sequence_body() {
     constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{s1};
     constexpr Int progress_base{s2}, one{s3};
-    constexpr Int step{v1}, start{a0}, answer{v0};
+    constexpr Int step{v1}, n{a0}, answer{v0};
     constexpr Ref<Actor> linked{v1};
 
     ROUTINE(0x801199C0, 13) {
@@ -42,17 +42,17 @@ Answer six_step_sequence_body() {
             }
             JOIN(0x80119A8C, 8);
             sequence_phase = SequencePhase::at_step_0;
-            trigger_number = self->kind_byte();
+            trigger_number = self->trigger_number();
             if (self->cue_switch() != 0) {
                 BLOCK(0x80119AAC, 3);
                 CALL(resident_80074590(23, 0, 15), 0x80119AB8);
             }
             BLOCK(0x80119AB8, 9);
-            start = linked_starts[self->kind_byte()];
+            n = linked_starts[self->trigger_number()];
             answer = 0;
-            if (s16(start) != no_linked_object) {
+            if (s16(n) != no_linked_object) {
                 BLOCK(0x80119ADC, 2);
-                CALL(start_linked(start), 0x80119AE4);
+                CALL(start_linked(n), 0x80119AE4);
             }
             BLOCK(0x80119AE4, 2);
             self->linked() = answer;

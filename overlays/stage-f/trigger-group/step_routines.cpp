@@ -73,7 +73,7 @@ Answer watch_trigger() {
             if (!kind_matches) goto finish;
         }
         BLOCK(0x8011A8FC, 4);
-        if (answer != self->kind_byte()) goto finish;
+        if (answer != self->trigger_number()) goto finish;
         BLOCK(0x8011A90C, 4);
         busy = main->busy();
         answer = 1;
@@ -145,11 +145,11 @@ Answer switch_over() {
         if ((answer = object_gate_byte) != 0) goto finish;
         BLOCK(0x8011AAD0, 5);
         linked = self->linked();
-        if (linked == 0) goto arm_sequence_phase;
+        if (linked == 0) goto restart_six_steps;
         BLOCK(0x8011AAE4, 2);
         linked->main_state() = state;
         self->linked() = 0;
-    arm_sequence_phase:
+    restart_six_steps:
         JOIN(0x8011AAEC, 4);
         self->step_state() = one;
         self->sub_state() = 0;

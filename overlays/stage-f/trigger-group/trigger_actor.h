@@ -12,7 +12,7 @@ namespace stage_f_trigger_group {
 
 using stage_f::SequencePhase;
 
-/// An actor of the group. Its kind byte is its trigger number; `linked` is the linked object that its sequence starts,
+/// An actor of the group. Its byte +3 is its trigger number; `linked` is the linked object that its sequence starts,
 /// chosen by that number, and ends by writing `linked_ended` into its state byte +4.
 struct TriggerActor : kind_table_objects::KindTableObject {
     FIELD(u8, step_state, 0x05)  // of the watch and switch-over steps, and the state of the branching machine
@@ -32,7 +32,7 @@ inline constexpr Table<s16> linked_starts{0x801330E0};
 /// The upper half of the step tables' addresses; a sequence whose step is past its table returns with it in v0.
 inline constexpr u32 step_tables_page = 0x80110000;
 
-inline Call start_linked(s32 start) { return request_linked_record(start, linked_start_a1); }
+inline Call start_linked(s32 n) { return request_linked_record(n, linked_start_a1); }
 
 inline bool is_group_kind(u16 code) { return (code & trigger_kind_mask) == group_trigger_kind; }
 
@@ -40,10 +40,10 @@ inline bool is_group_kind(u16 code) { return (code & trigger_kind_mask) == group
 inline constexpr Routine six_step_sequence{0x801199C0}, timed_link{0x80119C84}, gated_sequence{0x80119DA0},
     branching_machine{0x80119F74}, sequence_phase_only{0x8011A174};
 
-/// The watch step's states, in `state`, and its sub-states, in `sub_state` while it watches.
+/// The watch step's states, in `step_state`, and its sub-states, in `sub_state` while it watches.
 enum WatchState : u8 { watching_trigger, running_gated };
 enum WatchSubState : u8 { untriggered, triggered };
-/// The switch-over step's states, in `state`.
+/// The switch-over step's states, in `step_state`.
 enum SwitchState : u8 { running_link, running_six_steps, waiting_for_gate_byte };
 /// What the watch step passes resident_8004ED94 in a0 when the trigger test passes.
 inline constexpr int watch_8004ED94_a0 = 43;
@@ -65,7 +65,7 @@ Answer trigger_test(Ref<TriggerActor> self, Ref<MainActor> main) {
         number = number & trigger_number_mask;
         if (kind != group_trigger_kind) return done(false);
         BLOCK(0x00, 4);
-        if (number != self->kind_byte()) return done(false);
+        if (number != self->trigger_number()) return done(false);
         BLOCK(0x10, 4);
         if constexpr (busy_answers_one) {
             kind = main->busy();

@@ -21,7 +21,7 @@ struct Stop {
 constexpr Table<u32> walk_codes{
     0x80109808};  // by Actor::set_up_code - 1: the code for resident_80041768 as a walk starts
 constexpr u32 walk_code_count = 50;
-constexpr int walk_speed = 3072, turn_step = 256, third_argument = 8;
+constexpr int walk_speed = 3072, turn_a2 = 256, third_argument = 8;
 constexpr int default_walk_code = 4;
 
 Answer wander_home() {
@@ -109,7 +109,7 @@ Answer wander_home() {
 
     turn:
         BLOCK(0x8011F420, 5);
-        CALL(turn_actor_toward(self, self->chosen_heading() << 7, turn_step), 0x8011F434, 2);
+        CALL(turn_actor_toward(self, self->chosen_heading() << 7, turn_a2), 0x8011F434, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F43C, 5);
         v0 = self->set_up_code() - 1;

@@ -12,7 +12,7 @@ enum Step : u8 { first_sequence, second_sequence, second_sequence_end, turn_back
 constexpr Table<u32> steps{0x801097F0};
 constexpr Address second_sequence_80133900 = 0x80133900;
 constexpr s16 wait_frames = 20;
-constexpr int turn_step = 256;
+constexpr int turn_a2 = 256;
 
 Answer interaction_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -62,7 +62,7 @@ Answer interaction_body() {
             goto tail;
         }
         CASE(0x8011F0FC, 5) {
-            CALL(turn_actor_toward(self, self->start_heading() << 4, turn_step), 0x8011F110, 2);
+            CALL(turn_actor_toward(self, self->start_heading() << 4, turn_a2), 0x8011F110, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x8011F118, 2);
             CALL(resident_8006E1E4(), 0x8011F120, 2);

@@ -71,7 +71,7 @@ TEST(GatedSequence, RunsTheOpeningWhile800BF871Is2AndWritesTheEndValues) {
          });
 }
 
-TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
+TEST(BranchingMachine, BranchesOnTheMainActorsFlagBits) {
     const Values branch_writes{{gate, 2}, {main_actor.u8(6), 2}};
     play({"stage-f-01", branching_machine, {self}, branching_table + actor_5_triggered},
          {
@@ -92,7 +92,7 @@ TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
               {},
               {resident_80040B48, {resident_80074590, 25, 0, 15}, {resident_8004ED94, 81, 65}},
               only({step_state, 4})},
-             {"no trigger", {code, 0x2004}, {}, {}, only(), 4},
+             {"another number", {code, 0x2004}, {}, {}, only(), 4},
              {"a busy main actor", {busy, 3}, {}, {}, only(), 3},
              {"at rest with progress_800BF873 set", {progress_800BF873, 1}, {}, {}, only(), 0x800E0000},
              {"the bit-0 branch, progress_800BF80E clear", {step_state, 1}, {}, {}, only(), 0},
