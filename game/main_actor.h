@@ -295,7 +295,7 @@ struct MainActor : Actor {
 };
 
 /// Read only: stage H's state actor follower makes its resident call on the calls on which this is 16 or more.
-inline constexpr Cell<u8> follower_call_gate{0x800E7E7C};
+inline constexpr Cell<u8> resident_800E7E7C{0x800E7E7C};
 inline constexpr Ptr<MainActor> main_actor{0x800E7E80};
 /// The upper half of its address, which routines ready in a register before they reach its fields.
 inline constexpr Address main_actor_page = 0x800E0000;

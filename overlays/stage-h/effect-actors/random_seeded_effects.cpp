@@ -52,16 +52,16 @@ bool step_passes_limit(Cell<u8> phase) {
 
 Answer particle_cloud() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<ParticleCloud> self{s2};
+    constexpr Ref<ParticleCloud> record{s2};
     constexpr Cursor<CloudParticle> particle{s0};
     constexpr Int particles{s3}, index{s1}, lifecycle{v1}, grown{v0};
     constexpr Int progress_read{v0};  // the test's read, which the later calls' step takes up
 
     ROUTINE(0x8011394C, 11) {
         frame.open();
-        self = a0;
-        particles = self->particle(0).address;
-        lifecycle = self->lifecycle();
+        record = a0;
+        particles = record->particle(0).address;
+        lifecycle = record->lifecycle();
         if (lifecycle == CloudState::running) goto running;
         BLOCK(0x80113978, 3);
         if (s32(lifecycle) >= 2) goto two_or_more;
@@ -91,55 +91,55 @@ Answer particle_cloud() {
             ++particle;
         } while (++index < cloud_particles);
         BLOCK(0x801139DC, 8);
-        self->lifecycle() = CloudState::running;
-        self->progress() = 0;
-        self->accumulator() = 0;
-        self->phase_a() = 0;
-        self->phase_b() = phase_b_start;
-        self->life_counter() = 0;
+        record->lifecycle() = CloudState::running;
+        record->progress() = 0;
+        record->accumulator() = 0;
+        record->phase_a() = 0;
+        record->phase_b() = phase_b_start;
+        record->life_counter() = 0;
 
     running:
         JOIN(0x801139FC, 5);
-        progress_read = self->progress();
+        progress_read = record->progress();
         if (s32(progress_read) < growth_end) {
             BLOCK(0x80113A10, 13);
             // The block's count leaves no room for a load right before its use: each value is read a store ahead.
-            const u16 accumulator = self->accumulator();
-            const u8 phase_a = self->phase_a();
-            self->accumulator() = accumulator + growth_accumulation;
-            const u8 phase_b = self->phase_b();
-            self->phase_a() = phase_a + growth_phase;
-            const s16 progress = self->progress();
-            self->phase_b() = phase_b + growth_phase;
-            self->progress() = progress + growth_progress;
+            const u16 accumulator = record->accumulator();
+            const u8 phase_a = record->phase_a();
+            record->accumulator() = accumulator + growth_accumulation;
+            const u8 phase_b = record->phase_b();
+            record->phase_a() = phase_a + growth_phase;
+            const s16 progress = record->progress();
+            record->phase_b() = phase_b + growth_phase;
+            record->progress() = progress + growth_progress;
         } else {
             BLOCK(0x80113A44, 1);
             // The block is the store alone: the sum comes from the value that the test has read.
-            self->progress() = progress_read + later_progress;
+            record->progress() = progress_read + later_progress;
         }
         JOIN(0x80113A48, 5);
-        if (self->progress() >= progress_wrap) {
+        if (record->progress() >= progress_wrap) {
             BLOCK(0x80113A5C, 1);
-            self->progress() = 0;
+            record->progress() = 0;
         }
         JOIN(0x80113A60, 8);
-        if (step_passes_limit(self->phase_a())) {
+        if (step_passes_limit(record->phase_a())) {
             BLOCK(0x80113A80, 1);
-            self->phase_a() = 0;
+            record->phase_a() = 0;
         }
         JOIN(0x80113A84, 8);
-        if (step_passes_limit(self->phase_b())) {
+        if (step_passes_limit(record->phase_b())) {
             BLOCK(0x80113AA4, 1);
-            self->phase_b() = 0;
+            record->phase_b() = 0;
         }
         JOIN(0x80113AA8, 7);
         {
-            const u8 life_counter = self->life_counter() + life_step;
-            self->life_counter() = life_counter;
+            const u8 life_counter = record->life_counter() + life_step;
+            record->life_counter() = life_counter;
             if ((life_counter & life_over) == 0) goto particles_step;
         }
         BLOCK(0x80113AC4, 3);
-        self->lifecycle() = CloudState::ending;
+        record->lifecycle() = CloudState::ending;
         goto finish;
 
     particles_step:
@@ -153,7 +153,7 @@ Answer particle_cloud() {
             particle->growth() = grown;
             if (s32(grown) < particle_run_out) goto next_particle;
             BLOCK(0x80113AFC, 5);
-            if (self->progress() < growth_end) {
+            if (record->progress() < growth_end) {
                 BLOCK(0x80113B10, 2);
                 CALL(resident_rand(), 0x80113B18, 3);
                 particle->growth() = random & 0xF;
@@ -170,12 +170,12 @@ Answer particle_cloud() {
             ++particle;
         } while (++index < cloud_particles);
         BLOCK(0x80113B48, 3);
-        self->byte_01() = 1;
+        record->byte_01() = 1;
         goto finish;
 
     ending:
         BLOCK(0x80113B54, 2);
-        CALL(resident_8007A624(self), 0x80113B5C);
+        CALL(resident_8007A624(record), 0x80113B5C);
     finish:
         BLOCK(0x80113B5C, 7);
         return frame.ret();
@@ -184,34 +184,34 @@ Answer particle_cloud() {
 
 // ---- the sixteen-call effect ----
 
-struct TwoWordEffect : EffectActor {
+struct SixteenCallEffect : EffectActor {
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, life_counter, 0x07)
     FIELD(u32, random_word_48, 0x48)  // the first resident_rand result of the set-up, whole
     FIELD(u32, random_word_4C, 0x4C)  // the second
 };
 
-struct TwoWordState {
+struct SixteenCallState {
     enum : u8 { set_up, running, ending, state_3 };
 };
 
 /// The calls after which the effect is over.
-constexpr u8 two_word_calls = 15;
+constexpr u8 running_calls = 15;
 
-Answer two_word_effect() {
+Answer sixteen_call_effect() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<TwoWordEffect> self{s0};
+    constexpr Ref<SixteenCallEffect> record{s0};
     constexpr Int lifecycle{v1};
 
     ROUTINE(0x801149AC, 8) {
         frame.open();
-        self = a0;
-        lifecycle = self->lifecycle();
-        if (lifecycle == TwoWordState::running) goto running;
+        record = a0;
+        lifecycle = record->lifecycle();
+        if (lifecycle == SixteenCallState::running) goto running;
         BLOCK(0x801149CC, 2);
         if (s32(lifecycle) >= 2) goto two_or_more;
         BLOCK(0x801149D4, 2);
-        if (lifecycle == TwoWordState::set_up) goto set_up;
+        if (lifecycle == SixteenCallState::set_up) goto set_up;
         BLOCK(0x801149DC, 2);
         goto finish;
 
@@ -223,32 +223,32 @@ Answer two_word_effect() {
 
     set_up:
         BLOCK(0x801149F8, 3);
-        self->lifecycle() = TwoWordState::running;
-        self->life_counter() = 0;
+        record->lifecycle() = SixteenCallState::running;
+        record->life_counter() = 0;
         CALL(resident_rand(), 0x80114A04, 2);
-        self->random_word_48() = random;
+        record->random_word_48() = random;
         CALL(resident_rand(), 0x80114A0C, 1);
-        self->random_word_4C() = random;
+        record->random_word_4C() = random;
 
     running:
         JOIN(0x80114A10, 8);
         {
-            const u8 life_counter = self->life_counter() + 1;
-            self->life_counter() = life_counter;
-            if (life_counter > two_word_calls) goto over;
+            const u8 life_counter = record->life_counter() + 1;
+            record->life_counter() = life_counter;
+            if (life_counter > running_calls) goto over;
         }
         BLOCK(0x80114A30, 3);
-        self->byte_01() = 1;
+        record->byte_01() = 1;
         goto finish;
 
     over:
         BLOCK(0x80114A3C, 2);
-        self->lifecycle() = TwoWordState::ending;
+        record->lifecycle() = SixteenCallState::ending;
         goto finish;
 
     ending:
         BLOCK(0x80114A44, 2);
-        CALL(resident_8007A624(self), 0x80114A4C);
+        CALL(resident_8007A624(record), 0x80114A4C);
     finish:
         BLOCK(0x80114A4C, 4);
         return frame.ret();
@@ -298,15 +298,15 @@ bool timer_runs_out(Ptr<FlickerEffect> effect) {
 Answer flicker_then_decay() {
     constexpr Frame frame{56, 40, s0, s1, ra};
     constexpr LocalTable<u8> factors{16};
-    constexpr Ref<FlickerEffect> self{s0};
+    constexpr Ref<FlickerEffect> record{s0};
     constexpr Int lifecycle{s1}, bits{a0}, half_bits{a1}, phase{v1};
 
     ROUTINE(0x80113068, 36) {
         frame.open();
-        self = a0;
+        record = a0;
         for (u32 half = 0; half < factor_table_size; half += 12)
             copy_three_words(factors.get() + half, flicker_factor_table + half);
-        lifecycle = self->lifecycle();
+        lifecycle = record->lifecycle();
         if (s32(lifecycle) >= 3) goto three_or_more;
         BLOCK(0x801130F8, 2);
         if (lifecycle != FlickerState::set_up) goto by_state;
@@ -323,12 +323,12 @@ Answer flicker_then_decay() {
 
     set_up:
         BLOCK(0x80113124, 7);
-        self->lifecycle() = FlickerState::flickering;
-        self->flicker_timer() = flicker_timer_start;
-        self->flicker_phase() = phase_0;
-        self->factor_row() = 0;
-        self->half_32() = half_32_value;
-        lifecycle = self->lifecycle();
+        record->lifecycle() = FlickerState::flickering;
+        record->flicker_timer() = flicker_timer_start;
+        record->flicker_phase() = phase_0;
+        record->factor_row() = 0;
+        record->half_32() = half_32_value;
+        lifecycle = record->lifecycle();
     by_state:
         JOIN(0x80113140, 4);
         if (lifecycle != FlickerState::flickering) goto decay;
@@ -336,7 +336,7 @@ Answer flicker_then_decay() {
         CALL(resident_rand(), 0x80113158, 5);
         bits = random & 0x3F;
         half_bits = u32(bits) >> 1;
-        phase = self->flicker_phase();
+        phase = record->flicker_phase();
         if (phase == phase_0) goto in_phase_0;
         BLOCK(0x8011316C, 2);
         if (phase == phase_1) goto in_phase_1;
@@ -345,26 +345,26 @@ Answer flicker_then_decay() {
 
     in_phase_0:
         BLOCK(0x8011317C, 7);
-        if (!timer_runs_out(self)) goto new_bases;
+        if (!timer_runs_out(record)) goto new_bases;
         BLOCK(0x80113198, 4);
-        self->flicker_phase() = phase_1;
-        self->flicker_timer() = flicker_timer_start;
+        record->flicker_phase() = phase_1;
+        record->flicker_timer() = flicker_timer_start;
         goto new_bases;
 
     in_phase_1:
         BLOCK(0x801131A8, 7);
-        if (!timer_runs_out(self)) goto new_bases;
+        if (!timer_runs_out(record)) goto new_bases;
         BLOCK(0x801131C4, 2);
-        self->lifecycle() = FlickerState::decaying;
+        record->lifecycle() = FlickerState::decaying;
         JOIN(0x801131CC, 1);
     new_bases:
         JOIN(0x801131D0, 5);
         {
             const u32 words_0_and_3 = half_bits + base_0_and_3_added, words_1_and_2 = bits + base_1_and_2_added;
-            self->base()[0] = words_0_and_3;
-            self->base()[1] = words_1_and_2;
-            self->base()[2] = words_1_and_2;
-            self->base()[3] = words_0_and_3;
+            record->base()[0] = words_0_and_3;
+            record->base()[1] = words_1_and_2;
+            record->base()[2] = words_1_and_2;
+            record->base()[3] = words_0_and_3;
         }
         goto output;
 
@@ -373,40 +373,40 @@ Answer flicker_then_decay() {
         {
             u32 last = 0;
             for (s32 k = 0; k < base_count; ++k) {
-                const u32 base = self->base()[k];
+                const u32 base = record->base()[k];
                 last = base - (base >> 2);
-                self->base()[k] = last;
+                record->base()[k] = last;
             }
             if (last > decay_end_base) goto step_row;
         }
         BLOCK(0x8011322C, 2);
-        self->lifecycle() = FlickerState::ending;
+        record->lifecycle() = FlickerState::ending;
     step_row:
         JOIN(0x80113234, 8);
         {
-            const u8 next = self->factor_row() + 1;
-            self->factor_row() = next;
+            const u8 next = record->factor_row() + 1;
+            record->factor_row() = next;
             if (next < factor_rows) goto output;
         }
         BLOCK(0x80113254, 1);
-        self->factor_row() = 0;
+        record->factor_row() = 0;
     output:
         JOIN(0x80113258, 47);
         {
-            const u32 row = factors.get() + 4 * u32(self->factor_row());
+            const u32 row = factors.get() + 4 * u32(record->factor_row());
             for (s32 k = 0; k < base_count; ++k) {
-                const s32 base = self->base()[k];
+                const s32 base = record->base()[k];
                 const u8 factor = at<u8>(row + k);
                 const u32 scaled = u32(mul(base, factor)) >> 4;
-                if (k == base_count - 1) self->byte_01() = 1;
-                self->output()[k] = scaled;
+                if (k == base_count - 1) record->byte_01() = 1;
+                record->output()[k] = scaled;
             }
         }
         goto finish;
 
     ending:
         BLOCK(0x80113314, 2);
-        CALL(resident_8007A624(self), 0x8011331C);
+        CALL(resident_8007A624(record), 0x8011331C);
     finish:
         BLOCK(0x8011331C, 5);
         return frame.ret();
@@ -442,13 +442,13 @@ u8 ease(Ptr<GrowShrinkEffect> effect) {
 
 Answer grow_then_shrink() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<GrowShrinkEffect> self{s0};
+    constexpr Ref<GrowShrinkEffect> record{s0};
     constexpr Int lifecycle{v1}, ramp{v0};
 
     ROUTINE(0x8011348C, 9) {
         frame.open();
-        self = a0;
-        lifecycle = self->lifecycle();
+        record = a0;
+        lifecycle = record->lifecycle();
         if (s32(lifecycle) >= 3) goto three_or_more;
         BLOCK(0x801134B0, 2);
         if (lifecycle != GrowShrinkState::set_up) goto by_state;
@@ -465,57 +465,57 @@ Answer grow_then_shrink() {
 
     set_up:
         BLOCK(0x801134DC, 4);
-        self->lifecycle() = GrowShrinkState::growing;
-        self->eased() = 0;
-        self->ramp() = 0;
+        record->lifecycle() = GrowShrinkState::growing;
+        record->eased() = 0;
+        record->ramp() = 0;
         CALL(resident_rand(), 0x801134EC, 3);
-        self->rate()[0] = s32(random) >> 9;
+        record->rate()[0] = s32(random) >> 9;
         CALL(resident_rand(), 0x801134F8, 3);
-        self->rate()[1] = s32(random) >> 9;
+        record->rate()[1] = s32(random) >> 9;
         CALL(resident_rand(), 0x80113504, 3);
-        self->rate()[2] = s32(random) >> 9;
-        lifecycle = self->lifecycle();
+        record->rate()[2] = s32(random) >> 9;
+        lifecycle = record->lifecycle();
     by_state:
         JOIN(0x80113510, 3);
         if (lifecycle != GrowShrinkState::growing) goto shrink;
         BLOCK(0x8011351C, 4);
         // The ramp is read once: the sum is made in the test's delay slot, and only its store is left to do.
-        ramp = self->ramp();
+        ramp = record->ramp();
         if (s8(ramp) < 0) goto grow_ease;
         BLOCK(0x8011352C, 1);
-        self->ramp() = ramp + ramp_step;
+        record->ramp() = ramp + ramp_step;
     grow_ease:
         JOIN(0x80113530, 10);
-        if (ease(self) < grown_enough) goto accumulate;
+        if (ease(record) < grown_enough) goto accumulate;
         BLOCK(0x80113558, 2);
-        self->lifecycle() = GrowShrinkState::shrinking;
+        record->lifecycle() = GrowShrinkState::shrinking;
         goto accumulate;
 
     shrink:
         BLOCK(0x80113560, 11);
-        ease(self);
+        ease(record);
         {
-            const u8 ramp = self->ramp() - ramp_fall;
-            self->ramp() = ramp;
+            const u8 ramp = record->ramp() - ramp_fall;
+            record->ramp() = ramp;
             if (ramp >= ramp_least) goto accumulate;
         }
         BLOCK(0x8011358C, 3);
-        self->lifecycle() = GrowShrinkState::ending;
+        record->lifecycle() = GrowShrinkState::ending;
         goto finish;
 
     accumulate:
         BLOCK(0x80113598, 15);
-        self->byte_01() = 1;
+        record->byte_01() = 1;
         for (s32 k = 0; k < rate_count; ++k) {
-            const u16 value = self->accumulator()[k];
-            const u16 step = self->rate()[k];
-            self->accumulator()[k] = value + step;
+            const u16 value = record->accumulator()[k];
+            const u16 step = record->rate()[k];
+            record->accumulator()[k] = value + step;
         }
         goto finish;
 
     ending:
         BLOCK(0x801135D4, 2);
-        CALL(resident_8007A624(self), 0x801135DC);
+        CALL(resident_8007A624(record), 0x801135DC);
     finish:
         BLOCK(0x801135DC, 4);
         return frame.ret();
@@ -530,10 +530,10 @@ BODY(stage_j, func_80112764, stage_h::effect_actors::particle_cloud());
 BODY(stage_l, func_80112600, stage_h::effect_actors::particle_cloud());
 BODY(stage_m, func_80111770, stage_h::effect_actors::particle_cloud());
 BODY(stage_o, func_801125A8, stage_h::effect_actors::particle_cloud());
-BODY(stage_h, func_801149AC, stage_h::effect_actors::two_word_effect());
-BODY(stage_j, func_80114020, stage_h::effect_actors::two_word_effect());
-BODY(stage_l, func_80113A3C, stage_h::effect_actors::two_word_effect());
-BODY(stage_m, func_80112974, stage_h::effect_actors::two_word_effect());
-BODY(stage_w, func_801136D8, stage_h::effect_actors::two_word_effect());
+BODY(stage_h, func_801149AC, stage_h::effect_actors::sixteen_call_effect());
+BODY(stage_j, func_80114020, stage_h::effect_actors::sixteen_call_effect());
+BODY(stage_l, func_80113A3C, stage_h::effect_actors::sixteen_call_effect());
+BODY(stage_m, func_80112974, stage_h::effect_actors::sixteen_call_effect());
+BODY(stage_w, func_801136D8, stage_h::effect_actors::sixteen_call_effect());
 BODY(stage_h, func_80113068, stage_h::effect_actors::flicker_then_decay());
 BODY(stage_h, func_8011348C, stage_h::effect_actors::grow_then_shrink());

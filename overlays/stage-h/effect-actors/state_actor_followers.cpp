@@ -59,16 +59,16 @@ void move_entry(Ptr<TrailEntry> to, Ptr<TrailEntry> from) {
 /// `history` is the overlay's own table of positions.
 Answer trail(Array<TrailEntry> history) {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Trail> self{a2};
+    constexpr Ref<Trail> record{a2};
     constexpr Ref<FollowedActor> followed{v1};
     constexpr Int lifecycle{v0}, index{a1};
 
     ROUTINE(0x80113E38, 15) {
         frame.open();
-        self = a0;
+        record = a0;
         followed = state_actor_ptr;
-        copy_position(self, followed);
-        lifecycle = self->lifecycle();
+        copy_position(record, followed);
+        lifecycle = record->lifecycle();
         if (lifecycle == TrailState::following) goto follow;
         BLOCK(0x80113E74, 3);
         if (s32(lifecycle) >= 2) goto two_or_more;
@@ -90,17 +90,17 @@ Answer trail(Array<TrailEntry> history) {
         index = 0;
         do {
             JOIN(0x80113EB4, 13);
-            record_position(history[index], self, 0);
+            record_position(history[index], record, 0);
         } while (++index < trail_length);
         BLOCK(0x80113EE8, 3);
-        self->lifecycle() = TrailState::following;
-        self->intensity() = 0;
+        record->lifecycle() = TrailState::following;
+        record->intensity() = 0;
 
     follow:
         JOIN(0x80113EF4, 5);
         if (run_under_way != 0) goto shift;
         BLOCK(0x80113F08, 2);
-        self->lifecycle() = TrailState::fading;
+        record->lifecycle() = TrailState::fading;
     shift:
         JOIN(0x80113F10, 2);
         index = trail_length - 1;
@@ -109,29 +109,29 @@ Answer trail(Array<TrailEntry> history) {
             move_entry(history[index], history[index - 1]);
         } while (--index > 0);
         BLOCK(0x80113F58, 18);
-        record_position(history[0], self, 1);
-        self->byte_01() = 1;
+        record_position(history[0], record, 1);
+        record->byte_01() = 1;
         {
-            const u8 intensity = self->intensity();
-            self->intensity() = intensity + ((full_intensity - s32(intensity)) >> 3);
+            const u8 intensity = record->intensity();
+            record->intensity() = intensity + ((full_intensity - s32(intensity)) >> 3);
         }
         goto finish;
 
     fade:
         BLOCK(0x80113FA0, 7);
-        self->byte_01() = 1;
+        record->byte_01() = 1;
         {
-            const u8 intensity = self->intensity() >> 1;
-            self->intensity() = intensity;
+            const u8 intensity = record->intensity() >> 1;
+            record->intensity() = intensity;
             if (intensity > faded_intensity) goto finish;
         }
         BLOCK(0x80113FBC, 2);
-        self->lifecycle() = TrailState::ending;
+        record->lifecycle() = TrailState::ending;
         goto finish;
 
     ending:
         BLOCK(0x80113FC4, 2);
-        CALL(resident_8007A624(self), 0x80113FCC);
+        CALL(resident_8007A624(record), 0x80113FCC);
     finish:
         BLOCK(0x80113FCC, 4);
         return frame.ret();
@@ -144,20 +144,20 @@ struct FollowerState {
     enum : u8 { set_up, following, ending, state_3 };
 };
 
-constexpr u8 gate_open = 16;
+constexpr u8 resident_call_least = 16;
 constexpr s32 follower_identifier = 0x1006;
 
 Answer follower() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<FollowingEffect> self{a1};
+    constexpr Ref<FollowingEffect> record{a1};
     constexpr Ref<FollowedActor> followed{a3};
     constexpr Int lifecycle{v1};
 
     ROUTINE(0x801148E0, 9) {
         frame.open();
-        self = a0;
+        record = a0;
         followed = state_actor_ptr;
-        lifecycle = self->lifecycle();
+        lifecycle = record->lifecycle();
         if (lifecycle == FollowerState::following) goto follow;
         BLOCK(0x80114904, 2);
         if (s32(lifecycle) >= 2) goto two_or_more;
@@ -174,23 +174,23 @@ Answer follower() {
 
     set_up:
         BLOCK(0x80114930, 1);
-        self->lifecycle() = FollowerState::following;
+        record->lifecycle() = FollowerState::following;
     follow:
         JOIN(0x80114934, 5);
         if (run_under_way != 0) goto copy;
         BLOCK(0x80114948, 1);
-        self->lifecycle() = FollowerState::ending;
+        record->lifecycle() = FollowerState::ending;
     copy:
         JOIN(0x8011494C, 12);
-        copy_position(self, followed);
-        if (follower_call_gate < gate_open) goto finish;
+        copy_position(record, followed);
+        if (resident_800E7E7C < resident_call_least) goto finish;
         BLOCK(0x8011497C, 4);
-        CALL(resident_80031220(follower_identifier, self->position(), 0), 0x8011498C, 2);
+        CALL(resident_80031220(follower_identifier, record->position(), 0), 0x8011498C, 2);
         goto finish;
 
     ending:
         BLOCK(0x80114994, 2);
-        CALL(resident_8007A624(self), 0x8011499C);
+        CALL(resident_8007A624(record), 0x8011499C);
     finish:
         BLOCK(0x8011499C, 4);
         return frame.ret();

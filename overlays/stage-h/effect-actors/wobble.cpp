@@ -30,14 +30,14 @@ constexpr u8 gate_0 = 0, gate_1 = 1, vanish_calls = 17;
 /// `default_data` lies in the overlay's data.
 Answer wobble(Address default_data) {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Wobble> self{s1};
+    constexpr Ref<Wobble> record{s1};
     constexpr Int lifecycle{v1}, gate{v1}, cosine{v0};
 
     ROUTINE(0x801140F4, 9) {
         frame.open();
         s0 = 0x1F800000;
-        self = a0;
-        lifecycle = self->lifecycle();
+        record = a0;
+        lifecycle = record->lifecycle();
         if (lifecycle == WobbleState::wobbling) goto wobbling;
         BLOCK(0x80114118, 2);
         if (s32(lifecycle) >= 2) goto two_or_more;
@@ -56,39 +56,39 @@ Answer wobble(Address default_data) {
 
     set_up:
         BLOCK(0x8011414C, 11);
-        self->falling_word() = start_word;
-        self->rising_word() = start_word;
-        self->half_4E() = half_4E_value;
-        self->byte_01() = 1;
-        self->lifecycle() = WobbleState::wobbling;
-        self->accumulator()[0] = 0;
-        self->accumulator()[1] = 0;
-        self->accumulator()[2] = 0;
-        self->half_32() = half_32_value;
+        record->falling_word() = start_word;
+        record->rising_word() = start_word;
+        record->half_4E() = half_4E_value;
+        record->byte_01() = 1;
+        record->lifecycle() = WobbleState::wobbling;
+        record->accumulator()[0] = 0;
+        record->accumulator()[1] = 0;
+        record->accumulator()[2] = 0;
+        record->half_32() = half_32_value;
 
     wobbling:
         JOIN(0x80114178, 4);
         {
-            const u32 replacing = self->replacing_pointer();
-            self->data_pointer() = replacing;
+            const u32 replacing = record->replacing_pointer();
+            record->data_pointer() = replacing;
             if (replacing != 0) goto cosines;
         }
         BLOCK(0x80114188, 3);
-        self->data_pointer() = default_data;
+        record->data_pointer() = default_data;
     cosines:
         JOIN(0x80114194, 4);
         CALL(resident_cos(u32(scratch_1F80017C) >> 7), 0x801141A4, 7);
-        self->accumulator()[0] += s32(cosine) >> 5;
+        record->accumulator()[0] += s32(cosine) >> 5;
         CALL(resident_cos(u32(scratch_1F80017C) >> 4), 0x801141C0, 7);
-        self->accumulator()[1] += s32(cosine) >> 7;
+        record->accumulator()[1] += s32(cosine) >> 7;
         CALL(resident_cos(u32(scratch_1F80017C) << 1), 0x801141DC, 7);
-        self->byte_01() = 1;
-        self->accumulator()[2] += s32(cosine) >> 6;
+        record->byte_01() = 1;
+        record->accumulator()[2] += s32(cosine) >> 6;
         goto finish;
 
     vanishing:
         BLOCK(0x801141F8, 4);
-        gate = self->vanish_gate();
+        gate = record->vanish_gate();
         if (gate == gate_0) goto set_gate_1;
         BLOCK(0x80114208, 2);
         if (gate == gate_1) goto vanish_step;
@@ -97,34 +97,34 @@ Answer wobble(Address default_data) {
 
     set_gate_1:
         BLOCK(0x80114218, 1);
-        self->vanish_gate() = gate_1;
+        record->vanish_gate() = gate_1;
     vanish_step:
         JOIN(0x8011421C, 5);
         {
-            const s32 word = self->falling_word() - word_fall;
-            self->falling_word() = word;
+            const s32 word = record->falling_word() - word_fall;
+            record->falling_word() = word;
             if (word >= 0) goto rise;
         }
         BLOCK(0x80114230, 1);
-        self->falling_word() = 0;
+        record->falling_word() = 0;
     rise:
         JOIN(0x80114234, 9);
-        self->rising_word() += word_rise;
+        record->rising_word() += word_rise;
         {
-            const u8 calls = self->vanish_counter() + 1;
-            self->vanish_counter() = calls;
+            const u8 calls = record->vanish_counter() + 1;
+            record->vanish_counter() = calls;
             if (calls < vanish_calls) goto set_byte_01;
         }
         BLOCK(0x80114258, 2);
-        self->lifecycle() = WobbleState::ending;
+        record->lifecycle() = WobbleState::ending;
     set_byte_01:
         JOIN(0x80114260, 3);
-        self->byte_01() = 1;
+        record->byte_01() = 1;
         goto finish;
 
     ending:
         BLOCK(0x8011426C, 2);
-        CALL(resident_8007A624(self), 0x80114274);
+        CALL(resident_8007A624(record), 0x80114274);
     finish:
         BLOCK(0x80114274, 5);
         return frame.ret();

@@ -5,23 +5,23 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), state_actor = record(1);
+constexpr Record record_a0 = record(0), state_actor = record(1);
 constexpr Address trail = 0x80113E38, follower = 0x801148E0, resident_8007A624 = 0x8007A624,
                   resident_80031220 = 0x80031220;
 constexpr Record history{0x801299D4};
-constexpr Place lifecycle = self.u8(4), byte_01 = self.u8(1), intensity = self.u8(5),
-                run_under_way = mem.u8(0x1F800250), gate = mem.u8(0x800E7E7C);
+constexpr Place lifecycle = record_a0.u8(4), byte_01 = record_a0.u8(1), intensity = record_a0.u8(5),
+                run_under_way = mem.u8(0x1F800250), resident_800E7E7C = mem.u8(0x800E7E7C);
 
 const Values followed = {{mem.u32(0x1F80024C), state_actor},
                          {state_actor.u16(0x2E), 0x1234},
                          {state_actor.u16(0x32), 0xFEDC},
                          {state_actor.u16(0x36), 0x0042}};
-const Values copied = {self.u16(0x2C), {0x1234, 0xFEDC, 0x0042}};
+const Values copied = {record_a0.u16(0x2C), {0x1234, 0xFEDC, 0x0042}};
 
 Values entry(int i, u32 x, u32 y, u32 z, u32 written_by_run) { return {history.u16(8 * i), {x, y, z, written_by_run}}; }
 
 TEST(Trail, FollowsTheStateActor) {
-    play({"stage-h-01", trail, {self}, {followed + Values{run_under_way, 1}}},
+    play({"stage-h-01", trail, {record_a0}, {followed + Values{run_under_way, 1}}},
          {
              {"past the last state it still copies the position", {lifecycle, 4}, {}, {}, only(copied)},
              {"a run already over: set-up, one follow step and the fade in one call",
@@ -63,26 +63,26 @@ TEST(Trail, FollowsTheStateActor) {
               {},
               {},
               only({copied, {byte_01, 1}, {intensity, 16}, {lifecycle, 3}})},
-             {"end call", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only(copied)},
+             {"end call", {lifecycle, 3}, {}, {{resident_8007A624, record_a0}}, only(copied)},
          });
 }
 
 TEST(Trail, SettlesAt248AndFadesInFourCalls) {
     Machine machine("stage-h-01");
     machine.given(followed + Values{run_under_way, 1});
-    for (int call = 0; call < 60; ++call) machine.call(trail, self);
+    for (int call = 0; call < 60; ++call) machine.call(trail, record_a0);
     EXPECT_EQ(machine[intensity], 248);
     machine.set(run_under_way, 0);
-    machine.call(trail, self);
+    machine.call(trail, record_a0);
     int fading = 0;
-    while (machine[lifecycle] == 2 && fading < 10) machine.call(trail, self), ++fading;
+    while (machine[lifecycle] == 2 && fading < 10) machine.call(trail, record_a0), ++fading;
     EXPECT_EQ(fading, 4);
     EXPECT_EQ(machine[intensity], 15);
 }
 
 TEST(Follower, MakesItsResidentCallWhereTheStateActorIs) {
-    const Call call_here = {resident_80031220, 0x1006, self + 0x2C, 0};
-    play({"stage-h-01", follower, {self}, {followed + Values{{run_under_way, 1}, {gate, 16}}}},
+    const Call call_here = {resident_80031220, 0x1006, record_a0 + 0x2C, 0};
+    play({"stage-h-01", follower, {record_a0}, {followed + Values{{run_under_way, 1}, {resident_800E7E7C, 16}}}},
          {
              {"set-up follows at once", {lifecycle, 0}, {}, {call_here}, only({copied, {lifecycle, 1}})},
              {"the call from 16 on",
@@ -90,14 +90,14 @@ TEST(Follower, MakesItsResidentCallWhereTheStateActorIs) {
               {},
               {{resident_80031220, 0x1006, points_to({pointee.u16(0), {0x1234, 0xFEDC, 0x42}}), 0}},
               only(copied)},
-             {"below 16 only the copy", {{lifecycle, 1}, {gate, 15}}, {}, {}, only(copied)},
+             {"below 16 only the copy", {{lifecycle, 1}, {resident_800E7E7C, 15}}, {}, {}, only(copied)},
              {"a run that is over ends it, after one more copy",
               {{lifecycle, 1}, {run_under_way, 0}},
               {},
               {call_here},
               only({copied, {lifecycle, 2}})},
-             {"2 ends", {lifecycle, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"3 ends", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"2 ends", {lifecycle, 2}, {}, {{resident_8007A624, record_a0}}, only()},
+             {"3 ends", {lifecycle, 3}, {}, {{resident_8007A624, record_a0}}, only()},
              {"past the last state", {lifecycle, 4}, {}, {}, only()},
          });
 }
@@ -113,7 +113,7 @@ TEST(Trail, KeepsEachOverlaysOwnHistory) {
          {std::tuple{"stage-j-01", 0x80112C50u, 0x80127984u}, std::tuple{"stage-l-01", 0x80112AECu, 0x80126F8Cu}}) {
         Machine machine(modules);
         machine.given(followed + Values{{run_under_way, 1}, {lifecycle, 1}});
-        machine.call(routine, self);
+        machine.call(routine, record_a0);
         EXPECT_THAT(machine, Holds({{Record{table}.u16(0), {0x1234, 0xFEDC, 0x42, 1}}, {byte_01, 1}})) << modules;
     }
 }

@@ -5,14 +5,16 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0);
+constexpr Record record_a0 = record(0);
 constexpr Address wobble = 0x801140F4, resident_8007A624 = 0x8007A624, resident_cos = 0x80083F50;
-constexpr Place lifecycle = self.u8(4), byte_01 = self.u8(1), vanish_gate = self.u8(5), vanish_counter = self.u8(6),
-                data_pointer = self.u32(0x34), replacing_pointer = self.u32(0x38), accumulators = self.u16(0x48),
-                falling_word = self.s32(0x50), rising_word = self.s32(0x54), scratch_1F80017C = mem.u16(0x1F80017C);
+constexpr Place lifecycle = record_a0.u8(4), byte_01 = record_a0.u8(1), vanish_gate = record_a0.u8(5),
+                vanish_counter = record_a0.u8(6), data_pointer = record_a0.u32(0x34),
+                replacing_pointer = record_a0.u32(0x38), accumulators = record_a0.u16(0x48),
+                falling_word = record_a0.s32(0x50), rising_word = record_a0.s32(0x54),
+                scratch_1F80017C = mem.u16(0x1F80017C);
 
 TEST(Wobble, AdvancesByThreeCosines) {
-    play({"stage-h-01", wobble, {self}, {scratch_1F80017C, 0xFFFF}},
+    play({"stage-h-01", wobble, {record_a0}, {scratch_1F80017C, 0xFFFF}},
          {
              {"set-up, then the first wobble; the last argument is not masked",
               {lifecycle, 0},
@@ -22,8 +24,8 @@ TEST(Wobble, AdvancesByThreeCosines) {
                     {byte_01, 1},
                     {falling_word, 256},
                     {rising_word, 256},
-                    {self.u16(0x4E), 240},
-                    {self.s16(0x32), -80},
+                    {record_a0.u16(0x4E), 240},
+                    {record_a0.s16(0x32), -80},
                     {data_pointer, 0x80120880},
                     {accumulators, {128, 16, 0xFFF0}}})},
              {"a pointer at +0x38 replaces the default; the accumulators wrap",
@@ -35,7 +37,7 @@ TEST(Wobble, AdvancesByThreeCosines) {
 }
 
 TEST(Wobble, VanishesOnceStarted) {
-    play({"stage-h-01", wobble, {self}, {{lifecycle, 2}, {falling_word, 256}, {rising_word, 256}}},
+    play({"stage-h-01", wobble, {record_a0}, {{lifecycle, 2}, {falling_word, 256}, {rising_word, 256}}},
          {
              {"the first vanish call sets the gate to 1",
               {},
@@ -48,7 +50,7 @@ TEST(Wobble, VanishesOnceStarted) {
               {},
               only({{falling_word, 0}, {rising_word, 384}, {vanish_counter, 17}, {lifecycle, 3}, {byte_01, 1}})},
              {"a gate of 2 makes the call do nothing", {vanish_gate, 2}, {}, {}, only()},
-             {"end call", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"end call", {lifecycle, 3}, {}, {{resident_8007A624, record_a0}}, only()},
              {"past the last state", {lifecycle, 4}, {}, {}, only()},
          });
 }
@@ -65,7 +67,7 @@ TEST(Wobble, TakesEachOverlaysOwnDefault) {
           std::tuple{"stage-w-04", 0x80112D50u, 0x8011DC64u}}) {
         Machine machine(modules);
         machine.given({lifecycle, 1});
-        machine.call(routine, self);
+        machine.call(routine, record_a0);
         EXPECT_THAT(machine, Holds({data_pointer, pointer})) << modules;
     }
 }
