@@ -22,7 +22,7 @@ Answer meet_second_list() {
     constexpr Entry entry{s4};
     constexpr Ref<PassedObject> object{s0};
     constexpr Cursor<SegmentSlot> slot{s2};
-    constexpr Int segment_index{s1}, index{v1}, angle{v1}, turn{v0};
+    constexpr Int segment_index{s1}, index{v1}, angle{v1}, d{v0};
     constexpr Ref<SegmentRecord> segment{a2};
 
     ROUTINE(0x80111974, 18) {
@@ -75,12 +75,12 @@ Answer meet_second_list() {
                 BLOCK(0x80111AEC, 4);
                 if ((object->flags() & ActorFlag::flag_0x02) != 0) goto next;
                 BLOCK(0x80111AFC, 6);
-                turn = fine_angle_difference(angle, u16(record->heading()));
-                if (turn >= 0) goto at_0x80111B18;
+                d = fine_angle_difference(angle, u16(record->heading()));
+                if (d >= 0) goto at_0x80111B18;
                 BLOCK(0x80111B14, 1);
-                turn = -turn;
+                d = -d;
                 JOIN(0x80111B18, 3);
-                if (turn > ahead_window) goto next;
+                if (d > ahead_window) goto next;
                 BLOCK(0x80111B24, 4);
                 if (record->state() != ActorSetState::state_31) goto at_0x80111B44;
                 BLOCK(0x80111B34, 4);

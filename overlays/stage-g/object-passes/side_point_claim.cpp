@@ -24,7 +24,7 @@ Answer claim_side_point() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> record{s2};
     constexpr Ref<PassedObject> object{s1};
-    constexpr Int side_x{s3}, side_z{s0}, x_push{s0}, angle{v0}, turn{v0};
+    constexpr Int side_x{s3}, side_z{s0}, x_push{s0}, angle{v0}, d{v0};
 
     ROUTINE(0x80111D24, 12) {
         frame.open();
@@ -58,12 +58,12 @@ Answer claim_side_point() {
         BLOCK(0x80111E88, 4);
         if (object_gate_byte != 0) goto push_out;
         BLOCK(0x80111E98, 6);
-        turn = fine_angle_difference(angle, u16(record->heading()));
-        if (turn >= 0) goto at_0x80111EB4;
+        d = fine_angle_difference(angle, u16(record->heading()));
+        if (d >= 0) goto at_0x80111EB4;
         BLOCK(0x80111EB0, 1);
-        turn = -turn;
+        d = -d;
         JOIN(0x80111EB4, 3);
-        if (turn > wide_ahead_window) goto push_out;
+        if (d > wide_ahead_window) goto push_out;
         BLOCK(0x80111EC0, 5);
         if (record->state() != ActorSetState::state_31) goto claim;
         BLOCK(0x80111ED4, 4);
@@ -80,7 +80,7 @@ Answer claim_side_point() {
         CALL(range_test(record, object, object->reach()), 0x80111F20, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80111F28, 3);
-        // The whole word, not its angle: the turn functions take it as it stands.
+        // θ = the whole word at 0x1F80009C + 2048, its low 12 bits not taken.
         CALL(resident_cos(contact_angle + half_turn), 0x80111F34, 11);
         x_push = along_reach(record, object, v0);
         CALL(resident_sin(contact_angle + half_turn), 0x80111F60, 13);

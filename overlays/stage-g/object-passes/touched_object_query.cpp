@@ -22,7 +22,7 @@ constexpr Routine test_kind_35_object{0x80111640};
 /// No arguments. Answers the object found, or 0.
 Answer find_touched_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<MainActor> actor{s3};
+    constexpr Ref<MainActor> main{s3};
     constexpr Entry first_list{s2}, second_list{s0};
     constexpr Ref<PassedObject> object{s0}, kind_35_object{a1};
     constexpr Var<u8> first_mark{s1}, kind{v1};
@@ -31,7 +31,7 @@ Answer find_touched_object() {
     ROUTINE(0x801117B0, 20) {
         frame.open();
         found_object_ptr = 0;
-        actor = main_actor;
+        main = main_actor;
         if (!begin_list_b(first_list, lists_0)) goto second_list;
         BLOCK(0x80111800, 1);
         first_mark = found_in_first_list;
@@ -59,7 +59,7 @@ Answer find_touched_object() {
             reach = 2 * object->reach();
         test:
             JOIN(0x8011188C, 7);
-            CALL(range_test(actor, object, reach), 0x801118A8, 2);
+            CALL(range_test(main, object, reach), 0x801118A8, 2);
             if (v0 == 0) goto next_in_first_list;
             BLOCK(0x801118B0, 4);
             object->contact_mark() = first_mark;
@@ -81,7 +81,7 @@ Answer find_touched_object() {
             BLOCK(0x80111920, 4);
             if (kind_35_object->kind() != kind_35) goto next_in_second_list;
             BLOCK(0x80111930, 2);
-            CALL(test_kind_35_object(actor, kind_35_object), 0x80111938);
+            CALL(test_kind_35_object(main, kind_35_object), 0x80111938);
         next_in_second_list:
             BLOCK(0x80111938, 4);
         } while (object_pass_cursor != 0);
@@ -95,38 +95,38 @@ Answer find_touched_object() {
 }
 
 /// The x difference is read first.
-inline Call distance_from_fixed_point(Ptr<MainActor> actor) {
-    const s32 dx = fixed_point_x - u16(actor->x());
-    return measure_distance(dx, fixed_point_z - u16(actor->z()));
+inline Call distance_from_fixed_point(Ptr<MainActor> record) {
+    const s32 dx = fixed_point_x - u16(record->x());
+    return measure_distance(dx, fixed_point_z - u16(record->z()));
 }
 
-/// The actor's x, the point's x, then the actor's z and the point's z.
-inline Call distance_from_linked_point(Ptr<MainActor> actor, Ptr<LinkedPoint> point) {
-    const s32 actor_x = u16(actor->x()), point_x = u16(point->x());
-    const s32 actor_z = u16(actor->z()), point_z = u16(point->z());
-    return measure_distance(actor_x - point_x, actor_z + linked_point_z_offset - point_z);
+/// The record's x, the point's x, then the record's z and the point's z.
+inline Call distance_from_linked_point(Ptr<MainActor> record, Ptr<LinkedPoint> point) {
+    const s32 record_x = u16(record->x()), point_x = u16(point->x());
+    const s32 record_z = u16(record->z()), point_z = u16(point->z());
+    return measure_distance(record_x - point_x, record_z + linked_point_z_offset - point_z);
 }
 
-/// a0: the main actor, a1: an object of kind 35. When the actor is within range of the fixed stage point or of the
-/// object's linked point and the vertical test passes, the object is found: the pass cursor is cleared.
+/// a0: the record (`main_actor`), a1: an object of kind 35. When the record is within range of the fixed stage point or
+/// of the object's linked point and the vertical test passes, the object is found: the pass cursor is cleared.
 Answer test_kind_35_object_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<MainActor> record{s0};
     constexpr Ref<PassedObject> object{s1};
     constexpr Ref<LinkedPoint> point{v1};
 
     ROUTINE(0x80111640, 11) {
         frame.open();
-        actor = a0;
+        record = a0;
         object = a1;
         if (object->variant() != at_fixed_point) goto at_linked_point;
         BLOCK(0x8011166C, 14);
-        CALL(distance_from_fixed_point(actor), 0x801116A4, 4);
+        CALL(distance_from_fixed_point(record), 0x801116A4, 4);
         if (u32(u16(v0)) >= u32(fixed_point_range)) goto finish;
         BLOCK(0x801116B4, 10);
         {
-            const s32 y = u16(actor->y()), offset = u16(actor->vertical_offset());
-            if (!in_contact_window(y, fixed_point_y_offset + offset, actor->vertical_range() + vertical_range_addend))
+            const s32 y = u16(record->y()), offset = u16(record->vertical_offset());
+            if (!in_contact_window(y, fixed_point_y_offset + offset, record->vertical_range() + vertical_range_addend))
                 goto finish;
         }
         BLOCK(0x801116DC, 2);
@@ -136,15 +136,15 @@ Answer test_kind_35_object_body() {
         if (object->has_linked_point() == 0) goto finish;
         BLOCK(0x801116F4, 16);
         point = object->linked_point();
-        CALL(distance_from_linked_point(actor, point), 0x80111734, 6);
-        if (actor->reach() + linked_point_reach_addend < s32(u16(v0))) goto finish;
+        CALL(distance_from_linked_point(record, point), 0x80111734, 6);
+        if (record->reach() + linked_point_reach_addend < s32(u16(v0))) goto finish;
         BLOCK(0x8011174C, 15);
         point = object->linked_point();
         {
-            const s32 actor_y = u16(actor->y()), point_y = u16(point->y());
-            const s32 actor_offset = u16(actor->vertical_offset()), object_offset = u16(object->vertical_offset());
-            const s32 actor_range = actor->vertical_range(), object_range = object->vertical_range();
-            if (!in_contact_window(actor_y - point_y, actor_offset + object_offset, actor_range + object_range))
+            const s32 record_y = u16(record->y()), point_y = u16(point->y());
+            const s32 record_offset = u16(record->vertical_offset()), object_offset = u16(object->vertical_offset());
+            const s32 record_range = record->vertical_range(), object_range = object->vertical_range();
+            if (!in_contact_window(record_y - point_y, record_offset + object_offset, record_range + object_range))
                 goto finish;
         }
     found:
