@@ -91,10 +91,10 @@ inline constexpr Cell<Ptr<Actor>> scratch_1F800184{0x1F800184};
 inline constexpr Cell<Ptr<Actor>> support_object_ptr{0x1F800184};  // stage D: the stood-on object
 inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: the record that a posted request concerns
 inline constexpr Cell<Ptr<Actor>> facing_target_ptr{0x1F800184};   // stage I's facing contacts: the object faced
-/// 1 once the main actor is carried
-inline constexpr Cell<u32> carry_flag_word{0x1F800184};  // stage D's position carry: a flag word, set to 1
-inline constexpr Cell<u16> focus_x{0x1F800188};          // the x and z of the part record that goes with it
-inline constexpr Cell<u16> focus_z{0x1F80018A};
+/// Stage D's position carry writes 1 here when its flag argument is nonzero.
+inline constexpr Cell<u32> carry_flag_word{0x1F800184};
+inline constexpr Cell<u16> part_record_x{0x1F800188};  // stage D's platforms: the part record's x and z
+inline constexpr Cell<u16> part_record_z{0x1F80018A};
 /// A halfword written beside the object word at 0x1F800184.
 inline constexpr Cell<s16> scratch_1F80018C{0x1F80018C};
 inline constexpr Cell<s16> interaction_angle{0x1F80018C};  // stage F: the interaction angle
