@@ -1,6 +1,5 @@
-// The record of the follow routines of stages R, S, T and U: the routine copies the main actor's position into the
-// record's, hands the record to resident_8006E3F4, and hands the scratchpad position 0x1F8000D0 and a point of its own
-// to resident_8006CEC4.
+// The record of the routines of stages R, S, T and U that follow main_actor: each hands the record and a 16.16
+// position to resident_8006E3F4.
 #pragma once
 
 #include "game/actor.h"

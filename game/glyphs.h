@@ -35,7 +35,7 @@ struct ProjectedPoint : Record {
 
 /// The characters stand this far apart.
 inline constexpr s32 glyph_step = 8;
-/// What parse_number reads from a text of a character, plus this, is the glyph number: its word in glyph_table.
+/// What resident_8009A1F0 answers for a text of one character, plus this, is the glyph number: its word in glyph_table.
 inline constexpr s32 glyph_number_offset = 105;
 inline constexpr Cell<u32> glyph_resource = resource_ptr_table[0];
 

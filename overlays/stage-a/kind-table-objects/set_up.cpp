@@ -119,7 +119,7 @@ Answer take_placement_entry(Ref<KindTableObject> self) {
         }
         JOIN(0x8011F2D4, 45);
         self->offset_y() = placement_entry_of(self)->dy();
-        self->sequence_parameter() = placement_entry_of(self)->byte_06();
+        self->byte_5F() = placement_entry_of(self)->byte_06();
         self->half_extent_a() = (self->extent_a() = placement_entry_of(self)->extent_a()) / 2;
         self->flags() = ActorFlag::active;
         self->half_extent_b() = (self->extent_b() = placement_entry_of(self)->extent_b()) / 2;
@@ -141,7 +141,7 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
             self->offset_y() = second_variant_dy;
             self->zone() = second_variant_zone;
             first_part = self->part(0);
-            self->sequence_parameter() = 0;
+            self->byte_5F() = 0;
             self->offset_x() = second_variant_x - self->x();
             self->offset_z() = second_variant_z - self->z();
             a1 = set_up_argument, a2 = second_variant_id;

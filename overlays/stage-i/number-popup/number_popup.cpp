@@ -192,7 +192,7 @@ Answer popup_frame_body() {
         glyph_rect->y() = self->glyph_y();
         glyph_text->code() = character->code();
         glyph_text->end() = 0;
-        CALL(parse_number(glyph_text), 0x801132CC, 9);
+        CALL(resident_8009A1F0(glyph_text), 0x801132CC, 9);
         entry = s16(entry + glyph_number_offset);
         CALL(draw_glyph(glyph_rect, glyph_entries.table<u32>()[entry], resource, glyph_params), 0x801132F0, 8);
         ++index;

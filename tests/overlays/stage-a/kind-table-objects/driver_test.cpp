@@ -36,7 +36,7 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
                     {self.u8(0x28), 0x80},
                     {zone, 7},
                     {self.s16(0x60), {700, -20, 0, 0}},
-                    {sequence_parameter, 1},
+                    {self.u8(0x5F), 1},
                     {self.s16(0x80), {-2, -5, 100, 201}},
                     {self.u16(0x5A), 9},
                     {claim_call_flag, 1},
