@@ -44,7 +44,7 @@ Answer effect_burst(Ptr<EventActor> self, Int count) {
 void state_end(Ptr<EventActor> self) {
     self->flag_5E() = false;
     self->hold_counter() = 0;
-    self->flags() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::active;
     self->main_state() = active;
     self->step() = 0;
     self->sub_state() = 0;
@@ -64,7 +64,7 @@ Answer grow() {
         SELECT(sub_state)
         WHEN(start) {
             BLOCK(0x80133044, 6);
-            self->flags() = kind_byte_11;
+            self->kind_active_byte() = kind_byte_11;
             self->flag_5E() = true;
             CALL(call_with_8(self, value_1), 0x8013305C, 5);
             ++self->sub_state();
