@@ -641,7 +641,6 @@ inline constexpr Cell<u8> progress_800BF9D6{0x800BF9D6};  // where only its addr
 /// Stage F: picks the spawn list of the wandering actors' spawn manager and the modes of its scripted actors, which
 /// wait for its values and step it.
 inline constexpr Cell<u8> progress_800BF9D7{0x800BF9D7};
-inline constexpr Cell<u8> area_13_progress{0x800BF9D7};  // stage H's morph actor stores 5 when area_number is 13
 /// Stage G's relay objects: the relay byte. In state 0, 1 has them play their variant's sequence and write 2; 2 has
 /// them play the sequence 0x8012BFC8. Variant 3 writes 0 in state 2.
 inline constexpr Cell<u8> relay{0x800BF9DA};
@@ -695,7 +694,6 @@ inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // stage E's slots: h
 inline constexpr Cell<u8> progress_800BF9F5{0x800BF9F5};   // stage E's chain scan: its class test runs while it is <= 7
 inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // stage E's slots: 1 once the count has reached 8
 inline constexpr Cell<u8> progress_800BF9F9{0x800BF9F9};   // where its role is not known
-inline constexpr Cell<u8> area_10_progress{0x800BF9F9};    // stage H's morph actor writes 6 in area 10
 /// Stage G reads this progress byte as the choice of a jump table word, 1 to 6; other values take the default step.
 inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress selected object
 /// Picks the placement lists of both sets.

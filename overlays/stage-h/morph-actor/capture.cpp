@@ -18,7 +18,8 @@ constexpr u32 area_10 = 10, tabled_area_count = 6;
 /// The pull leaves the moving record this close to the target's height, and moves it this far per call.
 constexpr s32 height_slack = 48, pull_step = 48, pull_reach = 64;
 
-constexpr s32 capture_code = 136, last_capture_code = 137, shake_code = 131;
+/// resident_80074590's a0 at the contact (137 while the captured actor's +0x6E is 1) and after the shake.
+constexpr s32 code_136 = 136, code_137 = 137, code_131 = 131;
 /// The carry backs off and comes forward: its speed starts below zero and rises to past the limit.
 constexpr s16 carry_start_speed = -12288, carry_speed_limit = 12288;
 constexpr s32 carry_speed_gain = 1280;
@@ -30,14 +31,14 @@ constexpr s32 clears_at_one = 1, clears_at_two = 2;
 
 constexpr s32 last_capture_value = 254;
 /// The values that the capture stores in the captured actor's byte +6.
-constexpr u8 captured_state_3 = 3, captured_state_6 = 6;
+constexpr u8 byte_06_value_3 = 3, byte_06_value_6 = 6;
 
 /// a0: the target, a1: the moving record. Pulls the moving record toward the target; 1 once it is within reach
 /// horizontally, else 0.
 Answer pull_toward() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> target{s0}, moving{s1};
-    constexpr Int dy{v1}, step{v0}, dx{s2}, dz{s3}, cosine{s2}, angle{s3};
+    constexpr Int dy{v1}, step{v0}, dx{s2}, dz{s3}, c{s2}, angle{s3};
 
     ROUTINE(0x80119058, 15) {
         frame.open();
@@ -88,9 +89,9 @@ Answer pull_toward() {
         CALL(resident_atan2(-s32(dz), dx), 0x80119124, 4);
         angle = s16(v0);
         CALL(resident_cos(angle), 0x80119134, 6);
-        cosine = v0;
+        c = v0;
         CALL(resident_sin(angle), 0x8011914C, 11);
-        moving->x() = moving->x() + (s32(u32(cosine) * pull_step) >> 12);
+        moving->x() = moving->x() + (s32(u32(c) * pull_step) >> 12);
         moving->z() = moving->z() + (s32(0u - u32(v0) * pull_step) >> 12);
         v0 = 0;
         goto out;
@@ -107,50 +108,50 @@ Answer pull_toward() {
 /// goes back to roaming once they are apart. Bobs in every case.
 Answer face_step(Routine morph_step) {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MorphActor> self{s0};
+    constexpr Ref<MorphActor> actor{s0};
     constexpr Ref<CapturedActor> captured{s1};
     constexpr Ref<Part> model{v1};
     constexpr Int code{a0};
 
     ROUTINE(0x8011919C, 9) {
         frame.open();
-        self = a0;
+        actor = a0;
         captured = captured_actor;
         if (proximity_byte != 0) goto face;
         BLOCK(0x801191C0, 9);
-        self->step_05() = roaming;
-        self->sub_state() = 0;
-        self->morph_state() = roaming_sequence;
-        self->morph_frame() = 0;
-        self->heading() = self->roam_heading();
+        actor->step_05() = roaming;
+        actor->sub_state() = 0;
+        actor->morph_state() = morph_state_2;
+        actor->morph_frame() = 0;
+        actor->heading() = actor->roam_heading();
         goto bob;
     face:
         BLOCK(0x801191E4, 6);
-        CALL(heading_to_ref(self), 0x801191FC, 6);
-        CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), turn_step), 0x80119214, 6);
-        self->heading() = v0;
-        model = self->model();
+        CALL(heading_to_ref(actor), 0x801191FC, 6);
+        CALL(resident_angle_approach(s16(v0 - quarter_turn), actor->heading(), turn_step), 0x80119214, 6);
+        actor->heading() = v0;
+        model = actor->model();
         CALL(resident_angle_approach(0, model->angle_08(), turn_step), 0x8011922C, 4);
-        model = self->model();
+        model = actor->model();
         model->angle_08() = v0;
-        CALL(morph_step(self), 0x8011923C, 3);
-        if (self->contact() == 0) goto bob;
+        CALL(morph_step(actor), 0x8011923C, 3);
+        if (actor->contact_flag() == 0) goto bob;
         BLOCK(0x80119248, 4);
-        code = capture_code;
+        code = code_136;
         if (captured->captures_left() != 1) goto call_80074590;
         BLOCK(0x80119258, 1);
-        code = last_capture_code;
+        code = code_137;
     call_80074590:
         JOIN(0x8011925C, 4);
         CALL(resident_80074590(code, 0, 0), 0x8011926C, 7);
-        self->sub_state() = 0;
-        self->morph_frame() = 0;
-        self->morph_state() = capture_sequence;
-        self->step_05() = self->step_05() + 1;
+        actor->sub_state() = 0;
+        actor->morph_frame() = 0;
+        actor->morph_state() = morph_state_3;
+        actor->step_05() = actor->step_05() + 1;
     bob:
         JOIN(0x80119288, 3);
-        CALL(resident_sin(s16(self->morph_bob_phase())), 0x80119294, 13);
-        v0 = bob_around_base(self, v0);  // the step has no result, but leaves the new phase in v0
+        CALL(resident_sin(s16(actor->morph_bob_phase())), 0x80119294, 13);
+        v0 = bob_around_base(actor, v0);  // the step has no result, but leaves the new phase in v0
         return frame.ret();
     }
 }
@@ -158,16 +159,16 @@ Answer face_step(Routine morph_step) {
 /// a0: the morph actor. One frame of a capture: pull, carry, shake, release, wait.
 Answer capture_step(CapturePlaces places) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<MorphActor> self{s0};
+    constexpr Ref<MorphActor> actor{s0};
     constexpr Ref<CapturedActor> captured{s1};
-    constexpr Int sub_state{v1}, done{s2}, along_x{s3}, flag{v1}, speed{v0}, area_index{v1}, left{v0};
+    constexpr Int sub_state{v1}, done{s2}, p{s3}, flag{v1}, speed{v0}, area_index{v1}, left{v0};
     constexpr Var<s32> clears_at{a0};
 
     ROUTINE(0x801192C8, 12) {
         frame.open();
-        self = a0;
+        actor = a0;
         captured = captured_actor;
-        sub_state = self->sub_state();
+        sub_state = actor->sub_state();
         if (u32(sub_state) >= capture_step_count) goto out;
         BLOCK(0x801192F8, 8);
         JUMP(places.steps[sub_state])
@@ -181,35 +182,35 @@ Answer capture_step(CapturePlaces places) {
         // ---- pull the captured actor in ----
         BLOCK(0x80119318, 5);
         CALL(resident_800521F4(0, 0, 129, 2), 0x8011932C, 2);
-        CALL(places.morph_step(self), 0x80119334, 3);
-        CALL(places.pull(self, captured), 0x80119340, 3);
+        CALL(places.morph_step(actor), 0x80119334, 3);
+        CALL(places.pull(actor, captured), 0x80119340, 3);
         if (v0 != 1) goto out;
         BLOCK(0x8011934C, 14);
-        self->morph_state() = carry_sequence;
-        self->sub_state() = self->sub_state() + 1;
-        captured->sub_state() = captured_state_3;
-        self->saved_x() = self->x();
-        self->saved_y() = self->y();
-        self->saved_z() = self->z();
-        self->speed() = carry_start_speed;
+        actor->morph_state() = morph_state_4;
+        actor->sub_state() = actor->sub_state() + 1;
+        captured->byte_06() = byte_06_value_3;
+        actor->saved_x() = actor->x();
+        actor->saved_y() = actor->y();
+        actor->saved_z() = actor->z();
+        actor->speed() = carry_start_speed;
         goto out;
 
         // ---- carry it off and back ----
         BLOCK(0x80119384, 2);
-        CALL(places.morph_step(self), 0x8011938C, 6);
+        CALL(places.morph_step(actor), 0x8011938C, 6);
         done = v0;
-        if (self->speed() > carry_speed_limit) goto held_still;
+        if (actor->speed() > carry_speed_limit) goto held_still;
         BLOCK(0x801193A4, 4);
-        CALL(resident_cos(s32(self->heading()) + quarter_turn), 0x801193B4, 9);
-        along_x = mul(v0, self->speed()) >> 4;
-        CALL(resident_sin(s32(self->heading()) + quarter_turn), 0x801193D8, 20);
+        CALL(resident_cos(s32(actor->heading()) + quarter_turn), 0x801193B4, 9);
+        p = mul(v0, actor->speed()) >> 4;
+        CALL(resident_sin(s32(actor->heading()) + quarter_turn), 0x801193D8, 20);
         {
-            const s32 across = mul(v0, self->speed());
-            speed = u16(self->speed() + carry_speed_gain);
-            self->speed() = speed;
+            const s32 q = mul(v0, actor->speed());
+            speed = u16(actor->speed() + carry_speed_gain);
+            actor->speed() = speed;
             flag = s32(0x30000000) < s32(u32(speed) << 16);
-            self->fine_x() = self->fine_x() + along_x;
-            self->fine_z() = self->fine_z() + (s32(0u - u32(across)) >> 4);
+            actor->fine_x() = actor->fine_x() + p;
+            actor->fine_z() = actor->fine_z() + (s32(0u - u32(q)) >> 4);
         }
         goto carried;
     held_still:
@@ -221,19 +222,19 @@ Answer capture_step(CapturePlaces places) {
         BLOCK(0x80119438, 2);
         if (done != 1) goto out;
         BLOCK(0x80119440, 11);
-        self->x() = self->saved_x();
-        self->z() = self->saved_z();
+        actor->x() = actor->saved_x();
+        actor->z() = actor->saved_z();
         captured->captures_left() = captured->captures_left() - 1;
-        self->morph_state() = shake_sequence;
-        self->morph_frame() = 0;
-        self->sub_state() = self->sub_state() + 1;
+        actor->morph_state() = morph_state_6;
+        actor->morph_frame() = 0;
+        actor->sub_state() = actor->sub_state() + 1;
         goto out;
 
         // ---- shake it ----
         BLOCK(0x8011946C, 2);
         CALL(resident_rand(), 0x80119474, 7);
-        self->y() = self->saved_y() - shake_offset + (v0 & shake_spread);
-        CALL(places.morph_step(self), 0x80119490, 2);
+        actor->y() = actor->saved_y() - shake_offset + (v0 & shake_spread);
+        CALL(places.morph_step(actor), 0x80119490, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80119498, 3);
         if (captured->captures_left() != 0) goto another;
@@ -241,30 +242,30 @@ Answer capture_step(CapturePlaces places) {
         progress_800BF84C = 1;
         CALL(resident_80075070(last_capture_value), 0x801194BC, 5);
         end_objects_flag = 1;
-        self->step_05() = closing;
-        self->sub_state() = 0;
-        self->morph_state() = closing_sequence;
-        self->morph_frame() = 0;
+        actor->step_05() = closing;
+        actor->sub_state() = 0;
+        actor->morph_state() = morph_state_9;
+        actor->morph_frame() = 0;
         goto out;
     another:
         BLOCK(0x801194D0, 4);
-        CALL(resident_80074590(shake_code, 0, 0), 0x801194E0, 13);
-        self->morph_state() = release_sequence;
-        self->morph_frame() = 0;
-        self->sub_state() = self->sub_state() + 1;
-        self->x() = self->saved_x();
-        self->y() = self->saved_y();
-        self->z() = self->saved_z();
+        CALL(resident_80074590(code_131, 0, 0), 0x801194E0, 13);
+        actor->morph_state() = morph_state_5;
+        actor->morph_frame() = 0;
+        actor->sub_state() = actor->sub_state() + 1;
+        actor->x() = actor->saved_x();
+        actor->y() = actor->saved_y();
+        actor->z() = actor->saved_z();
         goto out;
 
         // ---- let it go, clearing records' words +0x40 by area ----
         BLOCK(0x80119514, 2);
-        CALL(places.morph_step(self), 0x8011951C, 2);
+        CALL(places.morph_step(actor), 0x8011951C, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80119524, 10);
-        self->sub_state() = self->sub_state() + 1;
-        captured->sub_state() = captured_state_6;
-        captured->step() = 0;
+        actor->sub_state() = actor->sub_state() + 1;
+        captured->byte_06() = byte_06_value_6;
+        captured->byte_07() = 0;
         clears_at = clears_at_one;
         if (area_number != two_left_area) goto count_known;
         BLOCK(0x8011954C, 1);
@@ -297,20 +298,20 @@ Answer capture_step(CapturePlaces places) {
         captured->further()[2]->word_40() = 0;
     set_wait:
         JOIN(0x80119628, 6);
-        self->wait_timer() = release_wait;
+        actor->wait_timer() = release_wait;
         goto out;
 
         // ---- wait, then roam again ----
         BLOCK(0x80119640, 7);
-        left = u16(self->wait_timer() - 1);
-        self->wait_timer() = left;
+        left = u16(actor->wait_timer() - 1);
+        actor->wait_timer() = left;
         if (left != 0) goto out;
         BLOCK(0x8011965C, 5);
-        self->contact() = 0;
-        self->step_05() = roaming;
-        self->sub_state() = 0;
-        self->morph_state() = roaming_sequence;
-        self->morph_frame() = 0;
+        actor->contact_flag() = 0;
+        actor->step_05() = roaming;
+        actor->sub_state() = 0;
+        actor->morph_state() = morph_state_2;
+        actor->morph_frame() = 0;
     out:
         JOIN(0x80119670, 7);
         return frame.ret();

@@ -31,7 +31,7 @@ constexpr u16 first_effect_wait = 30, ramp_wait = 60, second_effect_wait = 20, s
 constexpr s32 first_effect_value = -80, second_effect_value = -30;
 constexpr s32 first_effect_call = 132, second_effect_call = 133;
 constexpr s16 ramp_step = 128, set_halves = 2048;
-constexpr u8 captured_main_state = Life::ending;
+constexpr u8 captured_main_state = 3;
 constexpr u8 area_15_gate = 1;  // object_gate_byte once the move ends in area 15
 /// The main state and state that the main actor is given at its place, and the object state that it changes to.
 constexpr u8 placed_main_state = 4, placed_state = 33;
@@ -48,7 +48,7 @@ constexpr s32 follow_up_a1 = 3, completion_a2 = 5, completion_a3 = 3, area_15_a2
 constexpr Routine shaking_object_behaviour{0x80117FA4};
 constexpr s32 byte_2A_mask = 127, byte_147_shift = 8;
 
-constexpr Ref<MorphActor> self{s0};
+constexpr Ref<MorphActor> actor{s0};
 
 /// A place's coordinate as a 16.16 word.
 s32 placed_word(Cell<s16> coordinate) { return s32(u32(u16(coordinate)) << 16); }
@@ -64,10 +64,10 @@ Answer closing_step(ClosingPlaces places) {
 
     ROUTINE(0x8011968C, 13) {
         frame.open();
-        self = a0;
+        actor = a0;
         main_address = main_actor.address;
         captured = captured_actor_ptr;
-        sub_state = self->sub_state();
+        sub_state = actor->sub_state();
         if (u32(sub_state) >= sub_state_count) goto out;
         BLOCK(0x801196C0, 8);
         JUMP(places.steps[sub_state])
@@ -85,57 +85,57 @@ Answer closing_step(ClosingPlaces places) {
 
         // ---- 0: wait for the morph sequence, then the captured actor's main state 3 ----
         BLOCK(0x801196E0, 2);
-        CALL(places.morph_step(self), 0x801196E8, 2);
+        CALL(places.morph_step(actor), 0x801196E8, 2);
         if (v0 == 0) goto out;
         BLOCK(0x801196F0, 3);
         CALL(resident_8004D298(s32(area_number) - area_10), 0x801196FC, 8);
         captured->main_state() = captured_main_state;
-        self->wait_timer() = first_effect_wait;
-        self->sub_state() = self->sub_state() + 1;
+        actor->wait_timer() = first_effect_wait;
+        actor->sub_state() = actor->sub_state() + 1;
         goto out;
 
         // ---- 1: the first effect ----
         BLOCK(0x8011971C, 6);
-        left = u16(self->wait_timer() - 1);
-        self->wait_timer() = left;
+        left = u16(actor->wait_timer() - 1);
+        actor->wait_timer() = left;
         if (left != 0) goto out;
         BLOCK(0x80119734, 12);
-        self->wait_timer() = ramp_wait;
-        CALL(spawn_effect_at(places.first_effect[s32(area_number) - area_10], self->position(), first_effect_value),
+        actor->wait_timer() = ramp_wait;
+        CALL(spawn_effect_at(places.first_effect[s32(area_number) - area_10], actor->position(), first_effect_value),
              0x80119764, 7);
-        self->sub_state() = self->sub_state() + 1;
+        actor->sub_state() = actor->sub_state() + 1;
         CALL(resident_80074590(first_effect_call, 0, 0), 0x80119780, 2);
         goto out;
 
         // ---- 2: +0xB8 ramps down to zero ----
         BLOCK(0x80119788, 6);
-        half = u16(self->half_B8() - ramp_step);
-        self->half_B8() = half;
+        half = u16(actor->half_B8() - ramp_step);
+        actor->half_B8() = half;
         if (s16(half) >= 0) goto ramped_down;
         BLOCK(0x801197A0, 1);
-        self->half_B8() = 0;
+        actor->half_B8() = 0;
     ramped_down:
         JOIN(0x801197A4, 9);
-        left = u16(self->wait_timer() - 1);
-        self->wait_timer() = left;
-        self->half_BC() = self->half_B8();
-        self->half_BA() = self->half_B8();
+        left = u16(actor->wait_timer() - 1);
+        actor->wait_timer() = left;
+        actor->half_BC() = actor->half_B8();
+        actor->half_BA() = actor->half_B8();
         if (left != 0) goto out;
         BLOCK(0x801197C8, 13);
-        self->sub_state() = self->sub_state() + 1;
+        actor->sub_state() = actor->sub_state() + 1;
         s0 = progress_page;
         s1 = area_number.address;
         CALL(resident_80040C00(places.ramp_end_id[s32(area_number) - area_10]), 0x801197FC, 4);
         area = area_number;
         if (area != area_10) goto not_area_10;
         BLOCK(0x8011980C, 3);
-        area_10_progress = area_10_progress_value;
+        progress_800BF9F9 = area_10_progress_value;
         goto gate;
     not_area_10:
         BLOCK(0x80119818, 2);
         if (area != area_13) goto gate;
         BLOCK(0x80119820, 2);
-        area_13_progress = area_13_progress_value;
+        progress_800BF9D7 = area_13_progress_value;
     gate:
         JOIN(0x80119828, 6);
         object_gate_byte = object_gate_2;
@@ -169,79 +169,79 @@ Answer closing_step(ClosingPlaces places) {
         main_actor->main_state() = placed_main_state;
         main_actor->state() = placed_state;
         main_actor->sub_state() = 0;
-        main_actor->step() = 0;
+        main_actor->byte_07() = 0;
         main_actor->byte_2A() = place->w() & byte_2A_mask;
-        main_actor->side() = (place->w() >> byte_147_shift) & 1;
+        main_actor->byte_147() = (place->w() >> byte_147_shift) & 1;
         CALL(resident_object_change_state(main_actor, placed_object_state, 0), 0x8011991C, 2);
         CALL(resident_80055D5C(main_actor), 0x80119924, 2);
         CALL(resident_80055284(main_actor), 0x8011992C, 17);
-        self->x() = main_actor->x();
-        self->y() = main_actor->y() - start_along_minus_y;
-        self->z() = main_actor->z();
-        self->vertical_speed() = move_start_speed;
-        self->half_B8() = set_halves;
-        self->half_BC() = set_halves;
-        self->half_BA() = set_halves;
-        self->sub_state() = self->sub_state() + 1;
+        actor->x() = main_actor->x();
+        actor->y() = main_actor->y() - start_along_minus_y;
+        actor->z() = main_actor->z();
+        actor->vertical_speed() = move_start_speed;
+        actor->half_B8() = set_halves;
+        actor->half_BC() = set_halves;
+        actor->half_BA() = set_halves;
+        actor->sub_state() = actor->sub_state() + 1;
         goto out;
 
         // ---- 4: the move along +y, slowing to a stop ----
         BLOCK(0x80119970, 6);
-        speed = u16(self->vertical_speed() - move_speed_loss);
-        self->vertical_speed() = speed;
+        speed = u16(actor->vertical_speed() - move_speed_loss);
+        actor->vertical_speed() = speed;
         if (s16(speed) >= 0) goto move_y;
         BLOCK(0x80119988, 4);
-        self->vertical_speed() = 0;
+        actor->vertical_speed() = 0;
         if (area_number != area_15) goto move_done;
         BLOCK(0x80119998, 10);
         object_gate_byte = area_15_gate;
-        CALL(resident_object_set_state_table(self, 0, places.area_15_state_table), 0x801199C0, 7);
-        self->state_table_marker() = state_table_started;
-        self->sub_state() = 10;
+        CALL(resident_object_set_state_table(actor, 0, places.area_15_state_table), 0x801199C0, 7);
+        actor->state_table_marker() = state_table_started;
+        actor->sub_state() = 10;
         goto move_y;
     move_done:
         BLOCK(0x801199DC, 5);
-        self->wait_timer() = second_effect_wait;
-        self->sub_state() = self->sub_state() + 1;
+        actor->wait_timer() = second_effect_wait;
+        actor->sub_state() = actor->sub_state() + 1;
     move_y:
         JOIN(0x801199F0, 7);
         {
-            const s32 height = self->fine_y();
-            const s32 speed_now = self->vertical_speed();
-            self->fine_y() = height + s32(u32(speed_now) << 8);
+            const s32 height = actor->fine_y();
+            const s32 speed_now = actor->vertical_speed();
+            actor->fine_y() = height + s32(u32(speed_now) << 8);
         }
         goto out;
 
         // ---- 5: the second effect ----
         BLOCK(0x80119A0C, 6);
-        left = u16(self->wait_timer() - 1);
-        self->wait_timer() = left;
+        left = u16(actor->wait_timer() - 1);
+        actor->wait_timer() = left;
         if (left != 0) goto out;
         BLOCK(0x80119A24, 6);
-        CALL(spawn_effect_at(places.second_effect[s32(area_number) - area_10], self->position(), second_effect_value),
+        CALL(spawn_effect_at(places.second_effect[s32(area_number) - area_10], actor->position(), second_effect_value),
              0x80119A3C, 4);
         CALL(resident_80074590(second_effect_call, 0, 0), 0x80119A4C, 6);
-        self->wait_timer() = spawn_wait;
-        self->sub_state() = self->sub_state() + 1;
+        actor->wait_timer() = spawn_wait;
+        actor->sub_state() = actor->sub_state() + 1;
         goto out;
 
         // ---- 6: the follow-up actor ----
         BLOCK(0x80119A64, 8);
-        self->contact_steps_off() = 1;
-        left = u16(self->wait_timer() - 1);
-        self->wait_timer() = left;
+        actor->contact_steps_off() = 1;
+        left = u16(actor->wait_timer() - 1);
+        actor->wait_timer() = left;
         if (left != 0) goto out;
         BLOCK(0x80119A84, 6);
-        self->sub_state() = self->sub_state() + 1;
+        actor->sub_state() = actor->sub_state() + 1;
         if (area_number == area_15) goto area_15_spawn;
         BLOCK(0x80119A9C, 6);
         CALL(resident_actor_alloc(0, follow_up_a1, completion_a2, completion_a3), 0x80119AB4, 2);
         if (follow_up == 0) goto out;
         BLOCK(0x80119ABC, 10);
         follow_up->behaviour() = places.completion_driver;
-        follow_up->x() = self->x();
-        follow_up->y() = self->y();
-        follow_up->z() = self->z();
+        follow_up->x() = actor->x();
+        follow_up->y() = actor->y();
+        follow_up->z() = actor->z();
         goto out;
     area_15_spawn:
         BLOCK(0x80119AE4, 6);
@@ -253,17 +253,17 @@ Answer closing_step(ClosingPlaces places) {
 
         // ---- 7: the end ----
         BLOCK(0x80119B14, 5);
-        self->contact_steps_off() = 1;
-        self->main_state() = Life::ending;
+        actor->contact_steps_off() = 1;
+        actor->main_state() = Life::removal;
         goto out;
 
         // ---- 10: area 15's state table, then on to the second effect ----
         BLOCK(0x80119B28, 2);
-        CALL(resident_80041098(self), 0x80119B30, 4);
-        if (self->state_table_marker() != state_table_ended) goto out;
+        CALL(resident_80041098(actor), 0x80119B30, 4);
+        if (actor->state_table_marker() != state_table_ended) goto out;
         BLOCK(0x80119B40, 3);
-        self->wait_timer() = second_effect_wait;
-        self->sub_state() = 5;
+        actor->wait_timer() = second_effect_wait;
+        actor->sub_state() = 5;
     out:
         JOIN(0x80119B4C, 6);
         return frame.ret();

@@ -12,20 +12,21 @@ namespace stage_h::morph_actor {
 /// The driver's steps of the active life (+5), and the last capture's way on to the closing sequence.
 enum Step : u8 { roaming, facing, capturing, closing };
 
-/// The morph sequences that these steps start (`morph_state`).
+/// The `morph_state` values that these steps store.
 enum MorphState : u8 {
-    facing_sequence = 1,
-    roaming_sequence = 2,
-    capture_sequence = 3,
-    carry_sequence = 4,
-    release_sequence = 5,
-    shake_sequence = 6,
-    closing_sequence = 9,
+    morph_state_2 = 2,
+    morph_state_3 = 3,
+    morph_state_4 = 4,
+    morph_state_5 = 5,
+    morph_state_6 = 6,
+    morph_state_9 = 9,
 };
 
 struct MorphActor : ::MorphActor {
+    FIELD(u8, kind_active, 0x00)
     FIELD(u8, contact_steps_off, 0x01)  // 1 from late in the closing sequence: the frame's contact step is skipped
     FIELD(u8, step_05, 0x05)            // the step, a Step, within the main state
+    FIELD(u8, contact_flag, 0x29)       // set by the contact tests of other code
     FIELD(u16, wait_timer, 0x40)
     FIELD(u16, roam_heading, 0x62)
     FIELD(u16, saved_x, 0x66)  // the position at the capture

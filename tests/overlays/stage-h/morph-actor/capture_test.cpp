@@ -3,18 +3,19 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), model = record(1), captured = record(2), further = record(3);
+constexpr Record morph_actor = record(0), model = record(1), captured = record(2), further = record(3);
 constexpr Address pull_toward = 0x80119058, face_step = 0x8011919C, capture_step = 0x801192C8, morph_step = 0x8011866C,
                   resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8, resident_80074590 = 0x80074590,
                   resident_800521F4 = 0x800521F4, resident_80075070 = 0x80075070, resident_rand = 0x8009A450;
-constexpr Place step = self.u8(5), sub_state = self.u8(6), morph_state = self.u8(7), contact = self.u8(0x29),
-                x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
-                speed = self.s16(0x44), heading = self.u16(0x56), bob_phase = self.u16(0x60),
-                roam_heading = self.u16(0x62), morph_frame = self.u16(0x64), saved = self.u16(0x66),
-                base_height = self.s16(0x7C), model_angle = model.u16(8), captures_left = captured.s16(0x6E),
-                proximity_byte = mem.u8(0x1F800246), area = mem.u8(0x800BF870);
+constexpr Place step = morph_actor.u8(5), sub_state = morph_actor.u8(6), morph_state = morph_actor.u8(7),
+                contact_flag = morph_actor.u8(0x29), x = morph_actor.s16(0x2E), y = morph_actor.s16(0x32),
+                z = morph_actor.s16(0x36), timer = morph_actor.u16(0x40), speed = morph_actor.s16(0x44),
+                heading = morph_actor.u16(0x56), bob_phase = morph_actor.u16(0x60),
+                roam_heading = morph_actor.u16(0x62), morph_frame = morph_actor.u16(0x64),
+                saved = morph_actor.u16(0x66), base_height = morph_actor.s16(0x7C), model_angle = model.u16(8),
+                captures_left = captured.s16(0x6E), proximity_byte = mem.u8(0x1F800246), area = mem.u8(0x800BF870);
 
-const Values linked{{self.u32(0xC0), model}, {mem.u32(0x1F80024C), captured}};
+const Values linked{{morph_actor.u32(0xC0), model}, {mem.u32(0x1F80024C), captured}};
 
 // ---- the pull ----
 
@@ -62,7 +63,7 @@ const Values bobbed{{y, -8990}, {bob_phase, 0}};
 const Answers bob{math::sin, 160};
 
 TEST(MorphActorFacing, BackToRoamingWhenApart) {
-    play({"stage-h-01", face_step, {self}, linked + bobbing, bob},
+    play({"stage-h-01", face_step, {morph_actor}, linked + bobbing, bob},
          {
              {"apart",
               {{step, 1}, {sub_state, 4}, {morph_frame, 9}, {roam_heading, 0x321}, {heading, 5}},
@@ -77,22 +78,22 @@ TEST(MorphActorFacing, TurnsAndCapturesOnContact) {
     const Values close{
         {proximity_byte, 3}, {step, 1}, {mem.s16(0x1F800160), 100}, {mem.s16(0x1F800164), 200}, {model_angle, 300}};
     const Answers turns{{resident_800782B0, 2048}, {resident_angle_approach, {0x700, 0x40}}, {math::sin, 160}};
-    const Calls turning{{resident_800782B0, self + 0x2C, 100, 200},
+    const Calls turning{{resident_800782B0, morph_actor + 0x2C, 100, 200},
                         {resident_angle_approach, 1024, 0, 128},
                         {resident_angle_approach, 0, 300, 128},
-                        {morph_step, self}};
+                        {morph_step, morph_actor}};
     const Values turned = bobbed + Values{{heading, 0x700}, {model_angle, 0x40}};
     const Values captures{{sub_state, 0}, {morph_frame, 0}, {morph_state, 3}, {step, 2}};
-    play({"stage-h-01", face_step, {self}, linked + bobbing + close, turns},
+    play({"stage-h-01", face_step, {morph_actor}, linked + bobbing + close, turns},
          {
              {"no contact", {}, {}, turning + Calls{{math::sin, 4032}}, only(turned)},
              {"contact",
-              {{contact, 1}, {captures_left, 2}, {sub_state, 7}, {morph_frame, 5}},
+              {{contact_flag, 1}, {captures_left, 2}, {sub_state, 7}, {morph_frame, 5}},
               {},
               turning + Calls{{resident_80074590, 136, 0, 0}, math::sin},
               only(turned + captures)},
              {"contact at the last capture",
-              {{contact, 1}, {captures_left, 1}},
+              {{contact_flag, 1}, {captures_left, 1}},
               {},
               turning + Calls{{resident_80074590, 137, 0, 0}, math::sin},
               only(turned + captures)},
@@ -102,19 +103,19 @@ TEST(MorphActorFacing, TurnsAndCapturesOnContact) {
 // ---- the capture step ----
 
 const Values capture_tables{
-    {self.u32(0xC0), model},
+    {morph_actor.u32(0xC0), model},
     {mem.u32(0x1F80024C), captured},
     {mem.u32(0x801092C4), {0x80119318, 0x80119384, 0x8011946C, 0x80119514, 0x80119640}},
     {mem.u32(0x801092DC), {0x801195B0, 0x80119610, 0x801195B0, 0x80119610, 0x80119610, 0x80119598}}};
 
 TEST(MorphActorCapture, Pull) {
     const Values at{{x, 10}, {y, 20}, {z, 30}};
-    play({"stage-h-01", capture_step, {self}, capture_tables + at},
+    play({"stage-h-01", capture_step, {morph_actor}, capture_tables + at},
          {
              {"not yet",
               {},
               {pull_toward, 0},
-              {{resident_800521F4, 0, 0, 129, 2}, {morph_step, self}, {pull_toward, self, captured}},
+              {{resident_800521F4, 0, 0, 129, 2}, {morph_step, morph_actor}, {pull_toward, morph_actor, captured}},
               only()},
              {"in reach",
               {},
@@ -130,7 +131,7 @@ TEST(MorphActorCapture, Carry) {
     // Heading 0: the move goes along heading + 1024, which is -z at full speed.
     const Values carrying{{sub_state, 1}, {saved, {111, 222, 333}}, {x, 5}, {z, 6}, {captures_left, 3}};
     const Values restored{{x, 111}, {z, 333}, {captures_left, 2}, {morph_state, 6}, {morph_frame, 0}, {sub_state, 2}};
-    play({"stage-h-01", capture_step, {self}, capture_tables + carrying},
+    play({"stage-h-01", capture_step, {morph_actor}, capture_tables + carrying},
          {
              {"backs away",
               {speed, -12288},
@@ -145,7 +146,7 @@ TEST(MorphActorCapture, Carry) {
              {"waits still for the sequence", {speed, 13312}, {morph_step, 0}, {morph_step}, only()},
              {"ends once the sequence has ended", {speed, 13312}, {morph_step, 1}, {morph_step}, only(restored)},
          });
-    play({"stage-h-01", capture_step, {self}, capture_tables + carrying + Values{{speed, 256}, {heading, 3072}}},
+    play({"stage-h-01", capture_step, {morph_actor}, capture_tables + carrying + Values{{speed, 256}, {heading, 3072}}},
          {
              {"along x, in 1/256 of a unit", {}, {}, {morph_step, math::cos, math::sin}, only({{speed, 1536}, {x, 6}})},
              {"the quarter turn is added to the signed heading, uncut",
@@ -159,7 +160,7 @@ TEST(MorphActorCapture, Carry) {
 TEST(MorphActorCapture, Shake) {
     const Values shaking{{sub_state, 2}, {saved, {111, 222, 333}}, {captures_left, 1}};
     play(
-        {"stage-h-01", capture_step, {self}, capture_tables + shaking},
+        {"stage-h-01", capture_step, {morph_actor}, capture_tables + shaking},
         {
             {"jitters low", {}, {{resident_rand, 0x40}, {morph_step, 0}}, {resident_rand, morph_step}, only({y, 190})},
             {"jitters high", {}, {{resident_rand, 0x3F}, {morph_step, 0}}, {resident_rand, morph_step}, only({y, 253})},
@@ -197,7 +198,7 @@ TEST(MorphActorCapture, ReleaseClearsRecordsByArea) {
     const Values released{{sub_state, 4}, {captured.u8(6), 6}, {captured.u8(7), 0}, {timer, 20}};
     const Values releasing = capture_tables + pointers + set + Values{{sub_state, 3}, {captured.u8(7), 9}};
     play(
-        {"stage-h-01", capture_step, {self}, releasing, {morph_step, 1}},
+        {"stage-h-01", capture_step, {morph_actor}, releasing, {morph_step, 1}},
         {
             {"sequence running", {}, {morph_step, 0}, {morph_step}, only()},
             {"area 15 clears at two",
@@ -223,7 +224,10 @@ TEST(MorphActorCapture, ReleaseClearsRecordsByArea) {
 }
 
 TEST(MorphActorCapture, WaitThenRoam) {
-    play({"stage-h-01", capture_step, {self}, capture_tables + Values{{sub_state, 4}, {step, 2}, {contact, 1}}},
+    play({"stage-h-01",
+          capture_step,
+          {morph_actor},
+          capture_tables + Values{{sub_state, 4}, {step, 2}, {contact_flag, 1}}},
          {
              {"counts", {timer, 2}, {}, {}, only({timer, 1})},
              {"from 0 wraps", {timer, 0}, {}, {}, only({timer, 0xFFFF})},
@@ -231,7 +235,7 @@ TEST(MorphActorCapture, WaitThenRoam) {
               {{timer, 1}, {morph_frame, 3}},
               {},
               {},
-              only({{timer, 0}, {contact, 0}, {step, 0}, {sub_state, 0}, {morph_state, 2}, {morph_frame, 0}})},
+              only({{timer, 0}, {contact_flag, 0}, {step, 0}, {sub_state, 0}, {morph_state, 2}, {morph_frame, 0}})},
          });
 }
 
@@ -240,7 +244,7 @@ TEST(MorphActorCapture, SecondaryEntryRunsTheRest) {
     play({"stage-h-05",
           0x80119490,
           {},
-          capture_tables + Values{{s0, self}, {s1, captured}, {v0, 1}, {captures_left, 2}, {sub_state, 2}}},
+          capture_tables + Values{{s0, morph_actor}, {s1, captured}, {v0, 1}, {captures_left, 2}, {sub_state, 2}}},
          {{"another capture to come",
            {},
            {},
@@ -265,19 +269,20 @@ TEST(MorphActorCapture, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
         const Values tables{
             {mem.u32(copy.steps), {pull_block, 0, 0, copy.capture + 0x24C}},
             {mem.u32(copy.releases), {two_freed, two_freed, two_freed, two_freed, two_freed, two_freed}}};
-        play({copy.module, copy.face, {self}, linked + Values{proximity_byte, 3}}, {{"facing",
-                                                                                     {},
-                                                                                     {},
-                                                                                     {resident_800782B0,
-                                                                                      resident_angle_approach,
-                                                                                      resident_angle_approach,
-                                                                                      {copy.morph_step, self},
-                                                                                      math::sin}}});
-        play({copy.module, copy.capture, {self}, linked + tables},
+        play({copy.module, copy.face, {morph_actor}, linked + Values{proximity_byte, 3}},
+             {{"facing",
+               {},
+               {},
+               {resident_800782B0,
+                resident_angle_approach,
+                resident_angle_approach,
+                {copy.morph_step, morph_actor},
+                math::sin}}});
+        play({copy.module, copy.capture, {morph_actor}, linked + tables},
              {{"pull",
                {},
                {},
-               {{resident_800521F4, 0, 0, 129, 2}, {copy.morph_step, self}, {copy.pull, self, captured}}},
+               {{resident_800521F4, 0, 0, 129, 2}, {copy.morph_step, morph_actor}, {copy.pull, morph_actor, captured}}},
               {"release",
                {{sub_state, 3},
                 {area, 12},
@@ -286,7 +291,7 @@ TEST(MorphActorCapture, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
                 {further.u32(0x40), 0xEE},
                 {further.u32(0x140), 0xEE}},
                {copy.morph_step, 1},
-               {{copy.morph_step, self}},
+               {{copy.morph_step, morph_actor}},
                only({{sub_state, 4},
                      {captured.u8(6), 6},
                      {timer, 20},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), captured = record(1), place = record(2), follow_up = record(3);
+constexpr Record morph_actor = record(0), captured = record(1), place = record(2), follow_up = record(3);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address closing_step = 0x8011968C, morph_step = 0x8011866C, resident_8004D298 = 0x8004D298,
                   resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_80040C00 = 0x80040C00,
@@ -11,9 +11,9 @@ constexpr Address closing_step = 0x8011968C, morph_step = 0x8011866C, resident_8
                   resident_80055D5C = 0x80055D5C, resident_80055284 = 0x80055284,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_actor_alloc = 0x80072DDC;
-constexpr Place contacts_off = self.u8(1), main_state = self.u8(4), sub_state = self.u8(6), timer = self.u16(0x40),
-                move_speed = self.s16(0x4A), fine_y = self.s32(0x30), half_b8 = self.s16(0xB8),
-                area = mem.u8(0x800BF870), gate = mem.u8(0x1F800137);
+constexpr Place contacts_off = morph_actor.u8(1), main_state = morph_actor.u8(4), sub_state = morph_actor.u8(6),
+                timer = morph_actor.u16(0x40), move_speed = morph_actor.s16(0x4A), fine_y = morph_actor.s32(0x30),
+                half_b8 = morph_actor.s16(0xB8), area = mem.u8(0x800BF870), gate = mem.u8(0x1F800137);
 
 const Values tables{{mem.u32(0x1F80024C), captured},
                     {mem.u32(0x801092F4),
@@ -25,9 +25,9 @@ const Values tables{{mem.u32(0x1F80024C), captured},
                     {area, 12}};
 
 TEST(MorphActorClosing, EffectsAndRamp) {
-    play({"stage-h-01", closing_step, {self}, tables},
+    play({"stage-h-01", closing_step, {morph_actor}, tables},
          {
-             {"waits for the sequence", {}, {}, {{morph_step, self}}, only()},
+             {"waits for the sequence", {}, {}, {{morph_step, morph_actor}}, only()},
              {"the captured actor's main state 3",
               {},
               {morph_step, 1},
@@ -38,7 +38,7 @@ TEST(MorphActorClosing, EffectsAndRamp) {
              {"first effect",
               {{sub_state, 1}, {timer, 1}},
               {},
-              {{resident_8003116C, 102, self + 0x2C, -80, with({sub_state, 1})},
+              {{resident_8003116C, 102, morph_actor + 0x2C, -80, with({sub_state, 1})},
                {resident_80074590, 132, 0, 0, with({sub_state, 2})}},
               only({{timer, 60}, {sub_state, 2}})},
              {"ramps down",
@@ -77,7 +77,7 @@ TEST(MorphActorClosing, EffectsAndRamp) {
              {"second effect",
               {{sub_state, 5}, {timer, 1}},
               {},
-              {{resident_8003116C, 202, self + 0x2C, -30}, {resident_80074590, 133, 0, 0}},
+              {{resident_8003116C, 202, morph_actor + 0x2C, -30}, {resident_80074590, 133, 0, 0}},
               only({{timer, 5}, {sub_state, 6}})},
              {"sub-state 8 does nothing", {sub_state, 8}, {}, {}, only()},
              {"sub-state 9 does nothing", {sub_state, 9}, {}, {}, only()},
@@ -99,7 +99,7 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
     const Calls steps{{resident_object_change_state, main_actor, 196, 0},
                       {resident_80055D5C, main_actor},
                       {resident_80055284, main_actor}};
-    play({"stage-h-01", closing_step, {self}, tables + placing, {resident_80042728, 1}},
+    play({"stage-h-01", closing_step, {morph_actor}, tables + placing, {resident_80042728, 1}},
          {
              {"waits for resident_80042728", {}, {resident_80042728, 0}, {resident_80042728}, only()},
              {"at the area's place",
@@ -110,9 +110,9 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
                    + Values{{main_actor.s32(0x2C), {100 << 16, -200 * 65536, 300 << 16}},
                             {main_actor.u8(0x2A), 0x7F},
                             {main_actor.u8(0x147), 1},
-                            {self.s16(0x2E), 100},
-                            {self.s16(0x32), -1200},
-                            {self.s16(0x36), 300}})},
+                            {morph_actor.s16(0x2E), 100},
+                            {morph_actor.s16(0x32), -1200},
+                            {morph_actor.s16(0x36), 300}})},
              {"in area 14 the record 16 bytes further on, 70 more in y for a negative +0x17E",
               {{area, 14}, {main_actor.s16(0x17E), -1}},
               {},
@@ -121,9 +121,9 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
                    + Values{{main_actor.s32(0x2C), {-400 * 65536, (500 + 70) << 16, 600 << 16}},
                             {main_actor.u8(0x2A), 5},
                             {main_actor.u8(0x147), 0},
-                            {self.s16(0x2E), -400},
-                            {self.s16(0x32), 570 - 1000},
-                            {self.s16(0x36), 600}})},
+                            {morph_actor.s16(0x2E), -400},
+                            {morph_actor.s16(0x32), 570 - 1000},
+                            {morph_actor.s16(0x36), 600}})},
              {.name = "the placing stores in its order",
               .given = {{area, 14}, {main_actor.s16(0x17E), -1}},
               .stores = {{mem.u8(0x1F800246), 0},
@@ -138,20 +138,20 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
                          {main_actor.u8(7), 0},
                          {main_actor.u8(0x2A), 5},
                          {main_actor.u8(0x147), 0},
-                         {self.s16(0x2E), -400},
-                         {self.s16(0x32), 570 - 1000},
-                         {self.s16(0x36), 600},
+                         {morph_actor.s16(0x2E), -400},
+                         {morph_actor.s16(0x32), 570 - 1000},
+                         {morph_actor.s16(0x36), 600},
                          {move_speed, 12288},
-                         {self.s16(0xB8), 2048},
-                         {self.s16(0xBC), 2048},
-                         {self.s16(0xBA), 2048},
+                         {morph_actor.s16(0xB8), 2048},
+                         {morph_actor.s16(0xBC), 2048},
+                         {morph_actor.s16(0xBA), 2048},
                          {sub_state, 4}}},
          });
 }
 
 TEST(MorphActorClosing, MovesBackAlongPlusY) {
     play(
-        {"stage-h-01", closing_step, {self}, tables + Values{{sub_state, 4}, {fine_y, 0x10000}}},
+        {"stage-h-01", closing_step, {morph_actor}, tables + Values{{sub_state, 4}, {fine_y, 0x10000}}},
         {
             {"first frame", {move_speed, 12288}, {}, {}, only({{move_speed, 11776}, {fine_y, 0x10000 + (11776 << 8)}})},
             {"speed 0 adds nothing", {move_speed, 512}, {}, {}, only({move_speed, 0})},
@@ -160,15 +160,15 @@ TEST(MorphActorClosing, MovesBackAlongPlusY) {
             {"area 15 starts the state table",
              {{move_speed, 0}, {area, 15}},
              {},
-             {{resident_object_set_state_table, self, 0, 0x80128EB0, with({gate, 1})}},
-             only({{gate, 1}, {self.u8(0x70), 2}, {sub_state, 10}})},
+             {{resident_object_set_state_table, morph_actor, 0, 0x80128EB0, with({gate, 1})}},
+             only({{gate, 1}, {morph_actor.u8(0x70), 2}, {sub_state, 10}})},
         });
     int moved = 0;
     Machine machine("stage-h-01");
-    machine.given(tables + Values{{self.u8(6), 4}, {move_speed, 12288}});
+    machine.given(tables + Values{{morph_actor.u8(6), 4}, {move_speed, 12288}});
     for (int frame = 1; machine[sub_state] == 4; frame++) {
         ASSERT_LE(frame, 25);
-        machine.call(closing_step, self);
+        machine.call(closing_step, morph_actor);
         moved = s32(machine[fine_y]) >> 16;
     }
     EXPECT_EQ(moved, 552);
@@ -177,8 +177,8 @@ TEST(MorphActorClosing, MovesBackAlongPlusY) {
 TEST(MorphActorClosing, FollowUpAndEnd) {
     play({"stage-h-01",
           closing_step,
-          {self},
-          tables + Values{{self.s16(0x2E), 7}, {self.s16(0x32), 8}, {self.s16(0x36), 9}}},
+          {morph_actor},
+          tables + Values{{morph_actor.s16(0x2E), 7}, {morph_actor.s16(0x32), 8}, {morph_actor.s16(0x36), 9}}},
          {
              {"spawn waits", {{sub_state, 6}, {timer, 2}}, {}, {}, only({{timer, 1}, {contacts_off, 1}})},
              {"no free actor",
@@ -203,11 +203,11 @@ TEST(MorphActorClosing, FollowUpAndEnd) {
               {{resident_actor_alloc, 0, 3, 3, 36}},
               only({{timer, 0}, {contacts_off, 1}, {sub_state, 7}, {follow_up.u32(0x1C), 0x80117FA4}})},
              {"end", {sub_state, 7}, {}, {}, only({{contacts_off, 1}, {main_state, 3}})},
-             {"state table runs", {sub_state, 10}, {}, {{resident_80041098, self}}, only()},
+             {"state table runs", {sub_state, 10}, {}, {{resident_80041098, morph_actor}}, only()},
              {"state table ended",
-              {{sub_state, 10}, {self.u8(0x70), 255}},
+              {{sub_state, 10}, {morph_actor.u8(0x70), 255}},
               {},
-              {{resident_80041098, self}},
+              {{resident_80041098, morph_actor}},
               only({{timer, 20}, {sub_state, 5}})},
          });
 }
@@ -236,8 +236,8 @@ TEST(MorphActorClosing, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
                                       {mem.u32(copy.second_effects + 8), 202},
                                       {mem.s16(copy.ramp_end_ids + 4), 302},
                                       {area, 12}};
-        play({copy.module, copy.entry, {self}, given},
-             {{"morph wait", {}, {}, {{copy.morph_step, self}}},
+        play({copy.module, copy.entry, {morph_actor}, given},
+             {{"morph wait", {}, {}, {{copy.morph_step, morph_actor}}},
               {"first effect", {{sub_state, 1}, {timer, 1}}, {}, {{resident_8003116C, 102}, {resident_80074590, 132}}},
               {"ramp end id", {{sub_state, 2}, {timer, 1}}, {}, {{resident_80040C00, 302}}},
               {"second effect", {{sub_state, 5}, {timer, 1}}, {}, {{resident_8003116C, 202}, {resident_80074590, 133}}},
@@ -246,8 +246,9 @@ TEST(MorphActorClosing, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
                {resident_actor_alloc, follow_up},
                {resident_actor_alloc},
                {{follow_up.u32(0x1C), copy.completion}}}});
-        play({copy.module, copy.entry, {self}, given + Values{{sub_state, 4}, {area, 15}}},
-             {{"area 15's state table", {}, {}, {{resident_object_set_state_table, self, 0, copy.state_table}}}});
+        play(
+            {copy.module, copy.entry, {morph_actor}, given + Values{{sub_state, 4}, {area, 15}}},
+            {{"area 15's state table", {}, {}, {{resident_object_set_state_table, morph_actor, 0, copy.state_table}}}});
     }
 }
 
