@@ -6,7 +6,7 @@ namespace stage_g::code_match {
 namespace {
 
 constexpr Frame frame{24, 16, ra};
-constexpr Ref<CodeMatchObject> self{a0};
+constexpr Ref<CodeMatchObject> object{a0};
 
 /// a0: the object. State 0 runs the timed-release machine, or moves to state 1 and runs nothing; state 1 runs the
 /// flag-sequence machine; any other state runs nothing.
@@ -16,7 +16,7 @@ Answer machine_by_phase() {
     STORES(0x80117790, 0x801177CC);
     ROUTINE(0x8011778C, 6) {
         frame.open();
-        state = self->state();
+        state = object->state();
         v0 = 1;
         if (state == timed_release_phase) goto state_0;
         BLOCK(0x801177A4, 2);
@@ -33,7 +33,7 @@ Answer machine_by_phase() {
             if (not_255) goto run_timed_release;
         }
         BLOCK(0x801177C8, 2);
-        self->state() = flag_sequence_phase;
+        object->state() = flag_sequence_phase;
         goto leave;
     run_timed_release:
         BLOCK(0x801177D0, 2);
@@ -63,7 +63,7 @@ Answer timed_release_only() {
     STORES(0x80117C10);
     ROUTINE(0x80117C0C, 6) {
         frame.open();
-        v0 = self->state();
+        v0 = object->state();
         if (v0 != timed_release_phase) goto leave;
         BLOCK(0x80117C24, 2);
         CALL(timed_release(), 0x80117C2C);

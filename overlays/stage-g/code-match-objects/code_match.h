@@ -40,10 +40,10 @@ inline constexpr s32 category_bits = 0xF000, category_2 = 0x2000, index_bits = 0
 /// With +0x6A exactly this an acceptance leaves out the reset of the main actor.
 inline constexpr s32 value_2009 = 0x2009;
 
-/// The id that request_linked_record (resident_8007E038) is asked with, by match_code; -1 for no link.
+/// The id handed to resident_8007E038, by match_code; -1 for no link.
 inline constexpr Table<s16> match_link_id_table{0x80129C04};
 inline constexpr s16 no_link_id = -1;
-inline constexpr s32 link_request_a1 = 2;  // the second argument of every such request
+inline constexpr s32 link_call_a1 = 2;  // the a1 of every such call
 
 /// The two machines, which the behaviour routines and the driver run with the object in a0.
 inline constexpr Routine timed_release{0x801169D8}, flag_sequence{0x80116C14};
@@ -164,12 +164,12 @@ inline Answer code_of_case(Int bits) {
 /// The turn back: moves the heading offset 64 toward 0 from the side that the direction names, and clamps it to 0 in
 /// the call in which it crosses 0, setting `clamped` to 1 then; another direction leaves the offset alone. The loads
 /// and the first test run in the caller's block. RUN(first, first + 0x58, ...)
-inline Answer step_heading_offset(Ref<CodeMatchObject> self, Int clamped) {
+inline Answer step_heading_offset(Ref<CodeMatchObject> object, Int clamped) {
     constexpr Int direction{v1}, offset{v0};
     constexpr s32 turn_step = 0x40;
 
     SECTION(0) {
-        direction = self->turn_direction();
+        direction = object->turn_direction();
         clamped = 0;
         if (direction == offset_rises) goto rise;
         BLOCK(0x00, 3);
@@ -179,21 +179,21 @@ inline Answer step_heading_offset(Ref<CodeMatchObject> self, Int clamped) {
         return done();
     rise:
         BLOCK(0x14, 7);
-        offset = self->heading_offset() + turn_step;
-        self->heading_offset() = offset;
+        offset = object->heading_offset() + turn_step;
+        object->heading_offset() = offset;
         offset = offset << 16;
         if (offset <= 0) return done();
         BLOCK(0x30, 2);
-        self->heading_offset() = 0;
+        object->heading_offset() = 0;
         goto clamp;
     fall:
         BLOCK(0x38, 7);
-        offset = self->heading_offset() - turn_step;
-        self->heading_offset() = offset;
+        offset = object->heading_offset() - turn_step;
+        object->heading_offset() = offset;
         offset = offset << 16;
         if (offset >= 0) return done();
         BLOCK(0x54, 1);
-        self->heading_offset() = 0;
+        object->heading_offset() = 0;
     clamp:
         JOIN(0x58, 1);
         clamped = 1;

@@ -14,14 +14,14 @@ constexpr s32 call_80051B70_a1 = 12;
 /// Where a standard run step goes on.
 enum RunStep : u8 { by_phase, to_state_1, timed_release_machine };
 
-constexpr Ref<CodeMatchObject> self{s0};
+constexpr Ref<CodeMatchObject> object{s0};
 constexpr Int state{v1};
 
 /// The standard run step after its first block, which reads the state: in state 0 the object moves to state 1 once
 /// progress byte 0x800BF8BE reads 0xFF, and runs the timed-release machine otherwise. RUN(first, first + 0x14, ...)
 Answer standard_run_step() {
     SECTION(0) {
-        state = self->state();
+        state = object->state();
         v0 = 1;
         if (state != timed_release_phase) return done(by_phase);
         BLOCK(0x00, 5);
@@ -40,19 +40,19 @@ Answer standard_run_step() {
 /// The set-up case bodies that turn the offset down, leaving the variant's index for the caller to store.
 void turns_by_falling() {
     v0 = 1;
-    self->turn_direction() = offset_falls;
+    object->turn_direction() = offset_falls;
 }
 
 /// The set-up case bodies that clear +0xBF, so that the object makes no resident_80074590 calls, and leave
 /// the word +0x40 of the record that +0xC0 links cleared.
 void clear_calls_80074590() {
     constexpr Ref<Part> linked_C0{v0};
-    linked_C0 = self->link_word(0);
-    self->calls_80074590() = 0;
+    linked_C0 = object->link_word(0);
+    object->calls_80074590() = 0;
     linked_C0->word_40() = 0;
 }
 
-Answer code_match_object() {
+Answer sub_state_machine_driver() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int life{v1}, one{s1};
 
@@ -62,8 +62,8 @@ Answer code_match_object() {
            0x80117338, 0x80117540, 0x801175A8, 0x801175B0);
     ROUTINE(0x8011718C, 9) {
         frame.open();
-        self = a0;
-        life = self->main_state();
+        object = a0;
+        life = object->main_state();
         one = 1;
         v0 = life < 2;
         RUN(0x801171B0, 0x801171DC, section::pass_tree_of_four(life));
@@ -71,24 +71,24 @@ Answer code_match_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801171E4, 7);
-            CALL(resident_80051B70(self, call_80051B70_a1, variant_setup_ids[self->variant()]), 0x80117200, 2);
+            CALL(resident_80051B70(object, call_80051B70_a1, variant_setup_ids[object->variant()]), 0x80117200, 2);
             {
                 const bool answered_nonzero = v0 != 0;
                 v0 = turned_back;
                 if (answered_nonzero) goto leave;
             }
             BLOCK(0x80117208, 15);
-            v1 = self->spawn_flags();
-            self->outcome() = turned_back;
-            v0 = self->main_state();
-            a0 = self->variant();
-            self->heading_offset() = 0;
-            self->link() = 0;
-            self->calls_80074590() = one;
-            self->spawn_flags() = v1 | 0x80;
-            v1 = u16(self->heading());
-            self->main_state() = v0 + 1;
-            self->base_heading() = v1;
+            v1 = object->flag_byte_28();
+            object->outcome() = turned_back;
+            v0 = object->main_state();
+            a0 = object->variant();
+            object->heading_offset() = 0;
+            object->link() = 0;
+            object->calls_80074590() = one;
+            object->flag_byte_28() = v1 | 0x80;
+            v1 = u16(object->heading());
+            object->main_state() = v0 + 1;
+            object->base_heading() = v1;
             if (u32(a0) >= variant_count) goto set_up_done;
             BLOCK(0x80117244, 8);
             v1 = variant_setup_cases.address + (a0 << 2);
@@ -97,7 +97,7 @@ Answer code_match_object() {
 
             BLOCK(0x80117264, 4);
             turns_by_falling();
-            self->expected_index() = 0;
+            object->expected_index() = 0;
             goto set_up_done;
             BLOCK(0x80117274, 3);
             turns_by_falling();
@@ -147,15 +147,15 @@ Answer code_match_object() {
             v0 = 8;
         store_index:
             JOIN(0x80117338, 1);
-            self->expected_index() = v0;
+            object->expected_index() = v0;
         set_up_done:
             JOIN(0x8011733C, 2);
-            CALL(resident_800517F8(self), 0x80117344, 2);
+            CALL(resident_800517F8(object), 0x80117344, 2);
             goto leave;
         }
         WHEN(Life::running) {
             BLOCK(0x8011734C, 5);
-            v1 = self->variant();
+            v1 = object->variant();
             v0 = 0x80110000;
             if (u32(v1) >= variant_count) goto run_tail;
             BLOCK(0x80117360, 7);
@@ -163,7 +163,7 @@ Answer code_match_object() {
             v1 = variant_run_cases.address + (v1 << 2);
             JUMP(v0)
             CASE(0x8011737C, 4) {
-                state = self->state();
+                state = object->state();
                 v0 = progress_page;
                 if (state == timed_release_phase) goto byte_8BE_test;
                 BLOCK(0x8011738C, 1);
@@ -222,7 +222,7 @@ Answer code_match_object() {
             }
             CASE(0x80117518, 4) {
                 // The last copy runs on into the store of state 1 instead of jumping to it.
-                state = self->state();
+                state = object->state();
                 v0 = 1;
                 if (state != timed_release_phase) goto by_phase_step;
                 BLOCK(0x80117528, 5);
@@ -240,21 +240,21 @@ Answer code_match_object() {
             END_JUMP
         set_state_1:
             BLOCK(0x8011753C, 2);
-            self->state() = flag_sequence_phase;
+            object->state() = flag_sequence_phase;
             goto run_tail;
         flag_sequence_step:
             BLOCK(0x80117544, 2);
-            CALL(flag_sequence(self), 0x8011754C, 2);
+            CALL(flag_sequence(object), 0x8011754C, 2);
             goto run_tail;
             BLOCK(0x80117554, 4);
-            v0 = self->state();
+            v0 = object->state();
             if (v0 != timed_release_phase) goto run_tail;
         timed_release_step:
             BLOCK(0x80117564, 2);
-            CALL(timed_release(self), 0x8011756C);
+            CALL(timed_release(object), 0x8011756C);
         run_tail:
             BLOCK(0x8011756C, 2);
-            CALL(resident_8007778C(self), 0x80117574, 2);
+            CALL(resident_8007778C(object), 0x80117574, 2);
             {
                 const bool answered_0 = v0 == 0;
                 v0 = progress_page;
@@ -262,27 +262,27 @@ Answer code_match_object() {
             }
             BLOCK(0x8011757C, 4);
             {
-                const bool not_accepted = self->outcome() != accepted;
+                const bool not_accepted = object->outcome() != accepted;
                 v0 = progress_page;
                 if (not_accepted) goto byte_816_test;
             }
             BLOCK(0x8011758C, 2);
-            CALL(resident_800517F8(self), 0x80117594, 1);
+            CALL(resident_800517F8(object), 0x80117594, 1);
             v0 = progress_page;
         byte_816_test:
             JOIN(0x80117598, 4);
             v0 = progress_800BF816;
             if (v0 == 0) goto clear_byte_29;
             BLOCK(0x801175A8, 1);
-            self->byte_01() = 0;
+            object->byte_01() = 0;
         clear_byte_29:
             JOIN(0x801175AC, 2);
-            self->flag_29() = 0;
+            object->flag_29() = 0;
             goto leave;
         }
         WHEN(Life::ending) {
             BLOCK(0x801175B4, 2);
-            CALL(resident_8007A624(self), 0x801175BC);
+            CALL(resident_8007A624(object), 0x801175BC);
         }
     leave:
         BLOCK(0x801175BC, 5);
@@ -293,4 +293,4 @@ Answer code_match_object() {
 }  // namespace
 }  // namespace stage_g::code_match
 
-BODY(stage_g, func_8011718C, stage_g::code_match::code_match_object());
+BODY(stage_g, func_8011718C, stage_g::code_match::sub_state_machine_driver());

@@ -27,7 +27,7 @@ constexpr s32 acceptance_call_a0 = 23, end_of_turn_call_a0 = 24, call_80074590_a
 /// a0: the object. Each call is one frame of the machine on sub-state +6; sub-states of 6 or more do nothing.
 Answer flag_sequence_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<CodeMatchObject> self{s0};
+    constexpr Ref<CodeMatchObject> object{s0};
     constexpr Ref<MainActor> main{s1};
     constexpr Ref<Actor> linked{v1};
     constexpr Int sub_state{v1}, low{a0}, index{v1}, index_copy{a1}, bits{a0}, code{v1}, id{a0}, clamped{a0};
@@ -39,8 +39,8 @@ Answer flag_sequence_body() {
            0x801170EC, 0x80117100, 0x80117110, 0x80117120, 0x8011713C, 0x80117170, 0x80117174);
     ROUTINE(0x80116C14, 11) {
         frame.open();
-        self = a0;
-        sub_state = self->sub_state();
+        object = a0;
+        sub_state = object->sub_state();
         main = main_actor;
         v0 = 0x80110000;
         if (u32(sub_state) >= sub_state_count) goto leave;
@@ -87,11 +87,11 @@ Answer flag_sequence_body() {
             RUN(0x80116D5C, 0x80116DC8, code_of_case(bits));
             JOIN(0x80116DCC, 4);
             a0 = code;
-            v0 = self->expected_index();
+            v0 = object->expected_index();
             if (index_copy != v0) goto leave;
             BLOCK(0x80116DDC, 4);
             {
-                const bool other_code = self->expected_code() != a0;
+                const bool other_code = object->expected_code() != a0;
                 v0 = 1;
                 if (other_code) goto reject_first;
             }
@@ -100,21 +100,21 @@ Answer flag_sequence_body() {
             progress_800BF817 = index_copy;
             scratch_1F8001C6 = 1;
             v1 = match_link_id_table.address;
-            self->outcome() = accepted;
+            object->outcome() = accepted;
             id = match_link_id_table[a0];
             v0 = no_link_id;
             if (id == no_link_id) goto no_link;
             BLOCK(0x80116E30, 2);
-            CALL(request_linked_record(id, link_request_a1), 0x80116E38, 2);
-            self->link() = v0;
+            CALL(resident_8007E038(id, link_call_a1), 0x80116E38, 2);
+            object->link() = v0;
             goto linked_up;
         no_link:
             BLOCK(0x80116E40, 1);
-            self->link() = 0;
+            object->link() = 0;
         linked_up:
             JOIN(0x80116E44, 4);
             a0 = acceptance_call_a0;
-            if (self->calls_80074590() == 0) goto first_call_made;
+            if (object->calls_80074590() == 0) goto first_call_made;
             BLOCK(0x80116E54, 3);
             CALL(resident_80074590(acceptance_call_a0, 0, call_80074590_a2), 0x80116E60);
         first_call_made:
@@ -128,15 +128,15 @@ Answer flag_sequence_body() {
             CALL(resident_80054198(main), 0x80116E78, 4);
             main->state() = 0;
             main->sub_state() = 0;
-            main->step() = 0;
+            main->byte_07() = 0;
             goto advance;
         reject_first:
             BLOCK(0x80116E88, 2);
-            self->outcome() = rejected;
+            object->outcome() = rejected;
             goto advance;
         }
         CASE(0x80116E90, 2) {
-            CALL(resident_80072E60(self), 0x80116E98, 2);
+            CALL(resident_80072E60(object), 0x80116E98, 2);
             {
                 const bool waiting = v0 == 0;
                 v0 = progress_page;
@@ -144,11 +144,11 @@ Answer flag_sequence_body() {
             }
             BLOCK(0x80116EA0, 4);
             v0 = progress_800BF816;
-            a0 = self;
+            a0 = object;
             if (v0 == 0) goto leave;
             BLOCK(0x80116EB0, 5);
-            ++self->sub_state();
-            CALL(resident_80072EFC(self), 0x80116EC4, 2);
+            ++object->sub_state();
+            CALL(resident_80072EFC(object), 0x80116EC4, 2);
             goto leave;
         }
         CASE(0x80116ECC, 6) {
@@ -161,13 +161,13 @@ Answer flag_sequence_body() {
             v0 = progress_800BF80F;
             if (v0 != 0) goto leave;
             BLOCK(0x80116EF4, 5);
-            v0 = self->sub_state() + 1;
-            linked = self->link();
-            self->sub_state() = v0;
+            v0 = object->sub_state() + 1;
+            linked = object->link();
+            object->sub_state() = v0;
             if (v1 == 0) goto leave;
             BLOCK(0x80116F08, 3);
             linked->main_state() = a0;
-            self->link() = 0;
+            object->link() = 0;
             goto leave;
         }
         CASE(0x80116F14, 5) {
@@ -203,15 +203,15 @@ Answer flag_sequence_body() {
             RUN(0x80116F84, 0x80116FF0, code_of_case(bits));
             JOIN(0x80116FF4, 4);
             {
-                const bool other_code = self->expected_code() != code;
+                const bool other_code = object->expected_code() != code;
                 v0 = progress_page;
                 if (other_code) goto reject_second;
             }
             BLOCK(0x80117004, 6);
             v1 = Byte818::second_code_accepted;
             progress_800BF818 = Byte818::second_code_accepted;
-            v0 = self->calls_80074590();
-            self->outcome() = accepted;
+            v0 = object->calls_80074590();
+            object->outcome() = accepted;
             if (v0 == 0) goto second_call_made;
             BLOCK(0x8011701C, 4);
             CALL(resident_80074590(acceptance_call_a0, 0, call_80074590_a2), 0x8011702C);
@@ -226,24 +226,24 @@ Answer flag_sequence_body() {
             CALL(resident_80054198(main), 0x80117044, 4);
             main->state() = 0;
             main->sub_state() = 0;
-            main->step() = 0;
+            main->byte_07() = 0;
             goto advance;
         reject_second:
             // Only while the outcome is still 0 (accepted): the heading is snapped to the base heading.
             BLOCK(0x80117054, 4);
             {
-                const bool not_accepted = self->outcome() != accepted;
+                const bool not_accepted = object->outcome() != accepted;
                 v0 = rejected;
                 if (not_accepted) goto mark_rejected;
             }
             BLOCK(0x80117064, 4);
-            v0 = self->base_heading();
-            self->heading() = v0;
-            CALL(resident_800517F8(self), 0x80117074, 1);
+            v0 = object->base_heading();
+            object->heading() = v0;
+            CALL(resident_800517F8(object), 0x80117074, 1);
             v0 = rejected;
         mark_rejected:
             JOIN(0x80117078, 2);
-            self->outcome() = rejected;
+            object->outcome() = rejected;
             goto advance;
         }
         CASE(0x80117080, 6) {
@@ -257,27 +257,27 @@ Answer flag_sequence_body() {
             if (v0 != 0) goto leave;
         advance:
             BLOCK(0x801170A8, 5);
-            v0 = self->sub_state() + 1;
-            self->sub_state() = v0;
+            v0 = object->sub_state() + 1;
+            object->sub_state() = v0;
             goto leave;
         }
         CASE(0x801170BC, 4) {
-            RUN(0x801170CC, 0x80117124, step_heading_offset(self, clamped));
+            RUN(0x801170CC, 0x80117124, step_heading_offset(object, clamped));
             JOIN(0x80117128, 6);
-            v0 = self->base_heading();
-            v1 = self->heading_offset();
+            v0 = object->base_heading();
+            v1 = object->heading_offset();
             v0 = v0 - v1;
-            self->heading() = v0;
+            object->heading() = v0;
             if (clamped == 0) goto leave;
             BLOCK(0x80117140, 4);
             {
-                const bool not_accepted = self->outcome() != accepted;
+                const bool not_accepted = object->outcome() != accepted;
                 v0 = turned_back;
                 if (not_accepted) goto end_turn;
             }
             BLOCK(0x80117150, 4);
             a0 = end_of_turn_call_a0;
-            if (self->calls_80074590() == 0) goto end_call_made;
+            if (object->calls_80074590() == 0) goto end_call_made;
             BLOCK(0x80117160, 3);
             CALL(resident_80074590(end_of_turn_call_a0, 0, call_80074590_a2), 0x8011716C);
         end_call_made:
@@ -285,8 +285,8 @@ Answer flag_sequence_body() {
             v0 = turned_back;
         end_turn:
             JOIN(0x80117170, 2);
-            self->sub_state() = first_code;
-            self->outcome() = turned_back;
+            object->sub_state() = first_code;
+            object->outcome() = turned_back;
         }
         END_JUMP
     leave:

@@ -10,16 +10,16 @@ constexpr Table<u32> selector_cases{0x8010963C};
 /// a0: the object. Steps the heading offset toward 0 and rebuilds the heading from the base; answers 1 when the
 /// offset was clamped in this call. a1 ends equal to the answer and v1 holds the offset.
 Answer step_heading() {
-    constexpr Ref<CodeMatchObject> self{a0};
+    constexpr Ref<CodeMatchObject> object{a0};
     constexpr Int clamped{a1};
 
     STORES(0x80117600, 0x80117614, 0x80117624, 0x80117634, 0x8011764C);
     ROUTINE(0x801175D0, 4) {
-        RUN(0x801175E0, 0x80117638, step_heading_offset(self, clamped));
+        RUN(0x801175E0, 0x80117638, step_heading_offset(object, clamped));
         JOIN(0x8011763C, 7);
-        v0 = self->base_heading();
-        v1 = self->heading_offset();
-        self->heading() = v0 - v1;
+        v0 = object->base_heading();
+        v1 = object->heading_offset();
+        object->heading() = v0 - v1;
         return ret(clamped);
     }
 }

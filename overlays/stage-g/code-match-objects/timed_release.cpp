@@ -12,7 +12,7 @@ constexpr s16 release_frames = 60;
 /// a0: the object. Each call is one frame of the machine on sub-state +6; other sub-states do nothing.
 Answer timed_release_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<CodeMatchObject> self{s0};
+    constexpr Ref<CodeMatchObject> object{s0};
     constexpr Ref<MainActor> main{a1};
     constexpr Ref<Actor> linked{v1};
     constexpr Int sub_state{v1}, index{v1}, code{v1}, low{a0}, bits{a0}, id{a0}, left{v0}, left_bits{v1};
@@ -22,9 +22,9 @@ Answer timed_release_body() {
            0x80116C00);
     ROUTINE(0x801169D8, 9) {
         frame.open();
-        self = a0;
+        object = a0;
         main = main_actor;
-        sub_state = self->sub_state();
+        sub_state = object->sub_state();
         if (sub_state == waiting_for_code) goto wait_for_code;
         BLOCK(0x801169FC, 3);
         v0 = 1;
@@ -53,57 +53,57 @@ Answer timed_release_body() {
         v1 = timed_match_cases.address + (index << 2);
         RUN(0x80116AE8, 0x80116B54, code_of_case(bits));
         JOIN(0x80116B58, 4);
-        a0 = self->expected_code();
+        a0 = object->expected_code();
         if (a0 != code) {
             v1 = release_frames;
             goto leave;
         }
         v1 = release_frames;
         BLOCK(0x80116B68, 12);
-        self->release_countdown() = v1;
-        ++self->sub_state();
+        object->release_countdown() = v1;
+        ++object->sub_state();
         v1 = match_link_id_table.address;
         id = match_link_id_table[a0];
         v0 = no_link_id;
         if (id == no_link_id) goto no_link;
         BLOCK(0x80116B98, 2);
-        CALL(request_linked_record(id, link_request_a1), 0x80116BA0, 2);
-        self->link() = v0;
+        CALL(resident_8007E038(id, link_call_a1), 0x80116BA0, 2);
+        object->link() = v0;
         goto leave;
     no_link:
         BLOCK(0x80116BA8, 2);
-        self->link() = 0;
+        object->link() = 0;
         goto leave;
 
     count_down:
         BLOCK(0x80116BB0, 4);
-        left = self->release_countdown();
-        left_bits = u16(self->release_countdown());
+        left = object->release_countdown();
+        left_bits = u16(object->release_countdown());
         if (left == 0) {
             left = left_bits - 1;
             goto counted;
         }
         left = left_bits - 1;
         BLOCK(0x80116BC0, 1);
-        self->release_countdown() = left;
+        object->release_countdown() = left;
     counted:
         JOIN(0x80116BC4, 5);
         v0 = s16(main->half_6A()) & category_bits;
         v1 = category_2;
         if (v0 == category_2) goto leave;
         BLOCK(0x80116BD8, 4);
-        v0 = self->release_countdown();
+        v0 = object->release_countdown();
         if (v0 != 0) goto leave;
         BLOCK(0x80116BE8, 4);
-        linked = self->link();
+        linked = object->link();
         v0 = Life::state_2;
         if (linked == 0) goto unlinked;
         BLOCK(0x80116BF8, 2);
         linked->main_state() = Life::state_2;
-        self->link() = 0;
+        object->link() = 0;
     unlinked:
         JOIN(0x80116C00, 1);
-        self->sub_state() = waiting_for_code;
+        object->sub_state() = waiting_for_code;
     leave:
         JOIN(0x80116C04, 4);
         return frame.ret();

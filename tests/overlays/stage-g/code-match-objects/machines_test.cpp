@@ -3,16 +3,17 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), linked = record(1), main{0x800E7E80};
+constexpr Record object = record(0), linked = record(1), main{0x800E7E80};
 constexpr Address timed_release = 0x801169D8, flag_sequence = 0x80116C14, resident_8007E038 = 0x8007E038,
                   resident_80074590 = 0x80074590, resident_80054198 = 0x80054198, resident_80072E60 = 0x80072E60,
                   resident_80072EFC = 0x80072EFC, resident_800517F8 = 0x800517F8;
-constexpr Place code = self.u8(3), sub = self.u8(6), link = self.u32(0x14), countdown = self.s16(0x40),
-                direction = self.u8(0x46), offset = self.s16(0x50), heading = self.s16(0x56), base = self.u16(0x5A),
-                outcome = self.u8(0x5E), index = self.u8(0xBE), calls_80074590 = self.u8(0xBF),
-                half_6A = main.u16(0x6A), byte_17B = main.u8(0x17B), progress_800BF818 = mem.u8(0x800BF818),
-                stored_index = mem.u8(0x800BF817), progress_800BF816 = mem.u8(0x800BF816),
-                progress_800BF80F = mem.u8(0x800BF80F), match_link_id_table = mem.s16(0x80129C04);
+constexpr Place code = object.u8(3), sub = object.u8(6), link = object.u32(0x14), countdown = object.s16(0x40),
+                direction = object.u8(0x46), offset = object.s16(0x50), heading = object.s16(0x56),
+                base = object.u16(0x5A), outcome = object.u8(0x5E), index = object.u8(0xBE),
+                calls_80074590 = object.u8(0xBF), half_6A = main.u16(0x6A), byte_17B = main.u8(0x17B),
+                progress_800BF818 = mem.u8(0x800BF818), stored_index = mem.u8(0x800BF817),
+                progress_800BF816 = mem.u8(0x800BF816), progress_800BF80F = mem.u8(0x800BF80F),
+                match_link_id_table = mem.s16(0x80129C04);
 
 // The case bodies of the code selection, from the first; the flag-sequence machine's are 0x274 and 0x49C further on.
 constexpr Address code_cases[] = {0x80116AE8, 0x80116AF0, 0x80116AF8, 0x80116B00,
@@ -28,7 +29,7 @@ TEST(StageGCodeMatch, TimedRelease) {
     play(
         {"stage-g-01 stage-g-02 stage-g-15",
          timed_release,
-         {self},
+         {object},
          {case_table(0x80109554, 0), ids},
          {resident_8007E038, linked}},
         {
@@ -69,7 +70,7 @@ TEST(StageGCodeMatch, TimedReleaseEntries) {
     play({"stage-g-15",
           0x80116AF8,
           {},
-          {{s0, self}, {a1, main}, {code, 11}, {mem.s16(0x80129C04 + 22), 3}},
+          {{s0, object}, {a1, main}, {code, 11}, {mem.s16(0x80129C04 + 22), 3}},
           {resident_8007E038, linked}},
          {{"code 11 links", {}, {}, {{resident_8007E038, 3, 2}}, {{sub, 1}, {link, linked}}}});
 }
@@ -80,9 +81,9 @@ TEST(StageGCodeMatch, FlagSequenceEntries) {
     play({"stage-g-15",
           0x80116F64,
           {},
-          {{s0, self}, {s1, main}, {a1, 2}, {mem.u32(0x801095AC + 8), 0x80116F94}, {code, 11}, {half_6A, 0x2009}}},
+          {{s0, object}, {s1, main}, {a1, 2}, {mem.u32(0x801095AC + 8), 0x80116F94}, {code, 11}, {half_6A, 0x2009}}},
          {{.name = "the word of the stored index", .stores = {{progress_800BF818, 3}, {outcome, 0}, {sub, 1}}}});
-    play({"stage-g-15", 0x8011703C, {}, {{s0, self}, {s1, main}, {a0, main}, {sub, 3}}},
+    play({"stage-g-15", 0x8011703C, {}, {{s0, object}, {s1, main}, {a0, main}, {sub, 3}}},
          {{.name = "the reset",
            .calls = {{resident_80054198, main}},
            .stores = {{main.u8(0x145), 0}, {main.u8(5), 0}, {main.u8(6), 0}, {main.u8(7), 0}, {sub, 4}}}});
@@ -97,7 +98,7 @@ TEST(StageGCodeMatch, FirstCode) {
     const Values coded{{half_6A, 0x2006}, {index, 1}, {code, 2}, {mem.s16(0x80129C04 + 4), 9}};
     play({"stage-g-01 stage-g-02 stage-g-15",
           flag_sequence,
-          {self},
+          {object},
           {sequence_tables, case_table(0x8010958C, 0x274)},
           {resident_8007E038, linked}},
          {
@@ -131,55 +132,56 @@ TEST(StageGCodeMatch, FirstCode) {
 }
 
 TEST(StageGCodeMatch, FlagSequence) {
-    play({"stage-g-01 stage-g-02 stage-g-15", flag_sequence, {self}, {sequence_tables, case_table(0x801095AC, 0x49C)}},
-         {
-             {"a sub-state of 6 does nothing", {sub, 6}, {}, {}, only()},
-             {"resident_80072E60 at 0 waits", {sub, 1}, {}, {{resident_80072E60, self}}, only()},
-             {.name = "resident_80072E60 nonzero, byte 0x800BF816 clear",
-              .given = {sub, 1},
-              .answers = {resident_80072E60, 1},
-              .calls = {{resident_80072E60, self}},
-              .holds = only(),
-              .result = 0},
-             {"resident_80072E60 nonzero, byte 0x800BF816 set",
-              {{sub, 1}, {progress_800BF816, 1}},
-              {resident_80072E60, 1},
-              {resident_80072E60, {resident_80072EFC, self}},
-              only({sub, 2})},
-             {.name = "waits for the release",
-              .given = {{sub, 2}, {progress_800BF818, 2}, {progress_800BF80F, 0x41}},
-              .calls = {},
-              .holds = only(),
-              .result = 0x41},
-             {"the release",
-              {{sub, 2}, {progress_800BF818, 2}, {link, linked}},
-              {},
-              {},
-              only({{sub, 3}, {linked.u8(4), 2}, {link, 0}})},
-             // The index that the first code stored picks the case: 1 gives code 2, through the host.
-             {"the second code",
-              {{sub, 3}, {progress_800BF818, 6}, {stored_index, 1}, {code, 2}, {half_6A, 0x2009}, {calls_80074590, 1}},
-              {},
-              {{resident_80074590, 23, 0, 15}},
-              only({{progress_800BF818, 3}, {outcome, 0}, {sub, 4}})},
-             {"a stored index of 8 gives code 0",
-              {{sub, 3}, {progress_800BF818, 6}, {stored_index, 8}, {code, 0}, {half_6A, 0x2009}},
-              {},
-              {},
-              only({{progress_800BF818, 3}, {outcome, 0}, {sub, 4}})},
-             {"rejected after an acceptance: the heading snaps to the base",
-              {{sub, 3}, {progress_800BF818, 6}, {stored_index, 1}, {code, 5}, {base, 300}},
-              {},
-              {{resident_800517F8, self, 1}},  // a1 still holds the stored index
-              only({{heading, 300}, {outcome, 1}, {sub, 4}})},
-             {"rejected twice", {{sub, 3}, {progress_800BF818, 6}, {code, 5}, {outcome, 1}}, {}, {}, only({sub, 4})},
-             {"byte 0x800BF818 at 4 moves on", {{sub, 4}, {progress_800BF818, 4}}, {}, {}, only({sub, 5})},
-         });
+    play(
+        {"stage-g-01 stage-g-02 stage-g-15", flag_sequence, {object}, {sequence_tables, case_table(0x801095AC, 0x49C)}},
+        {
+            {"a sub-state of 6 does nothing", {sub, 6}, {}, {}, only()},
+            {"resident_80072E60 at 0 waits", {sub, 1}, {}, {{resident_80072E60, object}}, only()},
+            {.name = "resident_80072E60 nonzero, byte 0x800BF816 clear",
+             .given = {sub, 1},
+             .answers = {resident_80072E60, 1},
+             .calls = {{resident_80072E60, object}},
+             .holds = only(),
+             .result = 0},
+            {"resident_80072E60 nonzero, byte 0x800BF816 set",
+             {{sub, 1}, {progress_800BF816, 1}},
+             {resident_80072E60, 1},
+             {resident_80072E60, {resident_80072EFC, object}},
+             only({sub, 2})},
+            {.name = "waits for the release",
+             .given = {{sub, 2}, {progress_800BF818, 2}, {progress_800BF80F, 0x41}},
+             .calls = {},
+             .holds = only(),
+             .result = 0x41},
+            {"the release",
+             {{sub, 2}, {progress_800BF818, 2}, {link, linked}},
+             {},
+             {},
+             only({{sub, 3}, {linked.u8(4), 2}, {link, 0}})},
+            // The index that the first code stored picks the case: 1 gives code 2, through the host.
+            {"the second code",
+             {{sub, 3}, {progress_800BF818, 6}, {stored_index, 1}, {code, 2}, {half_6A, 0x2009}, {calls_80074590, 1}},
+             {},
+             {{resident_80074590, 23, 0, 15}},
+             only({{progress_800BF818, 3}, {outcome, 0}, {sub, 4}})},
+            {"a stored index of 8 gives code 0",
+             {{sub, 3}, {progress_800BF818, 6}, {stored_index, 8}, {code, 0}, {half_6A, 0x2009}},
+             {},
+             {},
+             only({{progress_800BF818, 3}, {outcome, 0}, {sub, 4}})},
+            {"rejected after an acceptance: the heading snaps to the base",
+             {{sub, 3}, {progress_800BF818, 6}, {stored_index, 1}, {code, 5}, {base, 300}},
+             {},
+             {{resident_800517F8, object, 1}},  // a1 still holds the stored index
+             only({{heading, 300}, {outcome, 1}, {sub, 4}})},
+            {"rejected twice", {{sub, 3}, {progress_800BF818, 6}, {code, 5}, {outcome, 1}}, {}, {}, only({sub, 4})},
+            {"byte 0x800BF818 at 4 moves on", {{sub, 4}, {progress_800BF818, 4}}, {}, {}, only({sub, 5})},
+        });
 }
 
 TEST(StageGCodeMatch, TurnBack) {
     const Values turning{{sub, 5}, {base, 1000}};
-    play({"stage-g-01 stage-g-02", flag_sequence, {self}, {sequence_tables, turning}},
+    play({"stage-g-01 stage-g-02", flag_sequence, {object}, {sequence_tables, turning}},
          {
              {"rising", {offset, -128}, {}, {}, only({{offset, -64}, {heading, 1064}})},
              {"landing on 0 goes on", {offset, -64}, {}, {}, only({{offset, 0}, {heading, 1000}})},
