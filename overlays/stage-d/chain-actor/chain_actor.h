@@ -50,10 +50,10 @@ struct ChainActor : Actor {
 /// The chain's sub-states in its run state.
 enum ChainSubState : u8 { waiting = 0, main_behaviour_sub_state = 1, region_routine_sub_state = 2 };
 
-inline constexpr u8 plain_chain = 0, fixed_turn_variant = 3, no_wait_flag_variant = 0;  // of `variant`
+inline constexpr u8 plain_chain = 0, fixed_direction_variant = 3;  // of `variant`
 inline constexpr s16 unit_scale = 0x1000;
 
-/// Steps and tests of the mesh morph of the chain's head.
+/// The start and the step of the mesh morph of the last part.
 inline constexpr Routine run_start_morph{0x80137E70}, run_step_morph{0x801386A0};
 /// The emission of the chain's last part.
 inline constexpr Routine run_emit{0x80137BE8};

@@ -9,7 +9,7 @@ constexpr Routine set_up{0x80136F08}, main_behaviour{0x80137198}, run_wait_step{
 constexpr Routine run_scale_pass{0x801389C8};
 /// Code that the host runs in the card file overlay's region: the wait of variant 3, and sub-state 2.
 constexpr Routine region_wait{0x8018CDC4}, region_routine{0x8018CA1C};
-constexpr u8 skip_test_variant = 2, skip_test_byte_2A = 1;
+constexpr u8 skip_test_variant = 2, skip_test_byte_2A = 1, variant_3 = 3;
 constexpr u8 forces_the_call = 2;  // of the byte 0x800BF89C
 constexpr s16 release_value = 1;
 
@@ -46,13 +46,13 @@ Answer chain_actor_behaviour() {
         // main actor is in zone 1.
         BLOCK(0x80136E00, 5);
         expected = forces_the_call;
-        if (progress_800BF89C == expected) goto test_step;
+        if (progress_800BF89C == expected) goto call_8007778C;
         BLOCK(0x80136E14, 3);
-        if (self->variant() != skip_test_variant) goto test_step;
+        if (self->variant() != skip_test_variant) goto call_8007778C;
         expected = skip_test_byte_2A;
         BLOCK(0x80136E20, 4);
         if (main_actor->byte_2A() == expected) goto sub_state_dispatch;
-    test_step:
+    call_8007778C:
         BLOCK(0x80136E30, 3);
         CALL(resident_8007778C(self), 0x80136E3C);
     sub_state_dispatch:
@@ -70,7 +70,7 @@ Answer chain_actor_behaviour() {
 
     wait:
         BLOCK(0x80136E70, 4);
-        expected = fixed_turn_variant;
+        expected = variant_3;
         if (self->variant() == expected) goto region_waits;
         BLOCK(0x80136E80, 3);
         CALL(run_wait_step(self), 0x80136E8C, 2);
@@ -129,7 +129,7 @@ Answer wait_step() {
         parent = self->parent_record();
         if (parent->release_half() != release_value) goto back;
         BLOCK(0x80138AB8, 3);
-        if (self->variant() == no_wait_flag_variant) goto advance;
+        if (self->variant() == 0) goto advance;
         BLOCK(0x80138AC4, 3);
         if (parent->half_78() != 0) goto advance;
         BLOCK(0x80138AD0, 3);

@@ -33,7 +33,7 @@ Answer emit() {
     constexpr LocalRecord<WholeVector> point{0x10};
     constexpr Int half_78{a1}, variant{v1}, r{v0};
     constexpr Ref<NewActor> new_actor{v0};
-    constexpr Ref<ChainPart> head{v1};
+    constexpr Ref<ChainPart> last_part{v1};
 
     ROUTINE(0x80137BE8, 7) {
         frame.open();
@@ -57,7 +57,7 @@ Answer emit() {
 
     with_head:
         BLOCK(0x80137CC8, 3);
-        v0 = fixed_turn_variant;
+        v0 = fixed_direction_variant;
         if (variant == v0) goto negative_turn;
         BLOCK(0x80137CD4, 4);
         if (self->counter() != first_attack) goto after_8004ED94;
@@ -69,7 +69,7 @@ Answer emit() {
         CALL(resident_8004ED94(attack_a0, 65), 0x80137D00);
     after_8004ED94:
         BLOCK(0x80137D00, 4);
-        if (self->variant() == fixed_turn_variant) goto negative_turn;
+        if (self->variant() == fixed_direction_variant) goto negative_turn;
         BLOCK(0x80137D10, 2);
         CALL(resident_rand(), 0x80137D18, 5);
         self->direction() = r & 15;
@@ -98,12 +98,12 @@ Answer emit() {
         if (new_actor == 0) goto back;
         BLOCK(0x80137DDC, 33);
         new_actor->behaviour() = leaping_child;
-        head = self->link(self->number_of_parts() - 1);
-        new_actor->start_x() = head->x();
-        head = self->link(self->number_of_parts() - 1);
-        new_actor->start_y() = head->y() + new_actor_dy;
-        head = self->link(self->number_of_parts() - 1);
-        new_actor->start_z() = head->z();
+        last_part = self->link(self->number_of_parts() - 1);
+        new_actor->start_x() = last_part->x();
+        last_part = self->link(self->number_of_parts() - 1);
+        new_actor->start_y() = last_part->y() + new_actor_dy;
+        last_part = self->link(self->number_of_parts() - 1);
+        new_actor->start_z() = last_part->z();
     back:
         JOIN(0x80137E60, 4);
         return frame.ret();

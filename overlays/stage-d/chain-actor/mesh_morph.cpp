@@ -31,15 +31,14 @@ constexpr u8 set_2_variant = 2;
 /// The live mesh of the chain's last part.
 u32 live_mesh(Ref<ChainActor> self) { return u32(self->link(self->number_of_parts() - 1)->mesh()); }
 
-/// The steps that carry polygon `i` from the source to the target in `divisor` steps, and the source's coordinates
-/// copied into the live mesh.
+/// The steps that carry polygon `i` from the source to the target in `n` steps, d / n each, and the source's
+/// coordinates copied into the live mesh.
 template <u32 N>
-void work_out_steps(const u32 (&offsets)[N], u32 i, u32 size, u32 live, u32 source, u32 target, u32 steps,
-                    s32 divisor) {
+void work_out_steps(const u32 (&offsets)[N], u32 i, u32 size, u32 live, u32 source, u32 target, u32 steps, s32 n) {
     const u32 from = source + i * size, to = target + i * size, into = live + i * size;
     for (u32 k = 0; k < N; ++k) {
-        const s32 difference = s32(at<s16>(to + offsets[k])) - s32(at<s16>(from + offsets[k]));
-        at<s16>(steps + i * 2 * N + 2 * k) = divide(difference, divisor);
+        const s32 d = s32(at<s16>(to + offsets[k])) - s32(at<s16>(from + offsets[k]));
+        at<s16>(steps + i * 2 * N + 2 * k) = divide(d, n);
     }
     for (u32 k = 0; k < N; ++k) at<s16>(into + offsets[k]) = at<s16>(from + offsets[k]);
 }
@@ -56,14 +55,14 @@ void apply_steps(const u32 (&offsets)[N], u32 i, u32 size, u32 live, u32 steps) 
 Answer start_morph() {
     constexpr Frame frame{8, 0, s0};
     constexpr Ref<ChainActor> self{a0};
-    constexpr Int steps{a1}, selector{a2}, block{t0}, source{t1}, target{t2}, live{t3}, triangle_steps{t4},
-        quad_steps{t5}, count{t6}, quads{s0}, index{t7};
+    constexpr Int n{a1}, selector{a2}, block{t0}, source{t1}, target{t2}, live{t3}, triangle_steps{t4}, quad_steps{t5},
+        count{t6}, quads{s0}, index{t7};
 
     ROUTINE(0x80137E70, 7) {
         frame.open();
         if (self->variant() == plain_chain) goto back;
         BLOCK(0x80137E8C, 7);
-        self->morph_counter() = steps;
+        self->morph_counter() = n;
         block = morph_keyframes;
         selector = s16(selector);
         if (u32(selector) >= morph_selectors) goto back;
@@ -120,7 +119,7 @@ Answer start_morph() {
     next_triangle:
         JOIN(0x80137F94, 284);
         work_out_steps(triangle_coordinates, u32(index), triangle_size, live + records_from, source + records_from,
-                       target + records_from, triangle_steps, s16(steps));
+                       target + records_from, triangle_steps, s16(n));
         index = index + 1;
         if (s32(index) < s32(count)) goto next_triangle;
     quad_count:
@@ -132,7 +131,7 @@ Answer start_morph() {
     next_quad:
         JOIN(0x80138444, 147);
         work_out_steps(quad_coordinates, u32(index), quad_size, live + quads, source + quads, target + quads,
-                       quad_steps, s16(steps));
+                       quad_steps, s16(n));
         index = index + 1;
         if (s32(index) < s32(count)) goto next_quad;
     back:

@@ -35,7 +35,7 @@ constexpr s16 head_turn = 24, turn_120 = 120, pulse_interval = 8, activity_end_t
 constexpr s16 plain_pulses = 2, head_wait = 5, attacks = 3, hold_time = 1;
 constexpr s32 arrival_a0 = 139, stop_a0 = 37;
 constexpr u8 head_flag_1 = 1;  // the end of head state 5 writes 2, the value that at_peak holds
-constexpr s16 attack_order = 2;
+constexpr s16 attack_or_stop_order = 2;
 
 /// Arguments of the morph start: the number of steps, and the selector of the source and target keyframes (1 for the
 /// attack's morph, 3 for the closing morph, 4 for the withdraw morph).
@@ -74,7 +74,7 @@ void start_pulse() {
 
 Answer main_behaviour() {
     constexpr Frame frame{48, 16, s1, ra, s5, s4, s3, s2, s0};
-    constexpr Int state{v1}, order{v1}, left{v0};
+    constexpr Int state{v1}, m{v1}, left{v0};
 
     ROUTINE(0x80137198, 13) {
         frame.open();
@@ -207,9 +207,9 @@ Answer main_behaviour() {
             goto scaled;
         later_part:
             BLOCK(0x8013755C, 3);
-            if (self->pulses() != 0) goto counted;
+            if (self->pulses() != 0) goto next_to_last_test;
             BLOCK(0x80137568, 4);
-            if (index != s32(self->number_of_parts()) - 1) goto counted;
+            if (index != s32(self->number_of_parts()) - 1) goto next_to_last_test;
             // The last pulse has passed the last part of a plain chain.
             BLOCK(0x80137578, 6);
             self->sub_state_05() = 0;
@@ -217,7 +217,7 @@ Answer main_behaviour() {
             self->mode() = stopped;
             self->frame_timer() = activity_end_timer;
             goto scaled;
-        counted:
+        next_to_last_test:
             BLOCK(0x80137590, 4);
             if (index != s32(self->number_of_parts()) - 2) goto scaled;
             BLOCK(0x801375A0, 7);
@@ -328,7 +328,7 @@ Answer main_behaviour() {
                 CALL(run_step_morph(self), 0x801379D8, 2);
                 if (v0 == 0) goto scaled;
                 BLOCK(0x801379E0, 4);
-                if (self->counter() == 0) goto last_attack_done;
+                if (self->counter() == 0) goto no_attack_left;
                 // A further attack.
                 BLOCK(0x801379F0, 3);
                 CALL(run_start_morph(self, steps_20, attack_morph), 0x801379FC, 2);
@@ -337,7 +337,7 @@ Answer main_behaviour() {
                 self->counter() = self->counter() - 1;
                 cursor->part()->head_state() = turning;
                 goto scaled;
-            last_attack_done:
+            no_attack_left:
                 BLOCK(0x80137A24, 3);
                 a1 = steps_20;
                 a2 = closing_morph;
@@ -406,9 +406,9 @@ Answer main_behaviour() {
         BLOCK(0x80137AC0, 5);
         if (self->mode() != following) goto back;
         BLOCK(0x80137AD4, 8);
-        order = u16(self->parent_record()->order());
-        self->mode() = order;
-        if (s16(order) != attack_order) goto other_order;
+        m = u16(self->parent_record()->order());
+        self->mode() = m;
+        if (s16(m) != attack_or_stop_order) goto other_order;
         BLOCK(0x80137AF4, 3);
         if (self->variant() == plain_chain) goto stop;
         BLOCK(0x80137B00, 4);
@@ -430,7 +430,7 @@ Answer main_behaviour() {
         BLOCK(0x80137B7C, 3);
         if (self->variant() == plain_chain) goto back;
         BLOCK(0x80137B88, 3);
-        if (order != 0) goto back;
+        if (m != 0) goto back;
         // A head withdraws.
         BLOCK(0x80137B94, 12);
         self->mode() = stopping;

@@ -83,7 +83,7 @@ TEST(ChainActor, WaitsForItsRelease) {
          {},
          {},
          only({{countdown, 0xFFFF}, {wait_half, 0}, {flag, 1}, {sub_state, 1}, {sub_step, 0}})},
-        {"runs out while the parent says no",
+        {"runs out while the parent's +0x76 is not 1",
          {{wait_half, 1}, {variant, 1}, {countdown, 0}, {order, 2}, {flag, 1}},
          {},
          {},
@@ -221,7 +221,7 @@ TEST(ChainActor, EmitsFromItsLastPart) {
 // The keyframe block at record 13 holds K0, K1 and K2 at +0x100, +0x200 and +0x300.
 constexpr Record mesh = record(12), keys = record(13);
 constexpr Address k0 = keys + 0x100, k1 = keys + 0x200, k2 = keys + 0x300;
-constexpr u32 x0 = 0x10 + 0x10, quad_at = 0x10 + 36;  // the first triangle's x0, and the quad after it
+constexpr u32 x0 = 0x10 + 0x10, quad_at = 0x10 + 36;  // triangle 0's x0, and the quad after it
 
 const Values morph_scene() {
     return chain_of({part_0})
@@ -241,7 +241,7 @@ const Values morph_scene() {
 
 TEST(ChainActor, StartsAMorphOfItsHead) {
     const Rows rows{
-        {"from the first keyframe to the second",
+        {"from K0 to K1",
          {},
          {},
          {},
@@ -250,18 +250,18 @@ TEST(ChainActor, StartsAMorphOfItsHead) {
           {mem.s16(0x8014C60C), {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
           {mesh.s16(x0), {10, 0, 0, 0, 3}},
           {mesh.s16(quad_at + 0x26), 0}}},
-        {"from the third to the second", {a2, 2}, {}, {}, {{mem.s16(0x8014C4FC), {-20, -1}}, {mesh.s16(x0), 100}}},
-        {"from the live mesh to the first",
+        {"from K2 to K1", {a2, 2}, {}, {}, {{mem.s16(0x8014C4FC), {-20, -1}}, {mesh.s16(x0), 100}}},
+        {"from the live mesh to K0",
          {{a2, 4}, {a1, 2}},
          {},
          {},
          {{mem.s16(0x8014C4FC), {-20, -30}}, {mesh.s16(x0), {50, 60}}}},
-        {"the second set for variant 2",
+        {"step buffer set 2 for variant 2",
          {variant, 2},
          {},
          {},
          {{mem.s16(0x8014C63C), {1, -1}}, {mem.s16(0x8014C4FC), 0}}},
-        {"no steps to share: the quotient is -1 from 0 up and 1 below",
+        {"n = 0: each step is -1 where d is 0 or more and 1 below",
          {a1, 0},
          {},
          {},
