@@ -91,20 +91,20 @@ Answer grey_out() {
 Answer grey_out_rectangles(GreyRects rects) {
     constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Cursor<VramRect> rect{s0};
-    constexpr Var<u32> finished{s1};
+    constexpr Var<u32> count{s1};
 
     ROUTINE(0x8012AADC, 7) {
         v0 = progress_800BF873;
         frame.open();
         if (v0) {
             BLOCK(0x8012AAF8, 3);
-            finished = 0;
+            count = 0;
             rect = rects.table;
             do {
                 JOIN(0x8012AB04, 2);
                 CALL(rects.grey_out_rect(rect), 0x8012AB0C, 4);
                 ++rect;
-            } while (++finished < rects.count);
+            } while (++count < rects.count);
         }
         BLOCK(0x8012AB1C, 5);
         return frame.ret(0);

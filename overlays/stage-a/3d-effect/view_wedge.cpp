@@ -47,23 +47,23 @@ void start_wedge(Int angle) {
     list->columns() = grid->columns();
     wedge_depth = depth;
     list->rows() = grid->rows();
-    const s32 heading = view_direction();
+    const s32 minus_a = view_direction();
     wedge_half_angle = half_angle;
     const s32 z = view_state->z();
-    angle = (heading - half_angle) & angle_mask;
+    angle = (minus_a - half_angle) & angle_mask;
     const s32 x = view_state->x();
     apex->z() = z;
     apex->x() = x;
 }
 
 /// The wedge's shift back along the direction of -A: (5 x (s x D)) >> 16, in 32 bits.
-s32 shift_offset(s32 shift, s32 reach) { return mul(shift, reach) * 5 >> 16; }
+s32 shift_offset(s32 s, s32 d) { return mul(s, d) * 5 >> 16; }
 
 /// Moves the wedge back, and turns its corners into cells. The depth is read once and each corner word once.
-void finish_wedge(s32 shift_x, s32 shift_z) {
-    const s32 reach = wedge_depth;
-    const s32 off_x = shift_offset(shift_x, reach);
-    const s32 off_z = shift_offset(shift_z, reach);
+void finish_wedge(s32 sx, s32 sz) {
+    const s32 d = wedge_depth;
+    const s32 off_x = shift_offset(sx, d);
+    const s32 off_z = shift_offset(sz, d);
     const s32 apex_x = apex->x();
     const s32 apex_z = apex->z();
     const s32 p2_x = p2->x();
@@ -87,7 +87,7 @@ void finish_wedge(s32 shift_x, s32 shift_z) {
 
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
-    constexpr Int angle{s3}, second_sine{s0}, shift_x{s1}, sine{v0}, cosine{v0}, progress_byte{v1}, next_angle{a0};
+    constexpr Int angle{s3}, S{s0}, sx{s1}, sine{v0}, cosine{v0}, progress_byte{v1}, unmasked_angle{a0};
 
     ROUTINE(0x8012AB30, 13) {
         frame.open(1);
@@ -107,8 +107,8 @@ Answer list_cells_in_view() {
         CALL(resident_cos(angle), 0x8012AC3C, 15);
         {
             const s32 reach = fixed_mul(cosine, wedge_depth);
-            const s32 heading = view_direction();
-            angle = (heading + wedge_half_angle) & angle_mask;
+            const s32 minus_a = view_direction();
+            angle = (minus_a + wedge_half_angle) & angle_mask;
             p2->z() = apex->z() + reach;
         }
         CALL(resident_sin(angle), 0x8012AC78, 10);
@@ -119,26 +119,26 @@ Answer list_cells_in_view() {
         CALL(resident_cos(angle), 0x8012ACA0, 12);
         {
             const s32 reach = fixed_mul(cosine, wedge_depth);
-            next_angle = view_direction();
+            unmasked_angle = view_direction();
             p3->z() = apex->z() + reach;
         }
-        CALL(resident_sin(next_angle), 0x8012ACD0, 12);
+        CALL(resident_sin(unmasked_angle), 0x8012ACD0, 12);
         {
-            const s32 behind = sine * apex_behind_view >> 12;
-            next_angle = view_direction();
-            apex->x() -= behind;
+            const s32 k = sine * apex_behind_view >> 12;
+            unmasked_angle = view_direction();
+            apex->x() -= k;
         }
-        CALL(resident_cos(next_angle), 0x8012AD00, 11);
+        CALL(resident_cos(unmasked_angle), 0x8012AD00, 11);
         apex->z() -= cosine * apex_behind_view >> 12;
 
         CALL(resident_sin(second_view_angle), 0x8012AD2C, 3);
         PASS(0x8012AD38, 1, sine < 0);
-        second_sine = abs(sine);
+        S = abs(sine);
         JOIN(0x8012AD3C, 2);
         CALL(resident_sin(view_direction()), 0x8012AD44, 7);
-        shift_x = fixed_mul(sine, second_sine);
+        sx = fixed_mul(sine, S);
         CALL(resident_cos(view_direction()), 0x8012AD60, 80);
-        finish_wedge(shift_x, fixed_mul(cosine, second_sine));
+        finish_wedge(sx, fixed_mul(cosine, S));
         list->count() = 0;
         CALL(cover_triangle(list, apex, p2, p3), 0x8012AEA0, 8);
         return frame.ret();

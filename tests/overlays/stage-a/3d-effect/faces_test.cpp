@@ -5,8 +5,8 @@
 namespace test {
 namespace {
 
-constexpr Record list = record(0), model = record(1), actor = record(2), entry = record(3), packet = record(4),
-                 table = record(8);
+constexpr Record part_model = record(0), part_data = record(1), model = record(1), actor = record(2), entry = record(3),
+                 packet = record(4), table = record(8);
 constexpr Place buffer = mem.u32(0x800BF544), depth_mode_byte = entry.u8(7), cued = mem.u8(0x800BF873);
 constexpr Address draw_depth_cued_triangles = 0x80129BAC, draw_depth_cued_quads = 0x8012A06C,
                   draw_triangles = 0x80140FBC, draw_quads = 0x801411D8, resident_80078240 = 0x80078240;
@@ -166,31 +166,31 @@ TEST(StageADrawers, PartModel) {
     constexpr Place scroll = mem.u8(0x80145A6C);
     play({"stage-a",
           0x8012A7CC,
-          {list},
+          {part_model},
           {bright,
-           {list.u8(6), 2},
-           {list.u32(12), model},
-           {list.u16(16), {10, 0}},
-           {model.u32(40), 0x01020304},
+           {part_model.u8(6), 2},
+           {part_model.u32(12), part_data},
+           {part_model.u16(16), {10, 0}},
+           {part_data.u32(40), 0x01020304},
            {mem.u32(0x800ED8C8), table},
            {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}}},
           past_triangles},
          {
-             {"no parts", {list.u8(6), 0}, {}, {}, only(), 0},
+             {"no parts", {part_model.u8(6), 0}, {}, {}, only(), 0},
              {"plain",
               {},
               {},
-              {{draw_triangles, model + 44, table, 4},
+              {{draw_triangles, part_data + 44, table, 4},
                {draw_quads, entry, table, 2},
-               {draw_triangles, model + 4, table, 0},
+               {draw_triangles, part_data + 4, table, 0},
                draw_quads},
               {bright, {gte::rotation, {1, 2, 3, 4, 5, 6, 7, 8}}, {scroll, {0x40, 0, 0x40, 0}}}},
              {"cued",
               {cued, 1},
               {},
-              {{draw_depth_cued_triangles, model + 44, table, 772, 0},
+              {{draw_depth_cued_triangles, part_data + 44, table, 772, 0},
                {draw_depth_cued_quads, entry, table, 258, 0},
-               {draw_depth_cued_triangles, model + 4},
+               {draw_depth_cued_triangles, part_data + 4},
                draw_depth_cued_quads},
               black},
              {.name = "the horizontal step wraps into the vertical",
