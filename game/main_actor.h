@@ -85,8 +85,8 @@ struct MainActor : Actor {
     FIELD(u16, surface_flags, 0x6A)
     FIELD(u16, surface_code, 0x6A)      // stage G: the surface code
     FIELD(u16, start_index_bits, 0x6A)  // stage G's start placement: the start index bits
-    FIELD(u16, event_word, 0x6A)        // stage A's event phase: bit 15 an event is present, bits 8-11 its kind
-    FIELD(u16, request_word, 0x6A)      // stages D, J and O: bit 15 a request is pending, bits 8-11 its kind or code
+    FIELD(u16, event_word, 0x6A)        // stages A and L: bit 15 an event is present, bits 8-11 its kind (L: code)
+    FIELD(u16, request_word, 0x6A)      // stages D, J, M and O: bit 15 a request is pending, bits 8-11 its kind or code
     FIELD(u16, pending_code, 0x6A)      // stage H's end checks: the pending-code word
     FIELD(u16, trigger_code, 0x6A)      // stage F's trigger group: bits 12-15 the trigger kind, 0-4 the trigger number
     FIELD(u16, ground_attribute, 0x6A)  // stage F's other routines: the attribute of the ground that a probe found
@@ -94,10 +94,7 @@ struct MainActor : Actor {
     FIELD(u16, trigger_word_6A, 0x6A)   // stage Z's main actor limits: bit 15 a trigger is pending, 8-11 its code
     FIELD(u16, row_selector, 0x6A)      // stage F's start points: bits 4-7 pick the row
     FIELD(s16, stage_trigger_code, 0x6A)   // stage F's stage trigger: a code that it compares with 8205 and 8192
-    FIELD(u8, surface_flags_low, 0x6A)     // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
-    FIELD(u8, ground_attribute_low, 0x6A)  // stage F
-    FIELD(u8, surface_code_low, 0x6A)      // stage G
-    FIELD(u8, start_index_bits_low, 0x6A)  // stage G's start placement
+    FIELD(u8, start_index_bits_low, 0x6A)  // 0x800E7EEA  stage G's start placement: the low byte
     FIELD(u8, row_selector_low, 0x6A)      // stage F's start points
     FIELD(u8, flag_6E, 0x6E)               // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
     FIELD(u8, byte_6E, 0x6E)               // where its role is not known
