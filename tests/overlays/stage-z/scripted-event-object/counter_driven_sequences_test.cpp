@@ -19,7 +19,7 @@ constexpr u32 data = 0x80140F7C;
 const Values steps_801215BC{{mem.u32(0x80109B4C), {0x80121600, 0x8012164C, 0x8012169C, 0x801216F4, 0x801217A8}}};
 const Values steps_801217E8{{mem.u32(0x80109B64), {0x8012182C, 0x8012185C, 0x801218E8, 0x8012193C, 0x801219FC}}};
 
-TEST(CountedSequences, Sequence801215BCCountsAndPlaysByTheCount) {
+TEST(CounterDrivenSequences, Sequence801215BCCountsAndPlaysByTheCount) {
     const auto by_count = [](const char* name, int count, u32 table, int picked) {
         return Row{name,
                    {{sub_state, 3}, {status, 255}, {counter, count}},
@@ -79,7 +79,7 @@ TEST(CountedSequences, Sequence801215BCCountsAndPlaysByTheCount) {
           {"beyond its steps", {sub_state, 5}, {}, {}, only({v1, 5}), 0x80110000}});
 }
 
-TEST(CountedSequences, Sequence801217E8HandsOverByAProgressByte) {
+TEST(CounterDrivenSequences, Sequence801217E8HandsOverByAProgressByte) {
     const auto step_2_by_count = [](const char* name, int count, u32 table, int picked) {
         return Row{name,
                    {{sub_state, 1}, {counter, count}},
@@ -146,7 +146,7 @@ TEST(CountedSequences, Sequence801217E8HandsOverByAProgressByte) {
            .exit = 0x80100000}});
 }
 
-TEST(CountedSequences, Sequence80121A50CountsDownOrHandsOver) {
+TEST(CounterDrivenSequences, Sequence80121A50CountsDownOrHandsOver) {
     play({"stage-z-01", 0x80121A50, {self}},
          {{"byte 0x800BF80F set", {{sub_state, 0}, {byte_80F, 3}}, {}, {}, only(), 3},
           {"counter raised",
