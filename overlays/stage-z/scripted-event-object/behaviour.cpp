@@ -1,5 +1,5 @@
 // The scripted event object's life: its set-up, which picks the form from progress_flags bytes, and its
-// running frames. Variant 0 plays one sequence and is done; variant 1 runs the form driver.
+// running frames. Variant 0 plays one state-table sequence; variant 1 runs the form driver.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -9,11 +9,11 @@ namespace {
 
 enum Variant : u8 { single_sequence, forms };
 /// Values of sub_state in the single sequence.
-enum Step : u8 { waiting, starting, playing, played };
+enum SubState : u8 { waiting, starting, playing, played };
 
 /// The value of the trigger byte +0x2B that starts a sequence.
 constexpr u8 triggered = 3;
-constexpr u8 set_up_kind = 9, set_up_flags_0B = 15;
+constexpr u8 set_up_kind = 9, set_up_value_0B = 15;
 constexpr u16 table_bit = 0x20;
 constexpr Address set_up_table = 0x8013B534, bit_set_up_table = 0x8013B894;
 constexpr int set_up_value = 15, set_up_word = 24, data_word = 14;
@@ -24,7 +24,7 @@ constexpr Routine drive_form{0x80121BA0};
 constexpr u8 challenge_bit = 0x80;
 constexpr s32 challenge_countdown_start = 2700;
 
-/// Values of state in variant 1, as the set-up picks them.
+/// Values of the form byte +0x05 in variant 1, as the set-up picks them.
 enum Form : u8 {
     form_0 = 0,
     form_1 = 1,
@@ -41,41 +41,41 @@ enum Form : u8 {
 };
 enum Motion : u8 { form_motion = 1, single_motion = 6, form_6_motion = 20 };
 
-constexpr Ref<Actor> self{s1};
+constexpr Ref<Actor> record{s1};
 constexpr Int answer{v0};
 
-/// The fields that every variant gets once resident_800519E0 has set it up, up to its move on to running.
-void prepare() {
-    self->half_86() = 256;
-    self->flags_0B() = set_up_flags_0B;
-    self->flags() = set_up_kind;
-    self->half_84() = 128;
-    self->trigger_byte() = 0;
-    self->byte_29() = 0;
-    self->resource() = resource_ptr_table[data_word];
-    ++self->main_state();
+/// The fields that every variant gets once resident_800519E0 accepts the record, up to its move on to running.
+void write_common_fields() {
+    record->half_86() = 256;
+    record->byte_0B() = set_up_value_0B;
+    record->kind_byte_00() = set_up_kind;
+    record->half_84() = 128;
+    record->trigger_byte() = 0;
+    record->byte_29() = 0;
+    record->resource() = resource_ptr_table[data_word];
+    ++record->main_state();
 }
 
 void place(s32 x, s32 y, s32 z) {
-    self->x() = x;
-    self->y() = y;
-    self->z() = z;
+    record->x() = x;
+    record->y() = y;
+    record->z() = z;
 }
 
 void set_halves_80_82() {
-    self->half_80() = 100;
-    self->half_82() = 200;
+    record->half_80() = 100;
+    record->half_82() = 200;
 }
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s0}, one{s0}, kept_128{s0}, variant{v1}, step{s2}, table{a3}, form{v0}, challenge{v1}, count{v1},
-        motion{a2};
+    constexpr Int life{s0}, one{s0}, kept_128{s0}, variant{v1}, sub_state{s2}, table{a3}, form{v0}, challenge{v1},
+        count{v1}, motion{a2};
 
     ROUTINE(0x80121FF4, 10) {
         frame.open();
-        self = a0;
-        life = self->main_state();
+        record = a0;
+        life = record->main_state();
         RUN(0x8012201C, 0x80122048, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
@@ -88,11 +88,11 @@ Answer behave() {
                 table = set_up_table;
             }
             JOIN(0x80122090, 2);
-            CALL(resident_800519E0(self, set_up_value, resource_ptr_table[set_up_word], table), 0x80122098, 2);
+            CALL(resident_800519E0(record, set_up_value, resource_ptr_table[set_up_word], table), 0x80122098, 2);
             if (answer) goto leave;
             BLOCK(0x801220A0, 17);
-            variant = self->variant();
-            prepare();
+            variant = record->variant();
+            write_common_fields();
             if (variant == forms) goto choose_form;
             BLOCK(0x801220E4, 3);
             if (variant != single_sequence) goto leave;
@@ -106,15 +106,15 @@ Answer behave() {
             if (challenge & challenge_bit) {
                 BLOCK(0x8012210C, 6);
                 challenge_countdown = challenge_countdown_start;
-                self->form_05() = challenge_form;
+                record->form_05() = challenge_form;
                 JOIN(0x80122124, 20);
                 place(14976, -11404, 16848);
-                self->byte_2A() = 0;
+                record->byte_2A() = 0;
                 kept_128 = 128;
-                CALL(resident_80041194(self, stage_objects::half_86_less_84(self), 0, 0), 0x80122174, 8);
-                self->half_80() = 64;
-                self->half_82() = kept_128;
-                CALL(resident_80077C40(self, state_table_80140F7C, form_motion), 0x80122194, 2);
+                CALL(resident_80041194(record, stage_objects::half_86_less_84(record), 0, 0), 0x80122174, 8);
+                record->half_80() = 64;
+                record->half_82() = kept_128;
+                CALL(resident_80077C40(record, state_table_80140F7C, form_motion), 0x80122194, 2);
                 goto leave;
             }
             BLOCK(0x8012219C, 3);
@@ -137,8 +137,8 @@ Answer behave() {
             BLOCK(0x801221E0, 4);
             if (progress_800BF92D != progress_255) goto byte_92D_not_255;
             BLOCK(0x801221F0, 6);
-            self->form_05() = form_6;
-            CALL(resident_80077C40(self, state_table_80140F7C, form_6_motion), 0x80122208, 7);
+            record->form_05() = form_6;
+            CALL(resident_80077C40(record, state_table_80140F7C, form_6_motion), 0x80122208, 7);
             place(15200, -11378, 18130);
             goto halves_80_82;
         byte_92D_not_255:
@@ -177,69 +177,69 @@ Answer behave() {
             form = form_11;
         store_form:
             BLOCK(0x80122290, 1);
-            self->form_05() = form;
+            record->form_05() = form;
             JOIN(0x80122294, 4);
             motion = form_motion;
         start_motion:
             BLOCK(0x801222A4, 2);
-            CALL(resident_80077C40(self, state_table_80140F7C, motion), 0x801222AC);
+            CALL(resident_80077C40(record, state_table_80140F7C, motion), 0x801222AC);
         halves_80_82:
             BLOCK(0x801222AC, 5);
             set_halves_80_82();
         }
         WHEN(Life::running) {
             BLOCK(0x801222C0, 2);
-            CALL(resident_8007778C(self), 0x801222C8, 4);
-            variant = self->variant();
+            CALL(resident_8007778C(record), 0x801222C8, 4);
+            variant = record->variant();
             if (variant == one) {
                 BLOCK(0x801223AC, 2);
-                CALL(drive_form(self), 0x801223B4);
+                CALL(drive_form(record), 0x801223B4);
                 goto frame_end;
             }
             JOIN(0x801222D8, 2);
             if (variant != single_sequence) goto frame_end;
             BLOCK(0x801222E0, 2);
-            step = self->sub_state();
+            sub_state = record->sub_state();
             JOIN(0x801222E8, 4);
-            if (step == one) {
+            if (sub_state == one) {
                 BLOCK(0x8012234C, 8);
-                self->sub_state() = playing;
-                CALL(resident_object_set_state_table(self, state_table_80140F7C, single_table), 0x8012236C, 2);
-                self->sequence_status() = step;
+                record->sub_state() = playing;
+                CALL(resident_object_set_state_table(record, state_table_80140F7C, single_table), 0x8012236C, 2);
+                record->sequence_status() = sub_state;
                 goto frame_end;
             }
-            RUN(0x801222F8, 0x80122318, section::pass_short_tree_of_three(step));
-            SELECT(step)
+            RUN(0x801222F8, 0x80122318, section::pass_short_tree_of_three(sub_state));
+            SELECT(sub_state)
             WHEN(waiting) {
                 BLOCK(0x80122320, 4);
-                if (self->trigger_byte() != triggered) goto frame_end;
+                if (record->trigger_byte() != triggered) goto frame_end;
                 BLOCK(0x80122330, 5);
-                self->sub_state() = one;
+                record->sub_state() = one;
                 progress_800BFA11 = one;
                 CALL(resident_80042354(1, 3), 0x80122344, 2);
             }
             WHEN(playing) {
                 BLOCK(0x80122374, 2);
-                CALL(resident_80041098(self), 0x8012237C, 4);
-                if (self->sequence_status() != SequenceStatus::finished) goto frame_end;
+                CALL(resident_80041098(record), 0x8012237C, 4);
+                if (record->sequence_status() != SequenceStatus::finished) goto frame_end;
                 BLOCK(0x8012238C, 5);
-                ++self->sub_state();
+                ++record->sub_state();
                 CALL(resident_80042310(), 0x801223A0, 3);
-                self->main_state() = Life::ending;
+                record->main_state() = Life::ending;
             }
         frame_end:
             BLOCK(0x801223B4, 4);
-            if (self->byte_01()) {
+            if (record->byte_01()) {
                 BLOCK(0x801223C4, 2);
-                CALL(resident_8004190C(self), 0x801223CC, 2);
-                CALL(resident_800518FC(self), 0x801223D4);
+                CALL(resident_8004190C(record), 0x801223CC, 2);
+                CALL(resident_800518FC(record), 0x801223D4);
             }
             BLOCK(0x801223D4, 2);
-            self->trigger_byte() = 0;
+            record->trigger_byte() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x801223DC, 2);
-            CALL(resident_8007A624(self), 0x801223E4);
+            CALL(resident_8007A624(record), 0x801223E4);
         }
     leave:
         BLOCK(0x801223E4, 6);

@@ -22,7 +22,7 @@ constexpr int spawn_a0 = 31, spawn_a1 = 2;
 
 /// The challenge's state in challenge_state, as the next set-up reads it.
 enum Outcome : u8 { finished = 1, timed_out_or_declined = 2, pending = 0x80 };
-constexpr u8 finish_reached = 255, prompt_due = 0x80;
+constexpr u8 finish_reached = 255, bit_0x80 = 0x80;
 
 enum Frames : u16 {
     after_spawn = 90,
@@ -31,41 +31,39 @@ enum Frames : u16 {
     after_time_out_frames = 90,
     before_prompt = 28
 };
-/// A cue every 30 frames through the countdown's last 300 frames; its second argument is 30 while the quotient is
-/// below 4, else 20.
+/// A cue every 30 frames through the countdown's last 300 frames; its a1 is 30 while q is below 4, else 20.
 constexpr u32 cue_from = 300, cue_interval = 30;
-constexpr int cue_call_code = 18, cue_call_third = 30, cue_second_below_4 = 30, cue_second_from_4 = 20,
-              time_out_call = 146;
+constexpr int cue_a0 = 18, cue_a2 = 30, cue_a1_below_4 = 30, cue_a1_from_4 = 20, time_out_a0 = 146;
 
 struct ChallengeObject : Actor {
     FIELD(Ptr<Actor>, companion, 0x14)
     FIELD(u16, frame_timer, 0x40)
 };
 
-constexpr Ref<ChallengeObject> self{s1};
+constexpr Ref<ChallengeObject> record{s1};
 constexpr Ref<MainActor> main{a0};
 constexpr Int answer{v0};
 
 /// Counts the frame timer down from `frames`, as read; true when it has run out.
 bool frames_run_out(u16 frames) {
     const u16 left = frames - 1;
-    self->frame_timer() = left;
+    record->frame_timer() = left;
     return left == 0;
 }
-bool frames_run_out() { return frames_run_out(self->frame_timer()); }
+bool frames_run_out() { return frames_run_out(record->frame_timer()); }
 
-void next_step() { ++self->step(); }
+void next_step() { ++record->step(); }
 
 Answer run_challenge() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Actor> companion{v1};
-    constexpr Int flags_base{s2}, scratch_base{s3}, two{s0}, quotient{v1}, cue_second{a1}, left{a0}, reciprocal{v0},
-        held_step{v0}, frames{v0};
+    constexpr Ref<Actor> h{v1};
+    constexpr Int flags_base{s2}, scratch_base{s3}, two{s0}, q{v1}, cue_a1{a1}, w{a0}, reciprocal{v0}, held_step{v0},
+        frames{v0}, r{v0};
     constexpr Address leave_at = 0x801215A0;
 
     ROUTINE(0x801211C8, 13) {
         frame.open();
-        self = a0;
+        record = a0;
         main = main_actor;
         if (main->byte_2A() == clamp_value_2A) {
             BLOCK(0x801211FC, 5);
@@ -75,16 +73,16 @@ Answer run_challenge() {
             }
         }
         JOIN(0x80121214, 5);
-        if ((held_step = self->step()) >= step_count) goto leave;
+        if ((held_step = record->step()) >= step_count) goto leave;
         BLOCK(0x80121228, 7);
         JUMP_OUT(steps[held_step])
         // Asks resident_8007E038 for a companion record until one is answered.
         CASE(0x80121244, 3) {
-            CALL(request_linked_record(spawn_a0, spawn_a1), 0x80121250, 2);
-            self->companion() = answer;
+            CALL(resident_8007E038(spawn_a0, spawn_a1), 0x80121250, 2);
+            record->companion() = answer;
             if (!answer) goto leave;
             BLOCK(0x80121258, 4);
-            self->frame_timer() = after_spawn;
+            record->frame_timer() = after_spawn;
             next_step();
             goto leave;
         }
@@ -92,10 +90,10 @@ Answer run_challenge() {
         CASE(0x80121268, 7) {
             if (!frames_run_out()) goto leave;
             BLOCK(0x80121284, 7);
-            companion = self->companion();
-            if (companion->main_state() < companion_state_2) {
+            h = record->companion();
+            if (h->main_state() < companion_state_2) {
                 BLOCK(0x801212A0, 1);
-                companion->main_state() = companion_state_2;
+                h->main_state() = companion_state_2;
             }
             JOIN(0x801212A4, 6);
             next_step();
@@ -106,32 +104,32 @@ Answer run_challenge() {
         CASE(0x801212BC, 4) {
             if (main->main_state() != 1) goto leave;
             BLOCK(0x801212CC, 7);
-            self->frame_timer() = after_start;
+            record->frame_timer() = after_start;
             next_step();
-            companion = self->companion();
-            if (companion) {
+            h = record->companion();
+            if (h) {
                 BLOCK(0x801212E8, 2);
-                companion->main_state() = companion_state_3;
+                h->main_state() = companion_state_3;
             }
             JOIN(0x801212F0, 2);
             a1 = start_code;
         spawn_next:
             BLOCK(0x801212F8, 2);
-            CALL(spawn_answering(self, a1), 0x80121300, 2);
-            self->companion() = answer;
+            CALL(spawn_answering(record, a1), 0x80121300, 2);
+            record->companion() = answer;
             goto leave;
         }
         // The run: the companion's main state 3 once the timer runs out; the finish, and the countdown with its cues
         // and the time-out.
         CASE(0x80121308, 4) {
-            if (s16(frames = self->frame_timer()) == 0) goto finish_test;
+            if (s16(frames = record->frame_timer()) == 0) goto finish_test;
             BLOCK(0x80121318, 4);
             if (!frames_run_out(frames)) goto finish_test;
             BLOCK(0x80121328, 4);
-            companion = self->companion();
-            if (!companion) goto step_on;
+            h = record->companion();
+            if (!h) goto step_on;
             BLOCK(0x80121338, 1);
-            companion->main_state() = companion_state_3;
+            h->main_state() = companion_state_3;
         step_on:
             BLOCK(0x8012133C, 4);
             next_step();
@@ -142,8 +140,8 @@ Answer run_challenge() {
             if (progress_800BF9C9 == finish_reached) {
                 BLOCK(0x80121364, 5);
                 challenge_state = finished;
-                CALL(spawn_answering(self, finish_code), 0x80121378, 4);
-                self->frame_timer() = after_finish;
+                CALL(spawn_answering(record, finish_code), 0x80121378, 4);
+                record->frame_timer() = after_finish;
                 next_step();
                 goto leave;
             }
@@ -154,36 +152,36 @@ Answer run_challenge() {
             BLOCK(0x801213AC, 4);
             if (object_gate_byte) goto leave;
             BLOCK(0x801213BC, 5);
-            left = challenge_countdown;
-            if (u32(left) >= cue_from + 1) goto count_down;
+            w = challenge_countdown;
+            if (u32(w) >= cue_from + 1) goto count_down;
             BLOCK(0x801213D0, 10);
-            reciprocal = 0x88888889;  // 2^36 / 30, rounded up
-            quotient = divide_unsigned_by<cue_interval>(u32(left));
-            if (u32(quotient) * cue_interval != u32(left)) goto count_down;
+            reciprocal = 0x88888889;  // q = the high word of w * 0x88888889, shifted right by 4
+            q = divide_unsigned_by<cue_interval>(u32(w));
+            if (u32(q) * cue_interval != u32(w)) goto count_down;
             BLOCK(0x801213F8, 2);
-            if (quotient != 0) goto cue;
+            if (q != 0) goto cue;
             BLOCK(0x80121400, 2);
             scratch_base = 0x1F800000;
             two = 2;
             JOIN(0x80121408, 4);
-            CALL(resident_80074590(time_out_call, 0, 0), 0x80121418, 5);
+            CALL(resident_80074590(time_out_a0, 0, 0), 0x80121418, 5);
             challenge_state = timed_out_or_declined;
-            CALL(spawn_answering(self, time_out_code), 0x8012142C, 5);
+            CALL(spawn_answering(record, time_out_code), 0x8012142C, 5);
             object_gate_byte = two;
-            self->frame_timer() = after_time_out_frames;
+            record->frame_timer() = after_time_out_frames;
             next_step();
             goto leave;
         cue:
             BLOCK(0x80121440, 2);
-            if (s32(quotient) < 4) {
+            if (s32(q) < 4) {
                 BLOCK(0x80121448, 2);
-                cue_second = cue_second_below_4;
+                cue_a1 = cue_a1_below_4;
             } else {
                 BLOCK(0x80121450, 1);
-                cue_second = cue_second_from_4;
+                cue_a1 = cue_a1_from_4;
             }
             JOIN(0x80121454, 2);
-            CALL(resident_80074590(cue_call_code, cue_second, cue_call_third), 0x8012145C, 1);
+            CALL(resident_80074590(cue_a0, cue_a1, cue_a2), 0x8012145C, 1);
         count_down:
             BLOCK(0x80121460, 6);
             challenge_countdown = challenge_countdown - 1;
@@ -200,10 +198,10 @@ Answer run_challenge() {
             goto leave;
         prepare_prompt:
             BLOCK(0x801214BC, 9);
-            self->step() = after_time_out;
+            record->step() = after_time_out;
             prompt_cursor = 0;
             progress_800BF80F = 2;
-            self->frame_timer() = before_prompt;
+            record->frame_timer() = before_prompt;
             goto leave;
         }
         // The leave step, after a finish.
@@ -212,21 +210,21 @@ Answer run_challenge() {
             CALL(set_result_3(), 0x801214F4, 2);
             goto leave;
         }
-        // A pause before the prompt, which it then asks for through bit 0x80 of byte 0x800BF80F.
+        // The prompt pause: once the timer runs out, bit 0x80 of byte 0x800BF80F.
         CASE(0x801214FC, 7) {
             if (!frames_run_out()) goto leave;
             BLOCK(0x80121518, 9);
             next_step();
-            progress_800BF80F = progress_800BF80F | prompt_due;
+            progress_800BF80F = progress_800BF80F | bit_0x80;
             goto leave;
         }
         // The prompt: the first choice sets the challenge again, the second writes 2.
         CASE(0x8012153C, 2) {
             CALL(two_choice_box(), 0x80121544, 3);
-            if (!answer) goto leave;
+            if (!r) goto leave;
             BLOCK(0x80121550, 7);
             next_step();
-            if (answer == 1) {
+            if (r == 1) {
                 BLOCK(0x8012156C, 2);
                 CALL(set_result_2(), 0x80121574, 4);
                 answer = pending;

@@ -7,8 +7,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), variant = self.u8(3), form = self.u8(5), sub_state = self.u8(6),
                 trigger = self.u8(0x2B), status = self.u8(0x70), byte_01 = self.u8(1);
-constexpr Place challenge = mem.u8(0x800BF9C3), byte_92D = mem.u8(0x800BF92D), byte_92E = mem.u8(0x800BF92E),
-                byte_92F = mem.u8(0x800BF92F), counted = mem.u8(0x800BF9CA), countdown = mem.u32(0x800BF858),
+constexpr Place challenge_state = mem.u8(0x800BF9C3), byte_92D = mem.u8(0x800BF92D), byte_92E = mem.u8(0x800BF92E),
+                byte_92F = mem.u8(0x800BF92F), counter = mem.u8(0x800BF9CA), countdown = mem.u32(0x800BF858),
                 byte_A11 = mem.u8(0x800BFA11);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80041194 = 0x80041194, resident_80077C40 = 0x80077C40,
                   resident_8007778C = 0x8007778C, drive_form = 0x80121BA0, resident_80042354 = 0x80042354,
@@ -50,7 +50,7 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
            {resident_800519E0, {resident_80077C40, self, data, 6}},
            only(common + halves_80_82)},
           {"the challenge",
-           {{variant, 1}, {challenge, 0x81}, {byte_92E, 255}},
+           {{variant, 1}, {challenge_state, 0x81}, {byte_92E, 255}},
            {},
            {resident_800519E0,
             {resident_80041194, self, 128, 0, 0, with({countdown, 2700})},
@@ -75,12 +75,12 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
           formed("0x800BF92E at 255, other 0x800BF92F", {{byte_92E, 255}, {byte_92F, 4}}, 3),
           formed("form 0", {}, 0),
           formed("byte 0x800BF92D not 255", {byte_92D, 1}, 3),
-          formed("counter at 2", {{challenge, 1}, {counted, 2}}, 5),
-          formed("counter at 9", {{challenge, 1}, {counted, 9}}, 8),
-          formed("counter at 9, 0x800BF92F at 255", {{challenge, 1}, {counted, 9}, {byte_92F, 255}}, 10),
-          formed("counter at 3", {{challenge, 1}, {counted, 3}}, 1),
-          formed("challenge state 2", {challenge, 2}, 2),
-          formed("from 2, 0x800BF92F at 255", {{challenge, 127}, {byte_92F, 255}}, 11)});
+          formed("counter at 2", {{challenge_state, 1}, {counter, 2}}, 5),
+          formed("counter at 9", {{challenge_state, 1}, {counter, 9}}, 8),
+          formed("counter at 9, 0x800BF92F at 255", {{challenge_state, 1}, {counter, 9}, {byte_92F, 255}}, 10),
+          formed("counter at 3", {{challenge_state, 1}, {counter, 3}}, 1),
+          formed("challenge state 2", {challenge_state, 2}, 2),
+          formed("from 2, 0x800BF92F at 255", {{challenge_state, 127}, {byte_92F, 255}}, 11)});
 }
 
 TEST(ScriptedEventObject, RunsItsFrame) {

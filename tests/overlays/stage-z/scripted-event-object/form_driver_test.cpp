@@ -1,5 +1,5 @@
-// The scripted event object's form driver: the routines of four forms, and the tables of the others with their
-// starts and their ends.
+// The scripted event object's form driver: the four worker handlers, and the tables of the sequence handlers with
+// their starts and their ends.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place form = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70);
-constexpr Place byte_80F = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), challenge = mem.u8(0x800BF9C3),
+constexpr Place byte_80F = mem.u8(0x800BF80F), counter = mem.u8(0x800BF9CA), challenge_state = mem.u8(0x800BF9C3),
                 progress_800BFB02 = mem.u8(0x800BFB02), byte_92E = mem.u8(0x800BF92E);
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098;
@@ -34,21 +34,23 @@ Rows sequence(u32 handler, bool by_trigger, u32 table, const Calls& ending, cons
              only({{sub_state, 2}, {status, 1}})},
             {"playing", at + Values{{sub_state, 2}, {status, 0}}, {}, {{resident_80041098, self}}, only()},
             {"played", at + Values{{sub_state, 2}, {status, 255}}, {}, Calls{resident_80041098} + ending, only(ended)},
-            {"beyond its steps", at + Values{{sub_state, 3}, {trigger, 3}}, {}, {}, only()}};
+            {"beyond its sub-states", at + Values{{sub_state, 3}, {trigger, 3}}, {}, {}, only()}};
 }
 
-TEST(FormDriver, WorkerFormsRunTheirRoutines) {
+TEST(FormDriver, WorkerHandlersRunTheirRoutines) {
     for (const auto& [handler, worker] : std::initializer_list<std::pair<u32, u32>>{
              {0x80121C0C, 0x801215BC}, {0x80121C1C, 0x801217E8}, {0x80121C98, 0x801211C8}, {0x80121CA8, 0x80121A50}}) {
         play({"stage-z-01", 0x80121BA0, {self}, handled_by(handler)},
              {{"runs", {}, {}, {{worker, self, with({v1, 2})}}, only()}});
     }
-    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121C0C)},
-         {{"beyond the forms", {form, 12}, {}, {}, only()},
-          {.name = "a foreign form", .given = {mem.u32(handlers + 8), 0x80100000}, .calls = {}, .exit = 0x80100000}});
+    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121C0C)}, {{"beyond the forms", {form, 12}, {}, {}, only()},
+                                                                      {.name = "a foreign handler word",
+                                                                       .given = {mem.u32(handlers + 8), 0x80100000},
+                                                                       .calls = {},
+                                                                       .exit = 0x80100000}});
 }
 
-TEST(FormDriver, SequenceFormsPlayTheirTables) {
+TEST(FormDriver, SequenceHandlersPlayTheirTables) {
     const Calls sequence_end{{resident_80042310, with({sub_state, 0})}};
     play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121BE4, true, 0x8013E820, {}, {{sub_state, 3}}));
     play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121D78, true, 0x8013E868, {}, {{sub_state, 3}}));
@@ -65,11 +67,19 @@ TEST(FormDriver, SequenceFormsPlayTheirTables) {
 }
 
 TEST(FormDriver, StartsAndEndsThatDiffer) {
-    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121DE4) + Values{{sub_state, 0}, {challenge, 0x81}}},
-         {{"counted", {counted, 8}, {}, {resident_80042354}, only({{sub_state, 1}, {counted, 9}, {challenge, 0}})},
-          {"counter at 9 kept", {counted, 9}, {}, {resident_80042354}, only({{sub_state, 1}, {challenge, 0}})}});
-    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121F30) + Values{{sub_state, 0}, {challenge, 0x81}}},
-         {{"byte 0x800BF80F clear", {counted, 8}, {}, {resident_80042354}, only({{sub_state, 1}, {challenge, 0}})}});
+    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121DE4) + Values{{sub_state, 0}, {challenge_state, 0x81}}},
+         {{"counter raised",
+           {counter, 8},
+           {},
+           {resident_80042354},
+           only({{sub_state, 1}, {counter, 9}, {challenge_state, 0}})},
+          {"counter at 9 kept", {counter, 9}, {}, {resident_80042354}, only({{sub_state, 1}, {challenge_state, 0}})}});
+    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121F30) + Values{{sub_state, 0}, {challenge_state, 0x81}}},
+         {{"byte 0x800BF80F clear",
+           {counter, 8},
+           {},
+           {resident_80042354},
+           only({{sub_state, 1}, {challenge_state, 0}})}});
     play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121CB8)},
          {{"0x800BFB02 set: the table 0x8013EC00",
            {{sub_state, 1}, {progress_800BFB02, 1}},

@@ -1,4 +1,4 @@
-// The scripted event object's counted forms: the wait for byte 0x800BF80F, the count, the tables and choices that the
+// The scripted event object's counter forms: the wait for byte 0x800BF80F, the count, the tables and choices that the
 // count picks, and the hand-over to the next form.
 #include "tests/support/machine.h"
 
@@ -8,7 +8,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place form = self.u8(5), sub_state = self.u8(6), status = self.u8(0x70), value_7A = self.u8(0x7A),
                 countdown = self.u16(0x40);
-constexpr Place byte_80F = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), challenge = mem.u8(0x800BF9C3),
+constexpr Place byte_80F = mem.u8(0x800BF80F), counter = mem.u8(0x800BF9CA), challenge_state = mem.u8(0x800BF9C3),
                 byte_92F = mem.u8(0x800BF92F), progress_800BFB02 = mem.u8(0x800BFB02),
                 main_byte_1EC = mem.u8(0x800E806C);
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
@@ -19,10 +19,10 @@ constexpr u32 data = 0x80140F7C;
 const Values steps_801215BC{{mem.u32(0x80109B4C), {0x80121600, 0x8012164C, 0x8012169C, 0x801216F4, 0x801217A8}}};
 const Values steps_801217E8{{mem.u32(0x80109B64), {0x8012182C, 0x8012185C, 0x801218E8, 0x8012193C, 0x801219FC}}};
 
-TEST(CountedSequences, Sequence801215BCCountsAndPlaysByTheCount) {
+TEST(CounterDrivenSequences, Sequence801215BCCountsAndPlaysByTheCount) {
     const auto by_count = [](const char* name, int count, u32 table, int picked) {
         return Row{name,
-                   {{sub_state, 3}, {status, 255}, {counted, count}},
+                   {{sub_state, 3}, {status, 255}, {counter, count}},
                    {},
                    {resident_8006CBA8,
                     resident_80041098,
@@ -32,21 +32,21 @@ TEST(CountedSequences, Sequence801215BCCountsAndPlaysByTheCount) {
     };
     play({"stage-z-01", 0x801215BC, {self}, steps_801215BC},
          {{"byte 0x800BF80F set", {{sub_state, 0}, {byte_80F, 2}}, {}, {}, only(), 2},
-          {"counted",
-           {{sub_state, 0}, {counted, 8}},
+          {"counter raised",
+           {{sub_state, 0}, {counter, 8}},
            {},
            {{resident_80042354, 1, 1, with({sub_state, 1})}},
-           only({{sub_state, 1}, {counted, 9}}),
+           only({{sub_state, 1}, {counter, 9}}),
            9},
-          {"counter at 9 kept", {{sub_state, 0}, {counted, 9}}, {}, {resident_80042354}, only({sub_state, 1}), 10},
+          {"counter at 9 kept", {{sub_state, 0}, {counter, 9}}, {}, {resident_80042354}, only({sub_state, 1}), 10},
           {"step 2, counter below 3",
-           {{sub_state, 1}, {counted, 2}},
+           {{sub_state, 1}, {counter, 2}},
            {},
            {{resident_object_set_state_table, self, data, 0x8013E970, with({sub_state, 2})}},
            only({{sub_state, 2}, {status, 1}}),
            1},
           {"step 2, counter 3 or more",
-           {{sub_state, 1}, {counted, 3}},
+           {{sub_state, 1}, {counter, 3}},
            {},
            {{resident_object_set_state_table, self, data, 0x8013E9C8}},
            only({{sub_state, 2}, {status, 1}}),
@@ -79,10 +79,10 @@ TEST(CountedSequences, Sequence801215BCCountsAndPlaysByTheCount) {
           {"beyond its steps", {sub_state, 5}, {}, {}, only({v1, 5}), 0x80110000}});
 }
 
-TEST(CountedSequences, Sequence801217E8HandsOverByAProgressByte) {
+TEST(CounterDrivenSequences, Sequence801217E8HandsOverByAProgressByte) {
     const auto step_2_by_count = [](const char* name, int count, u32 table, int picked) {
         return Row{name,
-                   {{sub_state, 1}, {counted, count}},
+                   {{sub_state, 1}, {counter, count}},
                    {},
                    {{resident_object_set_state_table, self, data, table, with({sub_state, 2})}},
                    only({{sub_state, 2}, {value_7A, picked}, {status, 1}}),
@@ -90,7 +90,7 @@ TEST(CountedSequences, Sequence801217E8HandsOverByAProgressByte) {
     };
     const auto step_4_by_count = [](const char* name, int count, u32 table, int picked) {
         return Row{name,
-                   {{sub_state, 3}, {status, 255}, {counted, count}},
+                   {{sub_state, 3}, {status, 255}, {counter, count}},
                    {},
                    {resident_80041098, {resident_object_set_state_table, self, data, table}},
                    only({{sub_state, 4}, {value_7A, picked}, {status, 1}}),
@@ -146,20 +146,20 @@ TEST(CountedSequences, Sequence801217E8HandsOverByAProgressByte) {
            .exit = 0x80100000}});
 }
 
-TEST(CountedSequences, Sequence80121A50CountsDownOrHandsOver) {
+TEST(CounterDrivenSequences, Sequence80121A50CountsDownOrHandsOver) {
     play({"stage-z-01", 0x80121A50, {self}},
          {{"byte 0x800BF80F set", {{sub_state, 0}, {byte_80F, 3}}, {}, {}, only(), 3},
-          {"counted",
-           {{sub_state, 0}, {counted, 8}, {challenge, 0x81}},
+          {"counter raised",
+           {{sub_state, 0}, {counter, 8}, {challenge_state, 0x81}},
            {},
            {{resident_80042354, 1, 1, with({sub_state, 1})}},
-           only({{sub_state, 1}, {counted, 9}, {challenge, 0}}),
+           only({{sub_state, 1}, {counter, 9}, {challenge_state, 0}}),
            9},
           {"counter at 9 kept",
-           {{sub_state, 0}, {counted, 9}},
+           {{sub_state, 0}, {counter, 9}},
            {},
            {resident_80042354},
-           only({{sub_state, 1}, {challenge, 0}}),
+           only({{sub_state, 1}, {challenge_state, 0}}),
            10},
           {"set-up",
            {sub_state, 1},
