@@ -53,7 +53,7 @@ struct MainActor : Actor {
     FIELD(u8, state_byte_00, 0x00)      // stage Z's carrier: the state byte
     FIELD(u8, passes_state, 0x00)       // stage D's behaviour controller: the state that picks its table entry
     FIELD(u8, frame_state_byte, 0x00)   // stage D's frame-end bounds, stage E's swing part: the per-frame state byte
-    FIELD(u8, mode_state, 0x00)         // stage E's frame end: the mode state
+    FIELD(u8, mode_state, 0x00)         // stage E's frame end and mode machine: the mode state
     // 0x800E7E90  `parent`, read as the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y
     // and z (stage A's placement)
     FIELD(Ptr<Part>, parent_record, 0x10)
