@@ -41,9 +41,9 @@ struct VerticalMotion {
 //   0x800E7F40 part(0)     0x800E7F50 part(4)     0x800E7F5C part(7)
 struct MainActor : Actor {
     FIELD(u8, pass_state, 0x00)         // 0x800E7E80  stage L: the state byte that the object pass switches on
-    FIELD(u8, phase_index, 0x00)        // stage M
+    FIELD(u8, phase_index, 0x00)        // stage M's phase dispatcher: the phase index
     FIELD(u8, object_pass_state, 0x00)  // stage F's per-frame pass: the state, an index of object_pass_state_table
-    FIELD(u8, stage_state, 0x00)        // stage G's five-part mover: the stage's per-frame state byte
+    FIELD(u8, stage_state, 0x00)        // stage G's five-part mover, stage K's jump: the stage's per-frame state byte
     FIELD(u8, stage_phase, 0x00)        // stage J's phase dispatcher: the phase byte
     FIELD(u8, phase_00, 0x00)           // stage H's phase dispatcher: the phase byte
     FIELD(u8, path_state, 0x00)         // stage O's contact dispatcher: the state byte that selects its path
@@ -52,8 +52,8 @@ struct MainActor : Actor {
     FIELD(u8, step_byte_00, 0x00)       // stage Z's per-frame chain and its limits and trigger step: the step byte
     FIELD(u8, state_byte_00, 0x00)      // stage Z's carrier: the state byte
     FIELD(u8, passes_state, 0x00)       // stage D's behaviour controller: the state that picks its table entry
-    FIELD(u8, frame_state_byte, 0x00)   // stage D's frame-end bounds: the per-frame state byte
-    FIELD(u8, mode_state, 0x00)         // stage E's frame end: the mode state
+    FIELD(u8, frame_state_byte, 0x00)   // stage D's frame-end bounds, stage E's swing part: the per-frame state byte
+    FIELD(u8, mode_state, 0x00)         // stage E's frame end and mode machine: the mode state
     // 0x800E7E90  `parent`, read as the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y
     // and z (stage A's placement)
     FIELD(Ptr<Part>, parent_record, 0x10)
