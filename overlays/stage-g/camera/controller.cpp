@@ -36,17 +36,17 @@ s32 x_band(s32 x) { return x < band_1_x ? 0 : x < band_2_x ? 1 : x < band_3_x ? 
 
 /// Puts camera_position's x and z at once at the follow distance and elevation from the actor, along yaw plus half a
 /// turn; the caller's block goes on for `tail` more.
-Answer place_from_actor(Ref<StageCamera> record, Ref<MainActor> actor, int tail) {
-    constexpr Int angle{s0}, reach{s1};
+Answer place_from_actor(Ref<StageCamera> record, Ref<MainActor> main, int tail) {
+    constexpr Int theta{s0}, h{s1};
 
     SECTION(0) {
         CALL(resident_cos(record->elevation()), 0x00, 10);
-        reach = horizontal_reach(0 - (camera_distance + record->distance_adjustment()), v0);
-        angle = (record->yaw() + half_turn) & angle_mask;
-        CALL(resident_cos(angle), 0x28, 9);
-        camera_position->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
-        CALL(resident_sin(angle), 0x4C, tail);
-        camera_position->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
+        h = horizontal_reach(0 - (camera_distance + record->distance_adjustment()), v0);
+        theta = (record->yaw() + half_turn) & angle_mask;
+        CALL(resident_cos(theta), 0x28, 9);
+        camera_position->x() = u16(main->x()) + (mul(v0, h) >> 12);
+        CALL(resident_sin(theta), 0x4C, tail);
+        camera_position->z() = u16(main->z()) - (mul(v0, h) >> 12);
         record->arrived() |= ArrivalBits::horizontally;
         return done();
     }
@@ -56,13 +56,13 @@ Answer run_camera_controller() {
     constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, ra};
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<StageCamera> record{s4};
-    constexpr Ref<MainActor> actor{s5};
-    constexpr Int angle{s0}, reach{s1};
+    constexpr Ref<MainActor> main{s5};
+    constexpr Int theta{s0}, h{s1};
     constexpr Ref<SetUpPoint> chosen{v1};
 
     ROUTINE(0x80115F58, 15) {
         frame.open();
-        record = a0, actor = main_actor;
+        record = a0, main = main_actor;
         if (record->state() >= state_count) goto finish;
         BLOCK(0x80115F94, 7);
         JUMP(state_bodies[record->state()])
@@ -77,26 +77,26 @@ Answer run_camera_controller() {
             record->sub_state() = 0;
             record->state() += 1;
             record->elevation() = progress_800BF871 == low_elevation_value ? low_elevation : set_up_elevation;
-            record->yaw() = u16(actor->heading()) + half_turn;
+            record->yaw() = u16(main->heading()) + half_turn;
             CALL(resident_sin(record->elevation()), 0x80116020, 17);
-            record->target_height() = u16(actor->y()) + (mul(v0, camera_distance) >> 12);
-            RUN(0x80116064, 0x801160B0, place_from_actor(record, actor, 18));
+            record->target_height() = u16(main->y()) + (mul(v0, camera_distance) >> 12);
+            RUN(0x80116064, 0x801160B0, place_from_actor(record, main, 18));
             if (u32(scratch_1F800236 - close_follow_from) >= close_follow_values) goto at_0x801161B4;
             BLOCK(0x801160F8, 10);
             record->elevation() = close_elevation;
             record->distance_adjustment() = close_adjustment;
             record->state() = close_follow;
-            RUN(0x80116120, 0x8011616C, place_from_actor(record, actor, 13));
+            RUN(0x80116120, 0x8011616C, place_from_actor(record, main, 13));
             CALL(height_follow(record, record->reference_height()), 0x801161A0, 3);
-            CALL(resident_8006E3B0(record, actor->position()), 0x801161AC, 2);
+            CALL(resident_8006E3B0(record, main->position()), 0x801161AC, 2);
             goto finish;
         }
         CASE(0x801161B4, 3) {
             // Follow, and turn the yaw after the actor.
-            CALL(resident_8006E3F4(record, actor->position()), 0x801161C0, 7);
-            CALL(horizontal_follow(record, actor, s16(record->yaw() + half_turn)), 0x801161DC, 3);
-            CALL(height_follow(record, actor->y()), 0x801161E8, 3);
-            CALL(follow_yaw(record, actor), 0x801161F4, 4);
+            CALL(resident_8006E3F4(record, main->position()), 0x801161C0, 7);
+            CALL(horizontal_follow(record, main, s16(record->yaw() + half_turn)), 0x801161DC, 3);
+            CALL(height_follow(record, main->y()), 0x801161E8, 3);
+            CALL(follow_yaw(record, main), 0x801161F4, 4);
             // The elevation and distance for the next frame.
             if (progress_800BF816 == 0) goto by_actor;
             BLOCK(0x80116204, 4);
@@ -107,9 +107,9 @@ Answer run_camera_controller() {
         by_actor:
             BLOCK(0x80116224, 15);
             record->elevation() = progress_800BF871 == low_elevation_value ? low_elevation
-                                  : (actor->half_6A() & bits_0xC800)       ? elevation_640
+                                  : (main->half_6A() & bits_0xC800)        ? elevation_640
                                                                            : set_up_elevation;
-            if (actor->byte_17A() == 0) goto clear_adjustment;
+            if (main->byte_17A() == 0) goto clear_adjustment;
         store_adjustment_864:
             BLOCK(0x80116260, 3);
             record->distance_adjustment() = adjustment_864;
@@ -127,21 +127,21 @@ Answer run_camera_controller() {
             CASE(0x801162B4, 7) {
                 // Orbit: placed from the actor at once.
                 CALL(resident_cos(record->elevation()), 0x801162D0, 12);
-                reach = horizontal_reach(0 - (camera_distance + record->distance_adjustment()), v0);
-                angle = (record->yaw() + half_turn) & angle_mask;
-                CALL(resident_cos(angle), 0x80116300, 9);
-                camera_position->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
-                CALL(resident_sin(angle), 0x80116324, 14);
-                camera_position->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
+                h = horizontal_reach(0 - (camera_distance + record->distance_adjustment()), v0);
+                theta = (record->yaw() + half_turn) & angle_mask;
+                CALL(resident_cos(theta), 0x80116300, 9);
+                camera_position->x() = u16(main->x()) + (mul(v0, h) >> 12);
+                CALL(resident_sin(theta), 0x80116324, 14);
+                camera_position->z() = u16(main->z()) - (mul(v0, h) >> 12);
                 record->arrived() |= ArrivalBits::horizontally;
-                CALL(height_follow(record, actor->y()), 0x8011635C, 3);
-                CALL(resident_8006E3B0(record, actor->position()), 0x80116368, 2);
+                CALL(height_follow(record, main->y()), 0x8011635C, 3);
+                CALL(resident_8006E3B0(record, main->position()), 0x80116368, 2);
                 goto fixed;
             }
             CASE(0x80116370, 3) {
                 // Split by depth: byte 0x800BF817's set-up point, or one fixed point from z 7900 on.
-                CALL(resident_8006E3F4(record, actor->position()), 0x8011637C, 4);
-                if (actor->z() >= depth_split_z) goto beyond_depth_split;
+                CALL(resident_8006E3F4(record, main->position()), 0x8011637C, 4);
+                if (main->z() >= depth_split_z) goto beyond_depth_split;
                 BLOCK(0x8011638C, 30);
                 chosen = set_up_points[progress_800BF817];
                 point->x() = chosen->x();
@@ -157,8 +157,8 @@ Answer run_camera_controller() {
             }
             CASE(0x80116420, 3) {
                 // Bands of x.
-                CALL(resident_8006E3F4(record, actor->position()), 0x8011642C, 26);
-                chosen = band_points[x_band(actor->x())];
+                CALL(resident_8006E3F4(record, main->position()), 0x8011642C, 26);
+                chosen = band_points[x_band(main->x())];
                 point->x() = chosen->x();
                 point->y() = chosen->y();
                 point->z() = chosen->z();
@@ -167,8 +167,8 @@ Answer run_camera_controller() {
             CASE(0x80116494, 3) {
                 // Split by height: the high set-up is written straight into camera_position, and byte 0x800BF817's
                 // set-up point likewise once after it.
-                CALL(resident_8006E3F4(record, actor->position()), 0x801164A0, 4);
-                if (actor->y() >= high_split_y) goto not_high;
+                CALL(resident_8006E3F4(record, main->position()), 0x801164A0, 4);
+                if (main->y() >= high_split_y) goto not_high;
                 BLOCK(0x801164B0, 34);
                 chosen = high_points[progress_800BF817 - high_entry_base];
                 camera_position->x() = chosen->x();
@@ -197,7 +197,7 @@ Answer run_camera_controller() {
             END_JUMP
         from_set_up_point:
             BLOCK(0x8011660C, 3);
-            CALL(resident_8006E3F4(record, actor->position()), 0x80116618, 23);
+            CALL(resident_8006E3F4(record, main->position()), 0x80116618, 23);
             chosen = set_up_points[progress_800BF817];
             point->x() = chosen->x();
             point->y() = chosen->y();
@@ -228,13 +228,13 @@ Answer run_camera_controller() {
             record->sub_state() = 0;
         hold:
             JOIN(0x801166F0, 3);
-            CALL(resident_8006E3F4(record, actor->position()), 0x801166FC, 3);
-            CALL(height_follow(record, actor->y()), 0x80116708, 2);
+            CALL(resident_8006E3F4(record, main->position()), 0x801166FC, 3);
+            CALL(height_follow(record, main->y()), 0x80116708, 2);
             goto finish;
         }
         CASE(0x80116710, 5) {
             record->state() += 1;
-            CALL(resident_8006CBA8(actor->position()), 0x80116724, 4);
+            CALL(resident_8006CBA8(main->position()), 0x80116724, 4);
             record->distance_adjustment() = close_adjustment;
             record->elevation() = close_elevation;
         }
@@ -242,8 +242,8 @@ Answer run_camera_controller() {
         END_JUMP
         JOIN(0x80116734, 3);
         // Close follow, toward the reference height, while the object gate is set.
-        CALL(resident_8006E3F4(record, actor->position()), 0x80116740, 7);
-        CALL(horizontal_follow(record, actor, s16(record->yaw() + half_turn)), 0x8011675C, 3);
+        CALL(resident_8006E3F4(record, main->position()), 0x80116740, 7);
+        CALL(horizontal_follow(record, main, s16(record->yaw() + half_turn)), 0x8011675C, 3);
         CALL(height_follow(record, record->reference_height()), 0x80116768, 4);
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80116778, 3);

@@ -6,13 +6,14 @@
 namespace stage_g_camera {
 namespace {
 
-/// A rectangle of the stage's data that the wanted point is pushed out of: its centre and half sizes in x and z.
+/// A rectangle of the stage's data that the wanted point is pushed out of: its centre x, half-width in x, centre z and
+/// half-depth in z.
 struct ObstacleRectangle : Record {
     static constexpr u32 size = 8;
     FIELD(u16, centre_x, 0)
-    FIELD(u16, half_x, 2)
+    FIELD(u16, half_width, 2)
     FIELD(u16, centre_z, 4)
-    FIELD(u16, half_z, 6)
+    FIELD(u16, half_depth, 6)
 };
 
 constexpr Array<ObstacleRectangle> obstacle_rectangles{0x80129BDC};
@@ -21,22 +22,23 @@ constexpr int obstacle_count = 3;
 /// Values of what keep_out_of_obstacles answers.
 enum ObstaclePush : u8 { no_obstacle, pushed_in_x, pushed_in_z };
 
-/// How far the wanted point keeps from the rectangles, how near counts as arrived in x and z, and how near
-/// the height snaps.
-constexpr s32 obstacle_clearance = 600, near_enough = 400, height_snap = 10;
+/// The radius that the wanted point is pushed out by, how near counts as arrived in x and z, and how near the height
+/// snaps.
+constexpr s32 obstacle_radius = 600, near_enough = 400, height_snap = 10;
 
 constexpr Routine keep_out_of_obstacles{0x8011518C};
 
-/// Whether an offset lies within `reach` of a centre, the sum taken modulo 65536 as the game's test does.
-bool within(s32 offset, s32 reach) { return s32(2 * s16(reach)) >= s32((reach + offset) & 0xFFFF); }
+/// Whether a difference d lies within a half size widened by the radius, X, of a centre: the sum taken modulo 65536 as
+/// the game's test does.
+bool within(s32 d, s32 X) { return s32(2 * s16(X)) >= s32((X + d) & 0xFFFF); }
 
 /// Pushes the integer halves of a point out of the first rectangle, widened by a1, that holds it. Answers how.
 Answer keep_out_of_obstacles_body() {
     constexpr Frame frame{8, 0, s0, s1};
     constexpr Ref<Position> point{a0};
-    constexpr Int clearance{a1};
+    constexpr Int R{a1};
     constexpr Cursor<ObstacleRectangle> rectangle{a2};
-    constexpr Int left{a3}, x_offset{t0}, x_reach{t1}, z_offset{t2}, z_reach{t3}, x_push{s0}, z_push{s1};
+    constexpr Int left{a3}, dx{t0}, X{t1}, dz{t2}, Z{t3}, x_push{s0}, z_push{s1};
 
     ROUTINE(0x8011518C, 7) {
         frame.open();
@@ -44,20 +46,20 @@ Answer keep_out_of_obstacles_body() {
         left = obstacle_count;
     next_rectangle:
         JOIN(0x801151A8, 11);
-        x_offset = point->x() - rectangle->centre_x();
-        x_reach = clearance + rectangle->half_x();
-        if (!within(x_offset, x_reach)) goto passed;
+        dx = point->x() - rectangle->centre_x();
+        X = R + rectangle->half_width();
+        if (!within(dx, X)) goto passed;
         BLOCK(0x801151D4, 11);
-        z_offset = point->z() - rectangle->centre_z();
-        z_reach = clearance + rectangle->half_z();
-        if (!within(z_offset, z_reach)) goto passed;
+        dz = point->z() - rectangle->centre_z();
+        Z = R + rectangle->half_depth();
+        if (!within(dz, Z)) goto passed;
         BLOCK(0x80115200, 25);
         // Out through the nearer side on each axis; then along the axis that the point is less deep in.
-        x_push = s16(x_offset) < 0 ? rectangle->centre_x() - x_reach : rectangle->centre_x() + x_reach;
-        z_push = s16(z_offset) < 0 ? rectangle->centre_z() - z_reach : rectangle->centre_z() + z_reach;
-        x_offset = s16(x_offset) < 0 ? 0 - x_offset : x_offset;
-        z_offset = s16(z_offset) < 0 ? 0 - z_offset : z_offset;
-        if (s16(x_reach) - s16(x_offset) >= s16(z_reach) - s16(z_offset)) goto push_in_z;
+        x_push = s16(dx) < 0 ? rectangle->centre_x() - X : rectangle->centre_x() + X;
+        z_push = s16(dz) < 0 ? rectangle->centre_z() - Z : rectangle->centre_z() + Z;
+        dx = s16(dx) < 0 ? 0 - dx : dx;
+        dz = s16(dz) < 0 ? 0 - dz : dz;
+        if (s16(X) - s16(dx) >= s16(Z) - s16(dz)) goto push_in_z;
         BLOCK(0x80115264, 4);
         point->x() = x_push;
         v0 = pushed_in_x;
@@ -87,11 +89,11 @@ Answer horizontal_follow_body() {
     constexpr LocalRecord<Position> wanted{16};
     constexpr Ref<StageCamera> record{s4};
     constexpr Ref<Actor> actor{s2};
-    constexpr Int angle{s0}, length{s1}, reach{s3}, dx{s1}, dz{s3}, direction{s0}, remaining{s1};
+    constexpr Int theta{s0}, length{s1}, h{s3}, dx{s1}, dz{s3}, alpha{s0}, r{s1};
 
     ROUTINE(0x80115794, 14) {
         frame.open();
-        record = a0, actor = a1, angle = a2 & angle_mask;
+        record = a0, actor = a1, theta = a2 & angle_mask;
         length = camera_distance + record->distance_adjustment();
         if (record->mode() != alternate_mode) goto own_distance;
         BLOCK(0x801157CC, 4);
@@ -112,27 +114,27 @@ Answer horizontal_follow_body() {
         CALL(resident_cos(record->elevation()), 0x8011582C);
     reach_at_elevation:
         BLOCK(0x8011582C, 11);
-        reach = horizontal_reach(length, v0);
-        CALL(resident_cos(angle), 0x80115858, 9);
-        wanted->x() = u16(actor->x()) + (mul(reach, v0) >> 12);
-        CALL(resident_sin(angle), 0x8011587C, 10);
-        wanted->z() = u16(actor->z()) - (mul(reach, v0) >> 12);
+        h = horizontal_reach(length, v0);
+        CALL(resident_cos(theta), 0x80115858, 9);
+        wanted->x() = u16(actor->x()) + (mul(h, v0) >> 12);
+        CALL(resident_sin(theta), 0x8011587C, 10);
+        wanted->z() = u16(actor->z()) - (mul(h, v0) >> 12);
         if (progress_800BF816 != 0) goto kept_out;
         BLOCK(0x801158A4, 3);
-        CALL(keep_out_of_obstacles(word(wanted), obstacle_clearance), 0x801158B0);
+        CALL(keep_out_of_obstacles(word(wanted), obstacle_radius), 0x801158B0);
     kept_out:
         BLOCK(0x801158B0, 15);
         dz = s16(u16(wanted->z()) - u16(camera_position->z()));
         dx = s16(u16(wanted->x()) - u16(camera_position->x()));
         CALL(resident_atan2(0 - dz, dx), 0x801158EC, 9);
-        direction = s16(v0);
+        alpha = s16(v0);
         CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x80115910, 5);
-        remaining = s16(v0);
-        CALL(resident_cos(direction), 0x80115924, 9);
-        camera_position->fine_x() += mul(v0, remaining);
-        CALL(resident_sin(direction), 0x80115948, 8);
-        camera_position->fine_z() -= mul(v0, remaining);
-        if (remaining > near_enough) goto finish;
+        r = s16(v0);
+        CALL(resident_cos(alpha), 0x80115924, 9);
+        camera_position->fine_x() += mul(v0, r);
+        CALL(resident_sin(alpha), 0x80115948, 8);
+        camera_position->fine_z() -= mul(v0, r);
+        if (r > near_enough) goto finish;
         BLOCK(0x80115968, 3);
         record->arrived() |= ArrivalBits::horizontally;
     finish:
@@ -146,7 +148,7 @@ Answer horizontal_follow_body() {
 Answer height_follow_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StageCamera> record{s0};
-    constexpr Int base{s1}, elevation{a0}, offset{v0}, target{a1}, gap{v1};
+    constexpr Int base{s1}, elevation{a0}, offset{v0}, target{a1}, diff{v1};
 
     ROUTINE(0x80115994, 9) {
         frame.open();
@@ -172,15 +174,15 @@ Answer height_follow_body() {
         JOIN(0x80115A34, 9);
         target = offset + base;
         record->target_height() = target;
-        gap = u16(camera_position->y()) - target;
-        if (u32((gap + height_snap) & 0xFFFF) >= 2 * height_snap + 1) goto move;
+        diff = u16(camera_position->y()) - target;
+        if (u32((diff + height_snap) & 0xFFFF) >= 2 * height_snap + 1) goto move;
         BLOCK(0x80115A58, 6);
         camera_position->y() = target;
         record->arrived() |= ArrivalBits::vertically;
         goto finish;
     move:
         BLOCK(0x80115A70, 10);
-        camera_position->fine_y() -= s32(u32(gap) << 16) >> 3;
+        camera_position->fine_y() -= s32(u32(diff) << 16) >> 3;
     finish:
         JOIN(0x80115A98, 5);
         return frame.ret();

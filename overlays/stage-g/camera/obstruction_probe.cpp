@@ -28,31 +28,31 @@ Answer obstruction_probe() {
     constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr LocalRecord<Position> local_position{16};
     constexpr Ref<StageCamera> record{s5};
-    constexpr Ref<MainActor> actor{s4};
-    constexpr Int angle{s0}, offset_x{s1}, offset_z{s2}, side{s3};
+    constexpr Ref<MainActor> main{s4};
+    constexpr Int beta{s0}, offset_x{s1}, offset_z{s2}, alpha{s3};
 
     ROUTINE(0x80115AAC, 16) {
         frame.open();
-        record = a0, actor = main_actor;
+        record = a0, main = main_actor;
         v0 = 0;
         if (progress_800BF816 != 0) goto restore;
 
         // In the direction heading + 2048: 1200 from the actor, then half as far.
         BLOCK(0x80115AEC, 7);
-        angle = (u16(actor->heading()) + half_turn) & angle_mask;
-        CALL(resident_cos(angle), 0x80115B08, 8);
+        beta = (u16(main->heading()) + half_turn) & angle_mask;
+        CALL(resident_cos(beta), 0x80115B08, 8);
         offset_x = angle_offset_x(v0);
-        CALL(resident_sin(angle), 0x80115B28, 17);
+        CALL(resident_sin(beta), 0x80115B28, 17);
         offset_z = angle_offset_z(v0);
         probe_offset->x() = offset_x;
-        probe_offset->y() = actor->height_62();
+        probe_offset->y() = main->probe_y_offset();
         probe_offset->z() = offset_z;
-        CALL(region_kind_probe(actor->position(), probe_offset), 0x80115B6C, 18);
+        CALL(region_kind_probe(main->position(), probe_offset), 0x80115B6C, 18);
         record->obstruction_result() = v0;
         probe_offset->x() = halved(offset_x);
-        probe_offset->y() = actor->height_62();
+        probe_offset->y() = main->probe_y_offset();
         probe_offset->z() = halved(offset_z);
-        CALL(region_kind_probe(actor->position(), probe_offset), 0x80115BB4, 6);
+        CALL(region_kind_probe(main->position(), probe_offset), 0x80115BB4, 6);
         v0 = (record->obstruction_result() | v0) & 0xFF;
         record->obstruction_result() = v0;
         if (v0 == 0) goto answer;
@@ -60,47 +60,47 @@ Answer obstruction_probe() {
         // The camera's present horizontal position, at the actor's y.
         BLOCK(0x80115BCC, 15);
         local_position->x() = camera_position->x();
-        local_position->y() = actor->y();
+        local_position->y() = main->y();
         local_position->z() = camera_position->z();
         probe_offset->x() = 0;
-        probe_offset->y() = actor->height_62();
+        probe_offset->y() = main->probe_y_offset();
         probe_offset->z() = 0;
         CALL(region_kind_probe(word(local_position), probe_offset), 0x80115C08, 2);
         if (v0 != 0) goto choose_side;
         BLOCK(0x80115C10, 4);
-        a0 = actor->heading();  // read before the yaw
+        a0 = main->heading();  // read before the yaw
         CALL(resident_turn_direction(a0, s16(record->yaw()), 0), 0x80115C20, 2);
         if (v0 == 0) goto answer;
 
-        // A quarter turn to the side that resident_turn_direction picks, then the direction opposite it.
+        // α: a quarter turn to the side that resident_turn_direction picks; then α + 2048, the direction opposite it.
     choose_side:
         BLOCK(0x80115C28, 6);
-        a0 = s16(u16(actor->heading()) + quarter_turn);  // read before the yaw
+        a0 = s16(u16(main->heading()) + quarter_turn);  // read before the yaw
         CALL(resident_turn_direction(a0, s16(record->yaw()), 0), 0x80115C40, 12);
-        side = (u16(actor->heading()) + (v0 != 0 ? quarter_turn : -quarter_turn)) & angle_mask;
-        CALL(resident_cos(side), 0x80115C70, 8);
+        alpha = (u16(main->heading()) + (v0 != 0 ? quarter_turn : -quarter_turn)) & angle_mask;
+        CALL(resident_cos(alpha), 0x80115C70, 8);
         offset_x = angle_offset_x(v0);
-        CALL(resident_sin(side), 0x80115C90, 17);
+        CALL(resident_sin(alpha), 0x80115C90, 17);
         probe_offset->x() = offset_x;
-        probe_offset->y() = actor->height_62();
+        probe_offset->y() = main->probe_y_offset();
         probe_offset->z() = angle_offset_z(v0);
-        CALL(region_kind_probe(actor->position(), probe_offset), 0x80115CD4, 2);
+        CALL(region_kind_probe(main->position(), probe_offset), 0x80115CD4, 2);
         if (v0 != 0) goto other_side;
         BLOCK(0x80115CDC, 2);
-        record->side_yaw() = side - half_turn;
+        record->side_yaw() = alpha - half_turn;
         goto side_is_clear;
     other_side:
         BLOCK(0x80115CE4, 2);
-        CALL(resident_cos(side + half_turn), 0x80115CEC, 8);
+        CALL(resident_cos(alpha + half_turn), 0x80115CEC, 8);
         offset_x = angle_offset_x(v0);
-        CALL(resident_sin(side + half_turn), 0x80115D0C, 14);
+        CALL(resident_sin(alpha + half_turn), 0x80115D0C, 14);
         probe_offset->x() = offset_x;
-        probe_offset->y() = actor->height_62();
+        probe_offset->y() = main->probe_y_offset();
         probe_offset->z() = angle_offset_z(v0);
-        CALL(region_kind_probe(actor->position(), probe_offset), 0x80115D44, 2);
+        CALL(region_kind_probe(main->position(), probe_offset), 0x80115D44, 2);
         if (v0 != 0) goto answer;
         BLOCK(0x80115D4C, 1);
-        record->side_yaw() = side;
+        record->side_yaw() = alpha;
     side_is_clear:
         JOIN(0x80115D50, 2);
         record->obstruction_result() = side_found;

@@ -68,7 +68,7 @@ void set_camera_position(Ref<SetUpPoint> point) {
 /// The main actor at start point 0, and the camera in its fixed set-ups.
 Answer start_at_point_0() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<MainActor> main{s0};
     constexpr Ref<StageCamera> record{s1};
     constexpr Ref<StartPoint> start{v1};
     constexpr Ref<SetUpPoint> point{v1};
@@ -76,28 +76,28 @@ Answer start_at_point_0() {
 
     ROUTINE(0x801152A8, 24) {
         frame.open();
-        actor = main_actor, record = stage_camera;
-        start = start_point(actor, 0);
-        actor->x() = start->x();
+        main = main_actor, record = stage_camera;
+        start = start_point(main, 0);
+        main->x() = start->x();
         y = start->y();
-        if (actor->flag_word() >= 0) goto store_y;
+        if (main->flag_word() >= 0) goto store_y;
         BLOCK(0x80115308, 1);
         y = y + negative_17E_y_offset;
     store_y:
         JOIN(0x8011530C, 19);
-        actor->y() = y;
+        main->y() = y;
         scratch_1F800184 = 0;
         scratch_1F8001C6 = 0;
-        actor->z() = start->z();
+        main->z() = start->z();
         progress_800BF816 = 1;
         record->state() = fixed_set_up;
         record->sub_state() = 0;
-        actor->heading() = start->heading();
+        main->heading() = start->heading();
         if (progress_800BF817 == value_7) goto around_actor;
         BLOCK(0x80115358, 4);
         if (progress_800BF817 != value_4) goto from_set_up_points;
         BLOCK(0x80115368, 20);
-        point = band_points[actor->start_index_bits_low() >> 5];  // bits 5 to 7 of the byte at +0x6A
+        point = band_points[main->start_index_bits_low() >> 5];  // bits 5 to 7 of the byte at +0x6A
         set_camera_position(point);
         goto fixed_point;
     from_set_up_points:
@@ -106,27 +106,27 @@ Answer start_at_point_0() {
         set_camera_position(point);
     fixed_point:
         JOIN(0x80115424, 3);
-        CALL(resident_80054198(actor), 0x80115430, 3);
-        actor->state() = other_values_state;
-        actor->sub_state() = 0;
+        CALL(resident_80054198(main), 0x80115430, 3);
+        main->state() = other_values_state;
+        main->sub_state() = 0;
         goto call_8006E3B0;
 
     around_actor:
         BLOCK(0x8011543C, 16);
         record->elevation() = value_7_elevation;
         progress_800BF80F = 1;
-        actor->state() = value_7_state;
-        actor->sub_state() = value_7_sub_state;
-        actor->step() = 0;
-        actor->start_index_bits() = 0;
+        main->state() = value_7_state;
+        main->sub_state() = value_7_sub_state;
+        main->byte_07() = 0;
+        main->start_index_bits() = 0;
         record->yaw() = value_7_yaw;
         record->distance_adjustment() = value_7_adjustment;
         CALL(resident_sin(record->elevation()), 0x8011547C, 16);
-        record->target_height() = u16(actor->y()) + (mul(v0, camera_distance + record->distance_adjustment()) >> 12);
+        record->target_height() = u16(main->y()) + (mul(v0, camera_distance + record->distance_adjustment()) >> 12);
         CALL(place_around_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x801154BC);
     call_8006E3B0:
         BLOCK(0x801154BC, 3);
-        CALL(resident_8006E3B0(record, actor->position()), 0x801154C8, 5);
+        CALL(resident_8006E3B0(record, main->position()), 0x801154C8, 5);
         return frame.ret();
     }
 }
@@ -135,52 +135,52 @@ Answer start_at_point_0() {
 /// plus half a turn.
 Answer start_at_point_1() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<MainActor> main{s0};
     constexpr Ref<StageCamera> record{s1};
     constexpr Ref<StartPoint> start{v1};
     constexpr Int y{v0}, yaw{v0};
 
     ROUTINE(0x801154DC, 28) {
         frame.open();
-        actor = main_actor, record = stage_camera;
-        actor->byte_16B() = 0;
+        main = main_actor, record = stage_camera;
+        main->byte_16B() = 0;
         progress_800BF816 = 0;
         scratch_1F800184 = 0;
-        start = start_point(actor, 1);
-        actor->x() = start->x();
+        start = start_point(main, 1);
+        main->x() = start->x();
         y = start->y();
-        if (actor->flag_word() >= 0) goto store_y;
+        if (main->flag_word() >= 0) goto store_y;
         BLOCK(0x8011554C, 1);
         y = y + negative_17E_y_offset;
     store_y:
         JOIN(0x80115550, 18);
-        actor->y() = y;
+        main->y() = y;
         scratch_1F8001C6 = 0;
-        actor->z() = start->z();
+        main->z() = start->z();
         record->state() = timed_hold;
         record->sub_state() = 0;
-        actor->heading() = start->heading();
+        main->heading() = start->heading();
         if (progress_800BF817 != value_7) goto other_values;
         BLOCK(0x80115598, 9);
-        actor->state() = value_7_state;
-        actor->sub_state() = value_7_sub_state;
-        actor->step() = 1;
-        actor->start_index_bits() = 0;
-        yaw = u16(actor->heading());
+        main->state() = value_7_state;
+        main->sub_state() = value_7_sub_state;
+        main->byte_07() = 1;
+        main->start_index_bits() = 0;
+        yaw = u16(main->heading());
         goto set_yaw;
     other_values:
         BLOCK(0x801155BC, 3);
-        CALL(resident_80054198(actor), 0x801155C8, 6);
-        actor->state() = other_values_state;
-        actor->sub_state() = 0;
-        yaw = u16(actor->heading()) + half_turn;
+        CALL(resident_80054198(main), 0x801155C8, 6);
+        main->state() = other_values_state;
+        main->sub_state() = 0;
+        yaw = u16(main->heading()) + half_turn;
     set_yaw:
         JOIN(0x801155E0, 8);
         record->yaw() = yaw;
         record->distance_adjustment() = 0;
         record->elevation() = set_up_elevation;
         CALL(place_around_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x80115600, 3);
-        CALL(resident_8006E3B0(record, actor->position()), 0x8011560C, 5);
+        CALL(resident_8006E3B0(record, main->position()), 0x8011560C, 5);
         return frame.ret();
     }
 }

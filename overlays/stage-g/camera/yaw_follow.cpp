@@ -7,7 +7,7 @@ namespace stage_g_camera {
 namespace {
 
 /// Values of StageCamera::sub_state while the controller follows.
-enum YawState : u8 { yaw_follow, yaw_settle, yaw_side_search, yaw_side_hold };
+enum YawState : u8 { yaw_follow, yaw_settle, yaw_clear_side_search, yaw_side_hold };
 
 /// How each step of the turn scales with the mode: the mode-0 step, and what a nonzero mode multiplies.
 enum StepMode : u8 { step_mode_0, step_mode_1, step_mode_2 };
@@ -18,43 +18,43 @@ constexpr s32 fast_speed = 3584, settle_break_speed = 3329, search_break_speed =
 constexpr Routine turn_toward{0x80115620}, obstruction_probe{0x80115AAC};
 constexpr Address stepped_turn = 0x80115638;
 
-/// The step of a turn through `distance` (1 to 2048) for mode 0, and the multiplier of a nonzero mode.
+/// The step of a turn through d (1 to 2048) for mode 0, and the multiplier of a nonzero mode.
 struct TurnStep {
     s32 fixed, scaled;
 };
 
-TurnStep turn_step(s32 distance) {
-    if (distance < 16) return {1, 0};
-    if (distance < 32) return {2, 2};
-    if (distance < 48) return {4, 4};
-    if (distance < 256) return {8, 8};
+TurnStep turn_step(s32 d) {
+    if (d < 16) return {1, 0};
+    if (d < 32) return {2, 2};
+    if (d < 48) return {4, 4};
+    if (d < 256) return {8, 8};
     return {16, 32};
 }
 
 /// Turns a1 one step toward a0 by the mode in a2; the step comes from the angular distance in stepped_turn_on.
 Answer turn_toward_body() {
-    constexpr Int target{a0}, current{a1}, distance{v0};
+    constexpr Int target{a0}, current{a1}, d{v0};
 
     ROUTINE(0x80115620, 4) {
-        distance = (target - current) & angle_mask;
-        target = distance;
-        if (distance != 0) return leave(stepped_turn);
+        d = (target - current) & angle_mask;
+        target = d;
+        if (d != 0) return leave(stepped_turn);
         BLOCK(0x80115630, 2);
         v0 = current & angle_mask;
         return ret();
     }
 }
 
-/// v0 and a0: how far a1 lies short of the target angle (1 to 4095); a2: the step mode. Turns the short way, by at
+/// v0 and a0: d, how far a1 lies short of the target angle (1 to 4095); a2: the step mode. Turns the short way, by at
 /// most the lower bound of the band that the distance lies in, so that a step never passes the target.
 Answer stepped_turn_on() {
-    constexpr Int distance{a0}, current{a1}, mode{a2}, step{v1}, factor{t0};
+    constexpr Int d{a0}, current{a1}, mode{a2}, step{v1}, factor{t0};
 
     ROUTINE(0x80115638, 12) {
         if (u32(v0) >= u32(half_turn)) goto minus_direction;
         BLOCK(0x80115668, 15);
         {
-            const TurnStep band = turn_step(distance);
+            const TurnStep band = turn_step(d);
             step = band.fixed;
             factor = band.scaled;
         }
@@ -68,7 +68,7 @@ Answer stepped_turn_on() {
     minus_direction:
         BLOCK(0x801156F4, 14);
         {
-            const TurnStep band = turn_step(full_turn - distance);
+            const TurnStep band = turn_step(full_turn - d);
             step = band.fixed;
             factor = band.scaled;
         }
@@ -87,27 +87,27 @@ Answer follow_yaw_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<StageCamera> record{s1};
     constexpr Ref<MainActor> actor{s2};
-    constexpr Var<u8> state{s0};
+    constexpr Var<u8> sub_state{s0};
     constexpr Int speed{v1};
 
     ROUTINE(0x80115D84, 11) {
         frame.open();
         record = a0, actor = a1;
-        if (scratch_1F8001C6 == 0) goto by_state;
+        if (scratch_1F8001C6 == 0) goto by_sub_state;
         BLOCK(0x80115DB0, 4);
         a0 = actor->heading(), a1 = s16(record->yaw()), a2 = step_mode_2;
         goto turn;
-    by_state:
+    by_sub_state:
         BLOCK(0x80115DC0, 4);
         if (progress_800BF80F != 0) goto finish;
         BLOCK(0x80115DD0, 4);
         if (actor->byte_17A() != 0) goto finish;
         BLOCK(0x80115DE0, 4);
-        state = record->sub_state();
+        sub_state = record->sub_state();
         speed = actor->speed();
-        if (state == yaw_settle) goto settle;
+        if (sub_state == yaw_settle) goto settle;
         BLOCK(0x80115DF0, 3);
-        if (state >= yaw_side_search) goto side_states;
+        if (sub_state >= yaw_clear_side_search) goto side_states;
 
         // Following: a slower actor starts the settle delay.
         BLOCK(0x80115DFC, 3);
@@ -135,14 +135,14 @@ Answer follow_yaw_body() {
         BLOCK(0x80115E78, 6);
         if (--record->timer() != 0) goto finish;
         BLOCK(0x80115E90, 3);
-        record->sub_state() = state + 1;
+        record->sub_state() = sub_state + 1;
         goto finish;
 
     side_states:
         BLOCK(0x80115E9C, 3);
-        if (state == yaw_side_hold) goto side_hold;
+        if (sub_state == yaw_side_hold) goto side_hold;
         BLOCK(0x80115EA8, 2);
-        if (state != yaw_side_search) goto finish;
+        if (sub_state != yaw_clear_side_search) goto finish;
 
         // Searching: the probe either clears the heading or finds a side to turn to.
         BLOCK(0x80115EB0, 3);
@@ -153,7 +153,7 @@ Answer follow_yaw_body() {
         BLOCK(0x80115ECC, 4);
         if (record->obstruction_result() != side_found) goto finish;
         BLOCK(0x80115EDC, 6);
-        record->sub_state() = state + 1;
+        record->sub_state() = sub_state + 1;
         a0 = s16(record->side_yaw()), a1 = s16(record->yaw()), a2 = step_mode_0;
         goto turn;
     toward_heading:

@@ -17,19 +17,19 @@ constexpr s32 first_touch_a0 = 47, first_touch_a1 = 65;
 Answer meet_kind_five_objects() {
     constexpr Frame frame{40, 16, s1, s2, ra, s4, s3, s0};
     constexpr Ref<Actor> record{s1};
-    constexpr Entry entry{s2};
+    constexpr Entry slot{s2};
     constexpr Ref<PassedObject> object{s0};
     constexpr Var<u8> one{s3};
 
     ROUTINE(0x80111FB4, 15) {
         frame.open();
         record = a0;
-        if (!begin_list_b(entry, lists_2)) goto finish;
+        if (!begin_list_b(slot, lists_2)) goto finish;
         BLOCK(0x80111FF0, 3);
         s4 = scratchpad, one = 1;
         do {
             JOIN(0x80111FFC, 9);
-            if (!take_active(entry, object)) goto next;
+            if (!take_active(slot, object)) goto next;
             BLOCK(0x80112020, 4);
             if (object->kind() != met_kind) goto next;
             BLOCK(0x80112030, 18);

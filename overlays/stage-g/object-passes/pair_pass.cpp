@@ -15,25 +15,25 @@ constexpr u32 calls_first_pair_routine = 0x801121D8;
 Answer pair_with_first_lists() {
     constexpr Frame frame{40, 16, s2, s0, ra, s3, s1};
     constexpr Ref<Actor> subject{s2};
-    constexpr Entry entry{s0};
-    constexpr Ref<Actor> object{a1};
+    constexpr Entry slot{s0};
+    constexpr Ref<Actor> entry{a1};
     constexpr Int index{v1};
 
     ROUTINE(0x80112140, 15) {
         frame.open();
         subject = a0;
-        if (!begin_list_a(entry, lists_1)) goto second_walk;
+        if (!begin_list_a(slot, lists_1)) goto second_walk;
         BLOCK(0x8011217C, 3);
         s1 = scratchpad, s3 = paired_kinds.address;
         do {
             JOIN(0x80112188, 9);
-            if (!take_active(entry, object)) goto next_in_first_walk;
+            if (!take_active(slot, entry)) goto next_in_first_walk;
             BLOCK(0x801121AC, 6);
-            if (u32(index = object->kind() - tabled_kinds_from) >= u32(tabled_kinds)) goto next_in_first_walk;
+            if (u32(index = entry->kind() - tabled_kinds_from) >= u32(tabled_kinds)) goto next_in_first_walk;
             BLOCK(0x801121C4, 5);
             JUMP(paired_kinds[index])
             CASE(calls_first_pair_routine, 2) {
-                CALL(resident_800241FC(subject, object), 0x801121E0);
+                CALL(resident_800241FC(subject, entry), 0x801121E0);
             }
             ALSO(0x801121E0);
             END_JUMP
@@ -42,22 +42,22 @@ Answer pair_with_first_lists() {
         } while (object_pass_cursor != 0);
     second_walk:
         BLOCK(0x801121F0, 9);
-        if (!begin_list_a(entry, lists_0)) goto finish;
+        if (!begin_list_a(slot, lists_0)) goto finish;
         BLOCK(0x80112214, 1);
         s1 = scratchpad;
         do {
             JOIN(0x80112218, 9);
-            if (!take_active(entry, object)) goto next_in_second_walk;
+            if (!take_active(slot, entry)) goto next_in_second_walk;
             BLOCK(0x8011223C, 4);
-            if (object->byte_0C() != byte_0C_value_9) goto by_kind;
+            if (entry->byte_0C() != byte_0C_value_9) goto by_kind;
             BLOCK(0x8011224C, 2);
-            CALL(resident_800241FC(subject, object), 0x80112254, 2);
+            CALL(resident_800241FC(subject, entry), 0x80112254, 2);
             goto next_in_second_walk;
         by_kind:
             BLOCK(0x8011225C, 4);
-            if (object->kind() != kind_8) goto next_in_second_walk;
+            if (entry->kind() != kind_8) goto next_in_second_walk;
             BLOCK(0x8011226C, 2);
-            CALL(resident_8002423C(subject, object), 0x80112274);
+            CALL(resident_8002423C(subject, entry), 0x80112274);
         next_in_second_walk:
             BLOCK(0x80112274, 4);
         } while (object_pass_cursor != 0);

@@ -19,7 +19,7 @@ constexpr u8 state_7 = 7;
 Answer meet_second_list() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<ActorSetActor> record{s3};
-    constexpr Entry entry{s4};
+    constexpr Entry list_cursor{s4};
     constexpr Ref<PassedObject> object{s0};
     constexpr Cursor<SegmentSlot> slot{s2};
     constexpr Int segment_index{s1}, index{v1}, angle{v1}, d{v0};
@@ -28,12 +28,12 @@ Answer meet_second_list() {
     ROUTINE(0x80111974, 18) {
         frame.open();
         record = a0;
-        if (!begin_list_a(entry, lists_1)) goto finish;
+        if (!begin_list_a(list_cursor, lists_1)) goto finish;
         BLOCK(0x801119BC, 3);
         s5 = scratchpad, s6 = segment_cases.address;
         do {
             JOIN(0x801119C8, 9);
-            if (!take_active_counted(entry, object)) goto next;
+            if (!take_active_counted(list_cursor, object)) goto next;
             BLOCK(0x801119EC, 6);
             if (u32(index = object->kind() - first_tabled_kind) >= u32(tabled_kinds)) goto next;
             BLOCK(0x80111A04, 7);
@@ -96,7 +96,7 @@ Answer meet_second_list() {
             CASE(0x80111B80, 4) {  // the segments, each by its type
                 if (scratch_1F80027A != 0) goto next;
                 BLOCK(0x80111B90, 5);
-                if (record->flags() == state_7) goto next;
+                if (record->state_00() == state_7) goto next;
                 BLOCK(0x80111BA4, 5);
                 segment_index = 0;
                 slot = object;

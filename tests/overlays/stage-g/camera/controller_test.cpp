@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record camera{0x800E8008}, actor{0x800E7E80};
+constexpr Record camera{0x800E8008}, main_actor{0x800E7E80};
 constexpr Address run_camera_controller = 0x80115F58, horizontal_follow = 0x80115794, height_follow = 0x80115994,
                   follow_yaw = 0x80115D84;
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4,
@@ -36,10 +36,10 @@ TEST(StageGCameraController, StatesOutsideTheTable) {
 TEST(StageGCameraController, SetUpPlacesTheCameraFromTheActor) {
     const Values start = bodies + fill(camera, 0x70, 0xEE)
                          + Values{{state, 0},
-                                  {actor.s16(0x2E), 1000},
-                                  {actor.s16(0x32), 300},
-                                  {actor.s16(0x36), 2000},
-                                  {actor.u16(0x56), 0x900},
+                                  {main_actor.s16(0x2E), 1000},
+                                  {main_actor.s16(0x32), 300},
+                                  {main_actor.s16(0x36), 2000},
+                                  {main_actor.u16(0x56), 0x900},
                                   {camera.s16(0x3E), 77}};
     // Sine 0 and cosine 1: camera_position lies 2570 along the actor's own heading, 0x900, where the cosine is 1 too.
     const Values placed{{camera.s16(0x6C), 1280},
@@ -61,10 +61,10 @@ TEST(StageGCameraController, SetUpPlacesTheCameraFromTheActor) {
                   {math::cos, 376},
                   {math::cos, 0x900},
                   {math::sin, 0x900},
-                  {resident_8006E3F4, camera, actor + 0x2C},
-                  {horizontal_follow, camera, actor, 0x1900},
+                  {resident_8006E3F4, camera, main_actor + 0x2C},
+                  {horizontal_follow, camera, main_actor, 0x1900},
                   {height_follow, camera, 300},
-                  {follow_yaw, camera, actor},
+                  {follow_yaw, camera, main_actor},
               },
               placed
                   + Values{{state, 1}, {elevation, 376}, {adjustment, 0}, {arrived, 0xEF}, {camera_position_z, 2000}}},
@@ -89,7 +89,7 @@ TEST(StageGCameraController, SetUpPlacesTheCameraFromTheActor) {
                math::cos,
                math::sin,
                {height_follow, camera, 77},
-               {resident_8006E3B0, camera, actor + 0x2C}},
+               {resident_8006E3B0, camera, main_actor + 0x2C}},
               placed
                   + Values{{state, 5},
                            {elevation, 352},
@@ -100,11 +100,11 @@ TEST(StageGCameraController, SetUpPlacesTheCameraFromTheActor) {
 }
 
 TEST(StageGCameraController, FollowChoosesTheNextElevation) {
-    const Values start = bodies + Values{{state, 1}, {yaw, 0x10}, {actor.s16(0x32), 300}};
-    const Calls follows{{resident_8006E3F4, camera, actor + 0x2C},
-                        {horizontal_follow, camera, actor, 0x810},
+    const Values start = bodies + Values{{state, 1}, {yaw, 0x10}, {main_actor.s16(0x32), 300}};
+    const Calls follows{{resident_8006E3F4, camera, main_actor + 0x2C},
+                        {horizontal_follow, camera, main_actor, 0x810},
                         {height_follow, camera, 300},
-                        {follow_yaw, camera, actor}};
+                        {follow_yaw, camera, main_actor}};
     play({"stage-g-01", run_camera_controller, {camera}, start},
          {
              {"a set-up point by byte 0x800BF817",
@@ -123,12 +123,12 @@ TEST(StageGCameraController, FollowChoosesTheNextElevation) {
               follows,
               only({{elevation, 376}, {adjustment, 0}})},
              {"a bit of 0xC800 in +0x6A gives 640",
-              {actor.u16(0x6A), 0x0800},
+              {main_actor.u16(0x6A), 0x0800},
               {},
               follows,
               only({{elevation, 640}, {adjustment, 0}})},
              {"byte 0x800BF871 at 8 first",
-              {{actor.u16(0x6A), 0x4000}, {progress_800BF871, 8}, {actor.u8(0x17A), 1}},
+              {{main_actor.u16(0x6A), 0x4000}, {progress_800BF871, 8}, {main_actor.u8(0x17A), 1}},
               {},
               follows,
               only({{elevation, 64}, {adjustment, 864}})},
@@ -144,7 +144,7 @@ TEST(StageGCameraController, FixedSetUps) {
                                   {mem.u16(0x80129B8C), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
                                   {mem.u16(0x80129BD0), {91, 92, 93, 94, 95, 96}}};
     const auto handed = [](s32 x, s32 y, s32 z) {
-        return Calls{{resident_8006E3F4, camera, actor + 0x2C},
+        return Calls{{resident_8006E3F4, camera, main_actor + 0x2C},
                      {resident_8006CEC4, 0x1F8000D0, halves({any, x, any, y, any, z}), 0}};
     };
     const Values fixed{{arrived, 3}};
@@ -156,57 +156,61 @@ TEST(StageGCameraController, FixedSetUps) {
              {},
              handed(30, 31, 32),
              only(fixed)},
-            {"band 0 at 4800", {{progress_800BF817, 4}, {actor.s16(0x2E), 4800}}, {}, handed(1, 2, 3), only(fixed)},
-            {"band 1 at 4801", {{progress_800BF817, 4}, {actor.s16(0x2E), 4801}}, {}, handed(4, 5, 6)},
-            {"band 1 at 6300", {{progress_800BF817, 4}, {actor.s16(0x2E), 6300}}, {}, handed(4, 5, 6)},
-            {"band 2 at 6301", {{progress_800BF817, 4}, {actor.s16(0x2E), 6301}}, {}, handed(7, 8, 9)},
-            {"band 2 at 7600", {{progress_800BF817, 4}, {actor.s16(0x2E), 7600}}, {}, handed(7, 8, 9)},
-            {"band 3 at 7601", {{progress_800BF817, 4}, {actor.s16(0x2E), 7601}}, {}, handed(10, 11, 12)},
+            {"band 0 at 4800",
+             {{progress_800BF817, 4}, {main_actor.s16(0x2E), 4800}},
+             {},
+             handed(1, 2, 3),
+             only(fixed)},
+            {"band 1 at 4801", {{progress_800BF817, 4}, {main_actor.s16(0x2E), 4801}}, {}, handed(4, 5, 6)},
+            {"band 1 at 6300", {{progress_800BF817, 4}, {main_actor.s16(0x2E), 6300}}, {}, handed(4, 5, 6)},
+            {"band 2 at 6301", {{progress_800BF817, 4}, {main_actor.s16(0x2E), 6301}}, {}, handed(7, 8, 9)},
+            {"band 2 at 7600", {{progress_800BF817, 4}, {main_actor.s16(0x2E), 7600}}, {}, handed(7, 8, 9)},
+            {"band 3 at 7601", {{progress_800BF817, 4}, {main_actor.s16(0x2E), 7601}}, {}, handed(10, 11, 12)},
             {"depth 7899: the set-up point of byte 0x800BF817",
-             {{progress_800BF817, 3}, {actor.s16(0x36), 7899}},
+             {{progress_800BF817, 3}, {main_actor.s16(0x36), 7899}},
              {},
              handed(40, 41, 42),
              only(fixed)},
             {"depth 7900: the fixed point",
-             {{progress_800BF817, 3}, {actor.s16(0x36), 7900}},
+             {{progress_800BF817, 3}, {main_actor.s16(0x36), 7900}},
              {},
              handed(9863, -3120, 6829)},
             {"height -4101: the high set-up, straight",
-             {{progress_800BF817, 6}, {actor.s16(0x32), -4101}},
+             {{progress_800BF817, 6}, {main_actor.s16(0x32), -4101}},
              {},
-             {{resident_8006E3F4, camera, actor + 0x2C}},
+             {{resident_8006E3F4, camera, main_actor + 0x2C}},
              only(fixed
                   + Values{{camera_position_x, 94}, {camera_position_y, 95}, {camera_position_z, 96}, {sub_state, 1}})},
             {"-4100 after it: the set-up point of byte 0x800BF817, straight",
-             {{progress_800BF817, 5}, {actor.s16(0x32), -4100}, {sub_state, 1}},
+             {{progress_800BF817, 5}, {main_actor.s16(0x32), -4100}, {sub_state, 1}},
              {},
-             {{resident_8006E3F4, camera, actor + 0x2C}},
+             {{resident_8006E3F4, camera, main_actor + 0x2C}},
              only(fixed
                   + Values{{camera_position_x, 60}, {camera_position_y, 61}, {camera_position_z, 62}, {sub_state, 0}})},
             {"-4100 otherwise: the set-up point of byte 0x800BF817, through resident_8006CEC4",
-             {{progress_800BF817, 5}, {actor.s16(0x32), -4100}},
+             {{progress_800BF817, 5}, {main_actor.s16(0x32), -4100}},
              {},
              handed(60, 61, 62),
              only(fixed)},
             {"the orbit",
              {{progress_800BF817, 7},
               {camera_distance, -1000},
-              {actor.s16(0x2E), 500},
-              {actor.s16(0x32), 40},
+              {main_actor.s16(0x2E), 500},
+              {main_actor.s16(0x32), 40},
               {yaw, 0x800}},
              {},
              {{math::cos, 0},
               {math::cos, 0},
               {math::sin, 0},
               {height_follow, camera, 40},
-              {resident_8006E3B0, camera, actor + 0x2C}},
+              {resident_8006E3B0, camera, main_actor + 0x2C}},
              only(fixed + Values{{camera_position_x, 1500}})},
         });
 }
 
 TEST(StageGCameraController, TimedHold) {
-    const Values start = bodies + Values{{state, 3}, {actor.s16(0x32), 300}, {progress_800BF80F, 1}};
-    const Calls height_only{{resident_8006E3F4, camera, actor + 0x2C}, {height_follow, camera, 300}};
+    const Values start = bodies + Values{{state, 3}, {main_actor.s16(0x32), 300}, {progress_800BF80F, 1}};
+    const Calls height_only{{resident_8006E3F4, camera, main_actor + 0x2C}, {height_follow, camera, 300}};
     play(
         {"stage-g-01", run_camera_controller, {camera}, start},
         {
@@ -223,15 +227,15 @@ TEST(StageGCameraController, TimedHold) {
 
 TEST(StageGCameraController, CloseFollowWhileTheGateIsSet) {
     const Values start = bodies + Values{{yaw, 0x10}, {camera.s16(0x3E), 77}, {gate, 1}};
-    const Calls close{{resident_8006E3F4, camera, actor + 0x2C},
-                      {horizontal_follow, camera, actor, 0x810},
+    const Calls close{{resident_8006E3F4, camera, main_actor + 0x2C},
+                      {horizontal_follow, camera, main_actor, 0x810},
                       {height_follow, camera, 77}};
     play({"stage-g-01", run_camera_controller, {camera}, start},
          {
              {"entered",
               {state, 4},
               {},
-              Calls{{resident_8006CBA8, actor + 0x2C}} + close,
+              Calls{{resident_8006CBA8, main_actor + 0x2C}} + close,
               only({{state, 5}, {adjustment, 800}, {elevation, 352}})},
              {"kept", {state, 5}, {}, close, only()},
              {"left when object_gate_byte is 0",

@@ -14,7 +14,7 @@ constexpr Place arrived = camera.u8(0x66), mode = camera.u8(0x64), elevation = c
                 alternate_distance = camera.s16(0x6C), alternate_elevation = camera.s16(0x6E),
                 target_height = camera.s16(0xE);
 
-/// Three obstacle rectangles: centre x, half x, centre z, half z.
+/// Three obstacle rectangles: centre x, half-width in x, centre z, half-depth in z.
 Values rectangles(std::initializer_list<Word> halves) { return Values(mem.u16(0x80129BDC), halves); }
 
 TEST(StageGCameraFollow, ObstaclePushOut) {
@@ -32,7 +32,7 @@ TEST(StageGCameraFollow, ObstaclePushOut) {
              row("one beyond", 1101, 2000, rectangles({1000, 100, 2000, 200}), {}, 0),
              row("only the first that holds it", 1050, 2000,
                  rectangles({5000, 10, 5000, 10, 1000, 100, 2000, 200, 1000, 500, 2000, 500}), {x, 1100}, 1),
-             {"the clearance widens them",
+             {"the radius widens them",
               {{x, 1650}, {z, 2000}, {a1, 600}, rectangles({1000, 100, 2000, 100})},
               {},
               {},

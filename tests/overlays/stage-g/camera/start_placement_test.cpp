@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record camera{0x800E8008}, actor{0x800E7E80}, points = record(0), placed = record(1);
+constexpr Record camera{0x800E8008}, main_actor{0x800E7E80}, points = record(0), placed = record(1);
 constexpr Address place_at_start_point = 0x801168A0, start_at_point_0 = 0x801152A8, start_at_point_1 = 0x801154DC,
                   place_around_main_actor = 0x801167C4, resident_80054198 = 0x80054198, resident_8006E3B0 = 0x8006E3B0;
 constexpr Place camera_position_x = mem.s16(0x1F8000D2), camera_position_y = mem.s16(0x1F8000D6),
@@ -40,21 +40,21 @@ TEST(StageGStartPlacement, ARecordAtAStartPoint) {
 }
 
 TEST(StageGStartPlacement, StartPoint0WithAFixedCameraPoint) {
-    const Values start = start_points(actor)
+    const Values start = start_points(main_actor)
                          + Values{{mem.u16(0x80129BA4 + 6 * 2), {7, 8, 9}},
                                   {mem.u16(0x80129B8C + 6 * 7), {17, 18, 19}},
                                   {mem.u32(0x1F800184), 0x1234},
                                   {mem.s16(0x1F8001C6), 5},
                                   {sub_state, 3}};
-    const Calls hands_over{{resident_80054198, actor}, {resident_8006E3B0, camera, actor + 0x2C}};
+    const Calls hands_over{{resident_80054198, main_actor}, {resident_8006E3B0, camera, main_actor + 0x2C}};
     play({"stage-g-01", start_at_point_0, {}, start},
          {
              {"the set-up point of byte 0x800BF817",
               {},
               {},
               hands_over,
-              {{actor.u16(0x2E), 0},
-               {actor.u16(0x56), 300},
+              {{main_actor.u16(0x2E), 0},
+               {main_actor.u16(0x56), 300},
                {mem.u32(0x1F800184), 0},
                {mem.s16(0x1F8001C6), 0},
                {progress_800BF816, 1},
@@ -63,25 +63,25 @@ TEST(StageGStartPlacement, StartPoint0WithAFixedCameraPoint) {
                {camera_position_x, 7},
                {camera_position_y, 8},
                {camera_position_z, 9},
-               {actor.u8(5), 36},
-               {actor.u8(6), 0}}},
+               {main_actor.u8(5), 36},
+               {main_actor.u8(6), 0}}},
              {.name = "the stores keep their order and widths",
-              .stores = {{actor.u16(0x2E), 0},
-                         {actor.u16(0x32), 100},
+              .stores = {{main_actor.u16(0x2E), 0},
+                         {main_actor.u16(0x32), 100},
                          {mem.u32(0x1F800184), 0},
                          {mem.s16(0x1F8001C6), 0},
-                         {actor.u16(0x36), 200},
+                         {main_actor.u16(0x36), 200},
                          {progress_800BF816, 1},
                          {state, 2},
                          {sub_state, 0},
-                         {actor.u16(0x56), 300},
+                         {main_actor.u16(0x56), 300},
                          {camera_position_x, 7},
                          {camera_position_y, 8},
                          {camera_position_z, 9},
-                         {actor.u8(5), 36},
-                         {actor.u8(6), 0}}},
+                         {main_actor.u8(5), 36},
+                         {main_actor.u8(6), 0}}},
              {"byte 0x800BF817 at 4: the point of 0x80129B8C by bits 5 to 7 of +0x6A",
-              {{progress_800BF817, 4}, {mem.u32(0x80129B6C + 16), points}, {actor.u16(0x6A), 0xE0}},
+              {{progress_800BF817, 4}, {mem.u32(0x80129B6C + 16), points}, {main_actor.u16(0x6A), 0xE0}},
               {},
               hands_over,
               {{camera_position_x, 17}, {camera_position_y, 18}, {camera_position_z, 19}}},
@@ -89,23 +89,25 @@ TEST(StageGStartPlacement, StartPoint0WithAFixedCameraPoint) {
 }
 
 TEST(StageGStartPlacement, StartPoint0WithByte800BF817At7) {
-    const Values start = start_points(actor)
+    const Values start = start_points(main_actor)
                          + Values{{mem.u32(0x80129B6C + 28), points},
                                   {progress_800BF817, 7},
-                                  {actor.u16(0x6A), 0x10},
-                                  {actor.u16(0x32), 0},
+                                  {main_actor.u16(0x6A), 0x10},
+                                  {main_actor.u16(0x32), 0},
                                   {camera_distance, -2000}};
     play({"stage-g-01", start_at_point_0, {}, start, {{math::sin, 4096}}},
          {
              {"placed around the actor",
               {},
               {},
-              {{math::sin, 280}, {place_around_main_actor, camera, 1024}, {resident_8006E3B0, camera, actor + 0x2C}},
-              {{actor.u16(0x2E), 1},
-               {actor.u16(0x6A), 0},
-               {actor.u8(5), 6},
-               {actor.u8(6), 4},
-               {actor.u8(7), 0},
+              {{math::sin, 280},
+               {place_around_main_actor, camera, 1024},
+               {resident_8006E3B0, camera, main_actor + 0x2C}},
+              {{main_actor.u16(0x2E), 1},
+               {main_actor.u16(0x6A), 0},
+               {main_actor.u8(5), 6},
+               {main_actor.u8(6), 4},
+               {main_actor.u8(7), 0},
                {progress_800BF80F, 1},
                {elevation, 280},
                {yaw, 7168},
@@ -116,44 +118,45 @@ TEST(StageGStartPlacement, StartPoint0WithByte800BF817At7) {
 }
 
 TEST(StageGStartPlacement, StartPoint1HoldsTheCamera) {
-    const Values start = start_points(actor)
+    const Values start = start_points(main_actor)
                          + Values{{mem.u32(0x80129B6C + 28), points},
-                                  {actor.u8(0x16B), 8},
+                                  {main_actor.u8(0x16B), 8},
                                   {progress_800BF816, 1},
                                   {adjustment, 99},
                                   {mem.u32(0x1F800184), 0x1234}};
-    const Values common{{actor.u8(0x16B), 0}, {progress_800BF816, 0}, {mem.u32(0x1F800184), 0}, {state, 3},
-                        {sub_state, 0},       {adjustment, 0},        {elevation, 376},         {actor.u16(0x32), 101}};
+    const Values common{
+        {main_actor.u8(0x16B), 0}, {progress_800BF816, 0}, {mem.u32(0x1F800184), 0},   {state, 3}, {sub_state, 0},
+        {adjustment, 0},           {elevation, 376},       {main_actor.u16(0x32), 101}};
     play({"stage-g-01", start_at_point_1, {}, start},
          {
              {"the yaw at the heading plus half a turn",
               {},
               {},
-              {{resident_80054198, actor},
+              {{resident_80054198, main_actor},
                {place_around_main_actor, camera, 301},
-               {resident_8006E3B0, camera, actor + 0x2C}},
-              common + Values{{yaw, 301 + 2048}, {actor.u8(5), 36}, {actor.u8(6), 0}}},
+               {resident_8006E3B0, camera, main_actor + 0x2C}},
+              common + Values{{yaw, 301 + 2048}, {main_actor.u8(5), 36}, {main_actor.u8(6), 0}}},
              {.name = "the stores keep their order and widths",
-              .stores = {{actor.u8(0x16B), 0},
+              .stores = {{main_actor.u8(0x16B), 0},
                          {progress_800BF816, 0},
                          {mem.u32(0x1F800184), 0},
-                         {actor.u16(0x2E), 1},
-                         {actor.u16(0x32), 101},
+                         {main_actor.u16(0x2E), 1},
+                         {main_actor.u16(0x32), 101},
                          {mem.s16(0x1F8001C6), 0},
-                         {actor.u16(0x36), 201},
+                         {main_actor.u16(0x36), 201},
                          {state, 3},
                          {sub_state, 0},
-                         {actor.u16(0x56), 301},
-                         {actor.u8(5), 36},
-                         {actor.u8(6), 0},
+                         {main_actor.u16(0x56), 301},
+                         {main_actor.u8(5), 36},
+                         {main_actor.u8(6), 0},
                          {yaw, 301 + 2048},
                          {adjustment, 0},
                          {elevation, 376}}},
              {"the yaw at the heading with byte 0x800BF817 at 7",
-              {{progress_800BF817, 7}, {actor.u8(7), 9}},
+              {{progress_800BF817, 7}, {main_actor.u8(7), 9}},
               {},
-              {{place_around_main_actor, camera, 301 + 2048}, {resident_8006E3B0, camera, actor + 0x2C}},
-              common + Values{{yaw, 301}, {actor.u8(5), 6}, {actor.u8(6), 4}, {actor.u8(7), 1}}},
+              {{place_around_main_actor, camera, 301 + 2048}, {resident_8006E3B0, camera, main_actor + 0x2C}},
+              common + Values{{yaw, 301}, {main_actor.u8(5), 6}, {main_actor.u8(6), 4}, {main_actor.u8(7), 1}}},
          });
 }
 

@@ -3,12 +3,12 @@
 namespace test {
 namespace {
 
-constexpr Record camera{0x800E8008}, actor{0x800E7E80};
+constexpr Record camera{0x800E8008}, main_actor{0x800E7E80};
 constexpr Address turn_toward = 0x80115620, follow_yaw = 0x80115D84, obstruction_probe = 0x80115AAC,
                   region_kind_probe = 0x80125F7C, resident_turn_direction = 0x80077768;
 constexpr Place sub_state = camera.u8(3), yaw = camera.u16(0x52), obstruction_result = camera.u8(0x65),
                 timer = camera.u16(0x68), side_yaw = camera.u16(0x6A);
-constexpr Place speed = actor.s16(0x44), heading = actor.u16(0x56), byte_17A = actor.u8(0x17A);
+constexpr Place speed = main_actor.s16(0x44), heading = main_actor.u16(0x56), byte_17A = main_actor.u8(0x17A);
 constexpr Place half_1F8001C6 = mem.s16(0x1F8001C6), progress_800BF80F = mem.u8(0x800BF80F),
                 progress_800BF816 = mem.u8(0x800BF816);
 constexpr Place offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
@@ -42,7 +42,7 @@ TEST(StageGCameraTurn, StepsByTheBandOfTheDistance) {
 TEST(StageGCameraYaw, ReadsItsSubStateOnlyWhileByte17AIsClear) {
     for (const char* modules : {"stage-g-01", "stage-g-15"}) {
         SCOPED_TRACE(modules);
-        play({modules, follow_yaw, {camera, actor}},
+        play({modules, follow_yaw, {camera, main_actor}},
              {
                  {.name = "+0x17A set", .given = {byte_17A, 1}, .accesses = {etc, load(byte_17A, 1)}},
                  {.name = "+0x17A clear", .accesses = {etc, load(byte_17A, 0), load(sub_state), load(speed), etc}},
@@ -55,7 +55,7 @@ TEST(StageGCameraYaw, SubStatesFollowTheActorsSpeed) {
     const Call toward_heading{turn_toward, 0x300, 0x200, 1}, toward_heading_fine{turn_toward, 0x300, 0x200, 0},
         toward_side{turn_toward, 0x700, 0x200, 0};
     play(
-        {"stage-g-01", follow_yaw, {camera, actor}, start, {{turn_toward, 0x777}}},
+        {"stage-g-01", follow_yaw, {camera, main_actor}, start, {{turn_toward, 0x777}}},
         {
             {"0x1F8001C6 nonzero turns it, even with 0x800BF80F and +0x17A set",
              {{half_1F8001C6, 1}, {progress_800BF80F, 1}, {byte_17A, 1}, {sub_state, 9}},
@@ -96,17 +96,17 @@ TEST(StageGCameraYaw, SubStatesFollowTheActorsSpeed) {
 
 TEST(StageGCameraProbe, LooksAlongHeadingPlus2048ThenToTheSides) {
     // Heading 0: heading + 2048 is 2048, so the first point lies 1200 along -x and the second 600.
-    const Call far_point{region_kind_probe, actor + 0x2C, 0x1F8000C0,
+    const Call far_point{region_kind_probe, main_actor + 0x2C, 0x1F8000C0,
                          with({{offset_x, -1200}, {offset_y, 40}, {offset_z, 0}})},
-        near_point{region_kind_probe, actor + 0x2C, 0x1F8000C0,
+        near_point{region_kind_probe, main_actor + 0x2C, 0x1F8000C0,
                    with({{offset_x, -600}, {offset_y, 40}, {offset_z, 0}})},
         at_camera{region_kind_probe, halves({any, 700, any, 55, any, -900}), 0x1F8000C0,
                   with({{offset_x, 0}, {offset_y, 40}, {offset_z, 0}})},
-        side_1024{region_kind_probe, actor + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_z, -1200}})},
-        side_3072{region_kind_probe, actor + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_z, 1200}})};
-    // camera_position's x and z are 700 and -900; the actor's y is 55 and its +0x62 is 40.
-    const Values start{{actor.s16(0x62), 40},      {side_yaw, 0x1234},          {yaw, 0x10},
-                       {mem.s16(0x1F8000D2), 700}, {mem.s16(0x1F8000DA), -900}, {actor.s16(0x32), 55}};
+        side_1024{region_kind_probe, main_actor + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_z, -1200}})},
+        side_3072{region_kind_probe, main_actor + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_z, 1200}})};
+    // camera_position's x and z are 700 and -900; main_actor's y is 55 and its +0x62 is 40.
+    const Values start{{main_actor.s16(0x62), 40}, {side_yaw, 0x1234},          {yaw, 0x10},
+                       {mem.s16(0x1F8000D2), 700}, {mem.s16(0x1F8000DA), -900}, {main_actor.s16(0x32), 55}};
     const Calls heading_2048_points{math::cos, math::sin, far_point, near_point};
     const Values offsets{{offset_x, any}, {offset_y, any}, {offset_z, any}};
     play({"stage-g-01", obstruction_probe, {camera}, start},
