@@ -17,6 +17,7 @@ using table_set_up_actor::TableSetUpActor;
 
 struct Child : TableSetUpActor {
     FIELD(u8, phase_05, 0x05)          // the ten-phase worker's, 0 to 9
+    FIELD(u8, ending_selector, 0x05)   // the variant routine's: selects the ending step in state 2
     FIELD(u8, phase_06, 0x06)          // the eight-phase worker's, 0 to 7
     FIELD(u8, swing_phase, 0x06)       // the swing and descent worker's, 0 to 6
     FIELD(u8, descent_step, 0x07)      // the swing and descent worker's, 0 to 2
@@ -39,7 +40,7 @@ inline Call start_table_entry(Ptr<Actor> child, int entry) {
 }
 
 // The workers of the variants.
-inline constexpr Routine diagonal_phases{0x8011ADA8};  // variants 10 to 13
+inline constexpr Routine eight_phases{0x8011ADA8};  // variants 10 to 13
 inline constexpr Routine swing_and_descent{0x8011B324};
 inline constexpr Routine ten_phases{0x8011B738};  // variants 4 to 6
 inline constexpr Routine run_hop_with_floor_test{0x8011BC3C};
