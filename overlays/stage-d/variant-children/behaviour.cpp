@@ -202,7 +202,7 @@ Answer variant_actor_behaviour() {
             values[2] = -22;
             values[1] = 0;
             fifth_argument = values.get();
-            a2 = self->parent()->part(7);
+            a2 = self->parent_record()->word_DC();
             CALL(resident_8004BD64(self, 1, a2, a2), 0x8011C4EC, 2);
             CALL(resident_80077B5C(self), 0x8011C4F4, 4);
             self->byte_01() = 1;
