@@ -417,10 +417,10 @@ Answer main_behaviour() {
     stop:
         BLOCK(0x80137B10, 14);
         self->mode() = stop_ordered;
-        if (self->parent_record()->half_78() != 0) goto stop_counted;
+        if (self->parent_record()->half_78() != 0) goto after_8004ED94;
         BLOCK(0x80137B48, 5);
         CALL(resident_8004ED94(stop_a0, 65), 0x80137B5C);
-    stop_counted:
+    after_8004ED94:
         BLOCK(0x80137B5C, 4);
         if (self->counter() != 0) goto back;
         BLOCK(0x80137B6C, 4);

@@ -19,7 +19,7 @@ enum Ending : u8 { completing, one_time_step };
 enum class RoamStart { end, act, pause };
 
 constexpr Ref<Child> self{s0};
-constexpr Int life{s1}, one{s2}, variant{a0}, selector{v1}, answer{v0}, random_choice{v1}, choice{v0};
+constexpr Int life{s1}, one{s2}, variant{a0}, selector{v1}, answer{v0}, r{v1}, choice{v0};
 
 void clear_for_set_up(Int resource_word) {
     self->main_state() = Life::running;
@@ -75,12 +75,12 @@ Answer roam_head() {
     choose:  // one in eight a pause, one in two an act, else a new choice on the next run
         BLOCK(0x8011C334, 2);
         CALL(resident_rand(), 0x8011C33C, 3);
-        random_choice = v0 & 7;
+        r = v0 & 7;
         choice = pausing;
-        if (random_choice == 0) goto store;
+        if (r == 0) goto store;
         BLOCK(0x8011C348, 3);
         choice = acting;
-        if (random_choice >= 5) goto restart;
+        if (r >= 5) goto restart;
     store:
         BLOCK(0x8011C354, 2);
         self->sub_state() = choice;
@@ -124,7 +124,7 @@ Answer variant_actor_behaviour() {
         common_set_up();
         if (variant >= 2) goto later_variants;
         BLOCK(0x8011C228, 3);
-        self->flags() = 1;
+        self->byte_00() = 1;
         goto placed;
     later_variants:
         BLOCK(0x8011C234, 3);
@@ -202,7 +202,7 @@ Answer variant_actor_behaviour() {
             values[2] = -22;
             values[1] = 0;
             fifth_argument = values.get();
-            a2 = self->parent()->part(7);
+            a2 = self->parent_record()->word_DC();
             CALL(resident_8004BD64(self, 1, a2, a2), 0x8011C4EC, 2);
             CALL(resident_80077B5C(self), 0x8011C4F4, 4);
             self->byte_01() = 1;
@@ -221,7 +221,7 @@ Answer variant_actor_behaviour() {
             goto run_done;
         }
         CASE(0x8011C544, 2) {
-            CALL(diagonal_phases(self), 0x8011C54C, 2);
+            CALL(eight_phases(self), 0x8011C54C, 2);
             goto run_done;
         }
         CASE(0x8011C554, 2) {
@@ -241,7 +241,7 @@ Answer variant_actor_behaviour() {
         BLOCK(0x8011C574, 3);
         self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8011C580, 4);
-        selector = self->state();
+        selector = self->ending_selector();
         if (selector == one_time_step) goto start_one_time_step;
         BLOCK(0x8011C590, 2);
         if (u32(selector) >= 2) goto maybe_complete;

@@ -15,13 +15,20 @@ namespace stage_d::variant_children {
 
 using table_set_up_actor::TableSetUpActor;
 
+/// The parent record in the child's link word +0x10.
+struct ChildParent : Actor {
+    FIELD(u32, word_DC, 0xDC)
+};
+
 struct Child : TableSetUpActor {
     FIELD(u8, phase_05, 0x05)          // the ten-phase worker's, 0 to 9
+    FIELD(u8, ending_selector, 0x05)   // the variant routine's: selects the ending step in state 2
     FIELD(u8, phase_06, 0x06)          // the eight-phase worker's, 0 to 7
     FIELD(u8, swing_phase, 0x06)       // the swing and descent worker's, 0 to 6
     FIELD(u8, descent_step, 0x07)      // the swing and descent worker's, 0 to 2
     FIELD(u8, hop_worker_state, 0x07)  // the state of the floor-test and to-floor hops
-    FIELD(u8, landing_flag, 0x29)      // the hop's: cleared at launch, set to 1 by the floor test
+    FIELD(Ptr<ChildParent>, parent_record, 0x10)
+    FIELD(u8, landing_flag, 0x29)  // the hop's: cleared at launch, set to 1 by the floor test
     FIELD(u16, half_40, 0x40)
     FIELD(u16, pause, 0x40)  // the roaming handler's pause timer, the repeating hop's pause counter
     FIELD(u16, timer, 0x40)  // the workers of variants 3 to 13
@@ -39,7 +46,7 @@ inline Call start_table_entry(Ptr<Actor> child, int entry) {
 }
 
 // The workers of the variants.
-inline constexpr Routine diagonal_phases{0x8011ADA8};  // variants 10 to 13
+inline constexpr Routine eight_phases{0x8011ADA8};  // variants 10 to 13
 inline constexpr Routine swing_and_descent{0x8011B324};
 inline constexpr Routine ten_phases{0x8011B738};  // variants 4 to 6
 inline constexpr Routine run_hop_with_floor_test{0x8011BC3C};

@@ -10,7 +10,7 @@ constexpr int a0_base = 38, value_42 = 42;
 constexpr int both_marked_value = 7, all_marked_call = 7, all_marked_second_call = 8;
 
 constexpr Ref<Child> self{s1};
-constexpr Int base{s0}, flags{v0};
+constexpr Int base{s0}, f{v0};
 
 /// The marked children among children 0 to 2, counted before this one is added.
 s32 marked_children(u32 bits) { return (bits & 1) + (bits >> 1 & 1) + (bits >> 2 & 1); }
@@ -29,15 +29,15 @@ Answer complete_child() {
         CALL(resident_8004ED94(a0_base + marked_children(v1), 66), 0x8011C0E8, 2);
         CALL(resident_8004B0D8(self), 0x8011C0F0, 3);
         CALL(resident_8004D4F4(value_42, 1), 0x8011C0FC, 9);
-        flags = child_spawn_flags;
-        flags = flags | 1u << (self->variant() & 31);
-        child_spawn_flags = flags;
-        if ((flags & 3) == 3) {
+        f = child_spawn_flags;
+        f = f | 1u << (self->variant() & 31);
+        child_spawn_flags = f;
+        if ((f & 3) == 3) {
             BLOCK(0x8011C120, 2);
             progress_800BF9E5 = both_marked_value;
         }
         JOIN(0x8011C128, 4);
-        if ((flags & 7) == 7) {
+        if ((f & 7) == 7) {
             BLOCK(0x8011C138, 2);
             CALL(resident_80040C00(all_marked_call), 0x8011C140, 2);
             CALL(resident_80040B48(all_marked_second_call), 0x8011C148);

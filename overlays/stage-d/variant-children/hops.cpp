@@ -19,14 +19,14 @@ constexpr Table<u32> repeat_steps{0x801098A0};
 constexpr u32 repeat_step_count = 5;
 
 constexpr Ref<Child> self{s0};
-constexpr Int go{a0}, state{v1}, answer{v0}, one{s1}, first_answer{s1};
+constexpr Int r{a0}, state{v1}, answer{v0}, one{s1}, first_answer{s1};
 
-s16 launch_speed(u32 random) { return s16(-((random & 0x7FF) + launch_base)); }
+s16 launch_speed(u32 v) { return s16(-((v & 0x7FF) + launch_base)); }
 
 /// The flight: y moves by the speed, which grows by a step. Answers the new speed, which the limit tests as it stands.
 s16 flight_step() {
-    const s16 speed = self->vertical_speed();
-    const s32 y = self->fine_y() + (speed << 8);
+    const s16 a = self->vertical_speed();
+    const s32 y = self->fine_y() + (a << 8);
     const s16 faster = self->vertical_speed() = u16(self->vertical_speed()) + speed_step;
     self->fine_y() = y;
     return faster;
@@ -39,7 +39,7 @@ Answer hop_with_floor_test() {
         frame.open();
         self = a0;
         CALL(resident_80077B5C(self), 0x8011BC54, 4);
-        go = v0;
+        r = v0;
         one = 1;
         state = self->hop_worker_state();
         if (state == launching) goto launch;
@@ -66,7 +66,7 @@ Answer hop_with_floor_test() {
 
     launch:
         BLOCK(0x8011BCAC, 2);
-        if (!go) goto done;
+        if (!r) goto done;
         BLOCK(0x8011BCB4, 3);
         CALL(resident_80074590(launch_a0, 0, 0), 0x8011BCC0, 3);
         self->byte_5F() = 0;
@@ -105,7 +105,7 @@ Answer hop_with_floor_test() {
 
     after_landing:
         BLOCK(0x8011BD94, 2);
-        if (!go) goto done;
+        if (!r) goto done;
         BLOCK(0x8011BD9C, 2);
         self->sub_state() = 0;
         self->hop_worker_state() = 0;
@@ -124,7 +124,7 @@ Answer hop_to_floor() {
         CALL(resident_80077B5C(self), 0x8011BDD0, 3);
         first_answer = v0;
         CALL(resident_80077B5C(self), 0x8011BDDC, 5);
-        go = first_answer | v0;
+        r = first_answer | v0;
         one = 1;
         state = self->hop_worker_state();
         if (state == launching) goto launch;
@@ -151,7 +151,7 @@ Answer hop_to_floor() {
 
     launch:
         BLOCK(0x8011BE34, 2);
-        if (!go) goto done;
+        if (!r) goto done;
         BLOCK(0x8011BE3C, 2);
         CALL(resident_rand(), 0x8011BE44, 8);
         self->vertical_speed() = launch_speed(v0);
@@ -179,7 +179,7 @@ Answer hop_to_floor() {
 
     after_landing:
         BLOCK(0x8011BEE0, 2);
-        if (!go) goto done;
+        if (!r) goto done;
         BLOCK(0x8011BEE8, 2);
         self->sub_state() = 0;
         self->hop_worker_state() = 0;
@@ -201,7 +201,7 @@ Answer hop_with_pauses_body() {
         if (!answer) goto epilogue;
         BLOCK(0x8011BF20, 2);
         CALL(resident_80077B5C(self), 0x8011BF28, 5);
-        go = v0;
+        r = v0;
         state = self->state();
         if (u32(state) >= repeat_step_count) goto check_end;
         BLOCK(0x8011BF3C, 7);
@@ -213,7 +213,7 @@ Answer hop_with_pauses_body() {
             goto call_80077B38;
         }
         CASE(0x8011BF6C, 2) {
-            if (!go) goto check_end;
+            if (!r) goto check_end;
             BLOCK(0x8011BF74, 2);
             CALL(resident_rand(), 0x8011BF7C, 6);
             v1 = self->state();
@@ -236,7 +236,7 @@ Answer hop_with_pauses_body() {
             goto call_80077B38;
         }
         CASE(0x8011BFDC, 2) {
-            if (!go) goto check_end;
+            if (!r) goto check_end;
             BLOCK(0x8011BFE4, 2);
             CALL(resident_rand(), 0x8011BFEC, 3);
             v1 = self->state();

@@ -6,7 +6,7 @@
 namespace stage_d::variant_children {
 namespace {
 
-constexpr u8 child_kind = 4;
+constexpr u8 identifying_byte = 4;  // stored at +0x02
 
 /// Answers the child, or 0 when no record was free.
 Answer spawn_child() {
@@ -26,9 +26,9 @@ Answer spawn_child() {
             BLOCK(0x8011C640, 7);
             scratch = variant_actor_behaviour.address;
             child->behaviour() = variant_actor_behaviour;
-            scratch = child_kind;
+            scratch = identifying_byte;
             child->parent() = parent;
-            child->kind() = child_kind;
+            child->kind() = identifying_byte;
             child->variant() = variant;
         } else {
             BLOCK(0x8011C65C, 1);

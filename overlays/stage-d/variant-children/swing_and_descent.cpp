@@ -119,11 +119,11 @@ Answer swing_and_descent_body() {
         ++self->descent_step();
         goto epilogue;
 
-    wait:  // once the progress byte reaches 5, on to the variants of the diagonal phases
+    wait:  // once the progress byte reaches 5, on to the variants of the eight phases
         BLOCK(0x8011B478, 2);
         if (u32(progress) < 5) goto epilogue;
         BLOCK(0x8011B480, 5);
-        self->state() = 0;
+        self->byte_05() = 0;
         self->swing_phase() = 0;
         self->descent_step() = 0;
         variant = self->variant();

@@ -98,7 +98,7 @@ Answer ten_phases_body() {
                 ++self->phase_05();
             }
             JOIN(0x8011B8AC, 5);
-            CALL(resident_8004BD64(self, 0, main->part(7), main->part(4), 0), 0x8011B8C0, 2);
+            CALL(resident_8004BD64(self, 0, main->word_DC(), main->word_D0(), 0), 0x8011B8C0, 2);
             CALL(resident_8006CBA8(self->position()), 0x8011B8C8, 2);
             goto end;
         }
@@ -145,7 +145,7 @@ Answer ten_phases_body() {
             CALL(resident_8003116C(flight_end_a0, block, flight_end_a2), 0x8011BAA4, 3);
             if (answer) {
                 BLOCK(0x8011BAB0, 4);
-                Ptr<Actor> { u32(v0) } -> spawn_flags() |= flight_end_bit;
+                Ptr<Actor> { u32(v0) } -> byte_28() |= flight_end_bit;
             }
             JOIN(0x8011BAC0, 3);
             CALL(resident_80074590(flight_end_call, 0, 0), 0x8011BACC, 2);
@@ -168,8 +168,8 @@ Answer ten_phases_body() {
             self->y() -= y_move_step;
             if (u16(v0) != 0) goto end;
             BLOCK(0x8011BBA4, 3);
-            self->sub_state() = 0;
-            self->step() = 0;
+            self->swing_phase() = 0;
+            self->descent_step() = 0;
         advance:
             JOIN(0x8011BBB0, 1);
             JOIN(0x8011BBB4, 2);

@@ -5,10 +5,11 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), sub = self.u8(6), step = self.u8(7),
-                pause = self.u16(0x40), speed = self.s16(0x4A), angle_5A = self.u16(0x5A);
+                hop_state = self.u8(7), pause = self.u16(0x40), speed = self.s16(0x4A), angle_5A = self.u16(0x5A);
 // The workers of variants 3 to 13 count +0x40 as their timer and keep their phases in +0x05 or +0x06.
 constexpr Place timer = self.u16(0x40), phase_05 = self.u8(5), phase_06 = self.u8(6), swing_phase = self.u8(6);
-constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3), progress_800BF9E0 = mem.u8(0x800BF9E0);
+constexpr Place progress = mem.u8(0x800BF9DE), child_spawn_flags = mem.u8(0x800BF9E3),
+                progress_800BF9E0 = mem.u8(0x800BF9E0);
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80077B38 = 0x80077B38, resident_rand = 0x8009A450,
                   resident_80077B5C = 0x80077B5C;
 constexpr Address entry_table = 0x8014C808;
@@ -101,21 +102,21 @@ TEST(VariantChildren, Completion) {
     play({"stage-d-01", 0x8011C090, {self}},
          {
              {"child 1 completes the marks of children 0 to 2",
-              {{spawn_flags, 0x05}, {variant, 1}},
+              {{child_spawn_flags, 0x05}, {variant, 1}},
               {},
               {{resident_8004ED94, 40, 66},
                {resident_8004B0D8, self},
                {resident_8004D4F4, 42, 1},
                {0x80040C00, 7},
                {0x80040B48, 8}},
-              only({{spawn_flags, 0x07}, {mem.u8(0x800BF9E5), 7}, {life, 3}})},
+              only({{child_spawn_flags, 0x07}, {mem.u8(0x800BF9E5), 7}, {life, 3}})},
              {"child 0, with no child marked before",
-              {spawn_flags, 0x10},
+              {child_spawn_flags, 0x10},
               {},
               {{resident_8004ED94, 38, 66}, resident_8004B0D8, resident_8004D4F4},
-              only({{spawn_flags, 0x11}, {life, 3}})},
+              only({{child_spawn_flags, 0x11}, {life, 3}})},
              {"a variant above the byte",
-              {{spawn_flags, 0x03}, {variant, 9}},
+              {{child_spawn_flags, 0x03}, {variant, 9}},
               {},
               {resident_8004ED94, resident_8004B0D8, resident_8004D4F4},
               only({{mem.u8(0x800BF9E5), 7}, {life, 3}})},
@@ -127,39 +128,39 @@ TEST(VariantChildren, Hops) {
     play({"stage-d-01", 0x8011BC3C, {self}},
          {
              {"launches",
-              {step, 1},
+              {hop_state, 1},
               {{resident_80077B5C, 1}, {resident_rand, 0x7FF}},
               {resident_80077B5C, {0x80074590, 5, 0, 0}, resident_rand},
-              only({{speed, -11775}, {step, 2}})},
-             {"waits for resident_80077B5C to answer nonzero", {step, 1}, {}, {resident_80077B5C}, only()},
+              only({{speed, -11775}, {hop_state, 2}})},
+             {"waits for resident_80077B5C to answer nonzero", {hop_state, 1}, {}, {resident_80077B5C}, only()},
              {"the speed is capped",
-              {{step, 2}, {speed, 12000}},
+              {{hop_state, 2}, {speed, 12000}},
               {},
               {resident_80077B5C, 0x8004766C, {0x80049250, self, 0, 20}},
               only({{speed, 12288}, {self.u32(0x30), 12000 * 256}})},
              {"lands",
-              {{step, 2}, {speed, 100}},
+              {{hop_state, 2}, {speed, 100}},
               {0x80049250, 1},
               {resident_80077B5C,
                0x8004766C,
                0x80049250,
                {0x80074590, 3, 3, -10},
                {resident_80077B38, self, entry_table, 10}},
-              only({{speed, 0}, {self.u8(0x29), 1}, {self.u32(0x30), 100 * 256}, {step, 3}})},
-             {"no such step", {step, 4}, {}, {resident_80077B5C}, only()},
+              only({{speed, 0}, {self.u8(0x29), 1}, {self.u32(0x30), 100 * 256}, {hop_state, 3}})},
+             {"no such state", {hop_state, 4}, {}, {resident_80077B5C}, only()},
          });
     play({"stage-d-01", 0x8011BDB8, {self}},
          {
              {"short of the floor",
-              {{step, 2}, {self.s16(0x32), -1990}},
+              {{hop_state, 2}, {self.s16(0x32), -1990}},
               {},
               {resident_80077B5C, resident_80077B5C},
               only({{speed, 1024}, {self.s16(0x32), -1990}})},
              {"on the floor",
-              {{step, 2}, {self.s16(0x32), -1980}},
+              {{hop_state, 2}, {self.s16(0x32), -1980}},
               {},
               {resident_80077B5C, resident_80077B5C, {resident_80077B38, self, entry_table, 10}},
-              only({{speed, 1024}, {step, 3}})},
+              only({{speed, 1024}, {hop_state, 3}})},
          });
     const Values pausing = {{state, 4}, {mem.u32(0x801098A0 + 16), 0x8011C004}};
     play({"stage-d-01", 0x8011BF04, {self}, pausing},
@@ -183,14 +184,15 @@ TEST(VariantChildren, Hops) {
 TEST(VariantChildren, HopsAndCompletionReadOnce) {
     const Accesses fall = {load(speed),           load(self.u32(0x30)), load(speed), store(speed, 12000 + 1024),
                            store(self.u32(0x30)), store(speed, 12288)};
-    const Values falling = {{step, 2}, {speed, 12000}};
+    const Values falling = {{hop_state, 2}, {speed, 12000}};
     play({"stage-d-01", 0x8011BC3C, {self}, falling},
          {{.name = "with the floor test", .accesses = {etc, fall, 0x8004766C, etc}}});
     play({"stage-d-01", 0x8011BDB8, {self}, falling},
          {{.name = "to the floor", .accesses = {etc, fall, load(self.s16(0x32)), etc}}});
-    play({"stage-d-01", 0x8011C090, {self}, {{spawn_flags, 0x10}, {variant, 1}}},
-         {{.name = "completes",
-           .accesses = {etc, 0x8004D4F4, load(spawn_flags), load(variant), store(spawn_flags, 0x12), etc}}});
+    play(
+        {"stage-d-01", 0x8011C090, {self}, {{child_spawn_flags, 0x10}, {variant, 1}}},
+        {{.name = "completes",
+          .accesses = {etc, 0x8004D4F4, load(child_spawn_flags), load(variant), store(child_spawn_flags, 0x12), etc}}});
     play({"stage-d-01", 0x8011BF04, {self}, {{state, 2}, {mem.u32(0x801098A0 + 8), 0x8011BF94}, {speed, 100}}},
          {{.name = "a long flight reads the y word before the speed",
            .answers = {0x8007778C, 1},
@@ -198,7 +200,7 @@ TEST(VariantChildren, HopsAndCompletionReadOnce) {
                         store(self.u32(0x30), 100 * 256), load(speed), store(speed, 1124), etc}}});
 }
 
-TEST(VariantChildren, DiagonalPhases) {
+TEST(VariantChildren, EightPhases) {
     constexpr Address phases = 0x80109838;
     const Calls tail = {{0x8007778C, self}};
     play({"stage-d-01", 0x8011ADA8, {self}},

@@ -28,7 +28,7 @@ Call phases_1_and_3_call() { return resident_80074590(phases_1_3_a0, a1_5, phase
 
 Address first_point() { return first_points + 4 * u32(self->variant() - first_variant); }
 
-/// The game reads the variant afresh for each half of the point.
+/// The variant is read afresh for each half of the point.
 void place_at_first_point() {
     self->x() = at<u16>(first_point());
     self->y() = start_y;
@@ -55,7 +55,7 @@ void move_by(s16 dx, s16 dz) {
 
 /// One run of the eight phases. In the turn, variants before 12 turn up to a quarter, the others down to three
 /// quarters.
-Answer diagonal_phases_body() {
+Answer eight_phases_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
     ROUTINE(0x8011ADA8, 10) {
@@ -262,4 +262,4 @@ Answer diagonal_phases_body() {
 }  // namespace
 }  // namespace stage_d::variant_children
 
-BODY(stage_d, func_8011ADA8, stage_d::variant_children::diagonal_phases_body());
+BODY(stage_d, func_8011ADA8, stage_d::variant_children::eight_phases_body());
