@@ -47,13 +47,13 @@ Answer group_driver() {
     }
 }
 
-/// Words of the member state table: the case that each state runs.
-constexpr Table<u32> member_cases{0x80109E1C};
+/// The state table: word n - 1 names the block that handles state n.
+constexpr Table<u32> state_table{0x80109E1C};
 constexpr u16 step_size = 0x100, target_distance = 0x400, hold_calls = 5;
 constexpr u8 even_start = 5;
 constexpr s32 end_effect = 24;
 constexpr u8 bit_0x01 = 0x01, bit_0x40 = 0x40, bit_0x80 = 0x80;
-constexpr u8 flags_0x40 = 0x40;  // written to +0x47 at the designated member's end
+constexpr u8 value_0x40 = 0x40;  // written to +0x47 at the designated member's end
 
 /// Steps each member of the group that starts at part `a1`.
 Answer step_group() {
@@ -76,7 +76,7 @@ Answer step_group() {
         if (u32(v1) >= 7) goto on;
         BLOCK(0x80130DB4, 7);
         v0 = 0x80110000;
-        JUMP(member_cases[s32(v1)], v0)
+        JUMP(state_table[s32(v1)], v0)
         ALSO(0x80130DD0);
         ALSO(0x80130E5C);
         ALSO(0x80130F2C);
@@ -168,9 +168,9 @@ Answer step_group() {
     clear_sub_state:
         JOIN(0x80130FF4, 8);
         self->sub_state() = 0;
-        self->target_angle() = 0;
-        self->reaction_flags() = flags_0x40;
-        self->selected_part() = self->selector_word() & 3;
+        self->byte_46() = 0;
+        self->byte_47() = value_0x40;
+        self->half_6C() = self->selector_word() & 3;
     clear_designated:
         JOIN(0x80131014, 22);
         self->designated_part() = 0;

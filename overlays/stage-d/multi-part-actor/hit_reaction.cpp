@@ -13,7 +13,7 @@ constexpr s32 effect_0x81 = 0x81, effect_0x82 = 0x82;
 Answer check_multi_part_hit() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MultiPartActor> self{s0};
-    constexpr Int hit{v1}, flags{a1}, part_angle{s1};
+    constexpr Int hit{v1}, flags{a1}, t{s1};
 
     ROUTINE(0x801308E0, 9) {
         frame.open();
@@ -22,10 +22,10 @@ Answer check_multi_part_hit() {
         if (u8(hit) == 0) goto not_taken;
         BLOCK(0x80130904, 6);
         self->pending_hit() = 0;
-        self->selected_part() = hit;
+        self->last_hit_number() = hit;
         if (self->lock_word() & 0x02) goto not_taken;
         BLOCK(0x8013091C, 11);
-        if (self->part_array()[self->selected_part()]->part_state() & 0xC0) goto not_taken;
+        if (self->part_array()[self->last_hit_number()]->part_state() & 0xC0) goto not_taken;
         BLOCK(0x80130948, 5);
         flags = self->reaction_flags();
         if (!(flags & Reaction::reacts)) goto absorbed;
@@ -55,7 +55,7 @@ Answer check_multi_part_hit() {
         if (flags & Reaction::absorbs) goto taken;
         BLOCK(0x801309CC, 5);
         if ((self->mode() & Mode::field_mask) == Mode::field_0x40) goto taken;
-        a0 = self->selected_part();
+        a0 = self->last_hit_number();
         v0 = part_2;
         BLOCK(0x801309E0, 2);
         if (a0 != v0) goto other_part;
@@ -70,17 +70,17 @@ Answer check_multi_part_hit() {
     store_change:
         JOIN(0x80130A00, 8);
         self->push_change() = v0;
-        part_angle = self->part_array()[1]->angle_08();
-        if (s16(part_angle) == self->reference_value()[0]) goto call_0x82;
+        t = self->part_array()[1]->angle_08();
+        if (s16(t) == self->reference_value()[0]) goto call_0x82;
         BLOCK(0x80130A20, 4);
-        if (s16(part_angle) == self->reference_value()[1]) goto call_0x82;
+        if (s16(t) == self->reference_value()[1]) goto call_0x82;
         BLOCK(0x80130A30, 4);
         if (self->effect_gate() == 0) goto state_one;
         BLOCK(0x80130A40, 4);
         if (handle_word != 0) goto call_0x82;
         BLOCK(0x80130A50, 2);
         a0 = effect_0x81;
-        if (s16(part_angle) >= angle_0x800) goto from_0x800;
+        if (s16(t) >= angle_0x800) goto from_0x800;
         BLOCK(0x80130A58, 3);
         a1 = 0;
         a2 = 42;

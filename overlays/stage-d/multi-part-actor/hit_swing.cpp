@@ -37,7 +37,7 @@ Answer part_swing() {
 
     start_swing:
         BLOCK(0x8013056C, 5);
-        a1 = self->reaction_flags();
+        a1 = self->step_flags();
         if (!(a1 & Reaction::step_32)) goto test_bit_7;
         BLOCK(0x80130580, 3);
         step = bit_6_step;
@@ -100,10 +100,10 @@ Answer part_swing() {
         BLOCK(0x801306C4, 8);
         angle = self->part_array()[1]->angle_0A();
         v1 = s32(angle) + settle_step;
-        if (!(self->rest_angle() < s16(angle))) goto move_back;
+        if (!(self->rest_angle() < s16(angle))) goto settle_move;
         BLOCK(0x801306E4, 1);
         v1 = s32(angle) - settle_step;
-    move_back:
+    settle_move:
         JOIN(0x801306E8, 8);
         self->part_array()[1]->angle_0A() = v1;
         v0 = self->countdown() - 1;

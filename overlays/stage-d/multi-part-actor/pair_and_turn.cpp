@@ -28,7 +28,7 @@ Answer start_pair() {
         BLOCK(0x80131188, 5);
         if (!(self->byte_5E() & override_enabled)) goto own_reference;
         BLOCK(0x8013119C, 4);
-        if (self->selected_part() != s32(selector)) goto own_reference;
+        if (self->override_part() != s32(selector)) goto own_reference;
         BLOCK(0x801311AC, 3);
         v0 = self->override_reference() & 0xFFF;
         goto reference;

@@ -16,7 +16,7 @@ Answer take_hit_turn() {
         hit = self->pending_hit();
         if (hit == 0) goto back;
         BLOCK(0x80131588, 5);
-        low_bits = self->reaction_flags() & 3;
+        low_bits = self->byte_47() & 3;
         if (low_bits == 1) goto take;
         BLOCK(0x8013159C, 2);
         if (s32(low_bits) < 2) goto low_bits_0;
@@ -47,7 +47,7 @@ Answer take_hit_turn() {
         v1 = self->pending_hit();
         self->pending_hit() = 0;
         self->sub_state() = 1;
-        self->selected_part() = u8(v1);
+        self->last_hit_number() = u8(v1);
         v0 = 1;
     back:
         JOIN(0x801315F8, 2);
@@ -97,15 +97,15 @@ constexpr u8 override_enabled = 0x02, set_up_state = 1;
 
 Answer start_picked_pair() {
     constexpr Ref<MultiPartActor> self{a3};
-    constexpr Int compared{t0}, part_index{a1}, first{v1};
+    constexpr Int t{t0}, part_index{a1}, j{v1};
 
     ROUTINE(0x80131768, 9) {
         self = a0;
-        compared = s16(a2) != 0 ? 0x800 : 0;
+        t = s16(a2) != 0 ? 0x800 : 0;
         part_index = s16(a1);
         if (!(self->byte_5E() & override_enabled)) goto part_value;
         BLOCK(0x8013178C, 5);
-        if (self->selected_part() != s32(part_index)) goto part_value;
+        if (self->override_part() != s32(part_index)) goto part_value;
         BLOCK(0x801317A0, 3);
         v0 = self->override_reference() & 0xFFF;
         goto compare;
@@ -114,22 +114,22 @@ Answer start_picked_pair() {
         v0 = self->part_array()[s32(part_index)]->half_0C();
     compare:
         JOIN(0x801317C4, 7);
-        if (s16(v0) != s32(compared)) goto first_4k_minus_4;
+        if (s16(v0) != s32(t)) goto j_4k_minus_4;
         BLOCK(0x801317E0, 3);
-        first = 4 * s32(part_index) - 2;
+        j = 4 * s32(part_index) - 2;
         goto layout;
-    first_4k_minus_4:
+    j_4k_minus_4:
         BLOCK(0x801317EC, 2);
-        first = 4 * s32(part_index) - 4;
+        j = 4 * s32(part_index) - 4;
     layout:
         JOIN(0x801317F4, 5);
         if (self->mode() & Mode::two_groups) goto start;
         BLOCK(0x80131808, 2);
-        first = s32(first) - 1;
+        j = s32(j) - 1;
     start:
         JOIN(0x80131810, 12);
-        self->part_array()[s16(first)]->part_state() = set_up_state;
-        self->part_array()[s16(first) + 1]->part_state() = set_up_state;
+        self->part_array()[s16(j)]->part_state() = set_up_state;
+        self->part_array()[s16(j) + 1]->part_state() = set_up_state;
         return ret();
     }
 }

@@ -69,24 +69,24 @@ Answer condition_flags() {
 Answer place_side_parts() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MultiPartActor> self{s0};
-    constexpr Int length_over_cosine{s1}, length{v1}, cosine{v0}, offset{v0};
+    constexpr Int q{s1}, n{v1}, cosine{v0}, offset{v0};
 
     ROUTINE(0x801314B4, 10) {
         frame.open();
         self = a0;
         CALL(resident_cos(self->part_array()[1]->angle_08()), 0x801314DC, 7);
-        length = s32(self->length()) << 12;
+        n = s32(self->length()) << 12;
         a0 = self->part_array()[1]->angle_08();
-        RUN(0x801314F8, 0x80131510, checked_divide(length, cosine));
+        RUN(0x801314F8, 0x80131510, checked_divide(n, cosine));
         JOIN(0x80131514, 3);
-        length_over_cosine = quotient();
+        q = quotient();
         CALL(resident_sin(a0), 0x80131520, 3);
         if (s32(v0) >= 0) goto positive;
         BLOCK(0x8013152C, 1);
         v0 = 0 - v0;
     positive:
         JOIN(0x80131530, 10);
-        offset = (s32(v0) >> 6) + length_over_cosine;
+        offset = (s32(v0) >> 6) + q;
         self->part_array()[2]->side_offset() = 0 - offset;
         if (!(self->mode() & Mode::two_groups)) goto back;
         BLOCK(0x80131558, 3);

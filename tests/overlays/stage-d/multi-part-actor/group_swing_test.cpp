@@ -24,9 +24,9 @@ constexpr Place step(int k) { return part(k).u16(0x14); }
 constexpr Place timer(int k) { return part(k).u16(0x38); }
 constexpr Place partner(int k) { return part(k).s16(6); }
 
-constexpr Place effect_gate = self.u8(1), actor_state = self.u8(5), sub_state = self.u8(6), angle = self.u8(0x46),
-                flags = self.u8(0x47), selected = self.u16(0x6C), designated = self.s16(0x72), hold = self.s16(0x78),
-                selector = self.u16(0x7A), gate = mem.u8(0x1F800137);
+constexpr Place effect_gate = self.u8(1), actor_state = self.u8(5), sub_state = self.u8(6), byte_46 = self.u8(0x46),
+                byte_47 = self.u8(0x47), half_6C = self.u16(0x6C), designated = self.s16(0x72), hold = self.s16(0x78),
+                selector = self.u16(0x7A), object_gate_byte = mem.u8(0x1F800137);
 
 const Values group = {
     {self.u32(0xC0), {part(0), part(1), part(2), part(3), part(4), part(5), part(6), part(7)}},
@@ -42,8 +42,8 @@ const Values group = {
 Values ending(int k) {
     return {{state(k), 7}, {current_value(k), 0x0F00}, {target(k), 0x1000}, {step(k), 0x100}, {timer(k), 1}};
 }
-const Values designated_moved = {{actor_state, 3}, {sub_state, 0},  {angle, 0},       {flags, 0x40},
-                                 {selected, 2},    {designated, 0}, {selector, 0x160}};
+const Values designated_moved = {{actor_state, 3}, {sub_state, 0},  {byte_46, 0},     {byte_47, 0x40},
+                                 {half_6C, 2},     {designated, 0}, {selector, 0x160}};
 
 TEST(GroupSwing, MembersStep) {
     play({"stage-d-03", group_step, {self, 3}, group},
@@ -101,7 +101,7 @@ TEST(GroupSwing, MembersStep) {
               only(designated_moved
                    + Values{{current_value(3), 0x1000}, {state(3), 0}, {state(1), 0x03}, {state(0), 9}})},
              {"held by object_gate_byte",
-              ending(3) + Values{{gate, 1}, {selector, 0x16}, {state(1), 0x40}},
+              ending(3) + Values{{object_gate_byte, 1}, {selector, 0x16}, {state(1), 0x40}},
               {},
               {},
               only({{current_value(3), 0x1000}, {state(3), 0}, {state(1), 0x01}, {designated, 0}, {selector, 0x160}})},
@@ -130,7 +130,7 @@ TEST(GroupSwing, MembersStep) {
               {},
               only({{current_value(5), 0x1000}, {state(5), 0}, {state(7), 0}})},
              {.name = "the partner's record is read once for both of its marks",
-              .given = ending(3) + Values{{gate, 1}},
+              .given = ending(3) + Values{{object_gate_byte, 1}},
               .accesses = {etc, store(selector), load(self.u32(0xC4)), load(state(1)), store(state(1), 0x01),
                            load(state(1)), store(state(1), 0x01), etc}},
              {.name = "and once to clear its bit 7",

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3);
 constexpr Address resident_turn_direction = 0x80077768, check_multi_part_hit = 0x801308E0;
 constexpr Place state = self.u8(5), phase = self.u8(6), amplitude = self.s16(0x40), countdown = self.s16(0x40),
-                target = self.u8(0x46), flags = self.u8(0x47), byte_5E = self.u8(0x5E), selected = self.s16(0x6C),
+                target = self.u8(0x46), step_flags = self.u8(0x47), byte_5E = self.u8(0x5E), selected = self.s16(0x6C),
                 rest = self.s16(0x70), hold = self.s16(0x78), angle = part1.s16(0xA), step = part1.s16(0x12);
 
 const Values parts = {{self.u32(0xC0), {part0, part1, part2}}, {rest, 0x400}};
@@ -20,12 +20,12 @@ TEST(HitSwing, Starts) {
               {{resident_turn_direction, 0x120, 0x345, 0}, {check_multi_part_hit, self}},
               only({{step, 64}, {amplitude, 64}, {byte_5E, 4}, {phase, 1}})},
              {"bit 6 wins",
-              {flags, 0xC0},
+              {step_flags, 0xC0},
               {},
               {resident_turn_direction, check_multi_part_hit},
               {{step, 32}, {amplitude, 32}}},
              {"bit 7",
-              {flags, 0x80},
+              {step_flags, 0x80},
               {},
               {resident_turn_direction, check_multi_part_hit},
               {{step, 96}, {amplitude, 96}}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Record part(int k) { return record(1 + k); }
-constexpr Place hit = self.u8(0x2B), sub_state = self.u8(6), flags = self.u8(0x47), push = self.u16(0x48),
+constexpr Place hit = self.u8(0x2B), sub_state = self.u8(6), byte_47 = self.u8(0x47), push = self.u16(0x48),
                 last_hit = self.u16(0x6C), mode = self.u16(0x60), bit_number = self.u16(0x62),
                 flag_byte = mem.u8(0x800BF9D2);
 
@@ -15,7 +15,7 @@ TEST(PartFlags, TakesTheHitTurn) {
          {
              {"no hit", {}, {}, {}, only(), 0x77},
              {"hit 2 with +0x47's low bits at 0",
-              {{hit, 2}, {flags, 4}},
+              {{hit, 2}, {byte_47, 4}},
               {},
               {},
               only(taken + Values{{last_hit, 2}, {push, 0x1000}}),
@@ -27,19 +27,19 @@ TEST(PartFlags, TakesTheHitTurn) {
               only(taken + Values{{last_hit, 3}, {push, 0xD000}}),
               1},
              {"hit 2 with +0x47's low bits at 2",
-              {{hit, 2}, {flags, 2}},
+              {{hit, 2}, {byte_47, 2}},
               {},
               {},
               only(taken + Values{{last_hit, 2}, {push, 0xD000}}),
               1},
              {"another hit with +0x47's low bits at 2",
-              {{hit, 1}, {flags, 2}},
+              {{hit, 1}, {byte_47, 2}},
               {},
               {},
               only(taken + Values{{last_hit, 1}, {push, 0x1000}}),
               1},
-             {"no turn", {{hit, 1}, {flags, 3}}, {}, {}, only(taken + Values{{last_hit, 1}}), 1},
-             {"no turn either", {{hit, 2}, {flags, 1}}, {}, {}, only(taken + Values{{last_hit, 2}}), 1},
+             {"no turn", {{hit, 1}, {byte_47, 3}}, {}, {}, only(taken + Values{{last_hit, 1}}), 1},
+             {"no turn either", {{hit, 2}, {byte_47, 1}}, {}, {}, only(taken + Values{{last_hit, 2}}), 1},
          });
 }
 
