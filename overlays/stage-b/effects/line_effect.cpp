@@ -11,11 +11,11 @@ struct Size : Record {
     FIELD(s16, size, 0)  // 256 draws the points as they are
 };
 
-struct LineEffect : EffectActor {
-    NESTED(Size, growth, 0x50)
+struct LineEffectRecord : EffectActor {
+    NESTED(Size, size_field, 0x50)
 };
 
-constexpr s32 first_size = 20;
+constexpr s32 size_of_grey_128 = 20;
 
 // ---- drawing ----
 
@@ -25,14 +25,14 @@ struct FadeLength {
 };
 constexpr FadeLength fades_in_200{reciprocal(200, 31), 6}, fades_in_500{reciprocal(500, 31), 5};
 
-constexpr s32 piece_count = 7, first_grey = 128;
+constexpr s32 piece_count = 7, grey_at_size_20 = 128;
 /// The mode values of a drawn piece's two resident_80083DE0 calls, and the offset of the displaced copy.
 constexpr s32 mode_0x35 = 0x35, mode_0x55 = 0x55, copy_dx = 2, copy_dy = 1;
 
-constexpr Ref<LineEffect> self{fp};
+constexpr Ref<LineEffectRecord> self{fp};
 constexpr Int next_packet{s3}, points{s4}, colour{s7};
 constexpr Ref<PolylinePacket> line{next_packet};
-constexpr Local<s32> projection_flags{0x18}, slot{0x1C};
+constexpr Local<s32> projection_flags{0x18}, depth_word{0x1C};
 
 void fill_line() {
     t4 = next_packet;  // the base of the screen points' stores
@@ -73,7 +73,7 @@ void add_view_translation() {
 /// and the slot's address in v1, where the call that follows finds them.
 template <class P>
 void link_into_slot() {
-    const Cell<u32> entry = ordering_slot(slot);
+    const Cell<u32> entry = ordering_slot(depth_word);
     v1 = entry.address;
     v0 = entry | tag_length<P>;
     Ptr<P> { word(next_packet) } -> tag() = v0;
@@ -94,10 +94,10 @@ Answer draw_piece() {
         if (projection_failed(projection_flags.cell(), flags)) return done();
 
         BLOCK(0x8013C5D0, 16);
-        store_average_depth(gte::AVSZ3, slot.cell());
+        store_average_depth(gte::AVSZ3, depth_word.cell());
         bias = self->depth_bias();
-        depth = slot + bias;
-        RUN(0x8013C610, 0x8013C614, section::store_slot_index(slot.cell(), depth));
+        depth = depth_word + bias;
+        RUN(0x8013C610, 0x8013C614, section::store_slot_index(depth_word.cell(), depth));
         if (!passed()) return done();
 
         BLOCK(0x8013C624, 24);
@@ -119,7 +119,7 @@ Answer draw_piece() {
 /// The path has fifteen points; each piece starts on the last of the piece before.
 Answer draw_line_effect(Address line_effect_points, FadeLength fade) {
     constexpr Frame frame{0x48, 0x20, fp, ra, s7, s6, s5, s4, s3, s2, s1, s0};
-    constexpr Int size{v1}, product_high{t0}, sign{v0}, piece{s6};
+    constexpr Int s{v1}, product_high{t0}, sign{v0}, n{s6};  // s: the size; n: the piece counter
 
     STORES(0x8013C2F0, 0x8013C304, 0x8013C308, 0x8013C30C, 0x8013C310, 0x8013C314, 0x8013C318, 0x8013C31C, 0x8013C320,
            0x8013C324, 0x8013C330, 0x8013C334, 0x8013C338, 0x8013C33C, 0x8013C34C, 0x8013C350, 0x8013C354, 0x8013C358,
@@ -133,19 +133,19 @@ Answer draw_line_effect(Address line_effect_points, FadeLength fade) {
         frame.open();
         self = a0;
         a1 = a2 = work_matrix.address;
-        size = self->growth()->size();
-        product_high = mul_high((size - first_size) * first_grey, fade.multiplier);
-        sign = (size - first_size) >> 31;
-        set_scale_matrix(work_matrix, size << 4, size << 4, size << 4);
+        s = self->size_field()->size();
+        product_high = mul_high((s - size_of_grey_128) * grey_at_size_20, fade.multiplier);
+        sign = (s - size_of_grey_128) >> 31;
+        set_scale_matrix(work_matrix, s << 4, s << 4, s << 4);
         a0 = gpu::command(gpu::flat_polyline | gpu::translucent, 0);
 
         ENTRY(0x8013C37C, 124);
         {
             // The game's code builds the word a byte at a time and leaves its pieces in v0, v1 and a1.
-            const s32 grey = s16(first_grey - ((product_high >> fade.shift) - sign));
-            v0 = grey;
-            v1 = (grey << 8) | a0;
-            a1 = (grey << 16) | v1;
+            const s32 c = s16(grey_at_size_20 - ((product_high >> fade.shift) - sign));  // the grey level
+            v0 = c;
+            v1 = (c << 8) | a0;
+            a1 = (c << 16) | v1;
             colour = a1 | v0;
         }
         t0 = view_matrix.address;
@@ -156,7 +156,7 @@ Answer draw_line_effect(Address line_effect_points, FadeLength fade) {
         add_view_translation();
         load_matrix(work_matrix);
         points = line_effect_points;
-        piece = 0;
+        n = 0;
         s5 = ordering_table_page;
         next_packet = prim_buffer_ptr;
         do {
@@ -164,7 +164,7 @@ Answer draw_line_effect(Address line_effect_points, FadeLength fade) {
             RUN(0x8013C5D0, 0x8013C74C, draw_piece());
             JOIN(0x8013C778, 6);
             points += 2 * ShortVector::size;
-        } while (s16(++piece) < piece_count);
+        } while (s16(++n) < piece_count);
         BLOCK(0x8013C790, 14);
         prim_buffer_ptr = next_packet;
         return frame.ret(prim_buffer_page);

@@ -17,7 +17,9 @@ struct Look : Record {
 };
 
 struct ModelEffect : EffectActor {
+    FIELD(u8, run_phase, 0x05)  // the falling effect's
     FIELD(u8, cycle_counter, 0x29)
+    FIELD(u8, byte_29, 0x29)  // where its role is not known
     FIELD(u8, byte_fade_level, 0x2B)
     FIELD(u32, model, 0x3C)
     FIELD(u32, animation_word, 0x3C)  // the falling effect's: taken from its table each run frame
@@ -36,14 +38,14 @@ inline constexpr s32 fade_level_step = fixed_one / 20;
 /// The set-up call of the model drawers; one of them calls resident_800318A0 in its place.
 inline constexpr Routine model_set_up = resident_80031D24;
 
-/// The game's code clears the far colour from t0, t1 and t2 and stores the level from v0, with the scratchpad's base
-/// in v1; the set-up call finds them so.
-inline void set_fade(s32 level) {
+/// The game's code clears the far colour from t0, t1 and t2 and stores the parameter word from v0, with the
+/// scratchpad's base in v1; the set-up call finds them so.
+inline void set_parameter_word(s32 word) {
     v1 = scratchpad;
     t0 = t1 = t2 = 0;
     set_far_colour_black();
-    v0 = level;
-    parameter_word_90 = level;
+    v0 = word;
+    parameter_word_90 = word;
 }
 
 }  // namespace stage_b_effects

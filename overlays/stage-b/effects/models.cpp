@@ -93,7 +93,7 @@ enum State { to_main_actor, to_floor_level, fading };
 
 /// Variant 0 writes the main actor's bytes +1 and +7, raises the periodic effect and makes the wrap call.
 constexpr int variant_0 = 0, variant_2 = 2;
-enum MainActorStep { step_value_1 = 1, step_value_2 = 2 };  // in its +7
+enum MainActorByte07 { byte_07_value_1 = 1, byte_07_value_2 = 2 };  // the values written to its +7
 
 constexpr Address animation_table = 0x8010A4A4;
 constexpr s32 animation_length = 10, call_0x88 = 0x88;
@@ -111,7 +111,7 @@ Call raise_effect() {
     effect_position->x() = self->x();
     effect_position->y() = self->y();
     effect_position->z() = self->z();
-    return spawn_effect_at(effect_0x506, word(effect_position), effect_value);
+    return resident_8003116C(effect_0x506, word(effect_position), effect_value);
 }
 
 Answer set_up() {
@@ -120,13 +120,13 @@ Answer set_up() {
     SECTION(0x8013BD7C) {
         BLOCK(0x8013BD7C, 12);
         self->half_44() = 0;
-        self->cycle_counter() = 0;
+        self->byte_29() = 0;
         look->shade_word() = packed_bytes(first_fade_level, first_fade_level, first_fade_level);
         look->half_54() = 0;
         look->animation_counter() = 0;
         self->byte_fade_level() = first_fade_level;
-        self->rotation()->x() = 0;
-        self->rotation()->z() = 0;
+        self->triple_48()->x() = 0;
+        self->triple_48()->z() = 0;
         variant = self->variant();
         PASS(0x8013BDAC, 3, variant != 1);
         PASS(0x8013BDB8, 2, variant < 1);
@@ -159,10 +159,10 @@ Answer fall_to_main_actor() {
         if (is_variant_0()) {
             BLOCK(0x8013BE7C, 2);
             main_actor->byte_01() = false;
-            main_actor->step() = step_value_1;
+            main_actor->byte_07() = byte_07_value_1;
         }
         JOIN(0x8013BE84, 5);
-        ++self->state();
+        ++self->run_phase();
         return done();
     }
 }
@@ -172,11 +172,11 @@ Answer fall_to_floor_level() {
         BLOCK(0x8013BE98, 9);
         if ((self->y() += fall_speed) < floor_level) return done();
         BLOCK(0x8013BEBC, 5);
-        ++self->state();
+        ++self->run_phase();
         if (is_variant_0()) {
             BLOCK(0x8013BED0, 10);
             CALL(raise_effect(), 0x8013BEF8, 3);
-            main_actor->step() = step_value_2;
+            main_actor->byte_07() = byte_07_value_2;
         }
         return done();
     }
@@ -209,7 +209,7 @@ Answer fall() {
 
     SECTION(0x8013BE0C) {
         BLOCK(0x8013BE0C, 4);
-        state = self->state();
+        state = self->run_phase();
         RUN(0x8013BE1C, 0x8013BE3C, section::pass_short_tree_of_three(state));
         SELECT(state)
         WHEN(to_main_actor) {
@@ -274,10 +274,8 @@ Answer falling_fade_behaviour() {
 
 // ---- drawers ----
 
-Call place_own_model() { return model_set_up(self->position(), self->look(), self->rotation()); }
-Call draw_own_model() {
-    return draw_effect_model(self->model(), self->half_44(), self->half_32(), self->cycle_counter());
-}
+Call place_own_model() { return model_set_up(self->position(), self->look(), self->triple_48()); }
+Call draw_own_model() { return draw_effect_model(self->model(), self->half_44(), self->half_32(), self->byte_29()); }
 
 Answer draw_own_model_once() {
     constexpr Frame frame{0x18, 0x10, s0, ra};
@@ -286,7 +284,7 @@ Answer draw_own_model_once() {
     ROUTINE(0x8013CB9C, 17) {
         frame.open();
         self = a0;
-        set_fade(self->look()->fade_level());
+        set_parameter_word(self->look()->half_54());
         CALL(place_own_model(), 0x8013CBE0, 6);
         CALL(draw_own_model(), 0x8013CBF8, 4);
         return frame.ret();
@@ -296,23 +294,23 @@ Answer draw_own_model_once() {
 /// Eight copies, copy_angle stepped by an eighth of a turn after each.
 Answer draw_eight_copies() {
     constexpr Frame frame{0x20, 0x10, s0, ra, s1};
-    constexpr Int drawn{s1};
+    constexpr Int copy_counter{s1};
 
     STORES(0x8013CB0C, 0x8013CB24, 0x8013CB28, 0x8013CB40, 0x8013CB78);
     ROUTINE(0x8013CB08, 16) {
         frame.open();
         self = a0;
-        set_fade(self->look()->fade_level());
-        drawn = 0;
+        set_parameter_word(self->look()->half_54());
+        copy_counter = 0;
         do {
             JOIN(0x8013CB48, 3);
             CALL(place_own_model(), 0x8013CB54, 6);
-            ++drawn;
+            ++copy_counter;
             CALL(draw_own_model(), 0x8013CB6C, 7);
             self->copy_angle() += eighth_turn;
             // The loop test's delay slot readies the next copy's position, and the return leaves it.
             a0 = word(self->position());
-        } while ((v0 = drawn < full_turn / eighth_turn) != 0);  // the test stays in v0 for the next set-up call
+        } while ((v0 = copy_counter < full_turn / eighth_turn) != 0);  // the test stays in v0 for the next set-up call
         BLOCK(0x8013CB88, 5);
         return frame.ret();
     }

@@ -21,7 +21,7 @@ struct PointEffect : EffectActor {
     ARRAY(EffectPoint, point, 0x50)
 };
 
-constexpr Int state{v1}, random{v0};
+constexpr Int state{v1}, r{v0};  // a resident_rand result
 
 /// False once word_38 is 0.
 bool copy_word_38(Ptr<PointEffect> effect) { return (effect->word_34() = effect->word_38()) != 0; }
@@ -44,7 +44,7 @@ Answer set_up() {
         BLOCK(0x8013B804, 2);
         self->point_count() = point_count;
         CALL(resident_rand(), 0x8013B80C, 4);
-        self->start_angle() = random;
+        self->start_angle() = r;
         centre_xy = self->position()->xy_word();
         centre_z = self->z();
         index = 0;
@@ -52,7 +52,7 @@ Answer set_up() {
             JOIN(0x8013B81C, 2);
             point->xy_word() = centre_xy;
             CALL(resident_rand(), 0x8013B824, 12);
-            point->z_word() = ((random & 31) + y_speed_base) << 16 | centre_z;
+            point->z_word() = ((r & 31) + y_speed_base) << 16 | centre_z;
             ++point;
         } while (++index < point_count);
         BLOCK(0x8013B854, 3);
@@ -63,9 +63,9 @@ Answer set_up() {
 }
 
 Answer run_step() {
-    constexpr Int next_angle{s4}, cosine{v0}, sine{v0}, answer{v0};
+    constexpr Int a{s4}, cosine{v0}, sine{v0}, answer{v0};
     constexpr Var<s16> angle{s0};
-    constexpr Int speed{a1};
+    constexpr Int s{a1};  // the point's y speed
 
     SECTION(0x8013B860) {
         JOIN(0x8013B860, 4);
@@ -75,19 +75,19 @@ Answer run_step() {
             return done();
         }
         BLOCK(0x8013B87C, 3);
-        next_angle = self->start_angle();
+        a = self->start_angle();
         index = 0;
         do {
             JOIN(0x8013B888, 4);
-            angle = next_angle;
-            next_angle += full_turn / point_count;
+            angle = a;
+            a += full_turn / point_count;
             CALL(resident_cos(angle), 0x8013B898, 7);
             point->x() += cosine >> 8;
             CALL(resident_sin(angle), 0x8013B8B4, 19);
             point->z() += sine >> 8;
-            speed = u16(point->y_speed());
-            point->y_speed() = speed + y_speed_step;
-            point->y() += speed;
+            s = u16(point->y_speed());
+            point->y_speed() = s + y_speed_step;
+            point->y() += s;
             ++point;
         } while (++index < point_count);
         BLOCK(0x8013B900, 2);
@@ -142,7 +142,7 @@ void read_centre() {
     centre_z = self->z();
 }
 
-s32 scattered(s32 centre) { return centre + (random & 63) - 32; }
+s32 scattered(s32 centre) { return centre + (r & 63) - 32; }
 
 Answer set_up() {
     SECTION(0x8013B9B4) {
@@ -159,7 +159,7 @@ Answer set_up() {
             CALL(resident_rand(), 0x8013B9FC, 5);
             point->z() = scattered(centre_z);
             CALL(resident_rand(), 0x8013BA10, 11);
-            point->random_value() = least_value + (random & 255);
+            point->random_value() = least_value + (r & 255);
             ++point;
         } while (++index < point_count);
         BLOCK(0x8013BA3C, 3);
@@ -169,18 +169,18 @@ Answer set_up() {
     }
 }
 
-s32 pushed_out(s32 coordinate, s32 centre, s32 shift) { return coordinate + ((coordinate - centre) >> (shift & 31)); }
+s32 pushed_out(s32 coordinate, s32 centre, s32 k) { return coordinate + ((coordinate - centre) >> (k & 31)); }
 
 /// On a frame when the spread counter's sign bit is set, the +0x38 test and the resident_80031780 call are skipped.
 Answer spread() {
-    constexpr Int answer{s0}, shift{a1};
+    constexpr Int q{s0}, k{a1};
 
     SECTION(0x8013BA48) {
         JOIN(0x8013BA48, 2);
         CALL(resident_rand(), 0x8013BA50, 6);
-        self->spread_counter() += random >> 10;
+        self->spread_counter() += r >> 10;
         CALL(resident_8002B278(self), 0x8013BA68, 5);
-        answer = v0;
+        q = v0;
         if (self->spread_counter() & sign_bit) {
             BLOCK(0x8013BA7C, 2);
             self->spread_counter() -= sign_bit;
@@ -192,20 +192,20 @@ Answer spread() {
                 return done();
             }
             BLOCK(0x8013BAA0, 3);
-            if (u16(answer) == 0) {
+            if (u16(q) == 0) {
                 BLOCK(0x8013BAAC, 2);
                 CALL(resident_80031780(self), 0x8013BAB4, 1);
             }
         }
         JOIN(0x8013BAB8, 15);
-        shift = self->spread_counter()++ >> 1;
+        k = self->spread_counter()++ >> 1;
         read_centre();
         index = 0;
         do {
             JOIN(0x8013BAF4, 27);
-            point->x() = pushed_out(point->x(), centre_x, shift);
-            point->y() = pushed_out(point->y(), centre_y, shift) - y_step;
-            point->z() = pushed_out(point->z(), centre_z, shift);
+            point->x() = pushed_out(point->x(), centre_x, k);
+            point->y() = pushed_out(point->y(), centre_y, k) - y_step;
+            point->z() = pushed_out(point->z(), centre_z, k);
             ++point;
         } while (++index < point_count);
         BLOCK(0x8013BB60, 2);

@@ -1,5 +1,5 @@
-// The shrink-and-regrow pulse effect actor and the small timed handler of the same shape: a level lowered to 0 and
-// raised back to 0x1000 while +0x4A and counters advance, and the drawer of a fixed model with a stack vector.
+// The shrink-and-regrow pulse effect actor and the small timed handler of the same shape: a level lowered while above 0
+// and raised back to 0x1000 while +0x4A and counters advance, and the drawer of a fixed model with a stack vector.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "overlays/stage-b/effects/model_effect.h"
@@ -24,32 +24,32 @@ struct DrawnHalves : Record {
 struct PulseEffect : EffectActor {
     FIELD(u8, byte_29, 0x29)
     FIELD(s16, turn_value, 0x4A)
-    FIELD(u8, run_phase, 0x05)  // the step counter routine's
-    FIELD(s16, half_4A, 0x4A)   // the step counter routine's
+    FIELD(u8, run_phase, 0x05)
+    FIELD(s16, half_4A, 0x4A)  // the step counter routine's
     NESTED(PulseLevels, levels, 0x50)
     NESTED(DrawnHalves, drawn_halves, 0x50)  // the drawer's
 };
 
-enum State { starting, shrinking, regrowing };
-enum Phase { phase_0, phase_1, phase_2 };  // the step counter routine's run phases
+enum PulsePhase { starting, shrinking, regrowing };  // the pulse effect's run phases
+enum Phase { phase_0, phase_1, phase_2 };            // the step counter routine's run phases
 constexpr s32 level_step = fixed_one / 10;
 
 constexpr Frame frame{0x18, 0x10, ra};
 constexpr Ref<PulseEffect> self{a0};
 constexpr Ref<PulseLevels> levels{a2};
-constexpr Int main_state{v1}, state{a1}, run_phase{a1}, level{v1};
+constexpr Int main_state{v1}, p{a1}, run_phase{a1}, level{v1};  // p: the pulse effect's run phase
 
-void clear_motion() {
+void clear_byte_and_halves() {
     self->byte_29() = 0;
-    self->rotation()->xy_word() = 0;
-    self->rotation()->z_word() = 0;
+    self->triple_48()->xy_word() = 0;
+    self->triple_48()->z_word() = 0;
 }
 
 void start() {
     levels->level() = fixed_one;
     levels->step_counter() = 0;
     levels->frame_timer() = 0;
-    self->state() = shrinking;
+    self->run_phase() = shrinking;
 }
 
 /// The last step passes below 0.
@@ -87,9 +87,9 @@ Answer run_pulse() {
 
     SECTION(0x8013C0AC) {
         BLOCK(0x8013C0AC, 4);
-        state = self->state();
-        RUN(0x8013C0BC, 0x8013C0DC, section::pass_short_tree_of_three(state));
-        SELECT(state)
+        p = self->run_phase();
+        RUN(0x8013C0BC, 0x8013C0DC, section::pass_short_tree_of_three(p));
+        SELECT(p)
         WHEN(starting) {
             BLOCK(0x8013C0E4, 5);
             start();
@@ -99,7 +99,7 @@ Answer run_pulse() {
             JOIN(0x8013C10C, 5);
             if (levels->frame_timer() >= timer_limit) {
                 BLOCK(0x8013C120, 2);
-                self->state() = regrowing;
+                self->run_phase() = regrowing;
             }
         }
         WHEN(regrowing) {
@@ -122,7 +122,7 @@ Answer pulse_effect() {
         SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8013C098, 5);
-            clear_motion();
+            clear_byte_and_halves();
             self->state_word() = Life::running;
         }
         WHEN(Life::running) {
@@ -186,7 +186,7 @@ Answer step_counter_effect() {
         SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8013C1D4, 7);
-            clear_motion();
+            clear_byte_and_halves();
             self->main_state() = Life::running;
             self->run_phase() = phase_0;
             self->sub_state() = 0;
@@ -223,7 +223,7 @@ Answer draw_model_with_stack_vector(Address model, Address base_vector) {
         v0 = u16(kept_halves->half_54()) >> 3;  // loaded zero-extended
         parameter_word_90 = v1;
         stack_vector[1] = v0;
-        CALL(model_set_up(self->position(), stack_vector, self->rotation()), 0x8013CD50, 6);
+        CALL(model_set_up(self->position(), stack_vector, self->triple_48()), 0x8013CD50, 6);
         CALL(draw_effect_model(model, value_minus_30, kept_halves->half_52()), 0x8013CD68, 4);
         return drawer_frame.ret();
     }

@@ -19,7 +19,7 @@ Answer place_resident_record() {
     ROUTINE(0x8013C968, 13) {
         frame.open();
         code = a0, x = a1, y = a2, z = a3;
-        CALL(spawn_effect(value_0x507, value_minus_50), 0x8013C99C, 2);
+        CALL(resident_800310F4(value_0x507, value_minus_50), 0x8013C99C, 2);
         if (record) {
             BLOCK(0x8013C9A4, 4);
             record->code() = code;
@@ -32,14 +32,14 @@ Answer place_resident_record() {
 
 Answer hand_to_resident_behaviour() {
     constexpr Routine behaviour = resident_80032918;
-    constexpr int first_sub_state = 9;
-    constexpr Ref<EffectActor> self{a0};
+    constexpr int sub_state_9 = 9;
+    constexpr Ref<EffectActor> record{a0};
 
     STORES(0x8013CC0C, 0x8013CC14, 0x8013CC24);
     ROUTINE(0x8013CC08, 8) {
-        self->main_state() = Life::running;
-        self->sub_state() = first_sub_state;
-        self->behaviour() = behaviour;
+        record->main_state() = Life::running;
+        record->sub_state() = sub_state_9;
+        record->behaviour() = behaviour;
         return ret(behaviour);
     }
 }

@@ -78,8 +78,8 @@ Answer draw_fixed_model() {
     ROUTINE(0x8013CF00, 18) {
         frame.open();
         self = a0;
-        set_fade(self->word_50());
-        CALL(resident_800318A0(self->position(), resident_800A1CD4, self->rotation()), 0x8013CF48, 6);
+        set_parameter_word(self->word_50());
+        CALL(resident_800318A0(self->position(), resident_800A1CD4, self->triple_48()), 0x8013CF48, 6);
         CALL(draw_effect_model(fixed_model, self->half_4E(), self->half_32(), 0), 0x8013CF60, 4);
         return frame.ret();
     }
@@ -102,7 +102,7 @@ Answer step_level() {
     constexpr Ref<SteppedLevel> self{s1};
     constexpr Ref<LevelStep> level_step{s0};
     constexpr Int state{v1};
-    constexpr s32 first_step = 10, last_level = 200;
+    constexpr s32 first_step = 10, level_limit = 200;
 
     ROUTINE(0x8013D040, 9) {
         frame.open();
@@ -121,7 +121,7 @@ Answer step_level() {
             }
             JOIN(0x8013D0A4, 2);
             CALL(resident_8002B278(self), 0x8013D0AC, 10);
-            if ((level_step->level() += level_step->step()) > last_level) {
+            if ((level_step->level() += level_step->step()) > level_limit) {
                 BLOCK(0x8013D0D4, 2);
                 self->main_state() = Life::state_2;
             }

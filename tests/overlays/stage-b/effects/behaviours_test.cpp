@@ -9,10 +9,10 @@ constexpr Address burst_behaviour = 0x8013B7A0, cluster_behaviour = 0x8013B94C, 
                   count_and_grow = 0x8013CE14, step_level = 0x8013D040;
 constexpr Address resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780, resident_8007A624 = 0x8007A624,
                   resident_rand = 0x8009A450, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
-constexpr Place main_state = self.u8(4), state = self.u8(5), word_38 = self.u32(0x38), points = self.s16(0x50),
+constexpr Place main_state = self.u8(4), run_phase = self.u8(5), word_38 = self.u32(0x38), points = self.s16(0x50),
                 frame_counter = mem.u16(0x1F80017C);
 
-TEST(Effects, AreReleasedAtTheirEnd) {
+TEST(Effects, AreHandedToResident8007A624AtTheirEnd) {
     for (const Address start : {burst_behaviour, cluster_behaviour, shade_cycling_behaviour, falling_fade_behaviour,
                                 pulse_effect, step_counter_effect, count_and_grow, step_level}) {
         SCOPED_TRACE(start);
@@ -164,36 +164,38 @@ TEST(FallingEffect, FallsPastTheMainActorToTheFloorLevelAndFades) {
              {"at the main actor's y", {}, {}, {{resident_8002B278, self}}, only({{y, 0}, animated})},
              {.name = "past it",
               .given = {y, -63},
-              .stores = {{y, 1}, {main_actor.u8(1), 0}, {main_actor_7, 1}, {state, 1}, animated}},
-             {.name = "variant 1 past it", .given = {{y, -63}, {variant, 1}}, .stores = {{y, 1}, {state, 1}, animated}},
-             {"short of y -11596", {{state, 1}, {y, -11661}}, {}, {resident_8002B278}, {state, 1}},
+              .stores = {{y, 1}, {main_actor.u8(1), 0}, {main_actor_7, 1}, {run_phase, 1}, animated}},
+             {.name = "variant 1 past it",
+              .given = {{y, -63}, {variant, 1}},
+              .stores = {{y, 1}, {run_phase, 1}, animated}},
+             {"short of y -11596", {{run_phase, 1}, {y, -11661}}, {}, {resident_8002B278}, {run_phase, 1}},
              {"at y -11596",
-              {{state, 1}, {y, -11660}},
+              {{run_phase, 1}, {y, -11660}},
               {},
               {effect_0x506(-11596), resident_8002B278},
-              {{state, 2}, {main_actor_7, 2}}},
+              {{run_phase, 2}, {main_actor_7, 2}}},
              {"variant 1 at y -11596",
-              {{state, 1}, {variant, 1}},
+              {{run_phase, 1}, {variant, 1}},
               {},
               {resident_8002B278},
-              {{state, 2}, {main_actor_7, 0}}},
+              {{run_phase, 2}, {main_actor_7, 0}}},
              {"fading",
-              {{state, 2}, {byte_fade_level, 0x30}, {frame_counter, 8}},
+              {{run_phase, 2}, {byte_fade_level, 0x30}, {frame_counter, 8}},
               {},
               {effect_0x506(-64), resident_8002B278},
               only({{byte_fade_level, 0x2C}, {shade_word, 0x302C30}, animated})},
              {"faded",
-              {{state, 2}, {byte_fade_level, 12}, {frame_counter, 4}},
+              {{run_phase, 2}, {byte_fade_level, 12}, {frame_counter, 4}},
               {},
               {resident_8002B278},
               {{main_state, 2}, {shade_word, 0x300830}}},
              {"variant 1 faded",
-              {{state, 2}, {byte_fade_level, 12}, {variant, 1}},
+              {{run_phase, 2}, {byte_fade_level, 12}, {variant, 1}},
               {},
               {effect_0x506(-64), resident_8002B278},
               {main_state, 2}},
              {"last animation word",
-              {{state, 3}, {animation_counter, 8}},
+              {{run_phase, 3}, {animation_counter, 8}},
               {},
               {resident_8002B278},
               only({{animation_counter, 9}, {animation_word, 109}})},
@@ -213,7 +215,7 @@ TEST(FallingEffect, FallsPastTheMainActorToTheFloorLevelAndFades) {
 TEST(PulseEffects, LowerAndRaiseTheirLevel) {
     constexpr struct {
         Address start;
-        int frames_in, frames_out, counter_step, half_4A_step, last_step_counter;
+        int frames_in, frames_out, step_54, step_4A, last_half_52;
         u32 state_word;
     } pulses[] = {{pulse_effect, 22, 12, 6, 34, 0, 1}, {step_counter_effect, 43, 12, 9, 0x199, 16, 0xEE000001}};
     for (const auto& each : pulses) {
@@ -226,24 +228,24 @@ TEST(PulseEffects, LowerAndRaiseTheirLevel) {
         EXPECT_THAT(machine, HoldsOnly({{self.u32(4), each.state_word}, {self.u8(0x29), 0}, {self.u32(0x48), {0, 0}}}));
         EXPECT_THAT(machine, Called({}));
         run(1);
-        EXPECT_THAT(machine, Holds({{state, 1}, {self.s16(0x50), 0x1000}}));
+        EXPECT_THAT(machine, Holds({{run_phase, 1}, {self.s16(0x50), 0x1000}}));
         EXPECT_THAT(machine, Called({{resident_8002B278, self, 0, self + 0x50}}));
         if (each.start == step_counter_effect) {  // its +0x4A is read before its phase
-            EXPECT_THAT(machine,
-                        Accessed({load(main_state), load(self.s16(0x4A)), load(state), store(self.s16(0x4A)), etc}));
+            EXPECT_THAT(machine, Accessed({load(main_state), load(self.s16(0x4A)), load(run_phase),
+                                           store(self.s16(0x4A)), etc}));
         }
         run(each.frames_in - 1);
-        EXPECT_THAT(machine, Holds({{state, 1}, {self.s16(0x50), -403}}));
+        EXPECT_THAT(machine, Holds({{run_phase, 1}, {self.s16(0x50), -403}}));
         run(1);
-        EXPECT_EQ(machine[state], 2);
+        EXPECT_EQ(machine[run_phase], 2);
         run(each.frames_out - 1);
         EXPECT_THAT(machine, Holds({{main_state, 1}, {self.s16(0x50), 0x1000}}));
         run(1);
         const int frames = 1 + each.frames_in + each.frames_out;
         const int growing_frames = each.start == pulse_effect ? frames : frames - 1;
         EXPECT_THAT(machine, Holds({{main_state, 2},
-                                    {self.s16(0x4A), frames * each.half_4A_step},
-                                    {self.s16(0x52), {each.last_step_counter, growing_frames * each.counter_step}}}));
+                                    {self.s16(0x4A), frames * each.step_4A},
+                                    {self.s16(0x52), {each.last_half_52, growing_frames * each.step_54}}}));
     }
 }
 
