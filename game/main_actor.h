@@ -233,10 +233,10 @@ struct MainActor : Actor {
     FIELD(u8, contact_kind, 0x164)       // stage O's contact search
     FIELD(u8, byte_165, 0x165)           // where its role is not known
     FIELD(u8, attach_state, 0x164)  // stage D's segment attach test: 6 along a steep segment, 8 at a shallow one's end
-    FIELD(u8, number_168, 0x168)  // 0x800E7FE8  a level, 0 to 3 and above: the release speed; from 3 on the height step
-    FIELD(u8, carry_level, 0x168)  // stage H's swinging object
-    FIELD(u8, level_168, 0x168)    // stage D's swing actor: the level
-    FIELD(u8, byte_169, 0x169)     // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made
+    FIELD(u8, byte_168, 0x168)      // 0x800E7FE8  where its role is not known
+    FIELD(u8, carry_level, 0x168)   // stage H's swinging object
+    FIELD(u8, level_168, 0x168)     // stage D's swing actor: the level
+    FIELD(u8, byte_169, 0x169)      // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made
     FIELD(u8, forces_mode_b, 0x169)  // stage A's placement: nonzero forces mode B
     // 0x800E7FEA  a landing's side code, 2 or 3; also 0, 6 or 10 from contacts, jumps and states; 8 lets some go on
     FIELD(u8, code_16A, 0x16A)
