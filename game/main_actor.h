@@ -184,34 +184,35 @@ struct MainActor : Actor {
     FIELD(s16, reference_point_z, 0x150)  // stage D's contacts
     FIELD(s16, hand_point_z, 0x150)       // stage M's planks
     FIELD(s16, quarter_reached, 0x150)    // stage B's main actor moves
-    FIELD(s16, hold_distance, 0x152)      // 0x800E7FD2  stages B and O: of the held record, from its axis or along it
+    FIELD(s16, hold_distance, 0x152)      // 0x800E7FD2  stage B: of the held record, from its axis or along it
     FIELD(s16, bind_radius, 0x152)      // stage J: of the circle about the parent's point that a bound actor stands on
     FIELD(s16, attach_distance, 0x152)  // stage Z
     FIELD(s16, half_152, 0x152)         // where it has no one role
     FIELD(s16, grab_offset, 0x152)      // stage M's planks
+    FIELD(s16, grip_offset, 0x152)      // stage O's slab end grip: the grip offset along the slab
     FIELD(s16, heading_reach, 0x152)    // stage A's placement: the reach along the heading
-    FIELD(s16, placement_distance, 0x152)   // stage D's attached actors: from the placement centre
-    FIELD(s16, placement_radius, 0x152)     // stage E's attached actors: of the placement around the parent
-    FIELD(s16, local_offset_u, 0x152)       // stage B's parent-relative placement
-    FIELD(s16, contact_reach, 0x152)        // stage B's contact acceptance handlers
-    FIELD(s16, contact_offset, 0x152)       // stage O's contact search
-    FIELD(s16, parent_distance, 0x152)      // stage H's linked object: the horizontal distance from the parent
-    FIELD(s16, sideways_offset, 0x152)      // stage J's drive member strip: from the member's +0x80 or +0x82
-    FIELD(s16, turn_rate, 0x154)            // 0x800E7FD4  stage B: the angle step of each turning step
-    FIELD(s16, half_154, 0x154)             // where its role is not known
-    FIELD(s16, angle_step, 0x154)           // stage B's circular placement: the angle step
-    FIELD(s16, hold_height, 0x156)          // 0x800E7FD6  stages B and O: the height offset from the held record
-    FIELD(s16, bind_height, 0x156)          // stage J: above the parent's y
-    FIELD(s16, grab_height, 0x156)          // stage Z: the y offset from the grabbed object
-    FIELD(s16, half_156, 0x156)             // where its role is not known
-    FIELD(s16, height_difference, 0x156)    // stage A's kind-88 contact test: y minus the linked record's
-    FIELD(s16, y_addition, 0x156)           // stage A's placement: added to y
-    FIELD(s16, placement_height, 0x156)     // stages D and E's attached actors: added to the placement centre's y
-    FIELD(s16, height_above_parent, 0x156)  // stage B's large-record motions: added to the parent's y
-    FIELD(s16, local_offset_w, 0x156)       // stage B's parent-relative placement
-    FIELD(Ptr<Actor>, held, 0x158)          // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
-    FIELD(Ptr<Actor>, anchor_link, 0x158)   // stage D's attached actors: the anchor link, 0 for none
-    FIELD(Ptr<Actor>, bound_object_ptr, 0x158)     // stage J: the object record that it is bound to
+    FIELD(s16, placement_distance, 0x152)       // stage D's attached actors: from the placement centre
+    FIELD(s16, placement_radius, 0x152)         // stage E's attached actors: of the placement around the parent
+    FIELD(s16, local_offset_u, 0x152)           // stage B's parent-relative placement
+    FIELD(s16, contact_reach, 0x152)            // stage B's contact acceptance handlers
+    FIELD(s16, contact_offset, 0x152)           // stage O's contact search
+    FIELD(s16, parent_distance, 0x152)          // stage H's linked object: the horizontal distance from the parent
+    FIELD(s16, sideways_offset, 0x152)          // stage J's drive member strip: from the member's +0x80 or +0x82
+    FIELD(s16, turn_rate, 0x154)                // 0x800E7FD4  stage B: the angle step of each turning step
+    FIELD(s16, half_154, 0x154)                 // where its role is not known
+    FIELD(s16, angle_step, 0x154)               // stage B's circular placement: the angle step
+    FIELD(s16, hold_height, 0x156)              // 0x800E7FD6  stages B and O: the height offset from the held record
+    FIELD(s16, bind_height, 0x156)              // stage J: above the parent's y
+    FIELD(s16, grab_height, 0x156)              // stage Z: the y offset from the grabbed object
+    FIELD(s16, half_156, 0x156)                 // where its role is not known
+    FIELD(s16, height_difference, 0x156)        // stage A's kind-88 contact test: y minus the linked record's
+    FIELD(s16, y_addition, 0x156)               // stage A's placement: added to y
+    FIELD(s16, placement_height, 0x156)         // stages D and E's attached actors: added to the placement centre's y
+    FIELD(s16, height_above_parent, 0x156)      // stage B's large-record motions: added to the parent's y
+    FIELD(s16, local_offset_w, 0x156)           // stage B's parent-relative placement
+    FIELD(Ptr<Actor>, held, 0x158)              // 0x800E7FD8  stages B and O: the held record, 0 or 1 for none
+    FIELD(Ptr<Actor>, anchor_link, 0x158)       // stage D's attached actors: the anchor link, 0 for none
+    FIELD(Ptr<Actor>, bound_object_ptr, 0x158)  // stage J: the object record that it is bound to
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stages A, B, E and H: the linked record
     FIELD(u32, word_158, 0x158)                    // where its role is not known
@@ -234,10 +235,10 @@ struct MainActor : Actor {
     FIELD(u8, contact_kind, 0x164)       // stage O's contact search
     FIELD(u8, byte_165, 0x165)           // where its role is not known
     FIELD(u8, attach_state, 0x164)  // stage D's segment attach test: 6 along a steep segment, 8 at a shallow one's end
-    FIELD(u8, number_168, 0x168)  // 0x800E7FE8  a level, 0 to 3 and above: the release speed; from 3 on the height step
-    FIELD(u8, carry_level, 0x168)  // stage H's swinging object
-    FIELD(u8, level_168, 0x168)    // stage D's swing actor: the level
-    FIELD(u8, byte_169, 0x169)     // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made
+    FIELD(u8, byte_168, 0x168)      // 0x800E7FE8  where its role is not known
+    FIELD(u8, carry_level, 0x168)   // stage H's swinging object
+    FIELD(u8, level_168, 0x168)     // stage D's swing actor: the level
+    FIELD(u8, byte_169, 0x169)      // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made
     FIELD(u8, forces_mode_b, 0x169)     // stage A's placement: nonzero forces mode B
     FIELD(u8, flag_test_switch, 0x169)  // stage D's anchor hold steps: 0 lets the flag test run
     // 0x800E7FEA  a landing's side code, 2 or 3; also 0, 6 or 10 from contacts, jumps and states; 8 lets some go on

@@ -40,7 +40,7 @@ void turn_parts(s16 angle_0_1) {
 }
 
 /// One unit of the push along the heading: the sine or cosine in v0, times 6 and the main actor's byte +0x168 less 2.
-s32 push_step() { return mul(s32(u32(v0) * value_6), s32(main->number_168()) - push_factor_offset) >> 12; }
+s32 push_step() { return mul(s32(u32(v0) * value_6), s32(main->byte_168()) - push_factor_offset) >> 12; }
 
 Answer motion() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -165,7 +165,7 @@ Answer motion() {
         turn_parts(tilt);
     contact_push_check:
         JOIN(0x80135700, 5);
-        if (main->number_168() < push_from_168) goto end;
+        if (main->byte_168() < push_from_168) goto end;
         BLOCK(0x80135714, 2);
         self->sub_state() = push_start;
         goto end;
@@ -248,7 +248,7 @@ Answer motion() {
     push_end_check:
         // The push ends when the main actor's +0x168 is 2 or less, but the rest of this frame still runs.
         JOIN(0x80135980, 5);
-        if (main->number_168() >= push_from_168) goto push_tilt_check;
+        if (main->byte_168() >= push_from_168) goto push_tilt_check;
         BLOCK(0x80135994, 5);
         self->parent_record()->mode() = touched;
         self->sub_state() = contact;

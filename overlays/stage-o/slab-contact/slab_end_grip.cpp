@@ -110,13 +110,13 @@ Answer test_slab_end_grip() {
         if (s16(dz) > 0) goto positive_end;
         BLOCK(0x8010A810, 3);
         offset = u16(slab->half_length()) - grip_offset_30;
-        goto hold;
+        goto store_grip_offset;
     positive_end:
         BLOCK(0x8010A81C, 3);
         offset = grip_offset_30 - u16(slab->half_length());
-    hold:
+    store_grip_offset:
         JOIN(0x8010A828, 10);
-        subject->hold_distance() = offset;
+        subject->grip_offset() = offset;
         hit_link_ptr = link;
         hit_record_ptr = slab;
         subject->contact_kind() = grip_contact_kind;
