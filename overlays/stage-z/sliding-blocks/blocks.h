@@ -8,6 +8,7 @@
 namespace sliding_blocks {
 
 struct SlidingBlock : Actor {
+    FIELD(u8, kind_byte, 0x03)    // KindByte bits
     FIELD(u8, slide_phase, 0x05)  // of the slide step
     FIELD(u8, step_06, 0x06)      // the breakable block's step, in the state-2 routines and the hit response
     FIELD(u8, damage, 0x07)       // of the current hit
@@ -46,8 +47,8 @@ struct Landing {
     enum : u8 { on_ground = 0x40, skip_settling = 0x80 };
 };
 
-/// Bits of Actor::variant for these blocks.
-struct BlockVariant {
+/// Bits of the kind byte +0x03 of these blocks.
+struct KindByte {
     enum : u8 { kind_mask = 0x1F, no_ground_break = 0x40, no_slide = 0x80 };
 };
 

@@ -13,7 +13,7 @@ constexpr int growth_step = 256, growth_end = 5120;
 
 constexpr Ref<SlidingBlock> record{s0};
 constexpr Int g{v1};
-constexpr Ref<Actor> companion{v0};  // read once for the test and both of its cues
+constexpr Ref<Actor> companion{v0};  // read once for the test and the two writes of its cue
 
 Answer breakable_block() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -54,7 +54,7 @@ Answer breakable_block() {
             BLOCK(0x8012ACC8, 2);
             CALL(contact_stack_push(record), 0x8012ACD0, 1);
             JOIN(0x8012ACD4, 2);
-            if (record->variant() & BlockVariant::no_slide) goto no_slide;
+            if (record->kind_byte() & KindByte::no_slide) goto no_slide;
             BLOCK(0x8012ACDC, 5);
             if (scratch_1F80027A == 0) {
                 BLOCK(0x8012AD00, 2);

@@ -22,7 +22,7 @@ Answer set_up_breakable_block() {
         frame.open();
         record = a0;
         one = 1;
-        kind = record->variant() & BlockVariant::kind_mask;
+        kind = record->kind_byte() & KindByte::kind_mask;
         record->companion_record() = nullptr;
         if (word(kind - 1) < companion_kinds) {
             BLOCK(0x8012A100, 2);
@@ -31,7 +31,7 @@ Answer set_up_breakable_block() {
             if (!answer) {
                 BLOCK(0x8012A110, 4);
                 kind = 0;
-                record->variant() = record->variant() & ~BlockVariant::kind_mask;
+                record->kind_byte() = record->kind_byte() & ~KindByte::kind_mask;
             }
         }
         JOIN(0x8012A120, 3);

@@ -156,9 +156,9 @@ Answer settle_block_on_ground_body() {
         JOIN(0x8012A5B4, 6);
         if (scratch_1F8001A6 & no_break_ground) goto result;
         BLOCK(0x8012A5CC, 5);
-        if (record->variant() & BlockVariant::no_ground_break) goto result;
+        if (record->kind_byte() & KindByte::no_ground_break) goto result;
         BLOCK(0x8012A5E0, 3);
-        if ((record->variant() & BlockVariant::kind_mask) == kind_24) goto result;
+        if ((record->kind_byte() & KindByte::kind_mask) == kind_24) goto result;
         BLOCK(0x8012A5EC, 5);
         break_block();
     result:

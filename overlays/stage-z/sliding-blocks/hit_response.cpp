@@ -7,7 +7,7 @@ using namespace sliding_blocks;
 namespace {
 
 enum HitStep : u8 { first_run, counting_down };
-/// The slide phases that a block that stands again returns to, by whether it was moving.
+/// The slide phases that a block that stands again takes, by its speed: 2 when it is nonzero, else 0.
 enum : u8 { idle = 0, sliding = 2 };
 
 constexpr s16 ending_total = 2;
@@ -21,7 +21,7 @@ constexpr Ref<SlidingBlock> record{s0};
 Answer hit_response() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, d{v0}, t{v0}, m{v1};
-    constexpr Ref<Actor> companion{v1};  // read once for the test and both of its cues
+    constexpr Ref<Actor> companion{v1};  // read once for the test and the two writes of its cue
 
     ROUTINE(0x8012AA64, 8) {
         frame.open();
@@ -33,7 +33,7 @@ Answer hit_response() {
             if (d < ending_total) {
                 BLOCK(0x8012AABC, 5);
                 a0 = record->part(0);
-                if ((record->variant() & BlockVariant::kind_mask) == kind_24) {
+                if ((record->kind_byte() & KindByte::kind_mask) == kind_24) {
                     BLOCK(0x8012AAD0, 3);
                     a1 = value_12, a2 = kind_24_part_id;
                     goto set_part;

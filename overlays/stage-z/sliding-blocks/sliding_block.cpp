@@ -96,7 +96,7 @@ Answer set_up() {
         record->kind_active_byte() = ActorFlag::active;
         record->zone() = block_zone;
         ++record->main_state();
-        record->variant() = record->variant() | BlockVariant::no_ground_break;
+        record->kind_byte() = record->kind_byte() | KindByte::no_ground_break;
         B = progress_800BF9C5;
         if (B == 0) {
             BLOCK(0x8012B300, 20);
