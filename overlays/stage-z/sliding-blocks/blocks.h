@@ -8,17 +8,19 @@
 namespace sliding_blocks {
 
 struct SlidingBlock : Actor {
+    FIELD(u8, kind_byte, 0x03)    // KindByte bits
     FIELD(u8, slide_phase, 0x05)  // of the slide step
     FIELD(u8, step_06, 0x06)      // the breakable block's step, in the state-2 routines and the hit response
     FIELD(u8, damage, 0x07)       // of the current hit
-    FIELD(u8, landing, 0x29)      // Landing bits
+    FIELD(Ptr<Actor>, companion_record, 0x10)  // the breakable block's, or 0
+    FIELD(u8, landing, 0x29)                   // Landing bits
     // +0x40: the breakable block's driver uses it as the shake countdown of the hit response, the hit response as its
     // countdown, the plain block and the slide step as the slide's phase timer
     FIELD(s16, shake, 0x40)               // the breakable block's driver
     FIELD(s16, countdown, 0x40)           // the hit response
     FIELD(s16, phase_timer, 0x40)         // the plain block and the slide step
     FIELD(s16, slide_acceleration, 0x4E)  // the slide step
-    FIELD(s16, fall, 0x50)                // added to y, a sixteenth at a time
+    FIELD(s16, fall_accumulator, 0x50)    // added to y, a sixteenth at a time
     FIELD(s16, shake_offset, 0x58)        // the hit response's
     FIELD(u8, slide_flags, 0x5F)
     FIELD(s16, ground_reference, 0x60)
@@ -27,7 +29,8 @@ struct SlidingBlock : Actor {
     FIELD(s16, tilt, 0x62)          // the breakable block's driver and the ground settling
     FIELD(s16, ground_angle, 0x62)  // the breakable block's set-up
     FIELD(s16, half_62, 0x62)       // the plain block and the slide step
-    FIELD(s16, damage_taken, 0x64)
+    FIELD(s16, damage_taken, 0x64)  // the breakable block's driver
+    FIELD(s16, damage_total, 0x64)  // the hit response
     // The set-up of the breakable block writes +0x66 as started_active; the slide step reads it as its suppression.
     FIELD(u16, started_active, 0x66)
     FIELD(s16, impact_sound_suppression, 0x66)
@@ -44,8 +47,8 @@ struct Landing {
     enum : u8 { on_ground = 0x40, skip_settling = 0x80 };
 };
 
-/// Bits of Actor::variant for these blocks.
-struct BlockVariant {
+/// Bits of the kind byte +0x03 of these blocks.
+struct KindByte {
     enum : u8 { kind_mask = 0x1F, no_ground_break = 0x40, no_slide = 0x80 };
 };
 

@@ -12,7 +12,7 @@ constexpr int set_up_argument = 12, set_up_id = 36, kind_24_set_up_id = 34;
 constexpr u32 companion_kinds = 31;    // kinds 1 to 31 may have one
 constexpr u16 delayed_end_bit = 0x20;  // of progress_800BFE56: the block takes state 4
 
-constexpr Ref<SlidingBlock> self{s0};
+constexpr Ref<SlidingBlock> record{s0};
 
 Answer set_up_breakable_block() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -20,18 +20,18 @@ Answer set_up_breakable_block() {
 
     ROUTINE(0x8012A0C8, 14) {
         frame.open();
-        self = a0;
+        record = a0;
         one = 1;
-        kind = self->variant() & BlockVariant::kind_mask;
-        self->parent() = nullptr;
+        kind = record->kind_byte() & KindByte::kind_mask;
+        record->companion_record() = nullptr;
         if (word(kind - 1) < companion_kinds) {
             BLOCK(0x8012A100, 2);
-            CALL(spawn_attached_object(self, kind), 0x8012A108, 2);
-            self->parent() = Ptr<Actor>{word(answer)};
+            CALL(spawn_attached_object(record, kind), 0x8012A108, 2);
+            record->companion_record() = Ptr<Actor>{word(answer)};
             if (!answer) {
                 BLOCK(0x8012A110, 4);
                 kind = 0;
-                self->variant() = self->variant() & ~BlockVariant::kind_mask;
+                record->kind_byte() = record->kind_byte() & ~KindByte::kind_mask;
             }
         }
         JOIN(0x8012A120, 3);
@@ -44,50 +44,50 @@ Answer set_up_breakable_block() {
         a2 = set_up_id;
     first_set_up:
         JOIN(0x8012A140, 2);
-        a0 = self, a1 = set_up_argument;
+        a0 = record, a1 = set_up_argument;
         CALL(resident_80051B70(), 0x8012A148, 2);
         if (answer) goto exit;
         BLOCK(0x8012A150, 12);
-        self->flags() = one;
-        set_extents(self, 160, 320, 160, 320);
-        self->half_58() = 0;
-        self->half_54() = 0;
-        self->speed() = 0;  // in the call's delay slot
-        CALL(resident_8004766C(self), 0x8012A180, 2);
+        record->kind_active_byte() = one;
+        set_extents(record, 160, 320, 160, 320);
+        record->half_58() = 0;
+        record->half_54() = 0;
+        record->speed() = 0;  // in the call's delay slot
+        CALL(resident_8004766C(record), 0x8012A180, 2);
         if (!answer) goto exit;
         BLOCK(0x8012A188, 2);
-        CALL(resident_80049760(self), 0x8012A190, 8);
-        self->ground_angle() = 0;
-        self->byte_BE() = 0;
-        self->ground_reference() = scratch_1F8001A0;
-        CALL(resident_8004130C(self, 0), 0x8012A1B0, 3);
-        self->landing() = 0;
-        CALL(settle_block_on_ground(self), 0x8012A1BC, 2);
+        CALL(resident_80049760(record), 0x8012A190, 8);
+        record->ground_angle() = 0;
+        record->byte_BE() = 0;
+        record->ground_reference() = scratch_1F8001A0;
+        CALL(resident_8004130C(record, 0), 0x8012A1B0, 3);
+        record->landing() = 0;
+        CALL(settle_block_on_ground(record), 0x8012A1BC, 2);
         if (answer) {
             BLOCK(0x8012A1C4, 4);
             const u16 ground_angle = scratch_1F8001A2;  // one angle for both
-            self->ground_angle() = ground_angle;
-            self->half_58() = ground_angle;
+            record->ground_angle() = ground_angle;
+            record->half_58() = ground_angle;
         }
         JOIN(0x8012A1D4, 2);
-        CALL(resident_800517F8(self), 0x8012A1DC, 11);
-        self->fall() = 0;
-        self->slide_flags() = 0;
-        self->landing() = 0;
-        self->damage_taken() = 0;
-        self->started_active() = 0;
+        CALL(resident_800517F8(record), 0x8012A1DC, 11);
+        record->fall_accumulator() = 0;
+        record->slide_flags() = 0;
+        record->landing() = 0;
+        record->damage_taken() = 0;
+        record->started_active() = 0;
         if (progress_800BFE56 & delayed_end_bit) {
             BLOCK(0x8012A208, 2);
             if (kind != kind_24) {
                 BLOCK(0x8012A218, 4);
-                self->main_state() = BlockMainState::delayed_end;
+                record->main_state() = BlockMainState::delayed_end;
                 goto exit;
             }
             JOIN(0x8012A210, 2);
-            self->started_active() = one;
+            record->started_active() = one;
         }
         BLOCK(0x8012A228, 1);
-        self->main_state() = one;
+        record->main_state() = one;
     exit:
         JOIN(0x8012A22C, 6);
         return frame.ret();

@@ -7,66 +7,66 @@ using namespace sliding_blocks;
 namespace {
 
 enum HitStep : u8 { first_run, counting_down };
-/// The slide phases that a block that stands again returns to, by whether it was moving.
+/// The slide phases that a block that stands again takes, by its speed: 2 when it is nonzero, else 0.
 enum : u8 { idle = 0, sliding = 2 };
 
-constexpr s16 breaking_damage = 2;
-constexpr int set_up_argument = 12, standing_part_id = 37, kind_24_standing_part_id = 35;
+constexpr s16 ending_total = 2;
+constexpr int value_12 = 12, part_id = 37, kind_24_part_id = 35;
 constexpr int stand_call = 130, end_call = 131;
 constexpr int countdown_runs = 4, wide_offset = 60, narrow_offset = 30;
 constexpr Routine spawn_kind_3_or_5{0x801327F8};
 
-constexpr Ref<SlidingBlock> self{s0};
+constexpr Ref<SlidingBlock> record{s0};
 
 Answer hit_response() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, total{v0}, left{v0}, offset{v1};
-    constexpr Ref<Actor> companion{v1};  // read once for the test and both of its cues
+    constexpr Int step{v1}, d{v0}, t{v0}, m{v1};
+    constexpr Ref<Actor> companion{v1};  // read once for the test and the two writes of its cue
 
     ROUTINE(0x8012AA64, 8) {
         frame.open();
-        self = a0;
-        step = self->step_06();
+        record = a0;
+        step = record->step_06();
         if (step == first_run) {
             BLOCK(0x8012AA94, 10);
-            total = s16(self->damage_taken() = self->damage_taken() + self->damage());
-            if (total < breaking_damage) {
+            d = s16(record->damage_total() = record->damage_total() + record->damage());
+            if (d < ending_total) {
                 BLOCK(0x8012AABC, 5);
-                a0 = self->part(0);
-                if ((self->variant() & BlockVariant::kind_mask) == kind_24) {
+                a0 = record->part(0);
+                if ((record->kind_byte() & KindByte::kind_mask) == kind_24) {
                     BLOCK(0x8012AAD0, 3);
-                    a1 = set_up_argument, a2 = kind_24_standing_part_id;
+                    a1 = value_12, a2 = kind_24_part_id;
                     goto set_part;
                 }
                 BLOCK(0x8012AADC, 2);
-                a1 = set_up_argument, a2 = standing_part_id;
+                a1 = value_12, a2 = part_id;
             set_part:
                 JOIN(0x8012AAE4, 2);
                 CALL(resident_80051B04(), 0x8012AAEC, 4);
-                self->main_state() = BlockMainState::active;
-                if (self->speed() != 0) {
+                record->main_state() = BlockMainState::active;
+                if (record->speed() != 0) {
                     BLOCK(0x8012AAFC, 3);
-                    self->slide_phase() = sliding;
+                    record->slide_phase() = sliding;
                 } else {
                     BLOCK(0x8012AB08, 1);
-                    self->slide_phase() = idle;
+                    record->slide_phase() = idle;
                 }
                 JOIN(0x8012AB0C, 4);
                 CALL(resident_80074590(stand_call, 0, 0), 0x8012AB1C, 3);
-                self->flags() = ActorFlag::active;
+                record->kind_active_byte() = ActorFlag::active;
                 goto exit;
             }
             BLOCK(0x8012AB28, 4);
-            if (self->byte_01()) {
+            if (record->byte_01()) {
                 BLOCK(0x8012AB38, 2);
-                CALL(spawn_kind_3_or_5(self, 0), 0x8012AB40, 3);
-                CALL(spawn_kind_3_or_5(self, 1), 0x8012AB4C, 3);
-                CALL(spawn_kind_3_or_5(self, 2), 0x8012AB58, 4);
+                CALL(spawn_kind_3_or_5(record, 0), 0x8012AB40, 3);
+                CALL(spawn_kind_3_or_5(record, 1), 0x8012AB4C, 3);
+                CALL(spawn_kind_3_or_5(record, 2), 0x8012AB58, 4);
                 CALL(resident_80074590(end_call, 0, 0), 0x8012AB68);
             }
             BLOCK(0x8012AB68, 6);
-            self->countdown() = countdown_runs;
-            ++self->step_06();
+            record->countdown() = countdown_runs;
+            ++record->step_06();
             goto exit;
         }
         JOIN(0x8012AA84, 2);
@@ -75,30 +75,30 @@ Answer hit_response() {
             goto exit;
         }
         BLOCK(0x8012AB80, 8);
-        left = self->countdown() = s16(self->countdown() - 1);
-        if (left == 0) {
+        t = record->countdown() = s16(record->countdown() - 1);
+        if (t == 0) {
             BLOCK(0x8012ABA0, 4);
-            companion = self->parent();
+            companion = record->companion_record();
             if (companion) {
                 BLOCK(0x8012ABB0, 2);
                 companion->state() = 0;
                 companion->main_state() = Life::state_2;
             }
             BLOCK(0x8012ABE4, 2);
-            self->main_state() = BlockMainState::ending;
+            record->main_state() = BlockMainState::ending;
             goto exit;
         }
         BLOCK(0x8012ABB8, 3);
-        if (left < 2) {
+        if (t < 2) {
             BLOCK(0x8012ABC4, 2);
-            offset = narrow_offset;
+            m = narrow_offset;
         } else {
             BLOCK(0x8012ABCC, 1);
-            offset = wide_offset;
+            m = wide_offset;
         }
         JOIN(0x8012ABD0, 5);
-        self->shake_offset() = offset;
-        if (self->countdown() & 1) self->shake_offset() = -offset;
+        record->shake_offset() = m;
+        if (record->countdown() & 1) record->shake_offset() = -m;
     exit:
         BLOCK(0x8012ABEC, 4);
         return frame.ret();

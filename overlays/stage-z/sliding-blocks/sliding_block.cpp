@@ -32,6 +32,13 @@ enum Placement : u8 {
     placement_count
 };
 
+/// Main states of the block.
+struct BlockState {
+    enum : u8 { set_up, running, re_arm, final_state };
+};
+
+/// From this value of progress byte 0x800BF9C5 on, the set-up takes placement 3.
+constexpr u8 progress_4 = 4;
 /// The value of progress byte 0x800BF9C5 that sub-state 4 waits for. The byte places the block at every later set-up: 0
 /// before it was moved, 1 after it dropped from placement 0, 2 after it reached placement 2 from placement 1.
 constexpr u8 awaited_progress = 6;
@@ -39,102 +46,102 @@ constexpr u8 awaited_progress = 6;
 constexpr Table<u32> placement_cases{0x80109DA8};
 constexpr Array<PlacementEntry> places{0x8013F170};
 constexpr Table<s16> colour_rows{0x8013F188};
-constexpr Table<u16> colour_waits{0x8013F1A0};
+constexpr Table<u16> colour_durations{0x8013F1A0};
 constexpr int colour_count = 12, colour_base_row = 189, colour_column = 47;
 
-constexpr int set_up_argument = 12, set_up_id = 58, progress_4_set_up_id = 49, progress_4_kind = 31,
-              part_byte_3F_value = 50;
-constexpr u16 progress_4_part_half_0A = 0x0800;
-constexpr u8 block_zone = 8, flag_0D_08 = 0x08, flags_0D_value = 4;
-constexpr s16 drop_end_y = -8100, slide_end_y = -6349, flags_0D_below_z = 7400;
-constexpr int call_50 = 50, call_50_second = -5, value_136 = 136;
+constexpr int set_up_argument = 12, set_up_id = 58, progress_4_set_up_id = 49, progress_4_byte_02 = 31,
+              linked_byte_3F_value = 50;
+constexpr u16 progress_4_linked_half_0A = 0x0800;
+constexpr u8 block_zone = 8, bit_0D_08 = 0x08, byte_0D_value = 4;
+constexpr s16 drop_end_y = -8100, slide_end_y = -6349, byte_0D_below_z = 7400;
+constexpr int call_50 = 50, call_50_a1 = -5, value_136 = 136;
 constexpr u8 byte_1EC_8 = 8;  // into main_actor +0x1EC
 
-constexpr Ref<SlidingBlockRecord> self{s1};
-constexpr Int one{s0}, answer{v0}, progress{v1};
+constexpr Ref<SlidingBlockRecord> record{s1};
+constexpr Int one{s0}, answer{v0}, B{v1};
 
-void place_at(s32 entry, s32 reach, s32 width, s32 top, s32 height) {
+void place_at(s32 entry, s32 extent_80, s32 extent_82, s32 extent_84, s32 extent_86) {
     const Ptr<PlacementEntry> place = places[entry];
-    self->x() = place->x();
-    self->y() = place->y();
-    self->z() = place->z();
-    set_extents(self, reach, width, top, height);
+    record->x() = place->x();
+    record->y() = place->y();
+    record->z() = place->z();
+    set_extents(record, extent_80, extent_82, extent_84, extent_86);
 }
 
-/// Shows the colour of the cycle's current entry, and answers how long it lasts.
-u16 show_colour() {
-    const s16 index = self->colour_index();
-    self->colour() = ((colour_rows[index] + colour_base_row) << 6) | colour_column;
-    return colour_waits[index];
+/// Stores the colour value of the cycle's current entry in +0x5C, and answers the entry's duration.
+u16 store_colour() {
+    const s16 index = record->colour_index();
+    record->colour() = ((colour_rows[index] + colour_base_row) << 6) | colour_column;
+    return colour_durations[index];
 }
 
 Answer set_up() {
     SECTION(0x8012B268) {
         BLOCK(0x8012B268, 5);
-        if (progress_800BF9C5 >= awaiting_progress_6) {
+        if (progress_800BF9C5 >= progress_4) {
             BLOCK(0x8012B27C, 3);
-            CALL(resident_80051B70(self, set_up_argument, progress_4_set_up_id), 0x8012B288, 2);
+            CALL(resident_80051B70(record, set_up_argument, progress_4_set_up_id), 0x8012B288, 2);
             if (answer) return done();
             BLOCK(0x8012B290, 3);
-            self->linked_record_C0(0)->half_0A() = progress_4_part_half_0A;
+            record->linked_record_C0(0)->half_0A() = progress_4_linked_half_0A;
             goto placed;
         }
         BLOCK(0x8012B29C, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012B2A8, 2);
+        CALL(resident_80051B70(record, set_up_argument, set_up_id), 0x8012B2A8, 2);
         if (answer) return done();
         BLOCK(0x8012B2B0, 4);
-        self->flags_0D() = self->flags_0D() | flag_0D_08;
+        record->byte_0D() = record->byte_0D() | bit_0D_08;
     placed:
         BLOCK(0x8012B2C0, 16);
-        self->kind_active_byte() = ActorFlag::active;
-        self->zone() = block_zone;
-        ++self->main_state();
-        self->variant() = self->variant() | BlockVariant::no_ground_break;
-        progress = progress_800BF9C5;
-        if (progress == 0) {
+        record->kind_active_byte() = ActorFlag::active;
+        record->zone() = block_zone;
+        ++record->main_state();
+        record->kind_byte() = record->kind_byte() | KindByte::no_ground_break;
+        B = progress_800BF9C5;
+        if (B == 0) {
             BLOCK(0x8012B300, 20);
-            self->placement_sub_state() = awaiting_slide;
-            self->byte_28() = self->byte_28() & 0x7F;
+            record->placement_sub_state() = awaiting_slide;
+            record->byte_28() = record->byte_28() & 0x7F;
             place_at(0, 159, 318, 160, 320);
             goto common;
         }
         BLOCK(0x8012B350, 3);
-        if (progress == 1) {
+        if (B == 1) {
             BLOCK(0x8012B35C, 18);
-            self->placement_sub_state() = slide_from_placement_1;
+            record->placement_sub_state() = slide_from_placement_1;
             place_at(1, 159, 318, 160, 320);
             goto common;
         }
         BLOCK(0x8012B3A4, 5);
-        if (progress < awaiting_progress_6) {
+        if (B < progress_4) {
             BLOCK(0x8012B3B8, 18);
-            self->placement_sub_state() = resting;
+            record->placement_sub_state() = resting;
             place_at(2, 159, 318, 160, 320);
             goto common;
         }
         BLOCK(0x8012B400, 19);
-        self->placement_sub_state() = awaiting_progress_6;
-        self->kind() = progress_4_kind;
+        record->placement_sub_state() = awaiting_progress_6;
+        record->byte_02() = progress_4_byte_02;
         place_at(3, 56, 112, 320, 320);
     common:
         BLOCK(0x8012B44C, 11);
-        self->fall() = 0;
-        self->slide_flags() = 0;
-        self->landing() = 0;
-        self->speed() = 0;
-        self->phase_timer() = 0;
-        self->colour_index() = 0;
-        self->colour_countdown() = 0;
-        CALL(resident_8004766C(self), 0x8012B478, 2);
-        CALL(resident_80049760(self), 0x8012B480, 10);
-        self->byte_BE() = 0;
-        self->ground_reference() = scratch_1F8001A0;
-        self->half_62() = scratch_1F8001A2;
-        CALL(resident_8004130C(self, 0), 0x8012B4A8, 8);
-        self->half_54() = 0;
-        self->half_58() = self->half_62();
-        self->linked_record_C0(0)->byte_3F() = part_byte_3F_value;
-        CALL(resident_800517F8(self), 0x8012B4C8, 2);
+        record->fall_accumulator() = 0;
+        record->slide_flags() = 0;
+        record->landing() = 0;
+        record->speed() = 0;
+        record->phase_timer() = 0;
+        record->colour_index() = 0;
+        record->colour_countdown() = 0;
+        CALL(resident_8004766C(record), 0x8012B478, 2);
+        CALL(resident_80049760(record), 0x8012B480, 10);
+        record->byte_BE() = 0;
+        record->ground_reference() = scratch_1F8001A0;
+        record->half_62() = scratch_1F8001A2;
+        CALL(resident_8004130C(record, 0), 0x8012B4A8, 8);
+        record->half_54() = 0;
+        record->half_58() = record->half_62();
+        record->linked_record_C0(0)->byte_3F() = linked_byte_3F_value;
+        CALL(resident_800517F8(record), 0x8012B4C8, 2);
         return done();
     }
 }
@@ -144,73 +151,73 @@ Answer run_placement() {
 
     SECTION(0x8012B4D0) {
         BLOCK(0x8012B4D0, 5);
-        placement = self->placement_sub_state();
+        placement = record->placement_sub_state();
         if (word(placement) >= placement_count) return done();
         BLOCK(0x8012B4E4, 7);
         JUMP(placement_cases[placement])
         CASE(0x8012B500, 2) {
-            CALL(resident_8007778C(self), 0x8012B508, 2);
-            CALL(push_if_in_current_zone(self), 0x8012B510, 2);
+            CALL(resident_8007778C(record), 0x8012B508, 2);
+            CALL(push_if_in_current_zone(record), 0x8012B510, 2);
             if (!answer) return done();
             BLOCK(0x8012B518, 2);
-            CALL(slide(self), 0x8012B520, 4);
-            if (self->slide_phase() != 2) return done();
+            CALL(slide(record), 0x8012B520, 4);
+            if (record->slide_phase() != 2) return done();
             BLOCK(0x8012B530, 9);
             object_gate_byte = object_gate_2;
             progress_800BF841 = 1;
             record_800E8008->byte_64() = byte_1EC_8;
             one = 1;
-            CALL(resident_8006CBA8(self->position()), 0x8012B554, 2);
-            self->placement_sub_state() = one;
+            CALL(resident_8006CBA8(record->position()), 0x8012B554, 2);
+            record->placement_sub_state() = one;
         }
         CASE(0x8012B55C, 2) {
-            CALL(resident_8007778C(self), 0x8012B564, 2);
-            CALL(push_if_in_current_zone(self), 0x8012B56C, 2);
-            CALL(slide(self), 0x8012B574, 2);
-            CALL(resident_8006CBA8(self->position()), 0x8012B57C, 5);
-            if (self->z() < flags_0D_below_z) {
+            CALL(resident_8007778C(record), 0x8012B564, 2);
+            CALL(push_if_in_current_zone(record), 0x8012B56C, 2);
+            CALL(slide(record), 0x8012B574, 2);
+            CALL(resident_8006CBA8(record->position()), 0x8012B57C, 5);
+            if (record->z() < byte_0D_below_z) {
                 BLOCK(0x8012B590, 1);
-                self->flags_0D() = flags_0D_value;
+                record->byte_0D() = byte_0D_value;
             }
             JOIN(0x8012B594, 5);
-            if (self->y() >= drop_end_y) {
+            if (record->y() >= drop_end_y) {
                 BLOCK(0x8012B5A8, 9);
                 progress_800BF9C5 = 1;
                 object_gate_byte = 0;
                 progress_800BF841 = 0;
                 record_800E8008->byte_64() = 0;
-                self->main_state() = Life::ending;
+                record->main_state() = BlockState::final_state;
             }
         }
         CASE(0x8012B5CC, 4) {
-            self->byte_01() = 1;
-            CALL(resident_80077EBC(self), 0x8012B5DC, 2);
-            CALL(slide(self), 0x8012B5E4, 5);
-            if (self->y() >= slide_end_y) {
+            record->byte_01() = 1;
+            CALL(resident_80077EBC(record), 0x8012B5DC, 2);
+            CALL(slide(record), 0x8012B5E4, 5);
+            if (record->y() >= slide_end_y) {
                 BLOCK(0x8012B5F8, 16);
                 progress_800BF9C5 = 2;
-                self->placement_sub_state() = resting;
+                record->placement_sub_state() = resting;
                 {
                     const Ptr<PlacementEntry> place = places[2];
-                    self->x() = place->x();
-                    self->y() = place->y();
-                    self->z() = place->z();
+                    record->x() = place->x();
+                    record->y() = place->y();
+                    record->z() = place->z();
                 }
-                CALL(resident_80074590(call_50, call_50_second, 0), 0x8012B638, 2);
+                CALL(resident_80074590(call_50, call_50_a1, 0), 0x8012B638, 2);
             }
         }
         CASE(0x8012B640, 4) {
-            self->byte_01() = 1;
-            CALL(resident_80077EBC(self), 0x8012B650, 2);
+            record->byte_01() = 1;
+            CALL(resident_80077EBC(record), 0x8012B650, 2);
         }
         CASE(0x8012B658, 4) {
-            self->byte_01() = 1;
-            CALL(resident_80077EBC(self), 0x8012B668, 5);
+            record->byte_01() = 1;
+            CALL(resident_80077EBC(record), 0x8012B668, 5);
             if (progress_800BF9C5 == awaited_progress) {
                 BLOCK(0x8012B67C, 3);
                 CALL(resident_8004D4C4(value_136, 1), 0x8012B688, 2);
-                CALL(resident_8004B0D8(self), 0x8012B690, 2);
-                self->main_state() = Life::ending;
+                CALL(resident_8004B0D8(record), 0x8012B690, 2);
+                record->main_state() = BlockState::final_state;
             }
         }
         END_JUMP_WITH_WORD
@@ -224,73 +231,73 @@ Answer sliding_block() {
 
     ROUTINE(0x8012B210, 9) {
         frame.open();
-        self = a0;
-        main_state = self->main_state();
-        if (main_state != Life::running) {
+        record = a0;
+        main_state = record->main_state();
+        if (main_state != BlockState::running) {
             RUN(0x8012B234, 0x8012B258, section::pass_tree_of_three(main_state));
             SELECT(main_state)
-            WHEN(Life::set_up) RUN(0x8012B268, 0x8012B4C8, set_up());
-            WHEN(Life::state_2) {
+            WHEN(BlockState::set_up) RUN(0x8012B268, 0x8012B4C8, set_up());
+            WHEN(BlockState::re_arm) {
                 BLOCK(0x8012B73C, 6);
-                self->kind_active_byte() = ActorFlag::active;
-                self->main_state() = Life::running;
-                self->slide_phase() = 0;
-                self->sub_state() = 0;
-                CALL(resident_8007778C(self), 0x8012B754, 2);
-                CALL(push_if_in_current_zone(self), 0x8012B75C, 2);
-                CALL(resident_800517F8(self), 0x8012B764, 6);
-                self->slide_flags() = 0;
-                self->landing() = 0;
-                self->speed() = 0;
-                if ((wait = self->colour_countdown()) != 0) {
+                record->kind_active_byte() = ActorFlag::active;
+                record->main_state() = BlockState::running;
+                record->slide_phase() = 0;
+                record->byte_06() = 0;
+                CALL(resident_8007778C(record), 0x8012B754, 2);
+                CALL(push_if_in_current_zone(record), 0x8012B75C, 2);
+                CALL(resident_800517F8(record), 0x8012B764, 6);
+                record->slide_flags() = 0;
+                record->landing() = 0;
+                record->speed() = 0;
+                if ((wait = record->colour_countdown()) != 0) {
                     wait = wait - 1;
                 } else {
                     BLOCK(0x8012B77C, 9);
-                    index = s16(self->colour_index() + 1);
-                    self->colour_index() = index;
+                    index = s16(record->colour_index() + 1);
+                    record->colour_index() = index;
                     if (index >= colour_count) {
                         BLOCK(0x8012B7A0, 1);
-                        self->colour_index() = 0;
+                        record->colour_index() = 0;
                     }
                     JOIN(0x8012B7A4, 17);
-                    wait = show_colour();
+                    wait = store_colour();
                 }
                 JOIN(0x8012B7E8, 2);
-                self->colour_countdown() = wait;
+                record->colour_countdown() = wait;
                 JOIN(0x8012B7F0, 4);
-                CALL(resident_80074590(call_50, call_50_second, 0), 0x8012B800, 2);
+                CALL(resident_80074590(call_50, call_50_a1, 0), 0x8012B800, 2);
             }
-            WHEN(Life::ending) {
+            WHEN(BlockState::final_state) {
                 BLOCK(0x8012B260, 2);
                 BLOCK(0x8012B808, 2);
-                CALL(resident_8007A624(self), 0x8012B810);
+                CALL(resident_8007A624(record), 0x8012B810);
             }
             goto exit;
         }
         RUN(0x8012B4D0, 0x8012B690, run_placement());
         BLOCK(0x8012B698, 4);
-        if (self->byte_01()) {
+        if (record->byte_01()) {
             BLOCK(0x8012B6A8, 2);
-            CALL(resident_800517F8(self), 0x8012B6B0, 4);
-            if ((wait = self->colour_countdown()) != 0) {
+            CALL(resident_800517F8(record), 0x8012B6B0, 4);
+            if ((wait = record->colour_countdown()) != 0) {
                 wait = wait - 1;
             } else {
                 BLOCK(0x8012B6C0, 9);
-                index = s16(self->colour_index() + 1);
-                self->colour_index() = index;
+                index = s16(record->colour_index() + 1);
+                record->colour_index() = index;
                 if (index >= colour_count) {
                     BLOCK(0x8012B6E4, 1);
-                    self->colour_index() = 0;
+                    record->colour_index() = 0;
                 }
                 JOIN(0x8012B6E8, 17);
-                wait = show_colour();
+                wait = store_colour();
             }
             JOIN(0x8012B72C, 1);
-            self->colour_countdown() = wait;
+            record->colour_countdown() = wait;
         }
         JOIN(0x8012B730, 3);
-        self->slide_flags() = 0;
-        self->landing() = 0;
+        record->slide_flags() = 0;
+        record->landing() = 0;
     exit:
         BLOCK(0x8012B810, 5);
         return frame.ret();

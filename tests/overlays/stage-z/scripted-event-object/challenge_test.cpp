@@ -7,8 +7,8 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), next_companion = record(2);
 constexpr Place step = self.u8(7), frames = self.u16(0x40), current_companion = self.u32(0x14);
-constexpr Place actor_byte_2A = mem.u8(0x800E7EAA), actor_z = mem.s16(0x800E7EB6), actor_state = mem.u8(0x800E7E84),
-                actor_byte_61 = mem.u8(0x800E7EE1);
+constexpr Place main_actor_byte_2A = mem.u8(0x800E7EAA), main_actor_z = mem.s16(0x800E7EB6),
+                main_actor_state = mem.u8(0x800E7E84), main_actor_byte_61 = mem.u8(0x800E7EE1);
 constexpr Place countdown = mem.u32(0x800BF858), finish = mem.u8(0x800BF9C9), challenge_state = mem.u8(0x800BF9C3),
                 held = mem.u8(0x800BF841), cursor = mem.u8(0x800BF808), byte_80F = mem.u8(0x800BF80F),
                 gate = mem.u8(0x1F800137);
@@ -18,10 +18,10 @@ constexpr Address resident_8007E038 = 0x8007E038, spawn_answering = 0x80132874, 
 Values at(u32 routine) { return {{step, 3}, {mem.u32(0x80109B1C + 12), routine}}; }
 
 TEST(Challenge, KeepsTheMainActorFromStayingBelowTheLeastZ) {
-    play({"stage-z-01", 0x801211C8, {self}, {{step, 11}, {actor_byte_2A, 12}}},
-         {{"below the least z", {actor_z, 17000}, {}, {}, only({actor_z, 17048})},
-          {"past it", {actor_z, 17048}, {}, {}, only()},
-          {"byte +0x2A not 12", {{actor_byte_2A, 11}, {actor_z, 5}}, {}, {}, only()}});
+    play({"stage-z-01", 0x801211C8, {self}, {{step, 11}, {main_actor_byte_2A, 12}}},
+         {{"below the least z", {main_actor_z, 17000}, {}, {}, only({main_actor_z, 17048})},
+          {"past it", {main_actor_z, 17048}, {}, {}, only()},
+          {"byte +0x2A not 12", {{main_actor_byte_2A, 11}, {main_actor_z, 5}}, {}, {}, only()}});
 }
 
 TEST(Challenge, SpawnsItsCompanions) {
@@ -42,14 +42,14 @@ TEST(Challenge, SpawnsItsCompanions) {
            {spawn_answering, next_companion},
            {{spawn_answering, self, 2, with({{companion.u8(4), 2}, {step, 4}})}},
            only({{frames, 0}, {companion.u8(4), 2}, {step, 4}, {current_companion, next_companion}})},
-          {"the main actor's main state 2", at(0x801212BC) + Values{{actor_state, 2}}, {}, {}, only()},
+          {"the main actor's main state 2", at(0x801212BC) + Values{{main_actor_state, 2}}, {}, {}, only()},
           {"the main actor's main state 1",
-           at(0x801212BC) + Values{{actor_state, 1}, {current_companion, companion}},
+           at(0x801212BC) + Values{{main_actor_state, 1}, {current_companion, companion}},
            {spawn_answering, next_companion},
            {{spawn_answering, self, 3}},
            only({{frames, 30}, {step, 4}, {companion.u8(4), 3}, {current_companion, next_companion}})},
           {"main state 1 without a companion",
-           at(0x801212BC) + Values{{actor_state, 1}},
+           at(0x801212BC) + Values{{main_actor_state, 1}},
            {},
            {{spawn_answering, self, 3}},
            only({{frames, 30}, {step, 4}})}});
@@ -70,7 +70,7 @@ TEST(Challenge, RunsTheCountdown) {
            {{spawn_answering, self, 0, with({challenge_state, 1})}},
            only({{challenge_state, 1}, {frames, 120}, {step, 4}})},
           {"held", {{countdown, 60}, {held, 1}}, {}, {}, only()},
-          {"held by the main actor's +0x61", {{countdown, 60}, {actor_byte_61, 1}}, {}, {}, only()},
+          {"held by the main actor's +0x61", {{countdown, 60}, {main_actor_byte_61, 1}}, {}, {}, only()},
           {"held by the gate", {{countdown, 60}, {gate, 2}}, {}, {}, only()},
           {"cue at 60, a1 30", {countdown, 60}, {}, {{resident_80074590, 18, 30, 30}}, only({countdown, 59})},
           {"cue at 120, a1 20", {countdown, 120}, {}, {{resident_80074590, 18, 20, 30}}, only({countdown, 119})},
@@ -88,7 +88,7 @@ TEST(Challenge, ReadsItsStepAndItsFramesOnce) {
          {{.name = "the step, for its bound and its table word",
            .given = at(0x80100000),
            .exit = 0x80100000,
-           .accesses = {etc, load(actor_byte_2A), load(step, 3), load(mem.u32(0x80109B1C + 12))}},
+           .accesses = {etc, load(main_actor_byte_2A), load(step, 3), load(mem.u32(0x80109B1C + 12))}},
           {.name = "the frames of a wait, counted down without reading them back",
            .given = at(0x80121268) + Values{{frames, 2}},
            .accesses = {etc, load(step, 3), load(mem.u32(0x80109B1C + 12)), load(frames, 2), store(frames, 1)}},

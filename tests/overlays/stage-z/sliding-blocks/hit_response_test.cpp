@@ -1,4 +1,4 @@
-// A hit on a breakable block: it stands again, or breaks and counts down before it ends.
+// A hit on a breakable block: it stands again, or it ends after a countdown.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -9,7 +9,7 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590
 constexpr Place step = self.u8(6), damage = self.u8(7), total = self.u16(0x64), countdown = self.u16(0x40);
 constexpr Place offset_58 = self.u16(0x58);
 
-TEST(HitResponse, StandsAgainOrBreaks) {
+TEST(HitResponse, StandsAgainOrEnds) {
     const Scene scene{"stage-z-01", 0x8012AA64, {self}, {{self.u32(0xC0), part}, {damage, 1}}};
     const Calls end_calls{{spawn_kind_3_or_5, self, 0},
                           {spawn_kind_3_or_5, self, 1},

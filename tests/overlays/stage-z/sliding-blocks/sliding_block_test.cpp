@@ -4,7 +4,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
+constexpr Record self = record(0), linked = record(1);
 constexpr Address resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
                   resident_8004130C = 0x8004130C;
 constexpr Address resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, push_if_in_current_zone = 0x8012B118,
@@ -21,7 +21,7 @@ const Values tables{{mem.u32(0x80109DA8), {0x8012B500, 0x8012B55C, 0x8012B5CC, 0
                     {mem.u16(0x8013F1A0), {30, 40, 50}}};
 
 TEST(SlidingBlock, IsPlacedByProgressByte800BF9C5) {
-    const Scene scene{"stage-z-01", 0x8012B210, {self}, {tables, {self.u32(0xC0), part}, {self.u8(0x28), 0x80}}};
+    const Scene scene{"stage-z-01", 0x8012B210, {self}, {tables, {self.u32(0xC0), linked}, {self.u8(0x28), 0x80}}};
     const Calls rest{
         {resident_8004766C, self}, {resident_80049760, self}, {resident_8004130C, self, 0}, {resident_800517F8, self}};
     play(
@@ -41,7 +41,7 @@ TEST(SlidingBlock, IsPlacedByProgressByte800BF9C5) {
            {self.s16(0x32), 2},
            {self.s16(0x36), 3},
            {self.u16(0x80), {159, 318, 160, 320}},
-           {part.u8(0x3F), 50}}},
+           {linked.u8(0x3F), 50}}},
          {"progress 1",
           {progress, 1},
           {},
@@ -56,7 +56,7 @@ TEST(SlidingBlock, IsPlacedByProgressByte800BF9C5) {
            {self.u8(2), 31},
            {self.s16(0x2E), 10},
            {self.u16(0x80), {56, 112, 320, 320}},
-           {part.u16(0x0A), 0x800}}}});
+           {linked.u16(0x0A), 0x800}}}});
 }
 
 TEST(SlidingBlock, SlidesDropsAndRests) {
