@@ -473,14 +473,17 @@ struct Actor : Record {
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)
-    FIELD(s16, half_B8, 0xB8)    // where its role is not known
-    FIELD(s16, factor_B8, 0xB8)  // stage E's sets A and D (of D's partner): the first of three factor values
+    FIELD(s16, half_B8, 0xB8)         // where its role is not known
+    FIELD(s16, pulse_scale_B8, 0xB8)  // stage A's springy object: the pulse scale triple
+    FIELD(s16, factor_B8, 0xB8)       // stage E's sets A and D (of D's partner): the first of three factor values
     FIELD(s16, scale_y, 0xBA)
-    FIELD(s16, half_BA, 0xBA)    // where its role is not known
-    FIELD(s16, factor_BA, 0xBA)  // stage E's set D
+    FIELD(s16, half_BA, 0xBA)         // where its role is not known
+    FIELD(s16, pulse_scale_BA, 0xBA)  // stage A's springy object
+    FIELD(s16, factor_BA, 0xBA)       // stage E's set D
     FIELD(s16, scale_z, 0xBC)
-    FIELD(s16, half_BC, 0xBC)    // where its role is not known
-    FIELD(s16, factor_BC, 0xBC)  // stage E's set D
+    FIELD(s16, half_BC, 0xBC)         // where its role is not known
+    FIELD(s16, pulse_scale_BC, 0xBC)  // stage A's springy object
+    FIELD(s16, factor_BC, 0xBC)       // stage E's set D
 
     TABLE(Ptr<Part>, part, 0xC0)
     TABLE(Ptr<Part>, link_word, 0xC0)               // the link words, as stage G's object classes call them

@@ -47,6 +47,7 @@ struct Springy : Actor {
     FIELD(s16, variant_flag, 0x62)  // stage Z's second object: 1 in variant 82, 0 in variant 81
     // stage D's indexed actor: the form flag, as its set-up, end and sway call it: their variant
     FIELD(s16, variant_62, 0x62)
+    FIELD(s16, half_62, 0x62)  // where its role is not known
     FIELD(s16, rest_scale_x, 0x64)
     FIELD(s16, half_64, 0x64)       // where its role is not known
     FIELD(s16, first_target, 0x64)  // stage D's indexed actor: the target of the linked record's first value
@@ -55,6 +56,7 @@ struct Springy : Actor {
     FIELD(s16, second_target, 0x66)   // stage D's indexed actor: and of its second value
     FIELD(s16, releasing, 0x6C)       // the oscillation's cycle kind: 0 a press cycle, 1 a release cycle
     FIELD(s16, half_6C, 0x6C)         // where its role is not known
+    FIELD(s16, cycle_kind, 0x6C)      // stage A: CycleKind
     FIELD(s16, centre, 0x74)          // of the oscillating y scale
     FIELD(s16, half_76, 0x76)         // the shared swing's name for it
     FIELD(s16, sway_stage, 0x76)      // stage A
@@ -77,6 +79,8 @@ enum SwayStage { sway_idle, sway_starting, sway_swinging };
 /// The strength that the oscillation start is called with: 0 for a press cycle, 1 for a release cycle, or the
 /// rebound request's value.
 enum Strength { press, release, strength_2 };
+/// The cycle kind of the oscillation.
+enum CycleKind { press_cycle, release_cycle };
 /// Whether a hop adds its velocity to the swing value or subtracts it.
 enum HopMode { hop_none, hop_adding, hop_subtracting };
 

@@ -9,41 +9,41 @@ namespace {
 constexpr int velocity_step = 8, velocity_limit = -32;  // below the limit the hop ends
 
 /// Ends the hop with the swing value at rest; the drawn part's address stays in v0.
-void end_hop(Ref<Springy> self) {
+void end_hop(Ref<Springy> object) {
     constexpr Ref<DrawnPart> drawn_part{v0};
-    drawn_part = self->drawn_part();
-    self->hop_mode() = hop_none;
+    drawn_part = object->drawn_part();
+    object->hop_mode() = hop_none;
     drawn_part->swing() = 0;
 }
 
 /// Moves the swing value by a velocity that falls off every frame; an event cuts the hop short. The exit shows the
 /// velocity as it was loaded in a0 and the event byte, or the drawn part's address, in v0.
 Answer hop() {
-    constexpr Ref<Springy> self{a1};
+    constexpr Ref<Springy> object{a1};
     constexpr Int mode{v1}, moved{v0};
     constexpr Ref<DrawnPart> drawn_part{v1};  // once the mode has been tested
-    constexpr Var<u16> swing{v0}, velocity{a0}, slower{v0};
+    constexpr Var<u16> swing{v0}, velocity{a0}, velocity_again{v0};
     constexpr Ref<DrawnPart> drawn_part_again{v0};
     constexpr Var<s16> velocity_now{v0};
     constexpr Var<u8> event{v0};
 
     STORES(0x8011CAF0, 0x8011CB08, 0x8011CB2C, 0x8011CB30, 0x8011CB48, 0x8011CB4C);
     ROUTINE(0x8011CA98, 5) {
-        self = a0;
-        mode = self->hop_mode();
+        object = a0;
+        mode = object->hop_mode();
         PASS(0x8011CAAC, 3, mode != hop_adding);
         PASS(0x8011CAB8, 2, mode != hop_adding && mode != hop_subtracting);
         SELECT(mode)
         WHEN(hop_adding) {
             BLOCK(0x8011CAC0, 6);
-            drawn_part = self->drawn_part();
+            drawn_part = object->drawn_part();
             swing = drawn_part->swing();
             velocity = drawn_part->hop_velocity();
             moved = swing + velocity;
         }
         WHEN(hop_subtracting) {
             BLOCK(0x8011CAD8, 6);
-            drawn_part = self->drawn_part();
+            drawn_part = object->drawn_part();
             swing = drawn_part->swing();
             velocity = drawn_part->hop_velocity();
             moved = swing - velocity;
@@ -52,21 +52,21 @@ Answer hop() {
 
         JOIN(0x8011CAF0, 14);
         drawn_part->swing() = moved;
-        drawn_part = self->drawn_part();
-        slower = drawn_part->hop_velocity();
-        drawn_part->hop_velocity() = slower - velocity_step;
-        drawn_part_again = self->drawn_part();
+        drawn_part = object->drawn_part();
+        velocity_again = drawn_part->hop_velocity();
+        drawn_part->hop_velocity() = velocity_again - velocity_step;
+        drawn_part_again = object->drawn_part();
         velocity_now = drawn_part_again->hop_velocity();
         if (velocity_now < velocity_limit) {
             BLOCK(0x8011CB28, 3);
-            end_hop(self);
+            end_hop(object);
         }
     check_event:
         JOIN(0x8011CB34, 4);
-        event = self->event();
+        event = object->event();
         if (event) {
             BLOCK(0x8011CB44, 3);
-            end_hop(self);
+            end_hop(object);
         }
         JOIN(0x8011CB50, 2);
         return ret();

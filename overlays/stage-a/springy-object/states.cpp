@@ -20,46 +20,54 @@ enum HalfSwing { growing_x, growing_y };
 constexpr int pulse_interval = 16, pulse_count = 8, least_y_scale_step = 32, main_actor_y_step = 5;
 
 constexpr Frame frame{24, 16, s0, ra};
-constexpr Ref<Springy> self{s0};
+constexpr Ref<Springy> object{s0};
 constexpr Var<u16> in_contact{v0};
 
-void take_next_pulse(Array<MatrixRow> pulses) {
-    const s16 index = self->pulse_index();
-    self->scale_x() = pulses[index]->x();
-    self->scale_y() = pulses[index]->y();
-    const u16 next = self->pulse_index() + 1;
-    const u16 z = pulses[index]->z();
-    self->pulse_index() = next & (pulse_count - 1);
-    self->scale_z() = z;
+/// An entry of the pulse table: the three halves of the pulse scale triple.
+struct PulseEntry : Record {
+    static constexpr u32 size = 6;
+    FIELD(s16, half_0, 0)
+    FIELD(s16, half_2, 2)
+    FIELD(s16, half_4, 4)
+};
+
+void take_next_pulse(Array<PulseEntry> pulses) {
+    const s16 index = object->pulse_index();
+    object->pulse_scale_B8() = pulses[index]->half_0();
+    object->pulse_scale_BA() = pulses[index]->half_2();
+    const u16 next = object->pulse_index() + 1;
+    const u16 half_4 = pulses[index]->half_4();
+    object->pulse_index() = next & (pulse_count - 1);
+    object->pulse_scale_BC() = half_4;
 }
 
 void begin_press() {
-    self->sub_state() = growing_x;
-    self->releasing() = false;
+    object->sub_state() = growing_x;
+    object->cycle_kind() = press_cycle;
 }
 
 void begin_release() {
-    self->sub_state() = growing_y;
-    self->releasing() = true;
+    object->sub_state() = growing_y;
+    object->cycle_kind() = release_cycle;
 }
 
 /// Each scale takes the drawn part's address afresh, then its step, then the scale.
 void squash(int direction) {
-    Ptr<DrawnPart> drawn_part = self->drawn_part();
-    const s32 x_scale_step = self->x_scale_step();
+    Ptr<DrawnPart> drawn_part = object->drawn_part();
+    const s32 x_scale_step = object->x_scale_step();
     drawn_part->scale_x() = drawn_part->scale_x() + direction * x_scale_step;
-    drawn_part = self->drawn_part();
-    const s32 y_scale_step = self->y_scale_step();
+    drawn_part = object->drawn_part();
+    const s32 y_scale_step = object->y_scale_step();
     drawn_part->scale_y() = drawn_part->scale_y() - direction * y_scale_step;
 }
 
 /// Whether the y scale has passed the end of its swing, which it leaves in `bound`. The centre and the amplitude are
 /// read signed for the test, then again for the bound that it is clamped to.
 bool passed_bound(int direction, Ref<DrawnPart> drawn_part, Int bound) {
-    const s16 centre = self->centre(), amplitude = self->amplitude();
-    drawn_part = self->drawn_part();
+    const s16 centre = object->centre(), amplitude = object->amplitude();
+    drawn_part = object->drawn_part();
     const s32 y = u16(drawn_part->scale_y());
-    const u16 amplitude_again = self->amplitude(), centre_again = self->centre();
+    const u16 amplitude_again = object->amplitude(), centre_again = object->centre();
     bound = centre_again + direction * amplitude_again;
     const bool passed = direction < 0 ? y < centre - amplitude : centre + amplitude < y;
     // The last half read again stays in a0; v1 keeps the test going down, the amplitude going up.
@@ -75,8 +83,8 @@ bool passed_bound(int direction, Ref<DrawnPart> drawn_part, Int bound) {
 
 /// Answers the y-scale step as the test reads it, signed, and leaves it less one in `smaller` from a second read.
 s32 y_scale_step_and_less(Var<u16> smaller) {
-    const s16 step = self->y_scale_step();
-    smaller = u16(self->y_scale_step()) - 1;
+    const s16 step = object->y_scale_step();
+    smaller = u16(object->y_scale_step()) - 1;
     return step;
 }
 
@@ -84,50 +92,50 @@ s32 y_scale_step_and_less(Var<u16> smaller) {
 void restore_scale() {
     constexpr Ref<DrawnPart> drawn_part{v1};
     constexpr Var<u16> rest_scale{v0};
-    drawn_part = self->drawn_part();
-    rest_scale = self->rest_scale_x();
+    drawn_part = object->drawn_part();
+    rest_scale = object->rest_scale_x();
     drawn_part->scale_x() = rest_scale;
-    drawn_part = self->drawn_part();
-    rest_scale = self->rest_scale_y();
+    drawn_part = object->drawn_part();
+    rest_scale = object->rest_scale_y();
     drawn_part->scale_y() = rest_scale;
 }
 
-Answer rest(Steps steps, Array<MatrixRow> pulses) {
+Answer rest(Steps steps, Array<PulseEntry> pulses) {
     constexpr Int rest_sub_state{v1}, answer{v0};
 
     STORES(0x8011C14C, 0x8011C154, 0x8011C184, 0x8011C1A4, 0x8011C1DC, 0x8011C1F8, 0x8011C21C, 0x8011C220, 0x8011C244,
            0x8011C248, 0x8011C24C);
     ROUTINE(0x8011C148, 8) {
         frame.open();
-        self = a0;
-        rest_sub_state = self->sub_state();
+        object = a0;
+        rest_sub_state = object->sub_state();
         PASS(0x8011C168, 2, rest_sub_state != counting_down);
         PASS(0x8011C170, 2, rest_sub_state > pulsing);
         SELECT(rest_sub_state)
         WHEN(counting_down) {
             BLOCK(0x8011C178, 7);
-            if (--self->timer() <= 0) {
+            if (--object->timer() <= 0) {
                 BLOCK(0x8011C194, 5);
-                ++self->sub_state();
+                ++object->sub_state();
             }
         }
         WHEN(pulsing) {
             BLOCK(0x8011C1A8, 5);
-            if (pacing_counter % pulse_interval == 0) {
+            if (scratch_1F80017C % pulse_interval == 0) {
                 BLOCK(0x8011C1BC, 26);
                 take_next_pulse(pulses);
             }
         }
         JOIN(0x8011C224, 2);
-        CALL(steps.contact_test(self), 0x8011C22C, 3);
+        CALL(steps.contact_test(object), 0x8011C22C, 3);
         // Only the answer's low half counts: it is shifted up, and a0 is readied in the delay slot.
         answer <<= 16;
-        a0 = self;
+        a0 = object;
         if (answer) {
             BLOCK(0x8011C238, 2);
-            CALL(steps.start_oscillation(self, press), 0x8011C240, 4);
+            CALL(steps.start_oscillation(object, press), 0x8011C240, 4);
             v0 = oscillating;
-            self->state() = v0;
+            object->state() = v0;
             begin_press();
         }
         JOIN(0x8011C250, 4);
@@ -141,7 +149,7 @@ Answer swing_scales(Int at_bound) {
     constexpr Ref<DrawnPart> drawn_part{a1};
 
     SECTION(0x8011C4DC) {
-        half_swing = self->sub_state();
+        half_swing = object->sub_state();
         at_bound = false;
         PASS(0x8011C4DC, 3, half_swing != growing_x);
         SELECT(half_swing)
@@ -176,29 +184,29 @@ Answer turn_back() {
 
     SECTION(0x8011C5BC) {
         BLOCK(0x8011C5BC, 8);
-        if ((self->amplitude() -= self->amplitude_step()) > 0) {
+        if ((object->amplitude() -= object->amplitude_step()) > 0) {
             BLOCK(0x8011C638, 4);
-            self->sub_state() = growing_y - self->sub_state();
+            object->sub_state() = growing_y - object->sub_state();
             return done(true);
         }
         BLOCK(0x8011C5DC, 8);
         {
-            const Ptr<DrawnPart> drawn_part = self->drawn_part();
-            centre = self->centre();
+            const Ptr<DrawnPart> drawn_part = object->drawn_part();
+            centre = object->centre();
             drawn_part->scale_y() = centre;
         }
         // The way out returns with the value it stored last in v0.
-        if (self->releasing()) {
+        if (object->cycle_kind() != press_cycle) {
             BLOCK(0x8011C5FC, 13);
             restore_scale();
             v0 = pulse_delay;
-            self->state() = at_rest;
-            self->sub_state() = counting_down;
-            self->timer() = v0;
+            object->state() = at_rest;
+            object->sub_state() = counting_down;
+            object->timer() = v0;
         } else {
             BLOCK(0x8011C630, 2);
             v0 = held;
-            self->state() = v0;
+            object->state() = v0;
         }
         return done(false);
     }
@@ -209,13 +217,13 @@ Answer turn_back() {
 Answer press_cycle_step(Steps steps) {
     SECTION(0x8011C658) {
         BLOCK(0x8011C658, 4);
-        if (self->rebound_request()) {
+        if (object->rebound_request()) {
             BLOCK(0x8011C6C4, 3);
-            CALL(steps.start_oscillation(self, self->rebound_request()), 0x8011C6D0, 5);
+            CALL(steps.start_oscillation(object, object->rebound_request()), 0x8011C6D0, 5);
             begin_release();
             return done();
         }
-        IF (AT(0x8011C668, 4, self->contact()), AND(0x8011C678, 4, self->sub_state() == growing_x),
+        IF (AT(0x8011C668, 4, object->contact()), AND(0x8011C678, 4, object->sub_state() == growing_x),
             AND(0x8011C688, 6, !byte_145_bit_0(main_actor)), AND(0x8011C6A0, 4, !main_actor->byte_164())) {
             BLOCK(0x8011C6B0, 5);
             main_actor->y() += main_actor_y_step;
@@ -234,7 +242,7 @@ Answer oscillate(Steps steps) {
            0x8011C6D4, 0x8011C6E0, 0x8011C704, 0x8011C718, 0x8011C71C, 0x8011C720, 0x8011C738);
     ROUTINE(0x8011C4BC, 8) {
         frame.open();
-        self = a0;
+        object = a0;
         RUN(0x8011C4DC, 0x8011C5B0, swing_scales(at_bound));
         JOIN(0x8011C5B4, 2);
         if (at_bound) {
@@ -242,13 +250,13 @@ Answer oscillate(Steps steps) {
             if (!passed()) goto finish;
         }
         JOIN(0x8011C648, 4);
-        if (self->releasing()) {
+        if (object->cycle_kind() != press_cycle) {
             BLOCK(0x8011C6E4, 2);
-            CALL(steps.contact_test(self), 0x8011C6EC, 3);
+            CALL(steps.contact_test(object), 0x8011C6EC, 3);
             if (in_contact) {
                 BLOCK(0x8011C6F8, 9);
                 restore_scale();
-                CALL(steps.start_oscillation(self, press), 0x8011C71C, 2);
+                CALL(steps.start_oscillation(object, press), 0x8011C71C, 2);
                 begin_press();
             }
         } else {
@@ -257,10 +265,10 @@ Answer oscillate(Steps steps) {
         JOIN(0x8011C724, 5);
         if (y_scale_step_and_less(smaller) > least_y_scale_step) {
             BLOCK(0x8011C738, 1);
-            self->y_scale_step() = smaller;
+            object->y_scale_step() = smaller;
         }
         JOIN(0x8011C73C, 2);
-        CALL(steps.update_size_values(self), 0x8011C744);
+        CALL(steps.update_size_values(object), 0x8011C744);
     finish:
         BLOCK(0x8011C744, 4);
         return frame.ret();
@@ -272,12 +280,12 @@ Answer stay_held(Routine start_oscillation) {
     STORES(0x8011C978, 0x8011C980, 0x8011C9A0, 0x8011C9A8, 0x8011C9B0);
     ROUTINE(0x8011C974, 8) {
         frame.open();
-        self = a0;
+        object = a0;
         // The contact byte is tested in v0, which a held object returns with.
-        if (!(v0 = self->contact())) {
+        if (!(v0 = object->contact())) {
             BLOCK(0x8011C994, 2);
-            CALL(start_oscillation(self, release), 0x8011C99C, 6);
-            self->state() = oscillating;
+            CALL(start_oscillation(object, release), 0x8011C99C, 6);
+            object->state() = oscillating;
             begin_release();
             v0 = true;  // the last value stored
         }

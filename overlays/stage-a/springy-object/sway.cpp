@@ -18,11 +18,11 @@ constexpr int strong_sway_bit = 0x80;  // in the event byte
 constexpr int strong_sway_speed = 512, ordinary_sway_speed = 384, start_acceleration = 8;
 constexpr int value_15 = 15;
 
-constexpr Ref<Springy> self{s0};
+constexpr Ref<Springy> object{s0};
 
 void set_speed_and_limit(int value) {
-    self->sway_speed() = value;
-    self->sway_limit() = value;
+    object->sway_speed() = value;
+    object->sway_limit() = value;
 }
 
 /// Takes the event byte and sets the sway going in the direction that resident_turn_direction gives.
@@ -31,13 +31,13 @@ Answer start_sway(OnceCall once_call) {
 
     SECTION(0x8011C2CC) {
         BLOCK(0x8011C2CC, 5);
-        if (self->event() & strong_sway_bit) {
+        if (object->event() & strong_sway_bit) {
             BLOCK(0x8011C2E0, 8);
             set_speed_and_limit(strong_sway_speed);
             s2 = progress_flags;
             if (once_call.made) goto call_80077768;
             BLOCK(0x8011C300, 3);
-            CALL(resident_8004CBD8(self, once_call.argument, 1), 0x8011C30C, 2);
+            CALL(resident_8004CBD8(object, once_call.argument, 1), 0x8011C30C, 2);
             once_call.made = true;
         } else {
             BLOCK(0x8011C314, 3);
@@ -46,24 +46,24 @@ Answer start_sway(OnceCall once_call) {
         JOIN(0x8011C320, 1);
     call_80077768:
         JOIN(0x8011C324, 6);
-        a1 = self->heading();
-        a0 = from_byte_angle(self->sway_direction());
-        self->sway_acceleration() = -start_acceleration;
+        a1 = object->heading();
+        a0 = from_byte_angle(object->sway_direction());
+        object->sway_acceleration() = -start_acceleration;
         CALL(resident_turn_direction(a0, a1, 1), 0x8011C33C, 2);
         if (turn_answer) {
             BLOCK(0x8011C344, 6);
-            reverse(self);
+            reverse(object);
         }
         JOIN(0x8011C35C, 5);
-        byte_01_value = self->byte_01();
-        self->event() = 0;
-        self->strong_sway() = true;
+        byte_01_value = object->byte_01();
+        object->event() = 0;
+        object->strong_sway() = true;
         if (byte_01_value) {
             BLOCK(0x8011C370, 4);
             CALL(resident_80074590(value_15, -5, 0), 0x8011C380);
         }
         BLOCK(0x8011C380, 5);
-        ++self->sway_stage();
+        ++object->sway_stage();
         return done();
     }
 }
@@ -81,29 +81,29 @@ Answer sway(OnceCall once_call) {
            0x8011C4A0);
     ROUTINE(0x8011C260, 11) {
         frame.open();
-        self = a0;
-        stage = self->sway_stage();
-        stage_again = self->sway_stage();
+        object = a0;
+        stage = object->sway_stage();
+        stage_again = object->sway_stage();
         RUN(0x8011C28C, 0x8011C2AC, section::pass_short_tree_of_three(stage));
         if (stage == sway_idle) {
             BLOCK(0x8011C2B4, 4);
             {
-                const u8 request = self->event();
+                const u8 request = object->event();
                 next_stage = stage_again + 1;  // in the delay slot, so a frame without a request returns it too
                 if (!request) goto finish;
             }
             BLOCK(0x8011C2C4, 2);
-            self->sway_stage() = next_stage;
+            object->sway_stage() = next_stage;
         } else if (stage == sway_starting) {
             RUN(0x8011C2CC, 0x8011C380, start_sway(once_call));
         } else if (stage == sway_swinging) {
-            RUN(0x8011C394, 0x8011C48C, swing_on(self));
+            RUN(0x8011C394, 0x8011C48C, swing_on(object));
         }
         JOIN(0x8011C490, 4);
         v0 = sway_starting;  // readied on either way out, which the exit keeps
-        if (self->event()) {
+        if (object->event()) {
             BLOCK(0x8011C4A0, 1);
-            self->sway_stage() = sway_starting;
+            object->sway_stage() = sway_starting;
         }
     finish:
         JOIN(0x8011C4A4, 6);
