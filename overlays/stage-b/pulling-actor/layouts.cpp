@@ -29,42 +29,42 @@ Answer apply_layout(Ref<PullingActor> self, Layout layout, int parts) {
     constexpr int entries_per_table = 5;
     constexpr Array<LayoutEntry> entries{layout_tables};
     constexpr Ref<DataBlock> data_block{t1};
-    constexpr Int index{t0};
+    constexpr Int k{t0};  // the part
 
     SECTION(0) {
         BLOCK(0x00, 6);
         data_block = resource_ptr_table[data_block_words + layout];
-        index = 0;
+        k = 0;
         do {
             JOIN(0x18, 22);
-            const Ptr<LayoutEntry> entry = entries[entries_per_table * layout + word(index)];
-            const Ptr<Part> part = self->part(index);
+            const Ptr<LayoutEntry> entry = entries[entries_per_table * layout + word(k)];
+            const Ptr<Part> part = self->part(k);
             part->parent_index() = entry->h0();
-            part->offset_x() = entry->h1();
-            part->offset_y() = entry->h2();
-            part->offset_z() = entry->h3();
-            part->word_40() = word(data_block) + data_block->offset(index);  // an address inside the data block
-        } while (word(++index) < u32(parts));
+            part->half_00() = entry->h1();
+            part->half_02() = entry->h2();
+            part->half_04() = entry->h3();
+            part->word_40() = word(data_block) + data_block->offset(k);  // an address inside the data block
+        } while (word(++k) < u32(parts));
         return done();
     }
 }
 
-/// Copies the layout's table into the part records when the motion record's layout code differs from slot a1.
+/// Copies the layout's table into the part records when the motion record's layout code m differs from slot i (a1).
 Answer switch_layout() {
     constexpr Ref<PullingActor> self{a0};
-    constexpr Int slot{a1}, layout{t2};
+    constexpr Int i{a1}, m{t2};
 
     ROUTINE(0x80129744, 9) {
-        layout = self->motion_record()->layout_word() & 15;
-        if (self->slot(slot) == layout) goto finish;
+        m = self->motion_record()->layout_word() & 15;
+        if (self->slot(i) == m) goto finish;
         BLOCK(0x80129768, 2);
-        RUN(0x80129770, 0x80129794, section::pass_tree_of_three(layout));
-        SELECT(layout)
+        RUN(0x80129770, 0x80129794, section::pass_tree_of_three(m));
+        SELECT(m)
         WHEN(layout_0) RUN(0x8012979C, 0x801297B4, apply_layout(self, layout_0, 5));
         WHEN(layout_1) RUN(0x80129810, 0x80129828, apply_layout(self, layout_1, 5));
         WHEN(layout_2) RUN(0x80129884, 0x8012989C, apply_layout(self, layout_2, 3));
         JOIN(0x801298F4, 2);
-        self->slot(slot) = layout;
+        self->slot(i) = m;
     finish:
         JOIN(0x801298FC, 2);
         return ret();
@@ -75,29 +75,29 @@ Answer switch_layout() {
 
 constexpr Frame motion_frame{40, 16, s0, s1, s2, s3, ra};
 constexpr Ref<PullingActor> self{s1};
-constexpr Int slot{s3};
+constexpr Int i{s3};  // the slot
 
-/// The slot update: the layout switch on the slot after `slot`; under layout 2, `slot` follows the motion record's
-/// 12-bit value, each change reported to resident_80051B04. RUN(first, first + 0x60, ...)
+/// The slot update: the layout switch on slot i + 1; under layout 2, slot i follows the motion record's 12-bit value
+/// q, each change reported to resident_80051B04. RUN(first, first + 0x60, ...)
 Answer slot_update() {
     constexpr int value_35 = 35;
-    constexpr Int value{s2};
+    constexpr Int q{s2};
 
     SECTION(0) {
-        s0 = word(slot) + 1;
+        s0 = word(i) + 1;
         CALL(routine::switch_layout(self, s0), 0x00, 9);
         if (self->slot(s0) != layout_2) {
             BLOCK(0x24, 3);
-            self->slot(slot) = 0;
+            self->slot(i) = 0;
             return done();
         }
         BLOCK(0x30, 9);
-        value = self->motion_record()->layout_word() >> 4;
-        s0 = self->slot(slot).address;
-        if (value == self->slot(slot)) return done();
+        q = self->motion_record()->layout_word() >> 4;
+        s0 = self->slot(i).address;
+        if (q == self->slot(i)) return done();
         BLOCK(0x54, 3);
-        CALL(resident_80051B04(self->part(2), value_35, value), 0x60, 1);
-        self->slot(slot) = value;
+        CALL(resident_80051B04(self->part(2), value_35, q), 0x60, 1);
+        self->slot(i) = q;
         return done();
     }
 }
@@ -106,7 +106,7 @@ Answer update_slot() {
     ROUTINE(0x80129AA8, 11) {
         motion_frame.open();
         self = a0;
-        slot = a1;
+        i = a1;
         RUN(0x80129AD4, 0x80129B34, slot_update());
         JOIN(0x80129B38, 7);
         return motion_frame.ret();
@@ -119,7 +119,7 @@ Answer begin_motion() {
     ROUTINE(0x80129B54, 10) {
         motion_frame.open();
         self = a0;
-        slot = a3;
+        i = a3;
         if (parameter == 0) {
             BLOCK(0x80129B7C, 5);
             CALL(resident_80077C40(self, motions, motion), 0x80129B90, 2);
@@ -137,25 +137,25 @@ Answer begin_motion() {
 /// Answers the low half of resident_80076D68's answer.
 Answer advance_motion() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int answer{s4};
+    constexpr Int r{s4};
 
     ROUTINE(0x80129C44, 10) {
         frame.open();
         self = a0;
-        slot = a1;
+        i = a1;
         CALL(resident_80076D68(self), 0x80129C6C, 5);
-        answer = v0;
+        r = v0;
         RUN(0x80129C80, 0x80129CE0, slot_update());
         JOIN(0x80129CE4, 10);
-        return frame.ret(s16(answer));
+        return frame.ret(s16(r));
     }
 }
 
 // ---- part transforms ----
 
-Ptr<Matrix> parent_block(Ptr<PullingActor> owner, Ptr<Part> part) {
+Ptr<Matrix> parent_block(Ptr<PullingActor> actor, Ptr<Part> part) {
     const s16 parent = part->parent_index();
-    return parent == -1 ? owner->matrix() : owner->part(parent)->matrix();
+    return parent == -1 ? actor->matrix() : actor->part(parent)->matrix();
 }
 
 /// The first pass builds each part's block from its parent's block and its own values; the second passes each part's
@@ -163,26 +163,26 @@ Ptr<Matrix> parent_block(Ptr<PullingActor> owner, Ptr<Part> part) {
 Answer transform_parts() {
     constexpr Frame frame{64, 48, s2, ra, s1, s0};
     constexpr LocalRecord<Matrix> work{16};
-    constexpr Ref<PullingActor> owner{s2};
+    constexpr Ref<PullingActor> actor{s2};
     constexpr Ref<Actor> cursor{s0};  // moves on by a word, so that its first part is the present one
-    constexpr Int index{s1};
+    constexpr Int i{s1};
     constexpr Ref<Part> part{v1};
 
     ROUTINE(0x80129628, 7) {
         frame.open();
-        owner = a0;
-        CALL(resident_800518FC(owner), 0x80129644, 5);
-        for (index = 0, cursor = owner; index < owner->second_part_count(); ++index, cursor += 4) {
+        actor = a0;
+        CALL(resident_800518FC(actor), 0x80129644, 5);
+        for (i = 0, cursor = actor; i < actor->byte_09(); ++i, cursor += 4) {
             JOIN(0x80129658, 5);
-            if (index >= owner->part_count()) break;
+            if (i >= actor->part_count()) break;
             BLOCK(0x8012966C, 2);
             CALL(resident_80051794(work), 0x80129674, 4);
             CALL(resident_800847F0(cursor->part(0)->own_values(), work), 0x80129684, 13);
             part = cursor->part(0);
-            CALL(multiply_rotations(parent_block(owner, part), work, part->matrix()), 0x801296C4, 5);
+            CALL(resident_80084110(parent_block(actor, part), work, part->matrix()), 0x801296C4, 5);
         }
         BLOCK(0x801296D8, 5);
-        for (index = 0, cursor = owner; index < owner->part_count(); ++index, cursor += 4) {
+        for (i = 0, cursor = actor; i < actor->part_count(); ++i, cursor += 4) {
             JOIN(0x801296EC, 7);
             part = cursor->part(0);
             CALL(resident_800517BC(work, part->half_38(), part->half_3A(), part->half_3C()), 0x80129708, 4);

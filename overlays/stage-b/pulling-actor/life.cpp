@@ -13,8 +13,8 @@ constexpr Ref<PullingActor> self{s0};
 void write_fixed_values() {
     constexpr int subtracted_from_y = 70;
 
-    const s16 placement_y = scratch_1F8001A4, placement_heading = scratch_1F8001A0, placement_half = scratch_1F8001A2;
-    const u8 main_state = self->main_state();
+    const s16 y = scratch_1F8001A4, h = scratch_1F8001A0, k = scratch_1F8001A2;
+    const u8 m = self->main_state();
     self->front_offset()->y() = set_up_front_height;
     self->layout_code() = no_index;
     self->offset_index() = no_index;
@@ -29,32 +29,32 @@ void write_fixed_values() {
     self->motion_value() = 0;
     self->hold_asked() = false;
     self->target_sub_state() = TargetSubState::pick_and_judge;
-    self->y() = placement_y - subtracted_from_y;
-    self->heading() = placement_heading;
-    self->half_58() = placement_half;
-    self->main_state() = main_state + 1;
+    self->y() = y - subtracted_from_y;
+    self->heading() = h;
+    self->half_58() = k;
+    self->main_state() = m + 1;
 }
 
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr int part_count = 5;
     constexpr Cell<u32> resource_word = resource_ptr_table[32];
-    constexpr Int refused{v0}, finished_before{v0};
+    constexpr Int answer{v0}, finished_before{v0};
 
     ROUTINE(0x801282A8, 12) {
         frame.open();
         self = a0;
         s1 = resource_ptr_table;
         CALL(resident_800519E0(self, part_count, resource_ptr_table[data_block_words], layout_tables), 0x801282D8, 2);
-        if (refused) goto finish;
+        if (answer) goto finish;
         BLOCK(0x801282E0, 12);
         {
-            const u32 data = resource_word;
-            const u8 number = self->instance_byte();
+            const u32 w = resource_word;
+            const u8 n = self->instance_byte();
             self->target() = nullptr;
             self->effect_record() = nullptr;
-            self->resource() = data;
-            finished_before = instance_counters & counter_unit(number);
+            self->resource() = w;
+            finished_before = instance_counters & counter_unit(n);
         }
         if (finished_before) {
             BLOCK(0x80128310, 4);
@@ -66,7 +66,7 @@ Answer set_up() {
             CALL(resident_80077C40(self, motions, Motion::motion_0), 0x80128350);
         }
         BLOCK(0x80128350, 12);
-        self->flags() = ActorFlag::active;
+        self->byte_00() = 1;
         set_extents(self, 80, 160, 80, 150);
         CALL(resident_8004766C(self), 0x80128380, 2);
         CALL(resident_80048894(self), 0x80128388, 30);

@@ -70,7 +70,7 @@ Answer wait_state() {
             {
                 const u8 current = self->sub_state();  // read again, before the stores: the block has no room after
                 self->countdown() = 1;
-                self->step() = 0;
+                self->byte_07() = 0;
                 self->sub_state() = current + 1;
             }
         }
@@ -130,7 +130,7 @@ Answer start_effect() {
         self->countdown() = call_period;
         CALL(resident_80074590(call_148, 0, 0), 0x8012861C, 4);
         CALL(resident_80074590(call_149, 0, 0), 0x8012862C, 3);
-        CALL(spawn_effect(effect_number, 0), 0x80128638, 19);
+        CALL(resident_800310F4(effect_number, 0), 0x80128638, 19);
         part_3 = self->part_3();
         self->effect_record() = v0;
         CALL(place_effect(self, front_of(self, part_3)), 0x80128684, 3);
@@ -244,16 +244,16 @@ Answer main_actor_state() {
 
 // ---- acting on a target ----
 
-constexpr Ref<Target> target{s1};
+constexpr Ref<Target> t{s1};  // the target record, as the run found it at its start
 
-constexpr Int ended{v0};
+constexpr Int f{v0};  // +0xBF, read at the start of the run
 
 /// Passes when it drops the target: its own event byte is 0, and the target's is nonzero or its +0 is 2.
 Answer drop_unusable_target() {
     SECTION(0x80128904) {
-        if (ended || !target) return done(false);
+        if (f || !t) return done(false);
         BLOCK(0x80128904, 13);
-        if (self->event() || (!target->event() && target->flags() != ActorFlag::flag_0x02)) return done(false);
+        if (self->event() || (!t->event() && t->byte_00() != 2)) return done(false);
         BLOCK(0x8012893C, 5);
         self->target() = nullptr;
         CALL(start_motion(self, Motion::motion_0, 12), 0x80128950, 9);
@@ -273,7 +273,7 @@ Answer finish_pull() {
         CALL(routine::pull(self, the_target), 0x80128A04, 3);
         if (!arrived) return done(false);
         BLOCK(0x80128A10, 14);
-        self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+        self->byte_00() = 3;
         self->hold_asked() = true;
         CALL(start_motion(self, self->offset_index() <= offset_index_2 ? Motion::motion_16 : Motion::motion_17, 4),
              0x80128A48, 4);
@@ -300,7 +300,7 @@ Answer end_target() {
             BLOCK(0x80128AC0, 9);
             self->target_ended() = true;
             self->hold_asked() = false;
-            target->main_state() = Life::ending;
+            t->main_state() = Life::ending;
             self->target() = nullptr;
             CALL(call_8_18(), 0x80128AE4);
         }
@@ -323,7 +323,7 @@ Answer set_finished_mark() {
         if (v0 >= 0) {
             BLOCK(0x80128B50, 11);
             instance_counters |= counter_unit(self->instance_byte());
-            self->flags() = ActorFlag::active;
+            self->byte_00() = 1;
             self->instance_byte() |= finished_mark;
         }
         JOIN(0x80128B7C, 3);
@@ -340,8 +340,8 @@ Answer target_state() {
     ROUTINE(0x801288E0, 9) {
         frame.open();
         self = a0;
-        ended = self->target_ended();
-        target = self->target();
+        f = self->target_ended();
+        t = self->target();
         RUN(0x80128904, 0x80128950, drop_unusable_target());
         if (passed()) goto finish;
         BLOCK(0x80128974, 5);

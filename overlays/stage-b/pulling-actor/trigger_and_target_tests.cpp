@@ -12,19 +12,22 @@ s32 square_of(s32 dx, s32 dz) { return sum_of_squares(s16(dx), s16(dz)); }
 
 /// The four gates on the main actor and the flags, in this order.
 bool main_actor_gates_pass() {
-    return !(main_actor->status() & MainStatus::blocks_range_tests) && !progress_800BF80D && !main_actor->contact_code()
-           && !(main_actor->flags() & ActorFlag::flag_0x02);
+    constexpr s32 bits_0x8200 = 0x8200;
+    constexpr u8 bit_0x02 = 0x02;
+
+    return !(main_actor->half_17E() & bits_0x8200) && !progress_800BF80D && !main_actor->byte_164()
+           && !(main_actor->byte_00() & bit_0x02);
 }
 
-/// Instance 2 passes in zones 10 to 12; the others in zone 5, and in zone 1 while the main actor's y is below the
-/// limit.
-bool zone_gate_passes(Ptr<PullingActor> self) {
+/// The gate on S, the scratchpad byte at 0x1F800207: instance 2 passes where S is 10 to 12; the others where S is 5,
+/// and where S is 1 while the main actor's y is below the limit.
+bool gate_on_s_passes(Ptr<PullingActor> self) {
     constexpr int y_limit = -8649;
 
     const bool instance_2 = self->instance_byte() == 2;
-    const u8 zone = current_zone;
-    if (instance_2) return is_between(zone, 10, 12);
-    return zone == 1 ? main_actor->y() < y_limit : zone == 5;
+    const u8 s = scratch_1F800207;
+    if (instance_2) return is_between(s, 10, 12);
+    return s == 1 ? main_actor->y() < y_limit : s == 5;
 }
 
 /// Answers whether the gates pass and ref_position lies within reach of the actor, or with a nonzero a1 of its front
@@ -36,7 +39,7 @@ Answer trigger_test() {
 
     ROUTINE(0x80128BEC, 22) {
         self = a0;
-        IF (!main_actor_gates_pass(), OR(0x80128C48, 14, !zone_gate_passes(self))) {
+        IF (!main_actor_gates_pass(), OR(0x80128C48, 14, !gate_on_s_passes(self))) {
             BLOCK(0x80128D00, 2);
             return ret(false);
         }
@@ -84,29 +87,29 @@ s32 bucket_of(s32 elevation) {
 Answer take_aim(Aiming kind) {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<PullingActor> self{s3};
-    constexpr Var<s16> dx{s1}, dz{s0}, distance{s2};
-    constexpr Int dy{s4}, bucket{s0}, turn_answer{v0}, changed{v0};
+    constexpr Var<s16> dx{s1}, dz{s0}, d{s2};
+    constexpr Int dy{s4}, k{s0}, r{v0}, changed{v0};  // d: the distance; k: the bucket
 
     ROUTINE(0x80128D84, 34) {
         frame.open();
         self = a0;
         {
-            const Ptr<Actor> aimed_at = a1 == the_main_actor ? Ptr<Actor>(main_actor) : Ptr<Actor>(self->target());
-            dx = self->x() - aimed_at->x();
-            dz = self->z() - aimed_at->z();
-            dy = u16(self->y()) - u16(aimed_at->y());
+            const Ptr<Actor> aim_point = a1 == the_main_actor ? Ptr<Actor>(main_actor) : Ptr<Actor>(self->target());
+            dx = self->x() - aim_point->x();
+            dz = self->z() - aim_point->z();
+            dy = u16(self->y()) - u16(aim_point->y());
         }
         CALL(resident_isqrt(square_of(dx, dz)), 0x80128E14, 5);
-        distance = v0;
+        d = v0;
         CALL(resident_atan2(dz, dx), 0x80128E28, 5);
         CALL(resident_turn_direction(self->heading(), -word(v0) & angle_mask, 1), 0x80128E3C, 7);
-        CALL(resident_atan2(s16(dy), s16(turn_answer ? -distance : +distance)), 0x80128E58, 13);
-        bucket = bucket_of(v0);
+        CALL(resident_atan2(s16(dy), s16(r ? -d : +d)), 0x80128E58, 13);
+        k = bucket_of(v0);
         changed = false;
-        if (bucket != self->offset_index()) {
+        if (k != self->offset_index()) {
             BLOCK(0x80128E90, 7);
-            CALL(kind.start_motion(self, kind.motions[bucket], 8, value_slot), 0x80128EAC, 4);
-            CALL(kind.set_offset_index(self, bucket), 0x80128EBC, 3);
+            CALL(kind.start_motion(self, kind.motions[k], 8, value_slot), 0x80128EAC, 4);
+            CALL(kind.set_offset_index(self, k), 0x80128EBC, 3);
             changed = true;
         }
         JOIN(0x80128EC8, 9);
@@ -124,22 +127,22 @@ struct OffsetEntry : Record {
 Answer set_offset_index(Array<OffsetEntry> entries) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PullingActor> self{s0};
-    constexpr Int offset_index{s1};
+    constexpr Int n{s1};  // the entry number
 
     ROUTINE(0x80129904, 17) {
         frame.open();
         self = a0;
-        offset_index = a1;
+        n = a1;
         {
-            const Ptr<OffsetEntry> entry = entries[s16(offset_index)];
-            const s16 radius = entry->radius(), height = entry->height();
-            self->front_offset()->x() = radius;
-            self->front_offset()->y() = height;
+            const Ptr<OffsetEntry> entry = entries[s16(n)];
+            const s16 r = entry->radius(), h = entry->height();
+            self->front_offset()->x() = r;
+            self->front_offset()->y() = h;
         }
         CALL(resident_sin(self->heading()), 0x80129948, 8);
         turn_front_z(self, v0);
         CALL(resident_cos(self->heading()), 0x80129968, 12);
-        self->offset_index() = offset_index;
+        self->offset_index() = n;
         v0 = fixed_mul(v0, self->front_offset()->x());  // the caller finds the turned radius in v0
         self->front_offset()->x() = v0;
         return frame.ret();
@@ -151,9 +154,10 @@ Answer set_offset_index(Array<OffsetEntry> entries) {
 constexpr int height_offset = 70, near_range = 200, near_height = 900, far_range = 800, far_height = 680;
 
 constexpr Ref<PullingActor> self{s3};
-constexpr Ref<Target> target{s0};
+constexpr Ref<Target> t{s0};  // the target record
 
-s16 height_of_target() { return self->y() - (target->y() - height_offset); }
+/// g = the actor's integer y - (the target's integer y - 70).
+s16 g_of_target() { return self->y() - (t->y() - height_offset); }
 
 /// Passes for a new target that is in position at once: under the near rule (its +0x46 is 8) within 200 and low
 /// enough, under the far rule low enough, with a nonzero answer of
@@ -161,29 +165,29 @@ s16 height_of_target() { return self->y() - (target->y() - height_offset); }
 /// waited for.
 Answer judge_target() {
     constexpr u8 near_rule = 8;  // in its +0x46
-    constexpr Var<s16> dx{s2}, dz{s1}, height{v1};
-    constexpr Int turn_answer{v0};
+    constexpr Var<s16> dx{s2}, dz{s1}, g{v1};
+    constexpr Int r{v0};
 
     SECTION(0x80128F84) {
         BLOCK(0x80128F84, 12);
-        self->target() = target;
-        height = height_of_target();
-        if (self->height_limit() < u16(height)) goto reject;
+        self->target() = t;
+        g = g_of_target();
+        if (self->height_limit() < u16(g)) goto reject;
         BLOCK(0x80128FB4, 10);
-        dx = self->x() - target->x();
-        dz = self->z() - target->z();
-        if (target->byte_46() == near_rule) {
+        dx = self->x() - t->x();
+        dz = self->z() - t->z();
+        if (t->byte_46() == near_rule) {
             BLOCK(0x80128FDC, 22);
             if (square_of(dx, dz) > near_range * near_range) goto reject;
-            if (height <= near_height) return done(true);
+            if (g <= near_height) return done(true);
             ++self->target_sub_state();
             return done(false);
         }
         BLOCK(0x80129034, 9);
-        if (height > far_height) goto reject;
+        if (g > far_height) goto reject;
         CALL(resident_atan2(dz, dx), 0x80129058, 6);
-        CALL(resident_turn_direction(target->heading(), s16(-word(v0)), 1), 0x80129070, 2);
-        if (!turn_answer) goto reject;
+        CALL(resident_turn_direction(t->heading(), s16(-word(v0)), 1), 0x80129070, 2);
+        if (!r) goto reject;
         BLOCK(0x80129078, 13);
         if (square_of(dx, dz) <= far_range * far_range) return done(true);
         self->target_sub_state() = TargetSubState::wait_for_distance;
@@ -204,11 +208,11 @@ Answer target_test(Routine pick_target) {
     ROUTINE(0x80128EEC, 15) {
         frame.open();
         self = a0;
-        target = self->target();
+        t = self->target();
         in_position = false;
-        if (!target) {
+        if (!t) {
             self->target_sub_state() = TargetSubState::pick_and_judge;
-        } else if (target->event()) {
+        } else if (t->event()) {
             BLOCK(0x80128F28, 3);
             self->target() = nullptr;
             self->target_sub_state() = TargetSubState::pick_and_judge;
@@ -219,20 +223,20 @@ Answer target_test(Routine pick_target) {
         WHEN(TargetSubState::pick_and_judge) {
             BLOCK(0x80128F70, 2);
             CALL(pick_target(self), 0x80128F78, 3);
-            target = v0;
-            if (!target) goto finish;
+            t = v0;
+            if (!t) goto finish;
             RUN(0x80128F84, 0x801290AC, judge_target());
             in_position = passed();
         }
         WHEN(TargetSubState::wait_for_height) {
             BLOCK(0x801290B8, 11);
-            in_position = height_of_target() <= near_height;
+            in_position = g_of_target() <= near_height;
             if (in_position) self->target_sub_state() = TargetSubState::pick_and_judge;
         }
         WHEN(TargetSubState::wait_for_distance) {
             BLOCK(0x801290E8, 25);
-            const s32 dx = self->x() - target->x();
-            in_position = square_of(dx, self->z() - target->z()) <= far_range * far_range;
+            const s32 dx = self->x() - t->x();
+            in_position = square_of(dx, self->z() - t->z()) <= far_range * far_range;
             if (in_position) self->target_sub_state() = TargetSubState::pick_and_judge;
         }
     finish:
@@ -244,23 +248,23 @@ Answer target_test(Routine pick_target) {
 /// Answers the first record of the primary_object_ptr list whose byte +0 is 1 and byte +2 is 0, or 0.
 Answer pick_target() {
     constexpr Int mask{a0}, wanted{a1};
-    constexpr Ref<Target> record{v1};
+    constexpr Ref<Target> r{v1};
 
     ROUTINE(0x80129998, 5) {
-        record = primary_object_ptr;
-        if (record) {
+        r = primary_object_ptr;
+        if (r) {
             BLOCK(0x801299AC, 2);
             mask = 0x00FF00FF, wanted = 1;
             do {
                 JOIN(0x801299B4, 5);
-                if ((record->word_00() & word(mask)) == word(wanted)) {
-                    v0 = record;
+                if ((r->word_00() & word(mask)) == word(wanted)) {
+                    v0 = r;
                     BLOCK(0x801299E0, 2);
                     return ret();
                 }
                 BLOCK(0x801299C8, 4);
-                record = record->next();
-            } while (record);
+                r = r->next();
+            } while (r);
         }
         BLOCK(0x801299D8, 2);
         return ret(nullptr);
