@@ -9,7 +9,7 @@ namespace {
 
 enum SubStep : u8 { sub_step_0, sub_step_1 };
 
-constexpr u8 set_up_2B = 3, main_actor_state_38 = 38;
+constexpr u8 set_up_2B = 3, value_38 = 38;
 constexpr int child_count = 3;
 constexpr Address first_pass_none = 0x801486F0, first_pass_some = 0x801486F8, first_pass_child_2 = 0x80148708;
 constexpr Address later_pass_none = 0x80148718, later_pass_some = 0x80148720;
@@ -40,9 +40,9 @@ Answer scan_children() {
     }
 }
 
-void set_main_actor_state_38() {
-    main_actor->state() = main_actor_state_38;
-    main_actor->sub_state() = 0;
+void set_main_actor_bytes_05_06() {
+    main_actor->byte_05() = value_38;
+    main_actor->byte_06() = 0;
 }
 
 Answer choose_pending_children() {
@@ -69,7 +69,7 @@ Answer choose_pending_children() {
         if (byte_2B == set_up_2B) {
             BLOCK(0x80119868, 3);
             CALL(resident_80042354(1, 1), 0x80119874, 4);
-            CALL(start_sequence_table(self, table_80148680), 0x80119884, 6);
+            CALL(resident_80040D68(self, table_80148680), 0x80119884, 6);
             self->signed_countdown() = 1;
             ++self->sub_step();
             goto done;
@@ -103,19 +103,19 @@ Answer choose_pending_children() {
         JOIN(0x80119960, 3);
         if (pending) {
             BLOCK(0x8011996C, 9);
-            set_main_actor_state_38();
+            set_main_actor_bytes_05_06();
             if (self->pending_child_mask() & 4) {
                 BLOCK(0x80119990, 3);
-                CALL(start_sequence_table(self, first_pass_child_2), 0x8011999C, 2);
+                CALL(resident_80040D68(self, first_pass_child_2), 0x8011999C, 2);
                 taken = Mode::spawning_child_2;
             } else {
                 BLOCK(0x801199A4, 3);
-                CALL(start_sequence_table(self, first_pass_some), 0x801199B0, 2);
+                CALL(resident_80040D68(self, first_pass_some), 0x801199B0, 2);
                 taken = Mode::spawning;
             }
         } else {
             BLOCK(0x801199B8, 4);
-            CALL(start_sequence_table(self, first_pass_none), 0x801199C8, 2);
+            CALL(resident_80040D68(self, first_pass_none), 0x801199C8, 2);
             taken = Mode::none_pending;
         }
         goto take;
@@ -134,13 +134,13 @@ Answer choose_pending_children() {
         JOIN(0x80119A40, 3);
         if (pending) {
             BLOCK(0x80119A4C, 8);
-            set_main_actor_state_38();
-            CALL(start_sequence_table(self, later_pass_some), 0x80119A6C, 2);
+            set_main_actor_bytes_05_06();
+            CALL(resident_80040D68(self, later_pass_some), 0x80119A6C, 2);
             taken = Mode::spawning_later;
             goto take;
         }
         BLOCK(0x80119A74, 3);
-        CALL(start_sequence_table(self, later_pass_none), 0x80119A80, 1);
+        CALL(resident_80040D68(self, later_pass_none), 0x80119A80, 1);
         taken = Mode::none_pending_later;
 
     take:

@@ -34,7 +34,7 @@ Answer kind_0_modes() {
             if (step == 1) goto to_reset;
             BLOCK(0x8011A678, 2);
         }
-        CASE(0x8011A680, 4) {  // arm the countdown, wait for it, then bring the children out
+        CASE(0x8011A680, 4) {  // arm the countdown, wait for it, then for the spawn and turn sequence
             step = self->sub_state();
             one = 1;
             if (step == 1) goto wait_for_countdown;
@@ -75,7 +75,7 @@ Answer kind_0_modes() {
         }
         CASE(0x8011A70C, 4) {  // the same two runs as mode 1's
             step = self->sub_state();
-            if (step == 0) goto arm_and_count;
+            if (step == 0) goto arm_then_advance;
             BLOCK(0x8011A71C, 2);
             if (step == 1) goto to_reset;
             BLOCK(0x8011A724, 2);
@@ -87,7 +87,7 @@ Answer kind_0_modes() {
             v0 = 0;
             goto store_step;
 
-        arm_and_count:
+        arm_then_advance:
             BLOCK(0x8011A738, 3);
             self->signed_countdown() = 1;
             v0 = self->sub_state();

@@ -5,26 +5,26 @@ namespace stage_d::three_child_parent {
 namespace {
 
 constexpr int set_up_a1 = 17;
-constexpr Address set_up_table = 0x801485F8, state_data = 0x8014C9C0;
-constexpr Cell<u32> set_up_word = resource_ptr_table[15], state_resource = resource_ptr_table[20];
+constexpr Address set_up_table = 0x801485F8, table_8014C9C0 = 0x8014C9C0;
+constexpr Cell<u32> set_up_word = resource_ptr_table[15], word_800ECFA8 = resource_ptr_table[20];
 constexpr Routine kind_1_routine{0x8011A804};
 
 constexpr Ref<Parent> self{s0};
-constexpr Int life{v1}, one{s2}, retry{v0}, answer{v0};
+constexpr Int lifecycle{v1}, one{s2}, retry{v0}, answer{v0};
 constexpr Int resources{s1};
 
 /// The two kinds differ in their bytes +0x00 and +0x7B and their halves +0x80 and +0x82; kind 1 takes the heading
 /// 0x800.
 void set_up_kind_0() {
     self->half_80() = 200;
-    self->flags() = 1;
+    self->byte_00() = 1;
     self->half_82() = 400;
     self->byte_7B() = 1;
 }
 
 void set_up_kind_1() {
     self->heading() = 0x800;
-    self->flags() = 9;
+    self->byte_00() = 9;
     self->half_80() = 80;
     self->half_82() = 160;
     self->byte_7B() = 0;
@@ -36,21 +36,21 @@ Answer parent_life() {
     ROUTINE(0x8011A928, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        lifecycle = self->lifecycle_byte();
         one = 1;
-        if (life == Life::running) goto running;
+        if (lifecycle == Life::running) goto running;
         BLOCK(0x8011A950, 2);
-        if (life >= 2) {
+        if (lifecycle >= 2) {
             BLOCK(0x8011A968, 3);
-            if (life == Life::idle) goto done;
+            if (lifecycle == Life::idle) goto done;
             BLOCK(0x8011A974, 2);
-            if (life != Life::finished) goto done;
+            if (lifecycle != Life::finished) goto done;
             BLOCK(0x8011A97C, 2);
             goto finished;
         }
         BLOCK(0x8011A958, 2);
         a0 = self;
-        if (life == Life::set_up) goto set_up;
+        if (lifecycle == Life::set_up) goto set_up;
         BLOCK(0x8011A960, 2);
         goto done;
 
@@ -65,8 +65,8 @@ Answer parent_life() {
         self->heading() = 0;
         self->half_54() = 0;
         self->byte_BE() = 0;
-        self->resource() = state_resource;
-        CALL(resident_object_set_state_table(self, state_data, table_80148680), 0x8011A9D8, 4);
+        self->resource() = word_800ECFA8;
+        CALL(resident_object_set_state_table(self, table_8014C9C0, table_80148680), 0x8011A9D8, 4);
         if (self->kind_selector() == kind_0) {
             BLOCK(0x8011A9E8, 7);
             set_up_kind_0();
@@ -78,7 +78,7 @@ Answer parent_life() {
         self->half_84() = 128;
         self->half_86() = 288;
         CALL(resident_80041718(self, self->byte_7B(), 0), 0x8011AA44, 5);
-        ++self->main_state();
+        ++self->lifecycle_byte();
         goto done;
 
     running:
@@ -96,7 +96,7 @@ Answer parent_life() {
             }
         } else {
             BLOCK(0x8011AA68, 2);
-            if (self->kind_selector() == life) {
+            if (self->kind_selector() == lifecycle) {
                 BLOCK(0x8011AAB8, 2);
                 CALL(kind_1_routine(self), 0x8011AAC0);
             } else {

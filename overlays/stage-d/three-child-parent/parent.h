@@ -75,8 +75,8 @@ inline constexpr Cell<Ptr<Partner>> partner_ptr{partner_record.address};
 /// kind 1's mode 1 and the sequence's loop step.
 inline constexpr u8 value_255 = 255;
 
-/// The overlay data that the set-up hands to resident_object_set_state_table as a2, and the first mode to
-/// resident_80040D68 once its +0x2B reads 3.
+/// The overlay data that the set-up hands to resident_object_set_state_table as a2, and that mode 0 hands to
+/// resident_80040D68 once +0x2B reads 3.
 inline constexpr Address table_80148680 = 0x80148680;
 
 // Routines of this overlay that the parent calls.

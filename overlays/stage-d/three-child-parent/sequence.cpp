@@ -41,9 +41,9 @@ Answer scripted_sequence() {
         BLOCK(0x8011A17C, 7);
         JUMP(steps[step], v0)
         CASE(0x8011A198, 9) {
-            self->flags() = 2;
+            self->byte_00() = 2;
             self->y() = PositionTable::y(start_entry);
-            CALL(start_sequence_table(self, table_80148728), 0x8011A1BC, 3);
+            CALL(resident_80040D68(self, table_80148728), 0x8011A1BC, 3);
             CALL(resident_80070888(table_801486A8), 0x8011A1C8, 8);
             sequence_progress = 2;
             self->signed_countdown() = 1;
@@ -166,7 +166,7 @@ Answer scripted_sequence() {
             ++self->step_index();
             CALL(resident_8007ADDC(self), 0x8011A4CC, 2);
             CALL(run_small_set_up(self), 0x8011A4D4, 4);
-            CALL(start_sequence_table(self, table_801487A0), 0x8011A4E4, 2);
+            CALL(resident_80040D68(self, table_801487A0), 0x8011A4E4, 2);
             CALL(resident_80040C00(value_8), 0x8011A4EC, 3);
             self->run_counter() = run_count;
         }
@@ -215,7 +215,7 @@ Answer scripted_sequence() {
             CALL(resident_80042310(), 0x8011A5D8, 2);
             main->byte_16B() = 0;
             CALL(resident_8006E1E4(), 0x8011A5E0, 2);
-            self->main_state() = Life::finished;
+            self->lifecycle_byte() = Life::finished;
         }
         END_JUMP_WITH_WORD
     done:

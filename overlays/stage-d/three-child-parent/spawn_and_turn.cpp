@@ -10,6 +10,7 @@ constexpr Table<u32> steps{0x80109720};
 constexpr u32 step_count = 5;
 constexpr int child_count = 3, first_child_variant = 4, pause_after_spawn = 72, turn_step = 256;
 constexpr int call_8004D604_a0 = 42;
+constexpr u8 bit_0x80 = 0x80;  // in the child's +0x28
 
 /// Steps on `step`.
 enum Step : u8 {
@@ -27,7 +28,7 @@ constexpr Int step{v1}, index{s0}, variant{s1};
 
 /// Marks child `index` as out, in the child, in child_spawn_flags and in the pending mask.
 void mark_spawned(Int bit) {
-    child->spawn_flags() |= spawn_flags_top_bit;
+    child->byte_28() |= bit_0x80;
     bit = 1;
     child_spawn_flags = child_spawn_flags | u8(bit << (variant & 31));
     bit = bit << (index & 31);

@@ -28,7 +28,7 @@ Answer target_point_sequence() {
             CALL(resident_80041B08(self, PositionTable::x(target_entry).address, point_call_a2), 0x80119D78, 5);
             a1 = s16(PositionTable::x(target_entry));  // x before z
             a2 = s16(PositionTable::z(target_entry));
-            CALL(heading_to_point(self + 0x2C, a1, a2), 0x80119D8C, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, a2), 0x80119D8C, 5);
             self->angle_42() = v0;
             ++self->target_point_sub_step();
         }
@@ -38,7 +38,7 @@ Answer target_point_sequence() {
             goto advance;
         }
         CASE(0x80119DB8, 4) {
-            CALL(turn_actor_toward(self, s16(self->angle_42()), angle_call_a2), 0x80119DC8, 2);
+            CALL(resident_80041438(self, s16(self->angle_42()), angle_call_a2), 0x80119DC8, 2);
             if (!answer) goto done;
             BLOCK(0x80119DD0, 6);
             ++self->target_point_sub_step();

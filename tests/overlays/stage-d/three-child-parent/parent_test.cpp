@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), partner = record(2), main_actor{0x800E7E80};
-constexpr Place life = self.u8(4), kind = self.u8(3), mode = self.u8(5), sub = self.u8(6), step = self.u8(7),
+constexpr Place lifecycle = self.u8(4), kind = self.u8(3), mode = self.u8(5), sub = self.u8(6), step = self.u8(7),
                 countdown_byte = self.u8(0x70), pending = self.u8(0x5F);
 // The scripted sequence and its target-point sub-sequence name +0x06 and +0x07 for themselves.
 constexpr Place step_index = self.u8(6), loop_counter = self.u8(7), last_progress = self.u8(7), sub_step = self.u8(7);
@@ -16,48 +16,51 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
 TEST(ThreeChildParent, Life) {
     constexpr Address kind_0_modes = 0x8011A600, kind_1_routine = 0x8011A804, resident_80077F3C = 0x80077F3C;
     const Values resources = {{mem.u32(0x800ECF94), 0x1234}, {mem.u32(0x800ECFA8), 0x5678}};
-    play(
-        {"stage-d-01", 0x8011A928, {self}, resources},
-        {
-            {"the set-up is to be tried again",
-             {},
-             {resident_800519E0, 1},
-             {{resident_800519E0, self, 17, 0x1234, 0x801485F8}},
-             only()},
-            {"kind 0 is set up",
-             {},
-             {},
-             {resident_800519E0,
-              {resident_object_set_state_table, self, 0x8014C9C0, 0x80148680, with({self.u32(0x3C), 0x5678})},
-              {resident_80041718, self, 1, 0}},
-             only({{self.u8(0), 1},
-                   {self.u32(0x3C), 0x5678},
-                   {self.s16(0x80), {200, 400, 128, 288}},
-                   {self.u8(0x7B), 1},
-                   {life, 1}})},
-            {"kind 1 is set up with the heading 0x800",
-             {kind, 1},
-             {},
-             {resident_800519E0, resident_object_set_state_table, {resident_80041718, self, 0, 0}},
-             {{self.u8(0), 9}, {self.u16(0x56), 0x800}, {self.s16(0x80), {80, 160, 128, 288}}, {life, 1}}},
-            {"kind 0 runs",
-             {{life, 1}, {progress, 21}},
-             {resident_80077F3C, 1},
-             {{kind_0_modes, self}, resident_80077F3C, resident_800518FC}},
-            {"kind 0 makes no resident_80077F3C call once the progress byte passes 21",
-             {{life, 1}, {progress, 22}},
-             {},
-             {kind_0_modes}},
-            {"kind 1 runs", {{life, 1}, {kind, 1}, {self.u8(0x2B), 3}}, {}, {kind_1_routine}, only({self.u8(0x2B), 0})},
-            {"another kind runs nothing but the tail",
-             {{life, 1}, {kind, 2}, {self.u8(1), 1}, {self.u8(0x2B), 3}},
-             {},
-             {{resident_800518FC, self, with({self.u8(0x2B), 3})}},
-             only({self.u8(0x2B), 0})},
-            {"idle", {life, 2}, {}, {}, only()},
-            {"unknown state", {life, 4}, {}, {}, only()},
-            {"finished", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-        });
+    play({"stage-d-01", 0x8011A928, {self}, resources},
+         {
+             {"the set-up is to be tried again",
+              {},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 17, 0x1234, 0x801485F8}},
+              only()},
+             {"kind 0 is set up",
+              {},
+              {},
+              {resident_800519E0,
+               {resident_object_set_state_table, self, 0x8014C9C0, 0x80148680, with({self.u32(0x3C), 0x5678})},
+               {resident_80041718, self, 1, 0}},
+              only({{self.u8(0), 1},
+                    {self.u32(0x3C), 0x5678},
+                    {self.s16(0x80), {200, 400, 128, 288}},
+                    {self.u8(0x7B), 1},
+                    {lifecycle, 1}})},
+             {"kind 1 is set up with the heading 0x800",
+              {kind, 1},
+              {},
+              {resident_800519E0, resident_object_set_state_table, {resident_80041718, self, 0, 0}},
+              {{self.u8(0), 9}, {self.u16(0x56), 0x800}, {self.s16(0x80), {80, 160, 128, 288}}, {lifecycle, 1}}},
+             {"kind 0 runs",
+              {{lifecycle, 1}, {progress, 21}},
+              {resident_80077F3C, 1},
+              {{kind_0_modes, self}, resident_80077F3C, resident_800518FC}},
+             {"kind 0 makes no resident_80077F3C call once the progress byte passes 21",
+              {{lifecycle, 1}, {progress, 22}},
+              {},
+              {kind_0_modes}},
+             {"kind 1 runs",
+              {{lifecycle, 1}, {kind, 1}, {self.u8(0x2B), 3}},
+              {},
+              {kind_1_routine},
+              only({self.u8(0x2B), 0})},
+             {"another kind runs nothing but the tail",
+              {{lifecycle, 1}, {kind, 2}, {self.u8(1), 1}, {self.u8(0x2B), 3}},
+              {},
+              {{resident_800518FC, self, with({self.u8(0x2B), 3})}},
+              only({self.u8(0x2B), 0})},
+             {"idle", {lifecycle, 2}, {}, {}, only()},
+             {"unknown state", {lifecycle, 4}, {}, {}, only()},
+             {"finished", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+         });
 }
 
 constexpr Address handlers = 0x80109818;
@@ -127,7 +130,7 @@ TEST(ThreeChildParent, SpawnsItsPendingChildren) {
     play({"stage-d-01", 0x8011965C, {self}, turning},
          {
              {"turns the main actor", {}, {0x800776F8, 768}, {etc}, only({main_actor.u16(0x56), 768}), 0},
-             {"faces the parent", {}, {0x800776F8, 1024}, {etc}, only({{main_actor.u16(0x56), 1024}, {step, 0}}), 1},
+             {"faces the actor", {}, {0x800776F8, 1024}, {etc}, only({{main_actor.u16(0x56), 1024}, {step, 0}}), 1},
          });
     play({"stage-d-01", 0x8011ACDC, {self}}, {
                                                  {"spawns once",
@@ -260,11 +263,11 @@ TEST(ThreeChildParent, ScriptedSequence) {
               {},
               {0x800707E0},
               only({loop_counter, 1})},
-             {"the close",
+             {"the closing step",
               {{step_index, 3}, {mem.u32(steps + 12), 0x8011A5C0}, {main_actor.u8(0x16B), 8}},
               {},
               {0x80070798, 0x80042310, {0x8006E1E4, with({{progress, 23}, {main_actor.u8(0x16B), 0}})}},
-              only({{progress, 23}, {main_actor.u8(0x16B), 0}, {life, 3}})},
+              only({{progress, 23}, {main_actor.u8(0x16B), 0}, {lifecycle, 3}})},
          });
 }
 
@@ -467,7 +470,7 @@ TEST(ThreeChildParent, MoreProgressActions) {
          });
 }
 
-TEST(ThreeChildParent, ModeThreeSteps) {
+TEST(ThreeChildParent, SpawnModeSteps) {
     const Values steps = {
         {mem.u32(0x80109738), {0x80119ADC, 0x80119B00, 0x80119B2C, 0x80119B54, 0x80119B8C, 0x80119BB0}},
         {mem.u8(0x800BF843), 1}};
