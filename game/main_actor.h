@@ -253,8 +253,8 @@ struct MainActor : Actor {
     FIELD(u16, half_16C, 0x16C)      // where its role is not known: `probe_extra` after a probe
     // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
     // progress byte 0x800BF87D
-    FIELD(s16, count_16E, 0x16E)
-    FIELD(s16, half_16E, 0x16E)   // where its role is not known
+    FIELD(s16, half_16E, 0x16E)
+    FIELD(s16, count_16E, 0x16E)  // stage Z's phased flag object: the counter that its phases compare
     FIELD(s16, timer_172, 0x172)  // 0x800E7FF2  a timer: 120 on a knock-back
     FIELD(s16, half_172, 0x172)   // where its role is not known
     FIELD(u8, byte_174, 0x174)  // 0x800E7FF4  flag bits: 0x30 forces the fast-mode flag; others gate actions and calls
