@@ -265,8 +265,7 @@ struct MainActor : Actor {
     // yaw alone in a yaw follow and a step, and holds a view director's view step
     FIELD(u8, byte_17A, 0x17A)
     FIELD(u8, holds_height_step, 0x17A)  // stage B's follow routines: nonzero holds the height step off
-    // 0x800E7FFB  the busy byte, as stage F calls it: sequences, triggers, claims and rides wait on it
-    FIELD(u8, busy, 0x17B)
+    FIELD(u8, busy, 0x17B)               // 0x800E7FFB  stage F's triggers: the busy byte
     FIELD(u8, byte_17B, 0x17B)           // where its role is not known
     FIELD(u8, area_bit_clear, 0x17C)     // 0x800E7FFC  1 when the area's bit of area_bits is clear
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
