@@ -143,15 +143,15 @@ inline Answer run_nine_calls(Int pause) {
 
 // ---- after a pass ----
 
-/// At 3 the after-run checks take their halfword branch, on the main actor's count_16E; else their progress branch.
+/// At 3 the after-run checks take their halfword branch, on the main actor's half_16E; else their progress branch.
 inline bool halfword_branch_selected() { return progress_800BF80D == 3; }
 /// Nothing is acted on before the picture has faded.
 inline bool still_fading() { return progress_800BF80F != 0; }
 
-/// Keeps the main actor's count_16E through the preparation of an area, in a cell that is idle meanwhile.
-inline void carry_over(int count) {
+/// Keeps the main actor's half_16E through the preparation of an area, in a cell that is idle meanwhile.
+inline void carry_over(int half) {
     progress_800BF880 = true;
-    count_16E_copy = count;
+    half_16E_copy = half;
 }
 
 inline bool transition_needs_blanking() { return scratch_1F800236 >= 5; }

@@ -6,14 +6,14 @@
 namespace flow {
 namespace {
 
-constexpr Int count{v1}, request{v1};
+constexpr Int half{v1}, request{v1};
 
 bool no_exit_requested() { return (request = boundary_request) == no_request; }
 
 // ---- sub-mode 801070B4 ----
 
 /// The halfword branch: once the picture has faded, sub-mode 80106B98 follows, preparing the area again while the main
-/// actor's count_16E is nonzero, else from its step 2.
+/// actor's half_16E is nonzero, else from its step 2.
 Answer halfword_branch_801070B4() {
     constexpr Ref<ModeRecord> modes{a0};
 
@@ -24,9 +24,9 @@ Answer halfword_branch_801070B4() {
         CALL(resident_80074BC4(), 0x80107150, 9);
         modes = mode_record_ptr;
         modes->sub_mode() = calls_80106B98;
-        if ((count = main_actor->count_16E()) != 0) {
+        if ((half = main_actor->half_16E()) != 0) {
             BLOCK(0x80107174, 6);
-            carry_over(count);
+            carry_over(half);
             modes->step() = preparation;
         } else {
             BLOCK(0x8010718C, 2);
@@ -220,9 +220,9 @@ Answer overlay_drawn_sub_mode() {
             BLOCK(0x801076FC, 4);
             if (still_fading()) goto finish;
             BLOCK(0x8010770C, 4);
-            if ((count = main_actor->count_16E()) != 0) {
+            if ((half = main_actor->half_16E()) != 0) {
                 BLOCK(0x8010771C, 4);
-                carry_over(count);
+                carry_over(half);
             }
             JOIN(0x8010772C, 3);
             mode_record_ptr->step() = preparation;
@@ -280,9 +280,9 @@ Answer sub_mode_80107790() {
             BLOCK(0x80107904, 4);
             if (still_fading()) goto finish;
             BLOCK(0x80107914, 4);
-            if ((count = main_actor->count_16E()) != 0) {
+            if ((half = main_actor->half_16E()) != 0) {
                 BLOCK(0x80107924, 3);
-                carry_over(count);
+                carry_over(half);
             }
             JOIN(0x80107930, 3);
             mode_record_ptr->step() = preparation;

@@ -14,7 +14,7 @@ constexpr int sequence_place = 21;  // section 0 of area 21
 /// Of the overlay that is loaded when it is called.
 constexpr Routine overlay_sequence{0x8010957C};
 
-constexpr Int count{v1}, request{v1};
+constexpr Int half{v1}, request{v1};
 
 enum Outcome { settled, to_next_step, to_area_change };
 
@@ -42,7 +42,7 @@ Answer prepare() {
 }
 
 /// Runs a pass and sees what has come of it. The halfword branch prepares the area again while the main actor's
-/// count_16E is nonzero.
+/// half_16E is nonzero.
 Answer run_and_check() {
     SECTION(0x80106D08) {
         CALL(eleven_call_sequence(), 0x80106D08, 6);
@@ -51,9 +51,9 @@ Answer run_and_check() {
             if (still_fading()) return done(settled);
             BLOCK(0x80106D30, 2);
             CALL(resident_80074BC4(), 0x80106D38, 5);
-            if ((count = main_actor->count_16E()) == 0) return done(to_next_step);
+            if ((half = main_actor->half_16E()) == 0) return done(to_next_step);
             BLOCK(0x80106D4C, 8);
-            carry_over(count);
+            carry_over(half);
             mode_record_ptr->step() = preparation;
             return done(settled);
         }
@@ -105,9 +105,9 @@ void start_transition() {
 
 Answer change_area() {
     SECTION(0x80106E70) {
-        if ((count = main_actor->count_16E()) != 0) {
+        if ((half = main_actor->half_16E()) != 0) {
             BLOCK(0x80106E70, 4);
-            carry_over(count);
+            carry_over(half);
         }
         JOIN(0x80106E80, 2);
         CALL(resident_80074BC4(), 0x80106E88, 15);

@@ -256,8 +256,8 @@ struct MainActor : Actor {
     FIELD(u16, half_16C, 0x16C)      // where its role is not known: `probe_extra` after a probe
     // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
     // progress byte 0x800BF87D
-    FIELD(s16, count_16E, 0x16E)
-    FIELD(s16, half_16E, 0x16E)   // where its role is not known
+    FIELD(s16, half_16E, 0x16E)
+    FIELD(s16, count_16E, 0x16E)  // stage Z's phased flag object: the counter that its phases compare
     FIELD(s16, timer_172, 0x172)  // 0x800E7FF2  a timer: 120 on a knock-back
     FIELD(s16, half_172, 0x172)   // where its role is not known
     FIELD(u8, byte_174, 0x174)  // 0x800E7FF4  flag bits: 0x30 forces the fast-mode flag; others gate actions and calls
@@ -268,8 +268,7 @@ struct MainActor : Actor {
     // yaw alone in a yaw follow and a step, and holds a view director's view step
     FIELD(u8, byte_17A, 0x17A)
     FIELD(u8, holds_height_step, 0x17A)  // stage B's follow routines: nonzero holds the height step off
-    // 0x800E7FFB  the busy byte, as stage F calls it: sequences, triggers, claims and rides wait on it
-    FIELD(u8, busy, 0x17B)
+    FIELD(u8, busy, 0x17B)               // 0x800E7FFB  stage F's triggers: the busy byte
     FIELD(u8, byte_17B, 0x17B)           // where its role is not known
     FIELD(u8, area_bit_clear, 0x17C)     // 0x800E7FFC  1 when the area's bit of area_bits is clear
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once

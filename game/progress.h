@@ -242,10 +242,10 @@ inline constexpr Cell<u8> area_entry{0x800BF871};          // stage K's actor se
 inline constexpr Cell<u8> progress_800BF873{0x800BF873};   // nonzero: other spawns, no ground probe, grey colour rows
 inline constexpr Cell<u8> grey_mode_flag{0x800BF873};      // stage F's mesh drawing
 inline constexpr Cell<u32> threshold_counter{0x800BF874};  // stage I's activation object
-/// What the main actor's count_16E is waited up to: its readers go on once the two are equal.
+/// What the main actor's half_16E is waited up to: its readers go on once the two are equal.
 inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};
 inline constexpr Cell<u8> progress_800BF87F{0x800BF87F};  // stage E's behaviour set A hands it to resident_80026100
-/// Set to 1 as an area's end carries the main actor's count_16E over; some waits test bits 0x3000 of its whole word.
+/// Set to 1 as an area's end carries the main actor's half_16E over; some waits test bits 0x3000 of its whole word.
 inline constexpr Cell<u8> progress_800BF880{0x800BF880};
 /// Its readers test the bits 0x01, 0x02 and 0x04: 0x04 picks sub-states, sequences and state tables after bit 0x200 of
 /// progress_800BF89E, and a gate test answers 0 while it is set.

@@ -115,8 +115,8 @@ inline constexpr Cell<u16> facing_target_code{0x1F80018E};  // stage I's facing 
 inline constexpr Cell<u16> side_test_code{0x1F80018E};      // stage B's side test: its side code
 inline constexpr Cell<u16> turn_target_angle{0x1F800192};
 inline constexpr Cell<u16> scratch_1F800192{0x1F800192};  // where only its address is known
-/// The flow controller's after-run checks and stage I's hand-over sequence copy the main actor's count_16E here.
-inline constexpr Cell<u16> count_16E_copy{0x1F800194};
+/// The flow controller's after-run checks and stage I's hand-over sequence copy the main actor's half_16E here.
+inline constexpr Cell<u16> half_16E_copy{0x1F800194};
 inline constexpr Cell<u16> scratch_1F800194{0x1F800194};  // where only its address is known
 /// Two target angles, of which 12 bits are used, at 0x1F800194 and 0x1F800196: the case steps that fill them take
 /// scratch_1F8001A2 here and scratch_1F8001A0 at 0x1F800196.

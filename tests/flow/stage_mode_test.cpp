@@ -7,7 +7,7 @@ constexpr Address sub_mode_80106B98 = 0x80106B98, run_eleven_call_sequence = 0x8
                   run_nine_call_sequence = 0x80108BE4, run_overlay_drawn_pass = 0x80108CAC;
 constexpr Address resident_80074F24 = 0x80074F24, resident_80074BC4 = 0x80074BC4, clean_up = 0x80114B90,
                   set_up = 0x801128BC;
-constexpr Place count_16E = mem.s16(0x800E7FEE), section = mem.u8(0x800BF871), passes = mem.u16(0x1F80017C),
+constexpr Place half_16E = mem.s16(0x800E7FEE), section = mem.u8(0x800BF871), passes = mem.u16(0x1F80017C),
                 total = mem.u32(0x800BF878);
 
 const Calls preparation{0x8007B18C, 0x800796DC, 0x800263E8, 0x80072A78, 0x80075240, 0x800783DC, 0x80078610};
@@ -18,7 +18,7 @@ const Calls nine_calls{0x80059D28, 0x80069B28, 0x80026368, 0x8007B04C, 0x8002558
                        0x80026C88, 0x80022A80, 0x8006EC44, 0x8003FA44, closing};
 
 const Values playing{{step, 1}, {state, 0}}, counted{{passes, 1}, {total, 1}}, area_change = levels(1, 2, 6);
-const Values halfword_branch_with_count{{progress_800BF80D, 3}, {count_16E, 5}},
+const Values halfword_branch_with_count{{progress_800BF80D, 3}, {half_16E, 5}},
     carried{{mem.u8(0x800BF880), 1}, {mem.u16(0x1F800194), 5}};
 
 TEST(StageMode, RegistersTheAreaAndRunsItsSubMode) {
@@ -132,7 +132,7 @@ TEST(SubMode80106B98, ChangesTheArea) {
     const Values arrived{{area, 21}, {section, 1}}, at_once{top_mode, {2, 1, 1, 0}};
     play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {step, 6}, {mem.u16(0x800BF83A), 0xF5C1}, {style, 4}}},
          {{.name = "through a transition",
-           .given = {{request, 1}, {count_16E, 5}},
+           .given = {{request, 1}, {half_16E, 5}},
            .calls = {resident_80074BC4},
            .stores = {carried, arrived, {top_mode, {2, 5}}, {step, 0}, {sub_mode, 4}}},
           {.name = "at once",

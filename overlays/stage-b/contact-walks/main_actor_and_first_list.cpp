@@ -42,7 +42,7 @@ Answer engage() {
         } else IF (AT(0x8010F324, 4, walked->byte_5E() == value_5E_1),
                    AND(0x8010F334, 3, contact_class == ContactClass::class_3),
                    AND(0x8010F340, 4, main_actor_record->flags() == ActorFlag::active)) {
-            IF (AT(0x8010F350, 4, main_actor_record->count_16E() == 0), OR(0x8010F360, 4, object_gate_byte),
+            IF (AT(0x8010F350, 4, main_actor_record->half_16E() == 0), OR(0x8010F360, 4, object_gate_byte),
                 OR(0x8010F370, 5, contacts_stopped(main_actor_record)))
                 return done();
             BLOCK(0x8010F384, 9);

@@ -75,7 +75,7 @@ Answer start_opposite_push() {
 /// otherwise within rim_width of the rim.
 Answer push_sideways() {
     SECTION(0x8010DCA4) {
-        IF (moving_record->byte_78(), OR(0x8010DCA4, 4, moving_record->count_16E() == 0)) {
+        IF (moving_record->byte_78(), OR(0x8010DCA4, 4, moving_record->half_16E() == 0)) {
             BLOCK(0x8010DCB4, 5);
             RUN(0x8010DCC8, 0x8010DCDC, start_opposite_push());
         } else {

@@ -75,7 +75,7 @@ Answer meet_kind_5_body() {
     }
 }
 
-/// Walks the third list for the main actor while its count_16E is nonzero, progress_800BF80D is 0 and contacts reach
+/// Walks the third list for the main actor while its half_16E is nonzero, progress_800BF80D is 0 and contacts reach
 /// it.
 Answer meet_third_list() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -87,7 +87,7 @@ Answer meet_third_list() {
     ROUTINE(0x8010C940, 11) {
         frame.open();
         actor = a0;
-        if (actor->count_16E() == 0) goto finish;
+        if (actor->half_16E() == 0) goto finish;
         BLOCK(0x8010C96C, 4);
         if (progress_800BF80D) goto finish;
         BLOCK(0x8010C97C, 5);

@@ -241,9 +241,9 @@ TEST(OwnPositionContact, SetsStatesWithinTheInnerMargin) {
 
 TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
     constexpr Address resident_80054E24 = 0x80054E24;
-    constexpr Place byte_78 = mover.u8(0x78), count_16E = mover.s16(0x16E), side_code = mover.u8(0x16A);
+    constexpr Place byte_78 = mover.u8(0x78), half_16E = mover.s16(0x16E), side_code = mover.u8(0x16A);
     const Values off = only({pushed(), {mover.s16(0x44), 0}});
-    play(around({placement_at_centre(), {other.s16(0x56), 3000}, {count_16E, 4}, {mover.s16(0x44), 9}}, 0x8010DB48),
+    play(around({placement_at_centre(), {other.s16(0x56), 3000}, {half_16E, 4}, {mover.s16(0x44), 9}}, 0x8010DB48),
          {
              {"out of reach", offset(201, 0), {}, {math::isqrt}, only(), 0},
              {"above the narrowed window", offset(0, -129), {}, {math::isqrt}, only(), 0},
@@ -258,7 +258,7 @@ TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
               off,
               1},
              {"+0x16E at 0, on the heading side",
-              {offset(0, 0), {count_16E, 0}},
+              {offset(0, 0), {half_16E, 0}},
               {resident_turn_direction, 0},
               {etc, {resident_turn_direction, with({ra, 0x8010DCC8})}, {math::cos, 3000}, {math::sin, 3000}},
               off,
@@ -294,18 +294,18 @@ TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
 }
 
 TEST(FacingObject, ReadsTheRimAndTheFallingSpeedWhereTheGameDoes) {
-    constexpr Place count_16E = mover.s16(0x16E), reach = mover.s16(0x80), its_reach = other.s16(0x80);
+    constexpr Place half_16E = mover.s16(0x16E), reach = mover.s16(0x80), its_reach = other.s16(0x80);
     const Accesses rim = {load(its_reach), load(reach)};
-    play(around({placement_at_centre(), {other.s16(0x56), 3000}, {count_16E, 4}}, 0x8010DB48),
+    play(around({placement_at_centre(), {other.s16(0x56), 3000}, {half_16E, 4}}, 0x8010DB48),
          {
              {.name = "on the rim",
               .given = offset(181, 0),
-              .accesses = {etc, load(count_16E), rim, etc, math::sin, load(reach), load(its_reach),
+              .accesses = {etc, load(half_16E), rim, etc, math::sin, load(reach), load(its_reach),
                            load(placement.u16(0x2C)), store(x), store(mover.u16(0x44)), load(placement.u16(0x34)),
                            store(z)}},
              {.name = "underneath",
               .given = {offset(180, 248), {vertical_speed, -1}},
-              .accesses = {etc, load(count_16E), rim, store(ceiling_bump_byte, 4), load(placement.u16(0x30)),
+              .accesses = {etc, load(half_16E), rim, store(ceiling_bump_byte, 4), load(placement.u16(0x30)),
                            load(vertical_speed), store(y), store(vertical_speed, 0), etc}},
          });
 }

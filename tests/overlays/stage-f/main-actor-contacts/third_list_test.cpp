@@ -68,7 +68,7 @@ TEST(ThirdList, FlagsAndKindsChooseTheContact) {
               {},
               {{resident_80022060, actor, first}, {meet_kind_5, actor, second}, {meet_kind_5, actor, third}},
               {object_pass_cursor, 0}},
-             {"count_16E at 0", {actor.s16(0x16E), 0}, {}, {}},
+             {"+0x16E at 0", {actor.s16(0x16E), 0}, {}, {}},
              {"progress_800BF80D set", {mem.s8(0x800BF80D), -1}, {}, {}},
              {"mode bit 0x200", {mode_bits, 0x200}, {}, {}},
              {"ended by a contact", {}, {resident_80022060, sets({object_pass_cursor, 0})}, {resident_80022060}},
