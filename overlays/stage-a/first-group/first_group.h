@@ -16,7 +16,8 @@ struct FirstGroupObject : Actor {
     FIELD(s16, half_52, 0x52)
     FIELD(u8, flag_5F, 0x5F)      // 1 on handler 1's long branch, copied into +1 in its step 3; also set from +0x72
     FIELD(u8, source_byte, 0x72)  // the low byte of the source value that the single-call steps copy
-    FIELD(u8, byte_BF, 0xBF)      // while nonzero, handler 1's closing work stores 12 at +8
+    FIELD(u8, sequence_parameter, 0x7A)
+    FIELD(u8, byte_BF, 0xBF)  // while nonzero, handler 1's closing work stores 12 at +8
 };
 
 /// Values of `selector`.
@@ -35,43 +36,43 @@ inline constexpr int trigger_value = 3;  // in the flag byte +0x2B
 inline constexpr Address sequence_80146674 = 0x80146674, sequence_8014683C = 0x8014683C;
 inline constexpr int parameter_9 = 9;  // +0x7A, stored with sequence_80146674
 
-inline bool sequence_ended(Ptr<Actor> self) { return self->sequence_status() == SequenceStatus::finished; }
+inline bool sequence_ended(Ptr<Actor> record) { return record->sequence_status() == SequenceStatus::finished; }
 
-inline void place(Ptr<Actor> self, Spot spot) {
-    self->x() = spot.x;
-    self->y() = spot.y;
-    self->z() = spot.z;
+inline void place(Ptr<Actor> record, Spot spot) {
+    record->x() = spot.x;
+    record->y() = spot.y;
+    record->z() = spot.z;
 }
 
 /// The trigger step: passes when +0x2B holds the trigger value, and then starts `sequence_table_address`. Goes on from
 /// the block of its test: RUN(first, first + 0x18, ...). `last_count` is the length of its last block.
-inline Answer start_on_trigger(Ptr<FirstGroupObject> self, Address sequence_table_address, u32 last_count) {
+inline Answer start_on_trigger(Ptr<FirstGroupObject> record, Address sequence_table_address, u32 last_count) {
     SECTION(0) {
-        if (self->trigger_byte() != trigger_value) return done(false);
+        if (record->trigger_byte() != trigger_value) return done(false);
         BLOCK(0x00, 2);
         CALL(resident_80042354(1, 2), 0x08, 4);
-        CALL(start_sequence_table(self, sequence_table_address), 0x18, last_count);
-        self->sequence_status() = sequence_status_2;
-        self->step_in_state() = 0;
+        CALL(start_sequence_table(record, sequence_table_address), 0x18, last_count);
+        record->sequence_status() = sequence_status_2;
+        record->step_in_state() = 0;
         return done(true);
     }
 }
 
 /// One call of the rise toward rise_end_y: a step of (rise_end_y - y) >> 4, and -16 where that is -15 or more. Passes
 /// once y is rise_end_y or less. RUN(first, first + 8, ...)
-inline Answer rise(Ptr<Actor> self) {
+inline Answer rise(Ptr<Actor> record) {
     constexpr int minimum_step = -16;
     constexpr Int y{v1}, step{v0};
 
     SECTION(0) {
-        y = self->y();
+        y = record->y();
         step = s16(rise_end_y - y) >> 4;
         if (step > minimum_step) {
             BLOCK(0x00, 2);
             step = minimum_step;
         }
         JOIN(0x08, 6);
-        return done((self->y() = y + step) <= rise_end_y);
+        return done((record->y() = y + step) <= rise_end_y);
     }
 }
 

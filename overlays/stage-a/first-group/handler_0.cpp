@@ -20,10 +20,11 @@ constexpr Spot second_spot{11883, -3668, 5992}, first_spot{11707, -3668, 5784};
 constexpr Address sequence_80146644 = 0x80146644, sequence_80146654 = 0x80146654, sequence_80146694 = 0x80146694,
                   sequence_801467FC = 0x801467FC, sequence_8014682C = 0x8014682C, sequence_801468F4 = 0x801468F4,
                   sequence_80146954 = 0x80146954;
+constexpr Address trigger_sequence = common_table_800A3D70;
 constexpr Table<u32> state_cases{0x8010A128}, effect_cases{0x8010A150};
 constexpr int effect_count = 10, low_five_bits_modulus = 32, offset_to_state_5 = -60, offset_from_state_6 = 100;
 
-constexpr Ref<FirstGroupObject> self{s0};
+constexpr Ref<FirstGroupObject> record{s0};
 constexpr Int next_state{v0}, step{v1}, sequence_table_address{a1};
 
 // Tails that several states end in.
@@ -36,23 +37,23 @@ Answer choose_start() {
     constexpr Int flags{v1};
 
     SECTION(0x8013114C) {
-        self->effect_enable() = true;
+        record->effect_enable() = true;
         if (progress_800BF93E != progress_255) {
             BLOCK(0x8013114C, 2);
-            self->state() = state_1;
+            record->state() = state_1;
             return done();
         }
         BLOCK(0x80131154, 5);
         flags = progress_800BFA3F;
         if (flags & first_spot_bit) {
             BLOCK(0x80131198, 6);
-            place(self, first_spot);
+            place(record, first_spot);
             return enter(state_8);
         }
         BLOCK(0x80131168, 3);
         if (flags & second_spot_bit) {
             BLOCK(0x8013117C, 7);
-            place(self, second_spot);
+            place(record, second_spot);
             return enter(state_6);
         }
         BLOCK(0x80131174, 2);
@@ -63,7 +64,7 @@ Answer choose_start() {
 /// RUN(first, first + 0x18, ...)
 Answer await_trigger(State next, u32 last_count = 5) {
     SECTION(0) {
-        RUN(0x00, 0x18, start_on_trigger(self, common_table_800A3D70, last_count));
+        RUN(0x00, 0x18, start_on_trigger(record, trigger_sequence, last_count));
         return passed() ? enter(next) : done();
     }
 }
@@ -71,10 +72,10 @@ Answer await_trigger(State next, u32 last_count = 5) {
 /// Passes when the sequence has ended, with the step +6 in `step`: RUN(first, first + 0x10, ...).
 Answer await_sequence() {
     SECTION(0) {
-        CALL(resident_80041098(self), 0x00, 4);
-        if (!sequence_ended(self)) return done(false);
+        CALL(resident_80041098(record), 0x00, 4);
+        if (!sequence_ended(record)) return done(false);
         BLOCK(0x10, 4);
-        step = self->step_in_state();
+        step = record->step_in_state();
         return done(true);
     }
 }
@@ -91,7 +92,7 @@ Answer start_sequence_80146644() {
             parameter = parameter_14;
         }
         JOIN(0x18, 5);
-        self->code_byte() = parameter;
+        record->sequence_parameter() = parameter;
         sequence_table_address = sequence_80146644;
         return continue_at(start_then_advance);
     }
@@ -110,7 +111,7 @@ Answer state_2_sequence() {
             BLOCK(0x80131240, 5);
             if (!progress_800BF8DE) {
                 BLOCK(0x80131254, 3);
-                CALL(start_sequence_table(self, sequence_80146694), 0x80131260, 4);
+                CALL(start_sequence_table(record, sequence_80146694), 0x80131260, 4);
                 if (progress_800BFB53) return continue_at(store_step_2);
                 BLOCK(0x80131270, 2);
             } else {
@@ -118,10 +119,10 @@ Answer state_2_sequence() {
                 if (progress_800BFB53)
                     return sequence_table_address = sequence_801467FC, continue_at(start_then_step_2);
                 BLOCK(0x80131288, 6);
-                self->code_byte() = parameter_12;
-                CALL(start_sequence_table(self, sequence_80146654), 0x801312A0, 2);
+                record->sequence_parameter() = parameter_12;
+                CALL(start_sequence_table(record, sequence_80146654), 0x801312A0, 2);
             }
-            self->step_in_state() = step_1;
+            record->step_in_state() = step_1;
             return continue_at(store_status_2);
         }
         WHEN(step_1) {
@@ -131,7 +132,7 @@ Answer state_2_sequence() {
         WHEN(step_2) RUN(0x801312B0, 0x801312C8, start_sequence_80146644());
         WHEN(step_3) {
             BLOCK(0x801312DC, 2);
-            self->state() = state_3;
+            record->state() = state_3;
         }
         return done();
     }
@@ -149,9 +150,9 @@ Answer state_3_step() {
         BLOCK(0x80131310, 2);
         CALL(resident_80054198(main_actor), 0x80131318, 3);
         CALL(resident_80042354(1, 2), 0x80131324, 4);
-        CALL(start_sequence_table(self, sequence_801468F4), 0x80131334, 5);
-        self->sequence_status() = sequence_status_2;
-        self->step_in_state() = 0;
+        CALL(start_sequence_table(record, sequence_801468F4), 0x80131334, 5);
+        record->sequence_status() = sequence_status_2;
+        record->step_in_state() = 0;
         return enter(state_5);
     }
 }
@@ -171,12 +172,12 @@ Answer state_4_sequence() {
 
 Answer state_5_wait() {
     SECTION(0x801313F8) {
-        if (self->step_in_state() != 0) return done();
+        if (record->step_in_state() != 0) return done();
         BLOCK(0x801313F8, 2);
-        CALL(resident_80041098(self), 0x80131400, 4);
-        if (!sequence_ended(self)) return done();
+        CALL(resident_80041098(record), 0x80131400, 4);
+        if (!sequence_ended(record)) return done();
         BLOCK(0x80131410, 3);
-        self->effect_enable() = true;
+        record->effect_enable() = true;
         return enter(state_6);
     }
 }
@@ -193,9 +194,9 @@ Answer state_7_sequence() {
         BLOCK(0x80131490, 3);
         sequence_table_address = sequence_80146954;
         JOIN(0x8013149C, 2);  // start_then_advance
-        CALL(start_sequence_table(self, sequence_table_address), 0x801314A4, 6);
-        self->sequence_status() = sequence_status_2;
-        ++self->step_in_state();
+        CALL(start_sequence_table(record, sequence_table_address), 0x801314A4, 6);
+        record->sequence_status() = sequence_status_2;
+        ++record->step_in_state();
         return done();
     }
 }
@@ -213,32 +214,32 @@ Answer state_9_sequence() {
             BLOCK(0x80131548, 4);
             if (!progress_800BF8E0) {
                 BLOCK(0x80131558, 3);
-                CALL(start_sequence_table(self, sequence_8014682C), 0x80131564, 2);
-                self->step_in_state() = step_1;
+                CALL(start_sequence_table(record, sequence_8014682C), 0x80131564, 2);
+                record->step_in_state() = step_1;
             } else {
                 BLOCK(0x8013156C, 4);
-                self->code_byte() = parameter_9;
+                record->sequence_parameter() = parameter_9;
                 sequence_table_address = sequence_80146674;
                 JOIN(0x8013157C, 2);  // start_then_step_2
-                CALL(start_sequence_table(self, sequence_table_address), 0x80131584, 1);
+                CALL(start_sequence_table(record, sequence_table_address), 0x80131584, 1);
                 JOIN(0x80131588, 1);  // store_step_2
-                self->step_in_state() = step_2;
+                record->step_in_state() = step_2;
                 JOIN(0x8013158C, 1);  // store_status_2
             }
             JOIN(0x80131590, 2);
-            self->sequence_status() = sequence_status_2;
+            record->sequence_status() = sequence_status_2;
         }
         WHEN(step_1) {
             BLOCK(0x80131598, 4);
-            CALL(start_sequence_table(self, sequence_8014683C), 0x801315A8, 4);
-            self->sequence_status() = sequence_status_2;
-            self->step_in_state() = step_2;
+            CALL(start_sequence_table(record, sequence_8014683C), 0x801315A8, 4);
+            record->sequence_status() = sequence_status_2;
+            record->step_in_state() = step_2;
         }
         WHEN(step_2) {
             BLOCK(0x801315B8, 1);
             next_state = state_8;
             JOIN(0x801315BC, 1);  // change_state
-            self->state() = next_state;
+            record->state() = next_state;
         }
         return done();
     }
@@ -246,24 +247,24 @@ Answer state_9_sequence() {
 
 /// Now and then spawns the effect that the effect selector picks, while the effect is enabled.
 Answer spawn_selected_effect() {
-    constexpr Int offset{s1};
+    constexpr Int d{s1};
     constexpr Ref<EffectActor> effect{v0};
 
     SECTION(0x80131608) {
-        IF (scratch_1F80017C % low_five_bits_modulus != 0, OR(0x80131608, 4, !self->effect_enable())) return done();
+        IF (scratch_1F80017C % low_five_bits_modulus != 0, OR(0x80131608, 4, !record->effect_enable())) return done();
         BLOCK(0x80131618, 5);
-        offset = offset_from_state_6;
-        if (self->state() <= state_5) {
+        d = offset_from_state_6;
+        if (record->state() <= state_5) {
             BLOCK(0x8013162C, 1);
-            offset = offset_to_state_5;
+            d = offset_to_state_5;
         }
         JOIN(0x80131630, 8);
-        self->y() += offset;
-        CALL(spawn_2327_record(self->position(), -10, 20, 200), 0x80131650, 7);
-        self->y() -= offset;
+        record->y() += d;
+        CALL(spawn_2327_record(record->position(), -10, 20, 200), 0x80131650, 7);
+        record->y() -= d;
         if (effect) {
             BLOCK(0x8013166C, 4);
-            effect->spawn_flags() |= 0x80;
+            effect->byte_28() |= 0x80;
         }
         return done();
     }
@@ -280,10 +281,10 @@ Answer run_handler_0() {
            0x801315AC, 0x801315B4, 0x801315BC, 0x8013164C, 0x8013165C, 0x80131678);
     ROUTINE(0x801310D8, 9) {
         frame.open();
-        self = a0;
-        self->enable_flag() = true;
-        CALL(resident_80077E7C(self), 0x801310FC, 5);
-        state = self->state();
+        record = a0;
+        record->enable_flag() = true;
+        CALL(resident_80077E7C(record), 0x801310FC, 5);
+        state = record->state();
         if (state < state_count) {
             BLOCK(0x80131110, 7);
             JUMP(state_cases[state])
@@ -300,7 +301,7 @@ Answer run_handler_0() {
             END_JUMP
         }
         JOIN(0x801315C0, 5);
-        selected = self->effect_selector();
+        selected = record->effect_selector();
         if (selected < effect_count) {
             BLOCK(0x801315D4, 7);
             JUMP(effect_cases[selected])
@@ -309,7 +310,7 @@ Answer run_handler_0() {
             END_JUMP
         }
         JOIN(0x8013167C, 2);
-        CALL(resident_8004190C(self), 0x80131684, 6);
+        CALL(resident_8004190C(record), 0x80131684, 6);
         return frame.ret();
     }
 }

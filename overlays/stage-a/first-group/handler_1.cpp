@@ -18,39 +18,39 @@ constexpr int count_12 = 12;
 constexpr Address sequence_801468DC = 0x801468DC, sequence_80146ACC = 0x80146ACC;
 constexpr Table<u32> step_cases{0x8010A190}, counter_cases{0x8010A1A8};
 
-constexpr Ref<FirstGroupObject> self{s1};
+constexpr Ref<FirstGroupObject> record{s1};
 
 Answer take_place() {
     constexpr Int next_state{v0};
 
     SECTION(0x80131C20) {
         BLOCK(0x80131C20, 6);
-        self->byte_BF() = false;
+        record->byte_BF() = false;
         if (progress_800BF8E2 == progress_255) {
             BLOCK(0x80131C38, 7);
-            self->x() = arc_end_spot.x;
-            self->z() = arc_end_spot.z;
-            self->y() = arc_end_spot.y;
+            record->x() = arc_end_spot.x;
+            record->z() = arc_end_spot.z;
+            record->y() = arc_end_spot.y;
             next_state = state_4;
         } else {
             BLOCK(0x80131C54, 8);
-            self->x() = handler_1_spot.x;
-            self->z() = handler_1_spot.z;
+            record->x() = handler_1_spot.x;
+            record->z() = handler_1_spot.z;
             if (!progress_800BF8E2) {
                 BLOCK(0x80131C74, 4);
-                self->y() = rise_start_y;
-                self->state() = state_1;
+                record->y() = rise_start_y;
+                record->state() = state_1;
                 goto placed;
             }
             BLOCK(0x80131C84, 2);
-            self->y() = rise_end_y;
+            record->y() = rise_end_y;
             next_state = trigger_state;
         }
         JOIN(0x80131C8C, 1);
-        self->state() = next_state;
+        record->state() = next_state;
     placed:
         JOIN(0x80131C90, 2);
-        self->step_in_state() = 0;
+        record->step_in_state() = 0;
         return done();
     }
 }
@@ -62,23 +62,23 @@ Answer state_1_steps() {
 
     SECTION(0x80131C98) {
         BLOCK(0x80131C98, 4);
-        step = self->step_in_state();
+        step = record->step_in_state();
         RUN(0x80131CA8, 0x80131CC8, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(step_0) {
             BLOCK(0x80131CD0, 4);
             if (progress_800BFA3B != counter_1) return done(false);
             BLOCK(0x80131CE0, 2);
-            self->step_in_state() = step_1;
+            record->step_in_state() = step_1;
         }
         WHEN(step_1) {
             BLOCK(0x80131CE8, 3);
-            self->enable_flag() = true;
-            CALL(resident_80077E7C(self), 0x80131CF4, 9);
-            RUN(0x80131D18, 0x80131D20, rise(self));
+            record->enable_flag() = true;
+            CALL(resident_80077E7C(record), 0x80131CF4, 9);
+            RUN(0x80131D18, 0x80131D20, rise(record));
             if (!passed()) return done(true);
             BLOCK(0x80131D38, 5);
-            self->y() = rise_end_y;
+            record->y() = rise_end_y;
             if (!progress_800BF8E0) {
                 BLOCK(0x80131D4C, 3);
                 sequence_table_address = sequence_8014683C;
@@ -87,20 +87,20 @@ Answer state_1_steps() {
                 sequence_table_address = sequence_801468DC;
             }
             JOIN(0x80131D60, 2);
-            CALL(start_sequence_table(self, sequence_table_address), 0x80131D68, 6);
-            self->sequence_status() = sequence_status_2;
-            ++self->step_in_state();
+            CALL(start_sequence_table(record, sequence_table_address), 0x80131D68, 6);
+            record->sequence_status() = sequence_status_2;
+            ++record->step_in_state();
         }
         WHEN(step_2) {
             BLOCK(0x80131D80, 2);
-            self->enable_flag() = true;
-            CALL(resident_80077E7C(self), 0x80131D88, 2);
-            CALL(resident_80041098(self), 0x80131D90, 4);
-            if (!sequence_ended(self)) return done(true);
+            record->enable_flag() = true;
+            CALL(resident_80077E7C(record), 0x80131D88, 2);
+            CALL(resident_80041098(record), 0x80131D90, 4);
+            if (!sequence_ended(record)) return done(true);
             BLOCK(0x80131DA0, 6);
             progress_800BFA3B = counter_2;
-            self->step_in_state() = 0;
-            ++self->state();
+            record->step_in_state() = 0;
+            ++record->state();
         }
         return done(true);
     }
@@ -111,13 +111,13 @@ Answer await_trigger() {
 
     SECTION(0x80131DB8) {
         BLOCK(0x80131DB8, 2);
-        CALL(resident_8007778C(self), 0x80131DC0, 2);
+        CALL(resident_8007778C(record), 0x80131DC0, 2);
         if (!test_answer) return done();
         BLOCK(0x80131DC8, 4);
-        RUN(0x80131DD8, 0x80131DF0, start_on_trigger(self, common_table_800A3D90, 5));
+        RUN(0x80131DD8, 0x80131DF0, start_on_trigger(record, common_table_800A3D90, 5));
         if (passed()) {
-            self->state() = sequence_state;
-            self->byte_BF() = false;
+            record->state() = sequence_state;
+            record->byte_BF() = false;
         }
         return done();
     }
@@ -127,22 +127,22 @@ enum SequenceStep { step_0, step_1, step_2, step_3, step_4, step_count };
 
 Answer sequence_step_0() {
     SECTION(0x80131E50) {
-        self->enable_flag() = true;
-        if (!sequence_ended(self)) return done();
+        record->enable_flag() = true;
+        if (!sequence_ended(record)) return done();
         BLOCK(0x80131E50, 5);
         if (progress_800BFB58) {
             BLOCK(0x80131E64, 3);
-            CALL(start_sequence_table(self, sequence_80146ACC), 0x80131E70, 4);
-            self->flag_5F() = true;
-            self->step_in_state() = step_2;
+            CALL(start_sequence_table(record, sequence_80146ACC), 0x80131E70, 4);
+            record->flag_5F() = true;
+            record->step_in_state() = step_2;
         } else {
             BLOCK(0x80131E80, 5);
-            self->code_byte() = parameter_9;
-            CALL(start_sequence_table(self, sequence_80146674), 0x80131E94, 2);
-            self->step_in_state() = step_1;
+            record->sequence_parameter() = parameter_9;
+            CALL(start_sequence_table(record, sequence_80146674), 0x80131E94, 2);
+            record->step_in_state() = step_1;
         }
         JOIN(0x80131E9C, 2);
-        self->sequence_status() = sequence_status_2;
+        record->sequence_status() = sequence_status_2;
         return done();
     }
 }
@@ -153,7 +153,7 @@ Answer sequence_step_3() {
     constexpr Int count{v1}, random{v0}, size{s2}, half{s0};
 
     SECTION(0x80131F20) {
-        self->enable_flag() = self->flag_5F();
+        record->enable_flag() = record->flag_5F();
         count = progress_800BFA3B;
         if (count < counter_table_from || count > counter_table_to) goto advance;
         BLOCK(0x80131F20, 7);
@@ -176,14 +176,14 @@ Answer sequence_step_3() {
     advance:
         BLOCK(0x80131F9C, 5);
         size = 0;
-        ++self->step_in_state();
+        ++record->step_in_state();
     copy_values:
         JOIN(0x80131FB0, 5);
         if (progress_800BFA3B > counter_table_to) return done();
         BLOCK(0x80131FC4, 12);
-        record_800E8008->point_38()->x() = self->half_4E();
-        record_800E8008->point_38()->y() = self->half_50();
-        record_800E8008->point_38()->z() = self->half_52();
+        record_800E8008->point_38()->x() = record->half_4E();
+        record_800E8008->point_38()->y() = record->half_50();
+        record_800E8008->point_38()->z() = record->half_52();
         if (!size) return done();
         BLOCK(0x80131FF4, 2);
         half = size >> 1;
@@ -202,31 +202,31 @@ Answer sequence_state_steps() {
 
     SECTION(0x80131E04) {
         BLOCK(0x80131E04, 2);
-        CALL(resident_80041098(self), 0x80131E0C, 5);
-        step = self->step_in_state();
+        CALL(resident_80041098(record), 0x80131E0C, 5);
+        step = record->step_in_state();
         if (step >= step_count) return done();
         BLOCK(0x80131E20, 7);
         JUMP(step_cases[step])
         CASE(0x80131E3C, 5) RUN(0x80131E50, 0x80131E9C, sequence_step_0());
         CASE(0x80131EA4, 6) {  // step 1
-            self->enable_flag() = true;
-            if (!sequence_ended(self)) return done();
+            record->enable_flag() = true;
+            if (!sequence_ended(record)) return done();
             BLOCK(0x80131EBC, 2);
-            self->state() = trigger_state;
+            record->state() = trigger_state;
         }
         CASE(0x80131EC4, 8) {  // step 2
-            self->enable_flag() = true;
+            record->enable_flag() = true;
             if (progress_800BFA3B < counter_table_from) return done();
             BLOCK(0x80131EE4, 5);
-            ++self->step_in_state();
+            ++record->step_in_state();
         }
         CASE(0x80131EF8, 10) RUN(0x80131F20, 0x8013202C, sequence_step_3());
         CASE(0x80132044, 6) {  // step 4
-            self->enable_flag() = true;
-            if (!sequence_ended(self)) return done();
+            record->enable_flag() = true;
+            if (!sequence_ended(record)) return done();
             BLOCK(0x8013205C, 2);
-            self->state() = 0;
-            self->selector() = handler_2;
+            record->state() = 0;
+            record->selector() = handler_2;
         }
         END_JUMP
         return done();
@@ -245,8 +245,8 @@ Answer run_handler_1() {
            0x80132010, 0x80132028, 0x80132040, 0x8013204C, 0x8013205C, 0x80132060, 0x80132094);
     ROUTINE(0x80131BC4, 11) {
         frame.open();
-        self = a0;
-        state = self->state();
+        record = a0;
+        state = record->state();
         RUN(0x80131BF0, 0x80131C18, section::pass_short_tree_of_four(state));
         SELECT(state)
         WHEN(placing) RUN(0x80131C20, 0x80131C90, take_place());
@@ -258,16 +258,16 @@ Answer run_handler_1() {
         WHEN(sequence_state) {
             RUN(0x80131E04, 0x8013205C, sequence_state_steps());
             JOIN(0x80132064, 4);
-            if (self->enable_flag()) {
+            if (record->enable_flag()) {
                 BLOCK(0x80132074, 2);
-                CALL(resident_80077E7C(self), 0x8013207C);
+                CALL(resident_80077E7C(record), 0x8013207C);
             }
         }
         BLOCK(0x8013207C, 2);
-        CALL(resident_8004190C(self), 0x80132084, 4);
-        if (self->byte_BF()) {
+        CALL(resident_8004190C(record), 0x80132084, 4);
+        if (record->byte_BF()) {
             BLOCK(0x80132094, 1);
-            self->part_count() = count_12;
+            record->part_count() = count_12;
         }
     finish:
         JOIN(0x80132098, 7);

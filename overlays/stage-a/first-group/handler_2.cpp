@@ -15,7 +15,7 @@ enum Parameter { parameter_11 = 11, parameter_12, parameter_13 };
 constexpr Address sequence_80146684 = 0x80146684;
 constexpr u16 bit_100 = 1 << 8;  // in progress_800BFE56
 
-constexpr Ref<FirstGroupObject> self{s0};
+constexpr Ref<FirstGroupObject> record{s0};
 
 Answer start_sequence_80146684() {
     constexpr Int parameter{v0};
@@ -32,10 +32,10 @@ Answer start_sequence_80146684() {
             }
         }
         JOIN(0x801321DC, 5);
-        self->code_byte() = parameter;
-        CALL(start_sequence_table(self, sequence_80146684), 0x801321F0, 6);
-        self->sequence_status() = sequence_status_2;
-        ++self->step_in_state();
+        record->sequence_parameter() = parameter;
+        CALL(start_sequence_table(record, sequence_80146684), 0x801321F0, 6);
+        record->sequence_status() = sequence_status_2;
+        ++record->step_in_state();
         return done();
     }
 }
@@ -48,35 +48,35 @@ Answer run_handler_2() {
            0x80132168, 0x80132170, 0x801321DC, 0x801321F8, 0x80132204, 0x80132208);
     ROUTINE(0x801320B4, 9) {
         frame.open();
-        self = a0, s1 = 1;
-        state = self->state();
+        record = a0, s1 = 1;
+        state = record->state();
         RUN(0x801320D8, 0x801320F8, section::pass_short_tree_of_three(state));
         SELECT(state)
         WHEN(placing, trigger_state) {
             if (state == placing) {
                 BLOCK(0x80132100, 9);
-                self->x() = handler_1_spot.x;
-                self->y() = handler_1_spot.y;
-                self->byte_7B() = 0;
-                self->z() = handler_1_spot.z;
-                ++self->state();
+                record->x() = handler_1_spot.x;
+                record->y() = handler_1_spot.y;
+                record->byte_7B() = 0;
+                record->z() = handler_1_spot.z;
+                ++record->state();
             }
             JOIN(0x80132124, 2);
-            CALL(resident_8007778C(self), 0x8013212C, 2);
+            CALL(resident_8007778C(record), 0x8013212C, 2);
             if (!test_answer) goto finish;
             BLOCK(0x80132134, 4);
-            RUN(0x80132144, 0x8013215C, start_on_trigger(self, common_table_800A3D90, 4));
+            RUN(0x80132144, 0x8013215C, start_on_trigger(record, common_table_800A3D90, 4));
             if (!passed()) goto finish;
             next_state = sequence_state;
         }
         WHEN(sequence_state) {
             BLOCK(0x8013216C, 2);
-            self->enable_flag() = true;
-            CALL(resident_80077E7C(self), 0x80132174, 2);
-            CALL(resident_80041098(self), 0x8013217C, 4);
-            if (!sequence_ended(self)) goto finish;
+            record->enable_flag() = true;
+            CALL(resident_80077E7C(record), 0x80132174, 2);
+            CALL(resident_80041098(record), 0x8013217C, 4);
+            if (!sequence_ended(record)) goto finish;
             BLOCK(0x8013218C, 4);
-            step = self->step_in_state();
+            step = record->step_in_state();
             PASS(0x8013219C, 2, step != step_0);
             PASS(0x801321A4, 2, step > step_1);
             if (step != step_1) {
@@ -87,10 +87,10 @@ Answer run_handler_2() {
         }
         else goto finish;
         BLOCK(0x80132208, 1);
-        self->state() = next_state;
+        record->state() = next_state;
     finish:
         JOIN(0x8013220C, 2);
-        CALL(resident_8004190C(self), 0x80132214, 5);
+        CALL(resident_8004190C(record), 0x80132214, 5);
         return frame.ret();
     }
 }

@@ -19,7 +19,7 @@ constexpr int y_step = 16, wait_calls = 30, aim_start_x = 13745, aim_start_z = 5
 constexpr int linked_object = 2326, value_2314 = 2314, landing_offset = 70;
 constexpr Spot near_landing{handler_1_spot.x, rise_start_y, handler_1_spot.z};
 
-constexpr Ref<ArcObject> self{s0};
+constexpr Ref<ArcObject> record{s0};
 constexpr Int phase{v1}, finished{v0};
 
 Call play_arc_cue() { return resident_80074590(7, 2, 0); }
@@ -29,17 +29,17 @@ Answer aim(Spot target, int initial_vertical_speed, u32 last_count) {
     constexpr Int angle{v0}, cosine{v0}, sine{v0};
 
     SECTION(0) {
-        a0 = s16(target.z - self->z());
-        a1 = s16(target.x - self->x());
+        a0 = s16(target.z - record->z());
+        a1 = s16(target.x - record->x());
         CALL(resident_atan2(a0, a1), 0x00, 5);
-        self->heading() = -angle;
+        record->heading() = -angle;
         CALL(resident_cos(s16(-angle)), 0x14, 4);
-        self->motion_x() = cosine >> 4;
-        CALL(resident_sin(self->heading()), 0x24, last_count);
-        self->motion_z() = -sine >> 4;
-        self->vertical_speed() = initial_vertical_speed;
-        self->vertical_acceleration() = arc_acceleration;
-        self->speed() = speed_factor;
+        record->motion_x() = cosine >> 4;
+        CALL(resident_sin(record->heading()), 0x24, last_count);
+        record->motion_z() = -sine >> 4;
+        record->vertical_speed() = initial_vertical_speed;
+        record->vertical_acceleration() = arc_acceleration;
+        record->speed() = speed_factor;
         return done();
     }
 }
@@ -49,26 +49,26 @@ Answer aim(Spot target, int initial_vertical_speed, u32 last_count) {
 Answer fly_toward(Spot target) {
     SECTION(0) {
         {
-            const s32 along_x = self->motion_x();
-            self->fine_x() += mul(along_x, self->speed());
-            const s32 along_z = self->motion_z();
-            self->fine_z() += mul(along_z, self->speed());
+            const s32 along_x = record->motion_x();
+            record->fine_x() += mul(along_x, record->speed());
+            const s32 along_z = record->motion_z();
+            record->fine_z() += mul(along_z, record->speed());
         }
-        if (self->x() <= target.x) {
+        if (record->x() <= target.x) {
             BLOCK(0x00, 4);
-            self->x() = target.x;
-            self->z() = target.z;
+            record->x() = target.x;
+            record->z() = target.z;
         }
         JOIN(0x10, 10);
-        if ((self->vertical_speed() += self->vertical_acceleration()) >= vertical_speed_cap) {
+        if ((record->vertical_speed() += record->vertical_acceleration()) >= vertical_speed_cap) {
             BLOCK(0x38, 1);
-            self->vertical_speed() = vertical_speed_cap;
+            record->vertical_speed() = vertical_speed_cap;
         }
         return done();
     }
 }
 
-void vertical_motion() { self->fine_y() += self->vertical_speed() * 256; }
+void vertical_motion() { record->fine_y() += record->vertical_speed() * 256; }
 
 /// Spawns a linked object, moves along y to -8452, waits 30 calls, is placed at x 13745, z 5708, rises to -8652, and is
 /// thrown along an arc that ends at arc_end_spot.
@@ -80,8 +80,8 @@ Answer arc_after_wait() {
 
     ROUTINE(0x8013169C, 10) {
         frame.open();
-        self = a0;
-        phase = self->phase_byte();
+        record = a0;
+        phase = record->phase_byte();
         if (phase >= phase_count) goto unfinished;
         BLOCK(0x801316C4, 7);
         JUMP(cases[phase])
@@ -89,42 +89,42 @@ Answer arc_after_wait() {
             CALL(resident_80031220(linked_object, 0, -30), 0x801316F0, 2);
             if (linked) {
                 BLOCK(0x801316F8, 2);
-                linked->parent() = self;
+                linked->parent() = record;
             }
         }
         CASE(0x80131700, 9) {  // moves y to -8452
-            if ((self->y() += y_step) < rise_start_y) goto unfinished;
+            if ((record->y() += y_step) < rise_start_y) goto unfinished;
             BLOCK(0x80131724, 7);
-            self->y() = rise_start_y;
-            self->call_counter() = 0;
-            ++self->phase_byte();
+            record->y() = rise_start_y;
+            record->call_counter() = 0;
+            ++record->phase_byte();
             goto unfinished;
         }
         CASE(0x80131740, 9) {  // waits
-            if (++self->call_counter() < wait_calls) goto unfinished;
+            if (++record->call_counter() < wait_calls) goto unfinished;
             BLOCK(0x80131764, 6);
-            self->x() = aim_start_x;
-            self->z() = aim_start_z;
+            record->x() = aim_start_x;
+            record->z() = aim_start_z;
             goto advance;
         }
         CASE(0x8013177C, 9) {  // rises and aims
             s1 = rise_end_y;
-            RUN(0x801317A0, 0x801317A8, rise(self));
+            RUN(0x801317A0, 0x801317A8, rise(record));
             if (!passed()) goto unfinished;
             BLOCK(0x801317C0, 10);
             RUN(0x801317E8, 0x8013180C, aim(arc_end_spot, initial_vertical_speed, 14));
-            self->y() = rise_end_y;
+            record->y() = rise_end_y;
             CALL(play_arc_cue(), 0x80131844, 4);
-            CALL(resident_80041718(self, argument_11, argument_a2), 0x80131854);
+            CALL(resident_80041718(record, argument_11, argument_a2), 0x80131854);
         }
         CASE(0x80131868, 19) {  // flight
             RUN(0x801318B4, 0x801318EC, fly_toward(arc_end_spot));
             JOIN(0x801318F0, 7);
             vertical_motion();
-            IF (self->vertical_speed() < 0, OR(0x8013190C, 5, self->y() < arc_end_spot.y)) goto unfinished;
+            IF (record->vertical_speed() < 0, OR(0x8013190C, 5, record->y() < arc_end_spot.y)) goto unfinished;
             BLOCK(0x80131920, 9);
-            place(self, arc_end_spot);
-            CALL(resident_80041718(self, argument_1, argument_a2), 0x80131944, 2);
+            place(record, arc_end_spot);
+            CALL(resident_80041718(record, argument_1, argument_a2), 0x80131944, 2);
             finished = true;
             goto finish;
         }
@@ -132,7 +132,7 @@ Answer arc_after_wait() {
         BLOCK(0x80131854, 1);
     advance:
         JOIN(0x80131858, 4);
-        ++self->phase_byte();
+        ++record->phase_byte();
         finished = false;
         goto finish;
     unfinished:
@@ -151,38 +151,38 @@ Answer arc_then_rise() {
 
     ROUTINE(0x80131964, 8) {
         frame.open();
-        self = a0;
-        phase = self->phase_byte();
+        record = a0;
+        phase = record->phase_byte();
         RUN(0x80131984, 0x801319A4, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(aiming) {
             BLOCK(0x801319AC, 11);
             RUN(0x801319D8, 0x801319FC, aim(near_landing, initial_vertical_speed, 13));
-            CALL(resident_80041718(self, argument_11, argument_a2), 0x80131A30, 5);
-            ++self->phase_byte();
+            CALL(resident_80041718(record, argument_11, argument_a2), 0x80131A30, 5);
+            ++record->phase_byte();
         }
         WHEN(in_flight) {
             BLOCK(0x80131A44, 19);
             RUN(0x80131A90, 0x80131AC8, fly_toward(near_landing));
             JOIN(0x80131ACC, 10);
             vertical_motion();
-            if (self->y() >= near_landing.y) {
+            if (record->y() >= near_landing.y) {
                 BLOCK(0x80131AF4, 10);
-                place(self, near_landing);
-                CALL(resident_80041718(self, argument_0, argument_a2), 0x80131B1C, 4);
+                place(record, near_landing);
+                CALL(resident_80041718(record, argument_0, argument_a2), 0x80131B1C, 4);
                 CALL(play_arc_cue(), 0x80131B2C, 7);
-                self->y() += landing_offset;
-                CALL(resident_800312D4(value_2314, self->position(), -10), 0x80131B48, 7);
-                self->y() -= landing_offset;
-                ++self->phase_byte();
+                record->y() += landing_offset;
+                CALL(resident_800312D4(value_2314, record->position(), -10), 0x80131B48, 7);
+                record->y() -= landing_offset;
+                ++record->phase_byte();
             }
         }
         WHEN(rising) {
             BLOCK(0x80131B64, 9);
-            RUN(0x80131B88, 0x80131B90, rise(self));
+            RUN(0x80131B88, 0x80131B90, rise(record));
             if (passed()) {
                 BLOCK(0x80131BA8, 2);
-                self->y() = rise_end_y;
+                record->y() = rise_end_y;
                 finished = true;
                 goto finish;
             }

@@ -14,10 +14,10 @@ constexpr int kind_value = 9, start_heading = 2350;
 
 constexpr Routine run_handler_0{0x801310D8}, run_handler_1{0x80131BC4}, run_handler_2{0x801320B4};
 
-constexpr Ref<FirstGroupObject> self{s0};
+constexpr Ref<FirstGroupObject> record{s0};
 
 Call call_800519E0(int count) {
-    return resident_800519E0(self, count, resource_ptr_table[set_up_word], part_table_8014168C);
+    return resident_800519E0(record, count, resource_ptr_table[set_up_word], part_table_8014168C);
 }
 
 /// Fails while too few part records are free.
@@ -26,7 +26,7 @@ Answer build_parts() {
 
     SECTION(0x8013227C) {
         BLOCK(0x8013227C, 4);
-        variant = self->variant();
+        variant = record->variant();
         PASS(0x8013228C, 2, variant != variant_0);
         SELECT(variant)
         WHEN(variant_0) {
@@ -34,22 +34,22 @@ Answer build_parts() {
             CALL(call_800519E0(variant_0_count), 0x801322B4, 2);
             if (refused) return done(false);
             BLOCK(0x801322BC, 6);
-            self->reach() = 170, self->half_82() = 340, self->half_84() = 340, height = 940;
+            record->reach() = 170, record->half_82() = 340, record->half_84() = 340, height = 940;
         }
         WHEN(variant_1) {
             BLOCK(0x801322D4, 5);
             CALL(call_800519E0(variant_1_count), 0x801322E8, 2);
             if (refused) return done(false);
             BLOCK(0x801322F0, 8);
-            CALL(resident_80051B04(self->part(self->second_part_count() - 1), set_up_word, id_11), 0x80132310, 6);
-            self->reach() = 150, self->half_82() = 300, self->half_84() = 300, height = 900;
+            CALL(resident_80051B04(record->part(record->second_part_count() - 1), set_up_word, id_11), 0x80132310, 6);
+            record->reach() = 150, record->half_82() = 300, record->half_84() = 300, height = 900;
         }
         else {
             BLOCK(0x80132294, 2);
             return done(true);
         }
         JOIN(0x80132328, 3);
-        self->half_86() = height;
+        record->half_86() = height;
         return done(true);
     }
 }
@@ -59,33 +59,33 @@ Answer finish_set_up() {
 
     SECTION(0x80132334) {
         JOIN(0x80132334, 7);
-        self->resource() = resource_ptr_table[resource_word];
-        CALL(resident_object_set_state_table(self, state_table_80148E68, common_table_800A3D18), 0x80132350, 5);
-        self->byte_7B() = 0;
-        CALL(resident_80041718(self, 0, 0), 0x80132364, 11);
-        variant = self->variant();
-        self->flags() = kind_value;
-        self->heading() = start_heading;
-        self->trigger_byte() = 0;
-        self->byte_29() = 0;
-        self->half_58() = 0;
-        self->half_54() = 0;
+        record->resource() = resource_ptr_table[resource_word];
+        CALL(resident_object_set_state_table(record, state_table_80148E68, common_table_800A3D18), 0x80132350, 5);
+        record->byte_7B() = 0;
+        CALL(resident_80041718(record, 0, 0), 0x80132364, 11);
+        variant = record->variant();
+        record->flags() = kind_value;
+        record->heading() = start_heading;
+        record->trigger_byte() = 0;
+        record->byte_29() = 0;
+        record->half_58() = 0;
+        record->half_54() = 0;
         if (variant == variant_1) {
             BLOCK(0x80132390, 5);
             if (progress_800BF8E2 == progress_255) {
                 BLOCK(0x801323A4, 2);
-                self->selector() = handler_2;
+                record->selector() = handler_2;
             } else {
                 BLOCK(0x801323AC, 2);
-                self->selector() = handler_1;
+                record->selector() = handler_1;
             }
         } else {
             BLOCK(0x801323B4, 1);
-            self->selector() = handler_0;
+            record->selector() = handler_0;
         }
         JOIN(0x801323B8, 6);
-        self->variant() = set_up_ended;
-        ++self->main_state();
+        record->variant() = set_up_ended;
+        ++record->main_state();
         return done();
     }
 }
@@ -95,28 +95,28 @@ Answer run_selected_handler() {
 
     SECTION(0x801323D0) {
         BLOCK(0x801323D0, 4);
-        selected = self->selector();
+        selected = record->selector();
         RUN(0x801323E0, 0x80132400, section::pass_short_tree_of_three(selected));
         SELECT(selected)
         WHEN(handler_0) {
             BLOCK(0x80132408, 2);
-            CALL(run_handler_0(self), 0x80132410, 2);
+            CALL(run_handler_0(record), 0x80132410, 2);
         }
         WHEN(handler_1) {
             BLOCK(0x80132418, 2);
-            CALL(run_handler_1(self), 0x80132420, 2);
+            CALL(run_handler_1(record), 0x80132420, 2);
         }
         WHEN(handler_2) {
             BLOCK(0x80132428, 2);
-            CALL(run_handler_2(self), 0x80132430);
+            CALL(run_handler_2(record), 0x80132430);
         }
         BLOCK(0x80132430, 4);
-        if (self->enable_flag()) {
+        if (record->enable_flag()) {
             BLOCK(0x80132440, 2);
-            CALL(resident_800518FC(self), 0x80132448);
+            CALL(resident_800518FC(record), 0x80132448);
         }
         BLOCK(0x80132448, 2);
-        self->trigger_byte() = 0;
+        record->trigger_byte() = 0;
         return done();
     }
 }
@@ -130,8 +130,8 @@ Answer first_group_driver() {
            0x801323B0, 0x801323B4, 0x801323C0, 0x801323CC, 0x8013244C);
     ROUTINE(0x80132228, 8) {
         frame.open();
-        self = a0;
-        life = self->main_state();
+        record = a0;
+        life = record->main_state();
         RUN(0x80132248, 0x80132274, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
@@ -141,7 +141,7 @@ Answer first_group_driver() {
         WHEN(Life::running) RUN(0x801323D0, 0x80132448, run_selected_handler());
         WHEN(Life::ending) {
             BLOCK(0x80132450, 2);
-            CALL(resident_8007A624(self), 0x80132458);
+            CALL(resident_8007A624(record), 0x80132458);
         }
         BLOCK(0x80132458, 4);
         return frame.ret();

@@ -18,13 +18,13 @@ constexpr Int phase{v1}, finished{v0};
 /// for 16 calls in a row.
 Answer state_31_then_await_bit() {
     constexpr int awaited_bit = 0x80, calls_in_a_row = 16;
-    constexpr Ref<Actor> self{s0};
+    constexpr Ref<Actor> record{s0};
     constexpr Ref<MainActor> main_actor_record{s1};
 
     ROUTINE(0x80132488, 10) {
         frame.open();
-        self = a0, main_actor_record = main_actor;
-        phase = self->phase_byte();
+        record = a0, main_actor_record = main_actor;
+        phase = record->phase_byte();
         PASS(0x801324B0, 3, phase != acting);
         finished = false;
         SELECT(phase)
@@ -36,9 +36,9 @@ Answer state_31_then_await_bit() {
             main_actor_record->state() = state_31;
             main_actor_record->sub_state() = 0;
             {
-                const u8 acted = self->phase_byte();
-                self->entry_parameter(0) = 0;
-                self->phase_byte() = acted + 1;
+                const u8 acted = record->phase_byte();
+                record->entry_parameter(0) = 0;
+                record->phase_byte() = acted + 1;
             }
             finished = false;
         }
@@ -46,10 +46,10 @@ Answer state_31_then_await_bit() {
             BLOCK(0x80132504, 6);
             if (!(progress_800BFA3F & awaited_bit)) {
                 BLOCK(0x80132548, 1);
-                self->entry_parameter(0) = 0;
+                record->entry_parameter(0) = 0;
             } else {
                 BLOCK(0x8013251C, 9);
-                if (++self->entry_parameter(0) >= calls_in_a_row) {
+                if (++record->entry_parameter(0) >= calls_in_a_row) {
                     BLOCK(0x80132540, 2);
                     finished = true;
                     goto finish;
@@ -74,11 +74,11 @@ void enter_state_33(Ptr<MainActor> main_actor_record) {
     state_word_copy = main_actor_record->state_word();
 }
 
-void enter_state_58(Ptr<Actor> self, Ptr<MainActor> main_actor_record, int number) {
+void enter_state_58(Ptr<Actor> record, Ptr<MainActor> main_actor_record, int number) {
     main_actor_record->number_6F() = number;
     main_actor_record->state() = state_58;
     main_actor_record->sub_state() = 0;
-    ++self->phase_byte();
+    ++record->phase_byte();
 }
 
 /// RUN(first, first + 0x10, ...)
@@ -92,13 +92,13 @@ Answer await_state_33(Ptr<MainActor> main_actor_record) {
 }
 
 Answer clear_6F_then_await() {
-    constexpr Ref<Actor> self{s1};
+    constexpr Ref<Actor> record{s1};
     constexpr Ref<MainActor> main_actor_record{s0};
 
     ROUTINE(0x80132564, 10) {
         frame.open();
-        self = a0, main_actor_record = main_actor;
-        phase = self->phase_byte();
+        record = a0, main_actor_record = main_actor;
+        phase = record->phase_byte();
         PASS(0x8013258C, 3, phase != acting);
         finished = false;
         SELECT(phase)
@@ -111,7 +111,7 @@ Answer clear_6F_then_await() {
                 BLOCK(0x801325BC, 13);
                 enter_state_33(main_actor_record);
                 CALL(resident_8004ED0C(main_actor_record->number_6F(), 3), 0x801325F0, 9);
-                enter_state_58(self, main_actor_record, 0);
+                enter_state_58(record, main_actor_record, 0);
                 finished = false;
             }
         }
@@ -123,14 +123,14 @@ Answer clear_6F_then_await() {
 }
 
 Answer set_6F_then_await() {
-    constexpr Ref<Actor> self{s1};
+    constexpr Ref<Actor> record{s1};
     constexpr Ref<MainActor> main_actor_record{s0};
     constexpr Int number{a0};
 
     ROUTINE(0x8013263C, 10) {
         frame.open();
-        self = a0, main_actor_record = main_actor;
-        phase = self->phase_byte();
+        record = a0, main_actor_record = main_actor;
+        phase = record->phase_byte();
         PASS(0x80132664, 3, phase != acting);
         finished = false;
         SELECT(phase)
@@ -146,7 +146,7 @@ Answer set_6F_then_await() {
                 CALL(resident_8004EDDC(number, number_17), 0x801326CC, 1);
             }
             JOIN(0x801326D0, 9);
-            enter_state_58(self, main_actor_record, number_17);
+            enter_state_58(record, main_actor_record, number_17);
             finished = false;
         }
         WHEN(waiting) RUN(0x801326F4, 0x80132704, await_state_33(main_actor_record));

@@ -22,15 +22,15 @@ Answer branch_on_flag() {
 }
 
 Answer set_flag_BF() {
-    constexpr Ref<FirstGroupObject> self{a0};
+    constexpr Ref<FirstGroupObject> record{a0};
 
     ROUTINE(0x8013271C, 4) {
-        if (self->entry_parameter(0)) {
+        if (record->entry_parameter(0)) {
             BLOCK(0x8013272C, 2);
-            self->byte_BF() = true;
+            record->byte_BF() = true;
         } else {
             BLOCK(0x80132734, 1);
-            self->byte_BF() = false;
+            record->byte_BF() = false;
         }
         JOIN(0x80132738, 2);
         return ret(true);
@@ -38,10 +38,10 @@ Answer set_flag_BF() {
 }
 
 Answer copy_to_7B() {
-    constexpr Ref<FirstGroupObject> self{a0};
+    constexpr Ref<FirstGroupObject> record{a0};
 
     ROUTINE(0x80132740, 5) {
-        self->byte_7B() = self->source_byte();
+        record->byte_7B() = record->source_byte();
         return ret(true);
     }
 }
@@ -49,16 +49,16 @@ Answer copy_to_7B() {
 Answer spawn_linked_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int linked_object = 2329;
-    constexpr Ref<FirstGroupObject> self{s0};
+    constexpr Ref<FirstGroupObject> record{s0};
     constexpr Ref<EffectActor> linked{v0};
 
     ROUTINE(0x80132754, 8) {
         frame.open();
-        self = a0;
+        record = a0;
         CALL(resident_80031220(linked_object, 0, -30), 0x80132774, 2);
         if (linked) {
             BLOCK(0x8013277C, 1);
-            linked->parent() = self;
+            linked->parent() = record;
         }
         JOIN(0x80132780, 5);
         return frame.ret(true);
@@ -66,10 +66,10 @@ Answer spawn_linked_object() {
 }
 
 Answer copy_to_5F() {
-    constexpr Ref<FirstGroupObject> self{a0};
+    constexpr Ref<FirstGroupObject> record{a0};
 
     ROUTINE(0x80132794, 5) {
-        self->flag_5F() = self->source_byte();
+        record->flag_5F() = record->source_byte();
         return ret(true);
     }
 }
