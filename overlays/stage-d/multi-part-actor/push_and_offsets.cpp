@@ -72,9 +72,9 @@ Answer test_push_direction() {
 
     bits_clear:
         BLOCK(0x80130894, 4);
-        if (self->hold() != 0) goto no_direction;
+        if (self->hold() != 0) goto answer_neither;
         BLOCK(0x801308A4, 2);
-        if (may_set == 0) goto no_direction;
+        if (may_set == 0) goto answer_neither;
         BLOCK(0x801308AC, 4);
         change = -clear_bits_change;
         if (self->push() <= 0) goto test_negative_push;
@@ -83,11 +83,11 @@ Answer test_push_direction() {
     test_negative_push:
         BLOCK(0x801308C4, 2);
         change = clear_bits_change;
-        if (self->push() >= 0) goto no_direction;
+        if (self->push() >= 0) goto answer_neither;
     set_change:
         BLOCK(0x801308CC, 1);
         self->push_change() = change;
-    no_direction:
+    answer_neither:
         JOIN(0x801308D0, 2);
         return ret(neither_mode);
     push_along:

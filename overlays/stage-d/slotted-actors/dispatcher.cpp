@@ -31,7 +31,7 @@ void set_up() {
     self->half_58() = 0;
     self->half_86() = 32;
     self->contact() = 0;
-    self->bounce() = 0;
+    self->half_6C() = 0;
     self->resource() = v0;
 }
 
@@ -68,7 +68,7 @@ Answer behaviour_dispatcher() {
             set_up();
             goto out;
         }
-        WHEN(Life::state_2) {
+        WHEN(Life::finish) {
             BLOCK(0x801251F0, 2);
             goto finish;
         }
@@ -118,7 +118,7 @@ Answer behaviour_dispatcher() {
         placing_first_run:
             BLOCK(0x80124FD0, 7);
             self->phase_06() = 1;
-            CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x80124FEC, 12);
+            CALL(resident_80077B38(self, stage_d_entry_table, 4), 0x80124FEC, 12);
             set_up_placing();
         placing_phase_1:
             JOIN(0x8012501C, 4);
@@ -149,7 +149,7 @@ Answer behaviour_dispatcher() {
         first_run:
             BLOCK(0x801250A0, 6);
             self->phase_06() = one;
-            CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x801250B8, 2);
+            CALL(resident_80077B38(self, stage_d_entry_table, 4), 0x801250B8, 2);
             goto ran;
         call_8004DAEC:
             BLOCK(0x801250C0, 2);
@@ -213,7 +213,7 @@ Answer behaviour_dispatcher() {
             BLOCK(0x801251A8, 5);
             v0 = self->x();
             self->phase_06() = one;
-            self->flags() = one;
+            self->byte_00() = one;
             self->saved_x() = v0;
             goto clear_contact;
         swinging:

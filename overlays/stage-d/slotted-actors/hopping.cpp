@@ -63,14 +63,14 @@ Answer hop_worker_801246B4() {
             a0 = effect_263;
             BLOCK(0x8012475C, 12);
             self->hop_state() = HopAlongZ::waiting;
-            self->flags() = 1;
+            self->kind_active_byte() = 1;
             self->set_up_byte() = 16;
             self->half_5A() = 0;
             self->landing_toggle() = 0;
             self->hop_phase() = self->slot() & 3;
-            CALL(spawn_effect_at(a0, word(self->position()), effect_263_a2, 1), 0x8012478C, 17);
+            CALL(resident_8003116C(a0, word(self->position()), effect_263_a2, 1), 0x8012478C, 17);
             place_beside(self, parent, offset_table);
-            CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x801247D0);
+            CALL(resident_80077B38(self, stage_d_entry_table, 4), 0x801247D0);
             goto waiting;
         }
         WHEN(HopAlongZ::launch) {
@@ -93,7 +93,7 @@ Answer hop_worker_801246B4() {
         CALL(resident_rand(), 0x8012481C, 3);
         if ((v0 & 15) != 0) goto place_again;
         BLOCK(0x80124828, 3);
-        CALL(spawn_effect_at(effect_8, word(self->position()), effect_8_a2), 0x80124834);
+        CALL(resident_8003116C(effect_8, word(self->position()), effect_8_a2), 0x80124834);
     place_again:
         BLOCK(0x80124834, 16);
         place_beside(self, parent, offset_table);
@@ -111,7 +111,7 @@ Answer hop_worker_801246B4() {
         if (phase == 3) goto row_3;
         BLOCK(0x801248A8, 5);
         self->vertical_speed() = -6144;
-        self->motion_z() = 0;
+        self->z_speed() = 0;
         v0 = 384;
         goto set_acceleration;
     row_3:
@@ -124,7 +124,7 @@ Answer hop_worker_801246B4() {
     rows_1_and_3:
         JOIN(0x801248C8, 4);
         self->vertical_speed() = -4096;
-        self->motion_z() = v0;
+        self->z_speed() = v0;
         v0 = 512;
     set_acceleration:
         JOIN(0x801248D8, 1);
@@ -134,7 +134,7 @@ Answer hop_worker_801246B4() {
         CALL(resident_8007778C(self), 0x801248E4, 2);
         if (v0 == 0) goto out;
         BLOCK(0x801248EC, 11);
-        self->fine_z() += s32(self->motion_z()) << 8;
+        self->fine_z() += s32(self->z_speed()) << 8;
         z = self->z();
         if (!(z < parent->z() - clamp_reach)) goto plus_64_test;
         BLOCK(0x80124918, 3);
@@ -200,11 +200,11 @@ Answer hop_worker_801249D4() {
             self->half_5A() = 0;
             self->landing_toggle() = 0;
             ++self->hop_state();
-            self->flags() = 1;
+            self->kind_active_byte() = 1;
             self->set_up_byte() = 16;
             self->hop_phase() = self->slot() & 1;
             self->hop_counter() = count;
-            CALL(set_up_from_table(self, stage_d_entry_table, 4, count), 0x80124AA4, 2);
+            CALL(resident_80077B38(self, stage_d_entry_table, 4, count), 0x80124AA4, 2);
             goto tail;
         }
         CASE(0x80124AAC, 6) {
@@ -244,7 +244,7 @@ Answer hop_worker_801249D4() {
         CASE(0x80124B88, 7) {
             self->vertical_speed() = -8192;
             self->y_acceleration() = 512;
-            self->flags() = 2;
+            self->kind_active_byte() = 2;
         next_state:
             JOIN(0x80124BA4, 3);
             ++self->hop_state();
@@ -270,7 +270,7 @@ Answer hop_worker_801249D4() {
         CALL(resident_rand(), 0x80124C08, 3);
         if ((v0 & 63) != 0) goto resident_steps;
         BLOCK(0x80124C14, 3);
-        CALL(spawn_effect_at(effect_8, word(self->position()), effect_8_a2), 0x80124C20);
+        CALL(resident_8003116C(effect_8, word(self->position()), effect_8_a2), 0x80124C20);
     resident_steps:
         BLOCK(0x80124C20, 2);
         CALL(resident_8007778C(self), 0x80124C28, 2);
@@ -281,7 +281,7 @@ Answer hop_worker_801249D4() {
         BLOCK(0x80124C50, 3);
         self->mode() = 2;
         self->hop_state() = 0;
-        self->sub_state() = 0;
+        self->byte_06() = 0;
     out:
         JOIN(0x80124C5C, 4);
         return frame.ret();
@@ -316,7 +316,7 @@ Answer hop_worker_80124C6C() {
         WHEN(HopAtHome::set_up) {
             BLOCK(0x80124D10, 17);
             self->hop_state() = HopAtHome::launch;
-            self->flags() = 1;
+            self->kind_active_byte() = 1;
             self->set_up_byte() = 16;
             self->half_5A() = 0;
             self->hop_phase() = spot_number;
@@ -324,7 +324,7 @@ Answer hop_worker_80124C6C() {
             self->x() = home->x();
             self->y() = home->y();
             self->z() = home->z();
-            CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x80124D54, 2);
+            CALL(resident_80077B38(self, stage_d_entry_table, 4), 0x80124D54, 2);
             goto out;
         }
         WHEN(HopAtHome::flight) goto flight;
@@ -334,7 +334,7 @@ Answer hop_worker_80124C6C() {
         BLOCK(0x80124D5C, 14);
         phase = self->hop_phase();
         self->hop_state() = HopAtHome::flight;
-        self->motion_x() = -(s32(phase) << 10);
+        self->x_speed() = -(s32(phase) << 10);
         self->vertical_speed() = (s32(phase) << 11) - 6144;
         self->y_acceleration() = (s32(phase) << 5) + 384;
     flight:
@@ -342,7 +342,7 @@ Answer hop_worker_80124C6C() {
         CALL(resident_8007778C(self), 0x80124D9C, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80124DA4, 12);
-        self->fine_x() += s32(self->motion_x()) << 8;
+        self->fine_x() += s32(self->x_speed()) << 8;
         x = self->x();
         v0 = home->x() - clamp_reach;
         if (x < s32(v0)) goto clamp;

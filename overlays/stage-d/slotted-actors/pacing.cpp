@@ -27,13 +27,13 @@ Answer pacing_worker() {
     constexpr Ref<SlottedActor> self{s1};
     constexpr Ref<UnitAnchor> anchor{s2};
     constexpr Ref<PositionEntry> entry{v0};
-    constexpr Int phase{s3}, from_table{a1}, record_98{s0}, progress{v1};
+    constexpr Int phase{s3}, from_table{a1}, record_98{s0}, b{v1};
 
     ROUTINE(0x801244E8, 11) {
         frame.open();
         self = a0;
         phase = self->phase_05();
-        anchor = self->parent();
+        anchor = self->anchor();
         if (phase == 0) goto first_run;
         BLOCK(0x80124514, 2);
         if (phase == 1) goto later_run;
@@ -59,7 +59,7 @@ Answer pacing_worker() {
         JOIN(0x8012459C, 9);
         self->set_up_byte() = 19;
         self->half_54() = 256;
-        CALL(set_up_from_table(self, stage_d_entry_table, 3), 0x801245C0, 2);
+        CALL(resident_80077B38(self, stage_d_entry_table, 3), 0x801245C0, 2);
         goto out;
 
     later_run:
@@ -69,14 +69,14 @@ Answer pacing_worker() {
         if (v0 == 0) goto test_progress;
         BLOCK(0x801245D8, 3);
         CALL(resident_80051794(record_98), 0x801245E4, 3);
-        CALL(resident_800847F0(word(self->rotation()), record_98), 0x801245F0, 4);
+        CALL(resident_800847F0(word(self->halves_54()), record_98), 0x801245F0, 4);
         CALL(resident_80084360(scratch_1F8000F8, record_98), 0x80124600, 2);
         CALL(resident_80077B5C(self), 0x80124608);
     test_progress:
         BLOCK(0x80124608, 1);
-        progress = progress_800BF9DD;
+        b = progress_800BF9DD;
         JOIN(0x8012460C, 4);
-        if (progress != progress_to_switch) goto pace_or_stay;
+        if (b != progress_to_switch) goto pace_or_stay;
         BLOCK(0x8012461C, 2);
         CALL(resident_rand(), 0x80124624, 3);
         if ((v0 & 0x3F) != 0) goto move_next_to_anchor;
@@ -94,7 +94,7 @@ Answer pacing_worker() {
         goto out;
     pace_or_stay:
         BLOCK(0x80124688, 2);
-        if (progress > progress_to_switch) goto out;
+        if (b > progress_to_switch) goto out;
         BLOCK(0x80124690, 2);
         CALL(run_pacing_step(self), 0x80124698);
     out:

@@ -39,15 +39,15 @@ Answer parent_attached_worker() {
     attached:
         BLOCK(0x801241F4, 9);
         parent = self->parent();
-        if (((detach_bits >> (parent->variant() & 31)) & 1) == 0) goto bit_clear;  // the parent's detach bit
+        if (((detach_bits >> (parent->bit_number() & 31)) & 1) == 0) goto bit_clear;  // the parent's detach bit
         BLOCK(0x80124218, 14);
         self->x() = parent->x();
         self->y() = parent->y();
         v0 = parent->z();
         self->mode() = Mode::hopping;
-        self->state() = 0;
-        self->sub_state() = 0;
-        self->flags() = 1;
+        self->hop_phase_05() = 0;
+        self->phase_06() = 0;
+        self->byte_00() = 1;
         self->z() = v0;
         goto out;
 
@@ -103,8 +103,8 @@ Answer hop() {
         WHEN(HopPhase::set_up) {
             BLOCK(0x8012406C, 5);
             self->hop_phase_05() = one;
-            CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x80124080, 5);
-            self->flags() = one;
+            CALL(resident_80077B38(self, stage_d_entry_table, 4), 0x80124080, 5);
+            self->byte_00() = one;
             self->half_54() = 0;
             self->heading() = 0;
             self->half_58() = 0;

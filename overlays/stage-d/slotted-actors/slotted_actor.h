@@ -12,9 +12,10 @@ struct SlottedActor : Actor {
     FIELD(u8, hop_phase_05, 0x05)  // the hop's: 0 set-up, 1 start of a hop, 2 rising, 3 falling
     FIELD(u8, phase_05, 0x05)      // the pacing worker's: 0 first run, 1 later runs
     FIELD(u8, hop_state, 0x05)     // the hopping workers'
-    FIELD(u8, phase_06, 0x06)      // the variant handlers': 0 on the first run
+    FIELD(u8, phase_06, 0x06)      // the variant handlers': 0 on the first run; also the placement routine's phase
     FIELD(u8, pacing_step, 0x06)   // 0 to 4
     FIELD(u8, set_up_byte, 0x0B)
+    FIELD(Ptr<Actor>, anchor, 0x10)  // the pacing worker's anchor record
     FIELD(u8, byte_46, 0x46)
     FIELD(u8, hop_phase, 0x46)  // the hopping workers' word for it
     FIELD(u8, byte_47, 0x47)
@@ -23,6 +24,8 @@ struct SlottedActor : Actor {
     FIELD(u16, half_40, 0x40)      // its role in the pacing step is not known
     FIELD(s16, glide_speed, 0x44)  // while it paces
     FIELD(s16, drift_speed, 0x48)  // while it turns
+    FIELD(s16, x_speed, 0x48)      // the hopping workers' word for it
+    FIELD(s16, z_speed, 0x4C)      // the hopping workers'
     FIELD(s16, drift_step, 0x4E)
     FIELD(s16, half_50, 0x50)
     FIELD(s16, pull, 0x50)            // the hop's word for it
@@ -35,7 +38,8 @@ struct SlottedActor : Actor {
     NESTED(ShortVector, offset_vector,
            0x64)  // handed to resident_80051D90; its x is the swing offset that the swing keeps
     FIELD(s16, offset_66, 0x66)
-    FIELD(s16, bounce, 0x6C)  // kept by the bounce step, which places the actor itself while it runs
+    FIELD(s16, bounce, 0x6C)   // kept by the bounce step, which places the actor itself while it runs
+    FIELD(s16, half_6C, 0x6C)  // where its role is not known
     FIELD(u16, saved_x, 0x7E)
     NESTED(ShortVector, vector_88, 0x88)  // its address is handed to resident_80051D90
     FIELD(s16, half_88, 0x88)
@@ -61,6 +65,7 @@ struct PlacingParent : Actor {
 
 /// A parent that its riders keep to, until its bit in detach_bits is set.
 struct RiddenParent : Actor {
+    FIELD(u8, bit_number, 0x03)        // of its detach bit in detach_bits
     FIELD(s16, height_84, 0x84)        // halved for the actor's +0x66
     FIELD(Ptr<Record>, word_C0, 0xC0)  // the first argument of resident_80051D90, its only known role
 };

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Ref<Actor> parent{s2};
 constexpr Ref<SlottedActor> actor{v0};
-constexpr Int variant_word{s1}, slot{s0}, variant{v1}, bits{v0};
+constexpr Int variant_word{s1}, bit_number{s0}, variant{v1}, bits{v0};
 
 Answer spawn_flag_gated_actor() {
     constexpr Frame frame{32, 16, s2, s1, s0, ra};
@@ -16,7 +16,7 @@ Answer spawn_flag_gated_actor() {
         frame.open();
         parent = a0;
         variant_word = a1;
-        slot = a2;
+        bit_number = a2;
         variant = u8(a1);
         if (variant == 1) goto variant_1_or_5;
         BLOCK(0x801252EC, 3);
@@ -38,9 +38,9 @@ Answer spawn_flag_gated_actor() {
         BLOCK(0x80125328, 4);
         bits = variant_1_5_bits;
     test:
-        // Only slots 0 to 7 have a bit; any other slot is never held back.
+        // Only bit numbers 0 to 7 name a bit of the byte; any other is never held back.
         JOIN(0x80125338, 3);
-        if ((bits >> (slot & 31)) & 1) goto blocked;
+        if ((bits >> (bit_number & 31)) & 1) goto blocked;
     allocate:
         BLOCK(0x80125344, 2);
         JOIN(0x8012534C, 3);
@@ -48,7 +48,7 @@ Answer spawn_flag_gated_actor() {
         if (actor == 0) goto blocked;
         BLOCK(0x80125364, 8);
         actor->behaviour() = run_behaviour_dispatcher;
-        actor->slot() = u8(slot);
+        actor->slot() = u8(bit_number);
         actor->variant() = variant_word;
         actor->mode() = 0;
         if (u8(variant_word) != 0) goto out;

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), record_14 = record(2);
-constexpr Place hop_state = self.u8(5), phase = self.u8(0x46), landing_toggle = self.u8(0x47), speed = self.s16(0x4A),
-                y_acceleration = self.s16(0x50), x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34);
+constexpr Place hop_state = self.u8(5), hop_phase = self.u8(0x46), landing_toggle = self.u8(0x47),
+                speed = self.s16(0x4A), y_acceleration = self.s16(0x50), x = self.s32(0x2C), y = self.s32(0x30),
+                z = self.s32(0x34);
 constexpr Address resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_rand = 0x8009A450,
                   resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590;
 
@@ -33,7 +34,7 @@ TEST(SlottedActors, HopsAlongZ) {
                     {self.u8(0x0B), 16},
                     {self.u16(0x5A), 0},
                     {landing_toggle, 0},
-                    {phase, 2},
+                    {hop_phase, 2},
                     {self.s16(0x2E), {1003}},
                     {self.s16(0x32), 168},
                     {self.s16(0x36), 3000}})},
@@ -59,7 +60,7 @@ TEST(SlottedActors, HopsAlongZ) {
                     {y, -6144 << 8},
                     {z, 3000 << 16}})},
              {"launch, row 3: z speed -1024",
-              {{hop_state, 2}, {phase, 3}, {z, 3000 << 16}},
+              {{hop_state, 2}, {hop_phase, 3}, {z, 3000 << 16}},
               {resident_8007778C, 1},
               {etc},
               {{self.s16(0x4C), -1024}, {y_acceleration, 512}, {z, (3000 << 16) - (1024 << 8)}}},
@@ -76,10 +77,10 @@ TEST(SlottedActors, HopsAlongZ) {
               {etc},
               {self.s16(0x36), 3064}},
              {"lands",
-              {{hop_state, 3}, {z, 3000 << 16}, {y, 100 << 16}, {self.u8(0x29), 1}, {phase, 1}},
+              {{hop_state, 3}, {z, 3000 << 16}, {y, 100 << 16}, {self.u8(0x29), 1}, {hop_phase, 1}},
               {resident_8007778C, 1},
               {resident_8007778C, resident_80077B5C, {resident_80074590, 143, 0, 0}},
-              only({{hop_state, 2}, {landing_toggle, 1}, {phase, 2}, {self.s16(0x32), 92}})},
+              only({{hop_state, 2}, {landing_toggle, 1}, {hop_phase, 2}, {self.s16(0x32), 92}})},
          });
 }
 
@@ -101,14 +102,14 @@ TEST(SlottedActors, CountedHops) {
               {y, 200 << 16},
               {resident_rand, 1},
               {{0x80077B38, self, 0x8014C808, 4, 6, with({self.u16(0x40), 6})}, tail},
-              only({{hop_state, 1}, {self.u8(0), 1}, {self.u8(0x0B), 16}, {phase, 1}, {self.u16(0x40), 6}})},
+              only({{hop_state, 1}, {self.u8(0), 1}, {self.u8(0x0B), 16}, {hop_phase, 1}, {self.u16(0x40), 6}})},
              {"low launch",
               {hop_state, 1},
               {resident_rand, 1},
               tail,
               only({{speed, -6144}, {y_acceleration, 1024}, {hop_state, 2}})},
              {"in the air",
-              {{hop_state, 2}, {speed, -256}, {y_acceleration, 1024}, {phase, 1}},
+              {{hop_state, 2}, {speed, -256}, {y_acceleration, 1024}, {hop_phase, 1}},
               {resident_rand, 1},
               tail,
               only({{y, -256 << 8}, {speed, 768}, {x, 0x80000}})},
@@ -162,14 +163,14 @@ TEST(SlottedActors, HopsAtHome) {
                     {self.u8(0), 1},
                     {self.u8(0x0B), 16},
                     {self.u16(0x5A), 0},
-                    {phase, 1},
+                    {hop_phase, 1},
                     {landing_toggle, 1},
                     {self.s16(0x2E), {500}},
                     {self.s16(0x32), 200},
                     {self.s16(0x36), 700}})},
              {"beyond the states", {hop_state, 3}, {}, {}, only()},
              {"sideways launch",
-              {{hop_state, 1}, {phase, 1}, {x, 500 << 16}},
+              {{hop_state, 1}, {hop_phase, 1}, {x, 500 << 16}},
               {resident_8007778C, 1},
               {resident_8007778C, resident_80077B5C},
               only({{hop_state, 2},
@@ -200,10 +201,10 @@ TEST(SlottedActors, HopsAtHome) {
               {etc},
               {self.s16(0x2E), 564}},
              {"lands",
-              {{hop_state, 2}, {x, 500 << 16}, {y, 200 << 16}, {phase, 1}},
+              {{hop_state, 2}, {x, 500 << 16}, {y, 200 << 16}, {hop_phase, 1}},
               {resident_8007778C, 1},
               {resident_8007778C, resident_80077B5C, {resident_80074590, 143, 0, 0}},
-              only({{hop_state, 1}, {phase, 0}, {landing_toggle, 0}, {self.s16(0x32), 192}})},
+              only({{hop_state, 1}, {hop_phase, 0}, {landing_toggle, 0}, {self.s16(0x32), 192}})},
          });
 }
 
@@ -224,7 +225,7 @@ TEST(SlottedActors, HoppersReadTheSpeedOnce) {
          {{.name = "counted",
            .given = {hop_state, 2},
            .answers = {resident_rand, 1},
-           .accesses = {etc, flies, load(phase), etc}},
+           .accesses = {etc, flies, load(hop_phase), etc}},
           {.name = "free flight",
            .given = {hop_state, 4},
            .answers = {resident_rand, 1},

@@ -17,7 +17,7 @@ TEST(SlottedActors, Riding) {
              {"no such mode", {mode, 2}, {}, {}, only()},
              {"hops", {mode, 1}, {}, {{0x8012400C, self}}, only()},
              {"the parent's byte +1 is 0", {parent.u8(1), 0}, {}, {}, only()},
-             {"the bounce places it",
+             {"place_on_parent places it itself",
               {},
               {place_on_parent, 1},
               {{0x80077E7C, self}, {place_on_parent, self}},
