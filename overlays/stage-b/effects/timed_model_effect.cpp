@@ -22,6 +22,11 @@ constexpr u8 progress_value = 2;
 /// Added to the growth every frame of state 2.
 constexpr s32 growth_step = 0xCC;
 
+/// The main states of count_and_grow.
+struct CountAndGrow {
+    enum : u8 { set_up, count, grow, end };
+};
+
 /// `progress` is the progress_flags byte that state 1 writes.
 Answer count_and_grow(Cell<u8> progress) {
     constexpr Frame frame{0x18, 0x10, ra};
@@ -34,10 +39,10 @@ Answer count_and_grow(Cell<u8> progress) {
         a1 = 1;
         RUN(0x8013CE2C, 0x8013CE54, section::pass_short_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running) {
-            if (state == Life::set_up) {
+        WHEN(CountAndGrow::set_up, CountAndGrow::count) {
+            if (state == CountAndGrow::set_up) {
                 BLOCK(0x8013CE5C, 4);
-                self->main_state() = Life::running;
+                self->main_state() = CountAndGrow::count;
                 self->growth() = 0;
                 self->odd_frame_count() = 0;
                 self->y_integer() = first_y_integer;
@@ -46,22 +51,22 @@ Answer count_and_grow(Cell<u8> progress) {
             IF (frame_counter & 1, AND(0x8013CE84, 8, ++self->odd_frame_count() == odd_frame_limit)) {
                 BLOCK(0x8013CEA4, 4);
                 progress = progress_value;
-                self->main_state() = Life::state_2;
+                self->main_state() = CountAndGrow::grow;
             }
             JOIN(0x8013CEB4, 1);
             JOIN(0x8013CEB8, 2);
             self->byte_01() = true;
         }
-        WHEN(Life::state_2) {
+        WHEN(CountAndGrow::grow) {
             BLOCK(0x8013CEC0, 7);
             if ((self->growth() += growth_step) >= u32{fixed_one}) {
                 BLOCK(0x8013CEDC, 1);
-                self->main_state() = Life::ending;
+                self->main_state() = CountAndGrow::end;
             }
             JOIN(0x8013CEE0, 2);
             self->byte_01() = true;
         }
-        WHEN(Life::ending) {
+        WHEN(CountAndGrow::end) {
             BLOCK(0x8013CEE8, 2);
             CALL(resident_8007A624(self), 0x8013CEF0);
         }

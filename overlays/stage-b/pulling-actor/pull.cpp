@@ -4,17 +4,17 @@
 namespace stage_b::pulling_actor {
 namespace {
 
-constexpr Ref<Actor> pulled{s0};  // the held or pulled record
+constexpr Ref<Actor> t{s0};  // T, the held or pulled record
 
 /// Lowers the pulled record's scale halves by 64, down to 3072.
 void shrink_scale() {
     constexpr int scale_floor = 3072, step = 64;
 
-    if (u16(pulled->scale_x()) <= scale_floor) return;
-    if (u16(pulled->scale_x() -= step) < scale_floor) pulled->scale_x() = scale_floor;
-    const s16 scale = pulled->scale_x();
-    pulled->scale_y() = scale;
-    pulled->scale_z() = scale;
+    if (u16(t->scale_x()) <= scale_floor) return;
+    if (u16(t->scale_x() -= step) < scale_floor) t->scale_x() = scale_floor;
+    const s16 scale = t->scale_x();
+    t->scale_y() = scale;
+    t->scale_z() = scale;
 }
 
 /// Copies part record 3's angle into the target's +0x58 and hands the target to resident_800517F8 or, with bit 7 of
@@ -23,11 +23,11 @@ Answer copy_angle_to_target(Ref<PullingActor> self) {
     constexpr u8 bit_7 = 0x80;  // in the target's +3
 
     SECTION(0) {
-        pulled->half_58() = self->part_3()->angle_0C();
-        if (pulled->variant() & bit_7) {
-            CALL(resident_800517F8(pulled), 0x00, 2);
+        t->half_58() = self->part_3()->angle_0C();
+        if (t->byte_03() & bit_7) {
+            CALL(resident_800517F8(t), 0x00, 2);
         } else {
-            CALL(resident_800518FC(pulled), 0x10);
+            CALL(resident_800518FC(t), 0x10);
         }
         BLOCK(0x10, 5);
         return done();
@@ -46,7 +46,7 @@ Answer pull() {
     constexpr Ref<PullingActor> self{s5};
     constexpr Ref<EffectRecord> effect_record{s1};
     constexpr Int x{s2}, y{s3}, z{s4};  // the pull point, then the differences point minus target
-    constexpr Int mode{s6}, speed{a1}, product{v1}, step_x{a2}, step_y{a3}, arrived{v0};
+    constexpr Int mode{s6}, speed{a1}, product{v1}, mx{a2}, my{a3}, arrived{v0};
     constexpr Var<s16> distance{a0};
 
     ROUTINE(0x80129168, 28) {
@@ -54,7 +54,7 @@ Answer pull() {
         self = a0;
         mode = a1;
         effect_record = nullptr;
-        pulled = mode == the_main_actor ? word(main_actor) : word(self->target());
+        t = mode == the_main_actor ? word(main_actor) : word(self->target());
         {
             const Point point = front_of(self);
             x = point.x, y = point.y, z = point.z;
@@ -65,9 +65,9 @@ Answer pull() {
             effect_record = v0;
         }
         JOIN(0x80129200, 27);
-        x -= u16(pulled->x());
-        y -= u16(pulled->y());
-        z -= u16(pulled->z());
+        x -= u16(t->x());
+        y -= u16(t->y());
+        z -= u16(t->z());
         CALL(resident_isqrt(sum_of_squares(s16(x), s16(y), s16(z))), 0x8012926C, 22);
         distance = v0;
         speed = mode == the_main_actor ? main_actor_speed(distance) : target_speed;
@@ -79,17 +79,17 @@ Answer pull() {
         product = mul(s16(x), speed);
         RUN(0x8012930C, 0x80129324, checked_divide(product, distance));
         JOIN(0x80129328, 10);
-        step_x = quotient();
+        mx = quotient();
         product = mul(s16(y), speed);
         RUN(0x80129350, 0x80129368, checked_divide(product, distance));
         JOIN(0x8012936C, 10);
-        step_y = quotient();
+        my = quotient();
         product = mul(s16(z), speed);
         RUN(0x80129394, 0x801293AC, checked_divide(product, distance));
         JOIN(0x801293B0, 12);
-        pulled->x() += step_x;
-        pulled->y() += step_y;
-        pulled->z() += quotient();
+        t->x() += mx;
+        t->y() += my;
+        t->z() += quotient();
         if (mode != the_main_actor) {
             BLOCK(0x801293E0, 11);
             RUN(0x8012940C, 0x8012941C, copy_angle_to_target(self));
@@ -112,7 +112,7 @@ Answer hold() {
     ROUTINE(0x8012948C, 15) {
         frame.open();
         self = a0;
-        pulled = self->flag_half() == FlagHalf::holds_main_actor ? word(main_actor) : word(self->target());
+        t = self->flag_half() == FlagHalf::holds_main_actor ? word(main_actor) : word(self->target());
         CALL(resident_cos(self->part_3()->angle_0C()), 0x801294D0, 9);
         self->front_offset()->y() = -5 * word(v0) >> 8;
         CALL(resident_sin(self->part_3()->angle_0C()), 0x801294F4, 6);
@@ -121,9 +121,9 @@ Answer hold() {
         turn_front_z(self, v0);
         CALL(resident_cos(self->heading()), 0x8012952C, 28);
         turn_front_x(self, v0);
-        pulled->x() = self->part_3()->x() + 4 * self->front_offset()->x();
-        pulled->y() = self->part_3()->y() + 2 * self->front_offset()->y();
-        pulled->z() = self->part_3()->z() + 4 * self->front_offset()->z();
+        t->x() = self->part_3()->x() + 4 * self->front_offset()->x();
+        t->y() = self->part_3()->y() + 2 * self->front_offset()->y();
+        t->z() = self->part_3()->z() + 4 * self->front_offset()->z();
         if (self->flag_half() != FlagHalf::holds_main_actor) {
             BLOCK(0x8012959C, 10);
             RUN(0x801295C4, 0x801295D4, copy_angle_to_target(self));
@@ -148,12 +148,12 @@ Answer place_effect_record() {
             effect_record->x() = a1;
             effect_record->y() = a2;
             effect_record->z() = a3;
-            effect_record->rotation()->x() = self->part_3()->half_08();
-            effect_record->rotation()->y() = self->heading();
-            const s16 angle = self->part_3()->angle_0C();
-            effect_record->rotation()->z() = angle <= half_turn ? angle : angle - full_turn;
-            const s16 folded = effect_record->rotation()->z();
-            effect_record->rotation()->z() = folded + (folded >> 1);
+            effect_record->triple_48()->x() = self->part_3()->half_08();
+            effect_record->triple_48()->y() = self->heading();
+            const s16 a = self->part_3()->angle_0C();
+            effect_record->triple_48()->z() = a <= half_turn ? a : a - full_turn;
+            const s16 b = effect_record->triple_48()->z();
+            effect_record->triple_48()->z() = b + (b >> 1);
             effect_record->motion_half() = self->motion_record()->effect_half();
         }
         JOIN(0x80129A80, 2);

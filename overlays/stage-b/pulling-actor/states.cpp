@@ -140,7 +140,7 @@ Answer start_effect() {
 }
 
 Answer aim_and_pull_main_actor() {
-    constexpr u8 pull_until_done = 4;
+    constexpr u8 sub_state_4 = 4;
 
     SECTION(0x8012869C) {
         CALL(routine::take_aim(self, the_main_actor), 0x8012869C, 7);
@@ -155,7 +155,7 @@ Answer aim_and_pull_main_actor() {
             CALL(routine::let_go_of_effect(self), 0x801286E4, 5);
             self->flag_half() = FlagHalf::holds_main_actor;
             self->event() = 0;
-            self->sub_state() = pull_until_done;
+            self->sub_state() = sub_state_4;
             return done();
         }
         BLOCK(0x801286F8, 2);
@@ -335,7 +335,7 @@ Answer target_state() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr u32 step_count = 7;
     constexpr Table<u32> steps{0x8010A0BC};
-    constexpr u8 pull_sub_state = 3;
+    constexpr u8 sub_state_3 = 3;
 
     ROUTINE(0x801288E0, 9) {
         frame.open();
@@ -362,7 +362,7 @@ Answer target_state() {
             if (self->event() == moves_state_2_on) {
                 BLOCK(0x801289E4, 5);
                 const u8 flags = self->flag_byte();
-                self->sub_state() = pull_sub_state;
+                self->sub_state() = sub_state_3;
                 self->flag_byte() = flags + 1;
             }
             goto finish;

@@ -253,31 +253,32 @@ TEST(PullingActor, ActsOnATarget) {
 }
 
 TEST(PullingActor, RunsTheTriggerTest) {
-    constexpr Place zone = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160);
+    constexpr Place scratch_1F800207 = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160);
     const Values off_front{{a1, 1}, {front_offset, {100, 0, -1500}}};
-    play(
-        {"stage-b-01", trigger_test, {self, 0}, {with_parts, {zone, 5}}},
-        {
-            {.name = "at 736", .given = {ref_x, -736}, .result = 1},
-            {.name = "at 737", .given = {ref_x, 737}, .result = 0},
-            {.name = "640 from the front point", .given = {off_front, {ref_x, 1840}}, .result = 1},
-            {.name = "641", .given = {off_front, {ref_x, 1841}}, .result = 0},
-            {.name = "status bit 0x200", .given = {main_actor.u16(0x17E), 0x200}, .result = 0},
-            {.name = "0x800BF80D set", .given = {mem.u8(0x800BF80D), 1}, .result = 0},
-            {.name = "main actor +0x164 set", .given = {main_actor.u8(0x164), 1}, .result = 0},
-            {.name = "main actor flags 3", .given = {main_actor.u8(0), 3}, .result = 0},
-            {.name = "zone 1, main actor y at -8649", .given = {{zone, 1}, {main_actor.s16(0x32), -8649}}, .result = 0},
-            {.name = "zone 1, main actor y below -8649",
-             .given = {{zone, 1}, {main_actor.s16(0x32), -8650}},
-             .result = 1},
-            {.name = "instance 2 in another zone", .given = {instance, 2}, .result = 0},
-            {.name = "instance 2 in zone 12", .given = {{instance, 2}, {zone, 12}}, .result = 1},
-        });
+    play({"stage-b-01", trigger_test, {self, 0}, {with_parts, {scratch_1F800207, 5}}},
+         {
+             {.name = "at 736", .given = {ref_x, -736}, .result = 1},
+             {.name = "at 737", .given = {ref_x, 737}, .result = 0},
+             {.name = "640 from the front point", .given = {off_front, {ref_x, 1840}}, .result = 1},
+             {.name = "641", .given = {off_front, {ref_x, 1841}}, .result = 0},
+             {.name = "main actor +0x17E bit 0x200", .given = {main_actor.u16(0x17E), 0x200}, .result = 0},
+             {.name = "0x800BF80D set", .given = {mem.u8(0x800BF80D), 1}, .result = 0},
+             {.name = "main actor +0x164 set", .given = {main_actor.u8(0x164), 1}, .result = 0},
+             {.name = "main actor +0 = 3", .given = {main_actor.u8(0), 3}, .result = 0},
+             {.name = "S = 1, main actor y at -8649",
+              .given = {{scratch_1F800207, 1}, {main_actor.s16(0x32), -8649}},
+              .result = 0},
+             {.name = "S = 1, main actor y below -8649",
+              .given = {{scratch_1F800207, 1}, {main_actor.s16(0x32), -8650}},
+              .result = 1},
+             {.name = "instance 2 with S = 5", .given = {instance, 2}, .result = 0},
+             {.name = "instance 2 with S = 12", .given = {{instance, 2}, {scratch_1F800207, 12}}, .result = 1},
+         });
 }
 
 constexpr struct {
     const char* modules;
-    Address aiming, motions, start, set_offset_index, offset_table, target_test, target_walk;
+    Address aiming, motions, start, set_offset_index, offset_table, target_test, picker;
 } copies[] = {
     {"stage-b-01", take_aim, 0x8014190C, begin_motion, set_offset_index, 0x80141914, target_test, 0x80129998},
     {"stage-e-01", 0x8011CF9C, 0x8013616C, 0x8011DE34, 0x8011DC4C, 0x80136174, 0x8011D2C4, 0x8011DD38},
@@ -340,7 +341,7 @@ TEST(PullingActor, RunsTheTargetTest) {
                {other.u32(0), 0x10001},
                {other.u32(0x24), target_record},
                {target_record.u32(0), 0xFF000101}},
-              {{copy.target_walk, runs}, {resident_turn_direction, 1}}},
+              {{copy.picker, runs}, {resident_turn_direction, 1}}},
              {
                  {.name = "none",
                   .given = {{target_record.u8(0), 3}, {target_sub, -1}},
