@@ -71,7 +71,7 @@ Call pass_on_turning_contact(Ptr<MainActor> acting_record, Ptr<PathActor> object
 constexpr int ends_handler = 1;
 
 Call mark_contact_angle(Ptr<MainActor> acting_record, Ptr<Actor> object, s32 contact_class) {
-    object->contact_mark() = to_byte_angle(contact_angle + half_turn);
+    object->byte_2B() = to_byte_angle(contact_angle + half_turn);
     return pass_on_contact_class(acting_record, object, contact_class, 1);
 }
 

@@ -30,8 +30,8 @@ Answer reach_case() {
         RUN(0x8010E9BC, 0x8010E9D4, section::test_point_in_range(acting_record, object, reach_margins, v0, v1));
         if (!passed()) return done();
         BLOCK(0x8010EA04, 5);
-        object->contact() = true;
-        CALL(test_contact(acting_record, object), 0x8010EA18, 2);
+        object->byte_29() = true;
+        CALL(resident_8001F830(acting_record, object), 0x8010EA18, 2);
         return done();
     }
 }
@@ -74,7 +74,8 @@ Answer main_actor_meets_list_1() {
                 CALL(resident_8002311C(acting_record, object), 0x8010E8A0, 3);
                 if (result != result_1) goto next;
                 BLOCK(0x8010E8AC, 6);
-                object->byte_5F() = 3 - (acting_record->byte_5F() & 1);  // 3 when the main actor's is even, 2 when odd
+                object->byte_5F() =
+                    3 - (acting_record->byte_5F() & 1);  // 3 when the acting record's is even, 2 when odd
                 goto loop_tail;
             }
             CASE(0x8010E8C4, 3) CALL(touch_landing_counter_object(acting_record, object), 0x8010E8D0, 2);

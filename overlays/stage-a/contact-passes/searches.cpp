@@ -16,10 +16,10 @@ constexpr Cell<s32> contact_angle{0x1F80008C};
 
 constexpr Routine test_kind_88_contact_routine{0x8010D9AC};
 
-/// The object's reach first, then the scratchpad margin.
-s32 widened_reach(Ptr<Actor> object) {
-    const s32 reach = object->reach();
-    return reach + word(radius_margin);
+/// The object's contact radius first, then the scratchpad margin.
+s32 widened_radius(Ptr<Actor> object) {
+    const s32 radius = object->reach();
+    return radius + word(radius_margin);
 }
 
 /// The difference, then the window offset, then the limit, each term in the order of its sum.
@@ -52,7 +52,7 @@ Answer test_kind_88_contact() {
         dz = actor->probe_point_z() - linked->z();
         CALL(measure_distance(dx, dz), 0x8010DA1C, 8);
         in_contact = false;
-        IF (distance <= widened_reach(object), AND(0x8010DA3C, 15, is_in_vertical_window(actor, object, linked))) {
+        IF (distance <= widened_radius(object), AND(0x8010DA3C, 15, is_in_vertical_window(actor, object, linked))) {
             BLOCK(0x8010DA78, 3);
             CALL(measure_direction(dx, dz), 0x8010DA84, 9);
             in_contact = true;
@@ -125,7 +125,7 @@ Answer search_first_list(Entry entry) {
                     BLOCK(0x8010DF60, 5);
                     selected_object_ptr = candidate;
                     end_walk();
-                    candidate->contact_mark() = found_mark;
+                    candidate->byte_2B() = found_mark;
                 }
             }
             JOIN(0x8010DF74, 1);
@@ -152,7 +152,7 @@ Answer search_second_list(Entry entry) {
                 BLOCK(0x8010E010, 5);
                 end_walk();
                 selected_object_ptr = candidate;
-                candidate->contact_mark() = found_mark;
+                candidate->byte_2B() = found_mark;
             } else IF (AT(0x8010E024, 2, kind == kind_0x4E), AND(0x8010E02C, 4, candidate->byte_5E() == 1)) {
                 BLOCK(0x8010E03C, 2);
                 end_walk();

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Place selected = mem.u32(0x1F800080);
 
-TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
+TEST(Searches, TheProbePointFindsTheFirstKind88ObjectItTouches) {
     constexpr Address test_kind_88_contact = 0x8010D9AC;
     constexpr Place point_y = acting.s16(0x14E), point_z = acting.s16(0x150);
     const Values given{listed(list_1b, {first, second, third}),
