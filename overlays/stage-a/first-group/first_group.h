@@ -30,7 +30,7 @@ struct Spot {
 /// Handler 1 moves its y from rise_start_y to rise_end_y, in the jump arcs' rise step; arc_end_spot is where the jump
 /// arc of 0x8013169C ends.
 inline constexpr s16 rise_end_y = -8652, rise_start_y = -8452;
-inline constexpr Spot handler_1_spot{13106, rise_end_y, 5968}, arc_end_spot{13441, -8898, 5788};
+inline constexpr Spot spot_13106{13106, rise_end_y, 5968}, arc_end_spot{13441, -8898, 5788};
 
 inline constexpr int trigger_value = 3;  // in the flag byte +0x2B
 inline constexpr Address sequence_80146674 = 0x80146674, sequence_8014683C = 0x8014683C;

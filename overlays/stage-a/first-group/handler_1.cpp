@@ -14,9 +14,11 @@ enum State { placing, state_1, trigger_state, sequence_state, state_4 };
 // Values of the shared sequence counter progress_800BFA3B; the counter table covers 11 to 20.
 constexpr int counter_1 = 1, counter_2 = 2, counter_table_from = 11, counter_table_to = 20;
 
-constexpr int count_12 = 12;
+constexpr int value_12 = 12;
 constexpr Address sequence_801468DC = 0x801468DC, sequence_80146ACC = 0x80146ACC;
 constexpr Table<u32> step_cases{0x8010A190}, counter_cases{0x8010A1A8};
+
+constexpr Address trigger_sequence = common_table_800A3D90;
 
 constexpr Ref<FirstGroupObject> record{s1};
 
@@ -34,8 +36,8 @@ Answer take_place() {
             next_state = state_4;
         } else {
             BLOCK(0x80131C54, 8);
-            record->x() = handler_1_spot.x;
-            record->z() = handler_1_spot.z;
+            record->x() = spot_13106.x;
+            record->z() = spot_13106.z;
             if (!progress_800BF8E2) {
                 BLOCK(0x80131C74, 4);
                 record->y() = rise_start_y;
@@ -114,7 +116,7 @@ Answer await_trigger() {
         CALL(resident_8007778C(record), 0x80131DC0, 2);
         if (!test_answer) return done();
         BLOCK(0x80131DC8, 4);
-        RUN(0x80131DD8, 0x80131DF0, start_on_trigger(record, common_table_800A3D90, 5));
+        RUN(0x80131DD8, 0x80131DF0, start_on_trigger(record, trigger_sequence, 5));
         if (passed()) {
             record->state() = sequence_state;
             record->byte_BF() = false;
@@ -147,27 +149,27 @@ Answer sequence_step_0() {
     }
 }
 
-/// Calls resident_800521F4 and copies the three values with the jitter size that the counter table gives; advances
+/// Calls resident_800521F4 and copies the three values with the jitter size s that the counter table gives; advances
 /// on the counter values that lead there.
 Answer sequence_step_3() {
-    constexpr Int count{v1}, random{v0}, size{s2}, half{s0};
+    constexpr Int k{v1}, random{v0}, s{s2}, h{s0};
 
     SECTION(0x80131F20) {
         record->enable_flag() = record->flag_5F();
-        count = progress_800BFA3B;
-        if (count < counter_table_from || count > counter_table_to) goto advance;
+        k = progress_800BFA3B;
+        if (k < counter_table_from || k > counter_table_to) goto advance;
         BLOCK(0x80131F20, 7);
-        JUMP(counter_cases[count - counter_table_from])
+        JUMP(counter_cases[k - counter_table_from])
         CASE(0x80131F3C, 6) {
-            size = 7;
+            s = 7;
             CALL(resident_800521F4(0, 1, 0x80, 2), 0x80131F54, 2);
         }
         CASE(0x80131F5C, 6) {
-            size = 15;
+            s = 15;
             CALL(resident_800521F4(0, 0, 0xA0, 6), 0x80131F74, 2);
         }
         CASE(0x80131F7C, 6) {
-            size = 31;
+            s = 31;
             CALL(resident_800521F4(0, 0, 0xF0, 4), 0x80131F94, 2);
         }
         ALSO(0x80131F9C);
@@ -175,24 +177,25 @@ Answer sequence_step_3() {
         goto copy_values;
     advance:
         BLOCK(0x80131F9C, 5);
-        size = 0;
+        s = 0;
         ++record->step_in_state();
     copy_values:
         JOIN(0x80131FB0, 5);
         if (progress_800BFA3B > counter_table_to) return done();
         BLOCK(0x80131FC4, 12);
+        // main_actor +0x1C2, +0x1C6 and +0x1CA.
         record_800E8008->point_38()->x() = record->half_4E();
         record_800E8008->point_38()->y() = record->half_50();
         record_800E8008->point_38()->z() = record->half_52();
-        if (!size) return done();
+        if (!s) return done();
         BLOCK(0x80131FF4, 2);
-        half = size >> 1;
+        h = s >> 1;
         CALL(resident_rand(), 0x80131FFC, 6);
-        record_800E8008->point_38()->x() += half - (random & size);
+        record_800E8008->point_38()->x() += h - (random & s);
         CALL(resident_rand(), 0x80132014, 6);
-        record_800E8008->point_38()->y() += half - (random & size);
+        record_800E8008->point_38()->y() += h - (random & s);
         CALL(resident_rand(), 0x8013202C, 6);
-        record_800E8008->point_38()->z() += half - (random & size);
+        record_800E8008->point_38()->z() += h - (random & s);
         return done();
     }
 }
@@ -267,7 +270,7 @@ Answer run_handler_1() {
         CALL(resident_8004190C(record), 0x80132084, 4);
         if (record->byte_BF()) {
             BLOCK(0x80132094, 1);
-            record->part_count() = count_12;
+            record->byte_08() = value_12;
         }
     finish:
         JOIN(0x80132098, 7);

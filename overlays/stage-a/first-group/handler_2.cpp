@@ -15,6 +15,8 @@ enum Parameter { parameter_11 = 11, parameter_12, parameter_13 };
 constexpr Address sequence_80146684 = 0x80146684;
 constexpr u16 bit_100 = 1 << 8;  // in progress_800BFE56
 
+constexpr Address trigger_sequence = common_table_800A3D90;
+
 constexpr Ref<FirstGroupObject> record{s0};
 
 Answer start_sequence_80146684() {
@@ -55,17 +57,17 @@ Answer run_handler_2() {
         WHEN(placing, trigger_state) {
             if (state == placing) {
                 BLOCK(0x80132100, 9);
-                record->x() = handler_1_spot.x;
-                record->y() = handler_1_spot.y;
+                record->x() = spot_13106.x;
+                record->y() = spot_13106.y;
                 record->byte_7B() = 0;
-                record->z() = handler_1_spot.z;
+                record->z() = spot_13106.z;
                 ++record->state();
             }
             JOIN(0x80132124, 2);
             CALL(resident_8007778C(record), 0x8013212C, 2);
             if (!test_answer) goto finish;
             BLOCK(0x80132134, 4);
-            RUN(0x80132144, 0x8013215C, start_on_trigger(record, common_table_800A3D90, 4));
+            RUN(0x80132144, 0x8013215C, start_on_trigger(record, trigger_sequence, 4));
             if (!passed()) goto finish;
             next_state = sequence_state;
         }

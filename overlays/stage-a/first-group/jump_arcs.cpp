@@ -17,7 +17,7 @@ enum Argument { argument_0 = 0, argument_1 = 1, argument_11 = 11 };  // resident
 constexpr int argument_a2 = 8, arc_acceleration = 416, speed_factor = 3072, vertical_speed_cap = 14336;
 constexpr int y_step = 16, wait_calls = 30, aim_start_x = 13745, aim_start_z = 5708;
 constexpr int linked_object = 2326, value_2314 = 2314, landing_offset = 70;
-constexpr Spot near_landing{handler_1_spot.x, rise_start_y, handler_1_spot.z};
+constexpr Spot near_landing{spot_13106.x, rise_start_y, spot_13106.z};
 
 constexpr Ref<ArcObject> record{s0};
 constexpr Int phase{v1}, finished{v0};
