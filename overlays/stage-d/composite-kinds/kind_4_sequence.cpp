@@ -1,7 +1,7 @@
 // The kind-4 composite actor's sequence: it moves its first sub-record's +2 with a rising speed, the main actor's
 // point +0x1C6 following and the block at main_actor +0x188 driven through three resident routines, then turns its
-// first sub-record ever faster with the main actor carried around the pivot actor, sinks it, and ends once the
-// sequence byte reads 23 or more. Other actors move the same sequence byte.
+// first sub-record with a turn speed that grows, is held and runs on, the main actor carried around the pivot actor,
+// sinks it, and ends once the sequence byte reads 23 or more. Other actors move the same sequence byte.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
@@ -34,8 +34,8 @@ constexpr u8 burst_size = 8;
 constexpr Ref<CompositeActor> self{s2};
 constexpr Int block_188{s1}, i{s0};
 constexpr Ref<Actor> made{v0};
-constexpr Ref<Part> effect_parent{s1};  // the burst's: read again before each effect
-constexpr Ref<Part> linked_part{s3};    // the single effects': read just before the effect
+constexpr Ref<Part> effect_parent{s1};      // the burst's: read again before each effect
+constexpr Ref<Part> linked_sub_record{s3};  // the single effects': read just before the effect
 constexpr LocalRecord<Position> point{16};
 
 Ptr<TurningSubRecord> sub_record_0() { return turning_sub_record(self, 0); }
@@ -57,7 +57,7 @@ void follow_sub_record_0() { record_800E8008->point_38()->y() = self->y() + sub_
 
 /// Links an effect that went off at the offset point to the first sub-record, as read before the effect.
 void link_effect() {
-    made->word_10() = linked_part;
+    made->word_10() = linked_sub_record;
     made->byte_28() = made->byte_28() | 0x80;
 }
 
@@ -287,7 +287,7 @@ Answer kind_4_sequence() {
             self->countdown() = 60;
             advance();
             place_offset_point();
-            linked_part = sub_record_0();
+            linked_sub_record = sub_record_0();
             CALL(resident_8003116C(phase_9_effect, point.get(), value_minus_100), 0x8012B4D4, 2);
             if (made == 0) goto call_8012A54C;
             BLOCK(0x8012B4DC, 6);
@@ -329,7 +329,7 @@ Answer kind_4_sequence() {
             CALL(change_main_state(113, 0), 0x8012B68C, 4);
             CALL(resident_8006CBD0(block_188, phase_12_record), 0x8012B69C, 16);
             place_offset_point();
-            linked_part = sub_record_0();
+            linked_sub_record = sub_record_0();
             CALL(resident_8003116C(phase_12_effect, point.get(), value_minus_100), 0x8012B6DC, 2);
             if (made == 0) goto epilogue;
             BLOCK(0x8012B6E4, 6);
