@@ -16,7 +16,7 @@ struct CompositeActor : Actor {
     FIELD(s16, fall_reach, 0x40)     // the reach of the falling phases; later a countdown
     FIELD(s16, colour_set, 0x42)     // kind 3: the colour block that it uploads next, 0 to 2
     FIELD(u16, fall_counter, 0x42)   // the frame counter of the falling phases
-    FIELD(u16, restarted, 0x42)      // kind 4: 1 once the rise of its sub-records has started again
+    FIELD(u16, restarted, 0x42)      // kind 4: 0 before the restart of its phase 2, 1 after
     FIELD(u8, byte_46, 0x46)         // kinds 0 to 2: set to 1 by the set-up
     FIELD(u8, tick_countdown, 0x5F)  // kind 4: the countdown to the next resident_80074590 call of the tick step
     TABLE(u16, set_up_halves, 0x60)  // kind 4: nine halves that its set-up gives
@@ -25,8 +25,8 @@ struct CompositeActor : Actor {
 
 /// A sub-record as the kind-4 sequence and the turning tick move it.
 struct TurningSubRecord : Part {
-    FIELD(s16, rise_speed, 0x0E)  // of sub-record 0's rise, 0 to 32
-    FIELD(u16, half_10, 0x10)     // cleared by phase 7; nothing here reads it
+    FIELD(s16, phase_2_speed, 0x0E)  // the speed of phase 2, 0 to 32
+    FIELD(u16, half_10, 0x10)        // cleared by phase 7; nothing here reads it
     FIELD(s16, turn_acceleration, 0x12)
     FIELD(s16, turn_speed, 0x16)
     FIELD(u16, half_16, 0x16)  // the u16 that tick_step reads
@@ -42,7 +42,7 @@ constexpr Table<s16> table_8014A240{0x8014A240};
 // The kind-4 sequence's tick intervals (calls between two resident_80074590 calls, by bits 6 to 8 of the turn speed);
 // tick_step's reload values of its countdown.
 constexpr Table<u8> table_8014A258{0x8014A258};
-constexpr s16 effect_value = -100;
+constexpr s16 value_minus_100 = -100;  // resident_8003116C's a2
 
 // Routines of the family that call one another by address.
 inline constexpr Routine run_kind_4_sequence{0x8012AE84};

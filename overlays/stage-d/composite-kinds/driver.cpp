@@ -5,8 +5,8 @@
 namespace stage_d::composite_kinds {
 namespace {
 
-constexpr Table<u8> sub_record_counts{0x8014A1A4};  // two bytes a kind, the count first
-constexpr Table<Ptr<TurnedPartDescription>> sub_record_lists{0x8014A190};
+constexpr Table<u8> sub_record_counts{0x8014A1A4};                         // two bytes a kind, the count first
+constexpr Table<Ptr<TurnedPartDescription>> sub_record_lists{0x8014A190};  // of sub-record list entries
 constexpr Table<u32> set_up_blocks{0x80109D50}, running_blocks{0x80109D68};
 constexpr Cell<u32> shared_resource_block = resource_ptr_table[18];
 constexpr Address colour_rectangle = 0x80109C70;  // the rectangle record for the colour upload
@@ -15,20 +15,20 @@ constexpr s16 colour_set_count = 3;
 constexpr s16 ref_y_limit = -3550;
 constexpr s16 set_up_heading = -1536;
 constexpr u8 kind_3_given_back = 4;  // sub-records 8 to 11, given back while progress_800BF8BC is 255
-constexpr u16 kind_4_settings[] = {13, 13495, 0x9050, 0x9058, 0x9750, 0x9758, 40, 40, 0};
+constexpr u16 kind_4_halves[] = {13, 13495, 0x9050, 0x9058, 0x9750, 0x9758, 40, 40, 0};
 
 constexpr Ref<CompositeActor> self{s3};
 constexpr Int kind{v1}, count{v1}, index{s2};
-constexpr Ref<Part> part{v0};
-constexpr Cursor<TurnedPartDescription> entry{s0};
+constexpr Ref<Part> sub_record{v0};
+constexpr Cursor<TurnedPartDescription> entry{s0};  // the sub-record list entry, eight halves
 constexpr Int slot{s1}, resource_base{s4};
 constexpr LocalTable<u8> rectangle{0x10};
 
 /// Gives one sub-record back to the object stack, on top of it.
-void give_back(Ptr<Part> spare) {
+void give_back(Ptr<Part> sub_record) {
     ++object_stack_count;
     const Address top = object_stack_ptr -= 4;
-    at<u32>(top) = spare;
+    at<u32>(top) = sub_record;
 }
 
 /// The end of the first three kinds' set-up blocks, each of which holds its own copy. The loop reads sub-record 0
@@ -55,7 +55,7 @@ Answer drive() {
     ROUTINE(0x8012C910, 13) {
         frame.open();
         self = a0;
-        v1 = self->main_state();
+        v1 = self->lifecycle_byte();
         if (v1 == Life::running) goto running;
         BLOCK(0x8012C944, 2);
         if (v1 >= 2) goto state_2_up;
@@ -65,7 +65,7 @@ Answer drive() {
         goto epilogue;
     state_2_up:
         BLOCK(0x8012C95C, 3);
-        if (v1 == Life::ending) goto ended;
+        if (v1 == Life::final) goto final_state;
         BLOCK(0x8012C968, 2);
         goto epilogue;
 
@@ -76,7 +76,7 @@ Answer drive() {
         BLOCK(0x8012C980, 4);
         if (progress_800BF8BC != progress_255) goto count_sub_records;
         BLOCK(0x8012C990, 3);
-        self->main_state() = Life::ending;
+        self->lifecycle_byte() = Life::final;
         goto epilogue;
     count_sub_records:
         BLOCK(0x8012C99C, 11);
@@ -84,14 +84,14 @@ Answer drive() {
         self->part_count() = count;
         if (object_stack_count >= s32(count)) goto take_sub_records;
         BLOCK(0x8012C9C8, 3);
-        self->main_state() = Life::ending;
+        self->lifecycle_byte() = Life::final;
         goto epilogue;
     take_sub_records:
         BLOCK(0x8012C9D4, 21);
         self->second_part_count() = count;
-        ++self->main_state();
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        ++self->lifecycle_byte();
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         resource_base = shared_resource_block;
         entry = sub_record_lists[self->variant()];
         slot = self;
@@ -99,16 +99,16 @@ Answer drive() {
         if (self->part_count() == 0) goto placed;
     next_sub_record:
         BLOCK(0x8012CA28, 2);
-        CALL(allocate_part_record(), 0x8012CA30, 29);
-        at<u32>(slot + 0xC0) = part;
-        part->parent_index() = entry->parent_index();
-        part->offset_x() = entry->offset_x();
-        part->offset_y() = entry->offset_y();
-        part->offset_z() = entry->offset_z();
-        part->angle_08() = entry->angle_08();
-        part->angle_0A() = entry->angle_0A();
-        part->angle_0C() = entry->angle_0C();
-        part->word_40() = resource_base + at<u32>(resource_base + 4 + 4 * entry->model());
+        CALL(resident_8007AAE8(), 0x8012CA30, 29);
+        at<u32>(slot + 0xC0) = sub_record;
+        sub_record->parent_index() = entry->parent_index();
+        sub_record->half_00() = entry->half_02();
+        sub_record->half_02() = entry->half_04();
+        sub_record->half_04() = entry->half_06();
+        sub_record->angle_08() = entry->angle_08();
+        sub_record->angle_0A() = entry->angle_0A();
+        sub_record->angle_0C() = entry->angle_0C();
+        sub_record->word_40() = resource_base + at<u32>(resource_base + 4 + 4 * entry->half_0E());
         ++entry;
         slot = slot + 4;
         index = index + 1;
@@ -149,15 +149,15 @@ Answer drive() {
         CASE(0x8012CC58, 26) {
             pivot_actor_ptr = self;
             self->heading() = set_up_heading;
-            self->flags_0B() = 3;
-            for (int i = 0; i < 9; ++i) self->set_up_halves(i) = kind_4_settings[i];
+            self->byte_0B() = 3;
+            for (int i = 0; i < 9; ++i) self->set_up_halves(i) = kind_4_halves[i];
             goto epilogue;
         }
         END_JUMP
     running:
         BLOCK(0x8012CCC0, 4);
         kind = self->variant();
-        if (kind >= kinds) goto mark_frame;
+        if (kind >= kinds) goto set_byte_01;
         BLOCK(0x8012CCD0, 5);
         JUMP(running_blocks[kind])
         CASE(0x8012CCE4, 3) {
@@ -175,7 +175,7 @@ Answer drive() {
         call_800517F8:
             BLOCK(0x8012CD44, 2);
             CALL(resident_800517F8(self), 0x8012CD4C, 2);
-            goto mark_frame;
+            goto set_byte_01;
         }
         CASE(0x8012CD54, 2) {
             CALL(twelve_state_sequence(self), 0x8012CD5C, 2);
@@ -183,25 +183,25 @@ Answer drive() {
             // The rectangle is copied on every frame, also on those that upload nothing.
             store_unaligned(rectangle.get(), load_unaligned(colour_rectangle));
             store_unaligned(rectangle.get() + 4, load_unaligned(colour_rectangle + 4));
-            if (scratch_1F80017C & 3) goto mark_frame;
+            if (scratch_1F80017C & 3) goto set_byte_01;
             BLOCK(0x8012CDA0, 7);
-            CALL(write_vram(rectangle.get(), colour_sets + 32 * self->colour_set()), 0x8012CDBC, 8);
-            if (++self->colour_set() < colour_set_count) goto mark_frame;
+            CALL(resident_80081218(rectangle.get(), colour_sets + 32 * self->colour_set()), 0x8012CDBC, 8);
+            if (++self->colour_set() < colour_set_count) goto set_byte_01;
             BLOCK(0x8012CDDC, 3);
             self->colour_set() = 0;
-            goto mark_frame;
+            goto set_byte_01;
         }
         CASE(0x8012CDE8, 2) {
             CALL(run_kind_4_sequence(self), 0x8012CDF0, 2);
             CALL(resident_80051C8C(self), 0x8012CDF8);
         }
         END_JUMP
-    mark_frame:
+    set_byte_01:
         BLOCK(0x8012CDF8, 3);
         self->byte_01() = 1;
         goto epilogue;
 
-    ended:
+    final_state:
         BLOCK(0x8012CE04, 2);
         CALL(resident_8007A624(self), 0x8012CE0C);
     epilogue:

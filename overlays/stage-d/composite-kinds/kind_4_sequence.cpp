@@ -1,7 +1,7 @@
 // The kind-4 composite actor's sequence: it moves its first sub-record's +2 with a rising speed, the main actor's
 // point +0x1C6 following and the block at main_actor +0x188 driven through three resident routines, then turns its
-// first sub-record ever faster with the main actor carried around the pivot actor, sinks it, and ends once the
-// sequence byte reads 23 or more. Other actors move the same sequence byte.
+// first sub-record with a turn speed that grows, is held and runs on, the main actor carried around the pivot actor,
+// sinks it, and ends once the sequence byte reads 23 or more. Other actors move the same sequence byte.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
@@ -12,12 +12,12 @@ constexpr u32 phase_count = 22;
 constexpr Table<u32> phase_blocks{0x80109CA8};
 constexpr Address phase_1_record = 0x8014A1D4, phase_4_record = 0x8014A1EC, phase_4_second_record = 0x8014A1F8,
                   phase_7_record = 0x8014A204, phase_12_record = 0x8014A210, phase_18_record = 0x8014A21C,
-                  phase_20_record = 0x8014A234;
+                  phase_20_record = 0x8014A234, phase_2_record = 0x8014A1E0;
 constexpr Cell<s16> restart_offset_y{0x8014A134};   // the first sub-record's +2 once the rise starts again
 constexpr Cell<s16> restart_1C6_limit{0x8014A1E8};  // the upper limit of main_actor +0x1C6 after the restart
 constexpr Cell<s16> burst_effect = table_8014A240[0], phase_9_effect = table_8014A240[2],
                     phase_12_effect = table_8014A240[3];
-/// (actor, centre only): effects about the actor, paced by the pass counter.
+/// (record, 1 or 0): effects at the record's position; with 0, paced by the scratch half 0x1F80017C.
 constexpr Routine emit{0x8012A54C};
 
 // Values of the sequence byte that this actor waits for and writes.
@@ -26,16 +26,16 @@ constexpr u8 sequence_7 = 7, sequence_9 = 9, sequence_10 = 10, sequence_11 = 11,
              sequence_23 = 23;
 
 constexpr s16 initial_angle_08 = -896, angle_08_step = 8;
-constexpr s16 rise_speed_limit = 32, restart_from = -999, restarted_below = -899, phase_2_end_offset = -320;
+constexpr s16 phase_2_speed_limit = 32, restart_from = -999, restarted_below = -899, phase_2_end_offset = -320;
 constexpr s16 phase_12_end_speed = 49, phase_13_end_speed = 241, top_turn_speed = 384, sinking_step = 16,
-              phase_16_end_offset = -1299, lowest_offset = -2432, y_offset_300 = 300;
+              phase_20_step = 16, phase_16_end_offset = -1299, lowest_offset = -2432, y_offset_300 = 300;
 constexpr u8 burst_size = 8;
 
 constexpr Ref<CompositeActor> self{s2};
 constexpr Int block_188{s1}, i{s0};
 constexpr Ref<Actor> made{v0};
-constexpr Ref<Part> effect_parent{s1};  // the burst's: read again before each effect
-constexpr Ref<Part> linked_part{s3};    // the single effects': read just before the effect
+constexpr Ref<Part> effect_parent{s1};      // the burst's: read again before each effect
+constexpr Ref<Part> linked_sub_record{s3};  // the single effects': read just before the effect
 constexpr LocalRecord<Position> point{16};
 
 Ptr<TurningSubRecord> sub_record_0() { return turning_sub_record(self, 0); }
@@ -57,8 +57,8 @@ void follow_sub_record_0() { record_800E8008->point_38()->y() = self->y() + sub_
 
 /// Links an effect that went off at the offset point to the first sub-record, as read before the effect.
 void link_effect() {
-    made->parent() = linked_part;
-    made->spawn_flags() = made->spawn_flags() | 0x80;
+    made->word_10() = linked_sub_record;
+    made->byte_28() = made->byte_28() | 0x80;
 }
 
 void spin() { sub_record_0()->angle_0A() = sub_record_0()->angle_0A() + sub_record_0()->turn_speed(); }
@@ -110,32 +110,32 @@ Answer kind_4_sequence() {
         JUMP(phase_blocks[v1])
         CASE(0x8012AED4, 4) {
             v1 = self->sub_phase();
-            if (v1 == 0) goto place_parts;
+            if (v1 == 0) goto place_sub_records;
             BLOCK(0x8012AEE4, 2);
-            if (v1 == 1) goto spawn_further_actor;
+            if (v1 == 1) goto spawn_companion;
             BLOCK(0x8012AEEC, 2);
             goto epilogue;
-        place_parts:
+        place_sub_records:
             BLOCK(0x8012AEF4, 23);
             self->tick_countdown() = 0;
             ++self->sub_phase();
             last_sub_record()->half_3A() = -sub_record_0()->offset_y();
             for (int k = 1; k <= 4; ++k) self->sub_record(k)->angle_08() = initial_angle_08;
-            sub_record_0()->rise_speed() = 0;
+            sub_record_0()->phase_2_speed() = 0;
             goto epilogue;
-        spawn_further_actor:
+        spawn_companion:
             BLOCK(0x8012AF50, 5);
             if (sequence_progress != sequence_7) goto epilogue;
             BLOCK(0x8012AF64, 5);
             CALL(resident_actor_alloc(sub_record_0(), 130, 3, 7), 0x8012AF78, 2);
-            if (made == 0) goto further_actor_done;
+            if (made == 0) goto companion_done;
             BLOCK(0x8012AF80, 6);
             made->behaviour() = child_list_actor_driver;
             made->variant() = 3;
             made->half_54() = 0;
             made->heading() = 0;
             made->half_58() = 0;
-        further_actor_done:
+        companion_done:
             JOIN(0x8012AF98, 5);
             self->sub_phase() = 0;
             advance();
@@ -151,37 +151,37 @@ Answer kind_4_sequence() {
         CASE(0x8012AFE8, 5) {
             if (sequence_progress == sequence_7) goto epilogue;
             BLOCK(0x8012AFFC, 9);
-            sub_record_0()->rise_speed() = sub_record_0()->rise_speed() + 1;
-            if (sub_record_0()->rise_speed() < rise_speed_limit + 1) goto rise;
+            sub_record_0()->phase_2_speed() = sub_record_0()->phase_2_speed() + 1;
+            if (sub_record_0()->phase_2_speed() < phase_2_speed_limit + 1) goto move_offset;
             BLOCK(0x8012B020, 1);
-            sub_record_0()->rise_speed() = rise_speed_limit;
-        rise:
+            sub_record_0()->phase_2_speed() = phase_2_speed_limit;
+        move_offset:
             JOIN(0x8012B024, 14);
-            sub_record_0()->offset_y() = sub_record_0()->offset_y() + sub_record_0()->rise_speed();
-            last_sub_record()->half_3A() = last_sub_record()->half_3A() - sub_record_0()->rise_speed();
+            sub_record_0()->offset_y() = sub_record_0()->offset_y() + sub_record_0()->phase_2_speed();
+            last_sub_record()->half_3A() = last_sub_record()->half_3A() - sub_record_0()->phase_2_speed();
             if (self->restarted() == 0) goto before_restart;
             BLOCK(0x8012B05C, 5);
             if (sub_record_0()->offset_y() < restarted_below) goto follow;
             BLOCK(0x8012B070, 7);
-            if (restart_1C6_limit >= record_800E8008->point_38()->y()) goto risen;
+            if (restart_1C6_limit >= record_800E8008->point_38()->y()) goto end_test;
             BLOCK(0x8012B08C, 2);
             record_800E8008->point_38()->y() = restart_1C6_limit;
-            goto risen;
+            goto end_test;
         before_restart:
             BLOCK(0x8012B094, 4);
             if (sub_record_0()->offset_y() < restart_from) goto follow;
             BLOCK(0x8012B0A4, 4);
-            CALL(resident_8006CBD0(block_188, rising_case_record), 0x8012B0B4, 14);
+            CALL(resident_8006CBD0(block_188, phase_2_record), 0x8012B0B4, 14);
             sub_record_0()->offset_y() = restart_offset_y;
             last_sub_record()->half_3A() = -sub_record_0()->offset_y();
-            sub_record_0()->rise_speed() = 8;
+            sub_record_0()->phase_2_speed() = 8;
             self->restarted() = 1;
         follow:
             JOIN(0x8012B0EC, 6);
             follow_sub_record_0();
-        risen:
+        end_test:
             JOIN(0x8012B104, 5);
-            if (sub_record_0()->offset_y() < phase_2_end_offset + 1) goto still_rising;
+            if (sub_record_0()->offset_y() < phase_2_end_offset + 1) goto phase_2_goes_on;
             BLOCK(0x8012B188, 23);
             sub_record_0()->offset_y() = phase_2_end_offset;
             last_sub_record()->half_3A() = -phase_2_end_offset;
@@ -195,19 +195,19 @@ Answer kind_4_sequence() {
         burst:
             JOIN(0x8012B210, 6);
             effect_parent = sub_record_0();
-            CALL(spawn_effect_at(burst_effect, point.get(), effect_value), 0x8012B228, 2);
+            CALL(resident_8003116C(burst_effect, point.get(), value_minus_100), 0x8012B228, 2);
             if (made == 0) goto next_effect;
             BLOCK(0x8012B230, 6);
-            made->parent() = effect_parent;
-            made->spawn_flags() = made->spawn_flags() | 0x80;
-            made->step() = i;
+            made->word_10() = effect_parent;
+            made->byte_28() = made->byte_28() | 0x80;
+            made->byte_07() = i;
         next_effect:
             JOIN(0x8012B248, 4);
             i = i + 1;
             if (s32(i) < burst_size) goto burst;
             BLOCK(0x8012B258, 2);
             goto epilogue;
-        still_rising:
+        phase_2_goes_on:
             BLOCK(0x8012B268, 6);
             if (scratch_1F80017C & 7) goto epilogue;
             BLOCK(0x8012B280, 4);
@@ -241,16 +241,16 @@ Answer kind_4_sequence() {
             CALL(resident_80074590(26, 10, 0), 0x8012B354, 3);
             sequence_progress = sequence_10;
             i = 1;
-        raise_part:
+        raise_sub_record:
             JOIN(0x8012B360, 7);
             self->sub_record(i)->angle_08() = self->sub_record(i)->angle_08() + angle_08_step;
-            if (self->sub_record(i)->angle_08() < 0) goto next_part;
+            if (self->sub_record(i)->angle_08() < 0) goto next_sub_record;
             BLOCK(0x8012B37C, 1);
             self->sub_record(i)->angle_08() = 0;
-        next_part:
+        next_sub_record:
             JOIN(0x8012B380, 3);
             i = i + 1;
-            if (s32(i) < 5) goto raise_part;
+            if (s32(i) < 5) goto raise_sub_record;
             BLOCK(0x8012B38C, 4);
             if (self->sub_record(1)->angle_08() < 0) goto call_8006CDCC;
             BLOCK(0x8012B39C, 4);
@@ -287,8 +287,8 @@ Answer kind_4_sequence() {
             self->countdown() = 60;
             advance();
             place_offset_point();
-            linked_part = sub_record_0();
-            CALL(spawn_effect_at(phase_9_effect, point.get(), effect_value), 0x8012B4D4, 2);
+            linked_sub_record = sub_record_0();
+            CALL(resident_8003116C(phase_9_effect, point.get(), value_minus_100), 0x8012B4D4, 2);
             if (made == 0) goto call_8012A54C;
             BLOCK(0x8012B4DC, 6);
             link_effect();
@@ -329,8 +329,8 @@ Answer kind_4_sequence() {
             CALL(change_main_state(113, 0), 0x8012B68C, 4);
             CALL(resident_8006CBD0(block_188, phase_12_record), 0x8012B69C, 16);
             place_offset_point();
-            linked_part = sub_record_0();
-            CALL(spawn_effect_at(phase_12_effect, point.get(), effect_value), 0x8012B6DC, 2);
+            linked_sub_record = sub_record_0();
+            CALL(resident_8003116C(phase_12_effect, point.get(), value_minus_100), 0x8012B6DC, 2);
             if (made == 0) goto epilogue;
             BLOCK(0x8012B6E4, 6);
             link_effect();
@@ -394,7 +394,7 @@ Answer kind_4_sequence() {
             BLOCK(0x8012BB08, 7);
             sequence_progress = sequence_16;
             CALL(change_main_state(86, 0), 0x8012BB24, 8);
-            support_object_ptr = nullptr;
+            scratch_1F800184 = nullptr;
             record_800E8008->point_38()->y() = main_actor->y() - y_offset_300;
             advance();
             goto epilogue;
@@ -455,7 +455,7 @@ Answer kind_4_sequence() {
             RUN(0x8012BE4C, 0x8012BE80, tick());
             JOIN(0x8012BE88, 16);
             spin();
-            record_800E8008->point_38()->y() = record_800E8008->point_38()->y() + sinking_step;
+            record_800E8008->point_38()->y() = record_800E8008->point_38()->y() + phase_20_step;
             if (!ran_out()) goto epilogue;
             BLOCK(0x8012BEC8, 11);
             advance();
@@ -466,7 +466,7 @@ Answer kind_4_sequence() {
         CASE(0x8012BEFC, 5) {
             if (sequence_progress < sequence_23) goto epilogue;
             BLOCK(0x8012BF10, 1);
-            self->main_state() = Life::ending;
+            self->lifecycle_byte() = Life::final;
         }
         END_JUMP
     epilogue:

@@ -37,7 +37,7 @@ struct FallingPart : Part {
 
 // Values of the sequence byte that the motion waits for and writes.
 constexpr u8 arming_value = 17, falling_value = 18, second_falling_value = 19, swings_done = 20, motion_done = 21;
-// The signal that the motion gives in the main actor's signal byte: 1 while parts move, 3 once they stop.
+// The signal that the motion gives in the main actor's signal byte: 1 while sub-records move, 3 once they have stopped.
 constexpr u8 moving_signal = 1, stopped_signal = 3;
 constexpr s16 start_offset = 3000, armed_offset = -3000, second_offset = -2400, rebound_speed = -12;
 constexpr s16 arc_start = 1024, arc_step = 409, arc_x = 200, arc_z = 300, arc_y = 90;
@@ -45,11 +45,11 @@ constexpr int arc_points = 5, last_arc_index = 5;
 
 constexpr Ref<LinkedParts> self{s0};
 constexpr Int index{s1}, angle{s3}, point_count{s4}, dx{s5};
-constexpr Ref<FallingPart> part{s2};
+constexpr Ref<FallingPart> sub_record{s2};
 constexpr Ref<Actor> made{v0};
 constexpr LocalRecord<Position> point{16};
 
-Ptr<FallingPart> part_at(s32 i) { return self->sub_record(i).as<FallingPart>(); }
+Ptr<FallingPart> sub_record_at(s32 i) { return self->sub_record(i).as<FallingPart>(); }
 /// Byte +8 is read afresh for each test.
 bool inside_row(s32 i) { return i < s32(self->part_count()) - 2; }
 void advance() { ++self->sequence_value(); }
@@ -67,11 +67,11 @@ Answer arc() {
         dx = (arc_x * s32(v0)) >> 12;
         CALL(resident_sin(s16(angle)), 0x8012C340, 20);
         angle = angle + arc_step;
-        point->x() = part->x() + dx;
-        point->y() = part->y() + arc_y;
-        point->z() = part->z() - ((arc_z * s32(v0)) >> 12);
-        CALL(resident_8003116C(0, point.get(), effect_value), 0x8012C390, 6);
-        made->spawn_flags() = made->spawn_flags() | 0x80;  // the answered record is used without a test
+        point->x() = sub_record->x() + dx;
+        point->y() = sub_record->y() + arc_y;
+        point->z() = sub_record->z() - ((arc_z * s32(v0)) >> 12);
+        CALL(resident_8003116C(0, point.get(), value_minus_100), 0x8012C390, 6);
+        made->byte_28() = made->byte_28() | 0x80;  // the answered record is used without a test
         point_count = point_count + 1;
         if (s32(point_count) < arc_points) goto next_point;
         return done();
@@ -96,7 +96,7 @@ Answer linked_part_motion() {
             if (!inside_row(index)) goto epilogue;
         place:
             BLOCK(0x8012BFD0, 10);
-            part_at(index)->offset_y() = start_offset;
+            sub_record_at(index)->offset_y() = start_offset;
             index = index + 1;
             if (inside_row(index)) goto place;
             BLOCK(0x8012BFF8, 2);
@@ -114,12 +114,12 @@ Answer linked_part_motion() {
             if (!inside_row(index)) goto armed;
         arm:
             BLOCK(0x8012C040, 14);
-            part = part_at(index);
-            part->offset_y() = armed_offset;
-            part->fall_speed() = 0;
-            part->fall_acceleration() = 1;
-            part->swing_phase() = 0;
-            part->swing_speed() = 64;
+            sub_record = sub_record_at(index);
+            sub_record->offset_y() = armed_offset;
+            sub_record->fall_speed() = 0;
+            sub_record->fall_acceleration() = 1;
+            sub_record->swing_phase() = 0;
+            sub_record->swing_speed() = 64;
             index = index + 1;
             if (inside_row(index)) goto arm;
         armed:
@@ -142,16 +142,16 @@ Answer linked_part_motion() {
             BLOCK(0x8012C0E4, 26);
             {
                 const s32 j = fall_order[index];
-                part = part_at(j);
-                const s16 offset = part->offset_y(), speed = part->fall_speed();
-                part->offset_y() = offset + speed;
-                part->fall_speed() = speed + part->fall_acceleration();
-                part->angle_0C() = part->angle_0C() + 64;
+                sub_record = sub_record_at(j);
+                const s16 offset = sub_record->offset_y(), speed = sub_record->fall_speed();
+                sub_record->offset_y() = offset + speed;
+                sub_record->fall_speed() = speed + sub_record->fall_acceleration();
+                sub_record->angle_0C() = sub_record->angle_0C() + 64;
                 v1 = fall_entries[j]->limit();
             }
-            if (s16(v1) >= part->offset_y()) goto first_next;
+            if (s16(v1) >= sub_record->offset_y()) goto first_next;
             BLOCK(0x8012C14C, 1);
-            part->offset_y() = v1;
+            sub_record->offset_y() = v1;
         first_next:
             JOIN(0x8012C150, 5);
             index = index + 1;
@@ -170,15 +170,15 @@ Answer linked_part_motion() {
             if (!inside_row(index)) goto second_armed;
         second_arm:
             BLOCK(0x8012C1C8, 27);
-            part = part_at(index);
-            part->offset_y() = second_offset;
-            part->fall_speed() = 16;
-            part->fall_acceleration() = 2;
-            part->swing_phase() = 0;
-            part->swing_speed() = 64;
-            part->angle_08() = fall_entries[index]->angle_08();
-            part->angle_0A() = fall_entries[index]->angle_0A();
-            part->angle_0C() = fall_entries[index]->angle_0C();
+            sub_record = sub_record_at(index);
+            sub_record->offset_y() = second_offset;
+            sub_record->fall_speed() = 16;
+            sub_record->fall_acceleration() = 2;
+            sub_record->swing_phase() = 0;
+            sub_record->swing_speed() = 64;
+            sub_record->angle_08() = fall_entries[index]->angle_08();
+            sub_record->angle_0A() = fall_entries[index]->angle_0A();
+            sub_record->angle_0C() = fall_entries[index]->angle_0C();
             index = index + 1;
             if (inside_row(index)) goto second_arm;
         second_armed:
@@ -199,26 +199,26 @@ Answer linked_part_motion() {
             JOIN(0x8012C27C, 5);
             if (!inside_row(index)) goto swings;
             BLOCK(0x8012C290, 20);
-            part = part_at(index);
+            sub_record = sub_record_at(index);
             {
-                const s16 offset = part->offset_y(), speed = part->fall_speed();
-                part->offset_y() = offset + speed;
-                part->fall_speed() = speed + part->fall_acceleration();
+                const s16 offset = sub_record->offset_y(), speed = sub_record->fall_speed();
+                sub_record->offset_y() = offset + speed;
+                sub_record->fall_speed() = speed + sub_record->fall_acceleration();
             }
             v1 = fall_entries[index]->limit();  // read once, for the test and the landing
-            if (s16(v1) >= part->offset_y()) goto next_fall;
+            if (s16(v1) >= sub_record->offset_y()) goto next_fall;
             BLOCK(0x8012C2E0, 3);
-            part->offset_y() = v1;
-            if (part->swing_phase() != 0) goto next_fall;
+            sub_record->offset_y() = v1;
+            if (sub_record->swing_phase() != 0) goto next_fall;
             BLOCK(0x8012C2EC, 4);
             CALL(resident_80074590(133, -10, 27), 0x8012C2FC, 3);
             if (s32(index) >= last_arc_index + 1) goto landed;
             RUN(0x8012C308, 0x8012C390, arc());
         landed:
             BLOCK(0x8012C3A8, 15);
-            part->fall_speed() = rebound_speed;
-            part->fall_acceleration() = 4;
-            ++part->swing_phase();
+            sub_record->fall_speed() = rebound_speed;
+            sub_record->fall_acceleration() = 4;
+            ++sub_record->swing_phase();
             self->motion_mark() = 1;
             CALL(resident_80054DAC(main_actor, 180, 0), 0x8012C3E4);
         next_fall:
@@ -234,8 +234,8 @@ Answer linked_part_motion() {
             JOIN(0x8012C40C, 5);
             if (!inside_row(index)) goto pace;
             BLOCK(0x8012C420, 5);
-            part = part_at(index);
-            v1 = part->swing_phase();
+            sub_record = sub_record_at(index);
+            v1 = sub_record->swing_phase();
             if (s16(v1) == 1) goto swing_phase_1;
             BLOCK(0x8012C434, 2);
             if (s16(v1) == 2) goto swing_phase_2;
@@ -250,14 +250,14 @@ Answer linked_part_motion() {
         swing_phase_1:
             BLOCK(0x8012C46C, 8);
             {
-                const s16 swing = part->swing_speed();
-                part->angle_0C() = part->angle_0C() + swing;
-                part->swing_speed() = swing - 64;
+                const s16 swing = sub_record->swing_speed();
+                sub_record->angle_0C() = sub_record->angle_0C() + swing;
+                sub_record->swing_speed() = swing - 64;
             }
-            if (part->swing_speed() >= -64) goto swing_phase_1_marked;
+            if (sub_record->swing_speed() >= -64) goto swing_phase_1_marked;
             BLOCK(0x8012C48C, 4);
-            part->swing_speed() = 32;
-            ++part->swing_phase();
+            sub_record->swing_speed() = 32;
+            ++sub_record->swing_phase();
         swing_phase_1_marked:
             JOIN(0x8012C49C, 3);
             self->motion_mark() = 1;
@@ -265,17 +265,17 @@ Answer linked_part_motion() {
         swing_phase_2:
             BLOCK(0x8012C4A8, 7);
             {
-                const s16 swing = part->swing_speed();
-                part->angle_0C() = part->angle_0C() + swing;
-                part->swing_speed() = swing - 32;
+                const s16 swing = sub_record->swing_speed();
+                sub_record->angle_0C() = sub_record->angle_0C() + swing;
+                sub_record->swing_speed() = swing - 32;
             }
-            if (part->swing_speed() >= -32) goto swing_phase_2_marked;
+            if (sub_record->swing_speed() >= -32) goto swing_phase_2_marked;
             BLOCK(0x8012C4C4, 3);
             if (s32(index) >= last_arc_index + 1) goto swing_ended;
             RUN(0x8012C4D0, 0x8012C558, arc());
         swing_ended:
             BLOCK(0x8012C570, 4);
-            ++part->swing_phase();
+            ++sub_record->swing_phase();
         swing_phase_2_marked:
             JOIN(0x8012C580, 3);
             self->motion_mark() = 1;

@@ -36,7 +36,7 @@ Answer progress_byte_states() {
         JUMP(state_blocks[v1])
         CASE(0x8012C71C, 7) {
             advance();
-            given->half_0E() = given->angle_0A();
+            given->half_0E() = given->half_0A();
             CALL(resident_80072FE0(self, given), 0x8012C738, 2);
             goto epilogue;
         }
@@ -67,7 +67,7 @@ Answer progress_byte_states() {
             advance();
             if (progress_800BF817 >= 2) goto epilogue;
             BLOCK(0x8012C7E8, 8);
-            self->flags_0D() = self->flags_0D() | 4;
+            self->byte_0D() = self->byte_0D() | 4;
             self->sub_record(1)->byte_3F() = value_200;
             goto epilogue;
         command_7_taken:
@@ -75,13 +75,13 @@ Answer progress_byte_states() {
             command_byte = 0;
             self->state() = state_6;
             a0 = 23;
-            goto call;
+            goto call_80074590;
         command_8_taken:
             BLOCK(0x8012C820, 6);
             command_byte = 0;
             self->state() = state_9;
             a0 = 23;
-            goto call;
+            goto call_80074590;
         }
         CASE(0x8012C838, 2) {
             CALL(resident_8007302C(self, given), 0x8012C840, 2);
@@ -128,7 +128,7 @@ Answer progress_byte_states() {
         }
         ALSO(0x8012C900);
         END_JUMP
-    call:
+    call_80074590:
         JOIN(0x8012C8F4, 3);
         CALL(resident_80074590(a0, 0, 0), 0x8012C900);
     epilogue:

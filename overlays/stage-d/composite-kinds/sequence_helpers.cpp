@@ -14,13 +14,13 @@ Answer spawn_linked_effect() {
     ROUTINE(0x8012CE30, 11) {
         frame.open();
         parent = a0;
-        CALL(spawn_effect_at(table_8014A240[a2], a1, effect_value), 0x8012CE5C, 2);
+        CALL(resident_8003116C(table_8014A240[a2], a1, value_minus_100), 0x8012CE5C, 2);
         if (made == 0) goto back;
         BLOCK(0x8012CE64, 4);
         {
-            const u8 flags = made->spawn_flags();
+            const u8 byte_28 = made->byte_28();
             made->parent() = parent;
-            made->spawn_flags() = flags | 0x80;
+            made->byte_28() = byte_28 | 0x80;
         }
     back:
         JOIN(0x8012CE74, 6);
@@ -49,8 +49,8 @@ Answer heading_to_pivot() {
     }
 }
 
-/// (actor): counts the countdown +0x5F down; at 0 it calls resident_80074590 with 6 and reloads the countdown from the
-/// reload value that bits 6 to 8 of sub-record 0's +0x16 pick. Answers the new countdown.
+/// (actor): counts the countdown +0x5F down; at 0 it calls resident_80074590 (6, 4, 30) and reloads the countdown from
+/// the reload value that bits 6 to 8 of sub-record 0's +0x16 pick. Answers the new countdown.
 Answer tick_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<CompositeActor> self{s0};

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), made = record(2), pivot = record(3), spot = record(4);
+constexpr Record self = record(0), sub_record_0 = record(1), made = record(2), pivot = record(3), spot = record(4);
 constexpr Address resident_8003116C = 0x8003116C, resident_atan2 = 0x80085690, resident_80074590 = 0x80074590;
 
 TEST(SequenceHelpers, RecordWithTheCallerAsParent) {
@@ -41,11 +41,11 @@ TEST(SequenceHelpers, Countdown) {
     play({"stage-d-03",
           0x8012CEE0,
           {self},
-          {{self.u32(0xC0), part}, {mem.u8(0x8014A258), {11, 12, 13, 14, 15, 16, 17, 18}}}},
+          {{self.u32(0xC0), sub_record_0}, {mem.u8(0x8014A258), {11, 12, 13, 14, 15, 16, 17, 18}}}},
          {
              {"counts down", {self.u8(0x5F), 1}, {}, {}, only({self.u8(0x5F), 0}), 0},
              {"at 0 calls resident_80074590 and reloads",
-              {part.u16(0x16), 0x240},
+              {sub_record_0.u16(0x16), 0x240},
               {},
               {{resident_80074590, 6, 4, 30}},
               only({self.u8(0x5F), 12}),
