@@ -16,13 +16,16 @@ struct VariantRow : Record {
     FIELD(s16, half_4, 4)
 };
 
+/// Main state +0x04: 2 and 4 and above are idle; 3 is stepped by resident_8007A624.
+enum VariantMainState : u8 { set_up, running, idle, stepped };
+
 constexpr int variant_0 = 0, sequence_variant = 3;
 constexpr int other_variant_set_up_id = 0, variant_3_set_up_id = 35, added_with_bit_0x10 = 300;
 constexpr int sequence_bit = 0x10;  // in progress_800BF9B4
 
 constexpr int sequence_step_count = 8, sequence_over = 7;
 constexpr int sub_state_2_runs = 10, sub_states_3_and_6_runs = 16, sub_state_4_runs = 16, sub_state_5_runs = 8;
-constexpr int offset_step = 6, half_1C6_step = 100, half_BA_step = 128, half_BA_value = 5120, half_86_value = 2000;
+constexpr int factor_6 = 6, half_1C6_step = 100, half_BA_step = 128, half_BA_value = 5120, half_86_value = 2000;
 constexpr int byte_1EC_value = 8;
 
 constexpr Array<VariantRow> variant_rows{0x80141318};
@@ -75,9 +78,9 @@ Answer event_sequence() {
         }
         CASE(0x8011C600, 2) {
             CALL(resident_8006CBA8(self->position()), 0x8011C608, 10);
-            self->part(0)->offset_x() = scratch_1F80017C % 2 * offset_step;
+            self->part(0)->half_00() = scratch_1F80017C % 2 * factor_6;
             CALL(resident_rand(), 0x8011C630, 14);
-            self->part(0)->offset_z() = ((random & 3) - 2) * offset_step;
+            self->part(0)->half_04() = ((random & 3) - 2) * factor_6;
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8011C668, 3);
             self->timer() = sub_states_3_and_6_runs;
@@ -94,8 +97,8 @@ Answer event_sequence() {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8011C6C8, 11);
             ++self->state();
-            self->part(0)->offset_x() = 0;
-            self->part(0)->offset_z() = 0;
+            self->part(0)->half_00() = 0;
+            self->part(0)->half_04() = 0;
             self->timer() = sub_state_5_runs;
         }
         CASE(0x8011C6F4, 8) {
@@ -137,7 +140,7 @@ void take_row(Ptr<VariantRow> row) {
 }
 
 Answer set_up_variant_actor() {
-    constexpr Int answer_80051B70{v0}, life{v1}, variant{v0};
+    constexpr Int answer_80051B70{v0}, main_state{v1}, variant{v0};
 
     SECTION(0x8011C7D4) {
         BLOCK(0x8011C7D4, 4);
@@ -159,10 +162,10 @@ Answer set_up_variant_actor() {
             self->part(0)->word_40() = 0;
         }
         JOIN(0x8011C858, 33);
-        life = self->main_state();
-        self->flags() = ActorFlag::active;
+        main_state = self->main_state();
+        self->byte_00() = 1;
         variant = self->variant();
-        self->main_state() = life + 1;
+        self->main_state() = main_state + 1;
         take_row(variant_rows[variant]);
         CALL(resident_800517F8(self), 0x8011C8DC, 4);
         IF (self->variant() == variant_0, AND(0x8011C8EC, 5, progress_800BFE56_bit_0x10())) {
@@ -173,19 +176,22 @@ Answer set_up_variant_actor() {
     }
 }
 
+/// Hands resident_800778E4 the difference of `y` (read first) and the actor's y, cut to 16 bits.
+Call pass_y_difference(s32 y) { return resident_800778E4(self, s16(y - self->y())); }
+
 Answer variant_actor() {
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x8011C784, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8011C7A4, 0x8011C7CC, section::pass_short_tree_of_four(life));
-        SELECT(life)
-        WHEN(Life::set_up) RUN(0x8011C7D4, 0x8011C900, set_up_variant_actor());
-        WHEN(Life::running) {
+        main_state = self->main_state();
+        RUN(0x8011C7A4, 0x8011C7CC, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
+        WHEN(VariantMainState::set_up) RUN(0x8011C7D4, 0x8011C900, set_up_variant_actor());
+        WHEN(VariantMainState::running) {
             BLOCK(0x8011C914, 8);
-            CALL(stage_objects::test_height_gap(self, ref_position->y()), 0x8011C934, 4);
+            CALL(pass_y_difference(ref_position->y()), 0x8011C934, 4);
             if (self->variant() == sequence_variant) {
                 BLOCK(0x8011C944, 2);
                 CALL(run_event_sequence(self), 0x8011C94C, 2);
@@ -193,7 +199,7 @@ Answer variant_actor() {
                 self->event() = 0;
             }
         }
-        WHEN(Life::ending) {
+        WHEN(VariantMainState::stepped) {
             BLOCK(0x8011C95C, 2);
             CALL(resident_8007A624(self), 0x8011C964);
         }

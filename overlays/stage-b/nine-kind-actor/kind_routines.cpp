@@ -139,24 +139,24 @@ Answer turn_parts_apart() {
                     ++self->state();
                 }
                 JOIN(0x8011A614, 13);
-                self->part(0)->scale_y() += self->parts_turning_speed();
-                self->part(1)->scale_y() -= self->parts_turning_speed();
+                self->part(0)->factor_3A() += self->parts_turning_speed();
+                self->part(1)->factor_3A() -= self->parts_turning_speed();
             }
         }
         WHEN(at_full_speed) {
             BLOCK(0x8011A648, 12);
-            self->part(0)->scale_y() += full_parts_turning_speed;
-            self->part(1)->scale_y() -= full_parts_turning_speed;
+            self->part(0)->factor_3A() += full_parts_turning_speed;
+            self->part(1)->factor_3A() -= full_parts_turning_speed;
         }
         JOIN(0x8011A678, 7);
-        if (u16(self->part(0)->scale_y()) >= part_turn_base + part_range) {
+        if (u16(self->part(0)->factor_3A()) >= part_turn_base + part_range) {
             BLOCK(0x8011A694, 1);
-            self->part(0)->scale_y() = part_turn_base;
+            self->part(0)->factor_3A() = part_turn_base;
         }
         JOIN(0x8011A698, 7);
-        if (u16(self->part(1)->scale_y()) <= part_turn_base - part_range) {
+        if (u16(self->part(1)->factor_3A()) <= part_turn_base - part_range) {
             BLOCK(0x8011A6B4, 1);
-            self->part(1)->scale_y() = part_turn_base;
+            self->part(1)->factor_3A() = part_turn_base;
         }
         JOIN(0x8011A6B8, 3);
         self->byte_01() = true;
@@ -169,7 +169,7 @@ Answer turn_parts_apart() {
 enum TurnDownState { awaiting_progress_4, turning_down, turned_down };
 
 constexpr int value_149 = 149, effect_36 = 36, effect_1283 = 0x503;
-constexpr int step_256 = 256, lowest_scale = 128;
+constexpr int step_256 = 256, turn_run_out = 128;  // below 129, the turn has run out
 
 constexpr Ref<NineKindActor> self{s0};
 constexpr Ref<Actor> effect{v1};
@@ -198,7 +198,7 @@ Answer start_when_due() {
 }
 
 Answer turn_down() {
-    constexpr Int scale_38_3C{v1};
+    constexpr Int halves_38_3C{v1};
 
     SECTION(0x8011A7A0) {
         BLOCK(0x8011A7A0, 6);
@@ -212,17 +212,17 @@ Answer turn_down() {
             }
         }
         JOIN(0x8011A7E0, 10);
-        if (u16(self->part(1)->scale_y() -= step_256) <= lowest_scale) {
+        if (u16(self->part(1)->factor_3A() -= step_256) <= turn_run_out) {
             BLOCK(0x8011A808, 10);
             progress_800BF860 = self;
             progress_800BFA00 = progress_5;
-            --self->part_count();
+            --self->byte_08();
             ++self->state();
         }
         JOIN(0x8011A830, 14);
-        scale_38_3C = divide_by<10>(15 * u16(self->base_value()));
-        self->part(1)->scale_z() = scale_38_3C;
-        self->part(1)->scale_x() = scale_38_3C;
+        halves_38_3C = divide_by<10>(15 * u16(self->base_value()));
+        self->part(1)->half_3C() = halves_38_3C;
+        self->part(1)->half_38() = halves_38_3C;
         return done();
     }
 }
@@ -243,7 +243,7 @@ Answer turn_part_1_down() {
             BLOCK(0x8011A868, 5);
             if (progress_800BFA00 == progress_6) {
                 BLOCK(0x8011A87C, 1);
-                self->main_state() = Life::state_2;
+                self->main_state() = MainState::resting;
             }
         }
         JOIN(0x8011A880, 1);

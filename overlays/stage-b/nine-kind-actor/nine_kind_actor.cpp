@@ -15,7 +15,7 @@ constexpr int value_0B_7 = 7;
 constexpr int emitter_effect = 20, first_emitter_delay = 100, least_emitter_delay = 120, emitter_delay_spread = 63;
 constexpr int follower_effect = 0x506;
 
-constexpr Table<u32> set_up_table{0x80109E00}, run_table{0x80109E28};
+constexpr Table<u32> set_up_table{0x80109E00}, per_frame_table{0x80109E28};
 
 constexpr Routine turn_first_angle{0x8011A3C0}, turn_parts_apart{0x8011A554}, turn_part_1_down{0x8011A6C4},
     short_progress_sequence{0x8011A8A0}, set_default_strip{0x8013DE84};
@@ -59,48 +59,48 @@ void mark_actor_and_part(Ptr<NineKindActor> self) {
     clear_rotation(self);
     self->flags_0D() |= bit_0x04;
     self->part(0)->byte_3F() = value_48;
-    self->cleared_at_set_up() = 0;
+    self->byte_46() = 0;
 }
 
 void finish_second_form(Ptr<NineKindActor> self) { self->heading() = -250; }
 
 /// Links the part that has just been allocated as part 1, with -1 in its +0x06.
-void link_part_1(Ptr<NineKindActor> self, s32 x, s32 y, s32 angle_0c) {
+void link_part_1(Ptr<NineKindActor> self, s32 half_00, s32 half_02, s32 half_0c) {
     constexpr Ref<Part> fresh{v0};
 
     self->part(1) = fresh;
     fresh->half_06() = -1;
-    self->part(1)->offset_x() = x;
-    self->part(1)->offset_y() = y;
-    self->part(1)->offset_z() = 0;
-    self->part(1)->angle_08() = 0;
-    self->part(1)->angle_0A() = 0;
-    self->part(1)->angle_0C() = angle_0c;
+    self->part(1)->half_00() = half_00;
+    self->part(1)->half_02() = half_02;
+    self->part(1)->half_04() = 0;
+    self->part(1)->half_08() = 0;
+    self->part(1)->half_0A() = 0;
+    self->part(1)->half_0C() = half_0c;
 }
 
-void count_two_parts(Ptr<NineKindActor> self) {
-    self->part_count() = 2;
-    self->second_part_count() = 2;
+void set_bytes_08_and_09(Ptr<NineKindActor> self) {
+    self->byte_08() = 2;
+    self->byte_09() = 2;
 }
 
 /// Needs object_stack_count at 2 or more. Its last call returns to the caller's block at 0xCC.
 Answer build_two_parts(Ref<NineKindActor> self) {
-    constexpr Int part_scale{s0};
+    constexpr Int factor{s0};  // keeps 1800
 
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(resident_80051B70(self, set_up_argument, set_up_id_0), 0x10, 12);
         self->flags_0B() = value_0B_7;
-        self->part(0)->offset_y() = -64;
-        self->part(0)->angle_0C() = -1792;
-        self->part(0)->scale_y() = part_scale = part_turn_base;
+        self->part(0)->half_02() = -64;
+        self->part(0)->half_0C() = -1792;
+        self->part(0)->factor_3A() = factor = part_turn_base;
         CALL(allocate_part_record(), 0x40, 33);
         link_part_1(self, 0, 96, -1536);
-        self->part(1)->scale_y() = part_scale;
+        self->part(1)->factor_3A() = factor;
         self->heading() = 3 * quarter_turn;
         self->rotation_x() = 0;
         self->half_58() = 0;
-        count_two_parts(self);
+        set_bytes_08_and_09(self);
         self->parts_turning_speed() = 0;
         CALL(resident_800517F8(self), 0xC4, 2);
         return leave_to_callee(set_default_strip(self), 0xCC);
@@ -109,16 +109,16 @@ Answer build_two_parts(Ref<NineKindActor> self) {
 
 /// Needs object_stack_count above 0. Its last call returns to the caller's block at 0x90.
 Answer add_part_1(Ref<NineKindActor> self) {
-    constexpr s32 part_1_scale_xz = 6000;
+    constexpr s32 value_6000 = 6000;
 
     SECTION(0) {
         BLOCK(0x00, 3);
-        count_two_parts(self);
+        set_bytes_08_and_09(self);
         CALL(allocate_part_record(), 0x0C, 33);
         link_part_1(self, 50, 0, 0);
-        self->part(1)->scale_x() = part_1_scale_xz;
-        self->part(1)->scale_y() = fixed_one;
-        self->part(1)->scale_z() = part_1_scale_xz;
+        self->part(1)->half_38() = value_6000;
+        self->part(1)->factor_3A() = fixed_one;
+        self->part(1)->half_3C() = value_6000;
         return leave_to_callee(resident_80051B04(self->part(1), set_up_argument_18, 0), 0x90);
     }
 }
@@ -173,7 +173,7 @@ Answer follow_main_actor(Ref<NineKindActor> self) {
         if (main_actor->byte_29()) {
             BLOCK(0x00, 3);
             CALL(spawn_effect_at(follower_effect, self->position(), effect_value), 0x0C, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::handed_over;
         }
         JOIN(0x14, 2);
         CALL(resident_8007778C(self), 0x1C, 2);
@@ -190,7 +190,7 @@ Answer set_up_kind(Ref<NineKindActor> self) {
     SECTION(0x8011AA30) {
         BLOCK(0x8011AA30, 5);
         kind = self->variant();
-        self->main_state() = Life::running;
+        self->main_state() = MainState::running;
         if (kind >= kind_count) return done();
         BLOCK(0x8011AA44, 8);
         JUMP_OUT(set_up_table[kind])
@@ -253,7 +253,7 @@ Answer set_up_kind(Ref<NineKindActor> self) {
 
     to_state_3:
         JOIN(0x8011AC50, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = MainState::handed_over;
         return done();
     }
 }
@@ -266,7 +266,7 @@ Answer run_kind(Ref<NineKindActor> self) {
         kind = self->variant();
         if (kind >= kind_count) return done();
         BLOCK(0x8011ADD4, 7);
-        JUMP(run_table[kind])
+        JUMP(per_frame_table[kind])
         CASE(0x8011ADF0, 4) {
             self->byte_01() = true;
             CALL(resident_80077B5C(self), 0x8011AE00, 2);
@@ -276,7 +276,7 @@ Answer run_kind(Ref<NineKindActor> self) {
         CASE(0x8011AE28, 6) {
             if (progress_800BFA00 >= progress_3) {
                 BLOCK(0x8011AE40, 2);
-                self->main_state() = Life::state_2;
+                self->main_state() = MainState::resting;
             } else {
                 RUN(0x8011AE48, 0x8011AEEC, emit_when_due(self));
                 if (!passed()) goto set_byte_01;
@@ -312,11 +312,11 @@ Answer nine_kind_behaviour_body() {
         self = a0;
         main_state = self->main_state();
         RUN(0x8011AA08, 0x8011AA28, section::pass_short_tree_of_three(main_state));
-        if (main_state == Life::set_up) {
+        if (main_state == MainState::set_up_pending) {
             RUN(0x8011AA30, 0x8011AD94, set_up_kind(self));
-        } else if (main_state == Life::running) {
+        } else if (main_state == MainState::running) {
             RUN(0x8011ADC0, 0x8011AFB4, run_kind(self));
-        } else if (main_state >= Life::ending) {
+        } else if (main_state >= MainState::handed_over) {
             BLOCK(0x8011AFBC, 2);
             CALL(resident_8007A624(self), 0x8011AFC4);
         }
@@ -384,7 +384,7 @@ Answer set_up_two_part_actor() {
         self = a0;
         if (v0 < 2) {
             BLOCK(0x8011B140, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = main_state_3;
         } else {
             RUN(0x8011B14C, 0x8011B210, build_two_parts(self));
         }
@@ -420,7 +420,7 @@ Answer run_emitter() {
         self = a0;
         if (v0 >= progress_3) {
             BLOCK(0x8011B29C, 3);
-            self->main_state() = Life::state_2;
+            self->main_state() = main_state_2;
         } else {
             RUN(0x8011B2A8, 0x8011B34C, emit_when_due(self));
             if (!passed()) goto set_byte_01;
@@ -445,7 +445,7 @@ Answer add_part_1_second_form() {
             BLOCK(0x8011B39C, 4);
             if (object_stack_count <= 0) {
                 BLOCK(0x8011B3AC, 3);
-                self->main_state() = Life::ending;
+                self->main_state() = main_state_3;
             } else {
                 RUN(0x8011B3B8, 0x8011B3C4, add_part_1(self));
                 BLOCK(0x8011B448, 2);

@@ -10,12 +10,19 @@ namespace stage_b_nine_kind_actor {
 using namespace stage_b_assets;
 
 struct NineKindActor : TableSetUpActor {
-    FIELD(u8, cleared_at_set_up, 0x46)
+    FIELD(u8, byte_46, 0x46)
     FIELD(s16, turning_speed, 0x4E)
     FIELD(s16, parts_turning_speed, 0x50)
     FIELD(s16, first_angle, 0x54)
     FIELD(u16, base_value, 0xBA)  // sets part 1's +0x38 and +0x3C
 };
+
+/// Main state +0x04 of the nine-kind actor and of the multi-part actor: 3 and above hand the actor to
+/// resident_8007A624.
+enum MainState : u8 { set_up_pending, running, resting, handed_over };
+
+/// The main states that the stand-alone set-up and countdown steps write.
+inline constexpr u8 main_state_2 = 2, main_state_3 = 3;
 
 /// The value of progress_800BF9BB from which the two turning kinds speed up, and the one that the first of them writes
 /// while its speed is 32 to 62.

@@ -9,6 +9,7 @@ namespace {
 
 struct SequenceActor : NineKindActor {
     FIELD(s16, run_counter, 0x40)
+    FIELD(s16, counter_40, 0x40)  // the short sequence's counter
     FIELD(u8, flag_5e, 0x5E)
     FIELD(u8, progress_871_differs, 0xBF)
 };
@@ -47,18 +48,18 @@ Answer short_progress_sequence() {
         CASE(0x8011A900, 9) {
             part = self->part(0);
             ++self->state();
-            self->half_5A() = part->angle_0A();
+            self->half_5A() = part->half_0A();
             CALL(resident_80072FE0(self, part), 0x8011A924, 2);
             goto set_byte_01;
         }
         CASE(0x8011A92C, 5) {
             if (progress_800BF818 != value_2) goto set_byte_01;
             BLOCK(0x8011A940, 3);
-            self->run_counter() = 0;
+            self->counter_40() = 0;
             goto advance;
         }
         CASE(0x8011A94C, 9) {
-            if (++self->run_counter() < count_limit) goto set_byte_01;
+            if (++self->counter_40() < count_limit) goto set_byte_01;
             BLOCK(0x8011A970, 3);
             CALL(resident_80073194(self, self->part(0)), 0x8011A97C, 2);
             goto await_answer;
@@ -110,7 +111,7 @@ Answer progress_sequence(Table<u32> state_table) {
         JUMP(state_table[state])
         CASE(0x80119FE8, 8) {
             ++self->state();
-            part->half_0E() = part->angle_0A();
+            part->half_0E() = part->half_0A();
             CALL(resident_80072FE0(self, part), 0x8011A008, 2);
             goto set_flag_5e;
         }
@@ -219,12 +220,12 @@ Answer build_parts() {
             CALL(allocate_part_record(), 0x8011A25C, 33);
             slots->part(0) = fresh;
             fresh->half_06() = descriptor->half_00();
-            slots->part(0)->offset_x() = descriptor->offset()->x();
-            slots->part(0)->offset_y() = descriptor->offset()->y();
-            slots->part(0)->offset_z() = descriptor->offset()->z();
-            slots->part(0)->angle_08() = descriptor->rotation()->x();
-            slots->part(0)->angle_0A() = descriptor->rotation()->y();
-            slots->part(0)->angle_0C() = descriptor->rotation()->z();
+            slots->part(0)->half_00() = descriptor->offset()->x();  // h1 to h3
+            slots->part(0)->half_02() = descriptor->offset()->y();
+            slots->part(0)->half_04() = descriptor->offset()->z();
+            slots->part(0)->half_08() = descriptor->rotation()->x();  // h4 to h6
+            slots->part(0)->half_0A() = descriptor->rotation()->y();
+            slots->part(0)->half_0C() = descriptor->rotation()->z();
             a2 = descriptor->part_id();
             ++descriptor;
             CALL(resident_80051B04(slots->part(0), set_up_argument, a2), 0x8011A2E0, 5);
@@ -244,11 +245,11 @@ Answer set_up_parts() {
         parts = actor->part_count();  // read again after object_stack_count
         if (stacked < parts) {
             BLOCK(0x8011A1FC, 2);
-            actor->main_state() = Life::ending;
+            actor->main_state() = MainState::handed_over;
             return done();
         }
         BLOCK(0x8011A204, 19);
-        actor->second_part_count() = parts;
+        actor->part_count_copy() = parts;
         actor->flags_0D() = bit_0x04;
         actor->flags_0B() = 0;
         clear_rotation(actor);
@@ -269,7 +270,7 @@ Answer set_up_parts() {
         }
         WHEN(kind_2) {
             BLOCK(0x8011A348, 3);
-            actor->cleared_at_set_up() = 0;
+            actor->byte_46() = 0;
             actor->progress_871_differs() = 1;
         }
         return done();
@@ -286,8 +287,8 @@ Answer multi_part_actor() {
         main_state = actor->main_state();
         RUN(0x8011A190, 0x8011A1BC, section::pass_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) RUN(0x8011A1C4, 0x8011A348, set_up_parts());
-        WHEN(Life::running) {
+        WHEN(MainState::set_up_pending) RUN(0x8011A1C4, 0x8011A348, set_up_parts());
+        WHEN(MainState::running) {
             BLOCK(0x8011A354, 4);
             kind = actor->variant();
             BLOCK(0x8011A364, 2);
@@ -300,7 +301,7 @@ Answer multi_part_actor() {
             actor->byte_01() = true;
             CALL(resident_800517F8(actor), 0x8011A394, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(MainState::handed_over) {
             BLOCK(0x8011A39C, 2);
             CALL(resident_8007A624(actor), 0x8011A3A4);
         }

@@ -60,7 +60,7 @@ TEST(VariantActor, MainStates) {
               {},
               {resident_800778E4, {event_sequence, self}, {0x80051844, self}},
               only({byte_2B, 0})},
-             {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
+             {"state 3 steps it with resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
 

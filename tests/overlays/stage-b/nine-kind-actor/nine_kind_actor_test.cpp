@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first = record(1), second = record(2), effect = record(3), main_actor{0x800E7E80};
+constexpr Record self = record(0), part_0 = record(1), part_1 = record(2), effect = record(3), main_actor{0x800E7E80};
+constexpr Record caller = record(1);  // the spawner's a0
 constexpr Place main_state = self.u8(4), state = self.u8(5), timer = self.u16(0x40),
                 object_stack_count = mem.s16(0x800ED098), progress_800BFA00 = mem.u8(0x800BFA00),
                 progress_800BF9BB = mem.u8(0x800BF9BB), scratch_1F80017C = mem.u16(0x1F80017C);
@@ -11,7 +12,7 @@ constexpr Address nine_kind_behaviour = 0x8011A9E4, resident_80051B70 = 0x80051B
                   resident_8007AAE8 = 0x8007AAE8, resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C,
                   resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590;
 
-const Values byte_01_set = {self.u8(1), 1}, parts = {self.u32(0xC0), {first, second}};
+const Values byte_01_set = {self.u8(1), 1}, parts = {self.u32(0xC0), {part_0, part_1}};
 
 /// In this main state, kind 8 runs this block.
 Values runs_block(int in_state, Address block) {
@@ -81,7 +82,7 @@ TEST(NineKindActor, SetsItselfUpOnceResident80051B70Answers0) {
          {{.name = "the set-up id at 0x80141AB7 between the saves",
            .accesses = {save(s0), load(mem.u8(0x80141AB7)), save(ra), resident_80051B70, etc}}});
     play_both(0, 0x8011AD7C, 0x8011B618,
-              set_up_step(12, 18, {angles_cleared, {self.u8(0x0D), 0x85}, {first.u8(0x3F), 48}, {self.u8(0x46), 0}}));
+              set_up_step(12, 18, {angles_cleared, {self.u8(0x0D), 0x85}, {part_0.u8(0x3F), 48}, {self.u8(0x46), 0}}));
 
     const Values linked = {{self.u32(0xC4), effect}, {effect.u16(6), -1}}, counted = {self.u8(8), {2, 2}};
     play_both(
@@ -93,9 +94,9 @@ TEST(NineKindActor, SetsItselfUpOnceResident80051B70Answers0) {
              .calls =
                  {{resident_80051B70, self, 12, 0}, resident_8007AAE8, {resident_800517F8, self}, {0x8013DE84, self}},
              .stores = {{self.u8(0x0B), 7},
-                        {first.u16(2), -64},
-                        {first.u16(0x0C), -1792},
-                        {first.u16(0x3A), 1800},
+                        {part_0.u16(2), -64},
+                        {part_0.u16(0x0C), -1792},
+                        {part_0.u16(0x3A), 1800},
                         linked,
                         {effect.u16(0), {0, 96, 0}},
                         {effect.u16(8), {0, 0, -1536}},
@@ -142,7 +143,7 @@ TEST(NineKindActor, RunsItsKind) {
              {"first angle turned", runs_block(1, 0x8011AE08), {}, {{0x8011A3C0, self}}},
              {"parts turned apart", runs_block(1, 0x8011AE18), {}, {{0x8011A554, self}}},
              {"part 1 turned down", runs_block(1, 0x8011AF04), {}, {{0x8011A6C4, self}}},
-             {"short progress progress_800BFA00", runs_block(1, 0x8011AFAC), {}, {{0x8011A8A0, self}}},
+             {"short progress sequence", runs_block(1, 0x8011AFAC), {}, {{0x8011A8A0, self}}},
              {"kind 9", {self.u8(3), 9}, {}, {}, only({main_state, 1})},
              {"at rest", {main_state, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {main_state, 200}, {}, {{0x8007A624, self}}},
@@ -155,7 +156,7 @@ TEST(NineKindActor, RunsItsKind) {
 
 TEST(NineKindActor, EmitterRequestsItsEffect) {
     constexpr Address resident_rand = 0x8009A450;
-    const Values part_0_point = {{first.s16(0x18), {64, 0, 0, -33, 0, 0, 320}}, {first.s32(0x2C), {100, 200, 300}}};
+    const Values part_0_point = {{part_0.s16(0x18), {64, 0, 0, -33, 0, 0, 320}}, {part_0.s32(0x2C), {100, 200, 300}}};
     play_both(
         1, 0x8011AE28, 0x8011B27C,
         {
@@ -194,15 +195,15 @@ TEST(NineKindActor, FollowerLastsUntilTheMainActorsFlagByte) {
              {{resident_8003116C, 1286, self + 0x2C, -50}, resident_8007778C, {resident_800517F8, self}},
              only({main_state, 3})},
         });
-    play({"stage-b-01", 0x8011B4F0, {first}}, {
-                                                  {"spawned",
-                                                   {},
-                                                   {resident_actor_alloc, self},
-                                                   {{resident_actor_alloc, first, 1, 3, 16}},
-                                                   only({{self.u32(0x1C), nine_kind_behaviour}, {self.u8(3), 7}}),
-                                                   self},
-                                                  {"no record", {}, {}, {resident_actor_alloc}, only(), 0},
-                                              });
+    play({"stage-b-01", 0x8011B4F0, {caller}}, {
+                                                   {"spawned",
+                                                    {},
+                                                    {resident_actor_alloc, self},
+                                                    {{resident_actor_alloc, caller, 1, 3, 16}},
+                                                    only({{self.u32(0x1C), nine_kind_behaviour}, {self.u8(3), 7}}),
+                                                    self},
+                                                   {"no record", {}, {}, {resident_actor_alloc}, only(), 0},
+                                               });
 }
 
 TEST(KindRoutines, TurnTheFirstAngle) {
@@ -247,7 +248,7 @@ TEST(KindRoutines, TurnTheFirstAngle) {
 
 TEST(KindRoutines, TurnTheTwoPartsApart) {
     constexpr Place speed = self.s16(0x50);
-    const auto part_values = [](int a, int b) { return Values{{first.u16(0x3A), a}, {second.u16(0x3A), b}}; };
+    const auto part_values = [](int a, int b) { return Values{{part_0.u16(0x3A), a}, {part_1.u16(0x3A), b}}; };
     const Values started = {{state, 1}, {progress_800BF9BB, 3}, {scratch_1F80017C, 4}};
     play({"stage-b-01", 0x8011A554, {self}, {parts, part_values(1800, 1800)}},
          {
@@ -264,7 +265,7 @@ TEST(KindRoutines, TurnTheTwoPartsApart) {
 
 TEST(KindRoutines, TurnPart1Down) {
     constexpr Address resident_80051844 = 0x80051844;
-    constexpr Place part_1_3A = second.u16(0x3A);
+    constexpr Place part_1_3A = part_1.u16(0x3A);
     const Values marked = {effect.u8(0x28), 0x80};
     play({"stage-b-01",
           0x8011A6C4,
@@ -289,7 +290,7 @@ TEST(KindRoutines, TurnPart1Down) {
               {{state, 1}, {part_1_3A, 385}, {self.u16(0xBA), 4000}},
               {},
               {{resident_8003116C, 1283, self + 0x2C, -50}, resident_80051844},
-              only({byte_01_set, marked, {second.u16(0x38), {6000, 129, 6000}}})},
+              only({byte_01_set, marked, {part_1.u16(0x38), {6000, 129, 6000}}})},
              {"turned down",
               {{state, 1}, {part_1_3A, 384}, {scratch_1F80017C, 1}},
               {},
