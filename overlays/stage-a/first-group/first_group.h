@@ -8,6 +8,7 @@ namespace first_group {
 
 struct FirstGroupObject : Actor {
     FIELD(u8, enable_flag, 0x01)
+    FIELD(u8, link_index, 0x09)  // 1-based: 1 names the link word at +0xC0
     FIELD(u8, step_in_state, 0x06)
     FIELD(u8, effect_selector, 0x46)  // an entry of the ten-entry effect table
     FIELD(u8, effect_enable, 0x47)
