@@ -8,14 +8,17 @@ namespace first_group {
 
 struct FirstGroupObject : Actor {
     FIELD(u8, enable_flag, 0x01)
+    FIELD(u8, link_index, 0x09)  // 1-based: 1 names the link word at +0xC0
     FIELD(u8, step_in_state, 0x06)
     FIELD(u8, effect_selector, 0x46)  // an entry of the ten-entry effect table
     FIELD(u8, effect_enable, 0x47)
     FIELD(s16, half_4E, 0x4E)  // copied to main_actor +0x1C2, +0x1C6, +0x1CA in handler 1's sequence step 3
     FIELD(s16, half_50, 0x50)
     FIELD(s16, half_52, 0x52)
-    FIELD(u8, flag_5F, 0x5F)      // 1 on handler 1's long branch, copied into +1 in its step 3; also set from +0x72
-    FIELD(u8, source_byte, 0x72)  // the low byte of the source value that the single-call steps copy
+    FIELD(u8, flag_5F, 0x5F)        // 1 on handler 1's long branch, copied into +1 in its step 3; also set from +0x72
+    FIELD(s16, source_value, 0x72)  // what the single-call steps copy
+    FIELD(u8, source_byte, 0x72)    // the low byte of the source value that the single-call steps copy
+    FIELD(s16, wait_call_counter, 0x72)  // the call counter of a main actor state step's wait
     FIELD(u8, sequence_parameter, 0x7A)
     FIELD(u8, byte_BF, 0xBF)  // while nonzero, handler 1's closing work stores 12 at +8
 };

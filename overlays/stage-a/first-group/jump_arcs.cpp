@@ -17,12 +17,12 @@ enum Argument { argument_0 = 0, argument_1 = 1, argument_11 = 11 };  // resident
 constexpr int argument_a2 = 8, arc_acceleration = 416, speed_factor = 3072, vertical_speed_cap = 14336;
 constexpr int y_step = 16, wait_calls = 30, aim_start_x = 13745, aim_start_z = 5708;
 constexpr int linked_object = 2326, value_2314 = 2314, landing_offset = 70;
-constexpr Spot near_landing{spot_13106.x, rise_start_y, spot_13106.z};
+constexpr Spot landing_point{spot_13106.x, rise_start_y, spot_13106.z};
 
 constexpr Ref<ArcObject> record{s0};
 constexpr Int phase{v1}, finished{v0};
 
-Call play_arc_cue() { return resident_80074590(7, 2, 0); }
+Call call_80074590() { return resident_80074590(7, 2, 0); }
 
 /// Starts with a call: RUN(first, first + 0x24, ...). `last_count` is the length of its last block.
 Answer aim(Spot target, int initial_vertical_speed, u32 last_count) {
@@ -44,8 +44,8 @@ Answer aim(Spot target, int initial_vertical_speed, u32 last_count) {
     }
 }
 
-/// Moves across as far as the target, which lies at a smaller x, and adds the acceleration to the vertical speed. Each
-/// step reads its direction before the speed. RUN(first, first + 0x38, ...)
+/// Moves by the direction times the speed, puts x and z on the target once x is the target's or less, and adds the
+/// acceleration to the vertical speed. Each step reads its direction before the speed. RUN(first, first + 0x38, ...)
 Answer fly_toward(Spot target) {
     SECTION(0) {
         {
@@ -114,7 +114,7 @@ Answer arc_after_wait() {
             BLOCK(0x801317C0, 10);
             RUN(0x801317E8, 0x8013180C, aim(arc_end_spot, initial_vertical_speed, 14));
             record->y() = rise_end_y;
-            CALL(play_arc_cue(), 0x80131844, 4);
+            CALL(call_80074590(), 0x80131844, 4);
             CALL(resident_80041718(record, argument_11, argument_a2), 0x80131854);
         }
         CASE(0x80131868, 19) {  // flight
@@ -157,20 +157,20 @@ Answer arc_then_rise() {
         SELECT(phase)
         WHEN(aiming) {
             BLOCK(0x801319AC, 11);
-            RUN(0x801319D8, 0x801319FC, aim(near_landing, initial_vertical_speed, 13));
+            RUN(0x801319D8, 0x801319FC, aim(landing_point, initial_vertical_speed, 13));
             CALL(resident_80041718(record, argument_11, argument_a2), 0x80131A30, 5);
             ++record->phase_byte();
         }
         WHEN(in_flight) {
             BLOCK(0x80131A44, 19);
-            RUN(0x80131A90, 0x80131AC8, fly_toward(near_landing));
+            RUN(0x80131A90, 0x80131AC8, fly_toward(landing_point));
             JOIN(0x80131ACC, 10);
             vertical_motion();
-            if (record->y() >= near_landing.y) {
+            if (record->y() >= landing_point.y) {
                 BLOCK(0x80131AF4, 10);
-                place(record, near_landing);
+                place(record, landing_point);
                 CALL(resident_80041718(record, argument_0, argument_a2), 0x80131B1C, 4);
-                CALL(play_arc_cue(), 0x80131B2C, 7);
+                CALL(call_80074590(), 0x80131B2C, 7);
                 record->y() += landing_offset;
                 CALL(resident_800312D4(value_2314, record->position(), -10), 0x80131B48, 7);
                 record->y() -= landing_offset;

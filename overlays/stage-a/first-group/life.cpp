@@ -1,4 +1,5 @@
-// The driver of the first handler group: set-up, the handler that the selector +0x5E names, and release.
+// The driver of the first handler group: set-up, the handler that the selector +0x5E names, and the call of
+// resident_8007A624 in state 3.
 #include "game/compare_tree.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/first-group/first_group.h"
@@ -9,7 +10,8 @@ namespace {
 
 enum Variant { variant_0, variant_1, set_up_ended };
 
-constexpr int set_up_word = 18, resource_word = 20, variant_0_count = 11, variant_1_count = 12, id_11 = 11;
+constexpr int set_up_word = 18, resource_word = 20, variant_0_count = 11, variant_1_count = 12, value_18 = 18,
+              id_11 = 11;
 constexpr int kind_value = 9, start_heading = 2350;
 
 constexpr Routine run_handler_0{0x801310D8}, run_handler_1{0x80131BC4}, run_handler_2{0x801320B4};
@@ -20,8 +22,8 @@ Call call_800519E0(int count) {
     return resident_800519E0(record, count, resource_ptr_table[set_up_word], part_table_8014168C);
 }
 
-/// Fails while too few part records are free.
-Answer build_parts() {
+/// Fails while resident_800519E0 answers nonzero.
+Answer set_up_resources() {
     constexpr Int variant{v1}, refused{v0}, height{v0};
 
     SECTION(0x8013227C) {
@@ -41,7 +43,7 @@ Answer build_parts() {
             CALL(call_800519E0(variant_1_count), 0x801322E8, 2);
             if (refused) return done(false);
             BLOCK(0x801322F0, 8);
-            CALL(resident_80051B04(record->part(record->second_part_count() - 1), set_up_word, id_11), 0x80132310, 6);
+            CALL(resident_80051B04(record->part(record->link_index() - 1), value_18, id_11), 0x80132310, 6);
             record->reach() = 150, record->half_82() = 300, record->half_84() = 300, height = 900;
         }
         else {
@@ -64,7 +66,7 @@ Answer finish_set_up() {
         record->byte_7B() = 0;
         CALL(resident_80041718(record, 0, 0), 0x80132364, 11);
         variant = record->variant();
-        record->flags() = kind_value;
+        record->kind_byte_00() = kind_value;
         record->heading() = start_heading;
         record->trigger_byte() = 0;
         record->byte_29() = 0;
@@ -135,7 +137,7 @@ Answer first_group_driver() {
         RUN(0x80132248, 0x80132274, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
-            RUN(0x8013227C, 0x80132328, build_parts());
+            RUN(0x8013227C, 0x80132328, set_up_resources());
             if (passed()) RUN(0x80132334, 0x801323B8, finish_set_up());
         }
         WHEN(Life::running) RUN(0x801323D0, 0x80132448, run_selected_handler());

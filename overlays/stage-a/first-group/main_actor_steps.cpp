@@ -1,5 +1,7 @@
-// Sequence steps that put the main actor into a state and then wait. Each answers whether the wait is over.
-#include "game/game.h"
+// Step routines that put the main actor into a state and then wait. Each answers whether the wait is over.
+#include "overlays/stage-a/first-group/first_group.h"
+
+using namespace first_group;
 
 namespace {
 
@@ -18,7 +20,7 @@ constexpr Int phase{v1}, finished{v0};
 /// for 16 calls in a row.
 Answer state_31_then_await_bit() {
     constexpr int awaited_bit = 0x80, calls_in_a_row = 16;
-    constexpr Ref<Actor> record{s0};
+    constexpr Ref<FirstGroupObject> record{s0};
     constexpr Ref<MainActor> main_actor_record{s1};
 
     ROUTINE(0x80132488, 10) {
@@ -37,7 +39,7 @@ Answer state_31_then_await_bit() {
             main_actor_record->sub_state() = 0;
             {
                 const u8 acted = record->phase_byte();
-                record->entry_parameter(0) = 0;
+                record->wait_call_counter() = 0;
                 record->phase_byte() = acted + 1;
             }
             finished = false;
@@ -46,10 +48,10 @@ Answer state_31_then_await_bit() {
             BLOCK(0x80132504, 6);
             if (!(progress_800BFA3F & awaited_bit)) {
                 BLOCK(0x80132548, 1);
-                record->entry_parameter(0) = 0;
+                record->wait_call_counter() = 0;
             } else {
                 BLOCK(0x8013251C, 9);
-                if (++record->entry_parameter(0) >= calls_in_a_row) {
+                if (++record->wait_call_counter() >= calls_in_a_row) {
                     BLOCK(0x80132540, 2);
                     finished = true;
                     goto finish;
@@ -70,7 +72,7 @@ void enter_state_33(Ptr<MainActor> main_actor_record) {
     main_actor_record->main_state() = main_state_4;
     main_actor_record->state() = state_33;
     main_actor_record->sub_state() = 0;
-    main_actor_record->step() = 0;
+    main_actor_record->byte_07() = 0;
     state_word_copy = main_actor_record->state_word();
 }
 

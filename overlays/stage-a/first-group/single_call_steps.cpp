@@ -25,7 +25,7 @@ Answer set_flag_BF() {
     constexpr Ref<FirstGroupObject> record{a0};
 
     ROUTINE(0x8013271C, 4) {
-        if (record->entry_parameter(0)) {
+        if (record->source_value()) {
             BLOCK(0x8013272C, 2);
             record->byte_BF() = true;
         } else {
