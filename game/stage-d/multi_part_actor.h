@@ -31,8 +31,8 @@ struct Mode {
     };
 };
 
-/// A part record as this kind uses it.
-struct MemberPart : Part {
+/// A part record of the part array, as this kind uses it.
+struct PartRecord : Part {
     FIELD(u16, side_offset, 0x04)  // parts 2 and 3: what the side part step writes
     FIELD(s16, partner, 0x06)      // a part index of the same actor, flagged when this member's sequence ends
     FIELD(u16, half_0C, 0x0C)
@@ -88,9 +88,9 @@ struct MultiPartActor : Actor {
     FIELD(s16, half_78, 0x78)                  // where its role is not known
     FIELD(u16, lock_word, 0x7A)                // bit 1 makes hits be ignored
     FIELD(u16, selector_word, 0x7A)            // the low two bits: the selector part that names the next part pair
-    TABLE(Ptr<MemberPart>, member, 0xC0)       // the part array, as this kind reads it
-    TABLE(Ptr<MemberPart>, part_array, 0xC0)   // the same, where the routines read any part of it
-    FIELD(Ptr<MemberPart>, link_record, 0xC4)  // the indexed actor's idle: its angle picks the form
+    TABLE(Ptr<PartRecord>, member, 0xC0)       // the part array, as this kind reads it
+    TABLE(Ptr<PartRecord>, part_array, 0xC0)   // the same, where the routines read any part of it
+    FIELD(Ptr<PartRecord>, link_record, 0xC4)  // the indexed actor's idle: its angle picks the form
 };
 
 }  // namespace stage_d::multi_part_actor

@@ -60,7 +60,7 @@ Answer step_group() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MultiPartActor> self{s0};
     constexpr Int index{s2}, position{s3}, end_done{s1}, effect_flag{a3};
-    constexpr Ref<MemberPart> part{v1}, reached{a0};
+    constexpr Ref<PartRecord> part{v1}, reached{a0};
     constexpr Int partner{a0};
 
     ROUTINE(0x80130D5C, 11) {
@@ -176,7 +176,7 @@ Answer step_group() {
         self->designated_part() = 0;
         self->selector_word() = u32(self->selector_word()) << 4;
         {
-            const Ptr<MemberPart> partner_part = self->part_array()[s16(partner)];
+            const Ptr<PartRecord> partner_part = self->part_array()[s16(partner)];
             partner_part->part_state() = partner_part->part_state() | bit_0x01;
             partner_part->part_state() = partner_part->part_state() & ~bit_0x40;
         }
@@ -196,7 +196,7 @@ Answer step_group() {
         if (end_done != 0) goto clear_end_done;
         BLOCK(0x80131094, 12);
         {
-            const Ptr<MemberPart> partner_part = self->part_array()[s16(partner)];
+            const Ptr<PartRecord> partner_part = self->part_array()[s16(partner)];
             partner_part->part_state() = partner_part->part_state() & ~bit_0x80;
         }
         if (self->effect_gate() == 0) goto on;

@@ -54,7 +54,7 @@ Answer start_pair() {
         self->part_array()[s16(first)]->part_state() = set_up_state;
         self->part_array()[s16(first) + 1]->part_state() = set_up_state;
         {
-            const Ptr<MemberPart> selector_part = self->part_array()[s32(selector)];
+            const Ptr<PartRecord> selector_part = self->part_array()[s32(selector)];
             selector_part->part_state() = selector_part->part_state() | marked_busy;
         }
         selector = self->selector_word() & 3;

@@ -98,7 +98,7 @@ Answer test_push_direction() {
 
 /// One offset of a part from part 0, as the resident offset test takes it.
 void measure(LocalArray<ShortVector> offsets, s32 slot, Ptr<MultiPartActor> self, s32 index) {
-    Ptr<MemberPart> part = self->part_array()[index], base = self->part_array()[0];
+    Ptr<PartRecord> part = self->part_array()[index], base = self->part_array()[0];
     offsets[slot]->x() = u16(part->x()) - u16(base->x());
     offsets[slot]->y() = u16(part->y()) - u16(base->y());
     offsets[slot]->z() = u16(part->z()) - u16(base->z());

@@ -48,7 +48,7 @@ Answer condition_flags() {
         if (v0 == 0) goto next;
         BLOCK(0x80131348, 8);
         {
-            const Ptr<MemberPart> side = self->part_array()[s32(index)];
+            const Ptr<PartRecord> side = self->part_array()[s32(index)];
             side->part_state() = side->part_state() | condition_flag;
         }
     next:

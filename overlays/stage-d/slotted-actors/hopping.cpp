@@ -110,7 +110,7 @@ Answer hop_worker_801246B4() {
         BLOCK(0x801248A0, 2);
         if (phase == 3) goto row_3;
         BLOCK(0x801248A8, 5);
-        self->vertical_speed() = -6144;
+        self->y_speed() = -6144;
         self->z_speed() = 0;
         v0 = 384;
         goto set_acceleration;
@@ -123,7 +123,7 @@ Answer hop_worker_801246B4() {
         v0 = 1024;
     rows_1_and_3:
         JOIN(0x801248C8, 4);
-        self->vertical_speed() = -4096;
+        self->y_speed() = -4096;
         self->z_speed() = v0;
         v0 = 512;
     set_acceleration:
@@ -208,7 +208,7 @@ Answer hop_worker_801249D4() {
             goto tail;
         }
         CASE(0x80124AAC, 6) {
-            self->vertical_speed() = -6144;
+            self->y_speed() = -6144;
             self->y_acceleration() = 1024;
             goto next_state;  // shares the high launch's last block
         }
@@ -242,7 +242,7 @@ Answer hop_worker_801249D4() {
             goto tail;
         }
         CASE(0x80124B88, 7) {
-            self->vertical_speed() = -8192;
+            self->y_speed() = -8192;
             self->y_acceleration() = 512;
             self->kind_active_byte() = 2;
         next_state:
@@ -335,7 +335,7 @@ Answer hop_worker_80124C6C() {
         phase = self->hop_phase();
         self->hop_state() = HopAtHome::flight;
         self->x_speed() = -(s32(phase) << 10);
-        self->vertical_speed() = (s32(phase) << 11) - 6144;
+        self->y_speed() = (s32(phase) << 11) - 6144;
         self->y_acceleration() = (s32(phase) << 5) + 384;
     flight:
         JOIN(0x80124D94, 2);

@@ -25,6 +25,7 @@ struct SlottedActor : Actor {
     FIELD(s16, glide_speed, 0x44)  // while it paces
     FIELD(s16, drift_speed, 0x48)  // while it turns
     FIELD(s16, x_speed, 0x48)      // the hopping workers' word for it
+    FIELD(s16, y_speed, 0x4A)      // the hopping workers' word for the vertical speed
     FIELD(s16, z_speed, 0x4C)      // the hopping workers'
     FIELD(s16, drift_step, 0x4E)
     FIELD(s16, half_50, 0x50)
