@@ -18,8 +18,8 @@ constexpr int call_135 = 135, call_132 = 132, call_134 = 134;
 constexpr int bit_1_below_z = 14400, ramp_first_z = 12001, ramp_last_z = 12156, launch_below_z = 11100;
 constexpr int ramp_speed = 0x2E00, ramp_ground_value = 256, ramp_launch = 4096, low_z_launch = 8192;
 
-/// Bits of throttle_variant_4's mode: bit 0 halves the input step and makes the base 0 in place of -32, bit 1 enables
-/// the input step.
+/// Bits of speed_control_second_kind's mode: bit 0 halves the input step and makes the base 0 in place of -32, bit 1
+/// enables the input step.
 enum Throttle { no_bits = 0, bit_0 = 1, bit_1 = 2 };
 
 constexpr Table<u32> set_up_cases{0x8010A0D8}, outcome_phase_cases{0x8010A0F0};
@@ -163,7 +163,7 @@ Answer ride_step() {
         BLOCK(0x8012BF9C, 16);
         if (call_134_is_due()) CALL(resident_80074590(call_134, 0, 0), 0x8012BFDC);
         BLOCK(0x8012BFDC, 9);
-        CALL(routine::throttle_variant_4(self, self->z() < bit_1_below_z ? bit_1 : no_bits), 0x8012C008, 2);
+        CALL(routine::speed_control_second_kind(self, self->z() < bit_1_below_z ? bit_1 : no_bits), 0x8012C008, 2);
         CALL(routine::hold(self), 0x8012C010, 19);
         if (self->ground_contact() && effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012C08C);
         BLOCK(0x8012C08C, 11);
@@ -205,11 +205,11 @@ Answer variant_4_step() {
                 RUN(0x8012BF9C, 0x8012C184, ride_step());
             } else {
                 self->counter() = frame_counter - 1;
-                CALL(routine::ground_step(self), 0x8012C260, 2);
+                CALL(routine::fall_step(self), 0x8012C260, 2);
             }
         }
         WHEN(jumping) {
-            CALL(routine::throttle_variant_4(self, bit_0 | bit_1), 0x8012C274, 3);
+            CALL(routine::speed_control_second_kind(self, bit_0 | bit_1), 0x8012C274, 3);
             return leave_to_callee(routine::airborne_step(self, false), end_of_frame);
         }
         WHEN(high_launch) {
@@ -291,7 +291,7 @@ Answer re_hold() {
         BLOCK(0x8012C43C, 10);
         if (self->counter()++ >= re_hold_frames) CALL(hand_back(), 0x8012C49C);
         BLOCK(0x8012C49C, 2);
-        CALL(routine::throttle(self), 0x8012C4A4, 2);
+        CALL(routine::speed_control_first_kind(self), 0x8012C4A4, 2);
         CALL(routine::hold(self), 0x8012C4AC, 13);
         if (call_134_is_due()) CALL(resident_80074590(call_134, 0, 0), 0x8012C4F0, 2);
         return done();

@@ -55,7 +55,7 @@ Answer hold() {
         CALL(resident_80041A1C(self, !self->ground_contact()), 0x8012A8E4, 2);
         CALL(resident_80041AC0(self), 0x8012A8EC, 4);
         RUN(0x8012A8FC, 0x8012A94C, contact_probe(self));
-        CALL(routine::ground_step(self), 0x8012A96C, 11);
+        CALL(routine::fall_step(self), 0x8012A96C, 11);
         RUN(0x8012A998, 0x8012A9F4, check_outcome(self));
         if (passed()) {
             BLOCK(0x8012AA04, 21);

@@ -27,6 +27,7 @@ struct Catcher : PathActor {
     FIELD(s16, throttle_flag, 0x66)
     FIELD(s16, speed_latch, 0x66)        // the throttle flag, as the speed controls call it
     FIELD(s16, ground_step_speed, 0x68)  // the vertical speed of the ground step
+    FIELD(s16, fall_speed, 0x68)         // the same, as the fall step calls it
     FIELD(s16, hold_distance, 0x6A)      // from its centre to the main actor
     FIELD(u16, presses, 0x6C)            // quick presses in the high byte, frames since the last in the low
     FIELD(s16, lower_height_term, 0x84)
@@ -70,7 +71,10 @@ inline constexpr Table<u8> id_sequence{0x80141ABC};  // sixteen indices into `id
 
 namespace routine {
 inline constexpr Routine spawn_state_machine_actor{0x80127D70};  // (catcher, direction, 0 or 1)
-inline constexpr Routine ground_step{0x8012A480}, throttle{0x8012A598}, throttle_variant_4{0x8012A714};
+// The fall step and the speed controls of the first and second kind: the ground step, the throttle and variant 4's
+// throttle, as the routines that call them say.
+inline constexpr Routine fall_step{0x8012A480}, speed_control_first_kind{0x8012A598},
+    speed_control_second_kind{0x8012A714};
 inline constexpr Routine hold{0x8012A80C}, airborne_step{0x8012AB58}, grab{0x8012AF9C}, charge{0x8012B8B4};
 inline constexpr Routine behave{0x8012BC40};
 }  // namespace routine

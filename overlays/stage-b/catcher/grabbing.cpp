@@ -57,7 +57,7 @@ Answer wait_state() {
         }
         BLOCK(0x8012B12C, 6);
         if (self->sub_state() == 0) {
-            CALL(routine::ground_step(self), 0x8012B144, 2);
+            CALL(routine::fall_step(self), 0x8012B144, 2);
             if (contact) {
                 BLOCK(0x8012B14C, 1);
                 self->sub_state() = 1;
@@ -78,7 +78,7 @@ Answer move_and_check() {
         if (effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012B28C);
         BLOCK(0x8012B28C, 4);
         RUN(0x8012B29C, 0x8012B2EC, contact_probe(self));
-        CALL(routine::ground_step(self), 0x8012B30C, 11);
+        CALL(routine::fall_step(self), 0x8012B30C, 11);
         RUN(0x8012B338, 0x8012B394, check_outcome(self));
         return done(passed());
     }
@@ -134,7 +134,7 @@ Answer after_take_over() {
         } else {
             enter(u8(word(state)) + 1);  // the state as the routine read it on entry
         }
-        CALL(routine::throttle(self), 0x8012B4DC, 15);
+        CALL(routine::speed_control_first_kind(self), 0x8012B4DC, 15);
         if (effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012B548);
         BLOCK(0x8012B548, 2);
         return done();
@@ -145,7 +145,7 @@ Answer after_take_over() {
 Answer before_hold_step() {
     SECTION(0x8012B550) {
         BLOCK(0x8012B550, 2);
-        CALL(routine::throttle(self), 0x8012B558, 15);
+        CALL(routine::speed_control_first_kind(self), 0x8012B558, 15);
         if (effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012B5C4);
         BLOCK(0x8012B5C4, 28);
         count_presses(self);
@@ -231,7 +231,7 @@ Answer charge() {
             CALL(resident_80041A1C(self, !self->ground_contact()), 0x8012B980, 2);
             CALL(resident_80041AC0(self), 0x8012B988, 4);
             RUN(0x8012B998, 0x8012B9E8, contact_probe(self));
-            CALL(routine::ground_step(self), 0x8012BA08, 15);
+            CALL(routine::fall_step(self), 0x8012BA08, 15);
             if (effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012BA74);
             BLOCK(0x8012BA74, 8);
             RUN(0x8012BAA0, 0x8012BAFC, check_outcome(self));

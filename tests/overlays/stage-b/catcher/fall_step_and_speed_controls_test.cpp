@@ -8,10 +8,10 @@ constexpr Place speed = self.s16(0x44), slope_value = self.s16(0x62), speed_latc
                 mask = mem.u16(0x800ECF54);
 const Values inputs{mem.u16(0x1F80016C), {0x20, 0x80}};
 
-TEST(CatcherGroundStep, LandsOrFalls) {
+TEST(CatcherFallStep, LandsOrFalls) {
     constexpr Address heading_probe = 0x801322A8, resident_80049674 = 0x80049674;
     constexpr Place landing_latch = self.u8(0x29), y = self.s16(0x32), vertical_speed = self.s16(0x68),
-                    ground_kind = mem.u16(0x1F8001A6);
+                    ground_result = mem.u16(0x1F8001A6);
     play({"stage-b-35",
           0x8012A480,
           {self},
@@ -25,15 +25,15 @@ TEST(CatcherGroundStep, LandsOrFalls) {
               .accesses = {load(landing_latch), load(y), load(self.s16(0x86)), load(self.s16(0x84)), store(y, 16),
                            heading_probe, etc}},
              {.name = "lands",
-              .given = {ground_kind, 0x700},
+              .given = {ground_result, 0x700},
               .answers = {heading_probe, 1},
               .calls = {heading_probe, resident_80049674},
               .holds = only({{landing_latch, 0x81}, {slope_value, 7}, {vertical_speed, 0}, {y, 16}}),
               .result = 0x81,
-              .accesses = {etc, load(ground_kind), load(landing_latch, 1), store(landing_latch, 0x81),
+              .accesses = {etc, load(ground_result), load(landing_latch, 1), store(landing_latch, 0x81),
                            resident_80049674, etc}},
-             {"marked ground",
-              {{ground_kind, 0x8700}, {vertical_speed, 0}},
+             {"bit 15 and kind 7",
+              {{ground_result, 0x8700}, {vertical_speed, 0}},
               {heading_probe, 2},
               {heading_probe},
               only({{self.u8(0x5F), 255}, {vertical_speed, 768}, {y, 19}}),
@@ -41,14 +41,14 @@ TEST(CatcherGroundStep, LandsOrFalls) {
          });
 }
 
-TEST(CatcherThrottles, KeepItsSpeedInRange) {
+TEST(CatcherSpeedControls, KeepItsSpeedInRange) {
     constexpr Place direction = self.u8(0xBE);
     play({"stage-b-01", 0x8012A598, {self}, inputs},
          {
              {"slow start", {speed, 1000}, {}, {}, only({speed, 1256}), 1},
-             {"never again", {{speed, 1000}, {speed_latch, 1}}, {}, {}, only({speed, 4096})},
+             {"latched: snaps to 4096", {{speed, 1000}, {speed_latch, 1}}, {}, {}, only({speed, 4096})},
              {"direction set", {{direction, 1}, {mask, 0x80}}, {}, {}, only({speed, -384})},
-             {"no bit 0", {{speed, 6000}, {mask, 0x80}}, {}, {}, only({speed_latch, 1})},
+             {"latches at 4096 or more", {{speed, 6000}, {mask, 0x80}}, {}, {}, only({speed_latch, 1})},
              {"both inputs", {{speed, 5000}, {slope_value, 10}, {mask, 0xA0}}, {}, {}, {speed, 5138}},
              {"top speed",
               {{direction, 1}, {speed, -6000}, {slope_value, -200}},

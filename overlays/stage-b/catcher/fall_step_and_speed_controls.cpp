@@ -1,4 +1,4 @@
-// The catcher's ground step and its two throttles: the slope value, the scratchpad's input halves and the direction.
+// The catcher's fall step and its two speed controls: the slope value, the scratchpad's input halves and the direction.
 #include "game/stage-b/routines.h"
 #include "overlays/stage-b/catcher/catcher.h"
 
@@ -7,19 +7,20 @@ namespace {
 
 // ---- the ground ----
 
-bool ground_is_marked() {
-    constexpr u16 marked_ground = 0x8700, ground_kind_bits = 0x8F00;
-    return (scratch_1F8001A6 & ground_kind_bits) == marked_ground;
+/// The ground result half has bit 15 set and kind 7.
+bool ground_is_bit_15_and_kind_7() {
+    constexpr u16 bit_15_and_kind_7 = 0x8700, bit_15_and_kind_bits = 0x8F00;
+    return (scratch_1F8001A6 & bit_15_and_kind_bits) == bit_15_and_kind_7;
 }
 
 /// Lands the catcher or lets it fall. Answers its landing latch.
-Answer ground_step() {
+Answer fall_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr u8 on_ground = 1, landing_bit = 0x80;
     constexpr int y_step = 16, speed_step = 768, vertical_speed_cap = 12288;
     constexpr Ref<Catcher> self{s0};
     constexpr Var<u8> probe_answer{v0}, landed{v0};
-    constexpr Int span{a2};
+    constexpr Int height_offset{a2};
 
     ROUTINE(0x8012A480, 8) {
         frame.open();
@@ -29,15 +30,15 @@ Answer ground_step() {
         BLOCK(0x8012A4A0, 9);
         {
             const u16 y = self->y();
-            span = height_span(self);
+            height_offset = height_span(self);
             self->y() = y + y_step;
         }
-        CALL(heading_probe(self, 0, span), 0x8012A4C4, 3);
+        CALL(heading_probe(self, 0, height_offset), 0x8012A4C4, 3);
         self->landing_latch() = probe_answer;
         if (probe_answer) {
             BLOCK(0x8012A4D0, 17);
             self->landing_latch() = probe_answer & on_ground;
-            if (ground_is_marked()) self->outcome() = Outcome::marked_ground;
+            if (ground_is_bit_15_and_kind_7()) self->outcome() = Outcome::marked_ground;
             landed = self->landing_latch();
             if (!landed) goto fall;
             BLOCK(0x8012A514, 3);
@@ -49,13 +50,12 @@ Answer ground_step() {
         if (self->landing_latch()) {
         rest:
             BLOCK(0x8012A540, 2);
-            self->ground_step_speed() = 0;
+            self->fall_speed() = 0;
         } else {
         fall:
             BLOCK(0x8012A548, 15);
-            if ((self->ground_step_speed() += speed_step) > vertical_speed_cap)
-                self->ground_step_speed() = vertical_speed_cap;
-            self->fine_y() += self->ground_step_speed() * 256;
+            if ((self->fall_speed() += speed_step) > vertical_speed_cap) self->fall_speed() = vertical_speed_cap;
+            self->fine_y() += self->fall_speed() * 256;
         }
         JOIN(0x8012A584, 5);
         return frame.ret(self->landing_latch());
@@ -92,7 +92,7 @@ void note_speed(SpeedRange range) {
 }
 
 /// The slope value and the input halves only add to the speed in its direction.
-Answer throttle() {
+Answer speed_control_first_kind() {
     constexpr SpeedRange range{4096, 6144, 256};
     constexpr int input_step = 128;
     constexpr Var<s16> slope_term{a1};
@@ -116,8 +116,8 @@ Answer throttle() {
     }
 }
 
-/// Variant 4's throttle, which keeps the speed in a negative range. a1 holds the two mode bits.
-Answer throttle_variant_4() {
+/// It keeps the speed in a negative range. a1 holds the two mode bits.
+Answer speed_control_second_kind() {
     constexpr SpeedRange range{8192, 13312, 32};
     constexpr int bit_0 = 1, bit_1 = 2, minus_32 = -32;
     constexpr Int mode{a1}, slope_term{a2};
@@ -144,6 +144,6 @@ Answer throttle_variant_4() {
 }  // namespace
 }  // namespace stage_b::catcher
 
-BODY(stage_b, func_8012A480, catcher::ground_step());
-BODY(stage_b, func_8012A598, catcher::throttle());
-BODY(stage_b, func_8012A714, catcher::throttle_variant_4());
+BODY(stage_b, func_8012A480, catcher::fall_step());
+BODY(stage_b, func_8012A598, catcher::speed_control_first_kind());
+BODY(stage_b, func_8012A714, catcher::speed_control_second_kind());
