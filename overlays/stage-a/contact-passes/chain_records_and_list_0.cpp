@@ -10,15 +10,15 @@ using stage_a_contacts::Kind95Actor;
 
 enum Kind { kind_8 = 8, kind_80 = 80, kind_91 = 91, kind_92 = 92, kind_94 = 94, kind_95 = 95, kind_96 = 96 };
 constexpr int value_256 = 256;
-constexpr int kind_96_mark = 2;  // plus bit 0 of the chain record's +0x46
+constexpr int byte_2B_value = 2;  // plus bit 0 of the chain record's +0x46
 
 constexpr Ref<ChainRecord> chain_record{s1};
 constexpr Ref<Actor> list_record{s0};
 constexpr Ref<Kind95Actor> kind_95_record{list_record};
 constexpr Int gate{v0}, outcome{v0};  // gate: zero or not, it gates the call that follows
 
-void set_kind_96_mark(Ptr<Actor> list_record, Ptr<ChainRecord> by) {
-    list_record->contact_mark() = kind_96_mark + (by->byte_46() & 1);
+void set_byte_2B_from_byte_46(Ptr<Actor> list_record, Ptr<ChainRecord> chain_record) {
+    list_record->byte_2B() = byte_2B_value + (chain_record->byte_46() & 1);
 }
 
 // The kind-95 reaction's second form has two halves: one on the word at +0xD4, and one on the word at +0xC0 while
@@ -64,7 +64,7 @@ Answer kind_95_reaction() {
             CALL(test_c0_half(), 0x8010EC6C, 2);
             if (!gate) return done(false);
             BLOCK(0x8010EC74, 5);
-            CALL(react_to_contact(chain_record, kind_95_record, 0, kind_95_record->word_C0()), 0x8010EC88);
+            CALL(resident_8001DC9C(chain_record, kind_95_record, kind_95_record->word_C0(), 0), 0x8010EC88);
         }
         BLOCK(0x8010EC88, 3);
         return done(!(outcome & ReactionAnswer::goes_on));
@@ -72,7 +72,7 @@ Answer kind_95_reaction() {
 }
 
 /// Passes if the answer ends the walk unmarked.
-Answer type_96_reaction() {
+Answer kind_96_reaction() {
     SECTION(0x8010EC9C) {
         BLOCK(0x8010EC9C, 3);
         CALL(test_actor_contact(chain_record, list_record), 0x8010ECA8, 2);
@@ -86,7 +86,7 @@ Answer type_96_reaction() {
             end_walk();
         }
         JOIN(0x8010ECE0, 6);
-        set_kind_96_mark(list_record, chain_record);
+        set_byte_2B_from_byte_46(list_record, chain_record);
         return done(false);
     }
 }
@@ -126,7 +126,7 @@ Answer reaction_by_kind() {
             goto loop_tail;
         }
         WHEN(kind_96) {
-            RUN(0x8010EC9C, 0x8010ECE0, type_96_reaction());
+            RUN(0x8010EC9C, 0x8010ECE0, kind_96_reaction());
             if (passed()) goto clear_count;
         }
         WHEN(kind_91) {
@@ -209,7 +209,7 @@ Answer single_pair_kind_95_reaction() {
             CALL(test_c0_half(), 0x8010F554, 2);
             if (!gate) goto finish;
             BLOCK(0x8010F55C, 4);
-            CALL(react_to_contact(chain_record, kind_95_record, 0, kind_95_record->word_C0()), 0x8010F56C);
+            CALL(resident_8001DC9C(chain_record, kind_95_record, kind_95_record->word_C0(), 0), 0x8010F56C);
         }
         BLOCK(0x8010F56C, 3);
         if (!(outcome & ReactionAnswer::goes_on)) {
@@ -224,17 +224,17 @@ Answer single_pair_kind_95_reaction() {
 
 Answer single_pair_type_96_reaction() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<ChainRecord> by{s0};
+    constexpr Ref<ChainRecord> chain_record{s0};
     constexpr Ref<Actor> list_record{s1};
 
     STORES(0x8010F594, 0x8010F59C, 0x8010F5A0, 0x8010F5D8, 0x8010F5E8, 0x8010F5FC);
     ROUTINE(0x8010F590, 7) {
         frame.open();
-        by = a0, list_record = a1;
-        CALL(test_actor_contact(by, list_record), 0x8010F5AC, 2);
+        chain_record = a0, list_record = a1;
+        CALL(test_actor_contact(chain_record, list_record), 0x8010F5AC, 2);
         if (!gate) goto finish;
         BLOCK(0x8010F5B4, 4);
-        CALL(resident_8001E860(by, list_record, 0, response_a3), 0x8010F5C4, 4);
+        CALL(resident_8001E860(chain_record, list_record, 0, response_a3), 0x8010F5C4, 4);
         if (outcome & ReactionAnswer::ends_unmarked) {
             BLOCK(0x8010F5D4, 2);
             end_walk();
@@ -246,7 +246,7 @@ Answer single_pair_type_96_reaction() {
             end_walk();
         }
         JOIN(0x8010F5EC, 5);
-        set_kind_96_mark(list_record, by);
+        set_byte_2B_from_byte_46(list_record, chain_record);
     finish:
         JOIN(0x8010F600, 5);
         return frame.ret();

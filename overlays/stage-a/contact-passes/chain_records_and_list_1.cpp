@@ -30,11 +30,11 @@ constexpr Int contact_test{v0}, sub_type{v1};
 Answer mark_list_record() {
     SECTION(0) {
         CALL(resident_8001E860(chain_record, marked, marked->word_C0(), response_a3), 0x00, 10);
-        marked->byte_2B() = mark_value;
+        marked->contact_mark() = mark_value;
         marked->direction_byte_46() = to_byte_angle(contact_angle);
         if (chain_record->byte_5E()) {
             BLOCK(0x28, 1);
-            marked->byte_2B() = mark_value_with_5E;
+            marked->contact_mark() = mark_value_with_5E;
         }
         JOIN(0x2C, 2);
         end_walk();
@@ -70,7 +70,7 @@ Answer chain_records_meet_list_1() {
                 BLOCK(0x8010EE5C, 6);
                 JUMP_OUT(object_cases[index])
                 CASE(0x8010EE74, 4) {
-                    CALL(test_part_contact(chain_record, marked, marked->word_C0()), 0x8010EE84, 2);
+                    CALL(resident_8002313C(chain_record, marked, marked->word_C0()), 0x8010EE84, 2);
                     if (!contact_test) goto next_object;
                     BLOCK(0x8010EE8C, 5);
                     RUN(0x8010EEA0, 0x8010EECC, mark_list_record());
@@ -117,7 +117,7 @@ Answer single_pair_marking_handler() {
     ROUTINE(0x8010F3FC, 8) {
         frame.open();
         chain_record = a0, list_record = a1;
-        CALL(test_part_contact(chain_record, marked, marked->word_C0()), 0x8010F41C, 2);
+        CALL(resident_8002313C(chain_record, marked, marked->word_C0()), 0x8010F41C, 2);
         if (contact_test) {
             BLOCK(0x8010F424, 4);
             RUN(0x8010F434, 0x8010F460, mark_list_record());

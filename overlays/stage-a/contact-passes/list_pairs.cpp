@@ -10,7 +10,7 @@ constexpr int kind_8 = 8;                       // of the list-0 records that ar
 enum List1Kind { kind_12 = 12, kind_31 = 31, kind_84 = 84 };
 constexpr int bit_3 = 8;                               // of a list-0 record's +0x00
 constexpr int resident_80023A04_a2 = 4, result_2 = 2;  // its a2, and the answer that sets +0x29
-constexpr int value_7 = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::immovable;
+constexpr int value_7 = 7;  // the other +0x00 value that the walk of list 0 with itself skips
 
 /// Counts object_pass_cursor down from `left`, a view of what was just stored there. RUN(first, first + 0x10, ...).
 Answer count_through(Var<u8> left) {
@@ -177,7 +177,7 @@ Answer list_0_meets_list_1() {
     constexpr Frame frame{48, 16, s3, ra, s5, s4, s2, s1, s0};
     constexpr Ref<Actor> list_0_record{s1};
     constexpr Entry entry{s3};
-    constexpr Int list_0_count{a0}, flags{v0};
+    constexpr Int list_0_count{a0}, list_1_count{v0}, byte_00{v0};
 
     STORES(0x8010E2AC, 0x8010E2C8, 0x8010E2CC, 0x8010E2D0, 0x8010E2D4, 0x8010E2D8, 0x8010E2DC, 0x8010E2E4, 0x8010E308,
            0x8010E338, 0x8010E354, 0x8010E3D0);
@@ -187,17 +187,17 @@ Answer list_0_meets_list_1() {
         entry = lists_0->list_a();
         list_0_count = lists_0->count_a();
         // Object list 1's count read as a halfword stays in v0, which a walk with an empty list 1 returns with.
-        flags = lists_1->wide_count_a();
+        list_1_count = lists_1->wide_count_a();
         frame.save_from(1);
         outer_pass_cursor = list_0_count;  // in the delay slot of the test of object list 1's count
-        IF (flags == 0, OR(0x8010E2E8, 3, !list_0_count)) goto finish;
+        IF (list_1_count == 0, OR(0x8010E2E8, 3, !list_0_count)) goto finish;
         BLOCK(0x8010E2F4, 2);
         s2 = s5 = scratchpad, s4 = 2;
         do {
             JOIN(0x8010E2FC, 8);
             take_next(entry, list_0_record, outer_pass_cursor);
-            flags = list_0_record->flags();
-            IF (flags != ActorFlag::flag_0x02, AND(0x8010E31C, 3, !(flags & bit_3)),
+            byte_00 = list_0_record->flags();
+            IF (byte_00 != ActorFlag::flag_0x02, AND(0x8010E31C, 3, !(byte_00 & bit_3)),
                 AND(0x8010E328, 8, begin_list_a(inner_entry, lists_1)))
                 RUN(0x8010E348, 0x8010E3D8, list_0_record_meets_list_1(list_0_record));
             BLOCK(0x8010E3E8, 5);
@@ -211,7 +211,7 @@ Answer list_0_meets_list_1() {
 /// Each list-0 record with those after it: the inner count-down only, with no call.
 Answer list_0_meets_itself() {
     constexpr Entry entry{a0};
-    constexpr Int count{v1}, flags{v0};
+    constexpr Int count{v1}, byte_00{v0};
     constexpr u32 scratchpad_base = 0x1F800000;
 
     STORES(0x8010E438, 0x8010E448, 0x8010E488, 0x8010E498, 0x8010E4B4);
@@ -228,9 +228,9 @@ Answer list_0_meets_itself() {
         v1 = scratchpad_base;
         do {
             JOIN(0x8010E460, 6);
-            flags = entry->actor()->flags();
+            byte_00 = entry->actor()->flags();
             ++entry;
-            IF (flags != ActorFlag::flag_0x02, AND(0x8010E478, 2, flags != value_7)) {
+            IF (byte_00 != ActorFlag::flag_0x02, AND(0x8010E478, 2, byte_00 != value_7)) {
                 BLOCK(0x8010E480, 3);
                 left = object_pass_cursor = outer_pass_cursor;
                 RUN(0x8010E48C, 0x8010E49C, count_through(left));
