@@ -33,7 +33,7 @@ constexpr Array<SheetFace> sheet_faces{0x801389E0};
 constexpr s32 window_side = 64, texture_span = 63, v_mask = 63;
 constexpr s32 swing_centre_y = -2000, turn_step = 16;
 constexpr u32 sheet_clut = 0x3073, sheet_page = 0x000C;
-constexpr u32 shaded_textured_quad = 0x3C;
+constexpr u32 quad_command = 0x3C;
 constexpr u32 last_slot = farthest_slot;
 
 constexpr Int packet_page{t2}, data_page{v0}, data_page_too{v1}, first_packet{t0}, old_v{a3}, scroll_u{t1};
@@ -66,8 +66,7 @@ Answer animated_sheet() {
 Answer draw_sheet() {
     constexpr Frame frame{80, 40, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Local<u32> texture_word_12{24}, texture_word_24{28}, texture_word_36{32};
-    constexpr Int next_packet{s5}, last_slot_address{s6}, texture_word_48{s4}, index{s0}, angle{s1}, cosine{s2},
-        sine{s3};
+    constexpr Int next_packet{s5}, last_slot_address{s6}, texture_word_48{s4}, index{s0}, angle{s1}, c1{s2}, s{s3};
     constexpr Int scroll_v{s7}, window_u{v0}, window_v{v1};
     constexpr Ref<TextureWindowPacket> window{s5};
     constexpr Ref<QuadPacket> quad{s5};
@@ -100,13 +99,13 @@ Answer draw_sheet() {
             JOIN(0x80131344, 3);
             angle = sheet_angles[index];
             CALL(resident_cos(angle), 0x80131350, 3);
-            cosine = v0;
+            c1 = v0;
             CALL(resident_sin(angle), 0x8013135C, 3);
-            sine = v0;
+            s = v0;
             CALL(resident_cos(angle >> 2), 0x80131368, 10);
-            sheet_vertices[index]->x() = sheet_base_points[index]->x() + (cosine >> 4);
+            sheet_vertices[index]->x() = sheet_base_points[index]->x() + (c1 >> 4);
             sheet_vertices[index]->y() = (v0 >> 6) + swing_centre_y;
-            sheet_vertices[index]->z() = sheet_base_points[index]->z() + (sine >> 4);
+            sheet_vertices[index]->z() = sheet_base_points[index]->z() + (s >> 4);
             if (index & 1) {
                 BLOCK(0x80131390, 3);
                 CALL(resident_rand(), 0x8013139C, 4);
@@ -147,7 +146,7 @@ Answer draw_sheet() {
             for (int corner = 3; corner > 0; --corner)
                 quad->vertex(corner)->colour() = face->corner_bits() & corner_bit_of[corner] ? gpu::neutral_colour : 0;
             quad->vertex(0)->colour() =
-                gpu::command(shaded_textured_quad, face->corner_bits() & corner_bit_of[0] ? gpu::neutral_colour : 0);
+                gpu::command(quad_command, face->corner_bits() & corner_bit_of[0] ? gpu::neutral_colour : 0);
             emit_as<QuadPacket>(next_packet, Table<u32>{word(last_slot_address)}[0]);
         next_face:
             JOIN(0x80131600, 4);

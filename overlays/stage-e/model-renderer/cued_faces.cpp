@@ -78,13 +78,13 @@ Answer cued_quads() {
     constexpr Cursor<QuadRecord> face{s1};
     constexpr Cursor<QuadPacket> packet{s2};
     constexpr Int ordering_table{s0}, flags{s3}, remaining{a2}, scratch_base{a1}, packed{t1}, z_pair{t2};
-    // RGBC's command byte and a neutral colour; every shade loads the colour afresh.
-    constexpr u32 neutral_shaded_quad = gpu::command(0x3C, gpu::neutral_colour);
+    // RGBC at entry; every shading step loads it afresh from the packet.
+    constexpr u32 entry_rgbc = gpu::command(0x3C, gpu::neutral_colour);
 
     ROUTINE(0x8013000C, 14) {
         frame.open();
         face = a0;
-        gte::set(gte::RGBC, neutral_shaded_quad);
+        gte::set(gte::RGBC, entry_rgbc);
         packet = prim_buffer_ptr;
         v0 = remaining;
         remaining = remaining - 1;

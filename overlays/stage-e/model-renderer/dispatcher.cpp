@@ -36,8 +36,7 @@ constexpr u8 faces_hidden_from = 2;
 Answer draw_model() {
     constexpr Frame frame{40, 16, s4, ra, s3, s2, s1, s0};
     constexpr Ref<StageModel> model{s4};
-    constexpr Int header{s0}, offset{s1}, offsets_end{s3}, ordering_table{s2}, polygon_data{s4}, first_seed{s0},
-        work{v1};
+    constexpr Int header{s0}, offset{s1}, offsets_end{s3}, ordering_table{s2}, polygon_data{s4}, r1{s0}, work{v1};
 
     ROUTINE(0x80132358, 10) {
         frame.open();
@@ -49,9 +48,9 @@ Answer draw_model() {
         CALL(resident_rand(), 0x801323B8, 7);
         wave_phase = u16(wave_phase) + wave_phase_step + (v0 >> 12);
         CALL(resident_rand(), 0x801323D4, 2);
-        first_seed = v0;
+        r1 = v0;
         CALL(resident_rand(), 0x801323DC, 42);
-        flicker_seed = first_seed << 16 | v0;
+        flicker_seed = r1 << 16 | v0;
         load_matrix(model_view_matrix);
         offset = word(model) + part_offsets_at;
         offsets_end = word(offset) + 2 * model->part_count();

@@ -68,7 +68,7 @@ Answer reference_triangles() {
 
 Answer reference_quads() {
     constexpr Frame frame{64, 24, s7, fp, s5, s6, ra, s4, s3, s2, s1, s0};
-    constexpr Local<u32> mask{20};
+    constexpr Local<u32> nibble_mask{20};
     // Where the depth is compressed the body has a second entry, which finds these registers as set here.
     constexpr Cursor<QuadRecord> face{s7, s2, 38};
     constexpr Cursor<QuadPacket> packet{s6, s0, 40};
@@ -85,11 +85,11 @@ Answer reference_quads() {
         depth_address = poly_depth_word.address;
         if (remaining != 0) {
             BLOCK(0x80131C00, 3);
-            mask = colour_only;
+            nibble_mask = colour_only;
             do {
                 JOIN(0x80131C0C, 70);
                 remaining = remaining - 1;
-                if (!project_quad(face, packet, packed, z_pair, mask)) goto next;
+                if (!project_quad(face, packet, packed, z_pair, nibble_mask)) goto next;
 
                 BLOCK(0x80131E60, 53);
                 flags = face_flags(packed);

@@ -29,7 +29,7 @@ const Answers on_screen = {{gte::rtpt, sets({gte::sxy0, {xy(10, 10), xy(100, 10)
                            {gte::avsz3, 100},
                            {gte::avsz4, 100}};
 
-/// What every renderer does with a list: an empty one, overflow, facing, the screen and the depth bounds.
+/// What every renderer does with a list: an empty one, a negative FLAG, facing, the screen and the depth bounds.
 Rows common_rows(u32 face_size) {
     return {
         {.name = "empty list", .given = {a2, 0}, .holds = only({next_packet, packet}), .result = face},
