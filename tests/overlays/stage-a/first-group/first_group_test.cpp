@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), effect = record(2);
+constexpr Record self = record(0), linked = record(1), effect = record(2);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80077E7C = 0x80077E7C, resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C,
@@ -49,9 +49,9 @@ TEST(FirstGroupObject, SetsUpByVariantAndRunsTheSelectedHandler) {
               {{resident_800519E0, self, 11, 0x111, 0x8014168C}, start_up},
               only({common, {selector, 0}, {self.u16(0x80), {170, 340, 340, 940}}})},
              {"variant 1",
-              {{self.u8(3), 1}, {self.u8(9), 2}, {self.u32(0xC4), part}},
+              {{self.u8(3), 1}, {self.u8(9), 2}, {self.u32(0xC4), linked}},
               {},
-              {{resident_800519E0, self, 12}, {resident_80051B04, part, 18, 11}, start_up},
+              {{resident_800519E0, self, 12}, {resident_80051B04, linked, 18, 11}, start_up},
               only({common, {selector, 1}, {self.u16(0x80), {150, 300, 300, 900}}})},
              {"progress byte 0xFF", {{self.u8(3), 1}, {progress_800BF8E2, 255}}, {}, {etc}, {selector, 2}},
              {"variant 2 or above", {self.u8(3), 5}, {}, start_up, only(common)},

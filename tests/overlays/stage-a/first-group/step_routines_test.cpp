@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), linked = record(1), main_actor_record{0x800E7E80};
 constexpr Address resident_80031220 = 0x80031220, resident_80041718 = 0x80041718, resident_80074590 = 0x80074590;
 constexpr Place phase = self.u8(0x78), call_counter = self.s16(0x40), x = self.s16(0x2E), y = self.s16(0x32),
-                z = self.s16(0x36), vertical_speed = self.s16(0x4A), argument = self.u16(0x72);
+                z = self.s16(0x36), vertical_speed = self.s16(0x4A), wait_call_counter = self.u16(0x72),
+                source_value = self.u16(0x72);
 
 Values at(int at_x, int at_y, int at_z) { return {{x, at_x}, {y, at_y}, {z, at_z}}; }
 
@@ -116,16 +117,29 @@ TEST(FirstGroupSteps, SetsState31AndAwaitsABit) {
     play({"stage-a", 0x80132488, {self}},
          {
              {"starts",
-              {{argument, 5}, {mem.u16(0x1F800190), {1, 1}}, {main_actor_record.u8(6), 1}},
+              {{wait_call_counter, 5}, {mem.u16(0x1F800190), {1, 1}}, {main_actor_record.u8(6), 1}},
               {},
               {{0x80054DAC, main_actor_record, 2, 4}},
-              only({{argument, 0}, {mem.u16(0x1F800190), {0, 0}}, {main_actor_record.u8(5), {31, 0}}, {phase, 1}}),
+              only({{wait_call_counter, 0},
+                    {mem.u16(0x1F800190), {0, 0}},
+                    {main_actor_record.u8(5), {31, 0}},
+                    {phase, 1}}),
               0},
              {.name = "reads its phase before it clears the count",
-              .accesses = {etc, 0x80054DAC, etc, load(phase, 0), store(argument, 0), store(phase, 1)}},
-             {"bit clear", {{phase, 1}, {argument, 15}, {awaited, 0x7F}}, {}, {}, only({argument, 0}), 0},
-             {"counting", {{phase, 1}, {argument, 14}, {awaited, 0x80}}, {}, {}, only({argument, 15}), 0},
-             {"over", {{phase, 1}, {argument, 15}, {awaited, 0x80}}, {}, {}, only({argument, 16}), 1},
+              .accesses = {etc, 0x80054DAC, etc, load(phase, 0), store(wait_call_counter, 0), store(phase, 1)}},
+             {"bit clear",
+              {{phase, 1}, {wait_call_counter, 15}, {awaited, 0x7F}},
+              {},
+              {},
+              only({wait_call_counter, 0}),
+              0},
+             {"counting",
+              {{phase, 1}, {wait_call_counter, 14}, {awaited, 0x80}},
+              {},
+              {},
+              only({wait_call_counter, 15}),
+              0},
+             {"over", {{phase, 1}, {wait_call_counter, 15}, {awaited, 0x80}}, {}, {}, only({wait_call_counter, 16}), 1},
          });
 }
 
@@ -165,7 +179,7 @@ TEST(FirstGroupSteps, SetState58AndAwait33) {
 }
 
 TEST(FirstGroupSteps, StepsOfOneCall) {
-    play({"stage-a", 0x80132754, {self}, {argument, 0x1234}},
+    play({"stage-a", 0x80132754, {self}, {source_value, 0x1234}},
          {
              {"spawns a linked object",
               {},
@@ -177,12 +191,12 @@ TEST(FirstGroupSteps, StepsOfOneCall) {
              {.name = "flag clear", .result = 2, .start = 0x80132468},
              {.name = "flag set", .given = {mem.u8(0x800BFB53), 1}, .result = 3, .start = 0x80132468},
              {.name = "+0xBF set",
-              .given = {argument, 0x100},
+              .given = {source_value, 0x100},
               .result = 1,
               .stores = {self.u8(0xBF), 1},
               .start = 0x8013271C},
              {.name = "+0xBF cleared",
-              .given = {argument, 0},
+              .given = {source_value, 0},
               .result = 1,
               .stores = {self.u8(0xBF), 0},
               .start = 0x8013271C},
