@@ -20,7 +20,7 @@ constexpr int ramp_speed = 0x2E00, ramp_ground_value = 256, ramp_launch = 4096, 
 
 /// Bits of speed_control_second_kind's mode: bit 0 halves the input step and makes the base 0 in place of -32, bit 1
 /// enables the input step.
-enum Throttle { no_bits = 0, bit_0 = 1, bit_1 = 2 };
+enum SpeedControlMode { no_bits = 0, bit_0 = 1, bit_1 = 2 };
 
 constexpr Table<u32> set_up_cases{0x8010A0D8}, outcome_phase_cases{0x8010A0F0};
 constexpr int variant_count = 5, outcome_phase_count = 12;
@@ -36,7 +36,7 @@ void place_kind_13_record(Ptr<Catcher> kind_13_record) {
     kind_13_record->byte_46() = 1;
     copy_position(kind_13_record, self);
     kind_13_record->parent() = nullptr;
-    kind_13_record->spawned_object() = nullptr;
+    kind_13_record->word_14() = nullptr;
     clear_rotation(kind_13_record);
 }
 
@@ -77,7 +77,7 @@ Answer set_up_variant() {
         CASE(0x8012BE6C, 5) {
             CALL(set_up_by_index(3), 0x8012BE80, 3);
             if (answer) return done(false);
-            self->counter() = ride_delay;
+            self->frame_counter() = ride_delay;
         }
         END_JUMP
         return done(true);
@@ -85,7 +85,7 @@ Answer set_up_variant() {
 }
 
 void end_set_up() {
-    self->flags() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::active;
     ++self->main_state();
     self->ground_contact() = 0;
     self->outcome() = 0;
@@ -113,7 +113,7 @@ Answer set_up() {
                 CALL(resident_actor_alloc_alt(3, 2, 0), 0x8012BCD4, 24);
                 if (kind_13_record) place_kind_13_record(kind_13_record);
             }
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::end;
             return done();
         }
         BLOCK(0x8012BD38, 20);
@@ -175,14 +175,14 @@ Answer ride_step() {
             main_actor->byte_2B() = angle_byte_of(self);
         } else {
             BLOCK(0x8012C184, 22);
-            if (self->flags() == ActorFlag::active) launch_where_due();
+            if (self->kind_active_byte() == ActorFlag::active) launch_where_due();
         }
         return done();
     }
 }
 
 void start_high_launch() {
-    launch_flag = true;
+    progress_800BF821 = true;
     self->byte_BF() = true;
     ++record_800E8008->byte_03();
     self->vertical_speed() = high_launch_speed;
@@ -193,18 +193,18 @@ void start_high_launch() {
 
 Answer variant_4_step() {
     constexpr Address end_of_frame = 0x8012C2FC;
-    constexpr Var<s16> frame_counter{v0};
+    constexpr Var<s16> counted{v0};
 
     SECTION(0x8012BF44) {
         BLOCK(0x8012BF44, 14);
         self->frame_flag() = true;
         SELECT(self->state())
         WHEN(riding) {
-            frame_counter = self->counter();
-            if (frame_counter == 0) {
+            counted = self->frame_counter();
+            if (counted == 0) {
                 RUN(0x8012BF9C, 0x8012C184, ride_step());
             } else {
-                self->counter() = frame_counter - 1;
+                self->frame_counter() = counted - 1;
                 CALL(routine::fall_step(self), 0x8012C260, 2);
             }
         }
@@ -253,7 +253,7 @@ Answer active_state() {
 // ---- the outcome phase ----
 
 void start_re_hold() {
-    self->flags() = ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
+    self->kind_active_byte() = ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
     self->pitch_angle() = full_turn - quarter_turn;
     self->spin_angle() = 0;
     self->sub_state() = sub_state_1;
@@ -262,16 +262,16 @@ void start_re_hold() {
     const bool negative = speed ? speed < 0 : main_actor->byte_147() != 0;
     self->speed() = negative ? -re_hold_speed : re_hold_speed;
     self->direction() = negative;
-    self->counter() = 0;
+    self->frame_counter() = 0;
 }
 
 Call hand_back() {
-    self->flags() = ActorFlag::active;
-    self->main_state() = Life::running;
+    self->kind_active_byte() = ActorFlag::active;
+    self->main_state() = MainState::active;
     self->state() = Grab::holding;
     self->sub_state() = 0;
     take_over_main_actor(Caught::handed_back);
-    main_actor->contact_mode() = 0;
+    main_actor->byte_144() = 0;
     main_actor->byte_78() = false;
     return resident_object_change_state(main_actor, 2, 4);
 }
@@ -289,7 +289,7 @@ Answer re_hold() {
         }
         else return done();
         BLOCK(0x8012C43C, 10);
-        if (self->counter()++ >= re_hold_frames) CALL(hand_back(), 0x8012C49C);
+        if (self->frame_counter()++ >= re_hold_frames) CALL(hand_back(), 0x8012C49C);
         BLOCK(0x8012C49C, 2);
         CALL(routine::speed_control_first_kind(self), 0x8012C4A4, 2);
         CALL(routine::hold(self), 0x8012C4AC, 13);
@@ -338,7 +338,7 @@ Answer outcome_phase() {
         CASE(0x8012C4F8, 4) {
             CALL(resident_80080750(self, 0, 0), 0x8012C508, 4);
             if (answer) {
-                self->main_state() = Life::ending;
+                self->main_state() = MainState::end;
                 goto call_8007778C;
             }
             self->state() = OutcomePhase::state_2;
@@ -367,10 +367,10 @@ Answer behave() {
         self = a0;
         s1 = 1, s2 = main_actor;
         SELECT(self->main_state())
-        WHEN(Life::set_up) RUN(0x8012BCA4, 0x8012BE8C, set_up());
-        WHEN(Life::running) RUN(0x8012BEE8, 0x8012C33C, active_state());
-        WHEN(Life::state_2) RUN(0x8012C344, 0x8012C630, outcome_phase());
-        WHEN(Life::ending) CALL(resident_8007A624(self), 0x8012C640);
+        WHEN(MainState::set_up) RUN(0x8012BCA4, 0x8012BE8C, set_up());
+        WHEN(MainState::active) RUN(0x8012BEE8, 0x8012C33C, active_state());
+        WHEN(MainState::outcome_phase) RUN(0x8012C344, 0x8012C630, outcome_phase());
+        WHEN(MainState::end) CALL(resident_8007A624(self), 0x8012C640);
         BLOCK(0x8012C640, 6);
         return frame.ret();
     }

@@ -17,10 +17,11 @@ struct Catcher : PathActor {
     FIELD(u16, id_sequence_position, 0x0E)  // its place in id_sequence
     FIELD(u8, landing_latch, 0x29)          // the ground-contact byte, as the fall step calls it
     FIELD(u8, angle_byte, 0x2B)             // 1/256 turns; the target of the closing turn
-    FIELD(u8, byte_46, 0x46)                // its bit 0 goes, flipped, to the child
-    FIELD(u8, flag_byte, 0x5E)              // `contact_bit`; cleared at the end of every active frame
-    FIELD(u8, outcome, 0x5F)                // Outcome; likewise
-    FIELD(s16, angle, 0x60)                 // 4096 per turn
+    FIELD(s16, frame_counter, 0x42)
+    FIELD(u8, byte_46, 0x46)    // its bit 0 goes, flipped, to the child
+    FIELD(u8, flag_byte, 0x5E)  // `contact_bit`; cleared at the end of every active frame
+    FIELD(u8, outcome, 0x5F)    // Outcome; likewise
+    FIELD(s16, angle, 0x60)     // 4096 per turn
     FIELD(s16, ground_value, 0x62)
     FIELD(s16, slope_value, 0x62)  // the ground value, as the speed controls call it
     FIELD(s16, pitch_angle, 0x64)  // of the held main actor's offset
@@ -42,6 +43,11 @@ struct Variant {
         charge_and_hold,  // the charge-and-hold routine
         variant_4,        // the behaviour routine's own states: ride, jump, high launch and final flight
     };
+};
+
+/// Main state +0x04.
+struct MainState {
+    enum : u8 { set_up, active, outcome_phase, end };
 };
 
 /// The states of the grab state machine, which variants 0 to 2 run.
@@ -199,8 +205,8 @@ inline Answer check_outcome(Ref<Catcher> self) {
     SECTION(0x8012B810) {
         if (!outcome_applies(self)) return done(false);
         BLOCK(0x8012B810, 22);
-        self->flags() = ActorFlag::flag_0x02;
-        self->main_state() = Life::state_2;
+        self->kind_active_byte() = ActorFlag::flag_0x02;
+        self->main_state() = MainState::outcome_phase;
         self->sub_state() = 0;
         if (self->outcome() & Outcome::bit_0x80) {
             self->state() = OutcomePhase::state_3;
@@ -217,9 +223,10 @@ inline Answer check_outcome(Ref<Catcher> self) {
     }
 }
 
+/// The linked record's +0x3A is the value of the fade step.
 inline void fade_step(Ptr<Catcher> self) {
     constexpr int step = 256;
-    if (u16(self->linked_record(0)->scale_y() -= step) <= step) self->main_state() = Life::ending;
+    if (u16(self->linked_record(0)->half_3A() -= step) <= step) self->main_state() = MainState::end;
 }
 
 // ---- the main actor ----
@@ -241,7 +248,7 @@ inline void let_go_of_main_actor(bool in_flight = false) {
     constexpr int state_2 = 2, value_172 = 120;
 
     main_actor->flags() = ActorFlag::active | ActorFlag::flag_0x02;
-    main_actor->main_state() = Life::state_2;
+    main_actor->main_state() = state_2;
     main_actor->state() = state_2;
     if (in_flight) main_actor->byte_145() = 0;
     main_actor->sub_state() = 0;

@@ -29,7 +29,7 @@ Answer approach_test() {
         RUN(0x8012B08C, 0x8012B0AC, run_id_sequence<s16>(self));
         JOIN(0x8012B0B8, 8);
         if (main_actor->status() & MainStatus::blocks_range_tests) return done(false);
-        CALL(range_test(main_actor, self, approach_test_value), 0x8012B0D8, 10);
+        CALL(resident_8002300C(main_actor, self, approach_test_value), 0x8012B0D8, 10);
         if (!answer || self->z() + approach_z_margin >= ref_position->z()) return done(false);
         self->variant() = Variant::charge_and_hold;
         self->speed() = approach_speed;

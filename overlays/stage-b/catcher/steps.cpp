@@ -86,25 +86,25 @@ Answer contact_probe_routine() {
 
 /// The signal consumer: answers whether the outcome check fired.
 Answer consume_signal() {
-    constexpr Ref<Catcher> self{a0};
+    constexpr Ref<Catcher> grabber{a0};  // the grabber record: the catcher's layout has its fields at these offsets
 
     ROUTINE(0x8012CA80, 8) {
-        RUN(0x8012CAAC, 0x8012CB08, check_outcome(self));
+        RUN(0x8012CAAC, 0x8012CB08, check_outcome(grabber));
         if (passed()) return ret(true);
         BLOCK(0x8012CB10, 2);
         return ret(false);
     }
 }
 
-constexpr Ref<Catcher> counted{a3};
+constexpr Ref<Catcher> grabber{a3};  // the grabber record, as in consume_signal
 
 /// The pad-press counter.
 Answer count_pad_presses() {
     constexpr Address start_afresh = 0x8012CBC8, bare_return = 0x8012CBCC;
 
     ROUTINE(0x8012CB18, 28) {
-        counted = a0;
-        SELECT(count_press(counted, ++counted->presses()))
+        grabber = a0;
+        SELECT(count_press(grabber, ++grabber->presses()))
         WHEN(Press::too_few) return leave(bare_return);
         WHEN(Press::late) return leave(start_afresh);
         return ret();
@@ -113,7 +113,7 @@ Answer count_pad_presses() {
 
 Answer clear_press_counter() {
     ROUTINE(0x8012CBC8, 1) {
-        counted->presses() = 0;
+        grabber->presses() = 0;
         JOIN(0x8012CBCC, 2);
         return ret();
     }
