@@ -226,6 +226,7 @@ struct Actor : Record {
     FIELD(u8, touch_mark, 0x29)     // stage G
     FIELD(u8, contact_marks, 0x29)  // stage Z's contact walks: the contact marks
     FIELD(u8, zone_mark, 0x29)      // stage I's contact handlers: the zone mark
+    FIELD(u8, flag_byte_29, 0x29)   // stage S's transfer actors: the flag byte, beside the one at +0x28
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines call it: a child copies its parent's

@@ -13,11 +13,11 @@
 namespace stage_s::transfer_actor {
 
 /// `kind_byte` is 1 once its link id gives it a zone, and 2 after the set-up variant that calls the resident program.
-/// `main_state` is its Life: 0 set-up, 1 active, 2 idle, 3 last call. `byte_08` is cleared by one set-up variant.
-/// `byte_29`, a flag byte, is set by code outside the kind and cleared at the end of every active frame. `zone` comes
-/// from the set-up table. `timer` is the step timer of the sequences, and `half_extent_a`, `extent_a`, `height_term`
-/// and `extent_b` hold half the first extent, the first extent, half the second and the second, from its offset entry;
-/// `height_term` is the term with which an arrival places the main actor.
+/// `main_state`: 0 set-up, 1 active, 2 idle, 3 last call. `byte_08` is cleared by one set-up variant. `flag_byte_28`
+/// and `flag_byte_29` are its flag bytes; the second is set by code outside the kind and cleared at the end of every
+/// active frame. `zone` comes from the set-up table. `timer` is the step timer of the sequences, and `half_extent_a`,
+/// `extent_a`, `height_term` and `extent_b` hold half extent A, extent A, half extent B and extent B, from its offset
+/// entry; `height_term` is the term with which an arrival places the main actor.
 struct TransferActor : Actor {
     FIELD(u8, kind_byte, 0x00)
     FIELD(u8, link_id, 0x03)        // 0 to 19 index the kind's tables; the watches compare it with transfer_target_id
@@ -25,7 +25,7 @@ struct TransferActor : Actor {
     FIELD(u8, notice_phase, 0x07)   // NoticePhase
     FIELD(u16, notice_timer, 0x0E)  // counted down as an s16
     FIELD(Ptr<Actor>, notice_record, 0x14)  // what resident_8007E038 gave, or 0
-    FIELD(u8, set_up_mark, 0x46)            // 1 once set up
+    FIELD(u8, byte_46, 0x46)                // set to 1 by the set-up
     /// 0 after the set-up; 1024 from one set-up variant and once an arrival has begun; the end of a
     /// departure clears it.
     FIELD(u16, half_50, 0x50)
@@ -62,8 +62,8 @@ struct TransferHandshake {
     enum : u8 { clear, published, departing };
 };
 
-/// The state bytes that the main actor takes when a transfer actor receives it.
-inline constexpr u8 received_main_state = 4, received_state = 36, received_sub_state = 0;
+/// The main actor's arrival state: its state bytes +4, +5 and +6.
+inline constexpr u8 arrival_main_state = 4, arrival_state = 36, arrival_sub_state = 0;
 /// The call with which a departure's first step starts when the actor's cue flag is set.
 inline constexpr s32 transfer_cue_a0 = 23, transfer_cue_a2 = 15;
 

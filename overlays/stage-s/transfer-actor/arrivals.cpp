@@ -14,23 +14,23 @@ enum ArrivalStep { start, hold, wait, release };
 enum class Release { zone_left, handshake_clear };
 
 /// The hold ends when the timer, counted down from here, passes below zero: on the 16th call.
-constexpr s16 hold_frames = 15;
+constexpr s16 hold_timer_start = 15;
 constexpr u16 half_50_value = 1024;
 
 /// Places the main actor at the actor, with its zone byte; its y half = the actor's height term + the actor's y half +
-/// the offset entry's half 2 - the main actor's height term, summed in 32 bits and stored low, so each term acts as a
-/// signed offset.
+/// T - the main actor's height term, where T is half 2 of the actor's offset entry, summed in 32 bits and stored low,
+/// so T and the height terms act as signed 16-bit offsets.
 void place_main_actor(Ptr<TransferActor> self) {
     main_actor->zone() = self->zone();
     main_actor->x() = self->x();
     const s32 height_term = self->height_term();
     const s32 y = self->y();
-    const s32 entry_half_02 = transfer_offset_table[self->link_id()]->half_02();
+    const s32 t = transfer_offset_table[self->link_id()]->half_02();
     const s32 main_height_term = main_actor->height_term();
-    main_actor->y() = height_term + y + entry_half_02 - main_height_term;
-    main_actor->main_state() = received_main_state;
-    main_actor->state() = received_state;
-    main_actor->sub_state() = received_sub_state;
+    main_actor->y() = height_term + y + t - main_height_term;
+    main_actor->main_state() = arrival_main_state;
+    main_actor->state() = arrival_state;
+    main_actor->sub_state() = arrival_sub_state;
     progress_800BF81F = 0;
     main_actor->z() = self->z();
 }
@@ -48,7 +48,7 @@ Answer arrive(Release condition) {
         SELECT(step)
         WHEN(start) {
             BLOCK(0x8010A3BC, 7);
-            self->timer() = hold_frames;
+            self->timer() = hold_timer_start;
             self->sequence_step() = hold;
             self->half_50() = half_50_value;
             CALL(resident_80072EFC(self), 0x8010A3D8, 33);

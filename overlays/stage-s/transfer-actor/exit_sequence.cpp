@@ -14,7 +14,7 @@ constexpr Table<u32> exit_case_table{0x801090B0};
 constexpr u32 exit_step_count = 5;
 
 /// The hold is counted down to -1, so it lasts one call more than this.
-constexpr s16 hold_frames = 15;
+constexpr s16 hold_timer_start = 15;
 
 /// What the last step writes: 1 into the bytes 0x1F800236 and 0x800BF839, 2 into transfer_handshake and 262 into the
 /// progress_flags half 0x800BF83A; what they mean lies with the resident program.
@@ -38,7 +38,7 @@ Answer run_exit_sequence() {
         JUMP(exit_case_table[step], v0)
         CASE(0x8010A6C0, 6) {
             // The driver starts the notice in this same frame.
-            self->timer() = hold_frames;
+            self->timer() = hold_timer_start;
             self->notice_phase() = NoticePhase::asked;
             ++self->sequence_step();
             goto out;
@@ -59,9 +59,9 @@ Answer run_exit_sequence() {
             goto out;
         }
         CASE(0x8010A728, 4) {
-            if (self->byte_29() == 0) goto out;
+            if (self->flag_byte_29() == 0) goto out;
             BLOCK(0x8010A738, 4);
-            if (main->byte_29() == 0) goto out;
+            if (main->flag_byte_29() == 0) goto out;
             BLOCK(0x8010A748, 4);
             if (main->byte_17B() != 0) goto out;
             BLOCK(0x8010A758, 10);

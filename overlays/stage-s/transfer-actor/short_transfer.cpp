@@ -9,7 +9,7 @@ namespace stage_s::transfer_actor {
 namespace {
 
 /// Values of routine_sub_state.
-enum ShortState { watching, arriving, departing };
+enum ShortState { watch, arrival, departure };
 /// Steps of the departure, in sequence_step.
 enum DepartureStep { start, awaiting_resident, publishing };
 
@@ -27,18 +27,18 @@ Answer run_short_transfer() {
         SELECT(sub_state)
 
         // ---- the watch ----
-        WHEN(watching) {
+        WHEN(watch) {
             BLOCK(0x8010AC40, 5);
             if (transfer_pending != 0) goto pending_transfer;
             BLOCK(0x8010AC54, 5);
-            if (self->byte_29() == 0) goto out;
+            if (self->flag_byte_29() == 0) goto out;
             BLOCK(0x8010AC68, 5);
-            if (main_actor->byte_29() == 0) goto out;
+            if (main_actor->flag_byte_29() == 0) goto out;
             BLOCK(0x8010AC7C, 5);
             if (main_actor->byte_17B() != 0) goto out;
             BLOCK(0x8010AC90, 4);
             object_gate_byte = 2;
-            self->routine_sub_state() = departing;
+            self->routine_sub_state() = departure;
             goto out;
         pending_transfer:
             BLOCK(0x8010ACA0, 6);
@@ -47,13 +47,13 @@ Answer run_short_transfer() {
                 if (link != u32(transfer_target_id)) goto out;
             }
             BLOCK(0x8010ACB8, 3);
-            self->routine_sub_state() = arriving;
+            self->routine_sub_state() = arrival;
             self->notice_phase() = NoticePhase::asked;
             goto out;
         }
 
-        // ---- taking the main actor in ----
-        WHEN(arriving) {
+        // ---- the arrival ----
+        WHEN(arrival) {
             BLOCK(0x8010ACC4, 2);
             CALL(arrive_until_handshake_clear(self), 0x8010ACCC, 2);
             if (result == 0) goto out;
@@ -61,8 +61,8 @@ Answer run_short_transfer() {
             goto clear_sub_state;
         }
 
-        // ---- handing it on ----
-        WHEN(departing) {
+        // ---- the departure ----
+        WHEN(departure) {
             BLOCK(0x8010ACDC, 4);
             step = self->sequence_step();
             RUN(0x8010ACEC, 0x8010AD04, section::pass_short_byte_tree_of_three(step));
@@ -100,7 +100,7 @@ Answer run_short_transfer() {
 
     clear_sub_state:
         JOIN(0x8010ADA8, 3);
-        self->routine_sub_state() = watching;
+        self->routine_sub_state() = watch;
     out:
         JOIN(0x8010ADB4, 4);
         return frame.ret();

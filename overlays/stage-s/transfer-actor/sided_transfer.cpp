@@ -10,7 +10,7 @@ namespace stage_s::transfer_actor {
 namespace {
 
 /// Values of routine_sub_state, with the code of each in the overlay's data.
-enum SidedState { watching, arriving, departure_go_wait, departing, in_place_go_wait, in_place_sequence };
+enum SidedState { watch, arrival, departure_go_wait, departure, in_place_go_wait, in_place_sequence };
 constexpr Table<u32> transfer_case_table{0x801090C8};
 constexpr u32 sided_state_count = 6;
 
@@ -33,7 +33,7 @@ constexpr s32 selector_0_8004ED94_a0 = 80, selector_1_8004ED94_a0 = 79;
 
 constexpr s32 in_place_8004ED94_a0 = 81, in_place_80074590_a0 = 25, in_place_80074590_a2 = 15;
 /// Counted down to below zero: the hold ends on its 9th call.
-constexpr s16 in_place_hold_frames = 8;
+constexpr s16 in_place_hold_timer_start = 8;
 
 Answer run_sided_transfer() {
     constexpr Frame frame{32, 16, s0, ra, s1};
@@ -60,7 +60,7 @@ Answer run_sided_transfer() {
                 if (link != u32(transfer_target_id)) goto out;
             }
             BLOCK(0x8010A85C, 3);
-            self->routine_sub_state() = arriving;
+            self->routine_sub_state() = arrival;
             self->notice_phase() = NoticePhase::asked;
             goto out;
 
@@ -121,7 +121,7 @@ Answer run_sided_transfer() {
             goto out;
         }
 
-        // ---- taking the main actor in ----
+        // ---- the arrival ----
         CASE(0x8010A94C, 2) {
             CALL(arrive_until_zone_left(self), 0x8010A954, 2);
             if (result != 0) goto clear_sub_state;
@@ -146,6 +146,8 @@ Answer run_sided_transfer() {
             CALL(resident_8004ED94(a0, 65), 0x8010A9AC, 2);
             goto advance_state;
         }
+
+        // ---- the departure ----
         CASE(0x8010A9B4, 4) {
             step = self->sequence_step();
             RUN(0x8010A9C4, 0x8010A9E8, section::pass_tree_of_three(step));
@@ -177,7 +179,7 @@ Answer run_sided_transfer() {
                 transfer_handshake = TransferHandshake::published;
                 transfer_pending = 1;
                 transfer_target_id = self->target_link_id();
-                self->routine_sub_state() = watching;
+                self->routine_sub_state() = watch;
                 side = self->side_selector();
                 if (side != Side::selector_0) goto finish_selector_1;
                 BLOCK(0x8010AA94, 6);
@@ -193,7 +195,7 @@ Answer run_sided_transfer() {
             else goto out;
         }
 
-        // ---- the in-place sequence ----
+        // ---- the in-place go-wait ----
         CASE(0x8010AAD0, 5) {
             if (transfer_go == 0) goto out;
         advance_state:
@@ -201,6 +203,8 @@ Answer run_sided_transfer() {
             ++self->routine_sub_state();
             goto out;
         }
+
+        // ---- the in-place sequence ----
         CASE(0x8010AAF8, 4) {
             step = self->sequence_step();
             RUN(0x8010AB08, 0x8010AB2C, section::pass_tree_of_three(step));
@@ -208,7 +212,7 @@ Answer run_sided_transfer() {
             WHEN(starting) {
                 BLOCK(0x8010AB34, 7);
                 self->sequence_step() = holding;
-                self->timer() = in_place_hold_frames;
+                self->timer() = in_place_hold_timer_start;
                 CALL(resident_8004ED94(in_place_8004ED94_a0, 65), 0x8010AB50, 4);
                 CALL(resident_80074590(in_place_80074590_a0, 0, in_place_80074590_a2), 0x8010AB60, 2);
                 goto out;
@@ -218,9 +222,9 @@ Answer run_sided_transfer() {
                 if (--self->timer() != -1) goto out;
                 BLOCK(0x8010AB8C, 17);
                 self->sequence_step() = awaiting_zone_change;
-                main->main_state() = received_main_state;
-                main->state() = received_state;
-                main->sub_state() = received_sub_state;
+                main->main_state() = arrival_main_state;
+                main->state() = arrival_state;
+                main->sub_state() = arrival_sub_state;
                 progress_800BF81F = 0;
                 object_gate_byte = 0;
                 goto out;
@@ -241,7 +245,7 @@ Answer run_sided_transfer() {
 
     clear_sub_state:
         JOIN(0x8010ABE8, 1);
-        self->routine_sub_state() = watching;
+        self->routine_sub_state() = watch;
     out:
         JOIN(0x8010ABEC, 5);
         return frame.ret();

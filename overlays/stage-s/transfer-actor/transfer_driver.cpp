@@ -1,6 +1,6 @@
 // The transfer actors' behaviour routine: the set-up from the kind's tables and the set-up variant of its link id,
 // and on every active frame the state routine that the link id's handler calls, the notice that a state routine may
-// ask for, and the frame's end.
+// ask for, and the common tail.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/maths.h"
@@ -25,11 +25,16 @@ constexpr u16 notice_frames = 90;
 constexpr u8 kind_byte_2 = 2;
 constexpr u16 half_50_value = 1024;
 
+/// Values of TransferActor::main_state.
+struct MainState {
+    enum : u8 { set_up, active, idle, last_call };
+};
+
 constexpr Ref<TransferActor> self{s0};
 constexpr Int one{s2};
 
-/// A frame handler: its state routine, then, with the notice asked for, the way to the request with the handler's
-/// notice id in a0 (passed), or else to the count-down.
+/// A frame handler: its state routine, then, with the notice asked for, the way to the notice start with the
+/// handler's notice id in a0 (passed), or else to the count-down.
 Answer run_handler(Routine state_routine, s32 notice) {
     constexpr Int phase{v1}, notice_id{a0};
 
@@ -62,7 +67,7 @@ constexpr s16 half_toward_zero(s16 extent) { return s16((extent + (extent < 0 ? 
 /// a0: the actor.
 Answer run_transfer_actor() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int state{v1}, link{v1}, zone{a0}, set_up_answer{v0}, target{v0}, tested{v0};
+    constexpr Int state{v1}, link{v1}, z{a0}, result{v0}, target{v0};
     constexpr Int set_up_table{s1}, offsets{a1}, offset_index{v0}, notice_id{a0}, phase{v1};
     constexpr Ref<TransferOffset> entry_at_v0{v0};
     constexpr Ref<Actor> notice{v0}, notice_r{v1};
@@ -76,34 +81,34 @@ Answer run_transfer_actor() {
         if (state == one) goto active;
         RUN(0x8010B278, 0x8010B2A0, section::pass_byte_tree_of_zero_one_three(state));
         SELECT(state)
-        WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto call_8007A624;
+        WHEN(MainState::set_up) goto set_up;
+        WHEN(MainState::last_call) goto call_8007A624;
         else goto out;
 
     set_up:
         BLOCK(0x8010B2A8, 8);
         CALL(resident_80051B70(self, call_80051B70_a1, set_up_entry(self->link_id())->set_up_argument()), 0x8010B2C8,
              2);
-        if (set_up_answer != 0) goto out;  // a nonzero answer: the whole set-up again next frame
+        if (result != 0) goto out;  // nonzero: the whole set-up again next frame
 
         BLOCK(0x8010B2D0, 17);
         {
-            const u8 life_now = self->main_state();
+            const u8 main_state = self->main_state();
             const s16 heading = self->heading();
             link = self->link_id();
             self->cue_flag() = one;
             self->half_50() = 0;
-            self->main_state() = life_now + 1;
+            self->main_state() = main_state + 1;
             self->saved_heading() = heading;
-            self->byte_28() |= flag_28_bit_7;
+            self->flag_byte_28() |= flag_28_bit_7;
         }
-        zone = set_up_entry(link)->zone();
-        if (zone == 0) goto common_fields;
+        z = set_up_entry(link)->zone();
+        if (z == 0) goto common_fields;
 
         // The offset entry is read afresh, from its table base in a1 and the link id, for every field after the
         // first; each extent is read once, and its half is made from the value just stored whole.
         BLOCK(0x8010B314, 61);
-        self->zone() = zone;
+        self->zone() = z;
         offsets = transfer_offset_table;
         offset_index = link * 3;
         ENTRY(0x8010B328, 56);  // the flow controller's func_80108CAC enters here, with a1 and v0 as it left them
@@ -132,8 +137,8 @@ Answer run_transfer_actor() {
 
     common_fields:
         BLOCK(0x8010B408, 6);
-        self->set_up_mark() = one;
-        self->byte_29() = 0;
+        self->byte_46() = one;
+        self->flag_byte_29() = 0;
         self->routine_sub_state() = 0;
         if (u32(link = self->link_id()) >= transfer_link_count) goto out;
         BLOCK(0x8010B420, 8);
@@ -241,7 +246,7 @@ Answer run_transfer_actor() {
 
     active:
         BLOCK(0x8010B590, 5);
-        if (u32(link = self->link_id()) >= transfer_link_count) goto frame_end;
+        if (u32(link = self->link_id()) >= transfer_link_count) goto common_tail;
         BLOCK(0x8010B5A4, 7);
         JUMP(transfer_frame_case_table[link], v0)
         WHEN(0x8010B5C0) {
@@ -310,7 +315,7 @@ Answer run_transfer_actor() {
         }
         CASE(0x8010B7C0, 6) {
             // Only while bit 0x04 of the main actor's byte +0x174 is set; else neither the routine nor the notice runs.
-            if ((main_actor->byte_174() & MainByte174::bit_04) == 0) goto frame_end;
+            if ((main_actor->byte_174() & MainByte174::bit_04) == 0) goto common_tail;
             RUN(0x8010B7D8, 0x8010B7F0, run_handler(short_transfer, 138));
             goto after_handler;
         }
@@ -325,7 +330,7 @@ Answer run_transfer_actor() {
         WHEN(0x8010B838) {
             RUN(0x8010B838, 0x8010B850, run_handler(run_transfer_without_in_place, 139));
         after_handler:
-            if (passed()) goto request_notice;
+            if (passed()) goto start_notice;
         }
         END_JUMP_WITH_WORD
 
@@ -333,21 +338,21 @@ Answer run_transfer_actor() {
         BLOCK(0x8010B858, 2);
         if (phase == NoticePhase::running) goto count_down;
         BLOCK(0x8010B860, 2);
-        goto frame_end;
+        goto common_tail;
 
-    request_notice:
+    start_notice:
         BLOCK(0x8010B868, 3);
         CALL(resident_8007E038(notice_id, notice_a1), 0x8010B874, 3);
         self->notice_record() = notice;
-        if (notice == 0) goto frame_end;  // asked again on the next active frame
+        if (notice == 0) goto common_tail;  // asked again on the next active frame
         BLOCK(0x8010B880, 5);
         self->notice_timer() = notice_frames;
         ++self->notice_phase();
-        goto frame_end;
+        goto common_tail;
 
     count_down:
         BLOCK(0x8010B894, 8);
-        if (s16(--self->notice_timer()) != -1) goto frame_end;
+        if (s16(--self->notice_timer()) != -1) goto common_tail;
         BLOCK(0x8010B8B4, 7);
         notice_r = self->notice_record();
         if (notice_r->main_state() >= Life::state_2) goto notice_over;  // its +4 already 2 or more
@@ -358,15 +363,15 @@ Answer run_transfer_actor() {
         JOIN(0x8010B8D8, 1);
         self->notice_phase() = NoticePhase::none;
 
-    frame_end:
+    common_tail:
         JOIN(0x8010B8DC, 2);
         CALL(resident_8007778C(self), 0x8010B8E4, 2);
-        if (tested == 0) goto clear_flag_29;
+        if (result == 0) goto clear_flag_29;
         BLOCK(0x8010B8EC, 2);
         CALL(resident_800517F8(self), 0x8010B8F4);
     clear_flag_29:
         BLOCK(0x8010B8F4, 2);
-        self->byte_29() = 0;
+        self->flag_byte_29() = 0;
         goto out;
 
     call_8007A624:

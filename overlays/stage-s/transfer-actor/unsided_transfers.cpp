@@ -1,7 +1,7 @@
 // Two state routines of the transfer actors that hand the main actor on without a side selector: a watch that takes
-// the arrival when a pending transfer names the actor, or starts a departure when the main actor stands in the
-// actor's zone; the arrival; and the departure, which publishes the transfer. 0x8010ADC4 runs the in-place sequence
-// instead of the departure while bit 0x04 of main_actor +0x174 is clear.
+// the arrival when a pending transfer names the actor, or starts a departure when the main actor is in the actor's
+// zone with its state byte +5 at 0; the arrival; and the departure, which publishes the transfer. 0x8010ADC4 runs the
+// in-place sequence instead of the departure while bit 0x04 of main_actor +0x174 is clear.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
@@ -12,7 +12,7 @@ namespace {
 
 /// Values of TransferActor::routine_sub_state in these routines.
 struct UnsidedState {
-    enum : u8 { watch, arrival, departure, in_place };
+    enum : u8 { watch, arrival, departure, in_place_sequence };
 };
 
 /// Values of TransferActor::sequence_step in a departure.
@@ -31,7 +31,7 @@ constexpr u8 departure_started = 2, transfer_published = 1;
 /// The in-place sequence: its calls of resident_8004ED94 and resident_80074590, and its hold. The hold is counted
 /// down to -1, so it lasts one call more than this.
 constexpr s32 in_place_8004ED94_a0 = 81, in_place_80074590_a0 = 25, in_place_80074590_a2 = 15;
-constexpr s16 hold_frames = 8;
+constexpr s16 hold_timer_start = 8;
 /// The main actor's state byte +5 when the hold ends (main state 4, sub-state 0).
 constexpr auto state_36 = stage_objects::GivenState(36);
 
@@ -78,7 +78,7 @@ Answer run_transfer_or_in_place() {
         SELECT(sub_state)
         WHEN(UnsidedState::watch) goto watch;
         WHEN(UnsidedState::departure) goto departure;
-        WHEN(UnsidedState::in_place) goto in_place;
+        WHEN(UnsidedState::in_place_sequence) goto in_place;
         else goto out;
 
     watch:
@@ -100,7 +100,7 @@ Answer run_transfer_or_in_place() {
         chosen = UnsidedState::departure;
         if ((main->byte_174() & MainByte174::bit_04) != 0) goto set_chosen_state;
         BLOCK(0x8010AE90, 1);
-        chosen = UnsidedState::in_place;
+        chosen = UnsidedState::in_place_sequence;
     set_chosen_state:
         JOIN(0x8010AE94, 3);
         self->routine_sub_state() = chosen;
@@ -152,7 +152,7 @@ Answer run_transfer_or_in_place() {
         if (step != InPlaceStep::start) goto out;
         BLOCK(0x8010AFA8, 14);
         self->sequence_step() = InPlaceStep::holding;
-        self->timer() = hold_frames;
+        self->timer() = hold_timer_start;
         CALL(resident_8004ED94(in_place_8004ED94_a0, 65), 0x8010AFE0,
              4);  // a2 still holds the 1 of the routine's start
         CALL(resident_80074590(in_place_80074590_a0, 0, in_place_80074590_a2), 0x8010AFF0, 2);

@@ -13,20 +13,20 @@ constexpr Place step = self.u8(5), timer = self.u16(0x40), half_50 = self.u16(0x
 constexpr Place gate = mem.u8(0x1F800137), progress_800BF81F = mem.u8(0x800BF81F), pending = mem.u32(0x800BF850),
                 handshake = mem.u8(0x800BF80F);
 
-// The actor with link id 3 stands at (100, 200, 300) with a height term of 20; its offset entry's half 2,
-// the halfword at offset 2 of entry 3 of the offsets table, is 50; the main actor's own height term is 30.
-constexpr Place entry_half_02 = mem.u16(0x8010D2D4 + 3 * 12 + 2);
-const Values standing{{link, 3},
-                      {zone, 7},
-                      {self.u16(0x2E), 100},
-                      {self.u16(0x32), 200},
-                      {self.u16(0x36), 300},
-                      {self.s16(0x84), 20},
-                      {entry_half_02, 50},
-                      {main_actor.s16(0x84), 30},
-                      {main_actor.u32(0x2C), 0x0005AAAA},
-                      {main_actor.u32(0x34), 0x0006BBBB},
-                      {progress_800BF81F, 0x10}};
+// The actor with link id 3 is at (100, 200, 300) with a height term of 20; T, the halfword at offset 2 of entry 3
+// of transfer_offset_table, is 50; the main actor's own height term is 30.
+constexpr Place t = mem.u16(0x8010D2D4 + 3 * 12 + 2);
+const Values actor_of_link_3{{link, 3},
+                             {zone, 7},
+                             {self.u16(0x2E), 100},
+                             {self.u16(0x32), 200},
+                             {self.u16(0x36), 300},
+                             {self.s16(0x84), 20},
+                             {t, 50},
+                             {main_actor.s16(0x84), 30},
+                             {main_actor.u32(0x2C), 0x0005AAAA},
+                             {main_actor.u32(0x34), 0x0006BBBB},
+                             {progress_800BF81F, 0x10}};
 
 Values placed_at(s32 y) {
     return {{timer, 15},
@@ -42,13 +42,13 @@ Values placed_at(s32 y) {
 
 const Rows shared_steps{
     {"the start places the main actor at the actor, and its fractions stay",
-     standing,
+     actor_of_link_3,
      {},
      {{resident_80072EFC, self}},
      only(placed_at(20 + 200 + 50 - 30)),
      0},
     {.name = "in this order, after the resident call",
-     .given = standing,
+     .given = actor_of_link_3,
      .calls = {{resident_80072EFC, with({{step, 1}, {main_actor.u8(0x2A), 0}})}},
      .result = 0,
      .stores = {{timer, 15},
@@ -63,13 +63,13 @@ const Rows shared_steps{
                 {progress_800BF81F, 0},
                 {main_actor.u16(0x36), 300}}},
     {"the y half wraps above 0xFFFF",
-     standing + Values{{self.u16(0x32), 0xFFF0}, {entry_half_02, 0x20}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},
+     actor_of_link_3 + Values{{self.u16(0x32), 0xFFF0}, {t, 0x20}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},
      {},
      {resident_80072EFC},
      {main_actor.u16(0x32), 0x0010},
      0},
-    {"and an entry half 2 of 0xFFF0 lowers it by 16",
-     standing + Values{{self.u16(0x32), 8}, {entry_half_02, 0xFFF0}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},
+    {"and a T of 0xFFF0 lowers it by 16",
+     actor_of_link_3 + Values{{self.u16(0x32), 8}, {t, 0xFFF0}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},
      {},
      {resident_80072EFC},
      {main_actor.u16(0x32), 0xFFF8},
@@ -136,7 +136,7 @@ TEST(StageSTransferArrival, Arrival8010A4F4ReleasesOnceTheHandshakeIsClear) {
 // until something else changes the main actor's zone byte.
 TEST(StageSTransferArrival, AWholeArrivalTakesSixteenFramesOfHold) {
     Machine machine("stage-s");
-    machine.given(standing + Values{pending, 1}).answer(resident_80072F14, {0, 1});
+    machine.given(actor_of_link_3 + Values{pending, 1}).answer(resident_80072F14, {0, 1});
     EXPECT_EQ(machine.call(arrive_until_zone_left, self), 0);
     for (int frame = 1; frame < 16; ++frame) {
         EXPECT_EQ(machine.call(arrive_until_zone_left, self), 0);

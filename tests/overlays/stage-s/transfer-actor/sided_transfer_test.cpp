@@ -23,7 +23,7 @@ const Values cases{mem.u32(0x801090C8), {0x8010A830, 0x8010A94C, 0x8010A95C, 0x8
 
 const Values in_zone_at_state_0{{link, 3}, {zone, 7}, {main_actor_zone, 7}, {main_actor_state, 0}};
 
-/// The main actor stands in the zone with its state byte +5 at 0 and these bits of its +0x174, before an actor with
+/// The main actor in the zone with its state byte +5 at 0 and these bits of its +0x174, before an actor with
 /// this side.
 Row triggered(const char* name, s32 side_value, u8 bits, Calls calls, Values holds) {
     return {name,

@@ -11,8 +11,8 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Address run_exit_sequence = 0x8010A67C, sided_transfer = 0x8010A7E8, short_transfer = 0x8010AC00,
                   run_transfer_or_in_place = 0x8010ADC4, run_transfer_without_in_place = 0x8010B08C;
-constexpr Place main_state = self.u8(4), link = self.u8(3), phase = self.u8(7), timer = self.u16(0x0E),
-                record_word = self.u32(0x14), flag_29 = self.u8(0x29), byte_174 = mem.u8(0x800E7FF4);
+constexpr Place main_state = self.u8(4), link = self.u8(3), phase = self.u8(7), notice_timer = self.u16(0x0E),
+                notice_record = self.u32(0x14), flag_29 = self.u8(0x29), byte_174 = mem.u8(0x800E7FF4);
 
 constexpr Address set_up_entry(u32 id) { return 0x8010D2AC + 2 * id; }
 constexpr Address offset_entry(u32 id) { return 0x8010D2D4 + 12 * id; }
@@ -174,15 +174,15 @@ TEST(StageSTransferDriver, MainStates) {
 // ---- active frames ----
 
 const Values active{{main_state, 1}, {link, 4}, {flag_29, 1}, {phase, 1}};
-const Calls frame_end{{resident_8007778C, self}};
+const Calls common_tail{{resident_8007778C, self}};
 
 /// Handler `code` for link id 4, asking for a notice that the resident program gives.
 Row handler(const char* name, Address code, Address routine, s32 notice_id) {
     return {name,
             {frame_case(4), code},
             {resident_8007E038, notice},
-            Calls{{routine, self}, {resident_8007E038, notice_id, 2}} + frame_end,
-            only({{record_word, notice}, {timer, 90}, {phase, 2}, {flag_29, 0}})};
+            Calls{{routine, self}, {resident_8007E038, notice_id, 2}} + common_tail,
+            only({{notice_record, notice}, {notice_timer, 90}, {phase, 2}, {flag_29, 0}})};
 }
 
 TEST(StageSTransferDriver, EachHandlerCallsItsStateRoutineAndAsksForItsNotice) {
@@ -214,10 +214,10 @@ TEST(StageSTransferDriver, EachHandlerCallsItsStateRoutineAndAsksForItsNotice) {
 TEST(StageSTransferDriver, ActiveFramesWithoutAHandlerOrItsCondition) {
     play({"stage-s", run_transfer_actor, {self}, active},
          {
-             {"a link id of 20 goes straight to the frame end",
+             {"a link id of 20 goes straight to the common tail",
               {{link, 20}, {frame_case(20), 0x8010B5C0}},
               {},
-              frame_end,
+              common_tail,
               only({flag_29, 0})},
              {"resident_8007778C nonzero: resident_800517F8 follows",
               {link, 200},
@@ -227,9 +227,9 @@ TEST(StageSTransferDriver, ActiveFramesWithoutAHandlerOrItsCondition) {
              {"0x8010B7C0 without bit 0x04 of +0x174: no routine and no notice",
               {frame_case(4), 0x8010B7C0},
               {},
-              frame_end,
+              common_tail,
               only({flag_29, 0})},
-             {.name = "a word of no handler leaves for it, without the frame end",
+             {.name = "a word of no handler leaves for it, without the common tail",
               .given = {frame_case(4), 0x80123450},
               .calls = {},
               .holds = only(),
@@ -238,36 +238,36 @@ TEST(StageSTransferDriver, ActiveFramesWithoutAHandlerOrItsCondition) {
 }
 
 TEST(StageSTransferDriver, TheNoticeStep) {
-    const Values routine_done{{frame_case(4), 0x8010B5E0}, {notice.u8(4), 1}, {record_word, notice}};
+    const Values routine_done{{frame_case(4), 0x8010B5E0}, {notice.u8(4), 1}, {notice_record, notice}};
     const Calls routine{{sided_transfer, self}};
     play({"stage-s", run_transfer_actor, {self}, active + routine_done},
          {
              {"none was given: asked again next frame",
               {},
               {resident_8007E038, 0},
-              routine + Calls{resident_8007E038} + frame_end,
-              only({{record_word, 0}, {flag_29, 0}})},
+              routine + Calls{resident_8007E038} + common_tail,
+              only({{notice_record, 0}, {flag_29, 0}})},
              {"running, it counts down",
-              {{phase, 2}, {timer, 5}},
+              {{phase, 2}, {notice_timer, 5}},
               {},
-              routine + frame_end,
-              only({{timer, 4}, {flag_29, 0}})},
+              routine + common_tail,
+              only({{notice_timer, 4}, {flag_29, 0}})},
              {"on its 91st frame it sets the notice record's +4 to 2",
-              {{phase, 2}, {timer, 0}},
+              {{phase, 2}, {notice_timer, 0}},
               {},
-              routine + frame_end,
-              only({{timer, 0xFFFF}, {notice.u8(4), 2}, {record_word, 0}, {phase, 0}, {flag_29, 0}})},
+              routine + common_tail,
+              only({{notice_timer, 0xFFFF}, {notice.u8(4), 2}, {notice_record, 0}, {phase, 0}, {flag_29, 0}})},
              {"a notice record whose +4 is 2 already is left alone",
-              {{phase, 2}, {timer, 0}, {notice.u8(4), 2}},
+              {{phase, 2}, {notice_timer, 0}, {notice.u8(4), 2}},
               {},
-              routine + frame_end,
-              only({{timer, 0xFFFF}, {phase, 0}, {flag_29, 0}})},
-             {"another phase does nothing", {phase, 3}, {}, routine + frame_end, only({flag_29, 0})},
+              routine + common_tail,
+              only({{notice_timer, 0xFFFF}, {phase, 0}, {flag_29, 0}})},
+             {"another phase does nothing", {phase, 3}, {}, routine + common_tail, only({flag_29, 0})},
              {.name = "asked for by the state routine, it is requested in the same frame",
               .given = {phase, 0},
               .answers = {{sided_transfer, sets({phase, 1}, 0)}, {resident_8007E038, notice}},
-              .calls = routine + Calls{{resident_8007E038, 134, 2}} + frame_end,
-              .holds = only({{phase, 2}, {timer, 90}, {flag_29, 0}})},
+              .calls = routine + Calls{{resident_8007E038, 134, 2}} + common_tail,
+              .holds = only({{phase, 2}, {notice_timer, 90}, {flag_29, 0}})},
          });
 }
 

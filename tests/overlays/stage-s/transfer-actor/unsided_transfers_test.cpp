@@ -11,7 +11,7 @@ constexpr Address arrive_until_zone_left = 0x8010A36C, resident_80072E60 = 0x800
                   resident_8004ED94 = 0x8004ED94;
 constexpr Place state = self.u8(0x5E), step = self.u8(5), link = self.u8(3), phase = self.u8(7), zone = self.u8(0x2A),
                 cue = self.u8(0xBF), timer = self.u16(0x40);
-constexpr Place main_zone = mem.u8(0x800E7EAA), main_state = mem.u8(0x800E7E85), byte_174 = mem.u8(0x800E7FF4),
+constexpr Place main_zone = mem.u8(0x800E7EAA), main_actor_state = mem.u8(0x800E7E85), byte_174 = mem.u8(0x800E7FF4),
                 transfer_pending = mem.u32(0x800BF850), target_id = mem.u32(0x800BF854), handshake = mem.u8(0x800BF80F),
                 gate = mem.u8(0x1F800137);
 
@@ -30,7 +30,7 @@ const Rows shared{
      {},
      only()},
     {"the main actor elsewhere", {{zone, 6}, {main_zone, 7}}, {}, {}, only()},
-    {"the main actor's state byte +5 not 0", in_zone + Values{main_state, 1}, {}, {}, only()},
+    {"the main actor's state byte +5 not 0", in_zone + Values{main_actor_state, 1}, {}, {}, only()},
     {.name = "the main actor in its zone: the objects gated, then the departure",
      .given = in_zone,
      .calls = {},
