@@ -28,13 +28,13 @@ constexpr u32 value_54 = 0x10101010;
 constexpr s32 start_x = 15032, start_y = -6850, start_z = 5092, start_draw_bias = -10;
 constexpr s32 final_y = -7018, easing_shift = 3;
 constexpr s32 burst_a0 = 13, burst_a2 = -5, burst_interval = 256;
-constexpr s32 first_burst_size = 14, first_burst_spread = 5, later_burst_spread = 6;
+constexpr s32 first_burst_count = 14, first_burst_shift = 5, later_burst_shift = 6;
 constexpr u8 placed = 255;  // the object starts at its final height and runs whatever progress_800BF9BF says
 
 constexpr s32 progress_2 = 2;
 
 constexpr Ref<BurstingEffect> self{s1};
-constexpr Int state{v1}, random{v0}, remaining{s0}, spread{s2};
+constexpr Int state{v1}, random{v0}, count{s0}, shift{s2};
 constexpr LocalRecord<ShortVector> burst_point{16};
 
 void set_up() {
@@ -54,13 +54,13 @@ void set_up() {
 
 bool runs_freely() { return progress_800BF924 == placed; }
 
-/// The random spread of a burst around the object, on one axis.
-s32 scatter(s32 centre) { return u16(centre) + ((random - 0x4000) >> (spread & 31)); }
+/// A burst point on one axis: the centre plus (v - 0x4000) >> shift.
+s32 jitter(s32 centre) { return u16(centre) + ((random - 0x4000) >> (shift & 31)); }
 
-/// Tests the count of the passes left, then counts it down.
+/// Tests the count before a pass, then decrements it.
 bool another_pass() {
-    const bool more = s32(word(remaining) << 16) > 0;
-    remaining = remaining - 1;
+    const bool more = s32(word(count) << 16) > 0;
+    count = count - 1;
     return more;
 }
 
@@ -109,15 +109,15 @@ Answer bursting_effect() {
         self->wave_b() = random >> 8;
         CALL(resident_rand(), 0x801373F4, 8);
         self->wave_phase_b() += random >> 8;
-        remaining = 1;
+        count = 1;
         if (self->byte_05() == 0) {
             BLOCK(0x80137414, 5);
             self->byte_05() = 1;
-            remaining = first_burst_size;
-            spread = first_burst_spread;
+            count = first_burst_count;
+            shift = first_burst_shift;
         } else {
             BLOCK(0x80137428, 1);
-            spread = later_burst_spread;
+            shift = later_burst_shift;
         }
         JOIN(0x8013742C, 4);
         if (self->burst_timer() >= 0) goto done;
@@ -128,11 +128,11 @@ Answer bursting_effect() {
             do {
                 JOIN(0x8013744C, 2);
                 CALL(resident_rand(), 0x80137454, 8);
-                burst_point->x() = scatter(self->x());
+                burst_point->x() = jitter(self->x());
                 burst_point->y() = u16(self->y());
                 CALL(resident_rand(), 0x80137474, 9);
-                burst_point->z() = scatter(self->z());
-                CALL(spawn_effect_at_point(burst_a0, burst_point, burst_a2), 0x80137498, 4);
+                burst_point->z() = jitter(self->z());
+                CALL(resident_80031220(burst_a0, burst_point, burst_a2), 0x80137498, 4);
             } while (another_pass());
         }
         BLOCK(0x801374A8, 5);

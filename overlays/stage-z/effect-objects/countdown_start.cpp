@@ -8,7 +8,7 @@ namespace {
 struct CountdownObject : Actor {
     FIELD(u8, frame_countdown, 0x05)  // the 30-frame countdown
     FIELD(u32, word_50, 0x50)         // grows by 2 on every counting frame
-    FIELD(u32, random_word, 0x54)     // always odd
+    FIELD(u32, random_word, 0x54)     // bit 0 always set
 };
 
 constexpr s32 start_y = -90, frames = 30, word_50_step = 2;

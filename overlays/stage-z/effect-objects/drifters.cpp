@@ -1,5 +1,5 @@
 // Two effects that drift for a set number of frames and end: the rising one is launched in a direction from 2560 to
-// 3583 and slows, the level one moves evenly in any direction while its level word swells along a sine.
+// 3583 and its speed decays, the level one moves evenly in any direction while its level word swells along a sine.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -7,23 +7,24 @@ namespace {
 
 using namespace effects;
 
-constexpr s32 progress_18 = 18;  // either ends once progress_800BF9C6 reaches it
-constexpr Int state{v1}, random{v0}, count{v0};
+constexpr s32 progress_18 = 18;  // the rising drifter ends once progress_800BF9C6 reaches it
+constexpr Int state{v1}, random{v0}, n{v0};
 
 /// Counts the frames down; false once they are over, which makes the object end.
 bool counts_down(Cell<u8> lifetime) {
-    count = lifetime;
-    lifetime = count + 255;
-    return count != 0;
+    n = lifetime;
+    lifetime = n + 255;
+    return n != 0;
 }
 
-// ---- the rising drifter: launched in a direction from 2560 to 3583, slowing by an eighth each frame ----
+// ---- the rising drifter: launched in a direction from 2560 to 3583, decaying by an eighth each frame ----
 
 namespace rising {
 
 struct RisingDrifter : EffectActor {
     FIELD(u8, lifetime, 0x05)
     FIELD(u8, byte_29, 0x29)
+    FIELD(u32, data_block, 0x3C)  // the address of a data block in overlay data
     FIELD(s16, value_44, 0x44)
     FIELD(u16, rotation_w, 0x4E)
     FIELD(u32, level_word, 0x50)
@@ -33,16 +34,16 @@ struct RisingDrifter : EffectActor {
     FIELD(s32, step_y, 0x64)
 };
 
-constexpr Address data_block = 0x8013FDC4;
+constexpr Address data_block_address = 0x8013FDC4;
 constexpr u32 even_levels = 0x00101010;
 constexpr s32 lowest_angle = 2560, angle_spread_mask = 0x3FF, launch_shift = 6;
-constexpr s32 frames = 16, start_draw_bias = -60, rotation_step = 256, word_5C_step = 256, slowing_shift = 3;
+constexpr s32 frames = 16, start_draw_bias = -60, rotation_step = 256, word_5C_step = 256, decay_shift = 3;
 
 constexpr Ref<RisingDrifter> self{s0};
 constexpr Int angle{s1};
 
-/// Each step is read once, after the coordinate that it moves: the place moves by it, and then it slows by an eighth
-/// of itself.
+/// Each step is read once, after the coordinate that it moves: the place moves by it, and then it decays by an
+/// eighth of itself.
 void drift() {
     self->rotation_w() += rotation_step;
     const s16 z = self->z();
@@ -51,8 +52,8 @@ void drift() {
     const s16 y = self->y();
     const s32 along_y = self->step_y();
     self->y() = y + along_y;
-    self->step_z() = along_z - (along_z >> slowing_shift);
-    self->step_y() = along_y - (along_y >> slowing_shift);
+    self->step_z() = along_z - (along_z >> decay_shift);
+    self->step_y() = along_y - (along_y >> decay_shift);
     self->word_5C() += word_5C_step;
 }
 
@@ -67,7 +68,7 @@ Answer rising_drifter() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80137748, 6);
-            self->resource() = data_block;
+            self->data_block() = data_block_address;
             self->rotation()->x() = 0;
             self->rotation()->y() = quarter_turn;
             CALL(resident_rand(), 0x80137760, 10);
@@ -125,6 +126,7 @@ namespace level {
 struct LevelDrifter : EffectActor {
     FIELD(u8, lifetime, 0x05)
     FIELD(u8, byte_29, 0x29)
+    FIELD(u32, data_block, 0x3C)  // the address of a data block in overlay data
     FIELD(s16, value_44, 0x44)
     FIELD(u32, rotation_zw, 0x4C)
     FIELD(u32, level_word, 0x50)
@@ -133,12 +135,12 @@ struct LevelDrifter : EffectActor {
     FIELD(s16, step_z, 0x5C)
 };
 
-constexpr Address data_block = 0x8013FA1C;
-constexpr s32 frames = 64, start_draw_bias = -4, speed_mask = 3, swell_step = 64;
+constexpr Address data_block_address = 0x8013FA1C;
+constexpr s32 frames = 64, start_draw_bias = -4, speed_mask = 3, phase_step = 64;
 constexpr u32 middle_level = 0x1000;  // the level of 16 between the two that swell
 
 constexpr Ref<LevelDrifter> self{s0};
-constexpr Int angle{s1}, speed{s2}, swell{v0}, phase{v1};
+constexpr Int angle{s1}, speed{s2}, b{v0}, phase{v1};
 
 /// A coordinate moved by its step: the coordinate is read first.
 void move_by(Cell<s16> coordinate, Cell<s16> step) {
@@ -148,7 +150,7 @@ void move_by(Cell<s16> coordinate, Cell<s16> step) {
 
 /// Levels k, 16, k for k of 1 to 17 as the sine rises.
 void set_levels() {
-    const s32 k = s16((swell >> 8) + 1);
+    const s32 k = s16((b >> 8) + 1);
     self->level_word() = u32(k) << 16 | u32(k) | middle_level;
 }
 
@@ -163,7 +165,7 @@ Answer level_drifter() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80137AB0, 10);
-            self->resource() = data_block;
+            self->data_block() = data_block_address;
             self->rotation()->xy_word() = 0;
             self->rotation_zw() = 0;
             self->value_44() = 0;
@@ -195,7 +197,7 @@ Answer level_drifter() {
         }
         BLOCK(0x80137B50, 13);
         move_by(self->x(), self->step_x());
-        phase = self->sine_phase() + swell_step;
+        phase = self->sine_phase() + phase_step;
         self->sine_phase() = phase;
         move_by(self->z(), self->step_z());
         // The sine takes the phase as it was stored, not read back.

@@ -14,6 +14,7 @@ struct GlidingEffect : EffectActor {
     FIELD(u8, cycle_value, 0x29)
     FIELD(u16, value_44, 0x44)
     FIELD(u16, rotation_w, 0x4E)
+    FIELD(u32, data_address, 0x3C)  // an address in the overlay's data
     FIELD(u32, levels, 0x50)
     FIELD(u32, glide_cycle, 0x54)  // the step in glide_cycle_table
     FIELD(u32, glide_angle, 0x58)
@@ -31,7 +32,7 @@ struct GlideEntry : Record {
 constexpr Array<GlideEntry> glide_table{0x8014001C};
 constexpr Table<u8> glide_cycle_table{0x8014005C};
 constexpr u32 glide_cycle_length = 18;
-constexpr Address data_block = 0x8013FD34;
+constexpr Address overlay_data = 0x8013FD34;
 constexpr s32 variant_mask = 3, glide_steps = 16, step_shift = 4, rotation_y_at_start = 375;
 constexpr s32 progress_18 = 18;  // the glide ends once progress_800BF9C6 reaches it
 
@@ -41,13 +42,13 @@ constexpr s32 level_shift = 10, level_centre = 16, angle_step = 256, angle_jitte
 
 constexpr Ref<GlidingEffect> self{s1};
 constexpr Ref<GlideEntry> entry{v1};
-constexpr Int state{v1}, random{v0}, steps{v0}, step{v0}, level{s0};
+constexpr Int state{v1}, random{v0}, t{v0}, n{v0}, k{s0};
 
 Ptr<GlideEntry> own_entry() { return glide_table[self->glide_variant()]; }
 
 void set_up() {
     self->glide_variant() = random & variant_mask;
-    self->resource() = data_block;
+    self->data_address() = overlay_data;
     entry = own_entry();
     self->rotation()->y() = rotation_y_at_start;
     self->rotation()->z() = 0;
@@ -74,8 +75,8 @@ s32 step_along(Cell<s16> end_point, Cell<s16> start_point) {
 void glide() {
     self->x() += step_along(entry->end_point()->x(), entry->start_point()->x());
     self->y() += step_along(entry->end_point()->y(), entry->start_point()->y());
-    step = self->glide_cycle() + 1;
-    self->glide_cycle() = step;
+    n = self->glide_cycle() + 1;
+    self->glide_cycle() = n;
     self->z() += step_along(entry->end_point()->z(), entry->start_point()->z());
 }
 
@@ -86,7 +87,7 @@ Answer gliding_effect() {
         frame.open();
         self = a0;
         state = self->main_state();
-        level = 1;
+        k = 1;
         RUN(0x80137504, 0x80137528, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) {
@@ -100,26 +101,26 @@ Answer gliding_effect() {
         else goto done;
         JOIN(0x801375B0, 10);
         entry = own_entry();
-        steps = self->glide_countdown();
-        self->glide_countdown() = steps - 1;
-        if (steps != 0) {
+        t = self->glide_countdown();
+        self->glide_countdown() = t - 1;
+        if (t != 0) {
             BLOCK(0x801375D8, 6);
             if (progress_800BF9C6 < progress_18) {
                 BLOCK(0x801375FC, 27);
                 glide();
-                if (u32(step) >= glide_cycle_length) {
+                if (u32(n) >= glide_cycle_length) {
                     BLOCK(0x80137668, 1);
                     self->glide_cycle() = 0;
                 }
                 JOIN(0x8013766C, 8);
                 self->cycle_value() = glide_cycle_table[self->glide_cycle()];
                 CALL(resident_cos(self->glide_angle()), 0x8013768C, 3);
-                level = (random >> level_shift) + level_centre;
+                k = (random >> level_shift) + level_centre;
                 CALL(resident_rand(), 0x80137698, 14);
                 {
                     const u32 angle = self->glide_angle() + angle_step + (random >> angle_jitter_shift);
                     a1 = level_bias;
-                    self->levels() = (level | level << 16 | level_middle) + level_bias;
+                    self->levels() = (k | k << 16 | level_middle) + level_bias;
                     self->glide_angle() = angle;
                 }
                 CALL(resident_8002B278(self), 0x801376D0, 2);

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450, resident_sin = 0x80083E80,
                   resident_80031220 = 0x80031220, resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), byte_05 = self.u8(5), y = self.s16(0x2E), timer = self.s16(0x58),
+constexpr Place state = self.u8(4), byte_05 = self.u8(5), y = self.s16(0x2E), burst_timer = self.s16(0x58),
                 placement = mem.u8(0x800BF924), progress = mem.u8(0x800BF9BF), stop = mem.u8(0x800BF873);
 
 const Values running = {{state, 1}, {self.u8(1), 1}, {placement, 255}, {self.s16(0x2C), {100, -7018, 300}}};
@@ -22,7 +22,7 @@ TEST(BurstingEffect, SetsUpAndWaitsForItsProgressBytes) {
                            {self.u8(0x29), 0},
                            {self.u32(0x48), 0},
                            {self.u16(0x4C), 0},
-                           {timer, 0}};
+                           {burst_timer, 0}};
     play({"stage-z-01", 0x8013725C, {self}, {fill(self, 0x60, 0xEE), {state, 0}, {self.u8(1), 0}}},
          {
              {"before the progress", {progress, 0x81}, {}, {}, only(set_up)},
@@ -54,7 +54,7 @@ TEST(BurstingEffect, WavesAndBursts) {
                          halves({100 + ((0x1234 - 0x4000) >> 5), -7018, 300 + ((0x1234 - 0x4000) >> 5)}), -5},
                         etc},
               .holds = {{byte_05, 1},
-                        {timer, 256 - 0x12},
+                        {burst_timer, 256 - 0x12},
                         {self.u16(0x48), 8},
                         {self.u16(0x4C), 8},
                         {self.u16(0x5A), 9},
@@ -73,11 +73,11 @@ TEST(BurstingEffect, WavesAndBursts) {
                         {resident_80031220, 13,
                          halves({100 + ((0x1234 - 0x4000) >> 6), -7018, 300 + ((0x1234 - 0x4000) >> 6)}), -5}}},
              {.name = "no burst while the timer lasts",
-              .given = {timer, 0x13},
+              .given = {burst_timer, 0x13},
               .calls = {resident_8002B278, resident_rand, resident_sin, resident_rand, resident_sin, resident_rand},
-              .holds = {{timer, 1}, {byte_05, 1}}},
+              .holds = {{burst_timer, 1}, {byte_05, 1}}},
              {.name = "eases toward -7018",
-              .given = {{placement, 0}, {progress, 2}, {timer, 0x100}, {y, -6850}},
+              .given = {{placement, 0}, {progress, 2}, {burst_timer, 0x100}, {y, -6850}},
               .holds = {y, -6871}},
          });
 }

@@ -8,7 +8,7 @@ constexpr Address resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450, re
                   resident_cos = 0x80083F50, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), lifetime = self.u8(5), progress = mem.u8(0x800BF9C6);
 
-TEST(RisingDrifter, LaunchesInItsRangeOfDirectionsAndSlows) {
+TEST(RisingDrifter, LaunchesInItsRangeOfDirectionsAndDecays) {
     const Values launched = {{self.u32(0x3C), 0x8013FDC4},
                              {self.s16(0x48), {0, 1024, 1024 - 2565, 0x1234 + 256}},
                              {self.s16(0x44), 0},
@@ -49,7 +49,7 @@ TEST(RisingDrifter, DriftsSixteenFrames) {
               {},
               {resident_8002B278},
               {self.s32(0x60), {56, -6}}},
-             {.name = "reads each step once for its move and its slowing",
+             {.name = "reads each step once for its move and its decay",
               .given = {lifetime, 3},
               .accesses = {etc, store(self.u16(0x4E)), load(self.u16(0x30)), load(self.s32(0x60)),
                            store(self.u16(0x30)), load(self.u16(0x2E)), load(self.s32(0x64)), store(self.u16(0x2E)),
