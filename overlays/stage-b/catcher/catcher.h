@@ -109,7 +109,7 @@ inline Answer contact_probe(Ref<Catcher> self) {
         BLOCK(0x8012A8FC, 20);
         ENTRY(0x8012A90C, 16);
         ENTRY(0x8012A928, 9);
-        // The reach, then the height, then the heading.
+        // The reach, then the height, then the angle.
         a1 = s16(self->speed() >= 0 ? +self->reach() : -self->reach());
         a2 = s16(height_difference(self) - height_less);
         a3 = self->angle();
