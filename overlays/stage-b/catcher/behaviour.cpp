@@ -11,7 +11,7 @@ enum RideState { riding, jumping, high_launch, final_flight };
 enum SubState { sub_state_0, sub_state_1 };
 
 constexpr u8 kind_13 = 13;
-constexpr int ride_delay = 30, re_hold_frames = 16, re_hold_speed = 512, high_launch_speed = -30720;
+constexpr int frame_counter_start = 30, re_hold_frames = 16, re_hold_speed = 512, high_launch_speed = -30720;
 constexpr int call_135 = 135, call_132 = 132, call_134 = 134;
 
 // Variant 4's z decides its throttle mode and its launches.
@@ -77,7 +77,7 @@ Answer set_up_variant() {
         CASE(0x8012BE6C, 5) {
             CALL(set_up_by_index(3), 0x8012BE80, 3);
             if (answer) return done(false);
-            self->frame_counter() = ride_delay;
+            self->frame_counter() = frame_counter_start;
         }
         END_JUMP
         return done(true);

@@ -89,7 +89,8 @@ inline constexpr Routine behave{0x8012BC40};
 
 inline s32 spin_rate(Ptr<Catcher> self) { return self->speed() >> 5; }
 inline void spin(Ptr<Catcher> self) { self->spin_angle() += spin_rate(self); }
-inline s16 height_span(Ptr<Catcher> self) {
+/// The upper height term less the lower.
+inline s16 height_difference(Ptr<Catcher> self) {
     const s16 height = self->upper_height_term();
     return height - self->lower_height_term();
 }
@@ -108,9 +109,9 @@ inline Answer contact_probe(Ref<Catcher> self) {
         BLOCK(0x8012A8FC, 20);
         ENTRY(0x8012A90C, 16);
         ENTRY(0x8012A928, 9);
-        // The reach, then the height, then the heading.
+        // The reach, then the height, then the angle.
         a1 = s16(self->speed() >= 0 ? +self->reach() : -self->reach());
-        a2 = s16(height_span(self) - height_less);
+        a2 = s16(height_difference(self) - height_less);
         a3 = self->angle();
         CALL(resident_80045CAC(self, a1, a2, a3), 0x8012A94C, 6);
         if (answer) post_direction_outcome(self);

@@ -30,7 +30,7 @@ Answer fall_step() {
         BLOCK(0x8012A4A0, 9);
         {
             const u16 y = self->y();
-            height_offset = height_span(self);
+            height_offset = height_difference(self);
             self->y() = y + y_step;
         }
         CALL(heading_probe(self, 0, height_offset), 0x8012A4C4, 3);

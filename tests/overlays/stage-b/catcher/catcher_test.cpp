@@ -112,7 +112,7 @@ TEST(Catcher, RunsItsVariantAndForgetsTheFramesContacts) {
               {},
               {{grab, self}, resident_8007778C},
               only({{self.u8(1), 0}, {ground_contact, 0}, {flag_byte, {0, 0}}})},
-             {"approach test passes",
+             {"variant 3, resident_8007778C answers nonzero",
               {variant, 3},
               {resident_8007778C, 1},
               {{charge, self}, resident_8007778C, {0x800517F8, self}}},
@@ -129,7 +129,7 @@ TEST(Catcher, RidesJumpsAndLaunches) {
           {},
           {0x80077E7C, 0x800517F8}},
          {
-             {.name = "delayed",
+             {.name = "counts the frame counter down",
               .given = {frame_counter, 1},
               .calls = {fall_step},
               .holds = {{frame_counter, 0}, {self.u8(1), 1}},
@@ -556,7 +556,7 @@ TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
               {{resident_80045CAC, self, 100, 104, 0x120}},
               only({outcome, 3}),
               3},
-             // The probe reads the reach, the two heights and then the heading.
+             // The probe reads the reach, the two height terms and then the angle.
              {.name = "in the game's order",
               .given = {direction, 1},
               .accesses = {etc, load(outcome), load(speed), load(self.s16(0x80)), load(self.s16(0x86)),
