@@ -8,6 +8,7 @@ using namespace third_group;
 namespace {
 
 constexpr int sequence_time = 6, hold_time = 60;
+constexpr int mode_6 = 6;  // resident_80077CFC's a3 with motion 1
 
 constexpr Ref<ThirdGroupObject> self{s0};
 constexpr Int timer_step_ran{s2};  // the timer step of the sequence has run, and so it does not turn
@@ -27,7 +28,7 @@ Answer run_sequence() {
             BLOCK(0x80135DAC, 4);
             if (self->half_turn_state() != Turn::none) return done();
             BLOCK(0x80135DBC, 7);
-            CALL(animate(self, Animation::animation_1, sequence_time), 0x80135DD8, 4);
+            CALL(animate(self, Animation::animation_1, mode_6), 0x80135DD8, 4);
             self->timer() = sequence_time;
             ++self->step();
         }
@@ -39,7 +40,7 @@ Answer run_sequence() {
         if (--self->timer() == 0) {
             BLOCK(0x80135E48, 6);
             self->flags() = ActorFlag::active;
-            resume_roaming(self);
+            back_to_state_1(self);
             self->movement_mode() = false;
         }
         return done();
