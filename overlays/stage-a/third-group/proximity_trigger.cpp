@@ -33,7 +33,7 @@ Answer run_sequence() {
             ++self->step();
         }
         JOIN(0x80135DE8, 8);
-        if (is_within_effect_reach(self)) RUN(0x80135E08, 0x80135E1C, cue_and_step_on(self, StartKind::kind_1));
+        if (effect_plays(self)) RUN(0x80135E08, 0x80135E1C, cue_and_step_on(self, StartKind::kind_1));
     count_down:
         JOIN(0x80135E2C, 7);
         timer_step_ran = true;

@@ -91,7 +91,7 @@ inline constexpr int part_total = 18, first_link = 0, main_link = 5, first_clear
 inline constexpr int forced_variant = 1;     // variant 0 lets the second mode run the spawner
 inline constexpr int trigger_code = 10;      // the scratchpad byte's value that fires the event trigger
 inline constexpr int successor_state = 255;  // the `state` that spawn_copy gives the record it sets up
-inline constexpr int effect_reach =
+inline constexpr int effect_offset =
     140;  // the effect plays unless the home floor height is less than part 0's y less this
 inline constexpr int value_95 = 95, set_up_word = 23, resource_word = 24, value_530 = 530;
 inline constexpr Address animation_set = 0x80149588, set_up_table = 0x8014175C;
@@ -113,9 +113,9 @@ inline void back_to_state_1(Ptr<ThirdGroupObject> self) {
 }
 
 /// Reads part 0's height before the home floor height.
-inline bool is_within_effect_reach(Ptr<ThirdGroupObject> self) {
+inline bool effect_plays(Ptr<ThirdGroupObject> self) {
     const s32 part_0_y = self->part_0()->world_y();
-    return self->floor_height() >= part_0_y - effect_reach;
+    return self->floor_height() >= part_0_y - effect_offset;
 }
 
 /// Sets the kind/active byte +0x00 by the start kind (1 for kind 1, else 2), runs the cue and goes to the next step:

@@ -25,7 +25,7 @@ TEST(ThirdGroupHandlers, ProximityTrigger) {
              {"near band", in(1, 5, 1), {distance_band, 2}, {etc}, only(in(2, 0))},
              {"finishes its turn first", {in(2, 0), {turn, 1}}, {}, {{step_half_turn, self}}, only()},
              {"starts its sequence", {in(2, 0), {part_0_y, 141}}, {}, animates(1, 6), only(in(2, 1, 5))},
-             {"within the effect reach",
+             {"the effect plays",
               {in(2, 1, 5), {part_0_y, 140}},
               {},
               {{start_by_kind, self, 0, 1}},
