@@ -64,7 +64,7 @@ void reset_fields() {
     self->byte_29() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
-    self->chose_middle_band() = false;
+    self->half_68() = 0;
     self->half_74() = 0;
     self->byte_2A() = variant_table[self->variant()];
 }
@@ -108,7 +108,7 @@ Answer set_up_record() {
     }
 }
 
-/// The event trigger: breaks off whatever handler runs when the scratchpad byte holds trigger_code.
+/// The event trigger: fires while the handler index is nonzero and the scratchpad byte holds trigger_code.
 Answer run_event_trigger() {
     SECTION(0x80135948) {
         IF (AT(0x80135948, 4, self->handler_index() == HandlerIndex::proximity_trigger),

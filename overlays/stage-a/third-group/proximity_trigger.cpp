@@ -8,6 +8,7 @@ using namespace third_group;
 namespace {
 
 constexpr int sequence_time = 6, hold_time = 60;
+constexpr int mode_6 = 6;  // resident_80077CFC's a3 with motion 1
 
 constexpr Ref<ThirdGroupObject> self{s0};
 constexpr Int timer_step_ran{s2};  // the timer step of the sequence has run, and so it does not turn
@@ -27,19 +28,19 @@ Answer run_sequence() {
             BLOCK(0x80135DAC, 4);
             if (self->half_turn_state() != Turn::none) return done();
             BLOCK(0x80135DBC, 7);
-            CALL(animate(self, Animation::animation_1, sequence_time), 0x80135DD8, 4);
+            CALL(animate(self, Animation::animation_1, mode_6), 0x80135DD8, 4);
             self->timer() = sequence_time;
             ++self->step();
         }
         JOIN(0x80135DE8, 8);
-        if (is_within_effect_reach(self)) RUN(0x80135E08, 0x80135E1C, cue_and_step_on(self, StartKind::kind_1));
+        if (effect_plays(self)) RUN(0x80135E08, 0x80135E1C, cue_and_step_on(self, StartKind::kind_1));
     count_down:
         JOIN(0x80135E2C, 7);
         timer_step_ran = true;
         if (--self->timer() == 0) {
             BLOCK(0x80135E48, 6);
             self->flags() = ActorFlag::active;
-            resume_roaming(self);
+            back_to_state_1(self);
             self->movement_mode() = false;
         }
         return done();

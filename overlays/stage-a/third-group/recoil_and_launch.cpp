@@ -7,32 +7,34 @@ using namespace third_group;
 namespace {
 
 enum Step { setting_up, running };
+constexpr int value_90 = 90;  // resident_800495DC's a1 and a2
 
-constexpr HitTriples hit_triples{.of_states_4_and_7 = {64, 112, 160}, .of_states_5_and_8 = {144, 128, 129}};
+// The triples that the state chooses for resident_80077E20.
+constexpr HitTriples state_triples{.of_states_4_and_7 = {64, 112, 160}, .of_states_5_and_8 = {144, 128, 129}};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<ThirdGroupObject> self{s0};
 constexpr Int step{v1};
 
 Answer set_up_recoil() {
-    constexpr Int hit{v1};
+    constexpr Int state{v1};
 
     SECTION(0x80136E14) {
         BLOCK(0x80136E14, 5);
-        if (!(self->flags_1B() & hit_call_made)) {
+        if (!(self->flags_1B() & call_800331D8_made)) {
             BLOCK(0x80136E28, 4);
-            CALL(make_hit_call(self), 0x80136E38, 5);
-            self->flags_1B() |= hit_call_made;
+            CALL(make_800331D8_call(self), 0x80136E38, 5);
+            self->flags_1B() |= call_800331D8_made;
         }
         JOIN(0x80136E4C, 4);
         CALL(resident_80077C40(self, animation_set, Animation::recoil), 0x80136E5C, 8);
-        hit = self->state();
-        self->timer() = recovery_time;
+        state = self->state();
+        self->timer() = recoil_time;
         self->hold_phase() = HoldPhase::released;
         self->suspend_countdown() = 0;
-        RUN(0x80136E7C, 0x80136EC0, note_hit(self, hit, hit_triples));
+        RUN(0x80136E7C, 0x80136EC0, pass_triple_of_state(self, state, state_triples));
         JOIN(0x80136EC4, 4);
-        RUN(0x80136ED4, 0x80136ED4, cue_call(self, recoil_cue));
+        RUN(0x80136ED4, 0x80136ED4, cue_call(self, cue_143));
         BLOCK(0x80136EE0, 5);
         ++self->sub_state();
         return done();
@@ -54,11 +56,11 @@ Answer recoil_handler() {
                 BLOCK(0x80136F10, 14);
                 self->flags() = ActorFlag::active;
                 self->main_state() = Life::running;
-                resume_roaming(self);
+                back_to_state_1(self);
                 self->flags_0D() = 0;
-                self->flags_1B() &= ~hit_call_made;
+                self->flags_1B() &= ~call_800331D8_made;
                 CALL(animate(self, Animation::animation_1, 4), 0x80136F48, 1);
-                self->hit_began_in_state_4() = false;
+                self->half_74() = 0;
             }
         }
         else BLOCK(0x80136E0C, 2);
@@ -73,7 +75,7 @@ Answer set_up_launch() {
 
     SECTION(0x80136F8C) {
         BLOCK(0x80136F8C, 8);
-        self->flags_1B() &= ~hit_call_made;
+        self->flags_1B() &= ~call_800331D8_made;
         CALL(resident_80077C40(self, animation_set, Animation::launch), 0x80136FAC, 2);
         part = first_cleared_link;
         do {
@@ -81,12 +83,12 @@ Answer set_up_launch() {
             self->part(part)->word_40() = 0;
         } while (++part < part_total);
         BLOCK(0x80136FCC, 5);
-        RUN(0x80136FE0, 0x80137088, launch_with_triple(self, hit_triples));
+        RUN(0x80136FE0, 0x80137088, launch_with_triple(self, state_triples));
         BLOCK(0x80137090, 2);
         CALL(spawn_copy(self), 0x80137098, 4);
         RUN(0x801370A8, 0x801370B8, run_spawner(self, 5));
         JOIN(0x801370CC, 4);
-        RUN(0x801370DC, 0x801370DC, cue_call(self, recoil_cue));
+        RUN(0x801370DC, 0x801370DC, cue_call(self, cue_143));
         BLOCK(0x801370E8, 5);
         ++self->sub_state();
         return done();
@@ -100,7 +102,7 @@ Answer move_launched() {
         BLOCK(0x801370FC, 26);
         flight_frame(self, step_x, step_y, step_z);
         CALL(resident_8004766C(self, step_y, step_z), 0x80137164, 4);
-        CALL(test_flight_contact(self), 0x80137174, 2);
+        CALL(resident_800495DC(self, value_90, value_90), 0x80137174, 2);
         if (answer_800495DC) {
             BLOCK(0x8013717C, 3);
             CALL(start_by_kind(self, first_link, StartKind::kind_0), 0x80137188, 3);

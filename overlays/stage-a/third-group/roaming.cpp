@@ -13,7 +13,7 @@ enum Activity { step_cycle, walking, pausing, reacting };
 /// The steps of `step_cycle`. From `step_3` on they are those of a turn from the decision step.
 enum Step { step_0, step_1, decision_step, step_3, step_4, step_5, step_6, step_7, step_count };
 
-constexpr int timer_150 = 150, timer_6 = 6, kind_2_effect_reach = 20;
+constexpr int timer_150 = 150, timer_6 = 6, kind_2_effect_offset = 20;
 constexpr int timer_90 = 90, timer_60 = 60, timer_30 = 30;
 constexpr int walk_speed = 4608, push_speed = -4096, push_time = 8;
 constexpr Table<u32> step_cases{0x8010A2D8};
@@ -208,7 +208,7 @@ Answer run_step_cycle() {
         CASE(0x80135FB8, 2) RUN(0x80135FC0, 0x80135FF8, wait_then_decide());
         CASE(0x8013600C, 2) RUN(0x80136014, 0x801361A8, decide());
         CASE(0x801361B4, 8) {  // step 3
-            if (self->part_0()->world_y() + kind_2_effect_reach >= self->floor_height()) {
+            if (self->part_0()->world_y() + kind_2_effect_offset >= self->floor_height()) {
                 RUN(0x801361D4, 0x801361E8, cue_and_step_on(self, StartKind::kind_2));
             }
             JOIN(0x801361F8, 7);  // step 4
@@ -222,7 +222,7 @@ Answer run_step_cycle() {
         ALSO(0x801361F8);
         CASE(0x8013622C, 2) RUN(0x80136234, 0x80136258, run_half_turn());
         CASE(0x80136278, 8) {  // step 6
-            if (is_within_effect_reach(self)) RUN(0x80136298, 0x801362AC, cue_and_step_on(self, StartKind::kind_1));
+            if (effect_plays(self)) RUN(0x80136298, 0x801362AC, cue_and_step_on(self, StartKind::kind_1));
             JOIN(0x801362BC, 7);  // step 7
             if (--self->timer() != 0) return done();
             BLOCK(0x801362D8, 3);

@@ -6,9 +6,20 @@ using namespace third_group;
 
 namespace {
 
-enum Step { state_0, state_1, state_2, state_3, state_4, state_5, state_6, state_7, state_8, case_count };
+enum Step {
+    sub_state_0,
+    sub_state_1,
+    sub_state_2,
+    sub_state_3,
+    sub_state_4,
+    sub_state_5,
+    sub_state_6,
+    sub_state_7,
+    sub_state_8,
+    case_count
+};
 
-constexpr int parameter_4 = 4, state_0_time = 20, window_time = 45, closing_time = 26;
+constexpr int parameter_4 = 4, sub_state_0_time = 20, window_time = 45, closing_time = 26;
 constexpr int released_sub_state = 2;  // the main actor's
 constexpr int input_x = 100, pull_step = 30, snap_distance = 50;
 constexpr Table<u32> cases{0x8010A310};
@@ -56,7 +67,7 @@ Answer choose_variant(Ptr<ThirdGroupObject> self) {
     }
 }
 
-void let_go(Ptr<ThirdGroupObject> self) {
+void release_main_actor(Ptr<ThirdGroupObject> self) {
     self->hold_phase() = HoldPhase::released;
     main_actor->sub_state() = released_sub_state;
     main_actor->byte_147() = self->facing_flag();
@@ -76,7 +87,7 @@ Answer seize() {
         BLOCK(0x801366C8, 7);
         JUMP(cases[step])
         CASE(0x801366E4, 8) {  // sub-state 0
-            self->timer() = state_0_time;
+            self->timer() = sub_state_0_time;
             CALL(animate(self, Animation::animation_12, parameter_4), 0x80136704, 3);
         }
         CASE(0x80136710, 7) {  // sub-state 1
@@ -93,7 +104,7 @@ Answer seize() {
             if (self->hold_phase() == HoldPhase::answered) {
                 BLOCK(0x801367B0, 5);
                 self->hold_phase() = HoldPhase::pulling;
-                self->sub_state() = state_6;
+                self->sub_state() = sub_state_6;
                 goto finish;
             }
             BLOCK(0x801367C4, 4);
@@ -105,7 +116,7 @@ Answer seize() {
             if (self->hold_phase() == HoldPhase::answered) {
                 BLOCK(0x80136848, 4);
                 self->hold_phase() = HoldPhase::pulling;
-                self->sub_state() = state_5;
+                self->sub_state() = sub_state_5;
                 goto finish;
             }
             BLOCK(0x80136858, 7);
@@ -126,7 +137,7 @@ Answer seize() {
         CASE(0x80136910, 7) {  // sub-state 7
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8013692C, 10);
-            let_go(self);
+            release_main_actor(self);
         step_done:
             JOIN(0x80136954, 1);
         }
@@ -135,7 +146,7 @@ Answer seize() {
             BLOCK(0x80136970, 1);
         back_to_state_1:
             JOIN(0x80136974, 2);
-            resume_roaming(self);
+            back_to_state_1(self);
             goto finish;
         }
         END_JUMP
@@ -163,9 +174,9 @@ void place_at_grip() {
 /// when dm is at most 50 (dr = grip x - record x, dm = grip x - main actor x).
 Answer pull(Ref<ThirdGroupObject> self) {
     constexpr Ref<MainActor> held{s1};
-    constexpr Var<s16> dm{s0}, root{v0}, distance{a3};
-    constexpr Int scaled{v1}, step_x{a2}, step_y{a1};
-    constexpr Int dr{a1};  // a1 holds dr first, the y step later
+    constexpr Var<s16> dm{s0}, root{v0}, d{a3};
+    constexpr Int scaled{v1}, sx{a2}, sy{a1};
+    constexpr Int dr{a1};  // a1 holds dr first, sy later
 
     SECTION(0x80136A24) {
         BLOCK(0x80136A24, 13);
@@ -182,20 +193,20 @@ Answer pull(Ref<ThirdGroupObject> self) {
         grip->y() = grip_y = s16(grip_y - held->y());
         grip->z() = grip_z = s16(grip_z - held->z());
         CALL(resident_isqrt(sum_of_squares(dm, grip_y, grip_z)), 0x80136ADC, 8);
-        distance = root;
+        d = root;
         scaled = dm * pull_step;
-        RUN(0x80136AFC, 0x80136B14, checked_divide(scaled, distance));
+        RUN(0x80136AFC, 0x80136B14, checked_divide(scaled, d));
         JOIN(0x80136B18, 9);
-        step_x = quotient();
+        sx = quotient();
         scaled = grip->y() * pull_step;
-        RUN(0x80136B3C, 0x80136B54, checked_divide(scaled, distance));
+        RUN(0x80136B3C, 0x80136B54, checked_divide(scaled, d));
         JOIN(0x80136B58, 9);
-        step_y = quotient();
+        sy = quotient();
         scaled = grip->z() * pull_step;
-        RUN(0x80136B7C, 0x80136B94, checked_divide(scaled, distance));
+        RUN(0x80136B7C, 0x80136B94, checked_divide(scaled, d));
         JOIN(0x80136B98, 12);
-        held->x() += step_x;
-        held->y() += step_y;
+        held->x() += sx;
+        held->y() += sy;
         held->z() += quotient();
         return done();
     }
@@ -204,8 +215,8 @@ Answer pull(Ref<ThirdGroupObject> self) {
 /// Keeps the main actor at the grip point, and sets its angle from the elevation of the grip point seen from the
 /// record.
 Answer keep_at_grip(Ref<ThirdGroupObject> self) {
-    constexpr Var<s16> distance{v0};
-    constexpr Int elevation{v0}, angle{a0};
+    constexpr Var<s16> h{v0};
+    constexpr Int elevation{v0}, a{a0};
 
     SECTION(0x80136BC8) {
         BLOCK(0x80136BC8, 16);
@@ -215,19 +226,19 @@ Answer keep_at_grip(Ref<ThirdGroupObject> self) {
             a0 = sum_of_squares(dx, dz);
         }
         CALL(resident_isqrt(a0), 0x80136C08, 8);
-        CALL(resident_atan2(s16(grip->y() - self->y()), distance), 0x80136C28, 5);
-        angle = elevation & angle_mask;
+        CALL(resident_atan2(s16(grip->y() - self->y()), h), 0x80136C28, 5);
+        a = elevation & angle_mask;
         if (!self->facing_flag()) {
             BLOCK(0x80136C3C, 2);
-            angle = full_turn - angle;
+            a = full_turn - a;
         }
         JOIN(0x80136C44, 6);
-        if (main_actor->byte_147() != 1) {
+        if (main_actor->facing_flag() != 1) {
             BLOCK(0x80136C5C, 1);
-            angle = full_turn - angle;
+            a = full_turn - a;
         }
         JOIN(0x80136C60, 7);
-        main_actor->half_58() = angle;
+        main_actor->angle_58() = a;
         place_at_grip();
         return done();
     }

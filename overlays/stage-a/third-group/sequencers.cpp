@@ -79,7 +79,7 @@ Answer state_2_sequencer() {
             BLOCK(0x80136644, 7);
             if (--self->repeat_counter() == 0) {
                 BLOCK(0x80136660, 4);
-                resume_roaming(self);
+                back_to_state_1(self);
                 goto finish;
             }
             BLOCK(0x80136670, 5);
@@ -139,7 +139,7 @@ Answer state_4_sequencer() {
         CASE(0x80136DB4, 4) {  // waits for the end of the motion
             if (self->driver_call_result() != 1) goto finish;
             BLOCK(0x80136DC4, 3);
-            resume_roaming(self);
+            back_to_state_1(self);
         }
         END_JUMP
     finish:

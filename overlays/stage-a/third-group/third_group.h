@@ -21,6 +21,7 @@ struct ThirdGroupObject : HandlerGroupActor {
     FIELD(u8, one_frame_flag, 0x47)
     FIELD(u8, no_companion, 0x5E)
     FIELD(s16, chose_middle_band, 0x68)  // 0 when the decision step chose at the near band
+    FIELD(s16, half_68, 0x68)            // where its role is not known
     FIELD(s16, variant_flag, 0x72)       // selects between two motions in the seize
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, linked_record, 0xC0)  // the attached object's parent: its linked record
@@ -90,7 +91,7 @@ inline constexpr int part_total = 18, first_link = 0, main_link = 5, first_clear
 inline constexpr int forced_variant = 1;     // variant 0 lets the second mode run the spawner
 inline constexpr int trigger_code = 10;      // the scratchpad byte's value that fires the event trigger
 inline constexpr int successor_state = 255;  // the `state` that spawn_copy gives the record it sets up
-inline constexpr int effect_reach =
+inline constexpr int effect_offset =
     140;  // the effect plays unless the home floor height is less than part 0's y less this
 inline constexpr int value_95 = 95, set_up_word = 23, resource_word = 24, value_530 = 530;
 inline constexpr Address animation_set = 0x80149588, set_up_table = 0x8014175C;
@@ -105,16 +106,16 @@ inline Call animate(Ptr<ThirdGroupObject> self, s32 animation, s32 parameter) {
     return resident_80077CFC(self, animation_set, animation, parameter);
 }
 
-inline void resume_roaming(Ptr<ThirdGroupObject> self) {
+inline void back_to_state_1(Ptr<ThirdGroupObject> self) {
     self->state() = HandlerIndex::roaming;
     self->sub_state() = 0;
     self->step() = 0;
 }
 
 /// Reads part 0's height before the home floor height.
-inline bool is_within_effect_reach(Ptr<ThirdGroupObject> self) {
+inline bool effect_plays(Ptr<ThirdGroupObject> self) {
     const s32 part_0_y = self->part_0()->world_y();
-    return self->floor_height() >= part_0_y - effect_reach;
+    return self->floor_height() >= part_0_y - effect_offset;
 }
 
 /// Sets the kind/active byte +0x00 by the start kind (1 for kind 1, else 2), runs the cue and goes to the next step:
@@ -138,7 +139,18 @@ inline Answer cue_call(Ptr<ThirdGroupObject> self, s32 cue) {
         return leave_to_callee(resident_80074590(cue, 0, 0), 0x0C);
     }
 }
-inline constexpr int sequence_cue = 142, recoil_cue = 143;
+inline constexpr int sequence_cue = 142, cue_143 = 143;
+
+// The recoil's and the launch's words for the steps that they share with the second group: bit 0x40 of flags_1B is
+// set once the recoil has made its resident_800331D8 call, the recoil's countdown starts at 100, and the state
+// chooses the triple that resident_80077E20 takes.
+inline constexpr u8 call_800331D8_made = hit_call_made;
+inline constexpr int recoil_time = recovery_time;
+inline Call make_800331D8_call(Ptr<Actor> actor) { return make_hit_call(actor); }
+/// RUN(first, first + 0x44, ...).
+inline Answer pass_triple_of_state(Ptr<HandlerGroupActor> self, Int state, HitTriples triples) {
+    return note_hit(self, state, triples);
+}
 
 /// Variant 0 runs the spawner and clears its main part's word +0x40: RUN(first, first + 0x10, ...). `last_count` is the
 /// length of the last block.

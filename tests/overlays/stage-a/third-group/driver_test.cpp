@@ -188,7 +188,7 @@ TEST(ThirdGroupObject, RunsItsSecondModeActions) {
                 });
 }
 
-TEST(ThirdGroupObject, RecoilsAndRecovers) {
+TEST(ThirdGroupObject, RecoilsAndRevives) {
     play({"stage-a", recoil_handler, {self}, parts},
          {
              {"sets up the recoil",
@@ -211,7 +211,7 @@ TEST(ThirdGroupObject, RecoilsAndRecovers) {
               {resident_8004766C, resident_80077C40},
               {value_74, 1}},
              {"counts down", {{sub_state, 1}, {timer, 2}}, {}, {resident_8004766C}, only({timer, 1})},
-             {"recovers",
+             {"revives",
               {{main_state, {2, 4, 1, 3}}, {timer, 1}, {marks, 0x41}, {value_74, 1}, {self.u8(0xD), 1}},
               {},
               {resident_8004766C, animates(1, 4)},
@@ -223,7 +223,7 @@ TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
     constexpr Address resident_800495DC = 0x800495DC;
     constexpr Place flight_direction = self.s16(0x48);
     constexpr Record link_6 = record(5), link_17 = record(6);
-    const Values linked_models = {
+    const Values linked_parts = {
         {self.u32(0xD8),
          {link_6, other, other, other, other, other, other, other, other, other, other, link_17, part_0}},
         {link_6.u32(0x40), 7},
@@ -232,7 +232,7 @@ TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
         {part_0.u32(0x40), 7}};
     const Values flying = {{sub_state, 1}, {speed, 4096}, {flight_direction, {16, -32, 48}}};
     play(
-        {"stage-a", launch_handler, {self}, {parts, linked_models}},
+        {"stage-a", launch_handler, {self}, {parts, linked_parts}},
         {
             {"sets up the launch",
              {{variant, 1}, {marks, 0x41}},

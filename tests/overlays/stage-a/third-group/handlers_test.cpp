@@ -10,7 +10,7 @@ constexpr Place part_0_y = part_0.s32(0x30), progress = record_38.u16(4);
 Values in(int in_sub_state, int in_step, int time = 0) {
     return {{sub_state, in_sub_state}, {step, in_step}, {timer, time}};
 }
-const Values roaming = {state, {1, 0, 0}};
+const Values back_in_state_1 = {state, {1, 0, 0}};
 
 TEST(ThirdGroupHandlers, ProximityTrigger) {
     play({.modules = "stage-a",
@@ -25,7 +25,7 @@ TEST(ThirdGroupHandlers, ProximityTrigger) {
              {"near band", in(1, 5, 1), {distance_band, 2}, {etc}, only(in(2, 0))},
              {"finishes its turn first", {in(2, 0), {turn, 1}}, {}, {{step_half_turn, self}}, only()},
              {"starts its sequence", {in(2, 0), {part_0_y, 141}}, {}, animates(1, 6), only(in(2, 1, 5))},
-             {"within the effect reach",
+             {"the effect plays",
               {in(2, 1, 5), {part_0_y, 140}},
               {},
               {{start_by_kind, self, 0, 1}},
@@ -37,7 +37,7 @@ TEST(ThirdGroupHandlers, ProximityTrigger) {
               {in(2, 2, 1), {movement_mode, 1}},
               {},
               {},
-              only({roaming, {flags, 1}, {timer, 0}, {movement_mode, 0}})},
+              only({back_in_state_1, {flags, 1}, {timer, 0}, {movement_mode, 0}})},
              {"holds on the trigger code", {in(3, 0), {scratch_1F800207, 10}}, {}, {must_turn}, only({timer, 60})},
              {"hold ends", in(3, 0, 1), {}, {must_turn}, only(in(0, 0))},
          });
@@ -63,7 +63,7 @@ TEST(ThirdGroupHandlers, Decide) {
     play(roam, {
                    {"selects motion 3", {}, {resident_rand, 1}, animates(3, 4), only(in(0, 1, 30))},
                    {"or not", {timer, 9}, {resident_rand, 2}, {}, only(in(0, 1, 0))},
-                   {"the reach test answers", in(0, 1, 9), {reach_test, 1}, {reach_test}, only(in(3, 0, 9))},
+                   {"the reaction test answers", in(0, 1, 9), {reach_test, 1}, {reach_test}, only(in(3, 0, 9))},
                    {"waits, then decides", in(0, 1, 0), {}, {reach_test, animates(1, 8)}, only(in(0, 2, 150))},
                    {"must turn",
                     deciding,
@@ -143,7 +143,7 @@ TEST(ThirdGroupHandlers, WalkAndReact) {
               {},
               only(in(0, 2, 30))},
              {"a near-band choice runs its timer out", in(2, 2, 1), {distance_band, 2}, {reach_test}, only(in(0, 0))},
-             {"the reach test answers", in(2, 2, 9), {reach_test, 1}, {reach_test}, only(in(3, 0, 9))},
+             {"the reaction test answers", in(2, 2, 9), {reach_test, 1}, {reach_test}, only(in(3, 0, 9))},
              {"starts the reaction", in(3, 0), {}, animates(21, 2), only({step, 1})},
              {"the one-frame flag starts the push",
               {in(3, 1), {one_frame_flag, 1}, {result_80076D68, 1}},
@@ -189,7 +189,7 @@ TEST(ThirdGroupHandlers, State2Sequencer) {
               {in(4, 2), {result_80076D68, 1}, {repeat_counter, 1}},
               {},
               {movement_step},
-              only({roaming, {repeat_counter, 0}})},
+              only({back_in_state_1, {repeat_counter, 0}})},
          });
 }
 
@@ -216,7 +216,7 @@ TEST(ThirdGroupHandlers, State4Sequencer) {
               {},
               {movement_step, {resident_80074590, 142, 0, 0}},
               only({sub_state, 4})},
-             {"done", {in(4, 2), {result_80076D68, 1}}, {}, {}, only(roaming)},
+             {"done", {in(4, 2), {result_80076D68, 1}}, {}, {}, only(back_in_state_1)},
          });
 }
 
@@ -256,7 +256,7 @@ TEST(ThirdGroupHandlers, Seize) {
              {in(4, 2, 1), {hold_phase, 2}},
              {},
              {},
-             only({roaming, {hold_phase, 1}, {timer, 0}})},
+             only({back_in_state_1, {hold_phase, 1}, {timer, 0}})},
             {"pulling", {{sub_state, 5}, {hold_phase, 4}}, {}, {}, only()},
             {"at the grip point", {{sub_state, 5}, {hold_phase, 5}}, {}, {}, only({sub_state, 6})},
             {"closing, first variant",
@@ -274,7 +274,7 @@ TEST(ThirdGroupHandlers, Seize) {
                    {flags, 1},
                    {main_actor_record.u8(6), 2},
                    {main_actor_record.u8(0x147), 1}})},
-            {"done", {in(8, 2), {result_80076D68, 1}}, {}, {}, only(roaming)},
+            {"done", {in(8, 2), {result_80076D68, 1}}, {}, {}, only(back_in_state_1)},
         });
 }
 

@@ -21,6 +21,6 @@ constexpr Address resident_80077CFC = 0x80077CFC, resident_80074590 = 0x80074590
 
 inline const Values parts = {{self.u32(0xC0), part_0}, {self.u32(0xD4), main_part}, {self.u32(0x38), record_38}};
 
-inline Calls animates(int animation, int frames) { return {{resident_80077CFC, self, animations, animation, frames}}; }
+inline Calls animates(int animation, int mode) { return {{resident_80077CFC, self, animations, animation, mode}}; }
 
 }  // namespace test::third_group
