@@ -14,13 +14,14 @@ struct Part : Record {
     FIELD(s16, half_02, 0x02)    // where its role is not known
     FIELD(s16, spin_tilt, 0x02)  // stage D's path-bound actor, its part record 0: the tilt from the spin angle
     FIELD(s16, offset_z, 0x04)
-    FIELD(s16, half_04, 0x04)               // where its role is not known
-    FIELD(s16, parent_index, 0x06)          // -1: its parent block is the actor's own
-    FIELD(s16, half_06, 0x06)               // where its role is not known
-    FIELD(s16, link_index, 0x06)            // stage D's twelve-step sequence: an index into the actor's link words
-    NESTED(ShortVector, rotation, 0x08)     // three angles, 4096 to a turn
-    NESTED(ShortVector, own_values, 0x08)   // the same three, where they are only passed on by address
-    NESTED(ShortVector, angle_block, 0x08)  // stage N's part walk: the part's angle block
+    FIELD(s16, half_04, 0x04)                  // where its role is not known
+    FIELD(s16, parent_index, 0x06)             // -1: its parent block is the actor's own
+    FIELD(s16, half_06, 0x06)                  // where its role is not known
+    FIELD(s16, link_index, 0x06)               // stage D's twelve-step sequence: an index into the actor's link words
+    NESTED(ShortVector, rotation, 0x08)        // three angles, 4096 to a turn
+    NESTED(ShortVector, own_values, 0x08)      // the same three, where they are only passed on by address
+    NESTED(ShortVector, angle_block, 0x08)     // stage N's part walk: the part's angle block
+    NESTED(ShortVector, own_data_block, 0x08)  // stage E's set D part pass: the part's own data block
     FIELD(s16, angle_08, 0x08)
     FIELD(s16, half_08, 0x08)          // where its role is not known
     FIELD(s16, spin_angle, 0x08)       // stage M's tail object: the spin angle of its linked part

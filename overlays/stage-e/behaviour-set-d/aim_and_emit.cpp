@@ -21,7 +21,7 @@ constexpr s32 aim_at_main_actor = 0, parameter_4 = 4, parameter_12 = 12;
 Answer aim_and_emit_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<SetDObject> self{s1};
-    constexpr Int period{v0}, pick{v1}, angle{s0}, elevation{s0}, cos_term{s0}, status{s0}, child{v0}, entry{a1};
+    constexpr Int period{v0}, r{v1}, angle{s0}, elevation{s0}, c{s0}, status{s0}, child{v0}, entry{a1};
     constexpr Var<u8> step{v1}, step_now{v1};
     constexpr LocalTable<s16> start_point{0x10};
     constexpr LocalRecord<ShortVector> velocity{0x18};
@@ -35,12 +35,12 @@ Answer aim_and_emit_body() {
         JUMP(emit_steps[u32(step)])
         CASE(0x8011C9DC, 2) {
             CALL(resident_rand(), 0x8011C9E4, 4);
-            pick = v0 & 15;
+            r = v0 & 15;
             period = short_period;
-            if (s32(pick) < 4) goto chosen;
+            if (s32(r) < 4) goto chosen;
             BLOCK(0x8011C9F4, 3);
             period = middle_period;
-            if (s32(pick) < 11) goto chosen;
+            if (s32(r) < 11) goto chosen;
             BLOCK(0x8011CA00, 1);
             period = long_period;
         chosen:
@@ -60,8 +60,8 @@ Answer aim_and_emit_body() {
             BLOCK(0x8011CA68, 21);
             for (int i = 0; i < 3; ++i) {
                 const Ptr<Part> part = self->part(3);
-                const s16 offset = self->slot(i);
-                start_point[i] = u16(at<u16>(part.address + 0x2C + 4 * i)) + 2 * offset;
+                const s16 o = self->offset_vector(i);
+                start_point[i] = u16(at<u16>(part.address + 0x2C + 4 * i)) + 2 * o;
             }
             elevation = u32(u16(self->aim_step())) << 9;
             CALL(resident_rand(), 0x8011CABC, 7);
@@ -69,11 +69,11 @@ Answer aim_and_emit_body() {
             CALL(resident_sin(angle), 0x8011CAD8, 5);
             velocity->y() = s16(-s32(v0) >> 4);
             CALL(resident_cos(angle), 0x8011CAEC, 3);
-            cos_term = s16(s32(v0) >> 8);  // the cosine of the angle, >> 8, for the x and z of the velocity
+            c = s16(s32(v0) >> 8);
             CALL(resident_cos(self->heading()), 0x8011CAF8, 9);
-            velocity->x() = s16(mul(s32(v0), s32(cos_term)) >> 8);
+            velocity->x() = s16(mul(s32(v0), s32(c)) >> 8);
             CALL(resident_sin(self->heading()), 0x8011CB1C, 19);
-            mul(-s32(v0), s32(cos_term));
+            mul(-s32(v0), s32(c));
             velocity->x() = s16(velocity->x() << 5);
             velocity->y() = s16(velocity->y() << 5);
             {

@@ -17,19 +17,19 @@ Answer drive() {
         frame.open();
         self = a0;
         life = self->main_state();
-        if (life == Life::running) goto running;
+        if (life == Lifecycle::active) goto running;
         BLOCK(0x8011C4F0, 2);
         if (s32(life) < 2) goto set_up_test;
         BLOCK(0x8011C4F8, 2);
-        if (life == Life::state_2) goto ending;
+        if (life == Lifecycle::ending_or_reaction) goto ending;
         BLOCK(0x8011C500, 2);
-        if (life == Life::ending) goto call_8007A624;
+        if (life == Lifecycle::hand_off) goto call_8007A624;
         BLOCK(0x8011C508, 2);
         goto done;
 
     set_up_test:
         BLOCK(0x8011C510, 3);
-        if (life != Life::set_up) goto done;
+        if (life != Lifecycle::set_up) goto done;
         BLOCK(0x8011C51C, 4);
         CALL(set_up_object(self), 0x8011C52C, 2);
         goto done;

@@ -19,7 +19,7 @@ enum EngageStep : u8 {
 
 constexpr Table<u32> engage_steps{0x80109A4C};
 constexpr u8 engage_step_count = 7;
-constexpr s32 aim_at_partner = 1, commit_cue_a0 = 8, commit_cue_a1 = 18, completion_argument = 101;
+constexpr s32 aim_at_partner = 1, commit_cue_a0 = 8, commit_cue_a1 = 18, resident_80040B48_a0 = 101;
 constexpr u16 status_calls = 4, calls_to_commit = 9;
 constexpr s16 reset_offset_y = 60, aim_step_bound = 3;
 
@@ -81,7 +81,7 @@ Answer engagement_body() {
             CALL(draw_in_partner(self), 0x8011CDB8, 4);
             if (u16(v0) == 0) goto done;
             BLOCK(0x8011CDC8, 7);
-            self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+            self->byte_00() = ActorFlag::bit_0x01 | ActorFlag::flag_0x02;
             entry = Entry::entry_16;
             {
                 const s16 aim_step = self->aim_step();
@@ -95,7 +95,7 @@ Answer engagement_body() {
             CALL(start(self, entry, 4), 0x8011CDFC, 4);
             {
                 const u8 now = self->sub_state();
-                self->phase_counter() = status_calls;
+                self->counter_40() = status_calls;
                 self->sub_state() = u8(now + 1);
             }
             goto done;
@@ -103,19 +103,19 @@ Answer engagement_body() {
         CASE(0x8011CE0C, 4) {
             if (self->status() != 1) goto done;
             BLOCK(0x8011CE1C, 7);
-            if (u16(--self->phase_counter()) != 0) goto done;
+            if (u16(--self->counter_40()) != 0) goto done;
             BLOCK(0x8011CE38, 6);
-            self->phase_counter() = calls_to_commit;
+            self->counter_40() = calls_to_commit;
             CALL(start(self, Entry::entry_18, 2), 0x8011CE50, 2);
             goto advance;
         }
         CASE(0x8011CE58, 6) {
-            if (u16(--self->phase_counter()) != 0) goto release_entry;
+            if (u16(--self->counter_40()) != 0) goto release_entry;
             BLOCK(0x8011CE70, 10);
             self->committed() = 1;
             self->holding() = 0;
             // The link is read at entry; a dropped link has no partner to hand back.
-            if (partner != 0) partner->main_state() = Life::ending;
+            if (partner != 0) partner->main_state() = Lifecycle::hand_off;
             self->partner() = 0;
             CALL(resident_80074590(commit_cue_a0, commit_cue_a1, 0), 0x8011CE98);
         release_entry:
@@ -132,14 +132,14 @@ Answer engagement_body() {
             if (progress_800BF80F != 0) goto start_over;
             BLOCK(0x8011CEE0, 5);
             CALL(start(self, Entry::entry_10, 4), 0x8011CEF4, 2);
-            CALL(resident_80040B48(completion_argument), 0x8011CEFC, 2);
+            CALL(resident_80040B48(resident_80040B48_a0), 0x8011CEFC, 2);
             if (s32(v0) < 0) goto new_partner;
             BLOCK(0x8011CF04, 11);
             {
                 const u8 variant = self->variant();
                 completion_counters = u8(completion_counters | (u32(status) << ((2 * variant) & 31)));
                 const u8 again = self->variant();
-                self->flags() = u8(status);
+                self->byte_00() = u8(status);
                 self->variant() = u8(again | inert);
             }
         new_partner:

@@ -31,9 +31,9 @@ Answer lay_out(Ptr<SetDObject> self, Layout layout) {
             const Ptr<PartPlacement> placement{u32(entry)};
             const Ptr<Part> part = self->part(index);
             part->parent_index() = placement->parent_index();
-            part->offset_x() = Table<s16>{u32(entry)}[1];
-            part->offset_y() = Table<s16>{u32(entry)}[2];
-            part->offset_z() = Table<s16>{u32(entry)}[3];
+            part->half_00() = Table<s16>{u32(entry)}[1];
+            part->half_02() = Table<s16>{u32(entry)}[2];
+            part->half_04() = Table<s16>{u32(entry)}[3];
             part->word_40() = u32(base) + Table<u32>{u32(base) + 4}[index];  // its data in the shared block
             index = index + 1;
             entry = entry + PartPlacement::size;

@@ -40,7 +40,7 @@ Answer draw_in_partner_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<SetDObject> self{s4};
     constexpr Ref<Actor> partner{s0};
-    constexpr Int dx{s1}, dy{s2}, dz{s3}, distance{v1};
+    constexpr Int dx{s1}, dy{s2}, dz{s3}, d{v1};
 
     ROUTINE(0x8011D540, 40) {
         frame.open();
@@ -59,14 +59,14 @@ Answer draw_in_partner_body() {
             a0 = y_square + x_square + z_square;
         }
         CALL(resident_isqrt(a0), 0x8011D5E0, 5);
-        distance = s16(v0);
+        d = s16(v0);
         v0 = 1;
-        if (s32(distance) < arrived_within) goto finish;
+        if (s32(d) < arrived_within) goto finish;
         BLOCK(0x8011D5F4, 54);
         {
-            const s32 step_x = divide(dx * draw_step, distance);
-            const s32 step_y = divide(dy * draw_step, distance);
-            const s32 step_z = divide(dz * draw_step, distance);
+            const s32 step_x = divide(dx * draw_step, d);
+            const s32 step_y = divide(dy * draw_step, d);
+            const s32 step_z = divide(dz * draw_step, d);
             partner->x() = s16(u16(partner->x()) + step_x);
             partner->y() = s16(u16(partner->y()) + step_y);
             partner->z() = s16(u16(partner->z()) + step_z);
@@ -147,14 +147,14 @@ Answer transform_parts_body() {
         if (s32(index) >= s32(self->part_count())) goto factor_pass;
         BLOCK(0x8011D908, 3);
         CALL(resident_80051794(work), 0x8011D914, 4);
-        CALL(resident_800847F0(self->part(index)->rotation(), work), 0x8011D924, 6);
+        CALL(resident_800847F0(self->part(index)->own_data_block(), work), 0x8011D924, 6);
         a0 = self->transform().address;
         if (self->part(index)->parent_index() == on_the_object) goto with_parent;
         BLOCK(0x8011D93C, 5);
-        a0 = self->part(self->part(index)->parent_index())->matrix().address;
+        a0 = self->part(self->part(index)->parent_index())->transform().address;
     with_parent:
         JOIN(0x8011D950, 5);
-        CALL(multiply_rotations(a0, work, self->part(index)->matrix()), 0x8011D964, 5);
+        CALL(resident_80084110(a0, work, self->part(index)->transform()), 0x8011D964, 5);
         index = index + 1;
         if (s32(index) < s32(self->rebuilt_part_count())) goto rebuild;
     factor_pass:
@@ -168,7 +168,7 @@ Answer transform_parts_body() {
         a2 = factored->factor_3A();
         a3 = factored->factor_3C();
         CALL(resident_800517BC(work, a1, a2, a3), 0x8011D9A8, 4);
-        CALL(resident_80084250(self->part(index)->matrix(), work), 0x8011D9B8, 5);
+        CALL(resident_80084250(self->part(index)->transform(), work), 0x8011D9B8, 5);
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_factors;
     done:

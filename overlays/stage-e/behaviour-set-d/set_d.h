@@ -8,6 +8,11 @@
 
 namespace stage_e::set_d {
 
+/// Values of the lifecycle byte +4: 3 is a single call of resident_8007A624 on every run.
+struct Lifecycle {
+    enum : u8 { set_up, active, ending_or_reaction, hand_off };
+};
+
 /// Values of the behaviour state +5 while the object runs.
 enum Behaviour : u8 { waking, aiming, engaging };
 
@@ -30,22 +35,25 @@ struct SetDObject : Actor {
     FIELD(Ptr<PoseBlock>, pose_block, 0x38)
     FIELD(u16, phase_counter, 0x40)
     FIELD(u16, step_counter, 0x40)  // the wake-up sequence's
+    FIELD(u16, counter_40, 0x40)    // the engagement's counter
     FIELD(u16, interval_counter, 0x42)
     FIELD(s16, velocity_scale, 0x44)  // the thrown-off flight's
     FIELD(s16, velocity_x, 0x48)      // the thrown-off flight's
+    FIELD(s16, velocity_y, 0x4A)      // the thrown-off flight's
     FIELD(s16, velocity_z, 0x4C)      // the thrown-off flight's
     FIELD(u8, mode, 0x5E)
     // The point at part 3 where children start and the partner is held, from that part's own point.
     FIELD(s16, offset_x, 0x60)
     FIELD(s16, offset_y, 0x62)
     FIELD(s16, offset_z, 0x64)
-    TABLE(s16, slot, 0x60)      // slot k: the pose value last reported; slot k + 1: the part variant applied last
-    FIELD(s16, status, 0x6A)    // what the step answered this frame; the workers wait for 1
-    FIELD(s16, aim_step, 0x6C)  // 0 to 4, or 255 for none
+    TABLE(s16, offset_vector, 0x60)  // x, y, z
+    TABLE(s16, slot, 0x60)           // slot k: the pose value last reported; slot k + 1: the part variant applied last
+    FIELD(s16, status, 0x6A)         // what the step answered this frame; the workers wait for 1
+    FIELD(s16, aim_step, 0x6C)       // 0 to 4, or 255 for none
     FIELD(s16, height_window, 0x6E)
     FIELD(u16, emission_period, 0x70)
-    FIELD(s16, holding, 0x72)  // nonzero: the driver keeps the partner on part 3
-    FIELD(u16, half_74, 0x74)
+    FIELD(s16, holding, 0x72)        // nonzero: the driver keeps the partner on part 3
+    FIELD(u16, watch_word, 0x74)     // the partner step's
     NESTED(Matrix, transform, 0x98)  // the parent transform of the parts that hang on the object itself
     FIELD(u8, committed, 0xBF)       // commitment: set once the partner is released; no break-off any more
 };

@@ -5,7 +5,7 @@
 namespace stage_e::set_d {
 namespace {
 
-enum WakeStep : u8 { sub_state_0, counting_down, sub_state_2, sub_state_3 };
+enum WakeStep : u8 { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
 
 constexpr s32 resident_800519E0_a1 = 5, parameter_4 = 4, parameter_8 = 8, offset_pair_2 = 2;
 constexpr s16 nonzero_variant_window = 30000, variant_0_window = 500, y_offset_1A4 = 70;
@@ -52,7 +52,7 @@ Answer set_up_object_body() {
 
     defaults:
         JOIN(0x8011C79C, 12);
-        self->flags() = ActorFlag::active;
+        self->byte_00() = ActorFlag::bit_0x01;
         self->half_80() = 80;
         self->half_82() = 160;
         self->half_84() = 80;
@@ -60,7 +60,7 @@ Answer set_up_object_body() {
         CALL(resident_8004766C(self), 0x8011C7CC, 2);
         CALL(resident_80048894(self), 0x8011C7D4, 27);
         {
-            const s16 value_1A4 = scratch_1F8001A4, value_1A0 = scratch_1F8001A0, value_1A2 = scratch_1F8001A2;
+            const s16 a = scratch_1F8001A4, b = scratch_1F8001A0, c = scratch_1F8001A2;
             self->offset_y() = 60;
             self->slot(4) = 255;
             self->aim_step() = 255;
@@ -73,10 +73,10 @@ Answer set_up_object_body() {
             self->committed() = 0;
             self->slot(3) = 0;
             self->holding() = 0;
-            self->half_74() = 0;
-            self->y() = s16(value_1A4 - y_offset_1A4);
-            self->heading() = value_1A0;
-            self->half_58() = value_1A2;
+            self->watch_word() = 0;
+            self->y() = s16(a - y_offset_1A4);
+            self->heading() = b;
+            self->half_58() = c;
             self->main_state() = u8(life + 1);
         }
     done:
@@ -96,7 +96,7 @@ Answer wake_up_body() {
         self = a0;
         one = 1;
         step = self->sub_state();
-        if (step == counting_down) goto count_down;
+        if (step == sub_state_1) goto count_down;
         BLOCK(0x8011C87C, 2);
         if (s32(step) >= 2) goto later_steps;
         BLOCK(0x8011C884, 2);

@@ -12,7 +12,7 @@ constexpr s32 pose_code = 21, variant_2 = 2, reaction_parameter = 2;
 /// blocks lie from the return of the layout call to 0x60 past it: RUN(first, first + 0x60, ...).
 Answer follow_pose() {
     constexpr Ref<SetDObject> self{s1};
-    constexpr Int slot{s3}, pose{s2}, variant_slot{s0}, slot_base{s0};  // s0: the slot's offset, then its place
+    constexpr Int slot{s3}, v{s2}, variant_slot{s0}, slot_base{s0};  // s0: the slot's offset, then its place
 
     SECTION(0x8011DEA4) {
         variant_slot = slot + 1;
@@ -24,12 +24,12 @@ Answer follow_pose() {
         return done();
     variant_2_pose:
         BLOCK(0x8011DEC8, 11);
-        pose = s16(self->pose_block()->pose()) >> 4;
+        v = s16(self->pose_block()->pose()) >> 4;
         slot_base = self + 2 * slot;
-        if (self->slot(slot) == s32(pose)) return done();
+        if (self->slot(slot) == s32(v)) return done();
         BLOCK(0x8011DEF4, 4);
-        CALL(resident_80051B04(self->part(2), pose_code, pose), 0x8011DF04, 1);
-        self->slot(slot) = s16(pose);
+        CALL(resident_80051B04(self->part(2), pose_code, v), 0x8011DF04, 1);
+        self->slot(slot) = s16(v);
         return done();
     }
 }

@@ -51,7 +51,7 @@ Answer thrown_off_flight_body() {
     launched:
         JOIN(0x8011D1B4, 8);
         self->velocity_z() = s16(velocity_z);
-        self->vertical_speed() = launch_vertical;
+        self->velocity_y() = launch_vertical;
         {
             const u8 now = self->sub_state();
             self->velocity_scale() = velocity_scale;
@@ -65,7 +65,7 @@ Answer thrown_off_flight_body() {
             const s32 velocity_x = self->velocity_x();
             scale = self->velocity_scale();
             const s32 x_step = mul(velocity_x, scale);
-            y_step = mul(self->vertical_speed(), scale);
+            y_step = mul(self->velocity_y(), scale);
             z_step = mul(self->velocity_z(), scale);
             self->fine_x() = self->fine_x() + x_step;
         }
@@ -75,7 +75,7 @@ Answer thrown_off_flight_body() {
             self->fine_z() = z + s32(z_step);
         }
         CALL(resident_8004766C(self), 0x8011D238, 7);
-        self->half_58() = s16(u16(self->half_58()) + angle_step);
+        self->angle_58() = s16(u16(self->angle_58()) + angle_step);
         CALL(resident_800495DC(self, contact_test_argument, 0), 0x8011D254, 2);
         if (v0 == 0) goto no_contact;
         BLOCK(0x8011D25C, 4);
@@ -85,16 +85,16 @@ Answer thrown_off_flight_body() {
         CALL(resident_800315D4(self->position()), 0x8011D280);
     contact:
         BLOCK(0x8011D280, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = Lifecycle::hand_off;
         goto done;
 
     no_contact:
         BLOCK(0x8011D28C, 9);
-        vertical = u16(self->vertical_speed()) + pull;
-        self->vertical_speed() = s16(vertical);
+        vertical = u16(self->velocity_y()) + pull;
+        self->velocity_y() = s16(vertical);
         if (s16(vertical) <= largest_vertical) goto done;
         BLOCK(0x8011D2B0, 1);
-        self->vertical_speed() = largest_vertical;
+        self->velocity_y() = largest_vertical;
     done:
         JOIN(0x8011D2B4, 4);
         return frame.ret();

@@ -36,7 +36,7 @@ constexpr u32 sheet_clut = 0x3073, sheet_page = 0x000C;
 constexpr u32 quad_command = 0x3C;
 constexpr u32 last_slot = farthest_slot;
 
-constexpr Int packet_page{t2}, data_page{v0}, data_page_too{v1}, first_packet{t0}, old_v{a3}, scroll_u{t1};
+constexpr Int packet_page{t2}, page_80140000_v0{v0}, page_80140000_v1{v1}, first_packet{t0}, old_v{a3}, scroll_u{t1};
 
 // The texture window's rectangle, in the drawing's frame.
 constexpr Local<s16> rect_x{16}, rect_y{18}, rect_w{20}, rect_h{22};
@@ -54,8 +54,8 @@ u32 rect_window() {
 Answer animated_sheet() {
     ROUTINE(0x801311FC, 6) {
         packet_page = prim_buffer_page;
-        data_page = 0x80140000;
-        data_page_too = 0x80140000;
+        page_80140000_v0 = 0x80140000;
+        page_80140000_v1 = 0x80140000;
         first_packet = prim_buffer_ptr;
         old_v = sheet_scroll_v;
         scroll_u = s16(scroll_step_u);

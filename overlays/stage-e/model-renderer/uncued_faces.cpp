@@ -14,7 +14,7 @@ Answer uncued_triangles() {
     // Where the average depth is taken the body has a second entry, which finds these registers as set here.
     constexpr Cursor<TriangleRecord> face{s6, s1, 32};
     constexpr Cursor<TrianglePacket> packet{s3, s0, 37};
-    constexpr Int remaining{s5}, depth_address{s2}, test_address{s7}, test_address_too{fp}, data_page{s4};
+    constexpr Int remaining{s5}, depth_address{s2}, test_address{s7}, test_address_too{fp}, page_80140000{s4};
     constexpr Int packed{t0}, z_pair{t1}, flags{t2};
 
     ROUTINE(0x80130838, 20) {
@@ -26,7 +26,7 @@ Answer uncued_triangles() {
         depth_address = poly_depth_word.address;
         test_address = poly_test_word.address;
         test_address_too = poly_test_word.address;
-        data_page = 0x80140000;
+        page_80140000 = 0x80140000;
         if (remaining != 0) {
             do {
                 BLOCK(0x80130888, 60);

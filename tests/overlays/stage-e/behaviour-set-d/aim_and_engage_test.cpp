@@ -33,7 +33,7 @@ TEST(SetDAim, ChoosesAPeriodOfEmission) {
 }
 
 TEST(SetDAim, EmitsFromPart3) {
-    // Aim step 2 and a spread of 31 give the angle 1024, so only the vertical speed is left.
+    // Aim step 2 and a spread of 31 give the angle 1024, so only the velocity's y is left.
     const Values aiming{emit_steps,
                         {sub_state, 1},
                         {interval, 1},

@@ -39,7 +39,7 @@ TEST(SetDLayout, TheFullLayoutsWriteFiveParts) {
                {slot3, 9},
                {mem.u16(table + 32), 0x77},
                {mem.u32(word), resources}}},
-             {{"layout 0",
+             {{"five parts",
                {},
                {},
                {},

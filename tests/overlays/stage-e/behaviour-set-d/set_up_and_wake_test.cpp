@@ -6,7 +6,7 @@ namespace {
 constexpr Address resident_80048894 = 0x80048894, resident_8004766C = 0x8004766C;
 constexpr Place window = self.u16(0x6E), second_sub_state = self.u8(7);
 
-TEST(SetDSetUp, WaitsForThePartSetUp) {
+TEST(SetDSetUp, IsTriedAgainWhileResident800519E0Refuses) {
     play({"stage-e-01", set_up_object, {self}, {{mem.u32(0x800ECFA4), 0xAB0}}},
          {{"resident_800519E0 answers 1",
            {},
