@@ -26,7 +26,7 @@ Answer run_exit_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TransferActor> self{s0};
     constexpr Ref<MainActor> main{a0};
-    constexpr Int step{v1}, finished{v0};
+    constexpr Int step{v1}, step_done{v0};
 
     ROUTINE(0x8010A67C, 9) {
         frame.open();
@@ -51,8 +51,8 @@ Answer run_exit_sequence() {
         }
         CASE(0x8010A704, 2) {
             // Also the flow controller's entry for area 5, which finds the actor in s0.
-            CALL(resident_80072F14(self), 0x8010A70C, 2);  // nonzero: this step is done
-            if (finished == 0) goto out;
+            CALL(resident_80072F14(self), 0x8010A70C, 2);
+            if (step_done == 0) goto out;
             BLOCK(0x8010A714, 5);
             self->kind_byte() = 1;
             ++self->sequence_step();
@@ -73,8 +73,8 @@ Answer run_exit_sequence() {
             goto out;
         }
         CASE(0x8010A794, 2) {
-            CALL(resident_80072E60(self), 0x8010A79C, 2);  // nonzero: this step is done
-            if (finished == 0) goto out;
+            CALL(resident_80072E60(self), 0x8010A79C, 2);
+            if (step_done == 0) goto out;
             BLOCK(0x8010A7A4, 13);
             ++self->sequence_step();
             scratch_1F800236 = value_236;
