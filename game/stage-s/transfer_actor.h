@@ -2,10 +2,10 @@
 // record that the kind's routines share, the kind's four tables in the overlay's data and the routines that call each
 // other.
 //
-// A hand-over goes through the area words: a departing actor sets transfer_handshake to 2, waits until another party
-// has cleared it, and then publishes the transfer (transfer_handshake 1, transfer_pending 1, transfer_target_id = the
-// link id of the receiving actor). Every other transfer actor's watch reads them each frame, and the one whose link id
-// matches takes the arrival and clears transfer_pending.
+// A hand-over goes through the transfer globals: a departing actor sets transfer_handshake to 2, waits until another
+// party has cleared it, and then publishes the transfer (transfer_handshake 1, transfer_pending 1, transfer_target_id =
+// the link id of the receiving actor). Every other transfer actor's watch reads them each frame, and the one whose link
+// id matches takes the arrival and clears transfer_pending.
 #pragma once
 
 #include "game/game.h"
@@ -29,7 +29,7 @@ struct TransferActor : Actor {
     /// 0 after the set-up; 1024 from one set-up variant and once an arrival has begun; the end of a
     /// departure clears it.
     FIELD(u16, half_50, 0x50)
-    FIELD(s16, saved_heading, 0x5A)     // its heading at the set-up; a departure turns it back to it
+    FIELD(s16, saved_heading, 0x5A)     // its heading at the set-up; a departure restores the heading from it
     FIELD(u8, routine_sub_state, 0x5E)  // the sub-state of the state routines, 0 after the set-up
     FIELD(u8, byte_5F, 0x5F)            // byte 6 of its offset entry
     // From its offset entry: halves 0 and 4 less its x and z halves, half 2 as it stands.

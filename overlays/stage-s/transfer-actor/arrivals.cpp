@@ -13,7 +13,7 @@ enum ArrivalStep { start, hold, wait, release };
 /// What ends an arrival once the resident wait has answered: the two copies differ only in that.
 enum class Release { zone_left, handshake_clear };
 
-/// The hold ends when the timer, counted down from here, passes below zero: on the 16th call.
+/// The hold ends when the timer, counted down from here, reaches -1: on the 16th call.
 constexpr s16 hold_timer_start = 15;
 constexpr u16 half_50_value = 1024;
 

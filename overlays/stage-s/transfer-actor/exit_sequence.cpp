@@ -1,7 +1,7 @@
 // The exit sequence: the transfer actors' state routine that leads the main actor out of the stage instead of handing
 // it to another actor. It asks for a notice, holds, waits on the resident program, waits until both the actor and the
 // main actor have their flag byte +0x29 set while the main actor's +0x17B is 0, gates the objects and gives a cue,
-// waits on the resident program again, and then writes its progress values.
+// waits on the resident program again, and then writes the progress values that request the stage exit.
 #include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
 #include "game/stage_objects.h"
@@ -16,8 +16,8 @@ constexpr u32 exit_step_count = 5;
 /// The hold is counted down to -1, so it lasts one call more than this.
 constexpr s16 hold_timer_start = 15;
 
-/// What the last step writes: 1 into the bytes 0x1F800236 and 0x800BF839, 2 into transfer_handshake and 262 into the
-/// progress_flags half 0x800BF83A; what they mean lies with the resident program.
+/// What the last step writes, the progress values that request the stage exit: 1 into the bytes 0x1F800236 and
+/// 0x800BF839, 2 into transfer_handshake and 262 into the progress_flags half 0x800BF83A.
 constexpr u8 value_236 = 1, value_839 = 1, handshake_2 = 2;
 constexpr u16 value_83A = 0x0106;
 
@@ -26,7 +26,7 @@ Answer run_exit_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TransferActor> self{s0};
     constexpr Ref<MainActor> main{a0};
-    constexpr Int step{v1}, finished{v0};
+    constexpr Int step{v1}, step_done{v0};
 
     ROUTINE(0x8010A67C, 9) {
         frame.open();
@@ -51,8 +51,8 @@ Answer run_exit_sequence() {
         }
         CASE(0x8010A704, 2) {
             // Also the flow controller's entry for area 5, which finds the actor in s0.
-            CALL(resident_80072F14(self), 0x8010A70C, 2);  // nonzero: this step is done
-            if (finished == 0) goto out;
+            CALL(resident_80072F14(self), 0x8010A70C, 2);
+            if (step_done == 0) goto out;
             BLOCK(0x8010A714, 5);
             self->kind_byte() = 1;
             ++self->sequence_step();
@@ -73,8 +73,8 @@ Answer run_exit_sequence() {
             goto out;
         }
         CASE(0x8010A794, 2) {
-            CALL(resident_80072E60(self), 0x8010A79C, 2);  // nonzero: this step is done
-            if (finished == 0) goto out;
+            CALL(resident_80072E60(self), 0x8010A79C, 2);
+            if (step_done == 0) goto out;
             BLOCK(0x8010A7A4, 13);
             ++self->sequence_step();
             scratch_1F800236 = value_236;

@@ -1,6 +1,6 @@
 // The transfer actor's state routine that a side selector steers. It watches for a transfer published for it, which
-// it takes in, or for the main actor in its zone with its state byte +5 at 0: then, by the side and the main actor's
-// byte +0x174, it either hands the main actor on to the actor that it names, or runs the in-place sequence.
+// it takes in, or for the main actor in its zone with its state byte +5 at 0: then, by the side selector and the main
+// actor's byte +0x174, it either hands the main actor on to the actor that it names, or runs the in-place sequence.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
@@ -39,7 +39,8 @@ Answer run_sided_transfer() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<TransferActor> self{s0};
     constexpr Ref<MainActor> main{s1};
-    constexpr Int sub_state{v1}, step{v1}, side{v1}, result{v0}, bits{v0}, next{a0};
+    // h: the side selector +0x66; the watch reads it again after its resident_80040B48 step.
+    constexpr Int sub_state{v1}, step{v1}, h{v1}, result{v0}, bits{v0}, next{a0};
 
     ROUTINE(0x8010A7E8, 12) {
         frame.open();
@@ -74,12 +75,12 @@ Answer run_sided_transfer() {
             if (main->state() != 0) goto out;
             BLOCK(0x8010A88C, 6);
             object_gate_byte = 2;
-            side = self->side_selector();
+            h = self->side_selector();
             a0 = selector_0_value;
-            if (side == Side::selector_0) goto call_80040B48;
+            if (h == Side::selector_0) goto call_80040B48;
             BLOCK(0x8010A8A4, 3);
             a0 = selector_1_value;
-            if (side != Side::selector_1) goto choose;
+            if (h != Side::selector_1) goto choose;
         call_80040B48:
             BLOCK(0x8010A8B0, 2);
             CALL(resident_80040B48(a0), 0x8010A8B8);
@@ -87,14 +88,14 @@ Answer run_sided_transfer() {
         choose:
             BLOCK(0x8010A8B8, 5);
             bits = main->byte_174();
-            side = self->side_selector();
+            h = self->side_selector();
             if ((bits & bit_0) == 0) goto bit_0_clear;
             BLOCK(0x8010A8CC, 7);
             main->state() = bit_0_state;
             main->sub_state() = trigger_sub_state;
-            if (side == Side::selector_0) goto choose_in_place_go_wait;
+            if (h == Side::selector_0) goto choose_in_place_go_wait;
             BLOCK(0x8010A8E8, 2);
-            if (side != Side::selector_1) goto choose_in_place;
+            if (h != Side::selector_1) goto choose_in_place;
             BLOCK(0x8010A8F0, 2);
             next = departure_go_wait;
             goto store_choice;
@@ -105,9 +106,9 @@ Answer run_sided_transfer() {
             main->state() = bit_1_state;
             main->sub_state() = trigger_sub_state;
             next = departure_go_wait;
-            if (side == Side::selector_0) goto store_choice;
+            if (h == Side::selector_0) goto store_choice;
             BLOCK(0x8010A918, 2);
-            if (side != Side::selector_1) goto choose_in_place;
+            if (h != Side::selector_1) goto choose_in_place;
         choose_in_place_go_wait:
             BLOCK(0x8010A920, 3);
             next = in_place_go_wait;
@@ -180,14 +181,14 @@ Answer run_sided_transfer() {
                 transfer_pending = 1;
                 transfer_target_id = self->target_link_id();
                 self->routine_sub_state() = watch;
-                side = self->side_selector();
-                if (side != Side::selector_0) goto finish_selector_1;
+                h = self->side_selector();
+                if (h != Side::selector_0) goto finish_selector_1;
                 BLOCK(0x8010AA94, 6);
                 CALL(resident_80040C00(selector_0_value), 0x8010AAAC, 2);
                 goto out;
             finish_selector_1:
                 BLOCK(0x8010AAB4, 2);
-                if (side != Side::selector_1) goto out;
+                if (h != Side::selector_1) goto out;
                 BLOCK(0x8010AABC, 3);
                 CALL(resident_80040C00(selector_1_value), 0x8010AAC8, 2);
                 goto out;

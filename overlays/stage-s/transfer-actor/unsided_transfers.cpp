@@ -65,7 +65,7 @@ void publish_transfer() {
 Answer run_transfer_or_in_place() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MainActor> main{a1};
-    constexpr Int one{a2}, sub_state{v1}, step{v1}, chosen{v0}, finished{v0};
+    constexpr Int one{a2}, sub_state{v1}, step{v1}, chosen{v0}, finished{v0}, step_done{v0};
 
     ROUTINE(0x8010ADC4, 9) {
         frame.open();
@@ -130,8 +130,8 @@ Answer run_transfer_or_in_place() {
         goto out;
     wait_to_depart:
         BLOCK(0x8010AF18, 2);
-        CALL(resident_80072E60(self), 0x8010AF20, 2);  // nonzero: this step is done
-        if (finished == 0) goto out;
+        CALL(resident_80072E60(self), 0x8010AF20, 2);
+        if (step_done == 0) goto out;
         BLOCK(0x8010AF28, 5);
         ++self->sequence_step();
         goto out;
@@ -189,7 +189,7 @@ Answer run_transfer_or_in_place() {
 Answer run_transfer_without_in_place() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MainActor> main{a2};
-    constexpr Int sub_state{v1}, step{v1}, finished{v0};
+    constexpr Int sub_state{v1}, step{v1}, finished{v0}, step_done{v0};
 
     ROUTINE(0x8010B08C, 9) {
         frame.open();
@@ -246,8 +246,8 @@ Answer run_transfer_without_in_place() {
         goto out;
     wait_to_depart:
         BLOCK(0x8010B1C8, 2);
-        CALL(resident_80072E60(self), 0x8010B1D0, 2);  // nonzero: this step is done
-        if (finished == 0) goto out;
+        CALL(resident_80072E60(self), 0x8010B1D0, 2);
+        if (step_done == 0) goto out;
         BLOCK(0x8010B1D8, 5);
         ++self->sequence_step();
         goto out;

@@ -21,8 +21,8 @@ constexpr Place frame_case(u32 id) { return mem.u32(0x80109130 + 4 * id); }
 
 // ---- set-up ----
 
-/// Link id 2, with set-up argument 7 and zone 5; its offset entry lies beside the actor's x of 100 and z of 50, and its
-/// extent A is negative, so that its half rounds toward zero.
+/// Link id 2, with set-up argument 7 and zone 5; its offset entry's halves 0 and 4 are taken less the actor's x of 100
+/// and z of 50, and its extent A is negative, so that its half rounds toward zero.
 const Values link_two{{main_state, 0},
                       {link, 2},
                       {self.u16(0x56), 0x123},
@@ -238,9 +238,9 @@ TEST(StageSTransferDriver, ActiveFramesWithoutAHandlerOrItsCondition) {
 }
 
 TEST(StageSTransferDriver, TheNoticeStep) {
-    const Values routine_done{{frame_case(4), 0x8010B5E0}, {notice.u8(4), 1}, {notice_record, notice}};
+    const Values handler_with_notice{{frame_case(4), 0x8010B5E0}, {notice.u8(4), 1}, {notice_record, notice}};
     const Calls routine{{sided_transfer, self}};
-    play({"stage-s", run_transfer_actor, {self}, active + routine_done},
+    play({"stage-s", run_transfer_actor, {self}, active + handler_with_notice},
          {
              {"none was given: asked again next frame",
               {},

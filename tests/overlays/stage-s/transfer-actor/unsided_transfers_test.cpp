@@ -81,7 +81,7 @@ TEST(StageSUnsidedTransfers, Bit04ChoosesTheDepartureOverTheInPlaceSequence) {
 }
 
 TEST(StageSUnsidedTransfers, TheInPlaceSequence) {
-    const Values held{
+    const Values at_hold_end{
         {mem.u8(0x800E7E84), 4}, {mem.u8(0x800E7E85), 36}, {mem.u8(0x800E7E86), 0}, {mem.u8(0x800BF81F), 0}, {gate, 0}};
     play({"stage-s", run_transfer_or_in_place, {self}, {{state, 3}, {gate, 2}, {mem.u8(0x800BF81F), 0x55}}},
          {
@@ -94,7 +94,7 @@ TEST(StageSUnsidedTransfers, TheInPlaceSequence) {
              {.name = "and on its 9th call sets the main actor's state bytes",
               .given = {{step, 1}, {timer, 0}},
               .calls = {},
-              .stores = Values{{timer, 0xFFFF}, {step, 2}} + held},
+              .stores = Values{{timer, 0xFFFF}, {step, 2}} + at_hold_end},
              {"then waits while the main actor's zone byte is its own", in_zone + Values{step, 2}, {}, {}, only()},
              {"and starts over once it differs",
               {{step, 2}, {zone, 6}, {main_zone, 7}},
