@@ -25,9 +25,9 @@ struct StartPoint : Record {
     FIELD(u16, rotation_x, 6)
 };
 
-constexpr Address start_points = 0x8010A18C;
-constexpr u32 start_points_size = 4 * StartPoint::size;
-constexpr LocalArray<StartPoint> own_start_points{16};
+constexpr Address start_table = 0x8010A18C;
+constexpr u32 start_table_size = 4 * StartPoint::size;
+constexpr LocalArray<StartPoint> start_table_copy{16};
 constexpr s32 variant_mask = 3, first_high_variant = 2, frames = 10;
 constexpr u32 low_levels = 0x00202020, high_levels = 0x00303030;
 constexpr s32 cycle_step = 40, cycle_end = 121;
@@ -40,7 +40,7 @@ constexpr Int state{v1}, random{v0}, variant{v1}, levels{v0}, lifetime{v0}, cycl
 void place_at_start() {
     self->levels() = levels;
     self->word_54() = 0;
-    start = own_start_points[self->variant()];
+    start = start_table_copy[self->variant()];
     self->xy_word() = start->xy_word();
     self->z() = start->z();
     self->main_state() = Life::running;
@@ -56,7 +56,7 @@ Answer four_start_effect() {
     ROUTINE(0x80137F0C, 42) {
         frame.open();
         self = a0;
-        copy_unaligned(own_start_points.get(), start_points, start_points_size);
+        copy_unaligned(start_table_copy.get(), start_table, start_table_size);
         state = self->main_state();
         RUN(0x80137FB4, 0x80137FD8, section::pass_merged_tree_of_four(state));
         SELECT(state)

@@ -12,10 +12,11 @@ using namespace effects;
 struct JitteredModel : EffectActor {
     FIELD(u8, phase_counter, 0x05)
     FIELD(u8, cycle_byte, 0x29)
+    FIELD(u32, model_pointer, 0x3C)
     FIELD(u16, value_44, 0x44)
     FIELD(u16, rotation_w, 0x4E)
     FIELD(u32, levels, 0x50)
-    FIELD(u32, growth, 0x5C)
+    FIELD(u32, growth_word, 0x5C)
     TABLE(s16, jitter, 0x60)  // the jitter offsets J0 to J3
 };
 
@@ -32,7 +33,7 @@ struct StartPoint : Record {
     FIELD(u16, z, 4)
 };
 
-constexpr Array<StartPoint> start_points{0x80140278};
+constexpr Array<StartPoint> start_table{0x80140278};
 constexpr u32 even_levels = 0x00101010;
 constexpr s32 variant_mask = 3, jitter_mask = 63, jitter_centre = 32;
 constexpr s32 growing_from = 16, ending_at = 24, growth_step = 512;
@@ -44,15 +45,15 @@ constexpr Int state{v1}, random{v0}, count{v0}, cycle{v0};
 
 void set_up() {
     self->variant() = random & variant_mask;
-    self->resource() = model_block;
+    self->model_pointer() = model_block;
     self->rotation()->x() = 0;
     self->rotation()->y() = 0;
     self->rotation()->z() = 0;
     self->rotation_w() = 0;
     self->value_44() = 0;
     self->levels() = even_levels;
-    self->growth() = 0;
-    start = start_points[self->variant()];
+    self->growth_word() = 0;
+    start = start_table[self->variant()];
     self->x() = start->x();
     self->y() = start->y();
     self->main_state() = jittering;
@@ -125,7 +126,7 @@ Answer jittered_model() {
             goto done;
         }
         BLOCK(0x801383C8, 5);
-        self->growth() += growth_step;
+        self->growth_word() += growth_step;
         CALL(resident_8002B278(self), 0x801383DC, 2);
         goto done;
 
@@ -142,31 +143,32 @@ Answer jittered_model() {
 
 namespace drawer {
 
-/// The bytes of the model block that follow each offset, as it is and less 8.
+/// The bytes of the model block that the offsets are written to: J0 at 27 and 135, J0 - 8 at 19 and 131; J1 at 99 and
+/// 127, J1 - 8 at 95 and 123; J2 at 91 and 163, J2 - 8 at 87 and 171; J3 at 51 and 159, J3 - 8 at 55 and 167.
 struct ModelBlockBytes : Record {
-    FIELD(u8, j0_low_a, 19)
-    FIELD(u8, j0, 27)
-    FIELD(u8, j3, 51)
-    FIELD(u8, j3_low_a, 55)
-    FIELD(u8, j2_low_a, 87)
-    FIELD(u8, j2, 91)
-    FIELD(u8, j1_low_a, 95)
-    FIELD(u8, j1, 99)
-    FIELD(u8, j1_low_b, 123)
-    FIELD(u8, j1_b, 127)
-    FIELD(u8, j0_low_b, 131)
-    FIELD(u8, j0_b, 135)
-    FIELD(u8, j3_b, 159)
-    FIELD(u8, j2_b, 163)
-    FIELD(u8, j3_low_b, 167)
-    FIELD(u8, j2_low_b, 171)
+    FIELD(u8, byte_19, 19)
+    FIELD(u8, byte_27, 27)
+    FIELD(u8, byte_51, 51)
+    FIELD(u8, byte_55, 55)
+    FIELD(u8, byte_87, 87)
+    FIELD(u8, byte_91, 91)
+    FIELD(u8, byte_95, 95)
+    FIELD(u8, byte_99, 99)
+    FIELD(u8, byte_123, 123)
+    FIELD(u8, byte_127, 127)
+    FIELD(u8, byte_131, 131)
+    FIELD(u8, byte_135, 135)
+    FIELD(u8, byte_159, 159)
+    FIELD(u8, byte_163, 163)
+    FIELD(u8, byte_167, 167)
+    FIELD(u8, byte_171, 171)
 };
 
-constexpr s32 lowered = 8, resident_80027768_a2 = -20;
+constexpr s32 resident_80027768_a2 = -20;
 
 constexpr Ref<JitteredModel> self{s1};
 constexpr Ref<ModelBlockBytes> model{s0};
-constexpr Int j0{t0}, j1{a3}, j2{t1}, j3{t2}, growth{v0};
+constexpr Int j0{t0}, j1{a3}, j2{t1}, j3{t2}, growth_word{v0};
 
 void write_jitter_offsets() {
     j0 = self->jitter()[0];
@@ -174,24 +176,24 @@ void write_jitter_offsets() {
     j2 = self->jitter()[2];
     j3 = self->jitter()[3];
     set_far_colour_black();
-    growth = self->growth();
-    model->j0_low_b() = j0 - lowered;
-    model->j0_low_a() = j0 - lowered;
-    model->j1_low_b() = j1 - lowered;
-    model->j1_low_a() = j1 - lowered;
-    model->j2_low_b() = j2 - lowered;
-    model->j2_low_a() = j2 - lowered;
-    model->j0() = j0;
-    model->j1() = j1;
-    model->j2() = j2;
-    model->j3() = j3;
-    model->j3_low_b() = j3 - lowered;
-    model->j3_low_a() = j3 - lowered;
-    draw_param = growth;
-    model->j0_b() = j0;
-    model->j1_b() = j1;
-    model->j2_b() = j2;
-    model->j3_b() = j3;
+    growth_word = self->growth_word();
+    model->byte_131() = j0 - 8;
+    model->byte_19() = j0 - 8;
+    model->byte_123() = j1 - 8;
+    model->byte_95() = j1 - 8;
+    model->byte_171() = j2 - 8;
+    model->byte_87() = j2 - 8;
+    model->byte_27() = j0;
+    model->byte_99() = j1;
+    model->byte_91() = j2;
+    model->byte_51() = j3;
+    model->byte_167() = j3 - 8;
+    model->byte_55() = j3 - 8;
+    draw_param = growth_word;
+    model->byte_135() = j0;
+    model->byte_127() = j1;
+    model->byte_163() = j2;
+    model->byte_159() = j3;
 }
 
 Answer draw_jittered_model() {

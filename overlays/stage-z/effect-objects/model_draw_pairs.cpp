@@ -11,7 +11,7 @@ struct ModelActor : EffectActor {
     FIELD(u8, value_29, 0x29)
     FIELD(u32, model, 0x3C)
     FIELD(u16, value_44, 0x44)
-    FIELD(u16, copy_turn, 0x4E)
+    FIELD(u16, rotation_w, 0x4E)
     FIELD(u32, levels, 0x50)
     FIELD(u32, param_54, 0x54)
     FIELD(u32, param_5C, 0x5C)
@@ -83,7 +83,7 @@ Answer draw_quarter_copies() {
             JOIN(0x8013A0B4, 3);
             CALL(resident_80031AC4(self->short_position(), self->levels().address, self->rotation()), 0x8013A0C0, 5);
             CALL(draw_copy(self), 0x8013A0D4, 7);
-            self->copy_turn() += quarter_turn;
+            self->rotation_w() += quarter_turn;
             pass = pass + 1;
         } while (pass < copies);
         BLOCK(0x8013A0F0, 5);
@@ -94,20 +94,21 @@ Answer draw_quarter_copies() {
 
 namespace random_bytes {
 
-/// The bytes of the shared model block that j1 to j4 go to; j2 and j4 are j1 and j3 less 32.
+/// The bytes of the shared model block that j1 to j4 go to: j1 to +0x57 and +0x13, j2 to +0x5B and +0x0F, j3 to +0x5F
+/// and +0x33, j4 to +0x63 and +0x37.
 struct SharedModelBytes : Record {
-    FIELD(u8, j2, 0x0F)
-    FIELD(u8, j1, 0x13)
-    FIELD(u8, j3, 0x33)
-    FIELD(u8, j4, 0x37)
-    FIELD(u8, j1_b, 0x57)
-    FIELD(u8, j2_b, 0x5B)
-    FIELD(u8, j3_b, 0x5F)
-    FIELD(u8, j4_b, 0x63)
+    FIELD(u8, byte_0F, 0x0F)
+    FIELD(u8, byte_13, 0x13)
+    FIELD(u8, byte_33, 0x33)
+    FIELD(u8, byte_37, 0x37)
+    FIELD(u8, byte_57, 0x57)
+    FIELD(u8, byte_5B, 0x5B)
+    FIELD(u8, byte_5F, 0x5F)
+    FIELD(u8, byte_63, 0x63)
 };
 
 constexpr Address shared_model = 0x8013FDE8;
-constexpr s32 value_mask = 63, value_centre = 32, lowered = 32, resident_80027768_a2 = -20;
+constexpr s32 value_mask = 63, value_centre = 32, resident_80027768_a2 = -20;
 
 constexpr Ref<ModelActor> self{s2};
 constexpr Ref<SharedModelBytes> model{s0};
@@ -115,18 +116,18 @@ constexpr Int r1{s1}, j1{v1}, j2{t0}, j3{a3}, j4{t1};
 
 void write_random_bytes() {
     j1 = (r1 & value_mask) - value_centre;
-    j2 = j1 - lowered;
+    j2 = j1 - 32;
     j3 = (v0 & value_mask) - value_centre;
-    j4 = j3 - lowered;
+    j4 = j3 - 32;
     set_far_colour_black();
-    model->j1_b() = j1;
-    model->j1() = j1;
-    model->j2_b() = j2;
-    model->j2() = j2;
-    model->j3_b() = j3;
-    model->j3() = j3;
-    model->j4_b() = j4;
-    model->j4() = j4;
+    model->byte_57() = j1;
+    model->byte_13() = j1;
+    model->byte_5B() = j2;
+    model->byte_0F() = j2;
+    model->byte_5F() = j3;
+    model->byte_33() = j3;
+    model->byte_63() = j4;
+    model->byte_37() = j4;
     draw_param = self->param_54();
 }
 

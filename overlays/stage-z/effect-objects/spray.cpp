@@ -22,22 +22,22 @@ constexpr s32 dx_mask = 15, least_dx = 7, dyz_mask = 31, dyz_centre = 15;
 constexpr s32 size_shift = 7, least_size = 128, least_turn = 204, turn_shift = 7, y_step_fall = 1;
 
 constexpr Ref<Spray> self{s6};
-constexpr Ref<DataRecord> record{v1};
+constexpr Ref<DataRecord> p{v1};
 constexpr Cursor<SprayParticle> particle{s0};
-constexpr Int state{v1}, random{v0}, left{fp}, origin_y{s2}, origin_z{s3}, dx{s4}, dy{s5}, dz{s7}, life{v0};
+constexpr Int state{v1}, random{v0}, left{fp}, origin_y{s2}, origin_z{s3}, dx{s4}, dy{s5}, dz{s7}, n{v0};
 
 /// A particle's steps lie three particles further on.
 constexpr u32 steps_offset = particle_count * SprayParticle::size;
 Ptr<SpraySteps> steps_of_particle() { return Ptr<SpraySteps>{word(particle) + steps_offset}; }
 
 void choose_record() {
-    record = table_copy[random & record_mask];
+    p = table_copy[random & record_mask];
     origin_x = self->x();
     origin_y = self->y();
     origin_z = self->z();
-    self->record_first() = record->first();
-    self->record_past_values() = word(record) + record_values;
-    self->record_second() = record->second();
+    self->record_first() = p->first();
+    self->data_record_plus_4() = word(p) + record_values;
+    self->record_second() = p->second();
     particle = self->particles().address;
     left = particle_count;
 }
@@ -99,9 +99,9 @@ Answer spray() {
         else goto done;
 
         JOIN(0x80138680, 6);
-        life = self->life_counter();
-        self->life_counter() = life + 255;
-        if (life == 0) {
+        n = self->life_counter();
+        self->life_counter() = n + 255;
+        if (n == 0) {
             BLOCK(0x80138698, 3);
             self->main_state() = Life::state_2;
             goto done;

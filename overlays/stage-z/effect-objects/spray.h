@@ -28,7 +28,7 @@ inline constexpr s32 particle_count = 3;
 
 struct Spray : EffectActor {
     FIELD(u8, life_counter, 0x07)
-    FIELD(u32, record_past_values, 0x34)  // the chosen data record's address plus 4
+    FIELD(u32, data_record_plus_4, 0x34)  // the chosen data record's address plus 4
     FIELD(u16, record_first, 0x44)
     FIELD(u16, record_second, 0x46)
     FIELD(u16, rotation_w, 0x4E)

@@ -1,5 +1,6 @@
-// Draws the spray's three particle points with its chosen data record, each scaled by its size and by twice the sine
-// and cosine of its angle, the one added to the y scale and the other to the x scale.
+// Draws the spray's three particle points with its chosen data record: for each point that the projection accepts,
+// draw_scale_x = ((s x size) >> 9) + 2 x cos(angle) and draw_scale_y = ((s x size) >> 9) + 2 x sin(angle), with s the
+// draw_scale_x that the projection left.
 #include "game/effects.h"
 #include "overlays/stage-z/effect-objects/spray.h"
 
@@ -14,7 +15,7 @@ constexpr u32 size_behind_angle = 0x6E - 0x56;
 
 constexpr Ref<Spray> self{s1};
 constexpr Cursor<SprayParticle> particle{s3};
-constexpr Int pass{s2}, angle_address{s0}, refused{v0}, sin_cos{v0};
+constexpr Int index{s2}, angle_address{s0}, refused{v0}, sin_cos{v0};
 
 Cell<s16> angle() { return at<s16>(angle_address); }
 Cell<s16> particle_size() { return at<s16>(word(angle_address) - size_behind_angle); }
@@ -32,12 +33,12 @@ Answer draw_spray() {
         frame.open();
         self = a0;
         s4 = draw_scale_x.address, s5 = draw_scale_y.address;
-        if (self->record_past_values() == 0) goto finish;
+        if (self->data_record_plus_4() == 0) goto finish;
         BLOCK(0x8013A2F0, 2);
         CALL(resident_800329E0(6), 0x8013A2F8, 5);
         draw_param = 0;
         particle = self->particles().address;
-        pass = 0;
+        index = 0;
         angle_address = self->steps(0)->angle().address;
         do {
             JOIN(0x8013A30C, 5);
@@ -51,12 +52,12 @@ Answer draw_spray() {
                 draw_scale_y = word(draw_scale_x) + 2 * word(sin_cos);
                 CALL(resident_cos(angle()), 0x8013A364, 7);
                 draw_scale_x = word(draw_scale_x) + 2 * word(sin_cos);
-                CALL(resident_800328BC(self, self->record_past_values()), 0x8013A380);
+                CALL(resident_800328BC(self, self->data_record_plus_4()), 0x8013A380);
             }
             BLOCK(0x8013A380, 5);
-            pass = pass + 1, angle_address = angle_address + SpraySteps::size;
+            index = index + 1, angle_address = angle_address + SpraySteps::size;
             ++particle;
-        } while (pass < particle_count);
+        } while (index < particle_count);
     finish:
         BLOCK(0x8013A394, 9);
         return frame.ret(0);

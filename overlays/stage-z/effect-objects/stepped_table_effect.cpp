@@ -29,7 +29,7 @@ constexpr LocalArray<StepEntry> table_copy{16};
 
 constexpr Ref<SteppedEffect> self{s0};
 constexpr Ref<StepEntry> entry{v1};
-constexpr Int state{v1}, random{v0}, step_counter{v0}, answer_8002B278{v0};
+constexpr Int state{v1}, random{v0}, n{v0}, answer_8002B278{v0};
 
 Answer stepped_table_effect() {
     constexpr Frame frame{144, 128, s0, s1, ra};
@@ -60,9 +60,9 @@ Answer stepped_table_effect() {
         }
 
         JOIN(0x80139FE8, 8);
-        step_counter = u8(self->step_counter() + 1);
-        self->step_counter() = step_counter;
-        if (step_counter >= step_count) {
+        n = u8(self->step_counter() + 1);
+        self->step_counter() = n;
+        if (n >= step_count) {
             BLOCK(0x8013A008, 3);
             v0 = Life::state_2;
             self->main_state() = Life::state_2;
@@ -70,7 +70,7 @@ Answer stepped_table_effect() {
         }
         BLOCK(0x8013A014, 12);
         self->word_34() = self->word_38();
-        entry = table_copy[step_counter];
+        entry = table_copy[n];
         self->model() = entry->model();
         self->levels() = entry->levels();
         CALL(resident_8002B278(self), 0x8013A044, 2);

@@ -49,7 +49,7 @@ void leave_behaviour() {
 }
 
 /// Ends in a block of `count` instructions.
-Answer motion_calls(bool in_launch, u32 count) {
+Answer call_80056B48_80055D5C_80076D68(bool in_launch, u32 count) {
     SECTION(0) {
         CALL(resident_80056B48(self, in_launch), 0x00, 2);
         CALL(resident_80055D5C(self), 0x08, 2);
@@ -59,14 +59,14 @@ Answer motion_calls(bool in_launch, u32 count) {
 }
 
 /// By the push if there is one; else by the speed, or at rest by the facing flag.
-s32 initial_speed(s32 push, s32 speed, s32 facing) {
-    if (push != 0) return push > 0 ? start_speed : -start_speed;
-    if (speed != 0) return speed > 0 ? speed + set_up_step : speed - set_up_step;
+s32 initial_speed(s32 p, s32 v, s32 facing) {
+    if (p != 0) return p > 0 ? start_speed : -start_speed;
+    if (v != 0) return v > 0 ? v + set_up_step : v - set_up_step;
     return facing ? -start_speed : start_speed;
 }
 
 Answer glide_set_up(bool facing_read_once) {
-    constexpr Int push{v0}, speed{v1}, facing{a1};  // facing: only read at rest
+    constexpr Int p{v0}, v{v1}, facing{a1};  // facing: only read at rest
 
     SECTION(0x8010F99C) {
         self->byte_145() = 0;
@@ -79,17 +79,17 @@ Answer glide_set_up(bool facing_read_once) {
         self->y() += y_step;
         CALL(resident_8005444C(self), 0x8010F9CC, 8);
         self->contact() = 0;
-        push = self->push(), speed = self->speed();
-        PASS(0x8010F9EC, 4, push == 0 && speed == 0);
-        if (push == 0 && speed == 0) facing = self->facing_flag();
-        PASS(0x8010F9FC, 2, push == 0 && speed == 0 && !facing);
-        PASS(0x8010FA04, 2, push == 0 && speed != 0);
-        PASS(0x8010FA0C, 2, push == 0 && speed > 0);
-        PASS(0x8010FA14, 2, push == 0 && speed < 0);
-        PASS(0x8010FA1C, 2, push != 0);
-        PASS(0x8010FA24, 1, push < 0);
+        p = self->push(), v = self->speed();
+        PASS(0x8010F9EC, 4, p == 0 && v == 0);
+        if (p == 0 && v == 0) facing = self->facing_flag();
+        PASS(0x8010F9FC, 2, p == 0 && v == 0 && !facing);
+        PASS(0x8010FA04, 2, p == 0 && v != 0);
+        PASS(0x8010FA0C, 2, p == 0 && v > 0);
+        PASS(0x8010FA14, 2, p == 0 && v < 0);
+        PASS(0x8010FA1C, 2, p != 0);
+        PASS(0x8010FA24, 1, p < 0);
         JOIN(0x8010FA28, 10);
-        self->speed() = initial_speed(push, speed, facing);
+        self->speed() = initial_speed(p, v, facing);
         if (self->facing_flag()) {
             self->turn_angle() = facing_1_angle;
             self->angle_14E() = facing_1_angle - half_turn;
@@ -113,16 +113,16 @@ Answer glide_set_up(bool facing_read_once) {
 }
 
 /// Moves the turn angle a step further toward the facing of the speed's sign.
-Answer turn_about(Int negative) {
-    constexpr Int target{s0};
+Answer turn_about(Int s) {
+    constexpr Int t{s0};
 
     SECTION(0x8010FB2C) {
         BLOCK(0x8010FB2C, 6);
         self->flags_177() |= turning;
-        target = negative ? facing_1_angle : facing_0_angle;
+        t = s ? facing_1_angle : facing_0_angle;
         JOIN(0x8010FB44, 4);
-        CALL(resident_angle_approach(target, self->turn_angle(), approach_step), 0x8010FB54, 5);
-        if ((self->turn_angle() = answer) == target) {
+        CALL(resident_angle_approach(t, self->turn_angle(), approach_step), 0x8010FB54, 5);
+        if ((self->turn_angle() = answer) == t) {
             BLOCK(0x8010FB68, 7);
             self->flags_177() = 0;
             self->angle_14E() = 0;
@@ -167,7 +167,7 @@ Answer brake_or_launch(s16 half_172_value) {
 }
 
 Answer glide(s16 half_172_value) {
-    constexpr Int negative{v1};
+    constexpr Int s{v1};  // bit 15 of the new speed
 
     SECTION(0x8010FA94) {
         if (self->cycle_counter()++ >= cycle_end) {
@@ -175,14 +175,14 @@ Answer glide(s16 half_172_value) {
             self->cycle_counter() = 0;
         }
         JOIN(0x8010FA98, 3);
-        RUN(0x8010FAA4, 0x8010FAB4, motion_calls(false, 7));
+        RUN(0x8010FAA4, 0x8010FAB4, call_80056B48_80055D5C_80076D68(false, 7));
         self->y() += y_step;
         JOIN(0x8010FAD0, 9);
         move_vertically(self, abs(self->speed()) / 2);
         CALL(resident_8005444C(self), 0x8010FAF4, 3);
         CALL(resident_80056C00(self, 1), 0x8010FB00, 11);
-        negative = (self->speed() += self->push() >> 1) < 0;
-        if (negative != self->facing_flag()) RUN(0x8010FB2C, 0x8010FB84, turn_about(negative));
+        s = (self->speed() += self->push() >> 1) < 0;
+        if (s != self->facing_flag()) RUN(0x8010FB2C, 0x8010FB84, turn_about(s));
         JOIN(0x8010FBA0, 10);
         limit_speed(glide_limit);
         JOIN(0x8010FBC8, 4);
@@ -210,7 +210,7 @@ Answer launch() {
             self->speed() = 0;
         }
         JOIN(0x8010FCCC, 3);
-        RUN(0x8010FCD8, 0x8010FCE8, motion_calls(true, 11));
+        RUN(0x8010FCD8, 0x8010FCE8, call_80056B48_80055D5C_80076D68(true, 11));
         if ((self->vertical_speed() += vertical_step) > vertical_speed_cap) self->vertical_speed() = vertical_speed_cap;
         JOIN(0x8010FD14, 6);
         move_vertically(self, self->vertical_speed());
@@ -240,14 +240,14 @@ Answer launch() {
 }
 
 void apply_friction() {
-    const s16 speed = self->speed();
-    const s32 left = max(abs(speed) - friction, 0);
-    self->speed() = speed < 0 ? -left : left;
+    const s16 v = self->speed();
+    const s32 m = max(abs(v) - friction, 0);
+    self->speed() = v < 0 ? -m : m;
 }
 
 Answer brake() {
     SECTION(0x8010FDE4) {
-        RUN(0x8010FDE4, 0x8010FDF4, motion_calls(false, 5));
+        RUN(0x8010FDE4, 0x8010FDF4, call_80056B48_80055D5C_80076D68(false, 5));
         self->y() += y_step;
         CALL(resident_8005444C(self), 0x8010FE08, 16);
         apply_friction();

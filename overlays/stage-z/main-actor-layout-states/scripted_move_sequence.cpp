@@ -13,6 +13,7 @@ struct ScriptedMover : MainActor {
     FIELD(u8, colour_18, 0x18)
     FIELD(u8, colour_19, 0x19)
     FIELD(u8, colour_1A, 0x1A)
+    FIELD(s16, frame_counter, 0x40)  // 30 in the script, 120 in the hold
     FIELD(s16, start_x, 0x7A)
     FIELD(s16, start_y_plus_100, 0x7C)
 };
@@ -36,7 +37,7 @@ constexpr int fade_start = 0x20, fade_end = 0x80, fade_rate = 8, second_80058304
 constexpr int call_7 = 7, call_period = 7;
 constexpr WalkCall call_0_5{0, 5}, call_2_0{2, 0};
 
-constexpr Table<Address> step_cases{0x801095F4};
+constexpr Table<Address> step_table{0x801095F4};
 
 constexpr Ref<ScriptedMover> self{s1};
 constexpr Ref<Actor> partner{s2};
@@ -107,12 +108,12 @@ Answer walk_to_fixed_x() {
 }
 
 Answer turn_to_target() {
-    constexpr Int target{s0};
+    constexpr Int t{s0};
 
     SECTION(0x8010F598) {
-        target = (self->direction_of_motion() + quarter_turn) & angle_mask;
-        CALL(resident_angle_approach(target, self->heading(), approach_step), 0x8010F598, 25);
-        if ((self->heading() = v0) != target) return done();
+        t = (self->direction_of_motion() + quarter_turn) & angle_mask;
+        CALL(resident_angle_approach(t, self->heading(), approach_step), 0x8010F598, 25);
+        if ((self->heading() = v0) != t) return done();
         ++self->step();
         ++partner->state();
         if (self->byte_174() & colour_fade) {
@@ -127,14 +128,14 @@ Answer turn_to_target() {
 
 /// Waits until byte 0x800BF87D equals its +0x16E and, where the colour fade is on, until the fade is done.
 Answer await_progress_and_fade() {
-    constexpr Int mask{s0};
+    constexpr Int m{s0};
 
     SECTION(0x8010F640) {
-        mask = progress_800BF87D == self->half_16E() ? progress_matched : 0;
+        m = progress_800BF87D == self->half_16E() ? progress_matched : 0;
         if (self->byte_174() & colour_fade) {
             if ((self->colour_18() += fade_rate) >= fade_end) {
                 BLOCK(0x8010F640, 6);
-                mask |= fade_done;
+                m |= fade_done;
                 self->flags_0D() &= ~fading;
                 CALL(resident_80058304(self, second_80058304), 0x8010F658, 2);
                 self->colour_18() = fade_end;
@@ -147,11 +148,11 @@ Answer await_progress_and_fade() {
                 CALL(resident_8003116C(value_0x604, self->position(), -50), 0x8010F694);
             }
         } else {
-            mask |= fade_done;
+            m |= fade_done;
         }
         BLOCK(0x8010F694, 9);
-        if (mask == (progress_matched | fade_done)) {
-            self->timer() = wait_frames;
+        if (m == (progress_matched | fade_done)) {
+            self->frame_counter() = wait_frames;
             ++self->step();
         }
         return done();
@@ -160,8 +161,8 @@ Answer await_progress_and_fade() {
 
 Answer wait_and_walk_back() {
     SECTION(0x8010F6C8) {
-        if (const s16 rest = self->timer()) {
-            self->timer() = rest - 1;
+        if (const s16 rest = self->frame_counter()) {
+            self->frame_counter() = rest - 1;
             return done();
         }
         BLOCK(0x8010F6C8, 4);
@@ -204,15 +205,15 @@ Answer walk_back() {
 }
 
 Answer script_frame() {
-    constexpr Int step{v1};
+    constexpr Int k{v1};
 
     SECTION(0x8010F33C) {
         BLOCK(0x8010F33C, 6);
         partner = focus_object_ptr;
         self->byte_29() = true;
         CALL(resident_80076D68(self), 0x8010F354, 12);
-        if ((step = self->step()) >= step_count) return done();
-        JUMP(step_cases[step])
+        if ((k = self->step()) >= step_count) return done();
+        JUMP(step_table[k])
         CASE(0x8010F384, 9) {
             self->start_x() = self->x();
             self->start_y_plus_100() = self->y() + drop_height;
@@ -243,11 +244,11 @@ Answer hold_frame() {
             if (progress_800BF80F) return done();
             BLOCK(0x8010F8E8, 4);
             self->hold_phase() = counting;
-            self->timer() = hold_frames;
+            self->frame_counter() = hold_frames;
         }
         WHEN(counting) {
             BLOCK(0x8010F8F8, 7);
-            if (--self->timer() != 0) return done();
+            if (--self->frame_counter() != 0) return done();
             BLOCK(0x8010F914, 5);
             object_gate_byte = 0;
             self->state() = State4::handed_back;

@@ -48,7 +48,7 @@ Answer start_on_flagged_path() {
         put_in_main_state_4(State4::state_0x21, 0);
         scratch_1F80019C = set_around_call;
         CALL(resident_8001CF2C(), 0x8010F1D0, 6);
-        CALL(register_callback(handed_over_routine, callback_a1), 0x8010F1E8, 4);
+        CALL(resident_80044BD4(handed_over_routine, callback_a1, 0, 3), 0x8010F1E8, 4);
         scratch_1F80019C = 0;
         CALL(resident_80074F24(area_number), 0x8010F1F8, 2);
         return done();

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), starts = Record{0x80140278}, model = Record{0x8013FE54};
 constexpr Address resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624,
                   resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
-constexpr Place state = self.u8(4), counter = self.u8(5), cycle = self.u8(0x29), growth = self.u32(0x5C);
+constexpr Place state = self.u8(4), counter = self.u8(5), cycle = self.u8(0x29), growth_word = self.u32(0x5C);
 
 TEST(JitteredModel, SetsUpAndJitters) {
     play({"stage-z-01",
@@ -22,7 +22,7 @@ TEST(JitteredModel, SetsUpAndJitters) {
                      {self.u16(0x44), 0},
                      {self.u16(0x48), {0, 0, 0, 0}},
                      {self.u32(0x50), 0x00101010},
-                     {growth, 0},
+                     {growth_word, 0},
                      {self.u16(0x2C), {7, 8, 9}},
                      {state, 1},
                      {counter, 0},
@@ -40,10 +40,10 @@ TEST(JitteredModel, JittersThenGrowsThenEnds) {
               only({{counter, 4}, {self.s16(0x60), {-27, -27, -27, -27}}, {cycle, 0}})},
              {"starts to grow", {{state, 1}, {counter, 15}}, {}, {etc, resident_8002B278}, {{counter, 16}, {state, 2}}},
              {"grows",
-              {{state, 2}, {counter, 16}, {growth, 512}},
+              {{state, 2}, {counter, 16}, {growth_word, 512}},
               {},
               {resident_8002B278},
-              only({{counter, 17}, {growth, 1024}})},
+              only({{counter, 17}, {growth_word, 1024}})},
              {"ends", {{state, 2}, {counter, 23}}, {}, {}, only({{counter, 24}, {state, 3}})},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
@@ -59,7 +59,7 @@ TEST(JitteredModel, WritesItsOffsetsIntoTheModelBlockBeforeItDraws) {
     play({"stage-z-01",
           0x80138404,
           {self},
-          {{self.s16(0x60), {-1, 30, -32, 10}}, {growth, 0x600}, {cycle, 0x99}, {gte::far_colour, {9, 9, 9}}}},
+          {{self.s16(0x60), {-1, 30, -32, 10}}, {growth_word, 0x600}, {cycle, 0x99}, {gte::far_colour, {9, 9, 9}}}},
          {{.name = "draws",
            .calls = {{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48, 30,
                       with(block_bytes + Values{{mem.u32(0x1F800090), 0x600}, {gte::far_colour, {0, 0, 0}}})},

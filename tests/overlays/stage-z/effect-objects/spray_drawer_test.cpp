@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_800328BC = 0x800328BC;
-constexpr Place scale = mem.s32(0x1F800084), draw_param = mem.s32(0x1F800090), data_record = self.u32(0x34);
+constexpr Place draw_scale_x = mem.s32(0x1F800084), draw_param = mem.s32(0x1F800090), data_record = self.u32(0x34);
 
 // Points (x, y, z, size) at +0x50, +0x58, +0x60; angles in the fourth halfword of each step at +0x68.
 const Values spray{{data_record, 0x80150004},
                    {self.s16(0x32), -7},
                    {self.s16(0x50), {10, 20, 30, 512, 40, 50, 60, 1024, 70, 80, 90, -511}},
                    {self.s16(0x6E), {100, 0, 0, 0, 200, 0, 0, 0, 300}},
-                   {scale, 100},
+                   {draw_scale_x, 100},
                    {draw_param, 9}};
 
 Call projected(s32 x, s32 y, s32 z) {
@@ -25,7 +25,7 @@ TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
              {.name = "no data record", .given = {data_record, 0}, .calls = {}, .holds = only(), .result = 0},
              {.name = "reads the scale before the particle's size",
               .answers = {resident_800317CC, {0, 1, 1}},
-              .accesses = {etc, resident_800317CC, load(scale), load(self.s16(0x56)), store(scale), etc}},
+              .accesses = {etc, resident_800317CC, load(draw_scale_x), load(self.s16(0x56)), store(draw_scale_x), etc}},
              {.name = "all refused",
               .answers = {resident_800317CC, 1},
               .calls = {{resident_800329E0, 6}, projected(10, 20, 30), projected(40, 50, 60), projected(70, 80, 90)},
@@ -39,7 +39,7 @@ TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
                         {math::sin, 100},
                         {math::cos, 100},
                         {resident_800328BC, self, 0x80150004,
-                         with({{scale, {94, 116}},
+                         with({{draw_scale_x, {94, 116}},
                                {draw_param, 0},
                                {s0, self + 0x6E},
                                {s1, self},
@@ -52,8 +52,8 @@ TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
                         {math::sin, 300},
                         {math::cos, 300},
                         {resident_800328BC, self, 0x80150004,
-                         with({{scale, {-100, -78}}, {s0, self + 0x7E}, {s2, 2}, {s3, self + 0x60}})}},
-              .holds = only({{draw_param, 0}, {scale, {-100, -78}}}),
+                         with({{draw_scale_x, {-100, -78}}, {s0, self + 0x7E}, {s2, 2}, {s3, self + 0x60}})}},
+              .holds = only({{draw_param, 0}, {draw_scale_x, {-100, -78}}}),
               .result = 0},
          });
 }
