@@ -1,5 +1,5 @@
-// Kinds of the nine-kind class that rise and fall in an arc and end when their timer runs out: one of three turning
-// parts, and one that also moves along x and z.
+// The arcing pieces of the nine-kind class: a launch frame, then flight frames by the rise speed and acceleration
+// until the timer runs out: one that shifts and turns three of its parts, and one that also moves along x and z.
 #include "overlays/stage-z/kind-dispatcher/kind_object.h"
 
 namespace stage_z::kind_object {
@@ -51,7 +51,7 @@ Answer arc_with_parts() {
                 self->part(1)->angle_0A() -= 16;
                 if (s16(--self->timer()) == -1) {
                     BLOCK(0x80131DEC, 1);
-                    self->main_state() = Life::ending;
+                    self->main_state() = Life::release;
                 }
             } else {
                 BLOCK(0x80131CB8, 2);
@@ -116,7 +116,7 @@ Answer arc_with_z_speed() {
                 BLOCK(0x80132394, 7);
                 if (u16(--self->timer()) == 0) {
                     BLOCK(0x801323B0, 1);
-                    self->main_state() = Life::ending;
+                    self->main_state() = Life::release;
                 }
                 JOIN(0x801323B4, 17);
                 self->x() += x_step;

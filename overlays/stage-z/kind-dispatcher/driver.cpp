@@ -17,17 +17,17 @@ constexpr u8 kind_7 = 7;
 Answer progress_set_up() {
     SECTION(0x801324F8) {
         BLOCK(0x801324F8, 7);
-        if (progress_800BFA11 < id_86_progress) goto takes_85;
+        if (progress_800BFA11 < value_86_progress) goto takes_85;
         BLOCK(0x80132514, 4);
         if (progress_800BF92E == progress_255) goto takes_85;
         BLOCK(0x80132524, 1);
         BLOCK(0x8013253C, 2);
-        CALL(resident_80051B70(self, set_up_argument, id_86), 0x80132544, 2);
+        CALL(resident_80051B70(self, argument_12, value_86), 0x80132544, 2);
         self->kind_variant() = 1;
         goto picked;
     takes_85:
         BLOCK(0x80132528, 3);
-        CALL(resident_80051B70(self, set_up_argument, id_85), 0x80132534, 2);
+        CALL(resident_80051B70(self, argument_12, value_85), 0x80132534, 2);
         self->kind_variant() = 0;
     picked:
         BLOCK(0x8013254C, 7);
@@ -116,7 +116,7 @@ Answer release() {
             parent = self->parent();
             if (parent) {
                 BLOCK(0x801326D8, 1);
-                parent->main_state() = Life::ending;
+                parent->main_state() = Life::release;
             }
         }
         JOIN(0x801326DC, 2);
@@ -136,7 +136,7 @@ Answer drive_body() {
             RUN(0x80132438, 0x80132464, section::pass_tree_of_four(life));
             SELECT(life)
             WHEN(Life::set_up) RUN(0x8013246C, 0x801325B8, set_up());
-            WHEN(Life::ending) RUN(0x801326B8, 0x801326DC, release());
+            WHEN(Life::release) RUN(0x801326B8, 0x801326DC, release());
         } else {
             RUN(0x801325DC, 0x801326B0, run_frame_step());
         }

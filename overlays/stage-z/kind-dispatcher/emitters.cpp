@@ -16,8 +16,8 @@ constexpr int y_less_200 = 200, y_less_100 = 100;
 constexpr u8 bit_80 = 0x80;
 
 /// The values of progress byte 0x800BFA11 that the phase waits for, that it leaves behind, and from which variant 1
-/// hands part 0 the id 85.
-constexpr u8 phase_progress = 2, after_phase_progress = 3, first_id_progress = 4;
+/// calls resident_80051B04 with part 0 and 85.
+constexpr u8 phase_progress = 2, after_phase_progress = 3, value_85_progress = 4;
 
 /// The point that the emitters hand to resident_8003116C: the record's position, its y less `amount`.
 void point_at_y_less(LocalRecord<Position> point, int amount) {
@@ -27,8 +27,8 @@ void point_at_y_less(LocalRecord<Position> point, int amount) {
 }
 
 /// A phase of 60 frames, begun with 8 in byte 0x800E806C and resident_8006CBA8 at the record, with resident_8003116C
-/// calls at points by it and new records of kind 8. At its end progress byte 0x800BFA11 moves on to 3, part 0 takes
-/// the id 86 and the variant byte becomes 1.
+/// calls at points by it and new records of kind 8. At its end progress byte 0x800BFA11 moves on to 3,
+/// resident_80051B04 gets part 0 with 86 and the variant byte becomes 1.
 Answer emit_for_a_phase() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> point{16};
@@ -64,7 +64,7 @@ Answer emit_for_a_phase() {
         JOIN(0x80131EB8, 5);
         if ((frame_counter & 3) == 0) {
             BLOCK(0x80131ECC, 2);
-            CALL(routine::spawn_emitted(self), 0x80131ED4, 11);
+            CALL(routine::spawn_kind_8(self), 0x80131ED4, 11);
             point_at_y_less(point, y_less_100);
             CALL(resident_8003116C(value_3, word(point), call_a2), 0x80131F00);
         }
@@ -79,7 +79,7 @@ Answer emit_for_a_phase() {
         self->kind_variant() = sub_state;
         self->sub_state() = arming;
         CALL(resident_8003116C(value_21, word(self->position()), call_a2), 0x80131F3C, 4);
-        CALL(resident_80051B04(self->part(0), set_up_argument, id_86), 0x80131F4C, 4);
+        CALL(resident_80051B04(self->part(0), argument_12, value_86), 0x80131F4C, 4);
         CALL(resident_80074590(end_call, end_call_second, 0), 0x80131F5C, 2);
     finish:
         BLOCK(0x80131F6C, 5);
@@ -162,9 +162,9 @@ Answer emit_while_flagged() {
                 BLOCK(0x80131FC0, 4);
                 if (self->sub_state() == 0) {
                     BLOCK(0x80131FD0, 5);
-                    if (progress_800BFA11 >= first_id_progress) {
+                    if (progress_800BFA11 >= value_85_progress) {
                         BLOCK(0x80131FE4, 3);
-                        CALL(resident_80051B04(self->part(0), set_up_argument, id_85), 0x80131FF0, 4);
+                        CALL(resident_80051B04(self->part(0), argument_12, value_85), 0x80131FF0, 4);
                         ++self->sub_state();
                     }
                 }
@@ -180,11 +180,11 @@ Answer emit_while_flagged() {
     }
 }
 
-/// The record keeps the record that resident_8003116C answers as its parent. An answer of 0 takes no flag: the flag's
-/// store would land in low memory.
+/// The record keeps the record v that resident_8003116C answers in its parent word, after v's byte +0x28 takes bit
+/// 0x80. An answer of 0 takes no bit: the store would land in low memory.
 void keep_answered() {
     constexpr Ref<Actor> answered{v0};
-    if (answered) actor_presets::raise_spawn_flags_top_bit(answered);
+    if (answered) answered->byte_28() |= bit_80;
     self->parent() = answered;
 }
 
@@ -200,21 +200,21 @@ Answer trigger_on_main_actor() {
     constexpr Int state{v1}, one{a1}, sub_state{v1};
     constexpr int value_1556 = 1556, value_1556_a2 = -32, call_80074590_a0 = 46, resident_80058304_argument = 3;
     constexpr u32 window_z = 10256, window_size = 144;
-    enum State : u8 { starting, waiting, state_99 = 99 };
-    enum SubState99 : u8 { ready, triggered };  // in sub_state, in state 99
+    enum State : u8 { state_0, state_1, state_99 = 99 };
+    enum SubState99 : u8 { sub_state_0, sub_state_1 };  // in sub_state, in state 99
 
     ROUTINE(0x80132154, 8) {
         frame.open();
         self = a0;
         one = 1;
         state = self->state();
-        PASS(0x80132174, 2, state != waiting);
-        PASS(0x8013217C, 2, state < waiting);
+        PASS(0x80132174, 2, state != state_1);
+        PASS(0x8013217C, 2, state < state_1);
         PASS(0x80132184, 2, state < 0);
-        PASS(0x8013218C, 3, state > waiting);
-        PASS(0x80132198, 2, state > waiting && state != state_99);
+        PASS(0x8013218C, 3, state > state_1);
+        PASS(0x80132198, 2, state > state_1 && state != state_99);
         SELECT(state)
-        WHEN(starting) {
+        WHEN(state_0) {
             BLOCK(0x801321A0, 5);
             if (progress_800BF926 != 0) {
                 BLOCK(0x801321B4, 4);
@@ -229,7 +229,7 @@ Answer trigger_on_main_actor() {
             BLOCK(0x801321F4, 2);
             self->state() = one;
         }
-        WHEN(waiting) {
+        WHEN(state_1) {
             BLOCK(0x801321FC, 5);
             if (progress_800BF9C0 == progress_255) {
                 BLOCK(0x80132210, 5);
@@ -242,7 +242,7 @@ Answer trigger_on_main_actor() {
         WHEN(state_99) {
             BLOCK(0x80132250, 4);
             sub_state = self->sub_state();
-            if (sub_state == ready) {
+            if (sub_state == sub_state_0) {
                 BLOCK(0x80132270, 6);
                 if (u32(u16(main_actor->z()) - window_z) >= window_size) goto finish;
                 BLOCK(0x80132288, 5);
@@ -252,11 +252,11 @@ Answer trigger_on_main_actor() {
                 ++self->sub_state();
             } else {
                 BLOCK(0x80132260, 2);
-                if (sub_state == triggered) {
+                if (sub_state == sub_state_1) {
                     BLOCK(0x801322B8, 5);
                     if (bits_3000_clear()) {
                         BLOCK(0x801322CC, 1);
-                        self->sub_state() = ready;
+                        self->sub_state() = sub_state_0;
                     }
                 } else {
                     BLOCK(0x80132268, 2);

@@ -30,13 +30,13 @@ enum Kind : u8 {
     kind_3 = 3,
     kind_4 = 4,
     kind_5 = 5,
-    emitted_kind = 8,
+    kind_8 = 8,
     kind_count = 9,
 };
 
-/// The progress-dependent set-up hands resident_80051B70 one of two ids by progress_800BFA11 and
-/// progress_800BF92E; the emitters hand the same ids to their first part.
-inline constexpr int set_up_argument = 12, id_85 = 85, id_86 = 86, id_86_progress = 2;
+/// The progress-dependent set-up hands resident_80051B70 85 or 86 by progress_800BFA11 and progress_800BF92E (86 from
+/// progress_800BFA11 = 2 on); the emitters hand resident_80051B04 the same values with their part 0.
+inline constexpr int argument_12 = 12, value_85 = 85, value_86 = 86, value_86_progress = 2;
 
 /// The first of the four table entries that the random-pose set-up picks from, and where it places the record.
 inline constexpr int first_pose_entry = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
@@ -93,6 +93,6 @@ inline constexpr Routine arc_with_z_speed{0x801322E0};
 // Their helpers.
 inline constexpr Routine emit_for_a_phase{0x80131E10};
 /// (any): a new emitted object, or 0.
-inline constexpr Routine spawn_emitted{0x80132A80};
+inline constexpr Routine spawn_kind_8{0x80132A80};
 
 }  // namespace stage_z::kind_object::routine

@@ -1,5 +1,5 @@
-// Steps of the nine-kind class that also stand alone as routines, and two small state machines that make the progress
-// number text.
+// Steps of the nine-kind class that also stand alone as routines, and two small state machines that end by showing the
+// progress count (progress_number_text).
 #include "overlays/stage-z/kind-dispatcher/state_226_sequence.h"
 
 namespace stage_z::kind_object {
@@ -30,11 +30,10 @@ Answer progress_gated_call() {
     }
 }
 
-/// Steps the main actor into object state 226 once its +0x05 reads 0, and makes the progress number text on every
-/// frame.
+/// Steps the main actor into object state 226 once its +0x05 reads 0, and shows the progress count on every frame.
 Answer number_text_through_state_226() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int state{v1};
+    constexpr Int b{v1};
     constexpr int state_226 = 226;
 
     STORES(0x801328E0, 0x801328EC, 0x801328F0);
@@ -42,15 +41,15 @@ Answer number_text_through_state_226() {
         frame.open();
         self = a0;
         state_226_sequence::main = main_actor;
-        state = self->state();
-        RUN(0x80132904, 0x8013299C, state_226_sequence::change_state_and_number_text(state, state_226));
+        b = self->state();
+        RUN(0x80132904, 0x8013299C, state_226_sequence::change_state_and_number_text(b, state_226));
         BLOCK(0x801329A4, 7);
         self->byte_01() = 1;
         return frame.ret();
     }
 }
 
-/// Makes the progress number text, with a resident_80074590 call on the first frame.
+/// Shows the progress count, with a resident_80074590 call while the state byte is 0.
 Answer number_text_with_call() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int value_146 = 146;
@@ -79,16 +78,16 @@ Answer progress_set_up() {
     ROUTINE(0x80132AC8, 10) {
         frame.open();
         self = a0;
-        if (progress_800BFA11 < id_86_progress) goto takes_85;
+        if (progress_800BFA11 < value_86_progress) goto takes_85;
         BLOCK(0x80132AF0, 4);
         if (progress_800BF92E == progress_255) goto takes_85;
         BLOCK(0x80132B18, 3);
-        CALL(resident_80051B70(self, set_up_argument, id_86), 0x80132B24, 2);
+        CALL(resident_80051B70(self, argument_12, value_86), 0x80132B24, 2);
         self->kind_variant() = 1;
         goto picked;
     takes_85:
         BLOCK(0x80132B00, 4);
-        CALL(resident_80051B70(self, set_up_argument, id_85), 0x80132B10, 2);
+        CALL(resident_80051B70(self, argument_12, value_85), 0x80132B10, 2);
         self->kind_variant() = 0;
     picked:
         BLOCK(0x80132B2C, 10);

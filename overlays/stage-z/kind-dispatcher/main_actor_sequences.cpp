@@ -1,5 +1,5 @@
-// Kinds of the nine-kind class that step the main main through object states and make the progress number text;
-// the variant picks the sequence.
+// Kinds of the nine-kind class that step the main actor through object states and show the progress count
+// (progress_number_text); the variant picks the sequence.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/kind-dispatcher/state_226_sequence.h"
 
@@ -16,8 +16,8 @@ constexpr int value_1555 = 1555, value_1555_a1 = -50;
 /// The low bits of frame_counter that must be clear for the tail's call of resident_800310F4.
 constexpr u16 tail_call_mask = 0xF;
 
-/// Main-main sequence A: three object states of the main main, the second and third each after the timer runs out;
-/// the progress number text once they are done.
+/// Main-actor sequence A: three object states of the main actor, the second and third each after the timer runs out;
+/// the progress count shown once they are done.
 Answer main_actor_sequence_a_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> steps{0x80109F78};

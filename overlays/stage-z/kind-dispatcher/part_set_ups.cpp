@@ -8,13 +8,13 @@ namespace {
 /// An entry of the overlay's part tables.
 struct PartEntry : Record {
     static constexpr u32 size = 8;
-    FIELD(u16, x, 0)
-    FIELD(u16, y, 2)
-    FIELD(u16, z, 4)
-    FIELD(s16, id, 6)
+    FIELD(u16, offset_x, 0)
+    FIELD(u16, offset_y, 2)
+    FIELD(u16, offset_z, 4)
+    FIELD(s16, part_id, 6)
 };
 
-/// One word of the record's part table.
+/// One of the record's part links.
 struct PartLink : Record {
     static constexpr u32 size = 4;
     FIELD(Ptr<Part>, part, 0)
@@ -24,14 +24,14 @@ constexpr Address part_table = 0x8013F3BC;
 constexpr int three_parts = 3, part_argument = 12, part_halves_38_value = 0x2000, unit_scale = 4096;
 
 constexpr Ref<KindObject> self{s0};
-constexpr Int index{s1};
+constexpr Int i{s1};
 constexpr Cursor<PartLink> link{s2};
 constexpr Cursor<PartEntry> entry{s3};
 
-/// The record goes back when fewer than `needed` part records are free.
+/// The record is released when object_stack_count is below `needed`.
 bool too_few_free(int needed) { return object_stack_count < needed; }
 
-void release_record() { self->main_state() = Life::ending; }
+void release_record() { self->main_state() = Life::release; }
 
 void start_three_parts() {
     self->part_count() = three_parts;
@@ -41,22 +41,22 @@ void start_three_parts() {
 }
 
 void start_parts() {
-    index = 0;
+    i = 0;
     link = self->part(0).address;
 }
 
 bool next_part() {
     ++link;
     ++entry;
-    return ++index < self->part_count();
+    return ++i < self->part_count();
 }
 
 /// A part at the entry's offset, with no angle.
 void place_part_at_entry() {
     link->part()->half_06() = -1;
-    link->part()->offset_x() = entry->x();
-    link->part()->offset_y() = entry->y();
-    link->part()->offset_z() = entry->z();
+    link->part()->offset_x() = entry->offset_x();
+    link->part()->offset_y() = entry->offset_y();
+    link->part()->offset_z() = entry->offset_z();
     link->part()->angle_08() = 0;
     link->part()->angle_0A() = 0;
     link->part()->angle_0C() = 0;
@@ -83,8 +83,8 @@ void place_part_with_halves_38() {
 Call take_part() { return allocate_part_record(); }
 /// The part's id is read before its link.
 Call give_part_id() {
-    const s16 id = entry->id();
-    return resident_80051B04(link->part(), part_argument, id);
+    const s16 part_id = entry->part_id();
+    return resident_80051B04(link->part(), part_argument, part_id);
 }
 
 /// Three parts from the first entries of the part table, at their offsets.
@@ -202,9 +202,9 @@ Answer set_up_parts_from() {
             self->heading() = heading;
         }
         JOIN(0x801315A4, 16);
-        self->half_B8() = unit_scale;
-        self->half_BA() = unit_scale;
-        self->half_BC() = unit_scale;
+        self->scale_x() = unit_scale;
+        self->scale_y() = unit_scale;
+        self->scale_z() = unit_scale;
         {
             const Ptr<Actor> parent = self->parent();
             self->x() = u16(parent->x());

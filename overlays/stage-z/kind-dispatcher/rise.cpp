@@ -5,23 +5,23 @@
 namespace stage_z::kind_object {
 namespace {
 
-enum State : u8 { starting, rising };
+enum State : u8 { state_0, state_1 };
 
-/// How a rise begins.
-struct Launch {
-    s16 frames, speed;
+/// What state 0 writes: the timer, the rise speed and the spread.
+struct MotionSetUp {
+    s16 timer, rise_speed;
     u16 spread;
 };
 
-constexpr int angle_0C_step = 64, angle_0A_step = 32;
+constexpr int angle_z_step = 64, angle_y_step = 32;
 
 constexpr Ref<KindObject> self{s0};
 constexpr Int state{v1};
 
-void launch(Launch how, u16 acceleration) {
-    self->state() = rising;
-    self->timer() = how.frames;
-    self->rise_speed() = how.speed;
+void set_up_motion(MotionSetUp how, u16 acceleration) {
+    self->state() = state_1;
+    self->timer() = how.timer;
+    self->rise_speed() = how.rise_speed;
     self->rise_acceleration() = acceleration;
     self->spread_step() = how.spread;
 }
@@ -32,11 +32,11 @@ void rise_and_turn_parts() {
     self->fine_y() += self->rise_speed() << 8;
     self->rise_speed() += self->rise_acceleration();
     self->part(0)->offset_z() -= self->spread_step();
-    self->part(0)->angle_0C() += angle_0C_step;
+    self->part(0)->angle_0C() += angle_z_step;
     self->part(2)->offset_z() += self->spread_step();
-    self->part(2)->angle_0C() -= angle_0C_step;
-    self->part(1)->angle_0A() -= angle_0A_step;
-    self->part(1)->angle_0C() -= angle_0C_step;
+    self->part(2)->angle_0C() -= angle_z_step;
+    self->part(1)->angle_0A() -= angle_y_step;
+    self->part(1)->angle_0C() -= angle_z_step;
 }
 
 /// The count of frames left, as the count-down leaves it for the tests after it.
@@ -50,24 +50,24 @@ bool count_down(s16 last) {
 
 Answer rise_and_spread() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Launch how{45, -8192, 8};
+    constexpr MotionSetUp how{45, -8192, 8};
     constexpr int acceleration = 512, call_at = 40, call_80074590_a0 = 45, call_80074590_a1 = 8;
 
     ROUTINE(0x801313B4, 8) {
         frame.open();
         self = a0;
         state = self->state();
-        if (state == starting) {
+        if (state == state_0) {
             BLOCK(0x801313E4, 10);
-            launch(how, acceleration);
+            set_up_motion(how, acceleration);
         } else {
             BLOCK(0x801313D4, 2);
-            if (state == rising) {
+            if (state == state_1) {
                 BLOCK(0x8013140C, 53);
                 rise_and_turn_parts();
                 if (count_down(0)) {
                     BLOCK(0x801314E0, 3);
-                    self->main_state() = Life::ending;
+                    self->main_state() = Life::release;
                 } else {
                     BLOCK(0x801314EC, 2);
                     if (frames_left == call_at) {
@@ -90,7 +90,7 @@ Answer rise_and_spread() {
 /// larger acceleration.
 Answer rise_801316C4() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Launch how{32, -12288, 16};
+    constexpr MotionSetUp how{32, -12288, 16};
     constexpr int acceleration = 896, nonzero_variant_acceleration = 1152;
     constexpr Int chosen_acceleration{v0};
 
@@ -98,7 +98,7 @@ Answer rise_801316C4() {
         frame.open();
         self = a0;
         state = self->state();
-        if (state == starting) {
+        if (state == state_0) {
             BLOCK(0x801316F8, 8);
             chosen_acceleration = acceleration;
             if (self->kind_variant() != 0) {
@@ -106,15 +106,15 @@ Answer rise_801316C4() {
                 chosen_acceleration = nonzero_variant_acceleration;
             }
             JOIN(0x8013171C, 4);
-            launch(how, chosen_acceleration);
+            set_up_motion(how, chosen_acceleration);
         } else {
             BLOCK(0x801316E4, 3);
-            if (state == rising) {
+            if (state == state_1) {
                 BLOCK(0x8013172C, 53);
                 rise_and_turn_parts();
                 if (count_down(-1)) {
                     BLOCK(0x80131800, 1);
-                    self->main_state() = Life::ending;
+                    self->main_state() = Life::release;
                 }
             } else {
                 BLOCK(0x801316F0, 2);

@@ -7,8 +7,8 @@ namespace {
 
 /// What the spawners hand the allocator, besides the a1 that each names.
 constexpr int alloc_a2 = 3, alloc_a3 = 16;
-/// The upper half of the driver's word, which a failed spawn leaves in v0.
-constexpr u32 driver_page = 0x80130000;
+/// The upper half of the behaviour word, which a failed spawn leaves in v0.
+constexpr u32 behaviour_upper_half = 0x80130000;
 
 constexpr int fixed_x = 14816, fixed_y = -6220, fixed_z = 7936;
 /// Past n = 2 the record is of kind 5, its variant counted from 0 again.
@@ -19,10 +19,10 @@ constexpr Int answer{v0};
 
 Call allocate(int alloc_a1) { return resident_actor_alloc(0, alloc_a1, alloc_a2, alloc_a3); }
 
-/// The test block of every spawner: a refused record leaves the page of the behaviour word in v0.
-bool got_record(u32 page) {
+/// The test block of every spawner: a refused record leaves the upper half of the behaviour word in v0.
+bool got_record(u32 upper_half) {
     made = v0;
-    answer = page;
+    answer = upper_half;
     return made != 0;
 }
 
@@ -45,7 +45,7 @@ Answer spawn_at_fixed_place() {
     ROUTINE(0x801326F4, 7) {
         frame.open();
         CALL(allocate(130), 0x80132710, 3);
-        if (got_record(driver_page)) {
+        if (got_record(behaviour_upper_half)) {
             BLOCK(0x8013271C, 9);
             install(drive);
             store_constant(made->x(), fixed_x);
@@ -69,7 +69,7 @@ Answer spawn_kind_1() {
         frame.open();
         parent = a0;
         CALL(allocate(130), 0x801327C8, 3);
-        if (got_record(driver_page)) {
+        if (got_record(behaviour_upper_half)) {
             BLOCK(0x801327D4, 5);
             install(drive);
             store_constant(made->object_kind(), kind_1);
@@ -91,7 +91,7 @@ Answer spawn_kind_3_or_5() {
         parent = a0;
         n = a1;
         CALL(allocate(2), 0x80132824, 3);
-        if (got_record(driver_page)) {
+        if (got_record(behaviour_upper_half)) {
             BLOCK(0x80132830, 5);
             install(drive);
             if (n < kind_3_variants) {
@@ -155,7 +155,7 @@ Answer spawn_kind_5() {
         parent = a0;
         variant = a1;
         CALL(allocate(2), 0x80132A48, 3);
-        if (got_record(driver_page)) {
+        if (got_record(behaviour_upper_half)) {
             BLOCK(0x80132A54, 6);
             install(drive);
             store_constant(made->object_kind(), kind_5);
@@ -167,18 +167,18 @@ Answer spawn_kind_5() {
     }
 }
 
-/// An emitted object: the new record, or 0.
-Answer spawn_emitted() {
+/// Kind 8: the new record, or 0.
+Answer spawn_kind_8() {
     constexpr Frame frame{24, 16, ra};
 
     STORES(0x80132A84, 0x80132AAC, 0x80132AB4);
     ROUTINE(0x80132A80, 7) {
         frame.open();
         CALL(allocate(0), 0x80132A9C, 3);
-        if (got_record(driver_page)) {
+        if (got_record(behaviour_upper_half)) {
             BLOCK(0x80132AA8, 4);
             install(drive);
-            store_constant(made->object_kind(), emitted_kind);
+            store_constant(made->object_kind(), kind_8);
         }
         JOIN(0x80132AB8, 4);
         answer = made;
@@ -196,4 +196,4 @@ BODY(stage_z, func_80132874, kind_object::spawn_answering({3, kind_object::drive
 // Stage K: the spawner of a kind_object of kind 6.
 BODY(stage_k, func_80111F3C, stage_z::kind_object::spawn_answering({0, Routine{0x80111744}, 6}));
 BODY(stage_z, func_80132A1C, kind_object::spawn_kind_5());
-BODY(stage_z, func_80132A80, kind_object::spawn_emitted());
+BODY(stage_z, func_80132A80, kind_object::spawn_kind_8());

@@ -1,5 +1,5 @@
-// The small state machine that steps the main main into object state 226 and makes the progress number text on
-// every frame, which two routines hold as the same stretch of code.
+// The small state machine that steps the main actor into object state 226 and shows the progress count
+// (progress_number_text) on every frame, which two routines hold as the same stretch of code.
 #pragma once
 
 #include "game/stage-z/routines.h"
@@ -15,7 +15,7 @@ inline constexpr Ref<MainActor> main{s1};
 inline constexpr int resident_80074BF8_argument = 12, timer_value = 16, main_state_4 = 4, state_33 = 33,
                      state_argument = 4;
 
-/// After the object state is set: the main main's +0x04 = 4, +0x05 = 33, +0x06 = 0 and +0x58 = 0.
+/// After the object state is set: the main actor's +0x04 = 4, +0x05 = 33, +0x06 = 0 and +0x58 = 0.
 inline void set_main_actor_bytes() {
     main->main_state() = main_state_4;
     main->state() = state_33;
@@ -28,8 +28,8 @@ inline void set_timer_and_advance() {
     ++self->state();
 }
 
-/// (state, object state): starts the sequence, then waits until the main main's +0x05 reads 0, when it takes the
-/// object state, or its +0x78 is nonzero, and makes the progress number text on every frame: RUN(first, first + 0x98,
+/// (state, object state): starts the sequence, then waits until the main actor's +0x05 reads 0, when it takes the
+/// object state, or its +0x78 is nonzero, and shows the progress count on every frame: RUN(first, first + 0x98,
 /// ...). Its last call returns to the caller at first + 0xA0.
 inline Answer change_state_and_number_text(Int state, int object_state) {
     SECTION(0) {

@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(2), answered = record(3), main{0x800E7E80};
-constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C, spawn_emitted = 0x80132A80,
+constexpr Record self = record(0), part = record(2), answered = record(3), main_actor{0x800E7E80};
+constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C, spawn_kind_8 = 0x80132A80,
                   resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8,
                   resident_80058304 = 0x80058304;
 constexpr Place sub_state = self.u8(6), second_state = self.u8(7), timer = self.u16(0x40), variant = self.u8(0x5E),
@@ -35,7 +35,7 @@ TEST(KindEmitters, OnePhase) {
              {"calls with 3",
               {{sub_state, 1}, {timer, 55}, {frame_counter, 4}},
               {},
-              {spawn_emitted, call_at_y_less(3, 100), {resident_8006CBA8, self + 0x2C}},
+              {spawn_kind_8, call_at_y_less(3, 100), {resident_8006CBA8, self + 0x2C}},
               {timer, 54}},
              {"ends",
               {{sub_state, 1}, {timer, 1}},
@@ -44,7 +44,7 @@ TEST(KindEmitters, OnePhase) {
                {resident_80051B04, part, 12, 86},
                {resident_80074590, 12, -15, 0}},
               {{timer, 0}, {progress_800BFA11, 3}, {variant, 1}, {sub_state, 0}}},
-             {"after", {sub_state, 2}, {}, {}, only()},
+             {"sub-state 2", {sub_state, 2}, {}, {}, only()},
          });
 }
 
@@ -112,14 +112,14 @@ TEST(KindEmitters, ByVariantAndProgressFlags) {
 
 TEST(KindTrigger, WaitsThenTriggers) {
     const Place state = self.u8(5), word_880 = mem.u32(0x800BF880), byte_926 = mem.u8(0x800BF926),
-                byte_9C0 = mem.u8(0x800BF9C0), z = main.u16(0x36);
+                byte_9C0 = mem.u8(0x800BF9C0), z = main_actor.u16(0x36);
     const Values took{{state, 99}, {answered.u8(0x28), 0x81}, {self.u32(0x10), answered}};
     play({"stage-z-01", 0x80132154, {self}, {{answered.u8(0x28), 1}, {byte_9C0, 255}}, {resident_8003116C, answered}},
          {
              {"starts", {{state, 0}, {byte_926, 1}}, {}, {{resident_8003116C, 1556, self + 0x2C, -32}}, only(took)},
-             {"starts waiting", {{state, 0}, {byte_9C0, 0}}, {}, {}, only({state, 1})},
+             {"state 0 to 1", {{state, 0}, {byte_9C0, 0}}, {}, {}, only({state, 1})},
              {"state 0 again", {state, 0}, {}, {}, only({state, 1})},
-             {"stops waiting",
+             {"state 1 to 99",
               {state, 1},
               {},
               {{resident_8003116C, 1556, self + 0x2C, -32}, {resident_80074590, 46, -30, 50}},
@@ -129,14 +129,14 @@ TEST(KindTrigger, WaitsThenTriggers) {
               {resident_8003116C, 0},
               {resident_8003116C, resident_80074590},
               only({{state, 99}, {self.u32(0x10), 0}})},
-             {"waits", {{state, 1}, {byte_9C0, 254}}, {}, {}, only()},
+             {"state 1 kept", {{state, 1}, {byte_9C0, 254}}, {}, {}, only()},
              {"other state", {state, 7}, {}, {}, only()},
          });
     const auto in_state_99 = [&](int at, bool triggers) {
         return Row{"z",
                    {{state, 99}, {z, at}},
                    {},
-                   triggers ? Calls{{resident_80058304, main, 3}} : Calls{},
+                   triggers ? Calls{{resident_80058304, main_actor, 3}} : Calls{},
                    triggers ? only({sub_state, 1}) : only()};
     };
     play({"stage-z-01", 0x80132154, {self}},
@@ -148,7 +148,7 @@ TEST(KindTrigger, WaitsThenTriggers) {
           {"bits 0x3000 of 0x800BF880 set", {{state, 99}, {z, 10300}, {word_880, 0x1000}}, {}, {}, only()},
           {"re-arms", {{state, 99}, {sub_state, 1}}, {}, {}, only({sub_state, 0})},
           {"bits 0x3000 of 0x800BF880 still set", {{state, 99}, {sub_state, 1}, {word_880, 0x2000}}, {}, {}, only()},
-          {"past", {{state, 99}, {sub_state, 2}}, {}, {}, only()}});
+          {"sub-state 2", {{state, 99}, {sub_state, 2}}, {}, {}, only()}});
 }
 
 }  // namespace

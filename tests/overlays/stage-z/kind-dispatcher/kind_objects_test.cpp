@@ -37,7 +37,7 @@ TEST(KindDriver, SetsUpEachKindOnce) {
               {},
               {},
               only({{life, 1}, {self.u32(0x10), 0}})},
-             {"id 85",
+             {"the 85 path",
               set_up_word(0x801324F8) + Values{{progress_800BFA11, 1}, {progress_800BF92E, 0x10}},
               {},
               {{resident_80051B70, self, 12, 85}},
@@ -47,7 +47,7 @@ TEST(KindDriver, SetsUpEachKindOnce) {
               {},
               {{resident_80051B70, self, 12, 85}},
               only({{life, 1}, picked_85})},
-             {"id 86",
+             {"the 86 path",
               set_up_word(0x801324F8) + Values{{progress_800BFA11, 2}, {progress_800BF92E, 0x10}},
               {},
               {{resident_80051B70, self, 12, 86}},
@@ -172,7 +172,7 @@ TEST(KindSpawners, MakeTheirKinds) {
            5},
           {.name = "refused", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0x80130000}});
     play({"stage-z-01", 0x80132A80, {}, {}, {resident_actor_alloc, made}},
-         {{"emitted", {}, {}, {{resident_actor_alloc, 0, 0, 3, 16}}, only({{behaviour, drive}, {made_kind, 8}}), made},
+         {{"kind 8", {}, {}, {{resident_actor_alloc, 0, 0, 3, 16}}, only({{behaviour, drive}, {made_kind, 8}}), made},
           {.name = "refused", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0}});
 }
 
@@ -191,12 +191,12 @@ TEST(KindLoneSteps, RepeatTheDriversSteps) {
            {},
            {{resident_80051B70, self, 12, 85}},
            only(picked_85)},
-          {"id 86",
+          {"the 86 path",
            {{progress_800BFA11, 2}, {progress_800BF92E, 0xFE}},
            {},
            {{resident_80051B70, self, 12, 86}},
            only(picked_86)},
-          {"id 85",
+          {"the 85 path",
            {{progress_800BFA11, 1}, {progress_800BF92E, 0xFE}},
            {},
            {{resident_80051B70, self, 12, 85}},
@@ -211,35 +211,36 @@ TEST(KindLoneSteps, RepeatTheDriversSteps) {
            posed}});
 }
 
-TEST(KindLoneSteps, MakeTheProgressNumberText) {
-    constexpr Record main{0x800E7E80};
+TEST(KindLoneSteps, ShowTheProgressCount) {
+    constexpr Record main_actor{0x800E7E80};
     const Place state = self.u8(5), timer = self.u16(0x40), progress_841 = mem.u8(0x800BF841);
-    const Calls number_text{{progress_number_text, self}, {resident_800517F8, self}};
-    const Values in_state_33{{main.u8(4), 4}, {main.u8(5), 33}, {main.u8(6), 0}, {main.u16(0x58), 0}};
-    play({"stage-z-01", 0x801328DC, {self}, {{main.u8(5), 7}, {main.u16(0x58), 9}, {progress_841, 1}}},
+    const Calls count_calls{{progress_number_text, self}, {resident_800517F8, self}};
+    const Values in_state_33{
+        {main_actor.u8(4), 4}, {main_actor.u8(5), 33}, {main_actor.u8(6), 0}, {main_actor.u16(0x58), 0}};
+    play({"stage-z-01", 0x801328DC, {self}, {{main_actor.u8(5), 7}, {main_actor.u16(0x58), 9}, {progress_841, 1}}},
          {{"starts and changes state",
-           {{state, 0}, {main.u8(5), 0}},
+           {{state, 0}, {main_actor.u8(5), 0}},
            {},
-           {{resident_80074BF8, 12}, {resident_object_change_state, main, 226, 4}, number_text},
+           {{resident_80074BF8, 12}, {resident_object_change_state, main_actor, 226, 4}, count_calls},
            only({{state, 2}, {progress_841, 0}, {timer, 16}, {byte_01, 1}, in_state_33})},
           {"starts",
            {state, 0},
            {},
-           {{resident_80074BF8, 12}, number_text},
+           {{resident_80074BF8, 12}, count_calls},
            only({{state, 1}, {progress_841, 0}, {byte_01, 1}})},
-          {"waits", {state, 1}, {}, number_text, only({byte_01, 1})},
+          {"waits", {state, 1}, {}, count_calls, only({byte_01, 1})},
           {"the main actor's +0x78 set",
-           {{state, 1}, {main.u8(0x78), 1}},
+           {{state, 1}, {main_actor.u8(0x78), 1}},
            {},
-           number_text,
+           count_calls,
            only({{state, 2}, {timer, 16}, {byte_01, 1}})},
-          {"done", {state, 200}, {}, number_text, only({byte_01, 1})}});
+          {"state 200", {state, 200}, {}, count_calls, only({byte_01, 1})}});
     play({"stage-z-01", 0x801329C0, {self}}, {{"first frame",
                                                {state, 0},
                                                {},
-                                               {{resident_80074590, 146, 0, 0}, number_text},
+                                               {{resident_80074590, 146, 0, 0}, count_calls},
                                                only({{state, 1}, {byte_01, 1}})},
-                                              {"later", {state, 1}, {}, number_text, only({byte_01, 1})}});
+                                              {"later", {state, 1}, {}, count_calls, only({byte_01, 1})}});
 }
 
 }  // namespace

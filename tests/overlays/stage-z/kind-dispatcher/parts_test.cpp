@@ -58,12 +58,12 @@ TEST(KindPartSetUps, BuildThreeParts) {
 
     const Values half_turned{
         {part_0.u16(6), 0xFFFF}, {part_0.s16(0), {0, 0, 0, -1, 2048, 0, 0}}, {part_2.s16(8), 2048}};
-    const auto random_angle = [&](int draw, int third_angle) {
+    const auto random_angle = [&](int draw, int rotation_z) {
         return Row{"random angle",
                    {},
                    {{three_parts, {resident_rand, draw}}},
                    {resident_rand, models(40, 41, 42)},
-                   {{self.u16(0x54), {0, 0, third_angle}},
+                   {{self.u16(0x54), {0, 0, rotation_z}},
                     {self.s16(0x2E), 14975},
                     {self.s16(0x32), -6416},
                     {self.s16(0x36), 8417},
@@ -204,7 +204,7 @@ TEST(KindRise, RisesSpreadsAndEnds) {
            {},
            {{resident_800517F8, self}},
            only({moved, {timer, 0}, {life, 3}, {byte_01, 1}})},
-          {"after", {state, 2}, {}, {{resident_800517F8, self}}, only({byte_01, 1})}});
+          {"state 2", {state, 2}, {}, {{resident_800517F8, self}}, only({byte_01, 1})}});
     play({"stage-z-01", 0x801316C4, {self}, parts},
          {{"starts",
            {state, 0},
@@ -229,7 +229,7 @@ TEST(KindRise, RisesSpreadsAndEnds) {
            {},
            {{resident_800518FC, self}},
            only({moved, {timer, 0xFFFF}, {life, 3}, {byte_01, 1}})},
-          {"after", {state, 9}, {}, {{resident_800518FC, self}}, only({byte_01, 1})}});
+          {"state 9", {state, 9}, {}, {{resident_800518FC, self}}, only({byte_01, 1})}});
 }
 
 }  // namespace
