@@ -102,6 +102,7 @@ struct Actor : Record {
     FIELD(u8, kind, 0x02)             // the key of the contact walks
     FIELD(u8, byte_02, 0x02)          // where its role is not known
     FIELD(u8, descriptor_selector, 0x02)  // stage Z's motion sequence: selects the motion descriptor
+    FIELD(u8, type_02, 0x02)              // stage A's chain pass over object list 1: the type
     FIELD(u8, variant, 0x03)
     FIELD(u8, byte_03, 0x03)              // where a stage gives it no role
     FIELD(u8, code_03, 0x03)              // stage B's contact handlers: the code
@@ -537,6 +538,7 @@ struct PathActor : Actor {
     FIELD(s16, heading_copy, 0x60)      // stage B's grabber: its copy of the reference heading
     FIELD(s16, facing_angle, 0x60)      // stage Z's cylinder contacts: the facing angle
     FIELD(s16, current_heading, 0x60)   // stage B's turning handlers
+    FIELD(s16, object_heading, 0x60)    // stage A's object pass over list 0: the object's heading
     FIELD(s16, path_slope, 0x62)        // from scratch_1F8001A2
     FIELD(s16, half_62, 0x62)           // where its role is not known
     FIELD(u8, side_flag, 0xBE)          // the side flag of most stages; 1: it travels against path_heading

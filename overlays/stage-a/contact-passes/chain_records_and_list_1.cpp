@@ -66,7 +66,7 @@ Answer chain_records_meet_list_1() {
                 BLOCK(0x8010EE20, 9);
                 if (!take_active(entry, list_record)) goto loop_tail;
                 BLOCK(0x8010EE44, 6);
-                if (u32(index = list_record->kind() - first_type) >= type_count) goto next_object;
+                if (u32(index = list_record->type_02() - first_type) >= type_count) goto next_object;
                 BLOCK(0x8010EE5C, 6);
                 JUMP_OUT(object_cases[index])
                 CASE(0x8010EE74, 4) {

@@ -33,8 +33,9 @@ Answer test_retiring_contact(Ptr<MainActor> acting_record, Ptr<Actor> object) {
 
 enum TurningContact { no_contact, byte_5E_set, byte_5E_clear };
 
+/// The object is typed PathActor, the only record that reaches its heading at +0x60.
 Call measure_object_turn(Ptr<PathActor> object) {
-    return resident_turn_direction(s16(at<s16>(contact_angle.address) + half_turn), object->path_heading(), 1);
+    return resident_turn_direction(s16(at<s16>(contact_angle.address) + half_turn), object->object_heading(), 1);
 }
 
 /// `ready_a2`: the routine of its own names the 1 that its next calls take in a2 as set ahead of the test.

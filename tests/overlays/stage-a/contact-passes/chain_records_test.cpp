@@ -5,19 +5,20 @@ namespace {
 
 constexpr Address chain_records_meet_list_1 = 0x8010ED98, chain_records_meet_list_0 = 0x8010EA88,
                   resident_8001E860 = 0x8001E860;
-constexpr Record next_chain_record = record(6), spent_chain_record = record(7), idle_chain_record = record(8);
+constexpr Record next_chain_record = record(6), chain_record_with_2B = record(7),
+                 chain_record_not_taking_part = record(8);
 
 Values chain_record_set() { return {{mem.u32(0x800F2738), acting}, {acting.u8(0), 1}}; }
 Values list_1_case(Address block) { return {listed(list_1, {first}), active(first, 3), {mem.u32(0x801092B8), block}}; }
 Calls calls(Address handler, Word more = any) { return {{handler, acting, first, more}}; }
 
-TEST(ChainRecordPasses, EveryLiveChainRecordWalksTheListAfresh) {
+TEST(ChainRecordPasses, EveryChainRecordThatTakesPartWalksTheListAfresh) {
     const Values chain{chain_record_set(),
-                       {acting.u32(0x24), spent_chain_record},
-                       {spent_chain_record.u8(0), 1},
-                       {spent_chain_record.u8(0x2B), 1},
-                       {spent_chain_record.u32(0x24), idle_chain_record},
-                       {idle_chain_record.u32(0x24), next_chain_record},
+                       {acting.u32(0x24), chain_record_with_2B},
+                       {chain_record_with_2B.u8(0), 1},
+                       {chain_record_with_2B.u8(0x2B), 1},
+                       {chain_record_with_2B.u32(0x24), chain_record_not_taking_part},
+                       {chain_record_not_taking_part.u32(0x24), next_chain_record},
                        {next_chain_record.u8(0), 1}};
     const struct {
         Address pass, handler;

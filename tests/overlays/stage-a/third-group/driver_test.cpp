@@ -7,8 +7,8 @@ constexpr Address third_group_behaviour = 0x801356F8, variant_limit_test = 0x801
                   resident_800518FC = 0x800518FC, resident_8004766C = 0x8004766C, resident_80077C40 = 0x80077C40,
                   recoil_handler = 0x80136DE0, launch_handler = 0x80136F5C, spawn_copy = 0x801371CC,
                   spawn_sub_kind_actor = 0x8011629C, resident_80077E20 = 0x80077E20;
-constexpr Place marks = self.u8(0x1B), value_74 = self.s16(0x74), launch_spawn_made = mem.u8(0x800BFA33),
-                gate = mem.u8(0x1F800137);
+constexpr Place flags_1B = self.u8(0x1B), value_74 = self.s16(0x74), launch_spawn_made = mem.u8(0x800BFA33),
+                object_gate_byte = mem.u8(0x1F800137);
 
 TEST(ThirdGroupObject, SetsItselfUp) {
     constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
@@ -49,7 +49,7 @@ TEST(ThirdGroupObject, SetsItselfUp) {
                     {self.s16(0x54), {0, 3000, 0}},
                     {self.u8(0x5E), 0},
                     {self.s16(0x60), 3000},
-                    {chose_middle_band, 0},
+                    {self.s16(0x68), 0},
                     {value_74, 0},
                     {home_height, {-100, 5, 8, 120, 240, 100, 120}},
                     {facing_flag, {0, 1}}})},
@@ -104,11 +104,11 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsHandlerIndex) {
              {"seize", {handler_index, 3}, {}, {variant_limit_test, resident_80076D68, 0x801366A4}},
              {"the state 4 sequencer", {handler_index, 4}, {}, {variant_limit_test, resident_80076D68, 0x80136C94}},
              {"counts +0x2B down instead of a handler",
-              {{self.u8(0x2B), 3}, {gate, 1}},
+              {{self.u8(0x2B), 3}, {object_gate_byte, 1}},
               {},
               {variant_limit_test},
               only({{self.u8(0x2B), 2}, {one_frame_flag, 0}})},
-             {"held by the object gate", {gate, 1}, {}, {variant_limit_test}, only()},
+             {"held by the object gate", {object_gate_byte, 1}, {}, {variant_limit_test}, only()},
              {"trigger code while turning",
               {{handler_index, 2}, {scratch_1F800207, 10}},
               {},
@@ -189,34 +189,41 @@ TEST(ThirdGroupObject, RunsItsSecondModeActions) {
 }
 
 TEST(ThirdGroupObject, RecoilsAndRevives) {
-    play({"stage-a", recoil_handler, {self}, parts},
-         {
-             {"sets up the recoil",
-              {{state, 4}, {effect_gate, 1}, {hold_phase, 5}, {self.u8(0x2B), 9}},
-              {},
-              {resident_8004766C,
-               {0x800331D8, self, part_0, -100, 0},
-               {resident_80077C40, self, animations, 23},
-               {resident_80077E20, self, 64, 112, 160},
-               {resident_80074590, 143, 0, 0}},
-              only({{marks, 0x40}, {timer, 100}, {hold_phase, 1}, {self.u8(0x2B), 0}, {value_74, 1}, {sub_state, 1}})},
-             {"state 5, its own triple",
-              {{state, 5}, {marks, 0x40}, {value_74, 1}},
-              {},
-              {resident_8004766C, resident_80077C40, {resident_80077E20, self, 144, 128, 129}},
-              {value_74, 0}},
-             {"state 6, no triple",
-              {{state, 6}, {marks, 0x40}, {value_74, 1}},
-              {},
-              {resident_8004766C, resident_80077C40},
-              {value_74, 1}},
-             {"counts down", {{sub_state, 1}, {timer, 2}}, {}, {resident_8004766C}, only({timer, 1})},
-             {"revives",
-              {{main_state, {2, 4, 1, 3}}, {timer, 1}, {marks, 0x41}, {value_74, 1}, {self.u8(0xD), 1}},
-              {},
-              {resident_8004766C, animates(1, 4)},
-              only({{flags, 1}, {main_state, {1, 1, 0, 0}}, {timer, 0}, {marks, 1}, {value_74, 0}, {self.u8(0xD), 0}})},
-         });
+    play(
+        {"stage-a", recoil_handler, {self}, parts},
+        {
+            {"sets up the recoil",
+             {{state, 4}, {effect_gate, 1}, {hold_phase, 5}, {self.u8(0x2B), 9}},
+             {},
+             {resident_8004766C,
+              {0x800331D8, self, part_0, -100, 0},
+              {resident_80077C40, self, animations, 23},
+              {resident_80077E20, self, 64, 112, 160},
+              {resident_80074590, 143, 0, 0}},
+             only(
+                 {{flags_1B, 0x40}, {timer, 100}, {hold_phase, 1}, {self.u8(0x2B), 0}, {value_74, 1}, {sub_state, 1}})},
+            {"state 5, its own triple",
+             {{state, 5}, {flags_1B, 0x40}, {value_74, 1}},
+             {},
+             {resident_8004766C, resident_80077C40, {resident_80077E20, self, 144, 128, 129}},
+             {value_74, 0}},
+            {"state 6, no triple",
+             {{state, 6}, {flags_1B, 0x40}, {value_74, 1}},
+             {},
+             {resident_8004766C, resident_80077C40},
+             {value_74, 1}},
+            {"counts down", {{sub_state, 1}, {timer, 2}}, {}, {resident_8004766C}, only({timer, 1})},
+            {"revives",
+             {{main_state, {2, 4, 1, 3}}, {timer, 1}, {flags_1B, 0x41}, {value_74, 1}, {self.u8(0xD), 1}},
+             {},
+             {resident_8004766C, animates(1, 4)},
+             only({{flags, 1},
+                   {main_state, {1, 1, 0, 0}},
+                   {timer, 0},
+                   {flags_1B, 1},
+                   {value_74, 0},
+                   {self.u8(0xD), 0}})},
+        });
 }
 
 TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
@@ -235,10 +242,10 @@ TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
         {"stage-a", launch_handler, {self}, {parts, linked_parts}},
         {
             {"sets up the launch",
-             {{variant, 1}, {marks, 0x41}},
+             {{variant, 1}, {flags_1B, 0x41}},
              {},
              {{resident_80077C40, self, animations, 24}, 0x80077768, math::cos, math::sin, spawn_copy},
-             only({{marks, 1},
+             only({{flags_1B, 1},
                    {link_6.u32(0x40), 0},
                    {link_17.u32(0x40), 0},
                    {flight_direction, {256, -512, 0}},

@@ -280,7 +280,7 @@ TEST(ThirdGroupHandlers, Seize) {
 
 TEST(ThirdGroupHandlers, PlaceTheHeldMainActor) {
     constexpr Address resident_800844C0 = 0x800844C0;
-    constexpr Place angle_58 = main_actor_record.u16(0x58), byte_147 = main_actor_record.u8(0x147);
+    constexpr Place angle_58 = main_actor_record.u16(0x58), main_actor_facing_flag = main_actor_record.u8(0x147);
     const auto main_actor_at = [](int at_x, int at_y, int at_z) -> Values {
         return {{main_actor_record.s16(0x2E), at_x},
                 {main_actor_record.s16(0x32), at_y},
@@ -314,7 +314,7 @@ TEST(ThirdGroupHandlers, PlaceTheHeldMainActor) {
              {resident_800844C0, {math::isqrt, 2500}, {math::atan2, -100, 50}},
              only({at_grip, {angle_58, 3996}})},
             {"mirrored by the record's facing flag",
-             {{hold_phase, 5}, {byte_147, 1}},
+             {{hold_phase, 5}, {main_actor_facing_flag, 1}},
              {math::atan2, 0},
              {etc},
              {angle_58, 4096}},
