@@ -72,6 +72,8 @@ constexpr u32 depth_mode_byte_of(u32 packed) { return packed >> 24; }  // stage 
 
 /// Which depth sorts a face. What the value 3 means is each drawer's own.
 enum DepthMode { by_average, by_farthest, by_nearest };
+inline constexpr DepthMode by_maximum = by_farthest;  // stage E's model renderers: the largest screen Z
+inline constexpr DepthMode by_minimum = by_nearest;   // stage E's model renderers: the smallest screen Z
 constexpr DepthMode depth_mode(u32 flags) { return DepthMode(flags & 3); }
 
 /// A quad of a small fixed model, the `quad_face_record` of stage E's small textured model and stage K's quad model:

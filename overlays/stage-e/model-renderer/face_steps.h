@@ -107,7 +107,7 @@ bool project_quad(Ref<QuadRecord> face, Ref<QuadPacket> packet, Int packed, Int 
 /// Depth modes 1 and 3 both take the maximum in the reference-cued pair.
 constexpr DepthMode depth_mode_3_as_maximum(u32 flags) {
     const DepthMode mode = depth_mode(flags);
-    return mode == 3 ? by_farthest : mode;
+    return mode == 3 ? by_maximum : mode;
 }
 
 // ---- shading ----

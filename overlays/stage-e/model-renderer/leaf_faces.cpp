@@ -11,7 +11,7 @@ constexpr Int ordering_table{a1}, remaining{a2}, link_length{a0}, packed{t1}, z_
 
 /// The whole byte is the mode, so a face with other bits set is averaged.
 DepthMode whole_byte_mode(u32 flags) {
-    return flags == by_farthest || flags == by_nearest ? DepthMode(flags) : by_average;
+    return flags == by_maximum || flags == by_minimum ? DepthMode(flags) : by_average;
 }
 
 Answer leaf_triangles() {

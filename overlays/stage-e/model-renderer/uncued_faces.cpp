@@ -38,7 +38,7 @@ Answer uncued_triangles() {
                 store_depths(screen_depths, 3);
                 flags = face_flags(packed);
                 if (hidden_now(flags)) goto next;
-                if (depth_mode(flags) == by_farthest || depth_mode(flags) == by_nearest) {
+                if (depth_mode(flags) == by_maximum || depth_mode(flags) == by_minimum) {
                     BLOCK(0x80130A78, 19);
                     select_depth(depth_mode(flags), screen_depths, 3, poly_depth_word);
                     goto compress;
