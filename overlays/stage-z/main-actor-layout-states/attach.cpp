@@ -18,22 +18,27 @@ enum ChangeState {
 };
 
 constexpr int countdown_frames = 90, countdown_unit = 30;
-constexpr int let_go_count = 6, count_floor = 8, flag_count = 150;  // of `counter`, the button check's frame counter
+constexpr int let_go_count = 6, count_floor = 8, flag_count = 150;  // of the button check's frame counter
 constexpr int flag_value = 0x48;
+
+/// The actor, with the button check's frame counter.
+struct AttachedActor : MainActor {
+    FIELD(s16, frame_counter, 0x42)
+};
 
 constexpr Table<Address> case_table{0x80109634};
 constexpr Routine button_check{0x8010FF20}, attach_routine{0x80110074};
 
-constexpr Ref<MainActor> self{s1};
+constexpr Ref<AttachedActor> self{s1};
 constexpr Ref<Actor> object{s2};
-constexpr Int change{a1}, random_bits{v0};
+constexpr Int change{a1}, r{v0};
 
 bool is_held(Cell<u16> mask) { return control_bits & mask; }
 
-void let_go(Ptr<MainActor> actor) {
+void let_go(Ptr<AttachedActor> actor) {
     actor->case_index() = case_0;
     actor->half_154() = 0;
-    actor->counter() = 0;
+    actor->frame_counter() = 0;
     actor->flags() |= ActorFlag::flag_0x04;
 }
 
@@ -41,11 +46,11 @@ void let_go(Ptr<MainActor> actor) {
 /// opposite-side reaction at once.
 Answer button_check_body() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<MainActor> actor{a0};
+    constexpr Ref<AttachedActor> actor{a0};
 
     ROUTINE(0x8010FF20, 11) {
         frame.open();
-        if (++actor->counter() >= let_go_count) {
+        if (++actor->frame_counter() >= let_go_count) {
             IF (AT(0x8010FF4C, 7, is_held(button_mask_16C)), AND(0x8010FF68, 4, actor->side() == 0),
                 OR(0x8010FF78, 7, is_held(button_mask_16E)), AND(0x8010FF94, 4, actor->side() == 1)) {
                 BLOCK(0x8010FFA4, 9);
@@ -65,7 +70,7 @@ Answer button_check_body() {
             goto finish;
         }
         BLOCK(0x80110048, 5);
-        if (actor->counter() > flag_count) {
+        if (actor->frame_counter() > flag_count) {
             BLOCK(0x8011005C, 2);
             progress_800BF840 = flag_value;
         }
@@ -82,10 +87,10 @@ Answer end_first_countdown() {
         self->countdown() = countdown_frames;
         ++self->case_index();
         CALL(resident_rand(), 0x80110148, 3);
-        PASS(0x80110154, 2, random_bits & 1);
-        PASS(0x8011015C, 1, !(random_bits & 1));
+        PASS(0x80110154, 2, r & 1);
+        PASS(0x8011015C, 1, !(r & 1));
         JOIN(0x80110160, 2);
-        CALL(resident_object_change_state(self, random_bits & 1 ? state_0x27 : state_0x28, 0), 0x80110168, 1);
+        CALL(resident_object_change_state(self, r & 1 ? state_0x27 : state_0x28, 0), 0x80110168, 1);
         return done();
     }
 }
@@ -95,14 +100,14 @@ Answer end_second_countdown() {
     SECTION(0x80110198) {
         BLOCK(0x80110198, 6);
         --self->case_index();
-        if (self->counter() < count_floor) {
+        if (self->frame_counter() < count_floor) {
             BLOCK(0x801101B0, 3);
-            self->counter() = count_floor;
+            self->frame_counter() = count_floor;
         }
         JOIN(0x801101BC, 3);
         CALL(resident_object_change_state(self, state_0x29, 4), 0x801101C8, 2);
         CALL(resident_rand(), 0x801101D0, 7);
-        self->countdown() = countdown_frames + (random_bits & 3) * countdown_unit;
+        self->countdown() = countdown_frames + (r & 3) * countdown_unit;
         return done();
     }
 }
@@ -135,7 +140,7 @@ Answer run_case() {
         CASE(0x801100D8, 2) CALL(resident_80063158(self), 0x801100E0, 2);
         CASE(0x801100E8, 6) {
             self->byte_5E() = 0;
-            self->counter() = 0;
+            self->frame_counter() = 0;
             CALL(resident_object_change_state(self, state_0x29, 4), 0x80110100, 12);
             self->countdown() = countdown_frames;
             ++self->case_index();
@@ -154,7 +159,7 @@ Answer run_case() {
             if (!(control_bits & (Pad::left | Pad::right))) {
                 BLOCK(0x801102B4, 9);
                 self->countdown() = countdown_frames;
-                self->counter() = count_floor;
+                self->frame_counter() = count_floor;
                 self->case_index() = first_countdown;
                 change = return_state;
                 return done(true);

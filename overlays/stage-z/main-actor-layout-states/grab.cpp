@@ -22,7 +22,7 @@ enum ChangeState {
     other_way_state = 0x43
 };
 
-constexpr int distance_term_64 = 64, distance_term_32 = 32, y_step_16 = 16, end_count = 8;
+constexpr int distance_term_64 = 64, distance_term_32 = 32, y_step_16 = 16, half_40_at_end = 8;
 /// Bit 0 of the object's +0x29, which keeps mode 0 from holding the grab height at the bound.
 constexpr u8 object_29_bit_0 = 0x01;
 constexpr int wait_call = 4, travel_call = 5, end_call = 29;
@@ -236,7 +236,7 @@ Answer end_grab() {
         self->sub_step_07() = 0;
         self->grabbed_or_attached() = nullptr;
         self->half_58() = 0;
-        self->timer() = end_count;
+        self->half_40() = half_40_at_end;
         CALL(resident_80074590(end_call, 0, 0), 0x80110E6C, 3);
         CALL(resident_80055E28(self, 0), 0x80110E78, 8);
         self->byte_149() = (self->byte_14A() & 1) + side_plus;

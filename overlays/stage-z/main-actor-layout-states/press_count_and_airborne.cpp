@@ -16,9 +16,9 @@ struct PressCounting : MainActor {
 enum PressSubState { press_set_up, counting };
 enum AirborneSubState { airborne_set_up, rising, falling };
 
-constexpr int zone_1 = 1, lowering_up_to_z = 7600, speed_step_size = 224, speed_floor = -5120, end_at_z = 6000;
+constexpr int zone_1 = 1, speed_up_up_to_z = 7600, speed_step_size = 224, speed_floor = -5120, end_at_z = 6000;
 constexpr int frames_mask = 0xFF, clock_cap = 0x80, press_window = 10, one_press = 0x100, presses_to_end = 5;
-constexpr int y_step = 8, speed_growth = 0x400, set_up_call = 35, set_up_a0 = 6;
+constexpr int y_step = 8, speed_growth = 0x400, call_80074590_a0 = 35, call_800312D4_a0 = 6;
 constexpr u8 flag_bit_80 = 0x80;  // in the flag byte +0x29
 constexpr u8 bit_0x80 = 0x80;     // set in the spawned record's +0x28
 
@@ -26,36 +26,36 @@ constexpr Routine growing_follower_behaviour{0x8012E454};
 
 // ---- the speed step ----
 
-/// The way in which speed_step() came to its end: the lowering's return, a store, or a store by 0x80111050.
-enum SpeedStepEnd { lowered, stored, stored_negative };
+/// The way in which speed_step() came to its end: the speed-up's return, a store, or a store by 0x80111050.
+enum SpeedStepEnd { speed_up, stored, stored_negative };
 
 /// With the zone byte +0x2A at 1, +0x29 set and z at most 7600, the speed loses 224, down to -5120; else it moves 224
 /// toward 0. The last block has `count` instructions.
 Answer speed_step(Ref<MainActor> self, u32 count) {
-    constexpr Int speed{a1}, left{v1}, negative_speed{v0};
+    constexpr Int s{a1}, m{v1}, negative_speed{v0};
 
     SECTION(0x10) {
-        IF (self->byte_2A() == zone_1, AND(0x10, 4, self->byte_29()), AND(0x20, 5, self->z() <= lowering_up_to_z)) {
+        IF (self->byte_2A() == zone_1, AND(0x10, 4, self->byte_29()), AND(0x20, 5, self->z() <= speed_up_up_to_z)) {
             BLOCK(0x34, 9);
             negative_speed = speed_floor;
-            if ((self->speed() -= speed_step_size) >= speed_floor) return done(lowered);
+            if ((self->speed() -= speed_step_size) >= speed_floor) return done(speed_up);
             BLOCK(0x58, 2);
             self->speed() = speed_floor;
             return done(stored);
         }
         BLOCK(0x60, 4);
-        speed = self->speed();
-        PASS(0x70, 1, speed < 0);
+        s = self->speed();
+        PASS(0x70, 1, s < 0);
         JOIN(0x74, 5);
-        if ((left = abs(speed) - speed_step_size) <= 0) {
+        if ((m = abs(s) - speed_step_size) <= 0) {
             BLOCK(0x88, 1);
-            left = 0;
+            m = 0;
         }
         JOIN(0x8C, 2);
-        negative_speed = -left;
-        if (speed >= 0) {
+        negative_speed = -m;
+        if (s >= 0) {
             BLOCK(0x94, 2);
-            self->speed() = left;
+            self->speed() = m;
             return done(stored);
         }
         BLOCK(0x9C, count);
@@ -69,7 +69,7 @@ Answer speed_step_body() {
 
     ROUTINE(0x80110FB4, 4) {
         RUN(0x80110FC4, 0x80111050, speed_step(self, 3));
-        if (verdict() == lowered) return jump_to(0x80111054);
+        if (verdict() == speed_up) return jump_to(0x80111054);
         if (verdict() == stored_negative) ENTRY(0x80111054, 2);
         return ret();
     }
@@ -80,10 +80,10 @@ Answer speed_step_body() {
 Call allocate_record() { return resident_actor_alloc_alt(2, 3, 1); }
 
 void set_up_spawned(Ptr<Actor> record) {
-    const u8 flags = record->spawn_flags();
+    const u8 b = record->byte_28();
     record->behaviour() = growing_follower_behaviour;
     record->kind() = 0;
-    record->spawn_flags() = flags | bit_0x80;
+    record->byte_28() = b | bit_0x80;
 }
 
 /// Answers the new record, or 0.
@@ -110,7 +110,7 @@ bool mask_button_set() { return pad_buttons & (button_mask_170 | Pad::directions
 /// A mask button jitters +0x58 and counts a press when the frame clock is below 10; five presses end the state, as
 /// does bit 7 of the flag byte with z at most 6000.
 Answer count_press(Ref<PressCounting> self) {
-    constexpr Int presses{v1};
+    constexpr Int c{v1};
 
     SECTION(0x801104D0) {
         JOIN(0x801104D0, 5);
@@ -125,14 +125,13 @@ Answer count_press(Ref<PressCounting> self) {
         BLOCK(0x80110530, 2);
         CALL(resident_rand(), 0x80110538, 10);
         self->half_58() = self->saved_58() + ((v0 & 31) - 16) * 4;
-        if (((presses = self->press_counter_40()) & frames_mask) >= press_window) {
+        if (((c = self->press_counter_40()) & frames_mask) >= press_window) {
             BLOCK(0x801105B0, 2);
             self->press_counter_40() = 0;
             return done();
         }
         BLOCK(0x80110560, 9);
-        if (s16(self->press_counter_40() = (presses + one_press) & ~frames_mask) < presses_to_end * one_press)
-            return done();
+        if (s16(self->press_counter_40() = (c + one_press) & ~frames_mask) < presses_to_end * one_press) return done();
     end_of_state:
         BLOCK(0x80110584, 6);
         s0 = 1;
@@ -148,7 +147,7 @@ Answer count_press(Ref<PressCounting> self) {
 Answer press_count() {
     constexpr Frame state_frame{32, 16, s1, ra, s0};
     constexpr Ref<PressCounting> self{s1};
-    constexpr Int sub_state{v1}, presses{v1}, clock{a2};
+    constexpr Int sub_state{v1}, t{v1}, clock{a2};
 
     ROUTINE(0x80110380, 10) {
         state_frame.open();
@@ -165,13 +164,13 @@ Answer press_count() {
             ++self->sub_state();
         }
         JOIN(0x801103D4, 8);
-        presses = ++self->press_counter_40();
-        if ((clock = presses & frames_mask) >= clock_cap) {
+        t = ++self->press_counter_40();
+        if ((clock = t & frames_mask) >= clock_cap) {
             BLOCK(0x801103F4, 1);
             clock = clock_cap;
         }
         JOIN(0x801103F8, 7);
-        self->press_counter_40() = (presses & ~frames_mask) | clock;
+        self->press_counter_40() = (t & ~frames_mask) | clock;
         CALL(resident_80056B48(self, 1), 0x80110414, 2);  // the press clock is still in a2
         CALL(resident_80055D5C(self), 0x8011041C, 5);
         self->y() += y_step;
@@ -203,8 +202,8 @@ Answer airborne_set_up_step() {
         BLOCK(0x80110660, 4);
         if (actor->sub_step_07() == 0) {
             BLOCK(0x80110670, 4);
-            CALL(resident_80074590(set_up_call, 0, 0), 0x80110680, 4);
-            CALL(resident_800312D4(set_up_a0, actor->position(), -80), 0x80110690, 1);
+            CALL(resident_80074590(call_80074590_a0, 0, 0), 0x80110680, 4);
+            CALL(resident_800312D4(call_800312D4_a0, actor->position(), -80), 0x80110690, 1);
         }
         JOIN(0x80110694, 7);
         progress_800BF809 = false;

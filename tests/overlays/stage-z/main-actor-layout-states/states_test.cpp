@@ -6,10 +6,11 @@ namespace {
 constexpr Record self = record(0), other = record(1), next = record(2);
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), hold_phase = self.u8(7),
                 sub_step = self.u8(7), contact = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32),
-                z = self.s16(0x36), timer = self.s16(0x40), countdown = self.s16(0x40), speed = self.s16(0x44),
+                z = self.s16(0x36), frame_counter_40 = self.s16(0x40), cycle_counter = self.s16(0x40),
+                countdown = self.s16(0x40), half_40 = self.s16(0x40), speed = self.s16(0x44),
                 vertical_speed = self.s16(0x4A), angle_58 = self.s16(0x58), side = self.u8(0x147),
                 vertical_motion = self.u8(0x145), flags_177 = self.u8(0x177), grabbed_or_attached = self.u32(0x158);
-constexpr Place gate = mem.u8(0x1F800137), scratch_1F80017C = mem.u16(0x1F80017C), control_bits = mem.u16(0x800ECF54),
+constexpr Place gate = mem.u8(0x1F800137), frame_tick = mem.u16(0x1F80017C), control_bits = mem.u16(0x800ECF54),
                 pad_buttons = mem.u16(0x800E7E68);
 constexpr Address resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590,
                   resident_80076D68 = 0x80076D68, resident_80054198 = 0x80054198, resident_80056B48 = 0x80056B48,
@@ -20,17 +21,22 @@ constexpr Address resident_object_change_state = 0x80054D14, resident_80074590 =
 TEST(Start, GoesByTheFlaggedPathOrByte871) {
     constexpr Place byte_871 = mem.u8(0x800BF871), byte_9C3 = mem.u8(0x800BF9C3), byte_19C = mem.u8(0x1F80019C);
     const Calls first{{0x8006F0E4, self}, 0x8010E5A8},
-        posed{{resident_80054198, self}, {0x80055284, self}, {resident_object_change_state, self, 2, 0}};
-    const Values byte_01_set{self.u8(1), 1}, waiting{byte_01_set, {gate, 2}, {self.u8(4), {4, 0x21, 0}}};
+        calls_80054198_80055284_change_state{
+            {resident_80054198, self}, {0x80055284, self}, {resident_object_change_state, self, 2, 0}};
+    const Values byte_01_set{self.u8(1), 1}, gate_and_state_4_21_0{byte_01_set, {gate, 2}, {self.u8(4), {4, 0x21, 0}}};
     play({"stage-z-01", 0x8010F0F8, {self}, {{mem.u32(0x1F800138), other}, {mem.u8(0x800BF870), 5}}},
          {{"byte 0x800BF871 at 0",
            {{angle_58, 1}, {self.s16(0x142), 1}},
            {},
-           {first, {resident_80055D5C, self}, posed, {0x8003315C, self}},
-           only({waiting, {angle_58, 0}, {self.s16(0x142), 0}})},
-          {"byte 0x800BF871 at 3", {byte_871, 3}, {}, {etc}, only({waiting, {state, {0x29, 1}}})},
+           {first, {resident_80055D5C, self}, calls_80054198_80055284_change_state, {0x8003315C, self}},
+           only({gate_and_state_4_21_0, {angle_58, 0}, {self.s16(0x142), 0}})},
+          {"byte 0x800BF871 at 3", {byte_871, 3}, {}, {etc}, only({gate_and_state_4_21_0, {state, {0x29, 1}}})},
           {"byte 0x800BF871 at 4 sets the gate", {byte_871, 4}, {}, {etc}, only({byte_01_set, {gate, 2}})},
-          {"byte 0x800BF9C3 at 2", {{byte_871, 2}, {byte_9C3, 2}}, {}, {etc}, only({waiting, {self.s16(0x56), 0x800}})},
+          {"byte 0x800BF9C3 at 2",
+           {{byte_871, 2}, {byte_9C3, 2}},
+           {},
+           {etc},
+           only({gate_and_state_4_21_0, {self.s16(0x56), 0x800}})},
           {"byte 0x800BF871 at another value",
            {{byte_871, 7}, {byte_9C3, 3}, {mem.u8(0x800BF816), {1, 1}}},
            {},
@@ -40,12 +46,12 @@ TEST(Start, GoesByTheFlaggedPathOrByte871) {
            {mem.u8(0x800BF816), {1, 2}},
            {},
            {first,
-            posed,
+            calls_80054198_80055284_change_state,
             {0x8001CF2C, with({byte_19C, 3})},
             {0x80044BD4, 0x80110F38, 30, 0, 3},
             {0x80074F24, 5},
             0x8003315C},
-           only({waiting,
+           only({gate_and_state_4_21_0,
                  {self.u8(0x16B), 8},
                  {mem.u16(0x1F800210), 0xA81},
                  {self.u16(0x140), 0xA81},
@@ -92,10 +98,10 @@ TEST(ScriptedMoveSequence, CallsFadesAndHolds) {
     const Calls waits{resident_80076D68, {0x80065478, self, 0}};
     play({"stage-z-01", 0x8010F304, {self}, {script, {contact, 1}}},
          {{"the walking call",
-           {{step, 1}, {scratch_1F80017C, 65534}},
+           {{step, 1}, {frame_tick, 65534}},
            {},
            {{resident_80076D68, self}, {resident_80074590, 0, 5, 0}}},
-          {"between walking calls", {{step, 3}, {scratch_1F80017C, 8}}, {}, {resident_80076D68}},
+          {"between walking calls", {{step, 3}, {frame_tick, 8}}, {}, {resident_80076D68}},
           {"walking back right",
            {{step, 6}, {x, 0}},
            {},
@@ -106,7 +112,7 @@ TEST(ScriptedMoveSequence, CallsFadesAndHolds) {
            {resident_80076D68, {resident_angle_approach, 0x400, 0, 0x100}},
            {{colour, {32, 32, 32}}, {flags_0D, 0x20}}},
           {"fades",
-           {fading, {colour, 0x70}, {scratch_1F80017C, 1}},
+           {fading, {colour, 0x70}, {frame_tick, 1}},
            {},
            {resident_80076D68, {0x8003116C, 0x604, self + 0x2C, -50}},
            only({colour, {0x78, 0x78, 0x78}})},
@@ -114,15 +120,15 @@ TEST(ScriptedMoveSequence, CallsFadesAndHolds) {
            {fading, {colour, 0x80}},
            {},
            {resident_80076D68, {0x80058304, self, 2}},
-           only({{colour, {0x80, 0x80, 0x80}}, {flags_0D, 1}, {timer, 30}, {step, 6}})},
+           only({{colour, {0x80, 0x80, 0x80}}, {flags_0D, 1}, {frame_counter_40, 30}, {step, 6}})},
           {"byte 0x800BF87D not yet matched", {{step, 5}, {mem.u8(0x800BF87D), 4}}, {}, {resident_80076D68}, only()},
           {"the hold, byte 0x800BF80F set", {{sub_state, 1}, {mem.u8(0x800BF80F), 1}}, {}, waits, only()},
-          {"the hold starts", {sub_state, 1}, {}, waits, only({{hold_phase, 1}, {timer, 120}})},
+          {"the hold starts", {sub_state, 1}, {}, waits, only({{hold_phase, 1}, {frame_counter_40, 120}})},
           {"the hold ends",
-           {{sub_state, {1, 1}}, {timer, 1}},
+           {{sub_state, {1, 1}}, {frame_counter_40, 1}},
            {},
            waits,
-           only({{timer, 0}, {gate, 0}, {state, {0x20, 0}}})},
+           only({{frame_counter_40, 0}, {gate, 0}, {state, {0x20, 0}}})},
           {"another sub-state", {sub_state, 2}, {}, {}, only()}});
 }
 
@@ -158,7 +164,7 @@ Rows glide_rows(const GlideSite& site) {
                {turn_angle, {0x40, 0x40}},
                {self.u8(0x149), {2, 2}},
                {sub_state, 1},
-               {timer, 1}}),
+               {cycle_counter, 1}}),
          any,
          {{vertical_motion, 0},
           {self.u8(0x146), 0},
@@ -170,11 +176,11 @@ Rows glide_rows(const GlideSite& site) {
           {speed, 0x500},
           {turn_angle, 0x40},
           {self.s16(0x14E), 0x40},
-          {timer, 0},
+          {cycle_counter, 0},
           {self.u8(0x14A), 2},
           {self.u8(0x149), 2},
           {sub_state, 1},
-          {timer, 1},
+          {cycle_counter, 1},
           {y, 16},
           {self.s32(0x30), 0x128000},
           {speed, 0x500}}},
@@ -190,12 +196,12 @@ Rows glide_rows(const GlideSite& site) {
          {etc, {resident_angle_approach, 0x7C0, 0x40, 0x40}, etc},
          {{speed, -0x4000}, {flags_177, 1}}},
         {"at the limit",
-         {gliding, {speed, 0x4000}, {push, 8}, {timer, 12}},
+         {gliding, {speed, 0x4000}, {push, 8}, {cycle_counter, 12}},
          {resident_800532A0, 1},
          {etc},
-         {{speed, 0x4000}, {timer, 0}, {sub_state, 1}}},
-        {"counts to twelve", {{sub_state, 1}, {timer, 11}}, {}, {etc}, {timer, 12}},
-        {"counts up from below zero", {{sub_state, 1}, {timer, -5}}, {}, {etc}, {timer, -4}},
+         {{speed, 0x4000}, {cycle_counter, 0}, {sub_state, 1}}},
+        {"counts to twelve", {{sub_state, 1}, {cycle_counter, 11}}, {}, {etc}, {cycle_counter, 12}},
+        {"counts up from below zero", {{sub_state, 1}, {cycle_counter, -5}}, {}, {etc}, {cycle_counter, -4}},
         {"turning",
          {{sub_state, 1}, {facing_flag, 1}, {turn_angle, 0x7C0}},
          {resident_angle_approach, 0x780},
@@ -217,7 +223,7 @@ Rows glide_rows(const GlideSite& site) {
          {etc, resident_80055824, resident_800551C4},
          {state, {2, 0, 0}},
          any,
-         {{timer, 1},
+         {{cycle_counter, 1},
           {y, 8},
           {self.s32(0x30), 0x80000},
           {speed, 0},
@@ -241,7 +247,7 @@ Rows glide_rows(const GlideSite& site) {
           {self.s16(0x172), site.half_172},
           {sub_state, 2}},
          any,
-         {{timer, 1},
+         {{cycle_counter, 1},
           {y, 8},
           {self.s32(0x30), 0x128000},
           {speed, -0x1500},
@@ -363,7 +369,7 @@ void play_glide(const GlideSite& site) {
 
 TEST(Glide, GlidesLaunchesAndBrakes) { play_glide(stage_z_glide); }
 
-TEST(Glide, StageTHoldsItWithItsOwnTableAndTimerValue) { play_glide(stage_t_glide); }
+TEST(Glide, StageTHoldsItWithItsOwnTableAndValueFor172) { play_glide(stage_t_glide); }
 
 /// A launch at a negative speed loses it in 37 frames; the vertical speed turns positive at the 17th and stops growing
 /// at the 47th, and contact is looked for from the first frame with a positive speed.
@@ -387,11 +393,11 @@ TEST(Glide, LaunchesFrameByFrame) {
 
 TEST(Attach, RunsItsCasesAndTheButtonCheck) {
     constexpr Address attach_routine = 0x80110074, button_check = 0x8010FF20;
-    constexpr Place count = self.s16(0x42), case_index = self.u8(7);
+    constexpr Place frame_counter_42 = self.s16(0x42), case_index = self.u8(7);
     const Values case_table{
         {mem.u32(0x80109634), {0x801100C8, 0x801100D8, 0x801100E8, 0x80110114, 0x8011017C, 0x801101EC}},
         {mem.u16(0x1F80016C), {0x20, 0x80}}};
-    const Values let_go_writes{{case_index, 0}, {count, 0}, {self.u8(0), 4}};
+    const Values let_go_writes{{case_index, 0}, {frame_counter_42, 0}, {self.u8(0), 4}};
     play({"stage-z-01", attach_routine, {self, other, 0}, case_table, {}, {math::sin, math::cos}},
          {{"placed",
            {{case_index, 6},
@@ -405,10 +411,10 @@ TEST(Attach, RunsItsCasesAndTheButtonCheck) {
           {"case 0", {}, {}, {{0x80063098, self}, resident_80076D68}},
           {"case 1", {case_index, 1}, {}, {{0x80063158, self}, resident_80076D68}},
           {"starts",
-           {{case_index, 2}, {count, 9}},
+           {{case_index, 2}, {frame_counter_42, 9}},
            {},
            {{resident_object_change_state, self, 0x29, 4}, {button_check, self, other}, resident_80076D68},
-           only({{case_index, 3}, {countdown, 89}, {count, 0}})},
+           only({{case_index, 3}, {countdown, 89}, {frame_counter_42, 0}})},
           {"the first countdown ends",
            {{case_index, 3}, {countdown, 1}},
            {resident_rand, 1},
@@ -418,12 +424,12 @@ TEST(Attach, RunsItsCasesAndTheButtonCheck) {
            {{case_index, 4}, {countdown, 1}},
            {resident_rand, 7},
            {{resident_object_change_state, self, 0x29, 4}, resident_rand, button_check, resident_80076D68},
-           only({{case_index, 3}, {countdown, 180}, {count, 8}})},
+           only({{case_index, 3}, {countdown, 180}, {frame_counter_42, 8}})},
           {"after the reaction, no button",
            {case_index, 5},
            {},
            {{resident_object_change_state, self, 0xA9, 0}},
-           only({{case_index, 3}, {countdown, 90}, {count, 8}})},
+           only({{case_index, 3}, {countdown, 90}, {frame_counter_42, 8}})},
           {"after the reaction, the other side's button",
            {{case_index, 5}, {control_bits, 0x80}},
            {},
@@ -436,21 +442,21 @@ TEST(Attach, RunsItsCasesAndTheButtonCheck) {
            only(let_go_writes)}});
     play({"stage-z-01", button_check, {self}, case_table},
          {{"lets go",
-           {{count, 5}, {control_bits, 0xA0}},
+           {{frame_counter_42, 5}, {control_bits, 0xA0}},
            {},
            {{resident_object_change_state, self, 0x37, 0}},
            only(let_go_writes)},
-          {"too soon", {{count, 4}, {control_bits, 0x20}}, {}, {}, only({count, 5})},
+          {"too soon", {{frame_counter_42, 4}, {control_bits, 0x20}}, {}, {}, only({frame_counter_42, 5})},
           {"opposite-side reaction",
            {{side, 1}, {control_bits, 0x20}},
            {},
            {{resident_object_change_state, self, 0xA8, 0}},
-           only({{count, 1}, {case_index, 5}})},
+           only({{frame_counter_42, 1}, {case_index, 5}})},
           {"the progress flag after 150 frames",
-           {count, 150},
+           {frame_counter_42, 150},
            {},
            {},
-           only({{count, 151}, {mem.u8(0x800BF840), 0x48}})}});
+           only({{frame_counter_42, 151}, {mem.u8(0x800BF840), 0x48}})}});
     play({"stage-z-01",
           0x80110F78,
           {self, 1},
@@ -461,13 +467,14 @@ TEST(Attach, RunsItsCasesAndTheButtonCheck) {
           {"another kind", {}, {}, {}, {}, 0}});
 }
 
-TEST(SpeedStep, LowersOrMovesTowardZero) {
-    const Values lowering{{self.u8(0x2A), 1}, {contact, 1}, {z, 7600}};
-    const Rows rows{{.name = "lowers", .given = lowering, .holds = {speed, -224}},
-                    {.name = "limited", .given = {lowering, {speed, -5000}}, .holds = {speed, -5120}},
-                    {.name = "z above 7600", .given = {lowering, {z, 7601}, {speed, -5000}}, .holds = {speed, -4776}},
-                    {.name = "moves toward 0", .given = {speed, 300}, .holds = {speed, 76}},
-                    {.name = "stops", .given = {speed, -100}, .holds = {speed, 0}}};
+TEST(SpeedStep, SpeedsUpOrMovesTowardZero) {
+    const Values speeding_up{{self.u8(0x2A), 1}, {contact, 1}, {z, 7600}};
+    const Rows rows{
+        {.name = "speeds up", .given = speeding_up, .holds = {speed, -224}},
+        {.name = "limited", .given = {speeding_up, {speed, -5000}}, .holds = {speed, -5120}},
+        {.name = "z above 7600", .given = {speeding_up, {z, 7601}, {speed, -5000}}, .holds = {speed, -4776}},
+        {.name = "moves toward 0", .given = {speed, 300}, .holds = {speed, 76}},
+        {.name = "stops", .given = {speed, -100}, .holds = {speed, 0}}};
     play({"stage-z-02", 0x80110FB4, {self}}, rows);
     play({"stage-z-01", 0x80110380, {self}}, rows);
     play({"stage-z-01", 0x801105FC, {self}, {sub_state, 1}}, rows);
@@ -669,14 +676,14 @@ TEST(GrabTravel, FollowsTheButtons) {
             {resident_80074590, 5, -2, -60},
             resident_80055824}},
           {"without the resident_80074590 call",
-           {{control_bits, 0x40}, {scratch_1F80017C, 2}},
+           {{control_bits, 0x40}, {frame_tick, 2}},
            {},
            {resident_80076D68, resident_object_change_state, placement_step, resident_80055824}},
           {"the grab ends",
            {{grabbed_or_attached, other}, {self.u8(0x14A), 3}},
            {resident_80055824, 1},
            {etc, {resident_80074590, 0x1D, 0, 0}, {0x80055E28, self, 0}, {resident_object_change_state, self, 0x14, 0}},
-           only({{state, {4, 2}}, {grabbed_or_attached, 0}, {timer, 8}, {self.u8(0x149), 3}})},
+           only({{state, {4, 2}}, {grabbed_or_attached, 0}, {half_40, 8}, {self.u8(0x149), 3}})},
           {"waiting hold, pad button 0x10",
            {{sub_state, 2}, {pad_buttons, 0x10}},
            {},
