@@ -45,10 +45,10 @@ Answer arc_with_parts() {
                 BLOCK(0x80131D4C, 40);
                 self->fine_y() += step_of(self->rise_speed());
                 self->rise_speed() += self->rise_acceleration();
-                self->part(0)->angle_0C() += 56;
-                self->part(1)->angle_0C() -= 40;
-                self->part(2)->angle_0C() -= 64;
-                self->part(1)->angle_0A() -= 16;
+                self->part(0)->angle_z() += 56;
+                self->part(1)->angle_z() -= 40;
+                self->part(2)->angle_z() -= 64;
+                self->part(1)->angle_y() -= 16;
                 if (s16(--self->timer()) == -1) {
                     BLOCK(0x80131DEC, 1);
                     self->main_state() = Life::release;

@@ -57,9 +57,9 @@ void place_part_at_entry() {
     link->part()->offset_x() = entry->offset_x();
     link->part()->offset_y() = entry->offset_y();
     link->part()->offset_z() = entry->offset_z();
-    link->part()->angle_08() = 0;
-    link->part()->angle_0A() = 0;
-    link->part()->angle_0C() = 0;
+    link->part()->angle_x() = 0;
+    link->part()->angle_y() = 0;
+    link->part()->angle_z() = 0;
 }
 
 void place_half_turned_part() {
@@ -67,9 +67,9 @@ void place_half_turned_part() {
     link->part()->offset_x() = 0;
     link->part()->offset_y() = 0;
     link->part()->offset_z() = 0;
-    link->part()->angle_08() = half_turn;
-    link->part()->angle_0A() = 0;
-    link->part()->angle_0C() = 0;
+    link->part()->angle_x() = half_turn;
+    link->part()->angle_y() = 0;
+    link->part()->angle_z() = 0;
 }
 
 /// The same, its halves +0x38, +0x3A and +0x3C at 0x2000.
