@@ -45,10 +45,10 @@ Answer arc_with_parts() {
                 BLOCK(0x80131D4C, 40);
                 self->fine_y() += step_of(self->rise_speed());
                 self->rise_speed() += self->rise_acceleration();
-                self->part(0)->angle_0C() += 56;
-                self->part(1)->angle_0C() -= 40;
-                self->part(2)->angle_0C() -= 64;
-                self->part(1)->angle_0A() -= 16;
+                self->part(0)->angle_z() += 56;
+                self->part(1)->angle_z() -= 40;
+                self->part(2)->angle_z() -= 64;
+                self->part(1)->angle_y() -= 16;
                 if (s16(--self->timer()) == -1) {
                     BLOCK(0x80131DEC, 1);
                     self->main_state() = Life::release;
@@ -69,7 +69,7 @@ Answer arc_with_z_speed() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<KindObject> self{a2};
     constexpr Int sub_state{v1}, variant{v1}, z_speed{v0};
-    constexpr int flight_frames = 20, launch_speed = -4096, high_launch_speed = -8192, acceleration = 512;
+    constexpr int flight_frames = 20, launch_speed = -4096, variant_3_launch_speed = -8192, acceleration = 512;
     constexpr int z_speed_value = 2048, x_step = 8;
 
     ROUTINE(0x801322E0, 7) {
@@ -97,7 +97,7 @@ Answer arc_with_z_speed() {
                 }
             }
             BLOCK(0x80132350, 7);
-            self->rise_speed() = high_launch_speed;
+            self->rise_speed() = variant_3_launch_speed;
             self->rise_acceleration() = acceleration;
             self->z_speed() = 0;
             goto timed;

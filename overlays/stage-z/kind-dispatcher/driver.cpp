@@ -13,7 +13,7 @@ constexpr Ref<KindObject> self{s0};
 /// A record of this kind writes 3 to its parent's lifecycle byte when it is released.
 constexpr u8 kind_7 = 7;
 
-/// The id and the variant follow progress_800BFA11 and progress_800BF92E.
+/// The value for resident_80051B70 (85 or 86) and the variant follow progress_800BFA11 and progress_800BF92E.
 Answer progress_set_up() {
     SECTION(0x801324F8) {
         BLOCK(0x801324F8, 7);

@@ -33,7 +33,7 @@ Answer emit_for_a_phase() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> point{16};
     constexpr Int sub_state{s1};
-    constexpr int phase_frames = 60, end_call = 12, end_call_second = -15;
+    constexpr int phase_frames = 60, call_80074590_a0 = 12, call_80074590_a1 = -15;
     constexpr u8 byte_1EC_8 = 8;  // byte 0x800E806C, main_actor +0x1EC
     enum SubState : u8 { arming, active };
 
@@ -80,7 +80,7 @@ Answer emit_for_a_phase() {
         self->sub_state() = arming;
         CALL(resident_8003116C(value_21, word(self->position()), call_a2), 0x80131F3C, 4);
         CALL(resident_80051B04(self->part(0), argument_12, value_86), 0x80131F4C, 4);
-        CALL(resident_80074590(end_call, end_call_second, 0), 0x80131F5C, 2);
+        CALL(resident_80074590(call_80074590_a0, call_80074590_a1, 0), 0x80131F5C, 2);
     finish:
         BLOCK(0x80131F6C, 5);
         return frame.ret();

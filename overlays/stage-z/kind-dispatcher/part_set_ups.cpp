@@ -21,15 +21,15 @@ struct PartLink : Record {
 };
 
 constexpr Address part_table = 0x8013F3BC;
-constexpr int three_parts = 3, part_argument = 12, part_halves_38_value = 0x2000, unit_scale = 4096;
+constexpr int three_parts = 3, part_halves_38_value = 0x2000, unit_scale = 4096;
 
 constexpr Ref<KindObject> self{s0};
 constexpr Int i{s1};
 constexpr Cursor<PartLink> link{s2};
 constexpr Cursor<PartEntry> entry{s3};
 
-/// The record is released when object_stack_count is below `needed`.
-bool too_few_free(int needed) { return object_stack_count < needed; }
+/// The object stack is short: the record is released when object_stack_count is below `needed`.
+bool object_stack_short(int needed) { return object_stack_count < needed; }
 
 void release_record() { self->main_state() = Life::release; }
 
@@ -57,9 +57,9 @@ void place_part_at_entry() {
     link->part()->offset_x() = entry->offset_x();
     link->part()->offset_y() = entry->offset_y();
     link->part()->offset_z() = entry->offset_z();
-    link->part()->angle_08() = 0;
-    link->part()->angle_0A() = 0;
-    link->part()->angle_0C() = 0;
+    link->part()->angle_x() = 0;
+    link->part()->angle_y() = 0;
+    link->part()->angle_z() = 0;
 }
 
 void place_half_turned_part() {
@@ -67,9 +67,9 @@ void place_half_turned_part() {
     link->part()->offset_x() = 0;
     link->part()->offset_y() = 0;
     link->part()->offset_z() = 0;
-    link->part()->angle_08() = half_turn;
-    link->part()->angle_0A() = 0;
-    link->part()->angle_0C() = 0;
+    link->part()->angle_x() = half_turn;
+    link->part()->angle_y() = 0;
+    link->part()->angle_z() = 0;
 }
 
 /// The same, its halves +0x38, +0x3A and +0x3C at 0x2000.
@@ -84,7 +84,7 @@ Call take_part() { return allocate_part_record(); }
 /// The part's id is read before its link.
 Call give_part_id() {
     const s16 part_id = entry->part_id();
-    return resident_80051B04(link->part(), part_argument, part_id);
+    return resident_80051B04(link->part(), argument_12, part_id);
 }
 
 /// Three parts from the first entries of the part table, at their offsets.
@@ -94,7 +94,7 @@ Answer set_up_three_parts() {
     ROUTINE(0x8013115C, 11) {
         frame.open();
         self = a0;
-        if (too_few_free(three_parts)) {
+        if (object_stack_short(three_parts)) {
             BLOCK(0x80131188, 3);
             release_record();
             goto finish;
@@ -130,7 +130,7 @@ Answer set_up_with_random_angle() {
     ROUTINE(0x80131274, 11) {
         frame.open();
         self = a0;
-        if (too_few_free(three_parts)) {
+        if (object_stack_short(three_parts)) {
             BLOCK(0x801312A0, 3);
             release_record();
             goto finish;
@@ -178,7 +178,7 @@ Answer set_up_parts_from() {
         frame.open();
         self = a0;
         entry = part_table + PartEntry::size * word(a1);
-        if (too_few_free(three_parts)) {
+        if (object_stack_short(three_parts)) {
             BLOCK(0x80131558, 3);
             release_record();
             goto finish;
@@ -241,7 +241,7 @@ Answer set_up_listed_parts(PartLists tables) {
         frame.open();
         self = a0;
         self->part_count() = Table<u8>{tables.counts}[2 * self->kind_variant()];
-        if (too_few_free(self->part_count())) {
+        if (object_stack_short(self->part_count())) {
             BLOCK(0x8013187C, 2);
             release_record();
             goto finish;

@@ -32,11 +32,11 @@ void rise_and_turn_parts() {
     self->fine_y() += self->rise_speed() << 8;
     self->rise_speed() += self->rise_acceleration();
     self->part(0)->offset_z() -= self->spread_step();
-    self->part(0)->angle_0C() += angle_z_step;
+    self->part(0)->angle_z() += angle_z_step;
     self->part(2)->offset_z() += self->spread_step();
-    self->part(2)->angle_0C() -= angle_z_step;
-    self->part(1)->angle_0A() -= angle_y_step;
-    self->part(1)->angle_0C() -= angle_z_step;
+    self->part(2)->angle_z() -= angle_z_step;
+    self->part(1)->angle_y() -= angle_y_step;
+    self->part(1)->angle_z() -= angle_z_step;
 }
 
 /// The count of frames left, as the count-down leaves it for the tests after it.

@@ -27,15 +27,15 @@ Calls models(int a, int b, int c) {
 Values links() { return {self.u32(0xC0), {part_0, part_1, part_2}}; }
 
 TEST(KindPartSetUps, ReleaseWithoutEnoughParts) {
-    const auto few_free = [](Address routine, int left) {
-        return Scene{"stage-z-01", routine, {self, 0}, {{object_stack_count, left}, part_table}};
+    const auto stack_of = [](Address routine, int count) {
+        return Scene{"stage-z-01", routine, {self, 0}, {{object_stack_count, count}, part_table}};
     };
     for (Address routine : {0x8013115C, 0x80131274, 0x80131520}) {
-        play(few_free(routine, 2), {{"two free", {}, {}, {}, only({life, 3})}});
-        play(few_free(routine, -1), {{"none", {}, {}, {}, only({life, 3})}});
+        play(stack_of(routine, 2), {{"object_stack_count at 2", {}, {}, {}, only({life, 3})}});
+        play(stack_of(routine, -1), {{"object_stack_count negative", {}, {}, {}, only({life, 3})}});
     }
     play({"stage-z-01", 0x80131824, {self}, {{object_stack_count, 2}, {mem.u8(0x8013F4AC + 2), 3}, {variant, 1}}},
-         {{"two free", {}, {}, {}, only({{count, 3}, {life, 3}})}});
+         {{"object_stack_count at 2", {}, {}, {}, only({{count, 3}, {life, 3}})}});
 }
 
 TEST(KindPartSetUps, BuildThreeParts) {
