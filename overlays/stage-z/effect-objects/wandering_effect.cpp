@@ -1,5 +1,6 @@
 // An effect that lowers its y by a fixed step each frame while it wanders at random in x and z, stepping a phase as
-// it goes; it copies its word +0x38 to +0x34 each frame and ends on the first frame that finds it 0.
+// it goes; on each frame whose phase does not wrap it copies its word +0x38 to +0x34, and it ends on the first that
+// finds it 0.
 #include "game/phase_byte_effect.h"
 
 namespace {

@@ -23,7 +23,7 @@ TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
     play({"stage-z-01", 0x8013A2AC, {self}, spray, {{math::sin, 8}, {math::cos, -3}}},
          {
              {.name = "no data record", .given = {data_record, 0}, .calls = {}, .holds = only(), .result = 0},
-             {.name = "reads the scale before the particle's size",
+             {.name = "reads draw_scale_x before the particle's size",
               .answers = {resident_800317CC, {0, 1, 1}},
               .accesses = {etc, resident_800317CC, load(draw_scale_x), load(self.s16(0x56)), store(draw_scale_x), etc}},
              {.name = "all refused",
@@ -31,8 +31,8 @@ TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
               .calls = {{resident_800329E0, 6}, projected(10, 20, 30), projected(40, 50, 60), projected(70, 80, 90)},
               .holds = only({draw_param, 0}),
               .result = 0},
-             // The second is refused, so the third starts from the size the first left: 94 x -511 >> 9 is -94.
-             {.name = "first and third drawn",
+             // Point 1 is refused, so point 2 starts from the draw_scale_x that point 0 left: 94 x -511 >> 9 is -94.
+             {.name = "points 0 and 2 drawn",
               .answers = {resident_800317CC, {0, 1, 0}},
               .calls = {{resident_800329E0, 6},
                         projected(10, 20, 30),

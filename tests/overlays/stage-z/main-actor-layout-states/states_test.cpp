@@ -146,7 +146,8 @@ constexpr Place push = self.s16(0x142), turn_angle = self.s16(0x14C), landing_ma
 
 Rows glide_rows(const GlideSite& site) {
     const Values gliding{{sub_state, 1}, {contact, 1}}, braking{{sub_state, 4}, {contact, 1}};
-    const Calls runs_on{{resident_80056B48, self, 0}, {resident_80055D5C, self}, {resident_80076D68, self}};
+    const Calls calls_80056B48_80055D5C_80076D68{
+        {resident_80056B48, self, 0}, {resident_80055D5C, self}, {resident_80076D68, self}};
     return {
         {"starts",
          {speed, 0x300},
@@ -154,7 +155,7 @@ Rows glide_rows(const GlideSite& site) {
          {{0x80053D90, self},
           {0x80054E24, self, 0, 0},
           {resident_8005444C, self},
-          runs_on,
+          calls_80056B48_80055D5C_80076D68,
           {resident_8005444C, self},
           {resident_80056C00, self, 1},
           {resident_80056D44, self, 0},
@@ -166,7 +167,7 @@ Rows glide_rows(const GlideSite& site) {
                {sub_state, 1},
                {cycle_counter, 1}}),
          any,
-         {{vertical_motion, 0},
+         {{self.u8(0x145), 0},
           {self.u8(0x146), 0},
           {vertical_speed, 0},
           {self.s16(0x50), 0},
@@ -190,7 +191,7 @@ Rows glide_rows(const GlideSite& site) {
          {etc},
          {{speed, -0x1403}, {turn_angle, {0x7C0, -0x40}}, {self.u8(0x149), {3, 3}}}},
         {"starts from rest", {facing_flag, 1}, {}, {etc}, {speed, -0x1400}},
-        {"starts too fast: the phase wraps, and the glide's limit takes it",
+        {"starts too fast: the speed wraps, and the glide's limit takes it",
          {speed, 0x7F00},
          {},
          {etc, {resident_angle_approach, 0x7C0, 0x40, 0x40}, etc},
@@ -305,7 +306,11 @@ Rows glide_rows(const GlideSite& site) {
         {"brakes",
          {braking, {speed, -0x3000}},
          {},
-         {runs_on, resident_8005444C, {resident_80056C00, self, 0}, resident_80055824, resident_800551C4},
+         {calls_80056B48_80055D5C_80076D68,
+          resident_8005444C,
+          {resident_80056C00, self, 0},
+          resident_80055824,
+          resident_800551C4},
          only({{speed, -0x2400}, {y, 8}})},
         {"brakes a negative speed", {braking, {speed, -0x1000}}, {}, {etc}, {speed, -0xF60}},
         {"stops",
