@@ -2,7 +2,6 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/table_set_up_actor.h"
 
 namespace stage_z::kind_object {
 
@@ -42,6 +41,9 @@ inline constexpr int argument_12 = 12, value_85 = 85, value_86 = 86, value_86_pr
 inline constexpr int first_pose_entry = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
 inline constexpr Cell<u32> pose_resource = resource_800ECF80;
 
+/// What the random-pose set-up writes into byte +0x0B.
+inline constexpr u8 pose_0B = 16;
+
 /// What the progress-dependent set-up writes into byte +0x3F of its first part.
 inline constexpr u8 part_byte_3F_value = 0xE0;
 /// Bit of flags_0D that the progress-dependent set-up sets.
@@ -57,7 +59,7 @@ inline void mark_progress_set_up(Ptr<KindObject> self) {
 inline void clear_for_pose(Ptr<KindObject> self) {
     self->flags_0D() = 0;
     self->half_5c() = 0;
-    self->byte_0B() = table_set_up_actor::set_up_16;
+    self->byte_0B() = pose_0B;
     self->half_5a() = 0;
     self->byte_47() = 0;
     self->part_count() = 0;
