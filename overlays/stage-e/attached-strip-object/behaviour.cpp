@@ -38,7 +38,7 @@ constexpr u8 first_zoned_type = 11;
 
 constexpr Routine ride_step{0x8012A038};
 
-constexpr u8 own_0B_types[] = {0, 4};  // in mode 2 these keep their +0x0B and call resident_80077EBC
+constexpr u8 types_0_and_4[] = {0, 4};  // in mode 2 these keep their +0x0B and call resident_80077EBC
 constexpr u8 type_2 = 2, type_7 = 7, byte_2A_value = 16;
 constexpr u8 byte_0B_value = 6;  // for the other types in mode 2
 constexpr s16 mark_x = 13501;
@@ -105,9 +105,9 @@ Answer attached_object_behaviour() {
             if (self->mode() != mode_2) goto arrival;
             BLOCK(0x8012A4B8, 3);
             type = self->type();
-            if (type == own_0B_types[0]) goto arrival;
+            if (type == types_0_and_4[0]) goto arrival;
             BLOCK(0x8012A4C4, 3);
-            if (type == own_0B_types[1]) goto arrival;
+            if (type == types_0_and_4[1]) goto arrival;
             BLOCK(0x8012A4D0, 2);
             self->byte_0B() = byte_0B_value;
         arrival:
@@ -263,9 +263,9 @@ Answer attached_object_behaviour() {
             if (v0 == 0) goto at_0x8012A960;
             BLOCK(0x8012A900, 4);
             type = self->type();
-            if (type == own_0B_types[0]) goto call_80077EBC;
+            if (type == types_0_and_4[0]) goto call_80077EBC;
             BLOCK(0x8012A910, 4);
-            if (type != own_0B_types[1]) goto at_0x8012A960;
+            if (type != types_0_and_4[1]) goto at_0x8012A960;
             BLOCK(0x8012A920, 3);
             goto call_80077EBC;
         mark:

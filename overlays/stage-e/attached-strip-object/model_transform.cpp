@@ -1,5 +1,5 @@
 // The transform that the attached object is drawn with: its part's transform composed with the view's, and the
-// strip drawn through it. Stage J holds the same code over its own drawer.
+// strip drawn through it. Stage J holds the same code over its own drawer, where a0 is a drive member record.
 #include "game/transform.h"
 #include "overlays/stage-e/attached-strip-object/attached_object.h"
 
