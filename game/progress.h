@@ -136,7 +136,7 @@ inline constexpr Cell<u8> exit_request{0x800BF839};              // stage N's fr
 inline constexpr Cell<u16> boundary_request_code{0x800BF83A};
 inline constexpr Cell<u16> progress_800BF83A{0x800BF83A};         // the stages that name none
 inline constexpr Cell<u16> end_signal_800BF83A{0x800BF83A};       // stage N, with its exit request
-inline constexpr Cell<u16> area_change_request_code{0x800BF83A};  // stage E's attached strip object
+inline constexpr Cell<u16> area_change_request_half{0x800BF83A};  // stage E's attached strip object
 inline constexpr Cell<u16> transition_number{0x800BF83A};         // stage A's kind-table objects
 /// A byte that contacts and attachment steps write with a code of their own, mostly with a request in the scratchpad
 /// (0x42 or 0x43 from side tests, 72 once an attachment has lasted 151 frames); some readers clear it.

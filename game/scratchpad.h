@@ -77,6 +77,7 @@ inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 
 inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
 inline constexpr Cell<u8> scratch_1F800207{0x1F800207};  // where only its address is known
 inline constexpr Cell<u8> key_byte{0x1F800207};       // stage E's key ranges and the set A steps that use their table
+inline constexpr Cell<u8> zone_byte{0x1F800207};      // stage E's attached strip object
 inline constexpr Cell<u8> current_zone{0x1F800207};   // stage B
 inline constexpr Cell<u8> class_value{0x1F800207};    // stage B's placed actors: a class value
 inline constexpr Cell<u8> zone_selector{0x1F800207};  // stage Z

@@ -12,9 +12,10 @@ enum Attachment : u8 { mode_0, mode_1, mode_2, stand_alone };
 /// The object's `part_record` (+0xC0), whose hang length is the object's size value.
 struct ObjectPart : Part {
     FIELD(u16, flash_value, 0x02)  // the motion step's flash value
-    FIELD(u16, scroll, 0x12)
+    FIELD(u16, scroll_offset, 0x12)
     FIELD(u16, scroll_base, 0x16)
     FIELD(u16, hang_length, 0x3A)  // the object's size value
+    FIELD(u16, size_value, 0x3A)   // as the set-up calls it
 };
 
 struct AttachedObject : Actor {
@@ -27,7 +28,10 @@ struct AttachedObject : Actor {
     FIELD(u8, mode, 0x47)
     FIELD(s16, travel_speed, 0x4A)
     FIELD(u16, speed_step, 0x50)
-    TABLE(u16, strip, 0x60)  // eight halves that the strip drawer reads
+    NESTED(ShortVector, angles, 0x54)  // about x, y and z, 4096 to a turn
+    FIELD(s16, angle_x, 0x54)
+    FIELD(s16, angle_z, 0x58)
+    TABLE(u16, strip, 0x60)  // +0x60 to +0x6E; the strip drawer reads them to +0x6C
     FIELD(u16, mirror_total, 0x70)
     FIELD(s16, second_key, 0x72)
     FIELD(s16, first_key, 0x74)
@@ -39,7 +43,7 @@ struct AttachedObject : Actor {
     FIELD(s16, end_offset, 0x84)       // the travel step; its role in the set-up is not known
     FIELD(s16, end_height, 0x86)       // the travel step: the hang length plus the end offset
     NESTED(ShortVector, offset, 0x88)  // from the reference
-    NESTED(ShortVector, placed, 0x90)  // where the resident program put the offset
+    NESTED(ShortVector, placed, 0x90)  // the position that resident_80051D20 computes
     FIELD(s16, placed_x, 0x90)
     FIELD(s16, placed_y, 0x92)
     FIELD(s16, placed_z, 0x94)

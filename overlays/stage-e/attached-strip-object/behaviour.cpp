@@ -1,5 +1,5 @@
-// The attached object's life: its set-up and the arrival, the normal frame with its oscillation,
-// ride and zone test, and the states that hold or carry the main actor until it leaves or the area changes.
+// The attached object's life: its set-up and the arrival, the normal frame with its oscillation, ride and zone test,
+// and the states that hold the main actor until it leaves or carry it until the area-change request is written.
 #include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-e/attached-strip-object/attached_object.h"
@@ -31,27 +31,28 @@ struct Arrival : Record {
 
 constexpr Table<u32> state_blocks{0x80109D24};
 constexpr Address first_arrivals = 0x801379B4, second_arrivals = 0x801379E0;
-constexpr u32 arrival_base_value = 7, table_limit = 15;  // of progress_800BF871: from table_limit on, no table
+constexpr u32 arrival_base_value = 7, table_limit = 15;  // of n: from table_limit on, no table
 constexpr Table<s16> zone_range_index{0x80137A0C};
+constexpr Address bound_pairs = 0x80135BA0;  // low, then high, 4 bytes to each k
 constexpr u8 first_zoned_type = 11;
 
 constexpr Routine ride_step{0x8012A038};
 
-constexpr u8 own_0B_types[] = {0, 4};  // in mode 2 these keep their +0x0B and call resident_80077EBC
+constexpr u8 types_0_and_4[] = {0, 4};  // in mode 2 these keep their +0x0B and call resident_80077EBC
 constexpr u8 type_2 = 2, type_7 = 7, byte_2A_value = 16;
-constexpr u8 flags_0B_value = 6;  // for the other types in mode 2
+constexpr u8 byte_0B_value = 6;  // for the other types in mode 2
 constexpr s16 mark_x = 13501;
 constexpr u8 bit_0x40 = 0x40;  // of progress_800BF9FC: when set, a type-7 object's byte +0 reads 1, else 2
 constexpr u8 attached_state = 4, attach_bit = 2;
-constexpr s16 attach_bias = -12, carry_reach = 600;
+constexpr s16 attach_bias = -12, offset_600 = 600;
 constexpr u16 hold_frames = 16;
 constexpr u16 sub_state_0_value = 16, attached_value = 64, bit_0_set_value = 32,
               bit_0_clear_value = 128;                       // to 0x1F800190
 constexpr u8 request_80F_value = 2, request_byte_value = 3;  // the area-change request of state 5
-constexpr u16 request_key_bias = 8, request_code_bit = 0x100;
+constexpr u16 request_key_bias = 8, bit_0x100 = 0x100;
 
-Ptr<Arrival> arrival_entry(Address table, u32 value) {
-    return Ptr<Arrival>{table + Arrival::size * (value - arrival_base_value)};
+Ptr<Arrival> arrival_entry(Address table, u32 n) {
+    return Ptr<Arrival>{table + Arrival::size * (n - arrival_base_value)};
 }
 
 void take_arrival(Ref<AttachedObject> self, Ptr<Arrival> entry) {
@@ -67,11 +68,11 @@ void attach_main_actor(Ref<AttachedObject> self) {
     const u8 byte_147 = main_actor->byte_147();
     main_actor->state() = attached_state;
     main_actor->sub_state() = 0;
-    main_actor->step() = 0;
+    main_actor->byte_07() = 0;
     main_actor->byte_15C() = 0;
     main_actor->byte_164() = 1;
     main_actor->parent() = Ptr<Actor>{part};
-    main_actor->flags_14A() = byte_147 | attach_bit;
+    main_actor->byte_14A() = byte_147 | attach_bit;
     const u16 own_80 = self->half_80();
     const u16 rider_80 = main_actor->half_80();
     main_actor->half_152() = own_80 + rider_80 + attach_bias;
@@ -81,15 +82,15 @@ void attach_main_actor(Ref<AttachedObject> self) {
 }
 
 s32 height_difference(Ref<AttachedObject> self) {
-    const u16 reference = scratch_1F8000DC->y();
+    const u16 reference_height = scratch_1F8000DC->y();
     const u16 own = self->y();
-    return s16(u16(reference - own));
+    return s16(u16(reference_height - own));
 }
 
 Answer attached_object_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<AttachedObject> self{s1};
-    constexpr Int one{s0}, state{v1}, byte_871{v1}, mode{v1}, type{v1}, sub{v1}, q{v0};
+    constexpr Int one{s0}, state{v1}, n{v1}, mode{v1}, type{v1}, sub{v1}, k{v0};
 
     ROUTINE(0x8012A454, 12) {
         frame.open();
@@ -104,42 +105,42 @@ Answer attached_object_behaviour() {
             if (self->mode() != mode_2) goto arrival;
             BLOCK(0x8012A4B8, 3);
             type = self->type();
-            if (type == own_0B_types[0]) goto arrival;
+            if (type == types_0_and_4[0]) goto arrival;
             BLOCK(0x8012A4C4, 3);
-            if (type == own_0B_types[1]) goto arrival;
+            if (type == types_0_and_4[1]) goto arrival;
             BLOCK(0x8012A4D0, 2);
-            self->flags_0B() = flags_0B_value;
+            self->byte_0B() = byte_0B_value;
         arrival:
             JOIN(0x8012A4D8, 5);
-            byte_871 = progress_800BF871;
-            if (u32(byte_871) >= table_limit) goto past_tables;
+            n = progress_800BF871;
+            if (u32(n) >= table_limit) goto past_tables;
             BLOCK(0x8012A4EC, 3);
             if (self->arrival_enabled() == 0) goto stay_normal;
             BLOCK(0x8012A4F8, 3);
-            if (self->first_key() != byte_871) goto second_test;
+            if (self->first_key() != n) goto second_test;
             BLOCK(0x8012A504, 23);
             one = 1;
             self->rider_flag() = one;
             self->ride_state() = one;
-            take_arrival(self, arrival_entry(first_arrivals, u32(byte_871)));
+            take_arrival(self, arrival_entry(first_arrivals, u32(n)));
             CALL(follow_reference(self), 0x8012A560, 4);
             self->main_state() = holding_main_actor;
             self->rider_flag() = one;
             goto attach;
         second_test:
             BLOCK(0x8012A570, 3);
-            if (self->second_key() != byte_871) goto stay_normal;
+            if (self->second_key() != n) goto stay_normal;
             BLOCK(0x8012A57C, 34);
             self->rider_flag() = 0;
             self->ride_state() = 0;
-            take_arrival(self, arrival_entry(second_arrivals, u32(byte_871)));
+            take_arrival(self, arrival_entry(second_arrivals, u32(n)));
             CALL(follow_reference(self), 0x8012A604, 2);
             goto stay_normal;
         past_tables:
             BLOCK(0x8012A60C, 3);
             if (self->arrival_enabled() == 0) goto stay_normal;
             BLOCK(0x8012A618, 3);
-            if (self->first_key() != byte_871) goto stay_normal;
+            if (self->first_key() != n) goto stay_normal;
             BLOCK(0x8012A624, 6);
             self->main_state() = carrying_main_actor;
             self->ride_state() = 1;
@@ -172,20 +173,20 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A6FC, 3);
             if (self->trigger_flag() == 0) goto advance_phase;
             BLOCK(0x8012A708, 10);
-            q = size_steps(self->part_record()->hang_length());
-            if (q != 0) goto not_smallest;
+            k = size_steps(self->part_record()->hang_length());
+            if (k != 0) goto not_smallest;
             BLOCK(0x8012A730, 2);
-            q = fewest_steps;
+            k = fewest_steps;
             goto restart;
         not_smallest:
             BLOCK(0x8012A738, 3);
-            if (s32(q) < most_steps + 1) goto restart;
+            if (s32(k) < most_steps + 1) goto restart;
             BLOCK(0x8012A744, 1);
-            q = most_steps;
+            k = most_steps;
         restart:
             JOIN(0x8012A748, 9);
             self->phase() = 0;
-            self->amplitude() = amplitude_step * q;
+            self->amplitude() = amplitude_step * k;
             CALL(resident_80074590(oscillation_call, 0, 0), 0x8012A76C, 2);
             goto ride;
         advance_phase:
@@ -207,12 +208,11 @@ Answer attached_object_behaviour() {
             if (u32(self->type()) < first_zoned_type) goto unzoned;
             BLOCK(0x8012A7C0, 14);
             {
-                const s16 range = zone_range_index[self->type() - first_zoned_type];
-                const s16 low = at<s16>(key_range_table.address + 4 * range),
-                          high = at<s16>(key_range_table.address + 4 * range + 2);
-                const s16 zone = scratch_1F800207;
-                if (zone < low) goto outside;
-                v0 = high < zone;
+                const s16 range = zone_range_index[self->type() - first_zoned_type];  // k
+                const s16 low = at<s16>(bound_pairs + 4 * range), high = at<s16>(bound_pairs + 4 * range + 2);
+                const s16 z = zone_byte;
+                if (z < low) goto outside;
+                v0 = high < z;
             }
             BLOCK(0x8012A7F8, 3);
             if (v0 == 0) goto inside;
@@ -263,9 +263,9 @@ Answer attached_object_behaviour() {
             if (v0 == 0) goto at_0x8012A960;
             BLOCK(0x8012A900, 4);
             type = self->type();
-            if (type == own_0B_types[0]) goto call_80077EBC;
+            if (type == types_0_and_4[0]) goto call_80077EBC;
             BLOCK(0x8012A910, 4);
-            if (type != own_0B_types[1]) goto at_0x8012A960;
+            if (type != types_0_and_4[1]) goto at_0x8012A960;
             BLOCK(0x8012A920, 3);
             goto call_80077EBC;
         mark:
@@ -349,13 +349,13 @@ Answer attached_object_behaviour() {
             if (sub != 1) goto carry;
             BLOCK(0x8012AA98, 7);
             {
-                const s32 reach = s32(self->y()) + carry_reach;
-                if (reach < ref_position->y()) goto carry;
+                const s32 y_plus_offset = s32(self->y()) + offset_600;
+                if (y_plus_offset < ref_position->y()) goto carry;
             }
             BLOCK(0x8012AAB4, 15);
             progress_800BF80F = request_80F_value;
             area_change_request_byte = request_byte_value;
-            area_change_request_code = ((u16(self->first_key()) - request_key_bias) | request_code_bit);
+            area_change_request_half = ((u16(self->first_key()) - request_key_bias) | bit_0x100);
             self->sub_state() = 2;
             goto carry;
         start_carry:

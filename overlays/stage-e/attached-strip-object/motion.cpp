@@ -24,7 +24,7 @@ constexpr u8 type_7_bit = 0x01, type_8_bit = 0x02;
 Answer motion_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<AttachedObject> self{s0};
-    constexpr Int motion{v1}, flash{v1}, type{v1}, q{v0};
+    constexpr Int motion{v1}, flash{v1}, type{v1}, n{v0}, progress_byte{v0};
 
     ROUTINE(0x80129C70, 8) {
         frame.open();
@@ -48,19 +48,19 @@ Answer motion_step() {
         type = self->type();
         if (type != type_7) goto type_8_test;
         BLOCK(0x80129CE8, 5);
-        q = progress_800BF9FD;
-        if (q & type_7_bit) goto leave;
+        progress_byte = progress_800BF9FD;
+        if (progress_byte & type_7_bit) goto leave;
         BLOCK(0x80129CFC, 3);
-        progress_800BF9FD = q | type_7_bit;
+        progress_800BF9FD = progress_byte | type_7_bit;
         goto leave;
     type_8_test:
         BLOCK(0x80129D08, 3);
         if (type != type_8) goto leave;
         BLOCK(0x80129D14, 5);
-        q = progress_800BF9FD;
-        if (q & type_8_bit) goto leave;
+        progress_byte = progress_800BF9FD;
+        if (progress_byte & type_8_bit) goto leave;
         BLOCK(0x80129D28, 3);
-        progress_800BF9FD = q | type_8_bit;
+        progress_800BF9FD = progress_byte | type_8_bit;
         goto leave;
 
         // ---- the motion states ----
@@ -81,20 +81,20 @@ Answer motion_step() {
             BLOCK(0x80129D8C, 14);
             self->flash_state() = flashing;
             self->flash_counter() = flash_frames;
-            q = size_steps(self->part_record()->hang_length());
-            if (q != 0) goto not_smallest;
+            n = size_steps(self->part_record()->hang_length());
+            if (n != 0) goto not_smallest;
             BLOCK(0x80129DC4, 2);
-            q = fewest_steps;
+            n = fewest_steps;
             goto amplitude_chosen;
         not_smallest:
             BLOCK(0x80129DCC, 3);
-            if (s32(q) < most_steps + 1) goto amplitude_chosen;
+            if (s32(n) < most_steps + 1) goto amplitude_chosen;
             BLOCK(0x80129DD8, 1);
-            q = most_steps;
+            n = most_steps;
         amplitude_chosen:
             JOIN(0x80129DDC, 6);
             self->phase() = 0;
-            self->amplitude() = amplitude_step * q;
+            self->amplitude() = amplitude_step * n;
             if (self->amplitude() == 0) goto flash_frame;
             BLOCK(0x80129DF4, 3);
             self->amplitude() = self->amplitude() - amplitude_step;
@@ -161,12 +161,12 @@ Answer motion_step() {
                 const u16 speed_now = self->travel_speed();
                 const s16 speed = s16(speed_now + self->speed_step());
                 self->travel_speed() = speed;
-                if (speed < speed_cap) goto request_kept;
+                if (speed < speed_cap) goto request_test;
             }
             BLOCK(0x80129F70, 5);
             self->travel_speed() = speed_cap;
             self->motion_state() = self->motion_state() + 1;
-        request_kept:
+        request_test:
             JOIN(0x80129F84, 4);
             if (self->motion_request() != no_request) goto travel;
             BLOCK(0x80129F94, 4);
@@ -181,8 +181,8 @@ Answer motion_step() {
         }
         CASE(0x80129FC0, 10) {
             {
-                const s16 half_step = s16(self->speed_step()) / 2;
-                const s16 speed = s16(u16(self->travel_speed()) - half_step);
+                const s16 h = s16(self->speed_step()) / 2;
+                const s16 speed = s16(u16(self->travel_speed()) - h);
                 self->travel_speed() = speed;
                 if (speed > 0) goto brake_request;
             }

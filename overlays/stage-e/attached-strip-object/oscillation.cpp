@@ -51,20 +51,20 @@ Answer oscillate() {
     }
 }
 
-/// Spawns the object's companion; nothing is answered.
+/// Spawns the companion of the parent record in a0; nothing is answered.
 Answer spawn_companion() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<AttachedObject> self{s0};
+    constexpr Ref<AttachedObject> parent{s0};
     constexpr Ref<Actor> companion{v1};
 
     ROUTINE(0x8012AB50, 8) {
         frame.open();
-        self = a0;
+        parent = a0;
         CALL(allocate_companion(), 0x8012AB70, 3);
         companion = v0;
         if (!companion) goto leave;
         BLOCK(0x8012AB7C, 10);
-        fill_companion(companion, self);
+        fill_companion(companion, parent);
     leave:
         JOIN(0x8012ABA4, 4);
         return frame.ret();

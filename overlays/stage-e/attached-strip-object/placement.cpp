@@ -1,17 +1,17 @@
 // Where the attached object stands: its angles from the reference that its attachment mode names, its transform
-// built from them, its offset turned into a position and the reference's transform carried onto its own.
+// built from them, its offset turned into a position, and the reference's transform block handed on with its own.
 #include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
 namespace {
 
-constexpr u8 type_2 = 2, own_angle_types = 7;  // own_angle_types and the one after it keep their own angles
+constexpr u8 type_2 = 2, type_7 = 7;  // types 7 and 8 write no angle
 
 Answer follow_reference_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<AttachedObject> self{s1};
-    constexpr Ref<AttachedObject> reference{s2};
-    constexpr Int matrix{s0}, mode{v1}, type{v1};
+    constexpr Ref<AttachedObject> reference{s2};  // typed for its transform block at +0x98
+    constexpr Int transform_block{s0}, mode{v1}, type{v1};
 
     ROUTINE(0x801291F4, 10) {
         frame.open();
@@ -28,10 +28,11 @@ Answer follow_reference_body() {
         BLOCK(0x8012923C, 9);
         reference = self->parent();
         {
-            const u16 followed = reference->heading();
-            self->heading() = 0 - followed - scratch_1F8000F2;
+            const u16 reference_heading = reference->heading();
+            const s16 b = scratch_1F8000F2;
+            self->heading() = 0 - reference_heading - b;
         }
-        CALL(resident_80085480(word(self->rotation()), word(self->transform())), 0x80129260, 2);
+        CALL(resident_80085480(word(self->angles()), word(self->transform())), 0x80129260, 2);
         goto tail;
     from_third_linked:
         BLOCK(0x80129268, 5);
@@ -40,29 +41,36 @@ Answer follow_reference_body() {
         if (type != type_2) goto other_types;
         BLOCK(0x8012927C, 7);
         {
-            const u16 followed = reference->heading();
-            self->heading() = followed + scratch_1F8000F2;
+            const u16 reference_heading = reference->heading();
+            const s16 b = scratch_1F8000F2;
+            self->heading() = reference_heading + b;
         }
-        matrix = word(self->transform());
-        CALL(resident_80051794(matrix), 0x80129298, 3);
-        CALL(resident_80084D10(self->rotation_x(), matrix), 0x801292A4, 3);
-        CALL(resident_80084EB0(self->heading(), matrix), 0x801292B0, 3);
-        CALL(resident_80085050(self->rotation_z(), matrix), 0x801292BC, 2);
+        transform_block = word(self->transform());
+        CALL(resident_80051794(transform_block), 0x80129298, 3);
+        CALL(resident_80084D10(self->angle_x(), transform_block), 0x801292A4, 3);
+        CALL(resident_80084EB0(self->heading(), transform_block), 0x801292B0, 3);
+        CALL(resident_80085050(self->angle_z(), transform_block), 0x801292BC, 2);
         goto tail;
     other_types:
         BLOCK(0x801292C4, 4);
-        if (u32(type - own_angle_types) >= 2) goto angle_x_from_1F8000F0;
+        if (u32(type - type_7) >= 2) goto angle_x_from_a;
         BLOCK(0x801292D4, 3);
-        CALL(resident_80085480(word(self->rotation()), word(self->transform())), 0x801292E0, 2);
+        CALL(resident_80085480(word(self->angles()), word(self->transform())), 0x801292E0, 2);
         goto tail;
-    angle_x_from_1F8000F0:
+    angle_x_from_a:
         BLOCK(0x801292E8, 6);
-        self->rotation_x() = 0 - scratch_1F8000F0;
-        CALL(resident_80085480(word(self->rotation()), word(self->transform())), 0x80129300, 2);
+        {
+            const s16 a = scratch_1F8000F0;
+            self->angle_x() = 0 - a;
+        }
+        CALL(resident_80085480(word(self->angles()), word(self->transform())), 0x80129300, 2);
         goto tail;
     in_mode_3:
         BLOCK(0x80129308, 6);
-        self->heading() = 0 - scratch_1F8000F2;
+        {
+            const s16 b = scratch_1F8000F2;
+            self->heading() = 0 - b;
+        }
         CALL(resident_800517F8(self), 0x80129320, 2);
         goto leave;
     tail:

@@ -1,6 +1,6 @@
-// The attached object's ride step: a trip starts when the main actor is attached (the rider flag) or when other code
-// calls the object (the call flag), and ends when that flag drops. A trip tells the object and its three linked
-// records to move; the motion step then moves the part.
+// The attached object's ride step: a trip starts when its rider flag or its call flag is set, and ends when that flag
+// drops. A trip sets the motion request on the object and its three linked records; the motion step then moves the
+// parts.
 #include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
@@ -10,13 +10,13 @@ enum RideState : u8 { idle, ridden, called };
 
 constexpr Routine motion_step{0x80129C70};
 constexpr u8 move_request = 1, no_request = 0;
-constexpr u8 type_2 = 2, type_4 = 4;  // their first ride is recorded in progress_800BFA06
+constexpr u8 type_2 = 2, type_4 = 4;  // a ridden start records their bit in progress_800BFA06
 constexpr u8 bit_0x02 = 0x02, bit_0x04 = 0x04;
-constexpr u8 first_zoned_type = 11,
-             state_6 = 6;  // in mode 3 an object of type 11 or more takes state 6 at its first ride
+constexpr u8 type_11 = 11,
+             state_6 = 6;  // in mode 3 an object of type 11 or more takes state 6 at a ride start
 
-/// Tells the object and its linked records to move, the way that the mode goes.
-void broadcast_move(Ref<AttachedObject> self, u8 direction) {
+/// The motion request and the travel direction, on the object and its three linked records.
+void broadcast_request(Ref<AttachedObject> self, u8 direction) {
     self->motion_request() = move_request;
     self->travel_direction() = direction;
     const Ptr<AttachedObject> parent{word(self->parent())};
@@ -30,7 +30,7 @@ void broadcast_move(Ref<AttachedObject> self, u8 direction) {
     third_linked->travel_direction() = direction;
 }
 
-void cancel_move(Ref<AttachedObject> self) {
+void cancel_request(Ref<AttachedObject> self) {
     self->motion_request() = no_request;
     self->parent()->motion_request() = no_request;
     self->second_linked_record()->motion_request() = no_request;
@@ -40,13 +40,13 @@ void cancel_move(Ref<AttachedObject> self) {
 Answer ride_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<AttachedObject> self{s0};
-    constexpr Int ride_state{v1}, mode{v1}, type{v1}, q{v0};
+    constexpr Int ride_state{v1}, mode{v1}, type{v1}, n{v0};
 
     ROUTINE(0x8012A038, 9) {
         frame.open();
         self = a0;
         if (self->mode() != stand_alone) goto travelling;
-        // ---- mode 3: a ride only restarts the oscillation ----
+        // ---- mode 3: no travel; a ride start restarts the oscillation ----
         BLOCK(0x8012A05C, 3);
         ride_state = self->ride_state();
         if (ride_state == idle) goto mode_3_start;
@@ -62,22 +62,22 @@ Answer ride_step() {
         if (self->rider_flag() == 0) goto leave;
         BLOCK(0x8012A094, 9);
         self->ride_state() = ridden;
-        q = size_steps(self->part_record()->hang_length());
-        if (q != 0) goto mode_3_not_smallest;
+        n = size_steps(self->part_record()->hang_length());
+        if (n != 0) goto mode_3_not_smallest;
         BLOCK(0x8012A0B8, 2);
-        q = fewest_steps;
+        n = fewest_steps;
         goto mode_3_restart;
     mode_3_not_smallest:
         BLOCK(0x8012A0C0, 3);
-        if (s32(q) < most_steps + 1) goto mode_3_restart;
+        if (s32(n) < most_steps + 1) goto mode_3_restart;
         BLOCK(0x8012A0CC, 1);
-        q = most_steps;
+        n = most_steps;
     mode_3_restart:
         JOIN(0x8012A0D0, 6);
         self->phase() = 0;
-        self->amplitude() = amplitude_step * q;
+        self->amplitude() = amplitude_step * n;
         CALL(resident_80074590(oscillation_call, 0, 0), 0x8012A0E8, 4);
-        if (u32(self->type()) < first_zoned_type) goto leave;
+        if (u32(self->type()) < type_11) goto leave;
         BLOCK(0x8012A0F8, 3);
         self->main_state() = state_6;
         goto leave;
@@ -117,31 +117,31 @@ Answer ride_step() {
     bit_recorded:
         JOIN(0x8012A1E0, 11);
         self->ride_state() = self->ride_state() + 1;
-        q = size_steps(self->part_record()->hang_length());
-        if (q != 0) goto not_smallest;
+        n = size_steps(self->part_record()->hang_length());
+        if (n != 0) goto not_smallest;
         BLOCK(0x8012A20C, 2);
-        q = fewest_steps;
+        n = fewest_steps;
         goto restart;
     not_smallest:
         BLOCK(0x8012A214, 3);
-        if (s32(q) < most_steps + 1) goto restart;
+        if (s32(n) < most_steps + 1) goto restart;
         BLOCK(0x8012A220, 1);
-        q = most_steps;
+        n = most_steps;
     restart:
         JOIN(0x8012A224, 6);
         self->phase() = 0;
-        self->amplitude() = amplitude_step * q;
+        self->amplitude() = amplitude_step * n;
         mode = self->mode();
         if (mode == mode_0) goto ridden_mode_0;
         BLOCK(0x8012A23C, 3);
-        if (mode != mode_1) goto oscillation_call_step;
+        if (mode != mode_1) goto call_80074590;
         BLOCK(0x8012A248, 15);
-        broadcast_move(self, 1);
-        goto oscillation_call_step;
+        broadcast_request(self, 1);
+        goto call_80074590;
     ridden_mode_0:
         BLOCK(0x8012A284, 26);
-        broadcast_move(self, 0);
-    oscillation_call_step:
+        broadcast_request(self, 0);
+    call_80074590:
         JOIN(0x8012A2EC, 5);
         CALL(resident_80074590(oscillation_call, 0, 0), 0x8012A300, 2);
         goto move;
@@ -155,11 +155,11 @@ Answer ride_step() {
         BLOCK(0x8012A324, 3);
         if (mode != mode_1) goto move;
         BLOCK(0x8012A330, 15);
-        broadcast_move(self, 1);
+        broadcast_request(self, 1);
         goto move;
     called_mode_0:
         BLOCK(0x8012A36C, 15);
-        broadcast_move(self, 0);
+        broadcast_request(self, 0);
         goto move;
     riding:
         BLOCK(0x8012A3A8, 3);
@@ -176,7 +176,7 @@ Answer ride_step() {
         JOIN(0x8012A3CC, 4);
         if (u32(self->mode()) >= mode_2) goto move;
         BLOCK(0x8012A3DC, 22);
-        cancel_move(self);
+        cancel_request(self);
     move:
         JOIN(0x8012A434, 3);
         CALL(motion_step(self), 0x8012A440);

@@ -9,9 +9,9 @@ namespace {
 struct Parameters : Record {
     static constexpr u32 size = 22;
     NESTED(ShortVector, offset, 0)
-    NESTED(ShortVector, rotation, 6)
-    FIELD(u16, hang_length, 12)  // for the part's hang length
-    FIELD(u16, half_14, 14)      // +14 to +20 for +0x80 to +0x86
+    NESTED(ShortVector, angles, 6)
+    FIELD(u16, size_value, 12)  // for the part's size value
+    FIELD(u16, half_14, 14)     // +14 to +20 for +0x80 to +0x86
     FIELD(u16, half_16, 16)
     FIELD(u16, half_18, 18)
     FIELD(u16, half_20, 20)
@@ -21,7 +21,7 @@ constexpr Table<Ptr<Parameters>> parameters{0x80137924};
 constexpr Table<u32> type_blocks{0x80109CC4};
 constexpr u32 type_count = 18;
 
-constexpr u8 flags_0B_value = 2;
+constexpr u8 byte_0B_value = 2, state_3 = 3;
 constexpr s16 strip_values[] = {15, 0, -7168, -7152, -3072, -3056, 80};  // +0x62 is set apart by type
 constexpr u16 strip_62_other_types = 0x3FBF, strip_62_types_7_and_8 = 0x3F7F;
 constexpr u16 offset_y_value = 320;
@@ -29,7 +29,7 @@ constexpr s16 initial_speed_step = 512;
 constexpr s32 key_base = 4;  // type block 9 keys its first arrival to the type + 4
 
 void write_fixed_values(Ref<AttachedObject> self) {
-    self->flags_0B() = flags_0B_value;
+    self->byte_0B() = byte_0B_value;
     self->byte_09() = 1;
     self->kind_active_byte() = 1;
     self->rider_flag() = 0;
@@ -45,14 +45,14 @@ void write_strip_tail(Ref<AttachedObject> self) {
     self->phase() = 0;
     self->amplitude() = 0;
     self->flash_counter() = 0;
-    self->timer() = 0;
-    self->counter() = 0;
+    self->half_40() = 0;
+    self->half_42() = 0;
     self->half_0E() = 0;
 }
 
 /// Each store reads the part anew from the object.
 void clear_part(Ref<AttachedObject> self) {
-    self->part_record()->parent_index() = -1;
+    self->part_record()->half_06() = -1;
     self->part_record()->offset_x() = 0;
     self->part_record()->offset_z() = 0;
     self->part_record()->angle_08() = 0;
@@ -65,10 +65,10 @@ void copy_parameters(Ref<AttachedObject> self, Ptr<Parameters> entry) {
     self->offset()->x() = entry->offset()->x();
     self->offset()->y() = entry->offset()->y();
     self->offset()->z() = entry->offset()->z();
-    self->rotation_x() = entry->rotation()->x();
-    self->heading() = entry->rotation()->y();
-    self->rotation_z() = entry->rotation()->z();
-    self->part_record()->hang_length() = entry->hang_length();
+    self->angle_x() = entry->angles()->x();
+    self->heading() = entry->angles()->y();
+    self->angle_z() = entry->angles()->z();
+    self->part_record()->size_value() = entry->size_value();
     self->half_80() = entry->half_14();
     self->half_82() = entry->half_16();
     self->half_84() = entry->half_18();
@@ -81,7 +81,7 @@ void set_keys(Ref<AttachedObject> self, s16 first, s16 second) {
     self->second_key() = second;
 }
 
-void subtract_size_from_y(Ref<AttachedObject> self) { self->y() = u16(self->y()) - self->part_record()->hang_length(); }
+void subtract_size_from_y(Ref<AttachedObject> self) { self->y() = u16(self->y()) - self->part_record()->size_value(); }
 
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -93,12 +93,12 @@ Answer set_up() {
     ROUTINE(0x80129394, 11) {
         frame.open();
         self = a0;
-        self->part_count() = 1;
-        if (object_stack_count > 0) goto parts_left;
+        self->byte_08() = 1;
+        if (object_stack_count > 0) goto stack_count_positive;
         BLOCK(0x801293C0, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = state_3;
         goto leave;
-    parts_left:
+    stack_count_positive:
         BLOCK(0x801293CC, 15);
         write_fixed_values(self);
         if (u32(self->type() - 7) >= 2) goto other_types_62;
@@ -133,7 +133,7 @@ Answer set_up() {
         goto common;
     mode_2_offset:
         BLOCK(0x80129564, 9);
-        self->part_record()->offset_y() = u16(self->part_record()->hang_length()) >> 1;
+        self->part_record()->offset_y() = u16(self->part_record()->size_value()) >> 1;
         if (self->half_82() != 0) goto common;
         BLOCK(0x80129588, 3);
         self->kind_active_byte() = 2;
@@ -141,18 +141,18 @@ Answer set_up() {
     mode_0_offset:
         BLOCK(0x80129594, 10);
         self->part_record()->offset_y() = offset_y_value;
-        self->mirror_total() = u16(self->part_record()->hang_length()) + at<u16>(word(entry) + 34);
+        self->mirror_total() = u16(self->part_record()->size_value()) + at<u16>(word(entry) + 34);
         goto common;
     mode_1_offset:
         BLOCK(0x801295BC, 10);
         self->part_record()->offset_y() = offset_y_value;
-        self->mirror_total() = u16(self->part_record()->hang_length()) + at<u16>(word(entry) - 10);
+        self->mirror_total() = u16(self->part_record()->size_value()) + at<u16>(word(entry) - 10);
     common:
         JOIN(0x801295E4, 34);
         self->travel_speed() = 0;
         self->speed_step() = initial_speed_step;
-        self->part_record()->scroll_base() = self->part_record()->hang_length();
-        self->part_record()->scroll() = 0;
+        self->part_record()->scroll_base() = self->part_record()->size_value();
+        self->part_record()->scroll_offset() = 0;
         if (u32(type = self->type()) >= type_count) goto finish;
         JUMP(type_blocks[type])
         CASE(0x8012966C, 4) {  // a companion in mode 0

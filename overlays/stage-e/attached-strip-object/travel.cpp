@@ -1,7 +1,7 @@
-// The attached object's travel step: a driving object moves its part's hang length toward its type's target and
-// signals the arrival to itself and its linked records, carrying the main actor along; a mirroring object takes as
-// its hang length what its partner's leaves of a fixed total; a scrolling object turns its part's offset round a span
-// of 80.
+// The attached object's travel step: a driving object moves its part's hang length toward its type's target, signals
+// the arrival to itself and its linked records and, while it carries the main actor, moves the main actor's +0x156 by
+// the same amount; a mirroring object takes a fixed total less its partner's hang length; a scrolling object moves
+// its part's scroll offset, which wraps within a span of 80.
 #include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
@@ -22,8 +22,8 @@ constexpr u8 first_carry_gate_type = 4, second_carry_gate_type = 2;
 constexpr s16 first_threshold = -4500, second_threshold = -6700;  // at or above the threshold there is no carry
 constexpr u8 arrived = 2, cleared = 0;
 
-/// The speed's whole part: how far the part moves this frame.
-s16 distance(Ref<AttachedObject> self) { return s16(s32(u32(u16(self->travel_speed())) << 16) >> 24); }
+/// d: the travel speed's signed high byte.
+s16 delta(Ref<AttachedObject> self) { return s16(s32(u32(u16(self->travel_speed())) << 16) >> 24); }
 
 void set_end_height(Ref<AttachedObject> self) {
     self->end_height() = u16(self->part_record()->hang_length()) + u16(self->end_offset());
@@ -32,7 +32,7 @@ void set_end_height(Ref<AttachedObject> self) {
 Answer travel_step() {
     constexpr Ref<AttachedObject> self{a1};
     constexpr Ref<MainActor> rider{a3};
-    constexpr Int direction{v1}, mode{v1}, target{a2}, hang{v0}, scrolled{v0};
+    constexpr Int direction{v1}, mode{v1}, target{a2}, h{v0}, scrolled{v0};
 
     ROUTINE(0x8012997C, 5) {
         self = a0;
@@ -58,8 +58,8 @@ Answer travel_step() {
     drive_first_target:
         BLOCK(0x801299E4, 11);
         target = travel_target(self->type())->first_target();
-        hang = self->part_record()->hang_length();
-        if (s32(u16(hang)) < s32(s16(target))) goto step_first_target;
+        h = self->part_record()->hang_length();
+        if (s32(u16(h)) < s32(s16(target))) goto step_first_target;
     arrive:
         BLOCK(0x80129A10, 11);
         self->part_record()->hang_length() = target;
@@ -70,7 +70,7 @@ Answer travel_step() {
         return ret();
     step_first_target:
         BLOCK(0x80129A3C, 12);
-        self->part_record()->hang_length() = u16(hang) + distance(self);
+        self->part_record()->hang_length() = u16(h) + delta(self);
         set_end_height(self);
         if (self->type() != first_carry_gate_type) goto rider_test;
         BLOCK(0x80129A6C, 5);
@@ -84,7 +84,7 @@ Answer travel_step() {
         JOIN(0x80129AA0, 2);
         if (v0 == 0) goto at_0x80129C68;
         BLOCK(0x80129AA8, 7);
-        rider->half_156() = u16(rider->half_156()) + distance(self);
+        rider->half_156() = u16(rider->half_156()) + delta(self);
         return ret();
 
         // ---- the mirror of a partner ----
@@ -99,11 +99,11 @@ Answer travel_step() {
 
         // ---- scrolling forward ----
         BLOCK(0x80129B08, 12);
-        scrolled = s16(self->part_record()->scroll() + distance(self));
-        self->part_record()->scroll() = scrolled;
+        scrolled = s16(self->part_record()->scroll_offset() + delta(self));
+        self->part_record()->scroll_offset() = scrolled;
         if (s16(scrolled) < scroll_span) goto at_0x80129C4C;
         BLOCK(0x80129B38, 4);
-        self->part_record()->scroll() = scrolled - scroll_span;
+        self->part_record()->scroll_offset() = scrolled - scroll_span;
         goto at_0x80129C4C;
 
         // ---- direction 1 ----
@@ -118,22 +118,22 @@ Answer travel_step() {
         return ret();
         BLOCK(0x80129B70, 3);
         target = travel_target(self->type())->second_target();
-        hang = self->part_record()->hang_length();
-        if (s32(u16(hang)) >= s32(s16(target))) goto arrive;
+        h = self->part_record()->hang_length();
+        if (s32(u16(h)) >= s32(s16(target))) goto arrive;
         BLOCK(0x80129B7C, 2);
         goto step_second_target;
 
         // ---- scrolling backward ----
         BLOCK(0x80129B84, 12);
-        scrolled = s16(self->part_record()->scroll() - distance(self));
-        self->part_record()->scroll() = scrolled;
+        scrolled = s16(self->part_record()->scroll_offset() - delta(self));
+        self->part_record()->scroll_offset() = scrolled;
         if (s16(scrolled) > scroll_span) goto at_0x80129C4C;
         BLOCK(0x80129BB4, 4);
-        self->part_record()->scroll() = scrolled + scroll_span;
+        self->part_record()->scroll_offset() = scrolled + scroll_span;
         goto at_0x80129C4C;
     step_second_target:
         BLOCK(0x80129BC4, 12);
-        self->part_record()->hang_length() = u16(hang) + distance(self);
+        self->part_record()->hang_length() = u16(h) + delta(self);
         set_end_height(self);
         if (self->type() != second_carry_gate_type) goto rider_test;
         BLOCK(0x80129BF4, 5);
@@ -147,7 +147,7 @@ Answer travel_step() {
         // ---- the scroll's hang length, and the common return ----
         BLOCK(0x80129C4C, 7);
         self->part_record()->hang_length() =
-            u16(self->part_record()->scroll()) + u16(self->part_record()->scroll_base());
+            u16(self->part_record()->scroll_offset()) + u16(self->part_record()->scroll_base());
         JOIN(0x80129C68, 2);
         return ret();
     }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), companion = record(2);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_actor_alloc_alt = 0x8007A980, follow_reference = 0x801291F4;
 constexpr Address entries = 0x80140000;  // three entries of eleven halves
-constexpr Place type = self.u8(3), mode = self.u8(0x47), y = self.s16(0x32), count = mem.s16(0x800ED098);
+constexpr Place type = self.u8(3), mode = self.u8(0x47), y = self.s16(0x32), object_stack_count = mem.s16(0x800ED098);
 constexpr Place enabled = self.s16(0x76), first_key = self.s16(0x74), second_key = self.s16(0x72);
 
 const Values tables{
@@ -17,11 +17,11 @@ const Values tables{
     {mem.u16(entries), {1, 2, 3, 4, 5, 6, 500, 7, 8, 9, 10}},
     {mem.u16(entries + 22), {11, 12, 13, 14, 15, 16, 600, 17, 18, 19, 20}},
     {mem.u16(entries + 44), {21, 22, 23, 24, 25, 26, 301, 27, 28, 29, 30}},
-    {count, 1},
+    {object_stack_count, 1},
     {y, 1000},
     {self.u8(0x2A), 9},
 };
-const Answers parts{{resident_8007AAE8, part}, {resident_actor_alloc_alt, companion}};
+const Answers allocations{{resident_8007AAE8, part}, {resident_actor_alloc_alt, companion}};
 
 /// What every set-up with a part writes, whatever the entry.
 const Values fixed{{self.u8(0xB), 2},           {self.u8(9), 1},
@@ -51,7 +51,7 @@ const Values companion_made{{companion.u32(0x1C), 0x80127E94},
 TEST(AttachedObject, SetsUpByTypeAndMode) {
     const Calls spawned{{resident_8007AAE8}, {resident_actor_alloc_alt, 2, 4, 0}, {follow_reference, self}};
     const Calls no_companion{{resident_8007AAE8}, {follow_reference, self}};
-    play({"stage-e-20", 0x80129394, {self}, tables, parts},
+    play({"stage-e-20", 0x80129394, {self}, tables, allocations},
          {
              {"mode 0, with a companion and no arrival",
               {type, 1},
@@ -121,7 +121,7 @@ TEST(AttachedObject, SetsUpByTypeAndMode) {
               {},
               no_companion,
               {{enabled, 0}, {first_key, 0}, {mode, 0}, {y, 1000}}},
-             {"no part left", {count, 0}, {}, {}, only({{self.u8(8), 1}, {self.u8(4), 3}})},
+             {"object_stack_count 0", {object_stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {self.u8(4), 3}})},
          });
 }
 

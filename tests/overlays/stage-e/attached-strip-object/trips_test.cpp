@@ -11,21 +11,21 @@ constexpr Address resident_80042354 = 0x80042354, resident_80074590 = 0x80074590
 constexpr Place ride_state = self.u8(5), motion_state = self.u8(6), flash_state = self.u8(7), type = self.u8(3),
                 mode = self.u8(0x47), rider_flag = self.u8(0x29), call_flag = self.u8(0xBF), request = self.u8(0x5E),
                 speed = self.s16(0x4A), speed_step = self.s16(0x50);
-constexpr Place progress_bfa06 = mem.u8(0x800BFA06), progress_bf9fd = mem.u8(0x800BF9FD);
+constexpr Place progress_800BFA06 = mem.u8(0x800BFA06), progress_800BF9FD = mem.u8(0x800BF9FD);
 
 const Values linked{{self.u32(0xC0), part},
                     {self.u32(0x10), parent},
                     {self.u32(0x14), partner},
                     {self.u32(0x3C), third_linked},
                     {part.u16(0x3A), 700}};
-Values told(u8 move, u8 direction) {
-    return {{request, move},
+Values told(u8 motion_request, u8 direction) {
+    return {{request, motion_request},
             {self.u8(0x46), direction},
-            {parent.u8(0x5E), move},
+            {parent.u8(0x5E), motion_request},
             {parent.u8(0x46), direction},
-            {partner.u8(0x5E), move},
+            {partner.u8(0x5E), motion_request},
             {partner.u8(0x46), direction},
-            {third_linked.u8(0x5E), move},
+            {third_linked.u8(0x5E), motion_request},
             {third_linked.u8(0x46), direction}};
 }
 
@@ -36,9 +36,9 @@ TEST(AttachedObject, StartsAndEndsTrips) {
               {{rider_flag, 1}, {type, 2}},
               {},
               {{resident_80042354, 1, 1}, {resident_80074590, 0x81, 0, 0}, {motion_step, self}},
-              only({{progress_bfa06, 2}, {ride_state, 1}, {self.u16(0x7C), 0}, {self.s16(0x7E), 16}, told(1, 0)})},
+              only({{progress_800BFA06, 2}, {ride_state, 1}, {self.u16(0x7C), 0}, {self.s16(0x7E), 16}, told(1, 0)})},
              {"a set bit is not recorded again",
-              {{rider_flag, 1}, {type, 2}, {progress_bfa06, 2}},
+              {{rider_flag, 1}, {type, 2}, {progress_800BFA06, 2}},
               {},
               {resident_80074590, motion_step},
               {{ride_state, 1}}},
@@ -51,7 +51,7 @@ TEST(AttachedObject, StartsAndEndsTrips) {
               {{rider_flag, 1}, {type, 4}},
               {},
               {resident_80042354, resident_80074590, motion_step},
-              {{progress_bfa06, 4}}},
+              {{progress_800BFA06, 4}}},
              {"mode 2 trips broadcast nothing",
               {{rider_flag, 1}, {mode, 2}},
               {},
@@ -107,12 +107,12 @@ TEST(AttachedObject, RampsItsSpeed) {
               {{request, 2}, {speed, 0xF80}, {speed_step, 0x200}, {motion_state, 4}, {type, 7}},
               {},
               {{resident_80074590, 0x8B, 0, 0}},
-              only({{flash_state, 1}, {speed, 0}, {request, 0}, {motion_state, 0}, {progress_bf9fd, 1}})},
+              only({{flash_state, 1}, {speed, 0}, {request, 0}, {motion_state, 0}, {progress_800BF9FD, 1}})},
              {"one at 0xF7F, its step not below its speed",
-              {{request, 2}, {speed, 0xF7F}, {speed_step, 0xF7F}, {type, 8}, {progress_bf9fd, 1}},
+              {{request, 2}, {speed, 0xF7F}, {speed_step, 0xF7F}, {type, 8}, {progress_800BF9FD, 1}},
               {},
               {},
-              only({{speed, 0}, {request, 0}, {progress_bf9fd, 3}})},
+              only({{speed, 0}, {request, 0}, {progress_800BF9FD, 3}})},
              {"starting doubles at once",
               {{motion_state, 1}, {speed_step, 10}},
               {},
@@ -160,36 +160,39 @@ TEST(AttachedObject, RampsItsSpeed) {
 
 TEST(AttachedObject, FlashesAndStartsFromRest) {
     const Values resting{linked, {mem.u32(0x80109D0C), 0x80129D68}, {self.u16(0x78), 320}};
-    play(
-        {"stage-e-20", 0x80129C70, {self}, resting},
-        {
-            {"a flash begins",
-             {{flash_state, 1}, {mem.u16(0x1F80017C), 1}},
-             {},
-             {},
-             only({{flash_state, 2},
-                   {self.u16(0x7A), 7},
-                   {self.u16(0x7C), 0},
-                   {self.s16(0x7E), 8},
-                   {part.u16(2), 340}})},
-            {"its last frame",
-             {{flash_state, 2}, {self.u16(0x7A), 1}},
-             {},
-             {},
-             only({{part.u16(2), 320}, {self.u16(0x7A), 0}, {flash_state, 0}})},
-            {"a request starts the ramp", {request, 1}, {}, {}, only({{part.u16(2), 320}, {motion_state, 1}})},
-            {"type 7 waits for resident_8005308C",
-             {{request, 1}, {type, 7}},
-             {resident_8005308C, 0},
-             {{resident_8005308C}},
-             only({part.u16(2), 320})},
-            {"type 8 goes on once resident_8005308C answers 1",
-             {{request, 1}, {type, 8}},
-             {resident_8005308C, 1},
-             {{resident_8005308C}, {resident_80042354, 1, 1}, {resident_80040B48, 0xB}},
-             only({{part.u16(2), 320}, {motion_state, 1}})},
-            {"its arrival bit set before", {{request, 1}, {type, 7}, {progress_bf9fd, 1}}, {}, {}, {{motion_state, 1}}},
-        });
+    play({"stage-e-20", 0x80129C70, {self}, resting},
+         {
+             {"a flash begins",
+              {{flash_state, 1}, {mem.u16(0x1F80017C), 1}},
+              {},
+              {},
+              only({{flash_state, 2},
+                    {self.u16(0x7A), 7},
+                    {self.u16(0x7C), 0},
+                    {self.s16(0x7E), 8},
+                    {part.u16(2), 340}})},
+             {"its last frame",
+              {{flash_state, 2}, {self.u16(0x7A), 1}},
+              {},
+              {},
+              only({{part.u16(2), 320}, {self.u16(0x7A), 0}, {flash_state, 0}})},
+             {"a request starts the ramp", {request, 1}, {}, {}, only({{part.u16(2), 320}, {motion_state, 1}})},
+             {"type 7 waits for resident_8005308C",
+              {{request, 1}, {type, 7}},
+              {resident_8005308C, 0},
+              {{resident_8005308C}},
+              only({part.u16(2), 320})},
+             {"type 8 goes on once resident_8005308C answers 1",
+              {{request, 1}, {type, 8}},
+              {resident_8005308C, 1},
+              {{resident_8005308C}, {resident_80042354, 1, 1}, {resident_80040B48, 0xB}},
+              only({{part.u16(2), 320}, {motion_state, 1}})},
+             {"its arrival bit set before",
+              {{request, 1}, {type, 7}, {progress_800BF9FD, 1}},
+              {},
+              {},
+              {{motion_state, 1}}},
+         });
 }
 
 // The flash adds the flash offset to the base it read first and tests the count it stored; braking halves the step
@@ -208,12 +211,12 @@ TEST(AttachedObject, MotionReadsInTheGamesOrder) {
               .given = {{motion_state, 5}, {speed, 100}, {speed_step, 7}},
               .accesses = {etc, load(speed_step), load(speed), store(speed, 97), etc}},
              // The progress byte 0x800BF9FD is read once for its test and its update.
-             {.name = "an arrival records its trip",
+             {.name = "an arrival records its progress bit",
               .given = {{request, 2}, {type, 7}},
-              .accesses = {etc, load(type), load(progress_bf9fd), store(progress_bf9fd, 1), etc}},
+              .accesses = {etc, load(type), load(progress_800BF9FD), store(progress_800BF9FD, 1), etc}},
              {.name = "an arrival of the other type",
-              .given = {{request, 2}, {type, 8}, {progress_bf9fd, 1}},
-              .accesses = {etc, load(type), load(progress_bf9fd), store(progress_bf9fd, 3), etc}},
+              .given = {{request, 2}, {type, 8}, {progress_800BF9FD, 1}},
+              .accesses = {etc, load(type), load(progress_800BF9FD), store(progress_800BF9FD, 3), etc}},
          });
 }
 
