@@ -85,10 +85,13 @@ struct SlotStatus {
 struct CardSlotEntry : Record {
     static constexpr u32 size = 60;
     FIELD(u8, number, 0x00)
-    FIELD(u8, listed, 0x01)  // 1 for an existing save file or a free slot; only listed entries reach the slot table
+    FIELD(u8, listed, 0x01)     // 1 for an existing save file or a free slot; only listed entries reach the slot table
+    FIELD(u8, file_read, 0x01)  // stage A's card file scan: 1 when a file was read for this number
     FIELD(u8, existing_file, 0x02)  // 1 for an existing file, 0 for a free slot
     FIELD(u8, byte_02, 0x02)        // where its role is not known
     TABLE(u8, path, 0x03)
+    TABLE(u8, file_name, 0x03)  // stage A's card file load: the name that it opens
+    TABLE(u8, full_name, 0x03)  // stage A's card file scan: the file's full name
     // What the data header of an existing file holds, for the entry panel: the directory scan copies these from it.
     FIELD(u32, flags_word, 0x20)  // bits 8 to 15 are icon_flags
     FIELD(u8, icon_flags, 0x21)

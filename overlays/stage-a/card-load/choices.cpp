@@ -1,4 +1,5 @@
-// The modes of the card load mode that wait for the pad: choosing a slot, confirming the load, dismissing a message.
+// The modes of the card load mode that wait for the pad: the slot wait, the slot selection, the two-choice prompt and
+// the message wait.
 #include "overlays/stage-a/card-load/workers.h"
 
 using namespace stage_a::card_load;
@@ -7,10 +8,11 @@ namespace {
 
 // ---- waiting for the slots ----
 
-enum WaitStep { starting, passing_calls, awaiting_statuses };
+enum WaitStep { sub_state_0, passing_calls, awaiting_statuses };
 constexpr int calls_to_pass = 5;
 
-bool is_pending(s32 status) { return status == SlotStatus::after_reset || status == SlotStatus::reinitialised; }
+/// The slot wait waits while either status is one of these.
+bool holds_slot_wait(s32 status) { return status == SlotStatus::after_reset || status == SlotStatus::reinitialised; }
 
 Answer slot_wait() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -23,7 +25,7 @@ Answer slot_wait() {
         step = record->sub_state();
         RUN(0x8013F8D8, 0x8013F8F8, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(starting) {
+        WHEN(sub_state_0) {
             BLOCK(0x8013F900, 4);
             step = record->sub_state();
             record->frame_counter() = 0;
@@ -36,8 +38,8 @@ Answer slot_wait() {
             }
         }
         WHEN(awaiting_statuses) {
-            IF (AT(0x8013F940, 6, !is_pending(record->slot_status(0))),
-                AND(0x8013F958, 6, !is_pending(record->slot_status(1)))) {
+            IF (AT(0x8013F940, 6, !holds_slot_wait(record->slot_status(0))),
+                AND(0x8013F958, 6, !holds_slot_wait(record->slot_status(1)))) {
                 BLOCK(0x8013F970, 2);
                 record->sub_state() = 0;
                 record->mode() = CardMode::slot_selection;
@@ -60,6 +62,7 @@ constexpr TextRegisters texts{s0};
 /// Values of CardRecord::selected, which are also bits of the availability mask.
 enum Selection { slot_1 = 1, slot_2 = 2 };
 constexpr int choosable_below = 3;  // a slot status below this means the slot can be chosen
+constexpr u16 choose_slot_1 = 0x0080, choose_slot_2 = 0x0020;
 constexpr Int availability{s0};
 
 s32 availability_mask() {
@@ -85,8 +88,8 @@ Answer offer_slots() {
     SECTION(0x8013FA48) {
         BLOCK(0x8013FA48, 7);
         if (!record->selected()) record->selected() = slot_1;
-        RUN(0x8013FA64, 0x8013FA9C, steer_selection(Pad::left, slot_1));
-        RUN(0x8013FAA4, 0x8013FADC, steer_selection(Pad::right, slot_2));
+        RUN(0x8013FA64, 0x8013FA9C, steer_selection(choose_slot_1, slot_1));
+        RUN(0x8013FAA4, 0x8013FADC, steer_selection(choose_slot_2, slot_2));
         JOIN(0x8013FAE4, 14);
         if (!(record->selected() & availability)) record->selected() = availability;
         texts.record = card_file_record;
@@ -148,20 +151,22 @@ Answer slot_selection() {
     }
 }
 
-// ---- confirming the load ----
+// ---- the two-choice prompt ----
 
-constexpr s32 undecided = -1;
+constexpr s32 no_choice = -1;
+constexpr u16 cursor_to_choice_0 = 0x0080, cursor_to_choice_1 = 0x0020;
 
 /// The verdict is the Choice that has been taken, if any.
 Answer steer_cursor() {
     SECTION(0x8013FFC0) {
-        IF (AT(0x8013FFC0, 6, pad_buttons & Pad::left), AND(0x8013FFD8, 4, record->cursor() != Choice::choice_0)) {
+        IF (AT(0x8013FFC0, 6, pad_buttons & cursor_to_choice_0),
+            AND(0x8013FFD8, 4, record->cursor() != Choice::choice_0)) {
             BLOCK(0x8013FFE8, 3);
             CALL(call_with(call_21), 0x8013FFF4, 1);
             record->cursor() = Choice::choice_0;
         }
         JOIN(0x8013FFF8, 6);
-        IF (pad_buttons & Pad::right, AND(0x80140010, 5, record->cursor() == Choice::choice_0)) {
+        IF (pad_buttons & cursor_to_choice_1, AND(0x80140010, 5, record->cursor() == Choice::choice_0)) {
             BLOCK(0x80140024, 3);
             CALL(call_with(call_21), 0x80140030, 2);
             record->cursor() = Choice::choice_1;
@@ -169,14 +174,15 @@ Answer steer_cursor() {
         JOIN(0x80140038, 14);
         const u16 buttons = pad_buttons;
         if (buttons & Pad::button_4000) return done(record->cursor());
-        return done(buttons & Pad::button_2000 ? Choice::choice_1 : undecided);
+        return done(buttons & Pad::button_2000 ? Choice::choice_1 : no_choice);
     }
 }
 
-/// Unlike starting over, this keeps the selection and what is known of the card's files.
-void decline_load() {
+/// Unlike the reset, this keeps the slot choice (the selected slot takes the confirmed one back) and leaves the two
+/// per-slot bytes as they are.
+void take_choice_1() {
     const u8 confirmed = record->confirmed();
-    forget_slot_statuses(record);
+    reset_slot_statuses(record);
     record->slot() = no_slot;
     record->return_mode() = CardMode::slot_wait;
     record->frame_counter() = 0;
@@ -193,7 +199,7 @@ Answer two_choice_prompt() {
             BLOCK(0x8013FF24, 6);
             RUN(0x8013FF3C, 0x8013FF64, show_message(Message::message_48, texts));
             JOIN(0x8013FF74, 19);
-            start_over(record);
+            reset(record);
             goto finish;
         }
         RUN(0x8013FFC0, 0x80140038, steer_cursor());
@@ -211,7 +217,7 @@ Answer two_choice_prompt() {
             CALL(call_with(call_20), 0x80140108, 7);
             RUN(0x80140124, 0x8014014C, show_message(Message::message_48, texts));
             JOIN(0x8014015C, 13);
-            decline_load();
+            take_choice_1();
         }
     finish:
         JOIN(0x80140190, 7);
@@ -219,7 +225,7 @@ Answer two_choice_prompt() {
     }
 }
 
-// ---- dismissing a message ----
+// ---- the message wait ----
 
 /// A nonzero status of the selected slot ends the wait too, with a reset.
 Answer message_wait_step() {
@@ -235,7 +241,7 @@ Answer message_wait_step() {
             BLOCK(0x8014064C, 5);
             RUN(0x80140660, 0x80140688, show_message(Message::message_48, TextRegisters{s1}));
             JOIN(0x80140698, 18);
-            start_over(record);
+            reset(record);
             v0 = CardMode::countdown;
         } else {
             BLOCK(0x801406E0, 6);

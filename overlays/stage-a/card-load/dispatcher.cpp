@@ -5,12 +5,12 @@ using namespace stage_a::card_load;
 
 namespace {
 
-enum ReportStep { counting_down, awaiting_button };
+enum SubStateHandlerStep { counting_down, awaiting_button };
 
 constexpr int request_count = 7, mode_count = 11;
 constexpr int byte_3C_set_up = 2;  // CardRecord::byte_3C
-constexpr s16 never_written = -2;  // in place of a message's id
-constexpr Address buffer_page = 0x800E0000;
+constexpr s16 set_up_id = -2;      // the set-up value, which matches no message id
+constexpr Address left_in_a2 = 0x800E0000;
 constexpr u8 byte_5B_set_up = 255;
 
 constexpr Table<u32> subcode_jump_table{0x8010A4D0}, mode_jump_table{0x8010A4F0};
@@ -44,8 +44,8 @@ void clear_record() {
     record->message_text() = message_text_buffer;
     at<u8>(message_text_buffer) = 0;
     at<u8>(title_text_buffer) = 0;
-    record->message_id() = never_written;
-    record->title_id() = never_written;
+    record->message_id() = set_up_id;
+    record->title_id() = set_up_id;
     record->cursor() = Choice::choice_0;
     record->byte_5B() = byte_5B_set_up;
 }
@@ -58,7 +58,7 @@ Answer set_up_mode() {
         record = card_file_record;
         clear_record();
         // The call for slot 0 finds 0x800E0000 and 255 still in a2 and a3.
-        CALL(resident_8001CBA8(record, 0, buffer_page, byte_5B_set_up), 0x801408DC, 3);
+        CALL(resident_8001CBA8(record, 0, left_in_a2, byte_5B_set_up), 0x801408DC, 3);
         CALL(resident_8001CBA8(record, 1), 0x801408E8, 9);
         mode_record_ptr->overlay_sub_state() = sub_state_running;
         RUN(0x8014090C, 0x80140934, show_message(Message::message_48, TextRegisters{s0, s1, s2}));
@@ -80,20 +80,20 @@ Answer event_handler() {
             CALL(load_result_step(record), 0x80140A9C, 2);
         } else {
             BLOCK(0x80140AA4, 19);
-            start_over_after_error(record);
+            reset_with_countdown_30(record);
         }
         return done();
     }
 }
 
-/// Answers whether the timer had already run out.
+/// Answers whether the countdown had already run out.
 bool count_down() {
     const u8 left = record->frame_counter();
     if (left) record->frame_counter() = left - 1;
     return left == 0;
 }
 
-Answer report() {
+Answer sub_state_handler() {
     SECTION(0x80140B28) {
         SELECT(record->sub_state())
         WHEN(counting_down) {
@@ -124,7 +124,7 @@ Answer countdown_handler() {
 
 // ---- a pass ----
 
-Answer run_request() {
+Answer sub_code_step() {
     constexpr Var<u32> index{v1};
 
     SECTION(0x80140980) {
@@ -161,7 +161,7 @@ Answer mode_dispatcher() {
         poll_result = record->poll_result();
         record->event() = Event::none;
         // A request and the poll wait for the same events, so they never overlap.
-        if (poll_result != SlotStatus::being_polled) RUN(0x80140980, 0x80140A04, run_request());
+        if (poll_result != SlotStatus::being_polled) RUN(0x80140980, 0x80140A04, sub_code_step());
         BLOCK(0x80140A0C, 2);
         CALL(poll_status(record), 0x80140A14, 6);
         if ((index = record->mode() - CardMode::slot_wait) < mode_count) {
@@ -173,7 +173,7 @@ Answer mode_dispatcher() {
             CASE(0x80140A78, 4) RUN(0x80140A88, 0x80140AA4, event_handler());
             CASE(0x80140AF0, 2) CALL(two_choice_prompt(record), 0x80140AF8, 2);
             CASE(0x80140B00, 2) CALL(event_worker_106(record), 0x80140B08, 2);
-            CASE(0x80140B10, 6) RUN(0x80140B28, 0x80140B84, report());
+            CASE(0x80140B10, 6) RUN(0x80140B28, 0x80140B84, sub_state_handler());
             CASE(0x80140B98, 2) CALL(message_wait_step(record), 0x80140BA0, 2);
             CASE(0x80140BA8, 6) RUN(0x80140BC0, 0x80140BD0, countdown_handler());
             CASE(0x80140BE0, 2) CALL(event_worker_110(record), 0x80140BE8);
@@ -188,10 +188,10 @@ Answer mode_dispatcher() {
 
 Answer reset_selection() {
     constexpr Ref<CardRecord> target{a0};
-    constexpr Int passes{a1};
+    constexpr Int countdown{a1};
 
     ROUTINE(0x80140C00, 19) {
-        start_over(target, passes);
+        reset(target, countdown);
         return ret();
     }
 }

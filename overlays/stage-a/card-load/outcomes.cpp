@@ -31,7 +31,7 @@ Answer load_result_step_body() {
             BLOCK(0x8013F0D4, 6);
             RUN(0x8013F0EC, 0x8013F114, show_message(Message::message_81, texts));
             JOIN(0x8013F124, 4);
-            await_dismissal(record);
+            enter_message_wait(record);
             next_mode = CardMode::message_wait;
         }
         JOIN(0x8013F134, 7);
@@ -40,7 +40,7 @@ Answer load_result_step_body() {
 }
 
 /// On event 1: with the slot's file state at 255 the card's files are listed, else the load result step follows.
-Answer list_or_offer() {
+Answer list_or_load_result_step() {
     SECTION(0x8013FD38) {
         BLOCK(0x8013FD38, 8);
         if (record->file_state(record->slot()) == FileState::unlisted) {
@@ -67,12 +67,12 @@ Answer event_worker_102() {
         PASS(0x8013FD0C, 6, event != Event::none && event != Event::failed);
         SELECT(event)
         WHEN(Event::none) goto finish;
-        WHEN(Event::done) RUN(0x8013FD38, 0x8013FDC4, list_or_offer());
+        WHEN(Event::done) RUN(0x8013FD38, 0x8013FDC4, list_or_load_result_step());
         WHEN(Event::fourth_answer) {
             BLOCK(0x8013FDCC, 7);
             RUN(0x8013FDE8, 0x8013FE10, show_message(Message::message_50, texts));
             JOIN(0x8013FE20, 5);
-            await_dismissal(record);
+            enter_message_wait(record);
         }
         else {
             if (event == Event::failed) {
@@ -80,7 +80,7 @@ Answer event_worker_102() {
                 RUN(0x8013FE4C, 0x8013FE74, show_message(Message::message_53, texts));
             }
             JOIN(0x8013FE84, 19);
-            start_over_after_error(record);
+            reset_with_countdown_30(record);
         }
     finish:
         JOIN(0x8013FED0, 7);
@@ -106,7 +106,7 @@ Answer event_worker_106() {
             BLOCK(0x80140260, 5);
             RUN(0x80140274, 0x8014029C, show_message(Message::message_84, texts));
             JOIN(0x801402AC, 19);
-            start_over_after_error(record);
+            reset_with_countdown_30(record);
         }
     finish:
         JOIN(0x801402F8, 7);
@@ -128,7 +128,7 @@ Answer event_worker_110() {
             begin_check(record);
         } else {
             BLOCK(0x801407D4, 17);
-            start_over(record);
+            reset(record);
         }
     finish:
         JOIN(0x80140818, 7);

@@ -80,7 +80,7 @@ Answer tile_background() {
     constexpr int rows = 5, columns = 7, spacing = 48;
     constexpr u8 value_6 = 6;  // the image parameter block's second byte
     constexpr LocalRecord<ImageRecord> parameter_block{24};
-    constexpr LocalRecord<Box> place{32};
+    constexpr LocalRecord<Box> image_rectangle{32};
     constexpr Int row{s2}, column{s1};
 
     SECTION(0x8013F388) {
@@ -90,11 +90,11 @@ Answer tile_background() {
             column = 0;
             do {
                 JOIN(0x8013F394, 14);
-                set_vram_rect(place, spacing / 2 + column * spacing, spacing / 2 + row * spacing, 0, 0);
+                set_vram_rect(image_rectangle, spacing / 2 + column * spacing, spacing / 2 + row * spacing, 0, 0);
                 parameter_block->flags() = 0;
                 parameter_block->byte_1() = value_6;
                 parameter_block->half_2() = 0;
-                CALL(draw_resource_image(place, image_ptr_table[background_image], resource_ptr_table[0],
+                CALL(draw_resource_image(image_rectangle, image_ptr_table[background_image], resource_ptr_table[0],
                                          parameter_block),
                      0x8013F3CC, 3);
             } while (++column < columns);
@@ -129,34 +129,34 @@ Answer draw_frame_body() {
 constexpr Local<s32> longest_line{32}, line_count{36};
 
 Answer measure_message(Int text) {
-    constexpr Int length{a1}, letter{v1};
+    constexpr Int current{a1}, letter{v1};
 
     SECTION(0x8013F47C) {
         BLOCK(0x8013F47C, 8);
         line_count = 1;
-        longest_line = length = 0;
+        longest_line = current = 0;
         if ((letter = at<u8>(text))) {
             BLOCK(0x8013F49C, 1);
             do {
                 JOIN(0x8013F4A0, 2);
                 if (letter == '\n') {
-                    IF (AT(0x8013F4A8, 5, longest_line < length)) {
+                    IF (AT(0x8013F4A8, 5, longest_line < current)) {
                         BLOCK(0x8013F4BC, 1);
-                        longest_line = length;
+                        longest_line = current;
                     }
                     JOIN(0x8013F4C0, 5);
                     ++line_count;
-                    length = 0;
+                    current = 0;
                 } else {
                     BLOCK(0x8013F4D4, 1);
-                    ++length;
+                    ++current;
                 }
                 JOIN(0x8013F4D8, 5);
             } while ((letter = at<u8>(++text)));
         }
-        IF (AT(0x8013F4EC, 5, longest_line < length)) {
+        IF (AT(0x8013F4EC, 5, longest_line < current)) {
             BLOCK(0x8013F500, 1);
-            longest_line = length;
+            longest_line = current;
         }
         return done();
     }

@@ -6,39 +6,39 @@ using namespace stage_a::card_load;
 namespace {
 
 constexpr Ref<CardRecord> record{s2};
-constexpr Int port{s3};
+constexpr Int slot_argument{s3};  // the slot index shifted left by 4
 
 Answer await_check() {
-    constexpr Int event{v1}, outcome{v1};
+    constexpr Int code{v1}, outcome{v1};
 
     SECTION(0x8013E0A0) {
         BLOCK(0x8013E0A0, 4);
         s1 = card_file_record;
         RUN(0x8013E0B0, 0x8013E0F4, await_first_group_event(card_file_record));
-        if ((event = verdict()) == Event::none) return done();
+        if ((code = verdict()) == Event::none) return done();
         BLOCK(0x8013E118, 8);
-        if (event != Event::fourth_answer) {
-            outcome = event == Event::done ? SlotStatus::ready : SlotStatus::failed;
-        } else IF (AT(0x8013E160, 6, record->slot_status(slot_of(port)) == SlotStatus::ready)) {
+        if (code != Event::fourth_answer) {
+            outcome = code == Event::done ? SlotStatus::ready : SlotStatus::failed;
+        } else IF (AT(0x8013E160, 6, record->slot_status(slot_of(slot_argument)) == SlotStatus::ready)) {
             outcome = SlotStatus::ready;
         } else {
             BLOCK(0x8013E178, 3);
-            RUN(0x8013E184, 0x8013E1F8, reinitialise_slot(card_file_record, port));
+            RUN(0x8013E184, 0x8013E1F8, reinitialise_slot(card_file_record, slot_argument));
             outcome = SlotStatus::reinitialised;
         }
         BLOCK(0x8013E208, 3);
         record->poll_outcome() = outcome;
         if (outcome != SlotStatus::ready) {
             BLOCK(0x8013E214, 7);
-            record->per_slot_byte(slot_of(port)) = false;
-            record->file_state(slot_of(port)) = FileState::unlisted;
+            record->per_slot_byte(slot_of(slot_argument)) = false;
+            record->file_state(slot_of(slot_argument)) = FileState::unlisted;
         }
         JOIN(0x8013E230, 10);
         outcome = record->poll_outcome();
         record->poll_result() = outcome;
-        record->slot_status(slot_of(port)) = outcome;
+        record->slot_status(slot_of(slot_argument)) = outcome;
         record->poll_phase() = PollPhase::starting;
-        record->polled_slot() = 1 - slot_of(port);
+        record->polled_slot() = 1 - slot_of(slot_argument);
         return done();
     }
 }
@@ -50,13 +50,13 @@ Answer poll_status() {
     ROUTINE(0x8013E038, 13) {
         worker_frame.open();
         record = a0;
-        port = port_of(record->polled_slot());
+        slot_argument = port_of(record->polled_slot());
         phase = record->poll_phase();
         PASS(0x8013E06C, 3, phase != PollPhase::starting);
         SELECT(phase)
         WHEN(PollPhase::starting) {
             BLOCK(0x8013E080, 2);
-            CALL(start_check(port), 0x8013E088, 6);
+            CALL(start_check(slot_argument), 0x8013E088, 6);
             record->poll_phase() = PollPhase::waiting;
             record->poll_count() = 0;
             record->poll_result() = SlotStatus::being_polled;

@@ -30,7 +30,7 @@ enum CallCode { call_17 = 17, call_20 = 20, call_21 = 21, call_144 = 144 };
 /// Values of ModeRecord::overlay_sub_state. The overlay's entry routine winds the mode up on the last two.
 enum OverlaySubState { sub_state_running = 1, sub_state_ended_2, sub_state_ended_3 };
 
-inline constexpr int error_pause = 30;
+inline constexpr int reset_countdown = 30;
 
 inline constexpr Routine load_result_step{0x8013F03C};
 
@@ -79,13 +79,13 @@ inline void begin_check(Ptr<CardRecord> record) {
     record->sub_code() = Request::check;
 }
 
-/// Leaves the message up until a button is pressed.
-inline void await_dismissal(Ptr<CardRecord> record) {
+/// The message wait, with the slot selection as the return mode.
+inline void enter_message_wait(Ptr<CardRecord> record) {
     record->return_mode() = CardMode::slot_selection;
     record->mode() = CardMode::message_wait;
 }
 
-inline void forget_slot_statuses(Ptr<CardRecord> record) {
+inline void reset_slot_statuses(Ptr<CardRecord> record) {
     record->slot_status(1) = SlotStatus::after_reset;
     record->slot_status(0) = SlotStatus::after_reset;
 }
@@ -93,7 +93,7 @@ inline void forget_slot_statuses(Ptr<CardRecord> record) {
 /// With no_slot, the two bytes of the slot land past the record.
 inline void drop_selection(Ptr<CardRecord> record, s32 slot) {
     record->selected() = 0;
-    forget_slot_statuses(record);
+    reset_slot_statuses(record);
     record->per_slot_byte(slot) = false;
     record->file_state(record->slot()) = FileState::unlisted;
     record->return_mode() = CardMode::slot_wait;
@@ -102,15 +102,16 @@ inline void drop_selection(Ptr<CardRecord> record, s32 slot) {
     record->mode() = CardMode::countdown;
 }
 
-/// Goes back to waiting for the slots, after `pause` passes.
-inline void start_over(Ptr<CardRecord> record, s32 pause = 0) {
+/// The reset, with the countdown stored after the first read of the slot index.
+inline void reset(Ptr<CardRecord> record, s32 countdown = 0) {
     const s32 slot = record->slot();
-    record->frame_counter() = pause;
+    record->frame_counter() = countdown;
     drop_selection(record, slot);
 }
 
-inline void start_over_after_error(Ptr<CardRecord> record) {
-    record->frame_counter() = error_pause;
+/// The reset, with the countdown 30 stored first.
+inline void reset_with_countdown_30(Ptr<CardRecord> record) {
+    record->frame_counter() = reset_countdown;
     drop_selection(record, record->slot());
 }
 

@@ -37,7 +37,8 @@ inline Values shows(int id) {
     return {{card_file_record.s16(0x18), id}, {title.u8(0), 0}, {card_file_record.s16(0x1A), -1}};
 }
 
-inline Values starts_over(int countdown) {
+/// The reset, with the countdown stored before it.
+inline Values resets(int countdown) {
     return {{frame_counter, countdown},
             {selected, 0},
             {card_file_record.u8(0x4B), 252},

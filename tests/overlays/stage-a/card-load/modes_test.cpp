@@ -84,10 +84,7 @@ TEST(CardLoadMode, RunsARequestThePollAModeAndTheDrawerInTurn) {
               listing,
               request_ends(1),
               {0x8013E638, poll_status, {load_result_step, card_file_record}, draw_screen}},
-             {.name = "listing failed",
-              .given = listing,
-              .answers = request_ends(2),
-              .stores = {cleared, starts_over(30)}},
+             {.name = "listing failed", .given = listing, .answers = request_ends(2), .stores = {cleared, resets(30)}},
              {"report not due",
               {{mode, 107}, {frame_counter, 1}},
               {},
@@ -137,14 +134,14 @@ TEST(CardLoadMode, WaitsUntilNeitherSlotStatusIs252Or1) {
 }
 
 TEST(CardLoadMode, LetsAnAvailableSlotBeChosen) {
-    const Call tick = {resident_80074590, 21, 0, 0};
+    const Call call_21 = {resident_80074590, 21, 0, 0};
     play({"stage-a", 0x8013FA00, {card_file_record}, {second_slot_confirmed(), {card_file_record.s16(0x18), {-1, 54}}}},
          {
              {.name = "first pass",
               .given = {{card_file_record.s16(0x18), {48, -1}}, {card_file_record.u8(0x4A), {3, 2}}},
               .calls = {{resident_8009A5B0, title, text(54)}},
               .stores = {{selected, 1}, {selected, 2}, {message.u8(0), 0}, {card_file_record.s16(0x18), {-1, 54}}}},
-             {"both directions", {{selected, 2}, {buttons, 0xA0}}, {}, {tick, tick}, {selected, 2}},
+             {"both directions", {{selected, 2}, {buttons, 0xA0}}, {}, {call_21, call_21}, {selected, 2}},
              {"already there", {{selected, 1}, {buttons, 0x80}}, {}, {}, only()},
              {"towards an unavailable slot",
               {{selected, 1}, {buttons, 0x20}, {card_file_record.u8(0x4B), 254}},
@@ -178,7 +175,7 @@ TEST(CardLoadMode, OffersTwoChoices) {
              {.name = "slot status nonzero",
               .given = {{card_file_record.u8(0x4B), 254}, {buttons, 0x4020}},
               .calls = {copies(48)},
-              .stores = {shows(48), starts_over(0)}},
+              .stores = {shows(48), resets(0)}},
              {"0x80 moves the cursor to 0",
               {{cursor, 1}, {buttons, 0x80}},
               {},
@@ -211,7 +208,7 @@ TEST(CardLoadMode, KeepsAMessageUpUntilAButtonOrANonzeroSlotStatus) {
              {.name = "slot status nonzero",
               .given = {card_file_record.u8(0x4B), 1},
               .calls = {copies(48)},
-              .stores = {shows(48), starts_over(0)}},
+              .stores = {shows(48), resets(0)}},
          });
 }
 
@@ -220,33 +217,33 @@ TEST(CardLoadMode, ActsOnTheOutcomeOfARequest) {
     const auto row = [](const char* name, Address start, Values given, Calls calls, Values stores) {
         return Row{.name = name, .given = given, .calls = calls, .stores = stores, .start = start};
     };
-    const Values dismissal = {{return_mode, 101}, {mode, 108}};
+    const Values message_wait = {{return_mode, 101}, {mode, 108}};
     play({"stage-a", event_worker_102, {card_file_record}, second_slot_confirmed()},
          {
-             row("check pending", event_worker_102, {}, {}, {}),
+             row("no event for the event worker of mode 102", event_worker_102, {}, {}, {}),
              row("listed before", event_worker_102, {event, 1}, {{load_result_step, card_file_record}}, {}),
              row("not listed", event_worker_102, {{event, 1}, {card_file_record.u8(0x4F), 255}}, {copies(48)},
                  {shows(48), {mode, {103, 0}}, {sub_code, 104}}),
-             row("event 2", event_worker_102, {event, 2}, {copies(53)}, {shows(53), starts_over(30)}),
-             row("third answer", event_worker_102, {event, 3}, {}, starts_over(30)),
-             row("event 4", event_worker_102, {event, 4}, {copies(50)}, {shows(50), dismissal}),
+             row("event 2", event_worker_102, {event, 2}, {copies(53)}, {shows(53), resets(30)}),
+             row("event 3", event_worker_102, {event, 3}, {}, resets(30)),
+             row("event 4", event_worker_102, {event, 4}, {copies(50)}, {shows(50), message_wait}),
              row("texts already right", event_worker_102, {{event, 4}, {card_file_record.s16(0x18), {50, -1}}}, {},
-                 dismissal),
+                 message_wait),
              row("file state 1", load_result_step, {card_file_record.u8(0x4F), 1}, {copies(82)},
                  {shows(82), {cursor, 0}, {mode, 105}}),
-             row("file state 0", load_result_step, {}, {copies(81)}, {shows(81), dismissal}),
+             row("file state 0", load_result_step, {}, {copies(81)}, {shows(81), message_wait}),
              row("file state 255 counts as not positive", load_result_step, {card_file_record.u8(0x4F), 255},
-                 {copies(81)}, {shows(81), dismissal}),
-             row("load pending", event_worker_106, {}, {}, {}),
+                 {copies(81)}, {shows(81), message_wait}),
+             row("no event for the event worker of mode 106", event_worker_106, {}, {}, {}),
              row("loaded", event_worker_106, {event, 1}, {{resident_80074590, 144, 0, 0}, copies(85)},
                  {shows(85), {frame_counter, 20}, {sub_state, 0}, {mode, 107}}),
-             row("load failed", event_worker_106, {event, 2}, {copies(84)}, {shows(84), starts_over(30)}),
+             row("load failed", event_worker_106, {event, 2}, {copies(84)}, {shows(84), resets(30)}),
              row("no event for the event worker of mode 110", event_worker_110, {}, {}, {}),
              row("event 1 begins a check", event_worker_110, {event, 1}, {copies(48)}, {shows(48), begins_check}),
-             row("event 2 starts over", event_worker_110, {event, 2}, {}, starts_over(0)),
+             row("event 2 resets", event_worker_110, {event, 2}, {}, resets(0)),
          });
     play({"stage-a", 0x80140C00, {card_file_record, 7}, second_slot_confirmed()},
-         {{.name = "reset", .stores = starts_over(7)}});
+         {{.name = "reset", .stores = resets(7)}});
 }
 
 TEST(CardLoadMode, ReadsATextsBufferBeforeTheTextThatItCopies) {

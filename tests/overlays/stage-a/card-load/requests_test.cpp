@@ -21,9 +21,9 @@ const Values ends = {{sub_code, 100}, {poll_phase, 0}}, fails = {{event, 2}, end
 
 TEST(CardStatus, ChecksTheSlotsInTurn) {
     const auto finishes = [](int outcome) {
-        const Values forgets = {{card_file_record.u8(0x49), 0}, {card_file_record.u8(0x4F), 255}};
+        const Values per_slot_bytes = {{card_file_record.u8(0x49), 0}, {card_file_record.u8(0x4F), 255}};
         return Values{{card_file_record.u8(0x42), outcome},
-                      outcome ? forgets : Values{},
+                      outcome ? per_slot_bytes : Values{},
                       {poll_result, outcome},
                       {card_file_record.u8(0x4B), outcome},
                       {poll_phase, 0},
@@ -66,7 +66,7 @@ constexpr Place call_counter = card_file_record.u8(0x51), retries = card_file_re
 TEST(CardLoad, OpensTheFileAfterADelay) {
     const Call opens = {resident_bios_file_open, slot_1_info + 3, 0x8001},
                seeks = {resident_bios_file_seek, 6, 0x200, 0};
-    const Call clears = {resident_8001CBA8, card_file_record, 1};
+    const Call call_8001CBA8 = {resident_8001CBA8, card_file_record, 1};
     play({"stage-a",
           0x8013E278,
           {card_file_record},
@@ -84,12 +84,12 @@ TEST(CardLoad, OpensTheFileAfterADelay) {
              {"never opens",
               {},
               {resident_bios_file_open, -1},
-              {times(7, {opens}), clears},
+              {times(7, {opens}), call_8001CBA8},
               {fails, {card_file_record.u32(4), -1}}},
              {"never seeks",
               {},
               {resident_bios_file_seek, -1},
-              {times(7, {opens, seeks, {resident_bios_file_close, 6}}), clears},
+              {times(7, {opens, seeks, {resident_bios_file_close, 6}}), call_8001CBA8},
               fails},
          });
 }
@@ -117,21 +117,22 @@ TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
               only({{event, 1}, ends})},
              {"the check byte differs", {data.u8(1000), 1}, {}, {resident_80080840, closes}, gives_up},
              {"no slot", {slot, 255}, {}, {resident_80080840, closes}, gives_up},
-             {"error", {}, fires(2), {tests(1, 2), closes}, gives_up},
+             {"code 2", {}, fires(2), {tests(1, 2), closes}, gives_up},
              {"fiftieth retry",
               {retries, 49},
               fires(4),
               {tests(1, 4), closes, reinitialises},
               only({{retries, 50}, {call_counter, 0}, {sub_code, 102}})},
              {"no more", {retries, 50}, fires(4), {etc}, gives_up},
-             {"fourth answer, no slot", {slot, 255}, fires(4), {tests(1, 4), closes}, gives_up},
+             {"code 4, no slot", {slot, 255}, fires(4), {tests(1, 4), closes}, gives_up},
          });
 }
 
 constexpr Address scan_card = 0x8013E638, resident_fill_bytes = 0x8009A420, resident_print_to_buffer = 0x8009B0C0,
                   resident_80080940 = 0x80080940, resident_bios_next_file = 0x80080900,
                   resident_compare_bytes = 0x8009A640, resident_8009A1F0 = 0x8009A1F0;
-constexpr Record locals = frame(0x488), path = locals + 0x10, block = locals + 0x30, name = locals + 0x438;
+constexpr Record locals = frame(0x488), text_buffer = locals + 0x10, block = locals + 0x30,
+                 directory_entry = locals + 0x438;
 
 Reply entry(u32 first_key, u32 second_key, int third_key) {
     return sets({{block.u32(8), {second_key, first_key}}, {block.u8(19), third_key}});
@@ -145,10 +146,12 @@ TEST(CardScan, KeepsTheGreatestEntry) {
     for (int n = 0; n < 15; ++n)
         clears +=
             {{resident_fill_bytes, slot_1_info + 60 * n, 0, 60}, {resident_fill_bytes, locals + 0xB0 + 60 * n, 0, 60}};
-    const Calls starts = {clears, {resident_print_to_buffer, path, 0x8010A480, 0x10}, {resident_80080940, path, name}};
-    const Calls matches = {{resident_compare_bytes, 0x8010A48C, name, 18},
-                           {resident_print_to_buffer, path, 0x8010A4A0, 0x10, name}};
-    const Calls reads = {{resident_bios_file_open, path, 1},
+    const Calls starts = {clears,
+                          {resident_print_to_buffer, text_buffer, 0x8010A480, 0x10},
+                          {resident_80080940, text_buffer, directory_entry}};
+    const Calls matches = {{resident_compare_bytes, 0x8010A48C, directory_entry, 18},
+                           {resident_print_to_buffer, text_buffer, 0x8010A4A0, 0x10, directory_entry}};
+    const Calls reads = {{resident_bios_file_open, text_buffer, 1},
                          {resident_bios_file_seek, 6, 512, 0},
                          {resident_bios_file_read, 6, block, 128},
                          {resident_bios_file_close, 6}};
@@ -167,19 +170,23 @@ TEST(CardScan, KeepsTheGreatestEntry) {
              {"another file",
               {},
               {resident_compare_bytes, 1},
-              {starts, resident_compare_bytes, {resident_bios_next_file, name}},
+              {starts, resident_compare_bytes, {resident_bios_next_file, directory_entry}},
               none},
              {"one file",
-              {name.u8(18), '1'},
+              {directory_entry.u8(18), '1'},
               {{resident_8009A1F0, 14}, {resident_bios_file_read, entry(7, 8, 200)}},
               {starts,
                matches,
                reads,
-               {resident_8009A1F0, name + 18},
-               {resident_8009A5B0, locals + 0xB0 + 60 * 14 + 3, path},
+               {resident_8009A1F0, directory_entry + 18},
+               {resident_8009A5B0, locals + 0xB0 + 60 * 14 + 3, text_buffer},
                resident_bios_next_file},
               {greatest(14), {slot_1_info.u16(0x24), 200}, {slot_1_info.u32(0x34), {8, 7}}}},
-             {"leading zero", {name.u8(18), '0'}, {}, {etc, {resident_8009A1F0, name + 19}, etc}, greatest(0)},
+             {"leading zero",
+              {directory_entry.u8(18), '0'},
+              {},
+              {etc, {resident_8009A1F0, directory_entry + 19}, etc},
+              greatest(0)},
              {"by the word +0x38, unsigned", {}, two(entry(0x80000000, 0, 0), entry(1, 9, 9)), {etc}, greatest(9)},
              {"lower word +0x38", {}, two(entry(1, 9, 9), entry(2, 0, 0)), {etc}, greatest(2)},
              {"by the second key", {}, two(entry(1, 2, 0), entry(1, 1, 9)), {etc}, greatest(9)},
@@ -215,52 +222,52 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInItsTable) {
     }
 }
 
-TEST(CardScan, EndsWithACheckOfTheSlot) {
-    const Calls clears = {etc, {resident_8001CBA8, card_file_record, 1}};
+TEST(CardScan, EndsByWaitingForAnAnswerOfTheFirstEventGroup) {
+    const Calls ends_in_8001CBA8 = {etc, {resident_8001CBA8, card_file_record, 1}};
     play({"stage-a", scan_card, {card_file_record}, {second_slot_confirmed(), {sub_state, 2}, {poll_phase, 2}}},
          {
-             {"starts the check",
+             {"step 1",
               {{sub_state, 1}, {poll_count, 9}},
               {},
               {{resident_8009BA90, 0x10}},
               only({{poll_count, 0}, {sub_state, 2}})},
              {"no event fires", {poll_count, 253}, {}, tests(1, 4), only({poll_count, 254})},
-             {"the 255th poll", {poll_count, 254}, {}, clears, {fails, {sub_state, 0}}},
+             {"the 255th poll", {poll_count, 254}, {}, ends_in_8001CBA8, {fails, {sub_state, 0}}},
              {"answer 1", {}, fires(1), tests(1, 1), only({{event, 1}, ends, {sub_state, 0}})},
-             {"answer 4", {}, fires(4), clears, only({fails, {sub_state, 0}})},
+             {"answer 4", {}, fires(4), ends_in_8001CBA8, only({fails, {sub_state, 0}})},
              {"no such step", {sub_state, 3}, {}, {}, only()},
          });
 }
 
 TEST(CardCheck, ChecksTheSlotAndCallsBiosFunctionAACAfterAReinitialisation) {
-    constexpr Place tries = card_file_record.u8(0x4D);
+    constexpr Place retry_count = card_file_record.u8(0x4D);
     const auto row = [](const char* name, Values given, int code, Calls calls, Values stores) {
         return Row{
             .name = name, .given = given, .answers = fires(code), .calls = {tests(1, code), calls}, .stores = stores};
     };
     const Values step_1 = {sub_state, 1}, step_3 = {sub_state, 3};
     const Values moves_on = {{card_file_record.u8(0x4F), 255}, {event, 0}, {sub_state, 2}};
-    const Calls gives_up = {copies(53), {0x80140C00, card_file_record, 30}};
+    const Calls message_53_ending = {copies(53), {0x80140C00, card_file_record, 30}};
     play({"stage-a", 0x8013EB88, {card_file_record}, second_slot_confirmed()},
          {
-             row("starts", {}, 0, {{resident_8009BA90, 0x10}}, {{poll_count, 0}, {tries, 0}, {sub_state, 1}}),
+             row("starts", {}, 0, {{resident_8009BA90, 0x10}}, {{poll_count, 0}, {retry_count, 0}, {sub_state, 1}}),
              row("no event fires", step_1, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
              row("answer 1, file state listed", step_1, 1, {}, {{event, 1}, ends}),
              row("answer 1, file state 255", {step_1, {card_file_record.u8(0x4F), 255}}, 1, reinitialises,
                  {{event, 1}, moves_on}),
-             row("answer 2", step_1, 2, gives_up, {{event, 2}, ends, shows(53)}),
-             row("third answer", step_1, 3, {{resident_8001CBA8, card_file_record, 1}}, {{event, 3}, fails}),
-             row("fourth answer", step_1, 4, reinitialises, {{event, 4}, {card_file_record.u8(0x49), 0}, moves_on}),
+             row("answer 2", step_1, 2, message_53_ending, {{event, 2}, ends, shows(53)}),
+             row("answer 3", step_1, 3, {{resident_8001CBA8, card_file_record, 1}}, {{event, 3}, fails}),
+             row("answer 4", step_1, 4, reinitialises, {{event, 4}, {card_file_record.u8(0x49), 0}, moves_on}),
              row("step 2 calls resident_8009BAA0", {sub_state, 2}, 0, {tests(1, 4), {0x8009BAA0, 0x10}},
                  {{poll_count, 0}, {sub_state, 3}}),
              row("step 3, no event fires", step_3, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
              row("step 3, answer 1", step_3, 1, {}, {{event, 1}, ends}),
-             row("step 3, the 255th poll", {step_3, {poll_count, 254}}, 0, {tests(1, 4), gives_up},
+             row("step 3, the 255th poll", {step_3, {poll_count, 254}}, 0, {tests(1, 4), message_53_ending},
                  {{poll_count, 255}, {event, 2}, shows(53), ends}),
              row("step 3, answer 3", step_3, 3, {}, {{event, 3}, {card_file_record.u8(0x4B), 252}, ends}),
              row("step 3, answer 4 checks again", step_3, 4, {{resident_8009BA90, 0x10}},
-                 {{event, 4}, {event, 0}, {poll_count, 0}, {tries, 1}, {sub_state, 1}}),
-             row("step 3, answer 4 after one retry", {step_3, {tries, 1}}, 4, {}, {{event, 4}, ends}),
+                 {{event, 4}, {event, 0}, {poll_count, 0}, {retry_count, 1}, {sub_state, 1}}),
+             row("step 3, answer 4 after one retry", {step_3, {retry_count, 1}}, 4, {}, {{event, 4}, ends}),
              row("no such step", {sub_state, 4}, 0, {}, {}),
          });
 }

@@ -9,7 +9,7 @@ constexpr Address resident_80079374 = 0x80079374, resident_80079324 = 0x80079324
 
 TEST(ModeScreenDrawer, DrawsTheFrame) {
     constexpr Record packets = record(3), table = record(4);
-    constexpr Address blank = 0x80031000;
+    constexpr Address text_6 = 0x80031000;  // the text at word 0x800A3A64
     Calls background;
     for (int y = 24; y <= 216; y += 48)
         for (int x = 24; x <= 312; x += 48)
@@ -24,7 +24,7 @@ TEST(ModeScreenDrawer, DrawsTheFrame) {
            {mem.u32(0x800BF544), packets},
            {mem.u32(0x800ED8C8), table},
            {table.u32(20), 0x1234},
-           {mem.u32(0x800A3A64), blank},
+           {mem.u32(0x800A3A64), text_6},
            {mem.s16(0x8010A4BC), {1, 2, 3, 4}},
            {mem.u32(0x800176F4), 77},
            {mem.u32(0x800ECF58), 88}}},
@@ -39,14 +39,14 @@ TEST(ModeScreenDrawer, DrawsTheFrame) {
                {resident_80033AFC, 0x2000, 172, 60, 5},
                {resident_80033AFC, 0x1000, 248, 60, 5},
                {resident_80079324, 28, 56, 18, text(42), 5},
-               {resident_80079324, 104, 56, 18, blank, 5},
+               {resident_80079324, 104, 56, 18, text_6, 5},
                labels(text(41), text(43)),
                {resident_80083DE0, packets + 16, 0, 0, 0, 0},
                background},
               only({{packets.u32(0), {0x03001234, 0x62010101, xy(1, 2), xy(3, 4), packets | 0x02000000}},
                     {table.u32(20), packets + 16},
                     {mem.u32(0x800BF544), packets + 28}})},
-             {"reporting", {mode, 107}, {}, {etc, labels(blank, blank), etc}},
+             {"reporting", {mode, 107}, {}, {etc, labels(text_6, text_6), etc}},
          });
 }
 
@@ -70,18 +70,22 @@ TEST(ModeScreenDrawer, FitsABoxToTheMessage) {
 
 TEST(ModeScreenDrawer, HighlightsTheCurrentChoice) {
     constexpr Address draw_slots = 0x8013F57C;
-    const auto choice = [](int id, int x, int y, int margin, bool lit) {
-        return Calls{{resident_80079374, x + margin, y, lit ? 0 : 6, text(id), 3},
+    const auto choice = [](int id, int x, int y, int margin, bool normal) {
+        return Calls{{resident_80079374, x + margin, y, normal ? 0 : 6, text(id), 3},
                      {resident_8009A600, text(id)},
-                     {resident_8005019C, halves({x, y, 40 + 2 * margin, 16}), lit ? 64 : 96, 0, 3}};
+                     {resident_8005019C, halves({x, y, 40 + 2 * margin, 16}), normal ? 64 : 96, 0, 3}};
     };
     const Calls always = {{0x8013F150, card_file_record}, {0x8013F40C, card_file_record}};
     play({"stage-a", 0x8013F6E4, {card_file_record}, second_slot_confirmed(), {resident_8009A600, 5}},
          {
              {"no choices", {mode, 104}, {}, always},
              {"slots", {mode, 101}, {}, {always, {draw_slots, card_file_record}}},
-             {"yes", {mode, 105}, {}, {always, choice(44, 120, 128, 0, true), choice(45, 176, 128, 4, false)}, only()},
-             {"no",
+             {"cursor 0",
+              {mode, 105},
+              {},
+              {always, choice(44, 120, 128, 0, true), choice(45, 176, 128, 4, false)},
+              only()},
+             {"cursor 1",
               {{mode, 105}, {cursor, 1}},
               {},
               {always, choice(44, 120, 128, 0, false), choice(45, 176, 128, 4, true)}},
