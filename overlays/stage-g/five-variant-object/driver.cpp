@@ -9,7 +9,7 @@ namespace {
 constexpr Table<u8> part_counts{0x8012A114};  // two bytes a variant, the count first
 constexpr Table<Ptr<TurnedPartDescription>> part_lists{0x8012A100};
 constexpr Table<u32> set_up_cases{0x8010965C}, running_cases{0x80109674};
-constexpr Cell<u32> part_block = resource_ptr_table[28], own_resource = resource_ptr_table[29];
+constexpr Cell<u32> resource_28 = resource_ptr_table[28], resource_block = resource_ptr_table[29];
 constexpr s16 value_0x1000 = 0x1000;
 
 /// A child description: what spawn_child makes the child of variants 3 and 4 from.
@@ -30,17 +30,17 @@ constexpr Array<ChildDescription> child_descriptions{0x80129C4C};
 constexpr Routine set_up_routine{0x80118880}, spawn_child{0x80118280}, variant_0_routine{0x80119990},
     variant_1_routine{0x801199EC}, set_1_driver{0x80119ADC}, set_2_driver{0x80119BAC}, set_3_driver{0x80119C7C};
 
-constexpr Ref<FiveVariantObject> self{s0};
 constexpr Int life{v1}, variant{v1};
 
 Answer drive() {
     constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<FiveVariantObject> record{s0};
 
     STORES(0x80119884, 0x8011988C, 0x801198EC);
     ROUTINE(0x80119880, 8) {
         frame.open();
-        self = a0;
-        life = self->main_state();
+        record = a0;
+        life = record->main_state();
         if (life == Life::running) goto running;
         BLOCK(0x801198A0, 2);
         if (s32(life) >= 2) goto idle_or_ending;
@@ -50,7 +50,7 @@ Answer drive() {
         goto epilogue;
     idle_or_ending:
         BLOCK(0x801198B8, 3);
-        if (life == Life::state_2) goto epilogue;
+        if (life == Life::idle) goto epilogue;
         BLOCK(0x801198C4, 2);
         if (life == Life::ending) goto call_8007A624;
         BLOCK(0x801198CC, 2);
@@ -58,58 +58,58 @@ Answer drive() {
 
     set_up_record:
         BLOCK(0x801198D4, 2);
-        CALL(set_up_routine(self), 0x801198DC, 2);
+        CALL(set_up_routine(record), 0x801198DC, 2);
         goto epilogue;
 
     running:
         BLOCK(0x801198E4, 3);
-        self->byte_01() = true;
-        CALL(resident_80077EBC(self), 0x801198F0, 5);
-        variant = self->variant();
+        record->byte_01() = true;
+        CALL(resident_80077EBC(record), 0x801198F0, 5);
+        variant = record->variant();
         if (u32(variant) >= Variant::count) goto call_800518FC;
         BLOCK(0x80119904, 7);
         JUMP(running_cases[variant])
         CASE(0x80119920, 2) {
-            CALL(variant_0_routine(self), 0x80119928, 2);
+            CALL(variant_0_routine(record), 0x80119928, 2);
             goto call_800518FC;
         }
         CASE(0x80119930, 2) {
-            CALL(variant_1_routine(self), 0x80119938, 2);
+            CALL(variant_1_routine(record), 0x80119938, 2);
             goto call_800518FC;
         }
         CASE(0x80119940, 2) {
-            CALL(set_1_driver(self), 0x80119948, 2);
+            CALL(set_1_driver(record), 0x80119948, 2);
             goto call_800518FC;
         }
         CASE(0x80119950, 2) {
-            CALL(set_2_driver(self), 0x80119958, 2);
+            CALL(set_2_driver(record), 0x80119958, 2);
             goto call_800518FC;
         }
-        CASE(0x80119960, 2) CALL(set_3_driver(self), 0x80119968);
+        CASE(0x80119960, 2) CALL(set_3_driver(record), 0x80119968);
         ALSO(0x80119968);
         END_JUMP
     call_800518FC:
         BLOCK(0x80119968, 2);
-        CALL(resident_800518FC(self), 0x80119970, 2);
+        CALL(resident_800518FC(record), 0x80119970, 2);
         goto epilogue;
 
     call_8007A624:
         BLOCK(0x80119978, 2);
-        CALL(resident_8007A624(self), 0x80119980);
+        CALL(resident_8007A624(record), 0x80119980);
     epilogue:
         BLOCK(0x80119980, 4);
         return frame.ret();
     }
 }
 
-constexpr Ref<FiveVariantObject> record{s2};
-constexpr Int count{s1}, index{s3}, link{s4}, block{s5};
-constexpr Cursor<TurnedPartDescription> entry{s0};
+constexpr Int n{s1}, counter{s3}, link{s4}, r{s5};
+constexpr Cursor<TurnedPartDescription> d{s0};  // the part descriptions
 constexpr Ref<Part> part{v0};
 
 /// Builds the parts that the variant's list describes and sets the constants of its variant.
 Answer set_up() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Ref<FiveVariantObject> record{s2};
 
     STORES(0x80118884, 0x80118890, 0x80118894, 0x80118898, 0x8011889C, 0x801188A0, 0x801188A4, 0x801188A8, 0x801188C4,
            0x801188EC, 0x80118900, 0x80118904, 0x80118908, 0x8011890C, 0x80118910, 0x80118940, 0x8011894C, 0x8011895C,
@@ -120,8 +120,8 @@ Answer set_up() {
     ROUTINE(0x80118880, 25) {
         frame.open();
         record = a0;
-        count = part_counts[2 * u32(record->variant())];
-        record->part_count() = count;
+        n = part_counts[2 * u32(record->variant())];
+        record->part_count() = n;
         v0 = Life::ending;
         {
             // The free count first, then the part count read again.
@@ -130,38 +130,38 @@ Answer set_up() {
         }
 
         BLOCK(0x801188E4, 19);
-        record->second_part_count() = count;
-        block = part_block;
+        record->part_count_copy() = n;
+        r = resource_28;
         record->byte_0D() = 0;
         record->byte_0B() = 0;
         actor_presets::clear_rotation(record);
-        entry = part_lists[record->variant()];
+        d = part_lists[record->variant()];
         if (record->part_count() == 0) goto parts_built;
         BLOCK(0x80118930, 2);
-        index = 0;
+        counter = 0;
         link = record + 0xC0;
     next_part:
         JOIN(0x80118938, 2);
-        index = index + 1;
+        counter = counter + 1;
         CALL(allocate_part_record(), 0x80118940, 50);
         at<u32>(link) = part;
-        part_at_link(link)->parent_index() = entry->parent_index();
-        part_at_link(link)->offset_x() = entry->offset()->x();
-        part_at_link(link)->offset_y() = entry->offset()->y();
-        part_at_link(link)->offset_z() = entry->offset()->z();
-        part_at_link(link)->angle_08() = entry->rotation()->x();
-        part_at_link(link)->angle_0A() = entry->rotation()->y();
-        part_at_link(link)->angle_0C() = entry->rotation()->z();
+        part_at_link(link)->half_06() = d->half_00();
+        part_at_link(link)->half_00() = d->half_02();
+        part_at_link(link)->half_02() = d->half_04();
+        part_at_link(link)->half_04() = d->half_06();
+        part_at_link(link)->half_08() = d->half_08();
+        part_at_link(link)->half_0A() = d->half_0A();
+        part_at_link(link)->angle_0C() = d->half_0C();
         {
-            const s32 word_index = entry->model();
-            part_at_link(link)->word_40() = at<u32>(block + 4 + 4 * word_index) + block;
+            const s32 k = d->half_0E();
+            part_at_link(link)->word_40() = at<u32>(r + 4 + 4 * k) + r;
         }
         part_at_link(link)->half_38() = value_0x1000;
         part_at_link(link)->half_3A() = value_0x1000;
         part_at_link(link)->half_3C() = value_0x1000;
-        ++entry;
+        ++d;
         link = link + 4;
-        if (s32(index) < s32(record->part_count())) goto next_part;
+        if (s32(counter) < s32(record->part_count())) goto next_part;
 
     parts_built:
         BLOCK(0x80118A08, 15);
@@ -170,7 +170,7 @@ Answer set_up() {
         record->half_BC() = value_0x1000;
         for (int i = 0; i < 3; ++i) at<s16>(record + 0x88 + 2 * i) = 0;
         {
-            const u32 resource = own_resource;
+            const u32 resource = resource_block;
             record->entry_index() = 0;
             record->resource() = resource;
         }
@@ -180,39 +180,42 @@ Answer set_up() {
         JUMP(set_up_cases[variant])
         CASE(0x80118A60, 5) {
             CALL(resident_80077C40(record, class_state_table, 0), 0x80118A74, 6);
-            record->half_80() = 400;
-            record->half_82() = 800;
+            record->size_value_80() = 400;
+            record->size_value_82() = 800;
             v0 = 0x5A7;
             goto store_84_and_86;
         }
         CASE(0x80118A8C, 4) {
             v0 = 10;
-            record->half_80() = 10;
-            record->half_82() = 10;
+            record->size_value_80() = 10;
+            record->size_value_82() = 10;
             goto store_84_and_86;
         }
         CASE(0x80118A9C, 5) {
             CALL(resident_80077C40(record, class_state_table, 2), 0x80118AB0, 5);
-            record->half_80() = 220;
-            record->half_82() = 440;
+            record->size_value_80() = 220;
+            record->size_value_82() = 440;
             v0 = 0x1B3;
         store_84_and_86:
             JOIN(0x80118AC4, 3);
-            record->half_84() = s16(v0);
-            record->half_86() = s16(v0);
+            record->size_value_84() = s16(v0);
+            record->size_value_86() = s16(v0);
             goto finish;
         }
         CASE(0x80118AD0, 4) {
             CALL(spawn_child(record, s32(variant) - 3), 0x80118AE0, 5);
             CALL(resident_80077C40(record, class_state_table, 3), 0x80118AF4, 8);
-            set_extents(record, 220, 440, 0x1B3, 0x1B3);
+            record->size_value_80() = 220;
+            record->size_value_82() = 440;
+            record->size_value_84() = 0x1B3;
+            record->size_value_86() = 0x1B3;
             record->limit_flag() = 0;
         }
         END_JUMP
 
     finish:
         JOIN(0x80118B14, 4);
-        record->flags() = 1;
+        record->byte_00() = 1;
         v0 = record->main_state() + 1;
     store_life:
         JOIN(0x80118B24, 11);
@@ -242,7 +245,7 @@ Answer spawn_child_body() {
         BLOCK(0x801182D0, 28);
         child->parent() = parent;
         child->kind() = description->byte_02();
-        child->spawn_flags() = description->byte_00();
+        child->flag_byte_28() = description->byte_00();
         parent->child_record() = child;
         child->fine_x() = s32(description->x()) << 16;
         child->fine_y() = s32(description->y()) << 16;
@@ -256,18 +259,17 @@ Answer spawn_child_body() {
     }
 }
 
-constexpr Ref<FiveVariantObject> object{a0};
-constexpr Int state{v1};
-
 /// The variant-0 routine: calls resident_80076D68 every frame once the start gate (progress byte 0x800BF8BE) reads
 /// 0xFF.
 Answer variant_0_body() {
     constexpr Frame frame{24, 16, ra};
+    constexpr Ref<FiveVariantObject> record{a0};
+    constexpr Int state{v1};
 
     STORES(0x80119994, 0x801199D0);
     ROUTINE(0x80119990, 6) {
         frame.open();
-        state = object->state();
+        state = record->state();
         if (state == 1) goto call_80076D68;
         BLOCK(0x801199A8, 2);
         if (state == 0) goto wait_for_gate;
@@ -277,67 +279,68 @@ Answer variant_0_body() {
         BLOCK(0x801199B8, 5);
         if (progress_800BF8BE != progress_255) goto epilogue;
         BLOCK(0x801199CC, 2);
-        object->state() = 1;
+        record->state() = 1;
         goto epilogue;
     call_80076D68:
         BLOCK(0x801199D4, 2);
-        CALL(resident_80076D68(object), 0x801199DC);
+        CALL(resident_80076D68(record), 0x801199DC);
     epilogue:
         BLOCK(0x801199DC, 4);
         return frame.ret();
     }
 }
 
-constexpr Ref<FiveVariantObject> spawner{s0};
-constexpr Int spawn_state{s1}, next_countdown{v0};
-constexpr Ref<Actor> spawned{v0};
+constexpr Int next_countdown{v0};
+constexpr Ref<Actor> spawned{v0};  // N
 constexpr u8 spawned_kind = 32, spawned_variant = 2;
 constexpr u16 countdown_base = 30;
 
 /// Once the start gate reads 0xFF, advances two counters in overlay data and now and then spawns a kind-32 record.
 Answer variant_1_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<FiveVariantObject> record{s0};
+    constexpr Int state{s1};
 
     STORES(0x801199F0, 0x801199F8, 0x801199FC, 0x80119A34, 0x80119A40, 0x80119A58, 0x80119A68, 0x80119A94, 0x80119AA4,
            0x80119AA8, 0x80119AB0, 0x80119AC4);
     ROUTINE(0x801199EC, 9) {
         frame.open();
-        spawner = a0;
-        spawn_state = spawner->state();
-        if (spawn_state == 1) goto run;
+        record = a0;
+        state = record->state();
+        if (state == 1) goto run;
         BLOCK(0x80119A10, 2);
-        if (spawn_state == 0) goto wait_for_gate;
+        if (state == 0) goto wait_for_gate;
         BLOCK(0x80119A18, 2);
         goto epilogue;
     wait_for_gate:
         BLOCK(0x80119A20, 5);
         if (progress_800BF8BE != progress_255) goto epilogue;
         BLOCK(0x80119A34, 4);
-        spawner->state() = 1;
+        record->state() = 1;
         next_countdown = countdown_base;
-        spawner->frame_counter() = 0;
+        record->frame_counter() = 0;
         goto store_countdown;
 
     run:
         BLOCK(0x80119A44, 6);
-        spawner->frame_counter() = (spawner->frame_counter() + 1) & 7;
+        record->frame_counter() = (record->frame_counter() + 1) & 7;
         CALL(advance_scrolls_b_and_c(32), 0x80119A5C, 7);
-        if (--spawner->countdown_42() != 0) goto epilogue;
+        if (--record->countdown_42() != 0) goto epilogue;
         BLOCK(0x80119A78, 4);
-        CALL(resident_actor_alloc(spawner, 0, spawned_variant, spawned_kind), 0x80119A88, 3);
+        CALL(resident_actor_alloc(record, 0, spawned_variant, spawned_kind), 0x80119A88, 3);
         if (spawned == 0) goto reload;
         BLOCK(0x80119A94, 8);
         spawned->variant() = spawned_variant;
-        spawned->flags() = u8(spawn_state);
+        spawned->byte_00() = u8(state);
         spawned->behaviour() = Routine{stage_g_route_object_behaviour};
-        actor_presets::raise_spawn_flags_top_bit(spawned);
+        spawned->flag_byte_28() |= 0x80;
     reload:
         JOIN(0x80119AB4, 2);
         CALL(resident_rand(), 0x80119ABC, 2);
         next_countdown = (next_countdown & 0xFF) + countdown_base;
     store_countdown:
         JOIN(0x80119AC4, 1);
-        spawner->countdown_42() = u16(next_countdown);
+        record->countdown_42() = u16(next_countdown);
     epilogue:
         JOIN(0x80119AC8, 5);
         return frame.ret();
