@@ -231,13 +231,13 @@ Answer two_choice_prompt() {
 Answer message_wait_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<CardRecord> record{s0};
-    constexpr Int slot{v1};
+    constexpr Int n{v1};
 
     ROUTINE(0x80140608, 12) {
         frame.open();
         record = a0, s4 = no_slot;
-        slot = record->slot();
-        IF (slot != no_slot, AND(0x80140638, 5, record->slot_status(slot) != SlotStatus::ready)) {
+        n = record->slot();
+        IF (n != no_slot, AND(0x80140638, 5, record->slot_status(n) != SlotStatus::ready)) {
             BLOCK(0x8014064C, 5);
             RUN(0x80140660, 0x80140688, show_message(Message::message_48, TextRegisters{s1}));
             JOIN(0x80140698, 18);
