@@ -78,7 +78,7 @@ inline constexpr int slot_count = 2;
 /// Values of CardRecord::slot_status and poll_result. after_reset is what the resets store in both slots, and what a
 /// check stores after its third answer.
 struct SlotStatus {
-    enum : u8 { ready, reinitialised, drawn_below = 3, after_reset = 252, failed = 254, being_polled = 255 };
+    enum : u8 { ok, reinitialised, drawn_below = 3, after_reset = 252, error = 254, being_polled = 255 };
 };
 
 /// What is known of one saved game.

@@ -19,7 +19,7 @@ struct CardMode {
         slot_selection,
         checking,
         listing,
-        idle,
+        mode_104,  // the mode step runs nothing
         two_choice_prompt,
         loading,
         reporting,
@@ -37,7 +37,7 @@ struct Request {
 
 /// Values of CardRecord::file_state.
 struct FileState {
-    enum : u8 { no_file, file_found, unlisted = 255 };
+    enum : u8 { none_kept, entry_kept, unlisted = 255 };  // what the scan writes: 1 once it keeps an entry
 };
 
 struct PollPhase {

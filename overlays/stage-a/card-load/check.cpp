@@ -7,7 +7,7 @@ using namespace stage_a::card_load;
 
 namespace {
 
-enum Step { starting_check, polling_check, calling_A_AC, polling_A_AC };
+enum Step { step_0, polling, calling_A_AC, polling_again };
 
 constexpr Routine reset_selection{0x80140C00};
 
@@ -89,7 +89,7 @@ Answer judge_step_3() {
             CALL(resident_8009BA90(slot_argument & port_mask), 0x8013EF78, 11);
             card_file_record->poll_count() = 0;
             ++record->check_retries(slot_of(slot_argument));
-            record->sub_state() = polling_check;
+            record->sub_state() = polling;
             return done(false);
         }
         WHEN(Event::failed) {
@@ -116,14 +116,14 @@ Answer check_card() {
         step = record->sub_state();
         RUN(0x8013EBC0, 0x8013EBEC, section::pass_tree_of_four(step));
         SELECT(step)
-        WHEN(starting_check) {
+        WHEN(step_0) {
             BLOCK(0x8013EBF4, 2);
             CALL(resident_8009BA90(slot_argument & port_mask), 0x8013EBFC, 8);
             card_file_record->poll_count() = 0;
             record->check_retries(slot_of(slot_argument)) = 0;
             ++record->sub_state();
         }
-        WHEN(polling_check) {
+        WHEN(polling) {
             RUN(0x8013EC1C, 0x8013EC94, poll_first_group());
             RUN(0x8013ECD4, 0x8013EE3C, judge_step_1());
             if (passed()) goto end;
@@ -135,7 +135,7 @@ Answer check_card() {
             card_file_record->poll_count() = 0;
             ++record->sub_state();
         }
-        WHEN(polling_A_AC) {
+        WHEN(polling_again) {
             RUN(0x8013EE9C, 0x8013EF14, poll_first_group());
             RUN(0x8013EF50, 0x8013F004, judge_step_3());
             if (!passed()) goto finish;

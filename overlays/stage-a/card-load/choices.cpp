@@ -195,7 +195,7 @@ Answer two_choice_prompt() {
     ROUTINE(0x8013FEEC, 14) {
         worker_frame.open();
         record = a0;
-        if (record->slot_status(record->slot()) != SlotStatus::ready) {
+        if (record->slot_status(record->slot()) != SlotStatus::ok) {
             BLOCK(0x8013FF24, 6);
             RUN(0x8013FF3C, 0x8013FF64, show_message(Message::message_48, texts));
             JOIN(0x8013FF74, 19);
@@ -231,13 +231,13 @@ Answer two_choice_prompt() {
 Answer message_wait_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<CardRecord> record{s0};
-    constexpr Int slot{v1};
+    constexpr Int n{v1};
 
     ROUTINE(0x80140608, 12) {
         frame.open();
         record = a0, s4 = no_slot;
-        slot = record->slot();
-        IF (slot != no_slot, AND(0x80140638, 5, record->slot_status(slot) != SlotStatus::ready)) {
+        n = record->slot();
+        IF (n != no_slot, AND(0x80140638, 5, record->slot_status(n) != SlotStatus::ok)) {
             BLOCK(0x8014064C, 5);
             RUN(0x80140660, 0x80140688, show_message(Message::message_48, TextRegisters{s1}));
             JOIN(0x80140698, 18);

@@ -9,7 +9,7 @@ constexpr int report_countdown = 20;
 
 constexpr Ref<CardRecord> record{s0};
 constexpr TextRegisters texts{s1};
-constexpr Int event{v1};
+constexpr Int e{v1};
 
 /// Picks the next mode by the slot's file state, read signed: above 0, message 82 and the two-choice prompt; else
 /// message 81 and the message wait.
@@ -62,10 +62,10 @@ Answer event_worker_102() {
     ROUTINE(0x8013FCD4, 11) {
         worker_frame.open();
         record = a0;
-        event = record->event();
-        PASS(0x8013FD00, 3, event != Event::none);
-        PASS(0x8013FD0C, 6, event != Event::none && event != Event::failed);
-        SELECT(event)
+        e = record->event();
+        PASS(0x8013FD00, 3, e != Event::none);
+        PASS(0x8013FD0C, 6, e != Event::none && e != Event::failed);
+        SELECT(e)
         WHEN(Event::none) goto finish;
         WHEN(Event::done) RUN(0x8013FD38, 0x8013FDC4, list_or_load_result_step());
         WHEN(Event::fourth_answer) {
@@ -75,7 +75,7 @@ Answer event_worker_102() {
             enter_message_wait(record);
         }
         else {
-            if (event == Event::failed) {
+            if (e == Event::failed) {
                 BLOCK(0x8013FE34, 6);
                 RUN(0x8013FE4C, 0x8013FE74, show_message(Message::message_53, texts));
             }
@@ -92,9 +92,9 @@ Answer event_worker_106() {
     ROUTINE(0x801401AC, 11) {
         worker_frame.open();
         record = a0;
-        if ((event = record->event()) == Event::none) goto finish;
+        if ((e = record->event()) == Event::none) goto finish;
         BLOCK(0x801401D8, 4);
-        if (event == Event::done) {
+        if (e == Event::done) {
             BLOCK(0x801401E8, 3);
             CALL(call_with(call_144), 0x801401F4, 7);
             RUN(0x80140210, 0x80140238, show_message(Message::message_85, texts));
@@ -119,9 +119,9 @@ Answer event_worker_110() {
     ROUTINE(0x80140730, 11) {
         worker_frame.open();
         record = a0;
-        if ((event = record->event()) == Event::none) goto finish;
+        if ((e = record->event()) == Event::none) goto finish;
         BLOCK(0x8014075C, 4);
-        if (event == Event::done) {
+        if (e == Event::done) {
             BLOCK(0x8014076C, 6);
             RUN(0x80140784, 0x801407AC, show_message(Message::message_48, texts));
             JOIN(0x801407BC, 6);

@@ -14,7 +14,7 @@ constexpr Int d{a3}, x{a1};
 
 /// Writes `x` at `d` without a sign or a terminator, and steps `d` past it. RUN(first, first + 0x7C, ...).
 Answer write_digits(int least_width) {
-    constexpr LocalTable<u8> reversed{16};
+    constexpr LocalTable<u8> digit_buffer{16};  // the digits, least significant first
     constexpr Int length{a2};
 
     SECTION(0) {
@@ -22,18 +22,18 @@ Answer write_digits(int least_width) {
         do {
             JOIN(0x00, 18);
             const s32 q = divide_by<10>(x);
-            reversed[length++] = '0' + abs(x - 10 * q);
+            digit_buffer[length++] = '0' + abs(x - 10 * q);
             x = q;
         } while (x != 0);
         BLOCK(0x48, 4);
         while (length < least_width) {
             JOIN(0x58, 9);
-            reversed[length] = pad_text[0];
-            reversed[++length] = pad_text[1];
+            digit_buffer[length] = pad_text[0];
+            digit_buffer[++length] = pad_text[1];
         }
         do {
             JOIN(0x7C, 7);
-            at<u8>(d++) = reversed[--length];
+            at<u8>(d++) = digit_buffer[--length];
         } while (length > 0);
         return done();
     }

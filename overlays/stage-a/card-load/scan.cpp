@@ -143,7 +143,7 @@ Answer keep_greatest_entry() {
 
     SECTION(0x8013E884) {
         BLOCK(0x8013E884, 14);
-        record->file_state(slot_of(slot_argument)) = FileState::no_file;
+        record->file_state(slot_of(slot_argument)) = FileState::none_kept;
         destination = greatest_entry(slot_of(slot_argument));
         n = 0;
         do {
@@ -151,10 +151,10 @@ Answer keep_greatest_entry() {
             entry = stack_table[n];
             if (entry->file_read() != 1) goto next;
             BLOCK(0x8013E8D8, 7);
-            if (record->file_state(slot_of(slot_argument)) == FileState::no_file) {
+            if (record->file_state(slot_of(slot_argument)) == FileState::none_kept) {
                 BLOCK(0x8013E8F4, 40);
                 copy_words(destination, entry, CardSlotEntry::size);
-                record->file_state(slot_of(slot_argument)) = FileState::file_found;
+                record->file_state(slot_of(slot_argument)) = FileState::entry_kept;
             } else IF (AT(0x8013E994, 10, greater_than(entry, destination))) {
                 BLOCK(0x8013E9D4, 36);
                 copy_words(destination, entry, CardSlotEntry::size);

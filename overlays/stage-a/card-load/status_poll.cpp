@@ -18,9 +18,9 @@ Answer await_check() {
         if ((code = verdict()) == Event::none) return done();
         BLOCK(0x8013E118, 8);
         if (code != Event::fourth_answer) {
-            outcome = code == Event::done ? SlotStatus::ready : SlotStatus::failed;
-        } else IF (AT(0x8013E160, 6, record->slot_status(slot_of(slot_argument)) == SlotStatus::ready)) {
-            outcome = SlotStatus::ready;
+            outcome = code == Event::done ? SlotStatus::ok : SlotStatus::error;
+        } else IF (AT(0x8013E160, 6, record->slot_status(slot_of(slot_argument)) == SlotStatus::ok)) {
+            outcome = SlotStatus::ok;
         } else {
             BLOCK(0x8013E178, 3);
             RUN(0x8013E184, 0x8013E1F8, reinitialise_slot(card_file_record, slot_argument));
@@ -28,7 +28,7 @@ Answer await_check() {
         }
         BLOCK(0x8013E208, 3);
         record->poll_outcome() = outcome;
-        if (outcome != SlotStatus::ready) {
+        if (outcome != SlotStatus::ok) {
             BLOCK(0x8013E214, 7);
             record->per_slot_byte(slot_of(slot_argument)) = false;
             record->file_state(slot_of(slot_argument)) = FileState::unlisted;

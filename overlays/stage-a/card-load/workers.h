@@ -90,7 +90,7 @@ inline void reset_slot_statuses(Ptr<CardRecord> record) {
     record->slot_status(0) = SlotStatus::after_reset;
 }
 
-/// With no_slot, the two bytes of the slot land past the record.
+/// With no_slot, the two per-slot bytes go to record +0x147 and +0x14D.
 inline void drop_selection(Ptr<CardRecord> record, s32 slot) {
     record->selected() = 0;
     reset_slot_statuses(record);

@@ -167,7 +167,7 @@ TEST(CardScan, KeepsTheGreatestEntry) {
           {{resident_80080940, 1}, {resident_bios_file_open, 6}}},
          {
              {"empty card", {}, {resident_80080940, 0}, starts, none},
-             {"another file",
+             {"a name without the prefix",
               {},
               {resident_compare_bytes, 1},
               {starts, resident_compare_bytes, {resident_bios_next_file, directory_entry}},
@@ -265,7 +265,7 @@ TEST(CardCheck, ChecksTheSlotAndCallsBiosFunctionAACAfterAReinitialisation) {
              row("step 3, the 255th poll", {step_3, {poll_count, 254}}, 0, {tests(1, 4), message_53_ending},
                  {{poll_count, 255}, {event, 2}, shows(53), ends}),
              row("step 3, answer 3", step_3, 3, {}, {{event, 3}, {card_file_record.u8(0x4B), 252}, ends}),
-             row("step 3, answer 4 checks again", step_3, 4, {{resident_8009BA90, 0x10}},
+             row("step 3, answer 4 retries from step 1", step_3, 4, {{resident_8009BA90, 0x10}},
                  {{event, 4}, {event, 0}, {poll_count, 0}, {retry_count, 1}, {sub_state, 1}}),
              row("step 3, answer 4 after one retry", {step_3, {retry_count, 1}}, 4, {}, {{event, 4}, ends}),
              row("no such step", {sub_state, 4}, 0, {}, {}),
