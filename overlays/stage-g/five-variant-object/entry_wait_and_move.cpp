@@ -6,21 +6,21 @@
 namespace stage_g::five_variant_object {
 namespace {
 
-constexpr Ref<FiveVariantObject> self{s0};
 constexpr Int answer{v0}, sub_state{v1};
 
 /// Starts the entry of +0x5E once the end marker +0x71 reads 0xFF, and answers 1 when it reads 0xFF again after that.
 Answer entry_wait_body() {
     constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<FiveVariantObject> record{s0};
 
     STORES(0x80119F7C, 0x80119F80, 0x80119FE4, 0x80119FF0);
     ROUTINE(0x80119F78, 5) {
         frame.open();
-        self = a0;
-        CALL(resident_80041098(self), 0x80119F8C, 4);
-        if (self->end_marker() != 0xFF) goto not_yet;
+        record = a0;
+        CALL(resident_80041098(record), 0x80119F8C, 4);
+        if (record->end_marker() != 0xFF) goto not_yet;
         BLOCK(0x80119F9C, 4);
-        sub_state = self->sub_state();
+        sub_state = record->sub_state();
         if (sub_state == 1) goto ended;
         BLOCK(0x80119FAC, 2);
         if (sub_state == 0) goto start_entry;
@@ -29,9 +29,9 @@ Answer entry_wait_body() {
 
     start_entry:
         BLOCK(0x80119FBC, 8);
-        CALL(resident_80040D68(self, entry_tables[self->entry_index()]), 0x80119FDC, 6);
-        self->byte_70() = 1;
-        self->sub_state() = self->sub_state() + 1;
+        CALL(resident_80040D68(record, entry_tables[record->entry_index()]), 0x80119FDC, 6);
+        record->byte_70() = 1;
+        record->sub_state() = record->sub_state() + 1;
         goto not_yet;
 
     ended:
@@ -56,25 +56,25 @@ constexpr s16 acceleration = 128, top_speed = 0x800;
 constexpr u32 low_3_bits = 7;  // of scratch_1F80017C: resident_80074590 is called when they are 0
 constexpr s32 call_80074590_a0 = 132;
 
-constexpr Ref<FiveVariantObject> class_record{s2};
 constexpr Ref<Actor> handled{s0};
-constexpr Int target_x{s1}, target_z{s3}, dx{s1}, dz{s3}, angle{s0}, state{v1};
+constexpr Int target_x{s1}, target_z{s3}, dx{s1}, dz{s3}, t{s0}, state{v1};
 
 /// Moves the handled object toward (x, z): aims on the first frame, then speeds up to a cruise and snaps onto the
 /// point when the distance is used up. Answers 1 on the frame of arrival.
 Answer move_handled_object_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<FiveVariantObject> record{s2};
 
     STORES(0x80119698, 0x801196A0, 0x801196A8, 0x801196B4, 0x801196B8, 0x801196F8, 0x80119748, 0x80119768, 0x80119778,
            0x80119784, 0x80119794, 0x801197B4, 0x801197BC, 0x80119800, 0x80119820, 0x80119838, 0x8011984C, 0x80119850,
            0x80119854, 0x8011985C);
     ROUTINE(0x80119694, 14) {
         frame.open();
-        class_record = a0;
+        record = a0;
         target_x = a1;
         target_z = a2;
         handled = handled_object_ptr;
-        state = class_record->sub_state();
+        state = record->sub_state();
         if (state == MoveStep::accelerate) goto accelerate;
         BLOCK(0x801196CC, 3);
         if (s32(state) >= 2) goto cruise_or_other;
@@ -90,29 +90,29 @@ Answer move_handled_object_body() {
 
     aim:
         BLOCK(0x801196F8, 17);
-        class_record->speed() = 0;
-        // The targets are not needed again on this frame: their registers take the offsets.
+        record->speed() = 0;
+        // The targets are not needed again on this frame: their registers take dx and dz.
         dx = s16(target_x - u16(handled->x()));
         dz = s16(target_z - u16(handled->z()));
         CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x8011973C, 4);
-        class_record->distance_left() = s16(v0);
+        record->distance_left() = s16(v0);
         CALL(resident_atan2(dz, dx), 0x8011974C, 4);
-        angle = (0 - v0) & 0xFFF;
-        CALL(resident_cos(angle), 0x8011975C, 4);
-        class_record->x_factor() = s16(s32(v0) >> 4);
-        CALL(resident_sin(angle), 0x8011976C, 7);
-        class_record->z_factor() = s16(s32(0 - v0) >> 4);
-        class_record->sub_state() = class_record->sub_state() + 1;
+        t = (0 - v0) & 0xFFF;
+        CALL(resident_cos(t), 0x8011975C, 4);
+        record->x_factor() = s16(s32(v0) >> 4);
+        CALL(resident_sin(t), 0x8011976C, 7);
+        record->z_factor() = s16(s32(0 - v0) >> 4);
+        record->sub_state() = record->sub_state() + 1;
         goto not_there;
 
     accelerate:
         BLOCK(0x80119788, 9);
-        v0 = class_record->speed() + acceleration;
-        class_record->speed() = v0;
+        v0 = record->speed() + acceleration;
+        record->speed() = v0;
         if (s16(v0) < top_speed) goto step;  // the new value, not read again
         BLOCK(0x801197AC, 5);
-        class_record->speed() = top_speed;
-        class_record->sub_state() = class_record->sub_state() + 1;
+        record->speed() = top_speed;
+        record->sub_state() = record->sub_state() + 1;
     cruise:
         JOIN(0x801197C0, 1);
     step:
@@ -124,21 +124,21 @@ Answer move_handled_object_body() {
         BLOCK(0x801197E4, 25);
         {
             // Each step reads the coordinate, then the speed, then the factor.
-            const s32 fine_x = handled->fine_x(), speed_x = class_record->speed();
-            handled->fine_x() = fine_x + mul(class_record->x_factor(), speed_x);
-            const s32 fine_z = handled->fine_z(), speed_z = class_record->speed();
-            handled->fine_z() = fine_z + mul(class_record->z_factor(), speed_z);
+            const s32 fine_x = handled->fine_x(), speed_x = record->speed();
+            handled->fine_x() = fine_x + mul(record->x_factor(), speed_x);
+            const s32 fine_z = handled->fine_z(), speed_z = record->speed();
+            handled->fine_z() = fine_z + mul(record->z_factor(), speed_z);
             // The distance is read before the speed that shortens it.
-            const u32 left = u16(class_record->distance_left());
-            class_record->distance_left() = s16(left - (class_record->speed() >> 8));
+            const u32 left = u16(record->distance_left());
+            record->distance_left() = s16(left - (record->speed() >> 8));
         }
-        if (class_record->distance_left() > 0) goto not_there;
+        if (record->distance_left() > 0) goto not_there;
         BLOCK(0x80119848, 6);
         v0 = 1;
         handled->x() = s16(target_x);
         handled->z() = s16(target_z);
-        class_record->speed() = 0;
-        class_record->sub_state() = MoveStep::aim;
+        record->speed() = 0;
+        record->sub_state() = MoveStep::aim;
         goto epilogue;
     not_there:
         BLOCK(0x80119860, 1);

@@ -57,7 +57,7 @@ inline constexpr u8 key_branch_bit = 0x80;  // of progress_phase_byte: set, set 
 // Overlay data.
 inline constexpr Address class_state_table =
     0x80139F38;  // also the state table that the set-up hands to resident_80077C40
-inline constexpr Address handled_object_states = 0x80129E18;
+inline constexpr Address table_80129E18 = 0x80129E18;  // a2 of resident_object_set_state_table
 inline constexpr Table<u32> entry_tables{0x80129FB8};  // by FiveVariantObject::entry_index
 
 // The routines that the worker sets share.

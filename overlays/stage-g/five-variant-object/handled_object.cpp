@@ -5,31 +5,31 @@
 namespace stage_g::five_variant_object {
 namespace {
 
-constexpr Ref<FiveVariantObject> self{s0};
-constexpr Ref<Actor> made{v0};
+constexpr Ref<Actor> new_object{v0};
 constexpr Int progress{s1};
 
 /// Makes the handled object for the key byte, and sets the class record up through resident_object_set_state_table.
 Answer make_handled_object() {
     constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<FiveVariantObject> class_record{s0};
 
     STORES(0x80119DF0, 0x80119DF4, 0x80119E00, 0x80119E14, 0x80119E38, 0x80119E4C);
     ROUTINE(0x80119DEC, 9) {
         frame.open();
-        self = a0;
+        class_record = a0;
         progress = progress_flags;
-        CALL(look_up_record(self, stage_g_key_byte), 0x80119E10, 2);
-        handled_object_ptr = made;
-        if (made != 0) goto set_up;
+        CALL(resident_8006FB0C(class_record, stage_g_key_byte), 0x80119E10, 2);
+        handled_object_ptr = new_object;
+        if (new_object != 0) goto set_up;
         BLOCK(0x80119E18, 2);
         v0 = 0;
         goto epilogue;
 
     set_up:
         BLOCK(0x80119E20, 7);
-        made->byte_5E() = 0;
-        CALL(resident_object_set_state_table(self, class_state_table, handled_object_states), 0x80119E3C, 5);
-        self->byte_70() = 1;
+        new_object->byte_5E() = 0;
+        CALL(resident_object_set_state_table(class_record, class_state_table, table_80129E18), 0x80119E3C, 5);
+        class_record->byte_70() = 1;
         CALL(resident_80042354(1, 1), 0x80119E50, 1);
         v0 = 1;
     epilogue:
@@ -38,22 +38,23 @@ Answer make_handled_object() {
     }
 }
 
-/// Bits of the replacement's byte +0x5F.
+/// Bits of the new object's byte +0x5F.
 constexpr u8 replaced_bit = 0x01;
 
-constexpr Ref<Actor> old_object{s1}, replacement{v0}, current{v1};
+constexpr Ref<Actor> old_object{s1}, current{v1};
 constexpr Int mode{s2};
 
 /// Puts a new handled object in the old one's place, made by the spawner (mode 0), resident_8006FC34 (mode 1) or
 /// resident_8006FB0C (mode 2), each but the spawner handed the id at +0x60.
 Answer replace_handled_object_body() {
     constexpr Frame frame{32, 16, s0, s2, s1, ra};
+    constexpr Ref<FiveVariantObject> class_record{s0};
 
     STORES(0x80119E6C, 0x80119E74, 0x80119E80, 0x80119E90, 0x80119F04, 0x80119F10, 0x80119F14, 0x80119F20, 0x80119F2C,
            0x80119F38, 0x80119F44, 0x80119F48, 0x80119F50);
     ROUTINE(0x80119E68, 11) {
         frame.open();
-        self = a0;
+        class_record = a0;
         mode = a1;
         old_object = handled_object_ptr;
         if (mode == Maker::made_by_8006FC34) goto by_8006FC34;
@@ -76,28 +77,28 @@ Answer replace_handled_object_body() {
         goto test_made;
     by_8006FC34:
         BLOCK(0x80119ED4, 3);
-        CALL(resident_8006FC34(self, self->object_id()), 0x80119EE0, 2);
+        CALL(resident_8006FC34(class_record, class_record->object_id()), 0x80119EE0, 2);
         goto test_made;
     by_8006FB0C:
         BLOCK(0x80119EE8, 3);
-        CALL(look_up_record(self, self->object_id()), 0x80119EF4, 1);
+        CALL(resident_8006FB0C(class_record, class_record->object_id()), 0x80119EF4, 1);
     test_made:
         JOIN(0x80119EF8, 2);
-        if (replacement == 0) goto nothing_made;
+        if (new_object == 0) goto nothing_made;
         BLOCK(0x80119F00, 15);
-        self->move_mode() = 0;
+        class_record->move_mode() = 0;
         current = handled_object_ptr;
         current->main_state() = Life::state_2;
-        handled_object_ptr = replacement;
-        replacement->x() = s16(u16(old_object->x()));
-        replacement->y() = s16(u16(old_object->y()));
-        replacement->z() = s16(u16(old_object->z()));
+        handled_object_ptr = new_object;
+        new_object->x() = s16(u16(old_object->x()));
+        new_object->y() = s16(u16(old_object->y()));
+        new_object->z() = s16(u16(old_object->z()));
         if (mode == Maker::spawner) goto made;
         BLOCK(0x80119F3C, 6);
-        v1 = replacement->byte_5F();
-        replacement->state() = 1;
-        at<u16>(replacement + 0x60) = 0;
-        replacement->byte_5F() = u8(v1 | replaced_bit);
+        v1 = new_object->byte_5F();
+        new_object->state() = 1;
+        at<u16>(new_object + 0x60) = 0;
+        new_object->byte_5F() = u8(v1 | replaced_bit);
     made:
         JOIN(0x80119F54, 2);
         v0 = 1;
@@ -113,11 +114,12 @@ Answer replace_handled_object_body() {
 
 constexpr Table<u32> key_cases{0x8010968C};  // entry i serves the key 0x79 + i
 constexpr u8 key_base = 0x79, mapped_keys = 13;
-constexpr Ref<FiveVariantObject> class_record{a0};
 constexpr Int difference{v1}, id{v0};
 
-/// Maps the key byte to the id of the object that replaces the handled one; answers 0 for a key it refuses.
+/// Maps the key byte to the object identifier at +0x60; answers 0 for a key it refuses.
 Answer map_key_to_id_body() {
+    constexpr Ref<FiveVariantObject> class_record{a0};
+
     STORES(0x8011A2C0, 0x8011A2E0, 0x8011A2E8, 0x8011A308, 0x8011A328, 0x8011A334);
     ROUTINE(0x8011A280, 7) {
         difference = u8(stage_g_key_byte) - key_base;

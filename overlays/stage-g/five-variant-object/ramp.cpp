@@ -6,7 +6,7 @@ namespace {
 
 constexpr s16 level_step = 0x80, top_level = 0x400;
 
-constexpr Ref<FiveVariantObject> self{a0};
+constexpr Ref<FiveVariantObject> class_record{a0};
 constexpr Ref<RampRecord> ramp{v1};
 
 /// Steps the level up (a1 = 0) or down; answers 1 on the call that reaches the top or the bottom.
@@ -15,24 +15,24 @@ Answer ramp_step_body() {
     ROUTINE(0x80119D58, 2) {
         if (a1 != 0) goto down;
         BLOCK(0x80119D60, 13);
-        ramp = self->ramp();
+        ramp = class_record->ramp();
         ramp->level() = s16(u16(ramp->level()) + level_step);
-        ramp = self->ramp();
+        ramp = class_record->ramp();
         if (ramp->level() < top_level) goto not_yet;
         BLOCK(0x80119D94, 5);
         ramp->level() = top_level;
-        self->limit_flag() = 1;
+        class_record->limit_flag() = 1;
         return ret(1);
 
     down:
         BLOCK(0x80119DA8, 12);
-        ramp = self->ramp();
+        ramp = class_record->ramp();
         ramp->level() = s16(u16(ramp->level()) - level_step);
-        ramp = self->ramp();
+        ramp = class_record->ramp();
         if (ramp->level() > 0) goto not_yet;
         BLOCK(0x80119DD8, 3);
         ramp->level() = 0;
-        self->limit_flag() = 0;
+        class_record->limit_flag() = 0;
         return ret(1);
 
     not_yet:

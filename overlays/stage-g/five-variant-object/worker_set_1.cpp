@@ -10,30 +10,29 @@ namespace {
 constexpr u8 key_0x7F = 0x7F, key_0x80 = 0x80, key_0x92 = 0x92;
 constexpr u8 started_phase = 0x81, moved_without_key = 3, replaced_without_key = 2;
 
-constexpr Ref<FiveVariantObject> self{s0};
-
 constexpr Int key{s1}, k{s2}, base{s3};
 
 /// Waits for the phase to start the move at once, or for a key on a triggered frame, and then makes the object.
 Answer wait_for_key_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<FiveVariantObject> record{s0};
 
     STORES(0x8011A110, 0x8011A118, 0x8011A120, 0x8011A124, 0x8011A128, 0x8011A140, 0x8011A144, 0x8011A14C, 0x8011A1B0,
            0x8011A1B4, 0x8011A1B8, 0x8011A1C0, 0x8011A1C8, 0x8011A1CC, 0x8011A1D0);
     ROUTINE(0x8011A10C, 12) {
         frame.open();
-        self = a0;
-        base = area_number.address;
+        record = a0;
+        base = progress_800BF870.address;
         if (progress_phase_byte != 1) goto triggered;
         BLOCK(0x8011A13C, 5);
-        self->state() = WorkerState::moving;
-        self->sub_state() = 0;
-        self->move_mode() = 1;
+        record->state() = WorkerState::moving;
+        record->sub_state() = 0;
+        record->move_mode() = 1;
         goto epilogue;
 
     triggered:
         BLOCK(0x8011A150, 4);
-        v1 = self->trigger_byte();
+        v1 = record->trigger_byte();
         if (v1 != 1) goto epilogue;
         BLOCK(0x8011A160, 5);
         k = progress_800BF80A;
@@ -45,17 +44,17 @@ Answer wait_for_key_body() {
         if (key != key_0x92) goto epilogue;
     make:
         BLOCK(0x8011A198, 2);
-        CALL(make_handled_object_routine(self), 0x8011A1A0, 3);
+        CALL(make_handled_object_routine(record), 0x8011A1A0, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x8011A1AC, 10);
         key = stage_g_key_byte;
-        self->id_from_table() = 0;
-        self->move_mode() = s16(k);
-        self->object_id() = s16(key);
+        record->id_from_table() = 0;
+        record->move_mode() = s16(k);
+        record->object_id() = s16(key);
         progress_phase_byte = started_phase;
-        self->state() = WorkerState::entry_wait;
-        self->sub_state() = 0;
-        self->entry_index() = 0;
+        record->state() = WorkerState::entry_wait;
+        record->sub_state() = 0;
+        record->entry_index() = 0;
     epilogue:
         JOIN(0x8011A1D4, 7);
         return frame.ret();
@@ -68,43 +67,44 @@ constexpr s32 no_key_offset_x = 280, key_offset_x = 330, offset_z = 270;
 /// hands the speed's high byte to func_801255A4.
 Answer move_object_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<FiveVariantObject> record{s0};
 
     STORES(0x80118B54, 0x80118B5C, 0x80118B60, 0x80118B94, 0x80118BE0, 0x80118BE8, 0x80118BF0, 0x80118C24, 0x80118C28);
     ROUTINE(0x80118B50, 9) {
         frame.open();
-        self = a0;
-        if (self->move_mode() == 0) goto to_offset_point;
+        record = a0;
+        if (record->move_mode() == 0) goto to_offset_point;
         BLOCK(0x80118B74, 4);
-        CALL(move_handled_object(self, self->x(), self->z()), 0x80118B84, 3);
+        CALL(move_handled_object(record, record->x(), record->z()), 0x80118B84, 3);
         if (u16(v0) == 0) goto call_801255A4;
         BLOCK(0x80118B90, 2);
-        self->state() = WorkerState::replacing;
+        record->state() = WorkerState::replacing;
         goto call_801255A4;
 
     to_offset_point:
         BLOCK(0x80118B98, 6);
         if (!(progress_phase_byte & key_branch_bit)) goto no_key_branch;
         BLOCK(0x80118BB0, 9);
-        a2 = s16(u16(self->z()) - offset_z);  // read before x
-        CALL(move_handled_object(self, s16(u16(self->x()) - key_offset_x), a2), 0x80118BD4, 3);
+        a2 = s16(u16(record->z()) - offset_z);  // read before x
+        CALL(move_handled_object(record, s16(u16(record->x()) - key_offset_x), a2), 0x80118BD4, 3);
         if (u16(v0) == 0) goto call_801255A4;
         BLOCK(0x80118BE0, 5);
-        self->state() = WorkerState::entry_wait;
-        self->sub_state() = 0;
-        self->entry_index() = 4;
+        record->state() = WorkerState::entry_wait;
+        record->sub_state() = 0;
+        record->entry_index() = 4;
         goto call_801255A4;
 
     no_key_branch:
         BLOCK(0x80118BF4, 9);
-        a2 = s16(u16(self->z()) - offset_z);  // read before x
-        CALL(move_handled_object(self, s16(u16(self->x()) - no_key_offset_x), a2), 0x80118C18, 3);
+        a2 = s16(u16(record->z()) - offset_z);  // read before x
+        CALL(move_handled_object(record, s16(u16(record->x()) - no_key_offset_x), a2), 0x80118C18, 3);
         if (u16(v0) == 0) goto call_801255A4;
         BLOCK(0x80118C24, 2);
         progress_phase_byte = moved_without_key;
-        self->state() = WorkerState::waiting;
+        record->state() = WorkerState::waiting;
     call_801255A4:
         JOIN(0x80118C2C, 5);
-        CALL(advance_scroll_a(self->speed() >> 8), 0x80118C40, 5);
+        CALL(advance_scroll_a(record->speed() >> 8), 0x80118C40, 5);
         return frame.ret();
     }
 }
@@ -125,16 +125,16 @@ constexpr u16 counted_answers = 6;
 constexpr u32 low_3_bits = 7;  // of the scratchpad u16 at 0x1F80017C
 constexpr s32 call_80074590_a0 = 133, call_8003116C_a0 = 8, made_x_offset = 180, made_y_offset = 50;
 
-constexpr Ref<FiveVariantObject> object{s1};
 constexpr Ref<Record800E8008> sequence{s3};
-constexpr Int sub_state{v1}, one_or_two{s2}, mode{a1}, index{s0}, choice{v0}, stock{a0}, shift{a2};
-constexpr Int bits_800BFA0F{v1}, table_id{a0};  // their registers are not known
+constexpr Int sub_state{v1}, one_or_two{s2}, mode{a1}, g{s0}, r{s0}, choice{v0}, w{a0}, p{a2};
+constexpr Int bits_800BFA0F{v1}, u{a0};  // their registers are not known
 constexpr Ref<Actor> made{v0};
 
 /// Replaces the handled object: chooses what comes next, plays main_actor_sequence and has resident_8003116C make
-/// records while the object counts resident_80076D68's answers of 1.
+/// records while the record counts resident_80076D68's answers of 1.
 Answer replace_object_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
+    constexpr Ref<FiveVariantObject> record{s1};
     constexpr LocalRecord<Position> stack_vector{16};
 
     STORES(0x80118C58, 0x80118C64, 0x80118C68, 0x80118C6C, 0x80118C70, 0x80118CE8, 0x80118CF0, 0x80118CF4, 0x80118CF8,
@@ -143,9 +143,9 @@ Answer replace_object_body() {
            0x80118FAC, 0x80118FCC, 0x80118FD8, 0x80119004, 0x80119018, 0x8011901C);
     ROUTINE(0x80118C54, 12) {
         frame.open();
-        object = a0;
+        record = a0;
         sequence = main_actor_sequence;
-        sub_state = object->sub_state();
+        sub_state = record->sub_state();
         one_or_two = 1;
         if (sub_state == one_or_two) goto wait_sequence;
         BLOCK(0x80118C84, 3);
@@ -167,17 +167,17 @@ Answer replace_object_body() {
         BLOCK(0x80118CBC, 6);
         if (progress_phase_byte & key_branch_bit) goto choose_by_key;
         BLOCK(0x80118CD4, 3);
-        CALL(replace_handled_object(object, Maker::spawner), 0x80118CE0, 9);
-        object->object_id() = -1;
+        CALL(replace_handled_object(record, Maker::spawner), 0x80118CE0, 9);
+        record->object_id() = -1;
         progress_phase_byte = replaced_without_key;
-        object->countdown_42() = counted_answers;
+        record->countdown_42() = counted_answers;
         sequence->byte_76() = u8(one_or_two);
-        object->sub_state() = Replacement::counting_80076D68;
+        record->sub_state() = Replacement::counting_80076D68;
         goto epilogue;
 
     choose_by_key:
         BLOCK(0x80118D04, 4);
-        v1 = object->object_id();
+        v1 = record->object_id();
         if (s32(v1) != key_0x80) goto test_key_0x92;
         BLOCK(0x80118D14, 5);
         bits_800BFA0F = progress_800BFA0F;  // read once for the test and the store
@@ -197,7 +197,7 @@ Answer replace_object_body() {
         choice = id_0x93;
     store_choice:
         BLOCK(0x80118D50, 2);
-        object->object_id() = s16(choice);
+        record->object_id() = s16(choice);
         goto mode_2;
 
     one_time_or_table:
@@ -206,26 +206,26 @@ Answer replace_object_body() {
         if (v1 != 0) goto choice_made_before;
         BLOCK(0x80118D68, 2);
         CALL(resident_rand(), 0x80118D70, 5);
-        index = choice & 1;
+        g = choice & 1;
         one_time_id_choice = one_time_id_choice + 1;
         goto one_time_or_not;
     choice_made_before:
         BLOCK(0x80118D84, 2);
-        index = v1 == 1;
+        g = v1 == 1;
     one_time_or_not:
         JOIN(0x80118D8C, 2);
-        if (index == 0) goto from_table;
+        if (g == 0) goto from_table;
         BLOCK(0x80118D94, 9);
         one_time_id_choice = one_time_id_choice | 2;
-        object->object_id() = one_time_id;
+        record->object_id() = one_time_id;
         goto mode_2;
 
     from_table:
         BLOCK(0x80118DB8, 2);
         CALL(resident_rand(), 0x80118DC0, 11);
-        index = choice & 15;
-        v1 = table_ids[index];
-        table_id = u16(table_ids[index]);
+        r = choice & 15;
+        v1 = table_ids[r];
+        u = u16(table_ids[r]);
         if (v1 == byte_tested_ids[0]) goto byte_tested;
         BLOCK(0x80118DEC, 2);
         if (v1 != byte_tested_ids[1]) goto stocked;
@@ -233,34 +233,34 @@ Answer replace_object_body() {
         BLOCK(0x80118DF4, 7);
         if (progress_800BFAB4[v1] != 0) goto stocked_after_test;
         BLOCK(0x80118E10, 2);
-        object->object_id() = s16(table_id);
+        record->object_id() = s16(u);
         goto low_index_test;
     stocked_after_test:
         BLOCK(0x80118E18, 1);
     stocked:
         JOIN(0x80118E1C, 5);
-        stock = id_stock;
-        if (s32(index) < unstocked_indexes) goto store_table_id;
+        w = id_stock;
+        if (s32(r) < unstocked_indexes) goto store_table_id;
         BLOCK(0x80118E30, 11);
-        shift = stock_bit_positions[index - unstocked_indexes];
-        if (((s32(stock) >> (shift & 31)) & 3) <= 0) goto exhausted;
+        p = stock_bit_positions[r - unstocked_indexes];
+        if (((s32(w) >> (p & 31)) & 3) <= 0) goto exhausted;
         BLOCK(0x80118E5C, 4);
-        id_stock = u16(stock - (1 << (shift & 31)));
+        id_stock = u16(w - (1 << (p & 31)));
         goto keep_index;
     exhausted:
         BLOCK(0x80118E6C, 1);
-        index = 0;
+        r = 0;
     keep_index:
         JOIN(0x80118E70, 1);
     store_table_id:
         JOIN(0x80118E74, 6);
-        object->object_id() = s16(u16(table_ids[index]));
+        record->object_id() = s16(u16(table_ids[r]));
     low_index_test:
         JOIN(0x80118E8C, 3);
-        if (s32(index) >= low_indexes) goto mode_2;
+        if (s32(r) >= low_indexes) goto mode_2;
         BLOCK(0x80118E98, 7);
-        object->id_from_table() = 1;
-        object->object_id() = object->object_id() | 0x80;
+        record->id_from_table() = 1;
+        record->object_id() = record->object_id() | 0x80;
         mode = Maker::made_by_8006FC34;
         goto replace;
     mode_2:
@@ -268,9 +268,9 @@ Answer replace_object_body() {
         mode = Maker::made_by_8006FB0C;
     replace:
         JOIN(0x80118EBC, 2);
-        CALL(replace_handled_object(object, mode), 0x80118EC4, 7);
+        CALL(replace_handled_object(record, mode), 0x80118EC4, 7);
         a1 = parameters_80129DD0;
-        object->countdown_42() = counted_answers;
+        record->countdown_42() = counted_answers;
         goto start_sequence;
 
     wait_sequence:
@@ -289,31 +289,31 @@ Answer replace_object_body() {
         CALL(resident_rand(), 0x80118F24, 3);
         if (!(v0 & 1)) goto x_less_offset;
         BLOCK(0x80118F30, 3);
-        v0 = u16(object->x()) + made_x_offset;
+        v0 = u16(record->x()) + made_x_offset;
         goto store_vector;
     x_less_offset:
         BLOCK(0x80118F3C, 3);
-        v0 = u16(object->x()) - made_x_offset;
+        v0 = u16(record->x()) - made_x_offset;
     store_vector:
         JOIN(0x80118F48, 10);
         stack_vector->x() = s16(v0);
-        stack_vector->z() = object->z();
-        stack_vector->y() = s16(u16(object->y()) - made_y_offset);
+        stack_vector->z() = record->z();
+        stack_vector->y() = s16(u16(record->y()) - made_y_offset);
         CALL(resident_8003116C(call_8003116C_a0, word(stack_vector), 0), 0x80118F70, 3);
         if (made == 0) goto call_80076D68;
         BLOCK(0x80118F7C, 4);
-        actor_presets::raise_spawn_flags_top_bit(made);
+        made->flag_byte_28() |= 0x80;
     call_80076D68:
         JOIN(0x80118F8C, 2);
-        CALL(resident_80076D68(object), 0x80118F94, 3);
+        CALL(resident_80076D68(record), 0x80118F94, 3);
         if (v0 != 1) goto epilogue;
         BLOCK(0x80118FA0, 7);
-        if (--object->countdown_42() != 0) goto epilogue;
+        if (--record->countdown_42() != 0) goto epilogue;
         BLOCK(0x80118FBC, 5);
         sequence->byte_76() = 0;
         if (progress_phase_byte & key_branch_bit) goto start_with_80129DDC;
         BLOCK(0x80118FD0, 3);
-        object->state() = WorkerState::moving;
+        record->state() = WorkerState::moving;
         goto clear_sub_state;
     start_with_80129DDC:
         BLOCK(0x80118FDC, 4);
@@ -323,7 +323,7 @@ Answer replace_object_body() {
         CALL(resident_8006CC1C(sequence, a1, call_8006CC1C_a2), 0x80118FF4);
     next_sub_state:
         BLOCK(0x80118FF4, 5);
-        object->sub_state() = object->sub_state() + 1;
+        record->sub_state() = record->sub_state() + 1;
         goto epilogue;
 
     wait_second_sequence:
@@ -331,10 +331,10 @@ Answer replace_object_body() {
         CALL(resident_8006CDCC(sequence), 0x80119010, 2);
         if (v0 == 0) goto epilogue;
         BLOCK(0x80119018, 1);
-        object->state() = WorkerState::moving;
+        record->state() = WorkerState::moving;
     clear_sub_state:
         JOIN(0x8011901C, 1);
-        object->sub_state() = 0;
+        record->sub_state() = 0;
     epilogue:
         JOIN(0x80119020, 7);
         return frame.ret();

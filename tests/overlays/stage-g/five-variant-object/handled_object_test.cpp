@@ -3,16 +3,16 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), ramp = record(1), old_object = record(2), made = record(3);
+constexpr Record class_record = record(0), ramp = record(1), old_object = record(2), new_object = record(3);
 constexpr Address resident_8006FB0C = 0x8006FB0C, resident_8006FC34 = 0x8006FC34, spawn_two_variant_object = 0x8011C94C,
                   resident_object_set_state_table = 0x80040CDC, resident_80042354 = 0x80042354;
-constexpr Place level = ramp.u16(8), limit = self.u8(0x47), handled_object_ptr = mem.u32(0x800BF844),
-                key = mem.u8(0x800BF80B), progress_800BF901 = mem.u8(0x800BF901), id = self.s16(0x60);
+constexpr Place level = ramp.u16(8), limit = class_record.u8(0x47), handled_object_ptr = mem.u32(0x800BF844),
+                key = mem.u8(0x800BF80B), progress_800BF901 = mem.u8(0x800BF901), id = class_record.s16(0x60);
 
 TEST(StageGFiveVariantHandled, Ramp) {
-    const Values linked{{self.u32(0xC4), ramp}, {limit, 7}};
+    const Values linked{{class_record.u32(0xC4), ramp}, {limit, 7}};
     play(
-        {"stage-g-01", 0x80119D58, {self, 0}, linked},
+        {"stage-g-01", 0x80119D58, {class_record, 0}, linked},
         {
             {"up to the top", {level, 0x380}, {}, {}, only({{level, 0x400}, {limit, 1}}), 1},
             {"up on the way", {level, 0x300}, {}, {}, only({level, 0x380}), 0},
@@ -35,15 +35,18 @@ TEST(StageGFiveVariantHandled, Ramp) {
 }
 
 TEST(StageGFiveVariantHandled, Make) {
-    play({"stage-g-01", 0x80119DEC, {self}, {{key, 0x7F}, {handled_object_ptr, 0x12345678}, {made.u8(0x5E), 9}}},
+    play({"stage-g-01",
+          0x80119DEC,
+          {class_record},
+          {{key, 0x7F}, {handled_object_ptr, 0x12345678}, {new_object.u8(0x5E), 9}}},
          {
              {"made",
               {},
-              {resident_8006FB0C, made},
-              {{resident_8006FB0C, self, 0x7F},
-               {resident_object_set_state_table, self, 0x80139F38, 0x80129E18},
+              {resident_8006FB0C, new_object},
+              {{resident_8006FB0C, class_record, 0x7F},
+               {resident_object_set_state_table, class_record, 0x80139F38, 0x80129E18},
                {resident_80042354, 1, 1}},
-              only({{handled_object_ptr, made}, {made.u8(0x5E), 0}, {self.u8(0x70), 1}}),
+              only({{handled_object_ptr, new_object}, {new_object.u8(0x5E), 0}, {class_record.u8(0x70), 1}}),
               1},
              {"none", {}, {resident_8006FB0C, 0}, {resident_8006FB0C}, only({handled_object_ptr, 0}), 0},
          });
@@ -55,32 +58,41 @@ TEST(StageGFiveVariantHandled, Replace) {
                         {old_object.u16(0x32), 2},
                         {old_object.u16(0x36), 3},
                         {id, -3},
-                        {self.u16(0x40), 1},
-                        {made.u8(0x5F), 0x40},
-                        {made.u16(0x60), 9},
-                        {made.u8(5), 4}};
-    const Values moved{{self.u16(0x40), 0},      {old_object.u8(4), 2}, {handled_object_ptr, made},
-                       {made.u16(0x2E), 0x8001}, {made.u16(0x32), 2},   {made.u16(0x36), 3}};
-    const Values marked{{made.u8(5), 1}, {made.u16(0x60), 0}, {made.u8(0x5F), 0x41}};
-    play(
-        {"stage-g-01",
-         0x80119E68,
-         {self, 0},
-         placed,
-         {{resident_8006FB0C, made}, {resident_8006FC34, made}, {spawn_two_variant_object, made}}},
-        {
-            {"by the spawner", {}, {}, {{spawn_two_variant_object, self, 0}}, only(moved), 1},
-            {"mode 1 through resident_8006FC34", {a1, 1}, {}, {{resident_8006FC34, self, -3}}, only(moved + marked), 1},
-            {"mode 2 through resident_8006FB0C", {a1, 2}, {}, {{resident_8006FB0C, self, -3}}, only(moved + marked), 1},
-            {"nothing made", {a1, 2}, {resident_8006FB0C, 0}, {resident_8006FB0C}, only(), 0},
-            {"an unknown mode makes nothing", {a1, 3}, {}, {}, only(), 0},
-        });
+                        {class_record.u16(0x40), 1},
+                        {new_object.u8(0x5F), 0x40},
+                        {new_object.u16(0x60), 9},
+                        {new_object.u8(5), 4}};
+    const Values moved{{class_record.u16(0x40), 0},    {old_object.u8(4), 2},     {handled_object_ptr, new_object},
+                       {new_object.u16(0x2E), 0x8001}, {new_object.u16(0x32), 2}, {new_object.u16(0x36), 3}};
+    const Values marked{{new_object.u8(5), 1}, {new_object.u16(0x60), 0}, {new_object.u8(0x5F), 0x41}};
+    play({"stage-g-01",
+          0x80119E68,
+          {class_record, 0},
+          placed,
+          {{resident_8006FB0C, new_object}, {resident_8006FC34, new_object}, {spawn_two_variant_object, new_object}}},
+         {
+             {"by the spawner", {}, {}, {{spawn_two_variant_object, class_record, 0}}, only(moved), 1},
+             {"mode 1 through resident_8006FC34",
+              {a1, 1},
+              {},
+              {{resident_8006FC34, class_record, -3}},
+              only(moved + marked),
+              1},
+             {"mode 2 through resident_8006FB0C",
+              {a1, 2},
+              {},
+              {{resident_8006FB0C, class_record, -3}},
+              only(moved + marked),
+              1},
+             {"nothing made", {a1, 2}, {resident_8006FB0C, 0}, {resident_8006FB0C}, only(), 0},
+             {"an unknown mode makes nothing", {a1, 3}, {}, {}, only(), 0},
+         });
 }
 
 TEST(StageGFiveVariantHandled, KeyMapping) {
     // The table's words lead key 0x79 + i to its case; these keys pick one each.
     const Values cases{{mem.u32(0x8010968C), {0x8011A2B8, 0x8011A2C4, 0x8011A2EC, 0x8011A30C, 0x8011A338}}, {id, 5}};
-    play({"stage-g-01", 0x8011A280, {self}, cases},
+    play({"stage-g-01", 0x8011A280, {class_record}, cases},
          {
              {"key 79", {key, 0x79}, {}, {}, only({id, 0x49}), 1},
              {"key 7A, 0x800BF901 not 0xFF", {key, 0x7A}, {}, {}, only({id, 0x7A}), 1},
