@@ -1,5 +1,5 @@
 // The composite actor's frame: its set-up, or a working pass that runs the handler of its type, the common steps and
-// the reaction to the turned-parts byte, and updates its sub-records while its refresh flag is set.
+// the reaction to the progress byte 0x800BF9D2, and updates its sub-records while its refresh flag is set.
 #include "game/game.h"
 #include "game/scratchpad.h"
 #include "game/stage_objects.h"
@@ -10,17 +10,17 @@ namespace {
 
 constexpr Table<u32> handlers{0x80109DEC};
 constexpr u32 handler_count = 6;
-constexpr u8 all_turned = 255, reaction_type = 4;
-constexpr s16 reaction_acceleration = 128;
-/// What the reaction to none or all of the parts turned leaves in the mode half; both hold ModeBit::reacted.
-constexpr u16 mode_after_none = 5, mode_after_all = 0x8005;
+constexpr u8 all_bits = 255, reaction_type = 4;
+constexpr s16 reaction_half_4E = 128;
+/// What the reaction to a progress byte of 0 or 255 leaves in the mode half; both hold ModeBit::reacted.
+constexpr u16 mode_after_0 = 5, mode_after_255 = 0x8005;
 
 constexpr Routine set_up{0x8012ED84};
 
 Answer dispatch() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Composite> self{s1};
-    constexpr Int state{s0}, type{v1}, turned{v1}, mode{v0}, speed{v0}, mode_half{v1};
+    constexpr Int state{s0}, t{v1}, b{v1}, mode{v0}, s{v0}, h{v1};
 
     ROUTINE(0x8012EB54, 9) {
         frame.open();
@@ -53,10 +53,10 @@ Answer dispatch() {
         CALL(resident_80077EBC(self), 0x8012EBD8);
     handle:
         BLOCK(0x8012EBD8, 5);
-        type = self->type();
-        if (word(type) >= handler_count) goto common;
+        t = self->type();
+        if (word(t) >= handler_count) goto common;
         BLOCK(0x8012EBEC, 7);
-        JUMP(handlers[type])
+        JUMP(handlers[t])
         CASE(0x8012EC08, 2) {
             CALL(run_step_to_limit(self), 0x8012EC10, 2);
             goto common;
@@ -89,44 +89,44 @@ Answer dispatch() {
         BLOCK(0x8012EC74, 2);
         CALL(start_pair(self), 0x8012EC7C, 2);
         CALL(group_driver(self), 0x8012EC84, 5);
-        turned = turned_sub_records;
-        if (turned == 0) goto none_turned;
+        b = turned_sub_records;
+        if (b == 0) goto progress_0;
         BLOCK(0x8012EC98, 2);
-        if (turned == all_turned) goto all_are_turned;
+        if (b == all_bits) goto progress_255;
         BLOCK(0x8012ECA0, 4);
-        mode_half = self->mode();  // read once, for both bits
-        if ((mode_half & ModeBit::reacted) == 0) goto spawn;
+        h = self->mode();  // read once, for both bits
+        if ((h & ModeBit::reacted) == 0) goto spawn;
         BLOCK(0x8012ECB0, 4);
         mode = ModeBit::bit_1;
-        if ((mode_half & ModeBit::bit_15) == 0) goto store_mode;
+        if ((h & ModeBit::bit_15) == 0) goto store_mode;
         BLOCK(0x8012ECC0, 1);
         mode = ModeBit::bit_15 | ModeBit::bit_1;
     store_mode:
         JOIN(0x8012ECC4, 5);
         self->mode() = mode;
-        speed = self->angular_speed();
-        if (speed <= 0) goto not_positive;
+        s = self->half_48();
+        if (s <= 0) goto not_positive;
         BLOCK(0x8012ECD8, 2);
-        self->angular_acceleration() = -reaction_acceleration;
+        self->half_4E() = -reaction_half_4E;
         goto spawn;
     not_positive:
         BLOCK(0x8012ECE0, 2);
-        if (speed >= 0) goto spawn;
+        if (s >= 0) goto spawn;
         BLOCK(0x8012ECE8, 3);
-        self->angular_acceleration() = reaction_acceleration;
+        self->half_4E() = reaction_half_4E;
         goto spawn;
 
-    none_turned:
+    progress_0:
         BLOCK(0x8012ECF4, 5);
         if ((self->mode() & ModeBit::reacted) != 0) goto spawn;
         BLOCK(0x8012ED08, 2);
-        self->mode() = mode_after_none;
+        self->mode() = mode_after_0;
         goto react;
-    all_are_turned:
+    progress_255:
         BLOCK(0x8012ED10, 4);
         if ((self->mode() & ModeBit::reacted) != 0) goto spawn;
         BLOCK(0x8012ED20, 1);
-        self->mode() = mode_after_all;
+        self->mode() = mode_after_255;
     react:
         JOIN(0x8012ED24, 2);
         self->type() = reaction_type;

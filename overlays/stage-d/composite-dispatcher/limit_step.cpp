@@ -13,8 +13,8 @@ constexpr s16 angle_step = 4;
 Answer step_to_limit() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Composite> self{s0};
-    constexpr Int limit{v1}, angle{v0};
-    constexpr Ref<Part> part{a0};
+    constexpr Int b{v1}, a{v0};
+    constexpr Ref<Part> sub{a0};
 
     ROUTINE(0x8012F494, 8) {
         frame.open();
@@ -34,37 +34,37 @@ Answer step_to_limit() {
         BLOCK(0x8012F504, 4);
         self->type() = switched_type;
         self->sub_state() = 0;
-        goto hit_check;
+        goto call_801308E0;
 
     step_angle:
         BLOCK(0x8012F514, 4);
-        if (self->variant() != stepping_variant) goto hit_check;
+        if (self->variant() != stepping_variant) goto call_801308E0;
         BLOCK(0x8012F524, 5);
-        limit = self->angle_limit();
-        if (s32(limit & 0xFFF) == self->half_54()) goto hit_check;
+        b = self->angle_limit();
+        if (s32(b & 0xFFF) == self->half_54()) goto call_801308E0;
         BLOCK(0x8012F538, 10);
-        part = self->sub_record(1);
-        angle = s16(u16(part->angle_08()) - angle_step);
-        if (angle <= half_turn) goto compare;
+        sub = self->sub_record(1);
+        a = s16(u16(sub->angle_08()) - angle_step);
+        if (a <= half_turn) goto compare;
         BLOCK(0x8012F560, 1);
-        angle = s16(angle | 0xF000);  // below zero, on the same circle
+        a = s16(a | 0xF000);  // the 12-bit angle moved into the negative range
     compare:
         JOIN(0x8012F564, 4);
-        if (s16(limit) < angle) goto take_angle;
+        if (s16(b) < a) goto take_angle;
         BLOCK(0x8012F574, 3);
-        part->angle_08() = limit & 0xFFF;
-        goto hit_check;
+        sub->angle_08() = b & 0xFFF;
+        goto call_801308E0;
     take_angle:
         BLOCK(0x8012F580, 2);
-        part->angle_08() = angle & 0xFFF;
-        goto hit_check;
+        sub->angle_08() = a & 0xFFF;
+        goto call_801308E0;
 
     mode_0x40:
         BLOCK(0x8012F588, 4);
-        if ((self->mode() & ModeBit::bit_1) == 0) goto hit_check;
+        if ((self->mode() & ModeBit::bit_1) == 0) goto call_801308E0;
         BLOCK(0x8012F598, 1);
         self->mode() = 0;
-    hit_check:
+    call_801308E0:
         JOIN(0x8012F59C, 2);
         CALL(check_multi_part_hit(self), 0x8012F5A4);
     back:

@@ -35,13 +35,15 @@ struct MovingComposite : Composite {
     FIELD(u16, second_angle_rest, 0x70)  // of sub-record 1's second angle
     FIELD(s16, wobble_switch, 0x74)      // 1: sub-record 1's second angle wobbles; 0: it takes its rest value
     FIELD(u16, swing_phase, 0x76)
+    FIELD(u16, half_76, 0x76)  // where its role is not given
     TABLE(Ptr<MovingSubRecord>, moved_sub_record, 0xC0)
     FIELD(Ptr<WobblingSubRecord>, sub_record_1, 0xC4)
 };
 
-/// (actor): takes the pending hit and turns the push value +0x48 by an eighth of its range.
+/// (actor): while byte +0x2B (k) is nonzero, adds or subtracts 0x2000 to +0x48 by +0x47, then +0x6C = k, +0x2B = 0
+/// and +6 = 1.
 inline constexpr Routine take_hit_turn{0x80131578};
-/// (actor): makes a child actor for the actor; 1 when it could, 0 when no record was free.
+/// (actor): a new record from resident_actor_alloc; 1 when it gave one, else 0.
 inline constexpr Routine spawn_for_caller{0x80127384};
 
 inline constexpr s32 swing_call_a0 = 129, second_swing_call_a0 = 130, turn_call_a0 = 131;

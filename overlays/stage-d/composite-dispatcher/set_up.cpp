@@ -9,7 +9,7 @@ namespace stage_d::composite {
 namespace {
 
 /// A row of row table P or Q: the sub-record's parent index, its three leading values, and its data entry index.
-struct PartRow : Record {
+struct SubRecordRow : Record {
     static constexpr u32 size = 10;
     FIELD(s16, parent_index, 0)
     FIELD(u16, leading_1, 2)
@@ -17,8 +17,8 @@ struct PartRow : Record {
     FIELD(u16, leading_3, 6)
     FIELD(s16, entry, 8)
 };
-/// The data block that the sub-records' +0x40 addresses point into: a count, then the offset of each entry from the
-/// block's start.
+/// The data block D that the sub-records' +0x40 addresses point into: entry e's offset from D is the word at
+/// D + 4 + 4·e.
 struct DataBlock : Record {
     TABLE(u32, entry_offset, 4)
 };
@@ -31,11 +31,12 @@ struct SetUpActor : Composite {
     FIELD(s16, half_70, 0x70)
     FIELD(u16, half_72, 0x72)
     FIELD(u16, half_76, 0x76)
+    FIELD(s16, half_86, 0x86)
 };
 
 constexpr Table<u8> parameter_row_of{0x8014A334};
 constexpr Table<u16> parameter_rows{0x8014A340};
-constexpr Array<PartRow> row_table_p{0x8014A274}, row_table_q{0x8014A2EC};
+constexpr Array<SubRecordRow> row_table_p{0x8014A274}, row_table_q{0x8014A2EC};
 constexpr u32 block_word = 21;  // of resource_ptr_table
 constexpr u32 parameter_count = 5;
 
@@ -49,11 +50,11 @@ constexpr Routine side_parts_from_flags{0x80131600}, spawn_indexed_actors{0x8013
 
 /// A new sub-record takes its row's parent index and three leading fields, and its angle triple and bytes +0x3E and
 /// +0x3F are cleared; each store reads the pointer from the actor's row again. Both row tables' slots.
-void fill_leading_fields(Ptr<Actor> row_slot, Ptr<PartRow> row) {
+void fill_leading_fields(Ptr<Actor> row_slot, Ptr<SubRecordRow> row) {
     row_slot->sub_record(0)->parent_index() = row->parent_index();
-    row_slot->sub_record(0)->offset_x() = row->leading_1();
+    row_slot->sub_record(0)->half_00() = row->leading_1();
     row_slot->sub_record(0)->offset_y() = row->leading_2();
-    row_slot->sub_record(0)->offset_z() = row->leading_3();
+    row_slot->sub_record(0)->length() = row->leading_3();
     row_slot->sub_record(0)->angle_08() = 0;
     row_slot->sub_record(0)->angle_0A() = 0;
     row_slot->sub_record(0)->angle_0C() = 0;
@@ -70,10 +71,10 @@ void store_entry_word(Ptr<SetUpActor> self, Ptr<Actor> row_slot, Ptr<DataBlock> 
 Answer set_up() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<SetUpActor> self{s3};
-    constexpr Int variant{s5}, bits{s2}, slot{s0}, index{s1}, count{v0}, entry{v1}, answer{s6};
+    constexpr Int variant{s5}, f{s2}, slot{s0}, index{s1}, n{v0}, entry{v1}, v{s6};
     constexpr Ref<DataBlock> block{s4};
     constexpr Ref<Actor> row_slot{s7};  // self + 4 * slot
-    constexpr Ref<PartRow> row{fp};
+    constexpr Ref<SubRecordRow> row{fp};
     constexpr Int parameter_row{a1};
 
     ROUTINE(0x8012ED84, 17) {
@@ -97,36 +98,36 @@ Answer set_up() {
         self->half_70() = 0;
     started:
         JOIN(0x8012EE08, 9);
-        self->flags() = ActorFlag::active;
-        bits = self->variant_bits();
+        self->byte_00() = 1;
+        f = self->variant_bits();
         ++self->main_state();
         block = resource_ptr_table[block_word];
-        self->flags_0D() = 4;
-        self->flags_0B() = 0;
+        self->byte_0D() = 4;
+        self->byte_0B() = 0;
         self->created_count() = 0;
         ENTRY(0x8012EE20, 3);
-        if ((bits & VariantBit::bit_0) == 0) goto table_q;
+        if ((f & VariantBit::bit_0) == 0) goto table_q;
 
         BLOCK(0x8012EE2C, 3);
-        count = 7;
-        if ((bits & VariantBit::part_3_special) == 0) goto store_table_p_count;
+        n = 7;
+        if ((f & VariantBit::sub_record_3_special) == 0) goto store_table_p_count;
         BLOCK(0x8012EE38, 1);
-        count = 12;
+        n = 12;
     store_table_p_count:
         JOIN(0x8012EE3C, 4);
-        self->part_count() = count;
-        if (self->part_count() == 0) goto placed;
+        self->number_of_sub_records() = n;
+        if (self->number_of_sub_records() == 0) goto extents;
         BLOCK(0x8012EE4C, 19);
         slot = 0;
         row_slot = self;
     next_table_p_slot:
         JOIN(0x8012EE98, 5);
-        CALL(allocate_part_record(), 0x8012EEAC, 3);
+        CALL(resident_8007AAE8(), 0x8012EEAC, 3);
         if (v0 == 0) goto failed;
         BLOCK(0x8012EEB8, 20);
         row_slot->sub_record(0) = v0;
         index = slot;
-        if (slot < 3 || (bits & VariantBit::part_3_special) != 0) goto table_p_row;
+        if (slot < 3 || (f & VariantBit::sub_record_3_special) != 0) goto table_p_row;
         BLOCK(0x8012EF08, 1);
         index = slot + 1;  // row 3 only while bit 1 is set
     table_p_row:
@@ -145,11 +146,11 @@ Answer set_up() {
         goto table_p_entry;
     row_0:
         BLOCK(0x8012EF94, 4);
-        entry = entry + ((bits >> 4) & 0xF);
+        entry = entry + ((f >> 4) & 0xF);
         goto table_p_entry;
     row_1:
         BLOCK(0x8012EFA4, 4);
-        entry = entry + ((bits >> 8) & 0xF);
+        entry = entry + ((f >> 8) & 0xF);
         goto table_p_entry;
     row_3:
         BLOCK(0x8012EFB4, 3);
@@ -157,7 +158,7 @@ Answer set_up() {
     row_2:
         JOIN(0x8012EFC0, 5);
         row_slot->sub_record(0)->byte_3F() = 3;
-        if ((bits & SetUpBit::bit_2) == 0) goto table_p_entry;
+        if ((f & SetUpBit::bit_2) == 0) goto table_p_entry;
         BLOCK(0x8012EFD4, 1);
         entry = entry + 1;
     table_p_entry:
@@ -165,26 +166,26 @@ Answer set_up() {
         store_entry_word(self, row_slot, block, entry);
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;
-        if (slot < s32(self->part_count())) goto next_table_p_slot;
+        if (slot < s32(self->number_of_sub_records())) goto next_table_p_slot;
         BLOCK(0x8012F010, 2);
-        goto placed;
+        goto extents;
 
     table_q:
         BLOCK(0x8012F018, 3);
-        count = 3;
-        if ((bits & SetUpBit::bit_2) == 0) goto store_table_q_count;
+        n = 3;
+        if ((f & SetUpBit::bit_2) == 0) goto store_table_q_count;
         BLOCK(0x8012F024, 1);
-        count = 7;
+        n = 7;
     store_table_q_count:
         JOIN(0x8012F028, 4);
-        self->part_count() = count;
-        if (self->part_count() == 0) goto placed;
+        self->number_of_sub_records() = n;
+        if (self->number_of_sub_records() == 0) goto extents;
         BLOCK(0x8012F038, 22);
         slot = 0;
         row_slot = self;
     next_table_q_slot:
         JOIN(0x8012F090, 7);
-        CALL(allocate_part_record(), 0x8012F0AC, 3);
+        CALL(resident_8007AAE8(), 0x8012F0AC, 3);
         if (v0 == 0) goto failed;
         BLOCK(0x8012F0B8, 24);
         row_slot->sub_record(0) = v0;
@@ -198,40 +199,40 @@ Answer set_up() {
         if (slot != 2) goto table_q_entry;
         BLOCK(0x8012F128, 5);
         row_slot->sub_record(0)->byte_3F() = 3;
-        if ((bits & SetUpBit::bit_2) == 0) goto table_q_entry;
+        if ((f & SetUpBit::bit_2) == 0) goto table_q_entry;
         BLOCK(0x8012F13C, 1);
         entry = entry + 1;
         goto table_q_entry;
     slot_0_entry:
         BLOCK(0x8012F140, 2);
-        entry = entry + ((bits >> 4) & 0xF);
+        entry = entry + ((f >> 4) & 0xF);
         goto table_q_entry;
     slot_1_entry:
         BLOCK(0x8012F148, 2);
-        entry = entry + ((bits >> 8) & 0xF);
+        entry = entry + ((f >> 8) & 0xF);
     table_q_entry:
         JOIN(0x8012F150, 14);
         store_entry_word(self, row_slot, block, entry);
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;
-        if (slot < s32(self->part_count())) goto next_table_q_slot;
+        if (slot < s32(self->number_of_sub_records())) goto next_table_q_slot;
 
-    placed:
+    extents:
         BLOCK(0x8012F188, 9);
-        self->reach() = 100;
+        self->half_80() = 100;
         self->half_82() = 200;
-        self->vertical_offset() = 125;
-        self->height() = 250;
-        if ((bits & SetUpBit::bit_3) == 0) goto lengths;
+        self->half_84() = 125;
+        self->half_86() = 250;
+        if ((f & SetUpBit::bit_3) == 0) goto variant_angles;
         BLOCK(0x8012F1AC, 3);
-        if ((bits & VariantBit::bit_0) == 0) goto part_0_angle_0C;
+        if ((f & VariantBit::bit_0) == 0) goto sub_record_0_angle_0C;
         BLOCK(0x8012F1B8, 4);
         self->sub_record(1)->angle_0C() = 170;
-        goto lengths;
-    part_0_angle_0C:
+        goto variant_angles;
+    sub_record_0_angle_0C:
         BLOCK(0x8012F1C8, 3);
         self->sub_record(0)->angle_0C() = 170;
-    lengths:
+    variant_angles:
         JOIN(0x8012F1D4, 5);
         self->half_6A() = 735;
         if (variant == 0) goto variant_0;
@@ -245,8 +246,8 @@ Answer set_up() {
     variant_0:
         BLOCK(0x8012F20C, 16);
         self->half_6A() = 800;
-        self->sub_record(2)->offset_z() = -800;
-        self->sub_record(3)->offset_z() = self->half_6A();
+        self->sub_record(2)->length() = -800;
+        self->sub_record(3)->length() = self->half_6A();
         self->sub_record(1)->angle_0A() = self->half_70();
         self->sub_record(1)->angle_08() = 240;
         goto mask_angle_08;
@@ -257,7 +258,7 @@ Answer set_up() {
     variant_11:
         BLOCK(0x8012F25C, 9);
         self->half_6A() = 734;
-        self->sub_record(2)->offset_z() = -734;
+        self->sub_record(2)->length() = -734;
         self->sub_record(1)->angle_08() = 0;
     mask_angle_08:
         JOIN(0x8012F280, 55);
@@ -270,22 +271,22 @@ Answer set_up() {
         self->half_76() = 0;
         self->half_7A() = 0;
         CALL(spawn_indexed_actors(self), 0x8012F384, 3);
-        if (variant >= 3) goto flags;
+        if (variant >= 3) goto variant_argument;
         BLOCK(0x8012F390, 4);
         CALL(spawn_chain_actor(self), 0x8012F3A0, 3);
-        if (variant >= 2) goto read_flags;
+        if (variant >= 2) goto call_801312CC;
         BLOCK(0x8012F3AC, 4);
         CALL(spawn(self), 0x8012F3BC, 6);
-        answer = v0;
-        self->half_7A() = answer;
-        if ((answer & 3) == 0) goto read_flags;
+        v = v0;
+        self->half_7A() = v;
+        if ((v & 3) == 0) goto call_801312CC;
         BLOCK(0x8012F3D4, 7);
-        self->half_7A() = answer << 4;
-        self->sub_record(answer & 3)->byte_3E() = self->sub_record(answer & 3)->byte_3E() | 3;
-    read_flags:
+        self->half_7A() = v << 4;
+        self->sub_record(v & 3)->byte_3E() = self->sub_record(v & 3)->byte_3E() | 3;
+    call_801312CC:
         JOIN(0x8012F3F0, 2);
         CALL(condition_flags(self), 0x8012F3F8);
-    flags:
+    variant_argument:
         BLOCK(0x8012F3F8, 3);
         if (variant == 0) goto variant_0_argument;
         BLOCK(0x8012F404, 2);

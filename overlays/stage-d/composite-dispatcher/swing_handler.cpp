@@ -24,7 +24,7 @@ struct SwingMode {
 };
 
 /// The height that sub-record 2's length (+4) gives at the angle whose sine the resident program has left in v0.
-s32 height_at(Ref<MovingComposite> self) { return mul(-self->moved_sub_record(2)->offset_z(), v0) >> 12; }
+s32 height_at(Ref<MovingComposite> self) { return mul(-self->moved_sub_record(2)->length(), v0) >> 12; }
 
 /// The speed plus the acceleration, kept within the top speed either way. The bounds are held to the sum as it is
 /// stored, not read back.
@@ -51,8 +51,8 @@ void stop_swing(Ref<MovingComposite> self) {
 Answer swing_handler() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<MovingComposite> self{s1};
-    constexpr Int entry_angle{s0}, angle{s3}, blocked_or_driven{s2}, height{s4}, height_taken{s5};
-    constexpr Int step{v1}, moved{v1}, low{a0}, high{a1}, value{v0}, change{v0};
+    constexpr Int entry_angle{s0}, angle{s3}, blocked_or_driven{s2}, height{s4}, carry_flag{s5};
+    constexpr Int t{v1}, step{v1}, old{v1}, lo{a0}, hi{a1}, value{v0}, d{v0};
 
     ROUTINE(0x8012F5B4, 12) {
         frame.open();
@@ -63,24 +63,24 @@ Answer swing_handler() {
         BLOCK(0x8012F5F0, 4);
         if (progress_800BF841 != 0) goto back;
         BLOCK(0x8012F600, 4);
-        if (hold_flag_byte != 0) goto back;
+        if (progress_800BF809 != 0) goto back;
         BLOCK(0x8012F610, 5);
         if ((self->half_7A() & 2) != 0) goto back;
         BLOCK(0x8012F624, 6);
         angle = self->moved_sub_record(1)->angle_08();
         if (s16(angle) <= half_turn) goto read;
         BLOCK(0x8012F63C, 1);
-        angle = s16(angle | 0xF000);  // below zero, on the same circle
+        angle = s16(angle | 0xF000);  // an angle of 2049..4095 reads as a - 4096
     read:
         JOIN(0x8012F640, 8);
         entry_angle = angle;
-        height_taken = 0;
-        step = self->sub_state();
-        if (u32(step) >= swing_step_count) goto tail;
+        carry_flag = 0;
+        t = self->sub_state();
+        if (u32(t) >= swing_step_count) goto tail;
         BLOCK(0x8012F660, 7);
-        JUMP(swing_steps[step])
-        CASE(0x8012F688, 4) {  // makes the call with id 129, unless the drive holds it back at its limit
-            if (self->refresh() == 0) goto started;
+        JUMP(swing_steps[t])
+        CASE(0x8012F688, 4) {  // the start block: the call with id 129 unless the blocked test clears s2
+            if (self->call_gate() == 0) goto started;
             BLOCK(0x8012F698, 5);
             blocked_or_driven = 1;
             if (call_word_8014A270 != 0) goto started;
@@ -130,12 +130,12 @@ Answer swing_handler() {
             call_word_8014A270 = v0;
         started:
             JOIN(0x8012F764, 4);
-            step = self->sub_state();  // read before the phase is cleared
+            t = self->sub_state();  // read before the phase is cleared
             self->swing_phase() = 0;
-            self->sub_state() = u8(step + 1);
+            self->sub_state() = u8(t + 1);
             goto tail;
         }
-        CASE(0x8012F774, 7) {  // driven: the speed follows the drive until the drive lets go
+        CASE(0x8012F774, 7) {  // the drive block
             value = u16(self->frame_timer() - 1);
             self->frame_timer() = value;
             if (s16(value) >= 0) goto ask;  // the result, not read back
@@ -152,11 +152,11 @@ Answer swing_handler() {
             BLOCK(0x8012F7D0, 3);
             if (blocked_or_driven != 1) goto drive;
             BLOCK(0x8012F7DC, 6);
-            if ((main_actor->flags_145() & 1) != 0) goto drive;
+            if ((main_actor->byte_145() & 1) != 0) goto drive;
             BLOCK(0x8012F7F4, 19);
             CALL(resident_sin(s16(angle)), 0x8012F840, 2);
             height = height_at(self);
-            height_taken = 1;
+            carry_flag = 1;
             goto drive;
 
         stop_test:
@@ -182,19 +182,19 @@ Answer swing_handler() {
         drive:
             BLOCK(0x8012F87C, 15);
             integrate(self);
-            moved = self->angular_speed() >> 8;
-            angle = angle + moved;
-            low = self->lower_limit();
-            high = self->upper_limit();
-            if (s16(angle) < s16(low)) goto past;
+            step = self->angular_speed() >> 8;
+            angle = angle + step;
+            lo = self->lower_limit();
+            hi = self->upper_limit();
+            if (s16(angle) < s16(lo)) goto past;
             BLOCK(0x8012F8B8, 3);
-            if (s16(high) < s16(angle)) goto past;
+            if (s16(hi) < s16(angle)) goto past;
             BLOCK(0x8012F8C4, 3);
-            if (s32(moved) > 0) goto rising;
+            if (s32(step) > 0) goto step_positive;
             BLOCK(0x8012F8D0, 2);
             self->swing_phase() = 0;
             goto tail;
-        rising:
+        step_positive:
             BLOCK(0x8012F8D8, 3);
             if (s16(angle) >= 0) goto tail_kept;
             BLOCK(0x8012F8E4, 2);
@@ -203,7 +203,7 @@ Answer swing_handler() {
 
         past:
             BLOCK(0x8012F920, 4);
-            if (self->refresh() == 0) goto side;
+            if (self->call_gate() == 0) goto side;
             BLOCK(0x8012F930, 3);
             if (s16(entry_angle) == self->lower_limit()) goto side;
             BLOCK(0x8012F93C, 2);
@@ -266,21 +266,21 @@ Answer swing_handler() {
             self->sub_state() = 0;
             goto tail;
         }
-        CASE(0x8012FA80, 3) {  // free: the speed follows the acceleration alone
+        CASE(0x8012FA80, 3) {  // the free-swing block
             CALL(test_push_direction(self, 0), 0x8012FA8C, 3);
             if (v0 != 1) goto free_move;
             BLOCK(0x8012FA98, 5);
-            if ((main_actor->flags_145() & 1) != 0) goto free_move;
+            if ((main_actor->byte_145() & 1) != 0) goto free_move;
             BLOCK(0x8012FAAC, 3);
             CALL(resident_sin(s16(angle)), 0x8012FAB8, 12);
             height = height_at(self);
-            height_taken = 1;
+            carry_flag = 1;
         free_move:
             JOIN(0x8012FAE8, 24);
             integrate(self);
-            moved = s16(angle);
+            old = s16(angle);
             angle = angle + (self->angular_speed() >> 8);
-            if (mul(s16(moved), s16(angle)) > 0) goto free_limits;
+            if (mul(s16(old), s16(angle)) > 0) goto free_limits;
             BLOCK(0x8012FB48, 1);
             self->sub_state() = 1;
         free_limits:
@@ -321,7 +321,7 @@ Answer swing_handler() {
             self->swing_phase() = 0;
             goto tail;
         }
-        CASE(0x8012FBEC, 7) {  // a pause at a limit, then the swing back or the end
+        CASE(0x8012FBEC, 7) {  // the pause block
             value = u16(self->frame_timer() - 1);
             self->frame_timer() = value;
             if (s16(value) > 0) goto tail_kept;  // the result, not read back
@@ -348,7 +348,7 @@ Answer swing_handler() {
             self->sub_state() = 0;
             goto tail_kept;
         }
-        CASE(0x8012FC54, 6) {  // a delayed restart in the direction that the actor holds
+        CASE(0x8012FC54, 6) {  // the delayed-restart block
             value = u16(self->frame_timer() - 1);
             self->frame_timer() = value;
             if (u16(value) != 0) goto tail_kept;
@@ -378,17 +378,17 @@ Answer swing_handler() {
         JOIN(0x8012FCC4, 4);
         self->moved_sub_record(1)->angle_08() = angle & 0xFFF;
         CALL(place_side_parts(self), 0x8012FCD4, 3);
-        if (height_taken != 1) goto trigger;
+        if (carry_flag != 1) goto trigger;
         BLOCK(0x8012FCE0, 2);
         CALL(resident_sin(s16(angle)), 0x8012FCE8, 10);
-        change = s16(height_at(self) - height);
-        if (s16(change) >= 0) goto change_not_negative;
+        d = s16(height_at(self) - height);
+        if (s16(d) >= 0) goto d_not_negative;
         BLOCK(0x8012FD10, 3);
-        main_actor->y() = u16(main_actor->y() - change);  // the size of the change, either way
+        main_actor->y() = u16(main_actor->y() - d);  // the magnitude of d, either way
         goto trigger;
-    change_not_negative:
+    d_not_negative:
         BLOCK(0x8012FD1C, 3);
-        main_actor->y() = u16(main_actor->y() + change);
+        main_actor->y() = u16(main_actor->y() + d);
     trigger:
         JOIN(0x8012FD28, 4);
         if (self->mode() == 0) goto call_80131578;

@@ -14,7 +14,7 @@ struct TurnBit {
     enum : u8 { keep_sense = 1, long_turn = 0x80 };
 };
 /// Bits of the turned sub-record's flag byte.
-struct TurnedPartBit {
+struct TurnedSubRecordBit {
     enum : u8 { calls_80127384 = 1, blocks_follow_up = 0x10, follows_up = 0x80 };
 };
 inline constexpr u8 grows_mark = 3, falls_mark = 2, arrived_mark = 0x80;
@@ -41,7 +41,7 @@ u32 flag_number(Ref<MovingComposite> self) {
 }
 
 /// Sets the sub-record's progress bit when its third angle ended nonzero, and clears it when it ended at 0.
-void record_turn(Ref<MovingComposite> self) {
+void write_flag_bit(Ref<MovingComposite> self) {
     const u32 mask = 1u << (flag_number(self) & 31);
     if (turned_sub_record(self)->angle_0C() != 0) {
         turned_sub_records = u8(turned_sub_records | mask);
@@ -53,29 +53,29 @@ void record_turn(Ref<MovingComposite> self) {
 Answer turn_handler() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MovingComposite> self{s0};
-    constexpr Int step{v1}, speed{v1}, flags{v1}, angle{v0}, size{a3};
-    constexpr Ref<MovingSubRecord> part{a1};
+    constexpr Int t{v1}, v{v1}, f{v1}, angle{v0}, size{a3};
+    constexpr Ref<MovingSubRecord> sub{a1};
 
     ROUTINE(0x8012FD88, 8) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (step == turning) goto turn;
+        t = self->sub_state();
+        if (t == turning) goto turn;
         BLOCK(0x8012FDA8, 4);
-        if (u32(step) >= 2) goto not_below_two;
+        if (u32(t) >= 2) goto not_below_two;
         BLOCK(0x8012FDB8, 2);
         goto set_up;
     not_below_two:
         BLOCK(0x8012FDC0, 3);
-        if (step == settling) goto settle;
+        if (t == settling) goto settle;
         BLOCK(0x8012FDCC, 2);
         goto tail;
 
     set_up:
         BLOCK(0x8012FDD4, 18);
-        part = turned_sub_record(self);
-        part->angle_0C() = part->angle_0C() & 0xFFF;
-        CALL(resident_turn_direction(self->turn_sense() * 16, part->angle_0A(), 0), 0x8012FE1C, 6);
+        sub = turned_sub_record(self);
+        sub->angle_0C() = sub->angle_0C() & 0xFFF;
+        CALL(resident_turn_direction(self->turn_sense() * 16, sub->angle_0A(), 0), 0x8012FE1C, 6);
         self->turn_sense() = u8(v0);
         if ((self->turn_bits() & TurnBit::long_turn) == 0) goto short_one;
         BLOCK(0x8012FE34, 5);
@@ -116,14 +116,14 @@ Answer turn_handler() {
         turned_sub_record(self)->angular_speed() = -turned_sub_record(self)->angular_speed();
     flag_byte:
         JOIN(0x8012FEF0, 6);
-        flags = turned_sub_record(self)->byte_3E();
-        if ((flags & TurnedPartBit::calls_80127384) == 0) goto no_call_bit;
+        f = turned_sub_record(self)->byte_3E();
+        if ((f & TurnedSubRecordBit::calls_80127384) == 0) goto no_call_bit;
         BLOCK(0x8012FF08, 3);
-        turned_sub_record(self)->byte_3E() = u8(flags | TurnedPartBit::follows_up);
+        turned_sub_record(self)->byte_3E() = u8(f | TurnedSubRecordBit::follows_up);
         goto call;
     no_call_bit:
         BLOCK(0x8012FF14, 3);
-        if ((flags & TurnedPartBit::blocks_follow_up) != 0) goto call;
+        if ((f & TurnedSubRecordBit::blocks_follow_up) != 0) goto call;
         BLOCK(0x8012FF20, 6);
         if ((self->flag_code() & no_flag) == no_flag) goto call;
         BLOCK(0x8012FF38, 20);
@@ -131,14 +131,14 @@ Answer turn_handler() {
         BLOCK(0x8012FF88, 19);
         JOIN(0x8012FFD4, 13);
         CALL(resident_8004CBD8(self, flag_number(self) + 1), 0x80130008, 3);
-        turned_sub_record(self)->byte_3E() = u8(turned_sub_record(self)->byte_3E() | TurnedPartBit::follows_up);
+        turned_sub_record(self)->byte_3E() = u8(turned_sub_record(self)->byte_3E() | TurnedSubRecordBit::follows_up);
         goto call;
     block_follow_up:
         BLOCK(0x80130014, 4);
-        turned_sub_record(self)->byte_3E() = u8(flags | TurnedPartBit::blocks_follow_up);
+        turned_sub_record(self)->byte_3E() = u8(f | TurnedSubRecordBit::blocks_follow_up);
     call:
         JOIN(0x80130024, 4);
-        if (self->refresh() == 0) goto set_up_done;
+        if (self->call_gate() == 0) goto set_up_done;
         BLOCK(0x80130034, 15);
         CALL(resident_80074590(turn_call_a0, 0, 0), 0x80130070);
     set_up_done:
@@ -148,64 +148,65 @@ Answer turn_handler() {
 
     turn:
         BLOCK(0x80130088, 10);
-        part = turned_sub_record(self);
-        part->angle_0C() = u16(part->angle_0C() + part->angular_speed());
-        speed = part->angular_speed();
-        if (s32(speed) <= 0) goto turning_down;
+        sub = turned_sub_record(self);
+        sub->angle_0C() = u16(sub->angle_0C() + sub->angular_speed());
+        v = sub->angular_speed();
+        if (s32(v) <= 0) goto turning_down;
         BLOCK(0x801300B0, 3);
-        if (turned_sub_record(self)->angle_0C() < self->turn_target()) goto on_its_way;
+        if (turned_sub_record(self)->angle_0C() < self->turn_target()) goto not_arrived;
         BLOCK(0x801300BC, 2);
         goto arrived;
     turning_down:
         BLOCK(0x801300C4, 4);
-        if (s32(speed) >= 0) goto on_its_way;
+        if (s32(v) >= 0) goto not_arrived;
         BLOCK(0x801300D4, 6);
-        if (turned_sub_record(self)->angle_0C() > self->turn_target()) goto on_its_way;
+        if (turned_sub_record(self)->angle_0C() > self->turn_target()) goto not_arrived;
     arrived:
         BLOCK(0x801300EC, 12);
-        turned_sub_record(self)->deceleration() = s16((speed + (u32(speed) >> 31)) >> 1);
+        turned_sub_record(self)->deceleration() = s16((v + (u32(v) >> 31)) >> 1);
         self->wobble_switch() = 0;
         ++self->sub_state();
         self->byte_5E() = self->byte_5E() | arrived_mark;
         goto tail;
-    on_its_way:
+    not_arrived:
         BLOCK(0x8013011C, 6);
-        turned_sub_record(self)->angular_speed() = s16(speed - (speed >> 3));
+        turned_sub_record(self)->angular_speed() = s16(v - (v >> 3));
         goto tail;
 
     settle:
         BLOCK(0x80130134, 20);
         {
-            part = turned_sub_record(self);
-            part->angle_0C() = u16(part->angle_0C() + part->angular_speed());
-            const bool passed = (self->byte_5E() & 1) != 0 ? turned_sub_record(self)->angle_0C() < self->turn_target()
-                                                           : self->turn_target() < turned_sub_record(self)->angle_0C();
-            if (!passed) goto still_settling;
+            sub = turned_sub_record(self);
+            sub->angle_0C() = u16(sub->angle_0C() + sub->angular_speed());
+            const bool is_settled = (self->byte_5E() & 1) != 0
+                                        ? turned_sub_record(self)->angle_0C() < self->turn_target()
+                                        : self->turn_target() < turned_sub_record(self)->angle_0C();
+            if (!is_settled) goto not_settled;
         }
         BLOCK(0x80130184, 9);
         turned_sub_record(self)->angle_0C() = self->turn_target() & 0xFFF;
         if ((self->flag_code() & no_flag) == no_flag) goto settled;
         BLOCK(0x801301A8, 20);
-        record_turn(self);
+        write_flag_bit(self);
     settled:
         JOIN(0x801301F8, 8);
-        self->swing_phase() = 0;
+        self->half_76() = 0;
         self->mode() = 0;
-        self->angular_speed() = 0;
-        self->angular_acceleration() = 0;
-        flags = turned_sub_record(self)->byte_3E();
-        if ((flags & TurnedPartBit::follows_up) == 0) goto ended;
+        self->half_48() = 0;
+        self->half_4E() = 0;
+        f = turned_sub_record(self)->byte_3E();
+        if ((f & TurnedSubRecordBit::follows_up) == 0) goto ended;
         BLOCK(0x80130218, 4);
-        if ((flags & TurnedPartBit::calls_80127384) != 0) goto call_80127384;
+        if ((f & TurnedSubRecordBit::calls_80127384) != 0) goto call_80127384;
         BLOCK(0x80130228, 4);
-        if ((flags & TurnedPartBit::blocks_follow_up) != 0) goto ended;
+        if ((f & TurnedSubRecordBit::blocks_follow_up) != 0) goto ended;
         BLOCK(0x80130238, 5);
-        turned_sub_record(self)->byte_3E() = u8(flags | TurnedPartBit::blocks_follow_up);
-        goto mark;
-    still_settling:
+        turned_sub_record(self)->byte_3E() = u8(f | TurnedSubRecordBit::blocks_follow_up);
+        goto call_80131768;
+    not_settled:
         BLOCK(0x8013024C, 6);
-        part = turned_sub_record(self);
-        part->angular_speed() = u16(part->angular_speed() - part->deceleration());
+        sub = turned_sub_record(self);
+        sub->angular_speed() = u16(sub->angular_speed() - sub->deceleration());
         goto tail;
     call_80127384:
         BLOCK(0x8013032C, 4);
@@ -213,13 +214,14 @@ Answer turn_handler() {
         if (u16(v0) == 0) goto no_record;
         BLOCK(0x8013034C, 10);
         self->half_7A() = 0;
-        turned_sub_record(self)->byte_3E() = u8(turned_sub_record(self)->byte_3E() & ~TurnedPartBit::calls_80127384);
-        goto mark;
+        turned_sub_record(self)->byte_3E() =
+            u8(turned_sub_record(self)->byte_3E() & ~TurnedSubRecordBit::calls_80127384);
+        goto call_80131768;
     no_record:
         BLOCK(0x80130374, 8);
-        turned_sub_record(self)->byte_3E() = u8(turned_sub_record(self)->byte_3E() & ~TurnedPartBit::follows_up);
+        turned_sub_record(self)->byte_3E() = u8(turned_sub_record(self)->byte_3E() & ~TurnedSubRecordBit::follows_up);
         goto ended;
-    mark:
+    call_80131768:
         BLOCK(0x801303A4, 6);
         CALL(start_picked_pair(self, self->turned_index(), 0), 0x801303BC);
     ended:
@@ -234,7 +236,7 @@ Answer turn_handler() {
         if (v0 == 0) goto wobble;
         BLOCK(0x80130410, 20);
         turned_sub_record(self)->angle_0C() = self->turn_target() & 0xFFF;
-        record_turn(self);
+        write_flag_bit(self);
     wobble:
         JOIN(0x80130460, 4);
         if (self->wobble_switch() == 0) goto at_rest;

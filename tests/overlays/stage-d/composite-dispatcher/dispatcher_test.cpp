@@ -5,9 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place refresh = self.u8(1), variant = self.u8(3), main_state = self.u8(4), type = self.u8(5),
-                sub_state = self.u8(6), byte_2B = self.u8(0x2B), angular_speed = self.s16(0x48),
-                angular_acceleration = self.s16(0x4E), mode = self.u16(0x78), turned_sub_records = mem.u8(0x800BF9D2),
-                object_gate_byte = mem.u8(0x1F800137);
+                sub_state = self.u8(6), byte_2B = self.u8(0x2B), half_48 = self.s16(0x48), half_4E = self.s16(0x4E),
+                mode = self.u16(0x78), turned_sub_records = mem.u8(0x800BF9D2), object_gate_byte = mem.u8(0x1F800137);
 constexpr Address test_part_offsets = 0x80130AC4, resident_80077EBC = 0x80077EBC, start_pair = 0x80131134,
                   group_driver = 0x801316CC, spawn_once = 0x80146348, update_sub_records = 0x8012E8A8;
 
@@ -111,21 +110,21 @@ TEST(CompositeDispatcher, ProgressReaction) {
               only({{mode, 0x8005}, {type, 4}, {sub_state, 0}, {byte_2B, 0}})},
              {"no repeat", {{turned_sub_records, 0}, {mode, 0x8005}}, {}, {etc}, only({{byte_2B, 0}})},
              {"rearms, keeping the high bit",
-              {{mode, 0x8005}, {angular_speed, 0}},
+              {{mode, 0x8005}, {half_48, 0}},
               {},
               {etc},
               only({{mode, 0x8002}, {byte_2B, 0}})},
-             {"rearms against a positive angular speed",
-              {{mode, 5}, {angular_speed, 1}},
+             {"rearms against a positive +0x48",
+              {{mode, 5}, {half_48, 1}},
               {},
               {etc},
-              only({{mode, 2}, {angular_acceleration, -128}, {byte_2B, 0}})},
+              only({{mode, 2}, {half_4E, -128}, {byte_2B, 0}})},
              {"and a negative one",
-              {{mode, 1}, {angular_speed, -1}},
+              {{mode, 1}, {half_48, -1}},
               {},
               {etc},
-              only({{mode, 2}, {angular_acceleration, 128}, {byte_2B, 0}})},
-             {"nothing while bit 0 is clear", {{mode, 0x8000}, {angular_speed, 1}}, {}, {etc}, only({{byte_2B, 0}})},
+              only({{mode, 2}, {half_4E, 128}, {byte_2B, 0}})},
+             {"nothing while bit 0 is clear", {{mode, 0x8000}, {half_48, 1}}, {}, {etc}, only({{byte_2B, 0}})},
          });
 }
 
@@ -147,7 +146,7 @@ TEST(CompositeDispatcher, HandlerEntry) {
 TEST(CompositeDispatcher, ReactionReadsTheModeOnce) {
     play({"stage-d-03", 0x8012EB54, {self}, working + handler(6, 0)},
          {{.name = "rearms",
-           .given = {{mode, 0x8001}, {angular_speed, 1}},
+           .given = {{mode, 0x8001}, {half_48, 1}},
            .accesses = {etc, group_driver, load(turned_sub_records), load(self.u16(0x78)),
                         store(self.u16(0x78), 0x8002), load(self.u16(0x48)), etc}}});
 }

@@ -3,13 +3,13 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part1 = record(1);
+constexpr Record self = record(0), sub_record_1 = record(1);
 constexpr Place variant = self.u8(3), type = self.u8(5), sub_state = self.u8(6), half_54 = self.s16(0x54),
                 variant_bits = self.u16(0x60), limit = self.u16(0x64), mode = self.u16(0x78), half_7A = self.u16(0x7A),
-                angle = part1.u16(8);
+                angle = sub_record_1.u16(8);
 constexpr Address place_side_parts = 0x801314B4, test_push_direction = 0x80130788, check_multi_part_hit = 0x801308E0;
 
-const Values stepping = {{variant, 2}, {sub_state, 1}, {self.u32(0xC4), part1}, {half_54, 0x123}};
+const Values stepping = {{variant, 2}, {sub_state, 1}, {self.u32(0xC4), sub_record_1}, {half_54, 0x123}};
 
 TEST(CompositeLimitStep, FirstPass) {
     play({"stage-d-01 stage-d-18", 0x8012F494, {self}, stepping},

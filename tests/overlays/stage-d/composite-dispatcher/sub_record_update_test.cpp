@@ -32,7 +32,7 @@ const Values placed = {{p0.s32(0x2C), {0x1000A, -20, 29}},
                        {p2.s32(0x2C), {0x1006F, 182, 332}},
                        {p3.s32(0x2C), {0x1006A, 177, 327}}};
 
-TEST(CompositePartUpdate, Chain) {
+TEST(CompositeSubRecordUpdate, Chain) {
     play({"stage-d-03 stage-d-04 stage-d-17 stage-d-18 stage-d-38", 0x8012E8A8, {self}, chain},
          {
              {"no sub-records", {self.u8(8), 0}, {}, {{resident_80085480, self + 0x54, self + 0x98}}, only()},
@@ -91,7 +91,7 @@ TEST(CompositePartUpdate, Chain) {
          });
 }
 
-TEST(CompositePartUpdate, SecondaryEntries) {
+TEST(CompositeSubRecordUpdate, SecondaryEntries) {
     const Values held = chain + Values{{s1, self}, {s0, self}, {s3, 0}, {s5, sp0}, {s6, sp0}, {s4, sp1}};
     play({"stage-d-03 stage-d-04 stage-d-17", 0x8012E8A8, {self}, held},
          {{"the root case",
@@ -134,7 +134,7 @@ TEST(CompositePartUpdate, SecondaryEntries) {
 
 // Each sub-record's word and its parent index are read once before its case, and each call that takes the
 // sub-record and its position words reads the sub-record once, after the parent where it takes one.
-TEST(CompositePartUpdate, ReadsEachSubRecordOnceForACall) {
+TEST(CompositeSubRecordUpdate, ReadsEachSubRecordOnceForACall) {
     const Accesses root = {load(self.u32(0xC0)), load(p0.u16(6)),   load(self.u32(0xC0)), resident_80085480,
                            load(self.u32(0xC0)), resident_80084110, load(self.u32(0xC0)), resident_80084220};
     const Accesses special = {etc, load(self.u32(0xC4)), load(self.u32(0xC8)), resident_80084470, etc};

@@ -11,7 +11,7 @@ namespace {
 
 // The resident block routines that this update orders; each works on the block that it is given.
 constexpr Routine block_from_triple = resident_80085480, prepare_block = resident_80051794,
-                  block_from_triple_when_bit_0 = resident_80084A80, update_by_part_angle = resident_80085050,
+                  block_from_triple_when_bit_0 = resident_80084A80, update_by_sub_record_angle = resident_80085050,
                   update_by_heading = resident_80084EB0, combine_blocks = resident_80084110,
                   position_from_block = resident_80084220, position_from_parent_block = resident_80084470;
 constexpr Address sp0_block = scratchpad, sp1_block = scratchpad + Matrix::size;
@@ -33,23 +33,23 @@ Answer update_sub_records() {
     constexpr Ref<Actor> row{s0};  // self + 4 * index, so that its word +0xC0 is the current sub-record
     constexpr Int index{s3}, parent_index{s2}, parent_offset{v0};
     constexpr Int sp0{s6}, sp0_in_s5{s5}, sp1{s4};
-    constexpr Ref<Part> part_1_or_0{v0};
+    constexpr Ref<Part> src{v0};
 
     ROUTINE(0x8012E8A8, 13) {
         frame.open();
         self = a0;
         CALL(block_from_triple(self->rotation(), self->transform_block()), 0x8012E8DC, 4);
         index = 0;
-        if (self->part_count() == 0) goto back;
+        if (self->number_of_sub_records() == 0) goto back;
         BLOCK(0x8012E8EC, 5);
         row = self;
         sp0 = sp0_block;
         sp0_in_s5 = sp0_block;
         sp1 = sp1_block;
-    next_part:
+    next_sub_record:
         JOIN(0x8012E900, 6);
         parent_index = u16(row->sub_record(0)->parent_index());  // read once, for the test and the parent's place
-        if (s16(parent_index) != on_the_actor) goto hangs_on_a_part;
+        if (s16(parent_index) != on_the_actor) goto hangs_on_a_sub_record;
 
         BLOCK(0x8012E918, 3);
         CALL(block_from_triple(row->sub_record(0)->rotation(), sp0), 0x8012E924, 5);
@@ -61,27 +61,27 @@ Answer update_sub_records() {
         row->sub_record(0)->world_z() = row->sub_record(0)->world_z() + self->z();
         goto step;
 
-    hangs_on_a_part:
+    hangs_on_a_sub_record:
         BLOCK(0x8012E988, 3);
         if (index == special_2) goto special;
         BLOCK(0x8012E994, 3);
         if (index != special_3) goto ordinary;
         BLOCK(0x8012E9A0, 4);
-        if ((self->variant_bits() & VariantBit::part_3_special) == 0) goto ordinary;
+        if ((self->variant_bits() & VariantBit::sub_record_3_special) == 0) goto ordinary;
     special:
         BLOCK(0x8012E9B0, 4);
         CALL(block_from_triple(row->sub_record(0)->rotation(), sp0_in_s5), 0x8012E9C0, 2);
         CALL(prepare_block(sp1), 0x8012E9C8, 4);
-        if ((self->variant_bits() & VariantBit::bit_0) == 0) goto from_part_0;
+        if ((self->variant_bits() & VariantBit::bit_0) == 0) goto from_sub_record_0;
         BLOCK(0x8012E9D8, 3);
-        part_1_or_0 = self->sub_record(1);
+        src = self->sub_record(1);
         goto second_angle;
-    from_part_0:
+    from_sub_record_0:
         BLOCK(0x8012E9E4, 2);
-        part_1_or_0 = self->sub_record(0);
+        src = self->sub_record(0);
     second_angle:
         JOIN(0x8012E9EC, 4);
-        CALL(update_by_part_angle(part_1_or_0->angle_0C(), sp1), 0x8012E9FC, 3);
+        CALL(update_by_sub_record_angle(src->angle_0C(), sp1), 0x8012E9FC, 3);
         CALL(update_by_heading(self->heading(), sp1), 0x8012EA08, 5);
         CALL(combine_blocks(sp1, sp0_in_s5, row->sub_record(0)->matrix()), 0x8012EA1C, 8);
         parent_offset = s32(parent_index << 16) >> 14;
@@ -116,7 +116,7 @@ Answer update_sub_records() {
         JOIN(0x8012EB14, 6);
         index = index + 1;
         row = row + 4;
-        if (index < s32(self->part_count())) goto next_part;
+        if (index < s32(self->number_of_sub_records())) goto next_sub_record;
     back:
         BLOCK(0x8012EB2C, 10);
         return frame.ret();
