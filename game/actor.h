@@ -33,6 +33,8 @@ struct Life {
         hand_over = 3,    // where state 3 is the hand-over state
         hand_off = 3,     // where state 3 is the hand-off
         removal = 3,      // where state 3 is the removal
+        update = 1,       // where state 1 is the update
+        end_state = 3,    // where state 3 is the end state
     };
 };
 

@@ -33,7 +33,7 @@ struct Variant {
 /// Where Actor::selector, the placement mode of a follower, puts it each frame.
 struct Placement {
     enum : u8 {
-        ahead_of_parent,             // ahead of the parent's first part, along its heading
+        at_50_from_parent,           // 50 units from the parent's first part, along its heading
         between_main_actor_records,  // at the midpoint of the main actor's records at +0xD0 and +0xDC
         at_120_from_parent,          // 120 units from the parent's first part, at the y of its +0xD0 record plus 20
     };
@@ -47,7 +47,7 @@ struct SubKindActor : table_set_up_actor::TableSetUpActor {
     FIELD(u8, update_step, 0x06)       // its step of an update
     FIELD(u8, phase, 0x06)             // the counter-driven update: its phase
     FIELD(u8, sweep_step, 0x06)        // the heading sweep: its step of the sweep
-    // +0x40: the frames left of a variant that times its steps, or the count that the counter-driven update follows.
+    // +0x40: the countdown of one variant; of a parent, the count that the counter-driven update follows.
     FIELD(s16, countdown, 0x40)
     FIELD(s16, event_counter, 0x40)  // of a parent: what the counter-driven update follows
     FIELD(s16, rise_speed, 0x4A)     // 8.8 per frame
@@ -55,6 +55,9 @@ struct SubKindActor : table_set_up_actor::TableSetUpActor {
     FIELD(u16, home_x, 0x4E)
     FIELD(u16, home_y, 0x50)
     FIELD(u16, home_z, 0x52)
+    FIELD(u16, point_x, 0x4E)              // of a parent: its point, which the counter-driven update reads
+    FIELD(u16, point_y, 0x50)              // of a parent
+    FIELD(u16, point_z, 0x52)              // of a parent
     FIELD(u8, placement, 0x5E)             // Placement
     FIELD(u16, cleared_60, 0x60)           // cleared as the counter-driven update arms
     FIELD(u8, signal, 0xBF)                // the signal byte: the countdown variant waits for its parent's

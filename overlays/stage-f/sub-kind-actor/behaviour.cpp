@@ -26,11 +26,11 @@ Answer sub_kind_actor_behaviour_body() {
         frame.open();
         self = a0;
         state = self->main_state();
-        a0 = Life::running;
+        a0 = Life::update;
         v0 = s32(state) < 2;
-        if (state == Life::running) goto update;
+        if (state == Life::update) goto update;
         RUN(0x80116BAC, 0x80116BD8, section::pass_tree_of_four(state));
-        v0 = Life::ending;  // the tree's last compare value; the set-up case loads over it
+        v0 = Life::end_state;  // the tree's last compare value; the set-up case loads over it
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80116BE0, 6);
@@ -60,7 +60,7 @@ Answer sub_kind_actor_behaviour_body() {
             }
             CASE(0x80116C64, 8) {
                 self->resource() = v0 = resource_800ECF80;
-                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_12), 0x80116C84, 14);
+                CALL(resident_80077B38(self, stage_f::stage_f_overlay_table, resource_number_12), 0x80116C84, 14);
                 finish_fixed_resource(self);
                 v0 = fixed_place_z;
                 goto finish;
@@ -79,22 +79,22 @@ Answer sub_kind_actor_behaviour_body() {
             }
             CASE(0x80116CF4, 8) {
                 self->resource() = v0 = resource_800ECF80;
-                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_13), 0x80116D14, 3);
-                self->flags_0B() = v0 = table_set_up_actor::set_up_16;
+                CALL(resident_80077B38(self, stage_f::stage_f_overlay_table, resource_number_13), 0x80116D14, 3);
+                self->byte_0B() = v0 = table_set_up_actor::set_up_16;
                 goto reset_fields;
             }
             CASE(0x80116D20, 8) {
                 self->resource() = v0 = resource_800ECF80;
-                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_7), 0x80116D40, 8);
+                CALL(resident_80077B38(self, stage_f::stage_f_overlay_table, resource_number_7), 0x80116D40, 8);
                 finish_resource_7(self);
                 v0 = table_set_up_actor::set_up_16;
                 goto finish;
             }
             CASE(0x80116D60, 8) {
                 self->resource() = v0 = resource_800ECF80;
-                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_16), 0x80116D80, 4);
-                self->flags_0B() = table_set_up_actor::set_up_16;
-                self->flags_0D() = v0 = 1;
+                CALL(resident_80077B38(self, stage_f::stage_f_overlay_table, resource_number_16), 0x80116D80, 4);
+                self->byte_0B() = table_set_up_actor::set_up_16;
+                self->byte_0D() = v0 = 1;
             reset_fields:
                 JOIN(0x80116D90, 6);
                 reset_fields_with_240(self);
@@ -103,7 +103,7 @@ Answer sub_kind_actor_behaviour_body() {
             }
             END_JUMP
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x8011702C, 2);
             CALL(resident_8007A624(self), 0x80117034);
         }
@@ -134,7 +134,7 @@ Answer sub_kind_actor_behaviour_body() {
             goto finish;
         }
         CASE(0x80116EC0, 5) {
-            v0 = Life::ending;
+            v0 = Life::end_state;
             if (progress_800BF816 == 0) goto end_state;
             BLOCK(0x80116ED4, 2);
             BLOCK(0x80116F2C, 2);
@@ -187,7 +187,7 @@ Answer sub_kind_actor_behaviour_body() {
             v0 = progress_800BF816;
             if (v0 == 0) {
                 BLOCK(0x8011700C, 1);
-                v0 = Life::ending;
+                v0 = Life::end_state;
             end_state:
                 JOIN(0x80117010, 2);
                 self->main_state() = v0;

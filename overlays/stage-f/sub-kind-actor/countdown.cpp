@@ -83,7 +83,7 @@ Answer run_countdown() {
         }
         CASE(0x80116B28, 14) {
             parent = self->parent();
-            self->main_state() = Life::ending;
+            self->main_state() = Life::end_state;
             parent->signal() = 0;
             fixed_point->x() = end_x;
             fixed_point->y() = end_y;

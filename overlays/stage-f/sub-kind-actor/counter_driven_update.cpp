@@ -11,7 +11,7 @@ namespace {
 
 constexpr Table<u32> phase_table{0x8010957C};
 constexpr u32 phase_count = 5;
-constexpr Routine spawn_two_variant_actor{0x8012B44C};  // zero: no record was free
+constexpr Routine spawn_two_variant_actor{0x8012B44C};  // the successor; zero: no record was made
 
 enum SubState : u8 { waiting, running };
 
@@ -37,8 +37,8 @@ void set_point(LocalRecord<Position> point, s16 x, s16 y, s16 z) {
     point->z() = z;
 }
 
-/// Hands resident_80027144 the word +0x40 of one part_record and where the part was last placed. The part's link is
-/// read for each use.
+/// Hands resident_80027144 the word +0x40 of one part_record and the part's position. The part's link is read for each
+/// use.
 Call mark_part(Ptr<SubKindActor> self, int index) {
     mark_point->x() = self->part(index)->x();
     mark_point->y() = self->part(index)->y();
@@ -57,7 +57,7 @@ Answer run_counter_driven_update() {
     constexpr Frame frame{120, 96, s1, ra, s3, s2, s0};
     constexpr Ref<SubKindActor> self{s1}, parent{s0};
     constexpr Ref<Record800E8008> jitter_base{s3};
-    constexpr Int sub_state{a0}, count{v1}, offset{s0}, mask{s2}, phase{v1};
+    constexpr Int sub_state{a0}, t{v1}, offset{s0}, mask{s2}, phase{v1};
 
     STORES(0x80115B80, 0x80115B88, 0x80115B8C, 0x80115B90, 0x80115B94, 0x80115BDC, 0x80115BE0, 0x80115BE8, 0x80115BF0,
            0x80115BF8, 0x80115D34, 0x80115D50, 0x80115D64, 0x80115D74, 0x80115D88, 0x80115D90, 0x80115D9C, 0x80115DB4,
@@ -98,7 +98,7 @@ Answer run_counter_driven_update() {
         BLOCK(0x80115BF4, 6);
         parent = self->parent();
         self->call_flag() = a0 = 1;
-        count = parent->event_counter();
+        t = parent->event_counter();
         goto pick_event;
 
         // ---- the events of fixed counts ----
@@ -112,7 +112,7 @@ Answer run_counter_driven_update() {
     raised_effect_call:
         JOIN(0x80115D3C, 6);
         self->y() = v0 = u16(self->y()) + raised_lift;
-        CALL(spawn_effect_at(raised_effect_code, word(self->position()), call_a2), 0x80115D54, 5);
+        CALL(resident_8003116C(raised_effect_code, word(self->position()), call_a2), 0x80115D54, 5);
         self->y() = u16(self->y()) - raised_lift;
         goto jitter_step;
     progress_3:
@@ -167,41 +167,41 @@ Answer run_counter_driven_update() {
         goto jitter_step;
 
     pick_event:
-        // The compiled tree of tests that finds the count's event.
-        PASS(0x80115C0C, 2, count != 224);
-        PASS(0x80115C14, 2, count < 224);
-        PASS(0x80115C1C, 2, count < 224 && count != 155);
-        PASS(0x80115C24, 2, count < 155);
-        PASS(0x80115C2C, 2, count < 155 && count != 80);
-        PASS(0x80115C34, 2, count > 80 && count < 155);
-        PASS(0x80115C3C, 2, count > 80 && count < 155 && count != 150);
-        PASS(0x80115C44, 2, count > 80 && count < 155 && count != 150 && count != 152);
-        PASS(0x80115C4C, 3, count > 155 && count < 224);
-        PASS(0x80115C58, 2, count > 155 && count < 224 && count != 200);
-        PASS(0x80115C60, 2, count > 155 && count < 200);
-        PASS(0x80115C68, 2, count > 155 && count < 200 && count != 170);
-        PASS(0x80115C70, 2, count > 155 && count < 200 && count != 170 && count != 185);
-        PASS(0x80115C78, 3, count > 200 && count < 224);
-        PASS(0x80115C84, 2, count > 200 && count < 224 && count != 205);
-        PASS(0x80115C8C, 2, count > 200 && count < 224 && count != 205 && count != 220);
-        PASS(0x80115C94, 3, count > 224);
-        PASS(0x80115CA0, 2, count > 224 && count != 270);
-        PASS(0x80115CA8, 2, count > 224 && count < 270);
-        PASS(0x80115CB0, 2, count > 224 && count < 270 && count != 235);
-        PASS(0x80115CB8, 2, count > 224 && count < 235);
-        PASS(0x80115CC0, 2, count > 225 && count < 235);
-        PASS(0x80115CC8, 3, count > 235 && count < 270);
-        PASS(0x80115CD4, 2, count > 235 && count < 270 && count != 245);
-        PASS(0x80115CDC, 2, count > 235 && count < 270 && count != 245 && count != 250);
-        PASS(0x80115CE4, 3, count > 270);
-        PASS(0x80115CF0, 2, count > 270 && count != 315);
-        PASS(0x80115CF8, 2, count > 270 && count < 315);
-        PASS(0x80115D00, 2, count > 270 && count < 315 && count != 276);
-        PASS(0x80115D08, 2, count > 270 && count < 315 && count != 276 && count != 289);
-        PASS(0x80115D10, 3, count > 315);
-        PASS(0x80115D1C, 2, count > 315 && count != 325);
-        PASS(0x80115D24, 2, count > 315 && count != 325 && count != 344);
-        SELECT(count)
+        // The compiled tree of tests that finds the event of T.
+        PASS(0x80115C0C, 2, t != 224);
+        PASS(0x80115C14, 2, t < 224);
+        PASS(0x80115C1C, 2, t < 224 && t != 155);
+        PASS(0x80115C24, 2, t < 155);
+        PASS(0x80115C2C, 2, t < 155 && t != 80);
+        PASS(0x80115C34, 2, t > 80 && t < 155);
+        PASS(0x80115C3C, 2, t > 80 && t < 155 && t != 150);
+        PASS(0x80115C44, 2, t > 80 && t < 155 && t != 150 && t != 152);
+        PASS(0x80115C4C, 3, t > 155 && t < 224);
+        PASS(0x80115C58, 2, t > 155 && t < 224 && t != 200);
+        PASS(0x80115C60, 2, t > 155 && t < 200);
+        PASS(0x80115C68, 2, t > 155 && t < 200 && t != 170);
+        PASS(0x80115C70, 2, t > 155 && t < 200 && t != 170 && t != 185);
+        PASS(0x80115C78, 3, t > 200 && t < 224);
+        PASS(0x80115C84, 2, t > 200 && t < 224 && t != 205);
+        PASS(0x80115C8C, 2, t > 200 && t < 224 && t != 205 && t != 220);
+        PASS(0x80115C94, 3, t > 224);
+        PASS(0x80115CA0, 2, t > 224 && t != 270);
+        PASS(0x80115CA8, 2, t > 224 && t < 270);
+        PASS(0x80115CB0, 2, t > 224 && t < 270 && t != 235);
+        PASS(0x80115CB8, 2, t > 224 && t < 235);
+        PASS(0x80115CC0, 2, t > 225 && t < 235);
+        PASS(0x80115CC8, 3, t > 235 && t < 270);
+        PASS(0x80115CD4, 2, t > 235 && t < 270 && t != 245);
+        PASS(0x80115CDC, 2, t > 235 && t < 270 && t != 245 && t != 250);
+        PASS(0x80115CE4, 3, t > 270);
+        PASS(0x80115CF0, 2, t > 270 && t != 315);
+        PASS(0x80115CF8, 2, t > 270 && t < 315);
+        PASS(0x80115D00, 2, t > 270 && t < 315 && t != 276);
+        PASS(0x80115D08, 2, t > 270 && t < 315 && t != 276 && t != 289);
+        PASS(0x80115D10, 3, t > 315);
+        PASS(0x80115D1C, 2, t > 315 && t != 325);
+        PASS(0x80115D24, 2, t > 315 && t != 325 && t != 344);
+        SELECT(t)
         WHEN(80) goto progress_2;
         WHEN(224, 276) goto raised_effect;
         WHEN(152) goto raised_effect_call;
@@ -225,12 +225,12 @@ Answer run_counter_driven_update() {
         if (u32(v0) > u32(jitter_until - jitter_from)) goto tail;
         BLOCK(0x80115F74, 13);
         jitter_base = follow_record.address;  // jitter_point lies 0x3A to 0x42 above it
-        jitter_base->jitter_point()->x() = parent->home_x();
-        jitter_base->jitter_point()->y() = parent->home_y();
-        jitter_base->jitter_point()->z() = parent->home_z();
-        count = parent->event_counter();
-        v0 = s32(count) < wide_from;
-        if (count == jitter_until) goto tail;
+        jitter_base->jitter_point()->x() = parent->point_x();
+        jitter_base->jitter_point()->y() = parent->point_y();
+        jitter_base->jitter_point()->z() = parent->point_z();
+        t = parent->event_counter();
+        v0 = s32(t) < wide_from;
+        if (t == jitter_until) goto tail;
         BLOCK(0x80115FA8, 2);
         mask = wide_mask;
         if (v0 != 0) {
@@ -303,11 +303,11 @@ Answer run_counter_driven_update() {
             goto tail;
         }
         CASE(0x801164F0, 2) {
-            self->part_count() = 0;
+            self->byte_08() = 0;
             CALL(spawn_two_variant_actor(), 0x801164F8, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x80116500, 1);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::end_state;
         }
         END_JUMP
 

@@ -1,6 +1,7 @@
-// The follower: a variant placed every frame by its placement mode, ahead of its parent, between the main actor's two
-// linked records, or 120 units ahead of its parent with its heading three quarters of a turn beyond the parent's,
-// where in sub-state 1 it also steps its second part's +0x0C down to 2048.
+// The follower: a variant placed every frame by its placement mode, 50 units from its parent's first part along the
+// parent's heading, at the midpoint of the two records that the main actor links, or 120 units from that part with its
+// heading three quarters of a turn beyond the parent's, where in sub-state 1 it also steps its second part's +0x0C
+// down to 2048.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/record_midway.h"
@@ -19,7 +20,7 @@ constexpr s16 part_0C_end = 2048, part_0C_step = 64;
 enum Mode2SubState : u8 { sub_state_0, closing_step, sub_state_2 };
 
 /// 120 units along a sine or cosine of 4096, floored, multiplied with shifts as the game does.
-s32 ahead_120(s32 ratio) { return s32(u32(ratio) * 120) >> 12; }
+s32 times_120(s32 ratio) { return s32(u32(ratio) * 120) >> 12; }
 
 Answer run_follower() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -37,7 +38,7 @@ Answer run_follower() {
         v0 = s32(mode) < 2;
         if (mode != Placement::between_main_actor_records) {
             RUN(0x80116788, 0x801167A8, section::pass_short_tree_of_three(mode));
-            if (mode == Placement::ahead_of_parent) {
+            if (mode == Placement::at_50_from_parent) {
                 BLOCK(0x801167B0, 5);
                 parent = self->parent();
                 CALL(resident_cos(parent->heading()), 0x801167C4, 18);
@@ -56,26 +57,26 @@ Answer run_follower() {
                 }
                 BLOCK(0x80116908, 7);
                 second_part = self->part(1);
-                v0 = second_part->angle_0C();
+                v0 = second_part->half_0C();
                 if (v0 <= part_0C_end) goto mode_2_place;
                 BLOCK(0x80116924, 6);
-                second_part->angle_0C() = v0 = u16(second_part->angle_0C()) - part_0C_step;
+                second_part->half_0C() = v0 = u16(second_part->half_0C()) - part_0C_step;
                 if (s16(v0) > part_0C_end) goto mode_2_place;
                 BLOCK(0x8011693C, 4);
-                self->part(1)->angle_0C() = part_0C_end;
+                self->part(1)->half_0C() = part_0C_end;
                 self->update_sub_state() = a0 = Mode2SubState::sub_state_2;
             mode_2_place:
                 JOIN(0x8011694C, 5);
                 parent = self->parent();
                 CALL(resident_cos(parent->heading()), 0x80116960, 17);
                 {
-                    const s32 offset = ahead_120(v0);
+                    const s32 offset = times_120(v0);
                     self->x() = u16(parent->part(0)->x()) + offset;
                     self->y() = u16(parent->linked_record()->y()) + mode_2_y_offset;
                 }
                 CALL(resident_sin(parent->heading()), 0x801169A4, 13);
                 {
-                    const s32 offset = ahead_120(v0);
+                    const s32 offset = times_120(v0);
                     self->z() = u16(parent->part(0)->z()) - offset;
                     self->heading() = v0 = (u16(parent->heading()) + mode_2_turn) & angle_mask;
                 }

@@ -6,7 +6,7 @@
 namespace stage_f_sub_kind {
 namespace {
 
-// ---- the resource set-ups: the resource_ptr_table word goes in before set_up_from_table runs, the rest after ----
+// ---- the resource set-ups: the resource_ptr_table word goes in before resident_80077B38 runs, the rest after ----
 
 Answer set_up_fixed_resource() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -20,7 +20,7 @@ Answer set_up_fixed_resource() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_12), 0x80117218, 17);
+        CALL(resident_80077B38(self, stage_f::stage_f_overlay_table, resource_number_12), 0x80117218, 17);
         finish_fixed_resource(self);
         return frame.ret(fixed_place_z);
     }
@@ -37,8 +37,8 @@ Answer set_up_resource_13() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_13), 0x80117418, 11);
-        self->flags_0B() = table_set_up_actor::set_up_16;
+        CALL(resident_80077B38(self, stage_f::stage_f_overlay_table, resource_number_13), 0x80117418, 11);
+        self->byte_0B() = table_set_up_actor::set_up_16;
         reset_fields_with_240(self);
         return frame.ret(u8(byte_08_240));
     }
@@ -55,7 +55,7 @@ Answer set_up_resource_7() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_7), 0x801174D0, 11);
+        CALL(resident_80077B38(self, stage_f::stage_f_overlay_table, resource_number_7), 0x801174D0, 11);
         finish_resource_7(self);
         return frame.ret(table_set_up_actor::set_up_16);
     }
@@ -72,9 +72,9 @@ Answer set_up_resource_16() {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_16), 0x80117628, 13);
-        self->flags_0B() = table_set_up_actor::set_up_16;
-        self->flags_0D() = 1;
+        CALL(resident_80077B38(self, stage_f::stage_f_overlay_table, resource_number_16), 0x80117628, 13);
+        self->byte_0B() = table_set_up_actor::set_up_16;
+        self->byte_0D() = 1;
         reset_fields_with_240(self);
         return frame.ret(u8(byte_08_240));
     }
@@ -135,16 +135,16 @@ Answer call_8007778C_while_816_set() {
 Answer wait_then_call() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SubKindActor> self{a0};
-    constexpr Int state{v1};
+    constexpr Int sub_state{v1};
 
     STORES(0x80117298, 0x801172D4, 0x801172DC);
     ROUTINE(0x80117294, 6) {
         frame.open();
-        state = self->update_sub_state();
+        sub_state = self->update_sub_state();
         v0 = 1;
-        if (state == FlagWait::flag_wait) goto wait;
+        if (sub_state == FlagWait::flag_wait) goto wait;
         BLOCK(0x801172AC, 2);
-        if (state == FlagWait::flag_on) goto call_800517F8;
+        if (sub_state == FlagWait::flag_on) goto call_800517F8;
         BLOCK(0x801172B4, 2);
         goto finish;
     wait:
@@ -160,7 +160,7 @@ Answer wait_then_call() {
         goto finish;
     call_800517F8:
         BLOCK(0x801172D8, 2);
-        self->call_flag() = state;
+        self->call_flag() = sub_state;
         CALL(resident_800517F8(self), 0x801172E0);
     finish:
         BLOCK(0x801172E0, 4);

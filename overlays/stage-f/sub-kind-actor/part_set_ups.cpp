@@ -16,25 +16,25 @@ constexpr s16 follower_second_0C = 4096;
 /// again.
 void fill_from_part_table(Ref<Actor> slots, Ref<Part> fresh, Ptr<PartPlacement> entry) {
     slots->part(0) = fresh;
-    fresh->parent_index() = entry->parent_index();
-    slots->part(0)->offset_x() = entry->offset()->x();
-    slots->part(0)->offset_y() = entry->offset()->y();
-    slots->part(0)->offset_z() = entry->offset()->z();
-    slots->part(0)->angle_08() = 0;
-    slots->part(0)->angle_0A() = 0;
-    slots->part(0)->angle_0C() = 0;
+    fresh->half_06() = entry->half_00();
+    slots->part(0)->half_00() = entry->half_02();
+    slots->part(0)->half_02() = entry->half_04();
+    slots->part(0)->half_04() = entry->half_06();
+    slots->part(0)->half_08() = 0;
+    slots->part(0)->half_0A() = 0;
+    slots->part(0)->half_0C() = 0;
 }
 
 /// The same without a table: +0x06 = 0xFFFF and the other six halfwords 0.
 void fill_without_table(Ref<Actor> slots, Ref<Part> fresh) {
     slots->part(0) = fresh;
-    fresh->parent_index() = -1;
-    slots->part(0)->offset_x() = 0;
-    slots->part(0)->offset_y() = 0;
-    slots->part(0)->offset_z() = 0;
-    slots->part(0)->angle_08() = 0;
-    slots->part(0)->angle_0A() = 0;
-    slots->part(0)->angle_0C() = 0;
+    fresh->half_06() = -1;
+    slots->part(0)->half_00() = 0;
+    slots->part(0)->half_02() = 0;
+    slots->part(0)->half_04() = 0;
+    slots->part(0)->half_08() = 0;
+    slots->part(0)->half_0A() = 0;
+    slots->part(0)->half_0C() = 0;
 }
 
 /// The set-up of the variant whose update is the counter-driven one: three parts, and its home_position, unless
@@ -59,14 +59,14 @@ Answer set_up_counter_driven() {
         taken = 0;
         if (v0 != 0) {
             BLOCK(0x80115A68, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::end_state;
             goto finish;
         }
         BLOCK(0x80115A70, 8);
         count = self->part_count();
-        self->second_part_count() = counter_driven_parts;
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->part_count_copy() = counter_driven_parts;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         self->rotation_x() = 0;
         self->heading() = 0;
         self->half_58() = 0;
@@ -89,10 +89,10 @@ Answer set_up_counter_driven() {
         BLOCK(0x80115B28, 6);
         self->byte_2B() = 0;
         v1 = progress_800BF8DC;
-        v0 = Life::ending;
+        v0 = Life::end_state;
         if (v1 == progress_255) {
             BLOCK(0x80115B40, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::end_state;
             goto finish;
         }
         BLOCK(0x80115B48, 6);
@@ -113,7 +113,7 @@ Answer set_up_three_parts() {
     constexpr Ref<Actor> slots{s0};
     constexpr Ref<Part> fresh{v0};
     constexpr Int taken{s1}, count{v1};
-    constexpr u8 three_part_flags_0D = 4;
+    constexpr u8 three_part_0D = 4;
 
     STORES(0x8011653C, 0x80116548, 0x8011654C, 0x80116550, 0x80116554, 0x80116574, 0x80116578, 0x80116584, 0x8011658C,
            0x801165A0, 0x801165A4, 0x801165B0, 0x801165BC, 0x801165C8, 0x801165D4, 0x801165E0, 0x801165EC, 0x80116604);
@@ -126,13 +126,13 @@ Answer set_up_three_parts() {
         taken = 0;
         if (v0 != 0) {
             BLOCK(0x80116570, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::end_state;
             goto finish;
         }
         BLOCK(0x80116578, 6);
-        self->second_part_count() = three_parts;
+        self->part_count_copy() = three_parts;
         count = self->part_count();
-        self->flags_0D() = three_part_flags_0D;
+        self->byte_0D() = three_part_0D;
         self->signal() = 0;
         if (count == 0) goto finish;
         BLOCK(0x80116590, 1);
@@ -170,18 +170,18 @@ Answer set_up_follower() {
         frame.open();
         self = a0;
         self->part_count() = follower_parts;
-        v0 = Life::ending;
+        v0 = Life::end_state;
         if (object_stack_count < follower_parts) {
             BLOCK(0x80116670, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::end_state;
             goto finish;
         }
         BLOCK(0x80116678, 10);
         taken = 0;
         count = self->part_count();
-        self->second_part_count() = follower_parts;
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->part_count_copy() = follower_parts;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         self->rotation_x() = 0;
         self->heading() = 0;
         self->half_58() = 0;
@@ -202,7 +202,7 @@ Answer set_up_follower() {
         } while (v0 != 0);
     linked:
         BLOCK(0x80116738, 4);
-        self->part(1)->angle_0C() = follower_second_0C;
+        self->part(1)->half_0C() = follower_second_0C;
         self->byte_2B() = 0;
     finish:
         JOIN(0x80116748, 7);

@@ -23,10 +23,10 @@ Answer spawn_variant_actor(u8 variant) {
         if (child != 0) {
             BLOCK(0x801171B4, 9);
             child->variant() = v1;
-            a0 = child->spawn_flags();
+            a0 = child->flag_byte_28();
             child->behaviour() = v1 = sub_kind_actor_behaviour;
             child->parent() = parent;
-            child->spawn_flags() = a0 = a0 | spawn_flags_top_bit;
+            child->flag_byte_28() = a0 = a0 | spawn_flags_top_bit;
             goto finish;
         }
         BLOCK(0x801171D8, 1);

@@ -26,12 +26,12 @@ inline constexpr s16 fixed_place_x = 1662, fixed_place_y = -2800, fixed_place_z 
 inline constexpr s32 placement_distance = 50;
 inline s32 fifty_along(s32 ratio) { return s32(u32(ratio) * placement_distance) >> 12; }
 
-/// What the fixed resource set-up writes once set_up_from_table has returned.
+/// What the fixed resource set-up writes once resident_80077B38 has returned.
 inline void finish_fixed_resource(Ptr<SubKindActor> self) {
-    self->flags_0B() = table_set_up_actor::set_up_16;
+    self->byte_0B() = table_set_up_actor::set_up_16;
     self->x() = fixed_place_x;
     self->y() = fixed_place_y;
-    self->flags_0D() = 0;
+    self->byte_0D() = 0;
     table_set_up_actor::clear_set_up_fields(self);
     self->byte_08() = 0;
     self->z() = fixed_place_z;
@@ -39,9 +39,9 @@ inline void finish_fixed_resource(Ptr<SubKindActor> self) {
 
 /// The same for the set-up of number 7, which writes no position.
 inline void finish_resource_7(Ptr<SubKindActor> self) {
-    self->flags_0D() = 0;
+    self->byte_0D() = 0;
     self->half_5C() = 0;
-    self->flags_0B() = table_set_up_actor::set_up_16;
+    self->byte_0B() = table_set_up_actor::set_up_16;
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->byte_08() = 0;

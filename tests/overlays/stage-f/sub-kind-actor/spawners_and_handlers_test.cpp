@@ -9,27 +9,27 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051
                   resident_80074590 = 0x80074590, resident_8007703C = 0x8007703C, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80;
 constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent = child.u32(0x10),
-                flags = child.u8(0x28), call_flag = self.u8(1), state = self.u8(4), sub_state = self.u8(5),
+                flag_byte = child.u8(0x28), call_flag = self.u8(1), state = self.u8(4), sub_state = self.u8(5),
                 sweep_step = self.u8(6), heading = self.u16(0x56), progress_800BF816 = mem.u8(0x800BF816),
                 step_number = mem.u8(0x800BF817), progress = mem.u8(0x800BFA2C), progress_flag = mem.u8(0x800BFA3C),
                 resource = mem.u32(0x800ECF80);
 
 TEST(VariantSpawners, InstallTheBehaviourAndTheVariant) {
     for (const auto& [spawner, kind] : {std::pair{0x8011718C, 3}, std::pair{0x80117444, 8}}) {
-        play({"stage-f-01", spawner, {caller}, {{flags, 0x05}}, {{resident_actor_alloc, child}}},
+        play({"stage-f-01", spawner, {caller}, {{flag_byte, 0x05}}, {{resident_actor_alloc, child}}},
              {
                  {"a child",
                   {},
                   {},
                   {{resident_actor_alloc, caller, 0, 3, 16}},
-                  only({{variant, kind}, {behaviour, 0x80116B88}, {child_parent, caller}, {flags, 0x85}}),
+                  only({{variant, kind}, {behaviour, 0x80116B88}, {child_parent, caller}, {flag_byte, 0x85}}),
                   child},
-                 {"already marked", {flags, 0x80}, {}, {resident_actor_alloc}, {flags, 0x80}, child},
+                 {"bit 0x80 already set", {flag_byte, 0x80}, {}, {resident_actor_alloc}, {flag_byte, 0x80}, child},
                  {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
              });
     }
     for (const auto& [spawner, kind] : {std::pair{0x801173A8, 7}, std::pair{0x801175B8, 9}}) {
-        play({"stage-f-01", spawner, {caller}, {{flags, 0x05}}, {{resident_actor_alloc, child}}},
+        play({"stage-f-01", spawner, {caller}, {{flag_byte, 0x05}}, {{resident_actor_alloc, child}}},
              {
                  {"alone",
                   {},
