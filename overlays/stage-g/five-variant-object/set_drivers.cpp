@@ -19,25 +19,25 @@ struct WaitForKey {
     enum : u8 { for_key = 2, lower_level = 3 };
 };
 
-constexpr Ref<FiveVariantObject> self{s0};
 constexpr Int state{v1};
 
 Answer drive(SetSteps steps) {
     constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<FiveVariantObject> record{s0};
 
     STORES(0x80119AE0, 0x80119AE8, 0x80119B10, 0x80119B2C, 0x80119B3C, 0x80119B64, 0x80119B6C, 0x80119B74, 0x80119B7C,
            0x80119B8C, 0x80119B98);
     ROUTINE(0x80119ADC, 8) {
         frame.open();
-        self = a0;
-        state = self->state();
+        record = a0;
+        state = record->state();
         if (state == WorkerState::entry_wait) goto wait_for_entry;
         BLOCK(0x80119AFC, 2);
         if (s32(state) >= 2) goto later_states;
         BLOCK(0x80119B04, 2);
         if (state == WorkerState::waiting) goto waiting;
         BLOCK(0x80119B0C, 2);
-        self->trigger_byte() = 0;
+        record->byte_2B() = 0;
         goto epilogue;
     later_states:
         BLOCK(0x80119B14, 3);
@@ -45,47 +45,47 @@ Answer drive(SetSteps steps) {
         BLOCK(0x80119B20, 2);
         if (state == WorkerState::replacing) goto replacing;
         BLOCK(0x80119B28, 2);
-        self->trigger_byte() = 0;
+        record->byte_2B() = 0;
         goto epilogue;
 
     waiting:
         BLOCK(0x80119B30, 2);
-        CALL(steps.waiting(self), 0x80119B38, 2);
-        self->trigger_byte() = 0;
+        CALL(steps.waiting(record), 0x80119B38, 2);
+        record->byte_2B() = 0;
         goto epilogue;
 
     wait_for_entry:
         BLOCK(0x80119B40, 2);
-        CALL(entry_wait(self), 0x80119B48, 3);
-        if (u16(v0) == 0) goto clear_trigger;
+        CALL(entry_wait(record), 0x80119B48, 3);
+        if (u16(v0) == 0) goto clear_byte_2B;
         BLOCK(0x80119B54, 4);
-        if (self->move_mode() == 0) goto move_mode_0;
+        if (record->move_mode() == 0) goto move_mode_0;
         BLOCK(0x80119B64, 3);
-        self->state() = WorkerState::moving;
-        self->sub_state() = 0;
-        goto clear_trigger;
+        record->state() = WorkerState::moving;
+        record->sub_state() = 0;
+        goto clear_byte_2B;
     move_mode_0:
         BLOCK(0x80119B70, 4);
-        self->state() = WorkerState::waiting;
+        record->state() = WorkerState::waiting;
         if (steps.mode_0_clears_phase) {
             progress_phase_byte = 0;
         } else {
-            self->sub_state() = WaitForKey::lower_level;
+            record->sub_state() = WaitForKey::lower_level;
         }
-        goto clear_trigger;
+        goto clear_byte_2B;
 
     moving:
         BLOCK(0x80119B80, 2);
-        CALL(steps.moving(self), 0x80119B88, 2);
-        self->trigger_byte() = 0;
+        CALL(steps.moving(record), 0x80119B88, 2);
+        record->byte_2B() = 0;
         goto epilogue;
 
     replacing:
         BLOCK(0x80119B90, 2);
-        CALL(steps.replacing(self), 0x80119B98);
-    clear_trigger:
+        CALL(steps.replacing(record), 0x80119B98);
+    clear_byte_2B:
         BLOCK(0x80119B98, 1);
-        self->trigger_byte() = 0;
+        record->byte_2B() = 0;
     epilogue:
         JOIN(0x80119B9C, 4);
         return frame.ret();
@@ -94,32 +94,31 @@ Answer drive(SetSteps steps) {
 
 constexpr Routine set_3_waiting{0x80119390}, set_3_moving{0x8011A348}, set_3_replacing{0x80119510};
 
-constexpr Ref<FiveVariantObject> record{s1};
-constexpr Int set_state{s0};
-
 /// The set-3 driver: an entry of the second half sends it back to wait for the next key.
 Answer set_3_driver() {
     constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<FiveVariantObject> record{s1};
+    constexpr Int state_byte{s0};
 
     STORES(0x80119C80, 0x80119C88, 0x80119C8C, 0x80119CB4, 0x80119CD0, 0x80119CE0, 0x80119D08, 0x80119D10, 0x80119D14,
            0x80119D18, 0x80119D1C, 0x80119D24, 0x80119D34, 0x80119D40);
     ROUTINE(0x80119C7C, 9) {
         frame.open();
         record = a0;
-        set_state = record->state();
-        if (set_state == WorkerState::entry_wait) goto wait_for_entry;
+        state_byte = record->state();
+        if (state_byte == WorkerState::entry_wait) goto wait_for_entry;
         BLOCK(0x80119CA0, 2);
-        if (s32(set_state) >= 2) goto later_states;
+        if (s32(state_byte) >= 2) goto later_states;
         BLOCK(0x80119CA8, 2);
-        if (set_state == WorkerState::waiting) goto waiting;
+        if (state_byte == WorkerState::waiting) goto waiting;
         BLOCK(0x80119CB0, 2);
         record->flag_byte() = 0;
         goto epilogue;
     later_states:
         BLOCK(0x80119CB8, 3);
-        if (set_state == WorkerState::moving) goto moving;
+        if (state_byte == WorkerState::moving) goto moving;
         BLOCK(0x80119CC4, 2);
-        if (set_state == WorkerState::replacing) goto replacing;
+        if (state_byte == WorkerState::replacing) goto replacing;
         BLOCK(0x80119CCC, 2);
         record->flag_byte() = 0;
         goto epilogue;
@@ -141,12 +140,12 @@ Answer set_3_driver() {
         record->sub_state() = 0;
         goto clear_flag_byte;
     second_half_done:
-        // The state register still holds 1, which the flags and the move mode take.
+        // The state register still holds 1, which +0 and the move mode take.
         BLOCK(0x80119D14, 5);
-        record->flags() = u8(set_state);
+        record->byte_00() = u8(state_byte);
         record->state() = WorkerState::waiting;
         record->sub_state() = WaitForKey::for_key;
-        record->move_mode() = s16(set_state);
+        record->move_mode() = s16(state_byte);
         goto clear_flag_byte;
 
     moving:

@@ -22,7 +22,7 @@ enum WaitingWay : u8 { waiting_done, to_key_wait, to_lowering, to_cleared_sub_st
 /// move mode is set and the state turns to moving while it is clear. `one` holds 1. The test for the rise ends the
 /// caller's block. Blocks 2, 2, 2, 3, 2, 2 of the compare tree, then 6, 3, 3, 3, 4, 1, 4, 2; last at 0x94. The tree is
 /// written out: the compare-tree sections assume a byte on resume, where this one tests the whole register.
-inline Answer wait_for_child_or_raise(Ref<FiveVariantObject> self, Int sub_state, Int one) {
+inline Answer wait_for_child_or_raise(Ref<FiveVariantObject> record, Int sub_state, Int one) {
     SECTION(0) {
         if (sub_state == Waiting::raise) goto raise;
         BLOCK(0x00, 2);
@@ -41,25 +41,25 @@ inline Answer wait_for_child_or_raise(Ref<FiveVariantObject> self, Int sub_state
 
     for_child:
         BLOCK(0x34, 6);
-        if (self->child_record()->byte_2B() != awaited_child_value) return done(waiting_done);
+        if (record->child_record()->byte_2B() != awaited_child_value) return done(waiting_done);
         BLOCK(0x4C, 3);
-        self->move_mode() = s16(one);
+        record->move_mode() = s16(one);
         goto next_sub_state;
 
     raise:
         BLOCK(0x58, 3);
-        CALL(ramp_step(self, 0), 0x64, 3);
+        CALL(ramp_step(record, 0), 0x64, 3);
         if (u16(v0) == 0) return done(waiting_done);
         BLOCK(0x70, 4);
-        if (self->move_mode() == 0) goto to_moving;
+        if (record->move_mode() == 0) goto to_moving;
         BLOCK(0x80, 1);
     next_sub_state:
         JOIN(0x84, 4);
-        self->sub_state() = self->sub_state() + 1;
+        record->sub_state() = record->sub_state() + 1;
         return done(waiting_done);
     to_moving:
         BLOCK(0x94, 2);
-        self->state() = WorkerState::moving;
+        record->state() = WorkerState::moving;
         return done(to_cleared_sub_state);
     }
 }
@@ -67,15 +67,15 @@ inline Answer wait_for_child_or_raise(Ref<FiveVariantObject> self, Int sub_state
 /// The ramp's lowering: once ramp_step answers, the state turns to replacing while the move mode is set; a clear move
 /// mode ends the cycle, in the set's own block. RUN(first, first + 0x24, ...), then `verdict()`: waiting_done,
 /// to_cycle_end or to_cleared_sub_state.
-inline Answer lower_ramp(Ref<FiveVariantObject> self) {
+inline Answer lower_ramp(Ref<FiveVariantObject> record) {
     SECTION(0) {
         BLOCK(0x00, 2);
-        CALL(ramp_step(self, 1), 0x08, 3);
+        CALL(ramp_step(record, 1), 0x08, 3);
         if (u16(v0) == 0) return done(waiting_done);
         BLOCK(0x14, 4);
-        if (self->move_mode() == 0) return done(to_cycle_end);
+        if (record->move_mode() == 0) return done(to_cycle_end);
         BLOCK(0x24, 2);
-        self->state() = WorkerState::replacing;
+        record->state() = WorkerState::replacing;
         return done(to_cleared_sub_state);
     }
 }
@@ -91,19 +91,19 @@ enum ReplacingWay : u8 { replacing_done, to_replace, to_counting, to_second_sequ
 /// The replacing state's compare tree, after the caller's block has set wait_sequence apart. Written out for the same
 /// reason as the waiting state's: it tests the whole register. Blocks 3, 2, 2, 3, 2, 2: RUN(first, first + 0x30,
 /// ...), then `verdict()`.
-inline Answer replacing_tree(Int replace_state) {
+inline Answer replacing_tree(Int sub_state) {
     SECTION(0) {
         BLOCK(0x00, 3);
-        if (s32(replace_state) >= 2) goto later_sub_states;
+        if (s32(sub_state) >= 2) goto later_sub_states;
         BLOCK(0x0C, 2);
-        if (replace_state == Replacement::replace) return done(to_replace);
+        if (sub_state == Replacement::replace) return done(to_replace);
         BLOCK(0x14, 2);
         return done(replacing_done);
     later_sub_states:
         BLOCK(0x1C, 3);
-        if (replace_state == Replacement::counting_80076D68) return done(to_counting);
+        if (sub_state == Replacement::counting_80076D68) return done(to_counting);
         BLOCK(0x28, 2);
-        if (replace_state == Replacement::wait_second_sequence) return done(to_second_sequence);
+        if (sub_state == Replacement::wait_second_sequence) return done(to_second_sequence);
         BLOCK(0x30, 2);
         return done(replacing_done);
     }
@@ -111,14 +111,14 @@ inline Answer replacing_tree(Int replace_state) {
 
 /// The last sub-state of the replacing state: once resident_8006CDCC answers for the sequence, the state turns to
 /// waiting at the ramp's rise. RUN(first, first + 0x10, ...); the caller's epilogue follows either way.
-inline Answer second_sequence_wait(Ref<FiveVariantObject> self, Ref<Record800E8008> sequence) {
+inline Answer second_sequence_wait(Ref<FiveVariantObject> record, Ref<Record800E8008> sequence) {
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(resident_8006CDCC(sequence), 0x08, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x10, 2);
-        self->state() = WorkerState::waiting;
-        self->sub_state() = Waiting::raise;
+        record->state() = WorkerState::waiting;
+        record->sub_state() = Waiting::raise;
         return done(true);
     }
 }

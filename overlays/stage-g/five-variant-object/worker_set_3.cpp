@@ -6,25 +6,25 @@
 namespace stage_g::five_variant_object {
 namespace {
 
-constexpr u8 object_made = 2, cycle_over = 1;  // values of Actor::flags
+constexpr u8 object_made = 2, cycle_over = 1;  // values of byte +0
 constexpr u8 key_0x83 = 0x83;                  // and the one after it
 
-constexpr Ref<FiveVariantObject> self{s0};
-constexpr Int sub_state{s1}, one{s2};
+constexpr Ref<FiveVariantObject> record{s0};
 constexpr Ref<Actor> child{v0};
 
 /// Waits for the child, raises the ramp, waits for one of the set's keys, or lowers the ramp, by sub-state.
 Answer set_3_waiting() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Int sub_state{s1}, one{s2};
 
     STORES(0x80119394, 0x8011939C, 0x801193A0, 0x801193A4, 0x8011940C, 0x80119448, 0x80119450, 0x801194A8, 0x801194AC,
            0x801194B0, 0x801194B8, 0x801194E4, 0x801194EC, 0x801194F0, 0x801194F4);
     ROUTINE(0x80119390, 10) {
         frame.open();
-        self = a0;
-        sub_state = self->sub_state();
+        record = a0;
+        sub_state = record->sub_state();
         one = 1;
-        RUN(0x801193B8, 0x8011944C, wait_for_child_or_raise(self, sub_state, one));
+        RUN(0x801193B8, 0x8011944C, wait_for_child_or_raise(record, sub_state, one));
         SELECT(verdict())
         WHEN(to_key_wait) goto for_key;
         WHEN(to_lowering) goto lower;
@@ -33,36 +33,36 @@ Answer set_3_waiting() {
 
     for_key:
         BLOCK(0x80119454, 4);
-        if (self->flag_byte() != one) goto epilogue;
+        if (record->flag_byte() != one) goto epilogue;
         BLOCK(0x80119464, 5);
         if (progress_800BF80A != one) goto epilogue;
         BLOCK(0x80119478, 7);
         if (u32(u8(stage_g_key_byte - key_0x83)) >= 2) goto epilogue;
         BLOCK(0x80119494, 2);
-        CALL(make_handled_object_routine(self), 0x8011949C, 3);
+        CALL(make_handled_object_routine(record), 0x8011949C, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x801194A8, 5);
-        self->flags() = object_made;
-        self->state() = WorkerState::entry_wait;
-        self->sub_state() = 0;
-        self->entry_index() = 2;
+        record->byte_00() = object_made;
+        record->state() = WorkerState::entry_wait;
+        record->sub_state() = 0;
+        record->entry_index() = 2;
         goto epilogue;
 
     lower:
-        RUN(0x801194BC, 0x801194E0, lower_ramp(self));
+        RUN(0x801194BC, 0x801194E0, lower_ramp(record));
         SELECT(verdict())
         WHEN(to_cycle_end) goto cycle_done;
         WHEN(to_cleared_sub_state) goto clear_sub_state;
         else goto epilogue;
     cycle_done:
         BLOCK(0x801194E8, 3);
-        // The record's own flags are written before the child's byte +0x2B.
-        child = self->child_record();
-        self->flags() = cycle_over;
+        // The record's own byte +0 is written before the child's byte +0x2B.
+        child = record->child_record();
+        record->byte_00() = cycle_over;
         child->byte_2B() = 0;
     clear_sub_state:
         JOIN(0x801194F4, 1);
-        self->sub_state() = 0;
+        record->sub_state() = 0;
     epilogue:
         JOIN(0x801194F8, 6);
         return frame.ret();
@@ -80,31 +80,31 @@ Answer set_3_moving() {
            0x8011A3FC);
     ROUTINE(0x8011A348, 8) {
         frame.open();
-        self = a0;
-        if (self->move_mode() == 0) goto second_half;
+        record = a0;
+        if (record->move_mode() == 0) goto second_half;
         BLOCK(0x8011A368, 4);
-        CALL(move_handled_object(a0, self->x(), self->z()), 0x8011A378, 3);
+        CALL(move_handled_object(a0, record->x(), record->z()), 0x8011A378, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x8011A384, 5);
         if (progress_800BFA0B != 0) goto lower;
         BLOCK(0x8011A398, 8);
         progress_800BFA0B = 1;
-        self->state() = WorkerState::entry_wait;
-        self->move_mode() = 0;
-        self->sub_state() = 0;
-        self->entry_index() = 5;
+        record->state() = WorkerState::entry_wait;
+        record->move_mode() = 0;
+        record->sub_state() = 0;
+        record->entry_index() = 5;
         goto epilogue;
 
     second_half:
         BLOCK(0x8011A3B8, 7);
-        CALL(move_handled_object(self, self->x(), s16(u16(self->z()) - second_half_z_offset)), 0x8011A3D4, 3);
+        CALL(move_handled_object(record, record->x(), s16(u16(record->z()) - second_half_z_offset)), 0x8011A3D4, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x8011A3E0, 5);
         progress_800BFA0B = progress_800BFA0B + 1;
     lower:
         JOIN(0x8011A3F4, 3);
-        self->state() = WorkerState::waiting;
-        self->sub_state() = Waiting::lower;
+        record->state() = WorkerState::waiting;
+        record->sub_state() = Waiting::lower;
     epilogue:
         JOIN(0x8011A400, 4);
         return frame.ret();
@@ -120,23 +120,24 @@ constexpr s32 call_80074590_a0 = 0x87, call_8003116C_a0 = 0x302, call_8003116C_a
 
 constexpr Ref<Record800E8008> sequence{s2};
 constexpr Ref<Actor> made{v0};
-constexpr Int replace_state{v1}, constant_one{s1}, parameters{a1};
+constexpr Int constant_one{s1}, parameters{a1};
 
 /// Replaces the handled object with one of id 0x48 under two main_actor_sequence runs, with records that
-/// resident_8003116C makes at the record while resident_80076D68 answers 1 that often.
+/// resident_8003116C makes at the record's +0x2C until resident_80076D68 has answered 1 six times.
 Answer set_3_replacing() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
+    constexpr Int sub_state{v1};
 
     STORES(0x80119514, 0x80119520, 0x80119524, 0x80119528, 0x80119580, 0x8011959C, 0x801195B4, 0x80119604, 0x80119628,
            0x80119644, 0x80119660, 0x80119674, 0x80119678);
     ROUTINE(0x80119510, 11) {
         frame.open();
-        self = a0;
-        replace_state = self->sub_state();
+        record = a0;
+        sub_state = record->sub_state();
         constant_one = 1;
         sequence = main_actor_sequence;
-        if (replace_state == Replacement::wait_sequence) goto wait_first_sequence;
-        RUN(0x8011953C, 0x8011956C, replacing_tree(replace_state));
+        if (sub_state == Replacement::wait_sequence) goto wait_first_sequence;
+        RUN(0x8011953C, 0x8011956C, replacing_tree(sub_state));
         SELECT(verdict())
         WHEN(to_replace) goto replace;
         WHEN(to_counting) goto test_low_3_bits;
@@ -145,9 +146,9 @@ Answer set_3_replacing() {
 
     replace:
         BLOCK(0x80119574, 4);
-        self->object_id() = replacement_id;
-        CALL(replace_handled_object(self, Maker::made_by_8006FB0C), 0x80119584, 7);
-        self->countdown_42() = counted_answers;
+        record->object_id() = replacement_id;
+        CALL(replace_handled_object(record, Maker::made_by_8006FB0C), 0x80119584, 7);
+        record->countdown_42() = counted_answers;
         parameters = parameters_80129E0C;
         goto start_sequence;
 
@@ -164,16 +165,16 @@ Answer set_3_replacing() {
         if (running_counter & low_3_bits) goto call_80076D68;
         BLOCK(0x801195D0, 3);
         CALL(resident_80074590(call_80074590_a0, 0, 0), 0x801195DC, 4);
-        CALL(resident_8003116C(call_8003116C_a0, self + 0x2C, call_8003116C_a2), 0x801195EC, 3);
+        CALL(resident_8003116C(call_8003116C_a0, record + 0x2C, call_8003116C_a2), 0x801195EC, 3);
         if (made == 0) goto call_80076D68;
         BLOCK(0x801195F8, 4);
-        actor_presets::raise_spawn_flags_top_bit(made);
+        made->flag_byte_28() |= 0x80;
     call_80076D68:
         JOIN(0x80119608, 2);
-        CALL(resident_80076D68(self), 0x80119610, 3);
+        CALL(resident_80076D68(record), 0x80119610, 3);
         if (v0 != constant_one) goto epilogue;
         BLOCK(0x8011961C, 7);
-        if (--self->countdown_42() != 0) goto epilogue;
+        if (--record->countdown_42() != 0) goto epilogue;
         BLOCK(0x80119638, 4);
         parameters = parameters_80129E00;
         sequence->byte_76() = 0;
@@ -182,11 +183,11 @@ Answer set_3_replacing() {
         CALL(resident_8006CC1C(sequence, parameters, call_8006CC1C_a2), 0x80119650);
     next_sub_state:
         BLOCK(0x80119650, 5);
-        self->sub_state() = self->sub_state() + 1;
+        record->sub_state() = record->sub_state() + 1;
         goto epilogue;
 
     wait_second_sequence:
-        RUN(0x80119664, 0x80119674, second_sequence_wait(self, sequence));
+        RUN(0x80119664, 0x80119674, second_sequence_wait(record, sequence));
     epilogue:
         JOIN(0x8011967C, 6);
         return frame.ret();

@@ -52,7 +52,7 @@ TEST(StageGFiveVariantSet3, Waiting) {
              {},
              {{ramp_step, self, 1}},
              only({{state, 3}, {sub_state, 0}})},
-            {.name = "lowered at the end of the cycle, its own flags first",
+            {.name = "lowered at the end of the cycle, its own byte +0 first",
              .given = {{sub_state, 3}, {child.u8(0x2B), 2}},
              .calls = {ramp_step},
              .stores = {{self.u8(0), 1}, {child.u8(0x2B), 0}, {sub_state, 0}}},
