@@ -15,7 +15,7 @@ struct Part : Record {
     FIELD(s16, spin_tilt, 0x02)  // stage D's path-bound actor, its part record 0: the tilt from the spin angle
     FIELD(s16, offset_z, 0x04)
     FIELD(s16, half_04, 0x04)                  // where its role is not known
-    FIELD(s16, length, 0x04)                // a composite actor's sub-record: a length
+    FIELD(s16, length, 0x04)                   // a composite actor's sub-record: a length
     FIELD(s16, parent_index, 0x06)             // -1: its parent block is the actor's own
     FIELD(s16, half_06, 0x06)                  // where its role is not known
     FIELD(s16, link_index, 0x06)               // stage D's twelve-step sequence: an index into the actor's link words
