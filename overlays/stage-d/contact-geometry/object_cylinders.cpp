@@ -26,15 +26,15 @@ s32 term_a(Ptr<MainActor> actor, Ptr<Actor> object, s32 allowance) {
     return u16(actor->vertical_offset()) - allowance + u16(object->vertical_offset());
 }
 s32 term_l(Ptr<MainActor> actor, Ptr<Actor> object, s32 allowance) {
-    return actor->height() - 2 * allowance + object->height();
+    return actor->vertical_length() - 2 * allowance + object->vertical_length();
 }
 s32 e_for_dy_not_negative(Ptr<MainActor> actor, Ptr<Actor> object, s32 allowance) {
-    return (u16(object->height()) - u16(object->vertical_offset()))
-           + (u16(actor->height()) - u16(actor->vertical_offset())) - allowance;
+    return (u16(object->vertical_length()) - u16(object->vertical_offset()))
+           + (u16(actor->vertical_length()) - u16(actor->vertical_offset())) - allowance;
 }
 
 bool pushed_sideways(Ptr<MainActor> actor, Ptr<Actor> object, s32 distance) {
-    return s16(distance) > object->reach() + actor->reach() - push_margin;
+    return s16(distance) > object->horizontal_radius() + actor->horizontal_radius() - push_margin;
 }
 
 // ---- the centre on a circle about the link point ----
@@ -46,7 +46,7 @@ Answer meet_circling_cylinder() {
     constexpr Ref<CylinderObject> object{s3};
     constexpr Ref<Link> link{s5};
     constexpr Int centre_y{s5}, r{s0}, centre_x{s1}, dx{s7}, dz{s0}, distance{fp}, allowance{s4};
-    constexpr Int end_offset{s6}, direction{s0}, angle{s7}, push_x{s6}, dy{v1}, a{a0};
+    constexpr Int e{s6}, direction{s0}, angle{s7}, px{s6}, dy{v1}, a{a0};
     constexpr Local<u16> centre_z{0x10};
 
     ROUTINE(0x8010EC58, 16) {
@@ -89,10 +89,10 @@ Answer meet_circling_cylinder() {
         BLOCK(0x8010EDFC, 2);
         if (h(dy) < 0) {
             BLOCK(0x8010EE04, 2);
-            end_offset = -a;
+            e = -a;
         } else {
             BLOCK(0x8010EE0C, 3);
-            end_offset = e_for_dy_not_negative(actor, object, allowance);
+            e = e_for_dy_not_negative(actor, object, allowance);
         }
         JOIN(0x8010EE18, 6);
         CALL(measure_direction(dx, dz), 0x8010EE30, 10);
@@ -104,23 +104,23 @@ Answer meet_circling_cylinder() {
                 BLOCK(0x8010EE70, 3);
                 angle = object->heading() + half_turn;
                 CALL(resident_cos(angle), 0x8010EE7C, 8);
-                push_x = fixed_mul(reach_sum(actor, object), v0);
+                px = fixed_mul(reach_sum(actor, object), v0);
             } else {
                 BLOCK(0x8010EE9C, 3);
                 angle = object->heading();
                 CALL(resident_cos(angle), 0x8010EEA8, 6);
-                push_x = fixed_mul(reach_sum(actor, object), v0);
+                px = fixed_mul(reach_sum(actor, object), v0);
             }
             JOIN(0x8010EEC0, 3);
             CALL(resident_sin(angle), 0x8010EECC, 15);
-            actor->x() = centre_x + push_x;
+            actor->x() = centre_x + px;
             actor->z() = centre_z - fixed_mul(reach_sum(actor, object), v0);
             actor->half_44() = 0;
             v0 = Contact::sideways;
             goto finish;
         }
         BLOCK(0x8010EF08, 3);
-        if (h(end_offset) <= 0) {
+        if (h(e) <= 0) {
             BLOCK(0x8010EF14, 5);
             if (actor->flags_145() & 1) {
                 v0 = Contact::none;
@@ -129,7 +129,7 @@ Answer meet_circling_cylinder() {
             BLOCK(0x8010EF28, 2);
             CALL(resident_80022C78(actor), 0x8010EF30, 4);
             if (actor->byte_78() != 0) {
-                v0 = centre_y + end_offset - allowance;
+                v0 = centre_y + e - allowance;
                 goto store_y;
             }
             BLOCK(0x8010EF40, 5);
@@ -159,7 +159,7 @@ Answer meet_circling_cylinder() {
                 goto store_y;
             }
             BLOCK(0x8010EFC0, 1);
-            v0 = centre_y + end_offset;
+            v0 = centre_y + e;
         store_y:
             JOIN(0x8010EFC4, 3);
             actor->y() = v0;
@@ -167,7 +167,7 @@ Answer meet_circling_cylinder() {
             goto finish;
         }
         BLOCK(0x8010EFD0, 8);
-        actor->y() = centre_y + end_offset;
+        actor->y() = centre_y + e;
         mark_high_y_placement();
         v0 = Contact::high_side;
         if (actor->flags_145() == 1) {
@@ -191,8 +191,8 @@ Answer meet_linked_cylinder() {
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<CylinderObject> object{s2};
     constexpr Ref<Link> link{s6};
-    constexpr Int dx{s1}, dz{s3}, allowance{s4}, distance{s5}, end_offset{s7}, direction{s1}, angle{s3};
-    constexpr Int push_x{s7}, dy{v1}, a{a0};
+    constexpr Int dx{s1}, dz{s3}, allowance{s4}, distance{s5}, e{s7}, direction{s1}, angle{s3};
+    constexpr Int px{s7}, dy{v1}, a{a0};
 
     ROUTINE(0x8010F034, 32) {
         frame.open();
@@ -226,10 +226,10 @@ Answer meet_linked_cylinder() {
         BLOCK(0x8010F14C, 2);
         if (h(dy) < 0) {
             BLOCK(0x8010F154, 2);
-            end_offset = -a;
+            e = -a;
         } else {
             BLOCK(0x8010F15C, 3);
-            end_offset = e_for_dy_not_negative(actor, object, allowance);
+            e = e_for_dy_not_negative(actor, object, allowance);
         }
         JOIN(0x8010F168, 6);
         CALL(measure_direction(dx, dz), 0x8010F180, 10);
@@ -241,23 +241,23 @@ Answer meet_linked_cylinder() {
                 BLOCK(0x8010F1C0, 3);
                 angle = object->heading() + half_turn;
                 CALL(resident_cos(angle), 0x8010F1CC, 8);
-                push_x = fixed_mul(reach_sum(actor, object), v0);
+                px = fixed_mul(reach_sum(actor, object), v0);
             } else {
                 BLOCK(0x8010F1EC, 3);
                 angle = object->heading();
                 CALL(resident_cos(angle), 0x8010F1F8, 6);
-                push_x = fixed_mul(reach_sum(actor, object), v0);
+                px = fixed_mul(reach_sum(actor, object), v0);
             }
             JOIN(0x8010F210, 3);
             CALL(resident_sin(angle), 0x8010F21C, 17);
-            actor->x() = u16(link->x()) + push_x;
+            actor->x() = u16(link->x()) + px;
             actor->half_44() = 0;
             actor->z() = u16(link->z()) - fixed_mul(reach_sum(actor, object), v0);
             v0 = Contact::sideways;
             goto finish;
         }
         BLOCK(0x8010F260, 3);
-        if (h(end_offset) <= 0) {
+        if (h(e) <= 0) {
             BLOCK(0x8010F26C, 5);
             if (actor->flags_145() & 1) {
                 v0 = Contact::none;
@@ -267,7 +267,7 @@ Answer meet_linked_cylinder() {
             CALL(resident_80022C78(actor), 0x8010F288, 4);
             if (actor->byte_78() != 0) {
                 BLOCK(0x8010F310, 4);
-                v0 = u16(link->y()) + end_offset - allowance;
+                v0 = u16(link->y()) + e - allowance;
                 goto store_y;
             }
             BLOCK(0x8010F298, 4);
@@ -292,7 +292,7 @@ Answer meet_linked_cylinder() {
                 goto store_y;
             }
             BLOCK(0x8010F304, 3);
-            v0 = u16(link->y()) + end_offset;
+            v0 = u16(link->y()) + e;
         store_y:
             JOIN(0x8010F320, 1);
             actor->y() = v0;
@@ -302,7 +302,7 @@ Answer meet_linked_cylinder() {
         }
         BLOCK(0x8010F32C, 9);
         mark_high_y_placement();
-        actor->y() = u16(link->y()) + end_offset;
+        actor->y() = u16(link->y()) + e;
         v0 = Contact::high_side;
         if (actor->flags_145() == 1) {
             BLOCK(0x8010F350, 4);

@@ -22,7 +22,7 @@ Answer pick_primary_list_object() {
         if (object != 0) {
             do {
                 BLOCK(0x801141E8, 5);
-                if (object->flags() & ActorFlag::active) {
+                if (object->kind_active_byte() & ActorFlag::active) {
                     BLOCK(0x801141FC, 4);
                     if (object->byte_2B() == 0) {
                         BLOCK(0x8011420C, 2);

@@ -57,7 +57,7 @@ Answer meet_part() {
             distance = v0;
         }
         JOIN(0x801117C0, 12);
-        if (mover->half_82() - mover->reach() + obstacle->reach() < s32(u16(distance))) {
+        if (mover->half_82() - mover->horizontal_radius() + obstacle->horizontal_radius() < s32(u16(distance))) {
             v0 = Contact::none;
             goto finish;
         }
@@ -94,7 +94,8 @@ Answer meet_part() {
         BLOCK(0x80111884, 18);
         contact_angle = v0;
         s3 = scratchpad;  // the base of that store, which the rest of the routine keeps
-        if (h(mover->half_82()) - h(mover->reach()) + h(obstacle->reach()) - h(distance) < h(up) - h(dy)) {
+        if (h(mover->half_82()) - h(mover->horizontal_radius()) + h(obstacle->horizontal_radius()) - h(distance)
+            < h(up) - h(dy)) {
             BLOCK(0x801118CC, 4);
             if (mover->byte_0C() == StepMover::turning) {
                 BLOCK(0x801118DC, 4);

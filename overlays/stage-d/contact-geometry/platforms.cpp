@@ -80,7 +80,7 @@ Answer meet_support_part() {
                 JOIN(0x80112054, 12);
                 record->state() = push_out_state;
                 record->sub_state() = 0;
-                record->step() = 0;
+                record->byte_07() = 0;
                 record->direction_byte() = to_byte_angle(contact_angle);
             }
             goto finish;

@@ -18,7 +18,7 @@ constexpr Routine run_test_record_contact{0x80110CA0};
 Answer test_record_contact() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> first{s0}, second{s1};
-    constexpr Int distance{v0}, dy{v1}, k1{a0}, k{a1}, vertical{a2}, side{a3}, horizontal{t0};
+    constexpr Int distance{v0}, dy{v1}, k1{a0}, k{a1}, v{a2}, side{a3}, horizontal{t0};
 
     ROUTINE(0x80110CA0, 24) {
         frame.open();
@@ -32,18 +32,18 @@ Answer test_record_contact() {
         k = u16(second->vertical_length()) - u16(second->vertical_offset()) + u16(first->vertical_offset());
         if (in_contact_window(dy, k1, first->vertical_length() + second->vertical_length())) {
             BLOCK(0x80110D7C, 5);
-            horizontal = u16(first->reach()) + u16(second->reach()) - distance;
+            horizontal = u16(first->horizontal_radius()) + u16(second->horizontal_radius()) - distance;
             if (h(dy) >= 0) {
                 BLOCK(0x80110D90, 4);
-                vertical = k - dy;
+                v = k - dy;
                 side = k;
             } else {
                 BLOCK(0x80110DA0, 3);
-                vertical = k1 + dy;
+                v = k1 + dy;
                 side = -k1;
             }
             JOIN(0x80110DAC, 6);
-            if (h(horizontal) < h(vertical)) {
+            if (h(horizontal) < h(v)) {
                 BLOCK(0x80110DD0, 1);
                 v0 = Touch::side;
             } else {
@@ -88,11 +88,11 @@ Answer scan_for_record_contact() {
                 CALL(run_test_record_contact(record, entry), 0x80110E84, 4);
                 if (v0 == Touch::a_y_below) {
                     BLOCK(0x80110E94, 9);
-                    record->flags() = entered_state;
+                    record->kind_active_byte() = entered_state;
                     record->main_state() = entered_state;
                     record->state() = 0;
                     record->sub_state() = 0;
-                    entry->flags() = entered_state;
+                    entry->kind_active_byte() = entered_state;
                     entry->main_state() = entered_state;
                     entry->state() = scanned_kind;
                     entry->sub_state() = 0;

@@ -15,7 +15,7 @@ constexpr s32 lengthwise_window = 600;  // the reference point's x less the link
 constexpr s32 height_window = 64;       // of the reference point about a shallow segment
 constexpr s32 end_margin_limit = 85;    // a shallow segment's end margin must stay below this
 constexpr s32 least_end_margin = 32;    // and a steep one's must reach this
-constexpr s32 end_height_offset = -32;  // the actor's height offset at a shallow segment's end
+constexpr s32 end_y_offset = -32;       // the actor's y offset at a shallow segment's end
 constexpr s32 side_offset = 96;         // of the actor from a steep segment
 constexpr s32 z_window = 128;           // of the reference point about a steep segment, widened on one side
 constexpr s32 no_side_low = 1152, no_side_high = 2944;  // a steep segment turned within these has side value 0
@@ -39,8 +39,8 @@ Answer attach_to_segment() {
         if (!in_contact_window(u16(actor->reference_point_x()) - u16(link->x()), lengthwise_window, lengthwise_window))
             goto refused;
         dz = u16(actor->reference_point_z()) - u16(link->z());
-        length = u16(segment->reach());  // read once for both boxes, before their bound
-        bound = segment->half_82();
+        length = u16(segment->half_length());  // read once for both boxes, before their bound
+        bound = segment->window_bound();
         if (!in_contact_window(dz, length, bound)) goto refused;
         dy = u16(actor->reference_point_y()) - u16(link->y());
         if (!in_contact_window(dy, length, bound)) goto refused;
@@ -107,8 +107,8 @@ Answer attach_to_segment() {
         BLOCK(0x80110968, 36);
         segment->byte_29() = 1;
         segment->half_60() = dz;
-        actor->half_156() = end_height_offset;
-        actor->half_152() = h(dz) > 0 ? -u16(segment->reach()) : u16(segment->reach());
+        actor->half_156() = end_y_offset;
+        actor->half_152() = h(dz) > 0 ? -u16(segment->half_length()) : u16(segment->half_length());
         contact_part_ptr = link;
         contact_object_ptr = segment;
         actor->attach_state() = AttachState::at_shallow_end;
@@ -172,7 +172,7 @@ Answer attach_to_segment() {
         actor->motion_y() = v0 >> 4;
         e = u16(actor->y()) - u16(link->y());
         CALL(resident_sin(link->angle_0C()), 0x80110C00, 22);
-        n = fixed_mul(segment->reach() - n_length_less, v0);
+        n = fixed_mul(segment->half_length() - n_length_less, v0);
         if (h(n) > 0) n = -n;
         // a y offset that reaches beyond n is limited to n
         if (h(e) < 0 && h(n) >= h(e)) actor->half_156() = n;

@@ -17,7 +17,7 @@ Answer keep_off_segment() {
     constexpr Ref<Link> link{s2};
     constexpr Int length{t0}, bound{t1};  // of the boxes, until the segment's end is known
     constexpr Int dz{s3}, dy{s4}, end_z{s5}, end_y{s6}, size_z{t0}, size_y{t1}, k{t2};
-    constexpr Int product{t3}, divisor{t4}, line_y{t5}, wall_z{t5}, overlap{t6}, end_point{t7};
+    constexpr Int product{t3}, divisor{t4}, line_y{t5}, wall_z{t5}, e{t6}, g{t7};
     constexpr Local<u16> segment_y{0x10}, segment_z{0x12};
 
     ROUTINE(0x8010F608, 44) {
@@ -25,8 +25,8 @@ Answer keep_off_segment() {
         actor = a0, segment = a1, link = a2;
         if (!in_contact_window(u16(actor->x()) - u16(link->x()), lengthwise_window, lengthwise_window)) goto finish;
         dz = u16(actor->z()) - u16(link->z());
-        length = u16(segment->reach());  // read once for both boxes, before their bound
-        bound = segment->half_82();
+        length = u16(segment->half_length());  // read once for both boxes, before their bound
+        bound = segment->window_bound();
         if (!in_contact_window(dz, length, bound)) goto finish;
         dy = u16(actor->y()) - u16(link->y());
         if (!in_contact_window(dy, length, bound)) goto finish;
@@ -109,19 +109,19 @@ Answer keep_off_segment() {
             {
                 const s32 z = actor->z();  // then +0x82, then +0x80
                 const s32 a82 = actor->half_82();
-                const s32 a80 = actor->reach();
+                const s32 a80 = actor->half_80();
                 if (wall_z + wall_half < z - (a82 - a80)) goto finish;
             }
-            actor->z() = u16(link->z()) + segment_z + wall_half + (u16(actor->half_82()) - u16(actor->reach()));
+            actor->z() = u16(link->z()) + segment_z + wall_half + (u16(actor->half_82()) - u16(actor->half_80()));
             goto finish;
         }
         BLOCK(0x8010FA08, 16);
         {
-            const s32 a80 = actor->reach();  // then its z
+            const s32 a80 = actor->half_80();  // then its z
             const s32 z = actor->z();
             if (a80 + z < wall_z - wall_half) goto finish;
         }
-        actor->z() = u16(link->z()) + segment_z - wall_half - u16(actor->reach());
+        actor->z() = u16(link->z()) + segment_z - wall_half - u16(actor->half_80());
         goto finish;
 
     high_y_side:
@@ -141,20 +141,17 @@ Answer keep_off_segment() {
                 const s32 face = link_y - u16(segment_y) + slab_half;
                 const s32 a86 = u16(actor->vertical_length());
                 const s32 a84 = u16(actor->vertical_offset());
-                overlap = y - (face + (a86 - a84));
+                e = y - (face + (a86 - a84));
             }
             if (h(dz) > 0) {
-                end_point = u16(link->z()) + end_z;
-                actor->z() = in_contact_window(end_point - u16(actor->z()), -end_snap_low, end_snap_span)
-                                 ? end_point
-                                 : u16(actor->z()) + overlap;
+                g = u16(link->z()) + end_z;
+                actor->z() =
+                    in_contact_window(g - u16(actor->z()), -end_snap_low, end_snap_span) ? g : u16(actor->z()) + e;
                 goto finish;
             }
             BLOCK(0x8010FAC8, 14);
-            end_point = u16(link->z()) - end_z;
-            actor->z() = in_contact_window(u16(actor->z()) - end_point, -end_snap_low, end_snap_span)
-                             ? end_point
-                             : u16(actor->z()) - overlap;
+            g = u16(link->z()) - end_z;
+            actor->z() = in_contact_window(u16(actor->z()) - g, -end_snap_low, end_snap_span) ? g : u16(actor->z()) - e;
             goto finish;
         }
         BLOCK(0x8010FB00, 23);

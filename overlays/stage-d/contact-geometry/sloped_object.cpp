@@ -6,7 +6,7 @@
 namespace stage_d::geometry {
 namespace {
 
-/// The object stood on. Its third and fourth links are its ends.
+/// The object stood on. Its words +0xC8 and +0xCC address the two end records of mode 3.
 struct SlopedObject : Actor {
     static constexpr u8 byte_29_set = 4;  // written when the record is set onto the height
     FIELD(s16, record_offset, 0x44)       // the record's z offset from the link point, negated
@@ -117,14 +117,14 @@ Answer ride_part() {
             AND(0x80111DAC, 2, record->side() == band_code)) {
             BLOCK(0x80111DB4, 14);
             scratch_1F800196 = record->heading_140();
-            v1 = record->flags();
+            v1 = record->byte_00();
             record->code_61() = code_0x41;
             record->main_state() = 1;
             record->state() = state_14;
             record->sub_state() = 0;
-            record->step() = 0;
+            record->byte_07() = 0;
             record->byte_146() = 0;
-            record->flags() = v1 | 4;
+            record->byte_00() = v1 | 4;
         }
     finish:
         JOIN(0x80111DEC, 11);

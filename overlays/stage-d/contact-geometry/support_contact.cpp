@@ -29,7 +29,7 @@ Answer test_support_contact() {
         frame.open();
         record = a0, object = a1, link = a2;
         CALL(measure_reference_distance(record, link), 0x80111A68, 7);
-        if (object->reach() + support_margin < u16(v0)) goto unsupported;
+        if (object->horizontal_radius() + support_margin < u16(v0)) goto unsupported;
         BLOCK(0x80111A84, 12);
         {
             const u16 extent = record->window_extent();  // read once, both as it stands and sign-extended
@@ -54,7 +54,7 @@ Answer test_support_contact() {
         JOIN(0x80111AF4, 9);
         contact_part_ptr = link;
         object_pass_cursor = 1;
-        record->half_152() = u16(object->reach()) + radius_addend;
+        record->half_152() = u16(object->horizontal_radius()) + radius_addend;
         v0 = 1;
         goto finish;
     unsupported:

@@ -5,8 +5,10 @@
 
 namespace stage_d::geometry {
 
-/// An object whose `reach` is the segment's half-length and whose `half_82` bounds the boxes about it.
+/// An object that holds the segment's half-length L and the window bound W of the boxes about it.
 struct Segment : Actor {
+    FIELD(s16, half_length, 0x80)   // L
+    FIELD(s16, window_bound, 0x82)  // W
     FIELD(s16, half_60, 0x60)  // the attach test leaves dz at a shallow segment's end, the side value on a steep one
 };
 
@@ -19,8 +21,8 @@ struct Class {
 constexpr bool is_shallow(s32 k) { return k == Class::shallow || k == Class::horizontal; }
 
 /// The z of the end from the cosine; its y from the sine, negated before the shift so that -1 stays -1.
-inline s32 end_z_of(Ptr<Actor> segment, s32 cosine) { return fixed_mul(segment->reach(), cosine); }
-inline s32 end_y_of(Ptr<Actor> segment, s32 sine) { return s32(0u - u32(mul(segment->reach(), sine))) >> 12; }
+inline s32 end_z_of(Ptr<Segment> segment, s32 cosine) { return fixed_mul(segment->half_length(), cosine); }
+inline s32 end_y_of(Ptr<Segment> segment, s32 sine) { return s32(0u - u32(mul(segment->half_length(), sine))) >> 12; }
 
 /// A size as the segment tests take it: the value negated when its low half is negative.
 constexpr s32 size_of(s32 value) { return h(value) < 0 ? -value : value; }
