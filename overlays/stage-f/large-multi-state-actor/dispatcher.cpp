@@ -22,16 +22,16 @@ constexpr u8 set_up_flags_0B = 0x80;
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LargeMultiStateActor> self{s0};
-    constexpr Int life{v1}, routine{v1};
+    constexpr Int lifecycle{v1}, n{v1};
 
     ROUTINE(0x801258E4, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        lifecycle = self->main_state();
         v0 = 1;
-        if (life == Life::running) goto run;
-        RUN(0x80125904, 0x80125930, section::pass_tree_of_four(life));
-        SELECT(life)
+        if (lifecycle == Life::running) goto run;
+        RUN(0x80125904, 0x80125930, section::pass_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) {
             BLOCK(0x80125938, 5);
             if ((progress_800BFE56 & variant_b) != 0) goto variant_b_set_up;
@@ -59,7 +59,7 @@ Answer behave() {
             self->resource() = set_up_word;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x801259E8, 14);
             self->flags_0B() = set_up_flags_0B;
-            self->flags() = flags_value_9;
+            self->byte_00() = byte_00_value_9;
             self->half_58() = 0;
             self->half_54() = 0;
             self->routine() = reached_routine;
@@ -74,10 +74,10 @@ Answer behave() {
 
     run:
         BLOCK(0x80125A20, 4);
-        routine = self->routine();
-        if (routine >= routine_count) goto routine_done;
+        n = self->routine();
+        if (n >= routine_count) goto routine_done;
         BLOCK(0x80125A30, 8);
-        JUMP(routine_table[routine])
+        JUMP(routine_table[n])
         CASE(0x80125A50, 2) {
             CALL(routine_0(self), 0x80125A58, 2);
             goto routine_done;

@@ -37,19 +37,19 @@ inline constexpr Cell<u32> set_up_word = resource_ptr_table[14];
 
 // Values that several routines share.
 
-inline constexpr u8 trigger_code = 3;                      // the value of the flag byte that the routines answer
-inline constexpr u8 common_set_up_code = 23;               // each routine's set-up code
-inline constexpr s32 turn_step = 256;                      // turning back after a reaction
-inline constexpr u8 flags_value_3 = 3, flags_value_9 = 9;  // values of the kind/active byte
+inline constexpr u8 trigger_code = 3;                          // the value of the flag byte that the routines answer
+inline constexpr u8 common_set_up_code = 23;                   // each routine's set-up code
+inline constexpr s32 turn_step = 256;                          // turning back after a reaction
+inline constexpr u8 byte_00_value_3 = 3, byte_00_value_9 = 9;  // values written to +0x00
 
 /// The steps of a reaction, on LargeMultiStateActor::sub_state_step.
 struct TurnStep {
-    enum : u8 { reaction, turn_back };
+    enum : u8 { step_0, turn_back };
 };
 
 /// Where a reaction goes on once its sequence has ended: the routine's common exit, the turn back, or the start of the
 /// sequence that wide_test's nonzero or zero answer selects (zero leaves sequence_8013F780 in a1).
-enum ReactionWay : u8 { reaction_not_due, reaction_turns_back, wide_test_nonzero, wide_test_zero };
+enum ReactionWay : u8 { to_common_exit, reaction_turns_back, wide_test_nonzero, wide_test_zero };
 
 /// The reaction of routines 3 and 4: runs the sequence frame; once the sequence has ended, the first
 /// step picks the sequence by wide_test's answer, and the second turns back. Blocks 4, 2, 4, 4,
@@ -62,14 +62,14 @@ inline Answer react_when_sequence_ends(Ref<LargeMultiStateActor> self) {
         self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x10, 2);
         CALL(resident_80041098(self), 0x18, 4);
-        if (self->sequence_status() != SequenceStatus::finished) return done(reaction_not_due);
+        if (self->sequence_status() != SequenceStatus::finished) return done(to_common_exit);
         BLOCK(0x28, 4);
         step = self->sub_state_step();
-        if (step == TurnStep::reaction) goto choose;
+        if (step == TurnStep::step_0) goto choose;
         BLOCK(0x38, 2);
         if (step == TurnStep::turn_back) return done(reaction_turns_back);
         BLOCK(0x40, 2);
-        return done(reaction_not_due);
+        return done(to_common_exit);
 
     choose:
         BLOCK(0x48, 2);
@@ -81,15 +81,15 @@ inline Answer react_when_sequence_ends(Ref<LargeMultiStateActor> self) {
     }
 }
 
-/// Turns the actor back to `heading` after a reaction, and once it faces it, writes 9 to +0x00 and goes back to
-/// `waiting_sub_state`; false while it still turns. Blocks 3, 2; last at 0x14.
-inline Answer turn_back_to(Ref<LargeMultiStateActor> self, s16 heading, u8 waiting_sub_state) {
+/// Turns the actor back to angle A after a reaction, and once resident_80041438 answers nonzero, writes 9 to +0x00
+/// and goes back to `waiting_sub_state`; false while it answers zero. Blocks 3, 2; last at 0x14.
+inline Answer turn_back_to(Ref<LargeMultiStateActor> self, s16 angle_a, u8 waiting_sub_state) {
     SECTION(0) {
         BLOCK(0x00, 3);
-        CALL(turn_actor_toward(self, heading, turn_step), 0x0C, 2);
+        CALL(resident_80041438(self, angle_a, turn_step), 0x0C, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x14, 2);
-        self->flags() = flags_value_9;
+        self->byte_00() = byte_00_value_9;
         self->sub_state_byte() = waiting_sub_state;
         return done(true);
     }

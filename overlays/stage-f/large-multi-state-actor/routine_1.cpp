@@ -24,7 +24,7 @@ struct BlockRecord : Actor {
 inline constexpr Cell<Ptr<BlockRecord>> block_record_ptr = at<Ptr<BlockRecord>>(progress_800BF864.address);
 
 struct Routine1Actor : LargeMultiStateActor {
-    FIELD(u8, byte_0C, 0x0C)  // its role is not known: 2 as the walk starts, 9 in the finale
+    FIELD(u8, byte_0C, 0x0C)  // its role is not known: 2 as the walk starts, 9 in sub-state 8
     FIELD(u32, link, 0x10)    // a record of the resident program's that the finale waits on
     FIELD(s16, hop_phase, 0x4E)
     FIELD(s16, vertical_acceleration, 0x50)  // added to the vertical speed every airborne frame
@@ -34,8 +34,8 @@ struct Routine1Actor : LargeMultiStateActor {
     FIELD(s16, swing_radius, 0x60)  // while it swings
     FIELD(s16, bob_phase, 0x60)     // while it bobs
     FIELD(s16, hop_step, 0x62)
-    FIELD(s16, bob_base_y, 0x62)   // while it bobs
-    FIELD(u32, state_table, 0x7C)  // as the set-up hands it to resident_object_set_state_table
+    FIELD(s16, bob_base_y, 0x62)  // while it bobs
+    FIELD(u32, word_7C, 0x7C)
     FIELD(u8, air_phase, 0xBF)
 };
 
@@ -74,11 +74,12 @@ using stage_f::spawn_carried_prop;
 constexpr Address intro_80134884{0x80134884}, intro_8013490C{0x8013490C}, leap_sequence{0x80134924},
     landing_sequence{0x80134944}, finale_sequence{0x8013499C}, walk_off_sequence{0x801349B4};
 
-// The raised level, in world units: it walks along z between the two ends, at the point's x.
+// The point call's X and y, the z range of the walk and of the point call, the height-over-z rule's range and
+// divisor, and the raised level.
 constexpr s16 point_x = 0x25B2, point_y = -0xA00;
 constexpr u16 walk_z_from = 0x2560, walk_z_to = 0x2DDE, walk_span = walk_z_to - walk_z_from;
 constexpr u16 height_z_from = 0x24A0, height_span = 0x9FE;  // height_z_from .. 0x2E9E
-constexpr s32 height_length = 2558, raised_level = -0xD0C, block_y_offset = 0x8C;
+constexpr s32 q_divisor = 2558, raised_level = -0xD0C, block_y_offset = 0x8C;
 constexpr s16 walk_speed = 0xF00;
 constexpr s16 set_up_heading = 0xC00;
 constexpr u8 set_up_call_code = 49, climb_code = 25, walk_code = 29, hop_code = 30, jump_down_code = 31, apex_code = 97,
@@ -87,7 +88,7 @@ constexpr u8 top_bits = 0xC0, bit_7 = 0x80, low_six_bits = 0x3F;
 
 /// The fixed box that the main actor must stand inside.
 constexpr u16 box_x = 0x231C, box_z = 0x22FB;
-constexpr s32 box_width = 0x708, box_depth = 0xD48;
+constexpr s32 box_x_bound = 0x708, box_z_bound = 0xD48;
 
 /// Halfword arithmetic of the compiled code: the sum is stored, and what is read back is the stored half.
 s16 plus(s32 a, s32 b) { return s16(a + b); }
@@ -128,7 +129,7 @@ Answer apply_height_over_z() {
     SECTION(0) {
         if (u16(u16(self->z()) - height_z_from) > height_span) goto outside_the_rule;
         BLOCK(0x00, 13);
-        a0 = divide((s32(self->z()) - height_z_from) << 11, height_length);
+        a0 = divide((s32(self->z()) - height_z_from) << 11, q_divisor);
         CALL(resident_sin(a0), 0x34, 11);
         self->y() = ((s32(v0) << 7) >> 12) + raised_level;
         block_record->block()->flag() = 1;
@@ -166,13 +167,13 @@ Answer main_actor_in_box() {
         BLOCK(0x00, 10);
         {
             const u16 x = main_actor->x();
-            const s32 across = u16(x - box_x + u16(main_actor->half_80()));
-            if (across > main_actor->half_82() + box_width) return done(false);
+            const s32 x_part = u16(x - box_x + u16(main_actor->half_80()));
+            if (x_part > main_actor->half_82() + box_x_bound) return done(false);
         }
         BLOCK(0x28, 10);
         const u16 z = main_actor->z();
-        const s32 along = u16(z - box_z + u16(main_actor->half_80()));
-        return done(along <= main_actor->half_82() + box_depth);
+        const s32 z_part = u16(z - box_z + u16(main_actor->half_80()));
+        return done(z_part <= main_actor->half_82() + box_z_bound);
     }
 }
 
@@ -180,18 +181,18 @@ Answer routine_1() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, s4, ra};
     constexpr Ref<Routine1Actor> self{s1};
     constexpr Ref<BlockRecord> block_record{s0};
-    constexpr Ref<PositionBlock> block{s0};
-    constexpr Int sub_state{v1}, step{v1}, next{v1};
+    constexpr Ref<PositionBlock> p{s0};
+    constexpr Int s{v1}, step{v1}, next{v1};
 
     ROUTINE(0x8012397C, 13) {
         frame.open();
         self = a0;
-        sub_state = self->sub_state_byte();
-        if (sub_state >= sub_state_count) goto common_exit;
+        s = self->sub_state_byte();
+        if (s >= sub_state_count) goto common_exit;
         BLOCK(0x801239B0, 7);
-        JUMP(sub_state_table[sub_state])
+        JUMP(sub_state_table[s])
         CASE(0x801239CC, 11) {
-            self->flags() = flags_value_9;
+            self->byte_00() = byte_00_value_9;
             self->heading() = set_up_heading;
             self->came_down() = 0;
             self->set_up_code() = common_set_up_code;
@@ -229,7 +230,7 @@ Answer routine_1() {
             CALL(wide_test(), 0x80123AD0, 2);
             if (v0 != 0) goto wide_test_nonzero;
             BLOCK(0x80123AD8, 6);
-            self->flags() = flags_value_3;
+            self->byte_00() = byte_00_value_3;
             CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x80123AF0, 4);
             self->sequence_status() = sequence_status_2;
             self->sub_state_step() = 1;
@@ -265,10 +266,10 @@ Answer routine_1() {
 
         turn_to_0xC00:
             BLOCK(0x80123B5C, 5);
-            CALL(turn_actor_toward(self, set_up_heading, 0x100), 0x80123B70, 2);
+            CALL(resident_80041438(self, set_up_heading, 0x100), 0x80123B70, 2);
             if (v0 == 0) goto common_exit;
             BLOCK(0x80123B78, 5);
-            self->flags() = flags_value_9;
+            self->byte_00() = byte_00_value_9;
             self->sub_state_byte() = SubState::waiting;
             goto common_exit;
         }
@@ -280,7 +281,7 @@ Answer routine_1() {
             BLOCK(0x80123BAC, 8);
             JUMP(leap_step_table[step])
             CASE(0x80123BCC, 7) {
-                self->flags() = 2;
+                self->byte_00() = 2;
                 self->event_byte() = 0;
                 CALL(start_sequence_table(self, leap_sequence), 0x80123BE8, 4);
                 self->sequence_status() = sequence_status_2;
@@ -326,7 +327,7 @@ Answer routine_1() {
                 goto common_exit;
             }
             CASE(0x80123D7C, 4) {
-                CALL(turn_actor_toward(self, 0, 0x100), 0x80123D8C, 2);
+                CALL(resident_80041438(self, 0, 0x100), 0x80123D8C, 2);
                 if (v0 == 0) goto common_exit;
                 BLOCK(0x80123D94, 2);
                 CALL(resident_8006E1E4(self), 0x80123D9C, 2);
@@ -373,7 +374,7 @@ Answer routine_1() {
             BLOCK(0x80123ED4, 2);
             if (step != 0) goto common_exit;
             BLOCK(0x80123EDC, 9);
-            self->flags() = 1;
+            self->byte_00() = 1;
             self->byte_0C() = 2;
             v0 = -walk_speed;
             if (self->z() > 0x2DDE) goto set_speed;
@@ -382,9 +383,9 @@ Answer routine_1() {
         set_speed:
             JOIN(0x80123F04, 12);
             self->speed() = v0;
-            self->motion_x() = 0;
+            self->half_48() = 0;
             self->vertical_speed() = 0;
-            self->motion_z() = 0x100;
+            self->half_4C() = 0x100;
             self->air_phase() = AirPhase::on_ground;
             CALL(resident_80041768(self, walk_code, 4), 0x80123F34, 3);
             self->sub_state_step() = self->sub_state_step() + 1;
@@ -394,13 +395,13 @@ Answer routine_1() {
             RUN(0x801240F4, 0x801240F4, point_call(false));
             BLOCK(0x80124118, 2);
             CALL(resident_8007778C(self), 0x80124120, 4);
-            if (self->z() <= 0x2D15) goto not_at_the_far_end;
+            if (self->z() <= 0x2D15) goto z_at_most_0x2D15;
             BLOCK(0x80124130, 3);
             self->speed() = -walk_speed;
             next = SubState::walking;
             goto chosen_move;
 
-        not_at_the_far_end:
+        z_at_most_0x2D15:
             BLOCK(0x8012413C, 4);
             if (self->z() > 0x2628) goto by_chance;
             BLOCK(0x8012414C, 3);
@@ -436,12 +437,12 @@ Answer routine_1() {
             if (self->sub_state_byte() != SubState::hopping) goto reset_choices;
             BLOCK(0x801241D4, 4);
             self->hop_choices() = plus(self->hop_choices(), 1);
-            goto set_the_block;
+            goto set_block_flag;
 
         reset_choices:
             BLOCK(0x801241E4, 1);
             self->hop_choices() = 0;
-        set_the_block:
+        set_block_flag:
             JOIN(0x801241E8, 4);
             block_record = block_record_ptr;
             block_record->block()->flag() = 1;
@@ -566,7 +567,7 @@ Answer routine_1() {
             if (self->event_byte() == 0) goto leap_down;
             BLOCK(0x80124664, 3);
             CALL(resident_80074590(0x89, 0, 0), 0x80124670, 11);
-            self->flags() = 2;
+            self->byte_00() = 2;
             self->air_phase() = AirPhase::on_ground;
             self->byte_0C() = 9;
             self->sub_state_step() = 0;
@@ -578,9 +579,9 @@ Answer routine_1() {
         leap_down:
             BLOCK(0x801246A8, 4);
             step = self->sub_state_step();
-            if (step == 1) goto leaping_off;
+            if (step == 1) goto leap_step_1;
             BLOCK(0x801246B8, 3);
-            if (step == 2) goto dropping;
+            if (step == 2) goto leap_step_2;
             BLOCK(0x801246C4, 2);
             if (step != 0) goto common_exit;
             BLOCK(0x801246CC, 12);
@@ -591,13 +592,13 @@ Answer routine_1() {
             self->sub_state_step() = self->sub_state_step() + 1;
             goto common_exit;
 
-        leaping_off:
+        leap_step_1:
             BLOCK(0x8012470C, 5);
-            if (self->vertical_speed() <= 0) goto dropping;
+            if (self->vertical_speed() <= 0) goto leap_step_2;
             BLOCK(0x80124720, 4);
             self->air_phase() = AirPhase::falling;
             self->sub_state_step() = self->sub_state_step() + 1;
-        dropping:
+        leap_step_2:
             JOIN(0x80124730, 7);
             self->x() = plus(self->x(), -16);
             if (self->x() > 0x25B1) goto x_at_least_0x25B2;
@@ -612,7 +613,7 @@ Answer routine_1() {
             CALL(resident_80074590(0x88, 0, 0), 0x801247B0, 19);
             self->y() = -0xA90;
             self->x() = point_x;
-            self->flags() = flags_value_9;
+            self->byte_00() = byte_00_value_9;
             self->byte_0C() = 9;
             self->vertical_speed() = -0x1C00;
             self->air_phase() = AirPhase::on_ground;
@@ -676,12 +677,12 @@ Answer routine_1() {
             swing:
                 BLOCK(0x80124A50, 3);
                 CALL(resident_cos(self->swing_angle()), 0x80124A5C, 8);
-                block->y() = (s32(v0) >> 6) - 0xC80;
-                block->flag() = 1;
+                p->y() = (s32(v0) >> 6) - 0xC80;
+                p->flag() = 1;
                 CALL(resident_sin(self->swing_angle()), 0x80124A7C, 10);
                 self->x() = 0x26A0 - (mul(self->swing_radius(), v0) >> 12);
                 CALL(resident_cos(self->swing_angle()), 0x80124AA4, 9);
-                self->y() = s32(block->y()) + (mul(self->swing_radius(), v0) >> 12);
+                self->y() = s32(p->y()) + (mul(self->swing_radius(), v0) >> 12);
                 goto common_exit;
             }
             CASE(0x80124AC8, 9) {  // the somersault
@@ -709,12 +710,12 @@ Answer routine_1() {
                 JOIN(0x80124C48, 5);
                 CALL(resident_sin(self->bob_phase()), 0x80124C5C, 9);
                 self->y() = s32(self->bob_base_y()) + (s32(v0) >> 6);
-                block->y() = s32(self->y()) + block_y_offset;
-                block->flag() = 1;
+                p->y() = s32(self->y()) + block_y_offset;
+                p->flag() = 1;
                 goto common_exit;
             }
             CASE(0x80124C80, 6) {  // waiting for the link
-                block->flag() = 1;
+                p->flag() = 1;
                 if (self->link() != 0) goto common_exit;
                 BLOCK(0x80124C98, 4);
                 CALL(resident_80074590(0x8A, 0, 0x3C), 0x80124CA8, 4);
@@ -749,9 +750,9 @@ Answer routine_1() {
             CALL(start_sequence_table(self, walk_off_sequence), 0x80124D98, 12);
             self->sequence_status() = sequence_status_2;
             self->speed() = walk_speed;
-            self->motion_x() = 0;
+            self->half_48() = 0;
             self->vertical_speed() = 0;
-            self->motion_z() = 0x100;
+            self->half_4C() = 0x100;
             CALL(resident_80041768(self, walk_code, 4), 0x80124DC8, 3);
             self->sub_state_step() = self->sub_state_step() + 1;
             goto common_exit;
@@ -791,7 +792,7 @@ Answer routine_1() {
         CALL(resident_8007778C(self), 0x80123A30, 4);
         if (self->flag_byte() != trigger_code) goto common_exit;
         BLOCK(0x80123A40, 3);
-        self->flags() = flags_value_3;
+        self->byte_00() = byte_00_value_3;
         CALL(wide_choice(3), 0x80123A4C, 4);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x80123A5C, 3);
         self->sequence_status() = sequence_status_2;
@@ -804,7 +805,7 @@ Answer routine_1() {
         CALL(resident_80041098(self), 0x80123C00, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
         BLOCK(0x80123C10, 9);
-        self->flags() = flags_value_9;
+        self->byte_00() = byte_00_value_9;
         self->air_phase() = AirPhase::rising;
         self->vertical_speed() = -0x3800;
         self->vertical_acceleration() = 0x280;
@@ -864,7 +865,7 @@ Answer routine_1() {
         self->y() = -0xC80;
         self->swing_angle() = 0x400;
         self->swing_radius() = plus(0x26A0, -s32(self->x()));
-        block->z() = self->z();
+        p->z() = self->z();
         self->sub_state_step() = self->sub_state_step() + 1;
         goto call_8006CBA8;
 
@@ -879,10 +880,10 @@ Answer routine_1() {
         CALL(resident_80074590(0xF, 0, 0), 0x80124B8C, 15);
         self->swing_radius() = 0;
         self->y() = raised_level;
-        a0 = divide((s32(self->z()) - height_z_from) * 2048, height_length);
+        a0 = divide((s32(self->z()) - height_z_from) * 2048, q_divisor);
         CALL(resident_sin(a0), 0x80124BC8, 15);
         self->bob_base_y() = ((s32(v0) << 7) >> 12) + raised_level;
-        self->state_table() = stage_f_state_table;
+        self->word_7C() = stage_f_state_table;
         self->swing_angle() = 0;
         self->resource() = set_up_word;
         CALL(resident_80041718(self, rest_code, 0), 0x80124C04, 2);

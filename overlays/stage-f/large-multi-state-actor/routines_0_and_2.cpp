@@ -9,10 +9,10 @@ namespace stage_f_large_multi_state_actor {
 namespace {
 
 struct Routine0SubState {
-    enum : u8 { set_up, waiting, reacting, leaving };
+    enum : u8 { set_up, wait, reaction, leaving };
 };
 struct Routine2SubState {
-    enum : u8 { set_up, waiting, reacting };
+    enum : u8 { set_up, wait, reaction };
 };
 /// Steps of routine 2's reaction.
 struct ReactionStep {
@@ -32,17 +32,17 @@ constexpr s32 choice_3 = 3;
 Answer routine_0() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LargeMultiStateActor> self{s0};
-    constexpr Int sub_state{v1}, step{v1};
+    constexpr Int s{v1}, step{v1};
 
     ROUTINE(0x80123774, 8) {
         frame.open();
         self = a0;
-        sub_state = self->sub_state_byte();
+        s = self->sub_state_byte();
         v0 = 1;
-        if (sub_state == Routine0SubState::waiting) goto waiting;
-        RUN(0x80123794, 0x801237BC, section::pass_short_tree_of_four(sub_state));
-        SELECT(sub_state)
-        WHEN(Routine0SubState::reacting) {
+        if (s == Routine0SubState::wait) goto waiting;
+        RUN(0x80123794, 0x801237BC, section::pass_short_tree_of_four(s));
+        SELECT(s)
+        WHEN(Routine0SubState::reaction) {
             goto reacting;
         }
         WHEN(Routine0SubState::leaving) {
@@ -61,7 +61,7 @@ Answer routine_0() {
 
     waiting:
         JOIN(0x801237FC, 4);
-        if (routine_0_leave == 0) goto watch;
+        if (routine_0_leave == 0) goto gate_test;
         BLOCK(0x8012380C, 4);
         CALL(start_sequence_table(self, routine_0_leaving_sequence), 0x8012381C, 4);
         self->sequence_status() = sequence_status_2;
@@ -69,19 +69,19 @@ Answer routine_0() {
         self->sub_state_byte() = Routine0SubState::leaving;
         goto finish;
 
-    watch:
+    gate_test:
         BLOCK(0x8012382C, 2);
         CALL(gate_byte_test(self), 0x80123834, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012383C, 4);
         if (self->flag_byte() != trigger_code) goto finish;
         BLOCK(0x8012384C, 3);
-        self->flags() = flags_value_3;
+        self->byte_00() = byte_00_value_3;
         CALL(wide_choice(choice_3), 0x80123858, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80123868, 5);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = 0;
-        self->sub_state_byte() = Routine0SubState::reacting;
+        self->sub_state_byte() = Routine0SubState::reaction;
         goto finish;
 
     reacting:
@@ -119,7 +119,7 @@ Answer routine_0() {
         goto finish;
 
     turn_back:
-        RUN(0x80123910, 0x80123924, turn_back_to(self, routine_0_heading, Routine0SubState::waiting));
+        RUN(0x80123910, 0x80123924, turn_back_to(self, routine_0_heading, Routine0SubState::wait));
         goto finish;
 
     leaving:
@@ -143,22 +143,22 @@ Answer routine_0() {
 Answer routine_2() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LargeMultiStateActor> self{s0};
-    constexpr Int sub_state{v1}, step{v1};
+    constexpr Int s{v1}, step{v1};
 
     ROUTINE(0x80124F44, 8) {
         frame.open();
         self = a0;
-        sub_state = self->sub_state_byte();
+        s = self->sub_state_byte();
         v0 = 1;
-        if (sub_state == Routine2SubState::waiting) goto waiting;
-        RUN(0x80124F64, 0x80124F88, section::pass_tree_of_three(sub_state));
-        SELECT(sub_state)
-        WHEN(Routine2SubState::reacting) {
+        if (s == Routine2SubState::wait) goto waiting;
+        RUN(0x80124F64, 0x80124F88, section::pass_tree_of_three(s));
+        SELECT(s)
+        WHEN(Routine2SubState::reaction) {
             goto reacting;
         }
         WHEN(Routine2SubState::set_up) {
             BLOCK(0x80124F90, 9);
-            self->flags() = flags_value_9;
+            self->byte_00() = byte_00_value_9;
             self->set_up_code() = common_set_up_code;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x80124FB4, 10);
             self->x() = routine_2_x;
@@ -175,7 +175,7 @@ Answer routine_2() {
     waiting:
         JOIN(0x80124FEC, 2);
         CALL(resident_8007778C(self), 0x80124FF4, 5);
-        if (progress_800BF9D8 != second_form_value) goto watch;
+        if (progress_800BF9D8 != second_form_value) goto trigger_test;
         BLOCK(0x80125008, 5);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x8012501C, 9);
         self->sequence_status() = sequence_status_2;
@@ -183,7 +183,7 @@ Answer routine_2() {
         self->sub_state_step() = ReactionStep::starting_80134ACC;
         goto advance;
 
-    watch:
+    trigger_test:
         BLOCK(0x80125040, 4);
         if (self->flag_byte() != trigger_code) goto finish;
         BLOCK(0x80125050, 3);
@@ -191,7 +191,7 @@ Answer routine_2() {
         CALL(wide_test(), 0x80125064, 2);
         if (v0 != 0) goto second_form;
         BLOCK(0x8012506C, 4);
-        self->flags() = flags_value_3;
+        self->byte_00() = byte_00_value_3;
         CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x8012507C, 2);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = ReactionStep::turning_back;
@@ -223,11 +223,11 @@ Answer routine_2() {
         BLOCK(0x801250F4, 2);
         if (step != ReactionStep::turning_back) goto finish;
         BLOCK(0x801250FC, 8);
-        CALL(turn_actor_toward(self, routine_2_heading, turn_step), 0x8012511C, 2);
+        CALL(resident_80041438(self, routine_2_heading, turn_step), 0x8012511C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80125124, 3);
-        self->flags() = flags_value_9;
-        self->sub_state_byte() = Routine2SubState::waiting;
+        self->byte_00() = byte_00_value_9;
+        self->sub_state_byte() = Routine2SubState::wait;
         goto finish;
 
     start_80134ACC:

@@ -10,17 +10,18 @@ namespace stage_f_large_multi_state_actor {
 namespace {
 
 struct Routine3SubState {
-    enum : u8 { set_up, waiting, reacting, leaving };
+    enum : u8 { set_up, wait, reaction, leaving };
 };
 struct Routine4SubState {
-    enum : u8 { set_up, waiting, reacting };
+    enum : u8 { set_up, wait, reaction };
 };
 struct Routine5SubState {
-    enum : u8 { set_up, standing, walking, reacting };
+    enum : u8 { set_up, standing, walking, reaction };
 };
 
 constexpr u8 routine_3_entry_value = 6;  // in progress_800BF817, while progress_800BF816 is set
 constexpr u8 bit_0x02 = 0x02;            // of the flag byte: while it is set routine 5 keeps standing, or stops walking
+constexpr u8 bit_0x80 = 0x80;            // of +0x28: set by routine 3, cleared by routine 4
 
 constexpr Address routine_3_leaving_sequence{0x80134CBC}, sequence_801347D8{0x801347D8}, sequence_80134820{0x80134820},
     variant_b_sequence{0x801347F0};
@@ -40,17 +41,17 @@ constexpr u8 routine_3_value_8DC_set = 26, routine_3_value = 24, routine_4_value
 Answer routine_3() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LargeMultiStateActor> self{s0};
-    constexpr Int sub_state{v1};
+    constexpr Int s{v1};
 
     ROUTINE(0x80125184, 8) {
         frame.open();
         self = a0;
-        sub_state = self->sub_state_byte();
+        s = self->sub_state_byte();
         v0 = 1;
-        if (sub_state == Routine3SubState::waiting) goto waiting;
-        RUN(0x801251A4, 0x801251CC, section::pass_short_tree_of_four(sub_state));
-        SELECT(sub_state)
-        WHEN(Routine3SubState::reacting) {
+        if (s == Routine3SubState::wait) goto waiting;
+        RUN(0x801251A4, 0x801251CC, section::pass_short_tree_of_four(s));
+        SELECT(s)
+        WHEN(Routine3SubState::reaction) {
             goto reacting;
         }
         WHEN(Routine3SubState::leaving) {
@@ -58,9 +59,9 @@ Answer routine_3() {
         }
         WHEN(Routine3SubState::set_up) {
             BLOCK(0x801251D4, 11);
-            self->flags() = flags_value_9;
+            self->byte_00() = byte_00_value_9;
             self->set_up_code() = common_set_up_code;
-            self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
+            self->byte_28() = self->byte_28() | bit_0x80;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x80125200, 12);
             self->x() = routine_3_x;
             self->y() = routine_3_y;
@@ -74,7 +75,7 @@ Answer routine_3() {
 
     waiting:
         JOIN(0x80125230, 4);
-        if (progress_800BFA2C == 0) goto watch;
+        if (progress_800BFA2C == 0) goto progress_test;
         BLOCK(0x80125240, 4);
         CALL(start_sequence_table(self, routine_3_leaving_sequence), 0x80125250, 7);
         self->sequence_status() = sequence_status_2;
@@ -83,7 +84,7 @@ Answer routine_3() {
         CALL(resident_8007778C(self), 0x8012526C, 2);
         goto finish;
 
-    watch:
+    progress_test:
         BLOCK(0x80125274, 5);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80125288, 4);
@@ -95,7 +96,7 @@ Answer routine_3() {
         CALL(wide_choice(choice_1), 0x801252BC, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x801252CC, 7);
         self->sequence_status() = sequence_status_2;
-        self->flags() = flags_value_3;
+        self->byte_00() = byte_00_value_3;
         self->sub_state_step() = 0;
         self->sub_state_byte() = self->sub_state_byte() + 1;
         goto common_exit;
@@ -126,7 +127,7 @@ Answer routine_3() {
         goto common_exit;
 
     turn_back:
-        RUN(0x80125394, 0x801253A8, turn_back_to(self, routine_3_heading, Routine3SubState::waiting));
+        RUN(0x80125394, 0x801253A8, turn_back_to(self, routine_3_heading, Routine3SubState::wait));
         goto common_exit;
 
     leaving:
@@ -151,12 +152,12 @@ Answer routine_3() {
 Answer routine_4() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LargeMultiStateActor> self{s0};
-    constexpr Int sub_state{v1};
+    constexpr Int s{v1};
 
     ROUTINE(0x80125400, 9) {
         frame.open();
         self = a0;
-        if (progress_800BF8DB != progress_255) goto phases;
+        if (progress_800BF8DB != progress_255) goto read_sub_state;
         BLOCK(0x80125424, 10);
         reached_routine = 5;
         self->half_80() = routine_5_half_80;
@@ -165,14 +166,14 @@ Answer routine_4() {
         self->routine() = 5;
         goto finish;
 
-    phases:
+    read_sub_state:
         BLOCK(0x8012544C, 4);
-        sub_state = self->sub_state_byte();
+        s = self->sub_state_byte();
         v0 = 1;
-        if (sub_state == Routine4SubState::waiting) goto waiting;
-        RUN(0x8012545C, 0x80125480, section::pass_tree_of_three(sub_state));
-        SELECT(sub_state)
-        WHEN(Routine4SubState::reacting) {
+        if (s == Routine4SubState::wait) goto waiting;
+        RUN(0x8012545C, 0x80125480, section::pass_tree_of_three(s));
+        SELECT(s)
+        WHEN(Routine4SubState::reaction) {
             goto reacting;
         }
         WHEN(Routine4SubState::set_up) {
@@ -182,7 +183,7 @@ Answer routine_4() {
             self->half_82() = routine_4_half_82;
             self->heading() = routine_4_heading;
             self->set_up_code() = common_set_up_code;
-            self->spawn_flags() = self->spawn_flags() & ~spawn_flags_top_bit;
+            self->byte_28() = self->byte_28() & ~bit_0x80;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x801254C4, 9);
             self->x() = routine_4_x;
             self->y() = routine_4_y;
@@ -200,7 +201,7 @@ Answer routine_4() {
         CALL(wide_choice(choice_1), 0x80125508, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80125518, 6);
         self->sequence_status() = sequence_status_2;
-        self->flags() = flags_value_3;
+        self->byte_00() = byte_00_value_3;
         self->sub_state_step() = 0;
         self->sub_state_byte() = self->sub_state_byte() + 1;
         goto common_exit;
@@ -225,7 +226,7 @@ Answer routine_4() {
         goto common_exit;
 
     turn_back:
-        RUN(0x801255C8, 0x801255DC, turn_back_to(self, routine_4_heading, Routine4SubState::waiting));
+        RUN(0x801255C8, 0x801255DC, turn_back_to(self, routine_4_heading, Routine4SubState::wait));
     common_exit:
         JOIN(0x801255E4, 2);
         CALL(resident_8004190C(self), 0x801255EC);
@@ -238,20 +239,20 @@ Answer routine_4() {
 Answer routine_5() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LargeMultiStateActor> self{s0};
-    constexpr Int sub_state{v1}, step{v1}, flag_value{v1};
+    constexpr Int s{v1}, step{v1}, e{v1};
 
     ROUTINE(0x80125604, 8) {
         frame.open();
         self = a0;
-        sub_state = self->sub_state_byte();
+        s = self->sub_state_byte();
         v0 = 1;
-        if (sub_state == Routine5SubState::standing) goto standing;
-        RUN(0x80125624, 0x8012564C, section::pass_short_tree_of_four(sub_state));
-        SELECT(sub_state)
+        if (s == Routine5SubState::standing) goto standing;
+        RUN(0x80125624, 0x8012564C, section::pass_short_tree_of_four(s));
+        SELECT(s)
         WHEN(Routine5SubState::walking) {
             goto walking;
         }
-        WHEN(Routine5SubState::reacting) {
+        WHEN(Routine5SubState::reaction) {
             goto reacting;
         }
         WHEN(Routine5SubState::set_up) {
@@ -287,24 +288,24 @@ Answer routine_5() {
         CALL(resident_8004190C(self), 0x801256F4, 5);
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80125708, 5);
-        flag_value = self->flag_byte();
-        if ((flag_value & bit_0x02) != 0) goto bit_02_set;
+        e = self->flag_byte();
+        if ((e & bit_0x02) != 0) goto bit_02_set;
         BLOCK(0x8012571C, 5);
-        self->flags() = flags_value_3;
+        self->byte_00() = byte_00_value_3;
         self->sub_state_step() = 0;
         self->sub_state_byte() = Routine5SubState::walking;
         goto finish;
 
     bit_02_set:
         BLOCK(0x80125730, 3);
-        if (flag_value != trigger_code) goto finish;
+        if (e != trigger_code) goto finish;
         BLOCK(0x8012573C, 3);
         CALL(resident_80042354(1, 1), 0x80125748, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80125758, 4);
         self->sequence_status() = sequence_status_2;
-        self->flags() = flags_value_3;
+        self->byte_00() = byte_00_value_3;
         self->sub_state_step() = 0;
-        self->sub_state_byte() = Routine5SubState::reacting;
+        self->sub_state_byte() = Routine5SubState::reaction;
         goto finish;
 
     walking:
@@ -318,7 +319,7 @@ Answer routine_5() {
         if (object_gate_byte == 0) goto walk;
     stop:
         BLOCK(0x801257AC, 5);
-        self->flags() = flags_value_9;
+        self->byte_00() = byte_00_value_9;
         CALL(resident_80041768(self, self->set_up_code(), 8), 0x801257C0, 2);
         self->sub_state_byte() = Routine5SubState::standing;
         goto finish;
@@ -337,7 +338,7 @@ Answer routine_5() {
         if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x80125800, 4);
         step = self->sub_state_step();
-        if (step == TurnStep::reaction) goto reaction;
+        if (step == TurnStep::step_0) goto reaction;
         BLOCK(0x80125810, 2);
         if (step == TurnStep::turn_back) goto turn_back;
         BLOCK(0x80125818, 2);
@@ -373,10 +374,10 @@ Answer routine_5() {
 
     turn_back:
         BLOCK(0x801258AC, 4);
-        CALL(turn_actor_toward(self, self->saved_heading() << 4, turn_step), 0x801258BC, 2);
+        CALL(resident_80041438(self, self->saved_heading() << 4, turn_step), 0x801258BC, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801258C4, 3);
-        self->flags() = flags_value_9;
+        self->byte_00() = byte_00_value_9;
         self->sub_state_byte() = Routine5SubState::standing;
     finish:
         JOIN(0x801258D0, 4);

@@ -8,7 +8,7 @@ constexpr Address behave = 0x801258E4;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address routines[6] = {0x80123774, 0x8012397C, 0x80124F44, 0x80125184, 0x80125400, 0x80125604};
-constexpr Place life = self.u8(4), index = self.u8(0x5E), flag_byte = self.u8(0x2B), byte_01 = self.u8(1),
+constexpr Place lifecycle = self.u8(4), index = self.u8(0x5E), flag_byte = self.u8(0x2B), byte_01 = self.u8(1),
                 variant = mem.u16(0x800BFE56), reached = mem.u8(0x800BFA2E), word_800ECFB8 = mem.u32(0x800ECFB8),
                 set_up_word = mem.u32(0x800ECF90), table = mem.u32(0x80109A0C);
 
@@ -32,7 +32,7 @@ TEST(LargeMultiStateActor, SetsItselfUpInEitherVariant) {
                     {self.u8(0x0B), 0x80},
                     {self.u8(0), 9},
                     {index, 4},
-                    {life, 1}})},
+                    {lifecycle, 1}})},
              {"variant B",
               {variant, 0x80},
               {},
@@ -42,7 +42,7 @@ TEST(LargeMultiStateActor, SetsItselfUpInEitherVariant) {
                     {self.u8(0x0B), 0x80},
                     {self.u8(0), 9},
                     {index, 4},
-                    {life, 1}})},
+                    {lifecycle, 1}})},
              {"variant B refused", {variant, 0x80}, {resident_800519E0, 5}, {resident_800519E0}, only()},
          });
     // The halves +0x54 and +0x58 are cleared, not left as they were.
@@ -55,7 +55,7 @@ TEST(LargeMultiStateActor, SetsItselfUpInEitherVariant) {
 }
 
 TEST(LargeMultiStateActor, RunsTheRoutineThatItHasReached) {
-    const auto running = [](int n) { return Values{{life, 1}, {index, n}, {flag_byte, 3}}; };
+    const auto running = [](int n) { return Values{{lifecycle, 1}, {index, n}, {flag_byte, 3}}; };
     play({"stage-f-01", behave, {self}, game_table},
          {
              {"routine 0", running(0), {}, {{routines[0], self}}, only({flag_byte, 0})},
@@ -77,9 +77,9 @@ TEST(LargeMultiStateActor, RunsTheRoutineThatItHasReached) {
              {.name = "a foreign word",
               .given = running(1) + Values{{mem.u32(0x80109A10), 0x80100000}},
               .exit = 0x80100000},
-             {"idle", {{life, 2}, {flag_byte, 3}}, {}, {}, only()},
-             {"handed to resident_8007A624", {{life, 3}, {flag_byte, 3}}, {}, {{resident_8007A624, self}}, only()},
-             {"lifecycle 4", {{life, 4}, {flag_byte, 3}, {byte_01, 1}}, {}, {}, only()},
+             {"idle", {{lifecycle, 2}, {flag_byte, 3}}, {}, {}, only()},
+             {"handed to resident_8007A624", {{lifecycle, 3}, {flag_byte, 3}}, {}, {{resident_8007A624, self}}, only()},
+             {"lifecycle 4", {{lifecycle, 4}, {flag_byte, 3}, {byte_01, 1}}, {}, {}, only()},
          });
 }
 

@@ -13,7 +13,7 @@ constexpr Address resident_80041718 = 0x80041718, resident_80041768 = 0x80041768
                   resident_8002AE0C = 0x8002AE0C, resident_80041A1C = 0x80041A1C, resident_sin = 0x80083E80,
                   resident_rand = 0x8009A450, resident_80074590 = 0x80074590, resident_8007DEF8 = 0x8007DEF8,
                   resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8;
-constexpr Place flags = self.u8(0), sub_state = self.u8(5), step = self.u8(6), event_byte = self.u8(0x5F),
+constexpr Place byte_00 = self.u8(0), sub_state = self.u8(5), step = self.u8(6), event_byte = self.u8(0x5F),
                 flag_byte = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 fine_y = self.s32(0x30), speed = self.s16(0x44), v = self.s16(0x4A), acceleration = self.s16(0x50),
                 timer = self.s16(0x40), work = self.s16(0x60), flags_0B = self.u8(0x0B), air = self.u8(0xBF),
@@ -28,7 +28,7 @@ const Values tables{{mem.u32(0x801099A4),
                      {0x801248A8, 0x801248D8, 0x80124918, 0x801249E4, 0x80124AC8, 0x80124B24, 0x80124C1C, 0x80124C80}},
                     {mem.u32(0x800BF864), block_record}};
 
-Values at(int p, int s = 0) { return {{sub_state, p}, {step, s}}; }
+Values at(int s, int step_value = 0) { return {{sub_state, s}, {step, step_value}}; }
 Call point_at(s32 px, s32 pz) { return {resident_8002AE0C, halves({px, -0xA00, pz}), 0x60, 1}; }
 // The main actor inside the fixed box.
 const Values main_in_box{{main.u8(5), 2}, {main.u16(0x2E), 0x231C}, {main.u16(0x36), 0x22FB}};
@@ -44,7 +44,7 @@ TEST(LargeMultiStateActorRoutine1, SetsUpWaitsAndEndsEveryFrameClearingItsEventB
                {search_ground_height, self},
                {resident_8007778C, self},
                {resident_8004190C, self}},
-              only({{flags, 9},
+              only({{byte_00, 9},
                     {self.u16(0x56), 0xC00},
                     {self.u8(0x7B), 23},
                     {self.u32(0x14), child},
@@ -69,10 +69,10 @@ TEST(LargeMultiStateActorRoutine1, SetsUpWaitsAndEndsEveryFrameClearingItsEventB
               at(1, 4) + Values{{flag_byte, 3}},
               {},
               {resident_8007778C,
-               {wide_choice, 3, with({flags, 3})},
+               {wide_choice, 3, with({byte_00, 3})},
                {resident_80040D68, self, 0x800A3CD0},
                resident_8004190C},
-              only({{flags, 3}, {status, 2}, {step, 0}, {sub_state, 2}, {event_byte, 0}})},
+              only({{byte_00, 3}, {status, 2}, {step, 0}, {sub_state, 2}, {event_byte, 0}})},
              {.name = "a foreign sub-state word",
               .given = at(3) + Values{{mem.u32(0x801099B0), 0x80100000}},
               .exit = 0x80100000},
@@ -106,11 +106,11 @@ TEST(LargeMultiStateActorRoutine1, PlaysItsIntroductorySequencesAndLeapsUpToTheR
              at(3, 0) + Values{{flags_0B, 0xFF}},
              {resident_80041098, sets({status, 0xFF}, 0)},
              {resident_80077E7C,
-              {resident_80040D68, self, 0x80134924, with({{flags, 2}, {event_byte, 0}})},
+              {resident_80040D68, self, 0x80134924, with({{byte_00, 2}, {event_byte, 0}})},
               {resident_80041098, self},
               resident_8004190C},
              only({{self.u8(1), 1},
-                   {flags, 9},
+                   {byte_00, 9},
                    {status, 0xFF},
                    {air, 1},
                    {v, -0x3800},
@@ -264,7 +264,7 @@ TEST(LargeMultiStateActorRoutine1, LeapsDownOrStartsItsFinale) {
               at(8, 2) + Values{{event_byte, 1}},
               {resident_8007DEF8, link},
               {resident_8007778C, {resident_80074590, 0x89, 0, 0}, {resident_8007DEF8, 5, 12, 3}, resident_8004190C},
-              only({{flags, 2},
+              only({{byte_00, 2},
                     {air, 0},
                     {self.u8(0x0C), 9},
                     {step, 0},
@@ -278,7 +278,7 @@ TEST(LargeMultiStateActorRoutine1, LeapsDownOrStartsItsFinale) {
               {resident_8007778C, {resident_80074590, 0x88, 0, 0}, resident_8004190C},
               {{y, -0xA90},
                {x, 0x25B2},
-               {flags, 9},
+               {byte_00, 9},
                {self.u8(0x0C), 9},
                {v, -0x1C00},
                {air, 0},
