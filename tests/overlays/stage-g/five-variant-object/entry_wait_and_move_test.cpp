@@ -3,21 +3,21 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), handled = record(1);
+constexpr Record class_record = record(0), handled = record(1);
 constexpr Address resident_80041098 = 0x80041098, resident_80040D68 = 0x80040D68, resident_80074590 = 0x80074590;
-constexpr Place sub_state = self.u8(6), end_marker = self.u8(0x71), speed = self.s16(0x44),
-                distance_left = self.s16(0x42), handled_object_ptr = mem.u32(0x800BF844),
+constexpr Place sub_state = class_record.u8(6), end_marker = class_record.u8(0x71), speed = class_record.s16(0x44),
+                distance_left = class_record.s16(0x42), handled_object_ptr = mem.u32(0x800BF844),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 
 TEST(StageGFiveVariantShared, EntryWait) {
-    play({"stage-g-01", 0x80119F78, {self}},
+    play({"stage-g-01", 0x80119F78, {class_record}},
          {
-             {"the end marker is not 0xFF", {sub_state, 1}, {}, {{resident_80041098, self}}, only(), 0},
+             {"the end marker is not 0xFF", {sub_state, 1}, {}, {{resident_80041098, class_record}}, only(), 0},
              {"the end marker reads 0xFF: the entry of +0x5E starts",
-              {{end_marker, 0xFF}, {self.u8(0x5E), 2}, {mem.u32(0x80129FB8 + 8), 0x80130000}},
+              {{end_marker, 0xFF}, {class_record.u8(0x5E), 2}, {mem.u32(0x80129FB8 + 8), 0x80130000}},
               {},
-              {resident_80041098, {resident_80040D68, self, 0x80130000}},
-              only({{self.u8(0x70), 1}, {sub_state, 1}}),
+              {resident_80041098, {resident_80040D68, class_record, 0x80130000}},
+              only({{class_record.u8(0x70), 1}, {sub_state, 1}}),
               0},
              {"and once it reads 0xFF again", {{end_marker, 0xFF}, {sub_state, 1}}, {}, {resident_80041098}, only(), 1},
              {"other sub-states", {{end_marker, 0xFF}, {sub_state, 2}}, {}, {resident_80041098}, only(), 0},
@@ -30,13 +30,17 @@ TEST(StageGFiveVariantShared, Move) {
                         {handled.s32(0x34), 200 << 16},
                         {scratch_1F80017C, 1}};
     play(
-        {"stage-g-01", 0x80119694, {self, 130, 160}, object},
+        {"stage-g-01", 0x80119694, {class_record, 130, 160}, object},
         {
             {"aims",
              {{sub_state, 0}, {speed, 99}},
              {},
              {etc},
-             only({{speed, 0}, {distance_left, 50}, {self.s16(0x48), 0x99}, {self.s16(0x4C), -205}, {sub_state, 1}}),
+             only({{speed, 0},
+                   {distance_left, 50},
+                   {class_record.s16(0x48), 0x99},
+                   {class_record.s16(0x4C), -205},
+                   {sub_state, 1}}),
              0},
             {.name = "speeds up, with the resident call while the low three bits of 0x1F80017C are 0, testing the new "
                      "speed without reading "
@@ -44,8 +48,8 @@ TEST(StageGFiveVariantShared, Move) {
              .given = {{sub_state, 1},
                        {speed, 0x100},
                        {distance_left, 50},
-                       {self.s16(0x48), 0x99},
-                       {self.s16(0x4C), -0xCC},
+                       {class_record.s16(0x48), 0x99},
+                       {class_record.s16(0x4C), -0xCC},
                        {scratch_1F80017C, 16}},
              .calls = {{resident_80074590, 132, 0, 0}},
              .holds = only({{speed, 0x180},

@@ -3,20 +3,21 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), made = record(2);
+constexpr Record class_record = record(0), made = record(2);
 constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, make_handled_object = 0x80119DEC,
                   replace_handled_object = 0x80119E68, advance_scroll_a = 0x801255A4, resident_rand = 0x8009A450,
                   resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C, resident_80076D68 = 0x80076D68,
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
-constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
-                id = self.s16(0x60), phase = mem.u8(0x800BF9FE), progress_800BF80A = mem.u8(0x800BF80A),
-                key = mem.u8(0x800BF80B), sequence_byte_76 = mem.u8(0x800E807E), scratch_1F80017C = mem.u16(0x1F80017C),
-                bits_800BFA0F = mem.u8(0x800BFA0F), one_time = mem.u8(0x800BFA16), stock = mem.u16(0x800BF9D0);
+constexpr Place state = class_record.u8(5), sub_state = class_record.u8(6), trigger = class_record.u8(0x2B),
+                mode = class_record.s16(0x40), id = class_record.s16(0x60), phase = mem.u8(0x800BF9FE),
+                progress_800BF80A = mem.u8(0x800BF80A), key = mem.u8(0x800BF80B), sequence_byte_76 = mem.u8(0x800E807E),
+                scratch_1F80017C = mem.u16(0x1F80017C), bits_800BFA0F = mem.u8(0x800BFA0F),
+                one_time = mem.u8(0x800BFA16), stock = mem.u16(0x800BF9D0);
 
 TEST(StageGFiveVariantSet1, Driver) {
-    play({"stage-g-01", 0x80119ADC, {self}, {trigger, 1}},
+    play({"stage-g-01", 0x80119ADC, {class_record}, {trigger, 1}},
          {
-             {"waiting", {state, 0}, {}, {{0x8011A10C, self}}, only({trigger, 0})},
+             {"waiting", {state, 0}, {}, {{0x8011A10C, class_record}}, only({trigger, 0})},
              {"entry not ended", {state, 1}, {entry_wait, 0x10000}, {entry_wait}, only({trigger, 0})},
              {"entry ended, on to the move",
               {{state, 1}, {mode, 1}, {sub_state, 4}},
@@ -28,21 +29,26 @@ TEST(StageGFiveVariantSet1, Driver) {
               {entry_wait, 1},
               {entry_wait},
               only({{trigger, 0}, {state, 0}, {phase, 0}})},
-             {"moving", {state, 2}, {}, {{0x80118B50, self}}, only({trigger, 0})},
-             {"replacing", {state, 3}, {}, {{0x80118C54, self}}, only({trigger, 0})},
+             {"moving", {state, 2}, {}, {{0x80118B50, class_record}}, only({trigger, 0})},
+             {"replacing", {state, 3}, {}, {{0x80118C54, class_record}}, only({trigger, 0})},
              {"beyond", {state, 4}, {}, {}, only({trigger, 0})},
          });
 }
 
 TEST(StageGFiveVariantSet1, KeyStart) {
-    const Values keyed{{trigger, 1}, {progress_800BF80A, 1}, {self.u8(0x5E), 9}, {self.u16(0x62), 9}};
-    const Values started{{self.u16(0x62), 0}, {mode, 1}, {phase, 0x81}, {state, 1}, {sub_state, 0}, {self.u8(0x5E), 0}};
-    play({"stage-g-01", 0x8011A10C, {self}, {}, {make_handled_object, 1}},
+    const Values keyed{{trigger, 1}, {progress_800BF80A, 1}, {class_record.u8(0x5E), 9}, {class_record.u16(0x62), 9}};
+    const Values started{{class_record.u16(0x62), 0}, {mode, 1}, {phase, 0x81}, {state, 1}, {sub_state, 0},
+                         {class_record.u8(0x5E), 0}};
+    play({"stage-g-01", 0x8011A10C, {class_record}, {}, {make_handled_object, 1}},
          {
              {"the phase starts the move", {phase, 1}, {}, {}, only({{state, 2}, {sub_state, 0}, {mode, 1}})},
              {"no trigger", {{progress_800BF80A, 1}, {key, 0x7F}}, {}, {}, only()},
              {"0x800BF80A not 1", {{trigger, 1}, {key, 0x7F}}, {}, {}, only()},
-             {"key 7F", keyed + Values{key, 0x7F}, {}, {{make_handled_object, self}}, only(started + Values{id, 0x7F})},
+             {"key 7F",
+              keyed + Values{key, 0x7F},
+              {},
+              {{make_handled_object, class_record}},
+              only(started + Values{id, 0x7F})},
              {"key 80", keyed + Values{key, 0x80}, {}, {make_handled_object}, only(started + Values{id, 0x80})},
              {"key 92", keyed + Values{key, 0x92}, {}, {make_handled_object}, only(started + Values{id, 0x92})},
              {"key 81 refused", keyed + Values{key, 0x81}, {}, {}, only()},
@@ -56,26 +62,26 @@ TEST(StageGFiveVariantSet1, KeyStart) {
 }
 
 TEST(StageGFiveVariantSet1, Move) {
-    const Values at{{self.u16(0x2E), 100}, {self.u16(0x36), 0x8000}, {self.s16(0x44), 0x800}};
-    play({"stage-g-01", 0x80118B50, {self}, at},
+    const Values at{{class_record.u16(0x2E), 100}, {class_record.u16(0x36), 0x8000}, {class_record.s16(0x44), 0x800}};
+    play({"stage-g-01", 0x80118B50, {class_record}, at},
          {
              {"to the record's own x and z",
               {mode, 1},
               {move_handled_object, 1},
-              {{move_handled_object, self, 100, -32768}, {advance_scroll_a, 8}},
+              {{move_handled_object, class_record, 100, -32768}, {advance_scroll_a, 8}},
               only({state, 3})},
              {"phase bit 0x80 set: x less 330, z less 270",
               {phase, 0x80},
               {move_handled_object, 1},
-              {{move_handled_object, self, 100 - 330, 0x8000 - 270}, advance_scroll_a},
-              only({{state, 1}, {sub_state, 0}, {self.u8(0x5E), 4}})},
+              {{move_handled_object, class_record, 100 - 330, 0x8000 - 270}, advance_scroll_a},
+              only({{state, 1}, {sub_state, 0}, {class_record.u8(0x5E), 4}})},
              {"phase bit 0x80 clear: x less 280, z less 270",
               {phase, 0x01},
               {move_handled_object, 0x10001},
-              {{move_handled_object, self, 100 - 280, 0x8000 - 270}, advance_scroll_a},
+              {{move_handled_object, class_record, 100 - 280, 0x8000 - 270}, advance_scroll_a},
               only({{phase, 3}, {state, 0}})},
              {"on the way",
-              {self.u8(0x44), 0xFF},
+              {class_record.u8(0x44), 0xFF},
               {move_handled_object, 0x10000},
               {move_handled_object, {advance_scroll_a, 8}},
               only()},
@@ -84,49 +90,49 @@ TEST(StageGFiveVariantSet1, Move) {
 
 TEST(StageGFiveVariantSet1, Choice) {
     const Values chosen{{sub_state, 0}, {phase, 0x80}};
-    const Values sequence{{self.u16(0x42), 6}, {sub_state, 1}};
+    const Values sequence{{class_record.u16(0x42), 6}, {sub_state, 1}};
     const Calls sequence_0x80129DD0{{resident_8006CC1C, 0x800E8008, 0x80129DD0, 30}};
-    play({"stage-g-01", 0x80118C54, {self}, chosen},
+    play({"stage-g-01", 0x80118C54, {class_record}, chosen},
          {
              {"phase bit 0x80 clear: mode 0, through the spawner",
               {phase, 0},
               {},
-              {{replace_handled_object, self, 0}},
-              only({{id, -1}, {phase, 2}, {self.u16(0x42), 6}, {sequence_byte_76, 1}, {sub_state, 2}})},
+              {{replace_handled_object, class_record, 0}},
+              only({{id, -1}, {phase, 2}, {class_record.u16(0x42), 6}, {sequence_byte_76, 1}, {sub_state, 2}})},
              {"key 0x80, bit 0 of 0x800BFA0F set",
               {{id, 0x80}, {bits_800BFA0F, 3}},
               {},
-              Calls{{replace_handled_object, self, 2}} + sequence_0x80129DD0,
+              Calls{{replace_handled_object, class_record, 2}} + sequence_0x80129DD0,
               only(sequence + Values{{bits_800BFA0F, 2}, {id, 0x81}})},
              {.name = "and bit 0 clear: bit 1 cleared, 0x800BFA0F read once",
               .given = {{id, 0x80}, {bits_800BFA0F, 2}},
-              .calls = {{replace_handled_object, self, 2}, resident_8006CC1C},
+              .calls = {{replace_handled_object, class_record, 2}, resident_8006CC1C},
               .holds = only(sequence + Values{{bits_800BFA0F, 0}, {id, 0x82}}),
               .accesses = {etc, load(id), load(bits_800BFA0F), store(bits_800BFA0F, 0), store(id, 0x82), etc}},
              {"key 0x92 takes 0x93",
               {id, 0x92},
               {},
-              {{replace_handled_object, self, 2}, resident_8006CC1C},
+              {{replace_handled_object, class_record, 2}, resident_8006CC1C},
               only(sequence + Values{id, 0x93})},
              {"the one-time id when 0x800BFA16 is 0 and the random bit is set",
               {one_time, 0},
               {resident_rand, 1},
-              {resident_rand, {replace_handled_object, self, 2}, resident_8006CC1C},
+              {resident_rand, {replace_handled_object, class_record, 2}, resident_8006CC1C},
               only(sequence + Values{{one_time, 3}, {id, 0x4A}})},
              {"and always when 0x800BFA16 is 1",
               {one_time, 1},
               {},
-              {{replace_handled_object, self, 2}, resident_8006CC1C},
+              {{replace_handled_object, class_record, 2}, resident_8006CC1C},
               only(sequence + Values{{one_time, 3}, {id, 0x4A}})},
              {"a low table index keeps the stock",
               {{one_time, 2}, {mem.s16(0x8012A120 + 6), 0x44}, {stock, 0xFFFF}},
               {resident_rand, 0x13},
-              {resident_rand, {replace_handled_object, self, 1}, resident_8006CC1C},
-              only(sequence + Values{{id, 0xC4}, {self.u16(0x62), 1}})},
+              {resident_rand, {replace_handled_object, class_record, 1}, resident_8006CC1C},
+              only(sequence + Values{{id, 0xC4}, {class_record.u16(0x62), 1}})},
              {.name = "a stocked index takes one from its field, the entry read twice before the stock and again after",
               .given = {{one_time, 2}, {mem.s16(0x8012A120 + 26), 0x50}, {mem.s16(0x8012A140 + 18), 6}, {stock, 0x80}},
               .answers = {resident_rand, 13},
-              .calls = {resident_rand, {replace_handled_object, self, 2}, resident_8006CC1C},
+              .calls = {resident_rand, {replace_handled_object, class_record, 2}, resident_8006CC1C},
               .holds = only(sequence + Values{{id, 0x50}, {stock, 0x40}}),
               .accesses = {etc, resident_rand, load(mem.u16(0x8012A120 + 26)), load(mem.u16(0x8012A120 + 26)),
                            load(stock), load(mem.s16(0x8012A140 + 18)), store(stock, 0x40),
@@ -134,22 +140,25 @@ TEST(StageGFiveVariantSet1, Choice) {
              {"an exhausted one falls back to entry 0",
               {{one_time, 2}, {mem.s16(0x8012A120), 0x33}, {mem.s16(0x8012A140 + 18), 6}, {stock, 0x3F}},
               {resident_rand, 13},
-              {resident_rand, {replace_handled_object, self, 1}, resident_8006CC1C},
-              only(sequence + Values{{id, 0xB3}, {self.u16(0x62), 1}})},
+              {resident_rand, {replace_handled_object, class_record, 1}, resident_8006CC1C},
+              only(sequence + Values{{id, 0xB3}, {class_record.u16(0x62), 1}})},
              {.name = "an id whose byte at 0x800BFAB4 is 0 skips the stock, its entry read twice before the test",
               .given = {{one_time, 2}, {mem.s16(0x8012A120 + 10), 0x5C}, {mem.s16(0x8012A140 + 2), 0}, {stock, 0}},
               .answers = {resident_rand, 5},
-              .calls = {resident_rand, {replace_handled_object, self, 1}, resident_8006CC1C},
-              .holds = only(sequence + Values{{id, 0xDC}, {self.u16(0x62), 1}}),
+              .calls = {resident_rand, {replace_handled_object, class_record, 1}, resident_8006CC1C},
+              .holds = only(sequence + Values{{id, 0xDC}, {class_record.u16(0x62), 1}}),
               .accesses = {etc, resident_rand, load(mem.u16(0x8012A120 + 10)), load(mem.u16(0x8012A120 + 10)),
                            load(mem.u8(0x800BFAB4 + 0x5C)), store(id, 0x5C), etc}},
          });
 }
 
 TEST(StageGFiveVariantSet1, Replacement) {
-    const Values stepping{
-        {sub_state, 2}, {self.u16(0x2E), 1000}, {self.u16(0x32), 40}, {self.u16(0x36), 7}, {self.u16(0x42), 1}};
-    play({"stage-g-01", 0x80118C54, {self}, {}, {{resident_8003116C, made}, {resident_80076D68, 1}}},
+    const Values stepping{{sub_state, 2},
+                          {class_record.u16(0x2E), 1000},
+                          {class_record.u16(0x32), 40},
+                          {class_record.u16(0x36), 7},
+                          {class_record.u16(0x42), 1}};
+    play({"stage-g-01", 0x80118C54, {class_record}, {}, {{resident_8003116C, made}, {resident_80076D68, 1}}},
          {
              {"the sequence of 0x80129DD0 running", {sub_state, 1}, {}, {{resident_8006CDCC, 0x800E8008}}, only()},
              {"the sequence of 0x80129DD0 done",
@@ -163,8 +172,12 @@ TEST(StageGFiveVariantSet1, Replacement) {
               {{resident_80074590, 133, 0, 0},
                resident_rand,
                {resident_8003116C, 8, halves({any, 1180, any, -10, any, 7}), 0},
-               {resident_80076D68, self}},
-              only({{made.u8(0x28), 0x80}, {self.u16(0x42), 0}, {sequence_byte_76, 0}, {state, 2}, {sub_state, 0}})},
+               {resident_80076D68, class_record}},
+              only({{made.u8(0x28), 0x80},
+                    {class_record.u16(0x42), 0},
+                    {sequence_byte_76, 0},
+                    {state, 2},
+                    {sub_state, 0}})},
              {"at x - 180, with the key bit: the sequence of 0x80129DDC",
               stepping + Values{{phase, 0x80}, {scratch_1F80017C, 8}},
               {{resident_rand, 0}, {resident_8003116C, 0}},
@@ -173,7 +186,7 @@ TEST(StageGFiveVariantSet1, Replacement) {
                {resident_8003116C, 8, halves({any, 820})},
                resident_80076D68,
                {resident_8006CC1C, 0x800E8008, 0x80129DDC, 30}},
-              only({{self.u16(0x42), 0}, {sub_state, 3}})},
+              only({{class_record.u16(0x42), 0}, {sub_state, 3}})},
              {"no record unless the low three bits of 0x1F80017C are 0, no count unless resident_80076D68 answers 1",
               stepping + Values{scratch_1F80017C, 3},
               {resident_80076D68, 2},
@@ -192,7 +205,7 @@ TEST(StageGFiveVariantSet1, Replacement) {
 // at the same places 0xD0 further on.
 TEST(StageGFiveVariantSet1, DriverStoreMarks) {
     play(
-        {"stage-g-01", 0x80119ADC, {self}, {trigger, 1}, {{entry_wait, 1}}},
+        {"stage-g-01", 0x80119ADC, {class_record}, {trigger, 1}, {{entry_wait, 1}}},
         {{.name = "entry ended, back to waiting",
           .given = {{state, 1}, {phase, 0x81}},
           .stores = {{state, 0, marked(0x80119B74)}, {phase, 0, marked(0x80119B7C)}, {trigger, 0, marked(0x80119B98)}}},
@@ -203,7 +216,7 @@ TEST(StageGFiveVariantSet1, DriverStoreMarks) {
                      {trigger, 0, marked(0x80119B98)}}},
          {.name = "beyond", .given = {state, 4}, .stores = {{trigger, 0, marked(0x80119B2C)}}},
          {.name = "moving", .given = {state, 2}, .stores = {{trigger, 0, marked(0x80119B8C)}}}});
-    play({"stage-g-01", 0x80119BAC, {self}, {trigger, 1}, {{entry_wait, 1}}},
+    play({"stage-g-01", 0x80119BAC, {class_record}, {trigger, 1}, {{entry_wait, 1}}},
          {{.name = "set 2, back to lower the level",
            .given = {state, 1},
            .stores = {{state, 0, marked(0x80119C44)},
