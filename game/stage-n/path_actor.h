@@ -145,8 +145,11 @@ inline constexpr s32 lean_test_lookback = -1000;
 struct PathPartTemplate : PartPlacement {
     static constexpr u32 size = 14;
     FIELD(s16, angle_08, 8)
+    FIELD(s16, half_08, 8)  // where a routine gives it no role of its own
     FIELD(s16, angle_0A, 10)
+    FIELD(s16, half_0A, 10)  // where a routine gives it no role of its own
     FIELD(s16, angle_0C, 12)
+    FIELD(s16, half_0C, 12)  // where a routine gives it no role of its own
 };
 
 inline constexpr Array<PathPartTemplate> part_template_table{0x8011BAEC};
@@ -159,7 +162,9 @@ struct FollowSlot : Record {
     FIELD(u16, z, 4)
 };
 inline constexpr Array<FollowSlot> follow_history{0x8011BCD8};  // 1024 bytes, cleared by the set-up
+inline constexpr Array<FollowSlot> ring_8011BCD8{0x8011BCD8};   // the set-up's name: the overlay's ring
 inline constexpr s32 follow_history_slots = 128;
+inline constexpr s32 ring_entries = 128;
 inline constexpr Cell<u32> follow_history_index{0x8011C0D8};  // the ring slot of this run, 0..7
 inline constexpr Cell<u32> word_8011C0D8{0x8011C0D8};         // where a routine gives it no role of its own
 inline constexpr Cell<s32> target_lift{0x8011C0DC};           // smoothed height added to the camera target

@@ -1,6 +1,6 @@
 // The lead path actor's life: its set-up with the markers, the run along the path in sub-states (events as z passes
 // the thresholds, the wait at the markers for the finish, the settling), the companion path actor that it spawns when
-// the run is aborted, and the release.
+// the run is aborted, and state 3, which hands it to resident_8007A624.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -18,16 +18,16 @@ namespace {
 /// The companion path actor, which the follower's routines call the follower copy.
 using Companion = path_follower::FollowerCopy;
 
-enum PathLife : u8 { setting_up, running, run_aborted, ending };
+enum PathLife : u8 { setting_up, running, run_aborted, state_3 };
 
 /// The sub-states of state 2: the companion is spawned once, and then the actor only runs its step routine.
-enum AbortedSubState : u8 { spawn_pending, companion_running };
+enum AbortedSubState : u8 { spawn_pending, running_in_state_2 };
 
 // The run's sub-states, each an entry of the sub-state table: the start, five thresholds of z, the wait at the
 // markers for the finish, and the settling, which holds.
 constexpr Table<u32> path_substate_table{0x80108FBC};
 constexpr s32 substate_count = 8;
-constexpr s32 no_event_threshold = 5;  // passing it plays no event and leaves the phase 0
+constexpr s32 no_event_threshold = 5;  // passing it sets no event and leaves the phase 0
 constexpr s32 record_threshold = 4;    // passing it also sets the start path record's +4 and the main actor's +5
 
 constexpr Table<s32> z_thresholds{0x8011BB38};     // threshold k at 4·(k - 1)
@@ -41,10 +41,10 @@ constexpr s32 call_8007E038_a0 = 23, call_8007E038_a1 = 3;
 constexpr u8 start_path_record_state = 2;
 
 constexpr s32 threshold_80074590_a2 = 15, finish_80074590_a0 = 138, finish_80074590_a2 = 7;
-constexpr u32 finished_phase = 5;
+constexpr u32 phase_5 = 5;
 constexpr s16 half_6C_settled = 960;
 
-/// The companion: a record from resident_actor_alloc, which rides the path in the actor's place.
+/// The companion path actor: a record from resident_actor_alloc.
 constexpr s32 companion_alloc_a1 = 3, companion_alloc_a2 = 4, companion_alloc_a3 = 38;
 constexpr s8 run_request_2 = 2;  // in run_request
 
@@ -68,7 +68,8 @@ void settle_path_block() {
     self->half_6C() = value + ((half_6C_settled - value) >> 6);
 }
 
-/// The companion takes the actor's place and transform, and becomes the main actor's linked actor.
+/// The companion gets the actor's position halves, its byte +7 in its +3 and the transform words, and becomes the main
+/// actor's linked actor.
 void link_companion(Ptr<Companion> companion) {
     companion->behaviour() = follower_copy_behaviour;
     companion->parent() = main_actor;
@@ -76,7 +77,7 @@ void link_companion(Ptr<Companion> companion) {
     companion->x() = self->x();
     companion->y() = self->y();
     companion->z() = self->z();
-    companion->variant() = self->outcome();
+    companion->byte_03() = self->byte_07();
     self->transform()->copy_to(companion->transform());
 }
 
@@ -98,7 +99,7 @@ Answer path_actor_behaviour_body() {
         SELECT(state)
         WHEN(setting_up) goto set_up;
         WHEN(run_aborted) goto run_aborted_state;
-        WHEN(ending) goto end;
+        WHEN(state_3) goto state_3_call;
         else goto leave;
 
     set_up:
@@ -124,10 +125,10 @@ Answer path_actor_behaviour_body() {
 
         // The start path: once, and on into the first threshold.
         BLOCK(0x8010B438, 3);
-        CALL(request_linked_record(call_8007E038_a0, call_8007E038_a1), 0x8010B444, 11);
+        CALL(resident_8007E038(call_8007E038_a0, call_8007E038_a1), 0x8010B444, 11);
         start_path_record = v0;
         clear_phase();
-        self->sub_state() = 0;
+        self->byte_06() = 0;
         self->sub_state_05() = self->sub_state_05() + 1;
 
         // The threshold path: one sub-state on per call once z lies beyond threshold k.
@@ -160,7 +161,7 @@ Answer path_actor_behaviour_body() {
         if (finish_flag == 0) goto end_test;
         BLOCK(0x8010B544, 3);
         CALL(resident_80074590(finish_80074590_a0, 0, finish_80074590_a2), 0x8010B550, 6);
-        path_phase_word = (path_phase_word & ~path_phase_mask) | finished_phase;
+        path_phase_word = (path_phase_word & ~path_phase_mask) | phase_5;
     advance:
         JOIN(0x8010B568, 5);
         self->sub_state_05() = self->sub_state_05() + 1;
@@ -186,7 +187,7 @@ Answer path_actor_behaviour_body() {
         BLOCK(0x8010B5E8, 4);
         if (end_signal_800BF80F != 0) goto leave;
         BLOCK(0x8010B5F8, 3);
-        self->main_state() = ending;
+        self->main_state() = state_3;
         goto leave;
 
     run_aborted_state:
@@ -194,7 +195,7 @@ Answer path_actor_behaviour_body() {
         substate = self->sub_state_05();
         if (substate == spawn_pending) goto spawn;
         BLOCK(0x8010B614, 2);
-        if (substate != companion_running) goto leave;
+        if (substate != running_in_state_2) goto leave;
         BLOCK(0x8010B61C, 2);
         goto step_routine;
     spawn:
@@ -216,10 +217,10 @@ Answer path_actor_behaviour_body() {
         BLOCK(0x8010B700, 4);
         if (run_request != run_request_2) goto leave;
         BLOCK(0x8010B710, 2);
-        self->main_state() = ending;
+        self->main_state() = state_3;
         goto leave;
 
-    end:
+    state_3_call:
         BLOCK(0x8010B718, 2);
         CALL(resident_8007A624(self), 0x8010B720);
     leave:

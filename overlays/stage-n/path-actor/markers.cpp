@@ -16,10 +16,10 @@ constexpr u8 touched_marker_state = 2;
 /// The markers are tested on the first two calls after the path actor entered an element.
 constexpr s32 tested_calls = 2;
 constexpr s16 test_suspended = s16(0x8200);  // bits of the main actor's +0x17E
-constexpr u32 touch_range = 150;             // with bit 0 of +0x72 clear the measure counts a quarter
+constexpr u32 touch_range = 150;             // with bit 0 of +0x72 clear the measure is divided by 4 first
 
 // What the test leaves for other routines.
-constexpr Cell<Ptr<PathElement>> last_marker_element{0x8011BB50};
+constexpr Cell<Ptr<PathElement>> previous_element{0x8011BB50};  // the path actor's, at the end of the last call
 constexpr Cell<s32> published_half_6E{0x8011BB54}, published_lean_value{0x8011BB58};
 constexpr Cell<s32> calls_on_element{0x8011BB5C};
 
@@ -76,37 +76,37 @@ Answer place_markers_body() {
 
 constexpr Ref<PathActor> lead{s3};
 constexpr Ref<PathElement> element{s4};
-constexpr Ref<EffectActor> placed{s2};
+constexpr Ref<EffectActor> rec{s2};  // the marker's effect_record
 constexpr LocalRecord<ShortVector> reference{16};
 
 /// The main actor's part 1, moved back by the path actor's +0x6A along the element's third rotation column.
 void set_reference_point() {
     const Ptr<Part> part = main_actor->part(1);
-    const s32 offset = lead->reference_offset();
+    const s32 d = lead->reference_offset();
     const s16 x = part->x();
-    reference->x() = x - (mul(offset, element->rotation(0, 2)) >> 12);
+    reference->x() = x - (mul(d, element->rotation(0, 2)) >> 12);
     const s16 y = part->y();
-    reference->y() = y - (mul(offset, element->rotation(1, 2)) >> 12);
+    reference->y() = y - (mul(d, element->rotation(1, 2)) >> 12);
     const s16 z = part->z();
-    reference->z() = z - (mul(offset, element->rotation(2, 2)) >> 12);
+    reference->z() = z - (mul(d, element->rotation(2, 2)) >> 12);
 }
 
 /// From the marker to the reference point, in 32 bits; each of the marker's coordinates is read before the point's.
 s32 square_of_distance() {
-    const s16 mx = placed->x();
+    const s16 mx = rec->x();
     const s32 dx = mx - reference->x();
     const s32 x_part = mul(dx, dx);
-    const s16 my = placed->y();
+    const s16 my = rec->y();
     const s32 dy = my - reference->y();
     const s32 y_part = mul(dy, dy);
-    const s16 mz = placed->z();
+    const s16 mz = rec->z();
     const s32 dz = mz - reference->z();
     const s32 z_part = mul(dz, dz);
     return x_part + y_part + z_part;
 }
 
 void publish() {
-    last_marker_element = lead->path_cursor();
+    previous_element = lead->path_cursor();
     published_half_6E = lead->half_6E();
     published_lean_value = lead->lean_value();
 }
@@ -115,7 +115,7 @@ void publish() {
 Answer touch_markers_body() {
     constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Int measure{v0};
-    constexpr Ref<EffectActor> touch_record{v0};
+    constexpr Ref<EffectActor> e{v0};
 
     ROUTINE(0x8010B910, 15) {
         frame.open();
@@ -123,7 +123,7 @@ Answer touch_markers_body() {
         CALL(follow_parent(main_actor), 0x8010B94C, 32);
         element = lead->path_cursor();
         set_reference_point();
-        if (last_marker_element == Ptr<PathElement>(element)) goto counted;
+        if (previous_element == Ptr<PathElement>(element)) goto counted;
         BLOCK(0x8010B9CC, 2);
         calls_on_element = 0;
     counted:
@@ -136,12 +136,12 @@ Answer touch_markers_body() {
         marker = path_marker_table[0];
     each_marker:
         JOIN(0x8010BA28, 4);
-        placed = marker->effect();
-        if (!placed) goto next;
+        rec = marker->effect();
+        if (!rec) goto next;
         BLOCK(0x8010BA38, 9);
         if (path_element_table[marker->element_index()] != Ptr<PathElement>(element)) goto out_of_range;
         BLOCK(0x8010BA5C, 19);
-        CALL(distance_from_square(square_of_distance()), 0x8010BAA8, 5);
+        CALL(resident_80077FB0(square_of_distance()), 0x8010BAA8, 5);
         measure = v0 & 0xFFFF;
         if (lead->path_flags() & PathFlag::bit_0x01) goto in_measure;
         BLOCK(0x8010BABC, 1);
@@ -152,16 +152,16 @@ Answer touch_markers_body() {
         BLOCK(0x8010BACC, 4);
         if (marker->touched() != 0) goto next;
         BLOCK(0x8010BADC, 2);
-        CALL(spawn_effect(touch_effect, 0), 0x8010BAE4, 2);
-        if (!touch_record) goto mark;
+        CALL(resident_800310F4(touch_effect, 0), 0x8010BAE4, 2);
+        if (!e) goto mark;
         BLOCK(0x8010BAEC, 6);
-        touch_record->x() = placed->x();
-        touch_record->y() = placed->y();
-        touch_record->z() = placed->z();
+        e->x() = rec->x();
+        e->y() = rec->y();
+        e->z() = rec->z();
     mark:
         JOIN(0x8010BB04, 16);
         marker->touched() = 1;
-        placed->main_state() = touched_marker_state;
+        rec->main_state() = touched_marker_state;
         CALL(resident_8004ED0C(touch_call_a0, touch_call_a1), 0x8010BB44, 7);
         main_actor->touched_markers() = main_actor->touched_markers() | (1 << (index & 31));
         goto next;

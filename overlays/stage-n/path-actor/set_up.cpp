@@ -19,7 +19,7 @@ struct PartDataBlock : Record {
 
 constexpr Cell<u32> path_part_data = resource_ptr_table[18];
 
-constexpr s32 side_effect_id = 1026, side_effect_a1 = -60;
+constexpr s32 side_effect_a0 = 1026, side_effect_a1 = -60;
 constexpr u32 side_effect_1_word_50 = 2, side_effect_2_word_50 = 4;
 constexpr s32 side_effect_1_word_54 = -160, side_effect_2_word_54 = 160;
 constexpr s16 half_6C_start = start_path_speed;
@@ -28,14 +28,15 @@ constexpr Ref<PathActor> self{s0};
 constexpr Int link{s1}, links_end{s4}, data_base{s3}, part_number{s5};
 constexpr Cursor<PathPartTemplate> part_template{s2};
 
+/// The template's halves h0 .. h6: h0 to +6, h1 .. h3 to +0, +2, +4, h4 .. h6 to +8, +0xA, +0xC.
 void fill_part(Ptr<Part> part) {
-    part->parent_index() = part_template->parent_index();
-    part->offset_x() = part_template->offset_x();
-    part->offset_y() = part_template->offset_y();
-    part->offset_z() = part_template->offset_z();
-    part->angle_08() = part_template->angle_08();
-    part->angle_0A() = part_template->angle_0A();
-    part->angle_0C() = part_template->angle_0C();
+    part->half_06() = part_template->half_00();
+    part->half_00() = part_template->half_02();
+    part->half_02() = part_template->half_04();
+    part->half_04() = part_template->half_06();
+    part->half_08() = part_template->half_08();
+    part->half_0A() = part_template->half_0A();
+    part->half_0C() = part_template->half_0C();
 }
 
 void fresh_path_block() {
@@ -55,8 +56,8 @@ void fresh_path_block() {
 }
 
 void set_side_effect(Ptr<ParentAttachment> record, u32 word_50, s32 word_54) {
-    record->placement_mask() = word_50;
-    record->third_axis_offset() = word_54;
+    record->word_50() = word_50;
+    record->word_54() = word_54;
     record->parent() = self;
 }
 
@@ -64,16 +65,16 @@ void set_side_effect(Ptr<ParentAttachment> record, u32 word_50, s32 word_54) {
 Answer set_up_path_actor() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Ref<Part> part{v0};
-    constexpr Ref<ParentAttachment> effect{v0};
-    constexpr Int slot{v1}, left{v0};
+    constexpr Ref<ParentAttachment> effect{v0};  // an effect_record, or 0; the attachment's layout reaches its words
+    constexpr Int entry{v1}, left{v0};
 
     ROUTINE(0x8010BDEC, 26) {
         frame.open();
         self = a0;
         self->part_count() = path_actor_parts;
         self->byte_09() = path_actor_parts;
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         data_base = path_part_data;
         link = word(self) + 0xC0;
         part_template = part_template_table[0];
@@ -87,9 +88,9 @@ Answer set_up_path_actor() {
         if (part) fill_part(part);
         if (part_number != 0) goto other_part;
         BLOCK(0x8010BEA0, 5);
-        if (rule_selector_800BF907 != progress_255) goto part_0_data_otherwise;
+        if (progress_800BF907 != progress_255) goto part_0_data_otherwise;
         BLOCK(0x8010BEB4, 4);
-        if (rule_selector_800BF908 != progress_255) goto part_0_data_otherwise;
+        if (progress_800BF908 != progress_255) goto part_0_data_otherwise;
         BLOCK(0x8010BEC4, 4);
         v0 = data_base + data_base.as<PartDataBlock>()->part_0_both_255();
         goto store_data;
@@ -117,26 +118,26 @@ Answer set_up_path_actor() {
         BLOCK(0x8010BF68, 14);
         path_actor_ptr = self;
         path_phase_word = 0;
-        CALL(spawn_effect(side_effect_id, side_effect_a1), 0x8010BFA0, 2);
+        CALL(spawn_effect(side_effect_a0, side_effect_a1), 0x8010BFA0, 2);
         if (!effect) goto side_effect_2;
         BLOCK(0x8010BFA8, 5);
         set_side_effect(effect, side_effect_1_word_50, side_effect_1_word_54);
     side_effect_2:
         JOIN(0x8010BFBC, 3);
-        CALL(spawn_effect(side_effect_id, side_effect_a1), 0x8010BFC8, 2);
+        CALL(spawn_effect(side_effect_a0, side_effect_a1), 0x8010BFC8, 2);
         if (!effect) goto clear_ring;
         BLOCK(0x8010BFD0, 5);
         set_side_effect(effect, side_effect_2_word_50, side_effect_2_word_54);
     clear_ring:
         JOIN(0x8010BFE4, 3);
-        slot = follow_history;
-        left = follow_history_slots - 1;
+        entry = ring_8011BCD8;
+        left = ring_entries - 1;
     each_entry:
         JOIN(0x8010BFF0, 5);
-        Table<u32>{u32(slot)}[0] = 0;
-        Table<u32>{u32(slot)}[1] = 0;
+        Table<u32>{u32(entry)}[0] = 0;
+        Table<u32>{u32(entry)}[1] = 0;
         left = left - 1;
-        slot = slot + 8;
+        entry = entry + 8;
         if (left >= 0) goto each_entry;
         BLOCK(0x8010C004, 3);
         word_8011C0D8 = 0;

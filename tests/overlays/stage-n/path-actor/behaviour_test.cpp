@@ -76,7 +76,7 @@ TEST(PathActorBehaviour, PassesOneThresholdPerCall) {
              {},
              {{update_follower, self}, {resident_80074590, 34, 0, 15}},
              only({{sub_state, 5}, {phase, 0xAC}, {start_path_record.u8(4), 2}, {main_actor_byte_05, 7}})},
-            {"threshold 5 plays nothing and leaves the phase 0",
+            {"threshold 5 sets no event and leaves the phase 0",
              running_at(5, 5001),
              {},
              {{update_follower, self}},

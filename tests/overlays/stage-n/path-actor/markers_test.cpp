@@ -9,7 +9,7 @@ constexpr Address place_markers = 0x8010B738, touch_markers = 0x8010B910, follow
                   resident_8003116C = 0x8003116C, resident_80077FB0 = 0x80077FB0, resident_800310F4 = 0x800310F4,
                   resident_8004ED0C = 0x8004ED0C;
 constexpr Place touched_marker_bits = mem.u8(0x800BF9F8), touched_bits = main_actor.u8(0x2B),
-                half_17E = main_actor.s16(0x17E), last_element = mem.u32(0x8011BB50),
+                half_17E = main_actor.s16(0x17E), previous_element = mem.u32(0x8011BB50),
                 published_half_6E = mem.s32(0x8011BB54), published_lean_value = mem.s32(0x8011BB58),
                 calls_on_element = mem.s32(0x8011BB5C);
 
@@ -86,10 +86,10 @@ const Values on_element{element_at(5, 0, 0, 0, {{element(5).s16(0x10 + 4), 4096}
                         {marker(2).u32(4), 5},
                         {effect.s16(0x2C), {993, 50, 2000}},
                         {touched_bits, 0x01},
-                        {last_element, element(5)},
+                        {previous_element, element(5)},
                         {calls_on_element, 0}};
 
-const Values published{{last_element, element(5)}, {published_half_6E, -7}, {published_lean_value, 3}};
+const Values published{{previous_element, element(5)}, {published_half_6E, -7}, {published_lean_value, 3}};
 const Values touched{{marker(2).u32(0x1C), 1}, {effect.u8(4), 2}, {touched_bits, 0x05}};
 
 TEST(PathMarkers, AreTouchedWithinRange) {
@@ -112,13 +112,13 @@ TEST(PathMarkers, AreTouchedWithinRange) {
                                {marker(2).u32(0x1C), 1},
                                {effect.u8(4), 2},
                                {touched_bits, 0x05}}
-                        + Values{{last_element, element(5)}, {published_half_6E, -7}, {published_lean_value, 3}}},
+                        + Values{{previous_element, element(5)}, {published_half_6E, -7}, {published_lean_value, 3}}},
              {"out of range with bit 0 set",
               {marker(2).u32(0x1C), 1},
               {resident_80077FB0, 150},
               {{follow_parent, main_actor}, resident_80077FB0},
               only(published + Values{{calls_on_element, 1}, {marker(2).u32(0x1C), 0}})},
-             {"with bit 0 clear the measure counts a quarter",
+             {"with bit 0 clear the measure is divided by 4 first",
               {lead.u8(0x72), 0},
               {resident_80077FB0, 599},
               {etc, {resident_8004ED0C, 54, 2}},
@@ -143,7 +143,7 @@ TEST(PathMarkers, AreTouchedWithinRange) {
               {{resident_80077FB0, 0}, {resident_800310F4, 0}},
               {{follow_parent, main_actor}, resident_80077FB0, resident_800310F4, {resident_8004ED0C, 54, 2}},
               only(published + touched + Values{calls_on_element, 1})},
-             {"on another element the flag drops",
+             {"on another element the touched flag goes back to 0",
               {{marker(2).u32(4), 6}, {marker(2).u32(0x1C), 1}},
               {},
               {{follow_parent, main_actor}},
@@ -165,7 +165,7 @@ TEST(PathMarkers, AreTestedOnTheFirstTwoCallsOnAnElement) {
               {{follow_parent, main_actor}},
               only(published + Values{calls_on_element, 3})},
              {"a new element starts the count again",
-              {{calls_on_element, 7}, {last_element, element(4)}},
+              {{calls_on_element, 7}, {previous_element, element(4)}},
               {},
               {{follow_parent, main_actor}, resident_80077FB0},
               only(published + Values{calls_on_element, 1})},

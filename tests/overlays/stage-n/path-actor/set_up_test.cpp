@@ -7,7 +7,7 @@ constexpr Record self = record(0), data = record(1), side_effect_1 = record(2), 
 constexpr Record parts[] = {record(4), record(5), record(6), record(7), record(8)};
 constexpr Address set_up_path_actor = 0x8010BDEC, resident_8007AAE8 = 0x8007AAE8, resident_800310F4 = 0x800310F4;
 constexpr Address ring = 0x8011BCD8, templates = 0x8011BAEC;
-constexpr Place behaviour = self.u32(0x1C), actor_ptr = mem.u32(0x1F800208), phase = mem.u32(0x1F80020C),
+constexpr Place behaviour = self.u32(0x1C), path_actor_ptr = mem.u32(0x1F800208), phase = mem.u32(0x1F80020C),
                 progress_800BF907 = mem.u8(0x800BF907), progress_800BF908 = mem.u8(0x800BF908);
 
 const Values lead{behaviour, 0x8010B37C};
@@ -16,7 +16,7 @@ const Values companion{behaviour, 0x8010E590};
 /// Template i holds the halves 100·i + 1 to 100·i + 7; the data block's three offsets; the two effect records.
 Values scene_data() {
     Values values{{mem.u32(0x800ECFA0), data},     {data.u32(4), 0x100},         {data.u32(8), 0x200},
-                  {data.u32(0x10), 0x300},         {actor_ptr, 0x12345678},      {phase, 0xFF},
+                  {data.u32(0x10), 0x300},         {path_actor_ptr, 0x12345678}, {phase, 0xFF},
                   fill(ring - 4, 1024 + 16, 0xEE), fill(self + 0x40, 0x50, 0xEE)};
     for (int i = 0; i < 5; ++i)
         for (int h = 0; h < 7; ++h) values += Values{mem.s16(templates + 14 * i + 2 * h), 100 * i + h + 1};
@@ -53,17 +53,11 @@ const Values fresh_path_block{
 };
 
 TEST(PathActorSetUp, PreparesTheLeadActor) {
-    Values holds = fresh_path_block
-                   + Values{{actor_ptr, self},
-                            {phase, 0},
-                            {side_effect_1.s32(0x50), 2},
-                            {side_effect_1.s32(0x54), -160},
-                            {side_effect_1.u32(0x10), self},
-                            {side_effect_2.s32(0x50), 4},
-                            {side_effect_2.s32(0x54), 160},
-                            {side_effect_2.u32(0x10), self},
-                            {mem.u32(ring - 4), 0xEEEEEEEE},
-                            {mem.u32(ring + 1024 + 8), 0xEEEEEEEE}};
+    Values holds = fresh_path_block + Values{{path_actor_ptr, self},          {phase, 0},
+                                             {side_effect_1.s32(0x50), 2},    {side_effect_1.s32(0x54), -160},
+                                             {side_effect_1.u32(0x10), self}, {side_effect_2.s32(0x50), 4},
+                                             {side_effect_2.s32(0x54), 160},  {side_effect_2.u32(0x10), self},
+                                             {mem.u32(ring - 4), 0xEEEEEEEE}, {mem.u32(ring + 1024 + 8), 0xEEEEEEEE}};
     for (int n = 0; n < 258; ++n) holds += Values{mem.u32(ring + 4 * n), 0};
     holds += part_holds(0, data + 0x100);
     for (int i = 1; i < 5; ++i) holds += part_holds(i, data + 0x200);
@@ -103,7 +97,7 @@ TEST(PathActorSetUp, ChoosesPart0sDataByTwoProgressBytes) {
 }
 
 TEST(PathActorSetUp, GivesTheCompanionOnlyItsPartsAndPathBlock) {
-    Values holds = fresh_path_block + Values{{actor_ptr, 0x12345678}, {phase, 0xFF}};
+    Values holds = fresh_path_block + Values{{path_actor_ptr, 0x12345678}, {phase, 0xFF}};
     for (int n = -1; n < 258; ++n) holds += Values{mem.u32(ring + 4 * n), 0xEEEEEEEE};
     play({"stage-n",
           set_up_path_actor,
@@ -126,7 +120,7 @@ TEST(PathActorSetUp, LeavesOutWhatTheResidentProgramAnswersWith0) {
               .holds = {{side_effect_2.s32(0x50), 4},
                         {side_effect_2.s32(0x54), 160},
                         {side_effect_2.u32(0x10), self},
-                        {actor_ptr, self}}},
+                        {path_actor_ptr, self}}},
              {.name = "resident_8007AAE8 answers 0: nothing is written through 0",
               .given = fill(0, 0x44, 0xEE),
               .answers = {{resident_8007AAE8, 0}, {resident_800310F4, 0}},
@@ -134,7 +128,7 @@ TEST(PathActorSetUp, LeavesOutWhatTheResidentProgramAnswersWith0) {
                        + Values{{self.u32(0xC0), {0, 0, 0, 0, 0}},
                                 {mem.u32(0), 0xEEEEEEEE},
                                 {mem.u32(0x40), 0xEEEEEEEE},
-                                {actor_ptr, self}}},
+                                {path_actor_ptr, self}}},
          });
 }
 
@@ -158,15 +152,10 @@ TEST(PathActorSetUp, StoresInItsOwnOrder) {
                     {self.s16(0x66), 0},          {self.s16(0x68), 0},    {self.s16(0x6A), 0}, {self.s16(0x76), 0},
                     {self.s16(0x4A), 0}};
     const Values common_end{{self.s16(0x42), 0}, {self.s16(0x78), 0}, {self.s16(0x7A), 0}, {self.u8(0x73), 0}};
-    Values lead_order = order
-                        + Values{{actor_ptr, self},
-                                 {phase, 0},
-                                 {side_effect_1.s32(0x50), 2},
-                                 {side_effect_1.s32(0x54), -160},
-                                 {side_effect_1.u32(0x10), self},
-                                 {side_effect_2.s32(0x50), 4},
-                                 {side_effect_2.s32(0x54), 160},
-                                 {side_effect_2.u32(0x10), self}};
+    Values lead_order = order + Values{{path_actor_ptr, self},          {phase, 0},
+                                       {side_effect_1.s32(0x50), 2},    {side_effect_1.s32(0x54), -160},
+                                       {side_effect_1.u32(0x10), self}, {side_effect_2.s32(0x50), 4},
+                                       {side_effect_2.s32(0x54), 160},  {side_effect_2.u32(0x10), self}};
     for (int n = 0; n < 256; ++n) lead_order += Values{mem.u32(ring + 4 * n), 0};
     lead_order += Values{{mem.u32(0x8011C0D8), 0}, {mem.u32(0x8011C0DC), 0}};
     const Answers answers{{resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
