@@ -7,7 +7,7 @@ namespace {
 
 constexpr int slot_800ECFA8 = 20;
 constexpr int enlarged_a1 = 20, other_a1 = 21, enlarged_lowering = 316, enlarged_mark_offset = 556;
-constexpr Address block_801415BC = 0x801415BC, sequences = 0x80144A98;
+constexpr Address block_801415BC = 0x801415BC, block_80144A98 = 0x80144A98;
 
 constexpr Table<u8> sequence_ids{0x80141AF4};  // by sequence index
 constexpr Table<u32> active_cases{0x8010A120}, second_phase_cases{0x8010A138};
@@ -24,7 +24,7 @@ Answer set_up(Ref<Grabber> self) {
     SECTION(0x8012CC48) {
         CALL(resident_800519E0(self, value_16, resource_ptr_table[slot_800ECFA8], block_801415BC), 0x8012CC48, 9);
         if (answer) return done();
-        self->flags_0B() = 15;
+        self->byte_0B() = 15;
         self->resource() = resource_ptr_table[slot_800ECFB0];
         CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 0), 0x8012CC6C, 2);
         CALL(routine::place(self), 0x8012CC74, 12);
@@ -45,7 +45,7 @@ Answer run_active(Ref<Grabber> self) {
         CALL(zone_choice_test(self), 0x8012CCAC, 15);
         if (const u8 countdown = self->skip_countdown()) {
             self->skip_countdown() = countdown - 1;
-            goto answer_run_gate;
+            goto answer_gate;
         }
         if (frame_gated()) return done(false);
         CALL(resident_80076D68(self), 0x8012CCF0, 26);
@@ -63,12 +63,12 @@ Answer run_active(Ref<Grabber> self) {
         }
         BLOCK(0x8012CDA0, 16);
         clear_contact_bytes(self);
-        if (!self->run_gate()) return done(false);
+        if (!self->gate()) return done(false);
         if (id_143_permitted[self->sequence()] && record_38_at_1(self))
             CALL(resident_80074590(CallCode::id_143, 0, 0), 0x8012CDF4);
-    answer_run_gate:
+    answer_gate:
         BLOCK(0x8012CDF4, 3);
-        return done(self->run_gate());
+        return done(self->gate());
     }
 }
 
@@ -90,7 +90,7 @@ Answer run_second_phase(Ref<Grabber> self) {
             CASE(0x8012CE7C, 4) {
                 CALL(resident_80080750(self, 0, 0), 0x8012CE8C, 6);
                 if (answer) {
-                    self->main_state() = Life::ending;
+                    self->main_state() = MainState::end;
                     return done(false);
                 }
                 self->behaviour_index() = SecondPhase::launch;
@@ -103,7 +103,7 @@ Answer run_second_phase(Ref<Grabber> self) {
         }
         BLOCK(0x8012CEAC, 5);
         clear_contact_bytes(self);
-        return done(self->run_gate());
+        return done(self->gate());
     }
 }
 
@@ -115,16 +115,16 @@ Answer behave() {
         frame.open();
         self = a0;
         SELECT(main_state = self->main_state())
-        WHEN(Life::set_up) RUN(0x8012CC48, 0x8012CC74, set_up(self));
-        WHEN(Life::running) {
+        WHEN(MainState::set_up) RUN(0x8012CC48, 0x8012CC74, set_up(self));
+        WHEN(MainState::active) {
             RUN(0x8012CCAC, 0x8012CDF4, run_active(self));
             if (passed()) CALL(resident_800518FC(self), 0x8012CEC8);
         }
-        WHEN(Life::state_2) {
+        WHEN(MainState::second_phase) {
             RUN(0x8012CE08, 0x8012CEAC, run_second_phase(self));
             if (passed()) CALL(resident_800518FC(self), 0x8012CEC8, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(MainState::end) {
             if (self->flags_1B() & called_800331D8) {
                 self->flags_1B() &= ~called_800331D8;
             } else {
@@ -137,10 +137,10 @@ Answer behave() {
 }
 
 void move_to_spawn_point(Ptr<Grabber> self) {
-    const Ptr<Spot> spot = spawn_points[self->point_index()];
-    self->x() = spot->x();
-    self->y() = spot->y();
-    self->z() = spot->z();
+    const Ptr<PointEntry> entry = spawn_points[self->point_index()];
+    self->x() = entry->x();
+    self->y() = entry->y();
+    self->z() = entry->z();
 }
 
 /// The enlarged variant faces the other way: its heading is the reference heading + 2048.
@@ -150,9 +150,9 @@ void set_start_values(Ptr<Grabber> self) {
     self->hold_mark() = HoldMark::none;
     self->sequence_phase() = 0;
     const bool enlarged = is_enlarged(self);
-    const u16 along = ref_heading;
+    const u16 reference_heading = ref_heading;
     self->side_flag() = enlarged;
-    self->heading() = (along + (enlarged ? half_turn : 0)) & angle_mask;
+    self->heading() = (reference_heading + (enlarged ? half_turn : 0)) & angle_mask;
     self->target_heading() = self->heading();
     if (starts_316_less(self)) {
         const s16 y = self->y();
@@ -184,26 +184,26 @@ Answer place() {
     }
 }
 
-/// Starts a motion sequence, with its phase set to come round to 0 as the lead-in ends.
+/// Starts a motion sequence with a lead-in of n frames, its phase set to come round to 0 as the lead-in ends.
 Answer start_sequence() {
     constexpr Frame wide_frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Grabber> self{s1};
-    constexpr Int sequence{s0}, id{s0}, lead_in{s2};
+    constexpr Int sequence{s0}, id{s0}, n{s2};
     constexpr Ref<Part> word_C8{a0};
 
     ROUTINE(0x8012F41C, 13) {
         wide_frame.open();
         self = a0;
         sequence = a1;
-        lead_in = a2;
-        if (lead_in == 0) {
-            CALL(resident_80077C40(self, sequences, sequence), 0x8012F450, 2);
+        n = a2;
+        if (n == 0) {
+            CALL(resident_80077C40(self, block_80144A98, sequence), 0x8012F450, 2);
         } else {
-            CALL(resident_80077CFC(self, sequences, sequence, s16(lead_in)), 0x8012F474);
+            CALL(resident_80077CFC(self, block_80144A98, sequence, s16(n)), 0x8012F474);
         }
         BLOCK(0x8012F474, 20);
         self->sequence() = sequence;
-        self->sequence_phase() = full_turn - mul(lead_in, phase_rates[sequence]);
+        self->sequence_phase() = full_turn - mul(n, phase_steps[sequence]);
         id = sequence_ids[sequence];
         if (self->last_id() != id) {
             word_C8 = self->word_C8();  // read before the variant byte
@@ -216,10 +216,10 @@ Answer start_sequence() {
 }
 
 /// The enlarged variant's ranges are half as much again.
-s32 enlarged_extra(Ptr<Grabber> self, s32 length) { return is_enlarged(self) ? length >> 1 : 0; }
+s32 enlarged_extra(Ptr<Grabber> self, s32 range) { return is_enlarged(self) ? range >> 1 : 0; }
 
 /// The four range fields: the first range and its double, the second range, and the second range plus a3. A negative
-/// argument changes nothing, and a negative a3 keeps the second range too.
+/// a1 or a2 leaves its own field, and a negative a3 leaves +0x84 and +0x86 too.
 Answer set_ranges() {
     constexpr Ref<Grabber> self{a0};
     constexpr Int first_range{a1}, second_range{a2}, extra_range{a3}, plain_sum{a1};

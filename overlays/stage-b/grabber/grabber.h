@@ -9,8 +9,9 @@
 
 namespace stage_b::grabber {
 
-/// Its direction (+0x48 to +0x4C) is 256 to the unit. `timer` is the countdown or measure of the current step.
+/// Its direction (+0x48 to +0x4C) is 256 to the unit. `countdown` is the countdown or measure of the current step.
 struct Grabber : PathActor {
+    FIELD(u8, gate, 0x01)
     FIELD(u8, variant_02, 0x02)   // the variant: 28 selects the enlarged one
     FIELD(u8, point_index, 0x03)  // selects the spawn point and the home point
     FIELD(u8, behaviour_index, 0x05)
@@ -50,14 +51,20 @@ struct Grabber : PathActor {
     FIELD(Ptr<Part>, word_C8, 0xC8)
 };
 
-struct Spot : Record {
+/// A 6-byte entry of the spawn points and of the home points.
+struct PointEntry : Record {
     static constexpr u32 size = 6;
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
 };
 
-/// Its states while it runs, and the sub-states of each.
+/// The main state.
+struct MainState {
+    enum : u8 { set_up, active, second_phase, end };
+};
+
+/// Its behaviours in the active state, and the sub-states of each.
 struct State {
     enum : u8 { waiting, rising, patrolling, descending, swooping };
 };
@@ -139,9 +146,9 @@ inline constexpr int unchanged = -1, second_range_40 = 40, extra_range_60 = 60,
                      extra_range_90 = 90;  // for set_ranges
 
 // Both by point index.
-inline constexpr Array<Spot> spawn_points{0x80141ACC}, home_points{0x80141AE0};
+inline constexpr Array<PointEntry> spawn_points{0x80141ACC}, home_points{0x80141AE0};
 // Both by sequence index.
-inline constexpr Table<u8> id_143_permitted{0x80141B00}, phase_rates{0x80141B0C};
+inline constexpr Table<u8> id_143_permitted{0x80141B00}, phase_steps{0x80141B0C};
 
 namespace routine {
 inline constexpr Routine place{0x8012CF08};
@@ -178,7 +185,7 @@ inline void clear_contact_bytes(Ptr<Grabber> self) {
 }
 
 inline void advance_sequence_phase(Ptr<Grabber> self) {
-    self->sequence_phase() = (self->sequence_phase() + phase_rates[self->sequence()]) & angle_mask;
+    self->sequence_phase() = (self->sequence_phase() + phase_steps[self->sequence()]) & angle_mask;
 }
 
 inline void enter(Ptr<Grabber> self, u8 state, u8 sub_state = 0) {
@@ -193,7 +200,7 @@ inline void next_sub_state(Ptr<Grabber> self) {
 
 /// Sets a direction along the heading in `heading`, sloping by target_pitch.
 inline Answer set_direction(Ref<Grabber> self, Cell<s16> heading) {
-    constexpr Var<s16> factor{s0};  // negative
+    constexpr Var<s16> factor{s0};
 
     SECTION(0x8012DDCC) {
         CALL(resident_sin(self->target_pitch()), 0x8012DDCC, 4);

@@ -5,7 +5,7 @@ namespace stage_b::grabber {
 namespace {
 
 constexpr u8 ends_plus_y_step = 0x01, ends_minus_y_step = 0x80;  // in the contact flags
-constexpr int turning_rate = 128;
+constexpr int half_turn_step = 128;
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Grabber> self{s0};
@@ -26,10 +26,10 @@ Answer contact_test() {
     }
 }
 
-/// One frame of the vertical movement, until the countdown in the timer runs out. Answers a Move.
+/// One frame of the vertical movement, until the countdown at +0x40 runs out. Answers a Move.
 Answer vertical_step() {
     constexpr Var<s16> cap{a1};
-    constexpr Int stride{a3};
+    constexpr Int m{a3};
     enum { capping, capped };
 
     ROUTINE(0x8012EAF4, 10) {
@@ -54,15 +54,15 @@ Answer vertical_step() {
             // the direction is read before the speed
             const s16 direction_y = self->direction_y();
             const s16 speed = self->speed();
-            stride = mul(direction_y, speed);
+            m = mul(direction_y, speed);
         }
-        self->fine_y() += stride;
-        CALL(resident_8004954C(self, self->half_64(), 0, stride), 0x8012EB90, 13);
+        self->fine_y() += m;
+        CALL(resident_8004954C(self, self->half_64(), 0, m), 0x8012EB90, 13);
         RUN(0x8012EBC4, 0x8012EC08, contact_test());
         if (passed()) return frame.ret(Move::contact);
         BLOCK(0x8012EC10, 14);
-        const s16 countdown = self->timer();  // read before the speed
-        return frame.ret((self->timer() = countdown - (self->speed() >> 8)) < 0 ? Move::ran_out : Move::under_way);
+        const s16 countdown = self->countdown();  // read before the speed
+        return frame.ret((self->countdown() = countdown - (self->speed() >> 8)) < 0 ? Move::ran_out : Move::under_way);
     }
 }
 
@@ -91,7 +91,7 @@ Answer turn_about() {
             CALL(resident_turn_direction(self->target_heading(), self->heading(), 1), 0x8012F36C, 16);
             if (turn_answer) return frame.ret(Turn::not_needed);
             const s32 sense = self->side_flag() ? -1 : 1;
-            self->turn_step() = sense * turning_rate;
+            self->turn_step() = sense * half_turn_step;
             self->target_heading() = self->heading() + sense * half_turn;
             ++self->move_phase();
         }
@@ -99,8 +99,8 @@ Answer turn_about() {
         }
         else return frame.ret(Turn::under_way);
         BLOCK(0x8012F3C0, 20);
-        const s16 heading = self->heading() += self->turn_step(), target = self->target_heading();
-        return frame.ret((self->side_flag() ? heading <= target : heading >= target) ? Turn::turned : Turn::under_way);
+        const s16 n = self->heading() += self->turn_step(), target = self->target_heading();
+        return frame.ret((self->side_flag() ? n <= target : n >= target) ? Turn::turned : Turn::under_way);
     }
 }
 

@@ -11,11 +11,11 @@ constexpr int hold_height = 220, arrival_radius = 50, presses_to_free = 3;
 constexpr Frame four_saved{32, 16, s0, s1, s2, ra};
 
 /// Turns target_heading by half a turn when resident_turn_direction says so. Runs on the answer of resident_atan2.
-Answer face_bearing(Ref<Grabber> self) {
-    constexpr Int bearing{v0}, turn_answer{v0};
+Answer turn_target_heading(Ref<Grabber> self) {
+    constexpr Int atan2_answer{v0}, turn_answer{v0};
 
     SECTION(0x8012E96C) {
-        CALL(resident_turn_direction(s16(-bearing), self->target_heading(), 0), 0x8012E96C, 2);
+        CALL(resident_turn_direction(s16(-atan2_answer), self->target_heading(), 0), 0x8012E96C, 2);
         if (turn_answer) {
             BLOCK(0x8012E974, 5);
             self->target_heading() = (self->target_heading() + half_turn) & angle_mask;
@@ -24,16 +24,16 @@ Answer face_bearing(Ref<Grabber> self) {
     }
 }
 
-Call measure_and_take_bearing(Ptr<Grabber> self, Int squared_distance) {
+Call sum_of_squares_and_atan2(Ptr<Grabber> self, Int d) {
     const s16 dx = ref_position->x() - self->x(), dz = ref_position->z() - self->z();
-    squared_distance = sum_of_squares(dx, dz);
+    d = sum_of_squares(dx, dz);
     return resident_atan2(dz, dx);
 }
 
 /// Without the force flag a random draw must agree too: 7 chances in 16 within 640, 13 beyond.
 Answer reference_point_test() {
     constexpr Ref<Grabber> self{s0};
-    constexpr Int highest_draw{s0}, squared_distance{s1}, force_flag{s2};
+    constexpr Int limit{s0}, d{s1}, force_flag{s2};
 
     ROUTINE(0x8012E87C, 11) {
         four_saved.open();
@@ -45,21 +45,21 @@ Answer reference_point_test() {
             return four_saved.ret(false);
         }
         BLOCK(0x8012E900, 21);
-        CALL(measure_and_take_bearing(self, squared_distance), 0x8012E954, 6);
-        RUN(0x8012E96C, 0x8012E974, face_bearing(self));
+        CALL(sum_of_squares_and_atan2(self, d), 0x8012E954, 6);
+        RUN(0x8012E96C, 0x8012E974, turn_target_heading(self));
         JOIN(0x8012E988, 14);
-        if (squared_distance > test_radius * test_radius) return four_saved.ret(false);
+        if (d > test_radius * test_radius) return four_saved.ret(false);
         if (force_flag) return four_saved.ret(true);
-        highest_draw = squared_distance <= near_radius * near_radius ? 6 : 12;
+        limit = d <= near_radius * near_radius ? 6 : 12;
         CALL(resident_rand(), 0x8012E9C0, 11);
-        return four_saved.ret((v0 & 15) <= highest_draw);
+        return four_saved.ret((v0 & 15) <= limit);
     }
 }
 
-Answer set_marked_reaction(Ref<Grabber> self) {
+Answer take_alternative_path(Ref<Grabber> self) {
     SECTION(0x8012EA4C) {
         CALL(routine::start_sequence(self, SequenceNumber::sequence_7, 4), 0x8012EA4C, 7);
-        if (!main_actor_blocks_tests()) self->hold_mark() = HoldMark::reacting;
+        if (!main_actor_blocks_tests()) self->pitch_offset_selector() = 1;
         JOIN(0x8012EA68, 6);
         self->rate() = 0;
         CALL(routine::set_ranges(self, unchanged, unchanged, extra_range_90), 0x8012EA80, 2);
@@ -67,8 +67,9 @@ Answer set_marked_reaction(Ref<Grabber> self) {
     }
 }
 
-/// Picks one of two settings: for the enlarged variant whose y + 230 is less than ref_position's, one time in two, the
-/// one that sets the reaction mark; otherwise sequence 9 with a pitch rate toward the target pitch.
+/// Picks one of two settings: for the enlarged variant whose y + 230 is less than ref_position's, when bit 0 of
+/// resident_rand is set, the alternative path, which sets the pitch offset selector; otherwise the usual path, sequence
+/// 9 with a pitch rate toward the target pitch.
 Answer set_up_reaction() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Grabber> self{s0};
@@ -79,7 +80,7 @@ Answer set_up_reaction() {
         if (is_enlarged(self) && self->y() + offset_230 < ref_position->y()) {
             CALL(resident_rand(), 0x8012EA34, 6);
             if (v0 & 1) {
-                RUN(0x8012EA4C, 0x8012EA80, set_marked_reaction(self));
+                RUN(0x8012EA4C, 0x8012EA80, take_alternative_path(self));
                 goto call_144;
             }
         }
@@ -95,35 +96,35 @@ Answer set_up_reaction() {
     }
 }
 
-/// Aims at ref_position: the target pitch, the direction and the distance in the timer. The horizontal run counts only
+/// Aims at ref_position: the target pitch, the direction and the distance at +0x40. The horizontal part counts only
 /// when resident_turn_direction answers nonzero for the heading and the target heading.
 Answer aim() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Grabber> self{s1};
     constexpr Var<s16> dx{s0}, dz{s2};
-    constexpr Int squared_run{s0}, run{s2}, dy{s3}, turn_answer{v0};
+    constexpr Int q{s0}, h{s2}, y{s3}, turn_answer{v0};  // y: dy - 100, then dy or dy - 230
 
     ROUTINE(0x8012EC48, 28) {
         frame.open();
         self = a0;
-        dy = u16(ref_position->y()) - u16(self->y()) - offset_100;
+        y = u16(ref_position->y()) - u16(self->y()) - offset_100;
         dz = ref_position->z() - self->z();
         dx = ref_position->x() - self->x();
         CALL(resident_atan2(dz, dx), 0x8012ECB8, 6);
-        RUN(0x8012ECD0, 0x8012ECD8, face_bearing(self));
+        RUN(0x8012ECD0, 0x8012ECD8, turn_target_heading(self));
         CALL(resident_turn_direction(self->heading(), self->target_heading(), 1), 0x8012ECFC, 10);
         if (turn_answer) {
-            squared_run = sum_of_squares(dx, dz);
-            CALL(resident_isqrt(squared_run), 0x8012ED24, 2);
-            run = v0;
+            q = sum_of_squares(dx, dz);
+            CALL(resident_isqrt(q), 0x8012ED24, 2);
+            h = v0;
         } else {
-            squared_run = run = 0;
+            q = h = 0;
         }
         BLOCK(0x8012ED34, 6);
-        CALL(resident_isqrt(mul(s16(dy), s16(dy)) + squared_run), 0x8012ED4C, 12);
-        self->timer() = v0;
-        dy += offset_100 - (self->pitch_offset_selector() == 0 ? 0 : offset_230);
-        CALL(resident_atan2(s16(dy), s16(run)), 0x8012ED7C, 4);
+        CALL(resident_isqrt(mul(s16(y), s16(y)) + q), 0x8012ED4C, 12);
+        self->countdown() = v0;
+        y += offset_100 - (self->pitch_offset_selector() == 0 ? 0 : offset_230);
+        CALL(resident_atan2(s16(y), s16(h)), 0x8012ED7C, 4);
         self->target_pitch() = v0;
         RUN(0x8012ED8C, 0x8012EDD0, set_direction(self, self->target_heading()));
         JOIN(0x8012EDE4, 7);
@@ -133,7 +134,7 @@ Answer aim() {
 
 /// How far from the grabber along its heading the hold point lies, by main_actor +0x147 and the side byte.
 s16 hold_offset(Ptr<Grabber> self) {
-    if (main_actor->side()) return self->side_flag() ? 0 : 64;
+    if (main_actor->byte_147()) return self->side_flag() ? 0 : 64;
     return self->side_flag() ? 64 : -32;
 }
 
@@ -159,22 +160,22 @@ void carry_along(Ptr<Grabber> self, Cell<s16> component, Cell<s32> coordinate) {
 Answer carry_main_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<Grabber> self{s4};
-    constexpr Int offset{s0}, dx{s2}, dy{s3}, dz{s0}, squared_distance{a0}, distance{v0};
+    constexpr Int k{s0}, dx{s2}, dy{s3}, dz{s0}, s{a0}, d{v0};
 
     ROUTINE(0x8012EE00, 44) {
         frame.open();
         self = a0;
         s1 = main_actor;
-        offset = hold_offset(self) << 16;
+        k = hold_offset(self) << 16;
         carry_along(self, self->direction_x(), main_actor->fine_x());
         carry_along(self, self->direction_y(), main_actor->fine_y());
         carry_along(self, self->direction_z(), main_actor->fine_z());
         CALL(resident_cos(self->heading()), 0x8012EEC8, 14);
-        offset >>= 16;
+        k >>= 16;
         {
             // the grabber's coordinate is read before the main actor's
             const s16 x = self->x();
-            const s32 hold_x = x - fixed_mul(v0, offset);
+            const s32 hold_x = x - fixed_mul(v0, k);
             dx = hold_x - main_actor->x();
             const s16 y = self->y();
             dy = y - main_actor->y() + hold_height;
@@ -182,18 +183,18 @@ Answer carry_main_actor() {
         CALL(resident_sin(self->heading()), 0x8012EF00, 24);
         {
             const s16 z = self->z();
-            const s32 hold_z = z + fixed_mul(v0, offset);
+            const s32 hold_z = z + fixed_mul(v0, k);
             dz = hold_z - main_actor->z();
         }
-        squared_distance = sum_of_squares(dx, dy, dz);
-        if (squared_distance < arrival_radius * arrival_radius) {
+        s = sum_of_squares(dx, dy, dz);
+        if (s < arrival_radius * arrival_radius) {
             CALL(routine::place_main_actor(self), 0x8012F030, 9);
             return frame.ret(true);
         }
-        CALL(resident_isqrt(squared_distance), 0x8012EF60, 4);
-        RUN(0x8012EF70, 0x8012EF8C, close_gap(main_actor->fine_x(), dx, distance));
-        RUN(0x8012EFA0, 0x8012EFBC, close_gap(main_actor->fine_y(), dy, distance));
-        RUN(0x8012EFD0, 0x8012EFEC, close_gap(main_actor->fine_z(), dz, distance));
+        CALL(resident_isqrt(s), 0x8012EF60, 4);
+        RUN(0x8012EF70, 0x8012EF8C, close_gap(main_actor->fine_x(), dx, d));
+        RUN(0x8012EFA0, 0x8012EFBC, close_gap(main_actor->fine_y(), dy, d));
+        RUN(0x8012EFD0, 0x8012EFEC, close_gap(main_actor->fine_z(), dz, d));
         JOIN(0x8012F000, 12);
         return frame.ret(false);
     }
@@ -201,19 +202,19 @@ Answer carry_main_actor() {
 
 Answer place_main_actor() {
     constexpr Ref<Grabber> self{s2};
-    constexpr Var<s16> offset{s1};
+    constexpr Var<s16> d{s1};
 
     ROUTINE(0x8012F56C, 22) {
         four_saved.open();
         self = a0;
         ENTRY(0x8012F5B4, 4);
-        offset = hold_offset(self);
+        d = hold_offset(self);
         CALL(resident_cos(self->heading()), 0x8012F5C4, 16);
         s0 = main_actor;
-        main_actor->x() = self->x() - fixed_mul(v0, offset);
+        main_actor->x() = self->x() - fixed_mul(v0, d);
         main_actor->y() = self->y() + hold_height;
         CALL(resident_sin(self->heading()), 0x8012F604, 12);
-        main_actor->z() = self->z() + fixed_mul(v0, offset);
+        main_actor->z() = self->z() + fixed_mul(v0, d);
         return four_saved.ret();
     }
 }

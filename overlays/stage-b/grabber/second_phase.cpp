@@ -14,7 +14,7 @@ constexpr u8 triple_fall = 5, triple_launch = 8;  // behaviour indices whose fal
 constexpr int fall_countdown = 100, fall_speed = 16, pitch_step = 256, fall_turn_rate = 256;
 constexpr int turns_below = -quarter_turn, lowest_pitch = -3 * quarter_turn, airborne_second_range = 66;
 constexpr int launch_speed = 4096, launch_direction_y = -512, direction_y_step = 48, direction_y_cap = 4096;
-constexpr int launch_pitch_step = 384;
+constexpr int launch_pitch_step = 384, speed_5120 = 5120;
 
 constexpr Frame small_frame{24, 16, s0, ra};
 
@@ -23,7 +23,7 @@ Call pass_triple(Ptr<Grabber> self) {
     return is_enlarged(self) ? resident_80077E20(self, 255, 0, 119) : resident_80077E20(self, 129, 128, 128);
 }
 
-/// Settles the side byte, and sets the timer to the turn still to go, in frames of 256 (sixteenths of a turn).
+/// Settles the side byte, and sets +0x40 to the turn still to go, in frames of 256 (sixteenths of a turn).
 /// The caller has loaded the target heading into a0 and the reference heading into a1.
 Answer measure_turn(Ref<Grabber> self) {
     constexpr Int turn_answer{v0};
@@ -34,10 +34,10 @@ Answer measure_turn(Ref<Grabber> self) {
         JOIN(0x8012E370, 28);
         const s32 target = self->target_heading() &= angle_mask;
         const s32 heading = self->heading() &= angle_mask;
-        if ((self->timer() = self->turn_step() > 0 ? target - heading : heading - target) < 0) {
-            self->timer() += full_turn;
+        if ((self->countdown() = self->turn_step() > 0 ? target - heading : heading - target) < 0) {
+            self->countdown() += full_turn;
         }
-        self->timer() = self->timer() / fall_turn_rate;
+        self->countdown() = self->countdown() / fall_turn_rate;
         self->pitch() &= angle_mask;
         return done();
     }
@@ -49,26 +49,26 @@ Answer hand_back(Ref<Grabber> self) {
         CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 8), 0x8012E61C, 7);
         self->kind_active_byte() = ActorFlag::active;
         CALL(routine::set_ranges(self, unchanged, second_range_40, extra_range_60), 0x8012E638, 19);
-        self->speed() = speed_cap;
+        self->speed() = speed_5120;
         self->direction_y() = toward_minus_y;
         enter(self, State::swooping, Swoop::returning);
-        self->main_state() = Life::running;
-        self->flags_0D() = 0;
+        self->main_state() = MainState::active;
+        self->byte_0D() = 0;
         self->half_78() = false;
         self->move_phase() = 0;
         self->flags_1B() &= ~called_800331D8;
-        self->timer() = self->y() - self->height_mark();
+        self->countdown() = self->y() - self->height_mark();
         return done();
     }
 }
 
 namespace falling {
 
-/// What a run of phases 1 and 2 has done: the pitch is back at 0, the turn is done, or both.
-enum Settled { pitch_done = 1, turn_done = 2, both_done = 3 };
+/// The flags word of a run of phases 1 and 2: the pitch is back at 0, no turning frames are left, or both.
+enum FlagBit { pitch_done = 1, turn_done = 2, both_done = 3 };
 
 constexpr Ref<Grabber> self{s1};
-constexpr Int settled{s0};
+constexpr Int flags_word{s0};
 
 s16 set_up_probe_distance() { return self->reach_66() + 50; }
 s16 probe_distance() { return self->reach_66(); }
@@ -97,7 +97,7 @@ Answer start() {
 
     SECTION(0x8012E0E4) {
         BLOCK(0x8012E0E4, 8);
-        gate = self->run_gate();
+        gate = self->gate();
         self->direction_byte() = 0;
         self->hold_mark() = HoldMark::none;
         if (gate) CALL(resident_80074590(CallCode::id_145, 0, 0), 0x8012E104);
@@ -115,7 +115,7 @@ Answer start() {
         if (passed()) {
             CALL(routine::start_sequence(self, SequenceNumber::sequence_5, 4), 0x8012E1A8, 5);
             self->rate() = 0;
-            self->timer() = 0;
+            self->countdown() = 0;
             self->move_phase() = in_contact;
         } else {
             CALL(routine::start_sequence(self, SequenceNumber::sequence_6, 0), 0x8012E1C8, 6);
@@ -178,14 +178,14 @@ Answer settle() {
         if (self->pitch() <= 0) {
             BLOCK(0x8012E5CC, 2);
             self->pitch() = 0;
-            settled |= pitch_done;
+            flags_word |= pitch_done;
         }
         JOIN(0x8012E5D4, 13);
-        if (const s16 frames = self->timer()) {
-            self->timer() = frames - 1;
+        if (const s16 frames = self->countdown()) {
+            self->countdown() = frames - 1;
             self->heading() += self->turn_step();
         } else {
-            settled |= turn_done;
+            flags_word |= turn_done;
         }
         return done();
     }
@@ -198,7 +198,7 @@ Answer run_in_contact() {
         JOIN(0x8012E510, 18);
         if (const s16 frames = self->counter()) {
             self->counter() = frames - 1;
-        } else if (settled == both_done) {
+        } else if (flags_word == both_done) {
             return done(true);
         }
         RUN(0x8012E564, 0x8012E564, test_contact(phase_1_probe_distance));
@@ -231,7 +231,7 @@ Answer run_step() {
         }
         WHEN(countdown_expired) {
             RUN(0x8012E5BC, 0x8012E5D4, settle());
-            if (settled != both_done) return done();
+            if (flags_word != both_done) return done();
         }
         else return done();
         BLOCK(0x8012E610, 3);
@@ -248,7 +248,7 @@ Answer fall() {
         frame.open();
         self = a0;
         sub_state = self->sub_state();
-        settled = 0;
+        flags_word = 0;
         PASS(0x8012E0D0, 3, sub_state != setting_up);
         SELECT(sub_state)
         WHEN(setting_up) RUN(0x8012E0E4, 0x8012E254, start());
@@ -272,7 +272,7 @@ Answer turn_toward_reference() {
         a1 = ref_heading;
         RUN(0x8012F0B4, 0x8012F0C4, measure_turn(self));
         JOIN(0x8012F134, 5);
-        return small_frame.ret(self->timer());
+        return small_frame.ret(self->countdown());
     }
 }
 
@@ -303,7 +303,7 @@ Answer set_up_launch() {
         BLOCK(0x8012E6D4, 10);
         {
             const u8 flags = self->flags_1B();
-            gate = self->run_gate();
+            gate = self->gate();
             self->hold_mark() = HoldMark::none;
             self->flags_1B() = flags & ~called_800331D8;
         }
@@ -344,11 +344,11 @@ Answer run_launch() {
         CALL(resident_8004766C(self), 0x8012E7FC, 4);
         CALL(resident_800495DC(self, 90, 90), 0x8012E80C, 9);
         if (contact) {
-            if (self->run_gate()) {
+            if (self->gate()) {
                 CALL(resident_80074590(CallCode::id_27, 0, 0), 0x8012E830, 2);
                 CALL(resident_800315D4(self->position()), 0x8012E838, 3);
             }
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::end;
         } else if ((self->direction_y() += direction_y_step) > direction_y_cap) {
             BLOCK(0x8012E868, 1);
             self->direction_y() = direction_y_cap;

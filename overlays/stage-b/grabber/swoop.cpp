@@ -7,23 +7,23 @@ namespace {
 
 constexpr int lift_height = 240, lift_speed = 3072, swoop_wait = 15;
 constexpr int dive_speed = 0x2000, top_speed = 0x2800, dive_acceleration = 64;
-constexpr int braking = 512, pull_out_speed = 2048, levelling_rate = 128;
+constexpr int braking = 512, pull_out_speed = 2048, pull_out_pitch_rate = 128;
 constexpr int held_reach_raise = 270;  // added to the reach +0x66 while the main actor is held
 
 /// The main actor's sub-states as the grabber lets go: at the end of the return, or freed by the escape test.
 enum class Release : u8 { at_return = 2, freed };
 
-/// What a frame of the pull-out has achieved.
-enum PullOut { slowed = 1, levelled = 2 };
+/// The completion bits of the pull-out: the speed is down to 2048, the target pitch is back at 0.
+enum CompletionBit { slowed = 1, levelled = 2 };
 
 constexpr Table<u32> swoop_cases{0x8010A198};
 
 constexpr Ref<Grabber> self{s1};
-constexpr Int turn{s2}, achieved{s2};
+constexpr Int turn{s2}, completion_bits{s2};
 constexpr Var<s16> progress{v0};
 
 bool has_caught() { return self->hold_mark() == HoldMark::caught; }
-Call restore_ranges() { return routine::set_ranges(self, unchanged, unchanged, extra_range_60); }
+Call set_extra_range_60() { return routine::set_ranges(self, unchanged, unchanged, extra_range_60); }
 
 void start_catch() {
     self->sub_state() = Swoop::pulling_out_caught;
@@ -43,7 +43,7 @@ Answer turn_and_lift() {
         CALL(routine::turn_about(self), 0x8012DA58, 12);
         if (s16(turn = v0) == Turn::under_way) return done();
         if (turn & Turn::turned) self->side_flag() ^= 1;
-        self->timer() = lift_height;
+        self->countdown() = lift_height;
         self->direction_y() = toward_minus_y;
         self->speed() = lift_speed;
         next_sub_state(self);
@@ -126,8 +126,8 @@ Answer dive() {
         CALL(routine::move(self, false), 0x8012DC48, 2);
         CALL(resident_8004766C(self), 0x8012DC50, 21);
         {
-            const s16 distance = self->timer();  // read before the speed
-            if ((self->timer() = distance - (self->speed() >> 8)) < 0 || has_caught() || self->contact_signal())
+            const s16 distance = self->countdown();  // read before the speed
+            if ((self->countdown() = distance - (self->speed() >> 8)) < 0 || has_caught() || self->contact_signal())
                 return done(true);
         }
         CALL(resident_8004954C(self, self->half_64(), 0), 0x8012DCA4, 5);
@@ -149,7 +149,7 @@ Answer end_dive() {
         }
         JOIN(0x8012DD1C, 9);
         const s16 pitch = self->target_pitch();
-        self->rate() = pitch > 0 ? -levelling_rate : pitch < 0 ? levelling_rate : 0;
+        self->rate() = pitch > 0 ? -pull_out_pitch_rate : pitch < 0 ? pull_out_pitch_rate : 0;
         return done();
     }
 }
@@ -176,18 +176,18 @@ Answer catch_steps() {
 
 void head_for_height_mark() {
     const s16 y = self->y(), mark = self->height_mark();  // the height before the mark
-    const s16 difference = self->timer() = y - mark;
-    if (difference < 0) self->timer() = -difference;
-    self->direction_y() = difference < 0 ? toward_plus_y : toward_minus_y;
+    const s16 d = self->countdown() = y - mark;
+    if (d < 0) self->countdown() = -d;
+    self->direction_y() = d < 0 ? toward_plus_y : toward_minus_y;
 }
 
 Answer pull_out() {
     SECTION(0x8012DDCC) {
         if ((self->speed() -= braking) <= pull_out_speed) {
             self->speed() = pull_out_speed;
-            achieved |= slowed;
+            completion_bits |= slowed;
         }
-        if (step_toward(self->target_pitch(), 0)) achieved |= levelled;
+        if (step_toward(self->target_pitch(), 0)) completion_bits |= levelled;
         RUN(0x8012DDCC, 0x8012DE10, set_direction(self, self->heading()));
         if (self->hold_mark() == HoldMark::none) {
             BLOCK(0x8012DE28, 3);
@@ -200,12 +200,12 @@ Answer pull_out() {
         CALL(call_80049250(self), 0x8012DE68, 8);
         if (has_caught()) RUN(0x8012DED4, 0x8012DED4, catch_steps());
         BLOCK(0x8012DEF8, 4);
-        if ((achieved & (slowed | levelled)) != (slowed | levelled)) return done();
+        if ((completion_bits & (slowed | levelled)) != (slowed | levelled)) return done();
         BLOCK(0x8012DF08, 18);
         head_for_height_mark();
         if (!has_caught()) {
             CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012DF58, 5);
-            CALL(restore_ranges(), 0x8012DF6C, 6);
+            CALL(set_extra_range_60(), 0x8012DF6C, 6);
             self->hold_mark() = HoldMark::none;
         }
         next_sub_state(self);
@@ -222,7 +222,7 @@ Answer carry() {
         release_main_actor(Release::freed);
         self->reach_66() -= held_reach_raise;
         CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012DFC4, 5);
-        CALL(restore_ranges(), 0x8012DFD8, 6);
+        CALL(set_extra_range_60(), 0x8012DFD8, 6);
         self->kind_active_byte() = ActorFlag::active;
         self->hold_mark() = HoldMark::none;
         self->sub_state() = Swoop::returning;
@@ -241,7 +241,7 @@ Answer return_to_height_mark() {
             release_main_actor(Release::at_return);
             CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012E054, 8);
             self->reach_66() -= held_reach_raise;
-            CALL(restore_ranges(), 0x8012E074, 1);
+            CALL(set_extra_range_60(), 0x8012E074, 1);
             self->hold_mark() = HoldMark::none;
         }
         JOIN(0x8012E078, 6);
@@ -259,7 +259,7 @@ Answer swoop() {
     ROUTINE(0x8012DA04, 19) {
         frame.open();
         self = a0;
-        achieved = 0;
+        completion_bits = 0;
         if ((sub_state = self->sub_state()) <= Swoop::carrying) {
             JUMP(swoop_cases[sub_state])
             CASE(0x8012DA50, 2) RUN(0x8012DA58, 0x8012DA58, turn_and_lift());

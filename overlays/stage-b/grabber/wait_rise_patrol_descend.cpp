@@ -4,7 +4,7 @@
 namespace stage_b::grabber {
 namespace {
 
-constexpr int measure_240 = 240, measure_400 = 400, choice_wait_frames = 60, descent_end_direction = 8;
+constexpr int measure_240 = 240, measure_400 = 400, choice_wait_frames = 60, direction_y_8 = 8;
 constexpr int patrol_speed = 3072, patrol_step = 12, short_run = 320, long_run = 640;
 
 constexpr Table<u32> rise_cases{0x8010A168}, patrol_cases{0x8010A180};
@@ -16,10 +16,10 @@ constexpr Ref<Grabber> self{s0};
 constexpr Int draw{v0}, sub_state{v1};
 constexpr Var<s16> test_passed{v0};
 
-bool time_is_up() { return --self->timer() == 0; }
+bool time_is_up() { return --self->countdown() == 0; }
 
 void start_swoop() {
-    self->timer() = 15;
+    self->countdown() = 15;
     enter(self, State::swooping);
     self->move_phase() = 0;
 }
@@ -29,9 +29,9 @@ void start_waiting() {
     self->swoop_at_once() = false;
 }
 
-/// A wait of 30 frames, which may be repeated once.
+/// A wait of 30 frames, with the repeat count at 1.
 void start_wait() {
-    self->timer() = wait_frames;
+    self->countdown() = wait_frames;
     self->counter() = 1;
 }
 
@@ -40,7 +40,7 @@ void start_wait() {
 Answer count_wait() {
     SECTION(0x8012D100) {
         BLOCK(0x8012D100, 10);
-        if (self->run_gate() && self->counter() && record_38_at_1(self)) {
+        if (self->gate() && self->counter() && record_38_at_1(self)) {
             self->counter() = 0;
             if (byte_207_in_bounds(self)) CALL(resident_80074590(CallCode::id_144, 0, 0), 0x8012D170);
         }
@@ -96,7 +96,7 @@ Answer choose_next_action() {
                 CALL(routine::start_sequence(self, SequenceNumber::sequence_2, 0), 0x8012F2FC, 8);
                 self->counter() = 1;
             }
-            self->timer() = choice_wait_frames;
+            self->countdown() = choice_wait_frames;
             self->sub_state() = Wait::waiting;
         } else if (is_enlarged(self)) {
             CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 0), 0x8012F2D8, 4);
@@ -111,11 +111,11 @@ Answer choose_next_action() {
 // ---- rising ----
 
 void start_rise() {
-    self->timer() = starts_316_less(self) ? measure_240 : measure_400;
+    self->countdown() = starts_316_less(self) ? measure_240 : measure_400;
     self->direction_y() = toward_minus_y;
     self->speed() = start_speed;
     self->move_phase() = 0;
-    self->height_mark() = self->y() - self->timer();
+    self->height_mark() = self->y() - self->countdown();
     ++self->sub_state();
 }
 
@@ -150,11 +150,11 @@ Answer turn_test_and_choice() {
             if ((draw & 15) >= patrols_from) {
                 enter(self, State::patrolling);
             } else if (self->counter()) {
-                self->timer() = choice_wait_frames;
+                self->countdown() = choice_wait_frames;
                 --self->counter();
                 return done();
             } else {
-                self->timer() = wait_frames;
+                self->countdown() = wait_frames;
                 self->sub_state() = is_enlarged(self) ? self->sub_state() + 1 : Rise::wait_then_turn_test;
             }
         }
@@ -212,8 +212,8 @@ Answer reset() {
         CALL(routine::place(self), 0x8012D46C, 5);
         self->aim_flag() = false;
         CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 8), 0x8012D480, 10);
-        self->timer() = wait_frames;
-        self->direction_y() = descent_end_direction;
+        self->countdown() = wait_frames;
+        self->direction_y() = direction_y_8;
         self->counter() = 0;
         start_waiting();
         return done();
@@ -229,16 +229,16 @@ Answer plan_run_home() {
 
     SECTION(0x8012D554) {
         {
-            const Ptr<Spot> home = home_points[self->point_index()];
-            dx = home->x() - u16(self->x());
-            dz = home->z() - u16(self->z());
+            const Ptr<PointEntry> e = home_points[self->point_index()];
+            dx = e->x() - u16(self->x());
+            dz = e->z() - u16(self->z());
         }
         CALL(resident_atan2(s16(dz), s16(dx)), 0x8012D554, 7);
         s1 = scratchpad;
         CALL(resident_turn_direction(s16(-v0), ref_heading, 1), 0x8012D570, 18);
         head_for(ref_heading, turn_answer);
         CALL(resident_isqrt(sum_of_squares(s16(dx), s16(dz))), 0x8012D5C0, 2);
-        self->timer() = v0;
+        self->countdown() = v0;
         return done();
     }
 }
@@ -249,7 +249,7 @@ Answer plan_run() {
             RUN(0x8012D554, 0x8012D5C0, plan_run_home());
         } else {
             CALL(resident_rand(), 0x8012D5D0, 11);
-            self->timer() = draw & 1 ? short_run : long_run;
+            self->countdown() = draw & 1 ? short_run : long_run;
             if (is_enlarged(self)) {
                 head_for(self->heading(), true);
             } else {
@@ -296,7 +296,7 @@ Answer run_along() {
         ENTRY(0x8012D6B0, 10);
         self->heading() = (ref_heading + (self->side_flag() ? half_turn : 0)) & angle_mask;
         CALL(routine::move(self, true), 0x8012D6D8, 11);
-        if ((self->timer() -= self->counter()) >= 0) {
+        if ((self->countdown() -= self->counter()) >= 0) {
             CALL(resident_8004954C(self, self->half_64(), 0), 0x8012D704, 2);
             if (!answer) return done();
         }
@@ -305,7 +305,7 @@ Answer run_along() {
             end_aimed_run();
             return done();
         }
-        self->timer() = wait_frames;
+        self->countdown() = wait_frames;
         ++self->sub_state();
         CALL(routine::start_sequence(self, SequenceNumber::sequence_10, 8), 0x8012D78C, 2);
         return done();
@@ -370,9 +370,9 @@ Answer patrol() {
 
 /// It goes down to its home point's height or, with the aim flag set, stops 400 above it.
 void start_descent() {
-    s32 target_y = home_points[self->point_index()]->y();
-    if (self->aim_flag()) self->height_mark() = target_y -= mark_offset;
-    self->timer() = target_y - self->y();
+    s32 t = home_points[self->point_index()]->y();
+    if (self->aim_flag()) self->height_mark() = t -= mark_offset;
+    self->countdown() = t - self->y();
     self->direction_y() = toward_plus_y;
     self->speed() = start_speed;
     next_sub_state(self);
@@ -385,29 +385,29 @@ void rise_again() {
     self->speed() = start_speed;
     enter(self, State::rising, Rise::rising);
     self->move_phase() = 0;
-    self->timer() = self->y() - self->height_mark();
+    self->countdown() = self->y() - self->height_mark();
 }
 
 Answer run_descent() {
-    constexpr Var<s16> progress{s2};
+    constexpr Var<s16> r{s2};
 
     SECTION(0x8012D924) {
         CALL(resident_8004766C(self), 0x8012D924, 3);
         CALL(routine::vertical_step(self, speed_cap), 0x8012D930, 9);
-        progress = v0;
-        if (progress == Move::contact) {
+        r = v0;
+        if (r == Move::contact) {
             self->aim_flag() = false;
             CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 8), 0x8012D954, 9);
-            self->timer() = wait_frames;
+            self->countdown() = wait_frames;
             self->counter() = 0;
-            self->direction_y() = descent_end_direction;
+            self->direction_y() = direction_y_8;
             start_waiting();
-        } else if (progress == Move::ran_out && self->aim_flag()) {
+        } else if (r == Move::ran_out && self->aim_flag()) {
             self->aim_flag() = false;
             CALL(routine::start_sequence(self, SequenceNumber::sequence_10, 8), 0x8012D9A0, 7);
             start_wait();
             enter(self, State::rising, Rise::turn_test_and_choice);
-        } else if (progress == Move::ran_out) {
+        } else if (r == Move::ran_out) {
             rise_again();
         }
         return done();
@@ -416,14 +416,14 @@ Answer run_descent() {
 
 Answer descend() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int stage{s1};
+    constexpr Int read_sub_state{s1};
     enum { starting, descending };
 
     ROUTINE(0x8012D844, 7) {
         frame.open();
         self = a0;
         CALL(routine::sway_step(self), 0x8012D860, 8);
-        SELECT(stage = self->sub_state())
+        SELECT(read_sub_state = self->sub_state())
         WHEN(starting) {
             BLOCK(0x8012D880, 4);
             CALL(routine::start_sequence(self, SequenceNumber::sequence_8, 4), 0x8012D890, 26);

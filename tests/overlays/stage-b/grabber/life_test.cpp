@@ -12,7 +12,7 @@ TEST(Grabber, RunsTheRoutineOfItsState) {
                            {mem.u8(0x80141B02), 1},
                            {mem.u8(0x80141B0E), 0x20},
                            {mem.u32(0x800ECFA8), {111, 0, 222}}};
-    const Values gate_and_flags_set = {{run_gate, 1}, {contact, 1}, {self.u8(0x5F), 2}},
+    const Values gate_and_flags_set = {{gate, 1}, {contact, 1}, {self.u8(0x5F), 2}},
                  flags_cleared = {{contact, 0}, {self.u8(0x5F), 0}};
     play({"stage-b-01",
           0x8012CBD4,
@@ -92,7 +92,7 @@ TEST(Grabber, IsPlacedGivenRangesAndStartsSequences) {
            {reference_heading, 0xF00}},
           {set_ranges, runs}},
          {
-             {"another variant",
+             {"the normal variant",
               {},
               {},
               {set_ranges, {resident_8004766C, self, 100, 40, 60}, resident_80049760},
@@ -152,7 +152,7 @@ const Values cleared_by_the_finish = {{flags_1B, 0x40}, {self.u8(0xD), 1}, {self
 constexpr Address resident_80077E20 = 0x80077E20;
 
 TEST(GrabberSecondPhase, ReadsWhatItTestsBeforeItStores) {
-    const Values falling = {{sub_state, 1}, {counter, 9}, {turn_step, -256}, {heading, 0x1300}, {target, -256}};
+    const Values falling = {{sub_state, 1}, {counter, 9}, {turn_step, -256}, {heading, 0x1300}, {target_heading, -256}};
     play({"stage-b-01",
           0x8012E0A8,
           {self},
@@ -161,9 +161,9 @@ TEST(GrabberSecondPhase, ReadsWhatItTestsBeforeItStores) {
           {resident_8004766C}},
          {
              {.name = "second phase, byte +1 set",
-              .given = {{run_gate, 1}, {flags_1B, 0}, {hold_mark, 1}, {self.u8(0x2B), 1}},
+              .given = {{gate, 1}, {flags_1B, 0}, {hold_mark, 1}, {self.u8(0x2B), 1}},
               .accesses =
-                  {etc, load(run_gate), store(self.u8(0x2B), 0), store(hold_mark, 0), {resident_80074590, 145}, etc}},
+                  {etc, load(gate), store(self.u8(0x2B), 0), store(hold_mark, 0), {resident_80074590, 145}, etc}},
              {.name = "contact",
               .given = {falling, {pitch, -3000}},
               .answers = {resident_80049250, 1},
@@ -171,7 +171,7 @@ TEST(GrabberSecondPhase, ReadsWhatItTestsBeforeItStores) {
                            resident_80049760,
                            load(reference_heading),
                            store(self.s16(0x60), 77),
-                           load(target),
+                           load(target_heading),
                            {resident_turn_direction, -256, 77, 1},
                            etc}},
          });
@@ -179,7 +179,7 @@ TEST(GrabberSecondPhase, ReadsWhatItTestsBeforeItStores) {
 
 TEST(GrabberSecondPhase, FallsAndHandsBack) {
     constexpr Address resident_80045CAC = 0x80045CAC;
-    const Values falling = {{sub_state, 1}, {counter, 9}, {turn_step, -256}, {heading, 0x1300}, {target, -256}};
+    const Values falling = {{sub_state, 1}, {counter, 9}, {turn_step, -256}, {heading, 0x1300}, {target_heading, -256}};
     const Calls airborne_again = {{start_sequence, self, 6, 0}, {set_ranges, self, -1, 66, 90}, resident_rand};
     play({"stage-b-01",
           0x8012E0A8,
@@ -189,7 +189,7 @@ TEST(GrabberSecondPhase, FallsAndHandsBack) {
           {resident_8004766C}},
          {
              {"in the air",
-              {{run_gate, 1}, {flags_1B, 0}, {hold_mark, 1}, {self.u8(0x2B), 1}, {pitch, 0x1100}, {behaviour, 5}},
+              {{gate, 1}, {flags_1B, 0}, {hold_mark, 1}, {self.u8(0x2B), 1}, {pitch, 0x1100}, {behaviour, 5}},
               {{resident_80049250, 2}, {resident_rand, 1}},
               {{resident_80074590, 145},
                {0x800331D8, self, record_C8, -50, 0},
@@ -206,11 +206,11 @@ TEST(GrabberSecondPhase, FallsAndHandsBack) {
                     {turn_step, {256, 128}},
                     {direction_y, 16}})},
              {"contact at the set-up",
-              {enlarged, {behaviour, 5}, {contact, 2}, {timer, 5}, {pitch, -1}},
+              {enlarged, {behaviour, 5}, {contact, 2}, {countdown, 5}, {pitch, -1}},
               {},
               {{start_sequence, self, 5, 4}, {resident_80077E20, self, 255, 0, 119}, resident_80076D68},
-              {{move_phase, 1}, {timer, 0}, {pitch, -1}}},
-             {"airborne_again",
+              {{move_phase, 1}, {countdown, 0}, {pitch, -1}}},
+             {"airborne, -1024 does not turn the heading",
               {falling, {pitch, -768}, {direction_y, 16}, {self.s16(0x60), 5}},
               {},
               {{resident_80045CAC, self, 200, 0, 5}, {resident_80049250, self, 0, 90}, resident_80076D68},
@@ -227,8 +227,8 @@ TEST(GrabberSecondPhase, FallsAndHandsBack) {
               only({{move_phase, 1},
                     {pitch, 1024},
                     {heading, 0x200},
-                    {target, 0xF00},
-                    {timer, 3},
+                    {target_heading, 0xF00},
+                    {countdown, 3},
                     {side, 1},
                     {counter, 8},
                     {self.s16(0x60), 77}})},
@@ -243,15 +243,15 @@ TEST(GrabberSecondPhase, FallsAndHandsBack) {
               {resident_80045CAC, resident_80076D68},
               only({counter, 0})},
              {"contact lost",
-              {falling, {move_phase, 1}, {counter, 0}, {timer, 1}},
+              {falling, {move_phase, 1}, {counter, 0}, {countdown, 1}},
               {},
               {resident_80045CAC, {resident_80049250, self, 0, 90}, airborne_again, resident_80076D68},
-              only({{move_phase, 0}, {timer, 0}, {heading, 0x1200}, {rate, 128}})},
+              only({{move_phase, 0}, {countdown, 0}, {heading, 0x1200}, {rate, 128}})},
              {"finishes",
               {falling, {move_phase, 1}, {counter, 0}},
               {},
               {resident_80045CAC, vertical_move_calls, resident_80076D68},
-              {vertical_move_set, {timer, 400}}},
+              {vertical_move_set, {countdown, 400}}},
              {"not yet level",
               {falling, {move_phase, 2}, {pitch, 257}},
               {},
@@ -265,10 +265,14 @@ TEST(GrabberSecondPhase, FallsAndHandsBack) {
          });
     play({"stage-b-01", 0x8012F148, {self}, {placed, cleared_by_the_finish}},
          {
-             {"the vertical-move set-up alone", {}, {}, vertical_move_calls, only({vertical_move_set, {timer, 400}})},
+             {"the vertical-move set-up alone",
+              {},
+              {},
+              vertical_move_calls,
+              only({vertical_move_set, {countdown, 400}})},
              {.name = "turn alone",
               .given = {{turn_step, 1}, {heading, 1}},
-              .holds = only({{timer, 15}, {side, 1}}),
+              .holds = only({{countdown, 15}, {side, 1}}),
               .result = 15,
               .start = 0x8012F090},
          });
@@ -289,7 +293,7 @@ TEST(GrabberSecondPhase, IsLaunchedOrHeld) {
               {{start_sequence, self, 4, 0}, {resident_turn_direction, 0x800, 300, 0}},
               only({{flags_1B, 1}, {hold_mark, 0}, {direction, {1, -512, -3}}, {speed, 4096}, {sub_state, 1}})},
              {.name = "resident_turn_direction answers nonzero",
-              .given = {{run_gate, 1}, {behaviour, 8}},
+              .given = {{gate, 1}, {behaviour, 8}},
               .answers = {resident_turn_direction, 1},
               .calls = {{resident_80074590, 145},
                         start_sequence,
@@ -298,7 +302,7 @@ TEST(GrabberSecondPhase, IsLaunchedOrHeld) {
               .holds = {direction, {-2, -512, 2}},
               .accesses = {etc,
                            load(flags_1B),
-                           load(run_gate),
+                           load(gate),
                            store(hold_mark, 0),
                            store(flags_1B, 1),
                            {resident_80074590, 145},
@@ -309,7 +313,7 @@ TEST(GrabberSecondPhase, IsLaunchedOrHeld) {
               {{move, self, 0}, resident_8004766C, {resident_800495DC, self, 90, 90}},
               only({{pitch, 384}, {direction_y, 4096}})},
              {"contact",
-              {{sub_state, 1}, {run_gate, 1}},
+              {{sub_state, 1}, {gate, 1}},
               {resident_800495DC, 1},
               {etc, resident_800495DC, {resident_80074590, 27}, {0x800315D4, self + 0x2C}},
               {main_state, 3}},

@@ -8,19 +8,19 @@ constexpr Address swoop = 0x8012DA04;
 const Values swoop_cases = {
     mem.u32(0x8010A198),
     {0x8012DA50, 0x8012DAAC, 0x8012DAF8, 0x8012DB64, 0x8012DB98, 0x8012DD50, 0x8012DFF8, 0x8012DD50, 0x8012DF84}};
-const Calls restores_ranges = {{start_sequence, self, 0, 4}, {set_ranges, self, -1, -1, 60}};
+const Calls sequence_0_and_range_call = {{start_sequence, self, 0, 4}, {set_ranges, self, -1, -1, 60}};
 
 Values ref_at(int dx, int dy, int dz) { return {mem.s16(0x1F800160), {1000 + dx, -2000 + dy, 3000 + dz}}; }
 
 TEST(GrabberSwoop, LiftsAndDives) {
-    const Values diving = {{sub_state, 4}, {speed, 0x2000}, {timer, 32}, {rate, 32}, {target_pitch, 100}};
+    const Values diving = {{sub_state, 4}, {speed, 0x2000}, {countdown, 32}, {rate, 32}, {target_pitch, 100}};
     play({"stage-b-01", swoop, {self}, {placed, swoop_cases, {move_phase, 1}}, {}, {resident_8004766C}},
          {
              {"turns",
               {},
               {turn_about, 1},
               {turn_about},
-              only({{side, 1}, {timer, 240}, {direction_y, -256}, {speed, 3072}, {sub_state, {1, 0}}})},
+              only({{side, 1}, {countdown, 240}, {direction_y, -256}, {speed, 3072}, {sub_state, {1, 0}}})},
              {"lifts", {sub_state, 1}, {}, {sway_step, {vertical_step, self, 0x2800}}, only()},
              {"aims",
               {{sub_state, 1}, enlarged},
@@ -46,7 +46,7 @@ TEST(GrabberSwoop, LiftsAndDives) {
               {diving, {hold_mark, 2}, {status, 0x8000}},
               {resident_80049250, 2},
               {{move, self, 0}, {resident_8004954C, self, 200, 0}, {resident_80049250, self, 0, 90}},
-              only({{hold_mark, 0}, {speed, 0x2040}, {timer, 0}, {pitch, 32}})},
+              only({{hold_mark, 0}, {speed, 0x2040}, {countdown, 0}, {pitch, 32}})},
              {.name = "counts its distance down, the distance read before the speed",
               .given = diving,
               .accesses = {etc, load(self.u16(0x40), 32), load(self.u16(0x44), 0x2040), store(self.u16(0x40), 0), etc}},
@@ -54,7 +54,7 @@ TEST(GrabberSwoop, LiftsAndDives) {
               {diving, {speed, 0x2800}, {pitch, 90}},
               {},
               {move, {start_sequence, self, 0, 4}},
-              only({{timer, -8}, {pitch, 100}, {sub_state, 5}, {rate, -128}})},
+              only({{countdown, -8}, {pitch, 100}, {sub_state, 5}, {rate, -128}})},
              {"a contact signal ends the dive",
               {diving, {self.u8(0x5F), 1}, {target_pitch, 0}},
               {},
@@ -76,7 +76,8 @@ TEST(GrabberSwoop, LiftsAndDives) {
 // The dive adds the pitch rate to its pitch (the pitch read first), and reads the target pitch only then, and only with
 // a rate.
 TEST(GrabberSwoop, ReadsTheTargetPitchOnceItsPitchHasMoved) {
-    const Values diving = {{sub_state, 4}, {speed, 0x2000}, {timer, 32}, {self.s16(0x52), 32}, {self.s16(0x6A), 100}};
+    const Values diving = {
+        {sub_state, 4}, {speed, 0x2000}, {countdown, 32}, {self.s16(0x52), 32}, {self.s16(0x6A), 100}};
     const Accesses into_dive = {etc, store(self.u16(0x44), 0x2040), load(self.u16(0x58)), load(self.u16(0x52))};
     play({"stage-b-01", swoop, {self}, {placed, swoop_cases, {move_phase, 1}, diving}, {}, {resident_8004766C}},
          {{.name = "with a rate",
@@ -110,11 +111,11 @@ TEST(GrabberSwoop, PullsOutAndCarries) {
              {"levels",
               {pulling_out, {hold_mark, 1}, {pitch, 5}, {heading, 1024}},
               {},
-              restores_ranges,
+              sequence_0_and_range_call,
               only({{speed, 2048},
                     {target_pitch, 0},
                     {direction, {0, -256, -256}},
-                    {timer, 400},
+                    {countdown, 400},
                     {hold_mark, 0},
                     {sub_state, 6}})},
              {"never, without a rate", {pulling_out, {target_pitch, 0}, {rate, 0}}, {}, {}, {sub_state, 5}},
@@ -128,7 +129,7 @@ TEST(GrabberSwoop, PullsOutAndCarries) {
               {pulling_out, {hold_mark, 2}, {height_mark, -1900}},
               {},
               {},
-              {{sub_state, 8}, {reach, 360}, {timer, 100}, {direction_y, 256}}},
+              {{sub_state, 8}, {reach, 360}, {countdown, 100}, {direction_y, 256}}},
              {"pulls in",
               {caught, {sub_state, 7}},
               {carry_main_actor, 1},
@@ -143,12 +144,12 @@ TEST(GrabberSwoop, PullsOutAndCarries) {
              {"freed",
               {caught, {sub_state, 8}},
               {{count_presses, 1}, {vertical_step, 2}},
-              {count_presses, restores_ranges, sway_step, vertical_step},
+              {count_presses, sequence_0_and_range_call, sway_step, vertical_step},
               only({{main_actor.u8(5), {24, 3}}, {reach, 90}, {hold_mark, 0}, patrolling})},
              {"lets go",
               {caught, {sub_state, 6}},
               {vertical_step, 1},
-              {sway_step, vertical_step, restores_ranges},
+              {sway_step, vertical_step, sequence_0_and_range_call},
               only({{main_actor.u8(5), {24, 2}}, {reach, 90}, {hold_mark, 0}, patrolling})},
          });
 }
@@ -157,7 +158,7 @@ TEST(GrabberReferencePointTest, PassesWithinBounds) {
     play({"stage-b-01",
           reference_point_test,
           {self, 1},
-          {placed, {byte_207, 3}, ref_at(0, 0, 0), {target, 0x900}},
+          {placed, {byte_207, 3}, ref_at(0, 0, 0), {target_heading, 0x900}},
           {math::atan2, 9}},
          {
              {"main actor status bit 0x200", {status, 0x200}, {}, {}, only(), 0},
@@ -174,7 +175,7 @@ TEST(GrabberReferencePointTest, PassesWithinBounds) {
               ref_at(1280, -240, 1),
               {resident_turn_direction, 1},
               {etc},
-              only({target, 0x100}),
+              only({target_heading, 0x100}),
               0},
              {"draw fails nearby", {{a1, 0}, ref_at(640, 0, 0)}, {resident_rand, 7}, {etc, resident_rand}, {}, 0},
              {"draw passes further off",
@@ -200,13 +201,13 @@ TEST(GrabberReaction, ChoosesItsSettingAndAims) {
               enlarged,
               {},
               {resident_rand, {start_sequence, self, 7, 4}, {set_ranges, self, -1, -1, 90}, closing_calls},
-              only({{hold_mark, 1}, {rate, 0}})},
+              only({{pitch_offset_selector, 1}, {rate, 0}})},
              {"alternative path, main actor status bit 0x200", {enlarged, {status, 0x200}}, {}, {etc}, only({rate, 0})},
          });
     play({"stage-b-01",
           aim,
           {self},
-          {placed, ref_at(180, 500, -240), {heading, 5}, {target, 0x900}},
+          {placed, ref_at(180, 500, -240), {heading, 5}, {target_heading, 0x900}},
           {{math::atan2, {9, 600}}, {math::sin, {2048, 1024}}, {math::cos, {3072, 2048}}}},
          {
              {"resident_turn_direction answers nonzero",
@@ -222,13 +223,13 @@ TEST(GrabberReaction, ChoosesItsSettingAndAims) {
                {math::cos, 600},
                {math::cos, 0x100},
                {math::sin, 0x100}},
-              only({{target_pitch, {600, 0x100}}, {timer, 500}, {direction, {96, 128, -48}}}),
+              only({{target_pitch, {600, 0x100}}, {countdown, 500}, {direction, {96, 128, -48}}}),
               1},
-             {"resident_turn_direction answers 0, hold mark set",
-              {hold_mark, 1},
+             {"resident_turn_direction answers 0, pitch offset selector set",
+              {pitch_offset_selector, 1},
               {},
               {etc, resident_turn_direction, {math::isqrt, 160000}, {math::atan2, 270, 0}, etc},
-              {timer, 400}},
+              {countdown, 400}},
          });
 }
 
