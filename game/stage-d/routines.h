@@ -33,12 +33,12 @@ inline constexpr Cell<u8> default_code_byte{0x800A4FF6};
 
 /// (acting record, obstacle, its part, mode): 0 when apart, 1 pushed aside, 2 or 3 set against the part's low-y or
 /// high-y end; contact_angle holds the direction. Mode bit 0 tests one step of the record's own motion ahead.
-inline constexpr Routine meet_part{0x80111620};
+inline constexpr Routine resolve_obstacle_contact{0x80111620};
 /// (acting record, object it stands on, that object's part 1): keeps the acting record on the turned and tilted part.
-inline constexpr Routine ride_part{0x80111B34};
+inline constexpr Routine place_on_sloped_object{0x80111B34};
 /// (acting record, platform, one of its parts): 0 apart, 1 pushed aside, 2 set against the part's low-y end (where
 /// support_object_ptr may note the platform), 3 against its high-y end.
-inline constexpr Routine meet_support_part{0x80111E18};
+inline constexpr Routine resolve_platform_contact{0x80111E18};
 /// (record): pairs it with the first object of the primary object list that a resident test accepts, and marks
 /// its +0x2B with 2 or 4; the byte stays as it was when no object is accepted.
 inline constexpr Routine pick_primary_list_object{0x801141C8};

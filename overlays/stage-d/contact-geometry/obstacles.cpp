@@ -19,7 +19,7 @@ constexpr u8 offset_variant = 5;  // an obstacle's +3 of this value shifts its x
 constexpr s16 variant_offset = -70;
 
 /// a0 the moving record, a1 the obstacle, a2 the obstacle's link, a3 bit 0 for step mode. Answers a Contact.
-Answer meet_part() {
+Answer resolve_obstacle_contact() {
     constexpr Frame frame{88, 48, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<StepMover> mover{s1};
     constexpr Ref<Actor> obstacle{s6};
@@ -134,4 +134,4 @@ Answer meet_part() {
 }  // namespace
 }  // namespace stage_d::geometry
 
-BODY(stage_d, func_80111620, geometry::meet_part());
+BODY(stage_d, func_80111620, geometry::resolve_obstacle_contact());

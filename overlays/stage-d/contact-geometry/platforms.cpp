@@ -20,7 +20,7 @@ constexpr int stood_on_radius = 81;  // nearer the axis than this, the object is
 constexpr u8 push_out_state = 19;
 
 /// a0 the record, a1 the platform, a2 its link. Answers a Contact.
-Answer meet_support_part() {
+Answer resolve_platform_contact() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<MainActor> record{s0};
     constexpr Ref<Platform> platform{s1};
@@ -128,4 +128,4 @@ Answer meet_support_part() {
 }  // namespace
 }  // namespace stage_d::geometry
 
-BODY(stage_d, func_80111E18, geometry::meet_support_part());
+BODY(stage_d, func_80111E18, geometry::resolve_platform_contact());

@@ -29,7 +29,7 @@ constexpr u8 value_0x46 = 0x46, blocking_value = 20, code_0x41 = 0x41, state_14 
 
 /// a0 the record, a1 the object that it stands on, a2 that object's link, whose +0x08 is the tilt angle and +0x0A
 /// the turn angle.
-Answer ride_part() {
+Answer place_on_sloped_object() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Ref<MainActor> record{s0};
     constexpr Ref<SlopedObject> object{s1};
@@ -135,4 +135,4 @@ Answer ride_part() {
 }  // namespace
 }  // namespace stage_d::geometry
 
-BODY(stage_d, func_80111B34, geometry::ride_part());
+BODY(stage_d, func_80111B34, geometry::place_on_sloped_object());

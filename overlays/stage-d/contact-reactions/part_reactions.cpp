@@ -137,7 +137,7 @@ Answer meet_part_0() {
         object = a1;
         reacting = reacting_type;
         a3 = reacting_flag(acting);  // the flag before the part, on every compiler
-        CALL(meet_part(acting, object, object->part(0), a3), 0x80114BF0, 2);
+        CALL(resolve_obstacle_contact(acting, object, object->part(0), a3), 0x80114BF0, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80114BF8, 4);
         if (acting->kind() != reacting) goto end_pass;

@@ -6,7 +6,7 @@
 namespace stage_d::contact_reactions {
 namespace {
 
-/// What meet_support_part answers when the acting record rests on the part.
+/// What resolve_platform_contact answers when the acting record rests on the part.
 constexpr s32 resting = 2;
 /// The contact marks of a support, and what becomes of a recorded support code: part 2 or part 3.
 enum SupportMark : u8 { on_part_2 = 1, on_part_3 = 0x81 };
@@ -27,11 +27,11 @@ Answer support_handler() {
             BLOCK(0x80114FC0, 4);
             if (support_object_ptr != object) goto out;
             BLOCK(0x80114FD0, 3);
-            CALL(ride_part(acting, object, object->part(1)), 0x80114FDC, 2);
+            CALL(place_on_sloped_object(acting, object, object->part(1)), 0x80114FDC, 2);
             goto out;
         }
         BLOCK(0x80114FE4, 4);
-        CALL(meet_support_part(acting, object, object->part(2)), 0x80114FF4, 3);
+        CALL(resolve_platform_contact(acting, object, object->part(2)), 0x80114FF4, 3);
         if (v0 == resting) {
             BLOCK(0x80115000, 2);
             object->contact() = on_part_2;
@@ -45,7 +45,7 @@ Answer support_handler() {
         BLOCK(0x80115028, 5);
         if (v0 != 0 || !(object->half_60() & PartedObject::tests_part_3)) goto out;
         BLOCK(0x8011503C, 3);
-        CALL(meet_support_part(acting, object, object->part(3)), 0x80115048, 3);
+        CALL(resolve_platform_contact(acting, object, object->part(3)), 0x80115048, 3);
         if (v0 != resting) goto out;
         BLOCK(0x80115054, 6);
         object->contact() = on_part_3;

@@ -114,8 +114,9 @@ Answer list_0_meets_list_1() {
                     goto end_walk;
                 }
                 CASE(0x80112D48, 7) {
-                    CALL(meet_part(object_a, other, other->part(0), a3 = object_a->kind() == reacting_type), 0x80112D64,
-                         2);
+                    CALL(resolve_obstacle_contact(object_a, other, other->part(0),
+                                                  a3 = object_a->kind() == reacting_type),
+                         0x80112D64, 2);
                     if (!answer) goto next;
                     BLOCK(0x80112D6C, 4);
                     v0 = 1;

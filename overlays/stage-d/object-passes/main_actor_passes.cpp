@@ -149,11 +149,11 @@ Answer main_actor_meets_second_list() {
                     BLOCK(0x8011340C, 4);
                     if (support_object_ptr != object) goto next;
                     BLOCK(0x8011341C, 4);
-                    CALL(ride_part(actor, object, object->part(1)), 0x8011342C, 2);
+                    CALL(place_on_sloped_object(actor, object, object->part(1)), 0x8011342C, 2);
                     goto next;
                 }
                 BLOCK(0x80113434, 4);
-                CALL(meet_support_part(actor, object, object->part(2)), 0x80113444, 2);
+                CALL(resolve_platform_contact(actor, object, object->part(2)), 0x80113444, 2);
                 if (answer == 0) goto part_3;
                 BLOCK(0x8011344C, 2);
                 if (answer != marking_answer) goto next;
@@ -167,7 +167,7 @@ Answer main_actor_meets_second_list() {
                 BLOCK(0x80113470, 5);
                 if (!(object->part_flags() & tests_part_3)) goto next;
                 BLOCK(0x80113484, 4);
-                CALL(meet_support_part(actor, object, object->part(3)), 0x80113494, 2);
+                CALL(resolve_platform_contact(actor, object, object->part(3)), 0x80113494, 2);
                 if (answer != marking_answer) goto next;
                 BLOCK(0x8011349C, 6);
                 object->contact() = part_3_mark;

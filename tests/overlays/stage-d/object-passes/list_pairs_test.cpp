@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address list_0_meets_list_1 = 0x80112C0C, meet_parts_2_and_3 = 0x801114F4, list_2_meets_lists = 0x80112A60,
                   pairs_within_list_0 = 0x80112F14;
-constexpr Address meet_part = 0x80111620, resident_80023D48 = 0x80023D48, resident_80023870 = 0x80023870,
+constexpr Address resolve_obstacle_contact = 0x80111620, resident_80023D48 = 0x80023D48, resident_80023870 = 0x80023870,
                   resident_8002423C = 0x8002423C, resident_turn_direction = 0x80077768, resident_80023A04 = 0x80023A04;
 constexpr Record fourth = record(5);
 
@@ -21,7 +21,7 @@ TEST(ListPairs, List0MeetsList1ByType) {
     play({"stage-d-05", list_0_meets_list_1, {}, given},
          {
              {.name = "each object its handler",
-              .calls = {{meet_part, acting, first, part, 1}, {0x80134DE8, acting, second}},
+              .calls = {{resolve_obstacle_contact, acting, first, part, 1}, {0x80134DE8, acting, second}},
               .holds = {{outer_pass_cursor, 0}, {object_pass_cursor, 0}},
               // s7 is saved before the counts are read, the others after
               .accesses = {save(s7), load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.u16(0x1F800150)),
@@ -29,18 +29,18 @@ TEST(ListPairs, List0MeetsList1ByType) {
                            store(outer_pass_cursor), etc}},
              {"a contact with an object whose +0x5F is 1 starts the reaction",
               {first.u8(0x5F), 1},
-              {meet_part, 1},
-              {meet_part},
+              {resolve_obstacle_contact, 1},
+              {resolve_obstacle_contact},
               reacting},
              {"a contact with another ends the walk only",
               {},
-              {meet_part, 1},
-              {meet_part},
+              {resolve_obstacle_contact, 1},
+              {resolve_obstacle_contact},
               {{acting.u8(0), 1}, {acting.u8(4), 0}}},
              {"an object of another type tests with a3 = 0",
               {acting.u8(2), 5},
               {},
-              {{meet_part, acting, first, part, 0}, etc}},
+              {{resolve_obstacle_contact, acting, first, part, 0}, etc}},
              {"skipped in list 0", {acting.u8(0), 9}, {}, {}},
              {"skipped when its +0 is 2", {acting.u8(0), 2}, {}, {}},
              {"inactive in list 1", {first.u8(0), 0}, {}, {{0x80134DE8}}},

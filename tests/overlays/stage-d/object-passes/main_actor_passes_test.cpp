@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80};
 constexpr Address main_actor_meets_first_list = 0x801130C4, main_actor_meets_second_list = 0x8011334C,
                   resident_8001F40C = 0x8001F40C, resident_8001FDB4 = 0x8001FDB4, resident_8004ED94 = 0x8004ED94,
-                  meet_support_part = 0x80111E18, meet_tilted_box = 0x8010F390;
+                  resolve_platform_contact = 0x80111E18, meet_tilted_box = 0x8010F390;
 constexpr Place sequence = mem.u8(0x800BF9E5), contact_mode = actor.u8(0x144), support_code = mem.u16(0x1F80018E);
 
 Values first_case(int type, Address block) {
@@ -65,18 +65,18 @@ TEST(MainActorPasses, TheSecondListsSupportParts) {
          {
              {"the main actor rests on part 2",
               {support_code, 1},
-              {meet_support_part, 2},
-              {{meet_support_part, actor, first, third}},
+              {resolve_platform_contact, 2},
+              {{resolve_platform_contact, actor, first, third}},
               {{first.u8(0x29), 1}, {support_code, 16}}},
              {"another answer is no support",
               {support_code, 1},
-              {meet_support_part, 1},
-              {meet_support_part},
+              {resolve_platform_contact, 1},
+              {resolve_platform_contact},
               {{first.u8(0x29), 0}, {support_code, 1}}},
              {"part 3 when part 2 misses",
               {{first.u16(0x60), 2}, {support_code, 1}},
-              {meet_support_part, {0, 2}},
-              {meet_support_part, {meet_support_part, actor, first, record(5)}},
+              {resolve_platform_contact, {0, 2}},
+              {resolve_platform_contact, {resolve_platform_contact, actor, first, record(5)}},
               {{first.u8(0x29), 0x81}, {support_code, 32}}},
              {"riding flag set, only the support object goes to part 1",
               {{actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}},
