@@ -45,7 +45,9 @@ struct PadState : Record {
     FIELD(u8, level_8, 0x8)  // two levels: the larger is the input level on the axis path
     FIELD(u8, level_9, 0x9)
     FIELD(s8, axis_x, 0xA)
+    FIELD(s8, stick_x, 0xA)  // stage N's pad steering: negative = left
     FIELD(s8, axis_y, 0xB)
+    FIELD(s8, stick_y, 0xB)  // stage N's pad steering
 };
 inline constexpr Ptr<PadState> pad_state{0x800ECF48};
 

@@ -128,6 +128,8 @@ struct PathActor : Actor {
 
 /// The follower's routines call the path actor the path follower.
 using PathFollower = PathActor;
+/// The follower's main state 1 (+4), the only value that its update, motion workers, steering and side spawn test.
+inline constexpr u8 main_state_1 = 1;
 
 /// Where the path block starts in a path actor; some routines hold its address and reach the words from there.
 inline constexpr u32 path_block_offset = 0x60;

@@ -15,8 +15,8 @@ namespace {
 constexpr Routine spawn_beside{0x8010C678};
 // The landing's shift along the second column: |the half at 0x8011BAFE in part template 1| + 23, as the pivot offset
 // takes it too.
-constexpr Cell<s16> half_8011BAFE = part_template_table[1]->offset_y();
-constexpr s32 q_term = 23;
+constexpr Cell<s16> half_8011BAFE = part_template_table[1]->half_04();
+constexpr s32 k_addend = 23;
 
 constexpr s32 lean_shaping_range = 682;            // a sixth of a turn: within it the lean is shaped by a sine
 constexpr u32 lean_shaping_quotient = 0x300C0301;  // 1024 / 682, as the high word of a product, >> 7
@@ -33,9 +33,9 @@ constexpr LocalRecord<Matrix> work{16}, lean_matrix{48}, lane_b_scratch{80};
 constexpr LocalRecord<PathPoint> lane_b_point{112};
 
 constexpr Ref<PathFollower> self{s3};
-constexpr Int start_y{s4}, shaped_lean{s2}, lean_before{s0}, held_side{s0};
-constexpr Int answer{v0}, heading{v0}, turn{v1}, lean_now{a3}, rate_term{a1}, side{a1};
-constexpr Var<s16> count{v0}, eased{v0}, crossing_rate{v0}, magnitude{v1};
+constexpr Int start_y{s4}, shaped_lean{s2}, x0{s0}, held_side{s0};  // x0: the clamped lean
+constexpr Int answer{v0}, heading{v0}, turn{v1}, lean_now{a3}, turn_term{a1}, side{a1};
+constexpr Var<s16> count{v0}, eased{v0}, r{v0}, magnitude{v1};
 constexpr Ref<PathNode> reached{v0};
 
 /// What differs between the two workers.
@@ -100,7 +100,7 @@ Answer move_on_lane_a() {
             self->lean() = -lean_limit;
         }
         JOIN(0x8010D368, 5);
-        lean_before = u16(self->lean());
+        x0 = u16(self->lean());
         a0 = work->element(2, 0);
         a1 = work->element(0, 0);
         CALL(resident_atan2(a0, a1), 0x8010D37C, 8);
@@ -125,10 +125,10 @@ Answer move_on_lane_a() {
 Answer call_on_large_crossing() {
     SECTION(0x8010D460) {
         BLOCK(0x8010D460, 2);
-        magnitude = crossing_rate;
-        if (crossing_rate < 0) {
+        magnitude = r;
+        if (r < 0) {
             BLOCK(0x8010D468, 1);
-            magnitude = -crossing_rate;
+            magnitude = -r;
         }
         JOIN(0x8010D46C, 3);
         if (magnitude < crossing_call_threshold) return done();
@@ -187,7 +187,7 @@ Answer pull_back_and_damp(const WorkerConstants& constants) {
 Answer count_and_leave_lane_a() {
     SECTION(0x8010D688) {
         JOIN(0x8010D688, 4);
-        if (self->main_state() == Life::running) {
+        if (self->main_state() == main_state_1) {
             BLOCK(0x8010D698, 10);
             {
                 const s16 covered = self->distance_accumulator_a();
@@ -262,7 +262,7 @@ Answer fall_along_lane_b() {
             self->transform()->translation()->y() = y + (self->vertical_step() >> 4);
         }
         self->vertical_step() += fall_gain;
-        if (self->main_state() != Life::running) return done();
+        if (self->main_state() != main_state_1) return done();
         BLOCK(0x8010D894, 6);
         {
             const s32 point_y = lane_b_point->y();
@@ -283,7 +283,7 @@ Answer fall_along_lane_b() {
         JOIN(0x8010D904, 25);
         {
             // A shift along the rotation's second column.
-            const s32 k = -(v1 + q_term) - self->further_offset();
+            const s32 k = -(v1 + k_addend) - self->further_offset();
             const Ptr<Matrix> transform = self->transform();
             const s32 x = transform->translation()->x();
             transform->translation()->x() = x + (mul(k, transform->element(0, 1)) >> 12);
@@ -315,26 +315,26 @@ Answer move_follower() {
 
         // The lean follows its rate; the turn and the steering drive the rate.
         JOIN(0x8010D3B8, 16);
-        lean_now = lean_before + (self->lean_rate() >> 4);
+        lean_now = x0 + (self->lean_rate() >> 4);
         self->lean() = lean_now;
-        rate_term = 10 * (mul(self->path_speed(), turn) >> 6);
-        if (rate_term < 0) {
+        turn_term = 10 * (mul(self->path_speed(), turn) >> 6);
+        if (turn_term < 0) {
             BLOCK(0x8010D3F8, 1);
-            rate_term = rate_term + 3;
+            turn_term = turn_term + 3;
         }
         JOIN(0x8010D3FC, 15);
-        rate_term >>= 7;
+        turn_term >>= 7;
         self->path_heading() = heading;
         {
-            const s32 sum = self->lean_rate() + rate_term;
+            const s32 sum = self->lean_rate() + turn_term;
             self->lean_rate() = sum;
             self->lean_rate() = sum + 12 * self->steering();
         }
-        if (!((lean_now ^ lean_before) & 0x8000)) goto pull_back;
+        if (!((lean_now ^ x0) & 0x8000)) goto pull_back;
         BLOCK(0x8010D438, 10);
-        crossing_rate = (3 * self->lean_rate()) >> 3;
-        self->lean_rate() = crossing_rate;
-        if (self->main_state() != Life::running) goto pull_back;
+        r = (3 * self->lean_rate()) >> 3;
+        self->lean_rate() = r;
+        if (self->main_state() != main_state_1) goto pull_back;
         RUN(0x8010D460, 0x8010D478, call_on_large_crossing());
     pull_back:
         RUN(0x8010D488, 0x8010D510, pull_back_and_damp(constants_8010D1F4));
@@ -365,7 +365,7 @@ Answer move_follower() {
     spawn_to_side:
         JOIN(0x8010D5C4, 3);
         CALL(spawn_beside(self, side), 0x8010D5D0, 4);
-        if (self->main_state() != Life::running) goto action;
+        if (self->main_state() != main_state_1) goto action;
         BLOCK(0x8010D5E0, 10);
         {
             const s16 accumulated = self->distance_accumulator_b();
@@ -412,19 +412,19 @@ Answer move_follower_second() {
         // negative values.
         JOIN(0x8010DB4C, 28);
         self->path_heading() = heading;
-        lean_now = lean_before + (self->lean_rate() >> 4);
+        lean_now = x0 + (self->lean_rate() >> 4);
         self->lean() = lean_now;
-        rate_term = (3 * (mul(self->path_speed(), turn) >> 6)) >> 5;
+        turn_term = (3 * (mul(self->path_speed(), turn) >> 6)) >> 5;
         {
-            const s32 sum = self->lean_rate() + rate_term;
+            const s32 sum = self->lean_rate() + turn_term;
             self->lean_rate() = sum;
             self->lean_rate() = sum + 14 * self->steering();
         }
-        if (!((lean_now ^ lean_before) & 0x8000)) goto pull_back;
+        if (!((lean_now ^ x0) & 0x8000)) goto pull_back;
         BLOCK(0x8010DBBC, 8);
-        crossing_rate = self->lean_rate() >> 1;
-        self->lean_rate() = crossing_rate;
-        if (self->main_state() != Life::running) goto pull_back;
+        r = self->lean_rate() >> 1;
+        self->lean_rate() = r;
+        if (self->main_state() != main_state_1) goto pull_back;
         RUN(0x8010DBDC, 0x8010DBF4, call_on_large_crossing());
     pull_back:
         RUN(0x8010DC04, 0x8010DC8C, pull_back_and_damp(constants_8010D988));
@@ -467,7 +467,7 @@ Answer move_follower_second() {
         held_side = side;
         CALL(spawn_beside(self, held_side), 0x8010DD84, 3);
         CALL(spawn_beside(self, held_side), 0x8010DD90, 4);
-        if (self->main_state() != Life::running) goto action;
+        if (self->main_state() != main_state_1) goto action;
         BLOCK(0x8010DDA0, 10);
         {
             const s16 accumulated = self->distance_accumulator_b();

@@ -64,7 +64,7 @@ Answer run_sequence() {
         // Runs on as stage 1 in the same call.
         BLOCK(0x8010E488, 3);
         self->sub_state() = Stage::stage_1;
-        CALL(request_linked_record(call_8007E038_a0, call_8007E038_a1), 0x8010E494, 2);
+        CALL(resident_8007E038(call_8007E038_a0, call_8007E038_a1), 0x8010E494, 2);
         partner_record_ptr = v0;
 
     stage_1:

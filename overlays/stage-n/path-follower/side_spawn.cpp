@@ -24,10 +24,10 @@ constexpr s32 first_axis_offset = -110;  // 192 (as 3 >> 6) along the second axi
 /// The vector's random terms: f = (r1 >> 8) + 768 along the node's column 0, u = ((r2 r3) >> 16) + 0x3E00 of which
 /// (13 u) >> 12 comes off its y, and the lateral term l = (r4 >> 8) - 64, negated for a negative side, along its
 /// column 2.
-constexpr s32 column_0_base = 768, y_term_base = 0x3E00, y_term_factor = 13, lateral_base = 64;
+constexpr s32 column_0_base = 768, u_base = 0x3E00, u_factor = 13, lateral_base = 64;
 
 constexpr Ref<PathFollower> self{s0};
-constexpr Int side{s4}, column_0_term{s2}, y_term{s0}, lateral_term{v1}, answer{v0};
+constexpr Int side{s4}, f{s2}, u{s0}, lateral_term{v1}, answer{v0};
 constexpr Ref<Matrix> rotation{s1};
 constexpr Ref<SpawnedPlacement> placed{s1};
 constexpr Ref<NodeOrientation> node_orientation{s3};
@@ -64,7 +64,7 @@ Answer spawn_beside() {
         new_record = answer;
         if (answer == 0) goto leave;
         BLOCK(0x8010C6C0, 4);
-        if (self->main_state() != Life::running) goto leave;
+        if (self->main_state() != main_state_1) goto leave;
 
         BLOCK(0x8010C6D0, 68);
         {
@@ -77,11 +77,11 @@ Answer spawn_beside() {
             placed->z() = z;
         }
         CALL(resident_rand(), 0x8010C7E0, 3);
-        column_0_term = (answer >> 8) + column_0_base;
+        f = (answer >> 8) + column_0_base;
         CALL(resident_rand(), 0x8010C7EC, 2);
-        y_term = answer;
+        u = answer;
         CALL(resident_rand(), 0x8010C7F4, 5);
-        y_term = (mul(y_term, answer) >> 16) + y_term_base;
+        u = (mul(u, answer) >> 16) + u_base;
         if (side >= 0) {
             BLOCK(0x8010C820, 2);
             CALL(resident_rand(), 0x8010C828, 2);
@@ -94,19 +94,19 @@ Answer spawn_beside() {
         JOIN(0x8010C830, 62);
         {
             const s32 m00 = node_orientation->m00();
-            placed->vector_x() = mul(m00 >> 4, column_0_term) >> 12;
+            placed->vector_x() = mul(m00 >> 4, f) >> 12;
         }
         {
             const s32 m10 = node_orientation->m10();
-            placed->vector_y() = mul(m10 >> 4, column_0_term) >> 12;
+            placed->vector_y() = mul(m10 >> 4, f) >> 12;
         }
         {
-            const s32 taken_off = (y_term_factor * y_term) >> 12;
+            const s32 taken_off = (u_factor * u) >> 12;
             placed->vector_y() = placed->vector_y() - taken_off;
         }
         {
             const s32 m20 = node_orientation->m20();
-            placed->vector_z() = mul(m20 >> 4, column_0_term) >> 12;
+            placed->vector_z() = mul(m20 >> 4, f) >> 12;
         }
         push_along(placed->vector_x(), node_orientation->m02(), 3, lateral_term);
         push_along(placed->vector_y(), node_orientation->m12(), 3, lateral_term);

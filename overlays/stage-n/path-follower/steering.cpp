@@ -10,7 +10,8 @@ namespace {
 enum DirectionCode : u8 { no_direction = 1, to_left = 2, to_right = 3 };
 
 constexpr s32 steering_limit = 7;
-constexpr s32 one_step_magnitude = 10001;  // below it, as x² + (y/2)², the stick steps by 1, else by 2
+constexpr s32 one_step_magnitude =
+    10001;  // below it, as m = sx·sx + h·h with h = sy / 2, the stick steps by 1, else by 2
 constexpr s16 release_wait = 3;
 constexpr u8 stick_states_from = 5;  // the follower's states 5 and 6 listen to the stick
 
@@ -23,22 +24,22 @@ Answer steer_follower() {
     ROUTINE(0x8010CF6C, 5) {
         self = a0;
         a1 = a0 + 0x60;
-        if (self->main_state() != Life::running) goto leave;
+        if (self->main_state() != main_state_1) goto leave;
 
         BLOCK(0x8010CF80, 6);
         if (u32(self->state() - stick_states_from) >= 2) goto buttons;
         BLOCK(0x8010CF98, 7);
-        stick_x = pad_state->axis_x();
-        stick_y = pad_state->axis_y();
+        stick_x = pad_state->stick_x();
+        stick_y = pad_state->stick_y();
         if ((stick_x | stick_y) == 0) goto buttons;
         BLOCK(0x8010CFB4, 4);
         if (pad_state->kind() != Pad::with_axes) goto buttons;
 
         BLOCK(0x8010CFC4, 15);
         {
-            const s32 half_y = stick_y / 2;
+            const s32 h = stick_y / 2;
             const s32 along = mul(stick_x, stick_x);
-            magnitude = s16(along + mul(half_y, half_y));
+            magnitude = s16(along + mul(h, h));
         }
         value = self->steering();
         if (stick_x >= 0) goto not_left;

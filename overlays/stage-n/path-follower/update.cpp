@@ -142,7 +142,7 @@ Answer update_follower() {
         self->path_flags() = flags | PathFlag::on_lane_a;
     reset_done:
         JOIN(0x8010E1CC, 4);
-        if (self->main_state() != Life::running) {
+        if (self->main_state() != main_state_1) {
             RUN(0x8010E1EC, 0x8010E24C, coast());
         } else {
             BLOCK(0x8010E1DC, 2);
@@ -159,10 +159,10 @@ Answer update_follower() {
             const s32 quarter_speed = self->path_speed() >> 2;
             for (int i = 1; i <= 4; ++i) {
                 const Ptr<Part> part = self->part(i);
-                part->angle_0C() = u16(part->angle_0C()) + quarter_speed;
+                part->half_0C() = u16(part->half_0C()) + quarter_speed;
             }
         }
-        if (self->main_state() == Life::running) {
+        if (self->main_state() == main_state_1) {
             BLOCK(0x8010E400, 3);
             self->byte_01() = 1;
             CALL(resident_80077EBC(self), 0x8010E40C);
