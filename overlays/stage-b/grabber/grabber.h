@@ -27,8 +27,9 @@ struct Grabber : PathActor {
     FIELD(s16, turn_step, 0x50)       // added to the heading per run
     FIELD(s16, rate, 0x52)            // the side speed in the fall; the pitch rate of the swoop
     FIELD(s16, pitch, 0x58)
-    FIELD(u8, hold_mark, 0x5E)
-    FIELD(u8, pitch_offset_selector, 0x5E)  // the hold mark, as the aim calls it
+    FIELD(u8, hold_mark, 0x5E)              // the reaction and hold mark
+    FIELD(u8, pitch_offset_selector, 0x5E)  // the same, as the aim and the reaction set-up call it
+    FIELD(u8, reaction_flag, 0x5E)          // the same, as the swoop calls it
     FIELD(u8, contact_signal, 0x5F)
     FIELD(s16, half_64, 0x64)   // a1 of resident_8004954C and resident_80045CAC
     FIELD(s16, reach_66, 0x66)  // the reach, handed to resident_80049250 as a2
@@ -64,8 +65,8 @@ struct MainState {
     enum : u8 { set_up, active, second_phase, end };
 };
 
-/// Its behaviours in the active state, and the sub-states of each.
-struct State {
+/// The behaviour index in the active state, and the sub-states of each behaviour.
+struct Behaviour {
     enum : u8 { waiting, rising, patrolling, descending, swooping };
 };
 struct Wait {
@@ -113,7 +114,7 @@ struct SequenceNumber {
     };
 };
 
-/// Values of Grabber::hold_mark, the reaction and hold mark. No routine of the grabber writes 2, which marks a caught
+/// Values of the reaction and hold mark. No routine of the grabber writes 2, which marks a caught
 /// main actor.
 struct HoldMark {
     enum : u8 { none, reacting, caught };
@@ -188,8 +189,8 @@ inline void advance_sequence_phase(Ptr<Grabber> self) {
     self->sequence_phase() = (self->sequence_phase() + phase_steps[self->sequence()]) & angle_mask;
 }
 
-inline void enter(Ptr<Grabber> self, u8 state, u8 sub_state = 0) {
-    self->state() = state;
+inline void enter(Ptr<Grabber> self, u8 behaviour_index, u8 sub_state = 0) {
+    self->behaviour_index() = behaviour_index;
     self->sub_state() = sub_state;
 }
 

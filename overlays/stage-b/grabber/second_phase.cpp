@@ -51,7 +51,7 @@ Answer hand_back(Ref<Grabber> self) {
         CALL(routine::set_ranges(self, unchanged, second_range_40, extra_range_60), 0x8012E638, 19);
         self->speed() = speed_5120;
         self->direction_y() = toward_minus_y;
-        enter(self, State::swooping, Swoop::returning);
+        enter(self, Behaviour::swooping, Swoop::returning);
         self->main_state() = MainState::active;
         self->byte_0D() = 0;
         self->half_78() = false;
@@ -126,7 +126,7 @@ Answer start() {
         }
         JOIN(0x8012E204, 8);
         self->direction_y() = fall_speed;
-        if (self->state() != triple_fall) return done();
+        if (self->behaviour_index() != triple_fall) return done();
         if (is_enlarged(self)) {
             CALL(pass_triple(self), 0x8012E23C, 2);
         } else {
@@ -325,7 +325,7 @@ Answer set_up_launch() {
         JOIN(0x8012E774, 9);
         self->direction_y() = launch_direction_y;
         self->speed() = launch_speed;
-        if (self->state() == triple_launch) {
+        if (self->behaviour_index() == triple_launch) {
             BLOCK(0x8012E7A8, 9);
             CALL(pass_triple(self), 0x8012E7CC);
         }

@@ -262,13 +262,13 @@ TEST(GrabberMovement, MovesSwaysAndStepsVertically) {
 }
 
 TEST(GrabberMovement, TurnsAboutInSixteenFrames) {
-    for (const int value : {0, 1}) {
+    for (const int side_value : {0, 1}) {
         Machine machine("stage-b-01");
-        machine.given({{heading, 100}, {side, value}}).answer(resident_turn_direction, 1);
+        machine.given({{heading, 100}, {side, side_value}}).answer(resident_turn_direction, 1);
         EXPECT_EQ(machine.call(turn_about, self), 2);
         machine.answer(resident_turn_direction, 0);
         for (int frames = 1; frames <= 16; ++frames) EXPECT_EQ(machine.call(turn_about, self), frames / 16);
-        EXPECT_THAT(machine, Holds({heading, value ? -1948 : 2148}));
+        EXPECT_THAT(machine, Holds({heading, side_value ? -1948 : 2148}));
     }
 }
 
