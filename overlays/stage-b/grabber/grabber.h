@@ -17,6 +17,7 @@ struct Grabber : PathActor {
     FIELD(u8, behaviour_index, 0x05)
     FIELD(u8, move_phase, 0x07)  // the phase byte of the current movement
     FIELD(u8, flags_1B, 0x1B)
+    FIELD(u8, contact_flags, 0x29)      // left by the resident movement routines; any bit = contact
     FIELD(u8, skip_countdown, 0x2B)     // in the active state; in the second phase, a direction in 1/256 turns
     FIELD(u8, pause_counter, 0x2B)      // the same, in the second variant
     FIELD(s16, motion_countdown, 0x40)  // the second variant's watch state: the countdown of the current motion
@@ -49,6 +50,7 @@ struct Grabber : PathActor {
     FIELD(s16, first_range, 0x80)
     FIELD(s16, second_range, 0x84)
     FIELD(s16, upper_height_term, 0x86)  // the second range plus a3 of set_ranges
+    FIELD(u8, side, 0xBE)                // 0 or 1
     FIELD(Ptr<Part>, word_C8, 0xC8)
 };
 
@@ -181,7 +183,7 @@ inline bool byte_207_in_bounds(Ptr<Grabber> self) {
 }
 
 inline void clear_contact_bytes(Ptr<Grabber> self) {
-    self->contact() = 0;
+    self->contact_flags() = 0;
     self->contact_signal() = false;
 }
 

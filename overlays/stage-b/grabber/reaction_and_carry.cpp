@@ -134,8 +134,8 @@ Answer aim() {
 
 /// How far from the grabber along its heading the hold point lies, by main_actor +0x147 and the side byte.
 s16 hold_offset(Ptr<Grabber> self) {
-    if (main_actor->byte_147()) return self->side_flag() ? 0 : 64;
-    return self->side_flag() ? 64 : -32;
+    if (main_actor->byte_147()) return self->side() ? 0 : 64;
+    return self->side() ? 64 : -32;
 }
 
 /// Takes one axis' share of a step of 16 units. `gap` is used up.

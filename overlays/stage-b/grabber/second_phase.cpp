@@ -30,7 +30,7 @@ Answer measure_turn(Ref<Grabber> self) {
 
     SECTION(0x8012E360) {
         CALL(resident_turn_direction(a0, a1, 1), 0x8012E360, 4);
-        self->side_flag() = !turn_answer;
+        self->side() = !turn_answer;
         JOIN(0x8012E370, 28);
         const s32 target = self->target_heading() &= angle_mask;
         const s32 heading = self->heading() &= angle_mask;
@@ -79,7 +79,7 @@ Answer test_contact(s16 (*distance)()) {
     constexpr Int answer{v0};
 
     SECTION(0x8012E190) {
-        if (self->contact()) return done(true);
+        if (self->contact_flags()) return done(true);
         CALL(resident_80049250(self, 0, distance()), 0x8012E190, 4);
         return done(answer == 1);
     }

@@ -42,7 +42,7 @@ Answer turn_and_lift() {
     SECTION(0x8012DA58) {
         CALL(routine::turn_about(self), 0x8012DA58, 12);
         if (s16(turn = v0) == Turn::under_way) return done();
-        if (turn & Turn::turned) self->side_flag() ^= 1;
+        if (turn & Turn::turned) self->side() ^= 1;
         self->countdown() = lift_height;
         self->direction_y() = toward_minus_y;
         self->speed() = lift_speed;
@@ -71,7 +71,7 @@ Answer turn_then_react() {
         CALL(routine::turn_about(self), 0x8012DB08, 11);
         if (s16(turn = v0) == Turn::under_way) return done();
         if (turn & Turn::turned) {
-            self->side_flag() ^= 1;
+            self->side() ^= 1;
             CALL(routine::set_up_reaction(self), 0x8012DB34, 7);
             self->sub_state() = Swoop::diving;
             self->move_phase() = 0;

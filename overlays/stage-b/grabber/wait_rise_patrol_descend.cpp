@@ -61,7 +61,7 @@ Answer wait_behaviour() {
         CALL(resident_8004766C(self), 0x8012D070, 4);
         CALL(resident_8004954C(self, self->half_64(), 0), 0x8012D080, 10);
         self->y() += self->direction_y();
-        if (!self->contact()) {
+        if (!self->contact_flags()) {
             CALL(call_80049250(self), 0x8012D0A8, 5);
             if (!answer) {
                 CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 0), 0x8012D0BC, 5);
@@ -270,8 +270,8 @@ Answer turn_for_run() {
     SECTION(0x8012D64C) {
         CALL(routine::turn_about(self), 0x8012D64C, 12);
         if (s16(turn = v0) == Turn::under_way) return done();
-        if (turn & Turn::turned) self->side_flag() ^= 1;
-        self->speed() = self->side_flag() ? -patrol_speed : patrol_speed;
+        if (turn & Turn::turned) self->side() ^= 1;
+        self->speed() = self->side() ? -patrol_speed : patrol_speed;
         next_sub_state(self);
         return done();
     }
@@ -280,7 +280,7 @@ Answer turn_for_run() {
 /// The end of an aimed run of the enlarged variant: with side 1 to the descent, otherwise a half turn first.
 void end_aimed_run() {
     self->aim_flag() = false;
-    if (self->side_flag()) {
+    if (self->side()) {
         enter(self, Behaviour::descending);
     } else {
         self->sub_state() = Patrol::turning_to_descend;
@@ -294,7 +294,7 @@ Answer run_along() {
 
     SECTION(0x8012D6B0) {
         ENTRY(0x8012D6B0, 10);
-        self->heading() = (ref_heading + (self->side_flag() ? half_turn : 0)) & angle_mask;
+        self->heading() = (ref_heading + (self->side() ? half_turn : 0)) & angle_mask;
         CALL(routine::move(self, true), 0x8012D6D8, 11);
         if ((self->countdown() -= self->counter()) >= 0) {
             CALL(resident_8004954C(self, self->half_64(), 0), 0x8012D704, 2);
@@ -357,7 +357,7 @@ Answer patrol() {
             CALL(routine::turn_about(self), 0x8012D808, 8);
             if (turn == Turn::under_way) goto finish;
             enter(self, Behaviour::descending);
-            self->side_flag() ^= 1;
+            self->side() ^= 1;
         }
         END_JUMP
     finish:
