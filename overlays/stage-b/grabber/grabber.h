@@ -38,7 +38,7 @@ struct Grabber : PathActor {
     FIELD(s16, target_heading, 0x6C)
     FIELD(s16, aim_flag, 0x6E)  // nonzero: the patrol heads for the home point, the descent stops 400 above it
     FIELD(s16, height_mark, 0x70)
-    FIELD(s16, swoop_at_once, 0x72)
+    FIELD(s16, swoop_at_once, 0x72)    // nonzero sends the rise straight to the swoop
     FIELD(s16, half_72, 0x72)          // in the second variant, whose set-up clears it
     FIELD(s16, lower_bound_207, 0x74)  // for scratchpad byte 0x1F800207
     FIELD(s16, upper_bound_207, 0x76)

@@ -67,9 +67,9 @@ Answer take_alternative_path(Ref<Grabber> self) {
     }
 }
 
-/// Picks one of two settings: for the enlarged variant whose y + 230 is less than ref_position's, when bit 0 of
-/// resident_rand is set, the alternative path, which sets the pitch offset selector; otherwise the usual path, sequence
-/// 9 with a pitch rate toward the target pitch.
+/// Picks one of two settings: for the enlarged variant whose y + 100 is less than ref_position's y - 130, when bit 0 of
+/// resident_rand is set, the alternative path, which sets the pitch offset selector unless main_actor +0x17E has a bit
+/// of 0x8200; otherwise the usual path, sequence 9 with a pitch rate toward the target pitch.
 Answer set_up_reaction() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Grabber> self{s0};

@@ -5,7 +5,7 @@
 namespace stage_b::grabber {
 namespace {
 
-constexpr int lift_height = 240, lift_speed = 3072, swoop_wait = 15;
+constexpr int lift_budget = 240, lift_speed = 3072, swoop_wait = 15;
 constexpr int dive_speed = 0x2000, top_speed = 0x2800, dive_acceleration = 64;
 constexpr int braking = 512, pull_out_speed = 2048, pull_out_pitch_rate = 128;
 constexpr int held_reach_raise = 270;  // added to the reach +0x66 while the main actor is held
@@ -43,7 +43,7 @@ Answer turn_and_lift() {
         CALL(routine::turn_about(self), 0x8012DA58, 12);
         if (s16(turn = v0) == Turn::under_way) return done();
         if (turn & Turn::turned) self->side() ^= 1;
-        self->countdown() = lift_height;
+        self->countdown() = lift_budget;
         self->direction_y() = toward_minus_y;
         self->speed() = lift_speed;
         next_sub_state(self);

@@ -5,7 +5,7 @@ namespace stage_b::grabber {
 namespace {
 
 constexpr int measure_240 = 240, measure_400 = 400, choice_wait_frames = 60, direction_y_8 = 8;
-constexpr int patrol_speed = 3072, patrol_step = 12, short_run = 320, long_run = 640;
+constexpr int patrol_speed = 3072, run_step = 12, short_run = 320, long_run = 640;
 
 constexpr Table<u32> rise_cases{0x8010A168}, patrol_cases{0x8010A180};
 
@@ -258,7 +258,7 @@ Answer plan_run() {
             }
         }
         BLOCK(0x8012D628, 7);
-        self->counter() = patrol_step;
+        self->counter() = run_step;
         next_sub_state(self);
         return done();
     }

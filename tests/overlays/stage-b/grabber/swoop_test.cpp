@@ -192,7 +192,7 @@ TEST(GrabberReaction, ChoosesItsSettingAndAims) {
     play({"stage-b-01", set_up_reaction, {self}, {placed, ref_at(0, 231, 0), {rate, 5}}, {resident_rand, 1}},
          {
              {"usual path", {target_pitch, 1}, {}, {{start_sequence, self, 9, 4}, closing_calls}, only({rate, 32})},
-             {"y + 230 not less than the reference y",
+             {"y + 100 not less than the reference y - 130",
               {enlarged, ref_at(0, 230, 0), {pitch, 1}},
               {},
               {start_sequence, closing_calls},
