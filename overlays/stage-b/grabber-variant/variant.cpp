@@ -220,7 +220,7 @@ Answer watch_state_body() {
         if (found) {
             BLOCK(0x801323C8, 3);
             CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 0), 0x801323D4, 3);
-            enter(self, State::rising);
+            enter(self, Behaviour::rising);
         } else {
             BLOCK(0x801323E0, 4);
             watch_step = self->sub_state();

@@ -151,7 +151,7 @@ void set_start_values(Ptr<Grabber> self) {
     self->sequence_phase() = 0;
     const bool enlarged = is_enlarged(self);
     const u16 reference_heading = ref_heading;
-    self->side_flag() = enlarged;
+    self->side() = enlarged;
     self->heading() = (reference_heading + (enlarged ? half_turn : 0)) & angle_mask;
     self->target_heading() = self->heading();
     if (starts_316_less(self)) {

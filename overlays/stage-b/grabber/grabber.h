@@ -17,6 +17,7 @@ struct Grabber : PathActor {
     FIELD(u8, behaviour_index, 0x05)
     FIELD(u8, move_phase, 0x07)  // the phase byte of the current movement
     FIELD(u8, flags_1B, 0x1B)
+    FIELD(u8, contact_flags, 0x29)      // left by the resident movement routines; any bit = contact
     FIELD(u8, skip_countdown, 0x2B)     // in the active state; in the second phase, a direction in 1/256 turns
     FIELD(u8, pause_counter, 0x2B)      // the same, in the second variant
     FIELD(s16, motion_countdown, 0x40)  // the second variant's watch state: the countdown of the current motion
@@ -27,8 +28,9 @@ struct Grabber : PathActor {
     FIELD(s16, turn_step, 0x50)       // added to the heading per run
     FIELD(s16, rate, 0x52)            // the side speed in the fall; the pitch rate of the swoop
     FIELD(s16, pitch, 0x58)
-    FIELD(u8, hold_mark, 0x5E)
-    FIELD(u8, pitch_offset_selector, 0x5E)  // the hold mark, as the aim calls it
+    FIELD(u8, hold_mark, 0x5E)              // the reaction and hold mark
+    FIELD(u8, pitch_offset_selector, 0x5E)  // the same, as the aim and the reaction set-up call it
+    FIELD(u8, reaction_flag, 0x5E)          // the same, as the swoop calls it
     FIELD(u8, contact_signal, 0x5F)
     FIELD(s16, half_64, 0x64)   // a1 of resident_8004954C and resident_80045CAC
     FIELD(s16, reach_66, 0x66)  // the reach, handed to resident_80049250 as a2
@@ -36,7 +38,7 @@ struct Grabber : PathActor {
     FIELD(s16, target_heading, 0x6C)
     FIELD(s16, aim_flag, 0x6E)  // nonzero: the patrol heads for the home point, the descent stops 400 above it
     FIELD(s16, height_mark, 0x70)
-    FIELD(s16, swoop_at_once, 0x72)
+    FIELD(s16, swoop_at_once, 0x72)    // nonzero sends the rise straight to the swoop
     FIELD(s16, half_72, 0x72)          // in the second variant, whose set-up clears it
     FIELD(s16, lower_bound_207, 0x74)  // for scratchpad byte 0x1F800207
     FIELD(s16, upper_bound_207, 0x76)
@@ -48,6 +50,7 @@ struct Grabber : PathActor {
     FIELD(s16, first_range, 0x80)
     FIELD(s16, second_range, 0x84)
     FIELD(s16, upper_height_term, 0x86)  // the second range plus a3 of set_ranges
+    FIELD(u8, side, 0xBE)                // 0 or 1
     FIELD(Ptr<Part>, word_C8, 0xC8)
 };
 
@@ -64,8 +67,8 @@ struct MainState {
     enum : u8 { set_up, active, second_phase, end };
 };
 
-/// Its behaviours in the active state, and the sub-states of each.
-struct State {
+/// The behaviour index in the active state, and the sub-states of each behaviour.
+struct Behaviour {
     enum : u8 { waiting, rising, patrolling, descending, swooping };
 };
 struct Wait {
@@ -113,7 +116,7 @@ struct SequenceNumber {
     };
 };
 
-/// Values of Grabber::hold_mark, the reaction and hold mark. No routine of the grabber writes 2, which marks a caught
+/// Values of the reaction and hold mark. No routine of the grabber writes 2, which marks a caught
 /// main actor.
 struct HoldMark {
     enum : u8 { none, reacting, caught };
@@ -180,7 +183,7 @@ inline bool byte_207_in_bounds(Ptr<Grabber> self) {
 }
 
 inline void clear_contact_bytes(Ptr<Grabber> self) {
-    self->contact() = 0;
+    self->contact_flags() = 0;
     self->contact_signal() = false;
 }
 
@@ -188,8 +191,8 @@ inline void advance_sequence_phase(Ptr<Grabber> self) {
     self->sequence_phase() = (self->sequence_phase() + phase_steps[self->sequence()]) & angle_mask;
 }
 
-inline void enter(Ptr<Grabber> self, u8 state, u8 sub_state = 0) {
-    self->state() = state;
+inline void enter(Ptr<Grabber> self, u8 behaviour_index, u8 sub_state = 0) {
+    self->behaviour_index() = behaviour_index;
     self->sub_state() = sub_state;
 }
 

@@ -16,11 +16,11 @@ Answer contact_test() {
 
     SECTION(0x8012EBC4) {
         if (self->direction_y() > 0) {
-            if (self->contact() & ends_plus_y_step) return done(true);
+            if (self->contact_flags() & ends_plus_y_step) return done(true);
             CALL(call_80049250(self), 0x8012EBC4, 4);
             return done(answer == 1);
         }
-        if (self->contact() & ends_minus_y_step) return done(true);
+        if (self->contact_flags() & ends_minus_y_step) return done(true);
         CALL(resident_800493E8(self, 0, s16(-self->reach_66())), 0x8012EC08, 2);
         return done(answer != 0);
     }
@@ -90,7 +90,7 @@ Answer turn_about() {
         WHEN(starting) {
             CALL(resident_turn_direction(self->target_heading(), self->heading(), 1), 0x8012F36C, 16);
             if (turn_answer) return frame.ret(Turn::not_needed);
-            const s32 sense = self->side_flag() ? -1 : 1;
+            const s32 sense = self->side() ? -1 : 1;
             self->turn_step() = sense * half_turn_step;
             self->target_heading() = self->heading() + sense * half_turn;
             ++self->move_phase();
@@ -100,7 +100,7 @@ Answer turn_about() {
         else return frame.ret(Turn::under_way);
         BLOCK(0x8012F3C0, 20);
         const s16 n = self->heading() += self->turn_step(), target = self->target_heading();
-        return frame.ret((self->side_flag() ? n <= target : n >= target) ? Turn::turned : Turn::under_way);
+        return frame.ret((self->side() ? n <= target : n >= target) ? Turn::turned : Turn::under_way);
     }
 }
 

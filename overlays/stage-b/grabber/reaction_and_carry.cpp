@@ -67,9 +67,9 @@ Answer take_alternative_path(Ref<Grabber> self) {
     }
 }
 
-/// Picks one of two settings: for the enlarged variant whose y + 230 is less than ref_position's, when bit 0 of
-/// resident_rand is set, the alternative path, which sets the pitch offset selector; otherwise the usual path, sequence
-/// 9 with a pitch rate toward the target pitch.
+/// Picks one of two settings: for the enlarged variant whose y + 100 is less than ref_position's y - 130, when bit 0 of
+/// resident_rand is set, the alternative path, which sets the pitch offset selector unless main_actor +0x17E has a bit
+/// of 0x8200; otherwise the usual path, sequence 9 with a pitch rate toward the target pitch.
 Answer set_up_reaction() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Grabber> self{s0};
@@ -134,8 +134,8 @@ Answer aim() {
 
 /// How far from the grabber along its heading the hold point lies, by main_actor +0x147 and the side byte.
 s16 hold_offset(Ptr<Grabber> self) {
-    if (main_actor->byte_147()) return self->side_flag() ? 0 : 64;
-    return self->side_flag() ? 64 : -32;
+    if (main_actor->byte_147()) return self->side() ? 0 : 64;
+    return self->side() ? 64 : -32;
 }
 
 /// Takes one axis' share of a step of 16 units. `gap` is used up.

@@ -30,7 +30,7 @@ Answer measure_turn(Ref<Grabber> self) {
 
     SECTION(0x8012E360) {
         CALL(resident_turn_direction(a0, a1, 1), 0x8012E360, 4);
-        self->side_flag() = !turn_answer;
+        self->side() = !turn_answer;
         JOIN(0x8012E370, 28);
         const s32 target = self->target_heading() &= angle_mask;
         const s32 heading = self->heading() &= angle_mask;
@@ -51,7 +51,7 @@ Answer hand_back(Ref<Grabber> self) {
         CALL(routine::set_ranges(self, unchanged, second_range_40, extra_range_60), 0x8012E638, 19);
         self->speed() = speed_5120;
         self->direction_y() = toward_minus_y;
-        enter(self, State::swooping, Swoop::returning);
+        enter(self, Behaviour::swooping, Swoop::returning);
         self->main_state() = MainState::active;
         self->byte_0D() = 0;
         self->half_78() = false;
@@ -79,7 +79,7 @@ Answer test_contact(s16 (*distance)()) {
     constexpr Int answer{v0};
 
     SECTION(0x8012E190) {
-        if (self->contact()) return done(true);
+        if (self->contact_flags()) return done(true);
         CALL(resident_80049250(self, 0, distance()), 0x8012E190, 4);
         return done(answer == 1);
     }
@@ -126,7 +126,7 @@ Answer start() {
         }
         JOIN(0x8012E204, 8);
         self->direction_y() = fall_speed;
-        if (self->state() != triple_fall) return done();
+        if (self->behaviour_index() != triple_fall) return done();
         if (is_enlarged(self)) {
             CALL(pass_triple(self), 0x8012E23C, 2);
         } else {
@@ -325,7 +325,7 @@ Answer set_up_launch() {
         JOIN(0x8012E774, 9);
         self->direction_y() = launch_direction_y;
         self->speed() = launch_speed;
-        if (self->state() == triple_launch) {
+        if (self->behaviour_index() == triple_launch) {
             BLOCK(0x8012E7A8, 9);
             CALL(pass_triple(self), 0x8012E7CC);
         }

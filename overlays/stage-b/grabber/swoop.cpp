@@ -5,7 +5,7 @@
 namespace stage_b::grabber {
 namespace {
 
-constexpr int lift_height = 240, lift_speed = 3072, swoop_wait = 15;
+constexpr int lift_budget = 240, lift_speed = 3072, swoop_wait = 15;
 constexpr int dive_speed = 0x2000, top_speed = 0x2800, dive_acceleration = 64;
 constexpr int braking = 512, pull_out_speed = 2048, pull_out_pitch_rate = 128;
 constexpr int held_reach_raise = 270;  // added to the reach +0x66 while the main actor is held
@@ -22,7 +22,7 @@ constexpr Ref<Grabber> self{s1};
 constexpr Int turn{s2}, completion_bits{s2};
 constexpr Var<s16> progress{v0};
 
-bool has_caught() { return self->hold_mark() == HoldMark::caught; }
+bool has_caught() { return self->reaction_flag() == HoldMark::caught; }
 Call set_extra_range_60() { return routine::set_ranges(self, unchanged, unchanged, extra_range_60); }
 
 void start_catch() {
@@ -42,8 +42,8 @@ Answer turn_and_lift() {
     SECTION(0x8012DA58) {
         CALL(routine::turn_about(self), 0x8012DA58, 12);
         if (s16(turn = v0) == Turn::under_way) return done();
-        if (turn & Turn::turned) self->side_flag() ^= 1;
-        self->countdown() = lift_height;
+        if (turn & Turn::turned) self->side() ^= 1;
+        self->countdown() = lift_budget;
         self->direction_y() = toward_minus_y;
         self->speed() = lift_speed;
         next_sub_state(self);
@@ -71,7 +71,7 @@ Answer turn_then_react() {
         CALL(routine::turn_about(self), 0x8012DB08, 11);
         if (s16(turn = v0) == Turn::under_way) return done();
         if (turn & Turn::turned) {
-            self->side_flag() ^= 1;
+            self->side() ^= 1;
             CALL(routine::set_up_reaction(self), 0x8012DB34, 7);
             self->sub_state() = Swoop::diving;
             self->move_phase() = 0;
@@ -119,7 +119,7 @@ Answer dive() {
     constexpr Int answer_8004954C{v0}, answer_80049250{v0};
 
     SECTION(0x8012DBB4) {
-        if (main_actor_blocks_tests()) self->hold_mark() = HoldMark::none;
+        if (main_actor_blocks_tests()) self->reaction_flag() = HoldMark::none;
         JOIN(0x8012DBB4, 28);
         if ((self->speed() += dive_acceleration) >= top_speed) self->speed() = top_speed;
         step_toward(self->pitch(), self->target_pitch());
@@ -189,7 +189,7 @@ Answer pull_out() {
         }
         if (step_toward(self->target_pitch(), 0)) completion_bits |= levelled;
         RUN(0x8012DDCC, 0x8012DE10, set_direction(self, self->heading()));
-        if (self->hold_mark() == HoldMark::none) {
+        if (self->reaction_flag() == HoldMark::none) {
             BLOCK(0x8012DE28, 3);
             self->pitch() = self->target_pitch();
         }
@@ -206,7 +206,7 @@ Answer pull_out() {
         if (!has_caught()) {
             CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012DF58, 5);
             CALL(set_extra_range_60(), 0x8012DF6C, 6);
-            self->hold_mark() = HoldMark::none;
+            self->reaction_flag() = HoldMark::none;
         }
         next_sub_state(self);
         return done();
@@ -224,7 +224,7 @@ Answer carry() {
         CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012DFC4, 5);
         CALL(set_extra_range_60(), 0x8012DFD8, 6);
         self->kind_active_byte() = ActorFlag::active;
-        self->hold_mark() = HoldMark::none;
+        self->reaction_flag() = HoldMark::none;
         self->sub_state() = Swoop::returning;
         return done();
     }
@@ -242,12 +242,12 @@ Answer return_to_height_mark() {
             CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012E054, 8);
             self->reach_66() -= held_reach_raise;
             CALL(set_extra_range_60(), 0x8012E074, 1);
-            self->hold_mark() = HoldMark::none;
+            self->reaction_flag() = HoldMark::none;
         }
         JOIN(0x8012E078, 6);
         self->kind_active_byte() = ActorFlag::active;
         self->aim_flag() = true;
-        enter(self, State::patrolling);
+        enter(self, Behaviour::patrolling);
         return done();
     }
 }

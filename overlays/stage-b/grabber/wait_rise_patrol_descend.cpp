@@ -5,7 +5,7 @@ namespace stage_b::grabber {
 namespace {
 
 constexpr int measure_240 = 240, measure_400 = 400, choice_wait_frames = 60, direction_y_8 = 8;
-constexpr int patrol_speed = 3072, patrol_step = 12, short_run = 320, long_run = 640;
+constexpr int patrol_speed = 3072, run_step = 12, short_run = 320, long_run = 640;
 
 constexpr Table<u32> rise_cases{0x8010A168}, patrol_cases{0x8010A180};
 
@@ -20,12 +20,12 @@ bool time_is_up() { return --self->countdown() == 0; }
 
 void start_swoop() {
     self->countdown() = 15;
-    enter(self, State::swooping);
+    enter(self, Behaviour::swooping);
     self->move_phase() = 0;
 }
 
 void start_waiting() {
-    enter(self, State::waiting, Wait::waiting);
+    enter(self, Behaviour::waiting, Wait::waiting);
     self->swoop_at_once() = false;
 }
 
@@ -61,11 +61,11 @@ Answer wait_behaviour() {
         CALL(resident_8004766C(self), 0x8012D070, 4);
         CALL(resident_8004954C(self, self->half_64(), 0), 0x8012D080, 10);
         self->y() += self->direction_y();
-        if (!self->contact()) {
+        if (!self->contact_flags()) {
             CALL(call_80049250(self), 0x8012D0A8, 5);
             if (!answer) {
                 CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 0), 0x8012D0BC, 5);
-                enter(self, State::rising);
+                enter(self, Behaviour::rising);
                 self->swoop_at_once() = false;
                 goto finish;
             }
@@ -100,7 +100,7 @@ Answer choose_next_action() {
             self->sub_state() = Wait::waiting;
         } else if (is_enlarged(self)) {
             CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 0), 0x8012F2D8, 4);
-            self->state() = State::rising;
+            self->behaviour_index() = Behaviour::rising;
             self->swoop_at_once() = false;
         }
         JOIN(0x8012F31C, 4);
@@ -148,7 +148,7 @@ Answer turn_test_and_choice() {
         } else {
             CALL(resident_rand(), 0x8012D308, 18);
             if ((draw & 15) >= patrols_from) {
-                enter(self, State::patrolling);
+                enter(self, Behaviour::patrolling);
             } else if (self->counter()) {
                 self->countdown() = choice_wait_frames;
                 --self->counter();
@@ -170,7 +170,7 @@ Answer wait_then_test() {
         if (!time_is_up()) return done();
         CALL(routine::reference_point_test(self, true), 0x8012D3D4, 7);
         if (test_passed) {
-            enter(self, State::descending);
+            enter(self, Behaviour::descending);
             return done();
         }
         CALL(routine::start_sequence(self, SequenceNumber::sequence_10, 8), 0x8012D3FC, 6);
@@ -194,7 +194,7 @@ Answer rise() {
             CASE(0x8012D244, 2) RUN(0x8012D24C, 0x8012D29C, rising());
             CASE(0x8012D2B8, 9) RUN(0x8012D2DC, 0x8012D384, turn_test_and_choice());
             CASE(0x8012D38C, 9) {
-                if (time_is_up()) enter(self, State::descending);
+                if (time_is_up()) enter(self, Behaviour::descending);
             }
             CASE(0x8012D3B0, 9) RUN(0x8012D3D4, 0x8012D3FC, wait_then_test());
             END_JUMP
@@ -258,7 +258,7 @@ Answer plan_run() {
             }
         }
         BLOCK(0x8012D628, 7);
-        self->counter() = patrol_step;
+        self->counter() = run_step;
         next_sub_state(self);
         return done();
     }
@@ -270,8 +270,8 @@ Answer turn_for_run() {
     SECTION(0x8012D64C) {
         CALL(routine::turn_about(self), 0x8012D64C, 12);
         if (s16(turn = v0) == Turn::under_way) return done();
-        if (turn & Turn::turned) self->side_flag() ^= 1;
-        self->speed() = self->side_flag() ? -patrol_speed : patrol_speed;
+        if (turn & Turn::turned) self->side() ^= 1;
+        self->speed() = self->side() ? -patrol_speed : patrol_speed;
         next_sub_state(self);
         return done();
     }
@@ -280,8 +280,8 @@ Answer turn_for_run() {
 /// The end of an aimed run of the enlarged variant: with side 1 to the descent, otherwise a half turn first.
 void end_aimed_run() {
     self->aim_flag() = false;
-    if (self->side_flag()) {
-        enter(self, State::descending);
+    if (self->side()) {
+        enter(self, Behaviour::descending);
     } else {
         self->sub_state() = Patrol::turning_to_descend;
         self->move_phase() = 0;
@@ -294,7 +294,7 @@ Answer run_along() {
 
     SECTION(0x8012D6B0) {
         ENTRY(0x8012D6B0, 10);
-        self->heading() = (ref_heading + (self->side_flag() ? half_turn : 0)) & angle_mask;
+        self->heading() = (ref_heading + (self->side() ? half_turn : 0)) & angle_mask;
         CALL(routine::move(self, true), 0x8012D6D8, 11);
         if ((self->countdown() -= self->counter()) >= 0) {
             CALL(resident_8004954C(self, self->half_64(), 0), 0x8012D704, 2);
@@ -356,8 +356,8 @@ Answer patrol() {
         CASE(0x8012D800, 2) {
             CALL(routine::turn_about(self), 0x8012D808, 8);
             if (turn == Turn::under_way) goto finish;
-            enter(self, State::descending);
-            self->side_flag() ^= 1;
+            enter(self, Behaviour::descending);
+            self->side() ^= 1;
         }
         END_JUMP
     finish:
@@ -383,7 +383,7 @@ void rise_again() {
     self->direction_y() = toward_minus_y;
     self->swoop_at_once() = false;
     self->speed() = start_speed;
-    enter(self, State::rising, Rise::rising);
+    enter(self, Behaviour::rising, Rise::rising);
     self->move_phase() = 0;
     self->countdown() = self->y() - self->height_mark();
 }
@@ -406,7 +406,7 @@ Answer run_descent() {
             self->aim_flag() = false;
             CALL(routine::start_sequence(self, SequenceNumber::sequence_10, 8), 0x8012D9A0, 7);
             start_wait();
-            enter(self, State::rising, Rise::turn_test_and_choice);
+            enter(self, Behaviour::rising, Rise::turn_test_and_choice);
         } else if (r == Move::ran_out) {
             rise_again();
         }

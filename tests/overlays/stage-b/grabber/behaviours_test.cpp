@@ -10,7 +10,7 @@ const Values waiting_in_step_1 = {
 
 TEST(GrabberBehaviours, Waits) {
     const Values waiting_with_call = {
-        {contact, 1}, {sub_state, 1}, {gate, 1}, {countdown, {2, 1}}, {record_38.u16(4), 1}};
+        {contact_flags, 1}, {sub_state, 1}, {gate, 1}, {countdown, {2, 1}}, {record_38.u16(4), 1}};
     play({"stage-b-01",
           0x8012D05C,
           {self},
@@ -29,13 +29,13 @@ TEST(GrabberBehaviours, Waits) {
               {resident_80049250, resident_rand},
               only({{countdown, {60, 0}}, {sub_state, 1}})},
              {"with sequence 2",
-              {contact, 1},
+              {contact_flags, 1},
               {resident_rand, 0x19},
               {resident_rand, {start_sequence, self, 2, 0}},
               only({{countdown, {60, 1}}, {sub_state, 1}})},
-             {"stays", {contact, 1}, {resident_rand, 10}, {resident_rand}, only()},
+             {"stays", {contact_flags, 1}, {resident_rand, 10}, {resident_rand}, only()},
              {"starts the rise",
-              {{contact, 1}, enlarged},
+              {{contact_flags, 1}, enlarged},
               {resident_rand, 10},
               {resident_rand, {start_sequence, self, 0, 0}},
               only({{behaviour, 1}, {swoop_at_once, 0}})},
@@ -239,7 +239,7 @@ TEST(GrabberMovement, MovesSwaysAndStepsVertically) {
           {placed, {speed, 6000}, {direction_y, 256}, {countdown, 20}, {reference_heading, 7}}},
          {
              {"along +y, bit 0x80 ignored",
-              {contact, 0x80},
+              {contact_flags, 0x80},
               {resident_80049250, 2},
               {resident_80049760, {resident_8004954C, self, 200, 0, 20 << 16}, {resident_80049250, self, 0, 90}},
               only({{speed, 5120}, {move_phase, 1}, {y, -1980}, {countdown, 0}, {self.s16(0x60), 7}}),
@@ -250,9 +250,9 @@ TEST(GrabberMovement, MovesSwaysAndStepsVertically) {
               .accesses = {etc, resident_80049760, load(reference_heading), store(self.s16(0x60)), load(direction_y),
                            load(speed), load(self.u32(0x30)), store(self.u32(0x30)), load(self.s16(0x64)),
                            resident_8004954C, etc}},
-             {"bit 0x01 along +y", {contact, 1}, {}, {resident_80049760, resident_8004954C}, {countdown, 20}, 1},
+             {"bit 0x01 along +y", {contact_flags, 1}, {}, {resident_80049760, resident_8004954C}, {countdown, 20}, 1},
              {"along -y",
-              {{direction_y, -256}, {contact, 1}},
+              {{direction_y, -256}, {contact_flags, 1}},
               {resident_800493E8, 2},
               {etc, {resident_800493E8, self, 0, -90}},
               {y, -2020},
@@ -262,13 +262,13 @@ TEST(GrabberMovement, MovesSwaysAndStepsVertically) {
 }
 
 TEST(GrabberMovement, TurnsAboutInSixteenFrames) {
-    for (const int value : {0, 1}) {
+    for (const int side_value : {0, 1}) {
         Machine machine("stage-b-01");
-        machine.given({{heading, 100}, {side, value}}).answer(resident_turn_direction, 1);
+        machine.given({{heading, 100}, {side, side_value}}).answer(resident_turn_direction, 1);
         EXPECT_EQ(machine.call(turn_about, self), 2);
         machine.answer(resident_turn_direction, 0);
         for (int frames = 1; frames <= 16; ++frames) EXPECT_EQ(machine.call(turn_about, self), frames / 16);
-        EXPECT_THAT(machine, Holds({heading, value ? -1948 : 2148}));
+        EXPECT_THAT(machine, Holds({heading, side_value ? -1948 : 2148}));
     }
 }
 

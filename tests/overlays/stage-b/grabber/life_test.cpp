@@ -12,8 +12,8 @@ TEST(Grabber, RunsTheRoutineOfItsState) {
                            {mem.u8(0x80141B02), 1},
                            {mem.u8(0x80141B0E), 0x20},
                            {mem.u32(0x800ECFA8), {111, 0, 222}}};
-    const Values gate_and_flags_set = {{gate, 1}, {contact, 1}, {self.u8(0x5F), 2}},
-                 flags_cleared = {{contact, 0}, {self.u8(0x5F), 0}};
+    const Values gate_and_flags_set = {{gate, 1}, {contact_flags, 1}, {self.u8(0x5F), 2}},
+                 flags_cleared = {{contact_flags, 0}, {self.u8(0x5F), 0}};
     play({"stage-b-01",
           0x8012CBD4,
           {self},
@@ -97,7 +97,7 @@ TEST(Grabber, IsPlacedGivenRangesAndStartsSequences) {
               {},
               {set_ranges, {resident_8004766C, self, 100, 40, 60}, resident_80049760},
               only({{self.u8(0), 1},
-                    {contact, 0},
+                    {contact_flags, 0},
                     {self.u8(0x2B), 0},
                     {hold_mark, {0, 0}},
                     at(self, 10, -20, 30),
@@ -206,7 +206,7 @@ TEST(GrabberSecondPhase, FallsAndHandsBack) {
                     {turn_step, {256, 128}},
                     {direction_y, 16}})},
              {"contact at the set-up",
-              {enlarged, {behaviour, 5}, {contact, 2}, {countdown, 5}, {pitch, -1}},
+              {enlarged, {behaviour, 5}, {contact_flags, 2}, {countdown, 5}, {pitch, -1}},
               {},
               {{start_sequence, self, 5, 4}, {resident_80077E20, self, 255, 0, 119}, resident_80076D68},
               {{move_phase, 1}, {countdown, 0}, {pitch, -1}}},
@@ -238,7 +238,7 @@ TEST(GrabberSecondPhase, FallsAndHandsBack) {
               {resident_80045CAC, resident_80049250, resident_80049760, resident_turn_direction, resident_80076D68},
               {{move_phase, 2}, {side, 0}}},
              {"in contact",
-              {falling, {move_phase, 1}, {counter, 1}, {contact, 1}},
+              {falling, {move_phase, 1}, {counter, 1}, {contact_flags, 1}},
               {},
               {resident_80045CAC, resident_80076D68},
               only({counter, 0})},

@@ -43,10 +43,10 @@ TEST(GrabberSwoop, LiftsAndDives) {
               {sway_step, set_up_reaction},
               {sub_state, {4, 0}}},
              {"dives",
-              {diving, {hold_mark, 2}, {status, 0x8000}},
+              {diving, {reaction_flag, 2}, {status, 0x8000}},
               {resident_80049250, 2},
               {{move, self, 0}, {resident_8004954C, self, 200, 0}, {resident_80049250, self, 0, 90}},
-              only({{hold_mark, 0}, {speed, 0x2040}, {countdown, 0}, {pitch, 32}})},
+              only({{reaction_flag, 0}, {speed, 0x2040}, {countdown, 0}, {pitch, 32}})},
              {.name = "counts its distance down, the distance read before the speed",
               .given = diving,
               .accesses = {etc, load(self.u16(0x40), 32), load(self.u16(0x44), 0x2040), store(self.u16(0x40), 0), etc}},
@@ -66,7 +66,7 @@ TEST(GrabberSwoop, LiftsAndDives) {
               {etc, resident_80049250, start_sequence},
               {sub_state, 5}},
              {"catches",
-              {diving, {hold_mark, 2}, {target_pitch, -1}},
+              {diving, {reaction_flag, 2}, {target_pitch, -1}},
               {},
               {move, {start_sequence, self, 8, 0}},
               {{sub_state, {7, 0}}, {reach, 360}, {rate, 128}}},
@@ -88,7 +88,7 @@ TEST(GrabberSwoop, ReadsTheTargetPitchOnceItsPitchHasMoved) {
 }
 
 TEST(GrabberSwoop, PullsOutAndCarries) {
-    const Values pulling_out = {{speed, 2560}, {target_pitch, 100}}, caught = {{hold_mark, 2}, {reach, 360}};
+    const Values pulling_out = {{speed, 2560}, {target_pitch, 100}}, caught = {{reaction_flag, 2}, {reach, 360}};
     const Values patrolling = {{self.u8(0), 1}, {aim_flag, 1}, {behaviour, {2, 0}}};
     play({"stage-b-01",
           swoop,
@@ -109,24 +109,24 @@ TEST(GrabberSwoop, PullsOutAndCarries) {
               {},
               only({{speed, 0x2600}, {target_pitch, 1024}, {pitch, 1024}, {direction, {0, 256, 0}}})},
              {"levels",
-              {pulling_out, {hold_mark, 1}, {pitch, 5}, {heading, 1024}},
+              {pulling_out, {reaction_flag, 1}, {pitch, 5}, {heading, 1024}},
               {},
               sequence_0_and_range_call,
               only({{speed, 2048},
                     {target_pitch, 0},
                     {direction, {0, -256, -256}},
                     {countdown, 400},
-                    {hold_mark, 0},
+                    {reaction_flag, 0},
                     {sub_state, 6}})},
              {"never, without a rate", {pulling_out, {target_pitch, 0}, {rate, 0}}, {}, {}, {sub_state, 5}},
              {.name = "measures its height from its mark, the height read first",
-              .given = {pulling_out, {hold_mark, 1}},
+              .given = {pulling_out, {reaction_flag, 1}},
               .accesses = {etc, load(self.u16(0x32)), load(self.u16(0x70), -2400), store(self.u16(0x40)), etc}},
              {.name = "reads the target pitch before the rate",
               .accesses = {etc, store(self.u16(0x44), 0x2600), load(self.u16(0x6A), 1152), load(self.u16(0x52)),
                            store(self.u16(0x6A), 1024), etc}},
              {"catches at the last",
-              {pulling_out, {hold_mark, 2}, {height_mark, -1900}},
+              {pulling_out, {reaction_flag, 2}, {height_mark, -1900}},
               {},
               {},
               {{sub_state, 8}, {reach, 360}, {countdown, 100}, {direction_y, 256}}},
@@ -145,12 +145,12 @@ TEST(GrabberSwoop, PullsOutAndCarries) {
               {caught, {sub_state, 8}},
               {{count_presses, 1}, {vertical_step, 2}},
               {count_presses, sequence_0_and_range_call, sway_step, vertical_step},
-              only({{main_actor.u8(5), {24, 3}}, {reach, 90}, {hold_mark, 0}, patrolling})},
+              only({{main_actor.u8(5), {24, 3}}, {reach, 90}, {reaction_flag, 0}, patrolling})},
              {"lets go",
               {caught, {sub_state, 6}},
               {vertical_step, 1},
               {sway_step, vertical_step, sequence_0_and_range_call},
-              only({{main_actor.u8(5), {24, 2}}, {reach, 90}, {hold_mark, 0}, patrolling})},
+              only({{main_actor.u8(5), {24, 2}}, {reach, 90}, {reaction_flag, 0}, patrolling})},
          });
 }
 
@@ -192,7 +192,7 @@ TEST(GrabberReaction, ChoosesItsSettingAndAims) {
     play({"stage-b-01", set_up_reaction, {self}, {placed, ref_at(0, 231, 0), {rate, 5}}, {resident_rand, 1}},
          {
              {"usual path", {target_pitch, 1}, {}, {{start_sequence, self, 9, 4}, closing_calls}, only({rate, 32})},
-             {"y + 230 not less than the reference y",
+             {"y + 100 not less than the reference y - 130",
               {enlarged, ref_at(0, 230, 0), {pitch, 1}},
               {},
               {start_sequence, closing_calls},
