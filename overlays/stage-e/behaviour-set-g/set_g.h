@@ -52,7 +52,7 @@ inline Call make_periodic_call() { return resident_80074590(13, -29, 0); }
 inline constexpr u16 completion_code = 0x1000;
 inline constexpr u8 completion_flag = 1;
 
-/// The main actor's states that the swing limit and the countdown of the bit-clear worker give it.
+/// The values that the swing limit and the countdown of the bit-clear worker give main_actor's +4 and +5.
 inline constexpr u8 given_main_state = 4, given_state = 36;
 
 /// The a1 values with which the run handlers call resident_800735F4.
