@@ -10,7 +10,7 @@ namespace {
 struct Placement : Record {
     static constexpr u32 size = 12;
     FIELD(u16, x, 0)
-    FIELD(u16, y, 2)
+    FIELD(u16, half_02, 2)
     FIELD(u16, z, 4)
     FIELD(u8, byte_06, 6)
     FIELD(s16, half_08, 8)
@@ -41,12 +41,12 @@ s16 half(s16 value) { return s16((value + (value < 0)) >> 1); }
 void apply_placement(Ptr<Placement> place, u8 group) {
     self->group_byte() = group;
     self->offset_x() = place->x() - u16(self->x());
-    self->offset_y() = place->y();
+    self->offset_y() = place->half_02();
     self->offset_z() = place->z() - u16(self->z());
     self->byte_5F() = place->byte_06();
     self->half_82() = place->half_08();
     self->half_80() = half(place->half_08());
-    self->flags() = ActorFlag::active;
+    self->byte_00() = 1;
     self->half_86() = place->half_0A();
     self->half_84() = half(place->half_0A());
 }
@@ -82,7 +82,7 @@ Answer set_up() {
         if (v0 != 0) return done();
         BLOCK(0x801258B8, 14);
         ++self->main_state();
-        self->spawn_flags() |= 0x80;
+        self->byte_28() |= 0x80;
         group = group_bytes[self->variant()];
         if (group == 0) goto placed;
         BLOCK(0x801258F0, 61);
@@ -226,7 +226,7 @@ Answer run_80125D5C() {
         BLOCK(0x80125DA4, 5);
         if (main_actor->group_byte() != self->group_byte()) return done();
         BLOCK(0x80125DB8, 4);
-        if (main_actor->sub_state_05() != 0) return done();
+        if (main_actor->byte_05() != 0) return done();
         BLOCK(0x80125DC8, 4);
         self->sub_state_05() = u8(one);
         object_gate_byte = object_gate_2;

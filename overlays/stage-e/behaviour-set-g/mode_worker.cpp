@@ -115,8 +115,8 @@ Answer mode_2_sequence_body() {
             }
             BLOCK(0x801255A0, 11);
             self->countdown() = countdown_start;
-            self->flags() = 2;
-            self->swing_offset() = swing_preset;
+            self->byte_00() = 2;
+            self->half_50() = half_50_value;
             ++self->sub_state_05();
             CALL(resident_80072EFC(self), 0x801255CC, 2);
             goto finish;
@@ -133,7 +133,7 @@ Answer mode_2_sequence_body() {
             CALL(resident_80072F14(self), 0x80125618, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80125620, 8);
-            self->flags() = 1;
+            self->byte_00() = 1;
             ++self->sub_state_05();
             progress_800BF871 = set_800BF871;
             goto finish;
@@ -190,9 +190,9 @@ Answer mode_worker() {
         BLOCK(0x80125734, 6);
         sub_state = self->sub_state_05();
         {
-            const bool counts = progress_800BFA3E >= progress_for_mode_1;
+            const bool to_mode_1 = progress_800BFA3E >= progress_for_mode_1;
             v0 = mode_countdown;
-            if (counts) goto change_mode;
+            if (to_mode_1) goto change_mode;
         }
         BLOCK(0x8012574C, 2);
         if (sub_state == watch_sub_state_1) goto sub_state_1;

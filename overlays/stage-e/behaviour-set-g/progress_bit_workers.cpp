@@ -33,21 +33,21 @@ Answer bit_set_worker() {
             v1 = progress_800BF871;
             v0 = self->match_for_800BF871();
             {
-                const bool came_in = v0 == v1;
+                const bool matched = v0 == v1;
                 step = unmatched_state;
-                if (!came_in) goto store_state;
+                if (!matched) goto store_state;
             }
             BLOCK(0x80124F6C, 9);
             a0 = self;
             v0 = countdown_start;
             self->countdown() = countdown_start;
             v0 = self->state();
-            v1 = swing_preset;
-            self->swing_offset() = swing_preset;
+            v1 = half_50_value;
+            self->half_50() = half_50_value;
             self->state() = u8(v0 + 1);
             CALL(resident_80072EFC(self), 0x80124F90, 3);
             v0 = 2;
-            self->flags() = 2;
+            self->byte_00() = 2;
             goto finish;
         }
         CASE(0x80124F9C, 8) {
@@ -66,13 +66,13 @@ Answer bit_set_worker() {
             v1 = main_actor->group_byte();
             v0 = self->group_byte();
             {
-                const bool same_zone = v0 == v1;
+                const bool same_group = v0 == v1;
                 v1 = 1;
-                if (same_zone) goto finish;
+                if (same_group) goto finish;
             }
             BLOCK(0x80124FEC, 3);
             step = self->state();
-            self->flags() = u8(v1);
+            self->byte_00() = u8(v1);
             goto count_step;
         }
         CASE(0x80124FF8, 7) {
@@ -93,7 +93,7 @@ Answer bit_set_worker() {
             a2 = 1;
             v0 = self->state();
             v1 = progress_flags;
-            self->flags() = 2;
+            self->byte_00() = 2;
             self->state() = u8(v0 + 1);
             v0 = 0x1F800000;
             object_gate_byte = object_gate_2;
@@ -135,8 +135,8 @@ enum BitClearState : u8 { group_match_start, counting_down, group_differ_wait };
 constexpr s16 countdown_42_frames = 8;
 constexpr s32 call_8004ED94_a0 = 43;
 
-/// Starts when the group bytes match (with main_actor's +5 at 0 or the actor's +0x29 nonzero): it clears the main
-/// actor's states and calls resident_8004ED94; when its countdown from 8 runs out it sets the main actor's states, and
+/// Starts when the group bytes match (with main_actor's +5 at 0 or the actor's +0x29 nonzero): it clears main_actor's
+/// +5, +6 and +7 and calls resident_8004ED94; when its countdown from 8 runs out it sets the main actor's states, and
 /// it waits for the group bytes to differ before it can start again.
 Answer bit_clear_worker() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -183,7 +183,7 @@ Answer bit_clear_worker() {
         a1 = 65;
         main->state() = 0;
         main->sub_state() = 0;
-        main->step() = 0;
+        main->byte_07() = 0;
         CALL(resident_8004ED94(call_8004ED94_a0, 65), 0x80125174, 4);
         CALL(resident_80074590_25(0), 0x80125184, 2);
         goto finish;

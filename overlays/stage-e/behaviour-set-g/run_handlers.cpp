@@ -17,7 +17,7 @@ Answer group_match_test(Ref<SetGActor> self, u32 last_count) {
         BLOCK(0x00, 5);
         if (main_actor->group_byte() != self->group_byte()) return done(false);
         BLOCK(0x14, 4);
-        if (main_actor->sub_state_05() != 0) return done(false);
+        if (main_actor->byte_05() != 0) return done(false);
         BLOCK(0x24, last_count);
         self->sub_state_05() = group_matched;
         object_gate_byte = object_gate_2;
@@ -154,8 +154,8 @@ Answer run_handler_80125E48() {
     }
 }
 
-/// Mode 0 of run handler 80125E64: it lets the y step begin once both bits are set, and calls resident_800735F4 until
-/// then.
+/// Mode 0 of run handler 80125E64: it moves the mode to 1 once bits 2 and 3 of progress_800BF9FD are set, and calls
+/// resident_800735F4 until then.
 Answer mode_0_of_80125E64() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SetGActor> self{a0};
@@ -186,9 +186,9 @@ Answer mode_2_of_80125E64() {
     ROUTINE(0x801263D4, 4) {
         v0 = self->sub_state_05();
         {
-            const bool settled = v0 != 0;
+            const bool sub_state_set = v0 != 0;
             v0 = 1;
-            if (settled) goto finish;
+            if (sub_state_set) goto finish;
         }
         BLOCK(0x801263E4, 3);
         v1 = u16(self->rest_y());

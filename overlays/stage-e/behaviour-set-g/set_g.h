@@ -40,7 +40,8 @@ inline Answer flag_gate(Ref<SetGActor> self) {
 
 // The swing offset moves 16 a call within -768..768 of the base heading.
 inline constexpr s32 swing_step = 16, swing_limit = 768;
-inline constexpr s32 swing_preset = 1024;  // beyond the limit: state 0 of func_80124CF8 sets the offset to it
+inline constexpr s32 swing_preset = 1024;   // beyond the limit: state 0 of func_80124CF8 sets the offset to it
+inline constexpr s32 half_50_value = 1024;  // what func_80124F14 and func_80125548 store at +0x50
 inline constexpr s32 countdown_start = 15;
 
 inline constexpr u16 call_pace = 0xF;  // the resident_80074590 call comes on passes whose low bits these are clear
@@ -51,7 +52,7 @@ inline Call make_periodic_call() { return resident_80074590(13, -29, 0); }
 inline constexpr u16 completion_code = 0x1000;
 inline constexpr u8 completion_flag = 1;
 
-/// The main actor's states that the swing limit and the countdown of the bit-clear worker give it.
+/// The values that the swing limit and the countdown of the bit-clear worker give main_actor's +4 and +5.
 inline constexpr u8 given_main_state = 4, given_state = 36;
 
 /// The a1 values with which the run handlers call resident_800735F4.
@@ -86,12 +87,12 @@ inline bool mode_bits_set() { return (progress_800BF9FD >> 2 & 3) == 3; }
 inline constexpr Routine flag_latch_behaviour{0x8012B324};
 inline constexpr s16 spawned_y = -6080;
 inline constexpr s32 spawned_offset_x = 150;
-inline void place_spawned(Ptr<SetGActor> spawned, Ptr<SetGActor> creator) {
+inline void place_spawned(Ptr<SetGActor> spawned, Ptr<SetGActor> actor) {
     spawned->behaviour() = flag_latch_behaviour;
     spawned->variant() = 0;
     spawned->y() = spawned_y;
-    spawned->x() = u16(creator->x()) - spawned_offset_x;
-    spawned->z() = creator->z();
+    spawned->x() = u16(actor->x()) - spawned_offset_x;
+    spawned->z() = actor->z();
 }
 
 }  // namespace stage_e_set_g

@@ -1,13 +1,13 @@
 // The swing workers of behaviour set G, built from the same three pieces: the flag gate, the swing step and the
-// completion writes. func_80124A38 swings once progress_800BF916 is 3 or more and at its limit gives the main actor
-// its states; func_80124CF8 starts when progress_800BF871 is 6 and, past the gate, swings to a limit and makes the
+// completion writes. func_80124A38 swings once progress_800BF916 is 3 or more and at its limit sets main_actor's +4,
+// +5 and +6; func_80124CF8 starts when progress_800BF871 is 6 and, past the gate, swings to a limit and makes the
 // completion writes.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
 namespace stage_e_set_g {
 namespace {
 
-enum State80124A38 : u8 { gate_or_swing_80124A38, sub_state_wait_80124A38, completion_80124A38, done_80124A38 };
+enum State80124A38 : u8 { gate_or_swing_80124A38, sub_state_wait_80124A38, completion_80124A38, idle_80124A38 };
 /// The sub-state wait of state 1 of func_80124A38, on +6.
 enum SubStateWait : u8 { wait_call, wait_flag_clear };
 enum State80124CF8 : u8 { start_80124CF8, call_wait_80124CF8, gate_80124CF8, swing_80124CF8 };
@@ -16,6 +16,7 @@ constexpr s32 call_8004ED94_a0 = 66;
 constexpr u8 compared_800BF871 = 6, set_800BF871 = 1;  // of progress_800BF871
 constexpr u8 gate_bit = 4;                             // in flags_0D
 constexpr u8 link_byte_3F = 208;                       // of the linked record, once past the gate
+constexpr s16 half_40_at_limit = 15;
 
 /// Step 2 of the swing step, for direction 0: the offset less swing_step, clamped to -swing_limit below it. Its
 /// store is the first block's, its clamp store the second's: RUN(first, first + 0x24, ...), then `passed()` says
@@ -60,13 +61,13 @@ Answer swing_tail(Ref<SetGActor> self) {
     }
 }
 
-/// Swings once progress_800BF916 is 3 or more: the swing to a limit gives the main actor its states, the next call
+/// Swings once progress_800BF916 is 3 or more: the swing to a limit sets main_actor's +4, +5 and +6, the next call
 /// makes the completion writes. Below 3, the flag gate starts the sub-state wait, which calls resident_8004ED94 once.
 Answer swing_worker_80124A38() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<SetGActor> self{s0};
     constexpr Ref<MainActor> main{s2};
-    constexpr Int state{v1}, limited{s1}, direction{v0}, second_direction{v1}, swing{v0}, outside{v1}, done{v0},
+    constexpr Int state{v1}, limited{s1}, direction{v0}, second_direction{v1}, swing{v0}, outside{v1}, completed{v0},
         wait_step{v0};
 
     STORES(0x80124A3C, 0x80124A48, 0x80124A4C, 0x80124A50, 0x80124AD4, 0x80124AF0, 0x80124B28, 0x80124B30, 0x80124B5C,
@@ -123,7 +124,7 @@ Answer swing_worker_80124A38() {
         BLOCK(0x80124B44, 2);
         {
             const bool calling = wait_step == wait_call;
-            done = 0;
+            completed = 0;
             if (calling) goto call_once;
         }
         BLOCK(0x80124B4C, 2);
@@ -139,28 +140,28 @@ Answer swing_worker_80124A38() {
         goto not_done;
     wait_for_flag_clear:
         BLOCK(0x80124B7C, 4);
-        done = 0;
+        completed = 0;
         if (self->flag_29()) goto wait_tested;
         BLOCK(0x80124B8C, 5);
         {
-            const u8 side = main->side() & 1;
+            const u8 bit_0 = main->byte_147() & 1;
             v1 = self->byte_5F();
-            v0 = side;
+            v0 = bit_0;
         }
         if (v0 != v1) {
-            done = 0;
+            completed = 0;
             goto wait_tested;
         }
         BLOCK(0x80124BA0, 3);
         self->sub_state() = wait_call;
-        done = 1;
+        completed = 1;
         goto wait_tested;
     not_done:
         BLOCK(0x80124BAC, 1);
-        done = 0;
+        completed = 0;
     wait_tested:
         JOIN(0x80124BB0, 2);
-        if (done != 0) {
+        if (completed != 0) {
             BLOCK(0x80124BB8, 2);
             self->state() = gate_or_swing_80124A38;
             goto finish;
@@ -203,13 +204,13 @@ Answer swing_worker_80124A38() {
         if (limited == 0) goto finish;
         BLOCK(0x80124C8C, 12);
         self->state() = completion_80124A38;
-        self->flags() = 2;
-        v0 = countdown_start;
-        self->countdown() = countdown_start;
-        main->main_state() = given_main_state;
-        main->state() = given_state;
+        self->byte_00() = 2;
+        v0 = half_40_at_limit;
+        self->half_40() = half_40_at_limit;
+        main->byte_04() = given_main_state;
+        main->byte_05() = given_state;
         v0 = progress_page;
-        main->sub_state() = 0;
+        main->byte_06() = 0;
         progress_800BF81F = 0;
         goto finish;
 
@@ -265,7 +266,7 @@ Answer swing_worker_80124CF8() {
         }
         BLOCK(0x80124D6C, 6);
         a0 = self;
-        self->flags() = 2;
+        self->byte_00() = 2;
         v0 = swing_preset;
         self->state() = u8(one);
         self->swing_offset() = swing_preset;
@@ -278,7 +279,7 @@ Answer swing_worker_80124CF8() {
         if (v0 == 0) goto finish;
         BLOCK(0x80124DA4, 7);
         v0 = self->state();
-        self->flags() = u8(one);
+        self->byte_00() = u8(one);
         self->state() = u8(v0 + 1);
         v0 = progress_page;
         progress_800BF871 = set_800BF871;
@@ -294,9 +295,9 @@ Answer swing_worker_80124CF8() {
         v0 = 0x1F800000;
         object_gate_byte = u8(v1);
         {
-            const u8 drawn = self->flags_0D();
+            const u8 value_0D = self->flags_0D();
             const Ptr<Part> linked = self->link();
-            self->flags_0D() = drawn | gate_bit;
+            self->flags_0D() = value_0D | gate_bit;
             linked->byte_3F() = link_byte_3F;
         }
         v0 = link_byte_3F;

@@ -11,10 +11,10 @@ enum TransitionState : u8 { transition_compare, transition_wait, transition_arm,
 constexpr u8 armed_request = 3;
 constexpr u16 request_bit = 0x100;  // written alone first, then OR the actor's +0x7A
 
-/// Arms the request: the actor's sub-state and flags first, then the progress record's cells and object_gate_byte.
-void arm_request(Ptr<SetGActor> actor, u8 flags) {
+/// Arms the request: the actor's +5 and +0 first, then the progress record's cells and object_gate_byte.
+void arm_request(Ptr<SetGActor> actor, u8 value_00) {
     actor->sub_state_05() = request_armed;
-    actor->flags() = flags;
+    actor->byte_00() = value_00;
     progress_800BF839 = armed_request;
     progress_800BF80F = 2;
     progress_800BF83A = request_bit;
@@ -38,19 +38,19 @@ Answer transition_80125214() {
         low = sub_state < 2;
         if (sub_state == transition_wait) goto waiting;
         BLOCK(0x80125228, 2);
-        if (!low) goto ready;
+        if (!low) goto sub_state_2_or_more;
         BLOCK(0x80125230, 2);
         if (sub_state == transition_compare) goto compare;
         BLOCK(0x80125238, 2);
         return ret();
 
-    ready:
+    sub_state_2_or_more:
         BLOCK(0x80125240, 3);
         v0 = 2;
         {
-            const bool is_ready = sub_state == v0;
+            const bool in_sub_state_2 = sub_state == v0;
             v0 = main_actor_page;
-            if (is_ready) return leave(fragment_801252A0);
+            if (in_sub_state_2) return leave(fragment_801252A0);
         }
         BLOCK(0x8012524C, 2);
         return ret();
@@ -61,13 +61,13 @@ Answer transition_80125214() {
         v1 = main_actor->group_byte();
         v0 = self->group_byte();
         {
-            const bool same_zone = v0 == v1;
+            const bool same_group = v0 == v1;
             v0 = transition_arm;
-            if (same_zone) goto at_0x8012524C;
+            if (same_group) goto at_0x8012524C;
         }
         BLOCK(0x80125268, 3);
         self->sub_state_05() = transition_arm;
-        self->flags() = u8(sub_state);
+        self->byte_00() = u8(sub_state);
         return ret();
 
     different:
@@ -86,7 +86,7 @@ Answer transition_80125214() {
         }
         BLOCK(0x80125294, 3);
         self->sub_state_05() = transition_wait;
-        self->flags() = u8(v0);
+        self->byte_00() = u8(v0);
         return jump_to(return_80125238);
     }
 }
@@ -100,7 +100,7 @@ Answer request_fragment_801252A0() {
         v0 = self->group_byte();
         if (v0 != v1) goto finish;
         BLOCK(0x801252B8, 4);
-        if (main_actor->sub_state_05() != 0) return leave(return_80125238);
+        if (main_actor->byte_05() != 0) return leave(return_80125238);
         BLOCK(0x801252C8, 13);
         arm_request(self, u8(a1));
     finish:
@@ -121,19 +121,19 @@ Answer transition_80125304() {
         low = sub_state < 2;
         if (sub_state == transition_wait) goto waiting;
         BLOCK(0x80125314, 2);
-        if (!low) goto ready;
+        if (!low) goto sub_state_2_or_more;
         BLOCK(0x8012531C, 2);
         if (sub_state == transition_compare) goto compare;
         BLOCK(0x80125324, 2);
         return ret();
 
-    ready:
+    sub_state_2_or_more:
         BLOCK(0x8012532C, 3);
         v0 = 2;
         {
-            const bool is_ready = sub_state == v0;
+            const bool in_sub_state_2 = sub_state == v0;
             v0 = main_actor_page;
-            if (is_ready) return leave(fragment_80125380);
+            if (in_sub_state_2) return leave(fragment_80125380);
         }
         BLOCK(0x80125338, 2);
         return ret();
@@ -142,9 +142,9 @@ Answer transition_80125304() {
         BLOCK(0x80125340, 5);
         v0 = progress_800BF80F;
         {
-            const bool changing = v0 != 0;
+            const bool byte_80F_set = v0 != 0;
             v0 = transition_arm;
-            if (changing) goto at_0x80125338;
+            if (byte_80F_set) goto at_0x80125338;
         }
         BLOCK(0x80125354, 2);
         self->sub_state_05() = transition_arm;

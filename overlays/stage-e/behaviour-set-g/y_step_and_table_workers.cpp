@@ -63,11 +63,11 @@ Answer y_step_with_spawn() {
         CALL(resident_actor_alloc(self, 0, 4, 24), 0x80124728, 3);
         spawned = v0;
         v0 = 0x80130000;
-        if (spawned == 0) goto count_frames;
+        if (spawned == 0) goto start_countdown;
         BLOCK(0x80124734, 11);
         v1 = spawned_y;
         place_spawned(spawned, self);
-    count_frames:
+    start_countdown:
         JOIN(0x80124760, 5);
         v1 = countdown_frames;
         self->countdown_42() = countdown_frames;
@@ -111,7 +111,7 @@ Answer table_driven_worker() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<SetGActor> self{s0};
     constexpr Ref<MainActor> main{s1};
-    constexpr Int state{v1}, bits_174{v1}, waited{v0}, flags{v1};
+    constexpr Int state{v1}, bits_174{v1}, completed{v0}, value_29{v1};
 
     STORES(0x801247CC, 0x801247E0, 0x801247E4, 0x80124818, 0x80124890, 0x801248A0, 0x801248B8, 0x801248C0, 0x801248C8,
            0x801248D4, 0x801248EC, 0x801248F8, 0x8012491C, 0x80124944, 0x80124974, 0x80124990, 0x801249BC, 0x80124A10,
@@ -214,7 +214,7 @@ Answer table_driven_worker() {
             goto sub_state_0_done;
         sub_state_1:
             BLOCK(0x80124994, 4);
-            waited = 0;
+            completed = 0;
             if (self->flag_29()) goto sub_state_tested;
             BLOCK(0x801249A4, 6);
             {
@@ -223,28 +223,28 @@ Answer table_driven_worker() {
                 v0 = bit_0;
             }
             if (v0 != v1) {
-                waited = 0;
+                completed = 0;
                 goto sub_state_tested;
             }
             BLOCK(0x801249BC, 3);
             self->sub_state() = 0;
-            waited = 1;
+            completed = 1;
             goto sub_state_tested;
         other_sub_state:
             BLOCK(0x80124960, 2);
-            waited = 0;
+            completed = 0;
             goto sub_state_tested;
         sub_state_0_done:
             BLOCK(0x801249C8, 1);
-            waited = 0;
+            completed = 0;
         sub_state_tested:
             JOIN(0x801249CC, 2);
-            if (waited != 0) goto state_0;
+            if (completed != 0) goto state_0;
             BLOCK(0x801249D4, 5);
             if (!(main->byte_174() & 1)) goto finish;
             BLOCK(0x801249E8, 5);
-            flags = main->flag_29();
-            if (!(flags & 0x80)) goto finish;
+            value_29 = main->flag_29();
+            if (!(value_29 & 0x80)) goto finish;
             BLOCK(0x801249FC, 4);
             if (main->byte_17B()) goto finish;
             BLOCK(0x80124A0C, 6);

@@ -41,7 +41,7 @@ TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
                     {byte_5F, 1},
                     {half_82, -3},
                     {half_80, -1},
-                    {flags, 1},
+                    {byte_00, 1},
                     {half_86, 81},
                     {half_84, 40},
                     {flag_29, 0},
@@ -86,9 +86,9 @@ TEST(SetGDispatcher, RunsTheSetUpOfTheVariant) {
                      {{mode, 2}, {self.s16(0x8A), -6600}}),
              handler(0x80125ABC, {mode, 5}, {}, {mode, 0}),
              handler(0x80125B38, {mem.u8(0x800BF873), 1}, {{resident_80051B04, linked, 12, 75}}, {direction, 0}),
-             handler(0x80125B6C, {progress, 2}, {}, {mode, 1}),
-             handler(0x80125B6C, {{progress, 3}, {mem.u8(0x800BF873), 1}}, {{resident_80051B04, linked, 12, 76}},
-                     {mode, 2}),
+             handler(0x80125B6C, {progress_800BF916, 2}, {}, {mode, 1}),
+             handler(0x80125B6C, {{progress_800BF916, 3}, {mem.u8(0x800BF873), 1}},
+                     {{resident_80051B04, linked, 12, 76}}, {mode, 2}),
              handler(0x80125B6C, {mode, 5}, {}, {mode, 0}),
              handler(0x80125C30, {}, {}, {{match_for_800BF871, 30}, {value_for_800BF83A, 0x814}, {direction, 1}}),
              handler(0x80125C64, {linked.u32(0x40), 5}, {},
@@ -122,10 +122,13 @@ TEST(SetGDispatcher, CallsAResidentByTheProgressBytesAndRunsItsHandler) {
 }
 
 TEST(SetGDispatcher, ChoosesBetweenTwoWorkersByAProgressBit) {
-    const Values steps = {mem.u32(0x80109C70), {0x80126044, 0x80126064, 0x80126084, 0x801260A4}};
-    const auto pair = [&](int number, int bit, Address step) {
-        return Row{
-            "", {steps, {variant, number}, {mem.u8(0x800BF9DB), bit}}, {}, {resident_8007778C, {step, self}}, {}};
+    const Values run_handlers = {mem.u32(0x80109C70), {0x80126044, 0x80126064, 0x80126084, 0x801260A4}};
+    const auto pair = [&](int number, int bit, Address worker) {
+        return Row{"",
+                   {run_handlers, {variant, number}, {mem.u8(0x800BF9DB), bit}},
+                   {},
+                   {resident_8007778C, {worker, self}},
+                   {}};
     };
     play({"stage-e-07", dispatcher, {self}, {{main_state, 1}}},
          {pair(0, 0x02, 0x80124F14), pair(0, 0xFD, 0x801250B8), pair(1, 0x04, 0x80124F14), pair(1, 0, 0x801250B8),

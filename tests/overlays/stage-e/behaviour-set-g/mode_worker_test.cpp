@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address mode_worker = 0x801256EC, mode_1_countdown = 0x8012540C, mode_2_sequence = 0x80125548,
                   resident_80031470 = 0x80031470, resident_80051B04 = 0x80051B04;
-constexpr Place countdown = self.s16(0x40), progress = mem.u8(0x800BFA3E);
+constexpr Place countdown = self.s16(0x40), half_50 = self.u16(0x50), progress_800BFA3E = mem.u8(0x800BFA3E);
 
 TEST(SetGModeWorker, WatchesTheBytes29UntilTheCountdownStarts) {
     play({"stage-e-07", mode_worker, {self}, {}, {{mode_1_countdown, 0}, {mode_2_sequence, 0}}},
@@ -22,7 +22,7 @@ TEST(SetGModeWorker, WatchesTheBytes29UntilTheCountdownStarts) {
               only({sub_state_05, 0})},
              {"both +0x29 still set", {{sub_state_05, 1}, both_29_set}, {}, {{resident_800735F4, self, 133}}, only()},
              {"the countdown begins",
-              {both_29_set, {progress, 2}, {sub_state_05, 1}, {byte_06, 1}},
+              {both_29_set, {progress_800BFA3E, 2}, {sub_state_05, 1}, {byte_06, 1}},
               {},
               {{resident_800735F4, self, 133}},
               only({{mode, 1}, {sub_state_05, 0}, {byte_06, 0}})},
@@ -51,14 +51,19 @@ TEST(SetGModeWorker, MakesItsFiveCallsThenCounts) {
               only({{sub_state_05, 1}, {countdown, 30}}),
               0},
              {"counts", {{sub_state_05, 1}, {countdown, 1}}, {}, {}, only({countdown, 0}), 0},
-             {"has counted", {{sub_state_05, 1}, {countdown, 0}}, {}, {}, only({{countdown, -1}, {progress, 3}}), 1},
+             {"has counted",
+              {{sub_state_05, 1}, {countdown, 0}},
+              {},
+              {},
+              only({{countdown, -1}, {progress_800BFA3E, 3}}),
+              1},
              {"keeps counting from below",
               {{sub_state_05, 1}, {countdown, -32768}},
               {},
               {},
               only({countdown, 32767}),
               0},
-             {"done", {sub_state_05, 2}, {}, {}, only(), 0},
+             {"sub-state 2", {sub_state_05, 2}, {}, {}, only(), 0},
          });
 }
 
@@ -72,14 +77,14 @@ TEST(SetGModeWorker, ThenRunsItsSequence) {
               {byte_800BF871, 32},
               {},
               {{resident_80072EFC, self}},
-              only({{countdown, 15}, {flags, 2}, {swing, 0x400}, {sub_state_05, 1}})},
+              only({{countdown, 15}, {byte_00, 2}, {half_50, 0x400}, {sub_state_05, 1}})},
              {"progress_800BF871 is not 32", {}, {}, {}, only({sub_state_05, 3})},
              {"counts down", {{sub_state_05, 1}, {countdown, 0}}, {}, {}, only({{countdown, -1}, {sub_state_05, 2}})},
              {"resident_80072F14 answers",
               {sub_state_05, 2},
               {resident_80072F14, 1},
               {{resident_80072F14, self}},
-              only({{flags, 1}, {sub_state_05, 3}, {byte_800BF871, 31}})},
+              only({{byte_00, 1}, {sub_state_05, 3}, {byte_800BF871, 31}})},
              {"both +0x29 set",
               {{sub_state_05, 3}, both_29_set},
               {},

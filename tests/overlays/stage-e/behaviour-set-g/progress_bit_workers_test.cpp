@@ -4,7 +4,7 @@ namespace test::set_g {
 namespace {
 
 constexpr Address bit_set_worker = 0x80124F14, bit_clear_worker = 0x801250B8;
-constexpr Place countdown = self.s16(0x40), countdown_42 = self.s16(0x42);
+constexpr Place countdown = self.s16(0x40), countdown_42 = self.s16(0x42), half_50 = self.u16(0x50);
 
 const Values bit_set_states = {
     {mem.u32(0x80109C00), {0x80124F54, 0x80124F9C, 0x80124FC4, 0x80124FD4, 0x80124FF8, 0x80125088}}};
@@ -16,7 +16,7 @@ TEST(BitSetWorker, RunsItsSixStates) {
               {{match_for_800BF871, 9}, {byte_800BF871, 9}},
               {},
               {{resident_80072EFC, self}},
-              only({{countdown, 15}, {swing, 1024}, {state, 1}, {flags, 2}})},
+              only({{countdown, 15}, {half_50, 1024}, {state, 1}, {byte_00, 2}})},
              {"+0x7C differs in its high byte",
               {{match_for_800BF871, 9 - 256}, {byte_800BF871, 9}},
               {},
@@ -29,19 +29,19 @@ TEST(BitSetWorker, RunsItsSixStates) {
               {resident_80072F14, 1},
               {{resident_80072F14, self}},
               only({state, 3})},
-             {"the group bytes differ", {{state, 3}, {group_byte, 4}}, {}, {}, only({{flags, 1}, {state, 4}})},
+             {"the group bytes differ", {{state, 3}, {group_byte, 4}}, {}, {}, only({{byte_00, 1}, {state, 4}})},
              {.name = "the group bytes match, the main actor's +5 is 0",
-              .given = {{state, 4}, {value_for_800BF83A, 0x0A03}, {main_sub, 0}},
+              .given = {{state, 4}, {value_for_800BF83A, 0x0A03}, {main_byte_05, 0}},
               .calls = {{resident_80074590, 23, 0, 15}},
-              .stores = {{flags, 2},
+              .stores = {{byte_00, 2},
                          {state, 5},
                          {gate, 2},
                          {progress_800BF839, 1},
                          {progress_800BF80F, 2},
                          {byte_236, 1},
                          {progress_800BF83A, 0x0A03}}},
-             {"+5 nonzero, +0x29 clear", {{state, 4}, {main_sub, 7}}, {}, {}, only()},
-             {"+5 nonzero, +0x29 set", {{state, 4}, {main_sub, 7}, {flag_29, 1}}, {}, {etc}, {state, 5}},
+             {"+5 nonzero, +0x29 clear", {{state, 4}, {main_byte_05, 7}}, {}, {}, only()},
+             {"+5 nonzero, +0x29 set", {{state, 4}, {main_byte_05, 7}, {flag_29, 1}}, {}, {etc}, {state, 5}},
              {"resident_80072E60 answers",
               {state, 5},
               {resident_80072E60, 1},
@@ -56,8 +56,12 @@ TEST(BitClearWorker, StartsCountsAndWaits) {
          {
              {.name = "starts",
               .calls = {{0x80054198, 0x800E7E80, self, 1}, {resident_8004ED94, 43, 65}, {resident_80074590, 25, 0, 0}},
-              .stores =
-                  {{countdown_42, 8}, {state, 1}, {gate, 2}, {main_sub, 0}, {main_step, 0}, {mem.u8(0x800E7E87), 0}}},
+              .stores = {{countdown_42, 8},
+                         {state, 1},
+                         {gate, 2},
+                         {main_byte_05, 0},
+                         {main_byte_06, 0},
+                         {mem.u8(0x800E7E87), 0}}},
              {"the group bytes differ", {group_byte, 1}, {}, {}, only()},
              {"counts", {{state, 1}, {countdown_42, 8}}, {}, {}, only({countdown_42, 7})},
              {"sets the main actor's states",
@@ -66,8 +70,8 @@ TEST(BitClearWorker, StartsCountsAndWaits) {
               {},
               only({{countdown_42, -1},
                     {state, 2},
-                    {main_actor_main_state, 4},
-                    {main_sub, 36},
+                    {main_byte_04, 4},
+                    {main_byte_05, 36},
                     {gate, 0},
                     {progress_800BF81F, 16}})},
              {"waits for the group bytes to differ", {state, 2}, {}, {}, only()},

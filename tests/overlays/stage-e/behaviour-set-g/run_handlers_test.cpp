@@ -6,8 +6,8 @@ namespace {
 constexpr Address dispatcher = 0x8012583C, resident_8007778C = 0x8007778C, resident_800313A0 = 0x800313A0;
 constexpr Place y = self.s16(0x32), rest = self.s16(0x8A);
 
-/// Plays the rows on the behaviour routine, with the step as the variant's, and on the step's own routine.
-void play_step(Address handler, Address routine, const Rows& rows) {
+/// Plays the rows on the behaviour routine, with the run handler as the variant's, and on the handler's own routine.
+void play_handler(Address handler, Address routine, const Rows& rows) {
     play({"stage-e-07",
           dispatcher,
           {self},
@@ -19,24 +19,24 @@ void play_step(Address handler, Address routine, const Rows& rows) {
 }
 
 TEST(SetGRunHandlers, Handler80125D5CWaitsOnTheGroupBytesAndResident80073328) {
-    play_step(0x80125D5C, 0x80126140,
-              {
-                  {"group bytes match, main_actor +5 is 0", {}, {}, {}, {{sub_state_05, 1}, {gate, 2}}},
-                  {"main_actor +5 not 0", {main_sub, 1}, {}, {}, {sub_state_05, 0}},
-                  {"sub-state 1 reaches 3 at once",
-                   {{sub_state_05, 1}, {byte_5F, 2}},
-                   {resident_80073328, 1},
-                   {{resident_80073328, self}},
-                   {{sub_state_05, 3}, {progress_800BF81F, 0xF0}}},
-                  {"sub-state 2 waits for resident_80073328",
-                   {{sub_state_05, 2}, {byte_5F, 1}},
-                   {},
-                   {{resident_80073328, self}},
-                   {{sub_state_05, 2}, {progress_800BF81F, 0}}},
-                  {"group bytes differ", {{sub_state_05, 3}, {group_byte, 2}}, {}, {}, {sub_state_05, 0}},
-                  {"group bytes still match", {sub_state_05, 3}, {}, {}, {sub_state_05, 3}},
-                  {"other states", {sub_state_05, 4}, {}, {}, {sub_state_05, 4}},
-              });
+    play_handler(0x80125D5C, 0x80126140,
+                 {
+                     {"group bytes match, main_actor +5 is 0", {}, {}, {}, {{sub_state_05, 1}, {gate, 2}}},
+                     {"main_actor +5 not 0", {main_byte_05, 1}, {}, {}, {sub_state_05, 0}},
+                     {"sub-state 1 reaches 3 at once",
+                      {{sub_state_05, 1}, {byte_5F, 2}},
+                      {resident_80073328, 1},
+                      {{resident_80073328, self}},
+                      {{sub_state_05, 3}, {progress_800BF81F, 0xF0}}},
+                     {"sub-state 2 waits for resident_80073328",
+                      {{sub_state_05, 2}, {byte_5F, 1}},
+                      {},
+                      {{resident_80073328, self}},
+                      {{sub_state_05, 2}, {progress_800BF81F, 0}}},
+                     {"group bytes differ", {{sub_state_05, 3}, {group_byte, 2}}, {}, {}, {sub_state_05, 0}},
+                     {"group bytes still match", {sub_state_05, 3}, {}, {}, {sub_state_05, 3}},
+                     {"other sub-states", {sub_state_05, 4}, {}, {}, {sub_state_05, 4}},
+                 });
 }
 
 TEST(SetGRunHandlers, Handler80125D5CWithTailCallsWhileByte873IsClear) {
@@ -54,13 +54,13 @@ TEST(SetGRunHandlers, Handler80125D5CWithTailCallsWhileByte873IsClear) {
 }
 
 TEST(SetGRunHandlers, Handlers80125E48And80125F1C) {
-    play_step(0x80125E48, 0x80126354,
-              {{"plain", {}, {}, {{resident_80073328, self}, {resident_800735F4, self, 82}}, {}}});
+    play_handler(0x80125E48, 0x80126354,
+                 {{"plain", {}, {}, {{resident_80073328, self}, {resident_800735F4, self, 82}}, {}}});
     const Rows by_bit_04 = {
         {"bit 0x04 of +0x174 clear", {}, {}, {{resident_800735F4, self, 103}}, {}},
         {"bit 0x04 of +0x174", {main_byte_174, 4}, {}, {{resident_80073328, self}, {resident_800735F4, self, 103}}, {}},
     };
-    play_step(0x80125F1C, 0x801264B4, by_bit_04);
+    play_handler(0x80125F1C, 0x801264B4, by_bit_04);
 }
 
 // In the dispatcher a main actor without bit 0x04 of +0x174 goes straight to the resident_800735F4 call at 0x80125F40;
@@ -78,7 +78,7 @@ TEST(SetGRunHandlers, TheDispatchersHandler80125F1CSkipsTheBlockAfterTheCall) {
 
 TEST(SetGRunHandlers, Handler80125E64) {
     const Values both_bits = {mem.u8(0x800BF9FD), 0x0C};
-    play_step(
+    play_handler(
         0x80125E64, 0x801263F8,
         {
             {"bits 2 and 3 not both set", {mem.u8(0x800BF9FD), 0x08}, {}, {{resident_800735F4, self, 74}}, {mode, 0}},
@@ -105,28 +105,28 @@ TEST(SetGRunHandlers, Handler80125E64) {
 }
 
 TEST(SetGRunHandlers, Handler80125F50) {
-    play_step(0x80125F50, 0x801264F8,
-              {
-                  {"waiting on the progress byte", {byte_01, 1}, {}, {}, {{byte_01, 0}, {sub_state_05, 0}}},
-                  {"the progress byte reaches 1",
-                   {{progress, 1}, {byte_01, 1}, {scratch_1F80017C, 1}},
-                   {},
-                   {{resident_800313A0, 522, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
-                   {{sub_state_05, 1}, {byte_01, 0}}},
-                  {"waiting for 2",
-                   {{sub_state_05, 1}, {progress, 1}, {scratch_1F80017C, 3}},
-                   {},
-                   {},
-                   {{sub_state_05, 1}, {mode, 0}}},
-                  {"the progress byte reaches 2",
-                   {{sub_state_05, 1}, {progress, 2}, {scratch_1F80017C, 0x10}},
-                   {},
-                   {{resident_80074590, 13, -29, 0}},
-                   {{sub_state_05, 0}, {mode, 1}}},
-                  {"mode 1", {mode, 1}, {}, {{0x80124A38, self}, {resident_800735F4, self, 106}}, {}},
-                  {"mode 2", {mode, 2}, {}, {{0x80124CF8, self}, {resident_800735F4, self, 106}}, {}},
-                  {"another mode", {{mode, 3}, {byte_01, 1}}, {}, {}, {byte_01, 1}},
-              });
+    play_handler(0x80125F50, 0x801264F8,
+                 {
+                     {"waiting on the progress byte", {byte_01, 1}, {}, {}, {{byte_01, 0}, {sub_state_05, 0}}},
+                     {"the progress byte reaches 1",
+                      {{progress_800BF916, 1}, {byte_01, 1}, {scratch_1F80017C, 1}},
+                      {},
+                      {{resident_800313A0, 522, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
+                      {{sub_state_05, 1}, {byte_01, 0}}},
+                     {"waiting for 2",
+                      {{sub_state_05, 1}, {progress_800BF916, 1}, {scratch_1F80017C, 3}},
+                      {},
+                      {},
+                      {{sub_state_05, 1}, {mode, 0}}},
+                     {"the progress byte reaches 2",
+                      {{sub_state_05, 1}, {progress_800BF916, 2}, {scratch_1F80017C, 0x10}},
+                      {},
+                      {{resident_80074590, 13, -29, 0}},
+                      {{sub_state_05, 0}, {mode, 1}}},
+                     {"mode 1", {mode, 1}, {}, {{0x80124A38, self}, {resident_800735F4, self, 106}}, {}},
+                     {"mode 2", {mode, 2}, {}, {{0x80124CF8, self}, {resident_800735F4, self, 106}}, {}},
+                     {"another mode", {{mode, 3}, {byte_01, 1}}, {}, {}, {byte_01, 1}},
+                 });
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address swing_worker_80124A38 = 0x80124A38, swing_worker_80124CF8 = 0x80124CF8,
                   periodic_call = resident_80074590;
-constexpr Place countdown = self.s16(0x40);
+constexpr Place half_40 = self.s16(0x40);
 
 /// The swing offset stays within -768..768 of the base heading; the limit is reached only past it.
 TEST(SetGSwingWorkers, SwingWithinTheirLimits) {
@@ -46,13 +46,13 @@ TEST(SetGSwingWorkers, Worker80124CF8StartsOnProgressValue6AndEndsWithTheComplet
               {byte_800BF871, 6},
               {},
               {{resident_80072EFC, self}},
-              only({{flags, 2}, {state, 1}, {swing, 1024}})},
+              only({{byte_00, 2}, {state, 1}, {swing, 1024}})},
              {"another progress_800BF871", {}, {}, {}, only({state, 2})},
              {"resident_80072F14 answers",
               {state, 1},
               {resident_80072F14, 1},
               {{resident_80072F14, self}},
-              only({{flags, 1}, {state, 2}, {byte_800BF871, 1}})},
+              only({{byte_00, 1}, {state, 2}, {byte_800BF871, 1}})},
              {"passes the flag gate",
               {{state, 2}, both_29_set, {self.u8(0xD), 1}, {self.u32(0xC0), linked}},
               {},
@@ -84,20 +84,20 @@ TEST(SetGSwingWorkers, Worker80124A38WaitsUntilTheProgressByteIsThree) {
               only({{sub_state, 1}, {gate, 0}})},
              {"the flag byte clears", {{state, 1}, {sub_state, 1}}, {}, {}, only({{sub_state, 0}, {state, 0}})},
              {"swings once the progress byte is 3",
-              {{state, 1}, {sub_state, 2}, {progress, 3}, {direction, 1}},
+              {{state, 1}, {sub_state, 2}, {progress_800BF916, 3}, {direction, 1}},
               {},
               {},
               only({{swing, 16}, {heading, 16}})},
-             {.name = "sets the main actor's states at the limit",
-              .given = {{progress, 3}, {direction, 1}, {swing, 760}, {progress_800BF81F, 9}},
+             {.name = "sets main_actor's +4, +5 and +6 at the limit",
+              .given = {{progress_800BF916, 3}, {direction, 1}, {swing, 760}, {progress_800BF81F, 9}},
               .holds = only({{swing, 768},
                              {heading, 768},
                              {state, 2},
-                             {flags, 2},
-                             {countdown, 15},
-                             {main_actor_main_state, 4},
-                             {main_sub, 36},
-                             {main_step, 0},
+                             {byte_00, 2},
+                             {half_40, 15},
+                             {main_byte_04, 4},
+                             {main_byte_05, 36},
+                             {main_byte_06, 0},
                              {progress_800BF81F, 0}})},
              {.name = "the completion writes",
               .given = {state, 2},
@@ -106,7 +106,7 @@ TEST(SetGSwingWorkers, Worker80124A38WaitsUntilTheProgressByteIsThree) {
                          {progress_800BF80F, 2},
                          {progress_800BF839, 1},
                          {progress_800BF83A, 0x1000}}},
-             {"done", {state, 3}, {}, {}, only()},
+             {"idle", {state, 3}, {}, {}, only()},
          });
 }
 

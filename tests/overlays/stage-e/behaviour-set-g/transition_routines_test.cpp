@@ -6,27 +6,35 @@ namespace {
 constexpr Address transition_80125214 = 0x80125214, transition_80125304 = 0x80125304;
 
 /// The request, as both transitions arm it: the actor's +0x7A OR 0x100 is written over a first 0x100.
-const Values requested = {{progress_800BF83A, 0x70E}, {sub_state_05, 3},      {flags, 2},
+const Values requested = {{progress_800BF83A, 0x70E}, {sub_state_05, 3},      {byte_00, 2},
                           {progress_800BF839, 3},     {progress_800BF80F, 2}, {gate, 2}};
 const Values request_stores = {
-    {sub_state_05, 3},          {flags, 2}, {progress_800BF839, 3},    {progress_800BF80F, 2},
-    {progress_800BF83A, 0x100}, {gate, 2},  {progress_800BF83A, 0x70E}};
+    {sub_state_05, 3},          {byte_00, 2}, {progress_800BF839, 3},    {progress_800BF80F, 2},
+    {progress_800BF83A, 0x100}, {gate, 2},    {progress_800BF83A, 0x70E}};
 
 TEST(SetGTransitionRoutines, Transition80125214WaitsOnTheGroupBytes) {
     const Rows rows = {
-        {"+0x7C matches", {{match_for_800BF871, 7}, {byte_800BF871, 7}}, {}, {}, only({{sub_state_05, 1}, {flags, 2}})},
+        {"+0x7C matches",
+         {{match_for_800BF871, 7}, {byte_800BF871, 7}},
+         {},
+         {},
+         only({{sub_state_05, 1}, {byte_00, 2}})},
         {"+0x7C differs in its high byte",
          {{match_for_800BF871, 256 + 7}, {byte_800BF871, 7}},
          {},
          {},
          only({sub_state_05, 2})},
         {"the group bytes match", {sub_state_05, 1}, {}, {}, only()},
-        {"the group bytes differ", {{sub_state_05, 1}, {group_byte, 5}}, {}, {}, only({{sub_state_05, 2}, {flags, 1}})},
+        {"the group bytes differ",
+         {{sub_state_05, 1}, {group_byte, 5}},
+         {},
+         {},
+         only({{sub_state_05, 2}, {byte_00, 1}})},
         {.name = "they match, the main actor's +5 is 0",
          .given = {sub_state_05, 2},
          .holds = only(requested),
          .stores = request_stores},
-        {"they match, +5 is not 0", {{sub_state_05, 2}, {main_sub, 3}}, {}, {}, only()},
+        {"they match, +5 is not 0", {{sub_state_05, 2}, {main_byte_05, 3}}, {}, {}, only()},
         {"they differ", {{sub_state_05, 2}, {group_byte, 5}}, {}, {}, only()},
         {"requested", {sub_state_05, 3}, {}, {}, only()},
     };
