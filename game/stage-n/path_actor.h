@@ -1,7 +1,7 @@
 // Stage N's path actor: it rides a chain of path elements in the overlay's data, by either of their two timings, with
-// a lean, a speed and a camera that follows it, and carries the main actor. The routines of its update, camera and
-// motion call it the path follower, its elements path nodes and the two timings lanes A and B. Its departing copy (the
-// follower copy) and the parent of an attachment share the layout.
+// a lean, a speed and a camera that follows it, and the main actor takes it as its parent. The routines of its update,
+// camera and motion call it the path follower, its elements path nodes and the two timings lanes A and B. Its departing
+// copy (the follower copy) and the parent of an attachment share the layout.
 #pragma once
 
 #include "game/actor.h"
@@ -119,6 +119,7 @@ struct PathActor : Actor {
     FIELD(s16, half_7A, 0x7A)                 // where a routine gives it no role of its own
     FIELD(s16, further_offset, 0x8A)          // of the pivot offset, along the transform's second column
     FIELD(s16, half_8A, 0x8A)                 // where a routine gives it no role of its own
+    FIELD(s16, second_column_offset, 0x8A)    // the follower's name: the offset along the second column
 
     NESTED(Matrix, transform, 0x98)  // translation as plain integers at +0xAC, +0xB0, +0xB4
     FIELD(u16, translation_x, 0xAC)  // the low halves of the translation words

@@ -22,10 +22,10 @@ inline constexpr Routine set_up_path_actor{0x8010BDEC};
 inline constexpr Routine update_follower{0x8010E160};
 /// (follower): places the camera that follows it.
 inline constexpr Routine place_follower_camera{0x8010C948};
-/// (follower): the pad steering of its running state.
+/// (follower): the pad steering of its main state 1.
 inline constexpr Routine steer_follower{0x8010CF6C};
-/// (follower): the two motion workers; the second runs while rule_selector_800BF907 and rule_selector_800BF908 both
-/// hold 255.
+/// (follower): the two motion workers; the second runs while progress bytes 0x800BF907 and 0x800BF908 both hold
+/// 255.
 inline constexpr Routine move_follower{0x8010D1F4}, move_follower_second{0x8010D988};
 
 /// (start element or 0, signed time offset, 8-byte point, 32-byte transform): the element whose interval of the first
@@ -35,7 +35,7 @@ inline constexpr Routine query_path_first_timing{0x8010C060};
 /// The same by the second timing: the follower's lane B path walk.
 inline constexpr Routine query_path_second_timing{0x8010C36C};
 
-inline constexpr Cell<u32> path_actor_ptr{0x1F800208};  // the lead path actor, the one that carries the main actor
+inline constexpr Cell<u32> path_actor_ptr{0x1F800208};  // the lead path actor, which its set-up registers here
 /// Its low three bits are the path phase (0 to 5, 7 from the companion's start); the routines that set it leave the
 /// other bits alone. The status display takes the same bits as its message selector (0: no message).
 inline constexpr Cell<u32> path_phase_word{0x1F80020C};

@@ -283,7 +283,7 @@ Answer fall_along_lane_b() {
         JOIN(0x8010D904, 25);
         {
             // A shift along the rotation's second column.
-            const s32 k = -(v1 + k_addend) - self->further_offset();
+            const s32 k = -(v1 + k_addend) - self->second_column_offset();
             const Ptr<Matrix> transform = self->transform();
             const s32 x = transform->translation()->x();
             transform->translation()->x() = x + (mul(k, transform->element(0, 1)) >> 12);

@@ -196,12 +196,13 @@ TEST(PathActorBehaviour, EndsOnTheGateAndAProgressByte) {
 }
 
 TEST(PathActorBehaviour, SpawnsTheCompanionOnce) {
-    const Values placed{{self.s16(0x2E), 11},
-                        {self.s16(0x32), -22},
-                        {self.s16(0x36), 33},
-                        {self.u8(7), 5},
-                        {self.u32(0x98), {0x01000002, 0x03000004, 0x05000006, 0x07000008, 0x09000010, 100, -200, 300}}};
-    play({"stage-n", path_actor_behaviour, {self}, placed + Values{{state, 2}, {sub_state, 0}}},
+    const Values position_and_transform{
+        {self.s16(0x2E), 11},
+        {self.s16(0x32), -22},
+        {self.s16(0x36), 33},
+        {self.u8(7), 5},
+        {self.u32(0x98), {0x01000002, 0x03000004, 0x05000006, 0x07000008, 0x09000010, 100, -200, 300}}};
+    play({"stage-n", path_actor_behaviour, {self}, position_and_transform + Values{{state, 2}, {sub_state, 0}}},
          {
              {"spawned, and the step still runs",
               {},
