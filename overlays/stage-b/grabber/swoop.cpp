@@ -20,7 +20,7 @@ constexpr Table<u32> swoop_cases{0x8010A198};
 
 constexpr Ref<Grabber> self{s1};
 constexpr Int turn{s2}, completion_bits{s2};
-constexpr Var<s16> progress{v0};
+constexpr Var<s16> step_answer{v0};
 
 bool has_caught() { return self->reaction_flag() == HoldMark::caught; }
 Call set_extra_range_60() { return routine::set_ranges(self, unchanged, unchanged, extra_range_60); }
@@ -56,7 +56,7 @@ Answer lift_and_aim() {
         CALL(routine::sway_step(self), 0x8012DAB4, 2);
         CALL(resident_8004766C(self), 0x8012DABC, 3);
         CALL(routine::vertical_step(self, top_speed), 0x8012DAC8, 5);
-        if (progress == Move::under_way) return done();
+        if (step_answer == Move::under_way) return done();
         CALL(routine::aim(self), 0x8012DADC, 7);
         if (is_enlarged(self)) self->height_mark() = self->y();
         next_sub_state(self);
@@ -236,7 +236,7 @@ Answer return_to_height_mark() {
         CALL(resident_8004766C(self), 0x8012E008, 3);
         CALL(routine::vertical_step(self, top_speed), 0x8012E014, 7);
         s0 = 2;
-        if (progress == Move::under_way) return done();
+        if (step_answer == Move::under_way) return done();
         if (has_caught()) {
             release_main_actor(Release::at_return);
             CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012E054, 8);

@@ -120,12 +120,12 @@ void start_rise() {
 }
 
 Answer rising() {
-    constexpr Var<s16> progress{v0};
+    constexpr Var<s16> step_answer{v0};
 
     SECTION(0x8012D24C) {
         CALL(resident_8004766C(self), 0x8012D24C, 3);
         CALL(routine::vertical_step(self, speed_cap), 0x8012D258, 8);
-        if (progress == Move::under_way) return done();
+        if (step_answer == Move::under_way) return done();
         if (self->swoop_at_once()) {
             start_swoop();
             return done();
