@@ -75,7 +75,7 @@ Answer push_aside() {
         }
         JOIN(0x8010B84C, 5);
         if (speed <= state_19_speed) return done();
-        IF (AT(0x8010B860, 4, main_actor_record->main_state() == Life::running),
+        IF (AT(0x8010B860, 4, main_actor_record->main_state() == Life::state_1),
             AND(0x8010B870, 4, (v1 = scratchpad, main_actor_record->state() != (a0 = MainActorState::state_19)))) {
             BLOCK(0x8010B880, 14);
             enter_state_19();
@@ -123,7 +123,7 @@ Answer place_vertically() {
         solid->speed() = main_actor_record->speed();
         IF (!solid->half_62(), OR(0x8010B918, 5, (required = value_2, is_immovable(main_actor_record))),
             OR(0x8010B92C, 4, main_actor_record->byte_145() != required),
-            OR(0x8010B93C, 5, main_actor_record->main_state() > Life::running))
+            OR(0x8010B93C, 5, main_actor_record->main_state() > Life::state_1))
             goto plain_placement_step;
         BLOCK(0x8010B950, 2);
         CALL(resident_80055844(), 0x8010B958, 2);
