@@ -76,7 +76,7 @@ TEST(Blocker, BlocksUnlessByte144At1HandsTheMeetingOver) {
               {resident_8001F40C, {resident_turn_direction, 0, 300, 1, with({v0, 1})}},
               only({{x, 1100}, {flag_60, 1}, {turn_code, 2}})},
              {"immovable",
-              {{byte_144, 0}, {flags, 4}},
+              {{byte_144, 0}, {state_byte, 4}},
               {},
               {resident_8001F40C, {resident_turn_direction, with({v0, 1})}},
               only({{flag_60, 1}, {turn_code, 2}})},
@@ -108,7 +108,7 @@ TEST(ContactAndApproachHandler, OnContactItReportsOrAsksForAReaction) {
               {},
               {{classify_contact_at, acting, object, linked}, {resident_80022D08, acting, object, 1, 0}},
               only({pushed, {direction, 0x40}})},
-             {"immovable", {flags, 4}, {}, {classify_contact_at, resident_80022D08}, only({direction, 0x40})},
+             {"immovable", {state_byte, 4}, {}, {classify_contact_at, resident_80022D08}, only({direction, 0x40})},
              {"flag bit 0x200", {flag_halfword, 0x200}, {}, {classify_contact_at}, only()},
              {"mode-1 reaction",
               {{contact_mode, 1}, {object.u8(0x5E), 1}},
@@ -130,7 +130,7 @@ TEST(ContactAndApproachHandler, OnContactItReportsOrAsksForAReaction) {
               {},
               {classify_contact_at, resident_80022D08}},
              {"push-out mode", {{contact_mode, 2}, {object.u8(0), 8}}, {}, {classify_contact_at}, only(pushed)},
-             {"push-out mode, flags 0x0A clear",
+             {"push-out mode, bits 0x0A of the state byte clear",
               {{contact_mode, 2}, {object.u8(0), 0x11}},
               {},
               {classify_contact_at},
@@ -146,8 +146,11 @@ TEST(ContactAndApproachHandler, AtTheApproachPointItReportsOrTriggers) {
                  {classify_contact_at, -1}),
          {
              {.name = "approach mode 2 triggers",
-              .stores =
-                  {{contact_angle, 1024}, {approach_mode, 3}, {flags, 2}, {object.u8(0), 2}, {state, {0x18, 0, 0}}}},
+              .stores = {{contact_angle, 1024},
+                         {approach_mode, 3},
+                         {state_byte, 2},
+                         {object.u8(0), 2},
+                         {state, {0x18, 0, 0}}}},
              {"approach mode 1 reports",
               {{approach_mode, 1}, {y, -2070}},
               {},
@@ -163,7 +166,7 @@ TEST(ContactAndApproachHandler, AtTheApproachPointItReportsOrTriggers) {
              {"y offset -71, out of range", offset(0, -71), {}, {classify_contact_at}, only()},
              {"triggered already", {approach_mode, 3}, {}, {classify_contact_at}, only()},
              {"gate set", {object_gate_byte, 1}, {}, {classify_contact_at}, only()},
-             {"A +0x00 bit 0x02", {flags, 3}, {}, {classify_contact_at}, only()},
+             {"A +0x00 bit 0x02", {state_byte, 3}, {}, {classify_contact_at}, only()},
          });
 }
 

@@ -357,7 +357,7 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
               {offset(100, 80), {turn_code, 2}, {flag_60, 0}},
               1},
              {"flag_60, immovable",
-              {tall, offset(51, 234), {flags, 4}},
+              {tall, offset(51, 234), {state_byte, 4}},
               {},
               {resident_turn_direction},
               {{x, 1051}, {flag_60, 1}},
@@ -381,7 +381,7 @@ TEST(Solids, ALandingCounterObjectPushesOutAlongTheHeading) {
               {resident_turn_direction},
               {offset(0, -30, 94), {turn_code, 2}}},
              {"flag_60, immovable",
-              {{object.s16(0x86), 166}, offset(95, 0), {flags, 4}},
+              {{object.s16(0x86), 166}, offset(95, 0), {state_byte, 4}},
               {},
               {resident_turn_direction},
               only({{flag_60, 1}, {turn_code, 3}})},
@@ -437,22 +437,23 @@ TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
 }
 
 TEST(Solids, APillarStandsAtTheFixedZ) {
-    play(meeting(0x8010C0BC, {z, 4160 + 90}),
-         {
-             {"pushes",
-              {},
-              {},
-              {{resident_turn_direction, any, 300, 1, with({s0, 0x1F800000})}},
-              {{x, 1000}, {z, 4260}, {turn_code, 2}}},
-             {"immovable", {flags, 4}, {}, {resident_turn_direction}, only({{contact_angle, any}, {turn_code, 2}})},
-             {"at its own z", offset(0, 0), {}, {}, only()},
-             {"above it", {y, -2071}, {}, {}, only()},
-             {.name = "resumed at the direction with its first term in a0",
-              .given = {{s1, acting}, {s3, object}, {s2, 30}, {s0, 90}, {a0, -90}},
-              .answers = {math::atan2, [](Machine& m) { return s32(m[a0]) == -90 && s32(m[a1]) == 30 ? 77 : 0; }},
-              .holds = {contact_angle, 77},
-              .start = 0x8010C174},
-         });
+    play(
+        meeting(0x8010C0BC, {z, 4160 + 90}),
+        {
+            {"pushes",
+             {},
+             {},
+             {{resident_turn_direction, any, 300, 1, with({s0, 0x1F800000})}},
+             {{x, 1000}, {z, 4260}, {turn_code, 2}}},
+            {"immovable", {state_byte, 4}, {}, {resident_turn_direction}, only({{contact_angle, any}, {turn_code, 2}})},
+            {"at its own z", offset(0, 0), {}, {}, only()},
+            {"above it", {y, -2071}, {}, {}, only()},
+            {.name = "resumed at the direction with its first term in a0",
+             .given = {{s1, acting}, {s3, object}, {s2, 30}, {s0, 90}, {a0, -90}},
+             .answers = {math::atan2, [](Machine& m) { return s32(m[a0]) == -90 && s32(m[a1]) == 30 ? 77 : 0; }},
+             .holds = {contact_angle, 77},
+             .start = 0x8010C174},
+        });
 }
 
 // Each turn toward the contact reads the direction before the actor's angle. Where the turn code's store lies in the
@@ -462,7 +463,7 @@ TEST(Solids, APillarStandsAtTheFixedZ) {
 // before the stores in their delay slots.
 TEST(Solids, ReadInTheOrderOfTheirInstructions) {
     const Accesses direction_first{load(mem.u16(0x1F80009C)), load(acting.u16(0x140)), resident_turn_direction};
-    const Accesses flag_first{load(flags), store(turn_code)};
+    const Accesses flag_first{load(state_byte), store(turn_code)};
     play(meeting(0x8010B598, {object_elsewhere(), offset(0, 0, -90), {acting.s16(0x56), 9}},
                  {resident_turn_direction, 1}),
          {{.name = "linked solid",
@@ -500,7 +501,7 @@ TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldKeepsTheActorOff) {
          {{resident_8002300C, acting, object, 32}, {resident_turn_direction, -0x7C00, 300, 1}},
          {offset(0, 0, -72), {turn_code, 2}}},
         {"immovable",
-         {{flag_halfword, 0x200}, {flags, 4}},
+         {{flag_halfword, 0x200}, {state_byte, 4}},
          {},
          {resident_8002300C, resident_turn_direction},
          {offset(0, 0), {turn_code, 2}}},
