@@ -154,7 +154,7 @@ Answer place_vertically() {
 Answer touch_at_linked_record() {
     constexpr Frame frame{64, 24, s1, s2, fp, s6, ra, s7, s5, s4, s3, s0};
     constexpr Local<u16> distance{16};
-    constexpr Int depth{a1}, angle{a0};
+    constexpr Int ph{a1}, angle{a0};
 
     STORES(0x8010B59C, 0x8010B5A4, 0x8010B5AC, 0x8010B5B4, 0x8010B5B8, 0x8010B5BC, 0x8010B5C0, 0x8010B5C4, 0x8010B5C8,
            0x8010B5CC, 0x8010B634, 0x8010B720, 0x8010B784, 0x8010B790, 0x8010B7A8, 0x8010B7B4, 0x8010B800, 0x8010B804,
@@ -184,10 +184,10 @@ Answer touch_at_linked_record() {
             goto finish;
         }
         RUN(0x8010B69C, 0x8010B6E0,
-            measure_contact(main_actor_record, solid, {dx, dz, depth, gap, band_sum, offset}, 17, Bands::held));
+            measure_contact(main_actor_record, solid, {dx, dz, ph, gap, band_sum, offset}, 17, Bands::held));
         angle = v0;  // the direction, as it was stored
-        depth = reach_overlap(main_actor_record, solid, distance);
-        IF (depth < height_overlap(band_sum, gap), OR(0x8010B724, 3, depth <= side_overlap_limit)) {
+        ph = reach_overlap(main_actor_record, solid, distance);
+        IF (ph < height_overlap(band_sum, gap), OR(0x8010B724, 3, ph <= side_overlap_limit)) {
             RUN(0x8010B730, 0x8010B8C8, push_aside());
             result = pushed_aside;
         } else {

@@ -151,9 +151,9 @@ TEST(Solids, ALinkedSolidResumesWithTheConsolesRegisters) {
              row("below: the object's depth in v0", 0x8010B6B8, {{v0, 100}, {v1, 60}, {t0, 20}, {s7, 40}}, placed(140)),
              // The height test leaves its verdict in v0; the block that gives up sets the result itself.
              row("apart in height", 0x8010B694, {v0, 1}, only(), {}, 0),
-             row("depth 2 in a1, a side push-out", 0x8010B724, {{a1, 2}, {a0, 1024}, {s5, -40}, {contact_angle, 1024}},
+             row("Ph 2 in a1, a side push-out", 0x8010B724, {{a1, 2}, {a0, 1024}, {s5, -40}, {contact_angle, 1024}},
                  pushed_at_quarter_turn, {resident_turn_direction, resident_turn_direction}, 1),
-             row("depth 3 in a1, a vertical placement", 0x8010B724, {{a1, 3}, {s5, -40}}, placed(-40)),
+             row("Ph 3 in a1, a vertical placement", 0x8010B724, {{a1, 3}, {s5, -40}}, placed(-40)),
              row("the angle in a0", 0x8010B730, {{a0, 1024}, {contact_angle, 0}}, {{x, 1000}, {z, 3000}},
                  {resident_turn_direction, resident_turn_direction}, 1),
              row("the speed in a0", 0x8010B848,
@@ -319,7 +319,7 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
 
 TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
     constexpr Address resident_80053D90 = 0x80053D90;
-    constexpr Place contact_byte = object.u8(0x29);
+    constexpr Place engagement_mark = object.u8(0x29);
     const Values tall{object.s16(0x86), 400};
     play(meeting(0x8010B9FC),
          {
@@ -341,15 +341,20 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
                {acting.u8(4), 4},
                {acting.u8(0x146), 0},
                {state, {33, 0, 0}},
-               {contact_byte, 3}}},
+               {engagement_mark, 3}}},
              {"the other side's threshold, the gate set",
               {tall, offset(0, 159), {object_gate_byte, 1}},
               {},
               {resident_80022C78, resident_80053D90, resident_object_change_state},
-              {{contact_byte, 2}, {object_gate_byte, 1}, {object.u8(0x46), 0}}},
+              {{engagement_mark, 2}, {object_gate_byte, 1}, {object.u8(0x46), 0}}},
              {"at the threshold", offset(50, 79), {}, {}, only({contact_angle, any}), 2},
-             {"engaged already", {contact_byte, 1}, {}, {}, only({contact_angle, any}), 2},
-             {"+0x16E zero", {acting.s16(0x16E), 0}, {}, {resident_80022C78}, {{contact_byte, 0}, {v1, 0x1F800000}}, 2},
+             {"engaged already", {engagement_mark, 1}, {}, {}, only({contact_angle, any}), 2},
+             {"+0x16E zero",
+              {acting.s16(0x16E), 0},
+              {},
+              {resident_80022C78},
+              {{engagement_mark, 0}, {v1, 0x1F800000}},
+              2},
              {"beyond the threshold",
               offset(51, 80),
               {},
