@@ -23,7 +23,7 @@ constexpr int state_19_speed = 0x1A00, state_23_limit_4A = 0x2C00;
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<LinkedSolid> solid{s2};
 constexpr Ref<Part> linked{fp};
-constexpr Int shift_x{s6}, dx{s0}, dz{s4}, gap{s7}, band_sum{s3}, offset{s5}, result{v0};
+constexpr Int x0{s6}, dx{s0}, dz{s4}, gap{s7}, band_sum{s3}, offset{s5}, result{v0};
 
 void enter_state_19() {
     enter_state(main_actor_record, MainActorState::state_19);
@@ -42,7 +42,7 @@ Answer push_aside() {
         CALL(resident_sin(contact_angle), 0x8010B75C, 20);
         {
             const s32 push_z = along_reach(main_actor_record, solid, v0);
-            main_actor_record->x() = linked->x() + shift_x + push_x;
+            main_actor_record->x() = linked->x() + x0 + push_x;
             main_actor_record->flag_60() = true;
             const s32 z = linked->z() - push_z;
             (void)measure_turn_of(main_actor_record);
@@ -103,7 +103,8 @@ void enter_state_23(Mode mode_byte) {
     main_actor_record->state() = MainActorState::state_23;
 }
 
-/// Whether resident_80055844 asks for mode 2. The state's number is readied in v0 behind the test, for either way.
+/// Whether resident_80055844 answered nonzero, which makes the mode 2. The state's number is readied in v0 behind the
+/// test, for either way.
 bool take_answer_and_state_23() {
     const bool mode_2_due = v0 != 0;
     v0 = MainActorState::state_23;
@@ -164,13 +165,13 @@ Answer touch_at_linked_record() {
     ROUTINE(0x8010B598, 18) {
         frame.open();
         main_actor_record = a0, solid = a1, linked = a2;
-        shift_x = 0;
+        x0 = 0;
         if (solid->byte_03() == shifting_byte_03) {
             BLOCK(0x8010B5E0, 1);
-            shift_x = x_shift;
+            x0 = x_shift;
         }
         JOIN(0x8010B5E4, 20);
-        dx = main_actor_record->x() - (linked->x() + shift_x);
+        dx = main_actor_record->x() - (linked->x() + x0);
         dz = main_actor_record->z() - linked->z();
         CALL(measure_distance(dx, dz, a1, a3), 0x8010B634, 8);
         distance = v0;

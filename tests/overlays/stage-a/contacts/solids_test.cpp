@@ -189,7 +189,7 @@ TEST(Solids, ASolidObjectResumesWithTheConsolesRegisters) {
              row("the distance raised in v0", 0x8010BBBC, {{v0, 60 << 16}, {s6, 0}}, only(), {}, 2),
              row("the difference in a0", 0x8010BC8C, {{a0, 200}, {s4, 0}, {s3, 130}, {s5, 130}}, placed(130),
                  {resident_80022C78}, 2),
-             row("too deep to pass, in v0", 0x8010BD44, {{v0, 0}, {s3, 0}}, {flag_60, 1}, {resident_turn_direction}, 1),
+             row("Pv of 146 or more, v0 0", 0x8010BD44, {{v0, 0}, {s3, 0}}, {flag_60, 1}, {resident_turn_direction}, 1),
              row("the new y in v0, the actor in a0", 0x8010BDA0, {{v0, -1900}, {a0, acting}, {s5, 0}}, placed(100),
                  {{resident_80022C78, acting}}, 2),
          });
@@ -215,7 +215,7 @@ TEST(Solids, ALandingCounterObjectResumesWithTheConsolesRegisters) {
                 placed(140)),
             row("the band sum raised in a0", 0x8010D034, {{a0, 100 << 16}, {s0, 0}, {s2, 70}, {s7, 50}},
                 {{flag_60, 0}, {turn_code, 2}}, {{resident_turn_direction, 0, 0, 1}}),
-            row("too deep to pass, in v0", 0x8010D068, {{v0, 0}, {s0, 0}}, {flag_60, 1}),
+            row("Pv of 146 or more, v0 0", 0x8010D068, {{v0, 0}, {s0, 0}}, {flag_60, 1}),
             row("the push angle in a0", 0x8010D0BC, {{a0, 1024}, {s0, 0}}, {{x, 1000}, {z, 2900}}),
             row("the sine in v0, the reach in v1", 0x8010D158, {{v0, 4096}, {v1, 50}, {s6, 7}}, {{x, 1007}, {z, 2950}}),
             row("the offset raised in v0", 0x8010D18C, {{v0, -45 * 0x10000}, {s2, 0}}, placed(-45)),
@@ -270,7 +270,7 @@ TEST(Solids, ALinkedSolidPushesOutSidewaysWithTheState19Rules) {
               .given = {second_rule, {speed, 0x1A00}},
               .holds = {{state, 0}, {v1, 1}, {a0, 0x1A00}},
               .result = 1},
-             {.name = "the speed without a size", .given = {second_rule, {speed, -0x8000}}, .holds = {state, 0}},
+             {.name = "the speed -32768 fails", .given = {second_rule, {speed, -0x8000}}, .holds = {state, 0}},
          });
 }
 
