@@ -103,6 +103,7 @@ inline constexpr Cell<s16> request_angle{0x1F80018C};  // stage G's contact work
 inline constexpr Cell<u16> facing_target_angle{0x1F80018C};  // stage I's facing contacts
 inline constexpr Cell<s16> side_test_heading{0x1F80018C};    // stage B's side test: the heading that matched
 inline constexpr Cell<s16> side_heading{0x1F80018C};         // stages A, D, R and S: the side heading chosen
+inline constexpr Cell<s16> matching_angle{0x1F80018C};       // stage A's circular obstacles: the matching angle
 /// A halfword written beside the object word at 0x1F800184.
 inline constexpr Cell<u16> scratch_1F80018E{0x1F80018E};
 inline constexpr Cell<u16> interaction_code{0x1F80018E};  // stage F: the code of the pending request, 0 = none

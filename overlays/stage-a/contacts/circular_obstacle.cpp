@@ -53,7 +53,7 @@ Answer offer_side_prompt(Ptr<MainActor> acting_record, Ptr<Actor> obstacle, Side
             BLOCK(0x8010AA70, 10);
             side_code = codes.minus_side;
             side_prompt_byte = minus_side_prompt;
-            side_heading = acting_record->reference_angle() - quarter_turn;
+            matching_angle = acting_record->reference_angle() - quarter_turn;
             return done();
         }
         BLOCK(0x8010AA98, 9);
@@ -62,7 +62,7 @@ Answer offer_side_prompt(Ptr<MainActor> acting_record, Ptr<Actor> obstacle, Side
         JOIN(0x8010AAC0, 3);
         if (abs(difference) < side_window) {
             BLOCK(0x8010AACC, 7);
-            side_heading = acting_record->reference_angle() + quarter_turn;
+            matching_angle = acting_record->reference_angle() + quarter_turn;
             side_code = codes.plus_side;
             side_prompt_byte = plus_side_prompt;
         }

@@ -10,10 +10,11 @@ namespace {
 using namespace stage_a_contacts;
 
 enum ApproachMode { approach_report = 1, approach_trigger, approach_triggered };
-enum ContactClass { side_overlap, vertical_overlap, side_overlap_lower_y, vertical_overlap_lower_y };
+enum ContactClass { side_overlap, vertical_overlap, side_overlap_smaller_y, vertical_overlap_smaller_y };
 enum ContactMode { mode_1 = 1, mode_2 };
 constexpr int mode_1_push_out_bits = 0x18, mode_2_push_out_bits = 0x0A;
-constexpr int bit_0x80 = 0x80;  // of the object's +0x03: selects resident_8001F40C and the first reaction code
+constexpr int dispatcher_state_2 = 2;  // stored into the acting record's state byte by the approach trigger
+constexpr int bit_0x80 = 0x80;         // of the object's +0x03: selects resident_8001F40C and the first reaction code
 constexpr int reaction_code_minus_32767 = -32767, reaction_code_minus_32759 = -32759;
 constexpr PointMargins approach_margins{.reach = 100, .vertical_offset = 50, .span = 100};
 
@@ -25,7 +26,7 @@ Answer classify_contact_at_body() {
     constexpr Frame frame{56, 16, s2, s0, ra, s7, s6, s5, s4, s3, s1};
     constexpr Ref<Actor> record_a{s2}, record_b{s4};
     constexpr Ref<Part> linked{s0};
-    constexpr Int dy{s0}, depth{a1}, result{v0};
+    constexpr Int dy{s0}, ph{a1}, result{v0};
     constexpr Overlap overlap{.dx = s3, .dz = s1, .distance = s6, .gap = s7, .span = s5, .offset = v1};
 
     STORES(0x8010C37C, 0x8010C384, 0x8010C38C, 0x8010C390, 0x8010C394, 0x8010C398, 0x8010C39C, 0x8010C3A0, 0x8010C3A4,
@@ -43,18 +44,18 @@ Answer classify_contact_at_body() {
         BLOCK(0x8010C45C, 3);
         CALL(measure_direction(overlap.dx, overlap.dz), 0x8010C468, 9);
         contact_angle = v0;
-        depth = overlap.sideways(record_a, record_b);
+        ph = overlap.sideways(record_a, record_b);
         PASS(0x8010C48C, 2, s16(dy) < 0);
         PASS(0x8010C494, 7, s16(dy) >= 0);
         choose_contact_side(record_a, record_b, overlap.gap, overlap.span, overlap.offset);
         JOIN(0x8010C4B0, 12);
         if (s16(dy) < -(record_a->vertical_offset() / 2)) {
             BLOCK(0x8010C4E0, 5);
-            result = s16(depth) < s16(overlap.in_height()) ? side_overlap_lower_y : vertical_overlap_lower_y;
-            PASS(0x8010C4F4, 2, result == vertical_overlap_lower_y);
+            result = s16(ph) < s16(overlap.in_height()) ? side_overlap_smaller_y : vertical_overlap_smaller_y;
+            PASS(0x8010C4F4, 2, result == vertical_overlap_smaller_y);
         } else {
             BLOCK(0x8010C4FC, 4);
-            result = s16(depth) < s16(overlap.in_height()) ? side_overlap : vertical_overlap;
+            result = s16(ph) < s16(overlap.in_height()) ? side_overlap : vertical_overlap;
         }
     finish:
         JOIN(0x8010C50C, 11);
@@ -89,7 +90,7 @@ Answer test_approach() {
         if (approach == approach_trigger) {
             BLOCK(0x8010C6F0, 8);
             object->approach_mode() = approach_triggered;
-            acting_record->flags() = ActorFlag::flag_0x02;
+            acting_record->state_byte() = dispatcher_state_2;
             object->flags() = ActorFlag::flag_0x02;
             enter_state(acting_record, MainActorState::state_24);
         }
@@ -108,7 +109,7 @@ Answer touch_at_collision_position() {
         SELECT(mode)
         WHEN(mode_1) {
             IF (AT(0x8010C730, 5, object->flags() & mode_1_push_out_bits),
-                OR(0x8010C744, 2, contact_class >= side_overlap_lower_y))
+                OR(0x8010C744, 2, contact_class >= side_overlap_smaller_y))
                 goto push_out_path;
             BLOCK(0x8010C74C, 5);
             if (object->byte_03() & bit_0x80) {

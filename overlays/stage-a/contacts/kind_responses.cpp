@@ -7,12 +7,12 @@ namespace {
 
 using namespace stage_a_contacts;
 
-/// By the object's kind byte: which response it gets.
-constexpr Table<u32> responses{0x80108FA0};
+/// The case table: by the object's kind byte, which response it gets.
+constexpr Table<u32> case_table{0x80108FA0};
 constexpr int case_count = 6;
 
-constexpr int small_settle = 6, large_settle = 16, settle_4A_step = 512;
-constexpr int hit_state = 2, hit_172_value = 120;
+constexpr int step_limit_6 = 6, step_limit_16 = 16, settle_4A_step = 512;
+constexpr int hit_state_byte = 3, hit_state = 2, hit_172_value = 120;
 
 // The cases share their endings.
 constexpr Address settle_16 = 0x8010D754, settle_6 = 0x8010D934;
@@ -26,13 +26,13 @@ constexpr Int hit_angle{v1};  // the contact's direction, read before the hit re
 bool is_settling() { return actor->flag_halfword() & MainStatus::settling; }
 s32 settling_target() { return object->y() + band_sum_below(actor, object); }
 
-/// Settles A toward target by at most `step`. Passes if A +0x145 is 1 after the step.
-Answer settle_toward(s32 step) {
+/// Settles A toward target by at most the step limit L. Passes if A +0x145 is 1 after the step.
+Answer settle_toward(s32 L) {
     SECTION(0) {
         BLOCK(0x00, 6);
-        if (s16(target - actor->y()) > step) {
+        if (s16(target - actor->y()) > L) {
             BLOCK(0x18, 2);
-            target = actor->y() + step;
+            target = actor->y() + L;
         }
         JOIN(0x20, 8);
         actor->y() = target;
@@ -46,7 +46,7 @@ Answer settle_by_16() {
         JOIN(0x8010D754, 9);
         target = settling_target();
         if (actor->y() >= s16(target)) return done();
-        RUN(0x8010D778, 0x8010D798, settle_toward(large_settle));
+        RUN(0x8010D778, 0x8010D798, settle_toward(step_limit_16));
         if (passed()) {
             BLOCK(0x8010D7B8, 2);
             actor->half_4A() = 0;
@@ -59,7 +59,7 @@ Answer settle_by_6() {
     SECTION(0x8010D934) {
         JOIN(0x8010D934, 3);
         if (actor->y() >= s16(target)) return done();
-        RUN(0x8010D940, 0x8010D960, settle_toward(small_settle));
+        RUN(0x8010D940, 0x8010D960, settle_toward(step_limit_6));
         if (passed()) {
             BLOCK(0x8010D980, 4);
             actor->half_4A() += settle_4A_step;
@@ -77,7 +77,7 @@ Answer hit_reaction() {
         actor->main_state() = Life::state_2;
         JOIN(0x8010D8BC, 4);
         actor->state() = hit_state;
-        actor->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+        actor->state_byte() = hit_state_byte;
         JOIN(0x8010D8CC, 5);
         actor->sub_state() = 0;
         actor->half_172() = hit_172_value;
@@ -164,7 +164,7 @@ Answer heading_case() {
         IF (AT(0x8010D66C, 5, object_gate_byte), OR(0x8010D680, 5, has_flag_0x02_or_immovable(actor))) return done();
         BLOCK(0x8010D694, 7);
         hit_angle = contact_angle;
-        actor->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+        actor->state_byte() = hit_state_byte;
         actor->main_state() = Life::state_2;
         actor->state() = hit_state;
         return continue_at(hit_after_state);
@@ -245,4 +245,4 @@ Answer respond_by_kind(Table<u32> cases) {
 
 }  // namespace
 
-BODY(stage_a, func_8010D334, respond_by_kind(responses));
+BODY(stage_a, func_8010D334, respond_by_kind(case_table));

@@ -108,7 +108,7 @@ Answer count_landing() {
         main_actor_record->byte_144() = 0;
         counter_object->landing_counter() = 0;
         CALL(resident_80074590(call_29, 0, 0), 0x8010D248, 5);
-        main_actor_record->rotation_z() = 0;
+        main_actor_record->half_58() = 0;
         CALL(resident_object_change_state(main_actor_record, full_counter_state, 2), 0x8010D25C, 4);
         if (!main_actor_record->flag_181()) {
             BLOCK(0x8010D26C, 4);

@@ -23,7 +23,7 @@ constexpr int state_19_speed = 0x1A00, state_23_limit_4A = 0x2C00;
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<LinkedSolid> solid{s2};
 constexpr Ref<Part> linked{fp};
-constexpr Int shift_x{s6}, dx{s0}, dz{s4}, gap{s7}, band_sum{s3}, offset{s5}, result{v0};
+constexpr Int x0{s6}, dx{s0}, dz{s4}, gap{s7}, band_sum{s3}, offset{s5}, result{v0};
 
 void enter_state_19() {
     enter_state(main_actor_record, MainActorState::state_19);
@@ -42,7 +42,7 @@ Answer push_aside() {
         CALL(resident_sin(contact_angle), 0x8010B75C, 20);
         {
             const s32 push_z = along_reach(main_actor_record, solid, v0);
-            main_actor_record->x() = linked->x() + shift_x + push_x;
+            main_actor_record->x() = linked->x() + x0 + push_x;
             main_actor_record->flag_60() = true;
             const s32 z = linked->z() - push_z;
             (void)measure_turn_of(main_actor_record);
@@ -75,7 +75,7 @@ Answer push_aside() {
         }
         JOIN(0x8010B84C, 5);
         if (speed <= state_19_speed) return done();
-        IF (AT(0x8010B860, 4, main_actor_record->main_state() == Life::running),
+        IF (AT(0x8010B860, 4, main_actor_record->main_state() == Life::state_1),
             AND(0x8010B870, 4, (v1 = scratchpad, main_actor_record->state() != (a0 = MainActorState::state_19)))) {
             BLOCK(0x8010B880, 14);
             enter_state_19();
@@ -103,7 +103,8 @@ void enter_state_23(Mode mode_byte) {
     main_actor_record->state() = MainActorState::state_23;
 }
 
-/// Whether resident_80055844 asks for mode 2. The state's number is readied in v0 behind the test, for either way.
+/// Whether resident_80055844 answered nonzero, which makes the mode 2. The state's number is readied in v0 behind the
+/// test, for either way.
 bool take_answer_and_state_23() {
     const bool mode_2_due = v0 != 0;
     v0 = MainActorState::state_23;
@@ -123,7 +124,7 @@ Answer place_vertically() {
         solid->speed() = main_actor_record->speed();
         IF (!solid->half_62(), OR(0x8010B918, 5, (required = value_2, is_immovable(main_actor_record))),
             OR(0x8010B92C, 4, main_actor_record->byte_145() != required),
-            OR(0x8010B93C, 5, main_actor_record->main_state() > Life::running))
+            OR(0x8010B93C, 5, main_actor_record->main_state() > Life::state_1))
             goto plain_placement_step;
         BLOCK(0x8010B950, 2);
         CALL(resident_80055844(), 0x8010B958, 2);
@@ -154,7 +155,7 @@ Answer place_vertically() {
 Answer touch_at_linked_record() {
     constexpr Frame frame{64, 24, s1, s2, fp, s6, ra, s7, s5, s4, s3, s0};
     constexpr Local<u16> distance{16};
-    constexpr Int depth{a1}, angle{a0};
+    constexpr Int ph{a1}, angle{a0};
 
     STORES(0x8010B59C, 0x8010B5A4, 0x8010B5AC, 0x8010B5B4, 0x8010B5B8, 0x8010B5BC, 0x8010B5C0, 0x8010B5C4, 0x8010B5C8,
            0x8010B5CC, 0x8010B634, 0x8010B720, 0x8010B784, 0x8010B790, 0x8010B7A8, 0x8010B7B4, 0x8010B800, 0x8010B804,
@@ -164,13 +165,13 @@ Answer touch_at_linked_record() {
     ROUTINE(0x8010B598, 18) {
         frame.open();
         main_actor_record = a0, solid = a1, linked = a2;
-        shift_x = 0;
+        x0 = 0;
         if (solid->byte_03() == shifting_byte_03) {
             BLOCK(0x8010B5E0, 1);
-            shift_x = x_shift;
+            x0 = x_shift;
         }
         JOIN(0x8010B5E4, 20);
-        dx = main_actor_record->x() - (linked->x() + shift_x);
+        dx = main_actor_record->x() - (linked->x() + x0);
         dz = main_actor_record->z() - linked->z();
         CALL(measure_distance(dx, dz, a1, a3), 0x8010B634, 8);
         distance = v0;
@@ -184,10 +185,10 @@ Answer touch_at_linked_record() {
             goto finish;
         }
         RUN(0x8010B69C, 0x8010B6E0,
-            measure_contact(main_actor_record, solid, {dx, dz, depth, gap, band_sum, offset}, 17, Bands::held));
+            measure_contact(main_actor_record, solid, {dx, dz, ph, gap, band_sum, offset}, 17, Bands::held));
         angle = v0;  // the direction, as it was stored
-        depth = reach_overlap(main_actor_record, solid, distance);
-        IF (depth < height_overlap(band_sum, gap), OR(0x8010B724, 3, depth <= side_overlap_limit)) {
+        ph = reach_overlap(main_actor_record, solid, distance);
+        IF (ph < height_overlap(band_sum, gap), OR(0x8010B724, 3, ph <= side_overlap_limit)) {
             RUN(0x8010B730, 0x8010B8C8, push_aside());
             result = pushed_aside;
         } else {

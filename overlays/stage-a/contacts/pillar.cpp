@@ -55,39 +55,39 @@ Answer touch_pillar() {
 Answer cylinder_contact_at_fixed_z() {
     constexpr Frame frame{40, 16, s0, s1, ra, s3, s2};
     constexpr Ref<ChainRecord> chain_record{s0};
-    constexpr Ref<Actor> cylinder{s1};
+    constexpr Ref<Actor> object{s1};  // the list record, at whose x the cylinder stands
     constexpr Ref<MainActor> main_actor_record{s3};
 
     STORES(0x8010C230, 0x8010C238, 0x8010C240, 0x8010C244, 0x8010C248, 0x8010C32C, 0x8010C33C, 0x8010C348);
     ROUTINE(0x8010C22C, 25) {
         frame.open();
-        chain_record = a0, cylinder = a1;
+        chain_record = a0, object = a1;
         {
-            const s32 dx = chain_record->x() - cylinder->x();
+            const s32 dx = chain_record->x() - object->x();
             (void)measure_distance(dx, chain_record->z() - fixed_z);
         }
         CALL(resident_isqrt(a0), 0x8010C290, 8);
         s2 = main_actor_page, main_actor_record = main_actor;
-        IF (!within_reach(chain_record, cylinder, v0),
-            OR(0x8010C2B0, 14, !heights_overlap(chain_record, cylinder, chain_record->y() - cylinder->y())),
-            OR(0x8010C2E8, 4, main_actor_record->main_state() != Life::running))
+        IF (!within_reach(chain_record, object, v0),
+            OR(0x8010C2B0, 14, !heights_overlap(chain_record, object, chain_record->y() - object->y())),
+            OR(0x8010C2E8, 4, main_actor_record->main_state() != Life::state_1))
             goto finish;
         BLOCK(0x8010C2F8, 4);
-        if (cylinder->flags() == ActorFlag::active) {
+        if (object->flags() == ActorFlag::active) {
             BLOCK(0x8010C308, 5);
             if (!(chain_record->byte_46() & plain_contact_bit)) {
                 BLOCK(0x8010C31C, 5);
-                cylinder->contact_mark() = 1;
-                CALL(react_to_contact(chain_record, cylinder), 0x8010C330, 7);
+                object->contact_mark() = 1;
+                CALL(react_to_contact(chain_record, object), 0x8010C330, 7);
                 object_gate_byte = object_gate_2;
-                main_actor_record->flags() |= ActorFlag::immovable;
+                main_actor_record->stage_state() |= ActorFlag::flag_0x04;
                 goto finish;
             }
         } else {
             BLOCK(0x8010C34C, 1);
         }
         JOIN(0x8010C350, 3);
-        CALL(resident_8001E860(chain_record, cylinder, 0, 0), 0x8010C35C);
+        CALL(resident_8001E860(chain_record, object, 0, 0), 0x8010C35C);
     finish:
         BLOCK(0x8010C35C, 7);
         return frame.ret();

@@ -9,12 +9,12 @@ namespace {
 using namespace stage_a_contacts;
 
 constexpr int centre_placement_from = 2, no_placement_from = 4;  // A's +0x46 shifted right by 1
-constexpr int contact_radius = 80, circle_margin = 32;           // for the contact test, and added to A's reach
+constexpr int contact_reach = 80, circle_margin = 32;            // for the contact test, and added to A's reach
 constexpr int window_margin = 20;                                // of the height window, above and below
 constexpr int extent_widening = 70;
 constexpr int value_256 = 256, value_512 = 512;
 
-constexpr Int touching{v0}, outcome{v0}, placement{v1};
+constexpr Int touching{v0}, outcome{v0}, k{v1};  // k: A's +0x46 shifted right by 1
 
 s32 placement_height(Ptr<Actor> object) { return object->y() + object->height() - object->vertical_offset(); }
 
@@ -32,15 +32,15 @@ s32 reverse_angle(Ptr<ChainRecord> chain_record) { return chain_record->angle_68
 Answer place_on_object(Ptr<ChainRecord> chain_record, Ptr<Actor> object, Int height) {
     SECTION(0x8010A710) {
         BLOCK(0x8010A710, 5);
-        placement = chain_record->placement_selector() >> 1;
-        IF (placement < centre_placement_from, AND(0x8010A724, 2, placement >= 0)) {
+        k = chain_record->placement_selector() >> 1;
+        IF (k < centre_placement_from, AND(0x8010A724, 2, k >= 0)) {
             BLOCK(0x8010A72C, 3);
             CALL(resident_cos(reverse_angle(chain_record)), 0x8010A738, 10);
             push_x = fixed_mul(v0, chain_record->reach() + circle_margin);
             CALL(resident_sin(reverse_angle(chain_record)), 0x8010A760, 20);
             place_beside(chain_record, object, push_x, fixed_mul(v0, chain_record->reach() + circle_margin));
             chain_record->y() = placement_height(object);
-        } else IF (AT(0x8010A7B0, 2, placement < no_placement_from)) {
+        } else IF (AT(0x8010A7B0, 2, k < no_placement_from)) {
             BLOCK(0x8010A7B8, 7);
             chain_record->y() = height;
             place_beside(chain_record, object, 0, 0);
@@ -56,7 +56,7 @@ Answer contact_with_placement() {
     constexpr Frame frame{32, 16, s1, s2, s0, ra};
     constexpr Ref<ChainRecord> chain_record{s1};
     constexpr Ref<Actor> object{s2};
-    constexpr Int push{a3}, height{a0};
+    constexpr Int call_8001E860_a3{a3}, height{a0};
 
     STORES(0x8010A67C, 0x8010A684, 0x8010A68C, 0x8010A698, 0x8010A77C, 0x8010A790, 0x8010A7AC, 0x8010A7B8, 0x8010A7C4,
            0x8010A7D0, 0x8010A820);
@@ -66,7 +66,7 @@ Answer contact_with_placement() {
         chain_record = a0, object = a1, s0 = word(chain_record) + 0x60;
         IF (v0, OR(0x8010A69C, 5, progress_800BF80D)) goto finish;
         BLOCK(0x8010A6B0, 2);
-        CALL(range_test(chain_record, object, contact_radius), 0x8010A6B8, 2);
+        CALL(range_test(chain_record, object, contact_reach), 0x8010A6B8, 2);
         if (!touching) goto finish;
         BLOCK(0x8010A6C0, 4);
         if (chain_record->placement_enable() == ChainRecord::placement_enabled) {
@@ -74,13 +74,13 @@ Answer contact_with_placement() {
             if (is_at_placement_height(chain_record, object, height)) {
                 RUN(0x8010A710, 0x8010A7B8, place_on_object(chain_record, object, height));
                 JOIN(0x8010A7D4, 5);
-                push = value_256;
+                call_8001E860_a3 = value_256;
             } else {
                 BLOCK(0x8010A7E8, 3);
-                push = 0;
+                call_8001E860_a3 = 0;
             }
             JOIN(0x8010A7F4, 2);
-            CALL(resident_8001E860(chain_record, object, 0, push), 0x8010A7FC, 2);
+            CALL(resident_8001E860(chain_record, object, 0, call_8001E860_a3), 0x8010A7FC, 2);
         } else {
             BLOCK(0x8010A804, 4);
             CALL(contact_routine(chain_record, object, 0, 0), 0x8010A814, 3);
@@ -98,8 +98,8 @@ Answer contact_with_placement() {
 Answer place_on_widened_object(Ptr<ChainRecord> chain_record, Ptr<Actor> object) {
     SECTION(0x8010DB50) {
         BLOCK(0x8010DB50, 5);
-        placement = chain_record->placement_selector() >> 1;
-        IF (placement < centre_placement_from, AND(0x8010DB64, 2, placement >= 0)) {
+        k = chain_record->placement_selector() >> 1;
+        IF (k < centre_placement_from, AND(0x8010DB64, 2, k >= 0)) {
             BLOCK(0x8010DB6C, 3);
             CALL(resident_cos(reverse_angle(chain_record)), 0x8010DB78, 11);
             push_x = along_reach(chain_record, object, v0);
@@ -108,7 +108,7 @@ Answer place_on_widened_object(Ptr<ChainRecord> chain_record, Ptr<Actor> object)
             chain_record->y() = object->y() + chain_record->vertical_offset();
         } else {
             BLOCK(0x8010DBF4, 2);
-            if (placement >= no_placement_from) return done();
+            if (k >= no_placement_from) return done();
             BLOCK(0x8010DBFC, 15);
             place_beside(chain_record, object, 0, 0);
             {

@@ -8,10 +8,11 @@ namespace {
 using namespace stage_a_contacts;
 
 struct SolidObject : Actor {
+    FIELD(u8, engagement_mark, 0x29)
     FIELD(u8, byte_46, 0x46)  // set to 2 together with object_gate_byte
 };
 
-enum EngagementMark { lesser_x = 2, greater_x = 3 };  // its engagement mark +0x29
+enum EngagementMark { lesser_x = 2, greater_x = 3 };
 constexpr int landing_depth = 26, deep_overlap_depth = 50;
 // The side-dependent threshold of a level contact.
 constexpr int level_threshold_greater_x = 80, level_threshold_lesser_x = 160;
@@ -36,7 +37,7 @@ Answer level_contact() {
         }
         JOIN(0x8010BBBC, 8);
         IF (reach_sum(main_actor_record, solid) - (s32(raised_distance) >> 16) <= deep_overlap_depth,
-            OR(0x8010BBDC, 4, solid->contact()))
+            OR(0x8010BBDC, 4, solid->engagement_mark()))
             return done(false);
         BLOCK(0x8010BBEC, 6);
         main_actor_record->y() = solid->y() - main_actor_record->vertical_offset();
@@ -62,21 +63,21 @@ Answer level_contact() {
         side = is_at_greater_x() ? greater_x : lesser_x;
         PASS(0x8010BC80, 1, side == lesser_x);
         JOIN(0x8010BC84, 2);
-        solid->contact() = side;
+        solid->engagement_mark() = side;
         return done(true);
     }
 }
 
-Answer push_aside(Int height_depth) {
+Answer push_aside(Int pv) {
     constexpr Int shallow{v0};
 
     SECTION(0x8010BCC0) {
         BLOCK(0x8010BCC0, 5);
-        shallow = height_depth < flag_60_overlap;
+        shallow = pv < flag_60_overlap;
         if (!is_immovable(main_actor_record)) {
             BLOCK(0x8010BCD4, 4);
             RUN(0x8010BCE4, 0x8010BD08, push_out(main_actor_record, solid, 15));
-            shallow = height_depth < flag_60_overlap;
+            shallow = pv < flag_60_overlap;
         }
         JOIN(0x8010BD44, 2);
         if (!shallow) {
@@ -93,7 +94,7 @@ Answer push_aside(Int height_depth) {
 
 Answer touch_solid_object() {
     constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
-    constexpr Int level_threshold{s0}, height_depth{s3}, result{v0};
+    constexpr Int level_threshold{s0}, pv{s3}, result{v0};
     // What some blocks take over from the one before, where a resume there finds them.
     constexpr Int raised_band_sum{v0}, held_gap{a0}, new_y{v0};
     constexpr Ref<MainActor> landing{a0};
@@ -135,9 +136,9 @@ Answer touch_solid_object() {
         }
 
         BLOCK(0x8010BC8C, 13);
-        height_depth = s16(overlap.span) - held_gap;
-        if (overlap.sideways(main_actor_record, solid) < height_depth) {
-            RUN(0x8010BCC0, 0x8010BD68, push_aside(height_depth));
+        pv = s16(overlap.span) - held_gap;
+        if (overlap.sideways(main_actor_record, solid) < pv) {
+            RUN(0x8010BCC0, 0x8010BD68, push_aside(pv));
             result = ContactResult::beside;
             goto finish;
         }

@@ -11,7 +11,7 @@ constexpr Ref<MainActor> main_actor_record{s0};
 /// What the height test leaves for the placement, in the registers where a resume there finds it: the height
 /// difference in the upper half, the two bands as loaded, and their offsets summed.
 constexpr Int raised_dy{v0}, object_extent{v1}, actor_extent{a0}, offset_sum{a2}, object_offset{a3}, actor_offset{t0};
-constexpr Int object_depth{v1};  // object_extent, less the object's offset
+constexpr Int object_extent_less_offset{v1};
 
 /// The argument of the distance, with dz squared left where the game has it at the call.
 s32 squares_keeping_dz(s32 dx, s32 dz, Int dz_squared) {
@@ -48,13 +48,13 @@ template <class Centre>
 Answer place_on_band(Ptr<Actor> object, Centre centre, Int dx, Int dz, Int offset) {
     SECTION(0) {
         BLOCK(0x00, 2);
-        object_depth = object_extent - object_offset;
+        object_extent_less_offset = object_extent - object_offset;
         if (s32(raised_dy) < 0) {
             BLOCK(0x08, 2);
             offset = -offset_sum;
         } else {
             BLOCK(0x10, 2);
-            offset = (actor_extent - actor_offset) + object_depth;
+            offset = (actor_extent - actor_offset) + object_extent_less_offset;
         }
         JOIN(0x18, 6);
         CALL(measure_direction(dx, dz), 0x30, 12);

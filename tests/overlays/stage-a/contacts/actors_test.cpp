@@ -10,7 +10,7 @@ TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
     constexpr Place contact_distance = mem.u16(0x1F80008C), contact_level = object.u8(0x2B),
                     reference_angle = acting.s16(0x140);
     constexpr Place side_code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840),
-                    turned_angle = mem.s16(0x1F80018C);
+                    matching_angle = mem.s16(0x1F80018C);
     const Values scene{offset(-90, 0), {contact_distance, 181}};
     for (const auto& [handler, mark] : {std::pair{0x8010A9A8, 1}, {0x8010DC80, 0}}) {
         play(meeting(handler, scene, {resident_8002300C, 1}),
@@ -23,11 +23,11 @@ TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
                  {.name = "on one side",
                   .given = {reference_angle, 1024 + 255},
                   .stores =
-                      {{contact_level, 1}, {side_code, 0x4100 + mark}, {progress_byte, 0x42}, {turned_angle, 255}}},
+                      {{contact_level, 1}, {side_code, 0x4100 + mark}, {progress_byte, 0x42}, {matching_angle, 255}}},
                  {.name = "on the other",
                   .given = {reference_angle, 3072 - 255},
                   .stores = {{contact_level, 1},
-                             {turned_angle, 4096 - 255},
+                             {matching_angle, 4096 - 255},
                              {side_code, 0x4200 + mark},
                              {progress_byte, 0x43}}},
                  {"close, with the object gate set",
@@ -70,13 +70,13 @@ TEST(Blocker, BlocksUnlessByte144At1HandsTheMeetingOver) {
               {},
               {resident_8001F40C, {0x8001F830, acting, object}},
               only()},
-             {"from above",
+             {"contact code 2",
               {},
               {resident_8001F40C, 2},
               {resident_8001F40C, {resident_turn_direction, 0, 300, 1, with({v0, 1})}},
               only({{x, 1100}, {flag_60, 1}, {turn_code, 2}})},
              {"immovable",
-              {{byte_144, 0}, {flags, 4}},
+              {{byte_144, 0}, {state_byte, 4}},
               {},
               {resident_8001F40C, {resident_turn_direction, with({v0, 1})}},
               only({{flag_60, 1}, {turn_code, 2}})},
@@ -90,9 +90,9 @@ TEST(ContactClassifier, ContactsFallIntoFourClasses) {
          {
              {.name = "class 0: the horizontal overlap smaller", .given = offset(40, -10), .result = 0},
              {.name = "class 1: equal overlaps", .given = offset(39, -10), .result = 1},
-             {.name = "class 2: the horizontal overlap smaller, lower y", .given = offset(41, -11), .result = 2},
-             {.name = "class 3: equal overlaps, lower y", .given = offset(40, -11), .result = 3},
-             {.name = "greater y", .given = offset(0, 30), .result = 1},
+             {.name = "class 2: the horizontal overlap smaller, A's y smaller", .given = offset(41, -11), .result = 2},
+             {.name = "class 3: equal overlaps, A's y smaller", .given = offset(40, -11), .result = 3},
+             {.name = "A's y greater", .given = offset(0, 30), .result = 1},
          });
 }
 
@@ -108,7 +108,7 @@ TEST(ContactAndApproachHandler, OnContactItReportsOrAsksForAReaction) {
               {},
               {{classify_contact_at, acting, object, linked}, {resident_80022D08, acting, object, 1, 0}},
               only({pushed, {direction, 0x40}})},
-             {"immovable", {flags, 4}, {}, {classify_contact_at, resident_80022D08}, only({direction, 0x40})},
+             {"immovable", {state_byte, 4}, {}, {classify_contact_at, resident_80022D08}, only({direction, 0x40})},
              {"flag bit 0x200", {flag_halfword, 0x200}, {}, {classify_contact_at}, only()},
              {"mode-1 reaction",
               {{contact_mode, 1}, {object.u8(0x5E), 1}},
@@ -130,7 +130,7 @@ TEST(ContactAndApproachHandler, OnContactItReportsOrAsksForAReaction) {
               {},
               {classify_contact_at, resident_80022D08}},
              {"push-out mode", {{contact_mode, 2}, {object.u8(0), 8}}, {}, {classify_contact_at}, only(pushed)},
-             {"push-out mode, flags 0x0A clear",
+             {"push-out mode, bits 0x0A of the object's +0x00 clear",
               {{contact_mode, 2}, {object.u8(0), 0x11}},
               {},
               {classify_contact_at},
@@ -146,8 +146,11 @@ TEST(ContactAndApproachHandler, AtTheApproachPointItReportsOrTriggers) {
                  {classify_contact_at, -1}),
          {
              {.name = "approach mode 2 triggers",
-              .stores =
-                  {{contact_angle, 1024}, {approach_mode, 3}, {flags, 2}, {object.u8(0), 2}, {state, {0x18, 0, 0}}}},
+              .stores = {{contact_angle, 1024},
+                         {approach_mode, 3},
+                         {state_byte, 2},
+                         {object.u8(0), 2},
+                         {state, {0x18, 0, 0}}}},
              {"approach mode 1 reports",
               {{approach_mode, 1}, {y, -2070}},
               {},
@@ -163,7 +166,7 @@ TEST(ContactAndApproachHandler, AtTheApproachPointItReportsOrTriggers) {
              {"y offset -71, out of range", offset(0, -71), {}, {classify_contact_at}, only()},
              {"triggered already", {approach_mode, 3}, {}, {classify_contact_at}, only()},
              {"gate set", {object_gate_byte, 1}, {}, {classify_contact_at}, only()},
-             {"A +0x00 bit 0x02", {flags, 3}, {}, {classify_contact_at}, only()},
+             {"A +0x00 bit 0x02", {state_byte, 3}, {}, {classify_contact_at}, only()},
          });
 }
 

@@ -93,7 +93,7 @@ TEST(ChainRecords, TheObjectIsWidenedForTheTestAlone) {
          });
 }
 
-TEST(ChainRecords, APillarContactTakesTheStageChangePath) {
+TEST(ChainRecords, AFixedZCylinderContactTakesTheStageChangePath) {
     constexpr Record main_actor_record{0x800E7E80};
     play(
         meeting(0x8010C22C, {{z, 4260}, {object.u8(0), 1}, {main_actor_record.u8(0), 1}, {main_actor_record.u8(4), 1}}),
@@ -102,7 +102,7 @@ TEST(ChainRecords, APillarContactTakesTheStageChangePath) {
              .calls = {{0x8001DC9C, acting, object, 0, 0}},
              .stores = {{contact_mark, 1}, {object_gate_byte, 2}, {main_actor_record.u8(0), 5}}},
             {"plain contact bit", {placement_k, 1}, {}, calls_8001E860(0), only()},
-            {"not yet ready", {object.u8(0), 9}, {}, calls_8001E860(0), only()},
+            {"B +0 not 1", {object.u8(0), 9}, {}, calls_8001E860(0), only()},
             {"the main actor in main state 2", {main_actor_record.u8(4), 2}, {}, {}},
             {"too far", {z, 4261}, {}, {}},
             {"too low", {y, -1869}, {}, {}},
@@ -111,7 +111,7 @@ TEST(ChainRecords, APillarContactTakesTheStageChangePath) {
 
 // The placement reads the object's placement height, then the chain record's offset and y, then its span, and keeps
 // the height for the centre placement; the widened object's centre placement reads the chain record's offset first;
-// the pillar's distance reads x before z.
+// the fixed-z cylinder's distance reads x before z.
 TEST(ChainRecords, ReadInTheOrderOfTheirInstructions) {
     const Accesses height_first{etc,
                                 load(object.u16(0x32)),
@@ -135,7 +135,7 @@ TEST(ChainRecords, ReadInTheOrderOfTheirInstructions) {
            .accesses = {etc, store(acting.u16(0x36)), load(acting.u16(0x84)), load(object.u16(0x32)),
                         load(object.u16(0x86)), load(object.u16(0x84)), store(acting.u16(0x32)), etc}}});
     play(meeting(0x8010C22C, {{z, 4260}}),
-         {{.name = "pillar",
+         {{.name = "fixed-z cylinder",
            .accesses = {load(acting.u16(0x2E)), load(object.u16(0x2E)), load(acting.u16(0x36)), etc}}});
 }
 

@@ -15,7 +15,8 @@ Scene in_response(Values more) {
 }
 
 TEST(KindResponses, EachCaseGivesTheHitReaction) {
-    const Values hit_reaction{{flags, 3}, {acting.u8(4), {2, 2, 0}}, {acting.s16(0x172), 120}, {acting.u8(0x2B), 0x40}};
+    const Values hit_reaction{
+        {state_byte, 3}, {acting.u8(4), {2, 2, 0}}, {acting.s16(0x172), 120}, {acting.u8(0x2B), 0x40}};
     const Values pushed = offset(0, 0, -100), pushed_back{offset(-100, 0), {turn_code, 2}};
     play(in_response({acting.u8(6), 9}),
          {
@@ -28,14 +29,14 @@ TEST(KindResponses, EachCaseGivesTheHitReaction) {
               only({pushed_back, hit_reaction})},
              {"no push", {kind, no_push_case}, {}, {{resident_8001F830, acting, object}}, only(hit_reaction)},
              {"angle", {kind, angle_case}, {}, {resident_80022F04}, only({pushed, hit_reaction})},
-             {"immovable", {{kind, cylinder_case}, {flags, 4}}, {}, {}, only()},
+             {"immovable", {{kind, cylinder_case}, {state_byte, 4}}, {}, {}, only()},
              {"but pushed back along the heading",
-              {{kind, heading_case}, {flags, 4}},
+              {{kind, heading_case}, {state_byte, 4}},
               {},
               {resident_80022F04},
               only(pushed_back)},
              {"gate set", {{kind, angle_case}, {object_gate_byte, 1}}, {}, {resident_80022F04}, only(pushed)},
-             {"hit already", {{kind, angle_case}, {flags, 3}}, {}, {resident_80022F04}, only(pushed)},
+             {"bits 0x06 set", {{kind, angle_case}, {state_byte, 3}}, {}, {resident_80022F04}, only(pushed)},
              {"untouched", {kind, angle_case}, {resident_80022F04, 0}, {resident_80022F04}, only()},
              {"while A +0x181 is set", {{kind, no_push_case}, {acting.u8(0x181), 1}}, {}, {}, only()},
              {"not while the progress byte is set", {{kind, angle_case}, {progress_873, 1}}, {}, {}, only()},
@@ -49,7 +50,7 @@ TEST(KindResponses, EachCaseGivesTheHitReaction) {
 // the height difference and the offset sum before it tests the settling flag and reads the limit.
 TEST(KindResponses, ReadInTheOrderOfTheirInstructions) {
     const Accesses angle_first{load(contact_angle), store(acting.u8(4), 2), etc};
-    const Accesses heading_hit{load(contact_angle), store(flags, 3), etc};
+    const Accesses heading_hit{load(contact_angle), store(state_byte, 3), etc};
     play(in_response({acting.u8(6), 9}),
          {
              {.name = "cylinder",
@@ -71,7 +72,7 @@ TEST(KindResponses, EachCaseMarksTheHitReactionsStoresWithItsOwnInstructions) {
         return Values{before,
                       {acting.u8(4), 2, marked(0x8010D8B8)},
                       {acting.u8(5), 2, marked(0x8010D8BC)},
-                      {flags, 3, marked(0x8010D8C4)},
+                      {state_byte, 3, marked(0x8010D8C4)},
                       tail};
     };
     play(in_response({acting.u8(6), 9}),
@@ -83,14 +84,14 @@ TEST(KindResponses, EachCaseMarksTheHitReactionsStoresWithItsOwnInstructions) {
                          {z, any, marked(0x8010D53C)},
                          {acting.u8(4), 2, marked(0x8010D570)},
                          {acting.u8(5), 2, marked(0x8010D8BC)},
-                         {flags, 3, marked(0x8010D8C4)},
+                         {state_byte, 3, marked(0x8010D8C4)},
                          tail}},
              {.name = "heading",
               .given = {kind, heading_case},
               .stores = {{turn_code, 2, marked(0x8010D5F4)},
                          {x, any, marked(0x8010D650)},
                          {z, any, marked(0x8010D668)},
-                         {flags, 3, marked(0x8010D69C)},
+                         {state_byte, 3, marked(0x8010D69C)},
                          {acting.u8(4), 2, marked(0x8010D6A4)},
                          {acting.u8(5), 2, marked(0x8010D6AC)},
                          tail}},

@@ -148,12 +148,13 @@ TEST(Solids, ALinkedSolidResumesWithTheConsolesRegisters) {
                  placed(-40)),
              row("bands, below", 0x8010B69C, below + Values{s7, 40}, placed(130)),
              row("above: difference and offset sum H", 0x8010B6A8, above, placed(-40)),
-             row("below: the object's depth in v0", 0x8010B6B8, {{v0, 100}, {v1, 60}, {t0, 20}, {s7, 40}}, placed(140)),
+             row("below: B's extent less its offset in v0", 0x8010B6B8, {{v0, 100}, {v1, 60}, {t0, 20}, {s7, 40}},
+                 placed(140)),
              // The height test leaves its verdict in v0; the block that gives up sets the result itself.
              row("apart in height", 0x8010B694, {v0, 1}, only(), {}, 0),
-             row("depth 2 in a1, a side push-out", 0x8010B724, {{a1, 2}, {a0, 1024}, {s5, -40}, {contact_angle, 1024}},
+             row("Ph 2 in a1, a side push-out", 0x8010B724, {{a1, 2}, {a0, 1024}, {s5, -40}, {contact_angle, 1024}},
                  pushed_at_quarter_turn, {resident_turn_direction, resident_turn_direction}, 1),
-             row("depth 3 in a1, a vertical placement", 0x8010B724, {{a1, 3}, {s5, -40}}, placed(-40)),
+             row("Ph 3 in a1, a vertical placement", 0x8010B724, {{a1, 3}, {s5, -40}}, placed(-40)),
              row("the angle in a0", 0x8010B730, {{a0, 1024}, {contact_angle, 0}}, {{x, 1000}, {z, 3000}},
                  {resident_turn_direction, resident_turn_direction}, 1),
              row("the speed in a0", 0x8010B848,
@@ -179,8 +180,8 @@ TEST(Solids, ASolidObjectResumesWithTheConsolesRegisters) {
                  {resident_80022C78}, 2),
              row("above: difference and offset sum H", 0x8010BAE8, {{a1, -30}, {a2, 50}, {s4, -30}}, placed(-50),
                  {resident_80022C78}, 2),
-             row("below: the object's depth in v0", 0x8010BAF8, {{v0, 100}, {v1, 60}, {t0, 20}, {s4, 200}}, placed(140),
-                 {resident_80022C78}, 2),
+             row("below: B's extent less its offset in v0", 0x8010BAF8, {{v0, 100}, {v1, 60}, {t0, 20}, {s4, 200}},
+                 placed(140), {resident_80022C78}, 2),
              row("the band sum raised in v0", 0x8010BB38, {{v0, 10 << 16}, {s3, 100}, {s4, 30}, {s5, -40}}, placed(-40),
                  landed, 2),
              row("the offset in a1, the actor in a0", 0x8010BB68, {{a0, acting}, {a1, -55}, {s5, -40}}, placed(-55),
@@ -188,7 +189,7 @@ TEST(Solids, ASolidObjectResumesWithTheConsolesRegisters) {
              row("the distance raised in v0", 0x8010BBBC, {{v0, 60 << 16}, {s6, 0}}, only(), {}, 2),
              row("the difference in a0", 0x8010BC8C, {{a0, 200}, {s4, 0}, {s3, 130}, {s5, 130}}, placed(130),
                  {resident_80022C78}, 2),
-             row("too deep to pass, in v0", 0x8010BD44, {{v0, 0}, {s3, 0}}, {flag_60, 1}, {resident_turn_direction}, 1),
+             row("Pv of 146 or more, v0 0", 0x8010BD44, {{v0, 0}, {s3, 0}}, {flag_60, 1}, {resident_turn_direction}, 1),
              row("the new y in v0, the actor in a0", 0x8010BDA0, {{v0, -1900}, {a0, acting}, {s5, 0}}, placed(100),
                  {{resident_80022C78, acting}}, 2),
          });
@@ -210,10 +211,11 @@ TEST(Solids, ALandingCounterObjectResumesWithTheConsolesRegisters) {
             row("bands, above", 0x8010CFB8, above + Values{{s5, -30}, {a0, 150}, {a3, 50}, {t0, 20}, {v1, 50}},
                 placed(-40)),
             row("above: difference and offset sum H", 0x8010CFC4, {{a1, -30}, {a2, 20}, {s5, -30}}, placed(-20)),
-            row("below: the object's depth in v0", 0x8010CFD4, {{v0, 100}, {v1, 60}, {t0, 20}, {s5, 40}}, placed(140)),
+            row("below: B's extent less its offset in v0", 0x8010CFD4, {{v0, 100}, {v1, 60}, {t0, 20}, {s5, 40}},
+                placed(140)),
             row("the band sum raised in a0", 0x8010D034, {{a0, 100 << 16}, {s0, 0}, {s2, 70}, {s7, 50}},
                 {{flag_60, 0}, {turn_code, 2}}, {{resident_turn_direction, 0, 0, 1}}),
-            row("too deep to pass, in v0", 0x8010D068, {{v0, 0}, {s0, 0}}, {flag_60, 1}),
+            row("Pv of 146 or more, v0 0", 0x8010D068, {{v0, 0}, {s0, 0}}, {flag_60, 1}),
             row("the push angle in a0", 0x8010D0BC, {{a0, 1024}, {s0, 0}}, {{x, 1000}, {z, 2900}}),
             row("the sine in v0, the reach in v1", 0x8010D158, {{v0, 4096}, {v1, 50}, {s6, 7}}, {{x, 1007}, {z, 2950}}),
             row("the offset raised in v0", 0x8010D18C, {{v0, -45 * 0x10000}, {s2, 0}}, placed(-45)),
@@ -268,7 +270,7 @@ TEST(Solids, ALinkedSolidPushesOutSidewaysWithTheState19Rules) {
               .given = {second_rule, {speed, 0x1A00}},
               .holds = {{state, 0}, {v1, 1}, {a0, 0x1A00}},
               .result = 1},
-             {.name = "the speed without a size", .given = {second_rule, {speed, -0x8000}}, .holds = {state, 0}},
+             {.name = "the speed -32768 fails", .given = {second_rule, {speed, -0x8000}}, .holds = {state, 0}},
          });
 }
 
@@ -319,7 +321,7 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
 
 TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
     constexpr Address resident_80053D90 = 0x80053D90;
-    constexpr Place contact_byte = object.u8(0x29);
+    constexpr Place engagement_mark = object.u8(0x29);
     const Values tall{object.s16(0x86), 400};
     play(meeting(0x8010B9FC),
          {
@@ -341,15 +343,20 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
                {acting.u8(4), 4},
                {acting.u8(0x146), 0},
                {state, {33, 0, 0}},
-               {contact_byte, 3}}},
+               {engagement_mark, 3}}},
              {"the other side's threshold, the gate set",
               {tall, offset(0, 159), {object_gate_byte, 1}},
               {},
               {resident_80022C78, resident_80053D90, resident_object_change_state},
-              {{contact_byte, 2}, {object_gate_byte, 1}, {object.u8(0x46), 0}}},
+              {{engagement_mark, 2}, {object_gate_byte, 1}, {object.u8(0x46), 0}}},
              {"at the threshold", offset(50, 79), {}, {}, only({contact_angle, any}), 2},
-             {"engaged already", {contact_byte, 1}, {}, {}, only({contact_angle, any}), 2},
-             {"+0x16E zero", {acting.s16(0x16E), 0}, {}, {resident_80022C78}, {{contact_byte, 0}, {v1, 0x1F800000}}, 2},
+             {"engaged already", {engagement_mark, 1}, {}, {}, only({contact_angle, any}), 2},
+             {"+0x16E zero",
+              {acting.s16(0x16E), 0},
+              {},
+              {resident_80022C78},
+              {{engagement_mark, 0}, {v1, 0x1F800000}},
+              2},
              {"beyond the threshold",
               offset(51, 80),
               {},
@@ -357,7 +364,7 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
               {offset(100, 80), {turn_code, 2}, {flag_60, 0}},
               1},
              {"flag_60, immovable",
-              {tall, offset(51, 234), {flags, 4}},
+              {tall, offset(51, 234), {state_byte, 4}},
               {},
               {resident_turn_direction},
               {{x, 1051}, {flag_60, 1}},
@@ -381,7 +388,7 @@ TEST(Solids, ALandingCounterObjectPushesOutAlongTheHeading) {
               {resident_turn_direction},
               {offset(0, -30, 94), {turn_code, 2}}},
              {"flag_60, immovable",
-              {{object.s16(0x86), 166}, offset(95, 0), {flags, 4}},
+              {{object.s16(0x86), 166}, offset(95, 0), {state_byte, 4}},
               {},
               {resident_turn_direction},
               only({{flag_60, 1}, {turn_code, 3}})},
@@ -437,22 +444,23 @@ TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
 }
 
 TEST(Solids, APillarStandsAtTheFixedZ) {
-    play(meeting(0x8010C0BC, {z, 4160 + 90}),
-         {
-             {"pushes",
-              {},
-              {},
-              {{resident_turn_direction, any, 300, 1, with({s0, 0x1F800000})}},
-              {{x, 1000}, {z, 4260}, {turn_code, 2}}},
-             {"immovable", {flags, 4}, {}, {resident_turn_direction}, only({{contact_angle, any}, {turn_code, 2}})},
-             {"at its own z", offset(0, 0), {}, {}, only()},
-             {"above it", {y, -2071}, {}, {}, only()},
-             {.name = "resumed at the direction with its first term in a0",
-              .given = {{s1, acting}, {s3, object}, {s2, 30}, {s0, 90}, {a0, -90}},
-              .answers = {math::atan2, [](Machine& m) { return s32(m[a0]) == -90 && s32(m[a1]) == 30 ? 77 : 0; }},
-              .holds = {contact_angle, 77},
-              .start = 0x8010C174},
-         });
+    play(
+        meeting(0x8010C0BC, {z, 4160 + 90}),
+        {
+            {"pushes",
+             {},
+             {},
+             {{resident_turn_direction, any, 300, 1, with({s0, 0x1F800000})}},
+             {{x, 1000}, {z, 4260}, {turn_code, 2}}},
+            {"immovable", {state_byte, 4}, {}, {resident_turn_direction}, only({{contact_angle, any}, {turn_code, 2}})},
+            {"at its own z", offset(0, 0), {}, {}, only()},
+            {"above it", {y, -2071}, {}, {}, only()},
+            {.name = "resumed at the direction with its first term in a0",
+             .given = {{s1, acting}, {s3, object}, {s2, 30}, {s0, 90}, {a0, -90}},
+             .answers = {math::atan2, [](Machine& m) { return s32(m[a0]) == -90 && s32(m[a1]) == 30 ? 77 : 0; }},
+             .holds = {contact_angle, 77},
+             .start = 0x8010C174},
+        });
 }
 
 // Each turn toward the contact reads the direction before the actor's angle. Where the turn code's store lies in the
@@ -462,7 +470,7 @@ TEST(Solids, APillarStandsAtTheFixedZ) {
 // before the stores in their delay slots.
 TEST(Solids, ReadInTheOrderOfTheirInstructions) {
     const Accesses direction_first{load(mem.u16(0x1F80009C)), load(acting.u16(0x140)), resident_turn_direction};
-    const Accesses flag_first{load(flags), store(turn_code)};
+    const Accesses flag_first{load(state_byte), store(turn_code)};
     play(meeting(0x8010B598, {object_elsewhere(), offset(0, 0, -90), {acting.s16(0x56), 9}},
                  {resident_turn_direction, 1}),
          {{.name = "linked solid",
@@ -500,7 +508,7 @@ TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldKeepsTheActorOff) {
          {{resident_8002300C, acting, object, 32}, {resident_turn_direction, -0x7C00, 300, 1}},
          {offset(0, 0, -72), {turn_code, 2}}},
         {"immovable",
-         {{flag_halfword, 0x200}, {flags, 4}},
+         {{flag_halfword, 0x200}, {state_byte, 4}},
          {},
          {resident_8002300C, resident_turn_direction},
          {offset(0, 0), {turn_code, 2}}},
