@@ -17,69 +17,69 @@ constexpr s16 push_speed = 9216, push_fall_step = 768, push_fall_limit = 12288;
 constexpr u8 pushed_glow_phase = 2;
 
 /// The fields of a fresh object, in the order that the set-up writes them.
-void set_up_fields(Ptr<SetFObject> self) {
-    const u8 kind = self->variant();
-    const u8 life = self->main_state();
-    set_extents(self, 120, 240, 60, 60);
-    self->link_value() = link_value_base;
-    self->half_BC() = fixed_one;
-    self->half_BA() = fixed_one;
-    self->half_B8() = fixed_one;
-    self->main_state() = life + 1;
-    const Ptr<Part> second = self->second_record();
-    self->variant() = 0;
-    self->flags() = 1;
-    self->byte_29() = 0;
-    self->hold_count() = 0;
-    self->link_offset() = 0;
-    self->kind_index() = kind;
-    second->angle_0A() = -1024;
+void set_up_fields(Ptr<SetFObject> object) {
+    const u8 kind = object->set_up_kind_index();
+    const u8 life = object->main_state();
+    set_extents(object, 120, 240, 60, 60);
+    object->link_value() = link_value_base;
+    object->half_BC() = fixed_one;
+    object->half_BA() = fixed_one;
+    object->half_B8() = fixed_one;
+    object->main_state() = life + 1;
+    const Ptr<Part> second = object->second_record();
+    object->set_up_kind_index() = 0;
+    object->kind_active() = 1;
+    object->byte_29() = 0;
+    object->hold_count() = 0;
+    object->link_offset() = 0;
+    object->kind_index() = kind;
+    second->half_0A() = -1024;
 }
 
-void clear_links(Ptr<SetFObject> self) {
-    const u8 facing = self->facing_flag();
-    self->link_mark() = 0;
-    self->no_link() = 0;
-    self->link() = 0;
-    self->companion() = 0;
-    self->state() = waking;
-    self->byte_47() = facing;
+void clear_links(Ptr<SetFObject> object) {
+    const u8 facing = object->facing_flag();
+    object->link_mark() = 0;
+    object->no_link() = 0;
+    object->link() = 0;
+    object->companion() = 0;
+    object->state() = waking;
+    object->byte_47() = facing;
 }
 
 /// Links the new record both ways and puts it in place.
-void link_up(Ptr<SetFObject> self, Ptr<LinkedRecord> link) {
-    link->owner() = self;
-    const u16 x = self->x();
-    self->link() = link;
+void link_up(Ptr<SetFObject> object, Ptr<LinkedRecord> link) {
+    link->owner() = object;
+    const u16 x = object->x();
+    object->link() = link;
     link->x() = x;
-    const u16 y = self->y();
-    link->y() = y + u16(self->link_offset());
-    link->z() = self->z();
-    link->fixed_value() = (s32(self->link_value()) << 16) + 256;
-    self->link_mark() = 1;
+    const u16 y = object->y();
+    link->y() = y + u16(object->link_offset());
+    link->z() = object->z();
+    link->fixed_value() = (s32(object->link_value()) << 16) + 256;
+    object->link_mark() = 1;
 }
 
-void back_to_running(Ptr<SetFObject> self) {
-    self->hold_count() = 0;
-    self->flags() = 1;
-    self->main_state() = Life::running;
-    self->state() = 0;
-    self->sub_state() = 0;
-    self->second_sub_state() = 0;
+void back_to_running(Ptr<SetFObject> object) {
+    object->hold_count() = 0;
+    object->kind_active() = 1;
+    object->main_state() = Life::running;
+    object->state() = 0;
+    object->sub_state() = 0;
+    object->second_sub_state() = 0;
 }
 
 /// Falls faster; true when that is past the limit.
-bool fall_faster(Ptr<SetFObject> self) {
-    const u16 speed = self->fall_speed();
-    self->half_4A() = 0;
+bool fall_faster(Ptr<SetFObject> object) {
+    const u16 speed = object->fall_speed();
+    object->half_4A() = 0;
     const u16 faster = speed + push_fall_step;
-    self->fall_speed() = faster;
+    object->fall_speed() = faster;
     return s16(faster) > push_fall_limit;
 }
 
 Answer behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<SetFObject> self{s0};
+    constexpr Ref<SetFObject> object{s0};
     constexpr Int one{s1};
     constexpr Var<u8> life{v1}, sub_state_6{v1};
     constexpr Ref<LinkedRecord> link{v1};
@@ -89,9 +89,9 @@ Answer behaviour() {
 
     ROUTINE(0x801222FC, 9) {
         frame.open();
-        self = a0;
+        object = a0;
         one = 1;
-        life = self->main_state();
+        life = object->main_state();
         if (life == Life::running) goto running;
         BLOCK(0x80122320, 2);
         if (life == Life::set_up) goto set_up;
@@ -104,70 +104,70 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x80122348, 6);
-        CALL(resident_80051B70(self, set_up_argument, 20), 0x80122360, 2);
+        CALL(resident_80051B70(object, value_12, 20), 0x80122360, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80122368, 38);
-        set_up_fields(self);
-        a1 = s16(self->kind_index());
-        self->glow_counter() = 0;
-        CALL(resident_80041194(self, 0, set_f_kind_table[a1]->set_up_argument(), 0), 0x80122400, 3);
-        CALL(resident_8004130C(self, 1), 0x8012240C, 8);
-        clear_links(self);
+        set_up_fields(object);
+        a1 = s16(object->kind_index());
+        object->glow_counter() = 0;
+        CALL(resident_80041194(object, 0, set_f_kind_table[a1]->set_up_argument(), 0), 0x80122400, 3);
+        CALL(resident_8004130C(object, 1), 0x8012240C, 8);
+        clear_links(object);
         goto finish;
 
     running:
         BLOCK(0x8012242C, 4);
-        if (self->kind_index() != special_kind) goto call_8007778C;
+        if (object->kind_index() != special_kind) goto call_8007778C;
         BLOCK(0x8012243C, 5);
         if (main_actor->byte_2A() != z_limit_value) goto call_8007778C;
         BLOCK(0x80122450, 2);
-        CALL(resident_8007703C(self), 0x80122458, 2);
+        CALL(resident_8007703C(object), 0x80122458, 2);
         goto byte_01_test;
     call_8007778C:
         BLOCK(0x80122460, 2);
-        CALL(resident_8007778C(self), 0x80122468);
+        CALL(resident_8007778C(object), 0x80122468);
     byte_01_test:
         BLOCK(0x80122468, 3);
-        if (self->byte_01() == 0) goto unlink;
+        if (object->byte_01() == 0) goto unlink;
         BLOCK(0x80122474, 3);
-        if (self->no_link() != 0) goto call_80051844;
+        if (object->no_link() != 0) goto call_80051844;
         BLOCK(0x80122480, 3);
-        if (self->link_mark() != 0) goto call_80051844;
+        if (object->link_mark() != 0) goto call_80051844;
         BLOCK(0x8012248C, 6);
-        CALL(spawn_effect_at(link_id, 0, 0), 0x801224A4, 2);
+        CALL(resident_8003116C(link_id, 0, 0), 0x801224A4, 2);
         link = v0;
         if (v0 == 0) goto link_failed;
         BLOCK(0x801224AC, 19);
-        link_up(self, link);
+        link_up(object, link);
         goto call_80051844;
     link_failed:
         BLOCK(0x801224F8, 3);
-        self->link() = 0;
-        self->link_mark() = 0;
+        object->link() = 0;
+        object->link_mark() = 0;
     call_80051844:
         JOIN(0x80122504, 3);
-        CALL(resident_80051844(self), 0x80122510, 2);
+        CALL(resident_80051844(object), 0x80122510, 2);
         goto hold;
 
     unlink:
         BLOCK(0x80122518, 3);
-        if (self->no_link() != 0) goto hold;
+        if (object->no_link() != 0) goto hold;
         BLOCK(0x80122524, 3);
-        if (self->link_mark() == 0) goto hold;
+        if (object->link_mark() == 0) goto hold;
         BLOCK(0x80122530, 3);
-        link = self->link();
+        link = object->link();
         if (link == 0) goto hold;
         BLOCK(0x8012253C, 4);
-        let_link_go(self, link);
+        let_link_go(object, link);
     hold:
         JOIN(0x8012254C, 3);
-        if (self->hold_count() == 0) goto pick_entry;
+        if (object->hold_count() == 0) goto pick_entry;
         BLOCK(0x80122558, 3);
-        self->hold_count() = self->hold_count() - 1;
+        object->hold_count() = object->hold_count() - 1;
         goto follow;
     pick_entry:
         BLOCK(0x80122564, 4);
-        entry_index = self->state();
+        entry_index = object->state();
         if (u32(entry_index) >= states) goto follow;
         BLOCK(0x80122574, 8);
         JUMP(running_entries[entry_index], v0)
@@ -182,12 +182,12 @@ Answer behaviour() {
         END_JUMP_WITH_WORD
 
         BLOCK(0x80122594, 2);
-        CALL(choose_next_worker(self), 0x8012259C, 2);
+        CALL(choose_next_worker(object), 0x8012259C, 2);
         goto follow;
 
         // The wait: a companion, then a random wait, then looking around.
         BLOCK(0x801225A4, 4);
-        sub_state_6 = self->sub_state();
+        sub_state_6 = object->sub_state();
         if (sub_state_6 == 0) goto start_wait;
         BLOCK(0x801225B4, 2);
         if (sub_state_6 == 1) goto count_wait;
@@ -195,68 +195,68 @@ Answer behaviour() {
         goto wait_glow;
     start_wait:
         BLOCK(0x801225C4, 2);
-        CALL(spawn_ahead_actor(self), 0x801225CC, 2);
+        CALL(spawn_ahead_actor(object), 0x801225CC, 2);
         CALL(resident_rand(), 0x801225D4, 10);
         {
             const u8 length = wait_lengths[v0 & 3];
-            const u8 sub_state = self->sub_state();
-            self->wait_counter() = u16(length << 6);
-            self->sub_state() = sub_state + 1;
+            const u8 sub_state = object->sub_state();
+            object->wait_counter() = u16(length << 6);
+            object->sub_state() = sub_state + 1;
         }
         goto wait_glow;
     count_wait:
         BLOCK(0x801225FC, 5);
         {
-            const u16 left = u16(self->wait_counter() - 1);
-            self->wait_counter() = left;
+            const u16 left = u16(object->wait_counter() - 1);
+            object->wait_counter() = left;
             if (left != 0) goto wait_glow;
         }
         BLOCK(0x80122610, 7);
-        companion = self->companion();
-        self->state() = looking_around;
-        self->sub_state() = 0;
-        self->second_sub_state() = 0;
+        companion = object->companion();
+        object->state() = looking_around;
+        object->sub_state() = 0;
+        object->second_sub_state() = 0;
         if (companion == 0) goto wait_glow;
         BLOCK(0x8012262C, 3);
         companion->main_state() = Life::ending;
     wait_glow:
         JOIN(0x80122638, 2);
-        CALL(glow_step(self), 0x80122640, 2);
+        CALL(glow_step(object), 0x80122640, 2);
         goto follow;
 
         BLOCK(0x80122648, 2);
-        CALL(look_around_worker(self), 0x80122650, 2);
+        CALL(look_around_worker(object), 0x80122650, 2);
         goto follow;
         BLOCK(0x80122658, 2);
-        CALL(patrol_worker(self), 0x80122660, 2);
+        CALL(patrol_worker(object), 0x80122660, 2);
         goto follow;
         BLOCK(0x80122668, 2);
-        CALL(decision_worker(self), 0x80122670, 2);
+        CALL(decision_worker(object), 0x80122670, 2);
         goto follow;
         BLOCK(0x80122678, 2);
-        CALL(run_worker(self), 0x80122680, 2);
+        CALL(run_worker(object), 0x80122680, 2);
         goto follow;
         BLOCK(0x80122688, 2);
-        CALL(extend_worker(self), 0x80122690, 2);
+        CALL(extend_worker(object), 0x80122690, 2);
         goto follow;
         BLOCK(0x80122698, 2);
-        CALL(wake_worker(self), 0x801226A0);
+        CALL(wake_worker(object), 0x801226A0);
 
     follow:
         BLOCK(0x801226A0, 3);
-        link = self->link();
+        link = object->link();
         if (link == 0) goto followed;
         BLOCK(0x801226AC, 12);
-        place_link(link, self);
+        place_link(link, object);
     followed:
         JOIN(0x801226DC, 3);
-        self->byte_29() = 0;
+        object->byte_29() = 0;
         goto finish;
 
     pushed:
         BLOCK(0x801226E8, 4);
-        CALL(resident_8007778C(self), 0x801226F8, 3);
-        entry_index = self->state();
+        CALL(resident_8007778C(object), 0x801226F8, 3);
+        entry_index = object->state();
         if (u32(entry_index) >= pushed_entry_count) goto pushed_tail;
         BLOCK(0x80122704, 9);
         JUMP(pushed_entries[entry_index], v0)
@@ -269,12 +269,12 @@ Answer behaviour() {
         END_JUMP_WITH_WORD
 
         BLOCK(0x80122728, 8);
-        back_to_running(self);
+        back_to_running(object);
         goto pushed_tail;
 
         // The push sequence: face and start, then be pushed and fall each frame, then finish.
         BLOCK(0x80122748, 3);
-        sub_state_6 = self->sub_state();
+        sub_state_6 = object->sub_state();
         if (sub_state_6 == 0) goto start_push;
         BLOCK(0x80122754, 3);
         if (sub_state_6 == 1) goto push;
@@ -284,19 +284,19 @@ Answer behaviour() {
         goto pushed_tail;
     start_push:
         BLOCK(0x80122774, 7);
-        CALL(resident_turn_direction(self->heading(), self->base_heading(), 0), 0x80122790, 4);
-        self->facing_flag() = v0;
-        CALL(resident_8004130C(self, 0), 0x801227A0, 6);
-        second = self->second_record();
-        self->glow_phase() = pushed_glow_phase;
+        CALL(resident_turn_direction(object->heading(), object->base_heading(), 0), 0x80122790, 4);
+        object->facing_flag() = v0;
+        CALL(resident_8004130C(object, 0), 0x801227A0, 6);
+        second = object->second_record();
+        object->glow_phase() = pushed_glow_phase;
         CALL(resident_80051B04(second, value_12, value_45), 0x801227B8, 6);
         {
-            const u8 sub_state = self->sub_state();
-            self->glow_counter() = 0;
-            self->sub_state() = sub_state + 1;
+            const u8 sub_state = object->sub_state();
+            object->glow_counter() = 0;
+            object->sub_state() = sub_state + 1;
         }
         CALL(resident_80026100(4), 0x801227D0, 1);
-        self->fall_speed() = 0;
+        object->fall_speed() = 0;
     push:
         JOIN(0x801227D4, 4);
         if (object_gate_byte != 0) goto push_glow;
@@ -305,110 +305,110 @@ Answer behaviour() {
         BLOCK(0x801227F4, 4);
         if (main_actor->byte_147() == 0) goto push_speed_positive;
         BLOCK(0x80122804, 5);
-        self->speed() = -push_speed;
-        self->facing_flag() = 1;
+        object->speed() = -push_speed;
+        object->facing_flag() = 1;
         goto pushing;
     push_speed_positive:
         BLOCK(0x80122818, 3);
-        self->speed() = push_speed;
-        self->facing_flag() = 0;
+        object->speed() = push_speed;
+        object->facing_flag() = 0;
     pushing:
         JOIN(0x80122824, 3);
-        CALL(resident_8004130C(self, 0), 0x80122830, 3);
-        CALL(resident_80041A1C(self, 0), 0x8012283C, 4);
-        if (self->kind_index() != special_kind) goto pushed_along;
+        CALL(resident_8004130C(object, 0), 0x80122830, 3);
+        CALL(resident_80041A1C(object, 0), 0x8012283C, 4);
+        if (object->kind_index() != special_kind) goto pushed_along;
         BLOCK(0x8012284C, 4);
-        if (self->z() < special_kind_z_limit) goto pushed_along;
+        if (object->z() < special_kind_z_limit) goto pushed_along;
         BLOCK(0x8012285C, 2);
-        self->z() = special_kind_z_limit - 1;
+        object->z() = special_kind_z_limit - 1;
     pushed_along:
         JOIN(0x80122864, 4);
-        CALL(resident_8004954C(self, self->half_80(), -90), 0x80122874, 2);
-        CALL(resident_80041AC0(self), 0x8012287C, 10);
-        main_actor->byte_2A() = self->byte_2A();
-        self->y() = u16(self->y()) + 8;
-        CALL(resident_80041938(self, 0, 0), 0x801228A4, 3);
-        if (self->byte_29() == 0) goto falling;
+        CALL(resident_8004954C(object, object->half_80(), -90), 0x80122874, 2);
+        CALL(resident_80041AC0(object), 0x8012287C, 10);
+        main_actor->byte_2A() = object->byte_2A();
+        object->y() = u16(object->y()) + 8;
+        CALL(resident_80041938(object, 0, 0), 0x801228A4, 3);
+        if (object->byte_29() == 0) goto falling;
         BLOCK(0x801228B0, 2);
-        self->fall_speed() = 0;
+        object->fall_speed() = 0;
         goto push_glow;
     falling:
         BLOCK(0x801228B8, 9);
-        if (!fall_faster(self)) goto fall_added;
+        if (!fall_faster(object)) goto fall_added;
         BLOCK(0x801228DC, 2);
-        self->fall_speed() = push_fall_limit;
+        object->fall_speed() = push_fall_limit;
     fall_added:
         JOIN(0x801228E4, 5);
         {
-            const s16 speed = self->fall_speed();
-            const s32 y = self->fine_y();
-            self->fine_y() = y + (s32(speed) << 8);
+            const s16 speed = object->fall_speed();
+            const s32 y = object->fine_y();
+            object->fine_y() = y + (s32(speed) << 8);
         }
     push_glow:
         JOIN(0x801228F8, 2);
-        CALL(glow_step(self), 0x80122900, 9);
+        CALL(glow_step(object), 0x80122900, 9);
         {
-            const u16 g = self->second_record()->half_3A();
+            const u16 g = object->second_record()->half_3A();
             const u16 extent = (25 * s32(g)) >> 10;
-            self->glow_extent_84() = extent;
-            self->glow_extent_86() = extent;
+            object->glow_extent_84() = extent;
+            object->glow_extent_86() = extent;
         }
         goto pushed_tail;
     finish_push:
         BLOCK(0x80122924, 10);
-        second = self->second_record();
-        self->half_BC() = fixed_one;
-        self->half_BA() = fixed_one;
-        self->half_B8() = fixed_one;
+        second = object->second_record();
+        object->half_BC() = fixed_one;
+        object->half_BA() = fixed_one;
+        object->half_B8() = fixed_one;
         CALL(resident_80051B04(second, value_12, value_47), 0x8012294C, 5);
         {
-            const u8 sub_state = self->sub_state();
-            self->glow_counter() = 0;
-            self->sub_state() = sub_state + 1;
+            const u8 sub_state = object->sub_state();
+            object->glow_counter() = 0;
+            object->sub_state() = sub_state + 1;
         }
         goto pushed_tail;
 
         // The flight check: ended at once when resident_80080750 answers nonzero, else the flight.
         BLOCK(0x80122960, 4);
-        CALL(resident_80080750(self, 0, 0), 0x80122970, 2);
+        CALL(resident_80080750(object, 0, 0), 0x80122970, 2);
         if (v0 == 0) goto take_flight;
         BLOCK(0x80122978, 3);
-        link = self->link();
+        link = object->link();
         if (link == 0) goto ended;
         BLOCK(0x80122984, 4);
-        let_link_go(self, link);
+        let_link_go(object, link);
     ended:
         JOIN(0x80122994, 3);
-        self->main_state() = Life::ending;
+        object->main_state() = Life::ending;
         goto pushed_tail;
     take_flight:
         BLOCK(0x801229A0, 1);
-        self->state() = 2;
+        object->state() = 2;
         JOIN(0x801229A4, 2);
-        CALL(flight_worker(self), 0x801229AC, 2);
+        CALL(flight_worker(object), 0x801229AC, 2);
         goto pushed_tail;
 
         BLOCK(0x801229B4, 2);
-        CALL(collapse_worker(self), 0x801229BC);
+        CALL(collapse_worker(object), 0x801229BC);
 
     pushed_tail:
         BLOCK(0x801229BC, 4);
         {
-            const u8 value_01 = self->byte_01();
-            self->byte_29() = 0;
+            const u8 value_01 = object->byte_01();
+            object->byte_29() = 0;
             if (value_01 == 0) goto finish;
         }
         BLOCK(0x801229CC, 2);
-        CALL(resident_80051844(self), 0x801229D4, 3);
-        link = self->link();
+        CALL(resident_80051844(object), 0x801229D4, 3);
+        link = object->link();
         if (link == 0) goto finish;
         BLOCK(0x801229E0, 12);
-        place_link(link, self);
+        place_link(link, object);
         goto finish;
 
     call_8007A624:
         BLOCK(0x80122A10, 2);
-        CALL(resident_8007A624(self), 0x80122A18);
+        CALL(resident_8007A624(object), 0x80122A18);
     finish:
         BLOCK(0x80122A18, 5);
         return frame.ret();

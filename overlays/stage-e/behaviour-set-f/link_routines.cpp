@@ -9,34 +9,34 @@ namespace {
 /// Makes the link unless the object has none or has made one; v0 is 1 when it did.
 Answer make_link() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SetFObject> self{s0};
+    constexpr Ref<SetFObject> object{s0};
     constexpr Ref<LinkedRecord> link{v1};
 
     ROUTINE(0x80122A2C, 8) {
         frame.open();
-        self = a0;
-        v0 = self->no_link();
+        object = a0;
+        v0 = object->no_link();
         a0 = link_id;
         if (v0 != 0) goto finish;
         BLOCK(0x80122A4C, 4);
-        v0 = self->link_mark();
+        v0 = object->link_mark();
         if (v0 != 0) goto finish;
         BLOCK(0x80122A5C, 3);
         CALL(resident_8003116C(a0, 0, 0), 0x80122A68, 2);
         link = v0;
         if (v0 != 0) goto made;
         BLOCK(0x80122A70, 3);
-        self->link() = 0;
-        self->link_mark() = 0;
+        object->link() = 0;
+        object->link_mark() = 0;
         goto finish;
     made:
         BLOCK(0x80122A7C, 20);
-        link->owner() = self;
-        self->link() = link;
-        place_link(link, self);
-        link->fixed_value() = (s32(self->link_value()) << 16) + 256;
+        link->owner() = object;
+        object->link() = link;
+        place_link(link, object);
+        link->fixed_value() = (s32(object->link_value()) << 16) + 256;
         v0 = 1;
-        self->link_mark() = v0;
+        object->link_mark() = v0;
     finish:
         JOIN(0x80122ACC, 4);
         return frame.ret();
@@ -45,19 +45,19 @@ Answer make_link() {
 
 /// Puts the linked record on the object; v0 keeps the last half copied.
 Answer follow_link() {
-    constexpr Ref<SetFObject> self{a0};
+    constexpr Ref<SetFObject> object{a0};
     constexpr Ref<LinkedRecord> link{v1};
 
     ROUTINE(0x80122ADC, 4) {
-        link = self->link();
+        link = object->link();
         if (link == 0) goto finish;
         BLOCK(0x80122AEC, 11);
-        v0 = u16(self->x());
+        v0 = u16(object->x());
         link->x() = v0;
-        v0 = u16(self->y());
-        v0 = v0 + u16(self->link_offset());
+        v0 = u16(object->y());
+        v0 = v0 + u16(object->link_offset());
         link->y() = v0;
-        v0 = u16(self->z());
+        v0 = u16(object->z());
         link->z() = v0;
     finish:
         JOIN(0x80122B18, 2);
@@ -67,17 +67,17 @@ Answer follow_link() {
 
 /// Ends the linked record; v0 is 3 either way.
 Answer release_link() {
-    constexpr Ref<SetFObject> self{a0};
+    constexpr Ref<SetFObject> object{a0};
     constexpr Ref<LinkedRecord> link{v1};
 
     ROUTINE(0x80122B20, 4) {
-        link = self->link();
+        link = object->link();
         v0 = Life::ending;
         if (link == 0) goto finish;
         BLOCK(0x80122B30, 3);
         link->main_state() = v0;
-        self->link() = 0;
-        self->link_mark() = 0;
+        object->link() = 0;
+        object->link_mark() = 0;
     finish:
         JOIN(0x80122B3C, 2);
         return ret();
@@ -87,31 +87,31 @@ Answer release_link() {
 /// (object, a1): resident_80051B04 on the second record at +0xC0 with 12 and a1, then the glow counter is 0.
 Answer second_record_call() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SetFObject> self{s0};
+    constexpr Ref<SetFObject> object{s0};
 
     ROUTINE(0x80122B44, 8) {
         frame.open();
-        self = a0;
+        object = a0;
         a2 = a1;
-        CALL(resident_80051B04(self->second_record(), value_12, a2), 0x80122B64, 5);
-        self->glow_counter() = 0;
+        CALL(resident_80051B04(object->second_record(), value_12, a2), 0x80122B64, 5);
+        object->glow_counter() = 0;
         return frame.ret();
     }
 }
 
 /// One value step of the linked record up toward 512; v0 is 1 once it is there, or without a link.
 Answer raise_link_value() {
-    constexpr Ref<SetFObject> self{a0};
+    constexpr Ref<SetFObject> object{a0};
     constexpr Ref<LinkedRecord> link{v1};
     constexpr Int done{v0}, value{a1};
 
     ROUTINE(0x80122B78, 5) {
-        link = self->link();
+        link = object->link();
         done = 0;
         if (link != 0) goto raise;
         BLOCK(0x80122B8C, 6);
-        self->link_offset() = -176;
-        self->link_value() = link_value_top;
+        object->link_offset() = -176;
+        object->link_value() = link_value_top;
         done = 1;
         return ret();
     raise:
@@ -123,24 +123,24 @@ Answer raise_link_value() {
         done = 1;
     store:
         JOIN(0x80122BC4, 17);
-        set_link_value(self, link, value, link_value_base);
+        set_link_value(object, link, value, link_value_base);
         return ret();
     }
 }
 
 /// One value step of the linked record toward 160; v0 is 1 once it is there, or without a link.
 Answer lower_link_value() {
-    constexpr Ref<SetFObject> self{a0};
+    constexpr Ref<SetFObject> object{a0};
     constexpr Ref<LinkedRecord> link{v1};
     constexpr Int done{v0}, value{a1};
 
     ROUTINE(0x80122C08, 4) {
-        link = self->link();
+        link = object->link();
         done = 0;
         if (link != 0) goto lower;
         BLOCK(0x80122C18, 5);
-        self->link_offset() = 0;
-        self->link_value() = link_value_base;
+        object->link_offset() = 0;
+        object->link_value() = link_value_base;
         done = 1;
         return ret();
     lower:
@@ -165,7 +165,7 @@ Answer lower_link_value() {
         value = value + link_step;
     store:
         JOIN(0x80122C6C, 14);
-        set_link_value(self, link, value, link_value_base);
+        set_link_value(object, link, value, link_value_base);
         JOIN(0x80122CA4, 2);
         return ret();
     }

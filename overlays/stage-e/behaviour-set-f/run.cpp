@@ -13,14 +13,14 @@ constexpr u8 turn_before_aiming = 3, timed_run = 4;
 
 Answer run_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<SetFObject> self{s1};
+    constexpr Ref<SetFObject> object{s1};
     constexpr Int facing{s0}, difference{s0}, second_sub_state{s0};
     constexpr Var<u8> step_index{v1};
 
     ROUTINE(0x80121678, 9) {
         frame.open();
-        self = a0;
-        step_index = self->sub_state();
+        object = a0;
+        step_index = object->sub_state();
         if (u32(step_index) >= run_step_count) goto glow;
         BLOCK(0x8012169C, 8);
         JUMP(run_steps[step_index], v0)
@@ -35,61 +35,61 @@ Answer run_worker_body() {
         BLOCK(0x801216BC, 15);
         {
             const u16 main_z = main_actor->z();
-            const u16 own_z = self->z();
+            const u16 own_z = object->z();
             const u16 main_x = main_actor->x();
-            facing = self->facing_flag();
-            a1 = s16(main_x - u16(self->x()));
+            facing = object->facing_flag();
+            a1 = s16(main_x - u16(object->x()));
             a0 = -s32(s16(main_z - own_z));
         }
         CALL(resident_atan2(a0, a1), 0x801216F8, 5);
-        CALL(resident_turn_direction(s16(v0), self->base_heading(), 0), 0x8012170C, 2);
+        CALL(resident_turn_direction(s16(v0), object->base_heading(), 0), 0x8012170C, 2);
         if (v0 == facing) goto aimed;
         BLOCK(0x80121714, 4);
-        self->sub_state() = turn_before_aiming;
-        self->second_sub_state() = 0;
+        object->sub_state() = turn_before_aiming;
+        object->second_sub_state() = 0;
         goto glow;
     aimed:
         BLOCK(0x80121724, 13);
-        load_speed(self, run_speeds);
-        CALL(resident_8004130C(self, 0), 0x80121758, 3);
+        load_speed(object, run_speeds);
+        CALL(resident_8004130C(object, 0), 0x80121758, 3);
         {
-            const u8 sub_state = self->sub_state();
-            self->second_sub_state() = 0;
-            self->sub_state() = sub_state + 1;
+            const u8 sub_state = object->sub_state();
+            object->second_sub_state() = 0;
+            object->sub_state() = sub_state + 1;
         }
         goto glow;
 
         // Run with the edge check; without an edge, the ring test.
         BLOCK(0x80121764, 3);
-        CALL(resident_80041A1C(self, 2), 0x80121770, 2);
-        CALL(resident_80041AC0(self), 0x80121778, 7);
-        self->y() = u16(self->y()) + 8;
-        CALL(resident_80041938(self, 0, 0), 0x80121794, 2);
-        CALL(span_clamp(self), 0x8012179C, 2);
+        CALL(resident_80041A1C(object, 2), 0x80121770, 2);
+        CALL(resident_80041AC0(object), 0x80121778, 7);
+        object->y() = u16(object->y()) + 8;
+        CALL(resident_80041938(object, 0, 0), 0x80121794, 2);
+        CALL(span_clamp(object), 0x8012179C, 2);
         if (v0 != 0) goto edge;
         BLOCK(0x801217A4, 10);
-        lookahead_arguments(self);
-        CALL(resident_80049280(self, a1, a2, a3), 0x801217CC, 2);
+        lookahead_arguments(object);
+        CALL(resident_80049280(object, a1, a2, a3), 0x801217CC, 2);
         if (v0 != 0) goto z_limit_test;
         BLOCK(0x801217D4, 6);
-        if (below_height_limit_test(self)) goto edge;
+        if (below_height_limit_test(object)) goto edge;
     z_limit_test:
         BLOCK(0x801217EC, 4);
-        if (self->byte_2A() != z_limit_value) goto no_edge;
+        if (object->byte_2A() != z_limit_value) goto no_edge;
         BLOCK(0x801217FC, 4);
-        if (self->z() <= z_limit) goto no_edge;
+        if (object->z() <= z_limit) goto no_edge;
         BLOCK(0x8012180C, 3);
-        self->z() = z_limit;
+        object->z() = z_limit;
     edge:
         JOIN(0x80121818, 4);
-        self->sub_state() = self->sub_state() + 1;
+        object->sub_state() = object->sub_state() + 1;
         goto glow;
     no_edge:
         BLOCK(0x80121828, 5);
         v1 = out_of_reach;
         if (main_actor_blocks_proximity()) goto ring_tested;
         BLOCK(0x8012183C, 36);
-        ring_distance_squared(self, difference);
+        ring_distance_squared(object, difference);
         CALL(resident_isqrt(a0), 0x801218CC, 4);
         if (beyond_ring_reach()) goto ring_tested;
         BLOCK(0x801218DC, 4);
@@ -102,24 +102,24 @@ Answer run_worker_body() {
         BLOCK(0x80121904, 3);
         if (v1 == out_of_reach) goto out_of_reach_state;
         BLOCK(0x80121910, 5);
-        self->state() = deciding;
-        self->sub_state() = 0;
-        self->second_sub_state() = 0;
+        object->state() = deciding;
+        object->sub_state() = 0;
+        object->second_sub_state() = 0;
         goto glow;
     aim_again:
         BLOCK(0x80121924, 3);
-        self->sub_state() = 0;
+        object->sub_state() = 0;
         goto glow;
     out_of_reach_state:
         BLOCK(0x80121930, 5);
-        self->state() = choosing;
-        self->sub_state() = 0;
-        self->second_sub_state() = 0;
+        object->state() = choosing;
+        object->sub_state() = 0;
+        object->second_sub_state() = 0;
         goto glow;
 
         // The turn-around before the timed run.
         BLOCK(0x80121944, 3);
-        second_sub_state = self->second_sub_state();
+        second_sub_state = object->second_sub_state();
         if (second_sub_state == 0) goto start_edge_turn;
         BLOCK(0x80121950, 3);
         if (second_sub_state == 1) goto edge_turn;
@@ -127,25 +127,25 @@ Answer run_worker_body() {
         goto glow;
     start_edge_turn:
         BLOCK(0x80121964, 17);
-        start_turn_around(self);
+        start_turn_around(object);
         goto glow;
     edge_turn:
         BLOCK(0x801219A8, 4);
-        CALL(resident_angle_approach(self->turn_target(), self->heading(), turn_step), 0x801219B8, 6);
-        self->heading() = v0;
-        if (s16(v0) != self->turn_target()) goto glow;
+        CALL(resident_angle_approach(object->turn_target(), object->heading(), turn_step), 0x801219B8, 6);
+        object->heading() = v0;
+        if (s16(v0) != object->turn_target()) goto glow;
         BLOCK(0x801219D0, 22);
-        self->facing_flag() = u8(second_sub_state - self->facing_flag());
-        load_speed(self, run_speeds);
-        CALL(resident_8004130C(self, 0), 0x80121A28, 5);
-        self->after_turn() = frames_after_turn;
-        self->sub_state() = timed_run;
-        self->second_sub_state() = 0;
+        object->facing_flag() = u8(second_sub_state - object->facing_flag());
+        load_speed(object, run_speeds);
+        CALL(resident_8004130C(object, 0), 0x80121A28, 5);
+        object->after_turn() = frames_after_turn;
+        object->sub_state() = timed_run;
+        object->second_sub_state() = 0;
         goto glow;
 
         // The turn-around before aiming again.
         BLOCK(0x80121A3C, 3);
-        second_sub_state = self->second_sub_state();
+        second_sub_state = object->second_sub_state();
         if (second_sub_state == 0) goto start_facing_turn;
         BLOCK(0x80121A48, 3);
         if (second_sub_state == 1) goto facing_turn;
@@ -153,40 +153,40 @@ Answer run_worker_body() {
         goto glow;
     start_facing_turn:
         BLOCK(0x80121A5C, 17);
-        start_turn_around(self);
+        start_turn_around(object);
         goto glow;
     facing_turn:
         BLOCK(0x80121AA0, 4);
-        CALL(resident_angle_approach(self->turn_target(), self->heading(), turn_step), 0x80121AB0, 6);
-        self->heading() = v0;
-        if (s16(v0) != self->turn_target()) goto glow;
+        CALL(resident_angle_approach(object->turn_target(), object->heading(), turn_step), 0x80121AB0, 6);
+        object->heading() = v0;
+        if (s16(v0) != object->turn_target()) goto glow;
         BLOCK(0x80121AC8, 22);
-        self->facing_flag() = u8(second_sub_state - self->facing_flag());
-        load_speed(self, run_speeds);
-        CALL(resident_8004130C(self, 0), 0x80121B20, 2);
-        self->sub_state() = 0;
-        self->second_sub_state() = 0;
+        object->facing_flag() = u8(second_sub_state - object->facing_flag());
+        load_speed(object, run_speeds);
+        CALL(resident_8004130C(object, 0), 0x80121B20, 2);
+        object->sub_state() = 0;
+        object->second_sub_state() = 0;
         goto glow;
 
         // The timed run, without the edge check; then behaviour state 2.
         BLOCK(0x80121B28, 3);
-        CALL(resident_80041A1C(self, 2), 0x80121B34, 4);
-        CALL(resident_8004954C(self, self->half_80(), -90), 0x80121B44, 2);
-        CALL(resident_80041AC0(self), 0x80121B4C, 7);
-        self->y() = u16(self->y()) + 8;
-        CALL(resident_80041938(self, 0, 0), 0x80121B68, 5);
+        CALL(resident_80041A1C(object, 2), 0x80121B34, 4);
+        CALL(resident_8004954C(object, object->half_80(), -90), 0x80121B44, 2);
+        CALL(resident_80041AC0(object), 0x80121B4C, 7);
+        object->y() = u16(object->y()) + 8;
+        CALL(resident_80041938(object, 0, 0), 0x80121B68, 5);
         {
-            const u16 left = u16(self->after_turn() - 1);
-            self->after_turn() = left;
+            const u16 left = u16(object->after_turn() - 1);
+            object->after_turn() = left;
             if (left != 0) goto glow;
         }
         BLOCK(0x80121B7C, 4);
-        self->state() = looking_around;
-        self->sub_state() = 0;
-        self->second_sub_state() = 0;
+        object->state() = looking_around;
+        object->sub_state() = 0;
+        object->second_sub_state() = 0;
     glow:
         JOIN(0x80121B8C, 3);
-        CALL(glow_step(self), 0x80121B98, 5);
+        CALL(glow_step(object), 0x80121B98, 5);
         return frame.ret();
     }
 }

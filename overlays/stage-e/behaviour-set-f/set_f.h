@@ -29,7 +29,9 @@ struct LinkedRecord : Record {
 };
 
 struct SetFObject : Actor {
-    FIELD(u8, glow_phase, 0x03)  // at set-up, the kind index
+    FIELD(u8, kind_active, 0x00)
+    FIELD(u8, set_up_kind_index, 0x03)  // the kind index, read by the set-up
+    FIELD(u8, glow_phase, 0x03)         // after the set-up
     FIELD(u8, second_sub_state, 0x07)
     FIELD(u16, glow_counter, 0x0E)
     FIELD(Ptr<LinkedRecord>, link, 0x10)
@@ -75,8 +77,7 @@ inline constexpr Routine wake_worker{0x80120C34}, choose_next_worker{0x80120DA0}
     patrol_worker{0x801210A4}, decision_worker{0x801213F4}, run_worker{0x80121678}, extend_worker{0x80121BAC},
     collapse_worker{0x80121F54}, flight_worker{0x8012212C};
 
-inline constexpr s32 set_up_argument = 12;                         // resident_80051B70's a1 at set-up
-inline constexpr s32 value_12 = 12, value_45 = 45, value_47 = 47;  // resident_80051B04's a1 and a2
+inline constexpr s32 value_12 = 12, value_45 = 45, value_47 = 47;  // a1 of resident_80051B70 and resident_80051B04; a2
 inline constexpr s32 sound_147 = 147;
 inline constexpr s32 link_id = 515;
 inline constexpr s16 link_value_base =
@@ -100,13 +101,13 @@ enum Ring : u8 { out_of_reach, outer_ring, inner_ring_reached };
 inline bool main_actor_blocks_proximity() { return (main_actor->half_17E() & proximity_blocking_bits) != 0; }
 
 /// The squared distance to ref_position, in a0, with the raw height difference left in `difference`.
-inline void ring_distance_squared(Ptr<SetFObject> self, Int difference) {
+inline void ring_distance_squared(Ptr<SetFObject> object, Int difference) {
     const u16 reference_x = ref_position->x();
-    const s32 dx = s16(reference_x - u16(self->x()));
+    const s32 dx = s16(reference_x - u16(object->x()));
     const u16 reference_z = ref_position->z();
-    const s32 dz = s16(reference_z - u16(self->z()));
+    const s32 dz = s16(reference_z - u16(object->z()));
     const u16 reference_y = ref_position->y();
-    difference = s32(reference_y) - s32(u16(self->y()));
+    difference = s32(reference_y) - s32(u16(object->y()));
     const s32 dy = s16(difference);
     a1 = mul(dx, dx);
     a0 = mul(dz, dz);
@@ -133,72 +134,72 @@ inline void pick_ring() { v1 = u32(a0) <= inner_ring ? inner_ring_reached : oute
 // ---- the direction to the main actor ----
 
 /// The arguments of the atan2 that gives the heading from the object toward the main actor.
-inline void aim_at_main_actor(Ptr<SetFObject> self) {
+inline void aim_at_main_actor(Ptr<SetFObject> object) {
     const u16 main_z = main_actor->z();
-    const s32 dz = s16(main_z - u16(self->z()));
+    const s32 dz = s16(main_z - u16(object->z()));
     const u16 main_x = main_actor->x();
-    a1 = s16(main_x - u16(self->x()));
+    a1 = s16(main_x - u16(object->x()));
     a0 = -dz;
 }
 
 // ---- the turn-around ----
 
 /// The turn target: (+0x60 + 2048) & 0xFFF with the facing flag 0, else +0x60 unmasked.
-inline s32 turn_around_target(Ptr<SetFObject> self) {
-    if (self->facing_flag() == 0) return (u16(self->base_heading()) + half_turn) & 0xFFF;
-    return u16(self->base_heading());
+inline s32 turn_around_target(Ptr<SetFObject> object) {
+    if (object->facing_flag() == 0) return (u16(object->base_heading()) + half_turn) & 0xFFF;
+    return u16(object->base_heading());
 }
 
-inline void start_turn_around(Ptr<SetFObject> self) {
-    self->half_58() = 0;
-    self->turn_target() = turn_around_target(self);
-    self->second_sub_state() = self->second_sub_state() + 1;
+inline void start_turn_around(Ptr<SetFObject> object) {
+    object->half_58() = 0;
+    object->turn_target() = turn_around_target(object);
+    object->second_sub_state() = object->second_sub_state() + 1;
 }
 
 /// The speed of the table entry: as it stands with the facing flag 0, else negated.
-inline void load_speed(Ptr<SetFObject> self, Table<u16> speeds) {
-    const u8 index = self->no_link();
-    const u8 facing = self->facing_flag();
+inline void load_speed(Ptr<SetFObject> object, Table<u16> speeds) {
+    const u8 index = object->no_link();
+    const u8 facing = object->facing_flag();
     const u16 speed = speeds[index];
-    self->speed() = facing == 0 ? speed : -speed;
+    object->speed() = facing == 0 ? speed : -speed;
 }
 
 // ---- the edge check's look-ahead ----
 
-inline void lookahead_arguments(Ptr<SetFObject> self) {
-    const s16 speed = self->speed();
+inline void lookahead_arguments(Ptr<SetFObject> object) {
+    const s16 speed = object->speed();
     a1 = (s32(speed) >> 8) + 32;
-    a3 = mul(self->lookahead_factor(), speed);
+    a3 = mul(object->lookahead_factor(), speed);
     a2 = s32(a3) >> 16;
 }
 
 /// After a look-ahead call that answered 0: y minus the s16 at scratchpad 0x1F8001A4 is below -500.
-inline bool below_height_limit_test(Ptr<SetFObject> self) {
-    return s32(self->y()) - s32(scratch_1F8001A4) < below_height_limit;
+inline bool below_height_limit_test(Ptr<SetFObject> object) {
+    return s32(object->y()) - s32(scratch_1F8001A4) < below_height_limit;
 }
 
 /// Ends the linked record and forgets it.
-inline void let_link_go(Ptr<SetFObject> self, Ptr<LinkedRecord> link) {
+inline void let_link_go(Ptr<SetFObject> object, Ptr<LinkedRecord> link) {
     link->main_state() = Life::ending;
-    self->link() = 0;
-    self->link_mark() = 0;
+    object->link() = 0;
+    object->link_mark() = 0;
 }
 
 /// The linked record's place: the object's x, y + the link offset, z.
-inline void place_link(Ptr<LinkedRecord> link, Ptr<SetFObject> self) {
-    link->x() = self->x();
-    const u16 y = self->y();
-    link->y() = y + u16(self->link_offset());
-    link->z() = self->z();
+inline void place_link(Ptr<LinkedRecord> link, Ptr<SetFObject> object) {
+    link->x() = object->x();
+    const u16 y = object->y();
+    link->y() = y + u16(object->link_offset());
+    link->z() = object->z();
 }
 
 /// The linked value, the offset (`base` - value) / 2 rounded toward zero, and the record's value with the
 /// fraction 0x100.
-inline void set_link_value(Ptr<SetFObject> self, Ptr<LinkedRecord> link, s32 value, s32 base) {
+inline void set_link_value(Ptr<SetFObject> object, Ptr<LinkedRecord> link, s32 value, s32 base) {
     const s32 n = s16(value);
     const s32 gap = base - n;
-    self->link_offset() = (gap + s32(u32(gap) >> 31)) >> 1;
-    self->link_value() = value;
+    object->link_offset() = (gap + s32(u32(gap) >> 31)) >> 1;
+    object->link_value() = value;
     link->fixed_value() = (n << 16) + 256;
 }
 

@@ -9,27 +9,27 @@ namespace {
 /// +0x2A is 16 and z is above 14040.
 Answer check_edge() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SetFObject> self{s0};
+    constexpr Ref<SetFObject> object{s0};
 
     ROUTINE(0x80122CAC, 14) {
         frame.open();
-        self = a0;
-        lookahead_arguments(self);
-        CALL(resident_80049280(self, a1, a2, a3), 0x80122CE4, 2);
+        object = a0;
+        lookahead_arguments(object);
+        CALL(resident_80049280(object, a1, a2, a3), 0x80122CE4, 2);
         if (v0 != 0) goto z_limit_test;
         BLOCK(0x80122CEC, 6);
-        if (!below_height_limit_test(self)) goto z_limit_test;
+        if (!below_height_limit_test(object)) goto z_limit_test;
         BLOCK(0x80122D04, 2);
         v0 = 1;
         goto finish;
     z_limit_test:
         BLOCK(0x80122D0C, 4);
         v0 = 0;
-        if (self->byte_2A() != z_limit_value) goto finish;
+        if (object->byte_2A() != z_limit_value) goto finish;
         BLOCK(0x80122D1C, 4);
-        if (self->z() <= z_limit) goto finish;
+        if (object->z() <= z_limit) goto finish;
         BLOCK(0x80122D2C, 3);
-        self->z() = z_limit;
+        object->z() = z_limit;
         v0 = 1;
     finish:
         JOIN(0x80122D38, 5);
@@ -40,11 +40,11 @@ Answer check_edge() {
 /// The resident_8004954C call of the walk step: v0 = 1 where it answered nonzero.
 Answer walk_step_call() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<SetFObject> self{a0};
+    constexpr Ref<SetFObject> object{a0};
 
     ROUTINE(0x80122D4C, 5) {
         frame.open();
-        CALL(resident_8004954C(self, self->half_80(), -90, a3), 0x80122D60, 4);
+        CALL(resident_8004954C(object, object->half_80(), -90, a3), 0x80122D60, 4);
         v0 = u32(v0) != 0;
         return frame.ret();
     }
@@ -53,13 +53,13 @@ Answer walk_step_call() {
 /// One call of the turn-around; v0 = 1 in the call that ends it. The phase stays 1 after that.
 Answer turn_around() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<SetFObject> self{s0};
+    constexpr Ref<SetFObject> object{s0};
     constexpr Int phase{s1};
 
     ROUTINE(0x80122D70, 9) {
         frame.open();
-        self = a0;
-        phase = self->second_sub_state();
+        object = a0;
+        phase = object->second_sub_state();
         if (phase == 0) goto start;
         BLOCK(0x80122D94, 2);
         if (phase == 1) goto turn;
@@ -68,20 +68,20 @@ Answer turn_around() {
         goto finish;
     start:
         BLOCK(0x80122DA4, 17);
-        start_turn_around(self);
+        start_turn_around(object);
         v0 = 0;
         goto finish;
     turn:
         BLOCK(0x80122DE8, 4);
-        CALL(resident_angle_approach(self->turn_target(), self->heading(), turn_step), 0x80122DF8, 6);
-        self->heading() = v0;
+        CALL(resident_angle_approach(object->turn_target(), object->heading(), turn_step), 0x80122DF8, 6);
+        object->heading() = v0;
         {
-            const bool reached = s16(v0) == self->turn_target();
+            const bool reached = s16(v0) == object->turn_target();
             v0 = 0;
             if (!reached) goto finish;
         }
         BLOCK(0x80122E10, 5);
-        self->facing_flag() = u8(phase - self->facing_flag());
+        object->facing_flag() = u8(phase - object->facing_flag());
         v0 = 1;
     finish:
         JOIN(0x80122E24, 6);
@@ -93,14 +93,14 @@ Answer turn_around() {
 /// base heading; its answer.
 Answer facing_test() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SetFObject> self{s0};
+    constexpr Ref<SetFObject> object{s0};
 
     ROUTINE(0x80122E3C, 18) {
         frame.open();
-        self = a0;
-        aim_at_main_actor(self);
+        object = a0;
+        aim_at_main_actor(object);
         CALL(resident_atan2(a0, a1), 0x80122E84, 5);
-        CALL(resident_turn_direction(s16(v0), self->base_heading(), 0), 0x80122E98, 4);
+        CALL(resident_turn_direction(s16(v0), object->base_heading(), 0), 0x80122E98, 4);
         return frame.ret();
     }
 }
@@ -108,7 +108,7 @@ Answer facing_test() {
 /// v0 = the ring that the reference position lies in.
 Answer test_ring() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SetFObject> self{a0};
+    constexpr Ref<SetFObject> object{a0};
     constexpr Int difference{s0};
 
     ROUTINE(0x80122EA8, 8) {
@@ -116,7 +116,7 @@ Answer test_ring() {
         v0 = out_of_reach;
         if (main_actor_blocks_proximity()) goto finish;
         BLOCK(0x80122EC8, 29);
-        ring_distance_squared(self, difference);
+        ring_distance_squared(object, difference);
         CALL(resident_isqrt(a0), 0x80122F3C, 4);
         a0 = v0 & 0xFFFF;
         v0 = out_of_reach;
@@ -134,17 +134,17 @@ Answer test_ring() {
 /// (object, speed): the speed, negated when the facing flag is nonzero, then resident_8004130C.
 Answer set_speed() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<SetFObject> self{a0};
+    constexpr Ref<SetFObject> object{a0};
 
     ROUTINE(0x80122F80, 5) {
         frame.open();
-        if (self->facing_flag() == 0) goto store;
+        if (object->facing_flag() == 0) goto store;
         BLOCK(0x80122F94, 1);
         a1 = -s32(a1);
     store:
         JOIN(0x80122F98, 5);
-        self->speed() = a1;
-        CALL(resident_8004130C(self, 0), 0x80122FAC, 4);
+        object->speed() = a1;
+        CALL(resident_8004130C(object, 0), 0x80122FAC, 4);
         return frame.ret();
     }
 }
@@ -152,14 +152,14 @@ Answer set_speed() {
 /// The wait: a companion, a random wait, then the object looks around and the companion ends.
 Answer wait_entry() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SetFObject> self{s0};
+    constexpr Ref<SetFObject> object{s0};
     constexpr Var<u8> sub_state_6{v1};
     constexpr Ref<Actor> companion{v1};
 
     ROUTINE(0x80122FBC, 8) {
         frame.open();
-        self = a0;
-        sub_state_6 = self->sub_state();
+        object = a0;
+        sub_state_6 = object->sub_state();
         if (sub_state_6 == 0) goto start;
         BLOCK(0x80122FDC, 2);
         if (sub_state_6 == 1) goto count;
@@ -167,29 +167,29 @@ Answer wait_entry() {
         goto glow;
     start:
         BLOCK(0x80122FEC, 2);
-        CALL(spawn_ahead_actor(self), 0x80122FF4, 2);
+        CALL(spawn_ahead_actor(object), 0x80122FF4, 2);
         CALL(resident_rand(), 0x80122FFC, 9);
-        self->wait_counter() = u16(wait_lengths[v0 & 3] << 6);
-        self->sub_state() = self->sub_state() + 1;
+        object->wait_counter() = u16(wait_lengths[v0 & 3] << 6);
+        object->sub_state() = object->sub_state() + 1;
         goto glow;
     count:
         BLOCK(0x80123020, 5);
         {
-            const u16 left = u16(self->wait_counter() - 1);
-            self->wait_counter() = left;
+            const u16 left = u16(object->wait_counter() - 1);
+            object->wait_counter() = left;
             if (left != 0) goto glow;
         }
         BLOCK(0x80123034, 7);
-        companion = self->companion();
-        self->state() = looking_around;
-        self->sub_state() = 0;
-        self->second_sub_state() = 0;
+        companion = object->companion();
+        object->state() = looking_around;
+        object->sub_state() = 0;
+        object->second_sub_state() = 0;
         if (companion == 0) goto glow;
         BLOCK(0x80123050, 4);
         companion->main_state() = Life::ending;
     glow:
         JOIN(0x80123060, 2);
-        CALL(glow_step(self), 0x80123068, 4);
+        CALL(glow_step(object), 0x80123068, 4);
         return frame.ret();
     }
 }

@@ -7,28 +7,28 @@ constexpr Address collapse_worker = 0x80121F54, flight_worker = 0x8012212C, chec
                   walk_step_call = 0x80122D4C, turn_around = 0x80122D70, facing_test = 0x80122E3C,
                   set_speed = 0x80122F80, wait_entry = 0x80122FBC, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_800495DC = 0x800495DC, resident_800315D4 = 0x800315D4;
-constexpr Place flags = self.u8(0), value = link.s16(0x36), fixed_value = link.u32(0x34), fine_x = self.s32(0x2C),
-                fine_y = self.s32(0x30), vertical_speed = self.s16(0x4A), half_58 = self.u16(0x58),
-                height = mem.s16(0x1F8001A4);
+constexpr Place kind_active = object.u8(0), value = link.s16(0x36), fixed_value = link.u32(0x34),
+                fine_x = object.s32(0x2C), fine_y = object.s32(0x30), vertical_speed = object.s16(0x4A),
+                half_58 = object.u16(0x58), height = mem.s16(0x1F8001A4);
 
 TEST(StageESetF, CollapsesItsLink) {
-    const Values linked{{link_word, link}, {self.u32(0xC0), second_record}};
-    play({"stage-e-01", collapse_worker, {self}, linked},
+    const Values linked{{link_word, link}, {object.u32(0xC0), second_record}};
+    play({"stage-e-01", collapse_worker, {object}, linked},
          {
-             {"without a link", {link_word, 0}, {}, {}, only({{flags, 3}, {state, 0}})},
+             {"without a link", {link_word, 0}, {}, {}, only({{kind_active, 3}, {state, 0}})},
              {"starts",
               {glow_phase, 3},
               {},
-              {{resident_8003116C, 36, self + 0x2C, -50},
-               {resident_8004130C, self, 0},
+              {{resident_8003116C, 36, object + 0x2C, -50},
+               {resident_8004130C, object, 0},
                {resident_80074590, 147, 0, 0},
                {resident_80051B04, second_record, 12, 45}},
-              only({{flags, 3}, {link_mark, 2}, {sub_state, 1}, {glow_phase, 1}})},
+              only({{kind_active, 3}, {link_mark, 2}, {sub_state, 1}, {glow_phase, 1}})},
              {"leaves a growing glow",
               {glow_phase, 2},
               {},
               {resident_8003116C, resident_8004130C, resident_80074590, resident_80051B04},
-              only({{flags, 3}, {link_mark, 2}, {sub_state, 1}})},
+              only({{kind_active, 3}, {link_mark, 2}, {sub_state, 1}})},
              {"shrinks",
               {{sub_state, 1}, {value, 160}},
               {},
@@ -54,31 +54,31 @@ TEST(StageESetF, CollapsesItsLink) {
              {"waits for the glow to hold", {{sub_state, 2}, {glow_phase, 1}}, {}, {glow_step}, only()},
              {"it holds", {{sub_state, 2}, {glow_phase, 2}}, {}, {glow_step}, only({sub_state, 3})},
              {"back to lifecycle 1",
-              {{sub_state, 3}, {life, 2}, {self.u8(0x2B), 4}, {state, 4}},
+              {{sub_state, 3}, {life, 2}, {object.u8(0x2B), 4}, {state, 4}},
               {},
               {glow_step},
-              only({{self.u8(0x2B), 0}, {flags, 1}, {life, 1}, {state, 0}, {sub_state, 0}})},
+              only({{object.u8(0x2B), 0}, {kind_active, 1}, {life, 1}, {state, 0}, {sub_state, 0}})},
              {"nothing more", {sub_state, 4}, {}, {}, only()},
          });
-    play({"stage-e-12", 0x801220FC, {self}, {{life, 2}, {sub_state, 3}, {s0, self}, {s2, 1}}},
-         {{"the reset's own entry", {}, {}, {}, only({{flags, 1}, {life, 1}, {sub_state, 0}})}});
+    play({"stage-e-12", 0x801220FC, {object}, {{life, 2}, {sub_state, 3}, {s0, object}, {s2, 1}}},
+         {{"the reset's own entry", {}, {}, {}, only({{kind_active, 1}, {life, 1}, {sub_state, 0}})}});
 }
 
 TEST(StageESetF, IsThrownOff) {
     const Values flying{
-        {sub_state, 1}, {flight_frame_counter, 10}, {speed, 2560}, {self.u8(0x2B), 16}, {vertical_speed, -12288}};
-    play({"stage-e-01", flight_worker, {self}, flying, {{resident_cos, 4096}, {resident_sin, 0}}},
+        {sub_state, 1}, {flight_frame_counter, 10}, {speed, 2560}, {object.u8(0x2B), 16}, {vertical_speed, -12288}};
+    play({"stage-e-01", flight_worker, {object}, flying, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {"launched",
-              {{sub_state, 0}, {link_word, link}, {self.u32(0xC0), second_record}, {glow_phase, 3}},
+              {{sub_state, 0}, {link_word, link}, {object.u32(0xC0), second_record}, {glow_phase, 3}},
               {},
-              {{resident_8004130C, self, 0},
+              {{resident_8004130C, object, 0},
                {resident_80051B04, second_record, 12, 47},
                glow_step,
                {resident_cos, 256},
                {resident_sin, 256},
                resident_80041AC0},
-              only({{self.u16(0xB8), {4096, 4096, 4096}},
+              only({{object.u16(0xB8), {4096, 4096, 4096}},
                     {glow_phase, 1},
                     {link.u8(4), 3},
                     {link_word, 0},
@@ -92,7 +92,7 @@ TEST(StageESetF, IsThrownOff) {
              {"falls faster up to a limit",
               {vertical_speed, 12000},
               {},
-              {glow_step, resident_cos, resident_sin, resident_80041AC0, {resident_800495DC, self, 0, 0}},
+              {glow_step, resident_cos, resident_sin, resident_80041AC0, {resident_800495DC, object, 0, 0}},
               {{vertical_speed, 12288}, {flight_frame_counter, 9}}},
              {"comes down onto something",
               {vertical_speed, 100},
@@ -103,7 +103,7 @@ TEST(StageESetF, IsThrownOff) {
                resident_80041AC0,
                resident_800495DC,
                {resident_80074590, 27, 0, 0},
-               {resident_800315D4, self + 0x2C}},
+               {resident_800315D4, object + 0x2C}},
               {{life, 3}, {flight_frame_counter, 10}}},
              {"runs out of time",
               {flight_frame_counter, 1},
@@ -115,10 +115,10 @@ TEST(StageESetF, IsThrownOff) {
 }
 
 TEST(StageESetF, TheEdgeCheckStandsAlone) {
-    const Values walking{{y, 1000}, {height, 1500}, {speed, 512}, {self.s16(0x4A), 0x200}};
-    play({"stage-e-01", check_edge, {self}, walking, {resident_80049280, 1}},
+    const Values walking{{y, 1000}, {height, 1500}, {speed, 512}, {object.s16(0x4A), 0x200}};
+    play({"stage-e-01", check_edge, {object}, walking, {resident_80049280, 1}},
          {
-             {"none", {}, {}, {{resident_80049280, self, 34, 4, 0x40000}}, only(), 0},
+             {"none", {}, {}, {{resident_80049280, object, 34, 4, 0x40000}}, only(), 0},
              {"more than 500 below", {y, 999}, {resident_80049280, 0}, {resident_80049280}, only(), 1},
              {"500 below", {}, {resident_80049280, 0}, {resident_80049280}, only(), 0},
              {"at byte +0x2A 16's limit", {{byte_2A, 16}, {z, 14041}}, {}, {resident_80049280}, only({z, 14040}), 1},
@@ -127,10 +127,10 @@ TEST(StageESetF, TheEdgeCheckStandsAlone) {
 }
 
 TEST(StageESetF, TheOtherStepsStandAlone) {
-    play({"stage-e-12", walk_step_call, {self}, {self.s16(0x80), 33}},
-         {{"an answer", {}, {resident_8004954C, 7}, {{resident_8004954C, self, 33, -90}}, only(), 1},
+    play({"stage-e-12", walk_step_call, {object}, {object.s16(0x80), 33}},
+         {{"an answer", {}, {resident_8004954C, 7}, {{resident_8004954C, object, 33, -90}}, only(), 1},
           {"none", {}, {}, {resident_8004954C}, only(), 0}});
-    play({"stage-e-01", turn_around, {self}, {{base, 0x1234}, {target, 0x234}}},
+    play({"stage-e-01", turn_around, {object}, {{base, 0x1234}, {target, 0x234}}},
          {
              {"sets the target", {}, {}, {}, only({{target, 0xA34}, {second_sub_state, 1}}), 0},
              {"unmasked with the facing flag set",
@@ -161,7 +161,7 @@ TEST(StageESetF, TheOtherStepsStandAlone) {
          });
     play({"stage-e-01",
           facing_test,
-          {self},
+          {object},
           {{main_x, 50}, {main_z, 80}, {x, 20}, {z, 100}, {base, 7}},
           {resident_turn_direction, 1}},
          {{"answers the facing test",
@@ -170,15 +170,15 @@ TEST(StageESetF, TheOtherStepsStandAlone) {
            {{resident_atan2, 20, 30}, {resident_turn_direction, 1234, 7, 0}},
            only(),
            1}});
-    play({"stage-e-17", set_speed, {self, 0x12345}, {}, {resident_8004130C, 4}},
-         {{"facing flag 0", {}, {}, {{resident_8004130C, self, 0}}, only({speed, 0x2345}), 4},
+    play({"stage-e-17", set_speed, {object, 0x12345}, {}, {resident_8004130C, 4}},
+         {{"facing flag 0", {}, {}, {{resident_8004130C, object, 0}}, only({speed, 0x2345}), 4},
           {"facing flag set", {facing, 1}, {}, {resident_8004130C}, only({speed, -0x2345}), 4}});
-    play({"stage-e-01", wait_entry, {self}, {self.u32(0x14), companion}},
+    play({"stage-e-01", wait_entry, {object}, {object.u32(0x14), companion}},
          {
              {"starts",
               {mem.u8(0x80137231), 2},
               {resident_rand, 5},
-              {{spawn_ahead_actor, self}, resident_rand, {glow_step, self}},
+              {{spawn_ahead_actor, object}, resident_rand, {glow_step, object}},
               only({{wait_counter, 128}, {sub_state, 1}})},
              {"ends",
               {{sub_state, 1}, {wait_counter, 1}},

@@ -7,54 +7,56 @@ constexpr Address behaviour = 0x801222FC, resident_80051B70 = 0x80051B70, reside
                   resident_8007778C = 0x8007778C, resident_8007703C = 0x8007703C, resident_80051844 = 0x80051844,
                   resident_8007A624 = 0x8007A624, resident_80080750 = 0x80080750, flight_worker = 0x8012212C,
                   collapse_worker = 0x80121F54, resident_80026100 = 0x80026100;
-constexpr Place byte_01 = self.u8(1), hold = self.u8(0x2B), byte_29 = self.u8(0x29), fall_speed = self.s16(0x50),
-                fine_y = self.s32(0x30), main_byte_2A = mem.u8(0x800E7EAA), main_byte_147 = mem.u8(0x800E7FC7),
-                gate = mem.u8(0x1F800137), byte_841 = mem.u8(0x800BF841);
+constexpr Place byte_01 = object.u8(1), hold = object.u8(0x2B), byte_29 = object.u8(0x29),
+                fall_speed = object.s16(0x50), fine_y = object.s32(0x30), main_byte_2A = mem.u8(0x800E7EAA),
+                main_byte_147 = mem.u8(0x800E7FC7), gate = mem.u8(0x1F800137), byte_841 = mem.u8(0x800BF841);
 
 const Values tables{{mem.u32(0x80109B40),
                      {0x80122594, 0x801225A4, 0x80122648, 0x80122658, 0x80122668, 0x80122678, 0x80122688, 0x80122698}},
                     {mem.u32(0x80109B60), {0x80122728, 0x80122748, 0x80122960, 0x801229A4, 0x801229B4, 0x801229BC}},
-                    {self.u32(0xC0), second_record}};
+                    {object.u32(0xC0), second_record}};
 const Values placed{{x, 100}, {y, 200}, {z, 300}, {link_offset, -20}, {link_value, 160}};
 const Values link_placed{{link.u16(0x2C), 100}, {link.u16(0x2E), 180}, {link.u16(0x30), 300}};
 
 TEST(StageESetF, SetsUpOnceResident80051B70AnswersZero) {
-    play({"stage-e-01", behaviour, {self}, tables + Values{{life, 0}, {glow_phase, 2}, {facing, 1}}},
+    play({"stage-e-01", behaviour, {object}, tables + Values{{life, 0}, {glow_phase, 2}, {facing, 1}}},
          {
              {"resident_80051B70 answers nonzero",
               {},
               {resident_80051B70, 1},
-              {{resident_80051B70, self, 12, 20}},
+              {{resident_80051B70, object, 12, 20}},
               only()},
              {"set up",
               {mem.u8(0x80137214 + 6 * 2 + 5), 9},
               {},
-              {{resident_80051B70, self, 12, 20}, {resident_80041194, self, 0, 9, 0}, {resident_8004130C, self, 1}},
-              only({{self.u16(0x80), {120, 240, 60, 60}},
+              {{resident_80051B70, object, 12, 20},
+               {resident_80041194, object, 0, 9, 0},
+               {resident_8004130C, object, 1}},
+              only({{object.u16(0x80), {120, 240, 60, 60}},
                     {link_value, 160},
-                    {self.u16(0xB8), {4096, 4096, 4096}},
+                    {object.u16(0xB8), {4096, 4096, 4096}},
                     {life, 1},
                     {glow_phase, 0},
-                    {self.u8(0), 1},
+                    {object.u8(0), 1},
                     {kind, 2},
                     {second_record.u16(0x0A), 0xFC00},
                     {state, 7},
-                    {self.u8(0x47), 1}})},
+                    {object.u8(0x47), 1}})},
              {"other lifecycles do nothing", {life, 4}, {}, {}, only()},
-             {"lifecycle 3 calls resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"lifecycle 3 calls resident_8007A624", {life, 3}, {}, {{resident_8007A624, object}}, only()},
          });
 }
 
 TEST(StageESetF, MakesReleasesAndMovesTheLink) {
     const Values idle = tables + placed + Values{{life, 1}, {state, 8}};
-    play({"stage-e-01", behaviour, {self}, idle},
+    play({"stage-e-01", behaviour, {object}, idle},
          {
              {"made",
               {byte_01, 1},
               {resident_8003116C, link},
-              {{resident_8007778C, self}, {resident_8003116C, 515, 0, 0}, {resident_80051844, self}},
+              {{resident_8007778C, object}, {resident_8003116C, 515, 0, 0}, {resident_80051844, object}},
               only({link_placed,
-                    {link.u32(0x10), self},
+                    {link.u32(0x10), object},
                     {link_word, link},
                     {link.u32(0x34), (160 << 16) + 256},
                     {link_mark, 1}})},
@@ -87,7 +89,7 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
 TEST(StageESetF, RunsTheEntryOfItsState) {
     const Values running = tables + Values{{life, 1}, {byte_29, 1}};
     const auto worker = [](const char* name, s32 value, Address routine) {
-        return Row{name, {state, value}, {}, {resident_8007778C, {routine, self}}, only({byte_29, 0})};
+        return Row{name, {state, value}, {}, {resident_8007778C, {routine, object}}, only({byte_29, 0})};
     };
     const Rows rows{worker("chooser", 0, 0x80120DA0),
                     worker("look-around", 2, 0x80120F00),
@@ -97,17 +99,17 @@ TEST(StageESetF, RunsTheEntryOfItsState) {
                     worker("extend", 6, 0x80121BAC),
                     worker("wake", 7, 0x80120C34),
                     {"no entry past the table", {state, 8}, {}, {resident_8007778C}, only({byte_29, 0})}};
-    play({"stage-e-01", behaviour, {self}, running}, rows);
+    play({"stage-e-01", behaviour, {object}, running}, rows);
 }
 
 TEST(StageESetF, WaitsARandomTimeWithItsCompanion) {
-    const Values waiting = tables + Values{{life, 1}, {state, 1}, {self.u32(0x14), companion}};
-    play({"stage-e-12", behaviour, {self}, waiting},
+    const Values waiting = tables + Values{{life, 1}, {state, 1}, {object.u32(0x14), companion}};
+    play({"stage-e-12", behaviour, {object}, waiting},
          {
              {"start",
               {mem.u8(0x80137232), 3},
               {resident_rand, 6},
-              {resident_8007778C, {spawn_ahead_actor, self}, resident_rand, {glow_step, self}},
+              {resident_8007778C, {spawn_ahead_actor, object}, resident_rand, {glow_step, object}},
               only({{wait_counter, 192}, {sub_state, 1}})},
              {"a table byte of 0 waits 65536 calls",
               {{sub_state, 1}, {wait_counter, 0}},
@@ -120,7 +122,7 @@ TEST(StageESetF, WaitsARandomTimeWithItsCompanion) {
               {resident_8007778C, glow_step},
               only({{wait_counter, 0}, {state, 2}, {sub_state, 0}, {companion.u8(4), 3}})},
              {"ends without a companion",
-              {{sub_state, 1}, {wait_counter, 1}, {self.u32(0x14), 0}},
+              {{sub_state, 1}, {wait_counter, 1}, {object.u32(0x14), 0}},
               {},
               {resident_8007778C, glow_step},
               only({{wait_counter, 0}, {state, 2}, {sub_state, 0}})},
@@ -131,22 +133,22 @@ TEST(StageESetF, WaitsARandomTimeWithItsCompanion) {
 TEST(StageESetF, IsPushedAndFalls) {
     const Values pushed =
         tables + placed + Values{{life, 2}, {state, 1}, {sub_state, 1}, {second_record.u16(0x3A), 4096}};
-    const Calls push_moves{{resident_8004130C, self, 0},        {resident_80041A1C, self, 0},
-                           {resident_8004954C, self, any, -90}, resident_80041AC0,
-                           {resident_80041938, self, 0, 0},     glow_step};
-    play({"stage-e-01", behaviour, {self}, pushed},
+    const Calls push_moves{{resident_8004130C, object, 0},        {resident_80041A1C, object, 0},
+                           {resident_8004954C, object, any, -90}, resident_80041AC0,
+                           {resident_80041938, object, 0, 0},     glow_step};
+    play({"stage-e-01", behaviour, {object}, pushed},
          {
              {"reset",
               {state, 0},
               {},
               {resident_8007778C},
-              only({{life, 1}, {self.u8(0), 1}, {state, 0}, {sub_state, 0}})},
+              only({{life, 1}, {object.u8(0), 1}, {state, 0}, {sub_state, 0}})},
              {"start",
               {{sub_state, 0}, {heading, 10}, {base, 20}},
               {resident_turn_direction, 1},
               {resident_8007778C,
                {resident_turn_direction, 10, 20, 0},
-               {resident_8004130C, self, 0},
+               {resident_8004130C, object, 0},
                {resident_80051B04, second_record, 12, 45},
                {resident_80026100, 4},
                push_moves},
@@ -157,8 +159,8 @@ TEST(StageESetF, IsPushedAndFalls) {
                {y, 211},
                {fall_speed, 768},
                {fine_y, 211 << 16},
-               {self.u16(0x84), 100},
-               {self.u16(0x86), 100}}},
+               {object.u16(0x84), 100},
+               {object.u16(0x86), 100}}},
              {"main actor +0x147 set: the negative speed",
               {main_byte_147, 1},
               {},
@@ -174,7 +176,7 @@ TEST(StageESetF, IsPushedAndFalls) {
               {gate, 1},
               {},
               {resident_8007778C, glow_step},
-              only({{self.u16(0x84), 100}, {self.u16(0x86), 100}})},
+              only({{object.u16(0x84), 100}, {object.u16(0x86), 100}})},
              {"held by byte 0x800BF841", {byte_841, 1}, {}, {resident_8007778C, glow_step}, {{sub_state, 1}, {y, 200}}},
              {"kind 3 at 15247 is clamped to 15246",
               {{kind, 3}, {z, 15247}},
@@ -186,28 +188,28 @@ TEST(StageESetF, IsPushedAndFalls) {
               {sub_state, 2},
               {},
               {resident_8007778C, {resident_80051B04, second_record, 12, 47}},
-              only({{self.u16(0xB8), {4096, 4096, 4096}}, {sub_state, 3}})},
+              only({{object.u16(0xB8), {4096, 4096, 4096}}, {sub_state, 3}})},
          });
 }
 
 TEST(StageESetF, IsThrownOffOrEnded) {
     const Values thrown = tables + placed + Values{{life, 2}, {state, 2}, {byte_01, 1}, {link_word, link}};
-    play({"stage-e-01", behaviour, {self}, thrown},
+    play({"stage-e-01", behaviour, {object}, thrown},
          {
              {"the flight check answers 1: ended",
               {},
               {resident_80080750, 1},
-              {resident_8007778C, {resident_80080750, self, 0, 0}, resident_80051844},
+              {resident_8007778C, {resident_80080750, object, 0, 0}, resident_80051844},
               only({{life, 3}, {link.u8(4), 3}, {link_word, 0}})},
              {"else the flight",
               {},
               {},
-              {resident_8007778C, resident_80080750, {flight_worker, self}, {resident_80051844, self}},
+              {resident_8007778C, resident_80080750, {flight_worker, object}, {resident_80051844, object}},
               only({{state, 2}, link_placed})},
              {"collapses",
               {state, 4},
               {},
-              {resident_8007778C, {collapse_worker, self}, resident_80051844},
+              {resident_8007778C, {collapse_worker, object}, resident_80051844},
               only(link_placed)},
              {"nothing", {{state, 5}, {byte_01, 0}}, {}, {resident_8007778C}, only()},
          });
@@ -226,9 +228,9 @@ TEST(StageESetF, LeavesForAForeignTableWord) {
                    .start = start,
                    .accesses = {before, load(index), load(mem.u32(word + 4 * at))}};
     };
-    play({"stage-e-01", behaviour, {self}},
+    play({"stage-e-01", behaviour, {object}},
          {
-             leaves("the running entries", behaviour, state, 3, 0x80109B40, {life, 1}, {etc, load(self.u8(0x2B))}),
+             leaves("the running entries", behaviour, state, 3, 0x80109B40, {life, 1}, {etc, load(object.u8(0x2B))}),
              leaves("the pushed entries", behaviour, state, 9, 0x80109B60, {life, 2}, {etc, resident_8007778C}),
              leaves("the look-around", 0x80120F00, sub_state, 2, 0x80109AD8, {}, {}),
              leaves("the patrol", 0x801210A4, sub_state, 4, 0x80109AF0, {}, {}),

@@ -6,7 +6,7 @@ namespace {
 constexpr Address extend_worker = 0x80121BAC, raise_link_value = 0x80122B78, lower_link_value = 0x80122C08,
                   make_link = 0x80122A2C, follow_link = 0x80122ADC, release_link = 0x80122B20,
                   second_record_call = 0x80122B44;
-constexpr Place glow_counter = self.u16(0x0E), value = link.s16(0x36), fixed_value = link.u32(0x34);
+constexpr Place glow_counter = object.u16(0x0E), value = link.s16(0x36), fixed_value = link.u32(0x34);
 
 const Values extend_table{mem.u32(0x80109B20),
                           {0x80121BF0, 0x80121C5C, 0x80121D14, 0x80121D48, 0x80121D80, 0x80121E3C, 0x80121E78}};
@@ -19,7 +19,7 @@ Values link_at(s32 to, s32 offset) {
 
 // A frame counter is tested from the register that was stored, not read back.
 TEST(StageESetF, CountdownsTestTheValueTheyStore) {
-    play({"stage-e-01", extend_worker, {self}, {extend_table, {frame_counter, 5}}},
+    play({"stage-e-01", extend_worker, {object}, {extend_table, {frame_counter, 5}}},
          {{.name = "the extend's sub-state 3",
            .given = {sub_state, 3},
            .accesses = {load(sub_state), load(mem.u32(0x80109B20 + 12)), glow_step, glow_step, load(frame_counter),
@@ -32,12 +32,12 @@ TEST(StageESetF, CountdownsTestTheValueTheyStore) {
 
 // The block at 0x80121E30 only adds one to the sub-state that it finds in v0 and writes it back.
 TEST(StageESetF, TheExtendsEntryStepsOnFromTheSubStateInHand) {
-    play({"stage-e-12", 0x80121E30, {}, {{s1, self}, {v0, 4}, {sub_state, 9}, {frame_counter, 7}}},
+    play({"stage-e-12", 0x80121E30, {}, {{s1, object}, {v0, 4}, {sub_state, 9}, {frame_counter, 7}}},
          {{"steps on", {}, {}, {}, only({sub_state, 5})}});
 }
 
 TEST(StageESetF, ExtendsItsLink) {
-    play({"stage-e-01", extend_worker, {self}, extend_table + linked},
+    play({"stage-e-01", extend_worker, {object}, extend_table + linked},
          {
              {"the answer is the facing flag", {}, {}, {resident_atan2, resident_turn_direction}, only({sub_state, 2})},
              {"turns around first",
@@ -107,7 +107,7 @@ TEST(StageESetF, ExtendsItsLink) {
 }
 
 TEST(StageESetF, TheValueStepsStandAlone) {
-    play({"stage-e-01", raise_link_value, {self}, linked},
+    play({"stage-e-01", raise_link_value, {object}, linked},
          {
              {"to 512 without done", {value, 496}, {}, {}, only(link_at(512, -176)), 0},
              {"there", {value, 497}, {}, {}, only(link_at(512, -176)), 1},
@@ -122,21 +122,21 @@ TEST(StageESetF, TheValueStepsStandAlone) {
         {"from below", {value, 100}, {}, {}, only(link_at(116, 22)), 0},
         {"without a link", {link_word, 0}, {}, {}, only({link_value, 160}), 1},
     };
-    play({"stage-e-01", lower_link_value, {self}, linked}, back);
-    play({"stage-e-17", lower_link_value, {self}, linked}, back);
+    play({"stage-e-01", lower_link_value, {object}, linked}, back);
+    play({"stage-e-17", lower_link_value, {object}, linked}, back);
 }
 
 TEST(StageESetF, TheLinkStepsStandAlone) {
     const Values placed{{x, 100}, {y, 200}, {z, 300}, {link_offset, -20}, {link_value, 160}};
     const Values link_placed{{link.u16(0x2C), 100}, {link.u16(0x2E), 180}, {link.u16(0x30), 300}};
-    play({"stage-e-01", make_link, {self}, placed},
+    play({"stage-e-01", make_link, {object}, placed},
          {
              {"made",
               {},
               {resident_8003116C, link},
               {{resident_8003116C, 515, 0, 0}},
               only({link_placed,
-                    {link.u32(0x10), self},
+                    {link.u32(0x10), object},
                     {link_word, link},
                     {fixed_value, (160 << 16) + 256},
                     {link_mark, 1}}),
@@ -145,18 +145,18 @@ TEST(StageESetF, TheLinkStepsStandAlone) {
              {"not linked", {no_link, 4}, {}, {}, only(), 4},
              {"made already", {link_mark, 1}, {}, {}, only(), 1},
          });
-    play({"stage-e-01", follow_link, {self}, placed},
+    play({"stage-e-01", follow_link, {object}, placed},
          {{"follows", linked, {}, {}, only(link_placed)},
           {"leaves the z half as it read it", {linked, {z, -5}}, {}, {}, any_stores(), 0xFFFB},
           {"without a link", {}, {}, {}, only()}});
-    play({"stage-e-01", release_link, {self}}, {{"releases",
-                                                 {{link_word, link}, {link_mark, 1}},
-                                                 {},
-                                                 {},
-                                                 only({{link.u8(4), 3}, {link_word, 0}, {link_mark, 0}}),
-                                                 3},
-                                                {"without a link", {}, {}, {}, only(), 3}});
-    play({"stage-e-01", second_record_call, {self, 47}, {{self.u32(0xC0), second_record}, {glow_counter, 9}}},
+    play({"stage-e-01", release_link, {object}}, {{"releases",
+                                                   {{link_word, link}, {link_mark, 1}},
+                                                   {},
+                                                   {},
+                                                   only({{link.u8(4), 3}, {link_word, 0}, {link_mark, 0}}),
+                                                   3},
+                                                  {"without a link", {}, {}, {}, only(), 3}});
+    play({"stage-e-01", second_record_call, {object, 47}, {{object.u32(0xC0), second_record}, {glow_counter, 9}}},
          {{"calls resident_80051B04 on the second record",
            {},
            {resident_80051B04, 5},

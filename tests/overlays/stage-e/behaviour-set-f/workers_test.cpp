@@ -14,14 +14,14 @@ const Values patrol_table{{mem.u32(0x80109AF0), {0x801210E8, 0x80121154, 0x80121
                           {mem.u16(0x80137238), {300, 500}}};
 const Values run_table{{mem.u32(0x80109B08), {0x801216BC, 0x80121764, 0x80121944, 0x80121A3C, 0x80121B28}},
                        {mem.u16(0x8013723C), {700, 900}}};
-const Calls walk{{resident_80041A1C, self, 2},
-                 {resident_8004954C, self, any, -90},
+const Calls walk{{resident_80041A1C, object, 2},
+                 {resident_8004954C, object, any, -90},
                  resident_80041AC0,
-                 {resident_80041938, self, 0, 0}};
-const Calls run_step{{resident_80041A1C, self, 2}, resident_80041AC0, {resident_80041938, self, 0, 0}};
+                 {resident_80041938, object, 0, 0}};
+const Calls run_step{{resident_80041A1C, object, 2}, resident_80041AC0, {resident_80041938, object, 0, 0}};
 
 TEST(StageESetF, TheRingTestMeasuresTheReference) {
-    play({"stage-e-01", test_ring, {self}},
+    play({"stage-e-01", test_ring, {object}},
          {
              {"the main actor blocks the proximity tests",
               {reference_at(0, 0) + Values{{main_half_17E, 0x8000}}},
@@ -48,7 +48,7 @@ TEST(StageESetF, TheRingTestMeasuresTheReference) {
 
 // After the root the ring test is three blocks: the reach, the height window, and the pick of the ring.
 TEST(StageESetF, TheWakeResumesWithinItsRingTest) {
-    const Values held{{s0, self}, {sub_state, 1}};
+    const Values held{{s0, object}, {sub_state, 1}};
     play({"stage-e-01", wake_worker, {}, held}, {
                                                     {.name = "at the height window",
                                                      .given = {{s1, 301}, {a0, 500}, {v1, 0}},
@@ -65,17 +65,17 @@ TEST(StageESetF, TheWakeResumesWithinItsRingTest) {
 
 TEST(StageESetF, WakesWhenTheReferenceComesNear) {
     const Values watching =
-        reference_at(500, 0) + Values{{sub_state, 1}, {kind, 3}, {frame_tick, 13}, {self.u32(0x14), companion}};
-    play({"stage-e-01", wake_worker, {self}, watching},
+        reference_at(500, 0) + Values{{sub_state, 1}, {kind, 3}, {frame_tick, 13}, {object.u32(0x14), companion}};
+    play({"stage-e-01", wake_worker, {object}, watching},
          {
              {"makes its companion first",
               {sub_state, 0},
               {spawn_ahead_actor, sets({sub_state, 4}, 0)},
-              {{spawn_ahead_actor, self}, {glow_step, self}},
+              {{spawn_ahead_actor, object}, {glow_step, object}},
               only({sub_state, 5})},
              {"wakes", {}, {}, {resident_isqrt, glow_step}, only({{state, 2}, {sub_state, 0}, {companion.u8(4), 3}})},
              {"wakes without a companion",
-              {self.u32(0x14), 0},
+              {object.u32(0x14), 0},
               {},
               {resident_isqrt, glow_step},
               only({{state, 2}, {sub_state, 0}})},
@@ -87,9 +87,9 @@ TEST(StageESetF, WakesWhenTheReferenceComesNear) {
 
 TEST(StageESetF, ChoosesTheNextState) {
     const Values choosing = reference_at(500, 0) + Values{{mem.u8(0x8013722C), {3, 6}}};
-    play({"stage-e-01", choose_next_worker, {self}, choosing, {resident_rand, 1}},
+    play({"stage-e-01", choose_next_worker, {object}, choosing, {resident_rand, 1}},
          {
-             {"by the table", {}, {}, {resident_rand, {glow_step, self}}, only({state, 6})},
+             {"by the table", {}, {}, {resident_rand, {glow_step, object}}, only({state, 6})},
              {"runs with the reference within reach",
               {no_link, 1},
               {},
@@ -109,50 +109,56 @@ TEST(StageESetF, ChoosesTheNextState) {
 }
 
 TEST(StageESetF, LooksAround) {
-    play({"stage-e-01", look_around_worker, {self}, look_table + Values{{base, 100}}},
-         {
-             {"facing flag 0",
-              {},
-              {resident_rand, 7},
-              {resident_rand, glow_step},
-              only({{look_passes, 5}, {target, 612}, {self.u16(0x66), 3684}, {self.u16(0x68), 100}, {sub_state, 1}})},
-             {"facing flag set",
-              {facing, 1},
-              {resident_rand, 0},
-              {resident_rand, glow_step},
-              only({{look_passes, 2}, {target, 2660}, {self.u16(0x66), 1636}, {self.u16(0x68), 2148}, {sub_state, 1}})},
-             {"turning",
-              {{sub_state, 1}, {target, 612}},
-              {resident_angle_approach, 500},
-              {{resident_angle_approach, 612, 0, 128}, glow_step},
-              only({heading, 500})},
-             {"turned",
-              {{sub_state, 2}, {self.u16(0x66), 3684}},
-              {resident_angle_approach, 3684},
-              {{resident_angle_approach, 3684, 0, 128}, glow_step},
-              only({{heading, 3684}, {sub_state, 3}})},
-             {"another pass",
-              {{sub_state, 3}, {self.u16(0x68), 100}, {look_passes, 2}},
-              {resident_angle_approach, 100},
-              {resident_angle_approach, glow_step},
-              only({{heading, 100}, {look_passes, 1}, {sub_state, 1}})},
-             {"the last pass",
-              {{sub_state, 3}, {self.u16(0x68), 100}, {look_passes, 1}},
-              {resident_angle_approach, 100},
-              {resident_angle_approach, glow_step},
-              only({{heading, 100}, {look_passes, 0}, {sub_state, 4}})},
-             {"then decides", {sub_state, 4}, {}, {glow_step}, only({{state, 4}, {sub_state, 0}})},
-         });
+    play(
+        {"stage-e-01", look_around_worker, {object}, look_table + Values{{base, 100}}},
+        {
+            {"facing flag 0",
+             {},
+             {resident_rand, 7},
+             {resident_rand, glow_step},
+             only(
+                 {{look_passes, 5}, {target, 612}, {object.u16(0x66), 3684}, {object.u16(0x68), 100}, {sub_state, 1}})},
+            {"facing flag set",
+             {facing, 1},
+             {resident_rand, 0},
+             {resident_rand, glow_step},
+             only({{look_passes, 2},
+                   {target, 2660},
+                   {object.u16(0x66), 1636},
+                   {object.u16(0x68), 2148},
+                   {sub_state, 1}})},
+            {"turning",
+             {{sub_state, 1}, {target, 612}},
+             {resident_angle_approach, 500},
+             {{resident_angle_approach, 612, 0, 128}, glow_step},
+             only({heading, 500})},
+            {"turned",
+             {{sub_state, 2}, {object.u16(0x66), 3684}},
+             {resident_angle_approach, 3684},
+             {{resident_angle_approach, 3684, 0, 128}, glow_step},
+             only({{heading, 3684}, {sub_state, 3}})},
+            {"another pass",
+             {{sub_state, 3}, {object.u16(0x68), 100}, {look_passes, 2}},
+             {resident_angle_approach, 100},
+             {resident_angle_approach, glow_step},
+             only({{heading, 100}, {look_passes, 1}, {sub_state, 1}})},
+            {"the last pass",
+             {{sub_state, 3}, {object.u16(0x68), 100}, {look_passes, 1}},
+             {resident_angle_approach, 100},
+             {resident_angle_approach, glow_step},
+             only({{heading, 100}, {look_passes, 0}, {sub_state, 4}})},
+            {"then decides", {sub_state, 4}, {}, {glow_step}, only({{state, 4}, {sub_state, 0}})},
+        });
 }
 
 TEST(StageESetF, Patrols) {
     const Values walking = patrol_table + Values{{sub_state, 1}, {patrol_timer, 9}, {y, 1000}, {height, 1400}};
-    play({"stage-e-01", patrol_worker, {self}, walking, {resident_80049280, 1}},
+    play({"stage-e-01", patrol_worker, {object}, walking, {resident_80049280, 1}},
          {
              {"starts",
               {{sub_state, 0}, {no_link, 1}, {facing, 1}},
               {resident_rand, 6},
-              {resident_rand, {resident_8004130C, self, 0}, glow_step},
+              {resident_rand, {resident_8004130C, object, 0}, glow_step},
               only({{patrol_timer, 96}, {speed, -500}, {sub_state, 1}})},
              {"walks", {}, {}, {walk, span_clamp, resident_80049280, glow_step}, only({{y, 1008}, {patrol_timer, 8}})},
              {"at the end of its span",
@@ -204,7 +210,7 @@ TEST(StageESetF, Patrols) {
              {"turned",
               {{sub_state, 2}, {second_sub_state, 1}, {target, 952}},
               {resident_angle_approach, 952},
-              {resident_angle_approach, {resident_8004130C, self, 0}, glow_step},
+              {resident_angle_approach, {resident_8004130C, object, 0}, glow_step},
               only({{heading, 952},
                     {facing, 1},
                     {speed, -300},
@@ -222,7 +228,7 @@ TEST(StageESetF, Patrols) {
 
 TEST(StageESetF, Decides) {
     const Values near = reference_at(500, 0) + Values{{main_x, 1000}, {main_z, 3100}, {base, 40}};
-    play({"stage-e-01", decision_worker, {self}, near},
+    play({"stage-e-01", decision_worker, {object}, near},
          {
              {"out of reach", reference_at(2500, 0), {}, {resident_isqrt, glow_step}, only({state, 0})},
              {"runs from the outer ring", reference_at(1500, 0), {}, {resident_isqrt, glow_step}, only({state, 5})},
@@ -255,12 +261,12 @@ TEST(StageESetF, Decides) {
 TEST(StageESetF, Runs) {
     const Values running = run_table + reference_at(500, 0) + Values{{sub_state, 1}};
     play(
-        {"stage-e-12", run_worker, {self}, running, {resident_80049280, 1}},
+        {"stage-e-12", run_worker, {object}, running, {resident_80049280, 1}},
         {
             {"aims",
              {{sub_state, 0}, {no_link, 1}},
              {},
-             {resident_atan2, resident_turn_direction, {resident_8004130C, self, 0}, glow_step},
+             {resident_atan2, resident_turn_direction, {resident_8004130C, object, 0}, glow_step},
              only({{speed, 900}, {sub_state, 1}})},
             {"turns round to aim",
              {{sub_state, 0}, {second_sub_state, 1}},
