@@ -136,7 +136,7 @@ struct MainActor : Actor {
     // 0x800E7FC5  the vertical motion byte, as stage Z calls it; bit 0: rising, so that nothing lands it
     FIELD(u8, vertical_motion, 0x145)
     FIELD(u8, launch_phase, 0x145)         // stage M: 1 while it rises, 2 while it falls
-    FIELD(u8, flags_145, 0x145)            // stage D: flag bits
+    FIELD(u8, flags_145, 0x145)            // stage D: flag bits; bit 0 is the placement lock
     FIELD(u8, byte_145, 0x145)             // where only its bits and its value are known
     FIELD(u8, first_selector_flag, 0x145)  // stage D's flag-selected set-up
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
@@ -279,7 +279,7 @@ struct MainActor : Actor {
     FIELD(s16, flag_word, 0x17E)         // stage G: the flag word, its flags half and flag bits
     FIELD(s16, flag_bits, 0x17E)         // stage F's radial contact handlers: the flag bits
     FIELD(s16, mode_bits, 0x17E)         // stage F's third-list contacts: the mode bits
-    FIELD(u8, hand_over_lockout, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
+    FIELD(u8, hand_over_pause, 0x180)    // 0x800E8000  while nonzero the hand-over check takes nothing
     FIELD(u8, byte_180, 0x180)           // where its role is not known
     // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
     // stage A's claims take it
@@ -304,6 +304,8 @@ struct ReactionState {
     enum : u8 { state_6 = 6, state_50 = 50, state_29 = 29 };
 };
 inline constexpr u8 steering_side_bit = 0x01, steering_stopped_bit = 0x02;
+/// Bit 0 of flags_145, stage D's placement lock.
+inline constexpr u8 placement_lock_bit = 0x01;
 inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the bits that state_50 keeps and sets
 
 /// The main actor holds a record while its `held` is this or more; at 0 or 1 it holds none, and only then do the
