@@ -97,10 +97,10 @@ struct MainActor : Actor {
     FIELD(s16, stage_trigger_code, 0x6A)   // stage F's stage trigger: a code that it compares with 8205 and 8192
     FIELD(u8, start_index_bits_low, 0x6A)  // 0x800E7EEA  stage G's start placement: the low byte
     FIELD(u8, row_selector_low, 0x6A)      // stage F's start points
-    FIELD(u8, flag_6E, 0x6E)               // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
+    FIELD(u8, flag_6E, 0x6E)               // 0x800E7EEE  nonzero: resident_8004BEC4 is called
     FIELD(u8, byte_6E, 0x6E)               // where its role is not known
-    FIELD(u8, number_6F, 0x6F)             // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
-    FIELD(u8, byte_6F, 0x6F)               // where its role is not known
+    FIELD(u8, number_6F, 0x6F)  // 0x800E7EEF  handed to resident_8004ED0C or resident_8004EDDC; objects test it
+    FIELD(u8, byte_6F, 0x6F)    // where its role is not known
     // 0x800E7EF8  where its role is not known: nonzero, a landing takes its offset from +0x84 and lands into state 5,
     // and the record that `parent` points to is spared; a state-226 sequence waits until it is nonzero
     FIELD(u8, byte_78, 0x78)
@@ -279,7 +279,7 @@ struct MainActor : Actor {
     FIELD(s16, flag_word, 0x17E)         // stage G: the flag word, its flags half and flag bits
     FIELD(s16, flag_bits, 0x17E)         // stage F's radial contact handlers: the flag bits
     FIELD(s16, mode_bits, 0x17E)         // stage F's third-list contacts: the mode bits
-    FIELD(u8, hand_over_lockout, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
+    FIELD(u8, hand_over_pause, 0x180)    // 0x800E8000  while nonzero the hand-over check takes nothing
     FIELD(u8, byte_180, 0x180)           // where its role is not known
     // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
     // stage A's claims take it
@@ -304,14 +304,13 @@ struct ReactionState {
     enum : u8 { state_6 = 6, state_50 = 50, state_29 = 29 };
 };
 inline constexpr u8 steering_side_bit = 0x01, steering_stopped_bit = 0x02;
-/// Bit 0 of flags_145, stage D's placement lock: while it is set, contacts and clamps leave the main actor's y alone.
+/// Bit 0 of flags_145, stage D's placement lock.
 inline constexpr u8 placement_lock_bit = 0x01;
 inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the bits that state_50 keeps and sets
 
 /// The main actor holds a record while its `held` is this or more; at 0 or 1 it holds none, and only then do the
 /// stages' object passes let the objects meet it.
 inline constexpr u32 first_held_record = 2;
-/// The same word as stages L, M and Q name it: their walks run only while `walk_gate` is below this.
 /// The object walks run only while `walk_gate` is below this.
 inline constexpr u32 walk_gate_shut = 2;
 

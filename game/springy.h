@@ -54,7 +54,6 @@ struct Springy : Actor {
     FIELD(s16, rest_scale_y, 0x66)
     FIELD(s16, half_66, 0x66)         // where its role is not known
     FIELD(s16, second_target, 0x66)   // stage D's indexed actor: and of its second value
-    FIELD(s16, releasing, 0x6C)       // the oscillation's cycle kind: 0 a press cycle, 1 a release cycle
     FIELD(s16, half_6C, 0x6C)         // where its role is not known
     FIELD(s16, cycle_kind, 0x6C)      // stage A: CycleKind
     FIELD(s16, centre, 0x74)          // of the oscillating y scale

@@ -11,8 +11,8 @@
 
 namespace stage_k::camera_scripts {
 
-/// A camera key: 12 bytes of overlay data that only the resident camera reads. In a key list, an entry whose first
-/// half is 0 ends the list.
+/// A camera key: 12 bytes of overlay data. The bodies read no key except the first s16 of list entries; they hand
+/// its address to the resident routines. In a key list, an entry whose first half is 0 ends the list.
 struct CameraKey : Record {
     static constexpr u32 size = 12;
     FIELD(s16, first_half, 0)

@@ -7,7 +7,7 @@
 namespace stage_k::camera_scripts {
 namespace {
 
-constexpr Table<u32> held_steps{0x80109010};  // by Record800E8008::cam_step, in overlay data
+constexpr Table<u32> run_steps{0x80109010};  // by Record800E8008::cam_step, in overlay data
 constexpr u32 step_count = 8;
 constexpr u16 timer_60 = 60;
 constexpr s32 count_60 = 60;          // the count handed to resident_8006CC1C with a key
@@ -26,7 +26,7 @@ Answer play_key_table_run() {
         step = record->cam_step();
         if (u32(step) >= step_count) goto tail;
         BLOCK(0x80109FDC, 7);
-        JUMP(held_steps[step])
+        JUMP(run_steps[step])
         CASE(0x80109FF8, 14) {
             camera_cue = 0;
             record->cam_key_index() = 1;

@@ -17,7 +17,7 @@ struct Step {
 };
 /// Record800E8008::cam_substep in step 0, an index of step_0_table.
 struct Step0Substep {
-    enum : u8 { single_key_step, counting_down, list_start, list_keys, waiting, count };
+    enum : u8 { single_key_step, counting_down, next_list_key, list_keys, waiting, count };
 };
 /// Record800E8008::cam_substep in step 1.
 struct Step1Substep {

@@ -18,6 +18,7 @@ enum TableSubState : u8 { waiting, table_set_up, running_80041098 };
 
 constexpr s32 resident_80040B48_a0 = 50;  // while progress_800BF8E6 is 0
 constexpr s32 resident_80042354_a0 = 1, resident_80042354_a1 = 4;
+constexpr u8 finished = 255;  // what the record's +0x70 reads once finished
 
 /// a0: the record. 1 on the call that finds +0x70 at 255, else 0.
 Answer run_state_table_step() {
@@ -68,7 +69,7 @@ Answer run_state_table_step() {
     call_80041098:
         BLOCK(0x8010CC94, 2);
         CALL(resident_80041098(self), 0x8010CC9C, 4);
-        if (self->byte_70() != SequenceStatus::finished) goto not_finished;
+        if (self->byte_70() != finished) goto not_finished;
         BLOCK(0x8010CCAC, 2);
         self->sub_state() = waiting;
         CALL(resident_80042310(), 0x8010CCB4, 2);
