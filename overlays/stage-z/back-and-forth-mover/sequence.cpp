@@ -39,7 +39,7 @@ Answer play_first_sequence() {
             CALL(resident_8004766C(self), 0x80113AB4, 17);
             self->y_speed() += self->y_acceleration();
             self->fine_y() += self->y_speed() << 8;
-            CALL(resident_80041938(self, 0, height_offset(self)), 0x80113AF8, 4);
+            CALL(resident_80041938(self, 0, difference_86_84(self)), 0x80113AF8, 4);
             if (self->byte_29() == 0) goto finish;
             BLOCK(0x80113B08, 5);
             self->y_speed() = 0;

@@ -52,9 +52,9 @@ TEST(BackAndForthMoverRun, RunsHopsAndTouchesDown) {
                             {resident_80041A1C, self, 1},
                             {resident_80041938, self, 0, 96},
                             {control_speed, self}};
-    const Values extents_84_86{self.s16(0x84), {128, 224}};
+    const Values halves_84_86{self.s16(0x84), {128, 224}};
     play(
-        {"stage-z", move, {self}, {running, extents_84_86}},
+        {"stage-z", move, {self}, {running, halves_84_86}},
         {{.name = "runs on",
           .given = {{magnitude, 7000}, {self.s32(0x30), 0x10000}},
           .calls = {frame_calls, {resident_8004130C, self, 0, with({speed, 7000})}},
