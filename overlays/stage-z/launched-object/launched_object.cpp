@@ -8,7 +8,7 @@ namespace {
 struct LaunchedObject : Actor {
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, worker_selector, 0x05)  // in state 2: 0, 1 or 2 chooses the worker
-    FIELD(u8, countdown, 0x06)
+    FIELD(u8, motion_countdown, 0x06)
     FIELD(Routine, word_18, 0x18)
     FIELD(s16, velocity_x, 0x4E)  // in 1/256 of a unit a frame
     FIELD(s16, velocity_y, 0x50)
@@ -52,7 +52,7 @@ Answer set_up(Ptr<LaunchedObject> self) {
         self->half_84() = 40;
         self->lifecycle() = Lifecycle::motion;
         self->worker_selector() = selector_0;
-        self->countdown() = countdown_start;
+        self->motion_countdown() = countdown_start;
         self->byte_5F() = 0;
         return done();
     }
@@ -88,8 +88,8 @@ Answer motion_step(Ptr<LaunchedObject> self, Int one) {
             return done();
         }
         BLOCK(0x801161F8, 5);
-        k = self->countdown();
-        self->countdown() = u8(k + 255);
+        k = self->motion_countdown();
+        self->motion_countdown() = u8(k + 255);
         if (k == 0) {
             BLOCK(0x8011620C, 3);
             self->lifecycle() = Lifecycle::resident_8007A624_only;
