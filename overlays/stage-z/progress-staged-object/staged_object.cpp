@@ -167,7 +167,7 @@ Answer behave() {
                 a2 = table_8013E454;
                 goto set_up_from_s1;
             }
-            // Takes a frame to start, plays its table on the trigger, and moves on.
+            // Sets its sub-state to 1, then plays its table on the trigger and moves on.
             CASE(0x80120798, 4) {
                 one = 1;
                 sub_state = self->sub_state();

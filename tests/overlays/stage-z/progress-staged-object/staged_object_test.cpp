@@ -138,7 +138,7 @@ TEST(StagedObject, HandlersOwnFirstSteps) {
            {},
            Calls{resident_80042354} + tail,
            only({{byte_01, 1}, {sub_state, 1}})},
-          {"starting", running(0x80120798) + Values{{sub_state, 0}}, {}, tail, only({{byte_01, 1}, {sub_state, 1}})},
+          {"sub-state 0", running(0x80120798) + Values{{sub_state, 0}}, {}, tail, only({{byte_01, 1}, {sub_state, 1}})},
           {"turning",
            running(0x80120834) + Values{{sub_state, 0}},
            {},
