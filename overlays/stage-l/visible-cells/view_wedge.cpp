@@ -4,6 +4,7 @@
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/stage-l/stage_map.h"
 #include "game/transform.h"
 
 using namespace grid_cells;
@@ -22,14 +23,14 @@ constexpr LocalRecord<WedgeCorner> apex = corner_0;
 /// product, and before the apex's coordinate that the product moves.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s3, s2, s0, s1, ra, s4};
-    constexpr Ref<CellList> map_view{s3};  // the stage_map_view
+    constexpr Ref<StageMapView> stage_map_view{s3};
     constexpr Int angle{s4}, pitch_sine{s1}, backward_x{s2}, sine{v0}, cosine{v0};
     // What the second entry finds: the far corner's z along the view, the apex's z, and the pitch for the next call.
     constexpr Int reach_z{v0}, apex_z{v1}, pitch{a0};
 
     ROUTINE(0x80114A78, 28) {
         frame.open();
-        map_view = a0;
+        stage_map_view = a0;
         s0 = view_position, s2 = s1 = page_800A0000;
         wedge_reach = far_reach;
         wedge_half_angle = half_angle;
@@ -85,8 +86,8 @@ Answer list_cells_in_view() {
         backward_x = fixed_mul(sine, pitch_sine);
         CALL(resident_cos(angle), 0x80114BD0, 80);
         finish_wedge_by_corner(backward_x, fixed_mul(cosine, pitch_sine), wedge_reach);
-        map_view->count() = 0;
-        CALL(cover_triangle(map_view, apex, corner_1, corner_2), 0x80114D10, 8);
+        stage_map_view->count() = 0;
+        CALL(cover_triangle(stage_map_view, apex, corner_1, corner_2), 0x80114D10, 8);
         return frame.ret();
     }
 }

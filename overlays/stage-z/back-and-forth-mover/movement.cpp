@@ -89,7 +89,7 @@ Answer control_speed_body() {
             position->x() = u16(self->x());
             {
                 const u16 y = self->y();
-                position->y() = y + height_offset(self);
+                position->y() = y + difference_86_84(self);
             }
             position->z() = u16(self->z());
             CALL(resident_8003116C(resident_8003116C_a0, position->address, resident_8003116C_a2), 0x80113614, 2);
@@ -189,7 +189,7 @@ Answer run_on() {
         CALL(resident_8004766C(self), 0x8011388C, 8);
         self->fine_y() += self->y_speed() << 8;
         CALL(resident_80041A1C(self, 1), 0x801138AC, 8);
-        CALL(resident_80041938(self, 0, height_offset(self)), 0x801138CC, 4);
+        CALL(resident_80041938(self, 0, difference_86_84(self)), 0x801138CC, 4);
         if (self->y_speed() != 0) {
             BLOCK(0x801138DC, 4);
             if (self->byte_29() != 0) {

@@ -34,8 +34,8 @@ inline constexpr int start_speed = 6656, y_acceleration_value = 896;
 inline void set_flags_0B(Ptr<Mover> self) { self->flags_0B() = (self->flags_0B() & 0xC0) | 0x80; }
 inline void clear_flags_0B(Ptr<Mover> self) { self->flags_0B() = self->flags_0B() & 0x3F; }
 
-/// The height offset, +0x86 - +0x84: +0x86 is read first.
-inline s32 height_offset(Ptr<Mover> self) {
+/// The difference +0x86 - +0x84, as s16: +0x86 is read first.
+inline s32 difference_86_84(Ptr<Mover> self) {
     const s16 half_86 = self->half_86();
     return s16(half_86 - self->half_84());
 }

@@ -10,10 +10,10 @@ enum SequenceStep { until_touch_down, awaiting_main_actor, second_motion, starti
 
 constexpr Table<u32> step_cases{0x80109814};
 constexpr Address first_descriptor = 0x8013C548, second_descriptor = 0x8013C570, other_second_descriptor = 0x8013C5C8;
-constexpr u8 holding_flag = 0x20;
+constexpr u8 bit_0x20 = 0x20;
 constexpr Cell<u32> progress_word_800BF808{
     progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
-constexpr u32 final_pair = 0x86010000;
+constexpr u32 upper_half_8601 = 0x86010000;
 constexpr int entry_36 = 36, hold_frames = 90;
 constexpr u8 byte_0C_9 = 9, byte_0C_2 = 2;  // into +0x0C: 9 on the hold and on leaving to phase 4
 
@@ -39,7 +39,7 @@ Answer play_first_sequence() {
             CALL(resident_8004766C(self), 0x80113AB4, 17);
             self->y_speed() += self->y_acceleration();
             self->fine_y() += self->y_speed() << 8;
-            CALL(resident_80041938(self, 0, height_offset(self)), 0x80113AF8, 4);
+            CALL(resident_80041938(self, 0, difference_86_84(self)), 0x80113AF8, 4);
             if (self->byte_29() == 0) goto finish;
             BLOCK(0x80113B08, 5);
             self->y_speed() = 0;
@@ -78,12 +78,12 @@ Answer play_first_sequence() {
             RUN(0x80113C00, 0x80113C20, switch_entry(self, entry_36, 4));
             BLOCK(0x80113C30, 13);
             self->hold_countdown() = hold_frames;
-            progress_800BFA07 |= holding_flag;
+            progress_800BFA07 |= bit_0x20;
             ++self->phase_step();
             goto finish;
         }
         CASE(0x80113C64, 7) {
-            if ((progress_word_800BF808 & 0xFFFF0000) == final_pair) {
+            if ((progress_word_800BF808 & 0xFFFF0000) == upper_half_8601) {
                 BLOCK(0x80113C80, 2);
                 CALL(resident_80042354(1, 3), 0x80113C88, 4);
                 self->byte_0C() = byte_0C_9;
@@ -104,7 +104,7 @@ Answer play_first_sequence() {
             self->reference_sum() = 0;
             self->phase_step() = until_touch_down;
             self->phase() = next_phase;
-            progress_800BFA07 &= ~holding_flag;
+            progress_800BFA07 &= ~bit_0x20;
             goto finish;
         }
         END_JUMP

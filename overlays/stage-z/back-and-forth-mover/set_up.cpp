@@ -6,7 +6,7 @@ namespace {
 
 constexpr int resident_800519E0_a1 = 15, set_up_word_index = 15, resource_index = 14;
 constexpr Address data_8013B634 = 0x8013B634;
-constexpr int first_entry = 29, byte_7B_value = 29, byte_2A_value = 43, call_41194_a1 = 96;
+constexpr int first_entry = 29, byte_7B_value = 29, byte_2A_value = 43, resident_80041194_a1 = 96;
 constexpr s32 start_x = 0x3A800000, start_y = s32(0xD6FC0000), start_z = 0x12F00000;  // 14976, -10500, 4848
 
 /// Answers 1 once it is set up; 0 while resident_800519E0 answers nonzero, and the set-up is tried again.
@@ -48,7 +48,7 @@ Answer set_up() {
         self->fine_y() = start_y;
         self->fine_z() = start_z;
         self->direction() = one;
-        CALL(resident_80041194(self, call_41194_a1, one, 0), 0x8011343C, 3);
+        CALL(resident_80041194(self, resident_80041194_a1, one, 0), 0x8011343C, 3);
         CALL(resident_8004130C(self, one), 0x80113448, 3);
         self->speed() = 0;
         self->speed_magnitude() = 0;

@@ -6,6 +6,7 @@
 namespace {
 
 struct LaunchedObject : Actor {
+    FIELD(u8, lifecycle, 0x04)
     FIELD(u8, worker_selector, 0x05)  // in state 2: 0, 1 or 2 chooses the worker
     FIELD(u8, motion_countdown, 0x06)
     FIELD(Routine, word_18, 0x18)
@@ -20,7 +21,7 @@ struct LaunchedObject : Actor {
 
 /// Values of the lifecycle byte +4; in 3 the record is only handed to resident_8007A624.
 struct Lifecycle {
-    enum : u8 { set_up, motion, worker, ending };
+    enum : u8 { set_up, motion, worker, resident_8007A624_only };
 };
 enum Worker : u8 { selector_0, selector_1, selector_2 };
 
@@ -49,7 +50,7 @@ Answer set_up(Ptr<LaunchedObject> self) {
         self->half_86() = 80;
         self->half_80() = 40;
         self->half_84() = 40;
-        self->main_state() = Lifecycle::motion;
+        self->lifecycle() = Lifecycle::motion;
         self->worker_selector() = selector_0;
         self->motion_countdown() = countdown_start;
         self->byte_5F() = 0;
@@ -59,7 +60,7 @@ Answer set_up(Ptr<LaunchedObject> self) {
 
 /// One call of the motion state; nothing moves while object_gate_byte is set.
 Answer motion_step(Ptr<LaunchedObject> self, Int one) {
-    constexpr Int test_answer{v0}, table{v0}, left{v0}, answer{v0};
+    constexpr Int test_answer{v0}, w{v0}, k{v0}, answer{v0};
 
     SECTION(0x80116180) {
         BLOCK(0x80116180, 5);
@@ -72,33 +73,33 @@ Answer motion_step(Ptr<LaunchedObject> self, Int one) {
             return done();
         }
         BLOCK(0x801161B4, 4);
-        table = self->word_64();
-        self->word_60() = table;
-        if (table == 0) {
+        w = self->word_64();
+        self->word_60() = w;
+        if (w == 0) {
             BLOCK(0x801161C4, 3);
             self->word_60() = table_8013F60C;
         }
         JOIN(0x801161D0, 4);
         if (self->byte_5F() != 0) {
             BLOCK(0x801161E0, 4);
-            self->main_state() = Lifecycle::worker;
+            self->lifecycle() = Lifecycle::worker;
             self->worker_selector() = selector_1;
             CALL(resident_80077E7C(self), 0x801161F0, 2);
             return done();
         }
         BLOCK(0x801161F8, 5);
-        left = self->motion_countdown();
-        self->motion_countdown() = u8(left + 255);
-        if (left == 0) {
+        k = self->motion_countdown();
+        self->motion_countdown() = u8(k + 255);
+        if (k == 0) {
             BLOCK(0x8011620C, 3);
-            self->main_state() = Lifecycle::ending;
+            self->lifecycle() = Lifecycle::resident_8007A624_only;
             return done();
         }
         BLOCK(0x80116218, 3);
         CALL(resident_80077A4C(self, 0, 0, 0), 0x80116224, 3);
         if (self->byte_01() == 0) {
             BLOCK(0x80116230, 3);
-            self->main_state() = Lifecycle::ending;
+            self->lifecycle() = Lifecycle::resident_8007A624_only;
             return done();
         }
         BLOCK(0x8011623C, 17);
@@ -108,7 +109,7 @@ Answer motion_step(Ptr<LaunchedObject> self, Int one) {
         CALL(resident_800495DC(self, self->half_80(), 0), 0x80116290, 2);
         if (answer != 0) {
             BLOCK(0x80116298, 2);
-            self->main_state() = Lifecycle::worker;
+            self->lifecycle() = Lifecycle::worker;
             self->worker_selector() = one;  // selector 1
         }
         JOIN(0x801162A0, 2);
@@ -149,30 +150,30 @@ Answer run_worker(Ptr<LaunchedObject> self) {
 Answer launched_object_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<LaunchedObject> self{s0};
-    constexpr Int life{s1};
+    constexpr Int lifecycle{s1};
 
     ROUTINE(0x801160CC, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        lifecycle = self->lifecycle();
         a1 = 1;
         a0 = self->word_60().address;
-        if (life == Lifecycle::motion) {
-            RUN(0x80116180, 0x801162A8, motion_step(self, life));
+        if (lifecycle == Lifecycle::motion) {
+            RUN(0x80116180, 0x801162A8, motion_step(self, lifecycle));
             goto exit;
         }
         BLOCK(0x801160F4, 3);
-        if (life < Lifecycle::worker) {
+        if (lifecycle < Lifecycle::worker) {
             RUN(0x80116100, 0x80116100, set_up(self));
             goto exit;
         }
         BLOCK(0x80116168, 2);
-        if (life == Lifecycle::worker) {
+        if (lifecycle == Lifecycle::worker) {
             RUN(0x801162B0, 0x80116308, run_worker(self));
             goto call_8007A624;
         }
         JOIN(0x80116170, 2);
-        if (life == Lifecycle::ending) goto call_8007A624;
+        if (lifecycle == Lifecycle::resident_8007A624_only) goto call_8007A624;
         BLOCK(0x80116178, 2);
         goto exit;
     call_8007A624:

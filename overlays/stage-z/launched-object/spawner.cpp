@@ -23,7 +23,7 @@ struct LaunchedObject : Actor {
     FIELD(u16, launch_angle, 0x58)
 };
 
-constexpr int launched_kind = 33, resident_80074590_a0 = 141;
+constexpr int byte_02_value = 33, resident_80074590_a0 = 141;
 constexpr s32 rounding = 128, sixteenths = 0xF00;
 constexpr Routine launched_object_behaviour{0x801160CC};
 
@@ -32,18 +32,18 @@ Answer stage_z_spawn_launched_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<LaunchParent> parent{s2};
     constexpr Ref<LaunchedObject> made{s1};
-    constexpr Int angle{s0}, rounded_angle{s0}, k{s0}, speed{s3}, result{v0}, unscaled_z{v1};
+    constexpr Int angle{s0}, rounded_angle{s0}, k{s0}, speed_factor{s3}, result{v0}, unscaled_z{v1};
 
     ROUTINE(0x8011632C, 13) {
         frame.open();
-        parent = a0, angle = a1, speed = a2;
+        parent = a0, angle = a1, speed_factor = a2;
         CALL(resident_actor_alloc_alt(2, 2, 0), 0x80116360, 3);
         made = v0;
         if (made == 0) goto exit;
         BLOCK(0x8011636C, 27);
         made->behaviour() = launched_object_behaviour;
         made->parent() = parent;
-        made->kind() = launched_kind;
+        made->byte_02() = byte_02_value;
         made->half_54() = 0;
         made->heading() = parent->heading();
         made->x() = parent->linked_record()->x();
@@ -69,9 +69,9 @@ Answer stage_z_spawn_launched_object() {
         CALL(resident_sin(parent->heading()), 0x80116448, 22);
         unscaled_z = mul(-result, k) >> 8;
         made->velocity_z() = unscaled_z;
-        made->velocity_y() = mul(u16(made->velocity_y()), speed);
-        made->velocity_x() = mul(u16(made->velocity_x()), speed);
-        made->velocity_z() = mul(unscaled_z, speed);
+        made->velocity_y() = mul(u16(made->velocity_y()), speed_factor);
+        made->velocity_x() = mul(u16(made->velocity_x()), speed_factor);
+        made->velocity_z() = mul(unscaled_z, speed_factor);
         if (parent->byte_01() != 0) {
             BLOCK(0x801164A0, 4);
             CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x801164B0);

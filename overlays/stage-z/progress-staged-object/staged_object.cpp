@@ -32,6 +32,7 @@ struct GateRecord : Record {
 };
 
 struct StagedObject : Actor {
+    FIELD(u8, life_state, 0x04)
     FIELD(u8, stage, 0x05)  // indexes the stage table
     FIELD(Ptr<GateRecord>, gate_record, 0x38)
 };
@@ -47,7 +48,7 @@ constexpr Int answer{v0};
 /// Its record once resident_800519E0 has answered 0; the set-up then moves it on to running.
 void prepare() {
     const u32 resource = resource_ptr_table[resource_word];
-    const u8 life = self->main_state();
+    const u8 life = self->life_state();
     self->byte_00() = byte_00_value;
     set_extents(self, 170, 340, 128, 256);
     self->trigger_byte() = 0;
@@ -55,7 +56,7 @@ void prepare() {
     self->half_54() = 0;
     self->half_58() = 0;
     self->resource() = resource;
-    self->main_state() = life + 1;
+    self->life_state() = life + 1;
 }
 
 /// The object's life: set up from the progress_flags bytes, then one frame of its stage's sequence.
@@ -68,7 +69,7 @@ Answer behave() {
     ROUTINE(0x801204E8, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->life_state();
         RUN(0x8012050C, 0x80120538, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(LifeState::set_up) {
@@ -166,7 +167,7 @@ Answer behave() {
                 a2 = table_8013E454;
                 goto set_up_from_s1;
             }
-            // Takes a frame to start, plays its table on the trigger, and moves on.
+            // Sets its sub-state to 1, then plays its table on the trigger and moves on.
             CASE(0x80120798, 4) {
                 one = 1;
                 sub_state = self->sub_state();

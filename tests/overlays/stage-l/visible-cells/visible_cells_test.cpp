@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record map_view = record(0);
-constexpr Place count = map_view.u8(6);
+constexpr Record stage_map_view = record(0);
+constexpr Place count = stage_map_view.u8(6);
 constexpr Address cover_triangle = 0x80114D30, list_cells_in_view = 0x80114A78, flow_entry = 0x80114B90,
                   flow_return = 0x80106C88;
 constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitch = mem.s16(0x1F8000F0),
@@ -22,17 +22,17 @@ const Calls level_view = {
     {math::sin, 0},
     {math::sin, 0},
     {math::cos, 0},
-    {cover_triangle, map_view, words({10, 10}), words({-15, 40}), words({35, 40}), with({count, 0})}};
+    {cover_triangle, stage_map_view, words({10, 10}), words({-15, 40}), words({35, 40}), with({count, 0})}};
 
 // A pitch whose sine is a whole 4096 moves all three points 8000 toward -z, whatever its sign.
-const Calls pitched_view = {etc, {cover_triangle, map_view, words({10, -2}), words({-15, 28}), words({35, 28})}};
+const Calls pitched_view = {etc, {cover_triangle, stage_map_view, words({10, -2}), words({-15, 28}), words({35, 28})}};
 
 Answers pitch_sine(s32 sine) {
     return {{math::sin, {-side_sine, side_sine, sine, 0}}, {math::cos, {side_cosine, side_cosine, 4096}}};
 }
 
 TEST(StageLVisibleCells, CoversTheWedgeAhead) {
-    play({"stage-l-01 stage-l-02", list_cells_in_view, {map_view}, {{view_x, 6400}, {view_z, 6400}, {count, 9}}},
+    play({"stage-l-01 stage-l-02", list_cells_in_view, {stage_map_view}, {{view_x, 6400}, {view_z, 6400}, {count, 9}}},
          {
              {.name = "level",
               .answers = pitch_sine(0),
@@ -46,7 +46,7 @@ TEST(StageLVisibleCells, CoversTheWedgeAhead) {
              {.name = "just below zero",
               .given = {{view_x, -1}, {view_z, -640}},
               .answers = {{math::sin, 0}, {math::cos, 0}},
-              .calls = {etc, {cover_triangle, map_view, words({0, -1}), words({0, -1}), words({0, -1})}}},
+              .calls = {etc, {cover_triangle, stage_map_view, words({0, -1}), words({0, -1}), words({0, -1})}}},
              // The side angles are masked, the view's own angle is not.
              {.name = "turned",
               .given = {{heading, 100}, {pitch, 300}},
@@ -65,7 +65,7 @@ TEST(StageLVisibleCells, CoversTheWedgeAhead) {
 // The flow controller comes in at the addition that completes corner 2's z, with the frame open: the far corner's
 // reach in v0, the apex's z in v1 and the pitch in a0; the backward offset reads the reach stored at entry.
 TEST(StageLVisibleCells, SecondEntryFinishesTheWedgeAsItStands) {
-    const Values frame_as_it_stands = {{s3, map_view},
+    const Values frame_as_it_stands = {{s3, stage_map_view},
                                        {v0, 300},
                                        {v1, 6000},
                                        {a0, 0},
@@ -73,25 +73,25 @@ TEST(StageLVisibleCells, SecondEntryFinishesTheWedgeAsItStands) {
                                        {mem.u32(0x800A3F90), {25600, 455}},
                                        {stack.s32(0x10), {6400, 6400, -10057, 26012, 22856, 77}},
                                        {stack.u32(0x3C), flow_return}};
-    play(
-        {"stage-l-01", flow_entry, {}, frame_as_it_stands},
-        {
-            {.name = "level",
-             .answers = {{math::sin, 0}, {math::cos, 4096}},
-             .calls = {{math::sin, 0},
-                       {math::sin, 0},
-                       {math::cos, 0},
-                       {cover_triangle, map_view, words({10, 10}), words({-15, 40}), words({35, 9}), with({count, 0})}},
-             .holds = {sp, stack + 64},
-             .exit = flow_return},
-            {.name = "pitched",
-             .given = {a0, 1024},
-             .answers = {{math::sin, {4096, 0}}, {math::cos, 4096}},
-             .calls = {{math::sin, 1024},
-                       etc,
-                       {cover_triangle, map_view, words({10, -2}), words({-15, 28}), words({35, -2})}},
-             .exit = flow_return},
-        });
+    play({"stage-l-01", flow_entry, {}, frame_as_it_stands},
+         {
+             {.name = "level",
+              .answers = {{math::sin, 0}, {math::cos, 4096}},
+              .calls = {{math::sin, 0},
+                        {math::sin, 0},
+                        {math::cos, 0},
+                        {cover_triangle, stage_map_view, words({10, 10}), words({-15, 40}), words({35, 9}),
+                         with({count, 0})}},
+              .holds = {sp, stack + 64},
+              .exit = flow_return},
+             {.name = "pitched",
+              .given = {a0, 1024},
+              .answers = {{math::sin, {4096, 0}}, {math::cos, 4096}},
+              .calls = {{math::sin, 1024},
+                        etc,
+                        {cover_triangle, stage_map_view, words({10, -2}), words({-15, 28}), words({35, -2})}},
+              .exit = flow_return},
+         });
 }
 
 // With the module's own cover: from (320, 320) the wedge's apex is cell (0, 0) and it widens over the rows of a
@@ -99,16 +99,16 @@ TEST(StageLVisibleCells, SecondEntryFinishesTheWedgeAsItStands) {
 TEST(StageLVisibleCells, TheCoverListsTheCellsUnderTheWedge) {
     constexpr Record map = record(1);
     const Values grid = {
-        {mem.u32(0x800ECF78), map}, {map_view.s16(8), {2, 2}}, {view_x, 320}, {view_z, 320}, {count, 9}};
+        {mem.u32(0x800ECF78), map}, {stage_map_view.s16(8), {2, 2}}, {view_x, 320}, {view_z, 320}, {count, 9}};
     play({"stage-l-01 stage-l-02",
           list_cells_in_view,
-          {map_view},
+          {stage_map_view},
           grid,
           {{math::sin, {-side_sine, side_sine, 0, 0}}, {cover_triangle, runs}}},
          {
              {.name = "cells",
               .given = {map.s16(4), {5, 6, -1, 8}},
-              .holds = {{count, 3}, {map_view.u16(0x10), {5, 6, 8}}}},
+              .holds = {{count, 3}, {stage_map_view.u16(0x10), {5, 6, 8}}}},
              {.name = "all -1", .given = {map.s16(4), {-1, -1, -1, -1}}, .holds = {count, 0}},
          });
 }

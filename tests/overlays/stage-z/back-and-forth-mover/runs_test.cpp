@@ -52,9 +52,9 @@ TEST(BackAndForthMoverRun, RunsHopsAndTouchesDown) {
                             {resident_80041A1C, self, 1},
                             {resident_80041938, self, 0, 96},
                             {control_speed, self}};
-    const Values extents_84_86{self.s16(0x84), {128, 224}};
+    const Values halves_84_86{self.s16(0x84), {128, 224}};
     play(
-        {"stage-z", move, {self}, {running, extents_84_86}},
+        {"stage-z", move, {self}, {running, halves_84_86}},
         {{.name = "runs on",
           .given = {{magnitude, 7000}, {self.s32(0x30), 0x10000}},
           .calls = {frame_calls, {resident_8004130C, self, 0, with({speed, 7000})}},
@@ -173,7 +173,7 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
 }
 
 TEST(BackAndForthMoverFirstSequence, MovesInYPlaysAndHolds) {
-    constexpr Place ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164), flags_07 = mem.u8(0x800BFA07);
+    constexpr Place ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164), progress_800BFA07 = mem.u8(0x800BFA07);
     const Values steps{{mem.u32(0x80109814), {0x80113AAC, 0x80113B54, 0x80113B84, 0x80113BD0, 0x80113C64}},
                        {entry, 36}};
     play({"stage-z", play_first_sequence, {self}, steps},
@@ -203,7 +203,8 @@ TEST(BackAndForthMoverFirstSequence, MovesInYPlaysAndHolds) {
           {.name = "starts holding",
            .given = {{step, 3}, {sequence_progress, 255}, {ref_y, 0xFFFF}, {ref_z, 3}},
            .calls = {},
-           .holds = only({{self.u8(0xC), 9}, {self.s16(0x4E), 2}, {countdown, 90}, {flags_07, 0x20}, {step, 4}}),
+           .holds =
+               only({{self.u8(0xC), 9}, {self.s16(0x4E), 2}, {countdown, 90}, {progress_800BFA07, 0x20}, {step, 4}}),
            .accesses = {etc, store(self.u8(0xC)), load(ref_z), load(ref_y), store(self.s16(0x4E), 2), etc}},
           {.name = "holds",
            .given = {{step, 4}, {countdown, 5}, {self.s16(0x4E), 2}, {ref_y, 0xFFFF}, {ref_z, 3}},
@@ -211,9 +212,13 @@ TEST(BackAndForthMoverFirstSequence, MovesInYPlaysAndHolds) {
            .holds = only({countdown, 4}),
            .accesses = {etc, store(countdown, 4), load(ref_z), load(ref_y), load(self.s16(0x4E)), etc}},
           {.name = "the ref_position sum changed",
-           .given = {{step, 4}, {countdown, 5}, {self.s16(0x4E), 2}, {flags_07, 0x21}},
-           .holds =
-               only({{countdown, 4}, {self.u8(0xC), 2}, {self.s16(0x4E), 0}, {step, 0}, {phase, 2}, {flags_07, 0x01}})},
+           .given = {{step, 4}, {countdown, 5}, {self.s16(0x4E), 2}, {progress_800BFA07, 0x21}},
+           .holds = only({{countdown, 4},
+                          {self.u8(0xC), 2},
+                          {self.s16(0x4E), 0},
+                          {step, 0},
+                          {phase, 2},
+                          {progress_800BFA07, 0x01}})},
           {.name = "held long enough",
            .given = {{step, 4}, {countdown, 1}},
            .holds = only({{countdown, 0}, {self.u8(0xC), 2}, {step, 0}, {phase, 2}})},

@@ -9,7 +9,7 @@ constexpr Address launched_object_behaviour = 0x801160CC, worker_0 = 0x801164D0,
 constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC, resident_80077E7C = 0x80077E7C,
                   resident_80077A4C = 0x80077A4C, resident_8004766C = 0x8004766C, resident_800495DC = 0x800495DC,
                   resident_8007A624 = 0x8007A624, resident_800313A0 = 0x800313A0, resident_8003116C = 0x8003116C;
-constexpr Place life = self.u8(4), worker_selector = self.u8(5), countdown = self.u8(6), byte_01 = self.u8(1),
+constexpr Place lifecycle = self.u8(4), worker_selector = self.u8(5), countdown = self.u8(6), byte_01 = self.u8(1),
                 byte_5F = self.u8(0x5F), word_60 = self.u32(0x60), word_64 = self.u32(0x64), gate = mem.u8(0x1F800137);
 
 TEST(LaunchedObject, SetsUpAndEnds) {
@@ -24,16 +24,16 @@ TEST(LaunchedObject, SetsUpAndEnds) {
                  {word_64, 0x8013F60C},
                  {self.u32(0x68), 0xABCD},
                  {self.u16(0x80), {40, 80, 40, 80}},
-                 {life, 1},
+                 {lifecycle, 1},
                  {worker_selector, 0},
                  {countdown, 60},
                  {byte_5F, 0}})},
-          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-          {"lifecycle 4", {life, 4}, {}, {}, only()}});
+          {"handed to resident_8007A624", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"lifecycle 4", {lifecycle, 4}, {}, {}, only()}});
 }
 
 TEST(LaunchedObject, MovesUntilItsCountdownRunsOut) {
-    const Values moving{{life, 1},
+    const Values moving{{lifecycle, 1},
                         {countdown, 60},
                         {byte_01, 1},
                         {word_64, 0x80150000},
@@ -57,23 +57,23 @@ TEST(LaunchedObject, MovesUntilItsCountdownRunsOut) {
           {},
           {{resident_800495DC, 1}},
           {resident_80077A4C, resident_8004766C, resident_800495DC, resident_80077E7C},
-          only({moved, {life, 2}, {worker_selector, 1}})},
+          only({moved, {lifecycle, 2}, {worker_selector, 1}})},
          {"+0x64 at 0", {word_64, 0}, {}, {etc}, only({moved, {word_60, 0x8013F60C}})},
          {"byte_5F set",
           {byte_5F, 1},
           {},
           {{resident_80077E7C, self}},
-          only({{word_60, 0x80150000}, {life, 2}, {worker_selector, 1}})},
+          only({{word_60, 0x80150000}, {lifecycle, 2}, {worker_selector, 1}})},
          {"byte +1 reads 0",
           {byte_01, 0},
           {},
           {resident_80077A4C},
-          only({{word_60, 0x80150000}, {countdown, 59}, {life, 3}})},
-         {"countdown at 0", {countdown, 0}, {}, {}, only({{word_60, 0x80150000}, {countdown, 255}, {life, 3}})}});
+          only({{word_60, 0x80150000}, {countdown, 59}, {lifecycle, 3}})},
+         {"countdown at 0", {countdown, 0}, {}, {}, only({{word_60, 0x80150000}, {countdown, 255}, {lifecycle, 3}})}});
 }
 
 TEST(LaunchedObject, InState2ItRunsItsWorkerThenResident8007A624) {
-    play({"stage-z", launched_object_behaviour, {self}, {life, 2}},
+    play({"stage-z", launched_object_behaviour, {self}, {lifecycle, 2}},
          {{"worker 0", {}, {}, {{worker_0, self}, {resident_8007A624, self}}, only()},
           {"worker 1", {worker_selector, 1}, {}, {{worker_1, self}, resident_8007A624}, only()},
           {"worker 2", {worker_selector, 2}, {}, {{worker_2, self}, resident_8007A624}, only()},

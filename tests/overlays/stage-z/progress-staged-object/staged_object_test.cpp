@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), gate_record = record(1);
-constexpr Place life = self.u8(4), stage = self.u8(5), sub_state = self.u8(6), step = self.u8(6),
+constexpr Place life_state = self.u8(4), stage = self.u8(5), sub_state = self.u8(6), step = self.u8(6),
                 trigger = self.u8(0x2B), status = self.u8(0x70), heading = self.u16(0x56), byte_01 = self.u8(1);
 constexpr Place selector_x = mem.u8(0x800BF9C5), selector_y = mem.u8(0x800BF928),
                 progress_800BFE56 = mem.u16(0x800BFE56), scratch_1F80017C = mem.u16(0x1F80017C);
@@ -18,10 +18,10 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
 constexpr u32 table_80140F7C = 0x80140F7C, handlers = 0x80109AFC;
 
 TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
-    const Values prepared{
-        {self.u8(0), 9}, {self.u16(0x80), 170}, {self.u16(0x82), 340}, {self.u16(0x84), 128}, {self.u16(0x86), 256},
-        {trigger, 0},    {self.u8(0x29), 0},    {self.u16(0x54), 0},   {self.u16(0x58), 0},   {self.u32(0x3C), 0x1234},
-        {life, 1}};
+    const Values prepared{{self.u8(0), 9},          {self.u16(0x80), 170}, {self.u16(0x82), 340},
+                          {self.u16(0x84), 128},    {self.u16(0x86), 256}, {trigger, 0},
+                          {self.u8(0x29), 0},       {self.u16(0x54), 0},   {self.u16(0x58), 0},
+                          {self.u32(0x3C), 0x1234}, {life_state, 1}};
     const auto staged = [&](const char* name, Values given, int expected, s32 heading_value, int a2_value) {
         return Row{name,
                    given,
@@ -32,7 +32,7 @@ TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
     play({"stage-z-01",
           0x801204E8,
           {self},
-          {fill(self, 0x100, 0xEE), {life, 0}, {mem.u32(0x800ECF90), 0x1234}, {mem.u32(0x800ECF94), 0x5678}}},
+          {fill(self, 0x100, 0xEE), {life_state, 0}, {mem.u32(0x800ECF90), 0x1234}, {mem.u32(0x800ECF94), 0x5678}}},
          {{"resident_800519E0 answering nonzero",
            {},
            {resident_800519E0, 1},
@@ -56,22 +56,22 @@ TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
 
 TEST(StagedObject, IdlesOrIsHandedToResident8007A624) {
     play({"stage-z-01", 0x801204E8, {self}},
-         {{"idle", {life, 2}, {}, {}, only()},
-          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-          {"beyond", {life, 4}, {}, {}, only()}});
+         {{"idle", {life_state, 2}, {}, {}, only()},
+          {"handed to resident_8007A624", {life_state, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"beyond", {life_state, 4}, {}, {}, only()}});
 }
 
 const Calls tail{{resident_80077E7C, self, with({byte_01, 1})}, {resident_8004190C, self}, {resident_800518FC, self}};
 
 Values running(u32 handler) {
-    return {{life, 1},
+    return {{life_state, 1},
             {stage, 0},
             {mem.u32(handlers), {handler, handler, handler, handler, handler, handler, handler, handler}},
             {self.u32(0x38), gate_record}};
 }
 
 TEST(StagedObject, CommonTailSpawnsByItsGateAndTheLowFiveBits) {
-    play({"stage-z-01", 0x801204E8, {self}, {{life, 1}, {stage, 8}, {self.u32(0x38), gate_record}}},
+    play({"stage-z-01", 0x801204E8, {self}, {{life_state, 1}, {stage, 8}, {self.u32(0x38), gate_record}}},
          {{"no spawn due", {}, {}, tail, only({byte_01, 1})},
           {"spawn due", {gate_record.s16(2), 1}, {}, tail + Calls{{spawn_kind_1, self}}, only({byte_01, 1})},
           {"spawn due, low five bits of scratch_1F80017C set",
@@ -82,7 +82,7 @@ TEST(StagedObject, CommonTailSpawnsByItsGateAndTheLowFiveBits) {
           {.name = "the stage read once, for its bound and its table word",
            .given = {{stage, 3}, {mem.u32(handlers + 12), 0x80100000}},
            .exit = 0x80100000,
-           .accesses = {etc, load(life, 1), load(stage, 3), load(mem.u32(handlers + 12))}},
+           .accesses = {etc, load(life_state, 1), load(stage, 3), load(mem.u32(handlers + 12))}},
           {.name = "a foreign handler",
            .given = {{stage, 0}, {mem.u32(handlers), 0x80100000}},
            .calls = {},
@@ -138,7 +138,7 @@ TEST(StagedObject, HandlersOwnFirstSteps) {
            {},
            Calls{resident_80042354} + tail,
            only({{byte_01, 1}, {sub_state, 1}})},
-          {"starting", running(0x80120798) + Values{{sub_state, 0}}, {}, tail, only({{byte_01, 1}, {sub_state, 1}})},
+          {"sub-state 0", running(0x80120798) + Values{{sub_state, 0}}, {}, tail, only({{byte_01, 1}, {sub_state, 1}})},
           {"turning",
            running(0x80120834) + Values{{sub_state, 0}},
            {},
