@@ -19,7 +19,9 @@ namespace stage_m {
 /// is the horizontal contact radius, `half_82` the extent, `lower_vertical_extent` and `upper_vertical_extent`
 /// the lower and upper vertical extents (`vertical_offset` and `height` in the helpers shared with stage H), `timer`
 /// the frame timer; +0x47 is `cleared_47`.
-struct MachineActor : stage_h::state_actor::StateActor {};
+struct MachineActor : stage_h::state_actor::StateActor {
+    FIELD(s16, hold_timer, 0x40)  // Actor::timer; state 6 counts its holds here
+};
 
 /// The recorded path's points: the set-up of the path sequence puts the machine actor on the first.
 inline constexpr Array<stage_h::state_actor::PathPoint> path_point_table{0x801197E0};

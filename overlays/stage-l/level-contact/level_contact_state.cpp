@@ -24,7 +24,8 @@ constexpr Table<u8> timers_by_speed{0x80118034};
 constexpr Routine test_and_emit{0x8010B09C};
 
 constexpr Ref<LevelContactRecord> self{s0};
-constexpr Ref<MainActor> second_record{s1};  // laid out as the main actor
+// The shared record is the one declaration that reaches the second record's +0x44, +0x145 and +0x181.
+constexpr Ref<MainActor> second_record{s1};
 
 /// Takes the record and the second record. Each state's block is entered through the table in overlay data.
 Answer run_level_contact_state() {

@@ -27,11 +27,11 @@ constexpr s16 hand_over_kind = 3;
 /// Where a contact sends it: state 1, sub-state 1.
 constexpr u8 contact_state = 1, contact_sub_state = 1, contacted = 2;
 
-/// a0: the state machine actor. No result.
+/// a0: `machine_actor`, the record. No result.
 Answer turn_and_spawn_state() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MachineActor> self{s1};
-    constexpr Int target{s0}, held{v0}, sub_state{v1}, timer{v0};
+    constexpr Int target{s0}, held{v0}, sub_state{v1}, hold_timer{v0};
 
     ROUTINE(0x8010F9D8, 8) {
         held = hold_flag_byte;
@@ -91,7 +91,7 @@ Answer turn_and_spawn_state() {
             ++self->sub_state();
             CALL(resident_80074590(value_140, 0, 0), 0x8010FB3C, 2);
             CALL(spawn_ground_runner(self), 0x8010FB44, 3);
-            self->timer() = first_hold_time;
+            self->hold_timer() = first_hold_time;
             goto finish;
         }
 
@@ -99,13 +99,13 @@ Answer turn_and_spawn_state() {
             CALL(touches_main_actor(self), 0x8010FB58, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x8010FB60, 7);
-            timer = u16(self->timer()) - 1;
-            self->timer() = timer;
-            if (u16(timer) != 0) goto finish;
+            hold_timer = u16(self->hold_timer()) - 1;
+            self->hold_timer() = hold_timer;
+            if (u16(hold_timer) != 0) goto finish;
             BLOCK(0x8010FB7C, 6);
             ++self->sub_state();
             CALL(resident_80041768(self, first_hold_a1, first_hold_a2), 0x8010FB94, 3);
-            self->timer() = second_hold_time;
+            self->hold_timer() = second_hold_time;
             goto finish;
         }
 
@@ -114,7 +114,7 @@ Answer turn_and_spawn_state() {
             if (v0 == 0) goto count_down;
         contact:
             BLOCK(0x8010FBB0, 5);
-            self->flags() = contacted;
+            self->byte_00() = contacted;
             CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010FBC4, 2);
             // The chooser's state and sub-state are overwritten; its action kind stays.
             CALL(choose_state(self), 0x8010FBCC, 5);
@@ -124,9 +124,9 @@ Answer turn_and_spawn_state() {
             goto finish;
         count_down:
             BLOCK(0x8010FBE0, 6);
-            timer = u16(self->timer()) - 1;
-            self->timer() = timer;
-            if (u16(timer) != 0) goto finish;
+            hold_timer = u16(self->hold_timer()) - 1;
+            self->hold_timer() = hold_timer;
+            if (u16(hold_timer) != 0) goto finish;
             BLOCK(0x8010FBF8, 3);
             self->state() = 0;
             self->sub_state() = aim;

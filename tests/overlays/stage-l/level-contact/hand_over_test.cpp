@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place main_state = self.u8(5), sub_state = self.u8(6), bob_state = self.u8(7), half_4A = self.u16(0x4A),
-                half_50 = self.u16(0x50), half_58 = self.u16(0x58), byte_145 = self.u8(0x145),
+                vertical_speed = self.u16(0x50), half_58 = self.u16(0x58), byte_145 = self.u8(0x145),
                 byte_146 = self.u8(0x146), byte_165 = self.u8(0x165);
 constexpr Address resident_80055E28 = 0x80055E28, resident_80055D5C = 0x80055D5C, resident_80055F48 = 0x80055F48,
                   resident_80053D90 = 0x80053D90, resident_object_change_state = 0x80054D14,
@@ -14,10 +14,10 @@ constexpr Address resident_80055E28 = 0x80055E28, resident_80055D5C = 0x80055D5C
 
 TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
     const Calls waiting{{resident_80055E28, self, 1}, {resident_80055D5C, self}, {resident_80076D68, self}};
-    const Values prepared{{sub_state, 15}, {half_4A, 5000}, {half_50, 7}, {bob_state, 3}, {main_state, 9}};
+    const Values prepared{{sub_state, 15}, {half_4A, 5000}, {vertical_speed, 7}, {bob_state, 3}, {main_state, 9}};
     const auto handed_over = [](int lowered_to) {
-        return Values{{main_state, 23}, {sub_state, 1}, {bob_state, 0},
-                      {byte_145, 1},    {half_50, 0},   {half_4A, lowered_to}};
+        return Values{{main_state, 23}, {sub_state, 1},      {bob_state, 0},
+                      {byte_145, 1},    {vertical_speed, 0}, {half_4A, lowered_to}};
     };
     // The main state is handed over before resident_80055844 is asked, and +0x4A is lowered before the
     // resident_80074590 calls.
@@ -57,8 +57,12 @@ TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
               .given = prepared,
               .calls = hand_over_calls(5000, 3976),
               .holds = only(handed_over(3976)),
-              .stores =
-                  {{main_state, 23}, {sub_state, 1}, {bob_state, 0}, {byte_145, 1}, {half_50, 0}, {half_4A, 3976}}},
+              .stores = {{main_state, 23},
+                         {sub_state, 1},
+                         {bob_state, 0},
+                         {byte_145, 1},
+                         {vertical_speed, 0},
+                         {half_4A, 3976}}},
              {"hands over with +0x165 set",
               {prepared, {byte_165, 1}},
               {},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768, touches_main_actor = 0x8010C948,
                   resident_angle_approach = 0x800776F8, resident_80041768 = 0x80041768, resident_80074590 = 0x80074590,
                   spawn_ground_runner = 0x80117FD8, choose_state = 0x8010CA34;
-constexpr Place status_byte = self.u8(0), state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
+constexpr Place byte_00 = self.u8(0), state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
                 hold_timer = self.u16(0x40), heading = self.u16(0x56), axis_heading = self.u16(0x60),
                 action_kind = self.s16(0x64), event_byte = self.u8(0x79), side_flag = self.u8(0xBE),
                 hold_flag = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164),
@@ -20,7 +20,7 @@ const Values placed{{mem.u32(0x80109178), {0x8010FA28, 0x8010FA94, 0x8010FB14, 0
                     {state, 6},
                     {action_kind, 5}};
 const Calls contact_calls{{touches_main_actor, self}, {resident_80041768, self, 3, 4}, {choose_state, self}};
-const Values contact_holds{{status_byte, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}};
+const Values contact_holds{{byte_00, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}};
 
 TEST(TurnAndSpawn, AimsTurnsSpawnsAndHolds) {
     play(
