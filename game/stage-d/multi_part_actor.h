@@ -12,11 +12,11 @@ namespace stage_d::multi_part_actor {
 /// Bits of MultiPartActor::reaction_flags (step_flags where they choose the swing step).
 struct Reaction {
     enum : u8 {
-        absorbs = 0x01,      // a hit leaves the state as it is
-        state_2_hit = 0x02,  // with reacts and the groups running: state 2 in place of 3
-        reacts = 0x04,       // a hit enters state 2 or 3
-        step_32 = 0x40,      // part 1's swing after a hit takes the step 32
-        step_96 = 0x80,      // or 96; with neither, 64
+        absorbs = 0x01,       // a hit leaves the state as it is
+        state_2_hit = 0x02,   // with state_2_or_3 and the groups running: state 2 in place of 3
+        state_2_or_3 = 0x04,  // a hit enters state 2 or 3
+        step_32 = 0x40,       // part 1's swing after a hit takes the step 32
+        step_96 = 0x80,       // or 96; with neither, 64
     };
 };
 

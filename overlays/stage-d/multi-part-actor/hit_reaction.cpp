@@ -13,24 +13,24 @@ constexpr s32 effect_0x81 = 0x81, effect_0x82 = 0x82;
 Answer check_multi_part_hit() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MultiPartActor> self{s0};
-    constexpr Int hit{v1}, flags{a1}, t{s1};
+    constexpr Int n{v1}, f{a1}, t{s1};
 
     ROUTINE(0x801308E0, 9) {
         frame.open();
         self = a0;
-        hit = self->pending_hit();
-        if (u8(hit) == 0) goto not_taken;
+        n = self->pending_hit();
+        if (u8(n) == 0) goto not_taken;
         BLOCK(0x80130904, 6);
         self->pending_hit() = 0;
-        self->last_hit_number() = hit;
+        self->last_hit_number() = n;
         if (self->lock_word() & 0x02) goto not_taken;
         BLOCK(0x8013091C, 11);
         if (self->part_array()[self->last_hit_number()]->part_state() & 0xC0) goto not_taken;
         BLOCK(0x80130948, 5);
-        flags = self->reaction_flags();
-        if (!(flags & Reaction::reacts)) goto absorbed;
+        f = self->reaction_flags();
+        if (!(f & Reaction::state_2_or_3)) goto absorbed;
         BLOCK(0x8013095C, 2);
-        if (!(flags & Reaction::state_2_hit)) goto state_three;
+        if (!(f & Reaction::state_2_hit)) goto state_three;
         BLOCK(0x80130964, 5);
         if (!(self->mode() & Mode::groups_run)) goto state_three;
         BLOCK(0x80130978, 4);
@@ -52,7 +52,7 @@ Answer check_multi_part_hit() {
         BLOCK(0x801309B0, 4);
         if (self->hold() != 0) goto taken;
         BLOCK(0x801309C0, 3);
-        if (flags & Reaction::absorbs) goto taken;
+        if (f & Reaction::absorbs) goto taken;
         BLOCK(0x801309CC, 5);
         if ((self->mode() & Mode::field_mask) == Mode::field_0x40) goto taken;
         a0 = self->last_hit_number();

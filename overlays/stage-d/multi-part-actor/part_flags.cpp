@@ -1,5 +1,6 @@
-// Three small steps of the multi-part actor: the turn of its push value by the pending hit, the values +0x0C of parts
-// 2 and 3 from bits of a progress_flags byte, and the start of a member pair picked by a part index and a comparison.
+// Three small steps of the multi-part actor: the turn of its push value by the pending hit number, the values +0x0C of
+// parts 2 and 3 from bits of a progress_flags byte, and the start of a member pair picked by a part index and a
+// comparison.
 #include "game/stage-d/multi_part_actor.h"
 
 namespace stage_d::multi_part_actor {
@@ -7,35 +8,35 @@ namespace {
 
 constexpr s32 eighth_of_range = 0x2000, part_2_hit = 2;
 
-/// Takes the pending hit and turns the push by it; v0 is kept when there is none.
+/// Takes the pending hit number r and turns the push by it; v0 is kept when there is none.
 Answer take_hit_turn() {
     constexpr Ref<MultiPartActor> self{a0};
-    constexpr Int hit{v1}, low_bits{a1}, push{a2};
+    constexpr Int r{v1}, q{a1}, push{a2};
 
     ROUTINE(0x80131578, 4) {
-        hit = self->pending_hit();
-        if (hit == 0) goto back;
+        r = self->pending_hit();
+        if (r == 0) goto back;
         BLOCK(0x80131588, 5);
-        low_bits = self->byte_47() & 3;
-        if (low_bits == 1) goto take;
+        q = self->byte_47() & 3;
+        if (q == 1) goto take;
         BLOCK(0x8013159C, 2);
-        if (s32(low_bits) < 2) goto low_bits_0;
+        if (s32(q) < 2) goto q_0;
         BLOCK(0x801315A4, 2);
-        if (low_bits == 2) goto low_bits_2;
+        if (q == 2) goto q_2;
         BLOCK(0x801315AC, 2);
         goto take;
-    low_bits_0:
+    q_0:
         BLOCK(0x801315B4, 3);
         push = self->push();
-        if (hit != part_2_hit) goto subtract;
+        if (r != part_2_hit) goto subtract;
     add:
         BLOCK(0x801315C0, 2);
         push = u16(push) + eighth_of_range;
         goto store;
-    low_bits_2:
+    q_2:
         BLOCK(0x801315C8, 3);
         push = self->push();
-        if (hit != part_2_hit) goto add;
+        if (r != part_2_hit) goto add;
     subtract:
         BLOCK(0x801315D4, 3);
         push = u16(push) - eighth_of_range;
@@ -59,15 +60,15 @@ constexpr u16 value_0x800 = 0x800, high_byte_0xFF = 0xFF00;
 
 Answer side_parts_from_flags() {
     constexpr Ref<MultiPartActor> self{a0};
-    constexpr Int mask{a1};
+    constexpr Int m{a1};
 
     ROUTINE(0x80131600, 5) {
         if (!(self->mode() & Mode::groups_run)) goto back;
         BLOCK(0x80131614, 5);
         if ((self->bit_number_word() & high_byte_0xFF) == high_byte_0xFF) goto back;
         BLOCK(0x80131628, 11);
-        mask = 1u << (((self->bit_number_word() & 0x7F00) >> 8) & 31);
-        if ((progress_800BF9D2 & s16(mask)) == 0) goto clear_part_2;
+        m = 1u << (((self->bit_number_word() & 0x7F00) >> 8) & 31);
+        if ((progress_800BF9D2 & s16(m)) == 0) goto clear_part_2;
         BLOCK(0x80131654, 3);
         self->part_array()[2]->half_0C() = value_0x800;
         goto part_3;
@@ -80,7 +81,7 @@ Answer side_parts_from_flags() {
         BLOCK(0x80131680, 5);
         if (s16(self->bit_number_word()) < 0) goto back;
         BLOCK(0x80131694, 6);
-        if ((progress_800BF9D2 & s16(mask << 1)) == 0) goto clear_part_3;
+        if ((progress_800BF9D2 & s16(m << 1)) == 0) goto clear_part_3;
         BLOCK(0x801316AC, 3);
         self->part_array()[3]->half_0C() = value_0x800;
         goto back;
@@ -97,30 +98,30 @@ constexpr u8 override_enabled = 0x02, set_up_state = 1;
 
 Answer start_picked_pair() {
     constexpr Ref<MultiPartActor> self{a3};
-    constexpr Int t{t0}, part_index{a1}, j{v1};
+    constexpr Int t{t0}, k{a1}, j{v1};
 
     ROUTINE(0x80131768, 9) {
         self = a0;
         t = s16(a2) != 0 ? 0x800 : 0;
-        part_index = s16(a1);
+        k = s16(a1);
         if (!(self->byte_5E() & override_enabled)) goto part_value;
         BLOCK(0x8013178C, 5);
-        if (self->override_part() != s32(part_index)) goto part_value;
+        if (self->override_part() != s32(k)) goto part_value;
         BLOCK(0x801317A0, 3);
         v0 = self->override_reference() & 0xFFF;
         goto compare;
     part_value:
         BLOCK(0x801317AC, 6);
-        v0 = self->part_array()[s32(part_index)]->half_0C();
+        v0 = self->part_array()[s32(k)]->half_0C();
     compare:
         JOIN(0x801317C4, 7);
         if (s16(v0) != s32(t)) goto j_4k_minus_4;
         BLOCK(0x801317E0, 3);
-        j = 4 * s32(part_index) - 2;
+        j = 4 * s32(k) - 2;
         goto layout;
     j_4k_minus_4:
         BLOCK(0x801317EC, 2);
-        j = 4 * s32(part_index) - 4;
+        j = 4 * s32(k) - 4;
     layout:
         JOIN(0x801317F4, 5);
         if (self->mode() & Mode::two_groups) goto start;

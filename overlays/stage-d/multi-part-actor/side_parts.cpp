@@ -19,18 +19,18 @@ constexpr s32 part_2 = 2, sides_end = 4;
 Answer condition_flags() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MultiPartActor> self{s2};
-    constexpr Int entry{s0}, index{s1}, table{s3};
+    constexpr Int e{s0}, k{s1}, table{s3};
     constexpr Ref<Condition> condition{v1};
 
     ROUTINE(0x801312CC, 12) {
         frame.open();
         self = a0;
         table = conditions;
-        index = part_2;
-        entry = self->condition_base() & 0x7F;
+        k = part_2;
+        e = self->condition_base() & 0x7F;
     check:
         JOIN(0x801312FC, 8);
-        condition = Array<Condition>{u32(table)}[s16(entry) + 1];
+        condition = Array<Condition>{u32(table)}[s16(e) + 1];
         v0 = condition->flags();
         a0 = condition->id();
         a1 = 1;
@@ -48,18 +48,18 @@ Answer condition_flags() {
         if (v0 == 0) goto next;
         BLOCK(0x80131348, 8);
         {
-            const Ptr<PartRecord> side = self->part_array()[s32(index)];
+            const Ptr<PartRecord> side = self->part_array()[s32(k)];
             side->part_state() = side->part_state() | condition_flag;
         }
     next:
         JOIN(0x80131368, 5);
-        if (s32(index) != part_2) goto back;
+        if (s32(k) != part_2) goto back;
         BLOCK(0x8013137C, 5);
         if (!(self->mode() & Mode::two_groups)) goto back;
         BLOCK(0x80131390, 6);
-        index = 3;
-        entry = entry + 1;
-        if (s16(index) < sides_end) goto check;
+        k = 3;
+        e = e + 1;
+        if (s16(k) < sides_end) goto check;
     back:
         BLOCK(0x801313A8, 7);
         return frame.ret();
@@ -69,7 +69,7 @@ Answer condition_flags() {
 Answer place_side_parts() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MultiPartActor> self{s0};
-    constexpr Int q{s1}, n{v1}, cosine{v0}, offset{v0};
+    constexpr Int q{s1}, n{v1}, c{v0}, o{v0};
 
     ROUTINE(0x801314B4, 10) {
         frame.open();
@@ -77,7 +77,7 @@ Answer place_side_parts() {
         CALL(resident_cos(self->part_array()[1]->angle_08()), 0x801314DC, 7);
         n = s32(self->length()) << 12;
         a0 = self->part_array()[1]->angle_08();
-        RUN(0x801314F8, 0x80131510, checked_divide(n, cosine));
+        RUN(0x801314F8, 0x80131510, checked_divide(n, c));
         JOIN(0x80131514, 3);
         q = quotient();
         CALL(resident_sin(a0), 0x80131520, 3);
@@ -86,11 +86,11 @@ Answer place_side_parts() {
         v0 = 0 - v0;
     positive:
         JOIN(0x80131530, 10);
-        offset = (s32(v0) >> 6) + q;
-        self->part_array()[2]->side_offset() = 0 - offset;
+        o = (s32(v0) >> 6) + q;
+        self->part_array()[2]->side_offset() = 0 - o;
         if (!(self->mode() & Mode::two_groups)) goto back;
         BLOCK(0x80131558, 3);
-        self->part_array()[3]->side_offset() = offset;
+        self->part_array()[3]->side_offset() = o;
     back:
         JOIN(0x80131564, 5);
         return frame.ret();

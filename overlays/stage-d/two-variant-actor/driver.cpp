@@ -1,5 +1,6 @@
 // The two-variant actor's life: set-up once resident_800519E0 answers 0, then every frame the machine of its
-// variant and, while its request flag is set, resident_800518FC and the step of the two linked records.
+// variant and, while its request flag is set, resident_800518FC and the leaf that points the two linked records at
+// entries of a shared data block.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
 
@@ -47,7 +48,7 @@ Answer drive() {
         life = self->main_state();
         if (life == Life::running) goto running;
         BLOCK(0x8011D59C, 2);
-        if (life >= 2) goto late;
+        if (life >= 2) goto state_2_or_more;
         BLOCK(0x8011D5A4, 2);
         if (life == Life::set_up) {  // a0 becomes the record in the branch's delay slot, after the test
             a0 = self;
@@ -56,11 +57,11 @@ Answer drive() {
         a0 = self;
         BLOCK(0x8011D5AC, 2);
         goto epilogue;
-    late:
+    state_2_or_more:
         BLOCK(0x8011D5B4, 3);
-        if (life == Life::state_2) goto epilogue;
+        if (life == Life::inert) goto epilogue;
         BLOCK(0x8011D5C0, 2);
-        if (life == Life::ending) goto state_3;
+        if (life == Life::ending) goto ended;
         BLOCK(0x8011D5C8, 2);
         goto epilogue;
 
@@ -103,7 +104,7 @@ Answer drive() {
         variant = self->variant();
         if (variant == 0) goto machine;
         BLOCK(0x8011D6D8, 2);
-        if (variant == life) goto waiting_variant;
+        if (variant == life) goto variant_1;
         BLOCK(0x8011D6E0, 2);
         goto flag_work;
     machine:
@@ -111,9 +112,9 @@ Answer drive() {
         CALL(variant_0_machine(self), 0x8011D6F0, 2);
         goto flag_work;
 
-    waiting_variant:
+    variant_1:
         BLOCK(0x8011D6F8, 4);
-        step = self->step_05();
+        step = self->variant_1_step();
         if (step == waiting) goto wait;
         BLOCK(0x8011D708, 2);
         if (step == life) goto act;
@@ -142,7 +143,7 @@ Answer drive() {
         self->byte_7A() = value_20;
         CALL(resident_80042354(1, 1), 0x8011D78C, 4);
         CALL(start_sequence_table(self, action_80148D2C), 0x8011D79C, 5);
-        v0 = self->step_05() + 1;
+        v0 = self->variant_1_step() + 1;
         self->action_status() = 2;
         goto store_step;
 
@@ -151,12 +152,12 @@ Answer drive() {
         self->request_flag() = step;
         CALL(resident_80077E7C(self), 0x8011D7B8, 4);
         if (self->action_status() != action_over) goto closing_calls;
-        v0 = self->step_05();
+        v0 = self->variant_1_step();
         BLOCK(0x8011D7C8, 3);
         v0 = v0 - 1;
     store_step:
         JOIN(0x8011D7D4, 1);
-        self->step_05() = v0;
+        self->variant_1_step() = v0;
     closing_calls:
         JOIN(0x8011D7D8, 2);
         CALL(resident_80041098(self), 0x8011D7E0, 2);
@@ -172,7 +173,7 @@ Answer drive() {
         self->byte_2B() = 0;
         goto epilogue;
 
-    state_3:
+    ended:
         BLOCK(0x8011D810, 2);
         CALL(resident_8007A624(self), 0x8011D818);
     epilogue:

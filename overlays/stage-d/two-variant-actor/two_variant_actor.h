@@ -15,8 +15,8 @@ namespace stage_d::two_variant_actor {
 
 struct TwoVariantActor : Actor {
     FIELD(u8, byte_00, 0x00)
-    FIELD(u8, request_flag, 0x01)        // while set, each running frame ends with resident_800518FC and the link step
-    FIELD(u8, step_05, 0x05)             // variant 1's: 0 waiting, 1 acting
+    FIELD(u8, request_flag, 0x01)    // while set, each running frame ends with resident_800518FC and func_8011D82C
+    FIELD(u8, variant_1_step, 0x05)  // the driver's: 0 waiting, 1 acting; the variant-0 machine's state (Actor::state)
     FIELD(u8, action_in_progress, 0x06)  // variant 0's, during its state 1
     FIELD(u8, colour_18, 0x18)
     FIELD(u8, colour_19, 0x19)
@@ -27,8 +27,8 @@ struct TwoVariantActor : Actor {
     FIELD(u8, table_index, 0x46)  // into table_8014934C
     FIELD(u8, byte_47, 0x47)      // set on entering a sequence; the sequence's clear and set steps change it
     FIELD(u32, word_7C, 0x7C)
-    FIELD(Ptr<Part>, linked_record_D0, 0xD0)
-    FIELD(Ptr<Part>, linked_record_DC, 0xDC)
+    FIELD(Ptr<Record>, linked_record_D0, 0xD0)
+    FIELD(Ptr<Record>, linked_record_DC, 0xDC)
 };
 
 inline constexpr u8 action_over = 255;  // in action_status

@@ -12,7 +12,7 @@ enum Action : u8 { trigger_1_action, trigger_2_action, follow_up_action = 10 };
 constexpr Address idle_actions = 0x80109954;  // four action numbers
 constexpr Table<u32> second_steps{0x80109958};
 constexpr u32 second_step_count = 10;
-constexpr Address trigger_1_table = 0x80149174, trigger_2_table = 0x8014932C;
+constexpr Address trigger_action_80149174 = 0x80149174, trigger_action_8014932C = 0x8014932C;
 constexpr Address first_sequence_start = 0x80148D74, second_sequence_start = 0x80148EC4;
 constexpr Address follow_up_801491AC = 0x801491AC, follow_up_80149204 = 0x80149204, follow_up_801491D4 = 0x801491D4,
                   follow_up_8014924C = 0x8014924C;
@@ -24,7 +24,7 @@ constexpr s16 limit_1F8000D2 = 7000;  // of the s16 at 0x1F8000D2, below which t
 constexpr int idle_delay = 16, follow_up_countdown = 32, sequence_countdown = 30;
 
 constexpr Ref<TwoVariantActor> self{s1};
-constexpr Int state{s0}, trigger_kind{s0}, one{s2}, answer{v0}, choice{v1}, step{v1}, status{a0};
+constexpr Int state{s0}, k{s0}, one{s2}, answer{v0}, action_in_progress{v1}, step{v1}, status{a0};
 
 void start_sequence(u8 next) {
     self->state() = next;
@@ -86,34 +86,34 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D1C0, 4);
         if (self->byte_2B() == trigger_value) {
             BLOCK(0x8011D1D0, 5);
-            trigger_kind = scratch_1F800207 == value_10;
+            k = scratch_1F800207 == value_10;
             goto chosen;
         }
         BLOCK(0x8011D1E4, 2);
         v0 = progress_word_800BF808;
         JOIN(0x8011D1EC, 6);
-        trigger_kind = (u32(v0) & 0xFFFF0000) == trigger_word_6301 ? 2 : 0;
+        k = (u32(v0) & 0xFFFF0000) == trigger_word_6301 ? 2 : 0;
         JOIN(0x8011D204, 1);
     chosen:
         JOIN(0x8011D208, 2);
-        if (trigger_kind == 0) goto idle;
+        if (k == 0) goto idle;
         BLOCK(0x8011D210, 2);
         CALL(resident_80042354(1, 3), 0x8011D218, 3);
         one = 1;
-        if (trigger_kind == 1) goto trigger_1_start;
+        if (k == 1) goto trigger_1_start;
         BLOCK(0x8011D224, 2);
-        if (trigger_kind == 2) goto trigger_2_start;
+        if (k == 2) goto trigger_2_start;
         BLOCK(0x8011D22C, 2);
         self->action_status() = 2;
         goto start_acting;
     trigger_1_start:
         BLOCK(0x8011D234, 4);
-        CALL(start_sequence_table(self, trigger_1_table), 0x8011D244, 2);
+        CALL(start_sequence_table(self, trigger_action_80149174), 0x8011D244, 2);
         self->action_in_progress() = trigger_1_action;
         goto store_status;
     trigger_2_start:
         BLOCK(0x8011D24C, 4);
-        CALL(start_sequence_table(self, trigger_2_table), 0x8011D25C, 1);
+        CALL(start_sequence_table(self, trigger_action_8014932C), 0x8011D25C, 1);
         self->action_in_progress() = one;
     store_status:
         JOIN(0x8011D260, 2);
@@ -140,17 +140,17 @@ Answer variant_0_machine_body() {
         status = self->action_status();
         if (status != action_over) goto closing;
         BLOCK(0x8011D2E4, 4);
-        choice = self->action_in_progress();
-        if (choice == trigger_2_action) goto enter_sequence;
+        action_in_progress = self->action_in_progress();
+        if (action_in_progress == trigger_2_action) goto enter_sequence;
         BLOCK(0x8011D2F4, 2);
-        if (choice >= 2) goto maybe_follow_up_over;
+        if (action_in_progress >= 2) goto maybe_follow_up_over;
         BLOCK(0x8011D2FC, 2);
-        if (choice == trigger_1_action) goto choose_follow_up;
+        if (action_in_progress == trigger_1_action) goto choose_follow_up;
         BLOCK(0x8011D304, 2);
         goto closing;
     maybe_follow_up_over:
         BLOCK(0x8011D30C, 2);
-        if (choice == follow_up_action) goto follow_up_over;
+        if (action_in_progress == follow_up_action) goto follow_up_over;
         BLOCK(0x8011D314, 2);
         goto closing;
 

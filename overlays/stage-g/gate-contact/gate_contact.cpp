@@ -17,13 +17,14 @@ struct GateParent : Actor {
 // parent's byte +0x08 is 2 takes a sub-state and two fixed values instead. Bit 0x80 of progress_800BF9C7 blocks the
 // type-0/1 way; progress_800BF8C0 at 0xFF blocks the type-2 way.
 
-constexpr u8 type_2 = 2, bit_0x80 = 0x80;
+constexpr u8 type_2 = 2, bit_0x80 = 0x80, parent_value_2 = 2;
 constexpr s32 x_window = 150;
 constexpr u8 type_2_way_sub_state = 1;
 constexpr s16 type_2_way_half_7A = 0x230C, type_2_way_half_7E = 0x2B4E;
 
 Answer set_gate_on_contact() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    // Mover A, an actor_record: the actor-set view is the one that reaches its type (+0x05) and +0x7A and +0x7E.
     constexpr Ref<ActorSetActor> mover{s1};
     constexpr Ref<Actor> object{s2};
     constexpr Ref<GateParent> parent{v0};
@@ -59,7 +60,7 @@ Answer set_gate_on_contact() {
         BLOCK(0x80110610, 6);
         parent = mover->parent();
         parent_byte_08 = parent->byte_08();
-        if (parent_byte_08 != object_gate_2) goto push_out;
+        if (parent_byte_08 != parent_value_2) goto push_out;
         BLOCK(0x80110628, 7);
         mover->sub_state() = type_2_way_sub_state;
         mover->half_7A() = type_2_way_half_7A;

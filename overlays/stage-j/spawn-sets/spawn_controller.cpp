@@ -21,20 +21,20 @@ constexpr Routine arm_once_call{0x80113708}, make_once_call{0x80113724};
 /// a0: the controller.
 Answer run_spawn_controller() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SpawnController> self{s0};
+    constexpr Ref<SpawnController> spawn_controller{s0};
     constexpr Int main_state{v1}, respawn_is_due{v0};
 
     STORES(0x8010BAD8, 0x8010BAE0, 0x8010BB28);
     ROUTINE(0x8010BAD4, 8) {
         frame.open();
-        self = a0;
-        main_state = self->main_state();
+        spawn_controller = a0;
+        main_state = spawn_controller->main_state();
         RUN(0x8010BAF4, 0x8010BB20, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8010BB28, 4);
-            self->main_state() = Life::running;
-            CALL(spawn_table(self, base_list), 0x8010BB38, 2);
+            spawn_controller->main_state() = Life::running;
+            CALL(spawn_table(spawn_controller, base_list), 0x8010BB38, 2);
             CALL(animate_palettes(colour_rows_reset), 0x8010BB40, 2);
             CALL(arm_once_call(), 0x8010BB48, 2);
             CALL(resident_800752B4(0), 0x8010BB50, 2);
@@ -42,19 +42,19 @@ Answer run_spawn_controller() {
         }
         WHEN(Life::running) {
             BLOCK(0x8010BB60, 2);
-            CALL(resident_80026AD0(self), 0x8010BB68, 2);
+            CALL(resident_80026AD0(spawn_controller), 0x8010BB68, 2);
             if (respawn_is_due) {
                 BLOCK(0x8010BB70, 3);
-                CALL(spawn_table(self, self->spawn_set_number()), 0x8010BB7C);
+                CALL(spawn_table(spawn_controller, spawn_controller->spawn_set_number()), 0x8010BB7C);
             }
             BLOCK(0x8010BB7C, 2);
-            CALL(resident_80026A68(self), 0x8010BB84, 2);
+            CALL(resident_80026A68(spawn_controller), 0x8010BB84, 2);
             CALL(make_once_call(), 0x8010BB8C, 2);
             CALL(animate_palettes(colour_rows_advance), 0x8010BB94, 2);
         }
         WHEN(Life::state_3) {
             BLOCK(0x8010BB9C, 2);
-            CALL(resident_8007ADD0(self), 0x8010BBA4);
+            CALL(resident_8007ADD0(spawn_controller), 0x8010BBA4);
         }
         BLOCK(0x8010BBA4, 4);
         return frame.ret();

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), link_D0 = record(2), link_DC = record(3), block = record(4);
-constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), step = self.u8(7),
-                action_status = self.u8(0x70);
+constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), variant_1_step = self.u8(5),
+                step = self.u8(7), action_status = self.u8(0x70);
 constexpr Address resident_80040D68 = 0x80040D68, spawn_child = 0x8011C610, seven_steps = 0x8011CE94;
 const Calls closing = {{0x80041098, self}, {0x8004190C, self}};
 
@@ -36,7 +36,7 @@ TEST(TwoVariantActor, Driver) {
               {{life, 1}, {variant, 1}, {self.u8(0x2B), 3}},
               {0x8007778C, 1},
               {0x8007778C, {0x80042354, 1, 1}, {resident_80040D68, self, 0x80148D2C}, closing},
-              only({{self.u8(0x7A), 20}, {action_status, 2}, {state, 1}, {self.u8(0x2B), 0}})},
+              only({{self.u8(0x7A), 20}, {action_status, 2}, {variant_1_step, 1}, {self.u8(0x2B), 0}})},
              {"variant 1 ends when resident_8007778C answers 0 and the byte reads 255",
               {{life, 1}, {variant, 1}, {mem.u8(0x800BF8BC), 255}},
               {},

@@ -3,19 +3,19 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), script = record(1);
+constexpr Record spawn_controller = record(0), script = record(1);
 constexpr Address run_spawn_controller = 0x8010BAD4, spawn_table = 0x8010B834, animate_palettes = 0x8010B9AC,
                   arm_once_call = 0x80113708, make_once_call = 0x80113724, resident_80026AD0 = 0x80026AD0,
                   resident_80081218 = 0x80081218;
-constexpr Place main_state = self.u8(4);
+constexpr Place main_state = spawn_controller.u8(4);
 
 TEST(SpawnController, SetsUpThenSpawnsWhenARespawnIsDue) {
-    play({"stage-j-01", run_spawn_controller, {self}},
+    play({"stage-j-01", run_spawn_controller, {spawn_controller}},
          {
              {"sets up",
               {},
               {},
-              {{spawn_table, self, 0, with({main_state, 1})},
+              {{spawn_table, spawn_controller, 0, with({main_state, 1})},
                {animate_palettes, 0},
                arm_once_call,
                {0x800752B4, 0},
@@ -24,20 +24,23 @@ TEST(SpawnController, SetsUpThenSpawnsWhenARespawnIsDue) {
              {"running, no respawn due",
               {main_state, 1},
               {},
-              {{resident_80026AD0, self}, {0x80026A68, self}, make_once_call, {animate_palettes, 1}},
+              {{resident_80026AD0, spawn_controller},
+               {0x80026A68, spawn_controller},
+               make_once_call,
+               {animate_palettes, 1}},
               only()},
              {"a respawn is due",
-              {{main_state, 1}, {self.u8(3), 6}},
+              {{main_state, 1}, {spawn_controller.u8(3), 6}},
               {resident_80026AD0, 1},
-              {{resident_80026AD0, self},
-               {spawn_table, self, 6},
-               {0x80026A68, self},
+              {{resident_80026AD0, spawn_controller},
+               {spawn_table, spawn_controller, 6},
+               {0x80026A68, spawn_controller},
                make_once_call,
                {animate_palettes, 1}},
               only()},
              {"state 2 does nothing", {main_state, 2}, {}, {}, only()},
              {"nor does state 4", {main_state, 4}, {}, {}, only()},
-             {"state 3 calls resident_8007ADD0", {main_state, 3}, {}, {{0x8007ADD0, self}}, only()},
+             {"state 3 calls resident_8007ADD0", {main_state, 3}, {}, {{0x8007ADD0, spawn_controller}}, only()},
          });
 }
 
