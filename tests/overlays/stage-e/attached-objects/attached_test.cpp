@@ -77,7 +77,7 @@ TEST(AheadActor, StandsAheadOfItsParent) {
          });
 }
 
-TEST(SteppedActor, StepsOverItsParent) {
+TEST(SteppedActor, StepsItsYOffsetFromItsParent) {
     const Values parent_at = {
         {self.u32(0x10), parent}, {parent.s16(0x2E), 1000}, {parent.s16(0x32), 500}, {parent.s16(0x36), 2000}};
     const struct {
