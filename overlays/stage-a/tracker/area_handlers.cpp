@@ -40,7 +40,7 @@ bool find_case(const CaseTable& cases) {
 void setting_case(s32 value) {
     constexpr int byte_72_setting = 64;
     tracker->byte_72() = byte_72_setting;
-    tracker->half_8C() = value;
+    tracker->setting_case_value() = value;
 }
 
 void set_follow_case_bit() { tracker->flag_byte() |= follow_case_bit; }
@@ -370,10 +370,10 @@ Answer run_case_80114888() {
     }
 }
 
-/// The target vector's y is chosen after the follow call: the main actor's y less 300 while the position vector's y
-/// is above -6800, else -9077.
+/// The target vector's y is chosen after the follow call: -9077 when the position vector's y is below -6799, else the
+/// main actor's y less 300.
 Answer run_case_8011491C() {
-    constexpr int least_z = 12647, threshold_y = -6800, target_y = -9077, y_offset_8011491C = 300;
+    constexpr int least_z = 12647, below_y = -6799, target_y = -9077, y_offset_8011491C = 300;
 
     SECTION(0x80114940) {
         set_follow_case_bit();
@@ -389,7 +389,7 @@ Answer run_case_8011491C() {
         JOIN(0x8011497C, 3);
         CALL(follow_position(), 0x80114988, 9);
         target_vector->x() = 5875;
-        if (tracker->position()->y() > threshold_y) {
+        if (tracker->position()->y() >= below_y) {
             BLOCK(0x801149AC, 3);
             y = main->y() - y_offset_8011491C;
         } else {
