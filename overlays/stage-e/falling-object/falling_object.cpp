@@ -11,7 +11,7 @@ constexpr s16 speed_step = 768, speed_cap = 12288;
 
 struct FallingObject : Actor {
     FIELD(u8, fall_state, 0x05)
-    FIELD(s16, speed, 0x4A)  // along +y
+    FIELD(s16, y_speed, 0x4A)  // the speed, along +y
 };
 
 Answer fall() {
@@ -28,17 +28,17 @@ Answer fall() {
         BLOCK(0x801134B4, 5);
         object->fall_state() = falling;
         object->byte_00() = 1;
-        object->speed() = 0;
+        object->y_speed() = 0;
     fall_step:
         JOIN(0x801134C8, 10);
-        speed = u16(object->speed()) + speed_step;
-        object->speed() = speed;
+        speed = u16(object->y_speed()) + speed_step;
+        object->y_speed() = speed;
         if (s16(speed) > speed_cap) {
             BLOCK(0x801134F0, 2);
-            object->speed() = speed_cap;
+            object->y_speed() = speed_cap;
         }
         JOIN(0x801134F8, 6);
-        object->fine_y() += object->speed() << 8;
+        object->fine_y() += object->y_speed() << 8;
         if (object->flag_29() != 0) goto call_8007778C;
         BLOCK(0x80113510, 2);
         CALL(resident_8004766C(object), 0x80113518, 8);
