@@ -249,9 +249,9 @@ Answer run() {
 
 /// The kind's finish handler, from the table of overlay data. Most release the record.
 Answer finish() {
-    constexpr Int k{v1}, answer{v0};
+    constexpr Int k{v1}, new_state{v0};
     constexpr Ref<Actor> linked{v0};
-    constexpr Address state_is_answer = 0x8011275C;
+    constexpr Address store_new_state = 0x8011275C;
 
     SECTION(0x801125E8) {
         BLOCK(0x801125E8, 4);
@@ -273,14 +273,14 @@ Answer finish() {
         }
         CASE(0x80112658, 2) {
             CALL(resident_8004A3D4(record), 0x80112660, 2);
-            answer = release_state;
-            return continue_at(state_is_answer);
+            new_state = release_state;
+            return continue_at(store_new_state);
         }
         CASE(0x80112668, 3) {
             CALL(resident_8004D4C4(f3_8004D4C4_value, 1), 0x80112674, 2);
             CALL(resident_8004B0D8(record), 0x8011267C, 2);
-            answer = release_state;
-            return continue_at(state_is_answer);
+            new_state = release_state;
+            return continue_at(store_new_state);
         }
         CASE(0x80112684,
              4) {  // at +0x68 = 126 resident_80040C00 comes first; a negative answer only moves the state on
@@ -300,30 +300,30 @@ Answer finish() {
         CASE(0x801126C8, 2) {
             CALL(resident_80040C00(f5_80040C00_value), 0x801126D0, 2);
             if (s32(v0) < 0) {
-                answer = release_state;
-                return continue_at(state_is_answer);
+                new_state = release_state;
+                return continue_at(store_new_state);
             }
             BLOCK(0x801126D8, 3);
             CALL(resident_8004D4C4(f5_8004D4C4_value, 1), 0x801126E4, 2);
             CALL(resident_8004B0D8(record), 0x801126EC, 11);
             add_to_bit_pair(record);
-            answer = release_state;
-            return continue_at(state_is_answer);
+            new_state = release_state;
+            return continue_at(store_new_state);
         }
         CASE(0x80112718, 2) {
             CALL(resident_8004A3D4(record), 0x80112720, 5);
             progress_800BFA06 |= f6_bit;
-            answer = release_state;
-            return continue_at(state_is_answer);
+            new_state = release_state;
+            return continue_at(store_new_state);
         }
         CASE(0x80112734, 2) {  // until resident_8004A118 answers nonzero
             CALL(resident_8004A118(record), 0x8011273C, 2);
             if (!v0) return done();
             BLOCK(0x80112744, 6);
             progress_800BFA06 |= f7_bit;
-            answer = release_state;
+            new_state = release_state;
             JOIN(0x8011275C, 2);
-            record->main_state() = answer;
+            record->main_state() = new_state;
             return done();
         }
         END_JUMP

@@ -79,7 +79,8 @@ inline void set_byte_00_and_halves_80(Ptr<KindSwitched> record) {
     set_halves_80_to_86(record, value_32, value_64, value_32, value_64);
 }
 
-/// Finish handler F5's count: 1 more in the low bit pair of 0x800BF9EC for an even kind, in the next for an odd one.
+/// Finish handler F5's sum: 1 added to the pair in bits 0-1 of byte 0x800BF9EC for an even kind, to the pair in
+/// bits 2-3 for an odd one.
 inline void add_to_bit_pair(Ptr<KindSwitched> record) {
     const u8 kind = record->kind_03();
     progress_800BF9EC = progress_800BF9EC + (1 << (2 * (kind & 1)));

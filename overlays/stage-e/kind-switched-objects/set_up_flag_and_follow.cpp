@@ -73,7 +73,7 @@ Answer set_up_kinds_3_4_5_131_132() {
         record->kind_active_byte() = kind_active_2;
         record->saved_value() = record->value();
         CALL(resident_object_set_state_table(record, 0, common_table_800A3D40), 0x801120B8, 5);
-        record->sequence_status() = 1;
+        record->byte_70() = 1;
         CALL(resident_80042354(1, 1), 0x801120CC, 3);
         record->run_step() = 1;
         goto set_7A_to_7E;
@@ -172,7 +172,7 @@ Answer follow_sequence() {
             if (record->progress_byte() != awaited_255) goto finish;
             BLOCK(0x80112C24, 3);
             CALL(resident_80040D68(record, table_80135628), 0x80112C30, 5);
-            record->sequence_status() = 1;
+            record->byte_70() = 1;
             ++record->sub_state();
             goto finish;
         }
@@ -182,7 +182,7 @@ Answer follow_sequence() {
             if (record->progress_byte() != 0) goto finish;
             BLOCK(0x80112C58, 7);
             record->z() = following_z;
-            record->sequence_status() = 1;
+            record->byte_70() = 1;
             ++record->sub_state();
             goto finish;
         }

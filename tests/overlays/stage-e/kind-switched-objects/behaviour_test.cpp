@@ -258,10 +258,10 @@ TEST(Kinds3To5And131And132, MoveTheirValueOnceAFlag) {
     constexpr Place sub_state = object.u8(6), flag = object.u8(0x2B);
     play({"stage-e-02", 0x80112A8C, {object}},
          {
-             {"armed, flag up", {flag, 1}, {}, {{0x80112B10, object}}, only({{sub_state, 1}, {flag, 0}})},
-             {"armed, no flag", {}, {}, {}, only()},
-             {"seen, still up", {{sub_state, 1}, {flag, 1}}, {}, {}, only({flag, 0})},
-             {"seen, flag down", {sub_state, 1}, {}, {}, only({sub_state, 0})},
+             {"armed, flag set", {flag, 1}, {}, {{0x80112B10, object}}, only({{sub_state, 1}, {flag, 0}})},
+             {"armed, flag clear", {}, {}, {}, only()},
+             {"seen, flag still set", {{sub_state, 1}, {flag, 1}}, {}, {}, only({flag, 0})},
+             {"seen, flag gone", {sub_state, 1}, {}, {}, only({sub_state, 0})},
              {"other steps", {{sub_state, 2}, {flag, 1}}, {}, {}, only({flag, 0})},
          });
     play({"stage-e-02", 0x80112B10, {object}, {resource_800ECF80, 0x80170000}},
@@ -302,7 +302,7 @@ TEST(Kinds131And132, FollowUntilTheirSequenceEnds) {
               placed_steps,
               only({{sub_state, 2}, {object.u8(0x70), 1}, {object.s16(0x36), 9024}})},
              {"waiting", {sub_state, 2}, {}, {{0x80041098, object}}, only()},
-             {"over",
+             {"the end",
               {{sub_state, 2}, {progress_byte_71, 255}, {kind, 132}, {object.u8(5), 1}, {object.u16(0x60), 125}},
               {},
               {{0x80041098, object}},
