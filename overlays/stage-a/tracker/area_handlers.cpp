@@ -293,8 +293,8 @@ Answer preset_high_area() {
     }
 }
 
-/// Fills the position vector: from x 6482 up with 6481, -5572 and 11202; below that from the main actor's, x and z
-/// raised to 5900 and 12263 below x 5900, and y at most -5572.
+/// Fills the position vector: from x 6482 up with 6481, -5572 and 11202; below that x and z are 5900 and 12263 when x
+/// is below 5900, else the main actor's, and y is the main actor's when below -5571, else -5572.
 Answer run_case_801145FC() {
     constexpr int least_x = 5900, z_at_least_x = 12263, most_x = 6481, z_at_most_x = 11202, y_cap = -5572;
 
@@ -330,8 +330,8 @@ Answer run_case_801145FC() {
     }
 }
 
-/// Guarded by the entry flag. After the target call, while progress byte 0x800BF873 is set, the main actor's x is held
-/// below 12519, with z moved to 6220 when it is clamped.
+/// Its guard: the entry flag is 0. After the target call, when progress byte 0x800BF873 is not 0 and the main actor's
+/// x is 12519 or more, its x becomes 12518 and its z 6220.
 Answer run_case_801146B8() {
     constexpr int most_x = 12518, z_at_most_x = 6220;
 
