@@ -12,7 +12,7 @@ constexpr int distance = 150, y_less = 80;
 
 constexpr Routine stand_ahead_routine{0x801139D4};
 
-/// (parent): the parent keeps the actor in its word +0x14, even the 0 of a failed spawn.
+/// (parent): the parent's word +0x14 takes the new actor, also when the allocation failed and it is 0.
 Answer spawn_ahead_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> parent{s0};
