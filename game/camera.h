@@ -126,6 +126,8 @@ struct Record800E8008 : Record {
     FIELD(u16, half_7A, 0x7A)           // 0x800E8082  cleared with cam_orbit_speed when an orbit is set up
     FIELD(u16, half_7C, 0x7C)           // 0x800E8084  the same
     FIELD(s16, half_8C, 0x8C)           // 0x800E8094  a setting case's value; a follow step ramps it to 128
+    // stage A's tracker: the value of a setting case
+    FIELD(s16, setting_case_value, 0x8C)
 };
 
 /// The record at main_actor +0x188, by its address, where a stage reaches it by its address or as that offset of

@@ -40,7 +40,7 @@ bool find_case(const CaseTable& cases) {
 void setting_case(s32 value) {
     constexpr int byte_72_setting = 64;
     tracker->byte_72() = byte_72_setting;
-    tracker->half_8C() = value;
+    tracker->setting_case_value() = value;
 }
 
 void set_follow_case_bit() { tracker->flag_byte() |= follow_case_bit; }
@@ -293,8 +293,8 @@ Answer preset_high_area() {
     }
 }
 
-/// Fills the position vector: from x 6482 up with 6481, -5572 and 11202; below that from the main actor's, x and z
-/// raised to 5900 and 12263 below x 5900, and y at most -5572.
+/// Fills the position vector: from x 6482 up with 6481, -5572 and 11202; below that x and z are 5900 and 12263 when x
+/// is below 5900, else the main actor's, and y is the main actor's when below -5571, else -5572.
 Answer run_case_801145FC() {
     constexpr int least_x = 5900, z_at_least_x = 12263, most_x = 6481, z_at_most_x = 11202, y_cap = -5572;
 
@@ -330,8 +330,8 @@ Answer run_case_801145FC() {
     }
 }
 
-/// Guarded by the entry flag. After the target call, while progress byte 0x800BF873 is set, the main actor's x is held
-/// below 12519, with z moved to 6220 when it is clamped.
+/// Its guard: the entry flag is 0. After the target call, when progress byte 0x800BF873 is not 0 and the main actor's
+/// x is 12519 or more, its x becomes 12518 and its z 6220.
 Answer run_case_801146B8() {
     constexpr int most_x = 12518, z_at_most_x = 6220;
 
@@ -370,10 +370,10 @@ Answer run_case_80114888() {
     }
 }
 
-/// The target vector's y is chosen after the follow call: the main actor's y less 300 while the position vector's y
-/// is above -6800, else -9077.
+/// The target vector's y is chosen after the follow call: -9077 when the position vector's y is below -6799, else the
+/// main actor's y less 300.
 Answer run_case_8011491C() {
-    constexpr int least_z = 12647, threshold_y = -6800, target_y = -9077, y_offset_8011491C = 300;
+    constexpr int least_z = 12647, below_y = -6799, target_y = -9077, y_offset_8011491C = 300;
 
     SECTION(0x80114940) {
         set_follow_case_bit();
@@ -389,7 +389,7 @@ Answer run_case_8011491C() {
         JOIN(0x8011497C, 3);
         CALL(follow_position(), 0x80114988, 9);
         target_vector->x() = 5875;
-        if (tracker->position()->y() > threshold_y) {
+        if (tracker->position()->y() >= below_y) {
             BLOCK(0x801149AC, 3);
             y = main->y() - y_offset_8011491C;
         } else {

@@ -1,16 +1,15 @@
 // The tracker driver: it hands over to the entry-position handler or to the area handler that the progress byte
 // 0x800BF871 selects, and keeps the scratch point's y at -4400 or lower.
-#include "game/stage-a/layout.h"
 #include "overlays/stage-a/tracker/tracker.h"
 
 namespace stage_a_tracker {
 namespace {
 
-using namespace stage_a_layout;
-
 enum Byte74 { unclamped = 0, clamped = 2 };
 
 constexpr int driver_half_26 = -400, clamp_y = -4400;
+// The progress byte 0x800BF871 from which the mid and the high area handler run.
+constexpr int mid_area_first = 9, high_area_first = 16;
 
 constexpr Routine entry_position_handler{0x80113AD8}, low_area_handler{0x80113DDC}, mid_area_handler{0x80114118},
     high_area_handler{0x801144D4};
@@ -32,10 +31,10 @@ Answer tracker_driver() {
         BLOCK(0x80114AB4, 9);
         tracker->half_26() = driver_half_26;
         tracker->half_56() = 0;
-        if ((handler_selector = progress_800BF871) < area_class_1_start) {
+        if ((handler_selector = progress_800BF871) < mid_area_first) {
             BLOCK(0x80114AD8, 2);
             CALL(low_area_handler(tracker, main), 0x80114AE0);
-        } else IF (AT(0x80114B10, 3, handler_selector < area_class_2_start)) {
+        } else IF (AT(0x80114B10, 3, handler_selector < high_area_first)) {
             BLOCK(0x80114B1C, 2);
             CALL(mid_area_handler(tracker, main), 0x80114B24, 2);
         } else {

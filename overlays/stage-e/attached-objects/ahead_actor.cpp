@@ -12,7 +12,7 @@ constexpr int distance = 150, y_less = 80;
 
 constexpr Routine stand_ahead_routine{0x801139D4};
 
-/// (parent): the parent keeps the actor in its word +0x14, even the 0 of a failed spawn.
+/// (parent): the parent's word +0x14 takes the new actor, also when the allocation failed and it is 0.
 Answer spawn_ahead_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> parent{s0};
@@ -37,7 +37,7 @@ Answer stand_ahead() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Actor> parent{s1};
-    constexpr Int cosine{s2}, state{v1};
+    constexpr Int c{s2}, state{v1};
 
     ROUTINE(0x801139D4, 7) {
         frame.open();
@@ -49,7 +49,7 @@ Answer stand_ahead() {
             BLOCK(0x80113A24, 16);
             set_up_attached(self);
             self->resource() = resource_800ECF80;
-            CALL(set_up_from_table(self, stage_e_table_80139294, 0), 0x80113A64, 2);
+            CALL(resident_80077B38(self, stage_e_table_80139294, 0), 0x80113A64, 2);
         }
         WHEN(attached) {
             BLOCK(0x80113A6C, 6);
@@ -57,11 +57,11 @@ Answer stand_ahead() {
             if (!(self->byte_01() = parent->byte_01())) goto finish;
             BLOCK(0x80113A84, 5);
             CALL(resident_cos(parent->heading()), 0x80113A98, 8);
-            cosine = v0;
+            c = v0;
             CALL(resident_sin(parent->heading()), 0x80113AB8, 19);
             {
                 // The place is worked out whole before any of it is stored.
-                const u16 x = u16(parent->x()) + (mul(cosine, distance) >> 12);
+                const u16 x = u16(parent->x()) + (mul(c, distance) >> 12);
                 const u16 y = u16(parent->y()) - y_less;
                 const u16 z = u16(parent->z()) + (-mul(v0, distance) >> 12);
                 self->x() = x;

@@ -14,7 +14,7 @@ enum AttachedState : u8 { setting_up, attached, per_actor_step_2, per_actor_step
 
 /// The allocator's arguments for either actor.
 inline constexpr int alloc_a1 = 0, alloc_a2 = 3, alloc_a3 = 15;
-inline constexpr s8 byte_08_value = -16;
+inline constexpr u8 byte_08_value = 240;
 
 /// An actor that the parent word holds to its parent.
 struct AttachedActor : TableSetUpActor {};
@@ -27,7 +27,7 @@ inline void set_up_attached(Ptr<AttachedActor> self) {
     self->half_5C() = 0;
     self->byte_47() = 0;
     self->half_5A() = 0;
-    self->byte_08() = byte_08_value;
+    self->byte_08() = s8(byte_08_value);
 }
 
 }  // namespace stage_e_attached

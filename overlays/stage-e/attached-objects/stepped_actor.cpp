@@ -53,7 +53,7 @@ Answer follow_stepped() {
             set_up_attached(self);
             self->displacement() = 0;
             self->resource() = resource_800ECF80;
-            CALL(set_up_from_table(self, stage_e_table_80139294, 1), 0x80113BD8, 6);
+            CALL(resident_80077B38(self, stage_e_table_80139294, 1), 0x80113BD8, 6);
             parent = self->parent();
             if (parent->byte_02() == byte_02_25) {
                 BLOCK(0x80113BF0, 4);

@@ -5,7 +5,7 @@
 namespace stage_e_falling_object {
 namespace {
 
-enum FallState : u8 { setting_up, falling };
+enum FallState : u8 { set_up, falling };
 
 constexpr s16 speed_step = 768, speed_cap = 12288;
 
@@ -16,37 +16,37 @@ struct FallingObject : Actor {
 
 Answer fall() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<FallingObject> self{s0};
+    constexpr Ref<FallingObject> object{s0};
     constexpr Int state{v1}, speed{v0};
 
     ROUTINE(0x80113490, 7) {
         frame.open();
-        self = a0;
-        if ((state = self->fall_state()) == falling) goto fall_step;
+        object = a0;
+        if ((state = object->fall_state()) == falling) goto fall_step;
         BLOCK(0x801134AC, 2);
-        if (state != setting_up) goto call_8007778C;
+        if (state != set_up) goto call_8007778C;
         BLOCK(0x801134B4, 5);
-        self->fall_state() = falling;
-        self->byte_00() = 1;
-        self->y_speed() = 0;
+        object->fall_state() = falling;
+        object->byte_00() = 1;
+        object->y_speed() = 0;
     fall_step:
         JOIN(0x801134C8, 10);
-        speed = u16(self->y_speed()) + speed_step;
-        self->y_speed() = speed;
+        speed = u16(object->y_speed()) + speed_step;
+        object->y_speed() = speed;
         if (s16(speed) > speed_cap) {
             BLOCK(0x801134F0, 2);
-            self->y_speed() = speed_cap;
+            object->y_speed() = speed_cap;
         }
         JOIN(0x801134F8, 6);
-        self->fine_y() += self->y_speed() << 8;
-        if (self->flag_29() != 0) goto call_8007778C;
+        object->fine_y() += object->y_speed() << 8;
+        if (object->flag_29() != 0) goto call_8007778C;
         BLOCK(0x80113510, 2);
-        CALL(resident_8004766C(self), 0x80113518, 8);
-        CALL(resident_80049250(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x80113538);
+        CALL(resident_8004766C(object), 0x80113518, 8);
+        CALL(resident_80049250(object, 0, s16(u16(object->half_86()) - u16(object->half_84()))), 0x80113538);
     call_8007778C:
         BLOCK(0x80113538, 2);
-        CALL(resident_8007778C(self), 0x80113540, 5);
-        self->flag_29() = 0;
+        CALL(resident_8007778C(object), 0x80113540, 5);
+        object->flag_29() = 0;
         return frame.ret();
     }
 }

@@ -8,11 +8,6 @@
 namespace stage_e_kind_switched {
 namespace {
 
-constexpr int gated_progress_value = 26;
-constexpr s16 kind_8_value = 146;
-constexpr int kind_during_calls = 15;
-constexpr int kind_2_count = 4, kinds_6_and_7_count = 12, kind_8_count = 14;
-
 // Kind 0 and its child.
 constexpr int kind_0_a1 = 12, kind_0_a2 = 24;
 constexpr s16 kind_0_heading = 3072;
@@ -30,13 +25,11 @@ constexpr s16 kind_1_half_58 = 3910;
 
 // The finish handlers.
 constexpr Table<u32> finish_handler_table{0x801096F0};
-constexpr int f1_8004D4C4_value = 43, f1_80040C00_value = 17, f4_80040C00_value = 80, f5_8004D4C4_value = 62,
-              f5_80040C00_value = 101;
-constexpr int f3_8004D4C4_value = 127;
+constexpr int f1_8004D4C4_value = 43, f1_80040C00_value = 17, f4_80040C00_value = 80;
 // Of progress_800BF9FC, and of progress_800BFA06.
 constexpr int f1_bit = 0x02, f6_bit = 0x10, f7_bit = 0x20;
 
-constexpr Routine set_up_valued{0x80111F94}, step_on_flag{0x80112A8C}, follow_sequence{0x80112BB8};
+constexpr Routine set_up_kinds_3_4_5_131_132{0x80111F94}, step_on_flag{0x80112A8C}, follow_sequence{0x80112BB8};
 
 constexpr Ref<KindSwitched> record{s1};
 constexpr Int one{s2};
@@ -53,7 +46,7 @@ Answer set_up() {
         record->main_state() = run_state;
         if (k >= kind_6) goto from_kind_6;
         BLOCK(0x8011216C, 3);
-        if (k >= kind_3) goto valued;
+        if (k >= kind_3) goto kinds_3_4_5_131_132;
         BLOCK(0x80112178, 2);
         if (k == kind_0) goto kind_0_kind;
         BLOCK(0x80112180, 3);
@@ -68,7 +61,7 @@ Answer set_up() {
         BLOCK(0x801121A8, 3);
         if (k == kind_9) goto kind_9_kind;
         BLOCK(0x801121B4, 3);
-        if (u32(k - kind_131) < 2) goto valued;
+        if (u32(k - kind_131) < 2) goto kinds_3_4_5_131_132;
         BLOCK(0x801121C0, 2);
         return done();
 
@@ -119,29 +112,29 @@ Answer set_up() {
 
     kind_2_kind:
         BLOCK(0x801122F4, 18);
-        set_up_resource_fields(record, 17, true);
+        set_fields_0B_to_3C(record, 17, true);
         CALL(resident_80077B38(record, stage_e_table_80139294, kind_2_count), 0x8011233C, 10);
         set_byte_00_and_halves_80(record);
         CALL(resident_8004B354(record, 0), 0x80112364, 2);
         return done();
 
-    valued:
+    kinds_3_4_5_131_132:
         BLOCK(0x8011236C, 2);
-        CALL(set_up_valued(record), 0x80112374, 2);
+        CALL(set_up_kinds_3_4_5_131_132(record), 0x80112374, 2);
         return done();
 
     kind_6_or_7:
         BLOCK(0x8011237C, 18);
-        set_up_resource_fields(record, 17, true);
+        set_fields_0B_to_3C(record, 17, true);
         CALL(resident_80077B38(record, stage_e_table_80139294, kinds_6_and_7_count), 0x801123C4, 9);
         set_byte_00_and_halves_80(record);
         return done();
 
     kind_8_kind:
         BLOCK(0x801123E8, 4);
-        if (progress_800BF871 != gated_progress_value) goto not_set_up;
+        if (progress_800BF871 != kind_8_gate_value) goto not_set_up;
         BLOCK(0x801123F8, 13);
-        set_up_resource_fields(record, 16, false);
+        set_fields_0B_to_3C(record, 16, false);
         CALL(resident_80077B38(record, stage_e_table_80139294, kind_8_count), 0x8011242C, 10);
         set_byte_00_and_halves_80(record);
         CALL(resident_8004B354(record, 0), 0x80112454, 3);
@@ -174,7 +167,7 @@ Answer run() {
         k = record->kind_03();
         if (k >= kind_6) goto from_kind_6;
         BLOCK(0x801124AC, 3);
-        if (k >= kind_3) goto valued;
+        if (k >= kind_3) goto kinds_3_4_5_131_132;
         BLOCK(0x801124B8, 2);
         if (k == kind_0) goto kinds_0_and_1_run;
         BLOCK(0x801124C0, 3);
@@ -189,7 +182,7 @@ Answer run() {
         BLOCK(0x801124E8, 3);
         if (k == kind_9) goto kind_9_kind;
         BLOCK(0x801124F4, 3);
-        if (u32(k - kind_131) < 2) goto valued;
+        if (u32(k - kind_131) < 2) goto kinds_3_4_5_131_132;
         BLOCK(0x80112500, 2);
         return done();
 
@@ -210,7 +203,7 @@ Answer run() {
         CALL(resident_8007778C(record), 0x80112544, 2);
         goto resident_8004B374_call;
 
-    valued:
+    kinds_3_4_5_131_132:
         BLOCK(0x8011254C, 2);
         CALL(resident_8007778C(record), 0x80112554, 2);
         CALL(resident_80077B5C(record), 0x8011255C, 4);
@@ -256,9 +249,9 @@ Answer run() {
 
 /// The kind's finish handler, from the table of overlay data. Most release the record.
 Answer finish() {
-    constexpr Int k{v1}, answer{v0};
+    constexpr Int k{v1}, new_state{v0};
     constexpr Ref<Actor> linked{v0};
-    constexpr Address state_is_answer = 0x8011275C;
+    constexpr Address store_new_state = 0x8011275C;
 
     SECTION(0x801125E8) {
         BLOCK(0x801125E8, 4);
@@ -280,14 +273,14 @@ Answer finish() {
         }
         CASE(0x80112658, 2) {
             CALL(resident_8004A3D4(record), 0x80112660, 2);
-            answer = release_state;
-            return continue_at(state_is_answer);
+            new_state = release_state;
+            return continue_at(store_new_state);
         }
         CASE(0x80112668, 3) {
             CALL(resident_8004D4C4(f3_8004D4C4_value, 1), 0x80112674, 2);
             CALL(resident_8004B0D8(record), 0x8011267C, 2);
-            answer = release_state;
-            return continue_at(state_is_answer);
+            new_state = release_state;
+            return continue_at(store_new_state);
         }
         CASE(0x80112684,
              4) {  // at +0x68 = 126 resident_80040C00 comes first; a negative answer only moves the state on
@@ -307,30 +300,30 @@ Answer finish() {
         CASE(0x801126C8, 2) {
             CALL(resident_80040C00(f5_80040C00_value), 0x801126D0, 2);
             if (s32(v0) < 0) {
-                answer = release_state;
-                return continue_at(state_is_answer);
+                new_state = release_state;
+                return continue_at(store_new_state);
             }
             BLOCK(0x801126D8, 3);
             CALL(resident_8004D4C4(f5_8004D4C4_value, 1), 0x801126E4, 2);
             CALL(resident_8004B0D8(record), 0x801126EC, 11);
             add_to_bit_pair(record);
-            answer = release_state;
-            return continue_at(state_is_answer);
+            new_state = release_state;
+            return continue_at(store_new_state);
         }
         CASE(0x80112718, 2) {
             CALL(resident_8004A3D4(record), 0x80112720, 5);
             progress_800BFA06 |= f6_bit;
-            answer = release_state;
-            return continue_at(state_is_answer);
+            new_state = release_state;
+            return continue_at(store_new_state);
         }
         CASE(0x80112734, 2) {  // until resident_8004A118 answers nonzero
             CALL(resident_8004A118(record), 0x8011273C, 2);
             if (!v0) return done();
             BLOCK(0x80112744, 6);
             progress_800BFA06 |= f7_bit;
-            answer = release_state;
+            new_state = release_state;
             JOIN(0x8011275C, 2);
-            record->main_state() = answer;
+            record->main_state() = new_state;
             return done();
         }
         END_JUMP

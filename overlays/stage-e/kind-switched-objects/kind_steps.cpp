@@ -7,12 +7,6 @@
 namespace stage_e_kind_switched {
 namespace {
 
-constexpr int gated_progress_value = 26;  // kind 8 is set up only while progress_800BF871 holds it
-constexpr s16 kind_8_value = 146;
-constexpr int kind_during_calls = 15;  // in +3 of kind 9 for the length of two resident calls
-constexpr int f3_8004D4C4_value = 127, f5_8004D4C4_value = 62, f5_80040C00_value = 101;
-constexpr int kind_2_count = 4, kinds_6_and_7_count = 12, kind_8_count = 14;
-
 constexpr Ref<KindSwitched> record{s0};
 
 Answer set_up_kind_2() {
@@ -21,7 +15,7 @@ Answer set_up_kind_2() {
     ROUTINE(0x80112990, 21) {
         frame.open();
         record = a0;
-        set_up_resource_fields(record, 17, true);
+        set_fields_0B_to_3C(record, 17, true);
         CALL(resident_80077B38(record, stage_e_table_80139294, kind_2_count), 0x801129E4, 11);
         set_byte_00_and_halves_80(record);
         CALL(resident_8004B354(record, 0), 0x80112A10, 4);
@@ -62,7 +56,7 @@ Answer set_up_kinds_6_and_7() {
     ROUTINE(0x80112E58, 21) {
         frame.open();
         record = a0;
-        set_up_resource_fields(record, 17, true);
+        set_fields_0B_to_3C(record, 17, true);
         CALL(resident_80077B38(record, stage_e_table_80139294, kinds_6_and_7_count), 0x80112EAC, 12);
         set_byte_00_and_halves_80(record);
         v0 = value_64;
@@ -80,8 +74,8 @@ Answer run_kinds_6_and_7_step() {
     }
 }
 
-/// Adds 1 to a bit pair of byte 0x800BF9EC, unless resident_80040C00 answers negative.
-Answer finish_adding_to_bit_pair() {
+/// Finish handler F5: adds 1 to a bit pair of byte 0x800BF9EC, unless resident_80040C00 answers negative.
+Answer finish_handler_f5() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112EFC, 6) {
@@ -101,20 +95,21 @@ Answer finish_adding_to_bit_pair() {
     }
 }
 
-Answer set_up_gated() {
+/// The set-up of kind 8 (gated).
+Answer set_up_kind_8() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112F6C, 8) {
         frame.open();
         record = a0;
-        if (progress_800BF871 == gated_progress_value) goto set_up;
+        if (progress_800BF871 == kind_8_gate_value) goto set_up;
         BLOCK(0x80112F8C, 3);
         v0 = release_state;
         record->main_state() = release_state;
         goto finish;
     set_up:
         BLOCK(0x80112F98, 14);
-        set_up_resource_fields(record, 16, false);
+        set_fields_0B_to_3C(record, 16, false);
         CALL(resident_80077B38(record, stage_e_table_80139294, kind_8_count), 0x80112FD0, 11);
         set_byte_00_and_halves_80(record);
         CALL(resident_8004B354(record, 0), 0x80112FFC, 2);
@@ -165,7 +160,7 @@ BODY(stage_e, func_80113014, stage_e_kind_switched::run_kinds_2_and_8_step());
 BODY(stage_e, func_80112A50, stage_e_kind_switched::finish_handler_f3());
 BODY(stage_e, func_80112E58, stage_e_kind_switched::set_up_kinds_6_and_7());
 BODY(stage_e, func_80112EDC, stage_e_kind_switched::run_kinds_6_and_7_step());
-BODY(stage_e, func_80112EFC, stage_e_kind_switched::finish_adding_to_bit_pair());
-BODY(stage_e, func_80112F6C, stage_e_kind_switched::set_up_gated());
+BODY(stage_e, func_80112EFC, stage_e_kind_switched::finish_handler_f5());
+BODY(stage_e, func_80112F6C, stage_e_kind_switched::set_up_kind_8());
 BODY(stage_e, func_80113044, stage_e_kind_switched::set_up_kind_9());
 BODY(stage_e, func_80113094, stage_e_kind_switched::run_kind_9_step());

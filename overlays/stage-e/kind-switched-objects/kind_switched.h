@@ -34,24 +34,30 @@ enum ObjectKind : u8 {
 /// Values of Actor::main_state, the main state.
 enum MainState : u8 { set_up_state, run_state, finish_state, release_state };
 
-/// Values of KindSwitched::value, which a kind of the valued family moves through.
+/// Values of KindSwitched::value, which kinds 3, 4 and 5 move through.
 enum Value : s16 { value_124 = 124, value_125 = 125, value_126 = 126 };
 
-inline constexpr Cell<u32> word_800ECF80 = resource_ptr_table[10];
 inline constexpr int value_7168 = 7168;
+
+// The steps that the behaviour routine runs inline and that also stand as routines of their own.
+inline constexpr int kind_8_gate_value = 26;  // the gate of kind 8: progress_800BF871 must equal it
+inline constexpr s16 kind_8_value = 146;
+inline constexpr int kind_during_calls = 15;  // in +3 of kind 9 for the length of two resident calls
+inline constexpr int f3_8004D4C4_value = 127, f5_8004D4C4_value = 62, f5_80040C00_value = 101;
+inline constexpr int kind_2_count = 4, kinds_6_and_7_count = 12, kind_8_count = 14;
 
 struct KindSwitched : table_set_up_actor::TableSetUpActor {
     FIELD(u8, kind_03, 0x03)          // the kind (+0x02 is the resident program's kind byte)
-    FIELD(u8, run_step, 0x05)         // of the valued family: 0 the flag step, 1 the follow sequence
+    FIELD(u8, run_step, 0x05)         // of kinds 3, 4, 5, 131, 132: 0 the flag step, 1 the follow sequence
     FIELD(Ptr<Actor>, link_10, 0x10)  // kind 0: its child, read by finish handler F1
     FIELD(u16, saved_value, 0x60)
     FIELD(s16, value, 0x68)
     FIELD(u8, progress_byte, 0x71)  // set by other code; the follow sequence waits for 255, 0, 255
 };
 
-/// The fields that kinds 2, 6, 7 and 8 set before their resident_80077B38 call, up to +0x3C; kinds 2, 6 and 7
-/// also set the three halfwords +0x7A, +0x7C and +0x7E.
-inline void set_up_resource_fields(Ptr<KindSwitched> record, u8 byte_0B_value, bool sets_7A_to_7E) {
+/// The set-up of kinds 2, 6, 7 and 8 before their resident_80077B38 call: +0x0B, then (kinds 2, 6 and 7) the three
+/// halfwords +0x7A, +0x7C and +0x7E, then +0x5A, +0x47, +0x5C, +0x0D and +0x3C.
+inline void set_fields_0B_to_3C(Ptr<KindSwitched> record, u8 byte_0B_value, bool sets_7A_to_7E) {
     record->byte_0B() = byte_0B_value;
     if (sets_7A_to_7E) {
         record->halves_7A()->x() = value_7168;
@@ -62,7 +68,7 @@ inline void set_up_resource_fields(Ptr<KindSwitched> record, u8 byte_0B_value, b
     record->byte_47() = 0;
     record->half_5C() = 0;
     record->byte_0D() = 0;
-    record->resource() = word_800ECF80;
+    record->resource() = resource_800ECF80;
 }
 
 inline constexpr int value_32 = 32, value_64 = 64;
@@ -70,10 +76,11 @@ inline constexpr int value_32 = 32, value_64 = 64;
 /// What those kinds set after their resident_80077B38 call: the kind/active byte and the halfwords +0x80 to +0x86.
 inline void set_byte_00_and_halves_80(Ptr<KindSwitched> record) {
     record->kind_active_byte() = 1;
-    set_halves_80_to_86(record, value_32, 2 * value_32, value_32, value_64);
+    set_halves_80_to_86(record, value_32, value_64, value_32, value_64);
 }
 
-/// Finish handler F5's count: 1 more in the low bit pair of 0x800BF9EC for an even kind, in the next for an odd one.
+/// Finish handler F5's sum: 1 added to the pair in bits 0-1 of byte 0x800BF9EC for an even kind, to the pair in
+/// bits 2-3 for an odd one.
 inline void add_to_bit_pair(Ptr<KindSwitched> record) {
     const u8 kind = record->kind_03();
     progress_800BF9EC = progress_800BF9EC + (1 << (2 * (kind & 1)));

@@ -118,7 +118,8 @@ Answer spawn_kind_2_object() {
 /// (parent): kind 6, or 7 when bit 0 of the parent's byte +0x03 is set, at the parent's position.
 Answer spawn_kind_6_or_7() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<KindSwitched> parent{s0}, object{a0};
+    constexpr Ref<Actor> parent{s0};  // the caller's actor_record
+    constexpr Ref<KindSwitched> object{a0};
 
     ROUTINE(0x80112DD8, 8) {
         frame.open();

@@ -12,22 +12,23 @@ constexpr Place state = self.u8(4), resource_800ECF80 = mem.u32(0x800ECF80);
 TEST(AttachedActorSpawners, InstallTheirRoutines) {
     const struct {
         Address spawner, behaviour;
-        bool told;  // the parent keeps the actor
+        bool records;  // the spawner records the new actor in the parent
     } spawners[] = {{0x80113CB4, stand_ahead, true}, {0x80113D04, follow_stepped, false}};
     for (const auto& s : spawners) {
         SCOPED_TRACE(s.spawner);
-        const Values told = s.told ? Values{parent.u32(0x14), made} : Values{};
-        const Values told_none = s.told ? Values{parent.u32(0x14), 0} : Values{};
-        play({"stage-e-02", s.spawner, {parent}, fill(made, 3, 0xEE), {resident_actor_alloc, made}},
-             {
-                 {"spawns",
-                  {},
-                  {},
-                  {{resident_actor_alloc, parent, 0, 3, 15}},
-                  only({{made.u8(3), 0}, {made.u32(0x1C), s.behaviour}, told}),
-                  made},
-                 {"no room", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(told_none), 0},
-             });
+        const Values recorded = s.records ? Values{parent.u32(0x14), made} : Values{};
+        const Values recorded_none = s.records ? Values{parent.u32(0x14), 0} : Values{};
+        play(
+            {"stage-e-02", s.spawner, {parent}, fill(made, 3, 0xEE), {resident_actor_alloc, made}},
+            {
+                {"spawns",
+                 {},
+                 {},
+                 {{resident_actor_alloc, parent, 0, 3, 15}},
+                 only({{made.u8(3), 0}, {made.u32(0x1C), s.behaviour}, recorded}),
+                 made},
+                {"the allocation fails", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(recorded_none), 0},
+            });
     }
 }
 
@@ -77,7 +78,7 @@ TEST(AheadActor, StandsAheadOfItsParent) {
          });
 }
 
-TEST(SteppedActor, StepsOverItsParent) {
+TEST(SteppedActor, StepsItsYOffsetFromItsParent) {
     const Values parent_at = {
         {self.u32(0x10), parent}, {parent.s16(0x2E), 1000}, {parent.s16(0x32), 500}, {parent.s16(0x36), 2000}};
     const struct {

@@ -11,9 +11,9 @@ constexpr Address kind_switched_behaviour = 0x80112100, resident_actor_alloc = 0
 constexpr Address resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374, resident_80051B70 = 0x80051B70,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8;
 constexpr Address resident_80040C00 = 0x80040C00, resident_8004A3D4 = 0x8004A3D4, finish_handler_table = 0x801096F0;
-constexpr Place main_state = object.u8(4), kind = object.u8(3), word_800ECF80 = mem.u32(0x800ECF80);
+constexpr Place main_state = object.u8(4), kind = object.u8(3), resource_800ECF80 = mem.u32(0x800ECF80);
 
-const Values resource_fields = {{object.u8(0x0B), 17},         {object.u16(0x7A), {7168, 7168, 7168}},
+const Values fields_0B_to_3C = {{object.u8(0x0B), 17},         {object.u16(0x7A), {7168, 7168, 7168}},
                                 {object.u16(0x5A), 0},         {object.u8(0x47), 0},
                                 {object.u16(0x5C), 0},         {object.u8(0x0D), 0},
                                 {object.u32(0x3C), 0x80170000}};
@@ -29,7 +29,7 @@ TEST(KindSwitchedObject, SetsEachKindUp) {
     play({"stage-e-02",
           kind_switched_behaviour,
           {object},
-          {{word_800ECF80, 0x80170000},
+          {{resource_800ECF80, 0x80170000},
            {object.u16(0x2E), 100},
            {object.u16(0x32), 200},
            {object.u16(0x36), 300},
@@ -75,15 +75,15 @@ TEST(KindSwitchedObject, SetsEachKindUp) {
              {"kind 2",
               {kind, 2},
               {},
-              {{resident_80077B38, object, 0x80139294, 4, with(resource_fields)}, {resident_8004B354, object, 0}},
-              only({{main_state, 1}, resource_fields, byte_00_and_halves_80})},
+              {{resident_80077B38, object, 0x80139294, 4, with(fields_0B_to_3C)}, {resident_8004B354, object, 0}},
+              only({{main_state, 1}, fields_0B_to_3C, byte_00_and_halves_80})},
              {"kinds 3 to 5", {kind, 4}, {}, {{0x80111F94, object}}, only({main_state, 1})},
              {"kinds 131 and 132", {kind, 132}, {}, {{0x80111F94, object}}, only({main_state, 1})},
              {"kinds 6 and 7",
               {kind, 7},
               {},
               {{resident_80077B38, object, 0x80139294, 12}},
-              only({{main_state, 1}, resource_fields, byte_00_and_halves_80})},
+              only({{main_state, 1}, fields_0B_to_3C, byte_00_and_halves_80})},
              {"kind 8",
               {{kind, 8}, {mem.u8(0x800BF871), 26}},
               {},
@@ -217,7 +217,7 @@ TEST(KindSwitchedObject, TheHostMayResumeAfterTheCallOfHandlerF2) {
            .exit = 0x80109000}});
 }
 
-TEST(ValuedKinds, SetUpByTheirKind) {
+TEST(Kinds3To5And131And132, SetUpByTheirKind) {
     const Values common = {{object.u8(0x0B), 17},
                            {object.u16(0x80), {25, 50, 50, 100}},
                            {object.u8(0x47), 0},
@@ -227,7 +227,7 @@ TEST(ValuedKinds, SetUpByTheirKind) {
                            {object.u16(0x5C), 0},
                            {object.u32(0x3C), 0x80170000},
                            {object.u16(0x7A), {5632, 5632, 5632}}};
-    play({"stage-e-02", 0x80111F94, {object}, {{word_800ECF80, 0x80170000}, fill(object, 0x70, 0)}},
+    play({"stage-e-02", 0x80111F94, {object}, {{resource_800ECF80, 0x80170000}, fill(object, 0x70, 0)}},
          {
              {"kind 3",
               {kind, 3},
@@ -254,17 +254,17 @@ TEST(ValuedKinds, SetUpByTheirKind) {
          });
 }
 
-TEST(ValuedKinds, MoveTheirValueOnceAFlag) {
+TEST(Kinds3To5And131And132, MoveTheirValueOnceAFlag) {
     constexpr Place sub_state = object.u8(6), flag = object.u8(0x2B);
     play({"stage-e-02", 0x80112A8C, {object}},
          {
-             {"armed, flag up", {flag, 1}, {}, {{0x80112B10, object}}, only({{sub_state, 1}, {flag, 0}})},
-             {"armed, no flag", {}, {}, {}, only()},
-             {"seen, still up", {{sub_state, 1}, {flag, 1}}, {}, {}, only({flag, 0})},
-             {"seen, flag down", {sub_state, 1}, {}, {}, only({sub_state, 0})},
+             {"armed, flag set", {flag, 1}, {}, {{0x80112B10, object}}, only({{sub_state, 1}, {flag, 0}})},
+             {"armed, flag clear", {}, {}, {}, only()},
+             {"seen, flag still set", {{sub_state, 1}, {flag, 1}}, {}, {}, only({flag, 0})},
+             {"seen, flag gone", {sub_state, 1}, {}, {}, only({sub_state, 0})},
              {"other steps", {{sub_state, 2}, {flag, 1}}, {}, {}, only({flag, 0})},
          });
-    play({"stage-e-02", 0x80112B10, {object}, {word_800ECF80, 0x80170000}},
+    play({"stage-e-02", 0x80112B10, {object}, {resource_800ECF80, 0x80170000}},
          {
              {"from 124",
               {object.s16(0x68), 124},
@@ -284,7 +284,7 @@ TEST(ValuedKinds, MoveTheirValueOnceAFlag) {
          });
 }
 
-TEST(FollowKinds, FollowUntilTheirSequenceEnds) {
+TEST(Kinds131And132, FollowUntilTheirSequenceEnds) {
     constexpr Place sub_state = object.u8(6), progress_byte_71 = object.u8(0x71);
     const Calls placed_steps = {{0x80041098, object}, {0x80112CB8, object}};
     play({"stage-e-02", 0x80112BB8, {object}},
@@ -302,7 +302,7 @@ TEST(FollowKinds, FollowUntilTheirSequenceEnds) {
               placed_steps,
               only({{sub_state, 2}, {object.u8(0x70), 1}, {object.s16(0x36), 9024}})},
              {"waiting", {sub_state, 2}, {}, {{0x80041098, object}}, only()},
-             {"over",
+             {"the end",
               {{sub_state, 2}, {progress_byte_71, 255}, {kind, 132}, {object.u8(5), 1}, {object.u16(0x60), 125}},
               {},
               {{0x80041098, object}},
@@ -310,7 +310,7 @@ TEST(FollowKinds, FollowUntilTheirSequenceEnds) {
          });
 }
 
-TEST(FollowKinds, StandBetweenTheTwoRecords) {
+TEST(Kinds131And132, StandBetweenTheTwoRecords) {
     const Values main_actor_records = {{main_actor.u32(0xD0), record_D0},
                                        {main_actor.u32(0xDC), record_DC},
                                        {record_D0.s32(0x2C), {3, -3, 10}},

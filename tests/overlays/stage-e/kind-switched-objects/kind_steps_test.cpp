@@ -6,28 +6,28 @@ namespace {
 constexpr Record object = record(0);
 constexpr Address resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374,
                   resident_8007778C = 0x8007778C;
-constexpr Place main_state = object.u8(4), kind = object.u8(3), word_800ECF80 = mem.u32(0x800ECF80),
+constexpr Place main_state = object.u8(4), kind = object.u8(3), resource_800ECF80 = mem.u32(0x800ECF80),
                 bit_pairs = mem.u8(0x800BF9EC);
 
-const Values resource_fields = {{object.u8(0x0B), 17},         {object.u16(0x7A), {7168, 7168, 7168}},
+const Values fields_0B_to_3C = {{object.u8(0x0B), 17},         {object.u16(0x7A), {7168, 7168, 7168}},
                                 {object.u16(0x5A), 0},         {object.u8(0x47), 0},
                                 {object.u16(0x5C), 0},         {object.u8(0x0D), 0},
                                 {object.u32(0x3C), 0x80170000}};
 const Values byte_00_and_halves_80 = {{object.u8(0), 1}, {object.u16(0x80), {32, 64, 32, 64}}};
 
 TEST(KindSteps, SetUpTheirKinds) {
-    const Values given = {{word_800ECF80, 0x80170000}, fill(object, 0, 0xEE)};
+    const Values given = {{resource_800ECF80, 0x80170000}, fill(object, 0, 0xEE)};
     play({"stage-e-02", 0x80112990, {object}, given, {resident_8004B354, 0x55}},
          {
              {"kind 2",
               {},
               {},
-              {{resident_80077B38, object, 0x80139294, 4, with(resource_fields)}, {resident_8004B354, object, 0}},
-              {resource_fields, byte_00_and_halves_80},
+              {{resident_80077B38, object, 0x80139294, 4, with(fields_0B_to_3C)}, {resident_8004B354, object, 0}},
+              {fields_0B_to_3C, byte_00_and_halves_80},
               0x55},
              {.name = "kinds 6 and 7",
               .calls = {{resident_80077B38, object, 0x80139294, 12}},
-              .holds = {resource_fields, byte_00_and_halves_80},
+              .holds = {fields_0B_to_3C, byte_00_and_halves_80},
               .result = 64,
               .start = 0x80112E58},
              {.name = "kind 8",

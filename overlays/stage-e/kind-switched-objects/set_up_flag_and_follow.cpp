@@ -1,6 +1,6 @@
-// The steps of the valued kinds of the kind-switched object: their set-up, the flag step that moves their value on,
-// and the follow sequence of kinds 131 and 132, which are placed between the two records that main_actor points to,
-// and after which they continue as kinds 3 and 4.
+// The steps of kinds 3, 4, 5, 131 and 132 of the kind-switched object: their set-up, the flag step that moves their
+// value on, and the follow sequence of kinds 131 and 132, which are placed between the two records that main_actor
+// points to, and after which they continue as kinds 3 and 4.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/record_midway.h"
@@ -18,13 +18,15 @@ constexpr Address table_80135628 = 0x80135628;
 constexpr int kind_active_2 = 2;  // the kind/active byte of kind 131 or 132
 constexpr s16 following_z = 9024;
 constexpr u8 awaited_255 = 255;
+// Byte 0x800BF9FF as the value moves to 125 and to 126.
+constexpr int byte_9FF_at_125 = 4, byte_9FF_at_126 = 5;
 
 constexpr Routine advance_value{0x80112B10}, place_between_records{0x80112CB8};
 
 constexpr Ref<KindSwitched> record{s0};
 
 /// The set-up of kinds 3 to 5, 131 and 132.
-Answer set_up_valued() {
+Answer set_up_kinds_3_4_5_131_132() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int k{v1};
 
@@ -32,7 +34,7 @@ Answer set_up_valued() {
         frame.open();
         record = a0;
         record->half_5C() = 0;
-        record->resource() = word_800ECF80;
+        record->resource() = resource_800ECF80;
         if ((k = record->kind_03() & 0x7F) == kind_4) goto kind_4_set_up;
         BLOCK(0x80111FC8, 3);
         if (k == kind_5) goto kind_5_set_up;
@@ -71,7 +73,7 @@ Answer set_up_valued() {
         record->kind_active_byte() = kind_active_2;
         record->saved_value() = record->value();
         CALL(resident_object_set_state_table(record, 0, common_table_800A3D40), 0x801120B8, 5);
-        record->sequence_status() = 1;
+        record->byte_70() = 1;
         CALL(resident_80042354(1, 1), 0x801120CC, 3);
         record->run_step() = 1;
         goto set_7A_to_7E;
@@ -128,20 +130,20 @@ Answer advance_value_body() {
         BLOCK(0x80112B30, 2);
         if (v != value_124) goto finish;
         BLOCK(0x80112B38, 10);
-        record->resource() = word_800ECF80;
+        record->resource() = resource_800ECF80;
         CALL(resident_80077B38(record, stage_e_table_80139294, 7), 0x80112B60, 5);
         record->value() = value_125;
         record->kind_03() = kind_4;
-        byte_9FF_value = kind_4;
+        byte_9FF_value = byte_9FF_at_125;
         goto store_byte_9FF;
     from_125:
         BLOCK(0x80112B74, 5);
-        record->resource() = word_800ECF80;
+        record->resource() = resource_800ECF80;
         CALL(resident_80077B38(record, stage_e_table_80139294, 8), 0x80112B88, 6);
         record->byte_0D() = 1;
         record->value() = value_126;
         record->kind_03() = kind_5;
-        byte_9FF_value = kind_5;
+        byte_9FF_value = byte_9FF_at_126;
     store_byte_9FF:
         JOIN(0x80112BA0, 2);
         progress_800BF9FF = byte_9FF_value;
@@ -170,7 +172,7 @@ Answer follow_sequence() {
             if (record->progress_byte() != awaited_255) goto finish;
             BLOCK(0x80112C24, 3);
             CALL(resident_80040D68(record, table_80135628), 0x80112C30, 5);
-            record->sequence_status() = 1;
+            record->byte_70() = 1;
             ++record->sub_state();
             goto finish;
         }
@@ -180,7 +182,7 @@ Answer follow_sequence() {
             if (record->progress_byte() != 0) goto finish;
             BLOCK(0x80112C58, 7);
             record->z() = following_z;
-            record->sequence_status() = 1;
+            record->byte_70() = 1;
             ++record->sub_state();
             goto finish;
         }
@@ -223,7 +225,7 @@ Answer place_between_records_body() {
 }  // namespace
 }  // namespace stage_e_kind_switched
 
-BODY(stage_e, func_80111F94, stage_e_kind_switched::set_up_valued());
+BODY(stage_e, func_80111F94, stage_e_kind_switched::set_up_kinds_3_4_5_131_132());
 BODY(stage_e, func_80112A8C, stage_e_kind_switched::step_on_flag());
 BODY(stage_e, func_80112B10, stage_e_kind_switched::advance_value_body());
 BODY(stage_e, func_80112BB8, stage_e_kind_switched::follow_sequence());
