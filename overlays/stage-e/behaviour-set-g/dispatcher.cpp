@@ -42,7 +42,7 @@ s16 half(s16 value) { return s16((value + (value < 0)) >> 1); }
 void apply_placement(Ptr<Placement> place, u8 group) {
     self->group_byte() = group;
     self->offset_x() = place->x() - u16(self->x());
-    self->offset_62() = place->half_02();
+    self->half_62() = place->half_02();
     self->offset_z() = place->z() - u16(self->z());
     self->byte_5F() = place->byte_06();
     self->half_82() = place->half_08();

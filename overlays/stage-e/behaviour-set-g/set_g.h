@@ -20,7 +20,6 @@ struct SetGActor : kind_table_objects::KindTableObject {
     FIELD(u8, sub_state_05, 0x05)  // of the dispatcher's handlers, the transitions and the mode worker
     FIELD(u8, byte_08, 0x08)       // cleared by two set-up handlers
     FIELD(s16, countdown, 0x40)
-    FIELD(s16, offset_62, 0x62)           // a placement offset: the placement record's +2
     FIELD(s16, countdown_42, 0x42)        // the countdown of the y step and of the bit-clear worker
     FIELD(u16, value_for_800BF83A, 0x7A)  // written, OR 0x100, into progress_800BF83A by the request
     FIELD(s16, match_for_800BF871, 0x7C)  // compared with progress_800BF871 in the transitions' first sub-state
