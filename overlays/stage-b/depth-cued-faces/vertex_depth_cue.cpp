@@ -14,12 +14,12 @@ constexpr Int remaining{a2}, ordering_table{s0};
 constexpr Int packed{v1}, mode{v1}, factor{v1}, colour{a3};  // v1 serves one after the other
 
 /// Sets `colour` to the vertex's packet colour word and `factor` to its depth-cue factor, 0 to 4096.
-Answer measure_factor(Ref<TexturedVertex> vertex, int number) {
+Answer measure_factor(Ref<TexturedVertex> colour_word, int number) {
     constexpr Int near{a0}, divisor{v0};
 
     SECTION(0) {
         near = depth_cue_near;
-        colour = vertex->colour();
+        colour = colour_word->colour();
         factor = vertex_depths[number] - near;
         if (factor >= 0) {
             BLOCK(0x00, 6);
@@ -44,12 +44,12 @@ Answer measure_factor(Ref<TexturedVertex> vertex, int number) {
 
 /// Depth-cues one vertex's colour. Its last block, of `count` instructions, runs on into whatever follows.
 template <class P>
-Answer cue_vertex(Ref<P> packet, Ref<TexturedVertex> vertex, int number, u32 count) {
+Answer cue_vertex(Ref<P> packet, Ref<TexturedVertex> colour_word, int number, u32 count) {
     SECTION(0) {
-        vertex = packet->vertex(number);
-        RUN(0x00, 0x58, measure_factor(vertex, number));
+        colour_word = packet->vertex(number);
+        RUN(0x00, 0x58, measure_factor(colour_word, number));
         JOIN(0x5C, count);
-        depth_cue(vertex->colour(), colour, factor);
+        depth_cue(colour_word->colour(), colour, factor);
         return done();
     }
 }
@@ -61,7 +61,7 @@ constexpr Cursor<TrianglePacket> triangle_packet{t1, t0, 0x24};
 
 Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
-    constexpr Ref<TexturedVertex> vertex{t3};
+    constexpr Ref<TexturedVertex> colour_word{t3};  // the address of the packet colour word being depth-cued
 
     SECTION(0x8013D1A4) {
         project_face(triangle, packet);
@@ -88,9 +88,9 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8013D360, 6);
-        RUN(0x8013D378, 0x8013D3D4, cue_vertex(packet, vertex, 0, 12));
-        RUN(0x8013D404, 0x8013D460, cue_vertex(packet, vertex, 1, 12));
-        RUN(0x8013D490, 0x8013D4EC, cue_vertex(packet, vertex, 2, 20));
+        RUN(0x8013D378, 0x8013D3D4, cue_vertex(packet, colour_word, 0, 12));
+        RUN(0x8013D404, 0x8013D460, cue_vertex(packet, colour_word, 1, 12));
+        RUN(0x8013D490, 0x8013D4EC, cue_vertex(packet, colour_word, 2, 20));
         packet->vertex(2)->uv() = triangle->uv2();
         emit(packet, ordering_slot(ordering_table, poly_depth_word));
         return done();
@@ -138,7 +138,7 @@ void project_quad(Ref<QuadPacket> packet) {
 
 Answer draw_quad() {
     constexpr auto packet = quad_packet;
-    constexpr Ref<TexturedVertex> vertex{t1};
+    constexpr Ref<TexturedVertex> colour_word{t1};  // the address of the packet colour word being depth-cued
 
     SECTION(0x8013D614) {
         project_quad(packet);
@@ -169,10 +169,10 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x8013D860, 6);
-        RUN(0x8013D878, 0x8013D8D4, cue_vertex(packet, vertex, 0, 12));
-        RUN(0x8013D904, 0x8013D960, cue_vertex(packet, vertex, 1, 12));
-        RUN(0x8013D990, 0x8013D9EC, cue_vertex(packet, vertex, 2, 12));
-        RUN(0x8013DA1C, 0x8013DA78, cue_vertex(packet, vertex, 3, 22));
+        RUN(0x8013D878, 0x8013D8D4, cue_vertex(packet, colour_word, 0, 12));
+        RUN(0x8013D904, 0x8013D960, cue_vertex(packet, colour_word, 1, 12));
+        RUN(0x8013D990, 0x8013D9EC, cue_vertex(packet, colour_word, 2, 12));
+        RUN(0x8013DA1C, 0x8013DA78, cue_vertex(packet, colour_word, 3, 22));
         copy_last_uvs(quad, packet);
         emit(packet, ordering_slot(ordering_table, poly_depth_word));
         return done();

@@ -30,6 +30,7 @@ constexpr Routine phased_worker{0x801244E4}, y_step_with_spawn{0x8012464C}, tabl
 
 constexpr s16 set_up_rest_y = -6600;
 constexpr u8 value_80125B38 = 75, value_80125B6C = 76, value_80125CA8 = 72;  // a2 of resident_80051B04 there
+constexpr u8 progress_for_mode_2 = 3;  // byte 0x800BF916 from which set-up handler 80125B6C gives +0x5E 2
 
 constexpr Frame frame{32, 16, s0, ra, s1};
 constexpr Ref<SetGActor> self{s0};
@@ -41,7 +42,7 @@ s16 half(s16 value) { return s16((value + (value < 0)) >> 1); }
 void apply_placement(Ptr<Placement> place, u8 group) {
     self->group_byte() = group;
     self->offset_x() = place->x() - u16(self->x());
-    self->offset_y() = place->half_02();
+    self->half_62() = place->half_02();
     self->offset_z() = place->z() - u16(self->z());
     self->byte_5F() = place->byte_06();
     self->half_82() = place->half_08();
@@ -52,21 +53,21 @@ void apply_placement(Ptr<Placement> place, u8 group) {
 }
 
 /// The values that set-up handlers 80125BD0 to 80125C8C give +0x7C and +0x7A, by variant.
-struct TransitionValues {
+struct Values7C7A {
     s16 match_for_800BF871;
     u16 value_for_800BF83A;
 };
-constexpr TransitionValues values_80125BD0[] = {{27, 0x508}, {28, 0x60E}, {29, 0x702}, {30, 0x814}};
-constexpr TransitionValues values_80125C50[] = {{22, 23}, {23, 22}, {24, 25}, {25, 24}};
+constexpr Values7C7A values_80125BD0[] = {{27, 0x508}, {28, 0x60E}, {29, 0x702}, {30, 0x814}};
+constexpr Values7C7A values_80125C50[] = {{22, 23}, {23, 22}, {24, 25}, {25, 24}};
 
-void set_up_80125BD0(const TransitionValues& values) {
+void set_up_80125BD0(const Values7C7A& values) {
     self->swing_direction() = 1;
     self->byte_BF() = true;
     self->match_for_800BF871() = values.match_for_800BF871;
     self->value_for_800BF83A() = values.value_for_800BF83A;
 }
 
-void set_up_80125C50(const TransitionValues& values) {
+void set_up_80125C50(const Values7C7A& values) {
     self->match_for_800BF871() = values.match_for_800BF871;
     self->value_for_800BF83A() = values.value_for_800BF83A;
 }
@@ -152,7 +153,7 @@ Answer set_up() {
             byte_916 = progress_800BF916;
             if (byte_916 == 0) goto mode_at_0;
             BLOCK(0x80125B8C, 2);
-            if (byte_916 >= progress_past_gate) goto mode_at_2;
+            if (byte_916 >= progress_for_mode_2) goto mode_at_2;
             BLOCK(0x80125B94, 2);
             v0 = swing_80124A38_mode;
             goto graded;

@@ -68,7 +68,7 @@ enum Value800735F4 : s32 {
 /// frame, waits for resident_80073328 to answer, and waits for the group bytes to differ.
 enum GroupWait : u8 { group_match_wait, group_matched, resident_answer_wait, group_differ_wait };
 
-/// The modes of run handlers 80125E64 and 80125F50.
+/// The modes of run handler 80125E64.
 enum YStepMode : u8 { y_step_before, y_step_running, y_step_after };
 /// In mode 0 run handler 80125F50 waits on the progress byte; mode 1 runs func_80124A38, mode 2 func_80124CF8.
 enum SwingMode : u8 { progress_wait_mode, swing_80124A38_mode, swing_80124CF8_mode };

@@ -111,7 +111,7 @@ Answer table_driven_worker() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<SetGActor> self{s0};
     constexpr Ref<MainActor> main{s1};
-    constexpr Int state{v1}, bits_174{v1}, completed{v0}, value_29{v1};
+    constexpr Int byte_816{v1}, state{v1}, bits_174{v1}, completed{v0}, value_29{v1};
 
     STORES(0x801247CC, 0x801247E0, 0x801247E4, 0x80124818, 0x80124890, 0x801248A0, 0x801248B8, 0x801248C0, 0x801248C8,
            0x801248D4, 0x801248EC, 0x801248F8, 0x8012491C, 0x80124944, 0x80124974, 0x80124990, 0x801249BC, 0x80124A10,
@@ -121,9 +121,9 @@ Answer table_driven_worker() {
         self = a0;
         v0 = main_actor_page;
         a0 = progress_flags;
-        state = progress_800BF816;
+        byte_816 = progress_800BF816;
         main = main_actor;
-        if (state == 0) goto unmatched;
+        if (byte_816 == 0) goto unmatched;
         BLOCK(0x801247F8, 5);
         v1 = progress_800BF817;
         v0 = self->variant();

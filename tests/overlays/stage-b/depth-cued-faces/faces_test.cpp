@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record face = record(0), packet = record(1), table = record(8);
 constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), flags = face.u8(7);
-constexpr u32 avsz4_alt = 0x158002E, overflow = 0x80000000;
+constexpr u32 avsz4_alt = 0x158002E, error_summary = 0x80000000;
 
 Values drawn_in(int slot, int size) { return {{table.u32(4 * slot), packet}, {prim_buffer_ptr, packet + size}}; }
 const Values not_drawn = {prim_buffer_ptr, packet};
@@ -47,7 +47,7 @@ const Call project_fourth = {gte::rtps, with({gte::vxy0, {0x70071, 6}})};
 /// What every drawer does alike.
 Rows common_cases(int face_size, int size, Address average) {
     return {
-        {.name = "overflow", .answers = {gte::rtpt, sets({gte::flag, overflow})}, .holds = not_drawn},
+        {.name = "GTE error", .answers = {gte::rtpt, sets({gte::flag, error_summary})}, .holds = not_drawn},
         {.name = "edge-on", .answers = {gte::nclip, 0}, .holds = not_drawn, .result = face + face_size},
         {"by the farthest", {flags, 1}, {}, {}, drawn_in(300, size)},
         {"by the nearest", {flags, 2}, {}, {}, drawn_in(100, size)},
@@ -78,7 +78,7 @@ Rows quad_screen_cases() {
         {"only the fourth outside", {}, {gte::rtps, xy(320, 240)}, {}, drawn_in(200, 52)},
         {"all beside the screen", {}, {outside, {gte::rtps, xy(320, 0)}}, {}, not_drawn},
         {"all above and below it", {}, {outside, {gte::rtps, xy(0, 240)}}, {}, not_drawn},
-        {"the fourth overflows", {}, {gte::rtps, sets({gte::flag, overflow})}, {}, not_drawn},
+        {"the fourth corner's GTE error", {}, {gte::rtps, sets({gte::flag, error_summary})}, {}, not_drawn},
     };
 }
 
