@@ -7,6 +7,8 @@ namespace {
 
 using namespace stage_a_contacts;
 
+enum Result { result_minus_1 = -1, placed = 2 };
+
 constexpr Ref<MainActor> main_actor_record{s0};
 /// What the height test leaves for the placement, in the registers where a resume there finds it: the height
 /// difference in the upper half, the two bands as loaded, and their offsets summed.
@@ -80,14 +82,14 @@ Answer touch_vertical_placer_body() {
         WHEN(Separation::none) {
             RUN(0x8010BECC, 0x8010BEFC, place_on_band(object, object, dx, dz, offset));
             CALL(resident_80022C78(main_actor_record), 0x8010BF2C, 1);
-            result = ContactResult::on_top;
+            result = placed;
         }
         WHEN(Separation::in_height) {
         return_none:
             BLOCK(0x8010BEC4, 2);
-            result = ContactResult::none;
+            result = result_minus_1;
         }
-        else result = ContactResult::none;
+        else result = result_minus_1;
 
         JOIN(0x8010BF30, 8);
         return frame.ret();
