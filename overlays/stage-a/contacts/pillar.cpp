@@ -15,7 +15,7 @@ Answer touch_pillar() {
     constexpr Ref<MainActor> main_actor_record{s1};
     constexpr Ref<Actor> pillar{s3};
     constexpr Var<s16> dx{s2}, dz{s0};
-    constexpr Int toward_z{a0};  // the first term of the direction, where the test leaves it
+    constexpr Int minus_dz{a0};  // the first term of the direction, where the test leaves it
     constexpr Int immovable{v1};
 
     STORES(0x8010C0C0, 0x8010C0C8, 0x8010C0D0, 0x8010C0D4, 0x8010C0D8, 0x8010C180, 0x8010C1A4, 0x8010C1F8, 0x8010C20C);
@@ -27,10 +27,10 @@ Answer touch_pillar() {
         CALL(measure_distance(dx, dz), 0x8010C120, 7);
         if (!within_reach(main_actor_record, pillar, v0)) goto finish;
         BLOCK(0x8010C13C, 14);
-        toward_z = -dz;
+        minus_dz = -dz;
         if (!heights_overlap(main_actor_record, pillar, main_actor_record->y() - pillar->y())) goto finish;
         BLOCK(0x8010C174, 2);
-        CALL(resident_atan2(toward_z, dx), 0x8010C17C, 6);
+        CALL(resident_atan2(minus_dz, dx), 0x8010C17C, 6);
         s0 = scratchpad;  // dz is spent: from here to the cosine s0 is the base of contact_angle
         contact_angle = v0;
         CALL(measure_turn_of(main_actor_record), 0x8010C194, 5);

@@ -10,7 +10,7 @@ struct PlatformObject : Actor {
     FIELD(Ptr<Part>, point, 0xCC)  // the linked point record
 };
 
-constexpr int result_0 = 0;  // beside the values of ContactResult
+enum Result { result_0, point_or_side_push_out, landing, other_side };
 constexpr int landing_depth = 26;
 constexpr int landing_sub_state = 14;
 constexpr PointMargins point_margins{.reach = 40, .vertical_offset = 25, .span = 50};
@@ -54,7 +54,7 @@ Answer land() {
             enter_state(acting_record, MainActorState::state_24, landing_sub_state);
         }
         BLOCK(0x8010CCD8, 2);
-        return done(ContactResult::on_top);
+        return done(landing);
     }
 }
 
@@ -125,7 +125,7 @@ Answer touch_platform() {
         report:
             JOIN(0x8010CC30, 4);
             CALL(report_contact_at_angle(acting_record, reported, 1), 0x8010CC40, 2);
-            result = ContactResult::beside;
+            result = point_or_side_push_out;
             goto finish;
         }
 
@@ -137,7 +137,7 @@ Answer touch_platform() {
             result = verdict();
         } else {
             RUN(0x8010CCE0, 0x8010CD54, meet_from_larger_y());
-            result = ContactResult::underneath;
+            result = other_side;
         }
     finish:
         JOIN(0x8010CD58, 11);

@@ -13,6 +13,7 @@ struct SolidObject : Actor {
 };
 
 enum EngagementMark { lesser_x = 2, greater_x = 3 };
+enum Result { result_minus_1 = -1, side_push_out = 1, other_contact = 2 };
 constexpr int landing_depth = 26, deep_overlap_depth = 50;
 // The side-dependent threshold of a level contact.
 constexpr int level_threshold_greater_x = 80, level_threshold_lesser_x = 160;
@@ -97,7 +98,7 @@ Answer touch_solid_object() {
     constexpr Int level_threshold{s0}, pv{s3}, result{v0};
     // What some blocks take over from the one before, where a resume there finds them.
     constexpr Int raised_band_sum{v0}, held_gap{a0}, new_y{v0};
-    constexpr Ref<MainActor> landing{a0};
+    constexpr Ref<MainActor> main_actor_in_a0{a0};
     constexpr Int landing_offset{a1};
 
     STORES(0x8010BA00, 0x8010BA08, 0x8010BA10, 0x8010BA14, 0x8010BA18, 0x8010BA1C, 0x8010BA20, 0x8010BA24, 0x8010BA28,
@@ -107,7 +108,7 @@ Answer touch_solid_object() {
         frame.open();
         main_actor_record = a0, solid = a1;
         RUN(0x8010BA7C, 0x8010BA9C, test_overlap(main_actor_record, solid, solid, overlap, Bands::held, Squares::kept));
-        result = ContactResult::none;
+        result = result_minus_1;
         if (verdict() == Separation::sideways) goto finish;
         if (verdict() == Separation::in_height) goto return_none;
         RUN(0x8010BADC, 0x8010BB20, measure_contact(main_actor_record, solid, overlap, 6, Bands::held));
@@ -116,7 +117,7 @@ Answer touch_solid_object() {
             AND(0x8010BB38, 7, height_overlap(s32(raised_band_sum) >> 16, overlap.gap) < landing_depth)) {
             BLOCK(0x8010BB54, 5);
             landing_offset = s16(overlap.offset);
-            landing = main_actor_record;
+            main_actor_in_a0 = main_actor_record;
             if (byte_145_bit_0(main_actor_record)) goto return_none;
             BLOCK(0x8010BB68, 3);
             new_y = solid->y() + s16(landing_offset);
@@ -131,7 +132,7 @@ Answer touch_solid_object() {
         if (held_gap < level_threshold) {
             RUN(0x8010BBA8, 0x8010BC84, level_contact());
             if (passed()) goto placed;
-            result = ContactResult::on_top;
+            result = other_contact;
             goto finish;
         }
 
@@ -139,27 +140,27 @@ Answer touch_solid_object() {
         pv = s16(overlap.span) - held_gap;
         if (overlap.sideways(main_actor_record, solid) < pv) {
             RUN(0x8010BCC0, 0x8010BD68, push_aside(pv));
-            result = ContactResult::beside;
+            result = side_push_out;
             goto finish;
         }
         BLOCK(0x8010BD78, 5);
-        result = ContactResult::none;
+        result = result_minus_1;
         if (byte_145_bit_0(main_actor_record)) goto finish;
         BLOCK(0x8010BD8C, 5);
         new_y = solid->y() + s16(overlap.offset);
-        landing = main_actor_record;
+        main_actor_in_a0 = main_actor_record;
     place:
         JOIN(0x8010BDA0, 3);
-        place_at_height(landing, new_y);
-        CALL(resident_80022C78(landing), 0x8010BDAC);
+        place_at_height(main_actor_in_a0, new_y);
+        CALL(resident_80022C78(main_actor_in_a0), 0x8010BDAC);
     placed:
         BLOCK(0x8010BDAC, 2);
-        result = ContactResult::on_top;
+        result = other_contact;
         goto finish;
 
     return_none:
         BLOCK(0x8010BDB4, 1);
-        result = ContactResult::none;
+        result = result_minus_1;
     finish:
         JOIN(0x8010BDB8, 11);
         return frame.ret();

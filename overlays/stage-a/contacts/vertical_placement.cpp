@@ -7,6 +7,8 @@ namespace {
 
 using namespace stage_a_contacts;
 
+enum Result { result_minus_1 = -1, placed = 2 };
+
 constexpr Ref<MainActor> main_actor_record{s0};
 /// What the height test leaves for the placement, in the registers where a resume there finds it: the height
 /// difference in the upper half, the two bands as loaded, and their offsets summed.
@@ -80,14 +82,14 @@ Answer touch_vertical_placer_body() {
         WHEN(Separation::none) {
             RUN(0x8010BECC, 0x8010BEFC, place_on_band(object, object, dx, dz, offset));
             CALL(resident_80022C78(main_actor_record), 0x8010BF2C, 1);
-            result = ContactResult::on_top;
+            result = placed;
         }
         WHEN(Separation::in_height) {
         return_none:
             BLOCK(0x8010BEC4, 2);
-            result = ContactResult::none;
+            result = result_minus_1;
         }
-        else result = ContactResult::none;
+        else result = result_minus_1;
 
         JOIN(0x8010BF30, 8);
         return frame.ret();
@@ -98,18 +100,18 @@ Answer touch_vertical_placer_body() {
 Answer touch_linked_platform_body() {
     constexpr Frame frame{48, 16, s0, s2, ra, s5, s4, s3, s1};
     constexpr Ref<Actor> object{s2};
-    constexpr Ref<Part> centre{s3};
+    constexpr Ref<Part> linked{s3};  // the linked record C
     constexpr Int dx{s5}, dz{s4}, offset{s1};
 
     STORES(0x8010BF54, 0x8010BF5C, 0x8010BF64, 0x8010BF68, 0x8010BF6C, 0x8010BF70, 0x8010BF74, 0x8010C070, 0x8010C07C,
            0x8010C094);
     ROUTINE(0x8010BF50, 15) {
         frame.open();
-        main_actor_record = a0, object = a1, centre = a2;
+        main_actor_record = a0, object = a1, linked = a2;
         if (byte_145_bit_0(main_actor_record)) goto finish;
-        RUN(0x8010BF8C, 0x8010BFF8, test_overlap(object, centre, dx, dz, a3));
+        RUN(0x8010BF8C, 0x8010BFF8, test_overlap(object, linked, dx, dz, a3));
         if (verdict() != Separation::none) goto finish;
-        RUN(0x8010C038, 0x8010C068, place_on_band(object, centre, dx, dz, offset));
+        RUN(0x8010C038, 0x8010C068, place_on_band(object, linked, dx, dz, offset));
         CALL(resident_80022C78(main_actor_record), 0x8010C098);
     finish:
         BLOCK(0x8010C098, 9);

@@ -495,7 +495,7 @@ TEST(Solids, ReadInTheOrderOfTheirInstructions) {
          {{.name = "blocker", .accesses = {etc, direction_first, etc}}});
 }
 
-TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldKeepsTheActorOff) {
+TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldPlacesTheActorOnTheCircle) {
     const Answers touching{{resident_80022F04, 1}, {resident_8002300C, sets({contact_angle, 0x7C00}, 1)}};
     const Rows rows{
         {.name = "progress trigger",
