@@ -11,7 +11,7 @@ constexpr Table<u32> running_entries{0x80109B40}, pushed_entries{0x80109B60};
 constexpr u32 pushed_entry_count = 12;
 // With the main actor's +0x2A at 16 this kind calls resident_8007703C in place of resident_8007778C; pushed, its z is
 // held below a limit.
-constexpr u8 special_kind = 3;
+constexpr u8 special_kind = 3, value_16 = 16;
 constexpr s16 special_kind_z_limit = 15247;
 constexpr s16 push_speed = 9216, push_fall_step = 768, push_fall_limit = 12288;
 constexpr u8 pushed_glow_phase = 2;
@@ -30,8 +30,8 @@ void set_up_fields(Ptr<SetFObject> object) {
     object->set_up_kind_index() = 0;
     object->kind_active() = 1;
     object->byte_29() = 0;
-    object->hold_count() = 0;
-    object->link_offset() = 0;
+    object->hold_counter() = 0;
+    object->link_vertical_offset() = 0;
     object->kind_index() = kind;
     second->half_0A() = -1024;
 }
@@ -48,19 +48,19 @@ void clear_links(Ptr<SetFObject> object) {
 
 /// Links the new record both ways and puts it in place.
 void link_up(Ptr<SetFObject> object, Ptr<LinkedRecord> link) {
-    link->owner() = object;
+    link->object() = object;
     const u16 x = object->x();
     object->link() = link;
     link->x() = x;
     const u16 y = object->y();
-    link->y() = y + u16(object->link_offset());
+    link->y() = y + u16(object->link_vertical_offset());
     link->z() = object->z();
     link->fixed_value() = (s32(object->link_value()) << 16) + 256;
     object->link_mark() = 1;
 }
 
 void back_to_running(Ptr<SetFObject> object) {
-    object->hold_count() = 0;
+    object->hold_counter() = 0;
     object->kind_active() = 1;
     object->main_state() = Life::running;
     object->state() = 0;
@@ -119,7 +119,7 @@ Answer behaviour() {
         BLOCK(0x8012242C, 4);
         if (object->kind_index() != special_kind) goto call_8007778C;
         BLOCK(0x8012243C, 5);
-        if (main_actor->byte_2A() != z_limit_value) goto call_8007778C;
+        if (main_actor->byte_2A() != value_16) goto call_8007778C;
         BLOCK(0x80122450, 2);
         CALL(resident_8007703C(object), 0x80122458, 2);
         goto byte_01_test;
@@ -158,12 +158,12 @@ Answer behaviour() {
         link = object->link();
         if (link == 0) goto hold;
         BLOCK(0x8012253C, 4);
-        let_link_go(object, link);
+        release_linked_record(object, link);
     hold:
         JOIN(0x8012254C, 3);
-        if (object->hold_count() == 0) goto pick_entry;
+        if (object->hold_counter() == 0) goto pick_entry;
         BLOCK(0x80122558, 3);
-        object->hold_count() = object->hold_count() - 1;
+        object->hold_counter() = object->hold_counter() - 1;
         goto follow;
     pick_entry:
         BLOCK(0x80122564, 4);
@@ -376,7 +376,7 @@ Answer behaviour() {
         link = object->link();
         if (link == 0) goto ended;
         BLOCK(0x80122984, 4);
-        let_link_go(object, link);
+        release_linked_record(object, link);
     ended:
         JOIN(0x80122994, 3);
         object->main_state() = Life::ending;

@@ -15,7 +15,7 @@ const Values tables{{mem.u32(0x80109B40),
                      {0x80122594, 0x801225A4, 0x80122648, 0x80122658, 0x80122668, 0x80122678, 0x80122688, 0x80122698}},
                     {mem.u32(0x80109B60), {0x80122728, 0x80122748, 0x80122960, 0x801229A4, 0x801229B4, 0x801229BC}},
                     {object.u32(0xC0), second_record}};
-const Values placed{{x, 100}, {y, 200}, {z, 300}, {link_offset, -20}, {link_value, 160}};
+const Values placed{{x, 100}, {y, 200}, {z, 300}, {link_vertical_offset, -20}, {link_value, 160}};
 const Values link_placed{{link.u16(0x2C), 100}, {link.u16(0x2E), 180}, {link.u16(0x30), 300}};
 
 TEST(StageESetF, SetsUpOnceResident80051B70AnswersZero) {
