@@ -7,7 +7,7 @@ constexpr Address behaviour = 0x801222FC, resident_80051B70 = 0x80051B70, reside
                   resident_8007778C = 0x8007778C, resident_8007703C = 0x8007703C, resident_80051844 = 0x80051844,
                   resident_8007A624 = 0x8007A624, resident_80080750 = 0x80080750, flight_worker = 0x8012212C,
                   collapse_worker = 0x80121F54, resident_80026100 = 0x80026100;
-constexpr Place byte_01 = object.u8(1), hold = object.u8(0x2B), byte_29 = object.u8(0x29),
+constexpr Place byte_01 = object.u8(1), hold_counter = object.u8(0x2B), byte_29 = object.u8(0x29),
                 fall_speed = object.s16(0x50), fine_y = object.s32(0x30), main_byte_2A = mem.u8(0x800E7EAA),
                 main_byte_147 = mem.u8(0x800E7FC7), gate = mem.u8(0x1F800137), byte_841 = mem.u8(0x800BF841);
 
@@ -82,7 +82,7 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
               {resident_8007703C},
               only()},
              {"kind 3 elsewhere", {{kind, 3}, {main_byte_2A, 15}}, {}, {resident_8007778C}, only()},
-             {"held", {{hold, 5}, {state, 0}}, {}, {resident_8007778C}, only({hold, 4})},
+             {"held", {{hold_counter, 5}, {state, 0}}, {}, {resident_8007778C}, only({hold_counter, 4})},
          });
 }
 
