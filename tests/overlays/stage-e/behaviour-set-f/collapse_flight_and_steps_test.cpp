@@ -24,7 +24,7 @@ TEST(StageESetF, CollapsesItsLink) {
                {resident_80074590, 147, 0, 0},
                {resident_80051B04, second_record, 12, 45}},
               only({{kind_active, 3}, {link_mark, 2}, {sub_state, 1}, {glow_phase, 1}})},
-             {"leaves a growing glow",
+             {"leaves glow phase 2 as it is",
               {glow_phase, 2},
               {},
               {resident_8003116C, resident_8004130C, resident_80074590, resident_80051B04},
