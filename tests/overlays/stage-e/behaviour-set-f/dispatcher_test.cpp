@@ -231,7 +231,8 @@ TEST(StageESetF, LeavesForAForeignTableWord) {
     play({"stage-e-01", behaviour, {object}},
          {
              leaves("the running entries", behaviour, state, 3, 0x80109B40, {life, 1}, {etc, load(object.u8(0x2B))}),
-             leaves("the pushed entries", behaviour, state, 9, 0x80109B60, {life, 2}, {etc, resident_8007778C}),
+             leaves("the pushed-or-thrown entries", behaviour, state, 9, 0x80109B60, {life, 2},
+                    {etc, resident_8007778C}),
              leaves("the look-around", 0x80120F00, sub_state, 2, 0x80109AD8, {}, {}),
              leaves("the patrol", 0x801210A4, sub_state, 4, 0x80109AF0, {}, {}),
              leaves("the run", 0x80121678, sub_state, 1, 0x80109B08, {}, {}),
