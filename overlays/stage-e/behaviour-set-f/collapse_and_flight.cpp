@@ -107,7 +107,7 @@ Answer collapse_worker_body() {
     shortened:
         JOIN(0x80122080, 16);
         if (link == 0) {
-            object->link_offset() = 0;
+            object->link_vertical_offset() = 0;
             object->link_value() = link_shortest;
         } else {
             set_link_value(object, link, value, link_shortest);
@@ -126,7 +126,7 @@ Answer collapse_worker_body() {
     back_to_running:
         BLOCK(0x801220F0, 3);
         CALL(glow_step(object), 0x801220FC, 6);
-        object->hold_count() = 0;
+        object->hold_counter() = 0;
         object->kind_active() = u8(one);
         object->main_state() = u8(one);
         object->state() = 0;
@@ -168,7 +168,7 @@ Answer flight_worker_body() {
         object->glow_counter() = 0;
         if (link == 0) goto launched;
         BLOCK(0x801221A4, 4);
-        let_link_go(object, link);
+        release_linked_record(object, link);
     launched:
         JOIN(0x801221B4, 9);
         launch(object);

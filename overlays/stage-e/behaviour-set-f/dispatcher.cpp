@@ -7,11 +7,11 @@
 namespace stage_e::set_f {
 namespace {
 
-constexpr Table<u32> running_entries{0x80109B40}, pushed_entries{0x80109B60};
-constexpr u32 pushed_entry_count = 12;
+constexpr Table<u32> running_entries{0x80109B40}, pushed_or_thrown_entries{0x80109B60};
+constexpr u32 pushed_or_thrown_entry_count = 12;
 // With the main actor's +0x2A at 16 this kind calls resident_8007703C in place of resident_8007778C; pushed, its z is
 // held below a limit.
-constexpr u8 special_kind = 3;
+constexpr u8 special_kind = 3, value_16 = 16;
 constexpr s16 special_kind_z_limit = 15247;
 constexpr s16 push_speed = 9216, push_fall_step = 768, push_fall_limit = 12288;
 constexpr u8 pushed_glow_phase = 2;
@@ -30,8 +30,8 @@ void set_up_fields(Ptr<SetFObject> object) {
     object->set_up_kind_index() = 0;
     object->kind_active() = 1;
     object->byte_29() = 0;
-    object->hold_count() = 0;
-    object->link_offset() = 0;
+    object->hold_counter() = 0;
+    object->link_vertical_offset() = 0;
     object->kind_index() = kind;
     second->half_0A() = -1024;
 }
@@ -48,19 +48,19 @@ void clear_links(Ptr<SetFObject> object) {
 
 /// Links the new record both ways and puts it in place.
 void link_up(Ptr<SetFObject> object, Ptr<LinkedRecord> link) {
-    link->owner() = object;
+    link->object() = object;
     const u16 x = object->x();
     object->link() = link;
     link->x() = x;
     const u16 y = object->y();
-    link->y() = y + u16(object->link_offset());
+    link->y() = y + u16(object->link_vertical_offset());
     link->z() = object->z();
     link->fixed_value() = (s32(object->link_value()) << 16) + 256;
     object->link_mark() = 1;
 }
 
 void back_to_running(Ptr<SetFObject> object) {
-    object->hold_count() = 0;
+    object->hold_counter() = 0;
     object->kind_active() = 1;
     object->main_state() = Life::running;
     object->state() = 0;
@@ -96,7 +96,7 @@ Answer behaviour() {
         BLOCK(0x80122320, 2);
         if (life == Life::set_up) goto set_up;
         BLOCK(0x80122328, 3);
-        if (life == Life::state_2) goto pushed;
+        if (life == Life::state_2) goto pushed_or_thrown;
         BLOCK(0x80122334, 3);
         if (life == Life::ending) goto call_8007A624;
         BLOCK(0x80122340, 2);
@@ -119,7 +119,7 @@ Answer behaviour() {
         BLOCK(0x8012242C, 4);
         if (object->kind_index() != special_kind) goto call_8007778C;
         BLOCK(0x8012243C, 5);
-        if (main_actor->byte_2A() != z_limit_value) goto call_8007778C;
+        if (main_actor->byte_2A() != value_16) goto call_8007778C;
         BLOCK(0x80122450, 2);
         CALL(resident_8007703C(object), 0x80122458, 2);
         goto byte_01_test;
@@ -158,12 +158,12 @@ Answer behaviour() {
         link = object->link();
         if (link == 0) goto hold;
         BLOCK(0x8012253C, 4);
-        let_link_go(object, link);
+        release_linked_record(object, link);
     hold:
         JOIN(0x8012254C, 3);
-        if (object->hold_count() == 0) goto pick_entry;
+        if (object->hold_counter() == 0) goto pick_entry;
         BLOCK(0x80122558, 3);
-        object->hold_count() = object->hold_count() - 1;
+        object->hold_counter() = object->hold_counter() - 1;
         goto follow;
     pick_entry:
         BLOCK(0x80122564, 4);
@@ -253,13 +253,13 @@ Answer behaviour() {
         object->byte_29() = 0;
         goto finish;
 
-    pushed:
+    pushed_or_thrown:
         BLOCK(0x801226E8, 4);
         CALL(resident_8007778C(object), 0x801226F8, 3);
         entry_index = object->state();
-        if (u32(entry_index) >= pushed_entry_count) goto pushed_tail;
+        if (u32(entry_index) >= pushed_or_thrown_entry_count) goto lifecycle_2_tail;
         BLOCK(0x80122704, 9);
-        JUMP(pushed_entries[entry_index], v0)
+        JUMP(pushed_or_thrown_entries[entry_index], v0)
         ALSO(0x80122728);
         ALSO(0x80122748);
         ALSO(0x80122960);
@@ -270,7 +270,7 @@ Answer behaviour() {
 
         BLOCK(0x80122728, 8);
         back_to_running(object);
-        goto pushed_tail;
+        goto lifecycle_2_tail;
 
         // The push sequence: face and start, then be pushed and fall each frame, then finish.
         BLOCK(0x80122748, 3);
@@ -281,7 +281,7 @@ Answer behaviour() {
         BLOCK(0x80122760, 3);
         if (sub_state_6 == 2) goto finish_push;
         BLOCK(0x8012276C, 2);
-        goto pushed_tail;
+        goto lifecycle_2_tail;
     start_push:
         BLOCK(0x80122774, 7);
         CALL(resident_turn_direction(object->heading(), object->base_heading(), 0), 0x80122790, 4);
@@ -353,7 +353,7 @@ Answer behaviour() {
             object->glow_extent_84() = extent;
             object->glow_extent_86() = extent;
         }
-        goto pushed_tail;
+        goto lifecycle_2_tail;
     finish_push:
         BLOCK(0x80122924, 10);
         second = object->second_record();
@@ -366,7 +366,7 @@ Answer behaviour() {
             object->glow_counter() = 0;
             object->sub_state() = sub_state + 1;
         }
-        goto pushed_tail;
+        goto lifecycle_2_tail;
 
         // The flight check: ended at once when resident_80080750 answers nonzero, else the flight.
         BLOCK(0x80122960, 4);
@@ -376,22 +376,22 @@ Answer behaviour() {
         link = object->link();
         if (link == 0) goto ended;
         BLOCK(0x80122984, 4);
-        let_link_go(object, link);
+        release_linked_record(object, link);
     ended:
         JOIN(0x80122994, 3);
         object->main_state() = Life::ending;
-        goto pushed_tail;
+        goto lifecycle_2_tail;
     take_flight:
         BLOCK(0x801229A0, 1);
         object->state() = 2;
         JOIN(0x801229A4, 2);
         CALL(flight_worker(object), 0x801229AC, 2);
-        goto pushed_tail;
+        goto lifecycle_2_tail;
 
         BLOCK(0x801229B4, 2);
         CALL(collapse_worker(object), 0x801229BC);
 
-    pushed_tail:
+    lifecycle_2_tail:
         BLOCK(0x801229BC, 4);
         {
             const u8 value_01 = object->byte_01();

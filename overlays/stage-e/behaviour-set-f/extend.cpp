@@ -120,7 +120,7 @@ Answer extend_worker_body() {
         if (link != 0) goto raise;
         BLOCK(0x80121D90, 5);
         done = 1;
-        object->link_offset() = -176;
+        object->link_vertical_offset() = -176;
         object->link_value() = link_value_top;
         goto raised;
     raise:
@@ -172,7 +172,7 @@ Answer extend_worker_body() {
         if (link != 0) goto lower;
         BLOCK(0x80121E88, 5);
         done = 1;
-        object->link_offset() = 0;
+        object->link_vertical_offset() = 0;
         object->link_value() = link_value_base;
         goto value_stepped;
     lower:

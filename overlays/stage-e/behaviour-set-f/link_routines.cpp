@@ -31,7 +31,7 @@ Answer make_link() {
         goto finish;
     made:
         BLOCK(0x80122A7C, 20);
-        link->owner() = object;
+        link->object() = object;
         object->link() = link;
         place_link(link, object);
         link->fixed_value() = (s32(object->link_value()) << 16) + 256;
@@ -55,7 +55,7 @@ Answer follow_link() {
         v0 = u16(object->x());
         link->x() = v0;
         v0 = u16(object->y());
-        v0 = v0 + u16(object->link_offset());
+        v0 = v0 + u16(object->link_vertical_offset());
         link->y() = v0;
         v0 = u16(object->z());
         link->z() = v0;
@@ -110,7 +110,7 @@ Answer raise_link_value() {
         done = 0;
         if (link != 0) goto raise;
         BLOCK(0x80122B8C, 6);
-        object->link_offset() = -176;
+        object->link_vertical_offset() = -176;
         object->link_value() = link_value_top;
         done = 1;
         return ret();
@@ -139,7 +139,7 @@ Answer lower_link_value() {
         done = 0;
         if (link != 0) goto lower;
         BLOCK(0x80122C18, 5);
-        object->link_offset() = 0;
+        object->link_vertical_offset() = 0;
         object->link_value() = link_value_base;
         done = 1;
         return ret();

@@ -16,11 +16,11 @@ namespace stage_e::set_f {
 
 struct SetFObject;
 
-/// The linked record: placed at the object, with the link offset added to its y; its value is what the extend worker
-/// raises and lowers.
+/// The linked record: placed at the object, with the object's vertical offset +0x72 added to its y; its value is what
+/// the extend worker raises and lowers.
 struct LinkedRecord : Record {
     FIELD(u8, main_state, 0x04)
-    FIELD(Ptr<SetFObject>, owner, 0x10)
+    FIELD(Ptr<SetFObject>, object, 0x10)
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x2E)
     FIELD(s16, z, 0x30)
@@ -35,7 +35,7 @@ struct SetFObject : Actor {
     FIELD(u8, second_sub_state, 0x07)
     FIELD(u16, glow_counter, 0x0E)
     FIELD(Ptr<LinkedRecord>, link, 0x10)
-    FIELD(u8, hold_count, 0x2B)             // lifecycle 1: calls left without a behaviour entry
+    FIELD(u8, hold_counter, 0x2B)           // lifecycle 1: calls left without a behaviour entry
     FIELD(u8, flight_direction, 0x2B)       // lifecycle 2: in sixteenths of a turn
     FIELD(u16, wait_counter, 0x40)          // of the wait entry, in frames
     FIELD(u16, look_passes, 0x40)           // the look-around passes that remain
@@ -53,7 +53,7 @@ struct SetFObject : Actor {
     FIELD(s16, look_heading_66, 0x66)
     FIELD(s16, look_heading_68, 0x68)
     FIELD(s16, link_value, 0x6A)
-    FIELD(s16, link_offset, 0x72)
+    FIELD(s16, link_vertical_offset, 0x72)
     FIELD(s16, kind_index, 0x74)
     FIELD(s16, glow_extent_84, 0x84)  // the two glow extents
     FIELD(s16, glow_extent_86, 0x86)
@@ -179,17 +179,17 @@ inline bool below_height_limit_test(Ptr<SetFObject> object) {
 }
 
 /// Ends the linked record and forgets it.
-inline void let_link_go(Ptr<SetFObject> object, Ptr<LinkedRecord> link) {
+inline void release_linked_record(Ptr<SetFObject> object, Ptr<LinkedRecord> link) {
     link->main_state() = Life::ending;
     object->link() = 0;
     object->link_mark() = 0;
 }
 
-/// The linked record's place: the object's x, y + the link offset, z.
+/// The linked record's place: the object's x, y + the vertical offset +0x72, z.
 inline void place_link(Ptr<LinkedRecord> link, Ptr<SetFObject> object) {
     link->x() = object->x();
     const u16 y = object->y();
-    link->y() = y + u16(object->link_offset());
+    link->y() = y + u16(object->link_vertical_offset());
     link->z() = object->z();
 }
 
@@ -198,7 +198,7 @@ inline void place_link(Ptr<LinkedRecord> link, Ptr<SetFObject> object) {
 inline void set_link_value(Ptr<SetFObject> object, Ptr<LinkedRecord> link, s32 value, s32 base) {
     const s32 n = s16(value);
     const s32 gap = base - n;
-    object->link_offset() = (gap + s32(u32(gap) >> 31)) >> 1;
+    object->link_vertical_offset() = (gap + s32(u32(gap) >> 31)) >> 1;
     object->link_value() = value;
     link->fixed_value() = (n << 16) + 256;
 }

@@ -7,7 +7,7 @@ constexpr Address behaviour = 0x801222FC, resident_80051B70 = 0x80051B70, reside
                   resident_8007778C = 0x8007778C, resident_8007703C = 0x8007703C, resident_80051844 = 0x80051844,
                   resident_8007A624 = 0x8007A624, resident_80080750 = 0x80080750, flight_worker = 0x8012212C,
                   collapse_worker = 0x80121F54, resident_80026100 = 0x80026100;
-constexpr Place byte_01 = object.u8(1), hold = object.u8(0x2B), byte_29 = object.u8(0x29),
+constexpr Place byte_01 = object.u8(1), hold_counter = object.u8(0x2B), byte_29 = object.u8(0x29),
                 fall_speed = object.s16(0x50), fine_y = object.s32(0x30), main_byte_2A = mem.u8(0x800E7EAA),
                 main_byte_147 = mem.u8(0x800E7FC7), gate = mem.u8(0x1F800137), byte_841 = mem.u8(0x800BF841);
 
@@ -15,7 +15,7 @@ const Values tables{{mem.u32(0x80109B40),
                      {0x80122594, 0x801225A4, 0x80122648, 0x80122658, 0x80122668, 0x80122678, 0x80122688, 0x80122698}},
                     {mem.u32(0x80109B60), {0x80122728, 0x80122748, 0x80122960, 0x801229A4, 0x801229B4, 0x801229BC}},
                     {object.u32(0xC0), second_record}};
-const Values placed{{x, 100}, {y, 200}, {z, 300}, {link_offset, -20}, {link_value, 160}};
+const Values placed{{x, 100}, {y, 200}, {z, 300}, {link_vertical_offset, -20}, {link_value, 160}};
 const Values link_placed{{link.u16(0x2C), 100}, {link.u16(0x2E), 180}, {link.u16(0x30), 300}};
 
 TEST(StageESetF, SetsUpOnceResident80051B70AnswersZero) {
@@ -82,7 +82,7 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
               {resident_8007703C},
               only()},
              {"kind 3 elsewhere", {{kind, 3}, {main_byte_2A, 15}}, {}, {resident_8007778C}, only()},
-             {"held", {{hold, 5}, {state, 0}}, {}, {resident_8007778C}, only({hold, 4})},
+             {"held", {{hold_counter, 5}, {state, 0}}, {}, {resident_8007778C}, only({hold_counter, 4})},
          });
 }
 
@@ -231,7 +231,8 @@ TEST(StageESetF, LeavesForAForeignTableWord) {
     play({"stage-e-01", behaviour, {object}},
          {
              leaves("the running entries", behaviour, state, 3, 0x80109B40, {life, 1}, {etc, load(object.u8(0x2B))}),
-             leaves("the pushed entries", behaviour, state, 9, 0x80109B60, {life, 2}, {etc, resident_8007778C}),
+             leaves("the pushed-or-thrown entries", behaviour, state, 9, 0x80109B60, {life, 2},
+                    {etc, resident_8007778C}),
              leaves("the look-around", 0x80120F00, sub_state, 2, 0x80109AD8, {}, {}),
              leaves("the patrol", 0x801210A4, sub_state, 4, 0x80109AF0, {}, {}),
              leaves("the run", 0x80121678, sub_state, 1, 0x80109B08, {}, {}),

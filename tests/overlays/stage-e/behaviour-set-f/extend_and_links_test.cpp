@@ -14,7 +14,7 @@ const Values linked{link_word, link};
 
 /// The link at `to`, with the offset that goes with it.
 Values link_at(s32 to, s32 offset) {
-    return {{link_value, to}, {link_offset, offset}, {fixed_value, (to << 16) + 256}};
+    return {{link_value, to}, {link_vertical_offset, offset}, {fixed_value, (to << 16) + 256}};
 }
 
 // A frame counter is tested from the register that was stored, not read back.
@@ -84,7 +84,7 @@ TEST(StageESetF, ExtendsItsLink) {
               {{sub_state, 4}, {link_word, 0}, {glow_phase, 2}},
               {},
               {glow_step},
-              only({{link_value, 512}, {link_offset, -176}, {frame_counter, 60}, {sub_state, 5}})},
+              only({{link_value, 512}, {link_vertical_offset, -176}, {frame_counter, 60}, {sub_state, 5}})},
              {"holds",
               {{sub_state, 5}, {frame_counter, 1}},
               {},
@@ -112,7 +112,7 @@ TEST(StageESetF, TheValueStepsStandAlone) {
              {"to 512 without done", {value, 496}, {}, {}, only(link_at(512, -176)), 0},
              {"there", {value, 497}, {}, {}, only(link_at(512, -176)), 1},
              {"again", {value, 512}, {}, {}, only(link_at(512, -176)), 1},
-             {"without a link", {link_word, 0}, {}, {}, only({{link_value, 512}, {link_offset, -176}}), 1},
+             {"without a link", {link_word, 0}, {}, {}, only({{link_value, 512}, {link_vertical_offset, -176}}), 1},
          });
     const Rows back{
         {"snaps to 160", {value, 176}, {}, {}, only(link_at(160, 0)), 1},
@@ -127,7 +127,7 @@ TEST(StageESetF, TheValueStepsStandAlone) {
 }
 
 TEST(StageESetF, TheLinkStepsStandAlone) {
-    const Values placed{{x, 100}, {y, 200}, {z, 300}, {link_offset, -20}, {link_value, 160}};
+    const Values placed{{x, 100}, {y, 200}, {z, 300}, {link_vertical_offset, -20}, {link_value, 160}};
     const Values link_placed{{link.u16(0x2C), 100}, {link.u16(0x2E), 180}, {link.u16(0x30), 300}};
     play({"stage-e-01", make_link, {object}, placed},
          {

@@ -37,12 +37,12 @@ Answer wake_worker_body() {
         frame.open();
         object = a0;
         sub_state_6 = object->sub_state();
-        if (sub_state_6 == 0) goto make;
+        if (sub_state_6 == 0) goto make_companion;
         BLOCK(0x80120C58, 2);
         if (sub_state_6 == 1) goto ring_test;
         BLOCK(0x80120C60, 2);
         goto glow;
-    make:
+    make_companion:
         BLOCK(0x80120C68, 2);
         CALL(spawn_ahead_actor(object), 0x80120C70, 4);
         object->sub_state() = object->sub_state() + 1;
