@@ -501,6 +501,7 @@ struct Actor : Record {
     TABLE(Ptr<Part>, grouped_record, 0xC0)    // stage D's twelve-step sequence: three groups of four
     FIELD(Ptr<Part>, anchor_record, 0xC0)     // stage E's contact passes and handlers: the anchor record
     FIELD(Ptr<Part>, reference_record, 0xC0)  // stage B's pair handlers
+    TABLE(Ptr<Part>, placement_record, 0xC0)  // stage B's contact walks: the placement record
 };
 
 /// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.

@@ -23,7 +23,7 @@ Answer run_contact_pass() {
         s0 = main_actor_page;
         main_actor_record = main_actor;
         CALL(resident_8002288C(main_actor_record), 0x80110628, 5);
-        state_byte = main_actor->flags();
+        state_byte = main_actor->state_byte();
         if (state_byte < state_count) {
             BLOCK(0x8011063C, 7);
             JUMP(state_table[state_byte], v0)
@@ -63,7 +63,7 @@ Answer run_contact_pass() {
 /// The last step of the pass alone.
 Answer close_contact_pass() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<MainActor> main_actor_record{a0};
+    constexpr Ref<MainActor> record{a0};  // the record that the caller passes, which the callees take as the main actor
 
     STORES(0x80110910);
     ROUTINE(0x80110900, 5) {
@@ -71,10 +71,10 @@ Answer close_contact_pass() {
         frame.open();
         if (v0) {
             BLOCK(0x80110914, 2);
-            CALL(apply_position_limits(main_actor_record), 0x8011091C, 2);
+            CALL(apply_position_limits(record), 0x8011091C, 2);
         } else IF (AT(0x80110924, 5, !object_gate_byte)) {
             BLOCK(0x80110938, 2);
-            CALL(check_triggers(main_actor_record), 0x80110940);
+            CALL(check_triggers(record), 0x80110940);
         }
         BLOCK(0x80110940, 4);
         return frame.ret();

@@ -13,27 +13,27 @@ constexpr int main_state_4 = 4;
 
 constexpr Routine catch_board_end{0x8010D700};
 
-constexpr Ref<MainActor> main_actor_record{s1};
-constexpr Ref<Actor> object{s0};
+constexpr Ref<MainActor> record_p{s1};  // P, a record with fields up to +0x164, as the main actor has
+constexpr Ref<Actor> record_q{s0};
 constexpr Int hit{v0};  // nonzero: the test answers a hit
 
 void take_code_3() {
-    object->contact() = true;
-    main_actor_record->contact_code() = Hold::code_3;
+    record_q->contact() = true;
+    record_p->contact_code() = Hold::code_3;
 }
 
 void select_object() {
-    hit_record_ptr = object;
+    hit_record_ptr = record_q;
     end_walk();
 }
 
 void take_type_53() {
     progress_800BF81E = 0;
-    object->contact() = true;
-    main_actor_record->contact_code() = Hold::code_81;
-    main_actor_record->hold_mode() = 0;
+    record_q->contact() = true;
+    record_p->contact_code() = Hold::code_81;
+    record_p->hold_mode() = 0;
     select_object();
-    main_actor_record->hold_distance() = contact_reach(main_actor_record, object);
+    record_p->hold_distance() = contact_reach(record_p, record_q);
 }
 
 Answer take_type_1() {
@@ -41,52 +41,52 @@ Answer take_type_1() {
 
     SECTION(0x801104BC) {
         BLOCK(0x801104BC, 11);
-        object->contact() = true;
-        main_actor_record->hold_distance() = contact_reach(main_actor_record, object);
-        sub_kind = object->variant();
+        record_q->contact() = true;
+        record_p->hold_distance() = contact_reach(record_p, record_q);
+        sub_kind = record_q->sub_kind_03();
         if (sub_kind == sub_kind_99) {
             BLOCK(0x801104E8, 10);
             object_gate_byte = object_gate_2;
-            main_actor_record->main_state() = main_state_4;
-            main_actor_record->contact_code() = Hold::took_hold;
+            record_p->main_state() = main_state_4;
+            record_p->contact_code() = Hold::took_hold;
             scratch_1F800166 = 0;
             scratch_1F800190 = 0;
         } else IF (AT(0x80110510, 2, sub_kind == sub_kind_0), OR(0x80110518, 2, sub_kind == sub_kind_98)) {
             BLOCK(0x80110520, 2);
-            main_actor_record->contact_code() = Hold::took_hold;
+            record_p->contact_code() = Hold::took_hold;
         } else {
             BLOCK(0x80110528, 1);
-            main_actor_record->contact_code() = Hold::code_9;
+            record_p->contact_code() = Hold::code_9;
         }
         JOIN(0x8011052C, 2);
-        main_actor_record->hold_mode() = 0;
+        record_p->hold_mode() = 0;
         return done();
     }
 }
 
 Answer test_for_hit() {
-    constexpr Int kind{v1};
+    constexpr Int type{v1};
 
     SECTION(0x80110464) {
         BLOCK(0x80110464, 4);
-        kind = object->kind();
-        PASS(0x80110474, 2, kind != type_8);
-        PASS(0x8011047C, 2, kind < type_8);
-        PASS(0x80110484, 2, kind < type_8 && kind != type_1);
-        PASS(0x8011048C, 2, kind > type_8);
-        PASS(0x80110494, 2, kind > type_8 && kind != type_17);
-        PASS(0x8011049C, 2, kind > type_8 && kind != type_17 && kind != type_53);
-        SELECT(kind)
+        type = record_q->kind();
+        PASS(0x80110474, 2, type != type_8);
+        PASS(0x8011047C, 2, type < type_8);
+        PASS(0x80110484, 2, type < type_8 && type != type_1);
+        PASS(0x8011048C, 2, type > type_8);
+        PASS(0x80110494, 2, type > type_8 && type != type_17);
+        PASS(0x8011049C, 2, type > type_8 && type != type_17 && type != type_53);
+        SELECT(type)
         WHEN(type_1) {
             BLOCK(0x801104A4, 4);
-            CALL(test_contact_with_reference(main_actor_record, object, object->part(0)), 0x801104B4, 2);
+            CALL(test_contact_with_reference(record_p, record_q, record_q->placement_record(0)), 0x801104B4, 2);
             if (!hit) return done();
             RUN(0x801104BC, 0x8011052C, take_type_1());
             goto select;
         }
         WHEN(type_17) {
             BLOCK(0x80110534, 4);
-            CALL(test_contact_with_reference(main_actor_record, object, object->part(0)), 0x80110544, 2);
+            CALL(test_contact_with_reference(record_p, record_q, record_q->placement_record(0)), 0x80110544, 2);
             if (!hit) return done();
             BLOCK(0x8011054C, 3);
             take_code_3();
@@ -96,11 +96,11 @@ Answer test_for_hit() {
         }
         WHEN(type_8) {
             BLOCK(0x80110564, 4);
-            CALL(catch_board_end(main_actor_record, object, object->part(0)), 0x80110574, 2);
+            CALL(catch_board_end(record_p, record_q, record_q->placement_record(0)), 0x80110574, 2);
         }
         WHEN(type_53) {
             BLOCK(0x8011057C, 4);
-            CALL(test_contact_with_reference(main_actor_record, object, object->part(0)), 0x8011058C, 2);
+            CALL(test_contact_with_reference(record_p, record_q, record_q->placement_record(0)), 0x8011058C, 2);
             if (hit) {
                 BLOCK(0x80110594, 13);
                 take_type_53();
@@ -127,13 +127,13 @@ Answer walk_list_b() {
         v0 = lists_1->count_b();
         frame.save_from(2);
         object_pass_cursor = v0;
-        main_actor_record = a0;
+        record_p = a0;
         if (!v0) goto finish;
         BLOCK(0x80110434, 3);
         s2 = 1, s3 = scratchpad, s5 = scratchpad;
         do {
             JOIN(0x80110440, 9);
-            if (take_active(entry, object)) RUN(0x80110464, 0x801105C8, test_for_hit());
+            if (take_active(entry, record_q)) RUN(0x80110464, 0x801105C8, test_for_hit());
             JOIN(0x801105CC, 4);
         } while (object_pass_cursor != 0);
     finish:
@@ -143,14 +143,15 @@ Answer walk_list_b() {
 }
 
 /// The hit of type 17 as a handler of its own.
-Answer meet_type_17(int reference_part) {
+Answer meet_type_17(int placement_index) {
     constexpr Frame frame{32, 16, s1, s0, ra};
 
     STORES(0x80110718, 0x8011071C, 0x80110724, 0x8011073C, 0x80110744, 0x8011074C, 0x80110754);
     ROUTINE(0x80110714, 8) {
         frame.open();
-        main_actor_record = a0, object = a1;
-        CALL(test_contact_with_reference(main_actor_record, object, object->part(reference_part)), 0x80110734, 2);
+        record_p = a0, record_q = a1;  // A and B
+        CALL(test_contact_with_reference(record_p, record_q, record_q->placement_record(placement_index)), 0x80110734,
+             2);
         {
             const bool taken = hit != 0;
             hit = 1;  // set in the test's delay slot, so the routine leaves 1 either way

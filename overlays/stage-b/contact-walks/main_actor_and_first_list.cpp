@@ -9,7 +9,9 @@ namespace {
 /// Values of the walked record's byte_5E.
 enum Value5E : u8 { value_5E_0, value_5E_1, value_5E_2 };
 
-constexpr int first_kind = 8, kind_count = 200;
+constexpr int first_type = 8, type_count = 200;
+constexpr int main_state_1 = 1;  // the main state (+4) that case 0x8010F4AC needs
+constexpr int answer_2 = 2;      // the answer of resident_8001F054 on which its case goes on
 constexpr int flag_0x08 = 8;     // in the record's flags: the record is not retired
 constexpr int state_0_flag = 8;  // in the main actor's flags
 constexpr int blocking_bit = 2, state_0_sub_state = 4;
@@ -64,10 +66,10 @@ Answer engage() {
     }
 }
 
-/// Reports the contact of record A, and may put A into its state 0.
-Answer enter_state_0(Ptr<MainActor> record_a, Ref<Actor> other, u32 last_count) {
+/// On a contact of record A with B, resident_80022D08 is called, and on its answer A may be put into its state 0.
+Answer enter_state_0(Ptr<MainActor> record_a, Ref<Actor> record_b, u32 last_count) {
     SECTION(0x8010F408) {
-        CALL(test_contact(record_a, other), 0x8010F408, 2);
+        CALL(test_contact(record_a, record_b), 0x8010F408, 2);
         if (!answer) return done();
         BLOCK(0x8010F410, 8);
         CALL(call_80022D08_from_contact_angle(record_a, nullptr, 1), 0x8010F430, 2);
@@ -82,12 +84,12 @@ Answer enter_state_0(Ptr<MainActor> record_a, Ref<Actor> other, u32 last_count) 
     }
 }
 
-/// On a contact, a running main actor takes state 19, unless it is in it already.
+/// On a contact, a main actor in main state 1 takes state 19, unless it is in it already.
 Answer enter_state_19_on_contact() {
     SECTION(0x8010F4D0) {
         BLOCK(0x8010F4D0, 2);
         CALL(test_actor_contact(main_actor_record, walked), 0x8010F4D8, 2);
-        IF (answer, AND(0x8010F4E0, 4, main_actor_record->main_state() == Life::running),
+        IF (answer, AND(0x8010F4E0, 4, main_actor_record->main_state() == main_state_1),
             AND(0x8010F4F0, 4, main_actor_record->state() != MainActorState::state_19)) {
             BLOCK(0x8010F500, 7);
             set_state_19(main_actor_record);
@@ -158,7 +160,7 @@ Answer height_and_reach_case() {
 Answer call_80022D08_on_answer_2() {
     SECTION(0x8010F6CC) {
         CALL(resident_8001F054(main_actor_record, walked), 0x8010F6CC, 3);
-        IF (answer == ContactResult::on_top, AND(0x8010F6D8, 5, !contacts_stopped(main_actor_record))) {
+        IF (answer == answer_2, AND(0x8010F6D8, 5, !contacts_stopped(main_actor_record))) {
             BLOCK(0x8010F6EC, 7);
             CALL(call_80022D08_from_contact_angle(main_actor_record, walked, 1), 0x8010F708, 2);
         }
@@ -167,13 +169,13 @@ Answer call_80022D08_on_answer_2() {
 }
 
 /// Picks the case by the record's type.
-Answer meet_by_kind() {
-    constexpr Int index{v1}, mode{a2};
+Answer meet_by_type() {
+    constexpr Int index{v1}, passed_a2{a2};
 
     SECTION(0x8010F27C) {
         BLOCK(0x8010F27C, 6);
-        index = walked->kind() - first_kind;
-        if (u32(index) >= kind_count) goto no_contact;
+        index = walked->kind() - first_type;
+        if (u32(index) >= type_count) goto no_contact;
         BLOCK(0x8010F294, 7);
         JUMP(contact_cases[index])
         CASE(0x8010F2B0, 3) CALL(meet_guarded_placement(main_actor_record, walked), 0x8010F2BC, 2);
@@ -195,7 +197,7 @@ Answer meet_by_kind() {
             if (contacts_stopped(main_actor_record)) return done();
             IF (AT(0x8010F4C0, 4, walked->byte_5E() == value_5E_0)) {
                 BLOCK(0x8010F51C, 3);
-                mode = 2;
+                passed_a2 = 2;
                 goto call_80020364;
             }
             RUN(0x8010F4D0, 0x8010F500, enter_state_19_on_contact());
@@ -208,10 +210,10 @@ Answer meet_by_kind() {
         CASE(0x8010F6A8, 4) CALL(react_with_reset(main_actor_record, walked, false), 0x8010F6B8, 2);
         CASE(0x8010F6C0, 3) RUN(0x8010F6CC, 0x8010F708, call_80022D08_on_answer_2());
         CASE(0x8010F710, 3) {
-            mode = 0;
+            passed_a2 = 0;
         call_80020364:
             JOIN(0x8010F71C, 2);
-            CALL(resident_80020364(main_actor_record, walked, mode), 0x8010F724);
+            CALL(resident_80020364(main_actor_record, walked, passed_a2), 0x8010F724);
         no_contact:
             BLOCK(0x8010F724, 1);
         }
@@ -235,7 +237,7 @@ Answer walk_main_actor_over_first_list() {
             JOIN(0x8010F220, 9);
             if (take_active(entry, walked)) {
                 IF (AT(0x8010F244, 4, walked->byte_0C() != byte_0C_9)) {
-                    RUN(0x8010F27C, 0x8010F724, meet_by_kind());
+                    RUN(0x8010F27C, 0x8010F724, meet_by_type());
                 } else IF (AT(0x8010F254, 5, !(main_actor_record->status() & placement_block_bits))) {
                     BLOCK(0x8010F268, 3);
                     CALL(meet_unguarded_placement(main_actor_record, walked), 0x8010F274, 2);
@@ -253,13 +255,13 @@ Answer walk_main_actor_over_first_list() {
 Answer enter_state_0_on_contact() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MainActor> record_a{s0};  // A, whatever record it is; the main actor's layout reaches its fields
-    constexpr Ref<Actor> other{a1};
+    constexpr Ref<Actor> record_b{a1};
 
     STORES(0x80110A34, 0x80110A38, 0x80110A68, 0x80110AA0, 0x80110AA4, 0x80110AA8, 0x80110AB0);
     ROUTINE(0x80110A30, 5) {
         frame.open();
         record_a = a0;
-        RUN(0x80110A44, 0x80110A9C, enter_state_0(record_a, other, 6));
+        RUN(0x80110A44, 0x80110A9C, enter_state_0(record_a, record_b, 6));
         JOIN(0x80110AB4, 4);
         return frame.ret();
     }

@@ -11,7 +11,8 @@ struct TurnCopyObject : Actor {
     FIELD(u8, turn_copy_5F, 0x5F)
 };
 
-constexpr int first_kind = 1, kind_count = 101;
+constexpr int first_type = 1, type_count = 101;
+constexpr int answer_1 = 1;  // the answer of resident_8001F650 and resident_8001EC3C on which their cases go on
 constexpr int hold_height_40 = 40, call_code_5 = 5, side_speed = 5120;
 constexpr int sub_kind_8 = 8, sub_kind_6 = 6;  // sub-kinds that decide the sign of +0x142 without the turn test
 
@@ -35,7 +36,7 @@ void take_hold() {
     main_actor_record->contact_mode() = 0;
     main_actor_record->speed() = 0;
     enter_state(main_actor_record, MainActorState::state_4);
-    main_actor_record->parent() = walked->linked_record_C0(0);
+    main_actor_record->parent() = walked->placement_record(0);
     progress_800BF81E = 0;
 }
 
@@ -43,8 +44,8 @@ void take_hold() {
 /// its turn code matches, and is otherwise given a speed by its +0x147.
 Answer contact_with_take_hold() {
     SECTION(0x8010F828) {
-        CALL(resident_8001F650(main_actor_record, walked, walked->linked_record_C0(0)), 0x8010F828, 2);
-        IF (answer != ContactResult::beside, OR(0x8010F830, 5, object_gate_byte),
+        CALL(resident_8001F650(main_actor_record, walked, walked->placement_record(0)), 0x8010F828, 2);
+        IF (answer != answer_1, OR(0x8010F830, 5, object_gate_byte),
             OR(0x8010F844, 4, main_actor_record->code_16A() != Code16A::code_8),
             OR(0x8010F854, 5, !(main_actor_record->status() & state_gate_bits)))
             return done();
@@ -90,7 +91,7 @@ Answer copy_turn_code() {
 
     SECTION(0x8010F9E8) {
         CALL(resident_8001EC3C(main_actor_record, walked), 0x8010F9E8, 2);
-        IF (answer == ContactResult::beside,
+        IF (answer == answer_1,
             AND(0x8010F9F0, 5, faces_contact(main_actor_record, turn_code = main_actor_record->turn_code())),
             AND(0x8010FA04, 4, main_actor_record->byte_46() == object_state_198)) {
             BLOCK(0x8010FA14, 6);
@@ -103,7 +104,7 @@ Answer copy_turn_code() {
 
 /// The height-and-reach contact, which leaves +0x142 by its result and, but for a sideways push, +0x16A at 10.
 Answer height_and_reach_case() {
-    constexpr Int sub_kind{v1}, value_142{a0};
+    constexpr Int sub_kind{v1}, d{a0};
 
     SECTION(0x8010FA38) {
         CALL(height_and_reach_contact(main_actor_record, walked), 0x8010FA38, 2);
@@ -119,20 +120,20 @@ Answer height_and_reach_case() {
             return done();
         }
         BLOCK(0x8010FA70, 4);
-        sub_kind = walked->variant();
+        sub_kind = walked->sub_kind_03();
         if (sub_kind == sub_kind_8) {
-            value_142 = other_contact_142;
+            d = other_contact_142;
         } else IF (AT(0x8010FA80, 2, sub_kind == sub_kind_6)) {
             BLOCK(0x8010FA88, 2);
-            value_142 = -other_contact_142;
+            d = -other_contact_142;
         } else {
             BLOCK(0x8010FA90, 4);
             CALL(measure_turn(main_actor_record->facing()), 0x8010FAA0, 2);
-            value_142 = answer ? other_contact_142 : -other_contact_142;
+            d = answer ? other_contact_142 : -other_contact_142;
         }
-        PASS(0x8010FAA8, 1, value_142 > 0);
+        PASS(0x8010FAA8, 1, d > 0);
         JOIN(0x8010FAAC, 4);
-        main_actor_record->input_or_turn() = value_142;
+        main_actor_record->input_or_turn() = d;
         main_actor_record->code_16A() = Code16A::code_10;
         return done();
     }
@@ -144,7 +145,7 @@ Answer copy_turn_code_from_side_0() {
 
     SECTION(0x8010FB2C) {
         CALL(resident_8001EC3C(main_actor_record, walked), 0x8010FB2C, 2);
-        IF (answer < 0, OR(0x8010FB34, 2, answer != ContactResult::beside)) return done();
+        IF (answer < 0, OR(0x8010FB34, 2, answer != answer_1)) return done();
         BLOCK(0x8010FB3C, 6);
         turn_copier->turn_copy_5E() = turn_code = main_actor_record->turn_code();
         IF (!(turn_code & TurnCode::side),
@@ -160,22 +161,22 @@ Answer copy_turn_code_from_side_0() {
 }
 
 /// Picks the case by the record's type.
-Answer meet_by_kind() {
+Answer meet_by_type() {
     constexpr Int index{v1};
 
     SECTION(0x8010F7CC) {
         BLOCK(0x8010F7CC, 6);
-        index = walked->kind() - first_kind;
-        if (u32(index) >= kind_count) goto no_contact;
+        index = walked->kind() - first_type;
+        if (u32(index) >= type_count) goto no_contact;
         BLOCK(0x8010F7E4, 7);
         JUMP(contact_cases[index])
         CASE(0x8010F800, 4)
-            CALL(meet_at_placement_with_states(main_actor_record, walked, walked->linked_record_C0(0)), 0x8010F810, 2);
+            CALL(meet_at_placement_with_states(main_actor_record, walked, walked->placement_record(0)), 0x8010F810, 2);
         CASE(0x8010F818, 4) RUN(0x8010F828, 0x8010F8F8, contact_with_take_hold());
         CASE(0x8010F900, 3) CALL(resident_8001FAE0(main_actor_record, walked), 0x8010F90C, 2);
-        CASE(0x8010F914, 4) CALL(meet_board(main_actor_record, walked, walked->linked_record_C0(0)), 0x8010F924, 2);
+        CASE(0x8010F914, 4) CALL(meet_board(main_actor_record, walked, walked->placement_record(0)), 0x8010F924, 2);
         CASE(0x8010F92C, 4)
-            CALL(meet_facing_object(main_actor_record, walked, walked->linked_record_C0(0)), 0x8010F93C, 2);
+            CALL(meet_facing_object(main_actor_record, walked, walked->placement_record(0)), 0x8010F93C, 2);
         CASE(0x8010F944, 3) CALL(resident_80020868(main_actor_record, walked), 0x8010F950, 2);
         CASE(0x8010F958, 5) RUN(0x8010F96C, 0x8010F9C0, flag_or_take_larger_y());
         CASE(0x8010F9C8, 3) CALL(resident_80020B08(main_actor_record, walked), 0x8010F9D4, 2);
@@ -211,7 +212,7 @@ Answer walk_main_actor_over_second_list() {
         s2 = 1, s4 = progress_flags;
         do {
             JOIN(0x8010F7A8, 9);
-            if (take_active(entry, walked)) RUN(0x8010F7CC, 0x8010FBB8, meet_by_kind());
+            if (take_active(entry, walked)) RUN(0x8010F7CC, 0x8010FBB8, meet_by_type());
             JOIN(0x8010FBBC, 4);
         } while (object_pass_cursor != 0);
     finish:
@@ -220,31 +221,32 @@ Answer walk_main_actor_over_second_list() {
     }
 }
 
-/// The record's y is read before the main actor's.
-bool has_smaller_y(Ptr<MainActor> main_actor_record, Ptr<Actor> record) {
-    const s32 record_y = record->y();
-    return main_actor_record->y() < record_y;
+/// B's y is read before A's.
+bool has_smaller_y(Ptr<MainActor> record_a, Ptr<Actor> record_b) {
+    const s32 b_y = record_b->y();
+    return record_a->y() < b_y;
 }
 
 /// What flag_or_take_larger_y does, as a handler of its own.
 Answer flag_or_take_larger_y_handler() {
     constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<MainActor> record_a{s1};  // A, whatever record it is; the main actor's layout reaches its fields
+    constexpr Ref<Actor> record_b{s0};
 
     STORES(0x80110770, 0x80110778, 0x8011077C, 0x801107CC, 0x801107E8);
     ROUTINE(0x8011076C, 10) {
         frame.open();
-        main_actor_record = a0, walked = a1;
-        if (walked->flags() & ActorFlag::dealt_with) goto finish;
+        record_a = a0, record_b = a1;
+        if (record_b->flags() & ActorFlag::dealt_with) goto finish;
         BLOCK(0x80110794, 2);
-        CALL(test_actor_contact(main_actor_record, walked), 0x8011079C, 2);
+        CALL(test_actor_contact(record_a, record_b), 0x8011079C, 2);
         if (!answer) goto finish;
-        IF (AT(0x801107A4, 4, !progress_800BF816),
-            OR(0x801107B4, 4, main_actor_record->contact_code() == Hold::code_4)) {
+        IF (AT(0x801107A4, 4, !progress_800BF816), OR(0x801107B4, 4, record_a->contact_code() == Hold::code_4)) {
             BLOCK(0x801107C4, 3);
-            walked->contact() = true;
-        } else IF (AT(0x801107D0, 6, has_smaller_y(main_actor_record, walked))) {
+            record_b->contact() = true;
+        } else IF (AT(0x801107D0, 6, has_smaller_y(record_a, record_b))) {
             BLOCK(0x801107E8, 1);
-            main_actor_record->y() = walked->y();
+            record_a->y() = record_b->y();
         }
     finish:
         JOIN(0x801107EC, 5);

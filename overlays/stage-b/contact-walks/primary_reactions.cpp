@@ -5,7 +5,7 @@ namespace stage_b::contacts {
 namespace {
 
 struct Reactions {
-    Table<u32> cases;  // by the kind of A
+    Table<u32> cases;  // by the type of A
     bool through_host = false;
 };
 
@@ -14,15 +14,15 @@ constexpr int flag_0x08 = 8;  // in the flags of B: resident_8001E860 alone
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<PrimaryRecord> record_a{s0};  // the primary record, in the walk of the primary chain
 constexpr Ref<Actor> record_b{s1};
-constexpr Int kind{v1}, answer{v0};
+constexpr Int type_a{v1}, answer{v0};
 
-bool has_reaction() { return (kind = record_a->kind()) < PrimaryRecord::kinds; }
+bool has_reaction() { return (type_a = record_a->kind()) < PrimaryRecord::kinds; }
 void mark_b() { record_b->flags() = ActorFlag::dealt_with; }
 
 Answer react(Reactions reactions) {
     SECTION(0x8010E75C) {
-        if (reactions.through_host) return leave(reactions.cases[kind]);
-        JUMP(reactions.cases[kind])
+        if (reactions.through_host) return leave(reactions.cases[type_a]);
+        JUMP(reactions.cases[type_a])
         CASE(0x8010E75C, 5) {
             CALL(react_to_contact(record_a, record_b), 0x8010E770, 3);
             mark_b();
@@ -107,22 +107,22 @@ Answer react_by_type() {
     }
 }
 
-/// On a contact, resident_8001E860, and the object's contact mark becomes 1; the walk ends unless bit 0x80 of its
-/// answer is set.
+/// On a contact, resident_8001E860, and B's contact mark becomes 1; the walk ends unless bit 0x80 of its answer is
+/// set.
 Answer respond_and_mark_object() {
     constexpr Frame frame{32, 16, s1, s0, ra};  // the shared frame, saved in another order
-    constexpr Ref<PrimaryRecord> record{s1};
-    constexpr Ref<Actor> object{s0};
+    constexpr Ref<PrimaryRecord> a_record{s1};
+    constexpr Ref<Actor> b_record{s0};  // A and B, in s1 and s0 here
 
     STORES(0x80110954, 0x8011095C, 0x80110960, 0x80110990, 0x80110998);
     ROUTINE(0x80110950, 7) {
         frame.open();
-        record = a0, object = a1;
-        CALL(test_actor_contact(record, object), 0x8011096C, 2);
+        a_record = a0, b_record = a1;
+        CALL(test_actor_contact(a_record, b_record), 0x8011096C, 2);
         if (!answer) goto finish;
         BLOCK(0x80110974, 4);
-        CALL(resident_8001E860(record, object, 0, 0), 0x80110984, 4);
-        object->contact_mark() = 1;
+        CALL(resident_8001E860(a_record, b_record, 0, 0), 0x80110984, 4);
+        b_record->contact_mark() = 1;
         if (!(answer & ReactionAnswer::goes_on)) {
             BLOCK(0x80110994, 2);
             end_walk();
