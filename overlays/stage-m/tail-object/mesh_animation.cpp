@@ -1,6 +1,6 @@
 // The tail object's mesh animations: each run shows one frame of the animation that the object's byte +7 selects by
 // rewriting the linked part's mesh from that frame's vertices, then counts the frame and applies the animation's end
-// rule. The held animations end on their last frame, one restarts into animation 0 and one steps the selector on.
+// rule. The held animations end on their last frame, one goes back to selector 0 and one steps the selector on.
 #include "overlays/stage-m/tail-object/tail_object.h"
 
 namespace stage_m::tail_object {
@@ -9,11 +9,11 @@ namespace {
 constexpr u8 animation_count = 10;
 /// The case of each selector, in overlay data.
 constexpr Table<u32> animation_case_table{0x80109208};
-/// The frame tables: a word per frame, the address of the frame's vertices. Two animations share one table.
-constexpr Address held_of_8_frames = 0x8011D128, restarting_of_7_frames = 0x8011DEBC, shared_frames = 0x8011F9C0,
-                  held_of_6_frames = 0x80123EE0, stepping_of_25_frames = 0x80122A04, held_of_10_frames = 0x80123DA0;
-/// The selector at which the stepping animation holds its last frame instead of moving on.
-constexpr u8 last_stepping_animation = 8;
+/// The mesh frame tables: a word per frame, the address of the frame's vertices. Two case bodies share 0x8011F9C0.
+constexpr Address frames_8011D128 = 0x8011D128, frames_8011DEBC = 0x8011DEBC, frames_8011F9C0 = 0x8011F9C0,
+                  frames_80123EE0 = 0x80123EE0, frames_80122A04 = 0x80122A04, frames_80123DA0 = 0x80123DA0;
+/// The selector at which the case at 0x801150B8 holds its last frame instead of moving on.
+constexpr u8 holding_selector = 8;
 
 /// (mesh, frame's vertices): writes the frame's vertex coordinates into the mesh.
 constexpr Routine rewrite_triangle_list{0x80114DE8};
@@ -47,7 +47,7 @@ Answer step_mesh_animation() {
         BLOCK(0x80114EF0, 7);
         JUMP(animation_case_table[v1], v0)
         CASE(0x80114F0C, 10) {
-            point_at_frame(held_of_8_frames);
+            point_at_frame(frames_8011D128);
             CALL(rewrite_triangle_list(a0, a1), 0x80114F34, 9);
             if (counted_within(7)) goto not_ended;
             BLOCK(0x80114F58, 2);
@@ -55,7 +55,7 @@ Answer step_mesh_animation() {
             goto hold;
         }
         CASE(0x80114F60, 10) {
-            point_at_frame(restarting_of_7_frames);
+            point_at_frame(frames_8011DEBC);
             CALL(rewrite_triangle_list(a0, a1), 0x80114F88, 9);
             if (counted_within(6)) goto not_ended;
             BLOCK(0x80114FAC, 4);
@@ -64,7 +64,7 @@ Answer step_mesh_animation() {
             goto ended;
         }
         CASE(0x80114FBC, 10) {
-            point_at_frame(shared_frames);
+            point_at_frame(frames_8011F9C0);
             CALL(rewrite_triangle_list(a0, a1), 0x80114FE4, 9);
             if (counted_within(5)) goto not_ended;
             BLOCK(0x80115008, 2);
@@ -72,7 +72,7 @@ Answer step_mesh_animation() {
             goto hold;
         }
         CASE(0x80115010, 10) {
-            point_at_frame(shared_frames);
+            point_at_frame(frames_8011F9C0);
             CALL(rewrite_triangle_list(a0, a1), 0x80115038, 9);
             if (counted_within(13)) goto not_ended;
             BLOCK(0x8011505C, 2);
@@ -80,29 +80,29 @@ Answer step_mesh_animation() {
             goto hold;
         }
         CASE(0x80115064, 10) {
-            point_at_frame(held_of_6_frames);
+            point_at_frame(frames_80123EE0);
             CALL(rewrite_triangle_list(a0, a1), 0x8011508C, 9);
             if (counted_within(5)) goto not_ended;
             BLOCK(0x801150B0, 2);
             held_frame = 5;
             goto hold;
         }
-        // The stepping animation plays once under each selector and moves the selector on, until the last.
+        // Past its last frame this case moves the selector on, except under selector 8, where it holds.
         CASE(0x801150B8, 10) {
-            point_at_frame(stepping_of_25_frames);
+            point_at_frame(frames_80122A04);
             CALL(rewrite_triangle_list(a0, a1), 0x801150E0, 9);
             if (counted_within(24)) goto not_ended;
             BLOCK(0x80115104, 4);
             v1 = self->animation_selector();
             held_frame = 24;
-            if (v1 == last_stepping_animation) goto hold;
+            if (v1 == holding_selector) goto hold;
             BLOCK(0x80115114, 5);
             self->frame_counter() = 0;
             self->animation_selector() = v1 + 1;
             goto not_ended;
         }
         CASE(0x80115128, 10) {
-            point_at_frame(held_of_10_frames);
+            point_at_frame(frames_80123DA0);
             CALL(rewrite_triangle_list(a0, a1), 0x80115150, 9);
             if (counted_within(9)) goto not_ended;
             held_frame = 9;

@@ -14,18 +14,14 @@ using namespace stage_z_contacts;
 enum SubState { set_up, travel, waiting_hold };
 /// The placement step's modes: one way or the other along the object, or holding still.
 enum Mode { one_way, other_way, hold_still, mode_count };
-enum ChangeState {
-    end_state = 0x14,
-    wait_state = 0x18,
-    hold_state = 0x40,
-    one_way_state = 0x41,
-    other_way_state = 0x43
-};
+/// The first arguments of resident_object_change_state here.
+enum ChangeState { change_0x14 = 0x14, change_0x18 = 0x18, change_0x40 = 0x40, change_0x41 = 0x41, change_0x43 = 0x43 };
 
 constexpr int distance_term_64 = 64, distance_term_32 = 32, y_step_16 = 16, half_40_at_end = 8;
 /// Bit 0 of the object's +0x29, which keeps mode 0 from holding the grab height at the bound.
 constexpr u8 object_29_bit_0 = 0x01;
-constexpr int wait_call = 4, travel_call = 5, end_call = 29;
+/// The first arguments of resident_80074590 in the waiting hold, in sub-state 1 and where the grab ends.
+constexpr int waiting_hold_a0 = 4, travel_a0 = 5, grab_end_a0 = 29;
 
 constexpr Routine grab_walk{0x8010F034}, placement_step{0x8011099C};
 
@@ -143,11 +139,11 @@ Answer hold_found_object() {
             BLOCK(0x80110C3C, 4);
             if (actor->sub_state() != waiting_hold) {
                 BLOCK(0x80110C4C, 3);
-                CALL(resident_80074590(wait_call, 0, 0), 0x80110C58, 1);
+                CALL(resident_80074590(waiting_hold_a0, 0, 0), 0x80110C58, 1);
                 actor->sub_state() = waiting_hold;
             }
             JOIN(0x80110C5C, 4);
-            CALL(resident_object_change_state(actor, wait_state, 3), 0x80110C6C);
+            CALL(resident_object_change_state(actor, change_0x18, 3), 0x80110C6C);
         }
         BLOCK(0x80110C6C, 2);
         return done(true);
@@ -203,25 +199,25 @@ Answer follow_buttons() {
         CALL(resident_80076D68(self), 0x80110D6C, 6);
         if ((buttons = control_bits) & Pad::up) {
             BLOCK(0x80110D84, 3);
-            CALL(resident_object_change_state(self, one_way_state, 0), 0x80110D90, 3);
+            CALL(resident_object_change_state(self, change_0x41, 0), 0x80110D90, 3);
             CALL(placement_step(self, one_way), 0x80110D9C, 6);
             if (!call_is_due()) return done();
             BLOCK(0x80110DB4, 2);
             second = 3;
         } else IF (AT(0x80110DBC, 3, buttons & Pad::down)) {
             BLOCK(0x80110DC8, 3);
-            CALL(resident_object_change_state(self, other_way_state, 0), 0x80110DD4, 3);
+            CALL(resident_object_change_state(self, change_0x43, 0), 0x80110DD4, 3);
             CALL(placement_step(self, other_way), 0x80110DE0, 6);
             if (!call_is_due()) return done();
             BLOCK(0x80110DF8, 1);
             second = -2;
         } else {
             BLOCK(0x80110E0C, 4);
-            CALL(resident_object_change_state(self, hold_state, 4), 0x80110E1C, 3);
+            CALL(resident_object_change_state(self, change_0x40, 4), 0x80110E1C, 3);
             return done(false);
         }
         JOIN(0x80110DFC, 2);
-        CALL(resident_80074590(travel_call, second, -60), 0x80110E04, 2);
+        CALL(resident_80074590(travel_a0, second, -60), 0x80110E04, 2);
         return done();
     }
 }
@@ -237,10 +233,10 @@ Answer end_grab() {
         self->grabbed_or_attached() = nullptr;
         self->half_58() = 0;
         self->half_40() = half_40_at_end;
-        CALL(resident_80074590(end_call, 0, 0), 0x80110E6C, 3);
+        CALL(resident_80074590(grab_end_a0, 0, 0), 0x80110E6C, 3);
         CALL(resident_80055E28(self, 0), 0x80110E78, 8);
         self->byte_149() = (self->byte_14A() & 1) + side_plus;
-        CALL(resident_object_change_state(self, end_state, 0), 0x80110E98, 2);
+        CALL(resident_object_change_state(self, change_0x14, 0), 0x80110E98, 2);
         return done();
     }
 }
@@ -285,12 +281,12 @@ Answer grab_travel() {
             self->half_6A() = 0;
             if (self->grab_mode() & GrabMode::mode_2) {
                 BLOCK(0x80110D28, 4);
-                CALL(resident_object_change_state(self, wait_state, 3), 0x80110D38, 3);
+                CALL(resident_object_change_state(self, change_0x18, 3), 0x80110D38, 3);
                 self->sub_state() = waiting_hold;
                 goto hold_on;
             }
             BLOCK(0x80110D44, 4);
-            CALL(resident_object_change_state(self, hold_state, 3), 0x80110D54, 4);
+            CALL(resident_object_change_state(self, change_0x40, 3), 0x80110D54, 4);
             ++self->sub_state();
             goto travel_on;
         }

@@ -266,7 +266,7 @@ Answer rise() {
 }
 
 Answer fall() {
-    constexpr Int drop{v0}, fine_y{v1};
+    constexpr Int shifted_speed{v0}, fine_y{v1};
 
     SECTION(0x8011084C) {
         RUN(0x8011084C, 0x80110900, speed_and_motion(9));
@@ -276,10 +276,10 @@ Answer fall() {
             actor->vertical_speed() = vertical_speed_cap;
         }
         JOIN(0x8011092C, 6);
-        drop = actor->vertical_speed() << 8;
+        shifted_speed = actor->vertical_speed() << 8;
         fine_y = actor->fine_y();
         ENTRY(0x80110938, 3);
-        actor->fine_y() = fine_y += drop;
+        actor->fine_y() = fine_y += shifted_speed;
         CALL(resident_8005444C(a0.as<Record>()), 0x80110944, 4);
         if (!actor->flag_29()) return done();
         BLOCK(0x80110954, 2);

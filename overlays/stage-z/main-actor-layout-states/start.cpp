@@ -15,7 +15,8 @@ constexpr int flagged_800BF817 = 2;
 constexpr int first_9C3 = 1, last_9C3 = 2;
 constexpr int mode_level_4C_value = 3, mode_level_4E_value = 1;
 
-constexpr Routine empty_contact_stack{0x8010E5A8}, handed_over_routine{0x80110F38};
+constexpr Routine empty_contact_stack{0x8010E5A8};
+constexpr Routine handed_over_routine{0x80110F38};  // the callback
 
 constexpr Ref<MainActor> self{s2};
 

@@ -5,11 +5,12 @@ namespace {
 
 constexpr Record self = record(0), other = record(1), next = record(2);
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), hold_phase = self.u8(7),
-                sub_step = self.u8(7), contact = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32),
-                z = self.s16(0x36), frame_counter_40 = self.s16(0x40), cycle_counter = self.s16(0x40),
-                countdown = self.s16(0x40), half_40 = self.s16(0x40), speed = self.s16(0x44),
-                vertical_speed = self.s16(0x4A), angle_58 = self.s16(0x58), side = self.u8(0x147),
-                vertical_motion = self.u8(0x145), flags_177 = self.u8(0x177), grabbed_or_attached = self.u32(0x158);
+                sub_step = self.u8(7), contact = self.u8(0x29), flag_byte = self.u8(0x29), byte_29 = self.u8(0x29),
+                x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), frame_counter_40 = self.s16(0x40),
+                cycle_counter = self.s16(0x40), countdown = self.s16(0x40), half_40 = self.s16(0x40),
+                speed = self.s16(0x44), vertical_speed = self.s16(0x4A), angle_58 = self.s16(0x58),
+                half_58 = self.s16(0x58), side = self.u8(0x147), vertical_motion = self.u8(0x145),
+                flags_177 = self.u8(0x177), grabbed_or_attached = self.u32(0x158);
 constexpr Place gate = mem.u8(0x1F800137), frame_tick = mem.u16(0x1F80017C), control_bits = mem.u16(0x800ECF54),
                 pad_buttons = mem.u16(0x800E7E68);
 constexpr Address resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590,
@@ -89,14 +90,14 @@ TEST(ScriptedMoveSequence, GoesThereAndBack) {
         EXPECT_THAT(machine, Holds({{x, stage.x}, {y, stage.y}, {mem.s16(0x800E802E), stage.half_1AE}}));
     }
     for (int frame = 0; frame < 15; ++frame) machine.call(0x8010F304, self);
-    EXPECT_THAT(machine, Holds({{x, 15500}, {state, {0x20, 0, 8}}, {gate, 0}, {other.u8(5), 1}, {contact, 1}}));
+    EXPECT_THAT(machine, Holds({{x, 15500}, {state, {0x20, 0, 8}}, {gate, 0}, {other.u8(5), 1}, {byte_29, 1}}));
 }
 
 TEST(ScriptedMoveSequence, CallsFadesAndHolds) {
     constexpr Place colour = self.u8(0x18), flags_0D = self.u8(0xD);
     const Values fade_on{self.u8(0x174), 8}, fading{fade_on, {step, 5}, {flags_0D, 0x21}};
     const Calls waits{resident_80076D68, {0x80065478, self, 0}};
-    play({"stage-z-01", 0x8010F304, {self}, {script, {contact, 1}}},
+    play({"stage-z-01", 0x8010F304, {self}, {script, {byte_29, 1}}},
          {{"the walking call",
            {{step, 1}, {frame_tick, 65534}},
            {},
@@ -473,7 +474,7 @@ TEST(Attach, RunsItsCasesAndTheButtonCheck) {
 }
 
 TEST(SpeedStep, SpeedsUpOrMovesTowardZero) {
-    const Values speeding_up{{self.u8(0x2A), 1}, {contact, 1}, {z, 7600}};
+    const Values speeding_up{{self.u8(0x2A), 1}, {flag_byte, 1}, {z, 7600}};
     const Rows rows{
         {.name = "speeds up", .given = speeding_up, .holds = {speed, -224}},
         {.name = "limited", .given = {speeding_up, {speed, -5000}}, .holds = {speed, -5120}},
@@ -493,28 +494,28 @@ TEST(PressCount, FiveQuickPressesEndIt) {
           {self},
           {{sub_state, 1}, {self.s16(0x7E), 100}, {mem.u16(0x1F800172), 0x4000}, {flags_177, 0x19}}},
          {{"starts",
-           {{sub_state, 0}, {angle_58, 5}, {press_counter, 9}},
+           {{sub_state, 0}, {half_58, 5}, {press_counter, 9}},
            {},
            {{resident_80056B48, self, 1, 1}, resident_80055D5C, resident_8005444C, {resident_80056C00, self, 1}},
            only({{sub_state, 1}, {self.s16(0x7E), 5}, {press_counter, 1}, {y, 8}, {flags_177, 0x1B}})},
           {"the clock at its cap",
-           {{press_counter, 0x280}, {contact, 1}},
+           {{press_counter, 0x280}, {flag_byte, 1}},
            {},
            {etc},
-           {{press_counter, 0x280}, {angle_58, 100}, {mem.u8(0x800BF81E), 1}}},
+           {{press_counter, 0x280}, {half_58, 100}, {mem.u8(0x800BF81E), 1}}},
           {"counts",
            {{press_counter, 0x308}, {pad_buttons, 0x4000}},
            {resident_rand, 63},
            {etc},
-           {{press_counter, 0x400}, {angle_58, 160}, {sub_state, 1}}},
-          {"too late", {{press_counter, 0x409}, {pad_buttons, 0x10}}, {}, {etc}, {{press_counter, 0}, {angle_58, 36}}},
+           {{press_counter, 0x400}, {half_58, 160}, {sub_state, 1}}},
+          {"too late", {{press_counter, 0x409}, {pad_buttons, 0x10}}, {}, {etc}, {{press_counter, 0}, {half_58, 36}}},
           {"fifth",
            {{press_counter, 0x400}, {pad_buttons, 0x10}},
            {},
            {etc, resident_rand, resident_80054198, resident_80056C00},
            ended},
           {"bit 7 of the flag byte with z at 6000",
-           {{contact, 0x80}, {z, 6000}, {pad_buttons, 0x10}},
+           {{flag_byte, 0x80}, {z, 6000}, {pad_buttons, 0x10}},
            {},
            {resident_80056B48, resident_80055D5C, resident_8005444C, resident_80054198, resident_80056C00},
            ended}});
@@ -558,7 +559,7 @@ TEST(Airborne, SetsUpRisesAndFalls) {
            {moves, {resident_8005444C, self}},
            only({{vertical_speed, 0x3E00}, {y, 0x3E}})},
           {"lands",
-           {{sub_state, 2}, {contact, 1}, {vertical_motion, 2}},
+           {{sub_state, 2}, {flag_byte, 1}, {vertical_motion, 2}},
            {},
            {moves, resident_8005444C, resident_8005314C, resident_800551C4},
            {state_1A, {vertical_motion, 0}}},
@@ -626,7 +627,7 @@ TEST(GrabPlacement, MovesAndHoldsTheObject) {
            {let_go, {state, {9, 1}}},
            0},
           {"flag byte set",
-           {contact, 1},
+           {flag_byte, 1},
            {},
            {{resident_object_change_state, self, 2, 3}},
            only({let_go, {state, {0, 0}}}),
