@@ -14,57 +14,57 @@ constexpr u16 adds_2 = 0x04;  // in the selector word: adds 2 to the designated 
 
 Answer start_pair() {
     constexpr Ref<MultiPartActor> self{a2};
-    constexpr Int selector{a3}, first{v1};
+    constexpr Int m{a3}, k{v1};
 
     ROUTINE(0x80131134, 6) {
         self = a0;
         if (self->readiness() > last_ready) goto back;
         BLOCK(0x8013114C, 6);
-        selector = self->selector_word() & 3;
-        a0 = selector;
-        if (selector == 0) goto back;
+        m = self->selector_word() & 3;
+        a0 = m;
+        if (m == 0) goto back;
         BLOCK(0x80131164, 9);
-        if (self->part_array()[s32(selector)]->part_state() & selector_busy) goto back;
+        if (self->part_array()[s32(m)]->part_state() & selector_busy) goto back;
         BLOCK(0x80131188, 5);
         if (!(self->byte_5E() & override_enabled)) goto own_reference;
         BLOCK(0x8013119C, 4);
-        if (self->override_part() != s32(selector)) goto own_reference;
+        if (self->override_part() != s32(m)) goto own_reference;
         BLOCK(0x801311AC, 3);
         v0 = self->override_reference() & 0xFFF;
         goto reference;
     own_reference:
         BLOCK(0x801311B8, 6);
-        v0 = self->part_array()[s32(selector)]->reference_value();
+        v0 = self->part_array()[s32(m)]->reference_value();
     reference:
         JOIN(0x801311D0, 8);
-        if (s16(v0) != reference_0x800) goto first_4m_minus_4;
+        if (s16(v0) != reference_0x800) goto k_4m_minus_4;
         BLOCK(0x801311F0, 3);
-        first = 4 * s32(a0) - 2;
+        k = 4 * s32(a0) - 2;
         goto layout;
-    first_4m_minus_4:
+    k_4m_minus_4:
         BLOCK(0x801311FC, 2);
-        first = 4 * s32(selector) - 4;
+        k = 4 * s32(m) - 4;
     layout:
         JOIN(0x80131204, 5);
         if (self->mode() & Mode::two_groups) goto start;
         BLOCK(0x80131218, 2);
-        first = s32(first) - 1;
+        k = s32(k) - 1;
     start:
         JOIN(0x80131220, 26);
-        self->part_array()[s16(first)]->part_state() = set_up_state;
-        self->part_array()[s16(first) + 1]->part_state() = set_up_state;
+        self->part_array()[s16(k)]->part_state() = set_up_state;
+        self->part_array()[s16(k) + 1]->part_state() = set_up_state;
         {
-            const Ptr<PartRecord> selector_part = self->part_array()[s32(selector)];
+            const Ptr<PartRecord> selector_part = self->part_array()[s32(m)];
             selector_part->part_state() = selector_part->part_state() | marked_busy;
         }
-        selector = self->selector_word() & 3;
-        if (selector == 2) goto selector_2;
+        m = self->selector_word() & 3;
+        if (m == 2) goto m_2;
         BLOCK(0x80131288, 2);
-        if (selector != 3) goto test_bit_2;
+        if (m != 3) goto test_bit_2;
         BLOCK(0x80131290, 2);
         v0 = 8;
         goto designate;
-    selector_2:
+    m_2:
         BLOCK(0x80131298, 1);
         v0 = 4;
     designate:
@@ -86,13 +86,13 @@ constexpr u8 sub_state_4 = 4;
 
 Answer set_up_turn() {
     constexpr Ref<MultiPartActor> self{a0};
-    constexpr Int current{v1}, target_mode{a1};
+    constexpr Int c{v1}, n{a1};
 
     ROUTINE(0x801313C4, 8) {
-        current = self->part_array()[1]->angle_08();
-        if (s32(current) <= half_turn) goto ready;
+        c = self->part_array()[1]->angle_08();
+        if (s32(c) <= half_turn) goto ready;
         BLOCK(0x801313E4, 1);
-        current = current | 0xF000;
+        c = c | 0xF000;
     ready:
         JOIN(0x801313E8, 4);
         if (self->sub_state() != 0) goto back;
@@ -104,20 +104,20 @@ Answer set_up_turn() {
         goto back;
     pick:
         BLOCK(0x80131414, 6);
-        target_mode = self->target_mode() & 0x7FFF;
-        a2 = a2 - current;  // modes 3 and above take their target from what the caller left in a2
-        if (target_mode == 1) goto mean;
+        n = self->target_mode() & 0x7FFF;
+        a2 = a2 - c;  // modes 3 and above take their target from what the caller left in a2
+        if (n == 1) goto mean;
         BLOCK(0x8013142C, 2);
-        if (s32(target_mode) >= 2) goto modes_2_up;
+        if (s32(n) >= 2) goto modes_2_up;
         BLOCK(0x80131434, 2);
-        if (target_mode == 0) goto mode_0;
+        if (n == 0) goto mode_0;
         BLOCK(0x8013143C, 2);
         v0 = a2 << 4;
         goto store;
     modes_2_up:
         BLOCK(0x80131444, 2);
         v0 = u16(self->target_value()[1]);
-        if (target_mode == 2) goto difference;
+        if (n == 2) goto difference;
         BLOCK(0x8013144C, 2);
         v0 = a2 << 4;
         goto store;
@@ -135,7 +135,7 @@ Answer set_up_turn() {
         v0 = u32(v0) >> 1;
     difference:
         JOIN(0x80131484, 2);
-        v0 = v0 - current;
+        v0 = v0 - c;
         JOIN(0x8013148C, 1);
         v0 = v0 << 4;
     store:

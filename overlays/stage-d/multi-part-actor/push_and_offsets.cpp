@@ -16,18 +16,18 @@ constexpr s16 bit_0_change = 256, clear_bits_change = 128;
 
 Answer test_push_direction() {
     constexpr Ref<MultiPartActor> self{a0};
-    constexpr Int may_set{a1}, mode{v1}, change{v0}, speed{a2}, divisor{a3}, push{a3};
+    constexpr Int write_flag{a1}, f{v1}, change{v0}, speed{a2}, divisor{a3}, push{a3};
 
     ROUTINE(0x80130788, 5) {
-        mode = self->mode_bits();
-        if (!(mode & ModeBits::bit_0_mode)) goto test_bit_2;
+        f = self->mode_bits();
+        if (!(f & ModeBits::bit_0_mode)) goto test_bit_2;
         BLOCK(0x8013079C, 2);
-        if (!(mode & ModeBits::bit_7)) goto bit_7_clear;
+        if (!(f & ModeBits::bit_7)) goto bit_7_clear;
         BLOCK(0x801307A4, 4);
         change = -bit_0_change;
         if (self->hold() != 0) goto test_negative;
         BLOCK(0x801307B4, 2);
-        if (may_set == 0) goto test_negative;
+        if (write_flag == 0) goto test_negative;
         BLOCK(0x801307BC, 1);
         self->push_change() = change;
     test_negative:
@@ -40,7 +40,7 @@ Answer test_push_direction() {
         change = bit_0_change;
         if (self->hold() != 0) goto test_positive;
         BLOCK(0x801307E8, 2);
-        if (may_set == 0) goto test_positive;
+        if (write_flag == 0) goto test_positive;
         BLOCK(0x801307F0, 1);
         self->push_change() = change;
     test_positive:
@@ -51,11 +51,11 @@ Answer test_push_direction() {
 
     test_bit_2:
         BLOCK(0x8013080C, 3);
-        if (!(mode & ModeBits::bit_2_mode)) goto bits_clear;
+        if (!(f & ModeBits::bit_2_mode)) goto bits_clear;
         BLOCK(0x80130818, 4);
         if (self->hold() != 0) goto product;
         BLOCK(0x80130828, 2);
-        if (may_set == 0) goto product;
+        if (write_flag == 0) goto product;
         BLOCK(0x80130830, 6);
         speed = self->speed() << 7;
         divisor = self->divisor();
@@ -74,7 +74,7 @@ Answer test_push_direction() {
         BLOCK(0x80130894, 4);
         if (self->hold() != 0) goto answer_neither;
         BLOCK(0x801308A4, 2);
-        if (may_set == 0) goto answer_neither;
+        if (write_flag == 0) goto answer_neither;
         BLOCK(0x801308AC, 4);
         change = -clear_bits_change;
         if (self->push() <= 0) goto test_negative_push;
@@ -115,17 +115,17 @@ Answer test_part_offsets() {
     constexpr Frame frame{48, 40, s0, ra};
     constexpr LocalArray<ShortVector> offsets{0x10};
     constexpr Ref<MultiPartActor> self{s0};
-    constexpr Int mode{v1}, byte_2A{a0};
+    constexpr Int m{v1}, b{a0};
 
     ROUTINE(0x80130AC4, 9) {
         frame.open();
         self = a0;
-        mode = self->mode();
-        byte_2A = main_actor->mode_byte_2A();
-        if (!(mode & Mode::bit_0)) goto bit_0_clear;
+        m = self->mode();
+        b = main_actor->mode_byte_2A();
+        if (!(m & Mode::bit_0)) goto bit_0_clear;
         BLOCK(0x80130AE8, 5);
-        v0 = mode & Mode::two_groups;
-        if (u8(byte_2A) > part_tests_up_to) goto no;
+        v0 = m & Mode::two_groups;
+        if (u8(b) > part_tests_up_to) goto no;
         BLOCK(0x80130AFC, 2);
         if (v0 != 0) goto three_parts;
         BLOCK(0x80130B04, 2);
@@ -152,7 +152,7 @@ Answer test_part_offsets() {
         JOIN(0x80130BD4, 5);
         if (u8(v0) == progress_2) goto measure_two;
         BLOCK(0x80130BE8, 2);
-        if (u8(byte_2A) != byte_2A_1) goto measure_two;
+        if (u8(b) != byte_2A_1) goto measure_two;
         BLOCK(0x80130BF0, 3);
         goto no;
     measure_two:
@@ -170,9 +170,9 @@ Answer test_part_offsets() {
 
     bit_0_clear:
         BLOCK(0x80130CA8, 6);
-        if (u8(byte_2A - part_2_tests_from) > part_2_tests_up_to - part_2_tests_from) goto no;
+        if (u8(b - part_2_tests_from) > part_2_tests_up_to - part_2_tests_from) goto no;
         BLOCK(0x80130CC0, 3);
-        if (u8(byte_2A - untested_from) >= untested_values) goto measure_one;
+        if (u8(b - untested_from) >= untested_values) goto measure_one;
     yes:
         BLOCK(0x80130CCC, 2);
         v0 = 1;

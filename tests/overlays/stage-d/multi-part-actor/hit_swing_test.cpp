@@ -68,7 +68,7 @@ TEST(HitSwing, SwingsAndSettles) {
              {.name = "a bounce tests the amplitude that it stored, unread",
               .given = {{amplitude, 64}, {step, 64}, {angle, 0x401}},
               .accesses = {etc, store(amplitude, 48), check_multi_part_hit, etc}},
-             {"a new hit puts it at rest",
+             {"a taken hit puts it at the rest angle",
               {{amplitude, 64}, {step, 64}, {angle, 0x400}},
               {check_multi_part_hit, 1},
               {{{check_multi_part_hit}}},
