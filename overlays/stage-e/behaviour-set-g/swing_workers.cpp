@@ -67,7 +67,7 @@ Answer swing_worker_80124A38() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<SetGActor> self{s0};
     constexpr Ref<MainActor> main{s2};
-    constexpr Int state{v1}, limited{s1}, direction{v0}, second_direction{v1}, swing{v0}, outside{v1}, completed{v0},
+    constexpr Int state{v1}, limited{s1}, direction{v0}, state_1_direction{v1}, swing{v0}, outside{v1}, completed{v0},
         wait_step{v0};
 
     STORES(0x80124A3C, 0x80124A48, 0x80124A4C, 0x80124A50, 0x80124AD4, 0x80124AF0, 0x80124B28, 0x80124B30, 0x80124B5C,
@@ -169,16 +169,16 @@ Answer swing_worker_80124A38() {
         BLOCK(0x80124BC0, 5);
         if (progress_800BF916 < progress_past_gate) goto finish;
         BLOCK(0x80124BD4, 4);
-        second_direction = self->swing_direction();
+        state_1_direction = self->swing_direction();
         limited = 0;
-        if (second_direction == 0) goto decrease_again;
+        if (state_1_direction == 0) goto decrease_in_state_1;
         BLOCK(0x80124BE4, 3);
         v0 = 1;
-        if (second_direction == v0) goto increase;
+        if (state_1_direction == v0) goto increase;
         BLOCK(0x80124BF0, 2);
         v1 = 0x1F800000;
         goto step_swing;
-    decrease_again:
+    decrease_in_state_1:
         RUN(0x80124BF8, 0x80124C1C, decrease_swing(self));
         if (!passed()) goto to_the_tail;
         goto limit_reached;
