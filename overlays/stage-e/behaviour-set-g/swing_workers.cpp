@@ -37,22 +37,22 @@ Answer decrease_swing(Ref<SetGActor> self) {
     }
 }
 
-/// Step 5 of the swing step, the tail: the heading is the base heading plus the offset, and on the passes whose low
-/// bits of the counter are clear comes the periodic call. RUN(first, first + 0x2C, ...); the caller's test of the
-/// limit flag stands in the last block.
+/// Step 5 of the swing step, the tail: the heading is the base heading plus the offset, and when the low four bits of
+/// the scratchpad halfword 0x1F80017C are 0 comes the periodic call. RUN(first, first + 0x2C, ...); the caller's test
+/// of the limit flag stands in the last block.
 Answer swing_tail(Ref<SetGActor> self) {
-    constexpr Int pass_bits{v1};
+    constexpr Int low_bits{v1};
 
     SECTION(0x00) {
         JOIN(0x00, 7);
-        // The sum, the swing and the counter's low bits stay in v0, a0 and v1.
+        // The sum, the swing and the halfword's low bits stay in v0, a0 and v1.
         v0 = u16(self->base_heading());
         a0 = u16(self->swing_offset());
-        pass_bits = u16(scratch_1F80017C);
+        low_bits = u16(scratch_1F80017C);
         v0 = v0 + a0;
-        pass_bits = pass_bits & call_pace;
+        low_bits = low_bits & call_timing_bits;
         self->heading() = v0;
-        if (pass_bits == 0) {
+        if (low_bits == 0) {
             BLOCK(0x1C, 4);
             CALL(make_periodic_call(), 0x2C);
         }
