@@ -82,7 +82,7 @@ Answer bit_set_worker() {
             v0 = self->group_byte();
             if (v0 != v1) goto finish;
             BLOCK(0x80125014, 4);
-            v0 = main_actor->state();
+            v0 = main_actor->byte_05();
             a0 = 23;
             if (v0 == 0) goto completion_writes;
             BLOCK(0x80125024, 4);
@@ -165,7 +165,7 @@ Answer bit_clear_worker() {
         v0 = self->group_byte();
         if (v0 != v1) goto finish;
         BLOCK(0x80125120, 4);
-        v0 = main->state();
+        v0 = main->byte_05();
         a0 = main;
         if (v0 == 0) goto start;
         BLOCK(0x80125130, 4);
@@ -181,8 +181,8 @@ Answer bit_clear_worker() {
         CALL(resident_80054198(main, self, one), 0x8012515C, 6);
         a0 = call_8004ED94_a0;
         a1 = 65;
-        main->state() = 0;
-        main->sub_state() = 0;
+        main->byte_05() = 0;
+        main->byte_06() = 0;
         main->byte_07() = 0;
         CALL(resident_8004ED94(call_8004ED94_a0, 65), 0x80125174, 4);
         CALL(resident_80074590_25(0), 0x80125184, 2);
@@ -195,9 +195,9 @@ Answer bit_clear_worker() {
         if (left != -1) goto finish;
         BLOCK(0x801251AC, 16);
         ++self->state();
-        main->main_state() = given_main_state;
-        main->state() = given_state;
-        main->sub_state() = 0;
+        main->byte_04() = given_main_state;
+        main->byte_05() = given_state;
+        main->byte_06() = 0;
         v1 = self->byte_5F();
         object_gate_byte = 0;
         progress_800BF81F = u8(v1 << 4);

@@ -44,8 +44,8 @@ inline constexpr s32 swing_preset = 1024;   // beyond the limit: state 0 of func
 inline constexpr s32 half_50_value = 1024;  // what func_80124F14 and func_80125548 store at +0x50
 inline constexpr s32 countdown_start = 15;
 
-inline constexpr u16 call_pace = 0xF;  // the resident_80074590 call comes on passes whose low bits these are clear
-inline bool periodic_call_is_due() { return (scratch_1F80017C & call_pace) == 0; }
+inline constexpr u16 call_timing_bits = 0xF;  // the low four bits of scratch_1F80017C, which time the periodic call
+inline bool periodic_call_is_due() { return (scratch_1F80017C & call_timing_bits) == 0; }
 inline Call make_periodic_call() { return resident_80074590(13, -29, 0); }
 
 /// The halfword of the completion writes.

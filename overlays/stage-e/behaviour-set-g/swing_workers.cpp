@@ -37,22 +37,22 @@ Answer decrease_swing(Ref<SetGActor> self) {
     }
 }
 
-/// Step 5 of the swing step, the tail: the heading is the base heading plus the offset, and on the passes whose low
-/// bits of the counter are clear comes the periodic call. RUN(first, first + 0x2C, ...); the caller's test of the
-/// limit flag stands in the last block.
+/// Step 5 of the swing step, the tail: the heading is the base heading plus the offset, and when the low four bits of
+/// the scratchpad halfword 0x1F80017C are 0 comes the periodic call. RUN(first, first + 0x2C, ...); the caller's test
+/// of the limit flag stands in the last block.
 Answer swing_tail(Ref<SetGActor> self) {
-    constexpr Int pass_bits{v1};
+    constexpr Int low_bits{v1};
 
     SECTION(0x00) {
         JOIN(0x00, 7);
-        // The sum, the swing and the counter's low bits stay in v0, a0 and v1.
+        // The sum, the swing and the halfword's low bits stay in v0, a0 and v1.
         v0 = u16(self->base_heading());
         a0 = u16(self->swing_offset());
-        pass_bits = u16(scratch_1F80017C);
+        low_bits = u16(scratch_1F80017C);
         v0 = v0 + a0;
-        pass_bits = pass_bits & call_pace;
+        low_bits = low_bits & call_timing_bits;
         self->heading() = v0;
-        if (pass_bits == 0) {
+        if (low_bits == 0) {
             BLOCK(0x1C, 4);
             CALL(make_periodic_call(), 0x2C);
         }
@@ -67,7 +67,7 @@ Answer swing_worker_80124A38() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<SetGActor> self{s0};
     constexpr Ref<MainActor> main{s2};
-    constexpr Int state{v1}, limited{s1}, direction{v0}, second_direction{v1}, swing{v0}, outside{v1}, completed{v0},
+    constexpr Int state{v1}, limited{s1}, direction{v0}, state_1_direction{v1}, swing{v0}, outside{v1}, completed{v0},
         wait_step{v0};
 
     STORES(0x80124A3C, 0x80124A48, 0x80124A4C, 0x80124A50, 0x80124AD4, 0x80124AF0, 0x80124B28, 0x80124B30, 0x80124B5C,
@@ -169,16 +169,16 @@ Answer swing_worker_80124A38() {
         BLOCK(0x80124BC0, 5);
         if (progress_800BF916 < progress_past_gate) goto finish;
         BLOCK(0x80124BD4, 4);
-        second_direction = self->swing_direction();
+        state_1_direction = self->swing_direction();
         limited = 0;
-        if (second_direction == 0) goto decrease_again;
+        if (state_1_direction == 0) goto decrease_in_state_1;
         BLOCK(0x80124BE4, 3);
         v0 = 1;
-        if (second_direction == v0) goto increase;
+        if (state_1_direction == v0) goto increase;
         BLOCK(0x80124BF0, 2);
         v1 = 0x1F800000;
         goto step_swing;
-    decrease_again:
+    decrease_in_state_1:
         RUN(0x80124BF8, 0x80124C1C, decrease_swing(self));
         if (!passed()) goto to_the_tail;
         goto limit_reached;

@@ -101,7 +101,7 @@ constexpr s16 matched_z = 15380, unmatched_z = 15233;  // matched: byte 0x800BF8
 constexpr s32 resident_80040B48_argument = 86, call_80074590_a0 = 154, state_801248D8_8004ED94_a0 = 79,
               sub_state_0_8004ED94_a0 = 81;
 
-/// States of the main actor that this worker gives it, by bits 0 and 1 of its +0x174.
+/// The values that this worker gives the main actor's +5, by bits 0 and 1 of its +0x174.
 enum GivenState : u8 { given_for_bit_0 = 56, given_for_bit_1 = 57 };
 enum TableState : u8 { table_state_0 = 0, table_state_1 = 1, table_state_2 = 2, table_state_4 = 4, table_state_5 = 5 };
 
@@ -175,8 +175,8 @@ Answer table_driven_worker() {
             goto finish;
         store_main_states:
             JOIN(0x801248C0, 3);
-            main->state() = u8(v0);
-            main->sub_state() = u8(a0);
+            main->byte_05() = u8(v0);
+            main->byte_06() = u8(a0);
             goto finish;
         }
         CASE(0x801248D8, 9) {

@@ -25,8 +25,8 @@ TEST(SetGSwingWorkers, SwingWithinTheirLimits) {
          rows);
 }
 
-// The heading reads the base heading and the swing before the counter at 0x1F80017C that times the call of
-// resident_80074590, and leaves their sum in v0, the swing in a0 and the counter's low bits in v1 (func_80124CF8
+// The heading reads the base heading and the swing before the scratchpad halfword 0x1F80017C that times the call of
+// resident_80074590, and leaves their sum in v0, the swing in a0 and the halfword's low bits in v1 (func_80124CF8
 // sets v1 to 1, func_80124A38 v0 to 2, on the way out).
 TEST(SetGSwingWorkers, TurnTheHeadingBeforeTheyTimeTheCall) {
     const Accesses turn = {etc, load(base_heading), load(swing), load(scratch_1F80017C), store(heading), etc};

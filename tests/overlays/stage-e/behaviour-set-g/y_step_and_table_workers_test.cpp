@@ -83,24 +83,21 @@ TEST(TableDrivenStates, GivesTheMainActorAStateByItsBits) {
 }
 
 TEST(TableDrivenStates, RunsTheSubStateWaitOfState4) {
-    play({"stage-e-07", table_driven_worker, {self}, {table_states, {state, 4}}},
-         {
-             {.name = "sub-state 0 makes its calls",
-              .calls = {{resident_8004ED94, 81, 65}, {resident_80074590, 25, 0, 15}},
-              .holds = {{sub_state, 1}, {gate, 0}},
-              .stores = {{z, any}, {sub_state, 1}, {gate, 0}}},
-             {"the flag byte clears",
-              {{sub_state, 1}, {byte_5F, 1}, {main_147, 1}},
-              {},
-              {},
-              {{state, 0}, {sub_state, 0}}},
-             {"the flag byte holds", {{sub_state, 1}, {flag_29, 1}}, {}, {}, only({z, any})},
-             {"bit 0 of +0x174 and bit 7 of +0x29",
-              {{sub_state, 2}, {main_byte_174, 1}, {main_flag_29, 0x80}, {mem.u8(0x800BF81E), 5}},
-              {},
-              {},
-              only({{z, any}, {gate, 2}, {mem.u8(0x800BF81E), 0}, {state, 2}, {sub_state, 0}})},
-         });
+    play(
+        {"stage-e-07", table_driven_worker, {self}, {table_states, {state, 4}}},
+        {
+            {.name = "sub-state 0 makes its calls",
+             .calls = {{resident_8004ED94, 81, 65}, {resident_80074590, 25, 0, 15}},
+             .holds = {{sub_state, 1}, {gate, 0}},
+             .stores = {{z, any}, {sub_state, 1}, {gate, 0}}},
+            {"the flag byte is 0", {{sub_state, 1}, {byte_5F, 1}, {main_147, 1}}, {}, {}, {{state, 0}, {sub_state, 0}}},
+            {"the flag byte is set", {{sub_state, 1}, {flag_29, 1}}, {}, {}, only({z, any})},
+            {"bit 0 of +0x174 and bit 7 of +0x29",
+             {{sub_state, 2}, {main_byte_174, 1}, {main_flag_29, 0x80}, {mem.u8(0x800BF81E), 5}},
+             {},
+             {},
+             only({{z, any}, {gate, 2}, {mem.u8(0x800BF81E), 0}, {state, 2}, {sub_state, 0}})},
+        });
 }
 
 }  // namespace
