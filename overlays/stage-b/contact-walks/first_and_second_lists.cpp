@@ -9,7 +9,8 @@ namespace {
 constexpr int type_51_partner = 69;               // the other record's type byte
 constexpr int sub_kind_4 = 4, range_margin = 40;  // case 0x8010EB20: a sub-kind 4 record is tested by range
 constexpr int passed_over_bit = 8;                // in the outer record's flags
-constexpr int first_kind = 1, table_1_count = 73, table_2_count = 69;
+constexpr int first_type = 1, table_1_count = 73, table_2_count = 69;
+constexpr int main_state_2 = 2, main_state_3 = 3;  // in a record's main state (+4)
 
 constexpr Table<u32> table_1{0x80109000}, table_2{0x80109128};
 constexpr Address set_contact_flag = 0x8010ECA4;  // in the case that sets the contact flag
@@ -21,7 +22,7 @@ constexpr Ref<Actor> inner{s0};
 constexpr Ref<MainActor> main_actor_record{s4};
 constexpr Int answer{v0}, index{v1};
 
-bool has_case(u32 count) { return u32(index = inner->kind() - first_kind) < count; }
+bool has_case(u32 count) { return u32(index = inner->kind() - first_type) < count; }
 
 /// Type 27 takes the case from table 1.
 Answer type_27_meets() {
@@ -39,15 +40,15 @@ Answer type_27_meets() {
             CALL(resident_80023A04(outer, inner, 3), 0x8010EB00, 2);
             if (answer < 0) return done();
             BLOCK(0x8010EB08, 4);
-            CALL(measure_mover_turn(outer), 0x8010EB18, 2);
+            CALL(measure_heading_turn(outer), 0x8010EB18, 2);
         }
         CASE(0x8010EB20, 4) {
             CALL(resident_80023A04(outer, inner, 4), 0x8010EB30, 3);
             if (answer < 0) return done();
-            IF (AT(0x8010EB3C, 4, outer->variant() == sub_kind_4)) {
+            IF (AT(0x8010EB3C, 4, outer->sub_kind_03() == sub_kind_4)) {
                 IF (AT(0x8010EB4C, 2, answer == PairTestAnswer::turn)) {
                     BLOCK(0x8010EB54, 4);
-                    CALL(measure_mover_turn(outer), 0x8010EB64, 2);
+                    CALL(measure_heading_turn(outer), 0x8010EB64, 2);
                     goto turn;
                 }
                 IF (AT(0x8010EB6C, 2, answer != PairTestAnswer::contact)) return done();
@@ -75,11 +76,11 @@ Answer type_51_meets() {
         if (!answer) return done();
         BLOCK(0x8010EBD8, 9);
         outer->flags() = ActorFlag::dealt_with;
-        outer->main_state() = Life::state_2;
+        outer->main_state() = main_state_2;
         outer->state() = 3;
         outer->sub_state() = 0;
         inner->flags() = ActorFlag::dealt_with;
-        inner->main_state() = Life::state_2;
+        inner->main_state() = main_state_2;
         inner->state() = 0;
         return done();
     }
@@ -94,10 +95,10 @@ Answer state_change_on_contact() {
         IF (AT(0x8010ECD4, 4, main_actor_record->byte_78()),
             AND(0x8010ECE4, 4, word(main_actor_record->parent()) == word(outer)))
             return done();
-        IF (AT(0x8010ECF4, 5, outer->main_state() < Life::state_3)) {
+        IF (AT(0x8010ECF4, 5, outer->main_state() < main_state_3)) {
             BLOCK(0x8010ED08, 4);
             outer->flags() = ActorFlag::dealt_with;
-            outer->main_state() = Life::state_3;
+            outer->main_state() = main_state_3;
         }
         return done();
     }
@@ -110,12 +111,12 @@ Answer other_type_meets() {
         BLOCK(0x8010EC14, 8);
         JUMP_OUT(table_2[index])
         CASE(0x8010EC34, 4) {
-            if (outer->kind() != ActorKind::type_39) return done();
+            if (outer->kind() != TypeByte::type_39) return done();
             BLOCK(0x8010EC44, 3);
             CALL(keep_off_point(outer, inner), 0x8010EC50, 2);
         }
-        CASE(0x8010EC58, 4) CALL(resident_80023870(outer, inner, inner->part(0)), 0x8010EC68, 2);
-        CASE(0x8010EC70, 4) CALL(meet_slab(outer, inner, inner->part(0)), 0x8010EC80, 2);
+        CASE(0x8010EC58, 4) CALL(resident_80023870(outer, inner, inner->placement_record(0)), 0x8010EC68, 2);
+        CASE(0x8010EC70, 4) CALL(meet_slab(outer, inner, inner->placement_record(0)), 0x8010EC80, 2);
         CASE(0x8010EC88, 4) {
             CALL(resident_80023A04(outer, inner, 3), 0x8010EC98, 2);
             if (answer != PairTestAnswer::contact) return done();
@@ -126,7 +127,7 @@ Answer other_type_meets() {
         CASE(0x8010ECAC, 3) CALL(resident_8002421C(outer, inner), 0x8010ECB8, 2);
         CASE(0x8010ECC0, 3) RUN(0x8010ECCC, 0x8010ED08, state_change_on_contact());
         CASE(0x8010ED18, 4) {
-            if (outer->kind() != ActorKind::type_28) return done();
+            if (outer->kind() != TypeByte::type_28) return done();
             BLOCK(0x8010ED28, 3);
             CALL(resident_800240FC(outer, inner), 0x8010ED34, 2);
             if (!answer) return done();
@@ -140,9 +141,9 @@ Answer other_type_meets() {
     }
 }
 
-Answer walk_objects() {
+Answer walk_inner_list() {
     constexpr Entry entry{s3};
-    constexpr Int kind{v1};
+    constexpr Int type{v1};
 
     SECTION(0x8010EA50) {
         BLOCK(0x8010EA50, 8);
@@ -150,9 +151,9 @@ Answer walk_objects() {
         do {
             BLOCK(0x8010EA70, 9);
             if (take_active(entry, inner)) {
-                IF (AT(0x8010EA94, 4, (kind = outer->kind()) == ActorKind::type_27)) {
+                IF (AT(0x8010EA94, 4, (type = outer->kind()) == TypeByte::type_27)) {
                     RUN(0x8010EAA4, 0x8010EBA4, type_27_meets());
-                } else IF (AT(0x8010EBAC, 2, kind == ActorKind::type_51)) {
+                } else IF (AT(0x8010EBAC, 2, type == TypeByte::type_51)) {
                     RUN(0x8010EBB4, 0x8010EBD8, type_51_meets());
                 } else {
                     RUN(0x8010EBFC, 0x8010ED5C, other_type_meets());
@@ -181,10 +182,10 @@ Answer walk_first_list_over_second() {
         do {
             JOIN(0x8010EA14, 9);
             take_then_count(entry, outer, outer_pass_cursor);
-            IF (outer->kind() != ActorKind::type_52,
+            IF (outer->kind() != TypeByte::type_52,
                 AND(0x8010EA38, 4, (flags = outer->flags()) != ActorFlag::dealt_with),
                 AND(0x8010EA48, 2, !(flags & passed_over_bit)))
-                RUN(0x8010EA50, 0x8010ED70, walk_objects());
+                RUN(0x8010EA50, 0x8010ED70, walk_inner_list());
             JOIN(0x8010ED74, 4);
         } while (outer_pass_cursor != 0);
     finish:

@@ -5,12 +5,12 @@
 namespace stage_b::contacts {
 namespace {
 
-constexpr int first_kind = 8, kind_count = 41;
-constexpr int flags_5 = 5;                                // the record is pushed out
+constexpr int first_type = 8, type_count = 41;
+constexpr int flags_5 = 5;                                // in +0: selects the push-out
 constexpr int left_out = flags_5 | ActorFlag::flag_0x02;  // with 2, the record takes part in no pair
 constexpr int test_mode_0 = 0, test_mode_1 = 1, test_mode_3 = 3, test_mode_4 = 4;  // modes of resident_80023A04
 
-constexpr Table<u32> pair_cases{0x80109240};  // by the first actor's kind
+constexpr Table<u32> pair_cases{0x80109240};  // by the first record's type
 
 // Tails that several cases share. flag_first_by_mode expects `mode` to be set.
 constexpr Address turn_first = 0x8010EFDC;
@@ -19,14 +19,14 @@ constexpr Address push_second = 0x8010F0B0, turn_second_if_touched = 0x8010F0D0,
 constexpr Address push_first = 0x8010F144, flag_first_by_mode = 0x8010F15C, flag_first_on_contact = 0x8010F164;
 
 constexpr Ref<PathActor> first{s1}, second{s0};
-constexpr Int answer{v0}, other_kind{v1}, mode{a2};
+constexpr Int answer{v0}, second_type{v1}, mode{a2};
 
-/// The answer action: turns one of the two or sets its contact flag, going on at the given tail. RUN(first, first +
-/// 0x20, ...).
-Answer answer_action(Ptr<Actor> mover, Ptr<Actor> other, Address turn, Address flag_on_contact) {
+/// The answer action on P, the record that may be changed, and Q: turns P or sets its contact flag, going on at the
+/// given tail. RUN(first, first + 0x20, ...).
+Answer answer_action(Ptr<Actor> record_p, Ptr<Actor> record_q, Address turn, Address flag_on_contact) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        CALL(resident_80023A04(mover, other, test_mode_1), 0x10, 2);
+        CALL(resident_80023A04(record_p, record_q, test_mode_1), 0x10, 2);
         if (answer < 0) return done();
         IF (AT(0x18, 2, answer == PairTestAnswer::turn)) return continue_at(turn);
         BLOCK(0x20, 2);
@@ -43,7 +43,7 @@ Answer turn_both() {
         CALL(resident_80023A04(first, second, test_mode_3), 0x8010EF7C, 2);
         if (answer >= 0) {
             BLOCK(0x8010EF84, 4);
-            CALL(measure_mover_turn(first), 0x8010EF94, 3);
+            CALL(measure_heading_turn(first), 0x8010EF94, 3);
             set_turn_code(first, answer);
             turned = true;
         } else {
@@ -60,21 +60,21 @@ Answer turn_both() {
 
 Answer turn_first_by_type() {
     SECTION(0x8010EF64) {
-        other_kind = second->kind();
-        if (other_kind != ActorKind::type_41) {
-            IF (AT(0x8010EF64, 2, other_kind == ActorKind::type_27)) {
+        second_type = second->kind();
+        if (second_type != TypeByte::type_41) {
+            IF (AT(0x8010EF64, 2, second_type == TypeByte::type_27)) {
                 RUN(0x8010EF6C, 0x8010EFA8, turn_both());
                 return done();
             }
-            IF (AT(0x8010EFB4, 2, other_kind != ActorKind::type_17),
-                AND(0x8010EFBC, 2, other_kind != ActorKind::type_8))
+            IF (AT(0x8010EFB4, 2, second_type != TypeByte::type_17),
+                AND(0x8010EFBC, 2, second_type != TypeByte::type_8))
                 return done();
         }
         BLOCK(0x8010EFC4, 4);
         CALL(resident_80023A04(first, second, test_mode_3), 0x8010EFD4, 2);
         if (answer < 0) return done();
         BLOCK(0x8010EFDC, 4);
-        CALL(measure_mover_turn(first), 0x8010EFEC, 3);
+        CALL(measure_heading_turn(first), 0x8010EFEC, 3);
         set_turn_code(first, answer);
         return done();
     }
@@ -82,27 +82,27 @@ Answer turn_first_by_type() {
 
 Answer turn_or_flag_second() {
     SECTION(0x8010F008) {
-        other_kind = second->kind();
-        if (other_kind == ActorKind::type_27) return continue_at(turn_second_if_touched);
-        IF (AT(0x8010F008, 2, other_kind == ActorKind::type_41)) return continue_at(flag_second_mode_4);
+        second_type = second->kind();
+        if (second_type == TypeByte::type_27) return continue_at(turn_second_if_touched);
+        IF (AT(0x8010F008, 2, second_type == TypeByte::type_41)) return continue_at(flag_second_mode_4);
         BLOCK(0x8010F010, 2);
         return done();
     }
 }
 
 Answer flag_first_or_turn_second() {
-    constexpr int pivot = ActorKind::type_17;
+    constexpr int pivot = TypeByte::type_17;
 
     SECTION(0x8010F028) {
-        other_kind = second->kind();
-        PASS(0x8010F028, 2, other_kind != pivot);
-        PASS(0x8010F030, 2, other_kind < pivot);
-        PASS(0x8010F038, 2, other_kind < pivot && other_kind != ActorKind::type_8);
-        PASS(0x8010F040, 3, other_kind > pivot);
-        PASS(0x8010F04C, 2, other_kind > pivot && other_kind != ActorKind::type_27);
-        SELECT(other_kind)
-        WHEN(ActorKind::type_27) return continue_at(turn_second_if_touched);
-        WHEN(ActorKind::type_8, ActorKind::type_17) {
+        second_type = second->kind();
+        PASS(0x8010F028, 2, second_type != pivot);
+        PASS(0x8010F030, 2, second_type < pivot);
+        PASS(0x8010F038, 2, second_type < pivot && second_type != TypeByte::type_8);
+        PASS(0x8010F040, 3, second_type > pivot);
+        PASS(0x8010F04C, 2, second_type > pivot && second_type != TypeByte::type_27);
+        SELECT(second_type)
+        WHEN(TypeByte::type_27) return continue_at(turn_second_if_touched);
+        WHEN(TypeByte::type_8, TypeByte::type_17) {
             BLOCK(0x8010F054, 4);
             mode = test_mode_4;
             return continue_at(flag_first_by_mode);
@@ -112,17 +112,17 @@ Answer flag_first_or_turn_second() {
 }
 
 Answer second_by_type() {
-    constexpr int pivot = ActorKind::type_27;
+    constexpr int pivot = TypeByte::type_27;
 
     SECTION(0x8010F074) {
-        other_kind = second->kind();
-        PASS(0x8010F074, 2, other_kind != pivot);
-        PASS(0x8010F07C, 2, other_kind < pivot);
-        PASS(0x8010F084, 2, other_kind < pivot && other_kind != ActorKind::type_13);
-        PASS(0x8010F08C, 3, other_kind > pivot);
-        PASS(0x8010F098, 2, other_kind > pivot && other_kind != ActorKind::type_41);
-        SELECT(other_kind)
-        WHEN(ActorKind::type_13) {
+        second_type = second->kind();
+        PASS(0x8010F074, 2, second_type != pivot);
+        PASS(0x8010F07C, 2, second_type < pivot);
+        PASS(0x8010F084, 2, second_type < pivot && second_type != TypeByte::type_13);
+        PASS(0x8010F08C, 3, second_type > pivot);
+        PASS(0x8010F098, 2, second_type > pivot && second_type != TypeByte::type_41);
+        SELECT(second_type)
+        WHEN(TypeByte::type_13) {
             IF (AT(0x8010F0A0, 4, first->flags() == flags_5)) {
                 BLOCK(0x8010F0B0, 2);
                 CALL(push_actors_apart(second, first), 0x8010F0B8, 2);
@@ -132,16 +132,16 @@ Answer second_by_type() {
             mode = test_mode_0;
             goto flag_second;
         }
-        WHEN(ActorKind::type_27) {
+        WHEN(TypeByte::type_27) {
             BLOCK(0x8010F0CC, 1);
             JOIN(0x8010F0D0, 3);
             CALL(resident_80023A04(second, first, test_mode_3), 0x8010F0DC, 2);
             if (answer < 0) return done();
             BLOCK(0x8010F0E4, 4);
-            CALL(measure_mover_turn(second), 0x8010F0F4, 3);
+            CALL(measure_heading_turn(second), 0x8010F0F4, 3);
             set_turn_code(second, answer);
         }
-        WHEN(ActorKind::type_41) {
+        WHEN(TypeByte::type_41) {
             BLOCK(0x8010F100, 1);
             JOIN(0x8010F104, 2);
             mode = test_mode_4;
@@ -158,8 +158,8 @@ Answer second_by_type() {
 
 Answer push_or_flag_first() {
     SECTION(0x8010F134) {
-        other_kind = second->kind();
-        if (other_kind != ActorKind::type_8) return done();
+        second_type = second->kind();
+        if (second_type != TypeByte::type_8) return done();
         IF (AT(0x8010F134, 4, second->flags() == flags_5)) {
             BLOCK(0x8010F144, 2);
             CALL(push_actors_apart(first, second), 0x8010F14C, 2);
@@ -183,26 +183,26 @@ Answer meet_pair() {
 
     SECTION(0x8010EE80) {
         BLOCK(0x8010EE80, 6);
-        index = first->kind() - first_kind;
-        if (u32(index) >= kind_count) return done();
+        index = first->kind() - first_type;
+        if (u32(index) >= type_count) return done();
         BLOCK(0x8010EE98, 7);
         JUMP(pair_cases[index])
         CASE(0x8010EEB4, 4) {
-            if (second->kind() != ActorKind::type_48) return done();
+            if (second->kind() != TypeByte::type_48) return done();
             BLOCK(0x8010EEC4, 2);
             return continue_at(push_first);
         }
         CASE(0x8010EECC, 4) {
-            if (second->kind() != ActorKind::type_39) return done();
+            if (second->kind() != TypeByte::type_39) return done();
             BLOCK(0x8010EEDC, 2);
             return continue_at(push_second);
         }
         CASE(0x8010EEE4, 4) {
-            if (second->kind() != ActorKind::type_42) return done();
+            if (second->kind() != TypeByte::type_42) return done();
             RUN(0x8010EEF4, 0x8010EF14, answer_action(first, second, turn_first, flag_first_on_contact));
         }
         CASE(0x8010EF1C, 4) {
-            if (second->kind() != ActorKind::type_28) return done();
+            if (second->kind() != TypeByte::type_28) return done();
             RUN(0x8010EF2C, 0x8010EF4C, answer_action(second, first, turn_second, flag_second_on_contact));
         }
         CASE(0x8010EF54, 4) RUN(0x8010EF64, 0x8010EFEC, turn_first_by_type());

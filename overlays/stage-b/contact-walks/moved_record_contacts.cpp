@@ -9,7 +9,7 @@ namespace stage_b::contacts {
 namespace {
 
 struct Anchor : OffsetObject {
-    FIELD(u8, opposite_side, 0x5F)  // nonzero: the record is placed half a turn from its own heading
+    FIELD(u8, opposite_side, 0x5F)  // nonzero: P is placed half a turn from its +0x60
 };
 
 constexpr int takes_turn_code = 2;                             // in byte +0x0C
@@ -54,7 +54,7 @@ Answer push_actors_apart_body() {
             contact_angle = v0;
             if (mover->byte_0C() == takes_turn_code) {
                 BLOCK(0x8010E640, 4);
-                CALL(measure_mover_turn(mover), 0x8010E650, 2);
+                CALL(measure_heading_turn(mover), 0x8010E650, 2);
                 set_turn_code(mover, v0);
             }
             JOIN(0x8010E658, 3);
@@ -84,46 +84,46 @@ bool point_extents_overlap(Ptr<Actor> mover, Ptr<Anchor> anchor) {
     return window_holds(mover, anchor, mover_y - (anchor_y + anchor->offset_y()));
 }
 
-/// Moves the record along its own heading out of a cylinder at the anchor's offset point. Answers 0 when they are
-/// apart.
+/// Puts P back onto the circle of the two reaches around the anchor's offset point, in the direction of its +0x60 or
+/// half a turn from it. Answers 0 when they are apart.
 Answer keep_off_point() {
     constexpr Frame frame{32, 16, s2, s1, ra, s0};
-    constexpr Ref<PathActor> mover{s2};
+    constexpr Ref<PathActor> placed{s2};  // P, the record to be placed
     constexpr Ref<Anchor> anchor{s1};
     constexpr Var<s16> angle{s0};
     constexpr Int z{v0};
 
     ROUTINE(0x8010E814, 27) {
         frame.open();
-        mover = a0, anchor = a1;
+        placed = a0, anchor = a1;
         {
-            const s32 mover_x = mover->x();
-            const s32 dx = mover_x - offset_x(anchor);
-            const s32 mover_z = mover->z();
-            const s32 dz = mover_z - offset_z(anchor);
+            const s32 placed_x = placed->x();
+            const s32 dx = placed_x - offset_x(anchor);
+            const s32 placed_z = placed->z();
+            const s32 dz = placed_z - offset_z(anchor);
             a0 = sum_of_squares(s16(dx), s16(dz));
         }
         CALL(resident_isqrt(a0), 0x8010E880, 7);
-        IF (!within_reach(mover, anchor, v0), OR(0x8010E89C, 18, !point_extents_overlap(mover, anchor))) {
+        IF (!within_reach(placed, anchor, v0), OR(0x8010E89C, 18, !point_extents_overlap(placed, anchor))) {
             BLOCK(0x8010E8E4, 2);
             v0 = 0;
             goto finish;
         }
         IF (AT(0x8010E8EC, 4, anchor->opposite_side())) {
             BLOCK(0x8010E908, 4);
-            angle = mover->path_heading() + half_turn;
+            angle = placed->path_heading() + half_turn;
         } else {
             BLOCK(0x8010E8FC, 3);
-            angle = mover->path_heading();
+            angle = placed->path_heading();
         }
         JOIN(0x8010E918, 3);
         CALL(resident_cos(angle), 0x8010E924, 9);
         a0 = angle;  // before push_x takes its register
-        push_x = along_reach(mover, anchor, v0);
+        push_x = along_reach(placed, anchor, v0);
         CALL(resident_sin(a0), 0x8010E948, 19);
-        push_z = along_reach(mover, anchor, v0);
-        mover->x() = anchor->x() + anchor->offset_x() + push_x;
-        mover->z() = z = u16(anchor->z()) + anchor->offset_z() - push_z;
+        push_z = along_reach(placed, anchor, v0);
+        placed->x() = anchor->x() + anchor->offset_x() + push_x;
+        placed->z() = z = u16(anchor->z()) + anchor->offset_z() - push_z;
     finish:
         JOIN(0x8010E994, 6);
         return frame.ret();
@@ -134,12 +134,12 @@ Answer keep_off_point() {
 
 constexpr Ref<Actor> mover{s2};
 constexpr Ref<Board> surface{s3};
-constexpr Ref<Part> record_c{s4};  // the record at the surface's +0xC0: its point and angle
-constexpr Local<s32> level_offset{16};
+constexpr Ref<Part> record_c{s4};       // the record at the surface's +0xC0: its point and angle
+constexpr Local<s32> level_offset{16};  // q
 
 /// Answers whether the moved record lies within the slab's windows, and finds the slab's level there.
 Answer locate_slab() {
-    constexpr Var<s16> dz{s1}, run{s0}, rise{a1};
+    constexpr Var<s16> dz{s1}, ct{s0}, st{a1};
     constexpr Int dividend{v0};
 
     SECTION(0x8010E31C) {
@@ -149,14 +149,14 @@ Answer locate_slab() {
             return done(false);
         BLOCK(0x8010E368, 3);
         CALL(resident_cos(record_c->angle_0C()), 0x8010E374, 7);
-        run = board_run(surface, v0);
+        ct = board_run(surface, v0);
         CALL(resident_sin(record_c->angle_0C()), 0x8010E390, 12);
-        rise = board_rise(surface, v0);
-        PASS(0x8010E3C0, 1, run < 0);
+        st = board_rise(surface, v0);
+        PASS(0x8010E3C0, 1, ct < 0);
         JOIN(0x8010E3C4, 3);
-        PASS(0x8010E3D0, 2, rise < 0);
+        PASS(0x8010E3D0, 2, st < 0);
         JOIN(0x8010E3D8, 2);
-        if (rise == 0) {
+        if (st == 0) {
             BLOCK(0x8010E3E0, 3);
             level_offset = 0;
             return done(true);
@@ -164,10 +164,10 @@ Answer locate_slab() {
         BLOCK(0x8010E3EC, 2);
         PASS(0x8010E3F4, 1, dz < 0);
         JOIN(0x8010E3F8, 5);
-        if (magnitude(dz) > magnitude(run)) return done(false);
+        if (magnitude(dz) > magnitude(ct)) return done(false);
         BLOCK(0x8010E40C, 10);
-        dividend = mul(rise, dz);
-        RUN(0x8010E434, 0x8010E44C, checked_divide(dividend, run));
+        dividend = mul(st, dz);
+        RUN(0x8010E434, 0x8010E44C, checked_divide(dividend, ct));
         JOIN(0x8010E450, 3);
         level_offset = quotient();
         return done(true);
@@ -177,7 +177,7 @@ Answer locate_slab() {
 /// Stops a record that moves toward one of the slab's faces on that face.
 Answer meet_slab() {
     constexpr Frame frame{56, 24, s2, s4, ra, s5, s3, s1, s0};
-    constexpr Int level{a0}, y{a1}, resting_y{v1};
+    constexpr Int level{a0}, y{a1}, new_y{v1};
 
     ROUTINE(0x8010E2D0, 19) {
         frame.open();
@@ -189,19 +189,19 @@ Answer meet_slab() {
         level = record_c->y() - level_offset;
         if (y - Board::half_thickness < level) {
             BLOCK(0x8010E480, 12);
-            resting_y = level - Board::half_thickness - larger_y_extent(mover);
-            IF (y < resting_y, OR(0x8010E4B0, 4, mover->vertical_speed() < 0)) goto finish;
+            new_y = level - Board::half_thickness - larger_y_extent(mover);
+            IF (y < new_y, OR(0x8010E4B0, 4, mover->vertical_speed() < 0)) goto finish;
             BLOCK(0x8010E4C0, 8);
             mover->contact() = on_smaller_y_face;
         } else {
             BLOCK(0x8010E4E0, 9);
-            resting_y = level + Board::half_thickness + mover->vertical_offset();
-            IF (y > resting_y, OR(0x8010E504, 4, mover->vertical_speed() >= 0)) goto finish;
+            new_y = level + Board::half_thickness + mover->vertical_offset();
+            IF (y > new_y, OR(0x8010E504, 4, mover->vertical_speed() >= 0)) goto finish;
             BLOCK(0x8010E514, 6);
             mover->contact() = on_larger_y_face;
         }
         JOIN(0x8010E52C, 1);
-        mover->y() = resting_y;
+        mover->y() = new_y;
     finish:
         JOIN(0x8010E530, 9);
         return frame.ret();

@@ -5,7 +5,7 @@
 namespace stage_b::contacts {
 namespace {
 
-constexpr int first_kind = 8, kind_count = 60;
+constexpr int first_type = 8, type_count = 60;
 constexpr int mark_2 = 2, mark_4 = 4;  // in the list record's contact mark
 
 constexpr Table<u32> contact_cases{0x801097A0}, primary_type_cases{0x80109890};
@@ -17,13 +17,13 @@ constexpr Ref<Actor> list_record{s0};
 constexpr Int answer{v0};
 
 /// Picks the case by the list record's type, and for one case by the primary record's type too.
-Answer meet_by_kind() {
+Answer meet_by_type() {
     constexpr Int index{v1};
 
     SECTION(0x8010FC94) {
         BLOCK(0x8010FC94, 6);
-        index = list_record->kind() - first_kind;
-        if (u32(index) >= kind_count) goto no_contact;
+        index = list_record->kind() - first_type;
+        if (u32(index) >= type_count) goto no_contact;
         BLOCK(0x8010FCAC, 8);
         JUMP_OUT(contact_cases[index])
         CASE(0x8010FCCC, 4) CALL(resident_80021394(primary, list_record, 256), 0x8010FCDC, 2);
@@ -126,7 +126,7 @@ Answer walk_primary_chain_over_first_list() {
             if (!passed()) goto next_primary;
             do {
                 BLOCK(0x8010FC70, 9);
-                if (take_active(entry, list_record)) RUN(0x8010FC94, 0x8010FF28, meet_by_kind());
+                if (take_active(entry, list_record)) RUN(0x8010FC94, 0x8010FF28, meet_by_type());
                 JOIN(0x8010FF2C, 4);
             } while (object_pass_cursor != 0);
         next_primary:

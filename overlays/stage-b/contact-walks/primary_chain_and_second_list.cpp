@@ -11,7 +11,7 @@ struct ListRecord : Actor {
     FIELD(u8, byte_angle, 0x46)
 };
 
-constexpr int first_kind = 1, kind_count = 101;
+constexpr int first_type = 1, type_count = 101;
 constexpr int sub_kind_98 = 98, sub_kind_3 = 3;      // in the list record's +3
 constexpr int a3_0x400 = 0x400, a3_0x1200 = 0x1200;  // a3 of resident_8001E860
 
@@ -29,10 +29,10 @@ constexpr Int answer{v0};
 /// angle.
 Answer call_8001E860_and_mark() {
     SECTION(0x80110064) {
-        CALL(test_part_contact(primary, list_record, list_record->linked_record_C0(0)), 0x80110064, 2);
+        CALL(test_part_contact(primary, list_record, list_record->placement_record(0)), 0x80110064, 2);
         if (!answer) return done(false);
         BLOCK(0x8011006C, 5);
-        CALL(resident_8001E860(primary, list_record, list_record->linked_record_C0(0), a3_0x400), 0x80110080, 9);
+        CALL(resident_8001E860(primary, list_record, list_record->placement_record(0), a3_0x400), 0x80110080, 9);
         list_record->contact_mark() = ListRecord::mark_1;
         list_record->byte_angle() = to_byte_angle(contact_angle);
         if (primary->byte_5E()) {
@@ -43,20 +43,20 @@ Answer call_8001E860_and_mark() {
     }
 }
 
-/// A primary record of a type other than 0 passes the record that the main actor holds. On a contact, one whose
-/// placement is enabled is pushed out half a turn from its direction before resident_8001E860.
+/// A primary record of a type other than 0 passes over the record that the main actor's +0x158 points at. On a
+/// contact, one whose +0x5F is 16 is pushed out from R along its +0x68 plus half a turn before resident_8001E860.
 Answer push_and_call_8001E860() {
-    constexpr Ref<Part> record_r{s3};  // the record at the list record's +0xC0
+    constexpr Ref<Part> record_r{s3};  // R, the record at the list record's +0xC0
     constexpr Int a3_8001E860{a3};
 
     SECTION(0x801100BC) {
         IF (primary->kind() != 0, AND(0x801100BC, 4, word(main_actor->held()) == word(list_record))) return done(false);
         BLOCK(0x801100CC, 6);
-        record_r = list_record->linked_record_C0(0);
+        record_r = list_record->placement_record(0);
         s0 = word(primary) + 0x60;
         CALL(resident_80022E04(primary, list_record, record_r), 0x801100E4, 2);
         if (!answer) return done(false);
-        IF (AT(0x801100EC, 5, list_record->variant() >= sub_kind_98)) {
+        IF (AT(0x801100EC, 5, list_record->sub_kind_03() >= sub_kind_98)) {
             BLOCK(0x80110100, 5);
             a3_8001E860 = 0;
         } else {
@@ -72,7 +72,7 @@ Answer push_and_call_8001E860() {
         }
         JOIN(0x801101A4, 2);
         CALL(resident_8001E860(primary, list_record, record_r, a3_8001E860), 0x801101AC, 5);
-        IF (list_record->variant() == sub_kind_3, AND(0x801101C0, 2, answer)) return done(true);
+        IF (list_record->sub_kind_03() == sub_kind_3, AND(0x801101C0, 2, answer)) return done(true);
         BLOCK(0x801101C8, 2);
         list_record->contact_mark() = ListRecord::mark_1;
         return done(true);
@@ -109,13 +109,13 @@ Answer link_by_class() {
 }
 
 /// Picks the case by the list record's type.
-Answer meet_by_kind() {
+Answer meet_by_type() {
     constexpr Int index{v1};
 
     SECTION(0x8011001C) {
         BLOCK(0x8011001C, 6);
-        index = list_record->kind() - first_kind;
-        if (u32(index) >= kind_count) goto no_contact;
+        index = list_record->kind() - first_type;
+        if (u32(index) >= type_count) goto no_contact;
         BLOCK(0x80110034, 8);
         JUMP_OUT(contact_cases[index])
         CASE(0x80110054, 4) {
@@ -127,9 +127,9 @@ Answer meet_by_kind() {
             if (passed()) goto stop;
         }
         CASE(0x801101D0, 5)
-            CALL(resident_80021150(primary, list_record, list_record->linked_record_C0(0), 512), 0x801101E4, 2);
+            CALL(resident_80021150(primary, list_record, list_record->placement_record(0), 512), 0x801101E4, 2);
         CASE(0x801101EC, 4)
-            CALL(primary_meets_board(primary, list_record, list_record->linked_record_C0(0)), 0x801101FC, 2);
+            CALL(primary_meets_board(primary, list_record, list_record->placement_record(0)), 0x801101FC, 2);
         CASE(0x80110204, 3) CALL(resident_80023618(primary, list_record), 0x80110210, 2);
         CASE(0x80110218, 3) {
             RUN(0x80110224, 0x8011024C, react_and_mark_primary());
@@ -190,7 +190,7 @@ Answer walk_primary_chain_over_second_list() {
             if (!passed()) goto next_primary;
             do {
                 BLOCK(0x8010FFF8, 9);
-                if (take_active(entry, list_record)) RUN(0x8011001C, 0x801103A4, meet_by_kind());
+                if (take_active(entry, list_record)) RUN(0x8011001C, 0x801103A4, meet_by_type());
                 JOIN(0x801103A8, 4);
             } while (object_pass_cursor != 0);
         next_primary:

@@ -8,7 +8,7 @@ namespace {
 enum OuterType { type_0 = 0, type_1 = 1, type_4 = 4 };  // the third-list types that are paired
 constexpr int type_1_subtype = 1, inner_type = 8;
 
-constexpr Ref<Actor> outer{s1};
+constexpr Ref<Actor> outer{s1};  // R, the outer record
 
 /// Answers whether there were any. It reads the list's count before its address. RUN(first, first + 0x58, ...).
 Answer pair_with_first_list() {
@@ -26,19 +26,19 @@ Answer pair_with_first_list() {
 }
 
 Answer pair_by_type() {
-    constexpr Int kind{v1};
+    constexpr Int type{v1};
 
     SECTION(0x8010E174) {
         BLOCK(0x8010E174, 4);
-        kind = outer->kind();
-        PASS(0x8010E184, 2, kind != type_1);
-        PASS(0x8010E18C, 2, kind < type_1);
-        PASS(0x8010E194, 2, kind < type_0);
-        PASS(0x8010E19C, 2, kind > type_1);
-        PASS(0x8010E1A4, 2, kind > type_1 && kind != type_4);
-        SELECT(kind)
+        type = outer->kind();
+        PASS(0x8010E184, 2, type != type_1);
+        PASS(0x8010E18C, 2, type < type_1);
+        PASS(0x8010E194, 2, type < type_0);
+        PASS(0x8010E19C, 2, type > type_1);
+        PASS(0x8010E1A4, 2, type > type_1 && type != type_4);
+        SELECT(type)
         WHEN(type_1) {
-            IF (AT(0x8010E1AC, 4, outer->variant() != type_1_subtype)) return done();
+            IF (AT(0x8010E1AC, 4, outer->sub_type_03() != type_1_subtype)) return done();
             RUN(0x8010E1BC, 0x8010E214, pair_with_first_list());
             PASS(0x8010E224, 2, passed());
         }

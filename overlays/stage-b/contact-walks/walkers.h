@@ -1,4 +1,4 @@
-// What the walks of the first list against the third, the second and itself share.
+// What the walks of the first list against the second and over its pairs, and the contacts that they call, share.
 #pragma once
 
 #include "game/contact_steps.h"
@@ -7,7 +7,7 @@
 namespace stage_b::contacts {
 
 /// The type bytes (+2) that these walks tell apart.
-struct ActorKind {
+struct TypeByte {
     enum : u8 {
         type_8 = 8,
         type_13 = 13,
@@ -31,6 +31,7 @@ struct PairTestAnswer {
 
 inline constexpr Routine push_actors_apart{0x8010E554};
 
-inline Call measure_mover_turn(Ptr<PathActor> mover) { return measure_turn(mover->path_heading()); }
+/// resident_turn_direction toward the angle word, from the record's heading (+0x60).
+inline Call measure_heading_turn(Ptr<PathActor> record) { return measure_turn(record->path_heading()); }
 
 }  // namespace stage_b::contacts

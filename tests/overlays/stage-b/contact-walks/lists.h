@@ -19,7 +19,7 @@ inline Values listed(ListHead head, std::initializer_list<Word> entries) {
     return {{mem.u32(head.pointer), array}, {mem.u8(head.count), entries.size()}, {array.u32(), entries}};
 }
 
-inline Values active(Record actor, int kind) { return {{actor.u8(0), 1}, {actor.u8(2), kind}}; }
+inline Values active(Record actor, int type) { return {{actor.u8(0), 1}, {actor.u8(2), type}}; }
 
 /// One word of a jump table.
 struct CaseWord {

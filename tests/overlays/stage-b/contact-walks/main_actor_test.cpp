@@ -6,9 +6,9 @@ namespace {
 
 constexpr Address height_and_reach_contact = 0x8010C8B4;
 constexpr CaseWord first_list_case{0x801092E8, 199}, second_list_case{0x80109608, 100};
-constexpr Place half_142 = mover.s16(0x142), code_16A = mover.u8(0x16A), hold = mover.u8(0x164),
+constexpr Place half_142 = mover.s16(0x142), code_16A = mover.u8(0x16A), contact_code = mover.u8(0x164),
                 byte_5E = other.u8(0x5E);
-const Values hit_direction = {mover.u8(0x2B), direction >> 4};
+const Values byte_angle = {mover.u8(0x2B), direction >> 4};
 const Values both = {
     sizes(), {contact_angle, direction}, {flags, 1}, {mover.u8(4), {1, 9, 9, 9}}, {other.u32(0xC0), placement}};
 
@@ -83,46 +83,43 @@ TEST(MainActorWalks, HandThePairOn) {
 }
 
 TEST(MainActorOverFirstList, EntersState24InTheEngagement) {
-    const Values selector_1 = {
+    const Values engagement = {
         first_list_case(0x8010F2EC), listed(first_list_a, {other, other}), {byte_5E, 1}, {mover.s16(0x16E), 4}};
-    const Answers bottom_contact = {resident_8001F40C, 3};
-    play(over_first_list,
-         {
-             {"apart", selector_1, {resident_8001F40C, -1}, {{resident_8001F40C, mover, other, 1}, resident_8001F40C}},
-             {"contact code 12",
-              {selector_1, {hold, 12}},
-              bottom_contact,
-              {resident_8001F40C, {resident_8001FF7C, mover, other, 3, 4}}},
-             {"another class",
-              selector_1,
-              {resident_8001F40C, 2},
-              {resident_8001F40C, {resident_8001FF7C, mover, other, 2, 1}}},
-             {"flags 3",
-              {selector_1, {flags, 3}},
-              bottom_contact,
-              {resident_8001F40C, {resident_8001FF7C, mover, other, 3, 1}}},
-             {"count 0",
-              {selector_1, {mover.s16(0x16E), 0}},
-              bottom_contact,
-              {resident_8001F40C, resident_8001F40C},
-              only()},
-             {"gate set",
-              {selector_1, {object_gate_byte, 1}},
-              bottom_contact,
-              {resident_8001F40C, resident_8001F40C},
-              only()},
-             {.name = "state 24",
-              .given = selector_1,
-              .answers = bottom_contact,
-              .calls = {resident_8001F40C},
-              .stores = {{object_pass_cursor, 2},
-                         {object_pass_cursor, 1},
-                         {flags, 3},
-                         {other.u8(0), 2},
-                         {byte_5E, 2},
-                         state(24),
-                         {object_pass_cursor, 0}}},
-         });
+    const Answers answer_3 = {resident_8001F40C, 3};
+    play(
+        over_first_list,
+        {
+            {"apart", engagement, {resident_8001F40C, -1}, {{resident_8001F40C, mover, other, 1}, resident_8001F40C}},
+            {"contact code 12",
+             {engagement, {contact_code, 12}},
+             answer_3,
+             {resident_8001F40C, {resident_8001FF7C, mover, other, 3, 4}}},
+            {"another class",
+             engagement,
+             {resident_8001F40C, 2},
+             {resident_8001F40C, {resident_8001FF7C, mover, other, 2, 1}}},
+            {"flags 3",
+             {engagement, {flags, 3}},
+             answer_3,
+             {resident_8001F40C, {resident_8001FF7C, mover, other, 3, 1}}},
+            {"+0x16E at 0",
+             {engagement, {mover.s16(0x16E), 0}},
+             answer_3,
+             {resident_8001F40C, resident_8001F40C},
+             only()},
+            {"gate set", {engagement, {object_gate_byte, 1}}, answer_3, {resident_8001F40C, resident_8001F40C}, only()},
+            {.name = "state 24",
+             .given = engagement,
+             .answers = answer_3,
+             .calls = {resident_8001F40C},
+             .stores = {{object_pass_cursor, 2},
+                        {object_pass_cursor, 1},
+                        {flags, 3},
+                        {other.u8(0), 2},
+                        {byte_5E, 2},
+                        state(24),
+                        {object_pass_cursor, 0}}},
+        });
 }
 
 TEST(MainActorOverFirstList, EntersState0OnContact) {
@@ -133,17 +130,17 @@ TEST(MainActorOverFirstList, EntersState0OnContact) {
         {"resident_80022D08 answers 0",
          state_0_case,
          {resident_8001F830, 1},
-         {resident_8001F830, {resident_80022D08, mover, 0, 1, 1, with(hit_direction)}},
-         only(hit_direction)},
+         {resident_8001F830, {resident_80022D08, mover, 0, 1, 1, with(byte_angle)}},
+         only(byte_angle)},
         {.name = "state 0",
          .given = state_0_case,
          .answers = both_answer_1,
          .calls = {etc},
-         .holds = only({hit_direction, state(0, 4), {flags, 9}}),
+         .holds = only({byte_angle, state(0, 4), {flags, 9}}),
          .accesses = {etc, load(flags), store(mover.u8(5), 0), store(mover.u8(6), 4), store(mover.u8(7), 0),
                       store(flags, 9), etc}},
-        {"blocking bit", {state_0_case, {mover.u8(0x177), 2}}, both_answer_1, {etc}, only(hit_direction)},
-        {"other status", {state_0_case, {status, 0x40}}, both_answer_1, {etc}, only(hit_direction)},
+        {"blocking bit", {state_0_case, {mover.u8(0x177), 2}}, both_answer_1, {etc}, only(byte_angle)},
+        {"other status", {state_0_case, {status, 0x40}}, both_answer_1, {etc}, only(byte_angle)},
     };
     play(over_first_list, rows);
     play({"stage-b-01", 0x80110A30, {mover, other}, both}, rows);
@@ -166,22 +163,22 @@ TEST(MainActorOverFirstList, ActsByType) {
               first_list_case(0x8010F528),
               {},
               {resident_80022F04, {resident_80022D08, mover, other, 1, 0}},
-              only({hit_direction, {other.u8(0x2B), 1}})},
+              only({byte_angle, {other.u8(0x2B), 1}})},
              {"resident_80022D08, then dealt with",
               deal_case,
               {},
               {resident_80022F04, {resident_80022D08, mover, other, 1, 0}},
-              only({hit_direction, retired(other)})},
+              only({byte_angle, retired(other)})},
              {"0x800BFAD5 set: no resident_80022D08",
               {deal_case, {progress_800BFAD5, 1}},
               {},
               {resident_80022F04},
-              only({hit_direction, retired(other)})},
+              only({byte_angle, retired(other)})},
              {"bit 0x08: not dealt with",
               {deal_case, {other.u8(0), 9}},
               {},
               {resident_80022F04, {resident_80022D08, mover, other, 1, 1}},
-              only(hit_direction)},
+              only(byte_angle)},
              {"status bit 0x0200", {deal_case, {status, 0x200}}, {}, {}},
              {"a sideways push",
               low_bits_2,
@@ -202,7 +199,7 @@ TEST(MainActorOverFirstList, ActsByType) {
               answer_2_case,
               {0x8001F054, 2},
               {0x8001F054, {resident_80022D08, mover, other, 1, 1}},
-              only(hit_direction)},
+              only(byte_angle)},
              {"another answer", answer_2_case, {0x8001F054, 1}, {0x8001F054}, only()},
          });
 }
@@ -221,10 +218,10 @@ TEST(MainActorOverSecondList, TakesHoldOfARecord) {
     constexpr Address resident_8001F650 = 0x8001F650;
     const Values code_8 = {
         second_list_case(0x8010F818), listed(second_list_a, {other, other}), {code_16A, 8}, {status, 0x20}};
-    const Answers beside = {resident_8001F650, 1};
+    const Answers answer_1 = {resident_8001F650, 1};
     play(over_second_list,
          {
-             {"kinds out of range",
+             {"types out of range",
               {listed(second_list_a, {other, third}), active(other, 0), active(third, 102)},
               {},
               {}},
@@ -233,21 +230,21 @@ TEST(MainActorOverSecondList, TakesHoldOfARecord) {
               {resident_8001F650, 2},
               {{resident_8001F650, mover, other, placement}, resident_8001F650},
               only()},
-             {"another contact code", {code_8, {code_16A, 0}}, beside, {etc}, only()},
+             {"another contact code", {code_8, {code_16A, 0}}, answer_1, {etc}, only()},
              {"turn code on the other side",
               {code_8, {turn_code, 3}},
-              beside,
+              answer_1,
               {resident_8001F650, resident_8001F650},
               only({mover.s16(0x44), 5120})},
-             {"the other side of +0x147", {code_8, {side, 1}}, beside, {etc}, only({mover.s16(0x44), -5120})},
+             {"the other side of +0x147", {code_8, {side, 1}}, answer_1, {etc}, only({mover.s16(0x44), -5120})},
              {.name = "takes hold",
               .given = code_8,
-              .answers = beside,
+              .answers = answer_1,
               .calls = {resident_8001F650, {0x80074590, 5, 0, 0}},
               .stores = {{object_pass_cursor, 2},
                          {object_pass_cursor, 1},
                          {mover.s16(0x156), 40},
-                         {hold, 1},
+                         {contact_code, 1},
                          {mover.u8(0x15C), 0},
                          {mover.u32(0x158), other},
                          {mover.s16(0x152), 188},
@@ -268,7 +265,7 @@ TEST(MainActorOverSecondList, FlagsTheRecordOrGivesTheMainActorTheLargerY) {
         {"dealt with", {flag_case, {other.u8(0), 3}}, {}, {}},
         {"apart", flag_case, {resident_80022F04, 0}, {{resident_80022F04, mover, other}}, only()},
         {"0x800BF816 clear", flag_case, {}, {resident_80022F04}, only({other.u8(0x29), 1})},
-        {"contact code 4", {flag_case_816, {hold, 4}}, {}, {resident_80022F04}, only({other.u8(0x29), 1})},
+        {"contact code 4", {flag_case_816, {contact_code, 4}}, {}, {resident_80022F04}, only({other.u8(0x29), 1})},
         {"the record's larger y taken", flag_case_816, {}, {resident_80022F04}, only({y, 5})},
         {"a larger y already", {flag_case_816, {y, 6}}, {}, {resident_80022F04}, only()},
     };
@@ -286,49 +283,61 @@ TEST(MainActorOverSecondList, FlagsTheRecordOrGivesTheMainActorTheLargerY) {
 
 TEST(MainActorOverSecondList, CopiesTheTurnCodeAndSetsValue142) {
     constexpr Address resident_8001EC3C = 0x8001EC3C;
-    const Values state_198 = {{mover.u8(0x46), 198}, {turn_code, 2}, {progress_800BF81E, 1}};
-    const Values state_198_side_1 = {state_198, {turn_code, 3}, {side, 1}};
+    const Values byte_46_at_198 = {{mover.u8(0x46), 198}, {turn_code, 2}, {progress_800BF81E, 1}};
+    const Values byte_46_at_198_side_1 = {byte_46_at_198, {turn_code, 3}, {side, 1}};
     const Values copy_case = second_list_case(0x8010F9DC), side_0_case = second_list_case(0x8010FB20),
-                 cylinder_case = second_list_case(0x8010FA2C);
+                 height_and_reach_case = second_list_case(0x8010FA2C);
     const auto value_142 = [](int to) { return only({{half_142, to}, {code_16A, 10}}); };
     play(
         over_second_list,
         {
             {"the turn code copied",
-             {copy_case, state_198_side_1},
+             {copy_case, byte_46_at_198_side_1},
              {resident_8001EC3C, 1},
              {{resident_8001EC3C, mover, other}},
              only({{other.u8(0x5F), 3}, {turn_code, 11}})},
-            {"+0x147 on the other side", {copy_case, state_198, {side, 1}}, {resident_8001EC3C, 1}, {etc}, only()},
+            {"+0x147 on the other side", {copy_case, byte_46_at_198, {side, 1}}, {resident_8001EC3C, 1}, {etc}, only()},
             {"copied from side 0",
-             {side_0_case, state_198},
+             {side_0_case, byte_46_at_198},
              {resident_8001EC3C, 1},
              {etc},
              only({{byte_5E, 10}, {turn_code, 10}, {progress_800BF81E, 0}})},
-            {"not from side 1", {side_0_case, state_198_side_1}, {resident_8001EC3C, 1}, {etc}, only({byte_5E, 3})},
-            {"answer 2", {side_0_case, state_198}, {resident_8001EC3C, 2}, {etc}, only()},
-            {"clear of the cylinder",
-             cylinder_case,
+            {"not from side 1",
+             {side_0_case, byte_46_at_198_side_1},
+             {resident_8001EC3C, 1},
+             {etc},
+             only({byte_5E, 3})},
+            {"answer 2", {side_0_case, byte_46_at_198}, {resident_8001EC3C, 2}, {etc}, only()},
+            {"no contact",
+             height_and_reach_case,
              {height_and_reach_contact, -1},
              {{height_and_reach_contact, mover, other}},
              only()},
-            {"one side", {cylinder_case, {turn_code, 3}}, {height_and_reach_contact, 1}, {etc}, only({half_142, 768})},
-            {"the other", cylinder_case, {height_and_reach_contact, 1}, {etc}, only({half_142, -768})},
-            {"sub-kind 8", {cylinder_case, {other.u8(3), 8}}, {}, {height_and_reach_contact}, value_142(256)},
-            {"sub-kind 6", {cylinder_case, {other.u8(3), 6}}, {}, {height_and_reach_contact}, value_142(-256)},
+            {"one side",
+             {height_and_reach_case, {turn_code, 3}},
+             {height_and_reach_contact, 1},
+             {etc},
+             only({half_142, 768})},
+            {"the other", height_and_reach_case, {height_and_reach_contact, 1}, {etc}, only({half_142, -768})},
+            {"sub-kind 8", {height_and_reach_case, {other.u8(3), 8}}, {}, {height_and_reach_contact}, value_142(256)},
+            {"sub-kind 6", {height_and_reach_case, {other.u8(3), 6}}, {}, {height_and_reach_contact}, value_142(-256)},
             {"turn test nonzero",
-             cylinder_case,
+             height_and_reach_case,
              {resident_turn_direction, 1},
              {height_and_reach_contact, {resident_turn_direction, direction, facing, 1}},
              value_142(256)},
-            {"turn test zero", cylinder_case, {}, {height_and_reach_contact, resident_turn_direction}, value_142(-256)},
+            {"turn test zero",
+             height_and_reach_case,
+             {},
+             {height_and_reach_contact, resident_turn_direction},
+             value_142(-256)},
         });
 }
 
 constexpr Address resident_80024BD8 = 0x80024BD8;
 const Values touched = {other.u8(0x29), 1}, found = {{found_record, other}, {object_pass_cursor, 0}};
 
-TEST(ListBHits, ReadTheListBetweenTheSavesAndTheHeldRecordsReachFirst) {
+TEST(ListBHits, ReadTheListBetweenTheSavesAndTheListRecordsReachFirst) {
     const Accesses reaches = {load(other.s16(0x80)), load(mover.s16(0x80)), store(mover.s16(0x152))};
     play({"stage-b-01",
           0x801103F0,
@@ -345,8 +354,8 @@ TEST(ListBHits, ReadTheListBetweenTheSavesAndTheHeldRecordsReachFirst) {
 }
 
 TEST(ListBHits, EndTheWalkAtTheFirstHit) {
-    const Values begun = {{object_pass_cursor, 2}, {object_pass_cursor, 1}},
-                 hold_distance_set = {mover.s16(0x152), 188}, mode = {mover.u8(0x15C), 0};
+    const Values begun = {{object_pass_cursor, 2}, {object_pass_cursor, 1}}, half_152_set = {mover.s16(0x152), 188},
+                 byte_15C_cleared = {mover.u8(0x15C), 0};
     const auto type_1 = [](int sub_kind) { return Values{active(other, 1), {other.u8(3), sub_kind}}; };
     const Call test = {resident_80024BD8, mover, other, placement};
     const Call board = {0x8010D700, mover, other, placement};
@@ -365,8 +374,8 @@ TEST(ListBHits, EndTheWalkAtTheFirstHit) {
               {test},
               {},
               other,
-              {begun, touched, hold_distance_set, {hold, 1}, mode, found}},
-             {"other sub-kind", type_1(1), {}, {test}, {hold, 9}, other},
+              {begun, touched, half_152_set, {contact_code, 1}, byte_15C_cleared, found}},
+             {"other sub-kind", type_1(1), {}, {test}, {contact_code, 9}, other},
              {"sub-kind 99",
               type_1(99),
               {},
@@ -375,22 +384,22 @@ TEST(ListBHits, EndTheWalkAtTheFirstHit) {
               other,
               {begun,
                touched,
-               hold_distance_set,
+               half_152_set,
                {object_gate_byte, 2},
                {mover.u8(4), 4},
-               {hold, 1},
+               {contact_code, 1},
                {mem.u16(0x1F800166), 0},
                {mem.u16(0x1F800190), 0},
-               mode,
+               byte_15C_cleared,
                found}},
-             {"type 17", active(other, 17), {}, {test}, {}, other, {begun, touched, {hold, 3}, found}},
+             {"type 17", active(other, 17), {}, {test}, {}, other, {begun, touched, {contact_code, 3}, found}},
              {"type 53",
               active(other, 53),
               {},
               {test},
               {},
               other,
-              {begun, {progress_800BF81E, 0}, touched, {hold, 0x81}, mode, found, hold_distance_set}},
+              {begun, {progress_800BF81E, 0}, touched, {contact_code, 0x81}, byte_15C_cleared, found, half_152_set}},
              {.name = "type 53, marked",
               .given = active(other, 53),
               .result = other,
@@ -398,7 +407,7 @@ TEST(ListBHits, EndTheWalkAtTheFirstHit) {
                          {object_pass_cursor, 1, marked(0x8011044C)},
                          {progress_800BF81E, 0, marked(0x80110598)},
                          {other.u8(0x29), 1, marked(0x801105A0)},
-                         {hold, 0x81, marked(0x801105AC)},
+                         {contact_code, 0x81, marked(0x801105AC)},
                          {mover.u8(0x15C), 0, marked(0x801105B0)},
                          {found_record, other, marked(0x801105B4)},
                          {object_pass_cursor, 0, marked(0x801105B8)},
@@ -410,7 +419,7 @@ TEST(ListBHits, EndTheWalkAtTheFirstHit) {
                          {object_pass_cursor, 1, marked(0x8011044C)},
                          {other.u8(0x29), 1, marked(0x801104C0)},
                          {mover.s16(0x152), 188, marked(0x801104D4)},
-                         {hold, 9, marked(0x80110528)},
+                         {contact_code, 9, marked(0x80110528)},
                          {mover.u8(0x15C), 0, marked(0x80110530)},
                          {found_record, other, marked(0x80110558)},
                          {object_pass_cursor, 0, marked(0x80110560)}}},
@@ -418,14 +427,14 @@ TEST(ListBHits, EndTheWalkAtTheFirstHit) {
 }
 
 TEST(ListBHits, Type17Alone) {
-    const auto check = [](const char* module, Address start, int link) {
-        play({module, start, {mover, other}, {other.u32(link), placement}},
+    const auto check = [](const char* module, Address start, int placement_offset) {
+        play({module, start, {mover, other}, {other.u32(placement_offset), placement}},
              {
                  {"missed", {}, {}, {{resident_80024BD8, mover, other, placement}}, only(), 1},
                  {.name = "taken",
                   .answers = {resident_80024BD8, 5},
                   .result = 1,
-                  .stores = {touched, {hold, 3}, found}},
+                  .stores = {touched, {contact_code, 3}, found}},
              });
     };
     check("stage-b-01", 0x80110714, 0xC0);

@@ -7,7 +7,7 @@ namespace test::contacts {
 namespace {
 
 constexpr CaseWord first_list_case{0x801097A0, 59}, second_list_case{0x801098C0, 100};
-constexpr Place mover_mark = mover.u8(0x2B), contact_mark = other.u8(0x2B);
+constexpr Place primary_mark = mover.u8(0x2B), contact_mark = other.u8(0x2B);  // +0x2B of P (A) and of Q (B)
 
 // Each list holds its record twice, so the calls show whether the walk was stopped.
 const Values begun = {{object_pass_cursor, 2}, {object_pass_cursor, 1}}, ended = {object_pass_cursor, 0};
@@ -30,16 +30,17 @@ TEST(PrimaryChainWalks, TakeEveryActiveUnmarkedPrimaryRecordOverTheWholeList) {
     constexpr Address resident_800216B4 = 0x800216B4;
     const Values two = {
         first_list_case(0x8010FF18), second_list_case(0x80110394), {mover.u32(0x24), third}, active(third, 0)};
-    const Call first = {resident_800216B4, mover, other, 0}, second = {resident_800216B4, third, other, 0};
+    const Call first_primary = {resident_800216B4, mover, other, 0},
+               second_primary = {resident_800216B4, third, other, 0};
     const Rows rows = {
-        {"both", two, {}, {first, first, second, second}},
+        {"both", two, {}, {first_primary, first_primary, second_primary, second_primary}},
         {"stopped for one primary record only",
          two,
          {resident_800216B4, {sets(ended), sets({})}},
-         {first, second, second}},
-        {"the reaction, dealt with and marked", {two, {mover_mark, 2}}, {}, {second, second}},
-        {"inactive", {two, {flags, 2}}, {}, {second, second}},
-        {"list record dealt with", two, {resident_800216B4, sets({other.u8(0), 2})}, {first}},
+         {first_primary, second_primary, second_primary}},
+        {"a marked primary record", {two, {primary_mark, 2}}, {}, {second_primary, second_primary}},
+        {"inactive", {two, {flags, 2}}, {}, {second_primary, second_primary}},
+        {"list record dealt with", two, {resident_800216B4, sets({other.u8(0), 2})}, {first_primary}},
         {"no primary records", {two, {mem.u32(0x800F2738), 0}}, {}, {}},
         {"no entries",
          {two, {mem.u16(0x1F800144), 0x100}, {mem.u16(0x1F800150), 0x100}, {object_pass_cursor, 9}},
@@ -97,14 +98,14 @@ TEST(PrimaryChainOverFirstList, ActByType) {
     play(over_first_list,
          {
              {"by type, apart", by_type, {resident_80022F04, 0}, {touches, touches}, only()},
-             {"unknown primary record", {by_type, {mover.u8(2), 11}}, {}, {touches, touches}, only()},
+             {"primary type 11", {by_type, {mover.u8(2), 11}}, {}, {touches, touches}, only()},
              {"the reaction, dealt with", {by_type, by_primary(0x8010FD88)}, {}, {touches, reacts}, only(dealt_with)},
              {"resident_8001E860", {by_type, by_primary(0x8010FDA8)}, {}, {touches, calls_8001E860}, only()},
              {"the reaction, dealt with and marked",
               {by_type, by_primary(0x8010FDC4)},
               {},
               {touches, reacts},
-              only({dealt_with, {mover_mark, 2}})},
+              only({dealt_with, {primary_mark, 2}})},
              {"the reaction, the walk going on",
               {by_type, by_primary(0x8010FDE4), listed(first_list_a, {other, third}), active(third, 67)},
               {},
@@ -164,7 +165,7 @@ TEST(PrimaryChainOverSecondList, ActByType) {
              second_list_case(0x80110218),
              {resident_8001DC9C, 0x80},
              {touches, reacts},
-             only({mover_mark, 2})},
+             only({primary_mark, 2})},
             {.name = "linked by class",
              .given = linking,
              .calls = {touches},
@@ -192,7 +193,7 @@ TEST(PrimaryChainOverSecondList, PushesOutAndCalls8001E860) {
     constexpr Address resident_80022E04 = 0x80022E04;
     const Values push_case = {second_list_case(0x801100AC), placement_at_centre()},
                  held = {push_case, {main_actor.u32(0x158), other}};
-    const Values placeable = {push_case, {mover.u8(0x5F), 16}, {mover.s16(0x68), -48}};
+    const Values byte_5F_16 = {push_case, {mover.u8(0x5F), 16}, {mover.s16(0x68), -48}};
     const Call calls_8001E860_0x1200 = {resident_8001E860, mover, other, placement, 4608};
     play(over_second_list,
          {
@@ -204,12 +205,12 @@ TEST(PrimaryChainOverSecondList, PushesOutAndCalls8001E860) {
               {resident_80022E04, calls_8001E860_0x1200},
               only({contact_mark, 1})},
              {"pushed out first",
-              placeable,
+              byte_5F_16,
               {resident_80022E04, 1},
               {resident_80022E04, {math::cos, 2000}, {math::sin, 2000}, calls_8001E860_0x1200},
               only({pushed(), {contact_mark, 1}})},
              {"sub-kind 98 or more",
-              {placeable, {other.u8(3), 98}},
+              {byte_5F_16, {other.u8(3), 98}},
               {resident_80022E04, 1},
               {resident_80022E04, {resident_8001E860, mover, other, placement, 0}},
               only({contact_mark, 1})},
@@ -221,7 +222,7 @@ TEST(PrimaryChainOverSecondList, PushesOutAndCalls8001E860) {
          });
 }
 
-TEST(PrimaryReactions, FollowThePrimaryRecordsKind) {
+TEST(PrimaryReactions, FollowTheFirstRecordsType) {
     const Values dealt_with = {other.u8(0), 2};
     const auto check = [&](Address start, Address table, Address first_case) {
         const CaseWord reaction{table, 10};
@@ -236,9 +237,9 @@ TEST(PrimaryReactions, FollowThePrimaryRecordsKind) {
                   {reacts},
                   {},
                   any,
-                  {dealt_with, {mover_mark, 2}, ended}},
+                  {dealt_with, {primary_mark, 2}, ended}},
                  {"the reaction, the walk going on", reaction(first_case + 0x88), {}, {reacts}, {}, any, dealt_with},
-                 {"unknown primary record", {mover.u8(2), 11}, {}, {}, only()},
+                 {"primary type 11", {mover.u8(2), 11}, {}, {}, only()},
                  {.name = "foreign case", .given = reaction(nowhere), .exit = nowhere},
              });
     };
@@ -256,12 +257,12 @@ TEST(PrimaryReactions, FollowThePrimaryRecordsKind) {
               {resident_80022F04, 1},
               {touches, calls_8001E860},
               only()},
-             {.name = "first entry",
+             {.name = "entry 0x8010E75C",
               .given = midway,
               .calls = {reacts},
               .stores = {dealt_with, ended},
               .start = 0x8010E75C},
-             {.name = "second entry",
+             {.name = "entry 0x8010E77C",
               .given = midway,
               .calls = {reacts},
               .stores = {dealt_with, ended},
@@ -283,15 +284,15 @@ TEST(PrimaryReactions, MarkEachStoreWithItsInstruction) {
                  {.name = "dealt with too",
                   .given = reaction(first + 0x20),
                   .stores = {{dealt_with, 2, marked(first + 0x3C)}, {object_pass_cursor, 0, marked(first + 0x84)}}},
-                 {.name = "calls_8001E860",
+                 {.name = "resident_8001E860",
                   .given = reaction(first + 0x40),
                   .stores = {object_pass_cursor, 0, marked(first + 0x84)}},
                  {.name = "is marked",
                   .given = reaction(first + 0x5C),
                   .stores = {{dealt_with, 2, marked(first + 0x74)},
-                             {mover_mark, 2, marked(first + 0x78)},
+                             {primary_mark, 2, marked(first + 0x78)},
                              {object_pass_cursor, 0, marked(first + 0x84)}}},
-                 {.name = "goes through",
+                 {.name = "the walk going on",
                   .given = reaction(first + 0x88),
                   .stores = {dealt_with, 2, marked(first + 0xA0)}},
              });
@@ -315,7 +316,7 @@ TEST(PrimaryChainWalks, MarkEachStoreWithItsInstruction) {
                             .stores = {{object_pass_cursor, 2, marked(0x8010FC60)},
                                        {object_pass_cursor, 1, marked(0x8010FC7C)},
                                        {other.u8(0), 2, marked(0x8010FDD8)},
-                                       {mover_mark, 2, marked(0x8010FDE0)},
+                                       {primary_mark, 2, marked(0x8010FDE0)},
                                        {object_pass_cursor, 0, marked(0x8010FDA4)}}}});
     play(over_second_list, {{.name = "linked by class",
                              .given = {second_list_case(0x80110254), CaseWord{0x80109A58, 10}(0x801102A4)},

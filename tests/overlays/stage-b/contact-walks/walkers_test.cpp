@@ -1,4 +1,5 @@
-// The walks of the first list against the third list, against the second and against itself, and their contacts.
+// The walks of the third list against the first, of the first list against the second and over its pairs, and their
+// contacts.
 #include "tests/overlays/stage-b/contact-walks/lists.h"
 
 namespace test::contacts {
@@ -77,7 +78,7 @@ TEST(FirstListOverSecond, ActByType) {
               {resident_80023A04, 2},
               {{resident_80023A04, mover, other, 3}},
               only(contact_flag)},
-             {"beside", second_list_case(0x8010EC88), {}, {etc}, only()},
+             {"another answer", second_list_case(0x8010EC88), {}, {etc}, only()},
              {"state change on contact", linked, {}, {{resident_800240FC, mover, other}}, state_changed},
              {"not for the main actor's +0x10 while +0x78 is set",
               {linked, {main_actor.u8(0x78), 1}},
@@ -150,14 +151,14 @@ TEST(FirstListPairs, AreEachTakenOnce) {
              {"one", {three, {mem.u8(0x1F800144), 1}}, {}, {}, only({outer_cursor, 1})},
              {"dealt with", {three, {other.u8(0), 2}}, {}, {{push_actors_apart, mover, third}}},
              {"flag byte 7", {three, {other.u8(0), 7}}, {}, {{push_actors_apart, mover, third}}},
-             {"kinds out of range", {three, {mover.u8(2), 49}, {other.u8(2), 7}}, {}, {}},
+             {"types out of range", {three, {mover.u8(2), 49}, {other.u8(2), 7}}, {}, {}},
              {"no contact", {three, pair_case(0x8010F170)}, {}, {}},
              {.name = "foreign case", .given = pair_case(nowhere), .exit = nowhere},
          });
 }
 
 TEST(FirstListPairs, PushTurnOrFlagOneOfTheTwo) {
-    const auto meet = [](Address entry, int kind) { return Values{pair_case(entry), active(other, kind)}; };
+    const auto meet = [](Address entry, int type) { return Values{pair_case(entry), active(other, type)}; };
     const auto first = [](int mode) { return Call{resident_80023A04, mover, other, mode}; };
     const auto second = [](int mode) { return Call{resident_80023A04, other, mover, mode}; };
     const Call turns_first = {resident_turn_direction, direction, 11, 1},
@@ -184,8 +185,8 @@ TEST(FirstListPairs, PushTurnOrFlagOneOfTheTwo) {
             {"second at 5 is pushed", {meet(0x8010F124, 8), {other.u8(0), 5}}, {}, {{push_actors_apart, mover, other}}},
             {"second not at 5", meet(0x8010F124, 8), contact, {first(0)}, only(contact_flag)},
         });
-    for (int kind : {41, 17, 8}) {
-        play(pairs, {{"the first turned", meet(0x8010EF54, kind), contact, {first(3), turns_first}, only(turned)}});
+    for (int type : {41, 17, 8}) {
+        play(pairs, {{"the first turned", meet(0x8010EF54, type), contact, {first(3), turns_first}, only(turned)}});
     }
     for (Address entry : {0x8010EFF8, 0x8010F018, 0x8010F064}) {
         play(pairs, {{"the second turned", meet(entry, 27), contact, {second(3), turns_second}, only(second_turned)}});
@@ -193,8 +194,8 @@ TEST(FirstListPairs, PushTurnOrFlagOneOfTheTwo) {
     for (Address entry : {0x8010EFF8, 0x8010F064}) {
         play(pairs, {{"the second flagged in mode 4", meet(entry, 41), contact, {second(4)}, only(second_flagged)}});
     }
-    for (int kind : {17, 8})
-        play(pairs, {{"the first flagged in mode 4", meet(0x8010F018, kind), contact, {first(4)}, only(contact_flag)}});
+    for (int type : {17, 8})
+        play(pairs, {{"the first flagged in mode 4", meet(0x8010F018, type), contact, {first(4)}, only(contact_flag)}});
     for (Address entry :
          {0x8010EEB4, 0x8010EECC, 0x8010EEE4, 0x8010EF1C, 0x8010EF54, 0x8010EFF8, 0x8010F018, 0x8010F064, 0x8010F124}) {
         play(pairs, {{"a type no case names", meet(entry, 20), {}, {}}});
@@ -286,7 +287,7 @@ TEST(MovedRecord, StopsOnAnInclinedSurfacesFace) {
     const Values toward_smaller_y = {vertical_speed, -1};
     play({"stage-b-01", 0x8010E2D0, {mover, other, placement}, surface, {{math::cos, 2048}, {math::sin, 1024}}},
          {
-             {"beside it", offset(1, 0), {}, {}, only()},
+             {"outside the x window", offset(1, 0), {}, {}, only()},
              {"past the end", offset(0, 100, 201), {}, {{math::cos, -5}, {math::sin, -5}}, only()},
              {"above", offset(0, -35, 200), {}, {etc}, only()},
              {.name = "on the smaller-y face", .given = offset(-600, -34, 200), .stores = {contact_flag, {y, 1966}}},
@@ -297,7 +298,7 @@ TEST(MovedRecord, StopsOnAnInclinedSurfacesFace) {
              {"moving toward larger y past the larger-y face", offset(0, 64), {}, {etc}, only()},
              {"below", {offset(0, 115), toward_smaller_y}, {}, {etc}, only()},
              {"a level one has no end", offset(0, 0, 400), {math::sin, 0}, {etc}, {y, 1866}},
-             {"an upright one divides by zero", offset(0, 0), {math::cos, 0}, {etc}, {y, 1867}},
+             {"ct at 0 divides by zero", offset(0, 0), {math::cos, 0}, {etc}, {y, 1867}},
          });
 }
 
