@@ -11,30 +11,30 @@ namespace {
 constexpr Address store_speed_tail = 0x8010BE30;
 
 /// a0: an actor. The speed moves speed_decay_step toward zero, and one of speed_decay_step or less becomes 0. Leaves
-/// the negated new magnitude in v0 on both paths, the old speed in a1 and the new magnitude in v1.
+/// the negated new magnitude n in v0 on both paths, the old speed s in a1 and n in v1.
 Answer decay_speed() {
     constexpr Ref<Actor> actor{a0};
-    constexpr Int old_speed{a1}, magnitude{v1};
+    constexpr Int s{a1}, n{v1};
 
     ROUTINE(0x8010BDF4, 4) {
-        old_speed = actor->speed();
-        v0 = old_speed;
-        if (s32(old_speed) < 0) {
+        s = actor->speed();
+        v0 = s;
+        if (s32(s) < 0) {
             BLOCK(0x8010BE04, 1);
             v0 = -v0;
         }
         JOIN(0x8010BE08, 5);
         v0 = v0 - speed_decay_step;
-        magnitude = v0;
+        n = v0;
         if (s32(v0 << 16) <= 0) {
             BLOCK(0x8010BE1C, 1);
-            magnitude = 0;
+            n = 0;
         }
         JOIN(0x8010BE20, 2);
-        v0 = -magnitude;
-        if (s32(old_speed) < 0) return leave(store_speed_tail);
+        v0 = -n;
+        if (s32(s) < 0) return leave(store_speed_tail);
         BLOCK(0x8010BE28, 2);
-        actor->speed() = magnitude;
+        actor->speed() = n;
         return ret();
     }
 }
@@ -62,10 +62,10 @@ Answer spawn_child() {
         BLOCK(0x8010BE58, 7);
         {
             Int flags{v1};
-            flags = child->spawn_flags();
+            flags = child->flag_byte_28();
             child->behaviour() = attached_parts_behaviour;
             child->byte_02() = 0;
-            child->spawn_flags() = flags | spawned_child_flag;
+            child->flag_byte_28() = flags | spawned_child_flag;
         }
     finish:
         JOIN(0x8010BE74, 3);

@@ -25,15 +25,15 @@ Answer turn_to_face() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ControllingRecord> self{s1};
     constexpr Ref<Actor> turned{s0};
-    constexpr Int rate{s2}, word{v1}, phase{v1}, angle{a0}, diff{v0};
+    constexpr Int rate{s2}, h{v1}, phase{v1}, angle{a0}, diff{v0};
     constexpr Ref<Actor> target{a2};  // read on every call, before the phase
 
     ROUTINE(0x8010F43C, 11) {
         frame.open();
         self = a0;
-        word = self->rate_word();
-        rate = word & ~u32(turn_other_record) & 0xFFFF;
-        if ((word & turn_other_record) == 0) goto own_record;
+        h = self->rate_word();
+        rate = h & ~u32(turn_other_record) & 0xFFFF;
+        if ((h & turn_other_record) == 0) goto own_record;
         BLOCK(0x8010F468, 4);
         turned = scratch_1F800214;
         goto chosen;
