@@ -82,7 +82,7 @@ TEST(SetGSwingWorkers, Worker80124A38WaitsUntilTheProgressByteIsThree) {
               {},
               {{resident_8004ED94, 66, 65}, {resident_80074590, 25, 0, 15}},
               only({{sub_state, 1}, {gate, 0}})},
-             {"the flag byte clears", {{state, 1}, {sub_state, 1}}, {}, {}, only({{sub_state, 0}, {state, 0}})},
+             {"the flag byte is 0", {{state, 1}, {sub_state, 1}}, {}, {}, only({{sub_state, 0}, {state, 0}})},
              {"swings once the progress byte is 3",
               {{state, 1}, {sub_state, 2}, {progress_800BF916, 3}, {direction, 1}},
               {},
