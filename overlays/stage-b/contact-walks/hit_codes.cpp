@@ -10,6 +10,7 @@ enum Type { type_1 = 1, type_8 = 8, type_17 = 17, type_53 = 53 };  // type 8 is 
 enum SubKind { sub_kind_0 = 0, sub_kind_98 = 98, sub_kind_99 = 99 };
 
 constexpr int main_state_4 = 4;
+constexpr int hit_code_1 = 1;  // the hit code that a type-1 hit leaves for sub-kinds 0, 98 and 99
 
 constexpr Routine catch_board_end{0x8010D700};
 
@@ -17,49 +18,49 @@ constexpr Ref<MainActor> record_p{s1};  // P, a record with fields up to +0x164,
 constexpr Ref<Actor> record_q{s0};
 constexpr Int hit{v0};  // nonzero: the test answers a hit
 
-void take_code_3() {
+void hit_code_3() {
     record_q->contact() = true;
     record_p->contact_code() = Hold::code_3;
 }
 
-void select_object() {
+void store_hit_and_end_walk() {
     hit_record_ptr = record_q;
     end_walk();
 }
 
-void take_type_53() {
+void hit_type_53() {
     progress_800BF81E = 0;
     record_q->contact() = true;
     record_p->contact_code() = Hold::code_81;
-    record_p->hold_mode() = 0;
-    select_object();
-    record_p->hold_distance() = contact_reach(record_p, record_q);
+    record_p->byte_15C() = 0;
+    store_hit_and_end_walk();
+    record_p->half_152() = contact_reach(record_p, record_q);
 }
 
-Answer take_type_1() {
+Answer hit_type_1() {
     constexpr Int sub_kind{v1};
 
     SECTION(0x801104BC) {
         BLOCK(0x801104BC, 11);
         record_q->contact() = true;
-        record_p->hold_distance() = contact_reach(record_p, record_q);
+        record_p->half_152() = contact_reach(record_p, record_q);
         sub_kind = record_q->sub_kind_03();
         if (sub_kind == sub_kind_99) {
             BLOCK(0x801104E8, 10);
             object_gate_byte = object_gate_2;
             record_p->main_state() = main_state_4;
-            record_p->contact_code() = Hold::took_hold;
+            record_p->contact_code() = hit_code_1;
             scratch_1F800166 = 0;
             scratch_1F800190 = 0;
         } else IF (AT(0x80110510, 2, sub_kind == sub_kind_0), OR(0x80110518, 2, sub_kind == sub_kind_98)) {
             BLOCK(0x80110520, 2);
-            record_p->contact_code() = Hold::took_hold;
+            record_p->contact_code() = hit_code_1;
         } else {
             BLOCK(0x80110528, 1);
             record_p->contact_code() = Hold::code_9;
         }
         JOIN(0x8011052C, 2);
-        record_p->hold_mode() = 0;
+        record_p->byte_15C() = 0;
         return done();
     }
 }
@@ -81,7 +82,7 @@ Answer test_for_hit() {
             BLOCK(0x801104A4, 4);
             CALL(test_contact_with_reference(record_p, record_q, record_q->placement_record(0)), 0x801104B4, 2);
             if (!hit) return done();
-            RUN(0x801104BC, 0x8011052C, take_type_1());
+            RUN(0x801104BC, 0x8011052C, hit_type_1());
             goto select;
         }
         WHEN(type_17) {
@@ -89,10 +90,10 @@ Answer test_for_hit() {
             CALL(test_contact_with_reference(record_p, record_q, record_q->placement_record(0)), 0x80110544, 2);
             if (!hit) return done();
             BLOCK(0x8011054C, 3);
-            take_code_3();
+            hit_code_3();
         select:
             JOIN(0x80110558, 3);
-            select_object();
+            store_hit_and_end_walk();
         }
         WHEN(type_8) {
             BLOCK(0x80110564, 4);
@@ -103,7 +104,7 @@ Answer test_for_hit() {
             CALL(test_contact_with_reference(record_p, record_q, record_q->placement_record(0)), 0x8011058C, 2);
             if (hit) {
                 BLOCK(0x80110594, 13);
-                take_type_53();
+                hit_type_53();
             }
             JOIN(0x801105C8, 1);
         }
@@ -158,8 +159,8 @@ Answer meet_type_17(int placement_index) {
             if (!taken) goto out;
         }
         BLOCK(0x8011073C, 7);
-        take_code_3();
-        select_object();
+        hit_code_3();
+        store_hit_and_end_walk();
     out:
         JOIN(0x80110758, 5);
         return frame.ret();

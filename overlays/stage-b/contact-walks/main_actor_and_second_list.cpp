@@ -13,7 +13,7 @@ struct TurnCopyObject : Actor {
 
 constexpr int first_type = 1, type_count = 101;
 constexpr int answer_1 = 1;  // the answer of resident_8001F650 and resident_8001EC3C on which their cases go on
-constexpr int hold_height_40 = 40, call_code_5 = 5, side_speed = 5120;
+constexpr int half_156_40 = 40, a0_5 = 5, side_speed = 5120;
 constexpr int sub_kind_8 = 8, sub_kind_6 = 6;  // sub-kinds that decide the sign of +0x142 without the turn test
 
 constexpr Table<u32> contact_cases{0x80109608};
@@ -27,11 +27,11 @@ constexpr Ref<TurnCopyObject> turn_copier{s0};
 constexpr Int answer{v0};
 
 void take_hold() {
-    main_actor_record->hold_height() = hold_height_40;
+    main_actor_record->half_156() = half_156_40;
     main_actor_record->contact_code() = Hold::took_hold;
-    main_actor_record->hold_mode() = 0;
+    main_actor_record->byte_15C() = 0;
     main_actor_record->held() = walked;
-    main_actor_record->hold_distance() = contact_reach(main_actor_record, walked);
+    main_actor_record->half_152() = contact_reach(main_actor_record, walked);
     main_actor_record->byte_145() = 0;
     main_actor_record->contact_mode() = 0;
     main_actor_record->speed() = 0;
@@ -52,7 +52,7 @@ Answer contact_with_take_hold() {
         IF (AT(0x8010F868, 5, faces_contact(main_actor_record, main_actor_record->turn_code()))) {
             BLOCK(0x8010F87C, 23);
             take_hold();
-            CALL(resident_80074590(call_code_5, 0, 0), 0x8010F8D8, 3);
+            CALL(resident_80074590(a0_5, 0, 0), 0x8010F8D8, 3);
             end_walk();
         } else IF (AT(0x8010F8E4, 2, main_actor_record->side())) {
             BLOCK(0x8010F8EC, 3);
