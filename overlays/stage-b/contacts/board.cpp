@@ -16,7 +16,7 @@ constexpr Ref<MainActor> moving_record{s1};  // A: the main actor or another rec
 constexpr Ref<PrimaryRecord> primary{s1};
 constexpr Ref<Board> board{s3};
 constexpr Ref<Part> placement_record{s4};
-constexpr Var<s16> dz{s2}, dy{s5}, run{s0}, rise{t0}, span_z{t1}, span_y{t2};
+constexpr Var<s16> dz{s2}, dy{s5}, kz{s0}, ky{t0}, abs_kz{t1}, abs_ky{t2};
 constexpr Int attitude{t4}, dividend{v0};
 
 bool is_wall() { return attitude & 1; }
@@ -31,21 +31,21 @@ Answer measure_board(Point point) {
             return done(false);
         BLOCK(0x8010CE58, 3);
         CALL(resident_cos(placement_record->angle_0C()), 0x8010CE64, 7);
-        run = board_run(board, v0);
+        kz = board_run(board, v0);
         CALL(resident_sin(placement_record->angle_0C()), 0x8010CE80, 13);
-        rise = board_rise(board, v0);
-        span_z = magnitude(run), span_y = magnitude(rise);
-        PASS(0x8010CEB4, 1, run < 0);
+        ky = board_rise(board, v0);
+        abs_kz = magnitude(kz), abs_ky = magnitude(ky);
+        PASS(0x8010CEB4, 1, kz < 0);
         JOIN(0x8010CEB8, 3);
-        PASS(0x8010CEC4, 1, rise < 0);
+        PASS(0x8010CEC4, 1, ky < 0);
         JOIN(0x8010CEC8, 6);
-        attitude = span_z < span_y ? steep : shallow;
+        attitude = abs_kz < abs_ky ? steep : shallow;
         PASS(0x8010CEE0, 1, attitude == steep);
         JOIN(0x8010CEE4, 2);
-        if (span_z == 0) {
+        if (abs_kz == 0) {
             BLOCK(0x8010CEEC, 2);
             attitude = upright;
-        } else IF (AT(0x8010CEF4, 2, span_y == 0)) {
+        } else IF (AT(0x8010CEF4, 2, abs_ky == 0)) {
             BLOCK(0x8010CEFC, 1);
             attitude = level;
         } else {
@@ -68,20 +68,20 @@ Answer test_span(Var<s16> difference, Var<s16> span) {
 /// The quotient is how far the board lies above its centre at dz.
 Answer divide_for_height() {
     SECTION(0) {
-        dividend = mul(dz, rise);
-        RUN(0x00, 0x18, checked_divide(dividend, run));
+        dividend = mul(dz, ky);
+        RUN(0x00, 0x18, checked_divide(dividend, kz));
         return done();
     }
 }
 
 /// The quotient is how far the board lies from its centre at dy: toward larger z for a `sign` of -1, else smaller.
 Answer divide_for_depth(int sign) {
-    constexpr Int signed_rise{t3};
+    constexpr Int signed_ky{t3};
 
     SECTION(0) {
-        dividend = mul(dy, run);
-        signed_rise = sign * rise;
-        RUN(0x00, 0x18, checked_divide(dividend, signed_rise));
+        dividend = mul(dy, kz);
+        signed_ky = sign * ky;
+        RUN(0x00, 0x18, checked_divide(dividend, signed_ky));
         return done();
     }
 }
@@ -98,7 +98,7 @@ Answer locate_board() {
         SELECT(attitude)
         WHEN(shallow) {
             BLOCK(0x8010CF3C, 3);
-            RUN(0x8010CF48, 0x8010CF4C, test_span(dz, span_z));
+            RUN(0x8010CF48, 0x8010CF4C, test_span(dz, abs_kz));
             if (!passed()) return done(false);
             BLOCK(0x8010CF60, 10);
             RUN(0x8010CF88, 0x8010CFA0, divide_for_height());
@@ -107,7 +107,7 @@ Answer locate_board() {
         }
         WHEN(steep) {
             BLOCK(0x8010CFB8, 3);
-            RUN(0x8010CFC4, 0x8010CFC8, test_span(dy, span_y));
+            RUN(0x8010CFC4, 0x8010CFC8, test_span(dy, abs_ky));
             if (!passed()) return done(false);
             BLOCK(0x8010CFDC, 11);
             RUN(0x8010D008, 0x8010D020, divide_for_depth(-1));
@@ -145,9 +145,9 @@ Answer y_resolution() {
             moving_record->y() = middle - half_thickness - top;
             board->contact_dz() = dz;
             CALL(resident_80022C78(moving_record), 0x8010D0E0, 4);
-            moving_record->motion_x() = 0;
+            moving_record->half_48() = 0;
             CALL(resident_cos(placement_record->angle_0C()), 0x8010D0F0, 5);
-            moving_record->motion_z() = v0 >> 4;
+            moving_record->half_4C() = v0 >> 4;
             CALL(resident_sin(placement_record->angle_0C()), 0x8010D104, 8);
             moving_record->vertical_speed() = v0 >> 4;
             moving_record->input_or_turn() = placement_record->angle_0C();
@@ -243,7 +243,7 @@ Answer test_primary_overlap() {
         SELECT(attitude)
         WHEN(shallow) {
             BLOCK(0x8010D400, 3);
-            RUN(0x8010D40C, 0x8010D410, test_span(dz, span_z));
+            RUN(0x8010D40C, 0x8010D410, test_span(dz, abs_kz));
             if (!passed()) return done(false);
             BLOCK(0x8010D424, 8);
             RUN(0x8010D444, 0x8010D45C, divide_for_height());
@@ -256,7 +256,7 @@ Answer test_primary_overlap() {
         }
         WHEN(steep) {
             BLOCK(0x8010D4D8, 4);
-            RUN(0x8010D4E8, 0x8010D4EC, test_span(dy, span_y));
+            RUN(0x8010D4E8, 0x8010D4EC, test_span(dy, abs_ky));
             if (!passed()) return done(false);
             BLOCK(0x8010D500, 8);
             RUN(0x8010D520, 0x8010D538, divide_for_depth(1));
@@ -295,7 +295,7 @@ Answer find_board_angle(Var<u8> board_angle) {
         board_angle = to_byte_angle(placement_record->angle_0C());
         along_board = dz;
         if (is_wall()) {
-            IF (AT(0x8010D614, 3, rise > 0)) {
+            IF (AT(0x8010D614, 3, ky > 0)) {
                 IF (AT(0x8010D620, 2, dy > 0)) {
                     BLOCK(0x8010D628, 2);
                     board_angle += half_byte_turn;
@@ -392,7 +392,7 @@ Answer locate_board_at_point() {
         RUN(0x8010D85C, 0x8010D884, section::pass_short_tree_of_four(attitude));
         SELECT(attitude)
         WHEN(shallow) {
-            RUN(0x8010D88C, 0x8010D8A8, test_point_span(dz, span_z));
+            RUN(0x8010D88C, 0x8010D8A8, test_point_span(dz, abs_kz));
             if (!passed()) return done(false);
             BLOCK(0x8010D8C0, 11);
             RUN(0x8010D8EC, 0x8010D904, divide_for_height());
@@ -400,7 +400,7 @@ Answer locate_board_at_point() {
             point_shallow_offset = quotient();
         }
         WHEN(steep) {
-            RUN(0x8010D91C, 0x8010D938, test_point_span(dy, span_y));
+            RUN(0x8010D91C, 0x8010D938, test_point_span(dy, abs_ky));
             if (!passed()) return done(false);
             BLOCK(0x8010D950, 12);
             RUN(0x8010D980, 0x8010D998, divide_for_depth(-1));
@@ -408,13 +408,13 @@ Answer locate_board_at_point() {
             point_steep_offset = quotient();
         }
         WHEN(level) {
-            RUN(0x8010D9B0, 0x8010D9CC, test_point_span(dz, span_z));
+            RUN(0x8010D9B0, 0x8010D9CC, test_point_span(dz, abs_kz));
             if (!passed()) return done(false);
             BLOCK(0x8010D9E4, 3);
             point_shallow_offset = 0;
         }
         WHEN(upright) {
-            RUN(0x8010D9F0, 0x8010DA0C, test_point_span(dy, span_y));
+            RUN(0x8010D9F0, 0x8010DA0C, test_point_span(dy, abs_ky));
             if (!passed()) return done(false);
             BLOCK(0x8010DA24, 2);
             point_steep_offset = 0;
@@ -432,7 +432,7 @@ bool is_point_in_board() {
 }
 
 bool is_point_near_end() {
-    from_end = span_z - from_centre;
+    from_end = abs_kz - from_centre;
     return from_end <= end_reach;
 }
 
@@ -441,13 +441,13 @@ Answer note_catch() {
         BLOCK(0x8010DAB8, 8);
         board->contact() = true;
         board->contact_dz() = dz;
-        moving_record->hold_height() = value_156;
+        moving_record->half_156() = value_156;
         if (dz > 0) {
             BLOCK(0x8010DAD8, 3);
-            moving_record->hold_distance() = end_inset - board->half_length();
+            moving_record->half_152() = end_inset - board->half_length();
         } else {
             BLOCK(0x8010DAE4, 3);
-            moving_record->hold_distance() = board->half_length() - end_inset;
+            moving_record->half_152() = board->half_length() - end_inset;
         }
         JOIN(0x8010DAF0, 11);
         caught_placement_ptr = placement_record;

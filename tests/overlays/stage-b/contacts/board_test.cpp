@@ -69,7 +69,7 @@ TEST(Board, PutsTheMovingRecordOnItUnderItOrBesideIt) {
         });
 }
 
-TEST(Board, ReadsTheRisingSpeedBeforeItPutsTheMovingRecordUnderneath) {
+TEST(Board, ReadsTheVerticalSpeedBeforeItPutsTheMovingRecordUnderneath) {
     play(board(0x8010CDB4), {{.name = "on the underside",
                               .given = {offset(0, 64), {vertical_speed, -1}},
                               .accesses = {etc, store(ceiling_bump_byte, 4), load(vertical_speed), store(y),
@@ -135,8 +135,8 @@ TEST(Board, IsCaughtAtItsEnds) {
     };
     play(board(0x8010D700),
          {
-             {"far end", second_point(58 + 64, 116, 1), {}, {etc}, {}, 1, at_end(116, -370)},
-             {"near end", second_point(-64, -200, 0), level, {etc}, {}, 1, at_end(-200, 370)},
+             {"the +z end", second_point(58 + 64, 116, 1), {}, {etc}, {}, 1, at_end(116, -370)},
+             {"the -z end", second_point(-64, -200, 0), level, {etc}, {}, 1, at_end(-200, 370)},
              {"too low", second_point(58 + 65, 116, 1), {}, {etc}, only(), 0},
              {"too far in", second_point(58, 115, 1), {}, {etc}, only(), 0},
              {"past a level end", second_point(0, 201, 1), level, {etc}, only(), 0},
