@@ -92,7 +92,7 @@ Answer copy_turn_code() {
         CALL(resident_8001EC3C(main_actor_record, walked), 0x8010F9E8, 2);
         IF (answer == ContactResult::beside,
             AND(0x8010F9F0, 5, faces_contact(main_actor_record, turn_code = main_actor_record->turn_code())),
-            AND(0x8010FA04, 4, main_actor_record->byte_46() == object_state_198)) {
+            AND(0x8010FA04, 4, main_actor_record->byte_46() == value_198)) {
             BLOCK(0x8010FA14, 6);
             turn_copier->turn_copy_5F() = turn_code;
             main_actor_record->turn_code() |= TurnCode::bit_08;
@@ -149,7 +149,7 @@ Answer copy_turn_code_from_side_0() {
         turn_copier->turn_copy_5E() = turn_code = main_actor_record->turn_code();
         IF (!(turn_code & TurnCode::side),
             AND(0x8010FB54, 5, faces_contact(main_actor_record, turn_code = main_actor_record->turn_code())),
-            AND(0x8010FB68, 4, main_actor_record->byte_46() == object_state_198)) {
+            AND(0x8010FB68, 4, main_actor_record->byte_46() == value_198)) {
             BLOCK(0x8010FB78, 8);
             main_actor_record->turn_code() = turn_code | TurnCode::bit_08;
             turn_copier->turn_copy_5E() |= TurnCode::bit_08;

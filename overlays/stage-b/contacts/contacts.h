@@ -32,7 +32,7 @@ struct TurnCode {
     enum : u8 { side = 1, code_2 = 2, bit_08 = 8 };
 };
 
-constexpr int object_state_198 = 198;    // the +0x46 that the flag copies of the turn code test for
+constexpr int value_198 = 198;           // the +0x46 that the flag copies of the turn code test for
 constexpr int state_gate_bits = 0x0030;  // in its status: a contact changes its state only with one of them
 /// What the walks write into +0x142 after the height-and-reach contact: sideways_push_142 after its sideways push, else
 /// other_contact_142.
