@@ -220,6 +220,9 @@ constexpr int direction_mask = 7, fixed_reference_bit = 8, fixed_reference_angle
 constexpr int board_speed = 2560, board_speed_5E = 3584, hung_argument = 512;
 
 constexpr Int hanging{s6}, middle{a2};
+constexpr int hang_value = 16;  // in +0x5F: allows hanging the record from the board
+
+bool may_be_hung() { return primary->byte_5F() == hang_value; }
 
 bool crosses_slab_in_y() {
     const s32 dy_to_middle = primary->y() - middle;
@@ -250,8 +253,7 @@ Answer test_primary_overlap() {
             JOIN(0x8010D460, 15);
             middle = placement_record->y() - s16(quotient());
             if (!crosses_slab_in_y()) return done(false);
-            IF (AT(0x8010D49C, 4, !may_be_placed(primary)), OR(0x8010D4AC, 9, primary->y() <= middle))
-                return done(true);
+            IF (AT(0x8010D49C, 4, !may_be_hung()), OR(0x8010D4AC, 9, primary->y() <= middle)) return done(true);
             BLOCK(0x8010D4D0, 2);
         }
         WHEN(steep) {
@@ -267,8 +269,7 @@ Answer test_primary_overlap() {
             BLOCK(0x8010D560, 13);
             middle = placement_record->y();
             if (!crosses_slab_in_y()) return done(false);
-            IF (AT(0x8010D594, 4, !may_be_placed(primary)), OR(0x8010D5A4, 4, primary->y() <= middle))
-                return done(true);
+            IF (AT(0x8010D594, 4, !may_be_hung()), OR(0x8010D5A4, 4, primary->y() <= middle)) return done(true);
             BLOCK(0x8010D5B4, 1);
         }
         WHEN(upright) {
@@ -424,11 +425,10 @@ Answer locate_board_at_point() {
 }
 
 bool is_point_in_board() {
-    const s32 point_y =
-        moving_record->second_point_y();  // the second point, then the board's middle line, then the depth
-    const s32 middle_y = placement_record->y();
-    const s32 depth = point_shallow_offset;
-    return in_contact_window(point_y - (middle_y - depth), half_thickness, 2 * half_thickness);
+    const s32 point_y = moving_record->second_point_y();  // the second point, then the board's centre y, then q
+    const s32 ry = placement_record->y();
+    const s32 q = point_shallow_offset;
+    return in_contact_window(point_y - (ry - q), half_thickness, 2 * half_thickness);
 }
 
 bool is_point_near_end() {
