@@ -50,7 +50,7 @@ TEST(HeightAndReachContact, IsLeftByTheShortestWay) {
          only({noted, underneath, {vertical_speed, 0}}),
          3},
         {"+0x145 at 3", {offset(0, 300), rising_at_145_1, {byte_145, 3}}, {}, {etc}, only({noted, underneath}), 3},
-        {"ceilings off", {offset(0, 300), {ceiling_bump_gate, 0x100}}, {}, {etc}, only(noted), 3},
+        {"the ceiling bump gate set", {offset(0, 300), {ceiling_bump_gate, 0x100}}, {}, {etc}, only(noted), 3},
     };
     play(around(other_at_centre(), 0x8010C8B4), rows);
     play(around(placement_at_centre(), 0x8010A9A8), rows);
@@ -127,7 +127,8 @@ TEST(VerticalHeightAndReachContact, PlacesOnlyOnTopOrUnder) {
 
 TEST(PlacementContactWithStates, PushesOutSidewaysWithTheState19Rules) {
     const Values main_state_1 = {offset(198, -199), {mover.u8(4), {1, 0, 7, 7}}, {mover.s16(0x56), -5}};
-    const Values fast = {main_state_1, {mover.u8(0x165), 1}, {ceiling_bump_gate, 1}, {mover.s16(0x44), -0x1A01}};
+    const Values speed_past_0x1A00 = {
+        main_state_1, {mover.u8(0x165), 1}, {ceiling_bump_gate, 1}, {mover.s16(0x44), -0x1A01}};
     const Values beside = {noted, pushed(), {flag_60, 1}, {turn_code, 3}};
     play(around(placement_at_centre(), 0x8010B45C),
          {
@@ -146,19 +147,19 @@ TEST(PlacementContactWithStates, PushesOutSidewaysWithTheState19Rules) {
               only(beside),
               1},
              {"second state-19 rule",
-              fast,
+              speed_past_0x1A00,
               {},
               {etc},
               only({beside, state_19_set(), {contact_angle, 0xD23}, {other.u8(0x2B), 3}}),
               1},
-             {"second rule, other side",
-              fast,
+             {"second state-19 rule, +0x2B at 2",
+              speed_past_0x1A00,
               {math::atan2, 0xBFF},
               {etc},
               {{contact_angle, 0x7FF}, {other.u8(0x2B), 2}}},
-             {"too slow", {fast, {mover.s16(0x44), 0x1A00}}, {}, {etc}, only(beside)},
-             {"a speed without a magnitude", {fast, {mover.s16(0x44), -32768}}, {}, {etc}, only(beside)},
-             {"another gate value", {fast, {ceiling_bump_gate, 2}}, {}, {etc}, only(beside)},
+             {"a speed magnitude of 0x1A00", {speed_past_0x1A00, {mover.s16(0x44), 0x1A00}}, {}, {etc}, only(beside)},
+             {"a speed of -32768", {speed_past_0x1A00, {mover.s16(0x44), -32768}}, {}, {etc}, only(beside)},
+             {"another gate value", {speed_past_0x1A00, {ceiling_bump_gate, 2}}, {}, {etc}, only(beside)},
          });
 }
 
@@ -195,7 +196,7 @@ TEST(PlacementContactWithStates, PlacesVerticallyWithTheState23Rules) {
               {},
               2,
               state_23_set(1)},
-             {"state 23, not fast enough",
+             {"state 23, +0x4A at 0x2C00",
               {vertical_path, state(23), {vertical_speed, 0x2C00}},
               {},
               {etc, resident_80055844, resident_80022C78},

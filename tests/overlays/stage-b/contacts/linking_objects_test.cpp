@@ -27,7 +27,7 @@ TEST(LinkedPoint, ClassifiesAndResolves) {
          {etc},
          only({noted, {ceiling_bump_byte, 4}, {y, 2140}, {vertical_speed, 0}}),
          3},
-        {"ceilings off", {offset(0, 160), {ceiling_bump_gate, 1}}, {}, {etc}, only(noted), 3},
+        {"the ceiling bump gate set", {offset(0, 160), {ceiling_bump_gate, 1}}, {}, {etc}, only(noted), 3},
     };
     play({"stage-b-01", test_linked_point, {mover, other, placement, 0}, point, fixed_angles()}, rows);
     play({"stage-e-01", 0x8010CF68, {mover, other, placement, 0}, point, fixed_angles()}, rows);
