@@ -145,7 +145,8 @@ Answer push_out_and_turn(Ptr<MainActor> moving_record, Ptr<PairingObject> object
         set_turn_code(moving_record, v0);
         object->turn_copy() = v0 + TurnCode::code_2;
         turn_code = moving_record->turn_code();
-        IF (faces_contact(moving_record, turn_code), AND(0x8010BC3C, 4, moving_record->byte_46() == value_198)) {
+        IF (turn_bit_0_equals_147(moving_record, turn_code),
+            AND(0x8010BC3C, 4, moving_record->byte_46() == value_198)) {
             BLOCK(0x8010BC4C, 5);
             moving_record->turn_code() = turn_code | TurnCode::bit_08;
             object->turn_copy() |= TurnCode::bit_08;

@@ -38,7 +38,7 @@ constexpr int state_gate_bits = 0x0030;  // in its status: a contact changes its
 /// other_contact_142.
 constexpr int other_contact_142 = 256, sideways_push_142 = 768;
 
-inline bool faces_contact(Ptr<MainActor> moving_record, s32 turn_code) {
+inline bool turn_bit_0_equals_147(Ptr<MainActor> moving_record, s32 turn_code) {
     return (turn_code & TurnCode::side) == moving_record->side();
 }
 
