@@ -126,11 +126,10 @@ Answer locate_board() {
     }
 }
 
-/// The y resolution: the moving record's bottom is put on the top face in a landing that takes on the board's angle, or
-/// its top on the underside.
+/// The y resolution: the moving record's bottom is put on the top face in a landing, or its top on the underside.
 Answer y_resolution() {
     constexpr Int middle{a2}, y{a3}, top_extent{a0};
-    constexpr Var<u16> top{a1};
+    constexpr Var<u16> h84{a1};
     constexpr Var<s16> speed_before{v1};
 
     SECTION(0x8010D054) {
@@ -138,11 +137,11 @@ Answer y_resolution() {
         middle = placement_record->y() - shallow_offset;
         y = moving_record->y();
         if (y - half_thickness < middle) {
-            IF (AT(0x8010D080, 11, y + s16(top = moving_record->vertical_offset()) < middle - half_thickness),
+            IF (AT(0x8010D080, 11, y + s16(h84 = moving_record->vertical_offset()) < middle - half_thickness),
                 OR(0x8010D0AC, 5, byte_145_bit_0(moving_record)))
                 return done();
             BLOCK(0x8010D0C0, 8);
-            moving_record->y() = middle - half_thickness - top;
+            moving_record->y() = middle - half_thickness - h84;
             board->contact_dz() = dz;
             CALL(resident_80022C78(moving_record), 0x8010D0E0, 4);
             moving_record->half_48() = 0;
@@ -226,18 +225,18 @@ bool may_be_hung() { return primary->byte_5F() == hang_value; }
 
 bool crosses_slab_in_y() {
     const s32 dy_to_middle = primary->y() - middle;
-    const s32 lead = half_thickness + primary->vertical_offset();
-    return in_contact_window(dy_to_middle, lead, primary->height() + 2 * half_thickness);
+    const s32 h84_plus_64 = half_thickness + primary->vertical_offset();
+    return in_contact_window(dy_to_middle, h84_plus_64, primary->height() + 2 * half_thickness);
 }
 
 bool crosses_slab_in_z() {
     const s32 dz_to_middle = primary->z() - middle;
-    const s32 lead = half_thickness + primary->reach();
-    return in_contact_window(dz_to_middle, lead, primary->half_82() + 2 * half_thickness);
+    const s32 r80_plus_64 = half_thickness + primary->reach();
+    return in_contact_window(dz_to_middle, r80_plus_64, primary->half_82() + 2 * half_thickness);
 }
 
-/// Answers whether the primary record's extent meets the board. One that may be placed and comes from below is hung
-/// from it.
+/// Answers whether the primary record's extent meets the board. One whose +0x5F is 16 and that lies below the middle
+/// line is hung from it.
 Answer test_primary_overlap() {
     SECTION(0x8010D3C4) {
         JOIN(0x8010D3C4, 3);
@@ -369,7 +368,7 @@ Answer primary_meets_board() {
 
 // ---- the moving record's second point ----
 
-constexpr int end_reach = 84, end_inset = 30, value_156 = -32;
+constexpr int end_reach = 84, value_30 = 30, value_156 = -32;
 
 constexpr Local<s16> from_centre{16}, point_steep_offset{18}, point_shallow_offset{20};
 constexpr Local<u16> from_end{16};
@@ -444,10 +443,10 @@ Answer note_catch() {
         moving_record->half_156() = value_156;
         if (dz > 0) {
             BLOCK(0x8010DAD8, 3);
-            moving_record->half_152() = end_inset - board->half_length();
+            moving_record->half_152() = value_30 - board->half_length();
         } else {
             BLOCK(0x8010DAE4, 3);
-            moving_record->half_152() = board->half_length() - end_inset;
+            moving_record->half_152() = board->half_length() - value_30;
         }
         JOIN(0x8010DAF0, 11);
         caught_placement_ptr = placement_record;

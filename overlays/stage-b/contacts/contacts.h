@@ -61,7 +61,7 @@ struct PrimaryRecord : ChainRecord {
     static constexpr int kinds = 11, marked = 2;
 };
 
-/// Its placement_enable allows a placement: hanging from the board, or a push-out before the reaction.
+/// Its placement_enable allows a placement: a push-out before the reaction.
 inline bool may_be_placed(Ptr<PrimaryRecord> primary) {
     return primary->placement_enable() == ChainRecord::placement_enabled;
 }
