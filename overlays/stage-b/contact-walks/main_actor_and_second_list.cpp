@@ -49,7 +49,7 @@ Answer contact_with_take_hold() {
             OR(0x8010F844, 4, main_actor_record->code_16A() != Code16A::code_8),
             OR(0x8010F854, 5, !(main_actor_record->status() & state_gate_bits)))
             return done();
-        IF (AT(0x8010F868, 5, faces_contact(main_actor_record, main_actor_record->turn_code()))) {
+        IF (AT(0x8010F868, 5, turn_bit_0_equals_147(main_actor_record, main_actor_record->turn_code()))) {
             BLOCK(0x8010F87C, 23);
             take_hold();
             CALL(resident_80074590(a0_5, 0, 0), 0x8010F8D8, 3);
@@ -92,8 +92,8 @@ Answer copy_turn_code() {
     SECTION(0x8010F9E8) {
         CALL(resident_8001EC3C(main_actor_record, walked), 0x8010F9E8, 2);
         IF (answer == answer_1,
-            AND(0x8010F9F0, 5, faces_contact(main_actor_record, turn_code = main_actor_record->turn_code())),
-            AND(0x8010FA04, 4, main_actor_record->byte_46() == object_state_198)) {
+            AND(0x8010F9F0, 5, turn_bit_0_equals_147(main_actor_record, turn_code = main_actor_record->turn_code())),
+            AND(0x8010FA04, 4, main_actor_record->byte_46() == value_198)) {
             BLOCK(0x8010FA14, 6);
             turn_copier->turn_copy_5F() = turn_code;
             main_actor_record->turn_code() |= TurnCode::bit_08;
@@ -149,8 +149,8 @@ Answer copy_turn_code_from_side_0() {
         BLOCK(0x8010FB3C, 6);
         turn_copier->turn_copy_5E() = turn_code = main_actor_record->turn_code();
         IF (!(turn_code & TurnCode::side),
-            AND(0x8010FB54, 5, faces_contact(main_actor_record, turn_code = main_actor_record->turn_code())),
-            AND(0x8010FB68, 4, main_actor_record->byte_46() == object_state_198)) {
+            AND(0x8010FB54, 5, turn_bit_0_equals_147(main_actor_record, turn_code = main_actor_record->turn_code())),
+            AND(0x8010FB68, 4, main_actor_record->byte_46() == value_198)) {
             BLOCK(0x8010FB78, 8);
             main_actor_record->turn_code() = turn_code | TurnCode::bit_08;
             turn_copier->turn_copy_5E() |= TurnCode::bit_08;

@@ -16,7 +16,7 @@ constexpr Ref<MainActor> moving_record{s1};  // A: the main actor or another rec
 constexpr Ref<PrimaryRecord> primary{s1};
 constexpr Ref<Board> board{s3};
 constexpr Ref<Part> placement_record{s4};
-constexpr Var<s16> dz{s2}, dy{s5}, run{s0}, rise{t0}, span_z{t1}, span_y{t2};
+constexpr Var<s16> dz{s2}, dy{s5}, kz{s0}, ky{t0}, abs_kz{t1}, abs_ky{t2};
 constexpr Int attitude{t4}, dividend{v0};
 
 bool is_wall() { return attitude & 1; }
@@ -31,21 +31,21 @@ Answer measure_board(Point point) {
             return done(false);
         BLOCK(0x8010CE58, 3);
         CALL(resident_cos(placement_record->angle_0C()), 0x8010CE64, 7);
-        run = board_run(board, v0);
+        kz = board_run(board, v0);
         CALL(resident_sin(placement_record->angle_0C()), 0x8010CE80, 13);
-        rise = board_rise(board, v0);
-        span_z = magnitude(run), span_y = magnitude(rise);
-        PASS(0x8010CEB4, 1, run < 0);
+        ky = board_rise(board, v0);
+        abs_kz = magnitude(kz), abs_ky = magnitude(ky);
+        PASS(0x8010CEB4, 1, kz < 0);
         JOIN(0x8010CEB8, 3);
-        PASS(0x8010CEC4, 1, rise < 0);
+        PASS(0x8010CEC4, 1, ky < 0);
         JOIN(0x8010CEC8, 6);
-        attitude = span_z < span_y ? steep : shallow;
+        attitude = abs_kz < abs_ky ? steep : shallow;
         PASS(0x8010CEE0, 1, attitude == steep);
         JOIN(0x8010CEE4, 2);
-        if (span_z == 0) {
+        if (abs_kz == 0) {
             BLOCK(0x8010CEEC, 2);
             attitude = upright;
-        } else IF (AT(0x8010CEF4, 2, span_y == 0)) {
+        } else IF (AT(0x8010CEF4, 2, abs_ky == 0)) {
             BLOCK(0x8010CEFC, 1);
             attitude = level;
         } else {
@@ -68,20 +68,20 @@ Answer test_span(Var<s16> difference, Var<s16> span) {
 /// The quotient is how far the board lies above its centre at dz.
 Answer divide_for_height() {
     SECTION(0) {
-        dividend = mul(dz, rise);
-        RUN(0x00, 0x18, checked_divide(dividend, run));
+        dividend = mul(dz, ky);
+        RUN(0x00, 0x18, checked_divide(dividend, kz));
         return done();
     }
 }
 
 /// The quotient is how far the board lies from its centre at dy: toward larger z for a `sign` of -1, else smaller.
 Answer divide_for_depth(int sign) {
-    constexpr Int signed_rise{t3};
+    constexpr Int signed_ky{t3};
 
     SECTION(0) {
-        dividend = mul(dy, run);
-        signed_rise = sign * rise;
-        RUN(0x00, 0x18, checked_divide(dividend, signed_rise));
+        dividend = mul(dy, kz);
+        signed_ky = sign * ky;
+        RUN(0x00, 0x18, checked_divide(dividend, signed_ky));
         return done();
     }
 }
@@ -98,7 +98,7 @@ Answer locate_board() {
         SELECT(attitude)
         WHEN(shallow) {
             BLOCK(0x8010CF3C, 3);
-            RUN(0x8010CF48, 0x8010CF4C, test_span(dz, span_z));
+            RUN(0x8010CF48, 0x8010CF4C, test_span(dz, abs_kz));
             if (!passed()) return done(false);
             BLOCK(0x8010CF60, 10);
             RUN(0x8010CF88, 0x8010CFA0, divide_for_height());
@@ -107,7 +107,7 @@ Answer locate_board() {
         }
         WHEN(steep) {
             BLOCK(0x8010CFB8, 3);
-            RUN(0x8010CFC4, 0x8010CFC8, test_span(dy, span_y));
+            RUN(0x8010CFC4, 0x8010CFC8, test_span(dy, abs_ky));
             if (!passed()) return done(false);
             BLOCK(0x8010CFDC, 11);
             RUN(0x8010D008, 0x8010D020, divide_for_depth(-1));
@@ -126,11 +126,10 @@ Answer locate_board() {
     }
 }
 
-/// The y resolution: the moving record's bottom is put on the top face in a landing that takes on the board's angle, or
-/// its top on the underside.
+/// The y resolution: the moving record's bottom is put on the top face in a landing, or its top on the underside.
 Answer y_resolution() {
     constexpr Int middle{a2}, y{a3}, top_extent{a0};
-    constexpr Var<u16> top{a1};
+    constexpr Var<u16> h84{a1};
     constexpr Var<s16> speed_before{v1};
 
     SECTION(0x8010D054) {
@@ -138,16 +137,16 @@ Answer y_resolution() {
         middle = placement_record->y() - shallow_offset;
         y = moving_record->y();
         if (y - half_thickness < middle) {
-            IF (AT(0x8010D080, 11, y + s16(top = moving_record->vertical_offset()) < middle - half_thickness),
+            IF (AT(0x8010D080, 11, y + s16(h84 = moving_record->vertical_offset()) < middle - half_thickness),
                 OR(0x8010D0AC, 5, byte_145_bit_0(moving_record)))
                 return done();
             BLOCK(0x8010D0C0, 8);
-            moving_record->y() = middle - half_thickness - top;
+            moving_record->y() = middle - half_thickness - h84;
             board->contact_dz() = dz;
             CALL(resident_80022C78(moving_record), 0x8010D0E0, 4);
-            moving_record->motion_x() = 0;
+            moving_record->half_48() = 0;
             CALL(resident_cos(placement_record->angle_0C()), 0x8010D0F0, 5);
-            moving_record->motion_z() = v0 >> 4;
+            moving_record->half_4C() = v0 >> 4;
             CALL(resident_sin(placement_record->angle_0C()), 0x8010D104, 8);
             moving_record->vertical_speed() = v0 >> 4;
             moving_record->input_or_turn() = placement_record->angle_0C();
@@ -220,21 +219,24 @@ constexpr int direction_mask = 7, fixed_reference_bit = 8, fixed_reference_angle
 constexpr int board_speed = 2560, board_speed_5E = 3584, hung_argument = 512;
 
 constexpr Int hanging{s6}, middle{a2};
+constexpr int hang_value = 16;  // in +0x5F: allows hanging the record from the board
+
+bool may_be_hung() { return primary->byte_5F() == hang_value; }
 
 bool crosses_slab_in_y() {
     const s32 dy_to_middle = primary->y() - middle;
-    const s32 lead = half_thickness + primary->vertical_offset();
-    return in_contact_window(dy_to_middle, lead, primary->height() + 2 * half_thickness);
+    const s32 h84_plus_64 = half_thickness + primary->vertical_offset();
+    return in_contact_window(dy_to_middle, h84_plus_64, primary->height() + 2 * half_thickness);
 }
 
 bool crosses_slab_in_z() {
     const s32 dz_to_middle = primary->z() - middle;
-    const s32 lead = half_thickness + primary->reach();
-    return in_contact_window(dz_to_middle, lead, primary->half_82() + 2 * half_thickness);
+    const s32 r80_plus_64 = half_thickness + primary->reach();
+    return in_contact_window(dz_to_middle, r80_plus_64, primary->half_82() + 2 * half_thickness);
 }
 
-/// Answers whether the primary record's extent meets the board. One that may be placed and comes from below is hung
-/// from it.
+/// Answers whether the primary record's extent meets the board. One whose +0x5F is 16 and that lies below the middle
+/// line is hung from it.
 Answer test_primary_overlap() {
     SECTION(0x8010D3C4) {
         JOIN(0x8010D3C4, 3);
@@ -243,20 +245,19 @@ Answer test_primary_overlap() {
         SELECT(attitude)
         WHEN(shallow) {
             BLOCK(0x8010D400, 3);
-            RUN(0x8010D40C, 0x8010D410, test_span(dz, span_z));
+            RUN(0x8010D40C, 0x8010D410, test_span(dz, abs_kz));
             if (!passed()) return done(false);
             BLOCK(0x8010D424, 8);
             RUN(0x8010D444, 0x8010D45C, divide_for_height());
             JOIN(0x8010D460, 15);
             middle = placement_record->y() - s16(quotient());
             if (!crosses_slab_in_y()) return done(false);
-            IF (AT(0x8010D49C, 4, !may_be_placed(primary)), OR(0x8010D4AC, 9, primary->y() <= middle))
-                return done(true);
+            IF (AT(0x8010D49C, 4, !may_be_hung()), OR(0x8010D4AC, 9, primary->y() <= middle)) return done(true);
             BLOCK(0x8010D4D0, 2);
         }
         WHEN(steep) {
             BLOCK(0x8010D4D8, 4);
-            RUN(0x8010D4E8, 0x8010D4EC, test_span(dy, span_y));
+            RUN(0x8010D4E8, 0x8010D4EC, test_span(dy, abs_ky));
             if (!passed()) return done(false);
             BLOCK(0x8010D500, 8);
             RUN(0x8010D520, 0x8010D538, divide_for_depth(1));
@@ -267,8 +268,7 @@ Answer test_primary_overlap() {
             BLOCK(0x8010D560, 13);
             middle = placement_record->y();
             if (!crosses_slab_in_y()) return done(false);
-            IF (AT(0x8010D594, 4, !may_be_placed(primary)), OR(0x8010D5A4, 4, primary->y() <= middle))
-                return done(true);
+            IF (AT(0x8010D594, 4, !may_be_hung()), OR(0x8010D5A4, 4, primary->y() <= middle)) return done(true);
             BLOCK(0x8010D5B4, 1);
         }
         WHEN(upright) {
@@ -295,7 +295,7 @@ Answer find_board_angle(Var<u8> board_angle) {
         board_angle = to_byte_angle(placement_record->angle_0C());
         along_board = dz;
         if (is_wall()) {
-            IF (AT(0x8010D614, 3, rise > 0)) {
+            IF (AT(0x8010D614, 3, ky > 0)) {
                 IF (AT(0x8010D620, 2, dy > 0)) {
                     BLOCK(0x8010D628, 2);
                     board_angle += half_byte_turn;
@@ -368,7 +368,7 @@ Answer primary_meets_board() {
 
 // ---- the moving record's second point ----
 
-constexpr int end_reach = 84, end_inset = 30, value_156 = -32;
+constexpr int end_reach = 84, value_30 = 30, value_156 = -32;
 
 constexpr Local<s16> from_centre{16}, point_steep_offset{18}, point_shallow_offset{20};
 constexpr Local<u16> from_end{16};
@@ -392,7 +392,7 @@ Answer locate_board_at_point() {
         RUN(0x8010D85C, 0x8010D884, section::pass_short_tree_of_four(attitude));
         SELECT(attitude)
         WHEN(shallow) {
-            RUN(0x8010D88C, 0x8010D8A8, test_point_span(dz, span_z));
+            RUN(0x8010D88C, 0x8010D8A8, test_point_span(dz, abs_kz));
             if (!passed()) return done(false);
             BLOCK(0x8010D8C0, 11);
             RUN(0x8010D8EC, 0x8010D904, divide_for_height());
@@ -400,7 +400,7 @@ Answer locate_board_at_point() {
             point_shallow_offset = quotient();
         }
         WHEN(steep) {
-            RUN(0x8010D91C, 0x8010D938, test_point_span(dy, span_y));
+            RUN(0x8010D91C, 0x8010D938, test_point_span(dy, abs_ky));
             if (!passed()) return done(false);
             BLOCK(0x8010D950, 12);
             RUN(0x8010D980, 0x8010D998, divide_for_depth(-1));
@@ -408,13 +408,13 @@ Answer locate_board_at_point() {
             point_steep_offset = quotient();
         }
         WHEN(level) {
-            RUN(0x8010D9B0, 0x8010D9CC, test_point_span(dz, span_z));
+            RUN(0x8010D9B0, 0x8010D9CC, test_point_span(dz, abs_kz));
             if (!passed()) return done(false);
             BLOCK(0x8010D9E4, 3);
             point_shallow_offset = 0;
         }
         WHEN(upright) {
-            RUN(0x8010D9F0, 0x8010DA0C, test_point_span(dy, span_y));
+            RUN(0x8010D9F0, 0x8010DA0C, test_point_span(dy, abs_ky));
             if (!passed()) return done(false);
             BLOCK(0x8010DA24, 2);
             point_steep_offset = 0;
@@ -424,15 +424,14 @@ Answer locate_board_at_point() {
 }
 
 bool is_point_in_board() {
-    const s32 point_y =
-        moving_record->second_point_y();  // the second point, then the board's middle line, then the depth
-    const s32 middle_y = placement_record->y();
-    const s32 depth = point_shallow_offset;
-    return in_contact_window(point_y - (middle_y - depth), half_thickness, 2 * half_thickness);
+    const s32 point_y = moving_record->second_point_y();  // the second point, then the board's centre y, then q
+    const s32 ry = placement_record->y();
+    const s32 q = point_shallow_offset;
+    return in_contact_window(point_y - (ry - q), half_thickness, 2 * half_thickness);
 }
 
 bool is_point_near_end() {
-    from_end = span_z - from_centre;
+    from_end = abs_kz - from_centre;
     return from_end <= end_reach;
 }
 
@@ -441,13 +440,13 @@ Answer note_catch() {
         BLOCK(0x8010DAB8, 8);
         board->contact() = true;
         board->contact_dz() = dz;
-        moving_record->hold_height() = value_156;
+        moving_record->half_156() = value_156;
         if (dz > 0) {
             BLOCK(0x8010DAD8, 3);
-            moving_record->hold_distance() = end_inset - board->half_length();
+            moving_record->half_152() = value_30 - board->half_length();
         } else {
             BLOCK(0x8010DAE4, 3);
-            moving_record->hold_distance() = board->half_length() - end_inset;
+            moving_record->half_152() = board->half_length() - value_30;
         }
         JOIN(0x8010DAF0, 11);
         caught_placement_ptr = placement_record;

@@ -84,7 +84,7 @@ Answer react_with_reset() {
         IF (AT(0x8010B32C, 3, status & MainStatus::bit_8000)) {
             IF (AT(0x8010B338, 4, object->flags() == ActorFlag::active)) {
                 BLOCK(0x8010B348, 2);
-                CALL(test_contact(moving_record, object), 0x8010B350, 2);
+                CALL(resident_8001F830(moving_record, object), 0x8010B350, 2);
             }
             goto finish;
         }
@@ -116,7 +116,7 @@ Answer react_with_reset() {
 /// The pairing: the moving record takes state 19, and the object is dealt with.
 Answer pair_up(Ptr<MainActor> moving_record, Ptr<PairingObject> object) {
     SECTION(0x8010BAF0) {
-        IF (AT(0x8010BAF0, 4, moving_record->main_state() == Life::running)) {
+        IF (AT(0x8010BAF0, 4, moving_record->main_state() == Life::state_1)) {
             IF (AT(0x8010BB00, 4, moving_record->state() != MainActorState::state_19)) {
                 BLOCK(0x8010BB10, 6);
                 set_state_19(moving_record);
@@ -145,7 +145,8 @@ Answer push_out_and_turn(Ptr<MainActor> moving_record, Ptr<PairingObject> object
         set_turn_code(moving_record, v0);
         object->turn_copy() = v0 + TurnCode::code_2;
         turn_code = moving_record->turn_code();
-        IF (faces_contact(moving_record, turn_code), AND(0x8010BC3C, 4, moving_record->byte_46() == object_state_198)) {
+        IF (turn_bit_0_equals_147(moving_record, turn_code),
+            AND(0x8010BC3C, 4, moving_record->byte_46() == value_198)) {
             BLOCK(0x8010BC4C, 5);
             moving_record->turn_code() = turn_code | TurnCode::bit_08;
             object->turn_copy() |= TurnCode::bit_08;
@@ -165,7 +166,7 @@ Answer react_with_pairing() {
         moving_record = a0, object = a1;
         if (object_gate_byte) {
             BLOCK(0x8010BA48, 2);
-            CALL(test_actor_contact(moving_record, object), 0x8010BA50, 2);
+            CALL(resident_80022F04(moving_record, object), 0x8010BA50, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8010BA58, 5);
             retire_object(object);
@@ -212,7 +213,7 @@ Answer react_with_word_placement() {
         if (status & MainStatus::stops_contacts) goto finish;
         IF (AT(0x8010BCB0, 3, status & MainStatus::bit_8000)) {
             BLOCK(0x8010BCBC, 2);
-            CALL(test_contact(moving_record, object), 0x8010BCC4, 2);
+            CALL(resident_8001F830(moving_record, object), 0x8010BCC4, 2);
             goto finish;
         }
         BLOCK(0x8010BCCC, 4);

@@ -10,46 +10,46 @@ namespace {
 
 enum Mode { mode_0, mode_1 };  // of progress byte 0x800BF817; every other mode has only the floor limit
 
-constexpr int least_point_z = 8512, greatest_point_z = 9556, wall_below_y = -11820, wall_z = 13690;
+constexpr int lower_bound = 8512, upper_bound = 9556, wall_below_y = -11820, wall_z = 13690;  // the bounds of mode 0
 constexpr int floor_limit_bit = 0x80;  // in the contact flag, once the floor limit has acted
 
 constexpr Ref<MainActor> record{s0};
-constexpr Int floor_y{a1};
+constexpr Int lim{a1};  // the floor limit
 
 bool reaches_floor() {
-    floor_y = floor_value - record->height_62();
-    return record->y() >= floor_y;
+    lim = floor_value - record->half_62();
+    return record->y() >= lim;
 }
 
 Answer apply_floor_limit() {
     SECTION(0) {
         BLOCK(0x00, 3);
-        record->y() = floor_y;
+        record->y() = lim;
         CALL(resident_80022C78(record), 0x0C, 4);
         record->byte_29() |= floor_limit_bit;
         return done();
     }
 }
 
-/// Mode 0: the scratchpad point's z is held between two bounds.
-Answer hold_point_z() {
-    constexpr Int z{v1}, bits_66{v0};
+/// Mode 0: a coordinate of the scratchpad point (its +0xA) is held between two bounds.
+Answer hold_point_coordinate() {
+    constexpr Int coordinate{v1}, bits_66{v0};
 
     SECTION(0x8010AEE8) {
         BLOCK(0x8010AEE8, 7);
-        z = scratch_point->z();
-        if (z <= least_point_z) {
+        coordinate = scratch_point->half_0A();
+        if (coordinate <= lower_bound) {
             BLOCK(0x8010AF04, 3);
-            z = least_point_z;
+            coordinate = lower_bound;
         } else {
             BLOCK(0x8010AF10, 2);
-            if (z < greatest_point_z) return done();
+            if (coordinate < upper_bound) return done();
             BLOCK(0x8010AF18, 1);
-            z = greatest_point_z;
+            coordinate = upper_bound;
         }
         JOIN(0x8010AF1C, 4);
         bits_66 = record_800E8008->byte_66();  // read before the bound is stored
-        scratch_point->z() = z;
+        scratch_point->half_0A() = coordinate;
         record_800E8008->byte_66() = bits_66 | Byte66::bit_0;
         return done();
     }
@@ -65,7 +65,7 @@ Answer apply_position_limits() {
         record = a0;
         mode = progress_800BF817;
         if (mode == mode_0) {
-            RUN(0x8010AEE8, 0x8010AF1C, hold_point_z());
+            RUN(0x8010AEE8, 0x8010AF1C, hold_point_coordinate());
         } else IF (AT(0x8010AED4, 3, mode == mode_1)) {
             IF (AT(0x8010AF2C, 5, !byte_145_bit_0(record))) {
                 IF (AT(0x8010AF40, 9, reaches_floor())) RUN(0x8010AF64, 0x8010AF70, apply_floor_limit());

@@ -32,13 +32,13 @@ struct TurnCode {
     enum : u8 { side = 1, code_2 = 2, bit_08 = 8 };
 };
 
-constexpr int object_state_198 = 198;    // the +0x46 that the flag copies of the turn code test for
+constexpr int value_198 = 198;           // the +0x46 that the flag copies of the turn code test for
 constexpr int state_gate_bits = 0x0030;  // in its status: a contact changes its state only with one of them
 /// What the walks write into +0x142 after the height-and-reach contact: sideways_push_142 after its sideways push, else
 /// other_contact_142.
 constexpr int other_contact_142 = 256, sideways_push_142 = 768;
 
-inline bool faces_contact(Ptr<MainActor> moving_record, s32 turn_code) {
+inline bool turn_bit_0_equals_147(Ptr<MainActor> moving_record, s32 turn_code) {
     return (turn_code & TurnCode::side) == moving_record->side();
 }
 
@@ -61,7 +61,7 @@ struct PrimaryRecord : ChainRecord {
     static constexpr int kinds = 11, marked = 2;
 };
 
-/// Its placement_enable allows a placement: hanging from the board, or a push-out before the reaction.
+/// Its placement_enable allows a placement: a push-out before the reaction.
 inline bool may_be_placed(Ptr<PrimaryRecord> primary) {
     return primary->placement_enable() == ChainRecord::placement_enabled;
 }

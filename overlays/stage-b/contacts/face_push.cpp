@@ -12,48 +12,48 @@ constexpr int taper_above = 400;
 Answer face_push_contact() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> moving{s0};
-    constexpr Ref<Actor> block{s1};
-    constexpr Var<s16> dy{a1}, depth{a2}, taper_height{a3};
-    constexpr Var<u16> moving_reach{t0}, block_reach{t1};
-    constexpr Int excess{v0}, face{v1};
+    constexpr Ref<Actor> object{s1};
+    constexpr Var<s16> dy{a1}, depth{a2}, T{a3};  // T: the sum of the two +0x84
+    constexpr Var<u16> rA{t0}, rB{t1};
+    constexpr Int dividend{v0}, face{v1};
 
     ROUTINE(0x8010CBFC, 24) {
         frame.open();
-        moving = a0, block = a1;
-        CALL(measure_distance_between(block, moving), 0x8010CC5C, 9);
+        moving = a0, object = a1;
+        CALL(measure_distance_between(object, moving), 0x8010CC5C, 9);
         {
-            const s32 reaches = reach_sum(moving, block);
-            moving_reach = moving->reach(), block_reach = block->reach();
+            const s32 reaches = reach_sum(moving, object);
+            rA = moving->reach(), rB = object->reach();
             if (reaches < s32(u16(v0))) goto finish;
         }
         BLOCK(0x8010CC80, 14);
-        dy = moving->y() - block->y();
-        taper_height = band_sum_above(moving, block);
-        if (!in_contact_window(dy, taper_height, moving->height() + block->height())) goto finish;
+        dy = moving->y() - object->y();
+        T = band_sum_above(moving, object);
+        if (!in_contact_window(dy, T, moving->height() + object->height())) goto finish;
         BLOCK(0x8010CCB8, 12);
         {
-            const s32 block_z = u16(block->z());
-            depth = (block_z + block_reach + moving_reach) - (block_z - block_reach - moving_reach);
+            const s32 object_z = u16(object->z());
+            depth = (object_z + rB + rA) - (object_z - rB - rA);
         }
         if (dy < -taper_above) {
             BLOCK(0x8010CCE8, 13);
-            excess = -mul(s16(dy + taper_above), depth);
-            RUN(0x8010CD1C, 0x8010CD34, checked_divide(excess, taper_height));
+            dividend = -mul(s16(dy + taper_above), depth);
+            RUN(0x8010CD1C, 0x8010CD34, checked_divide(dividend, T));
             JOIN(0x8010CD38, 3);
             depth -= quotient();
         }
         JOIN(0x8010CD44, 15);
         {
-            const s32 block_z = block->z();
-            const s32 block_part = block_z + block->reach();
-            face = block_part + moving->reach() - depth;
+            const s32 object_z = object->z();
+            const s32 object_part = object_z + object->reach();
+            face = object_part + moving->reach() - depth;
         }
         if (moving->z() >= face) {
             BLOCK(0x8010CD80, 8);
             moving->z() = face;
             moving->flag_60() = true;
             moving->turn_code() = TurnCode::code_2;
-            block->contact_mark() = 1;
+            object->contact_mark() = 1;
         }
     finish:
         JOIN(0x8010CDA0, 5);

@@ -7,13 +7,13 @@ namespace stage_b::contacts {
 namespace {
 
 constexpr int no_contact = 0, rim_width = 20;
-constexpr int small_allowance = 36, full_allowance = 72;  // the posture allowance, off each end of its window
-constexpr int small_rest_height = 55, full_rest_height = 110;
+constexpr int allowance_36 = 36, allowance_72 = 72;  // the posture allowance, off each end of its window
+constexpr int rest_height_55 = 55, rest_height_110 = 110;
 
 constexpr Ref<MainActor> moving_record{s0};  // A: the main actor or another record, in the main actor's layout
 constexpr Ref<Actor> object{s3};
 constexpr Ref<Part> position_holder{s6};  // the record that holds the object's position
-constexpr Int dx{s2}, dz{s5}, distance{s7}, angle{s2}, allowance{s4}, rest_offset{s1}, cosine_part{s1}, push_angle{a0},
+constexpr Int dx{s2}, dz{s5}, dist{s7}, angle{s2}, allowance{s4}, rest_offset{s1}, cosine_part{s1}, push_direction{a0},
     sine_part{v0};
 
 /// Nonzero sends the push along the opposite of the object's heading, and makes the landing side code 3.
@@ -21,32 +21,32 @@ Call turn_direction_to_heading() { return resident_turn_direction(s16(angle), ob
 
 /// Answers whether they touch, and finds the direction and the height at which the moving record would rest.
 Answer measure() {
-    constexpr Int dy{a0}, clearance{a1};
+    constexpr Int dy{a0}, sum_84{a1};  // A +0x84 - a + B +0x84
 
     SECTION(0x8010DBC8) {
         dx = moving_record->x() - position_holder->x();
         dz = moving_record->z() - position_holder->z();
         CALL(measure_distance(dz, dx), 0x8010DBC8, 8);
-        distance = v0;
-        if (!within_reach(moving_record, object, distance)) goto apart;
+        dist = v0;
+        if (!within_reach(moving_record, object, dist)) goto apart;
         BLOCK(0x8010DBE8, 4);
         allowance = 0;
         if (moving_record->state() != MainActorState::state_15) {
             BLOCK(0x8010DBF8, 4);
-            allowance = moving_record->status() < 0 ? small_allowance : full_allowance;
-            PASS(0x8010DC08, 1, allowance == small_allowance);
+            allowance = moving_record->status() < 0 ? allowance_36 : allowance_72;
+            PASS(0x8010DC08, 1, allowance == allowance_36);
         }
         JOIN(0x8010DC0C, 19);
         dy = moving_record->y() - position_holder->y();
-        clearance = band_sum_above(moving_record, object) - allowance;
-        if (!in_contact_window(dy, clearance, moving_record->height() - 2 * allowance + object->height())) {
+        sum_84 = band_sum_above(moving_record, object) - allowance;
+        if (!in_contact_window(dy, sum_84, moving_record->height() - 2 * allowance + object->height())) {
         apart:
             BLOCK(0x8010DC58, 2);
             return done(false);
         }
         IF (AT(0x8010DC60, 2, s16(dy) < 0)) {
             BLOCK(0x8010DC68, 2);
-            rest_offset = -clearance;
+            rest_offset = -sum_84;
         } else {
             BLOCK(0x8010DC70, 3);
             rest_offset = band_sum_below(moving_record, object) - allowance;
@@ -66,7 +66,7 @@ Answer start_opposite_push() {
         BLOCK(0x08, 3);
         CALL(resident_cos(object->heading() + half_turn), 0x14, 8);
         cosine_part = along_reach(moving_record, object, v0);
-        push_angle = object->heading() + half_turn;
+        push_direction = object->heading() + half_turn;
         return done(true);
     }
 }
@@ -82,7 +82,7 @@ Answer push_sideways() {
             BLOCK(0x8010DCFC, 8);
             {
                 const s32 reaches = object->reach() + moving_record->reach();  // the object's reach first, here alone
-                if (reaches - rim_width >= s16(distance)) return done(false);
+                if (reaches - rim_width >= s16(dist)) return done(false);
             }
             BLOCK(0x8010DD1C, 4);
             RUN(0x8010DD2C, 0x8010DD40, start_opposite_push());
@@ -91,10 +91,10 @@ Answer push_sideways() {
             BLOCK(0x8010DD60, 3);
             CALL(resident_cos(object->heading()), 0x8010DD6C, 6);
             cosine_part = along_reach(moving_record, object, v0);
-            push_angle = object->heading();
+            push_direction = object->heading();
         }
         JOIN(0x8010DD84, 3);
-        CALL(resident_sin(push_angle), 0x8010DD90, 17);
+        CALL(resident_sin(push_direction), 0x8010DD90, 17);
         sine_part = along_reach(moving_record, object, v0);
         moving_record->x() = position_holder->x() + cosine_part;
         moving_record->speed() = 0;
@@ -124,8 +124,8 @@ Answer land() {
             CALL(resident_80054E24(moving_record, 0, 0), 0x8010DE3C, 4);
             if (moving_record->state() != MainActorState::state_15) {
                 BLOCK(0x8010DE4C, 4);
-                rest_height = moving_record->status() < 0 ? small_rest_height : full_rest_height;
-                PASS(0x8010DE5C, 1, rest_height == small_rest_height);
+                rest_height = moving_record->status() < 0 ? rest_height_55 : rest_height_110;
+                PASS(0x8010DE5C, 1, rest_height == rest_height_55);
                 JOIN(0x8010DE60, 6);
                 moving_record->y() = position_holder->y() - (object->vertical_offset() + rest_height);
                 return done();

@@ -36,8 +36,8 @@ Answer test_linked_point() {
     constexpr Ref<MainActor> mover{s1};
     constexpr Ref<OffsetObject> object{s0};
     constexpr Ref<Part> linked{s7};
-    constexpr Int classify_only{fp}, dx{s3}, dz{s2}, dy{s0}, distance{s6}, clearance{s4}, gap{s5};
-    constexpr Var<s16> sideways_depth{a1}, vertical_depth{a2};
+    constexpr Int classify_only{fp}, dx{s3}, dz{s2}, dy{s0}, d{s6}, vertical_reach{s4}, m{s5};
+    constexpr Var<s16> p{a1}, q{a2};  // the horizontal and the vertical penetration
 
     ROUTINE(0x8010BE1C, 35) {
         frame.open();
@@ -45,12 +45,12 @@ Answer test_linked_point() {
         dx = s16(mover->x() - (object->offset_x() + linked->x()));
         dz = s16(mover->z() - (object->offset_z() + linked->z()));
         CALL(measure_distance(dx, dz), 0x8010BEA8, 7);
-        distance = v0;
-        if (u16(distance) > mover->reach() + point_margin) goto apart;
+        d = v0;
+        if (u16(d) > mover->reach() + point_margin) goto apart;
         BLOCK(0x8010BEC4, 15);
         dy = mover->y() - (linked->y() + object->offset_y());
-        clearance = u16(mover->vertical_offset()) + point_margin;
-        if (!in_contact_window(dy, clearance, mover->height() + 2 * point_margin)) {
+        vertical_reach = u16(mover->vertical_offset()) + point_margin;
+        if (!in_contact_window(dy, vertical_reach, mover->height() + 2 * point_margin)) {
         apart:
             BLOCK(0x8010BF00, 2);
             v0 = ContactResult::none;
@@ -59,21 +59,21 @@ Answer test_linked_point() {
         BLOCK(0x8010BF08, 3);
         CALL(measure_direction(dx, dz), 0x8010BF14, 9);
         contact_angle = v0;
-        sideways_depth = mover->reach() + point_margin - distance;
+        p = mover->reach() + point_margin - d;
         if (s16(dy) < 0) {
             BLOCK(0x8010BF38, 2);
-            gap = -dy;
+            m = -dy;
         } else {
             BLOCK(0x8010BF40, 5);
-            clearance = mover->height() - mover->vertical_offset() + point_margin;
-            gap = dy;
+            vertical_reach = mover->height() - mover->vertical_offset() + point_margin;
+            m = dy;
         }
         JOIN(0x8010BF54, 12);
-        vertical_depth = clearance - gap;
+        q = vertical_reach - m;
         if (s16(dy) < -(mover->vertical_offset() / 2)) {
             BLOCK(0x8010BF84, 5);
-            v0 = sideways_depth < vertical_depth ? ContactClass::class_0 : ContactClass::class_1;
-        } else IF (AT(0x8010BF98, 5, sideways_depth < vertical_depth)) {
+            v0 = p < q ? ContactClass::class_0 : ContactClass::class_1;
+        } else IF (AT(0x8010BF98, 5, p < q)) {
             v0 = ContactClass::side_contact;
         } else {
             IF (AT(0x8010BFAC, 5, !ceiling_bump_gate), AND(0x8010BFC0, 2, !classify_only)) {
@@ -102,12 +102,12 @@ void enter_held_state(Ptr<MainActor> moving_record, Ptr<LinkingObject> object) {
 }
 
 /// A contact at the linked record, with hold_allowed set, puts the moving record in the held state. Any other contact
-/// pushes it out and reports the contact, unless it is dealt with already.
+/// pushes it out and hands the pair to resident_80022D08, unless bit 0x02 of its +0 is set.
 Answer meet_linking_object() {
     constexpr Frame object_frame{32, 16, s1, s2, ra, s0};
     constexpr Ref<MainActor> moving_record{s1};  // A: the main actor or another record, in its layout
     constexpr Ref<LinkingObject> object{s2};
-    constexpr Int fallback_mark{s0}, report_a3{a3};
+    constexpr Int fallback_mark{s0}, a3_80022D08{a3};
 
     ROUTINE(0x8010C320, 12) {
         object_frame.open();
@@ -116,24 +116,24 @@ Answer meet_linking_object() {
         IF (contacts_stopped(moving_record), OR(0x8010C350, 5, moving_record->flags() >= flags_limit)) goto finish;
         IF (AT(0x8010C364, 5, object->variant() & LinkingObject::variant_bit_0x80)) {
             BLOCK(0x8010C378, 2);
-            CALL(test_contact(moving_record, object), 0x8010C380, 2);
+            CALL(resident_8001F830(moving_record, object), 0x8010C380, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8010C388, 8);
             note_contact_direction(moving_record);
-            report_a3 = 1;
-            goto report;
+            a3_80022D08 = 1;
+            goto call_80022D08;
         }
         BLOCK(0x8010C3A8, 5);
         CALL(test_linked_record(moving_record, object), 0x8010C3BC, 2);
         if (v0 < 0) {
             BLOCK(0x8010C3C4, 2);
-            CALL(test_actor_contact(moving_record, object), 0x8010C3CC, 2);
+            CALL(resident_80022F04(moving_record, object), 0x8010C3CC, 2);
             if (v0 == 0) goto finish;
             fallback_mark = true;
         }
         IF (AT(0x8010C3D4, 5, moving_record->flags() & ActorFlag::flag_0x02)) {
             BLOCK(0x8010C3E8, 2);
-            CALL(test_actor_contact(moving_record, object), 0x8010C3F0, 2);
+            CALL(resident_80022F04(moving_record, object), 0x8010C3F0, 2);
             IF (v0 == 0, OR(0x8010C3F8, 5, is_immovable(moving_record))) goto finish;
             BLOCK(0x8010C40C, 3);
             RUN(0x8010C418, 0x8010C43C, push_out(moving_record, object, 15));
@@ -152,32 +152,32 @@ Answer meet_linking_object() {
             RUN(0x8010C4FC, 0x8010C520, push_out(moving_record, object, 14));
         }
         JOIN(0x8010C558, 4);
-        report_a3 = 0;
-    report:
+        a3_80022D08 = 0;
+    call_80022D08:
         JOIN(0x8010C568, 2);
-        CALL(resident_80022D08(moving_record, object, 1, report_a3), 0x8010C570);
+        CALL(resident_80022D08(moving_record, object, 1, a3_80022D08), 0x8010C570);
     finish:
         BLOCK(0x8010C570, 6);
         return object_frame.ret();
     }
 }
 
-void link_pair(Ptr<PrimaryRecord> primary, Ptr<LinkingObject> object) {
+void link_pair(Ptr<PrimaryRecord> primary, Ptr<LinkingObject> list_record) {
     primary->flags() = ActorFlag::dealt_with;
     primary->contact_mark() = PrimaryRecord::marked;
     primary->main_state() = Life::state_2;
     primary->state() = 2;
-    object->contact_mark() = LinkingObject::linked_to_primary;
-    object->parent() = primary;
+    list_record->contact_mark() = LinkingObject::linked_to_primary;
+    list_record->parent() = primary;
 }
 
-/// A primary record of class 2 in contact is linked to an object whose byte_5E is 2; any other contact goes to
+/// A primary record of class 2 in contact is linked to a list record whose byte_5E is 2; any other contact goes to
 /// resident_8001E860.
 Answer primary_meets_linking_object() {
     constexpr Frame object_frame{32, 16, s1, s2, s0, ra};
     constexpr Ref<PrimaryRecord> primary{s1};
-    constexpr Ref<LinkingObject> object{s2};
-    constexpr Int fallback_mark{s0}, turned_off{v0};
+    constexpr Ref<LinkingObject> list_record{s2};  // Q
+    constexpr Int r_was_negative{s0}, turned_off{v0};
 
     STORES(0x8010C594, 0x8010C59C, 0x8010C5A4, 0x8010C5B0, 0x8010C6C0, 0x8010C6C4, 0x8010C6C8, 0x8010C6CC, 0x8010C6D0,
            0x8010C6DC, 0x8010C6F4);
@@ -185,37 +185,37 @@ Answer primary_meets_linking_object() {
         object_frame.open(0);
         turned_off = progress_800BF80D;  // read before the frame's saves
         object_frame.save_from(0);
-        primary = a0, object = a1;
-        fallback_mark = false;
+        primary = a0, list_record = a1;
+        r_was_negative = false;
         if (turned_off) goto finish;
-        IF (AT(0x8010C5B4, 5, object->variant() & LinkingObject::variant_bit_0x80)) {
+        IF (AT(0x8010C5B4, 5, list_record->variant() & LinkingObject::variant_bit_0x80)) {
             BLOCK(0x8010C5C8, 2);
-            CALL(test_actor_contact(primary, object), 0x8010C5D0, 2);
+            CALL(test_actor_contact(primary, list_record), 0x8010C5D0, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8010C5D8, 4);
-            CALL(react_to_contact(primary, object, reaction_a3_5), 0x8010C5E8, 2);
+            CALL(react_to_contact(primary, list_record, reaction_a3_5), 0x8010C5E8, 2);
             goto stop;
         }
         BLOCK(0x8010C5F0, 5);
-        CALL(test_linked_record(primary, object), 0x8010C604, 2);
+        CALL(test_linked_record(primary, list_record), 0x8010C604, 2);
         if (v0 < 0) {
             BLOCK(0x8010C60C, 2);
-            CALL(test_actor_contact(primary, object), 0x8010C614, 2);
+            CALL(test_actor_contact(primary, list_record), 0x8010C614, 2);
             if (v0 == 0) goto finish;
-            fallback_mark = true;
+            r_was_negative = true;
         }
-        IF (AT(0x8010C61C, 2, fallback_mark)) {
+        IF (AT(0x8010C61C, 2, r_was_negative)) {
             BLOCK(0x8010C6E0, 1);
         } else {
             RUN(0x8010C624, 0x8010C6A4, test_linking_primary(primary, primary_class_cases));
-            IF (passed(), AND(0x8010C6B0, 4, object->byte_5E() == LinkingObject::byte_5E_2)) {
+            IF (passed(), AND(0x8010C6B0, 4, list_record->byte_5E() == LinkingObject::byte_5E_2)) {
                 BLOCK(0x8010C6C0, 8);
-                link_pair(primary, object);
+                link_pair(primary, list_record);
                 goto stop;
             }
         }
         JOIN(0x8010C6E4, 3);
-        CALL(resident_8001E860(primary, object, 0, 0), 0x8010C6F0, 1);
+        CALL(resident_8001E860(primary, list_record, 0, 0), 0x8010C6F0, 1);
     stop:
         JOIN(0x8010C6F4, 1);
         end_walk();
@@ -225,8 +225,8 @@ Answer primary_meets_linking_object() {
     }
 }
 
-/// A contact class passes on as for an ordinary object; with bit 0x08 of its flag halfword, a contact at the linked
-/// record is reported.
+/// A contact class goes to resident_8001FF7C; with bit 0x08 of its flag halfword, a contact at the linked record goes
+/// to resident_80022D08.
 Answer meet_point_linking_object() {
     constexpr Frame frame{40, 16, s3, s4, ra, s2, s1, s0};
     constexpr Ref<MainActor> moving_record{s3};
@@ -240,7 +240,7 @@ Answer meet_point_linking_object() {
         CALL(classify_contact(moving_record, object, 1), 0x8010B8CC, 2);
         if (contact_class >= 0) {
             BLOCK(0x8010B9E8, 4);
-            CALL(pass_on_contact_class(moving_record, object, contact_class, 1), 0x8010B9F8);
+            CALL(resident_8001FF7C(moving_record, object, contact_class, 1), 0x8010B9F8);
         } else IF (AT(0x8010B8D4, 5, !contacts_stopped(moving_record)),
                    AND(0x8010B8E8, 5, object->flag_halfword() & PointLinkingObject::measures_itself)) {
             BLOCK(0x8010B8FC, 19);

@@ -58,16 +58,16 @@ Answer search_second_list() {
 /// Answers the first one that is near the main actor, or 0.
 Answer find_nearby() {
     constexpr Frame frame{40, 16, s1, s3, ra, s2, s0};
-    constexpr Int count{v1}, found{v0};
+    constexpr Int n{v1}, found{v0};
 
     ROUTINE(0x8010C710, 18) {
         frame.open();
         entry = lists_0->list_b();
-        count = lists_0->count_b();
+        n = lists_0->count_b();
         found_record_ptr = nullptr;
-        object_pass_cursor = count;
+        object_pass_cursor = n;
         main_actor_record = main_actor;
-        if (count != 0) RUN(0x8010C758, 0x8010C7D8, search_first_list());
+        if (n != 0) RUN(0x8010C758, 0x8010C7D8, search_first_list());
         BLOCK(0x8010C7E8, 5);
         if ((found = found_record_ptr) == 0) {
             BLOCK(0x8010C7FC, 9);

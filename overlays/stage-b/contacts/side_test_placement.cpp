@@ -17,17 +17,17 @@ constexpr Ref<Actor> other{s2};
 
 /// The side test: the side code of a record that lies at right angles to the main actor's heading.
 Answer side_test(int code_flags) {
-    constexpr Int direction{a1}, side_angle{a0}, deviation{v1}, dz{v0};
+    constexpr Int direction{a1}, g{a0}, e{v1}, dz{v0};
 
     SECTION(0x8010ACF0) {
         BLOCK(0x8010ACF0, 14);
         dz = other->z() - main_actor_record->z();  // the z difference is taken before the x difference
         CALL(measure_direction(other->x() - main_actor_record->x(), dz), 0x8010AD28, 7);
         direction = v0;
-        deviation = fine_angle_difference(direction, main_actor_record->heading_140() - quarter_turn);
-        PASS(0x8010AD44, 1, deviation < 0);
+        e = fine_angle_difference(direction, main_actor_record->heading_140() - quarter_turn);
+        PASS(0x8010AD44, 1, e < 0);
         JOIN(0x8010AD48, 3);
-        if (abs(deviation) < side_tolerance) {
+        if (abs(e) < side_tolerance) {
             BLOCK(0x8010AD54, 10);
             side_test_code = minus_side_code | code_flags;
             progress_800BF840 = minus_side_byte;
@@ -35,13 +35,13 @@ Answer side_test(int code_flags) {
             return done();
         }
         BLOCK(0x8010AD7C, 9);
-        side_angle = main_actor_record->heading_140() + quarter_turn;
-        deviation = fine_angle_difference(direction, side_angle);
-        PASS(0x8010ADA0, 1, deviation < 0);
+        g = main_actor_record->heading_140() + quarter_turn;
+        e = fine_angle_difference(direction, g);
+        PASS(0x8010ADA0, 1, e < 0);
         JOIN(0x8010ADA4, 3);
-        if (abs(deviation) < side_tolerance) {
+        if (abs(e) < side_tolerance) {
             BLOCK(0x8010ADB0, 7);
-            side_test_heading = side_angle;
+            side_test_heading = g;
             side_test_code = plus_side_code | code_flags;
             progress_800BF840 = plus_side_byte;
         }
@@ -49,9 +49,9 @@ Answer side_test(int code_flags) {
     }
 }
 
-Answer approach(int code_flags) {
+Answer test_range_and_place(int code_flags) {
     constexpr Var<s16> placement_angle{s3};
-    constexpr Int distance{a0};
+    constexpr Int dist{a0};
 
     SECTION(0x8010ACC8) {
         CALL(range_test(main_actor_record, other, other->reach() * range_factor), 0x8010ACC8, 2);
@@ -64,12 +64,12 @@ Answer approach(int code_flags) {
         {
             const s32 reaches =
                 reach_sum(main_actor_record, other);  // the reaches are summed before the distance is read
-            distance = contact_distance;
-            if (u16(distance) > reaches + close_margin) return done();
+            dist = contact_distance;
+            if (u16(dist) > reaches + close_margin) return done();
         }
         BLOCK(0x8010ADF0, 8);
         other->contact_mark() = close_mark;
-        IF (within_reach(main_actor_record, other, distance), AND(0x8010AE10, 5, !is_immovable(main_actor_record))) {
+        IF (within_reach(main_actor_record, other, dist), AND(0x8010AE10, 5, !is_immovable(main_actor_record))) {
             BLOCK(0x8010AE24, 3);
             RUN(0x8010AE30, 0x8010AE54, push_out(main_actor_record, other, 14, placement_angle));
         }
@@ -85,7 +85,7 @@ Answer meet_guarded_placement() {
         main_actor_record = a0, other = a1;
         if (!contacts_stopped(main_actor_record)) {
             BLOCK(0x8010ACBC, 3);
-            RUN(0x8010ACC8, 0x8010AE54, approach(1));
+            RUN(0x8010ACC8, 0x8010AE54, test_range_and_place(1));
         }
         JOIN(0x8010AE8C, 7);
         return frame.ret();
@@ -99,7 +99,7 @@ Answer meet_unguarded_placement() {
     ROUTINE(0x8010DEF0, 11) {
         frame.open();
         main_actor_record = a0, other = a1;
-        RUN(0x8010DF1C, 0x8010E0A8, approach(0));
+        RUN(0x8010DF1C, 0x8010E0A8, test_range_and_place(0));
         JOIN(0x8010E0E0, 7);
         return frame.ret();
     }

@@ -69,7 +69,7 @@ TEST(Board, PutsTheMovingRecordOnItUnderItOrBesideIt) {
         });
 }
 
-TEST(Board, ReadsTheRisingSpeedBeforeItPutsTheMovingRecordUnderneath) {
+TEST(Board, ReadsTheVerticalSpeedBeforeItPutsTheMovingRecordUnderneath) {
     play(board(0x8010CDB4), {{.name = "on the underside",
                               .given = {offset(0, 64), {vertical_speed, -1}},
                               .accesses = {etc, store(ceiling_bump_byte, 4), load(vertical_speed), store(y),
@@ -78,7 +78,7 @@ TEST(Board, ReadsTheRisingSpeedBeforeItPutsTheMovingRecordUnderneath) {
 
 TEST(Board, TakesItsSpeedFromAPrimaryRecord) {
     constexpr Place byte_46 = mover.u8(0x46);
-    const Values straight = {byte_46, 8}, placeable = {straight, {mover.u8(0x5F), 16}};
+    const Values reference_64 = {byte_46, 8}, may_hang = {reference_64, {mover.u8(0x5F), 16}};
     const auto steered = [](int speed) { return Values{{other.s16(0x44), speed}, {object_pass_cursor, 0}}; };
     const auto by_table = [&](int byte_angle) { return Values{{byte_46, 0x15}, {mem.u8(0x8013FF4D), byte_angle}}; };
     play(board(0x8010D270),
@@ -86,36 +86,40 @@ TEST(Board, TakesItsSpeedFromAPrimaryRecord) {
              {"above", offset(0, -65, 100), {}, {math::cos, math::sin}, only()},
              {"below", offset(0, 185, 100), {}, {math::cos, math::sin}, only()},
              {"the far half",
-              {offset(0, 184, 100), straight},
+              {offset(0, 184, 100), reference_64},
               {},
               {etc, {resident_8001E860, mover, other, placement, 0}},
               only(steered(2560))},
              {"the near half, +0x5E set",
-              {offset(0, 0, -1), straight, {mover.u8(0x5E), 1}},
+              {offset(0, 0, -1), reference_64, {mover.u8(0x5E), 1}},
               {},
               {etc},
               only(steered(-3584))},
              {"by the direction table", {offset(0, 0), by_table(0x20 + 127)}, {}, {etc}, steered(2560)},
              {"by the direction table, the other way", {offset(0, 0), by_table(0x20 + 128)}, {}, {etc}, steered(-2560)},
              {"hung",
-              {offset(0, 51, 100), placeable},
+              {offset(0, 51, 100), may_hang},
               {},
               {etc, {resident_8001E860, mover, other, placement, 512}},
               {y, 2120}},
              {"hung on a level one",
-              {offset(0, 1), placeable},
+              {offset(0, 1), may_hang},
               level,
               {etc, {resident_8001E860, any, any, any, 512}},
               {y, 2070}},
              {"not from above",
-              {offset(0, 50, 100), placeable},
+              {offset(0, 50, 100), may_hang},
               {},
               {etc, {resident_8001E860, any, any, any, 0}},
               only(steered(2560))},
-             {"steep, the lower half", {offset(0, 100, 164), placeable}, steep, {etc}, only(steered(2560))},
+             {"steep, the lower half", {offset(0, 100, 164), may_hang}, steep, {etc}, only(steered(2560))},
              {"steep, missed", offset(0, 100, 165), steep, {etc}, only()},
-             {"upright, the upper half", {offset(0, -1, -104), straight}, upright, {etc}, only(steered(-2560))},
-             {"the other way up", {offset(0, 1), straight}, {upright, {math::sin, -2048}}, {etc}, only(steered(-2560))},
+             {"upright, the upper half", {offset(0, -1, -104), reference_64}, upright, {etc}, only(steered(-2560))},
+             {"the other way up",
+              {offset(0, 1), reference_64},
+              {upright, {math::sin, -2048}},
+              {etc},
+              only(steered(-2560))},
          });
 }
 
@@ -123,11 +127,11 @@ TEST(Board, IsCaughtAtItsEnds) {
     const auto second_point = [](int dy, int dz, int side_bit) {
         return Values{{mover.s16(0x14C), {1000, 2000 + dy, 3000 + dz}}, {side, side_bit}};
     };
-    const auto at_end = [](int dz, int distance) {
+    const auto at_end = [](int dz, int half_152) {
         return Values{{other.u8(0x29), 1},
                       {other.s16(0x60), dz},
                       {mover.s16(0x156), -32},
-                      {mover.s16(0x152), distance},
+                      {mover.s16(0x152), half_152},
                       {mem.u32(0x1F800084), placement},
                       {found_record, other},
                       {mover.u8(0x164), 8},
@@ -135,15 +139,15 @@ TEST(Board, IsCaughtAtItsEnds) {
     };
     play(board(0x8010D700),
          {
-             {"far end", second_point(58 + 64, 116, 1), {}, {etc}, {}, 1, at_end(116, -370)},
-             {"near end", second_point(-64, -200, 0), level, {etc}, {}, 1, at_end(-200, 370)},
+             {"the +z end", second_point(58 + 64, 116, 1), {}, {etc}, {}, 1, at_end(116, -370)},
+             {"the -z end", second_point(-64, -200, 0), level, {etc}, {}, 1, at_end(-200, 370)},
              {"too low", second_point(58 + 65, 116, 1), {}, {etc}, only(), 0},
              {"too far in", second_point(58, 115, 1), {}, {etc}, only(), 0},
              {"past a level end", second_point(0, 201, 1), level, {etc}, only(), 0},
-             {"+0x147 on the other side at the far end", second_point(100, 200, 0), {}, {etc}, only(), 0},
-             {"+0x147 on the other side at the near end", second_point(-100, -200, 1), {}, {etc}, only(), 0},
+             {"+0x147 on the other side at the +z end", second_point(100, 200, 0), {}, {etc}, only(), 0},
+             {"+0x147 on the other side at the -z end", second_point(-100, -200, 1), {}, {etc}, only(), 0},
              {"steep", second_point(50, 100, 1), steep, {etc}, only(), 0},
-             {.name = "the second point, then the middle line, then the depth",
+             {.name = "the second point, then the middle line, then q",
               .given = second_point(58 + 64, 116, 1),
               .accesses = {etc, load(mover.s16(0x14E)), load(placement.s16(0x30)), load(frame(56).s16(20)), etc}},
          });

@@ -72,7 +72,7 @@ TEST(ClassReaction, WithReset) {
 
 TEST(ClassReaction, WithPairing) {
     const Values pairing = {{other.u8(0x46), 1}, {mover.u8(4), 1}};
-    const Values dealt_with = {retired(other), {other.u8(0x2B), 0x92}};
+    const Values dealt_with = {marked_dealt_with(other), {other.u8(0x2B), 0x92}};
     const Values beside = {{x, 1100}, {flag_60, 1}, {z, 3051}, {turn_code, 3}, {other.u8(0x5E), 3}};
     const Values bit_08_case = {{side, 1}, {mover.u8(0x46), 198}};
     play(
@@ -82,7 +82,7 @@ TEST(ClassReaction, WithPairing) {
              {object_gate_byte, 1},
              {resident_80022F04, 1},
              {{resident_80022F04, mover, other}},
-             only(retired(other))},
+             only(marked_dealt_with(other))},
             {"gate byte set, no contact", {object_gate_byte, 1}, {}, {resident_80022F04}, only()},
             {"handed over",
              {handing_over, {status, 0x200}},

@@ -4,19 +4,24 @@ namespace test::contacts {
 namespace {
 
 TEST(PositionLimits, HoldThePointOrTheRecord) {
-    constexpr Place mode = mem.u8(0x800BF817), floor_value = mem.s16(0x800BF812), point_z = mem.s16(0x1F8000DA),
-                    bounds_flag = mem.u8(0x800E806E), byte_29 = mover.u8(0x29);
+    constexpr Place mode = mem.u8(0x800BF817), floor_value = mem.s16(0x800BF812),
+                    point_coordinate = mem.s16(0x1F8000DA), bounds_flag = mem.u8(0x800E806E), byte_29 = mover.u8(0x29);
     const Values at_wall = {{mode, 1}, {y, -11821}, {z, 13691}};
     play({"stage-b-01", 0x8010AEA8, {mover}, {{floor_value, 500}, {mover.s16(0x62), 100}, {bounds_flag, 2}}},
          {
-             {.name = "point z too small",
-              .given = {point_z, -32768},
+             {.name = "the point coordinate too small",
+              .given = {point_coordinate, -32768},
               .calls = {},
-              .holds = only({{point_z, 8512}, {bounds_flag, 3}}),
-              .accesses = {etc, load(point_z), load(bounds_flag), store(point_z, 8512), store(bounds_flag, 3), etc}},
-             {"point z at the lower bound", {point_z, 8512}, {}, {}, only({bounds_flag, 3})},
-             {"point z within the bounds", {{point_z, 9555}, {y, 999}}, {}, {}, only()},
-             {"point z too large", {point_z, 9557}, {}, {}, only({{point_z, 9556}, {bounds_flag, 3}})},
+              .holds = only({{point_coordinate, 8512}, {bounds_flag, 3}}),
+              .accesses = {etc, load(point_coordinate), load(bounds_flag), store(point_coordinate, 8512),
+                           store(bounds_flag, 3), etc}},
+             {"the point coordinate at the lower bound", {point_coordinate, 8512}, {}, {}, only({bounds_flag, 3})},
+             {"the point coordinate within the bounds", {{point_coordinate, 9555}, {y, 999}}, {}, {}, only()},
+             {"the point coordinate too large",
+              {point_coordinate, 9557},
+              {},
+              {},
+              only({{point_coordinate, 9556}, {bounds_flag, 3}})},
              {"short of the floor limit", {{mode, 2}, {y, 399}}, {}, {}, only()},
              {"at the floor limit",
               {{mode, 1}, {y, 400}},

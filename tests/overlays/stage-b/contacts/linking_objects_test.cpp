@@ -27,7 +27,7 @@ TEST(LinkedPoint, ClassifiesAndResolves) {
          {etc},
          only({noted, {ceiling_bump_byte, 4}, {y, 2140}, {vertical_speed, 0}}),
          3},
-        {"ceilings off", {offset(0, 160), {ceiling_bump_gate, 1}}, {}, {etc}, only(noted), 3},
+        {"the ceiling bump gate set", {offset(0, 160), {ceiling_bump_gate, 1}}, {}, {etc}, only(noted), 3},
     };
     play({"stage-b-01", test_linked_point, {mover, other, placement, 0}, point, fixed_angles()}, rows);
     play({"stage-e-01", 0x8010CF68, {mover, other, placement, 0}, point, fixed_angles()}, rows);
@@ -35,7 +35,7 @@ TEST(LinkedPoint, ClassifiesAndResolves) {
          {{"only classifies", offset(0, 160), {}, {etc}, only(noted), 3}});
 }
 
-TEST(PointLinkingObject, ReportsAContactAtTheLinkedRecord) {
+TEST(PointLinkingObject, HandsOnAContactAtTheLinkedRecord) {
     const Values measuring = {
         sizes(), placement_at_centre(), {other.u32(0xFC), placement}, {other.u16(0x62), 8}, offset(0, 0)};
     play({"stage-b-01", 0x8010B8A0, {mover, other}, measuring, {fixed_angles(), {resident_8001F40C, -1}}},
@@ -58,7 +58,7 @@ TEST(PointLinkingObject, ReportsAContactAtTheLinkedRecord) {
          });
 }
 
-TEST(LinkingObject, HoldsTheMovingRecordOrReportsTheContact) {
+TEST(LinkingObject, HoldsTheMovingRecordOrHandsOnTheContact) {
     const Values linking = {sizes(), other_at_centre(), noted, {other.u32(0xCC), placement}, {flags, 1}};
     const Values hold_allowed = {other.s16(0x7E), 0x100};
     play({"stage-b-01", 0x8010C320, {mover, other}, linking, {fixed_angles(), {resident_80022F04, 1}}},
@@ -131,13 +131,13 @@ TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
               {{test_linked_point, -1}, {resident_80022F04, 0}},
               {{test_linked_point, mover, other, placement, 1}, resident_80022F04},
               only()},
-             {"the fallback", {}, {test_linked_point, -1}, responds, stopped},
+             {"a negative contact test", {}, {test_linked_point, -1}, responds, stopped},
              {.name = "linked", .calls = {test_linked_point}, .stores = linked},
              {"another +0x5E", {other.u8(0x5E), 1}, {}, responds, stopped},
              {"the primary record's +0x5E set", {mover.u8(0x5E), 1}, {}, responds, stopped},
              {"another class", {class_byte, 1}, {}, responds, stopped},
-             {"unknown primary record", {{mover.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}}, {}, responds, stopped},
-             {.name = "foreign case", .given = {class_case, nowhere}, .exit = nowhere},
+             {"a primary type of 11", {{mover.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}}, {}, responds, stopped},
+             {.name = "another class adjustment word", .given = {class_case, nowhere}, .exit = nowhere},
          });
     Machine machine("stage-b-01");
     for (Address entry = 0x8010C660; entry <= 0x8010C688; entry += 8) {

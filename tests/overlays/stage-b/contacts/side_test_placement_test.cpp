@@ -25,7 +25,7 @@ TEST(ContactPlacement, MarksTestsTheSideAndPlaces) {
                   .answers = {math::atan2, facing + 1024 + 255},
                   .stores =
                       {{mark, 1}, {side_heading, facing + 1024}, {code, 0x4200 + flag}, {progress_800BF840, 0x43}}},
-                 {"askew", {}, {math::atan2, facing - 1024 + 256}, {etc}, only({mark, 1})},
+                 {"near neither side", {}, {math::atan2, facing - 1024 + 256}, {etc}, only({mark, 1})},
                  {"close, with the gate byte set",
                   {{contact_distance, 280}, {object_gate_byte, 1}},
                   {},

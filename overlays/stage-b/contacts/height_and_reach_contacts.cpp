@@ -71,26 +71,26 @@ Answer place_underneath(Centre centre, const Overlap& overlap) {
 
 // ---- the height-and-reach contact ----
 
-constexpr Overlap cylinder{.dx = s7, .dz = s6, .distance = s5, .gap = s0, .span = s4, .offset = s3};
+constexpr Overlap reach_and_height{.dx = s7, .dz = s6, .distance = s5, .gap = s0, .span = s4, .offset = s3};
 
-Answer leave_cylinder() {
+Answer resolve_height_and_reach_contact() {
     constexpr Int cosine_part{s6};
 
     SECTION(0x8010C9F8) {
-        IF (s16(cylinder.offset) < 0, AND(0x8010C9F8, 8, cylinder.in_height() <= landing_depth)) {
+        IF (s16(reach_and_height.offset) < 0, AND(0x8010C9F8, 8, reach_and_height.in_height() <= landing_depth)) {
             BLOCK(0x8010CA18, 5);
             if (byte_145_bit_0(moving_record)) return done(ContactResult::none);
             BLOCK(0x8010CA2C, 4);
             object->contact() = true;
             CALL(resident_80022C78(moving_record), 0x8010CA3C, 4);
-        } else IF (AT(0x8010CA4C, 13, leaves_sideways(cylinder))) {
+        } else IF (AT(0x8010CA4C, 13, leaves_sideways(reach_and_height))) {
             IF (AT(0x8010CA80, 5, !is_immovable(moving_record))) {
                 BLOCK(0x8010CA94, 4);
                 RUN(0x8010CAA4, 0x8010CAC8, find_push(moving_record, object, cosine_part, 15));
                 place_beside(moving_record, object, cosine_part, push_z);
             }
             JOIN(0x8010CB04, 2);
-            if (cylinder.in_height() > deep_push_depth) {
+            if (reach_and_height.in_height() > deep_push_depth) {
                 BLOCK(0x8010CB0C, 3);
                 moving_record->flag_60() = true;
             }
@@ -98,8 +98,8 @@ Answer leave_cylinder() {
             CALL(measure_turn(moving_record->facing()), 0x8010CB28, 4);
             set_turn_code(moving_record, v0);
             return done(ContactResult::beside);
-        } else IF (AT(0x8010CB38, 3, is_underneath(cylinder))) {
-            RUN(0x8010CB80, 0x8010CBCC, place_underneath(object, cylinder));
+        } else IF (AT(0x8010CB38, 3, is_underneath(reach_and_height))) {
+            RUN(0x8010CB80, 0x8010CBCC, place_underneath(object, reach_and_height));
             return done(verdict());
         } else {
             BLOCK(0x8010CB44, 5);
@@ -109,7 +109,7 @@ Answer leave_cylinder() {
             CALL(resident_80022C78(moving_record), 0x8010CB68, 3);
         }
         JOIN(0x8010CB74, 3);
-        place_at_offset(object, cylinder);
+        place_at_offset(object, reach_and_height);
         return done(ContactResult::on_top);
     }
 }
@@ -121,9 +121,9 @@ Answer height_and_reach_contact() {
     ROUTINE(0x8010C8B4, 32) {
         frame.open();
         moving_record = a0, object = a1;
-        RUN(0x8010C934, 0x8010C9E0, find_contact(object, cylinder, 6));
+        RUN(0x8010C934, 0x8010C9E0, find_contact(object, reach_and_height, 6));
         if (passed()) {
-            RUN(0x8010C9F8, 0x8010CBCC, leave_cylinder());
+            RUN(0x8010C9F8, 0x8010CBCC, resolve_height_and_reach_contact());
             v0 = verdict();
         } else {
             v0 = ContactResult::none;
@@ -138,7 +138,7 @@ Answer height_and_reach_contact() {
 constexpr Ref<Part> placement_record{s4};
 constexpr Overlap at_placement_record{.dx = fp, .dz = s7, .distance = s6, .gap = s0, .span = s5, .offset = s3};
 
-Answer leave_placement_cylinder() {
+Answer resolve_at_placement_record() {
     SECTION(0x8010AB1C) {
         if (leaves_sideways(at_placement_record)) {
             IF (AT(0x8010AB1C, 5, !is_immovable(moving_record))) {
@@ -179,7 +179,7 @@ Answer meet_at_placement() {
         moving_record = a0, object = a1, placement_record = a2;
         RUN(0x8010AA30, 0x8010AADC, find_contact(placement_record, at_placement_record, 16));
         if (passed()) {
-            RUN(0x8010AB1C, 0x8010AC58, leave_placement_cylinder());
+            RUN(0x8010AB1C, 0x8010AC58, resolve_at_placement_record());
             v0 = verdict();
         } else {
             v0 = ContactResult::none;
@@ -194,7 +194,7 @@ Answer meet_at_placement() {
 constexpr Ref<PlacementObject> placed{object};
 constexpr int no_contact = 0, horizontal_below = 3, state_19_speed = 0x1A00, state_23_speed = 0x2C00;
 
-bool is_running() { return moving_record->main_state() == Life::running; }
+bool in_main_state_1() { return moving_record->main_state() == Life::state_1; }
 bool in_state_19() { return moving_record->state() == MainActorState::state_19; }
 
 /// The side push-out, with the two state-19 rules that +0x5F chooses between.
@@ -214,7 +214,7 @@ Answer push_out_sideways() {
         if (v0 == 0) return done();
         BLOCK(0x8010B670, 4);
         if (placed->value_5F() == 1) {
-            IF (AT(0x8010B680, 4, is_running()), AND(0x8010B690, 4, !in_state_19())) {
+            IF (AT(0x8010B680, 4, in_main_state_1()), AND(0x8010B690, 4, !in_state_19())) {
                 BLOCK(0x8010B6A0, 7);
                 set_state_19(moving_record);
             }
@@ -225,7 +225,7 @@ Answer push_out_sideways() {
         speed = moving_record->speed();
         PASS(0x8010B6EC, 1, speed < 0);
         JOIN(0x8010B6F0, 5);
-        IF (s16(abs(speed)) <= state_19_speed, OR(0x8010B704, 4, !is_running()), OR(0x8010B714, 4, in_state_19()))
+        IF (s16(abs(speed)) <= state_19_speed, OR(0x8010B704, 4, !in_main_state_1()), OR(0x8010B714, 4, in_state_19()))
             return done();
         BLOCK(0x8010B724, 14);
         set_state_19(moving_record);
@@ -246,7 +246,7 @@ void set_value_5E(PlacementObject::Value5E value) {
     moving_record->byte_145() = 0;
     placed->value_5E() = value;
     moving_record->byte_148() = false;
-    moving_record->fall_speed() = 0;
+    moving_record->half_50() = 0;
 }
 
 /// The vertical placement, with the state-23 rules.
@@ -259,7 +259,7 @@ Answer place_vertically() {
         placed->speed() = moving_record->speed();
         IF (!placed->half_62(), OR(0x8010B7BC, 5, is_immovable(moving_record)),
             OR(0x8010B7D0, 4, moving_record->byte_145() != 2),
-            OR(0x8010B7E0, 5, moving_record->main_state() > Life::running))
+            OR(0x8010B7E0, 5, moving_record->main_state() > Life::state_1))
             goto call_80022C78;
         BLOCK(0x8010B7F4, 2);
         CALL(resident_80055844(), 0x8010B7FC, 2);
@@ -318,13 +318,13 @@ constexpr Overlap at_own_position{.dx = s3, .dz = s0, .distance = t0, .gap = a2,
 constexpr int inner_margin = 100, contact_value_1 = 1, contact_value_2 = 2, sub_state_14 = 14;
 
 void enter_state_24() {
-    const s16 speed = moving_record->vertical_speed();
+    const s16 w = moving_record->vertical_speed();
     moving_record->contact() = true;
     moving_record->byte_145() = 0;
     moving_record->vertical_speed() = 0;
     moving_record->byte_148() = false;
     enter_state(moving_record, MainActorState::state_24, sub_state_14);
-    moving_record->fall_speed() = -speed;
+    moving_record->half_50() = -w;
 }
 
 /// The vertical path: answers whether it ends with resident_80022C78.
@@ -344,7 +344,7 @@ Answer resolve_at_own_position() {
         }
         BLOCK(0x8010C2A4, 6);
         object->contact() = contact_value_2;
-        if (moving_record->main_state() > Life::running) return done(true);
+        if (moving_record->main_state() > Life::state_1) return done(true);
         IF (AT(0x8010C2BC, 4, moving_record->state() != MainActorState::state_24)) {
             BLOCK(0x8010C2CC, 12);
             enter_state_24();
@@ -400,7 +400,7 @@ Answer vertical_height_and_reach_contact() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> mover{s0};
     constexpr Ref<Actor> other{s1};
-    constexpr Int gap{a0}, clearance{a1}, offset{a2};
+    constexpr Int gap{a0}, limit{a1}, rest_offset{a2};  // dy and then g, L, h
 
     ROUTINE(0x8010A834, 24) {
         frame.open();
@@ -415,12 +415,12 @@ Answer vertical_height_and_reach_contact() {
         BLOCK(0x8010A8F8, 2);
         PASS(0x8010A900, 2, s16(gap) < 0);
         PASS(0x8010A908, 2, s16(gap) >= 0);
-        choose_contact_side(mover, other, gap, clearance, offset);
+        choose_contact_side(mover, other, gap, limit, rest_offset);
         JOIN(0x8010A910, 4);
-        if (s16(offset) > 0) {
+        if (s16(rest_offset) > 0) {
             BLOCK(0x8010A958, 10);
             ceiling_bump_byte = 4;
-            place_at_height(mover, other->y() + s16(offset));
+            place_at_height(mover, other->y() + s16(rest_offset));
             RUN(0x8010A980, 0x8010A990, stop_rising(mover));
             v0 = ContactResult::underneath;
         } else IF (AT(0x8010A920, 5, byte_145_bit_0(mover))) {
@@ -428,7 +428,7 @@ Answer vertical_height_and_reach_contact() {
         } else {
             BLOCK(0x8010A934, 7);
             other->contact() = true;
-            place_at_height(mover, other->y() + s16(offset));
+            place_at_height(mover, other->y() + s16(rest_offset));
             CALL(resident_80022C78(mover), 0x8010A950, 2);
             v0 = ContactResult::on_top;
         }

@@ -12,7 +12,7 @@ Scene around(const Values& centre, Address start, Modules modules = "stage-b-01"
     return {modules, start, {mover, other, placement}, {sizes(), centre}, fixed_angles()};
 }
 
-TEST(Cylinder, IsLeftByTheShortestWay) {
+TEST(HeightAndReachContact, IsLeftByTheShortestWay) {
     const Values beside = {noted, pushed(), {turn_code, 3}};
     const Rows rows = {
         {"out of reach", offset(201, 0), {}, {math::isqrt}, only(), -1},
@@ -50,7 +50,7 @@ TEST(Cylinder, IsLeftByTheShortestWay) {
          only({noted, underneath, {vertical_speed, 0}}),
          3},
         {"+0x145 at 3", {offset(0, 300), rising_at_145_1, {byte_145, 3}}, {}, {etc}, only({noted, underneath}), 3},
-        {"ceilings off", {offset(0, 300), {ceiling_bump_gate, 0x100}}, {}, {etc}, only(noted), 3},
+        {"the ceiling bump gate set", {offset(0, 300), {ceiling_bump_gate, 0x100}}, {}, {etc}, only(noted), 3},
     };
     play(around(other_at_centre(), 0x8010C8B4), rows);
     play(around(placement_at_centre(), 0x8010A9A8), rows);
@@ -58,7 +58,7 @@ TEST(Cylinder, IsLeftByTheShortestWay) {
     play(around(placement_at_centre(), 0x801097BC, "stage-o-02"), rows);
 }
 
-TEST(Cylinder, AsksTheTurnWithTheAngleReadBeforeTheFacing) {
+TEST(HeightAndReachContact, AsksTheTurnWithTheAngleReadBeforeTheFacing) {
     constexpr Place contact_angle_half = mem.s16(0x1F80009C), facing_cell = mover.s16(0x140);
     const Rows rows = {
         {.name = "at the rim",
@@ -77,7 +77,7 @@ TEST(Cylinder, AsksTheTurnWithTheAngleReadBeforeTheFacing) {
 }
 
 // The height test loads both extents of both records, and the choice of side works from those loads.
-TEST(Cylinder, ChoosesItsSideFromTheHeightTestsLoads) {
+TEST(HeightAndReachContact, ChoosesItsSideFromTheHeightTestsLoads) {
     const Rows rows = {{.name = "at the rim",
                         .given = offset(120, -55, 160),
                         .accesses = {etc, load(mover.s16(0x84)), load(other.s16(0x84)), load(mover.s16(0x86)),
@@ -88,7 +88,7 @@ TEST(Cylinder, ChoosesItsSideFromTheHeightTestsLoads) {
     play(around(placement_at_centre(), 0x801097BC, "stage-o-02"), rows);
 }
 
-TEST(Cylinder, LandsAShallowDepthAtOnce) {
+TEST(HeightAndReachContact, LandsAShallowDepthAtOnce) {
     play(around(other_at_centre(), 0x8010C8B4),
          {
              {"a depth of 25",
@@ -126,36 +126,41 @@ TEST(VerticalHeightAndReachContact, PlacesOnlyOnTopOrUnder) {
 }
 
 TEST(PlacementContactWithStates, PushesOutSidewaysWithTheState19Rules) {
-    const Values running = {offset(198, -199), {mover.u8(4), {1, 0, 7, 7}}, {mover.s16(0x56), -5}};
-    const Values fast = {running, {mover.u8(0x165), 1}, {ceiling_bump_gate, 1}, {mover.s16(0x44), -0x1A01}};
+    const Values main_state_1 = {offset(198, -199), {mover.u8(4), {1, 0, 7, 7}}, {mover.s16(0x56), -5}};
+    const Values speed_past_0x1A00 = {
+        main_state_1, {mover.u8(0x165), 1}, {ceiling_bump_gate, 1}, {mover.s16(0x44), -0x1A01}};
     const Values beside = {noted, pushed(), {flag_60, 1}, {turn_code, 3}};
-    play(
-        around(placement_at_centre(), 0x8010B45C),
-        {
-            {"apart", offset(201, 0), {}, {math::isqrt}, only(), 0},
-            {"on the rim",
-             running,
-             {},
-             {etc, {resident_turn_direction, direction, facing, 1}, {resident_turn_direction, -5, direction, 0}},
-             only(beside),
-             1},
-            {"first state-19 rule", {running, {other.u8(0x5F), 1}}, {}, {etc}, only({beside, state_19_set()}), 1},
-            {"looking away", {running, {other.u8(0x5F), 1}}, {resident_turn_direction, {1, 0}}, {etc}, only(beside), 1},
-            {"second state-19 rule",
-             fast,
-             {},
-             {etc},
-             only({beside, state_19_set(), {contact_angle, 0xD23}, {other.u8(0x2B), 3}}),
-             1},
-            {"second rule, other side",
-             fast,
-             {math::atan2, 0xBFF},
-             {etc},
-             {{contact_angle, 0x7FF}, {other.u8(0x2B), 2}}},
-            {"too slow", {fast, {mover.s16(0x44), 0x1A00}}, {}, {etc}, only(beside)},
-            {"a speed without a magnitude", {fast, {mover.s16(0x44), -32768}}, {}, {etc}, only(beside)},
-            {"another gate value", {fast, {ceiling_bump_gate, 2}}, {}, {etc}, only(beside)},
-        });
+    play(around(placement_at_centre(), 0x8010B45C),
+         {
+             {"apart", offset(201, 0), {}, {math::isqrt}, only(), 0},
+             {"on the rim",
+              main_state_1,
+              {},
+              {etc, {resident_turn_direction, direction, facing, 1}, {resident_turn_direction, -5, direction, 0}},
+              only(beside),
+              1},
+             {"first state-19 rule", {main_state_1, {other.u8(0x5F), 1}}, {}, {etc}, only({beside, state_19_set()}), 1},
+             {"the second turn test at 0",
+              {main_state_1, {other.u8(0x5F), 1}},
+              {resident_turn_direction, {1, 0}},
+              {etc},
+              only(beside),
+              1},
+             {"second state-19 rule",
+              speed_past_0x1A00,
+              {},
+              {etc},
+              only({beside, state_19_set(), {contact_angle, 0xD23}, {other.u8(0x2B), 3}}),
+              1},
+             {"second state-19 rule, +0x2B at 2",
+              speed_past_0x1A00,
+              {math::atan2, 0xBFF},
+              {etc},
+              {{contact_angle, 0x7FF}, {other.u8(0x2B), 2}}},
+             {"a speed magnitude of 0x1A00", {speed_past_0x1A00, {mover.s16(0x44), 0x1A00}}, {}, {etc}, only(beside)},
+             {"a speed of -32768", {speed_past_0x1A00, {mover.s16(0x44), -32768}}, {}, {etc}, only(beside)},
+             {"another gate value", {speed_past_0x1A00, {ceiling_bump_gate, 2}}, {}, {etc}, only(beside)},
+         });
 }
 
 TEST(PlacementContactWithStates, PlacesVerticallyWithTheState23Rules) {
@@ -163,8 +168,8 @@ TEST(PlacementContactWithStates, PlacesVerticallyWithTheState23Rules) {
     const Values vertical_path = {
         offset(197, -197), {byte_145, 2}, {other.s16(0x62), 1}, {mover.s16(0x44), 99}, {other.u8(0x5E), 0xEE}};
     const Values snapped = {noted, {mover.u8(0x29), 1}, on_top, {contact_flag, 1}, {other.s16(0x44), 99}};
-    const auto state_23_set = [&](int height) {
-        return Values{snapped,  {byte_145, 0}, {other.u8(0x5E), height}, {mover.u8(0x148), 0}, {mover.s16(0x50), 0},
+    const auto state_23_set = [&](int value_5E) {
+        return Values{snapped,  {byte_145, 0}, {other.u8(0x5E), value_5E}, {mover.u8(0x148), 0}, {mover.s16(0x50), 0},
                       state(23)};
     };
     const Values value_5E_0 = only({snapped, {other.u8(0x5E), 0}});
@@ -191,7 +196,7 @@ TEST(PlacementContactWithStates, PlacesVerticallyWithTheState23Rules) {
               {},
               2,
               state_23_set(1)},
-             {"state 23, not fast enough",
+             {"state 23, +0x4A at 0x2C00",
               {vertical_path, state(23), {vertical_speed, 0x2C00}},
               {},
               {etc, resident_80055844, resident_80022C78},
@@ -277,7 +282,7 @@ TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
               {etc, {resident_80022C78, mover}, resident_turn_direction, {resident_80054E24, mover, 0, 0}},
               only({{side_code, 3}, {y, 1740}}),
               2},
-             {"a landing with the small allowance",
+             {"a landing with the allowance of 36",
               {offset(0, -164), {status, 0x8000}},
               {resident_turn_direction, 0},
               {etc},
@@ -293,7 +298,7 @@ TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
          });
 }
 
-TEST(FacingObject, ReadsTheRimAndTheFallingSpeedWhereTheGameDoes) {
+TEST(FacingObject, ReadsTheRimAndTheVerticalSpeedWhereTheGameDoes) {
     constexpr Place half_16E = mover.s16(0x16E), reach = mover.s16(0x80), its_reach = other.s16(0x80);
     const Accesses rim = {load(its_reach), load(reach)};
     play(around({placement_at_centre(), {other.s16(0x56), 3000}, {half_16E, 4}}, 0x8010DB48),
