@@ -26,7 +26,7 @@ void start_frame(const Frame& flight_frame) {
 void vertical_step() {
     self->y() += self->vertical_speed_50();
     const s16 speed = self->vertical_speed_50();
-    if (speed < vertical_speed_limit) self->vertical_speed_50() = speed + gravity;
+    if (speed < vertical_speed_limit) self->vertical_speed_50() = speed + vertical_speed_step;
 }
 
 /// The flight ebb, toward flight_floor; jump_80125600 leaves a speed of 0 or more alone.
@@ -116,7 +116,7 @@ Answer phase_set_up() {
         if (self->flags() == (ActorFlag::active | ActorFlag::flag_0x02)) {
             BLOCK(0x8012503C, 5);
             CALL(resident_800331D8(self, self->part(1), -100, 0), 0x80125050, 4);
-            self->flags_1B() |= end_held;
+            self->flags_1B() |= end_postponed;
         }
         JOIN(0x80125060, 2);
         CALL(routine::shared_state_step(self), 0x80125068, 4);
@@ -311,7 +311,7 @@ Answer pause_after_jump() {
         BLOCK(0x80125C84, 2);
         CALL(resident_rand(), 0x80125C8C, 14);
         motion = v0 & 0x8000 ? Motion::motion_17 : Motion::motion_20;
-        if (self->current_motion() != motion) {
+        if (self->motion_number() != motion) {
             CALL(switch_motion(self, motion, 8), 0x80125CC8, 13);
             fit_to_motion(self);
         }

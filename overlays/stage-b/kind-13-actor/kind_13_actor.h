@@ -21,7 +21,7 @@ struct Kind13Actor : Actor {
     FIELD(u8, direction_byte, 0x2B)      // in the second mode; 256 to the turn
     FIELD(s16, second_timer, 0x42)       // the landing countdown or the phase count
     FIELD(u8, facing_request, 0x46)      // from its spawner, until the set-up
-    FIELD(u8, current_motion, 0x46)      // from then on
+    FIELD(u8, motion_number, 0x46)       // from then on: the entry of the motion table last started
     FIELD(s16, forward_speed, 0x4E)      // along the direction factors
     FIELD(s16, vertical_speed_50, 0x50)  // whole units
     FIELD(s16, angle, 0x58)              // 4096 to the turn
@@ -125,7 +125,7 @@ struct Motion {
 };
 
 /// Bits of the answer of routine::shared_state_step.
-struct Met {
+struct StepReport {
     enum : s32 { landing = 1, contact = 2 };
 };
 
@@ -139,11 +139,11 @@ struct WaitEnd {
     enum : s32 { not_yet = 0, far = 1, side_contact = 3, result_4 = 4 };
 };
 
-inline constexpr u8 blinking = 0x08;  // in flags
-inline constexpr u8 bit_1_0D = 0x02;  // in flags_0D
-inline constexpr u8 end_held = 0x40;  // in flags_1B: the end clears it and waits a frame
+inline constexpr u8 blinking = 0x08;       // in flags
+inline constexpr u8 bit_1_0D = 0x02;       // in flags_0D
+inline constexpr u8 end_postponed = 0x40;  // in flags_1B: keeps the record in the end state for one more run
 inline constexpr Address motions = 0x80144F14;
-inline constexpr int gravity = 4, vertical_speed_limit = 60;
+inline constexpr int vertical_speed_step = 4, vertical_speed_limit = 60;
 
 /// answer_one answers 1 whatever the actor.
 namespace routine {
@@ -264,7 +264,7 @@ inline Call heading_to_ref_position(Ptr<Kind13Actor> self) {
 // ---- motions ----
 
 inline Call switch_motion(Ptr<Kind13Actor> self, s32 motion, s32 parameter) {
-    self->current_motion() = motion;
+    self->motion_number() = motion;
     return parameter ? resident_80077CFC(self, motions, motion, parameter) : resident_80077C40(self, motions, motion);
 }
 
@@ -285,20 +285,20 @@ inline void fit_to_motion(Ptr<Kind13Actor> self, s32 motion = Motion::motion_0) 
 template <class Number>
 Answer start_motion(Ref<Kind13Actor> self, Number motion, s32 parameter) {
     SECTION(0) {
-        if (self->current_motion() == s32(motion)) return done();
+        if (self->motion_number() == s32(motion)) return done();
         CALL(switch_motion(self, motion, parameter), 0x00, 13);
         fit_to_motion(self, motion);
         return done();
     }
 }
 
-/// A motion that routine::play_timed_motion plays for a number of calls.
+/// A motion k with its parameter p that routine::play_timed_motion plays for a count n.
 struct TimedMotion {
-    u8 motion, parameter, calls;
+    u8 motion, parameter, count;
 };
 
 inline Call run_timed_motion(Ptr<Kind13Actor> self, TimedMotion timed) {
-    return routine::play_timed_motion(self, timed.motion, timed.parameter << 8 | timed.calls);
+    return routine::play_timed_motion(self, timed.motion, timed.parameter << 8 | timed.count);
 }
 
 inline constexpr TimedMotion motion_13_for_20{Motion::motion_13, 15, 20};

@@ -31,7 +31,7 @@ Answer spawn_state_machine_actor() {
             BLOCK(0x80127DB0, 19);
             child->behaviour() = state_machine_behaviour;
             child->variant() = word(variant_code) + Variant::second_mode_129;
-            child->parent() = nullptr;
+            child->word_10() = nullptr;
             child->spawned_object() = nullptr;
             child->fine_x() = source->fine_x();
             child->fine_y() = source->fine_y();
@@ -55,7 +55,7 @@ void set_start_fields() {
     self->flag_halfword() = 0;
     self->flags() = ActorFlag::active;
     self->contact_side() = ContactSide::none;
-    self->flags_1B() &= ~end_held;
+    self->flags_1B() &= ~end_postponed;
 }
 
 Answer enter_first_state() {
@@ -141,17 +141,17 @@ Answer set_up() {
     }
 }
 
-/// Answers whether that mirrors the actor.
+/// Sets the facing bit from the heading toward ref_position, and answers it.
 Answer facing_from_ref_position() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int direction{v0};
+    constexpr Int d{v0};
 
     ROUTINE(0x80127E68, 12) {
         frame.open();
         self = a0;
         s1 = own_fields(self);
         CALL(heading_to_ref_position(self), 0x80127E98, 22);
-        const bool mirrored = are_opposed(self->reference_heading(), direction);
+        const bool mirrored = are_opposed(self->reference_heading(), d);
         set_mirrored(self, mirrored);
         return frame.ret(mirrored);
     }
@@ -251,7 +251,7 @@ Answer run() {
             }
         }
         BLOCK(0x801244E4, 9);
-        if (object_gate_byte || hold_flag_byte) {
+        if (object_gate_byte || progress_800BF809) {
             BLOCK(0x80124508, 2);
             CALL(routine::answer_one(self), 0x80124510, 4);
             if (predicate) RUN(0x80124520, 0x80124530, zone_gated_call());
@@ -295,8 +295,8 @@ Answer state_machine_behaviour_body() {
         WHEN(MainState::end) {
             BLOCK(0x80124624, 8);
             self->flags() = ActorFlag::flag_0x02;
-            if (self->flags_1B() & end_held) {
-                self->flags_1B() &= ~end_held;
+            if (self->flags_1B() & end_postponed) {
+                self->flags_1B() &= ~end_postponed;
             } else {
                 BLOCK(0x80124644, 2);
                 CALL(resident_8007A624(self), 0x8012464C);

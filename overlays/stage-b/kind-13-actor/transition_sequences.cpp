@@ -122,7 +122,7 @@ Answer carry_and_release() {
         self->spawned_object()->main_state() = Life::state_3;
         self->gate_record()->word_40() = self->saved_word();
         ++self->sub_state();
-        if (self->current_motion() == Motion::motion_12) {
+        if (self->motion_number() == Motion::motion_12) {
             self->sub_phase() = 0;
             return done();
         }

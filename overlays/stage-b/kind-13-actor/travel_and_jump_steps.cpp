@@ -106,7 +106,7 @@ Answer await_take_off() {
 void rise() {
     constexpr int rise_ebb = 256, rise_floor = -2560;
 
-    self->vertical_speed_50() += gravity;
+    self->vertical_speed_50() += vertical_speed_step;
     const s16 speed = self->forward_speed();
     if (speed >= 0) return;
     const s16 ebbed = s16(speed + rise_ebb);
@@ -115,8 +115,8 @@ void rise() {
 }
 
 void fall() {
-    const s16 speed = self->vertical_speed_50() += gravity;
-    if (speed < vertical_speed_limit) self->vertical_speed_50() = speed + gravity;
+    const s16 speed = self->vertical_speed_50() += vertical_speed_step;
+    if (speed < vertical_speed_limit) self->vertical_speed_50() = speed + vertical_speed_step;
 }
 
 Answer land() {
@@ -233,8 +233,10 @@ Answer arc() {
         self->y() += self->vertical_speed_50();
         travel(self);
         CALL(routine::shared_state_step(self), 0x80127224, 28);
-        outcome = met & Met::contact ? Outcome::contact : met & Met::landing ? Outcome::finished : Outcome::going_on;
-        if ((self->vertical_speed_50() += gravity) >= most_vertical_speed)
+        outcome = met & StepReport::contact   ? Outcome::contact
+                  : met & StepReport::landing ? Outcome::finished
+                                              : Outcome::going_on;
+        if ((self->vertical_speed_50() += vertical_speed_step) >= most_vertical_speed)
             self->vertical_speed_50() = most_vertical_speed;
         self->angle() += angle_step;
         act_on_outcome(self, outcome);

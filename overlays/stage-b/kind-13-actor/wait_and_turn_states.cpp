@@ -92,7 +92,7 @@ Answer random_wait() {
     tail_only:
         JOIN(0x80126200, 5);
         CALL(common_tail(self), 0x80126214, 3);
-        if (met & Met::contact) {
+        if (met & StepReport::contact) {
             BLOCK(0x80126220, 14);
             if (contact_side_test(self)) end = WaitEnd::side_contact;
         }
@@ -169,7 +169,7 @@ Answer play_timed_motion() {
         over = false;
         if (self->sub_phase() == 0) {
             BLOCK(0x80125D90, 12);
-            if (self->current_motion() != motion) {
+            if (self->motion_number() != motion) {
                 parameter = timing >> 8;
                 if (u8(parameter) == 0) {
                     CALL(switch_motion(self, motion, 0), 0x80125DC8, 2);
