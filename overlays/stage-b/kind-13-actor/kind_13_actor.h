@@ -19,7 +19,14 @@ struct Kind13Actor : Actor {
     FIELD(u8, landing_latch, 0x29)       // lasts one step
     FIELD(u8, spin_countdown, 0x2B)      // in main state 1
     FIELD(u8, direction_byte, 0x2B)      // in the second mode; 256 to the turn
+    FIELD(s16, wait_count, 0x40)         // the random wait's
+    FIELD(s16, pause_timer, 0x40)        // the two-motion pause's
+    FIELD(s16, flight_timer, 0x40)       // the jumps'
     FIELD(s16, second_timer, 0x42)       // the landing countdown or the phase count
+    FIELD(s16, run_count, 0x42)          // the accelerating travel's
+    FIELD(s16, phase_count, 0x42)        // the jump sequence's
+    FIELD(s16, landing_countdown, 0x42)  // the jumps'
+    FIELD(s16, pause_timer_42, 0x42)     // the pause that follows a jump
     FIELD(u8, facing_request, 0x46)      // from its spawner, until the set-up
     FIELD(u8, motion_number, 0x46)       // from then on: the entry of the motion table last started
     FIELD(s16, forward_speed, 0x4E)      // along the direction factors
@@ -36,8 +43,9 @@ struct Kind13Actor : Actor {
     FIELD(u32, saved_word, 0x6C)
     FIELD(s8, blink_countdown, 0x70)
     FIELD(u8, kept_motion, 0x71)
-    TABLE(u16, halves_7C, 0x7C)          // two; every motion start clears them
-    FIELD(Ptr<Part>, gate_record, 0xFC)  // a further record whose word +0x40 gates several states
+    FIELD(u8, second_motion_number, 0x71)  // the two-motion pause's
+    TABLE(u16, halves_7C, 0x7C)            // two; every motion start clears them
+    FIELD(Ptr<Part>, gate_record, 0xFC)    // a further record whose word +0x40 gates several states
 };
 
 struct Variant {
@@ -136,14 +144,14 @@ struct Outcome {
 
 /// What routine::random_wait answers.
 struct WaitEnd {
-    enum : s32 { not_yet = 0, far = 1, side_contact = 3, result_4 = 4 };
+    enum : s32 { not_yet = 0, far = 1, side_contact = 3, near = 4 };
 };
 
 inline constexpr u8 blinking = 0x08;       // in flags
 inline constexpr u8 bit_1_0D = 0x02;       // in flags_0D
 inline constexpr u8 end_postponed = 0x40;  // in flags_1B: keeps the record in the end state for one more run
 inline constexpr Address motions = 0x80144F14;
-inline constexpr int vertical_speed_step = 4, vertical_speed_limit = 60;
+inline constexpr int gravity = 4, vertical_speed_limit = 60;
 
 /// answer_one answers 1 whatever the actor.
 namespace routine {
@@ -156,7 +164,7 @@ inline constexpr Routine set_up{0x8012415C}, second_mode{0x80124660}, shared_sta
     facing_from_ref_position{0x80127E68}, change_motion{0x80127EF0}, travel_step{0x80127FE8}, depth_clamp{0x8012807C};
 }  // namespace routine
 
-/// Most routines keep this in a register as the base of the actor's own fields.
+/// Most routines keep the record's address plus 0x60 in a register, the base through which they reach +0x60 and on.
 inline Address own_fields(Ptr<Kind13Actor> self) { return self->reference_heading().address; }
 
 // ---- states ----
@@ -309,9 +317,9 @@ inline Call turn_around_to_sub_state_2(Ptr<Kind13Actor> self) { return routine::
 /// Begins sub-state 1 and keeps the motion of the state: 26 for state 3, 27 for state 4, else 28, and 28 while the
 /// gate word is 0.
 inline void choose_kept_motion(Ptr<Kind13Actor> self) {
-    const Ptr<Part> gate_record = self->gate_record();
+    const Ptr<Part> p = self->gate_record();
     self->sub_state_and_step() = 1;
-    const u8 state = gate_record->word_40() ? u8(self->state()) : u8(State::state_5);
+    const u8 state = p->word_40() ? u8(self->state()) : u8(State::state_5);
     self->kept_motion() = state == State::state_3   ? Motion::motion_26
                           : state == State::state_4 ? Motion::motion_27
                                                     : Motion::motion_28;

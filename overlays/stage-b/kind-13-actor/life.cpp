@@ -159,21 +159,21 @@ Answer facing_from_ref_position() {
 
 // ---- every frame ----
 
-/// Counts down the blink that run() has read into `left`.
+/// Counts down the blink that run() has read into `b`.
 Answer blink() {
-    constexpr Int left{v1};
+    constexpr Int b{v1};
 
     SECTION(0x80124410) {
         BLOCK(0x80124410, 6);
-        left = left - 1;
-        self->blink_countdown() = left;
-        if (left == 0) {
+        b = b - 1;
+        self->blink_countdown() = b;
+        if (b == 0) {
             BLOCK(0x80124428, 8);
             self->flags() &= ~blinking;
             self->flags_0D() &= ~bit_1_0D;
-        } else if (left < call_77E20_below) {
+        } else if (b < call_77E20_below) {
             BLOCK(0x80124448, 10);
-            CALL(left & 1 ? resident_80077E20(self, 128, 128, 255) : resident_80077E20(self, 32, 48, 128), 0x80124474);
+            CALL(b & 1 ? resident_80077E20(self, 128, 128, 255) : resident_80077E20(self, 32, 48, 128), 0x80124474);
         }
         BLOCK(0x80124474, 2);
         self->spin_countdown() = 0;
@@ -232,19 +232,19 @@ Answer act() {
 
 /// Fails while the actor spins, when it does nothing else.
 Answer run() {
-    constexpr Int predicate{v0}, leaves{v0}, blink_left{v1}, spins_left{v0};
+    constexpr Int predicate{v0}, leaves{v0}, b{v1}, n{v0};
 
     SECTION(0x80124400) {
         BLOCK(0x80124400, 4);
-        blink_left = self->blink_countdown();
-        if (blink_left > 0) {
+        b = self->blink_countdown();
+        if (b > 0) {
             RUN(0x80124410, 0x80124474, blink());
         } else {
             BLOCK(0x8012447C, 4);
-            spins_left = self->spin_countdown();
-            if (spins_left) {
+            n = self->spin_countdown();
+            if (n) {
                 BLOCK(0x8012448C, 13);
-                self->spin_countdown() = spins_left - 1;
+                self->spin_countdown() = n - 1;
                 self->heading() += scratch_1F80017C & 1 ? spin_step : -spin_step;
                 RUN(0x801244CC, 0x801244DC, zone_gated_call());
                 return done(false);

@@ -90,7 +90,7 @@ Answer prepare() {
 
 /// Fails once it has written main state 3.
 Answer knock_out() {
-    constexpr int launch_forward_speed = -8192, launch_vertical_speed = -40, angle_step = 204;
+    constexpr int launch_forward_speed = -8192, launch_vertical_speed = -40, angle_step = 204, vertical_speed_step = 4;
     constexpr Int turn_answer{v0}, answer_95DC{v0};
 
     SECTION(0x80124880) {

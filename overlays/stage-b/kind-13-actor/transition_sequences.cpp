@@ -80,26 +80,26 @@ void go_to_next_sub_state() {
 
 Answer start_block() {
     constexpr int spawn_countdown = 25, carry_countdown = 90;
-    constexpr Ref<Part> gate_record{v1};
+    constexpr Ref<Part> p{v1};  // the record that +0xFC points to
 
     SECTION(0x801274E4) {
-        gate_record = self->gate_record();
+        p = self->gate_record();
         self->sub_state_and_step() = 1;
-        self->timer() = spawn_countdown;
-        if (gate_record->word_40()) {
+        self->countdown() = spawn_countdown;
+        if (p->word_40()) {
             enter_state(self, State::state_1);
             return done();
         }
         BLOCK(0x801274E4, 5);
-        gate_record->word_40() = 0;
+        p->word_40() = 0;
         CALL(run_timed_motion(self, motion_10_for_81), 0x801274F8, 7);
-        if (self->timer()-- > 0) return done();
+        if (self->countdown()-- > 0) return done();
         BLOCK(0x80127514, 4);
         CALL(spawn_projectile(mode_1, self, self->position(), 0), 0x80127524, 5);
         self->spawned_object() = v0;
         {
             const u8 next = self->sub_state() + 1;
-            self->timer() = carry_countdown;
+            self->countdown() = carry_countdown;
             self->sub_state() = next;
         }
         return done();
@@ -113,7 +113,7 @@ Answer carry_and_release() {
 
     SECTION(0x80127548) {
         CALL(run_timed_motion(self, motion_10_for_81), 0x80127548, 14);
-        if (self->timer()-- <= 0 || !self->spawned_object()) {
+        if (self->countdown()-- <= 0 || !self->spawned_object()) {
             self->sub_state() = sub_state_4;
             return done();
         }

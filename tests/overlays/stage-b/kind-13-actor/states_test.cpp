@@ -94,7 +94,7 @@ TEST(Kind13Actor, Variant128RunsItsOwnStateStep) {
           {play_timed_motion, 1}},
          {
              {"state 0", {}, {play_timed_motion, 0}, {{play_timed_motion, self, 28, 2138}}, {states, 0x10501}},
-             {"state 3, then the launch sequence",
+             {"state 3 with the gate word set: motion 26, then state 6",
               {{state, 3}, {gate_word, 1}},
               {},
               {{play_timed_motion, self, 26}, resident_rand},
