@@ -161,7 +161,7 @@ inline constexpr Routine set_up{0x8012415C}, second_mode{0x80124660}, shared_sta
     turn_around{0x801264FC}, accelerating_travel{0x80126718}, jump_sequence{0x80126A20}, arc{0x801270EC},
     launch_sequence{0x801272D8}, carry_sequence{0x80127478}, variant_128_state_step{0x80127670},
     state_selector{0x801277D4}, leave_test{0x80127E14}, answer_one{0x80127E3C}, start_motion_4{0x80127E44},
-    facing_from_ref_position{0x80127E68}, change_motion{0x80127EF0}, travel_step{0x80127FE8}, depth_clamp{0x8012807C};
+    facing_from_ref_position{0x80127E68}, motion_start{0x80127EF0}, travel_step{0x80127FE8}, depth_clamp{0x8012807C};
 }  // namespace routine
 
 /// Most routines keep the record's address plus 0x60 in a register, the base through which they reach +0x60 and on.

@@ -92,7 +92,8 @@ Answer travel_step() {
     }
 }
 
-Answer change_motion() {
+/// The motion start: m into the motion number, and the extents for it.
+Answer motion_start() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Kind13Actor> self{s0};
     constexpr Int m{s2};
@@ -123,7 +124,7 @@ Answer start_motion_4() {
 
     ROUTINE(0x80127E44, 5) {
         frame.open();
-        CALL(routine::change_motion(a0, Motion::motion_4, 4), 0x80127E58, 4);
+        CALL(routine::motion_start(a0, Motion::motion_4, 4), 0x80127E58, 4);
         return frame.ret();
     }
 }
@@ -133,5 +134,5 @@ Answer start_motion_4() {
 
 BODY(stage_b, func_80124A08, kind_13_actor::shared_state_step());
 BODY(stage_b, func_80127E44, kind_13_actor::start_motion_4());
-BODY(stage_b, func_80127EF0, kind_13_actor::change_motion());
+BODY(stage_b, func_80127EF0, kind_13_actor::motion_start());
 BODY(stage_b, func_80127FE8, kind_13_actor::travel_step());

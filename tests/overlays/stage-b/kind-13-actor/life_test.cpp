@@ -120,7 +120,7 @@ TEST(Kind13Actor, RunsItsLifeCycle) {
 }
 
 TEST(Kind13Actor, RunsItsSecondMode) {
-    constexpr Address start_motion_4 = 0x80127E44, change_motion = 0x80127EF0, travel_step = 0x80127FE8,
+    constexpr Address start_motion_4 = 0x80127E44, motion_start = 0x80127EF0, travel_step = 0x80127FE8,
                       resident_800495DC = 0x800495DC, resident_800315D4 = 0x800315D4, spawn_hopping_actor = 0x80139CBC,
                       resident_80080750 = 0x80080750;
     play({"stage-b-01",
@@ -129,7 +129,7 @@ TEST(Kind13Actor, RunsItsSecondMode) {
           {placed,
            {main_state, 2},
            {mem.u32(0x80109F70), {0x801246AC, 0x801247F4, 0x80124868, 0x80124850, 0x801249A0, 0x801246AC}}},
-          {{start_motion_4, runs}, {change_motion, runs}, {travel_step, runs}}},
+          {{start_motion_4, runs}, {motion_start, runs}, {travel_step, runs}}},
          {
              {"turning sequence",
               {{state, 5}, {reference_heading, 2048}},
@@ -157,7 +157,7 @@ TEST(Kind13Actor, RunsItsSecondMode) {
               {},
               {{0x80026100, 8},
                start_motion_4,
-               change_motion,
+               motion_start,
                {resident_80077CFC, self, motions, 4, 4},
                {resident_80074590, 139, 4, 0},
                zone_group_test},
