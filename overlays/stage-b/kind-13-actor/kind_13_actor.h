@@ -29,6 +29,8 @@ struct Kind13Actor : Actor {
     FIELD(s16, pause_timer_42, 0x42)     // the pause that follows a jump
     FIELD(u8, facing_request, 0x46)      // from its spawner, until the set-up
     FIELD(u8, motion_number, 0x46)       // from then on: the entry of the motion table last started
+    FIELD(s16, direction_factor_x, 0x48)
+    FIELD(s16, direction_factor_z, 0x4C)
     FIELD(s16, forward_speed, 0x4E)      // along the direction factors
     FIELD(s16, vertical_speed_50, 0x50)  // whole units
     FIELD(s16, angle, 0x58)              // 4096 to the turn
@@ -214,20 +216,21 @@ inline bool contact_side_test(Ptr<Kind13Actor> self) {
     return side != ContactSide::none && (side == ContactSide::side_3) == is_mirrored(self);
 }
 
-/// Moves along the direction factors, backward or forward as `backward` says once the position is loaded.
-template <class Backward>
-void travel_by(Ptr<Kind13Actor> self, Backward backward) {
+/// Moves along the direction factors, subtracting or adding the products as `subtract` says once the position is
+/// loaded.
+template <class Subtract>
+void travel_by(Ptr<Kind13Actor> self, Subtract subtract) {
     const s16 speed = self->forward_speed();
-    const s32 dx = mul(self->motion_x(), speed);
-    const s32 dz = mul(self->motion_z(), speed);
+    const s32 dx = mul(self->direction_factor_x(), speed);
+    const s32 dz = mul(self->direction_factor_z(), speed);
     const u32 x = self->fine_x(), z = self->fine_z();
-    const bool back = backward();
-    self->fine_x() = back ? x - dx : x + dx;
-    self->fine_z() = back ? z - dz : z + dz;
+    const bool minus = subtract();
+    self->fine_x() = minus ? x - dx : x + dx;
+    self->fine_z() = minus ? z - dz : z + dz;
 }
 
-inline void travel(Ptr<Kind13Actor> self, bool backward) {
-    travel_by(self, [=] { return backward; });
+inline void travel(Ptr<Kind13Actor> self, bool subtract) {
+    travel_by(self, [=] { return subtract; });
 }
 
 /// The facing bit is read after the products and the position, as the compiled step has it.

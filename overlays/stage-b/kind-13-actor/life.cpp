@@ -8,7 +8,7 @@ namespace stage_b::kind_13_actor {
 namespace {
 
 constexpr int own_kind = 13, value_16 = 16;
-constexpr Address block_80143DC0 = 0x80143DC0;
+constexpr Address table_80143DC0 = 0x80143DC0;
 constexpr Cell<u32> resource_word_800ECFE8 = resource_ptr_table[36], resource_word_800ECFEC = resource_ptr_table[37];
 constexpr int blink_runs = 70, call_77E20_below = 30, spin_step = 128, call_141 = 141;
 
@@ -114,7 +114,7 @@ Answer set_up() {
         frame.open();
         self = a0;
         s1 = own_fields(self), s2 = resource_ptr_table;
-        CALL(resident_800519E0(self, value_16, resource_word_800ECFE8, block_80143DC0), 0x80124194, 2);
+        CALL(resident_800519E0(self, value_16, resource_word_800ECFE8, table_80143DC0), 0x80124194, 2);
         if (try_again) goto finish;
         BLOCK(0x8012419C, 3);
         self->resource() = resource_word_800ECFEC;

@@ -20,8 +20,8 @@ Call launch() {
     constexpr LocalRecord<Position> position{24};
 
     const int sense = is_mirrored(self) ? -1 : 1;
-    velocity->x() = sense * self->motion_x();
-    velocity->z() = sense * self->motion_z();
+    velocity->x() = sense * self->direction_factor_x();
+    velocity->z() = sense * self->direction_factor_z();
     velocity->y() = 0;
     position->x() = self->x();
     position->y() = self->y() - 50;
