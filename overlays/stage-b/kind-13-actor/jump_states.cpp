@@ -5,20 +5,20 @@
 namespace stage_b::kind_13_actor {
 namespace {
 
-enum Phase { set_up, rising, until_landing, bounce };
+enum Phase { set_up, vertical_speed_negative, until_landing, bounce };
 
 constexpr int set_up_speed = 13264, set_up_vertical_speed = -44, flight_timer_start = 22;
 constexpr int flight_ebb_step = 768, flight_floor = 4421, landing_ebb_step = 9600, landing_floor = 160;
 
 constexpr Ref<Kind13Actor> self{s0};
-constexpr Int over{s2}, phase{v1};
+constexpr Int result{s2}, phase{v1};
 
 /// Both flights lay their frame out alike, and save it in their own orders.
 void start_frame(const Frame& flight_frame) {
     flight_frame.open();
     self = a0;
     s1 = own_fields(self);
-    over = false;
+    result = false;
     phase = self->sub_phase();
 }
 
@@ -58,12 +58,12 @@ void landing_ebb(bool forward_too) {
 }
 
 void count_flight() {
-    const s16 left = self->timer();
-    if (left > 0) self->timer() = left - 1;
+    const s16 left = self->flight_timer();
+    if (left > 0) self->flight_timer() = left - 1;
 }
 
 /// The flight angle's sine, which reaches 1 when the flight timer runs out.
-Call flight_sine() { return resident_sin(quarter_turn - 46 * self->timer()); }
+Call flight_sine() { return resident_sin(quarter_turn - 46 * self->flight_timer()); }
 
 void store_flight_angle(s32 sine) { self->angle() = -2 * u32(sine); }
 
@@ -75,12 +75,13 @@ void at_landing() {
     }
 }
 
-/// Passes when the bounce is over: when landing_latch is set, or when second_timer reaches -1. RUN(first, first + 0x8C,
+/// Passes when the bounce is result: when landing_latch is set, or when landing_countdown reaches -1. RUN(first, first
+/// + 0x8C,
 /// ...).
 Answer end_bounce() {
     SECTION(0) {
         CALL(routine::shared_state_step(self), 0x00, 12);
-        if (--self->second_timer() != -1 && !self->landing_latch()) return done(false);
+        if (--self->landing_countdown() != -1 && !self->landing_latch()) return done(false);
         BLOCK(0x30, 4);
         if (self->landing_latch()) {
             BLOCK(0x40, 19);
@@ -111,12 +112,12 @@ Answer phase_set_up() {
         JOIN(0x80124FC0, 28);
         self->forward_speed() = heading_test();
         self->vertical_speed_50() = set_up_vertical_speed;
-        self->timer() = flight_timer_start;
+        self->flight_timer() = flight_timer_start;
         self->angle() = 0;
         if (self->flags() == (ActorFlag::active | ActorFlag::flag_0x02)) {
             BLOCK(0x8012503C, 5);
-            CALL(resident_800331D8(self, self->part(1), -100, 0), 0x80125050, 4);
-            self->flags_1B() |= end_held;
+            CALL(resident_800331D8(self, self->linked_record_C0(1), -100, 0), 0x80125050, 4);
+            self->flags_1B() |= end_postponed;
         }
         JOIN(0x80125060, 2);
         CALL(routine::shared_state_step(self), 0x80125068, 4);
@@ -125,7 +126,7 @@ Answer phase_set_up() {
     }
 }
 
-Answer phase_rising() {
+Answer phase_vertical_speed_negative() {
     SECTION(0x80125078) {
         JOIN(0x80125078, 58);
         travel(self);
@@ -160,14 +161,14 @@ Answer phase_until_landing() {
         BLOCK(0x801253A4, 34);
         self->vertical_speed_50() = 0;
         self->vertical_speed_50() = -14;
-        self->second_timer() = 7;
+        self->landing_countdown() = 7;
         at_landing();
         CALL(effect_call(self), 0x80125434, 2);
         return done();
     }
 }
 
-/// Answers whether the state is over.
+/// Answers whether the state is result.
 Answer jump_80124F04() {
     constexpr Frame flight_frame{48, 32, s0, s2, s1, ra};
 
@@ -175,9 +176,9 @@ Answer jump_80124F04() {
         start_frame(flight_frame);
         RUN(0x80124F30, 0x80124F5C, section::pass_tree_of_four(phase));
         SELECT(phase)
-        WHEN(set_up, rising) {
+        WHEN(set_up, vertical_speed_negative) {
             if (phase == set_up) RUN(0x80124F64, 0x80125068, phase_set_up());
-            RUN(0x80125078, 0x80125250, phase_rising());
+            RUN(0x80125078, 0x80125250, phase_vertical_speed_negative());
         }
         WHEN(until_landing) RUN(0x80125288, 0x80125434, phase_until_landing());
         WHEN(bounce) {
@@ -186,14 +187,14 @@ Answer jump_80124F04() {
             landing_ebb(true);
             travel(self);
             RUN(0x80125554, 0x801255E0, end_bounce());
-            over = passed();
+            result = passed();
         }
         JOIN(0x801255E4, 7);
-        return flight_frame.ret(over);
+        return flight_frame.ret(result);
     }
 }
 
-// ---- jump_80125600: always backward, with the flight timer measured all the same ----
+// ---- jump_80125600: always at -13264, with the flight timer measured all the same ----
 
 Answer phase_set_up_80125600() {
     SECTION(0x8012565C) {
@@ -204,13 +205,13 @@ Answer phase_set_up_80125600() {
         self->forward_speed() = -set_up_speed;
         self->vertical_speed_50() = set_up_vertical_speed;
         self->angle() = 0;
-        self->timer() = flight_timer_start;
+        self->flight_timer() = flight_timer_start;
         ++self->sub_phase();
         return done();
     }
 }
 
-Answer phase_rising_80125600() {
+Answer phase_vertical_speed_negative_80125600() {
     SECTION(0x801256F0) {
         JOIN(0x801256F0, 56);
         travel(self);
@@ -230,7 +231,7 @@ Answer phase_rising_80125600() {
     }
 }
 
-/// Answers whether the state is over. Its bounce begins in the very call in which it lands.
+/// Answers whether the state is result. Its bounce begins in the very call in which it lands.
 Answer jump_80125600() {
     constexpr Frame flight_frame{48, 32, s0, s2, ra, s1};
 
@@ -238,9 +239,9 @@ Answer jump_80125600() {
         start_frame(flight_frame);
         RUN(0x80125628, 0x80125654, section::pass_tree_of_four(phase));
         SELECT(phase)
-        WHEN(set_up, rising) {
+        WHEN(set_up, vertical_speed_negative) {
             if (phase == set_up) RUN(0x8012565C, 0x801256C8, phase_set_up_80125600());
-            RUN(0x801256F0, 0x80125854, phase_rising_80125600());
+            RUN(0x801256F0, 0x80125854, phase_vertical_speed_negative_80125600());
         }
         WHEN(until_landing) {
             BLOCK(0x8012585C, 46);
@@ -252,7 +253,7 @@ Answer jump_80125600() {
             CALL(routine::shared_state_step(self), 0x80125958, 4);
             if (!self->landing_latch()) goto finish;
             BLOCK(0x80125968, 34);
-            self->second_timer() = 14;
+            self->landing_countdown() = 14;
             self->vertical_speed_50() = 0;
             self->vertical_speed_50() = -28;
             at_landing();
@@ -267,11 +268,11 @@ Answer jump_80125600() {
             if (!passed()) goto finish;
             JOIN(0x80125B74, 1);
             self->forward_speed() = 0;
-            over = true;
+            result = true;
         }
     finish:
         JOIN(0x80125B78, 7);
-        return flight_frame.ret(over);
+        return flight_frame.ret(result);
     }
 }
 
@@ -282,12 +283,12 @@ Answer pause_after_jump() {
     enum Step { phase_0, phase_1, phase_2 };
     constexpr Frame frame{40, 16, s0, s2, ra, s3, s1};
     constexpr int timer_start = 90;
-    constexpr Int step{v1}, motion{a2};
+    constexpr Int step{v1}, k{a2};
 
     ROUTINE(0x80125B94, 12) {
         frame.open();
         self = a0;
-        over = false;
+        result = false;
         s1 = own_fields(self), s3 = 1;
         step = self->sub_phase();
         RUN(0x80125BC4, 0x80125BE8, section::pass_tree_of_three(step));
@@ -297,34 +298,34 @@ Answer pause_after_jump() {
             BLOCK(0x80125BF0, 10);
             RUN(0x80125C18, 0x80125C18, start_motion(self, Motion::motion_4, 3));
             JOIN(0x80125C4C, 4);
-            self->second_timer() = timer_start;
+            self->pause_timer_42() = timer_start;
             self->angle() = 0;
             self->sub_phase() = phase_1;
         }
         JOIN(0x80125C5C, 6);
-        if (self->second_timer()-- > 0) goto tail;
+        if (self->pause_timer_42()-- > 0) goto tail;
         BLOCK(0x80125C74, 4);
         if (self->main_state() != MainState::second_mode) {
-            over = true;
+            result = true;
             goto tail;
         }
         BLOCK(0x80125C84, 2);
         CALL(resident_rand(), 0x80125C8C, 14);
-        motion = v0 & 0x8000 ? Motion::motion_17 : Motion::motion_20;
-        if (self->current_motion() != motion) {
-            CALL(switch_motion(self, motion, 8), 0x80125CC8, 13);
+        k = v0 & 0x8000 ? Motion::motion_17 : Motion::motion_20;
+        if (self->motion_number() != k) {
+            CALL(switch_motion(self, k, 8), 0x80125CC8, 13);
             fit_to_motion(self);
         }
         JOIN(0x80125CFC, 4);
-        self->second_timer() = timer_start;
+        self->pause_timer_42() = timer_start;
         self->sub_phase() = phase_2;
     count_phase_2:
         JOIN(0x80125D0C, 7);
-        over = self->second_timer()-- <= 0;
+        result = self->pause_timer_42()-- <= 0;
     tail:
         JOIN(0x80125D28, 5);
         CALL(common_tail(self), 0x80125D3C, 8);
-        return frame.ret(over);
+        return frame.ret(result);
     }
 }
 

@@ -19,9 +19,18 @@ struct Kind13Actor : Actor {
     FIELD(u8, landing_latch, 0x29)       // lasts one step
     FIELD(u8, spin_countdown, 0x2B)      // in main state 1
     FIELD(u8, direction_byte, 0x2B)      // in the second mode; 256 to the turn
+    FIELD(s16, wait_count, 0x40)         // the random wait's
+    FIELD(s16, pause_timer, 0x40)        // the two-motion pause's
+    FIELD(s16, flight_timer, 0x40)       // the jumps'
     FIELD(s16, second_timer, 0x42)       // the landing countdown or the phase count
+    FIELD(s16, run_count, 0x42)          // the accelerating travel's
+    FIELD(s16, phase_count, 0x42)        // the jump sequence's
+    FIELD(s16, landing_countdown, 0x42)  // the jumps'
+    FIELD(s16, pause_timer_42, 0x42)     // the pause that follows a jump
     FIELD(u8, facing_request, 0x46)      // from its spawner, until the set-up
-    FIELD(u8, current_motion, 0x46)      // from then on
+    FIELD(u8, motion_number, 0x46)       // from then on: the entry of the motion table last started
+    FIELD(s16, direction_factor_x, 0x48)
+    FIELD(s16, direction_factor_z, 0x4C)
     FIELD(s16, forward_speed, 0x4E)      // along the direction factors
     FIELD(s16, vertical_speed_50, 0x50)  // whole units
     FIELD(s16, angle, 0x58)              // 4096 to the turn
@@ -36,8 +45,9 @@ struct Kind13Actor : Actor {
     FIELD(u32, saved_word, 0x6C)
     FIELD(s8, blink_countdown, 0x70)
     FIELD(u8, kept_motion, 0x71)
-    TABLE(u16, halves_7C, 0x7C)          // two; every motion start clears them
-    FIELD(Ptr<Part>, gate_record, 0xFC)  // a further record whose word +0x40 gates several states
+    FIELD(u8, second_motion_number, 0x71)  // the two-motion pause's
+    TABLE(u16, halves_7C, 0x7C)            // two; every motion start clears them
+    FIELD(Ptr<Part>, gate_record, 0xFC)    // a further record whose word +0x40 gates several states
 };
 
 struct Variant {
@@ -125,7 +135,7 @@ struct Motion {
 };
 
 /// Bits of the answer of routine::shared_state_step.
-struct Met {
+struct StepReport {
     enum : s32 { landing = 1, contact = 2 };
 };
 
@@ -136,12 +146,12 @@ struct Outcome {
 
 /// What routine::random_wait answers.
 struct WaitEnd {
-    enum : s32 { not_yet = 0, far = 1, side_contact = 3, result_4 = 4 };
+    enum : s32 { not_yet = 0, far = 1, side_contact = 3, near = 4 };
 };
 
-inline constexpr u8 blinking = 0x08;  // in flags
-inline constexpr u8 bit_1_0D = 0x02;  // in flags_0D
-inline constexpr u8 end_held = 0x40;  // in flags_1B: the end clears it and waits a frame
+inline constexpr u8 blinking = 0x08;       // in flags
+inline constexpr u8 bit_1_0D = 0x02;       // in flags_0D
+inline constexpr u8 end_postponed = 0x40;  // in flags_1B: keeps the record in the end state for one more run
 inline constexpr Address motions = 0x80144F14;
 inline constexpr int gravity = 4, vertical_speed_limit = 60;
 
@@ -153,10 +163,10 @@ inline constexpr Routine set_up{0x8012415C}, second_mode{0x80124660}, shared_sta
     turn_around{0x801264FC}, accelerating_travel{0x80126718}, jump_sequence{0x80126A20}, arc{0x801270EC},
     launch_sequence{0x801272D8}, carry_sequence{0x80127478}, variant_128_state_step{0x80127670},
     state_selector{0x801277D4}, leave_test{0x80127E14}, answer_one{0x80127E3C}, start_motion_4{0x80127E44},
-    facing_from_ref_position{0x80127E68}, change_motion{0x80127EF0}, travel_step{0x80127FE8}, depth_clamp{0x8012807C};
+    facing_from_ref_position{0x80127E68}, motion_start{0x80127EF0}, travel_step{0x80127FE8}, depth_clamp{0x8012807C};
 }  // namespace routine
 
-/// Most routines keep this in a register as the base of the actor's own fields.
+/// Most routines keep the record's address plus 0x60 in a register, the base through which they reach +0x60 and on.
 inline Address own_fields(Ptr<Kind13Actor> self) { return self->reference_heading().address; }
 
 // ---- states ----
@@ -206,20 +216,21 @@ inline bool contact_side_test(Ptr<Kind13Actor> self) {
     return side != ContactSide::none && (side == ContactSide::side_3) == is_mirrored(self);
 }
 
-/// Moves along the direction factors, backward or forward as `backward` says once the position is loaded.
-template <class Backward>
-void travel_by(Ptr<Kind13Actor> self, Backward backward) {
+/// Moves along the direction factors, subtracting or adding the products as `subtract` says once the position is
+/// loaded.
+template <class Subtract>
+void travel_by(Ptr<Kind13Actor> self, Subtract subtract) {
     const s16 speed = self->forward_speed();
-    const s32 dx = mul(self->motion_x(), speed);
-    const s32 dz = mul(self->motion_z(), speed);
+    const s32 dx = mul(self->direction_factor_x(), speed);
+    const s32 dz = mul(self->direction_factor_z(), speed);
     const u32 x = self->fine_x(), z = self->fine_z();
-    const bool back = backward();
-    self->fine_x() = back ? x - dx : x + dx;
-    self->fine_z() = back ? z - dz : z + dz;
+    const bool minus = subtract();
+    self->fine_x() = minus ? x - dx : x + dx;
+    self->fine_z() = minus ? z - dz : z + dz;
 }
 
-inline void travel(Ptr<Kind13Actor> self, bool backward) {
-    travel_by(self, [=] { return backward; });
+inline void travel(Ptr<Kind13Actor> self, bool subtract) {
+    travel_by(self, [=] { return subtract; });
 }
 
 /// The facing bit is read after the products and the position, as the compiled step has it.
@@ -264,7 +275,7 @@ inline Call heading_to_ref_position(Ptr<Kind13Actor> self) {
 // ---- motions ----
 
 inline Call switch_motion(Ptr<Kind13Actor> self, s32 motion, s32 parameter) {
-    self->current_motion() = motion;
+    self->motion_number() = motion;
     return parameter ? resident_80077CFC(self, motions, motion, parameter) : resident_80077C40(self, motions, motion);
 }
 
@@ -285,20 +296,20 @@ inline void fit_to_motion(Ptr<Kind13Actor> self, s32 motion = Motion::motion_0) 
 template <class Number>
 Answer start_motion(Ref<Kind13Actor> self, Number motion, s32 parameter) {
     SECTION(0) {
-        if (self->current_motion() == s32(motion)) return done();
+        if (self->motion_number() == s32(motion)) return done();
         CALL(switch_motion(self, motion, parameter), 0x00, 13);
         fit_to_motion(self, motion);
         return done();
     }
 }
 
-/// A motion that routine::play_timed_motion plays for a number of calls.
+/// A motion k with its parameter p that routine::play_timed_motion plays for a count n.
 struct TimedMotion {
-    u8 motion, parameter, calls;
+    u8 motion, parameter, count;
 };
 
 inline Call run_timed_motion(Ptr<Kind13Actor> self, TimedMotion timed) {
-    return routine::play_timed_motion(self, timed.motion, timed.parameter << 8 | timed.calls);
+    return routine::play_timed_motion(self, timed.motion, timed.parameter << 8 | timed.count);
 }
 
 inline constexpr TimedMotion motion_13_for_20{Motion::motion_13, 15, 20};
@@ -309,9 +320,9 @@ inline Call turn_around_to_sub_state_2(Ptr<Kind13Actor> self) { return routine::
 /// Begins sub-state 1 and keeps the motion of the state: 26 for state 3, 27 for state 4, else 28, and 28 while the
 /// gate word is 0.
 inline void choose_kept_motion(Ptr<Kind13Actor> self) {
-    const Ptr<Part> gate_record = self->gate_record();
+    const Ptr<Part> p = self->gate_record();
     self->sub_state_and_step() = 1;
-    const u8 state = gate_record->word_40() ? u8(self->state()) : u8(State::state_5);
+    const u8 state = p->word_40() ? u8(self->state()) : u8(State::state_5);
     self->kept_motion() = state == State::state_3   ? Motion::motion_26
                           : state == State::state_4 ? Motion::motion_27
                                                     : Motion::motion_28;

@@ -8,7 +8,7 @@ namespace stage_b::kind_13_actor {
 namespace {
 
 constexpr int own_kind = 13, value_16 = 16;
-constexpr Address block_80143DC0 = 0x80143DC0;
+constexpr Address table_80143DC0 = 0x80143DC0;
 constexpr Cell<u32> resource_word_800ECFE8 = resource_ptr_table[36], resource_word_800ECFEC = resource_ptr_table[37];
 constexpr int blink_runs = 70, call_77E20_below = 30, spin_step = 128, call_141 = 141;
 
@@ -31,7 +31,7 @@ Answer spawn_state_machine_actor() {
             BLOCK(0x80127DB0, 19);
             child->behaviour() = state_machine_behaviour;
             child->variant() = word(variant_code) + Variant::second_mode_129;
-            child->parent() = nullptr;
+            child->word_10() = nullptr;
             child->spawned_object() = nullptr;
             child->fine_x() = source->fine_x();
             child->fine_y() = source->fine_y();
@@ -55,7 +55,7 @@ void set_start_fields() {
     self->flag_halfword() = 0;
     self->flags() = ActorFlag::active;
     self->contact_side() = ContactSide::none;
-    self->flags_1B() &= ~end_held;
+    self->flags_1B() &= ~end_postponed;
 }
 
 Answer enter_first_state() {
@@ -114,7 +114,7 @@ Answer set_up() {
         frame.open();
         self = a0;
         s1 = own_fields(self), s2 = resource_ptr_table;
-        CALL(resident_800519E0(self, value_16, resource_word_800ECFE8, block_80143DC0), 0x80124194, 2);
+        CALL(resident_800519E0(self, value_16, resource_word_800ECFE8, table_80143DC0), 0x80124194, 2);
         if (try_again) goto finish;
         BLOCK(0x8012419C, 3);
         self->resource() = resource_word_800ECFEC;
@@ -141,17 +141,17 @@ Answer set_up() {
     }
 }
 
-/// Answers whether that mirrors the actor.
+/// Sets the facing bit from the heading toward ref_position, and answers it.
 Answer facing_from_ref_position() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int direction{v0};
+    constexpr Int d{v0};
 
     ROUTINE(0x80127E68, 12) {
         frame.open();
         self = a0;
         s1 = own_fields(self);
         CALL(heading_to_ref_position(self), 0x80127E98, 22);
-        const bool mirrored = are_opposed(self->reference_heading(), direction);
+        const bool mirrored = are_opposed(self->reference_heading(), d);
         set_mirrored(self, mirrored);
         return frame.ret(mirrored);
     }
@@ -159,21 +159,21 @@ Answer facing_from_ref_position() {
 
 // ---- every frame ----
 
-/// Counts down the blink that run() has read into `left`.
+/// Counts down the blink that run() has read into `b`.
 Answer blink() {
-    constexpr Int left{v1};
+    constexpr Int b{v1};
 
     SECTION(0x80124410) {
         BLOCK(0x80124410, 6);
-        left = left - 1;
-        self->blink_countdown() = left;
-        if (left == 0) {
+        b = b - 1;
+        self->blink_countdown() = b;
+        if (b == 0) {
             BLOCK(0x80124428, 8);
             self->flags() &= ~blinking;
             self->flags_0D() &= ~bit_1_0D;
-        } else if (left < call_77E20_below) {
+        } else if (b < call_77E20_below) {
             BLOCK(0x80124448, 10);
-            CALL(left & 1 ? resident_80077E20(self, 128, 128, 255) : resident_80077E20(self, 32, 48, 128), 0x80124474);
+            CALL(b & 1 ? resident_80077E20(self, 128, 128, 255) : resident_80077E20(self, 32, 48, 128), 0x80124474);
         }
         BLOCK(0x80124474, 2);
         self->spin_countdown() = 0;
@@ -232,26 +232,26 @@ Answer act() {
 
 /// Fails while the actor spins, when it does nothing else.
 Answer run() {
-    constexpr Int predicate{v0}, leaves{v0}, blink_left{v1}, spins_left{v0};
+    constexpr Int predicate{v0}, leaves{v0}, b{v1}, n{v0};
 
     SECTION(0x80124400) {
         BLOCK(0x80124400, 4);
-        blink_left = self->blink_countdown();
-        if (blink_left > 0) {
+        b = self->blink_countdown();
+        if (b > 0) {
             RUN(0x80124410, 0x80124474, blink());
         } else {
             BLOCK(0x8012447C, 4);
-            spins_left = self->spin_countdown();
-            if (spins_left) {
+            n = self->spin_countdown();
+            if (n) {
                 BLOCK(0x8012448C, 13);
-                self->spin_countdown() = spins_left - 1;
+                self->spin_countdown() = n - 1;
                 self->heading() += scratch_1F80017C & 1 ? spin_step : -spin_step;
                 RUN(0x801244CC, 0x801244DC, zone_gated_call());
                 return done(false);
             }
         }
         BLOCK(0x801244E4, 9);
-        if (object_gate_byte || hold_flag_byte) {
+        if (object_gate_byte || progress_800BF809) {
             BLOCK(0x80124508, 2);
             CALL(routine::answer_one(self), 0x80124510, 4);
             if (predicate) RUN(0x80124520, 0x80124530, zone_gated_call());
@@ -295,8 +295,8 @@ Answer state_machine_behaviour_body() {
         WHEN(MainState::end) {
             BLOCK(0x80124624, 8);
             self->flags() = ActorFlag::flag_0x02;
-            if (self->flags_1B() & end_held) {
-                self->flags_1B() &= ~end_held;
+            if (self->flags_1B() & end_postponed) {
+                self->flags_1B() &= ~end_postponed;
             } else {
                 BLOCK(0x80124644, 2);
                 CALL(resident_8007A624(self), 0x8012464C);

@@ -19,7 +19,7 @@ constexpr Ref<Kind13Actor> self{s0};
 
 void end_turning_sequence() {
     self->flags() = ActorFlag::active;
-    self->flags_1B() &= ~end_held;
+    self->flags_1B() &= ~end_postponed;
     self->direction_byte() = 0;
     enter_state(self, State::state_0);
     self->flags_0D() &= ~bit_1_0D;
@@ -27,7 +27,7 @@ void end_turning_sequence() {
 
 Answer turning_sequence() {
     constexpr u32 state_and_sub_state = 0x00FFFF00;
-    constexpr Int stage{v1}, over{v0}, leaves{v0};
+    constexpr Int s{v1}, over{v0}, leaves{v0};
 
     SECTION(0x801246C8) {
         if ((self->state_word() & state_and_sub_state) == state_word_of(0, SecondMode::second_mode_5, turning_0)) {
@@ -35,15 +35,15 @@ Answer turning_sequence() {
             CALL(resident_80077E20(self, 255, 48, 48), 0x801246D8);
         }
         BLOCK(0x801246D8, 4);
-        stage = self->sub_state();
+        s = self->sub_state();
         s2 = 1;
-        RUN(0x801246E8, 0x8012470C, section::pass_tree_of_three(stage));
-        SELECT(stage)
+        RUN(0x801246E8, 0x8012470C, section::pass_tree_of_three(s));
+        SELECT(s)
         WHEN(turning_0) {
             BLOCK(0x80124714, 19);
             {
-                const s32 origin = from_byte_angle(self->direction_byte()) - half_turn;
-                set_mirrored(self, !are_opposed(origin, self->reference_heading()));
+                const s32 a = from_byte_angle(self->direction_byte()) - half_turn;
+                set_mirrored(self, !are_opposed(a, self->reference_heading()));
             }
             CALL(resident_80074590(call_139, 0, 0), 0x80124768, 4);
             next_sub_state(self);
@@ -82,7 +82,7 @@ Answer prepare() {
         CALL(resident_80074590(call_139, 4, 0), 0x80124824, 11);
         self->half_84() = 50;  // two of the four extents
         self->half_86() = 90;
-        self->flags_1B() &= ~end_held;
+        self->flags_1B() &= ~end_postponed;
         self->sub_state() = 1;
         return done();
     }
@@ -90,8 +90,8 @@ Answer prepare() {
 
 /// Fails once it has written main state 3.
 Answer knock_out() {
-    constexpr int launch_speed = -8192, launch_vertical_speed = -40, angle_step = 204;
-    constexpr Int turn_answer{v0}, probe_answer{v0};
+    constexpr int launch_forward_speed = -8192, launch_vertical_speed = -40, angle_step = 204, vertical_speed_step = 4;
+    constexpr Int turn_answer{v0}, answer_95DC{v0};
 
     SECTION(0x80124880) {
         BLOCK(0x80124880, 7);
@@ -104,7 +104,7 @@ Answer knock_out() {
             CALL(resident_turn_direction(from_byte_angle(self->direction_byte()), self->reference_heading(), 0),
                  0x801248D0, 15);
             set_mirrored(self, !turn_answer);
-            self->forward_speed() = launch_speed;
+            self->forward_speed() = launch_forward_speed;
             self->vertical_speed_50() = launch_vertical_speed;
             self->landing_latch() = false;
             self->sub_state() = fall;
@@ -118,9 +118,9 @@ Answer knock_out() {
             if (!self->landing_latch()) {
                 BLOCK(0x80124944, 4);
                 CALL(resident_800495DC(self, 50, 100), 0x80124954, 2);
-                if (!probe_answer) {
+                if (!answer_95DC) {
                     BLOCK(0x80124970, 10);
-                    if ((self->vertical_speed_50() += gravity) > vertical_speed_limit)
+                    if ((self->vertical_speed_50() += vertical_speed_step) > vertical_speed_limit)
                         self->vertical_speed_50() = vertical_speed_limit;
                     return done(true);
                 }
@@ -136,7 +136,7 @@ Answer knock_out() {
 
 Answer second_mode() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int state{v1}, check_answer{v0}, test_answer{v0};
+    constexpr Int state{v1}, r{v0}, test_answer{v0};
 
     ROUTINE(0x80124660, 11) {
         frame.open();
@@ -157,11 +157,11 @@ Answer second_mode() {
         CASE(0x80124850, 4) CALL(resident_80080750(self, self->linked_record_C0(0), 1), 0x80124860, 2);
         CASE(0x80124868, 2) {
             CALL(spawn_hopping_actor(self), 0x80124870, 1);
-            check_answer <<= 16;
+            r <<= 16;
         }
         END_JUMP
         JOIN(0x80124874, 3);
-        if (check_answer) {
+        if (r) {
             self->main_state() = MainState::end;
             goto finish;
         }

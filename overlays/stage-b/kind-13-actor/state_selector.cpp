@@ -15,12 +15,12 @@ struct ChoiceTable : Record {
 constexpr Array<ChoiceTable> tables_0_to_2{0x80141864}, tables_4_to_6{0x801418A4};  // by the range class
 constexpr Ptr<ChoiceTable> table_3{0x80141894};
 
-Answer draw_by_range(Ref<Kind13Actor> self, Array<ChoiceTable> tables, Int draw, Int result) {
-    constexpr Var<s16> distance{v0};
+Answer draw_by_range(Ref<Kind13Actor> self, Array<ChoiceTable> tables, Int i, Int result) {
+    constexpr Var<s16> d{v0};
 
     SECTION(0) {
         CALL(measure_range(self), 0x00, 28);
-        if (const Range range = classify_range(distance); range != far_class) result = tables[range]->state(draw);
+        if (const Range c = classify_range(d); c != far_class) result = tables[c]->state(i);
         return done();
     }
 }
@@ -29,27 +29,27 @@ Answer draw_by_range(Ref<Kind13Actor> self, Array<ChoiceTable> tables, Int draw,
 Answer next_state_choice() {
     constexpr Frame frame{40, 16, s2, s0, ra, s3, s1};
     constexpr Ref<Kind13Actor> self{s2};
-    constexpr Int result{s0}, draw{s1}, gate_word{v1};
+    constexpr Int result{s0}, i{s1}, w{v1};
 
     ROUTINE(0x80124BD0, 9) {
         frame.open();
         self = a0;
         result = 0;
         CALL(resident_rand(), 0x80124BF4, 9);
-        draw = (v0 >> 8) & 15;
+        i = (v0 >> 8) & 15;
         s3 = main_actor;
         if (range_tests_blocked()) goto finish;
         BLOCK(0x80124C20, 11);
-        gate_word = gate_word_set(self);
+        w = gate_word_set(self);
         if (progress_800BFE56_bit_0x10()) {
             BLOCK(0x80124C5C, 9);
-            RUN(0x80124C80, 0x80124C80, draw_by_range(self, tables_4_to_6, draw, result));
-        } else if (gate_word) {
+            RUN(0x80124C80, 0x80124C80, draw_by_range(self, tables_4_to_6, i, result));
+        } else if (w) {
             BLOCK(0x80124D24, 9);
-            RUN(0x80124D48, 0x80124D48, draw_by_range(self, tables_0_to_2, draw, result));
+            RUN(0x80124D48, 0x80124D48, draw_by_range(self, tables_0_to_2, i, result));
         } else {
             BLOCK(0x80124DE0, 6);
-            result = table_3->state(draw);
+            result = table_3->state(i);
         }
     finish:
         JOIN(0x80124DF8, 8);
@@ -84,7 +84,7 @@ void begin_sub_state() {
 /// Enters the state afresh on every frame that the table sends here, so the wait then draws a new count.
 Answer wait_case() {
     constexpr int wait_result_2 = 2;
-    constexpr Var<s16> end{v0}, distance{v0}, choice{v0};
+    constexpr Var<s16> r{v0}, d{v0}, n{v0};
 
     SECTION(0x80127850) {
         enter_state(self, State::state_1);
@@ -92,7 +92,7 @@ Answer wait_case() {
         if (sub_state != sub_state_1) return done();
         JOIN(0x80127850, 2);
         CALL(routine::random_wait(self), 0x80127858, 10);
-        SELECT(end)
+        SELECT(r)
         WHEN(WaitEnd::far) {
             BLOCK(0x80127898, 8);
             if (--self->far_wait_countdown() > 0) {
@@ -109,11 +109,11 @@ Answer wait_case() {
             BLOCK(0x8012788C, 3);
             enter_state(self, State::state_11);
         }
-        WHEN(WaitEnd::result_4) {
+        WHEN(WaitEnd::near) {
             BLOCK(0x801278D8, 8);
             CALL(measure_range(self), 0x801278F8, 21);
-            CALL(routine::next_state_choice(self, classify_range(distance)), 0x8012795C, 8);
-            enter_state(self, choice ? +choice : +State::state_9);
+            CALL(routine::next_state_choice(self, classify_range(d)), 0x8012795C, 8);
+            enter_state(self, n ? +n : +State::state_9);
         }
         return done();
     }
@@ -264,15 +264,14 @@ Answer gate_word_case() {
     }
 }
 
-/// Faces ref_position, runs the arc, and spawns a record in its place through the replacement spawner
-/// spawn_variant_3_catcher.
+/// The hand-over: the facing test, the turn-around, the arc, and then the replacement spawner spawn_variant_3_catcher.
 Answer hand_over_case() {
     constexpr Routine spawn_variant_3_catcher{0x8012C658};
-    constexpr Int stage{s0}, replaced{v0};
+    constexpr Int sub_state_s0{s0}, replaced{v0};
 
     SECTION(0x80127CFC) {
         s2 = 2;
-        SELECT(stage = self->sub_state())
+        SELECT(sub_state_s0 = self->sub_state())
         WHEN(sub_state_0) {
             BLOCK(0x80127CFC, 2);  // facing_step
             CALL(routine::facing_test(self), 0x80127D04, 2);
@@ -341,7 +340,7 @@ Answer state_selector() {
 // ---- the state step of variant 128 ----
 
 /// Plays the kept motion, then draws another state from the table, or enters state 6 or state 14 by the gate word.
-Answer kept_motion_then_next_state(Ref<Kind13Actor> actor) {
+Answer fallback(Ref<Kind13Actor> actor) {
     constexpr Table<u8> next_states{0x80141904};
 
     SECTION(0x801276B8) {
@@ -390,7 +389,7 @@ Answer variant_128_state_step() {
             CASE(0x801277BC, 2) CALL(routine::launch_sequence(actor), 0x801277C4);
             END_JUMP
         } else {
-            RUN(0x801276B8, 0x80127780, kept_motion_then_next_state(actor));
+            RUN(0x801276B8, 0x80127780, fallback(actor));
         }
         BLOCK(0x801277C4, 4);
         return frame.ret();

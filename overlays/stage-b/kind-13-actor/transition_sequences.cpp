@@ -20,8 +20,8 @@ Call launch() {
     constexpr LocalRecord<Position> position{24};
 
     const int sense = is_mirrored(self) ? -1 : 1;
-    velocity->x() = sense * self->motion_x();
-    velocity->z() = sense * self->motion_z();
+    velocity->x() = sense * self->direction_factor_x();
+    velocity->z() = sense * self->direction_factor_z();
     velocity->y() = 0;
     position->x() = self->x();
     position->y() = self->y() - 50;
@@ -80,26 +80,26 @@ void go_to_next_sub_state() {
 
 Answer start_block() {
     constexpr int spawn_countdown = 25, carry_countdown = 90;
-    constexpr Ref<Part> gate_record{v1};
+    constexpr Ref<Part> p{v1};  // the record that +0xFC points to
 
     SECTION(0x801274E4) {
-        gate_record = self->gate_record();
+        p = self->gate_record();
         self->sub_state_and_step() = 1;
-        self->timer() = spawn_countdown;
-        if (gate_record->word_40()) {
+        self->countdown() = spawn_countdown;
+        if (p->word_40()) {
             enter_state(self, State::state_1);
             return done();
         }
         BLOCK(0x801274E4, 5);
-        gate_record->word_40() = 0;
+        p->word_40() = 0;
         CALL(run_timed_motion(self, motion_10_for_81), 0x801274F8, 7);
-        if (self->timer()-- > 0) return done();
+        if (self->countdown()-- > 0) return done();
         BLOCK(0x80127514, 4);
         CALL(spawn_projectile(mode_1, self, self->position(), 0), 0x80127524, 5);
         self->spawned_object() = v0;
         {
             const u8 next = self->sub_state() + 1;
-            self->timer() = carry_countdown;
+            self->countdown() = carry_countdown;
             self->sub_state() = next;
         }
         return done();
@@ -113,7 +113,7 @@ Answer carry_and_release() {
 
     SECTION(0x80127548) {
         CALL(run_timed_motion(self, motion_10_for_81), 0x80127548, 14);
-        if (self->timer()-- <= 0 || !self->spawned_object()) {
+        if (self->countdown()-- <= 0 || !self->spawned_object()) {
             self->sub_state() = sub_state_4;
             return done();
         }
@@ -122,7 +122,7 @@ Answer carry_and_release() {
         self->spawned_object()->main_state() = Life::state_3;
         self->gate_record()->word_40() = self->saved_word();
         ++self->sub_state();
-        if (self->current_motion() == Motion::motion_12) {
+        if (self->motion_number() == Motion::motion_12) {
             self->sub_phase() = 0;
             return done();
         }

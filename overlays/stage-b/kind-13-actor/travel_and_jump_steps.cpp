@@ -12,35 +12,35 @@ Answer accelerating_travel() {
     enum Step { starting, running };
     constexpr Frame frame{64, 32, s0, s4, s5, s3, ra, s2, s1};
     constexpr int run_count_start = 60, effect_period = 8;
-    constexpr Int distance{s2}, outcome{s3}, distance_limit{s4}, target_speed{s5}, step{v1};
+    constexpr Int d{s2}, result{s3}, distance_limit{s4}, target_speed{s5}, step{v1};
 
     ROUTINE(0x80126718, 21) {
         frame.open();
         self = a0;
         distance_limit = a1;
         target_speed = a2;
-        outcome = Outcome::going_on;
+        result = Outcome::going_on;
         CALL(measure_range(self), 0x8012676C, 7);
-        distance = v0;
+        d = v0;
         step = self->sub_phase();
         if (step > running) goto tail;
         if (step == starting) {
             BLOCK(0x80126790, 4);
             self->forward_speed() = 0;
-            if (distance < distance_limit) {
-                outcome = Outcome::finished;
+            if (d < distance_limit) {
+                result = Outcome::finished;
                 goto tail;
             }
             BLOCK(0x801267A8, 10);
             s1 = own_fields(self);
             RUN(0x801267D0, 0x801267D0, start_motion(self, Motion::motion_7, 0));
             JOIN(0x80126804, 5);
-            self->second_timer() = run_count_start;
+            self->run_count() = run_count_start;
             ++self->sub_phase();
         }
         JOIN(0x80126818, 14);
-        if (distance < distance_limit || --self->second_timer() <= 0) outcome = Outcome::finished;
-        if (u16(self->second_timer()) % effect_period == 0) {
+        if (d < distance_limit || --self->run_count() <= 0) result = Outcome::finished;
+        if (u16(self->run_count()) % effect_period == 0) {
             BLOCK(0x80126858, 19);
             CALL(effect_call(self), 0x801268A4);
         }
@@ -48,12 +48,12 @@ Answer accelerating_travel() {
         ease_speed(self, target_speed, 2);
     tail:
         JOIN(0x801268BC, 14);
-        if (contact_side_test(self)) outcome = Outcome::contact;
+        if (contact_side_test(self)) result = Outcome::contact;
         CALL(common_tail(self), 0x80126930, 28);
         travel(self);
-        act_on_outcome(self, outcome);
+        act_on_outcome(self, result);
         BLOCK(0x801269F4, 11);
-        return frame.ret(outcome);
+        return frame.ret(result);
     }
 }
 
@@ -61,7 +61,7 @@ Answer accelerating_travel() {
 
 constexpr int vertical_speed_20 = 20;
 
-/// Starts motion 21; once the motion record's halfword +4 is nonzero, makes the half turn and counts 14 instead.
+/// Starts motion 21; when the status halfword is not 0, makes the half turn and counts 14 instead.
 Answer start_block() {
     SECTION(0x80126AB0) {
         s1 = own_fields(self);
@@ -69,7 +69,7 @@ Answer start_block() {
         JOIN(0x80126AE4, 17);
         self->vertical_speed_50() = vertical_speed_20;
         self->forward_speed() = 0;
-        self->second_timer() = 35;
+        self->phase_count() = 35;
         ++self->sub_phase();
         ease_speed(self, 1280, 6);
         CALL(routine::shared_state_step(self), 0x80126B28, 6);
@@ -81,7 +81,7 @@ Answer start_block() {
         self->angle() = -self->angle();
         RUN(0x80126B94, 0x80126B94, start_motion(self, Motion::motion_22, 0));
         JOIN(0x80126BC8, 4);
-        self->second_timer() = 14;
+        self->phase_count() = 14;
         ++self->sub_phase();
         return done();
     }
@@ -90,7 +90,7 @@ Answer start_block() {
 Answer await_take_off() {
     SECTION(0x80126BE0) {
         CALL(routine::shared_state_step(self), 0x80126BE0, 7);
-        if (self->second_timer()-- > 0) return done();
+        if (self->phase_count()-- > 0) return done();
         BLOCK(0x80126BFC, 11);
         s1 = own_fields(self);
         RUN(0x80126C28, 0x80126C28, start_motion(self, Motion::motion_23, 3));
@@ -124,7 +124,7 @@ Answer land() {
         BLOCK(0x80126DE4, 17);
         self->forward_speed() = -5120;
         self->vertical_speed_50() = vertical_speed_20;
-        self->second_timer() = 30;
+        self->phase_count() = 30;
         s1 = own_fields(self);
         RUN(0x80126E28, 0x80126E28, start_motion(self, Motion::motion_24, 4));
         JOIN(0x80126E5C, 19);
@@ -137,19 +137,19 @@ Answer land() {
 /// Passes when the landing count runs out, and the settle starts.
 Answer landing_block() {
     constexpr int effect_period = 4;
-    constexpr Var<u16> left{a0};
+    constexpr Var<u16> count{a0};
 
     SECTION(0x80126EE8) {
-        left = self->second_timer();
+        count = self->phase_count();
         ease_speed(self, -2048, 7);
-        if (left % effect_period == 0) {
+        if (count % effect_period == 0) {
             BLOCK(0x80126EE8, 19);
             CALL(effect_call(self), 0x80126F34);
         }
         BLOCK(0x80126F34, 7);
-        if (self->second_timer()-- > 0) return done(false);
+        if (self->phase_count()-- > 0) return done(false);
         BLOCK(0x80126F50, 15);
-        self->second_timer() = 10;
+        self->phase_count() = 10;
         self->vertical_speed_50() = vertical_speed_20;
         s1 = own_fields(self);
         RUN(0x80126F8C, 0x80126F8C, start_motion(self, Motion::motion_25, 5));
@@ -164,13 +164,13 @@ Answer jump_sequence() {
     constexpr Frame frame{56, 32, s0, ra, s3, s2, s1};
     constexpr u32 step_count = 7;
     constexpr Table<u32> steps{0x80109FA0};
-    constexpr Int outcome{s3}, step{v1};
+    constexpr Int result{s3}, step{v1};
 
     ROUTINE(0x80126A20, 16) {
         frame.open();
         self = a0;
         s2 = own_fields(self);
-        outcome = Outcome::going_on;
+        result = Outcome::going_on;
         self->y() += self->vertical_speed_50();
         step = self->sub_phase();
         if (word(step) >= step_count) goto frame_end;
@@ -180,13 +180,13 @@ Answer jump_sequence() {
         CASE(0x80126BD8, 2) RUN(0x80126BE0, 0x80126C5C, await_take_off());
         CASE(0x80126C7C, 28) {
             rise();
-            if (contact_side_test(self)) outcome = Outcome::contact;
+            if (contact_side_test(self)) result = Outcome::contact;
             CALL(routine::shared_state_step(self), 0x80126D20, 7);
             if (self->vertical_speed_50() >= 0) ++self->sub_phase();
         }
         CASE(0x80126D44, 22) {
             fall();
-            if (contact_side_test(self)) outcome = Outcome::contact;
+            if (contact_side_test(self)) result = Outcome::contact;
             CALL(routine::shared_state_step(self), 0x80126DD4, 4);
             if (!self->landing_latch()) goto frame_end;
             RUN(0x80126DE4, 0x80126EA8, land());
@@ -197,15 +197,15 @@ Answer jump_sequence() {
             if (passed()) CALL(routine::shared_state_step(self), 0x80126FE8);
         }
         CASE(0x80126FE8, 8) {
-            if (self->second_timer()-- <= 0) outcome = Outcome::finished;
+            if (self->phase_count()-- <= 0) result = Outcome::finished;
         }
         END_JUMP
     frame_end:
         JOIN(0x80127008, 28);
         travel(self);
-        act_on_outcome(self, outcome);
+        act_on_outcome(self, result);
         BLOCK(0x801270C8, 9);
-        return frame.ret(outcome);
+        return frame.ret(result);
     }
 }
 
@@ -214,13 +214,13 @@ Answer jump_sequence() {
 Answer arc() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr int most_vertical_speed = 20, angle_step = 136;
-    constexpr Int outcome{s2}, met{v0};
+    constexpr Int result{s2}, r{v0};
 
     ROUTINE(0x801270EC, 10) {
         frame.open();
         self = a0;
         s1 = own_fields(self);
-        outcome = Outcome::going_on;
+        result = Outcome::going_on;
         if (self->sub_phase() == 0) {
             BLOCK(0x80127114, 10);
             RUN(0x8012713C, 0x8012713C, start_motion(self, Motion::motion_0, 2));
@@ -233,13 +233,15 @@ Answer arc() {
         self->y() += self->vertical_speed_50();
         travel(self);
         CALL(routine::shared_state_step(self), 0x80127224, 28);
-        outcome = met & Met::contact ? Outcome::contact : met & Met::landing ? Outcome::finished : Outcome::going_on;
+        result = r & StepReport::contact   ? Outcome::contact
+                 : r & StepReport::landing ? Outcome::finished
+                                           : Outcome::going_on;
         if ((self->vertical_speed_50() += gravity) >= most_vertical_speed)
             self->vertical_speed_50() = most_vertical_speed;
         self->angle() += angle_step;
-        act_on_outcome(self, outcome);
+        act_on_outcome(self, result);
         BLOCK(0x801272B8, 8);
-        return frame.ret(outcome);
+        return frame.ret(result);
     }
 }
 

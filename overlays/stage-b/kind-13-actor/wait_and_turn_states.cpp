@@ -17,7 +17,7 @@ Answer start_wait() {
     SECTION(0x80125F2C) {
         JOIN(0x80125F2C, 2);
         CALL(resident_rand(), 0x80125F34, 20);
-        self->timer() = wait_table[v0 & 15];
+        self->wait_count() = wait_table[v0 & 15];
         if (progress_800BFE56_bit_0x10()) {
             RUN(0x80125F94, 0x80125F94, start_motion(self, Motion::motion_19, 8));
         } else {
@@ -40,25 +40,25 @@ void set_forward_speed() {
         self->forward_speed() = speed_2048;
         return;
     }
-    const u16 status = self->motion_record()->half_04();
-    self->forward_speed() = status;
-    if (status & 1) self->step_event() = StepEvent::status_bit_0;
+    const u16 w = self->motion_record()->half_04();
+    self->forward_speed() = w;
+    if (w & 1) self->step_event() = StepEvent::status_bit_0;
 }
 
-Answer count_down(Int end) {
-    constexpr Var<s16> distance{v0};
+Answer count_down(Int result) {
+    constexpr Var<s16> d{v0};
 
     SECTION(0x80126030) {
         JOIN(0x80126030, 7);
-        if (self->timer()-- <= 0) {
+        if (self->wait_count()-- <= 0) {
             BLOCK(0x80126180, 9);
             CALL(measure_range(self), 0x801261A4, 20);
-            end = classify_range(distance) >= class_1 ? WaitEnd::result_4 : WaitEnd::far;
+            result = classify_range(d) >= class_1 ? WaitEnd::near : WaitEnd::far;
             return done();
         }
         BLOCK(0x8012604C, 12);
         if (contact_side_test(self)) {
-            end = WaitEnd::side_contact;
+            result = WaitEnd::side_contact;
             return done();
         }
         BLOCK(0x801260A8, 32);
@@ -71,12 +71,12 @@ Answer count_down(Int end) {
 /// Counts a random wait down while it travels. Answers a WaitEnd.
 Answer random_wait() {
     constexpr Frame frame{56, 32, s0, s2, s3, ra, s1};
-    constexpr Int end{s2}, step{v1}, met{v0};
+    constexpr Int result{s2}, step{v1}, met{v0};
 
     ROUTINE(0x80125ECC, 12) {
         frame.open();
         self = a0;
-        end = WaitEnd::not_yet;
+        result = WaitEnd::not_yet;
         s1 = s3 = own_fields(self);
         step = self->sub_phase();
         RUN(0x80125EFC, 0x80125F20, section::pass_tree_of_three(step));
@@ -88,21 +88,21 @@ Answer random_wait() {
         }
         RUN(0x80125F2C, 0x80126018, start_wait());
     at_sub_phase_2:
-        RUN(0x80126030, 0x801261A4, count_down(end));
+        RUN(0x80126030, 0x801261A4, count_down(result));
     tail_only:
         JOIN(0x80126200, 5);
         CALL(common_tail(self), 0x80126214, 3);
-        if (met & Met::contact) {
+        if (met & StepReport::contact) {
             BLOCK(0x80126220, 14);
-            if (contact_side_test(self)) end = WaitEnd::side_contact;
+            if (contact_side_test(self)) result = WaitEnd::side_contact;
         }
         BLOCK(0x8012627C, 2);
-        if (end != WaitEnd::not_yet) {
+        if (result != WaitEnd::not_yet) {
             BLOCK(0x80126284, 20);
             CALL(effect_call(self), 0x801262D4);
         }
         BLOCK(0x801262D4, 8);
-        return frame.ret(end);
+        return frame.ret(result);
     }
 }
 
@@ -114,42 +114,42 @@ Answer two_motion_pause() {
     constexpr Frame frame{40, 16, s0, s3, ra, s2, s1};
     constexpr Table<u8> phase_table{0x801418F4};
     constexpr int pause_timer_start = 45;
-    constexpr Int second_motion{s2}, over{s3};
+    constexpr Int second_motion{s2}, result{s3};
 
     ROUTINE(0x801262F4, 14) {
         frame.open();
         self = a0;
-        over = false;
+        result = false;
         s1 = s2 = own_fields(self);
         if (!is_between(self->sub_phase(), phase_1, phase_3)) {
             BLOCK(0x80126334, 2);
             CALL(resident_rand(), 0x8012633C, 24);
             {
-                const u8 phase_entry = self->sub_phase() = phase_table[v0 & 15];
-                self->kept_motion() = phase_entry == phase_2 ? Motion::motion_29 : Motion::motion_30;
+                const u8 v = self->sub_phase() = phase_table[v0 & 15];
+                self->second_motion_number() = v == phase_2 ? Motion::motion_29 : Motion::motion_30;
             }
-            self->timer() = pause_timer_start;
+            self->pause_timer() = pause_timer_start;
             RUN(0x801263A4, 0x801263A4, start_motion(self, Motion::motion_30, 8));
             JOIN(0x801263D8, 1);
             self->forward_speed() = 0;
         }
         JOIN(0x801263DC, 9);
-        if (--self->timer() == -1) {
+        if (--self->pause_timer() == -1) {
             BLOCK(0x80126400, 4);
             if (self->sub_phase() == phase_1) {
-                over = true;
+                result = true;
             } else {
                 BLOCK(0x80126418, 11);
-                second_motion = self->kept_motion();
+                second_motion = self->second_motion_number();
                 RUN(0x80126444, 0x80126444, start_motion(self, second_motion, 8));
                 BLOCK(0x801264B8, 4);
-                self->timer() = pause_timer_start;
+                self->pause_timer() = pause_timer_start;
                 self->sub_phase() = phase_1;
             }
         }
         JOIN(0x801264C8, 5);
         CALL(common_tail(self), 0x801264DC, 8);
-        return frame.ret(over);
+        return frame.ret(result);
     }
 }
 
@@ -157,44 +157,44 @@ Answer two_motion_pause() {
 /// answers 1.
 Answer play_timed_motion() {
     constexpr Frame frame{40, 16, s0, s4, ra, s3, s2, s1};
-    constexpr Var<s16> motion{s2};
-    constexpr Int timing{s3}, over{s4}, left{v1}, parameter{a3};
+    constexpr Var<s16> k{s2};
+    constexpr Int a2_word{s3}, result{s4}, m{v1}, p{a3};
 
     ROUTINE(0x80125D5C, 13) {
         frame.open();
         self = a0;
         s1 = own_fields(self);
-        motion = a1;
-        timing = a2;
-        over = false;
+        k = a1;
+        a2_word = a2;
+        result = false;
         if (self->sub_phase() == 0) {
             BLOCK(0x80125D90, 12);
-            if (self->current_motion() != motion) {
-                parameter = timing >> 8;
-                if (u8(parameter) == 0) {
-                    CALL(switch_motion(self, motion, 0), 0x80125DC8, 2);
+            if (self->motion_number() != k) {
+                p = a2_word >> 8;
+                if (u8(p) == 0) {
+                    CALL(switch_motion(self, k, 0), 0x80125DC8, 2);
                 } else {
-                    CALL(switch_motion(self, motion, u8(parameter)), 0x80125DE8);
+                    CALL(switch_motion(self, k, u8(p)), 0x80125DE8);
                 }
                 BLOCK(0x80125DE8, 20);
-                fit_to_motion(self, motion);
+                fit_to_motion(self, k);
             }
             BLOCK(0x80125E5C, 2);
-            self->sub_phase() = timing;
+            self->sub_phase() = a2_word;
             self->forward_speed() = 0;
         }
         JOIN(0x80125E64, 6);
-        left = self->sub_phase();
-        if (left > 1) {
-            self->sub_phase() = left - 1;
+        m = self->sub_phase();
+        if (m > 1) {
+            self->sub_phase() = m - 1;
         } else {
             BLOCK(0x80125E7C, 6);
             next_sub_state(self);
-            over = true;
+            result = true;
         }
         JOIN(0x80125E94, 5);
         CALL(common_tail(self), 0x80125EA8, 9);
-        return frame.ret(over);
+        return frame.ret(result);
     }
 }
 
@@ -230,13 +230,13 @@ Answer facing_test() {
 Answer turn_around() {
     enum Step { stopping, awaiting_status, last_step = 20 };
     constexpr Frame frame{56, 32, s0, s3, s4, s2, ra, s1};
-    constexpr Int over{s2}, then_state{s3}, then_sub_state{s4}, step{v1};
+    constexpr Int result{s2}, then_state{s3}, then_sub_state{s4}, step{v1};
 
     ROUTINE(0x801264FC, 16) {
         frame.open();
         self = a0;
         s1 = own_fields(self);
-        over = false;
+        result = false;
         then_state = a1;
         then_sub_state = a2;
         step = self->sub_phase();
@@ -267,12 +267,12 @@ Answer turn_around() {
             if (then_state >= 0) self->state() = then_state;
             if (then_sub_state >= 0) self->sub_state() = then_sub_state;
             self->sub_phase() = 0;
-            over = true;
+            result = true;
         }
     frame_end:
         JOIN(0x801266E0, 5);
         CALL(common_tail(self), 0x801266F4, 9);
-        return frame.ret(over);
+        return frame.ret(result);
     }
 }
 
