@@ -167,7 +167,7 @@ TEST(ObjectContactWalk, WalkPicksEachContact) {
         play(object_contact_walk_at(handler), {{"hands on", {}, {}, {{callee, main, one}}}});
     play(object_contact_walk_at(0x8010D7C8),
          {{"platform contact", {one.u32(0xC0), link}, {}, {{0x8010BFAC, main, one, link}}},
-          {"unknown kind", {one.u8(2), 104}, {}, {}}});
+          {"unknown type", {one.u8(2), 104}, {}, {}}});
     play(object_contact_walk_at(0x8010DB18), {{"nothing", {}, {}, {}}});
     play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {resident_80022F04, 1}),
          {{"guarded contact takes the object's y", {}, {}, {resident_80022F04}, only({y, 0})},
