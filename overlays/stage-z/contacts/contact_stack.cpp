@@ -35,16 +35,16 @@ Answer empty_contact_stack() {
 /// A push onto a full stack (64 entries) is dropped.
 Answer contact_stack_push() {
     constexpr Ref<ObjectListEntry> top{a0};
-    constexpr Int count{a1}, actor{a3};
+    constexpr Int count{a1}, record{a3};
 
     ROUTINE(0x8010E5C4, 6) {
-        a2 = 0x80140000, actor = a0;
+        a2 = 0x80140000, record = a0;
         v0 = stacked_count;
         count = u16(stacked_count);
         if (s32(v0) < stack_capacity) {
             BLOCK(0x8010E5DC, 8);
             top = stack_top;
-            (stack_top = top - ObjectListEntry::size)->actor() = actor;
+            (stack_top = top - ObjectListEntry::size)->actor() = record;
             stacked_count = count + 1;
         }
         JOIN(0x8010E5FC, 2);
@@ -81,11 +81,11 @@ void set_push_direction_code_by_speed(Ptr<Actor> actor, s32 code) {
 }
 
 void write_b_code(Ptr<Actor> record_b, s32 mode) {
-    const s32 opposite = code_3 - (record_a->push_direction_code() & 1);
+    const s32 w = code_3 - (record_a->push_direction_code() & 1);
     if (mode & by_speeds) {
-        set_push_direction_code_by_speed(record_b, opposite);
+        set_push_direction_code_by_speed(record_b, w);
     } else {
-        record_b->push_direction_code() = opposite;
+        record_b->push_direction_code() = w;
     }
     const u8 kind_a = record_a->kind(), kind_b = record_b->kind();
     if (kind_a == ListKind::kind_47 && kind_b == ListKind::kind_48) record_a->push_direction_code() = kind_pair_code;
@@ -133,7 +133,7 @@ Answer resolve_mutual_body() {
     constexpr Ref<PathActor> record_b{s2};
     constexpr Int dz{s3}, movement_bits{s4}, dx{s5}, mode{s7};
     constexpr Depths overlap{Var<s16>{s6}, Var<s16>{s3}, Var<s16>{s0}};
-    enum { first_moves = 1, second_moves = 2 };
+    enum { a_moves = 1, b_moves = 2 };
 
     ROUTINE(0x8010C990, 34) {
         frame.open();
@@ -142,7 +142,7 @@ Answer resolve_mutual_body() {
         if (!cylinders_touch(record_a, record_b, record_b, answer)) return frame.ret(apart);
         CALL(overlap.measure(record_a, record_b, answer, dx, dz), 0x8010CAD8, 11);
         contact_angle = answer, s5 = scratchpad;
-        movement_bits = (record_a->speed() != 0 ? first_moves : 0) | (record_b->speed() != 0 ? second_moves : 0);
+        movement_bits = (record_a->speed() != 0 ? a_moves : 0) | (record_b->speed() != 0 ? b_moves : 0);
         JOIN(0x8010CB04, 16);
         if (overlap.vertical < shallow_vertical_depth && overlap.horizontal <= shallow_horizontal_depth)
             return frame.ret(apart);
@@ -150,7 +150,7 @@ Answer resolve_mutual_body() {
             BLOCK(0x8010CD60, 30);
             return frame.ret(stack_up(record_b, overlap.placement, mode));
         }
-        if (movement_bits == second_moves) {
+        if (movement_bits == b_moves) {
             RUN(0x8010CBB4, 0x8010CBD8, measure_push(record_a, record_b, 13));
             push_other_away(record_a, record_b);
         } else {
@@ -223,7 +223,7 @@ void set_resolve_mutual_arguments(Ptr<Actor> one, Ptr<Actor> record_b, ResolveMo
     a0 = one, a1 = record_b, a2 = mode;
 }
 
-Answer meet_pair() {
+Answer run_pair_handler() {
     SECTION(0x8010D18C) {
         BLOCK(0x8010D18C, 6);
         if (!has_case(first)) return done();
@@ -281,7 +281,7 @@ Answer contact_stack_pair_pass() {
             IF (is_active(first), AND(0x8010D150, 6, start_inner_walk(inner_entry, outer_entry))) {
                 do {
                     BLOCK(0x8010D168, 9);
-                    if (take_active(inner_entry, second)) RUN(0x8010D18C, 0x8010D2B0, meet_pair());
+                    if (take_active(inner_entry, second)) RUN(0x8010D18C, 0x8010D2B0, run_pair_handler());
                     JOIN(0x8010D2B4, 4);
                 } while (walk_goes_on());
             }

@@ -8,9 +8,12 @@ namespace {
 using namespace stage_z_contacts;
 
 constexpr int kind_count = 80;
-constexpr int value_120 = 120;         // into the main actor's +0x172
-constexpr u8 step_3 = 3;               // into the main actor's step byte
-constexpr int mode_1 = 1, mode_2 = 2;  // values of MainActor::mode_byte_144, tested for 1 and 2
+constexpr int value_120 = 120;             // into the main actor's +0x172
+constexpr u8 step_3 = 3;                   // into the main actor's step byte
+constexpr u8 byte_00_3 = 3;                // into the entry's +0
+constexpr u8 byte_0C_9 = 9;                // the entry's +0xC that routes it to func_8010B724
+constexpr u8 bit_value_4 = 4, mask_6 = 6;  // tested in the main actor's step byte
+constexpr int mode_1 = 1, mode_2 = 2;      // values of MainActor::mode_byte_144, tested for 1 and 2
 
 /// Values of the third argument of resident_80020364.
 enum Argument80020364 { argument_0 = 0, argument_1 = 1, argument_2 = 2, argument_0x40 = 0x40, argument_0x80 = 0x80 };
@@ -32,31 +35,34 @@ bool leaves_alone(Ptr<MainActor> main) {
 }
 bool has_bit_8000() { return flag_halfword & MainStatus::bit_8000; }
 
-Call call_8001FDB4(Ptr<Actor> other, int low_bits, int first, int second) {
-    return resident_8001FDB4(other, s16(0x8000 | low_bits), first, second);
+bool has_bit_value_4(Ptr<MainActor> main) { return main->step_byte_00() & bit_value_4; }
+bool has_mask_6(Ptr<MainActor> main) { return main->step_byte_00() & mask_6; }
+
+Call call_8001FDB4(Ptr<Actor> entry, int low_bits, int a2_value, int a3_value) {
+    return resident_8001FDB4(entry, s16(0x8000 | low_bits), a2_value, a3_value);
 }
 
 // ---- the contacts ----
 
-/// Places the entry, or the main actor when the entry's +0x5F is set, at their summed reaches from the other. Answers 1
-/// after the placement step, 0 when it stops early.
+/// Places the entry, or the main actor when the entry's +0x5F is set, at their summed reaches from each other. Answers
+/// 1 after the placement step, 0 when it stops early.
 Answer placement_worker() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MainActor> main{s1};
-    constexpr Ref<Actor> other{s2};
+    constexpr Ref<Actor> entry{s2};
 
     ROUTINE(0x8010AA70, 9) {
         frame.open();
-        main = a0, other = a1;
-        CALL(resident_8001F40C(main, other, 1), 0x8010AA94, 6);
+        main = a0, entry = a1;
+        CALL(resident_8001F40C(main, entry, 1), 0x8010AA94, 6);
         if (answer < 0) return frame.ret(false);
-        CALL(resident_8001FF7C(main, other, answer, 1), 0x8010AAAC, 10);
+        CALL(resident_8001FF7C(main, entry, answer, 1), 0x8010AAAC, 10);
         if (contacts_stopped(main)) return frame.ret(false);
-        RUN(0x8010AAD4, 0x8010AAF8, measure_push(main, other, 30));
-        if (other->push_direction_code() == 0) {
-            push_other_away(main, other);
-        } else if (!is_immovable(main)) {
-            place_beside(main, other, push_x, push_z);
+        RUN(0x8010AAD4, 0x8010AAF8, measure_push(main, entry, 30));
+        if (entry->push_direction_code() == 0) {
+            push_other_away(main, entry);
+        } else if (!has_bit_value_4(main)) {
+            place_beside(main, entry, push_x, push_z);
         }
         note_contact_direction(main);
         return frame.ret(true);
@@ -64,14 +70,14 @@ Answer placement_worker() {
 }
 
 /// The contact angle is read before the entry's states are set.
-void put_into_state_3(Ptr<Actor> other) {
-    if (has_flag_0x02(other)) return;
+void put_into_state_3(Ptr<Actor> entry) {
+    if (has_flag_0x02(entry)) return;
     const s32 direction = contact_angle;
-    other->flags() = flags_3;
-    other->main_state() = Life::state_2;
-    other->state() = 0;
-    other->sub_state() = 0;
-    other->direction_byte() = to_byte_angle(direction);
+    entry->byte_00() = byte_00_3;
+    entry->main_state() = Life::state_2;
+    entry->state() = 0;
+    entry->sub_state() = 0;
+    entry->direction_byte() = to_byte_angle(direction);
 }
 
 /// The turn from the main actor's heading +0x56 towards the contact angle; the heading is read first.
@@ -94,26 +100,25 @@ void move_to_step_3(Ptr<MainActor> main, s32 direction) {
 Answer step_3_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> main{s1};
-    constexpr Ref<Actor> other{s0};
+    constexpr Ref<Actor> entry{s0};
     constexpr Int mode{v1};
 
     ROUTINE(0x8010ABA0, 18) {
         frame.open();
-        main = a0, other = a1;
+        main = a0, entry = a1;
         if (object_gate_byte || leaves_alone(main)) goto finish;
         if (has_bit_8000()) {
-            CALL(resident_8001F830(main, other), 0x8010ABE8, 2);
+            CALL(resident_8001F830(main, entry), 0x8010ABE8, 2);
             goto finish;
         }
-        CALL(resident_8001F40C(main, other, 1), 0x8010AC00, 20);
+        CALL(resident_8001F40C(main, entry, 1), 0x8010AC00, 20);
         if (answer < 0) goto finish;
         mode = main->mode_byte_144();
         if (mode == mode_2 || (mode == mode_1 && main->byte_61() & 1)) {
-            put_into_state_3(other);
+            put_into_state_3(entry);
         } else if (mode == mode_1 && is_below_2(answer)) {
-            CALL(call_8001FDB4(other, 5, 3, 32), 0x8010AC74, 2);
-        } else IF (AT(0x8010ACC0, 18,
-                      !object_gate_byte && !has_flag_0x02_or_immovable(main) && !has_flag_0x02(other))) {
+            CALL(call_8001FDB4(entry, 5, 3, 32), 0x8010AC74, 2);
+        } else IF (AT(0x8010ACC0, 18, !object_gate_byte && !has_mask_6(main) && !has_flag_0x02(entry))) {
             CALL(measure_turn_from_heading(main), 0x8010AD08, 18);
             move_to_step_3(main, contact_angle + (answer ? 0 : half_turn));
         }
@@ -128,24 +133,24 @@ Answer step_3_worker() {
 Answer place_apart_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MainActor> main{s2};
-    constexpr Ref<Actor> other{s3};
+    constexpr Ref<Actor> entry{s3};
 
     ROUTINE(0x8010B5E8, 17) {
         frame.open();
-        main = a0, other = a1;
+        main = a0, entry = a1;
         if (leaves_alone(main)) goto finish;
         if (has_bit_8000()) {
-            CALL(resident_8001F054(main, other), 0x8010B62C, 2);
+            CALL(resident_8001F054(main, entry), 0x8010B62C, 2);
             goto finish;
         }
-        CALL(resident_8001F40C(main, other, 0), 0x8010B644, 12);
+        CALL(resident_8001F40C(main, entry, 0), 0x8010B644, 12);
         if (answer < 0) goto finish;
         if (main->mode_byte_144() == mode_1 && is_below_2(answer)) {
-            CALL(call_8001FDB4(other, 4, 16, 30), 0x8010B67C, 2);
+            CALL(call_8001FDB4(entry, 4, 16, 30), 0x8010B67C, 2);
             goto finish;
         }
-        RUN(0x8010B690, 0x8010B6B4, measure_push(main, other, 19));
-        push_main_actor_aside(main, other);
+        RUN(0x8010B690, 0x8010B6B4, measure_push(main, entry, 19));
+        push_main_actor_aside(main, entry);
         CALL(measure_turn(main->direction_of_motion()), 0x8010B700, 2);
         set_push_direction_code(main, answer);
     finish:
@@ -157,6 +162,7 @@ Answer place_apart_body() {
 constexpr Frame handler_frame{32, 16, s0, s1, ra};
 // The walk's main actor; in the two handlers of their own below, the acting record A that the caller hands in a0.
 constexpr Ref<MainActor> main{s1};
+// The walk's entry; in the two handlers, B, the other record.
 constexpr Ref<Actor> other{s0};
 
 /// On contact the main actor takes the direction byte of the contact angle and the other record goes to state 2/2/0/0.
@@ -164,8 +170,8 @@ Answer put_other_into_state_2() {
     SECTION(0) {
         if (contacts_stopped(main)) return done();
         BLOCK(0x00, 2);
-        CALL(test_actor_contact(main, other), 0x08, 2);
-        IF (!answer, OR(0x10, 5, has_flag_0x02_or_immovable(main))) return done();
+        CALL(resident_80022F04(main, other), 0x08, 2);
+        IF (!answer, OR(0x10, 5, has_mask_6(main))) return done();
         BLOCK(0x24, 8);
         CALL(call_80022D08_from_contact_angle(main, nullptr, 1), 0x44, 3);
         CALL(resident_80058304(main, 0), 0x50, 5);
@@ -247,7 +253,7 @@ Answer main_actor_pass() {
             // Thirteen instructions hold the head only with the entry's load in the count load's delay slot.
             JOIN(0x8010D4D4, 13);
             if (!take_active(entry, other)) goto next;
-            if (other->byte_0C() == own_contact_category) {
+            if (other->byte_0C() == byte_0C_9) {
                 BLOCK(0x8010D508, 8);
                 if (!(main->flag_halfword() & MainStatus::bits_8200))
                     CALL(meet_unguarded_placement(main, other), 0x8010D528, 2);

@@ -63,21 +63,21 @@ void set_push_codes(Ptr<MainActor> main, Ptr<Actor> other) {
 
 Answer solid_contact_relay() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<MainActor> main{s1};
-    constexpr Ref<Actor> other{s0};
+    constexpr Ref<MainActor> record_a{s1};  // A, read through the main actor's layout for its +0x147 and +0x158
+    constexpr Ref<Actor> record_b{s0};
     constexpr Int marks{s2};
 
     ROUTINE(0x8010E974, 9) {
         frame.open();
-        main = a0, other = a1;
-        RUN(0x8010E998, 0x8010E9EC, relay_solid_contact(main, other, marks));
+        record_a = a0, record_b = a1;
+        RUN(0x8010E998, 0x8010E9EC, relay_solid_contact(record_a, record_b, marks));
         if (verdict() == returns_early) goto finish;
         if (verdict() == sets_push_codes) {
             BLOCK(0x8010E9FC, 11);
-            set_push_codes(main, other);
+            set_push_codes(record_a, record_b);
         }
         JOIN(0x8010EA28, 4);
-        other->contact_marks() |= marks;
+        record_b->contact_marks() |= marks;
     finish:
         JOIN(0x8010EA38, 6);
         return frame.ret();
@@ -86,9 +86,9 @@ Answer solid_contact_relay() {
 
 // ---- the box range test ----
 
-constexpr int box_half_width = 600, code_0xC100 = 0xC100, code_0x4A = 0x4A;
+constexpr int box_half_width = 600, code_0xC100 = 0xC100, value_0x4A = 0x4A;
 
-bool within_z_range(Ptr<Actor> main, Ptr<Actor> other) {
+bool passes_depth_test(Ptr<Actor> main, Ptr<Actor> other) {
     const s32 dz = main->z() - other->z(), reaches = reach_sum(main, other);
     return in_contact_window(dz, reaches, main->depth_span() + other->depth_span());
 }
@@ -96,7 +96,7 @@ bool within_z_range(Ptr<Actor> main, Ptr<Actor> other) {
 /// When the two overlap in the box the other is marked and, while object_gate_byte is 0, made the focus object.
 Answer test_box_range(Ref<MainActor> main, Ref<Actor> other) {
     SECTION(0) {
-        IF (within_z_range(main, other),
+        IF (passes_depth_test(main, other),
             AND(0x00, 9, in_contact_window(main->x() - other->x(), box_half_width, 2 * box_half_width)),
             AND(0x24, 14, overlaps_in_height(main, other))) {
             BLOCK(0x5C, 6);
@@ -105,7 +105,7 @@ Answer test_box_range(Ref<MainActor> main, Ref<Actor> other) {
             BLOCK(0x74, 11);
             scratch_1F80018E = code_0xC100;
             focus_object_ptr = other;
-            progress_800BF840 = code_0x4A;
+            progress_800BF840 = value_0x4A;
             scratch_1F80018C = main->direction_of_motion() - quarter_turn;
         }
         return done();
@@ -189,11 +189,11 @@ bool y_is_less(Ptr<Actor> main, Ptr<Actor> object) {
 
 /// Case 0x8010D81C, the guarded contact: with progress_800BF816 clear or a grab state of 4 it marks the object, else
 /// it sets the main actor's y to the object's where it is less.
-Answer meet_guarded_contact() {
+Answer guarded_contact() {
     SECTION(0x8010D830) {
         if (has_flag_0x02(object)) return done();
         BLOCK(0x8010D830, 3);
-        CALL(test_actor_contact(main, object), 0x8010D83C, 2);
+        CALL(resident_80022F04(main, object), 0x8010D83C, 2);
         if (!answer) return done();
         IF (AT(0x8010D844, 4, !progress_800BF816), OR(0x8010D854, 4, main->grab_state() == GrabState::code_4)) {
             BLOCK(0x8010D864, 2);
@@ -207,7 +207,7 @@ Answer meet_guarded_contact() {
 }
 
 /// Case 0x8010DA64, the touch range.
-Answer meet_touch_range() {
+Answer touch_range() {
     constexpr int touch_reach = 200, touch_height = 320;
 
     SECTION(0x8010DAAC) {
@@ -222,7 +222,7 @@ Answer meet_touch_range() {
     }
 }
 
-Answer meet_object() {
+Answer run_type_case() {
     constexpr Int index{v1}, marks{s2};
 
     SECTION(0x8010D794) {
@@ -234,7 +234,7 @@ Answer meet_object() {
         CASE(0x8010D7E0, 3) CALL(resident_8001FAE0(main, object), 0x8010D7EC, 2);
         CASE(0x8010D7F4, 3) CALL(resident_80020868(main, object), 0x8010D800, 2);
         CASE(0x8010D808, 3) CALL(resident_8002311C(main, object), 0x8010D814, 2);
-        CASE(0x8010D81C, 5) RUN(0x8010D830, 0x8010D884, meet_guarded_contact());
+        CASE(0x8010D81C, 5) RUN(0x8010D830, 0x8010D884, guarded_contact());
         CASE(0x8010D88C, 3) CALL(resident_80020B08(main, object), 0x8010D898, 2);
         CASE(0x8010D8A0, 3) CALL(resident_80023764(main, object), 0x8010D8AC, 2);
         CASE(0x8010D8B4, 4) {
@@ -250,7 +250,7 @@ Answer meet_object() {
         CASE(0x8010D964, 14) RUN(0x8010D99C, 0x8010DA10, test_box_range(main, object));
         CASE(0x8010DA3C, 3) CALL(run_interaction(main, object), 0x8010DA48, 2);
         CASE(0x8010DA50, 3) CALL(resident_8001FC50(main, object), 0x8010DA5C, 2);
-        CASE(0x8010DA64, 18) RUN(0x8010DAAC, 0x8010DB04, meet_touch_range());
+        CASE(0x8010DA64, 18) RUN(0x8010DAAC, 0x8010DB04, touch_range());
         CASE(0x8010DB0C, 3) CALL(meet_ceiling(main, object), 0x8010DB18, 1);
         ALSO(0x8010DB18);
         END_JUMP
@@ -271,7 +271,7 @@ Answer object_contact_walk() {
             s3 = 1, s5 = progress_flags;
             do {
                 JOIN(0x8010D770, 9);
-                if (take_active(entry, object)) RUN(0x8010D794, 0x8010DB18, meet_object());
+                if (take_active(entry, object)) RUN(0x8010D794, 0x8010DB18, run_type_case());
                 JOIN(0x8010DB1C, 4);
             } while (walk_goes_on());
         }

@@ -8,8 +8,8 @@ namespace {
 using namespace stage_z_contacts;
 
 constexpr int lowest_kind = 3, kind_count = 66;  // the case table takes kinds 3 to 68
-constexpr u8 bit_0x08 = 0x08;                    // in flags: the record is skipped
-constexpr u8 flags_7 = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
+constexpr u8 bit_0x08 = 0x08;                    // in the first-list record's state byte +0: the record is skipped
+constexpr u8 byte_00_7 = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
 constexpr int state_1 = 1, state_2 = 2;  // +5 of a record put into state 2
 constexpr s32 answer_2 = 2;  // the answer of resident_8002421C that case 8010C82C tests for; its role is the resident's
 
@@ -27,7 +27,7 @@ Answer put_into_state_2() {
         CALL(resident_800240FC(first_record, second_record), 0x00, 2);
         if (!answer) return done();
         BLOCK(0x08, 7);
-        first_record->flags() = ActorFlag::flag_0x02;
+        first_record->byte_00() = ActorFlag::flag_0x02;
         first_record->main_state() = Life::state_2;
         first_record->sub_state() = 0;
         if (second_record->byte_5E() == 0) {
@@ -57,7 +57,7 @@ bool is_main_actors_parent() { return word(main_actor->parent()) == word(first_r
 bool is_past_state_2() { return first_record->main_state() >= Life::state_3; }
 
 void put_into_main_state_3() {
-    first_record->flags() = ActorFlag::flag_0x02;
+    first_record->byte_00() = ActorFlag::flag_0x02;
     first_record->main_state() = Life::state_3;
 }
 
@@ -104,7 +104,7 @@ Answer case_8010C82C() {
     }
 }
 
-Answer meet_second_record() {
+Answer run_case_handler() {
     constexpr Int index{v1};
 
     SECTION(0x8010C7D4) {
@@ -143,7 +143,7 @@ void take_first_record(Entry entry) {
 Answer list_pair_pass() {
     constexpr Frame frame{56, 16, s7, ra, fp, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry second_entry{s3}, first_entry{s7};
-    constexpr Int count{a0}, flags{v1}, second_count{v0};
+    constexpr Int count{a0}, state_byte{v1}, second_count{v0};
 
     STORES(0x8010C890);
     ROUTINE(0x8010C6E0, 20) {
@@ -159,13 +159,13 @@ Answer list_pair_pass() {
             JOIN(0x8010C74C, 9);
             take_first_record(first_entry);
             IF (first_record->kind() != ListKind::kind_46,
-                AND(0x8010C770, 4, (flags = first_record->flags()) != ActorFlag::flag_0x02),
-                AND(0x8010C780, 2, !(flags & bit_0x08)), AND(0x8010C788, 8, begin_list_a(second_entry, lists_1))) {
+                AND(0x8010C770, 4, (state_byte = first_record->byte_00()) != ActorFlag::flag_0x02),
+                AND(0x8010C780, 2, !(state_byte & bit_0x08)), AND(0x8010C788, 8, begin_list_a(second_entry, lists_1))) {
                 BLOCK(0x8010C7A8, 2);
                 s4 = main_actor;
                 do {
                     JOIN(0x8010C7B0, 9);
-                    if (take_active(second_entry, second_record)) RUN(0x8010C7D4, 0x8010C92C, meet_second_record());
+                    if (take_active(second_entry, second_record)) RUN(0x8010C7D4, 0x8010C92C, run_case_handler());
                     JOIN(0x8010C938, 1);
                     JOIN(0x8010C93C, 4);
                 } while (walk_goes_on());
@@ -181,14 +181,14 @@ Answer list_pair_pass() {
 
 // ---- list A of the first descriptor against itself ----
 
-bool takes_part(Ptr<Actor> actor) {
-    const u8 flags = actor->flags();
-    return flags != ActorFlag::flag_0x02 && flags != flags_7;
+bool takes_part(Ptr<Actor> record) {
+    const u8 byte_00 = record->byte_00();
+    return byte_00 != ActorFlag::flag_0x02 && byte_00 != byte_00_7;
 }
 
 constexpr Ref<Actor> first{s1}, second{a1};
 
-Answer meet_pair() {
+Answer call_for_kind_45_and_8() {
     constexpr Ref<Actor> kind_45_record{a0}, kind_8_record{a1};
     constexpr Int kind{v0};  // the first one's, read once for both tests
 
@@ -223,7 +223,7 @@ Answer kind_45_and_8_pair_step() {
         outer_entry = lists_0->list_a();
         outer_pass_cursor = count - 1;
         JOIN(0x8010D36C, 5);
-        s3 = s6 = scratchpad, s4 = ListKind::kind_45, s5 = ListKind::kind_8, s7 = flags_7, fp = 2;
+        s3 = s6 = scratchpad, s4 = ListKind::kind_45, s5 = ListKind::kind_8, s7 = byte_00_7, fp = 2;
         do {
             JOIN(0x8010D380, 8);
             first = outer_entry->actor();
@@ -232,7 +232,7 @@ Answer kind_45_and_8_pair_step() {
                 do {
                     BLOCK(0x8010D3B8, 10);
                     take_next(inner_entry, second);
-                    if (takes_part(second)) RUN(0x8010D3E0, 0x8010D430, meet_pair());
+                    if (takes_part(second)) RUN(0x8010D3E0, 0x8010D430, call_for_kind_45_and_8());
                     JOIN(0x8010D434, 4);
                 } while (walk_goes_on());
             }

@@ -52,7 +52,7 @@ Answer search_first_list(Ref<MainActor> main, Entry entry) {
                 RUN(0x8010ADF4, 0x8010AE6C, find_range(range));
                 if (!passed()) goto next;
                 JOIN(0x8010AE7C, 2);
-                CALL(range_test(main, object, range), 0x8010AE84, 2);
+                CALL(resident_8002300C(main, object, range), 0x8010AE84, 2);
                 if (!answer) goto next;
                 BLOCK(0x8010AE8C, 4);
                 end_walk();
@@ -76,7 +76,7 @@ Answer search_second_list(Ref<MainActor> main) {
         do {
             BLOCK(0x8010AEE4, 9);
             IF (take_active(entry, object), AND(0x8010AF08, 8, object->kind() == ListKind::kind_50)) {
-                CALL(range_test(main, object, object->reach()), 0x8010AF28, 2);
+                CALL(resident_8002300C(main, object, object->reach()), 0x8010AF28, 2);
                 if (answer) {
                     BLOCK(0x8010AF30, 6);
                     found_object_ptr = object;
@@ -123,6 +123,7 @@ Answer object_range_search() {
 // The actor in a0 is a record with the extended layout of main_actor.
 
 constexpr int attach_height = -27, reach_sum_less = 12;
+constexpr int reach_40 = 40, reach_20 = 20;  // the reach r, and while the flag halfword +0x17E is negative
 
 /// The side test on the object's side marks +0x5F: it passes when they are 0 or their bit 0 equals the facing flag.
 Answer passes_side_test(Ref<MainActor> actor, Ref<Actor> object) {
@@ -146,10 +147,10 @@ Answer record_grab(Ref<MainActor> actor, Ref<Actor> object) {
 
     SECTION(0x8010E2AC) {
         BLOCK(0x8010E2AC, 4);
-        reach = bound_term_40;
+        reach = reach_40;
         if (flag_halfword_negative(actor)) {
             BLOCK(0x8010E2BC, 1);
-            reach = bound_term_20;
+            reach = reach_20;
         }
         JOIN(0x8010E2C0, 6);
         reach -= object->height_reference();
@@ -236,7 +237,7 @@ Answer attach_handler() {
     }
 }
 
-/// Answers found_object_ptr, which is the caller's to clear beforehand.
+/// Answers found_object_ptr, which the walk does not clear first.
 Answer grab_target_walk() {
     constexpr Frame frame{40, 16, s1, s2, ra, s4, s3, s0};
     constexpr Ref<Actor> object{s0};

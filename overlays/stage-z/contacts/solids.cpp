@@ -13,12 +13,13 @@ constexpr Ref<MainActor> main{s1};
 
 namespace solid {
 
-constexpr int stand_on_depth = 23, deep_vertical = 145;
+constexpr int stand_on_penetration = 23, deep_penetration = 145;
 
 constexpr Ref<Actor> object{s2};
 constexpr Int offset{s0}, span{s3}, gap{s4}, dz{s5}, distance{s6}, dx{s7}, marks{a2};
 
-s32 depth() { return height_overlap(span, gap); }
+/// P, the vertical penetration.
+s32 vertical_penetration() { return height_overlap(span, gap); }
 
 /// Where the main actor comes from below the solid, it is pushed back along its direction of motion.
 Answer push_back() {
@@ -54,24 +55,24 @@ Answer resolve() {
                 RUN(0x8010B0EC, 0x8010B110, push_out(main, object, 15));
             }
             JOIN(0x8010B14C, 8);
-            if (depth() > deep_vertical) main->flag_60() = true;
+            if (vertical_penetration() > deep_penetration) main->flag_60() = true;
             JOIN(0x8010B16C, 3);
             goto set_push_code;
         }
-        IF (AT(0x8010B178, 3, s16(offset) < 0), AND(0x8010B184, 8, depth() <= stand_on_depth)) {
+        IF (AT(0x8010B178, 3, s16(offset) < 0), AND(0x8010B184, 8, vertical_penetration() <= stand_on_penetration)) {
             BLOCK(0x8010B1A4, 8);
             if (main->byte_145() & 1) return done(ContactResult::none);
             goto stand_on_top;
         }
         BLOCK(0x8010B1C4, 13);
-        if (reach_overlap(main, object, distance) < depth()) {
+        if (reach_overlap(main, object, distance) < vertical_penetration()) {
             BLOCK(0x8010B1F8, 5);
             if (!is_immovable(main)) {
                 BLOCK(0x8010B20C, 4);
                 RUN(0x8010B21C, 0x8010B240, push_out(main, object, 15));
             }
             JOIN(0x8010B27C, 2);
-            if (depth() > deep_vertical) {
+            if (vertical_penetration() > deep_penetration) {
                 BLOCK(0x8010B284, 3);
                 main->flag_60() = true;
             }
@@ -167,7 +168,7 @@ namespace linked {
 
 /// Of LinkedObject::top_contact_end: 0 after resident_80022C78, 1 or 2 after the switch to state 23.
 enum TopContactEnd { end_0, end_1, end_2 };
-constexpr int no_contact = 0, side_penetration_limit = 2, state_19_speed = 0x1A00, state_23_speed = 0x2C00;
+constexpr int no_contact = 0, side_penetration_limit = 2, state_19_speed = 0x1A00, state_23_vertical_speed = 0x2C00;
 constexpr int byte_2B_2 = 2, byte_2B_3 = 3;  // of the turned contact_angle: up to 0x7FF, or above
 
 constexpr Ref<LinkedObject> object{s2};
@@ -183,7 +184,7 @@ void switch_to_state_19() {
 
 /// From the side: where the second turn answer is nonzero, the main actor is switched into state 19 at once where the
 /// direct switch is 1, else only by the switch at speed.
-Answer meet_side() {
+Answer side_push() {
     SECTION(0x8010C148) {
         BLOCK(0x8010C148, 2);
         RUN(0x8010C150, 0x8010C174, measure_push(main, object, 19));
@@ -225,8 +226,8 @@ void switch_to_state_23(TopContactEnd end) {
 }
 
 /// On top: the main actor is placed on the link record's top; then it is switched into state 23, or resident_80022C78
-/// is called (also when it is in state 23 already with its vertical speed +0x4A at most state_23_speed).
-Answer meet_top() {
+/// is called (also when it is in state 23 already with its vertical speed +0x4A at most state_23_vertical_speed).
+Answer on_top() {
     SECTION(0x8010C2F8) {
         BLOCK(0x8010C2F8, 13);
         main->byte_29() = s3 = 1;
@@ -243,14 +244,14 @@ Answer meet_top() {
             switch_to_state_23(end_2);
         } else {
             IF (AT(0x8010C38C, 4, main->state() == State1::state_23),
-                AND(0x8010C39C, 5, main->vertical_speed() <= state_23_speed))
+                AND(0x8010C39C, 5, main->vertical_speed() <= state_23_vertical_speed))
                 goto stand;
             BLOCK(0x8010C3B0, 5);
             switch_to_state_23(end_1);
         }
         JOIN(0x8010C3C4, 3);
         main->sub_state() = 0;
-        main->step() = 0;
+        main->byte_07() = 0;
         return done();
     stand:
         BLOCK(0x8010C3D0, 2);
@@ -278,12 +279,12 @@ Answer resolve() {
         horizontal_penetration = reach_overlap(main, object, distance);
         IF (horizontal_penetration < height_overlap(span, gap),
             OR(0x8010C13C, 3, horizontal_penetration <= side_penetration_limit)) {
-            RUN(0x8010C148, 0x8010C2D8, meet_side());
+            RUN(0x8010C148, 0x8010C2D8, side_push());
             return done(ContactResult::beside);
         }
         BLOCK(0x8010C2E4, 5);
         if (main->byte_145() & 1) return done(no_contact);
-        RUN(0x8010C2F8, 0x8010C3D8, meet_top());
+        RUN(0x8010C2F8, 0x8010C3D8, on_top());
         JOIN(0x8010C3DC, 1);
         return done(ContactResult::on_top);
     }

@@ -28,7 +28,7 @@ TEST(MainActorPass, WalkPicksEachContact) {
     const Values of_three{list(lists_0_a, {one, two, three}), active(three, 80)};
     play(main_actor_pass_at(0x8010D5C0),
          {{"skips the inactive", of_three, {}, {{resident_800205CC, main, one}, {resident_800205CC, main, three}}},
-          {"stopped by a contact", of_three, {resident_800205CC, sets({object_pass_cursor, 0})}, {resident_800205CC}},
+          {"stopped by a callee", of_three, {resident_800205CC, sets({object_pass_cursor, 0})}, {resident_800205CC}},
           {"unknown kind", {one.u8(2), 81}, {}, {}},
           {"byte +0xC at 9", {one.u8(0xC), 9}, {}, {{meet_unguarded_placement, main, one}}},
           {"bit 0x8000", {{one.u8(0xC), 9}, {flag_halfword, 0x8000}}, {}, {}},
@@ -56,7 +56,7 @@ TEST(MainActorPass, TurnAndStateHandlers) {
                       {{resident_80020364, main, one, 0x80}, {resident_turn_direction, 0x1230, 7, 1}},
                       only({one.u8(0x5F), 3})},
                      {"resident_80020364 answers 1", {}, {resident_80020364, 1}, {resident_80020364}, only()},
-                     {"negative flag halfword", {flag_halfword, 0x8000}, {}, {{resident_8001F830, main, one}}},
+                     {"bit 0x8000", {flag_halfword, 0x8000}, {}, {{resident_8001F830, main, one}}},
                      {"bit 0x200", {flag_halfword, 0x200}, {}, {}}};
     play(main_actor_pass_at(0x8010D55C, given), turns);
     play(pair(0x8010E760, given), turns);
@@ -67,7 +67,7 @@ TEST(MainActorPass, TurnAndStateHandlers) {
          {resident_80022F04, 1},
          {{resident_80022F04, main, one}, {resident_80022D08, main, 0, 1, 1}, {0x80058304, main, 0}},
          only({{direction, 0x23}, in_state_2(one, 0)})},
-        {"apart", {}, {}, {resident_80022F04}, only()},
+        {"resident_80022F04 answers 0", {}, {}, {resident_80022F04}, only()},
         {"bit 0x04 of +0", {main.u8(0), 4}, {resident_80022F04, 1}, {resident_80022F04}, only()},
         {"bit 0x200", {flag_halfword, 0x200}, {}, {}}};
     play(main_actor_pass_at(0x8010D634, given), state_2_rows);
@@ -93,7 +93,7 @@ TEST(MainActorPass, PlacementWorkersPlaceThemApart) {
            1},
           {"neither is moved", {{one.u8(0x5F), 2}, {main.u8(0), 4}}, {}, {etc}, only({direction, 0x20}), 1},
           {"bit 0x200", {flag_halfword, 0x200}, {}, {resident_8001F40C, 0x8001FF7C}, only(), 0},
-          {"apart", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only(), 0}});
+          {"resident_8001F40C answers -1", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only(), 0}});
     play(pair(0x8010B5E8, side_by_side),
          {{.name = "pushed",
            .calls = {{resident_8001F40C, main, one, 0}, resident_turn_direction},
@@ -103,8 +103,8 @@ TEST(MainActorPass, PlacementWorkersPlaceThemApart) {
            {resident_8001F40C, 1},
            {resident_8001F40C, {resident_8001FDB4, one, -32764, 16, 30}},
            only()},
-          {"negative flag halfword", {flag_halfword, 0x8000}, {}, {{0x8001F054, main, one}}},
-          {"apart", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only()}});
+          {"bit 0x8000", {flag_halfword, 0x8000}, {}, {{0x8001F054, main, one}}},
+          {"resident_8001F40C answers -1", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only()}});
 }
 
 TEST(MainActorPass, Step3WorkerGoesByModeByte) {
@@ -133,11 +133,11 @@ TEST(MainActorPass, Step3WorkerGoesByModeByte) {
            .calls = {resident_8001F40C, {resident_turn_direction, 9, 0x100, 0}},
            .stores = main_actor_step_3(0x10)},
           {"main actor step 3", {main.u8(0), 3}, {}, {resident_8001F40C}, only()},
-          {"negative flag halfword", {flag_halfword, 0x8000}, {}, {resident_8001F830}},
+          {"bit 0x8000", {flag_halfword, 0x8000}, {}, {resident_8001F830}},
           {"object_gate_byte set", {gate, 1}, {}, {}}});
 }
 
-// The flag_halfword halfword is read once for both of its tests, and an entry's direction before its states are set.
+// The flag halfword is read once for both of its tests, and an entry's direction before its states are set.
 TEST(MainActorPass, ReadInTheOrderOfTheirTests) {
     play(pair(0x8010ABA0, {mode_byte, 3}),
          {{.name = "flag halfword", .accesses = {load(gate), load(flag_halfword), resident_8001F40C, etc}}});
@@ -167,7 +167,7 @@ TEST(ObjectContactWalk, WalkPicksEachContact) {
         play(object_contact_walk_at(handler), {{"hands on", {}, {}, {{callee, main, one}}}});
     play(object_contact_walk_at(0x8010D7C8),
          {{"platform contact", {one.u32(0xC0), link}, {}, {{0x8010BFAC, main, one, link}}},
-          {"unknown kind", {one.u8(2), 104}, {}, {}}});
+          {"unknown type", {one.u8(2), 104}, {}, {}}});
     play(object_contact_walk_at(0x8010DB18), {{"nothing", {}, {}, {}}});
     play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {resident_80022F04, 1}),
          {{"guarded contact takes the object's y", {}, {}, {resident_80022F04}, only({y, 0})},
