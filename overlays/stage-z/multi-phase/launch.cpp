@@ -23,7 +23,7 @@ constexpr u16 value_0x1000 = 0x1000;
 Answer end_launch(Ptr<MultiPhase> self) {
     SECTION(0) {
         self->kind_active_byte() = ActorFlag::active;
-        self->main_state() = Life::running;
+        self->main_state() = MainState::phases;
         CALL(range_test(self), 0x00, 3);
         if (u16(v0) == 0) {
             BLOCK(0x0C, 2);
