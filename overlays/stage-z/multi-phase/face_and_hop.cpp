@@ -8,7 +8,7 @@ namespace {
 
 enum Facing : u8 {
     face,
-    turning,
+    turning_around,
     pause_and_choice,
     pose_pause,
     hopping,
@@ -184,7 +184,7 @@ Answer face_and_hop_body() {
         turn_for_home:
             BLOCK(0x8011B1CC, 3);
             self->return_mode() = returning;
-            self->sub_state() = turning;
+            self->sub_state() = turning_around;
             self->turn_state() = 0;
             goto out;
         home_ahead:

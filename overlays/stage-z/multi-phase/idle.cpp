@@ -6,7 +6,7 @@
 namespace stage_z::multi_phase {
 namespace {
 
-enum Idle : u8 { pausing, pose_pausing, turning };
+enum Idle : u8 { pausing, pose_pausing, turning_around };
 
 constexpr int least_pause = 30, pause_spread = 0x3F, next_pause = 60, value_30 = 30;
 
@@ -55,7 +55,7 @@ Answer idle_body() {
             self->phase_timer() = (r & pause_spread) + least_pause;
             if ((r & 3) == 0) {
                 BLOCK(0x8011ADA4, 4);
-                self->sub_state() = turning;
+                self->sub_state() = turning_around;
                 self->turn_state() = 0;
                 goto out;
             }
@@ -65,7 +65,7 @@ Answer idle_body() {
             CALL(resident_80077CFC(self, motion_table_80141E14, value_30, 2), 0x8011ADD0, 5);
             ++self->sub_state();
         }
-        WHEN(turning) {
+        WHEN(turning_around) {
             BLOCK(0x8011AE24, 2);
             CALL(turn_around(self), 0x8011AE2C, 3);
             if (u16(v0) == 0) goto out;

@@ -6,7 +6,7 @@
 namespace stage_z::multi_phase {
 namespace {
 
-enum Watch : u8 { face, turning, pause_and_choice, pausing };
+enum Watch : u8 { face, turning_around, pause_and_choice, pausing };
 
 /// The thresholds of the random choice, by bit 0x01 or 0x02 of the range class.
 constexpr int pause_length = 60, threshold_0x01 = 10, threshold_0x02 = 14;
@@ -41,7 +41,7 @@ Answer watch_body() {
         CALL(aim_pose(self, 0), 0x8011B2A0, 4);
         sub_state = self->sub_state();
         one = 1;
-        if (sub_state == turning) {
+        if (sub_state == turning_around) {
             BLOCK(0x8011B30C, 2);
             CALL(turn_around(self), 0x8011B314, 3);
             if (u16(v0) == 0) goto out;

@@ -10,7 +10,7 @@ constexpr Place listed = self.s16(0x7C), mode = self.u8(0xBF), contact_flags = s
 constexpr Address resident_8004766C = 0x8004766C, resident_8004954C = 0x8004954C, resident_80049250 = 0x80049250,
                   resident_800493E8 = 0x800493E8, resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
 
-TEST(MultiPhaseMotion, MovesAndProbes) {
+TEST(MultiPhaseMotion, MovesAndRunsTheContactQueries) {
     const Values moving{
         {listed, 1},           {self.s16(0x44), 3},  {self.s16(0x48), -2}, {self.s16(0x4C), 5}, {self.s32(0x2C), 100},
         {self.s32(0x34), 200}, {self.s16(0x80), 40}, {self.s16(0x84), 50}, {turn, 0},           {y, 10}};
