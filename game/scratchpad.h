@@ -81,8 +81,9 @@ inline constexpr Cell<u8> zone_byte{0x1F800207};      // stage E's attached stri
 inline constexpr Cell<u8> current_zone{0x1F800207};   // stage B
 inline constexpr Cell<u8> class_value{0x1F800207};    // stage B's placed actors: a class value
 inline constexpr Cell<u8> zone_selector{0x1F800207};  // stage Z
-inline constexpr Cell<u8> scratch_selector{0x1F800207};  // stage Z's selector test: the selector
-inline constexpr Cell<u8> toggle_level{0x1F800207};      // stage D's threshold toggle
+inline constexpr Cell<u8> scratch_zone_value{0x1F800207};  // stage Z's range-class test: the zone value of the stage
+inline constexpr Cell<u8> scratch_selector{0x1F800207};    // stage Z's selector test: the selector
+inline constexpr Cell<u8> toggle_level{0x1F800207};        // stage D's threshold toggle
 
 // The object that a contact test last selected, with the heading and the code that the tests leave beside it: stage
 // Z's box range test and contact walk leave the object here; stage G's posted requests and target claims their record.

@@ -9,19 +9,19 @@ namespace {
 constexpr s32 fire = -1, columns = 5, table_call_argument = 8, value_0x1000 = 0x1000;
 constexpr Table<u8> pose_table{0x8013E1D0};
 
-/// The elevation that the column of a pose index stands for.
-s32 angle_of_column(s32 pose_index) {
-    const s32 column = modulo_by<columns>(pose_index);
-    return ((column << 16) >> 7) - 0x400;
+/// A = k x 512 - 1024, where k = p remainder 5.
+s32 angle_of_column(s32 p) {
+    const s32 k = modulo_by<columns>(p);
+    return ((k << 16) >> 7) - 0x400;
 }
 
-s32 column_of_angle(s32 angle) { return u32((angle + 1280) & 0xFFF) >> 9; }
+s32 column_of_angle(s32 A) { return u32((A + 1280) & 0xFFF) >> 9; }
 
 /// (actor, row or fire): 1 when it has started a new pose.
 Answer aim_pose_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MultiPhase> self{s1};
-    constexpr Int row{s2}, angle{s0}, index{v1};
+    constexpr Int row{s2}, A{s0}, index{v1};
 
     ROUTINE(0x8011B9EC, 10) {
         frame.open();
@@ -31,29 +31,29 @@ Answer aim_pose_body() {
         BLOCK(0x8011BA14, 4);
         if (self->aim_source() != 0) {
             BLOCK(0x8011BAA0, 15);
-            angle = angle_of_column(self->pose_index());
+            A = angle_of_column(self->pose_index());
         } else {
             BLOCK(0x8011BA24, 24);
             {
                 const s16 dx = s16(u16(main_actor->x()) - u16(self->x()));
                 const s16 dz = s16(u16(main_actor->z()) - u16(self->z()));
                 a1 = s16(u16(main_actor->y()) - u16(self->y()));
-                const u32 across = u32(mul(dx, dx));
-                a0 = across + u32(mul(dz, dz));
+                const u32 dx_squared = u32(mul(dx, dx));
+                a0 = dx_squared + u32(mul(dz, dz));
             }
-            angle = a1;
+            A = a1;
             CALL(resident_isqrt(a0), 0x8011BA84, 5);
-            CALL(resident_atan2(angle, s16(v0)), 0x8011BA98, 2);
-            angle = v0;
+            CALL(resident_atan2(A, s16(v0)), 0x8011BA98, 2);
+            A = v0;
         }
         BLOCK(0x8011BADC, 3);
         if (row == fire) {
             BLOCK(0x8011BAE8, 5);
-            CALL(stage_z_spawn_launched_object(self, s16(angle), self->shot_speed()), 0x8011BAFC, 2);
+            CALL(stage_z_spawn_launched_object(self, s16(A), self->shot_speed()), 0x8011BAFC, 2);
             goto no_change;
         }
         BLOCK(0x8011BB04, 8);
-        index = column_of_angle(angle) + columns * row;
+        index = column_of_angle(A) + columns * row;
         if (index == self->pose_index()) goto no_change;
         BLOCK(0x8011BB24, 11);
         self->pose_index() = index;
@@ -80,13 +80,13 @@ constexpr s16 half_turn_angle = 0x800, turn_step_value = 0x100;
 Answer turn_around_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPhase> self{s0};
-    constexpr Int state{v1}, heading{v1};
+    constexpr Int T{v1}, heading{v1};
 
     ROUTINE(0x8011BB94, 8) {
         frame.open();
         self = a0;
-        state = self->turn_state();
-        if (state == turn_requested) {
+        T = self->turn_state();
+        if (T == turn_requested) {
             BLOCK(0x8011BBC4, 4);
             CALL(resident_turn_direction(self->target_heading(), self->heading(), 1), 0x8011BBD4, 4);
             if (self->turn_sense() != 0) {
@@ -105,7 +105,7 @@ Answer turn_around_body() {
             self->turn_state() = turning;
         } else {
             BLOCK(0x8011BBB4, 2);
-            if (state != turning) {
+            if (T != turning) {
                 BLOCK(0x8011BBBC, 2);
                 v0 = 0;
                 goto out;

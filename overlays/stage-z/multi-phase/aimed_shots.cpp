@@ -18,7 +18,7 @@ enum AimedShotsCase : u8 {
 
 constexpr Table<Address> phase_3_step_table{0x80109A20};
 constexpr s32 fire = -1;
-constexpr int jump_height = 120, height_limit_320 = 320, timer_30 = 30, watch_pause = 60;
+constexpr int height_limit_120 = 120, height_limit_320 = 320, timer_30 = 30, watch_pause = 60;
 constexpr s32 three_shots_up_to = 160000, two_shots_up_to = 490000;  // 400 and 700 squared
 constexpr int shot_speed_47 = 47, shot_speed_43 = 43, shot_speed_39 = 39, timer_after_speed_47 = 8,
               timer_after_others = 16;
@@ -31,12 +31,12 @@ constexpr s16 rising = 1, falling = 2, speed_cap = 0x2800;
 Answer fire_shots_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MultiPhase> self{s0};
-    constexpr Int height{s1}, one{s1}, two{s2}, range{v1}, next{v0}, d2{v1}, step{v1}, timer{v0};
+    constexpr Int abs_height_difference{s1}, one{s1}, two{s2}, R{v1}, next{v0}, d2{v1}, step{v1}, timer{v0};
 
     ROUTINE(0x8011B3E8, 8) {
         frame.open();
         self = a0;
-        CALL(test_support(self, 2), 0x8011B408, 2);
+        CALL(fall_start(self, 2), 0x8011B408, 2);
         if (v0 != 0) goto out;
         BLOCK(0x8011B410, 5);
         step = self->sub_state();
@@ -46,17 +46,17 @@ Answer fire_shots_body() {
         CASE(0x8011B440, 3) {
             self->motion_mode() = 0;
             CALL(range_test(self), 0x8011B44C, 4);
-            range = v0;
-            if ((range & 2) == 0) goto out;
+            R = v0;
+            if ((R & 2) == 0) goto out;
             BLOCK(0x8011B45C, 4);
-            height = self->height_difference();
-            if (s16(height) < 0) {
+            abs_height_difference = self->height_difference();
+            if (s16(abs_height_difference) < 0) {
                 BLOCK(0x8011B46C, 1);
-                height = s16(0 - height);
+                abs_height_difference = s16(0 - abs_height_difference);
             }
             JOIN(0x8011B470, 5);
-            height = s16(height);
-            if (s16(height) >= jump_height) goto jump_up;
+            abs_height_difference = s16(abs_height_difference);
+            if (s16(abs_height_difference) >= height_limit_120) goto jump_up;
             BLOCK(0x8011B484, 3);
             CALL(aim_pose(self, 2), 0x8011B490, 5);
             self->phase_timer() = timer_30;
@@ -64,7 +64,7 @@ Answer fire_shots_body() {
             goto count_the_shots;
         jump_up:
             BLOCK(0x8011B4A4, 3);
-            if (s16(height) >= height_limit_320) goto height_320_or_more;
+            if (s16(abs_height_difference) >= height_limit_320) goto height_320_or_more;
             BLOCK(0x8011B4B0, 3);
             a1 = horizontal_0x500;
             a2 = vertical_minus_0x2000;
@@ -72,7 +72,7 @@ Answer fire_shots_body() {
         height_320_or_more:
             BLOCK(0x8011B4BC, 3);
             a2 = vertical_minus_0x2800;
-            if ((range & 0x81) == 0) goto jump_in_place;
+            if ((R & 0x81) == 0) goto jump_in_place;
             BLOCK(0x8011B4C8, 2);
             a1 = horizontal_0x780;
             goto start_the_jump;
@@ -92,8 +92,8 @@ Answer fire_shots_body() {
                 const s16 dx = s16(u16(ref_position->x()) - u16(self->x()));
                 const s16 dz = s16(u16(ref_position->z()) - u16(self->z()));
                 const s32 dx_squared = mul(dx, dx);
-                const s32 height_squared = mul(s16(height), s16(height));
-                d2 = dx_squared + height_squared + mul(dz, dz);
+                const s32 abs_height_difference_squared = mul(s16(abs_height_difference), s16(abs_height_difference));
+                d2 = dx_squared + abs_height_difference_squared + mul(dz, dz);
             }
             if (s32(d2) > three_shots_up_to) goto farther;
             BLOCK(0x8011B560, 5);

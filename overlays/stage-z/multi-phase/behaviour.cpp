@@ -6,7 +6,7 @@
 namespace stage_z::multi_phase {
 namespace {
 
-constexpr int value_8 = 8, value_96 = 96, value_192 = 192, effect_id = 0x602, effect_value = -50, effect_at = 10;
+constexpr int value_8 = 8, value_96 = 96, value_192 = 192, value_0x602 = 0x602, value_minus_50 = -50, effect_at = 10;
 constexpr u32 handler_count = 12;
 /// The handler index that H3 writes before it runs on into H4.
 constexpr u8 handler_2 = 2;
@@ -53,16 +53,16 @@ Answer run_phases_body() {
         self = a0;
         main_state = self->main_state();
         one = 1;
-        if (main_state == Life::running) goto phases;
+        if (main_state == MainState::phases) goto phases;
         RUN(0x8011A984, 0x8011A9B0, section::pass_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) {
+        WHEN(MainState::set_up) {
             BLOCK(0x8011A9B8, 7);
             tables = resource_ptr_table.address;
             CALL(resident_800519E0(self, value_8, resource_ptr_table[25], 0x8013B984), 0x8011A9D4, 2);
             if (v0 != 0) goto out;
             BLOCK(0x8011A9DC, 6);
-            self->resource() = resource_ptr_table[26];
+            self->data_block_pointer() = resource_ptr_table[26];
             CALL(resident_80077C40(self, motion_table_80141E14, 0), 0x8011A9F4, 13);
             start_life();
             CALL(resident_8004766C(self, value_96), 0x8011AA28, 2);
@@ -70,8 +70,8 @@ Answer run_phases_body() {
             fill_starting_values(one);
             goto out;
         }
-        WHEN(Life::state_2) goto handlers;
-        WHEN(Life::ending) {
+        WHEN(MainState::handlers) goto handlers;
+        WHEN(MainState::end) {
             BLOCK(0x8011AC88, 5);
             bits = self->flag_bits();
             if (bits & 0x40) {
@@ -94,7 +94,7 @@ Answer run_phases_body() {
             BLOCK(0x8011AAAC, 3);
             if (countdown == effect_at) {
                 BLOCK(0x8011AAB8, 3);
-                CALL(spawn_effect_at(effect_id, word(self) + 0x2C, effect_value), 0x8011AAC4, 2);
+                CALL(spawn_effect_at(value_0x602, word(self) + 0x2C, value_minus_50), 0x8011AAC4, 2);
                 if (effect) {
                     BLOCK(0x8011AACC, 1);
                     Ptr<Actor>(effect)->parent() = self;
@@ -165,7 +165,7 @@ Answer run_phases_body() {
             CALL(resident_80080750(self, 0, 0), 0x8011AC40, 2);
             if (v0 != 0) {
                 BLOCK(0x8011AC48, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = MainState::end;
                 goto out;
             }
             BLOCK(0x8011AC50, 4);

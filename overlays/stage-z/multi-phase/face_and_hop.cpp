@@ -8,7 +8,7 @@ namespace {
 
 enum Facing : u8 {
     face,
-    turning,
+    turning_around,
     pause_and_choice,
     pose_pause,
     hopping,
@@ -29,7 +29,7 @@ constexpr s16 take_off_bit_set = -10240, take_off_bit_clear = -8192;
 Answer face_and_hop_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPhase> self{s0};
-    constexpr Int range{v1}, next{v0}, step{v1}, random{v1};
+    constexpr Int k{v1}, next{v0}, step{v1}, r{v1};
 
     ROUTINE(0x8011AE5C, 8) {
         frame.open();
@@ -39,8 +39,8 @@ Answer face_and_hop_body() {
         if (self->busy_flag() != 0) goto steps;
         BLOCK(0x8011AE8C, 2);
         CALL(range_test(a0), 0x8011AE94, 4);
-        range = u16(v0);
-        if (range == 0) {
+        k = u16(v0);
+        if (k == 0) {
             BLOCK(0x8011AEA4, 4);
             if (self->return_mode() != not_returning) goto steps;
             BLOCK(0x8011AEB4, 5);
@@ -50,13 +50,13 @@ Answer face_and_hop_body() {
             goto steps;
         }
         BLOCK(0x8011AEDC, 2);
-        if (range & 0x80) {
+        if (k & 0x80) {
             BLOCK(0x8011AEE4, 3);
             next = watching;
             goto hand_over;
         }
         BLOCK(0x8011AEF0, 1);
-        if ((range & 2) == 0) goto class_one;
+        if ((k & 2) == 0) goto class_one;
         next = aimed_shots;
     hand_over:
         JOIN(0x8011AEF4, 2);
@@ -64,7 +64,7 @@ Answer face_and_hop_body() {
         goto clear_sub_state;
     class_one:
         BLOCK(0x8011AEFC, 3);
-        CALL(test_support(self, 0), 0x8011AF08, 2);
+        CALL(fall_start(self, 0), 0x8011AF08, 2);
         if (v0 != 0) goto out;
 
     steps:
@@ -103,8 +103,8 @@ Answer face_and_hop_body() {
             }
             JOIN(0x8011AFF4, 2);
             CALL(resident_rand(), 0x8011AFFC, 4);
-            random = v0 & 0xF;
-            if (random < hop_below) {
+            r = v0 & 0xF;
+            if (r < hop_below) {
                 BLOCK(0x8011B00C, 12);
                 self->busy_flag() = 1;
                 self->motion_mode() = 0;
@@ -117,7 +117,7 @@ Answer face_and_hop_body() {
                 goto out;
             }
             BLOCK(0x8011B03C, 3);
-            if (random >= pose_below) goto pause_again;
+            if (r >= pose_below) goto pause_again;
             BLOCK(0x8011B048, 5);
             CALL(resident_80077CFC(self, motion_table_80141E14, value_30, 2), 0x8011B05C, 4);
             ++self->sub_state();
@@ -146,7 +146,7 @@ Answer face_and_hop_body() {
             goto out;
         }
         CASE(0x8011B0F8, 5) {
-            // Only x and z count: a hop that changed nothing but the height left the object in place.
+            // Only x and z are compared with the mark; y is not.
             if (self->x() != self->mark_x()) goto moved;
             BLOCK(0x8011B10C, 5);
             if (self->z() != self->mark_z()) goto moved;
@@ -184,7 +184,7 @@ Answer face_and_hop_body() {
         turn_for_home:
             BLOCK(0x8011B1CC, 3);
             self->return_mode() = returning;
-            self->sub_state() = turning;
+            self->sub_state() = turning_around;
             self->turn_state() = 0;
             goto out;
         home_ahead:

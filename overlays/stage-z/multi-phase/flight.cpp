@@ -60,10 +60,10 @@ Answer fly_body() {
         }
         BLOCK(0x8011C8A0, 26);
         {
-            const s16 speed = self->horizontal_speed();
-            const s32 x_step = mul(speed, self->direction_x());
-            const s32 z_step = mul(speed, self->direction_z());
-            const s32 y_step = mul(speed, self->vertical_speed());
+            const s16 v = self->horizontal_speed();
+            const s32 x_step = mul(v, self->direction_x());
+            const s32 z_step = mul(v, self->direction_z());
+            const s32 y_step = mul(v, self->vertical_speed());
             self->spin_angle() = self->spin_angle() + spin_step;
             self->fine_x() = self->fine_x() + x_step;
             self->fine_z() = self->fine_z() + z_step;
@@ -79,7 +79,7 @@ Answer fly_body() {
                 CALL(resident_800315D4(word(self) + 0x2C), 0x8011C944);
             }
             BLOCK(0x8011C944, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::end;
             goto out;
         }
         BLOCK(0x8011C950, 9);

@@ -6,7 +6,7 @@
 namespace stage_z::multi_phase {
 namespace {
 
-enum Idle : u8 { pausing, pose_pausing, turning };
+enum Idle : u8 { pausing, pose_pausing, turning_around };
 
 constexpr int least_pause = 30, pause_spread = 0x3F, next_pause = 60, value_30 = 30;
 
@@ -14,7 +14,7 @@ constexpr int least_pause = 30, pause_spread = 0x3F, next_pause = 60, value_30 =
 Answer idle_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPhase> self{s0};
-    constexpr Int sub_state{v1}, random{v0};
+    constexpr Int sub_state{v1}, r{v0};
 
     ROUTINE(0x8011ACC4, 8) {
         frame.open();
@@ -30,7 +30,7 @@ Answer idle_body() {
                 goto out;
             }
             BLOCK(0x8011AD08, 3);
-            CALL(test_support(self, 0), 0x8011AD14, 2);
+            CALL(fall_start(self, 0), 0x8011AD14, 2);
             if (v0 != 0) goto out;
         }
         BLOCK(0x8011AD1C, 3);
@@ -52,20 +52,20 @@ Answer idle_body() {
             if (--self->phase_timer() != 0) goto out;
             BLOCK(0x8011AD80, 2);
             CALL(resident_rand(), 0x8011AD88, 7);
-            self->phase_timer() = (random & pause_spread) + least_pause;
-            if ((random & 3) == 0) {
+            self->phase_timer() = (r & pause_spread) + least_pause;
+            if ((r & 3) == 0) {
                 BLOCK(0x8011ADA4, 4);
-                self->sub_state() = turning;
+                self->sub_state() = turning_around;
                 self->turn_state() = 0;
                 goto out;
             }
             BLOCK(0x8011ADB4, 2);
-            if ((random & 4) == 0) goto out;
+            if ((r & 4) == 0) goto out;
             BLOCK(0x8011ADBC, 5);
             CALL(resident_80077CFC(self, motion_table_80141E14, value_30, 2), 0x8011ADD0, 5);
             ++self->sub_state();
         }
-        WHEN(turning) {
+        WHEN(turning_around) {
             BLOCK(0x8011AE24, 2);
             CALL(turn_around(self), 0x8011AE2C, 3);
             if (u16(v0) == 0) goto out;

@@ -1,5 +1,5 @@
-// The multi-phase object launched: it is thrown with an upward speed, bounces twice, turns its spin back to 0 (the
-// righting), rests, and goes back to its phases.
+// The multi-phase object launched: it is thrown with an upward speed, bounces twice, turns its spin angle back to 0
+// (the righting), rests, and goes back to its phases.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase/multi_phase.h"
 
@@ -13,7 +13,7 @@ enum Rest : u8 { standing, falling };
 enum Motion : u8 { on_ground, motion_rising, motion_falling };
 
 constexpr int linked_call_a1 = 25, linked_call_a2 = 8, table_call_a2 = 27;
-constexpr s16 launch_rise = -0x2000, launch_gravity = 0x300, launch_speed = 0x900, spin = 0x100;
+constexpr s16 launch_rise = -0x2000, launch_gravity = 0x300, launch_speed = 0x900, spin_rate_value = 0x100;
 constexpr s16 bounce_rise = -0x1800, flight_speed_cap = 10240, rest_fall_speed = 0x800, rest_speed_step = 0x100,
               rest_speed_cap = 0x2000;
 constexpr u16 landings = 3, rest_steps = 100, unsupported_steps = 10;
@@ -23,7 +23,7 @@ constexpr u16 value_0x1000 = 0x1000;
 Answer end_launch(Ptr<MultiPhase> self) {
     SECTION(0) {
         self->kind_active_byte() = ActorFlag::active;
-        self->main_state() = Life::running;
+        self->main_state() = MainState::phases;
         CALL(range_test(self), 0x00, 3);
         if (u16(v0) == 0) {
             BLOCK(0x0C, 2);
@@ -103,10 +103,10 @@ Answer launch_and_bounce_body() {
             JOIN(0x8011C42C, 6);
             self->horizontal_speed() = value;
             CALL(resident_turn_direction(self->effect_countdown() << 4, self->heading(), 1), 0x8011C444, 2);
-            value = -spin;
+            value = -spin_rate_value;
             if (v0 == 0) {
                 BLOCK(0x8011C44C, 1);
-                value = spin;
+                value = spin_rate_value;
             }
             JOIN(0x8011C450, 10);
             self->spin_rate() = value;

@@ -1,5 +1,5 @@
-// The multi-phase object's motion: one frame of its speed with the resident contact probes, and the fall start, which
-// probes 8 lower and starts a fall when the query does not report 1.
+// The multi-phase object's movement step: one frame of its speed with the resident contact routines; and the fall
+// start, which adds 8 to y, runs the contact query and starts a fall when the query does not report 1.
 #include "overlays/stage-z/multi-phase/multi_phase.h"
 
 namespace stage_z::multi_phase {
@@ -11,17 +11,17 @@ constexpr int half_circle = 0x800, y_step = 8, fall_gravity = 0x180, vertical_sp
               state_3_attribute = 7;
 constexpr u8 extra_contact = 1, contact_bit_7 = 0x80;  // of the contact flags
 
-/// (actor, mode): the contacts that the probes found; mode 1 keeps the spin angle.
+/// (actor, mode): the contact count; mode 1 keeps the spin angle.
 Answer move_step_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MultiPhase> self{s0};
-    constexpr Int contacts{s2}, mode{s3}, heading{v1};
+    constexpr Int contact_count{s2}, mode{s3}, heading{v1};
 
     ROUTINE(0x8011BFA4, 12) {
         frame.open();
         self = a0;
         mode = a1;
-        contacts = 0;
+        contact_count = 0;
         if (self->listed_flag() == 0) goto answer;
         BLOCK(0x8011BFD4, 17);
         {
@@ -53,23 +53,23 @@ Answer move_step_body() {
         }
         BLOCK(0x8011C0B4, 3);
         CALL(resident_80049250(self, 0, self->contact_height()), 0x8011C0C0, 4);
-        contacts = v0;
+        contact_count = v0;
         if (self->contact_flags() == extra_contact) {
             BLOCK(0x8011C0D0, 3);
-            ++contacts;
+            ++contact_count;
             goto by_contact_count;
         }
         BLOCK(0x8011C0DC, 6);
-        if (contacts == 2 && ((scratch_1F8001A6 >> 8) & 0xF) == state_3_attribute) {
+        if (contact_count == 2 && ((scratch_1F8001A6 >> 8) & 0xF) == state_3_attribute) {
             BLOCK(0x8011C0F4, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::end;
             v0 = 0;
             goto out;
         }
         BLOCK(0x8011C100, 1);
     by_contact_count:
         JOIN(0x8011C104, 2);
-        if (contacts != 0) {
+        if (contact_count != 0) {
             BLOCK(0x8011C10C, 2);
             CALL(resident_80049674(self), 0x8011C114, 4);
             self->horizontal_speed() = 0;
@@ -104,7 +104,7 @@ Answer move_step_body() {
         self->target_heading() = heading;
     answer:
         JOIN(0x8011C1B4, 1);
-        v0 = contacts;
+        v0 = contact_count;
     out:
         JOIN(0x8011C1B8, 7);
         return frame.ret();
@@ -112,7 +112,7 @@ Answer move_step_body() {
 }
 
 /// (actor, mode): 1 once a fall has started; the mode picks the phase and sub-state that the fall goes on in.
-Answer test_support_body() {
+Answer fall_start_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MultiPhase> self{s0};
     constexpr Int one{s1}, mode{s2}, sub_state{v0}, next_sub_state{v1};
@@ -187,4 +187,4 @@ Answer test_support_body() {
 }  // namespace stage_z::multi_phase
 
 BODY(stage_z, func_8011BFA4, stage_z::multi_phase::move_step_body());
-BODY(stage_z, func_8011C1D4, stage_z::multi_phase::test_support_body());
+BODY(stage_z, func_8011C1D4, stage_z::multi_phase::fall_start_body());

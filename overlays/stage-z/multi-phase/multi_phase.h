@@ -15,6 +15,7 @@ struct MultiPhase : Actor {
     FIELD(u8, flag_bits, 0x1B)  // 0x40: the end waits one more step
     FIELD(u8, contact_flags, 0x29)
     FIELD(u8, effect_countdown, 0x2B)  // in main state 2, a direction for the first step of a phase
+    FIELD(u32, data_block_pointer, 0x3C)
     FIELD(u16, phase_timer, 0x40)
     FIELD(u16, return_count, 0x42)
     FIELD(u16, shots_left, 0x42)      // the aimed-shots phase's word for it
@@ -48,6 +49,11 @@ struct MultiPhase : Actor {
     TABLE(Ptr<Part>, linked_records, 0xC0)
 };
 
+/// Values of `main_state`.
+struct MainState {
+    enum : u8 { set_up, phases, handlers, end };
+};
+
 /// The phases of main state 1, in `phase`.
 enum Phase : u8 { idling, facing, watching, aimed_shots };
 
@@ -69,9 +75,10 @@ inline constexpr Routine idle{0x8011ACC4}, face_and_hop{0x8011AE5C}, watch{0x801
 // Their support routines.
 /// (actor): the range class against ref_position, 0 when nothing is in range.
 inline constexpr Routine range_test{0x8011BCB0};
-/// (actor, mode): nonzero once it has chosen the next phase itself.
-inline constexpr Routine test_support{0x8011C1D4};
-/// (actor, mode): one step of motion.
+/// (actor, mode): the fall start, which the phases call the support test; nonzero once it has chosen the next phase
+/// itself.
+inline constexpr Routine fall_start{0x8011C1D4};
+/// (actor, mode): the movement step; the contact count.
 inline constexpr Routine move_step{0x8011BFA4};
 /// (actor, row or -1 to fire): 1 when it has started a new pose.
 inline constexpr Routine aim_pose{0x8011B9EC};

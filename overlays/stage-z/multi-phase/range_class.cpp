@@ -19,34 +19,34 @@ constexpr Address boundary_960_entry = 0x8011BDDC, height_window_entry = 0x8011B
                   keep_answer = 0x8011BE3C;
 
 constexpr Ref<MultiPhase> self{a0};
-constexpr Int zone{v1}, squared_distance{v1}, bound{v0}, answer{a1};
+constexpr Int k{v1}, d{v1}, bound{v0}, answer{a1};
 
 /// The gates by the zone byte: zones 1 to 3 go on to the classes while the reference z lies between 6400 and 15700,
 /// zones 6 and 8 go on to their own gate.
 Answer range_test_body() {
     ROUTINE(0x8011BCB0, 6) {
-        if (main_actor->half_17E() & MainStatus::blocks_range_tests) {
+        if (main_actor->half_17E() & MainStatus::bits_8200) {
             v0 = out_of_range;
             goto answer_given;
         }
         JOIN(0x8011BCC8, 4);
-        zone = self->zone();
-        v0 = zone < 7;
-        if (zone == 6) return leave(zone_gate);
+        k = self->zone();
+        v0 = k < 7;
+        if (k == 6) return leave(zone_gate);
         BLOCK(0x8011BCD8, 2);
         if (v0 == 0) {
             BLOCK(0x8011BCEC, 2);
             v0 = out_of_range;
-            if (zone != 8) return leave(keep_answer);
+            if (k != 8) return leave(keep_answer);
             BLOCK(0x8011BCF4, 2);
             return leave(zone_gate);
         }
         JOIN(0x8011BCE0, 3);
         v0 = out_of_range;
-        if (zone == 0 || u32(zone) >= zone_limit_4) goto answer_given;
+        if (k == 0 || u32(k) >= zone_limit_4) goto answer_given;
         BLOCK(0x8011BCFC, 2);
         JOIN(0x8011BD04, 5);
-        if (zone_selector >= zone_limit_4) goto answer_given;
+        if (scratch_zone_value >= zone_limit_4) goto answer_given;
         BLOCK(0x8011BD18, 5);
         if (s16 z = ref_position->z(); z <= zones_1_to_3_z_above || z >= zones_1_to_3_z_below) goto answer_given;
         BLOCK(0x8011BD2C, 2);
@@ -63,7 +63,7 @@ Answer range_test_body() {
 Answer test_zone_then_classes() {
     ROUTINE(0x8011BD3C, 6) {
         v0 = out_of_range;
-        if (zone_selector != self->zone()) return leave(give_answer);
+        if (scratch_zone_value != self->zone()) return leave(give_answer);
         BLOCK(0x8011BD54, 5);
         if (ref_position->z() <= zones_6_and_8_z_above) return leave(give_answer);
         v0 = 0x1F800000;
@@ -71,14 +71,14 @@ Answer test_zone_then_classes() {
         {
             const s16 dx = s16(u16(ref_position->x()) - u16(self->x()));
             const s16 dz = s16(u16(ref_position->z()) - u16(self->z()));
-            const u32 across = u32(mul(dx, dx));
-            squared_distance = s32(across + u32(mul(dz, dz)));
+            const u32 dx_squared = u32(mul(dx, dx));
+            d = s32(dx_squared + u32(mul(dz, dz)));
         }
         v0 = out_of_range;
-        if (squared_distance > squared_1500) return leave(give_answer);
+        if (d > squared_1500) return leave(give_answer);
         BLOCK(0x8011BDC4, 4);
         v0 = class_1;
-        if (squared_distance > squared_1000) return leave(give_answer);
+        if (d > squared_1000) return leave(give_answer);
         BLOCK(0x8011BDD4, 2);
         v0 = 0x000E0000;
         return leave(boundary_960_entry);
@@ -88,7 +88,7 @@ Answer test_zone_then_classes() {
 /// The class boundary at distance 960: beyond it (up to 1000) the answer is 0x80, within it the boundary at 576.
 Answer test_boundary_960() {
     ROUTINE(0x8011BDDC, 4) {
-        if (squared_distance <= (bound | 0x1000)) {
+        if (d <= (bound | 0x1000)) {
             v0 = 0x00050000;
             return leave(height_window_entry);
         }
@@ -104,7 +104,7 @@ Answer test_height_window() {
 
     ROUTINE(0x8011BDF4, 4) {
         answer = class_3;
-        if (squared_distance <= (bound | 0x1000)) {
+        if (d <= (bound | 0x1000)) {
             BLOCK(0x8011BE04, 1);
             answer = class_2;
         }

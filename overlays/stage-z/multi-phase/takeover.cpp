@@ -5,7 +5,7 @@ namespace stage_z::multi_phase {
 namespace {
 
 constexpr u8 byte_02_value = 45, falling = 2, sub_state_4 = 4, row_7 = 7;
-constexpr s16 fall_gravity = 0x180, return_count_value = 3, shot_speed_value = 47, value_96 = 96, value_192 = 192;
+constexpr s16 gravity_value = 0x180, return_count_value = 3, shot_speed_value = 47, value_96 = 96, value_192 = 192;
 constexpr int value_140 = 140;
 
 /// (actor): from the next step on the host runs the object's behaviour for it.
@@ -23,9 +23,9 @@ Answer takeover_start() {
         self->phase() = aimed_shots;
         self->sub_state() = sub_state_4;
         self->motion_mode() = falling;
-        self->gravity() = fall_gravity;
+        self->gravity() = gravity_value;
         self->return_count() = return_count_value;
-        self->main_state() = Life::running;
+        self->main_state() = MainState::phases;
         self->inner_step() = 0;
         self->horizontal_speed() = 0;
         self->vertical_speed() = 0;

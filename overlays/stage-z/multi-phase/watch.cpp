@@ -6,7 +6,7 @@
 namespace stage_z::multi_phase {
 namespace {
 
-enum Watch : u8 { face, turning, pause_and_choice, pausing };
+enum Watch : u8 { face, turning_around, pause_and_choice, pausing };
 
 /// The thresholds of the random choice, by bit 0x01 or 0x02 of the range class.
 constexpr int pause_length = 60, threshold_0x01 = 10, threshold_0x02 = 14;
@@ -15,17 +15,17 @@ constexpr int pause_length = 60, threshold_0x01 = 10, threshold_0x02 = 14;
 Answer watch_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MultiPhase> self{s1};
-    constexpr Int range{s2}, sub_state{s0}, threshold{s0}, one{s3};
+    constexpr Int k{s2}, sub_state{s0}, t{s0}, one{s3};
 
     ROUTINE(0x8011B210, 9) {
         frame.open();
         self = a0;
         CALL(move_step(a0, 0), 0x8011B234, 2);
         CALL(range_test(self), 0x8011B23C, 4);
-        range = v0;
+        k = v0;
         if (self->busy_flag() == 0) {
             BLOCK(0x8011B24C, 5);
-            if (s16(range) < 2) {
+            if (s16(k) < 2) {
                 BLOCK(0x8011B260, 5);
                 CALL(resident_80077CFC(self, motion_table_80141E14, 0, 4), 0x8011B274, 4);
                 self->return_mode() = not_returning;
@@ -34,14 +34,14 @@ Answer watch_body() {
                 goto out;
             }
             BLOCK(0x8011B284, 2);
-            CALL(test_support(self, 1), 0x8011B28C, 2);
+            CALL(fall_start(self, 1), 0x8011B28C, 2);
             if (v0 != 0) goto out;
         }
         BLOCK(0x8011B294, 3);
         CALL(aim_pose(self, 0), 0x8011B2A0, 4);
         sub_state = self->sub_state();
         one = 1;
-        if (sub_state == turning) {
+        if (sub_state == turning_around) {
             BLOCK(0x8011B30C, 2);
             CALL(turn_around(self), 0x8011B314, 3);
             if (u16(v0) == 0) goto out;
@@ -70,19 +70,19 @@ Answer watch_body() {
             BLOCK(0x8011B340, 7);
             if (--self->phase_timer() != 0) goto out;
             BLOCK(0x8011B35C, 2);
-            if ((range & 1) != 0) {
-                threshold = threshold_0x01;
+            if ((k & 1) != 0) {
+                t = threshold_0x01;
             } else {
                 BLOCK(0x8011B364, 3);
-                threshold = 0;
-                if ((range & 2) != 0) {
+                t = 0;
+                if ((k & 2) != 0) {
                     BLOCK(0x8011B370, 1);
-                    threshold = threshold_0x02;
+                    t = threshold_0x02;
                 }
             }
             JOIN(0x8011B374, 2);
             CALL(resident_rand(), 0x8011B37C, 4);
-            if (s32(v0 & 0xF) < threshold) {
+            if (s32(v0 & 0xF) < t) {
                 BLOCK(0x8011B38C, 2);
                 JOIN(0x8011B394, 3);
                 self->phase() = aimed_shots;

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), effect_record = record(1);
 constexpr Place main_state = self.u8(4), phase = self.u8(5), countdown = self.u8(0x2B), post_step = self.u8(1),
-                contact = self.u8(0x29), flag_byte = self.u8(0x5F), listed = self.s16(0x7C), event = self.s16(0x6A);
+                contact_flags = self.u8(0x29), flag_byte = self.u8(0x5F), listed = self.s16(0x7C),
+                event = self.s16(0x6A);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
                   resident_80048894 = 0x80048894, resident_8007778C = 0x8007778C, push_if_in_current_zone = 0x8012B118,
@@ -41,7 +42,7 @@ TEST(MultiPhase, SetsUpAtHome) {
                     {self.u16(0x58), 0},
                     {self.u8(0xBE), 0},
                     {countdown, 0},
-                    {contact, 0},
+                    {contact_flags, 0},
                     {flag_byte, 0},
                     {self.u8(0xBF), 0},
                     {self.s16(0x44), 0},
@@ -57,8 +58,8 @@ TEST(MultiPhase, SetsUpAtHome) {
 }
 
 TEST(MultiPhase, RunsItsPhases) {
-    const Values running{{main_state, 1}, {contact, 5}, {flag_byte, 6}};
-    const Values cleared{{contact, 0}, {flag_byte, 0}, {listed, 1}, {event, 7}};
+    const Values running{{main_state, 1}, {contact_flags, 5}, {flag_byte, 6}};
+    const Values cleared{{contact_flags, 0}, {flag_byte, 0}, {listed, 1}, {event, 7}};
     play({"stage-z-01", 0x8011A95C, {self}, {}, {{push_if_in_current_zone, 1}, {resident_80076D68, 7}}},
          {
              {"idles", running, {}, per_step + Calls{{resident_80076D68, self}, {idle, self}}, only(cleared)},
@@ -77,24 +78,24 @@ TEST(MultiPhase, RunsItsPhases) {
               running + Values{{countdown, 9}, {progress_800BF809, 1}},
               {},
               per_step,
-              only({{countdown, 8}, {contact, 0}, {flag_byte, 0}, {listed, 1}})},
+              only({{countdown, 8}, {contact_flags, 0}, {flag_byte, 0}, {listed, 1}})},
              {"the effect",
               running + Values{countdown, 10},
               {resident_8003116C, effect_record},
               per_step + Calls{{resident_8003116C, 0x602, self + 0x2C, -50}},
-              only({{countdown, 9}, {effect_record.u32(0x10), self}, {contact, 0}, {flag_byte, 0}, {listed, 1}})},
+              only({{countdown, 9}, {effect_record.u32(0x10), self}, {contact_flags, 0}, {flag_byte, 0}, {listed, 1}})},
              {"no effect record",
               running + Values{countdown, 10},
               {resident_8003116C, 0},
               {etc, resident_8003116C},
-              only({{countdown, 9}, {contact, 0}, {flag_byte, 0}, {listed, 1}})},
+              only({{countdown, 9}, {contact_flags, 0}, {flag_byte, 0}, {listed, 1}})},
          });
 }
 
 TEST(MultiPhase, RunsItsHandlersAndEnds) {
     Values table{mem.u32(0x801099D0), {0x8011ABDC, 0x8011AC18, 0x8011AC58, 0x8011AC30, 0x8011AC60}};
-    const Values handled = table + Values{{main_state, 2}, {contact, 5}, {flag_byte, 6}, {countdown, 4}};
-    const Values cleared{{contact, 0}, {flag_byte, 0}, {countdown, 0}, {listed, 0}};
+    const Values handled = table + Values{{main_state, 2}, {contact_flags, 5}, {flag_byte, 6}, {countdown, 4}};
+    const Values cleared{{contact_flags, 0}, {flag_byte, 0}, {countdown, 0}, {listed, 0}};
     play({"stage-z-01", 0x8011A95C, {self}},
          {
              {"launched",

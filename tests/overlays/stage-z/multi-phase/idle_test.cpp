@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place phase = self.u8(5), sub_state = self.u8(6), timer = self.u16(0x40), busy = self.s16(0x68);
-constexpr Address range_test = 0x8011BCB0, test_support = 0x8011C1D4, move_step = 0x8011BFA4,
-                  resident_rand = 0x8009A450, resident_80077CFC = 0x80077CFC, turn_around = 0x8011BB94;
-const Calls tests{{range_test, self}, {test_support, self, 0}, {move_step, self, 0}};
+constexpr Address range_test = 0x8011BCB0, fall_start = 0x8011C1D4, move_step = 0x8011BFA4, resident_rand = 0x8009A450,
+                  resident_80077CFC = 0x80077CFC, turn_around = 0x8011BB94;
+const Calls tests{{range_test, self}, {fall_start, self, 0}, {move_step, self, 0}};
 
 TEST(MultiPhaseIdle, PausesTurnsAndPoses) {
     play({"stage-z-01", 0x8011ACC4, {self}},
@@ -20,8 +20,8 @@ TEST(MultiPhaseIdle, PausesTurnsAndPoses) {
              {"only the high half", {timer, 5}, {range_test, 0x10000}, tests, only({timer, 4})},
              {"the support test chose",
               {timer, 5},
-              {test_support, 1},
-              {{range_test, self}, {test_support, self, 0}},
+              {fall_start, 1},
+              {{range_test, self}, {fall_start, self, 0}},
               only()},
              {"busy", {{busy, 1}, {timer, 5}}, {}, {{move_step, self, 0}}, only({timer, 4})},
              {"a pause from 0", {timer, 0}, {}, tests, only({timer, 0xFFFF})},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked_c0 = record(1), linked_c4 = record(2);
 constexpr Place sub_state = self.u8(6), timer = self.u16(0x40), second_counter = self.u16(0x42), mode = self.u8(0xBF),
-                vertical_speed = self.s16(0x4A), spin = self.u16(0x58), spin_rate = self.s16(0x52);
+                vertical_speed = self.s16(0x4A), spin_angle = self.u16(0x58), spin_rate = self.s16(0x52);
 constexpr Address move_step = 0x8011BFA4, resident_turn_direction = 0x80077768, range_test = 0x8011BCB0,
                   resident_8004766C = 0x8004766C;
 
@@ -48,11 +48,15 @@ TEST(MultiPhaseLaunch, IsLaunched) {
 }
 
 TEST(MultiPhaseLaunch, BouncesRightsAndRests) {
-    const Values flying{{sub_state, 1},          {timer, 3},         {mode, 1},    {vertical_speed, -0x100},
-                        {self.s16(0x50), 0x300}, {spin_rate, 0x100}, {spin, 0x500}};
+    const Values flying{{sub_state, 1},          {timer, 3},         {mode, 1},          {vertical_speed, -0x100},
+                        {self.s16(0x50), 0x300}, {spin_rate, 0x100}, {spin_angle, 0x500}};
     play({"stage-z-01", 0x8011C2E4, {self}, flying},
          {
-             {"rising", {}, {move_step, 0}, {{move_step, self, 1}}, only({{spin, 0x400}, {vertical_speed, 0x200}})},
+             {"rising",
+              {},
+              {move_step, 0},
+              {{move_step, self, 1}},
+              only({{spin_angle, 0x400}, {vertical_speed, 0x200}})},
              {.name = "tests the sum that it stored",
               .given = {{mode, 2}, {vertical_speed, 0x2700}},
               .accesses = {etc,
@@ -65,35 +69,35 @@ TEST(MultiPhaseLaunch, BouncesRightsAndRests) {
               {vertical_speed, 0},
               {move_step, 0},
               {{move_step, self, 1}},
-              only({{spin, 0x400}, {mode, 2}, {vertical_speed, 0x300}})},
+              only({{spin_angle, 0x400}, {mode, 2}, {vertical_speed, 0x300}})},
              {"falling, capped at 10240",
               {{mode, 2}, {vertical_speed, 0x2700}},
               {move_step, 0},
               {etc},
-              only({{spin, 0x400}, {vertical_speed, 10240}})},
-             {"bounces", {}, {move_step, 1}, {etc}, only({{spin, 0x400}, {timer, 2}, {vertical_speed, -0x1800}})},
+              only({{spin_angle, 0x400}, {vertical_speed, 10240}})},
+             {"bounces", {}, {move_step, 1}, {etc}, only({{spin_angle, 0x400}, {timer, 2}, {vertical_speed, -0x1800}})},
              {"the last landing",
               {{timer, 1}, {mode, 0}},
               {move_step, 1},
               {etc},
-              only({{spin, 0x400}, {timer, 0x400}, {second_counter, 0x100}, {sub_state, 2}})},
+              only({{spin_angle, 0x400}, {timer, 0x400}, {second_counter, 0x100}, {sub_state, 2}})},
              {"the last landing, spin rate negative",
               {{timer, 1}, {mode, 0}, {spin_rate, -0x100}},
               {move_step, 1},
               {etc},
-              only({{spin, 0x600}, {timer, 0xA00}, {second_counter, 0x100}, {sub_state, 2}})},
+              only({{spin_angle, 0x600}, {timer, 0xA00}, {second_counter, 0x100}, {sub_state, 2}})},
              {"righting",
               {{sub_state, 2}, {timer, 0x400}, {second_counter, 0x100}},
               {},
               {{move_step, self, 1}},
-              only({{timer, 0x300}, {spin, 0x400}})},
+              only({{timer, 0x300}, {spin_angle, 0x400}})},
              {"righted",
               {{sub_state, 2}, {timer, 0x100}, {second_counter, 0x100}, {self.s16(0x44), 5}},
               {},
               {{move_step, self, 1}},
               only({{timer, 100},
                     {self.s16(0x44), 0},
-                    {spin, 0},
+                    {spin_angle, 0},
                     {second_counter, 10},
                     {self.u8(7), 0},
                     {sub_state, 3}})},

@@ -5,11 +5,12 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place listed = self.s16(0x7C), mode = self.u8(0xBF), contact_flags = self.u8(0x29), y = self.s16(0x32),
-                vertical_speed = self.s16(0x4A), heading = self.u16(0x56), spin = self.u16(0x58), turn = self.s16(0x72);
+                vertical_speed = self.s16(0x4A), heading = self.u16(0x56), spin_angle = self.u16(0x58),
+                turn = self.s16(0x72);
 constexpr Address resident_8004766C = 0x8004766C, resident_8004954C = 0x8004954C, resident_80049250 = 0x80049250,
                   resident_800493E8 = 0x800493E8, resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
 
-TEST(MultiPhaseMotion, MovesAndProbes) {
+TEST(MultiPhaseMotion, MovesAndRunsTheContactQueries) {
     const Values moving{
         {listed, 1},           {self.s16(0x44), 3},  {self.s16(0x48), -2}, {self.s16(0x4C), 5}, {self.s32(0x2C), 100},
         {self.s32(0x34), 200}, {self.s16(0x80), 40}, {self.s16(0x84), 50}, {turn, 0},           {y, 10}};
@@ -65,19 +66,19 @@ TEST(MultiPhaseMotion, MovesAndProbes) {
               {},
               {},
               {etc},
-              {{heading, 0x900}, {spin, 0xFFF0}, {self.u16(0x60), 0x900}, {self.s16(0x6C), 0x900}},
+              {{heading, 0x900}, {spin_angle, 0xFFF0}, {self.u16(0x60), 0x900}, {self.s16(0x6C), 0x900}},
               0},
              {"takes the contact angle, turn sense set",
               {self.u8(0xBE), 1},
               {},
               {etc},
-              {{heading, 0x100}, {spin, 0x1010}, {self.u16(0x60), 0x900}, {self.s16(0x6C), 0x100}},
+              {{heading, 0x100}, {spin_angle, 0x1010}, {self.u16(0x60), 0x900}, {self.s16(0x6C), 0x100}},
               0},
              {"unmasked", {mem.u16(0x1F8001A0), 0x1900}, {}, {etc}, {heading, 0x1900}, 0},
          });
-    play({"stage-z-01", 0x8011BFA4, {self, 1}, contact_angles + Values{spin, 0x123}},
+    play({"stage-z-01", 0x8011BFA4, {self, 1}, contact_angles + Values{spin_angle, 0x123}},
          {
-             {"keeps the spin", {}, {}, {etc}, {{heading, 0x900}, {spin, 0x123}}, 0},
+             {"keeps the spin angle", {}, {}, {etc}, {{heading, 0x900}, {spin_angle, 0x123}}, 0},
          });
 }
 
