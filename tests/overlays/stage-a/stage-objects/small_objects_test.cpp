@@ -95,7 +95,7 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
               {resident_8007778C},
               only({{byte_00, 1}, {main_state, 1}, {state, 0}, {flag_29, 0}})},
              {"the value 22",
-              {value_22, {variant, 33}, {bits, 0x80}},
+              {value_22, {bit_index, 33}, {bits, 0x80}},
               {},
               {{0x80040C00, 54},
                {resident_8006E1C0, 8, 0x800BF870},
