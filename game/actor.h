@@ -171,6 +171,7 @@ struct Actor : Record {
     FIELD(u8, byte_08, 0x08)              // where only its offset is known
     FIELD(u8, frame_block_index, 0x08)    // stage D's leaping child's parent: 1-based, of the frame block
     FIELD(u8, counter_08, 0x08)           // stage D's twelve-step sequence: a counter
+    FIELD(u8, next_free_slot, 0x08)       // stage A's part attachment: the slot of the next free part table entry
     FIELD(u8, second_part_count, 0x09)    // as a rule a copy of part_count; some kinds count their link words here
     FIELD(u8, byte_09, 0x09)              // where only its offset is known
     FIELD(u8, sub_record_count, 0x09)     // stage K's area-entry set-up: the sub-records linked from +0xC0
@@ -179,6 +180,7 @@ struct Actor : Record {
     FIELD(u8, linked_part_count, 0x09)    // the number of part records linked from +0xC0
     FIELD(u8, linked_model_count, 0x09)   // stage H's table objects: the linked model records listed from +0xC0
     FIELD(u8, counter_09, 0x09)           // stage D's twelve-step sequence: a counter
+    FIELD(u8, second_counter_09, 0x09)    // stage A's part attachment: a second counter, raised with next_free_slot
     FIELD(u8, flags_0B, 0x0B)             // a flag byte, which the set-ups write
     FIELD(u8, byte_0B, 0x0B)              // where its role is not known
     FIELD(u8, set_up_byte, 0x0B)          // stage D's variant controller and its workers

@@ -9,7 +9,7 @@ constexpr Ref<Actor> owner{s0};
 
 /// The entry of the part table that is being filled.
 struct NextSlot {
-    Cell<Ptr<Part>> cell() const { return owner->part(owner->part_count()); }
+    Cell<Ptr<Part>> cell() const { return owner->part(owner->next_free_slot()); }
     Ptr<Part> operator->() const { return cell(); }
 };
 
@@ -18,10 +18,10 @@ struct NextSlot {
 Answer append() {
     constexpr int seed_values = 7;
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr LocalTable<u16> values{16};
+    constexpr LocalTable<u16> buffer{16};
     constexpr LocalRecord<SevenValues> seed{16};
     constexpr Local<s32> id{64};
-    constexpr Int index{a0}, source{a1}, count{a2}, argument{s1}, refused{v0};
+    constexpr Int i{a0}, source{a1}, count{a2}, argument{s1}, refused{v0};
     constexpr Ref<Part> allocated{v0}, part{a0};
     constexpr NextSlot slot;
 
@@ -35,16 +35,16 @@ Answer append() {
             goto finish;
         }
         BLOCK(0x80126908, 2);
-        index = 0;
+        i = 0;
         do {
             JOIN(0x80126910, 10);
-            if (index < count) {
-                values[index] = at<u16>(source);
+            if (i < count) {
+                buffer[i] = at<u16>(source);
                 source += 2;
             } else {
-                values[index] = 0;
+                buffer[i] = 0;
             }
-        } while (++index < seed_values);
+        } while (++i < seed_values);
         BLOCK(0x8012693C, 2);
         CALL(allocate_part_record(), 0x80126944, 89);
         slot.cell() = allocated;
@@ -53,11 +53,11 @@ Answer append() {
         part = slot.cell();  // before the id, in this order
         CALL(resident_80051B04(part, argument, id), 0x80126AA8, 7);
         refused = false;
-        // Both counts go up by one; the sums stay in v1 and a0, as the game leaves them.
-        v1 = owner->part_count() + 1;
-        a0 = owner->second_part_count() + 1;
-        owner->part_count() = v1;
-        owner->second_part_count() = a0;
+        // Both bytes go up by one; the sums stay in v1 and a0, as the game leaves them.
+        v1 = owner->next_free_slot() + 1;
+        a0 = owner->second_counter_09() + 1;
+        owner->next_free_slot() = v1;
+        owner->second_counter_09() = a0;
     finish:
         JOIN(0x80126AC4, 5);
         return frame.ret();

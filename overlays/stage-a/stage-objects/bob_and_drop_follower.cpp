@@ -8,20 +8,24 @@ using namespace object_steps;
 
 namespace {
 
+/// Values of main_state.
+enum MainState : u8 { set_up_state, follow_and_bob_state, drop_state, hand_over };
 enum DropState { dropping, running_out };
 
-constexpr int follower_kind = 83, dropping_indices = 3, emission_height = -4990, run_out_time = 20;
+constexpr int follower_kind = 83, dropping_indices = 3, emission_height = -4990, drop_end_y = -4989, run_out_time = 20;
 
 constexpr Routine follower_behaviour{0x80122998};
 
 struct Follower : Actor {
+    FIELD(u8, index, 0x03)
+    FIELD(s16, run_out_timer, 0x40)
     FIELD(s16, drop_speed, 0x4A)  // added to y shifted left by 8
 };
 
 constexpr Ref<Follower> self{s0};
 constexpr Ref<Actor> parent{s1};
 
-bool can_drop() { return self->variant() < dropping_indices; }
+bool can_drop() { return self->index() < dropping_indices; }
 
 void speed_up_and_move(int speed_step) {
     constexpr int speed_limit = 15872;
@@ -37,13 +41,13 @@ Answer follow_and_bob() {
         self->x() = parent->x();
         self->y() = parent->y() - parent->half_84();
         self->z() = parent->z();
-        IF (can_drop(), AND(0x80122AB8, 10, progress_800BFA42 == (self->variant() + 1) * 2)) {
+        IF (can_drop(), AND(0x80122AB8, 10, progress_800BFA42 == (self->index() + 1) * 2)) {
             BLOCK(0x80122AE0, 3);
-            self->main_state() = Life::state_2;
+            self->main_state() = drop_state;
             self->drop_speed() = 0;
         }
         JOIN(0x80122AEC, 8);
-        CALL(resident_sin((self->variant() * 8 + tick_counter) * 128), 0x80122B0C, 7);
+        CALL(resident_sin((self->index() * 8 + tick_counter) * 128), 0x80122B0C, 7);
         self->part(0)->bob_offset() = sine >> 7;
         if (!parent->byte_01()) return done();
         BLOCK(0x80122B28, 3);
@@ -62,9 +66,9 @@ Answer drop() {
         WHEN(dropping) {
             BLOCK(0x80122B58, 22);
             speed_up_and_move(drop_speed_step);
-            if (self->y() > emission_height) {
+            if (self->y() >= drop_end_y) {
                 BLOCK(0x80122BB0, 9);
-                self->timer() = run_out_time;
+                self->run_out_timer() = run_out_time;
                 self->drop_speed() = 0;
                 ++self->state();
                 scratch_1F8001A4 = emission_height;  // the height of the emission point
@@ -74,7 +78,7 @@ Answer drop() {
         WHEN(running_out) {
             BLOCK(0x80122BDC, 22);
             speed_up_and_move(run_out_speed_step);
-            if (--self->timer() == 0) self->main_state() = Life::ending;
+            if (--self->run_out_timer() == 0) self->main_state() = hand_over;
         }
         JOIN(0x80122C34, 2);
         RUN(0x80122C3C, 0x80122C44, call_800517F8_if_8007778C(self));
@@ -95,7 +99,7 @@ Answer follower_behaviour_body() {
         parent = self->parent();
         RUN(0x801229C0, 0x801229EC, section::pass_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) {
+        WHEN(set_up_state) {
             BLOCK(0x801229F4, 10);
             CALL(resident_80051B70(self, set_up_argument, can_drop() ? set_up_id_18 : set_up_id_93), 0x80122A24, 14);
             self->half_80() = 83;
@@ -105,9 +109,9 @@ Answer follower_behaviour_body() {
             self->half_86() = 63;
             ++self->main_state();
         }
-        WHEN(Life::running) RUN(0x80122A5C, 0x80122B34, follow_and_bob());
-        WHEN(Life::state_2) RUN(0x80122B3C, 0x80122C4C, drop());
-        WHEN(Life::ending) {
+        WHEN(follow_and_bob_state) RUN(0x80122A5C, 0x80122B34, follow_and_bob());
+        WHEN(drop_state) RUN(0x80122B3C, 0x80122C4C, drop());
+        WHEN(hand_over) {
             BLOCK(0x80122C54, 2);
             CALL(resident_8007A624(self), 0x80122C5C);
         }
@@ -118,7 +122,8 @@ Answer follower_behaviour_body() {
 
 Answer spawn_follower() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> parent_record{s0}, child{v0};
+    constexpr Ref<Actor> parent_record{s0};
+    constexpr Ref<Follower> child{v0};
 
     ROUTINE(0x80122C70, 8) {
         frame.open();
@@ -126,7 +131,7 @@ Answer spawn_follower() {
         CALL(resident_actor_alloc(parent_record, 1, 4, follower_kind), 0x80122C90, 12);
         if (child) {
             child->behaviour() = follower_behaviour;
-            child->variant() = parent_record->variant();
+            child->index() = parent_record->byte_03();
         }
         return frame.ret();
     }

@@ -14,7 +14,7 @@ struct Parent : Actor {
     FIELD(s16, point_z, 0x7E)
 };
 
-constexpr int value_88 = 88, set_up_id = 104;
+constexpr int kind_number = 88, set_up_id = 104, value_2048 = 2048;
 
 constexpr Routine child_object_behaviour{0x801246F0};
 
@@ -35,9 +35,9 @@ Answer child_object_behaviour_body() {
             self->half_82() = 128;
             self->half_80() = 64;
             self->half_86() = 64;
-            self->flags() = ActorFlag::bit_0x01;
+            self->byte_00() = 1;
             self->half_84() = 0;
-            self->half_BA() = fixed_one / 2;
+            self->half_BA() = value_2048;
             ++self->main_state();
         }
         WHEN(Life::running) {
@@ -57,7 +57,7 @@ Answer child_object_behaviour_body() {
     }
 }
 
-/// Answers whether there was room for it.
+/// Answers 1 when a record was allocated and filled, else 0.
 Answer spawn_child_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Parent> parent{s0};
@@ -66,11 +66,11 @@ Answer spawn_child_object() {
     ROUTINE(0x801247C4, 8) {
         frame.open();
         parent = a0;
-        CALL(resident_actor_alloc(parent, 1, 4, value_88), 0x801247E4, 2);
+        CALL(resident_actor_alloc(parent, 1, 4, kind_number), 0x801247E4, 2);
         if (child) {
             BLOCK(0x801247EC, 24);
             child->behaviour() = child_object_behaviour;
-            child->variant() = parent->variant();
+            child->byte_03() = parent->byte_03();
             child->byte_2A() = parent->byte_2A();
             child->x() = parent->point_x();
             child->y() = parent->y();

@@ -14,8 +14,8 @@ enum LinkedCall { both_links, first_link_only };
 enum JumpState { jump_set_up, jumping };
 
 constexpr int value_84 = 84, variant_count = 8;  // value_84: the spawner's byte +0x02
-// Variants: each turn step turns the other way for the variant that it names, the jump lands as variant 3, and variant
-// 7 takes the other call of the common tail.
+// Variants: each turn step turns the other way for the variant K that it gives, the jump lands as variant 3, and
+// variant 7 takes the other call of the common tail.
 constexpr int first_turn_variant = 1, gated_turn_variant = 2, landed_variant = 3, other_tail_variant = 7;
 constexpr int turning_value = 3, wait_limit = 7;  // progress_800BFA43: below the limit sub-state 0 goes to 1
 
@@ -28,8 +28,8 @@ struct EightVariantObject : Actor {
 
 constexpr Ref<EightVariantObject> self{s0};
 
-/// Turns by 16 a call while the progress value holds 3, the other way for the variant named.
-void turn_step(int named_variant) {
+/// Turns by 16 a call while the progress value holds 3, the other way for the variant K.
+void turn_step(int k) {
     constexpr int turn_speed = 16;
 
     switch (u8(self->state())) {
@@ -44,7 +44,7 @@ void turn_step(int named_variant) {
                 self->state() = turn_stopped;
                 break;
             }
-            self->heading() += self->variant() == named_variant ? -turn_speed : turn_speed;
+            self->heading() += self->variant() == k ? -turn_speed : turn_speed;
             self->heading() &= angle_mask;
             break;
     }
@@ -69,7 +69,7 @@ Answer run_gated_turn() {
 /// Hands the record and the main actor's linked records at +0xDC and +0xD0 to resident_8004BD64; in sub-state 1
 /// only the first, with the cleared scratchpad vector.
 Call call_with_links(s32 sub_state) {
-    constexpr int first_link = 7, second_link = 4;  // in the main actor's part table
+    constexpr int first_link = 7, second_link = 4;  // the main actor's words +0xDC and +0xD0
 
     if (sub_state == both_links) {
         return resident_8004BD64(self, sub_state, main_actor->part(first_link), main_actor->part(second_link), nullptr);
@@ -104,7 +104,7 @@ Answer jump() {
             CALL(resident_80074590(landing_call_56, 22, 0), 0x80123BB8, 4);
             CALL(resident_80074590(landing_call_42, 20, 0), 0x80123BC8, 5);
             self->y() = landing_y;
-            self->kind_active_byte() = ActorFlag::bit_0x01;
+            self->kind_active_byte() = 1;
             self->variant() = landed_variant;
         }
         return done();
@@ -118,7 +118,7 @@ Answer set_up() {
 
     SECTION(0x801232DC) {
         BLOCK(0x801232DC, 8);
-        self->kind_active_byte() = ActorFlag::bit_0x01;
+        self->kind_active_byte() = 1;
         self->half_58() = 0;
         self->half_54() = 0;
         variant = self->variant();
@@ -130,7 +130,7 @@ Answer set_up() {
             if (progress_800BF8DF == progress_255) {
                 BLOCK(0x80123348, 4);
                 CALL(resident_80051B70(self, set_up_argument, flag_paced_travel::final_id), 0x80123358, 13);
-                self->kind_active_byte() = ActorFlag::flag_0x02;
+                self->kind_active_byte() = 2;
                 self->y() = flag_paced_travel::final_y;
                 self->state() = flag_paced_travel::ended;
                 self->flags_0D() |= flag_0D_04;
@@ -149,7 +149,7 @@ Answer set_up() {
             CALL(resident_80051B70(self, set_up_argument, set_up_id_38), 0x801233F8);
         }
         CASE(0x801233BC, 15) {
-            self->kind_active_byte() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = 2;
             self->half_80() = 32;
             self->half_82() = 64;
             self->heading() = 0;
@@ -243,7 +243,7 @@ Answer spawn_eight_variant_object() {
         variant = a1;
         CALL(resident_actor_alloc_alt(1, 4, 0), 0x801238F8, 16);
         if (object) {
-            object->kind() = value_84;
+            object->byte_02() = value_84;
             object->variant() = variant;
             object->behaviour() = eight_variant_object_behaviour;
             object->parent() = parent;

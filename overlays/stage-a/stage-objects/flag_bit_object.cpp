@@ -10,7 +10,8 @@ namespace {
 struct FlagBitObject : Actor {
     FIELD(u8, interaction_condition, 0x29)  // the condition of the interaction test: nonzero
     FIELD(u8, interaction_byte, 0x2B)       // written interaction_value when the interaction test passes
-    FIELD(u8, sequences_ended, 0x05)        // 0 while the sequence may run; counts its ends
+    FIELD(u8, index, 0x03)                  // the bit number in progress_800BFA32
+    FIELD(u8, byte_05, 0x05)                // 0 while the sequence may run; raised when it returns 1
     FIELD(Ptr<Part>, parent_as_part, 0x10)  // the parent record, whose halves +0x2C, +0x30, +0x34 index 2 takes
 };
 
@@ -18,7 +19,7 @@ struct FlagBitObject : Actor {
 enum Step { armed, count_45, count_30, ending, other_count, interaction_clear_wait, rearming = 99 };
 enum SetUpId { set_up_id_62 = 62, set_up_id_63 = 63, set_up_id_64 = 64 };
 
-constexpr int following_index = 2;                  // the variant
+constexpr int following_index = 2;
 constexpr int all_index_bits = 0x1F, bit_7 = 0x80;  // in progress_800BFA32
 constexpr int sub_state_1_count = 45, sub_state_2_count = 30, sub_state_4_count = 30;
 constexpr int state_114 = 114, state_115 = 115;
@@ -27,14 +28,16 @@ constexpr Routine run_sequence{0x80122280};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr int interaction_value = 3;
+/// The base from which the routines address progress_800BFA32, as 0x800BF870 + 450.
+constexpr Address flag_base = 0x800BF870;
 
 constexpr Ref<FlagBitObject> self{s0};
 constexpr Ref<MainActor> main_actor_record{s1};
 
-bool is_following_index() { return self->variant() == following_index; }
+bool is_following_index() { return self->index() == following_index; }
 bool own_bit_set() { return progress_800BFA32 & bit_of(self); }
 
-/// resident_80051B04 on the second record +0xC0. The variant is read before the record.
+/// resident_80051B04 on the second record +0xC0. The index is read before the record.
 Call call_80051B04_on_second_record() {
     const int id = is_following_index() ? set_up_id_64 : set_up_id_63;
     const Ptr<Part> second_record = self->part(0);
@@ -62,10 +65,10 @@ Answer await_interaction() {
         ++self->sub_state();
         CALL(resident_80042354(1, 2), 0x8012233C, 10);
         set_main_actor_state_bytes(state_33);
-        main_actor_record->code_61() = 0;
+        main_actor_record->byte_61() = 0;
         CALL(change_main_actor_state(state_114, 0), 0x80122364, 2);
         CALL(resident_80040B48(59), 0x8012236C, 3);
-        CALL(spawn_variant_18(self->variant()), 0x80122378, 3);
+        CALL(spawn_variant_18(self->index()), 0x80122378, 3);
         CALL(resident_8004D604(53, 1), 0x80122384, 2);
         return done();
     }
@@ -77,15 +80,15 @@ Answer end_sequence() {
 
     SECTION(0x80122484) {
         BLOCK(0x80122484, 8);
-        a1 = area_number.address;  // the base that the byte is read from, left for both ways on
+        a1 = flag_base;  // left for both ways on
         bits = progress_800BFA32;
         if ((bits & all_index_bits) == all_index_bits) {
             BLOCK(0x801224A4, 3);
             progress_800BFA32 = bits | bit_7;
         } else {
             BLOCK(0x801224B0, 4);
-            self->flags() = ActorFlag::flag_0x02;
-            CALL(resident_80042310(bits, area_number.address), 0x801224C0);
+            self->byte_00() = 2;
+            CALL(resident_80042310(bits, flag_base), 0x801224C0);
         }
         BLOCK(0x801224C0, 2);
         self->sub_state() = armed;
@@ -104,7 +107,7 @@ Answer sequence() {
         WHEN(rearming) {
             BLOCK(0x801222F8, 3);
             self->sub_state() = armed;
-            self->flags() = ActorFlag::bit_0x01;
+            self->byte_00() = 1;
             goto armed_step;
         }
         WHEN(armed) {
@@ -126,7 +129,7 @@ Answer sequence() {
             self->sub_state() = ending;
             CALL(call_80051B04_on_second_record(), 0x8012244C, 12);
             progress_800BFA32 |= bit_of(self);
-            CALL(resident_80074590(call_26, 10, 0, area_number.address), 0x8012247C, 2);
+            CALL(resident_80074590(call_26, 10, 0, flag_base), 0x8012247C, 2);
         }
         WHEN(ending) {
             RUN(0x80122484, 0x801224C0, end_sequence());
@@ -145,7 +148,7 @@ Answer sequence() {
             if (self->interaction_byte()) goto not_yet;
         rearm:
             BLOCK(0x8012251C, 4);
-            self->flags() = ActorFlag::flag_0x02;
+            self->byte_00() = 2;
             self->sub_state() = rearming;
         }
     not_yet:
@@ -161,7 +164,7 @@ Answer sequence() {
 void write_halfwords_80_to_86(s32 half_80, s32 half_84) {
     self->half_80() = half_80;
     self->half_82() = 2 * half_80;
-    self->flags() = ActorFlag::bit_0x01;
+    self->byte_00() = 1;
     self->half_84() = half_84;
     self->half_86() = half_84;
 }
@@ -190,13 +193,13 @@ Answer set_up() {
             if (refused) return done();
             BLOCK(0x80122660, 9);
             write_halfwords_80_to_86(200, 256);
-            self->sequences_ended() = false;
+            self->byte_05() = false;
         } else {
             BLOCK(0x80122684, 3);
             CALL(resident_80051B70(self, set_up_argument, set_up_id_63), 0x80122690, 2);
             if (refused) return done();
             BLOCK(0x80122698, 1);
-            self->sequences_ended() = true;
+            self->byte_05() = true;
         }
         JOIN(0x8012269C, 6);
         self->interaction_condition() = 0;
@@ -210,7 +213,7 @@ Answer set_up() {
 Answer follow_and_interact() {
     constexpr int parent_offset_y = 107, blocking_bit = 0x200;
     constexpr Int test_passed{v0}, turn_result{v0};
-    constexpr Var<s16> direction{v0};
+    constexpr Var<s16> result_800782B0{v0};
 
     SECTION(0x801226C4) {
         BLOCK(0x801226C4, 14);
@@ -231,7 +234,7 @@ Answer follow_and_interact() {
         a1 = self->x();
         a2 = self->z();
         CALL(resident_800782B0(main_actor_record->position(), a1, a2), 0x80122760, 5);
-        CALL(resident_turn_direction(direction, main_actor_record->half_140(), 0), 0x80122774, 3);
+        CALL(resident_turn_direction(result_800782B0, main_actor_record->half_140(), 0), 0x80122774, 3);
         main_actor_record->byte_147() = turn_result;
         return leave_to_callee(resident_80055284(main_actor_record), 0x80122780);
     }
@@ -245,12 +248,12 @@ Answer run() {
         BLOCK(0x801226B4, 4);
         if (is_following_index()) RUN(0x801226C4, 0x80122774, follow_and_interact());
         BLOCK(0x80122780, 4);
-        if (!self->sequences_ended()) {
+        if (!self->byte_05()) {
             BLOCK(0x80122790, 2);
             CALL(run_sequence(self), 0x80122798, 2);
             if (ended) {
                 BLOCK(0x801227A0, 4);
-                ++self->sequences_ended();
+                ++self->byte_05();
             }
         }
         JOIN(0x801227B0, 7);

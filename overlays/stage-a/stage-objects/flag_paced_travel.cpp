@@ -47,7 +47,7 @@ bool second_call_due() {
 /// calls resident_8007703C.
 Answer range_test() {
     constexpr int tested_byte_2A = 9, least_x = 9000, greatest_x = 12000;
-    constexpr Int answer{v0};  // the resident test's
+    constexpr Int answer{v0};  // resident_8007778C's
 
     SECTION(0x80122CD8) {
         CALL(resident_80077870(self), 0x80122CD8, 2);
@@ -67,7 +67,7 @@ Answer final_arrangement() {
 
     SECTION(0x80122FA0) {
         BLOCK(0x80122FA0, 9);
-        self->kind_active_byte() = ActorFlag::flag_0x02;
+        self->kind_active_byte() = 2;
         progress_800BFA3A = ended_value;
         CALL(resident_80051B04(self->part(0), set_up_argument, final_id), 0x80122FC4, 11);
         self->y() = final_y;
@@ -81,8 +81,7 @@ Answer final_arrangement() {
 Answer travel_worker() {
     constexpr int spawned_id = 2322;
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<EffectActor> record{v0};
-    constexpr Ref<Actor> child{v0};
+    constexpr Ref<Actor> record{v0}, child{v0};
 
     ROUTINE(0x80122CC0, 6) {
         frame.open();

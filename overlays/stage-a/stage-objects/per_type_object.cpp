@@ -8,7 +8,7 @@ namespace {
 
 struct PerTypeObject : Actor {
     FIELD(u8, type, 0x03)      // indexes both tables
-    FIELD(s16, half_60, 0x60)  // takes the heading too
+    FIELD(s16, half_60, 0x60)  // set with the heading, from scratch_1F8001A0
     TABLE(s16, half_7C, 0x7C)  // two; this routine only clears them
 };
 
@@ -31,10 +31,10 @@ Answer set_up() {
     SECTION(0x80124ADC) {
         BLOCK(0x80124ADC, 40);
         self->main_state() = Life::running;
-        self->flags() = ActorFlag::bit_0x01;
+        self->byte_00() = 1;
         self->byte_08() = 0;
         self->byte_09() = 0;
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->half_80() = entry_table[self->type()]->half_0();
         self->half_82() = entry_table[self->type()]->half_2();
         self->half_84() = entry_table[self->type()]->half_4();

@@ -11,7 +11,7 @@ namespace {
 
 enum TestStep { testing_value, waiting_for_byte };
 
-constexpr int set_up_id = 111, value_54 = 54, awaited_value = 22;
+constexpr int set_up_id = 111, value_54 = 54, tested_value = 22;
 
 struct ProgressBitObject : Actor {
     FIELD(u8, flag_2B, 0x2B)  // the flag that the set-up and state 1 clear
@@ -21,7 +21,7 @@ constexpr Ref<ProgressBitObject> self{s0};
 
 void set_up() {
     set_halves_80_to_86(self, 80, 160, 320, 320);
-    self->flags() = ActorFlag::bit_0x01;
+    self->byte_00() = 1;
     self->flag_2B() = 0;
     self->flag_29() = 0;
     self->rotation_x() = 0;
@@ -48,7 +48,7 @@ Answer run_step() {
 Answer back_to_state_1() {
     SECTION(0x80125C40) {
         BLOCK(0x80125C40, 6);
-        self->flags() = ActorFlag::bit_0x01;
+        self->byte_00() = 1;
         self->main_state() = Life::running;
         self->state() = 0;
         self->sub_state() = testing_value;
@@ -64,7 +64,7 @@ Answer back_to_state_1() {
 Answer set_bit_and_call() {
     constexpr int value_55 = 55, call_a2 = 1792, call_a3 = 8;
     constexpr LocalRecord<Position> offset_point{16};
-    constexpr Var<s16> offset_84{v0};
+    constexpr Var<s16> h{v0};  // +0x84, read as signed
 
     SECTION(0x80125C70) {
         BLOCK(0x80125C70, 3);
@@ -73,8 +73,8 @@ Answer set_bit_and_call() {
         progress_800BFA3D |= bit_of(self);
         CALL(call_with_a0_8(area_number.address), 0x80125CA0, 17);
         offset_point->x() = self->x();
-        offset_84 = self->half_84();  // before the y
-        offset_point->y() = self->y() - offset_84 / 2;
+        h = self->half_84();  // before the y
+        offset_point->y() = self->y() - h / 2;
         offset_point->z() = self->z();
         CALL(resident_8006CBA8(offset_point), 0x80125CE4, 4);
         CALL(resident_8003116C(value_55, word(offset_point), -32), 0x80125CF4, 6);
@@ -109,7 +109,7 @@ Answer progress_bit_object() {
             SELECT(self->sub_state())
             WHEN(testing_value) {
                 BLOCK(0x80125C2C, 5);
-                if (main_actor->number_6F() == awaited_value) {
+                if (main_actor->byte_6F() == tested_value) {
                     RUN(0x80125C70, 0x80125D44, set_bit_and_call());
                 } else {
                     RUN(0x80125C40, 0x80125C68, back_to_state_1());

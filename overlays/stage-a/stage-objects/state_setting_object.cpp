@@ -14,7 +14,7 @@ struct StateSettingObject : Actor {
 
 enum SubState { armed, triggered, finished };
 
-constexpr int value_89 = 89, set_up_id = 35;
+constexpr int kind_number = 89, set_up_id = 35;
 
 constexpr Routine state_setting_object_behaviour{0x8012485C};
 
@@ -35,7 +35,7 @@ void set_up() {
         self->state() = finished;
         self->half_54() = -quarter_turn;
     } else {
-        self->flags() = ActorFlag::bit_0x01;
+        self->byte_00() = 1;
         self->half_54() = 0;
     }
 }
@@ -53,7 +53,7 @@ Answer run() {
             IF (AT(0x80124990, 4, self->trigger_byte() == trigger_value)) {
                 BLOCK(0x801249A0, 8);
                 set_main_actor_state_bytes(state_33);
-                main_actor->code_61() = 0;
+                main_actor->byte_61() = 0;
                 CALL(resident_80042354(1, 2), 0x801249C0, 6);
                 self->triggered_byte() = true;
                 ++self->state();
@@ -63,7 +63,7 @@ Answer run() {
             IF (AT(0x801249D8, 4, !self->triggered_byte())) {
                 BLOCK(0x801249E8, 9);
                 if (finishes()) {
-                    self->flags() = ActorFlag::flag_0x02;
+                    self->byte_00() = 2;
                     self->state() = finished;
                 } else {
                     self->state() = armed;
@@ -80,14 +80,14 @@ Answer run() {
 
 Answer state_setting_object_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s1};
+    constexpr Int main_state{s1};  // as read on entry
 
     ROUTINE(0x8012485C, 10) {
         frame.open();
         self = a0, s2 = 1;
-        life = self->main_state();
-        RUN(0x80124884, 0x801248AC, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80124884, 0x801248AC, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801248B4, 4);
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801248C4, 32);
@@ -108,16 +108,16 @@ Answer spawn_state_setting_object() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> caller{a0};
     constexpr Ref<StateSettingObject> new_record{v0};
-    constexpr Var<u8> spawn_flags{v1};
+    constexpr Var<u8> byte_read{v1};
 
     ROUTINE(0x80124A48, 6) {
         frame.open();
-        CALL(resident_actor_alloc(caller, 1, 4, value_89), 0x80124A60, 13);
+        CALL(resident_actor_alloc(caller, 1, 4, kind_number), 0x80124A60, 13);
         if (new_record) {
-            spawn_flags = new_record->spawn_flags();  // read before the other stores
+            byte_read = new_record->byte_28();  // read before the other stores
             new_record->behaviour() = state_setting_object_behaviour;
             new_record->triggered_byte() = false;
-            new_record->spawn_flags() = spawn_flags | 0x80;
+            new_record->byte_28() = byte_read | 0x80;
         }
         return frame.ret();
     }

@@ -29,8 +29,8 @@ Call call_with_a0_8(const Extra&... extra) {
 
 inline Call resident_call_12() { return resident_80074590(call_12, 0, 0); }
 
-/// Objects of one kind share a progress byte, in which the variant numbers the object's bit.
-inline u32 bit_of(Ptr<Actor> object) { return 1u << (object->variant() & 31); }
+/// Objects of one kind share a progress byte, in which the object's byte +3 numbers its bit.
+inline u32 bit_of(Ptr<Actor> object) { return 1u << (object->byte_03() & 31); }
 
 inline bool on_eighth_frame() { return tick_counter % 8 == 0; }
 

@@ -10,6 +10,7 @@ struct StateTableObject : Actor {
     FIELD(u8, byte_72, 0x72)  // copied to byte_47 by the byte copy step
     FIELD(s16, countdown, 0x40)
     NESTED(ShortVector, copied_values, 0x4E)
+    FIELD(s16, counter_BA, 0xBA)  // the countdown step's counter, lowered by 96 a call
 };
 
 enum State { checking, waiting_for_bit, holding, table_running, ended = 10 };
@@ -48,20 +49,20 @@ Answer copy_with_random_offsets() {
 Answer state_table_worker() {
     constexpr int countdown_start = 200, awaited_main_state = 4;
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int state{s1};
+    constexpr Int s{s1};  // the sub-state read at the start
 
     ROUTINE(0x80123028, 9) {
         frame.open();
         self = a0;
         CALL(resident_8007778C(self), 0x8012304C, 10);
         s2 = record_800E8008;
-        SELECT(state = self->state())
+        SELECT(s = self->state())
         WHEN(checking) {
             BLOCK(0x80123094, 9);
             if (progress_800BF8E4 == 0) {
                 self->state() = waiting_for_bit;
             } else {
-                self->kind_active_byte() = ActorFlag::flag_0x02;
+                self->kind_active_byte() = 2;
                 self->half_BA() = 0;
                 self->state() = ended;
             }
@@ -70,7 +71,7 @@ Answer state_table_worker() {
             BLOCK(0x801230C0, 6);
             if (!(progress_800BFA44 & start_bit)) goto finish;
             BLOCK(0x801230D8, 5);
-            self->kind_active_byte() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = 2;
             self->countdown() = countdown_start;
             self->state() = holding;
         }
@@ -115,9 +116,9 @@ Answer count_down() {
 
     ROUTINE(0x801238A0, 7) {
         answer = false;
-        if ((stepped->half_BA() -= count_step) <= 0) {
+        if ((stepped->counter_BA() -= count_step) <= 0) {
             BLOCK(0x801238BC, 3);
-            stepped->half_BA() = 0;
+            stepped->counter_BA() = 0;
             return ret(true);
         }
         BLOCK(0x801238C8, 2);

@@ -42,10 +42,10 @@ void set_up_first_companion(Ptr<Actor> companion) {
 }
 
 void set_up_second_companion(Ptr<Actor> companion) {
-    constexpr int second_companion_variant = 17;
+    constexpr int second_companion_byte_03 = 17;
     if (!companion) return;
     companion->behaviour() = multi_actor_behaviour;
-    companion->variant() = second_companion_variant;
+    companion->byte_03() = second_companion_byte_03;
 }
 
 Travel move_toward_arrival_y(Ptr<TwoHeightObject> object) {
@@ -120,7 +120,7 @@ Answer set_up() {
         BLOCK(0x80121C9C, 17);
         self->half_80() = 93;
         self->half_82() = 186;
-        self->flags() = ActorFlag::bit_0x01;
+        self->byte_00() = 1;
         self->half_84() = 0;
         self->half_86() = 64;
         self->flag_29() = 0;

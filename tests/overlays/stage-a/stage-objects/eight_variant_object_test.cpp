@@ -77,20 +77,15 @@ TEST(EightVariantObject, Spawns) {
 
 TEST(EightVariantObject, TurnsWhileTheProgressValueHolds3) {
     const Values turning = {{state, 2}, {progress_value, 3}, {heading, 8}};
-    const auto turn = [&](Address start, Address entry, int named_variant) {
-        const Values gate_open = {
-            stepping(3 - named_variant, entry), stepping(named_variant, entry), {progress_800BF816, 1}};
+    const auto turn = [&](Address start, Address entry, int k) {
+        const Values gate_open = {stepping(3 - k, entry), stepping(k, entry), {progress_800BF816, 1}};
         play({"stage-a", start, {self}, gate_open},
              {
                  {"not yet", {progress_value, 6}, {}, {{resident_8007778C, self}}, only({state, 1})},
                  {"7 or more", {progress_value, 7}, {}, {resident_8007778C}, only({state, 10})},
                  {"starts", {{state, 1}, {progress_value, 3}}, {}, {resident_8007778C}, only({state, 2})},
-                 {.name = "the variant named", .given = turning, .stores = {{heading, -8}, {heading, 4088}}},
-                 {"another variant",
-                  {turning, {variant, 3 - named_variant}},
-                  {},
-                  {resident_8007778C},
-                  only({heading, 24})},
+                 {.name = "the variant K", .given = turning, .stores = {{heading, -8}, {heading, 4088}}},
+                 {"another variant", {turning, {variant, 3 - k}}, {}, {resident_8007778C}, only({heading, 24})},
                  {"stops", {turning, {progress_value, 4}}, {}, {resident_8007778C}, only({state, 10})},
              });
     };

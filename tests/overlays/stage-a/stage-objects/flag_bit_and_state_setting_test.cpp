@@ -11,30 +11,29 @@ const Values main_actor_states_set = {{main_actor_record.u8(4), {4, 33, 0}}, {ma
 
 TEST(FlagBitObject, SetsUpByItsBit) {
     const Values index_2 = {{main_state, 1}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 16}};
-    play(
-        {"stage-a", 0x80122544, {self}, {parts, {part0.u32(0x40), 0x1234}}},
-        {
-            {"set-up retried", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
-            {"bit clear",
-             {{variant, 1}, {bits, 0xFD}},
-             {},
-             {{resident_80051B70, self, 12, 62}},
-             only({{byte_00, 1}, {main_state, 1}, {halves_80, {200, 400, 256, 256}}})},
-            {"bit set", {{variant, 1}, {bits, 2}}, {}, {{resident_80051B70, self, 12, 63}}, only({main_state, {1, 1}})},
-            {"index 2",
-             {variant, 2},
-             {},
-             {{resident_80051B70, self, 12, 64}},
-             only({index_2, {byte_00, 1}, {halves_80, {80, 160, 104, 104}}, {part0.u32(0x40), 0}})},
-            {"index 2, bit set", {{variant, 2}, {bits, 4}}, {}, {resident_80051B70}, only(index_2)},
-            {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
-        });
+    play({"stage-a", 0x80122544, {self}, {parts, {part0.u32(0x40), 0x1234}}},
+         {
+             {"set-up retried", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+             {"bit clear",
+              {{index, 1}, {bits, 0xFD}},
+              {},
+              {{resident_80051B70, self, 12, 62}},
+              only({{byte_00, 1}, {main_state, 1}, {halves_80, {200, 400, 256, 256}}})},
+             {"bit set", {{index, 1}, {bits, 2}}, {}, {{resident_80051B70, self, 12, 63}}, only({main_state, {1, 1}})},
+             {"index 2",
+              {index, 2},
+              {},
+              {{resident_80051B70, self, 12, 64}},
+              only({index_2, {byte_00, 1}, {halves_80, {80, 160, 104, 104}}, {part0.u32(0x40), 0}})},
+             {"index 2, bit set", {{index, 2}, {bits, 4}}, {}, {resident_80051B70}, only(index_2)},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
+         });
 }
 
 TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
     constexpr Address resident_8005308C = 0x8005308C, resident_800782B0 = 0x800782B0;
     const Values following = {{main_state, 1},
-                              {variant, 2},
+                              {index, 2},
                               {self.u32(0x10), other},
                               {other.s32(0x2C), {100, 200, 300}},
                               {interaction_condition, 1},
@@ -71,7 +70,7 @@ TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
              {"main actor +0x174 bit 4", {main_actor_record.u8(0x174), 4}, {}, {sequence, resident_8007778C}},
              {"bit 0x200 of 0x800BF89E set", {mem.u16(0x800BF89E), 0x200}, {}, {sequence, resident_8007778C}},
              {"scratchpad byte 0x1F800207 at 15",
-              {{variant, 0}, {state, 1}, {mem.u8(0x1F800207), 15}},
+              {{index, 0}, {state, 1}, {mem.u8(0x1F800207), 15}},
               {},
               {resident_80077EBC, resident_800517F8},
               only({{byte_01, 1}, {interaction_condition, 0}})},
@@ -80,7 +79,7 @@ TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
 
 TEST(FlagBitObject, RunsItsSequence) {
     constexpr Address resident_object_change_state = 0x80054D14;
-    play({"stage-a", sequence, {self}, {parts, {variant, 3}}},
+    play({"stage-a", sequence, {self}, {parts, {index, 3}}},
          {
              {"interaction byte not 3", {interaction_byte, 1}, {}, {}, only(), 0},
              {"completing branch",
@@ -107,12 +106,12 @@ TEST(FlagBitObject, RunsItsSequence) {
               only({{sub_state, 3}, {timer, -1}, {bits, 9}}),
               0},
              {"count 30 over, index 2",
-              {{sub_state, 2}, {variant, 2}},
+              {{sub_state, 2}, {index, 2}},
               {},
               {{resident_80051B04, part0, 12, 64}, resident_80074590}},
-             {.name = "the variant before the part",
+             {.name = "the index before the part",
               .given = {sub_state, 2},
-              .accesses = {etc, store(sub_state, 3), load(variant), load(self.u32(0xC0)), resident_80051B04, etc}},
+              .accesses = {etc, store(sub_state, 3), load(index), load(self.u32(0xC0)), resident_80051B04, etc}},
              {"bits not all set",
               {{sub_state, 3}, {bits, 0x0F}},
               {},
@@ -139,7 +138,7 @@ TEST(FlagBitObject, RunsItsSequence) {
               only({{byte_00, 2}, {sub_state, 99}, {timer, 0}}),
               0},
              {"other count over, index 2",
-              {{sub_state, 4}, {timer, 1}, {variant, 2}},
+              {{sub_state, 4}, {timer, 1}, {index, 2}},
               {},
               {},
               only({{sub_state, 5}, {timer, 0}}),

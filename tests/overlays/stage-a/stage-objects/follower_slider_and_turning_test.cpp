@@ -13,18 +13,18 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
     play({"stage-a", 0x80122998, {self}, with_parent},
          {
              {"set-up",
-              {variant, 2},
+              {index, 2},
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 18}},
               only({{main_state, 1}, {halves_80, {83, 166, 0, 63}}})},
-             {"index 3", {variant, 3}, {}, {{resident_80051B70, self, 12, 93}}},
+             {"index 3", {index, 3}, {}, {{resident_80051B70, self, 12, 93}}},
              {"follows",
-              {{main_state, 1}, {variant, 3}, {progress_A42, 8}, {tick, 1}},
+              {{main_state, 1}, {index, 3}, {progress_A42, 8}, {tick, 1}},
               {math::sin, -4096},
               {{math::sin, 25 * 128}},
               only({{x, {10, 0, 150, 0, 30}}, {part0.s16(0x0C), -32}})},
              {"progress byte at twice its index plus two",
-              {{main_state, 1}, {variant, 1}, {progress_A42, 4}, {drop_speed, 9}, {other.u8(1), 1}},
+              {{main_state, 1}, {index, 1}, {progress_A42, 4}, {drop_speed, 9}, {other.u8(1), 1}},
               {},
               {math::sin, {resident_80077EBC, self}, {resident_800517F8, self}},
               Values{{main_state, 2}, {drop_speed, 0}, {byte_01, 1}}},
@@ -45,14 +45,14 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
               only({{drop_speed, 512}, {y, 2}, {run_out_timer, 0}, {main_state, 3}})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
-    play({"stage-a", 0x80122C70, {self}, {variant, 2}}, {
-                                                            {"spawned",
-                                                             {},
-                                                             {resident_actor_alloc, child},
-                                                             {{resident_actor_alloc, self, 1, 4, 83}},
-                                                             only({{child.u32(0x1C), 0x80122998}, {child.u8(3), 2}})},
-                                                            {"none allocated", {}, {}, {resident_actor_alloc}, only()},
-                                                        });
+    play({"stage-a", 0x80122C70, {self}, {index, 2}}, {
+                                                          {"spawned",
+                                                           {},
+                                                           {resident_actor_alloc, child},
+                                                           {{resident_actor_alloc, self, 1, 4, 83}},
+                                                           only({{child.u32(0x1C), 0x80122998}, {child.u8(3), 2}})},
+                                                          {"none allocated", {}, {}, {resident_actor_alloc}, only()},
+                                                      });
 }
 
 constexpr Place latch_sub_state = self.u8(5);  // the slider's: 0 not latched, 1 latched

@@ -95,7 +95,7 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
               {resident_8007778C},
               only({{byte_00, 1}, {main_state, 1}, {state, 0}, {flag_29, 0}})},
              {"the value 22",
-              {value_22, {variant, 33}, {bits, 0x80}},
+              {value_22, {bit_index, 33}, {bits, 0x80}},
               {},
               {{0x80040C00, 54},
                {resident_8006E1C0, 8, 0x800BF870},
@@ -132,7 +132,7 @@ TEST(ChildObject, StandsAtItsParentsPoint) {
     play({"stage-a",
           0x801247C4,
           {self},
-          {{variant, 2}, {self.u8(0x2A), 3}, {y, 4}, {self.s16(0x60), 5}, {self.s16(0x7C), {6, 7}}}},
+          {{byte_03, 2}, {self.u8(0x2A), 3}, {y, 4}, {self.s16(0x60), 5}, {self.s16(0x7C), {6, 7}}}},
          {
              {"spawned",
               {child.s16(0x54), {9, 9, 9}},
@@ -163,7 +163,7 @@ TEST(ChildObject, StandsAtItsParentsPoint) {
 }
 
 TEST(PerTypeObject, IsSetUpFromItsTypesTables) {
-    const Values tables = {{variant, 2},
+    const Values tables = {{type_byte, 2},
                            {mem.s16(0x80145684), {1, 2, 3, 4}},
                            {mem.u8(0x801456A6), 5},
                            {mem.s16(0x1F8001A0), 700},
