@@ -170,37 +170,46 @@ TEST(SequencedObject, SmallActionAndTestRoutines) {
 }
 
 TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
-    constexpr Record linked_dc = record(3), linked_d0 = record(4);
+    constexpr Record parent = other, linked_dc = record(3), linked_d0 = record(4);
     constexpr Place radius = half_40;
     constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8;
-    const Values scene{{life, 1},
-                       {self.u32(0x10), other},
-                       {self.u32(0xC0), part},
-                       {other.u32(0xDC), linked_dc},
+    const Values scene{{main_state, 1},
+                       {self.u32(0x10), parent},
+                       {self.u32(0xC0), linked_record},
+                       {parent.u32(0xDC), linked_dc},
                        {main_actor_record.u32(0xD0), linked_d0},
-                       {other.s16(0x56), 1000},
-                       {other.s16(0x32), -70},
+                       {parent.s16(0x56), 1000},
+                       {parent.s16(0x32), -70},
                        {linked_dc.s32(0x2C), {500, 1, 600}},
                        {linked_d0.s32(0x2C), {50, 1, 60}}};
-    play(
-        {"stage-a", 0x8012CCD4, {self}, scene, {{math::cos, 2048}, {math::sin, 1000}}},
-        {
-            {"resident_80051B70 answering nonzero", {life, 0}, {resident_80051B70, 1}, {resident_80051B70}, only()},
-            {"set up and run",
-             {{life, 0}, {other.u8(1), 1}},
-             {},
-             {{resident_80051B70, self, 27, 16}, {resident_800517F8, self}},
-             only({{life, 1}, {byte_01, 1}, {part.s16(0), {-45, 0, 40}}, {heading, 1000}, {x, 50}, {y, -70}, {z, 60}})},
-            {"orbiting",
-             {{state, 1}, {radius, 10}},
-             {},
-             {{math::cos, 1000}, {math::sin, 1000}},
-             only({{x, 495}, {z, 603}})},
-            {"turns and widens", {{state, 2}, {heading, 1000}}, {}, {etc}, {{heading, 1112}, {radius, 1}}},
-            {"held at the parent's heading + 4096", {{state, 2}, {heading, 5032}}, {}, {etc}, {heading, 5096}},
-            {"finishing", {{state, 3}, {other.u8(1), 1}}, {}, {}, only({life, 3})},
-            {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
-        });
+    play({"stage-a", 0x8012CCD4, {self}, scene, {{math::cos, 2048}, {math::sin, 1000}}},
+         {
+             {"resident_80051B70 answering nonzero",
+              {main_state, 0},
+              {resident_80051B70, 1},
+              {resident_80051B70},
+              only()},
+             {"set up and run",
+              {{main_state, 0}, {parent.u8(1), 1}},
+              {},
+              {{resident_80051B70, self, 27, 16}, {resident_800517F8, self}},
+              only({{main_state, 1},
+                    {byte_01, 1},
+                    {linked_record.s16(0), {-45, 0, 40}},
+                    {heading, 1000},
+                    {x, 50},
+                    {y, -70},
+                    {z, 60}})},
+             {"orbiting",
+              {{sub_state, 1}, {radius, 10}},
+              {},
+              {{math::cos, 1000}, {math::sin, 1000}},
+              only({{x, 495}, {z, 603}})},
+             {"turns and widens", {{sub_state, 2}, {heading, 1000}}, {}, {etc}, {{heading, 1112}, {radius, 1}}},
+             {"held at the parent's heading + 4096", {{sub_state, 2}, {heading, 5032}}, {}, {etc}, {heading, 5096}},
+             {"finishing", {{sub_state, 3}, {parent.u8(1), 1}}, {}, {}, only({main_state, 3})},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
+         });
 }
 
 }  // namespace
