@@ -10,6 +10,8 @@ namespace {
 using namespace stage_a_sequence_objects;
 
 struct IdleAndShiftActor : Actor {
+    FIELD(u8, mode_byte, 0x05)
+    FIELD(u8, phase_byte, 0x06)  // within modes 0 and 2
     FIELD(u8, flag_5E, 0x5E)
     FIELD(s16, result_80076D68, 0x60)
     FIELD(s16, rest_height, 0x62)
@@ -28,7 +30,7 @@ constexpr int one_shot_value = 129, one_shot_argument = 64;
 constexpr Address set_up_table = 0x8014184C, table_80149D08 = 0x80149D08;
 
 constexpr Ref<IdleAndShiftActor> self{s0};
-constexpr Int random_value{v0}, step{v1}, result_80076D68{a0};
+constexpr Int random_value{v0}, phase{v1}, r{a0};
 
 Answer set_up() {
     constexpr Int unfinished{v0}, flag_bits{v0};
@@ -39,7 +41,7 @@ Answer set_up() {
         if (unfinished) return done();
         BLOCK(0x8012B494, 8);
         self->resource() = resource_ptr_table[resource_word];
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         ++self->main_state();
         if (self->variant() != 0) {
             BLOCK(0x8012B4B4, 4);
@@ -69,7 +71,7 @@ Answer set_up() {
         CALL(resident_800518FC(self), 0x8012B554, 4);
         IF (self->variant() == 0, AND(0x8012B564, 4, progress_800BF8F4 != progress_255)) {
             BLOCK(0x8012B574, 1);
-            self->state() = one_shot_mode;
+            self->mode_byte() = one_shot_mode;
         }
         JOIN(0x8012B578, 3);
         self->rest_height() = self->y();
@@ -85,17 +87,17 @@ Answer idle_phases() {
         BLOCK(0x8012B5D4, 4);
         if (progress_800BFA4E == shift_starts) {
             BLOCK(0x8012B5E4, 3);
-            self->state() = shift_mode;
-            self->sub_state() = shift_phase_0;
+            self->mode_byte() = shift_mode;
+            self->phase_byte() = shift_phase_0;
             CALL(resident_rand(), 0x8012B5F0, 3);
             self->timer() = random_value & short_wait_mask;
             return done(false);
         }
         BLOCK(0x8012B5FC, 4);
-        step = self->sub_state();
-        PASS(0x8012B60C, 2, step != idle_phase_0);
-        PASS(0x8012B614, 2, step > idle_phase_1);
-        SELECT(step)
+        phase = self->phase_byte();
+        PASS(0x8012B60C, 2, phase != idle_phase_0);
+        PASS(0x8012B614, 2, phase > idle_phase_1);
+        SELECT(phase)
         WHEN(idle_phase_0) {
             BLOCK(0x8012B61C, 7);
             if (--self->timer() > 0) return done(false);
@@ -113,12 +115,12 @@ Answer idle_phases() {
             self->timer() = random_value & long_wait_mask;
         }
         WHEN(idle_phase_1) {
-            IF (AT(0x8012B690, 3, s16(result_80076D68) == 1), AND(0x8012B69C, 7, --self->timer() <= 0)) {
+            IF (AT(0x8012B690, 3, s16(r) == 1), AND(0x8012B69C, 7, --self->timer() <= 0)) {
                 BLOCK(0x8012B6B8, 5);
                 CALL(resident_80077CFC(self, table_80149D08, argument_1, 2), 0x8012B6CC, 2);
                 CALL(resident_rand(), 0x8012B6D4, 4);
                 self->timer() = random_value & long_wait_mask;
-                self->sub_state() = idle_phase_0;
+                self->phase_byte() = idle_phase_0;
             }
         }
         return done(false);
@@ -151,27 +153,27 @@ Answer shift_down() {
 
 Answer idle_and_shift_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s1}, mode{s2};
+    constexpr Int lifecycle{s1}, mode{s2}, rest{v1}, arrived{v0};
 
     ROUTINE(0x8012B414, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8012B43C, 0x8012B468, section::pass_tree_of_four(life));
-        if (life == Life::set_up) {
+        lifecycle = self->main_state();
+        RUN(0x8012B43C, 0x8012B468, section::pass_tree_of_four(lifecycle));
+        if (lifecycle == Life::set_up) {
             RUN(0x8012B470, 0x8012B578, set_up());
-        } else if (life == Life::ending) {
+        } else if (lifecycle == Life::ending) {
             BLOCK(0x8012B87C, 2);
             CALL(resident_8007A624(self), 0x8012B884);
         }
-        if (life != Life::running) goto finish;
+        if (lifecycle != Life::running) goto finish;
 
         BLOCK(0x8012B584, 3);
         self->byte_01() = true;
         CALL(resident_80077E7C(self), 0x8012B590, 2);
         CALL(resident_80076D68(self), 0x8012B598, 4);
-        self->result_80076D68() = result_80076D68 = v0;
-        mode = self->state();
+        self->result_80076D68() = r = v0;
+        mode = self->mode_byte();
         RUN(0x8012B5A8, 0x8012B5CC, section::pass_wide_tree_of_three(mode));
         SELECT(mode)
         WHEN(idle_mode) {
@@ -183,15 +185,15 @@ Answer idle_and_shift_actor() {
                 BLOCK(0x8012B6F8, 4);
                 progress_800BFA47 = one_shot_value;
                 CALL(resident_80040C00(one_shot_argument), 0x8012B708, 2);
-                self->state() = idle_mode;
+                self->mode_byte() = idle_mode;
             }
         }
         WHEN(shift_mode) {
             BLOCK(0x8012B710, 2);
             CALL(resident_80076D68(self), 0x8012B718, 4);  // once more; its result is not used
-            step = self->sub_state();
-            RUN(0x8012B728, 0x8012B750, section::pass_short_tree_of_four(step));
-            SELECT(step)
+            phase = self->phase_byte();
+            RUN(0x8012B728, 0x8012B750, section::pass_short_tree_of_four(phase));
+            SELECT(phase)
             WHEN(shift_phase_0) {
                 IF (AT(0x8012B758, 7, --self->timer() <= 0)) {
                     BLOCK(0x8012B774, 5);
@@ -204,27 +206,27 @@ Answer idle_and_shift_actor() {
                 if (passed()) {
                 next_step:
                     JOIN(0x8012B7E4, 4);
-                    ++self->sub_state();
+                    ++self->phase_byte();
                 }
             }
             WHEN(shift_phase_2) {
                 IF (AT(0x8012B7F4, 7, --self->timer() <= 0)) {
                     BLOCK(0x8012B810, 5);
-                    ++self->sub_state();
+                    ++self->phase_byte();
                 }
             }
             WHEN(shift_phase_3) {
                 BLOCK(0x8012B824, 10);
                 {
                     const s16 y = self->y() += shift_step;
-                    step = self->rest_height();
-                    random_value = y >= s16(step);
+                    rest = self->rest_height();
+                    arrived = y >= s16(rest);
                 }
-                if (random_value) {
+                if (arrived) {
                     BLOCK(0x8012B84C, 8);
-                    self->y() = step;
-                    self->state() = idle_mode;
-                    self->sub_state() = idle_phase_0;
+                    self->y() = rest;
+                    self->mode_byte() = idle_mode;
+                    self->phase_byte() = idle_phase_0;
                     CALL(resident_80077CFC(self, table_80149D08, argument_1, 8), 0x8012B86C);
                 }
             }

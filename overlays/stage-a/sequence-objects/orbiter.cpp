@@ -11,10 +11,10 @@ struct OrbitingCompanion : Actor {
     FIELD(s16, radius, 0x40)
 };
 
-enum State { following, orbiting, turning_and_widening, finishing };  // raised by the parent's advance_step
+enum SubState { following, orbiting, turning_and_widening, finishing };  // raised by the parent's advance_step
 
 constexpr int argument_27 = 27, argument_16 = 16, resource_word = 14, value_38 = 38;
-constexpr int main_actor_part_4 = 4, parent_part_7 = 7;  // the links at +0xD0 and +0xDC
+constexpr int main_actor_link_D0 = 4, parent_link_DC = 7;  // the links at +0xD0 and +0xDC
 constexpr int turn_step = 112;
 constexpr Routine orbiting_companion_behaviour{0x8012CCD4};
 
@@ -38,19 +38,19 @@ void set_up() {
 }
 
 Answer run() {
-    constexpr Int state{v1}, cosine{v0}, sine{v0};
+    constexpr Int sub_state{v1}, c{v0}, s{v0};
 
     SECTION(0x8012CDA4) {
         JOIN(0x8012CDA4, 4);
-        state = self->state();
-        RUN(0x8012CDB4, 0x8012CDDC, section::pass_short_tree_of_four(state));
-        SELECT(state)
+        sub_state = self->sub_state_05();
+        RUN(0x8012CDB4, 0x8012CDDC, section::pass_short_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(following) {
             BLOCK(0x8012CDE4, 11);
-            follow(main_actor->part(main_actor_part_4));
+            follow(main_actor->part(main_actor_link_D0));
         }
         WHEN(orbiting, turning_and_widening) {
-            if (state == turning_and_widening) {
+            if (sub_state == turning_and_widening) {
                 BLOCK(0x8012CE10, 12);
                 if ((self->heading() += turn_step) >= parent_record->heading() + full_turn) {
                     BLOCK(0x8012CE40, 1);
@@ -60,11 +60,11 @@ Answer run() {
                 ++self->radius();
             }
             JOIN(0x8012CE54, 13);
-            follow(parent_record->part(parent_part_7));
+            follow(parent_record->part(parent_link_DC));
             CALL(resident_cos(parent_record->heading()), 0x8012CE88, 11);
-            self->x() -= fixed_mul(cosine, self->radius());
+            self->x() -= fixed_mul(c, self->radius());
             CALL(resident_sin(parent_record->heading()), 0x8012CEB4, 9);
-            self->z() -= fixed_mul(-sine, self->radius());
+            self->z() -= fixed_mul(-s, self->radius());
         }
         WHEN(finishing) {
             BLOCK(0x8012CED8, 2);

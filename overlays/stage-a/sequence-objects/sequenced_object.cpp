@@ -10,7 +10,7 @@ using namespace stage_a_sequence_objects;
 struct SequencedObject : Actor {
     FIELD(s16, repeat_timer, 0x42)  // of variant 2
     FIELD(u8, variant_index, 0x5E)  // into the table of sequence tables at 0x801461F0
-    FIELD(s16, tested_value, 0x60)  // the byte 0x800BF80B as the test chain read it; -1 when the test fails
+    FIELD(s16, half_60, 0x60)       // the byte 0x800BF80B as the test chain read it; -1 when the test fails
 };
 
 /// Values of the kind/active byte +0x00.
@@ -36,7 +36,7 @@ constexpr Routine test_chain{0x8012D1EC}, spawn_orbiting_companion{0x8012D398};
 constexpr Frame small_frame{24, 16, ra}, self_frame{24, 16, s0, ra};
 
 Call call_80051B04_on_link(Ptr<SequencedObject> self) { return resident_80051B04(self->part(0), link_a1, link_a2); }
-bool trigger_2_blocked() { return main_actor->half_17E() & MainStatus::blocks_range_tests; }
+bool trigger_2_blocked() { return main_actor->half_17E() & MainStatus::bits_8200; }
 
 // ---- the driver ----
 
@@ -95,7 +95,7 @@ Answer set_up(Ref<SequencedObject> self) {
         }
         if (scratch_1F800207 != starts_in_sub_state_3) return done();
         BLOCK(0x8012CBD8, 5);
-        self->state() = sub_state_3;
+        self->sub_state_05() = sub_state_3;
         CALL(start_sequence_table(self, sub_state_3_sequence), 0x8012CBEC, 5);
         self->sequence_status() = SequenceStatus::started;
         self->kind_active_byte() = kind_active_2;
@@ -121,7 +121,7 @@ Answer run_sequenced_object() {
             CALL(resident_8007778C(self), 0x8012CC08, 2);
             CALL(resident_80041098(self), 0x8012CC10, 2);
             CALL(resident_8004190C(self), 0x8012CC18, 4);
-            state = self->state();
+            state = self->sub_state_05();
             RUN(0x8012CC28, 0x8012CC50, section::pass_short_tree_of_four(state));
             SELECT(state)
             WHEN(sub_state_0) {
@@ -182,7 +182,7 @@ Answer sub_state_0_worker_body() {
             CALL(test_chain(self), 0x8012CF90, 2);
             if (!passed) goto finish;
             BLOCK(0x8012CF98, 3);
-            CALL(look_up_record(self, progress_800BF80B), 0x8012CFA4, 2);
+            CALL(resident_8006FB0C(self, progress_800BF80B), 0x8012CFA4, 2);
             progress_800BF844 = record;
             if (record) {
                 BLOCK(0x8012CFAC, 1);
@@ -198,7 +198,7 @@ Answer sub_state_0_worker_body() {
         CALL(resident_80042354(1, 1), 0x8012CFCC, 4);
         CALL(start_sequence_table(self, common_table_800A3D90), 0x8012CFDC, 3);
         self->sequence_status() = SequenceStatus::started;
-        self->state() = sub_state_1;
+        self->sub_state_05() = sub_state_1;
     finish:
         JOIN(0x8012CFE8, 6);
         return frame.ret();
@@ -218,7 +218,7 @@ Answer run_test_chain() {
             return ret(false);
         }
         BLOCK(0x8012D208, 9);
-        self->tested_value() = tested(page);
+        self->half_60() = tested(page);
         value = tested(page);
         PASS(0x8012D22C, 3, value >= 89);
         PASS(0x8012D238, 3, value > 92);
@@ -226,7 +226,7 @@ Answer run_test_chain() {
         PASS(0x8012D250, 1, is_between(value, 102, 104));
         if (!is_between(value, 89, 92) && !is_between(value, 102, 104)) {
             BLOCK(0x8012D25C, 3);
-            self->tested_value() = -1;
+            self->half_60() = -1;
             return ret(false);
         }
         JOIN(0x8012D254, 2);
@@ -256,19 +256,19 @@ Answer sub_state_2_worker_body() {
                 ++self->variant_index();
             }
             JOIN(0x8012D0B8, 1);
-            self->state() = sub_state_0;
+            self->sub_state_05() = sub_state_0;
         }
         JOIN(0x8012D0BC, 4);
         if (self->variant_index() == variant_2) {
             BLOCK(0x8012D0CC, 4);
-            step = self->sub_state();
+            step = self->step_byte_06();
             PASS(0x8012D0DC, 2, step != arming);
             PASS(0x8012D0E4, 2, step != arming && step != armed);
             SELECT(step)
             WHEN(arming) {
                 BLOCK(0x8012D0EC, 6);
                 self->repeat_timer() = repeat_period;
-                ++self->sub_state();
+                ++self->step_byte_06();
             }
             WHEN(armed) {
                 IF (AT(0x8012D104, 7, --self->repeat_timer() <= 0)) {
@@ -292,7 +292,7 @@ Answer sub_state_3_worker_body() {
         self = a0;
         if (!table_run_over_at_71(self)) goto finish;
         BLOCK(0x8012D164, 4);
-        if (self->sub_state() == 0) {
+        if (self->step_byte_06() == 0) {
             BLOCK(0x8012D174, 4);
             a1_value = self->variant_index() == variant_5 ? variant_5_a1 : other_a1;
             PASS(0x8012D184, 2, a1_value == variant_5_a1);
@@ -302,7 +302,7 @@ Answer sub_state_3_worker_body() {
             CALL(resident_80074590(3, 0, 0), 0x8012D1A8, 1);
         }
         JOIN(0x8012D1AC, 2);
-        self->state() = sub_state_0;
+        self->sub_state_05() = sub_state_0;
         self->kind_active_byte() = kind_active_9;
     finish:
         JOIN(0x8012D1B4, 4);
@@ -350,10 +350,10 @@ Answer advance_step() {
     ROUTINE(0x8012D2DC, 4) {
         if (self->entry_parameter(0) == 0) {
             BLOCK(0x8012D2EC, 5);
-            ++self->sub_state();
+            ++self->step_byte_06();
         } else {
             BLOCK(0x8012D300, 6);
-            if (const Ptr<Actor> companion = self->companion()) ++companion->state();
+            if (const Ptr<Actor> companion = self->companion()) ++companion->sub_state_05();
         }
         JOIN(0x8012D318, 2);
         return ret(answer_1);
@@ -379,7 +379,7 @@ Answer test_main_actor_byte_29() {
         IF (main_actor->byte_29() == byte_29_value, AND(0x8012D35C, 6, ref_position->y() >= ref_position_limit)) {
             BLOCK(0x8012D374, 5);
             answer = answer_3;
-            if (!trigger_2_blocked()) {
+            if (!(main_actor->half_17E() & MainStatus::bits_8200)) {
                 BLOCK(0x8012D388, 2);
                 return ret(answer_2);
             }

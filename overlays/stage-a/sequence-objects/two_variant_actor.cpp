@@ -25,7 +25,7 @@ Answer set_up(Ref<Actor> self) {
         self->resource() = resource_ptr_table[shared_resource_word];
         CALL(resident_object_set_state_table(self, resident_8001B4DC, common_table_800A3D18), 0x8012BCE0, 22);
         self->byte_7B() = byte_7B_value;
-        self->flags() = byte_00_9;
+        self->byte_00() = byte_00_9;
         set_halves_80_to_86(self, 90, 180, 80, 144);
         set_halfwords_b8_to_bc(self);
         if (!(progress_800BFA46 & variant_bit)) {
@@ -48,11 +48,11 @@ Answer set_up(Ref<Actor> self) {
 }
 
 /// Variant 0's phases. Answers whether its table is done and it has become variant 1.
-Answer variant_0_phases(Ref<Actor> self, Int state) {
+Answer variant_0_phases(Ref<Actor> self, Int phase) {
     SECTION(0) {
-        PASS(0x00, 2, state != waiting_for_trigger);
-        PASS(0x08, 2, state > running_table);
-        SELECT(state)
+        PASS(0x00, 2, phase != waiting_for_trigger);
+        PASS(0x08, 2, phase > running_table);
+        SELECT(phase)
         WHEN(waiting_for_trigger) {
             BLOCK(0x10, 2);
             CALL(resident_8007778C(self), 0x18, 6);
@@ -60,7 +60,7 @@ Answer variant_0_phases(Ref<Actor> self, Int state) {
             BLOCK(0x30, 3);
             CALL(resident_80040D68(self, variant_0_table), 0x3C, 6);
             self->sequence_status() = sequence_status_2;
-            ++self->state();
+            ++self->phase_05();
         }
         WHEN(running_table) {
             BLOCK(0x54, 2);
@@ -77,11 +77,11 @@ Answer variant_0_phases(Ref<Actor> self, Int state) {
 }
 
 /// Variant 1's phase 0. The two copies differ in the length of the last block.
-Answer variant_1_phase_0(Ref<Actor> self, Int state, int last_count) {
+Answer variant_1_phase_0(Ref<Actor> self, Int phase, int last_count) {
     SECTION(0) {
-        PASS(0x00, 2, state != waiting_for_trigger);
-        PASS(0x08, 2, state > running_table);
-        if (state != waiting_for_trigger) return done();
+        PASS(0x00, 2, phase != waiting_for_trigger);
+        PASS(0x08, 2, phase > running_table);
+        if (phase != waiting_for_trigger) return done();
         BLOCK(0x10, 2);
         CALL(resident_8007778C(self), 0x18, 4);
         if (self->trigger_byte() != trigger_3) return done();
@@ -89,8 +89,8 @@ Answer variant_1_phase_0(Ref<Actor> self, Int state, int last_count) {
         CALL(resident_80042354(1, 3), 0x30, 4);
         CALL(resident_80040D68(self, common_table_800A3CF0), 0x40, last_count);
         self->sequence_status() = sequence_status_2;
-        self->sub_state() = first_table;
-        self->state() = running_table;
+        self->step_06() = first_table;
+        self->phase_05() = running_table;
         return done();
     }
 }
@@ -106,7 +106,7 @@ Answer variant_1_phase_1(Ref<Actor> self) {
         CALL(resident_80041098(self), 0x10, 4);
         if (!table_run_over(self)) return done(false);
         BLOCK(0x20, 4);
-        step = self->sub_state();
+        step = self->step_06();
         PASS(0x30, 2, step != first_table);
         PASS(0x38, 2, step > second_table);
         if (step != first_table) return done(step == second_table);
@@ -114,7 +114,7 @@ Answer variant_1_phase_1(Ref<Actor> self) {
         self->byte_7A() = value_19;
         CALL(resident_80040D68(self, second_table_address), 0x54, 4);
         self->sequence_status() = sequence_status_2;
-        self->sub_state() = second_table;
+        self->step_06() = second_table;
         return done(false);
     }
 }
@@ -122,14 +122,14 @@ Answer variant_1_phase_1(Ref<Actor> self) {
 Answer two_variant_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int life{s2}, state{s1}, variant{v1};
+    constexpr Int lifecycle{s2}, phase{s1}, variant{v1};
 
     ROUTINE(0x8012BC44, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8012BC6C, 0x8012BC98, section::pass_tree_of_four(life));
-        SELECT(life)
+        lifecycle = self->main_state();
+        RUN(0x8012BC6C, 0x8012BC98, section::pass_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) RUN(0x8012BCA0, 0x8012BD84, set_up(self));
         WHEN(Life::running) {
             BLOCK(0x8012BD9C, 4);
@@ -139,20 +139,20 @@ Answer two_variant_actor() {
             SELECT(variant)
             WHEN(variant_0) {
                 BLOCK(0x8012BDBC, 4);
-                state = self->state();
-                RUN(0x8012BDCC, 0x8012BE40, variant_0_phases(self, state));
+                phase = self->phase_05();
+                RUN(0x8012BDCC, 0x8012BE40, variant_0_phases(self, phase));
             }
             WHEN(variant_1) {
                 BLOCK(0x8012BE48, 4);
-                state = self->state();
-                RUN(0x8012BE58, 0x8012BE98, variant_1_phase_0(self, state, 5));
-                if (state != running_table) goto phase_tail;
+                phase = self->phase_05();
+                RUN(0x8012BE58, 0x8012BE98, variant_1_phase_0(self, phase, 5));
+                if (phase != running_table) goto phase_tail;
                 RUN(0x8012BEAC, 0x8012BF00, variant_1_phase_1(self));
             }
             else goto closing_call;
             if (passed()) {
                 BLOCK(0x8012BF10, 1);
-                self->state() = waiting_for_trigger;
+                self->phase_05() = waiting_for_trigger;
             }
         phase_tail:
             JOIN(0x8012BF14, 2);
@@ -179,14 +179,14 @@ constexpr Frame step_frame{32, 16, s0, s1, ra};
 
 Answer variant_0_phase_machine() {
     constexpr Ref<Actor> self{s1};
-    constexpr Int state{s0};
+    constexpr Int phase{s0};
 
     ROUTINE(0x8012BF5C, 9) {
         step_frame.open();
         self = a0;
-        state = self->state();
-        RUN(0x8012BF80, 0x8012BFF4, variant_0_phases(self, state));
-        if (passed()) self->state() = waiting_for_trigger;
+        phase = self->phase_05();
+        RUN(0x8012BF80, 0x8012BFF4, variant_0_phases(self, phase));
+        if (passed()) self->phase_05() = waiting_for_trigger;
         JOIN(0x8012BFFC, 2);
         CALL(resident_8004190C(self), 0x8012C004, 5);
         return step_frame.ret();
@@ -195,18 +195,18 @@ Answer variant_0_phase_machine() {
 
 Answer variant_1_phase_machine() {
     constexpr Ref<Actor> self{s0};
-    constexpr Int state{s1};
+    constexpr Int phase{s1};
 
     ROUTINE(0x8012C018, 9) {
         step_frame.open();
         self = a0;
-        state = self->state();
-        RUN(0x8012C03C, 0x8012C07C, variant_1_phase_0(self, state, 6));
-        if (state == running_table) {
+        phase = self->phase_05();
+        RUN(0x8012C03C, 0x8012C07C, variant_1_phase_0(self, phase, 6));
+        if (phase == running_table) {
             RUN(0x8012C094, 0x8012C0E8, variant_1_phase_1(self));
             if (passed()) {
                 BLOCK(0x8012C0F8, 1);
-                self->state() = waiting_for_trigger;
+                self->phase_05() = waiting_for_trigger;
             }
         }
         JOIN(0x8012C0FC, 2);

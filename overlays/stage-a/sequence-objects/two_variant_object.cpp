@@ -19,9 +19,8 @@ constexpr VariantSteps variant_0_steps{resident_8007778C, {0x8013036C}, {0x80130
 constexpr VariantSteps variant_1_steps{resident_80077E7C, {0x801305AC}, {0x80130644}, {0x801306A4}};
 
 constexpr int value_11 = 11, variant_0_set_up_word = 19, variant_1_set_up_word = 15, resource_word = 20;
-constexpr int argument_0 = 0, argument_1 = 1,
-              stage_2_from =
-                  10;  // argument_N: a1 of resident_80041718  // progress_800BFA31 at this or more gives stage 2
+constexpr int argument_0 = 0, argument_1 = 1;  // a1 of resident_80041718
+constexpr int stage_2_from = 10;               // progress_800BFA31 at this or more gives stage 2
 constexpr Routine set_up_variant_0_part_routine{0x8012FDEC}, spawn_state_setting_object{0x80124A48};
 
 constexpr Frame small_frame{24, 16, s0, ra};
@@ -30,35 +29,35 @@ constexpr Frame small_frame{24, 16, s0, ra};
 
 Answer set_up_variant_0_part() {
     constexpr Ref<TwoVariantObject> self{s0};
-    constexpr Int progress{v1}, stage{v0}, argument{a1};
+    constexpr Int b{v1}, stage{v0}, m{a1};
 
     ROUTINE(0x8012FDEC, 9) {
         small_frame.open();
         self = a0;
         CALL(resident_object_set_state_table(self, state_table_80148E68, common_table_800A3D40), 0x8012FE10, 9);
         self->heading() = half_turn;
-        progress = progress_800BF933;
-        if (progress == progress_255) {
+        b = progress_800BF933;
+        if (b == progress_255) {
             BLOCK(0x8012FE34, 4);
             stage = progress_800BF8F8 == progress_255 ? Variant0Stage::stage_4 : Variant0Stage::stage_3;
             PASS(0x8012FE44, 1, stage == Variant0Stage::stage_3);
             JOIN(0x8012FE48, 4);
             self->stage() = stage;
-            argument = argument_1;
+            m = argument_1;
         } else IF (AT(0x8012FE58, 5, progress_800BFA31 >= stage_2_from)) {
             BLOCK(0x8012FE6C, 5);
             self->stage() = Variant0Stage::stage_2;
-            argument = argument_1;
+            m = argument_1;
         } else {
             BLOCK(0x8012FE80, 2);
-            PASS(0x8012FE88, 2, progress & stage_0_ended);
-            PASS(0x8012FE90, 1, !(progress & stage_0_ended));
-            self->stage() = progress & stage_0_ended ? Variant0Stage::stage_1 : Variant0Stage::stage_0;
+            PASS(0x8012FE88, 2, b & stage_0_ended);
+            PASS(0x8012FE90, 1, !(b & stage_0_ended));
+            self->stage() = b & stage_0_ended ? Variant0Stage::stage_1 : Variant0Stage::stage_0;
             JOIN(0x8012FE94, 2);
-            argument = argument_0;
+            m = argument_0;
         }
         JOIN(0x8012FE9C, 2);
-        CALL(resident_80041718(self, argument, 0), 0x8012FEA4, 14);
+        CALL(resident_80041718(self, m, 0), 0x8012FEA4, 14);
         set_halves_80_to_86(self, 165, 330, 150, 450);
         if (progress_800BFA31 >= stage_2_from) {
             BLOCK(0x8012FEDC, 5);
@@ -72,7 +71,7 @@ Answer set_up_variant_0_part() {
 /// The variant-1 set-up steps. Starts with a call, and answers whether byte +0x00 is to be 2. The two
 /// copies differ in the length of the last block.
 Answer set_up_variant_1_steps(Ref<TwoVariantObject> self, int last_count) {
-    constexpr Int progress{v1};
+    constexpr Int f{v1};
 
     SECTION(0) {
         CALL(spawn_state_setting_object(self), 0x00, 7);
@@ -80,14 +79,14 @@ Answer set_up_variant_1_steps(Ref<TwoVariantObject> self, int last_count) {
         CALL(resident_object_set_state_table(self, state_table_80148E68, common_table_800A3D40), 0x1C, 4);
         CALL(resident_80041718(self, argument_1, 0), 0x2C, 8);
         self->heading() = 320;
-        progress = progress_800BF8F8;
-        if (progress == progress_255) {
+        f = progress_800BF8F8;
+        if (f == progress_255) {
             BLOCK(0x4C, 2);
             self->stage() = Variant1Stage::stage_3;
             return done(false);
         }
         BLOCK(0x54, 2);
-        if (progress == 0) {
+        if (f == 0) {
             BLOCK(0x5C, 2);
             self->stage() = Variant1Stage::stage_0;
         } else IF (AT(0x64, 4, progress_800BFAD7)) {
@@ -112,7 +111,7 @@ Answer set_up_variant_1() {
         RUN(0x80130750, 0x801307CC, set_up_variant_1_steps(self, 3));
         if (passed()) {
             JOIN(0x801307D8, 1);
-            self->flags() = byte_00_2;
+            self->byte_00() = byte_00_2;
         }
         JOIN(0x801307DC, 12);
         set_variant_1_halfwords_80_to_86(self);
@@ -137,15 +136,15 @@ Answer set_up(Ref<TwoVariantObject> self) {
         if (unfinished) return done();
         BLOCK(0x8013010C, 13);
         {
-            // The resource is read before the stores, and the life with the variant after the first.
+            // The resource is read before the stores, and the lifecycle byte with the variant after the first.
             const u32 word = resource_ptr_table[resource_word];
-            self->flags() = byte_00_9;
-            const u8 life = self->main_state();
+            self->byte_00() = byte_00_9;
+            const u8 lifecycle = self->main_state();
             variant = self->variant();
             clear_bytes_2b_and_29(self);
             clear_halfwords_54_and_58(self);
             self->resource() = word;
-            self->main_state() = life + 1;
+            self->main_state() = lifecycle + 1;
         }
         PASS(0x80130140, 3, variant != variant_0);
         PASS(0x8013014C, 2, variant > variant_1);
@@ -159,7 +158,7 @@ Answer set_up(Ref<TwoVariantObject> self) {
             RUN(0x8013016C, 0x801301E8, set_up_variant_1_steps(self, 1));
             if (passed()) {
                 JOIN(0x801301EC, 1);
-                self->flags() = byte_00_2;
+                self->byte_00() = byte_00_2;
             }
             JOIN(0x801301F0, 9);
             set_variant_1_halfwords_80_to_86(self);
@@ -264,18 +263,18 @@ Answer run(Ref<TwoVariantObject> self) {
 Answer two_variant_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TwoVariantObject> self{s1};
-    constexpr Int life{s0};
+    constexpr Int s{s0};  // the lifecycle byte as read on entry
 
     ROUTINE(0x80130070, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        PASS(0x80130098, 2, life != Life::running);
-        PASS(0x801300A0, 2, life < Life::running);
-        PASS(0x801300B0, 3, life > Life::running);
-        PASS(0x801300BC, 2, life > Life::state_2);
-        PASS(0x801300C4, 2, life > Life::ending);
-        SELECT(life)
+        s = self->main_state();
+        PASS(0x80130098, 2, s != Life::running);
+        PASS(0x801300A0, 2, s < Life::running);
+        PASS(0x801300B0, 3, s > Life::running);
+        PASS(0x801300BC, 2, s > Life::state_2);
+        PASS(0x801300C4, 2, s > Life::ending);
+        SELECT(s)
         WHEN(Life::set_up) RUN(0x801300CC, 0x801301F0, set_up(self));
         WHEN(Life::running) RUN(0x80130214, 0x80130344, run(self));
         WHEN(Life::ending) {

@@ -14,18 +14,18 @@ constexpr Frame frame{24, 16, s0, ra};
 
 /// It follows the scratch byte 0x1F800207, switching byte +0x00 between 9 and 2, and waits for trigger value 3.
 Answer variant_0_phase_0() {
-    enum Step { sub_state_0, sub_state_1 };
+    enum SubState { sub_state_0, sub_state_1 };
     constexpr int value_1 = 1;  // of scratch_1F800207
     constexpr Ref<TwoVariantObject> self{s0};
-    constexpr Int step{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x8013036C, 8) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        PASS(0x8013038C, 2, step != sub_state_0);
-        PASS(0x80130394, 2, step > sub_state_1);
-        SELECT(step)
+        sub_state = self->sub_state();
+        PASS(0x8013038C, 2, sub_state != sub_state_0);
+        PASS(0x80130394, 2, sub_state > sub_state_1);
+        SELECT(sub_state)
         WHEN(sub_state_0) {
             BLOCK(0x8013039C, 4);
             if (self->trigger_byte() == trigger_3) {
@@ -38,14 +38,14 @@ Answer variant_0_phase_0() {
             }
             IF (AT(0x801303D8, 4, scratch_1F800207 != value_1)) {
                 BLOCK(0x801303E8, 5);
-                self->flags() = byte_00_2;
-                self->sub_state() = step + 1;  // the step read on entry
+                self->byte_00() = byte_00_2;
+                self->sub_state() = sub_state + 1;  // the sub-state read on entry
             }
         }
         WHEN(sub_state_1) {
             IF (AT(0x801303FC, 4, scratch_1F800207 == value_1)) {
                 BLOCK(0x8013040C, 2);
-                self->flags() = byte_00_9;
+                self->byte_00() = byte_00_9;
                 self->sub_state() = sub_state_0;
             }
         }
@@ -78,12 +78,12 @@ Answer variant_0_phase_2() {
         else {
             BLOCK(0x801304B0, 2);
             self->phase_05() = ObjectPhase::awaiting_trigger;
-            goto clear_step;
+            goto clear_sub_state;
         }
         JOIN(0x801304EC, 2);
         self->stage() = next_stage;
         self->phase_05() = ObjectPhase::awaiting_trigger;
-    clear_step:
+    clear_sub_state:
         JOIN(0x801304F4, 1);
         self->sub_state() = 0;
     finish:
@@ -158,7 +158,7 @@ Answer steps() {
     ROUTINE(0x801306DC, 3) {
         if (stage == Variant1Stage::stage_2) {
             BLOCK(0x801306E8, 8);
-            self->flags() = byte_00_9;
+            self->byte_00() = byte_00_9;
             ENTRY(0x801306EC, 7);
             ++self->stage();
             ENTRY(0x801306FC, 3);
@@ -185,26 +185,26 @@ void start_descent(Ptr<TwoVariantObject> self, Ptr<CompanionRecord> companion, s
     companion->ramp_limit() = limit;
 }
 
-Answer choose_ramp(Ref<TwoVariantObject> self, Ref<CompanionRecord> companion) {
-    constexpr Int kind{v1};
+Answer choose_ramp(Ref<TwoVariantObject> self, Ref<CompanionRecord> c) {
+    constexpr Int k{v1};
 
     SECTION(0x8012FF4C) {
         BLOCK(0x8012FF4C, 5);
-        kind = self->entry_parameter(0) & ramp_kind_mask;
-        RUN(0x8012FF60, 0x8012FF80, pass_unsigned_tree(kind));
-        SELECT(kind)
+        k = self->entry_parameter(0) & ramp_kind_mask;
+        RUN(0x8012FF60, 0x8012FF80, pass_unsigned_tree(k));
+        SELECT(k)
         WHEN(kind_0) {
             BLOCK(0x8012FF88, 2);
             self->step_byte() = rising;
         }
         WHEN(kind_1) {
             BLOCK(0x8012FF90, 10);
-            start_descent(self, companion, -8, -48);
+            start_descent(self, c, -8, -48);
             CALL(resident_80074590(23, 13, 0), 0x8012FFB8, 2);
         }
         WHEN(kind_2) {
             BLOCK(0x8012FFC0, 6);
-            start_descent(self, companion, -16, -682);
+            start_descent(self, c, -16, -682);
         }
         return done();
     }
@@ -213,22 +213,22 @@ Answer choose_ramp(Ref<TwoVariantObject> self, Ref<CompanionRecord> companion) {
 /// Moves the companion's halfword +0x54 one step toward its limit. Without a companion it ends at once.
 Answer companion_ramp_step() {
     constexpr Ref<TwoVariantObject> self{s0};
-    constexpr Ref<CompanionRecord> companion{a1};
-    constexpr Int step{v1}, answer{v0}, value{v0}, limit{v1};
+    constexpr Ref<CompanionRecord> c{a1};
+    constexpr Int p{v1}, answer{v0}, value{v0}, limit{v1};
 
     ROUTINE(0x8012FF00, 9) {
         frame.open();
         self = a0;
-        companion = self->companion_record();
-        step = self->step_byte();
-        if (!companion) goto ended;
-        RUN(0x8012FF24, 0x8012FF44, pass_unsigned_tree(step));
-        SELECT(step)
-        WHEN(choosing) RUN(0x8012FF4C, 0x8012FFC0, choose_ramp(self, companion));
+        c = self->companion_record();
+        p = self->step_byte();
+        if (!c) goto ended;
+        RUN(0x8012FF24, 0x8012FF44, pass_unsigned_tree(p));
+        SELECT(p)
+        WHEN(choosing) RUN(0x8012FF4C, 0x8012FFC0, choose_ramp(self, c));
         WHEN(rising) {
-            IF (AT(0x8012FFD8, 7, (companion->ramp_value() += rise_step) >= 0)) {
+            IF (AT(0x8012FFD8, 7, (c->ramp_value() += rise_step) >= 0)) {
                 BLOCK(0x8012FFF4, 4);
-                companion->ramp_value() = 0;
+                c->ramp_value() = 0;
                 CALL(resident_80074590(24, 26, 0), 0x80130004, 2);
                 goto ended;
             }
@@ -236,10 +236,9 @@ Answer companion_ramp_step() {
         WHEN(descending) {
             // The limit is read once, after the step, and kept for the clamp.
             IF (AT(0x8013000C, 12,
-                   (value = (companion->ramp_value() += companion->ramp_step()), limit = companion->ramp_limit(),
-                    value <= limit))) {
+                   (value = (c->ramp_value() += c->ramp_step()), limit = c->ramp_limit(), value <= limit))) {
                 BLOCK(0x8013003C, 1);
-                companion->ramp_value() = limit;
+                c->ramp_value() = limit;
             ended:
                 JOIN(0x80130040, 5);
                 answer = self->entry_parameter(0) & result_3_bit ? answer_3 : answer_1;

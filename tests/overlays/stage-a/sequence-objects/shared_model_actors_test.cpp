@@ -4,6 +4,7 @@ namespace test::sequence_objects {
 namespace {
 
 constexpr Address table_8001B4DC = 0x8001B4DC;
+constexpr Place lifecycle = self.u8(4), byte_04 = self.u8(4);
 constexpr Place timer = half_40, flag_5E = self.u8(0x5E);  // the idle and shift actor's
 constexpr Place progress_800BFA4E = mem.u8(0x800BFA4E), progress_800BF8F4 = mem.u8(0x800BF8F4),
                 progress_800BF938 = mem.u8(0x800BF938);
@@ -13,13 +14,14 @@ TEST(SequenceObjects, RetryTheirSetUpDoNothingInState2AndHandState3On) {
         play({"stage-a", start, {self}},
              {
                  {"resident_800519E0 answering nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
-                 {"state 2", {life, 2}, {}, {}, only()},
-                 {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"state 2", {byte_04, 2}, {}, {}, only()},
+                 {"handed to resident_8007A624", {byte_04, 3}, {}, {{resident_8007A624, self}}, only()},
              });
     }
 }
 
 TEST(IdleAndShiftActor, SetsUp) {
+    constexpr Place mode = self.u8(5);
     constexpr Address resident_80077E20 = 0x80077E20;
     constexpr Place progress_800BF9F3 = mem.u8(0x800BF9F3);
     play({"stage-a", 0x8012B414, {self}, {{mem.u32(0x800ECFE8), {11, 12}}, {y, -500}, {progress_800BF9F3, 0x40}}},
@@ -31,8 +33,8 @@ TEST(IdleAndShiftActor, SetsUp) {
                {resident_80077E20, self, 64, 128, 138},
                {resident_80077C40, self, 0x80149D08, 1},
                resident_800518FC},
-              only({{life, 1},
-                    {state, 1},
+              only({{lifecycle, 1},
+                    {mode, 1},
                     {self.u32(0x3C), 12},
                     {heading, 2048},
                     {self.s16(0xB8), {2048, 2048, 2048}},
@@ -41,22 +43,23 @@ TEST(IdleAndShiftActor, SetsUp) {
               {{progress_800BF8F4, 255}, {progress_800BF9F3, 4}},
               {},
               {etc},
-              {{state, 0}, {flag_5E, 4}}},
+              {{mode, 0}, {flag_5E, 4}}},
              {"variant 3",
               {variant, 3},
               {},
               {resident_800519E0, {resident_80077E20, self, 138, 96, 80}, etc},
-              {{state, 0}, {timer, 48}}},
+              {{mode, 0}, {timer, 48}}},
          });
 }
 
 TEST(IdleAndShiftActor, IdlesAndShifts) {
+    constexpr Place mode = self.u8(5), phase = self.u8(6);
     constexpr Address resident_80076D68 = 0x80076D68, resident_80077CFC = 0x80077CFC, resident_rand = 0x8009A450,
                       table_80149D08 = 0x80149D08;
     play({"stage-a",
           0x8012B414,
           {self},
-          {{life, 1}, {byte_01, 1}, {self.s16(0x62), -500}},
+          {{lifecycle, 1}, {byte_01, 1}, {self.s16(0x62), -500}},
           {resident_rand, 0x1F6},
           {resident_80077E7C, resident_80076D68, resident_rand}},
          {
@@ -66,62 +69,64 @@ TEST(IdleAndShiftActor, IdlesAndShifts) {
               {},
               {resident_rand, {1, 16}},
               {{resident_80077CFC, self, table_80149D08, 2, 2}, resident_800518FC},
-              only({{timer, 3}, {step, 1}})},
-             {"phase 1 waits for a resident_80076D68 result of 1", {step, 1}, {}, {resident_800518FC}, only()},
+              only({{timer, 3}, {phase, 1}})},
+             {"phase 1 waits for a resident_80076D68 result of 1", {phase, 1}, {}, {resident_800518FC}, only()},
              {"phase 1 expires",
-              {{step, 1}, {timer, 1}},
+              {{phase, 1}, {timer, 1}},
               {resident_80076D68, 0x10001},
               {{resident_80077CFC, self, table_80149D08, 1, 2}, resident_800518FC},
-              only({{timer, 0xF6}, {step, 0}, {self.u16(0x60), 1}})},
+              only({{timer, 0xF6}, {phase, 0}, {self.u16(0x60), 1}})},
              {"one-shot",
-              {state, 1},
+              {mode, 1},
               {},
               {{0x80040C00, 64}, resident_800518FC},
-              only({{state, 0}, {mem.u8(0x800BFA47), 129}})},
-             {"one-shot waits for the gate", {{state, 1}, {mem.u8(0x1F800137), 1}}, {}, {resident_800518FC}, only()},
+              only({{mode, 0}, {mem.u8(0x800BFA47), 129}})},
+             {"one-shot waits for the gate", {{mode, 1}, {mem.u8(0x1F800137), 1}}, {}, {resident_800518FC}, only()},
              {"progress byte at 10",
-              {{step, 1}, {progress_800BFA4E, 10}},
+              {{phase, 1}, {progress_800BFA4E, 10}},
               {},
               {resident_800518FC},
-              only({{state, 2}, {step, 0}, {timer, 6}})},
+              only({{mode, 2}, {phase, 0}, {timer, 6}})},
              {"phase 0 expires",
-              {{state, 2}, {timer, 1}},
+              {{mode, 2}, {timer, 1}},
               {},
               {{resident_80077CFC, self, table_80149D08, 0, 4}, resident_800518FC},
-              {step, 1}},
-             {"shifts down", {{state, 2}, {step, 1}, {y, -500}}, {}, {resident_800518FC}, only({y, -506})},
+              {phase, 1}},
+             {"shifts down", {{mode, 2}, {phase, 1}, {y, -500}}, {}, {resident_800518FC}, only({y, -506})},
              {"floored, progress byte at 15",
-              {{state, 2}, {step, 1}, {y, -560}, {progress_800BFA4E, 15}},
+              {{mode, 2}, {phase, 1}, {y, -560}, {progress_800BFA4E, 15}},
               {},
               {resident_800518FC},
-              only({{y, -564}, {step, 2}, {timer, 6}})},
-             {"has waited", {{state, 2}, {step, 2}, {timer, 1}}, {}, {resident_800518FC}, {step, 3}},
-             {"shifts back", {{state, 2}, {step, 3}, {y, -507}}, {}, {resident_800518FC}, only({y, -501})},
+              only({{y, -564}, {phase, 2}, {timer, 6}})},
+             {"has waited", {{mode, 2}, {phase, 2}, {timer, 1}}, {}, {resident_800518FC}, {phase, 3}},
+             {"shifts back", {{mode, 2}, {phase, 3}, {y, -507}}, {}, {resident_800518FC}, only({y, -501})},
              {"back at rest",
-              {{state, 2}, {step, 3}, {y, -503}},
+              {{mode, 2}, {phase, 3}, {y, -503}},
               {},
               {{resident_80077CFC, self, table_80149D08, 1, 8}, resident_800518FC},
-              only({{y, -500}, {state, 0}, {step, 0}})},
+              only({{y, -500}, {mode, 0}, {phase, 0}})},
          });
 }
 
 // The height is read once as it moves; the floor and the rest height are stored as they were read.
 TEST(IdleAndShiftActor, ReadsItsHeightOnce) {
+    constexpr Place mode = self.u8(5), phase = self.u8(6);
     const Place rest = self.s16(0x62);
-    play({"stage-a", 0x8012B414, {self}, {{life, 1}, {state, 2}, {rest, -500}}},
+    play({"stage-a", 0x8012B414, {self}, {{lifecycle, 1}, {mode, 2}, {rest, -500}}},
          {{.name = "floored",
-           .given = {{step, 1}, {y, -560}},
+           .given = {{phase, 1}, {y, -560}},
            .accesses = {etc, load(y), store(y, -566), load(rest), store(y, -564), load(progress_800BFA4E), etc}},
           {.name = "back at rest",
-           .given = {{step, 3}, {y, -503}},
-           .accesses = {etc, load(y), store(y, -497), load(rest), store(y, -500), store(state, 0), etc}}});
+           .given = {{phase, 3}, {y, -503}},
+           .accesses = {etc, load(y), store(y, -497), load(rest), store(y, -500), store(mode, 0), etc}}});
 }
 
 constexpr Place progress_800BFA46 = mem.u8(0x800BFA46);
+constexpr Place phase = self.u8(5);  // the two-variant actor's
 
 TEST(TwoVariantActor, SetsUpAsEitherVariant) {
     const Values common{{byte_00, 9},
-                        {life, 1},
+                        {lifecycle, 1},
                         {self.u8(0x7B), 5},
                         {self.u32(0x3C), 12},
                         {halves_80, {90, 180, 80, 144}},
@@ -141,7 +146,7 @@ TEST(TwoVariantActor, SetsUpAsEitherVariant) {
               {etc, {resident_80041718, self, 5, 0}},
               only({common, {variant, 1}, {heading, 1024}, {x, 18017}, {y, -6964}, {z, 4304}})},
              {"unknown variant",
-              {{life, 1}, {variant, 2}, {byte_01, 1}, {trigger_byte, 3}},
+              {{lifecycle, 1}, {variant, 2}, {byte_01, 1}, {trigger_byte, 3}},
               {},
               {resident_800518FC},
               only({trigger_byte, 0})},
@@ -150,28 +155,28 @@ TEST(TwoVariantActor, SetsUpAsEitherVariant) {
 
 TEST(TwoVariantActor, RunsItsTables) {
     for (const Address start : {0x8012BC44, 0x8012BF5C}) {
-        play({"stage-a", start, {self}, {life, 1}, {}, {resident_800518FC}},
+        play({"stage-a", start, {self}, {lifecycle, 1}, {}, {resident_800518FC}},
              {
                  {"waits for the bit", {progress_800BFA46, 0xBF}, {}, {resident_8007778C, resident_8004190C}, only()},
                  {"installs its table",
                   {progress_800BFA46, 0x40},
                   {},
                   {resident_8007778C, {resident_80040D68, self, 0x80145B34}, resident_8004190C},
-                  only({{status, 2}, {state, 1}})},
+                  only({{status, 2}, {phase, 1}})},
                  {"runs its table",
-                  {state, 1},
+                  {phase, 1},
                   {},
                   {resident_80077E7C, resident_80041098, resident_8004190C},
                   only({byte_01, 1})},
                  {"becomes variant 1",
-                  {{state, 1}, {status, 255}},
+                  {{phase, 1}, {status, 255}},
                   {},
                   {etc},
-                  only({{byte_01, 1}, {variant, 1}, {state, 0}})},
+                  only({{byte_01, 1}, {variant, 1}, {phase, 0}})},
              });
     }
     for (const Address start : {0x8012BC44, 0x8012C018}) {
-        play({"stage-a", start, {self}, {{life, 1}, {variant, 1}, {byte_01, 1}}, {}, {resident_800518FC}},
+        play({"stage-a", start, {self}, {{lifecycle, 1}, {variant, 1}, {byte_01, 1}}, {}, {resident_800518FC}},
              {
                  {"waits", {}, {}, {resident_8007778C, resident_8004190C}, only()},
                  {"trigger 3",
@@ -181,14 +186,14 @@ TEST(TwoVariantActor, RunsItsTables) {
                    {resident_80042354, 1, 3},
                    {resident_80040D68, self, 0x800A3CF0},
                    resident_8004190C},
-                  {{status, 2}, {step, 0}, {state, 1}}},
+                  {{status, 2}, {step, 0}, {phase, 1}}},
                  {"second table",
-                  {{state, 1}, {status, 255}},
+                  {{phase, 1}, {status, 255}},
                   {},
                   {resident_80077E7C, resident_80041098, {resident_80040D68, self, 0x80145B24}, resident_8004190C},
                   only({{byte_7A, 19}, {status, 2}, {step, 1}})},
-                 {"ends", {{state, 1}, {step, 1}, {status, 255}}, {}, {etc}, only({state, 0})},
-                 {"unknown step", {{state, 1}, {step, 2}, {status, 255}}, {}, {etc}, only()},
+                 {"ends", {{phase, 1}, {step, 1}, {status, 255}}, {}, {etc}, only({phase, 0})},
+                 {"unknown step", {{phase, 1}, {step, 2}, {status, 255}}, {}, {etc}, only()},
              });
     }
 }

@@ -6,8 +6,9 @@ namespace {
 constexpr Place progress_800BF8F8 = mem.u8(0x800BF8F8), progress_800BF933 = mem.u8(0x800BF933),
                 progress_800BFA31 = mem.u8(0x800BFA31), progress_800BFAD7 = mem.u8(0x800BFAD7),
                 companion_trigger = other.u8(0x5E);
+constexpr Place byte_05 = self.u8(5), byte_06 = self.u8(6), byte_5E = self.u8(0x5E), byte_70 = self.u8(0x70);
 
-TEST(StageSequences, StartTheStageSequenceAndTakeAStageFromAProgressByte) {
+TEST(StageSequences, StartTheSequenceTableThatByte5EPicksAndTakeByte5EFromAProgressByte) {
     struct Starter {
         const char* module;
         Address start, table;
@@ -17,28 +18,29 @@ TEST(StageSequences, StartTheStageSequenceAndTakeAStageFromAProgressByte) {
                                                {"stage-a", 0x80130644, 0x801465F4},
                                                {"stage-b-01", 0x8013A0D8, 0x80142454},
                                                {"stage-b-01", 0x8013A7F8, 0x801426C0}}) {
-        play({module, start, {self}, {{stage, 3}, {step, 1}, {mem.u32(table + 12), 77}}},
+        play({module, start, {self}, {{byte_5E, 3}, {byte_06, 1}, {mem.u32(table + 12), 77}}},
              {
                  {"+0x71 at 254", {byte_71, 254}, {}, {}, only()},
                  {"+0x71 at 255",
                   {byte_71, 255},
                   {},
                   {{resident_80040D68, self, 77}},
-                  only({{state, 2}, {step, 0}, {status, 1}})},
+                  only({{byte_05, 2}, {byte_06, 0}, {byte_70, 1}})},
              });
     }
     play({"stage-a", 0x80130714, {self}}, {
                                               {"byte clear", {}, {}, {}, only(), 2},
-                                              {"byte set", {progress_800BFAD7, 9}, {}, {}, only({stage, 2}), 3},
+                                              {"byte set", {progress_800BFAD7, 9}, {}, {}, only({byte_5E, 2}), 3},
                                               {.name = "sequenced object",
                                                .given = {mem.u8(0x800BFB06), 9},
-                                               .holds = only({stage, 4}),
+                                               .holds = only({byte_5E, 4}),
                                                .result = 3,
                                                .start = 0x8012D270},
                                           });
 }
 
 constexpr Place phase = self.u8(5);  // the two-variant object's phase byte
+constexpr Place lifecycle = self.u8(4), sub_state = self.u8(6), progress_byte = self.u8(0x78);
 
 TEST(TwoVariantObject, SetsUpAtItsStages) {
     constexpr Address spawn_state_setting_object = 0x80124A48, set_up_variant_0_part = 0x8012FDEC;
@@ -57,14 +59,15 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
                installs,
                {resident_80041718, self, 0, 0}},
               only({{byte_00, 9},
-                    {life, 1},
+                    {lifecycle, 1},
                     {self.u32(0x3C), 13},
                     {stage, 0},
                     {heading, 2048},
                     {halves_80, {165, 330, 150, 450}}})},
-             {.name = "reads its resource first, and its life and variant after it stores byte +0x00",
-              .accesses = {etc, 0x800519E0, load(mem.u32(0x800ECFA8)), store(byte_00, 9), load(life, 0),
-                           load(variant, 0), store(self.u8(0x2B), 0), etc, store(self.u32(0x3C)), store(life, 1), etc}},
+             {.name = "reads its resource first, and its lifecycle byte and variant after it stores byte +0x00",
+              .accesses = {etc, 0x800519E0, load(mem.u32(0x800ECFA8)), store(byte_00, 9), load(lifecycle, 0),
+                           load(variant, 0), store(self.u8(0x2B), 0), etc, store(self.u32(0x3C)), store(lifecycle, 1),
+                           etc}},
              {"stage 1",
               {{progress_800BF933, 0x80}, {progress_800BFA31, 9}},
               {},
@@ -77,7 +80,7 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
               {{stage, 2}, {x, 6560}, {y, -5465}, {z, 11600}}},
              {"stage 3", {progress_800BF933, 255}, {}, {etc, {resident_80041718, self, 1, 0}}, {stage, 3}},
              {"stage 4", {{progress_800BF933, 255}, {progress_800BF8F8, 255}}, {}, {etc}, {stage, 4}},
-             {"unknown variant", {variant, 2}, {}, {{resident_800519E0, self, 11, 11}}, {life, 1}},
+             {"unknown variant", {variant, 2}, {}, {{resident_800519E0, self, 11, 11}}, {lifecycle, 1}},
          });
     for (const Address start : {0x80130070, 0x8013073C}) {
         play({"stage-a",
@@ -101,7 +104,7 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
 
 TEST(TwoVariantObject, RunsTheWorkerOfItsPhase) {
     for (const bool driver : {true, false}) {
-        const Values scene{{life, 1}, {trigger_byte, 3}}, after{trigger_byte, driver ? 0 : 3};
+        const Values scene{{lifecycle, 1}, {trigger_byte, 3}}, after{trigger_byte, driver ? 0 : 3};
         play({"stage-a", driver ? 0x80130070 : 0x80130500, {self}, scene},
              {
                  {"phase 0",
@@ -136,17 +139,17 @@ TEST(TwoVariantObject, Variant0PhaseWorkers) {
               {trigger_byte, 3},
               {},
               {{resident_80042354, 1, 2}, {resident_80040D68, self, 0x801463C4}},
-              only({{status, 1}, {phase, 1}})},
+              only({{byte_70, 1}, {phase, 1}})},
              {"0x1F800207 at 1", {scratch_1F800207, 1}, {}, {}, only()},
-             {"0x1F800207 not 1", {}, {}, {}, only({{byte_00, 2}, {step, 1}})},
-             {.name = "counts on from the step read on entry",
-              .accesses = {load(step, 0), etc, store(byte_00, 2), store(step, 1)}},
-             {"sub-state 1, 0x1F800207 not 1", {{step, 1}, {trigger_byte, 3}}, {}, {}, only()},
+             {"0x1F800207 not 1", {}, {}, {}, only({{byte_00, 2}, {sub_state, 1}})},
+             {.name = "counts on from the sub-state read on entry",
+              .accesses = {load(sub_state, 0), etc, store(byte_00, 2), store(sub_state, 1)}},
+             {"sub-state 1, 0x1F800207 not 1", {{sub_state, 1}, {trigger_byte, 3}}, {}, {}, only()},
              {"sub-state 1, 0x1F800207 at 1",
-              {{step, 1}, {scratch_1F800207, 1}},
+              {{sub_state, 1}, {scratch_1F800207, 1}},
               {},
               {},
-              only({{byte_00, 9}, {step, 0}})},
+              only({{byte_00, 9}, {sub_state, 0}})},
          });
     const Values waits{phase, {0, 0}};
     play({"stage-a", 0x80130484, {self}, {{byte_71, 255}, {phase, {2, 1}}, {progress_800BF933, 1}}},
@@ -165,7 +168,7 @@ TEST(TwoVariantObject, Variant1PhaseWorkers) {
     const Values no_companion{{companion, 0}, {mem.u8(0x5E), 1}}, scene{{companion, other}, {companion_trigger, 1}};
     play({"stage-a", 0x801305AC, {self}, scene},
          {
-             {"stage 0", {}, {}, {{resident_80040D68, self, 0x8014661C}}, only({{status, 1}, {phase, 1}})},
+             {"stage 0", {}, {}, {{resident_80040D68, self, 0x8014661C}}, only({{byte_70, 1}, {phase, 1}})},
              {"stage 2", {stage, 2}, {}, {{resident_80040D68, self, 0x80146604}}},
              {"not triggered", {{companion_trigger, 0}, {trigger_byte, 3}}, {}, {}, only()},
              {"no companion", no_companion, {}, {}, only()},
@@ -191,35 +194,40 @@ TEST(TwoVariantObject, CompanionRampStep) {
     constexpr Place ramp_step_and_limit = other.s16(0x4E), value = other.s16(0x54);
     play({"stage-a", 0x8012FF00, {self}, {companion, other}},
          {
-             {"kind 0", {half_72, 0x80}, {}, {}, only({step_byte, 1}), 0},
+             {"kind 0", {half_72, 0x80}, {}, {}, only({progress_byte, 1}), 0},
              {"kind 1",
               {half_72, 1},
               {},
               {{resident_80074590, 23, 13, 0}},
-              only({{step_byte, 2}, {ramp_step_and_limit, {-8, -48}}}),
+              only({{progress_byte, 2}, {ramp_step_and_limit, {-8, -48}}}),
               0},
-             {"kind 2", {half_72, 2}, {}, {}, only({{step_byte, 2}, {ramp_step_and_limit, {-16, -682}}}), 0},
+             {"kind 2", {half_72, 2}, {}, {}, only({{progress_byte, 2}, {ramp_step_and_limit, {-16, -682}}}), 0},
              {"kind 3", {half_72, 0x83}, {}, {}, only(), 0},
-             {"rising", {{step_byte, 1}, {value, -13}}, {}, {}, only({value, -1}), 0},
-             {"risen to 0", {{step_byte, 1}, {value, -5}}, {}, {{resident_80074590, 24, 26, 0}}, only({value, 0}), 1},
+             {"rising", {{progress_byte, 1}, {value, -13}}, {}, {}, only({value, -1}), 0},
+             {"risen to 0",
+              {{progress_byte, 1}, {value, -5}},
+              {},
+              {{resident_80074590, 24, 26, 0}},
+              only({value, 0}),
+              1},
              {"descending",
-              {{step_byte, 2}, {ramp_step_and_limit, {-8, -48}}, {value, -39}},
+              {{progress_byte, 2}, {ramp_step_and_limit, {-8, -48}}, {value, -39}},
               {},
               {},
               only({value, -47}),
               0},
              {"at the limit",
-              {{step_byte, 2}, {ramp_step_and_limit, {-16, -682}}, {value, -672}, {half_72, 0x82}},
+              {{progress_byte, 2}, {ramp_step_and_limit, {-16, -682}}, {value, -672}, {half_72, 0x82}},
               {},
               {},
               only({value, -682}),
               3},
              {.name = "clamps to the limit that it read",
-              .given = {{step_byte, 2}, {ramp_step_and_limit, {-16, -682}}, {value, -672}},
+              .given = {{progress_byte, 2}, {ramp_step_and_limit, {-16, -682}}, {value, -672}},
               .accesses = {etc, load(value), load(ramp_step_and_limit), store(value, -688), load(other.s16(0x50)),
                            store(value, -682), load(half_72)}},
              {"no companion", {{companion, 0}, {half_72, 1}}, {}, {}, only(), 1, {}},
-             {"no companion, result 3", {{companion, 0}, {step_byte, 2}, {half_72, 0x82}}, {}, {}, only(), 3, {}},
+             {"no companion, result 3", {{companion, 0}, {progress_byte, 2}, {half_72, 0x82}}, {}, {}, only(), 3, {}},
          });
 }
 
