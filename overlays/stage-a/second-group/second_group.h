@@ -31,6 +31,7 @@ struct State {
         wait_and_choose,
         walking,
         diving,
+        walking_home = diving,  // as the rest-and-return handler names state 3
         timed_4,
         timed_5,
         shooting,
