@@ -572,6 +572,7 @@ struct EffectActor : Record {
     FIELD(u8, step, 0x07)
     FIELD(u32, state_word, 0x04)  // all four at once, main_state lowest
     FIELD(Ptr<Actor>, parent, 0x10)
+    FIELD(Ptr<Actor>, word_10, 0x10)  // where its role is not known
     FIELD(Routine, behaviour, 0x1C)
     FIELD(u8, spawn_flags, 0x28)
     FIELD(u8, byte_28, 0x28)  // where its role is not known

@@ -16,24 +16,24 @@ constexpr Table<u32> knock_down_cases{0x8010A290};
 
 constexpr Frame small_frame{24, 16, s0, ra};
 constexpr Ref<SecondGroupObject> self{s0};
-constexpr Int step{v1}, contact{v0};
+constexpr Int step{v1}, r{v0};
 
 void vertical_motion(s16 speed) { self->y() += speed >> 7; }
 
 Answer cancel_turn() {
-    constexpr Int heading{v0};
+    constexpr Int g{v0};
 
     SECTION(0x80134120) {
         BLOCK(0x80134120, 5);
         self->half_turn_state() = Turn::none;
-        heading = ground_heading;
-        self->path_heading() = heading;
+        g = ground_heading;
+        self->path_heading() = g;
         if (self->facing_flag()) {
             BLOCK(0x80134134, 4);
-            heading = opposite(heading);
+            g = opposite(g);
         }
         JOIN(0x80134144, 1);
-        self->heading() = heading;
+        self->heading() = g;
         return done();
     }
 }
@@ -59,7 +59,7 @@ Answer take_hit() {
         CALL(resident_80049760(self), 0x80134110, 4);
         if (self->half_turn_state() != Turn::none) RUN(0x80134120, 0x80134144, cancel_turn());
         JOIN(0x80134148, 13);
-        self->vertical_step() = fall_speed_step;
+        self->vertical_speed_step() = fall_speed_step;
         self->movement_mode() = Air::falling;
         self->timer() = recovery_time;
         self->half_58() = 0;
@@ -107,7 +107,7 @@ Answer land() {
         self->airborne_flag() = false;
         self->floor_height() = ground_height;
         CALL(set_animation(self, Animation::animation_17, 8), 0x8013435C, 4);
-        self->vertical_step() = sink_speed_step;
+        self->vertical_speed_step() = sink_speed_step;
         return done(true);
     }
 }
@@ -116,20 +116,20 @@ Answer fall() {
     constexpr Int next_step{v0};
 
     SECTION(0x80134230) {
-        if ((self->vertical_speed() += self->vertical_step()) >= fall_speed_limit) {
+        if ((self->vertical_speed() += self->vertical_speed_step()) >= fall_speed_limit) {
             BLOCK(0x80134230, 2);
             self->vertical_speed() = fall_speed_limit;
         }
         JOIN(0x80134238, 9);
         vertical_motion(self->vertical_speed());
         CALL(probe_for_contact(self), 0x8013425C, 4);
-        IF (contact == ProbeContact::rebounding_contact, OR(0x8013426C, 4, self->contact_flag_29())) {
+        IF (r == ProbeContact::rebounding_contact, OR(0x8013426C, 4, self->contact_flag_29())) {
             BLOCK(0x8013427C, 2);
             self->airborne_flag() = true;
             next_step = recovering;
         } else {
             BLOCK(0x80134284, 3);
-            if (contact != ProbeContact::floor_contact) goto update_direction;
+            if (r != ProbeContact::floor_contact) goto update_direction;
             RUN(0x80134290, 0x8013435C, land());
             if (!passed()) return done();
             next_step = self->sub_state() + 1;
@@ -145,15 +145,15 @@ Answer fall() {
 
 /// Standing: the ground-line bob on a floor within 320 of the ground level, or else the fall again.
 Answer stand() {
-    constexpr Int floor_found{v1};
+    constexpr Int h{v1};
 
     SECTION(0x8013440C) {
         BLOCK(0x8013440C, 3);
         CALL(probe_ground(self, self->y()), 0x80134418, 10);
-        floor_found = ground_height;
-        if (is_between(s16(self->floor_height() - floor_found), -floor_tolerance, floor_tolerance)) {
+        h = ground_height;
+        if (is_between(s16(self->floor_height() - h), -floor_tolerance, floor_tolerance)) {
             BLOCK(0x80134440, 4);
-            self->floor_height() = floor_found;
+            self->floor_height() = h;
             CALL(bob_100_300(self), 0x80134450, 2);
         } else {
             BLOCK(0x80134458, 6);
@@ -172,7 +172,7 @@ Answer airborne_recovery() {
         BLOCK(0x80134478, 6);
         self->y() += airborne_drop;
         CALL(probe_for_contact(self), 0x80134490, 3);
-        IF (contact == ProbeContact::floor_contact, AND(0x8013449C, 6, self->y() >= ground_height),
+        IF (r == ProbeContact::floor_contact, AND(0x8013449C, 6, self->y() >= ground_height),
             AND(0x801344B4, 5, (scratch_1F8001A6 & ground_kind_bits) == ground_kind_1)) {
             BLOCK(0x801344C8, 4);
             self->airborne_flag() = false;
@@ -186,7 +186,7 @@ Answer end_recovery() {
     SECTION(0x801344F4) {
         BLOCK(0x801344F4, 6);
         s1 = 1;
-        self->flags() = ActorFlag::active;
+        self->byte_00() = 1;
         self->main_state() = Life::running;
         CALL(pass_link(self, LinkArgument::value_1), 0x8013450C, 4);
         if (self->airborne_flag()) {
@@ -209,8 +209,8 @@ Answer end_recovery() {
             }
         }
         JOIN(0x80134588, 6);
-        self->step() = 0;
-        self->flags_0D() = 0;
+        self->byte_07() = 0;
+        self->byte_0D() = 0;
         self->hit_began_in_state_4() = false;
         self->flags_1B() &= ~hit_call_made;
         return done();
@@ -237,7 +237,7 @@ Answer knock_down_and_recover() {
         }
         CASE(0x80134208, 10) RUN(0x80134230, 0x80134378, fall());
         CASE(0x80134380, 12) {  // sinking
-            speed = self->vertical_speed() -= self->vertical_step();
+            speed = self->vertical_speed() -= self->vertical_speed_step();
             vertical_motion(speed);
             if (speed > 0) goto finish;
             BLOCK(0x801343B0, 3);
@@ -307,7 +307,7 @@ Answer launch() {
 
 /// Once the grace time is over, the first contact finishes it.
 Answer fly() {
-    constexpr Int step_x{a1}, step_z{a2}, step_y{v1}, grace{v0}, contact_answer{v0};
+    constexpr Int step_x{a1}, step_z{a2}, step_y{v1}, grace{v0};
 
     SECTION(0x80134714) {
         BLOCK(0x80134714, 26);
@@ -320,7 +320,7 @@ Answer fly() {
         } else {
             BLOCK(0x80134794, 4);
             CALL(test_flight_contact(self), 0x801347A4, 2);
-            if (contact_answer) {
+            if (r) {
                 BLOCK(0x801347AC, 4);
                 RUN(0x801347BC, 0x801347C8, cue_effects(self));
                 BLOCK(0x801347D0, 3);

@@ -23,7 +23,7 @@ constexpr Ref<SecondGroupObject> self{s0};
 void start_running() {
     self->half_turn_state() = Turn::none;
     ++self->main_state();
-    self->flags() = ActorFlag::active;
+    self->kind_active_byte() = 1;
     self->suspend_countdown() = 0;
     self->byte_29() = 0;
     self->one_frame_flags() = 0;
@@ -41,11 +41,11 @@ void start_running() {
 /// Reads the floor height and the x and z halves once, x and z into the arguments of resident_80049674, before it
 /// stores them.
 void make_home(Int x, Int z) {
-    const s16 floor_found = ground_height;
+    const s16 h = ground_height;
     x = u16(self->x());
     z = u16(self->z());
-    self->y() = floor_found + resting_offset;
-    self->floor_height() = floor_found;
+    self->y() = h + resting_offset;
+    self->floor_height() = h;
     self->home_x() = x;
     self->home_z() = z;
 }

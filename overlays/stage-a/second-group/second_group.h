@@ -13,7 +13,7 @@ struct SecondGroupObject : HandlerGroupActor {
     FIELD(u8, contact_flag_29, 0x29)  // the leap's and the knock-down's: nonzero makes every probe result a rebound
     FIELD(u8, airborne_flag, 0x46)    // 0 standing, else airborne, in a knock-down
     FIELD(u8, re_hop, 0x47)           // the re-hop flag: set by a deep landing at ground code 28
-    FIELD(s16, vertical_step, 0x50)
+    FIELD(s16, vertical_speed_step, 0x50)  // the knock-down's: 256 while falling, 384 while sinking
     FIELD(s16, leap_angle, 0x58)
     FIELD(u8, dive_mark, 0x5E)        // the dive's: 1 when the dive starts
     FIELD(u8, one_frame_flags, 0x5F)  // cleared by the driver's end step; bits 0x02 and 0x01 feed the facing-side test
@@ -31,6 +31,7 @@ struct State {
         wait_and_choose,
         walking,
         diving,
+        walking_home = diving,  // as the rest-and-return handler names state 3
         timed_4,
         timed_5,
         shooting,

@@ -50,21 +50,21 @@ Answer brake() {
 Answer walk() {
     enum Step { starting, walking, braking };
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int step{s1}, animation{a1}, parameter{a2};
+    constexpr Int s{s1}, motion{a1}, parameter{a2};
 
     ROUTINE(0x80132DD4, 10) {
         frame.open();
         self = a0;
-        step = self->sub_state(), stop = false;
-        RUN(0x80132DFC, 0x80132E24, section::pass_long_tree_of_three(step));
-        SELECT(step)
+        s = self->sub_state(), stop = false;
+        RUN(0x80132DFC, 0x80132E24, section::pass_long_tree_of_three(s));
+        SELECT(s)
         WHEN(starting) {
             BLOCK(0x80132E2C, 2);
             CALL(prologue(self), 0x80132E34, 3);
             if (fall_answer == fell) goto finish;
             BLOCK(0x80132E40, 5);
             self->speed() = walk_speed;
-            animation = Animation::animation_3, parameter = 6;
+            motion = Animation::animation_3, parameter = 6;
             goto advance;
         }
         WHEN(walking) {
@@ -80,10 +80,10 @@ Answer walk() {
             if (!passed()) goto finish;
             BLOCK(0x80132EE8, 4);
             self->countdown() = braking_time;
-            animation = Animation::animation_1, parameter = braking_time;
+            motion = Animation::animation_1, parameter = 10;
         advance:
             JOIN(0x80132EF8, 2);
-            CALL(set_animation(self, animation, parameter), 0x80132F00, 5);
+            CALL(set_animation(self, motion, parameter), 0x80132F00, 5);
             ++self->sub_state();
         }
         WHEN(braking) RUN(0x80132F14, 0x80132F6C, brake());
@@ -127,14 +127,14 @@ Answer run_swim() {
 Answer dive() {
     enum Step { starting, sinking, swim };
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int step{s1};
+    constexpr Int s{s1};
 
     ROUTINE(0x80132F90, 11) {
         frame.open();
         self = a0, s3 = 1;
-        step = self->sub_state(), stop = false;
-        RUN(0x80132FBC, 0x80132FE4, section::pass_long_tree_of_three(step));
-        SELECT(step)
+        s = self->sub_state(), stop = false;
+        RUN(0x80132FBC, 0x80132FE4, section::pass_long_tree_of_three(s));
+        SELECT(s)
         WHEN(starting) {
             BLOCK(0x80132FEC, 2);
             CALL(prologue(self), 0x80132FF4, 3);
@@ -187,7 +187,7 @@ Answer settle() {
 Answer surfacing() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x8010A278};
-    constexpr Int step{v1};
+    constexpr Int s{v1};
     constexpr Ref<EffectActor> linked{v0};
 
     ROUTINE(0x80133CB8, 5) {
@@ -196,10 +196,10 @@ Answer surfacing() {
         CALL(prologue(self), 0x80133CCC, 3);
         if (fall_answer == fell) goto finish;
         BLOCK(0x80133CD8, 5);
-        step = self->sub_state();
-        if (step >= Surfacing::count) goto finish;
+        s = self->sub_state();
+        if (s >= Surfacing::count) goto finish;
         BLOCK(0x80133CEC, 7);
-        JUMP(cases[step])
+        JUMP(cases[s])
         CASE(0x80133D08, 4) {  // starting
             CALL(set_animation(self, Animation::animation_1, 6), 0x80133D18, 2);
             goto advance;
@@ -227,7 +227,7 @@ Answer surfacing() {
             CALL(spawn_effect_at(linked_effect, self->position(), effect_value), 0x80133DE0, 2);
             if (linked) {
                 BLOCK(0x80133DE8, 1);
-                linked->parent() = self;
+                linked->word_10() = self;
             }
         advance:
             JOIN(0x80133DEC, 5);

@@ -12,6 +12,8 @@ constexpr int home_distance_divisor = 24;  // the walking time +0x40 is the home
 // The choice table (the next handler state) and the timer table: a row of 16 for each distance band from 1 on.
 constexpr Table<u8> choice_table{0x80146DE4}, timer_table{0x80146E14};
 constexpr int columns = 16, override_column = 15;
+// The deep-position override: ground code 28, and y below -7499 counts as deep.
+constexpr int override_ground_code = 28, deep_y = -7500;
 
 constexpr Frame small_frame{24, 16, s0, ra}, large_frame{40, 16, s0, s1, s2, s3, ra};
 constexpr Int fall_answer{v0}, measured{v0}, half_turn_ended{v0};
@@ -20,7 +22,7 @@ Answer wait_for_band() {
     enum Step { waiting_for_band, counting_down, short_action };
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SecondGroupObject> self{s0};
-    constexpr Int range{s1}, step{v1};
+    constexpr Int b{s1}, step{v1};
 
     ROUTINE(0x80134E44, 6) {
         frame.open();
@@ -29,27 +31,27 @@ Answer wait_for_band() {
         if (fall_answer == fell) goto finish;
         BLOCK(0x80134E68, 2);
         CALL(distance_band(self), 0x80134E70, 5);
-        range = measured;
+        b = measured;
         CALL(bob_100_300(self), 0x80134E84, 4);
         step = self->sub_state();
         RUN(0x80134E94, 0x80134EB8, section::pass_tree_of_three(step));
         SELECT(step)
         WHEN(waiting_for_band) {
             BLOCK(0x80134EC0, 2);
-            if (range <= Range::none) goto finish;
+            if (b <= Range::none) goto finish;
             BLOCK(0x80134EC8, 3);
             self->sub_state() = counting_down;
             self->timer() = in_range_time;
         }
         WHEN(counting_down) {
             BLOCK(0x80134ED4, 2);
-            if (range <= Range::none) goto restart;
+            if (b <= Range::none) goto restart;
             BLOCK(0x80134EDC, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80134EF8, 5);
             self->timer() = action_time;
             CALL(pass_link(self, LinkArgument::value_1), 0x80134F0C, 4);
-            CALL(set_animation(self, Animation::animation_1, action_time), 0x80134F1C, 5);
+            CALL(set_animation(self, Animation::animation_1, 6), 0x80134F1C, 5);
             ++self->sub_state();
         }
         WHEN(short_action) {
@@ -69,8 +71,8 @@ Answer wait_for_band() {
 
 /// Sub-state 3 (watch): the facing test, then the next handler state and its timer by the distance band, or state 10
 /// after the idle countdown.
-Answer choose_state(Ref<SecondGroupObject> self, Int range) {
-    constexpr Int must_turn_answer{v0}, random{v0}, choice{a0}, time{v0};
+Answer choose_state(Ref<SecondGroupObject> self, Int b) {
+    constexpr Int must_turn_answer{v0}, random{v0}, c{a0}, i{a0}, time{v0};
 
     SECTION(0x80132CE4) {
         BLOCK(0x80132CE4, 2);
@@ -82,7 +84,7 @@ Answer choose_state(Ref<SecondGroupObject> self, Int range) {
             return done();
         }
         BLOCK(0x80132D00, 2);
-        if (range == Range::none) {
+        if (b == Range::none) {
             BLOCK(0x80132D08, 7);
             if (--self->timer() != 0) return done();
             BLOCK(0x80132D24, 4);
@@ -92,17 +94,17 @@ Answer choose_state(Ref<SecondGroupObject> self, Int range) {
             BLOCK(0x80132D34, 2);
             self->sub_state() = 0;
             CALL(resident_rand(), 0x80132D3C, 5);
-            choice = random & (columns - 1);
-            IF (self->ground_code() == re_hop_ground_code, AND(0x80132D50, 4, !self->facing_flag()),
-                AND(0x80132D60, 5, self->y() <= re_hop_y)) {
+            c = random & (columns - 1);
+            IF (self->ground_code() == override_ground_code, AND(0x80132D50, 4, !self->facing_flag()),
+                AND(0x80132D60, 5, self->y() <= deep_y)) {
                 BLOCK(0x80132D74, 3);
-                range = Range::near, choice = override_column;
+                b = Range::near, c = override_column;
                 self->re_hop() = true;
             }
             JOIN(0x80132D80, 12);
-            choice += (range - Range::far) * columns;
-            self->state() = choice_table[choice];
-            time = timer_table[choice];
+            i = c + (b - Range::far) * columns;
+            self->state() = choice_table[i];
+            time = timer_table[i];
         }
         JOIN(0x80132DB0, 2);
         self->timer() = time;
@@ -112,7 +114,7 @@ Answer choose_state(Ref<SecondGroupObject> self, Int range) {
 
 Answer wait_and_choose() {
     constexpr Ref<SecondGroupObject> self{s0};
-    constexpr Int range{s1}, step{v1}, must_turn_answer{v0};
+    constexpr Int b{s1}, step{v1}, must_turn_answer{v0};
 
     ROUTINE(0x80132BC8, 8) {
         large_frame.open();
@@ -121,7 +123,7 @@ Answer wait_and_choose() {
         if (fall_answer == fell) goto finish;
         BLOCK(0x80132BF4, 2);
         CALL(distance_band(self), 0x80132BFC, 5);
-        range = measured;
+        b = measured;
         CALL(bob_20_200(self), 0x80132C10, 4);
         step = self->sub_state(), s2 = 2, s3 = 1;
         RUN(0x80132C20, 0x80132C48, section::pass_short_tree_of_four(step));
@@ -156,7 +158,7 @@ Answer wait_and_choose() {
             JOIN(0x80132CD4, 4);
             ++self->sub_state();
         }
-        WHEN(WaitAndChoose::watching) RUN(0x80132CE4, 0x80132DB0, choose_state(self, range));
+        WHEN(WaitAndChoose::watching) RUN(0x80132CE4, 0x80132DB0, choose_state(self, b));
     finish:
         JOIN(0x80132DB8, 7);
         return large_frame.ret();
@@ -238,7 +240,7 @@ Answer timed_action_5() {
 /// turn. resident_atan2 takes the x offset first, unlike in must_turn.
 Answer plan_way_home(Ref<SecondGroupObject> self) {
     constexpr Var<s16> dx{s1}, dz{s0};
-    constexpr Int distance{v0}, bearing{v0}, turn_answer{v0};
+    constexpr Int d{v0}, angle{v0}, t{v0};
 
     SECTION(0x80133F54) {
         BLOCK(0x80133F54, 19);
@@ -246,10 +248,10 @@ Answer plan_way_home(Ref<SecondGroupObject> self) {
         dz = self->home_z() - self->z();
         self->way_home() = true;
         CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x80133FA0, 11);
-        self->timer() = divide_by<home_distance_divisor>(distance);
+        self->timer() = divide_by<home_distance_divisor>(d);
         CALL(resident_atan2(dx, dz), 0x80133FCC, 6);
-        CALL(resident_turn_direction(s16(-bearing), self->heading(), 0), 0x80133FE4, 2);
-        return done(turn_answer != 0);
+        CALL(resident_turn_direction(s16(-angle), self->heading(), 0), 0x80133FE4, 2);
+        return done(t != 0);
     }
 }
 
@@ -257,7 +259,7 @@ Answer plan_way_home(Ref<SecondGroupObject> self) {
 /// hands over to state 3.
 Answer rest() {
     constexpr Ref<SecondGroupObject> self{s2};
-    constexpr Int step{s0};
+    constexpr Int s{s0};  // the sub-state
 
     ROUTINE(0x80133E8C, 8) {
         large_frame.open();
@@ -266,11 +268,11 @@ Answer rest() {
         if (fall_answer == fell) goto finish;
         BLOCK(0x80133EB8, 3);
         CALL(bob_20_200(self), 0x80133EC4, 4);
-        step = self->sub_state(), s3 = 1;
-        RUN(0x80133ED4, 0x80133F00, section::pass_tree_of_four(step));
-        SELECT(step)
+        s = self->sub_state(), s3 = 1;
+        RUN(0x80133ED4, 0x80133F00, section::pass_tree_of_four(s));
+        SELECT(s)
         WHEN(Rest::sub_state_0, Rest::sub_state_1) {
-            if (step == Rest::sub_state_0) {
+            if (s == Rest::sub_state_0) {
                 BLOCK(0x80133F08, 3);
                 CALL(set_animation(self, Animation::animation_2, self->timer()), 0x80133F14);
             }
@@ -292,7 +294,7 @@ Answer rest() {
             RUN(0x80133F54, 0x80133FE4, plan_way_home(self));
             if (passed()) {
                 BLOCK(0x80133FEC, 2);
-                self->state() = State::diving;
+                self->state() = State::walking_home;
                 goto walk_home;
             }
             BLOCK(0x80133FF4, 5);
@@ -304,7 +306,7 @@ Answer rest() {
             CALL(step_half_turn(self), 0x80134020, 2);
             if (!half_turn_ended) goto finish;
             BLOCK(0x80134028, 1);
-            self->state() = State::diving;
+            self->state() = State::walking_home;
         walk_home:
             JOIN(0x8013402C, 1);
             self->sub_state() = 0;

@@ -143,9 +143,9 @@ TEST(SecondGroupObject, HoldsOnItsGatesRunsItsSecondModeAndEnds) {
 }
 
 TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
-    constexpr Place vertical_step = self.s16(0x50);
+    constexpr Place vertical_speed_step = self.s16(0x50);
     const Values table = {mem.u32(0x8010A290), {0x80134094, 0x80134208, 0x80134380, 0x801343BC, 0x801343FC}};
-    const Values falling = {{sub_state, 1}, {vertical_step, 256}},
+    const Values falling = {{sub_state, 1}, {vertical_speed_step, 256}},
                  last_frame = {{sub_state, 4}, {timer, 1}, {main_state, 2}};
     play({.modules = "stage-a",
           .start = 0x8013404C,
@@ -169,7 +169,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
                0x80049760,
                {resident_80077E20, self, 96, 96, 129}},
               only({{flags, 0x40},
-                    {vertical_step, 256},
+                    {vertical_speed_step, 256},
                     {movement_mode, 2},
                     {timer, 100},
                     {speed, 0},
@@ -227,19 +227,19 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
               {falling, {variant, 3}, {ground_height, -9}, {re_hop_flag, 1}, {airborne_flag, 1}},
               {resident_80049250, 2},
               {resident_80049250, {effect_cue, self, 0, 3}, {set_animation, self, 17, 8}, update_path_direction},
-              {{airborne_flag, {0, 0}}, {floor_height, -9}, {vertical_step, 384}, {sub_state, 2}}},
+              {{airborne_flag, {0, 0}}, {floor_height, -9}, {vertical_speed_step, 384}, {sub_state, 2}}},
              {"the re-hop flag",
               {falling, {variant, 4}, {ground_height, -5001}, {ground_code, 28}, {y, -7503}},
               {resident_80049250, 2},
               {etc},
               {{re_hop_flag, 1}, {sub_state, 2}}},
              {"sinks",
-              {{sub_state, 2}, {vertical_step, 384}, {vertical_speed, 640}},
+              {{sub_state, 2}, {vertical_speed_step, 384}, {vertical_speed, 640}},
               {},
               {},
               only({{vertical_speed, 256}, {y, 2}})},
              {"the sink ends",
-              {{sub_state, 2}, {vertical_step, 384}, {vertical_speed, 384}},
+              {{sub_state, 2}, {vertical_speed_step, 384}, {vertical_speed, 384}},
               {},
               {},
               only({{vertical_speed, 0}, {sub_state, 3}})},
