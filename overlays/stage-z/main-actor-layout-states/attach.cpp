@@ -39,7 +39,7 @@ void let_go(Ptr<AttachedActor> actor) {
     actor->case_index() = case_0;
     actor->half_154() = 0;
     actor->frame_counter() = 0;
-    actor->flags() |= ActorFlag::flag_0x04;
+    actor->kind_active_byte() |= ActorFlag::flag_0x04;
 }
 
 /// The button of its side lets it go, from the 6th counted frame on; the button of the other side gives the
