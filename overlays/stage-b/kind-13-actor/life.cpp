@@ -19,7 +19,7 @@ Answer spawn_state_machine_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> source{s0};
     constexpr Int variant_code{s1}, facing_request{s2};
-    constexpr Ref<Kind13Actor> child{v0};
+    constexpr Ref<Kind13Actor> new_record{v0};
 
     ROUTINE(0x80127D70, 13) {
         frame.open();
@@ -27,17 +27,17 @@ Answer spawn_state_machine_actor() {
         facing_request = a1;
         variant_code = a2;
         CALL(resident_actor_alloc(0, 3, 2, own_kind), 0x80127DA4, 3);
-        if (child) {
+        if (new_record) {
             BLOCK(0x80127DB0, 19);
-            child->behaviour() = state_machine_behaviour;
-            child->variant() = word(variant_code) + Variant::second_mode_129;
-            child->word_10() = nullptr;
-            child->spawned_object() = nullptr;
-            child->fine_x() = source->fine_x();
-            child->fine_y() = source->fine_y();
-            child->fine_z() = source->fine_z();
-            child->facing_request() = facing_request;
-            child->zone() = source->zone();
+            new_record->behaviour() = state_machine_behaviour;
+            new_record->variant() = word(variant_code) + Variant::second_mode_129;
+            new_record->word_10() = nullptr;
+            new_record->spawned_object() = nullptr;
+            new_record->fine_x() = source->fine_x();
+            new_record->fine_y() = source->fine_y();
+            new_record->fine_z() = source->fine_z();
+            new_record->facing_request() = facing_request;
+            new_record->zone() = source->zone();
         }
         JOIN(0x80127DFC, 6);
         return frame.ret();
