@@ -283,7 +283,7 @@ TEST(ChainPasses, ListAOfDescriptor0) {
         chain_meets(lists_0_a, 0x2D), 0x8010EA50,
         {{"mode 4", {}, {}, {{resident_80022F04, one, two}, {resident_8001DC9C, one, two, 0, 4}}, {other_byte_2B, 10}},
          {"answer bit 4", {}, {resident_8001DC9C, 4}, {resident_80022F04, resident_8001DC9C}, {}},
-         {"no contact", {}, {resident_80022F04, 0}, {resident_80022F04}, {}, true}});
+         {"no meeting", {}, {resident_80022F04, 0}, {resident_80022F04}, {}, true}});
     meet_in_both(chain_meets(lists_0_a, 0x42), 0x8010EC7C,
                  {{"mode 1", {}, {}, {resident_80022F04, {resident_8001DC9C, one, two, 0, 1}}, {}},
                   {"bits 0x0A",
