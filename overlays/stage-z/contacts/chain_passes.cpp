@@ -18,6 +18,7 @@ enum RecordKind { kind_0 = 0, kind_3 = 3, kind_9 = 9, record_kind_count = 11 };
 constexpr int byte_2B_10 = 10, byte_2B_2 = 2, byte_2B_1 = 1,
               byte_2B_0x81 = 0x81;                       // values of byte_2B, whose roles are not known
 constexpr int reaction_mark_1 = 1, reaction_mark_2 = 2;  // the other record's byte +7
+constexpr int byte_07_1 = 1, byte_07_2 = 2;              // the same values, where the entry's byte +7 has no role
 constexpr u8 push_direction_16 = 16;                     // of push_direction_code
 constexpr u8 bits_0x0A = 0x08 | ActorFlag::flag_0x02;    // of the other record's byte +0
 
@@ -123,47 +124,47 @@ namespace walks {
 constexpr Table<Address> record_kind_table{0x80109578};  // by the record's kind
 
 constexpr Ref<ChainRecord> record{s1};
-constexpr Ref<Actor> other{s0};
+constexpr Ref<Actor> entry{s0};
 
 /// Starts the record's walk when it is active and its byte +0x2B is 0.
-bool start_walk(Entry entry, Ptr<ObjectListDesc> list) {
-    return is_active(record) && record->byte_2B() == 0 && begin_list_a(entry, list);
+bool start_walk(Entry next_word, Ptr<ObjectListDesc> list) {
+    return is_active(record) && record->byte_2B() == 0 && begin_list_a(next_word, list);
 }
 
 Answer meet_list_0_entry() {
     SECTION(0x8010DBF4) {
         BLOCK(0x8010DBF4, 12);
-        SELECT(other->kind())
-        WHEN(ListKind::kind_8) CALL(resident_80021394(record, other, 256), 0x8010DC60, 2);
+        SELECT(entry->kind())
+        WHEN(ListKind::kind_8) CALL(resident_80021394(record, entry, 256), 0x8010DC60, 2);
         WHEN(ListKind::kind_45) {
-            CALL(test_actor_contact(record, other), 0x8010DC74, 7);
+            CALL(test_actor_contact(record, entry), 0x8010DC74, 7);
             if (!answer) return done();
-            CALL(react_to_contact(record, other, mode_4), 0x8010DC90, 5);
-            if (!(answer & answer_bit_4)) other->byte_2B() = byte_2B_10;
+            CALL(react_to_contact(record, entry, mode_4), 0x8010DC90, 5);
+            if (!(answer & answer_bit_4)) entry->byte_2B() = byte_2B_10;
             end_walk();
         }
         WHEN(ListKind::kind_66) {
-            CALL(test_actor_contact(record, other), 0x8010DCB0, 4);
+            CALL(test_actor_contact(record, entry), 0x8010DCB0, 4);
             if (answer) goto touched;
         }
         WHEN(ListKind::kind_46) {
             if (!stage_z_area::progress_800BFE56_bit_0x20()) {
-                CALL(resident_800216B4(record, other, 0), 0x8010DD58, 2);
+                CALL(resident_800216B4(record, entry, 0), 0x8010DD58, 2);
                 return done();
             }
-            CALL(test_actor_contact(record, other), 0x8010DCF4, 2);
+            CALL(test_actor_contact(record, entry), 0x8010DCF4, 2);
             if (!answer) return done();
         touched:
-            RUN(0x8010DCFC, 0x8010DD44, common_reaction(record, other));
+            RUN(0x8010DCFC, 0x8010DD44, common_reaction(record, entry));
         }
-        WHEN(ListKind::kind_80) CALL(resident_80021DF4(record, other), 0x8010DD6C, 1);
+        WHEN(ListKind::kind_80) CALL(resident_80021DF4(record, entry), 0x8010DD6C, 1);
         return done();
     }
 }
 
 Answer chain_pass_over_list_0() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Entry entry{s3};
+    constexpr Entry next_word{s3};
 
     ROUTINE(0x8010DB50, 15) {
         frame.open();
@@ -171,10 +172,10 @@ Answer chain_pass_over_list_0() {
         if (lists_0->wide_count_a() == 0) goto finish;
         for (record = primary_object_ptr; word(record) != 0; record = record->next()) {
             BLOCK(0x8010DB8C, 17);
-            if (start_walk(entry, lists_0)) {
+            if (start_walk(next_word, lists_0)) {
                 do {
                     BLOCK(0x8010DBD0, 9);
-                    if (take_active(entry, other)) RUN(0x8010DBF4, 0x8010DD6C, meet_list_0_entry());
+                    if (take_active(next_word, entry)) RUN(0x8010DBF4, 0x8010DD6C, meet_list_0_entry());
                     JOIN(0x8010DD70, 4);
                 } while (walk_goes_on());
             }
@@ -190,27 +191,27 @@ Answer meet_kind_47() {
     constexpr Int kind{v1};
 
     SECTION(0x8010DF84) {
-        CALL(test_actor_contact(record, other), 0x8010DF84, 15);
+        CALL(test_actor_contact(record, entry), 0x8010DF84, 15);
         if (!answer || (kind = record->kind()) >= record_kind_count) return done();
         JUMP_OUT(record_kind_table[kind])
         CASE(0x8010DFC0, 5) {
-            CALL(react_to_contact(record, other, mode_0), 0x8010DFD4, 6);
-            other->reaction_mark() = record->byte_5E() ? reaction_mark_2 : reaction_mark_1;
+            CALL(react_to_contact(record, entry, mode_0), 0x8010DFD4, 6);
+            entry->byte_07() = record->byte_5E() ? byte_07_2 : byte_07_1;
             record->byte_2B() = byte_2B_2;
         }
         CASE(0x8010DFEC, 5) {
-            CALL(react_to_contact(record, other, mode_0), 0x8010E000, 3);
-            other->reaction_mark() = reaction_mark_2;
+            CALL(react_to_contact(record, entry, mode_0), 0x8010E000, 3);
+            entry->byte_07() = byte_07_2;
         }
-        CASE(0x8010E00C, 5) CALL(resident_8001E860(record, other, 0, 0), 0x8010E020, 2);
+        CASE(0x8010E00C, 5) CALL(resident_8001E860(record, entry, 0, 0), 0x8010E020, 2);
         CASE(0x8010E028, 5) {
-            CALL(react_to_contact(record, other, mode_0), 0x8010E03C, 3);
-            other->reaction_mark() = reaction_mark_2;
+            CALL(react_to_contact(record, entry, mode_0), 0x8010E03C, 3);
+            entry->byte_07() = byte_07_2;
             record->byte_2B() = byte_2B_2;
         }
         CASE(0x8010E048, 5) {
-            CALL(react_to_contact(record, other, mode_0), 0x8010E05C, 2);
-            other->reaction_mark() = reaction_mark_2;
+            CALL(react_to_contact(record, entry, mode_0), 0x8010E05C, 2);
+            entry->byte_07() = byte_07_2;
             return done();
         }
         END_JUMP
@@ -221,15 +222,15 @@ Answer meet_kind_47() {
 
 Answer meet_kind_48() {
     SECTION(0x8010E070) {
-        CALL(test_actor_contact(record, other), 0x8010E070, 10);
+        CALL(test_actor_contact(record, entry), 0x8010E070, 10);
         if (!answer) return done();
         if (progress_800BF873) {
-            CALL(resident_8001E860(record, other, 0, 0), 0x8010E098, 4);
+            CALL(resident_8001E860(record, entry, 0, 0), 0x8010E098, 4);
         } else if (is_kind_3_or_9(record)) {
-            CALL(react_to_contact(record, other, mode_0), 0x8010E0CC, 4);
+            CALL(react_to_contact(record, entry, mode_0), 0x8010E0CC, 4);
         } else {
-            CALL(resident_8001E860(record, other, 0, 0), 0x8010E0E4, 5);
-            other->byte_2B() = byte_2B_1;
+            CALL(resident_8001E860(record, entry, 0, 0), 0x8010E0E4, 5);
+            entry->byte_2B() = byte_2B_1;
         }
         stop_unless_goes_on();
         return done();
@@ -239,34 +240,34 @@ Answer meet_kind_48() {
 Answer meet_list_1_entry() {
     SECTION(0x8010DE64) {
         BLOCK(0x8010DE64, 16);
-        SELECT(other->kind())
-        WHEN(ListKind::kind_3) RUN(0x8010DEF4, 0x8010DF64, meet_kind_3(record, Ref<LinkedObject>{other}));
-        WHEN(ListKind::kind_12) CALL(resident_80023618(record, other), 0x8010DF70, 2);
+        SELECT(entry->kind())
+        WHEN(ListKind::kind_3) RUN(0x8010DEF4, 0x8010DF64, meet_kind_3(record, Ref<LinkedObject>{entry}));
+        WHEN(ListKind::kind_12) CALL(resident_80023618(record, entry), 0x8010DF70, 2);
         WHEN(ListKind::kind_47) RUN(0x8010DF84, 0x8010E05C, meet_kind_47());
         WHEN(ListKind::kind_48) RUN(0x8010E070, 0x8010E0E4, meet_kind_48());
         WHEN(ListKind::kind_65) {
-            if (record->kind() != kind_0 && word(main_actor->grabbed_or_attached()) == word(other)) return done();
-            RUN(0x8010E124, 0x8010E1E0, meet_kind_65(record, other));
+            if (record->kind() != kind_0 && word(main_actor->grabbed_or_attached()) == word(entry)) return done();
+            RUN(0x8010E124, 0x8010E1E0, meet_kind_65(record, entry));
         }
-        WHEN(ListKind::kind_18, ListKind::kind_103) CALL(resident_800216B4(record, other, 0), 0x8010E1F8, 1);
+        WHEN(ListKind::kind_18, ListKind::kind_103) CALL(resident_800216B4(record, entry, 0), 0x8010E1F8, 1);
         return done();
     }
 }
 
 Answer chain_pass_over_list_1() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Entry entry{s4};
+    constexpr Entry next_word{s4};
 
     ROUTINE(0x8010DDAC, 20) {
         frame.open();
-        s2 = scratchpad, s3 = 2, s5 = area_number.address;
+        s2 = scratchpad, s3 = 2, s5 = progress_800BF870.address;
         if (lists_1->wide_count_a() == 0) goto finish;
         for (record = primary_object_ptr; word(record) != 0; record = record->next()) {
             BLOCK(0x8010DDFC, 17);
-            if (start_walk(entry, lists_1)) {
+            if (start_walk(next_word, lists_1)) {
                 do {
                     BLOCK(0x8010DE40, 9);
-                    if (take_active(entry, other)) RUN(0x8010DE64, 0x8010E1F8, meet_list_1_entry());
+                    if (take_active(next_word, entry)) RUN(0x8010DE64, 0x8010E1F8, meet_list_1_entry());
                     JOIN(0x8010E1FC, 4);
                 } while (walk_goes_on());
             }
@@ -286,7 +287,7 @@ Answer chain_pass_over_list_1() {
 
 namespace handlers {
 
-constexpr Table<Address> record_kind_table{0x801095C8};
+constexpr Table<Address> jump_table{0x801095C8};  // by the acting record's kind
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<ChainRecord> record{s0};
@@ -352,7 +353,7 @@ Answer kind_47() {
         CALL(test_actor_contact(record, other), 0x8010EE24, 2);
         IF (!answer, OR(0x8010EE2C, 5, (kind = record->kind()) >= record_kind_count)) goto finish;
         BLOCK(0x8010EE40, 7);
-        JUMP(record_kind_table[kind])
+        JUMP(jump_table[kind])
         CASE(0x8010EE5C, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010EE70, 4);
             byte_5E = record->byte_5E();

@@ -164,7 +164,7 @@ Answer resolve_mutual_body() {
 /// The deep marks: the contact direction and the state bytes 2, 2, 2, 0.
 void set_deep_marks() {
     note_contact_direction(record_a);
-    retire_object(record_a);
+    switch_to_state_2(record_a);
 }
 
 Outcome place_vertically(Ptr<Actor> record_b, s32 depth, s32 placement) {

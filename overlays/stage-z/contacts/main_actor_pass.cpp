@@ -241,18 +241,18 @@ Argument80020364 argument_by_flags() {
 
 Answer main_actor_pass() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Entry entry{s2};
+    constexpr Entry next_word{s2};
     constexpr Int index{v1};
 
     ROUTINE(0x8010D490, 17) {
         frame.open();
         main = a0;
-        if (!begin_list_a(entry, lists_0)) goto finish;
+        if (!begin_list_a(next_word, lists_0)) goto finish;
         s3 = kind_table;
         do {
             // Thirteen instructions hold the head only with the entry's load in the count load's delay slot.
             JOIN(0x8010D4D4, 13);
-            if (!take_active(entry, other)) goto next;
+            if (!take_active(next_word, other)) goto next;
             if (other->byte_0C() == byte_0C_9) {
                 BLOCK(0x8010D508, 8);
                 if (!(main->flag_halfword() & MainStatus::bits_8200))

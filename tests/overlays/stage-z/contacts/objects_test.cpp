@@ -135,7 +135,8 @@ TEST(ContactWalk, PushesOutOrAttachesAtTheFirstContact) {
     constexpr Address push_out_of_cylinder = 0x8010BB54, push_out_or_attach = 0x8010BCB8;
     constexpr Place byte_2B = one.u8(0x2B);
     const Values lists{cylinders, list(lists_1_b, {two, two}), {two.u32(0xC8), link}, {link.s32(0x2C), {500, 0, 0}}};
-    const Values first_list_record{list(lists_0_b, {three}), active(three, 0), {three.u8(0xC), 9}, {byte_2B, 0x10}};
+    const Values first_descriptor_record{
+        list(lists_0_b, {three}), active(three, 0), {three.u8(0xC), 9}, {byte_2B, 0x10}};
     play({"stage-z-01", 0x8010BE54, {one, 1}, lists, {all_others, runs}, arithmetic},
          {{"kind 0x18",
            {active(two, 0x18), {x, 90}},
@@ -161,9 +162,9 @@ TEST(ContactWalk, PushesOutOrAttachesAtTheFirstContact) {
            {push_out_or_attach},
            only({{byte_2B, 0x80}, {two.u8(0x2B), 1}, {two.u32(0x10), one}}),
            0x80}});
-    play({"stage-z-01", 0x8010BE54, {one, 0}, {lists, active(two, 0x18), first_list_record}},
-         {{"a record of the first list", {}, {}, {{resident_80023A04, one, three, 0}}, {}, 0x11},
-          {"clear", {}, {resident_80023A04, -1}, {resident_80023A04}, {}, 0x10}});
+    play({"stage-z-01", 0x8010BE54, {one, 0}, {lists, active(two, 0x18), first_descriptor_record}},
+         {{"a record of the first descriptor's list B", {}, {}, {{resident_80023A04, one, three, 0}}, {}, 0x11},
+          {"resident_80023A04 answers -1", {}, {resident_80023A04, -1}, {resident_80023A04}, {}, 0x10}});
 }
 
 TEST(PairPasses, Kind45AndKind8RecordsArePaired) {
@@ -283,7 +284,7 @@ TEST(ChainPasses, ListAOfDescriptor0) {
         chain_meets(lists_0_a, 0x2D), 0x8010EA50,
         {{"mode 4", {}, {}, {{resident_80022F04, one, two}, {resident_8001DC9C, one, two, 0, 4}}, {other_byte_2B, 10}},
          {"answer bit 4", {}, {resident_8001DC9C, 4}, {resident_80022F04, resident_8001DC9C}, {}},
-         {"no contact", {}, {resident_80022F04, 0}, {resident_80022F04}, {}, true}});
+         {"no meeting", {}, {resident_80022F04, 0}, {resident_80022F04}, {}, true}});
     meet_in_both(chain_meets(lists_0_a, 0x42), 0x8010EC7C,
                  {{"mode 1", {}, {}, {resident_80022F04, {resident_8001DC9C, one, two, 0, 1}}, {}},
                   {"bits 0x0A",
