@@ -193,13 +193,13 @@ Answer set_up() {
             if (refused) return done();
             BLOCK(0x80122660, 9);
             write_halfwords_80_to_86(200, 256);
-            self->byte_05() = false;
+            self->byte_05() = 0;
         } else {
             BLOCK(0x80122684, 3);
             CALL(resident_80051B70(self, set_up_argument, set_up_id_63), 0x80122690, 2);
             if (refused) return done();
             BLOCK(0x80122698, 1);
-            self->byte_05() = true;
+            self->byte_05() = 1;
         }
         JOIN(0x8012269C, 6);
         self->interaction_condition() = 0;

@@ -15,7 +15,11 @@ enum ProgressValue { value_2 = 2, sequence_over_bit = 0x80, value_130 = 130, val
 constexpr int set_up_id_68 = 68, end_heading = 3 * quarter_turn;
 constexpr int step_count = 6, sequence_over = 10;
 
+/// Values of main_state: 1 waiting, 2 the sequence.
+enum MainState : u8 { waiting_state = 1, sequence_state = 2 };
+
 struct TurningObject : Actor {
+    FIELD(u8, sequence_step, 0x06)
     FIELD(s16, frame_counter, 0x40)  // of step 4
 };
 
@@ -34,13 +38,13 @@ u8 set_up() {
     self->byte_2B() = 0;
     if (progress_800BFA42 & sequence_over_bit) {
         self->heading() = end_heading;
-        self->sub_state() = sequence_over;
-        return self->main_state() = Life::state_2;
+        self->sequence_step() = sequence_over;
+        return self->main_state() = sequence_state;
     }
     self->half_80() = 64;
     self->half_82() = 128;
     self->half_84() = 128;
-    self->flags() = ActorFlag::bit_0x01;
+    self->byte_00() = 1;
     self->half_86() = 256;
     return ++self->main_state();
 }
@@ -61,7 +65,7 @@ void place_record_at_ref_position() {
 /// A nonzero byte +0x2B starts the sequence; byte +0 is 1 while byte +1 is set and ref_position is within range,
 /// else 3.
 Answer await_byte_2B() {
-    constexpr int range = 1100, out_of_range = ActorFlag::bit_0x01 | ActorFlag::flag_0x02;
+    constexpr int range = 1100, in_range = 1, out_of_range = 3;  // in byte +0
     constexpr Int distance{v0};
 
     SECTION(0x801242E8) {
@@ -69,17 +73,17 @@ Answer await_byte_2B() {
         RUN(0x801242F0, 0x801242F8, call_800517F8_if_8007778C(self));
         BLOCK(0x80124300, 10);
         if (self->byte_2B()) {
-            self->main_state() = Life::state_2;
-            self->state() = 0;
-            self->sub_state() = 0;
+            self->main_state() = sequence_state;
+            self->byte_05() = 0;
+            self->sequence_step() = 0;
         }
         if (!self->byte_01()) {
-            self->flags() = out_of_range;
+            self->byte_00() = out_of_range;
             return done();
         }
         BLOCK(0x80124330, 14);
         CALL(measure_distance_to_ref_position(self), 0x80124368, 6);
-        self->flags() = distance <= range ? int{ActorFlag::bit_0x01} : out_of_range;
+        self->byte_00() = distance <= range ? in_range : out_of_range;
         return done();
     }
 }
@@ -94,14 +98,14 @@ Answer run_sequence() {
         BLOCK(0x80124388, 2);
         RUN(0x80124390, 0x80124398, call_800517F8_if_8007778C(self));
         BLOCK(0x801243A0, 5);
-        step = self->sub_state();
+        step = self->sequence_step();
         if (step >= step_count) return done();
         BLOCK(0x801243B4, 7);
         JUMP(steps[step])
         CASE(0x801243D0, 6) {  // step 0
             progress_800BF841 = true;
             CALL(resident_80042354(1, 1), 0x801243E8, 6);
-            self->flags() = ActorFlag::flag_0x02;
+            self->byte_00() = 2;
             self->heading() = full_turn;
         }
         CASE(0x80124400, 9) {  // step 1: the quarter turn
@@ -131,12 +135,12 @@ Answer run_sequence() {
             if (progress_800BFA42 != value_133) return done();
             BLOCK(0x80124568, 30);
             place_record_at_ref_position();
-            self->sub_state() = sequence_over;
+            self->sequence_step() = sequence_over;
             return done();
         }
         END_JUMP
         JOIN(0x80124540, 5);
-        ++self->sub_state();
+        ++self->sequence_step();
         return done();
     }
 }
@@ -156,8 +160,8 @@ Answer turning_object() {
             CALL(resident_80051B70(self, set_up_argument, set_up_id_68), 0x80124278, 22);
             set_up();
         }
-        WHEN(Life::running) RUN(0x801242E8, 0x80124368, await_byte_2B());
-        WHEN(Life::state_2) RUN(0x80124388, 0x80124568, run_sequence());
+        WHEN(waiting_state) RUN(0x801242E8, 0x80124368, await_byte_2B());
+        WHEN(sequence_state) RUN(0x80124388, 0x80124568, run_sequence());
         WHEN(Life::ending) {
             BLOCK(0x801245E0, 2);
             CALL(resident_8007A624(self), 0x801245E8);

@@ -1,5 +1,5 @@
 // The two-part slider object: part 2 slides by the flag byte +0x29, and part 1 shakes while the flag holds part 2 at
-// -448. Once latched, the object sets bit 3 of 0x800BFA3F.
+// -448. When it latches, it also sets bit 3 of 0x800BFA3F.
 #include "game/compare_tree.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/stage-objects/part_seeds.h"
@@ -58,7 +58,7 @@ Answer set_up() {
         slider->half_86() = 256;
         slider->half_54() = 0;
         slider->half_58() = 0;
-        slider->flags() = ActorFlag::bit_0x01;
+        slider->byte_00() = 1;
         slider->half_84() = 0;
         slider->shake_timer() = 0;
         progress_value = progress_800BFA3F &= ~shaking_bit;
@@ -110,24 +110,24 @@ Answer shake_step_body() {
     }
 }
 
-// Part 2 and its position are read once; part 2 again only after the resident_80074590 call.
-constexpr Ref<Part> part_2{v1};
+// P2 (part 2) and its y are read once; P2 again only after the resident_80074590 call.
+constexpr Ref<Part> p2{v1};
 constexpr Var<s16> part_2_y{v0};
 
 /// RUN(first, first + 0x4C, ...)
 Answer slide_toward_flagged_end() {
     SECTION(0) {
         BLOCK(0x00, 7);
-        part_2 = self->part_2();
-        if ((part_2_y = part_2->offset_y()) >= flagged_end_y) {
+        p2 = self->part_2();
+        if ((part_2_y = p2->slide_position()) >= flagged_end_y) {
             self->shake_timer() = shake_count;
             return done();
         }
         BLOCK(0x24, 7);
-        if ((part_2->offset_y() = part_2_y + slide_speed) < flagged_end_y) return done();
+        if ((p2->slide_position() = part_2_y + slide_speed) < flagged_end_y) return done();
         BLOCK(0x40, 3);
         CALL(resident_80074590(call_26, 10, 0), 0x4C, 5);
-        self->part_2()->offset_y() = flagged_end_y;
+        self->part_2()->slide_position() = flagged_end_y;
         return done();
     }
 }
@@ -136,13 +136,13 @@ Answer slide_toward_flagged_end() {
 Answer slide_back() {
     SECTION(0) {
         BLOCK(0x00, 7);
-        part_2 = self->part_2();
-        if ((part_2_y = part_2->offset_y()) <= clear_end_y) return done();
+        p2 = self->part_2();
+        if ((part_2_y = p2->slide_position()) <= clear_end_y) return done();
         BLOCK(0x1C, 7);
-        if ((part_2->offset_y() = part_2_y - slide_speed) > clear_end_y) return done();
+        if ((p2->slide_position() = part_2_y - slide_speed) > clear_end_y) return done();
         BLOCK(0x38, 3);
         CALL(resident_80074590(call_26, 16, -30), 0x44, 3);
-        self->part_2()->offset_y() = clear_end_y;
+        self->part_2()->slide_position() = clear_end_y;
         return done();
     }
 }

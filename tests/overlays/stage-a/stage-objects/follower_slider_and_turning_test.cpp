@@ -109,11 +109,11 @@ TEST(TwoPartSlider, SlidesPartTwo) {
         {"reaches -512", {part_2_y, -511}, {}, {{resident_80074590, 26, 16, -30}}, only({part_2_y, -512})},
         {"rests", {part_2_y, -512}, {}, {}, only()},
     };
-    for (const int primed : {0, 1}) {
+    for (const int latched : {0, 1}) {
         play({.modules = "stage-a",
               .start = 0x80123E60,
               .arguments = {self},
-              .given = {parts, {latch_sub_state, primed}},
+              .given = {parts, {latch_sub_state, latched}},
               .ignore = {shake_step}},
              rows);
     }
@@ -191,6 +191,8 @@ TEST(TwoPartSlider, ShakesPartOne) {
          });
 }
 
+constexpr Place sequence_step = self.u8(6);  // the turning object's
+
 TEST(FlagSequenceTurningObject, WaitsForItsByte2BInRange) {
     constexpr Place byte_2B = self.u8(0x2B);
     const Values ready = {{byte_00, 1}, {main_state, 1}, {halves_80, {64, 128, 128, 256}}};
@@ -202,7 +204,7 @@ TEST(FlagSequenceTurningObject, WaitsForItsByte2BInRange) {
               {progress_A42, 0x80},
               {},
               {resident_80051B70},
-              only({{main_state, 2}, {sub_state, 10}, {heading, 3072}})},
+              only({{main_state, 2}, {sequence_step, 10}, {heading, 3072}})},
              {"byte +1 clear", {main_state, 1}, {}, {{resident_8007778C, self}}, only({byte_00, 3})},
              {"distance 1101",
               near,
@@ -244,41 +246,45 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
               {},
               {},
               {{resident_80042354, 1, 1}},
-              only({{mem.u8(0x800BF841), 1}, {byte_00, 2}, {heading, 4096}, {sub_state, 1}})},
-             {"turns", {{sub_state, 1}, {heading, 3232}}, {}, {}, only({heading, 3072})},
+              only({{mem.u8(0x800BF841), 1}, {byte_00, 2}, {heading, 4096}, {sequence_step, 1}})},
+             {"turns", {{sequence_step, 1}, {heading, 3232}}, {}, {}, only({heading, 3072})},
              {"turned",
-              {{sub_state, 1}, {heading, 3136}},
+              {{sequence_step, 1}, {heading, 3136}},
               {},
               {{resident_80074590, 47, -12, 0},
                {resident_8006E1C0, 7},
                {resident_8006CBA8, 0x1F8000DC},
                {0x8006CC1C, record_800E8008, 0x80145668, 48}},
-              only({{heading, 3072}, {sub_state, 2}})},
-             {"answer 2 waits", {sub_state, 2}, {resident_8006CDCC, 2}, {{resident_8006CDCC, record_800E8008}}, only()},
+              only({{heading, 3072}, {sequence_step, 2}})},
+             {"answer 2 waits",
+              {sequence_step, 2},
+              {resident_8006CDCC, 2},
+              {{resident_8006CDCC, record_800E8008}},
+              only()},
              {"answer 1 goes on",
-              {sub_state, 2},
+              {sequence_step, 2},
               {resident_8006CDCC, 1},
               {resident_8006CDCC},
-              only({{progress_A42, 2}, {sub_state, 3}})},
-             {"other progress_A42", {{sub_state, 3}, {progress_A42, 133}}, {}, {}, only()},
+              only({{progress_A42, 2}, {sequence_step, 3}})},
+             {"other progress_A42", {{sequence_step, 3}, {progress_A42, 133}}, {}, {}, only()},
              {"progress_A42 130",
-              {{sub_state, 3}, {progress_A42, 130}, {frame_counter, 9}},
+              {{sequence_step, 3}, {progress_A42, 130}, {frame_counter, 9}},
               {},
               {},
-              only({{frame_counter, 0}, {sub_state, 4}})},
-             {"step 4 counts its frames", {{sub_state, 4}, {frame_counter, 28}}, {}, {}, only({frame_counter, 29})},
+              only({{frame_counter, 0}, {sequence_step, 4}})},
+             {"step 4 counts its frames", {{sequence_step, 4}, {frame_counter, 28}}, {}, {}, only({frame_counter, 29})},
              {"step 4 places the record",
-              {{sub_state, 4}, {frame_counter, 29}},
+              {{sequence_step, 4}, {frame_counter, 29}},
               {},
               {},
-              only({placed_record, {frame_counter, 30}, {sub_state, 5}})},
-             {"waits", {{sub_state, 5}, {progress_A42, 130}}, {}, {}, only()},
+              only({placed_record, {frame_counter, 30}, {sequence_step, 5}})},
+             {"waits", {{sequence_step, 5}, {progress_A42, 130}}, {}, {}, only()},
              {"step 5 places the record",
-              {{sub_state, 5}, {progress_A42, 133}},
+              {{sequence_step, 5}, {progress_A42, 133}},
               {},
               {},
-              only({placed_record, {sub_state, 10}})},
-             {"over", {sub_state, 6}, {}, {}, only()},
+              only({placed_record, {sequence_step, 10}})},
+             {"over", {sequence_step, 6}, {}, {}, only()},
          });
 }
 
