@@ -10,8 +10,8 @@ namespace {
 using namespace stage_a_sequence_objects;
 
 struct IdleAndShiftActor : Actor {
-    FIELD(u8, mode_byte, 0x05)
-    FIELD(u8, phase_byte, 0x06)  // within modes 0 and 2
+    FIELD(u8, mode_byte_05, 0x05)
+    FIELD(u8, phase_byte_06, 0x06)  // within modes 0 and 2
     FIELD(u8, flag_5E, 0x5E)
     FIELD(s16, result_80076D68, 0x60)
     FIELD(s16, rest_height, 0x62)
@@ -71,7 +71,7 @@ Answer set_up() {
         CALL(resident_800518FC(self), 0x8012B554, 4);
         IF (self->variant() == 0, AND(0x8012B564, 4, progress_800BF8F4 != progress_255)) {
             BLOCK(0x8012B574, 1);
-            self->mode_byte() = one_shot_mode;
+            self->mode_byte_05() = one_shot_mode;
         }
         JOIN(0x8012B578, 3);
         self->rest_height() = self->y();
@@ -87,14 +87,14 @@ Answer idle_phases() {
         BLOCK(0x8012B5D4, 4);
         if (progress_800BFA4E == shift_starts) {
             BLOCK(0x8012B5E4, 3);
-            self->mode_byte() = shift_mode;
-            self->phase_byte() = shift_phase_0;
+            self->mode_byte_05() = shift_mode;
+            self->phase_byte_06() = shift_phase_0;
             CALL(resident_rand(), 0x8012B5F0, 3);
             self->timer() = random_value & short_wait_mask;
             return done(false);
         }
         BLOCK(0x8012B5FC, 4);
-        phase = self->phase_byte();
+        phase = self->phase_byte_06();
         PASS(0x8012B60C, 2, phase != idle_phase_0);
         PASS(0x8012B614, 2, phase > idle_phase_1);
         SELECT(phase)
@@ -120,7 +120,7 @@ Answer idle_phases() {
                 CALL(resident_80077CFC(self, table_80149D08, argument_1, 2), 0x8012B6CC, 2);
                 CALL(resident_rand(), 0x8012B6D4, 4);
                 self->timer() = random_value & long_wait_mask;
-                self->phase_byte() = idle_phase_0;
+                self->phase_byte_06() = idle_phase_0;
             }
         }
         return done(false);
@@ -173,7 +173,7 @@ Answer idle_and_shift_actor() {
         CALL(resident_80077E7C(self), 0x8012B590, 2);
         CALL(resident_80076D68(self), 0x8012B598, 4);
         self->result_80076D68() = r = v0;
-        mode = self->mode_byte();
+        mode = self->mode_byte_05();
         RUN(0x8012B5A8, 0x8012B5CC, section::pass_wide_tree_of_three(mode));
         SELECT(mode)
         WHEN(idle_mode) {
@@ -185,13 +185,13 @@ Answer idle_and_shift_actor() {
                 BLOCK(0x8012B6F8, 4);
                 progress_800BFA47 = one_shot_value;
                 CALL(resident_80040C00(one_shot_argument), 0x8012B708, 2);
-                self->mode_byte() = idle_mode;
+                self->mode_byte_05() = idle_mode;
             }
         }
         WHEN(shift_mode) {
             BLOCK(0x8012B710, 2);
             CALL(resident_80076D68(self), 0x8012B718, 4);  // once more; its result is not used
-            phase = self->phase_byte();
+            phase = self->phase_byte_06();
             RUN(0x8012B728, 0x8012B750, section::pass_short_tree_of_four(phase));
             SELECT(phase)
             WHEN(shift_phase_0) {
@@ -206,13 +206,13 @@ Answer idle_and_shift_actor() {
                 if (passed()) {
                 next_step:
                     JOIN(0x8012B7E4, 4);
-                    ++self->phase_byte();
+                    ++self->phase_byte_06();
                 }
             }
             WHEN(shift_phase_2) {
                 IF (AT(0x8012B7F4, 7, --self->timer() <= 0)) {
                     BLOCK(0x8012B810, 5);
-                    ++self->phase_byte();
+                    ++self->phase_byte_06();
                 }
             }
             WHEN(shift_phase_3) {
@@ -225,8 +225,8 @@ Answer idle_and_shift_actor() {
                 if (arrived) {
                     BLOCK(0x8012B84C, 8);
                     self->y() = rest;
-                    self->mode_byte() = idle_mode;
-                    self->phase_byte() = idle_phase_0;
+                    self->mode_byte_05() = idle_mode;
+                    self->phase_byte_06() = idle_phase_0;
                     CALL(resident_80077CFC(self, table_80149D08, argument_1, 8), 0x8012B86C);
                 }
             }

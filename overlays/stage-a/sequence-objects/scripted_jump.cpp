@@ -88,18 +88,18 @@ Answer flight() {
 
 /// Answers whether it has reached the middle level.
 Answer climb_to_rest() {
-    constexpr Int climb{v1}, height{v0};  // the height is read once
+    constexpr Int d{v1}, height{v0};  // the height is read once
 
     SECTION(0x80130B64) {
         height = u16(self->y());
-        climb = s16(middle_y - height) >> 4;
-        if (climb > -least_climb) {
+        d = s16(middle_y - height) >> 4;
+        if (d > -least_climb) {
             BLOCK(0x80130B64, 2);
-            climb = -least_climb;
+            d = -least_climb;
         }
         JOIN(0x80130B6C, 6);
-        self->y() = height + climb;
-        if (s16(height + climb) > middle_y) return done(false);
+        self->y() = height + d;
+        if (s16(height + d) > middle_y) return done(false);
         BLOCK(0x80130B84, 2);
         self->y() = middle_y;
         return done(true);
@@ -108,15 +108,15 @@ Answer climb_to_rest() {
 
 Answer scripted_jump() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1};
+    constexpr Int s{v1};
 
     ROUTINE(0x801308B0, 9) {
         frame.open();
         self = a0;
-        step = self->step_byte();
-        if (step >= step_count) goto not_yet;
+        s = self->step_byte();
+        if (s >= step_count) goto not_yet;
         BLOCK(0x801308D4, 7);
-        JUMP(steps[step])
+        JUMP(steps[s])
         CASE(0x801308F0, 16) {  // step 0 runs step 1's block in the same call
             self->byte_47() = 0;
             progress_800BFA3F |= bit_0x10;

@@ -11,7 +11,7 @@ enum Phase { phase_0, phase_1, phase_2 };    // +0x05: variant 0 has phases 0 to
 enum Step { wait_for_trigger, install_table, run_table };
 
 // Values of progress_800BFA4E.
-constexpr int set_up_phase_2_from = 3, phase_0_from = 30, table_80145EE0_from = 40;
+constexpr int set_up_phase_2_from = 3, phase_0_trigger_from = 30, table_80145EE0_from = 40;
 
 constexpr int value_16 = 16, value_18 = 18;
 constexpr int a2_value_5 = 5, a2_value_6 = 6;                         // a2 of resident_80077C40
@@ -30,32 +30,32 @@ constexpr Frame step_frame{32, 16, s0, s1, ra};
 
 Answer variant_0_phases_body() {
     constexpr Ref<Actor> self{s1};
-    constexpr Int state{v1}, step{v1}, last_step{s0}, table{a2};
+    constexpr Int phase{v1}, step{v1}, phase_2_step{s0}, table{a2};
 
     ROUTINE(0x8012C118, 9) {
         step_frame.open();
         self = a0;
-        state = self->state();
-        RUN(0x8012C13C, 0x8012C160, section::pass_tree_of_three(state));
-        SELECT(state)
+        phase = self->phase_05();
+        RUN(0x8012C13C, 0x8012C160, section::pass_tree_of_three(phase));
+        SELECT(phase)
         WHEN(phase_0) {
             BLOCK(0x8012C168, 5);
             a0 = area_number.address;  // 0x800BF871 and 0x800BF8F4 are reached from here until the next call
             s0 = progress_255;
             if (progress_800BF8F4 == progress_255) {
                 BLOCK(0x8012C17C, 3);
-                self->state() = phase_1;
+                self->phase_05() = phase_1;
                 progress_800BF871 = value_18;
                 goto finish;
             }
             BLOCK(0x8012C188, 4);
-            step = self->sub_state();
+            step = self->step_byte_06();
             RUN(0x8012C198, 0x8012C1BC, section::pass_tree_of_three(step));
             SELECT(step)
             WHEN(wait_for_trigger) goto await_trigger;
             WHEN(install_table) {
                 BLOCK(0x8012C1C4, 6);
-                self->sub_state() = run_table;
+                self->step_byte_06() = run_table;
                 table = progress_800BF8F4 == 0 ? table_80145BC0 : table_80145C50;
                 PASS(0x8012C1DC, 5, word(table) == table_80145BC0);
                 PASS(0x8012C1F0, 5, word(table) == table_80145C50);
@@ -71,7 +71,7 @@ Answer variant_0_phases_body() {
         }
         WHEN(phase_1) {
             BLOCK(0x8012C224, 4);
-            step = self->sub_state();
+            step = self->step_byte_06();
             RUN(0x8012C234, 0x8012C254, section::pass_short_tree_of_three(step));
             SELECT(step)
             WHEN(wait_for_trigger) {
@@ -79,12 +79,12 @@ Answer variant_0_phases_body() {
                 BLOCK(0x8012C25C, 4);
                 if (self->trigger_byte() != trigger_3) goto finish;
                 BLOCK(0x8012C26C, 2);
-                self->sub_state() = install_table;
+                self->step_byte_06() = install_table;
                 goto start_run;
             }
             WHEN(install_table) {
                 BLOCK(0x8012C274, 7);
-                self->sub_state() = run_table;
+                self->step_byte_06() = run_table;
                 table = progress_800BF938 == 0 ? table_80145C88 : table_80145D08;
                 PASS(0x8012C290, 5, word(table) == table_80145C88);
                 PASS(0x8012C2A4, 4, word(table) == table_80145D08);
@@ -99,27 +99,27 @@ Answer variant_0_phases_body() {
                 if (!table_run_over(self)) goto finish;
             end_run:
                 BLOCK(0x8012C2E0, 2);
-                self->sub_state() = wait_for_trigger;
+                self->step_byte_06() = wait_for_trigger;
                 CALL(resident_80042310(), 0x8012C2E8, 2);
             }
         }
         WHEN(phase_2) {
             BLOCK(0x8012C2F0, 4);
-            last_step = self->sub_state();
-            RUN(0x8012C300, 0x8012C320, section::pass_short_tree_of_three(last_step));
-            SELECT(last_step)
+            phase_2_step = self->step_byte_06();
+            RUN(0x8012C300, 0x8012C320, section::pass_short_tree_of_three(phase_2_step));
+            SELECT(phase_2_step)
             WHEN(wait_for_trigger) {
                 BLOCK(0x8012C328, 4);
                 if (self->trigger_byte() != trigger_3) goto finish;
                 BLOCK(0x8012C338, 1);
-                self->sub_state() = install_table;
+                self->step_byte_06() = install_table;
             start_run:
                 JOIN(0x8012C33C, 3);
                 CALL(resident_80042354(1, 3), 0x8012C348, 2);
             }
             WHEN(install_table) {
                 BLOCK(0x8012C350, 7);
-                self->sub_state() = run_table;
+                self->step_byte_06() = run_table;
                 CALL(resident_object_set_state_table(self, resident_8001B4DC, table_80145D50), 0x8012C36C, 2);
                 self->sequence_status() = SequenceStatus::started;
             }
@@ -145,18 +145,18 @@ Answer variant_1_phase_0(Ref<Actor> self, Int step) {
 
     SECTION(0x8012C95C) {
         BLOCK(0x8012C95C, 4);
-        step = self->sub_state();
+        step = self->step_byte_06();
         RUN(0x8012C96C, 0x8012C98C, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(wait_for_trigger) {
-            IF (AT(0x8012C994, 6, progress_800BFA4E >= phase_0_from)) {
+            IF (AT(0x8012C994, 6, progress_800BFA4E >= phase_0_trigger_from)) {
                 BLOCK(0x8012C9AC, 2);
-                self->sub_state() = install_table;
+                self->step_byte_06() = install_table;
             }
         }
         WHEN(install_table) {
             BLOCK(0x8012C9B4, 8);
-            self->sub_state() = run_table;
+            self->step_byte_06() = run_table;
             CALL(resident_object_set_state_table(self, resident_8001B4DC, table_80145E80), 0x8012C9D4, 2);
             self->sequence_status() = SequenceStatus::started;
         }
@@ -165,7 +165,7 @@ Answer variant_1_phase_0(Ref<Actor> self, Int step) {
             CALL(resident_80041098(self), 0x8012C9E4, 4);
             if (table_run_over(self)) {
                 BLOCK(0x8012C9F4, 2);
-                self->sub_state() = wait_for_trigger;
+                self->step_byte_06() = wait_for_trigger;
                 CALL(resident_80042310(), 0x8012C9FC, 2);
                 completed = true;
                 goto decide;
@@ -177,38 +177,38 @@ Answer variant_1_phase_0(Ref<Actor> self, Int step) {
         JOIN(0x8012CA08, 2);
         if (completed) {
             BLOCK(0x8012CA10, 5);
-            v0 = ++self->state();
+            v0 = ++self->phase_05();
         }
         return done();
     }
 }
 
 Answer count_progress_bytes(Ref<Actor> self) {
-    constexpr Int counted{v1};
+    constexpr Int n{v1};
 
     SECTION(0x8012C480) {
-        counted = progress_800BF8AC != 0;
+        n = progress_800BF8AC != 0;
         if (progress_800BF8AD) {
             BLOCK(0x8012C480, 1);
-            ++counted;
+            ++n;
         }
         JOIN(0x8012C484, 4);
         if (progress_800BF8AE) {
             BLOCK(0x8012C494, 1);
-            ++counted;
+            ++n;
         }
         JOIN(0x8012C498, 4);
         if (progress_800BF8AF) {
             BLOCK(0x8012C4A8, 1);
-            ++counted;
+            ++n;
         }
         JOIN(0x8012C4AC, 2);
-        PASS(0x8012C4B4, 2, counted == 0);
-        PASS(0x8012C4BC, 2, counted != 0);
-        PASS(0x8012C4C4, 2, counted == counted_bytes);
-        PASS(0x8012C4CC, 1, counted != 0 && counted != counted_bytes);
+        PASS(0x8012C4B4, 2, n == 0);
+        PASS(0x8012C4BC, 2, n != 0);
+        PASS(0x8012C4C4, 2, n == counted_bytes);
+        PASS(0x8012C4CC, 1, n != 0 && n != counted_bytes);
         JOIN(0x8012C4D0, 1);
-        self->byte_7A() = counted == 0 ? none_counted : counted == counted_bytes ? all_counted : some_counted;
+        self->byte_7A() = n == 0 ? none_counted : n == counted_bytes ? all_counted : some_counted;
         return done();
     }
 }
@@ -221,20 +221,20 @@ Answer repeatable_phase_body() {
     ROUTINE(0x8012C3A4, 9) {
         step_frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->step_byte_06();
         RUN(0x8012C3C8, 0x8012C3E8, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(wait_for_trigger) {
             IF (AT(0x8012C3F0, 4, self->trigger_byte() == trigger_3)) {
                 BLOCK(0x8012C400, 4);
-                self->sub_state() = install_table;
+                self->step_byte_06() = install_table;
                 CALL(resident_80042354(1, 3), 0x8012C410, 2);
             }
         }
         WHEN(install_table) {
             BLOCK(0x8012C418, 9);
             s1 = area_number.address;
-            self->sub_state() = run_table;
+            self->step_byte_06() = run_table;
             if (progress_800BFA4E < table_80145EE0_from) {
                 BLOCK(0x8012C43C, 5);
                 CALL(resident_object_set_state_table(self, resident_8001B4DC, table_80145EC0), 0x8012C450, 2);
@@ -253,7 +253,7 @@ Answer repeatable_phase_body() {
             if (table_run_over(self)) {
                 BLOCK(0x8012C4F8, 2);
                 CALL(resident_80042310(), 0x8012C500, 3);
-                self->sub_state() = wait_for_trigger;
+                self->step_byte_06() = wait_for_trigger;
                 v0 = true;
                 goto finish;
             }
@@ -268,16 +268,16 @@ Answer repeatable_phase_body() {
 
 Answer variant_1_phases() {
     constexpr Ref<Actor> self{s1};
-    constexpr Int state{v1};
+    constexpr Int phase{v1};
 
     ROUTINE(0x8012C928, 9) {
         step_frame.open();
         self = a0;
-        state = self->state();
+        phase = self->phase_05();
         v0 = 1;
-        PASS(0x8012C94C, 2, state != phase_0);
-        PASS(0x8012C954, 2, state > phase_1);
-        SELECT(state)
+        PASS(0x8012C94C, 2, phase != phase_0);
+        PASS(0x8012C954, 2, phase > phase_1);
+        SELECT(phase)
         WHEN(phase_0) RUN(0x8012C95C, 0x8012CA10, variant_1_phase_0(self, s0));
         WHEN(phase_1) {
             BLOCK(0x8012CA24, 2);
@@ -292,13 +292,13 @@ Answer variant_1_phases() {
 
 /// Variant 1 calls resident_80051B04 on the words +0xEC and +0xF0, with a2 by progress_800BFA48.
 Answer call_80051B04_by_progress_byte(Ref<Actor> self) {
-    constexpr Int progress_value{v1}, second_value{a2};
+    constexpr Int w{v1}, second_value{a2};
 
     SECTION(0x8012C670) {
         BLOCK(0x8012C670, 5);
-        progress_value = progress_800BFA48;
-        PASS(0x8012C6A0, 2, progress_value != 0);
-        SELECT(progress_value)
+        w = progress_800BFA48;
+        PASS(0x8012C6A0, 2, w != 0);
+        SELECT(w)
         WHEN(0) {
             BLOCK(0x8012C684, 3);
             CALL(resident_80051B04(self->part(word_EC_index), value_15, 15), 0x8012C690, 4);
@@ -329,28 +329,29 @@ Answer set_up(Ref<Actor> self) {
         if (unfinished) return done();
         BLOCK(0x8012C5A4, 22);
         {
-            // The resource, the life and the variant are read between the stores, as the game's code reads them.
+            // The resource, the lifecycle state and the variant are read between the stores, as the game's code reads
+            // them.
             const u32 resource = resource_ptr_table[shared_resource_word];
-            self->flags() = byte_00_9;
+            self->byte_00() = byte_00_9;
             set_halves_80_to_86(self, 60, 120, 80, 144);
-            const u8 life = self->main_state();
+            const u8 lifecycle = self->main_state();
             set_halfwords_b8_to_bc(self);
             clear_halfwords_54_and_58(self);
             self->resource() = resource;
             variant = self->variant();
-            self->main_state() = life + 1;
+            self->main_state() = lifecycle + 1;
         }
         if (variant == variant_0) {
             BLOCK(0x8012C5FC, 7);
             if (progress_800BFA4E >= set_up_phase_2_from) {
                 BLOCK(0x8012C618, 9);
-                self->state() = phase_2;
+                self->phase_05() = phase_2;
                 self->heading() = 3328;
                 a2_value = a2_value_6;
                 goto call_80077C40;
             }
             BLOCK(0x8012C63C, 5);
-            self->state() = phase_0;
+            self->phase_05() = phase_0;
             IF (progress_800BF871 == value_16, OR(0x8012C650, 4, progress_800BF8F4 == progress_255)) {
                 BLOCK(0x8012C660, 2);
                 self->heading() = 3840;
@@ -362,10 +363,10 @@ Answer set_up(Ref<Actor> self) {
             BLOCK(0x8012C6E8, 5);
             if (progress_800BF938 != progress_255) {
                 BLOCK(0x8012C6FC, 2);
-                self->state() = phase_0;
+                self->phase_05() = phase_0;
             } else {
                 BLOCK(0x8012C704, 7);
-                self->state() = phase_1;
+                self->phase_05() = phase_1;
                 place(self, 14141, -8912, 6020);
             }
             JOIN(0x8012C720, 1);
@@ -386,15 +387,15 @@ Answer set_up(Ref<Actor> self) {
 Answer event_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int life{v1}, variant{v1}, state{v1};
+    constexpr Int lifecycle{v1}, variant{v1}, phase{v1};
 
     ROUTINE(0x8012C524, 10) {
         frame.open();
         self = a0;
         s2 = 1;
-        life = self->main_state();
-        RUN(0x8012C54C, 0x8012C578, section::pass_tree_of_four(life));
-        SELECT(life)
+        lifecycle = self->main_state();
+        RUN(0x8012C54C, 0x8012C578, section::pass_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) RUN(0x8012C580, 0x8012C740, set_up(self));
         WHEN(Life::running) {
             BLOCK(0x8012C74C, 4);
@@ -408,10 +409,10 @@ Answer event_actor() {
             }
             WHEN(variant_1) {
                 BLOCK(0x8012C77C, 4);
-                state = self->state();
-                PASS(0x8012C78C, 2, state != phase_0);
-                PASS(0x8012C794, 2, state > phase_1);
-                SELECT(state)
+                phase = self->phase_05();
+                PASS(0x8012C78C, 2, phase != phase_0);
+                PASS(0x8012C794, 2, phase > phase_1);
+                SELECT(phase)
                 WHEN(phase_0) RUN(0x8012C79C, 0x8012C850, variant_1_phase_0(self, s1));
                 WHEN(phase_1) {
                     BLOCK(0x8012C864, 2);
@@ -460,6 +461,7 @@ Answer set_byte_7A_by_progress_byte() {
     }
 }
 
+// The flag byte is main_actor's +0x1FE.
 Answer set_flag_byte() {
     ROUTINE(0x8012C904, 5) {
         record_800E8008->byte_76() = true;

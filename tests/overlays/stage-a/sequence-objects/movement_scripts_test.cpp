@@ -64,7 +64,7 @@ TEST(MovementScripts, JumpsToTheLandingPoint) {
               {{step_byte, 4}, {x, 11883}, {y, -3468}, {z, 5992}},
               0},
              {"climbs", {{step_byte, 4}, {y, -3468}}, {}, {}, only({y, -3484}), 0},
-             {"climbs by a sixteenth", {{step_byte, 4}, {y, -3348}}, {}, {}, only({y, -3368}), 0},
+             {"climbs by d", {{step_byte, 4}, {y, -3348}}, {}, {}, only({y, -3368}), 0},
              {.name = "reads its height once as it comes up",
               .given = {{step_byte, 4}, {y, -3348}},
               .accesses = {load(step_byte), load(mem.u32(0x8010A0E8)), load(y), store(y, -3368)}},

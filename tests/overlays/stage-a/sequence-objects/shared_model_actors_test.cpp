@@ -122,7 +122,7 @@ TEST(IdleAndShiftActor, ReadsItsHeightOnce) {
 }
 
 constexpr Place progress_800BFA46 = mem.u8(0x800BFA46);
-constexpr Place phase = self.u8(5);  // the two-variant actor's
+constexpr Place phase = self.u8(5);  // both two-variant actors'
 
 TEST(TwoVariantActor, SetsUpAsEitherVariant) {
     const Values common{{byte_00, 9},
@@ -200,53 +200,54 @@ TEST(TwoVariantActor, RunsItsTables) {
 
 TEST(TwoVariantEventActor, SetsUpByItsVariantAndProgressBytes) {
     constexpr Place progress_800BFA48 = mem.u8(0x800BFA48);
-    play({"stage-a", 0x8012C524, {self}, {{self.u32(0xEC), {part, other}}, {state, 9}}},
+    constexpr Record record_EC = part, record_F0 = other;  // the records at the words +0xEC and +0xF0
+    play({"stage-a", 0x8012C524, {self}, {{self.u32(0xEC), {record_EC, record_F0}}, {phase, 9}}},
          {
              {"variant 0",
               {progress_800BFA4E, 2},
               {},
               {resident_800519E0, {resident_80077C40, self, table_8001B4DC, 5}},
               only({{byte_00, 9},
-                    {life, 1},
-                    {state, 0},
+                    {lifecycle, 1},
+                    {phase, 0},
                     {heading, 2048},
                     {halves_80, {60, 120, 80, 144}},
                     {self.s16(0xB8), {2048, 2048, 2048}}})},
              {.name = "reads between its stores",
               .accesses = {etc, load(mem.u32(0x800ECFE4)), store(byte_00, 9), etc, store(self.s16(0x86), 144),
-                           load(life, 0), store(self.s16(0xB8), 2048), etc, store(self.u32(0x3C)), load(variant),
-                           store(life, 1), etc}},
+                           load(lifecycle, 0), store(self.s16(0xB8), 2048), etc, store(self.u32(0x3C)), load(variant),
+                           store(lifecycle, 1), etc}},
              {"0x800BF871 at 16", {mem.u8(0x800BF871), 16}, {}, {etc}, {heading, 3840}},
              {"0x800BF8F4 at 255", {progress_800BF8F4, 255}, {}, {etc}, {heading, 3840}},
              {"0x800BFA4E at 3",
               {progress_800BFA4E, 3},
               {},
               {resident_800519E0, {resident_80077C40, self, table_8001B4DC, 6}},
-              {{state, 2}, {heading, 3328}}},
+              {{phase, 2}, {heading, 3328}}},
              {"variant 1",
               {variant, 1},
               {},
               {resident_800519E0,
-               {resident_80051B04, part, 15, 15},
-               {resident_80051B04, other, 15, 16},
+               {resident_80051B04, record_EC, 15, 15},
+               {resident_80051B04, record_F0, 15, 16},
                {resident_80077C40, self, table_8001B4DC, 5}},
-              {{state, 0}, {heading, 2048}, {x, 0}}},
+              {{phase, 0}, {heading, 2048}, {x, 0}}},
              {"variant 1 at progress byte 1",
               {{variant, 1}, {progress_800BFA48, 1}},
               {},
-              {resident_800519E0, {resident_80051B04, part, 15, 19}, {resident_80051B04, other, 15, 20}, etc}},
+              {resident_800519E0, {resident_80051B04, record_EC, 15, 19}, {resident_80051B04, record_F0, 15, 20}, etc}},
              {"variant 2 at progress byte 2",
               {{variant, 2}, {progress_800BFA48, 2}, {progress_800BF938, 255}},
               {},
-              {resident_800519E0, {resident_80051B04, part, 15, 17}, {resident_80051B04, other, 15, 18}, etc},
-              {{state, 1}, {x, 14141}, {y, -8912}, {z, 6020}}},
+              {resident_800519E0, {resident_80051B04, record_EC, 15, 17}, {resident_80051B04, record_F0, 15, 18}, etc},
+              {{phase, 1}, {x, 14141}, {y, -8912}, {z, 6020}}},
              {"variant 0 runs",
-              {{life, 1}, {trigger_byte, 3}},
+              {{lifecycle, 1}, {trigger_byte, 3}},
               {},
               {{0x8012C118, self, with({trigger_byte, 3})}, resident_8007778C, resident_8004190C, resident_800518FC},
               only({trigger_byte, 0})},
              {"variant 1 runs",
-              {{life, 1}, {variant, 1}, {state, 1}},
+              {{lifecycle, 1}, {variant, 1}, {phase, 1}},
               {},
               {{0x8012C3A4, self}, resident_8007778C, resident_8004190C, resident_800518FC}},
          });
@@ -262,22 +263,22 @@ TEST(TwoVariantEventActor, Variant0InstallsTheTableOfItsPhase) {
               {{progress_800BF8F4, 255}, {step, 1}},
               {},
               {},
-              only({{state, 1}, {mem.u8(0x800BF871), 18}, {a0, 0x800BF870}})},
+              only({{phase, 1}, {mem.u8(0x800BF871), 18}, {a0, 0x800BF870}})},
              {"phase 0", {step, 1}, {}, installs(0x80145BC0), {status, 1}},
              {"phase 0, 0x800BF8F4 nonzero", {{step, 1}, {progress_800BF8F4, 1}}, {}, installs(0x80145C50)},
-             {"phase 1", {{state, 1}, {step, 1}}, {}, installs(0x80145C88)},
-             {"phase 1, 0x800BF938 nonzero", {{state, 1}, {step, 1}, {progress_800BF938, 1}}, {}, installs(0x80145D08)},
-             {"phase 2", {{state, 2}, {step, 1}}, {}, installs(0x80145D50), {status, 1}},
+             {"phase 1", {{phase, 1}, {step, 1}}, {}, installs(0x80145C88)},
+             {"phase 1, 0x800BF938 nonzero", {{phase, 1}, {step, 1}, {progress_800BF938, 1}}, {}, installs(0x80145D08)},
+             {"phase 2", {{phase, 2}, {step, 1}}, {}, installs(0x80145D50), {status, 1}},
              {"ends", {{step, 2}, {status, 255}}, {}, {resident_80041098, resident_80042310}, only({step, 0})},
              {"ends in phase 1",
-              {{state, 1}, {step, 2}, {status, 255}},
+              {{phase, 1}, {step, 2}, {status, 255}},
               {},
               {resident_80041098, resident_80042310},
               only({step, 0})},
-             {"ends in phase 2", {{state, 2}, {step, 2}, {status, 255}}, {}, {resident_80041098}, only({life, 3})},
+             {"ends in phase 2", {{phase, 2}, {step, 2}, {status, 255}}, {}, {resident_80041098}, only({lifecycle, 3})},
          });
-    for (const int phase : {0, 1, 2}) {
-        play({"stage-a", 0x8012C118, {self}, {state, phase}},
+    for (const int phase_value : {0, 1, 2}) {
+        play({"stage-a", 0x8012C118, {self}, {phase, phase_value}},
              {
                  {"trigger byte 2", {trigger_byte, 2}, {}, {}, only()},
                  {"trigger byte 3", {trigger_byte, 3}, {}, {{resident_80042354, 1, 3}}, only({step, 1})},
@@ -291,7 +292,7 @@ TEST(TwoVariantEventActor, Variant1RunsPhase0ThenItsRepeatablePhase) {
         play({"stage-a",
               start,
               {self},
-              {{life, 1}, {variant, 1}},
+              {{lifecycle, 1}, {variant, 1}},
               {},
               {resident_8007778C, resident_8004190C, resident_800518FC}},
              {
@@ -306,7 +307,7 @@ TEST(TwoVariantEventActor, Variant1RunsPhase0ThenItsRepeatablePhase) {
                   {{step, 2}, {status, 255}},
                   {},
                   {resident_80041098, resident_80042310},
-                  only({{step, 0}, {state, 1}})},
+                  only({{step, 0}, {phase, 1}})},
              });
     }
     constexpr Place counted_bytes = mem.u8(0x800BF8AC);
@@ -336,7 +337,7 @@ TEST(TwoVariantEventActor, Variant1RunsPhase0ThenItsRepeatablePhase) {
 }
 
 TEST(TwoVariantEventActor, SmallRoutinesAnswerOne) {
-    constexpr Place progress_800BFA48 = mem.u8(0x800BFA48), flag_byte = mem.u8(0x800E807E);
+    constexpr Place progress_800BFA48 = mem.u8(0x800BFA48), flag_byte = main_actor_record.u8(0x1FE);
     play({"stage-a", 0x8012C8CC, {self}},
          {
              {"progress byte 0", {}, {}, {}, only({byte_7A, 1}), 1},
