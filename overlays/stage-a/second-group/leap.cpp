@@ -19,7 +19,7 @@ constexpr Ref<SecondGroupObject> self{s0};
 constexpr Int fall_answer{v0}, next_state{v0};
 
 /// What the wait below ground has come to.
-enum Outcome { still_waiting, in_range, out_of_range, ready };
+enum Outcome { still_waiting, reference_near, reference_far, ready };
 
 Answer start() {
     SECTION(0x8013373C) {
@@ -50,7 +50,7 @@ Answer wait_below_ground() {
         if (--self->timer() > 0) return done(still_waiting);
         BLOCK(0x80133820, 2);
         CALL(distance_band(self), 0x80133828, 5);
-        return done(self->distance() > far_distance ? out_of_range : in_range);
+        return done(self->distance() > far_distance ? reference_far : reference_near);
     }
 }
 
@@ -104,7 +104,7 @@ Answer rise() {
 /// Rebounds. At a rebound counter of 0 the heading is reversed when resident_turn_direction reports a turn towards the
 /// home point, and the counter becomes -1; a negative counter stays. resident_atan2 takes the x offset first.
 Answer rebound() {
-    constexpr Int rebound_counter{v0}, bearing{v0}, turn_answer{v0};
+    constexpr Int rebound_counter{v0}, angle{v0}, turn_answer{v0};
 
     SECTION(0x80133A08) {
         BLOCK(0x80133A08, 4);
@@ -118,7 +118,7 @@ Answer rebound() {
                 a1 = s16(home_z - self->z());
             }
             CALL(resident_atan2(a0, a1), 0x80133A44, 6);
-            CALL(resident_turn_direction(s16(-bearing), self->heading(), 1), 0x80133A5C, 2);
+            CALL(resident_turn_direction(s16(-angle), self->heading(), 1), 0x80133A5C, 2);
             if (turn_answer) {
                 BLOCK(0x80133A64, 7);
                 self->facing_flag() ^= 1;
@@ -182,7 +182,7 @@ Answer land() {
 
 /// Fails when the frame ends without the path direction update.
 Answer fall() {
-    constexpr Int contact{v0};
+    constexpr Int r{v0};
 
     SECTION(0x801339B0) {
         CALL(path_move(self), 0x801339B0, 9);
@@ -193,12 +193,12 @@ Answer fall() {
         JOIN(0x801339DC, 3);
         CALL(probe_for_contact(self), 0x801339E8, 4);
         s1 = 1;
-        IF (contact == ProbeContact::rebounding_contact, OR(0x801339F8, 4, self->contact_flag_29())) {
+        IF (r == ProbeContact::rebounding_contact, OR(0x801339F8, 4, self->contact_flag_29())) {
             RUN(0x80133A08, 0x80133AC8, rebound());
             return done(true);
         }
         BLOCK(0x80133AD0, 2);
-        if (contact != ProbeContact::floor_contact) return done(true);
+        if (r != ProbeContact::floor_contact) return done(true);
         RUN(0x80133AD8, 0x80133B94, land());
         return done(passed());
     }
@@ -254,7 +254,7 @@ Answer leap() {
             SELECT(verdict())
             WHEN(still_waiting) goto finish;
             WHEN(ready) goto no_turn;
-            WHEN(out_of_range) {
+            WHEN(reference_far) {
                 next_state = State::surfacing;
                 goto hand_on;
             }

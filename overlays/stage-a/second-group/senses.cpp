@@ -25,18 +25,18 @@ Answer test_active_body() {
     constexpr Table<u32> cases{0x8010A2A8};
     constexpr int case_count = 6, value_7 = 7, value_11 = 11, value_25 = 25;
     constexpr Ref<SecondGroupObject> record{a0};
-    constexpr Int variant{v1}, value{v1}, active{v0};
+    constexpr Int k{v1}, n{v1}, active{v0};
 
     ROUTINE(0x80135388, 5) {
-        variant = record->variant();
-        if (variant < case_count) {
+        k = record->variant();
+        if (k < case_count) {
             BLOCK(0x8013539C, 7);
-            JUMP_OUT(cases[variant])
+            JUMP_OUT(cases[k])
             CASE(0x801353D8, 6) {
-                value = scratch_1F800207;
-                if (value < value_11) {
+                n = scratch_1F800207;
+                if (n < value_11) {
                     BLOCK(0x801353F0, 2);
-                    active = value == value_7;
+                    active = n == value_7;
                     PASS(0x801353F8, 2, !active);
                     goto finish;
                 }
@@ -73,7 +73,7 @@ Answer active_object_service(Routine test) {
 
 /// Answers a Range. `distance` keeps its old value while the main actor blocks range tests or the object is inactive.
 Answer distance_band_body() {
-    constexpr Int active{v0}, root{v0}, range{v0};
+    constexpr Int active{v0}, d{v0}, band{v0};
     constexpr Var<s16> distance{v1};
 
     ROUTINE(0x80134904, 8) {
@@ -85,17 +85,17 @@ Answer distance_band_body() {
         if (!active) goto out_of_range;
         BLOCK(0x8013493C, 19);
         CALL(resident_isqrt(squared_distance(self)), 0x80134988, 6);
-        distance = self->distance() = root;
+        distance = self->distance() = d;
         if (distance > far_limit) {
         out_of_range:
             BLOCK(0x80134934, 2);
-            range = Range::none;
+            band = Range::none;
         } else {
             BLOCK(0x801349A0, 2);
             PASS(0x801349A8, 2, distance <= middle_limit);
             PASS(0x801349B0, 2, distance <= near_limit);
             PASS(0x801349B8, 1, distance > near_limit && distance <= middle_limit);
-            range = distance > middle_limit ? Range::far : distance > near_limit ? Range::middle : Range::near;
+            band = distance > middle_limit ? Range::far : distance > near_limit ? Range::middle : Range::near;
         }
         JOIN(0x801349BC, 4);
         return frame.ret();
@@ -105,8 +105,8 @@ Answer distance_band_body() {
 /// Answers (the angle + 0x400) AND 0xFFF: 0x400 for ref_position level with it, smaller for ref_position above it.
 Answer measure_elevation_body() {
     constexpr Ref<SecondGroupObject> record{a0};
-    constexpr Var<s16> dy{s0}, distance{v0};
-    constexpr Int angle{v0};
+    constexpr Var<s16> dy{s0}, h{v0};
+    constexpr Int a{v0};
 
     ROUTINE(0x80135230, 28) {
         frame.open();
@@ -116,13 +116,13 @@ Answer measure_elevation_body() {
             a0 = sum;
         }
         CALL(resident_isqrt(a0), 0x801352A0, 5);
-        CALL(resident_atan2(dy, distance), 0x801352B4, 6);
-        return frame.ret((angle + quarter_turn) & angle_mask);
+        CALL(resident_atan2(dy, h), 0x801352B4, 6);
+        return frame.ret((a + quarter_turn) & angle_mask);
     }
 }
 
 Answer must_turn_body() {
-    constexpr Int bearing{v0}, turn{v0}, not_facing{v0};
+    constexpr Int a{v0}, t{v0}, not_facing{v0};
 
     ROUTINE(0x801352CC, 8) {
         frame.open();
@@ -132,8 +132,8 @@ Answer must_turn_body() {
             a0 = s16(ref_position->z() - self->z());
             a1 = s16(ref_position->x() - self->x());
             CALL(resident_atan2(a0, a1), 0x80135320, 6);
-            CALL(resident_turn_direction(s16(-bearing), self->heading(), 0), 0x80135338, 2);
-            not_facing = turn != 0;
+            CALL(resident_turn_direction(s16(-a), self->heading(), 0), 0x80135338, 2);
+            not_facing = t != 0;
         } else {
             BLOCK(0x80135340, 1);
             not_facing = false;
@@ -145,21 +145,21 @@ Answer must_turn_body() {
 
 /// Chooses the pose by the distance in bands 0 and 1 (out of range or far), else by the elevation.
 Answer choose_aim_body() {
-    constexpr Int range{v0}, pose{v0};
-    constexpr Var<s16> elevation{v0};
+    constexpr Int b{v0}, pose{v0};
+    constexpr Var<s16> e{v0};
 
     ROUTINE(0x80135194, 5) {
         frame.open();
         self = a0;
         CALL(distance_band(self), 0x801351A8, 3);
-        if (range < Range::middle) {
+        if (b < Range::middle) {
             BLOCK(0x801351B4, 5);
             pose = self->distance() < pose_1_below_distance ? pose_1 : pose_2;
             PASS(0x801351C8, 2, pose == pose_2);
         } else {
             BLOCK(0x801351D0, 2);
             CALL(measure_elevation(self), 0x801351D8, 5);
-            pose = elevation < pose_2_below_elevation ? pose_2 : elevation < pose_1_below_elevation ? pose_1 : pose_0;
+            pose = e < pose_2_below_elevation ? pose_2 : e < pose_1_below_elevation ? pose_1 : pose_0;
             PASS(0x801351EC, 3, pose == pose_2);
             PASS(0x801351F8, 2, pose != pose_2);
             PASS(0x80135200, 2, pose == pose_1);

@@ -13,14 +13,14 @@ constexpr int linked_effect = 0x905, effect_reach = 90, effect_height = 40, soun
 constexpr Table<u16> shot_heights{0x80146E4C};
 constexpr Table<s16> shot_reaches{0x80146E54};
 
-constexpr int lunging_speed = 0x1E00, lunging_time = 50, speed_step = 0x0100, held_slide_speed = -128,
-              stop_distance = 200;
+constexpr int dash_speed = 0x1E00, dash_time = 50, speed_step = 0x0100, held_slide_speed = -128, stop_distance = 200;
 
-constexpr Int fall_answer{v0}, cosine{v0}, sine{v0};
+constexpr Int fall_answer{v0};
 
 Answer start_effect(Ref<SecondGroupObject> self) {
     constexpr LocalRecord<Position> effect_position{0x10};
     constexpr Ref<EffectActor> effect{v0};
+    constexpr Int c{v0}, s{v0};
 
     SECTION(0x8013321C) {
         BLOCK(0x8013321C, 3);
@@ -28,14 +28,14 @@ Answer start_effect(Ref<SecondGroupObject> self) {
         self->timer() = effect_time;
         ++self->sub_state();
         CALL(resident_cos(self->heading()), 0x80133244, 16);
-        effect_position->x() = self->x() + (effect_reach * cosine >> 12);
+        effect_position->x() = self->x() + (effect_reach * c >> 12);
         effect_position->y() = self->y() - effect_height;
         CALL(resident_sin(self->heading()), 0x80133284, 15);
-        effect_position->z() = self->z() + (effect_reach * -sine >> 12);
+        effect_position->z() = self->z() + (effect_reach * -s >> 12);
         CALL(spawn_turned_effect(linked_effect, effect_position, effect_value, self->rotation()), 0x801332C0, 2);
         if (effect) {
             BLOCK(0x801332C8, 2);
-            effect->parent() = self;
+            effect->word_10() = self;
         }
         return done();
     }
@@ -43,17 +43,17 @@ Answer start_effect(Ref<SecondGroupObject> self) {
 
 Answer shoot(Ref<SecondGroupObject> self) {
     constexpr LocalRecord<ShortVector> child_position{0x20};
-    constexpr Int pose{v1}, reach{s0};
+    constexpr Int p{v1}, d{s0}, c{v0}, s{v0};
 
     SECTION(0x80133328) {
         BLOCK(0x80133328, 18);
-        pose = self->aim_pose();
-        child_position->y() = self->y() - shot_heights[pose];
-        reach = shot_reaches[pose];
+        p = self->aim_pose();
+        child_position->y() = self->y() - shot_heights[p];
+        d = shot_reaches[p];
         CALL(resident_cos(self->heading()), 0x80133370, 10);
-        child_position->x() = self->x() + fixed_mul(cosine, reach);
+        child_position->x() = self->x() + fixed_mul(c, d);
         CALL(resident_sin(self->heading()), 0x80133398, 14);
-        child_position->z() = self->z() + fixed_mul(-sine, reach);
+        child_position->z() = self->z() + fixed_mul(-s, d);
         CALL(spawn_launched_object(s16(self->aim_pose() + 1), self, child_position), 0x801333D0, 4);
         if (self->effect_gate()) {
             BLOCK(0x801333E0, 3);
@@ -67,7 +67,7 @@ Answer shoot() {
     enum Step { starting, choosing_pose, shooting, waiting_for_motion };  // nothing here leads to the last
     constexpr Frame frame{56, 0x28, s0, s1, ra};
     constexpr Ref<SecondGroupObject> self{s1};
-    constexpr Int step{v1};
+    constexpr Int s{v1};
 
     ROUTINE(0x801331A8, 6) {
         frame.open();
@@ -76,9 +76,9 @@ Answer shoot() {
         if (fall_answer == fell) goto finish;
         BLOCK(0x801331CC, 3);
         CALL(bob_20_200(self), 0x801331D8, 4);
-        step = self->sub_state();
-        RUN(0x801331E8, 0x80133214, section::pass_tree_of_four(step));
-        SELECT(step)
+        s = self->sub_state();
+        RUN(0x801331E8, 0x80133214, section::pass_tree_of_four(s));
+        SELECT(s)
         WHEN(starting) RUN(0x8013321C, 0x801332C8, start_effect(self));
         WHEN(choosing_pose) {
             BLOCK(0x801332D0, 7);
@@ -168,7 +168,7 @@ Answer turn_while_braking(Ref<SecondGroupObject> self) {
 }
 
 Answer slide(Ref<SecondGroupObject> self) {
-    constexpr Int placement{s1};
+    constexpr Int r{s1};
 
     SECTION(0x80133670) {
         CALL(effect_cue(self, 3, Cue::cue_2), 0x80133670, 7);
@@ -179,11 +179,11 @@ Answer slide(Ref<SecondGroupObject> self) {
         JOIN(0x80133690, 2);
         CALL(path_move(self), 0x80133698, 5);
         CALL(place_height_0_1_5(self), 0x801336AC, 4);
-        placement = fall_answer;
+        r = fall_answer;
         if (fall_answer == fell) return done();
         BLOCK(0x801336BC, 2);
         CALL(update_path_direction(self), 0x801336C4, 2);
-        if (placement) {
+        if (r) {
             BLOCK(0x801336CC, 4);
             start_resting(self, 4);
         }
@@ -197,16 +197,16 @@ Answer lunge() {
     constexpr Table<u32> cases{0x8010A230};
     constexpr int step_count = 5;
     constexpr Ref<SecondGroupObject> self{s0};
-    constexpr Int step{v1};
+    constexpr Int s{v1};
     constexpr Var<s16> at_half_period{v0};
 
     ROUTINE(0x8013342C, 10) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (step >= step_count) goto finish;
+        s = self->sub_state();
+        if (s >= step_count) goto finish;
         BLOCK(0x80133454, 7);
-        JUMP(cases[step])
+        JUMP(cases[s])
         CASE(0x80133470, 2) {  // start
             CALL(prologue(self), 0x80133478, 3);
             if (fall_answer == fell) goto finish;
@@ -222,8 +222,8 @@ Answer lunge() {
             CALL(bob_100_300(self), 0x801334C0, 3);
             IF (!at_half_period, OR(0x801334CC, 7, --self->timer() > 0)) goto finish;
             BLOCK(0x801334E8, 5);
-            self->speed() = lunging_speed;
-            self->timer() = lunging_time;
+            self->speed() = dash_speed;
+            self->timer() = dash_time;
             goto advance;
         }
         CASE(0x801334FC, 2) {

@@ -74,9 +74,9 @@ TEST(SecondGroupSenses, Range) {
              {"main actor bits set", {main_actor_17E, 0x200}, {}, {}, only(), 0},
              {"inactive", {}, {test_active, 0}, {test_active}, only(), 0},
          });
-    for (const auto& [root, band] : {std::pair{400, 3}, {401, 2}, {1000, 2}, {1001, 1}, {1500, 1}, {1501, 0}}) {
+    for (const auto& [d, band] : {std::pair{400, 3}, {401, 2}, {1000, 2}, {1001, 1}, {1500, 1}, {1501, 0}}) {
         play({"stage-a", distance_band, {self}},
-             {{"band", {}, {{test_active, 1}, {math::isqrt, root}}, {etc}, {distance, root}, band}});
+             {{"band", {}, {{test_active, 1}, {math::isqrt, d}}, {etc}, {distance, d}, band}});
     }
 }
 
