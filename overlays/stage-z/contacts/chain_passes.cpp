@@ -53,7 +53,7 @@ Answer common_reaction(Ref<ChainRecord> record, Ref<Actor> other) {
 
 Answer meet_kind_3(Ref<ChainRecord> record, Ref<LinkedObject> other) {
     SECTION(0) {
-        CALL(test_part_contact(record, other, other->part(0)), 0x00, 2);
+        CALL(resident_8002313C(record, other, other->link_record_C0(0)), 0x00, 2);
         if (!answer) return done();
         BLOCK(0x08, 4);
         if (!other->half_62()) {
@@ -61,7 +61,7 @@ Answer meet_kind_3(Ref<ChainRecord> record, Ref<LinkedObject> other) {
             CALL(react_to_contact(record, other, mode_5), 0x28, 2);
         } else {
             BLOCK(0x30, 4);
-            CALL(resident_8001E860(record, other, other->part(0), mode_0x400), 0x40, 10);
+            CALL(resident_8001E860(record, other, other->link_record_C0(0), mode_0x400), 0x40, 10);
             other->byte_2B() = byte_2B_1;
             other->contact_direction_byte() = to_byte_angle(contact_angle);
             if (record->byte_5E()) {
