@@ -17,19 +17,19 @@ struct ScriptedActor : Actor {
 
 enum CompanionState { companion_state_0, companion_state_1, companion_state_2 };  // its +0x05
 
-constexpr int value_16 = 16, value_17 = 17, value_6 = 6, value_2330 = 2330;
+constexpr int value_3 = 3, value_16 = 16, value_17 = 17, value_6 = 6, value_2330 = 2330;
 constexpr int main_argument_2 = 2, main_argument_207 = 207, main_argument_190 = 190;  // a1 of resident_800440E4
 constexpr int actor_argument_0 = 0, actor_argument_7 = 7, actor_argument_9 = 9;       // a1 of resident_80041718
 constexpr int y_travel = 120, y_step = 4, wait_calls = 21;
 constexpr Routine spawn_variant_22{0x80129784};
 
-u8 linked_byte(Ptr<Actor> actor) { return at<u8>(actor->record_38()->half_04().address); }
+u8 byte_4_of_record_38(Ptr<Actor> actor) { return at<u8>(actor->record_38()->half_04().address); }
 bool not_finished() { return progress_800BF822 & 1; }
 
 Answer companion_script() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ScriptedActor> self{s0};
-    constexpr Int step{v1}, spawned{v0}, argument{a1};
+    constexpr Int s{v1}, spawned{v0}, argument{a1};
     constexpr Table<u32> steps{0x8010A0F0};
     constexpr int step_count = 5;
 
@@ -37,10 +37,10 @@ Answer companion_script() {
         frame.open();
         self = a0;
         s1 = main_actor;
-        step = self->step_byte();
-        if (step >= step_count) goto not_yet;
+        s = self->step_byte();
+        if (s >= step_count) goto not_yet;
         BLOCK(0x80130BCC, 7);
-        JUMP(steps[step])
+        JUMP(steps[s])
         CASE(0x80130BE8, 2) {
             CALL(spawn_variant_22(self), 0x80130BF0, 2);
             if (!spawned) goto not_yet;
@@ -54,10 +54,10 @@ Answer companion_script() {
             if (!progress_800BF80E) goto not_yet;
             BLOCK(0x80130C3C, 2);
             argument = actor_argument_7;
-            goto change_argument;
+            goto call_80041718;
         }
         CASE(0x80130C44, 6) {
-            if (!linked_byte(self)) goto not_yet;
+            if (!byte_4_of_record_38(self)) goto not_yet;
             BLOCK(0x80130C5C, 6);
             self->companion()->state() = companion_state_1;
             CALL(resident_800440E4(main_actor, main_argument_2, 4), 0x80130C74, 2);
@@ -66,7 +66,7 @@ Answer companion_script() {
             if (self->go_signal() != 1) goto not_yet;
             BLOCK(0x80130C8C, 2);
             argument = actor_argument_9;
-        change_argument:
+        call_80041718:
             JOIN(0x80130C94, 2);
             CALL(resident_80041718(self, argument, 4), 0x80130C9C);
         }
@@ -98,8 +98,8 @@ Answer call_8003116C(Ref<ScriptedActor> self, Ref<Actor> companion) {
         if (!(record = v0)) return done();
         BLOCK(0x80130DD8, 3);
         CALL(resident_80074590(144, 17, 0), 0x80130DE4, 5);
-        CALL(set_up_from_table(companion, stage_a_entry_table, value_6), 0x80130DF8, 6);
-        record->spawn_flags() |= 0x80;
+        CALL(resident_80077B38(companion, stage_a_entry_table, value_6), 0x80130DF8, 6);
+        record->byte_28() |= 0x80;
         self->call_counter() = 0;
         return done();
     }
@@ -107,14 +107,14 @@ Answer call_8003116C(Ref<ScriptedActor> self, Ref<Actor> companion) {
 
 /// Step 6: clears the companion's +0x05, stores 3 into its +0x04, and places the record that resident_8006FF10 answers
 /// at the main actor.
-Answer end_companion_steps(Ref<ScriptedActor> self, Ref<Actor> companion) {
+Answer run_step_6(Ref<ScriptedActor> self, Ref<Actor> companion) {
     constexpr Ref<Actor> placed{v0};
 
     SECTION(0x80130EE0) {
         BLOCK(0x80130EE0, 4);
         companion->state() = companion_state_0;
         CALL(resident_800440E4(main_actor, main_argument_2, 4), 0x80130EF0, 6);
-        companion->main_state() = Life::ending;
+        companion->byte_04() = value_3;
         CALL(resident_80041718(self, actor_argument_0, 4), 0x80130F08, 3);
         CALL(resident_8006FF10(self, value_17), 0x80130F14, 2);
         if (placed) {
@@ -131,7 +131,7 @@ Answer companion_move_script() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ScriptedActor> self{s0};
     constexpr Ref<Actor> companion{s2};
-    constexpr Int step{v1}, target_y{v0};
+    constexpr Int s{v1}, target_y{v0};
     constexpr Table<u32> steps{0x8010A108};
     constexpr int step_count = 8;
 
@@ -140,10 +140,10 @@ Answer companion_move_script() {
         self = a0;
         s1 = main_actor;
         companion = self->companion();
-        step = self->step_byte();
-        if (step >= step_count) goto not_yet;
+        s = self->step_byte();
+        if (s >= step_count) goto not_yet;
         BLOCK(0x80130D18, 7);
-        JUMP(steps[step])
+        JUMP(steps[s])
         CASE(0x80130D34, 4) {
             if (self->go_signal() != 1) goto not_yet;
             BLOCK(0x80130D44, 6);
@@ -169,7 +169,7 @@ Answer companion_move_script() {
         set_target:
             JOIN(0x80130E40, 4);
             self->companion_target_y() = target_y;
-            step = self->step_byte();
+            s = self->step_byte();
             goto advance;
         }
         CASE(0x80130E50, 11) {  // back
@@ -187,7 +187,7 @@ Answer companion_move_script() {
         CASE(0x80130EC8, 6) {
             s3 = progress_flags;
             if (!progress_800BF80E) goto not_yet;
-            RUN(0x80130EE0, 0x80130F34, end_companion_steps(self, companion));
+            RUN(0x80130EE0, 0x80130F34, run_step_6(self, companion));
         }
         CASE(0x80130F4C, 6) {
             if (not_finished()) goto not_yet;
@@ -196,10 +196,10 @@ Answer companion_move_script() {
         }
         END_JUMP
         JOIN(0x80130F38, 1);
-        step = self->step_byte();
+        s = self->step_byte();
     advance:
         JOIN(0x80130F3C, 4);
-        self->step_byte() = step + 1;
+        self->step_byte() = s + 1;
     not_yet:
         BLOCK(0x80130F64, 1);
         v0 = answer_0;
@@ -217,23 +217,23 @@ Answer main_actor_move_script() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ScriptedActor> self{s1};
     constexpr Ref<MainActor> moved_actor{s0};
-    constexpr Int step{v1};
+    constexpr Int s{v1};
 
     ROUTINE(0x80130F84, 11) {
         frame.open();
         self = a0;
         moved_actor = main_actor;
-        step = self->step_byte();
-        RUN(0x80130FB0, 0x80130FD8, section::pass_short_tree_of_four(step));
-        SELECT(step)
+        s = self->step_byte();
+        RUN(0x80130FB0, 0x80130FD8, section::pass_short_tree_of_four(s));
+        SELECT(s)
         WHEN(step_0, wait_for_byte) {
-            if (step == step_0) {
+            if (s == step_0) {
                 BLOCK(0x80130FE0, 4);
                 CALL(resident_800440E4(main_actor, main_argument_190, 4), 0x80130FF0, 4);
                 ++self->step_byte();
             }
             JOIN(0x80131000, 6);
-            if (linked_byte(moved_actor) == awaited_value) {
+            if (byte_4_of_record_38(moved_actor) == awaited_value) {
                 BLOCK(0x80131018, 3);
                 CALL(resident_80074810(3, 0), 0x80131024, 4);
                 CALL(resident_80074590(45, -18, 0), 0x80131034, 7);

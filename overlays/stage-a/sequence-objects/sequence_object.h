@@ -8,7 +8,7 @@
 
 namespace stage_a_sequence_objects {
 
-/// Values of Actor::flags, the byte +0x00 (the sequenced object's kind/active byte): 9 at set-up, and 2 where a
+/// Values of the byte +0x00 (the sequenced object's kind/active byte): 9 at set-up, and 2 where a
 /// set-up or a phase step stores it.
 enum Byte00Value { byte_00_2 = 2, byte_00_9 = 9 };
 

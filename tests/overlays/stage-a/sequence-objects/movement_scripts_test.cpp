@@ -75,9 +75,10 @@ TEST(MovementScripts, JumpsToTheLandingPoint) {
 
 TEST(MovementScripts, CompanionScriptWaitsInTurn) {
     constexpr Address spawn_variant_22 = 0x80129784;
+    constexpr Record record_38 = part;  // the record that the word +0x38 points to
     const Values table{mem.u32(0x8010A0F0), {0x80130BE8, 0x80130C28, 0x80130C44, 0x80130C7C, 0x80130CB0}};
     play(
-        {"stage-a", 0x80130BA0, {self}, {table, {self.u32(0x38), part}}},
+        {"stage-a", 0x80130BA0, {self}, {table, {self.u32(0x38), record_38}}},
         {
             {"no companion yet", {}, {}, {{spawn_variant_22, self}}, only(), 0},
             {"companion made",
@@ -95,9 +96,9 @@ TEST(MovementScripts, CompanionScriptWaitsInTurn) {
              {},
              {{resident_80041718, self, 7, 4}},
              only({step_byte, 2})},
-            {"linked byte clear", {{step_byte, 2}, {part.u8(5), 1}}, {}, {}, only()},
-            {"linked byte set",
-             {{step_byte, 2}, {part.u8(4), 1}, {companion, other}},
+            {"byte +4 of the record at +0x38 clear", {{step_byte, 2}, {record_38.u8(5), 1}}, {}, {}, only()},
+            {"byte +4 of the record at +0x38 set",
+             {{step_byte, 2}, {record_38.u8(4), 1}, {companion, other}},
              {},
              {{resident_800440E4, main_actor_record, 2, 4}},
              only({{step_byte, 3}, {other.u8(5), 1}})},
@@ -109,6 +110,7 @@ TEST(MovementScripts, CompanionScriptWaitsInTurn) {
 
 TEST(MovementScripts, CompanionMovesAndReturns) {
     constexpr Address resident_8003116C = 0x8003116C, resident_8006FF10 = 0x8006FF10;
+    constexpr Record returned_record = part;  // the record that resident_8003116C or resident_8006FF10 answers
     constexpr Place companion_y = other.s16(0x32), target = self.s16(0x60), companion_state = other.u8(5),
                     word_800BF844 = mem.u32(0x800BF844);
     const Values table{
@@ -135,11 +137,11 @@ TEST(MovementScripts, CompanionMovesAndReturns) {
              {"counts", {{step_byte, 2}, {call_counter, 19}}, {}, {}, only({call_counter, 20})},
              {"21st call",
               {step_byte, 2},
-              {resident_8003116C, part},
+              {resident_8003116C, returned_record},
               {{resident_8003116C, 2330, other + 0x2C, -10},
                {resident_80074590, 144, 17, 0},
                {0x80077B38, other, 0x801486EC, 6}},
-              only({{step_byte, 3}, {call_counter, 0}, {part.u8(0x28), 0x80}})},
+              only({{step_byte, 3}, {call_counter, 0}, {returned_record.u8(0x28), 0x80}})},
              {"v0 is 0", {step_byte, 2}, {}, {resident_8003116C}, only({{step_byte, 3}, {call_counter, 21}})},
              {"the counter reaches 21 again",
               {{step_byte, 3}, {target, -220}},
@@ -158,11 +160,14 @@ TEST(MovementScripts, CompanionMovesAndReturns) {
               only({step_byte, 6})},
              {"flag byte set, record placed",
               {{step_byte, 6}, {companion_state, 1}, {main_actor_record.s32(0x2C), {1, 2, 3}}},
-              {resident_8006FF10, part},
+              {resident_8006FF10, returned_record},
               {{resident_800440E4, main_actor_record, 2, 4},
                {resident_80041718, self, 0, 4},
                {resident_8006FF10, self, 17}},
-              only({{step_byte, 7}, {other.u8(4), {3, 0}}, {part.s32(0x2C), {1, 2, 3}}, {word_800BF844, part}})},
+              only({{step_byte, 7},
+                    {other.u8(4), {3, 0}},
+                    {returned_record.s32(0x2C), {1, 2, 3}},
+                    {word_800BF844, returned_record}})},
              {"no record",
               {{step_byte, 6}, {word_800BF844, 5}},
               {},
@@ -173,14 +178,15 @@ TEST(MovementScripts, CompanionMovesAndReturns) {
 }
 
 TEST(MovementScripts, MovesTheMainActor) {
+    constexpr Record record_38 = part;  // the record that the main actor's word +0x38 points to
     play({"stage-a",
           0x80130F84,
           {self},
-          {{main_actor_record.u32(0x38), part}, {main_actor_record.u8(5), {1, 1, 1}}, {call_counter, 7}}},
+          {{main_actor_record.u32(0x38), record_38}, {main_actor_record.u8(5), {1, 1, 1}}, {call_counter, 7}}},
          {
              {"starts", {}, {}, {{resident_800440E4, main_actor_record, 190, 4}}, only({step_byte, 1}), 0},
-             {"linked byte 2 at once",
-              {part.u8(4), 2},
+             {"byte +4 of the record at +0x38 at 2 at once",
+              {record_38.u8(4), 2},
               {},
               {resident_800440E4, {0x80074810, 3, 0}, {resident_80074590, 45, -18, 0}},
               only({{step_byte, 2}, {progress_3F, 0x20}}),

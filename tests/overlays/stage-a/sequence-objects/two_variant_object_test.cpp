@@ -8,7 +8,7 @@ constexpr Place progress_800BF8F8 = mem.u8(0x800BF8F8), progress_800BF933 = mem.
                 companion_trigger = other.u8(0x5E);
 constexpr Place byte_05 = self.u8(5), byte_06 = self.u8(6), byte_5E = self.u8(0x5E), byte_70 = self.u8(0x70);
 
-TEST(StageSequences, StartTheSequenceTableThatByte5EPicksAndTakeByte5EFromAProgressByte) {
+TEST(SharedSequenceSteps, StartTheSequenceTableThatByte5EPicksAndTakeByte5EFromAProgressByte) {
     struct Starter {
         const char* module;
         Address start, table;
