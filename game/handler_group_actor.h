@@ -110,7 +110,7 @@ inline void flight_frame(Ptr<HandlerGroupActor> self, Int step_x, Int step_y, In
     step_x = mul(speed, self->motion_x());
     step_z = mul(speed, self->motion_z());
     step_y = mul(speed, self->vertical_speed());
-    self->rotation_z() += angle_step;
+    self->half_58() += angle_step;
     self->fine_x() += step_x;
     self->fine_z() += step_z;
     self->fine_y() += step_y;

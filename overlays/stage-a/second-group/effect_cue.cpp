@@ -12,7 +12,7 @@ constexpr int effect_entry = 9, trail_distance = 64, value_7 = 7, value_136 = 13
 constexpr Routine spawn_fixed_effect_record{0x8011C0C0};
 
 constexpr Ref<SecondGroupObject> self{s1};
-constexpr Int spawn_value{s2}, cue{a2};
+constexpr Int g{s2}, n{a2};  // the value passed on to the effect spawners, and the cue
 constexpr Int value_a0{a0}, value_a1{a1}, value_a2{a2};
 constexpr LocalRecord<Position> position_16{16};  // the 12-byte position
 constexpr LocalRecord<ShortVector> short_position{32};
@@ -25,12 +25,12 @@ void put_at_floor_height(Point point) {
 }
 
 Answer leave_trail() {
-    constexpr Int f{v1}, cosine{v0}, sine{v0};  // f = 1 takes the path trail_angle + 0x800
-    constexpr Var<s16> trail_angle{s0};
+    constexpr Int f{v1}, co{v0}, si{v0};  // f = 1 takes the trail angle t = path direction + 0x800
+    constexpr Var<s16> t{s0};
 
     SECTION(0x80134BDC) {
         BLOCK(0x80134BDC, 2);
-        f = cue == Cue::cue_1;
+        f = n == Cue::cue_1;
         PASS(0x80134BE4, 1, f);
         JOIN(0x80134BE8, 4);
         if (!self->facing_flag()) {
@@ -40,18 +40,18 @@ Answer leave_trail() {
         JOIN(0x80134BFC, 2);
         if (f) {
             BLOCK(0x80134C04, 3);
-            trail_angle = self->path_heading() + half_turn;
+            t = self->path_heading() + half_turn;
         } else {
             BLOCK(0x80134C10, 1);
-            trail_angle = self->path_heading();
+            t = self->path_heading();
         }
         JOIN(0x80134C14, 5);
-        CALL(resident_cos(trail_angle), 0x80134C28, 7);
-        short_position->x() = self->x() + (cosine * trail_distance >> 12);
-        CALL(resident_sin(trail_angle), 0x80134C44, 12);
+        CALL(resident_cos(t), 0x80134C28, 7);
+        short_position->x() = self->x() + (co * trail_distance >> 12);
+        CALL(resident_sin(t), 0x80134C44, 12);
         short_position->y() = self->floor_height();
-        short_position->z() = self->z() - (sine * trail_distance >> 12);
-        return leave_to_callee(spawn_fixed_effect_record(10, short_position, spawn_value, trail_angle), 0x80134C74);
+        short_position->z() = self->z() - (si * trail_distance >> 12);
+        return leave_to_callee(spawn_fixed_effect_record(10, short_position, g, t), 0x80134C74);
     }
 }
 
@@ -61,19 +61,19 @@ Answer effect_cue_body() {
 
     ROUTINE(0x80134B2C, 10) {
         frame.open();
-        self = a0, spawn_value = a1;
+        self = a0, g = a1;
         if (!self->effect_gate()) goto finish;
         BLOCK(0x80134B54, 3);
-        PASS(0x80134B60, 2, cue < Cue::cue_3);
-        PASS(0x80134B68, 2, cue <= Cue::cue_0);
-        PASS(0x80134B70, 2, cue < Cue::cue_0);
-        PASS(0x80134B78, 3, cue >= Cue::cue_3);
-        PASS(0x80134B84, 2, cue > Cue::cue_3);
-        SELECT(cue)
+        PASS(0x80134B60, 2, n < Cue::cue_3);
+        PASS(0x80134B68, 2, n <= Cue::cue_0);
+        PASS(0x80134B70, 2, n < Cue::cue_0);
+        PASS(0x80134B78, 3, n >= Cue::cue_3);
+        PASS(0x80134B84, 2, n > Cue::cue_3);
+        SELECT(n)
         WHEN(Cue::cue_0) {
             BLOCK(0x80134B8C, 10);
             put_at_floor_height(short_position);
-            CALL(spawn_effect_record(effect_entry, short_position, spawn_value), 0x80134BB4, 4);
+            CALL(spawn_effect_record(effect_entry, short_position, g), 0x80134BB4, 4);
             value_a0 = value_7, value_a1 = 7, value_a2 = -40;
         }
         WHEN(Cue::cue_1, Cue::cue_2) {

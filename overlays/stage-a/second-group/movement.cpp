@@ -56,7 +56,7 @@ Answer set_animation() {
 }
 
 Answer start_fall(Ref<SecondGroupObject> self) {
-    constexpr Int height{v1};
+    constexpr Int f{v1};  // the old floor height
 
     SECTION(0x80134D28) {
         BLOCK(0x80134D28, 9);
@@ -69,8 +69,8 @@ Answer start_fall(Ref<SecondGroupObject> self) {
             self->half_turn_state() = Turn::none;
         }
         JOIN(0x80134DB4, 5);
-        height = self->floor_height();
-        IF (height >= facing_0_from, AND(0x80134DC8, 3, height <= facing_0_to)) {
+        f = self->floor_height();
+        IF (f >= facing_0_from, AND(0x80134DC8, 3, f <= facing_0_to)) {
             BLOCK(0x80134DD4, 2);
             self->facing_flag() = false;
         } else {
@@ -96,19 +96,19 @@ Answer start_fall(Ref<SecondGroupObject> self) {
 /// The fall check: follows the floor height. Answers whether it has dropped so far that a fall has begun.
 Answer check_for_fall() {
     constexpr Ref<SecondGroupObject> self{s0};
-    constexpr Int floor_found{v1}, falls{v0};
+    constexpr Int g{v1}, falls{v0};
 
     ROUTINE(0x80134CEC, 7) {
         small_frame.open();
         self = a0;
         CALL(probe_ground(self, self->y()), 0x80134D08, 8);
-        floor_found = ground_height;
-        if (self->floor_height() < floor_found - falling_drop) {
+        g = ground_height;
+        if (self->floor_height() < g - falling_drop) {
             RUN(0x80134D28, 0x80134E08, start_fall(self));
             falls = true;
         } else {
             BLOCK(0x80134E2C, 2);
-            self->floor_height() = floor_found;
+            self->floor_height() = g;
             falls = false;
         }
         JOIN(0x80134E34, 4);
@@ -137,7 +137,8 @@ Answer prologue() {
 /// the object ended more than 500 above its floor height.
 Answer path_move() {
     constexpr Ref<SecondGroupObject> self{s0};
-    constexpr Var<s16> speed{v1}, direction{s1};  // the call before the probes finds a1 to a3 as they came
+    constexpr Var<s16> s{v1},
+        d{s1};  // the speed and the probe direction; the call before the probes finds a1 to a3 as they came
     constexpr Int result{v0};
 
     ROUTINE(0x801349CC, 9) {
@@ -145,37 +146,37 @@ Answer path_move() {
         self = a0;
         if (!self->facing_flag()) {
             BLOCK(0x801349F0, 4);
-            speed = self->speed();
-            direction = self->path_heading();
+            s = self->speed();
+            d = self->path_heading();
         } else {
             BLOCK(0x80134A00, 6);
-            speed = -self->speed();
-            direction = opposite(self->path_heading());
+            s = -self->speed();
+            d = opposite(self->path_heading());
         }
         JOIN(0x80134A18, 17);
-        self->fine_x() += mul(speed, self->motion_x());
-        self->fine_z() += mul(speed, self->motion_z());
+        self->fine_x() += mul(s, self->motion_x());
+        self->fine_z() += mul(s, self->motion_z());
         if (self->movement_mode()) {
             BLOCK(0x80134A5C, 7);
             self->y() += self->motion_y() >> 7;
         } else {
             BLOCK(0x80134A78, 11);
-            self->fine_y() += mul(speed, self->motion_y());
+            self->fine_y() += mul(s, self->motion_y());
             self->y() += floor_step;
         }
         JOIN(0x80134AA4, 2);
         CALL(resident_8004766C(self), 0x80134AAC, 7);
-        CALL(resident_80045CAC(self, 100, 0, direction), 0x80134AC8, 2);
+        CALL(resident_80045CAC(self, 100, 0, d), 0x80134AC8, 2);
         if (!result) {
             BLOCK(0x80134AD0, 5);
-            CALL(resident_800468AC(self, 300, 0, direction), 0x80134AE4, 2);
+            CALL(resident_800468AC(self, 300, 0, d), 0x80134AE4, 2);
         }
         if (result) {
             BLOCK(0x80134B14, 1);
             result = true;
         } else {
             BLOCK(0x80134AEC, 4);
-            CALL(resident_800492B0(self, 500, 140, direction), 0x80134AFC, 6);
+            CALL(resident_800492B0(self, 500, 140, d), 0x80134AFC, 6);
             result = self->y() < ground_height - above_floor_limit;
         }
         JOIN(0x80134B18, 5);
@@ -186,7 +187,7 @@ Answer path_move() {
 /// Takes the path's direction, and faces it unless a half turn is under way.
 Answer update_path_direction() {
     constexpr Ref<SecondGroupObject> self{s0};
-    constexpr Int direction{a0};
+    constexpr Int p{a0};  // the direction the queries left
 
     ROUTINE(0x801354F4, 8) {
         small_frame.open();
@@ -199,16 +200,16 @@ Answer update_path_direction() {
             CALL(resident_80049674(self), 0x8013552C, 1);
         }
         JOIN(0x80135530, 5);
-        direction = ground_heading;
-        self->path_heading() = direction;
+        p = ground_heading;
+        self->path_heading() = p;
         if (self->half_turn_state() == Turn::none) {
             BLOCK(0x80135544, 4);
             if (!self->facing_flag()) {
                 BLOCK(0x80135554, 2);
-                self->heading() = direction;
+                self->heading() = p;
             } else {
                 BLOCK(0x8013555C, 2);
-                self->heading() = opposite(direction);
+                self->heading() = opposite(p);
             }
         }
         JOIN(0x80135564, 4);
@@ -221,24 +222,24 @@ Answer update_path_direction() {
 Answer place_height() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<SecondGroupObject> self{s2};
-    constexpr Int offset{s0}, rate{s1}, shift{s3}, falls{v0}, sine{v0}, answer{v0};
-    constexpr Var<s16> phase{s0};
+    constexpr Int k{s0}, r{s1}, h{s3}, falls{v0}, w{v0}, answer{v0};  // the offset, the rate index, the amplitude shift
+    constexpr Var<s16> p{s0};
 
     ROUTINE(0x80135424, 11) {
         frame.open();
-        self = a0, offset = a1, rate = a2, shift = a3;
+        self = a0, k = a1, r = a2, h = a3;
         CALL(second_group::check_for_fall(self), 0x80135450, 2);
         if (falls) {
             answer = fell;
             goto finish;
         }
         BLOCK(0x80135458, 21);
-        self->y() = ground_height + offset + resting_offset;
-        phase = running_counter & bob_masks[s16(rate)];
-        CALL(resident_sin(phase << ((rate + 6) & 31)), 0x801354AC, 5);
-        self->y() += sine >> (shift & 31);
+        self->y() = ground_height + k + resting_offset;
+        p = running_counter & bob_masks[s16(r)];
+        CALL(resident_sin(p << ((r + 6) & 31)), 0x801354AC, 5);
+        self->y() += w >> (h & 31);
         answer = false;
-        IF (phase == 0, OR(0x801354C0, 5, s16(phase << (rate & 31)) == half_period)) {
+        IF (p == 0, OR(0x801354C0, 5, s16(p << (r & 31)) == half_period)) {
             BLOCK(0x801354D4, 1);
             answer = true;
         }
@@ -252,29 +253,29 @@ Answer place_height() {
 /// where it puffs.
 Answer ground_line_bob() {
     constexpr Ref<SecondGroupObject> self{s1};
-    constexpr Var<s16> puff_u{a1}, puff_v{a2};
-    constexpr Int phase{s0}, sine{v0}, at_zero_point{v0};
-    constexpr Ref<EffectActor> puff{v0};
+    constexpr Var<s16> u{a1}, v{a2};
+    constexpr Int p{s0}, w{v0}, at_zero_point{v0};
+    constexpr Ref<EffectActor> q{v0};  // the puff
 
     ROUTINE(0x80135574, 13) {
         frame.open();
         self = a0;
-        phase = running_counter % bob_period;
+        p = running_counter % bob_period;
         if (self->effect_gate()) {
-            IF (AT(0x801355A8, 2, phase == 0), OR(0x801355B0, 2, phase == half_period)) {
+            IF (AT(0x801355A8, 2, p == 0), OR(0x801355B0, 2, p == half_period)) {
                 BLOCK(0x801355B8, 7);
-                CALL(spawn_2327_record(self->position(), effect_value, puff_u, puff_v), 0x801355D4, 3);
-                if (puff) {
+                CALL(spawn_2327_record(self->position(), effect_value, u, v), 0x801355D4, 3);
+                if (q) {
                     BLOCK(0x801355E0, 3);
-                    puff->y() = self->floor_height();
+                    q->y() = self->floor_height();
                 }
             }
         }
         JOIN(0x801355EC, 2);
-        CALL(resident_sin(phase * (full_turn / bob_period)), 0x801355F4, 6);
-        self->y() = self->floor_height() + resting_offset + (sine >> 7);
+        CALL(resident_sin(p * (full_turn / bob_period)), 0x801355F4, 6);
+        self->y() = self->floor_height() + resting_offset + (w >> 7);
         at_zero_point = false;
-        IF (phase == 0, OR(0x8013560C, 3, phase == half_period)) {
+        IF (p == 0, OR(0x8013560C, 3, p == half_period)) {
             BLOCK(0x80135618, 1);
             at_zero_point = true;
         }

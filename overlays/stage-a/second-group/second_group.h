@@ -103,7 +103,7 @@ struct LinkArgument {
 };
 
 /// The last argument of effect_cue: cue 0 spawns the effect of entry 9, cues 1 and 2 the trail 64 units along the path
-/// direction or against it, and cue 3, the surfacing effect, spawns through func_8011B344.
+/// direction or against it, and cue 3 spawns through func_8011B344.
 struct Cue {
     enum : s32 { cue_0, cue_1, cue_2, cue_3 };
 };
