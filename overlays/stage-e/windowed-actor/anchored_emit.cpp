@@ -15,15 +15,15 @@ constexpr s16 emit_steps = 40;  // the second phase emits once its countdown is 
 Answer emit_sequence_step_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<WindowedActor> self{s0};
-    constexpr Int finished{s1}, block{v0};
+    constexpr Int answer{s1}, p{v0};
     constexpr Var<u8> step{v1};
-    constexpr Var<u16> left{v1};
+    constexpr Var<u16> old{v1};
     constexpr LocalRecord<ShortVector> position{0x10}, vector{0x18};
 
     ROUTINE(0x80119104, 9) {
         frame.open();
         self = a0;
-        finished = 0;
+        answer = 0;
         step = self->step();
         if (step == first_phase) goto first_phase_step;
         BLOCK(0x80119128, 3);
@@ -42,8 +42,8 @@ Answer emit_sequence_step_body() {
         if (self->sequence_id() == sequence_9) goto started;
         BLOCK(0x80119164, 12);
         self->sequence_id() = sequence_9;
-        block = windowed_sequence_block;
-        self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry_1 + 1];
+        p = windowed_sequence_block;
+        self->linked()->sequence_data() = p + Table<u32>{u32(p)}[entry_1 + 1];
         CALL(resident_80077CFC(self, windowed_sequence_set, sequence_9, value_10), 0x80119194);
     started:
         BLOCK(0x80119194, 5);
@@ -51,16 +51,16 @@ Answer emit_sequence_step_body() {
         ++self->step();
     first_phase_step:
         JOIN(0x801191A8, 6);
-        left = self->step_countdown();
-        self->step_countdown() = left - 1;
-        if (s16(u16(left)) > 0) goto finish;
+        old = self->step_countdown();
+        self->step_countdown() = old - 1;
+        if (s16(u16(old)) > 0) goto finish;
         BLOCK(0x801191C0, 6);
         self->step_countdown() = phase_steps;
         if (self->sequence_id() == sequence_12) goto second_phase;
         BLOCK(0x801191D8, 12);
         self->sequence_id() = sequence_12;
-        block = windowed_sequence_block;
-        self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry_1 + 1];
+        p = windowed_sequence_block;
+        self->linked()->sequence_data() = p + Table<u32>{u32(p)}[entry_1 + 1];
         CALL(resident_80077CFC(self, windowed_sequence_set, sequence_12, value_7), 0x80119208);
     second_phase:
         BLOCK(0x80119208, 5);
@@ -68,21 +68,21 @@ Answer emit_sequence_step_body() {
         goto finish;
     emit:
         BLOCK(0x8011921C, 6);
-        left = self->step_countdown();
-        self->step_countdown() = left - 1;
-        if (s16(u16(left)) > 0) goto emitting_step;
+        old = self->step_countdown();
+        self->step_countdown() = old - 1;
+        if (s16(u16(old)) > 0) goto emitting_step;
         BLOCK(0x80119234, 2);
-        finished = 1;
+        answer = 1;
         goto finish;
     emitting_step:
         BLOCK(0x8011923C, 5);
-        if (s16(u16(left - 1)) >= emit_steps) goto finish;
+        if (s16(u16(old - 1)) >= emit_steps) goto finish;
         BLOCK(0x80119250, 46);
         fill_emit_triples(self, position, vector);
         CALL(spawn_emitted_child(0, self, sp + 0x10, sp + 0x18), 0x80119308, 1);
     finish:
         JOIN(0x8011930C, 5);
-        v0 = finished;
+        v0 = answer;
         return frame.ret();
     }
 }

@@ -6,15 +6,15 @@
 namespace stage_e::windowed {
 namespace {
 
-enum HoverStep : u8 { starting, hovering };
-constexpr s32 hover_parameter = 6;
+enum HoverStep : u8 { starting, running };
+constexpr s32 value_6 = 6;
 
 /// 1 once the countdown that the first call loads has run out.
 Answer anchored_hover_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<WindowedActor> self{s1};
-    constexpr Int done{s2}, frames_or_height{s3}, id{a3};
-    constexpr Int block{v0}, entry{v1};
+    constexpr Int answer{s2}, a2_then_y0{s3}, id{a3};
+    constexpr Int p{v0}, k{v1};
     constexpr Var<u8> step{v0};
     constexpr Var<u16> phase{v0};
 
@@ -22,13 +22,13 @@ Answer anchored_hover_body() {
         frame.open();
         self = a0;
         s0 = self + 0x60;
-        done = 0;
-        frames_or_height = a2;
+        answer = 0;
+        a2_then_y0 = a2;
         id = a1;
         step = self->step();
         if (step == starting) goto set_up;
         BLOCK(0x80118FC8, 3);
-        if (step == hovering) goto run;
+        if (step == running) goto run;
         BLOCK(0x80118FD4, 2);
         v0 = 0;
         goto finish;
@@ -37,15 +37,15 @@ Answer anchored_hover_body() {
         if (self->sequence_id() == u8(id)) goto countdown;
         BLOCK(0x80118FEC, 5);
         self->sequence_id() = u8(id);
-        block = windowed_sequence_block;
-        entry = entry_18;
+        p = windowed_sequence_block;
+        k = entry_18;
         if (id == 13) goto entry_18_sequence;
         BLOCK(0x80119000, 3);
         if (id >= 14) goto upper_ids;
         BLOCK(0x8011900C, 2);
         if (id == 5) goto sequence_5;
         BLOCK(0x80119014, 2);
-        entry = entry_1;
+        k = entry_1;
         goto start_sequence;
     upper_ids:
         BLOCK(0x8011901C, 3);
@@ -53,44 +53,44 @@ Answer anchored_hover_body() {
         BLOCK(0x80119028, 2);
         if (id == 17) goto entry_18_again;
         BLOCK(0x80119030, 2);
-        entry = entry_1;
+        k = entry_1;
         goto start_sequence;
     sequence_5:
         BLOCK(0x80119038, 2);
-        entry = entry_19;
+        k = entry_19;
         goto start_sequence;
     entry_18_again:
         BLOCK(0x80119040, 1);
-        entry = entry_18;
+        k = entry_18;
     entry_18_sequence:
         JOIN(0x80119044, 1);
     start_sequence:
         JOIN(0x80119048, 11);
-        self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry + 1];
-        CALL(resident_80077CFC(self, windowed_sequence_set, id, hover_parameter), 0x80119074);
+        self->linked()->sequence_data() = p + Table<u32>{u32(p)}[k + 1];
+        CALL(resident_80077CFC(self, windowed_sequence_set, id, value_6), 0x80119074);
     countdown:
         BLOCK(0x80119074, 4);
-        self->step_countdown() = u16(frames_or_height);
+        self->step_countdown() = u16(a2_then_y0);
         ++self->step();
     run:
         JOIN(0x80119084, 2);
         CALL(resident_rand(), 0x8011908C, 8);
         phase = self->bob_phase() + (s32(v0) >> 9);
         self->bob_phase() = phase;
-        frames_or_height = self->y();
+        a2_then_y0 = self->y();
         CALL(resident_cos(s16(phase)), 0x801190AC, 13);
         {
-            const s32 now = self->y();
-            self->y() = now + ((s32(frames_or_height) + (s32(v0) >> 6) - now) >> 5);
-            const u16 left = self->step_countdown();
-            self->step_countdown() = left - 1;
-            if (s16(left) > 0) goto answer;
+            const s32 y1 = self->y();
+            self->y() = y1 + ((s32(a2_then_y0) + (s32(v0) >> 6) - y1) >> 5);
+            const u16 old = self->step_countdown();
+            self->step_countdown() = old - 1;
+            if (s16(old) > 0) goto give_answer;
         }
         BLOCK(0x801190E0, 1);
-        done = 1;
-    answer:
+        answer = 1;
+    give_answer:
         JOIN(0x801190E4, 1);
-        v0 = done;
+        v0 = answer;
     finish:
         JOIN(0x801190E8, 7);
         return frame.ret();

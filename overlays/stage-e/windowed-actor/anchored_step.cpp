@@ -24,7 +24,7 @@ constexpr u8 value_255 = 255;  // in progress_800BF8BF: variant 4's upper limit 
 Answer anchored_step_body() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<WindowedActor> self{s1};
-    constexpr Int lower{s5}, upper{s4}, in_region{s3}, new_state{v0};
+    constexpr Int l1{s5}, l2{s4}, in_region{s3}, new_state{v0};
     constexpr Var<u8> anchored_state{v1}, sub_state{v1}, variant{v1};
     constexpr Var<s16> height{v0};
     constexpr Var<u16> count{v0}, phase{v0};
@@ -161,16 +161,16 @@ Answer anchored_step_body() {
         BLOCK(0x80119554, 2);
         if (variant != anchored_variant_4) goto lower_test;
         BLOCK(0x8011955C, 2);
-        lower = variant_4_l1;
+        l1 = variant_4_l1;
         goto lower_test;
     variant_3_l1_limit:
         BLOCK(0x80119564, 2);
-        lower = variant_3_l1;
+        l1 = variant_3_l1;
         JOIN(0x8011956C, 1);
     lower_test:
         JOIN(0x80119570, 6);
         height = self->y();
-        if (height < lower) goto below_lower;
+        if (height < l1) goto below_lower;
         BLOCK(0x80119588, 4);
         if (self->anchored_state() == lowering_state) goto trigger;
         BLOCK(0x80119598, 2);
@@ -186,17 +186,17 @@ Answer anchored_step_body() {
         goto upper_test;
     variant_3_l2_limit:
         BLOCK(0x801195C0, 2);
-        upper = variant_3_l2;
+        l2 = variant_3_l2;
         goto upper_test;
     variant_4_l2_limit:
         BLOCK(0x801195C8, 4);
-        upper = variant_4_l2;
+        l2 = variant_4_l2;
         if (progress_800BF8BF != value_255) goto upper_test;
         BLOCK(0x801195D8, 1);
-        upper = variant_4_l1;
+        l2 = variant_4_l1;
     upper_test:
         JOIN(0x801195DC, 6);
-        if (!(self->y() < upper)) goto trigger;
+        if (!(self->y() < l2)) goto trigger;
         BLOCK(0x801195F4, 4);
         if (self->anchored_state() == raising_state) goto trigger;
         BLOCK(0x80119604, 1);

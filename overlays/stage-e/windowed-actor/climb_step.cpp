@@ -6,7 +6,7 @@
 namespace stage_e::windowed {
 namespace {
 
-enum ClimbStep : u8 { starting, levelling, tilting_to_minus_768, tilting_to_768, final_levelling, climb_steps };
+enum ClimbStep : u8 { starting, step_1, tilting_to_minus_768, tilting_to_768, final_levelling, climb_steps };
 constexpr Table<u32> climb_steps_table{0x801098CC};
 constexpr s32 climb_tilt = 768;
 
@@ -14,14 +14,14 @@ constexpr s32 climb_tilt = 768;
 Answer climb_step() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<WindowedActor> self{s0};
-    constexpr Int finished{s2}, tilt{v0}, angle{a0};
+    constexpr Int result{s2}, e{v0}, angle{a0};
     constexpr Var<u8> step{v1};
 
     STORES(0x80117ABC, 0x80117AC8);
     ROUTINE(0x80117A00, 12) {
         frame.open();
         self = a0;
-        finished = 0;
+        result = 0;
         step = self->step();
         s1 = self + 0x60;
         if (step >= climb_steps) goto steer;
@@ -29,13 +29,13 @@ Answer climb_step() {
         JUMP_OUT(climb_steps_table[u32(step)])
         CASE(0x80117A50, 17) {
             {
-                const s32 change = s16(a1) - self->y();
-                self->midpoint() = u16(self->y()) + ((change + (change < 0 ? 1 : 0)) >> 1);
+                const s32 d = s16(a1) - self->y();
+                self->midpoint() = u16(self->y()) + ((d + (d < 0 ? 1 : 0)) >> 1);
             }
             ++self->step();
             CALL(resident_sin(-self->climb_angle()), 0x80117A94, 3);
-            tilt = s32(v0) >> 5;
-            if (tilt) goto tilt_on;
+            e = s32(v0) >> 5;
+            if (e) goto add_e;
             BLOCK(0x80117AA0, 6);
             if (!(self->midpoint() < self->y())) goto toward_plus_768;
             BLOCK(0x80117AB8, 2);
@@ -68,25 +68,25 @@ Answer climb_step() {
         }
         CASE(0x80117B34, 3) {
             CALL(resident_sin(-self->climb_angle()), 0x80117B40, 3);
-            tilt = s32(v0) >> 5;
-            if (!tilt) goto level;
-        tilt_on:
+            e = s32(v0) >> 5;
+            if (!e) goto level;
+        add_e:
             BLOCK(0x80117B4C, 5);
-            self->climb_angle() = u16(self->climb_angle()) + tilt;
+            self->climb_angle() = u16(self->climb_angle()) + e;
             goto steer;
         level:
             BLOCK(0x80117B60, 1);
-            finished = 1;
+            result = 1;
         }
         END_JUMP
     steer:
         JOIN(0x80117B64, 6);
-        if (!(self->flag_half() & direction_bit)) goto along;
+        if (!(self->flag_half() & direction_bit)) goto bit_clear;
         BLOCK(0x80117B7C, 4);
         angle = self->target_heading_signed();
         angle = angle - (self->heading() - half_turn);
         goto turn;
-    along:
+    bit_clear:
         BLOCK(0x80117B8C, 3);
         angle = self->target_heading_signed();
         angle = angle - self->heading();
@@ -94,7 +94,7 @@ Answer climb_step() {
         JOIN(0x80117B98, 2);
         CALL(resident_sin(angle), 0x80117BA0, 11);
         self->heading() = u16(self->heading()) + (s32(v0) >> 5);
-        v0 = finished;
+        v0 = result;
         return frame.ret();
     }
 }

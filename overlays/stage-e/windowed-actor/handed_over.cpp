@@ -18,16 +18,16 @@ constexpr u32 state_8_start = 0x0800, state_7_start = 0x0700;  // state 8 or 7, 
 constexpr u8 counted_settle = 4;                               // the settle state that counts down instead of hovering
 constexpr u8 falling_state = 2;
 constexpr u8 settle_sequence = 13, glide_sequence = 15, fall_sequence = 17;
-constexpr u16 settle_frames = 60;
+constexpr u16 state_4_countdown = 60;
 constexpr u8 flag_0D_bit_02 = 0x02;  // of Actor::flags_0D
 constexpr u8 active_state = 1, ending_state = 3;
-constexpr u8 gliding_flags = 6;
+constexpr u8 glide_value_6 = 6;                      // in byte +0, by the glide set-up
 constexpr Routine spawn_bobbing_object{0x80123F28};  // a nonzero low half refuses the fall
 
 Answer run_handed_over_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<WindowedActor> self{s0};
-    constexpr Int angle{v1}, offset{v0};
+    constexpr Int angle_a{v1}, turn_value{v1}, z_limit{v1}, speed{v1}, t{v0};
     constexpr Var<u8> state{v1}, sub_state{v1};
 
     ROUTINE(0x80116994, 11) {
@@ -42,7 +42,7 @@ Answer run_handed_over_body() {
             // Settling back: the first frame of states 4 and 5 calls resident_80077E20.
             if ((self->state_word() & state_and_sub_state) != state_4_start) goto state_5_test;
             BLOCK(0x801169FC, 7);
-            self->step_countdown() = settle_frames;
+            self->step_countdown() = state_4_countdown;
             CALL(resident_80077E20(self, 32, 48, 255), 0x80116A18, 1);
         state_5_test:
             JOIN(0x80116A1C, 6);
@@ -69,23 +69,23 @@ Answer run_handed_over_body() {
             BLOCK(0x80116A7C, 2);
             CALL(resident_8004766C(self), 0x80116A84, 2);
             CALL(resident_80049674(self), 0x80116A8C, 5);
-            angle = u16(scratch_1F8001A0);
-            if (!(self->flag_half() & direction_bit)) goto base;
+            angle_a = u16(scratch_1F8001A0);
+            if (!(self->flag_half() & direction_bit)) goto store_a;
             BLOCK(0x80116AA0, 3);
-            angle = (angle + half_turn) & angle_mask;
-        base:
+            angle_a = (angle_a + half_turn) & angle_mask;
+        store_a:
             JOIN(0x80116AAC, 5);
-            self->base_heading() = s16(angle);
-            self->target_heading() = u16(angle);
+            self->base_heading() = s16(angle_a);
+            self->target_heading() = u16(angle_a);
             JOIN(0x80116AC0, 12);
-            // Whether the way opposite to the direction byte lies within a quarter turn of the base heading.
-            if ((((((self->direction_byte() << 4) - half_turn) & angle_mask) - angle + quarter_turn) & angle_mask)
+            // D: whether the direction opposite to the direction byte lies within a quarter turn of A.
+            if ((((((self->direction_byte() << 4) - half_turn) & angle_mask) - angle_a + quarter_turn) & angle_mask)
                 > u32(half_turn))
-                goto away;
+                goto clear_direction_bit;
             BLOCK(0x80116AF0, 3);
             self->flag_half() = self->flag_half() | direction_bit;
             goto direction_bit_stored;
-        away:
+        clear_direction_bit:
             BLOCK(0x80116AFC, 3);
             self->flag_half() = self->flag_half() & ~direction_bit;
         direction_bit_stored:
@@ -100,26 +100,26 @@ Answer run_handed_over_body() {
             ++self->sub_state();
             self->step() = 0;
             CALL(resident_rand(), 0x80116B68, 6);
-            offset = (s32(v0) - 0x8000) >> 2;
-            self->turn_offset() = s16(offset);
-            if (s16(offset) >= 0) goto turn_on;
+            t = (s32(v0) - 0x8000) >> 2;
+            self->turn_offset() = s16(t);
+            if (s16(t) >= 0) goto t_not_negative;
             BLOCK(0x80116B80, 2);
-            angle = offset - 0x1000;
+            turn_value = t - 0x1000;
             goto turn_stored;
-        turn_on:
+        t_not_negative:
             BLOCK(0x80116B88, 1);
-            angle = offset + 0x1000;
+            turn_value = t + 0x1000;
         turn_stored:
             JOIN(0x80116B8C, 1);
-            self->turn_offset() = s16(angle);
+            self->turn_offset() = s16(turn_value);
         settling:
             JOIN(0x80116B90, 4);
             if (self->state() != counted_settle) goto damp;
             BLOCK(0x80116BA0, 6);
             {
-                const u16 left = self->step_countdown();
-                self->step_countdown() = left - 1;
-                if (s16(left) > 0) goto damp;
+                const u16 old = self->step_countdown();
+                self->step_countdown() = old - 1;
+                if (s16(old) > 0) goto damp;
             }
             BLOCK(0x80116BB8, 5);
             self->state() = 0;
@@ -195,7 +195,7 @@ Answer run_handed_over_body() {
             CALL(resident_80074590(144, 0, 0), 0x80116D68, 10);
             self->travel_speed() = 256;
             self->vertical_speed_50() = 0;
-            self->flags() = gliding_flags;
+            self->flags() = glide_value_6;
             self->flags_0D() = self->flags_0D() & ~flag_0D_bit_02;
             self->bob_phase() = 0;
             self->sub_state() = 1;
@@ -208,9 +208,9 @@ Answer run_handed_over_body() {
             BLOCK(0x80116DBC, 5);
             if (self->variant() >= anchored_variant_3) goto lower_z_limit;
             BLOCK(0x80116DD0, 1);
-            angle = 6600;
+            z_limit = 6600;
             JOIN(0x80116DD4, 1);
-            self->z() = s16(angle);
+            self->z() = s16(z_limit);
         lower_z_limit:
             JOIN(0x80116DD8, 3);
             if (!(self->z() < 5200)) goto vertical_and_bob;
@@ -250,12 +250,12 @@ Answer run_handed_over_body() {
         ease:
             JOIN(0x80116ED4, 17);
             self->travel_speed() = self->travel_speed() - ((self->travel_speed() - 64) >> 4);
-            angle = u16(self->vertical_speed_50()) - (self->vertical_speed_50() >> 4);
-            self->vertical_speed_50() = s16(angle);
-            if (s16(angle) < -31) goto glided;
+            speed = u16(self->vertical_speed_50()) - (self->vertical_speed_50() >> 4);
+            self->vertical_speed_50() = s16(speed);
+            if (s16(speed) < -31) goto glided;
             BLOCK(0x80116F18, 1);
             JOIN(0x80116F1C, 3);
-            if (s16(angle) >= 32) goto glided;
+            if (s16(speed) >= 32) goto glided;
             BLOCK(0x80116F28, 1);
             self->vertical_speed_50() = 0;
         glided:
@@ -307,11 +307,11 @@ Answer run_handed_over_body() {
             BLOCK(0x8011704C, 5);
             a0 = self->direction_byte() << 4;
             CALL(resident_turn_direction(a0, self->target_heading_signed(), 0), 0x80117060, 2);
-            if (v0) goto fall_along;
+            if (v0) goto fall_bit_clear;
             BLOCK(0x80117068, 3);
             self->flag_half() = self->flag_half() | direction_bit;
             goto fall_set_up;
-        fall_along:
+        fall_bit_clear:
             BLOCK(0x80117074, 3);
             self->flag_half() = self->flag_half() & ~direction_bit;
         fall_set_up:
@@ -339,9 +339,9 @@ Answer run_handed_over_body() {
             goto return_now;
         speed_up:
             BLOCK(0x80117120, 9);
-            angle = u16(self->vertical_speed_50()) + 4;
-            self->vertical_speed_50() = s16(angle);
-            if (s16(angle) <= 60) goto tail;
+            speed = u16(self->vertical_speed_50()) + 4;
+            self->vertical_speed_50() = s16(speed);
+            if (s16(speed) <= 60) goto tail;
             BLOCK(0x80117144, 2);
             self->vertical_speed_50() = 60;
             goto tail;

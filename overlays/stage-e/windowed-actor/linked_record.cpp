@@ -10,7 +10,7 @@ namespace {
 Answer select_sequence() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<WindowedActor> self{a0};
-    constexpr Int id{t0}, mode{a3}, block{v0}, entry{v1};
+    constexpr Int id{t0}, mode{a3}, p{v0}, i{v1};
 
     ROUTINE(0x801199DC, 7) {
         frame.open();
@@ -19,15 +19,15 @@ Answer select_sequence() {
         if (self->sequence_id() == id) goto finish;
         BLOCK(0x801199F8, 6);
         self->sequence_id() = u8(id);
-        block = windowed_sequence_block;
-        entry = entry_18;
+        p = windowed_sequence_block;
+        i = entry_18;
         if (id == 13) goto entry_18_sequence;
         BLOCK(0x80119A10, 3);
         if (id >= 14) goto upper_ids;
         BLOCK(0x80119A1C, 2);
         if (id == 5) goto sequence_5;
         BLOCK(0x80119A24, 2);
-        entry = entry_1;
+        i = entry_1;
         goto start_sequence;
     upper_ids:
         BLOCK(0x80119A2C, 3);
@@ -35,20 +35,20 @@ Answer select_sequence() {
         BLOCK(0x80119A38, 2);
         if (id == 17) goto entry_18_again;
         BLOCK(0x80119A40, 2);
-        entry = entry_1;
+        i = entry_1;
         goto start_sequence;
     sequence_5:
         BLOCK(0x80119A48, 2);
-        entry = entry_19;
+        i = entry_19;
         goto start_sequence;
     entry_18_again:
         BLOCK(0x80119A50, 1);
-        entry = entry_18;
+        i = entry_18;
     entry_18_sequence:
         JOIN(0x80119A54, 1);
     start_sequence:
         JOIN(0x80119A58, 8);
-        self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry + 1];
+        self->linked()->sequence_data() = p + Table<u32>{u32(p)}[i + 1];
         if (mode & 0xFF) goto call_80077CFC;
         BLOCK(0x80119A78, 3);
         CALL(resident_80077C40(self, windowed_sequence_set, id, mode), 0x80119A84, 2);

@@ -23,7 +23,7 @@ constexpr Table<u32> roaming_cases{0x80109914}, height_steps{0x8010993C}, approa
 constexpr Table<u32> rules_80109954{0x80109954}, rules_8010996C{0x8010996C}, rules_80109984{0x80109984};
 constexpr Table<u8> repicks{0x80135BE8};
 constexpr u16 repick_clear = 0xFFFB;
-constexpr u16 cruise_frames = 90;
+constexpr u16 cruise_countdown = 90;
 constexpr s16 rule_offset = 192, reference_reach = 600;
 constexpr s16 fixed_height = -5300, approach_below = 240;
 constexpr u16 approach_hold = 30;
@@ -63,12 +63,12 @@ Answer motion_tail(Ref<WindowedActor> self, Int new_state) {
 /// returns to.
 Answer steer(Ref<WindowedActor> self, Int angle, int after) {
     SECTION(0x00) {
-        if (!(self->flag_half() & direction_bit)) goto along;
+        if (!(self->flag_half() & direction_bit)) goto bit_clear;
         BLOCK(0x00, 4);
         angle = self->target_heading_signed();
         angle = angle - (self->heading() - half_turn);
         goto turn;
-    along:
+    bit_clear:
         BLOCK(0x10, 3);
         angle = self->target_heading_signed();
         angle = angle - self->heading();
@@ -80,13 +80,12 @@ Answer steer(Ref<WindowedActor> self, Int angle, int after) {
     }
 }
 
-/// The sequence start (N, M): the sequence's data on the linked record, then resident_80077CFC with the id N and
-/// `parameter` M.
-Call start_sequence(Ref<WindowedActor> self, u8 id, s32 parameter) {
+/// The sequence start (N, M): the sequence's data on the linked record, then resident_80077CFC with the id N and M.
+Call start_sequence(Ref<WindowedActor> self, u8 id, s32 m) {
     self->sequence_id() = id;
     v0 = windowed_sequence_block;
     self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[entry_1 + 1];
-    return resident_80077CFC(self, windowed_sequence_set, id, parameter);
+    return resident_80077CFC(self, windowed_sequence_set, id, m);
 }
 
 s32 eased(s32 speed, s32 target) { return u16(speed) + ((target - speed) >> 4); }
@@ -94,10 +93,10 @@ s32 eased(s32 speed, s32 target) { return u16(speed) + ((target - speed) >> 4); 
 Answer roaming_step_body() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<WindowedActor> self{s1};
-    constexpr Int new_state{v1}, level{v0}, gap{v0}, sub_state{v1};
-    constexpr Int rule_variant{v1}, ramp_x{v1};
+    constexpr Int new_state{v1}, t{v0}, speed{v0}, r_minus_y{v0}, d{v0}, sub_state{v1}, k{v1};
+    constexpr Int v{v1}, x{v1};
     constexpr Var<u8> main_state{v1};
-    constexpr Var<s16> reference_level{a0}, own_level{v1};  // ref_position y and the actor's y
+    constexpr Var<s16> r{a0}, y{v1};  // R, ref_position y; Y, the actor's y
     constexpr LocalRecord<ShortVector> position{0x10}, vector{0x18};
 
     ROUTINE(0x80118070, 10) {
@@ -148,7 +147,7 @@ Answer roaming_step_body() {
             BLOCK(0x8011814C, 4);
             self->sub_state() = 1;
             self->step() = 0;
-            self->step_countdown() = cruise_frames;
+            self->step_countdown() = cruise_countdown;
         cruise:
             JOIN(0x8011815C, 2);
             CALL(cruise_step(self), 0x80118164, 4);
@@ -214,7 +213,7 @@ Answer roaming_step_body() {
             BLOCK(0x80118338, 2);
             if (sub_state != 2) goto slow_done;
             BLOCK(0x80118340, 2);
-            goto slow_turn;
+            goto slow_steer;
         slow_done:
             BLOCK(0x80118348, 2);
             goto slow_ease;
@@ -230,7 +229,7 @@ Answer roaming_step_body() {
             self->step() = 0;
             ++self->sub_state();
             goto slow_ease_join;
-        slow_turn:
+        slow_steer:
             BLOCK(0x80118388, 6);
             RUN(0x801183A0, 0x801183C4, steer(self, a0, 8));
             CALL(roaming_hover(self, 7, 30), 0x801183E4, 3);
@@ -252,7 +251,7 @@ Answer roaming_step_body() {
         }
         CASE(0x80118494, 4) {
             sub_state = self->sub_state();
-            if (sub_state == 1) goto spawn_turn;
+            if (sub_state == 1) goto spawn_aim;
             BLOCK(0x801184A4, 2);
             if (s32(sub_state) >= 2) goto spawn_later;
             BLOCK(0x801184AC, 2);
@@ -271,7 +270,7 @@ Answer roaming_step_body() {
             BLOCK(0x801184D4, 4);
             self->step() = 0;
             ++self->sub_state();
-        spawn_turn:
+        spawn_aim:
             JOIN(0x801184E4, 2);
             CALL(aim_and_emit_sequence(self), 0x801184EC, 2);
             v0 = v0 << 16;
@@ -325,47 +324,47 @@ Answer roaming_step_body() {
             CASE(0x80118680, 8) {
                 self->step() = 0;
                 ++self->sub_state();
-                rule_variant = self->variant();
-                if (u32(rule_variant) >= height_rule_count) goto plus_192_own;
+                v = self->variant();
+                if (u32(v) >= height_rule_count) goto plus_192_own;
                 BLOCK(0x801186A0, 8);
-                JUMP_OUT(rules_80109954[u32(rule_variant)])
+                JUMP_OUT(rules_80109954[u32(v)])
                 CASE(0x801186C0, 5) {
-                    level = ramp_start_height;
-                    ramp_x = self->x();
-                    if (ramp_x < ramp_low_x) goto plus_192;
+                    t = ramp_start_height;
+                    x = self->x();
+                    if (x < ramp_low_x) goto plus_192;
                     BLOCK(0x801186D4, 3);
-                    if (ramp_x >= ramp_high_x) goto plus_192_ramp_end;
+                    if (x >= ramp_high_x) goto plus_192_ramp_end;
                     BLOCK(0x801186E0, 12);
-                    level = ramp_height(ramp_x);
+                    t = ramp_height(x);
                     goto plus_192;
                 plus_192_ramp_end:
                     BLOCK(0x80118710, 2);
-                    level = ramp_end_height;
+                    t = ramp_end_height;
                     goto plus_192;
                 }
                 CASE(0x80118718, 2) {
-                    level = constant_rule_minus_5487;
+                    t = constant_rule_minus_5487;
                     goto plus_192;
                 }
                 CASE(0x80118720, 2) {
-                    level = constant_rule_minus_7123;
+                    t = constant_rule_minus_7123;
                     goto plus_192;
                 }
                 CASE(0x80118728, 2) {
-                    level = constant_rule_minus_5121;
+                    t = constant_rule_minus_5121;
                     goto plus_192;
                 }
                 CASE(0x80118730, 2) {
-                    level = constant_rule_minus_5272;
+                    t = constant_rule_minus_5272;
                     goto plus_192;
                 }
                 END_JUMP
             plus_192_own:
                 BLOCK(0x80118738, 1);
-                level = self->y();
+                t = self->y();
             plus_192:
                 JOIN(0x8011873C, 14);
-                self->height_target() = s16(level + rule_offset);
+                self->height_target() = s16(t + rule_offset);
                 ENTRY(0x80118748, 11);
                 self->travel_speed() = eased(self->travel_speed(), 96);
                 CALL(climb_step_routine(self, self->height_target(), 68), 0x80118774, 3);
@@ -376,47 +375,47 @@ Answer roaming_step_body() {
                 CALL(start_sequence(self, 4, 4), 0x801187C0);
             minus_192_rule:
                 BLOCK(0x801187C0, 5);
-                rule_variant = self->variant();
-                if (u32(rule_variant) >= height_rule_count) goto minus_192_own;
+                v = self->variant();
+                if (u32(v) >= height_rule_count) goto minus_192_own;
                 BLOCK(0x801187D4, 8);
-                JUMP_OUT(rules_8010996C[u32(rule_variant)])
+                JUMP_OUT(rules_8010996C[u32(v)])
                 CASE(0x801187F4, 5) {
-                    level = ramp_start_height;
-                    ramp_x = self->x();
-                    if (ramp_x < ramp_low_x) goto minus_192;
+                    t = ramp_start_height;
+                    x = self->x();
+                    if (x < ramp_low_x) goto minus_192;
                     BLOCK(0x80118808, 3);
-                    if (ramp_x >= ramp_high_x) goto minus_192_ramp_end;
+                    if (x >= ramp_high_x) goto minus_192_ramp_end;
                     BLOCK(0x80118814, 12);
-                    level = ramp_height(ramp_x);
+                    t = ramp_height(x);
                     goto minus_192;
                 minus_192_ramp_end:
                     BLOCK(0x80118844, 2);
-                    level = ramp_end_height;
+                    t = ramp_end_height;
                     goto minus_192;
                 }
                 CASE(0x8011884C, 2) {
-                    level = constant_rule_minus_5487;
+                    t = constant_rule_minus_5487;
                     goto minus_192;
                 }
                 CASE(0x80118854, 2) {
-                    level = constant_rule_minus_7123;
+                    t = constant_rule_minus_7123;
                     goto minus_192;
                 }
                 CASE(0x8011885C, 2) {
-                    level = constant_rule_minus_5121;
+                    t = constant_rule_minus_5121;
                     goto minus_192;
                 }
                 CASE(0x80118864, 2) {
-                    level = constant_rule_minus_5272;
+                    t = constant_rule_minus_5272;
                     goto minus_192;
                 }
                 END_JUMP
             minus_192_own:
                 BLOCK(0x8011886C, 1);
-                level = self->y();
+                t = self->y();
             minus_192:
                 JOIN(0x80118870, 4);
-                self->height_target() = s16(level - rule_offset);
+                self->height_target() = s16(t - rule_offset);
                 sub_state = self->sub_state();
                 goto height_advance;
             }
@@ -432,32 +431,32 @@ Answer roaming_step_body() {
             toward_reference:
                 BLOCK(0x801188F8, 8);
                 // Both heights are read once here; the short blocks that choose the target hold no loads.
-                reference_level = ref_position->y();
-                own_level = self->y();
-                gap = reference_level - own_level;
-                if (gap >= 0) goto distance;
+                r = ref_position->y();
+                y = self->y();
+                r_minus_y = r - y;
+                if (r_minus_y >= 0) goto r_minus_y_taken;
                 BLOCK(0x80118918, 1);
-                gap = -gap;
-            distance:
+                r_minus_y = -r_minus_y;
+            r_minus_y_taken:
                 JOIN(0x8011891C, 3);
-                if (!(gap < reference_reach)) goto limited;
+                if (!(r_minus_y < reference_reach)) goto limited;
                 BLOCK(0x80118928, 2);
-                level = reference_level;
+                t = r;
                 goto reference_target;
             limited:
                 BLOCK(0x80118930, 2);
-                if (!(own_level < reference_level)) goto limited_up;
+                if (!(y < r)) goto limited_up;
                 BLOCK(0x80118938, 2);
-                level = own_level + reference_reach;
+                t = y + reference_reach;
                 goto reference_target;
             limited_up:
                 BLOCK(0x80118940, 1);
-                level = own_level - reference_reach;
+                t = y - reference_reach;
             reference_target:
                 JOIN(0x80118944, 1);
-                self->height_target() = s16(level);
+                self->height_target() = s16(t);
                 JOIN(0x80118948, 3);
-                level = 48;  // stored by the last target's speed store
+                speed = 48;  // stored by the last target's speed store
                 sub_state = self->sub_state();
                 goto set_speed;
             }
@@ -471,52 +470,52 @@ Answer roaming_step_body() {
                 CALL(start_sequence(self, 2, 4), 0x801189CC);
             rule_80109984_rule:
                 BLOCK(0x801189CC, 5);
-                rule_variant = self->variant();
-                if (u32(rule_variant) >= height_rule_count) goto rule_80109984_own;
+                v = self->variant();
+                if (u32(v) >= height_rule_count) goto rule_80109984_own;
                 BLOCK(0x801189E0, 8);
-                JUMP_OUT(rules_80109984[u32(rule_variant)])
+                JUMP_OUT(rules_80109984[u32(v)])
                 CASE(0x80118A00, 5) {
-                    level = ramp_start_height;
-                    ramp_x = self->x();
-                    if (ramp_x < ramp_low_x) goto rule_80109984_target;
+                    t = ramp_start_height;
+                    x = self->x();
+                    if (x < ramp_low_x) goto rule_80109984_target;
                     BLOCK(0x80118A14, 3);
-                    if (ramp_x >= ramp_high_x) goto rule_80109984_ramp_end;
+                    if (x >= ramp_high_x) goto rule_80109984_ramp_end;
                     BLOCK(0x80118A20, 12);
-                    level = ramp_height(ramp_x);
+                    t = ramp_height(x);
                     goto rule_80109984_target;
                 rule_80109984_ramp_end:
                     BLOCK(0x80118A50, 2);
-                    level = ramp_end_height;
+                    t = ramp_end_height;
                     goto rule_80109984_target;
                 }
                 CASE(0x80118A58, 2) {
-                    level = constant_rule_minus_5487;
+                    t = constant_rule_minus_5487;
                     goto rule_80109984_target;
                 }
                 CASE(0x80118A60, 2) {
-                    level = constant_rule_minus_7123;
+                    t = constant_rule_minus_7123;
                     goto rule_80109984_target;
                 }
                 CASE(0x80118A68, 2) {
-                    level = constant_rule_minus_5121;
+                    t = constant_rule_minus_5121;
                     goto rule_80109984_target;
                 }
                 CASE(0x80118A70, 2) {
-                    level = constant_rule_minus_5272;
+                    t = constant_rule_minus_5272;
                     goto rule_80109984_target;
                 }
                 END_JUMP
             rule_80109984_own:
                 BLOCK(0x80118A78, 1);
-                level = self->y();
+                t = self->y();
             rule_80109984_target:
                 JOIN(0x80118A7C, 3);
-                self->height_target() = s16(level);
+                self->height_target() = s16(t);
                 sub_state = self->sub_state();
-                level = 96;
+                speed = 96;
             set_speed:
                 JOIN(0x80118A88, 1);
-                self->travel_speed() = s16(level);
+                self->travel_speed() = s16(speed);
             height_advance:
                 JOIN(0x80118A8C, 4);
                 self->step() = 0;
@@ -556,22 +555,22 @@ Answer roaming_step_body() {
                 ++self->sub_state();
                 if (self->variant() != clamped_variant) goto below_reference;
                 BLOCK(0x80118BD0, 2);
-                level = fixed_height;
+                t = fixed_height;
                 goto approach_target;
             below_reference:
                 BLOCK(0x80118BD8, 3);
-                level = u16(ref_position->y()) - approach_below;
+                t = u16(ref_position->y()) - approach_below;
             approach_target:
                 JOIN(0x80118BE4, 7);
-                self->height_target() = s16(level);
+                self->height_target() = s16(t);
                 ENTRY(0x80118BE8, 6);
-                gap = 240 - self->travel_speed();
-                if (gap >= 0) goto approach_ease;
+                d = 240 - self->travel_speed();
+                if (d >= 0) goto approach_ease;
                 BLOCK(0x80118C00, 1);
-                gap = gap + 15;
+                d = d + 15;
             approach_ease:
                 JOIN(0x80118C04, 9);
-                self->travel_speed() = u16(self->travel_speed()) + (gap >> 4);
+                self->travel_speed() = u16(self->travel_speed()) + (d >> 4);
                 RUN(0x80118C28, 0x80118C4C, steer(self, a0, 8));
                 CALL(climb_step_routine(self, self->height_target(), 68), 0x80118C6C, 3);
                 if (!u16(v0)) goto approach_tail;
@@ -588,17 +587,17 @@ Answer roaming_step_body() {
             }
             ALSO(0x80118BE8);
             CASE(0x80118CD4, 6) {
-                gap = 128 - self->travel_speed();
-                if (gap >= 0) goto hold_ease;
+                d = 128 - self->travel_speed();
+                if (d >= 0) goto hold_ease;
                 BLOCK(0x80118CEC, 1);
-                gap = gap + 15;
+                d = d + 15;
             hold_ease:
                 JOIN(0x80118CF0, 8);
-                self->travel_speed() = u16(self->travel_speed()) + (gap >> 4);
+                self->travel_speed() = u16(self->travel_speed()) + (d >> 4);
                 {
-                    const u16 left = self->step_countdown();
-                    self->step_countdown() = left - 1;
-                    if (s16(left) > 0) goto approach_tail;
+                    const u16 c = self->step_countdown();
+                    self->step_countdown() = c - 1;
+                    if (s16(c) > 0) goto approach_tail;
                 }
                 BLOCK(0x80118D10, 3);
                 self->step() = 0;
@@ -623,20 +622,20 @@ Answer roaming_step_body() {
                 self->step() = self->step() + 1;
             spawning:
                 JOIN(0x80118D90, 6);
-                gap = 80 - self->travel_speed();
-                if (gap >= 0) goto spawn_ease;
+                d = 80 - self->travel_speed();
+                if (d >= 0) goto spawn_ease;
                 BLOCK(0x80118DA8, 1);
-                gap = gap + 15;
+                d = d + 15;
             spawn_ease:
                 JOIN(0x80118DAC, 9);
-                self->travel_speed() = u16(self->travel_speed()) + (gap >> 4);
+                self->travel_speed() = u16(self->travel_speed()) + (d >> 4);
                 RUN(0x80118DD0, 0x80118DF4, steer(self, a0, 50));
                 fill_emit_triples(self, position, vector);
                 CALL(spawn_emitted_child(0, self, sp + 0x10, sp + 0x18), 0x80118EBC, 6);
                 {
-                    const u16 left = u16(self->spawn_countdown());
-                    self->spawn_countdown() = s16(left - 1);
-                    if (s16(left) > 0) goto approach_tail;
+                    const u16 c = u16(self->spawn_countdown());
+                    self->spawn_countdown() = s16(c - 1);
+                    if (s16(c) > 0) goto approach_tail;
                 }
                 BLOCK(0x80118ED4, 1);
                 JOIN(0x80118ED8, 4);

@@ -49,21 +49,21 @@ Answer travel_step() {
 }
 
 constexpr Table<u32> level_rules{0x8010983C};  // by variant
-constexpr s32 hover_parameter = 4;
+constexpr s32 value_4 = 4;
 
 /// 1 once the countdown that the first call loads has run out.
 Answer roaming_hover_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<WindowedActor> self{s2};
-    constexpr Int frames_or_level{s0}, level{s1}, done{s4}, id{a3};
-    constexpr Int block{v0}, entry{v1};
+    constexpr Int a2_then_bobbing_target{s0}, target_level{s1}, result{s4}, id{a3};
+    constexpr Int p{v0}, i{v1};
     constexpr Var<u8> step{v0};
 
     ROUTINE(0x80116740, 15) {
         frame.open();
         self = a0;
-        frames_or_level = a2;
-        done = 0;
+        a2_then_bobbing_target = a2;
+        result = 0;
         s3 = self + 0x60;
         id = a1;
         step = self->step();
@@ -77,15 +77,15 @@ Answer roaming_hover_body() {
         if (self->sequence_id() == u8(id)) goto countdown;
         BLOCK(0x801167A0, 5);
         self->sequence_id() = u8(id);
-        block = windowed_sequence_block;
-        entry = entry_18;
+        p = windowed_sequence_block;
+        i = entry_18;
         if (id == 13) goto entry_18_sequence;
         BLOCK(0x801167B4, 3);
         if (id >= 14) goto upper_ids;
         BLOCK(0x801167C0, 2);
         if (id == 5) goto sequence_5;
         BLOCK(0x801167C8, 2);
-        entry = entry_1;
+        i = entry_1;
         goto start_sequence;
     upper_ids:
         BLOCK(0x801167D0, 3);
@@ -93,47 +93,47 @@ Answer roaming_hover_body() {
         BLOCK(0x801167DC, 2);
         if (id == 17) goto entry_18_again;
         BLOCK(0x801167E4, 2);
-        entry = entry_1;
+        i = entry_1;
         goto start_sequence;
     sequence_5:
         BLOCK(0x801167EC, 2);
-        entry = entry_19;
+        i = entry_19;
         goto start_sequence;
     entry_18_again:
         BLOCK(0x801167F4, 1);
-        entry = entry_18;
+        i = entry_18;
     entry_18_sequence:
         JOIN(0x801167F8, 1);
     start_sequence:
         JOIN(0x801167FC, 11);
-        self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry + 1];
-        CALL(resident_80077CFC(self, windowed_sequence_set, id, hover_parameter), 0x80116828);
+        self->linked()->sequence_data() = p + Table<u32>{u32(p)}[i + 1];
+        CALL(resident_80077CFC(self, windowed_sequence_set, id, value_4), 0x80116828);
     countdown:
         BLOCK(0x80116828, 4);
-        self->step_countdown() = u16(frames_or_level);
+        self->step_countdown() = u16(a2_then_bobbing_target);
         ++self->step();
     run:
         JOIN(0x80116838, 3);
         CALL(resident_sin(-self->climb_angle()), 0x80116844, 14);
         self->climb_angle() = u16(self->climb_angle()) + (s32(v0) >> 5);
         self->travel_speed() = u16(self->travel_speed()) + ((-self->travel_speed()) >> 2);
-        RUN(0x8011687C, 0x80116914, roaming_workers::variant_height(self, level_rules.address, level));
+        RUN(0x8011687C, 0x80116914, roaming_workers::variant_height(self, level_rules.address, target_level));
         JOIN(0x80116918, 3);
         CALL(resident_cos(s16(self->bob_phase())), 0x80116924, 3);
-        frames_or_level = (s32(v0) >> 5) + level;
+        a2_then_bobbing_target = (s32(v0) >> 5) + target_level;
         CALL(resident_rand(), 0x80116930, 15);
         self->bob_phase() = u16(self->bob_phase()) + (s32(v0) >> 9);
-        self->y() = u16(self->y()) + ((frames_or_level - self->y()) >> 4);
+        self->y() = u16(self->y()) + ((a2_then_bobbing_target - self->y()) >> 4);
         {
-            const u16 left = self->step_countdown();
-            self->step_countdown() = left - 1;
-            if (s16(left) > 0) goto answer;
+            const u16 old = self->step_countdown();
+            self->step_countdown() = old - 1;
+            if (s16(old) > 0) goto answer;
         }
         BLOCK(0x8011696C, 1);
-        done = 1;
+        result = 1;
     answer:
         JOIN(0x80116970, 1);
-        v0 = done;
+        v0 = result;
         JOIN(0x80116974, 8);
         return frame.ret();
     }

@@ -84,21 +84,21 @@ Answer set_up_windowed_actor() {
         CALL(resident_800782B0(self + 0x2C, a1, a2), 0x80116514, 7);
         // The direction bit: set when the target heading lies more than a quarter turn from the angle answered.
         reverse = ((target - v0 + quarter_turn) & angle_mask) > half_turn;
-        if (!reverse) goto forward_bit;
+        if (!reverse) goto clear_bit;
         BLOCK(0x80116530, 3);
         v0 = self->flag_half() | direction_bit;
         goto store_bit;
-    forward_bit:
+    clear_bit:
         BLOCK(0x8011653C, 3);
         v0 = self->flag_half() & ~direction_bit;
     store_bit:
         JOIN(0x80116548, 4);
         self->flag_half() = v0;
-        if (!reverse) goto forward_heading;
+        if (!reverse) goto heading_is_target;
         BLOCK(0x80116558, 3);
         self->heading() = target + half_turn;
         goto extents;
-    forward_heading:
+    heading_is_target:
         BLOCK(0x80116564, 1);
         self->heading() = target;
     extents:

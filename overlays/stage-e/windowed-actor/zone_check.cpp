@@ -1,5 +1,5 @@
-// The roaming actor's zone check: the zone of its place along its variant's axis, with its direction bit, tells the
-// main state that it is to switch to, if any.
+// The roaming actor's zone check: the zone of its place along its variant's axis, with its direction bit,
+// tells the main state that it is to switch to, if any.
 #include "overlays/stage-e/windowed-actor/windowed.h"
 
 namespace stage_e::windowed {
@@ -19,7 +19,7 @@ Answer zone_check() {
     constexpr Ref<Position> position{a0};
     constexpr Ref<WindowedSteering> steering{a2};
     constexpr Var<u8> variant{a1};
-    constexpr Int zone{v1}, new_state{a0};
+    constexpr Int zone_code{v1}, result{a0};
     constexpr Int along{v0};
 
     ROUTINE(0x80117188, 6) {
@@ -38,61 +38,61 @@ Answer zone_check() {
         if (variant == 2) goto variant_2_axis;
     no_axis:
         BLOCK(0x801171C4, 2);
-        zone = between_bounds;
-        new_state = no_new_state;
+        zone_code = between_bounds;
+        result = no_new_state;
         goto by_zone;
     variant_0_axis:
         BLOCK(0x801171CC, 5);
-        zone = zone_code_1;
+        zone_code = zone_code_1;
         along = position->x();
         if (along < 14203) goto decide;
         BLOCK(0x801171E0, 3);
-        zone = between_bounds;
+        zone_code = between_bounds;
         if (along < 15740) goto decide;
         BLOCK(0x801171EC, 2);
-        zone = zone_code_minus_1;
+        zone_code = zone_code_minus_1;
         goto decide;
     variant_1_axis:
         BLOCK(0x801171F4, 5);
-        zone = zone_code_minus_1;
+        zone_code = zone_code_minus_1;
         along = position->z();
         if (along < 7172) goto decide;
         BLOCK(0x80117208, 3);
-        zone = between_bounds;
+        zone_code = between_bounds;
         if (along < 11501) goto decide;
         BLOCK(0x80117214, 2);
-        zone = zone_code_1;
+        zone_code = zone_code_1;
         goto decide;
     variant_2_axis:
         BLOCK(0x8011721C, 5);
-        zone = zone_code_minus_1;
+        zone_code = zone_code_minus_1;
         along = position->z();
         if (along < 11000) goto decide;
         BLOCK(0x80117230, 3);
-        zone = between_bounds;
+        zone_code = between_bounds;
         if (along < 14001) goto decide;
         BLOCK(0x8011723C, 1);
-        zone = zone_code_1;
+        zone_code = zone_code_1;
     decide:
         JOIN(0x80117240, 1);
-        new_state = no_new_state;
+        result = no_new_state;
     by_zone:
         JOIN(0x80117244, 2);
-        if (zone == between_bounds) goto answer;
+        if (zone_code == between_bounds) goto answer;
         BLOCK(0x8011724C, 2);
-        if (zone < 0) goto minus_1;
+        if (zone_code < 0) goto minus_1;
         BLOCK(0x80117254, 5);
         if (!(steering->flag_half() & direction_bit)) goto answer;
         BLOCK(0x80117268, 2);
-        new_state = state_3;
+        result = state_3;
         goto answer;
     minus_1:
         BLOCK(0x80117270, 5);
         if (steering->flag_half() & direction_bit) goto answer;
-        new_state = state_2;
+        result = state_2;
     answer:
         JOIN(0x80117284, 3);
-        return ret(s16(new_state));
+        return ret(s16(result));
     }
 }
 

@@ -7,10 +7,10 @@ constexpr Record self = record(0), linked = record(1);
 constexpr Address resident_80077CFC = 0x80077CFC, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
                   spawn_emitted_child = 0x80133CAC;
 constexpr Place step = self.u8(7), id = self.u8(0x46), countdown = self.u16(0x42), bob_phase = self.u16(0x70),
-                y = self.s16(0x32), block = mem.u32(0x800ECFC4), sequence = linked.u32(0x40);
+                y = self.s16(0x32), pointer_p = mem.u32(0x800ECFC4), sequence = linked.u32(0x40);
 constexpr u32 data = 0x80200000;
 // Offsets of the shared sequence block: entry 1 at +8, entry 18 at +0x4C, entry 19 at +0x50.
-const Values sequence_data{{block, data},
+const Values sequence_data{{pointer_p, data},
                            {self.u32(0xC4), linked},
                            {mem.u32(data + 8), 0x100},
                            {mem.u32(data + 0x4C), 0x200},
@@ -157,7 +157,11 @@ TEST(AnchoredStep, RunsItsStateThenLimitsCountsAndCircles) {
          {},
          {{anchored_hover, self, 7, 120}, circling},
          only(placed)},
-        {"emit done", {{anchored_state, 0}, {sub_state, 4}}, {}, {circling}, only(placed)},
+        {"sub-state 4 of the emit case does nothing",
+         {{anchored_state, 0}, {sub_state, 4}},
+         {},
+         {circling},
+         only(placed)},
         {"hover pair, sub-state 0 runs as 1",
          {{anchored_state, 3}, {sub_state, 0}},
          {},
