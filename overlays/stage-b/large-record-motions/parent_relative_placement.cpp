@@ -12,12 +12,12 @@ constexpr u16 input_bit_0x10 = 0x10, input_bit_0x40 = 0x40;
 struct PlacedRecord : MainActor {
     FIELD(s16, reach_yaw, 0x56)    // the yaw E of the reach
     FIELD(s16, reach_pitch, 0x58)  // the pitch D of the reach
-    FIELD(s16, reach_64, 0x64)
+    FIELD(s16, reach_r, 0x64)      // the reach r
 };
 
 struct SecondRecord : Actor {
     FIELD(s16, angle_c, 0x56)
-    FIELD(u16, negated_offset, 0x60)  // the record's local offset u, negated
+    FIELD(u16, half_60, 0x60)  // set to the record's local offset u, negated
 };
 
 constexpr Frame driver_frame{40, 16, s0, s1, s2, s3, ra};
@@ -29,8 +29,8 @@ Answer place_relative_to_parent() {
     constexpr Ref<PlacedRecord> self{s1};
     constexpr Ref<Part> parent{s2};
     constexpr Ref<SecondRecord> second{s5};
-    constexpr Int y_part{s0}, x_sum{s3}, z_sum{s2}, z_part{s4};
-    constexpr Var<s16> offset_w_part{s0}, offset_u_part{s0}, reach_part{s0};
+    constexpr Int t1{s0}, x1{s3}, zacc{s2}, term_s4{s4}, q{s4};
+    constexpr Var<s16> h{s0}, k{s0}, m{s0};
 
     STORES(0x801155AC, 0x80115648, 0x8011565C, 0x801156A8, 0x801156C0, 0x801156E0);
     ROUTINE(0x80115534, 14) {
@@ -38,46 +38,46 @@ Answer place_relative_to_parent() {
         self = a0, second = a1;
         parent = self->parent();
         CALL(resident_cos(parent->angle_0C()), 0x8011556C, 7);
-        y_part = fixed_mul(v0, self->local_offset_w());
+        t1 = fixed_mul(v0, self->local_offset_w());
         CALL(resident_sin(parent->angle_0C()), 0x80115588, 13);
-        self->y() = parent->y() + y_part + (-mul(v0, self->local_offset_u()) >> 12);
+        self->y() = parent->y() + t1 + (-mul(v0, self->local_offset_u()) >> 12);
 
         CALL(resident_cos(parent->angle_0C() + quarter_turn), 0x801155BC, 7);
-        offset_w_part = fixed_mul(v0, self->local_offset_w());
+        h = fixed_mul(v0, self->local_offset_w());
         CALL(resident_cos(parent->angle_0A()), 0x801155D8, 7);
-        z_part = fixed_mul(v0, offset_w_part);
+        term_s4 = fixed_mul(v0, h);
         CALL(resident_sin(parent->angle_0A()), 0x801155F4, 10);
-        x_sum = parent->x() - fixed_mul(v0, offset_w_part);
+        x1 = parent->x() - fixed_mul(v0, h);
         {
             const s32 parent_z = parent->z();
-            a0 = parent->angle_0C();  // before z_sum takes the parent's register
-            z_sum = parent_z + z_part;
+            a0 = parent->angle_0C();  // before zacc takes the parent's register
+            zacc = parent_z + term_s4;
         }
 
         // The second record's angle C counts in z alone.
         CALL(resident_cos(a0), 0x8011561C, 7);
-        offset_u_part = fixed_mul(v0, self->local_offset_u());
+        k = fixed_mul(v0, self->local_offset_u());
         CALL(resident_sin(second->angle_c()), 0x80115638, 10);
-        self->x() = x_sum;
+        self->x() = x1;
         {
-            const s32 z = z_sum + fixed_mul(v0, offset_u_part);
+            const s32 z1 = zacc + fixed_mul(v0, k);
             a0 = self->reach_pitch();  // the store of z lies in the call's delay slot
-            self->z() = z;
+            self->z() = z1;
         }
         CALL(resident_sin(a0), 0x80115660, 7);
-        reach_part = fixed_mul(v0, self->reach_64());
+        m = fixed_mul(v0, self->reach_r());
         CALL(resident_sin(self->reach_yaw()), 0x8011567C, 7);
-        z_part = fixed_mul(v0, reach_part);
+        q = fixed_mul(v0, m);
         CALL(resident_cos(self->reach_yaw()), 0x80115698, 11);
-        self->z() += z_part;
+        self->z() += q;
         {
-            const s32 shift = fixed_mul(v0, reach_part);
+            const s32 shift = fixed_mul(v0, m);
             const s32 x = self->x() - shift;
             a0 = self->reach_pitch();  // the store of x lies in the call's delay slot
             self->x() = x;
         }
         CALL(resident_cos(a0), 0x801156C4, 17);
-        v0 = fixed_mul(v0, self->reach_64());
+        v0 = fixed_mul(v0, self->reach_r());
         v0 = v0 + u16(self->y());  // the whole sum stays in v0, as the game leaves it
         self->y() = v0;
         return frame.ret();
@@ -95,7 +95,7 @@ Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routin
     SECTION(0x80116154) {
         parent = self->parent();
         second->byte_29() = true;
-        second->negated_offset() = -self->local_offset_u();
+        second->half_60() = -self->local_offset_u();
         CALL(resident_800635D4(self, 1), 0x80116154, 2);
         CALL(resident_80076D68(self), 0x8011615C, 4);
         if (!self->byte_169()) {
