@@ -41,7 +41,7 @@ inline constexpr s32 speed_decay_step = 224;
 /// The behaviour routine that the spawners of the stage's overlay-only objects give their children: an object that
 /// rides on the main actor and builds four growing parts until its end condition holds, then takes them apart.
 inline constexpr Routine attached_parts_behaviour{0x80114608};
-/// Set in the spawn flags of a child that runs attached_parts_behaviour.
+/// Set in the flag byte +0x28 of a child that runs attached_parts_behaviour.
 inline constexpr u8 spawned_child_flag = 0x80;
 /// (spawning record): makes a ground runner (kind 85) 300 along the x axis of the record's linked frame and counts it
 /// in spawned_child_count; the runner, or 0.

@@ -80,18 +80,19 @@ Answer rewrite_triangle_list(Address morph_index_table) {
     }
 }
 
-/// Where a copy finds its tables: the sequence code by morph state, and the frame tables of the sequences, named
-/// for their length and for what the sequence does once it has played.
+/// Where a copy finds its tables: the sequence code by morph state, and the frame tables of the sequences, each named
+/// for the code address in stage H of the sequence that reads it.
 struct MorphTables {
     Address sequence_by_state;
-    Address held_of_8, restarting_of_7, held_of_6_and_14, held_of_6, stepping_of_25, held_of_10;
+    Address frames_of_801186AC, frames_of_80118700, frames_of_8011875C_and_801187B0, frames_of_80118804,
+        frames_of_80118858, frames_of_801188C8;
     /// Whether the table jump goes on natively at the last two sequences and the empty one.
     bool later_cases_native;
 };
 
 constexpr u8 state_count = 10;
-/// The last state that the stepping sequence counts up to, and holds.
-constexpr u8 last_stepping_state = 8;
+/// The state up to which the sequence at 0x80118858 counts the state, and where it holds.
+constexpr u8 holding_state = 8;
 
 /// The rewrite of the triangle list, at the same distance before every copy of the step.
 constexpr Routine triangle_list_rewrite{0x80118588};
@@ -123,7 +124,7 @@ Answer morph_step(MorphTables data) {
         BLOCK(0x80118690, 7);
         JUMP(Table<u32>{data.sequence_by_state}[v1])
         CASE(0x801186AC, 10) {
-            point_at_frame(data.held_of_8);
+            point_at_frame(data.frames_of_801186AC);
             CALL(moved(triangle_list_rewrite)(a0, a1), 0x801186D4, 7);
             if (counted_below(8)) goto nothing;
             BLOCK(0x801186F0, 4);
@@ -132,7 +133,7 @@ Answer morph_step(MorphTables data) {
             goto back;
         }
         CASE(0x80118700, 10) {
-            point_at_frame(data.restarting_of_7);
+            point_at_frame(data.frames_of_80118700);
             CALL(moved(triangle_list_rewrite)(a0, a1), 0x80118728, 7);
             if (counted_below(7)) goto nothing;
             BLOCK(0x80118744, 6);
@@ -142,7 +143,7 @@ Answer morph_step(MorphTables data) {
             goto back;
         }
         CASE(0x8011875C, 10) {
-            point_at_frame(data.held_of_6_and_14);
+            point_at_frame(data.frames_of_8011875C_and_801187B0);
             CALL(moved(triangle_list_rewrite)(a0, a1), 0x80118784, 7);
             if (counted_below(6)) goto nothing;
             BLOCK(0x801187A0, 4);
@@ -151,7 +152,7 @@ Answer morph_step(MorphTables data) {
             goto back;
         }
         CASE(0x801187B0, 10) {
-            point_at_frame(data.held_of_6_and_14);
+            point_at_frame(data.frames_of_8011875C_and_801187B0);
             CALL(moved(triangle_list_rewrite)(a0, a1), 0x801187D8, 7);
             if (counted_below(14)) goto nothing;
             BLOCK(0x801187F4, 4);
@@ -160,7 +161,7 @@ Answer morph_step(MorphTables data) {
             goto back;
         }
         CASE(0x80118804, 10) {
-            point_at_frame(data.held_of_6);
+            point_at_frame(data.frames_of_80118804);
             CALL(moved(triangle_list_rewrite)(a0, a1), 0x8011882C, 7);
             if (counted_below(6)) goto nothing;
             BLOCK(0x80118848, 4);
@@ -173,27 +174,28 @@ Answer morph_step(MorphTables data) {
         ALSO_IF(data.later_cases_native, 0x80118920);
         END_JUMP
 
-        // The stepping sequence plays once in each state and counts the state up, until the last, where it holds.
+        // The sequence at 0x80118858 plays its 25 frames once per state and counts the state up until state 8, where it
+        // holds.
         BLOCK(0x80118858, 10);
-        point_at_frame(data.stepping_of_25);
+        point_at_frame(data.frames_of_80118858);
         CALL(moved(triangle_list_rewrite)(a0, a1), 0x80118880, 7);
         if (counted_below(25)) goto nothing;
         BLOCK(0x8011889C, 4);
         v1 = self->morph_state();
-        if (v1 == last_stepping_state) goto last_state;
+        if (v1 == holding_state) goto in_holding_state;
         BLOCK(0x801188AC, 4);
         self->morph_frame() = 0;
         self->morph_state() = v1 + 1;
         v0 = 0;
         goto back;
-    last_state:
+    in_holding_state:
         BLOCK(0x801188BC, 3);
         self->morph_frame() = 24;
         v0 = 1;
         goto back;
 
         BLOCK(0x801188C8, 10);
-        point_at_frame(data.held_of_10);
+        point_at_frame(data.frames_of_801188C8);
         CALL(moved(triangle_list_rewrite)(a0, a1), 0x801188F0, 7);
         if (counted_below(10)) goto nothing;
         BLOCK(0x8011890C, 5);

@@ -33,14 +33,15 @@ TEST(TriangleListRewrite, CopiesEachVertexIntoItsFields) {
 
 // ---- one step of a sequence ----
 
-/// The ten sequence words by state: each sequence once, the stepping one in states 5, 6 and 8, nothing in 9.
-constexpr Address held_8 = 0x801186AC, restarting_7 = 0x80118700, held_6 = 0x8011875C, held_14 = 0x801187B0,
-                  held_6_b = 0x80118804, stepping_25 = 0x80118858, held_10 = 0x801188C8, nothing = 0x80118920;
-const Values scene{
-    {self.u32(0xC0), model},
-    {model.u32(0x40), list},
-    {mem.u32(sequence_table),
-     {held_8, restarting_7, held_6, held_14, held_6_b, stepping_25, stepping_25, held_10, stepping_25, nothing}}};
+/// The ten sequence words by state: each sequence once, the one at 0x80118858 in states 5, 6 and 8, nothing in 9.
+constexpr Address sequence_801186AC = 0x801186AC, sequence_80118700 = 0x80118700, sequence_8011875C = 0x8011875C,
+                  sequence_801187B0 = 0x801187B0, sequence_80118804 = 0x80118804, sequence_80118858 = 0x80118858,
+                  sequence_801188C8 = 0x801188C8, nothing = 0x80118920;
+const Values scene{{self.u32(0xC0), model},
+                   {model.u32(0x40), list},
+                   {mem.u32(sequence_table),
+                    {sequence_801186AC, sequence_80118700, sequence_8011875C, sequence_801187B0, sequence_80118804,
+                     sequence_80118858, sequence_80118858, sequence_801188C8, sequence_80118858, nothing}}};
 
 /// A row that plays the state's sequence from `frame`, whose table word at that frame is known.
 Row played(const char* name, u8 in_state, u16 frame, Address frames, u16 frame_after, s32 result, Values also = {}) {
@@ -59,26 +60,26 @@ TEST(MorphStep, SequencesCountAndEnd) {
              played("first frame", 0, 0, 0x80121BE8, 1, 0),
              played("last but one", 0, 6, 0x80121BE8, 7, 0),
              played("the last frame holds", 0, 7, 0x80121BE8, 7, 1),
-             played("restarting: counts", 1, 5, 0x8012297C, 6, 0),
-             played("restarting: ends in state 0", 1, 6, 0x8012297C, 0, 1, {{morph_state, 0}}),
+             played("0x80118700: counts", 1, 5, 0x8012297C, 6, 0),
+             played("0x80118700: ends in state 0", 1, 6, 0x8012297C, 0, 1, {{morph_state, 0}}),
              played("six frames: ends at 5", 2, 5, 0x80124480, 5, 1),
              played("fourteen frames share the table and go on at 5", 3, 5, 0x80124480, 6, 0),
              played("fourteen frames: ends at 13", 3, 13, 0x80124480, 13, 1),
              played("six of another table", 4, 5, 0x801289A0, 5, 1),
              played("ten frames: ends at 9", 7, 9, 0x80128860, 9, 1),
-             played("stepping: counts", 5, 3, 0x801274C4, 4, 0),
-             played("stepping: the 25th frame moves the state on", 6, 24, 0x801274C4, 0, 0, {{morph_state, 7}}),
-             played("stepping: state 8 holds its last frame", 8, 24, 0x801274C4, 24, 1),
+             played("0x80118858: counts", 5, 3, 0x801274C4, 4, 0),
+             played("0x80118858: the 25th frame moves the state on", 6, 24, 0x801274C4, 0, 0, {{morph_state, 7}}),
+             played("0x80118858: state 8 holds its last frame", 8, 24, 0x801274C4, 24, 1),
              // The counter picks the frame signed and counts unsigned.
              played("a negative counter", 0, 0xFFFF, 0x80121BE8, 0, 0),
              // The count is stored before the end rule, and the frame before the state.
              {.name = "a held end counts, then holds",
               .given = {{morph_state, 0}, {morph_frame, 7}},
               .stores = {{morph_frame, 8}, {morph_frame, 7}}},
-             {.name = "restarting: the frame before the state",
+             {.name = "0x80118700: the frame before the state",
               .given = {{morph_state, 1}, {morph_frame, 6}},
               .stores = {{morph_frame, 7}, {morph_frame, 0}, {morph_state, 0}}},
-             {.name = "stepping: the frame before the state",
+             {.name = "0x80118858: the frame before the state",
               .given = {{morph_state, 6}, {morph_frame, 24}},
               .stores = {{morph_frame, 25}, {morph_frame, 0}, {morph_state, 7}}},
          });
@@ -113,24 +114,24 @@ TEST(MorphStep, RewritesTheMeshFromTheFrame) {
 }
 
 TEST(MorphStep, TwinsInOtherOverlays) {
-    // Stage L's table jump leaves the stepping sequence to the host, which resumes the body there.
+    // Stage L's table jump leaves the sequences after the first five to the host, which resumes the body there.
     struct Twin {
         const char* modules;
-        Address step, sequences, stepping_frames;
+        Address step, sequences, frames_of_80118858;
     };
     for (const Twin& twin : {Twin{"stage-j-01", 0x8011636C, 0x80109260, 0x80125568},
                              Twin{"stage-l-01", 0x801156F4, 0x80109254, 0x80123804},
                              Twin{"stage-l-02", 0x801156F4, 0x80109254, 0x80123804},
                              Twin{"stage-v-01 stage-v-02 stage-v-03", 0x801153E4, 0x80109220, 0x80124548}}) {
-        const Address stepping = twin.step + (stepping_25 - morph_step);
+        const Address sequence = twin.step + (sequence_80118858 - morph_step);
         play({twin.modules, twin.step, {self}, {{self.u32(0xC0), model}, {model.u32(0x40), list}}},
-             {{"stepping",
+             {{"the sequence at 0x80118858's place",
                {{morph_state, 3},
                 {morph_frame, 24},
-                {mem.u32(twin.sequences + 12), stepping},
-                {mem.u32(twin.stepping_frames + 96), 0x80150000}},
+                {mem.u32(twin.sequences + 12), sequence},
+                {mem.u32(twin.frames_of_80118858 + 96), 0x80150000}},
                {},
-               {{twin.step - 0xE4, list, 0x80150000, with({ra, stepping + 0x28})}},
+               {{twin.step - 0xE4, list, 0x80150000, with({ra, sequence + 0x28})}},
                only({{morph_frame, 0}, {morph_state, 4}}),
                0}});
     }
