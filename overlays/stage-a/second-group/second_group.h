@@ -110,7 +110,7 @@ struct Cue {
 
 /// What distance_band answers.
 struct Range {
-    enum : s32 { none, far, middle, near };
+    enum : s32 { none, far, band_2, near };
 };
 
 /// What probe_for_contact answers.

@@ -1,5 +1,5 @@
-// What an object of the second group measures of ref_position: whether it is active at all, the range, the bearing, and
-// how to aim.
+// What an object of the second group measures of ref_position: whether it is active at all, the range, whether it faces
+// it, and how to aim.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/second-group/second_group.h"
 
@@ -7,7 +7,7 @@ using namespace second_group;
 
 namespace {
 
-constexpr int far_limit = 1500, middle_limit = 1000, near_limit = 400;
+constexpr int far_limit = 1500, band_2_limit = 1000, near_limit = 400;
 
 enum Pose { pose_0, pose_1, pose_2 };
 constexpr int pose_1_below_distance = 1151, pose_2_below_elevation = 510, pose_1_below_elevation = 850;
@@ -92,10 +92,10 @@ Answer distance_band_body() {
             band = Range::none;
         } else {
             BLOCK(0x801349A0, 2);
-            PASS(0x801349A8, 2, distance <= middle_limit);
+            PASS(0x801349A8, 2, distance <= band_2_limit);
             PASS(0x801349B0, 2, distance <= near_limit);
-            PASS(0x801349B8, 1, distance > near_limit && distance <= middle_limit);
-            band = distance > middle_limit ? Range::far : distance > near_limit ? Range::middle : Range::near;
+            PASS(0x801349B8, 1, distance > near_limit && distance <= band_2_limit);
+            band = distance > band_2_limit ? Range::far : distance > near_limit ? Range::band_2 : Range::near;
         }
         JOIN(0x801349BC, 4);
         return frame.ret();
@@ -152,7 +152,7 @@ Answer choose_aim_body() {
         frame.open();
         self = a0;
         CALL(distance_band(self), 0x801351A8, 3);
-        if (b < Range::middle) {
+        if (b < Range::band_2) {
             BLOCK(0x801351B4, 5);
             pose = self->distance() < pose_1_below_distance ? pose_1 : pose_2;
             PASS(0x801351C8, 2, pose == pose_2);

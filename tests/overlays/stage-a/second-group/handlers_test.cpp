@@ -54,7 +54,7 @@ TEST(SecondGroupHandlers, WaitAndChoose) {
                              {mem.u8(0x80146E14 + 21), 200},
                              {mem.u8(0x80146DE4 + 47), 8},
                              {mem.u8(0x80146E14 + 47), 9}};
-    const Answers middle = {{distance_band, 2}, {resident_rand, 0x35}};
+    const Answers band_2 = {{distance_band, 2}, {resident_rand, 0x35}};
     play(handler(wait_and_choose),
          {
              {"starts",
@@ -80,15 +80,15 @@ TEST(SecondGroupHandlers, WaitAndChoose) {
               {etc},
               only({{sub_state, 2}, {half_turn_state, 0}})},
              {"hands over to the rest", at_sub_state(3, 1), {}, {etc}, only({in(10, 2), {timer, 90}})},
-             {"chooses", {watching, {ground_code, 28}, {y, -7499}}, middle, {etc}, only({in(6, 0), {timer, 200}})},
+             {"chooses", {watching, {ground_code, 28}, {y, -7499}}, band_2, {etc}, only({in(6, 0), {timer, 200}})},
              {"the override: row 3, column 15",
               {watching, {ground_code, 28}, {y, -7500}},
-              middle,
+              band_2,
               {etc},
               only({in(8, 0), {timer, 9}, {re_hop_flag, 1}})},
              {"no override with the facing flag 1",
               {watching, {ground_code, 28}, {y, -7500}, {facing_flag, 1}},
-              middle,
+              band_2,
               {etc},
               {state, 6}},
          });
@@ -239,14 +239,14 @@ TEST(SecondGroupHandlers, Surfacing) {
 TEST(SecondGroupHandlers, Shot) {
     constexpr Address resident_800313A0 = 0x800313A0, spawn_launched_object = 0x8012E61C;
     const Values placed = {{x, 1000}, {y, 2000}, {z, 3000}};
-    const Answers bearing = {{math::cos, 2048}, {math::sin, 1024}};
+    const Answers cosine_and_sine = {{math::cos, 2048}, {math::sin, 1024}};
     const Values firing = {
         placed, at_sub_state(2, 1), {pose, 2}, {mem.u16(0x80146E50), 70}, {mem.s16(0x80146E58), -101}};
     play(handler(shoot),
          {
              {"starts its effect",
               placed,
-              {bearing, {resident_800313A0, effect}},
+              {cosine_and_sine, {resident_800313A0, effect}},
               {{ground_line_bob, self, 20, 200},
                {set_animation, self, 7, 6},
                math::cos,
@@ -257,7 +257,7 @@ TEST(SecondGroupHandlers, Shot) {
              {"aims", at_sub_state(1, 1), {}, {ground_line_bob, {0x80135194, self}}, only(at_sub_state(2, 15))},
              {"shoots",
               {firing, {effect_gate, 1}},
-              bearing,
+              cosine_and_sine,
               {etc, {spawn_launched_object, 3, self, halves({949, 1930, 3025})}, {resident_80074590, 0x88, 29, 30}},
               only(resting(6))},
              {"effect gate closed", firing, {}, {etc, spawn_launched_object}},
