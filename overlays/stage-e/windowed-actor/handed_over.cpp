@@ -148,7 +148,7 @@ Answer run_handed_over_body() {
             JOIN(0x80116C74, 2);
             if (!u16(v0)) goto settled_frame;
             BLOCK(0x80116C7C, 11);
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::active;
             self->flags_0D() = self->flags_0D() & ~flag_0D_bit_02;
             self->hold_flags() = self->hold_flags() & ~hold_bit;
             self->main_state() = active_state;
@@ -195,7 +195,7 @@ Answer run_handed_over_body() {
             CALL(resident_80074590(144, 0, 0), 0x80116D68, 10);
             self->travel_speed() = 256;
             self->vertical_speed_50() = 0;
-            self->flags() = glide_value_6;
+            self->kind_active_byte() = glide_value_6;
             self->flags_0D() = self->flags_0D() & ~flag_0D_bit_02;
             self->bob_phase() = 0;
             self->sub_state() = 1;
