@@ -15,6 +15,7 @@ constexpr u16 sway_step = 128;
 /// Values of Actor::main_state.
 enum WindowedState : u8 { set_up_state, active_state, handed_over_state, ending_state };
 
+constexpr u8 value_2 = 2;  // in byte +0, in the ending state
 constexpr u8 state_4 = 4;  // in the hand-over state, the value of Actor::state that suppresses resident_80076D68
 
 Answer run_windowed_actor() {
@@ -138,7 +139,7 @@ Answer run_windowed_actor() {
     ending:
         BLOCK(0x80119988, 5);
         flags = self->hold_flags();
-        self->flags() = ActorFlag::flag_0x02;
+        self->byte_00() = value_2;
         if (flags & hold_bit) {
             BLOCK(0x8011999C, 3);
             self->hold_flags() = flags & ~hold_bit;

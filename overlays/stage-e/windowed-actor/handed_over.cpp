@@ -39,7 +39,7 @@ Answer run_handed_over_body() {
         BLOCK(0x801169C0, 8);
         JUMP_OUT(handed_over_cases[u32(state)])
         CASE(0x801169E0, 7) {
-            // Settling back: the first frame of states 4 and 5 calls resident_80077E20.
+            // The settle routine: states 4 and 5 call resident_80077E20 in their sub-state 0.
             if ((self->state_word() & state_and_sub_state) != state_4_start) goto state_5_test;
             BLOCK(0x801169FC, 7);
             self->step_countdown() = state_4_countdown;
@@ -135,7 +135,7 @@ Answer run_handed_over_body() {
                 self->turn_offset() = turn - (turn >> 3);
                 self->climb_angle() = climb + ((-climb) >> 4);
             }
-            if (self->state() == counted_settle) goto settled_frame;
+            if (self->state() == counted_settle) goto call_8004766C;
             BLOCK(0x80116C3C, 5);
             if (self->variant() >= anchored_variant_3) goto anchored;
             BLOCK(0x80116C50, 3);
@@ -146,15 +146,15 @@ Answer run_handed_over_body() {
             CALL(anchored_hover(self, settle_sequence, 120), 0x80116C70, 1);
         hovered:
             JOIN(0x80116C74, 2);
-            if (!u16(v0)) goto settled_frame;
+            if (!u16(v0)) goto call_8004766C;
             BLOCK(0x80116C7C, 11);
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::active;
             self->flags_0D() = self->flags_0D() & ~flag_0D_bit_02;
             self->hold_flags() = self->hold_flags() & ~hold_bit;
             self->main_state() = active_state;
             self->state() = 0;
             self->direction_byte() = 0;
-        settled_frame:
+        call_8004766C:
             JOIN(0x80116CA8, 2);
             CALL(resident_8004766C(self), 0x80116CB0, 2);
             goto tail;
@@ -195,7 +195,7 @@ Answer run_handed_over_body() {
             CALL(resident_80074590(144, 0, 0), 0x80116D68, 10);
             self->travel_speed() = 256;
             self->vertical_speed_50() = 0;
-            self->flags() = glide_value_6;
+            self->kind_active_byte() = glide_value_6;
             self->flags_0D() = self->flags_0D() & ~flag_0D_bit_02;
             self->bob_phase() = 0;
             self->sub_state() = 1;

@@ -305,7 +305,7 @@ Answer roaming_step_body() {
             goto clear_sub_state;
         }
         CASE(0x80118614, 4) {
-            if (self->variant() != clamped_variant) goto height_change;
+            if (self->variant() != variant_1) goto height_change;
             BLOCK(0x80118624, 3);
             self->main_state_05() = state_4;
             goto clear_sub_state;
@@ -553,7 +553,7 @@ Answer roaming_step_body() {
             CASE(0x80118BB0, 8) {
                 self->step() = 0;
                 ++self->sub_state();
-                if (self->variant() != clamped_variant) goto below_reference;
+                if (self->variant() != variant_1) goto below_reference;
                 BLOCK(0x80118BD0, 2);
                 t = fixed_height;
                 goto approach_target;

@@ -9,8 +9,14 @@
 
 namespace stage_e::windowed {
 
-/// Values of Actor::variant that change what the actor does.
-enum Variant : u8 { clamped_variant = 1, anchored_variant_3 = 3, anchored_variant_4 = 4, variant_count = 5 };
+/// Values of Actor::variant that change what the actor does: variant 1 is the dispatcher's clamped variant.
+enum Variant : u8 {
+    variant_1 = 1,
+    clamped_variant = 1,
+    anchored_variant_3 = 3,
+    anchored_variant_4 = 4,
+    variant_count = 5
+};
 
 /// Bits of WindowedActor::hold_flags.
 constexpr u8 hold_bit = 0x40;
@@ -28,8 +34,8 @@ constexpr Routine roaming_step{0x80118070};
 constexpr Routine run_handed_over{0x80116994};
 constexpr Routine anchored_hover{0x80118F90}, emit_sequence_step{0x80119104};
 
-/// The place and the vector that a child emitted from the linked record gets: the record's position, and its three
-/// direction halves scaled by 95/16. The record's address is read afresh for every half.
+/// The place and the vector that a child emitted from the linked record gets: the record's position, and three of its
+/// halves h, each (95 x h) >> 4. The record's address is read afresh for every half.
 inline void fill_emit_triples(Ptr<WindowedActor> self, Ptr<ShortVector> position, Ptr<ShortVector> vector) {
     const auto scaled = [](s32 half) { return (((half + half + half) << 5) - half) >> 4; };
     vector->x() = scaled(self->linked()->direction_x());

@@ -17,7 +17,7 @@ enum Zone : s32 { zone_code_1 = 1, between_bounds = 0, zone_code_minus_1 = -1 };
 Answer zone_check() {
     constexpr Ref<WindowedActor> actor{a0};
     constexpr Ref<Position> position{a0};
-    constexpr Ref<WindowedSteering> steering{a2};
+    constexpr Ref<WindowedSteering> at_60{a2};  // actor + 0x60
     constexpr Var<u8> variant{a1};
     constexpr Int zone_code{v1}, result{a0};
     constexpr Int along{v0};
@@ -82,13 +82,13 @@ Answer zone_check() {
         BLOCK(0x8011724C, 2);
         if (zone_code < 0) goto minus_1;
         BLOCK(0x80117254, 5);
-        if (!(steering->flag_half() & direction_bit)) goto answer;
+        if (!(at_60->flag_half() & direction_bit)) goto answer;
         BLOCK(0x80117268, 2);
         result = state_3;
         goto answer;
     minus_1:
         BLOCK(0x80117270, 5);
-        if (steering->flag_half() & direction_bit) goto answer;
+        if (at_60->flag_half() & direction_bit) goto answer;
         result = state_2;
     answer:
         JOIN(0x80117284, 3);

@@ -95,7 +95,7 @@ TEST(AnchoredEmit, PlaysTwoSequencesAndEmitsInTheLastFortySteps) {
          only({countdown, 39}),
          0},
         {"last emit", {{step, 2}, {countdown, 1}}, {}, {spawn_emitted_child}, only({countdown, 0}), 0},
-        {"done", {{step, 2}, {countdown, 0}}, {}, {}, only({countdown, 0xFFFF}), 1},
+        {"the second countdown runs out", {{step, 2}, {countdown, 0}}, {}, {}, only({countdown, 0xFFFF}), 1},
         {"other steps", {step, 3}, {}, {}, only(), 0},
     };
     for (const char* module : {"stage-e-01", "stage-e-02", "stage-e-04", "stage-e-13"}) {
