@@ -358,6 +358,7 @@ struct Actor : Record {
     FIELD(u8, contact_byte, 0x5F)         // the same, as stage B's spin actor calls it
     FIELD(u8, side_marks, 0x5F)           // the same, as stage Z's grab test calls it
     FIELD(u8, byte_5F, 0x5F)              // where its role is not known
+    FIELD(u8, flag_byte_5F, 0x5F)         // stage B's speed routines: the flag byte
 
     // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry

@@ -154,9 +154,9 @@ Answer apply_input_rule() {
 }
 
 /// With bit 0x80 of +0x29 set, resident_80055824 or resident_800532A0 may end the motion. Answers whether the speed or
-/// the turn code ended it instead.
+/// the flag byte +0x5F ended it instead.
 Answer test_end(SpeedRoutine routine) {
-    constexpr Int turn_code{v0};
+    constexpr Int flag_byte{v0};
 
     SECTION(0x80114FE0) {
         if (self->state() != routine.state) return done(false);
@@ -185,8 +185,8 @@ Answer test_end(SpeedRoutine routine) {
             CALL(resident_800551C4(self), 0x8011505C, 2);
             return done(false);
         }
-        IF (AT(0x80115064, 4, self->speed() == 0), OR(0x80115074, 4, (turn_code = self->turn_code()) != 0),
-            AND(0x80115084, 4, (turn_code & 1) == self->side())) {
+        IF (AT(0x80115064, 4, self->speed() == 0), OR(0x80115074, 4, (flag_byte = self->flag_byte_5F()) != 0),
+            AND(0x80115084, 4, (flag_byte & 1) == self->side())) {
             BLOCK(0x80115094, 6);
             end_motion(main_state_0);
             return done(true);
@@ -248,7 +248,7 @@ Answer state_1_move() {
         move_along_direction(byte_16B);
         IF (byte_16B, OR(0x80114B58, 4, self->byte_61())) {
             BLOCK(0x80114B78, 4);
-            self->turn_code() &= ~bit_04;
+            self->flag_byte_5F() &= ~bit_04;
         } else {
             BLOCK(0x80114B68, 2);
             CALL(resident_80054650(self, 0), 0x80114B70, 2);

@@ -347,12 +347,15 @@ TEST(SpeedRoutines, BothChangeTheSpeedAndEndAlike) {
                   {},
                   {etc, resident_800532A0, {resident_80054198, self}, resident_800551C4},
                   ended(0)},
-                 {"turn code 2",
+                 {"flag byte +0x5F at 2",
                   {bit_0x80_of_29, {self.u8(0x5F), 2}},
                   {},
                   {etc, resident_80054198, resident_800551C4},
                   ended(0)},
-                 {"turn code 3", {bit_0x80_of_29, {self.u8(0x5F), 3}}, {}, {etc, resident_800532A0, resident_800551C4}},
+                 {"flag byte +0x5F at 3",
+                  {bit_0x80_of_29, {self.u8(0x5F), 3}},
+                  {},
+                  {etc, resident_800532A0, resident_800551C4}},
              });
     }
 }
