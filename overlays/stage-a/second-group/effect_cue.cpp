@@ -40,10 +40,10 @@ Answer leave_trail() {
         JOIN(0x80134BFC, 2);
         if (f) {
             BLOCK(0x80134C04, 3);
-            t = self->path_heading() + half_turn;
+            t = self->path_direction() + half_turn;
         } else {
             BLOCK(0x80134C10, 1);
-            t = self->path_heading();
+            t = self->path_direction();
         }
         JOIN(0x80134C14, 5);
         CALL(resident_cos(t), 0x80134C28, 7);

@@ -27,7 +27,7 @@ Answer cancel_turn() {
         BLOCK(0x80134120, 5);
         self->half_turn_state() = Turn::none;
         g = ground_heading;
-        self->path_heading() = g;
+        self->path_direction() = g;
         if (self->facing_flag()) {
             BLOCK(0x80134134, 4);
             g = opposite(g);

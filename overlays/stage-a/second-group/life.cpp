@@ -25,7 +25,7 @@ void start_running() {
     ++self->main_state();
     self->kind_active_byte() = 1;
     self->suspend_countdown() = 0;
-    self->byte_29() = 0;
+    self->one_frame_flag() = 0;
     self->one_frame_flags() = 0;
     self->byte_5E() = 0;
     self->movement_mode() = Air::none;
@@ -110,7 +110,7 @@ Answer run() {
             CALL(resident_800518FC(self), 0x80132A68);
         }
         BLOCK(0x80132A68, 3);
-        self->byte_29() = 0;
+        self->one_frame_flag() = 0;
         self->one_frame_flags() = 0;
         return done();
     }

@@ -80,10 +80,10 @@ Answer start_fall(Ref<SecondGroupObject> self) {
         JOIN(0x80134DE0, 4);
         if (self->facing_flag()) {
             BLOCK(0x80134DF0, 5);
-            self->heading() = opposite(self->path_heading());
+            self->heading() = opposite(self->path_direction());
         } else {
             BLOCK(0x80134E04, 1);
-            self->heading() = self->path_heading();
+            self->heading() = self->path_direction();
         }
         JOIN(0x80134E08, 9);
         self->speed() = falling_speed;
@@ -147,11 +147,11 @@ Answer path_move() {
         if (!self->facing_flag()) {
             BLOCK(0x801349F0, 4);
             s = self->speed();
-            d = self->path_heading();
+            d = self->path_direction();
         } else {
             BLOCK(0x80134A00, 6);
             s = -self->speed();
-            d = opposite(self->path_heading());
+            d = opposite(self->path_direction());
         }
         JOIN(0x80134A18, 17);
         self->fine_x() += mul(s, self->motion_x());
@@ -201,7 +201,7 @@ Answer update_path_direction() {
         }
         JOIN(0x80135530, 5);
         p = ground_heading;
-        self->path_heading() = p;
+        self->path_direction() = p;
         if (self->half_turn_state() == Turn::none) {
             BLOCK(0x80135544, 4);
             if (!self->facing_flag()) {

@@ -11,6 +11,7 @@ using namespace handler_group;
 struct SecondGroupObject : HandlerGroupActor {
     FIELD(s16, near_countdown, 0x42)  // the dive's: counted down on the swim's calls with ref_position within 600
     FIELD(u8, contact_flag_29, 0x29)  // the leap's and the knock-down's: nonzero makes every probe result a rebound
+    FIELD(u8, one_frame_flag, 0x29)   // the driver's: cleared at the end of every state-1 and state-2 call
     FIELD(u8, airborne_flag, 0x46)    // 0 standing, else airborne, in a knock-down
     FIELD(u8, re_hop, 0x47)           // the re-hop flag: set by a deep landing at ground code 28
     FIELD(s16, vertical_speed_step, 0x50)  // the knock-down's: 256 while falling, 384 while sinking

@@ -25,14 +25,14 @@ Answer start_effect(Ref<SecondGroupObject> self) {
     SECTION(0x8013321C) {
         BLOCK(0x8013321C, 3);
         CALL(set_animation(self, Animation::animation_7, 6), 0x80133228, 7);
-        self->timer() = effect_time;
+        self->countdown() = effect_time;
         ++self->sub_state();
         CALL(resident_cos(self->heading()), 0x80133244, 16);
         effect_position->x() = self->x() + (effect_reach * c >> 12);
         effect_position->y() = self->y() - effect_height;
         CALL(resident_sin(self->heading()), 0x80133284, 15);
         effect_position->z() = self->z() + (effect_reach * -s >> 12);
-        CALL(spawn_turned_effect(linked_effect, effect_position, effect_value, self->rotation()), 0x801332C0, 2);
+        CALL(spawn_turned_effect(linked_effect, effect_position, effect_value, self->halves_54()), 0x801332C0, 2);
         if (effect) {
             BLOCK(0x801332C8, 2);
             effect->word_10() = self;
@@ -82,15 +82,15 @@ Answer shoot() {
         WHEN(starting) RUN(0x8013321C, 0x801332C8, start_effect(self));
         WHEN(choosing_pose) {
             BLOCK(0x801332D0, 7);
-            if (--self->timer() != 0) goto finish;
+            if (--self->countdown() != 0) goto finish;
             BLOCK(0x801332EC, 3);
-            self->timer() = aiming_time;
+            self->countdown() = aiming_time;
             CALL(choose_aim(self), 0x801332F8, 5);
             ++self->sub_state();
         }
         WHEN(shooting) {
             BLOCK(0x8013330C, 7);
-            if (--self->timer() != 0) goto finish;
+            if (--self->countdown() != 0) goto finish;
             RUN(0x80133328, 0x801333EC, shoot(self));
             goto rest;
         }
@@ -129,7 +129,7 @@ Answer dash(Ref<SecondGroupObject> self) {
         BLOCK(0x80133568, 2);
         if (stop) return done(true);
         BLOCK(0x80133570, 7);
-        if (--self->timer() > 0) {
+        if (--self->countdown() > 0) {
             BLOCK(0x8013358C, 2);
             CALL(must_turn(self), 0x80133594, 2);
             if (!must_turn_answer) goto decided;
@@ -212,7 +212,7 @@ Answer lunge() {
             if (fall_answer == fell) goto finish;
             BLOCK(0x80133484, 3);
             CALL(set_animation(self, Animation::animation_4, 6), 0x80133490, 4);
-            self->timer() = 1;
+            self->countdown() = 1;
             goto advance;
         }
         CASE(0x801334A0, 2) {  // wait
@@ -220,10 +220,10 @@ Answer lunge() {
             if (fall_answer == fell) goto finish;
             BLOCK(0x801334B4, 3);
             CALL(bob_100_300(self), 0x801334C0, 3);
-            IF (!at_half_period, OR(0x801334CC, 7, --self->timer() > 0)) goto finish;
+            IF (!at_half_period, OR(0x801334CC, 7, --self->countdown() > 0)) goto finish;
             BLOCK(0x801334E8, 5);
             self->speed() = dash_speed;
-            self->timer() = dash_time;
+            self->countdown() = dash_time;
             goto advance;
         }
         CASE(0x801334FC, 2) {
