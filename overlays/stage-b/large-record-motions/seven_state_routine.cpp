@@ -31,7 +31,7 @@ constexpr Routine turn_table_steering_routine{0x801129C0}, main_actor_stack{0x80
 
 Answer turn_to_step_code(Ref<SevenStateActor> self) {
     constexpr int last_index = 7, approach_step = 128;
-    constexpr Int countdown_permission{a1}, code{a0}, side_set{v1}, target{s0};
+    constexpr Int countdown_permission{a1}, c{a0}, f{v1}, t{s0};  // the text's c, f and t
 
     SECTION(0x80112A74) {
         BLOCK(0x80112A74, 2);
@@ -48,23 +48,23 @@ Answer turn_to_step_code(Ref<SevenStateActor> self) {
             const s16 index = self->step_index();
             v0 = self->quarter_reached();
             v1 = turn_step_table[index];
-            code = v1.as<TurnStep>()->quarter_turn_code();
+            c = v1.as<TurnStep>()->quarter_turn_code();
         }
         {
-            const bool reached = code == v0;
+            const bool reached = c == v0;
             v0 = 1;  // in the test's delay slot
             if (reached) return done();
         }
         BLOCK(0x80112AD4, 2);
-        side_set = false;
-        if (code == 1) {
+        f = false;
+        if (c == 1) {
             BLOCK(0x80112ADC, 3);
-            side_set = self->side() != 0;
+            f = self->byte_147() != 0;
         }
         JOIN(0x80112AE8, 8);
-        target = code * quarter_turn + side_set * half_turn;
-        CALL(resident_angle_approach(s16(target), self->turned_heading(), approach_step), 0x80112B08, 5);
-        if ((self->turned_heading() = v0) == target) {
+        t = c * quarter_turn + f * half_turn;
+        CALL(resident_angle_approach(s16(t), self->turned_heading(), approach_step), 0x80112B08, 5);
+        if ((self->turned_heading() = v0) == t) {
             BLOCK(0x80112B1C, 7);
             v0 = turn_step_table[self->step_index()]->quarter_turn_code();
             self->quarter_reached() = v0;
@@ -138,12 +138,12 @@ Answer spawn_behaviour_record() {
         if (record) {
             BLOCK(0x0C, 8);
             record->behaviour() = main_actor_stack;
-            v0 = record->spawn_flags();
+            v0 = record->byte_28();
             v1 = 1;  // the value of +3, left in v1 as the game does
             record->byte_02() = 0;
             record->byte_03() = v1;
             v0 = v0 | 0x80;  // left in v0, as the game does
-            record->spawn_flags() = v0;
+            record->byte_28() = v0;
         }
         return done();
     }
@@ -177,7 +177,7 @@ Answer object_step() {
     SECTION(0) {
         JOIN(0x00, 3);
         CALL(resident_80055E28(self, 1), 0x0C, 3);
-        CALL(resident_80055FBC(self, self->flags_14A()), 0x18, 3);
+        CALL(resident_80055FBC(self, self->byte_14A()), 0x18, 3);
         CALL(resident_80056B48(self, 0), 0x24, 2);
         CALL(resident_80055D5C(self), 0x2C, 5);
         self->y() += y_step;
@@ -258,7 +258,7 @@ Answer handler_80112B98() {
         RUN(0x80112C5C, 0x80112C70, may_go_on());
         if (!passed()) goto finish;
         BLOCK(0x80112C78, 5);
-        if (self->flags_14A() & bit_1_of_14A) {
+        if (self->byte_14A() & bit_1_of_14A) {
             BLOCK(0x80112C8C, 2);
             CALL(resident_80076D68(self), 0x80112C94, 5);
             if (object_gate_byte) goto finish;
@@ -303,7 +303,7 @@ Answer handler_80112DA0() {
         RUN(0x80112E34, 0x80112E48, may_go_on());
         if (!passed()) goto finish;
         BLOCK(0x80112E50, 5);
-        if (self->flags_14A() & bit_1_of_14A) {
+        if (self->byte_14A() & bit_1_of_14A) {
             BLOCK(0x80112E64, 2);
             CALL(resident_80076D68(self), 0x80112E6C, 5);
             if (self->run_counter() < threshold_111) goto finish;

@@ -39,7 +39,7 @@ Answer state_4() {
         }
         JOIN(0x80113AFC, 3);
         CALL(resident_object_change_state(self, code_2, 4), 0x80113B08, 5);
-        self->side() = 0;
+        self->byte_147() = 0;
         self->speed() = 2560;
         CALL(resident_800551C4(self), 0x80113B1C, 4);
         step_before = self->sub_state();  // read before +0x145 is set
@@ -120,7 +120,7 @@ Answer state_10_sub_state_2() {
         self->byte_01() = true;
         self->z() = place_z;
         CALL(resident_80053D90(self), 0x80113E04, 3);
-        self->side() = 1;
+        self->byte_147() = 1;
         CALL(resident_80054198(self), 0x80113E10, 2);
         CALL(resident_80055284(self), 0x80113E18, 4);
         CALL(resident_object_change_state(self, code_2, 0), 0x80113E28, 2);
@@ -282,7 +282,7 @@ Answer sixteen_state_routine() {
                 goto finish;
             }
             BLOCK(0x80113C58, 6);
-            self->byte_2B() = to_byte_angle(self->half_140());
+            self->byte_2B() = u8(s32(self->half_140()) >> 4);
             CALL(resident_80022C0C(self, 1), 0x80113C70, 1);
             step_before = self->sub_state();
         next:

@@ -110,13 +110,13 @@ Answer apply_input_rule() {
         if (flag_word & input_rule_bits) {
             IF (AT(0x80114E4C, 4, s16(magnitude) <= input_rule_bits_limit)) {
                 RUN(0x80114E5C, 0x80114E94, slow_by(self, input_rule_bits_limit));
-                if (!passed()) goto slowed_on_side_0;
+                if (!passed()) goto slowed_at_flag_0;
                 BLOCK(0x80114EA4, 2);
                 self->speed() = -slowed_speed;
-            } else IF (AT(0x80114EAC, 4, self->side())) {
+            } else IF (AT(0x80114EAC, 4, self->direction_flag())) {
                 BLOCK(0x80114EE4, 6);
                 speed = self->speed() += input + drag;
-                goto side_1_limit;
+                goto flag_1_limit;
             } else IF (AT(0x80114EBC, 8, (self->speed() += input - drag) < 0)) {
                 BLOCK(0x80114EDC, 2);
                 self->speed() = 0;
@@ -130,7 +130,7 @@ Answer apply_input_rule() {
                 BLOCK(0x80114F5C, 2);
                 self->speed() = -slowed_speed;
             } else {
-            slowed_on_side_0:
+            slowed_at_flag_0:
                 BLOCK(0x80114F54, 2);
                 self->speed() = slowed_speed;
             }
@@ -138,8 +138,8 @@ Answer apply_input_rule() {
         }
         BLOCK(0x80114F64, 5);
         speed = self->speed() += input;
-        if (self->side()) {
-        side_1_limit:
+        if (self->direction_flag()) {
+        flag_1_limit:
             BLOCK(0x80114F8C, 3);
             if (speed > 0) {
                 BLOCK(0x80114F98, 1);
@@ -186,7 +186,7 @@ Answer test_end(SpeedRoutine routine) {
             return done(false);
         }
         IF (AT(0x80115064, 4, self->speed() == 0), OR(0x80115074, 4, (flag_byte = self->flag_byte_5F()) != 0),
-            AND(0x80115084, 4, (flag_byte & 1) == self->side())) {
+            AND(0x80115084, 4, (flag_byte & 1) == self->direction_flag())) {
             BLOCK(0x80115094, 6);
             end_motion(main_state_0);
             return done(true);
@@ -315,7 +315,7 @@ Answer run_state_1() {
             CALL(resident_800532A0(self), 0x80114C8C, 2);
             if (!v0) {
                 BLOCK(0x80114C94, 4);
-                RUN(0x80114CA4, 0x80114CAC, side_from_speed(self));
+                RUN(0x80114CA4, 0x80114CAC, direction_flag_from_speed(self));
                 JOIN(0x80114CB0, 13);
                 feed_accumulator();
             }
@@ -381,11 +381,11 @@ Answer two_state_speed_routine() {
             if (s16(v0) >= 0) {
                 BLOCK(0x80115144, 4);
                 self->speed() = v1 + start_push;
-                self->side() = 0;
+                self->direction_flag() = 0;
             } else {
                 BLOCK(0x80115154, 4);
                 self->speed() = v1 - start_push;
-                self->side() = 1;
+                self->direction_flag() = 1;
             }
             JOIN(0x80115164, 12);
             feed_accumulator();

@@ -45,10 +45,9 @@ struct StartSpeeds {
     s32 with_input, at_zero_speed, change;
 };
 
-/// Leaves it in new_speed: by the sign of the input +0x142 while it is nonzero, and else by the speed and the side.
-/// RUN(first, first + 0x48, ...).
-/// The caller has read the input into v0 before the stores that precede the choice. On level ground the speed is read
-/// twice, signed for the tests and unsigned for the new one.
+/// Leaves it in new_speed: by the sign of the input +0x142 while it is nonzero, and else by the speed and the direction
+/// flag. RUN(first, first + 0x48, ...). The caller has read the input into v0 before the stores that precede the
+/// choice. On level ground the speed is read twice, signed for the tests and unsigned for the new one.
 inline Answer choose_start_speed(Ref<MainActor> self, StartSpeeds speeds) {
     constexpr Int input{v0}, speed{v1};
 
@@ -60,7 +59,7 @@ inline Answer choose_start_speed(Ref<MainActor> self, StartSpeeds speeds) {
             new_speed = -speeds.with_input;
         } else IF (AT(0x00, 4, (speed = self->speed(), new_speed = u16(self->speed()), speed == 0))) {
             BLOCK(0x10, 4);
-            if (self->side()) return new_speed = -speeds.at_zero_speed, done();
+            if (self->direction_flag()) return new_speed = -speeds.at_zero_speed, done();
             BLOCK(0x20, 2);
             new_speed = speeds.at_zero_speed;
         } else IF (AT(0x28, 2, speed > 0)) {
@@ -75,14 +74,14 @@ inline Answer choose_start_speed(Ref<MainActor> self, StartSpeeds speeds) {
 }
 
 /// Blocks 2, 1: RUN(first, first + 8, ...).
-inline Answer side_from_speed(Ref<MainActor> self) {
+inline Answer direction_flag_from_speed(Ref<MainActor> self) {
     SECTION(0) {
         if (self->speed() >= 0) {
             BLOCK(0x00, 2);
-            self->side() = 0;
+            self->direction_flag() = 0;
         } else {
             BLOCK(0x08, 1);
-            self->side() = 1;
+            self->direction_flag() = 1;
         }
         return done();
     }
@@ -108,7 +107,7 @@ inline Answer limit_speed(Ref<MainActor> self) {
 }
 
 /// Leaves the speed's size less `amount` in slowed_speed, and answers whether it is to be stored as a negative one:
-/// the side decides that, not the old speed. RUN(first, first + 0x38, ...).
+/// the direction flag decides that, not the old speed. RUN(first, first + 0x38, ...).
 inline Answer slow_by(Ref<MainActor> self, s32 amount) {
     constexpr Int speed{v1};
 
@@ -125,7 +124,7 @@ inline Answer slow_by(Ref<MainActor> self, s32 amount) {
             }
         }
         JOIN(0x38, 4);
-        return done(self->side() != 0);
+        return done(self->direction_flag() != 0);
     }
 }
 

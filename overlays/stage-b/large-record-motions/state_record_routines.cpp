@@ -63,8 +63,8 @@ Answer start() {
         CALL(resident_80053D90(self), 0x80114194, 13);
         {
             const u8 flags = self->flags();  // read before the stores
-            self->side() = 1;
-            self->flags_14A() = 1;
+            self->byte_147() = 1;
+            self->byte_14A() = 1;
             self->byte_149() = 1;
             clear_bytes_145_146(self);
             self->flags() = flags | ActorFlag::flag_0x02;
@@ -198,6 +198,8 @@ enum HandlerState { state_0, state_1, state_2, state_3 };
 constexpr Ref<MainActor> self{s0};
 
 Answer start() {
+    constexpr int value_2 = 2;  // added to +0x147 for +0x149 and +0x14A
+
     SECTION(0x80114550) {
         BLOCK(0x80114550, 3);
         CALL(call_130(), 0x8011455C, 4);
@@ -218,12 +220,13 @@ Answer start() {
             choose_start_speed(self, {.with_input = 5120, .at_zero_speed = 5120, .change = 512}));
         JOIN(0x801145F8, 5);
         self->speed() = new_speed;
-        RUN(0x8011460C, 0x80114614, side_from_speed(self));
+        RUN(0x8011460C, 0x80114614, direction_flag_from_speed(self));
         JOIN(0x80114618, 8);
         {
-            const u8 side = self->side(), old_sub_state = self->sub_state();  // both before the stores
+            const u8 direction_flag = self->direction_flag(),
+                     old_sub_state = self->sub_state();  // both before the stores
             self->call_counter() = 0;
-            self->byte_149() = self->flags_14A() = side + bit_1_of_14A;
+            self->byte_149() = self->byte_14A() = direction_flag + value_2;
             self->sub_state() = old_sub_state + 1;
         }
         return done();
@@ -276,7 +279,7 @@ Answer grow_speed() {
         } else IF (AT(0x80114758, 4, (speed = self->speed()) == 0)) {
             BLOCK(0x80114768, 4);
             new_speed = -speed_step;
-            if (!self->side()) {
+            if (!self->direction_flag()) {
                 BLOCK(0x80114778, 2);
                 new_speed = speed_step;
             }

@@ -7,7 +7,7 @@ namespace test::motions {
 namespace {
 
 constexpr Place vertical_speed = self.s16(0x50), half_172 = self.s16(0x172), byte_145 = self.u8(0x145),
-                byte_146 = self.u8(0x146);
+                byte_146 = self.u8(0x146), byte_147 = self.u8(0x147);
 const Scene routine{"stage-b-01",
                     0x801139F4,
                     {self},
@@ -35,10 +35,10 @@ TEST(SixteenStateRoutine, RunsItsStatesAndTheVerticalMotion) {
                       {"state 2", {sub_state, 2}, {}, {resident_80056D44}, only({{flags, 3}, {half_172, 20}})},
                       {"state 3", {sub_state, 3}, {}, object_state_calls(18), {sub_state, 4}},
                       {"state 4",
-                       {{sub_state, 4}, {side, 1}},
+                       {{sub_state, 4}, {byte_147, 1}},
                        {},
                        {{0x8011B4F0, self}, {resident_object_change_state, self, 2, 4}, resident_800551C4},
-                       only({{sub_state, 5}, {vertical_speed, -16384}, {speed, 2560}, {side, 0}, {byte_145, 1}})},
+                       only({{sub_state, 5}, {vertical_speed, -16384}, {speed, 2560}, {byte_147, 0}, {byte_145, 1}})},
                       {"bit 0x10 of 0x800BFE56 set",
                        {{sub_state, 4}, {progress_800BFE56, 0x10}},
                        {},
@@ -83,7 +83,7 @@ TEST(SixteenStateRoutine, RunsItsStatesAndTheVerticalMotion) {
 
 TEST(SixteenStateRoutine, IsPlacedBesideItsParentAndEndsInMainState23) {
     constexpr Address spawn_variant_4_catcher = 0x8012C724, resident_80055844 = 0x80055844;
-    const Values at_fixed_place{{x, 4350}, {y, -11626}, {z, 15683}, {self.u8(1), 1}, {side, 1}};
+    const Values at_fixed_place{{x, 4350}, {y, -11626}, {z, 15683}, {self.u8(1), 1}, {byte_147, 1}};
     const Answers both_answer_1{{resident_80076D68, 1}, {resident_80055844, 1}};
     play(routine, {
                       {"state 9 into state 10",
@@ -170,7 +170,7 @@ TEST(SixteenStateRoutine, MarksEachStoreWithItsInstruction) {
                         {y, -11626, marked(0x80113DF0)},
                         {self.u8(1), 1, marked(0x80113DF8)},
                         {z, 15683, marked(0x80113E00)},
-                        {side, 1, marked(0x80113E0C)}};
+                        {byte_147, 1, marked(0x80113E0C)}};
     play(routine, {
                       {.name = "sub-state 2",
                        .given = {sub_state, {10, 2}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Address resident_80054E24 = 0x80054E24, resident_80055824 = 0x80055824;
 constexpr Place input = self.s16(0x142), vertical_speed = self.s16(0x4A), mark_16A = self.u8(0x16A),
                 byte_144 = self.u8(0x144), accumulator = self.s16(0x14E), call_counter = half_40,
-                step_counter = half_42;
+                step_counter = half_42, direction_flag = side;
 const Values state_table{mem.u32(0x80109CBC), {0x80114164, 0x801141F4, 0x801142C4, 0x801143C0, 0x801144BC}};
 
 Calls motion_calls(int mode) { return {{resident_80056B48, self, mode}, resident_80055D5C, resident_80076D68}; }
@@ -101,8 +101,8 @@ TEST(FourStateRoutine, RunsItsStates) {
     play(
         {"stage-b-01", 0x801144FC, {self}},
         {
-            {"starts by its side",
-             {{side, 1}, {byte_29, 1}},
+            {"starts by its direction flag",
+             {{direction_flag, 1}, {byte_29, 1}},
              {},
              {{resident_80074590, 130},
               resident_80053D90,
@@ -113,9 +113,9 @@ TEST(FourStateRoutine, RunsItsStates) {
               {resident_80056C00, self, 0},
               resident_800551C4},
              only({{speed, -5632}, {byte_29, 0}, {sub_state, 1}, {call_counter, 1}, {y, 8}, {self.u8(0x149), {3, 3}}})},
-            speed_becomes("or pushed from its speed", {{speed, 300}, {side, 1}}, 1324),
+            speed_becomes("or pushed from its speed", {{speed, 300}, {direction_flag, 1}}, 1324),
             speed_becomes("or by its input", {{speed, 300}, {input, -3}}, -5122),
-            speed_becomes("from speed 0", {{sub_state, 1}, {side, 1}}, -512),
+            speed_becomes("from speed 0", {{sub_state, 1}, {direction_flag, 1}}, -512),
             {.name = "+0x29 clear: the step back, y read before the speed",
              .given = {{sub_state, 1}, {speed, 300}},
              .accesses = {etc, load(y), load(speed), store(y, 8), etc, resident_8005444C, load(byte_29), load(y),
@@ -141,7 +141,7 @@ TEST(FourStateRoutine, RunsItsStates) {
              {etc, {resident_object_change_state, self, 105, 6}, resident_800551C4},
              {{sub_state, 2}, {vertical_speed, -8192}}},
             {"state 3 begins",
-             {{sub_state, {2, 1}}, {speed, 500}, {side, 1}, {byte_144, 2}, {byte_29, 1}},
+             {{sub_state, {2, 1}}, {speed, 500}, {direction_flag, 1}, {byte_144, 2}, {byte_29, 1}},
              {},
              {etc, {resident_object_change_state, self, 102, 4}, resident_800551C4},
              {{speed, -372}, {vertical_speed, 800}, {byte_144, 2}, {sub_state, 3}}},
@@ -201,7 +201,7 @@ TEST(ThreeStateSpeedRoutine, State1PassesOnAtBit0x80OfItsFlagByteAndHalvesTheSpe
                     {step_counter, 0},
                     {call_counter, 1},
                     {speed, -133},
-                    {side, 1},
+                    {direction_flag, 1},
                     {accumulator, -9},
                     {sub_state, 2},
                     {flags_177, 1},
@@ -250,9 +250,9 @@ TEST(SpeedRoutines, ReadWhatTheStartIsChosenByBeforeClearingTheirCounters) {
     // before its own
     play({"stage-b-01", 0x801150C4, {self}},
          {{.name = "two-state",
-           .accesses = {etc, load(speed), load(speed), cleared, store(speed), store(side), load(flags_177), load(speed),
-                        load(sub_state), store(flags_177), load(accumulator), store(sub_state), store(accumulator),
-                        etc}}});
+           .accesses = {etc, load(speed), load(speed), cleared, store(speed), store(direction_flag), load(flags_177),
+                        load(speed), load(sub_state), store(flags_177), load(accumulator), store(sub_state),
+                        store(accumulator), etc}}});
     play({"stage-b-01", 0x801149B8, {self}, {sub_state, 0}},
          {{.name = "three-state", .accesses = {etc, load(input), cleared, etc}}});
     play({"stage-b-01", 0x801149B8, {self}, {{sub_state, 2}, {state, 54}}},
@@ -275,18 +275,20 @@ TEST(SpeedRoutines, ReadWhatTheStartIsChosenByBeforeClearingTheirCounters) {
 TEST(TwoStateSpeedRoutine, StartsWithAPush) {
     play({"stage-b-01", 0x801150C4, {self}},
          {
-             {"speed 0 gives side 0",
-              {side, 1},
+             {"speed 0 gives direction flag 0",
+              {direction_flag, 1},
               {},
               {resident_80053D90, {resident_80074590, 130}, {resident_80054E24, self, 1, 0}, resident_80054E24, etc},
-              only({{side, 0},
+              only({{direction_flag, 0},
                     {accumulator, 96},
                     {speed, 0x580},
                     {sub_state, 1},
                     {call_counter, 1},
                     {y, 8},
                     {flags_177, 1}})},
-             {.name = "speed -1 gives side 1", .given = {speed, -1}, .holds = {{side, 1}, {speed, -0x581}}},
+             {.name = "speed -1 gives direction flag 1",
+              .given = {speed, -1},
+              .holds = {{direction_flag, 1}, {speed, -0x581}}},
              {"no sub-state", {sub_state, 2}, {}, {resident_800551C4}, only()},
          });
 }
@@ -296,7 +298,7 @@ TEST(SpeedRoutines, BothChangeTheSpeedAndEndAlike) {
         Address routine;
         int state, sub_state, argument_80054E24;
     } routines[] = {{0x801149B8, 0x36, 2, 2}, {0x801150C4, 0x37, 1, 1}};
-    const Values rule_0x400{flag_word, 0x400}, on_side_1{{side, 1}, {speed, -100}},
+    const Values rule_0x400{flag_word, 0x400}, with_flag_1{{direction_flag, 1}, {speed, -100}},
         bit_0x80_of_29{{byte_29, 0x80}, {mark_16A, 8}};
     const auto ended = [](int next) { return Values{{state, {next, 0, 0}}, {mark_16A, 0}, {flags_177, 0}}; };
     for (const auto& routine : routines) {
@@ -314,18 +316,18 @@ TEST(SpeedRoutines, BothChangeTheSpeedAndEndAlike) {
                   // the input once for its size and once to be added, around the flag word
                   .accesses = {etc, resident_8005444C, load(input), load(flag_word), load(input), etc}},
                  {"bits 0xF0 in both",
-                  {{input_bits, 0x10}, {pad_buttons, 0x20}, {side, 1}},
+                  {{input_bits, 0x10}, {pad_buttons, 0x20}, {direction_flag, 1}},
                   {},
                   {{resident_80054E24, self, routine.argument_80054E24, 1}, etc},
                   {speed, -212}},
                  speed_becomes("a bit of 0xF0 in input_bits alone", {input_bits, 0x10}, 372),
                  speed_becomes("a larger input", {input, 129}, 629),
                  speed_becomes("a larger input against the speed", {input, -501}, 0),
-                 speed_becomes("a larger input on side 1", {on_side_1, {input, 129}}, 0),
+                 speed_becomes("a larger input with direction flag 1", {with_flag_1, {input, 129}}, 0),
                  speed_becomes("limited to 9216", {{speed, 9100}, {input, 129}}, 9216),
                  speed_becomes("a bit of 0x640 set: the limit", {rule_0x400, {input, 160}}, 340),
                  speed_becomes("a bit of 0x640 set: a larger input", {rule_0x400, {input, 161}}, 597),
-                 speed_becomes("a bit of 0x640 set: side 1", {rule_0x400, on_side_1, {input, -161}}, -197),
+                 speed_becomes("a bit of 0x640 set: direction flag 1", {rule_0x400, with_flag_1, {input, -161}}, -197),
                  {"+5 other than its own",
                   {bit_0x80_of_29, {state, 9}},
                   {},
