@@ -20,7 +20,7 @@ Call set_byte_1_and_call_80041A1C() {
 Answer run_approach() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int case_count = 11, angle_1326 = 1326, speed = 3072, first_mark_z = 1600, second_mark_z = 1100;
-    constexpr int scratch_actor_value = 4, main_actor_value = 180, a2_value = 4;
+    constexpr int call_80041718_a1 = 4, call_800440E4_a1 = 180, a2_value = 4;
     constexpr Int sub_state{v1}, sine{v0}, cosine{v0};
 
     ROUTINE(0x80126AD8, 9) {
@@ -43,8 +43,8 @@ Answer run_approach() {
         CASE(0x80126B5C, 5) {
             if (self->z() < first_mark_z) {
                 BLOCK(0x80126B70, 4);
-                CALL(resident_80041718(scratch_1F800214.get(), scratch_actor_value, a2_value), 0x80126B80, 5);
-                CALL(resident_800440E4(main_actor, main_actor_value, a2_value), 0x80126B94, 4);
+                CALL(resident_80041718(scratch_1F800214.get(), call_80041718_a1, a2_value), 0x80126B80, 5);
+                CALL(resident_800440E4(main_actor, call_800440E4_a1, a2_value), 0x80126B94, 4);
                 ++self->sub_state_05();
             }
             JOIN(0x80126BA4, 5);

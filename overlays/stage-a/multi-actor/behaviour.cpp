@@ -123,7 +123,7 @@ Answer run_variant() {
         entry = run_cases[variant].address;
         JUMP(entry.table<u32>()[0], v0)
         CASE(0x801286A8, 8) {
-            CALL(stage_objects::test_height_gap(self, scratch_1F8000DC->y()), 0x801286C8, 2);
+            CALL(call_800778E4_with_y_difference(self, scratch_1F8000DC->y()), 0x801286C8, 2);
         }
         CASE(0x801286D0, 6) {
             RUN(0x801286E8, 0x80128718, run_on_linked_records());
@@ -138,7 +138,7 @@ Answer run_variant() {
             RUN(0x80128750, 0x801287A4, run_y_rise());
         }
         CASE(0x801287BC, 4) {
-            RUN(0x801287CC, 0x801287FC, await_3A_mark(self));
+            RUN(0x801287CC, 0x801287FC, await_3A_at_11(self));
             if (passed()) goto set_notify_byte;
         }
         CASE(0x80128804, 5) {
@@ -169,7 +169,7 @@ Answer run_variant() {
             CALL(run_wait_and_jump(self), 0x80128914, 2);
         }
         CASE(0x8012891C, 5) {
-            if (progress_800BFA3A == progress_3A_mark) goto begin_main_state_3;
+            if (progress_800BFA3A == progress_3A_value_11) goto begin_main_state_3;
             BLOCK(0x80128930, 2);
             goto set_notify_byte;
         }

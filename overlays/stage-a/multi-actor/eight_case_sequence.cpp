@@ -7,7 +7,7 @@
 namespace multi_actor {
 namespace {
 
-constexpr Table<u32> states{0x80109EFC};
+constexpr Table<u32> cases{0x80109EFC};
 constexpr int case_count = 8;
 
 constexpr u32 wait_end_bits = 0x3000;
@@ -29,26 +29,26 @@ void advance_with_countdown(int frames) {
 
 /// Sub-state 0 calls resident_8004ED94 (81, 65) once while main_actor +0x29 and the actor's +0x5F are set.
 Answer call_once_while_both_set() {
-    constexpr int call_a0 = 81, not_called = 0, called = 1;
+    constexpr int call_a0 = 81, sub_state_0 = 0, sub_state_1 = 1;
     constexpr Int sub{v1};
 
     SECTION(0x80126E84) {
         BLOCK(0x80126E84, 4);
         sub = self->sub_state();
-        PASS(0x80126E94, 3, sub != not_called);
-        PASS(0x80126EA0, 2, sub > called);
+        PASS(0x80126E94, 3, sub != sub_state_0);
+        PASS(0x80126EA0, 2, sub > sub_state_1);
         SELECT(sub)
-        WHEN(not_called) {
+        WHEN(sub_state_0) {
             IF (AT(0x80126EA8, 4, main_actor->byte_29()), AND(0x80126EB8, 4, self->byte_5F())) {
                 BLOCK(0x80126EC8, 2);
                 CALL(resident_8004ED94(call_a0, 65), 0x80126ED0, 5);
                 ++self->sub_state();
             }
         }
-        WHEN(called) {
+        WHEN(sub_state_1) {
             IF (AT(0x80126EE4, 4, !main_actor->byte_29()), AND(0x80126EF4, 4, !self->byte_5F())) {
                 BLOCK(0x80126F04, 2);
-                self->sub_state() = not_called;
+                self->sub_state() = sub_state_0;
             }
         }
         return done();
@@ -56,23 +56,24 @@ Answer call_once_while_both_set() {
 }
 
 Answer end_wait() {
-    constexpr int main_state_4 = 4, main_actor_state = 33, new_state = 2, mode = 4;
+    constexpr int main_state_4 = 4, main_actor_state = 33, new_state = 2, a2_value = 4;
     constexpr Int object_state{a1};
 
     SECTION(0x80126F0C) {
-        // The object_state is readied before the second test, so a main actor whose +0x29 is clear leaves it in a1.
+        // The object_state is readied before the second test, so an actor whose +0x5F is clear, with the main actor's
+        // +0x29 set, leaves it in a1.
         IF (AT(0x80126F0C, 4, main_actor->byte_29()), AND(0x80126F1C, 4, (object_state = new_state, self->byte_5F()))) {
             BLOCK(0x80126F2C, 14);
             {
                 const u8 next = self->case_index_05() + 1;
-                self->flags() = ActorFlag::flag_0x02;
+                self->kind_active_byte() = ActorFlag::flag_0x02;
                 self->case_index_05() = next;
             }
             object_gate_byte = object_gate_2;
             main_actor->main_state() = main_state_4;
             main_actor->state() = main_actor_state;
             main_actor->sub_state() = 0;
-            CALL(resident_object_change_state(main_actor, new_state, mode), 0x80126F64, 2);
+            CALL(resident_object_change_state(main_actor, new_state, a2_value), 0x80126F64, 2);
         }
         return done();
     }
@@ -81,12 +82,12 @@ Answer end_wait() {
 /// One call pair on a part, resident_80027144 and resident_80074590; the first of a run may find the part's +0x40 in a0
 /// already. Blocks 4 and `next_count`; last at 0x10.
 Answer call_pair(int part, Ptr<Position> point, s32 angle, u32 next_count = 6, bool word_40_read = false) {
-    constexpr int a3_second_part = 1, a3_first_part = 8, pair_call = 12;
+    constexpr int a3_second_part = 1, a3_first_part = 8, call_80074590_a0 = 12;
 
     SECTION(0) {
         if (!word_40_read) a0 = self->part(part)->word_40();
         CALL(resident_80027144(a0, point, angle, part == second_part ? a3_second_part : a3_first_part), 0x00, 4);
-        CALL(resident_80074590(pair_call, 0, 0), 0x10, next_count);
+        CALL(resident_80074590(call_80074590_a0, 0, 0), 0x10, next_count);
         return done();
     }
 }
@@ -194,7 +195,7 @@ Answer run_eight_case_sequence() {
         a0 = main_actor;  // for the wait and the push; the test routine's call finds it too
         if (case_index >= case_count) goto finish;
         BLOCK(0x80126E50, 7);
-        entry = states[case_index].address;
+        entry = cases[case_index].address;
         JUMP(entry.table<u32>()[0], v0)
         CASE(0x80126E6C, 6) {
             if (at<u32>(progress_800BF880.address) & wait_end_bits) {

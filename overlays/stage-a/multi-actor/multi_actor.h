@@ -38,7 +38,7 @@ inline constexpr int value_246 = 246;  // for the first part's +0x3F
 
 // States that a set-up case leaves for a run case.
 inline constexpr int state_10 = 10;
-inline constexpr int mark_waiting = 0, mark_reached = 1;
+inline constexpr int state_0 = 0, state_1 = 1;
 inline constexpr int passing_main_actors_records = 0, at_fixed_point = 1;
 
 /// Values of progress_800BFA3B, through which the approach and lift sequences take turns with other game code.
@@ -59,13 +59,13 @@ struct HandShake {
     enum : u8 { bursts_done = 10, grey_rise = 20, grey_fall, grey_done, lowering_start = 30, lowering_done };
 };
 
-/// Bits of progress_800BFA3F.
+/// Bits of progress_800BFA3F. The wait and jump's record_bit, which gates its linked record, is the ramp's bit_0x80.
 struct Flag3F {
-    enum : u8 { bit_0 = 1, bit_1 = 2, end_bit = 4, record_bit = 0x80 };
+    enum : u8 { bit_0 = 1, bit_1 = 2, end_bit = 4, record_bit = 0x80, bit_0x80 = 0x80 };
 };
 
 // The second part record, whose +0x08 the lowering steps take down.
-inline constexpr int lowered_part = 1, lowering_step = 64, lowest_angle_08 = -1792;
+inline constexpr int lowered_part = 1, lowering_step = 64, lowest_half_08 = -1792;
 inline constexpr int not_lowered = 0, lowering = 1, lowered = 2;  // states of the two-part set-up
 
 struct FixedPoint {
@@ -121,10 +121,10 @@ inline Call pass_main_actors_records_offset_first(Ptr<Actor> actor) {
     return pass_records_offset_first(actor, main_actor, part_at_DC, part_at_D0);
 }
 
-/// Lowers the second part's +0x08 by one step. True once it is at lowest_angle_08.
+/// Lowers the second part's +0x08 by one step. True once it is at lowest_half_08.
 inline bool lower_one_step(Ptr<Actor> record) {
-    record->part(lowered_part)->angle_08() -= lowering_step;
-    return record->part(lowered_part)->angle_08() <= lowest_angle_08;
+    record->part(lowered_part)->half_08() -= lowering_step;
+    return record->part(lowered_part)->half_08() <= lowest_half_08;
 }
 
 /// Presets a new record that runs a resident behaviour routine, at the source's place less half its +0x84.

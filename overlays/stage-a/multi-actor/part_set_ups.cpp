@@ -32,22 +32,22 @@ void claim_parts(PartSetUp kind) {
 /// Fills a part that was just linked: the first value through the new record in hand, each later one through the
 /// link read afresh.
 void place_new_part(Ptr<Actor> shifted, Ptr<Part> made, Ptr<PartPlacement> placement) {
-    made->parent_index() = placement->parent_index();
+    made->half_06() = placement->half_00();
     {
         const Ptr<Part> part = shifted->part(0);
-        part->offset_x() = placement->offset_x();
+        part->half_00() = placement->half_02();
     }
     {
         const Ptr<Part> part = shifted->part(0);
-        part->offset_y() = placement->offset_y();
+        part->half_02() = placement->half_04();
     }
     {
         const Ptr<Part> part = shifted->part(0);
-        part->offset_z() = placement->offset_z();
+        part->half_04() = placement->half_06();
     }
-    shifted->part(0)->angle_08() = 0;
-    shifted->part(0)->angle_0A() = 0;
-    shifted->part(0)->angle_0C() = 0;
+    shifted->part(0)->half_08() = 0;
+    shifted->part(0)->half_0A() = 0;
+    shifted->part(0)->half_0C() = 0;
 }
 
 /// Reads how many parts to build before it claims them. Blocks 3, 2, 28, and 8 with a +0x3F value or 5 without; last
@@ -102,7 +102,7 @@ Answer set_up_two_parts_by_922() {
                 BLOCK(0x80127B08, 4);
                 second = self->part(lowered_part);
                 self->step_index() = lowered;
-                result = second->angle_08() = lowest_angle_08;
+                result = second->half_08() = lowest_half_08;
             }
         }
         JOIN(0x80127B18, 7);

@@ -14,7 +14,7 @@ Answer pass_y_difference() {
         short_frame.open(0);
         a1 = scratch_1F8000DC->y();
         short_frame.save_from(0);
-        CALL(stage_objects::test_height_gap(given, a1), 0x80128C68, 4);
+        CALL(call_800778E4_with_y_difference(given, a1), 0x80128C68, 4);
         return short_frame.ret();
     }
 }
@@ -64,10 +64,10 @@ Answer run_y_rise() {
     }
 }
 
-Answer notify_after_3A_mark() {
+Answer notify_after_3A_at_11() {
     ROUTINE(0x80128FF0, 6) {
         short_frame.open();
-        RUN(0x80129008, 0x80129038, await_3A_mark(given));
+        RUN(0x80129008, 0x80129038, await_3A_at_11(given));
         if (passed()) CALL(notify(given), 0x80129040);
         BLOCK(0x80129040, 4);
         return short_frame.ret();
@@ -157,12 +157,12 @@ Answer run_until_bit_set() {
     }
 }
 
-Answer notify_until_3A_mark() {
+Answer notify_until_3A_is_11() {
     ROUTINE(0x801296E0, 6) {
         short_frame.open(0);
         v1 = progress_800BFA3A;
         short_frame.save_from(0);
-        if (v1 == progress_3A_mark) {
+        if (v1 == progress_3A_value_11) {
             BLOCK(0x801296F8, 3);
             result = set_main_state_3(given);
         } else {
@@ -185,14 +185,14 @@ Answer notify_always() {
 Answer run_between_records() {
     constexpr Frame wide_frame{32, 24, ra};
     constexpr Int state{v1};
-    constexpr Ref<MultiActor> actor{a1};  // a copy, so that a0 may take the parent
+    constexpr Ref<MultiActor> record{a1};  // a copy, so that a0 may take the parent
     constexpr Ref<Actor> parent{a0};
 
     ROUTINE(0x8012983C, 9) {
         wide_frame.open();
-        actor = given;
-        state = actor->state();
-        actor->notify_byte() = true;
+        record = given;
+        state = record->state();
+        record->notify_byte() = true;
         result = 0;
         PASS(0x80129860, 2, state != with_parent);
         PASS(0x80129868, 2, state < with_parent);
@@ -203,8 +203,8 @@ Answer run_between_records() {
         }
         WHEN(with_parent) {
             BLOCK(0x80129890, 33);
-            parent = actor->parent();
-            result = place_between_records(actor, parent, true);
+            parent = record->parent();
+            result = place_between_records(record, parent, true);
         }
         JOIN(0x80129914, 4);
         return wide_frame.ret();
@@ -268,13 +268,13 @@ BODY(stage_a, func_80128C40, pass_y_difference());
 BODY(stage_a, func_80128CE4, pass_y_difference());
 BODY(stage_a, func_80128DB8, run_on_parent_records());
 BODY(stage_a, func_80128F08, run_y_rise());
-BODY(stage_a, func_80128FF0, notify_after_3A_mark());
+BODY(stage_a, func_80128FF0, notify_after_3A_at_11());
 BODY(stage_a, func_80129268, run_while_800BF816_set());
 BODY(stage_a, func_801292F4, set_notify_byte());
 BODY(stage_a, func_80129374, ask_test_routine());
 BODY(stage_a, func_80129424, pass_records_then_place());
 BODY(stage_a, func_8012955C, run_until_bit_set());
-BODY(stage_a, func_801296E0, notify_until_3A_mark());
+BODY(stage_a, func_801296E0, notify_until_3A_is_11());
 BODY(stage_a, func_80129760, notify_always());
 BODY(stage_a, func_8012983C, run_between_records());
 BODY(stage_a, func_801299A8, run_ramp());

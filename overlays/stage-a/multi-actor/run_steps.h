@@ -6,7 +6,12 @@
 
 namespace multi_actor {
 
-inline constexpr int progress_3A_mark = 11;  // of progress_800BFA3A
+inline constexpr int progress_3A_value_11 = 11;  // of progress_800BFA3A
+
+/// The record and the signed 16-bit difference of y less the record's y, to resident_800778E4.
+inline Call call_800778E4_with_y_difference(Ptr<Actor> record, s32 y) {
+    return resident_800778E4(record, s16(y - record->y()));
+}
 
 // ---- the parent's two records, until progress_800BFA4E reads 1 ----
 
@@ -50,22 +55,22 @@ inline void finish_y_rise(Ptr<Actor> actor) {
 
 // ---- the notify once progress_800BFA3A has reached its mark ----
 
-/// Answers whether it is mark_reached. Blocks 2, 2, 6, 2, 2; last at 0x30.
-inline Answer await_3A_mark(Ref<MultiActor> self) {
+/// Answers whether it is state_1. Blocks 2, 2, 6, 2, 2; last at 0x30.
+inline Answer await_3A_at_11(Ref<MultiActor> self) {
     constexpr Int state{v1}, result{v0};
 
     SECTION(0) {
         state = self->state();
         result = 1;
-        PASS(0x00, 2, state != mark_waiting);
-        PASS(0x08, 2, state > mark_reached);
-        if (state == mark_reached) {
+        PASS(0x00, 2, state != state_0);
+        PASS(0x08, 2, state > state_1);
+        if (state == state_1) {
             BLOCK(0x30, 2);
             return done(true);
         }
-        IF (state == mark_waiting, AND(0x10, 6, progress_800BFA3A >= progress_3A_mark)) {
+        IF (state == state_0, AND(0x10, 6, progress_800BFA3A >= progress_3A_value_11)) {
             BLOCK(0x28, 2);
-            self->state() = mark_reached;
+            self->state() = state_1;
         }
         return done(false);
     }
@@ -99,15 +104,15 @@ inline Call notify_with_DAEC(Ptr<Actor> actor) {
 
 inline constexpr int with_main_actor = 0, with_parent = 1;
 
-/// The mean of one coordinate of the two part records: both records are read afresh, then their coordinates. The
-/// sum's sign bit, with which the halving rounds toward zero, may be at_D0 in v1.
+/// The mean of one coordinate of records A (the word +0xD0) and B (+0xDC): both records are read afresh, then their
+/// coordinates. The sum's sign bit, with which the halving rounds toward zero, may be left in v1.
 template <auto coordinate>
 s32 mean_of_records(Ptr<Actor> holder, bool sign_in_v1 = false) {
-    const Ptr<Part> at_D0 = holder->part(part_at_D0);
-    const Ptr<Part> at_DC = holder->part(part_at_DC);
-    const s32 from_D0 = (at_D0.operator->()->*coordinate)();
-    const s32 from_DC = (at_DC.operator->()->*coordinate)();
-    const s32 sum = s32(u32(from_D0) + u32(from_DC));
+    const Ptr<Part> record_a = holder->part(part_at_D0);
+    const Ptr<Part> record_b = holder->part(part_at_DC);
+    const s32 from_a = (record_a.operator->()->*coordinate)();
+    const s32 from_b = (record_b.operator->()->*coordinate)();
+    const s32 sum = s32(u32(from_a) + u32(from_b));
     if (sign_in_v1) v1 = u32(sum) >> 31;
     return sum / 2;
 }
@@ -138,7 +143,7 @@ inline Answer step_ramp(Ref<MultiActor> self, bool own_routine) {
         self->notify_byte() = true;
         if (state == falling) {
             BLOCK(0x14, 6);
-            if (progress_800BFA3F & Flag3F::record_bit) {
+            if (progress_800BFA3F & Flag3F::bit_0x80) {
                 BLOCK(0x2C, 2);
                 result = self->state() = rising;
                 return done();
@@ -156,7 +161,7 @@ inline Answer step_ramp(Ref<MultiActor> self, bool own_routine) {
         page = progress_page;
         if (state != rising) goto unchanged;
         BLOCK(0x58, 5);
-        if (!(at<u8>(page + (progress_800BFA3F.address - progress_page)) & Flag3F::record_bit)) {
+        if (!(at<u8>(page + (progress_800BFA3F.address - progress_page)) & Flag3F::bit_0x80)) {
             BLOCK(0x6C, 2);
             result = self->state() = falling;
             return done();
@@ -182,7 +187,7 @@ inline Answer step_ramp(Ref<MultiActor> self, bool own_routine) {
 
 // ---- the two-part record's lowering ----
 
-/// Answers true on the frame that the second part reaches lowest_angle_08. Blocks 4, 2, 2, 5, 5, 2, 13; last at 0x50.
+/// Answers true on the frame that the second part reaches lowest_half_08. Blocks 4, 2, 2, 5, 5, 2, 13; last at 0x50.
 inline Answer lower_when_due(Ref<MultiActor> self) {
     constexpr int call_a0 = 26, call_a1 = 27;
     constexpr Int state{v1};

@@ -57,7 +57,7 @@ Answer set_up_id_31() {
         CALL(resident_800517F8(self), 0x801282C0, 5);
         if (progress_800BF8DF == progress_255) {
             BLOCK(0x801282D4, 2);
-            self->state() = mark_reached;
+            self->state() = state_1;
         }
         return done();
     }

@@ -114,7 +114,7 @@ Answer set_up_id_31() {
         CALL(resident_800517F8(self), 0x80128FC8, 5);
         if ((flag = progress_800BF8DF) == progress_255) {
             BLOCK(0x80128FDC, 1);
-            self->state() = mark_reached;
+            self->state() = state_1;
         }
         JOIN(0x80128FE0, 4);
         return frame.ret(1);

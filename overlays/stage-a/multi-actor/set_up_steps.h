@@ -49,16 +49,16 @@ inline Call take_table_entry(Ptr<Actor> actor, u32 resource_word, s32 index) {
 inline Call take_table_entry(Ptr<Actor> actor, s32 index) { return take_table_entry(actor, resource_800ECF80, index); }
 
 inline s32 preset_after_table_entry(Ptr<table_set_up_actor::TableSetUpActor> actor) {
-    actor->flags_0D() = 0;
+    actor->byte_0D() = 0;
     actor->half_5C() = 0;
-    actor->flags_0B() = table_set_up_actor::set_up_16;
+    actor->byte_0B() = table_set_up_actor::set_up_16;
     actor->half_5A() = 0;
     actor->byte_47() = 0;
     return table_set_up_actor::set_up_16;
 }
 
 inline s32 preset_after_index_9(Ptr<table_set_up_actor::TableSetUpActor> actor) {
-    actor->flags_0B() = table_set_up_actor::set_up_16;
+    actor->byte_0B() = table_set_up_actor::set_up_16;
     clear_set_up_fields(actor);
     return u8(actor->byte_08() = -16);
 }
@@ -81,13 +81,13 @@ inline s32 place_with_fixed_angles(Ptr<Actor> actor) {
 
 inline void preset_id_88(Ptr<Actor> actor) {
     set_first_part_3F(actor, 30);
-    actor->flags() = ActorFlag::bit_0x01;  // byte +0, written 1 by some set-up cases
+    actor->kind_active_byte() = ActorFlag::bit_0x01;  // written 1 by some set-up cases
     preset_four_values(actor, 120, 240, 448, 448);
 }
 
 inline s32 write_preset_halves(Ptr<Actor> actor) {
     constexpr s32 value_800 = 800;
-    actor->flags() = ActorFlag::bit_0x01;  // byte +0, written 1 by some set-up cases
+    actor->kind_active_byte() = ActorFlag::bit_0x01;  // written 1 by some set-up cases
     preset_four_values(actor, 64, 128, value_800 / 2, value_800);
     return value_800;
 }
@@ -165,7 +165,7 @@ inline Answer build_with_part_record(Ref<MultiActor> self) {
     SECTION(0) {
         CALL(set_up_with_id(self, Id::id_77), 0x00, 8);
         CALL(append_part(self, part_record_values, set_up_argument, Id::id_78), 0x20, 13);
-        self->flags() = ActorFlag::bit_0x01;  // byte +0, written 1 by some set-up cases
+        self->kind_active_byte() = ActorFlag::bit_0x01;  // written 1 by some set-up cases
         preset_four_values(self, 248, 496, 544, 544);
         self->byte_29() = 0;
         self->byte_5F() = 0;
@@ -173,7 +173,7 @@ inline Answer build_with_part_record(Ref<MultiActor> self) {
         CALL(resident_80048750(self), 0x5C, 5);
         self->bit_number() = scratch_1F8001A0;
         CALL(resident_800517F8(self), 0x70, 4);
-        return leave_to_callee(spawn_effect_at(value_2315, self->position(), -32), 0x80);
+        return leave_to_callee(resident_8003116C(value_2315, self->position(), -32), 0x80);
     }
 }
 

@@ -54,10 +54,10 @@ Answer spawn_variant_11() {
         if ((made = spawned)) {
             BLOCK(0x801291E0, 7);
             made->behaviour() = multi_actor_behaviour;
-            const u8 flags = made->spawn_flags();
+            const u8 byte_28 = made->byte_28();
             variant = Variant::variant_11;
             made->variant() = variant;
-            made->spawn_flags() = flags | 0x80;
+            made->byte_28() = byte_28 | 0x80;
         }
         JOIN(0x801291FC, 4);
         return short_frame.ret();
@@ -121,11 +121,11 @@ Answer spawn_variant_22() {
         if ((made = spawned)) {
             BLOCK(0x801297B4, 8);
             made->behaviour() = multi_actor_behaviour;
-            const u8 flags = made->spawn_flags();
+            const u8 byte_28 = made->byte_28();
             variant = Variant::variant_22;
             made->parent() = caller_record;
             made->variant() = variant;
-            made->spawn_flags() = flags | 0x80;
+            made->byte_28() = byte_28 | 0x80;
         }
         JOIN(0x801297D4, 5);
         return frame.ret();

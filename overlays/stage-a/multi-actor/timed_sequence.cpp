@@ -12,12 +12,12 @@ struct Palette : Record {
     static constexpr u32 size = 2 * colours;
 };
 
-constexpr Table<u32> states{0x80109F4C};
+constexpr Table<u32> cases{0x80109F4C};
 constexpr Array<Palette> palettes{0x801459E4};
-constexpr Table<u8> palette_cycle{0x80145A64};
+constexpr Table<u8> palette_numbers{0x80145A64};
 constexpr Routine spawn_piece{0x8013DD48};  // the name that its own folder gives it
 
-constexpr int state_count = 10, palette_case_limit = 7, state_after_grey = 3;
+constexpr int case_count = 10, palette_case_limit = 7, case_after_grey = 3;
 constexpr int countdown_12 = 12, countdown_60 = 60, burst_interval = 8, countdown_90 = 90;
 constexpr int spawn_count = 20, z_step = 20;
 
@@ -33,7 +33,7 @@ Answer spawn_remaining() {
 
     SECTION(0x80127E7C) {
         BLOCK(0x80127E7C, 5);
-        ++self->state();
+        ++self->case_index_05();
         index = index_7;
         do {
             JOIN(0x80127E90, 2);
@@ -78,19 +78,19 @@ Answer run_grey_level() {
             IF (AT(0x80127FA8, 7, (self->timer() -= step) <= 0)) {
                 BLOCK(0x80127FC4, 2);
                 is_over = true;
-                goto report;
+                goto test_is_over;
             }
         }
         JOIN(0x80127FD0, 7);
         CALL(resident_8007E9C8(gpu::grey(self->level()), a1_value, a2_value), 0x80127FEC, 1);
         is_over = false;
-    report:
+    test_is_over:
         JOIN(0x80127FF0, 2);
         if (is_over) {
             BLOCK(0x80127FF8, 5);
             stage = HandShake::grey_done;
             progress_800BFA50 = stage;
-            result = self->state() = state_after_grey;
+            result = self->case_index_05() = case_after_grey;
         } else {
             result = progress_page;
         }
@@ -105,14 +105,14 @@ Answer cycle_palette() {
 
     SECTION(0x80128034) {
         if ((result = scratch_1F80017C % period)) return done();
-        IF (AT(0x80128034, 5, self->state() >= palette_case_limit),
+        IF (AT(0x80128034, 5, self->case_index_05() >= palette_case_limit),
             OR(0x80128048, 9, ++self->palette_step() >= cycle_length)) {
             BLOCK(0x8012806C, 2);
             self->palette_step() = 0;
         }
         JOIN(0x80128074, 18);
         {
-            const u8 palette = palette_cycle[self->palette_step()];
+            const u8 palette = palette_numbers[self->palette_step()];
             rect->width() = Palette::colours;
             rect->height() = 1;
             rect->x() = palette_x;
@@ -126,32 +126,32 @@ Answer cycle_palette() {
 Answer run_timed_sequence() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<Position> origin{s0};
-    constexpr Int state{v1}, entry{v1}, last_index{a1};
+    constexpr Int case_index{v1}, entry{v1}, last_index{a1};
 
     ROUTINE(0x80127C58, 11) {
         frame.open();
         self = a0;
         a1 = main_actor;  // for the two cases that pass its records; the waits and the notify find it too
-        state = self->state();
-        if (state >= state_count) goto notify_tail;
+        case_index = self->case_index_05();
+        if (case_index >= case_count) goto notify_tail;
         BLOCK(0x80127C84, 7);
-        entry = states[state].address;
+        entry = cases[case_index].address;
         JUMP(entry.table<u32>()[0], v0)
         CASE(0x80127CA0, 14) {
             {
-                const u8 next = self->state() + 1;
+                const u8 next = self->case_index_05() + 1;
                 self->timer() = countdown_12;
                 self->palette_step() = 0;
-                self->state() = next;
+                self->case_index_05() = next;
             }
             ENTRY(0x80127CB8, 8);
             result = --self->timer();
             v1 = countdown_60;  // in the delay slot, so the path that does not expire leaves it too
             if (result != -1) goto finish;
             BLOCK(0x80127CD8, 5);
-            result = self->state() + 1;
+            result = self->case_index_05() + 1;
             self->timer() = countdown_60;
-            self->state() = result;
+            self->case_index_05() = result;
             goto finish;
         }
         CASE(0x80127CEC, 6) {
@@ -165,7 +165,7 @@ Answer run_timed_sequence() {
             result = -1;
             if (s16(v1) != -1) goto notify_tail_with_a0;
             BLOCK(0x80127D30, 3);
-            result = self->state() + 1;
+            result = self->case_index_05() + 1;
             goto advance;
         }
         CASE(0x80127D3C, 6) {
@@ -174,11 +174,11 @@ Answer run_timed_sequence() {
                 const s32 z = self->z() + z_step;
                 const Ptr<Part> part = self->part(lowered_part);
                 self->z() = z;
-                part->angle_08() -= lowering_step;
+                part->half_08() -= lowering_step;
             }
-            if (self->part(lowered_part)->angle_08() > lowest_angle_08) goto notify_tail;
+            if (self->part(lowered_part)->half_08() > lowest_half_08) goto notify_tail;
             BLOCK(0x80127D90, 5);
-            ++self->state();
+            ++self->case_index_05();
             last_index = 0;
             goto end_burst;
         }
@@ -186,7 +186,7 @@ Answer run_timed_sequence() {
             if (!time_is_up()) goto notify_tail_with_a0;
             BLOCK(0x80127DC4, 7);
             origin = self->position();
-            ++self->state();
+            ++self->case_index_05();
             CALL(spawn_piece(origin, 1), 0x80127DE0, 3);
             last_index = 2;
             goto end_burst;
@@ -195,7 +195,7 @@ Answer run_timed_sequence() {
             if (!time_is_up()) goto notify_tail_with_a0;
             BLOCK(0x80127E0C, 7);
             origin = self->position();
-            ++self->state();
+            ++self->case_index_05();
             CALL(spawn_piece(origin, 3), 0x80127E28, 3);
             CALL(spawn_piece(origin, 4), 0x80127E34, 3);
             CALL(spawn_piece(origin, 5), 0x80127E40, 2);
@@ -212,7 +212,7 @@ Answer run_timed_sequence() {
         CASE(0x80127EB4, 8) {
             if (time_is_up()) {
                 BLOCK(0x80127ED4, 7);
-                ++self->state();
+                ++self->case_index_05();
                 progress_800BFA50 = HandShake::bursts_done;
             }
             goto notify_tail_with_a0;
@@ -220,11 +220,11 @@ Answer run_timed_sequence() {
         CASE(0x80127EF0, 5) {
             if (progress_800BFA50 != HandShake::grey_rise) goto notify_tail_with_a0;
             BLOCK(0x80127F04, 3);
-            result = self->state() + 1;
+            result = self->case_index_05() + 1;
             self->timer() = 0;
         advance:
             JOIN(0x80127F10, 2);
-            self->state() = result;
+            self->case_index_05() = result;
         }
         CASE(0x80127F18, 4) {
             RUN(0x80127F28, 0x80127FF8, run_grey_level());

@@ -10,8 +10,8 @@ struct LinkedRecord : EffectActor {
     NESTED(ShortVector, point_50, 0x50)
 };
 
-constexpr Table<u32> states{0x80109F1C};
-constexpr int state_count = 11;
+constexpr Table<u32> cases{0x80109F1C};
+constexpr int case_count = 11;
 
 constexpr FixedPoint fixed_point{11885, -3776, 5774};
 constexpr int drift_time = 15, jump_time = 30, extra_step_start = -12288, extra_step_rise = 832;
@@ -30,7 +30,7 @@ Answer obtain_record() {
             self->countdown() = call_interval;
         }
         JOIN(0x801274C0, 3);
-        CALL(spawn_effect_at_position(value_2317, self->position(), -20), 0x801274CC, 3);
+        CALL(resident_800312D4(value_2317, self->position(), -20), 0x801274CC, 3);
         kept_record = obtained;
         point_50 = kept_record->point_50();
         if (!kept_record) return done();
@@ -98,25 +98,25 @@ Answer wait_for_bit_0() {
             kept->main_state() = Life::state_2;
         }
         JOIN(0x8012743C, 5);
-        ++self->state();
+        ++self->case_index_05();
         return done();
     }
 }
 
 Answer wait_for_bit_1() {
-    constexpr int main_actor_value = 32920, a2_value = 4, value_159 = 159;
+    constexpr int call_800440E4_a1 = 32920, a2_value = 4, value_159 = 159;
 
     SECTION(0x80127560) {
         self->notify_byte() = true;
         if (progress_800BFA3F & Flag3F::bit_1) {
             BLOCK(0x80127560, 4);
-            CALL(resident_800440E4(main_actor, main_actor_value, a2_value), 0x80127570, 9);
+            CALL(resident_800440E4(main_actor, call_800440E4_a1, a2_value), 0x80127570, 9);
             set_first_part_3F(self, value_246);
             CALL(resident_8004D604(value_159, 1), 0x80127594, 5);
             {
-                const u8 next = self->state() + 1;
+                const u8 next = self->case_index_05() + 1;
                 self->countdown() = drift_time;
-                self->state() = next;
+                self->case_index_05() = next;
             }
         }
         JOIN(0x801275A8, 8);
@@ -134,7 +134,7 @@ Answer drift() {
             if (u16(left) != 0) goto call_8004BD64;
         }
         BLOCK(0x801275F0, 4);
-        ++self->state();
+        ++self->case_index_05();
     call_8004BD64:
         JOIN(0x80127600, 7);
         CALL(pass_main_actors_records(self), 0x8012761C, 7);
@@ -163,10 +163,10 @@ void start_jump() {
     self->countdown() = jump_time;
     self->extra_vertical_step() = extra_step_start;
     const s32 to_z = (fixed_point.z - self->z()) << 8;
-    const u8 next = self->state() + 1;
+    const u8 next = self->case_index_05() + 1;
     const s32 step_z = divide_by<jump_time>(to_z);
     z_product = high_word();
-    self->state() = next;
+    self->case_index_05() = next;
     self->motion_x() = step_x;
     self->motion_y() = step_y;
     self->motion_z() = step_z;
@@ -196,8 +196,8 @@ bool jump_step() {
 
 Answer run_wait_and_jump() {
     constexpr Frame frame{32, 24, s0, ra};
-    constexpr int end_call = 44, end_call_a1 = 14;
-    constexpr Int state{v1}, entry{v1}, result{v0};
+    constexpr int call_a0 = 44, call_a1 = 14;
+    constexpr Int case_index{v1}, entry{v1}, result{v0};
 
     STORES(0x801273D8);
     ROUTINE(0x801273B4, 7) {
@@ -210,10 +210,10 @@ Answer run_wait_and_jump() {
             goto finish;
         }
         BLOCK(0x801273DC, 5);
-        state = self->state();
-        if (state >= state_count) goto tail;
+        case_index = self->case_index_05();
+        if (case_index >= case_count) goto tail;
         BLOCK(0x801273F0, 7);
-        entry = states[state].address;
+        entry = cases[case_index].address;
         JUMP(entry.table<u32>()[0], v0)
         CASE(0x8012740C, 7) {
             a0 = area_number.address;  // the progress flags are addressed from it, and it stays in a0 to the return
@@ -231,10 +231,10 @@ Answer run_wait_and_jump() {
         CASE(0x801276EC, 30) {
             if (!jump_step()) goto tail;
             BLOCK(0x80127764, 4);
-            CALL(resident_80074590(end_call, end_call_a1, 0), 0x80127774, 15);
+            CALL(resident_80074590(call_a0, call_a1, 0), 0x80127774, 15);
             progress_800BFA3F |= Flag3F::end_bit;
             place(self, fixed_point);
-            self->state() = state_10;
+            self->case_index_05() = state_10;
         }
         CASE(0x801277B0, 2) {
             CALL(resident_8007778C(self), 0x801277B8);

@@ -224,19 +224,19 @@ TEST(MultiActorRun, NotifiesItself) {
                {"byte 0x800BF8E3 is 255", {mem.u8(0x800BF8E3), 255}, {}, {}, only({main_state, 3}), 3}});
 }
 
-TEST(MultiActorRun, GoesByTheMarkOf0x800BFA3A) {
+TEST(MultiActorRun, GoesBy0x800BFA3AAt11) {
     constexpr Place progress_3A = mem.u8(0x800BFA3A);
     play_both(0x801287BC, 0x80128FF0,
-              {{"below the mark", {progress_3A, 10}, {}, {}, only(), 1},
-               {"at the mark", {progress_3A, 11}, {}, {}, only({state, 1}), 1},
-               {"mark reached", {state, 1}, {}, notified},
+              {{"below 11", {progress_3A, 10}, {}, {}, only(), 1},
+               {"at 11", {progress_3A, 11}, {}, {}, only({state, 1}), 1},
+               {"state 1", {state, 1}, {}, notified},
                {"other state", {{state, 2}, {progress_3A, 11}}, {}, {}, only(), 1}});
-    play_both(
-        0x8012891C, 0x801296E0,
-        {{"leaves", {progress_3A, 11}, {}, {}, only({main_state, 3}), 3}, {"stays", {progress_3A, 12}, {}, notified}});
-    // Staying goes on to the tail that notifies at once, and its store takes the tail's own mark.
+    play_both(0x8012891C, 0x801296E0,
+              {{"main state 3 at 11", {progress_3A, 11}, {}, {}, only({main_state, 3}), 3},
+               {"notified at 12", {progress_3A, 12}, {}, notified}});
+    // At 12 it goes on to the tail that notifies at once, and its store takes the tail's own mark.
     play({"stage-a", 0x8012891C, {}, linked + Values{s0, self}},
-         {{.name = "stays, notified in the tail's block",
+         {{.name = "at 12, notified in the tail's block",
            .given = {progress_3A, 12},
            .result = any,
            .accesses = {etc, store(self.u8(1), 1, marked(0x80128B84)), etc}}});

@@ -71,7 +71,7 @@ TEST(Lift, RisesInTwoStagesAndMakesFourRecords) {
 }
 
 TEST(EightCaseSequence, RunsItsCases) {
-    constexpr Place gate = mem.u8(0x1F800137), status = mem.u32(0x800BF880), main_actor_29 = main_actor.u8(0x29),
+    constexpr Place gate = mem.u8(0x1F800137), progress_880 = mem.u32(0x800BF880), main_actor_29 = main_actor.u8(0x29),
                     byte_5F = self.u8(0x5F);
     constexpr Record spawned = record(4);
     const Values table = {
@@ -102,9 +102,9 @@ TEST(EightCaseSequence, RunsItsCases) {
               6},
              {"called already", {{sub_state, 1}, {byte_5F, 2}}, {}, {resident_8007778C}, {sub_state, 1}},
              {"both clear", {sub_state, 1}, {}, {resident_8007778C}, {sub_state, 0}},
-             {"bits clear", {{status, 0x2000}, {main_actor_29, 1}}, {}, {resident_8007778C}, only()},
+             {"bits clear", {{progress_880, 0x2000}, {main_actor_29, 1}}, {}, {resident_8007778C}, only()},
              {"new main actor state",
-              {both_set, {status, 0x1000}, {main_actor.u8(6), 9}},
+              {both_set, {progress_880, 0x1000}, {main_actor.u8(6), 9}},
               {},
               {{0x80054D14, main_actor, 2, 4}, resident_8007778C},
               {{self.u8(0), 2}, {case_index, 1}, {gate, 2}, {main_actor.u8(4), {4, 33, 0}}}},
@@ -162,8 +162,8 @@ TEST(EightCaseSequence, RunsItsCases) {
          });
 }
 
-// The entry leaves the main actor in a0, which the poll of resident_80042728 and a foreign case find; the resident
-// test's a1 = 2 is readied before the actor's byte_5F is tested.
+// The entry leaves the main actor in a0, which the poll of resident_80042728 and a foreign case find;
+// resident_object_change_state's a1 = 2 is readied before the actor's byte_5F is tested.
 TEST(EightCaseSequence, LeavesTheMainActorInA0) {
     const Values table = {
         mem.u32(0x80109EFC),
@@ -270,7 +270,7 @@ TEST(WaitAndJump, KeepsARecordAndJumps) {
 }
 
 // What the steps leave: the flags' base in a0 while the actor waits, the released record, the spawn's answer and the
-// address of its target, the table entry's address, and the launch's reciprocal and products for the update.
+// address of its target, the table entry's address, and the jump set-up's reciprocal and products for the update.
 TEST(WaitAndJump, LeavesTheRegistersOfItsSteps) {
     constexpr Address resident_800312D4 = 0x800312D4;
     const Values record_kept = {{sub_state, 1}, {link, other}};
@@ -578,7 +578,7 @@ TEST(TimedSequence, GreyLevelAndPalette) {
                          });
 }
 
-// The state is read before the stores in between, the z half and the second part's link before the
+// The case index is read before the stores in between, the z half and the second part's link before the
 // countdown and the z half are stored, the grey level read as a byte, and the palette before the rectangle.
 TEST(TimedSequence, ReadsInTheGamesOrder) {
     constexpr Place half_8 = second_part.s16(8), cleared = self.u8(0x40), step = self.s16(0x42);
