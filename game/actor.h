@@ -137,6 +137,8 @@ struct Actor : Record {
     FIELD(u8, form_05, 0x05)       // stage Z's scripted event object: the form
     FIELD(u8, trigger_step, 0x05)  // stage B's two-child trigger actor: the trigger step in state 1
     FIELD(u8, active_step, 0x05)   // stage L's squash actor: the step of its active state
+    // stage A's handlers with variant workers: the worker sub-state
+    FIELD(u8, worker_sub_state, 0x05)
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, byte_06, 0x06)           // where its role is not known
     FIELD(u8, sub_phase_06, 0x06)      // stage A's triggered object: the sub-phase within phases 1 and 2
@@ -150,6 +152,8 @@ struct Actor : Record {
     FIELD(u8, phase_06, 0x06)          // stage Z's sequence-chain object: variant 1's phase
     FIELD(u8, step_06, 0x06)           // stage G's object sequence step: the step
     FIELD(u8, sequence_step_06, 0x06)  // stage G's progress counter object
+    // stage A's two-variant handler's workers: the step within sub-state 1
+    FIELD(u8, variant_worker_step, 0x06)
     FIELD(u8, step, 0x07)
     FIELD(u8, byte_07, 0x07)            // where its role is not known
     FIELD(u8, further_state, 0x07)      // stage I's travel state: the further state byte

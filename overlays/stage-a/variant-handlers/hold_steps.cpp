@@ -41,15 +41,15 @@ void clear_and_set_main_actor_state() {
 void copy_1F80016C() { scratch_1F800190 = scratch_1F80016C; }
 
 Answer hold_until_progress_3() {
-    constexpr Ref<Actor> self{a0};
+    constexpr Ref<Actor> step_record{a0};  // R
 
     STORES(0x80139950, 0x80139958, 0x80139968, 0x8013996C, 0x80139980, 0x80139990);
     ROUTINE(0x8013992C, 6) {
-        SELECT(self->step_byte())
+        SELECT(step_record->step_byte())
         WHEN(step_0) {
             BLOCK(0x8013994C, 14);
             clear_and_set_main_actor_state();
-            ++self->step_byte();
+            ++step_record->step_byte();
         }
         WHEN(step_1) {
             BLOCK(0x80139984, 10);
@@ -64,20 +64,20 @@ Answer hold_until_progress_3() {
 /// Copies 0x1F80016C into 0x1F800190 until the progress byte 0x800BF80F is set, then holds the main actor at a fixed
 /// point for as long as it stays set.
 Answer hold_at_fixed_point() {
-    constexpr Ref<Actor> self{a0};
+    constexpr Ref<Actor> step_record{a0};  // R
     constexpr Int step{v1};
 
     STORES(0x801399F8, 0x80139A00, 0x80139A08, 0x80139A0C, 0x80139A14, 0x80139A3C, 0x80139A40, 0x80139A54);
     ROUTINE(0x801399B4, 6) {
         placed_record = main_actor;
         a2 = 1;
-        step = self->step_byte();
+        step = step_record->step_byte();
         RUN(0x801399CC, 0x801399EC, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(step_0) {
             BLOCK(0x801399F4, 9);
             clear_and_set_main_actor_state();
-            self->step_byte() = step_1;
+            step_record->step_byte() = step_1;
             return jump_to(answer_unfinished);
         }
         WHEN(step_1) {
@@ -88,7 +88,7 @@ Answer hold_at_fixed_point() {
             } else {
                 BLOCK(0x80139A40, 6);
                 scratch_1F800190 = 0;
-                ++self->step_byte();
+                ++step_record->step_byte();
             }
             return jump_to(answer_unfinished);
         }

@@ -32,12 +32,12 @@ Answer run_variant_0_step(Ref<Actor> self) {
 
     SECTION(0x80139310) {
         BLOCK(0x80139310, 8);
-        SELECT(self->sub_state())
+        SELECT(self->variant_worker_step())
         WHEN(step_0) {
             BLOCK(0x8013934C, 4);
             CALL(resident_80040D68(self, step_0_table), 0x8013935C, 6);
             set_wait_byte_2(self);
-            ++self->sub_state();
+            ++self->variant_worker_step();
             return done();
         }
         WHEN(step_1) {
@@ -72,12 +72,12 @@ Answer run_variant_0_step(Ref<Actor> self) {
             next_step = step_3;
         table_started:
             JOIN(0x80139420, 4);
-            self->sub_state() = next_step;
+            self->variant_worker_step() = next_step;
             set_wait_byte_2(self);
         }
         WHEN(step_3) {
             BLOCK(0x80139430, 1);
-            self->state() = WorkerSubState::trigger;
+            self->worker_sub_state() = WorkerSubState::trigger;
         }
         return done();
     }
@@ -95,11 +95,11 @@ Answer two_variant_worker_0_body() {
         s2 = area_number.address, s3 = progress_255;
         if (progress_800BF8DE == progress_255) {
             BLOCK(0x8013927C, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::common_step;
             goto finish;
         }
         BLOCK(0x80139288, 6);
-        SELECT(self->state())
+        SELECT(self->worker_sub_state())
         WHEN(WorkerSubState::trigger) {
             BLOCK(0x801392A8, 2);
             CALL(call_8007778C_if_active(self), 0x801392B0, 4);
@@ -161,7 +161,7 @@ Answer run_step_2(Ref<VariantOneActor> self) {
                 CALL(resident_80040D68(self, table_801472A8), 0x801396C8, 4);
             }
             BLOCK(0x801396DC, 2);
-            self->sub_state() = step_3;
+            self->variant_worker_step() = step_3;
         }
         JOIN(0x801396E4, 3);
         set_wait_byte_2(self);
@@ -174,12 +174,12 @@ Answer run_variant_1_step(Ref<VariantOneActor> self) {
 
     SECTION(0x8013954C) {
         BLOCK(0x8013954C, 8);
-        SELECT(self->sub_state())
+        SELECT(self->variant_worker_step())
         WHEN(step_0) {
             BLOCK(0x80139588, 4);
             CALL(resident_80040D68(self, step_0_table), 0x80139598, 4);
             set_wait_byte_2(self);
-            self->sub_state() = step_1;
+            self->variant_worker_step() = step_1;
         }
         WHEN(step_1) {
             BLOCK(0x801395A8, 8);
@@ -188,19 +188,19 @@ Answer run_variant_1_step(Ref<VariantOneActor> self) {
                 BLOCK(0x801395D0, 5);
                 CALL(resident_80040D68(self, with_code(self, table_80146ED8, code_7)), 0x801395E4, 4);
                 set_wait_byte_2(self);
-                self->sub_state() = step_2;
+                self->variant_worker_step() = step_2;
                 return done();
             }
             BLOCK(0x801395F4, 6);
             CALL(resident_80040D68(self, progress ? with_code(self, table_80146EC8, code_20) : table_80147108),
                  0x8013960C, 5);
             set_wait_byte_2(self);
-            self->sub_state() = step_3;
+            self->variant_worker_step() = step_3;
         }
         WHEN(step_2) RUN(0x80139620, 0x801396E4, run_step_2(self));
         WHEN(step_3) {
             BLOCK(0x801396F0, 1);
-            self->state() = WorkerSubState::trigger;
+            self->worker_sub_state() = WorkerSubState::trigger;
         }
         return done();
     }
@@ -217,7 +217,7 @@ Answer two_variant_worker_1_body() {
     ROUTINE(0x80139458, 11) {
         worker_frame.open();
         self = a0;
-        SELECT(self->state())
+        SELECT(self->worker_sub_state())
         WHEN(WorkerSubState::trigger) {
             BLOCK(0x8013948C, 5);
             if (progress_800BF816) goto finish;
@@ -307,7 +307,7 @@ Answer behaviour() {
             BLOCK(0x80139898, 2);
             self->trigger_byte() = 0;
         }
-        WHEN(Life::state_3) {  // the common step
+        WHEN(Life::common_step) {
             BLOCK(0x801398A0, 2);
             CALL(resident_8007A624(self), 0x801398A8);
         }

@@ -13,7 +13,7 @@
 
 namespace stage_a::variant_handlers {
 
-/// Values of `state` (+5), the worker's sub-state: 0 waits for the trigger, 1 runs the phases (the two-variant
+/// Values of `worker_sub_state` (+5): 0 waits for the trigger, 1 runs the phases (the two-variant
 /// handler's workers call them steps).
 struct WorkerSubState {
     enum : u8 { trigger, phases, steps = phases };
@@ -75,8 +75,8 @@ inline Address with_code(Ptr<Actor> self, Address sequence, s32 code) {
 }
 
 inline void enter_phases(Ptr<Actor> self, s32 first_phase = 0) {
-    self->sub_state() = first_phase;
-    self->state() = WorkerSubState::phases;
+    self->worker_phase() = first_phase;
+    self->worker_sub_state() = WorkerSubState::phases;
 }
 
 inline void place(Ptr<Actor> actor, FixedPoint point) {

@@ -51,11 +51,11 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
     for (const auto& [worker, first_call, trigger_sequence, needs_pass] : workers) {
         play({"stage-a", worker, {self}, {{kind_active_byte, 2}, {phase, 1}, {trigger_byte, 3}}, {first_call, 1}},
              {
-                 {"trigger", {}, {}, {{first_call, self}, triggers(trigger_sequence)}, only(playing(0))},
+                 {"trigger", {}, {}, {{first_call, self}, triggers(trigger_sequence)}, only(table_handed(0))},
                  {"trigger byte 2", {trigger_byte, 2}, {}, {first_call, resident_8004190C}, only()},
                  {.name = "the first call answers 0", .answers = {first_call, 0}, .holds = {sub_state, !needs_pass}},
                  {"phases",
-                  playing(0),
+                  table_handed(0),
                   {},
                   {{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}},
                   only({byte_01, 1})},
@@ -88,27 +88,28 @@ TEST(TwoVariantHandler, TakesItsHeadingFromItsVariant) {
 
 TEST(TwoVariantHandler, Variant0Worker) {
     const Values byte_A3A = {mem.u8(0x800BFA3A), 1}, byte_ADB = {mem.u8(0x800BFADB), 1};
-    play({"stage-a", 0x8013924C, {self}},
-         {
-             {"0x800BF8DE is 255", {mem.u8(0x800BF8DE), 255}, {}, {}, only({main_state, 3})},
-             {"step 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
-             {.name = "step 1, 0x800BF8DF 255",
-              .given = {ended_in(1), {mem.u8(0x800BF8DF), 255}},
-              .calls = plays(0x80146EB8),
-              .holds = only({playing(3), {code_byte, 12}}),
-              // 0x800BF8DF is read once
-              .accesses = {etc, load(phase), load(mem.u8(0x800BF8DF)), store(code_byte, 12), etc}},
-             {"step 1, 0x800BFADB set", {ended_in(1), byte_ADB}, {}, plays(0x80146EE0), only(playing(2))},
-             {"step 1, 0x800BFA3A set",
-              {ended_in(1), byte_A3A},
-              {},
-              plays(0x80146EB8),
-              only({playing(3), {code_byte, 6}})},
-             {"step 1, both set", {ended_in(1), byte_A3A, byte_ADB}, {}, plays(0x80146F78), only(playing(3))},
-             {"step 2", ended_in(2), {}, plays(0x800A3E38), only(playing(3))},
-             {"step 2, 0x800BFADB set", {ended_in(2), byte_ADB}, {}, plays(0x80146F78), only(playing(3))},
-             {.name = "step 3", .given = ended_in(3), .holds = only({sub_state, 0})},
-         });
+    play(
+        {"stage-a", 0x8013924C, {self}},
+        {
+            {"0x800BF8DE is 255", {mem.u8(0x800BF8DE), 255}, {}, {}, only({main_state, 3})},
+            {"step 0", ended_in(0), {}, hands_table(0x80146EA8), only(table_handed(1))},
+            {.name = "step 1, 0x800BF8DF 255",
+             .given = {ended_in(1), {mem.u8(0x800BF8DF), 255}},
+             .calls = hands_table(0x80146EB8),
+             .holds = only({table_handed(3), {code_byte, 12}}),
+             // 0x800BF8DF is read once
+             .accesses = {etc, load(worker_step), load(mem.u8(0x800BF8DF)), store(code_byte, 12), etc}},
+            {"step 1, 0x800BFADB set", {ended_in(1), byte_ADB}, {}, hands_table(0x80146EE0), only(table_handed(2))},
+            {"step 1, 0x800BFA3A set",
+             {ended_in(1), byte_A3A},
+             {},
+             hands_table(0x80146EB8),
+             only({table_handed(3), {code_byte, 6}})},
+            {"step 1, both set", {ended_in(1), byte_A3A, byte_ADB}, {}, hands_table(0x80146F78), only(table_handed(3))},
+            {"step 2", ended_in(2), {}, hands_table(0x800A3E38), only(table_handed(3))},
+            {"step 2, 0x800BFADB set", {ended_in(2), byte_ADB}, {}, hands_table(0x80146F78), only(table_handed(3))},
+            {.name = "step 3", .given = ended_in(3), .holds = only({sub_state, 0})},
+        });
 }
 
 TEST(TwoVariantHandler, Variant1Worker) {
@@ -116,7 +117,7 @@ TEST(TwoVariantHandler, Variant1Worker) {
                     progress_800BFA46 = mem.u8(0x800BFA46);
     constexpr Place byte_47 = self.u8(0x47), progress_800BF816 = mem.u8(0x800BF816),
                     scratch_1F80017C = mem.u16(0x1F80017C);
-    const Values byte_46_at_23 = {playing(0), {self.u8(0x46), 23}};
+    const Values byte_46_at_23 = {table_handed(0), {self.u8(0x46), 23}};
     play({"stage-a", 0x80139458, {self}, {byte_47, 9}},
          {
              {"byte 0x800BF816 set", {progress_800BF816, 1}, {}, {}, only()},
@@ -129,39 +130,43 @@ TEST(TwoVariantHandler, Variant1Worker) {
               {byte_46_at_23, {scratch_1F80017C, 8}},
               {},
               {resident_80077E7C, resident_80041098, resident_8004190C}},
-             {"step 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
-             {"step 1", ended_in(1), {}, plays(0x80147108), only(playing(3))},
+             {"step 0", ended_in(0), {}, hands_table(0x80146EA8), only(table_handed(1))},
+             {"step 1", ended_in(1), {}, hands_table(0x80147108), only(table_handed(3))},
              {"step 1, 0x800BF937 255",
               {ended_in(1), {progress, 255}},
               {},
-              plays(0x80146EC8),
-              only({playing(3), {code_byte, 20}})},
+              hands_table(0x80146EC8),
+              only({table_handed(3), {code_byte, 20}})},
              {"step 1, 0x800BF937 1",
               {ended_in(1), {progress, 1}},
               {},
-              plays(0x80146ED8),
-              only({playing(2), {code_byte, 7}})},
+              hands_table(0x80146ED8),
+              only({table_handed(2), {code_byte, 7}})},
              {"step 2, 0x800BFAD8 set",
               {ended_in(2), {progress_800BFAD8, {1, 1, 1}}},
               {},
-              plays(0x801471D0),
-              only({playing(2), {byte_47, 0}})},
+              hands_table(0x801471D0),
+              only({table_handed(2), {byte_47, 0}})},
              {"step 2, 0x800BFAD9 set",
               {ended_in(2), {progress_800BFAD8, {0, 1, 1}}},
               {},
-              plays(0x80147210),
-              only({playing(2), {byte_47, 1}})},
+              hands_table(0x80147210),
+              only({table_handed(2), {byte_47, 1}})},
              {"step 2, 0x800BFADA set",
               {ended_in(2), {progress_800BFAD8, {0, 0, 1}}},
               {},
-              plays(0x80147250),
-              only({playing(2), {byte_47, 2}})},
-             {"step 2, 0x800BFA46 7", {ended_in(2), {progress_800BFA46, 7}}, {}, plays(0x80147290), only(playing(3))},
+              hands_table(0x80147250),
+              only({table_handed(2), {byte_47, 2}})},
+             {"step 2, 0x800BFA46 7",
+              {ended_in(2), {progress_800BFA46, 7}},
+              {},
+              hands_table(0x80147290),
+              only(table_handed(3))},
              {"step 2, 0x800BFA46 0x1F",
               {ended_in(2), {progress_800BFA46, 0x1F}},
               {},
-              plays(0x801472A8),
-              only(playing(3))},
+              hands_table(0x801472A8),
+              only(table_handed(3))},
              {.name = "step 3", .given = ended_in(3), .holds = only({sub_state, 0})},
          });
     play({"stage-a", 0x801398E0, {self}, {{byte_47, 34}, {progress_800BFA46, 0x11}}},
@@ -192,13 +197,13 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
                                                .given = {ended_in(1), {mem.u8(0x800BF8DF), 255}},
                                                .stores = {{byte_01, 1, marked(0x801392F4)},
                                                           {code_byte, 12, marked(0x801393EC)},
-                                                          {phase, 3, marked(0x80139420)},
+                                                          {worker_step, 3, marked(0x80139420)},
                                                           {wait_byte, 2, marked(0x8013942C)}}},
                                               {.name = "step 1, 0x800BFA3A set",
                                                .given = {ended_in(1), {mem.u8(0x800BFA3A), 1}},
                                                .stores = {{byte_01, 1, marked(0x801392F4)},
                                                           {code_byte, 6, marked(0x801393C8)},
-                                                          {phase, 3, marked(0x80139420)},
+                                                          {worker_step, 3, marked(0x80139420)},
                                                           {wait_byte, 2, marked(0x8013942C)}}},
                                           });
     // and each byte that variant 1's step 2 tests notes its number in a block of its own
@@ -217,7 +222,7 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
                                               {.name = "step 2, 0x800BFA46 7",
                                                .given = {ended_in(2), {mem.u8(0x800BFA46), 7}},
                                                .stores = {{byte_01, 1, marked(0x801394F8)},
-                                                          {phase, 3, marked(0x801396E0)},
+                                                          {worker_step, 3, marked(0x801396E0)},
                                                           {wait_byte, 2, marked(0x801396EC)}}},
                                           });
 }
@@ -250,17 +255,17 @@ TEST(SpawningObject, StartsItsSequenceAndRunsItsPhases) {
               {{mem.u8(0x800BFA42), 0x80}, {mem.u8(0x800BF841), 1}, {trigger_byte, 3}},
               {},
               {resident_8007778C, {resident_80040D68, self, 0x801474AC}, resident_8004190C},
-              only({playing(2),
+              only({table_handed(2),
                     {mem.u8(0x800BF841), 0},
                     at_point(main_actor, 13637, -5772, 4160),
                     {main_actor.u8(0x2A), 33},
                     {main_actor.u8(4), {4, 24, 4}}})},
-             {"phase 0", ended_in(0), {}, plays(0x8014744C), only(playing(1))},
+             {"phase 0", ended_in(0), {}, hands_table(0x8014744C), only(table_handed(1))},
              {"phase 0, 0x800BF8E1 set",
               {ended_in(0), {mem.u8(0x800BF8E1), 1}},
               {},
-              plays(0x80147434),
-              only({playing(1), {code_byte, 1}})},
+              hands_table(0x80147434),
+              only({table_handed(1), {code_byte, 1}})},
              {.name = "phase 1", .given = ended_in(1), .holds = only({sub_state, 0})},
              {.name = "phase 2", .given = ended_in(2), .holds = only({main_state, 3})},
          });
@@ -340,15 +345,15 @@ TEST(SpawningVariant1, ChoosesByTheFirstByteNot255) {
     int expected = 8;
     for (const Address progress : {0x800BF8F4, 0x800BF91F, 0x800BF8E4, 0x800BF8E5}) {
         play({"stage-a", 0x8013A208, {self}, done},
-             {{"phase 0", {}, {}, plays(0x80147434), only({playing(1), {code_byte, expected++}})}});
+             {{"phase 0", {}, {}, hands_table(0x80147434), only({table_handed(1), {code_byte, expected++}})}});
         done = {done, {mem.u8(progress), 255}};
     }
     play({"stage-a", 0x8013A208, {self}}, {
                                               {"phase 0, 0x800BFA44 4",
                                                {ended_in(0), {byte_A44, 4}},
                                                {},
-                                               plays(0x801475E4),
-                                               only({playing(1), {byte_A44, 5}})},
+                                               hands_table(0x801475E4),
+                                               only({table_handed(1), {byte_A44, 5}})},
                                               {"phase 1, resident_80041438 answering 0",
                                                ended_in(1),
                                                {},
@@ -483,9 +488,9 @@ TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
              {"selector value 4",
               ended_in(0),
               {},
-              plays(0x8014795C),
-              only({playing(1), {code_byte, 4}, {kind_active_byte, 9}})},
-             {"test byte set", {ended_in(0), {mem.u8(0x800BFA38), 1}}, {}, plays(0x80147A3C), {playing(2)}},
+              hands_table(0x8014795C),
+              only({table_handed(1), {code_byte, 4}, {kind_active_byte, 9}})},
+             {"test byte set", {ended_in(0), {mem.u8(0x800BFA38), 1}}, {}, hands_table(0x80147A3C), {table_handed(2)}},
              {.name = "phase 1", .given = ended_in(1), .holds = only({{sub_state, 0}, {kind_active_byte, 9}})},
              {.name = "phase 2", .given = ended_in(2), .holds = {{sub_state, 0}, {byte_5E, 2}, {variant_byte, 2}}},
          });
@@ -494,9 +499,9 @@ TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
              {"selector value 12",
               ended_in(0),
               {},
-              plays(0x8014795C),
-              only({playing(1), {code_byte, 12}, {kind_active_byte, 9}})},
-             {"test byte set", {ended_in(0), {mem.u8(0x800BFB51), 1}}, {}, plays(0x80147AF4), {playing(2)}},
+              hands_table(0x8014795C),
+              only({table_handed(1), {code_byte, 12}, {kind_active_byte, 9}})},
+             {"test byte set", {ended_in(0), {mem.u8(0x800BFB51), 1}}, {}, hands_table(0x80147AF4), {table_handed(2)}},
              {.name = "phase 2",
               .given = ended_in(2),
               .holds = only({{sub_state, 0}, {byte_5E, 3}, {kind_active_byte, 9}})},
@@ -506,9 +511,13 @@ TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
              {"selector value 16",
               ended_in(0),
               {},
-              plays(0x8014795C),
-              only({playing(1), {code_byte, 16}, {kind_active_byte, 9}})},
-             {"selector value 17", {ended_in(0), {mem.u16(0x800BFE56), 0x100}}, {}, plays(0x8014795C), {code_byte, 17}},
+              hands_table(0x8014795C),
+              only({table_handed(1), {code_byte, 16}, {kind_active_byte, 9}})},
+             {"selector value 17",
+              {ended_in(0), {mem.u16(0x800BFE56), 0x100}},
+              {},
+              hands_table(0x8014795C),
+              {code_byte, 17}},
              {.name = "phase 1", .given = ended_in(1), .holds = {sub_state, 0}},
          });
 }
@@ -595,19 +604,19 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
              {.name = "trigger, 0x800BFA36 1",
               .given = {{progress_A36, 1}, {trigger_byte, 3}},
               .answers = {resident_8007778C, 1},
-              .holds = only(playing(1))},
-             {"phase 0", ended_in(0), {}, plays(0x80147C3C), only(playing(1))},
-             {"phase 1", ended_in(1), {}, plays(0x800A3E58), only({playing(2), {progress_A36, 1}})},
+              .holds = only(table_handed(1))},
+             {"phase 0", ended_in(0), {}, hands_table(0x80147C3C), only(table_handed(1))},
+             {"phase 1", ended_in(1), {}, hands_table(0x800A3E58), only({table_handed(2), {progress_A36, 1}})},
              {"phase 1, 0x800BFA36 1",
               {ended_in(1), {progress_A36, 1}},
               {},
-              plays(0x80147C2C),
-              only({playing(2), {code_byte, 3}})},
+              hands_table(0x80147C2C),
+              only({table_handed(2), {code_byte, 3}})},
              {"phase 1, 0x800BFB52 set",
               {ended_in(1), {mem.u8(0x800BFB52), 1}},
               {},
-              plays(0x80147C64),
-              only({playing(2), {progress_A36, 2}})},
+              hands_table(0x80147C64),
+              only({table_handed(2), {progress_A36, 2}})},
              {"phase 2, resident_80041438 answering 0",
               {ended_in(2), {progress_A36, 2}},
               {},
@@ -685,7 +694,7 @@ TEST(TwoWorkerObject, Worker1ChoosesByTheProgressBytes) {
         const Values bytes = {
             {mem.u8(0x800BF8DE), byte_8DE}, {mem.u8(0x800BF8E1), byte_8E1}, {mem.u8(0x800BF8E3), {byte_8E3, byte_8E4}}};
         play({"stage-a", 0x8013C530, {self}, bytes},
-             {{"phase 0", ended_in(0), {}, plays(0x80147C2C), only({playing(1), {code_byte, expected}})}});
+             {{"phase 0", ended_in(0), {}, hands_table(0x80147C2C), only({table_handed(1), {code_byte, expected}})}});
     }
     play({"stage-a", 0x8013C530, {self}}, {{.name = "phase 1", .given = ended_in(1), .holds = only({sub_state, 0})}});
 }

@@ -20,7 +20,8 @@ constexpr Address resident_800312D4 = 0x800312D4, resident_800440E4 = 0x800440E4
 
 constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
                 sub_state = self.u8(5);
-constexpr Place phase = self.u8(6), flags_0B = self.u8(0xB), trigger_byte = self.u8(0x2B), heading = self.s16(0x56);
+constexpr Place phase = self.u8(6), worker_step = self.u8(6) /* the two-variant handler's workers */,
+                flags_0B = self.u8(0xB), trigger_byte = self.u8(0x2B), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), byte_5E = self.u8(0x5E);
 constexpr Place wait_byte = self.u8(0x70), step = self.u8(0x78), finish_byte = self.u8(0x79), code_byte = self.u8(0x7A);
 constexpr Place byte_7B = self.u8(0x7B), set_up_values = self.s16(0x80), progress_800BF80F = mem.u8(0x800BF80F);
@@ -41,17 +42,17 @@ inline Calls state_tables_and_call(int code) {
 inline Calls triggers(Address sequence) {
     return {{resident_80042354, 1, 2}, {resident_80040D68, self, sequence}, {resident_8004190C, self}};
 }
-inline Calls plays(Address table) {
+inline Calls hands_table(Address table) {
     return {{resident_80077E7C, self},
             {resident_80041098, self},
             {resident_80040D68, self, table},
             {resident_8004190C, self}};
 }
 
-/// In sub-state 1, with the sequence of this phase at its end (+0x70 = 255).
+/// In sub-state 1, in this phase, with the wait byte +0x70 at 255.
 inline Values ended_in(int at) { return {{byte_01, 1}, {sub_state, {1, at}}, {wait_byte, 255}}; }
-/// A sequence has been started for this phase (+0x70 = 2).
-inline Values playing(int at) { return {{sub_state, {1, at}}, {wait_byte, 2}}; }
+/// A table has gone to resident_80040D68 in this phase (+0x70 = 2).
+inline Values table_handed(int at) { return {{sub_state, {1, at}}, {wait_byte, 2}}; }
 
 inline Values at_point(Record actor, int at_x, int at_y, int at_z) {
     return {{actor.s16(0x2E), at_x}, {actor.s16(0x32), at_y}, {actor.s16(0x36), at_z}};
