@@ -64,7 +64,7 @@ void turn_to_side(Ptr<MainActor> self, s32 side) {
     self->side() = side;
     if (side) base_heading = self->base_heading();
     self->byte_149() = bit_1_of_14A | side;
-    self->flags_14A() = bit_1_of_14A | side;
+    self->byte_14A() = bit_1_of_14A | side;
     self->heading() = base_heading + side * half_turn;
 }
 
@@ -519,16 +519,16 @@ Answer half_turn_step() {
 void end_circular_placement(Ptr<MainActor> self) {
     constexpr int end_angle = 3 * quarter_turn;
 
-    const u8 kind = self->kind_active_byte();  // the kind byte, read before the stores
+    const u8 kind = self->kind_byte_00();  // the kind byte, read before the stores
     self->byte_149() = bit_1_of_14A;
-    self->flags_14A() = bit_1_of_14A;
+    self->byte_14A() = bit_1_of_14A;
     self->angle_56() = end_angle;
     self->half_140() = end_angle;
     self->byte_2A() = 1;
-    self->side() = 0;
+    self->byte_147() = 0;
     set_state(self, main_state_4);
     self->byte_61() = 0;
-    self->kind_active_byte() = kind & kept_bits;
+    self->kind_byte_00() = kind & kept_bits;
 }
 
 /// Turns the angle +0x56 back by a step that shrinks by 32 down to 32 and places the record on the circle round its
@@ -539,7 +539,7 @@ Answer circular_placement() {
     constexpr Ref<Part> parent{s1};
     enum SubState { start, turning };
     constexpr int step_at_start = 256, step_less = 32, least_step = 32;
-    constexpr Int turned{v1};  // the angle after this call's turn, from which the placement angle is formed
+    constexpr Int A{v1};  // the angle after this call's turn, from which the placement angle t is formed
 
     ROUTINE(0x80113FA4, 10) {
         full_frame.open();
@@ -560,16 +560,16 @@ Answer circular_placement() {
             self->angle_step() = least_step;
         }
         JOIN(0x8011401C, 9);
-        turned = self->angle_56();
-        turned -= self->angle_step();
-        self->angle_56() = turned;
-        if (s16(turned) <= -quarter_turn) {
+        A = self->angle_56();
+        A -= self->angle_step();
+        self->angle_56() = A;
+        if (s16(A) <= -quarter_turn) {
             BLOCK(0x80114040, 18);
             end_circular_placement(self);
         } else {
             BLOCK(0x80114088, 6);
             parent = self->parent_record();
-            RUN(0x801140A0, 0x801140C8, place_round_parent(self, parent, 13, &a1, &turned));
+            RUN(0x801140A0, 0x801140C8, place_round_parent(self, parent, 13, &a1, &A));
             place_at_parent_height(self, parent);
         }
     finish:

@@ -161,21 +161,22 @@ Answer placement_driver_if_linked(Routine place) {
     }
 }
 
-/// The same for the record linked at +0x158, if its type byte +0x02 is 8; this copy saves its frame in another order.
+/// The same for the gripped record at +0x158, if its type byte +0x02 is 8 (a tilted slab); this copy saves its frame
+/// in another order.
 Answer placement_driver_if_typed(Routine place) {
     constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
-    constexpr Ref<PlacedRecord> self{s0};
-    constexpr Ref<SecondRecord> second{s1};
-    constexpr int second_type_02 = 8;
+    constexpr Ref<PlacedRecord> subject{s0};
+    constexpr Ref<SecondRecord> gripped{s1};
+    constexpr int slab_type = 8;
 
     ROUTINE(0x8010CDA4, 13) {
         frame.open();
-        self = a0;
-        // The linked record word is not tested: 0 or 1 makes the type come from guest address 2 or 3.
-        second = self->linked_record();
-        if (second->byte_02() == second_type_02) {
+        subject = a0;
+        // The word +0x158 is not tested: 0 or 1 makes the type come from guest address 2 or 3.
+        gripped = subject->linked_record();
+        if (gripped->byte_02() == slab_type) {
             BLOCK(0x8010CDD8, 8);
-            RUN(0x8010CDF8, 0x8010CE6C, place_and_answer(self, second, place));
+            RUN(0x8010CDF8, 0x8010CE6C, place_and_answer(subject, gripped, place));
         } else {
             v0 = 0;
         }
