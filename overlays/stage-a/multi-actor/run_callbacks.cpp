@@ -120,7 +120,7 @@ Answer pass_records_then_place() {
     ROUTINE(0x80129424, 9) {
         wide_frame.open();
         self = given;
-        if (self->phase_05() == passing_main_actors_records) {
+        if (self->state() == passing_main_actors_records) {
             BLOCK(0x80129448, 5);
             CALL(pass_main_actors_records_offset_first(self), 0x8012945C, 6);
             if (progress_30_bit_0_set()) {

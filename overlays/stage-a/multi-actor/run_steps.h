@@ -136,16 +136,16 @@ inline s32 place_between_records(Ptr<Actor> actor, Ptr<Actor> holder, bool sign_
 /// when nothing changes, and its last block has 7.
 inline Answer step_ramp(Ref<MultiActor> self, bool own_routine) {
     constexpr int falling = 0, rising = 1, full = 256;  // the direction byte +5
-    constexpr Int state{v1}, value{v1}, signed_value{a1}, page{v0}, result{v0};
+    constexpr Int direction{v1}, value{v1}, signed_value{a1}, page{v0}, result{v0};
 
     SECTION(0) {
-        state = self->state();
+        direction = self->ramp_direction();
         self->notify_byte() = true;
-        if (state == falling) {
+        if (direction == falling) {
             BLOCK(0x14, 6);
             if (progress_800BFA3F & Flag3F::bit_0x80) {
                 BLOCK(0x2C, 2);
-                result = self->state() = rising;
+                result = self->ramp_direction() = rising;
                 return done();
             }
             BLOCK(0x34, 5);
@@ -159,11 +159,11 @@ inline Answer step_ramp(Ref<MultiActor> self, bool own_routine) {
         }
         BLOCK(0x00, 3);
         page = progress_page;
-        if (state != rising) goto unchanged;
+        if (direction != rising) goto unchanged;
         BLOCK(0x58, 5);
         if (!(at<u8>(page + (progress_800BFA3F.address - progress_page)) & Flag3F::bit_0x80)) {
             BLOCK(0x6C, 2);
-            result = self->state() = falling;
+            result = self->ramp_direction() = falling;
             return done();
         }
         BLOCK(0x74, 5);

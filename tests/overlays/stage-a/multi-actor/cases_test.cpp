@@ -134,14 +134,14 @@ TEST(MultiActorSetUp, GoesByProgressBytes) {
                 4333},
                nonzero_answer(0x800C0000)},
               dirty);
-    const Values reset = {{rotation, {0, 1276, 0}}, {timer, 0}, {link, 0}};
+    const Values heading_and_clears = {{rotation, {0, 1276, 0}}, {timer, 0}, {link, 0}};
     play_both(0x801284E0, 0x801295C4,
-              {{"not 255", {}, {}, set_up_call(107), only(reset), 255},
+              {{"not 255", {}, {}, set_up_call(107), only(heading_and_clears), 255},
                {"255",
                 {{mem.u8(0x800BF93E), 255}, {self.u8(0xD), 1}},
                 {},
                 {resident_80051B70},
-                only({reset, {state, 10}, {self.u8(0xD), 5}, {part.u8(0x3F), 246}}),
+                only({heading_and_clears, {state, 10}, {self.u8(0xD), 5}, {part.u8(0x3F), 246}}),
                 246},
                nonzero_answer(1276)},
               dirty);

@@ -17,21 +17,22 @@ void play_spawner(Address spawner, const Calls& allocation, const Values& stores
 
 TEST(MultiActorSpawners, FillTheNewRecord) {
     constexpr Place variant = other.u8(3);
-    const Values multi_actor_behaviour = {other.u32(0x1C), 0x801280D0}, child = {other.u8(0x28), 0x83},
-                 owned = {other.u32(0x10), self};
+    const Values multi_actor_behaviour = {other.u32(0x1C), 0x801280D0}, bit_0x80_set = {other.u8(0x28), 0x83},
+                 caller_record = {other.u32(0x10), self};
     play_spawner(0x80128D1C, {{resident_actor_alloc, self, 128, 3, 16}}, {multi_actor_behaviour, {variant, 5}});
-    play_spawner(0x801291BC, {{resident_actor_alloc, self, 1, 3, 16}}, {multi_actor_behaviour, {variant, 11}, child});
+    play_spawner(0x801291BC, {{resident_actor_alloc, self, 1, 3, 16}},
+                 {multi_actor_behaviour, {variant, 11}, bit_0x80_set});
     play_spawner(0x801294B4, {{resident_actor_alloc, 0, 0, 3, 16}},
                  {multi_actor_behaviour, {variant, 18}, {other.u16(0x60), self.address & 0xFFFF}}, 18, 0x80130000);
     play_spawner(0x8012963C, {{resident_actor_alloc, self, 1, 3, 16}},
                  {{variant, 20},
                   multi_actor_behaviour,
-                  owned,
+                  caller_record,
                   {other.s16(0x36), 0},
                   {other.s16(0x2E), 0},
                   {other.s16(0x32), 320}});
     play_spawner(0x80129784, {{resident_actor_alloc, 0, 0, 3, 16}},
-                 {multi_actor_behaviour, owned, {variant, 22}, child});
+                 {multi_actor_behaviour, caller_record, {variant, 22}, bit_0x80_set});
     play_spawner(0x80129050, {{resident_actor_alloc, self, 0, 5, 4}},
                  {{other.u32(0x1C), 0x8004C930},
                   {other.s16(0x2E), 5},
@@ -40,16 +41,16 @@ TEST(MultiActorSpawners, FillTheNewRecord) {
                   {other.s16(0x36), 7}});
 }
 
-// The flags of the new record are read before the stores that come between their read and their write, and the resident
-// actor's spawner reads the half of its source's +0x84 before its y.
+// The byte +0x28 of the new record is read before the stores that come between its read and its write, and the
+// resident actor's spawner reads the half of its source's +0x84 before its y.
 TEST(MultiActorSpawners, ReadInTheGamesOrder) {
-    const Place flags = other.u8(0x28);
-    const Rows child = {
+    const Place byte_28 = other.u8(0x28);
+    const Rows bit_0x80_set = {
         {.name = "spawns",
          .answers = {resident_actor_alloc, other},
-         .accesses = {etc, resident_actor_alloc, store(other.u32(0x1C)), load(flags), etc, store(flags), etc}}};
-    play({"stage-a", 0x801291BC, {self}}, child);
-    play({"stage-a", 0x80129784, {self}}, child);
+         .accesses = {etc, resident_actor_alloc, store(other.u32(0x1C)), load(byte_28), etc, store(byte_28), etc}}};
+    play({"stage-a", 0x801291BC, {self}}, bit_0x80_set);
+    play({"stage-a", 0x80129784, {self}}, bit_0x80_set);
     const Rows resident_actor = {{.name = "spawns",
                                   .answers = {resident_actor_alloc, other},
                                   .accesses = {etc, store(other.s16(0x2E)), load(self.s16(0x84)), load(self.s16(0x32)),

@@ -78,11 +78,11 @@ TEST(EightCaseSequence, RunsItsCases) {
         mem.u32(0x80109EFC),
         {0x80126E6C, 0x80126F6C, 0x8012710C, 0x80127198, 0x8012724C, 0x8012729C, 0x8012733C, 0x80127374}};
     const Values both_set = {{main_actor_29, 1}, {byte_5F, 2}, {self.u8(0x29), 1}};
-    const auto second_part_pair = [](int force) {
-        return Calls{{0x80027144, 22, halves({any, 1, any, 2, any, 3}), force, 1}, {resident_80074590, 12, 0, 0}};
+    const auto second_part_pair = [](int angle) {
+        return Calls{{0x80027144, 22, halves({any, 1, any, 2, any, 3}), angle, 1}, {resident_80074590, 12, 0, 0}};
     };
-    const auto first_part_pair = [](int force) {
-        return Calls{{0x80027144, 11, self + 0x2C, force, 8}, {resident_80074590, 12, 0, 0}};
+    const auto first_part_pair = [](int angle) {
+        return Calls{{0x80027144, 11, self + 0x2C, angle, 8}, {resident_80074590, 12, 0, 0}};
     };
     const Calls four_pairs = {second_part_pair(1024), second_part_pair(2048), second_part_pair(1536),
                               second_part_pair(2048)};
@@ -102,7 +102,7 @@ TEST(EightCaseSequence, RunsItsCases) {
               6},
              {"called already", {{sub_state, 1}, {byte_5F, 2}}, {}, {resident_8007778C}, {sub_state, 1}},
              {"both clear", {sub_state, 1}, {}, {resident_8007778C}, {sub_state, 0}},
-             {"bits clear", {{progress_880, 0x2000}, {main_actor_29, 1}}, {}, {resident_8007778C}, only()},
+             {"bits set, byte_5F clear", {{progress_880, 0x2000}, {main_actor_29, 1}}, {}, {resident_8007778C}, only()},
              {"new main actor state",
               {both_set, {progress_880, 0x1000}, {main_actor.u8(6), 9}},
               {},
@@ -171,7 +171,7 @@ TEST(EightCaseSequence, LeavesTheMainActorInA0) {
     play({"stage-a", 0x80126E24, {self}, {linked, table}},
          {
              {"poll answers 0", {case_index, 7}, {}, {{0x80042728, with({a0, main_actor})}, resident_8007778C}},
-             {"bits clear",
+             {"bits set, byte_5F clear",
               {{mem.u32(0x800BF880), 0x2000}, {main_actor.u8(0x29), 1}},
               {},
               {{resident_8007778C, self, with({a1, 2})}}},
@@ -183,7 +183,8 @@ TEST(EightCaseSequence, LeavesTheMainActorInA0) {
          });
 }
 
-// Each case reads the state before it sets the countdown, or, in some cases, after it, and reads a part's record once.
+// Each case reads the case index before it sets the countdown, or, in some cases, after it, and reads a part's record
+// once.
 TEST(EightCaseSequence, ReadsInTheGamesOrder) {
     const Values table = {
         mem.u32(0x80109EFC),
@@ -269,8 +270,9 @@ TEST(WaitAndJump, KeepsARecordAndJumps) {
          });
 }
 
-// What the steps leave: the flags' base in a0 while the actor waits, the released record, the spawn's answer and the
-// address of its target, the table entry's address, and the jump set-up's reciprocal and products for the update.
+// What the steps leave: the flags' base in a0 while the actor waits, the released record, the linked record that
+// resident_800312D4 answers and its address + 0x50, the table entry's address, and the jump set-up's reciprocal and
+// products for the update.
 TEST(WaitAndJump, LeavesTheRegistersOfItsSteps) {
     constexpr Address resident_800312D4 = 0x800312D4;
     const Values record_kept = {{sub_state, 1}, {link, other}};
@@ -299,7 +301,7 @@ TEST(WaitAndJump, LeavesTheRegistersOfItsSteps) {
 }
 
 TEST(WaitAndJump, ReadsInTheGamesOrder) {
-    const Place extra_step = self.s16(0x50), ahead = self.s16(0x4A);
+    const Place extra_step = self.s16(0x50), motion_y = self.s16(0x4A);
     play({"stage-a", 0x801273B4, {self}, wait_and_jump},
          {
              {.name = "record kept",
@@ -318,12 +320,12 @@ TEST(WaitAndJump, ReadsInTheGamesOrder) {
              {.name = "jump set up",
               .given = {case_index, 3},
               .accesses = {etc, load(x), load(y), store(notify_byte, 1), store(countdown, 30), store(extra_step),
-                           load(z), load(case_index), store(case_index, 4), store(motion_x), store(ahead),
+                           load(z), load(case_index), store(case_index, 4), store(motion_x), store(motion_y),
                            store(motion_z), etc}},
              {.name = "moves",
               .given = {{case_index, 4}, {countdown, 9}},
               .accesses = {etc, store(notify_byte, 1), load(motion_x), load(self.s32(0x2C)), load(extra_step),
-                           load(ahead), store(self.s32(0x2C)), load(self.s32(0x30)), load(motion_z),
+                           load(motion_y), store(self.s32(0x2C)), load(self.s32(0x30)), load(motion_z),
                            store(self.s32(0x30)), load(self.s32(0x34)), load(extra_step), store(self.s32(0x34)),
                            load(countdown), store(extra_step), load(self.s32(0x30)), store(countdown, 8),
                            store(self.s32(0x30)), etc}},
@@ -422,7 +424,8 @@ TEST(PartSetUps, BuildTwoParts) {
                           {self.s16(0x54), {0, 1024, 0}},
                           {part.s16(0), {1, 2, 3, -1}},
                           {second_part.s16(0), {4, 5, 6, 0, 0, 0, 0}}};
-    const Row too_few = {"too few parts", {stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {main_state, 3}}), 3};
+    const Row too_few = {
+        "too few stack entries", {stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {main_state, 3}}), 3};
     play(scene(0x801279DC, 0x801459C4),
          {{"0x800BF922 not 255",
            {},
