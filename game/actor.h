@@ -111,6 +111,7 @@ struct Actor : Record {
     FIELD(u8, placement_mode_03, 0x03)    // stage B's scripted event actor: the placement mode
     FIELD(u8, instance, 0x03)             // stage I's actors: the instance index
     FIELD(u8, sub_type_03, 0x03)          // stage A's chain pass over object list 1: the sub-type
+    FIELD(u8, kind_byte_03, 0x03)         // stage A's kind-table set-up: the child's kind byte
     FIELD(u8, sub_kind_03, 0x03)          // stage E's height corrections: the sub-kind of record B
     FIELD(u8, progress_bit_number, 0x03)  // stage Z's activated object: the number of the progress bit it sets
     FIELD(u8, actor_type, 0x03)           // stage B's extending column: the actor type
@@ -217,6 +218,7 @@ struct Actor : Record {
     FIELD(u8, byte_28, 0x28)          // where its role is not known
     FIELD(u8, flags_28, 0x28)         // stage F's follower: its flags byte
     FIELD(u8, flag_byte_28, 0x28)     // stage G's spawners and set-ups: the flag byte
+    FIELD(u8, flag_bits_28, 0x28)     // stage A's kind-table set-up: the flag bits
     FIELD(u8, contact, 0x29)          // something stands on or touches it; on a walker, it stands on something
     FIELD(u8, byte_29, 0x29)          // where its role is not known
     FIELD(u8, ground_contact, 0x29)   // stage I's ground probe and state routines: the ground contact byte
@@ -299,6 +301,7 @@ struct Actor : Record {
     FIELD(s16, counter, 0x42)
     FIELD(s16, value_index, 0x42)      // stage G's object sequence: the index k into its value table
     FIELD(s16, half_42, 0x42)          // where its role is not known
+    FIELD(s16, countdown_42, 0x42)     // stage A's kind-table objects: the countdown, held against -1
     FIELD(s16, emitter_timer_b, 0x42)  // stage L's spin-hop step: emitter timer B
     FIELD(s16, speed, 0x44)
     FIELD(s16, half_44, 0x44)          // where its role is not known

@@ -131,7 +131,7 @@ Answer contact_sequence() {
                 }
                 CALL(resident_80072EFC(self), 0x8011E688, 3);
                 v0 = countdown_start;
-                self->counter() = v0;
+                self->countdown_42() = v0;
             } else {
                 BLOCK(0x8011E694, 2);
                 self->state() = v0;

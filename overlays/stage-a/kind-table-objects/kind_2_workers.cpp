@@ -433,11 +433,11 @@ Answer shake_and_burst() {
             IF (AT(0x8011DE88, 5, (v0 = countdown_start, progress_800BFA3A >= shake_start_value))) {
                 BLOCK(0x8011DE9C, 3);
                 self->state() = shaking;
-                self->counter() = countdown_start;
+                self->countdown_42() = countdown_start;
             }
         }
         WHEN(shaking) {
-            IF (AT(0x8011DEA8, 8, --self->counter() == -1)) {
+            IF (AT(0x8011DEA8, 8, --self->countdown_42() == -1)) {
                 BLOCK(0x8011DEC8, 5);
                 ++self->state();
             }
@@ -445,12 +445,12 @@ Answer shake_and_burst() {
             // The offset waits in v1 and the first part in v0, where the last of them stay.
             offset = (pacing_counter & 1) * shake_unit;
             first_part = self->part(0);
-            first_part->offset_y() = offset;
+            first_part->half_02() = offset;
             CALL(resident_rand(), 0x8011DF00, 9);
             offset = ((random & 3) - 2) * shake_unit;
             first_part = self->part(0);
-            first_part->offset_z() = offset;
-            first_part->offset_x() = offset;
+            first_part->half_04() = offset;
+            first_part->half_00() = offset;
         }
         WHEN(burst) {
             position = self->position();

@@ -147,8 +147,8 @@ inline bool main_actor_in_zone_both_kept(Ptr<KindTableObject> object) {
 /// Counts the countdown down by one; answers whether it has reached -1. The new count, as a half, and the -1 that it
 /// is held against stay in v0 and v1.
 inline bool count_down_to_minus_one(Ptr<KindTableObject> object) {
-    v0 = object->counter() - 1;
-    object->counter() = v0;
+    v0 = object->countdown_42() - 1;
+    object->countdown_42() = v0;
     v0 = s16(u32(v0)), v1 = -1;
     return v0 == -1;
 }

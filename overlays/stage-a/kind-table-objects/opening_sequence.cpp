@@ -31,8 +31,8 @@ constexpr Ref<TwoPartObject> self{s0};
 constexpr Ref<Actor> child{v1};
 
 void move_parts_apart(Ptr<KindTableObject> object, int distance) {
-    object->part(0)->offset_x() -= distance;
-    object->part(1)->offset_x() += distance;
+    object->part(0)->half_00() -= distance;
+    object->part(1)->half_00() += distance;
 }
 
 // ---- building it ----
@@ -49,7 +49,7 @@ bool child_spawned() {
 void set_up_child() {
     child->behaviour() = flag_bit_object;
     v0 = child_kind;
-    child->variant() = v0;
+    child->kind_byte_03() = v0;
 }
 
 Answer spawn_child() {
@@ -94,11 +94,12 @@ Answer kind_set_up() {
 
 // ---- the opening sequence ----
 
-/// The state is read before the counter is set; the counter's value passes through v1, and the next state through v0.
+/// The state is read before the countdown is set; the countdown's value passes through v1, and the next state through
+/// v0.
 void advance_for(int countdown) {
     v0 = self->state();
     v1 = countdown;
-    self->counter() = v1;
+    self->countdown_42() = v1;
     v0 = v0 + 1;
     self->state() = v0;
 }
@@ -212,7 +213,7 @@ Answer opening_sequence() {
             BLOCK(0x8011E964, 10);
             ++self->state();
             record_800E8008->byte_76() = true;
-            self->counter() = countdown_of_8011E954;
+            self->countdown_42() = countdown_of_8011E954;
             self->call_counter_7E() = 0;
             v0 = countdown_of_8011E954;  // the last value stored but the zero
         }
@@ -254,7 +255,7 @@ Answer opening_sequence() {
             scratch_1F800190 = 0;
             main_actor->state() = 0;
             main_actor->sub_state() = 0;
-            main_actor->step() = 0;
+            main_actor->byte_07() = 0;
             v0 = scratchpad;  // the scratchpad's base
         }
         CASE(0x8011EB84, 3) {
@@ -286,8 +287,8 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> object, u32 last
             const Ptr<Part> first_part = object->part(0);
             object->state() = state_99;
             object->flags() = ActorFlag::flag_0x02;
-            first_part->offset_x() -= parting_countdown * part_step;
-            object->part(1)->offset_x() += parting_countdown * part_step;
+            first_part->half_00() -= parting_countdown * part_step;
+            object->part(1)->half_00() += parting_countdown * part_step;
         }
         JOIN(0x8C, 13);
         object->flags_0D() |= 4;

@@ -135,15 +135,15 @@ Answer part_raising_sequence() {
             speed = self->raise_speed() + speed_growth;
             first_part = self->part(0);  // read before the speed is stored
             self->raise_speed() = speed;
-            first_part->angle_08() = u16(first_part->angle_08()) - speed;
+            first_part->half_08() = u16(first_part->half_08()) - speed;
             raised = self->part(0);  // again, and kept for the last store
             a0 = self;
-            if (raised->angle_08() > held_value) {
+            if (raised->half_08() > held_value) {
                 v0 = false;  // the game's comparison
                 goto finish;
             }
             BLOCK(0x8011EF64, 6);
-            raised->angle_08() = held_value;
+            raised->half_08() = held_value;
             self->burst_countdown() = burst_count;
             CALL(effect_burst_routine(self, rule_1), 0x8011EF7C, 2);
         }

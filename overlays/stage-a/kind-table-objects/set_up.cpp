@@ -291,7 +291,7 @@ Answer set_up(Ref<KindTableObject> self) {
         if (not_ready) return done();
         BLOCK(0x8011F210, 14);
         ++self->main_state();
-        self->spawn_flags() |= 0x80;
+        self->flag_bits_28() |= 0x80;
         if ((zone = zones[self->kind_byte()])) {
             BLOCK(0x8011F248, 12);
             self->zone() = zone;
