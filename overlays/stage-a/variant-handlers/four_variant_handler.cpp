@@ -22,7 +22,8 @@ constexpr SetUpArgs set_up_args{15, 0x801414AC};
 constexpr Address table_8014795C = 0x8014795C, table_8014796C = 0x8014796C;
 constexpr VariantValues variant_1_values{progress_800BFA38, 0x80147A3C, 4, 0x8013B47C};
 constexpr VariantValues variant_2_values{progress_800BFB51, 0x80147AF4, 12, 0x8013BB44};
-constexpr int code_43 = 43, code_45 = 45;
+constexpr int code_43 = 43, code_45 = 45;           // of scratch_code_byte
+constexpr u8 kind_active_2 = 2, kind_active_3 = 3;  // in the kind/active byte +0
 constexpr int half_84_value = 192, half_86_value = 384;
 
 constexpr Routine four_variant_worker_0{0x8013B1DC}, four_variant_worker_1{0x8013B32C},
@@ -37,17 +38,17 @@ constexpr Int sub_state{s1};
 // ---- variant 0 ----
 
 bool trigger_holds() {
-    return !(main_actor->flag_halfword() & MainStatus::blocks_range_tests) && scratch_code_byte == code_43
+    return !(main_actor->half_17E() & MainStatus::bits_8200) && scratch_code_byte == code_43
            && ref_position->x() >= 14250;
 }
 
 void hand_over_to_variant_1() {
     progress_800BFA43 = variant_1;
-    self->flags() = active_9;
+    self->kind_active_byte() = active_9;
     self->half_84() = half_84_value;
     self->half_86() = half_86_value;
     self->worker_phase() = 0;
-    self->sub_state_05() = WorkerSubState::trigger;
+    self->worker_sub_state() = WorkerSubState::trigger;
     self->selector() = variant_1;
 }
 
@@ -60,12 +61,12 @@ Answer four_variant_worker_0_body() {
     ROUTINE(0x8013B1DC, 15) {
         worker_frame.open();
         self = a0;
-        self->flags() = ActorFlag::flag_0x02 | (scratch_code_byte == code_43 ? ActorFlag::active : 0);
+        self->kind_active_byte() = scratch_code_byte == code_43 ? kind_active_3 : kind_active_2;
         CALL(resident_8007778C(self), 0x8013B218, 8);
-        SELECT(sub_state = self->sub_state_05())
+        SELECT(sub_state = self->worker_sub_state())
         WHEN(sub_state_0) {
             BLOCK(0x8013B24C, 17);
-            if (trigger_holds()) self->sub_state_05() = sub_state_1;
+            if (trigger_holds()) self->worker_sub_state() = sub_state_1;
         }
         WHEN(sub_state_1) {
             BLOCK(0x8013B290, 2);
@@ -74,9 +75,9 @@ Answer four_variant_worker_0_body() {
                 BLOCK(0x8013B2A0, 2);
                 CALL(resident_80042354(1, 2), 0x8013B2A8, 4);
                 CALL(start_sequence_table(self, table_8014796C), 0x8013B2B8, 6);
-                sub_state = self->sub_state_05();
+                sub_state = self->worker_sub_state();
                 set_wait_byte_2(self);
-                self->sub_state_05() = sub_state + 1;
+                self->worker_sub_state() = sub_state + 1;
             }
         }
         WHEN(sub_state_2) {
@@ -94,13 +95,13 @@ Answer four_variant_worker_0_body() {
 
 // ---- variants 1 to 3 ----
 
-/// +0 is 9 only while the scratchpad code byte is `code`. Passes when a sequence has ended: RUN(first, first + 0x80,
-/// ...).
+/// +0 is 9 only while the scratchpad code byte is `code`. Passes in sub-state 1 when the wait byte reads 0xFF:
+/// RUN(first, first + 0x80, ...).
 Answer run_sub_states(int code) {
     SECTION(0) {
-        self->flags() = scratch_code_byte == code ? active_9 : u8(ActorFlag::flag_0x02);
+        self->kind_active_byte() = scratch_code_byte == code ? active_9 : kind_active_2;
         BLOCK(0x00, 6);
-        SELECT(sub_state = self->sub_state_05())
+        SELECT(sub_state = self->worker_sub_state())
         WHEN(WorkerSubState::trigger) {
             RUN(0x20, 0x58, start_on_trigger_if_tested(self, common_table_800A3D70));
             if (passed()) enter_phases(self);
@@ -151,7 +152,7 @@ Answer four_variant_worker_1_body() {
             progress_800BFA43 = variant_2;
             self->selector() = variant_2;
             JOIN(0x8013B47C, 1);
-            self->sub_state_05() = WorkerSubState::trigger;
+            self->worker_sub_state() = WorkerSubState::trigger;
         }
         JOIN(0x8013B480, 2);
         CALL(resident_8004190C(self), 0x8013B488, 5);
@@ -172,7 +173,7 @@ Answer four_variant_worker_2_body() {
             BLOCK(0x8013BB40, 1);
             self->selector() = variant_3;
             JOIN(0x8013BB44, 1);
-            self->sub_state_05() = WorkerSubState::trigger;
+            self->worker_sub_state() = WorkerSubState::trigger;
         }
         JOIN(0x8013BB48, 2);
         CALL(resident_8004190C(self), 0x8013BB50, 5);
@@ -201,7 +202,7 @@ Answer four_variant_worker_3_body() {
             }
             WHEN(phase_1) {
                 BLOCK(0x8013BC8C, 1);
-                self->sub_state_05() = WorkerSubState::trigger;
+                self->worker_sub_state() = WorkerSubState::trigger;
             }
         }
         JOIN(0x8013BC90, 2);
@@ -223,7 +224,7 @@ Answer place_by_variant() {
         SELECT(progress_800BFA43)
         WHEN(variant_0) {
             BLOCK(0x8013BDC4, 9);
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = kind_active_2;
             self->half_84() = 2000;
             self->half_86() = 2192;
             self->heading() = 2350;
@@ -237,7 +238,7 @@ Answer place_by_variant() {
         }
         else {
             BLOCK(0x8013BE10, 14);
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = kind_active_2;
             place(self, {14129, -8988, 8200});
             self->heading() = 1322;
             if (progress_800BFA43 == variant_2) {
@@ -245,7 +246,7 @@ Answer place_by_variant() {
                 self->selector() = variant_2;
             } else {
                 BLOCK(0x8013BE50, 3);
-                CALL(spawn_effect_at_position(value_2316, self->position(), value_minus_10), 0x8013BE5C, 2);
+                CALL(resident_800312D4(value_2316, self->position(), value_minus_10), 0x8013BE5C, 2);
                 self->selector() = variant_3;
             }
         }
@@ -309,7 +310,7 @@ Answer behaviour() {
             RUN(0x8013BDC4, 0x8013BE64, place_by_variant());
         }
         WHEN(Life::running) RUN(0x8013BE78, 0x8013BF08, run_variant());
-        WHEN(Life::state_3) {  // the common step
+        WHEN(Life::common_step) {
             BLOCK(0x8013BF10, 2);
             CALL(resident_8007A624(self), 0x8013BF18);
         }

@@ -54,8 +54,8 @@ void place_between() {
     companion->heading() = (object->heading() - quarter_turn) & angle_mask;
 }
 
-/// Answers whether the companion's y has reached the fall point's. A missing companion answers at once, so that the
-/// mode ends.
+/// Answers whether the companion's new y (its y plus 16) is -5630 or more. A missing companion answers at once, so
+/// that the mode ends.
 bool fall_step_of_companion() {
     constexpr int fall_step = 16;
     if (!companion) return true;
@@ -127,10 +127,10 @@ Answer variant_0_trigger() {
         CALL(resident_80042354(1, 2), 0x80139F30, 4);
         CALL(start_sequence_table(object, common_table_800A3D70), 0x80139F40, 7);
         {
-            const u8 sub_state = object->state();
+            const u8 sub_state = object->worker_sub_state();
             set_wait_byte_2(object);
-            object->sub_state() = phase_0;
-            object->state() = sub_state + 1;
+            object->worker_phase() = phase_0;
+            object->worker_sub_state() = sub_state + 1;
         }
         return done();
     }
@@ -143,23 +143,23 @@ Address choose_variant_0_table() {
 Answer run_variant_0_phase() {
     SECTION(0x80139F7C) {
         BLOCK(0x80139F7C, 8);
-        SELECT(object->sub_state())
+        SELECT(object->worker_phase())
         WHEN(phase_0) {
             BLOCK(0x80139FB4, 10);
             CALL(start_sequence_table(object, choose_variant_0_table()), 0x80139FE4, 6);
             {
-                const u8 phase = object->sub_state();
+                const u8 phase = object->worker_phase();
                 set_wait_byte_2(object);
-                object->sub_state() = phase + 1;
+                object->worker_phase() = phase + 1;
             }
         }
         WHEN(phase_1) {
             BLOCK(0x80139FFC, 2);
-            object->state() = WorkerSubState::trigger;
+            object->worker_sub_state() = WorkerSubState::trigger;
         }
         WHEN(phase_2) {
             BLOCK(0x8013A004, 1);
-            object->main_state() = Life::ending;
+            object->main_state() = Life::state_3;
         }
         return done();
     }
@@ -167,7 +167,7 @@ Answer run_variant_0_phase() {
 
 Answer spawning_variant_worker_0_body() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
-    constexpr Int state{s0};
+    constexpr Int sub_state{s0};  // +5 as read at entry
 
     STORES(0x80139E5C, 0x80139E64, 0x80139E68, 0x80139E6C, 0x80139EBC, 0x80139ECC, 0x80139ED4, 0x80139EDC, 0x80139EE8,
            0x80139EF0, 0x80139EF4, 0x80139EFC, 0x80139F04, 0x80139F08, 0x80139F14, 0x80139F48, 0x80139F4C, 0x80139F58,
@@ -177,9 +177,9 @@ Answer spawning_variant_worker_0_body() {
     ROUTINE(0x80139E58, 12) {
         frame.open();
         object = a0;
-        state = object->state();
+        sub_state = object->worker_sub_state();
         companion = object->companion();
-        SELECT(state)
+        SELECT(sub_state)
         WHEN(WorkerSubState::trigger) RUN(0x80139E90, 0x80139F40, variant_0_trigger());
         WHEN(WorkerSubState::phases) {
             RUN(0x80139F5C, 0x80139F6C, run_sequence_with_gate(object));
@@ -194,7 +194,8 @@ Answer spawning_variant_worker_0_body() {
 
 // ---- variant 1 ----
 
-/// The code of variant 1's phase 0 from bit 0 of progress_800BFA44 on: the first of three progress bytes not yet 0xFF.
+/// The code of variant 1's phase 0 once bit 0 of progress_800BFA44 is set, by the first of three progress bytes that is
+/// not 0xFF.
 Address choose_code(Ptr<Actor> self) {
     constexpr int first_code = 8;
 
@@ -211,7 +212,7 @@ Answer run_variant_1_phase(Ref<Actor> self) {
 
     SECTION(0x8013A2AC) {
         BLOCK(0x8013A2AC, 6);
-        SELECT(self->sub_state())
+        SELECT(self->worker_phase())
         WHEN(phase_0) {
             BLOCK(0x8013A2CC, 11);
             progress = progress_800BFA44;
@@ -223,13 +224,13 @@ Answer run_variant_1_phase(Ref<Actor> self) {
                 table = choose_code(self);
             }
             CALL(start_sequence_table(self, table), 0x8013A350, 5);
-            self->sub_state() = phase_1;
+            self->worker_phase() = phase_1;
             set_wait_byte_2(self);
         }
         WHEN(phase_1) {
             BLOCK(0x8013A364, 3);
             CALL(call_80041438(self, variant_1_heading), 0x8013A370, 3);
-            if (answer) self->state() = WorkerSubState::trigger;
+            if (answer) self->worker_sub_state() = WorkerSubState::trigger;
         }
         return done();
     }
@@ -238,14 +239,14 @@ Answer run_variant_1_phase(Ref<Actor> self) {
 Answer spawning_variant_worker_1_body() {
     constexpr Frame worker_frame{32, 16, s1, ra, s0};  // the shared frame, saved in another order
     constexpr Ref<Actor> self{s1};
-    constexpr Int state{s0};
+    constexpr Int sub_state{s0};  // +5 as read at entry
 
     STORES(0x8013A20C, 0x8013A214, 0x8013A218, 0x8013A278, 0x8013A280, 0x8013A288, 0x8013A290, 0x8013A2E8, 0x8013A338,
            0x8013A354, 0x8013A360, 0x8013A378);
     ROUTINE(0x8013A208, 11) {
         worker_frame.open();
         self = a0;
-        SELECT(state = self->state())
+        SELECT(sub_state = self->worker_sub_state())
         WHEN(WorkerSubState::trigger) {
             RUN(0x8013A23C, 0x8013A274, start_on_trigger_if_tested(self, common_table_800A3D70));
             if (passed()) enter_phases(self);

@@ -86,7 +86,7 @@ inline void place(Ptr<Actor> actor, FixedPoint point) {
 }
 
 inline void set_active_and_set_up_values(Ptr<Actor> self, s32 half_86) {
-    self->flags() = active_9;
+    self->kind_active_byte() = active_9;
     set_extents(self, 140, 280, 192, half_86);
     self->half_58() = 0;
     self->half_54() = 0;

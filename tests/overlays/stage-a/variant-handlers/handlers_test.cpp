@@ -400,9 +400,9 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
          {{.name = "runs", .stores = {{trigger_byte, 0, marked(0x8013A554)}}}});
 }
 
-constexpr Place variant_byte = mem.u8(0x800BFA43), scratch_code_byte = mem.u8(0x1F800207);
+constexpr Place variant_record = mem.u8(0x800BFA43) /* the progress byte */, scratch_code_byte = mem.u8(0x1F800207);
 
-TEST(FourVariantObject, PlacesItselfByTheVariantByte) {
+TEST(FourVariantObject, PlacesItselfByTheVariantRecord) {
     const Calls set_up_calls = {{resident_800519E0, self, 15, 15, 0x801414AC}, state_tables_and_call(0)};
     const Values after_set_up = {
         set_up, {byte_7B, 0}, {flags_0B, 0x80}, {self.s16(0x42), 0}, {set_up_values, {140, 280, 192, 384}}};
@@ -418,13 +418,13 @@ TEST(FourVariantObject, PlacesItselfByTheVariantByte) {
              only(
                  {after_set_up, {kind_active_byte, 2}, {self.s16(0x84), {2000, 2192}}, {heading, 2350}, {byte_5E, 0}})},
             {"variant 1",
-             {variant_byte, 1},
+             {variant_record, 1},
              {},
              set_up_calls,
              only({after_set_up, at_point(self, 14609, -8988, 9128), {heading, 3370}, {byte_5E, 1}})},
-            {"variant 2", {variant_byte, 2}, {}, set_up_calls, only({at_variant_2_point, {byte_5E, 2}})},
+            {"variant 2", {variant_record, 2}, {}, set_up_calls, only({at_variant_2_point, {byte_5E, 2}})},
             {"variant 3 and above",
-             {variant_byte, 5},
+             {variant_record, 5},
              {},
              {set_up_calls, {resident_800312D4, 2316, self + 0x2C, -10}},
              only({at_variant_2_point, {byte_5E, 3}})},
@@ -457,7 +457,7 @@ TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
               only()},
              {.name = "sub-state 2 ends",
               .given = {{sub_state, {2, 7}}, {wait_byte, 255}},
-              .holds = only({{variant_byte, 1},
+              .holds = only({{variant_record, 1},
                              {kind_active_byte, 9},
                              {self.s16(0x84), {192, 384}},
                              {sub_state, {0, 0}},
@@ -492,7 +492,7 @@ TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
               only({table_handed(1), {code_byte, 4}, {kind_active_byte, 9}})},
              {"test byte set", {ended_in(0), {mem.u8(0x800BFA38), 1}}, {}, hands_table(0x80147A3C), {table_handed(2)}},
              {.name = "phase 1", .given = ended_in(1), .holds = only({{sub_state, 0}, {kind_active_byte, 9}})},
-             {.name = "phase 2", .given = ended_in(2), .holds = {{sub_state, 0}, {byte_5E, 2}, {variant_byte, 2}}},
+             {.name = "phase 2", .given = ended_in(2), .holds = {{sub_state, 0}, {byte_5E, 2}, {variant_record, 2}}},
          });
     play({"stage-a", 0x8013B9F8, {self}, {scratch_code_byte, 45}},
          {
@@ -529,7 +529,7 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
               .given = ended_in(2),
               .stores = {{kind_active_byte, 9, marked(0x8013B35C)},
                          {byte_01, 1, marked(0x8013B3D4)},
-                         {variant_byte, 2, marked(0x8013B474)},
+                         {variant_record, 2, marked(0x8013B474)},
                          {byte_5E, 2, marked(0x8013B478)},
                          {sub_state, 0, marked(0x8013B47C)}}},
              {.name = "phase 1",
@@ -552,7 +552,7 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
                          {byte_01, 1, marked(0x8013BAA0)},
                          {sub_state, 0, marked(0x8013BB44)}}},
          });
-    play({"stage-a", 0x8013BCAC, {self}, {{mem.u32(0x800ECF90), 14}, {variant_byte, 2}}},
+    play({"stage-a", 0x8013BCAC, {self}, {{mem.u32(0x800ECF90), 14}, {variant_record, 2}}},
          {{.name = "sets up variant 2",
            .stores = {{self.u32(0x3C), 14, marked(0x8013BD44)},
                       {self.u8(0x7B), 0, marked(0x8013BD58)},
