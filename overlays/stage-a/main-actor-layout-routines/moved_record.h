@@ -7,10 +7,12 @@
 namespace stage_a_main_actor {
 
 struct MovedRecord : MainActor {
-    FIELD(u8, vertical_state, 0x07)   // of the vertical motion
-    FIELD(s16, second_angle, 0x58)    // the placement's, in mode B
-    FIELD(s16, second_length, 0x64)   // along the second angle, in the placement's mode B
-    FIELD(s16, reach_addition, 0x80)  // added to the reach in the placement's mode A
+    FIELD(u8, behaviour_number, 0x05)  // the surface contact switch's word for the state
+    FIELD(u8, vertical_state, 0x07)    // of the vertical motion
+    FIELD(s16, second_angle, 0x58)     // the placement's, in mode B
+    FIELD(s16, second_length, 0x64)    // along the second angle, in the placement's mode B
+    FIELD(s16, reach_addition, 0x80)   // added to the reach in the placement's mode A
+    FIELD(u32, flag_word, 0x148)       // the surface contact switch's, whose bits 17 to 19 it tests
 };
 
 /// Values of `motion_hold`.

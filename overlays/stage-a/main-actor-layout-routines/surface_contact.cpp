@@ -1,25 +1,25 @@
 // The surface contact switch: on a marked surface, the contact result flags decide whether the record switches to
-// state 42 or 43.
+// behaviour 42 or 43.
 #include "game/stage_objects.h"
 #include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
 namespace stage_a_main_actor {
 namespace {
 
-// The bits of word_148 that cases 1 and 3 ask for.
+// The bits of the flag word that cases 1 and 3 ask for.
 constexpr u32 case_1_bits = 0x60000, case_3_bits = 0xA0000;
 
 constexpr Ref<MovedRecord> self{s0};
 
-bool flag_word_has(u32 bits) { return (self->word_148() & bits) == bits; }
+bool flag_word_has(u32 bits) { return (self->flag_word() & bits) == bits; }
 
-/// One that is in the state already carries on in it. Block 3: RUN(first, first, ...).
-Answer switch_to(MainActorState state, ContactCase fired) {
+/// Where +0x05 already holds the behaviour number, neither byte is written. Block 3: RUN(first, first, ...).
+Answer switch_to(MainActorState behaviour, ContactCase fired) {
     SECTION(0) {
         v0 = fired;
-        if (self->state() != state) {
+        if (self->behaviour_number() != behaviour) {
             BLOCK(0x00, 3);
-            set_state(self, state, 0);
+            set_state(self, behaviour, 0);
         }
         return done();
     }
@@ -28,7 +28,7 @@ Answer switch_to(MainActorState state, ContactCase fired) {
 /// Answers a ContactCase.
 Answer surface_contact_switch_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int flags{a0};
+    constexpr Int f{a0};
 
     ROUTINE(0x8010F98C, 7) {
         frame.open();
@@ -50,13 +50,13 @@ Answer surface_contact_switch_body() {
         }
         JOIN(0x8010FA50, 2);
         CALL(run_contact_routine(self, 0), 0x8010FA58, 6);
-        if ((flags = scratch_1F8001A8) & ContactFlags::case_2_flag) {
+        if ((f = scratch_1F8001A8) & ContactFlags::case_2_flag) {
             BLOCK(0x8010FA70, 16);
             note_case(case_2_word);
             RUN(0x8010FAB0, 0x8010FAB0, switch_to(state_43, case_2));
             goto finish;
         }
-        IF (AT(0x8010FABC, 5, flag_word_has(case_1_bits)), AND(0x8010FAD0, 3, flags & ContactFlags::case_1_flag)) {
+        IF (AT(0x8010FABC, 5, flag_word_has(case_1_bits)), AND(0x8010FAD0, 3, f & ContactFlags::case_1_flag)) {
             BLOCK(0x8010FADC, 18);
             self->code_61() = code_61_16;
             note_case(case_1_word);
