@@ -34,7 +34,7 @@ Call call_80062A30(Ptr<Actor> self, Ptr<Actor> linked, Argument80062A30 argument
 }
 Call periodic_call(s32 second) { return resident_80074590(call_39, second, call_39_third); }
 bool call_is_due() { return (tick_half & 3) == 0; }
-bool is_held(Cell<u16> mask) { return input_bits & mask; }
+bool masked_input(Cell<u16> mask) { return input_bits & mask; }
 
 // The kind/active byte is read before the stores that precede its own.
 
@@ -125,9 +125,10 @@ Answer count_and_check_input() {
         medium_frame.open();
         self = a0, linked = a1;
         if (++self->counter() >= count_6) {
-            IF (AT(0x80113218, 8, is_held(input_mask_a)), AND(0x80113238, 4, self->side() == 0)) goto state_55_request;
+            IF (AT(0x80113218, 8, masked_input(input_mask_a)), AND(0x80113238, 4, self->side() == 0))
+                goto state_55_request;
             BLOCK(0x80113248, 7);
-            if (is_held(input_mask_b)) {
+            if (masked_input(input_mask_b)) {
                 BLOCK(0x80113264, 4);
                 if (self->side() != 1) goto no_state_55;
                 BLOCK(0x80113274, 1);
@@ -141,8 +142,8 @@ Answer count_and_check_input() {
         BLOCK(0x801132A4, 1);
     no_state_55:
         JOIN(0x801132A8, 7);
-        IF (is_held(input_mask_a), AND(0x801132C4, 4, self->side() == 1)) goto state_168_request;
-        IF (AT(0x801132D4, 8, is_held(input_mask_b)), AND(0x801132F4, 4, self->side() == 0)) {
+        IF (masked_input(input_mask_a), AND(0x801132C4, 4, self->side() == 1)) goto state_168_request;
+        IF (AT(0x801132D4, 8, masked_input(input_mask_b)), AND(0x801132F4, 4, self->side() == 0)) {
             BLOCK(0x80113304, 1);
         state_168_request:
             JOIN(0x80113308, 5);
@@ -272,7 +273,7 @@ Answer table_step_5() {
 Answer table_step_6() {
     SECTION(0x801137F8) {
         if (!(input_bits & input_bits_0xF0)) return done(state_169);
-        IF (AT(0x801137F8, 6, is_held(input_mask_a)), AND(0x80113810, 4, self->side() == 0)) {
+        IF (AT(0x801137F8, 6, masked_input(input_mask_a)), AND(0x80113810, 4, self->side() == 0)) {
             // The state 55 request is written once for each side.
             BLOCK(0x80113820, 10);
             ready_state_55(self);
@@ -280,7 +281,7 @@ Answer table_step_6() {
             return done(state_change);
         }
         BLOCK(0x80113848, 7);
-        if (!is_held(input_mask_b)) {
+        if (!masked_input(input_mask_b)) {
             BLOCK(0x8011389C, 1);
         } else IF (AT(0x80113864, 4, self->side() == 1)) {
             BLOCK(0x80113874, 10);

@@ -21,7 +21,7 @@ inline constexpr Frame small_frame{24, 16, s0, ra}, medium_frame{32, 16, s0, s1,
 
 using stage_b_assets::progress_800BFE56_bit_0x10;
 
-// ---- resident steps ----
+// ---- the state bytes ----
 
 inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state = 0) {
     self->state() = state;

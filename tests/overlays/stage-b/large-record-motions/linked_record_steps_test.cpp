@@ -4,10 +4,11 @@ namespace test::motions {
 namespace {
 
 constexpr Address resident_80062A30 = 0x80062A30, count_and_check_input = 0x801131E0, linked_record_step = 0x801133CC;
-constexpr Place rate = self.s16(0x154), tick_half = mem.u16(0x1F80017C), countdown = half_40, counter = half_42;
+constexpr Place rate = self.s16(0x154), tick_half = mem.u16(0x1F80017C), countdown = half_40, counter = half_42,
+                kind_active_byte = flags;
 constexpr int bit_0x10 = 0x10, bit_0x20 = 0x20, bit_0x40 = 0x40, bit_0x80 = 0x80;
 const Values masks{mem.u16(0x1F80016C), {bit_0x20, bit_0x80}},
-    cleared_with_bit_4{{step, 0}, {rate, 0}, {counter, 0}, {flags, 4}};
+    cleared_with_bit_4{{step, 0}, {rate, 0}, {counter, 0}, {kind_active_byte, 4}};
 const Calls state_52{{resident_object_change_state, self, 52, 0}, {resident_80062A30, self, linked, 0}},
     state_61{{resident_object_change_state, self, 61, 0}, {resident_80062A30, self, linked, 129}},
     state_61_133{{resident_object_change_state, self, 61, 0}, {resident_80062A30, self, linked, 133}},
@@ -42,8 +43,8 @@ TEST(LinkedRecordSteps, TheCountAndInputCheckRequestsStates) {
 }
 
 TEST(LinkedRecordSteps, AHalfTurnEndsPastHalfATurn) {
-    const Values half_turning{{step, 1}, {rate, 48}, {counter, 2000}, {flags, 0xFF}, {self.s16(0x140), 5}},
-        ended{{step, 3}, {rate, 0}, {counter, 0}, {flags, 3}};
+    const Values half_turning{{step, 1}, {rate, 48}, {counter, 2000}, {kind_active_byte, 0xFF}, {self.s16(0x140), 5}},
+        ended{{step, 3}, {rate, 0}, {counter, 0}, {kind_active_byte, 3}};
     play({"stage-b-01", 0x8011604C, {self}, half_turning},
          {
              {.name = "+0x15C equal to the side turns the heading down",
@@ -71,9 +72,10 @@ TEST(LinkedRecordSteps, AHalfTurnEndsPastHalfATurn) {
 
 TEST(LinkedRecordSteps, ReadsEachFieldBeforeTheStoresThatPrecedeItsOwn) {
     constexpr Place byte_15C = self.u8(0x15C), base_heading = self.s16(0x140), byte_149 = self.u8(0x149);
-    const Values half_turning{{step, 1}, {rate, 49}, {counter, 2000}, {flags, 0xFF}, {base_heading, 5}};
+    const Values half_turning{{step, 1}, {rate, 49}, {counter, 2000}, {kind_active_byte, 0xFF}, {base_heading, 5}};
     const Accesses stepped = {load(counter), load(rate), load(side), load(byte_15C), store(counter)};
-    const Accesses ended = {load(flags), store(counter, 0), store(step, 3), store(rate, 0), store(flags, 3)};
+    const Accesses ended = {load(kind_active_byte), store(counter, 0), store(step, 3), store(rate, 0),
+                            store(kind_active_byte, 3)};
     const Rows rows = {
         {.name = "to side 1",
          .accesses = {etc, stepped, etc, store(side, 1), load(base_heading), store(byte_149, 3), etc, ended, etc}},
@@ -94,7 +96,7 @@ TEST(LinkedRecordSteps, ReadsEachFieldBeforeTheStoresThatPrecedeItsOwn) {
          {
              {.name = "direct step 2",
               .given = {{step, 2}, {rate, 1}, {counter, 1}, {flag_word, 0}},
-              .accesses = {etc, load(step), load(flags), store(step, 0), etc}},
+              .accesses = {etc, load(step), load(kind_active_byte), store(step, 0), etc}},
              {.name = "table step 2",
               .given = {{step, 2}, {counter, 9}},
               .accesses = {etc, resident_object_change_state, load(step), store(countdown, 90), store(step, 3), etc}},

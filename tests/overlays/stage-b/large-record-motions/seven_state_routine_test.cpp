@@ -74,11 +74,11 @@ TEST(SevenStateRoutine, SteeringReadsEachFieldBeforeTheStoresThatPrecedeItsUse) 
 }
 
 TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
-    const Calls walks{{0x80055E28, self, 1},
-                      {0x80055FBC, self, 2},
-                      {resident_80056B48, self, 0},
-                      resident_80055D5C,
-                      {resident_8005444C, self, with({y, 8})}};
+    const Calls object_step_s{{0x80055E28, self, 1},
+                              {0x80055FBC, self, 2},
+                              {resident_80056B48, self, 0},
+                              resident_80055D5C,
+                              {resident_8005444C, self, with({y, 8})}};
     const Values in_state_2{{sub_state, 2}, {run_counter, 110}, {half_58, 33}, {press_counter, 5}, {byte_29, 0x80}};
     const Answers past_91{resident_80076D68, sets({run_counter, 91}, 1)};
     play({"stage-b-01", 0x80112B50, {self}, {table, {self.u8(0x14A), 2}}},
@@ -87,7 +87,7 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
               {{run_counter, 50}, {speed, 9}, {byte_29, 0x80}},
               {resident_80076D68, 1},
               {{resident_object_change_state, self, 222, 4},
-               walks,
+               object_step_s,
                resident_800532A0,
                resident_80055390,
                resident_800558B4,
@@ -133,7 +133,7 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
              {"111 runs",
               in_state_2,
               {},
-              {walks,
+              {object_step_s,
                resident_80055390,
                resident_800558B4,
                resident_80076D68,
