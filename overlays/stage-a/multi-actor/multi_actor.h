@@ -49,7 +49,9 @@ struct LiftStage {
         second_lift_end,
         approach_start,
         second_mark_passed,
-        edge_reached
+        edge_reached,
+        climb_start = second_lift_start,  // the climb of y waits for it,
+        climb_end = second_lift_end,      // and writes it when it ends
     };
 };
 
