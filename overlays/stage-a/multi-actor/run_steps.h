@@ -24,7 +24,7 @@ inline Call pass_records_at_D8_and_CC(Ptr<Actor> actor, Ptr<Actor> holder) {
 
 // ---- the climb of y on progress_800BFA3B ----
 
-enum class YRun { unknown_state, under_way, begun, ended };
+enum class YRun { other_state, under_way, begun, ended };
 
 /// Blocks 2, 2, 5, 3, 9; last at 0x30.
 inline Answer run_y_when_due(Ref<MultiActor> self) {
@@ -42,7 +42,7 @@ inline Answer run_y_when_due(Ref<MultiActor> self) {
             self->state() = running;
             return done(YRun::begun);
         }
-        if (state != running) return done(YRun::unknown_state);
+        if (state != running) return done(YRun::other_state);
         BLOCK(0x30, 9);
         return done((self->y() += y_step) < last_y ? YRun::under_way : YRun::ended);
     }
