@@ -40,7 +40,7 @@ Answer run_y_rise() {
         WHEN(YRun::under_way) {
             return continue_at(short_notify_tail);
         }
-        WHEN(YRun::unknown_state) {
+        WHEN(YRun::other_state) {
             self->notify_byte() = true;
             return continue_at(call_800517F8_tail);
         }

@@ -33,14 +33,13 @@ inline constexpr s32 set_up_argument = 12;
 inline constexpr int bit_0x04 = 4;     // of byte_0D, set beside the first part's +0x3F
 inline constexpr int value_246 = 246;  // for the first part's +0x3F
 
-/// The upper half of the flags' addresses. Some callbacks have it in v0 as they return.
-
 // States that a set-up case leaves for a run case.
 inline constexpr int state_10 = 10;
 inline constexpr int state_0 = 0, state_1 = 1;
 inline constexpr int passing_main_actors_records = 0, at_fixed_point = 1;
 
-/// Values of progress_800BFA3B, through which the approach and lift sequences take turns with other game code.
+/// Values of progress_800BFA3B, through which the approach and lift sequences and the climb of y take turns with other
+/// game code.
 struct LiftStage {
     enum : u8 {
         lift_start = 12,
@@ -49,7 +48,9 @@ struct LiftStage {
         second_lift_end,
         approach_start,
         second_mark_passed,
-        edge_reached
+        edge_reached,
+        climb_start = second_lift_start,  // the climb of y waits for it,
+        climb_end = second_lift_end,      // and writes it when it ends
     };
 };
 

@@ -22,9 +22,9 @@ inline Call pass_records_at_D8_and_CC(Ptr<Actor> actor, Ptr<Actor> holder) {
     return pass_records_offset_first(actor, holder, 6, 3);
 }
 
-// ---- the rise of y on progress_800BFA3B ----
+// ---- the climb of y on progress_800BFA3B ----
 
-enum class YRun { unknown_state, under_way, begun, ended };
+enum class YRun { other_state, under_way, begun, ended };
 
 /// Blocks 2, 2, 5, 3, 9; last at 0x30.
 inline Answer run_y_when_due(Ref<MultiActor> self) {
@@ -37,23 +37,23 @@ inline Answer run_y_when_due(Ref<MultiActor> self) {
         PASS(0x08, 2, state > running);
         if (state == waiting) {
             BLOCK(0x10, 5);
-            if (progress_800BFA3B != LiftStage::second_lift_start) return done(YRun::under_way);
+            if (progress_800BFA3B != LiftStage::climb_start) return done(YRun::under_way);
             BLOCK(0x24, 3);
             self->state() = running;
             return done(YRun::begun);
         }
-        if (state != running) return done(YRun::unknown_state);
+        if (state != running) return done(YRun::other_state);
         BLOCK(0x30, 9);
         return done((self->y() += y_step) < last_y ? YRun::under_way : YRun::ended);
     }
 }
 
 inline void finish_y_rise(Ptr<Actor> actor) {
-    progress_800BFA3B = LiftStage::second_lift_end;
+    progress_800BFA3B = LiftStage::climb_end;
     set_main_state_3(actor);
 }
 
-// ---- the notify once progress_800BFA3A has reached its mark ----
+// ---- the notify once progress_800BFA3A has reached 11 ----
 
 /// Answers whether it is state_1. Blocks 2, 2, 6, 2, 2; last at 0x30.
 inline Answer await_3A_at_11(Ref<MultiActor> self) {
@@ -185,7 +185,7 @@ inline Answer step_ramp(Ref<MultiActor> self, bool own_routine) {
     }
 }
 
-// ---- the two-part record's lowering ----
+// ---- the lowering of the second linked record's half +8 ----
 
 /// Answers true on the frame that the second part reaches lowest_half_08. Blocks 4, 2, 2, 5, 5, 2, 13; last at 0x50.
 inline Answer lower_when_due(Ref<MultiActor> self) {
