@@ -6,7 +6,7 @@ namespace {
 constexpr Place progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839);
 
 Values transition_to(int number) {
-    return {{mem.u8(0x1F800236), 1}, {transition, 2}, {progress_800BF839, 1}, {mem.u16(0x800BF83A), number}};
+    return {{mem.u8(0x1F800236), 1}, {progress_800BF80F, 2}, {progress_800BF839, 1}, {mem.u16(0x800BF83A), number}};
 }
 
 TEST(ZoneEventSequence, ChoosesByCondition) {
@@ -181,7 +181,7 @@ TEST(ContactTrigger, StartsATransitionOnMutualContact) {
         play({"stage-a", start, {self}},
              {
                  {"byte 0x800BF80F clears",
-                  {transition, 1},
+                  {progress_800BF80F, 1},
                   {},
                   {},
                   only({{state, 1}, {flags, 2}, {v1, 1}, {a0, main_actor_record}}),
@@ -237,7 +237,7 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
     for (const Address start : {0x8011EBA8, 0x8011F030})
         play({"stage-a", start, {self}},
              {{.name = "0x800BF80F already 0",
-               .accesses = {etc, load(transition), load(state), store(flags, 1), store(state, 2), etc}}});
+               .accesses = {etc, load(progress_800BF80F), load(state), store(flags, 1), store(state, 2), etc}}});
     const Values raising_table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
     play({"stage-a", 0x8011EE7C, {self}, {raising_table, parts, {burst_countdown, 1}}},
          {{.name = "bit 0x80 set",
