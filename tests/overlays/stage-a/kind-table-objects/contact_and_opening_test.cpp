@@ -16,7 +16,7 @@ TEST(ZoneEventSequence, ChoosesByCondition) {
     play({"stage-a", 0x8011DFA4, {self}, table},
          {
              {"elsewhere", {zone, 1}, {}, {}, only({{v0, 1}, {v1, 0}}), 1},
-             // The event's call finds the gate's value and the scratchpad's base in v0 and v1.
+             // The resident_80040B48 call finds the gate's value and the scratchpad's base in v0 and v1.
              {"entered", {}, {}, {{0x80040B48, 87, with({{v0, 2}, {v1, 0x1F800000}})}}, only({{state, 1}, {gate, 2}})},
              {"main actor +0x17B set", {{state, 1}, {main_actor_byte_17B, 1}}, {}, {}, only({v1, 0x80109C00}), 1},
              {"the resident action",
@@ -356,12 +356,12 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
     constexpr Address effect_burst = 0x8011ECE4;
     constexpr Place step_byte = self.u8(5);
     constexpr Place burst_countdown = self.s16(0x40), speed = self.s16(0x4E), raised = first_part.s16(8),
-                    progress = mem.u8(0x800BFA44);
+                    progress_800BFA44 = mem.u8(0x800BFA44);
     const Values table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
     play({"stage-a", 0x8011EE7C, {self}, {table, parts, {burst_countdown, 1}, {speed, 10}}},
          {
              {"bit 0x80 clear", {}, {}, {}, only({v1, 5}), 0},
-             {"bit 0x80 set", {progress, 0x80}, {}, {}, only({{step_byte, 1}, {burst_countdown, 5}})},
+             {"bit 0x80 set", {progress_800BFA44, 0x80}, {}, {}, only({{step_byte, 1}, {burst_countdown, 5}})},
              {"between bursts", {{step_byte, 1}, {pacing_counter, 4}}, {}, {}, only({a0, self}), 4},
              {"bursts with rule 0 end",
               {step_byte, 1},
@@ -388,7 +388,7 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
               {{step_byte, 3}, {pacing_counter, 4}},
               {},
               {{effect_burst, self, 1}},
-              {{step_byte, 4}, {progress, 0x40}, {v1, 0x40}}},
+              {{step_byte, 4}, {progress_800BFA44, 0x40}, {v1, 0x40}}},
              {"the object gate is set", {{step_byte, 4}, {gate, 1}}, {}, {}, only(), 1},
              {"+0x02 becomes 24",
               {{step_byte, 4}, {first_part.u32(0x40), 7}, {self.u8(8), 1}},
