@@ -172,7 +172,6 @@ inline constexpr Cell<u8> progress_800BF84C{0x800BF84C};  // where only its addr
 /// A word that an area's actors write and test: flags, a phase, a mode or a request, by area.
 inline constexpr Cell<s32> progress_800BF850{0x800BF850};
 inline constexpr Cell<s32> zone_active{0x800BF850};   // stage A's reach zone: nonzero makes the zone active
-inline constexpr Cell<s32> start_marker{0x800BF850};  // stage A's kind-2 workers: 1 after a start
 inline constexpr Cell<s32> step_counter{0x800BF850};  // stage B: the stage-wide step counter, one more a record
 /// A bit for each slot whose object has been made
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker

@@ -1,5 +1,5 @@
-// The kind-table objects' contact sequence and contact triggers, which start a transition once the main actor
-// touches them.
+// The kind-table objects' contact sequence and contact triggers, which start a transition on a mutual contact with the
+// main actor.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 

@@ -1,5 +1,5 @@
 // The handshake sequences: an object claims the main actor, or starts a half on its own, and waits for the answers.
-// The steps count in sub_state: first start, resident answer, first flip, second start, second answer, second flip.
+// The steps count in the step byte: first start, resident answer, first flip, second start, second answer, second flip.
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
 using namespace kind_table_objects;
@@ -17,11 +17,11 @@ Answer claim_main_actor() {
 
     SECTION(0) {
         // claim_call is read with the step, before the stores; the calls find the next step in v0.
-        v0 = self->sub_state();
+        v0 = self->handshake_step();
         claim_call_set = self->claim_call();
         self->flags() = ActorFlag::flag_0x02;
         v0 = v0 + 1;
-        self->sub_state() = v0;
+        self->handshake_step() = v0;
         if (claim_call_set) {
             BLOCK(0x00, 4);
             CALL(resident_80074590(23, 0, 15), 0x10);
@@ -41,8 +41,8 @@ Answer first_start() {
         a0 = self;
         if (main_actor->contact()) {
             BLOCK(0x8011D4D8, 5);
-            v0 = self->sub_state() + 1;  // the call finds it
-            self->sub_state() = v0;
+            v0 = self->handshake_step() + 1;  // the call finds it
+            self->handshake_step() = v0;
             CALL(own_start(self), 0x8011D4EC, 2);
             v1 = scratchpad;  // the gate byte is addressed from it
             return done(by_own_start);
@@ -101,7 +101,7 @@ Answer handshake_sequence() {
     ROUTINE(0x8011D458, 13) {
         frame.open();
         self = a0, s1 = main_actor;
-        step = self->sub_state();
+        step = self->handshake_step();
         if (step > last_step) goto return_0;
         BLOCK(0x8011D48C, 7);
         v1 = steps[step].address;  // the word's address stays in v1
@@ -118,8 +118,8 @@ Answer handshake_sequence() {
             a0 = self;
             if (!kind_selection_flag) goto return_0;
             BLOCK(0x8011D584, 5);
-            v0 = self->sub_state() + 1;  // the call finds it
-            self->sub_state() = v0;
+            v0 = self->handshake_step() + 1;  // the call finds it
+            self->handshake_step() = v0;
             CALL(resident_80072EFC(self), 0x8011D598, 2);
             goto epilogue_0;
         }
@@ -143,8 +143,8 @@ Answer handshake_sequence() {
             BLOCK(0x8011D638, 4);
             if (progress_800BF80F) goto epilogue_0;
             BLOCK(0x8011D648, 5);
-            v0 = self->sub_state() + 1;  // the call finds it
-            self->sub_state() = v0;
+            v0 = self->handshake_step() + 1;  // the call finds it
+            self->handshake_step() = v0;
             CALL(own_second_start(self), 0x8011D65C, 1);
             v1 = scratchpad;
         own_started:
@@ -157,7 +157,7 @@ Answer handshake_sequence() {
             a0 = progress_flags, handshake = handshake_byte;
             IF (handshake != Handshake::second_answer, OR(0x8011D708, 4, progress_800BF80F)) goto epilogue_0;
             BLOCK(0x8011D718, 6);
-            ++self->sub_state();
+            ++self->handshake_step();
             handshake_byte = Handshake::none;
         }
         CASE(0x8011D730, 2) {

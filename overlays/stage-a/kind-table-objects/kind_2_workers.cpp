@@ -1,6 +1,6 @@
 // The workers of kind 2: the first variant's handshake by claims with its shake-and-burst, and the second variant's
-// handshake by own starts. The object that starts a half sets the start marker 0x800BF850 to 1, and the other follows
-// its steps.
+// handshake by own starts. Each start sets the word 0x800BF850 to 1; an object that finds it nonzero takes the follow
+// path, a step on without acting.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
@@ -13,7 +13,7 @@ constexpr int last_step = 6;
 constexpr Int step{v1}, extent_b_step{v0}, answered{v0}, finished{v0}, handshake{v1};
 
 void start_own_half(Ptr<KindTableObject> object) {
-    start_marker = true;
+    progress_800BF850 = true;
     object->own_half() = true;
 }
 
@@ -25,15 +25,16 @@ void flip(Ptr<KindTableObject> object) {
     object->sequence_parameter() = 1 - parameter;
 }
 
-/// Keeps in step with a half that the other object has started, if there is one. RUN(first, first + 0x14, ...).
-Answer follow_other_start(Ref<KindTableObject> self) {
+/// The follow path: while the word 0x800BF850 is nonzero, one step on without acting, and the word cleared. RUN(first,
+/// first + 0x14, ...).
+Answer take_follow_path(Ref<KindTableObject> self) {
     SECTION(0) {
         BLOCK(0x00, 5);
-        v1 = progress_flags;  // the start marker is addressed from it
-        if (!start_marker) return done(false);
+        v1 = progress_flags;  // the word 0x800BF850 is addressed from it
+        if (!progress_800BF850) return done(false);
         BLOCK(0x14, 6);
         ++self->handshake_step();
-        start_marker = false;
+        progress_800BF850 = false;
         return done(true);
     }
 }
@@ -171,7 +172,7 @@ Answer first_variant_handshake() {
         CASE(0x8011D91C, 4) {
             IF (!self->contact(), OR(0x8011D92C, 4, main_actor->byte_17B())) {
             follow:
-                RUN(0x8011D9A0, 0x8011D9B4, follow_other_start(self));
+                RUN(0x8011D9A0, 0x8011D9B4, take_follow_path(self));
             } else {
                 IF (AT(0x8011D93C, 4, !main_actor->flag_181())) goto return_0;
                 RUN(0x8011D94C, 0x8011D990, claim_second_half(self));
@@ -359,7 +360,7 @@ Answer second_variant_handshake() {
         CASE(0x8011DC44, 4) {
             IF (!self->contact(), OR(0x8011DC54, 4, main_actor->byte_17B())) {
             follow:
-                RUN(0x8011DCC8, 0x8011DCDC, follow_other_start(self));
+                RUN(0x8011DCC8, 0x8011DCDC, take_follow_path(self));
             } else {
                 IF (AT(0x8011DC64, 4, !main_actor->contact())) goto return_0;
                 RUN(0x8011DC74, 0x8011DCBC, own_start_second_half(self));

@@ -18,6 +18,7 @@ constexpr int kind_2 = 2, second_variant_code = 102, second_variant_mark = 99;
 constexpr int second_variant_id = 25, second_variant_zone = 9, burst_done = 3;
 constexpr int second_variant_x = 0x2C77, second_variant_dy = -192, second_variant_z = 0x166D;
 constexpr int selected_sub_state = 2;  // the sub-state of a selected kind
+constexpr int state_2 = 2;             // the state that case 8011F52C gives a selected kind
 constexpr int value_31 = 31, heading_295 = 295;
 /// The phase byte's values as the set-up cases write them; the run cases give them their roles.
 constexpr int phase_0 = 0, phase_1 = 1;
@@ -253,7 +254,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
             case_head(self);
             IF (selection_on(), AND(0x8011F554, 5, (a0 = s0, kind_selected_kept(self)))) {
                 BLOCK(0x8011F568, 5);
-                CALL(set_up_selected_kind(self, ZoneStates::stepping), 0x8011F57C);
+                CALL(set_up_selected_kind(self, state_2), 0x8011F57C);
             }
             BLOCK(0x8011F57C, 3);
             self->home_z() = self->z();

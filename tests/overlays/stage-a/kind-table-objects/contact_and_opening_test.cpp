@@ -6,7 +6,7 @@ namespace {
 constexpr Place progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839);
 
 Values transition_to(int number) {
-    return {{mem.u8(0x1F800236), 1}, {transition, 2}, {progress_800BF839, 1}, {mem.u16(0x800BF83A), number}};
+    return {{mem.u8(0x1F800236), 1}, {progress_800BF80F, 2}, {progress_800BF839, 1}, {mem.u16(0x800BF83A), number}};
 }
 
 TEST(ZoneEventSequence, ChoosesByCondition) {
@@ -16,7 +16,7 @@ TEST(ZoneEventSequence, ChoosesByCondition) {
     play({"stage-a", 0x8011DFA4, {self}, table},
          {
              {"elsewhere", {zone, 1}, {}, {}, only({{v0, 1}, {v1, 0}}), 1},
-             // The event's call finds the gate's value and the scratchpad's base in v0 and v1.
+             // The resident_80040B48 call finds the gate's value and the scratchpad's base in v0 and v1.
              {"entered", {}, {}, {{0x80040B48, 87, with({{v0, 2}, {v1, 0x1F800000}})}}, only({{state, 1}, {gate, 2}})},
              {"main actor +0x17B set", {{state, 1}, {main_actor_byte_17B, 1}}, {}, {}, only({v1, 0x80109C00}), 1},
              {"the resident action",
@@ -125,7 +125,7 @@ TEST(ZoneSequence, MakesItsThreePositionCalls) {
 TEST(ContactSequence, ClaimsWithBit1Of800BFE56Set) {
     constexpr Place byte_871 = mem.u8(0x800BF871);
     const Values table{mem.u32(0x80109C3C), {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
-    const Values touched{{state, 3}, {contact, 1}, {main_actor_contact, 1}},
+    const Values mutual_contact{{state, 3}, {contact, 1}, {main_actor_contact, 1}},
         with_bit_1_of_800BFE56{mem.u16(0x800BFE56), 2};
     play({"stage-a", 0x8011E608, {self}, table},
          {
@@ -142,7 +142,7 @@ TEST(ContactSequence, ClaimsWithBit1Of800BFE56Set) {
               {resident_80072F14, 1},
               {etc},
               only({{state, 3}, {flags, 1}, {byte_871, 18}})},
-             {"without bit 1 of 0x800BFE56", touched, {}, {}, only({state, 4})},
+             {"without bit 1 of 0x800BFE56", mutual_contact, {}, {}, only({state, 4})},
              {"the resident_8004ED94 and resident_80074590 calls",
               {{state, 4}, {gate, 2}},
               {{resident_8004ED94, 1}, {resident_80074590, 1}},
@@ -155,13 +155,13 @@ TEST(ContactSequence, ClaimsWithBit1Of800BFE56Set) {
               {},
               only({state, {0, 0}})},
              {"0x800BF80D set",
-              {touched, with_bit_1_of_800BFE56, {progress_800BF80D, -1}},
+              {mutual_contact, with_bit_1_of_800BFE56, {progress_800BF80D, -1}},
               {},
               {},
               only({v1, 0x800BF808}),
               -1u},
              {"with bit 1 of 0x800BFE56: the claim",
-              {touched, with_bit_1_of_800BFE56},
+              {mutual_contact, with_bit_1_of_800BFE56},
               {},
               {{resident_80054198, main_actor_record}, {resident_80074590, 23, 0, 15}},
               only({{state, 5}, {gate, 2}, {flags, 2}})},
@@ -176,23 +176,23 @@ TEST(ContactSequence, ClaimsWithBit1Of800BFE56Set) {
 }
 
 TEST(ContactTrigger, StartsATransitionOnMutualContact) {
-    const Values touched{{state, 2}, {contact, 1}, {main_actor_contact, 1}};
+    const Values mutual_contact{{state, 2}, {contact, 1}, {main_actor_contact, 1}};
     for (const Address start : {0x8011EBA8, 0x8011F030})
         play({"stage-a", start, {self}},
              {
                  {"byte 0x800BF80F clears",
-                  {transition, 1},
+                  {progress_800BF80F, 1},
                   {},
                   {},
                   only({{state, 1}, {flags, 2}, {v1, 1}, {a0, main_actor_record}}),
                   1},
                  {"0x800BF80F already 0", {}, {}, {}, only({{state, 2}, {flags, 1}})},
-                 {"main actor contact clear", {touched, {main_actor_contact, 0}}, {}, {}, only()},
-                 {"main actor +0x17B set", {touched, {main_actor_byte_17B, 1}}, {}, {}, only(), 0x800C0000},
-                 {"0x800BF80D set", {touched, {progress_800BF80D, -1}}, {}, {}, only()},
-                 {"0x800BF839 set", {touched, {progress_800BF839, 1}}, {}, {}, only(), 3},
+                 {"main actor contact clear", {mutual_contact, {main_actor_contact, 0}}, {}, {}, only()},
+                 {"main actor +0x17B set", {mutual_contact, {main_actor_byte_17B, 1}}, {}, {}, only(), 0x800C0000},
+                 {"0x800BF80D set", {mutual_contact, {progress_800BF80D, -1}}, {}, {}, only()},
+                 {"0x800BF839 set", {mutual_contact, {progress_800BF839, 1}}, {}, {}, only(), 3},
              });
-    play({"stage-a", 0x8011EBA8, {self}, {touched, {gate, 5}}},
+    play({"stage-a", 0x8011EBA8, {self}, {mutual_contact, {gate, 5}}},
          {
              // The call finds the gate byte as it was read, and the scratchpad's base.
              {"the transition",
@@ -222,9 +222,9 @@ TEST(ContactTrigger, StartsATransitionOnMutualContact) {
 // A step that stores something first and then advances the state reads the state before that store.
 TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
     constexpr Place byte_871 = mem.u8(0x800BF871), burst_countdown = self.s16(0x40);
-    const Values exit_table{mem.u32(0x80109C3C),
-                            {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
-    play({"stage-a", 0x8011E608, {self}, exit_table},
+    const Values contact_case_table{mem.u32(0x80109C3C),
+                                    {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
+    play({"stage-a", 0x8011E608, {self}, contact_case_table},
          {{.name = "byte 0x800BF871 20",
            .given = {byte_871, 20},
            .accesses = {etc, store(flags, 2), load(state), store(self.s16(0x50), 1024), store(state, 1),
@@ -237,7 +237,7 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
     for (const Address start : {0x8011EBA8, 0x8011F030})
         play({"stage-a", start, {self}},
              {{.name = "0x800BF80F already 0",
-               .accesses = {etc, load(transition), load(state), store(flags, 1), store(state, 2), etc}}});
+               .accesses = {etc, load(progress_800BF80F), load(state), store(flags, 1), store(state, 2), etc}}});
     const Values raising_table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
     play({"stage-a", 0x8011EE7C, {self}, {raising_table, parts, {burst_countdown, 1}}},
          {{.name = "bit 0x80 set",
@@ -246,9 +246,9 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
           {.name = "bursts with rule 0 end",
            .given = {state, 1},
            .accesses = {etc, store(burst_countdown, 0), load(state), store(self.s16(0x4E), 0), store(state, 2), etc}}});
-    const Values walk_table{mem.u32(0x80109BDC),
-                            {0x8011DAF0, 0x8011DB74, 0x8011DBE0, 0x8011DC44, 0x8011DCF4, 0x8011DD50, 0x8011DE00}};
-    play({"stage-a", 0x8011DAA4, {self}, {walk_table, {step, 1}, {kind_selection_flag, 1}}},
+    const Values second_variant_steps{
+        mem.u32(0x80109BDC), {0x8011DAF0, 0x8011DB74, 0x8011DBE0, 0x8011DC44, 0x8011DCF4, 0x8011DD50, 0x8011DE00}};
+    play({"stage-a", 0x8011DAA4, {self}, {second_variant_steps, {step, 1}, {kind_selection_flag, 1}}},
          {{.name = "a follower writes +0x50",
            .accesses = {etc, load(kind_selection_flag), load(step), store(self.s16(0x50)), store(step), etc}}});
     play(
@@ -356,12 +356,12 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
     constexpr Address effect_burst = 0x8011ECE4;
     constexpr Place step_byte = self.u8(5);
     constexpr Place burst_countdown = self.s16(0x40), speed = self.s16(0x4E), raised = first_part.s16(8),
-                    progress = mem.u8(0x800BFA44);
+                    progress_800BFA44 = mem.u8(0x800BFA44);
     const Values table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
     play({"stage-a", 0x8011EE7C, {self}, {table, parts, {burst_countdown, 1}, {speed, 10}}},
          {
              {"bit 0x80 clear", {}, {}, {}, only({v1, 5}), 0},
-             {"bit 0x80 set", {progress, 0x80}, {}, {}, only({{step_byte, 1}, {burst_countdown, 5}})},
+             {"bit 0x80 set", {progress_800BFA44, 0x80}, {}, {}, only({{step_byte, 1}, {burst_countdown, 5}})},
              {"between bursts", {{step_byte, 1}, {pacing_counter, 4}}, {}, {}, only({a0, self}), 4},
              {"bursts with rule 0 end",
               {step_byte, 1},
@@ -388,7 +388,7 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
               {{step_byte, 3}, {pacing_counter, 4}},
               {},
               {{effect_burst, self, 1}},
-              {{step_byte, 4}, {progress, 0x40}, {v1, 0x40}}},
+              {{step_byte, 4}, {progress_800BFA44, 0x40}, {v1, 0x40}}},
              {"the object gate is set", {{step_byte, 4}, {gate, 1}}, {}, {}, only(), 1},
              {"+0x02 becomes 24",
               {{step_byte, 4}, {first_part.u32(0x40), 7}, {self.u8(8), 1}},

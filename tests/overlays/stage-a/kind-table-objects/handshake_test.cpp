@@ -6,14 +6,14 @@
 namespace test::kind_table_object {
 namespace {
 
-constexpr Place start_marker = mem.u32(0x800BF850), own_half = self.s16(0x68), half_extent_b = self.s16(0x84);
+constexpr Place progress_800BF850 = mem.u32(0x800BF850), own_half = self.s16(0x68), half_extent_b = self.s16(0x84);
 
 const Values first_flipped{{flags, 1}, {step, 3}, {sequence_parameter, 1}, {half_extent_b, {800, 800}}};
 const Values second_flipped{{flags, 1}, {sequence_parameter, 1}, {half_extent_b, {-800, -800}}};
 const Values first_claimed{{flags, 2},         {step, 1}, {handshake, 1}, {published_sequence_parameter, 16},
                            {selected_kind, 7}, {gate, 2}};
 const Values second_claimed{{flags, 2}, {step, 4}, {handshake, 3}, {gate, 2}};
-const Values starts_own_half{{start_marker, 1}, {own_half, 1}};
+const Values starts_own_half{{progress_800BF850, 1}, {own_half, 1}};
 
 const Scene either_way{
     "stage-a",
@@ -41,29 +41,32 @@ const Scene second_variant{
 
 TEST(Handshake, EveryObjectWaitsForTheAnswerAndTheTransitionByte) {
     for (const Scene& scene : {either_way, claim_only, first_variant, second_variant})
-        play(
-            scene,
-            {
-                {"answered while 0x800BF816 is clear", {step, 1}, {resident_80072E60, 1}, {etc}, only()},
-                {"first flip, handshake 1", {{step, 2}, {handshake, 1}}, {}, {}, only()},
-                {"byte 0x800BF80F set", {{step, 2}, {handshake, 2}, {transition, 1}}, {}, {}, only()},
-                {"first flip", {{step, 2}, {handshake, 2}}, {}, {}, only(first_flipped)},
-                {"main actor +0x17B set",
-                 {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {flag_181, 1}, {main_actor_byte_17B, 1}},
-                 {},
-                 {},
-                 only()},
-                {"no own start back yet",
-                 {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {transition, 1}},
-                 {},
-                 {},
-                 only()},
-                {"nor a claim", {{step, 3}, {contact, 1}, {flag_181, 1}, {transition, 1}}, {}, {}, only()},
-                {"second answer, handshake 3", {{step, 4}, {handshake, 3}}, {}, {}, only()},
-                {"second answer while 0x800BF80F is set", {{step, 4}, {handshake, 4}, {transition, 1}}, {}, {}, only()},
-                {"second answer", {{step, 4}, {handshake, 4}}, {}, {}, only({{step, 5}, {handshake, 0}})},
-                {"no such step", {step, 7}, {}, {}, only()},
-            });
+        play(scene,
+             {
+                 {"answered while 0x800BF816 is clear", {step, 1}, {resident_80072E60, 1}, {etc}, only()},
+                 {"first flip, handshake 1", {{step, 2}, {handshake, 1}}, {}, {}, only()},
+                 {"byte 0x800BF80F set", {{step, 2}, {handshake, 2}, {progress_800BF80F, 1}}, {}, {}, only()},
+                 {"first flip", {{step, 2}, {handshake, 2}}, {}, {}, only(first_flipped)},
+                 {"main actor +0x17B set",
+                  {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {flag_181, 1}, {main_actor_byte_17B, 1}},
+                  {},
+                  {},
+                  only()},
+                 {"no own start back yet",
+                  {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {progress_800BF80F, 1}},
+                  {},
+                  {},
+                  only()},
+                 {"nor a claim", {{step, 3}, {contact, 1}, {flag_181, 1}, {progress_800BF80F, 1}}, {}, {}, only()},
+                 {"second answer, handshake 3", {{step, 4}, {handshake, 3}}, {}, {}, only()},
+                 {"second answer while 0x800BF80F is set",
+                  {{step, 4}, {handshake, 4}, {progress_800BF80F, 1}},
+                  {},
+                  {},
+                  only()},
+                 {"second answer", {{step, 4}, {handshake, 4}}, {}, {}, only({{step, 5}, {handshake, 0}})},
+                 {"no such step", {step, 7}, {}, {}, only()},
+             });
 }
 
 // A claim reads the step (and byte +0xBF) before its stores; a flip reads the step before the flags and the
@@ -269,7 +272,7 @@ TEST(Handshake, ByClaimsOnlyLeavesTheRegistersOfItsSteps) {
                           .holds = {{v0, 7}, {v1, 0x800BF808}, {a0, 5}, {a1, 0x1F800000}},
                           .result = 7},
                          {.name = "byte 0x800BF80F set",
-                          .given = {{step, 2}, {handshake, 2}, {transition, 1}},
+                          .given = {{step, 2}, {handshake, 2}, {progress_800BF80F, 1}},
                           .holds = {{v1, 1}, {a0, 0x800BF808}},
                           .result = 1},
                          {.name = "claims second",
@@ -309,31 +312,35 @@ TEST(Handshake, ClaimsOnly) {
 
 TEST(Handshake, OfKind2AnObjectTakesTheFollowPath) {
     for (const Scene& scene : {first_variant, second_variant})
-        play(scene,
-             {
-                 {"nothing to follow", {zone, 1}, {}, {}, only(), 0},
-                 {"follows the first start",
-                  {{zone, 1}, {start_marker, 1}},
-                  {},
-                  {},
-                  only({{step, 1}, {start_marker, 0}}),
-                  0},
-                 {"the first flip clears own_half",
-                  {{step, 2}, {handshake, 2}, {own_half, 1}},
-                  {},
-                  {},
-                  {own_half, 0},
-                  0},
-                 {"follows the second start",
-                  {{step, 3}, {start_marker, 1}},
-                  {},
-                  {},
-                  only({{step, 4}, {start_marker, 0}}),
-                  0},
-                 {"not while its contact byte is set", {{step, 3}, {start_marker, 1}, {contact, 1}}, {}, {}, only(), 0},
-                 {"handshake byte 0 accepted", {{step, 4}, {transition, 1}}, {}, {}, only({step, 5}), 0},
-                 {"left the zone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0}), 1},
-             });
+        play(scene, {
+                        {"nothing to follow", {zone, 1}, {}, {}, only(), 0},
+                        {"follows the first start",
+                         {{zone, 1}, {progress_800BF850, 1}},
+                         {},
+                         {},
+                         only({{step, 1}, {progress_800BF850, 0}}),
+                         0},
+                        {"the first flip clears own_half",
+                         {{step, 2}, {handshake, 2}, {own_half, 1}},
+                         {},
+                         {},
+                         {own_half, 0},
+                         0},
+                        {"follows the second start",
+                         {{step, 3}, {progress_800BF850, 1}},
+                         {},
+                         {},
+                         only({{step, 4}, {progress_800BF850, 0}}),
+                         0},
+                        {"not while its contact byte is set",
+                         {{step, 3}, {progress_800BF850, 1}, {contact, 1}},
+                         {},
+                         {},
+                         only(),
+                         0},
+                        {"handshake byte 0 accepted", {{step, 4}, {progress_800BF80F, 1}}, {}, {}, only({step, 5}), 0},
+                        {"left the zone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0}), 1},
+                    });
 }
 
 // The kind-2 workers keep the main actor in a0 from the start, and leave the bases and bytes that their steps read.
@@ -437,7 +444,7 @@ TEST(Handshake, Kind2SecondVariantMarksEachStoreWithItsOwnInstruction) {
                               .given = {{step, 4}, {handshake, 4}},
                               .stores = {{step, 5, marked(0x8011DD28)}, {handshake, 0, marked(0x8011DD30)}}},
                              {.name = "handshake byte 0 accepted",
-                              .given = {{step, 4}, {transition, 1}},
+                              .given = {{step, 4}, {progress_800BF80F, 1}},
                               .stores = {{step, 5, marked(0x8011DD4C)}}},
                          });
     // Its frame is saved in the order s2, ra, s1, s0.

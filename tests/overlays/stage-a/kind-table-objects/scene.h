@@ -20,7 +20,7 @@ constexpr Place countdown = self.s16(0x42), claim_call_flag = self.u8(0xBF);
 constexpr Place main_actor_contact = main_actor_record.u8(0x29), main_actor_byte_17B = main_actor_record.u8(0x17B),
                 flag_181 = main_actor_record.u8(0x181);
 constexpr Place byte_174 = main_actor_record.u8(0x174);
-constexpr Place transition = mem.u8(0x800BF80F), kind_selection_flag = mem.u8(0x800BF816),
+constexpr Place progress_800BF80F = mem.u8(0x800BF80F), kind_selection_flag = mem.u8(0x800BF816),
                 selected_kind = mem.u8(0x800BF817);
 constexpr Place handshake = mem.u8(0x800BF818), published_sequence_parameter = mem.u8(0x800BF81F),
                 progress_800BF873 = mem.u8(0x800BF873);
