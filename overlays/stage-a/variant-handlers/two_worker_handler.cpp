@@ -68,7 +68,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
             BLOCK(0x8013C4F8, 5);
             if (progress_800BFA36 == progress_2) self->selector() = selects_worker_1;
             JOIN(0x8013C50C, 1);
-            self->sub_state_05() = WorkerSubState::trigger;
+            self->worker_sub_state() = WorkerSubState::trigger;
         }
         return done();
     }
@@ -83,7 +83,7 @@ Answer worker_0_body() {
     ROUTINE(0x8013C354, 12) {
         frame.open();
         self = a0;
-        SELECT(self->sub_state_05())
+        SELECT(self->worker_sub_state())
         WHEN(WorkerSubState::trigger) {
             RUN(0x8013C38C, 0x8013C3C4, start_on_trigger_if_tested(self, common_table_800A3D90, 9));
             if (passed()) {
@@ -94,7 +94,7 @@ Answer worker_0_body() {
                     self->worker_phase() = phase_1;
                 }
                 JOIN(0x8013C3EC, 3);
-                self->sub_state_05() = WorkerSubState::phases;
+                self->worker_sub_state() = WorkerSubState::phases;
             }
         }
         WHEN(WorkerSubState::phases) {
@@ -128,7 +128,7 @@ Answer worker_1_body() {
     ROUTINE(0x8013C530, 11) {
         worker_frame.open();
         self = a0;
-        SELECT(self->sub_state_05())
+        SELECT(self->worker_sub_state())
         WHEN(WorkerSubState::trigger) {
             RUN(0x8013C564, 0x8013C59C, start_on_trigger_if_tested(self, common_table_800A3D90));
             if (passed()) enter_phases(self);
@@ -151,7 +151,7 @@ Answer worker_1_body() {
                 }
                 WHEN(phase_1) {
                     BLOCK(0x8013C694, 1);
-                    self->sub_state_05() = WorkerSubState::trigger;
+                    self->worker_sub_state() = WorkerSubState::trigger;
                 }
             }
         }
@@ -164,7 +164,7 @@ Answer worker_1_body() {
 // ---- the behaviour ----
 
 void write_set_up_fields(Ptr<Actor> self) {
-    self->flags() = active_9;
+    self->kind_active_byte() = active_9;
     self->half_82() = 256;
     self->half_84() = 160;
     self->half_86() = 310;
@@ -193,7 +193,7 @@ Answer behaviour() {
             RUN(0x8013C70C, 0x8013C72C, try_set_up(self, set_up_80141524));
             if (!passed()) goto finish;
             BLOCK(0x8013C734, 3);
-            CALL(resident_80051B04(self->part(1), value_30, 17), 0x8013C740, 8);
+            CALL(resident_80051B04(self->linked_record_C0(1), value_30, 17), 0x8013C740, 8);
             CALL(load_state_tables(self), 0x8013C760, 6);
             CALL(set_7B_and_call_80041718(self, 2), 0x8013C778, 22);
             write_set_up_fields(self);
@@ -212,7 +212,7 @@ Answer behaviour() {
             RUN(0x8013C808, 0x8013C830, work_as(self, selector_value, worker_0, worker_1));
             BLOCK(0x8013C838, 2);
         }
-        WHEN(Life::state_3) {  // the common step
+        WHEN(Life::common_step) {
             BLOCK(0x8013C840, 2);
             CALL(resident_8007A624(self), 0x8013C848);
         }
@@ -228,20 +228,20 @@ constexpr int main_actor_code = 0x80B4, cue_49 = 49;
 
 Answer place_addressed_record() {
     constexpr FixedPoint fixed_position{6800, -4702, 11500};
-    constexpr Ref<RestPositionHolder> self{a0};
+    constexpr Ref<RestPositionHolder> given_record{a0};
     constexpr Ref<PlacedRecord> placed_record{v1};
 
     STORES(0x8013C86C, 0x8013C874, 0x8013C878, 0x8013C87C, 0x8013C880, 0x8013C884, 0x8013C88C, 0x8013C890, 0x8013C898,
            0x8013C89C);
     ROUTINE(0x8013C860, 18) {
         placed_record = progress_800BF844;
-        placed_record->state() = 1;
-        placed_record->selector() = 0;
+        placed_record->worker_sub_state() = WorkerSubState::phases;
+        placed_record->selector() = selects_worker_0;
         placed_record->half_60() = 0;
-        placed_record->sub_state() = 0;
-        self->rest_position()->x() = placed_record->x() = fixed_position.x;
-        self->rest_position()->y() = placed_record->y() = fixed_position.y;
-        self->rest_position()->z() = placed_record->z() = fixed_position.z;
+        placed_record->worker_phase() = phase_0;
+        given_record->rest_position()->x() = placed_record->x() = fixed_position.x;
+        given_record->rest_position()->y() = placed_record->y() = fixed_position.y;
+        given_record->rest_position()->z() = placed_record->z() = fixed_position.z;
         return ret(true);
     }
 }
