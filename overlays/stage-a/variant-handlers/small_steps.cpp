@@ -38,12 +38,12 @@ Answer hop() {
         WHEN(rising) {
             BLOCK(0x8013A718, 14);
             {
-                const s16 old_speed = step_record->vertical_speed();
+                const s16 v = step_record->vertical_speed();
                 const s32 y = step_record->fine_y();
-                const s16 gravity = step_record->gravity();
+                const s16 g = step_record->gravity();
                 const s16 z = step_record->z();
-                step_record->fine_y() = y + old_speed * 256;
-                step_record->vertical_speed() = speed = old_speed + gravity;
+                step_record->fine_y() = y + v * 256;
+                step_record->vertical_speed() = speed = v + g;
                 step_record->z() = z - z_step;
             }
             if (speed > 0) {
@@ -55,15 +55,15 @@ Answer hop() {
         WHEN(falling) {
             BLOCK(0x8013A774, 15);
             {
-                const s16 old_speed = step_record->vertical_speed();
+                const s16 v = step_record->vertical_speed();
                 const s32 y = step_record->fine_y();
                 const s16 z = step_record->z();
-                step_record->fine_y() = y + old_speed * 256;
+                step_record->fine_y() = y + v * 256;
                 const s16 speed_again = step_record->vertical_speed();
                 step_record->z() = z - z_step;
-                const s16 gravity = step_record->gravity();
+                const s16 g = step_record->gravity();
                 y_half = step_record->y();
-                step_record->vertical_speed() = speed_again + gravity;
+                step_record->vertical_speed() = speed_again + g;
             }
             if (y_half >= landing_y) {
                 BLOCK(0x8013A7B0, 4);
