@@ -6,7 +6,7 @@ using namespace stage_a::variant_handlers;
 
 namespace {
 
-constexpr Ref<SpawningObject> self{s0};  // R: SpawningObject is the declaration that reaches its +0x48 to +0x7C
+constexpr Ref<SpawningObject> step_record{s0};  // R: SpawningObject is the declaration that reaches its +0x48 to +0x7C
 constexpr Int step{v1};
 
 /// Turns toward the point. Starts with a call: RUN(first, first + 0x24, ...). `last_count` is the length of its last
@@ -15,13 +15,13 @@ Answer head_for(FixedPoint point, u32 last_count) {
     constexpr Int angle{v0}, cosine{v0}, sine{v0};
 
     SECTION(0) {
-        a0 = s16(point.z - self->z());
-        a1 = s16(point.x - self->x());
+        a0 = s16(point.z - step_record->z());
+        a1 = s16(point.x - step_record->x());
         CALL(resident_atan2(a0, a1), 0x00, 5);
-        CALL(resident_cos(self->heading() = -angle), 0x14, 4);
-        self->x_factor() = cosine >> 4;
-        CALL(resident_sin(self->heading()), 0x24, last_count);
-        self->z_factor() = -sine >> 4;
+        CALL(resident_cos(step_record->heading() = -angle), 0x14, 4);
+        step_record->x_factor() = cosine >> 4;
+        CALL(resident_sin(step_record->heading()), 0x24, last_count);
+        step_record->z_factor() = -sine >> 4;
         return done();
     }
 }
@@ -32,18 +32,18 @@ Answer move_toward(FixedPoint point, u32 arrival_count) {
     SECTION(0) {
         JOIN(0x00, 19);
         {
-            const s16 x_factor = self->x_factor();
-            const s16 speed = self->speed();
+            const s16 x_factor = step_record->x_factor();
+            const s16 speed = step_record->speed();
             const s32 along_x = mul(x_factor, speed);
-            const s32 along_z = mul(self->z_factor(), speed);
-            self->fine_x() += along_x;
-            const bool arrived = self->x() <= point.x;
-            self->fine_z() += along_z;
+            const s32 along_z = mul(step_record->z_factor(), speed);
+            step_record->fine_x() += along_x;
+            const bool arrived = step_record->x() <= point.x;
+            step_record->fine_z() += along_z;
             if (!arrived) return done(false);
         }
         BLOCK(0x4C, arrival_count);
-        self->x() = point.x;
-        self->z() = point.z;
+        step_record->x() = point.x;
+        step_record->z() = point.z;
         return done(true);
     }
 }
@@ -51,16 +51,16 @@ Answer move_toward(FixedPoint point, u32 arrival_count) {
 // ---- the leap ----
 
 constexpr FixedPoint leap_target{12917, -5136, 4339};
-constexpr int code_102 = 102, code_103 = 103, code_104 = 104, landing_call = 23;
+constexpr int code_102 = 102, code_103 = 103, code_104 = 104, cue_23 = 23;
 
 void prepare_leap() {
     constexpr int resource_slot_4 = 4;
 
-    self->vertical_speed() = -6144;
-    self->gravity() = 416;
-    self->speed() = 3072;
-    self->word_7C() = state_table_80017FE8;
-    self->resource() = resource_ptr_table[resource_slot_4];
+    step_record->vertical_speed() = -6144;
+    step_record->gravity() = 416;
+    step_record->speed() = 3072;
+    step_record->word_7C() = state_table_80017FE8;
+    step_record->resource() = resource_ptr_table[resource_slot_4];
 }
 
 Answer leap() {
@@ -73,49 +73,49 @@ Answer leap() {
            0x80139C40, 0x80139C58, 0x80139C6C, 0x80139CA0, 0x80139CA8, 0x80139CB4, 0x80139CC4);
     ROUTINE(0x80139A9C, 8) {
         step_frame.open();
-        self = a0;
-        step = self->step_byte();
+        step_record = a0;
+        step = step_record->step_byte();
         RUN(0x80139ABC, 0x80139ADC, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(set_up) {
             BLOCK(0x80139AE4, 16);
-            clear_flags_0B_top_bits(self);
+            clear_flags_0B_top_bits(step_record);
             record_800E8008->byte_64() = byte_1EC_value;  // main_actor +0x1EC
             RUN(0x80139B24, 0x80139B48, head_for(leap_target, 19));
             prepare_leap();
-            CALL(resident_80041718(self, code_102, 0), 0x80139B94, 5);
-            ++self->step_byte();
+            CALL(resident_80041718(step_record, code_102, 0), 0x80139B94, 5);
+            ++step_record->step_byte();
         }
         WHEN(moving, speed_above_0) {
-            IF (step == moving, AND(0x80139BA8, 4, self->vertical_speed() > 0)) {
+            IF (step == moving, AND(0x80139BA8, 4, step_record->vertical_speed() > 0)) {
                 BLOCK(0x80139BB8, 3);
-                CALL(resident_80041718(self, code_103, 8), 0x80139BC4, 4);
-                ++self->step_byte();
+                CALL(resident_80041718(step_record, code_103, 8), 0x80139BC4, 4);
+                ++step_record->step_byte();
             }
             RUN(0x80139BD4, 0x80139C20, move_toward(leap_target, 4));
             JOIN(0x80139C30, 10);
             {
-                const s16 speed = self->vertical_speed();
-                new_speed = self->vertical_speed() = speed + self->gravity();
+                const s16 speed = step_record->vertical_speed();
+                new_speed = step_record->vertical_speed() = speed + step_record->gravity();
             }
             if (new_speed >= speed_limit) {
                 BLOCK(0x80139C58, 1);
-                self->vertical_speed() = speed_limit;
+                step_record->vertical_speed() = speed_limit;
             }
             JOIN(0x80139C5C, 10);
-            self->fine_y() += self->vertical_speed() * 256;
-            if (self->y() >= leap_target.y) {
+            step_record->fine_y() += step_record->vertical_speed() * 256;
+            if (step_record->y() >= leap_target.y) {
                 BLOCK(0x80139C84, 3);
-                CALL(resident_80074590(landing_call, -8, 0), 0x80139C90, 14);
-                place(self, leap_target);
-                raise_flags_0B_top_bit(self);
-                CALL(resident_80041718(self, code_104, 8), 0x80139CC8, 2);
+                CALL(resident_80074590(cue_23, -8, 0), 0x80139C90, 14);
+                place(step_record, leap_target);
+                raise_flags_0B_top_bit(step_record);
+                CALL(resident_80041718(step_record, code_104, 8), 0x80139CC8, 2);
                 finished = true;
                 goto finish;
             }
         }
         BLOCK(0x80139CD0, 2);
-        CALL(resident_8006CBA8(self->position()), 0x80139CD8, 1);
+        CALL(resident_8006CBA8(step_record->position()), 0x80139CD8, 1);
         finished = false;
     finish:
         JOIN(0x80139CDC, 4);
@@ -134,23 +134,23 @@ Answer walk() {
            0x80139DDC, 0x80139E0C, 0x80139E28, 0x80139E34, 0x80139E40);
     ROUTINE(0x80139CEC, 8) {
         step_frame.open();
-        self = a0;
-        step = self->step_byte();
+        step_record = a0;
+        step = step_record->step_byte();
         RUN(0x80139D0C, 0x80139D2C, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(set_up) {
             BLOCK(0x80139D34, 14);
             progress_800BFA42 = ProgressCode::code_84;
             RUN(0x80139D6C, 0x80139D90, head_for(target, 9));
-            step = self->step_byte();
-            self->speed() = 2048;
-            self->step_byte() = step + 1;
+            step = step_record->step_byte();
+            step_record->speed() = 2048;
+            step_record->step_byte() = step + 1;
         }
         WHEN(moving, below_12600) {
-            IF (step == moving, AND(0x80139DB4, 5, self->x() < x_12600)) {
+            IF (step == moving, AND(0x80139DB4, 5, step_record->x() < x_12600)) {
                 BLOCK(0x80139DC8, 6);
                 progress_800BFA42 = ProgressCode::code_85;
-                ++self->step_byte();
+                ++step_record->step_byte();
             }
             RUN(0x80139DE0, 0x80139E2C, move_toward(target, 7));
             finished = passed();
@@ -173,25 +173,25 @@ Answer pose() {
     STORES(0x8013A57C, 0x8013A584, 0x8013A5C0, 0x8013A5CC, 0x8013A5E8, 0x8013A5F0, 0x8013A5FC, 0x8013A60C, 0x8013A618);
     ROUTINE(0x8013A578, 10) {
         step_frame.open();
-        self = a0;
-        SELECT(self->step_byte())
+        step_record = a0;
+        SELECT(step_record->step_byte())
         WHEN(step_0) {
             BLOCK(0x8013A5A8, 4);
-            CALL(resident_80041718(self, code_10, 0), 0x8013A5B8, 6);
-            step = self->step_byte();
-            self->placement_byte() = PlacementMode::between;
-            self->step_byte() = step + 1;
+            CALL(resident_80041718(step_record, code_10, 0), 0x8013A5B8, 6);
+            step = step_record->step_byte();
+            step_record->placement_byte() = PlacementMode::between;
+            step_record->step_byte() = step + 1;
         }
         WHEN(waiting) {
             BLOCK(0x8013A5D0, 4);
-            if (self->finish_byte() == 1) {
+            if (step_record->finish_byte() == 1) {
                 BLOCK(0x8013A5E0, 15);
-                self->x() = 13413;
-                self->y() = placement_y;
+                step_record->x() = 13413;
+                step_record->y() = placement_y;
                 {
-                    const u8 flags_0B_value = self->flags_0B();
-                    self->heading() = 1300;
-                    self->flags_0B() = (flags_0B_value & flags_0B_kept_bits) | flags_0B_top_bit;
+                    const u8 flags_0B_value = step_record->flags_0B();
+                    step_record->heading() = 1300;
+                    step_record->flags_0B() = (flags_0B_value & flags_0B_kept_bits) | flags_0B_top_bit;
                 }
                 progress_800BFA42 = ProgressCode::code_82;
                 finished = true;

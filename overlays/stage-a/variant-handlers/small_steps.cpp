@@ -16,7 +16,7 @@ Answer hop() {
     enum { step_0, rising, falling };
     constexpr int code_99 = 99, code_100 = 100, z_step = 8;
     constexpr s16 landing_y = -3870;
-    constexpr Ref<HopRecord> self{s0};
+    constexpr Ref<HopRecord> step_record{s0};
     constexpr Int step{v1};
     constexpr Var<s16> speed{v0}, y_half{v0};
 
@@ -24,50 +24,50 @@ Answer hop() {
            0x8013A788, 0x8013A794, 0x8013A7AC, 0x8013A7B4);
     ROUTINE(0x8013A6A8, 8) {
         step_frame.open();
-        self = a0;
-        step = self->step_byte();
+        step_record = a0;
+        step = step_record->step_byte();
         RUN(0x8013A6C8, 0x8013A6E8, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(step_0) {
             BLOCK(0x8013A6F0, 5);
-            self->step_byte() = rising;
-            CALL(resident_80041768(self, code_99, 0), 0x8013A704, 5);
-            self->vertical_speed() = -6144;
-            self->gravity() = 512;
+            step_record->step_byte() = rising;
+            CALL(resident_80041768(step_record, code_99, 0), 0x8013A704, 5);
+            step_record->vertical_speed() = -6144;
+            step_record->gravity() = 512;
         }
         WHEN(rising) {
             BLOCK(0x8013A718, 14);
             {
-                const s16 old_speed = self->vertical_speed();
-                const s32 y = self->fine_y();
-                const s16 gravity = self->gravity();
-                const s16 z = self->z();
-                self->fine_y() = y + old_speed * 256;
-                self->vertical_speed() = speed = old_speed + gravity;
-                self->z() = z - z_step;
+                const s16 v = step_record->vertical_speed();
+                const s32 y = step_record->fine_y();
+                const s16 g = step_record->gravity();
+                const s16 z = step_record->z();
+                step_record->fine_y() = y + v * 256;
+                step_record->vertical_speed() = speed = v + g;
+                step_record->z() = z - z_step;
             }
             if (speed > 0) {
                 BLOCK(0x8013A750, 7);
-                ++self->step_byte();
-                CALL(resident_80041768(self, code_100, 8), 0x8013A76C, 2);
+                ++step_record->step_byte();
+                CALL(resident_80041768(step_record, code_100, 8), 0x8013A76C, 2);
             }
         }
         WHEN(falling) {
             BLOCK(0x8013A774, 15);
             {
-                const s16 old_speed = self->vertical_speed();
-                const s32 y = self->fine_y();
-                const s16 z = self->z();
-                self->fine_y() = y + old_speed * 256;
-                const s16 speed_again = self->vertical_speed();
-                self->z() = z - z_step;
-                const s16 gravity = self->gravity();
-                y_half = self->y();
-                self->vertical_speed() = speed_again + gravity;
+                const s16 v = step_record->vertical_speed();
+                const s32 y = step_record->fine_y();
+                const s16 z = step_record->z();
+                step_record->fine_y() = y + v * 256;
+                const s16 speed_again = step_record->vertical_speed();
+                step_record->z() = z - z_step;
+                const s16 g = step_record->gravity();
+                y_half = step_record->y();
+                step_record->vertical_speed() = speed_again + g;
             }
             if (y_half >= landing_y) {
                 BLOCK(0x8013A7B0, 4);
-                self->y() = landing_y;
+                step_record->y() = landing_y;
                 finished = true;
                 goto finish;
             }
@@ -80,11 +80,11 @@ Answer hop() {
 }
 
 Answer write_code() {
-    constexpr Ref<Actor> self{a0};
+    constexpr Ref<Actor> record{a0};
 
     STORES(0x8013AE6C);
     ROUTINE(0x8013AE4C, 9) {
-        self->code_byte() = progress_800BFB28 ? 15 : 10;
+        record->code_byte() = progress_800BFB28 ? 15 : 10;
         return ret(true);
     }
 }
@@ -93,21 +93,21 @@ Answer write_code() {
 /// allocation answers 0.
 Answer spawn_variant_26() {
     constexpr int value_16 = 16, set_up_variant = 26, code_80 = 80, bit_0x80 = 0x80;
-    constexpr Ref<Actor> self{a0}, new_record{a2};
+    constexpr Ref<Actor> handed_on{a0}, new_record{a2};  // a0 goes on unchanged to resident_actor_alloc
 
     STORES(0x8013AE7C, 0x8013AEB0, 0x8013AEBC, 0x8013AEC8);
     ROUTINE(0x8013AE78, 6) {
         bare_frame.open();
-        CALL(resident_actor_alloc(self, 2, 3, value_16), 0x8013AE90, 3);
+        CALL(resident_actor_alloc(handed_on, 2, 3, value_16), 0x8013AE90, 3);
         new_record = v0;
         a0 = code_80;
         if (new_record) {
             BLOCK(0x8013AEA4, 10);
             new_record->behaviour() = multi_actor_behaviour;
             {
-                const u8 spawn_flags = new_record->spawn_flags();
+                const u8 byte_28 = new_record->byte_28();
                 new_record->variant() = set_up_variant;
-                new_record->spawn_flags() = spawn_flags | bit_0x80;
+                new_record->byte_28() = byte_28 | bit_0x80;
             }
             CALL(resident_8004D604(code_80, 1), 0x8013AECC, 1);
             finished = true;
@@ -120,7 +120,7 @@ Answer spawn_variant_26() {
 /// Hands resident_80070F00 a position at the main actor's x, its y less 200 and z 5613.
 Answer pass_position() {
     constexpr Frame frame{40, 32, ra};
-    constexpr Ref<Actor> self{a0};
+    constexpr Ref<Actor> handed_on{a0};  // goes on unchanged to resident_80070F00
     constexpr LocalRecord<Position> position{16};
 
     STORES(0x8013AEEC, 0x8013AF00, 0x8013AF08, 0x8013AF14);
@@ -132,7 +132,7 @@ Answer pass_position() {
             position->x() = x;
             position->y() = y - 200;
         }
-        CALL(resident_80070F00(self, 1, position), 0x8013AF18, 2);
+        CALL(resident_80070F00(handed_on, 1, position), 0x8013AF18, 2);
         CALL(resident_800708B4(3), 0x8013AF20, 4);
         return frame.ret(true);
     }

@@ -12,7 +12,7 @@ struct ThreeWorkerObject : Actor {
 
 /// Values of `variant_byte`.
 enum Variant { variant_0, variant_1, variant_2, variant_3 };
-/// Values of `state` (+5), each selecting one worker.
+/// Values of `worker_sub_state` (+5), the sub-state of the workers, each selecting one worker.
 enum SubState { sub_state_0, sub_state_1, sub_state_2 };
 
 constexpr SetUpArgs set_up_args{15, 0x80141614};
@@ -53,7 +53,7 @@ Answer set_up() {
         }
         JOIN(0x8013C9C0, 20);
         main_state = self->main_state();
-        self->flags() = active_9;
+        self->kind_active_byte() = active_9;
         set_extents(self, 140, 280, 80, 144);
         self->trigger_byte() = 0;
         self->byte_29() = 0;
@@ -72,7 +72,7 @@ Answer run() {
         CALL(resident_80077E7C(self), 0x8013CA1C, 2);
         CALL(resident_80041098(self), 0x8013CA24, 2);
         CALL(resident_8004190C(self), 0x8013CA2C, 8);
-        SELECT(self->state())
+        SELECT(self->worker_sub_state())
         WHEN(sub_state_0) {
             BLOCK(0x8013CA64, 2);
             CALL(await_trigger(self), 0x8013CA6C, 2);
@@ -109,7 +109,7 @@ Answer behaviour() {
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8013C900, 0x8013C9C0, set_up());
         WHEN(Life::running) RUN(0x8013CA10, 0x8013CA98, run());
-        WHEN(Life::state_3) {  // the common step
+        WHEN(Life::common_step) {
             BLOCK(0x8013CAA0, 2);
             CALL(resident_8007A624(self), 0x8013CAA8);
         }

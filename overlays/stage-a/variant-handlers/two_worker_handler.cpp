@@ -68,7 +68,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
             BLOCK(0x8013C4F8, 5);
             if (progress_800BFA36 == progress_2) self->selector() = selects_worker_1;
             JOIN(0x8013C50C, 1);
-            self->sub_state_05() = WorkerSubState::trigger;
+            self->worker_sub_state() = WorkerSubState::trigger;
         }
         return done();
     }
@@ -83,7 +83,7 @@ Answer worker_0_body() {
     ROUTINE(0x8013C354, 12) {
         frame.open();
         self = a0;
-        SELECT(self->sub_state_05())
+        SELECT(self->worker_sub_state())
         WHEN(WorkerSubState::trigger) {
             RUN(0x8013C38C, 0x8013C3C4, start_on_trigger_if_tested(self, common_table_800A3D90, 9));
             if (passed()) {
@@ -94,7 +94,7 @@ Answer worker_0_body() {
                     self->worker_phase() = phase_1;
                 }
                 JOIN(0x8013C3EC, 3);
-                self->sub_state_05() = WorkerSubState::phases;
+                self->worker_sub_state() = WorkerSubState::phases;
             }
         }
         WHEN(WorkerSubState::phases) {
@@ -128,7 +128,7 @@ Answer worker_1_body() {
     ROUTINE(0x8013C530, 11) {
         worker_frame.open();
         self = a0;
-        SELECT(self->sub_state_05())
+        SELECT(self->worker_sub_state())
         WHEN(WorkerSubState::trigger) {
             RUN(0x8013C564, 0x8013C59C, start_on_trigger_if_tested(self, common_table_800A3D90));
             if (passed()) enter_phases(self);
@@ -151,7 +151,7 @@ Answer worker_1_body() {
                 }
                 WHEN(phase_1) {
                     BLOCK(0x8013C694, 1);
-                    self->sub_state_05() = WorkerSubState::trigger;
+                    self->worker_sub_state() = WorkerSubState::trigger;
                 }
             }
         }
@@ -164,7 +164,7 @@ Answer worker_1_body() {
 // ---- the behaviour ----
 
 void write_set_up_fields(Ptr<Actor> self) {
-    self->flags() = active_9;
+    self->kind_active_byte() = active_9;
     self->half_82() = 256;
     self->half_84() = 160;
     self->half_86() = 310;
@@ -193,7 +193,7 @@ Answer behaviour() {
             RUN(0x8013C70C, 0x8013C72C, try_set_up(self, set_up_80141524));
             if (!passed()) goto finish;
             BLOCK(0x8013C734, 3);
-            CALL(resident_80051B04(self->part(1), value_30, 17), 0x8013C740, 8);
+            CALL(resident_80051B04(self->linked_record_C0(1), value_30, 17), 0x8013C740, 8);
             CALL(load_state_tables(self), 0x8013C760, 6);
             CALL(set_7B_and_call_80041718(self, 2), 0x8013C778, 22);
             write_set_up_fields(self);
@@ -212,7 +212,7 @@ Answer behaviour() {
             RUN(0x8013C808, 0x8013C830, work_as(self, selector_value, worker_0, worker_1));
             BLOCK(0x8013C838, 2);
         }
-        WHEN(Life::state_3) {  // the common step
+        WHEN(Life::common_step) {
             BLOCK(0x8013C840, 2);
             CALL(resident_8007A624(self), 0x8013C848);
         }
@@ -224,50 +224,50 @@ Answer behaviour() {
 
 // ---- step sequences on the record at 0x800BF844 ----
 
-constexpr int main_actor_code = 0x80B4, cue_49 = 49;
+constexpr int value_80B4 = 0x80B4, cue_49 = 49;
 
 Answer place_addressed_record() {
     constexpr FixedPoint fixed_position{6800, -4702, 11500};
-    constexpr Ref<RestPositionHolder> self{a0};
+    constexpr Ref<RestPositionHolder> given_record{a0};
     constexpr Ref<PlacedRecord> placed_record{v1};
 
     STORES(0x8013C86C, 0x8013C874, 0x8013C878, 0x8013C87C, 0x8013C880, 0x8013C884, 0x8013C88C, 0x8013C890, 0x8013C898,
            0x8013C89C);
     ROUTINE(0x8013C860, 18) {
         placed_record = progress_800BF844;
-        placed_record->state() = 1;
-        placed_record->selector() = 0;
+        placed_record->worker_sub_state() = WorkerSubState::phases;
+        placed_record->selector() = selects_worker_0;
         placed_record->half_60() = 0;
-        placed_record->sub_state() = 0;
-        self->rest_position()->x() = placed_record->x() = fixed_position.x;
-        self->rest_position()->y() = placed_record->y() = fixed_position.y;
-        self->rest_position()->z() = placed_record->z() = fixed_position.z;
+        placed_record->worker_phase() = phase_0;
+        given_record->rest_position()->x() = placed_record->x() = fixed_position.x;
+        given_record->rest_position()->y() = placed_record->y() = fixed_position.y;
+        given_record->rest_position()->z() = placed_record->z() = fixed_position.z;
         return ret(true);
     }
 }
 
 /// RUN(first, first + 0x24, ...). The caller goes on in the last block, which runs `last_count` instructions.
-Answer call_80041718_and_800440E4(Ref<RestPositionHolder> self, int code, u32 last_count) {
+Answer call_80041718_and_800440E4(Ref<RestPositionHolder> step_record, int code, u32 last_count) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        CALL(resident_80041718(self, code, 4), 0x10, 5);
-        CALL(resident_800440E4(main_actor, main_actor_code, 4), 0x24, last_count);
+        CALL(resident_80041718(step_record, code, 4), 0x10, 5);
+        CALL(resident_800440E4(main_actor, value_80B4, 4), 0x24, last_count);
         return done();
     }
 }
 
 /// Puts each of L's x, y, z at its rest value + 7 - (random AND 0xF): RUN(first, first + 0x38, ...)
-Answer jitter_record_l(Ref<RestPositionHolder> self, Ref<Actor> record_l) {
+Answer jitter_record_l(Ref<RestPositionHolder> step_record, Ref<Actor> record_l) {
     constexpr Int random{v0};
 
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(resident_rand(), 0x08, 6);
-        record_l->x() = self->rest_position()->x() + jitter(random, 15);
+        record_l->x() = step_record->rest_position()->x() + jitter(random, 15);
         CALL(resident_rand(), 0x20, 6);
-        record_l->y() = self->rest_position()->y() + jitter(random, 15);
+        record_l->y() = step_record->rest_position()->y() + jitter(random, 15);
         CALL(resident_rand(), 0x38, 5);
-        record_l->z() = self->rest_position()->z() + jitter(random, 15);
+        record_l->z() = step_record->rest_position()->z() + jitter(random, 15);
         return done();
     }
 }
@@ -276,7 +276,7 @@ Answer jitter_then_rest() {
     constexpr Frame frame{32, 16, s1, s2, ra, s0};
     enum { step_0, waiting, jittering };
     constexpr int code_17 = 17, cue_15 = 15;
-    constexpr Ref<RestPositionHolder> self{s1};
+    constexpr Ref<RestPositionHolder> step_record{s1};
     constexpr Ref<Actor> record_l{s0};
     constexpr Int step{v1};
 
@@ -284,32 +284,32 @@ Answer jitter_then_rest() {
            0x8013C134, 0x8013C140, 0x8013C150);
     ROUTINE(0x8013BFE4, 16) {
         frame.open();
-        self = a0;
+        step_record = a0;
         s2 = 1;
-        step = self->step_byte();
+        step = step_record->step_byte();
         record_l = progress_800BF844;
         SELECT(step)
         WHEN(step_0) {
-            RUN(0x8013C03C, 0x8013C060, call_80041718_and_800440E4(self, code_17, 5));
-            ++self->step_byte();
+            RUN(0x8013C03C, 0x8013C060, call_80041718_and_800440E4(step_record, code_17, 5));
+            ++step_record->step_byte();
         }
         WHEN(waiting) {
             BLOCK(0x8013C074, 6);
-            if (self->record_38()->half_04()) {
+            if (step_record->record_38()->half_04()) {
                 BLOCK(0x8013C08C, 4);
                 CALL(resident_800521F4(0, 0, 160, 4), 0x8013C09C, 8);
-                CALL(self->counter_72() ? resident_80074590(cue_15, 5, 0) : resident_80074590(cue_49, 8, 0), 0x8013C0C4,
-                     3);
-                self->step_byte() = jittering;
+                CALL(step_record->counter_72() ? resident_80074590(cue_15, 5, 0) : resident_80074590(cue_49, 8, 0),
+                     0x8013C0C4, 3);
+                step_record->step_byte() = jittering;
             }
         }
         WHEN(jittering) {
-            RUN(0x8013C0D0, 0x8013C108, jitter_record_l(self, record_l));
-            if (self->finish_byte() == 1) {
+            RUN(0x8013C0D0, 0x8013C108, jitter_record_l(step_record, record_l));
+            if (step_record->finish_byte() == 1) {
                 BLOCK(0x8013C12C, 10);
-                record_l->x() = self->rest_position()->x();
-                record_l->y() = self->rest_position()->y();
-                record_l->z() = self->rest_position()->z();
+                record_l->x() = step_record->rest_position()->x();
+                record_l->y() = step_record->rest_position()->y();
+                record_l->z() = step_record->rest_position()->z();
                 finished = true;
                 goto finish;
             }
@@ -325,7 +325,7 @@ Answer count_then_offset() {
     constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     enum { step_0, waiting, counting, finishing };
     constexpr int code_18 = 18, counted_runs = 7, value_2330 = 2330;
-    constexpr Ref<RestPositionHolder> self{s0};
+    constexpr Ref<RestPositionHolder> step_record{s0};
     constexpr Ref<Actor> record_l{s1};
     constexpr Int step{v1};
 
@@ -333,56 +333,56 @@ Answer count_then_offset() {
            0x8013C2D8, 0x8013C30C, 0x8013C324, 0x8013C338);
     ROUTINE(0x8013C170, 16) {
         worker_frame.open();
-        self = a0;
-        step = self->step_byte();
+        step_record = a0;
+        step = step_record->step_byte();
         record_l = progress_800BF844;
         SELECT(step)
         WHEN(step_0) {
-            RUN(0x8013C1C8, 0x8013C1EC, call_80041718_and_800440E4(self, code_18, 4));
-            step = self->step_byte();
+            RUN(0x8013C1C8, 0x8013C1EC, call_80041718_and_800440E4(step_record, code_18, 4));
+            step = step_record->step_byte();
             goto next_step;
         }
         WHEN(waiting) {
             BLOCK(0x8013C1FC, 4);
-            if (self->record_38()->half_04()) {
+            if (step_record->record_38()->half_04()) {
                 BLOCK(0x8013C20C, 4);
                 CALL(resident_800521F4(0, 0, 240, 8), 0x8013C21C, 3);
-                step = self->step_byte();
-                self->counter_72() = 0;
+                step = step_record->step_byte();
+                step_record->counter_72() = 0;
                 goto next_step;
             }
         }
         WHEN(counting) {
             BLOCK(0x8013C228, 5);
-            if (self->counter_72() % 4 == 0) {
+            if (step_record->counter_72() % 4 == 0) {
                 BLOCK(0x8013C23C, 3);
                 CALL(resident_80074590(cue_49, 6, 0), 0x8013C248);
             }
             BLOCK(0x8013C248, 9);
-            if (++self->counter_72() >= counted_runs) {
+            if (++step_record->counter_72() >= counted_runs) {
                 BLOCK(0x8013C26C, 2);
-                step = self->step_byte();
+                step = step_record->step_byte();
             next_step:  // the three steps before the last share their step's advance
                 JOIN(0x8013C274, 3);
-                self->step_byte() = step + 1;
+                step_record->step_byte() = step + 1;
             }
         }
         WHEN(finishing) {
             BLOCK(0x8013C280, 4);
-            if (self->finish_byte() == 1) {
+            if (step_record->finish_byte() == 1) {
                 BLOCK(0x8013C290, 3);
-                CALL(spawn_effect_at_position(value_2330, record_l->position(), value_minus_10), 0x8013C29C, 4);
+                CALL(resident_800312D4(value_2330, record_l->position(), value_minus_10), 0x8013C29C, 4);
                 CALL(resident_80051B04(record_l->linked_record_C0(0), 12, 107), 0x8013C2AC, 12);
-                record_l->x() = self->rest_position()->x() + 50;
-                record_l->y() = self->rest_position()->y();
+                record_l->x() = step_record->rest_position()->x() + 50;
+                record_l->y() = step_record->rest_position()->y();
                 record_l->half_54() = 3000;
-                record_l->z() = self->rest_position()->z();
+                record_l->z() = step_record->rest_position()->z();
                 finished = true;
                 goto finish;
             }
         }
         BLOCK(0x8013C2DC, 5);
-        if (self->step_byte() >= counting) RUN(0x8013C2F0, 0x8013C328, jitter_record_l(self, record_l));
+        if (step_record->step_byte() >= counting) RUN(0x8013C2F0, 0x8013C328, jitter_record_l(step_record, record_l));
         finished = false;
     finish:
         BLOCK(0x8013C340, 5);
