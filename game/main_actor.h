@@ -84,8 +84,9 @@ struct MainActor : Actor {
     // 0x800E7EEA  stage A's large routines: the surface flag word, from scratch_1F8001A6: bits 8-11 the kind, 12-15 a
     // slide or trigger
     FIELD(u16, surface_flags, 0x6A)
-    FIELD(u16, surface_code, 0x6A)      // stage G: the surface code
-    FIELD(u16, start_index_bits, 0x6A)  // stage G's start placement: the start index bits
+    FIELD(u16, surface_attribute_word, 0x6A)  // stage A's vertical motion and slide speed regulator
+    FIELD(u16, surface_code, 0x6A)            // stage G: the surface code
+    FIELD(u16, start_index_bits, 0x6A)        // stage G's start placement: the start index bits
     FIELD(u16, event_word, 0x6A)        // stages A and L: bit 15 an event is present, bits 8-11 its kind (L: code)
     FIELD(u16, request_word, 0x6A)      // stages D, J, M and O: bit 15 a request is pending, bits 8-11 its kind or code
     FIELD(u16, pending_code, 0x6A)      // stage H's end checks: the pending-code word
