@@ -84,8 +84,9 @@ struct MainActor : Actor {
     // 0x800E7EEA  stage A's large routines: the surface flag word, from scratch_1F8001A6: bits 8-11 the kind, 12-15 a
     // slide or trigger
     FIELD(u16, surface_flags, 0x6A)
-    FIELD(u16, surface_code, 0x6A)      // stage G: the surface code
-    FIELD(u16, start_index_bits, 0x6A)  // stage G's start placement: the start index bits
+    FIELD(u16, surface_attribute_word, 0x6A)  // stage A's vertical motion and slide speed regulator
+    FIELD(u16, surface_code, 0x6A)            // stage G: the surface code
+    FIELD(u16, start_index_bits, 0x6A)        // stage G's start placement: the start index bits
     FIELD(u16, event_word, 0x6A)        // stages A and L: bit 15 an event is present, bits 8-11 its kind (L: code)
     FIELD(u16, request_word, 0x6A)      // stages D, J, M and O: bit 15 a request is pending, bits 8-11 its kind or code
     FIELD(u16, pending_code, 0x6A)      // stage H's end checks: the pending-code word
@@ -157,12 +158,13 @@ struct MainActor : Actor {
     FIELD(u8, airborne, 0x148)        // 0x800E7FC8
     // stage D's leap: the flag, 1 while y exceeds the level by more than the clearance
     FIELD(u8, clearance_flag, 0x148)
-    FIELD(u8, byte_148, 0x148)   // where its role is not known
-    FIELD(u8, steering, 0x149)   // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
-    FIELD(u8, byte_149, 0x149)   // where it has no name; some reactions keep its bit 0 and set bit 1
-    FIELD(u8, flags_14A, 0x14A)  // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
-    FIELD(u8, byte_14A, 0x14A)   // where its role is not known
-    FIELD(u32, word_148, 0x148)  // the three above at once
+    FIELD(u8, byte_148, 0x148)        // where its role is not known
+    FIELD(u8, steering, 0x149)        // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
+    FIELD(u8, byte_149, 0x149)        // where it has no name; some reactions keep its bit 0 and set bit 1
+    FIELD(u8, flags_14A, 0x14A)       // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
+    FIELD(u8, byte_14A, 0x14A)        // where its role is not known
+    FIELD(u32, word_148, 0x148)       // the three above at once
+    FIELD(u32, flag_word_148, 0x148)  // the flag word, as stage A's surface contact switch calls it
     // 0x800E7FCC  the probe point, as stages A and H call it; some states keep angles here
     NESTED(ShortVector, probe_point, 0x14C)
     NESTED(ShortVector, second_point, 0x14C)  // stages B and O: the second point

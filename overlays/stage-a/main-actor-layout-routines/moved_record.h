@@ -12,7 +12,6 @@ struct MovedRecord : MainActor {
     FIELD(s16, second_angle, 0x58)     // the placement's, in mode B
     FIELD(s16, second_length, 0x64)    // along the second angle, in the placement's mode B
     FIELD(s16, reach_addition, 0x80)   // added to the reach in the placement's mode A
-    FIELD(u32, flag_word, 0x148)       // the surface contact switch's, whose bits 17 to 19 it tests
 };
 
 /// Values of `motion_hold`.

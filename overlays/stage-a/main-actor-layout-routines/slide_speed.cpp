@@ -6,7 +6,10 @@
 namespace stage_a_main_actor {
 namespace {
 
-enum SlideMode { mode_6 = 6, mode_7 = 7 };  // bits 12-14 of surface_flags; under the lower modes the speed decays
+enum SlideMode {
+    mode_6 = 6,
+    mode_7 = 7
+};  // bits 12-14 of the surface attribute word; under the lower modes the speed decays
 
 constexpr int inner_limit = 0x1000, outer_limit = 0x1800, step_from_zero = 512, fixed_step = 64, decay = 256;
 constexpr int small_limits_bit = 0x100;  // in progress_800BFE56
@@ -113,7 +116,7 @@ Answer regulate_slide_speed() {
             limit_l1 = inner_limit, limit_l2 = outer_limit;
         }
         JOIN(0x8010FFC4, 7);
-        mode = self->surface_flags() >> 12 & 7;
+        mode = self->surface_attribute_word() >> 12 & 7;
         if ((v0 = mode < mode_6)) RUN(0x801100AC, 0x801100EC, decay_toward_zero());
 
         BLOCK(0x8010FFE0, 5);

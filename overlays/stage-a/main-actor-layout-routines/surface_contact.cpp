@@ -11,7 +11,7 @@ constexpr u32 case_1_bits = 0x60000, case_3_bits = 0xA0000;
 
 constexpr Ref<MovedRecord> self{s0};
 
-bool flag_word_has(u32 bits) { return (self->flag_word() & bits) == bits; }
+bool flag_word_has(u32 bits) { return (self->flag_word_148() & bits) == bits; }
 
 /// Where +0x05 already holds the behaviour number, neither byte is written. Block 3: RUN(first, first, ...).
 Answer switch_to(MainActorState behaviour, ContactCase fired) {

@@ -60,7 +60,7 @@ Answer launch() {
             ground_level = ground_height;
         }
         JOIN(0x8010FBFC, 5);
-        if ((self->surface_flags() & Surface::kind_mask) == Surface::kind_2) {
+        if ((self->surface_attribute_word() & Surface::kind_mask) == Surface::kind_2) {
             BLOCK(0x8010FC10, 8);
             self->vertical_speed_50() = launch_speed;
             self->vertical_state() = apex;

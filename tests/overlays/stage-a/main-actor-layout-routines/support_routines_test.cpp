@@ -99,7 +99,7 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
 }
 
 TEST(SurfaceContactSwitch, FiresTheCaseThatTheFlagsGive) {
-    const Values aimed{{target_angle, 0x234}, {target_angle_1F800196, 0x678}};
+    const Values angles{{target_angle, 0x234}, {target_angle_1F800196, 0x678}};
     play({"stage-a",
           surface_contact_switch,
           {self},
@@ -111,27 +111,27 @@ TEST(SurfaceContactSwitch, FiresTheCaseThatTheFlagsGive) {
               {{flags_14A, 0x0A}, {found_surface_word, 2}},
               {},
               {{resident_8004766C, self}, {resident_80047B5C, self, 1}},
-              only({{code_61, 32}, {parameter_word, 0x1100}, aimed, {state, 42}, {sub, 0}}),
+              only({{code_61, 32}, {parameter_word, 0x1100}, angles, {state, 42}, {sub, 0}}),
               3},
              {"case 2",
               {{flags_14A, 0x0A}, {found_surface_word, 8}},
               {},
               {resident_8004766C, resident_80047B5C, {resident_80047B5C, self, 0}},
-              only({{parameter_word, 0x2000}, aimed, {state, 43}, {sub, 0}}),
+              only({{parameter_word, 0x2000}, angles, {state, 43}, {sub, 0}}),
               2},
-             {"case 1, already in state 42",
+             {"case 1, already in behaviour 42",
               {{flags_14A, 6}, {found_surface_word, 4}, {state, 42}},
               {},
               {resident_8004766C, resident_80047B5C},
-              only({{code_61, 16}, {parameter_word, 0x1000}, aimed}),
+              only({{code_61, 16}, {parameter_word, 0x1000}, angles}),
               1},
-             {"flags_14A without the bits",
+             {"the flag word without bit 17",
               {{flags_14A, 4}, {found_surface_word, 6}},
               {},
               {resident_8004766C, resident_80047B5C},
               only(),
               0},
-             {"no flag", {flags_14A, 6}, {}, {resident_8004766C, resident_80047B5C}, only(), 0},
+             {"no result flag", {flags_14A, 6}, {}, {resident_8004766C, resident_80047B5C}, only(), 0},
          });
 }
 
