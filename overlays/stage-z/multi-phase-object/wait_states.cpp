@@ -13,50 +13,50 @@ enum WaitStep : u8 { starting_wait, waiting, choosing };
 constexpr int short_wait = 10, short_below_level = 7, wait_base = 16, long_wait = 90;
 enum Entry80142108 { entry_0 = 0, entry_9 = 9 };
 
-constexpr Ref<PhaseObject> self{s0};
-constexpr Int answer{v0};
+constexpr Ref<PhaseObject> r{s0};
+constexpr Int next_state{v0};
 
 /// A wait that +0x1B sizes, and then the choice in a call of its own.
 Answer sized_wait_then_choose() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, wait_length{v1};
+    constexpr Int t{v1}, n{v1};
 
     ROUTINE(0x801269B8, 8) {
         frame.open();
-        self = a0;
-        if ((step = self->sub_state()) != waiting) {
-            RUN(0x801269D8, 0x801269FC, section::pass_tree_of_three(step));
-            SELECT(step)
+        r = a0;
+        if ((t = r->sub_state()) != waiting) {
+            RUN(0x801269D8, 0x801269FC, section::pass_tree_of_three(t));
+            SELECT(t)
             WHEN(starting_wait) {
                 BLOCK(0x80126A04, 5);
-                if ((wait_length = self->level()) < short_below_level) {
+                if ((n = r->level()) < short_below_level) {
                     BLOCK(0x80126A38, 1);
-                    wait_length = short_wait;
+                    n = short_wait;
                 } else {
                     BLOCK(0x80126A18, 5);
-                    if ((wait_length = wait_base - wait_length) <= 0) {
+                    if ((n = wait_base - n) <= 0) {
                         BLOCK(0x80126A2C, 3);
-                        self->sub_state() = choosing;
+                        r->sub_state() = choosing;
                         goto epilogue;
                     }
                 }
                 BLOCK(0x80126A3C, 8);
-                self->wait() = wait_length;
-                ++self->sub_state();
-                CALL(resident_80077C40(self, table_80142108, entry_0), 0x80126A5C, 2);
+                r->wait() = n;
+                ++r->sub_state();
+                CALL(resident_80077C40(r, table_80142108, entry_0), 0x80126A5C, 2);
             }
             WHEN(choosing) {
                 BLOCK(0x80126A94, 2);
-                CALL(choose_next_action(self), 0x80126A9C, 2);
-                self->state() = answer;
-                self->sub_state() = 0;
+                CALL(choose_next_action(r), 0x80126A9C, 2);
+                r->state() = next_state;
+                r->sub_state() = 0;
             }
             goto epilogue;
         }
         BLOCK(0x80126A64, 7);
-        if (u16(--self->wait()) == 0) {
+        if (u16(--r->wait()) == 0) {
             BLOCK(0x80126A80, 5);
-            ++self->sub_state();
+            ++r->sub_state();
         }
 
     epilogue:
@@ -68,29 +68,29 @@ Answer sized_wait_then_choose() {
 /// A wait of 90 calls, at whose end the next state is chosen in the same call.
 Answer long_wait_then_choose() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1};
+    constexpr Int t{v1};
 
     ROUTINE(0x80126924, 8) {
         frame.open();
-        self = a0;
-        if ((step = self->sub_state()) == starting_wait) {
+        r = a0;
+        if ((t = r->sub_state()) == starting_wait) {
             BLOCK(0x80126954, 8);
-            self->sub_state() = waiting;
-            self->wait() = long_wait;
-            CALL(resident_80077C40(self, table_80142108, entry_9), 0x80126974, 2);
+            r->sub_state() = waiting;
+            r->wait() = long_wait;
+            CALL(resident_80077C40(r, table_80142108, entry_9), 0x80126974, 2);
             goto epilogue;
         }
         JOIN(0x80126944, 2);
-        if (step != waiting) {
+        if (t != waiting) {
             BLOCK(0x8012694C, 2);
             goto epilogue;
         }
         BLOCK(0x8012697C, 7);
-        if (u16(--self->wait()) == 0) {
+        if (u16(--r->wait()) == 0) {
             BLOCK(0x80126998, 2);
-            CALL(choose_next_action(self), 0x801269A0, 2);
-            self->state() = answer;
-            self->sub_state() = 0;
+            CALL(choose_next_action(r), 0x801269A0, 2);
+            r->state() = next_state;
+            r->sub_state() = 0;
         }
 
     epilogue:
