@@ -1,5 +1,5 @@
-// The flag-driven wait and jump to a fixed point: it keeps a resident record while a progress bit is set, waits on two
-// more bits, drifts, and then jumps along an arc to a fixed point.
+// The flag-driven wait and jump to a fixed point: it keeps a record from resident_800312D4 while a progress bit is set,
+// waits on two more bits, drifts, and then jumps along an arc to a fixed point.
 #include "game/game.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
