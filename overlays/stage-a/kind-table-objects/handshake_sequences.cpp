@@ -32,7 +32,7 @@ Answer claim_main_actor() {
 }
 
 /// What came of a start's tests: blocked, neither start, or which start.
-enum FirstStart { blocked, neither_start, by_own_start, by_claim };
+enum StartOutcome { blocked, neither_start, by_own_start, by_claim };
 
 Answer first_start() {
     SECTION(0x8011D4B8) {

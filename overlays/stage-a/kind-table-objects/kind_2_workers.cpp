@@ -304,7 +304,7 @@ Answer own_start_second_half(Ref<KindTableObject> self) {
 
 /// A follower's step 5: calls resident_80072F14 again and again, without returning, until it answers nonzero, and
 /// flips back.
-Answer flip_back_at_once(Ref<KindTableObject> self) {
+Answer poll_in_a_loop_then_flip_back(Ref<KindTableObject> self) {
     SECTION(0x8011DDB0) {
         BLOCK(0x8011DDB0, 1);
         self->claim_call() = false;
@@ -377,7 +377,7 @@ Answer second_variant_handshake() {
         CASE(0x8011DD50, 4) {
             v0 = self->own_half();  // the resident call finds it
             if (!v0) {
-                RUN(0x8011DDB0, 0x8011DDC4, flip_back_at_once(self));
+                RUN(0x8011DDB0, 0x8011DDC4, poll_in_a_loop_then_flip_back(self));
                 finished = true;
                 goto finish;
             }
