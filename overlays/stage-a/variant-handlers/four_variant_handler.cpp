@@ -107,7 +107,7 @@ Answer run_sub_states(int code) {
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::phases) {
-            RUN(0x70, 0x80, run_sequence_with_gate(self));
+            RUN(0x70, 0x80, run_sequence_setting_byte_01(self));
             return done(passed());
         }
         return done(false);

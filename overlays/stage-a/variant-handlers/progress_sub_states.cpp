@@ -9,9 +9,9 @@ struct ProgressDrivenObject : Actor {
     FIELD(u8, sequence_choice, 0xBF)  // 1 or 0: which of two sequences step 1 started
 };
 
-/// Values of `state`, the sub-state +5.
+/// Values of `sub_state_05`, the sub-state +5 in state 1.
 enum SubState { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
-/// Values of `sub_state`, the phase +6 of sub-states 1 to 3.
+/// Values of `phase_06`, the phase +6 within sub-states 1 to 3.
 enum Phase { phase_0, phase_1 };
 /// Values of `sub_state` +6 in the state-table sequence routines.
 enum SequenceSubState { start, wait };
@@ -35,26 +35,26 @@ Address choose_table_by_800BF928() { return progress_800BF928 == progress_255 ? 
 void set_wait_byte_1(Ptr<Actor> self) { self->wait_byte() = wait_1; }
 
 Call write_6_as_1_and_call_80042354(Ptr<Actor> self) {
-    self->sub_state() = phase_1;
+    self->byte_06() = phase_1;
     return resident_80042354(1, 2);
 }
 
 Call write_6_as_0_and_call_80042310(Ptr<Actor> self) {
-    self->sub_state() = phase_0;
+    self->byte_06() = phase_0;
     return resident_80042310();
 }
 
 void write_800BF854() { progress_800BF854 = 1; }
 
-/// Waits for the wait byte to read 0xFF; then advances +6, calls resident_80042310 and sets object_gate_byte.
-/// Passes then. Starts with a call:
-/// RUN(first, first + 0x24, ...). The caller goes on in the last block, which runs `last_count` instructions.
+/// Waits for the wait byte to read 0xFF; then advances +6 (the step, phase or sub-state of its callers), calls
+/// resident_80042310 and sets object_gate_byte. Passes then. Starts with a call: RUN(first, first + 0x24, ...). The
+/// caller goes on in the last block, which runs `last_count` instructions.
 Answer advance_when_wait_is_over(Ptr<Actor> self, u32 last_count = 4) {
     SECTION(0) {
         CALL(resident_80041098(self), 0x00, 4);
         if (!wait_is_over(self)) return done(false);
         BLOCK(0x10, 5);
-        ++self->sub_state();
+        ++self->byte_06();
         CALL(resident_80042310(), 0x24, last_count);
         object_gate_byte = 2;
         return done(true);
@@ -87,14 +87,14 @@ Answer run_five_step_sequence() {
     ROUTINE(0x8013A7D4, 9) {
         step_frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->step_06();
         if (step >= step_count) goto go_on;
         BLOCK(0x8013A7F8, 7);
         JUMP(steps[step])
         CASE(0x8013A814, 5) {
             if (progress_800BF80F) goto go_on;
             BLOCK(0x8013A828, 6);
-            ++self->sub_state();
+            ++self->step_06();
             CALL(resident_80042354(1, 2), 0x8013A840, 6);
             CALL(resident_object_set_state_table(self, table_80148790, table_80147604), 0x8013A970);
         }
@@ -102,7 +102,7 @@ Answer run_five_step_sequence() {
             CALL(resident_80041098(self), 0x8013A860, 4);
             if (!wait_is_over(self)) goto go_on;
             BLOCK(0x8013A870, 15);
-            ++self->sub_state();
+            ++self->step_06();
             if (either_progress_bit_set()) {
                 BLOCK(0x8013A8B0, 5);
                 CALL(resident_object_set_state_table(self, table_80148790, table_80147664), 0x8013A8C4, 3);
@@ -120,14 +120,14 @@ Answer run_five_step_sequence() {
             BLOCK(0x8013A900, 9);
             if (progress_800BFB04 && !self->sequence_choice()) {
                 BLOCK(0x8013A924, 6);
-                self->sub_state() = 0;
+                self->step_06() = 0;
                 CALL(resident_object_set_state_table(self, table_80148790, table_801476AC), 0x8013A93C, 4);
                 set_wait_byte_1(self);
                 answer = answer_2;
                 goto finish;
             }
             BLOCK(0x8013A94C, 9);
-            ++self->sub_state();
+            ++self->step_06();
             CALL(resident_object_set_state_table(self, table_80148790, table_8014766C), 0x8013A970);
         sequence_started:
             BLOCK(0x8013A970, 3);
@@ -137,7 +137,7 @@ Answer run_five_step_sequence() {
         CASE(0x8013A9B8, 5) {  // waits for the main actor's byte +0x1EE to read 3
             if (record_800E8008->byte_66() != Byte66::bits_0_and_1) goto go_on;
             BLOCK(0x8013A9CC, 6);
-            ++self->sub_state();
+            ++self->step_06();
             write_800BF854();
         }
         END_JUMP_WITH_WORD
@@ -153,7 +153,7 @@ Answer run_five_step_sequence() {
 // ---- the behaviour ----
 
 void set_up_fields(Ptr<Actor> self) {
-    self->flags() = active_9;
+    self->kind_active_byte() = active_9;
     set_extents(self, 80, 160, 192, 342);
     self->heading() = half_turn;
     const u8 main_state = self->main_state();
@@ -168,17 +168,17 @@ Answer run_sub_state(Ref<Actor> self) {
     constexpr Int answer{v0};
 
     SECTION(0x8013ABB4) {
-        SELECT(self->state())
+        SELECT(self->sub_state_05())
         WHEN(sub_state_0) {
             BLOCK(0x8013ABB4, 2);
             CALL(five_step_sequence(self), 0x8013ABBC, 7);
             if (answer != answer_2) return done();
-            self->state() = sub_state_2;
-            self->sub_state() = phase_1;
+            self->sub_state_05() = sub_state_2;
+            self->phase_06() = phase_1;
         }
         WHEN(sub_state_1) {
             BLOCK(0x8013ABD8, 6);
-            SELECT(self->sub_state())
+            SELECT(self->phase_06())
             WHEN(phase_0) {
                 BLOCK(0x8013ABF8, 5);
                 if (progress_800BF80F) return done();
@@ -195,19 +195,19 @@ Answer run_sub_state(Ref<Actor> self) {
         }
         WHEN(sub_state_2) {
             BLOCK(0x8013ACB0, 6);
-            SELECT(self->sub_state())
+            SELECT(self->phase_06())
             WHEN(phase_0) RUN(0x8013ACD4, 0x8013AD0C, start_table_801478E4(self));
             WHEN(phase_1) {
                 RUN(0x8013AD14, 0x8013AD1C, run_sequence(self));
                 if (!passed()) return done();
                 BLOCK(0x8013AD2C, 2);
                 CALL(write_6_as_0_and_call_80042310(self), 0x8013AD34, 10);
-                ++self->state();
+                ++self->sub_state_05();
             }
         }
         WHEN(sub_state_3) {
             BLOCK(0x8013AD5C, 6);
-            SELECT(self->sub_state())
+            SELECT(self->phase_06())
             WHEN(phase_0) {
                 BLOCK(0x8013AD7C, 4);
                 if (self->trigger_byte() != trigger_value) return done();
@@ -254,20 +254,20 @@ Answer behaviour() {
             set_up_fields(self);
             progress = progress_800BF922;
             if (progress == progress_255) {
-                self->state() = sub_state_3;
+                self->sub_state_05() = sub_state_3;
                 self->y() = set_up_y;
                 self->z() = set_up_z;
             } else {
                 BLOCK(0x8013AB0C, 4);
                 if (progress == 0) {
-                    self->state() = sub_state_0;
+                    self->sub_state_05() = sub_state_0;
                 } else {
                     BLOCK(0x8013AB1C, 16);
                     if (!either_progress_bit_set() && progress_800BFB04) {
-                        self->state() = sub_state_2;
+                        self->sub_state_05() = sub_state_2;
                     } else {
                         BLOCK(0x8013AB5C, 2);
-                        self->state() = sub_state_1;
+                        self->sub_state_05() = sub_state_1;
                     }
                 }
             }

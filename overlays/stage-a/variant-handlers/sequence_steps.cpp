@@ -22,7 +22,7 @@ struct ChildHolder : Actor {
 };
 
 constexpr Frame wide_frame{40, 16, s1, s3, ra, s2, s0};
-constexpr Ref<SequenceRecord> self{s1};
+constexpr Ref<SequenceRecord> step_record{s1};  // R
 
 // ---- the child spawned through spawn_eight_variant_object ----
 
@@ -30,7 +30,7 @@ constexpr Ref<SequenceRecord> self{s1};
 /// again on the next call while it answers 0.
 Answer spawn_child() {
     enum { step_0, step_1 };
-    constexpr int main_actor_code = 207, written_2 = 2;
+    constexpr int value_207 = 207, written_2 = 2;
     constexpr Ref<ChildHolder> record{s0};
     constexpr Ref<Actor> child{v0};
 
@@ -46,7 +46,7 @@ Answer spawn_child() {
                 BLOCK(0x8013BF74, 9);
                 progress_800BFA38 = written_2;
                 record->child() = child;
-                CALL(resident_800440E4(main_actor, main_actor_code, 2), 0x8013BF98, 5);
+                CALL(resident_800440E4(main_actor, value_207, 2), 0x8013BF98, 5);
                 ++record->step_byte();
             }
         }
@@ -67,7 +67,7 @@ Answer mark_child() {
 
     STORES(0x8013BFD8);
     ROUTINE(0x8013BFD0, 5) {
-        record->child()->state() = 1;
+        record->child()->byte_05() = 1;
         return ret(true);
     }
 }
@@ -78,36 +78,36 @@ constexpr Ref<Actor> moved{s0};
 constexpr FixedPoint fixed_point{14249, -8945, 7826};
 constexpr int move_calls = 30;
 
-/// Values of the moved record's `state` (+5): 0 at the start and at the end, 2 before the move.
-enum MovedState { state_0 = 0, state_2 = 2 };
+/// Values of the moved record's sub-state (+5): 0 at the start and at the end, 2 before the move.
+enum MovedSubState { sub_state_0 = 0, sub_state_2 = 2 };
 
 /// `step` is the step as read on entry.
 void plan_move(u8 step) {
     const s32 along_x = divide_by<move_calls>((fixed_point.x - moved->x()) * 256);
     const s32 along_y = divide_by<move_calls>((fixed_point.y - moved->y()) * 256);
     const s32 along_z = divide_by<move_calls>((fixed_point.z - moved->z()) * 256);
-    self->timer() = move_calls;
-    self->vertical_speed_50() = -12288;
-    self->step_byte() = step + 1;
-    self->motion()->x() = along_x;
-    self->motion()->y() = along_y;
-    self->motion()->z() = along_z;
+    step_record->timer() = move_calls;
+    step_record->vertical_speed_50() = -12288;
+    step_record->step_byte() = step + 1;
+    step_record->motion()->x() = along_x;
+    step_record->motion()->y() = along_y;
+    step_record->motion()->z() = along_z;
 }
 
 /// Answers whether its time is up.
 bool move_once() {
-    moved->fine_x() += self->motion()->x() * 256;
-    moved->fine_y() += self->motion()->y() * 256;
-    moved->fine_z() += self->motion()->z() * 256;
-    moved->fine_y() += self->vertical_speed_50() * 256;
-    const s16 time_left = --self->timer();
-    self->vertical_speed_50() += 832;
+    moved->fine_x() += step_record->motion()->x() * 256;
+    moved->fine_y() += step_record->motion()->y() * 256;
+    moved->fine_z() += step_record->motion()->z() * 256;
+    moved->fine_y() += step_record->vertical_speed_50() * 256;
+    const s16 time_left = --step_record->timer();
+    step_record->vertical_speed_50() += 832;
     return time_left == 0;
 }
 
 Answer hop_to_fixed_point() {
     enum { step_0, waiting, planning, moving_step };
-    constexpr int main_actor_code = 0x8098, code_157 = 157, cue_56 = 56, cue_42 = 42;
+    constexpr int value_8098 = 0x8098, code_157 = 157, cue_56 = 56, cue_42 = 42;
     constexpr Int step{v1};
 
     STORES(0x8013B4A0, 0x8013B4A8, 0x8013B4B0, 0x8013B4B4, 0x8013B4B8, 0x8013B510, 0x8013B520, 0x8013B530, 0x8013B55C,
@@ -116,30 +116,30 @@ Answer hop_to_fixed_point() {
            0x8013B6D8);
     ROUTINE(0x8013B49C, 16) {
         wide_frame.open();
-        self = a0;
+        step_record = a0;
         s2 = 2, s3 = 1;
-        step = self->step_byte();
-        moved = self->moved_record();
+        step = step_record->step_byte();
+        moved = step_record->moved_record();
         SELECT(step)
         WHEN(step_0) {
             BLOCK(0x8013B4FC, 6);
-            moved->state() = state_0;
-            CALL(resident_800440E4(main_actor, main_actor_code, 4), 0x8013B514, 4);
-            step = self->step_byte();
-            self->timer() = 15;
+            moved->sub_state_05() = sub_state_0;
+            CALL(resident_800440E4(main_actor, value_8098, 4), 0x8013B514, 4);
+            step = step_record->step_byte();
+            step_record->timer() = 15;
             goto next_step;
         }
         WHEN(waiting) {
             BLOCK(0x8013B524, 7);
-            if (--self->timer() == 0) {
+            if (--step_record->timer() == 0) {
                 BLOCK(0x8013B540, 3);
                 CALL(resident_8004ED0C(code_157, 1), 0x8013B54C, 3);
                 CALL(resident_8004D650(code_157, 1), 0x8013B558, 5);
-                moved->state() = state_2;
-                step = self->step_byte();
+                moved->sub_state_05() = sub_state_2;
+                step = step_record->step_byte();
             next_step:
                 JOIN(0x8013B56C, 2);
-                self->step_byte() = step + 1;
+                step_record->step_byte() = step + 1;
             }
         }
         WHEN(planning) {
@@ -153,9 +153,9 @@ Answer hop_to_fixed_point() {
                 CALL(resident_80074590(cue_56, 22, 0), 0x8013B6A0, 4);
                 CALL(resident_80074590(cue_42, 20, 0), 0x8013B6B0, 11);
                 place(moved, fixed_point);
-                moved->state() = state_0;
-                moved->variant() = 2;
-                moved->flags() = ActorFlag::active;
+                moved->sub_state_05() = sub_state_0;
+                moved->byte_03() = 2;
+                moved->byte_00() = 1;
                 finished = true;
                 goto finish;
             }
@@ -195,12 +195,12 @@ Call cue_48() { return resident_80074590(48, -15, 0); }
 
 /// The last coordinate is read before the step's store, which the copy follows at once.
 void save_jitter_bases() {
-    self->jitter_base_3A() = record_800E8008->point_38()->x();
-    self->jitter_base_3E() = record_800E8008->point_38()->y();
-    const u8 step = self->step_byte();
+    step_record->jitter_base_3A() = record_800E8008->point_38()->x();
+    step_record->jitter_base_3E() = record_800E8008->point_38()->y();
+    const u8 step = step_record->step_byte();
     const s16 half_42 = record_800E8008->point_38()->z();
-    self->step_byte() = step + 1;
-    self->jitter_base_42() = half_42;
+    step_record->step_byte() = step + 1;
+    step_record->jitter_base_42() = half_42;
 }
 
 /// Passes at the end of the last step.
@@ -209,27 +209,27 @@ Answer run_step(Int step) {
     constexpr Address table_80147944 = 0x80147944;
     constexpr int step_5 = 5;
     constexpr Int answer{v0}, record_answer{v0}, progress_value{v0};
-    constexpr Var<s16> time{v0};  // the counter, read once for both of a step's tests
+    constexpr Var<s16> t{v0};  // the counter, read once for both of a step's tests
 
     SECTION(0x8013B748) {
         BLOCK(0x8013B748, 7);
         JUMP(steps[step])
         CASE(0x8013B764, 4) {
-            CALL(spawn_effect_at_position(value_2316, self->position(), value_minus_10), 0x8013B774, 5);
+            CALL(resident_800312D4(value_2316, step_record->position(), value_minus_10), 0x8013B774, 5);
             if (!answer) return done(false);
-            self->counter() = 1;
+            step_record->counter() = 1;
             goto next_step;
         }
         CASE(0x8013B788, 8) {
-            time = self->counter();
-            if (time >= At::step_1_ends) {
+            t = step_record->counter();
+            if (t >= At::step_1_ends) {
                 progress_value = written_3;
                 goto write_800BFA43;
             }
-            if (time % 8 == 0) CALL(cue_49(), 0x8013B8C4);
+            if (t % 8 == 0) CALL(cue_49(), 0x8013B8C4);
         }
         CASE(0x8013B7B8, 5) {
-            if (self->counter() != At::step_2_calls) goto cue_28_test;
+            if (step_record->counter() != At::step_2_calls) goto cue_28_test;
             BLOCK(0x8013B7CC, 3);
             CALL(resident_8006CBA8(scratch_1F8000DC), 0x8013B7D8, 5);
             CALL(resident_8006CC1C(record_800E8008, table_80147944, 30), 0x8013B7EC, 2);
@@ -244,67 +244,67 @@ Answer run_step(Int step) {
                 ENTRY(0x8013B840, 1);
             }
             JOIN(0x8013B844, 4);
-            if (self->counter() == At::step_4_cue) {
+            if (step_record->counter() == At::step_4_cue) {
                 BLOCK(0x8013B854, 4);
                 CALL(cue_47(), 0x8013B864, 6);
                 progress_800BFA43 = written_4;
-                self->step_byte() = step_5;
+                step_record->step_byte() = step_5;
                 return done(false);
             }
         cue_28_test:
             BLOCK(0x8013B87C, 4);
-            if (self->counter() % 16 == 0) CALL(cue_28(), 0x8013B8C4);
+            if (step_record->counter() % 16 == 0) CALL(cue_28(), 0x8013B8C4);
         }
         CASE(0x8013B88C, 6) {
-            SELECT(self->counter())
+            SELECT(step_record->counter())
             WHEN(At::step_5_cue_165) CALL(cue_48(), 0x8013B8C4);
             WHEN(At::step_5_cue_175) {
                 BLOCK(0x8013B8A4, 8);
-                ++self->step_byte();
+                ++step_record->step_byte();
                 CALL(cue_48(), 0x8013B8C4, 2);
             }
         }
         CASE(0x8013B8CC, 6) {
-            if (self->counter() < At::step_6_ends) return done(false);
+            if (step_record->counter() < At::step_6_ends) return done(false);
             progress_value = written_5;
         write_800BFA43:
             JOIN(0x8013B8E4, 1);
             progress_800BFA43 = progress_value;
         next_step:
             JOIN(0x8013B8E8, 5);
-            ++self->step_byte();
+            ++step_record->step_byte();
         }
-        CASE(0x8013B8FC, 5) return done(self->counter() >= At::end);
+        CASE(0x8013B8FC, 5) return done(step_record->counter() >= At::end);
         END_JUMP_WITH_WORD
         return done(false);
     }
 }
 
 Answer jitter_tail() {
-    constexpr Int mask{s0}, half_mask{s2}, random{v0}, cueing{v0};
+    constexpr Int m{s0}, h{s2}, random{v0}, cueing{v0};  // m: the jitter mask, h: half of it
 
     SECTION(0x8013B910) {
         BLOCK(0x8013B910, 6);
-        if (!is_between(self->counter(), At::jitter_starts, At::end)) return done();
+        if (!is_between(step_record->counter(), At::jitter_starts, At::end)) return done();
         BLOCK(0x8013B928, 4);
         CALL(resident_800521F4(0, 0, 129, 2), 0x8013B938, 8);
         {
-            const s16 time = self->counter();
-            cueing = time % 8 == 0 && time < At::cues_end;
+            const s16 t = step_record->counter();
+            cueing = t % 8 == 0 && t < At::cues_end;
         }
         if (cueing) {
             BLOCK(0x8013B958, 4);
             CALL(cue_47(), 0x8013B968);
         }
         BLOCK(0x8013B968, 10);
-        mask = self->counter() < At::smaller_mask ? 7 : 3;
-        half_mask = mask >> 1;
+        m = step_record->counter() < At::smaller_mask ? 7 : 3;
+        h = m >> 1;
         CALL(resident_rand(), 0x8013B994, 6);
-        record_800E8008->point_38()->x() = self->jitter_base_3A() + jitter(random, mask);
+        record_800E8008->point_38()->x() = step_record->jitter_base_3A() + jitter(random, m);
         CALL(resident_rand(), 0x8013B9AC, 6);
-        record_800E8008->point_38()->y() = self->jitter_base_3E() + jitter(random, mask);
+        record_800E8008->point_38()->y() = step_record->jitter_base_3E() + jitter(random, m);
         CALL(resident_rand(), 0x8013B9C4, 5);
-        record_800E8008->point_38()->z() = self->jitter_base_42() + jitter(random, mask);
+        record_800E8008->point_38()->z() = step_record->jitter_base_42() + jitter(random, m);
         return done();
     }
 }
@@ -318,10 +318,10 @@ Answer run_timed_eight_steps() {
            0x8013B9D4);
     ROUTINE(0x8013B6FC, 19) {
         wide_frame.open();
-        self = a0;
+        step_record = a0;
         s3 = record_800E8008;
-        if (const s16 time = self->counter()) self->counter() = time + 1;
-        step = self->step_byte();
+        if (const s16 t = step_record->counter()) step_record->counter() = t + 1;
+        step = step_record->step_byte();
         if (step < step_count) {
             RUN(0x8013B748, 0x8013B8FC, run_step(step));
             if ((finished = passed())) goto finish;

@@ -182,7 +182,7 @@ Answer spawning_variant_worker_0_body() {
         SELECT(sub_state)
         WHEN(WorkerSubState::trigger) RUN(0x80139E90, 0x80139F40, variant_0_trigger());
         WHEN(WorkerSubState::phases) {
-            RUN(0x80139F5C, 0x80139F6C, run_sequence_with_gate(object));
+            RUN(0x80139F5C, 0x80139F6C, run_sequence_setting_byte_01(object));
             if (passed()) RUN(0x80139F7C, 0x8013A004, run_variant_0_phase());
         }
         RUN(0x8013A008, 0x8013A1CC, place_companion());
@@ -252,7 +252,7 @@ Answer spawning_variant_worker_1_body() {
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::phases) {
-            RUN(0x8013A28C, 0x8013A29C, run_sequence_with_gate(self));
+            RUN(0x8013A28C, 0x8013A29C, run_sequence_setting_byte_01(self));
             if (passed()) RUN(0x8013A2AC, 0x8013A370, run_variant_1_phase(self));
         }
         BLOCK(0x8013A37C, 2);

@@ -46,7 +46,7 @@ inline constexpr Int finished{v0};
 // ---- services ----
 
 /// resident_80041438 with `heading` and 256: the phase goes on once it answers nonzero.
-inline Call call_80041438(Ptr<Actor> self, s32 heading) { return turn_actor_toward(self, heading, 256); }
+inline Call call_80041438(Ptr<Actor> self, s32 heading) { return resident_80041438(self, heading, 256); }
 
 inline Call load_state_tables(Ptr<Actor> self, Address resident_table = common_table_800A3D18) {
     self->resource() = resource_ptr_table[resource_slot];
@@ -144,7 +144,7 @@ inline Answer start_on_trigger_if_tested(Ptr<Actor> self, Address sequence, u32 
     }
 }
 
-/// One frame of the sequence. Passes once it has ended: RUN(first, first + 8, ...).
+/// Calls resident_80041098. Passes when the wait byte then reads 0xFF: RUN(first, first + 8, ...).
 inline Answer run_sequence(Ptr<Actor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
@@ -154,7 +154,7 @@ inline Answer run_sequence(Ptr<Actor> self) {
 }
 
 /// The same, with +1 set so that the handler calls `resident_800518FC` after it: RUN(first, first + 0x10, ...).
-inline Answer run_sequence_with_gate(Ptr<Actor> self) {
+inline Answer run_sequence_setting_byte_01(Ptr<Actor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
         self->byte_01() = true;
