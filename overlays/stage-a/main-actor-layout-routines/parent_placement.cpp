@@ -11,7 +11,8 @@ constexpr Routine place_by_parent_routine{0x80112F84};
 constexpr Ref<MovedRecord> self{s2};
 constexpr Ref<Part> parent{s3};  // the parent record
 
-s32 mode_a_distance() { return self->heading_reach() + self->reach_addition() + 16; }
+/// Mode A's distance d.
+s32 d() { return self->heading_reach() + self->reach_addition() + 16; }
 
 /// Mode A: along the heading by the reach and the addition to it, with the second length added to y.
 Answer place_mode_a() {
@@ -21,10 +22,10 @@ Answer place_mode_a() {
     SECTION(0x80112FE8) {
         BLOCK(0x80112FE8, 3);
         CALL(resident_cos(self->heading()), 0x80112FF4, 10);
-        x_offset = fixed_mul(v0, mode_a_distance());
+        x_offset = fixed_mul(v0, d());
         CALL(resident_sin(self->heading()), 0x8011301C, 24);
         {
-            const s32 z_offset = fixed_mul(v0, mode_a_distance());  // the distance is read again before x is placed
+            const s32 z_offset = fixed_mul(v0, d());  // d is read again before x is placed
             self->x() = parent->x() - x_offset;
             self->z() = parent->z() + z_offset;
         }
@@ -35,8 +36,8 @@ Answer place_mode_a() {
 
 /// Mode B: along the heading by the reach, and then by the second length at the second angle.
 Answer place_mode_b() {
-    constexpr Int x_offset{s0}, second_x{s1};
-    constexpr Var<s16> second_offset{s0};
+    constexpr Int x_offset{s0}, sine_part_x{s1};
+    constexpr Var<s16> sine_part{s0};  // of the second length, turned by the second angle
 
     SECTION(0x8011307C) {
         BLOCK(0x8011307C, 3);
@@ -47,12 +48,12 @@ Answer place_mode_b() {
         self->z() = parent->z() + fixed_mul(v0, self->heading_reach());
 
         CALL(resident_sin(self->second_angle()), 0x801130D8, 7);
-        second_offset = fixed_mul(v0, self->second_length());
+        sine_part = fixed_mul(v0, self->second_length());
         CALL(resident_cos(self->heading()), 0x801130F4, 7);
-        second_x = fixed_mul(v0, second_offset);
+        sine_part_x = fixed_mul(v0, sine_part);
         CALL(resident_sin(self->heading()), 0x80113110, 16);
-        self->x() -= second_x;
-        self->z() += fixed_mul(v0, second_offset);
+        self->x() -= sine_part_x;
+        self->z() += fixed_mul(v0, sine_part);
         self->y() = parent->y() + self->y_addition();
         CALL(resident_cos(self->second_angle()), 0x80113150, 9);
         self->y() += fixed_mul(v0, self->second_length());

@@ -24,7 +24,7 @@ enum Code61 { code_61_clear = 0, code_61_16 = 16, code_61_32 = 32 };
 /// The answer of surface_contact_switch: the case that fired.
 enum ContactCase { no_case, case_1, case_2, case_3 };
 
-/// vertical_motion's pace selector for the effect behind the record: on every eighth tick, or on every fourth.
+/// vertical_motion's trail pace selector: the trail effect on every eighth tick, or on every fourth.
 enum EffectPace { every_eighth_tick, every_fourth_tick };
 
 inline constexpr int horizontal_speed = 4096;

@@ -6,17 +6,17 @@
 namespace stage_a_main_actor {
 namespace {
 
-constexpr int launch_speed = 5120, launch_measure_base = 12800, excess_cap = 3072, short_launch_drop = 20 << 16;
+constexpr int launch_speed = 5120, launch_measure_base = 12800, d_cap = 3072, short_launch_drop = 20 << 16;
 constexpr int strong_gravity = 384, weak_gravity = 128, rest_gravity = 256, fastest_fall = 4096, bounce_end = 1536;
 
-constexpr Table<Address> step_cases{0x80109470};
+constexpr Table<Address> state_table{0x80109470};
 
 constexpr Ref<MovedRecord> self{s0};
 constexpr Int landing_offset{s1};  // from the ground level, for the landing and the ground test
-constexpr Int speed{v0};
+constexpr Int vy{v0};
 
 bool is_above_ground() { return ground_level + s16(landing_offset) < self->y(); }
-/// The margin first, then the ground level, then the actor's y.
+/// The margin first, then the ground level, then the record's y.
 bool is_airborne() {
     const s32 margin = self->height_62() / 2;
     const s32 level = ground_level + margin;
@@ -45,16 +45,16 @@ Answer choose_landing_offset() {
     }
 }
 
-/// Passes unless the launch is a short one; `speed` then holds the launch speed, by the launch measure.
+/// Passes unless the launch is a short one; `vy` then holds the launch speed, by the launch measure.
 Answer launch() {
-    constexpr Var<s16> excess{v1};
-    constexpr Int probed_y{a1};
+    constexpr Var<s16> d{v1};
+    constexpr Int probe_height{a1};
 
     SECTION(0x8010FBD8) {
         CALL(resident_80058304(self, 2), 0x8010FBD8, 4);
-        probed_y = self->y();
+        probe_height = self->y();
         self->slide_speed() = 0;  // in the delay slot of the probe
-        CALL(probe_ground(self, probed_y), 0x8010FBE8, 2);
+        CALL(probe_ground(self, probe_height), 0x8010FBE8, 2);
         if (v0) {
             BLOCK(0x8010FBF0, 3);
             ground_level = ground_height;
@@ -68,15 +68,15 @@ Answer launch() {
             return done(false);
         }
         BLOCK(0x8010FC30, 8);
-        if ((excess = self->launch_measure() - launch_measure_base) < 0) {
+        if ((d = self->launch_measure() - launch_measure_base) < 0) {
             BLOCK(0x8010FC50, 2);
-            speed = launch_speed;
+            vy = launch_speed;
             return done();
         }
         BLOCK(0x8010FC58, 2);
-        PASS(0x8010FC60, 2, excess > excess_cap);
+        PASS(0x8010FC60, 2, d > d_cap);
         JOIN(0x8010FC68, 5);
-        speed = launch_speed + min(excess, excess_cap) / 2;
+        vy = launch_speed + min(d, d_cap) / 2;
         return done();
     }
 }
@@ -86,13 +86,13 @@ Answer fall_and_land() {
         move_down();
         if (self->vertical_state() == fall) {
             BLOCK(0x8010FD1C, 3);
-            speed = self->vertical_speed_50() + strong_gravity;
+            vy = self->vertical_speed_50() + strong_gravity;
         } else {
             BLOCK(0x8010FD28, 3);
-            speed = self->vertical_speed_50() + weak_gravity;
+            vy = self->vertical_speed_50() + weak_gravity;
         }
         JOIN(0x8010FD34, 6);
-        if ((self->vertical_speed_50() = speed) >= fastest_fall) {
+        if ((self->vertical_speed_50() = vy) >= fastest_fall) {
             BLOCK(0x8010FD4C, 2);
             self->vertical_speed_50() = fastest_fall;
         }
@@ -116,10 +116,10 @@ Answer fall_and_land() {
     }
 }
 
-/// Falls back to the ground level, and calls the effect behind the record at its pace.
-Answer rest_and_effect() {
-    constexpr int effect_distance = 200, effect_height = 30;
-    constexpr LocalRecord<Position> point{16};
+/// Falls back to the ground level, and calls the trail effect at its pace.
+Answer rest_and_trail_effect() {
+    constexpr int trail_distance = 200, trail_height = 30;
+    constexpr LocalRecord<Position> work_vector{16};
     constexpr Int pace{a1}, tick_mask{a2};
 
     SECTION(0x8010FE24) {
@@ -144,11 +144,11 @@ Answer rest_and_effect() {
 
         BLOCK(0x8010FEC8, 3);
         CALL(resident_cos(self->heading() + half_turn), 0x8010FED4, 16);
-        point->x() = self->x() + (s32(word(v0) * effect_distance) >> 12);
-        point->y() = ground_level + effect_height;
+        work_vector->x() = self->x() + (s32(word(v0) * trail_distance) >> 12);
+        work_vector->y() = ground_level + trail_height;
         CALL(resident_sin(self->heading() + half_turn), 0x8010FF14, 13);
-        point->z() = self->z() - (s32(word(v0) * effect_distance) >> 12);
-        return leave_to_callee(call_effect_point(effect_8, point), 0x8010FF48);
+        work_vector->z() = self->z() - (s32(word(v0) * trail_distance) >> 12);
+        return leave_to_callee(call_effect_point(effect_8, work_vector), 0x8010FF48);
     }
 }
 
@@ -166,12 +166,12 @@ Answer vertical_motion_body() {
         if ((vertical_state = self->vertical_state()) >= vertical_states) goto final_test;
 
         BLOCK(0x8010FBB0, 7);
-        JUMP(step_cases[vertical_state])
+        JUMP(state_table[vertical_state])
         CASE(0x8010FBCC, 3) {
             RUN(0x8010FBD8, 0x8010FC68, launch());
             if (!passed()) goto final_test;
             JOIN(0x8010FC7C, 15);
-            self->vertical_speed_50() = speed;
+            self->vertical_speed_50() = vy;
             ++self->vertical_state();
 
             ENTRY(0x8010FC90, 10);  // rise
@@ -202,7 +202,7 @@ Answer vertical_motion_body() {
                 --self->vertical_state();
             }
         }
-        CASE(0x8010FE1C, 2) RUN(0x8010FE24, 0x8010FF14, rest_and_effect());
+        CASE(0x8010FE1C, 2) RUN(0x8010FE24, 0x8010FF14, rest_and_trail_effect());
         END_JUMP_WITH_WORD
 
     final_test:

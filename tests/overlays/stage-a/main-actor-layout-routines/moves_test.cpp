@@ -204,7 +204,7 @@ TEST(ParentPlacement, PlacesByModeAOrB) {
               0},
              {"mode A", {half_800ECF54, 0x4001}, {}, {etc}, {{x, 960}, {y, 2089}, {z, 3020}}, 0x4001},
              {"mode A by bit 0x40", {half_800ECF54, 0x40}, {}, {etc}, {x, 960}, 0x40},
-             {.name = "the distance read again before x is placed",
+             {.name = "d read again before x is placed",
               .given = {half_800ECF54, 0x40},
               .accesses = {etc,
                            {math::sin, 100},
