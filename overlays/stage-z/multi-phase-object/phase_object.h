@@ -74,7 +74,7 @@ struct PhaseObject : Actor {
     FIELD(s16, turn_from, 0x60)
     FIELD(s16, base_heading, 0x60)  // the release: the base heading
     FIELD(s16, half_62, 0x62)       // from scratch_1F8001A2 at contact
-    FIELD(s16, aim_away, 0x64)      // 0: a phase heads for the main actor; else away from it
+    FIELD(s16, aim_selector, 0x64)  // 0: the phases aim at main_actor; otherwise away from it
     FIELD(s16, probe_answer, 0x66)  // the movement step's answer; nonzero makes the chooser use its alternation
     FIELD(s16, mode_half, 0x66)     // the chooser: nonzero selects the alternation
     FIELD(s16, half_68, 0x68)       // cleared once

@@ -97,7 +97,7 @@ Answer aim_and_turn(Ref<Object> self, s32 entry) {
     constexpr Int dx{a1}, dz{v1}, answer{v0};
 
     SECTION(0) {
-        if (self->aim_away()) {
+        if (self->aim_selector()) {
             BLOCK(0x00, 6);
             dx = u16(self->x());
             dx = dx - u16(main_actor->x());
