@@ -114,8 +114,8 @@ Answer run_bounce_and_drop_body() {
             CALL(resident_80049674(self), 0x80123704, 5);
             if (!angle_and_reversal(self)) goto heading_as_found;
             BLOCK(0x80123718, 5);
-            turn_found_heading_about();
-            goto store_found_heading;
+            turn_h_half_about();
+            goto store_h;
         }
         CASE(0x8012372C, 3) {
             CALL(step_and_probe(self, 1), 0x80123738, 12);
@@ -132,14 +132,14 @@ Answer run_bounce_and_drop_body() {
                 CALL(resident_80049674(self), 0x801237AC, 5);
                 if (angle_and_reversal(self)) {
                     BLOCK(0x801237C0, 5);
-                    turn_found_heading_about();
-                    goto store_found_heading;
+                    turn_h_half_about();
+                    goto store_h;
                 }
             heading_as_found:
                 BLOCK(0x801237D4, 2);
-            store_found_heading:
+            store_h:
                 BLOCK(0x801237DC, 10);
-                face_found_heading(self);
+                store_h_and_angles(self);
             } else {
             call_80049760:
                 BLOCK(0x80123804, 2);
