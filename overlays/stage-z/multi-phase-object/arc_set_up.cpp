@@ -9,34 +9,34 @@ constexpr int arc_frames = 32, run_frames = 34, most_taken_by_level = 19;
 constexpr int arc_h_flagged = 546, arc_h_otherwise = 420;
 
 constexpr Ref<PhaseObject> self{a0};
-constexpr Int frames{v0}, dividend{v1}, first_quotient{a2};
+constexpr Int n{v0}, d{v0}, dividend{v1}, q1{a2};
 
 /// The vertical arc: a y speed and a y acceleration that bring the y speed back to about 0 in its frame count, which
 /// it keeps for the horizontal speed.
 Answer set_up_arc() {
-    constexpr Int flag{a1}, arc_h{v1};
+    constexpr Int flag{a1}, h_value{v1};
 
     ROUTINE(0x80126788, 9) {
-        if ((frames = 3 * self->level() + 1) >= most_taken_by_level + 1) {
+        if ((n = 3 * self->level() + 1) >= most_taken_by_level + 1) {
             BLOCK(0x801267AC, 1);
-            frames = most_taken_by_level;
+            n = most_taken_by_level;
         }
         JOIN(0x801267B0, 3);
-        arc_h = arc_h_flagged;
+        h_value = arc_h_flagged;
         if (flag == 0) {
             BLOCK(0x801267BC, 1);
-            arc_h = arc_h_otherwise;
+            h_value = arc_h_otherwise;
         }
         JOIN(0x801267C0, 7);
-        frames = arc_frames - frame_shortening - frames;
-        dividend = arc_h << 9;
-        RUN(0x801267DC, 0x801267F4, checked_divide(dividend, frames));
+        d = arc_frames - frame_shortening - n;
+        dividend = h_value << 9;
+        RUN(0x801267DC, 0x801267F4, checked_divide(dividend, d));
         JOIN(0x801267F8, 6);
-        first_quotient = quotient();
-        RUN(0x80126810, 0x80126828, checked_divide(first_quotient, frames));
+        q1 = quotient();
+        RUN(0x80126810, 0x80126828, checked_divide(q1, d));
         JOIN(0x8012682C, 6);
-        self->arc_frames() = frames;
-        self->vertical_speed() = -first_quotient;
+        self->arc_frames() = d;
+        self->vertical_speed() = -q1;
         self->y_acceleration() = quotient();
         return ret();
     }
@@ -44,12 +44,12 @@ Answer set_up_arc() {
 
 /// The horizontal speed: the caller's value times 256 over the frame count that the vertical arc stored.
 Answer set_up_arc_speed() {
-    constexpr Int value{a1}, stored_frames{v0};
+    constexpr Int v{a1}, e{v0};
 
     ROUTINE(0x80126844, 5) {
-        stored_frames = self->arc_frames();
-        dividend = value << 8;
-        RUN(0x80126858, 0x80126870, checked_divide(dividend, stored_frames));
+        e = self->arc_frames();
+        dividend = v << 8;
+        RUN(0x80126858, 0x80126870, checked_divide(dividend, e));
         JOIN(0x80126874, 3);
         self->speed() = quotient();
         return ret();
@@ -58,22 +58,22 @@ Answer set_up_arc_speed() {
 
 /// The decelerated run: a speed from the caller's value and its per-frame change, over a frame count of its own.
 Answer set_up_run() {
-    constexpr Int value{a1};
+    constexpr Int h{a1};
 
     ROUTINE(0x80126880, 7) {
-        if ((frames = self->level() + 1) >= most_taken_by_level + 1) {
+        if ((n = self->level() + 1) >= most_taken_by_level + 1) {
             BLOCK(0x8012689C, 1);
-            frames = most_taken_by_level;
+            n = most_taken_by_level;
         }
         JOIN(0x801268A0, 8);
-        frames = run_frames - frame_shortening - frames;
-        dividend = value << 9;
-        RUN(0x801268C0, 0x801268D8, checked_divide(dividend, frames));
+        d = run_frames - frame_shortening - n;
+        dividend = h << 9;
+        RUN(0x801268C0, 0x801268D8, checked_divide(dividend, d));
         JOIN(0x801268DC, 6);
-        first_quotient = quotient();
-        RUN(0x801268F4, 0x8012690C, checked_divide(first_quotient, frames));
+        q1 = quotient();
+        RUN(0x801268F4, 0x8012690C, checked_divide(q1, d));
         JOIN(0x80126910, 5);
-        self->speed() = first_quotient;
+        self->speed() = q1;
         self->acceleration() = -quotient();
         return ret();
     }

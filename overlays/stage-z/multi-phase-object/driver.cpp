@@ -19,7 +19,7 @@ constexpr u8 limited_zone = 12;
 constexpr u8 below_main_actors_zone = 0x02;  // in flags_0D
 
 enum Entry80142108 { entry_0 = 0, entry_1 = 1, entry_9 = 9 };
-enum CallValue { value_6 = 6, signal_value = 139 };
+enum CallValue { value_6 = 6, value_139 = 139 };
 
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
@@ -118,7 +118,7 @@ bool zone_below_main_actors() {
 
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int value{v1}, wait_length{v1}, byte_9C3{v0};
+    constexpr Int value{v1}, w{v1}, byte_9C3{v0};
     constexpr Address tail = 0x80126078, closing_pair = 0x801263E4, choose = 0x80126064;
     constexpr Address second_set_end = 0x801262A0, bit_0x02_set = 0x8012632C, bit_0x02_cleared = 0x80126340;
 
@@ -154,41 +154,41 @@ Answer drive() {
             BLOCK(0x80125E84, 7);
             JUMP(action_cases[value])
             CASE(0x80125EA0, 2) {
-                self->aim_away() = 0;
+                self->aim_selector() = 0;
                 goto run_bounce_and_drop_phase;
             }
             CASE(0x80125EA8, 2) {
-                self->aim_away() = 1;
+                self->aim_selector() = 1;
             run_bounce_and_drop_phase:
                 BLOCK(0x80125EB0, 2);
                 CALL(run_bounce_and_drop(self), 0x80125EB8, 2);
             }
             CASE(0x80125EC0, 2) {
-                self->aim_away() = 0;
+                self->aim_selector() = 0;
                 goto rise_and_dive_phase;
             }
             CASE(0x80125EC8, 2) {
-                self->aim_away() = 1;
+                self->aim_selector() = 1;
             rise_and_dive_phase:
                 BLOCK(0x80125ED0, 2);
                 CALL(rise_and_dive(self), 0x80125ED8, 2);
             }
             CASE(0x80125EE0, 2) {
-                self->aim_away() = 0;
+                self->aim_selector() = 0;
                 goto repeated_hop_phase;
             }
             CASE(0x80125EE8, 2) {
-                self->aim_away() = 1;
+                self->aim_selector() = 1;
             repeated_hop_phase:
                 BLOCK(0x80125EF0, 2);
                 CALL(repeated_hop(self), 0x80125EF8, 2);
             }
             CASE(0x80125F00, 2) {
-                self->aim_away() = 0;
+                self->aim_selector() = 0;
                 goto computed_arc_phase;
             }
             CASE(0x80125F08, 2) {
-                self->aim_away() = 1;
+                self->aim_selector() = 1;
             computed_arc_phase:
                 BLOCK(0x80125F10, 2);
                 CALL(computed_arc(self), 0x80125F18, 2);
@@ -219,19 +219,19 @@ Answer drive() {
                 SELECT(value)
                 WHEN(0) {
                     BLOCK(0x80125FD4, 5);
-                    if ((wait_length = self->level()) < short_wait_below_level) {
+                    if ((w = self->level()) < short_wait_below_level) {
                         BLOCK(0x80126008, 1);
-                        wait_length = short_wait;
+                        w = short_wait;
                     } else {
                         BLOCK(0x80125FE8, 5);
-                        if ((wait_length = wait_base - wait_length) <= 0) {
+                        if ((w = wait_base - w) <= 0) {
                             BLOCK(0x80125FFC, 3);
                             self->step_06() = 2;
                             goto tail;
                         }
                     }
                     BLOCK(0x8012600C, 8);
-                    self->wait() = wait_length;
+                    self->wait() = w;
                     ++self->step_06();
                     CALL(resident_80077C40(self, table_80142108, entry_0), 0x8012602C, 2);
                 }
@@ -311,7 +311,7 @@ Answer drive() {
                 if (self->step_06()) goto after_second_set_action;
                 BLOCK(0x801261F4, 5);
                 self->step_06() = 1;
-                CALL(resident_80074590(signal_value, 0, -40), 0x80126208, 5);
+                CALL(resident_80074590(value_139, 0, -40), 0x80126208, 5);
                 if (!progress_800BF841) goto after_second_set_action;
                 BLOCK(0x8012621C, 6);
                 record_800E8008->byte_64() = 0;

@@ -21,20 +21,20 @@ s32 along(const Component& component) {
 
 Answer step_and_probe_body() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Int product{a3}, speed{v1}, mode{v1};
+    constexpr Int product{a3}, speed{v1}, m{v1};
 
     ROUTINE(0x80122CD4, 6) {
         frame.open();
-        if (self->kind() == blocking_type) {
+        if (self->object_type_02() == blocking_type) {
             BLOCK(0x80122CEC, 6);
             // The block mode is read once, and the sense once on either way.
-            if ((mode = self->block_mode() & 7) == blocks_subtracting) {
+            if ((m = self->block_mode() & 7) == blocks_subtracting) {
                 BLOCK(0x80122D14, 2);
                 if (self->sense() != 1) goto step;
             } else {
                 BLOCK(0x80122D04, 4);
-                const u8 sense = self->sense();
-                if (mode != blocks_adding || sense != 0) goto step;
+                const u8 s = self->sense();
+                if (m != blocks_adding || s != 0) goto step;
             }
             BLOCK(0x80122D1C, 2);
             refused = 1;
@@ -45,12 +45,12 @@ Answer step_and_probe_body() {
         JOIN(0x80122D34, 4);
         if (self->sense() == 0) {
             BLOCK(0x80122D44, 15);
-            self->fine_x() += along(self->motion_x());
-            self->fine_z() += along(self->motion_z());
+            self->fine_x() += along(self->direction_x());
+            self->fine_z() += along(self->direction_z());
         } else {
             BLOCK(0x80122D80, 14);
-            self->fine_x() -= along(self->motion_x());
-            self->fine_z() -= along(self->motion_z());
+            self->fine_x() -= along(self->direction_x());
+            self->fine_z() -= along(self->direction_z());
         }
         JOIN(0x80122DB8, 2);
         if (horizontal_only == 0) {
@@ -60,7 +60,7 @@ Answer step_and_probe_body() {
                 speed = -speed;
             }
             JOIN(0x80122DD4, 5);
-            product = mul(speed, self->vertical_speed());
+            product = mul(speed, self->vertical_component());
             self->fine_y() += product;
         }
         JOIN(0x80122DE8, 6);

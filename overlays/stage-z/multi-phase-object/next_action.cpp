@@ -18,7 +18,7 @@ constexpr Int answer{v0};
 Answer choose_next_action_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PhaseObject> self{s1};
-    constexpr Int row{s0}, previous{v1};
+    constexpr Int row{s0}, p{v1}, d{v0};
 
     ROUTINE(0x80123108, 9) {
         frame.open();
@@ -28,11 +28,11 @@ Answer choose_next_action_body() {
             if (self->mode_byte_5F() == 0) goto by_distance;
         }
         BLOCK(0x8012313C, 4);
-        previous = self->next_action();
-        PASS(0x8012314C, 2, previous != 0);
-        PASS(0x80123154, 2, previous != 0 && previous != 2);
-        PASS(0x8012315C, 2, previous != 0 && previous != 2 && previous != 4);
-        if (previous == 0 || previous == 2 || previous == 4 || previous == 6) {
+        p = self->next_action();
+        PASS(0x8012314C, 2, p != 0);
+        PASS(0x80123154, 2, p != 0 && p != 2);
+        PASS(0x8012315C, 2, p != 0 && p != 2 && p != 4);
+        if (p == 0 || p == 2 || p == 4 || p == 6) {
             BLOCK(0x80123164, 2);
             CALL(resident_rand(), 0x8012316C, 3);
             if (answer < 0) BLOCK(0x80123178, 2);
@@ -40,10 +40,10 @@ Answer choose_next_action_body() {
             self->next_action() = 2 * (s32(answer) % 4) + 1;
         } else {
             BLOCK(0x80123198, 2);
-            PASS(0x801231A0, 2, previous != 1);
-            PASS(0x801231A8, 2, previous != 1 && previous != 3);
-            PASS(0x801231B0, 2, previous != 1 && previous != 3 && previous != 5);
-            if (previous == 1 || previous == 3 || previous == 5 || previous == 7) {
+            PASS(0x801231A0, 2, p != 1);
+            PASS(0x801231A8, 2, p != 1 && p != 3);
+            PASS(0x801231B0, 2, p != 1 && p != 3 && p != 5);
+            if (p == 1 || p == 3 || p == 5 || p == 7) {
                 BLOCK(0x801231B8, 2);
                 CALL(resident_rand(), 0x801231C0, 3);
                 if (answer < 0) BLOCK(0x801231CC, 2);
@@ -71,7 +71,7 @@ Answer choose_next_action_body() {
         }
         CALL(resident_isqrt(a0), 0x80123264, 4);
         // The class of the distance, which a higher level moves.
-        if (answer < near) {
+        if (d < near) {
             BLOCK(0x80123274, 2);
             row = row_3;
             JOIN(0x8012327C, 2);
@@ -81,14 +81,14 @@ Answer choose_next_action_body() {
             }
         } else {
             BLOCK(0x8012328C, 5);
-            if (answer < middle) {
+            if (d < middle) {
                 BLOCK(0x801232A0, 2);
                 row = row_1;
                 if (self->level() < level_moves_middle) goto draw;
             }
             BLOCK(0x801232A8, 5);
             row = row_2;
-            if (answer >= far) {
+            if (d >= far) {
                 BLOCK(0x801232BC, 1);
                 row = row_3;
             }
@@ -105,45 +105,44 @@ Answer choose_next_action_body() {
     }
 }
 
-/// Eight, the computed arc without horizontal movement, and nine, the hold: from level 6 on they may give way to a run
-/// or a hop.
-bool replaces_arc_or_hold(u8 level, u32 draw) {
+/// Whether a choice of 8 or 9 is replaced, by the level and the draw r: never below level 6, always from 21 on.
+bool replaces_8_or_9(u8 level, u32 r) {
     if (level >= 21) return true;
-    if (level >= 18) return (draw & 15) != 0;
-    if (level >= 15) return (draw & 0xE) != 0;
-    if (level >= 12) return (draw & 0xC) != 0;
-    if (level >= 9) return (draw & 8) != 0;
-    if (level >= 6) return (draw & 15) == 0;
+    if (level >= 18) return (r & 15) != 0;
+    if (level >= 15) return (r & 0xE) != 0;
+    if (level >= 12) return (r & 0xC) != 0;
+    if (level >= 9) return (r & 8) != 0;
+    if (level >= 6) return (r & 15) == 0;
     return false;
 }
 
-/// Six or seven, the computed arcs: from level 21 on they may turn into hops.
-bool replaces_computed_arc(u8 level, u32 draw) {
+/// Whether a choice of 6 or 7 is replaced, by the level and the draw r: never below level 21, always from 26 on.
+bool replaces_6_or_7(u8 level, u32 r) {
     switch (level) {
         case 21:
-            return (draw & 15) == 0;
+            return (r & 15) == 0;
         case 22:
-            return (draw & 8) != 0;
+            return (r & 8) != 0;
         case 23:
-            return (draw & 0xC) != 0;
+            return (r & 0xC) != 0;
         case 24:
-            return (draw & 0xE) != 0;
+            return (r & 0xE) != 0;
         case 25:
-            return (draw & 15) != 0;
+            return (r & 15) != 0;
         default:
             return level >= 26;
     }
 }
 
 constexpr Ref<PhaseObject> self{s0};
-constexpr Int row{s1}, level{v1}, draw{a0};
+constexpr Int row{s1}, level{v1}, r{a0};
 
 /// The ladder of a choice of 8 or 9, which run from the draw on. Verdict: replaced.
 Answer ladder_of_8_and_9() {
     constexpr Address replace = 0x94;
 
     SECTION(0x18) {
-        level = self->level(), draw = answer;
+        level = self->level(), r = answer;
         if (level >= 21) goto replaced;
         BLOCK(0x18, 3);
         if (level >= 18) goto level_18;
@@ -156,7 +155,7 @@ Answer ladder_of_8_and_9() {
         BLOCK(0x3C, 2);
         if (level >= 6) {
             BLOCK(0x4C, 2);
-            if (replaces_arc_or_hold(level, draw)) goto replaced;
+            if (replaces_8_or_9(level, r)) goto replaced;
             BLOCK(0x54, 2);
             return done(false);
         }
@@ -165,21 +164,21 @@ Answer ladder_of_8_and_9() {
     level_9:
         BLOCK(0x5C, 1);
         JOIN(0x60, 2);
-        if (replaces_arc_or_hold(level, draw)) goto replaced;
+        if (replaces_8_or_9(level, r)) goto replaced;
         return done(false);
     level_12:
         BLOCK(0x68, 2);
-        if (replaces_arc_or_hold(level, draw)) goto replaced;
+        if (replaces_8_or_9(level, r)) goto replaced;
         BLOCK(0x70, 2);
         return done(false);
     level_15:
         BLOCK(0x78, 2);
-        if (replaces_arc_or_hold(level, draw)) goto replaced;
+        if (replaces_8_or_9(level, r)) goto replaced;
         BLOCK(0x80, 1);
         return done(false);
     level_18:
         BLOCK(0x84, 2);
-        if (replaces_arc_or_hold(level, draw)) goto replaced;
+        if (replaces_8_or_9(level, r)) goto replaced;
         BLOCK(0x8C, 2);
         return done(false);
     replaced:
@@ -193,7 +192,7 @@ Answer ladder_of_6_and_7(u32 last_count) {
     constexpr Address replace = 0x94;
 
     SECTION(0x14) {
-        level = self->level(), draw = answer;
+        level = self->level(), r = answer;
         if (level == 21) goto level_21;
         BLOCK(0x14, 2);
         if (level == 22) goto level_22;
@@ -209,28 +208,28 @@ Answer ladder_of_6_and_7(u32 last_count) {
         return done(false);
     level_21:
         BLOCK(0x48, 2);
-        if (replaces_computed_arc(level, draw)) goto replaced;
+        if (replaces_6_or_7(level, r)) goto replaced;
         BLOCK(0x50, 1);
         return done(false);
     level_22:
         BLOCK(0x54, 2);
-        if (replaces_computed_arc(level, draw)) goto replaced;
+        if (replaces_6_or_7(level, r)) goto replaced;
         BLOCK(0x5C, 2);
         return done(false);
     level_23:
         BLOCK(0x64, 2);
-        if (replaces_computed_arc(level, draw)) goto replaced;
+        if (replaces_6_or_7(level, r)) goto replaced;
         BLOCK(0x6C, 2);
         return done(false);
     level_24:
         BLOCK(0x74, 2);
-        if (replaces_computed_arc(level, draw)) goto replaced;
+        if (replaces_6_or_7(level, r)) goto replaced;
         BLOCK(0x7C, 3);
         return done(false);
     level_25:
         BLOCK(0x88, 1);
         JOIN(0x8C, 2);
-        if (replaces_computed_arc(level, draw)) goto replaced;
+        if (replaces_6_or_7(level, r)) goto replaced;
         return done(false);
     replaced:
         BLOCK(replace, last_count);
@@ -241,19 +240,19 @@ Answer ladder_of_6_and_7(u32 last_count) {
 /// Lets the level replace a choice of 6 to 9 by another, with a chance that grows with the level.
 Answer replace_by_level_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int chosen{a2};
+    constexpr Int c{a2};
     constexpr Address end = 0x801230F4;
 
     ROUTINE(0x80122E10, 8) {
         frame.open();
         self = a0, row = a1;
-        PASS(0x80122E30, 3, chosen != 7);
-        PASS(0x80122E3C, 2, chosen != 7 && chosen < 8);
-        PASS(0x80122E44, 2, chosen != 7 && chosen < 8 && chosen != 6);
-        PASS(0x80122E4C, 3, chosen >= 8);
-        PASS(0x80122E58, 2, chosen >= 8 && chosen != 8);
-        PASS(0x80122E60, 2, chosen > 9);
-        SELECT(chosen)
+        PASS(0x80122E30, 3, c != 7);
+        PASS(0x80122E3C, 2, c != 7 && c < 8);
+        PASS(0x80122E44, 2, c != 7 && c < 8 && c != 6);
+        PASS(0x80122E4C, 3, c >= 8);
+        PASS(0x80122E58, 2, c >= 8 && c != 8);
+        PASS(0x80122E60, 2, c > 9);
+        SELECT(c)
         WHEN(8) {
             BLOCK(0x80122E68, 2);
             CALL(resident_rand(), 0x80122E70, 6);

@@ -40,6 +40,7 @@ enum HeadingMode : u8 {
 
 struct PhaseObject : Actor {
     FIELD(u8, switch_byte, 0x01)
+    FIELD(u8, object_type_02, 0x02)  // the movement step's object type: 46 enables its one-way blocks
     FIELD(u8, placement_index, 0x03)
     FIELD(u8, driver_sub_state, 0x05)  // the driver's sub-state, as the driver and some phases call it
     FIELD(u8, step_06, 0x06)           // the step, as the driver and those phases call it
@@ -49,16 +50,19 @@ struct PhaseObject : Actor {
     FIELD(s16, wait, 0x40)
     FIELD(u16, glide_timer, 0x40)  // stage Z's multi phase object
     // stage Z's multi phase object: the dive's cycle counter, 0 to 3; its call of resident_80077C40 takes 5 plus it
-    FIELD(u16, dive_cycle, 0x40)        // stage Z's multi phase object
-    FIELD(u16, hold_countdown, 0x40)    // stage Z's multi phase object
-    FIELD(u16, wait_counter, 0x40)      // stage Z's multi phase object
-    FIELD(u16, hop_counter, 0x40)       // stage Z's multi phase object
-    FIELD(u16, fall_timer, 0x40)        // stage Z's multi phase object
-    FIELD(u16, rebound_timer, 0x40)     // stage Z's multi phase object
-    FIELD(s16, hold_phase_angle, 0x42)  // the sine hold's angle, passed to resident_sin
-    FIELD(u8, heading_mode, 0x46)       // a copy of `sense` from a phase's start, or the flight's own mode
-    FIELD(u8, flight_mode, 0x46)        // the flight and the glide to a point
-    FIELD(u8, mode_byte_46, 0x46)       // the collision test: 8 selects resident_80049250 and resident_8004954C
+    FIELD(u16, dive_cycle, 0x40)          // stage Z's multi phase object
+    FIELD(u16, hold_countdown, 0x40)      // stage Z's multi phase object
+    FIELD(u16, wait_counter, 0x40)        // stage Z's multi phase object
+    FIELD(u16, hop_counter, 0x40)         // stage Z's multi phase object
+    FIELD(u16, fall_timer, 0x40)          // stage Z's multi phase object
+    FIELD(u16, rebound_timer, 0x40)       // stage Z's multi phase object
+    FIELD(s16, hold_phase_angle, 0x42)    // the sine hold's angle, passed to resident_sin
+    FIELD(u8, heading_mode, 0x46)         // a copy of `sense` from a phase's start, or the flight's own mode
+    FIELD(u8, flight_mode, 0x46)          // the flight and the glide to a point
+    FIELD(u8, mode_byte_46, 0x46)         // the collision test: 8 selects resident_80049250 and resident_8004954C
+    FIELD(s16, direction_x, 0x48)         // the movement step's direction x component
+    FIELD(s16, vertical_component, 0x4A)  // the movement step's vertical component
+    FIELD(s16, direction_z, 0x4C)         // the movement step's direction z component
     FIELD(s16, acceleration, 0x4E)
     NESTED(MatrixRow, glide_speed, 0x4E)  // the glides' speeds for x, y, z: 1/16 unit a frame
     FIELD(s16, y_acceleration, 0x50)
@@ -70,7 +74,7 @@ struct PhaseObject : Actor {
     FIELD(s16, turn_from, 0x60)
     FIELD(s16, base_heading, 0x60)  // the release: the base heading
     FIELD(s16, half_62, 0x62)       // from scratch_1F8001A2 at contact
-    FIELD(s16, aim_away, 0x64)      // 0: a phase heads for the main actor; else away from it
+    FIELD(s16, aim_selector, 0x64)  // 0: the phases aim at main_actor; otherwise away from it
     FIELD(s16, probe_answer, 0x66)  // the movement step's answer; nonzero makes the chooser use its alternation
     FIELD(s16, mode_half, 0x66)     // the chooser: nonzero selects the alternation
     FIELD(s16, half_68, 0x68)       // cleared once
@@ -81,7 +85,7 @@ struct PhaseObject : Actor {
     NESTED(MatrixRow, target_point, 0x7A)     // the release: the stored target point
     FIELD(s16, base_height, 0x80)             // the tails' z limit is taken from it
     FIELD(s16, probe_height, 0x80)            // the movement step probes at this + 32
-    FIELD(u8, sense, 0xBE)                    // 0: a step goes along the motion vector; else against it
+    FIELD(u8, sense, 0xBE)                    // 0 adds the step, any other value subtracts it
     FIELD(u8, dive_speed_mode, 0xBF)          // the dive's y speed mode
 };
 

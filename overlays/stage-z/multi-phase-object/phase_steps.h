@@ -19,21 +19,21 @@ inline s16 contact_span(Ptr<PhaseObject> self) {
     return s16(value_86 - u16(self->half_84()));
 }
 
-/// The heading that the resident contact routines left, held from its read until the contact test stores it.
-constexpr Int found_heading{v1};
+/// h: the angle that the resident contact routines left, held from its read until the contact test stores it.
+constexpr Int h{v1};
 
 /// Reads the angle that the resident contact routines left at 0x1F8001A0, then whether bit 0 of +0x46 reverses it.
 inline bool angle_and_reversal(Ptr<PhaseObject> self) {
-    found_heading = u16(scratch_1F8001A0);
+    h = u16(scratch_1F8001A0);
     return self->heading_mode() & reversed_heading;
 }
 
-/// The arm that turns the found heading half about.
-inline void turn_found_heading_about() { found_heading = (found_heading - half_turn) & 0xFFF; }
+/// h = (h - 2048) AND 0xFFF.
+inline void turn_h_half_about() { h = (h - half_turn) & 0xFFF; }
 
-/// Stores the found heading and the scratchpad angles, in the contact test's order.
-inline void face_found_heading(Ptr<PhaseObject> self) {
-    self->heading() = u16(found_heading);
+/// Stores h and the scratchpad angles, in the contact test's order.
+inline void store_h_and_angles(Ptr<PhaseObject> self) {
+    self->heading() = u16(h);
     self->angle_58() = scratch_1F8001A2;
     self->turn_from() = scratch_1F8001A0;
     self->half_62() = scratch_1F8001A2;
@@ -43,7 +43,7 @@ inline void face_found_heading(Ptr<PhaseObject> self) {
 inline Call contact_probe(Ptr<PhaseObject> self) { return resident_80049250(self, 0, contact_span(self)); }
 
 /// The contact test: resident_8004766C, then the contact probe, whose answer is ORed into the contact bits; where
-/// they are set, resident_80049674 and the found heading, else resident_80049760, which returns to the caller's block
+/// they are set, resident_80049674 and h, else resident_80049760, which returns to the caller's block
 /// at first + 0xA0 that tests the bits. The call of resident_8004766C ends the caller's block and returns to `first`:
 /// RUN(first, first + 0x98, ...).
 inline Answer contact_test(Ref<PhaseObject> self) {
@@ -55,12 +55,12 @@ inline Answer contact_test(Ref<PhaseObject> self) {
             CALL(resident_80049674(self), 0x44, 5);
             if (angle_and_reversal(self)) {
                 BLOCK(0x58, 5);
-                turn_found_heading_about();
+                turn_h_half_about();
             } else {
                 BLOCK(0x6C, 1);
             }
             JOIN(0x70, 10);
-            face_found_heading(self);
+            store_h_and_angles(self);
             return done();
         }
         BLOCK(0x98, 2);
@@ -97,7 +97,7 @@ Answer aim_and_turn(Ref<Object> self, s32 entry) {
     constexpr Int dx{a1}, dz{v1}, answer{v0};
 
     SECTION(0) {
-        if (self->aim_away()) {
+        if (self->aim_selector()) {
             BLOCK(0x00, 6);
             dx = u16(self->x());
             dx = dx - u16(main_actor->x());

@@ -9,7 +9,7 @@ namespace {
 enum Step : u8 { set_up_step, running, bouncing, dropping, finishing, step_count };
 
 constexpr Table<Address> step_cases{0x80109BAC};
-constexpr int run_entry = 2, entry_3 = 3;
+constexpr int entry_2 = 2, entry_3 = 3;
 /// The starting speed's dividend, over a frame count that the level and the game-wide word shorten.
 constexpr int starting_speed_dividend = 0x50000, run_frames = 34, level_frames_cap = 19;
 constexpr int bounce_speed = 1024, bounce_y_speed = -4352, bounce_acceleration = 96, drop_acceleration = 384;
@@ -21,7 +21,7 @@ constexpr Int answer{v0};
 
 Answer run_bounce_and_drop_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, frames{a1}, dividend{a0}, start_speed{a2}, acceleration_to_be{v0}, y_speed{v1},
+    constexpr Int step{v1}, n{a1}, d{a1}, dividend{a0}, start_speed{a2}, acceleration_to_be{v0}, y_speed{v1},
         new_y_speed{v0}, old_y{a0}, speed{v0};
 
     STORES(0x8012331C, 0x80123324, 0x80123364, 0x801233DC, 0x801233F8, 0x8012348C, 0x80123498, 0x801234F8, 0x80123510,
@@ -37,19 +37,19 @@ Answer run_bounce_and_drop_body() {
         JUMP(step_cases[step])
         CASE(0x80123358, 7) {
             ++self->sub_state();
-            RUN(0x80123374, 0x801233E0, aim_and_turn(self, run_entry));
+            RUN(0x80123374, 0x801233E0, aim_and_turn(self, entry_2));
             BLOCK(0x801233FC, 6);
-            if ((frames = self->level() + 1) >= level_frames_cap + 1) {
+            if ((n = self->level() + 1) >= level_frames_cap + 1) {
                 BLOCK(0x80123414, 1);
-                frames = level_frames_cap;
+                n = level_frames_cap;
             }
             JOIN(0x80123418, 8);
-            frames = run_frames - frame_shortening - frames;
+            d = run_frames - frame_shortening - n;
             dividend = starting_speed_dividend;
-            RUN(0x80123438, 0x80123450, checked_divide(dividend, frames));
+            RUN(0x80123438, 0x80123450, checked_divide(dividend, d));
             JOIN(0x80123454, 6);
             start_speed = quotient();
-            RUN(0x8012346C, 0x80123484, checked_divide(start_speed, frames));
+            RUN(0x8012346C, 0x80123484, checked_divide(start_speed, d));
             JOIN(0x80123488, 5);
             self->speed() = start_speed;
             self->acceleration() = -quotient();
@@ -112,10 +112,10 @@ Answer run_bounce_and_drop_body() {
             if (!(self->contact() |= answer)) goto call_80049760;
             BLOCK(0x801236FC, 2);
             CALL(resident_80049674(self), 0x80123704, 5);
-            if (!angle_and_reversal(self)) goto heading_as_found;
+            if (!angle_and_reversal(self)) goto h_as_read;
             BLOCK(0x80123718, 5);
-            turn_found_heading_about();
-            goto store_found_heading;
+            turn_h_half_about();
+            goto store_h;
         }
         CASE(0x8012372C, 3) {
             CALL(step_and_probe(self, 1), 0x80123738, 12);
@@ -132,14 +132,14 @@ Answer run_bounce_and_drop_body() {
                 CALL(resident_80049674(self), 0x801237AC, 5);
                 if (angle_and_reversal(self)) {
                     BLOCK(0x801237C0, 5);
-                    turn_found_heading_about();
-                    goto store_found_heading;
+                    turn_h_half_about();
+                    goto store_h;
                 }
-            heading_as_found:
+            h_as_read:
                 BLOCK(0x801237D4, 2);
-            store_found_heading:
+            store_h:
                 BLOCK(0x801237DC, 10);
-                face_found_heading(self);
+                store_h_and_angles(self);
             } else {
             call_80049760:
                 BLOCK(0x80123804, 2);
