@@ -126,7 +126,7 @@ struct Actor : Record {
     FIELD(u8, phase_05, 0x05)       // stage A's triggered object: the phase
     FIELD(u8, watch_step, 0x05)     // stage A's progress watch
     FIELD(u8, sub_state_05, 0x05)   // stage E's kind-18 actor: the sub-state of state 1
-    FIELD(u8, main_state_05, 0x05)  // stage E's actor step, level-state update and roaming actor: the main state
+    FIELD(u8, main_state_05, 0x05)  // stage E's actor step, level-state update, roaming actor, stage L: the main state
     FIELD(u8, step_index_05, 0x05)  // stage E's row spawner: the step index
     FIELD(u8, stage_05, 0x05)       // stage E's staged interaction object: the stage
     FIELD(u8, byte_05, 0x05)        // where its role is not known
@@ -158,7 +158,7 @@ struct Actor : Record {
     FIELD(u8, step, 0x07)
     FIELD(u8, byte_07, 0x07)            // where its role is not known
     FIELD(u8, further_state, 0x07)      // stage I's travel state: the further state byte
-    FIELD(u8, state_byte_07, 0x07)      // stage O's button choice step with move outcomes: its caller's state machine's
+    FIELD(u8, state_byte_07, 0x07)      // a state byte: stage O's button choice step with move outcomes, stages H and Z
     FIELD(u8, sequence_state_07, 0x07)  // stage E's attached-actor sequence: the sequence state
     FIELD(u8, reaction_mark, 0x07)      // stage Z's contact reaction handlers: the reaction mark, 1 or 2
     FIELD(u8, case_index, 0x07)         // stage Z's kind-0x41 attach: the case index of the attachment
@@ -249,7 +249,7 @@ struct Actor : Record {
     FIELD(u8, event, 0x2B)            // what a contact or other code did to it; the main actor: a direction
     FIELD(u8, direction_byte, 0x2B)   // stages G, L and M: the direction byte, 256 units to a turn
     FIELD(u8, heading_byte, 0x2B)     // stage H's list contacts: the heading byte
-    FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks: the contact flag
+    FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks, stage Z's floating and second objects
     FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes: the contact mark
     FIELD(u8, touched_markers, 0x2B)  // stage N: the bit set of the path markers touched on a run
     FIELD(u8, trigger_byte, 0x2B)     // stages A, E and Z: the trigger byte, which code outside them sets
@@ -378,7 +378,7 @@ struct Actor : Record {
     FIELD(u8, state_table_marker, 0x70)  // stage H's morph actor's closing step
     FIELD(u8, byte_70, 0x70)             // where its role is not known
     FIELD(u8, table_progress, 0x70)      // stage R's staged event actor: the table progress byte
-    FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC: 2 or 1 at the start, 255 at the end
+    FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC, stage D's sequenced objects
     FIELD(u8, completion_byte, 0x70)     // stage A's triggered object: the completion byte of the running table
     FIELD(u8, marker_byte, 0x70)         // most of stage G's object classes: the marker byte
     FIELD(u8, motion_status, 0x70)       // stage Z's two-run-mode object: the motion status
@@ -428,9 +428,9 @@ struct Actor : Record {
     FIELD(s16, half_80, 0x80)           // where its role is not known
     FIELD(s16, size_value_80, 0x80)     // stage G: the four size values from +0x80, where its classes name them so
     FIELD(s16, half_extent_a, 0x80)     // stage S's transfer actor and stage R's zone actor: extent A halved
-    FIELD(s16, contact_radius, 0x80)    // stage E's attached companion: the contact radius
+    FIELD(s16, contact_radius, 0x80)    // stage E's attached companion, stages F and M: the contact radius
     FIELD(s16, right_extent, 0x80)      // stage M's planks: the right edge is x + right_extent
-    FIELD(s16, probe_distance, 0x80)    // stage F's move along the heading and ground probe: the distance ahead
+    FIELD(s16, probe_distance, 0x80)    // stage F's move along the heading and ground probe, stage L's type-208 actor
     FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers
     FIELD(s16, half_width, 0x80)        // stage A's pass-through object: the half-width of its clearance test
     FIELD(s16, record_size,
@@ -449,7 +449,7 @@ struct Actor : Record {
     FIELD(s16, window_span, 0x82)      // stage F's box contacts: the actor's span of the x and z windows
     FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, depth, 0x84)                  // stage O: the depth, one of the vertical extent terms
-    FIELD(s16, vertical_extent, 0x84)        // stage L's opponent: the vertical extent of its contact test
+    FIELD(s16, vertical_extent, 0x84)        // stage L's opponent, stage D's slope handler, stages M and O
     FIELD(s16, half_84, 0x84)                // where its role is not known
     FIELD(s16, landing_offset_source, 0x84)  // stage A's vertical motion: the landing offset is 100 minus it
     FIELD(s16, size_value_84, 0x84)          // the same
@@ -461,9 +461,9 @@ struct Actor : Record {
     FIELD(s16, bottom_extent, 0x84)          // stage M's planks: the bottom is y + bottom_extent
     FIELD(s16, top_offset, 0x84)             // stage O's upright cylinder, of the cylinder
     FIELD(s16, band_offset, 0x84)            // stage A's list searches: the band offset
-    FIELD(s16, first_vertical_extent, 0x84)  // stage M's plank support test
-    FIELD(s16, object_height, 0x84)          // stage Z's activated object: read back as the object's height
-    FIELD(s16, height_offset, 0x84)          // stage D's surface height clamp: y + it is compared with the surface
+    FIELD(s16, first_vertical_extent, 0x84)  // stage M's plank support test, stage H's state actor
+    FIELD(s16, object_height, 0x84)          // stage Z's activated object, stage M's rolling object: the height
+    FIELD(s16, height_offset, 0x84)          // stages A, D and E; stage D's clamp compares y + it with the surface
     FIELD(s16, size_84, 0x84)                // stage B's actor handlers and late routines: one of their size values
     FIELD(s16, upper_extent_84, 0x84)        // stage Z's contact routines: the vertical span starts at y - it
     FIELD(s16, height_reference, 0x84)       // stage Z's grab test: the height reference
@@ -482,7 +482,7 @@ struct Actor : Record {
     FIELD(s16, height_span, 0x86)       // stage E's height corrections: the height span
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
-    FIELD(s16, second_vertical_extent, 0x86)  // stage M's plank support test
+    FIELD(s16, second_vertical_extent, 0x86)  // stage M's plank support test, stage H's state actor
     FIELD(s16, vertical_extent_86, 0x86)      // stage G's part routines: the mover's and the object's vertical extent
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
