@@ -279,6 +279,7 @@ struct Actor : Record {
     FIELD(Ptr<MotionRecord>, motion_record, 0x38)  // stage B: kept by the resident motion routines
     FIELD(Ptr<MotionRecord>, record_38, 0x38)      // the other stages, where it is only a record
     FIELD(u32, resource, 0x3C)                     // a word of resource_ptr_table, which the set-ups copy there
+    FIELD(u32, word_3C, 0x3C)                      // where its role is not known
 
     FIELD(s16, timer, 0x40)
     FIELD(s16, countdown, 0x40)     // where it counts down

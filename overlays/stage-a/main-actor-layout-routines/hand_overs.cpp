@@ -31,6 +31,7 @@ Answer start_turn() {
 
 Answer turn_and_hand_over() {
     constexpr int value_6 = 6;  // left in byte_180 as it hands over
+    constexpr u8 byte_04_value = 1;
 
     ROUTINE(0x80112418, 9) {
         medium_frame.open();
@@ -48,7 +49,7 @@ Answer turn_and_hand_over() {
             progress_800BF80E = false;
             self->flags() = active_and_flag_0x02;
             self->half_172() = hand_over_172;
-            self->main_state() = Life::running;
+            self->byte_04() = byte_04_value;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80055D5C(self), 0x80112548, 2);
             self->byte_180() = value_6;
@@ -85,7 +86,7 @@ Answer start_timed_phase() {
         self->half_4A() = 0;
         CALL(resident_object_change_state(self, object_state_219, 0), 0x801126A0, 4);
         RUN(0x801126B0, 0x801126B4, apply_speed_sign(self, 5));
-        self->step() = fall;
+        self->vertical_state() = fall;
         CALL(resident_800551C4(self), 0x801126C8, 7);
         self->flag_181() = true;
         RUN(0x801126E4, 0x80112748, try_surface(self));

@@ -17,33 +17,36 @@ struct PartSlot : Record {
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
-enum SourceState { no_copy_state = 2, copied_state = 9 };  // of P, as the routines end
+enum PState { no_copy_state = 2, copied_state = 9 };  // of P, as the routines end
 
 constexpr Routine make_copy_routine{0x80112970};
 
-void set_source_states(Ptr<Actor> source, SourceState how) {
-    source->main_state() = Life::state_2;
-    set_state(source, how, 0);
+constexpr u8 p_byte_04 = 2;    // as both routines end
+constexpr u8 failed_mark = 3;  // in N+0x04, where the count test fails
+
+void set_p_states(Ptr<Actor> p, PState how) {
+    p->byte_04() = p_byte_04;
+    set_state(p, how, 0);
 }
 
-void copy_source_fields(Ptr<CopyRecord> copy, Ptr<CopyRecord> source) {
-    copy->half_5C() = source->half_5C();
-    copy->byte_0D() = source->byte_0D();
-    for (int i = 0; i < 3; ++i) copy->bytes_18(i) = source->bytes_18(i);
-    copy->resource() = source->resource();
+void copy_p_fields(Ptr<CopyRecord> copy, Ptr<CopyRecord> p) {
+    copy->half_5C() = p->half_5C();
+    copy->byte_0D() = p->byte_0D();
+    for (int i = 0; i < 3; ++i) copy->bytes_18(i) = p->bytes_18(i);
+    copy->word_3C() = p->word_3C();
 }
 
 void copy_part(Ptr<Part> part, Ptr<PartSlot> from) {
-    part->parent_index() = from->part()->parent_index();
-    part->offset_x() = from->part()->offset_x();
-    part->offset_y() = from->part()->offset_y();
-    part->offset_z() = from->part()->offset_z();
-    part->scale_x() = from->part()->scale_x();
-    part->scale_y() = from->part()->scale_y();
-    part->scale_z() = from->part()->scale_z();
-    part->angle_08() = from->part()->angle_08();
-    part->angle_0A() = from->part()->angle_0A();
-    part->angle_0C() = from->part()->angle_0C();
+    part->half_06() = from->part()->half_06();
+    part->half_00() = from->part()->half_00();
+    part->half_02() = from->part()->half_02();
+    part->half_04() = from->part()->half_04();
+    part->half_38() = from->part()->half_38();
+    part->half_3A() = from->part()->half_3A();
+    part->half_3C() = from->part()->half_3C();
+    part->half_08() = from->part()->half_08();
+    part->half_0A() = from->part()->half_0A();
+    part->half_0C() = from->part()->half_0C();
     part->word_40() = from->part()->word_40();
 }
 
@@ -53,13 +56,13 @@ Answer make_copy() {
     constexpr int parts_for_byte_03_zero = 5, parts_for_byte_03_nonzero = 6;
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MovedRecord> object{s0};
-    constexpr Ref<CopyRecord> copy{s1}, source{s4};
+    constexpr Ref<CopyRecord> copy{s1}, p{s4};
     constexpr Int byte_03_value{s2}, parts{v0}, copied{s2};
     constexpr Cursor<PartSlot> from{s0}, to{s3};
 
     ROUTINE(0x80112970, 11) {
         frame.open();
-        object = a0, source = a1, byte_03_value = a2;
+        object = a0, p = a1, byte_03_value = a2;
         CALL(resident_8007AB20(), 0x8011299C, 3);
         if (!(copy = v0)) goto finish;
 
@@ -73,9 +76,9 @@ Answer make_copy() {
         copy->byte_03() = byte_03_value;
         copy->byte_5E() = 0;
         copy->byte_2A() = object->byte_2A();
-        copy->byte_0B() = source->byte_0B();
+        copy->byte_0B() = p->byte_0B();
         // Five parts need a stack count of 6 or more, six parts 7 or more.
-        if (source->byte_03() == 0) {
+        if (p->byte_03() == 0) {
             BLOCK(0x801129FC, 5);
             parts = parts_for_byte_03_zero;
             if (object_stack_count <= parts_for_byte_03_zero) {
@@ -92,11 +95,11 @@ Answer make_copy() {
         JOIN(0x80112A34, 21);
         copy->second_part_count() = parts;
         copy->part_count() = parts;
-        copy_source_fields(copy, source);
+        copy_p_fields(copy, p);
         copied = 0;
         if (copy->second_part_count() != 0) {
             BLOCK(0x80112A88, 2);
-            from = source, to = copy;
+            from = p, to = copy;
             do {
                 JOIN(0x80112A90, 2);
                 ++copied;
@@ -109,12 +112,12 @@ Answer make_copy() {
         }
         BLOCK(0x80112B8C, 7);
         v0 = copy;
-        set_source_states(source, copied_state);
+        set_p_states(p, copied_state);
         goto finish;
 
     count_test_failed:
         JOIN(0x80112A14, 2);
-        copy->main_state() = Life::state_3;
+        copy->byte_04() = failed_mark;
         BLOCK(0x80112BA8, 1);
         v0 = 0;
     finish:
@@ -123,27 +126,27 @@ Answer make_copy() {
     }
 }
 
-/// Where no copy is made, P goes to main state 2 and state 2, and R to sub-state 7 of the fourteen-state routine.
+/// Where no copy is made, P's +0x04 and +0x05 take 2, and R goes to sub-state 7 of the fourteen-state routine.
 Answer copy_or_set_states() {
     constexpr int copy_byte_3 = 144, byte_78_with_copy = 3, sub_state_7 = 7, value_58 = 32;
     constexpr Ref<MovedRecord> self{s0};
-    constexpr Ref<Actor> source{s1}, copy{v1};
+    constexpr Ref<Actor> p{s1}, copy{v1};
 
     ROUTINE(0x80113628, 9) {
         medium_frame.open();
-        self = a0, source = a1;
+        self = a0, p = a1;
         self->byte_78() = 0;
-        CALL(make_copy_routine(self, source, copy_byte_3), 0x8011364C, 3);
+        CALL(make_copy_routine(self, p, copy_byte_3), 0x8011364C, 3);
         if ((copy = v0)) {
             BLOCK(0x80113658, 3);
             self->byte_78() = v0 = byte_78_with_copy;  // v0 keeps each path's last constant, as the game leaves it
             self->parent() = copy;
         } else {
             BLOCK(0x80113664, 8);
-            set_source_states(source, no_copy_state);
+            set_p_states(p, no_copy_state);
             CALL(resident_object_change_state(self, object_state_38, 0), 0x80113684, 11);
             self->motion_hold() = MotionHold::suspended;
-            self->step() = 1;
+            self->vertical_state() = 1;
             self->sub_state() = sub_state_7;
             self->byte_29() = 0;
             self->byte_144() = 0;

@@ -6,10 +6,10 @@ namespace {
 
 constexpr Routine sub_state_routine{0x801100F4}, fifteen_state_routine{0x80110AA0}, fourteen_state_routine{0x801114B8};
 
-Answer forward_to(Routine state) {
+Answer forward_to(Routine routine) {
     ROUTINE(0x801135C8, 4) {
         small_frame.open();
-        CALL(state(), 0x801135D8, 4);
+        CALL(routine(), 0x801135D8, 4);
         return small_frame.ret();
     }
 }

@@ -8,12 +8,12 @@ constexpr Record other = record(1), copy = record(2), part = record(3), new_part
 TEST(RecordCopy, CopiesPAndItsPartRecords) {
     constexpr Address make_copy = 0x80112970, resident_8007AB20 = 0x8007AB20, resident_8007AAE8 = 0x8007AAE8;
     constexpr Place stack_count = mem.s16(0x800ED098);
-    const auto copied_fields = [](Record actor) {
-        return Values{{actor.u8(0x0B), 1},
-                      {actor.u8(0x0D), 2},
-                      {actor.u8(0x18), {3, 4, 5}},
-                      {actor.u32(0x3C), 0x60007},
-                      {actor.u16(0x5C), 0x108}};
+    const auto copied_fields = [](Record of) {
+        return Values{{of.u8(0x0B), 1},
+                      {of.u8(0x0D), 2},
+                      {of.u8(0x18), {3, 4, 5}},
+                      {of.u32(0x3C), 0x60007},
+                      {of.u16(0x5C), 0x108}};
     };
     const auto part_fields = [](Record of) {
         return Values{{of.s16(0), {1, 2, 3, -1, 5, 6, 7}}, {of.s16(0x38), {8, 9, 10}}, {of.u32(0x40), 0x80150000}};
