@@ -13,12 +13,12 @@ constexpr Table<Address> step_cases{0x80109BC4};
 constexpr u8 main_bit_0x08 = 0x08, main_bit_0x01 = 0x01;  // in the main actor's flags_14A
 constexpr u8 main_state_4_hit = 0x80;                     // in event: a hit that switches the record to main state 4
 constexpr int flight_entry = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
-constexpr int rebound_rise = -9728, fall_pull = 512, fall_cap = 0x3000, angle_58_step = 512;
-constexpr int hit_call = 14, flight_call = 139, flight_call_third = -40, hit_a0 = 2;
+constexpr int rebound_vertical_speed = -9728, fall_pull = 512, fall_cap = 0x3000, angle_58_step = 512;
+constexpr int hit_call = 14, value_139 = 139, value_minus_40 = -40, hit_a0 = 2;
 constexpr u8 byte_1EC_8 = 8, flags_3 = 3;  // byte_1EC_8 into main_actor +0x1EC
 
 constexpr Ref<PhaseObject> self{s1};
-constexpr Int answer{v0};
+constexpr Int answer{v0}, sine{v0}, cosine{v0};
 Call probe_at_80_plus_32() { return resident_8004954C(self, s16(u16(self->half_80()) + 32), 0); }
 
 Answer flight_rebound_and_fall_body() {
@@ -65,9 +65,9 @@ Answer flight_rebound_and_fall_body() {
             CALL(resident_8006CBA8(self->position()), 0x80124B64, 5);
             self->angle_58() += angle_58_step;
             CALL(resident_sin(self->pitch()), 0x80124B78, 10);
-            self->fine_y() += mul(answer, self->speed()) << 4;
+            self->fine_y() += mul(sine, self->speed()) << 4;
             CALL(resident_cos(self->pitch()), 0x80124BA0, 21);
-            move_horizontally(self, answer);
+            move_horizontally(self, cosine);
             if (!(self->flight_mode() & held_heading)) {
                 BLOCK(0x80124BF4, 2);
                 CALL(resident_atan2(a0, a1), 0x80124BFC, 1);
@@ -124,7 +124,7 @@ Answer flight_rebound_and_fall_body() {
                 ++self->step_06();
             }
             JOIN(0x80124D2C, 4);
-            CALL(resident_80074590(flight_call, 0, flight_call_third), 0x80124D3C, 2);
+            CALL(resident_80074590(value_139, 0, value_minus_40), 0x80124D3C, 2);
         }
         CASE(0x80124D44, 13) {
             self->rebound_timer() = rebound_frames;
@@ -147,7 +147,7 @@ Answer flight_rebound_and_fall_body() {
                 self->pitch() = a2;
             }
             JOIN(0x80124DA0, 10);
-            self->vertical_speed() = rebound_rise;
+            self->vertical_speed() = rebound_vertical_speed;
             self->vertical_pull() = fall_pull;
             ENTRY(0x80124DAC, 7);
             if (--self->rebound_timer() == 0) {
@@ -173,7 +173,7 @@ Answer flight_rebound_and_fall_body() {
         CASE(0x80124E0C, 5) {
             self->angle_58() += angle_58_step;
             CALL(resident_cos(self->pitch()), 0x80124E20, 21);
-            move_horizontally(self, answer);
+            move_horizontally(self, cosine);
             if (!(self->flight_mode() & held_heading)) {
                 BLOCK(0x80124E74, 2);
                 CALL(resident_atan2(a0, a1), 0x80124E7C, 1);

@@ -14,7 +14,7 @@ constexpr int glide_call = 147, angle_step = 512;
 constexpr int half_6E_value = 288, half_70_value = 512;  // into the record at 0x800E8008
 
 constexpr Ref<PhaseObject> self{s0};
-constexpr Int answer{v0};
+constexpr Int answer{v0}, sine{v0}, cosine{v0};
 
 /// Sets the record at 0x800E8008 on it with values of its own, as the routine at 0x80126ABC does.
 void set_record_800E8008_for_glide() {
@@ -57,9 +57,9 @@ Answer wait_and_glide_phase() {
                 self->step_06() = 1;
                 self->angle_58() += angle_step;
                 CALL(resident_sin(self->pitch(), a1), 0x80125258, 10);
-                self->fine_y() += mul(answer, self->speed()) << 4;
+                self->fine_y() += mul(sine, self->speed()) << 4;
                 CALL(resident_cos(self->pitch()), 0x80125280, 21);
-                move_horizontally(self, answer);
+                move_horizontally(self, cosine);
                 if (!(self->flight_mode() & held_heading)) {
                     BLOCK(0x801252D4, 2);
                     CALL(resident_atan2(a0, a1), 0x801252DC, 2);

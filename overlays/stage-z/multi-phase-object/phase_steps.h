@@ -68,12 +68,12 @@ inline Answer contact_test(Ref<PhaseObject> self) {
     }
 }
 
-/// The horizontal move by `cosine`, that of its pitch, at its speed along its motion vector, and leaves -dz in a0 and
-/// dx in a1 for the heading that faces the way it goes.
+/// The horizontal move: m = (cosine x speed) >> 4, dx = direction x x m, dz = direction z x m; leaves -dz in a0 and dx
+/// in a1 for the arctangent.
 inline void move_horizontally(Ptr<PhaseObject> self, s32 cosine) {
-    const s32 step = mul(cosine, self->speed()) >> 4;
-    const s32 dx = mul(self->motion_x(), step);
-    const s32 dz = mul(self->motion_z(), step);
+    const s32 m = mul(cosine, self->speed()) >> 4;
+    const s32 dx = mul(self->direction_x(), m);
+    const s32 dz = mul(self->direction_z(), m);
     self->fine_x() += dx;
     self->fine_z() += dz;
     a0 = -dz, a1 = dx;

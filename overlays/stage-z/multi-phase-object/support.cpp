@@ -72,7 +72,7 @@ Answer landing_test() {
 Answer travel_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PhaseObject> self{s0};
-    constexpr Int skip_vertical{a1};
+    constexpr Int skip_vertical{a1}, sine{v0}, cosine{v0};
 
     ROUTINE(0x80126598, 9) {
         frame.open();
@@ -81,11 +81,11 @@ Answer travel_step() {
         if (skip_vertical == 0) {
             BLOCK(0x801265BC, 3);
             CALL(resident_sin(self->pitch()), 0x801265C8, 8);
-            self->fine_y() += mul(answer, self->speed()) << 4;
+            self->fine_y() += mul(sine, self->speed()) << 4;
         }
         JOIN(0x801265E8, 3);
         CALL(resident_cos(self->pitch()), 0x801265F4, 21);
-        move_horizontally(self, answer);
+        move_horizontally(self, cosine);
         if (!(self->heading_mode() & held_heading)) {
             BLOCK(0x80126648, 2);
             CALL(resident_atan2(a0, a1), 0x80126650, 1);
@@ -123,30 +123,30 @@ Answer distance_between() {
 /// `resident_turn_direction`, whose answer it stores to +0xBE and +0x46 and returns.
 Answer aim_at() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<PhaseObject> self{s0};
+    constexpr Ref<PhaseObject> record_a{s0};
     constexpr Ref<Actor> record_b{a1};
     constexpr Int away{a2}, dx{a1}, dz{v1};
 
     ROUTINE(0x801266E8, 6) {
         frame.open();
-        self = a0;
+        record_a = a0;
         if (away == 0) {
             BLOCK(0x80126700, 6);
-            const u16 to_x = record_b->x(), from_x = self->x(), to_z = record_b->z(), from_z = self->z();
+            const u16 to_x = record_b->x(), from_x = record_a->x(), to_z = record_b->z(), from_z = record_a->z();
             dx = to_x - from_x;
             dz = to_z - from_z;
         } else {
             BLOCK(0x80126718, 5);
-            const u16 from_x = self->x(), to_x = record_b->x(), from_z = self->z(), to_z = record_b->z();
+            const u16 from_x = record_a->x(), to_x = record_b->x(), from_z = record_a->z(), to_z = record_b->z();
             dx = from_x - to_x;
             dz = from_z - to_z;
         }
         JOIN(0x8012672C, 7);
         CALL(resident_atan2(s16(-dz), s16(dx)), 0x80126748, 5);
-        CALL(resident_turn_direction(s16(answer), self->turn_from(), 0), 0x8012675C, 4);
-        self->sense() = answer;
-        CALL(resident_8004130C(self, 0), 0x8012676C, 7);
-        self->heading_mode() = answer = self->sense();
+        CALL(resident_turn_direction(s16(answer), record_a->turn_from(), 0), 0x8012675C, 4);
+        record_a->sense() = answer;
+        CALL(resident_8004130C(record_a, 0), 0x8012676C, 7);
+        record_a->heading_mode() = answer = record_a->sense();
         return frame.ret();
     }
 }
