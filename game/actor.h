@@ -402,7 +402,7 @@ struct Actor : Record {
     FIELD(u8, record_status, 0x71)  // stage F's progress-staged actor: the status of the installed record
     TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
     FIELD(u8, step_byte, 0x78)         // progress of the step routine that the current entry calls
-    FIELD(u8, phase_byte, 0x78)        // the same, as stage F calls it: the phase byte of the step routines
+    FIELD(u8, phase_byte, 0x78)        // the same, as stages A, F, G and Q call it: the phase byte of the step routines
     FIELD(u8, routine_state, 0x78)     // stage G's position hand-off and flag copy: the routine's own state
     FIELD(u8, script_step, 0x78)       // stage D's main-actor sequence step: the script step
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
