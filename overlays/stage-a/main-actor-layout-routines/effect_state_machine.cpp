@@ -7,16 +7,16 @@ namespace {
 
 /// The record whose state the machine keeps.
 struct StateRecord : Actor {
-    FIELD(u8, slow_flag, 0x06)  // the speed that set the countdown was below 2049
+    FIELD(u8, slow_flag, 0x06)  // the speed magnitude used for the timer was below 2049
     FIELD(u16, countdown_0E, 0x0E)
 };
 
 /// The state record's state. The first five are also the codes that test_and_emit answers.
 enum EffectState { idle, code_1, code_2, code_3, code_4, repetition_start, effect_states = 7 };
 
-constexpr int slow_speed = 2048, top_speed = 0x3800, code_2_countdown = 10, repetition_extra = 16;
+constexpr int slow_speed = 2048, w_limit = 0x3800, code_2_countdown = 10, repetition_extra = 16;
 
-constexpr Table<Address> state_cases{0x80109550};
+constexpr Table<Address> state_table{0x80109550};
 constexpr Table<u8> timer_table{0x801418D0};
 constexpr Routine test_and_emit_routine{0x80113190};
 
@@ -29,7 +29,7 @@ constexpr EffectPair own_effects{effect_2313, effect_2314};
 
 constexpr Ref<StateRecord> self{s0};
 constexpr Ref<MovedRecord> second_record{s1};
-constexpr Int speed{v1};
+constexpr Int m{v1};  // the speed, and then its magnitude
 constexpr LocalRecord<Position> effect_point{16};
 
 /// `level` is the cell that holds the level, read between x and z.
@@ -42,13 +42,13 @@ void set_effect_point(Ptr<Actor> over, const Level& level) {
 
 /// Blocks 7, 4, `count`: RUN(first, first + 0x2C, ...).
 Answer emit_pair(int count, EffectPair effects = own_effects) {
-    constexpr int y_step_80 = 80, call_7 = 7;
+    constexpr int y_step_80 = 80, value_7 = 7;
 
     SECTION(0) {
         CALL(call_effect_point(effects.first, effect_point), 0x00, 7);
         effect_point->y() += y_step_80;
         CALL(call_effect_point(effects.second, effect_point), 0x1C, 4);
-        CALL(resident_80074590(call_7, 0, 0), 0x2C, count);
+        CALL(resident_80074590(value_7, 0, 0), 0x2C, count);
         return done();
     }
 }
@@ -81,7 +81,7 @@ Answer kind_1_path(EffectPair effects) {
 }
 
 Answer kind_2_path(EffectPair effects) {
-    constexpr int least_height = 21, fastest_with_one_effect = 4096;
+    constexpr int level_test_limit = 21, fastest_with_one_effect = 4096;
 
     SECTION(0x80113260) {
         BLOCK(0x80113260, 3);
@@ -92,14 +92,14 @@ Answer kind_2_path(EffectPair effects) {
             return done(idle);
         }
         BLOCK(0x80113274, 9);
-        if (second_record->y() + second_record->height_offset() - ground_height < least_height) return done(code_4);
+        if (second_record->y() + second_record->height_offset() - ground_height < level_test_limit) return done(code_4);
         BLOCK(0x80113298, 9);
         set_effect_point(self, ground_height);
         CALL(call_effect_point(effects.first, effect_point), 0x801132BC, 4);
-        speed = second_record->speed();
-        PASS(0x801132CC, 1, speed < 0);
+        m = second_record->speed();
+        PASS(0x801132CC, 1, m < 0);
         JOIN(0x801132D0, 5);
-        if (s16(abs(speed)) > fastest_with_one_effect) {
+        if (s16(abs(m)) > fastest_with_one_effect) {
             BLOCK(0x801132E4, 9);
             set_effect_point(self, ground_height);
             CALL(call_effect_point(effect_8, effect_point), 0x80113308, 2);
@@ -133,18 +133,18 @@ Answer test_and_emit(EffectPair effects = own_effects) {
 
 // ---- pacing the effects ----
 
-/// Sets the countdown by `speed`, and leaves the magnitude that counted there.
+/// Sets the countdown to T(m), plus `extra`, and leaves w in m.
 /// Blocks 1, 6, 1, `count`: RUN(first, first + 0x20, ...).
-Answer countdown_by_speed(s32 extra, int count) {
+Answer countdown_to_t(s32 extra, int count) {
     SECTION(0) {
-        PASS(0x00, 1, speed < 0);
+        PASS(0x00, 1, m < 0);
         JOIN(0x04, 6);
-        if ((speed = u16(abs(speed))) > top_speed) {
+        if ((m = u16(abs(m))) > w_limit) {
             BLOCK(0x1C, 1);
-            speed = top_speed;
+            m = w_limit;
         }
         JOIN(0x20, count);
-        self->countdown_0E() = timer_table[speed >> 11] + extra;
+        self->countdown_0E() = timer_table[m >> 11] + extra;
         return done();
     }
 }
@@ -169,9 +169,9 @@ Answer wait_for_code() {
             return done();
         }
         BLOCK(0x801133B8, 4);
-        speed = second_record->speed();
-        RUN(0x801133C8, 0x801133E8, countdown_by_speed(0, 9));
-        if (speed > slow_speed) {
+        m = second_record->speed();
+        RUN(0x801133C8, 0x801133E8, countdown_to_t(0, 9));
+        if (m > slow_speed) {
             BLOCK(0x8011340C, 2);
             self->slow_flag() = false;
         } else {
@@ -191,10 +191,10 @@ Answer count_down_with_early_end() {
         BLOCK(0x8011343C, 4);
         if (!self->slow_flag()) return done(false);
         BLOCK(0x8011344C, 4);
-        speed = second_record->speed();
-        PASS(0x8011345C, 1, speed < 0);
+        m = second_record->speed();
+        PASS(0x8011345C, 1, m < 0);
         JOIN(0x80113460, 3);
-        if (abs(speed) > slow_speed) return done();
+        if (abs(m) > slow_speed) return done();
         BLOCK(0x8011346C, 4);
         if (second_record->byte_145()) {
             BLOCK(0x8011347C, 2);
@@ -214,7 +214,7 @@ Answer effect_state_machine() {
         self = a0, second_record = a1;
         if ((state = self->state()) >= effect_states) goto finish;
         BLOCK(0x80113354, 8);
-        JUMP_OUT(state_cases[state])
+        JUMP_OUT(state_table[state])
         CASE(0x80113374, 4) RUN(0x80113384, 0x80113414, wait_for_code());
         CASE(0x80113420, 7) {
             RUN(0x8011343C, 0x8011347C, count_down_with_early_end());
@@ -227,16 +227,16 @@ Answer effect_state_machine() {
             self->state() = idle;
         }
         CASE(0x801134A8, 6) {  // start of repetition
-            speed = second_record->speed() + second_record->slide_speed();
-            RUN(0x801134C0, 0x801134E0, countdown_by_speed(0, 14));
+            m = second_record->speed() + second_record->slide_speed();
+            RUN(0x801134C0, 0x801134E0, countdown_to_t(0, 14));
             ++self->state();
             if (!second_record->flag_181()) goto back_to_idle;
 
             BLOCK(0x80113518, 7);  // repetition step
             if (--self->countdown_0E() != 0) goto finish;
             BLOCK(0x80113534, 6);
-            speed = second_record->speed() + second_record->slide_speed();
-            RUN(0x8011354C, 0x8011356C, countdown_by_speed(repetition_extra, 18));
+            m = second_record->speed() + second_record->slide_speed();
+            RUN(0x8011354C, 0x8011356C, countdown_to_t(repetition_extra, 18));
             set_effect_point(second_record, best_hit_level);
             CALL(call_effect_point(effect_2313, effect_point), 0x801135B4);
         }

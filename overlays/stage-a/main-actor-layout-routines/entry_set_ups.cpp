@@ -26,8 +26,9 @@ struct FixedPoint {
     s32 x, z;
 };
 
-// handed_over_routine is the routine that the placement hands over, a twin of the one in stage B's progress set-ups.
-constexpr Routine place_main_actor_routine{0x80113780}, handed_over_routine{0x80114C78};
+// registered_routine is the overlay routine that the placement registers, a twin of the one in stage B's progress
+// set-ups.
+constexpr Routine place_main_actor_routine{0x80113780}, registered_routine{0x80114C78};
 
 void place(Ptr<MovedRecord> record, FixedPoint point) {
     record->x() = point.x;
@@ -44,7 +45,7 @@ Answer set_up_state_29() {
         record->flag_181() = true;
         record->sub_state() = hand_over_sub_state;
         record->state() = state_29;
-        record->step() = apex;
+        record->vertical_state() = apex;
         record->half_50() = 0;
         record->half_4A() = 0;
         RUN(0x80112304, 0x80112368, try_surface(record, probe_ground_under_after_clearing));
@@ -78,7 +79,7 @@ Answer mode_step() {
 
 Answer set_up_by_progress_byte() {
     constexpr int fixed_y = -5132;
-    constexpr Int progress{v1}, object_state{a1};
+    constexpr Int p{v1}, object_state{a1};
 
     ROUTINE(0x80112238, 8) {
         medium_frame.open();
@@ -93,8 +94,8 @@ Answer set_up_by_progress_byte() {
         CALL(resident_80055D5C(record), 0x80112280, 2);
         CALL(resident_8003315C(record), 0x80112288, 6);
         s0 = progress_flags;
-        IF ((progress = progress_800BF871) == state_29_value_3, OR(0x801122A0, 2, progress == state_29_value_17)) {
-            IF (AT(0x801122A8, 3, progress == state_29_value_17), AND(0x801122B4, 4, progress_800BF873)) {
+        IF ((p = progress_800BF871) == state_29_value_3, OR(0x801122A0, 2, p == state_29_value_17)) {
+            IF (AT(0x801122A8, 3, p == state_29_value_17), AND(0x801122B4, 4, progress_800BF873)) {
                 BLOCK(0x801122C4, 2);
                 record->y() = fixed_y;
                 goto finish;
@@ -102,8 +103,8 @@ Answer set_up_by_progress_byte() {
             RUN(0x801122CC, 0x8011237C, set_up_state_29());
             object_state = object_state_220;
         } else {
-            IF (AT(0x80112388, 2, progress == mode_value_12), OR(0x80112390, 2, progress == mode_value_16),
-                OR(0x80112398, 2, progress == mode_value_19))
+            IF (AT(0x80112388, 2, p == mode_value_12), OR(0x80112390, 2, p == mode_value_16),
+                OR(0x80112398, 2, p == mode_value_19))
                 RUN(0x801123A0, 0x801123EC, mode_step());
             JOIN(0x801123F8, 1);
             object_state = object_state_2;
@@ -126,14 +127,14 @@ void set_flag_181_path() {
 }
 
 /// The placement body of the entry byte: the start coordinates, and the number n that it registers the routine with.
-Answer run_placement_body(Int entry) {
+Answer run_placement_body(Int i) {
     constexpr int value_18 = 18;
     constexpr Table<Address> placement_table{0x8010956C};
     constexpr Int n{a1};
 
     SECTION(0x80113824) {
         BLOCK(0x80113824, 7);
-        JUMP(placement_table[entry])
+        JUMP(placement_table[i])
         CASE(0x80113840, 5) {
             place(main_actor_record, {8187, 11838});
             goto prepared;
@@ -187,7 +188,7 @@ Answer run_placement_body(Int entry) {
     registration:
         JOIN(0x80113964, 4);
         s0 = scratchpad;
-        CALL(register_marked_callback(handed_over_routine, n), 0x80113974, 1);
+        CALL(register_marked_callback(registered_routine, n), 0x80113974, 1);
         scratch_1F80019C = 0;
     prepared:
         JOIN(0x80113978, 1);
@@ -196,7 +197,7 @@ Answer run_placement_body(Int entry) {
 }
 
 Answer place_main_actor() {
-    constexpr Int entry{v1};
+    constexpr Int i{v1};
 
     ROUTINE(0x80113780, 11) {
         medium_frame.open();
@@ -215,11 +216,11 @@ Answer place_main_actor() {
         }
         JOIN(0x801137E8, 15);
         main_actor_record->sub_state() = 0;
-        entry_flag = true;
+        progress_800BF816 = true;
         scratch_1F800184 = nullptr;
         main_actor_record->byte_16B() = 0;
         scratch_1F800210 = main_actor_record->angle_140();
-        if ((entry = entry_byte) < placement_count) RUN(0x80113824, 0x80113978, run_placement_body(entry));
+        if ((i = entry_byte) < placement_count) RUN(0x80113824, 0x80113978, run_placement_body(i));
         JOIN(0x8011397C, 3);
         CALL(resident_80074F24(area_number), 0x80113988, 5);
         return medium_frame.ret();
@@ -228,23 +229,23 @@ Answer place_main_actor() {
 
 /// Puts the actor, or the scratchpad halves from 0x1F8000D2 on, at the start position of its entry value.
 Answer place_by_entry_value() {
-    constexpr Int entry{v1};
+    constexpr Int e{v1};
 
     SECTION(0x80113A34) {
-        if ((entry = entry_byte) == 0) {
+        if ((e = entry_byte) == 0) {
             BLOCK(0x80113A34, 3);
             place(main_actor_record, {7771, 11630});
-        } else IF (AT(0x80113A40, 3, entry == 1)) {
+        } else IF (AT(0x80113A40, 3, e == 1)) {
             BLOCK(0x80113A4C, 3);
             place(main_actor_record, {6823, 10417});
-        } else IF (AT(0x80113A58, 3, entry == 5)) {
+        } else IF (AT(0x80113A58, 3, e == 5)) {
             BLOCK(0x80113A64, 2);
             main_actor_record->sub_state() = entry_5_sub_state;
             return done();
-        } else IF (AT(0x80113A6C, 2, entry == 7)) {
+        } else IF (AT(0x80113A6C, 2, e == 7)) {
             BLOCK(0x80113A74, 3);
             place(main_actor_record, {13952, 5309});
-        } else IF (AT(0x80113A80, 3, entry == 8)) {
+        } else IF (AT(0x80113A80, 3, e == 8)) {
             BLOCK(0x80113A8C, 9);
             scratch_point->x() = 15074;
             scratch_point->y() = -10563;
@@ -252,7 +253,7 @@ Answer place_by_entry_value() {
             return done();
         } else {
             BLOCK(0x80113AB0, 2);
-            if (entry != 9) return done();
+            if (e != 9) return done();
             BLOCK(0x80113AB8, 2);
             place(main_actor_record, {12734, 6652});
         }
@@ -267,14 +268,14 @@ Answer start_set_up_by_entry_byte() {
     ROUTINE(0x8011399C, 16) {
         frame.open();
         main_actor_record = main_actor;
-        entry_flag = false;
+        progress_800BF816 = false;
         record_800E8008->byte_64() = 0;
         record_800E8008->byte_03() = 0;
         scratch_1F800184 = nullptr;
         if (!main_actor_record->flag_181()) {
             BLOCK(0x801139DC, 6);
             set_state(main_actor_record, plain_start_state, 0);
-            main_actor_record->step() = 0;
+            main_actor_record->byte_07() = 0;
         } else {
             BLOCK(0x801139F4, 9);
             set_flag_181_path();

@@ -21,7 +21,7 @@ Answer set_up_sequence() {
     SECTION(0x80112C30) {
         self->byte_29() = 0;
         self->byte_146() = 0;
-        self->motion_hold() = MotionHold::none;
+        self->byte_145() = 0;
         ++self->sub_state();
         CALL(resident_80054198(self), 0x80112C30, 2);
         CALL(resident_80053D90(self), 0x80112C38, 4);
@@ -41,31 +41,31 @@ Answer launch() {
         CALL(resident_800551C4(self), 0x80112C88, 11);
         self->speed() = forward_speed;
         self->vertical_speed() = vertical_launch_speed;
-        self->motion_hold() = MotionHold::state_change;
+        self->byte_145() = 2;
         ++self->sub_state();
         return done();
     }
 }
 
-/// The flight step: it lands where surface_flags has bit 15 set and kind 1 or 2, or else where byte_29 is nonzero.
+/// The flight step: it lands where the flag word h has bit 15 set and kind 1 or 2, or else where byte_29 is nonzero.
 Answer flight_step() {
     constexpr int landing_state = 2;  // the state that a landing leaves
-    constexpr Int step_x{s0}, surface{v0}, kind{v1};
+    constexpr Int cosine_term{s0}, h{v0}, kind{v1};
 
     SECTION(0x80112CB4) {
         CALL(resident_80076D68(self), 0x80112CB4, 3);
         CALL(resident_cos(self->heading()), 0x80112CC0, 7);
-        step_x = mul(v0, self->speed()) >> 4;
+        cosine_term = mul(v0, self->speed()) >> 4;
         CALL(resident_sin(self->heading()), 0x80112CDC, 19);
-        self->fine_x() += step_x;
+        self->fine_x() += cosine_term;
         self->fine_y() += self->vertical_speed() * 256;
         self->fine_z() -= mul(v0, self->speed()) >> 4;
         CALL(resident_80055D5C(self), 0x80112D28, 2);
         CALL(resident_800551C4(self), 0x80112D30, 2);
         CALL(resident_8005444C(self), 0x80112D38, 5);
-        surface = self->surface_flags();
-        kind = surface & Surface::kind_mask;
-        if (surface & Surface::bit_0x8000) {
+        h = self->surface_flags();
+        kind = h & Surface::kind_mask;
+        if (h & Surface::bit_0x8000) {
             BLOCK(0x80112D4C, 3);
             if (kind == Surface::kind_1) goto land;
             BLOCK(0x80112D58, 2);
@@ -80,8 +80,8 @@ Answer flight_step() {
         self->state() = landing_state;
         self->flags() = active_and_flag_0x02;
         self->sub_state() = 0;
-        self->step() = 0;
-        self->motion_hold() = MotionHold::none;
+        self->byte_07() = 0;
+        self->byte_145() = 0;
         self->half_172() = hand_over_172;
         self->byte_2B() = to_byte_angle(self->heading());
         return done(nothing_more);
@@ -93,28 +93,28 @@ Answer reset() {
         self->code_61() = 0;
         self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112DB8, 6);
-        self->motion_hold() = MotionHold::none;
+        self->byte_145() = 0;
         self->half_58() = 0;
         CALL(resident_80054DAC(self, object_state_2, 0), 0x80112DD0, 9);
         self->flags() = active_and_flag_0x02;
         self->half_172() = hand_over_172;
         set_state(self, state_0, 0);
-        self->step() = 0;
+        self->byte_07() = 0;
         return done(call_800551C4_and_end);
     }
 }
 
 void enter_sub_state_1() {
     self->sub_state() = 1;
-    self->step() = 0;
-    self->motion_hold() = MotionHold::suspended;
+    self->byte_07() = 0;
+    self->byte_145() = 1;
     self->half_50() = 0;
 }
 
 /// The switch to state 23 with a vertical-speed cut, whose size +0x165 selects.
 Answer switch_with_speed_cut() {
     constexpr int small_cut = 256, large_cut = 2560;
-    constexpr Int answer_55844{v0}, cut{v1};
+    constexpr Int v{v0}, cut{v1};
 
     SECTION(0x80112E00) {
         CALL(resident_80055F48(self, 0), 0x80112E00, 3);
@@ -124,7 +124,7 @@ Answer switch_with_speed_cut() {
         self->half_58() = 0;
         enter_sub_state_1();
         CALL(resident_80055844(), 0x80112E30, 2);
-        if (answer_55844) {
+        if (v) {
             BLOCK(0x80112E38, 4);
             cut = self->byte_165() ? large_cut : small_cut;
             PASS(0x80112E48, 3, cut == large_cut);
@@ -169,12 +169,12 @@ Answer switch_when_step_reports_1() {
 }
 
 Answer closing_tail() {
-    constexpr int call_id_15 = 15, call_id_37 = 37;
+    constexpr int value_15 = 15, value_37 = 37;
 
     SECTION(0x80112F2C) {
         JOIN(0x80112F2C, 2);
-        CALL(resident_80074590(call_id_15, 0, 0), 0x80112F34, 4);
-        CALL(resident_80074590(call_id_37, 0, 0), 0x80112F44, 4);
+        CALL(resident_80074590(value_15, 0, 0), 0x80112F34, 4);
+        CALL(resident_80074590(value_37, 0, 0), 0x80112F44, 4);
         CALL(resident_object_change_state(self, object_state_18, 4), 0x80112F54, 4);
         CALL(resident_800538E0(self, self->position(), 0), 0x80112F64, 1);
         return done();

@@ -221,7 +221,7 @@ inline Answer turn_toward(Ref<MovedRecord> self, Cell<u16> target, int count) {
     }
 }
 
-/// The side flag is 1 where the two target angles differ, else 0.
+/// The side flag is 1 where the target angle differs from scratch_1F800196, else 0.
 /// Blocks 2, 1, 2, `count`: RUN(first, first + 0x14, ...).
 inline Answer take_side_from_turn(Ref<MovedRecord> self, int count) {
     SECTION(0) {

@@ -15,24 +15,24 @@ constexpr int bit_2 = 4;  // of the flag byte byte_5F
 constexpr Routine regulate_slide_speed{0x8010FF9C};
 
 constexpr Ref<MovedRecord> self{s0};
-constexpr Int presses{a2};  // the press counter, counter, as resident_80056878 is given it
+constexpr Int presses{a2};  // the press counter, as resident_80056878 is given it
 
 bool flag_14A_bit_1_set() { return self->flags_14A() & flag_bit_1; }
 bool press_seen() { return pad_buttons & button_mask_170; }
 Call call_56878(s32 presses) { return resident_80056878(self, self->flags_14A(), presses); }
 
 void move_by_slide_speed() {
-    const s32 slide = self->slide_speed();
-    self->fine_x() += mul(self->motion_x(), slide);
-    self->fine_z() += mul(self->motion_z(), slide);
-    self->fine_y() += mul(self->motion_y(), slide);
+    const s32 k = self->slide_speed();
+    self->fine_x() += mul(self->motion_x(), k);
+    self->fine_z() += mul(self->motion_z(), k);
+    self->fine_y() += mul(self->motion_y(), k);
 }
 
 /// The actor step up to its vertical motion. RUN(first, first + 0xA8, ...).
 template <class Pace>
-Answer move_and_run_vertical_motion(s32 mode, Pace pace) {
+Answer move_and_run_vertical_motion(s32 n, Pace f) {
     SECTION(0) {
-        CALL(resident_80056B48(self, mode), 0x00, 2);
+        CALL(resident_80056B48(self, n), 0x00, 2);
         CALL(regulate_slide_speed(self), 0x08, 24);
         move_by_slide_speed();
         IF (!self->byte_16B(), AND(0x68, 4, !self->code_61())) {
@@ -43,7 +43,7 @@ Answer move_and_run_vertical_motion(s32 mode, Pace pace) {
             self->byte_5F() &= ~bit_2;
         }
         JOIN(0xA0, 2);
-        CALL(vertical_motion(self, pace), 0xA8, 2);
+        CALL(vertical_motion(self, f), 0xA8, 2);
         return done();
     }
 }
@@ -51,27 +51,27 @@ Answer move_and_run_vertical_motion(s32 mode, Pace pace) {
 /// The speed step: adds the slide speed to the horizontal speed, within its limit. RUN(first, first + 0x7C, ...).
 Answer speed_step() {
     constexpr Int state{v1}, limit{a0};
-    constexpr Var<s16> speed{v1};
+    constexpr Var<s16> t{v1};
 
     SECTION(0) {
         IF (AT(0x00, 4, (state = self->state()) != speed_step_state_6), AND(0x10, 2, state != speed_step_state_2))
             return done();
         BLOCK(0x18, 9);
-        if ((speed = self->speed() + self->slide_speed()) >= 0) {
+        if ((t = self->speed() + self->slide_speed()) >= 0) {
             BLOCK(0x3C, 7);
-            if (speed > (limit = self->speed_limit())) {
+            if (t > (limit = self->speed_limit())) {
                 BLOCK(0x58, 2);
-                speed = limit;
+                t = limit;
             }
         } else {
             BLOCK(0x60, 6);
-            if (speed < (limit = -self->speed_limit())) {
+            if (t < (limit = -self->speed_limit())) {
                 BLOCK(0x78, 1);
-                speed = limit;
+                t = limit;
             }
         }
         JOIN(0x7C, 2);
-        self->speed() = speed;
+        self->speed() = t;
         return done();
     }
 }
@@ -113,7 +113,7 @@ Answer set_up() {
         self->half_50() = 0;
         self->byte_17B() = true;
         self->half_58() = 0;
-        self->motion_hold() = MotionHold::none;
+        self->byte_145() = 0;
         CALL(resident_80053D90(self), 0x8011016C, 9);
         self->flag_181() = true;
         self->byte_146() = 0;

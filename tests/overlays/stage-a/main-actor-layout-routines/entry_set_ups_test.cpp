@@ -5,22 +5,22 @@ namespace {
 
 constexpr Record main_actor{0x800E7E80}, mode = record(1);
 constexpr Address place_main_actor = 0x80113780, resident_80044BD4 = 0x80044BD4;
-constexpr Place progress_871 = mem.u8(0x800BF871), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
-                progress_800BF80E = mem.u8(0x800BF80E), scratch_1F80019C = mem.u8(0x1F80019C),
-                word_184 = mem.u32(0x1F800184);
+constexpr Place progress_871 = mem.u8(0x800BF871), progress_800BF816 = mem.u8(0x800BF816),
+                entry_byte = mem.u8(0x800BF817), progress_800BF80E = mem.u8(0x800BF80E),
+                scratch_1F80019C = mem.u8(0x1F80019C), word_184 = mem.u32(0x1F800184);
 
 Values at_point(int at_x, int at_z) { return {{main_actor.s16(0x2E), at_x}, {main_actor.s16(0x36), at_z}}; }
 
 TEST(EntrySetUps, TheProgressByteChoosesTheSetUp) {
     const Calls first{{0x8006F0E4, self}, resident_80054198, 0x80055284, resident_80055D5C, 0x8003315C},
-        standing{{resident_object_change_state, self, 2, 0}};
-    const Calls mode_step{first, standing, 0x8001CF2C, place_main_actor, standing};
+        object_state_2{{resident_object_change_state, self, 2, 0}};
+    const Calls mode_step{first, object_state_2, 0x8001CF2C, place_main_actor, object_state_2};
     play({"stage-a", 0x80112238, {self}, {{mem.u32(0x1F800138), mode}, {found_level, 40}}},
          {
              {"object state 2 only",
               {{mem.u32(0x1F800248), -1}, {slope, 1}, {half_58, 1}},
               {},
-              {first, standing},
+              {first, object_state_2},
               only({{mem.u32(0x1F800248), 0}, {self.u8(1), 1}, {slope, 0}, {half_58, 0}})},
              {"state 29",
               {{progress_871, 3}, {mem.u8(0x800BF873), 1}, {half_50, 1}, {half_4A, 1}},
@@ -68,7 +68,7 @@ TEST(EntrySetUps, PlacesTheMainActorByTheEntryByte) {
               plain,
               only({{main_actor.u8(0x1EC), 0x80},
                     {main_actor.u8(5), {36, 0}},
-                    {entry_flag, 1},
+                    {progress_800BF816, 1},
                     {word_184, 0},
                     {main_actor.u8(0x16B), 0},
                     {mem.s16(0x1F800210), 77}})},
@@ -102,8 +102,8 @@ TEST(EntrySetUps, PlacesTheMainActorByTheEntryByte) {
 
 TEST(EntrySetUps, StartSetUpByTheEntryByte) {
     const auto all = [](int value) {
-        return Values{{entry_flag, value}, {mem.u8(0x800E806C), value}, {mem.u8(0x800E800B), value},
-                      {word_184, value},   {main_actor.u8(6), value},   {main_actor.u8(0x16B), value}};
+        return Values{{progress_800BF816, value}, {mem.u8(0x800E806C), value}, {mem.u8(0x800E800B), value},
+                      {word_184, value},          {main_actor.u8(6), value},   {main_actor.u8(0x16B), value}};
     };
     const Values left{all(0), {main_actor.u8(5), 36}, {main_actor.u8(7), 0}};
     play({"stage-a", 0x8011399C, {}, {all(1), {main_actor.u8(7), 1}, {progress_800BF80E, 1}}},

@@ -68,7 +68,7 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
         {"stage-a",
          fifteen_state_routine,
          {self},
-         {fifteen_table, {sub, 2}, {tick, 1}, {target_angle, 0x1100}, {target_angle_1F800196, 0x100}}},
+         {fifteen_table, {sub, 2}, {tick, 1}, {target_angle, 0x1100}, {angle_1F800196, 0x100}}},
         {
             {"starts",
              {{sub, 0}, {half_58, 9}},
@@ -259,7 +259,7 @@ TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
 TEST(FourteenStateRoutine, TurnsAndHandsOver) {
     constexpr Address resident_80055C9C = 0x80055C9C;
     const Values marked{{sub, 1}, {found_surface_word, 0xC008}, {found_slope, 0x1234}, {found_angle, 0x5678}};
-    play({"stage-a", fourteen_state_routine, {self}, {fourteen_table, {tick, 1}, {target_angle_1F800196, 0x1100}}},
+    play({"stage-a", fourteen_state_routine, {self}, {fourteen_table, {tick, 1}, {angle_1F800196, 0x1100}}},
          {
              {"starts",
               {half_58, 1},
@@ -290,7 +290,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
               marked,
               {probe_ground, 1},
               {etc, {resident_80047B5C, self, 0}},
-              {{parameter_word, 8192}, {target_angle, 0x234}, {target_angle_1F800196, 0x678}, {sub, 2}}},
+              {{parameter_word, 8192}, {target_angle, 0x234}, {angle_1F800196, 0x678}, {sub, 2}}},
              {"bit 8 clear",
               {marked, {found_surface_word, 0xC000}},
               {probe_ground, 1},

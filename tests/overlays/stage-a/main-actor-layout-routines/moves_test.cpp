@@ -242,7 +242,7 @@ TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
               .given = {surface, 0x8100},
               .accesses = {etc, test::load(state_record.u16(0x2E)), test::load(level),
                            test::load(state_record.u16(0x36)), etc}},
-             {.name = "the same at the found level",
+             {.name = "the same at the ground height",
               .given = {kind_2, {speed, 4096}},
               .accesses = {etc, test::load(state_record.u16(0x2E)), test::load(found_level),
                            test::load(state_record.u16(0x36)), etc}},

@@ -16,7 +16,7 @@ inline constexpr Place flags = self.u8(0), state = self.u8(5), sub = self.u8(6),
                        surface_word = self.u16(0x16C), half_172 = self.s16(0x172), flag_181 = self.u8(0x181),
                        slide_speed = self.s16(0x182);
 inline constexpr Place tick = mem.u16(0x1F80017C), parameter_word = mem.u16(0x1F80018E),
-                       target_angle = mem.u16(0x1F800194), target_angle_1F800196 = mem.u16(0x1F800196),
+                       target_angle = mem.u16(0x1F800194), angle_1F800196 = mem.u16(0x1F800196),
                        level = mem.s16(0x1F80019E), found_angle = mem.u16(0x1F8001A0),
                        found_slope = mem.u16(0x1F8001A2), found_level = mem.s16(0x1F8001A4),
                        found_flags = mem.u16(0x1F8001A6), found_surface_word = mem.u16(0x1F8001A8);

@@ -99,7 +99,7 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
 }
 
 TEST(SurfaceContactSwitch, FiresTheCaseThatTheFlagsGive) {
-    const Values angles{{target_angle, 0x234}, {target_angle_1F800196, 0x678}};
+    const Values angles{{target_angle, 0x234}, {angle_1F800196, 0x678}};
     play({"stage-a",
           surface_contact_switch,
           {self},
