@@ -13,7 +13,7 @@ enum ArcWithoutHorizontalStep : u8 {
     without_horizontal_run_to_contact
 };
 
-constexpr int arc_entry = 3;
+constexpr int entry_3 = 3;
 /// The frame count d: this less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int arc_frames = 32, level_frames_cap = 19;
 constexpr int y_speed_dividend = 0x34800, speed_dividend = 0x19000, speed_limit_0x7FFF = 0x7FFF;
@@ -21,18 +21,18 @@ constexpr int sine_hold_frames = 60, hold_angle_step = 128, hold_scale = 128;
 
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
-constexpr Int frames{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal_speed{a3}, speed{v1};
+constexpr Int n{a1}, d{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal_speed{a3}, speed{v1};
 
 /// The frame count of an arc, from the level in the caller's block.
 Answer count_frames() {
     SECTION(0x20) {
-        frames = 3 * self->level() + 1;
-        if (frames >= level_frames_cap + 1) {
+        n = 3 * self->level() + 1;
+        if (n >= level_frames_cap + 1) {
             BLOCK(0x20, 1);
-            frames = level_frames_cap;
+            n = level_frames_cap;
         }
         JOIN(0x24, 9);
-        frames = arc_frames - frame_shortening - frames;
+        d = arc_frames - frame_shortening - n;
         y_or_dividend = y_speed_dividend;
         return done();
     }
@@ -81,19 +81,19 @@ Answer computed_arc_body() {
             WHEN(arc_set_up) {
                 BLOCK(0x80124134, 4);
                 self->sub_state() = arc;
-                RUN(0x80124144, 0x801241B0, aim_and_turn(self, arc_entry));
+                RUN(0x80124144, 0x801241B0, aim_and_turn(self, entry_3));
                 BLOCK(0x801241CC, 8);
                 RUN(0x801241EC, 0x801241F0, count_frames());
-                RUN(0x80124214, 0x8012422C, checked_divide(y_or_dividend, frames));
+                RUN(0x80124214, 0x8012422C, checked_divide(y_or_dividend, d));
                 JOIN(0x80124230, 8);
                 y_speed = quotient();
-                self->arc_frames() = frames;
+                self->arc_frames() = d;
                 speed = speed_dividend;
                 a0 = self->arc_frames();
                 RUN(0x80124250, 0x80124268, checked_divide(speed, a0));
                 JOIN(0x8012426C, 6);
                 horizontal_speed = quotient();
-                RUN(0x80124284, 0x8012429C, checked_divide(y_speed, frames));
+                RUN(0x80124284, 0x8012429C, checked_divide(y_speed, d));
                 JOIN(0x801242A0, 11);
                 self->vertical_speed() = -y_speed;
                 self->speed() = horizontal_speed;
@@ -159,15 +159,15 @@ Answer computed_arc_without_horizontal_movement_body() {
             WHEN(without_horizontal_set_up) {
                 BLOCK(0x80124524, 4);
                 self->sub_state() = without_horizontal_arc;
-                RUN(0x80124534, 0x801245A0, aim_and_turn(self, arc_entry));
+                RUN(0x80124534, 0x801245A0, aim_and_turn(self, entry_3));
                 BLOCK(0x801245BC, 8);
                 RUN(0x801245DC, 0x801245E0, count_frames());
-                RUN(0x80124604, 0x8012461C, checked_divide(y_or_dividend, frames));
+                RUN(0x80124604, 0x8012461C, checked_divide(y_or_dividend, d));
                 JOIN(0x80124620, 6);
                 y_speed = quotient();
-                RUN(0x80124638, 0x80124650, checked_divide(y_speed, frames));
+                RUN(0x80124638, 0x80124650, checked_divide(y_speed, d));
                 JOIN(0x80124654, 11);
-                self->arc_frames() = frames;
+                self->arc_frames() = d;
                 self->vertical_speed() = -y_speed;
                 self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {

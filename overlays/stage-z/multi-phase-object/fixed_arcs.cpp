@@ -8,10 +8,10 @@ namespace {
 
 enum Step : u8 { set_up, arc, run_to_contact };
 
-constexpr u8 kind_66 = 66;
+constexpr u8 value_66 = 66;
 constexpr int arc_y_speed_80124828 = -9728, arc_y_speed_80124FE4 = -8192, arc_acceleration = 512, angle_58_step = 512;
-constexpr int kind_66_arc_speed = 0x6C0, arc_speed = 0x800;
-constexpr int set_up_call = 139, set_up_call_third = -40;
+constexpr int speed_for_66 = 0x6C0, arc_speed = 0x800;
+constexpr int value_139 = 139, value_minus_40 = -40;
 
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
@@ -77,15 +77,15 @@ Answer fixed_arc_body() {
                 // +0x2B times 16 is the target angle.
                 CALL(resident_turn_direction(16 * self->contact_bits(), self->turn_from(), 0), 0x80124898, 5);
                 self->sense() = answer;
-                if (self->kind() == kind_66) {
+                if (self->byte_02() == value_66) {
                     BLOCK(0x801248AC, 2);
-                    self->speed() = kind_66_arc_speed;
+                    self->speed() = speed_for_66;
                 } else {
                     BLOCK(0x801248B4, 1);
                     self->speed() = 0;
                 }
                 JOIN(0x801248B8, 4);
-                CALL(resident_80074590(set_up_call, 0, set_up_call_third), 0x801248C8, 2);
+                CALL(resident_80074590(value_139, 0, value_minus_40), 0x801248C8, 2);
                 goto epilogue;
             }
             if (step != run_to_contact) goto epilogue;

@@ -10,7 +10,7 @@ constexpr u8 glide_start_bit = 0x80;  // in progress_800BF9C9
 constexpr u8 byte_1EC_17 = 17;        // into main_actor +0x1EC
 constexpr int point_glide_frames = 10, table_point_glide_frames = 45, hold_frames = 10;
 constexpr int table_x_lowered_by = -450, table_y_lowered_by = -225;  // of the table point's x and y
-constexpr int glide_call = 147, angle_step = 512;
+constexpr int value_147 = 147, angle_step = 512;
 constexpr int half_6E_value = 288, half_70_value = 512;  // into the record at 0x800E8008
 
 constexpr Ref<PhaseObject> self{s0};
@@ -44,7 +44,7 @@ void glide(bool clearing_byte_01) {
 
 Answer wait_and_glide_phase() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, distance{a0}, frames{a1}, speed_x{a2}, speed_y{a3}, half_70{v1};
+    constexpr Int step{v1}, distance{a0}, frames{a1}, sx{a2}, sy{a3}, half_70{v1};
 
     ROUTINE(0x801251F4, 8) {
         frame.open();
@@ -88,7 +88,7 @@ Answer wait_and_glide_phase() {
                 record_800E8008->half_70() = half_70;
                 if ((frame_counter & 7) == 0) {
                     BLOCK(0x80125544, 3);
-                    CALL(resident_80074590(glide_call, 0, 0), 0x80125550);
+                    CALL(resident_80074590(value_147, 0, 0), 0x80125550);
                 }
             }
             goto epilogue;
@@ -102,19 +102,19 @@ Answer wait_and_glide_phase() {
             frames = point_glide_frames;
             RUN(0x80125330, 0x80125348, checked_divide(distance, frames));
             JOIN(0x8012534C, 11);
-            speed_x = quotient();
+            sx = quotient();
             self->glide_timer() = point_glide_frames;
             distance = sixteenths_to(self->glide_target_6E()->y(), self->y());
             frames = s16(self->glide_timer());
             RUN(0x80125378, 0x80125390, checked_divide(distance, frames));
             JOIN(0x80125394, 10);
-            speed_y = quotient();
+            sy = quotient();
             distance = sixteenths_to(self->glide_target_6E()->z(), self->z());
             frames = s16(self->glide_timer());
             RUN(0x801253BC, 0x801253D4, checked_divide(distance, frames));
             JOIN(0x801253D8, 4);
-            self->glide_speed()->x() = speed_x;
-            self->glide_speed()->y() = speed_y;
+            self->glide_speed()->x() = sx;
+            self->glide_speed()->y() = sy;
             self->glide_speed()->z() = quotient();
         }
         JOIN(0x801253E8, 20);
@@ -136,8 +136,8 @@ Answer wait_and_glide_phase() {
 
 Answer table_point_glide_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, distance{a2}, frames{a1}, speed_x{t0}, speed_y{t1}, target_z{a3};
-    constexpr Ref<MatrixRow> point{v1};
+    constexpr Int step{v1}, distance{a2}, frames{a1}, sx{t0}, sy{t1}, tz{a3};
+    constexpr Ref<MatrixRow> e{v1};
 
     ROUTINE(0x80125560, 8) {
         frame.open();
@@ -148,28 +148,28 @@ Answer table_point_glide_body() {
             WHEN(0) {
                 BLOCK(0x801255A8, 22);
                 self->step_06() = a0;
-                point = placement_table_a[progress_800BF854];
-                self->glide_target_7A()->x() = point->x() + table_x_lowered_by;
+                e = placement_table_a[progress_800BF854];
+                self->glide_target_7A()->x() = e->x() + table_x_lowered_by;
                 distance = sixteenths_to(self->glide_target_7A()->x(), self->x());
                 frames = table_point_glide_frames;
                 RUN(0x80125600, 0x80125618, checked_divide(distance, frames));
                 JOIN(0x8012561C, 16);
-                speed_x = quotient();
-                self->glide_target_7A()->y() = point->y() + table_y_lowered_by;
-                target_z = u16(point->z());
+                sx = quotient();
+                self->glide_target_7A()->y() = e->y() + table_y_lowered_by;
+                tz = u16(e->z());
                 self->glide_timer() = table_point_glide_frames;
                 distance = sixteenths_to(self->glide_target_7A()->y(), self->y());
                 frames = s16(self->glide_timer());
                 RUN(0x8012565C, 0x80125674, checked_divide(distance, frames));
                 JOIN(0x80125678, 11);
-                speed_y = quotient();
-                self->glide_target_7A()->z() = target_z;
+                sy = quotient();
+                self->glide_target_7A()->z() = tz;
                 distance = sixteenths_to(self->glide_target_7A()->z(), self->z());
                 frames = s16(self->glide_timer());
                 RUN(0x801256A4, 0x801256BC, checked_divide(distance, frames));
                 JOIN(0x801256C0, 5);
-                self->glide_speed()->x() = speed_x;
-                self->glide_speed()->y() = speed_y;
+                self->glide_speed()->x() = sx;
+                self->glide_speed()->y() = sy;
                 self->glide_speed()->z() = quotient();
                 goto common_end;
             }
@@ -198,7 +198,7 @@ Answer table_point_glide_body() {
         JOIN(0x80125770, 5);
         if ((frame_counter & 7) == 0) {
             BLOCK(0x80125784, 4);
-            CALL(resident_80074590(glide_call, 0, 0), 0x80125794, 1);
+            CALL(resident_80074590(value_147, 0, 0), 0x80125794, 1);
         }
         JOIN(0x80125798, 20);
         copy_position_into_record_800E8008(self);

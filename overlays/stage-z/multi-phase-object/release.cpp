@@ -14,7 +14,7 @@ struct LinkWord : Record {
     FIELD(Ptr<Part>, linked_record, 0xC0)
 };
 
-constexpr int linked_records = 5, signal_value = 28;
+constexpr int linked_records = 5, value_28 = 28;
 constexpr u8 flags_value = 2, first_link_byte_3F = 72, other_links_byte_3F = 48, flags_0D_value = 4;
 constexpr int fall_frames = 15, fall_pull = 512, x_step = 30, angle_step = 256;
 constexpr int value_1548 = 1548, value_1548_a2 = -50, value_16 = 16, value_3 = 3;
@@ -24,7 +24,7 @@ constexpr Int answer{v0};
 
 Answer release_linked_parts_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int step{v1}, link_index{s0}, k{v1};
+    constexpr Int step{v1}, i{s0}, k{v1};
     constexpr Cursor<LinkWord> link_word{s1};
     constexpr Address common_end = 0x801259CC;
 
@@ -36,12 +36,12 @@ Answer release_linked_parts_body() {
             SELECT(step)
             WHEN(releasing) {
                 BLOCK(0x80125838, 2);
-                link_index = 0, link_word = self;
+                i = 0, link_word = self;
                 do {
                     JOIN(0x80125840, 6);
-                    CALL(resident_80051B04(link_word->linked_record(), signal_value, link_index), 0x80125858, 3);
+                    CALL(resident_80051B04(link_word->linked_record(), value_28, i), 0x80125858, 3);
                     ++link_word;
-                } while (++link_index < linked_records);
+                } while (++i < linked_records);
                 BLOCK(0x80125864, 19);
                 self->flags() = flags_value;
                 self->fall_timer() = fall_frames;

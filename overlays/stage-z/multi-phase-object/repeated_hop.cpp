@@ -7,7 +7,7 @@ namespace {
 
 enum Step : u8 { set_up_step, launching, rising, descending };
 
-constexpr int hop_entry = 3, most_hops = 3;
+constexpr int entry_3 = 3, most_hops = 3;
 /// The frame count of a launch: this less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int hop_frames = 32, level_frames_cap = 19;
 constexpr int y_speed_dividend = 0x34800, speed_dividend = 0x15400, descent_speed_cap = 0x7FFF;
@@ -17,7 +17,7 @@ constexpr Int answer{v0};
 
 Answer repeated_hop_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, frames{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal_speed{a3}, dividend{v1}, speed{v1};
+    constexpr Int step{v1}, n{a1}, d{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal_speed{a3}, dividend{v1}, speed{v1};
 
     STORES(0x80123CEC, 0x80123CF4, 0x80123D44, 0x80123DB0, 0x80123DCC, 0x80123DD0, 0x80123DF8, 0x80123E4C, 0x80123EBC,
            0x80123EC4, 0x80123EC8, 0x80123F08, 0x80123F20, 0x80123F28, 0x80123F50, 0x80123F58, 0x80123F68, 0x80123F84,
@@ -32,7 +32,7 @@ Answer repeated_hop_body() {
             WHEN(set_up_step) {
                 BLOCK(0x80123D38, 4);
                 self->sub_state() = launching;
-                RUN(0x80123D48, 0x80123DB4, aim_and_turn(self, hop_entry));
+                RUN(0x80123D48, 0x80123DB4, aim_and_turn(self, entry_3));
                 JOIN(0x80123DD0, 1);
                 self->hop_counter() = 0;
                 goto launch;
@@ -88,25 +88,25 @@ Answer repeated_hop_body() {
         }
     launch:
         BLOCK(0x80123DD4, 10);
-        frames = 3 * self->level() + 1;
+        n = 3 * self->level() + 1;
         ++self->sub_state();
-        if (frames >= level_frames_cap + 1) {
+        if (n >= level_frames_cap + 1) {
             BLOCK(0x80123DFC, 1);
-            frames = level_frames_cap;
+            n = level_frames_cap;
         }
         JOIN(0x80123E00, 10);
-        frames = hop_frames - frame_shortening - frames;
+        d = hop_frames - frame_shortening - n;
         y_or_dividend = y_speed_dividend;
-        RUN(0x80123E28, 0x80123E40, checked_divide(y_or_dividend, frames));
+        RUN(0x80123E28, 0x80123E40, checked_divide(y_or_dividend, d));
         JOIN(0x80123E44, 8);
         y_speed = quotient();
-        self->arc_frames() = frames;
+        self->arc_frames() = d;
         dividend = speed_dividend;
         a1 = self->arc_frames();
         RUN(0x80123E64, 0x80123E7C, checked_divide(dividend, a1));
         JOIN(0x80123E80, 6);
         horizontal_speed = quotient();
-        RUN(0x80123E98, 0x80123EB0, checked_divide(y_speed, frames));
+        RUN(0x80123E98, 0x80123EB0, checked_divide(y_speed, d));
         JOIN(0x80123EB4, 11);
         self->vertical_speed() = -y_speed;
         self->speed() = horizontal_speed;

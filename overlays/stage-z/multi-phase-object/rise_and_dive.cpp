@@ -12,7 +12,7 @@ enum Step : u8 { set_up_step, rising, diving };
 /// The dive's y speed mode +0xBF: the speed grows by +0x50, shrinks by 256, or is held.
 enum DiveSpeedMode : u8 { growing, shrinking, holding_speed };
 
-constexpr int rise_entry = 3, first_cycle_entry = 5;
+constexpr int entry_3 = 3, entry_5 = 5;
 /// The frame count: this less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int rise_frames = 32, level_frames_cap = 19;
 constexpr int y_speed_dividend = 0x44400, acceleration_dividend = 12800, speed_limit_factor = 16;
@@ -23,7 +23,7 @@ constexpr Int answer{v0};
 
 Answer rise_and_dive() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int step{s1}, one{s2}, frames{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal_acceleration{a3},
+    constexpr Int step{s1}, one{s2}, n{a1}, d{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal_acceleration{a3},
         dividend_or_sum{v1}, limit{v1};
     constexpr Int dive_cycle{v0}, new_speed{a0}, speed_mode{v1}, new_y_speed{a1};
 
@@ -40,25 +40,25 @@ Answer rise_and_dive() {
             WHEN(set_up_step) {
                 BLOCK(0x801238D0, 4);
                 self->sub_state() = rising;
-                RUN(0x801238E0, 0x8012394C, aim_and_turn(self, rise_entry));
+                RUN(0x801238E0, 0x8012394C, aim_and_turn(self, entry_3));
                 BLOCK(0x80123968, 8);
-                if ((frames = 3 * self->level() + 1) >= level_frames_cap + 1) {
+                if ((n = 3 * self->level() + 1) >= level_frames_cap + 1) {
                     BLOCK(0x80123988, 1);
-                    frames = level_frames_cap;
+                    n = level_frames_cap;
                 }
                 JOIN(0x8012398C, 9);
-                frames = rise_frames - frame_shortening - frames;
+                d = rise_frames - frame_shortening - n;
                 y_or_dividend = y_speed_dividend;
-                RUN(0x801239B0, 0x801239C8, checked_divide(y_or_dividend, frames));
+                RUN(0x801239B0, 0x801239C8, checked_divide(y_or_dividend, d));
                 JOIN(0x801239CC, 7);
                 y_speed = quotient();
-                self->arc_frames() = frames;
+                self->arc_frames() = d;
                 dividend_or_sum = acceleration_dividend;
                 a1 = self->arc_frames();
                 RUN(0x801239E8, 0x80123A00, checked_divide(dividend_or_sum, a1));
                 JOIN(0x80123A04, 6);
                 horizontal_acceleration = quotient();
-                RUN(0x80123A1C, 0x80123A34, checked_divide(y_speed, frames));
+                RUN(0x80123A1C, 0x80123A34, checked_divide(y_speed, d));
                 JOIN(0x80123A38, 13);
                 self->speed() = horizontal_acceleration;
                 self->acceleration() = horizontal_acceleration;
@@ -76,7 +76,7 @@ Answer rise_and_dive() {
                     BLOCK(0x80123AFC, 8);
                     dive_cycle = (self->dive_cycle() + 1) & 3;
                     self->dive_cycle() = dive_cycle;
-                    CALL(resident_80077C40(self, table_80142108, first_cycle_entry + dive_cycle), 0x80123B1C);
+                    CALL(resident_80077C40(self, table_80142108, entry_5 + dive_cycle), 0x80123B1C);
                 }
                 BLOCK(0x80123B1C, 12);
                 new_speed = self->speed();
@@ -137,7 +137,7 @@ Answer rise_and_dive() {
         BLOCK(0x80123AAC, 12);
         ++self->sub_state();
         self->y_acceleration() = 3 * self->y_acceleration();
-        CALL(resident_80077C40(self, table_80142108, first_cycle_entry), 0x80123ADC, 3);
+        CALL(resident_80077C40(self, table_80142108, entry_5), 0x80123ADC, 3);
         self->dive_cycle() = 0;
         self->dive_speed_mode() = growing;
 

@@ -92,14 +92,14 @@ TEST(PhaseObjectOrder, TheStepReadsTheSpeedFirstAndTheBlockModeOnce) {
            .accesses = {load(self.u8(2)), load(self.u8(0x5F)), load(self.u8(0xBE))}}});
 }
 
-TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
+TEST(PhaseObjectOrder, TheArcsReadYBeforeTheirYSpeedIsStored) {
     const Values flying{{y_speed, 100}, {y_acceleration, 50}, {fine_y, 0x100000},         {speed, 100},
                         {half_4E, 10},  {frame_counter, 4},   {self.s16(0x84), {80, 144}}};
     const Accesses arc{load(y_speed), load(fine_y), load(y_acceleration), store(y_speed, 150),
                        store(fine_y, 0x100000 + 100 * 256)};
     play({"stage-z-01", rise_and_dive, {self}, flying, {{0x80049250, 0}}},
          {{.name = "rising", .given = {sub_state, 1}, .accesses = {etc, load(sub_state), arc, etc}},
-          {.name = "diving: the cycle, the speed and the fall each once",
+          {.name = "diving: the cycle, the speed and y each once",
            .given = {{sub_state, 2}, {frame_counter, 0}, {dive_cycle, 3}},
            .accesses = {etc,
                         load(dive_cycle),
@@ -126,7 +126,7 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
           {.name = "descent", .given = {sub_state, 3}, .accesses = {etc, store(probe_answer), arc, etc}}});
     play({"stage-z-01", computed_arc, {self}, flying, {{0x80049250, 0}, {resident_sin, 10}}},
          {{.name = "the arc", .given = {sub_state, 1}, .accesses = {etc, store(probe_answer), arc, etc}},
-          {.name = "the sine hold: its height before its time",
+          {.name = "the sine hold: y before the hold countdown",
            .given = {{sub_state, 2}, {hold_countdown, 5}},
            .accesses = {etc, resident_sin, load(fine_y), load(hold_countdown), store(hold_countdown, 4),
                         store(fine_y, 0x100000 + 1280), etc}},

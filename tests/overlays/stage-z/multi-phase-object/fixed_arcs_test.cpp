@@ -21,7 +21,7 @@ TEST(PhaseObjectFixedArcs, SetUp) {
            {},
            {{resident_turn_direction, 0x210, 99, 0}, {resident_80074590, 139, 0, -40}},
            only({{sub_state, 1}, {y_speed, -9728}, {y_acceleration, 512}, {sense, 1}, {speed, 0}})},
-          {.name = "the arc of 0x80124828, kind 66", .given = {self.u8(2), 66}, .holds = {speed, 0x6C0}},
+          {.name = "the arc of 0x80124828, +2 at 66", .given = {self.u8(2), 66}, .holds = {speed, 0x6C0}},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
     play(scene(fixed_arc_80124FE4, {{main.u8(0x147), 3}}),
          {{.name = "the arc of 0x80124FE4",
