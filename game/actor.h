@@ -416,7 +416,7 @@ struct Actor : Record {
     FIELD(u8, byte_7A, 0x7A)            // where its role is not known
     // The value that the set-up gives resident_80041718 as a1, and that some kinds hand resident_80041768 as a walk
     // ends.
-    FIELD(u8, rest_value, 0x7B)   // stage B: the rest value
+    FIELD(u8, rest_value, 0x7B)   // stage B's event actors: the rest value
     FIELD(u8, set_up_code, 0x7B)  // stage F: the set-up code, or code byte
     FIELD(u8, byte_7B, 0x7B)      // where its role is not known
 

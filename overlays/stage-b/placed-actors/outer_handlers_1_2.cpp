@@ -126,7 +126,7 @@ Answer set_up_first() {
         CALL(set_up_second_actor(self), 0x80131538, 2);
         if (!v0) return done();
         BLOCK(0x80131540, 4);
-        self->rest_value() = s1 = 2;
+        self->byte_7B() = s1 = 2;
         if (self->motion_number() != motion_226) {
             BLOCK(0x80131550, 4);
             CALL(resident_800416A8(self, -1, 0), 0x80131560, 4);
@@ -241,7 +241,7 @@ Answer set_up_second() {
         if (!v0) return done();
         BLOCK(0x80131B0C, 5);
         self->flags() = ActorFlag::active;
-        self->rest_value() = 0;
+        self->byte_7B() = 0;
         CALL(resident_800416A8(self, -1, 0), 0x80131B20, 4);
         CALL(resident_80041718(self, motion_226, 0), 0x80131B30, 7);
         self->class_byte() = 3;

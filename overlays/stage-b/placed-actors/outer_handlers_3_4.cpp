@@ -108,7 +108,7 @@ Answer place_actor_3() {
             JOIN(0x80136A14, 2);
             CALL(resident_80041718(self, motion, 0), 0x80136A1C, 10);
             place(4500, -6844, 9439);
-            self->rest_value() = 0;
+            self->byte_7B() = 0;
             self->heading() = half_turn;
             placed = true;
         }
@@ -173,13 +173,13 @@ Answer set_up_actor_4() {
         if (!passed()) return done();
         if (!is_other_variant()) {
             BLOCK(0x80136DC4, 11);
-            self->rest_value() = 2;
+            self->byte_7B() = 2;
             place(2527, -11332, 11994);
             self->byte_2A() = 25;
             self->heading() = 0;
         }
         JOIN(0x80136DF0, 4);
-        CALL(resident_80041718(self, self->rest_value(), 0), 0x80136E00, 5);
+        CALL(resident_80041718(self, self->byte_7B(), 0), 0x80136E00, 5);
         ++self->main_state();
         return done();
     }

@@ -102,7 +102,7 @@ Answer variant_0() {
         BLOCK(0x8012113C, 2);
         if (sub_step_value != 0) goto full_closing;
         BLOCK(0x80121144, 6);
-        self->code_byte() = 0;
+        self->byte_7A() = 0;
         CALL(start_sequence_table(self, sequence_80134020), 0x8012115C, 5);
         self->sequence_status() = two;
         self->sub_step() = self->sub_step() + 1;

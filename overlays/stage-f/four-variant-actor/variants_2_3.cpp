@@ -109,7 +109,7 @@ Answer variant_2() {
 
     gate_query_nonzero:
         BLOCK(0x80121804, 4);
-        self->code_byte() = value_7A_3;
+        self->byte_7A() = value_7A_3;
         a1 = sequence_80134020;
     start_second_sequence:
         JOIN(0x80121814, 4);
@@ -234,7 +234,7 @@ Answer variant_3() {
             value_7A = value_7A_10;
         }
         JOIN(0x80121A38, 4);
-        self->code_byte() = value_7A;
+        self->byte_7A() = value_7A;
         a1 = sequence_80134020;
         goto start_second_sequence;
 
