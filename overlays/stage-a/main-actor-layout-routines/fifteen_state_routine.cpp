@@ -124,7 +124,7 @@ Answer set_up_speed() {
 }
 
 Answer attach() {
-    constexpr int attach_call = 5, attach_countdown = 3;
+    constexpr int value_5 = 5, attach_countdown = 3;
 
     SECTION(0x80110E58) {
         BLOCK(0x80110E58, 11);
@@ -132,7 +132,7 @@ Answer attach() {
         self->motion_hold() = MotionHold::none;
         self->byte_144() = 0;
         self->flags_14A() = self->side() | flag_bit_1;
-        CALL(resident_80074590(attach_call, 0, 0), 0x80110E84, 6);
+        CALL(resident_80074590(value_5, 0, 0), 0x80110E84, 6);
         self->sub_state() = after_attach;
         CALL(resident_object_change_state(self, object_state_64, 2), 0x80110E9C, 3);
         self->timer() = attach_countdown;
@@ -255,9 +255,9 @@ Answer count_down_after_attach() {
 }
 
 Answer move_and_contact_test() {
-    constexpr int k_for_17E_not_negative = 74, k_for_17E_negative = 37, result_2 = 2, result_3 = 3;
-    constexpr int result_call = 4, paced_call = 5;
-    constexpr Int result{s0}, k{a3};
+    constexpr int k_for_17E_not_negative = 74, k_for_17E_negative = 37, r_2 = 2, r_3 = 3;
+    constexpr int value_4 = 4, paced_call = 5;
+    constexpr Int r{s0}, k{a3};
 
     SECTION(0x80111224) {
         self->fine_x() += self->motion_x() * fixed_one;
@@ -272,15 +272,15 @@ Answer move_and_contact_test() {
         PASS(0x8011126C, 1, k == k_for_17E_not_negative);
         JOIN(0x80111270, 7);
         CALL(resident_80046A44(self, k, s16(-self->half_68()), k), 0x8011128C, 3);
-        if ((result = v0) == 0) return done(frame_over);
+        if ((r = v0) == 0) return done(frame_over);
 
         BLOCK(0x80111298, 2);
         CALL(resident_80048654(self), 0x801112A0, 11);
         self->half_58() = scratch_1F8001A2 + quarter_turn;
         self->angle_140() = scratch_1F8001A0;
-        if (is_between(result, result_2, result_3)) {
+        if (is_between(r, r_2, r_3)) {
             BLOCK(0x801112CC, 4);
-            CALL(resident_80074590(result_call, 0, 0), 0x801112DC, 2);
+            CALL(resident_80074590(value_4, 0, 0), 0x801112DC, 2);
             self->vertical_state() = 0;
             JOIN(0x801112E4, 1);  // step_on
             JOIN(0x801112E8, 2);  // step_on_at_once
@@ -329,16 +329,16 @@ Answer run_closing() {
     }
 }
 
-/// Bits 0xA0 of resident_800ECF54, or a motion step that answers other than 2, send the record back to sub-state 9.
+/// Bits 0xA0 of resident_800ECF54, or a resident_80076D68 answer other than 2, send the record back to sub-state 9.
 Answer wait_phase() {
-    constexpr int stay = 2;
+    constexpr int value_2 = 2;
     constexpr u16 bits_0xA0 = 0xA0;
 
     SECTION(0x80111414) {
         if (!(resident_800ECF54 & bits_0xA0)) {
             BLOCK(0x80111414, 2);
             CALL(resident_80076D68(self), 0x8011141C, 3);
-            if (v0 == stay) goto tail;
+            if (v0 == value_2) goto tail;
         }
         BLOCK(0x80111428, 1);
         self->sub_state() = horizontal_speed_set_up;
