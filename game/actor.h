@@ -300,6 +300,7 @@ struct Actor : Record {
     // stage G's parent push: the frame counter of its timed sequence
     FIELD(s16, sequence_frame_counter, 0x40)
     FIELD(s16, counter, 0x42)
+    FIELD(s16, press_counter, 0x42)    // stage A's sub-state routine: plus one per press
     FIELD(s16, value_index, 0x42)      // stage G's object sequence: the index k into its value table
     FIELD(s16, half_42, 0x42)          // where its role is not known
     FIELD(s16, countdown_42, 0x42)     // stage A's kind-table objects: the countdown, held against -1

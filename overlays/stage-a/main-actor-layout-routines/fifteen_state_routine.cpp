@@ -33,7 +33,7 @@ Answer turn_to_target() {
 
 Answer take_odd_case() {
     constexpr int case_1_progress = 128, case_3_progress = 129, sub_state_9_timer = 10;
-    constexpr Int result{s0}, selector{s0}, speed_y_value{v0};
+    constexpr Int q{s0}, selector{s0}, speed_y_value{v0};
 
     SECTION(0x80110BF8) {
         BLOCK(0x80110BF8, 10);
@@ -41,7 +41,7 @@ Answer take_odd_case() {
         RUN(0x80110C20, 0x80110C34, take_side_from_turn(self, 2));
         CALL(resident_8004766C(self), 0x80110C3C, 6);
         CALL(resident_8004960C(self, (scratch_1F80018E & (case_3_word - case_1_word)) != 0), 0x80110C54, 3);
-        if (result == case_1) {
+        if (q == case_1) {
             BLOCK(0x80110C60, 8);
             self->code_61() = code_61_16 + 1;
             progress_800BF840 = case_1_progress;
@@ -74,12 +74,12 @@ Answer take_odd_case() {
 /// The case that the switch answers decides: an odd one sets the record off, any other hands it over.
 Answer contact_check() {
     constexpr int odd_case = case_1 & case_3;
-    constexpr Int result{s0};
+    constexpr Int q{s0};
 
     SECTION(0x80110B84) {
         CALL(resident_80055E28(self, 0), 0x80110B84, 2);
         CALL(surface_contact_switch(self), 0x80110B8C, 4);
-        if ((result = v0) & odd_case) {
+        if ((q = v0) & odd_case) {
             RUN(0x80110BF8, 0x80110CD4, take_odd_case());
         } else {
             BLOCK(0x80110B9C, 9);
@@ -109,7 +109,7 @@ Answer hand_over() {
 
 Answer set_up_speed() {
     SECTION(0x80110D94) {
-        self->step() = 0;
+        self->vertical_state() = 0;
         self->surface_flags() = 0;
         self->flag_181() = false;
         self->slide_speed() = 0;
@@ -124,7 +124,7 @@ Answer set_up_speed() {
 }
 
 Answer attach() {
-    constexpr int attach_call = 5, attach_countdown = 3;
+    constexpr int value_5 = 5, attach_countdown = 3;
 
     SECTION(0x80110E58) {
         BLOCK(0x80110E58, 11);
@@ -132,7 +132,7 @@ Answer attach() {
         self->motion_hold() = MotionHold::none;
         self->byte_144() = 0;
         self->flags_14A() = self->side() | flag_bit_1;
-        CALL(resident_80074590(attach_call, 0, 0), 0x80110E84, 6);
+        CALL(resident_80074590(value_5, 0, 0), 0x80110E84, 6);
         self->sub_state() = after_attach;
         CALL(resident_object_change_state(self, object_state_64, 2), 0x80110E9C, 3);
         self->timer() = attach_countdown;
@@ -173,7 +173,7 @@ Answer resident_motion_phase() {
         self->byte_144() = 0;
         CALL(resident_object_change_state(self, object_state_220, change_mode), 0x80110EF8, 12);
         self->speed() = 0;
-        self->step() = launch;
+        self->vertical_state() = launch;
         self->timer() = countdown_start;
         ++self->sub_state();
         RUN(0x80110F28, 0x80110F30, end_with_probe(self));
@@ -255,9 +255,9 @@ Answer count_down_after_attach() {
 }
 
 Answer move_and_contact_test() {
-    constexpr int k_for_17E_not_negative = 74, k_for_17E_negative = 37, result_2 = 2, result_3 = 3;
-    constexpr int result_call = 4, paced_call = 5;
-    constexpr Int result{s0}, k{a3};
+    constexpr int k_for_17E_not_negative = 74, k_for_17E_negative = 37, r_2 = 2, r_3 = 3;
+    constexpr int value_4 = 4, paced_call = 5;
+    constexpr Int r{s0}, k{a3};
 
     SECTION(0x80111224) {
         self->fine_x() += self->motion_x() * fixed_one;
@@ -272,16 +272,16 @@ Answer move_and_contact_test() {
         PASS(0x8011126C, 1, k == k_for_17E_not_negative);
         JOIN(0x80111270, 7);
         CALL(resident_80046A44(self, k, s16(-self->half_68()), k), 0x8011128C, 3);
-        if ((result = v0) == 0) return done(frame_over);
+        if ((r = v0) == 0) return done(frame_over);
 
         BLOCK(0x80111298, 2);
         CALL(resident_80048654(self), 0x801112A0, 11);
         self->half_58() = scratch_1F8001A2 + quarter_turn;
         self->angle_140() = scratch_1F8001A0;
-        if (is_between(result, result_2, result_3)) {
+        if (is_between(r, r_2, r_3)) {
             BLOCK(0x801112CC, 4);
-            CALL(resident_80074590(result_call, 0, 0), 0x801112DC, 2);
-            self->step() = 0;
+            CALL(resident_80074590(value_4, 0, 0), 0x801112DC, 2);
+            self->vertical_state() = 0;
             JOIN(0x801112E4, 1);  // step_on
             JOIN(0x801112E8, 2);  // step_on_at_once
             ++self->sub_state();
@@ -299,7 +299,7 @@ Call closing_writes() {
     self->byte_144() = 0;
     self->word_158() = 0;
     self->byte_164() = 0;
-    self->step() = 0;
+    self->vertical_state() = 0;
     self->speed() = 0;
     self->motion_hold() = MotionHold::none;
     ++self->sub_state();
@@ -329,16 +329,16 @@ Answer run_closing() {
     }
 }
 
-/// Bits 0xA0 of resident_800ECF54, or a motion step that answers other than 2, send the record back to sub-state 9.
+/// Bits 0xA0 of resident_800ECF54, or a resident_80076D68 answer other than 2, send the record back to sub-state 9.
 Answer wait_phase() {
-    constexpr int stay = 2;
+    constexpr int value_2 = 2;
     constexpr u16 bits_0xA0 = 0xA0;
 
     SECTION(0x80111414) {
         if (!(resident_800ECF54 & bits_0xA0)) {
             BLOCK(0x80111414, 2);
             CALL(resident_80076D68(self), 0x8011141C, 3);
-            if (v0 == stay) goto tail;
+            if (v0 == value_2) goto tail;
         }
         BLOCK(0x80111428, 1);
         self->sub_state() = horizontal_speed_set_up;

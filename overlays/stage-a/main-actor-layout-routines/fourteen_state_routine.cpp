@@ -229,7 +229,7 @@ Answer state_9_step() {
     SECTION(0x80111C24) {
         self->surface_flags() = 0;
         self->flag_181() = false;
-        self->step() = 0;
+        self->vertical_state() = 0;
         self->half_58() = 0;
         RUN(0x80111C24, 0x80111C30, set_sided_speed(self, horizontal_speed, 9));
         self->half_4A() = value_4A_of_state_9;
@@ -294,7 +294,7 @@ Answer end_on_flag_181() {
         BLOCK(0x80111DB4, 2);
         CALL(resident_object_change_state(self, object_state_220, change_mode), 0x80111DBC, 6);
         self->speed() = 0;
-        self->step() = launch;
+        self->vertical_state() = launch;
         if (is_on_marked_surface(self)) {
             BLOCK(0x80111DD4, 6);
             ++self->sub_state();

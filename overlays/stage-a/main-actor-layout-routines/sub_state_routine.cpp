@@ -164,7 +164,7 @@ Answer run_sub_state_2() {
             if (press_seen()) {
                 BLOCK(0x801104AC, 9);
                 self->countdown() = press_countdown;
-                self->counter() = presses = 1;
+                self->press_counter() = presses = 1;
                 ++self->sub_state();
             } else {
                 BLOCK(0x801104D0, 3);
@@ -201,7 +201,7 @@ Answer run_sub_state_3() {
             if (press_seen()) {
                 BLOCK(0x801107B4, 8);
                 self->countdown() = press_countdown;
-                presses = ++self->counter();
+                presses = ++self->press_counter();
             } else {
                 BLOCK(0x801107D4, 3);
                 presses = 0;
