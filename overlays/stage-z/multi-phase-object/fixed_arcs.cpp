@@ -75,7 +75,7 @@ Answer fixed_arc_body() {
                 self->vertical_speed() = arc_y_speed_80124828;
                 self->y_acceleration() = arc_acceleration;
                 // +0x2B times 16 is the target angle.
-                CALL(resident_turn_direction(16 * self->contact_bits(), self->turn_from(), 0), 0x80124898, 5);
+                CALL(resident_turn_direction(16 * self->byte_2B(), self->turn_from(), 0), 0x80124898, 5);
                 self->sense() = answer;
                 if (self->byte_02() == value_66) {
                     BLOCK(0x801248AC, 2);
