@@ -17,7 +17,7 @@ const Values fourteen_table{mem.u32(0x801094D0),
 const Calls vertical_and_probe{{vertical_motion, self, 0}, probe_ground},
     motion_calls{
         resident_80076D68, {resident_80056B48, self, 0}, {vertical_motion, self, 0}, resident_80055D5C, probe_ground};
-const Values handed_back{{half_172, 30}, {state, 29}, {code_61, 0}, {sub, 1}, {flags, 3}};
+const Values handed_over{{half_172, 30}, {state, 29}, {code_61, 0}, {sub, 1}, {flags, 3}};
 
 TEST(FifteenAndFourteenStateRoutines, EverySubStateThatProbesFollowsTheSurface) {
     for (const int number : {0, 2, 3, 7, 8, 10, 13, 14}) {
@@ -105,7 +105,7 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
              {{sub, 3}, {flags, 7}, {code_61, 16}},
              {},
              {resident_80076D68, vertical_and_probe},
-             only(handed_back)},
+             only(handed_over)},
             {"sub-state 4 does nothing", {sub, 4}, {}, {}, only()},
             {"beyond the table", {sub, 15}, {}, {}, only()},
             {"horizontal speed set-up",
@@ -242,7 +242,7 @@ TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
               {},
               {etc, resident_8005314C, {resident_object_change_state, self, 220, 6}, probe_ground},
               only(closing_after)},
-             {"wait phase, step answers 2",
+             {"wait phase, resident_80076D68 answers 2",
               {sub, 14},
               {resident_80076D68, 2},
               {resident_80076D68, vertical_and_probe},
@@ -329,12 +329,12 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
               {{sub, 5}, {flags, 7}},
               {},
               {{resident_object_change_state, self, 220, 6}, resident_80076D68, vertical_and_probe},
-              only(handed_back)},
+              only(handed_over)},
              {"hands over with the height out of reach",
               {{sub, 5}, {flags, 7}, {found_level, 501}},
               {probe_ground, 1},
               {etc},
-              handed_back,
+              handed_over,
               0x1F800000},
              {"sub-state 7",
               {{sub, 7}, {found_flags, 0x20}, {side, 1}},
