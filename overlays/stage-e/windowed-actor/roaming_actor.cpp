@@ -93,7 +93,7 @@ s32 eased(s32 speed, s32 target) { return u16(speed) + ((target - speed) >> 4); 
 Answer roaming_step_body() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<WindowedActor> self{s1};
-    constexpr Int new_state{v1}, t{v0}, speed{v0}, r_minus_y{v0}, d{v0}, sub_state{v1}, k{v1};
+    constexpr Int new_state{v1}, t{v0}, speed{v0}, r_minus_y{v0}, d{v0}, sub_state{v1};
     constexpr Int v{v1}, x{v1};
     constexpr Var<u8> main_state{v1};
     constexpr Var<s16> r{a0}, y{v1};  // R, ref_position y; Y, the actor's y
