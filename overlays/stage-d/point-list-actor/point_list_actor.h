@@ -40,12 +40,13 @@ struct PointListActor : Actor {
     FIELD(s16, roll_rate, 0x4E)
     FIELD(s16, swing, 0x4E)  // the vertical swing value
     FIELD(s16, turn_rate, 0x50)
-    FIELD(u16, bob_phase, 0x50)      // during the turn, drift and return blocks
-    FIELD(u16, y_offset, 0x50)       // afterwards: the y offset from ref_position
-    FIELD(s16, roll, 0x54)           // within -256 to 256 on the path
-    FIELD(s16, segment, 0x60)        // of the closed path: from point segment to the next
-    FIELD(s16, fraction, 0x62)       // within the segment, 0 to 127
-    FIELD(s16, fraction_step, 0x64)  // added on every run
+    FIELD(u16, bob_phase, 0x50)            // during the turn, drift and return blocks
+    FIELD(u16, y_offset, 0x50)             // afterwards: the y offset from ref_position
+    FIELD(s16, vertical_swing_step, 0x50)  // after the turn of the turn and bob handler: -16 or 16
+    FIELD(s16, roll, 0x54)                 // within -256 to 256 on the path
+    FIELD(s16, segment, 0x60)              // of the closed path: from point segment to the next
+    FIELD(s16, fraction, 0x62)             // within the segment, 0 to 127
+    FIELD(s16, fraction_step, 0x64)        // added on every run
     FIELD(s16, target_heading, 0x66)
     FIELD(s16, level, 0x68)
     FIELD(s16, half_68, 0x68)       // where a handler gives it no role
