@@ -1,5 +1,5 @@
 // The spawn controller: keeps at most one point-list actor alive, chooses its variant from where the main actor is,
-// tells it when to go, and keeps a companion record for a while.
+// signals its release, and keeps a companion record for a while.
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
 namespace stage_d::point_list_actor {
@@ -98,16 +98,16 @@ Answer run_controller() {
 /// with a real code.
 Answer choose_variant() {
     constexpr Ref<SpawnController> controller{a0};
-    constexpr Int code{v1}, parameter{a1}, byte_2A{a2}, x{a3}, progress{t0}, left{v0};
+    constexpr Int code{v1}, parameter{a1}, k{a2}, x{a3}, d{t0}, left{v0};
     constexpr int x_limit_8400 = 8400, x_limit_11000 = 11000, x_limit_13500 = 13500, x_limit_5901 = 5901,
                   x_limit_7925 = 7925;
     constexpr int progress_limit = 15;
 
     ROUTINE(0x801210D8, 6) {
-        byte_2A = main_actor->byte_2A();
+        k = main_actor->byte_2A();
         code = no_code;
         parameter = 0xFFFF;
-        if (byte_2A == 1) {
+        if (k == 1) {
             BLOCK(0x801210F0, 4);
             x = ref_position->x();
             if (x <= x_limit_13500) {
@@ -127,8 +127,8 @@ Answer choose_variant() {
                 goto decided;
             }
             BLOCK(0x80121140, 4);
-            progress = progress_800BF9DD;
-            if (progress < progress_limit) {
+            d = progress_800BF9DD;
+            if (d < progress_limit) {
                 BLOCK(0x80121150, 3);
                 code = 3, parameter = 1;
                 goto decided;
@@ -139,7 +139,7 @@ Answer choose_variant() {
             goto decided;
         }
         BLOCK(0x80121174, 3);
-        if (byte_2A == 10) {
+        if (k == 10) {
             BLOCK(0x80121180, 4);
             x = ref_position->x();
             if (progress_800BF9F3 & progress_bit_0x02) {
@@ -153,7 +153,7 @@ Answer choose_variant() {
             goto decided;
         }
         BLOCK(0x801211A8, 3);
-        if (byte_2A == 3) {
+        if (k == 3) {
             BLOCK(0x801211B4, 3);
             if (controller->flag_14()) goto decided;
             BLOCK(0x801211C0, 4);
@@ -161,7 +161,7 @@ Answer choose_variant() {
             goto decided;
         }
         BLOCK(0x801211D0, 3);
-        if (u32(byte_2A - 13) < 7) {
+        if (u32(k - 13) < 7) {
             BLOCK(0x801211DC, 4);
             parameter = 1;
             code = progress_800BF9DD < progress_limit ? 3 : 1;
@@ -201,16 +201,16 @@ Answer choose_variant() {
     }
 }
 
-/// Tells the linked actor, through the release signal, whether it is to close (1) or go to state 3 (2).
+/// Signals the linked actor's release through +0x0A: 1 or 2, or 0 to keep it.
 Answer decide_release() {
     constexpr Ref<SpawnController> controller{a0};
-    constexpr Int code{v1}, byte_2A{a1}, x{a2}, signal{a3};
-    constexpr int code_0_x_limit = 12900, code_3_x_limit = 13500, code_3_byte_2A_limit = 18, code_5_x_limit = 5901;
+    constexpr Int code{v1}, k{a1}, x{a2}, signal{a3};
+    constexpr int code_0_x_limit = 12900, code_3_x_limit = 13500, code_3_k_limit = 18, code_5_x_limit = 5901;
 
     ROUTINE(0x8012128C, 8) {
         controller->release_signal() = 0;
         code = controller->code();
-        byte_2A = main_actor->byte_2A();
+        k = main_actor->byte_2A();
         signal = 0;
         if (code == 0) {
             BLOCK(0x801212AC, 5);
@@ -226,22 +226,22 @@ Answer decide_release() {
         BLOCK(0x801212D0, 3);
         if (code == 1) {
             BLOCK(0x801212DC, 3);
-            if (u8(byte_2A - 12) >= 10) signal = 2;
+            if (u8(k - 12) >= 10) signal = 2;
             goto signalled;
         }
         BLOCK(0x801212E8, 3);
         if (code == 3) {
             BLOCK(0x801212F4, 4);
             x = ref_position->x();
-            if (x < code_3_x_limit || byte_2A >= code_3_byte_2A_limit) signal = 2;
+            if (x < code_3_x_limit || k >= code_3_k_limit) signal = 2;
             goto signalled;
         }
         BLOCK(0x80121304, 3);
         if (code == 5) {
             BLOCK(0x80121310, 3);
-            if (byte_2A == 3) goto signalled;
+            if (k == 3) goto signalled;
             BLOCK(0x8012131C, 3);
-            if (byte_2A != 10) {
+            if (k != 10) {
                 signal = 1;
                 goto signalled;
             }
@@ -294,7 +294,7 @@ Answer keep_companion() {
             BLOCK(0x8012140C, 5);
             if (main_actor->state_pair() != wanted_main_states) goto finish;
             BLOCK(0x80121420, 5);
-            CALL(request_linked_record(companion_request_a0, 2), 0x80121434, 4);
+            CALL(resident_8007E038(companion_request_a0, 2), 0x80121434, 4);
             self->companion() = v0;
             self->companion_countdown() = companion_life;
             goto finish;

@@ -40,12 +40,13 @@ struct PointListActor : Actor {
     FIELD(s16, roll_rate, 0x4E)
     FIELD(s16, swing, 0x4E)  // the vertical swing value
     FIELD(s16, turn_rate, 0x50)
-    FIELD(u16, bob_phase, 0x50)      // during the turn, drift and return blocks
-    FIELD(u16, y_offset, 0x50)       // afterwards: the y offset from ref_position
-    FIELD(s16, roll, 0x54)           // within -256 to 256 on the path
-    FIELD(s16, segment, 0x60)        // of the closed path: from point segment to the next
-    FIELD(s16, fraction, 0x62)       // within the segment, 0 to 127
-    FIELD(s16, fraction_step, 0x64)  // added on every run
+    FIELD(u16, bob_phase, 0x50)            // during the turn, drift and return blocks
+    FIELD(u16, y_offset, 0x50)             // afterwards: the y offset from ref_position
+    FIELD(s16, vertical_swing_step, 0x50)  // after the turn of the turn and bob handler: -16 or 16
+    FIELD(s16, roll, 0x54)                 // within -256 to 256 on the path
+    FIELD(s16, segment, 0x60)              // of the closed path: from point segment to the next
+    FIELD(s16, fraction, 0x62)             // within the segment, 0 to 127
+    FIELD(s16, fraction_step, 0x64)        // added on every run
     FIELD(s16, target_heading, 0x66)
     FIELD(s16, level, 0x68)
     FIELD(s16, half_68, 0x68)       // where a handler gives it no role
@@ -54,9 +55,10 @@ struct PointListActor : Actor {
     FIELD(s16, pitch_to_target, 0x6A)
     FIELD(s16, sine_input_goal, 0x6A)  // the goal of +0x58
     FIELD(s16, point_index, 0x6C)
-    FIELD(u16, stay_range, 0x6E)  // the lowest and highest main actor +0x2A at which it may stay, a byte each
-    FIELD(s16, skip_stop, 0x70)   // nonzero: the next stop is passed once
-    FIELD(s16, half_72, 0x72)     // nonzero: resident_80076D68 is not called
+    FIELD(u16, stay_range, 0x6E)     // the lowest and highest main actor +0x2A at which it may stay, a byte each
+    FIELD(u16, allowed_range, 0x6E)  // the aiming worker's word: L low, H high
+    FIELD(s16, skip_stop, 0x70)      // nonzero: the next stop is passed once
+    FIELD(s16, half_72, 0x72)        // nonzero: resident_80076D68 is not called
     FIELD(s16, near_radius, 0x82)
 };
 

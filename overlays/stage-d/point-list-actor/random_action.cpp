@@ -16,13 +16,13 @@ constexpr int action_entry = 6, entry_5 = 5, action_a3 = 8, countdown_base = 120
 Answer act_at_random() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TimedActionView> self{s0};
-    constexpr Int draw{s1}, answer_80076D68{a0}, left{v0}, sub_state{v1};
+    constexpr Int draw{s1}, r{a0}, left{v0}, sub_state{v1};
 
     ROUTINE(0x8011FC78, 6) {
         frame.open();
         self = a0;
         CALL(resident_80076D68(self), 0x8011FC90, 5);
-        answer_80076D68 = v0;
+        r = v0;
         sub_state = self->sub_state();
         if (sub_state == counting_down) {
             BLOCK(0x8011FCB0, 6);
@@ -50,7 +50,7 @@ Answer act_at_random() {
         BLOCK(0x8011FCA4, 3);
         if (sub_state == acting) {
             BLOCK(0x8011FD50, 4);
-            if (s16(answer_80076D68) != 1) goto finish;
+            if (s16(r) != 1) goto finish;
             BLOCK(0x8011FD60, 5);
             left = s16(self->repetitions_left() - 1);
             self->repetitions_left() = left;

@@ -4,9 +4,9 @@
 namespace stage_d::point_list_actor {
 namespace {
 
-constexpr int start_up_entry = 7, id_6 = 6, id_153 = 153;
+constexpr int entry_7 = 7, id_6 = 6, id_153 = 153;
 /// Values of SpawnController::release_signal.
-enum : s16 { no_signal, close_now, state_3_signal };
+enum : s16 { no_signal, signal_1, signal_2 };
 
 Answer start_up() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -21,7 +21,7 @@ Answer start_up() {
             flags = self->flags_1B();
             self->byte_5E() = 0;
             self->flags_1B() = flags & ~closing_delayed;
-            CALL(resident_80077C40(self, param_table_d, start_up_entry), 0x80121798, 2);
+            CALL(resident_80077C40(self, param_table_d, entry_7), 0x80121798, 2);
             CALL(resident_80026100(id_6), 0x801217A0, 4);
             CALL(resident_80074590(id_153, 0, 0), 0x801217B0, 8);
             self->half_84() = 40;
@@ -45,7 +45,7 @@ Answer follow_signal() {
 
     ROUTINE(0x8012185C, 6) {
         signal = self->controller()->release_signal();
-        if (signal == close_now) {
+        if (signal == signal_1) {
             BLOCK(0x80121874, 3);
             v0 = closing;
             self->main_state() = closing;
@@ -53,7 +53,7 @@ Answer follow_signal() {
         }
         BLOCK(0x80121880, 2);
         v0 = 3;
-        if (signal == state_3_signal) {
+        if (signal == signal_2) {
             BLOCK(0x80121888, 4);
             self->state() = 3;
             self->sub_state() = 0;

@@ -1,6 +1,6 @@
 // The point-list actor's six phases in main state 1: it waits for the value that starts its sequence, counts down,
-// turns a full turn while it drifts, drifts on, makes its return turn, and then keeps its height to the reference
-// position.
+// turns a full turn while it drifts, drifts on, makes its return turn, and then keeps its y at the reference y plus
+// the captured offset.
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
 namespace stage_d::point_list_actor {
@@ -14,14 +14,14 @@ constexpr int id_152 = 152, wait_call_a1 = 18, main_actor_state_18 = 18, progres
 constexpr u16 progress_half_value = 2064;
 
 struct PhasedActor : PointListActor {
-    FIELD(s16, count, 0x40)
+    FIELD(s16, frame_counter, 0x40)
 };
 
 constexpr Ref<PhasedActor> self{s0};
 
 Answer run_six_phases() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int phase{v1}, left{v0}, byte_2A{v1}, bob{a0};
+    constexpr Int phase{v1}, left{v0}, byte_2A{v1}, p{a0};
     constexpr Address finish_now = 0x80120F2C;
 
     ROUTINE(0x80120C50, 9) {
@@ -34,7 +34,7 @@ Answer run_six_phases() {
         CASE(0x80120C90, 4) {  // wait for the value that starts the sequence
             if (progress_800BFA47 == starts_sequence) {
                 BLOCK(0x80120CA0, 8);
-                self->count() = 30 - 20 * (self->variant_bits() & 1);
+                self->frame_counter() = 30 - 20 * (self->variant_bits() & 1);
                 ++self->sub_state();
                 return continue_at(finish_now);
             }
@@ -51,8 +51,8 @@ Answer run_six_phases() {
                 return continue_at(finish_now);
             }
             BLOCK(0x80120CFC, 10);
-            left = s16(self->count() - 1);
-            self->count() = left;
+            left = s16(self->frame_counter() - 1);
+            self->frame_counter() = left;
             if (left > 0) return continue_at(finish_now);
             BLOCK(0x80120D24, 6);
             if (self->byte_01()) {
@@ -64,17 +64,17 @@ Answer run_six_phases() {
             }
             BLOCK(0x80120D54, 2);
             CALL(resident_rand(), 0x80120D5C, 3);
-            self->count() = v0 & 0x1F;
+            self->frame_counter() = v0 & 0x1F;
         }
         CASE(0x80120D68, 7) {  // count down
-            left = s16(self->count() - 1);
-            self->count() = left;
+            left = s16(self->frame_counter() - 1);
+            self->frame_counter() = left;
             if (left > 0) return continue_at(finish_now);
             BLOCK(0x80120D84, 5);
             CALL(resident_80077CFC(self, param_table_d, 2, 8), 0x80120D98, 12);
             self->z_step() = self->variant_bits() & 1 ? 6 : 4;
             self->bob_phase() = 0;
-            self->count() = drift_time;
+            self->frame_counter() = drift_time;
             ++self->sub_state();
         }
         CASE(0x80120DC8, 7) {  // a full turn, drifting all the while
@@ -86,23 +86,23 @@ Answer run_six_phases() {
                 ++self->sub_state();
             }
             JOIN(0x80120DFC, 13);
-            bob = u16(self->bob_phase() + bob_step);
+            p = u16(self->bob_phase() + bob_step);
             self->y() = u16(self->y()) - 2;
             self->z() = u16(self->z()) - self->z_step();
-            self->bob_phase() = bob;
-            CALL(resident_sin(s16(bob)), 0x80120E30, 10);
+            self->bob_phase() = p;
+            CALL(resident_sin(s16(p)), 0x80120E30, 10);
             self->y() = u16(self->y()) - (v0 >> 10);
-            left = s16(self->count() - 1);
-            self->count() = left;
+            left = s16(self->frame_counter() - 1);
+            self->frame_counter() = left;
             if (left > 0) return continue_at(finish_now);
             BLOCK(0x80120E58, 2);
             self->sub_state() = sub_state_4;
         }
         ALSO(0x80120DFC);
         CASE(0x80120E60, 7) {  // the return turn, to heading 0
-            bob = u16(self->bob_phase() + bob_step);
-            self->bob_phase() = bob;
-            CALL(resident_sin(s16(bob)), 0x80120E7C, 9);
+            p = u16(self->bob_phase() + bob_step);
+            self->bob_phase() = p;
+            CALL(resident_sin(s16(p)), 0x80120E7C, 9);
             self->y() = u16(self->y()) - (v0 >> 10);
             left = s16(self->heading() - turn_step_size);
             self->heading() = left;

@@ -19,7 +19,7 @@ constexpr int entry_4 = 4, aim_mark = 17, variant_code_1 = 1;
 Answer turn_and_bob() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TurnAndBobView> self{s0};
-    constexpr Int sub_state{v1}, swing{v0}, snapped{v0};
+    constexpr Int sub_state{v1}, swing{v0}, masked{v0};
 
     ROUTINE(0x8011F088, 6) {
         frame.open();
@@ -56,23 +56,23 @@ Answer turn_and_bob() {
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011F174, 16);
             self->dir_y() = -swing_limit;
-            self->turn_rate() = -swing_step;
+            self->vertical_swing_step() = -swing_step;
             self->dir_x() = 0;
             self->dir_z() = 0;
             self->speed() = swing_speed;
-            snapped = self->target_heading() & angle_mask;
-            self->target_heading() = snapped;
-            self->heading() = snapped;
+            masked = self->target_heading() & angle_mask;
+            self->target_heading() = masked;
+            self->heading() = masked;
             CALL(resident_80077C40(self, param_table_d, entry_4), 0x8011F1B4, 4);
             ++self->sub_state();
         }
         WHEN(swinging) {
             BLOCK(0x8011F1C4, 8);
-            swing = self->dir_y() - self->turn_rate();
+            swing = self->dir_y() - self->vertical_swing_step();
             self->dir_y() = swing;
             if (u16(swing + swing_limit) >= 2 * swing_limit + 1) {  // it swings one step past the limit before it turns
                 BLOCK(0x8011F1E4, 3);
-                self->turn_rate() = -self->turn_rate();
+                self->vertical_swing_step() = -self->vertical_swing_step();
             }
             JOIN(0x8011F1F0, 3);
             CALL(run_move_step(self, 4), 0x8011F1FC, 6);
