@@ -38,8 +38,8 @@ inline void save_kind(Ptr<SetObject> self) {
     self->parameter() = kind;
 }
 
-/// 16 plus the remainder of a random number divided by 3, which keeps the sign of a negative one (14 to 18).
-inline s32 resident_80077B38_a2(s32 random) { return random - 3 * divide_by<3>(random) + 16; }
+/// idx: 16 plus the remainder of a random number divided by 3, which keeps the sign of a negative one (14 to 18).
+inline s32 type_9_index(s32 random) { return random - 3 * divide_by<3>(random) + 16; }
 
 /// Type 9 after its call of resident_80077B38: a fixed start, and nothing else set.
 inline void place_type_9(Ptr<SetObject> self) {
