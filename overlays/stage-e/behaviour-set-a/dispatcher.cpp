@@ -83,7 +83,7 @@ Answer set_a_behaviour() {
         CASE(0x801158A8, 4) {
             self->resource() = type_9_resource;
             CALL(resident_rand(), 0x801158B8, 14);
-            CALL(set_up_from_table(self, stage_e_table_80139294, type_9_entry(v0)), 0x801158F0, 16);
+            CALL(resident_80077B38(self, stage_e_table_80139294, type_9_index(v0)), 0x801158F0, 16);
             place_type_9(self);
             goto finish;
         }

@@ -83,7 +83,7 @@ Answer init_type_9() {
         self = a0;
         self->resource() = type_9_resource;
         CALL(resident_rand(), 0x80116118, 14);
-        CALL(set_up_from_table(self, stage_e_table_80139294, type_9_entry(v0)), 0x80116150, 17);
+        CALL(resident_80077B38(self, stage_e_table_80139294, type_9_index(v0)), 0x80116150, 17);
         place_type_9(self);
         return frame.ret();
     }

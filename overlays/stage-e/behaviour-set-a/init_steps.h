@@ -38,15 +38,15 @@ inline void save_kind(Ptr<SetObject> self) {
     self->parameter() = kind;
 }
 
-/// 16 plus the remainder of a random number divided by 3, which keeps the sign of a negative one (14 to 18).
-inline s32 type_9_entry(s32 random) { return random - 3 * divide_by<3>(random) + 16; }
+/// idx: 16 plus the remainder of a random number divided by 3, which keeps the sign of a negative one (14 to 18).
+inline s32 type_9_index(s32 random) { return random - 3 * divide_by<3>(random) + 16; }
 
 /// Type 9 after its call of resident_80077B38: a fixed start, and nothing else set.
 inline void place_type_9(Ptr<SetObject> self) {
-    self->flags_0B() = 16;
+    self->byte_0B() = 16;
     self->x() = 19500;
     self->y() = -2028;
-    self->flags_0D() = 0;
+    self->byte_0D() = 0;
     self->half_5C() = 0;
     self->half_5A() = 0;
     self->byte_47() = 0;

@@ -10,7 +10,7 @@ enum SubState : u8 { armed, delay, launch, after_launch };
 
 constexpr s16 launch_delay = 4, launch_calls = 10, launch_stretch_speed = 1024, stretch_change_per_call = -128;
 constexpr s16 launch_vertical_speed = -12288, vertical_speed_step = 256, wobble_step = 512;
-constexpr s32 launch_state = 18, launch_state_argument = 4, launch_call = 37, launch_83A_value = 270;
+constexpr s32 launch_state = 18, launch_state_argument = 4, resident_80074590_number = 37, launch_83A_value = 270;
 constexpr u8 launched_main_state = 4, launched_state = 33;
 
 /// Part 1's +2 = +0x60 x part 0's factor / 4096, and the two size values = 157 x that factor / 4096 + 68.
@@ -73,7 +73,7 @@ Answer run_launcher_body() {
         main_actor_a1->vertical_speed() = launch_vertical_speed;
         CALL(stage_objects::change_main_actor_state(launch_state, launch_state_argument), 0x80115528, 6);
         self->call_counter() = launch_calls;
-        CALL(resident_80074590(launch_call, 0, 0), 0x80115540, 2);
+        CALL(resident_80074590(resident_80074590_number, 0, 0), 0x80115540, 2);
         goto tail;
 
     launch:

@@ -43,8 +43,8 @@ Answer set_up_two_parts() {
     room:
         BLOCK(0x80113D90, 13);
         self->byte_09() = 2;
-        self->flags_0D() = 2;
-        self->flags_0B() = 0;
+        self->byte_0D() = 2;
+        self->byte_0B() = 0;
         self->half_54() = 0;
         self->heading() = 0;
         self->half_58() = 0;
@@ -98,8 +98,8 @@ Answer set_up_paired_parts_body() {
     room:
         BLOCK(0x80113F04, 15);
         self->byte_09() = 2;
-        self->flags_0D() = 4;
-        self->flags_0B() = 0;
+        self->byte_0D() = 4;
+        self->byte_0B() = 0;
         self->half_54() = 0;
         self->heading() = 0;
         self->half_58() = 0;
@@ -147,8 +147,8 @@ Answer set_up_type_4_parts_body() {
     room:
         BLOCK(0x801143CC, 7);
         self->byte_09() = 5;
-        self->flags_0D() = 4;
-        self->flags_0B() = 0;
+        self->byte_0D() = 4;
+        self->byte_0B() = 0;
         a1 = 0;
         // Both tests clear the counter in their delay slots and land past the lone instruction that clears it.
         started = 0;
@@ -210,8 +210,8 @@ Answer set_up_launcher_parts_body() {
     room:
         BLOCK(0x801152C4, 8);
         self->byte_09() = 2;
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         started = 0;
         if (self->part_count() == 0) goto placed;
         BLOCK(0x801152E4, 2);

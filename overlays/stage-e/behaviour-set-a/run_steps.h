@@ -11,9 +11,9 @@ inline constexpr s16 launch_speed = -8192, motion_calls = 20;
 /// Whether the key byte lies in the range that the object's saved kind names, both ends included.
 inline bool key_in_range(Ptr<SetObject> self) {
     const Ptr<KeyRange> range = key_range_table[range_of_kind[self->parameter()]];
-    const s16 low = range->low(), high = range->high();
-    const s32 key = key_byte;
-    return key >= low && key <= high;
+    const s16 lo = range->low(), hi = range->high();
+    const s32 b = key_byte;
+    return b >= lo && b <= hi;
 }
 
 /// The offset (0, 98, -32) at scratchpad 0x1F8000C0 that the type-8 step hands to resident_8004BD64 with the parent's

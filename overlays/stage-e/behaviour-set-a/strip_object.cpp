@@ -1,7 +1,7 @@
 // Type 5, an object that follows progress_800BF9FA: it takes the midpoint of the two records that the main actor
 // points to while that byte is 22, else a fixed position, and draws a row of textured quads from its linked record's
-// position toward a far end until the byte reaches 26, when it makes two resident calls on its linked record
-// and an effect at its position, and ends.
+// position toward a far end until the byte reaches 26, when it fires two resident calls and an effect at its position,
+// and ends.
 #include "game/draw.h"
 #include "game/record_midway.h"
 #include "game/transform.h"
@@ -135,7 +135,7 @@ void write_strip_texture() {
 Answer draw_strip_quads_body() {
     constexpr Frame frame{72, 48, s0, s1, s2, s3, ra};
     constexpr Ref<StripObject> self{s2};
-    constexpr Int quads{s2}, drawn{s1}, side{s0};
+    constexpr Int n{s2}, quad_index{s1}, side{s0};
     constexpr Int scratch{s3};
 
     ROUTINE(0x80114E50, 10) {
@@ -149,12 +149,12 @@ Answer draw_strip_quads_body() {
         input_vector->x() = self->linked()->x();
         input_vector->y() = u16(self->linked()->y()) - linked_y_offset;
         input_vector->z() = self->linked()->z();
-        CALL(turn_offset(view_matrix, input_vector, scratch_1F800000->translation()), 0x80114ED8, 16);
+        CALL(resident_80084470(view_matrix, input_vector, scratch_1F800000->translation()), 0x80114ED8, 16);
         scratch_1F800000->translation()->x() += view_matrix->translation()->x();
         scratch_1F800000->translation()->y() += view_matrix->translation()->y();
         scratch_1F800000->translation()->z() += view_matrix->translation()->z();
-        CALL(load_gte_rotation(view_matrix), 0x80114F18, 2);
-        CALL(load_gte_translation(scratch_1F800000), 0x80114F20, 16);
+        CALL(resident_80084660(view_matrix), 0x80114F18, 2);
+        CALL(resident_80084690(scratch_1F800000), 0x80114F20, 16);
         write_strip_texture();
         if (self->sub_state() != 0) goto lowest_end;
         BLOCK(0x80114F60, 4);
@@ -168,17 +168,17 @@ Answer draw_strip_quads_body() {
         v0 = u16(self->x()) - lowest_far_end;
     divide:
         JOIN(0x80114F94, 32);
-        quads = divide_by<24>(s16(v0));
+        n = divide_by<24>(s16(v0));
         place_first_quad();
-        if (s32(quads) <= 0) goto done;
-        drawn = 0;
+        if (s32(n) <= 0) goto done;
+        quad_index = 0;
         side = quad_side;
     next_quad:
         BLOCK(0x80115014, 4);
         CALL(draw_template_quad(scratch, sp + 0x10, 0), 0x80115024, 18);
         for (int i = 0; i < 4; ++i) strip_corners[i]->x() = u16(strip_corners[i]->x()) - side;
-        drawn = drawn + 1;
-        if (s16(drawn) < s32(quads)) goto next_quad;
+        quad_index = quad_index + 1;
+        if (s16(quad_index) < s32(n)) goto next_quad;
     done:
         BLOCK(0x8011506C, 7);
         return frame.ret();

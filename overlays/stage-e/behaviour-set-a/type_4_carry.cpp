@@ -1,4 +1,4 @@
-// The type-4 object's carry: it waits until the main actor's z has reached 16713 and object_gate_byte is set, then
+// The type-4 object's carry: it waits until the main actor's z has reached 16713 and an enabling flag is set, then
 // until the main actor's z has reached its own, and then increases its z up to 21000 with the main actor's z
 // following, its parts moved by the same speed in the opposite sense.
 #include "game/stage_objects.h"

@@ -5,10 +5,8 @@ namespace {
 
 constexpr Address sprite_at_offset_point = 0x8012E4B4, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C;
 
-Scene at_init(u8 kind) { return {"stage-e-01", set_a_behaviour, {self}, {handler_tables(), {type, kind}}}; }
-Scene at_run(u8 kind) {
-    return {"stage-e-01", set_a_behaviour, {self}, {handler_tables(), {type, kind}, {main_state, 1}}};
-}
+Scene at_init(u8 t) { return {"stage-e-01", set_a_behaviour, {self}, {handler_tables(), {type, t}}}; }
+Scene at_run(u8 t) { return {"stage-e-01", set_a_behaviour, {self}, {handler_tables(), {type, t}, {main_state, 1}}}; }
 
 TEST(SetADispatcher, RunsTheStateOfTheRecord) {
     play({"stage-e-01", set_a_behaviour, {self}, handler_tables()},

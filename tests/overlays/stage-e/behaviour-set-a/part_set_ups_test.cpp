@@ -21,7 +21,7 @@ Values placed(Record part, int i) {
     return {{part.u16(6), 10 * i + 1}, {part.s16(0), {10 * i + 2, 10 * i + 3, 10 * i + 4}}};
 }
 
-TEST(PartSetUps, RefuseWithTooFewRecordsOnTheObjectStack) {
+TEST(PartSetUps, RefuseWithTooFewEntriesOnTheObjectStack) {
     const Values refused{{self.u8(8), 2}, {main_state, 3}};
     play({"stage-e-01", 0x80113D44, {self}, {object_stack_count, 1}}, {{"type 0", {}, {}, {}, only(refused), 0}});
     play({"stage-e-01", 0x80113EB8, {self}, {object_stack_count, 1}}, {{"paired", {type, 1}, {}, {}, only(refused)}});
