@@ -9,7 +9,7 @@ constexpr int state1_count = 6, state2_count = 12, state_2 = 2;
 constexpr Routine set_up_point_list_actor{0x8011DCAC};
 
 constexpr Ref<PointListActor> self{s0};
-constexpr Int main_state{v1}, state{v1}, countdown{v0}, flags{v0}, answer_80080750{v0}, tail_call_due{v1};
+constexpr Int m{v1}, s{v1}, k{v0}, f{v0}, answer_80080750{v0}, tail_call_due{v1};
 
 Answer dispatcher() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -18,9 +18,9 @@ Answer dispatcher() {
     ROUTINE(0x8011D988, 7) {
         frame.open();
         self = a0;
-        main_state = self->main_state();
-        RUN(0x8011D9A4, 0x8011D9D0, section::pass_tree_of_four(main_state));
-        SELECT(main_state)
+        m = self->main_state();
+        RUN(0x8011D9A4, 0x8011D9D0, section::pass_tree_of_four(m));
+        SELECT(m)
         WHEN(setting_up) {
             BLOCK(0x8011D9D8, 3);
             CALL(set_up_point_list_actor(self), 0x8011D9E4, 2);
@@ -29,17 +29,17 @@ Answer dispatcher() {
         WHEN(main_state_1) {
             BLOCK(0x8011D9EC, 2);
             CALL(resident_8007778C(self), 0x8011D9F4, 4);
-            countdown = self->main_state_1_countdown();
-            if (countdown) {
+            k = self->main_state_1_countdown();
+            if (k) {
                 BLOCK(0x8011DA04, 3);
-                self->main_state_1_countdown() = countdown - 1;
+                self->main_state_1_countdown() = k - 1;
                 return continue_at(common_tail);
             }
             BLOCK(0x8011DA10, 5);
-            state = self->state();
-            if (state >= state1_count) return continue_at(common_tail);
+            s = self->state();
+            if (s >= state1_count) return continue_at(common_tail);
             BLOCK(0x8011DA24, 6);
-            JUMP(state1_branch_table[state])
+            JUMP(state1_branch_table[s])
             CASE(0x8011DA3C, 2) {
                 CALL(resident_80076D68(self), 0x8011DA44, 4);
                 IF (self->variant() == 3, OR(0x8011DA54, 4, !progress_800BF809),
@@ -102,10 +102,10 @@ Answer dispatcher() {
         WHEN(main_state_2) {
             BLOCK(0x8011DB9C, 2);
             CALL(resident_8007778C(self), 0x8011DBA4, 5);
-            state = self->state();
-            if (state >= state2_count) return continue_at(common_tail);
+            s = self->state();
+            if (s >= state2_count) return continue_at(common_tail);
             BLOCK(0x8011DBB8, 7);
-            JUMP(state2_branch_table[state])
+            JUMP(state2_branch_table[s])
             CASE(0x8011DBD4, 4) {
                 IF (!progress_800BF809, AND(0x8011DBE4, 4, !object_gate_byte)) {
                     BLOCK(0x8011DBF4, 3);
@@ -136,10 +136,10 @@ Answer dispatcher() {
         }
         WHEN(closing) {
             BLOCK(0x8011DC70, 5);
-            flags = self->flags_1B();
-            if (flags & closing_delayed) {  // bit 6 delays the closing by one run
+            f = self->flags_1B();
+            if (f & closing_delayed) {  // bit 6 delays the closing by one run
                 BLOCK(0x8011DC84, 2);
-                self->flags_1B() = flags & ~closing_delayed;
+                self->flags_1B() = f & ~closing_delayed;
                 goto finish;
             }
             BLOCK(0x8011DC8C, 4);

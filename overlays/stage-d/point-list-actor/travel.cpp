@@ -7,7 +7,7 @@ namespace {
 
 enum : u8 { setting_up_leg, first_leg, second_leg };
 enum : u8 { approaching, turning, arriving };
-constexpr int fast = 8192, slow = 4096, approach_runs = 20, countdown_mask = 0x5F, approach_mark = 17;
+constexpr int speed_8192 = 8192, speed_4096 = 4096, approach_runs = 20, countdown_mask = 0x5F, approach_mark = 17;
 
 struct TravelActor : PointListActor {
     FIELD(s16, leg_left, 0x40)
@@ -16,6 +16,7 @@ struct TravelActor : PointListActor {
 
 constexpr Ref<TravelActor> self{s3};
 constexpr Int target_x{s2}, target_y{s1}, target_z{s0};
+constexpr Int dx{s2}, dy{s1}, dz{s0};  // the same registers, once the position is taken off
 
 /// One run of travel at its speed, without the resident steps, and the countdown to the resident_80074590 call.
 Answer travel_one_run() {
@@ -36,7 +37,7 @@ Answer travel_one_run() {
 
 Answer travel() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int length{v1}, step{v1}, snapped{v0};
+    constexpr Int d{v1}, step{v1}, masked{v0};
     constexpr Address exit = 0x8011E7B0, set_heading = 0x8011E77C;
 
     ROUTINE(0x8011E340, 11) {
@@ -59,7 +60,7 @@ Answer travel() {
                     target_z = u16(target->z());
                 }
                 self->sub_state() = second_leg;
-                self->speed() = slow;
+                self->speed() = speed_4096;
                 return continue_at(0x8011E408);
                 BLOCK(0x8011E3E8, 8);  // to point 1
                 {
@@ -68,27 +69,27 @@ Answer travel() {
                     target_y = u16(target->y());
                     target_z = u16(target->z());
                 }
-                self->speed() = fast;
+                self->speed() = speed_8192;
                 self->step() = 0;
                 self->sub_state() = first_leg;
             } else {
                 return continue_at(0x8011E420);
             }
             JOIN(0x8011E408, 6);
-            target_x = s16(target_x - u16(self->x()));
-            target_y = s16(target_y - u16(self->y()));
-            target_z = s16(target_z - u16(self->z()));
+            dx = s16(target_x - u16(self->x()));
+            dy = s16(target_y - u16(self->y()));
+            dz = s16(target_z - u16(self->z()));
             // any other step goes on with the differences that the caller left in these registers
             JOIN(0x8011E420, 28);
-            a3 = mul(s16(target_x), s16(target_x));
-            a3 = a3 + mul(s16(target_y), s16(target_y));
-            a3 = a3 + mul(s16(target_z), s16(target_z));
+            a3 = mul(s16(dx), s16(dx));
+            a3 = a3 + mul(s16(dy), s16(dy));
+            a3 = a3 + mul(s16(dz), s16(dz));
             CALL(resident_isqrt(a3), 0x8011E490, 43);
-            length = v0;
-            self->leg_left() = length;
-            self->dir_x() = divide(s16(target_x) * 256, length);
-            self->dir_y() = divide(s16(target_y) * 256, length);
-            a0 = divide(s16(target_z) * 256, length);
+            d = v0;
+            self->leg_left() = d;
+            self->dir_x() = divide(s16(dx) * 256, d);
+            self->dir_y() = divide(s16(dy) * 256, d);
+            a0 = divide(s16(dz) * 256, d);
             self->dir_z() = a0;
             CALL(resident_rand(), 0x8011E53C, 3);
             self->call_countdown() = v0 & countdown_mask;
@@ -116,7 +117,7 @@ Answer travel() {
             self->target_heading() = v0;
             CALL(run_prepare_turn(self, 2), 0x8011E61C, 9);
             self->turn_rate() = v0;
-            self->speed() = slow;
+            self->speed() = speed_4096;
             self->mark_value() = approach_mark;
             ++self->step();
             goto finish;
@@ -163,14 +164,14 @@ Answer travel() {
             CALL(run_turn_step(self), 0x8011E760, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E76C, 4);  // on every run that finds the heading reached
-            self->kind_active_byte() = 2;
-            self->speed() = fast;
+            self->byte_00() = 2;
+            self->speed() = speed_8192;
             a2 = 1;
             JOIN(0x8011E77C, 6);
             CALL(resident_80077CFC(self, param_table_d, a2, 8), 0x8011E794, 7);
-            snapped = self->target_heading() & angle_mask;
-            self->target_heading() = snapped;
-            self->heading() = snapped;
+            masked = self->target_heading() & angle_mask;
+            self->target_heading() = masked;
+            self->heading() = masked;
             ++self->step();
         }
     finish:
