@@ -5,7 +5,7 @@
 
 namespace stage_e::set_a {
 
-inline constexpr s32 second_argument = 2, resident_8004D4F4_a0 = 28, resident_8004ED94_a0 = 112;
+inline constexpr s32 resident_8004BD64_a1 = 2, resident_8004D4F4_a0 = 28, resident_8004ED94_a0 = 112;
 inline constexpr s16 launch_speed = -8192, motion_calls = 20;
 
 /// Whether the key byte lies in the range that the object's saved kind names, both ends included.
