@@ -197,7 +197,7 @@ Answer sway() {
             }
             JOIN(0x8011F64C, 1);
             passes = 0;
-            do {  // the passes go on after the count runs out
+            do {  // the passes go on after the countdown runs out
                 JOIN(0x8011F650, 2);
                 CALL(resident_80076D68(self), 0x8011F658, 4);
                 if (v0) {
