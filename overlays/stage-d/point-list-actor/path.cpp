@@ -198,7 +198,7 @@ Answer tilt_step() {
 Answer path_follower() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<PathFollower> self{s0};
-    constexpr Int climb{s1}, one{s2}, left{v0}, table_index{v0}, snapped{v0}, stop{v1}, sub_state{v1};
+    constexpr Int climb{s1}, one{s2}, left{v0}, n{v0}, masked{v0}, p{v1}, sub_state{v1};
 
     STORES(0x8011E078, 0x8011E080);
     ROUTINE(0x8011DFC0, 7) {
@@ -221,12 +221,12 @@ Answer path_follower() {
             self->height_change_counter() = (v0 & 7) + 5;
         }
         JOIN(0x8011E038, 7);
-        table_index = s16(u16(self->segment()) - 3);
-        if (u32(table_index) >= 16) return continue_at(0x8011E084);
+        n = s16(u16(self->segment()) - 3);
+        if (u32(n) >= 16) return continue_at(0x8011E084);
         BLOCK(0x8011E054, 8);
-        JUMP(byte_0_table[table_index])
-        CASE(0x8011E074, 2) self->kind_active_byte() = 1;
-        CASE(0x8011E07C, 2) self->kind_active_byte() = 2;
+        JUMP(byte_0_table[n])
+        CASE(0x8011E074, 2) self->byte_00() = 1;
+        CASE(0x8011E07C, 2) self->byte_00() = 2;
         ALSO(0x8011E084);
         END_JUMP
         JOIN(0x8011E084, 4);
@@ -237,8 +237,8 @@ Answer path_follower() {
         WHEN(cruising) {
             BLOCK(0x8011E0C8, 4);
             CALL(run_tilt_step(self, s16(climb), tilt_mode_0), 0x8011E0D8, 8);
-            stop = self->point_index();
-            if (stop - 1 != self->segment()) goto finish;
+            p = self->point_index();
+            if (p - 1 != self->segment()) goto finish;
             BLOCK(0x8011E0F8, 4);
             if (self->fraction() != 0) goto finish;
             BLOCK(0x8011E108, 4);
@@ -248,13 +248,13 @@ Answer path_follower() {
                 goto finish;
             }
             BLOCK(0x8011E120, 4);
-            IF (stop == 9, OR(0x8011E130, 3, stop == 13)) {
+            IF (p == 9, OR(0x8011E130, 3, p == 13)) {
                 BLOCK(0x8011E13C, 4);
                 self->mark_value() = 1;
                 self->stay_range() = range_1_only;
             } else {
                 BLOCK(0x8011E14C, 4);
-                IF (stop == 4, OR(0x8011E15C, 3, stop == 17)) {
+                IF (p == 4, OR(0x8011E15C, 3, p == 17)) {
                     BLOCK(0x8011E168, 2);
                     self->mark_value() = 10;
                     self->stay_range() = range_10_only;
@@ -275,9 +275,9 @@ Answer path_follower() {
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E1CC, 5);
             CALL(resident_80077CFC(self, param_table_d, 2, 8), 0x8011E1E0, 8);
-            snapped = self->target_heading() & angle_mask;
-            self->target_heading() = snapped;
-            self->heading() = snapped;
+            masked = self->target_heading() & angle_mask;
+            self->target_heading() = masked;
+            self->heading() = masked;
             ++self->sub_state();
             goto finish;
         }
@@ -306,17 +306,17 @@ Answer path_follower() {
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E284, 5);
             CALL(resident_80077CFC(self, param_table_d, 1, 8), 0x8011E298, 7);
-            snapped = self->target_heading() & angle_mask;
-            self->target_heading() = snapped;
-            self->heading() = snapped;
-            stop = self->point_index();  // the stops take turns: 9 and 17, and 4 and 13
-            if (stop == 9) return continue_at(0x8011E2E0);
+            masked = self->target_heading() & angle_mask;
+            self->target_heading() = masked;
+            self->heading() = masked;
+            p = self->point_index();  // the stops take turns: 9 and 17, and 4 and 13
+            if (p == 9) return continue_at(0x8011E2E0);
             BLOCK(0x8011E2B4, 3);
-            if (stop == 17) return continue_at(0x8011E2EC);
+            if (p == 17) return continue_at(0x8011E2EC);
             BLOCK(0x8011E2C0, 3);
-            if (stop == 4) return continue_at(0x8011E2F8);
+            if (p == 4) return continue_at(0x8011E2F8);
             BLOCK(0x8011E2CC, 3);
-            if (stop == 13) return continue_at(0x8011E304);
+            if (p == 13) return continue_at(0x8011E304);
             BLOCK(0x8011E2D8, 2);
             return continue_at(0x8011E308);
             BLOCK(0x8011E2E0, 3);

@@ -45,7 +45,9 @@ struct PointListActor : Actor {
     FIELD(s16, vertical_swing_step, 0x50)  // after the turn of the turn and bob handler: -16 or 16
     FIELD(s16, roll, 0x54)                 // within -256 to 256 on the path
     FIELD(s16, segment, 0x60)              // of the closed path: from point segment to the next
+    FIELD(s16, half_60, 0x60)              // where a handler gives it no role
     FIELD(s16, fraction, 0x62)             // within the segment, 0 to 127
+    FIELD(s16, half_62, 0x62)              // where a handler gives it no role
     FIELD(s16, fraction_step, 0x64)        // added on every run
     FIELD(s16, target_heading, 0x66)
     FIELD(s16, level, 0x68)

@@ -1,35 +1,35 @@
 // The point-list actor's handlers of main state 2: a countdown that steps its y and hands it back to main state 1 with
-// state 3, an arc that moves it until resident_800495DC answers nonzero, and the mark that its segment gives it.
+// state 3, an arc that moves it until resident_800495DC answers nonzero, and the mark that its +0x60 gives it.
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
 namespace stage_d::point_list_actor {
 namespace {
 
-constexpr Table<u32> mark_branch_table{0x80109A90};  // by the segment, from segment 3 on
+constexpr Table<u32> mark_branch_table{0x80109A90};  // by +0x60 less 3
 constexpr int id_153 = 153, id_27 = 27, countdown_time = 100, y_step = 16, step_58 = 256;
 constexpr int call_made_flag = closing_delayed;  // the one-time resident_800331D8 call has been made
 constexpr int arc_vertical_start = -512, arc_speed = 4096, arc_y_step = 48, arc_vertical_limit = 4096,
               arc_step_58 = 384;
 
 struct ArcActor : PointListActor {
-    FIELD(u16, frames_left, 0x42)
+    FIELD(u16, frame_counter, 0x42)
     FIELD(Ptr<Record>, link_word_C4, 0xC4)
 };
 
 constexpr Ref<ArcActor> self{s0};
 
-/// Stores mark 1 or 10, by the table word for its segment; variants other than 0 keep theirs.
+/// Stores mark 1 or 10, by the table word for its +0x60; variants other than 0 keep theirs.
 Answer mark() {
     constexpr Ref<PointListActor> actor{a0};
-    constexpr Int table_index{v0};
+    constexpr Int i{v0};
 
     ROUTINE(0x801217F4, 3) {
         if (actor->variant()) return continue_at(0x80121854);
         BLOCK(0x80121800, 7);
-        table_index = s16(u16(actor->segment()) - 3);
-        if (u32(table_index) >= 16) return continue_at(0x80121854);
+        i = s16(u16(actor->half_60()) - 3);
+        if (u32(i) >= 16) return continue_at(0x80121854);
         BLOCK(0x8012181C, 9);
-        JUMP(mark_branch_table[table_index])
+        JUMP(mark_branch_table[i])
         CASE(0x80121840, 3) {
             v0 = 1;
             actor->mark_value() = 1;
@@ -75,7 +75,7 @@ Answer count_down() {
             self->flags_1B() = self->flags_1B() | call_made_flag;
         }
         JOIN(0x8012077C, 8);
-        self->frames_left() = countdown_time;
+        self->frame_counter() = countdown_time;
         ++self->sub_state();
         value_58 = self->half_58();
         if (value_58 > 0) {
@@ -91,7 +91,7 @@ Answer count_down() {
         if (!v0) return continue_at(second_set_up);
         BLOCK(first_set_up, 5);
         CALL(resident_80077CFC(self, param_table_d, 9, 4), 0x801207EC, 5);
-        self->kind_active_byte() = 7;
+        self->byte_00() = 7;
         self->countdown_variant() = 1;
         return continue_at(by_state);
 
@@ -129,23 +129,23 @@ Answer count_down() {
         return continue_at(closing_step);
 
         BLOCK(0x8012089C, 7);
-        left = u16(self->frames_left() - 1);
-        self->frames_left() = left;
+        left = u16(self->frame_counter() - 1);
+        self->frame_counter() = left;
         if (left) return continue_at(counting);
         BLOCK(0x801208B8, 5);  // the end of the countdown: main state 1, state 3
         CALL(resident_80077CFC(self, param_table_d, 2, 8), 0x801208CC, 17);
         self->half_84() = 40;
         self->half_86() = 80;
         self->state() = 3;
-        self->kind_active_byte() = sub_state;
+        self->byte_00() = sub_state;
         self->main_state() = sub_state;
-        self->flags_0D() = 0;
+        self->byte_0D() = 0;
         self->half_72() = 0;
         self->sub_state() = 0;
         self->flags_1B() = self->flags_1B() & ~call_made_flag;
-        if (self->point_index() == self->segment()) {
+        if (self->point_index() == self->half_60()) {
             BLOCK(0x80120910, 3);
-            if (self->fraction() == 0) {
+            if (self->half_62() == 0) {
                 BLOCK(0x8012091C, 2);
                 self->countdown_variant() = 0;
                 return continue_at(closing_step);
@@ -182,7 +182,7 @@ Answer count_down() {
         if (!v0) return continue_at(closing_step);
         BLOCK(after_byte_29_test, 5);
         CALL(resident_80077CFC(self, param_table_d, 9, 4), 0x801209DC, 13);
-        self->kind_active_byte() = 7;
+        self->byte_00() = 7;
         self->half_84() = 40;
         self->half_86() = 80;
         self->half_58() = self->half_58() & angle_mask;

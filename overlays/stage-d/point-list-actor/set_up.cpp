@@ -6,11 +6,11 @@ namespace {
 
 constexpr Table<u32> start_table{0x801099C8};
 constexpr Address setup_table_d = 0x80149358;
-constexpr int start_count = 7, value_15 = 15, kind_active_2 = 2, mark_value_3 = 3, path_start_point = 11;
+constexpr int start_count = 7, value_15 = 15, value_2 = 2, mark_value_3 = 3, path_start_point = 11;
 constexpr u16 range_16_to_17 = 0x1110;
 
 constexpr Ref<PointListActor> self{s0};
-constexpr Int kind{v1}, stop{v1};
+constexpr Int k{v1}, n{v1};
 
 /// 1 while resident_800519E0 answers nonzero, and it tries again on the next run.
 Answer set_up_point_list_actor() {
@@ -27,7 +27,7 @@ Answer set_up_point_list_actor() {
             goto finish;
         }
         BLOCK(0x8011DCF0, 20);
-        self->kind_active_byte() = 1;
+        self->byte_00() = 1;
         self->half_80() = 120;
         self->half_82() = 240;
         self->half_84() = 40;
@@ -35,28 +35,28 @@ Answer set_up_point_list_actor() {
         self->half_BC() = fixed_one;
         self->half_BA() = fixed_one;
         self->half_B8() = fixed_one;
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->skip_stop() = 0;
         self->resource() = resource_ptr_table[27];
         self->main_state() = self->main_state() + 1;
-        kind = self->variant();
-        if (kind >= start_count) return continue_at(0x8011DF94);
+        k = self->variant();
+        if (k >= start_count) return continue_at(0x8011DF94);
         BLOCK(0x8011DD40, 8);
-        JUMP(start_table[kind])
+        JUMP(start_table[k])
         CASE(0x8011DD60, 4) {  // on the path, from point 11
-            stop = self->point_index();
-            if (stop == 9) return continue_at(0x8011DDB0);
+            n = self->point_index();
+            if (n == 9) return continue_at(0x8011DDB0);
             BLOCK(0x8011DD70, 2);
-            if (stop < 10) {
+            if (n < 10) {
                 BLOCK(0x8011DD78, 2);
-                if (stop == 4) return continue_at(0x8011DD9C);
+                if (n == 4) return continue_at(0x8011DD9C);
                 BLOCK(0x8011DD80, 2);
                 return continue_at(0x8011DDB8);
             }
             BLOCK(0x8011DD88, 3);
-            if (stop == 13) return continue_at(0x8011DDA8);
+            if (n == 13) return continue_at(0x8011DDA8);
             BLOCK(0x8011DD94, 2);
-            if (stop != 17) return continue_at(0x8011DDB8);
+            if (n != 17) return continue_at(0x8011DDB8);
             BLOCK(0x8011DD9C, 3);
             self->stay_range() = range_10_only;
             return continue_at(0x8011DDB8);
@@ -94,7 +94,7 @@ Answer set_up_point_list_actor() {
             return continue_at(0x8011DF94);
         }
         CASE(0x8011DEA0, 19) {
-            self->kind_active_byte() = kind_active_2;
+            self->byte_00() = value_2;
             self->x() = 4160;
             self->y() = -2880;
             self->z() = 7200;
@@ -106,7 +106,7 @@ Answer set_up_point_list_actor() {
             return continue_at(0x8011DF94);
         }
         CASE(0x8011DEF4, 10) {
-            self->kind_active_byte() = kind_active_2;
+            self->byte_00() = value_2;
             self->mark_value() = mark_value_3;
             self->x() = 4160;
             self->y() = -2748;

@@ -25,8 +25,7 @@ inline Ptr<Point> station_point() { return point_list(self)[self->point_index()]
 
 Answer keep_station() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int sub_state{v1}, left{v0}, snapped{v0}, byte_2A{v1}, range{a1}, dx{a2}, dz{a3}, vy{v1}, rest{a1},
-        step{s1};
+    constexpr Int sub_state{v1}, left{v0}, masked{v0}, byte_2A{v1}, range{a1}, dx{a2}, dz{a3}, vy{v1}, r{a1}, step{s1};
     constexpr Address end_of_stay = 0x8011EC70;
 
     ROUTINE(0x8011EAD0, 6) {
@@ -125,9 +124,9 @@ Answer keep_station() {
             CALL(run_turn_step(self), 0x8011ED50, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011ED5C, 6);
-            snapped = self->target_heading() & angle_mask;
-            self->target_heading() = snapped;
-            self->heading() = snapped;
+            masked = self->target_heading() & angle_mask;
+            self->target_heading() = masked;
+            self->heading() = masked;
             if (self->wait_or_distance()) return continue_at(0x8011ED8C);
             BLOCK(0x8011ED74, 2);
             CALL(run_aim_at_reference(self), 0x8011ED7C, 2);
@@ -162,14 +161,14 @@ Answer keep_station() {
             }
             JOIN(0x8011EE04, 12);
             vy = self->vertical_speed() >> 8;
-            rest = u16(self->wait_or_distance());
-            if (mul(vy, s16(rest - vy)) >= 0) {
+            r = u16(self->wait_or_distance());
+            if (mul(vy, s16(r - vy)) >= 0) {
                 BLOCK(0x8011EE34, 6);
                 self->y() = self->y() + vy;
-                self->wait_or_distance() = rest - vy;
+                self->wait_or_distance() = r - vy;
             } else {
                 BLOCK(0x8011EE4C, 7);  // it would pass the target height: y is set onto it
-                self->y() = self->y() + rest;
+                self->y() = self->y() + r;
                 self->wait_or_distance() = 0;
                 self->sub_state() = 1;
             }
@@ -217,9 +216,9 @@ Answer keep_station() {
                     if (u16(v0)) {
                         BLOCK(0x8011EF68, 8);
                         self->wait_or_distance() = 1;
-                        snapped = self->target_heading() & angle_mask;
-                        self->target_heading() = snapped;
-                        self->heading() = snapped;
+                        masked = self->target_heading() & angle_mask;
+                        self->target_heading() = masked;
+                        self->heading() = masked;
                         ++self->step();
                     }
                 }
@@ -271,31 +270,31 @@ Answer keep_station() {
 /// the wait. The closing block is a secondary entry too, and in one module the second half is.
 Answer choose_level() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int point_y{s1}, draw{a2}, level{a1}, result{a0}, distance{v0};
+    constexpr Int point_y{s1}, r{a2}, n{a1}, result{a0}, distance{v0};
 
     ROUTINE(0x801205EC, 18) {
         frame.open();
         self = a0;
         point_y = station_point()->y().address;
         CALL(resident_rand(), 0x80120634, 5);
-        draw = v0 & 15;
-        level = 1;
-        if (draw >= 6) {
+        r = v0 & 15;
+        n = 1;
+        if (r >= 6) {
             BLOCK(0x80120648, 3);
-            level = draw >= 11 ? 3 : 2;
+            n = r >= 11 ? 3 : 2;
         }
         JOIN(0x80120654, 5);
-        v0 = level * 4;
-        v1 = level;
-        if (level == self->level()) {
+        v0 = n * 4;
+        v1 = n;
+        if (n == self->level()) {
             BLOCK(0x80120668, 5);
-            self->wait_or_distance() = draw;
+            self->wait_or_distance() = r;
             result = 3;
             self->vertical_speed() = 0;
             return continue_at(0x801206D8);
         }
         BLOCK(0x8012067C, 14);
-        distance = s16(Cell<u16>{u32(point_y)} + level_spacing * level + level_base - u16(self->y()));
+        distance = s16(Cell<u16>{u32(point_y)} + level_spacing * n + level_base - u16(self->y()));
         self->wait_or_distance() = distance;
         if (distance > 0) {
             BLOCK(0x801206B4, 4);

@@ -14,18 +14,18 @@ constexpr int bits_0x8200 = 0x8200;  // bits of the main actor's +0x17E under wh
 Answer choose_heading() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<PointListActor> self{a3};
-    constexpr Int mode{v0}, heading{v0}, turned{v0};
+    constexpr Int m{v0}, heading{v0}, g{v0};
 
     ROUTINE(0x8011FD94, 8) {
         frame.open();
         self = a0;
-        mode = s16(a1);
-        if (u32(mode) >= heading_mode_count) {
+        m = s16(a1);
+        if (u32(m) >= heading_mode_count) {
             v0 = 0;
             goto finish;
         }
         BLOCK(0x8011FDB4, 7);
-        JUMP(heading_mode_table[mode])
+        JUMP(heading_mode_table[m])
         CASE(0x8011FDD0, 4) {
             if (self->variant()) {
                 BLOCK(0x8011FDE0, 5);
@@ -33,13 +33,13 @@ Answer choose_heading() {
                 goto finish;
             }
             BLOCK(0x8011FDF4, 8);
-            turned = (u16(self->heading()) + quarter_turn) & angle_mask;
+            g = (u16(self->heading()) + quarter_turn) & angle_mask;
             if (self->point_index() < 13) {
                 BLOCK(0x8011FE14, 4);
-                v0 = turned < half_turn ? 512 : 1536;
+                v0 = g < half_turn ? 512 : 1536;
             } else {
                 BLOCK(0x8011FE24, 4);
-                v0 = turned < half_turn ? -512 : 2560;
+                v0 = g < half_turn ? -512 : 2560;
             }
             goto finish;
         }
@@ -51,17 +51,17 @@ Answer choose_heading() {
             }
             BLOCK(0x8011FE58, 20);
             {
-                const Ptr<Point> point = point_list(self)[self->point_index()];
-                a0 = ref_position->z() - point->z();
-                a1 = ref_position->x() - point->x();
+                const Ptr<Point> p = point_list(self)[self->point_index()];
+                a0 = ref_position->z() - p->z();
+                a1 = ref_position->x() - p->x();
             }
             return continue_at(0x8011FF18);
         }
         CASE(0x8011FEA8, 14) {
             {
-                const Ptr<Point> point = point_list(self)[self->point_index()];
-                a0 = point->z() - self->z();
-                a1 = point->x() - self->x();
+                const Ptr<Point> p = point_list(self)[self->point_index()];
+                a0 = p->z() - self->z();
+                a1 = p->x() - self->x();
             }
             JOIN(0x8011FEE0, 6);
             return continue_at(0x8011FF18);
@@ -94,29 +94,29 @@ Answer choose_heading() {
 /// Moves the target heading by a full turn where that puts it on the short side, and answers the turn rate toward it.
 Answer prepare_turn() {
     constexpr Ref<PointListActor> self{a0};
-    constexpr Int step{a1}, target{v1}, heading{a2};
+    constexpr Int s{a1}, t{v1}, c{a2};
 
     ROUTINE(0x801214AC, 10) {
-        step = s16(a1);
-        target = self->target_heading();
-        heading = self->heading();
-        if (((target - heading) & angle_mask) < half_turn) {
+        s = s16(a1);
+        t = self->target_heading();
+        c = self->heading();
+        if (((t - c) & angle_mask) < half_turn) {
             BLOCK(0x801214D4, 3);
-            if (target < heading) {
+            if (t < c) {
                 BLOCK(0x801214E0, 2);
-                self->target_heading() = target + full_turn;
+                self->target_heading() = t + full_turn;
             }
             JOIN(0x801214E8, 3);
-            v0 = s16(step * turn_rate_scale);
+            v0 = s16(s * turn_rate_scale);
             return ret();
         }
         BLOCK(0x801214F4, 3);
-        if (heading < target) {
+        if (c < t) {
             BLOCK(0x80121500, 2);
-            self->target_heading() = target - full_turn;
+            self->target_heading() = t - full_turn;
         }
         JOIN(0x80121508, 4);
-        v0 = s16(-(step * turn_rate_scale));
+        v0 = s16(-(s * turn_rate_scale));
         return ret();
     }
 }
@@ -124,25 +124,25 @@ Answer prepare_turn() {
 /// One step of the turn. The heading may pass the target by up to a step, and is not brought back into a turn.
 Answer turn_step() {
     constexpr Ref<PointListActor> self{a0};
-    constexpr Int rate{v1}, heading{a1};
+    constexpr Int r{v1}, n{a1};
 
     ROUTINE(0x80121518, 8) {
-        rate = self->turn_rate();
-        heading = s16(rate + self->heading());
-        self->heading() = heading;
-        if (rate > 0) {
+        r = self->turn_rate();
+        n = s16(r + self->heading());
+        self->heading() = n;
+        if (r > 0) {
             BLOCK(0x80121538, 4);
-            v0 = heading >= self->target_heading();
+            v0 = n >= self->target_heading();
             return ret();
         }
         BLOCK(0x80121548, 2);
-        if (rate == 0) {
+        if (r == 0) {
             BLOCK(0x80121550, 2);
             v0 = 0;
             return ret();
         }
         BLOCK(0x80121558, 7);
-        v0 = self->target_heading() >= heading;
+        v0 = self->target_heading() >= n;
         return ret();
     }
 }
@@ -150,18 +150,18 @@ Answer turn_step() {
 /// One of three delays, the middle one the likeliest.
 Answer random_delay() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Int draw{v1};
+    constexpr Int k{v1};
 
     ROUTINE(0x80121574, 4) {
         frame.open();
         CALL(resident_rand(), 0x80121584, 5);
-        draw = v0 & 15;
-        if (draw < 5) {
+        k = v0 & 15;
+        if (k < 5) {
             v0 = 90;
             goto finish;
         }
         BLOCK(0x80121598, 3);
-        v0 = draw < 11 ? 150 : 210;
+        v0 = k < 11 ? 150 : 210;
     finish:
         JOIN(0x801215A4, 4);
         return frame.ret();
@@ -173,7 +173,7 @@ Answer random_delay() {
 Answer range_to_point() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<PointListActor> self{s3};
-    constexpr Int flags{s4}, range{s5}, dx{s0}, dy{s1}, dz{s2}, distance{v0};
+    constexpr Int flags{s4}, range{s5}, dx{s0}, dy{s1}, dz{s2}, dist{v0};
     constexpr int lower_dy = 1, with_direction = 2, dy_lowering = 200;
 
     ROUTINE(0x801215B4, 26) {
@@ -182,10 +182,10 @@ Answer range_to_point() {
         flags = a1;
         range = a2;
         {
-            const Ptr<Point> point = point_list(self)[self->point_index()];
-            dx = s16(point->x() - self->x());
-            dy = point->y() - self->y();
-            dz = s16(point->z() - self->z());
+            const Ptr<Point> p = point_list(self)[self->point_index()];
+            dx = s16(p->x() - self->x());
+            dy = p->y() - self->y();
+            dz = s16(p->z() - self->z());
         }
         if (flags & lower_dy) {
             BLOCK(0x8012161C, 1);
@@ -199,12 +199,12 @@ Answer range_to_point() {
         CALL(resident_isqrt(a0), 0x80121684, 3);
         if (flags & with_direction) {
             BLOCK(0x80121690, 30);
-            self->dir_x() = divide(dx * 256, distance);
-            self->dir_y() = divide(dy * 256, distance);
-            self->dir_z() = divide(dz * 256, distance);
+            self->dir_x() = divide(dx * 256, dist);
+            self->dir_y() = divide(dy * 256, dist);
+            self->dir_z() = divide(dz * 256, dist);
         }
         JOIN(0x80121708, 11);
-        v0 = distance < range;
+        v0 = dist < range;
         return frame.ret();
     }
 }

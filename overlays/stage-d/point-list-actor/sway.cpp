@@ -15,7 +15,7 @@ constexpr int backing_entry = 3, backing_a3 = 4, id_152 = 152, running_entry = 2
 constexpr int backward_half = 1;
 
 struct SwayActor : PointListActor {
-    FIELD(u16, count, 0x40)
+    FIELD(u16, countdown, 0x40)
     FIELD(s16, value_42, 0x42)  // its sign ends steps 0 and 1 of the forward run
     FIELD(s16, step_52, 0x52)
     FIELD(s16, sine_input, 0x58)
@@ -83,8 +83,8 @@ Answer sway() {
             CALL(resident_80076D68(self), 0x8011F39C, 2);
             if (v0 == one) {
                 BLOCK(0x8011F3A4, 3);
-                value = u16(self->count() - 1);
-                self->count() = value;
+                value = u16(self->countdown() - 1);
+                self->countdown() = value;
                 if (value == 0) return continue_at(0x8011F3C0);
             }
             BLOCK(0x8011F3B0, 4);
@@ -99,7 +99,7 @@ Answer sway() {
         }
         BLOCK(0x8011F3F0, 6);
         value = self->sine_input_goal();
-        self->count() = value;
+        self->countdown() = value;
         if (value > 0) {
             BLOCK(0x8011F408, 3);
             self->step_52() = 32;
@@ -127,8 +127,8 @@ Answer sway() {
             BLOCK(0x8011F498, 5);
             if (self->sine_input_goal() == self->sine_input()) return continue_at(shared_run);
             BLOCK(0x8011F4AC, 10);
-            value = s16(self->count() - self->step_52());
-            self->count() = value;
+            value = s16(self->countdown() - self->step_52());
+            self->countdown() = value;
             product = mul(value, self->step_52());
             if (product < 0) {
                 BLOCK(0x8011F4D4, 4);
@@ -173,7 +173,7 @@ Answer sway() {
         if (self->sine_input() < lowest_sine_input) {
             BLOCK(0x8011F580, 25);
             self->sine_input() = lowest_sine_input;
-            self->count() = 3;
+            self->countdown() = 3;
             self->sub_state() = returning_to_point;
             self->step() = counting;
             self->byte_5E() = 0;
@@ -197,13 +197,13 @@ Answer sway() {
             }
             JOIN(0x8011F64C, 1);
             passes = 0;
-            do {  // the passes go on after the count runs out
+            do {  // the passes go on after the countdown runs out
                 JOIN(0x8011F650, 2);
                 CALL(resident_80076D68(self), 0x8011F658, 4);
                 if (v0) {
                     BLOCK(0x8011F668, 5);
-                    value = u16(self->count() - 1);
-                    self->count() = value;
+                    value = u16(self->countdown() - 1);
+                    self->countdown() = value;
                     if (value == 0) {
                         BLOCK(0x8011F67C, 3);
                         ++self->step();
@@ -245,7 +245,7 @@ Answer sway() {
             CALL(resident_sin(s16(self->heading())), 0x8011F750, 11);
             self->dir_z() = -v0 >> 4;
             self->speed() = return_speed;
-            self->count() = return_time;
+            self->countdown() = return_time;
             ++self->step();
             return continue_at(tail);
         }
@@ -278,12 +278,12 @@ Answer sway() {
                 product = mul(swing, speed);
             }
             self->fine_y() = self->fine_y() + product;
-            value = s16(self->count() - 1);
-            self->count() = value;
+            value = s16(self->countdown() - 1);
+            self->countdown() = value;
             if (value < 0) {
                 BLOCK(0x8011F858, 4);
                 flags = 3;
-                self->count() = return_time;
+                self->countdown() = return_time;
             } else {
                 BLOCK(0x8011F868, 1);
                 flags = 1;
