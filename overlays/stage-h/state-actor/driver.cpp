@@ -22,11 +22,12 @@ constexpr s16 set_up_halves = 3072;  // +0xB8, +0xBA and +0xBC
 constexpr s16 starting_counter = 5;
 
 constexpr int code_a1 = 18;
-constexpr s16 code_counter_limit = 3;  // the counter +0x6E from which the hand-over sends the code
+constexpr s16 counter_limit = 3;  // the +0x6E from which the hand-over calls resident_80051B04
 
-/// The last code passed to resident_80051B04, at 0x1F800264, as the hand-over reads it from the scratchpad's base.
-struct CodeCell : Record {
-    FIELD(s16, code, 0x264)
+/// The scratchpad s16 at 0x1F800264 (9 written at set-up, compared with 9 by the hand-over), as the hand-over reads it
+/// from the scratchpad's base.
+struct ScratchpadHalf264 : Record {
+    FIELD(s16, half_264, 0x264)
 };
 
 constexpr Ref<StateActor> self{s0};
@@ -56,12 +57,12 @@ Answer set_up_first_step() {
         self->heading() = 0;
         self->rotation_x() = 0;
         self->timer() = 0;
-        self->floor_flag() = 0;
+        self->byte_29() = 0;
         self->byte_5E() = 0;
         self->frame_flag() = 0;
-        self->level_1A() = full_level;
-        self->level_19() = full_level;
-        self->level_18() = full_level;
+        self->byte_1A() = full_level;
+        self->byte_19() = full_level;
+        self->byte_18() = full_level;
         self->flags_0D() |= 1;
         RUN(0x8011251C, 0x80112528, state_driver::attach_ground_marker(self, ground_marker));
         JOIN(0x80112554, 9);
@@ -78,8 +79,8 @@ Answer set_up_first_step() {
 
     hand_to_first_run:
         BLOCK(0x80112594, 9);
-        self->flags() = state_driver::handed_flags;
-        self->side() = 0;
+        self->byte_00() = state_driver::handed_flags;
+        self->byte_BE() = 0;
         CALL(resident_object_set_state_table(self, actor_state_table, state_block), 0x801125B8, 9);
         self->behaviour() = first_run_sequence;
         self->byte_7B() = 0;
@@ -96,7 +97,7 @@ Answer state_machine_driver_body() {
     /// The turn to the reference point in the wait state, where the approach goes on.
     constexpr Address turn = 0x80112828;
     /// The scratchpad as the hand-over reads it: at the entry at 0x801128BC, whatever a0 the caller left.
-    constexpr Ref<CodeCell> scratchpad{a0};
+    constexpr Ref<ScratchpadHalf264> scratchpad{a0};
 
     ROUTINE(0x801123F0, 10) {
         frame.open();
@@ -183,16 +184,16 @@ Answer state_machine_driver_body() {
         // ---- the hand-over ----
     hand_over:
         BLOCK(0x801128A4, 5);
-        if (self->run_counter() < code_counter_limit) goto hand_on;
+        if (self->run_counter() < counter_limit) goto hand_on;
         BLOCK(0x801128B8, 5);
         scratchpad = ::scratchpad;
         ENTRY(0x801128BC, 4);
-        v1 = scratchpad->code();
+        v1 = scratchpad->half_264();
         v0 = zero_count_code;
         a1 = code_a1;
         if (s16(v1) == s16(v0)) goto code_set;
         BLOCK(0x801128CC, 4);
-        scratchpad->code() = v0;
+        scratchpad->half_264() = v0;
         CALL(resident_80051B04(self->word_E4(), a1, zero_count_code), 0x801128DC);
     code_set:
         BLOCK(0x801128DC, 1);

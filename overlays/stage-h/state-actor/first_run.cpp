@@ -37,7 +37,7 @@ constexpr Routine play_script{0x80110D4C};
 constexpr int path_effect = 4099;
 constexpr u8 path_end_wait = 2;
 
-/// The path object, which resident_8003116C makes: its x, y and z follow the record's whole halves.
+/// The path object, which resident_8003116C makes: its x, y and z take the record's integer halves.
 struct PathObject : EffectActor {};
 
 /// Phases of the first run, in `phase_05`.
@@ -200,7 +200,7 @@ Answer first_run_sequence_body() {
     constexpr Ref<StateActor> self{s1};
     constexpr Int finished{s2}, phase{v1}, step{v1}, index{v0};
     constexpr Int point_index{s0};  // read once, and held across the call of resident_8006CBD0
-    constexpr Ref<PathObject> follower{v1};
+    constexpr Ref<PathObject> path_object{v1};
 
     ROUTINE(0x8011290C, 10) {
         frame.open();
@@ -237,7 +237,7 @@ Answer first_run_sequence_body() {
         SELECT(step)
         WHEN(make_path_object) {
             BLOCK(0x80112A38, 4);
-            CALL(spawn_effect_at(path_effect, self->position(), 0), 0x80112A48, 6);
+            CALL(resident_8003116C(path_effect, self->position(), 0), 0x80112A48, 6);
             self->frame_flag() = 1;
             path_effect_ptr = v0;
             ++self->step_06();
@@ -246,12 +246,12 @@ Answer first_run_sequence_body() {
         WHEN(follow_path_points) {
         follow:
             JOIN(0x80112A60, 18);
-            follower = path_effect_ptr;
-            // A failed spawn leaves no follower: the game would write its place into low memory.
-            if (follower != 0) {
-                follower->x() = u16(self->x());
-                follower->y() = u16(self->y());
-                follower->z() = u16(self->z());
+            path_object = path_effect_ptr;
+            // A failed spawn leaves no path object: the game would write its place into low memory.
+            if (path_object != 0) {
+                path_object->x() = u16(self->x());
+                path_object->y() = u16(self->y());
+                path_object->z() = u16(self->z());
             }
             self->frame_flag() = 1;
             a1 = ref_position->x();
@@ -277,7 +277,7 @@ Answer first_run_sequence_body() {
         }
         WHEN(hand_back) {
             BLOCK(0x80112B00, 6);
-            self->flags() = 1;
+            self->byte_00() = 1;
             self->behaviour() = state_machine_driver;
             self->phase_05() = second_set_up_step;
             self->step_06() = 0;

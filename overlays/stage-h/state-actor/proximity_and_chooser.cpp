@@ -30,10 +30,10 @@ Answer touches_main_actor() {
         }
         CALL(resident_isqrt(a0), 0x8010E5C0, 8);
         {
-            const s32 distance = v0 & 0xFFFF;
+            const s32 d = v0 & 0xFFFF;
             const s16 main_reach = main->reach();
             const s32 reaches = main_reach + self->reach() + reach_margin;
-            if (reaches < distance) goto apart;
+            if (reaches < d) goto apart;
         }
         BLOCK(0x8010E5E0, 17);
         {
@@ -71,7 +71,7 @@ constexpr u32 random_bit = 0x40;
 Answer choose_state(PatternTables tables) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StateActor> self{s0};
-    constexpr Int limit{a0}, pattern{v1};
+    constexpr Int limit{a0}, b{v1};
 
     ROUTINE(0x8010E63C, 8) {
         frame.open();
@@ -86,16 +86,16 @@ Answer choose_state(PatternTables tables) {
     pick:
         JOIN(0x8010E674, 20);
         {
-            const u32 second_list = self->run_counter() < s32(limit) ? 1 : 0;
-            const u32 list = tables.lists[(u32(area_number) - first_table_area) * 2 + second_list];
-            const u16 cursor = self->pattern_cursor();
-            pattern = at<u8>(list + (cursor & (pattern_steps - 1)));
-            self->pattern_cursor() = cursor + 1;
+            const u32 f = self->run_counter() < s32(limit) ? 1 : 0;
+            const u32 p = tables.lists[(u32(area_number) - first_table_area) * 2 + f];
+            const u16 c = self->pattern_cursor();
+            b = at<u8>(p + (c & (pattern_steps - 1)));
+            self->pattern_cursor() = c + 1;
             self->sub_state() = 0;
-            if (u32(pattern) >= case_count) goto random_case;
+            if (u32(b) >= case_count) goto random_case;
         }
         BLOCK(0x8010E6C4, 8);
-        JUMP(tables.cases[u32(pattern)])
+        JUMP(tables.cases[u32(b)])
         CASE(0x8010E6E4, 3) {
             self->pattern_value() = 1;
             goto state_1;

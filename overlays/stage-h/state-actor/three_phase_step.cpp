@@ -10,9 +10,10 @@ struct PhasedRecord : Actor {
     FIELD(u8, byte_18, 0x18)
     FIELD(u8, byte_19, 0x19)
     FIELD(u8, byte_1A, 0x1A)
+    FIELD(u8, phase, 0x78)
 };
 
-enum Phase { phase_0, raising, phase_2 };
+enum Phase { phase_0, phase_1, phase_2 };
 
 constexpr u8 bit_0x02 = 0x02, start_value = 16, rise_step = 8, bit_7 = 0x80;
 constexpr u8 main_state_2 = 2;
@@ -29,15 +30,15 @@ Answer step_three_phases() {
     ROUTINE(0x80111044, 8) {
         frame.open();
         self = a0;
-        phase = self->step_byte();
-        if (phase == raising) goto raise;
+        phase = self->phase();
+        if (phase == phase_1) goto raise;
         BLOCK(0x80111064, 2);
-        if (s32(phase) >= phase_2) goto beyond_raising;
+        if (s32(phase) >= phase_2) goto phase_2_or_more;
         BLOCK(0x8011106C, 2);
         if (phase == phase_0) goto start;
         BLOCK(0x80111074, 2);
         goto answer_no;
-    beyond_raising:
+    phase_2_or_more:
         BLOCK(0x8011107C, 2);
         if (phase == phase_2) goto test_79;
         BLOCK(0x80111084, 2);
@@ -59,7 +60,7 @@ Answer step_three_phases() {
         self->flags_0D() |= bit_0x02;
         CALL(resident_80041768(self, start_a1, start_a2), 0x801110D0, 4);
         CALL(resident_80074590(start_argument, 0, 0), 0x801110E0, 5);
-        ++self->step_byte();
+        ++self->phase();
         goto answer_no;
     raise:
         BLOCK(0x801110F4, 7);
@@ -73,9 +74,9 @@ Answer step_three_phases() {
         self->byte_18() = bit_7;
         {
             // The phase is read before the flags are stored: the block has no room for the read after them.
-            const u8 flags = self->flags_0D(), next = self->step_byte() + 1;
+            const u8 flags = self->flags_0D(), next = self->phase() + 1;
             self->flags_0D() = flags & ~bit_0x02;
-            self->step_byte() = next;
+            self->phase() = next;
         }
     follow:
         JOIN(0x8011113C, 3);
@@ -83,7 +84,7 @@ Answer step_three_phases() {
         goto answer_no;
     test_79:
         BLOCK(0x80111148, 4);
-        if (self->finish_byte() != 1) goto answer_no;
+        if (self->byte_79() != 1) goto answer_no;
         BLOCK(0x80111158, 4);
         CALL(resident_80041768(self, phase_2_a1, phase_2_a2), 0x80111168, 2);
         v0 = 1;

@@ -12,15 +12,15 @@ constexpr Address state_machine_driver = 0x801123F0, resident_800519E0 = 0x80051
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_80051B04 = 0x80051B04,
                   resident_8007A624 = 0x8007A624, choose_state = 0x8010E63C, touches_main_actor = 0x8010E550,
                   reaction_dispatch = 0x8010FE34;
-constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
+constexpr Place byte_00 = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), byte_07 = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
-                heading = self.u16(0x56), code = mem.s16(0x1F800264), progress_800BF809 = mem.u8(0x800BF809),
+                heading = self.u16(0x56), half_264 = mem.s16(0x1F800264), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BFA1A = mem.u8(0x800BFA1A), state_table = mem.u32(0x801091DC);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values extents{self.s16(0x80), {70, 140, 140, 240}};
 const Calls closing{{resident_80077E7C, self}, {resident_800518FC, self}};
-const Values flags_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
+const Values bytes_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 
 TEST(StateActorDriver, SetUpWaitsOnResident800519E0ThenChoosesTheFirstRunOrTheStates) {
     const Values set_up{fill(self, 0x100, 0xEE),
@@ -29,7 +29,7 @@ TEST(StateActorDriver, SetUpWaitsOnResident800519E0ThenChoosesTheFirstRunOrTheSt
                         {mem.u32(0x800ECFA0), 0x80140000},
                         {mem.u32(0x800ECFA4), 0x80150000},
                         {self.u8(0x0D), 0x40}};
-    const Values common{{code, 9},
+    const Values common{{half_264, 9},
                         {mem.u16(0x1F800266), 0},
                         {self.s16(0xB8), {3072, 3072, 3072}},
                         extents,
@@ -48,7 +48,7 @@ TEST(StateActorDriver, SetUpWaitsOnResident800519E0ThenChoosesTheFirstRunOrTheSt
                                {companion.u32(0x10), self},
                                {companion.u32(0x18), 0x8002AB5C},
                                {companion.u8(0x28), 0x81}};
-    play({"stage-h-01", state_machine_driver, {self}, set_up + Values{{code, 3}, {companion.u8(0x28), 1}}},
+    play({"stage-h-01", state_machine_driver, {self}, set_up + Values{{half_264, 3}, {companion.u8(0x28), 1}}},
          {
              {"resident_800519E0 answers nonzero: nothing written",
               {},
@@ -68,7 +68,7 @@ TEST(StateActorDriver, SetUpWaitsOnResident800519E0ThenChoosesTheFirstRunOrTheSt
                {resident_object_set_state_table, self, 0x80129AD4, 0x8011F09C},
                {resident_80041718, self, 0, 0}},
               only(common
-                   + Values{{flags, 8},
+                   + Values{{byte_00, 8},
                             {self.u8(0xBE), 0},
                             {self.u32(0x1C), 0x8011290C},
                             {self.u8(0x7B), 0},
@@ -76,7 +76,7 @@ TEST(StateActorDriver, SetUpWaitsOnResident800519E0ThenChoosesTheFirstRunOrTheSt
              {.name = "the first step's stores, in order",
               .given = {progress_800BFA1A, 0x20},
               .answers = {resident_actor_alloc_alt, companion},
-              .stores = {{code, 9},
+              .stores = {{half_264, 9},
                          {mem.u16(0x1F800266), 0},
                          {self.u16(0xB8), 3072},
                          {self.u16(0xBA), 3072},
@@ -130,7 +130,7 @@ TEST(StateActorDriver, SecondSetUpStepStartsRunningFacingTheReferencePoint) {
                  {byte_07, 0},
                  {self.s16(0x64), {0, 0, 0, 0, 0, 5}},
                  {self.u8(0x2A), 0},
-                 {flags, 2},
+                 {byte_00, 2},
                  {heading, 0x2345}})}});
 }
 
@@ -146,7 +146,7 @@ TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
               {{countdown, 3}, {progress_800BF809, 0}, {state, 1}},
               {},
               closing,
-              only(extents + flags_cleared + Values{{frame_flag, 1}, {countdown, 2}})},
+              only(extents + bytes_cleared + Values{{frame_flag, 1}, {countdown, 2}})},
              {.name = "the skipped frame's stores, in order",
               .given = {countdown, 1},
               .stores = {{frame_flag, 1},
@@ -169,7 +169,7 @@ TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
               {state, 6},
               {0x80111B34, sets({frame_flag, 0}, 0)},
               {resident_8004190C, 0x80111B34},
-              flags_cleared},
+              bytes_cleared},
              {.name = "a word of its own", .given = {{state, 0}, {state_table, 0x80109000}}, .exit = 0x80109000},
          });
 }
@@ -194,7 +194,7 @@ TEST(StateActorDriver, ApproachTestsForTheMainActorAndTurns) {
               {touches_main_actor, 1},
               Calls{resident_8004190C, choose_state, touches_main_actor, {resident_80041768, self, 3, 4}} + turn
                   + closing,
-              {{frame_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}, {heading, 0x180}}},
+              {{frame_flag, 1}, {byte_00, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}, {heading, 0x180}}},
              {"later sub-states only turn",
               {sub_state, 2},
               {},
@@ -237,17 +237,17 @@ TEST(StateActorDriver, WaitDrawsItsTimeThenReturnsToState0) {
          });
 }
 
-TEST(StateActorDriver, HandOverSendsCode9OnceAndEndMakesTheLastCall) {
+TEST(StateActorDriver, HandOverWrites9OnceAndEndMakesTheLastCall) {
     const Values given{{life, 2}, {self.u32(0xE4), record_e4}};
     play({"stage-h-01", state_machine_driver, {self}, given},
          {
-             {"from a count of 3",
-              {{self.s16(0x6E), 3}, {code, 4}},
+             {"from +0x6E of 3",
+              {{self.s16(0x6E), 3}, {half_264, 4}},
               {},
               {{resident_80051B04, record_e4, 18, 9}, {reaction_dispatch, self, main_actor}},
-              only({code, 9})},
-             {"already set", {{self.s16(0x6E), 7}, {code, 9}}, {}, {{reaction_dispatch, self, main_actor}}, only()},
-             {"below 3", {{self.s16(0x6E), 2}, {code, 4}}, {}, {{reaction_dispatch, self, main_actor}}, only()},
+              only({half_264, 9})},
+             {"already set", {{self.s16(0x6E), 7}, {half_264, 9}}, {}, {{reaction_dispatch, self, main_actor}}, only()},
+             {"below 3", {{self.s16(0x6E), 2}, {half_264, 4}}, {}, {{reaction_dispatch, self, main_actor}}, only()},
              {"end", {life, 3}, {}, {{resident_8007A624, self, with({ra, 0x801128F8})}}, only()},
              {"nothing from 4", {life, 4}, {}, {}, only()},
          });
@@ -268,7 +268,7 @@ TEST(StateActorDriver, SecondaryEntriesRunOnTheOpenFrame) {
               .calls = {{resident_8004190C, self}},
               .holds = {{countdown, 0}},
               .exit = 0x80109000},
-             {.name = "the code at a0's page",
+             {.name = "the s16 at a0 + 0x264",
               .given = {{a0, 0x1F800100}, {mem.s16(0x1F800364), 2}},
               .calls = {{resident_80051B04, record_e4, 18, 9}, {reaction_dispatch, self, main_actor}},
               .holds = only({mem.s16(0x1F800364), 9}),

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), follower = record(1), companion = record(2);
+constexpr Record self = record(0), path_object = record(1), companion = record(2);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address first_run_sequence = 0x8011290C, resident_8006CBD0 = 0x8006CBD0, resident_8003116C = 0x8003116C,
                   resident_800782B0 = 0x800782B0, resident_80041098 = 0x80041098, resident_8006E1C0 = 0x8006E1C0,
@@ -11,7 +11,7 @@ constexpr Address first_run_sequence = 0x8011290C, resident_8006CBD0 = 0x8006CBD
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   resident_object_change_state = 0x80054D14, resident_actor_alloc = 0x80072DDC,
                   resident_8004D604 = 0x8004D604;
-constexpr Place flags = self.u8(0), frame_flag = self.u8(1), phase = self.u8(5), step = self.u8(6),
+constexpr Place byte_00 = self.u8(0), frame_flag = self.u8(1), phase = self.u8(5), step = self.u8(6),
                 timer = self.u16(0x40), path_index = self.s16(0x6A), wait_count = self.s8(0x70),
                 end_flag = self.u8(0x47), heading = self.u16(0x56), path_effect_ptr = mem.u32(0x1F800254),
                 progress_800BFA1A = mem.u8(0x800BFA1A), progress_800BF80E = mem.u8(0x800BF80E),
@@ -39,26 +39,26 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
                        point(points, 3, 40, 50, 60),
                        {mem.s16(path_entries + 12), 5},
                        {mem.s16(path_entries + 48), 0},
-                       {path_effect_ptr, follower}};
+                       {path_effect_ptr, path_object}};
     const Calls face{{resident_800782B0, self + 0x2C, 7, -7}};
     play({"stage-h-01",
           first_run_sequence,
           {self},
           given,
-          {{resident_8003116C, follower}, {resident_800782B0, 0x10234}}},
+          {{resident_8003116C, path_object}, {resident_800782B0, 0x10234}}},
          {
-             {"the first frame makes the follower and follows at once",
+             {"the first frame makes the path object and follows at once",
               {{step, 0}, {path_index, 0}, {path_effect_ptr, 0}},
               {},
               Calls{{resident_8006CBD0, 0x800E8008, path_entries}, {resident_8003116C, 4099, self + 0x2C, 0}} + face,
               only(placed(10, 20, 30)
                    + Values{{path_index, 1},
                             {frame_flag, 1},
-                            {path_effect_ptr, follower},
+                            {path_effect_ptr, path_object},
                             {step, 1},
-                            {follower.u16(0x2C), {10, 20, 30}},
+                            {path_object.u16(0x2C), {10, 20, 30}},
                             {heading, 0x234}})},
-             {"no follower: nothing follows",
+             {"no path object: nothing is written through it",
               placed(1, 2, 3) + Values{{step, 0}, {path_index, -1}, {path_effect_ptr, 0}},
               {resident_8003116C, 0},
               Calls{resident_8003116C} + face,
@@ -72,7 +72,7 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
                {end_flag, 1},
                {wait_count, 2},
                {step, 2},
-               {follower.u16(0x2C), {40, 50, 60}}}},
+               {path_object.u16(0x2C), {40, 50, 60}}}},
              {"no point once it has ended",
               {{step, 1}, {path_index, -1}},
               {},
@@ -97,7 +97,7 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
               {{step, 3}, {path_index, -1}, {progress_800BFA1A, 0x41}, {self.u16(0x58), 9}, {frame_flag, 1}},
               {},
               {resident_8006E1E4, resident_80042310},
-              only({{flags, 1},
+              only({{byte_00, 1},
                     {self.u32(0x1C), 0x801123F0},
                     {phase, 1},
                     {step, 0},
@@ -109,7 +109,7 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
 
 TEST(StateActorFirstRun, APointsIndexIsReadOnce) {
     const Values given{
-        {phase, 1}, {step, 1}, {path_index, 0}, {mem.s16(path_entries + 12), 5}, {path_effect_ptr, follower}};
+        {phase, 1}, {step, 1}, {path_index, 0}, {mem.s16(path_entries + 12), 5}, {path_effect_ptr, path_object}};
     play({"stage-h-01", first_run_sequence, {self}, given},
          {{.name = "a point taken",
            .accesses = {load(phase), load(path_index), resident_8006CBD0, load(mem.u16(points)), store(self.u16(0x2E)),

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address resident_rand = 0x8009A450;
 constexpr Place contact_gate = main_actor.u8(0x144), area = mem.u8(0x800BF870);
-constexpr Place state = self.u8(5), sub_state = self.u8(6), pattern = self.s16(0x64), cursor = self.u16(0x66),
+constexpr Place state = self.u8(5), sub_state = self.u8(6), pattern_value = self.s16(0x64), cursor = self.u16(0x66),
                 counter = self.s16(0x6E);
 
 const Values touching{{contact_gate, 1},           {main_actor.s16(0x80), 10}, {self.s16(0x80), 20},
@@ -63,7 +63,7 @@ const Values patterns{fill(self, 0x80, 0xEE),
 
 TEST(NextState, ThePatternByteLeadsThroughTheCaseTable) {
     const auto chosen = [](int position, int value, int next) {
-        return only({{pattern, value}, {cursor, position + 1}, {sub_state, 0}, {state, next}});
+        return only({{pattern_value, value}, {cursor, position + 1}, {sub_state, 0}, {state, next}});
     };
     play({"stage-h-01", 0x8010E63C, {self}, patterns},
          {
@@ -79,14 +79,14 @@ TEST(NextState, ThePatternByteLeadsThroughTheCaseTable) {
               {{cursor, 2}, {counter, 2}, {area, 15}},
               {},
               {},
-              only({{pattern, 1}, {cursor, 3}, {sub_state, 0}, {state, 1}}),
+              only({{pattern_value, 1}, {cursor, 3}, {sub_state, 0}, {state, 1}}),
               1},
              {"elsewhere 2 is not below it", {{cursor, 2}, {counter, 2}}, {}, {}, chosen(2, 2, 1), 1},
              {"only the low 4 bits of the cursor count",
               {cursor, 0xFFFF},
               {},
               {},
-              only({{pattern, 2}, {cursor, 0}, {sub_state, 0}, {state, 1}}),
+              only({{pattern_value, 2}, {cursor, 0}, {sub_state, 0}, {state, 1}}),
               1},
          });
 }
@@ -103,7 +103,7 @@ const Values stage_j_patterns{fill(self, 0x80, 0xEE),
 
 TEST(NextState, StageJReadsItsOwnTablesAndIsEnteredAtTheRandomCase) {
     const auto chosen = [](int position, int value, int next) {
-        return only({{pattern, value}, {cursor, position + 1}, {sub_state, 0}, {state, next}});
+        return only({{pattern_value, value}, {cursor, position + 1}, {sub_state, 0}, {state, next}});
     };
     play({"stage-j-01", 0x8010C094, {self}, stage_j_patterns},
          {
@@ -122,13 +122,13 @@ TEST(NextState, StageJReadsItsOwnTablesAndIsEnteredAtTheRandomCase) {
                                                    {.name = "the random case: with the bit",
                                                     .answers = {resident_rand, 0x40},
                                                     .calls = {resident_rand},
-                                                    .holds = only({{pattern, 5}, {state, 3}}),
+                                                    .holds = only({{pattern_value, 5}, {state, 3}}),
                                                     .result = 3,
                                                     .exit = 0x80109000},
                                                    {.name = "without it",
                                                     .answers = {resident_rand, 0xFFBF},
                                                     .calls = {resident_rand},
-                                                    .holds = only({{pattern, 5}, {state, 1}}),
+                                                    .holds = only({{pattern_value, 5}, {state, 1}}),
                                                     .result = 1,
                                                     .exit = 0x80109000},
                                                });
@@ -149,13 +149,13 @@ TEST(NextState, StageJReadsItsOwnTables) {
               {cursor, 0},
               {},
               {},
-              only({{pattern, 3}, {cursor, 1}, {sub_state, 0}, {state, 2}}),
+              only({{pattern_value, 3}, {cursor, 1}, {sub_state, 0}, {state, 2}}),
               2},
              {"byte 4 at the second entry",
               {cursor, 1},
               {resident_rand, 0x40},
               {resident_rand},
-              only({{pattern, 5}, {cursor, 2}, {sub_state, 0}, {state, 3}}),
+              only({{pattern_value, 5}, {cursor, 2}, {sub_state, 0}, {state, 3}}),
               3},
          });
 }
