@@ -40,8 +40,12 @@ Answer move_step() {
             }
             sign = u32(px) >> 31;
             hx = (px + s32(sign)) >> 1;  // halves round toward zero
-            hy = (py + s32(u32(py) >> 31)) >> 1;
-            hz = (pz + s32(u32(pz) >> 31)) >> 1;
+            {
+                // hy takes pz's register and hz takes py's, so both halves are formed before either is held
+                const s32 y_half = (py + s32(u32(py) >> 31)) >> 1, z_half = (pz + s32(u32(pz) >> 31)) >> 1;
+                hy = y_half;
+                hz = z_half;
+            }
             self->fine_x() = self->fine_x() - hx;
             self->fine_y() = self->fine_y() - hy;
             self->fine_z() = self->fine_z() - hz;

@@ -381,6 +381,12 @@ TEST(PointListActor, Moves) {
            {},
            only({self.s32(0x2C), {-128, 1, 0}}),
            0},
+          {"back by half, each half from its own product",
+           {{a1, 3}, {self.s16(0x4A), -3}, {self.s16(0x4C), 3}},
+           {},
+           {},
+           only({self.s32(0x2C), {-128, 1, -1}}),
+           0},
           {"stops after the second call", {a1, 4}, {0x8004954C, 5}, {0x8004766C, 0x80049250}, {}, 0}});
 }
 
