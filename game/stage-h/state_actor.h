@@ -90,11 +90,12 @@ struct StateActor : Actor {
     FIELD(u16, base_axis_angle, 0x60)  // stage L's name
     FIELD(u16, axis_heading, 0x60)     // stage M's name
     FIELD(s16, pattern_value, 0x64)
-    FIELD(s16, next_pattern, 0x64)  // stage J's name
-    FIELD(u16, saved_x, 0x64)       // stage M's path sequence
-    FIELD(s16, attack_kind, 0x64)   // stage L's name
-    FIELD(s16, action_kind, 0x64)   // stage M's name
-    FIELD(s16, move_kind, 0x64)     // stage O's name
+    FIELD(s16, pattern_index, 0x64)  // the warp's name
+    FIELD(s16, next_pattern, 0x64)   // stage J's name
+    FIELD(u16, saved_x, 0x64)        // stage M's path sequence
+    FIELD(s16, attack_kind, 0x64)    // stage L's name
+    FIELD(s16, action_kind, 0x64)    // stage M's name
+    FIELD(s16, move_kind, 0x64)      // stage O's name
     FIELD(u16, pattern_cursor, 0x66)
     FIELD(u16, pattern_step, 0x66)       // stage J's name
     FIELD(u16, saved_y, 0x66)            // stage M's path sequence

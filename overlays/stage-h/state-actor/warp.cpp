@@ -106,7 +106,7 @@ Answer warp(WarpTables tables) {
         CALL(moved(touches_main_actor)(self), 0x8010EE60, 2);
         if (found == 0) goto check_sequence;
         BLOCK(0x8010EE68, 5);
-        self->flags() = ActorFlag::flag_0x02;
+        self->byte_00() = ActorFlag::flag_0x02;
         CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010EE7C);
     check_sequence:
         BLOCK(0x8010EE7C, 7);
@@ -114,7 +114,7 @@ Answer warp(WarpTables tables) {
         if ((sequence->status_word() & 0x8000) == 0) goto done;
         BLOCK(0x8010EE98, 3);
         CALL(resident_80074590(fade_out_argument, 0, 0), 0x8010EEA4, 16);
-        self->flags() = ActorFlag::flag_0x02;
+        self->byte_00() = ActorFlag::flag_0x02;
         self->timer() = fade_frames;
         self->level_1A() = full_level;
         self->level_19() = full_level;
@@ -162,7 +162,7 @@ Answer warp(WarpTables tables) {
         self->timer() = left;
         if (left != 0) goto done;
         BLOCK(0x8010EF9C, 3);
-        CALL(moved(choose_warp_point)(self, self->pattern_value()), 0x8010EFA8, 7);
+        CALL(moved(choose_warp_point)(self, self->pattern_index()), 0x8010EFA8, 7);
         point_index = v0;
         area_index = u32(area_number) - first_table_area;
         if (u32(area_index) >= placed_area_count) goto placed;
@@ -193,7 +193,7 @@ Answer warp(WarpTables tables) {
     variant_a_lift:
         JOIN(0x8010F080, 11);
         take_sink_and_extent_off_y();
-        pattern = self->pattern_value();
+        pattern = self->pattern_index();
         if (u32(pattern) >= pattern_count) goto placed;
         BLOCK(0x8010F0AC, 7);
         JUMP(tables.variant_a_lifts[pattern])
@@ -213,7 +213,7 @@ Answer warp(WarpTables tables) {
     variant_b_lift:
         JOIN(0x8010F130, 11);
         take_sink_and_extent_off_y();
-        pattern = self->pattern_value();
+        pattern = self->pattern_index();
         if (u32(pattern) >= pattern_count) goto placed;
         BLOCK(0x8010F15C, 7);
         JUMP(tables.variant_b_lifts[pattern])
@@ -304,9 +304,9 @@ Answer warp(WarpTables tables) {
 
         // ---- finish: the next state by the pattern ----
         BLOCK(0x8010F398, 6);
-        self->flags() = ActorFlag::active;
+        self->byte_00() = ActorFlag::active;
         CALL(resident_80041768(self, finish_a1, finish_a2), 0x8010F3B0, 5);
-        pattern = self->pattern_value();
+        pattern = self->pattern_index();
         if (u32(pattern) >= pattern_count) goto restart;
         BLOCK(0x8010F3C4, 7);
         JUMP(tables.next_states[pattern])

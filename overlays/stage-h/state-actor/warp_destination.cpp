@@ -71,58 +71,58 @@ inline Answer passes_zone_limit(Int zone_limited, Int one, Ptr<WarpPoint> entry,
 /// ordering them farthest first, in the first whose distance is greater. RUN(first, first + 0xD8, ...). The stores
 /// themselves lie in the filter's section, at `store_free` and `store_replaced`.
 inline Answer keep_point(Int distances, Int indices, Int distance, Address store_free, Address store_replaced) {
-    constexpr Int slot{v1}, slot_a{a0}, slot_b{a1}, held{a2}, other{a3}, greater{v0};
+    constexpr Int k{v1}, a{a0}, b{a1}, held{a2}, other{a3}, greater{v0};
 
     SECTION(0) {
         BLOCK(0x00, 3);
-        slot = 0;
+        k = 0;
     free_search:
         JOIN(0x0C, 4);
-        if (distances.table<s16>()[u32(slot)] == free_distance) goto found_free;
+        if (distances.table<s16>()[u32(k)] == free_distance) goto found_free;
         BLOCK(0x1C, 4);
-        slot = slot + 1;
-        if (slot < slots) goto free_search;
+        k = k + 1;
+        if (k < slots) goto free_search;
     found_free:
         BLOCK(0x2C, 2);
-        if (slot == slots) goto all_taken;
+        if (k == slots) goto all_taken;
         BLOCK(0x34, 2);
         return continue_at(store_free);
     all_taken:
         BLOCK(0x3C, 4);
-        slot_a = 0;
+        a = 0;
     order_a:
         JOIN(0x4C, 3);
-        slot_b = slot_a + 1;
-        if (slot_b >= slots) goto next_a;
+        b = a + 1;
+        if (b >= slots) goto next_a;
     order_b:
         BLOCK(0x58, 6);
-        held = distances.table<s16>()[u32(slot_a)];
-        other = distances.table<s16>()[u32(slot_b)];
+        held = distances.table<s16>()[u32(a)];
+        other = distances.table<s16>()[u32(b)];
         if (!(held < other)) goto in_order;
         BLOCK(0x70, 7);
-        distances.table<s16>()[u32(slot_a)] = other;
-        distances.table<s16>()[u32(slot_b)] = held;
-        held = indices.table<u8>()[u32(slot_a)];
-        other = indices.table<u8>()[u32(slot_b)];
-        indices.table<u8>()[u32(slot_a)] = other;
-        indices.table<u8>()[u32(slot_b)] = held;
+        distances.table<s16>()[u32(a)] = other;
+        distances.table<s16>()[u32(b)] = held;
+        held = indices.table<u8>()[u32(a)];
+        other = indices.table<u8>()[u32(b)];
+        indices.table<u8>()[u32(a)] = other;
+        indices.table<u8>()[u32(b)] = held;
     in_order:
         JOIN(0x8C, 4);
-        slot_b = slot_b + 1;
-        if (slot_b < slots) goto order_b;
+        b = b + 1;
+        if (b < slots) goto order_b;
     next_a:
         BLOCK(0x9C, 4);
-        slot_a = slot_a + 1;
-        if (slot_a < slots) goto order_a;
+        a = a + 1;
+        if (a < slots) goto order_a;
         BLOCK(0xAC, 2);
-        slot = 0;
+        k = 0;
     replace:
         JOIN(0xB4, 5);
-        greater = distances.table<s16>()[u32(slot)] > distance;
+        greater = distances.table<s16>()[u32(k)] > distance;
         if (greater != 0) return continue_at(store_replaced);
         BLOCK(0xC8, 4);
-        slot = slot + 1;
-        if (slot < slots) goto replace;
+        k = k + 1;
+        if (k < slots) goto replace;
         BLOCK(0xD8, 1);
         return done();
     }
@@ -160,7 +160,7 @@ inline Answer pick_point(Int start, Int nearest, s32 free_slot_mark) {
 Answer choose_warp_point(const WarpTables& stage) {
     constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr LocalTable<s16> slot_distances{16};
-    constexpr Local<u32> saved_actor{24}, saved_pattern{76};
+    constexpr Local<u32> saved_record{24}, saved_pattern{76};
     constexpr Ref<StateActor> self{a0}, reloaded_record{v1};
     constexpr Int index{s0}, nearest_distance{s5}, nearest{s6}, zone_limited{fp}, distance{t3}, area{v1}, pattern{a1},
         start{s0};
@@ -184,7 +184,7 @@ Answer choose_warp_point(const WarpTables& stage) {
         frame.open();
         saved_pattern = a1;
         for (u32 slot = 0; slot < slots; ++slot) slot_distances[slot] = free_distance;
-        saved_actor = a0;
+        saved_record = a0;
         self->destination() = -1;
         nearest = 0;
         nearest_distance = far_away;
@@ -278,7 +278,7 @@ Answer choose_warp_point(const WarpTables& stage) {
     horizontal_pick:
         RUN(0x8010EA84, 0x8010EAC8, pick_point(start, nearest, stage.free_slot_mark));
         JOIN(0x8010EACC, 4);
-        reloaded_record = saved_actor;
+        reloaded_record = saved_record;
         reloaded_record->destination() = v0;
         goto finish;
 
@@ -354,7 +354,7 @@ Answer choose_warp_point(const WarpTables& stage) {
     three_d_pick:
         RUN(0x8010ED74, 0x8010EDB8, pick_point(start, nearest, stage.free_slot_mark));
         JOIN(0x8010EDBC, 3);
-        reloaded_record = saved_actor;
+        reloaded_record = saved_record;
         reloaded_record->destination() = v0;
     finish:
         JOIN(0x8010EDC8, 12);
