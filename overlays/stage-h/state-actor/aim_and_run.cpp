@@ -19,7 +19,7 @@ struct RunTables {
 constexpr int aimed_speed = 0x3000, run_frames = 40, brake_step = 512, pitch_limit = 128;
 constexpr int turn_step = 128, steer_step = 64, floor_allowance = 80;
 constexpr u16 ready_bit = 0x8000;
-constexpr u8 floor_hit = 0x81, wall_hit = 2, contact_flags = 2;
+constexpr u8 floor_hit = 0x81, wall_hit = 2, contact_value = 2;
 constexpr u32 random_bit = 0x40;
 /// The sub-states written where the actor is handed to another state.
 constexpr u8 sub_state_0 = 0, sub_state_1 = 1;
@@ -167,7 +167,7 @@ Answer aim_and_run(RunTables tables) {
             // A wall met on the side that it would take again counts as contact.
             BLOCK(0x8010F558, 3);
             CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010F564, 4);
-            self->flags() = contact_flags;
+            self->byte_00() = contact_value;
             goto choose_after_contact;
         wall_flag_clear:
             BLOCK(0x8010F574, 1);
@@ -331,7 +331,7 @@ Answer aim_and_run(RunTables tables) {
             if (v0 == 0) goto decide;
         contact:
             BLOCK(0x8010FC4C, 5);
-            self->flags() = contact_flags;
+            self->byte_00() = contact_value;
             CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010FC60, 1);
         choose_after_contact:
             JOIN(0x8010FC64, 2);
@@ -339,7 +339,7 @@ Answer aim_and_run(RunTables tables) {
             CALL(moved(choose_state)(self), 0x8010FC6C, 5);
             self->running_state() = RunningState::state_1;
             self->sub_state() = sub_state_1;
-            self->state_count() = 0;
+            self->byte_07() = 0;
             goto finish;
         decide:
             BLOCK(0x8010FC80, 4);
