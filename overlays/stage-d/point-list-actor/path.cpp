@@ -237,14 +237,14 @@ Answer path_follower() {
         WHEN(cruising) {
             BLOCK(0x8011E0C8, 4);
             CALL(run_tilt_step(self, s16(climb), tilt_mode_0), 0x8011E0D8, 8);
-            p = self->point_index();
+            p = self->stop_point_index();
             if (p - 1 != self->segment()) goto finish;
             BLOCK(0x8011E0F8, 4);
             if (self->fraction() != 0) goto finish;
             BLOCK(0x8011E108, 4);
-            if (self->skip_stop()) {
+            if (self->skip_flag()) {
                 BLOCK(0x8011E118, 2);
-                self->skip_stop() = 0;
+                self->skip_flag() = 0;
                 goto finish;
             }
             BLOCK(0x8011E120, 4);
@@ -286,7 +286,7 @@ Answer path_follower() {
             CALL(resident_80076D68(self), 0x8011E208, 2);
             CALL(resident_80076D68(self), 0x8011E210, 5);
             CALL(run_tilt_step(self, s16(climb), tilt_mode_2), 0x8011E224, 5);
-            if (self->point_index() != self->segment()) goto finish;
+            if (self->stop_point_index() != self->segment()) goto finish;
             BLOCK(0x8011E238, 4);
             if (self->fraction() != 0) goto finish;
             BLOCK(0x8011E248, 2);
@@ -309,7 +309,7 @@ Answer path_follower() {
             masked = self->target_heading() & angle_mask;
             self->target_heading() = masked;
             self->heading() = masked;
-            p = self->point_index();  // the stops take turns: 9 and 17, and 4 and 13
+            p = self->stop_point_index();  // the stops take turns: 9 and 17, and 4 and 13
             if (p == 9) return continue_at(0x8011E2E0);
             BLOCK(0x8011E2B4, 3);
             if (p == 17) return continue_at(0x8011E2EC);
@@ -320,16 +320,16 @@ Answer path_follower() {
             BLOCK(0x8011E2D8, 2);
             return continue_at(0x8011E308);
             BLOCK(0x8011E2E0, 3);
-            self->point_index() = 17;
+            self->stop_point_index() = 17;
             return continue_at(0x8011E308);
             BLOCK(0x8011E2EC, 3);
-            self->point_index() = 9;
+            self->stop_point_index() = 9;
             return continue_at(0x8011E308);
             BLOCK(0x8011E2F8, 3);
-            self->point_index() = 13;
+            self->stop_point_index() = 13;
             return continue_at(0x8011E308);
             BLOCK(0x8011E304, 1);
-            self->point_index() = 4;
+            self->stop_point_index() = 4;
             JOIN(0x8011E308, 4);
             CALL(resident_rand(), 0x8011E318, 4);
             self->height_change_counter() = (v0 & 7) + 3;

@@ -57,10 +57,11 @@ struct PointListActor : Actor {
     FIELD(s16, pitch_to_target, 0x6A)
     FIELD(s16, sine_input_goal, 0x6A)  // the goal of +0x58
     FIELD(s16, point_index, 0x6C)
-    FIELD(u16, stay_range, 0x6E)     // the lowest and highest main actor +0x2A at which it may stay, a byte each
-    FIELD(u16, allowed_range, 0x6E)  // the aiming worker's word: L low, H high
-    FIELD(s16, skip_stop, 0x70)      // nonzero: the next stop is passed once
-    FIELD(s16, half_72, 0x72)        // nonzero: resident_80076D68 is not called
+    FIELD(s16, stop_point_index, 0x6C)  // in the set-up and the path follower
+    FIELD(u16, stay_range, 0x6E)        // the lowest and highest main actor +0x2A at which it may stay, a byte each
+    FIELD(u16, allowed_range, 0x6E)     // the aiming worker's word: L low, H high
+    FIELD(s16, skip_flag, 0x70)         // nonzero: the next stop is passed once
+    FIELD(s16, half_72, 0x72)           // nonzero: resident_80076D68 is not called
     FIELD(s16, near_radius, 0x82)
 };
 

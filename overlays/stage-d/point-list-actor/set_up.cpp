@@ -36,7 +36,7 @@ Answer set_up_point_list_actor() {
         self->half_BA() = fixed_one;
         self->half_B8() = fixed_one;
         self->byte_0B() = 0;
-        self->skip_stop() = 0;
+        self->skip_flag() = 0;
         self->resource() = resource_ptr_table[27];
         self->main_state() = self->main_state() + 1;
         k = self->variant();
@@ -44,7 +44,7 @@ Answer set_up_point_list_actor() {
         BLOCK(0x8011DD40, 8);
         JUMP(start_table[k])
         CASE(0x8011DD60, 4) {  // on the path, from point 11
-            n = self->point_index();
+            n = self->stop_point_index();
             if (n == 9) return continue_at(0x8011DDB0);
             BLOCK(0x8011DD70, 2);
             if (n < 10) {
@@ -61,7 +61,7 @@ Answer set_up_point_list_actor() {
             self->stay_range() = range_10_only;
             return continue_at(0x8011DDB8);
             BLOCK(0x8011DDA8, 2);
-            self->skip_stop() = 1;
+            self->skip_flag() = 1;
             JOIN(0x8011DDB0, 2);
             self->stay_range() = range_1_only;
             JOIN(0x8011DDB8, 23);

@@ -5,8 +5,8 @@
 namespace stage_d::point_list_actor {
 namespace {
 
-enum : u8 { approaching_height, backing_off, running, returning_to_point = 4 };
-enum : u8 { counting, ramping, turning_back, approaching_point, final_approach };
+enum : u8 { approaching_height, backing_off, forward_run, returning_to_point = 4 };
+enum : u8 { counting, ramping, turning, approaching_point, final_approach };
 constexpr Table<u32> return_step_table{0x80109A48};
 constexpr int y_step = 16, reference_offset = 500, backing_passes = 2, counting_passes = 3, run_speed = 8192;
 constexpr int top_speed = 16384, speed_gain = 512, speed_loss = 1024, speed_loss_from = 2049, lowest_sine_input = -384;
@@ -43,7 +43,7 @@ Answer sway() {
             return continue_at(at_once);
         }
         BLOCK(0x8011F2BC, 3);
-        if (sub_state == running) return continue_at(0x8011F464);
+        if (sub_state == forward_run) return continue_at(0x8011F464);
         BLOCK(0x8011F2C8, 3);
         if (sub_state == returning_to_point) return continue_at(0x8011F5FC);
         BLOCK(0x8011F2D4, 2);

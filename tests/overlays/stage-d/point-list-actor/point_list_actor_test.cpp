@@ -937,7 +937,7 @@ TEST(PointListActor, SwaysAndReturns) {
     constexpr Address move_step = 0x80120498, range_to_point = 0x801215B4, resident_sin = 0x80083E80,
                       resident_cos = 0x80083F50;
     constexpr Place countdown = self.u16(0x40), value_42 = self.s16(0x42), speed = self.s16(0x44),
-                    sine_input = self.s16(0x58), goal = self.s16(0x6A), step_52 = self.s16(0x52);
+                    sine_input = self.s16(0x58), sine_input_goal = self.s16(0x6A), step_52 = self.s16(0x52);
     const Values table = {mem.u32(0x80109A48), {0x8011F634, 0x8011F6A4, 0x8011F77C, 0x8011F7F4, 0x8011F8A4}};
     play(
         {"stage-d-01", 0x8011F278, {self}, {table, {mem.u32(0x80149460), points}, {points.s16(0), {7, 8, 9}}}},
@@ -955,20 +955,20 @@ TEST(PointListActor, SwaysAndReturns) {
           {{sub_state, 1}, {self.s16(0x4A), 1}, {speed, -1023}, {countdown, 5}},
           {resident_80076D68, {1, 0}},
           {{move_step, self, 1}, resident_80076D68, resident_80076D68},
-          only({{value_42, 2}, {sine_input, -4}, {goal, 4}, {countdown, 4}})},
+          only({{value_42, 2}, {sine_input, -4}, {sine_input_goal, 4}, {countdown, 4}})},
          {"ends the backward move",
-          {{sub_state, 1}, {countdown, 1}, {goal, -4}},
+          {{sub_state, 1}, {countdown, 1}, {sine_input_goal, -4}},
           {resident_80076D68, 1},
           {move_step, resident_80076D68, {resident_80077CFC, self, 0x8014E1A4, 3, 4}},
           only({{sine_input, 0},
-                {goal, 0},
+                {sine_input_goal, 0},
                 {countdown, 0},
                 {step_52, 32},
                 {speed, 8192},
                 {self.u8(0x5E), 1},
                 {sub_state, 2}})},
          {"runs",
-          {{sub_state, 2}, {goal, 64}, {step_52, 32}, {value_42, 100}, {speed, 8192}},
+          {{sub_state, 2}, {sine_input_goal, 64}, {step_52, 32}, {value_42, 100}, {speed, 8192}},
           {},
           {{move_step, self, 0}, resident_80076D68},
           only({{countdown, -32}, {sine_input, 64}, {speed, 8704}, {value_42, 66}, {step, 1}})},
