@@ -29,7 +29,7 @@ constexpr int f1_8004D4C4_value = 43, f1_80040C00_value = 17, f4_80040C00_value 
 // Of progress_800BF9FC, and of progress_800BFA06.
 constexpr int f1_bit = 0x02, f6_bit = 0x10, f7_bit = 0x20;
 
-constexpr Routine set_up_kinds_3_4_5_131_132{0x80111F94}, step_on_flag{0x80112A8C}, follow_sequence{0x80112BB8};
+constexpr Routine set_up_kinds_3_4_5_131_132{0x80111F94}, flag_step{0x80112A8C}, follow_sequence{0x80112BB8};
 
 constexpr Ref<KindSwitched> record{s1};
 constexpr Int one{s2};
@@ -214,7 +214,7 @@ Answer run() {
         return done();
     flag_step:
         BLOCK(0x8011257C, 2);
-        CALL(step_on_flag(record), 0x80112584, 2);
+        CALL(flag_step(record), 0x80112584, 2);
         return done();
     follow:
         BLOCK(0x8011258C, 2);

@@ -90,7 +90,7 @@ Answer set_up_kinds_3_4_5_131_132() {
 }
 
 /// Moves the value on once for each time that the flag comes up.
-Answer step_on_flag() {
+Answer flag_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int sub_state{v1};
 
@@ -226,7 +226,7 @@ Answer place_between_records_body() {
 }  // namespace stage_e_kind_switched
 
 BODY(stage_e, func_80111F94, stage_e_kind_switched::set_up_kinds_3_4_5_131_132());
-BODY(stage_e, func_80112A8C, stage_e_kind_switched::step_on_flag());
+BODY(stage_e, func_80112A8C, stage_e_kind_switched::flag_step());
 BODY(stage_e, func_80112B10, stage_e_kind_switched::advance_value_body());
 BODY(stage_e, func_80112BB8, stage_e_kind_switched::follow_sequence());
 BODY(stage_e, func_80112CB8, stage_e_kind_switched::place_between_records_body());

@@ -255,14 +255,14 @@ TEST(Kinds3To5And131And132, SetUpByTheirKind) {
 }
 
 TEST(Kinds3To5And131And132, MoveTheirValueOnceAFlag) {
-    constexpr Place sub_state = object.u8(6), flag = object.u8(0x2B);
+    constexpr Place sub_state = object.u8(6), flag_byte = object.u8(0x2B);
     play({"stage-e-02", 0x80112A8C, {object}},
          {
-             {"armed, flag set", {flag, 1}, {}, {{0x80112B10, object}}, only({{sub_state, 1}, {flag, 0}})},
+             {"armed, flag set", {flag_byte, 1}, {}, {{0x80112B10, object}}, only({{sub_state, 1}, {flag_byte, 0}})},
              {"armed, flag clear", {}, {}, {}, only()},
-             {"seen, flag still set", {{sub_state, 1}, {flag, 1}}, {}, {}, only({flag, 0})},
+             {"seen, flag still set", {{sub_state, 1}, {flag_byte, 1}}, {}, {}, only({flag_byte, 0})},
              {"seen, flag gone", {sub_state, 1}, {}, {}, only({sub_state, 0})},
-             {"other steps", {{sub_state, 2}, {flag, 1}}, {}, {}, only({flag, 0})},
+             {"other steps", {{sub_state, 2}, {flag_byte, 1}}, {}, {}, only({flag_byte, 0})},
          });
     play({"stage-e-02", 0x80112B10, {object}, {resource_800ECF80, 0x80170000}},
          {
