@@ -19,8 +19,8 @@ enum ProgressValue {
 };
 
 constexpr int placement_count = 10, byte_16B_value_8 = 8, byte_1EC_value = 0x80;
-constexpr int flag_181_dispatch = 7;  // the byte that the per-frame dispatcher switches on, while flag_181 is set
-constexpr int entry_5_sub_state = 5;  // a sub-state of plain_start_state
+constexpr int flag_181_dispatch = 7;  // of the byte that the per-frame dispatcher switches on, when flag_181 is set
+constexpr int sub_state_5 = 5;        // written by one placement body and for entry value 5, on either path
 
 struct FixedPoint {
     s32 x, z;
@@ -63,7 +63,7 @@ Answer mode_step() {
 
     SECTION(0x801123A0) {
         BLOCK(0x801123A0, 15);
-        side_flag_byte = record->side() << 4;
+        progress_800BF81F = record->side() << 4;
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;
             mode->mode_level_4C() = level_4C;
@@ -122,7 +122,7 @@ Answer set_up_by_progress_byte() {
 constexpr Ref<MovedRecord> main_actor_record{s0};
 
 void set_flag_181_path() {
-    main_actor_record->flags() = flag_181_dispatch;
+    main_actor_record->state_byte() = flag_181_dispatch;
     main_actor_record->flag_181() = true;
 }
 
@@ -157,7 +157,7 @@ Answer run_placement_body(Int i) {
         }
         CASE(0x801138B8, 4) n = 32;
         CASE(0x801138C8, 10) {
-            main_actor_record->sub_state() = entry_5_sub_state;
+            main_actor_record->sub_state() = sub_state_5;
             main_actor_record->byte_16B() = byte_16B_value_8;
             n = 24;
             goto registration;
@@ -216,7 +216,7 @@ Answer place_main_actor() {
         }
         JOIN(0x801137E8, 15);
         main_actor_record->sub_state() = 0;
-        progress_800BF816 = true;
+        entry_flag = true;
         scratch_1F800184 = nullptr;
         main_actor_record->byte_16B() = 0;
         scratch_1F800210 = main_actor_record->angle_140();
@@ -240,7 +240,7 @@ Answer place_by_entry_value() {
             place(main_actor_record, {6823, 10417});
         } else IF (AT(0x80113A58, 3, e == 5)) {
             BLOCK(0x80113A64, 2);
-            main_actor_record->sub_state() = entry_5_sub_state;
+            main_actor_record->sub_state() = sub_state_5;
             return done();
         } else IF (AT(0x80113A6C, 2, e == 7)) {
             BLOCK(0x80113A74, 3);
@@ -268,7 +268,7 @@ Answer start_set_up_by_entry_byte() {
     ROUTINE(0x8011399C, 16) {
         frame.open();
         main_actor_record = main_actor;
-        progress_800BF816 = false;
+        entry_flag = false;
         record_800E8008->byte_64() = 0;
         record_800E8008->byte_03() = 0;
         scratch_1F800184 = nullptr;

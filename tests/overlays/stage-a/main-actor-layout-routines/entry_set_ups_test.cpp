@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record main_actor{0x800E7E80}, mode = record(1);
 constexpr Address place_main_actor = 0x80113780, resident_80044BD4 = 0x80044BD4;
-constexpr Place progress_871 = mem.u8(0x800BF871), progress_800BF816 = mem.u8(0x800BF816),
+constexpr Place progress_800BF871 = mem.u8(0x800BF871), entry_flag = mem.u8(0x800BF816),
                 entry_byte = mem.u8(0x800BF817), progress_800BF80E = mem.u8(0x800BF80E),
-                scratch_1F80019C = mem.u8(0x1F80019C), word_184 = mem.u32(0x1F800184);
+                scratch_1F80019C = mem.u8(0x1F80019C), scratch_1F800184 = mem.u32(0x1F800184);
 
 Values at_point(int at_x, int at_z) { return {{main_actor.s16(0x2E), at_x}, {main_actor.s16(0x36), at_z}}; }
 
@@ -15,7 +15,7 @@ TEST(EntrySetUps, TheProgressByteChoosesTheSetUp) {
     const Calls first{{0x8006F0E4, self}, resident_80054198, 0x80055284, resident_80055D5C, 0x8003315C},
         object_state_2{{resident_object_change_state, self, 2, 0}};
     const Calls mode_step{first, object_state_2, 0x8001CF2C, place_main_actor, object_state_2};
-    play({"stage-a", 0x80112238, {self}, {{mem.u32(0x1F800138), mode}, {found_level, 40}}},
+    play({"stage-a", 0x80112238, {self}, {{mem.u32(0x1F800138), mode}, {ground_height, 40}}},
          {
              {"object state 2 only",
               {{mem.u32(0x1F800248), -1}, {slope, 1}, {half_58, 1}},
@@ -23,27 +23,27 @@ TEST(EntrySetUps, TheProgressByteChoosesTheSetUp) {
               {first, object_state_2},
               only({{mem.u32(0x1F800248), 0}, {self.u8(1), 1}, {slope, 0}, {half_58, 0}})},
              {"state 29",
-              {{progress_871, 3}, {mem.u8(0x800BF873), 1}, {half_50, 1}, {half_4A, 1}},
+              {{progress_800BF871, 3}, {mem.u8(0x800BF873), 1}, {half_50, 1}, {half_4A, 1}},
               {probe_ground, 1},
               {first, probe_ground, resident_80049674, {resident_object_change_state, self, 220, 0}},
-              {{flag_181, 1}, {state, 29}, {sub, 1}, {step, 2}, {half_50, 0}, {half_4A, 0}, {y, 40}}},
+              {{flag_181, 1}, {state, 29}, {sub_state, 1}, {vertical_state, 2}, {half_50, 0}, {half_4A, 0}, {y, 40}}},
              {"no surface",
-              {progress_871, 17},
+              {progress_800BF871, 17},
               {},
               {first, probe_ground, resident_object_change_state},
               {{state, 29}, {y, 0}}},
              {"0x800BF873 set",
-              {{progress_871, 17}, {mem.u8(0x800BF873), 1}},
+              {{progress_800BF871, 17}, {mem.u8(0x800BF873), 1}},
               {},
               first,
               only({{self.u8(1), 1}, {y, -5132}})},
              {"mode step",
-              {{progress_871, 12}, {side, 1}},
+              {{progress_800BF871, 12}, {side, 1}},
               {},
               mode_step,
               {{mem.u8(0x800BF81F), 16}, {mode.u16(0x4C), {3, 1}}, {mem.u8(0x800BF818), 2}}},
-             {"16", {progress_871, 16}, {}, mode_step},
-             {"19", {progress_871, 19}, {}, mode_step},
+             {"16", {progress_800BF871, 16}, {}, mode_step},
+             {"19", {progress_800BF871, 19}, {}, mode_step},
          });
 }
 
@@ -60,7 +60,7 @@ TEST(EntrySetUps, PlacesTheMainActorByTheEntryByte) {
          {
              {"no such body",
               {{entry_byte, 10},
-               {word_184, 1},
+               {scratch_1F800184, 1},
                {main_actor.u8(6), 1},
                {main_actor.u8(0x16B), 1},
                {main_actor.s16(0x140), 77}},
@@ -68,8 +68,8 @@ TEST(EntrySetUps, PlacesTheMainActorByTheEntryByte) {
               plain,
               only({{main_actor.u8(0x1EC), 0x80},
                     {main_actor.u8(5), {36, 0}},
-                    {progress_800BF816, 1},
-                    {word_184, 0},
+                    {entry_flag, 1},
+                    {scratch_1F800184, 0},
                     {main_actor.u8(0x16B), 0},
                     {mem.s16(0x1F800210), 77}})},
              {"flag_181 set",
@@ -89,21 +89,25 @@ TEST(EntrySetUps, PlacesTheMainActorByTheEntryByte) {
              {"4", {entry_byte, 4}, {}, registering(32)},
              {"5", {entry_byte, 5}, {}, registering(24), {{main_actor.u8(6), 5}, {main_actor.u8(0x16B), 8}}},
              {"6", {entry_byte, 6}, {}, registering(24), at_point(13952, 5604)},
-             {"6 with 0x800BF871 at 16", {{entry_byte, 6}, {progress_871, 16}}, {}, registering(24), at_point(0, 0)},
+             {"6 with 0x800BF871 at 16",
+              {{entry_byte, 6}, {progress_800BF871, 16}},
+              {},
+              registering(24),
+              at_point(0, 0)},
              {"7", {entry_byte, 7}, {}, registering(30), at_point(13096, 7376)},
              {"7 with 0x800BF871 at 19",
-              {{entry_byte, 7}, {progress_871, 19}},
+              {{entry_byte, 7}, {progress_800BF871, 19}},
               {},
               registering(30),
-              {at_point(0, 0), {progress_871, 18}}},
+              {at_point(0, 0), {progress_800BF871, 18}}},
              {"8", {entry_byte, 8}, {}, plain},
          });
 }
 
 TEST(EntrySetUps, StartSetUpByTheEntryByte) {
     const auto all = [](int value) {
-        return Values{{progress_800BF816, value}, {mem.u8(0x800E806C), value}, {mem.u8(0x800E800B), value},
-                      {word_184, value},          {main_actor.u8(6), value},   {main_actor.u8(0x16B), value}};
+        return Values{{entry_flag, value},       {mem.u8(0x800E806C), value}, {mem.u8(0x800E800B), value},
+                      {scratch_1F800184, value}, {main_actor.u8(6), value},   {main_actor.u8(0x16B), value}};
     };
     const Values left{all(0), {main_actor.u8(5), 36}, {main_actor.u8(7), 0}};
     play({"stage-a", 0x8011399C, {}, {all(1), {main_actor.u8(7), 1}, {progress_800BF80E, 1}}},

@@ -6,11 +6,10 @@ namespace {
 constexpr Place fine_y = self.s32(0x30), airborne = self.u8(0x148), byte_78 = self.u8(0x78);
 
 TEST(VerticalMotion, LaunchesFallsAndBounces) {
-    constexpr Place vertical_state = self.u8(7);
     const Values table{mem.u32(0x80109470),
                        {0x8010FBCC, 0x8010FC90, 0x8010FCCC, 0x8010FCF8, 0x8010FCF8, 0x8010FDD8, 0x8010FE1C}};
-    const Values landing{{vertical_state, 3}, {level, 100}, {y, 81}, {half_50, 256}};
-    play({"stage-a", vertical_motion, {self, 0}, {table, {tick, 1}}},
+    const Values landing{{vertical_state, 3}, {ground_level, 100}, {y, 81}, {half_50, 256}};
+    play({"stage-a", vertical_motion, {self, 0}, {table, {running_counter, 1}}},
          {
              {"suspended", {{byte_145, 1}, {y, 50}}, {}, {}, only(), 1},
              {"vertical state 7: no motion step",
@@ -21,7 +20,7 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
               1},
              {.name = "the margin before the ground level",
               .given = {{vertical_state, 7}, {self.s16(0x62), -3}, {y, 0}},
-              .accesses = {etc, load(self.u16(0x62)), load(level), load(y), store(airborne), etc}},
+              .accesses = {etc, load(self.u16(0x62)), load(ground_level), load(y), store(airborne), etc}},
              {.name = "the ground probe's height before the slide speed is cleared",
               .given = {{half_4A, 17800}, {slide_speed, 5}},
               .accesses = {etc, load(y), store(slide_speed, 0), {probe_ground, self, 0}, etc}},
@@ -31,18 +30,18 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
               {},
               {airborne, 0}},
              {"launch over the cap",
-              {{half_4A, 17800}, {slide_speed, 5}, {found_level, 40}},
+              {{half_4A, 17800}, {slide_speed, 5}, {ground_height, 40}},
               {probe_ground, 1},
               {{0x80058304, self, 2}, {probe_ground, self, 0}},
-              {{vertical_state, 1}, {fine_y, 6656 << 8}, {half_50, 6272}, {slide_speed, 0}, {level, 40}}},
+              {{vertical_state, 1}, {fine_y, 6656 << 8}, {half_50, 6272}, {slide_speed, 0}, {ground_level, 40}}},
              {"launch under the cap", {half_4A, 12900}, {}, {etc}, {half_50, 5170 - 384}},
              {"launch below the measure",
-              {{half_4A, 12799}, {found_level, 40}},
+              {{half_4A, 12799}, {ground_height, 40}},
               {},
               {etc},
-              {{half_50, 5120 - 384}, {level, 0}}},
+              {{half_50, 5120 - 384}, {ground_level, 0}}},
              {"short launch",
-              {surface, 0x8200},
+              {surface_flags, 0x8200},
               {},
               {etc},
               only({{half_50, 5120}, {vertical_state, 2}, {fine_y, -0x140000}})},
@@ -89,9 +88,15 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
               {},
               {{half_50, 4096}, {vertical_state, 6}}},
              {"starts to bounce", {{vertical_state, 6}, {y, -20}, {flags_14A, 2}}, {}, {}, only({vertical_state, 5})},
-             {"effect every eighth tick", {{vertical_state, 6}, {tick, 4}}, {}, {}},
+             {"effect every eighth tick", {{vertical_state, 6}, {running_counter, 4}}, {}, {}},
              {"effect every fourth tick",
-              {{vertical_state, 6}, {tick, 4}, {a1, 1}, {x, 1000}, {z, 500}, {level, 7}, {heading, 1024}},
+              {{vertical_state, 6},
+               {running_counter, 4},
+               {a1, 1},
+               {x, 1000},
+               {z, 500},
+               {ground_level, 7},
+               {heading, 1024}},
               {{math::cos, 2048}, {math::sin, -4096}},
               {{math::cos, 3072}, {math::sin, 3072}, {resident_800312D4, 8, point_halves(1100, 37, 700), -80}}},
              {.name = "foreign word", .given = {mem.u32(0x80109470), nowhere}, .exit = nowhere},
@@ -99,34 +104,34 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
 }
 
 TEST(SurfaceContactSwitch, FiresTheCaseThatTheFlagsGive) {
-    const Values angles{{target_angle, 0x234}, {angle_1F800196, 0x678}};
+    const Values angles{{target_angle, 0x234}, {scratch_1F800196, 0x678}};
     play({"stage-a",
           surface_contact_switch,
           {self},
-          {{surface_word, 0xC000}, {found_slope, 0x1234}, {found_angle, 0x5678}, {sub, 3}}},
+          {{surface_word, 0xC000}, {scratch_1F8001A2, 0x1234}, {scratch_1F8001A0, 0x5678}, {sub_state, 3}}},
          {
              {"object gate byte set", {mem.u8(0x1F800137), 1}, {}, {}, only(), 0},
              {"unmarked surface", {surface_word, 0x8000}, {}, {}, only(), 0},
              {"case 3",
-              {{flags_14A, 0x0A}, {found_surface_word, 2}},
+              {{flags_14A, 0x0A}, {scratch_1F8001A8, 2}},
               {},
               {{resident_8004766C, self}, {resident_80047B5C, self, 1}},
-              only({{code_61, 32}, {parameter_word, 0x1100}, angles, {state, 42}, {sub, 0}}),
+              only({{code_61, 32}, {scratch_1F80018E, 0x1100}, angles, {state, 42}, {sub_state, 0}}),
               3},
              {"case 2",
-              {{flags_14A, 0x0A}, {found_surface_word, 8}},
+              {{flags_14A, 0x0A}, {scratch_1F8001A8, 8}},
               {},
               {resident_8004766C, resident_80047B5C, {resident_80047B5C, self, 0}},
-              only({{parameter_word, 0x2000}, angles, {state, 43}, {sub, 0}}),
+              only({{scratch_1F80018E, 0x2000}, angles, {state, 43}, {sub_state, 0}}),
               2},
              {"case 1, already in behaviour 42",
-              {{flags_14A, 6}, {found_surface_word, 4}, {state, 42}},
+              {{flags_14A, 6}, {scratch_1F8001A8, 4}, {state, 42}},
               {},
               {resident_8004766C, resident_80047B5C},
-              only({{code_61, 16}, {parameter_word, 0x1000}, angles}),
+              only({{code_61, 16}, {scratch_1F80018E, 0x1000}, angles}),
               1},
              {"the flag word without bit 17",
-              {{flags_14A, 4}, {found_surface_word, 6}},
+              {{flags_14A, 4}, {scratch_1F8001A8, 6}},
               {},
               {resident_8004766C, resident_80047B5C},
               only(),
@@ -156,8 +161,10 @@ TEST(SlideSpeedRegulator, DrivesTheSpeedWithinItsLimits) {
     };
     for (const auto& c : cases) {
         Machine machine("stage-a");
-        machine.given(
-            {{surface, c.mode << 12}, {slope, c.slope}, {mem.u16(0x800BFE56), c.word_FE56}, {slide_speed, c.before}});
+        machine.given({{surface_flags, c.mode << 12},
+                       {slope, c.slope},
+                       {mem.u16(0x800BFE56), c.word_FE56},
+                       {slide_speed, c.before}});
         machine.call(regulate_slide_speed, self);
         EXPECT_THAT(machine, HoldsOnly({slide_speed, c.after})) << c.mode << " from " << c.before;
     }
@@ -165,7 +172,7 @@ TEST(SlideSpeedRegulator, DrivesTheSpeedWithinItsLimits) {
 
 // The slide speed is read back after each step is stored, before the limits are tested.
 TEST(SlideSpeedRegulator, ReadsTheSpeedBackBeforeItsLimits) {
-    play({"stage-a", regulate_slide_speed, {self}, {{surface, 6 << 12}, {slide_speed, 100}}},
+    play({"stage-a", regulate_slide_speed, {self}, {{surface_flags, 6 << 12}, {slide_speed, 100}}},
          {
              {.name = "no slope", .accesses = {etc, store(slide_speed, 164), load(slide_speed), etc}},
              {.name = "slope",
