@@ -94,7 +94,7 @@ constexpr Routine run_path_follower{0x8011DFC0}, run_travel{0x8011E340}, run_kee
     run_turn_and_bob{0x8011F088}, run_sway{0x8011F278}, run_aim_turn_and_ease{0x8011F998},
     run_act_at_random{0x8011FC78};
 constexpr Routine run_choose_heading{0x8011FD94}, run_aim_at_reference{0x801200D0}, run_move_step{0x80120498},
-    run_count_down{0x801206F4}, run_arc{0x80120A64}, six_phases{0x80120C50};
+    run_count_down{0x801206F4}, run_arc{0x80120A64}, run_six_phases{0x80120C50};
 constexpr Routine run_start_up{0x8012175C}, run_follow_signal{0x8012185C}, run_mark{0x801217F4};
 constexpr Routine run_prepare_turn{0x801214AC}, run_turn_step{0x80121518}, run_random_delay{0x80121574},
     run_range_to_point{0x801215B4};
