@@ -111,7 +111,7 @@ Answer aim_at_reference() {
         if ((v0 & 15) >= s16(k)) goto fail;
         BLOCK(0x80120380, 6);
         CALL(resident_atan2(s16(dy), s16(h)), 0x80120398, 5);
-        self->pitch_to_target() = v0;
+        self->pitch() = v0;
         a0 = mul(s16(dy), s16(dy));
         CALL(resident_isqrt(a0 + flat_sum), 0x801203AC, 48);
         self->half_40() = value_4;

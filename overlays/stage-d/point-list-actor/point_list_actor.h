@@ -54,7 +54,7 @@ struct PointListActor : Actor {
     FIELD(s16, half_68, 0x68)       // where a handler gives it no role
     FIELD(u16, variant_bits, 0x68)  // bit 0 selects the variant: a wait of 10, a z step of 6 and no progress writes
     FIELD(u16, slot, 0x68)          // the slot number
-    FIELD(s16, pitch_to_target, 0x6A)
+    FIELD(s16, pitch, 0x6A)
     FIELD(s16, sine_input_goal, 0x6A)  // the goal of +0x58
     FIELD(s16, point_index, 0x6C)
     FIELD(s16, stop_point_index, 0x6C)  // in the set-up and the path follower

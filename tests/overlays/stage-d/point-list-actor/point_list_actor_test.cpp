@@ -1119,10 +1119,10 @@ TEST(PointListActor, HandlesItsSecondStates) {
     constexpr Place frame_counter = self.u16(0x42), half_58 = self.s16(0x58), half_72 = self.s16(0x72),
                     countdown_variant = self.u8(7);
     play({"stage-d-01", 0x801217F4, {self}, {{mem.u32(0x80109A90), {0x80121840, 0x8012184C, 0x80121854, 0x80123456}}}},
-         {{"segment 3, table entry 0", {self.s16(0x60), 3}, {}, {}, only({self.u8(0x2A), 1}), 1},
-          {"segment 4, table entry 1", {self.s16(0x60), 4}, {}, {}, only({self.u8(0x2A), 10}), 10},
+         {{"+0x60 of 3, table entry 0", {self.s16(0x60), 3}, {}, {}, only({self.u8(0x2A), 1}), 1},
+          {"+0x60 of 4, table entry 1", {self.s16(0x60), 4}, {}, {}, only({self.u8(0x2A), 10}), 10},
           {"no mark", {self.s16(0x60), 5}, {}, {}, only()},
-          {"segment 2", {self.s16(0x60), 2}, {}, {}, only()},
+          {"+0x60 of 2", {self.s16(0x60), 2}, {}, {}, only()},
           {"another variant", {{self.s16(0x60), 3}, {self.u8(3), 1}}, {}, {}, only()},
           {.name = "a foreign word", .given = {self.s16(0x60), 6}, .exit = 0x80123456}});
     play(
