@@ -7,7 +7,7 @@ namespace {
 
 constexpr Table<u16> chance_table{
     0x80149474};  // read at the level, the level + 3 and the level + 6: near, middle, far band
-constexpr int bits_0x8200 = 0x8200, value_4 = 4, band_levels = 3;
+constexpr int bits_0x8200 = 0x8200, value_4 = 4, band_offset = 3;
 
 constexpr Ref<PointListActor> self{s1};
 constexpr Int width{s0}, a{v1};
@@ -98,12 +98,12 @@ Answer aim_at_reference() {
             BLOCK(0x801202FC, 4);
             if (s16(h) < s16(width) * 2) {
                 BLOCK(0x8012030C, 6);
-                k = chance_table[self->level() + band_levels];
+                k = chance_table[self->level() + band_offset];
             } else {
                 BLOCK(0x80120324, 5);
                 if (s16(h) >= s16(width) * 3) goto fail;
                 BLOCK(0x80120338, 6);
-                k = chance_table[self->level() + 2 * band_levels];
+                k = chance_table[self->level() + 2 * band_offset];
             }
         }
         JOIN(0x80120350, 7);
@@ -111,7 +111,7 @@ Answer aim_at_reference() {
         if ((v0 & 15) >= s16(k)) goto fail;
         BLOCK(0x80120380, 6);
         CALL(resident_atan2(s16(dy), s16(h)), 0x80120398, 5);
-        self->pitch_to_target() = v0;
+        self->pitch() = v0;
         a0 = mul(s16(dy), s16(dy));
         CALL(resident_isqrt(a0 + flat_sum), 0x801203AC, 48);
         self->half_40() = value_4;

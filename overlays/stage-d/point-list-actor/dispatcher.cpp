@@ -94,7 +94,7 @@ Answer dispatcher() {
             }
             CASE(0x8011DB84, 2) {
                 CALL(resident_80076D68(self), 0x8011DB8C, 2);
-                CALL(six_phases(self), 0x8011DB94, 2);
+                CALL(run_six_phases(self), 0x8011DB94, 2);
                 return continue_at(common_tail);
             }
             END_JUMP

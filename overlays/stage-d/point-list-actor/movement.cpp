@@ -1,4 +1,4 @@
-// The point-list actor's movement step: one step along its direction vector, then the resident steps as far as
+// The point-list actor's movement step: one step along its direction vector, then the resident calls as far as
 // the caller wants them.
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 

@@ -54,7 +54,7 @@ struct PointListActor : Actor {
     FIELD(s16, half_68, 0x68)       // where a handler gives it no role
     FIELD(u16, variant_bits, 0x68)  // bit 0 selects the variant: a wait of 10, a z step of 6 and no progress writes
     FIELD(u16, slot, 0x68)          // the slot number
-    FIELD(s16, pitch_to_target, 0x6A)
+    FIELD(s16, pitch, 0x6A)
     FIELD(s16, sine_input_goal, 0x6A)  // the goal of +0x58
     FIELD(s16, point_index, 0x6C)
     FIELD(s16, stop_point_index, 0x6C)  // in the set-up and the path follower
@@ -94,7 +94,7 @@ constexpr Routine run_path_follower{0x8011DFC0}, run_travel{0x8011E340}, run_kee
     run_turn_and_bob{0x8011F088}, run_sway{0x8011F278}, run_aim_turn_and_ease{0x8011F998},
     run_act_at_random{0x8011FC78};
 constexpr Routine run_choose_heading{0x8011FD94}, run_aim_at_reference{0x801200D0}, run_move_step{0x80120498},
-    run_count_down{0x801206F4}, run_arc{0x80120A64}, six_phases{0x80120C50};
+    run_count_down{0x801206F4}, run_arc{0x80120A64}, run_six_phases{0x80120C50};
 constexpr Routine run_start_up{0x8012175C}, run_follow_signal{0x8012185C}, run_mark{0x801217F4};
 constexpr Routine run_prepare_turn{0x801214AC}, run_turn_step{0x80121518}, run_random_delay{0x80121574},
     run_range_to_point{0x801215B4};

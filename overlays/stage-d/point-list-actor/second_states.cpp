@@ -11,12 +11,12 @@ constexpr int call_made_flag = closing_delayed;  // the one-time resident_800331
 constexpr int arc_vertical_start = -512, arc_speed = 4096, arc_y_step = 48, arc_vertical_limit = 4096,
               arc_step_58 = 384;
 
-struct ArcActor : PointListActor {
+struct MainState2View : PointListActor {
     FIELD(u16, frame_counter, 0x42)
     FIELD(Ptr<Record>, link_word_C4, 0xC4)
 };
 
-constexpr Ref<ArcActor> self{s0};
+constexpr Ref<MainState2View> self{s0};
 
 /// Stores mark 1 or 10, by the table word for its +0x60; variants other than 0 keep theirs.
 Answer mark() {

@@ -19,7 +19,7 @@ struct PhasedActor : PointListActor {
 
 constexpr Ref<PhasedActor> self{s0};
 
-Answer run_six_phases() {
+Answer six_phases() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int phase{v1}, left{v0}, byte_2A{v1}, p{a0};
     constexpr Address finish_now = 0x80120F2C;
@@ -134,4 +134,4 @@ Answer run_six_phases() {
 }  // namespace
 }  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_80120C50, point_list_actor::run_six_phases());
+BODY(stage_d, func_80120C50, point_list_actor::six_phases());

@@ -23,7 +23,7 @@ Answer spawn_slot_actor() {
             BLOCK(0x8012194C, 7);
             actor->behaviour() = run_dispatcher;
             v0 = slot_kind;
-            actor->kind_byte_03() = slot_kind;
+            actor->variant() = slot_kind;  // the kind
             actor->slot() = slot;
             actor->byte_5E() = value_5E;
         }

@@ -18,7 +18,7 @@ constexpr Ref<TravelActor> self{s3};
 constexpr Int target_x{s2}, target_y{s1}, target_z{s0};
 constexpr Int dx{s2}, dy{s1}, dz{s0};  // the same registers, once the position is taken off
 
-/// One run of travel at its speed, without the resident steps, and the countdown to the resident_80074590 call.
+/// One run of travel at its speed, without the resident calls, and the countdown to the resident_80074590 call.
 Answer travel_one_run() {
     constexpr Int travelled{v1}, left{v0};
 
