@@ -98,7 +98,7 @@ Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
     }
 }
 
-/// The set-up's second step: running in state 0 with the state fields cleared and `run_counter` at its start, then
+/// The set-up's second step: running in state 0 with the state fields cleared and `counter_6E` at its start, then
 /// facing the reference point at once. RUN(first, first + 0x5C, ...).
 template <StateActorKind Kind>
 Answer start_running(Ref<Kind> self, s16 starting_count) {
@@ -113,7 +113,7 @@ Answer start_running(Ref<Kind> self, s16 starting_count) {
         self->cleared_68() = 0;
         self->path_index() = 0;
         self->aimed_pitch() = 0;
-        self->run_counter() = starting_count;
+        self->counter_6E() = starting_count;
         self->zone() = 0;
         CALL(resident_80041718(self, 0, 0), 0x3C, 8);
         self->flags() = running_flags;

@@ -54,7 +54,8 @@ struct StateActor : Actor {
     FIELD(u8, handler_step, 0x06)       // stage O's name: the step of the current sub-state handler
     FIELD(u8, step_06, 0x06)            // the first run's step
     FIELD(u8, entry_sub_step, 0x06)     // stage L's entry sequence: the sub-step of its state 1
-    FIELD(u8, state_count, 0x07)        // the counter of the current state: the dash counts its dashes here
+    FIELD(u8, state_count, 0x07)        // the counter of the current state
+    FIELD(u8, dash_count, 0x07)         // the pitched dash's name: it counts its dashes here
     FIELD(u8, step_counter, 0x07)       // stage L's name
     FIELD(u8, hop_counter, 0x07)        // stage L's spin-hop step's name
     FIELD(u8, work_byte, 0x07)          // stage M's name
@@ -107,7 +108,7 @@ struct StateActor : Actor {
     FIELD(s16, playback_index, 0x6A)     // stage L's entry sequence: -1 once the playback is over
     FIELD(s16, aimed_pitch, 0x6C)
     FIELD(s16, rush_pitch, 0x6C)       // stage J's name
-    FIELD(s16, run_counter, 0x6E)      // 5 at set-up; the chooser takes its second list once it falls below the limit
+    FIELD(s16, counter_6E, 0x6E)       // 5 at set-up; the chooser takes its second list once it falls below the limit
     FIELD(s16, remaining_count, 0x6E)  // stage J's name
     FIELD(s8, wait_count, 0x70)
     FIELD(s8, byte_70, 0x70)        // where its role is not known
@@ -222,7 +223,8 @@ inline Answer measure_reference_pitch(Ref<StateActor> self) {
 
 /// Levels from this one on aim in the fixed pose without measuring the pitch.
 constexpr u8 first_fixed_pose_level = 6, fixed_pose = 2;
-constexpr u8 levels = 9;
+/// The level byte from this value on gives level 0.
+constexpr u8 level_limit = 9;
 
 /// The pitch towards the reference point picks the pose: from 2944 to 3200 pose 6, from 3201 to 3840 pose 4, else 0.
 constexpr u32 pose_6_pitch = 2944, pose_6_span = 257, pose_4_pitch = 3201, pose_4_span = 640;
@@ -230,7 +232,7 @@ constexpr u16 pose_6 = 6, pose_4 = 4, pose_0 = 0;
 
 /// The codes that go to resident_80051B04 with 18: 9 at set-up, at the hand-over and while the progress count is
 /// 0, 18 + the count while it runs, 15 + the level at count 3.
-constexpr s32 code_a1 = 18, zero_count_code = 9, counted_codes = 18, level_count = 3;
+constexpr s32 code_a1 = 18, zero_count_code = 9, count_code_offset = 18, count_by_level = 3;
 
 /// Sends the code that the progress count picks, unless it is the one last sent. The count's test ends the
 /// caller's block: RUN(first, first + 0x38, ...), where first is the zero-count code's block; the call's return is the
@@ -243,10 +245,10 @@ inline Answer send_counted_code(Ref<StateActor> self, Int count, Int code, bool 
         goto compare;
     counted:
         BLOCK(0x08, 3);
-        code = count + counted_codes;
-        if (count != level_count) goto compare;
+        code = count + count_code_offset;
+        if (count != count_by_level) goto compare;
         BLOCK(0x14, 4);
-        code = self->level() - level_count + counted_codes;
+        code = self->level() - count_by_level + count_code_offset;
     compare:
         JOIN(0x24, 5);
         if (last_in_v0) {

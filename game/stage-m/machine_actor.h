@@ -14,7 +14,7 @@ namespace stage_m {
 /// `span_contact_byte` (+0x29) and `tail_flag` (`frame_flag`); the state is Actor's `state`. Stage H's names that stage
 /// M's driver still reads, through the helpers that it shares with stage H: `frame_flag` is the tail flag, `lifecycle`
 /// the mode, `running_state` the state (the set-up step during set-up), `state_count` the work byte, `skip_countdown`
-/// the hold counter, `pattern_value` the action kind, `pattern_cursor` the action pattern index, `run_counter` the
+/// the hold counter, `pattern_value` the action kind, `pattern_cursor` the action pattern index, `counter_6E` the
 /// level counter that picks the pattern row, `side` the side flag and `wall_flag` the direction contact byte. `reach`
 /// is the horizontal contact radius, `half_82` the extent, `lower_vertical_extent` and `upper_vertical_extent`
 /// the lower and upper vertical extents (`vertical_offset` and `height` in the helpers shared with stage H), `timer`

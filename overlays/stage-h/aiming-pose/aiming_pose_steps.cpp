@@ -17,7 +17,7 @@ Answer take_level() {
     ROUTINE(0x80112CB4, 8) {
         level = stage_h_level;
         self->level() = level;
-        below_9 = u32(level) < levels;
+        below_9 = u32(level) < level_limit;
         if (below_9 != 0) goto done;
         BLOCK(0x80112CD4, 1);
         self->level() = 0;

@@ -35,7 +35,7 @@ constexpr u8 floor_mark = 0x80;
 constexpr u8 wall_side_base = 2;
 constexpr s16 restart_pattern = 2;
 /// The contact path: the actor's +0x00, and the state and sub-state that it writes.
-constexpr u8 contacted = 2, contact_state = 1, contact_sub_state = 1;
+constexpr u8 contact_value = 2, contact_state = 1, contact_sub_state = 1;
 using state_driver::contact_a2, state_driver::contact_a1;
 /// Added to both sides of the reach test's vertical comparison.
 constexpr s32 vertical_slack = 1000;
@@ -154,7 +154,7 @@ Answer aim_and_spawn() {
             BLOCK(0x801114A4, 5);
             v0 = stage_h_level;
             self->level() = v0;
-            if (u32(v0) >= levels) self->level() = 0;
+            if (u32(v0) >= level_limit) self->level() = 0;
             BLOCK(0x801114B8, 7);
             CALL(main_actor_within_reach(self), 0x801114D4, 1);
             if (v0 != 0) goto in_reach;
@@ -278,12 +278,12 @@ Answer aim_and_spawn() {
             if (v0 == 0) goto count_down;
         contact:
             BLOCK(0x801118A4, 5);
-            self->flags() = contacted;
+            self->byte_00() = contact_value;
             CALL(resident_80041768(self, contact_a1, contact_a2), 0x801118B8, 2);
             CALL(choose_state(self), 0x801118C0, 5);
             self->running_state() = contact_state;
             self->sub_state() = contact_sub_state;
-            self->state_count() = 0;
+            self->byte_07() = 0;
             goto finish;
 
         count_down:

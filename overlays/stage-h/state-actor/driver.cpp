@@ -184,7 +184,7 @@ Answer state_machine_driver_body() {
         // ---- the hand-over ----
     hand_over:
         BLOCK(0x801128A4, 5);
-        if (self->run_counter() < counter_limit) goto hand_on;
+        if (self->counter_6E() < counter_limit) goto hand_on;
         BLOCK(0x801128B8, 5);
         scratchpad = ::scratchpad;
         ENTRY(0x801128BC, 4);

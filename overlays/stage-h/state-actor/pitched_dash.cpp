@@ -1,5 +1,6 @@
-// The state actor's pitched dash: it faces the reference position along its base direction or against it, launches
-// itself along a pitch towards it, flies, glides to a stop while it turns towards it, and dashes up to four times.
+// The state actor's pitched dash: it picks its side by where the reference position lies and turns to face along its
+// base direction or against it, launches itself along a pitch towards the reference position, flies, glides while its
+// speed decays and it turns towards it, and dashes up to four times.
 #include "game/stage-h/state_actor.h"
 #include "game/stage_objects.h"
 #include "game/state_driver.h"
@@ -15,7 +16,8 @@ constexpr int dash_step_count = 5;
 constexpr s32 within_turn = 0xFFF;
 constexpr s32 turn_step = 256, glide_turn_step = 128, flight_turn_step = 64;
 constexpr s16 launch_speed = 0x4000, glide_decay = 896, flight_frames = 40, pitch_limit = 128;
-constexpr u8 dashes = 4, forced_contact = 6;  // forced_contact in state_count ends the sequence in the contact path
+constexpr u8 dashes = 4, forced_contact = 6;  // forced_contact in dash_count ends the sequence in the contact path
+constexpr u8 contact_value = 2;               // what the contact path writes to +0x00
 constexpr s16 restarting_pattern = 2;
 constexpr u8 sub_state_1 = 1;  // written where the actor is handed to another state
 using state_driver::contact_a1;
@@ -208,7 +210,7 @@ Answer pitched_dash() {
                 if (v1 == self->side()) goto contact;
             }
             BLOCK(0x80111BF0, 6);
-            self->state_count() = 0;
+            self->dash_count() = 0;
             ++self->sub_state();
             RUN(0x80111C08, 0x80111C14, face_side(facing, true));
             JOIN(0x80111C24, 3);
@@ -294,7 +296,7 @@ Answer pitched_dash() {
             if (s16(speed_left) >= 0) goto store_speed;
             BLOCK(0x8011227C, 10);
             run_under_way = 0;
-            ++self->state_count();
+            ++self->dash_count();
             speed_left = 0;
             if (main_actor->byte_2A() == 1) {
                 BLOCK(0x801122A4, 4);
@@ -305,10 +307,10 @@ Answer pitched_dash() {
                 if (self->byte_2A() != 1) goto count_dashes;
             }
             BLOCK(0x801122CC, 1);
-            self->state_count() = forced_contact;
+            self->dash_count() = forced_contact;
         count_dashes:
             JOIN(0x801122D0, 5);
-            if (self->state_count() < dashes) {
+            if (self->dash_count() < dashes) {
                 BLOCK(0x80112308, 7);
                 self->sub_state() = turn_and_launch;
                 RUN(0x80112324, 0x80112348, choose_side_towards_reference());
@@ -329,16 +331,16 @@ Answer pitched_dash() {
             goto finish;
         }
         CASE(0x8011236C, 4) {  // end_dashes
-            if (self->state_count() != forced_contact) goto leave_or_restart;
+            if (self->dash_count() != forced_contact) goto leave_or_restart;
             BLOCK(0x8011237C, 1);
         contact:
             JOIN(0x80112380, 5);
-            self->flags() = ActorFlag::flag_0x02;
+            self->byte_00() = contact_value;
             CALL(resident_80041768(self, contact_a1, contact_path_a2), 0x80112394, 2);
             CALL(choose_state(self), 0x8011239C, 5);
             self->running_state() = RunningState::state_1;
             self->sub_state() = sub_state_1;
-            self->state_count() = 0;
+            self->dash_count() = 0;
             goto finish;
         leave_or_restart:
             BLOCK(0x801123B0, 4);
@@ -348,7 +350,7 @@ Answer pitched_dash() {
             }
             JOIN(0x801123C4, 3);
             self->sub_state() = choose_side;
-            self->state_count() = 0;
+            self->dash_count() = 0;
             self->pattern_value() = 0;
         }
         END_JUMP

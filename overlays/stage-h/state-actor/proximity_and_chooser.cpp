@@ -86,7 +86,7 @@ Answer choose_state(PatternTables tables) {
     pick:
         JOIN(0x8010E674, 20);
         {
-            const u32 f = self->run_counter() < s32(limit) ? 1 : 0;
+            const u32 f = self->counter_6E() < s32(limit) ? 1 : 0;
             const u32 p = tables.lists[(u32(area_number) - first_table_area) * 2 + f];
             const u16 c = self->pattern_cursor();
             b = at<u8>(p + (c & (pattern_steps - 1)));

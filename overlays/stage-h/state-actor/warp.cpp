@@ -265,7 +265,7 @@ Answer warp(WarpTables tables) {
         CALL(resident_80074590(fade_in_argument, 0, 0), 0x8010F2A8, 5);
         if (area_number != word_area) goto done;
         BLOCK(0x8010F2BC, 5);
-        if (self->run_counter() < word_counter_limit) goto done;
+        if (self->counter_6E() < word_counter_limit) goto done;
         BLOCK(0x8010F2D0, 6);
         record_e0 = self->record_E0();
         if (record_e0->word_40() != 0) goto done;
@@ -318,14 +318,14 @@ Answer warp(WarpTables tables) {
             if (area_number != area_15) goto other_areas;
             BLOCK(0x8010F3FC, 5);
             next = RunningState::state_6;
-            if (self->run_counter() < area_15_counter_limit) goto set_state;
+            if (self->counter_6E() < area_15_counter_limit) goto set_state;
             BLOCK(0x8010F410, 2);
             next = RunningState::state_5;
             goto set_state;
         other_areas:
             BLOCK(0x8010F418, 5);
             next = RunningState::state_6;
-            if (self->run_counter() < other_area_counter_limit) goto set_state;
+            if (self->counter_6E() < other_area_counter_limit) goto set_state;
             BLOCK(0x8010F42C, 2);
             next = RunningState::state_5;
             goto set_state;

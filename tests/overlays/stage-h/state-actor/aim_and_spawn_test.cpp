@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), progress = record(1), record_e4 = record(2), main{0x800E7E80};
+constexpr Record self = record(0), status_record = record(1), record_e4 = record(2), main{0x800E7E80};
 constexpr Address aim_and_spawn = 0x801113B0, apply_aiming_pose = 0x80111184, main_actor_within_reach = 0x801112B4,
                   resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
                   resident_angle_approach = 0x800776F8, touches_main_actor = 0x8010E550, choose_state = 0x8010E63C,
@@ -11,21 +11,22 @@ constexpr Address aim_and_spawn = 0x801113B0, apply_aiming_pose = 0x80111184, ma
                   spawn_stage_object = 0x8010DD30, resident_80045CAC = 0x80045CAC, resident_80041AC0 = 0x80041AC0,
                   resident_800455C0 = 0x800455C0, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_atan2 = 0x80085690, resident_isqrt = 0x80084080;
-constexpr Place flags = self.u8(0), level = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place byte_00 = self.u8(0), level = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
                 byte_07 = self.u8(7), floor_flag = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44),
-                byte_46 = self.u8(0x46), heading = self.s16(0x56), wall_flag = self.u8(0x5F), base = self.u16(0x60),
-                pattern = self.s16(0x64), side = self.u8(0xBE), progress_800BF809 = mem.u8(0x800BF809),
-                progress_level = mem.u8(0x800BF88C), last_code = mem.s16(0x1F800264), release = mem.s16(0x1F800266),
-                pose = mem.s16(0x1F800268), count = progress.u16(2);
+                byte_46 = self.u8(0x46), heading = self.s16(0x56), wall_flag = self.u8(0x5F),
+                base_direction = self.u16(0x60), pattern = self.s16(0x64), side = self.u8(0xBE),
+                progress_800BF809 = mem.u8(0x800BF809), stage_h_level = mem.u8(0x800BF88C),
+                state_actor_code = mem.s16(0x1F800264), release_flag = mem.s16(0x1F800266),
+                aiming_pose_index = mem.s16(0x1F800268), progress_count = status_record.u16(2);
 
-const Values scene{{self.u32(0x38), progress},
+const Values scene{{self.u32(0x38), status_record},
                    {self.u32(0xE4), record_e4},
                    {mem.u32(0x801091AC), {0x80111408, 0x80111458, 0x80111508, 0x801115AC, 0x80111640, 0x80111914}},
                    {mem.s16(0x1F800160), {500, -100, 700}},
                    {state, 5},
-                   {base, 0x300}};
+                   {base_direction, 0x300}};
 const Calls contact_path{{resident_80041768, self, 3, 4}, {choose_state, self}};
-const Values after_contact{{flags, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}};
+const Values after_contact{{byte_00, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}};
 
 TEST(AimAndSpawn, DoesNothingWhileProgress800BF809IsSetOrPastItsSteps) {
     play({"stage-h-01", aim_and_spawn, {self}, scene},
@@ -58,38 +59,47 @@ TEST(AimAndSpawn, TurnsToFaceThenChecksTheReach) {
               .calls = Calls{touches_main_actor} + contact_path,
               .holds = only(after_contact)},
              {.name = "turned, level 9 is 0, out of reach",
-              .given = {{sub_state, 1}, {progress_level, 9}, {pattern, 2}},
+              .given = {{sub_state, 1}, {stage_h_level, 9}, {pattern, 2}},
               .answers = {resident_angle_approach, 0xB00},
               .calls = {touches_main_actor, resident_angle_approach, {main_actor_within_reach, self}},
               .holds = only({{heading, 0xB00}, {level, 0}, {state, 0}, {sub_state, 0}, {pattern, 0}}),
               .stores = {{heading, 0xB00}, {level, 9}, {level, 0}, {state, 0}, {sub_state, 0}, {pattern, 0}}},
              {"in reach it aims",
-              {{sub_state, 1}, {progress_level, 8}, {release, 5}},
+              {{sub_state, 1}, {stage_h_level, 8}, {release_flag, 5}},
               {{resident_angle_approach, 0xB00}, {main_actor_within_reach, 1}},
               {touches_main_actor, resident_angle_approach, main_actor_within_reach, {apply_aiming_pose, self}},
-              only({{heading, 0xB00}, {level, 8}, {release, 0}, {sub_state, 2}})},
+              only({{heading, 0xB00}, {level, 8}, {release_flag, 0}, {sub_state, 2}})},
          });
 }
 
 TEST(AimAndSpawn, TheProgressCountPicksTheCodeAndTheSpawn) {
-    const Values aiming = scene + Values{{sub_state, 2}, {level, 4}, {last_code, 7}, {pose, 6}, {side, 1}};
+    const Values aiming =
+        scene + Values{{sub_state, 2}, {level, 4}, {state_actor_code, 7}, {aiming_pose_index, 6}, {side, 1}};
     play(
         {"stage-h-01", aim_and_spawn, {self}, aiming},
         {
-            {"count 0 sends 9", {count, 0}, {}, {{resident_80051B04, record_e4, 18, 9}}, only({last_code, 9})},
-            {"count 1 waits", {count, 1}, {}, {{resident_80051B04, record_e4, 18, 19}}, only({last_code, 19})},
+            {"count 0 sends 9",
+             {progress_count, 0},
+             {},
+             {{resident_80051B04, record_e4, 18, 9}},
+             only({state_actor_code, 9})},
+            {"count 1 waits",
+             {progress_count, 1},
+             {},
+             {{resident_80051B04, record_e4, 18, 19}},
+             only({state_actor_code, 19})},
             {"count 2 spawns",
-             {count, 2},
+             {progress_count, 2},
              {},
              {{resident_80051B04, record_e4, 18, 20}, {resident_80074590, 134, 0, 0}, {spawn_stage_object, self, 7, 4}},
-             only({{last_code, 20}, {sub_state, 3}, {timer, 60}})},
+             only({{state_actor_code, 20}, {sub_state, 3}, {timer, 60}})},
             {"count 3 goes by the level",
-             {count, 3},
+             {progress_count, 3},
              {},
              {{resident_80051B04, record_e4, 18, 19}, resident_80074590, spawn_stage_object},
-             only({{last_code, 19}, {sub_state, 3}, {timer, 60}})},
+             only({{state_actor_code, 19}, {sub_state, 3}, {timer, 60}})},
             {"a code already sent is not sent again",
-             {{count, 2}, {last_code, 20}},
+             {{progress_count, 2}, {state_actor_code, 20}},
              {},
              {resident_80074590, spawn_stage_object},
              only({{sub_state, 3}, {timer, 60}})},
@@ -97,7 +107,7 @@ TEST(AimAndSpawn, TheProgressCountPicksTheCodeAndTheSpawn) {
 }
 
 TEST(AimAndSpawn, WaitsForTheRelease) {
-    const Values waiting = scene + Values{{sub_state, 3}, {timer, 2}, {last_code, 20}};
+    const Values waiting = scene + Values{{sub_state, 3}, {timer, 2}, {state_actor_code, 20}};
     play({"stage-h-01", aim_and_spawn, {self}, waiting},
          {
              {"counting", {}, {}, {}, only({timer, 1})},
@@ -105,12 +115,12 @@ TEST(AimAndSpawn, WaitsForTheRelease) {
               {timer, 1},
               {},
               {{resident_80041768, self, 0, 5}, {resident_80051B04, record_e4, 18, 9}},
-              only({{sub_state, 4}, {timer, 60}, {last_code, 9}})},
+              only({{sub_state, 4}, {timer, 60}, {state_actor_code, 9}})},
              {"the release flag set, +0x46 at 12",
-              {{release, 1}, {byte_46, 12}, {last_code, 9}},
+              {{release_flag, 1}, {byte_46, 12}, {state_actor_code, 9}},
               {},
               {{resident_80041768, self, 17, 5}},
-              only({{release, 0}, {sub_state, 4}, {timer, 60}})},
+              only({{release_flag, 0}, {sub_state, 4}, {timer, 60}})},
          });
 }
 
@@ -165,7 +175,7 @@ TEST(AimAndSpawn, TheLastWaitMovesOffRestartsOrEnds) {
                {sub_state, 5}}},
              // The slide masks the direction to a turn; the probes take it as a half, sign and all.
              {"the probes take the direction unmasked",
-              {base, 0x7900},
+              {base_direction, 0x7900},
               {{touches_main_actor, 1}, {resident_turn_direction, 1}},
               {touches_main_actor,
                resident_800782B0,
@@ -259,7 +269,7 @@ TEST(AimAndSpawn, ThePoseWorkerAimsByThePitch) {
               {level, 6},
               {},
               {{resident_80041768, self, 0x22, 4}},
-              only({pose, 2}),
+              only({aiming_pose_index, 2}),
               0},
              {"the arguments",
               {},
@@ -268,14 +278,18 @@ TEST(AimAndSpawn, ThePoseWorkerAimsByThePitch) {
                {resident_sin, -0x200},
                {resident_atan2, -200, (1000 * 300 - 2000 * 400) >> 12},
                {resident_80041768, self, 0x44, 4}},
-              only({pose, 6}),
+              only({aiming_pose_index, 6}),
               0x55},
              {"3201 is pose 4",
               {},
               {resident_atan2, 3201 + 0x3000},
               {etc, {resident_80041768, self, 0x33, 4}},
-              only({pose, 4})},
-             {"3841 is pose 0", {}, {resident_atan2, 3841}, {etc, {resident_80041768, self, 0x11, 4}}, only({pose, 0})},
+              only({aiming_pose_index, 4})},
+             {"3841 is pose 0",
+              {},
+              {resident_atan2, 3841},
+              {etc, {resident_80041768, self, 0x11, 4}},
+              only({aiming_pose_index, 0})},
          });
 }
 

@@ -8,10 +8,10 @@ constexpr Address pitched_dash = 0x80111B34, resident_800782B0 = 0x800782B0, res
                   resident_turn_direction = 0x80077768, resident_80041768 = 0x80041768, touches_main_actor = 0x8010E550,
                   choose_state = 0x8010E63C, resident_80045CAC = 0x80045CAC, resident_800455C0 = 0x800455C0,
                   resident_80041AC0 = 0x80041AC0;
-constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), dashes = self.u8(7),
-                floor_flags = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44), heading = self.s16(0x56),
-                wall_flag = self.u8(0x5F), base = self.s16(0x60), pattern = self.s16(0x64), pitch = self.s16(0x6C),
-                side = self.u8(0xBE), run_under_way = mem.u8(0x1F800250);
+constexpr Place byte_00 = self.u8(0), state = self.u8(5), sub_state = self.u8(6), dash_count = self.u8(7),
+                floor_flag = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44), heading = self.s16(0x56),
+                wall_flag = self.u8(0x5F), base_direction = self.s16(0x60), pattern = self.s16(0x64),
+                pitch = self.s16(0x6C), side = self.u8(0xBE), run_under_way = mem.u8(0x1F800250);
 
 const Values steps{{mem.u32(0x801091C4), {0x80111B90, 0x80111C38, 0x80111DA0, 0x80112050, 0x8011236C}},
                    {mem.s16(0x1F800160), {500, 60, -700}},
@@ -19,7 +19,7 @@ const Values steps{{mem.u32(0x801091C4), {0x80111B90, 0x80111C38, 0x80111DA0, 0x
                    {state, 6}};
 const Calls look{{resident_800782B0, self + 0x2C, 500, -700}};
 const Calls contact{{resident_80041768, self, 3, 4}, {choose_state, self}};
-const Values contacted{{flags, 2}, {state, 1}, {sub_state, 1}, {dashes, 0}};
+const Values contacted{{byte_00, 2}, {state, 1}, {sub_state, 1}, {dash_count, 0}};
 
 TEST(PitchedDash, DoesNothingWhileProgress800BF809IsSetOrPastItsSteps) {
     play({"stage-h", pitched_dash, {self}, steps},
@@ -34,14 +34,14 @@ TEST(PitchedDash, ChoosesItsSideAndTurns) {
     play({"stage-h",
           pitched_dash,
           {self},
-          {steps, {base, 0x0F00}, {heading, 5}, {dashes, 3}},
+          {steps, {base_direction, 0x0F00}, {heading, 5}, {dash_count, 3}},
           {resident_800782B0, 0x1FFFF}},
          {
              {"against the base direction",
               {},
               {{resident_turn_direction, 7}, {resident_angle_approach, 0x123}},
               {look, {resident_turn_direction, -1, 0x0F00, 0}, {resident_angle_approach, 0x700, 5, 256}},
-              only({{side, 1}, {dashes, 0}, {sub_state, 1}, {heading, 0x123}})},
+              only({{side, 1}, {dash_count, 0}, {sub_state, 1}, {heading, 0x123}})},
              {"along it",
               {},
               {resident_angle_approach, 0x123},
@@ -61,21 +61,25 @@ TEST(PitchedDash, ChoosesItsSideAndTurns) {
 }
 
 TEST(PitchedDash, TheWallFlagIsReadOnceForBothItsTests) {
-    play({"stage-h", pitched_dash, {self}, {steps, {base, 0x0F00}, {wall_flag, 2}}, {resident_turn_direction, 1}},
+    play({"stage-h",
+          pitched_dash,
+          {self},
+          {steps, {base_direction, 0x0F00}, {wall_flag, 2}},
+          {resident_turn_direction, 1}},
          {{.name = "choosing past a wall on the other side",
-           .accesses = {etc, resident_turn_direction, store(side, 1), load(wall_flag), load(side), store(dashes, 0),
+           .accesses = {etc, resident_turn_direction, store(side, 1), load(wall_flag), load(side), store(dash_count, 0),
                         etc}}});
     play({"stage-h",
           pitched_dash,
           {self},
-          {steps, {sub_state, 2}, {timer, 10}, {wall_flag, 2}, {floor_flags, 1}, {side, 1}},
+          {steps, {sub_state, 2}, {timer, 10}, {wall_flag, 2}, {floor_flag, 1}, {side, 1}},
           {resident_turn_direction, 1}},
          {{.name = "flying past a wall on the other side",
            .accesses = {etc, store(timer, 9), load(wall_flag), load(side), etc}}});
 }
 
 TEST(PitchedDash, LaunchesAlongAClampedPitch) {
-    const Values turning{{sub_state, 1}, {base, 0}, {side, 0}, {heading, 0}};
+    const Values turning{{sub_state, 1}, {base_direction, 0}, {side, 0}, {heading, 0}};
     const Calls launch{
         touches_main_actor, resident_angle_approach, {resident_80041768, self, 16, 5}, {math::cos, 0}, {math::sin, 0}};
     const Calls sent{{0x800310F4, 0x1004, 0}, {0x80074590, 139, 0, 0}};
@@ -99,7 +103,7 @@ TEST(PitchedDash, LaunchesAlongAClampedPitch) {
                          {sub_state, 2}}},
              // The forward distance looks along the negated heading, with the sine on z, and is shifted arithmetically.
              {"along a turned heading",
-              {base, 0x400},
+              {base_direction, 0x400},
               {{resident_angle_approach, 0x400}, {math::cos, 100}, {math::sin, 200}},
               {touches_main_actor,
                resident_angle_approach,
@@ -118,8 +122,8 @@ TEST(PitchedDash, LaunchesAlongAClampedPitch) {
 }
 
 TEST(PitchedDash, FliesProbesAndEnds) {
-    const Values flying{{sub_state, 2}, {timer, 10}, {speed, 0x4000},      {self.s16(0x48), {2, 0, -3}},
-                        {base, 0x0F00}, {side, 1},   {self.s16(0x80), 30}, {self.s16(0x84), {71, 64}}};
+    const Values flying{{sub_state, 2},           {timer, 10}, {speed, 0x4000},      {self.s16(0x48), {2, 0, -3}},
+                        {base_direction, 0x0F00}, {side, 1},   {self.s16(0x80), 30}, {self.s16(0x84), {71, 64}}};
     const Calls probes{{resident_80045CAC, self, 30, -3, 0x1700},
                        {resident_80045CAC, self, 30, -35, 0x1700},
                        {resident_80041AC0, self},
@@ -142,12 +146,12 @@ TEST(PitchedDash, FliesProbesAndEnds) {
               {math::cos, math::sin, resident_80045CAC, resident_80041AC0, resident_800455C0, turns},
               {{wall_flag, 3}, {timer, 9}, {sub_state, 3}}},
              {"flags already set skip the probes",
-              {{wall_flag, 2}, {floor_flags, 1}},
+              {{wall_flag, 2}, {floor_flag, 1}},
               {},
               {math::cos, math::sin, resident_80041AC0, turns},
               {{timer, 9}, {sub_state, 2}}},
              {.name = "moves along x, y and z in that order",
-              .given = {{wall_flag, 2}, {floor_flags, 1}},
+              .given = {{wall_flag, 2}, {floor_flag, 1}},
               .stores =
                   {{self.s32(0x2C), any}, {self.s32(0x30), any}, {self.s32(0x34), any}, {heading, any}, {timer, 9}}},
              {"a negative resident_80041AC0 answer", {}, {resident_80041AC0, -1}, {etc}, {{timer, 0}, {sub_state, 3}}},
@@ -165,12 +169,13 @@ TEST(PitchedDash, FliesProbesAndEnds) {
               {self},
               {steps, flying},
               {{resident_800455C0, found}, {resident_turn_direction, 1}}},
-             {{"floor", {}, {}, {etc}, {{floor_flags, kept}}}});
+             {{"floor", {}, {}, {etc}, {{floor_flag, kept}}}});
     }
 }
 
 TEST(PitchedDash, GlidesAndDashesAgain) {
-    const Values gliding{{sub_state, 3}, {speed, 0x4000}, {dashes, 1}, {base, 0x0F00}, {run_under_way, 1}};
+    const Values gliding{
+        {sub_state, 3}, {speed, 0x4000}, {dash_count, 1}, {base_direction, 0x0F00}, {run_under_way, 1}};
     const Calls glide{look,
                       {resident_angle_approach, 0x222, 0, 128},
                       math::cos,
@@ -191,37 +196,37 @@ TEST(PitchedDash, GlidesAndDashesAgain) {
               {speed, 895},
               {resident_turn_direction, 1},
               {glide, look, {resident_turn_direction, 0x222, 0x0F00, 0}},
-              {{speed, 0}, {run_under_way, 0}, {dashes, 2}, {sub_state, 1}, {side, 1}}},
+              {{speed, 0}, {run_under_way, 0}, {dash_count, 2}, {sub_state, 1}, {side, 1}}},
              {"stops after the fourth",
-              {{speed, -895}, {dashes, 3}},
+              {{speed, -895}, {dash_count, 3}},
               {},
               {glide, {resident_80041768, self, 0, 5}},
-              {{speed, 0}, {dashes, 4}, {sub_state, 4}}},
+              {{speed, 0}, {dash_count, 4}, {sub_state, 4}}},
              {"on its last 896", {speed, 896}, {}, {glide}, {{speed, 0}, {run_under_way, 1}, {sub_state, 3}}},
-             {"the main actor's zone is 1 and its own not",
+             {"the main actor's +0x2A is 1 and its own not",
               {{speed, 0}, {main.u8(0x2A), 1}},
               {},
               {glide, resident_80041768},
-              {{dashes, 6}, {sub_state, 4}}},
-             {"its own zone is 1 and the main actor's not",
+              {{dash_count, 6}, {sub_state, 4}}},
+             {"its own +0x2A is 1 and the main actor's not",
               {{speed, 0}, {self.u8(0x2A), 1}},
               {},
               {glide, resident_80041768},
-              {{dashes, 6}, {sub_state, 4}}},
-             {"both in zone 1",
+              {{dash_count, 6}, {sub_state, 4}}},
+             {"both +0x2A bytes are 1",
               {{speed, 0}, {main.u8(0x2A), 1}, {self.u8(0x2A), 1}},
               {},
               {etc},
-              {{dashes, 2}, {sub_state, 1}}},
+              {{dash_count, 2}, {sub_state, 1}}},
          });
 }
 
 TEST(PitchedDash, LeavesRestartsOrEndsInContact) {
-    play({"stage-h", pitched_dash, {self}, {steps, {sub_state, 4}, {dashes, 4}, {pattern, 3}}},
+    play({"stage-h", pitched_dash, {self}, {steps, {sub_state, 4}, {dash_count, 4}, {pattern, 3}}},
          {
-             {"leaves", {}, {}, {}, only({{state, 0}, {sub_state, 0}, {dashes, 0}, {pattern, 0}})},
-             {"restarts", {pattern, 2}, {}, {}, only({{sub_state, 0}, {dashes, 0}, {pattern, 0}})},
-             {"zones that disagree", {dashes, 6}, {}, {contact}, only(contacted)},
+             {"leaves", {}, {}, {}, only({{state, 0}, {sub_state, 0}, {dash_count, 0}, {pattern, 0}})},
+             {"restarts", {pattern, 2}, {}, {}, only({{sub_state, 0}, {dash_count, 0}, {pattern, 0}})},
+             {"+0x2A bytes that disagree", {dash_count, 6}, {}, {contact}, only(contacted)},
          });
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address choose_warp_point = 0x8010E74C, resident_isqrt = 0x80084080, resident_rand = 0x8009A450;
-constexpr Place area = mem.u8(0x800BF870), chosen = self.s16(0x72), main_zone = mem.u8(0x800E7EAA),
-                kept = mem.u8(0x1F80025C);
+constexpr Place area = mem.u8(0x800BF870), destination = self.s16(0x72), main_zone = mem.u8(0x800E7EAA),
+                kept_point_indices = mem.u8(0x1F80025C);
 constexpr u32 warp_point_table = 0x8011EBAC;
 
 /// Point i at (x, y, z) with its zone word.
@@ -28,7 +28,7 @@ const Values horizontal = Values{area, 10}, three_d = Values{area, 12};
 TEST(WarpDestination, TheHorizontalVariantPicksFromTheKeptPoints) {
     play({"stage-h-01", choose_warp_point, {self, 1}, three + horizontal, {}, {resident_isqrt}},
          {
-             {"start at slot 0", {}, {}, {}, {{kept, {3, 9, 255, 255}}, {chosen, 3}}, 3},
+             {"start at slot 0", {}, {}, {}, {{kept_point_indices, {3, 9, 255, 255}}, {destination, 3}}, 3},
              // The slot distances and the record in its own frame, the pattern index in the caller's home slot.
              {"the frame",
               {},
@@ -36,17 +36,17 @@ TEST(WarpDestination, TheHorizontalVariantPicksFromTheKeptPoints) {
               {},
               {{frame(72).s16(16), {300, 200, -1, -1}}, {frame(72).u32(24), self}, {stack.u32(4), 1}},
               3},
-             {"a free slot moves on and slot 3 wraps", {a1, 6}, {}, {}, {chosen, 3}, 3},
-             {"a negative pattern starts at slot 3 too", {a1, -1}, {}, {}, {chosen, 3}, 3},
-             {"rand picks slot 1", {a1, 0}, {resident_rand, 0x1F}, {resident_rand}, {chosen, 9}, 9},
-             {"rand 0x30 is slot 3, which wraps", {a1, 0}, {resident_rand, 0x30}, {resident_rand}, {chosen, 3}, 3},
-             {"slot 1 or 2", {a1, 3}, {resident_rand, 0x20}, {resident_rand}, {chosen, 3}, 3},
-             {"slot 1 or 2 by bit 6", {a1, 4}, {resident_rand, 0x40}, {resident_rand}, {chosen, 3}, 3},
+             {"a free slot moves on and slot 3 wraps", {a1, 6}, {}, {}, {destination, 3}, 3},
+             {"a negative pattern starts at slot 3 too", {a1, -1}, {}, {}, {destination, 3}, 3},
+             {"rand picks slot 1", {a1, 0}, {resident_rand, 0x1F}, {resident_rand}, {destination, 9}, 9},
+             {"rand 0x30 is slot 3, which wraps", {a1, 0}, {resident_rand, 0x30}, {resident_rand}, {destination, 3}, 3},
+             {"slot 1 or 2", {a1, 3}, {resident_rand, 0x20}, {resident_rand}, {destination, 3}, 3},
+             {"slot 1 or 2 by bit 6", {a1, 4}, {resident_rand, 0x40}, {resident_rand}, {destination, 3}, 3},
              {"none below the height limit takes the nearest",
               {mem.s16(0x1F800162), 1000},
               {},
               {},
-              {{kept, {255, 255, 255, 255}}, {chosen, 7}},
+              {{kept_point_indices, {255, 255, 255, 255}}, {destination, 7}},
               7},
          });
 }
@@ -54,28 +54,38 @@ TEST(WarpDestination, TheHorizontalVariantPicksFromTheKeptPoints) {
 TEST(WarpDestination, TheZoneLimitsTheSearchInItsAreas) {
     play({"stage-h-01", choose_warp_point, {self, 1}, three, {}, {resident_isqrt}},
          {
-             {"area 11, main actor in zone 1", {{area, 11}, {main_zone, 1}}, {}, {}, {kept, {9, 255, 255, 255}}, 9},
-             {"area 11, any other zone", {{area, 11}, {main_zone, 2}}, {}, {}, {kept, {3, 255, 255, 255}}, 3},
+             {"area 11, main actor in zone 1",
+              {{area, 11}, {main_zone, 1}},
+              {},
+              {},
+              {kept_point_indices, {9, 255, 255, 255}},
+              9},
+             {"area 11, any other zone",
+              {{area, 11}, {main_zone, 2}},
+              {},
+              {},
+              {kept_point_indices, {3, 255, 255, 255}},
+              3},
              {"a zone word with a high byte is not 1",
               {{area, 11}, {main_zone, 1}, {mem.u16(warp_point_table + 8 * 9 + 6), 0x0101}},
               {},
               {},
-              {chosen, 0},
+              {destination, 0},
               0},
              {"area 15 limits the three-dimensional variant",
               {{area, 15}, {main_zone, 1}},
               {},
               {},
-              {kept, {9, 255, 255, 255}},
+              {kept_point_indices, {9, 255, 255, 255}},
               9},
-             {"area 12 does not", {{area, 12}, {main_zone, 1}}, {}, {}, {kept, {3, 7, 9, 255}}, 3},
+             {"area 12 does not", {{area, 12}, {main_zone, 1}}, {}, {}, {kept_point_indices, {3, 7, 9, 255}}, 3},
              {"outside areas 10 to 15 nothing is scanned",
               {area, 16},
               {},
               {},
-              {{chosen, -1}, {kept, {255, 255, 255, 255}}},
+              {{destination, -1}, {kept_point_indices, {255, 255, 255, 255}}},
               0},
-             {"nor below", {area, 9}, {}, {}, {chosen, -1}, 0},
+             {"nor below", {area, 9}, {}, {}, {destination, -1}, 0},
          });
 }
 
@@ -85,7 +95,7 @@ TEST(WarpDestination, ANearerPointReplacesTheFarthestAfterOrdering) {
                         + point(6, 3000, 101, 4500);
     // Ordered farthest first, 1 gives way to 5; at 6 they are ordered again, and 6 stays out.
     play({"stage-h-01", choose_warp_point, {self, 1}, five, {}, {resident_isqrt}},
-         {{"kept", {}, {}, {}, {kept, {2, 4, 3, 5}}, 2}});
+         {{"kept", {}, {}, {}, {kept_point_indices, {2, 4, 3, 5}}, 2}});
     // At exactly 1600 a point is not kept, yet it can be the nearest.
     play({"stage-h-01",
           choose_warp_point,
@@ -93,7 +103,7 @@ TEST(WarpDestination, ANearerPointReplacesTheFarthestAfterOrdering) {
           tables + horizontal + point(8, 3000, 101, 4600),
           {},
           {resident_isqrt}},
-         {{"at 1600", {}, {}, {}, {{kept, {255, 255, 255, 255}}, {chosen, 8}}, 8}});
+         {{"at 1600", {}, {}, {}, {{kept_point_indices, {255, 255, 255, 255}}, {destination, 8}}, 8}});
 }
 
 TEST(WarpDestination, TheDifferencesWrapToHalves) {
@@ -101,26 +111,27 @@ TEST(WarpDestination, TheDifferencesWrapToHalves) {
     const Values wrapped = tables + point(5, -32000, 101, 3000) + Values{{mem.s16(0x1F800160), {32000, 500, 3000}}};
     for (const Values& search : {horizontal, three_d}) {
         play({"stage-h-01", choose_warp_point, {self, 1}, wrapped + search, {}, {resident_isqrt}},
-             {{"kept", {}, {}, {}, {{kept, {5, 255, 255, 255}}, {chosen, 5}}, 5}});
+             {{"kept", {}, {}, {}, {{kept_point_indices, {5, 255, 255, 255}}, {destination, 5}}, 5}});
     }
 }
 
 TEST(WarpDestination, TheThreeDimensionalVariantMeasuresHeightToo) {
-    play({"stage-h-01", choose_warp_point, {self, 0}, three + three_d, {}, {resident_isqrt}},
-         {
-             {"all three kept", {a1, 1}, {}, {}, {{kept, {3, 7, 9, 255}}, {chosen, 3}}, 3},
-             {"rand by bits 4 and 5", {}, {resident_rand, 0x20}, {resident_rand}, {chosen, 9}, 9},
-             {"slot 0 or 1 by bit 4", {a1, 2}, {resident_rand, 0x10}, {resident_rand}, {chosen, 7}, 7},
-             {"slot 1 or 2 by bit 5", {a1, 3}, {resident_rand, 0x20}, {resident_rand}, {chosen, 9}, 9},
-             {"slot 2 or 3 by bit 6, and 3 wraps", {a1, 4}, {resident_rand, 0x40}, {resident_rand}, {chosen, 3}, 3},
-             {.name = "a foreign rule word leaves", .given = {a1, 5}, .exit = 0x80115000},
-         });
+    play(
+        {"stage-h-01", choose_warp_point, {self, 0}, three + three_d, {}, {resident_isqrt}},
+        {
+            {"all three kept", {a1, 1}, {}, {}, {{kept_point_indices, {3, 7, 9, 255}}, {destination, 3}}, 3},
+            {"rand by bits 4 and 5", {}, {resident_rand, 0x20}, {resident_rand}, {destination, 9}, 9},
+            {"slot 0 or 1 by bit 4", {a1, 2}, {resident_rand, 0x10}, {resident_rand}, {destination, 7}, 7},
+            {"slot 1 or 2 by bit 5", {a1, 3}, {resident_rand, 0x20}, {resident_rand}, {destination, 9}, 9},
+            {"slot 2 or 3 by bit 6, and 3 wraps", {a1, 4}, {resident_rand, 0x40}, {resident_rand}, {destination, 3}, 3},
+            {.name = "a foreign rule word leaves", .given = {a1, 5}, .exit = 0x80115000},
+        });
     play({"stage-h-01", choose_warp_point, {self, 1}, three + three_d, {}, {resident_isqrt}},
          {{"the height is no limit in the three-dimensional variant",
            {mem.s16(0x1F800162), 1000},
            {},
            {},
-           {kept, {3, 7, 9, 255}},
+           {kept_point_indices, {3, 7, 9, 255}},
            3}});
 }
 
@@ -145,7 +156,7 @@ TEST(WarpDestination, TheCopiesInOtherStagesUseTheirOwnPointsAndTables) {
             own + at(3, 3000, 101, 3300) + at(9, 3000, 200, 3200) + at(int(copy.count), 3000, 101, 3010);
         play({copy.module, copy.entry, {self, 1}, kept_two, {}, {resident_isqrt}},
              {
-                 {"slot 0", {}, {}, {}, {{kept, {3, 9, 255, 255}}, {chosen, 3}}, 3},
+                 {"slot 0", {}, {}, {}, {{kept_point_indices, {3, 9, 255, 255}}, {destination, 3}}, 3},
                  // The start beyond the rules is the count of points: slot 1 in J (41), 0 in O (80). Stage L's copy
                  // picks otherwise: its tests stand with the stage's own.
                  {"the count starts the pick", {a1, 6}, {}, {}, {}, copy.count % 4 == 1 ? 9 : 3},

@@ -15,9 +15,9 @@ constexpr Address next_0 = 0x8010F3E0, next_2 = 0x8010F434, next_3 = 0x8010F43C,
 constexpr Place byte_00 = self.u8(0), frame_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6),
                 byte_07 = self.u8(7), flags_0D = self.u8(0x0D), zone = self.u8(0x2A), fine_y = self.s32(0x30),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
-                speed = self.s16(0x4A), heading = self.s16(0x56), pattern_index = self.s16(0x64),
+                vertical_speed = self.s16(0x4A), heading = self.s16(0x56), pattern_index = self.s16(0x64),
                 counter_6E = self.s16(0x6E);
-constexpr Place area = mem.u8(0x800BF870), progress_800BF809 = mem.u8(0x800BF809), ground = mem.s16(0x1F8001A4),
+constexpr Place area = mem.u8(0x800BF870), progress_800BF809 = mem.u8(0x800BF809), ground_height = mem.s16(0x1F8001A4),
                 ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
                 main_actor_byte_145 = mem.u8(0x800E7FC5), byte_25B = mem.u8(0x1F80025B);
 
@@ -40,7 +40,7 @@ const Values tables = {
     {ref_x, 11},
     {ref_y, -2000},
     {ref_z, 33},
-    {ground, -1000},
+    {ground_height, -1000},
 };
 
 const Answers placement_answers = {
@@ -67,10 +67,10 @@ TEST(Warp, StartsAndWaitsForTheSequenceBit) {
               {{touches_main_actor, self}, {resident_80041768, self, 3, 2}},
               only({byte_00, 2})},
              {"the bit set: fade-out starts",
-              {{sub_state, 1}, {sequence.u16(2), 0x8000}, {flags_0D, 0x41}, {speed, 99}},
+              {{sub_state, 1}, {sequence.u16(2), 0x8000}, {flags_0D, 0x41}, {vertical_speed, 99}},
               {},
               {{touches_main_actor, self}, {resident_80074590, 128, 0, 0}},
-              only({{byte_00, 2}, {timer, 16}, levels(128), {speed, 0}, {sub_state, 2}, {flags_0D, 0x43}})},
+              only({{byte_00, 2}, {timer, 16}, levels(128), {vertical_speed, 0}, {sub_state, 2}, {flags_0D, 0x43}})},
              {"sub-state 6 and above do nothing", {sub_state, 6}, {}, {}, only()},
              {.name = "a table word outside the routine leaves to the host",
               .given = {{sub_state, 2}, {mem.u32(0x8010909C + 8), 0x80123456}},
@@ -84,15 +84,20 @@ TEST(Warp, RisesFadesOutAndWaitsHidden) {
     play({"stage-h-01", warp, {self}, tables},
          {
              {"the top speed holds",
-              {{sub_state, 2}, {speed, -12000}, {timer, 9}, levels(64)},
+              {{sub_state, 2}, {vertical_speed, -12000}, {timer, 9}, levels(64)},
               {},
               {},
-              only({{speed, -12288}, {fine_y, -12288 * 256}, {timer, 8}, levels(56)})},
+              only({{vertical_speed, -12288}, {fine_y, -12288 * 256}, {timer, 8}, levels(56)})},
              {"the last rising frame clears the frame flag",
               {{sub_state, 2}, {timer, 1}, {frame_flag, 1}, levels(8)},
               {},
               {},
-              only({{speed, -768}, {fine_y, -768 * 256}, {timer, 40}, {frame_flag, 0}, {sub_state, 3}, levels(0)})},
+              only({{vertical_speed, -768},
+                    {fine_y, -768 * 256},
+                    {timer, 40},
+                    {frame_flag, 0},
+                    {sub_state, 3},
+                    levels(0)})},
              {"hidden, with 0x800BF809 set: the timer holds",
               {{sub_state, 3}, {progress_800BF809, 1}, {timer, 5}, {frame_flag, 1}},
               {},
@@ -105,7 +110,7 @@ TEST(Warp, RisesFadesOutAndWaitsHidden) {
     machine.given(tables + Values{{sub_state, 2}, {timer, 16}, levels(128), {fine_y, 0}});
     for (int frame = 0; frame < 16; ++frame) machine.call(warp, self);
     EXPECT_EQ(machine[fine_y], -408 * 65536);
-    EXPECT_EQ(machine[speed], -12288);
+    EXPECT_EQ(machine[vertical_speed], -12288);
     EXPECT_THAT(machine, Holds({{sub_state, 3}, {timer, 40}, levels(0)}));
 }
 
@@ -113,7 +118,7 @@ TEST(Warp, TheStateAndTheFlagsAreReadAheadOfTheStoresThatShareTheirBlock) {
     play({"stage-h-01", warp, {self}, tables},
          {{.name = "the fade-out begins",
            .given = {{sub_state, 1}, {sequence.u16(2), 0x8000}, {flags_0D, 0x41}},
-           .accesses = {etc, resident_80074590, store(byte_00, 2), store(timer, 16), etc, store(speed, 0),
+           .accesses = {etc, resident_80074590, store(byte_00, 2), store(timer, 16), etc, store(vertical_speed, 0),
                         load(sub_state), load(flags_0D), store(sub_state, 2), store(flags_0D, 0x43)}},
           {.name = "the rise ends",
            .given = {{sub_state, 2}, {timer, 1}},
@@ -127,8 +132,8 @@ TEST(Warp, TheStateAndTheFlagsAreReadAheadOfTheStoresThatShareTheirBlock) {
 
 TEST(Warp, PlacesAtTheDestination) {
     const Values due = {{sub_state, 3}, {timer, 1}, {self.u16(0x56), 0x0123}};
-    const Values placed = {{x, 100},       {z, 300},        {zone, 0x07},     {timer, 16},
-                           {sub_state, 4}, {speed, 0x3000}, {heading, 0x0456}};
+    const Values placed = {
+        {x, 100}, {z, 300}, {zone, 0x07}, {timer, 16}, {sub_state, 4}, {vertical_speed, 0x3000}, {heading, 0x0456}};
     play({"stage-h-01", warp, {self}, tables + due, placement_answers},
          {
              {"variant A: limited by the reference point, then a random lift of 128s",
@@ -147,7 +152,7 @@ TEST(Warp, PlacesAtTheDestination) {
               {choose_warp_point, {resident_80048894, self}, resident_rand, arrival},
               only(placed + Values{y, -1000 - 430 - 432})},
              {"variant B, the ground lower than the point: the point's y stays",
-              {{area, 12}, {pattern_index, 1}, {ground, -400}},
+              {{area, 12}, {pattern_index, 1}, {ground_height, -400}},
               {},
               {choose_warp_point, resident_80048894, arrival},
               only(placed + Values{y, -500 - 430 - 200})},
@@ -165,7 +170,7 @@ TEST(Warp, PlacesAtTheDestination) {
               {{area, 9}, {x, 5}, {y, 6}, {z, 7}},
               {},
               {choose_warp_point, arrival},
-              only({{timer, 16}, {sub_state, 4}, {speed, 0x3000}, {heading, 0x0456}})},
+              only({{timer, 16}, {sub_state, 4}, {vertical_speed, 0x3000}, {heading, 0x0456}})},
          });
 }
 
@@ -180,8 +185,9 @@ TEST(Warp, CopiesTheTwoProgressWordsIntoItsRecordsInArea13) {
                           {self.u32(0xE8), record_e8},
                           {mem.u32(0x800BF860), 0x80100100},
                           {mem.u32(0x800BF868), 0x80100200}};
-    const Values placed = {{x, 100},    {y, -1530},     {z, 300},        {zone, 0x07},
-                           {timer, 16}, {sub_state, 4}, {speed, 0x3000}, {heading, 0x0456}};
+    const Values placed = {
+        {x, 100},         {y, -1530}, {z, 300}, {zone, 0x07}, {timer, 16}, {sub_state, 4}, {vertical_speed, 0x3000},
+        {heading, 0x0456}};
     play({"stage-h-01", warp, {self}, tables + words, placement_answers},
          {
              {"both words written",
@@ -202,12 +208,15 @@ TEST(Warp, CopiesTheTwoProgressWordsIntoItsRecordsInArea13) {
 TEST(Warp, SinksFadesInAndTurns) {
     Machine machine("stage-h-01");
     machine
-        .given(tables + Values{{sub_state, 4}, {timer, 16}, levels(0), {speed, 0x3000}, {fine_y, 0}, {flags_0D, 0x43}})
+        .given(
+            tables
+            + Values{{sub_state, 4}, {timer, 16}, levels(0), {vertical_speed, 0x3000}, {fine_y, 0}, {flags_0D, 0x43}})
         .answer(resident_800782B0, 0x7FF)
         .answer(resident_angle_approach, 0x0321);
     for (int frame = 0; frame < 16; ++frame) machine.call(warp, self);
     EXPECT_EQ(machine[fine_y], 360 * 65536);
-    EXPECT_THAT(machine, Holds({{sub_state, 5}, {speed, 0}, {flags_0D, 0x41}, levels(128), {heading, 0x0321}}));
+    EXPECT_THAT(machine,
+                Holds({{sub_state, 5}, {vertical_speed, 0}, {flags_0D, 0x41}, levels(128), {heading, 0x0321}}));
     EXPECT_THAT(machine,
                 Called({{resident_800782B0, self + 0x2C, 11, 33}, {resident_angle_approach, 0x7FF, any, 128}}));
 }
@@ -276,7 +285,13 @@ TEST(Warp, EachStageReadsItsOwnTables) {
                 resident_angle_approach,
                 resident_80041AC0,
                 resident_80074590},
-               only({{x, -7}, {y, -8 - 360}, {z, -9}, {zone, 5}, {timer, 16}, {sub_state, 4}, {speed, 0x3000}})}});
+               only({{x, -7},
+                     {y, -8 - 360},
+                     {z, -9},
+                     {zone, 5},
+                     {timer, 16},
+                     {sub_state, 4},
+                     {vertical_speed, 0x3000}})}});
     }
 }
 
