@@ -7,10 +7,10 @@ constexpr Address transition_80125214 = 0x80125214, transition_80125304 = 0x8012
 
 /// The request, as both transitions arm it: the actor's +0x7A OR 0x100 is written over a first 0x100.
 const Values requested = {{progress_800BF83A, 0x70E}, {sub_state_05, 3},      {byte_00, 2},
-                          {progress_800BF839, 3},     {progress_800BF80F, 2}, {gate, 2}};
+                          {progress_800BF839, 3},     {progress_800BF80F, 2}, {object_gate_byte, 2}};
 const Values request_stores = {
-    {sub_state_05, 3},          {byte_00, 2}, {progress_800BF839, 3},    {progress_800BF80F, 2},
-    {progress_800BF83A, 0x100}, {gate, 2},    {progress_800BF83A, 0x70E}};
+    {sub_state_05, 3},          {byte_00, 2},          {progress_800BF839, 3},    {progress_800BF80F, 2},
+    {progress_800BF83A, 0x100}, {object_gate_byte, 2}, {progress_800BF83A, 0x70E}};
 
 TEST(SetGTransitionRoutines, Transition80125214WaitsOnTheGroupBytes) {
     const Rows rows = {
