@@ -19,10 +19,10 @@ inline constexpr Place main_byte_04 = mem.u8(0x800E7E84), main_byte_05 = mem.u8(
                        main_byte_06 = mem.u8(0x800E7E86), main_flag_29 = mem.u8(0x800E7EA9),
                        main_group_byte = mem.u8(0x800E7EAA), main_byte_147 = mem.u8(0x800E7FC7),
                        main_byte_174 = mem.u8(0x800E7FF4), main_byte_17B = mem.u8(0x800E7FFB);
-inline constexpr Place object_gate_byte = mem.u8(0x1F800137), byte_236 = mem.u8(0x1F800236),
+inline constexpr Place object_gate_byte = mem.u8(0x1F800137), scratch_1F800236 = mem.u8(0x1F800236),
                        scratch_1F80017C = mem.u16(0x1F80017C), progress_800BF80F = mem.u8(0x800BF80F),
                        progress_800BF839 = mem.u8(0x800BF839), progress_800BF83A = mem.u16(0x800BF83A),
-                       byte_800BF871 = mem.u8(0x800BF871), progress_800BF916 = mem.u8(0x800BF916),
+                       progress_800BF871 = mem.u8(0x800BF871), progress_800BF916 = mem.u8(0x800BF916),
                        progress_800BF81F = mem.u8(0x800BF81F);
 
 /// The flag gate holds: +0x29 of the actor and of main_actor both set.

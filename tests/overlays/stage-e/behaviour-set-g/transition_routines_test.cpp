@@ -15,12 +15,12 @@ const Values request_stores = {
 TEST(SetGTransitionRoutines, Transition80125214WaitsOnTheGroupBytes) {
     const Rows rows = {
         {"+0x7C matches",
-         {{match_for_800BF871, 7}, {byte_800BF871, 7}},
+         {{match_for_800BF871, 7}, {progress_800BF871, 7}},
          {},
          {},
          only({{sub_state_05, 1}, {byte_00, 2}})},
         {"+0x7C differs in its high byte",
-         {{match_for_800BF871, 256 + 7}, {byte_800BF871, 7}},
+         {{match_for_800BF871, 256 + 7}, {progress_800BF871, 7}},
          {},
          {},
          only({sub_state_05, 2})},
@@ -46,8 +46,8 @@ TEST(SetGTransitionRoutines, Transition80125214WaitsOnTheGroupBytes) {
 TEST(SetGTransitionRoutines, Transition80125304WaitsOnItsFiveTests) {
     const Values ready = {{sub_state_05, 2}, both_29_set};
     const Rows rows = {
-        {"+0x7C matches", {{match_for_800BF871, 7}, {byte_800BF871, 7}}, {}, {}, only({sub_state_05, 1})},
-        {"+0x7C differs", {byte_800BF871, 7}, {}, {}, only({sub_state_05, 2})},
+        {"+0x7C matches", {{match_for_800BF871, 7}, {progress_800BF871, 7}}, {}, {}, only({sub_state_05, 1})},
+        {"+0x7C differs", {progress_800BF871, 7}, {}, {}, only({sub_state_05, 2})},
         {"waits for byte 0x800BF80F", {{sub_state_05, 1}, {progress_800BF80F, 2}}, {}, {}, only()},
         {"byte 0x800BF80F is 0", {sub_state_05, 1}, {}, {}, only({sub_state_05, 2})},
         {.name = "all five hold", .given = ready, .holds = only(requested), .stores = request_stores},
