@@ -31,6 +31,9 @@ constexpr Routine phased_worker{0x801244E4}, y_step_with_spawn{0x8012464C}, tabl
 constexpr s16 set_up_rest_y = -6600;
 constexpr u8 value_80125B38 = 75, value_80125B6C = 76, value_80125CA8 = 72;  // a2 of resident_80051B04 there
 constexpr u8 progress_for_mode_2 = 3;  // byte 0x800BF916 from which set-up handler 80125B6C gives +0x5E 2
+/// The first values that the set-up handlers give the mode byte +0x5E; which run handler then reads it is the tables'
+/// content.
+enum FirstMode : u8 { first_mode_0, first_mode_1, first_mode_2 };
 
 constexpr Frame frame{32, 16, s0, ra, s1};
 constexpr Ref<SetGActor> self{s0};
@@ -107,7 +110,7 @@ Answer set_up() {
         bit_01_set:
             BLOCK(0x80125A4C, 5);
             self->byte_BF() = false;
-            self->mode_byte() = swing_80124CF8_mode;
+            self->mode_byte() = first_mode_2;
             self->byte_08() = 0;
             CALL(resident_800517F8(self), 0x80125A60, 2);
         }
@@ -128,8 +131,8 @@ Answer set_up() {
             self->rest_y() = set_up_rest_y;
             if (progress_800BF8BF != progress_255) goto at_0x80125A44;
             BLOCK(0x80125AD8, 6);
-            v0 = y_step_after;
-            self->mode_byte() = y_step_after;
+            v0 = first_mode_2;
+            self->mode_byte() = first_mode_2;
             CALL(resident_actor_alloc(self, 0, 4, 24), 0x80125AF0, 3);
             a0 = v0;
             if (a0 == 0) return done();
@@ -155,15 +158,15 @@ Answer set_up() {
             BLOCK(0x80125B8C, 2);
             if (byte_916 >= progress_for_mode_2) goto mode_at_2;
             BLOCK(0x80125B94, 2);
-            v0 = swing_80124A38_mode;
+            v0 = first_mode_1;
             goto graded;
         mode_at_2:
             BLOCK(0x80125B9C, 2);
-            v0 = swing_80124CF8_mode;
+            v0 = first_mode_2;
             goto graded;
         mode_at_0:
             BLOCK(0x80125BA4, 1);
-            v0 = progress_wait_mode;
+            v0 = first_mode_0;
         graded:
             JOIN(0x80125BA8, 5);
             self->mode_byte() = u8(v0);
@@ -198,14 +201,14 @@ Answer set_up() {
             self->byte_BF() = true;
             if (progress_800BFA3E < 3) goto at_0x80125A44;
             BLOCK(0x80125CCC, 5);
-            self->mode_byte() = 2;
+            self->mode_byte() = first_mode_2;
             CALL(resident_80051B04(self->link(), value_12, value_80125CA8), 0x80125CE0, 2);
         }
         END_JUMP
         return done();
 
         JOIN(0x80125A44, 2);
-        self->mode_byte() = 0;
+        self->mode_byte() = first_mode_0;
         return done();
     }
 }

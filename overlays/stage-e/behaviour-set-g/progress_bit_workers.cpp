@@ -11,8 +11,8 @@ constexpr u32 bit_set_state_count = 6;
 constexpr u8 unmatched_state = 4;  // where +0x7C differs from progress_800BF871
 
 /// Six states from the table: a check of +0x7C against progress_800BF871, a countdown on +0x40, waits on
-/// resident_80072F14 and resident_80072E60, and waits for the group bytes to differ and then to match, the last of
-/// which makes the completion writes. The states' order is the table's.
+/// resident_80072F14 and resident_80072E60, a wait for the group bytes to differ and one for them to match, which
+/// makes the completion writes. The states' order is the table's.
 Answer bit_set_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
@@ -97,10 +97,10 @@ Answer bit_set_worker() {
             self->state() = u8(v0 + 1);
             v0 = 0x1F800000;
             object_gate_byte = object_gate_2;
-            progress_800BF839 = completion_flag;
+            progress_800BF839 = completion_byte;
             progress_800BF80F = 2;
             a1 = self->value_for_800BF83A();
-            scratch_1F800236 = completion_flag;
+            scratch_1F800236 = completion_byte;
             a2 = 15;
             progress_800BF83A = u16(a1);
             a1 = 0;

@@ -266,8 +266,9 @@ Answer run_handler_80125F1C() {
     }
 }
 
-/// Run handler 80125F50, by the mode: in mode 0 it waits on progress_800BF916 and calls resident_80074590 meanwhile;
-/// then swing worker func_80124A38 or func_80124CF8 runs. Mode 0 clears its +1.
+/// Run handler 80125F50, by the mode: in mode 0 it waits on progress_800BF916, calls resident_80074590 meanwhile and
+/// clears its +1; in mode 1 swing worker func_80124A38 runs, in mode 2 func_80124CF8, each followed by
+/// resident_800735F4.
 Answer run_handler_80125F50() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};

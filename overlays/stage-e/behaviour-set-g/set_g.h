@@ -48,9 +48,10 @@ inline constexpr u16 call_timing_bits = 0xF;  // the low four bits of scratch_1F
 inline bool periodic_call_is_due() { return (scratch_1F80017C & call_timing_bits) == 0; }
 inline Call make_periodic_call() { return resident_80074590(13, -29, 0); }
 
-/// The halfword of the completion writes.
-inline constexpr u16 completion_code = 0x1000;
-inline constexpr u8 completion_flag = 1;
+/// What the completion writes store: the halfword 0x800BF83A takes completion_halfword, the bytes 0x1F800236 and
+/// 0x800BF839 completion_byte.
+inline constexpr u16 completion_halfword = 0x1000;
+inline constexpr u8 completion_byte = 1;
 
 /// The values that the swing limit and the countdown of the bit-clear worker give main_actor's +4 and +5.
 inline constexpr u8 given_main_state = 4, given_state = 36;

@@ -217,12 +217,12 @@ Answer swing_worker_80124A38() {
     completion:
         BLOCK(0x80124CBC, 9);
         self->state() = u8(v0);
-        scratch_1F800236 = completion_flag;
+        scratch_1F800236 = completion_byte;
         v0 = progress_flags;
         progress_800BF80F = 2;
-        v1 = completion_code;
-        progress_800BF839 = completion_flag;
-        progress_800BF83A = completion_code;
+        v1 = completion_halfword;
+        progress_800BF839 = completion_byte;
+        progress_800BF83A = completion_halfword;
 
     finish:
         JOIN(0x80124CE0, 6);
@@ -338,13 +338,13 @@ Answer swing_worker_80124CF8() {
         if (limited == 0) goto finish;
         BLOCK(0x80124EC8, 13);
         ++self->state();
-        scratch_1F800236 = completion_flag;
+        scratch_1F800236 = completion_byte;
         v0 = progress_flags;
-        progress_800BF839 = completion_flag;
+        progress_800BF839 = completion_byte;
         v1 = 2;
         progress_800BF80F = 2;
-        v1 = completion_code;
-        progress_800BF83A = completion_code;
+        v1 = completion_halfword;
+        progress_800BF83A = completion_halfword;
 
     finish:
         JOIN(0x80124EFC, 6);

@@ -4,7 +4,7 @@ namespace test::set_g {
 namespace {
 
 constexpr Address dispatcher = 0x8012583C, resident_8007778C = 0x8007778C, resident_800313A0 = 0x800313A0;
-constexpr Place y = self.s16(0x32), rest = self.s16(0x8A);
+constexpr Place y = self.s16(0x32), rest_y = self.s16(0x8A);
 
 /// Plays the rows on the behaviour routine, with the run handler as the variant's, and on the handler's own routine.
 void play_handler(Address handler, Address routine, const Rows& rows) {
@@ -21,7 +21,7 @@ void play_handler(Address handler, Address routine, const Rows& rows) {
 TEST(SetGRunHandlers, Handler80125D5CWaitsOnTheGroupBytesAndResident80073328) {
     play_handler(0x80125D5C, 0x80126140,
                  {
-                     {"group bytes match, main_actor +5 is 0", {}, {}, {}, {{sub_state_05, 1}, {gate, 2}}},
+                     {"group bytes match, main_actor +5 is 0", {}, {}, {}, {{sub_state_05, 1}, {object_gate_byte, 2}}},
                      {"main_actor +5 not 0", {main_byte_05, 1}, {}, {}, {sub_state_05, 0}},
                      {"sub-state 1 reaches 3 at once",
                       {{sub_state_05, 1}, {byte_5F, 2}},
@@ -81,23 +81,27 @@ TEST(SetGRunHandlers, Handler80125E64) {
     play_handler(
         0x80125E64, 0x801263F8,
         {
-            {"bits 2 and 3 not both set", {mem.u8(0x800BF9FD), 0x08}, {}, {{resident_800735F4, self, 74}}, {mode, 0}},
+            {"bits 2 and 3 not both set",
+             {mem.u8(0x800BF9FD), 0x08},
+             {},
+             {{resident_800735F4, self, 74}},
+             {mode_byte, 0}},
             {"bits 2 and 3 set",
-             {both_bits, {mode, 0}, {sub_state_05, 1}, {byte_06, 1}},
+             {both_bits, {mode_byte, 0}, {sub_state_05, 1}, {byte_06, 1}},
              {},
              {},
-             {{mode, 1}, {sub_state_05, 0}, {byte_06, 0}, {self.u8(7), 0}}},
-            {"mode 1's routine", {mode, 1}, {}, {{0x8012464C, self}}, {}},
-            {"mode 2 puts y at its rest value", {{mode, 2}, {rest, -40}}, {}, {}, {{sub_state_05, 1}, {y, -40}}},
-            {"mode 2 only once", {{mode, 2}, {sub_state_05, 1}, {rest, -40}}, {}, {}, {y, 0}},
-            {"another mode", {mode, 3}, {}, {}, {}},
+             {{mode_byte, 1}, {sub_state_05, 0}, {byte_06, 0}, {self.u8(7), 0}}},
+            {"mode 1's routine", {mode_byte, 1}, {}, {{0x8012464C, self}}, {}},
+            {"mode 2 puts y at its rest value", {{mode_byte, 2}, {rest_y, -40}}, {}, {}, {{sub_state_05, 1}, {y, -40}}},
+            {"mode 2 only once", {{mode_byte, 2}, {sub_state_05, 1}, {rest_y, -40}}, {}, {}, {y, 0}},
+            {"another mode", {mode_byte, 3}, {}, {}, {}},
         });
     play({"stage-e-07", 0x80126384, {self}},
          {
-             {"bits 2 and 3 set", {mem.u8(0x800BF9FD), 0x1C}, {}, {}, only({mode, 1}), 1},
+             {"bits 2 and 3 set", {mem.u8(0x800BF9FD), 0x1C}, {}, {}, only({mode_byte, 1}), 1},
              {"bits 2 and 3 not both set", {mem.u8(0x800BF9FD), 0x04}, {}, {{resident_800735F4, self, 74}}, only()},
          });
-    play({"stage-e-07", 0x801263D4, {self}, {{rest, 5}}},
+    play({"stage-e-07", 0x801263D4, {self}, {{rest_y, 5}}},
          {
              {"sets y to its rest value", {}, {}, {}, only({{sub_state_05, 1}, {y, 5}}), 1},
              {"sub-state nonzero", {sub_state_05, 2}, {}, {}, only(), 1},
@@ -117,15 +121,15 @@ TEST(SetGRunHandlers, Handler80125F50) {
                       {{sub_state_05, 1}, {progress_800BF916, 1}, {scratch_1F80017C, 3}},
                       {},
                       {},
-                      {{sub_state_05, 1}, {mode, 0}}},
+                      {{sub_state_05, 1}, {mode_byte, 0}}},
                      {"the progress byte reaches 2",
                       {{sub_state_05, 1}, {progress_800BF916, 2}, {scratch_1F80017C, 0x10}},
                       {},
                       {{resident_80074590, 13, -29, 0}},
-                      {{sub_state_05, 0}, {mode, 1}}},
-                     {"mode 1", {mode, 1}, {}, {{0x80124A38, self}, {resident_800735F4, self, 106}}, {}},
-                     {"mode 2", {mode, 2}, {}, {{0x80124CF8, self}, {resident_800735F4, self, 106}}, {}},
-                     {"another mode", {{mode, 3}, {byte_01, 1}}, {}, {}, {byte_01, 1}},
+                      {{sub_state_05, 0}, {mode_byte, 1}}},
+                     {"mode 1", {mode_byte, 1}, {}, {{0x80124A38, self}, {resident_800735F4, self, 106}}, {}},
+                     {"mode 2", {mode_byte, 2}, {}, {{0x80124CF8, self}, {resident_800735F4, self, 106}}, {}},
+                     {"another mode", {{mode_byte, 3}, {byte_01, 1}}, {}, {}, {byte_01, 1}},
                  });
 }
 

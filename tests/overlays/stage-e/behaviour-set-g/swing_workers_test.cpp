@@ -10,13 +10,33 @@ constexpr Place half_40 = self.s16(0x40);
 /// The swing offset stays within -768..768 of the base heading; the limit is reached only past it.
 TEST(SetGSwingWorkers, SwingWithinTheirLimits) {
     const Rows rows = {
-        {"decrease", {{direction, 0}, {swing, -100}}, {}, {}, {{swing, -116}, {heading, 1000 - 116}, {state, 3}}},
-        {"decrease to the limit", {{direction, 0}, {swing, -752}}, {}, {}, {{swing, -768}, {state, 3}}},
-        {"increase to the limit", {{direction, 1}, {swing, 752}}, {}, {}, {{swing, 768}, {state, 3}}},
-        {"from beyond the limit", {{direction, 1}, {swing, 1024}}, {}, {}, {{swing, 768}, {state, 4}}},
-        {"not at all", {{direction, 2}, {swing, 5}}, {}, {}, {{swing, 5}, {heading, 1005}, {state, 3}}},
+        {"decrease",
+         {{swing_direction, 0}, {swing_offset, -100}},
+         {},
+         {},
+         {{swing_offset, -116}, {heading, 1000 - 116}, {state, 3}}},
+        {"decrease to the limit",
+         {{swing_direction, 0}, {swing_offset, -752}},
+         {},
+         {},
+         {{swing_offset, -768}, {state, 3}}},
+        {"increase to the limit",
+         {{swing_direction, 1}, {swing_offset, 752}},
+         {},
+         {},
+         {{swing_offset, 768}, {state, 3}}},
+        {"from beyond the limit",
+         {{swing_direction, 1}, {swing_offset, 1024}},
+         {},
+         {},
+         {{swing_offset, 768}, {state, 4}}},
+        {"not at all",
+         {{swing_direction, 2}, {swing_offset, 5}},
+         {},
+         {},
+         {{swing_offset, 5}, {heading, 1005}, {state, 3}}},
         {"calls resident_80074590 now and then",
-         {{direction, 2}, {scratch_1F80017C, 0x20}},
+         {{swing_direction, 2}, {scratch_1F80017C, 0x20}},
          {},
          {{periodic_call, 13, -29, 0}},
          {state, 3}},
@@ -25,12 +45,12 @@ TEST(SetGSwingWorkers, SwingWithinTheirLimits) {
          rows);
 }
 
-// The heading reads the base heading and the swing before the scratchpad halfword 0x1F80017C that times the call of
-// resident_80074590, and leaves their sum in v0, the swing in a0 and the halfword's low bits in v1 (func_80124CF8
-// sets v1 to 1, func_80124A38 v0 to 2, on the way out).
+// The heading reads the base heading and the swing offset before the scratchpad halfword 0x1F80017C that times the call
+// of resident_80074590, and leaves their sum in v0, the swing offset in a0 and the halfword's low bits in v1
+// (func_80124CF8 sets v1 to 1, func_80124A38 v0 to 2, on the way out).
 TEST(SetGSwingWorkers, TurnTheHeadingBeforeTheyTimeTheCall) {
-    const Accesses turn = {etc, load(base_heading), load(swing), load(scratch_1F80017C), store(heading), etc};
-    const Values turning = {{direction, 2}, {base_heading, 1000}, {swing, -116}, {scratch_1F80017C, 0x23}};
+    const Accesses turn = {etc, load(base_heading), load(swing_offset), load(scratch_1F80017C), store(heading), etc};
+    const Values turning = {{swing_direction, 2}, {base_heading, 1000}, {swing_offset, -116}, {scratch_1F80017C, 0x23}};
     play({"stage-e-07", swing_worker_80124CF8, {self}, {{state, 3}, turning}},
          {{.name = "func_80124CF8", .accesses = turn},
           {.name = "func_80124CF8 leaves", .holds = {{v0, 0x10374}, {a0, 0xFF8C}}}});
@@ -43,29 +63,29 @@ TEST(SetGSwingWorkers, Worker80124CF8StartsOnProgressValue6AndEndsWithTheComplet
     play({"stage-e-07", swing_worker_80124CF8, {self}},
          {
              {"progress_800BF871 is 6",
-              {byte_800BF871, 6},
+              {progress_800BF871, 6},
               {},
               {{resident_80072EFC, self}},
-              only({{byte_00, 2}, {state, 1}, {swing, 1024}})},
+              only({{byte_00, 2}, {state, 1}, {swing_offset, 1024}})},
              {"another progress_800BF871", {}, {}, {}, only({state, 2})},
              {"resident_80072F14 answers",
               {state, 1},
               {resident_80072F14, 1},
               {{resident_80072F14, self}},
-              only({{byte_00, 1}, {state, 2}, {byte_800BF871, 1}})},
+              only({{byte_00, 1}, {state, 2}, {progress_800BF871, 1}})},
              {"passes the flag gate",
               {{state, 2}, both_29_set, {self.u8(0xD), 1}, {self.u32(0xC0), linked}},
               {},
               {},
-              only({{state, 3}, {gate, 2}, {self.u8(0xD), 5}, {linked.u8(0x3F), 208}})},
+              only({{state, 3}, {object_gate_byte, 2}, {self.u8(0xD), 5}, {linked.u8(0x3F), 208}})},
              {.name = "completes past a limit",
-              .given = {{state, 3}, {direction, 0}, {swing, -768}, {scratch_1F80017C, 1}},
+              .given = {{state, 3}, {swing_direction, 0}, {swing_offset, -768}, {scratch_1F80017C, 1}},
               .holds = {state, 4},
-              .stores = {{swing, -784},
-                         {swing, -768},
+              .stores = {{swing_offset, -784},
+                         {swing_offset, -768},
                          {heading, any},
                          {state, 4},
-                         {byte_236, 1},
+                         {scratch_1F800236, 1},
                          {progress_800BF839, 1},
                          {progress_800BF80F, 2},
                          {progress_800BF83A, 0x1000}}},
@@ -75,22 +95,22 @@ TEST(SetGSwingWorkers, Worker80124CF8StartsOnProgressValue6AndEndsWithTheComplet
 TEST(SetGSwingWorkers, Worker80124A38WaitsUntilTheProgressByteIsThree) {
     play({"stage-e-07", swing_worker_80124A38, {self}, {{scratch_1F80017C, 1}}},
          {
-             {"the flag gate holds, progress below 3", both_29_set, {}, {}, only({{state, 1}, {gate, 2}})},
+             {"the flag gate holds, progress below 3", both_29_set, {}, {}, only({{state, 1}, {object_gate_byte, 2}})},
              {"the flag gate is closed", {}, {}, {}, only()},
              {"sub-state 0 makes its calls",
               {state, 1},
               {},
               {{resident_8004ED94, 66, 65}, {resident_80074590, 25, 0, 15}},
-              only({{sub_state, 1}, {gate, 0}})},
+              only({{sub_state, 1}, {object_gate_byte, 0}})},
              {"the flag byte is 0", {{state, 1}, {sub_state, 1}}, {}, {}, only({{sub_state, 0}, {state, 0}})},
              {"swings once the progress byte is 3",
-              {{state, 1}, {sub_state, 2}, {progress_800BF916, 3}, {direction, 1}},
+              {{state, 1}, {sub_state, 2}, {progress_800BF916, 3}, {swing_direction, 1}},
               {},
               {},
-              only({{swing, 16}, {heading, 16}})},
+              only({{swing_offset, 16}, {heading, 16}})},
              {.name = "sets main_actor's +4, +5 and +6 at the limit",
-              .given = {{progress_800BF916, 3}, {direction, 1}, {swing, 760}, {progress_800BF81F, 9}},
-              .holds = only({{swing, 768},
+              .given = {{progress_800BF916, 3}, {swing_direction, 1}, {swing_offset, 760}, {progress_800BF81F, 9}},
+              .holds = only({{swing_offset, 768},
                              {heading, 768},
                              {state, 2},
                              {byte_00, 2},
@@ -102,7 +122,7 @@ TEST(SetGSwingWorkers, Worker80124A38WaitsUntilTheProgressByteIsThree) {
              {.name = "the completion writes",
               .given = {state, 2},
               .stores = {{state, 3},
-                         {byte_236, 1},
+                         {scratch_1F800236, 1},
                          {progress_800BF80F, 2},
                          {progress_800BF839, 1},
                          {progress_800BF83A, 0x1000}}},

@@ -7,20 +7,20 @@ constexpr Address transition_80125214 = 0x80125214, transition_80125304 = 0x8012
 
 /// The request, as both transitions arm it: the actor's +0x7A OR 0x100 is written over a first 0x100.
 const Values requested = {{progress_800BF83A, 0x70E}, {sub_state_05, 3},      {byte_00, 2},
-                          {progress_800BF839, 3},     {progress_800BF80F, 2}, {gate, 2}};
+                          {progress_800BF839, 3},     {progress_800BF80F, 2}, {object_gate_byte, 2}};
 const Values request_stores = {
-    {sub_state_05, 3},          {byte_00, 2}, {progress_800BF839, 3},    {progress_800BF80F, 2},
-    {progress_800BF83A, 0x100}, {gate, 2},    {progress_800BF83A, 0x70E}};
+    {sub_state_05, 3},          {byte_00, 2},          {progress_800BF839, 3},    {progress_800BF80F, 2},
+    {progress_800BF83A, 0x100}, {object_gate_byte, 2}, {progress_800BF83A, 0x70E}};
 
 TEST(SetGTransitionRoutines, Transition80125214WaitsOnTheGroupBytes) {
     const Rows rows = {
         {"+0x7C matches",
-         {{match_for_800BF871, 7}, {byte_800BF871, 7}},
+         {{match_for_800BF871, 7}, {progress_800BF871, 7}},
          {},
          {},
          only({{sub_state_05, 1}, {byte_00, 2}})},
         {"+0x7C differs in its high byte",
-         {{match_for_800BF871, 256 + 7}, {byte_800BF871, 7}},
+         {{match_for_800BF871, 256 + 7}, {progress_800BF871, 7}},
          {},
          {},
          only({sub_state_05, 2})},
@@ -46,8 +46,8 @@ TEST(SetGTransitionRoutines, Transition80125214WaitsOnTheGroupBytes) {
 TEST(SetGTransitionRoutines, Transition80125304WaitsOnItsFiveTests) {
     const Values ready = {{sub_state_05, 2}, both_29_set};
     const Rows rows = {
-        {"+0x7C matches", {{match_for_800BF871, 7}, {byte_800BF871, 7}}, {}, {}, only({sub_state_05, 1})},
-        {"+0x7C differs", {byte_800BF871, 7}, {}, {}, only({sub_state_05, 2})},
+        {"+0x7C matches", {{match_for_800BF871, 7}, {progress_800BF871, 7}}, {}, {}, only({sub_state_05, 1})},
+        {"+0x7C differs", {progress_800BF871, 7}, {}, {}, only({sub_state_05, 2})},
         {"waits for byte 0x800BF80F", {{sub_state_05, 1}, {progress_800BF80F, 2}}, {}, {}, only()},
         {"byte 0x800BF80F is 0", {sub_state_05, 1}, {}, {}, only({sub_state_05, 2})},
         {.name = "all five hold", .given = ready, .holds = only(requested), .stores = request_stores},

@@ -4,11 +4,11 @@ namespace test::set_g {
 namespace {
 
 constexpr Address y_step_with_spawn = 0x8012464C, table_driven_worker = 0x801247C8;
-constexpr Place y = self.s16(0x32), rest = self.s16(0x8A), countdown_42 = self.s16(0x42),
+constexpr Place y = self.s16(0x32), rest_y = self.s16(0x8A), countdown_42 = self.s16(0x42),
                 main_1F6 = mem.s16(0x800E8076), main_1C6 = mem.s16(0x800E8046), main_1FE = mem.u8(0x800E807E);
 
 TEST(YStepWithSpawn, StepsYThenSpawnsAndHandsOverToMode2) {
-    play({"stage-e-07", y_step_with_spawn, {self}, {{rest, 50}, {main_1F6, 10}, {main_1C6, 20}}},
+    play({"stage-e-07", y_step_with_spawn, {self}, {{rest_y, 50}, {main_1F6, 10}, {main_1C6, 20}}},
          {
              {"takes 10 off y", {y, 100}, {}, {}, only({{y, 90}, {main_1F6, 3}, {main_1C6, 9}})},
              {.name = "passes its rest value",
@@ -16,7 +16,7 @@ TEST(YStepWithSpawn, StepsYThenSpawnsAndHandsOverToMode2) {
               .calls = {{resident_80074590, 139, 0, 0}},
               .holds = {{y, 50}, {state, 1}, {main_1FE, 1}},
               .stores = {{y, 45}, {main_1F6, 3}, {main_1C6, 9}, {y, 50}, {state, 1}, {main_1FE, 1}}},
-             {"the step wraps as a halfword", {{y, -32763}, {rest, 32763}}, {}, {}, {{y, 32763}, {state, 0}}},
+             {"the step wraps as a halfword", {{y, -32763}, {rest_y, 32763}}, {}, {}, {{y, 32763}, {state, 0}}},
              {"spawns an actor",
               {{state, 1}, {self.s16(0x2E), 1000}, {self.s16(0x36), 300}},
               {resident_actor_alloc, spawned},
@@ -37,7 +37,7 @@ TEST(YStepWithSpawn, StepsYThenSpawnsAndHandsOverToMode2) {
               {{state, 2}, {countdown_42, 0}, {main_1FE, 1}, {sub_state, 3}},
               {},
               {0x80042310, 0x8006E1E4},
-              only({{countdown_42, -1}, {main_1FE, 0}, {mode, 2}, {state, 0}, {sub_state, 0}})},
+              only({{countdown_42, -1}, {main_1FE, 0}, {mode_byte, 2}, {state, 0}, {sub_state, 0}})},
              {"other states", {state, 3}, {}, {}, only()},
          });
 }
@@ -66,9 +66,9 @@ TEST(TableDrivenStates, GivesTheMainActorAStateByItsBits) {
               {both_29_set, {main_byte_174, 3}},
               {},
               {{0x80040B48, 86}},
-              only({{z, any}, {gate, 2}, {state, 1}, {main_byte_05, 56}, {main_byte_06, 2}})},
+              only({{z, any}, {object_gate_byte, 2}, {state, 1}, {main_byte_05, 56}, {main_byte_06, 2}})},
              {"bit 1", {both_29_set, {main_byte_174, 2}}, {}, {etc}, {{state, 4}, {main_byte_05, 57}}},
-             {"neither", both_29_set, {}, {etc}, only({{z, any}, {gate, 2}, {state, 5}})},
+             {"neither", both_29_set, {}, {etc}, only({{z, any}, {object_gate_byte, 2}, {state, 5}})},
              {"+0x17B set", {both_29_set, {main_byte_17B, 1}}, {}, {}, only({z, any})},
              {"resident_80073328 answers",
               {state, 1},
@@ -83,21 +83,24 @@ TEST(TableDrivenStates, GivesTheMainActorAStateByItsBits) {
 }
 
 TEST(TableDrivenStates, RunsTheSubStateWaitOfState4) {
-    play(
-        {"stage-e-07", table_driven_worker, {self}, {table_states, {state, 4}}},
-        {
-            {.name = "sub-state 0 makes its calls",
-             .calls = {{resident_8004ED94, 81, 65}, {resident_80074590, 25, 0, 15}},
-             .holds = {{sub_state, 1}, {gate, 0}},
-             .stores = {{z, any}, {sub_state, 1}, {gate, 0}}},
-            {"the flag byte is 0", {{sub_state, 1}, {byte_5F, 1}, {main_147, 1}}, {}, {}, {{state, 0}, {sub_state, 0}}},
-            {"the flag byte is set", {{sub_state, 1}, {flag_29, 1}}, {}, {}, only({z, any})},
-            {"bit 0 of +0x174 and bit 7 of +0x29",
-             {{sub_state, 2}, {main_byte_174, 1}, {main_flag_29, 0x80}, {mem.u8(0x800BF81E), 5}},
-             {},
-             {},
-             only({{z, any}, {gate, 2}, {mem.u8(0x800BF81E), 0}, {state, 2}, {sub_state, 0}})},
-        });
+    play({"stage-e-07", table_driven_worker, {self}, {table_states, {state, 4}}},
+         {
+             {.name = "sub-state 0 makes its calls",
+              .calls = {{resident_8004ED94, 81, 65}, {resident_80074590, 25, 0, 15}},
+              .holds = {{sub_state, 1}, {object_gate_byte, 0}},
+              .stores = {{z, any}, {sub_state, 1}, {object_gate_byte, 0}}},
+             {"the flag byte is 0",
+              {{sub_state, 1}, {byte_5F, 1}, {main_byte_147, 1}},
+              {},
+              {},
+              {{state, 0}, {sub_state, 0}}},
+             {"the flag byte is set", {{sub_state, 1}, {flag_29, 1}}, {}, {}, only({z, any})},
+             {"bit 0 of +0x174 and bit 7 of +0x29",
+              {{sub_state, 2}, {main_byte_174, 1}, {main_flag_29, 0x80}, {mem.u8(0x800BF81E), 5}},
+              {},
+              {},
+              only({{z, any}, {object_gate_byte, 2}, {mem.u8(0x800BF81E), 0}, {state, 2}, {sub_state, 0}})},
+         });
 }
 
 }  // namespace

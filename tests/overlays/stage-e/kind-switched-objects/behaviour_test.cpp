@@ -285,17 +285,17 @@ TEST(Kinds3To5And131And132, MoveTheirValueOnceAFlag) {
 }
 
 TEST(Kinds131And132, FollowUntilTheirSequenceEnds) {
-    constexpr Place sub_state = object.u8(6), progress_byte_71 = object.u8(0x71);
+    constexpr Place sub_state = object.u8(6), progress_byte = object.u8(0x71);
     const Calls placed_steps = {{0x80041098, object}, {0x80112CB8, object}};
     play({"stage-e-02", 0x80112BB8, {object}},
          {
              {"sub-state 0 follows", {}, {}, placed_steps, only()},
              {"+0x71 reads 255",
-              {progress_byte_71, 255},
+              {progress_byte, 255},
               {},
               {placed_steps, {0x80040D68, object, 0x80135628}},
               only({{sub_state, 1}, {object.u8(0x70), 1}})},
-             {"sub-state 1 follows", {{sub_state, 1}, {progress_byte_71, 255}}, {}, placed_steps, only()},
+             {"sub-state 1 follows", {{sub_state, 1}, {progress_byte, 255}}, {}, placed_steps, only()},
              {"+0x71 reads 0",
               {sub_state, 1},
               {},
@@ -303,7 +303,7 @@ TEST(Kinds131And132, FollowUntilTheirSequenceEnds) {
               only({{sub_state, 2}, {object.u8(0x70), 1}, {object.s16(0x36), 9024}})},
              {"waiting", {sub_state, 2}, {}, {{0x80041098, object}}, only()},
              {"the end",
-              {{sub_state, 2}, {progress_byte_71, 255}, {kind, 132}, {object.u8(5), 1}, {object.u16(0x60), 125}},
+              {{sub_state, 2}, {progress_byte, 255}, {kind, 132}, {object.u8(5), 1}, {object.u16(0x60), 125}},
               {},
               {{0x80041098, object}},
               only({{object.u8(0), 1}, {object.u8(5), 0}, {sub_state, 0}, {kind, 4}, {object.s16(0x68), 125}})},

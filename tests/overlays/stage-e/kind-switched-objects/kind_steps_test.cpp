@@ -7,7 +7,7 @@ constexpr Record object = record(0);
 constexpr Address resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374,
                   resident_8007778C = 0x8007778C;
 constexpr Place main_state = object.u8(4), kind = object.u8(3), resource_800ECF80 = mem.u32(0x800ECF80),
-                bit_pairs = mem.u8(0x800BF9EC);
+                progress_800BF9EC = mem.u8(0x800BF9EC);
 
 const Values fields_0B_to_3C = {{object.u8(0x0B), 17},         {object.u16(0x7A), {7168, 7168, 7168}},
                                 {object.u16(0x5A), 0},         {object.u8(0x47), 0},
@@ -64,19 +64,19 @@ TEST(KindSteps, RunTheirKinds) {
 TEST(KindSteps, FinishTheirKinds) {
     play({"stage-e-02", 0x80112A50, {object}},
          {{"F3", {}, {}, {{0x8004D4C4, 127, 1}, {0x8004B0D8, object}}, only({main_state, 3}), 3}});
-    play({"stage-e-02", 0x80112EFC, {object}, {bit_pairs, 3}},
+    play({"stage-e-02", 0x80112EFC, {object}, {progress_800BF9EC, 3}},
          {
              {"adds 1 for an even kind",
               {kind, 6},
               {},
               {{0x80040C00, 101}, {0x8004D4C4, 62, 1}, {0x8004B0D8, object}},
-              only({{main_state, 3}, {bit_pairs, 4}}),
+              only({{main_state, 3}, {progress_800BF9EC, 4}}),
               3},
              {"adds 4 for an odd kind",
-              {{kind, 7}, {bit_pairs, 0xFF}},
+              {{kind, 7}, {progress_800BF9EC, 0xFF}},
               {},
               {etc},
-              only({{main_state, 3}, {bit_pairs, 3}}),
+              only({{main_state, 3}, {progress_800BF9EC, 3}}),
               3},
              {"a negative answer", {}, {0x80040C00, -1}, {{0x80040C00, 101}}, only({main_state, 3}), 3},
          });
