@@ -19,7 +19,7 @@ constexpr u8 byte_1EC_8 = 8, flags_3 = 3;  // byte_1EC_8 into main_actor +0x1EC
 
 constexpr Ref<PhaseObject> self{s1};
 constexpr Int answer{v0}, sine{v0}, cosine{v0};
-Call probe_at_80_plus_32() { return resident_8004954C(self, s16(u16(self->half_80()) + 32), 0); }
+Call probe_at_80_plus_32() { return resident_8004954C(self, s16(u16(self->probe_height()) + 32), 0); }
 
 Answer flight_rebound_and_fall_body() {
     constexpr Frame frame{40, 24, s0, s1, ra};

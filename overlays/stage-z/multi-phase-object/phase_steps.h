@@ -90,8 +90,8 @@ inline void copy_position_into_record_800E8008(Ptr<Actor> self) {
     record_800E8008->point_38()->z() = u16(self->z());
 }
 
-/// Turns toward the main actor, or away from it, and starts `entry` of table_80142108. Its test of the aim
-/// lies in the block before; it returns to the caller's block at first + 0x88.
+/// Turns toward the main actor, or away from it, and calls resident_80077C40 with table_80142108 and `entry`. Its test
+/// of the aim lies in the block before; it returns to the caller's block at first + 0x88.
 template <class Object>
 Answer aim_and_turn(Ref<Object> self, s32 entry) {
     constexpr Int dx{a1}, dz{v1}, answer{v0};

@@ -35,7 +35,7 @@ Answer collision_test() {
                 self->collision_bits() = 1;
             }
             JOIN(0x8012647C, 7);
-            CALL(resident_8004954C(self, s16(u16(self->half_80()) + 32), 0), 0x80126498, 2);
+            CALL(resident_8004954C(self, s16(u16(self->probe_height()) + 32), 0), 0x80126498, 2);
         } else {
             BLOCK(0x801264A0, 3);
             CALL(resident_800495AC(self, 0, 0), 0x801264AC, 2);
