@@ -257,9 +257,9 @@ struct Actor : Record {
           0x2B)  // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects: the trigger code
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
     FIELD(u8, flag_byte,
-          0x2B)                    // most of stage G's object classes and stage E: the flag byte, set outside them
-    FIELD(u8, trigger_flag, 0x2B)  // stage E's attached and reactive objects: the trigger flag
-    FIELD(u8, contact_bits, 0x2B)  // stage Z's multi-phase object: the contact bits
+          0x2B)                      // most of stage G's object classes and stage E: the flag byte, set outside them
+    FIELD(u8, trigger_flag, 0x2B)    // stage E's attached and reactive objects: the trigger flag
+    FIELD(u8, collision_bits, 0x2B)  // stage Z's multi-phase object: the contact bits of its collision test
     FIELD(u8, contact_state_byte, 0x2B)  // stage H's returning, flying and table-step objects: the contact state
     FIELD(u8, step_flag, 0x2B)           // stage G's progress-counter object: the step flag
     FIELD(u8, partner_state, 0x2B)       // stage G's contact workers, range scan and request check: the partner state

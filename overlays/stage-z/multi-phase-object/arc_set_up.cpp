@@ -35,8 +35,8 @@ Answer set_up_arc() {
         q1 = quotient();
         RUN(0x80126810, 0x80126828, checked_divide(q1, d));
         JOIN(0x8012682C, 6);
-        self->arc_frames() = d;
-        self->vertical_speed() = -q1;
+        self->frame_count() = d;
+        self->y_speed() = -q1;
         self->y_acceleration() = quotient();
         return ret();
     }
@@ -47,7 +47,7 @@ Answer set_up_arc_speed() {
     constexpr Int v{a1}, e{v0};
 
     ROUTINE(0x80126844, 5) {
-        e = self->arc_frames();
+        e = self->frame_count();
         dividend = v << 8;
         RUN(0x80126858, 0x80126870, checked_divide(dividend, e));
         JOIN(0x80126874, 3);
@@ -74,7 +74,7 @@ Answer set_up_run() {
         RUN(0x801268F4, 0x8012690C, checked_divide(q1, d));
         JOIN(0x80126910, 5);
         self->speed() = q1;
-        self->acceleration() = -quotient();
+        self->speed_change() = -quotient();
         return ret();
     }
 }

@@ -8,7 +8,7 @@
 namespace stage_z::phase_object {
 namespace {
 
-enum Step : u8 { set_up_step, wait_step, final_step, step_3 };
+enum Step : u8 { set_up_step, wait_step, final_step, done_step };
 
 constexpr int wait_calls = 20, call_at_count = 16, value_16 = 16, value_3 = 3;
 constexpr u8 value_63 = 63, value_255 = 255;  // values of progress_800BF9C9
@@ -35,7 +35,7 @@ Answer closing_hold_body() {
             }
             WHEN(final_step) {
                 BLOCK(0x80125B50, 9);
-                self->step_06() = step_3;
+                self->step_06() = done_step;
                 record_800E8008->byte_64() = 0;
                 if (progress_800BF9C9 == value_255) goto epilogue;
                 BLOCK(0x80125B74, 5);

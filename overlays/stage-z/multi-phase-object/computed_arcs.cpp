@@ -43,14 +43,14 @@ Answer count_frames() {
 /// instructions, is the caller's.
 Answer run_to_contact() {
     SECTION(0x2C) {
-        y_speed = self->vertical_speed();
+        y_speed = self->y_speed();
         y_or_dividend = self->fine_y();
-        self->vertical_speed() = speed = y_speed + self->y_acceleration();
+        self->y_speed() = speed = y_speed + self->y_acceleration();
         self->fine_y() = y_or_dividend + y_speed * 256;
         // Where the sum would wrap, the speed stays at 0x7FFF.
         if (s16(speed) <= 0) {
             BLOCK(0x2C, 2);
-            self->vertical_speed() = speed_limit_0x7FFF;
+            self->y_speed() = speed_limit_0x7FFF;
         }
         JOIN(0x34, 2);
         RUN(0x3C, 0xD4, contact_test(self));
@@ -87,15 +87,15 @@ Answer computed_arc_body() {
                 RUN(0x80124214, 0x8012422C, checked_divide(y_or_dividend, d));
                 JOIN(0x80124230, 8);
                 y_speed = quotient();
-                self->arc_frames() = d;
+                self->frame_count() = d;
                 speed = speed_dividend;
-                a0 = self->arc_frames();
+                a0 = self->frame_count();
                 RUN(0x80124250, 0x80124268, checked_divide(speed, a0));
                 JOIN(0x8012426C, 6);
                 horizontal_speed = quotient();
                 RUN(0x80124284, 0x8012429C, checked_divide(y_speed, d));
                 JOIN(0x801242A0, 11);
-                self->vertical_speed() = -y_speed;
+                self->y_speed() = -y_speed;
                 self->speed() = horizontal_speed;
                 self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {
@@ -126,9 +126,9 @@ Answer computed_arc_body() {
         BLOCK(0x801242E0, 3);
         CALL(step_and_probe(self, 1), 0x801242EC, 16);
         self->probe_answer() = answer;
-        y_speed = self->vertical_speed();
+        y_speed = self->y_speed();
         y_or_dividend = self->fine_y();
-        self->vertical_speed() = speed = y_speed + self->y_acceleration();
+        self->y_speed() = speed = y_speed + self->y_acceleration();
         self->fine_y() = y_or_dividend + y_speed * 256;
         if (self->y_acceleration() < s16(speed)) {
             BLOCK(0x8012432C, 6);
@@ -167,8 +167,8 @@ Answer computed_arc_without_horizontal_movement_body() {
                 y_speed = quotient();
                 RUN(0x80124638, 0x80124650, checked_divide(y_speed, d));
                 JOIN(0x80124654, 11);
-                self->arc_frames() = d;
-                self->vertical_speed() = -y_speed;
+                self->frame_count() = d;
+                self->y_speed() = -y_speed;
                 self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x80124680, 3);
@@ -182,9 +182,9 @@ Answer computed_arc_without_horizontal_movement_body() {
             goto epilogue;
         }
         BLOCK(0x80124694, 15);
-        y_speed = self->vertical_speed();
+        y_speed = self->y_speed();
         y_or_dividend = self->fine_y();
-        self->vertical_speed() = speed = y_speed + self->y_acceleration();
+        self->y_speed() = speed = y_speed + self->y_acceleration();
         self->fine_y() = y_or_dividend + y_speed * 256;
         if (self->y_acceleration() < s16(speed)) {
             BLOCK(0x801246D0, 7);

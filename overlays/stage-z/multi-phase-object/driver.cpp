@@ -82,12 +82,12 @@ Answer set_up() {
         self->flags_0B() = 15;
         self->half_82() = 144;
         self->half_86() = 144;
-        self->contact_bits() = 0;
+        self->collision_bits() = 0;
         self->contact() = 0;
         self->mode_byte_5F() = 0;
         self->probe_answer() = 0;
         self->half_68() = 0;
-        self->arc_frames() = 0;
+        self->frame_count() = 0;
         self->bytes_18(0) = 64;
         self->bytes_18(1) = 64;
         self->bytes_18(2) = 64;
@@ -284,7 +284,7 @@ Answer drive() {
                 }
             }
             JOIN(0x80126144, 7);
-            self->contact_bits() = 0;
+            self->collision_bits() = 0;
             self->contact() = 0;
             if (zone_below_main_actors()) {
                 BLOCK(0x80126160, 2);
@@ -357,7 +357,7 @@ Answer drive() {
             JOIN(0x801262F8, 2);
             CALL(resident_80076D68(self), 0x80126300, 2);
             CALL(resident_800518FC(self), 0x80126308, 9);
-            self->contact_bits() = 0;
+            self->collision_bits() = 0;
             self->contact() = 0;
             if (zone_below_main_actors()) {
                 BLOCK(bit_0x02_set, 5);

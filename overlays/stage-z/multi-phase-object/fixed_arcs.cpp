@@ -25,8 +25,8 @@ Answer arc_and_run_to_contact(Int step) {
             BLOCK(0x00, 3);
             CALL(step_and_probe(self, 1), 0x0C, 14);
             self->angle_58() += angle_58_step;
-            y_speed = self->vertical_speed();
-            self->vertical_speed() = speed = y_speed + self->y_acceleration();
+            y_speed = self->y_speed();
+            self->y_speed() = speed = y_speed + self->y_acceleration();
             self->fine_y() += y_speed * 256;
             if (s16(speed) > 0) {
                 BLOCK(0x44, 5);
@@ -37,8 +37,8 @@ Answer arc_and_run_to_contact(Int step) {
         BLOCK(0x58, 2);
         CALL(step_and_probe(self, 1), 0x60, 14);
         self->angle_58() += angle_58_step;
-        y_speed = self->vertical_speed();
-        self->vertical_speed() = speed = y_speed + self->y_acceleration();
+        y_speed = self->y_speed();
+        self->y_speed() = speed = y_speed + self->y_acceleration();
         self->fine_y() += y_speed * 256;
         RUN(0x98, 0x130, contact_test(self));
         BLOCK(0x138, 4);
@@ -72,10 +72,10 @@ Answer fixed_arc_body() {
             if (step == set_up) {
                 BLOCK(0x80124874, 9);
                 self->sub_state() = arc;
-                self->vertical_speed() = arc_y_speed_80124828;
+                self->y_speed() = arc_y_speed_80124828;
                 self->y_acceleration() = arc_acceleration;
                 // +0x2B times 16 is the target angle.
-                CALL(resident_turn_direction(16 * self->byte_2B(), self->turn_from(), 0), 0x80124898, 5);
+                CALL(resident_turn_direction(16 * self->target_angle_2B(), self->turn_from(), 0), 0x80124898, 5);
                 self->sense() = answer;
                 if (self->byte_02() == value_66) {
                     BLOCK(0x801248AC, 2);
@@ -113,7 +113,7 @@ Answer fixed_arc_80124FE4_body() {
             RUN(0x80125008, 0x80125030, section::pass_long_tree_of_three(step));
             if (step == set_up) {
                 BLOCK(0x80125038, 10);
-                self->vertical_speed() = arc_y_speed_80124FE4;
+                self->y_speed() = arc_y_speed_80124FE4;
                 self->sub_state() = arc;
                 self->y_acceleration() = arc_acceleration;
                 self->speed() = arc_speed;

@@ -19,7 +19,7 @@ constexpr u8 byte_1EC_8 = 8, flags_3 = 3;  // byte_1EC_8 into main_actor +0x1EC
 
 constexpr Ref<PhaseObject> self{s1};
 constexpr Int answer{v0}, sine{v0}, cosine{v0};
-Call probe_at_80_plus_32() { return resident_8004954C(self, s16(u16(self->half_80()) + 32), 0); }
+Call probe_at_80_plus_32() { return resident_8004954C(self, s16(u16(self->probe_height()) + 32), 0); }
 
 Answer flight_rebound_and_fall_body() {
     constexpr Frame frame{40, 24, s0, s1, ra};
@@ -84,7 +84,7 @@ Answer flight_rebound_and_fall_body() {
                 CALL(contact_probe(self), 0x80124C50, 2);
                 if (answer) {
                     BLOCK(0x80124C58, 1);
-                    self->contact_bits() = 1;
+                    self->collision_bits() = 1;
                 }
                 JOIN(0x80124C5C, 7);
                 CALL(probe_at_80_plus_32(), 0x80124C78, 2);
@@ -93,15 +93,15 @@ Answer flight_rebound_and_fall_body() {
                 CALL(resident_800495AC(self, 0, 0), 0x80124C8C, 2);
                 if (answer) {
                     BLOCK(0x80124C94, 1);
-                    self->contact_bits() = 1;
+                    self->collision_bits() = 1;
                 }
             }
             JOIN(0x80124C98, 1);
             JOIN(0x80124C9C, 3);
-            if (!self->contact_bits()) goto epilogue;
+            if (!self->collision_bits()) goto epilogue;
         hit:
             BLOCK(0x80124CA8, 5);
-            if (self->contact_bits() & main_state_4_hit) {
+            if (self->collision_bits() & main_state_4_hit) {
                 BLOCK(0x80124CBC, 5);
                 self->main_state() = fixed_sequence;
                 self->driver_sub_state() = 0;

@@ -33,11 +33,11 @@ s32 sixteenths_to(const Target& target, const Own& own) {
 }
 
 /// One frame of a glide: each coordinate moves by its speed.
-void glide(bool clearing_byte_01) {
+void glide(bool clearing_switch_byte) {
     self->fine_x() += self->glide_speed()->x() << 12;
     const s32 old_y = self->fine_y();
     const s32 y = old_y + (self->glide_speed()->y() << 12);
-    if (clearing_byte_01) self->byte_01() = 0;
+    if (clearing_switch_byte) self->switch_byte() = 0;
     self->fine_y() = y;
     self->fine_z() += self->glide_speed()->z() << 12;
 }
@@ -118,7 +118,7 @@ Answer wait_and_glide_phase() {
             self->glide_speed()->z() = quotient();
         }
         JOIN(0x801253E8, 20);
-        self->byte_01() = 0;
+        self->switch_byte() = 0;
         set_record_800E8008_for_glide();
         if (progress_800BF854 < 3) {
             BLOCK(0x80125438, 3);
@@ -202,7 +202,7 @@ Answer table_point_glide_body() {
         }
         JOIN(0x80125798, 20);
         copy_position_into_record_800E8008(self);
-        self->byte_01() = 0;
+        self->switch_byte() = 0;
         return frame.ret();
     }
 }

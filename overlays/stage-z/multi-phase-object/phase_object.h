@@ -32,8 +32,8 @@ enum Action : u8 {
     action_count
 };
 
-/// Bits of heading_mode.
-enum HeadingMode : u8 {
+/// Bits of +0x46: of the phases' copy of `sense`, of the flight mode and of the mode byte.
+enum Bits46 : u8 {
     reversed_heading = 0x01,  // a contact turns the heading half a turn
     held_heading = 0x08,      // the travel step leaves the heading alone
 };
@@ -47,24 +47,27 @@ struct PhaseObject : Actor {
     FIELD(u8, link_count, 0x09)        // the number of linked records in the link array
     TABLE(u8, bytes_18, 0x18)          // +0x18, +0x19, +0x1A, written once
     FIELD(u8, level, 0x1B)             // sets the recovery wait and moves the chooser's distance classes and chances
+    FIELD(u8, target_angle_2B, 0x2B)   // the fixed arc at 0x80124828: times 16, the target angle
     FIELD(s16, wait, 0x40)
     FIELD(u16, glide_timer, 0x40)  // stage Z's multi phase object
     // stage Z's multi phase object: the dive's cycle counter, 0 to 3; its call of resident_80077C40 takes 5 plus it
-    FIELD(u16, dive_cycle, 0x40)          // stage Z's multi phase object
-    FIELD(u16, hold_countdown, 0x40)      // stage Z's multi phase object
-    FIELD(u16, wait_counter, 0x40)        // stage Z's multi phase object
-    FIELD(u16, hop_counter, 0x40)         // stage Z's multi phase object
-    FIELD(u16, fall_timer, 0x40)          // stage Z's multi phase object
-    FIELD(u16, rebound_timer, 0x40)       // stage Z's multi phase object
-    FIELD(s16, hold_phase_angle, 0x42)    // the sine hold's angle, passed to resident_sin
-    FIELD(u8, heading_mode, 0x46)         // a copy of `sense` from a phase's start, or the flight's own mode
-    FIELD(u8, flight_mode, 0x46)          // the flight and the glide to a point
-    FIELD(u8, mode_byte_46, 0x46)         // the collision test: 8 selects resident_80049250 and resident_8004954C
-    FIELD(s16, direction_x, 0x48)         // the movement step's direction x component
-    FIELD(s16, vertical_component, 0x4A)  // the movement step's vertical component
-    FIELD(s16, direction_z, 0x4C)         // the movement step's direction z component
-    FIELD(s16, acceleration, 0x4E)
-    NESTED(MatrixRow, glide_speed, 0x4E)  // the glides' speeds for x, y, z: 1/16 unit a frame
+    FIELD(u16, dive_cycle, 0x40)        // stage Z's multi phase object
+    FIELD(u16, hold_countdown, 0x40)    // stage Z's multi phase object
+    FIELD(u16, wait_counter, 0x40)      // stage Z's multi phase object
+    FIELD(u16, hop_counter, 0x40)       // stage Z's multi phase object
+    FIELD(u16, fall_timer, 0x40)        // stage Z's multi phase object
+    FIELD(u16, rebound_timer, 0x40)     // stage Z's multi phase object
+    FIELD(s16, hold_phase_angle, 0x42)  // the sine hold's angle, passed to resident_sin
+    FIELD(u8, sense_copy, 0x46)         // the run, rise, hop and arcs: the copy of `sense` made at their set-up
+    FIELD(u8, flight_mode, 0x46)        // the flight and the glide to a point
+    FIELD(u8, mode_byte_46, 0x46)  // the contact tests and the aim: 8 selects resident_80049250 and resident_8004954C
+    FIELD(s16, direction_x, 0x48)  // the movement step's direction x component
+    FIELD(s16, vertical_component, 0x4A)       // the movement step's vertical component
+    FIELD(s16, y_speed, 0x4A)                  // the run, rise, hop, arcs and their set-ups
+    FIELD(s16, direction_z, 0x4C)              // the movement step's direction z component
+    FIELD(s16, speed_change, 0x4E)             // the run and the decelerated run: the change of `speed` a frame
+    FIELD(s16, horizontal_acceleration, 0x4E)  // the rise and dive
+    NESTED(MatrixRow, glide_speed, 0x4E)       // the glides' speeds for x, y, z: 1/16 unit a frame
     FIELD(s16, y_acceleration, 0x50)
     FIELD(s16, vertical_pull, 0x50)  // the flight and the fall-away
     FIELD(s16, pitch, 0x52)          // of the travel step and the flight
@@ -78,7 +81,7 @@ struct PhaseObject : Actor {
     FIELD(s16, probe_answer, 0x66)  // the movement step's answer; nonzero makes the chooser use its alternation
     FIELD(s16, mode_half, 0x66)     // the chooser: nonzero selects the alternation
     FIELD(s16, half_68, 0x68)       // cleared once
-    FIELD(s16, arc_frames, 0x6A)
+    FIELD(s16, frame_count, 0x6A)   // the frame count d
     FIELD(s16, next_action, 0x6C)
     NESTED(MatrixRow, glide_target_6E, 0x6E)  // the glide to a point
     NESTED(MatrixRow, glide_target_7A, 0x7A)  // the table-point glide

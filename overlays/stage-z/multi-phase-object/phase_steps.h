@@ -25,7 +25,7 @@ constexpr Int h{v1};
 /// Reads the angle that the resident contact routines left at 0x1F8001A0, then whether bit 0 of +0x46 reverses it.
 inline bool angle_and_reversal(Ptr<PhaseObject> self) {
     h = u16(scratch_1F8001A0);
-    return self->heading_mode() & reversed_heading;
+    return self->sense_copy() & reversed_heading;
 }
 
 /// h = (h - 2048) AND 0xFFF.
@@ -90,8 +90,8 @@ inline void copy_position_into_record_800E8008(Ptr<Actor> self) {
     record_800E8008->point_38()->z() = u16(self->z());
 }
 
-/// Turns toward the main actor, or away from it, and starts `entry` of table_80142108. Its test of the aim
-/// lies in the block before; it returns to the caller's block at first + 0x88.
+/// Turns toward the main actor, or away from it, and calls resident_80077C40 with table_80142108 and `entry`. Its test
+/// of the aim lies in the block before; it returns to the caller's block at first + 0x88.
 template <class Object>
 Answer aim_and_turn(Ref<Object> self, s32 entry) {
     constexpr Int dx{a1}, dz{v1}, answer{v0};
@@ -115,7 +115,7 @@ Answer aim_and_turn(Ref<Object> self, s32 entry) {
         CALL(resident_turn_direction(s16(answer), self->turn_from(), 0), 0x5C, 4);
         self->sense() = answer;
         CALL(resident_8004130C(self, 0), 0x6C, 7);
-        self->heading_mode() = self->sense();
+        self->sense_copy() = self->sense();
         return leave_to_callee(resident_80077C40(self, table_80142108, entry), 0x88);
     }
 }

@@ -41,9 +41,9 @@ Answer repeated_hop_body() {
                 BLOCK(0x80123EF4, 3);
                 CALL(step_and_probe(self, 1), 0x80123F00, 16);
                 self->probe_answer() = answer;
-                y_speed = self->vertical_speed();
+                y_speed = self->y_speed();
                 y_or_dividend = self->fine_y();
-                self->vertical_speed() = speed = y_speed + self->y_acceleration();
+                self->y_speed() = speed = y_speed + self->y_acceleration();
                 self->fine_y() = y_or_dividend + y_speed * 256;
                 if (self->y_acceleration() < s16(speed)) {
                     BLOCK(0x80123F40, 7);
@@ -55,14 +55,14 @@ Answer repeated_hop_body() {
                 BLOCK(0x80123F5C, 2);
                 CALL(step_and_probe(self, 1), 0x80123F64, 12);
                 self->probe_answer() = answer;
-                y_speed = self->vertical_speed();
+                y_speed = self->y_speed();
                 y_or_dividend = self->fine_y();
-                self->vertical_speed() = speed = y_speed + self->y_acceleration();
+                self->y_speed() = speed = y_speed + self->y_acceleration();
                 self->fine_y() = y_or_dividend + y_speed * 256;
                 // A sum of 0 or less as s16 is held at 0x7FFF instead.
                 if (s16(speed) <= 0) {
                     BLOCK(0x80123F94, 2);
-                    self->vertical_speed() = descent_speed_cap;
+                    self->y_speed() = descent_speed_cap;
                 }
                 JOIN(0x80123F9C, 2);
                 RUN(0x80123FA4, 0x8012403C, contact_test(self));
@@ -100,15 +100,15 @@ Answer repeated_hop_body() {
         RUN(0x80123E28, 0x80123E40, checked_divide(y_or_dividend, d));
         JOIN(0x80123E44, 8);
         y_speed = quotient();
-        self->arc_frames() = d;
+        self->frame_count() = d;
         dividend = speed_dividend;
-        a1 = self->arc_frames();
+        a1 = self->frame_count();
         RUN(0x80123E64, 0x80123E7C, checked_divide(dividend, a1));
         JOIN(0x80123E80, 6);
         horizontal_speed = quotient();
         RUN(0x80123E98, 0x80123EB0, checked_divide(y_speed, d));
         JOIN(0x80123EB4, 11);
-        self->vertical_speed() = -y_speed;
+        self->y_speed() = -y_speed;
         self->speed() = horizontal_speed;
         self->y_acceleration() = quotient();
         if (in_main_actors_zone(self)) {

@@ -52,17 +52,17 @@ Answer rise_and_dive() {
                 RUN(0x801239B0, 0x801239C8, checked_divide(y_or_dividend, d));
                 JOIN(0x801239CC, 7);
                 y_speed = quotient();
-                self->arc_frames() = d;
+                self->frame_count() = d;
                 dividend_or_sum = acceleration_dividend;
-                a1 = self->arc_frames();
+                a1 = self->frame_count();
                 RUN(0x801239E8, 0x80123A00, checked_divide(dividend_or_sum, a1));
                 JOIN(0x80123A04, 6);
                 horizontal_acceleration = quotient();
                 RUN(0x80123A1C, 0x80123A34, checked_divide(y_speed, d));
                 JOIN(0x80123A38, 13);
                 self->speed() = horizontal_acceleration;
-                self->acceleration() = horizontal_acceleration;
-                self->vertical_speed() = -y_speed;
+                self->horizontal_acceleration() = horizontal_acceleration;
+                self->y_speed() = -y_speed;
                 self->speed() = 0;
                 self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {
@@ -80,7 +80,7 @@ Answer rise_and_dive() {
                 }
                 BLOCK(0x80123B1C, 12);
                 new_speed = self->speed();
-                limit = self->acceleration();
+                limit = self->horizontal_acceleration();
                 new_speed = new_speed + limit;
                 self->speed() = new_speed;
                 limit = speed_limit_factor * limit;
@@ -91,15 +91,15 @@ Answer rise_and_dive() {
                 JOIN(0x80123B50, 2);
                 CALL(step_and_probe(self, 1), 0x80123B58, 8);
                 self->probe_answer() = answer;
-                y_speed = self->vertical_speed();
+                y_speed = self->y_speed();
                 y_or_dividend = self->fine_y();
                 speed_mode = self->dive_speed_mode();
                 self->fine_y() = y_or_dividend + y_speed * 256;
                 if (speed_mode == growing) {
                     BLOCK(0x80123B78, 10);
-                    new_y_speed = self->vertical_speed();
+                    new_y_speed = self->y_speed();
                     new_y_speed = new_y_speed + self->y_acceleration();
-                    self->vertical_speed() = new_y_speed;
+                    self->y_speed() = new_y_speed;
                     if (s16(new_y_speed) >= grow_limit) {
                         BLOCK(0x80123BA0, 2);
                         self->dive_speed_mode() = one;
@@ -108,7 +108,7 @@ Answer rise_and_dive() {
                     BLOCK(0x80123BA8, 2);
                     if (speed_mode == shrinking) {
                         BLOCK(0x80123BB0, 9);
-                        if (s16(self->vertical_speed() -= shrink_step) < shrink_floor) {
+                        if (s16(self->y_speed() -= shrink_step) < shrink_floor) {
                             // The dive's own sub-state, which is holding_speed's value.
                             JOIN(0x80123BD4, 1);
                             self->dive_speed_mode() = step;
@@ -128,10 +128,10 @@ Answer rise_and_dive() {
             goto epilogue;
         }
         BLOCK(0x80123A80, 11);
-        y_speed = self->vertical_speed();
+        y_speed = self->y_speed();
         y_or_dividend = self->fine_y();
         dividend_or_sum = y_speed + self->y_acceleration();
-        self->vertical_speed() = dividend_or_sum;
+        self->y_speed() = dividend_or_sum;
         self->fine_y() = y_or_dividend + y_speed * 256;
         if (s16(dividend_or_sum) < 0) goto epilogue;
         BLOCK(0x80123AAC, 12);

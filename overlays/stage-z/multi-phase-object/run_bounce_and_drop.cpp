@@ -52,7 +52,7 @@ Answer run_bounce_and_drop_body() {
             RUN(0x8012346C, 0x80123484, checked_divide(start_speed, d));
             JOIN(0x80123488, 5);
             self->speed() = start_speed;
-            self->acceleration() = -quotient();
+            self->speed_change() = -quotient();
         }
         CASE(0x8012349C, 6) {
             if ((frame_counter & 7) == 0) {
@@ -61,7 +61,7 @@ Answer run_bounce_and_drop_body() {
             }
             BLOCK(0x801234E8, 8);
             speed = self->speed();
-            if (s16(self->speed() = speed + self->acceleration()) <= 0) {
+            if (s16(self->speed() = speed + self->speed_change()) <= 0) {
                 BLOCK(0x80123508, 3);
                 self->sub_state() = finishing;
                 goto epilogue;
@@ -73,7 +73,7 @@ Answer run_bounce_and_drop_body() {
                 self->sub_state() = bouncing;
                 CALL(resident_80077C40(self, table_80142108, entry_3), 0x8012353C, 6);
                 self->speed() = bounce_speed;
-                self->vertical_speed() = bounce_y_speed;
+                self->y_speed() = bounce_y_speed;
                 acceleration_to_be = bounce_acceleration;
                 goto to_launch_call;
             }
@@ -86,7 +86,7 @@ Answer run_bounce_and_drop_body() {
             self->sub_state() = dropping;
             CALL(resident_80077C40(self, table_80142108, entry_3), 0x80123630, 5);
             self->speed() = drop_speed;
-            self->vertical_speed() = drop_y_speed;
+            self->y_speed() = drop_y_speed;
             acceleration_to_be = drop_acceleration;
         to_launch_call:
             JOIN(0x80123644, 7);
@@ -99,10 +99,10 @@ Answer run_bounce_and_drop_body() {
         CASE(0x80123674, 3) {
             CALL(step_and_probe(self, 1), 0x80123680, 12);
             self->probe_answer() = answer;
-            y_speed = self->vertical_speed();
+            y_speed = self->y_speed();
             old_y = self->fine_y();
             new_y_speed = y_speed + self->y_acceleration();
-            self->vertical_speed() = new_y_speed;
+            self->y_speed() = new_y_speed;
             self->fine_y() = old_y + y_speed * 256;
             if (s16(new_y_speed) <= 0) goto epilogue;
             BLOCK(0x801236B0, 4);
@@ -120,11 +120,11 @@ Answer run_bounce_and_drop_body() {
         CASE(0x8012372C, 3) {
             CALL(step_and_probe(self, 1), 0x80123738, 12);
             self->probe_answer() = answer;
-            y_speed = self->vertical_speed();
+            y_speed = self->y_speed();
             old_y = self->fine_y();
             new_y_speed = y_speed + self->y_acceleration();
             self->fine_y() = old_y + y_speed * 256;
-            self->vertical_speed() = new_y_speed;
+            self->y_speed() = new_y_speed;
             CALL(resident_8004766C(self), 0x80123768, 8);
             CALL(contact_probe(self), 0x80123788, 7);
             if ((self->contact() |= answer) != 0) {

@@ -32,20 +32,20 @@ Answer collision_test() {
             CALL(resident_80049250(self, 0, contact_span(self)), 0x80126470, 2);
             if (answer) {
                 BLOCK(0x80126478, 1);
-                self->contact_bits() = 1;
+                self->collision_bits() = 1;
             }
             JOIN(0x8012647C, 7);
-            CALL(resident_8004954C(self, s16(u16(self->half_80()) + 32), 0), 0x80126498, 2);
+            CALL(resident_8004954C(self, s16(u16(self->probe_height()) + 32), 0), 0x80126498, 2);
         } else {
             BLOCK(0x801264A0, 3);
             CALL(resident_800495AC(self, 0, 0), 0x801264AC, 2);
             if (answer) {
                 BLOCK(0x801264B4, 1);
-                self->contact_bits() = 1;
+                self->collision_bits() = 1;
             }
         }
         JOIN(0x801264B8, 1);
-        answer = self->contact_bits();
+        answer = self->collision_bits();
     epilogue:
         JOIN(0x801264BC, 5);
         return frame.ret();
@@ -86,7 +86,7 @@ Answer travel_step() {
         JOIN(0x801265E8, 3);
         CALL(resident_cos(self->pitch()), 0x801265F4, 21);
         move_horizontally(self, cosine);
-        if (!(self->heading_mode() & held_heading)) {
+        if (!(self->mode_byte_46() & held_heading)) {
             BLOCK(0x80126648, 2);
             CALL(resident_atan2(a0, a1), 0x80126650, 1);
             self->heading() = answer;
@@ -146,7 +146,7 @@ Answer aim_at() {
         CALL(resident_turn_direction(s16(answer), record_a->turn_from(), 0), 0x8012675C, 4);
         record_a->sense() = answer;
         CALL(resident_8004130C(record_a, 0), 0x8012676C, 7);
-        record_a->heading_mode() = answer = record_a->sense();
+        record_a->mode_byte_46() = answer = record_a->sense();
         return frame.ret();
     }
 }

@@ -11,7 +11,7 @@ constexpr Address run_bounce_and_drop = 0x80123318, drive = 0x80125BA4, choose_n
                   aim_at = 0x801266E8, resident_sin = 0x80083E80;
 constexpr Place speed = self.s16(0x44), half_4E = self.s16(0x4E), y_speed = self.s16(0x4A),
                 y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), scratch_1F8001A0 = mem.u16(0x1F8001A0),
-                heading_mode = self.u8(0x46), z = self.s16(0x36), base = self.s16(0x80),
+                sense_copy = self.u8(0x46), z = self.s16(0x36), base_height = self.s16(0x80),
                 dive_speed_mode = self.u8(0xBF), dive_cycle = self.u16(0x40), byte_9C3 = mem.u8(0x800BF9C3),
                 main_byte_1EC = mem.u8(0x800E806C), flight_mode = self.u8(0x46), hold_countdown = self.u16(0x40),
                 rebound_timer = self.u16(0x40);
@@ -38,8 +38,8 @@ TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
                         store(fine_y, 0x100000 + 100 * 256), store(y_speed, 196), etc}},
           {.name = "on contact it reads the scratchpad angle, then +0x46 once",
            .given = {{sub_state, 3}, {scratch_1F8001A0, 0x900}},
-           .accesses = {etc, resident_80049674, load(scratch_1F8001A0), load(heading_mode),
-                        store(self.u16(0x56), 0x900), etc}}});
+           .accesses = {etc, resident_80049674, load(scratch_1F8001A0), load(sense_copy), store(self.u16(0x56), 0x900),
+                        etc}}});
 }
 
 TEST(PhaseObjectOrder, TheDriverReadsTheZLimitAndTheStepOnce) {
@@ -49,17 +49,17 @@ TEST(PhaseObjectOrder, TheDriverReadsTheZLimitAndTheStepOnce) {
                           0x80125F08, 0x80125F20, 0x80125F30, 0x80125F9C, 0x80126074}},
                         {self.u32(0x38), record_at_38},
                         {self.s16(0x84), 80},
-                        {base, 100},
+                        {base_height, 100},
                         {zone, 12},
                         {main_actor_zone, 12}};
     play({"stage-z-01", drive, {self}, tables},
          {{.name = "+0x80 read once",
            .given = {{main_state, 1}, {state, 11}, {z, 16919}},
-           .accesses = {etc, resident_800493E8, load(zone), load(z), load(base), store(z, 16920),
+           .accesses = {etc, resident_800493E8, load(zone), load(z), load(base_height), store(z, 16920),
                         store(probe_answer, 1), etc}},
           {.name = "second phase set, +0x80 read once",
            .given = {{main_state, 2}, {state, 9}, {z, 16869}},
-           .accesses = {etc, resident_800493E8, load(zone), load(z), load(base), store(z, 16870), etc}},
+           .accesses = {etc, resident_800493E8, load(zone), load(z), load(base_height), store(z, 16870), etc}},
           {.name = "a sub-state past the second phase set's table, read once",
            .given = {{main_state, 2}, {state, 7}},
            .accesses = {load(main_state), load(mem.u32(0x80109BE4)), resident_8007778C, load(state),

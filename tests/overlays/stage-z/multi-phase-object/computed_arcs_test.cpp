@@ -9,7 +9,7 @@ constexpr Address computed_arc = 0x801240E4, computed_arc_without_horizontal_mov
                   resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674,
                   resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
-                fine_y = self.s32(0x30), frames = self.s16(0x6A), hold_countdown = self.u16(0x40),
+                fine_y = self.s32(0x30), frame_count = self.s16(0x6A), hold_countdown = self.u16(0x40),
                 hold_phase_angle = self.s16(0x42);
 
 Scene scene(Address start, Values given = {}, Answers answers = {}) {
@@ -28,7 +28,7 @@ TEST(PhaseObjectArcs, SetUp) {
            {},
            aiming + Calls{{resident_80074590, 138, 0, -20}},
            only({{sub_state, 1},
-                 {frames, 31},
+                 {frame_count, 31},
                  {y_speed, -6936},
                  {speed, 3303},
                  {y_acceleration, 223},
@@ -36,10 +36,10 @@ TEST(PhaseObjectArcs, SetUp) {
                  {self.u8(0x46), any}})},
           {.name = "arc, n held at 19",
            .given = {level, 7},
-           .holds = {{frames, 13}, {y_speed, -16541}, {speed, 7876}, {y_acceleration, 1272}}},
+           .holds = {{frame_count, 13}, {y_speed, -16541}, {speed, 7876}, {y_acceleration, 1272}}},
           {.name = "arc, a frame count of 0",
            .given = {mem.s32(0x800BF85C), 31},
-           .holds = {{frames, 0}, {y_speed, 1}, {speed, -1}, {y_acceleration, 1}}},
+           .holds = {{frame_count, 0}, {y_speed, 1}, {speed, -1}, {y_acceleration, 1}}},
           {"arc in another zone", {zone, 5}, {}, aiming},
           {.name = "beyond the arc's steps", .given = {sub_state, 4}, .calls = {}, .holds = only()}});
     play(scene(computed_arc_without_horizontal_movement, {speed, 5}),
@@ -47,7 +47,7 @@ TEST(PhaseObjectArcs, SetUp) {
            {},
            {},
            aiming + Calls{{resident_80074590, 138, 0, -20}},
-           {{sub_state, 1}, {frames, 31}, {y_speed, -6936}, {speed, 5}, {y_acceleration, 223}}},
+           {{sub_state, 1}, {frame_count, 31}, {y_speed, -6936}, {speed, 5}, {y_acceleration, 223}}},
           {.name = "beyond the arc without horizontal movement's steps",
            .given = {sub_state, 3},
            .calls = {},

@@ -15,7 +15,8 @@ Scene scene(Address start, Values given = {}, Answers answers = {}) {
 }
 
 TEST(PhaseObjectFixedArcs, SetUp) {
-    play(scene(fixed_arc, {{contact_bits, 0x21}, {self.s16(0x60), 99}, {speed, 5}}, {{resident_turn_direction, 0x301}}),
+    play(scene(fixed_arc, {{collision_bits, 0x21}, {self.s16(0x60), 99}, {speed, 5}},
+               {{resident_turn_direction, 0x301}}),
          {{"the arc of 0x80124828",
            {},
            {},

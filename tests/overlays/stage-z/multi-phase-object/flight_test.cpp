@@ -36,7 +36,7 @@ TEST(PhaseObjectFlight, StartsByTheMainActorsByte14A) {
            {},
            {},
            start,
-           only({{pitch, 0}, {flight_mode, 0}, {speed, 110}, {step_06, 1}, {gate, 2}, {main_byte_1EC, 8}})},
+           only({{pitch, 0}, {flight_mode, 0}, {speed, 110}, {step_06, 1}, {object_gate_byte, 2}, {main_byte_1EC, 8}})},
           {.name = "pitch 1024", .given = {main_byte_14A, 9}, .holds = {{pitch, 1024}, {flight_mode, 8}}},
           {.name = "pitch 2048", .given = {main_byte_14A, 1}, .holds = {{pitch, 2048}, {flight_mode, 1}}},
           {.name = "beyond its steps", .given = {step_06, 6}, .calls = {}, .holds = only()}});
@@ -51,19 +51,19 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
            {step_06, 2},
            {},
            flying + Calls{{resident_atan2, 28160, 56320}} + tests + Calls{{resident_800495AC, self, 0, 0}},
-           moved + Values{{heading, 0x345}, {step_06, 2}, {contact_bits, 0}}},
+           moved + Values{{heading, 0x345}, {step_06, 2}, {collision_bits, 0}}},
           {.name = "step 1 raising 0x800BF841 first", .given = {step_06, 1}, .holds = {{step_06, 2}, {byte_841, 1}}},
           {"mode 8, the contact test answering 0",
            {{step_06, 2}, {flight_mode, 8}, {heading, 7}, {pitch, 1024}},
            {},
            Calls{resident_8006CBA8, {resident_sin, 1024}, {resident_cos, 1024}} + tests
                + Calls{{resident_80049250, self, 0, 64}, {resident_8004954C, self, 72, 0}},
-           {{heading, 7}, {contact_bits, 0}}},
+           {{heading, 7}, {collision_bits, 0}}},
           {"mode 8, the contact test answering",
            {{step_06, 2}, {flight_mode, 8}},
            {{resident_80049250, 1}},
            {etc, resident_8004954C, {resident_80074590, 14, 0, 0}, etc},
-           {{contact_bits, 1}, {step_06, 3}}},
+           {{collision_bits, 1}, {step_06, 3}}},
           {"resident_800495AC answering",
            {step_06, 2},
            {{resident_800495AC, 1}},
@@ -72,25 +72,25 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
             {resident_80074590, 14, 0, 0},
             {resident_80031470, 2, self + 0x2C, 0, halves({0x345, 0})},
             {resident_80074590, 139, 0, -40}},
-           {{contact_bits, 1}, {step_06, 3}}},
+           {{collision_bits, 1}, {step_06, 3}}},
           {"mode 8, the contact test answering, the heading kept",
            {{step_06, 2}, {flight_mode, 8}, {heading, 7}},
            {{resident_80049250, 1}},
            {etc, {resident_80031470, 2, any, 0, halves({7, 1024})}, resident_80074590}},
           {"hit in the stage object walk",
-           {{step_06, 2}, {contact_bits, 1}},
+           {{step_06, 2}, {collision_bits, 1}},
            {{walk_contact_lists, 1}},
            {etc, walk_contact_lists, {resident_80074590, 14, 0, 0}, resident_80031470, resident_80074590},
            {step_06, 3}},
           {"a hit for main state 4",
-           {{step_06, 2}, {contact_bits, 0x81}, {self.u8(7), 4}},
+           {{step_06, 2}, {collision_bits, 0x81}, {self.u8(7), 4}},
            {{walk_contact_lists, 0x81}},
            {etc, walk_contact_lists, {resident_80074590, 139, 0, -40}},
            {{main_state, 4}, {driver_sub_state, 0}, {step_06, 0}, {self.u8(7), 0}}}});
 }
 
 TEST(PhaseObjectFlight, ReboundsAndFalls) {
-    const Values rebounding{{step_06, 3}, {gate, 2}, {main_byte_1EC, 8}, {byte_841, 1}};
+    const Values rebounding{{step_06, 3}, {object_gate_byte, 2}, {main_byte_1EC, 8}, {byte_841, 1}};
     play(scene(rebounding, {{resident_80049250, 0}}),
          {{"rebounds",
            {},
@@ -115,19 +115,19 @@ TEST(PhaseObjectFlight, ReboundsAndFalls) {
            {{flight_mode, 9}, {pitch, 1024}}},
           {.name = "waits",
            .given = {{step_06, 4}, {rebound_timer, 2}, {y_speed, -100}},
-           .holds = {{rebound_timer, 1}, {step_06, 4}, {gate, 2}, {byte_841, 1}}},
+           .holds = {{rebound_timer, 1}, {step_06, 4}, {object_gate_byte, 2}, {byte_841, 1}}},
           {.name = "the rebound timer wrapping from 0",
            .given = {{step_06, 4}, {rebound_timer, 0}, {y_speed, -100}},
            .holds = {{rebound_timer, 0xFFFF}, {step_06, 4}}},
           {.name = "done waiting",
            .given = {{step_06, 4}, {rebound_timer, 1}, {y_speed, -100}},
-           .holds = {{rebound_timer, 0}, {step_06, 5}, {gate, 0}, {main_byte_1EC, 0}, {byte_841, 0}}},
+           .holds = {{rebound_timer, 0}, {step_06, 5}, {object_gate_byte, 0}, {main_byte_1EC, 0}, {byte_841, 0}}},
           {.name = "done waiting, 0x800BF9C3 at 0x80",
            .given = {{step_06, 4}, {rebound_timer, 1}, {y_speed, -100}, {byte_9C3, 0x80}},
-           .holds = {{gate, 0}, {byte_841, 0}}},
+           .holds = {{object_gate_byte, 0}, {byte_841, 0}}},
           {.name = "done waiting, the gate kept",
            .given = {{step_06, 4}, {rebound_timer, 1}, {y_speed, -100}, {byte_9C3, 1}},
-           .holds = {{gate, 2}, {main_byte_1EC, 0}, {byte_841, 0}}}});
+           .holds = {{object_gate_byte, 2}, {main_byte_1EC, 0}, {byte_841, 0}}}});
 }
 
 TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {

@@ -7,10 +7,10 @@ namespace {
 constexpr Address wait_and_glide_phase = 0x801251F4, table_point_glide = 0x80125560, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_atan2 = 0x80085690;
 constexpr Record record_800E8008{0x800E8008};
-constexpr Place glide_timer = self.u16(0x40), glide_x = self.s16(0x4E), glide_y = self.s16(0x50),
-                glide_z = self.s16(0x52), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34),
-                byte_9C9 = mem.u8(0x800BF9C9), progress_800BF854 = mem.s32(0x800BF854),
-                main_byte_1EC = mem.u8(0x800E806C);
+constexpr Place glide_timer = self.u16(0x40), glide_speed_x = self.s16(0x4E), glide_speed_y = self.s16(0x50),
+                glide_speed_z = self.s16(0x52), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
+                fine_z = self.s32(0x34), progress_800BF9C9 = mem.u8(0x800BF9C9),
+                progress_800BF854 = mem.s32(0x800BF854), main_byte_1EC = mem.u8(0x800E806C);
 
 const Values placed{
     {fine_x, 0x00640000}, {fine_y, 0x00C80000}, {fine_z, 0x012C0000}, {mem.s16(0x1F8000EE), -900}, {self.u8(1), 1}};
@@ -41,13 +41,21 @@ TEST(PhaseObjectGlides, WaitAndGlideMovesOnceWaitsAndGlidesToItsPoint) {
            .given = {{step_06, 1}, {progress_800BF854, 3}},
            .holds = {record_800E8008.s16(0x70), -512}},
           {.name = "the glide's set-up",
-           .given = {{step_06, 1}, {byte_9C9, 0x80}, {progress_800BF854, 2}},
-           .holds =
-               Values{
-                   {step_06, 2}, {main_byte_1EC, 17}, {glide_timer, 10}, {glide_x, -11}, {glide_y, 80}, {glide_z, 160}}
-               + record_800E8008_values(288, 512)},
+           .given = {{step_06, 1}, {progress_800BF9C9, 0x80}, {progress_800BF854, 2}},
+           .holds = Values{{step_06, 2},
+                           {main_byte_1EC, 17},
+                           {glide_timer, 10},
+                           {glide_speed_x, -11},
+                           {glide_speed_y, 80},
+                           {glide_speed_z, 160}}
+                    + record_800E8008_values(288, 512)},
           {.name = "glides",
-           .given = {{step_06, 2}, {glide_timer, 5}, {glide_x, -11}, {glide_y, 80}, {glide_z, 160}, {frame_counter, 1}},
+           .given = {{step_06, 2},
+                     {glide_timer, 5},
+                     {glide_speed_x, -11},
+                     {glide_speed_y, 80},
+                     {glide_speed_z, 160},
+                     {frame_counter, 1}},
            .holds = {{glide_timer, 4},
                      {fine_x, 0x00640000 - 11 * 4096},
                      {fine_y, 0x00C80000 + 80 * 4096},
@@ -57,8 +65,8 @@ TEST(PhaseObjectGlides, WaitAndGlideMovesOnceWaitsAndGlidesToItsPoint) {
            {},
            {{resident_80074590, 147, 0, 0}}},
           {.name = "the glide ends",
-           .given = {{step_06, 2}, {glide_timer, 1}, {driver_sub_state, 0}, {byte_9C9, 0x81}},
-           .holds = {{glide_timer, 0}, {step_06, 0}, {driver_sub_state, 1}, {byte_9C9, 1}}},
+           .given = {{step_06, 2}, {glide_timer, 1}, {driver_sub_state, 0}, {progress_800BF9C9, 0x81}},
+           .holds = {{glide_timer, 0}, {step_06, 0}, {driver_sub_state, 1}, {progress_800BF9C9, 1}}},
           {.name = "the glide timer wrapping from 0",
            .given = {{step_06, 2}, {glide_timer, 0}},
            .holds = {{glide_timer, 0xFFFF}, {step_06, 2}}},
@@ -73,12 +81,12 @@ TEST(PhaseObjectGlides, TablePointGlideGlidesToATablePointAndHolds) {
            .holds = Values{{step_06, 1},
                            {self.s16(0x7A), {93, 200, 300}},
                            {glide_timer, 45},
-                           {glide_x, -2},
-                           {glide_y, 0},
-                           {glide_z, 0}}
+                           {glide_speed_x, -2},
+                           {glide_speed_y, 0},
+                           {glide_speed_z, 0}}
                     + record_800E8008_values(128, 0)},
           {.name = "glides",
-           .given = {{step_06, 1}, {glide_timer, 45}, {glide_x, 16}},
+           .given = {{step_06, 1}, {glide_timer, 45}, {glide_speed_x, 16}},
            .holds = {{glide_timer, 44}, {fine_x, 0x00640000 + 16 * 4096}}},
           {.name = "the glide ends in the hold",
            .given = {{step_06, 1}, {glide_timer, 1}},

@@ -8,26 +8,27 @@ constexpr Address choose_next_action = 0x80123108, step_and_probe = 0x80122CD4;
 constexpr Record choices{0x8013EE98};
 
 TEST(PhaseObjectChoice, AlternatesWhileAModeFieldIsSet) {
-    play({"stage-z-01", choose_next_action, {self}, {probe_answer, 1}, {{resident_rand, 7}}},
-         {{"odd after even", {next, 2}, {}, {resident_rand, {replace_by_level, self, 2, 7}}, {next, 7}, 7},
-          {"even after odd",
-           {next, 5},
-           {{resident_rand, 6}},
-           {resident_rand, {replace_by_level, self, 2, 4}},
-           {next, 4},
-           4},
-          {.name = "by the mode byte too",
-           .given = {{probe_answer, 0}, {self.u8(0x5F), 2}, {next, 6}},
-           .answers = {{resident_rand, 4}},
-           .holds = {next, 1},
-           .result = 1},
-          {.name = "a negative draw",
-           .given = {next, 0},
-           .answers = {{resident_rand, -5}},
-           .holds = {next, -1},
-           .result = -1},
-          {"after anything else", {next, 9}, {}, {{replace_by_level, self, 2, 0}}, {next, 0}, 0},
-          {"after a negative", {next, -1}, {}, {replace_by_level}, {next, 0}, 0}});
+    play(
+        {"stage-z-01", choose_next_action, {self}, {probe_answer, 1}, {{resident_rand, 7}}},
+        {{"odd after even", {next_action, 2}, {}, {resident_rand, {replace_by_level, self, 2, 7}}, {next_action, 7}, 7},
+         {"even after odd",
+          {next_action, 5},
+          {{resident_rand, 6}},
+          {resident_rand, {replace_by_level, self, 2, 4}},
+          {next_action, 4},
+          4},
+         {.name = "by the mode byte too",
+          .given = {{probe_answer, 0}, {self.u8(0x5F), 2}, {next_action, 6}},
+          .answers = {{resident_rand, 4}},
+          .holds = {next_action, 1},
+          .result = 1},
+         {.name = "a negative draw",
+          .given = {next_action, 0},
+          .answers = {{resident_rand, -5}},
+          .holds = {next_action, -1},
+          .result = -1},
+         {"after anything else", {next_action, 9}, {}, {{replace_by_level, self, 2, 0}}, {next_action, 0}, 0},
+         {"after a negative", {next_action, -1}, {}, {replace_by_level}, {next_action, 0}, 0}});
 }
 
 TEST(PhaseObjectChoice, DrawsFromTheRowOfItsDistance) {
@@ -41,27 +42,39 @@ TEST(PhaseObjectChoice, DrawsFromTheRowOfItsDistance) {
            {},
            at(0),
            {{resident_isqrt, 9 + 9 + 16}, resident_rand, {replace_by_level, self, 3, 3}},
-           {next, 3},
+           {next_action, 3},
            3},
-          {.name = "below 321, level 27", .given = {level, 27}, .answers = at(320), .holds = {next, 3}, .result = 3},
-          {"below 321, level 28", {level, 28}, at(320), {etc, {replace_by_level, self, 0, 0}}, {next, 0}, 0},
-          {.name = "321 to 640, level 26", .given = {level, 26}, .answers = at(321), .holds = {next, 1}, .result = 1},
-          {.name = "321 to 640, level 27", .given = {level, 27}, .answers = at(640), .holds = {next, 2}, .result = 2},
-          {.name = "641 to 960", .given = {level, 40}, .answers = at(641), .holds = {next, 2}, .result = 2},
-          {.name = "961 and more", .given = {level, 40}, .answers = at(961), .holds = {next, 3}, .result = 3},
+          {.name = "below 321, level 27",
+           .given = {level, 27},
+           .answers = at(320),
+           .holds = {next_action, 3},
+           .result = 3},
+          {"below 321, level 28", {level, 28}, at(320), {etc, {replace_by_level, self, 0, 0}}, {next_action, 0}, 0},
+          {.name = "321 to 640, level 26",
+           .given = {level, 26},
+           .answers = at(321),
+           .holds = {next_action, 1},
+           .result = 1},
+          {.name = "321 to 640, level 27",
+           .given = {level, 27},
+           .answers = at(640),
+           .holds = {next_action, 2},
+           .result = 2},
+          {.name = "641 to 960", .given = {level, 40}, .answers = at(641), .holds = {next_action, 2}, .result = 2},
+          {.name = "961 and more", .given = {level, 40}, .answers = at(961), .holds = {next_action, 3}, .result = 3},
           {.name = "an entry of 0",
            .given = {choices.u8(51), 0},
            .answers = at(961),
-           .holds = {next, -1},
+           .holds = {next_action, -1},
            .result = -1}});
 }
 
 TEST(PhaseObjectChoice, HighLevelsReplaceSomeChoices) {
     constexpr Address replace_entry = replace_by_level;
     const auto offer = [](int chosen, int level_, int draw, int row, int becomes) {
-        return Row{.given = {{a2, chosen}, {a1, row}, {level, level_}, {next, chosen}},
+        return Row{.given = {{a2, chosen}, {a1, row}, {level, level_}, {next_action, chosen}},
                    .answers = {resident_rand, draw},
-                   .holds = {next, becomes}};
+                   .holds = {next_action, becomes}};
     };
     std::vector<Row> rows;
     struct Case {
@@ -104,10 +117,11 @@ TEST(PhaseObjectChoice, HighLevelsReplaceSomeChoices) {
         rows.push_back(row);
     }
     rows.push_back({.name = "no other choice is replaced",
-                    .given = {{a2, 5}, {level, 40}, {next, 5}},
+                    .given = {{a2, 5}, {level, 40}, {next_action, 5}},
                     .calls = {},
                     .holds = only()});
-    rows.push_back({.name = "nor 10", .given = {{a2, 10}, {level, 40}, {next, 10}}, .calls = {}, .holds = only()});
+    rows.push_back(
+        {.name = "nor 10", .given = {{a2, 10}, {level, 40}, {next_action, 10}}, .calls = {}, .holds = only()});
     play({"stage-z-01", replace_entry, {self}}, Rows{rows.data(), rows.size()});
 }
 

@@ -7,9 +7,9 @@ namespace {
 constexpr Address rise_and_dive = 0x80123880, resident_atan2 = 0x80085690, resident_8003116C = 0x8003116C,
                   resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674,
                   resident_80049760 = 0x80049760;
-constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), y_speed = self.s16(0x4A),
+constexpr Place speed = self.s16(0x44), horizontal_acceleration = self.s16(0x4E), y_speed = self.s16(0x4A),
                 y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), progress_800BF85C = mem.s32(0x800BF85C),
-                frames = self.s16(0x6A), dive_cycle = self.u16(0x40), dive_speed_mode = self.u8(0xBF);
+                frame_count = self.s16(0x6A), dive_cycle = self.u16(0x40), dive_speed_mode = self.u8(0xBF);
 
 Scene scene(Values given = {}, Answers answers = {}) {
     return {"stage-z-01",
@@ -25,22 +25,28 @@ TEST(PhaseObjectRise, SetsUpIntoTheRise) {
            {},
            {},
            {resident_atan2, etc, {resident_80077C40, self, table_80142108, 3}, {resident_80074590, 138, 0, -20}},
-           {{sub_state, 1}, {frames, 31}, {speed, 0}, {accel, 412}, {y_speed, -9017}, {y_acceleration, 290}}},
+           {{sub_state, 1},
+            {frame_count, 31},
+            {speed, 0},
+            {horizontal_acceleration, 412},
+            {y_speed, -9017},
+            {y_acceleration, 290}}},
           {.name = "a high level",
            .given = {level, 6},
-           .holds = {{frames, 13}, {accel, 984}, {y_speed, -21504}, {y_acceleration, 1654}}},
-          {.name = "n held at 19", .given = {level, 7}, .holds = {frames, 13}},
+           .holds = {{frame_count, 13}, {horizontal_acceleration, 984}, {y_speed, -21504}, {y_acceleration, 1654}}},
+          {.name = "n held at 19", .given = {level, 7}, .holds = {frame_count, 13}},
           {"in another zone", {zone, 5}, {}, {resident_atan2, etc, resident_80077C40}},
           {.name = "a frame count of 0",
            .given = {progress_800BF85C, 31},
-           .holds = {{frames, 0}, {accel, -1}, {y_speed, 1}, {y_acceleration, 1}}},
+           .holds = {{frame_count, 0}, {horizontal_acceleration, -1}, {y_speed, 1}, {y_acceleration, 1}}},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
 
 TEST(PhaseObjectRise, RisesThenDivesUntilContact) {
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
-    const Values diving{{sub_state, 2},        {speed, 100},       {accel, 10},        {y_speed, 1000},
-                        {y_acceleration, 300}, {fine_y, 0x100000}, {frame_counter, 1}, {mem.u16(0x1F8001A0), 0x900}};
+    const Values diving{
+        {sub_state, 2},     {speed, 100},       {horizontal_acceleration, 10}, {y_speed, 1000}, {y_acceleration, 300},
+        {fine_y, 0x100000}, {frame_counter, 1}, {mem.u16(0x1F8001A0), 0x900}};
     play(scene(diving, {{resident_80049250, 0}}),
          {{.name = "rising",
            .given = {{sub_state, 1}, {y_speed, -301}},

@@ -11,7 +11,7 @@ constexpr Address run_bounce_and_drop = 0x80123318, resident_atan2 = 0x80085690,
 constexpr Place speed = self.s16(0x44), speed_change = self.s16(0x4E), y_speed = self.s16(0x4A),
                 y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), progress_800BF85C = mem.s32(0x800BF85C),
                 scratch_1F8001A0 = mem.u16(0x1F8001A0), scratch_1F8001A2 = mem.u16(0x1F8001A2), sense = self.u8(0xBE),
-                heading_mode = self.u8(0x46);
+                sense_copy = self.u8(0x46);
 
 const Values steps{{mem.u32(0x80109BAC), {0x80123358, 0x8012349C, 0x80123674, 0x8012372C, 0x80123860}},
                    {self.s16(0x84), {80, 144}},
@@ -37,8 +37,8 @@ TEST(PhaseObjectRun, SetsUpTowardOrAwayFromTheMainActor) {
            {},
            {},
            aiming,
-           {{sub_state, 1}, {sense, 0xF1}, {heading_mode, 0xF1}, {speed, 9929}, {speed_change, -300}}},
-          {"away", {aim, 1}, {}, {{resident_atan2, -50, -30}, etc}},
+           {{sub_state, 1}, {sense, 0xF1}, {sense_copy, 0xF1}, {speed, 9929}, {speed_change, -300}}},
+          {"away", {aim_selector, 1}, {}, {{resident_atan2, -50, -30}, etc}},
           {.name = "a high level", .given = {level, 18}, .holds = {{speed, 21845}, {speed_change, -1456}}},
           {.name = "n held at 19", .given = {level, 40}, .holds = {{speed, 21845}, {speed_change, -1456}}},
           {.name = "word 13, level 0",
@@ -52,7 +52,7 @@ TEST(PhaseObjectRun, RunsToTheFinishABounceOrADrop) {
     const Values running{{sub_state, 1},          {speed, 500},       {speed_change, -100},
                          {self.s16(0x32), 40},    {frame_counter, 1}, {scratch_1F8001A0, 0x900},
                          {scratch_1F8001A2, 0x33}};
-    const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
+    const Calls contact_test{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
     const Values faced{
         {self.u16(0x56), 0x900}, {self.u16(0x58), 0x33}, {self.u16(0x60), 0x900}, {self.u16(0x62), 0x33}};
     play(
@@ -60,9 +60,9 @@ TEST(PhaseObjectRun, RunsToTheFinishABounceOrADrop) {
         {{"runs on",
           {},
           {},
-          Calls{{step_and_probe, self, 0}} + contact + Calls{{resident_80049674, self}},
-          Values{{speed, 400}, {sub_state, 1}, {self.s16(0x32), 48}, {contact_flags, 2}} + faced},
-         {.name = "with the half-turn of bit 0 of +0x46", .given = {heading_mode, 1}, .holds = {self.u16(0x56), 0x100}},
+          Calls{{step_and_probe, self, 0}} + contact_test + Calls{{resident_80049674, self}},
+          Values{{speed, 400}, {sub_state, 1}, {self.s16(0x32), 48}, {contact, 2}} + faced},
+         {.name = "with the half-turn of bit 0 of +0x46", .given = {sense_copy, 1}, .holds = {self.u16(0x56), 0x100}},
          {"with the contact ending",
           {frame_counter, 8},
           {},
@@ -81,13 +81,13 @@ TEST(PhaseObjectRun, RunsToTheFinishABounceOrADrop) {
          {"drops",
           {},
           {{resident_80049250, 0x100}},
-          Calls{step_and_probe} + contact + Calls{{resident_80049760, self}, resident_80077C40, resident_80074590},
-          {{sub_state, 3}, {speed, 512}, {y_speed, -2048}, {y_acceleration, 384}, {contact_flags, 0}}}});
+          Calls{step_and_probe} + contact_test + Calls{{resident_80049760, self}, resident_80077C40, resident_80074590},
+          {{sub_state, 3}, {speed, 512}, {y_speed, -2048}, {y_acceleration, 384}, {contact, 0}}}});
 }
 
 TEST(PhaseObjectRun, BouncesAndDropsUntilContact) {
     const Values flying{{y_speed, -512}, {y_acceleration, 96}, {fine_y, 0x100000}, {scratch_1F8001A0, 0x900}};
-    const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
+    const Calls contact_test{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
     play(scene(flying, {{step_and_probe, 7}, {resident_80049250, 1}}),
          {{"bounce, y speed negative",
            {sub_state, 2},
@@ -102,27 +102,27 @@ TEST(PhaseObjectRun, BouncesAndDropsUntilContact) {
           {"bounce, new y speed positive, to the landing check",
            {{sub_state, 2}, {y_speed, -95}},
            {},
-           Calls{step_and_probe} + contact
+           Calls{step_and_probe} + contact_test
                + Calls{resident_80049674, resident_80074590, {resident_8003116C, 0, self + 0x2C, -50}},
            {{y_speed, 1}, {y_acceleration, 384}, {sub_state, 4}, {self.u16(0x56), 0x900}}},
           {"bounce, contact test answering 0",
            {{sub_state, 2}, {y_speed, 10}},
            {{resident_80049250, 0}},
-           Calls{step_and_probe} + contact + Calls{resident_80049760},
+           Calls{step_and_probe} + contact_test + Calls{resident_80049760},
            {{sub_state, 2}, {y_speed, 106}}},
           {"drop, contact",
            {sub_state, 3},
            {},
-           Calls{step_and_probe} + contact + Calls{resident_80049674, resident_80074590, resident_8003116C},
+           Calls{step_and_probe} + contact_test + Calls{resident_80049674, resident_80074590, resident_8003116C},
            {{sub_state, 4}, {y_speed, -416}, {fine_y, 0xE0000}}},
           {"drop, contact in another zone",
            {{sub_state, 3}, {zone, 5}},
            {},
-           Calls{step_and_probe} + contact + Calls{resident_80049674, resident_8003116C}},
+           Calls{step_and_probe} + contact_test + Calls{resident_80049674, resident_8003116C}},
           {"drop, contact test answering 0",
            {sub_state, 3},
            {{resident_80049250, 0}},
-           Calls{step_and_probe} + contact + Calls{resident_80049760},
+           Calls{step_and_probe} + contact_test + Calls{resident_80049760},
            {sub_state, 3}},
           {.name = "finish",
            .given = {{sub_state, 4}, {speed, 9}},

@@ -6,25 +6,28 @@ namespace {
 
 constexpr Address set_up_arc = 0x80126788, set_up_arc_speed = 0x80126844, set_up_run = 0x80126880,
                   sized_wait_then_choose = 0x801269B8, long_wait_then_choose = 0x80126924;
-constexpr Place frames = self.s16(0x6A), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
+constexpr Place frame_count = self.s16(0x6A), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
                 speed = self.s16(0x44), speed_change = self.s16(0x4E), progress_800BF85C = mem.s32(0x800BF85C);
 
 TEST(PhaseObjectSetUps, ArcsAndRuns) {
     play({"stage-z-01", set_up_arc, {self, 0}},
-         {{.name = "flag 0", .given = {}, .holds = only({{frames, 31}, {y_speed, -6936}, {y_acceleration, 223}})},
+         {{.name = "flag 0", .given = {}, .holds = only({{frame_count, 31}, {y_speed, -6936}, {y_acceleration, 223}})},
           {.name = "flag 1", .given = {a1, 1}, .holds = {{y_speed, -9017}, {y_acceleration, 290}}},
-          {.name = "level 1", .given = {level, 1}, .holds = {{frames, 28}, {y_speed, -7680}, {y_acceleration, 274}}},
+          {.name = "level 1",
+           .given = {level, 1},
+           .holds = {{frame_count, 28}, {y_speed, -7680}, {y_acceleration, 274}}},
           {.name = "a frame count of 0",
            .given = {{level, 7}, {progress_800BF85C, 13}},
-           .holds = {{frames, 0}, {y_speed, 1}, {y_acceleration, 1}}},
+           .holds = {{frame_count, 0}, {y_speed, 1}, {y_acceleration, 1}}},
           {.name = "a negative frame count",
            .given = {{level, 7}, {progress_800BF85C, 20}},
-           .holds = {{frames, -7}, {y_speed, 0x7800}, {y_acceleration, 4388}}}});
-    play({"stage-z-01", set_up_arc_speed, {self, 400}, {frames, 31}},
-         {{.name = "horizontal speed", .given = {}, .holds = only({speed, 3303})},
-          {.name = "a frame count of 0", .given = {frames, 0}, .holds = {speed, -1}},
-          {.name = "a frame count of 0, a negative value", .given = {{frames, 0}, {a1, -400}}, .holds = {speed, 1}},
-          {.name = "dividend 0x80000000 over -1", .given = {{frames, -1}, {a1, 0x00800000}}, .holds = {speed, 0}}});
+           .holds = {{frame_count, -7}, {y_speed, 0x7800}, {y_acceleration, 4388}}}});
+    play(
+        {"stage-z-01", set_up_arc_speed, {self, 400}, {frame_count, 31}},
+        {{.name = "horizontal speed", .given = {}, .holds = only({speed, 3303})},
+         {.name = "a frame count of 0", .given = {frame_count, 0}, .holds = {speed, -1}},
+         {.name = "a frame count of 0, a negative value", .given = {{frame_count, 0}, {a1, -400}}, .holds = {speed, 1}},
+         {.name = "dividend 0x80000000 over -1", .given = {{frame_count, -1}, {a1, 0x00800000}}, .holds = {speed, 0}}});
     play({"stage-z-01", set_up_run, {self, 640}},
          {{.name = "run", .given = {}, .holds = only({{speed, 9929}, {speed_change, -300}})},
           {.name = "level 18, n at 19", .given = {level, 18}, .holds = {{speed, 21845}, {speed_change, -1456}}},

@@ -10,32 +10,32 @@ constexpr Address collision_test = 0x8012640C, landing_test = 0x801264D0, travel
                   resident_800495AC = 0x800495AC, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_atan2 = 0x80085690, resident_turn_direction = 0x80077768, resident_8004130C = 0x8004130C;
 constexpr Record other = record(1);
-constexpr Place mode = self.u8(0x46), heading = self.u16(0x56), angle_58 = self.u16(0x58);
+constexpr Place mode_byte_46 = self.u8(0x46), heading = self.u16(0x56), angle_58 = self.u16(0x58);
 
 TEST(PhaseObjectSupport, CollisionTest) {
     const Calls walks{{resident_8004766C, self}, {resident_80049760, self}, {walk_contact_lists, self, 7}};
     play({"stage-z-01", collision_test, {self, 7}, {{self.s16(0x84), {80, 144}}, {self.s16(0x80), 40}}},
          {{"hit in the stage object walk", {}, {{walk_contact_lists, 1}}, walks, only(), 1},
           {"mode 8, resident_80049250 answering",
-           {mode, 8},
+           {mode_byte_46, 8},
            {{resident_80049250, 1}},
            walks + Calls{{resident_80049250, self, 0, 64}, {resident_8004954C, self, 72, 0}},
-           only({contact_bits, 1}),
+           only({collision_bits, 1}),
            1},
           {"mode 8, resident_80049250 answering 0",
-           {{mode, 8}, {contact_bits, 0}},
+           {{mode_byte_46, 8}, {collision_bits, 0}},
            {},
            walks + Calls{resident_80049250, resident_8004954C},
            only(),
            0},
           {"mode 9, resident_800495AC answering",
-           {mode, 9},
+           {mode_byte_46, 9},
            {{resident_800495AC, 1}},
            walks + Calls{{resident_800495AC, self, 0, 0}},
-           only({contact_bits, 1}),
+           only({collision_bits, 1}),
            1},
           {"mode 0, resident_800495AC answering 0",
-           {{mode, 0}, {contact_bits, 4}},
+           {{mode_byte_46, 0}, {collision_bits, 4}},
            {},
            walks + Calls{resident_800495AC},
            only(),
@@ -51,7 +51,7 @@ TEST(PhaseObjectSupport, LandingTest) {
            only(),
            0},
           {"on contact",
-           {mode, 1},
+           {mode_byte_46, 1},
            {{resident_80049250, 2}},
            {resident_8004766C, resident_80049250, {resident_80049674, self}},
            only({{contact, 2}, {heading, 0x900}, {angle_58, 0x33}, {self.u16(0x60), 0x100}, {self.u16(0x62), 0x33}}),
@@ -85,7 +85,7 @@ TEST(PhaseObjectSupport, TravelStep) {
                  {self.s32(0x34), -4096},
                  {heading, 0x123}})},
           {"horizontally only", {a1, 1}, {}, {resident_cos, resident_atan2}, {self.s32(0x30), 0}},
-          {"mode 8", {mode, 8}, {}, {resident_sin, resident_cos}, {heading, 0}},
+          {"mode 8", {mode_byte_46, 8}, {}, {resident_sin, resident_cos}, {heading, 0}},
           {"at speed 0",
            {self.s16(0x44), 0},
            {},
@@ -110,13 +110,13 @@ TEST(PhaseObjectSupport, DistanceAndAim) {
           {{resident_atan2, 50, 30},
            {resident_turn_direction, 0x123, 5, 0},
            {resident_8004130C, self, 0, with({self.u8(0xBE), 2})}},
-          only({{self.u8(0xBE), 2}, {mode, 2}}),
+          only({{self.u8(0xBE), 2}, {mode_byte_46, 2}}),
           2},
          {"away", {a2, 1}, {}, {{resident_atan2, -50, -30}, etc}},
          {.name = "+0xBE changed by resident_8004130C",
           .given = {},
           .answers = {{resident_8004130C, sets({self.u8(0xBE), 9}, 0)}},
-          .holds = {mode, 9},
+          .holds = {mode_byte_46, 9},
           .result = 9}});
 }
 
