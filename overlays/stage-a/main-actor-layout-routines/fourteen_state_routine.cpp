@@ -239,8 +239,8 @@ Answer state_9_step() {
     }
 }
 
-/// After state 10's change of state: the target set-up, when bit 0x8 of the contact result flags is set. Blocks 6, 15, 6: RUN(first,
-/// first + 0x54, ...).
+/// After state 10's change of state: the target set-up, when bit 0x8 of the contact result flags is set. Blocks 6, 15,
+/// 6: RUN(first, first + 0x54, ...).
 Answer set_up_target_on_contact_flag() {
     constexpr Int countdown_value{s2};
 
