@@ -11,8 +11,9 @@ struct StateRecord : Actor {
     FIELD(u16, countdown_0E, 0x0E)
 };
 
-/// The state record's state. The first five are also the codes that test_and_emit answers.
-enum EffectState { idle, code_1, code_2, code_3, code_4, repetition_start, effect_states = 7 };
+/// The state record's state. The first five are also the codes that test_and_emit answers; 5 is the state that the
+/// second record's flag_181 sets.
+enum EffectState { idle, code_1, code_2, code_3, code_4, state_5, effect_states = 7 };
 
 constexpr int slow_speed = 2048, w_limit = 0x3800, code_2_countdown = 10, repetition_extra = 16;
 
@@ -155,7 +156,7 @@ Answer wait_for_code() {
     SECTION(0x80113384) {
         if (second_record->flag_181()) {
             BLOCK(0x80113384, 2);
-            self->state() = repetition_start;
+            self->state() = state_5;
             return done();
         }
         BLOCK(0x8011338C, 3);

@@ -63,7 +63,7 @@ Answer mode_step() {
 
     SECTION(0x801123A0) {
         BLOCK(0x801123A0, 15);
-        progress_800BF81F = record->side() << 4;
+        side_flag_byte = record->side() << 4;
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;
             mode->mode_level_4C() = level_4C;

@@ -38,7 +38,7 @@ Answer take_odd_case() {
     SECTION(0x80110BF8) {
         BLOCK(0x80110BF8, 10);
         self->flags() |= ActorFlag::flag_0x04;
-        RUN(0x80110C20, 0x80110C34, take_side_from_turn(self, 2));
+        RUN(0x80110C20, 0x80110C34, take_side_from_angles(self, 2));
         CALL(resident_8004766C(self), 0x80110C3C, 6);
         CALL(resident_8004960C(self, (scratch_1F80018E & (case_3_word - case_1_word)) != 0), 0x80110C54, 3);
         if (q == case_1) {
@@ -256,7 +256,7 @@ Answer count_down_after_attach() {
 
 Answer move_and_contact_test() {
     constexpr int k_for_17E_not_negative = 74, k_for_17E_negative = 37, r_2 = 2, r_3 = 3;
-    constexpr int value_4 = 4, paced_call = 5;
+    constexpr int value_4 = 4, value_5 = 5;
     constexpr Int r{s0}, k{a3};
 
     SECTION(0x80111224) {
@@ -289,7 +289,7 @@ Answer move_and_contact_test() {
             BLOCK(0x801112F0, 6);
             if (running_counter & 3) return done(frame_over);
             BLOCK(0x80111308, 3);
-            CALL(resident_80074590(paced_call, 3, -60), 0x80111314, 2);
+            CALL(resident_80074590(value_5, 3, -60), 0x80111314, 2);
         }
         return done(frame_over);
     }

@@ -1,6 +1,6 @@
 // The fourteen-state object routine: it drives the record through resident object routines, the vertical
 // motion and the ground probe, turns its heading toward a target angle in two states and hands it over to state 29 in
-// another. Other states can also start it at a later sub-state, such as 7.
+// another. Other code starts it at its sub-state 0, 7 or 9.
 #include "game/stage_objects.h"
 #include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
@@ -144,7 +144,7 @@ Answer state_4_step() {
             next = sub_state_12;
         } else {
             BLOCK(0x80111944, 7);
-            RUN(0x80111960, 0x80111974, take_side_from_turn(self, 3));
+            RUN(0x80111960, 0x80111974, take_side_from_angles(self, 3));
             next = self->sub_state() + 1;
         }
         JOIN(0x80111980, 4);
@@ -214,7 +214,7 @@ Answer state_13_step() {
     SECTION(0x80111FF8) {
         self->code_61() = code_61_32;
         CALL(resident_80076D68(self), 0x80111FF8, 7);
-        RUN(0x80112014, 0x80112028, take_side_from_turn(self, 6));
+        RUN(0x80112014, 0x80112028, take_side_from_angles(self, 6));
         ++self->sub_state();
         RUN(0x80112040, 0x8011205C, move_vertically_and_probe(self, 1, base_in_a2));
         return done(verdict());
@@ -239,9 +239,9 @@ Answer state_9_step() {
     }
 }
 
-/// After state 10's change of state, when the contact result flags give case 2. Blocks 6, 15, 6: RUN(first,
-/// first + 0x54, ...).
-Answer set_up_target_if_marked() {
+/// After state 10's change of state: the target set-up, when bit 0x8 of the contact result flags is set. Blocks 6, 15,
+/// 6: RUN(first, first + 0x54, ...).
+Answer set_up_target_on_contact_flag() {
     constexpr Int countdown_value{s2};
 
     SECTION(0) {
@@ -280,7 +280,7 @@ Answer end_on_byte_29() {
         ++self->sub_state();
         if (is_on_marked_surface(self)) {
             BLOCK(0x80111CF0, 2);
-            RUN(0x80111CF8, 0x80111D4C, set_up_target_if_marked());
+            RUN(0x80111CF8, 0x80111D4C, set_up_target_on_contact_flag());
         } else {
             RUN(0x80111D64, 0x80111D78, back_to_sub_state_1(object_state_4, 4));
             BLOCK(0x80111D9C, 2);
@@ -298,7 +298,7 @@ Answer end_on_flag_181() {
         if (is_on_marked_surface(self)) {
             BLOCK(0x80111DD4, 6);
             ++self->sub_state();
-            RUN(0x80111DEC, 0x80111E40, set_up_target_if_marked());
+            RUN(0x80111DEC, 0x80111E40, set_up_target_on_contact_flag());
         } else {
             RUN(0x80111E58, 0x80111E6C, back_to_sub_state_1(object_state_219, change_mode));
         }

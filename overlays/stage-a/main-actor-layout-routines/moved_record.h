@@ -62,8 +62,7 @@ struct Surface {
         kind_mask = 0x0F00,
         kind_1 = 0x0100,
         kind_2 = 0x0200,
-        has_event = 0x8000,
-        bit_0x8000 = 0x8000,  // the same bit, where it has no role
+        bit_0x8000 = 0x8000,
     };
 };
 

@@ -1,6 +1,5 @@
 // A behaviour routine of seventeen sub-state handlers: it sets the record up for a sequence, launches it with a fixed
 // forward and vertical speed, moves it along its heading until it lands, resets it, or switches it to state 23.
-// Where a sub-state does not end by itself, other code moves it on.
 #include "overlays/stage-a/main-actor-layout-routines/moved_record.h"
 
 namespace stage_a_main_actor {
@@ -89,13 +88,15 @@ Answer flight_step() {
 }
 
 Answer reset() {
+    constexpr int value_2 = 2;
+
     SECTION(0x80112DB8) {
         self->code_61() = 0;
         self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112DB8, 6);
         self->byte_145() = 0;
         self->half_58() = 0;
-        CALL(resident_80054DAC(self, object_state_2, 0), 0x80112DD0, 9);
+        CALL(resident_80054DAC(self, value_2, 0), 0x80112DD0, 9);
         self->flags() = active_and_flag_0x02;
         self->half_172() = hand_over_172;
         set_state(self, state_0, 0);

@@ -1,4 +1,4 @@
-// The trampolines through which the resident program runs the three large sub-state routines.
+// The trampolines that call the three large sub-state routines; overlay data or the resident program enter them.
 #include "overlays/stage-a/main-actor-layout-routines/moved_record.h"
 
 namespace stage_a_main_actor {

@@ -223,7 +223,7 @@ inline Answer turn_toward(Ref<MovedRecord> self, Cell<u16> target, int count) {
 
 /// The side flag is 1 where the target angle differs from scratch_1F800196, else 0.
 /// Blocks 2, 1, 2, `count`: RUN(first, first + 0x14, ...).
-inline Answer take_side_from_turn(Ref<MovedRecord> self, int count) {
+inline Answer take_side_from_angles(Ref<MovedRecord> self, int count) {
     SECTION(0) {
         if (target_angle == scratch_1F800196) {
             BLOCK(0x00, 2);
@@ -265,7 +265,7 @@ inline Answer run_motion_calls(Ref<MovedRecord> self) {
     }
 }
 
-// The divisors of running_counter that pace the resident_80074590 call.
+// The divisors that pace the resident_80074590 call: of running_counter, or of a timer.
 inline constexpr int slow_pace = 15, fast_pace = 7;
 
 template <u32 period>

@@ -5,6 +5,8 @@ namespace {
 
 constexpr Address fifteen_state_routine = 0x80110AA0, fourteen_state_routine = 0x801114B8,
                   resident_800574E0 = 0x800574E0;
+// +0x40 is the fourteen-state routine's countdown; +0x4A the fifteen-state routine's motion_y; +0x145 the motion hold.
+constexpr Place countdown = timer, motion_y = half_4A, motion_hold = byte_145;
 
 const Values fifteen_table{
     mem.u32(0x80109490),
@@ -147,7 +149,7 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
                                    {resident_80054650, self, 1},
                                    resident_80055D5C,
                                    {resident_800574E0, self, 17}};
-    play({"stage-a", fifteen_state_routine, {self}, {fifteen_table, {sub_state, 7}, {half_4A, -5120}}},
+    play({"stage-a", fifteen_state_routine, {self}, {fifteen_table, {sub_state, 7}, {motion_y, -5120}}},
          {
              {"speed set-up",
               {{sub_state, 6},
@@ -166,17 +168,17 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
                     {flag_181, 0},
                     {slide_speed, 0},
                     {half_58, 0},
-                    {half_4A, -10240},
+                    {motion_y, -10240},
                     {speed, -5120},
                     {byte_29, 0},
                     {sub_state, 7}})},
              {"+0x145 is 2",
-              {{byte_144, 1}, {byte_145, 2}},
+              {{byte_144, 1}, {motion_hold, 2}},
               {},
               {motion_phase_calls, {resident_object_change_state, self, 100, 3}},
               only({byte_144, 2})},
              {"attach",
-              {{half_4A, -5119}, {mem.u32(0x1F800084), record(2)}, {side, 1}, {byte_145, 1}, {byte_144, 1}},
+              {{motion_y, -5119}, {mem.u32(0x1F800084), record(2)}, {side, 1}, {motion_hold, 1}, {byte_144, 1}},
               {resident_80024548, record(1)},
               {motion_phase_calls,
                {resident_80024548, self, 1},
@@ -184,7 +186,7 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
                {resident_object_change_state, self, 64, 2}},
               only({{self.u32(0x158), record(1)},
                     {self.u32(0x10), record(2)},
-                    {byte_145, 0},
+                    {motion_hold, 0},
                     {byte_144, 0},
                     {flags_14A, 3},
                     {sub_state, 11},
@@ -209,10 +211,10 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
 
 TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
     constexpr Address resident_80046A44 = 0x80046A44, resident_8005314C = 0x8005314C;
-    const Values closing_before{{sub_state, 13},     {half_4A, 1},        {byte_144, 1}, {self.u32(0x158), 1},
-                                {self.u8(0x164), 1}, {vertical_state, 1}, {speed, 1},    {byte_145, 1}};
-    const Values closing_after{{sub_state, 14},     {half_4A, 0},        {byte_144, 0}, {self.u32(0x158), 0},
-                               {self.u8(0x164), 0}, {vertical_state, 0}, {speed, 0},    {byte_145, 0}};
+    const Values closing_before{{sub_state, 13},     {motion_y, 1},       {byte_144, 1}, {self.u32(0x158), 1},
+                                {self.u8(0x164), 1}, {vertical_state, 1}, {speed, 1},    {motion_hold, 1}};
+    const Values closing_after{{sub_state, 14},     {motion_y, 0},       {byte_144, 0}, {self.u32(0x158), 0},
+                               {self.u8(0x164), 0}, {vertical_state, 0}, {speed, 0},    {motion_hold, 0}};
     play({"stage-a",
           fifteen_state_routine,
           {self},
@@ -277,7 +279,8 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
              {half_58, 1},
              {},
              {resident_80054198, {resident_object_change_state, self, 219, 6}, probe_ground, resident_800551C4},
-             only({{side, 1}, {half_58, 0}, {code_61, 33}, {flags, 4}, {speed, -4096}, {timer, 2}, {sub_state, 1}})},
+             only(
+                 {{side, 1}, {half_58, 0}, {code_61, 33}, {flags, 4}, {speed, -4096}, {countdown, 2}, {sub_state, 1}})},
             {"starts with the height out of reach",
              {ground_height, 501},
              {probe_ground, 1},
@@ -289,15 +292,15 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
              {resident_80054198, {resident_object_change_state, self, 99, 2}, resident_800551C4},
              {{side, 0}, {sub_state, 6}, {speed, 0}}},
             {"counts down",
-             {{sub_state, 1}, {timer, 2}, {running_counter, 7}},
+             {{sub_state, 1}, {countdown, 2}, {running_counter, 7}},
              {},
              {{resident_80074590, 51, 0, 0}, motion_calls},
              only()},
             {"marked, counting",
-             {marked, {timer, 2}},
+             {marked, {countdown, 2}},
              {probe_ground, 1},
              {motion_calls, resident_80049674},
-             {{timer, 1}, {sub_state, 1}}},
+             {{countdown, 1}, {sub_state, 1}}},
             {"target angles set up",
              marked,
              {probe_ground, 1},
@@ -363,12 +366,12 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
              {motion_calls, resident_80049674},
              {sub_state, 8}},
             {"sub-state 8 ends", {sub_state, 8}, {}, {motion_calls, resident_80054198}, only({sub_state, 11})},
-            {"counts down again", {sub_state, 11}, {}, {resident_80076D68, vertical_and_probe}, only({timer, -1})},
+            {"counts down again", {sub_state, 11}, {}, {resident_80076D68, vertical_and_probe}, only({countdown, -1})},
             {"aims again",
-             {{sub_state, 11}, {timer, 1}},
+             {{sub_state, 11}, {countdown, 1}},
              {resident_80055E28, 1},
              {resident_80076D68, resident_80055C9C, resident_80055E28, resident_80054198, vertical_and_probe},
-             only({{timer, 0}, {sub_state, 12}, {side, 1}, {target_angle, 0x900}})},
+             only({{countdown, 0}, {sub_state, 12}, {side, 1}, {target_angle, 0x900}})},
             {"sub-state 13 to 14",
              {{sub_state, 13}, {target_angle, 0x1100}, {side, 1}},
              {},
@@ -382,8 +385,8 @@ TEST(FourteenStateRoutine, States9And10) {
     const Calls state_10_calls{
         resident_80076D68, {resident_80056B48, self, 1}, resident_80055D5C, {resident_800574E0, self, 17}};
     const Values marked{{surface_word, 0xC000}, {scratch_1F8001A8, 8}, {scratch_1F8001A0, 0x1300}, {speed, 9}};
-    const Values target_taken{{sub_state, 11}, {speed, 0}, {scratch_1F80018E, 8192},
-                              {code_61, 32},   {timer, 2}, {angle_140, 0x300}};
+    const Values target_taken{{sub_state, 11}, {speed, 0},     {scratch_1F80018E, 8192},
+                              {code_61, 32},   {countdown, 2}, {angle_140, 0x300}};
     play({"stage-a", fourteen_state_routine, {self}, {fourteen_table, {sub_state, 10}}},
          {
              {"sub-state 9",
@@ -398,12 +401,16 @@ TEST(FourteenStateRoutine, States9And10) {
                     {half_4A, -12288},
                     {byte_29, 0},
                     {sub_state, 10}})},
-             {"+0x145 is 2", {byte_145, 2}, {}, {state_10_calls, {resident_object_change_state, self, 103, 8}}, only()},
+             {"+0x145 is 2",
+              {motion_hold, 2},
+              {},
+              {state_10_calls, {resident_object_change_state, self, 103, 8}},
+              only()},
              {"+0x29 set, surface word unmarked",
               {{byte_29, 1}, {byte_144, 1}, {side, 1}},
               {},
               {state_10_calls, {resident_object_change_state, self, 23, 2}, {resident_object_change_state, self, 4, 4}},
-              only({{byte_144, 0}, {state, 11}, {speed, -4096}, {sub_state, 1}, {timer, 2}})},
+              only({{byte_144, 0}, {state, 11}, {speed, -4096}, {sub_state, 1}, {countdown, 2}})},
              {"+0x29 set, marked",
               {marked, {byte_29, 1}},
               {},
@@ -413,7 +420,7 @@ TEST(FourteenStateRoutine, States9And10) {
               {marked, {byte_29, 1}, {scratch_1F8001A8, 0}},
               {},
               {state_10_calls, resident_object_change_state, resident_80047B5C},
-              {{sub_state, 11}, {timer, 0}}},
+              {{sub_state, 11}, {countdown, 0}}},
              {"flag_181 set, unmarked",
               {{flag_181, 1}, {vertical_state, 1}},
               {},
@@ -421,7 +428,7 @@ TEST(FourteenStateRoutine, States9And10) {
                {resident_object_change_state, self, 220, 6},
                {resident_object_change_state, self, 219, 6},
                probe_ground},
-              only({{vertical_state, 0}, {speed, 4096}, {sub_state, 1}, {timer, 2}})},
+              only({{vertical_state, 0}, {speed, 4096}, {sub_state, 1}, {countdown, 2}})},
              {"flag_181 set, marked",
               {marked, {flag_181, 1}},
               {},

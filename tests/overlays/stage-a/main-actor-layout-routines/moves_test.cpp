@@ -222,6 +222,7 @@ TEST(ParentPlacement, PlacesByModeAOrB) {
 
 constexpr Record state_record = other;
 constexpr Address test_and_emit = 0x80113190;
+constexpr Place best_hit_level = ground_level;  // 0x1F80019E, as the effect state machine names it
 
 TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
     constexpr Address resident_800489E4 = 0x800489E4;
@@ -234,14 +235,14 @@ TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
     play({"stage-a",
           test_and_emit,
           {state_record, self},
-          {{state_record.s16(0x2E), {1, 0, 2, 0, 3}}, {ground_level, 30}, {ground_height, 40}},
+          {{state_record.s16(0x2E), {1, 0, 2, 0, 3}}, {best_hit_level, 30}, {ground_height, 40}},
           {resident_800489E4, 1}},
          {
              {"kind 3", {surface_flags, 0x300}, {}, {}, only(), 0},
              {"kind 1", {surface_flags, 0x8100}, {}, {{resident_800312D4, 8, point_halves(1, 30, 3), -80}}, only(), 1},
              {.name = "the point's x, then the level, then its z",
               .given = {surface_flags, 0x8100},
-              .accesses = {etc, test::load(state_record.u16(0x2E)), test::load(ground_level),
+              .accesses = {etc, test::load(state_record.u16(0x2E)), test::load(best_hit_level),
                            test::load(state_record.u16(0x36)), etc}},
              {.name = "the same at the ground height",
               .given = {kind_2, {speed, 4096}},
@@ -305,7 +306,7 @@ TEST(EffectStateMachine, CountsDownBySpeed) {
               only({{record_state, 6}, {countdown_0E, 17}})},
              {"flag_181 clear", {record_state, 5}, {}, {}, {record_state, 0}},
              {"repetition step",
-              {{record_state, 6}, {countdown_0E, 1}, {x, 7}, {z, 8}, {ground_level, 9}, {slide_speed, -2048}},
+              {{record_state, 6}, {countdown_0E, 1}, {x, 7}, {z, 8}, {best_hit_level, 9}, {slide_speed, -2048}},
               {},
               {{resident_800312D4, 2313, point_halves(7, 9, 8), -10}},
               only({countdown_0E, 35})},

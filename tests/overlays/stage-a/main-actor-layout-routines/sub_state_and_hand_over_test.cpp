@@ -8,6 +8,8 @@ constexpr Address sub_state_routine = 0x801100F4, actor_step_alone = 0x801120C4,
 constexpr Address resident_80056878 = 0x80056878, resident_80055284 = 0x80055284, resident_80056D44 = 0x80056D44,
                   resident_80055390 = 0x80055390, resident_800552B8 = 0x800552B8;
 constexpr Place countdown = self.s16(0x40), press_counter = self.s16(0x42), progress_800BF80E = mem.u8(0x800BF80E);
+constexpr Place motion_y = half_4A,
+                motion_hold = byte_145;  // as the sub-state routine and the timed hand-over name them
 
 Calls actor_step(int pace) {
     return {{resident_80056B48, self, 0},
@@ -53,7 +55,7 @@ TEST(SubStateRoutine, SetsUpAndRunsItsThreeSubStates) {
                {slide_speed, 0},
                {half_50, 0},
                {half_58, 0},
-               {half_4A, 0},
+               {motion_y, 0},
                {byte_145, 0},
                {byte_146, 0},
                {self.u8(0x17B), 1},
@@ -177,7 +179,7 @@ TEST(SubStateRoutine, MovesBySlideSpeedAndTakesOver) {
 }
 
 TEST(HandOvers, TurningTowardTheTargetAngle) {
-    constexpr Place target_angle_192 = mem.u16(0x1F800192);
+    constexpr Place turn_target_angle = mem.u16(0x1F800192);
     const Calls tail{resident_80076D68, {vertical_motion, self, 0}, probe_ground};
     play(
         {"stage-a", turn_and_hand_over, {self}, {angle_140, 100}},
@@ -195,15 +197,15 @@ TEST(HandOvers, TurningTowardTheTargetAngle) {
                    {half_4A, 0},
                    {sub_state, 1},
                    {side, 1},
-                   {target_angle_192, 2148},
+                   {turn_target_angle, 2148},
                    {heading, 261}})},
             {"arrives",
-             {{sub_state, 1}, {target_angle_192, 0x1FFF}},
+             {{sub_state, 1}, {turn_target_angle, 0x1FFF}},
              {resident_angle_approach, 0xFFF},
              {resident_angle_approach, tail},
              {sub_state, 2}},
             {"-1 is not 4095",
-             {{sub_state, 1}, {target_angle_192, 0xFFF}},
+             {{sub_state, 1}, {turn_target_angle, 0xFFF}},
              {resident_angle_approach, 0xFFFF},
              {etc},
              {sub_state, 1}},
@@ -224,7 +226,7 @@ TEST(HandOvers, TheTimedPhase) {
               {{progress_800BF80E, 1},
                {mem.u8(0x800BF81F), 0x10},
                {byte_146, 1},
-               {byte_145, 1},
+               {motion_hold, 1},
                {half_50, 1},
                {half_4A, 1}},
               {},
@@ -236,7 +238,7 @@ TEST(HandOvers, TheTimedPhase) {
               only({{progress_800BF80E, 0},
                     {timer, 28},
                     {byte_146, 0},
-                    {byte_145, 0},
+                    {motion_hold, 0},
                     {side, 1},
                     {sub_state, 1},
                     {half_50, 0},

@@ -4,14 +4,17 @@ namespace test::stage_a_main_actor {
 namespace {
 
 constexpr Place fine_y = self.s32(0x30), airborne = self.u8(0x148), byte_78 = self.u8(0x78);
+constexpr Place surface_attribute_word = surface_flags;  // as the vertical motion and the slide speed regulator name it
 
 TEST(VerticalMotion, LaunchesFallsAndBounces) {
+    // As the vertical motion names them.
+    constexpr Place vertical_speed_50 = half_50, launch_measure = half_4A, motion_hold = byte_145;
     const Values table{mem.u32(0x80109470),
                        {0x8010FBCC, 0x8010FC90, 0x8010FCCC, 0x8010FCF8, 0x8010FCF8, 0x8010FDD8, 0x8010FE1C}};
-    const Values landing{{vertical_state, 3}, {ground_level, 100}, {y, 81}, {half_50, 256}};
+    const Values landing{{vertical_state, 3}, {ground_level, 100}, {y, 81}, {vertical_speed_50, 256}};
     play({"stage-a", vertical_motion, {self, 0}, {table, {running_counter, 1}}},
          {
-             {"suspended", {{byte_145, 1}, {y, 50}}, {}, {}, only(), 1},
+             {"suspended", {{motion_hold, 1}, {y, 50}}, {}, {}, only(), 1},
              {"vertical state 7: no motion step",
               {{vertical_state, 7}, {self.s16(0x62), -3}, {y, 0}},
               {},
@@ -22,7 +25,7 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
               .given = {{vertical_state, 7}, {self.s16(0x62), -3}, {y, 0}},
               .accesses = {etc, load(self.u16(0x62)), load(ground_level), load(y), store(airborne), etc}},
              {.name = "the ground probe's height before the slide speed is cleared",
-              .given = {{half_4A, 17800}, {slide_speed, 5}},
+              .given = {{launch_measure, 17800}, {slide_speed, 5}},
               .accesses = {etc, load(y), store(slide_speed, 0), {probe_ground, self, 0}, etc}},
              {"margin rounds to zero",
               {{vertical_state, 7}, {self.s16(0x62), -3}, {y, -1}, {airborne, 1}},
@@ -30,42 +33,46 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
               {},
               {airborne, 0}},
              {"launch over the cap",
-              {{half_4A, 17800}, {slide_speed, 5}, {ground_height, 40}},
+              {{launch_measure, 17800}, {slide_speed, 5}, {ground_height, 40}},
               {probe_ground, 1},
               {{0x80058304, self, 2}, {probe_ground, self, 0}},
-              {{vertical_state, 1}, {fine_y, 6656 << 8}, {half_50, 6272}, {slide_speed, 0}, {ground_level, 40}}},
-             {"launch under the cap", {half_4A, 12900}, {}, {etc}, {half_50, 5170 - 384}},
+              {{vertical_state, 1},
+               {fine_y, 6656 << 8},
+               {vertical_speed_50, 6272},
+               {slide_speed, 0},
+               {ground_level, 40}}},
+             {"launch under the cap", {launch_measure, 12900}, {}, {etc}, {vertical_speed_50, 5170 - 384}},
              {"launch below the measure",
-              {{half_4A, 12799}, {ground_height, 40}},
+              {{launch_measure, 12799}, {ground_height, 40}},
               {},
               {etc},
-              {{half_50, 5120 - 384}, {ground_level, 0}}},
+              {{vertical_speed_50, 5120 - 384}, {ground_level, 0}}},
              {"short launch",
-              {surface_flags, 0x8200},
+              {surface_attribute_word, 0x8200},
               {},
               {etc},
-              only({{half_50, 5120}, {vertical_state, 2}, {fine_y, -0x140000}})},
+              only({{vertical_speed_50, 5120}, {vertical_state, 2}, {fine_y, -0x140000}})},
              {"stops rising",
-              {{vertical_state, 1}, {half_50, 384}},
+              {{vertical_state, 1}, {vertical_speed_50, 384}},
               {},
               {},
-              {{fine_y, 384 << 8}, {half_50, 0}, {vertical_state, 2}}},
+              {{fine_y, 384 << 8}, {vertical_speed_50, 0}, {vertical_state, 2}}},
              {"apex",
               {{vertical_state, 2}, {y, 90}},
               {},
               {{resident_800312D4, 2307, self + 0x2C, -10}},
-              {{vertical_state, 3}, {half_50, 384}}},
+              {{vertical_state, 3}, {vertical_speed_50, 384}}},
              {"apex with +0x78 set", {{vertical_state, 2}, {y, 101}, {byte_78, 1}}, {}, {}, {vertical_state, 3}},
              {"fall capped at 4096",
-              {{vertical_state, 4}, {y, 90}, {half_50, 4000}},
+              {{vertical_state, 4}, {y, 90}, {vertical_speed_50, 4000}},
               {},
               {},
-              {{half_50, 4096}, {fine_y, (90 << 16) - (4000 << 8)}}},
+              {{vertical_speed_50, 4096}, {fine_y, (90 << 16) - (4000 << 8)}}},
              {"lands",
               landing,
               {},
               {{resident_800312D4, 2313, self + 0x2C, -10, with({y, 100})}},
-              {{y, 80}, {vertical_state, 6}, {half_50, 0}}},
+              {{y, 80}, {vertical_state, 6}, {vertical_speed_50, 0}}},
              {"offset -10 and flag bit 1",
               {landing, {self.s16(0x17E), -1}, {flags_14A, 2}},
               {},
@@ -78,15 +85,15 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
               {resident_800312D4},
               {{y, 130}, {vertical_state, 5}}},
              {"ends a bounce",
-              {{vertical_state, 5}, {half_50, 1408}},
+              {{vertical_state, 5}, {vertical_speed_50, 1408}},
               {},
               {},
-              {{fine_y, 1408 << 8}, {half_50, 0}, {vertical_state, 4}}},
+              {{fine_y, 1408 << 8}, {vertical_speed_50, 0}, {vertical_state, 4}}},
              {"falls back at rest",
-              {{vertical_state, 6}, {half_50, 3900}, {flags_14A, 2}},
+              {{vertical_state, 6}, {vertical_speed_50, 3900}, {flags_14A, 2}},
               {},
               {},
-              {{half_50, 4096}, {vertical_state, 6}}},
+              {{vertical_speed_50, 4096}, {vertical_state, 6}}},
              {"starts to bounce", {{vertical_state, 6}, {y, -20}, {flags_14A, 2}}, {}, {}, only({vertical_state, 5})},
              {"effect every eighth tick", {{vertical_state, 6}, {running_counter, 4}}, {}, {}},
              {"effect every fourth tick",
@@ -161,7 +168,7 @@ TEST(SlideSpeedRegulator, DrivesTheSpeedWithinItsLimits) {
     };
     for (const auto& c : cases) {
         Machine machine("stage-a");
-        machine.given({{surface_flags, c.mode << 12},
+        machine.given({{surface_attribute_word, c.mode << 12},
                        {slope, c.slope},
                        {mem.u16(0x800BFE56), c.word_FE56},
                        {slide_speed, c.before}});
@@ -172,7 +179,7 @@ TEST(SlideSpeedRegulator, DrivesTheSpeedWithinItsLimits) {
 
 // The slide speed is read back after each step is stored, before the limits are tested.
 TEST(SlideSpeedRegulator, ReadsTheSpeedBackBeforeItsLimits) {
-    play({"stage-a", regulate_slide_speed, {self}, {{surface_flags, 6 << 12}, {slide_speed, 100}}},
+    play({"stage-a", regulate_slide_speed, {self}, {{surface_attribute_word, 6 << 12}, {slide_speed, 100}}},
          {
              {.name = "no slope", .accesses = {etc, store(slide_speed, 164), load(slide_speed), etc}},
              {.name = "slope",
