@@ -487,11 +487,12 @@ struct Actor : Record {
     FIELD(s16, second_vertical_extent, 0x86)  // stage M's plank support test, stage H's state actor
     FIELD(s16, vertical_extent_86, 0x86)      // stage G's part routines: the mover's and the object's vertical extent
 
-    NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
+    NESTED(ShortVector, scale, 0xB8)      // 4096 is full size
+    NESTED(ShortVector, halves_B8, 0xB8)  // where their role is not known
     FIELD(s16, scale_x, 0xB8)
     FIELD(s16, half_B8, 0xB8)         // where its role is not known
     FIELD(s16, pulse_scale_B8, 0xB8)  // stage A's springy object: the pulse scale triple
-    FIELD(s16, factor_B8, 0xB8)       // stage E's sets A and D (of D's partner): the first of three factor values
+    FIELD(s16, factor_B8, 0xB8)       // stage E's set D: the first of its partner's three factor values
     FIELD(s16, scale_y, 0xBA)
     FIELD(s16, half_BA, 0xBA)         // where its role is not known
     FIELD(s16, pulse_scale_BA, 0xBA)  // stage A's springy object

@@ -58,7 +58,7 @@ Answer build() {
     SECTION(0x80122A48) {
         BLOCK(0x80122A48, 19);
         self->byte_00() = ActorFlag::bit_0x01;
-        set_scale(self->scale());
+        set_scale(self->halves_B8());
         self->byte_0D() = 0;
         self->byte_0B() = 0;
         self->contact() = 0;

@@ -106,7 +106,7 @@ Answer build() {
         }
         BLOCK(0x80120CBC, 26);
         set_extents(self, 224, 448, 550, 550);
-        set_scale(self->scale());
+        set_scale(self->halves_B8());
         self->byte_09() = lift_parts;
         self->kind_active_byte() = ActorFlag::flag_0x02;
         self->byte_0D() = 0;

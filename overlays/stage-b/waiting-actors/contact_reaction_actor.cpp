@@ -40,7 +40,7 @@ Answer set_up() {
         BLOCK(0x80123F48, 6);
         self->resource() = resource_word_800ECFF8;
         CALL(resident_80077C40(self, resident_8001B4DC, 0), 0x80123F60, 26);
-        set_scale(self->scale(), fixed_one / 2);
+        set_scale(self->halves_B8(), fixed_one / 2);
         self->heading() = 3 * quarter_turn;
         self->kind_active_byte() = set_up_kind;
         self->size_80() = 60;

@@ -16,7 +16,7 @@ constexpr Table<u32> paired_templates{0x80135B60};  // a list of placements for 
 constexpr Array<PartPlacement> type_0_templates{0x80135B30};
 constexpr Array<PartDescription> type_4_templates{0x80135B6C}, launcher_templates{0x80135BD4};
 constexpr s32 type_0_first_model = 22, type_1_first_model = 28, type_2_first_model = 35, progress_model_offset = 17;
-constexpr s16 type_0_factor = 5376, unit = 4096;
+constexpr s16 type_0_value_B8 = 5376, unit = 4096;
 constexpr u8 paired_byte_3F = 240, type_4_byte_3F = 14;
 
 constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
@@ -48,9 +48,9 @@ Answer set_up_two_parts() {
         self->half_54() = 0;
         self->heading() = 0;
         self->half_58() = 0;
-        self->factor_B8() = type_0_factor;
-        self->factor_BA() = type_0_factor;
-        self->factor_BC() = type_0_factor;
+        self->half_B8() = type_0_value_B8;
+        self->half_BA() = type_0_value_B8;
+        self->half_BC() = type_0_value_B8;
         CALL(resident_8004B354(self, 1), 0x80113DC4, 4);
         v0 = 1;
         if (self->part_count() == 0) goto done;
@@ -243,9 +243,9 @@ Answer set_up_launcher_parts_body() {
         self->z() = 9664;
         self->kind_active_byte() = 1;
         self->half_80() = 88;
-        self->factor_B8() = unit;
-        self->factor_BA() = unit;
-        self->factor_BC() = unit;
+        self->half_B8() = unit;
+        self->half_BA() = unit;
+        self->half_BC() = unit;
         self->half_54() = 0;
         self->heading() = 0;
         self->half_58() = 0;

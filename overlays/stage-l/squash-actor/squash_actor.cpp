@@ -40,7 +40,7 @@ Answer set_up() {
         self->byte_00() = ActorFlag::bit_0x01;
         self->byte_09() = value_2;
         set_extents(self, 114, 228, value_84_base, 1056);
-        set_scale(self->scale());
+        set_scale(self->halves_B8());
         self->byte_0D() = 0;
         self->byte_0B() = 0;
         self->trigger_flag_29() = 0;
