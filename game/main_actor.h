@@ -63,11 +63,11 @@ struct MainActor : Actor {
     FIELD(u8, run_state, 0x2A)             // stage D's second swing actor: the run state of its handler
     FIELD(u8, byte_46, 0x46)  // 0x800E7EC6  what resident_object_change_state last set; its role is mostly not known
     FIELD(u8, pose, 0x46)     // stage N: the pose id
-    FIELD(u8, action_code, 0x46)         // stage M
-    FIELD(s16, half_50, 0x50)            // 0x800E7ED0  8.8, added to y, where its role is not known
-    FIELD(s16, fall_speed, 0x50)         // stage B: the fall speed
-    FIELD(s16, vertical_speed_50, 0x50)  // its vertical speed (not Actor's, at 0x4A)
-    FIELD(u8, flag_60, 0x60)             // 0x800E7EE0  set to 1 by contacts that push it out
+    FIELD(u8, action_code, 0x46)  // stage M
+    FIELD(s16, half_50, 0x50)     // 0x800E7ED0  where its role is not known: cleared, or set to minus the old +0x4A
+    // stages A, B, D, L and Z's vertical motion: the vertical speed, its 8.8 added to y (not Actor's, at 0x4A)
+    FIELD(s16, vertical_speed_50, 0x50)
+    FIELD(u8, flag_60, 0x60)  // 0x800E7EE0  set to 1 by contacts that push it out
     // 0x800E7EE1  stage A's states write 0, 16, 17, 32 or 33; nonzero: the follow path is not tried; 49 and 65 hold
     // some off
     FIELD(u8, code_61, 0x61)
