@@ -410,7 +410,8 @@ struct Actor : Record {
     FIELD(u8, finish_byte, 0x79)
     FIELD(u8, byte_79, 0x79)            // where its role is not known
     FIELD(u8, code_byte, 0x7A)          // the code that a step stores before it starts the next sequence
-    FIELD(u8, sequence_selector, 0x7A)  // stage Z's sequences: the sequence selector
+    FIELD(u8, sequence_selector, 0x7A)  // stage Z's sequences, and stage A's four-variant and two-worker handlers: the
+                                        // selector written before a sequence table is handed on
     FIELD(u8, result_byte, 0x7A)        // stage F's response actors: the result byte
     FIELD(u8, response_code, 0x7A)      // stage B's scripted event actor
     FIELD(u8, picked_value, 0x7A)       // stage Z's signalled sequences: the value picked between two sequences

@@ -28,20 +28,17 @@ inline Call react_to_contact(Ptr<Actor> record, Ptr<Actor> object, s32 mode = 0,
     return resident_8001DC9C(record, object, part, mode);
 }
 
-/// The list record is linked to the chain record: both go to main state 2, and the list record takes the chain record
-/// as its parent.
-inline void link_list_record(Ptr<Actor> record, Ptr<Actor> object) {
-    record->flags() = ActorFlag::flag_0x02;
-    record->main_state() = Life::state_2;
-    record->state() = 2;
-    object->parent() = record;
-    object->main_state() = Life::state_2;
-    object->state() = 0;
-    object->sub_state() = 0;
+/// Both records go to main state 2, and the second takes the first as its parent: the first's +0, +4 and +5 take 2,
+/// then the second's parent word, +4 = 2 and +5 = +6 = 0.
+inline void link_second_to_first(Ptr<Actor> first, Ptr<Actor> second) {
+    first->flags() = ActorFlag::flag_0x02;
+    first->main_state() = Life::state_2;
+    first->state() = 2;
+    second->parent() = first;
+    second->main_state() = Life::state_2;
+    second->state() = 0;
+    second->sub_state() = 0;
 }
-
-/// The same, by the name of the callers that put both records into state 2 and link the second to the first.
-inline void link_second_to_first(Ptr<Actor> first, Ptr<Actor> second) { link_list_record(first, second); }
 
 /// Nonzero: the chain record touches the object's part.
 inline Call test_part_contact(Ptr<Actor> record, Ptr<Actor> object, Ptr<Part> part) {

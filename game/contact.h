@@ -262,11 +262,9 @@ inline void set_push_direction_code(Ptr<Actor> mover, s32 side) { mover->push_di
 inline void note_contact_direction(Ptr<Actor> actor) { actor->byte_2B() = to_byte_angle(contact_angle); }
 
 /// Stores 2 to byte +0 (clearing bit 0) and 2, 2, 0 to +4, +5, +6.
-inline void retire_object(Ptr<Actor> object) {
+inline void switch_to_state_2(Ptr<Actor> object) {
     object->flags() = ActorFlag::flag_0x02;
     object->main_state() = Life::state_2;
     object->state() = 2;
     object->sub_state() = 0;
 }
-/// The same, by the name of the callers that only switch the record to state 2.
-inline void switch_to_state_2(Ptr<Actor> object) { retire_object(object); }

@@ -188,7 +188,7 @@ Answer touch_and_retire() {
         }
         JOIN(0x8010F680, 4);
         v0 = Life::state_2;  // on both ways in, the object's state bytes are stored from it
-        retire_object(object);
+        switch_to_state_2(object);
     finish:
         JOIN(0x8010F690, 5);
         return frame.ret();
@@ -246,7 +246,7 @@ Answer angle_marking_contact() {
         CALL(mark_contact_angle(acting_record, object, answer), 0x8010F3A8, 3);
         if (!ends_handler_then_ready_state_2()) {
             BLOCK(0x8010F3B4, 4);
-            retire_object(object);
+            switch_to_state_2(object);
         }
     finish:
         JOIN(0x8010F3C4, 5);

@@ -127,7 +127,7 @@ Answer run_phases(VariantValues values) {
                 self->worker_phase() = phase_2;
             } else {
                 BLOCK(0x60, 5);
-                CALL(start_sequence_table(self, with_code(self, table_8014795C, values.selector_value)), 0x74, 1);
+                CALL(start_sequence_table(self, with_selector(self, table_8014795C, values.selector_value)), 0x74, 1);
                 self->worker_phase() = phase_1;
             }
             JOIN(0x78, 3);
@@ -195,7 +195,7 @@ Answer four_variant_worker_3_body() {
             SELECT(self->worker_phase())
             WHEN(phase_0) {
                 BLOCK(0x8013BC48, 12);
-                self->code_byte() = progress_800BFE56 & bit_100 ? 17 : 16;
+                self->sequence_selector() = progress_800BFE56 & bit_100 ? 17 : 16;
                 CALL(start_sequence_table(self, table_8014795C), 0x8013BC78, 5);
                 self->worker_phase() = phase_1;
                 set_wait_byte_2(self);

@@ -21,7 +21,7 @@ enum Selector { selects_worker_0, selects_worker_1 };
 /// Values of progress_800BFA36.
 enum Progress { progress_0, progress_1, progress_2 };
 
-constexpr Address table_80147C2C = 0x80147C2C;  // called with the code byte +0x7A
+constexpr Address table_80147C2C = 0x80147C2C;  // called with the selector +0x7A
 constexpr int set_up_heading = 1746;
 
 constexpr Routine worker_0{0x8013C354}, worker_1{0x8013C530};
@@ -52,7 +52,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
                 table = table_80147C64;
             } else if (progress_800BFA36 != progress_0) {
                 BLOCK(0x8013C4A0, 4);
-                table = with_code(self, table_80147C2C, code_3);
+                table = with_selector(self, table_80147C2C, code_3);
             } else {
                 progress_800BFA36 = progress_1;
                 table = common_table_800A3E58;
@@ -142,7 +142,7 @@ Answer worker_1_body() {
                     BLOCK(0x8013C5F4, 20);
                     code = choose_code();
                     BLOCK(0x8013C668, 5);
-                    CALL(resident_80040D68(self, with_code(self, table_80147C2C, code)), 0x8013C67C, 6);
+                    CALL(resident_80040D68(self, with_selector(self, table_80147C2C, code)), 0x8013C67C, 6);
                     {
                         const u8 phase = self->worker_phase();
                         set_wait_byte_2(self);

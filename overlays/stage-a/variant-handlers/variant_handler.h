@@ -74,6 +74,12 @@ inline Address with_code(Ptr<Actor> self, Address sequence, s32 code) {
     return sequence;
 }
 
+/// Writes the selector +0x7A before the table is handed on to resident_80040D68.
+inline Address with_selector(Ptr<Actor> self, Address sequence, s32 selector) {
+    self->sequence_selector() = selector;
+    return sequence;
+}
+
 inline void enter_phases(Ptr<Actor> self, s32 first_phase = 0) {
     self->worker_phase() = first_phase;
     self->worker_sub_state() = WorkerSubState::phases;

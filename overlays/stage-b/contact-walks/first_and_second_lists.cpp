@@ -132,7 +132,7 @@ Answer other_type_meets() {
             CALL(resident_800240FC(outer, inner), 0x8010ED34, 2);
             if (!answer) return done();
             BLOCK(0x8010ED3C, 8);
-            retire_object(outer);
+            switch_to_state_2(outer);
             note_contact_direction(outer);
             JOIN(0x8010ED5C, 1);
         }

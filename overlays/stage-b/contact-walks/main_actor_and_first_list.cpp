@@ -133,7 +133,7 @@ Answer call_80022D08_and_retire() {
             CALL(resident_80022D08(main_actor_record, walked, 1, 0), 0x8010F610, 1);
         }
         JOIN(0x8010F614, 5);
-        retire_object(walked);
+        switch_to_state_2(walked);
         return done();
     }
 }
@@ -146,10 +146,10 @@ Answer height_and_reach_case() {
         IF (answer < 0, OR(0x8010F640, 6, (progress_800BFA0A & low_bits_mask) < least_low_bits)) return done();
         IF (AT(0x8010F658, 2, answer == ContactResult::beside)) {
             BLOCK(0x8010F660, 3);
-            main_actor_record->input_or_turn() = -sideways_push_142;
+            main_actor_record->half_142() = -sideways_push_142;
         } else {
             BLOCK(0x8010F66C, 4);
-            main_actor_record->input_or_turn() = -other_contact_142;
+            main_actor_record->half_142() = -other_contact_142;
             main_actor_record->code_16A() = Code16A::code_10;
         }
         return done();

@@ -112,10 +112,10 @@ Answer height_and_reach_case() {
         IF (AT(0x8010FA40, 2, answer == ContactResult::beside)) {
             IF (AT(0x8010FA48, 5, main_actor_record->turn_code() & TurnCode::side)) {
                 BLOCK(0x8010FA5C, 2);
-                main_actor_record->input_or_turn() = sideways_push_142;
+                main_actor_record->half_142() = sideways_push_142;
             } else {
                 BLOCK(0x8010FA64, 3);
-                main_actor_record->input_or_turn() = -sideways_push_142;
+                main_actor_record->half_142() = -sideways_push_142;
             }
             return done();
         }
@@ -133,7 +133,7 @@ Answer height_and_reach_case() {
         }
         PASS(0x8010FAA8, 1, d > 0);
         JOIN(0x8010FAAC, 4);
-        main_actor_record->input_or_turn() = d;
+        main_actor_record->half_142() = d;
         main_actor_record->code_16A() = Code16A::code_10;
         return done();
     }

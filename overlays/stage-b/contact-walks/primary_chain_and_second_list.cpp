@@ -102,7 +102,7 @@ Answer link_by_class() {
         RUN(0x80110268, 0x801102E8, test_linking_primary(primary, primary_class_cases));
         if (passed()) {
             BLOCK(0x801102F4, 8);
-            link_list_record(primary, list_record);
+            link_second_to_first(primary, list_record);
         }
         return done(true);
     }

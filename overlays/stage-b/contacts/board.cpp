@@ -149,7 +149,7 @@ Answer y_resolution() {
             moving_record->half_4C() = v0 >> 4;
             CALL(resident_sin(placement_record->angle_0C()), 0x8010D104, 8);
             moving_record->vertical_speed() = v0 >> 4;
-            moving_record->input_or_turn() = placement_record->angle_0C();
+            moving_record->copied_angle() = placement_record->angle_0C();
             board->contact() = true;
             return done();
         }

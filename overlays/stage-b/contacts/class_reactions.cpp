@@ -124,7 +124,7 @@ Answer pair_up(Ptr<MainActor> moving_record, Ptr<PairingObject> object) {
             JOIN(0x8010BB28, 1);
         }
         JOIN(0x8010BB2C, 11);
-        retire_object(object);
+        switch_to_state_2(object);
         object->byte_2B() = to_byte_angle(contact_angle + half_turn);
         return done();
     }
@@ -169,7 +169,7 @@ Answer react_with_pairing() {
             CALL(resident_80022F04(moving_record, object), 0x8010BA50, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8010BA58, 5);
-            retire_object(object);
+            switch_to_state_2(object);
             goto finish;
         }
         BLOCK(0x8010BA6C, 4);

@@ -6,7 +6,7 @@ namespace {
 
 enum SpawnMode { mode_0, mode_1 };
 
-constexpr Routine spawn_projectile{0x8013E284};  // (mode, actor, position, velocity): the record, or 0
+constexpr Routine spawn_child_actor{0x8013E284};  // (mode, actor, position, velocity): the record, or 0
 constexpr u32 sub_state_count = 5;
 constexpr TimedMotion motion_3_for_40{Motion::motion_3, 30, 40}, motion_10_for_81{Motion::motion_10, 8, 81};
 
@@ -26,7 +26,7 @@ Call launch() {
     position->x() = self->x();
     position->y() = self->y() - 50;
     position->z() = self->z();
-    return spawn_projectile(mode_0, self, position, velocity);
+    return spawn_child_actor(mode_0, self, position, velocity);
 }
 
 Answer launch_sequence() {
@@ -95,7 +95,7 @@ Answer start_block() {
         CALL(run_timed_motion(self, motion_10_for_81), 0x801274F8, 7);
         if (self->countdown()-- > 0) return done();
         BLOCK(0x80127514, 4);
-        CALL(spawn_projectile(mode_1, self, self->position(), 0), 0x80127524, 5);
+        CALL(spawn_child_actor(mode_1, self, self->position(), 0), 0x80127524, 5);
         self->spawned_object() = v0;
         {
             const u8 next = self->sub_state() + 1;

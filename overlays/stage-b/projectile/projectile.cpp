@@ -258,7 +258,7 @@ Answer projectile_behaviour_body() {
 }
 
 /// Takes the variant, the parent, a position and, unless it is the arc variant, a direction. Returns the record, or 0.
-Answer spawn_projectile() {
+Answer spawn_child_actor() {
     constexpr Frame frame{0x28, 0x10, s2, s3, s0, s4, ra, s1};
     constexpr Ref<Position> position{s0};
     constexpr Ref<Actor> parent{s3};
@@ -302,4 +302,4 @@ BODY(stage_b, func_8013DFE4, projectile_behaviour_body());
 BODY(stage_b, func_8013E1DC, alone::dispatcher());
 BODY(stage_b, func_8013E1FC, alone::set_up_and_count_down());
 BODY(stage_b, func_8013E244, alone::position_step());
-BODY(stage_b, func_8013E284, spawn_projectile());
+BODY(stage_b, func_8013E284, spawn_child_actor());

@@ -3,7 +3,7 @@
 namespace test::actor {
 namespace {
 
-constexpr Address next_state_choice = 0x80124BD0, spawn_projectile = 0x8013E284;
+constexpr Address next_state_choice = 0x80124BD0, spawn_child_actor = 0x8013E284;
 
 TEST(Kind13Actor, GoesFromStateToState) {
     constexpr Address spawn_variant_3_catcher = 0x8012C658;
@@ -138,7 +138,7 @@ TEST(Kind13Actor, LaunchSequenceSpawnsOnTheStatus) {
              {{sub, 2}, {status, 1}, {flag_halfword, 1}},
              {},
              {play_timed_motion,
-              {spawn_projectile, 0, self, halves({any, 100, any, 150, any, 300}), halves({-256, 0, 512})}},
+              {spawn_child_actor, 0, self, halves({any, 100, any, 150, any, 300}), halves({-256, 0, 512})}},
              only({{gate_word, 0}, {step_event, 2}, {sub, 3}})},
             {"sub-state 4", {sub, 4}, {play_timed_motion, 1}, {{play_timed_motion, self, 13, 3860}}, {states, 0x101}},
         });
@@ -157,8 +157,8 @@ TEST(Kind13Actor, CarrySequenceSpawnsAndReleases) {
              {"first countdown", {}, {}, {{play_timed_motion, self, 10, 2129}}, only({{sub, 1}, {first_timer, 24}})},
              {"the spawn",
               {sub, 1},
-              {spawn_projectile, other},
-              {{spawn_projectile, 1, self, self + 0x2C, 0}},
+              {spawn_child_actor, other},
+              {{spawn_child_actor, 1, self, self + 0x2C, 0}},
               only({{spawned, other}, {first_timer, 90}, {sub, 2}})},
              {"no object held",
               {{sub, 2}, {first_timer, 9}},
@@ -196,7 +196,7 @@ TEST(Kind13Actor, CarrySequenceReadsItsSubStateBeforeItsOtherStores) {
          {
              {.name = "the spawn",
               .given = {sub, 1},
-              .answers = {spawn_projectile, other},
+              .answers = {spawn_child_actor, other},
               .accesses = {etc, store(spawned, other), load(sub, 1), store(first_timer, 90), store(sub, 2), etc}},
              {.name = "the release",
               .given = {{sub, 2}, {first_timer, 9}, {spawned, other}},
