@@ -8,10 +8,10 @@
 namespace stage_h::state_actor {
 namespace {
 
-enum Dash : u8 { choose_side, turn_and_launch, flight, glide, end_dashes };
+enum DashSubState : u8 { face_decision, turn_and_launch, flight, glide, end_dashes };
 
-constexpr Table<Address> dash_steps{0x801091C4};
-constexpr int dash_step_count = 5;
+constexpr Table<Address> dash_handler_table{0x801091C4};
+constexpr int dash_sub_states = 5;
 
 constexpr s32 within_turn = 0xFFF;
 constexpr s32 turn_step = 256, glide_turn_step = 128, flight_turn_step = 64;
@@ -197,10 +197,10 @@ Answer pitched_dash() {
         self = a0;
         if (v0) goto finish;
         BLOCK(0x80111B60, 5);
-        if (self->sub_state() >= dash_step_count) goto finish;
+        if (self->sub_state() >= dash_sub_states) goto finish;
         BLOCK(0x80111B74, 7);
-        JUMP(dash_steps[self->sub_state()])
-        CASE(0x80111B90, 6) {  // choose_side
+        JUMP(dash_handler_table[self->sub_state()])
+        CASE(0x80111B90, 6) {  // face_decision
             RUN(0x80111BA8, 0x80111BCC, choose_side_towards_reference());
             JOIN(0x80111BD0, 4);
             v1 = self->wall_flag();  // read once for both of its tests
@@ -349,7 +349,7 @@ Answer pitched_dash() {
                 self->running_state() = RunningState::state_0;
             }
             JOIN(0x801123C4, 3);
-            self->sub_state() = choose_side;
+            self->sub_state() = face_decision;
             self->dash_count() = 0;
             self->pattern_value() = 0;
         }
