@@ -1,8 +1,8 @@
 // The state actor's aim-and-spawn state: it turns to face the reference point along its base direction or against
 // it, makes sure that the main actor is within its reach, aims in a pose picked by the pitch towards the reference
 // point, spawns a record through func_8010DD30 once the progress count allows and waits twice. Touched during the
-// last wait it moves off, slides and starts again; touched while it turns, or late in that wait, it takes the contact
-// path.
+// last wait while its pattern value is nonzero, it moves off, slides and starts again; touched while it turns, or late
+// in that wait, it takes the contact path.
 #include "game/stage-h/state_actor.h"
 #include "game/stage_objects.h"
 #include "game/state_driver.h"
@@ -399,7 +399,7 @@ Answer apply_aiming_pose_body() {
     }
 }
 
-/// 1 when the main actor is within reach: the ground distance no more than its reach plus the level's, and the
+/// 1 when the main actor is within reach: the horizontal distance no more than its reach plus the level's, and the
 /// vertical comparison with 1000 added to both sides; else 0.
 Answer main_actor_within_reach_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
