@@ -298,13 +298,13 @@ Answer pitched_dash() {
             run_under_way = 0;
             ++self->dash_count();
             speed_left = 0;
-            if (main_actor->byte_2A() == 1) {
+            if (main_actor->zone() == 1) {
                 BLOCK(0x801122A4, 4);
-                if (self->byte_2A() == 1) goto count_dashes;
+                if (self->zone() == 1) goto count_dashes;
                 BLOCK(0x801122B4, 2);
             } else {
                 BLOCK(0x801122BC, 4);
-                if (self->byte_2A() != 1) goto count_dashes;
+                if (self->zone() != 1) goto count_dashes;
             }
             BLOCK(0x801122CC, 1);
             self->dash_count() = forced_contact;
