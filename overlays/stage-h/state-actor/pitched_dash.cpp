@@ -18,14 +18,14 @@ constexpr s32 turn_step = 256, glide_turn_step = 128, flight_turn_step = 64;
 constexpr s16 launch_speed = 0x4000, glide_decay = 896, flight_frames = 40, pitch_limit = 128;
 constexpr u8 dashes = 4, forced_contact = 6;  // forced_contact in dash_count ends the sequence in the contact path
 constexpr u8 contact_value = 2;               // what the contact path writes to +0x00
-constexpr s16 restarting_pattern = 2;
+constexpr s16 restart_pattern = 2;
 constexpr u8 sub_state_1 = 1;  // written where the actor is handed to another state
 using state_driver::contact_a1;
 /// What resident_80041768 is given: a1 at launch and after the fourth dash, a2 with either, and a2 on the contact path.
 constexpr s32 launch_a1 = 16, last_dash_a1 = 0, dash_a2 = 5, contact_path_a2 = 4;
 constexpr s32 launch_a0 = 0x1004, launch_argument = 139;
 constexpr s32 floor_allowance = 80;  // added to +0x86 - +0x84 for the floor probe
-constexpr u8 floor_found = 0x81;
+constexpr u8 floor_hit = 0x81;
 
 constexpr Ref<StateActor> self{s4};
 
@@ -113,7 +113,7 @@ Answer probe_floor() {
         self->floor_flag() = found & 1;
         if ((found & 1) != 1) return done();
         BLOCK(0x80111F7C, 2);
-        self->floor_flag() = floor_found;
+        self->floor_flag() = floor_hit;
         return done();
     }
 }
@@ -344,7 +344,7 @@ Answer pitched_dash() {
             goto finish;
         leave_or_restart:
             BLOCK(0x801123B0, 4);
-            if (self->pattern_value() != restarting_pattern) {
+            if (self->pattern_value() != restart_pattern) {
                 BLOCK(0x801123C0, 1);
                 self->running_state() = RunningState::state_0;
             }
