@@ -23,8 +23,8 @@ concept StateActorKind = std::derived_from<Kind, StateActor>;
 /// The flag byte +0x00 of a record that is handed to its first sequence, and of one that runs.
 inline constexpr u8 handed_flags = 8, running_flags = 2;
 
-/// The ground marker that follows the actor: its draw type.
-inline constexpr u8 marker_draw_type = 32;
+/// The ground marker that follows the actor: what its byte +0x0B is given.
+inline constexpr u8 marker_byte_0B = 32;
 
 /// The resource word that the set-up copies into the record.
 inline constexpr Cell<u32> own_resource = resource_ptr_table[19];
@@ -40,7 +40,7 @@ inline constexpr s16 turn_step = 128;
 /// The sub-states of the two built-in states.
 enum BuiltInStep : u8 { sub_state_0, sub_state_1 };
 
-/// Makes the ground marker that follows the actor and gives it its behaviour, draw type, parent and drawing; without
+/// Makes the ground marker that follows the actor and gives it its behaviour, its +0x0B, parent and +0x18; without
 /// a free record there is no marker. The call's arguments are set in the caller's block: RUN(back, back + 0x0C, ...),
 /// where back is the call's return. The caller marks what follows the marker's block.
 template <StateActorKind Kind>
@@ -52,7 +52,7 @@ Answer attach_ground_marker(Ref<Kind> self, Routine behaviour) {
         if (v0 == 0) return done();
         BLOCK(0x0C, 11);
         marker->behaviour() = behaviour;
-        marker->flags_0B() = marker_draw_type;
+        marker->flags_0B() = marker_byte_0B;
         marker->parent() = self;
         marker->drawing() = resident_8002AB5C;
         marker->spawn_flags() |= 0x80;

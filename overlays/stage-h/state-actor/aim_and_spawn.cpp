@@ -1,8 +1,8 @@
 // The state actor's aim-and-spawn state: it turns to face the reference point along its base direction or against
 // it, makes sure that the main actor is within its reach, aims in a pose picked by the pitch towards the reference
 // point, spawns a record through func_8010DD30 once the progress count allows and waits twice. Touched during the
-// last wait it moves off, slides and starts again; touched while it turns, or late in that wait, it takes the contact
-// path.
+// last wait while its pattern value is nonzero, it moves off, slides and starts again; touched while it turns, or late
+// in that wait, it takes the contact path.
 #include "game/stage-h/state_actor.h"
 #include "game/stage_objects.h"
 #include "game/state_driver.h"
@@ -10,10 +10,17 @@
 namespace stage_h::state_actor {
 namespace {
 
-enum AimStep : u8 { face, turn_and_check_reach, pose_and_spawn, wait_for_release, move_off_or_finish, slide };
-constexpr u32 aim_steps = 6;
-/// The handler of each step.
-constexpr Table<u32> aim_step_table{0x801091AC};
+enum AimSubState : u8 {
+    face_decision,
+    turn_and_check_reach,
+    pose_and_spawn,
+    wait_for_release,
+    move_off_or_finish,
+    slide
+};
+constexpr u32 aim_sub_states = 6;
+/// The handler of each sub-state.
+constexpr Table<u32> aim_handler_table{0x801091AC};
 /// The pose word of each pose index / 2, and the reach that each level adds to the main actor's.
 constexpr Table<u32> pose_word_table{0x8011F174};
 constexpr Table<s16> level_reach_table{0x8011F184};
@@ -106,7 +113,7 @@ inline Answer slide_and_probe(Ptr<StateActor> self, Int theta) {
     }
 }
 
-/// One frame of the aim-and-spawn state, on its step +6.
+/// One frame of the aim-and-spawn state, on its sub-state +6.
 Answer aim_and_spawn() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<StateActor> self{s1};
@@ -119,9 +126,9 @@ Answer aim_and_spawn() {
         if (v0 != 0) goto finish;
         BLOCK(0x801113D8, 5);
         sub_state = self->sub_state();
-        if (u32(sub_state) >= aim_steps) goto finish;
+        if (u32(sub_state) >= aim_sub_states) goto finish;
         BLOCK(0x801113EC, 7);
-        JUMP(aim_step_table[u32(sub_state)])
+        JUMP(aim_handler_table[u32(sub_state)])
         CASE(0x80111408, 6) {
             a1 = ref_position->x();
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x80111420, 5);
@@ -294,7 +301,7 @@ Answer aim_and_spawn() {
             BLOCK(0x801118F0, 4);
             if (self->pattern_value() != restart_pattern) goto timer_out_leave;
             BLOCK(0x80111900, 3);
-            self->sub_state() = face;
+            self->sub_state() = face_decision;
             self->pattern_value() = 1;
             goto finish;
         timer_out_leave:
@@ -336,7 +343,7 @@ Answer aim_and_spawn() {
                 goto set_timer;
             }
             BLOCK(0x80111B08, 3);
-            self->sub_state() = face;
+            self->sub_state() = face_decision;
             self->pattern_value() = 0;
             goto finish;
         }
@@ -392,7 +399,7 @@ Answer apply_aiming_pose_body() {
     }
 }
 
-/// 1 when the main actor is within reach: the ground distance no more than its reach plus the level's, and the
+/// 1 when the main actor is within reach: the horizontal distance no more than its reach plus the level's, and the
 /// vertical comparison with 1000 added to both sides; else 0.
 Answer main_actor_within_reach_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};

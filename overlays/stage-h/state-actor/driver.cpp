@@ -57,12 +57,12 @@ Answer set_up_first_step() {
         self->heading() = 0;
         self->rotation_x() = 0;
         self->timer() = 0;
-        self->byte_29() = 0;
+        self->floor_flag() = 0;
         self->byte_5E() = 0;
         self->frame_flag() = 0;
-        self->byte_1A() = full_level;
-        self->byte_19() = full_level;
-        self->byte_18() = full_level;
+        self->level_1A() = full_level;
+        self->level_19() = full_level;
+        self->level_18() = full_level;
         self->flags_0D() |= 1;
         RUN(0x8011251C, 0x80112528, state_driver::attach_ground_marker(self, ground_marker));
         JOIN(0x80112554, 9);
@@ -80,7 +80,7 @@ Answer set_up_first_step() {
     hand_to_first_run:
         BLOCK(0x80112594, 9);
         self->byte_00() = state_driver::handed_flags;
-        self->byte_BE() = 0;
+        self->side() = 0;
         CALL(resident_object_set_state_table(self, actor_state_table, state_block), 0x801125B8, 9);
         self->behaviour() = first_run_sequence;
         self->byte_7B() = 0;

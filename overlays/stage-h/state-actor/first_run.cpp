@@ -21,7 +21,6 @@ struct ScriptTables {
 constexpr ScriptTables stage_h_tables{{0x80109184}, {0x8011F06C}, {0x8011AEF0}, {0x8011D770}};
 
 constexpr u32 script_step_count = 9;
-constexpr s32 area_10 = 10;
 
 /// The main actor's state and sub-state that the script's first step writes, and the object states (with each call's
 /// a2) that the script gives it.
@@ -96,7 +95,7 @@ Answer play_script_body(ScriptTables tables) {
             BLOCK(0x80110E04, 14);
             ++self->step_06();
             main->sub_state() = 0;
-            a0 = tables.area_words[area_number - area_10];
+            a0 = tables.area_words[area_number - first_table_area];
             CALL(resident_8004D604(a0, 1), 0x80110E3C, 2);
             goto leave;
         }

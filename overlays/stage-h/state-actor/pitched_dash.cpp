@@ -8,24 +8,24 @@
 namespace stage_h::state_actor {
 namespace {
 
-enum Dash : u8 { choose_side, turn_and_launch, flight, glide, end_dashes };
+enum DashSubState : u8 { face_decision, turn_and_launch, flight, glide, end_dashes };
 
-constexpr Table<Address> dash_steps{0x801091C4};
-constexpr int dash_step_count = 5;
+constexpr Table<Address> dash_handler_table{0x801091C4};
+constexpr int dash_sub_states = 5;
 
 constexpr s32 within_turn = 0xFFF;
 constexpr s32 turn_step = 256, glide_turn_step = 128, flight_turn_step = 64;
 constexpr s16 launch_speed = 0x4000, glide_decay = 896, flight_frames = 40, pitch_limit = 128;
 constexpr u8 dashes = 4, forced_contact = 6;  // forced_contact in dash_count ends the sequence in the contact path
 constexpr u8 contact_value = 2;               // what the contact path writes to +0x00
-constexpr s16 restarting_pattern = 2;
+constexpr s16 restart_pattern = 2;
 constexpr u8 sub_state_1 = 1;  // written where the actor is handed to another state
 using state_driver::contact_a1;
 /// What resident_80041768 is given: a1 at launch and after the fourth dash, a2 with either, and a2 on the contact path.
 constexpr s32 launch_a1 = 16, last_dash_a1 = 0, dash_a2 = 5, contact_path_a2 = 4;
 constexpr s32 launch_a0 = 0x1004, launch_argument = 139;
 constexpr s32 floor_allowance = 80;  // added to +0x86 - +0x84 for the floor probe
-constexpr u8 floor_found = 0x81;
+constexpr u8 floor_hit = 0x81;
 
 constexpr Ref<StateActor> self{s4};
 
@@ -113,7 +113,7 @@ Answer probe_floor() {
         self->floor_flag() = found & 1;
         if ((found & 1) != 1) return done();
         BLOCK(0x80111F7C, 2);
-        self->floor_flag() = floor_found;
+        self->floor_flag() = floor_hit;
         return done();
     }
 }
@@ -197,10 +197,10 @@ Answer pitched_dash() {
         self = a0;
         if (v0) goto finish;
         BLOCK(0x80111B60, 5);
-        if (self->sub_state() >= dash_step_count) goto finish;
+        if (self->sub_state() >= dash_sub_states) goto finish;
         BLOCK(0x80111B74, 7);
-        JUMP(dash_steps[self->sub_state()])
-        CASE(0x80111B90, 6) {  // choose_side
+        JUMP(dash_handler_table[self->sub_state()])
+        CASE(0x80111B90, 6) {  // face_decision
             RUN(0x80111BA8, 0x80111BCC, choose_side_towards_reference());
             JOIN(0x80111BD0, 4);
             v1 = self->wall_flag();  // read once for both of its tests
@@ -298,13 +298,13 @@ Answer pitched_dash() {
             run_under_way = 0;
             ++self->dash_count();
             speed_left = 0;
-            if (main_actor->byte_2A() == 1) {
+            if (main_actor->zone() == 1) {
                 BLOCK(0x801122A4, 4);
-                if (self->byte_2A() == 1) goto count_dashes;
+                if (self->zone() == 1) goto count_dashes;
                 BLOCK(0x801122B4, 2);
             } else {
                 BLOCK(0x801122BC, 4);
-                if (self->byte_2A() != 1) goto count_dashes;
+                if (self->zone() != 1) goto count_dashes;
             }
             BLOCK(0x801122CC, 1);
             self->dash_count() = forced_contact;
@@ -344,12 +344,12 @@ Answer pitched_dash() {
             goto finish;
         leave_or_restart:
             BLOCK(0x801123B0, 4);
-            if (self->pattern_value() != restarting_pattern) {
+            if (self->pattern_value() != restart_pattern) {
                 BLOCK(0x801123C0, 1);
                 self->running_state() = RunningState::state_0;
             }
             JOIN(0x801123C4, 3);
-            self->sub_state() = choose_side;
+            self->sub_state() = face_decision;
             self->dash_count() = 0;
             self->pattern_value() = 0;
         }

@@ -12,10 +12,10 @@ constexpr Address state_machine_driver = 0x801123F0, resident_800519E0 = 0x80051
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_80051B04 = 0x80051B04,
                   resident_8007A624 = 0x8007A624, choose_state = 0x8010E63C, touches_main_actor = 0x8010E550,
                   reaction_dispatch = 0x8010FE34;
-constexpr Place byte_00 = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
-                sub_state = self.u8(6), byte_07 = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
+constexpr Place byte_00 = self.u8(0), frame_flag = self.u8(1), lifecycle = self.u8(4), state = self.u8(5),
+                sub_state = self.u8(6), byte_07 = self.u8(7), skip_countdown = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), half_264 = mem.s16(0x1F800264), progress_800BF809 = mem.u8(0x800BF809),
-                progress_800BFA1A = mem.u8(0x800BFA1A), state_table = mem.u32(0x801091DC);
+                progress_800BFA1A = mem.u8(0x800BFA1A), state_targets = mem.u32(0x801091DC);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values extents{self.s16(0x80), {70, 140, 140, 240}};
@@ -23,12 +23,9 @@ const Calls closing{{resident_80077E7C, self}, {resident_800518FC, self}};
 const Values bytes_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 
 TEST(StateActorDriver, SetUpWaitsOnResident800519E0ThenChoosesTheFirstRunOrTheStates) {
-    const Values set_up{fill(self, 0x100, 0xEE),
-                        {life, 0},
-                        {state, 0},
-                        {mem.u32(0x800ECFA0), 0x80140000},
-                        {mem.u32(0x800ECFA4), 0x80150000},
-                        {self.u8(0x0D), 0x40}};
+    const Values set_up{
+        fill(self, 0x100, 0xEE),           {lifecycle, 0},       {state, 0}, {mem.u32(0x800ECFA0), 0x80140000},
+        {mem.u32(0x800ECFA4), 0x80150000}, {self.u8(0x0D), 0x40}};
     const Values common{{half_264, 9},
                         {mem.u16(0x1F800266), 0},
                         {self.s16(0xB8), {3072, 3072, 3072}},
@@ -119,12 +116,12 @@ TEST(StateActorDriver, SecondSetUpStepStartsRunningFacingTheReferencePoint) {
     play({"stage-h-01",
           state_machine_driver,
           {self},
-          {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
+          {fill(self, 0x100, 0xEE), {lifecycle, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
          {{"running",
            {},
            {resident_800782B0, 0x12345},
            {{resident_80041718, self, 0, 0}, {resident_800782B0, self + 0x2C, -300, 500}},
-           only({{life, 1},
+           only({{lifecycle, 1},
                  {state, 0},
                  {sub_state, 0},
                  {byte_07, 0},
@@ -135,26 +132,26 @@ TEST(StateActorDriver, SecondSetUpStepStartsRunningFacingTheReferencePoint) {
 }
 
 TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
-    const Values table{state_table,
+    const Values table{state_targets,
                        {0x801126C8, 0x80112758, 0x80112768, 0x80112778, 0x80112788, 0x8011285C, 0x8011286C}};
     play({"stage-h-01",
           state_machine_driver,
           {self},
-          table + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
+          table + Values{{lifecycle, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
              {"the countdown skips the step, 0x800BF809 clear or not",
-              {{countdown, 3}, {progress_800BF809, 0}, {state, 1}},
+              {{skip_countdown, 3}, {progress_800BF809, 0}, {state, 1}},
               {},
               closing,
-              only(extents + bytes_cleared + Values{{frame_flag, 1}, {countdown, 2}})},
+              only(extents + bytes_cleared + Values{{frame_flag, 1}, {skip_countdown, 2}})},
              {.name = "the skipped frame's stores, in order",
-              .given = {countdown, 1},
+              .given = {skip_countdown, 1},
               .stores = {{frame_flag, 1},
                          {self.s16(0x80), 70},
                          {self.s16(0x82), 140},
                          {self.s16(0x84), 140},
                          {self.s16(0x86), 240},
-                         {countdown, 0},
+                         {skip_countdown, 0},
                          {self.u8(0x5F), 0},
                          {self.u8(0x5E), 0},
                          {self.u8(0x29), 0}}},
@@ -170,13 +167,13 @@ TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
               {0x80111B34, sets({frame_flag, 0}, 0)},
               {resident_8004190C, 0x80111B34},
               bytes_cleared},
-             {.name = "a word of its own", .given = {{state, 0}, {state_table, 0x80109000}}, .exit = 0x80109000},
+             {.name = "a word of its own", .given = {{state, 0}, {state_targets, 0x80109000}}, .exit = 0x80109000},
          });
 }
 
 TEST(StateActorDriver, ApproachTestsForTheMainActorAndTurns) {
-    const Values given{{life, 1},    {state, 0},  {state_table, 0x801126C8}, {heading, 0x100}, {ref_x, 40},
-                       {ref_z, -40}, {byte_07, 9}};
+    const Values given{{lifecycle, 1}, {state, 0},  {state_targets, 0x801126C8}, {heading, 0x100}, {ref_x, 40},
+                       {ref_z, -40},   {byte_07, 9}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
     play({"stage-h-01",
           state_machine_driver,
@@ -209,7 +206,7 @@ TEST(StateActorDriver, ApproachTestsForTheMainActorAndTurns) {
 }
 
 TEST(StateActorDriver, WaitDrawsItsTimeThenReturnsToState0) {
-    const Values given{{life, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x80112788}}, {ref_x, 1}, {ref_z, 2}};
+    const Values given{{lifecycle, 1}, {state, 4}, {state_targets, {0, 0, 0, 0, 0x80112788}}, {ref_x, 1}, {ref_z, 2}};
     const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
     const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
     play({"stage-h-01", state_machine_driver, {self}, given},
@@ -238,7 +235,7 @@ TEST(StateActorDriver, WaitDrawsItsTimeThenReturnsToState0) {
 }
 
 TEST(StateActorDriver, HandOverWrites9OnceAndEndMakesTheLastCall) {
-    const Values given{{life, 2}, {self.u32(0xE4), record_e4}};
+    const Values given{{lifecycle, 2}, {self.u32(0xE4), record_e4}};
     play({"stage-h-01", state_machine_driver, {self}, given},
          {
              {"from +0x6E of 3",
@@ -248,8 +245,8 @@ TEST(StateActorDriver, HandOverWrites9OnceAndEndMakesTheLastCall) {
               only({half_264, 9})},
              {"already set", {{self.s16(0x6E), 7}, {half_264, 9}}, {}, {{reaction_dispatch, self, main_actor}}, only()},
              {"below 3", {{self.s16(0x6E), 2}, {half_264, 4}}, {}, {{reaction_dispatch, self, main_actor}}, only()},
-             {"end", {life, 3}, {}, {{resident_8007A624, self, with({ra, 0x801128F8})}}, only()},
-             {"nothing from 4", {life, 4}, {}, {}, only()},
+             {"end", {lifecycle, 3}, {}, {{resident_8007A624, self, with({ra, 0x801128F8})}}, only()},
+             {"nothing from 4", {lifecycle, 4}, {}, {}, only()},
          });
 }
 
@@ -259,14 +256,14 @@ TEST(StateActorDriver, SecondaryEntriesRunOnTheOpenFrame) {
     play({"stage-h-01", 0x80112660, {}, open},
          {
              {.name = "the extents from v0, the countdown from v1",
-              .given = {{v0, 0x10123}, {v1, 4}, {countdown, 9}, {frame_flag, 1}},
+              .given = {{v0, 0x10123}, {v1, 4}, {skip_countdown, 9}, {frame_flag, 1}},
               .calls = closing,
-              .holds = {{self.s16(0x84), 0x123}, {self.s16(0x86), 240}, {countdown, 3}},
+              .holds = {{self.s16(0x84), 0x123}, {self.s16(0x86), 240}, {skip_countdown, 3}},
               .exit = 0x80109000},
              {.name = "no countdown: the state step",
               .given = {{v0, 140}, {v1, 0}, {frame_flag, 0}},
               .calls = {{resident_8004190C, self}},
-              .holds = {{countdown, 0}},
+              .holds = {{skip_countdown, 0}},
               .exit = 0x80109000},
              {.name = "the s16 at a0 + 0x264",
               .given = {{a0, 0x1F800100}, {mem.s16(0x1F800364), 2}},

@@ -203,17 +203,17 @@ TEST(PitchedDash, GlidesAndDashesAgain) {
               {glide, {resident_80041768, self, 0, 5}},
               {{speed, 0}, {dash_count, 4}, {sub_state, 4}}},
              {"on its last 896", {speed, 896}, {}, {glide}, {{speed, 0}, {run_under_way, 1}, {sub_state, 3}}},
-             {"the main actor's +0x2A is 1 and its own not",
+             {"the main actor's zone is 1 and its own not",
               {{speed, 0}, {main.u8(0x2A), 1}},
               {},
               {glide, resident_80041768},
               {{dash_count, 6}, {sub_state, 4}}},
-             {"its own +0x2A is 1 and the main actor's not",
+             {"its own zone is 1 and the main actor's not",
               {{speed, 0}, {self.u8(0x2A), 1}},
               {},
               {glide, resident_80041768},
               {{dash_count, 6}, {sub_state, 4}}},
-             {"both +0x2A bytes are 1",
+             {"both in zone 1",
               {{speed, 0}, {main.u8(0x2A), 1}, {self.u8(0x2A), 1}},
               {},
               {etc},
@@ -226,7 +226,7 @@ TEST(PitchedDash, LeavesRestartsOrEndsInContact) {
          {
              {"leaves", {}, {}, {}, only({{state, 0}, {sub_state, 0}, {dash_count, 0}, {pattern, 0}})},
              {"restarts", {pattern, 2}, {}, {}, only({{sub_state, 0}, {dash_count, 0}, {pattern, 0}})},
-             {"+0x2A bytes that disagree", {dash_count, 6}, {}, {contact}, only(contacted)},
+             {"zones that disagree", {dash_count, 6}, {}, {contact}, only(contacted)},
          });
 }
 

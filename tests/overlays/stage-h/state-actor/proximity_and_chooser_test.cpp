@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address resident_rand = 0x8009A450;
 constexpr Place contact_gate = main_actor.u8(0x144), area = mem.u8(0x800BF870);
-constexpr Place state = self.u8(5), sub_state = self.u8(6), pattern_value = self.s16(0x64), cursor = self.u16(0x66),
-                counter = self.s16(0x6E);
+constexpr Place state = self.u8(5), sub_state = self.u8(6), pattern_value = self.s16(0x64),
+                pattern_cursor = self.u16(0x66), counter_6E = self.s16(0x6E);
 
 const Values touching{{contact_gate, 1},           {main_actor.s16(0x80), 10}, {self.s16(0x80), 20},
                       {main_actor.u16(0x84), 140}, {self.u16(0x84), 140},      {main_actor.s16(0x86), 240}};
@@ -59,34 +59,44 @@ const Values patterns{fill(self, 0x80, 0xEE),
                       {mem.u8(second_list), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3}},
                       {mem.u32(0x8010903C), {0x8010E70C, 0x8010E6E4, 0x8010E6F0, 0x8010E6FC, 0x8010E71C}},
                       {area, 12},
-                      {counter, 5}};
+                      {counter_6E, 5}};
 
 TEST(NextState, ThePatternByteLeadsThroughTheCaseTable) {
     const auto chosen = [](int position, int value, int next) {
-        return only({{pattern_value, value}, {cursor, position + 1}, {sub_state, 0}, {state, next}});
+        return only({{pattern_value, value}, {pattern_cursor, position + 1}, {sub_state, 0}, {state, next}});
     };
     play({"stage-h-01", 0x8010E63C, {self}, patterns},
          {
-             {"byte 0 goes where its word says", {cursor, 0}, {}, {}, chosen(0, 4, 2), 2},
-             {"byte 1", {cursor, 1}, {}, {}, chosen(1, 1, 1), 1},
-             {"byte 2", {cursor, 2}, {}, {}, chosen(2, 2, 1), 1},
-             {"byte 3", {cursor, 3}, {}, {}, chosen(3, 3, 2), 2},
-             {"byte 4, random, with the bit", {cursor, 4}, {resident_rand, 0x40}, {resident_rand}, chosen(4, 5, 3), 3},
-             {"byte 5 is random too", {cursor, 5}, {resident_rand, 0xBF}, {resident_rand}, chosen(5, 5, 1), 1},
-             {"so is byte 9", {cursor, 7}, {resident_rand, 0x40}, {resident_rand}, chosen(7, 5, 3), 3},
-             {"the counter below 2 takes the second list", {{cursor, 2}, {counter, 1}}, {}, {}, chosen(2, 1, 1), 1},
-             {"in area 15 the limit is 3",
-              {{cursor, 2}, {counter, 2}, {area, 15}},
+             {"byte 0 goes where its word says", {pattern_cursor, 0}, {}, {}, chosen(0, 4, 2), 2},
+             {"byte 1", {pattern_cursor, 1}, {}, {}, chosen(1, 1, 1), 1},
+             {"byte 2", {pattern_cursor, 2}, {}, {}, chosen(2, 2, 1), 1},
+             {"byte 3", {pattern_cursor, 3}, {}, {}, chosen(3, 3, 2), 2},
+             {"byte 4, random, with the bit",
+              {pattern_cursor, 4},
+              {resident_rand, 0x40},
+              {resident_rand},
+              chosen(4, 5, 3),
+              3},
+             {"byte 5 is random too", {pattern_cursor, 5}, {resident_rand, 0xBF}, {resident_rand}, chosen(5, 5, 1), 1},
+             {"so is byte 9", {pattern_cursor, 7}, {resident_rand, 0x40}, {resident_rand}, chosen(7, 5, 3), 3},
+             {"the counter below 2 takes the second list",
+              {{pattern_cursor, 2}, {counter_6E, 1}},
               {},
               {},
-              only({{pattern_value, 1}, {cursor, 3}, {sub_state, 0}, {state, 1}}),
+              chosen(2, 1, 1),
               1},
-             {"elsewhere 2 is not below it", {{cursor, 2}, {counter, 2}}, {}, {}, chosen(2, 2, 1), 1},
+             {"in area 15 the limit is 3",
+              {{pattern_cursor, 2}, {counter_6E, 2}, {area, 15}},
+              {},
+              {},
+              only({{pattern_value, 1}, {pattern_cursor, 3}, {sub_state, 0}, {state, 1}}),
+              1},
+             {"elsewhere 2 is not below it", {{pattern_cursor, 2}, {counter_6E, 2}}, {}, {}, chosen(2, 2, 1), 1},
              {"only the low 4 bits of the cursor count",
-              {cursor, 0xFFFF},
+              {pattern_cursor, 0xFFFF},
               {},
               {},
-              only({{pattern_value, 2}, {cursor, 0}, {sub_state, 0}, {state, 1}}),
+              only({{pattern_value, 2}, {pattern_cursor, 0}, {sub_state, 0}, {state, 1}}),
               1},
          });
 }
@@ -99,22 +109,37 @@ const Values stage_j_patterns{fill(self, 0x80, 0xEE),
                               {mem.u8(second_list), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3}},
                               {mem.u32(0x80108FDC), {0x8010C13C, 0x8010C148, 0x8010C154, 0x8010C164, 0x8010C174}},
                               {area, 11},
-                              {counter, 5}};
+                              {counter_6E, 5}};
 
 TEST(NextState, StageJReadsItsOwnTablesAndIsEnteredAtTheRandomCase) {
     const auto chosen = [](int position, int value, int next) {
-        return only({{pattern_value, value}, {cursor, position + 1}, {sub_state, 0}, {state, next}});
+        return only({{pattern_value, value}, {pattern_cursor, position + 1}, {sub_state, 0}, {state, next}});
     };
     play({"stage-j-01", 0x8010C094, {self}, stage_j_patterns},
          {
-             {"byte 0", {cursor, 0x10}, {}, {}, chosen(0x10, 1, 1), 1},
-             {"byte 2", {cursor, 2}, {}, {}, chosen(2, 3, 2), 2},
-             {"byte 3", {cursor, 3}, {}, {}, chosen(3, 4, 2), 2},
-             {"byte 4, random, with the bit", {cursor, 4}, {resident_rand, 0x40}, {resident_rand}, chosen(4, 5, 3), 3},
-             {"byte 6, random, without it", {cursor, 14}, {resident_rand, 0xBF}, {resident_rand}, chosen(14, 5, 1), 1},
-             {"the counter below 2 takes the second list", {{cursor, 15}, {counter, 1}}, {}, {}, chosen(15, 4, 2), 2},
+             {"byte 0", {pattern_cursor, 0x10}, {}, {}, chosen(0x10, 1, 1), 1},
+             {"byte 2", {pattern_cursor, 2}, {}, {}, chosen(2, 3, 2), 2},
+             {"byte 3", {pattern_cursor, 3}, {}, {}, chosen(3, 4, 2), 2},
+             {"byte 4, random, with the bit",
+              {pattern_cursor, 4},
+              {resident_rand, 0x40},
+              {resident_rand},
+              chosen(4, 5, 3),
+              3},
+             {"byte 6, random, without it",
+              {pattern_cursor, 14},
+              {resident_rand, 0xBF},
+              {resident_rand},
+              chosen(14, 5, 1),
+              1},
+             {"the counter below 2 takes the second list",
+              {{pattern_cursor, 15}, {counter_6E, 1}},
+              {},
+              {},
+              chosen(15, 4, 2),
+              2},
              {.name = "a word of its own leaves to it",
-              .given = {{cursor, 0}, {mem.u32(0x80108FDC), 0x80109000}},
+              .given = {{pattern_cursor, 0}, {mem.u32(0x80108FDC), 0x80109000}},
               .exit = 0x80109000},
          });
     const Values open{fill(self, 0x80, 0xEE), {s0, self}, {stack.u32(20), 0x80109000}};
@@ -143,19 +168,19 @@ TEST(NextState, StageJReadsItsOwnTables) {
            {mem.u8(list), {3, 4}},
            {mem.u32(0x80108FDC), {0x8010C164, 0x8010C13C, 0x8010C148, 0x8010C154, 0x8010C174}},
            {area, 12},
-           {counter, 5}}},
+           {counter_6E, 5}}},
          {
              {"byte 3 through the case table",
-              {cursor, 0},
+              {pattern_cursor, 0},
               {},
               {},
-              only({{pattern_value, 3}, {cursor, 1}, {sub_state, 0}, {state, 2}}),
+              only({{pattern_value, 3}, {pattern_cursor, 1}, {sub_state, 0}, {state, 2}}),
               2},
              {"byte 4 at the second entry",
-              {cursor, 1},
+              {pattern_cursor, 1},
               {resident_rand, 0x40},
               {resident_rand},
-              only({{pattern_value, 5}, {cursor, 2}, {sub_state, 0}, {state, 3}}),
+              only({{pattern_value, 5}, {pattern_cursor, 2}, {sub_state, 0}, {state, 3}}),
               3},
          });
 }
