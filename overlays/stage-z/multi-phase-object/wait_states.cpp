@@ -41,7 +41,7 @@ Answer sized_wait_then_choose() {
                     }
                 }
                 BLOCK(0x80126A3C, 8);
-                r->wait() = n;
+                r->wait_counter() = n;
                 ++r->sub_state();
                 CALL(resident_80077C40(r, table_80142108, entry_0), 0x80126A5C, 2);
             }
@@ -54,7 +54,7 @@ Answer sized_wait_then_choose() {
             goto epilogue;
         }
         BLOCK(0x80126A64, 7);
-        if (u16(--r->wait()) == 0) {
+        if (--r->wait_counter() == 0) {
             BLOCK(0x80126A80, 5);
             ++r->sub_state();
         }
@@ -76,7 +76,7 @@ Answer long_wait_then_choose() {
         if ((t = r->sub_state()) == starting_wait) {
             BLOCK(0x80126954, 8);
             r->sub_state() = waiting;
-            r->wait() = long_wait;
+            r->wait_counter() = long_wait;
             CALL(resident_80077C40(r, table_80142108, entry_9), 0x80126974, 2);
             goto epilogue;
         }
@@ -86,7 +86,7 @@ Answer long_wait_then_choose() {
             goto epilogue;
         }
         BLOCK(0x8012697C, 7);
-        if (u16(--r->wait()) == 0) {
+        if (--r->wait_counter() == 0) {
             BLOCK(0x80126998, 2);
             CALL(choose_next_action(r), 0x801269A0, 2);
             r->state() = next_state;

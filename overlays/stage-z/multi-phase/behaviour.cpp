@@ -44,7 +44,7 @@ void fill_starting_values(s32 one) {
 }
 
 /// (actor): one step of the object.
-Answer run_phases_body() {
+Answer phase_dispatcher_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int main_state{s1}, one{s2}, tables{s1}, phase{v1}, effect{v0}, countdown{v1}, bits{v0};
 
@@ -197,4 +197,4 @@ Answer run_phases_body() {
 }  // namespace
 }  // namespace stage_z::multi_phase
 
-BODY(stage_z, func_8011A95C, stage_z::multi_phase::run_phases_body());
+BODY(stage_z, func_8011A95C, stage_z::multi_phase::phase_dispatcher_body());

@@ -1,4 +1,4 @@
-// The multi-phase object's ballistic flight phase: it travels along or against its heading, its vertical step growing
+// The multi-phase object's ballistic flight phase: it travels along or against its heading, its vertical speed growing
 // to a limit and its spin angle turning, until resident_800495DC reports a contact; then it ends.
 #include "overlays/stage-z/multi-phase/multi_phase.h"
 
@@ -8,7 +8,7 @@ namespace {
 enum Flight : u8 { flight_set_up, in_flight };
 
 constexpr int linked_call_a1 = 25, linked_call_a2 = 8, table_call_a2 = 29, phase_8 = 8;
-constexpr s16 first_vertical_step = -0x200, flight_speed = 0x1000, vertical_growth = 0x30, vertical_limit = 0x1000;
+constexpr s16 starting_vertical_speed = -0x200, flight_speed = 0x1000, vertical_growth = 0x30, vertical_limit = 0x1000;
 constexpr u16 spin_step = 0x180;
 constexpr int value_90 = 90, effect_call_a0 = 27;
 
@@ -16,7 +16,7 @@ constexpr int value_90 = 90, effect_call_a0 = 27;
 Answer fly_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPhase> self{s0};
-    constexpr Int step{v1}, vertical_step{v0};
+    constexpr Int step{v1}, new_vertical_speed{v0};
 
     ROUTINE(0x8011C790, 8) {
         frame.open();
@@ -43,7 +43,7 @@ Answer fly_body() {
             }
             JOIN(0x8011C858, 9);
             self->direction_z() = v0;
-            self->vertical_speed() = first_vertical_step;
+            self->vertical_speed() = starting_vertical_speed;
             self->horizontal_speed() = flight_speed;
             if (self->phase() == phase_8) {
                 BLOCK(0x8011C87C, 4);
@@ -83,9 +83,9 @@ Answer fly_body() {
             goto out;
         }
         BLOCK(0x8011C950, 9);
-        vertical_step = self->vertical_speed() + vertical_growth;
-        self->vertical_speed() = vertical_step;
-        if (s16(vertical_step) > vertical_limit) {
+        new_vertical_speed = self->vertical_speed() + vertical_growth;
+        self->vertical_speed() = new_vertical_speed;
+        if (s16(new_vertical_speed) > vertical_limit) {
             BLOCK(0x8011C974, 1);
             self->vertical_speed() = vertical_limit;
         }

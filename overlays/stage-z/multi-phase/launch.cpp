@@ -10,7 +10,7 @@ enum Launch : u8 { launching, flying, righting, resting };
 /// The rest's steps, in `inner_step`.
 enum Rest : u8 { standing, falling };
 /// Values of `motion_mode` during the launch.
-enum Motion : u8 { on_ground, motion_rising, motion_falling };
+enum Motion : u8 { on_the_ground, motion_rising, motion_falling };
 
 constexpr int linked_call_a1 = 25, linked_call_a2 = 8, table_call_a2 = 27;
 constexpr s16 launch_rise = -0x2000, launch_gravity = 0x300, launch_speed = 0x900, spin_rate_value = 0x100;
@@ -40,7 +40,7 @@ Answer end_launch(Ptr<MultiPhase> self) {
         self->inner_step() = 0;
         self->byte_0D() = 0;
         self->busy_flag() = 0;
-        self->motion_mode() = on_ground;
+        self->motion_mode() = on_the_ground;
         self->phase_timer() = 1;
         self->flag_bits() = self->flag_bits() & 0xBF;
         CALL(resident_80051B04(self->linked_records()[0], linked_call_a1, 0), 0x64, 5);
@@ -173,7 +173,7 @@ Answer launch_and_bounce_body() {
                 CALL(move_step(self, 1), 0x8011C764, 2);
                 if (v0 != 0) {
                     BLOCK(0x8011C76C, 3);
-                    self->motion_mode() = on_ground;
+                    self->motion_mode() = on_the_ground;
                     self->second_counter() = unsupported_steps;
                     self->inner_step() = standing;
                 }
@@ -194,7 +194,7 @@ Answer launch_and_bounce_body() {
             goto gravity;
         }
         JOIN(0x8011C498, 3);
-        if (mode == on_ground) goto move;
+        if (mode == on_the_ground) goto move;
         BLOCK(0x8011C4A4, 2);
         JOIN(0x8011C4AC, 2);
         if (mode != motion_falling) goto move;
@@ -219,7 +219,7 @@ Answer launch_and_bounce_body() {
             goto out;
         }
         BLOCK(0x8011C538, 6);
-        self->motion_mode() = on_ground;
+        self->motion_mode() = on_the_ground;
         if (self->spin_rate() > 0) {
             BLOCK(0x8011C550, 8);
             self->phase_timer() = self->spin_angle() & 0xFFF;

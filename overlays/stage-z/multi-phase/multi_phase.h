@@ -69,7 +69,7 @@ constexpr s16 no_pose = 255;
 constexpr s16 turn_idle = -1;
 
 /// (actor): the object's behaviour routine, which runs its phases and handlers.
-inline constexpr Routine run_phases{0x8011A95C};
+inline constexpr Routine phase_dispatcher{0x8011A95C};
 // The phase routines and the handlers' routines.
 inline constexpr Routine idle{0x8011ACC4}, face_and_hop{0x8011AE5C}, watch{0x8011B210}, fire_shots{0x8011B3E8};
 // Their support routines.

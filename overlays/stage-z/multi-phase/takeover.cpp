@@ -18,7 +18,7 @@ Answer takeover_start() {
         frame.open();
         self = a0;
         one = 1;
-        self->behaviour() = run_phases;
+        self->behaviour() = phase_dispatcher;
         self->byte_02() = byte_02_value;
         self->phase() = aimed_shots;
         self->sub_state() = sub_state_4;

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect_record = record(1);
-constexpr Place main_state = self.u8(4), phase = self.u8(5), countdown = self.u8(0x2B), post_step = self.u8(1),
-                contact_flags = self.u8(0x29), flag_byte = self.u8(0x5F), listed = self.s16(0x7C),
-                event = self.s16(0x6A);
-constexpr Place progress_800BF809 = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
+constexpr Place main_state = self.u8(4), phase = self.u8(5), effect_countdown = self.u8(0x2B),
+                post_step_flag = self.u8(1), contact_flags = self.u8(0x29), flag_byte = self.u8(0x5F),
+                listed_flag = self.s16(0x7C), step_event = self.s16(0x6A);
+constexpr Place progress_800BF809 = mem.u8(0x800BF809), object_gate_byte = mem.u8(0x1F800137);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
                   resident_80048894 = 0x80048894, resident_8007778C = 0x8007778C, push_if_in_current_zone = 0x8012B118,
                   resident_8003116C = 0x8003116C, resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC,
@@ -41,7 +41,7 @@ TEST(MultiPhase, SetsUpAtHome) {
                     {self.u16(0x54), 0},
                     {self.u16(0x58), 0},
                     {self.u8(0xBE), 0},
-                    {countdown, 0},
+                    {effect_countdown, 0},
                     {contact_flags, 0},
                     {flag_byte, 0},
                     {self.u8(0xBF), 0},
@@ -59,7 +59,7 @@ TEST(MultiPhase, SetsUpAtHome) {
 
 TEST(MultiPhase, RunsItsPhases) {
     const Values running{{main_state, 1}, {contact_flags, 5}, {flag_byte, 6}};
-    const Values cleared{{contact_flags, 0}, {flag_byte, 0}, {listed, 1}, {event, 7}};
+    const Values cleared{{contact_flags, 0}, {flag_byte, 0}, {listed_flag, 1}, {step_event, 7}};
     play({"stage-z-01", 0x8011A95C, {self}, {}, {{push_if_in_current_zone, 1}, {resident_80076D68, 7}}},
          {
              {"idles", running, {}, per_step + Calls{{resident_80076D68, self}, {idle, self}}, only(cleared)},
@@ -68,34 +68,42 @@ TEST(MultiPhase, RunsItsPhases) {
              {"aimed shots", running + Values{phase, 3}, {}, {etc, {fire_shots, self}}, only(cleared)},
              {"no phase", running + Values{phase, 4}, {}, per_step + Calls{{resident_80076D68, self}}, only(cleared)},
              {"post-step flag set",
-              running + Values{post_step, 1},
+              running + Values{post_step_flag, 1},
               {},
               {etc, {idle, self}, {resident_800518FC, self}},
               only(cleared)},
-             {"progress byte 0x800BF809 set", running + Values{progress_800BF809, 1}, {}, per_step, only({listed, 1})},
-             {"held by the gate", running + Values{gate, 1}, {}, per_step, only({listed, 1})},
-             {"counting down",
-              running + Values{{countdown, 9}, {progress_800BF809, 1}},
+             {"progress byte 0x800BF809 set",
+              running + Values{progress_800BF809, 1},
               {},
               per_step,
-              only({{countdown, 8}, {contact_flags, 0}, {flag_byte, 0}, {listed, 1}})},
+              only({listed_flag, 1})},
+             {"held by the gate", running + Values{object_gate_byte, 1}, {}, per_step, only({listed_flag, 1})},
+             {"counting down",
+              running + Values{{effect_countdown, 9}, {progress_800BF809, 1}},
+              {},
+              per_step,
+              only({{effect_countdown, 8}, {contact_flags, 0}, {flag_byte, 0}, {listed_flag, 1}})},
              {"the effect",
-              running + Values{countdown, 10},
+              running + Values{effect_countdown, 10},
               {resident_8003116C, effect_record},
               per_step + Calls{{resident_8003116C, 0x602, self + 0x2C, -50}},
-              only({{countdown, 9}, {effect_record.u32(0x10), self}, {contact_flags, 0}, {flag_byte, 0}, {listed, 1}})},
+              only({{effect_countdown, 9},
+                    {effect_record.u32(0x10), self},
+                    {contact_flags, 0},
+                    {flag_byte, 0},
+                    {listed_flag, 1}})},
              {"no effect record",
-              running + Values{countdown, 10},
+              running + Values{effect_countdown, 10},
               {resident_8003116C, 0},
               {etc, resident_8003116C},
-              only({{countdown, 9}, {contact_flags, 0}, {flag_byte, 0}, {listed, 1}})},
+              only({{effect_countdown, 9}, {contact_flags, 0}, {flag_byte, 0}, {listed_flag, 1}})},
          });
 }
 
 TEST(MultiPhase, RunsItsHandlersAndEnds) {
     Values table{mem.u32(0x801099D0), {0x8011ABDC, 0x8011AC18, 0x8011AC58, 0x8011AC30, 0x8011AC60}};
-    const Values handled = table + Values{{main_state, 2}, {contact_flags, 5}, {flag_byte, 6}, {countdown, 4}};
-    const Values cleared{{contact_flags, 0}, {flag_byte, 0}, {countdown, 0}, {listed, 0}};
+    const Values handled = table + Values{{main_state, 2}, {contact_flags, 5}, {flag_byte, 6}, {effect_countdown, 4}};
+    const Values cleared{{contact_flags, 0}, {flag_byte, 0}, {effect_countdown, 0}, {listed_flag, 0}};
     play({"stage-z-01", 0x8011A95C, {self}},
          {
              {"launched",
@@ -122,7 +130,7 @@ TEST(MultiPhase, RunsItsHandlersAndEnds) {
               only(cleared + Values{phase, 2})},
              {"H5 only", handled + Values{phase, 4}, {}, per_step, only(cleared)},
              {"past the table",
-              handled + Values{{phase, 12}, {post_step, 1}},
+              handled + Values{{phase, 12}, {post_step_flag, 1}},
               {},
               per_step + Calls{{resident_800518FC, self}},
               only(cleared)},
