@@ -28,7 +28,7 @@ enum ContactCase { no_case, case_1, case_2, case_3 };
 enum EffectPace { every_eighth_tick, every_fourth_tick };
 
 inline constexpr int horizontal_speed = 4096;
-inline constexpr int hand_over_sub_state = 1;  // the sub-state in which other states hand over to state 29
+inline constexpr int hand_over_sub_state = 1;  // the sub-state that a hand-over to state 29 sets
 
 inline constexpr Routine surface_contact_switch{0x8010F98C}, vertical_motion{0x8010FB44};
 
