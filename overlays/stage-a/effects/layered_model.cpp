@@ -150,7 +150,8 @@ constexpr Routine draw_packed_quads{0x8011731C};
 constexpr Address quad_list = 0x80145000, scale_template = 0x801098D4;
 constexpr Address fixed_model_table = 0x801098D8, facing_model_table = 0x801098F0;
 constexpr int fixed_model_count = 6, facing_model_count = 9;
-constexpr int scale_divisor = 312, unit_scale = 64, mirror_shift = 128, facing_lift = 34;
+constexpr int scale_divisor = 312, half_64_factor = 64, mirror_shift = 128, facing_lift = 34;
+constexpr int second_layer_scale_byte = 128, second_layer_cue_base = 3072;
 
 constexpr Ref<LayeredActor> self{s2};
 constexpr Ref<LayerParams> params{s1};
@@ -171,7 +172,7 @@ bool next_copy() {
 
 Answer draw_first_layer() {
     SECTION(0x80117774) {
-        scale[1] = divide_by<scale_divisor>(params->half_64() * unit_scale);
+        scale[1] = divide_by<scale_divisor>(params->half_64() * half_64_factor);
         set_far_colour_black();
         copy_index = 0, s3 = 0x80140000;
         self->rotation_z() = 0;
@@ -196,9 +197,9 @@ Answer draw_second_layer() {
         level = params->level();
         set_far_colour(0, 0, fixed_one - level);
         copy_index = 0, s3 = mirror_shift, s4 = 0x80140000;
-        depth_cue_factor = (level >> 2) + fixed_one * 3 / 4;
+        depth_cue_factor = (level >> 2) + second_layer_cue_base;
         self->rotation_z() = half_turn;
-        scale[1] = 2 * unit_scale;
+        scale[1] = second_layer_scale_byte;
         do {
             JOIN(0x80117804, 3);
             CALL(place_copy(), 0x80117810, 7);

@@ -33,7 +33,7 @@ struct FixedModelActor : Actor {
     FIELD(u8, byte_60, 0x60)  // a3 of the model call
 };
 
-/// A fixed model, at the place and the angles of an ordinary actor.
+/// A fixed model, at a copy of the record's integer x, y and z halves, with the record's +0x54 for the set-up call.
 Answer draw_fixed_model() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Address fixed_model = 0x80144C10;

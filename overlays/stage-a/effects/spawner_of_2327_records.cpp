@@ -1,4 +1,4 @@
-// The spawner of 2327 records through resident_8003116C, which writes two halves of the record it gets back.
+// The spawner of 2327 records through resident_8003116C; it writes two halves of the record it gets back.
 #include "game/effects.h"
 
 namespace {
@@ -14,7 +14,7 @@ struct SpawnedRecord : Record {
 /// (position, offset, the value for +0x50, the value for +0x54). Returns the record, or 0.
 Answer spawn_2327_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr int id = 2327;
+    constexpr int value_2327 = 2327;
     constexpr Int position{a0}, offset{a1}, value_50{s0}, value_54{s1};
     constexpr Ref<SpawnedRecord> record{v0};
 
@@ -22,7 +22,7 @@ Answer spawn_2327_record() {
         frame.open();
         v0 = position;  // held there while the arguments move up, and the call finds it
         value_50 = a2, value_54 = a3;
-        CALL(resident_8003116C(id, v0, s16(offset)), 0x8011B374, 2);
+        CALL(resident_8003116C(value_2327, v0, s16(offset)), 0x8011B374, 2);
         if (record) {
             BLOCK(0x8011B37C, 2);
             record->half_50() = value_50;

@@ -219,7 +219,7 @@ Answer place_main_actor() {
         entry_flag = true;
         scratch_1F800184 = nullptr;
         main_actor_record->byte_16B() = 0;
-        scratch_1F800210 = main_actor_record->angle_140();
+        scratch_1F800210 = main_actor_record->half_140();
         if ((i = entry_byte) < placement_count) RUN(0x80113824, 0x80113978, run_placement_body(i));
         JOIN(0x8011397C, 3);
         CALL(resident_80074F24(area_number), 0x80113988, 5);

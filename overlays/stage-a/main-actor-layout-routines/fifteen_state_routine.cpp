@@ -43,12 +43,12 @@ Answer take_odd_case() {
         CALL(resident_8004960C(self, (scratch_1F80018E & (case_3_word - case_1_word)) != 0), 0x80110C54, 3);
         if (q == case_1) {
             BLOCK(0x80110C60, 8);
-            self->code_61() = code_61_16 + 1;
+            self->byte_61() = byte_61_16 + 1;
             progress_800BF840 = case_1_progress;
             selector = self->surface_word() >> 4 & 0xF;
         } else {
             BLOCK(0x80110C80, 7);
-            self->code_61() = code_61_32 + 1;
+            self->byte_61() = byte_61_32 + 1;
             progress_800BF840 = case_3_progress;
             selector = self->surface_word() >> 8 & 0xF;
         }
@@ -83,7 +83,7 @@ Answer contact_check() {
             RUN(0x80110BF8, 0x80110CD4, take_odd_case());
         } else {
             BLOCK(0x80110B9C, 9);
-            self->code_61() = code_61_clear;
+            self->byte_61() = byte_61_clear;
             ++self->sub_state();
             self->side() = self->flags_14A() & 1;
             CALL(resident_80054198(self), 0x80110BC0, 4);
@@ -226,7 +226,7 @@ Answer timed_phase() {
             BLOCK(0x80111134, 5);
             if (is_on_marked_surface(self)) {
                 BLOCK(0x80111148, 6);
-                self->code_61() = code_61_32 + 1;
+                self->byte_61() = byte_61_32 + 1;
                 set_state(self, state_43, sub_state_1);
                 return done(frame_over);
             }

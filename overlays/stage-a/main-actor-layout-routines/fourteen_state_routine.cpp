@@ -43,7 +43,7 @@ Answer take_side_from_surface(int count) {
 Answer state_0_step() {
     SECTION(0x80111514) {
         RUN(0x80111514, 0x8011152C, take_side_from_surface(8));
-        self->code_61() = code_61_32 + 1;
+        self->byte_61() = byte_61_32 + 1;
         self->flags() |= ActorFlag::flag_0x04;
         if (self->surface_flags() & Surface::to_sub_state_6) {
             BLOCK(0x801115F4, 6);
@@ -138,7 +138,7 @@ Answer state_4_step() {
             follow_surface(self, probe_keeping_second_angle, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111920, 2);
         CALL(resident_80076D68(self), 0x80111928, 5);
-        self->code_61() = code_61_32;
+        self->byte_61() = byte_61_32;
         if (self->surface_flags() & Surface::bit_0x10) {
             BLOCK(0x8011193C, 2);
             next = sub_state_12;
@@ -212,7 +212,7 @@ Answer state_11_step() {
 
 Answer state_13_step() {
     SECTION(0x80111FF8) {
-        self->code_61() = code_61_32;
+        self->byte_61() = byte_61_32;
         CALL(resident_80076D68(self), 0x80111FF8, 7);
         RUN(0x80112014, 0x80112028, take_side_from_angles(self, 6));
         ++self->sub_state();
@@ -250,7 +250,7 @@ Answer set_up_target_on_contact_flag() {
         BLOCK(0x18, 15);
         note_case(case_2_word);
         CALL(resident_8004960C(self, 0), 0x54, 6);
-        self->code_61() = code_61_32;
+        self->byte_61() = byte_61_32;
         self->countdown() = countdown_value;
         self->angle_140() = scratch_1F800196;
         return done();

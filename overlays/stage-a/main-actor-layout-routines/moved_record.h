@@ -68,7 +68,7 @@ struct Surface {
 
 inline constexpr u8 active_and_flag_0x02 = ActorFlag::active | ActorFlag::flag_0x02;  // its flags
 inline constexpr int hand_over_172 = 30;
-inline constexpr int flag_bit_1 = 2;  // bit 1 of flags_14A and of steering
+inline constexpr int flag_bit_1 = 2;  // bit 1 of flags_14A and of byte_149
 
 inline constexpr Frame small_frame{24, 16, ra}, medium_frame{32, 16, s0, s1, ra};
 

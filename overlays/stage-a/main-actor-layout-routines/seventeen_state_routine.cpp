@@ -91,7 +91,7 @@ Answer reset() {
     constexpr int value_2 = 2;
 
     SECTION(0x80112DB8) {
-        self->code_61() = 0;
+        self->byte_61() = 0;
         self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112DB8, 6);
         self->byte_145() = 0;

@@ -19,8 +19,8 @@ struct ContactFlags {
 
 /// The parameter word that a case stores in scratch_1F80018E.
 enum ParameterWord { case_1_word = 0x1000, case_3_word = 0x1100, case_2_word = 0x2000 };
-/// Values of `code_61`; the routines also write one more than some of them (17, 33).
-enum Code61 { code_61_clear = 0, code_61_16 = 16, code_61_32 = 32 };
+/// Values of `byte_61`; the routines also write one more than some of them (17, 33).
+enum Byte61 { byte_61_clear = 0, byte_61_16 = 16, byte_61_32 = 32 };
 /// The answer of surface_contact_switch: the case that fired.
 enum ContactCase { no_case, case_1, case_2, case_3 };
 
@@ -28,7 +28,7 @@ enum ContactCase { no_case, case_1, case_2, case_3 };
 enum EffectPace { every_eighth_tick, every_fourth_tick };
 
 inline constexpr int horizontal_speed = 4096;
-inline constexpr int hand_over_sub_state = 1;  // the sub-state in which other states hand over to state 29
+inline constexpr int hand_over_sub_state = 1;  // the sub-state that a hand-over to state 29 sets
 
 inline constexpr Routine surface_contact_switch{0x8010F98C}, vertical_motion{0x8010FB44};
 
@@ -51,7 +51,7 @@ inline void note_case(ParameterWord word) {
 inline void hand_over_to_state_29(Ptr<MovedRecord> self) {
     self->half_172() = hand_over_172;
     self->state() = state_29;
-    self->code_61() = code_61_clear;
+    self->byte_61() = byte_61_clear;
     self->sub_state() = hand_over_sub_state;
     self->flags() &= active_and_flag_0x02;
 }

@@ -35,7 +35,7 @@ Answer move_and_run_vertical_motion(s32 n, Pace f) {
         CALL(resident_80056B48(self, n), 0x00, 2);
         CALL(regulate_slide_speed(self), 0x08, 24);
         move_by_slide_speed();
-        IF (!self->byte_16B(), AND(0x68, 4, !self->code_61())) {
+        IF (!self->byte_16B(), AND(0x68, 4, !self->byte_61())) {
             BLOCK(0x78, 3);
             CALL(resident_80054650(self, 0), 0x84, 2);
         } else {

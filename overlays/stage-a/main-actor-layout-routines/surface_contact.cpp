@@ -41,7 +41,7 @@ Answer surface_contact_switch_body() {
             CALL(run_contact_routine(self, 1), 0x8010F9E0, 6);
             if (scratch_1F8001A8 & ContactFlags::case_3_flag) {
                 BLOCK(0x8010F9F8, 18);
-                self->code_61() = code_61_32;
+                self->byte_61() = byte_61_32;
                 note_case(case_3_word);
                 RUN(0x8010FA40, 0x8010FA40, switch_to(state_42, case_3));
                 goto finish;
@@ -58,7 +58,7 @@ Answer surface_contact_switch_body() {
         }
         IF (AT(0x8010FABC, 5, flag_word_has(case_1_bits)), AND(0x8010FAD0, 3, f & ContactFlags::case_1_flag)) {
             BLOCK(0x8010FADC, 18);
-            self->code_61() = code_61_16;
+            self->byte_61() = byte_61_16;
             note_case(case_1_word);
             RUN(0x8010FB24, 0x8010FB24, switch_to(state_42, case_1));
             goto finish;

@@ -25,7 +25,7 @@ TEST(Effects, AreReleasedOnceTheyHaveEnded) {
 }
 
 TEST(MainActorFollower, FollowsTheMainActor) {
-    constexpr Place speed = main_actor.s16(0x44), smoothed = self.s16(0x4E), size_pair = self.u32(0x50),
+    constexpr Place speed = main_actor.s16(0x44), smoothed_value = self.s16(0x4E), size_pair = self.u32(0x50),
                     speed_level = self.u32(0x54), call_counter = self.u8(5);
     const Values following{{main_state, 1},
                            {main_actor.u8(0x181), 1},
@@ -50,20 +50,20 @@ TEST(MainActorFollower, FollowsTheMainActor) {
                     {size_pair, {xy(21, 21), 4096, 1}}})},
              {"third frame", {{call_counter, 2}, {byte_29, 224}}, {}, {}, {{main_state, {1, 0}}, {byte_29, 0}}},
              {"a negative +0x44",
-              {{speed, -1040}, {smoothed, 1320}},
+              {{speed, -1040}, {smoothed_value, 1320}},
               {},
               {},
-              {{smoothed, 1220}, {size_pair, xy(23, 23)}, {speed_level, 3096}}},
+              {{smoothed_value, 1220}, {size_pair, xy(23, 23)}, {speed_level, 3096}}},
              {"a magnitude past 4136",
-              {{speed, 12000}, {smoothed, 6000}},
+              {{speed, 12000}, {smoothed_value, 6000}},
               {},
               {},
               {{size_pair, xy(31, 31)}, {speed_level, 0}}},
              {"main actor +0x147 changes",
-              {{main_actor.u8(0x147), 1}, {smoothed, 6000}},
+              {{main_actor.u8(0x147), 1}, {smoothed_value, 6000}},
               {},
               {},
-              {{smoothed, 0}, {self.u32(0x58), 1}}},
+              {{smoothed_value, 0}, {self.u32(0x58), 1}}},
          });
 }
 
@@ -118,11 +118,11 @@ TEST(ParentFollower, GrowsPulsesAndShrinks) {
 // The main actor's follower eases its smoothed value on one read of it; the parent's follower reads the two u16 at
 // 0x80143CF8 among its set-up stores.
 TEST(Followers, ReadInTheOrderOfTheirSteps) {
-    constexpr Place smoothed = self.s16(0x4E), data_halves = mem.u16(0x80143CF8);
-    play({"stage-a", 0x80116D3C, {self}, {{main_state, 1}, {main_actor.s16(0x44), -1040}, {smoothed, 1320}}},
+    constexpr Place smoothed_value = self.s16(0x4E), data_halves = mem.u16(0x80143CF8);
+    play({"stage-a", 0x80116D3C, {self}, {{main_state, 1}, {main_actor.s16(0x44), -1040}, {smoothed_value, 1320}}},
          {{.name = "main actor's follower",
-           .accesses = {etc, load(main_actor.s16(0x44)), load(smoothed), store(smoothed, 1220), store(self.u32(0x50)),
-                        etc}}});
+           .accesses = {etc, load(main_actor.s16(0x44)), load(smoothed_value), store(smoothed_value, 1220),
+                        store(self.u32(0x50)), etc}}});
     play({"stage-a", 0x80116F70, {self}, {{self.u32(0x10), parent}, {data_halves, {7, 8}}}},
          {{.name = "parent's follower",
            .accesses = {etc, store(depth_offset, -40), load(data_halves, 7), store(self.u32(0x38), 0),
@@ -207,8 +207,9 @@ TEST(TimedHandlers, GrowTheirCounterUntilItIsBeyondItsLimit) {
 
 TEST(TwelveStepBurst, SkipsToItsSpawnAndEnds) {
     const auto rows = [](Address frames) {
-        constexpr Place step = self.u8(0x54);
-        const Values due{{main_state, {1, 1}}, {step, 6}, {self.u8(0x28), 0x81}, {self.s16(0x2C), {10, 200, 30}}};
+        constexpr Place step_counter = self.u8(0x54);
+        const Values due{
+            {main_state, {1, 1}}, {step_counter, 6}, {self.u8(0x28), 0x81}, {self.s16(0x2C), {10, 200, 30}}};
         return Rows{
             {"set up",
              {fill(self + 0x48, 0x10, 9), {sub_state, 2}, {mem.u8(frames + 0x34), 7}},
@@ -217,29 +218,29 @@ TEST(TwelveStepBurst, SkipsToItsSpawnAndEnds) {
              only({{main_state, {1, 0}},
                    {self.u16(0x48), {0, 0, 0}},
                    {self.u32(0x50), 0x800A0B38},
-                   {step, 2},
+                   {step_counter, 2},
                    {word_3C, frames},
                    {byte_29, 7}})},
             {"third frame",
-             {{main_state, 1}, {step, 4}},
+             {{main_state, 1}, {step_counter, 4}},
              {},
              {resident_8002B278},
-             {{sub_state, 1}, {step, 6}, {word_3C, frames + 16}}},
+             {{sub_state, 1}, {step_counter, 6}, {word_3C, frames + 16}}},
             {"spawn",
              due,
              {resident_8003116C, child},
              {resident_8002B278, {resident_8003116C, 8, halves({any, 10, any, 60, any, 30}), 0}},
-             {{sub_state, 2}, {step, 7}, {child.u8(0x28), 0x81}}},
+             {{sub_state, 2}, {step_counter, 7}, {child.u8(0x28), 0x81}}},
             {"none spawned",
              due,
              {},
              {resident_8002B278, resident_8003116C},
-             only({{sub_state, 2}, {step, 7}, {word_3C, any}})},
+             only({{sub_state, 2}, {step_counter, 7}, {word_3C, any}})},
             {"last step",
-             {{main_state, {1, 2}}, {step, 11}, {mem.u8(frames + 0x34 + 11), 8}},
+             {{main_state, {1, 2}}, {step_counter, 11}, {mem.u8(frames + 0x34 + 11), 8}},
              {},
              {},
-             only({{main_state, 2}, {step, 12}, {word_3C, frames + 44}, {byte_29, 8}})},
+             only({{main_state, 2}, {step_counter, 12}, {word_3C, frames + 44}, {byte_29, 8}})},
         };
     };
     play({"stage-a", 0x80118374, {self}}, rows(0x801450DC));
@@ -323,7 +324,7 @@ TEST(StepTableEffect, StepsThroughItsTable) {
 
 TEST(DecayingLevels, CycleTheirFactorsAsTheyDecay) {
     const auto rows = [](Address table) {
-        constexpr Place cycle = self.u8(7), last_level = self.u32(0x6C);
+        constexpr Place cycle_counter = self.u8(7), last_level = self.u32(0x6C);
         return Rows{
             {"set up",
              {mem.u8(table + 4), {16, 8, 4, 255}},
@@ -331,19 +332,19 @@ TEST(DecayingLevels, CycleTheirFactorsAsTheyDecay) {
              {},
              only({{main_state, 1},
                    {byte_01, 1},
-                   {cycle, 1},
+                   {cycle_counter, 1},
                    {y_integer_half, -200},
                    {self.u32(0x50), {192, 192, 96, 3060, 192, 384, 384, 192}}})},
             {"last factors",
-             {{main_state, 2}, {cycle, 4}, {last_level, 12}, {mem.u8(table + 23), 32}},
+             {{main_state, 2}, {cycle_counter, 4}, {last_level, 12}, {mem.u8(table + 23), 32}},
              {},
              {},
-             {{main_state, 2}, {cycle, 5}, {last_level, 9}, {self.u32(0x5C), 18}}},
+             {{main_state, 2}, {cycle_counter, 5}, {last_level, 9}, {self.u32(0x5C), 18}}},
             {"gone",
-             {{main_state, 1}, {cycle, 5}, {last_level, 10}, {mem.u8(table + 3), 32}},
+             {{main_state, 1}, {cycle_counter, 5}, {last_level, 10}, {mem.u8(table + 3), 32}},
              {},
              {},
-             {{main_state, 3}, {cycle, 0}, {self.u32(0x5C), 16}}},
+             {{main_state, 3}, {cycle_counter, 0}, {self.u32(0x5C), 16}}},
             {.name = "reads its levels before it stores them, and the cycle counter once for the outputs",
              .given = {{main_state, 1}, {last_level, 100}},
              .accesses = {etc,
@@ -355,9 +356,9 @@ TEST(DecayingLevels, CycleTheirFactorsAsTheyDecay) {
                           store(self.u32(0x64)),
                           store(last_level),
                           store(self.u32(0x68)),
-                          load(cycle),
-                          store(cycle),
-                          load(cycle),
+                          load(cycle_counter),
+                          store(cycle_counter),
+                          load(cycle_counter),
                           load(self.u32(0x60)),
                           store(self.u32(0x50)),
                           load(self.u32(0x64)),

@@ -10,9 +10,11 @@ constexpr Record self = record(0), packets = record(1), slots = record(2), slots
 constexpr Address resident_rand = 0x8009A450, resident_800329E0 = 0x800329E0, resident_800318A0 = 0x800318A0,
                   resident_800317CC = 0x800317CC, resident_80027768 = 0x80027768, resident_80027A4C = 0x80027A4C,
                   resident_80029664 = 0x80029664, resident_80083DE0 = 0x80083DE0;
-constexpr Place scale = mem.s32(0x1F800084), word_90 = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544);
+constexpr Place scale_word_84 = mem.s32(0x1F800084), parameter_word_90 = mem.s32(0x1F800090),
+                prim_buffer_ptr = mem.u32(0x800BF544);
 
-const Values drawing{{buffer, packets}, {mem.u32(0x800ED8C8), slots}, {gte::far_colour, {1, 1, 1}}, {word_90, 9}},
+const Values drawing{
+    {prim_buffer_ptr, packets}, {mem.u32(0x800ED8C8), slots}, {gte::far_colour, {1, 1, 1}}, {parameter_word_90, 9}},
     black{gte::far_colour, {0, 0, 0}}, overflow{gte::flag, 0x80000000};
 
 Calls times(int count, Calls calls) {
@@ -84,7 +86,7 @@ TEST(Ring, IsDrawnAsPairsOfPolylines) {
                          {(at + 24) | 0x05000000, 0x4A404040, xy(3, 3), xy(5, 5), xy(7, 7), 0x55555555,
                           (at + 36) | 0x02000000}},
                         {slots.u32(400), packets + 60},
-                        {buffer, packets + 72},
+                        {prim_buffer_ptr, packets + 72},
                         {gte::translation, {11, 22, 33}}},
               .commands = {{rotate_column, with({gte::ir1, {1120, 0, 0}})},
                            rotate_column,
@@ -109,10 +111,10 @@ TEST(Ring, IsDrawnAsPairsOfPolylines) {
                            store(packets.u32(56)),
                            store(packets.u16(44), 3),
                            etc}},
-             {"all seven", {}, {gte::rtpt, seen}, times(14, {resident_80083DE0}), {buffer, packets + 504}},
+             {"all seven", {}, {gte::rtpt, seen}, times(14, {resident_80083DE0}), {prim_buffer_ptr, packets + 504}},
              {"no fade span", {self.s16(0x54), 0}, {}, {etc}, {packets.u32(4), 0x4A818181}},
-             {"too near", {}, {gte::avsz3, 13}, {}, {buffer, packets}},
-             {"too far", {}, {gte::avsz3, 4106}, {}, {buffer, packets}},
+             {"too near", {}, {gte::avsz3, 13}, {}, {prim_buffer_ptr, packets}},
+             {"too far", {}, {gte::avsz3, 4106}, {}, {prim_buffer_ptr, packets}},
          });
 }
 
@@ -147,7 +149,7 @@ TEST(PackedQuads, AreUnpackedFadedAndLinked) {
                              {gte::avsz4, 110},
                              {gte::dpct, sets({gte::rgb0, {0x11, 0x22, 0x33}})},
                              {gte::dpcs, 0x44}};
-    const Values nothing{{buffer, packets}, {slots.u32(400), 0x123456}};
+    const Values nothing{{prim_buffer_ptr, packets}, {slots.u32(400), 0x123456}};
     play({"stage-a", 0x8011731C, {quads, 1, 0xFFF6, 10}, given, first_only},
          {
              {.name = "a translucent one",
@@ -155,7 +157,7 @@ TEST(PackedQuads, AreUnpackedFadedAndLinked) {
                          {0x0C123456, 0x3E000011, 1, 0x11110304, 0x22, 2, 0x0022050D, 0x33, 3, 0x8807070F, 0x44, 4,
                           0xFFFF8911}},
                         {slots.u32(400), packets},
-                        {buffer, packets + 52}},
+                        {prim_buffer_ptr, packets + 52}},
               .result = 0x800C0000,
               .commands = {{gte::rtpt, with({gte::vxy0, {0x05000100, 0x900, 0x06000200, 0xA00, 0x07000300, 0xB00}})},
                            {gte::rtps, with({{gte::vxy0, 0x08000400}, {frame(40).u16(28), 0x8C00}})},
@@ -199,14 +201,14 @@ TEST(LayeredModel, IsTwoLayersAFixedModelAndAFacingModel) {
          {{"drawn",
            {},
            {},
-           {layer(255, 200, 3, {black, {word_90, 1000}, {self.s16(0x58), 0}}),
-            layer(128, -72, 125, {{gte::far_colour, {0, 0, 3096}}, {word_90, 3322}}),
+           {layer(255, 200, 3, {black, {parameter_word_90, 1000}, {self.s16(0x58), 0}}),
+            layer(128, -72, 125, {{gte::far_colour, {0, 0, 3096}}, {parameter_word_90, 3322}}),
             {resident_800318A0, halves({100, 200, 300}), 0x800A1CD4, 0x800A1CCC},
             {resident_80027768, 55, 0, 0, 0},
             {math::atan2, 90, 270, 100},  // the x stays in a2
             {resident_800318A0, halves({100, 239, 300}), 0x800A1CD4, halves({0, 77, 0})},
             {resident_80027768, 88, 0, 0, 0}},
-           only({{self.s16(0x58), {2048, 8192}}, {word_90, 1000}})}});
+           only({{self.s16(0x58), {2048, 8192}}, {parameter_word_90, 1000}})}});
     // The x is loaded as a signed half, so the facing call finds it sign-extended in a2.
     play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
          {{.name = "a negative x",
@@ -237,37 +239,39 @@ TEST(SingleModels, ArePlacedAndDrawn) {
                        {self.u32(0x54), 700},
                        {self.u8(0x60), 201}};
     const Calls record_model{{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48},
-                             {resident_80027768, 55, 0, -10, 200, with({black, {word_90, 700}})}};
+                             {resident_80027768, 55, 0, -10, 200, with({black, {parameter_word_90, 700}})}};
     play({"stage-a", 0x8011B4A8, {self}, given},
          {
-             {.name = "the record's model", .calls = record_model, .stores = {word_90, 700, marked(0x8011B4F0)}},
+             {.name = "the record's model",
+              .calls = record_model,
+              .stores = {parameter_word_90, 700, marked(0x8011B4F0)}},
              {.name = "its copy",
               .calls = record_model,
-              .stores = {word_90, 700, marked(0x8011B634)},
+              .stores = {parameter_word_90, 700, marked(0x8011B634)},
               .start = 0x8011B5EC},
              {.name = "the model's terms in order",
               .accesses = {resident_800318A0, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)),
-                           store(word_90, 700), load(self.u8(0x29)), resident_80027768}},
+                           store(parameter_word_90, 700), load(self.u8(0x29)), resident_80027768}},
              {.name = "the model's terms in order, from the copy",
               .start = 0x8011B5EC,
               .accesses = {resident_800318A0, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)),
-                           store(word_90, 700), load(self.u8(0x29)), resident_80027768}},
+                           store(parameter_word_90, 700), load(self.u8(0x29)), resident_80027768}},
              {.name = "each pass's model, then its bias",
               .start = 0x8011B7E4,
-              .accesses = {store(word_90, 0), 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)), resident_80027768,
-                           etc}},
+              .accesses = {store(parameter_word_90, 0), 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)),
+                           resident_80027768, etc}},
              {.name = "a fixed model",
               .calls = {{resident_800318A0, halves({1, -10, 3}), 0x800A1CD4, self + 0x54, with({v0, 3})},
                         {resident_80027768, 0x80144C10, 0, -10, 201, with({v0, 0x1F800000})}},
-              .holds = {{word_90, 0}, {gte::far_colour, 1}},
-              .stores = {word_90, 0, marked(0x8011B6A0)},
+              .holds = {{parameter_word_90, 0}, {gte::far_colour, 1}},
+              .stores = {parameter_word_90, 0, marked(0x8011B6A0)},
               .start = 0x8011B654},
              {.name = "fourfold",
               .calls = {times(4, {{0x80031AC4, self + 0x2C, self + 0x50, self + 0x48},
                                   {resident_80027768, 55, 0, -10, 0}}),
                         {0x80027CB4, self}},
-              .holds = {black, {word_90, 0}, {self.u16(0x4E), 0x800}},
-              .stores = {{word_90, 0, marked(0x8011B818)},
+              .holds = {black, {parameter_word_90, 0}, {self.u16(0x4E), 0x800}},
+              .stores = {{parameter_word_90, 0, marked(0x8011B818)},
                          {self.u16(0x4E), 0xFC00, marked(0x8011B84C)},
                          {self.u16(0x4E), 0, marked(0x8011B84C)},
                          {self.u16(0x4E), 0x400, marked(0x8011B84C)},
@@ -299,8 +303,10 @@ TEST(SingleModels, ArePlacedAndDrawn) {
 TEST(SineScaledHandler, SetsWord38FromTheSineOfWord50AndFromWord58) {
     constexpr Address resident_800328BC = 0x800328BC;
     constexpr Place word_38 = self.u32(0x38);
-    const Values given{
-        {self.s16(0x2C), {1, 2, 3, -40}}, {self.u32(0x34), 55}, {self.u32(0x50), {600, 0, 1024}}, {scale, 1000}};
+    const Values given{{self.s16(0x2C), {1, 2, 3, -40}},
+                       {self.u32(0x34), 55},
+                       {self.u32(0x50), {600, 0, 1024}},
+                       {scale_word_84, 1000}};
     play({"stage-a", 0x8011B510, {self}, given, {{math::sin, -1024}, {resident_800328BC, 66}}},
          {
              {"answered 0",
@@ -310,8 +316,8 @@ TEST(SineScaledHandler, SetsWord38FromTheSineOfWord50AndFromWord58) {
                {resident_800317CC, -40, with({{gte::vxy0, xy(1, 2)}, {v0, self + 0x2C}})},
                {math::sin, 600},
                {resident_800328BC, self, 55, any, 3072000, with({{v0, 750}, {v1, 0x1F800000}, {a1, 55}})}},
-              only({{scale, {750, -500}}, {word_90, 1024}, {word_38, 66}})},
-             {"word +0x58 past 4096", {self.u32(0x58), 8192}, {}, {etc}, {scale, 0x100000 - 1000}},
+              only({{scale_word_84, {750, -500}}, {parameter_word_90, 1024}, {word_38, 66}})},
+             {"word +0x58 past 4096", {self.u32(0x58), 8192}, {}, {etc}, {scale_word_84, 0x100000 - 1000}},
              {"answered nonzero",
               {},
               {resident_800317CC, 1},
@@ -324,7 +330,7 @@ TEST(SineScaledHandler, SetsWord38FromTheSineOfWord50AndFromWord58) {
 TEST(LinkedRecordRefresh, TakesItsLinkFromTheCall) {
     const auto rows = [](Address data) {
         constexpr Place link = self.u32(0x78);
-        const Values given{{self.s16(0x2E), {1, 0, 2, 0, 3}}, {scale, 33}, {mem.u32(data), 77}};
+        const Values given{{self.s16(0x2E), {1, 0, 2, 0, 3}}, {scale_word_84, 33}, {mem.u32(data), 77}};
         return Rows{
             {"from the default record",
              given,
@@ -333,7 +339,7 @@ TEST(LinkedRecordRefresh, TakesItsLinkFromTheCall) {
               {resident_800317CC, -10, with({gte::vxy0, {xy(1, 2), 3}})},
               resident_rand,
               {resident_80027A4C, data + 4, 77}},
-             only({{scale, {33, 33}}, {word_90, 0x7FF}, {link, 66}})},
+             only({{scale_word_84, {33, 33}}, {parameter_word_90, 0x7FF}, {link, 66}})},
             {"from its link", {link, 66}, {}, {etc, {resident_80027A4C, 66}}, {link, 0}},
             {"answered nonzero", given, {resident_800317CC, 1}, {resident_800329E0, resident_800317CC}, only()},
         };
@@ -351,11 +357,11 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
                        {mem.u32(0x80109A20), 4},
                        {mem.u32(0x80109A24), 0x01020304},
                        {mem.u32(0x801099EC), 77},
-                       {scale, 100}};
+                       {scale_word_84, 100}};
     const Answers answers{{math::cos, 4096}, {math::sin, -2048}};
     const auto four_passes = [](Address model, u32 parameters, int fade) {
         return times(4, {{resident_800318A0, self + 0x2C, words({parameters}), self + 0x48},
-                         {resident_80027768, model, 0, -7, 0, with({black, {word_90, fade}})}});
+                         {resident_80027768, model, 0, -7, 0, with({black, {parameter_word_90, fade}})}});
     };
     const Call spiral{
         resident_80029664, points_to({{pointee.s16(), {1400, 2000, 2800}}, {pointee.s16(35 * 8), {1400, 1475, 2800}}}),
@@ -388,7 +394,8 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
                resident_800329E0,
                {resident_800317CC, -50, with({gte::vxy0, xy(1400, 1900)})},
                resident_rand,
-               {resident_80027A4C, 0x801099F0, 77, 0x007F7F7F, 0x003F3F3F, with({{word_90, 805}, {scale, {50, 50}}})},
+               {resident_80027A4C, 0x801099F0, 77, 0x007F7F7F, 0x003F3F3F,
+                with({{parameter_word_90, 805}, {scale_word_84, {50, 50}}})},
                {resident_80029664, streak, 3, words({0xCDCDCD, 0x666666, 0x333333, 4}), words({0x01020304})},
                resident_800317CC,
                resident_800317CC,
@@ -418,9 +425,9 @@ TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
     const Values given{drawing,
                        {self.s16(0x52), -52},
                        {self.u32(0x54), {11, 12, 100, 21, 22, 100}},
-                       {scale, 33},
+                       {scale_word_84, 33},
                        {mem.u32(0x80109A70), {9, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 99, 0x030201}}};
-    const Call fixed_part{resident_80027768, 0x8014464C, 0, -100, 0, with({black, {word_90, -52}})};
+    const Call fixed_part{resident_80027768, 0x8014464C, 0, -100, 0, with({black, {parameter_word_90, -52}})};
     const auto colour_set = [](int x, int z, int source_x = 14253, int source_z = 7802, int colour = 11) {
         return Calls{{resident_80029664, halves({x, -9484, z, any, source_x, -9072, source_z}), 2,
                       words({colour, colour, 99}), points_to({pointee.u8(), {1, 2, 3}})},
@@ -440,12 +447,12 @@ TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
                {resident_8002E680, 0, 15, 12, 40},
                colour_set(15629, 8601, 14926, 9182, 21),
                {resident_8002E680, 0, 15, 22, 40}},
-              only({{word_90, -52}, {scale, {33, 33}}})},
+              only({{parameter_word_90, -52}, {scale_word_84, {33, 33}}})},
              {"at the end, answered nonzero",
               {{self.s16(0x5C), 5000}, {self.s16(0x68), 5000}},
               {resident_800317CC, 1},
               {etc, colour_set(15301, 7931), colour_set(15482, 8308, 14926, 9182, 21)},
-              only({{word_90, -52}, {a0, 0}})},
+              only({{parameter_word_90, -52}, {a0, 0}})},
          });
     // The first fixed part's placement finds the level and the far colour's registers, each second colour call the
     // scale it copied.
@@ -459,10 +466,10 @@ TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
     // Each second colour word is read before the copy of the word at 0x1F800084 is made.
     play({"stage-a", 0x8011920C, {self}, given},
          {{.name = "second colour word first",
-           .accesses = {etc, resident_800317CC, load(self.u32(0x58), 12), load(scale, 33),
+           .accesses = {etc, resident_800317CC, load(self.u32(0x58), 12), load(scale_word_84, 33),
                         store(mem.s32(0x1F800088), 33), resident_8002E680, etc, resident_800317CC,
-                        load(self.u32(0x64), 22), load(scale, 33), store(mem.s32(0x1F800088), 33), resident_8002E680,
-                        etc}}});
+                        load(self.u32(0x64), 22), load(scale_word_84, 33), store(mem.s32(0x1F800088), 33),
+                        resident_8002E680, etc}}});
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ const Values fourteen_table{mem.u32(0x801094D0),
 const Calls vertical_and_probe{{vertical_motion, self, 0}, probe_ground},
     motion_calls{
         resident_80076D68, {resident_80056B48, self, 0}, {vertical_motion, self, 0}, resident_80055D5C, probe_ground};
-const Values handed_over{{half_172, 30}, {state, 29}, {code_61, 0}, {sub_state, 1}, {flags, 3}};
+const Values handed_over{{half_172, 30}, {state, 29}, {byte_61, 0}, {sub_state, 1}, {flags, 3}};
 
 TEST(FifteenAndFourteenStateRoutines, EverySubStateThatProbesFollowsTheSurface) {
     for (const int number : {0, 2, 3, 7, 8, 10, 13, 14}) {
@@ -86,10 +86,10 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
               probe_ground},
              only({{half_58, 0}, {sub_state, 2}, {heading, 0x100}})},
             {"contact result 2 to sub-state 3",
-             {{flags_14A, 3}, {angle_140, 100}, {code_61, 16}},
+             {{flags_14A, 3}, {angle_140, 100}, {byte_61, 16}},
              {surface_contact_switch, 2},
              {{resident_80055E28, self, 0}, surface_contact_switch, resident_80054198, resident_80076D68, probe_ground},
-             only({{code_61, 0}, {sub_state, 3}, {side, 1}, {target_angle, 2148}})},
+             only({{byte_61, 0}, {sub_state, 3}, {side, 1}, {target_angle, 2148}})},
             {"case 1 to sub-state 9",
              {surface_word, 0x0480},
              {surface_contact_switch, 1},
@@ -102,7 +102,7 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
               probe_ground},
              {{flags, 4},
               {side, 1},
-              {code_61, 17},
+              {byte_61, 17},
               {progress_byte, 128},
               {sub_state, 9},
               {timer, 10},
@@ -111,10 +111,10 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
              {{surface_word, 0x0480}, {scratch_1F80018E, 0x1100}, {target_angle, 0x100}, {side, 1}},
              {surface_contact_switch, 3},
              {etc, {resident_8004960C, self, 1}, etc},
-             {{side, 0}, {code_61, 33}, {progress_byte, 129}, {sub_state, 6}, {timer, 0xC800}}},
+             {{side, 0}, {byte_61, 33}, {progress_byte, 129}, {sub_state, 6}, {timer, 0xC800}}},
             {"selector bit 4 clear", {}, {surface_contact_switch, 1}, {etc}, {{sub_state, 6}, {timer, 0xD800}}},
             {"sub-state 3 hands over",
-             {{sub_state, 3}, {flags, 7}, {code_61, 16}},
+             {{sub_state, 3}, {flags, 7}, {byte_61, 16}},
              {},
              {resident_80076D68, vertical_and_probe},
              only(handed_over)},
@@ -133,7 +133,7 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
              {{sub_state, 10}, {scratch_1F8001A8, 0xC000}, {running_counter, 14}},
              {probe_ground, 1},
              {motion_calls, resident_80049674, {resident_80074590, 51, 0, 0}},
-             {{code_61, 33}, {state, 43}, {sub_state, 1}}},
+             {{byte_61, 33}, {state, 43}, {sub_state, 1}}},
             {"bit 0x10 clear",
              {sub_state, 10},
              {},
@@ -280,7 +280,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
              {},
              {resident_80054198, {resident_object_change_state, self, 219, 6}, probe_ground, resident_800551C4},
              only(
-                 {{side, 1}, {half_58, 0}, {code_61, 33}, {flags, 4}, {speed, -4096}, {countdown, 2}, {sub_state, 1}})},
+                 {{side, 1}, {half_58, 0}, {byte_61, 33}, {flags, 4}, {speed, -4096}, {countdown, 2}, {sub_state, 1}})},
             {"starts with the height out of reach",
              {ground_height, 501},
              {probe_ground, 1},
@@ -334,7 +334,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
               resident_80076D68,
               resident_80054198,
               vertical_and_probe},
-             only({{angle_140, 0x1100}, {code_61, 32}, {side, 1}, {sub_state, 5}})},
+             only({{angle_140, 0x1100}, {byte_61, 32}, {side, 1}, {sub_state, 5}})},
             {"bit 0x10 to sub-state 12",
              {{sub_state, 4}, {scratch_1F8001A6, 0x10}},
              {probe_ground, 1},
@@ -376,7 +376,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
              {{sub_state, 13}, {target_angle, 0x1100}, {side, 1}},
              {},
              {resident_80076D68, resident_80054198, vertical_and_probe},
-             only({{code_61, 32}, {side, 0}, {sub_state, 14}})},
+             only({{byte_61, 32}, {side, 0}, {sub_state, 14}})},
             {"beyond the table", {sub_state, 14}, {}, {}, only()},
         });
 }
@@ -386,7 +386,7 @@ TEST(FourteenStateRoutine, States9And10) {
         resident_80076D68, {resident_80056B48, self, 1}, resident_80055D5C, {resident_800574E0, self, 17}};
     const Values marked{{surface_word, 0xC000}, {scratch_1F8001A8, 8}, {scratch_1F8001A0, 0x1300}, {speed, 9}};
     const Values target_taken{{sub_state, 11}, {speed, 0},     {scratch_1F80018E, 8192},
-                              {code_61, 32},   {countdown, 2}, {angle_140, 0x300}};
+                              {byte_61, 32},   {countdown, 2}, {angle_140, 0x300}};
     play({"stage-a", fourteen_state_routine, {self}, {fourteen_table, {sub_state, 10}}},
          {
              {"sub-state 9",

@@ -10,7 +10,7 @@ inline constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.
                        byte_29 = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                        timer = self.s16(0x40), speed = self.s16(0x44), half_4A = self.s16(0x4A),
                        half_50 = self.s16(0x50), heading = self.s16(0x56), half_58 = self.s16(0x58),
-                       code_61 = self.u8(0x61), surface_flags = self.u16(0x6A), angle_140 = self.s16(0x140),
+                       byte_61 = self.u8(0x61), surface_flags = self.u16(0x6A), angle_140 = self.s16(0x140),
                        slope = self.s16(0x142), byte_144 = self.u8(0x144), byte_145 = self.u8(0x145),
                        byte_146 = self.u8(0x146), side = self.u8(0x147), flags_14A = self.u8(0x14A),
                        surface_word = self.u16(0x16C), half_172 = self.s16(0x172), flag_181 = self.u8(0x181),

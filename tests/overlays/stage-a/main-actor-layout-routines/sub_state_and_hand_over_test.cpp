@@ -135,7 +135,7 @@ TEST(SubStateRoutine, MovesBySlideSpeedAndTakesOver) {
               {etc, resident_80049674, {resident_80055390, self}, {surface_contact_switch, self}},
               only({self.s32(0x2C), {-20, 30, -40}})},
              {"+0x61 set",
-              {{code_61, 1}, {self.u8(0x5F), 7}},
+              {{byte_61, 1}, {self.u8(0x5F), 7}},
               {},
               {etc, regulate_slide_speed, vertical_motion, etc},
               {self.u8(0x5F), 3}},
