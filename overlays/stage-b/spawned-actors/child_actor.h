@@ -11,8 +11,8 @@ inline Call turn_with_part(Ptr<Part> part, Ptr<ShortVector> offset, Ptr<ShortVec
     return rotate_by_matrix(part->matrix(), offset, turned);
 }
 
-/// Takes the parent and the variant, and returns the new actor or 0.
-inline Answer spawn_child_actor(Routine behaviour) {
+/// The spawner of both, with its behaviour routine: takes the parent and the variant, and returns the new actor or 0.
+inline Answer spawn_child_with(Routine behaviour) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> parent{s1}, child{v0};
     constexpr Int variant{s0};

@@ -184,7 +184,7 @@ Answer draw_endpoints() {
     }
 }
 
-Answer spawn_line_endpoint() { return spawn_child_actor(line_endpoint_behaviour); }
+Answer spawn_line_endpoint() { return spawn_child_with(line_endpoint_behaviour); }
 
 }  // namespace
 

@@ -156,7 +156,7 @@ Answer pulsing_part_behaviour_body() {
     }
 }
 
-Answer spawn_pulsing_part() { return spawn_child_actor(pulsing_part_behaviour); }
+Answer spawn_pulsing_part() { return spawn_child_with(pulsing_part_behaviour); }
 
 }  // namespace
 

@@ -489,7 +489,7 @@ TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
               ended_in(0),
               {},
               hands_table(0x8014795C),
-              only({table_handed(1), {code_byte, 4}, {kind_active_byte, 9}})},
+              only({table_handed(1), {sequence_selector, 4}, {kind_active_byte, 9}})},
              {"test byte set", {ended_in(0), {mem.u8(0x800BFA38), 1}}, {}, hands_table(0x80147A3C), {table_handed(2)}},
              {.name = "phase 1", .given = ended_in(1), .holds = only({{sub_state, 0}, {kind_active_byte, 9}})},
              {.name = "phase 2", .given = ended_in(2), .holds = {{sub_state, 0}, {byte_5E, 2}, {variant_record, 2}}},
@@ -500,7 +500,7 @@ TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
               ended_in(0),
               {},
               hands_table(0x8014795C),
-              only({table_handed(1), {code_byte, 12}, {kind_active_byte, 9}})},
+              only({table_handed(1), {sequence_selector, 12}, {kind_active_byte, 9}})},
              {"test byte set", {ended_in(0), {mem.u8(0x800BFB51), 1}}, {}, hands_table(0x80147AF4), {table_handed(2)}},
              {.name = "phase 2",
               .given = ended_in(2),
@@ -512,12 +512,12 @@ TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
               ended_in(0),
               {},
               hands_table(0x8014795C),
-              only({table_handed(1), {code_byte, 16}, {kind_active_byte, 9}})},
+              only({table_handed(1), {sequence_selector, 16}, {kind_active_byte, 9}})},
              {"selector value 17",
               {ended_in(0), {mem.u16(0x800BFE56), 0x100}},
               {},
               hands_table(0x8014795C),
-              {code_byte, 17}},
+              {sequence_selector, 17}},
              {.name = "phase 1", .given = ended_in(1), .holds = {sub_state, 0}},
          });
 }
@@ -611,7 +611,7 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
               {ended_in(1), {progress_A36, 1}},
               {},
               hands_table(0x80147C2C),
-              only({table_handed(2), {code_byte, 3}})},
+              only({table_handed(2), {sequence_selector, 3}})},
              {"phase 1, 0x800BFB52 set",
               {ended_in(1), {mem.u8(0x800BFB52), 1}},
               {},
@@ -656,7 +656,7 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
              {.name = "phase 1", .given = ended_in(1), .stores = phase_1(progress_A36, 1, 0x8013C494)},
              {.name = "phase 1, 0x800BFA36 1",
               .given = {ended_in(1), {progress_A36, 1}},
-              .stores = phase_1(code_byte, 3, 0x8013C4A8)},
+              .stores = phase_1(sequence_selector, 3, 0x8013C4A8)},
              {.name = "phase 1, 0x800BFB52 set",
               .given = {ended_in(1), {mem.u8(0x800BFB52), 1}},
               .stores = phase_1(progress_A36, 2, 0x8013C4BC)},
@@ -676,7 +676,7 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
              {.name = "phase 0",
               .given = ended_in(0),
               .stores = {{byte_01, 1, marked(0x8013C5B8)},
-                         {code_byte, 10, marked(0x8013C668)},
+                         {sequence_selector, 10, marked(0x8013C668)},
                          {wait_byte, 2, marked(0x8013C684)},
                          {phase, 1, marked(0x8013C690)}}},
              {.name = "phase 1",
@@ -693,8 +693,11 @@ TEST(TwoWorkerObject, Worker1ChoosesByTheProgressBytes) {
     for (const auto& [byte_8DE, byte_8E1, byte_8E3, byte_8E4, expected] : cases) {
         const Values bytes = {
             {mem.u8(0x800BF8DE), byte_8DE}, {mem.u8(0x800BF8E1), byte_8E1}, {mem.u8(0x800BF8E3), {byte_8E3, byte_8E4}}};
-        play({"stage-a", 0x8013C530, {self}, bytes},
-             {{"phase 0", ended_in(0), {}, hands_table(0x80147C2C), only({table_handed(1), {code_byte, expected}})}});
+        play({"stage-a", 0x8013C530, {self}, bytes}, {{"phase 0",
+                                                       ended_in(0),
+                                                       {},
+                                                       hands_table(0x80147C2C),
+                                                       only({table_handed(1), {sequence_selector, expected}})}});
     }
     play({"stage-a", 0x8013C530, {self}}, {{.name = "phase 1", .given = ended_in(1), .holds = only({sub_state, 0})}});
 }
