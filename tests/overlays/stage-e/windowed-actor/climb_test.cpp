@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_sin = 0x80083E80;
 constexpr Place step = self.u8(7), y = self.s16(0x32), heading = self.u16(0x56), climb = self.s16(0x58),
-                target = self.s16(0x64), bits = self.u16(0x66), midpoint = self.s16(0x78);
+                target = self.s16(0x64), flag_half = self.u16(0x66), midpoint = self.s16(0x78);
 const Values steps{{mem.u32(0x801098CC), {0x80117A50, 0x80117A50, 0x80117ACC, 0x80117AF0, 0x80117B34}}, {y, 100}};
 
 TEST(ClimbStep, LevelsTiltsPastTheMidpointAndLevelsAgain) {
@@ -65,7 +65,7 @@ TEST(ClimbStep, LevelsTiltsPastTheMidpointAndLevelsAgain) {
               only({heading, 228}),
               0},
              {"steers against",
-              {{step, 7}, {target, 300}, {heading, 100}, {bits, 1}},
+              {{step, 7}, {target, 300}, {heading, 100}, {flag_half, 1}},
               {resident_sin, -4096},
               {{resident_sin, 2248}},
               only({heading, 0xFFE4}),

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), linked = record(1);
 constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_rand = 0x8009A450,
                   resident_80077CFC = 0x80077CFC;
-constexpr Place speed = self.s16(0x4E), climb = self.s16(0x58), target = self.s16(0x64), half_66 = self.u16(0x66),
+constexpr Place speed = self.s16(0x4E), climb = self.s16(0x58), target = self.s16(0x64), flag_half = self.u16(0x66),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), step = self.u8(7),
                 countdown = self.u16(0x42), y = self.s16(0x32), bob_phase = self.u16(0x70);
 
@@ -20,7 +20,7 @@ TEST(TravelStep, MovesAlongTheClimbAngleAndTheTargetHeading) {
          only({{fine_x, 0x01100000}, {fine_y, 0x02000000}, {fine_z, 0x03000000}}),
          0},
         {"direction bit set",
-         {half_66, 1},
+         {flag_half, 1},
          {},
          {etc},
          only({{fine_x, 0x00F00000}, {fine_y, 0x02000000}, {fine_z, 0x03000000}}),
