@@ -250,7 +250,7 @@ struct Actor : Record {
     FIELD(u8, direction_byte, 0x2B)   // stages G, L and M: the direction byte, 256 units to a turn
     FIELD(u8, heading_byte, 0x2B)     // stage H's list contacts: the heading byte
     FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks, stage Z's floating and second objects
-    FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes: the contact mark
+    FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes: the contact mark; stage Z's record walk: marks
     FIELD(u8, touched_markers, 0x2B)  // stage N: the bit set of the path markers touched on a run
     FIELD(u8, trigger_byte, 0x2B)     // stages A, E and Z: the trigger byte, which code outside them sets
     FIELD(u8, trigger_code,

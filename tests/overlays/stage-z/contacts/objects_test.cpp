@@ -133,16 +133,16 @@ TEST(ContactStack, OneSidedResolverPushesStacksOrSetsTheDeepMarks) {
 
 TEST(ContactWalk, PushesOutOrAttachesAtTheFirstContact) {
     constexpr Address push_out_of_cylinder = 0x8010BB54, push_out_or_attach = 0x8010BCB8;
-    constexpr Place byte_2B = one.u8(0x2B);
+    constexpr Place marks_2B = one.u8(0x2B);
     const Values lists{cylinders, list(lists_1_b, {two, two}), {two.u32(0xC8), link}, {link.s32(0x2C), {500, 0, 0}}};
     const Values first_descriptor_record{
-        list(lists_0_b, {three}), active(three, 0), {three.u8(0xC), 9}, {byte_2B, 0x10}};
+        list(lists_0_b, {three}), active(three, 0), {three.u8(0xC), 9}, {marks_2B, 0x10}};
     play({"stage-z-01", 0x8010BE54, {one, 1}, lists, {all_others, runs}, arithmetic},
          {{"kind 0x18",
            {active(two, 0x18), {x, 90}},
            {},
            {{push_out_of_cylinder, one, two}},
-           only({{x, 100}, {byte_2B, 1}}),
+           only({{x, 100}, {marks_2B, 1}}),
            1},
           {"kind 0x18, above",
            {active(two, 0x18), {y, -151}},
@@ -154,13 +154,13 @@ TEST(ContactWalk, PushesOutOrAttachesAtTheFirstContact) {
            {active(two, 0x3F), {x, 590}},
            {},
            {{push_out_or_attach, one, two, link}},
-           only({{x, 600}, {byte_2B, 1}}),
+           only({{x, 600}, {marks_2B, 1}}),
            1},
           {"kind 0x3F, attached",
            {active(two, 0x3F), {x, 600}, {two.u8(0x5E), 1}},
            {},
            {push_out_or_attach},
-           only({{byte_2B, 0x80}, {two.u8(0x2B), 1}, {two.u32(0x10), one}}),
+           only({{marks_2B, 0x80}, {two.u8(0x2B), 1}, {two.u32(0x10), one}}),
            0x80}});
     play({"stage-z-01", 0x8010BE54, {one, 0}, {lists, active(two, 0x18), first_descriptor_record}},
          {{"a record of the first descriptor's list B", {}, {}, {{resident_80023A04, one, three, 0}}, {}, 0x11},

@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place main_state = self.u8(4), phase = self.u8(5), step = self.u8(6), part_counter = self.u8(7),
                 trigger_code = self.u8(0x2B), status = self.u8(0x70), request_flag = self.u8(1);
-constexpr Place choice = mem.u8(0x800BF9BC), byte_9BD = mem.u8(0x800BF9BD), signal = mem.u8(0x800BF9EB),
-                counter = mem.u8(0x800BFA15), byte_92A = mem.u8(0x800BF92A);
+constexpr Place contest_choice = mem.u8(0x800BF9BC), progress_800BF9BD = mem.u8(0x800BF9BD),
+                signal_byte = mem.u8(0x800BF9EB), contest_counter = mem.u8(0x800BFA15),
+                progress_800BF92A = mem.u8(0x800BF92A);
 constexpr Address resident_8007778C = 0x8007778C, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
@@ -88,20 +89,21 @@ TEST(ContestObjects, SetUp) {
         const Calls set_up{{v->set_up, self},
                            {resident_object_set_state_table, self, 0x80140F7C, 0x800A3D18},
                            {resident_80041718, self, v->byte_7B, 0}};
-        const Values cleared = is_first ? Values{{signal, 0}, {byte_9BD, 0}} : Values{{signal, 7}, {byte_9BD, 7}};
+        const Values cleared = is_first ? Values{{signal_byte, 0}, {progress_800BF9BD, 0}}
+                                        : Values{{signal_byte, 7}, {progress_800BF9BD, 7}};
         play(
             scene_of(*v),
             {
-                {"not now", {{signal, 7}, {byte_9BD, 7}}, {v->set_up, 0}, {{v->set_up, self}}, only()},
+                {"not now", {{signal_byte, 7}, {progress_800BF9BD, 7}}, {v->set_up, 0}, {{v->set_up, self}}, only()},
                 {"set up",
-                 {{signal, 7}, {byte_9BD, 7}},
+                 {{signal_byte, 7}, {progress_800BF9BD, 7}},
                  {v->set_up, 1},
                  set_up,
                  only(
                      cleared
                      + Values{{self.u8(0x7B), v->byte_7B}, {self.s16(0x56), v->heading}, {phase, 0}, {main_state, 1}})},
                 {"0x800BF92A at 255: the fixed start",
-                 {{byte_92A, 255}, {signal, 7}, {byte_9BD, 7}},
+                 {{progress_800BF92A, 255}, {signal_byte, 7}, {progress_800BF9BD, 7}},
                  {v->set_up, 1},
                  set_up,
                  only(cleared
@@ -114,10 +116,10 @@ TEST(ContestObjects, SetUp) {
                                {main_state, 1}})},
                 {"idle", {main_state, 2}, {}, {}, only()},
                 {"handed to resident_8007A624",
-                 {{main_state, 3}, {byte_9BD, 7}},
+                 {{main_state, 3}, {progress_800BF9BD, 7}},
                  {},
                  {{resident_8007A624, self}},
-                 only({byte_9BD, is_first ? 0 : 7})},
+                 only({progress_800BF9BD, is_first ? 0 : 7})},
                 {"past the phases",
                  {{main_state, 1}, {phase, 11}, {trigger_code, 3}},
                  {},
@@ -157,7 +159,7 @@ TEST(ContestObjects, HandPhasesToTheirRoutines) {
 }
 
 TEST(ContestObjects, TheFirstPrintsAndRedraws) {
-    const Values running{{main_state, 1}, {choice, 0x16}, {counter, 4}};
+    const Values running{{main_state, 1}, {contest_choice, 0x16}, {contest_counter, 4}};
     const Calls prints{{resident_print_to_buffer, 0x801003B8, 0x801098A4, 0x16},
                        {resident_print_to_buffer, 0x801003B8, 0x801098B0, 4}};
     Scene scene = scene_of(first);
@@ -174,22 +176,22 @@ TEST(ContestObjects, TheFirstPrintsAndRedraws) {
                      running + Values{phase, 3},
                      {{play_bout, -1}, {resident_rand, 5}},
                      {etc, play_bout, {resident_rand, with({{s0, 3}, {s1, 0x800BF870}})}},
-                     only({choice, 0x23})},
+                     only({contest_choice, 0x23})},
                     {"bout 2 lost",
                      running + Values{phase, 8},
                      {{play_bout, -1}, {resident_rand, -4}},
                      {etc, play_bout, resident_rand},
-                     only({choice, 0xF3})},
+                     only({contest_choice, 0xF3})},
                     {"bout 0 won",
                      running + Values{phase, 3},
                      {{play_bout, 1}, {resident_rand, 7}},
                      {etc, play_bout, resident_rand},
-                     only({choice, 0x62})},
+                     only({contest_choice, 0x62})},
                     {"a negative draw",
                      running + Values{phase, 3},
                      {{play_bout, 1}, {resident_rand, -3}},
                      {etc, play_bout, resident_rand},
-                     {choice, 0xFD}},
+                     {contest_choice, 0xFD}},
                     {"bout 1 won", running + Values{phase, 5}, {play_bout, 1}, {etc, play_bout}, only()},
                 });
 }
@@ -260,7 +262,7 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
                  {"past its steps", closing + Values{step, 2}, {}, {etc, {resident_8004190C, self}}, only()},
              });
     }
-    const Values closing{{main_state, 1}, {phase, 9}, {signal, 7}};
+    const Values closing{{main_state, 1}, {phase, 9}, {signal_byte, 7}};
     play(scene_of(third),
          {
              {"the first part",
@@ -282,7 +284,7 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
               closing + Values{{step, 1}, {status, 255}, {part_counter, 1}},
               {},
               {etc, {resident_80041098, self}, {resident_8004190C, self}},
-              only({{signal, 0}, {part_counter, 0}, {step, 0}, {phase, 10}})},
+              only({{signal_byte, 0}, {part_counter, 0}, {step, 0}, {phase, 10}})},
          });
 }
 
@@ -290,26 +292,27 @@ TEST(ContestObjects, TheOthersWaitForTheCounter) {
     for (const Variant* v : {&second, &third}) {
         SCOPED_TRACE(v->entry);
         const bool is_second = v == &second;
-        const Values waiting{{main_state, 1}, {phase, 1}, {signal, 7}, {part_counter, 5}};
-        play(scene_of(*v), {
-                               {"short of 4", waiting + Values{counter, 3}, {}, {{resident_8007778C, self}}, only()},
-                               {"the first sequence",
-                                waiting + Values{counter, 4},
-                                {},
-                                {etc, {resident_80040D68, self, is_second ? 0x8013D58C : 0x8013D72C}},
-                                only({{signal, 0}, {part_counter, 0}, {status, 2}, {step, 1}})},
-                               {"the second sequence",
-                                waiting + Values{{counter, 4}, {byte_92A, 1}},
-                                {},
-                                {etc, {resident_80040D68, self, is_second ? 0x8013D5DC : 0x8013D75C}},
-                                {step, 1}},
-                               {"played",
-                                waiting + Values{{step, 1}, {status, 255}},
-                                {},
-                                {etc, {resident_8004190C, self}, {resident_80041098, self}},
-                                only({{step, 0}, {phase, 2}})},
-                               {"past its steps", waiting + Values{step, 2}, {}, {{resident_8007778C, self}}, only()},
-                           });
+        const Values waiting{{main_state, 1}, {phase, 1}, {signal_byte, 7}, {part_counter, 5}};
+        play(scene_of(*v),
+             {
+                 {"short of 4", waiting + Values{contest_counter, 3}, {}, {{resident_8007778C, self}}, only()},
+                 {"the first sequence",
+                  waiting + Values{contest_counter, 4},
+                  {},
+                  {etc, {resident_80040D68, self, is_second ? 0x8013D58C : 0x8013D72C}},
+                  only({{signal_byte, 0}, {part_counter, 0}, {status, 2}, {step, 1}})},
+                 {"the second sequence",
+                  waiting + Values{{contest_counter, 4}, {progress_800BF92A, 1}},
+                  {},
+                  {etc, {resident_80040D68, self, is_second ? 0x8013D5DC : 0x8013D75C}},
+                  {step, 1}},
+                 {"played",
+                  waiting + Values{{step, 1}, {status, 255}},
+                  {},
+                  {etc, {resident_8004190C, self}, {resident_80041098, self}},
+                  only({{step, 0}, {phase, 2}})},
+                 {"past its steps", waiting + Values{step, 2}, {}, {{resident_8007778C, self}}, only()},
+             });
     }
 }
 

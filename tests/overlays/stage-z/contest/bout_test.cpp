@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), found = record(1), record_38 = record(2);
 constexpr Place step = self.u8(6), part_counter = self.u8(7), phase = self.u8(5), trigger_code = self.u8(0x2B),
                 status = self.u8(0x70), latch = self.s16(0x60);
-constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), byte_9BD = mem.u8(0x800BF9BD);
+constexpr Place contest_choice = mem.u8(0x800BF9BC), signal_byte = mem.u8(0x800BF9EB),
+                progress_800BF9BD = mem.u8(0x800BF9BD);
 constexpr Address resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098, resident_80040D68 = 0x80040D68,
                   resident_80042354 = 0x80042354, resident_80041768 = 0x80041768, resident_80074590 = 0x80074590,
                   resident_8006FB0C = 0x8006FB0C;
@@ -20,31 +21,31 @@ Scene bout(u32 group_and_bout) {
 }
 
 TEST(ContestBout, StartCase) {
-    const Values special{{step, 0}, {mem.u32(0x800BF808), 0x8701ABCD}, {signal, 1}, {self.s16(0x36), 0x123}};
+    const Values special{{step, 0}, {mem.u32(0x800BF808), 0x8701ABCD}, {signal_byte, 1}, {self.s16(0x36), 0x123}};
     play(bout(0x11), {
                          {"past the table", {step, 5}, {}, {{resident_8004190C, self}}, only(), 0},
                          {"by the trigger",
                           {trigger_code, 3},
                           {},
                           {{resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D40}, {resident_8004190C, self}},
-                          only({{byte_9BD, 1}, {step, 2}, {part_counter, 0}, {status, 2}}),
+                          only({{progress_800BF9BD, 1}, {step, 2}, {part_counter, 0}, {status, 2}}),
                           0},
                          {"upper half 0x8700",
                           {mem.u32(0x800BF808), 0x8700ABCD},
                           {},
                           {{resident_8004190C, self}},
-                          only({{byte_9BD, 1}, {step, 1}})},
+                          only({{progress_800BF9BD, 1}, {step, 1}})},
                          {"upper half 0x8702",
                           {mem.u32(0x800BF808), 0x8702ABCD},
                           {},
                           {{resident_8004190C, self}},
-                          only({{byte_9BD, 1}, {step, 1}})},
+                          only({{progress_800BF9BD, 1}, {step, 1}})},
                          {"special path, trigger code 2",
                           special + Values{{trigger_code, 2}, fill(found, 0x60, 0xEE), {part_counter, 5}, {latch, 7}},
                           {resident_8006FB0C, found},
                           {{resident_80042354, 1, 1}, {resident_8006FB0C, self, 0x87}, {resident_8004190C, self}},
-                          only({{signal, 0},
-                                {byte_9BD, 0},
+                          only({{signal_byte, 0},
+                                {progress_800BF9BD, 0},
                                 {mem.u16(0x800E7EB6), 0x123},
                                 {mem.u32(0x800BF844), found},
                                 {found.u8(0x5E), 0},
@@ -60,7 +61,7 @@ TEST(ContestBout, StartCase) {
                           special,
                           {},
                           {{resident_8004190C, self}},
-                          only({{signal, 0}, {byte_9BD, 0}, {step, 4}, {latch, 0}})},
+                          only({{signal_byte, 0}, {progress_800BF9BD, 0}, {step, 4}, {latch, 0}})},
                      });
 }
 
@@ -101,10 +102,10 @@ TEST(ContestBout, DecidesByTheChoice) {
           Case{"lost", 0x10, 0x20, 2, 0x8013D12C, 3}, Case{"no group is chosen", 0x20, 0x3F, 2, 0x8013D12C, 3}}) {
         SCOPED_TRACE(c.name);
         play(bout(c.group_and_bout), {{c.name,
-                                       deciding + Values{choice, c.choice},
+                                       deciding + Values{contest_choice, c.choice},
                                        {},
                                        {{resident_80040D68, self, c.sequence}, pair},
-                                       only({{signal, c.signal}, {status, 2}, {part_counter, c.part_counter}}),
+                                       only({{signal_byte, c.signal}, {status, 2}, {part_counter, c.part_counter}}),
                                        0}});
     }
     play(bout(0x10), {
@@ -147,28 +148,28 @@ TEST(ContestBout, FollowsTheSignal) {
          {
              {"nothing yet", follower_case, {}, {{resident_8004190C, self}}, only(), 0},
              {"the other won",
-              follower_case + Values{signal, 1},
+              follower_case + Values{signal_byte, 1},
               {},
               {{resident_80041768, self, 40, 8}, {resident_8004190C, self}},
               only({part_counter, 1})},
              {"the other lost",
-              follower_case + Values{signal, 2},
+              follower_case + Values{signal_byte, 2},
               {},
               {{resident_8004190C, self}},
               only({part_counter, 2})},
-             {"an unknown signal", follower_case + Values{signal, 3}, {}, {{resident_8004190C, self}}, only()},
+             {"an unknown signal", follower_case + Values{signal_byte, 3}, {}, {{resident_8004190C, self}}, only()},
              {"the watched half becomes 1",
-              follower_case + Values{{part_counter, 1}, {signal, 1}, {record_38.u16(4), 1}},
+              follower_case + Values{{part_counter, 1}, {signal_byte, 1}, {record_38.u16(4), 1}},
               {},
               {{resident_80074590, 5, 7, -20}, {resident_8004190C, self}},
               only({latch, 1})},
              {"latch set",
-              follower_case + Values{{part_counter, 1}, {signal, 1}, {record_38.u16(4), 1}, {latch, 1}},
+              follower_case + Values{{part_counter, 1}, {signal_byte, 1}, {record_38.u16(4), 1}, {latch, 1}},
               {},
               {{resident_8004190C, self}},
               only()},
              {"latch re-armed",
-              follower_case + Values{{part_counter, 1}, {signal, 1}, {latch, 1}},
+              follower_case + Values{{part_counter, 1}, {signal_byte, 1}, {latch, 1}},
               {},
               {{resident_8004190C, self}},
               only({latch, 0})},
@@ -185,7 +186,7 @@ TEST(ContestBout, FollowsTheSignal) {
               only({{part_counter, 0}, {step, 0}, {phase, 2}}),
               -1},
              {"waits while it holds",
-              follower_case + Values{{part_counter, 2}, {signal, 2}},
+              follower_case + Values{{part_counter, 2}, {signal_byte, 2}},
               {},
               {{resident_8004190C, self}},
               only(),

@@ -5,24 +5,25 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place phase = self.u8(5), sub_state = self.u8(6), second_sub_state = self.u8(7), status = self.u8(0x70);
-constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), counter = mem.u8(0x800BFA15);
+constexpr Place contest_choice = mem.u8(0x800BF9BC), signal_byte = mem.u8(0x800BF9EB),
+                contest_counter = mem.u8(0x800BFA15);
 constexpr Address resident_rand = 0x8009A450, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
 const Calls end_of_run{{resident_8004190C, self}, {resident_80041098, self}};
 
 TEST(ContestRandomPick, DrawsTheChoiceAndPlaysTwoSequences) {
-    const Values drawing{{counter, 4}, {signal, 9}, {second_sub_state, 5}, {choice, 0xC0}};
+    const Values drawing{{contest_counter, 4}, {signal_byte, 9}, {second_sub_state, 5}, {contest_choice, 0xC0}};
     play({"stage-z-01", 0x80117D6C, {self}},
          {
-             {"the counter short of 4", {counter, 3}, {}, {}, only()},
-             {"the counter past 4", {counter, 5}, {}, {}, only()},
+             {"the counter short of 4", {contest_counter, 3}, {}, {}, only()},
+             {"the counter past 4", {contest_counter, 5}, {}, {}, only()},
              {"draws",
               drawing,
               {resident_rand, {7, 5}},
               {resident_rand, resident_rand, {resident_80040D68, self, 0x8013D37C}},
-              only({{choice, 0x23}, {signal, 0}, {second_sub_state, 0}, {status, 2}, {sub_state, 1}})},
-             {"a large draw", drawing, {resident_rand, {0, 0x7FFF}}, {etc}, {choice, 0x10}},
-             {"a negative draw", drawing, {resident_rand, {-1, -4}}, {etc}, {choice, 0xF3}},
+              only({{contest_choice, 0x23}, {signal_byte, 0}, {second_sub_state, 0}, {status, 2}, {sub_state, 1}})},
+             {"a large draw", drawing, {resident_rand, {0, 0x7FFF}}, {etc}, {contest_choice, 0x10}},
+             {"a negative draw", drawing, {resident_rand, {-1, -4}}, {etc}, {contest_choice, 0xF3}},
              {"playing", {{sub_state, 1}, {status, 2}}, {}, end_of_run, only()},
              {"the first ended",
               {{sub_state, 1}, {status, 255}},
@@ -56,18 +57,37 @@ namespace {
 
 TEST(ContestReRoll, CountsOnOrPicksAnEntry) {
     const Values table{mem.u8(0x8010989C), {0x40, 0x50, 0x60, 0x70, 0x80}};
-    play({"stage-z-01", 0x801189B4, {0, u32(-1)}, table},
-         {
-             {"the count wraps", {choice, 0x23}, {resident_rand, 5}, {resident_rand}, only({choice, 0x20}), 0x20},
-             {"the high bits go", {choice, 0xFF}, {resident_rand, 7}, {resident_rand}, only({choice, 0x10}), 0x10},
-             {"a negative draw", {choice, 0x01}, {resident_rand, -4}, {resident_rand}, only({choice, 0xF2}), -14},
-         });
+    play({"stage-z-01", 0x801189B4, {0, u32(-1)}, table}, {
+                                                              {"the count wraps",
+                                                               {contest_choice, 0x23},
+                                                               {resident_rand, 5},
+                                                               {resident_rand},
+                                                               only({contest_choice, 0x20}),
+                                                               0x20},
+                                                              {"the high bits go",
+                                                               {contest_choice, 0xFF},
+                                                               {resident_rand, 7},
+                                                               {resident_rand},
+                                                               only({contest_choice, 0x10}),
+                                                               0x10},
+                                                              {"a negative draw",
+                                                               {contest_choice, 0x01},
+                                                               {resident_rand, -4},
+                                                               {resident_rand},
+                                                               only({contest_choice, 0xF2}),
+                                                               -14},
+                                                          });
     for (const u32 selector : {0u, 1u}) {
         play({"stage-z-01", 0x801189B4, {0x12345, selector}, table},
              {
-                 {"an entry", {choice, 0x23}, {resident_rand, 8}, {resident_rand}, only({choice, 0x73}), 3},
-                 {"entry 0", {}, {resident_rand, 10}, {resident_rand}, only({choice, 0x40}), 0},
-                 {"a negative draw", {}, {resident_rand, -2}, {resident_rand}, only({choice, 0xFE}), -2},
+                 {"an entry",
+                  {contest_choice, 0x23},
+                  {resident_rand, 8},
+                  {resident_rand},
+                  only({contest_choice, 0x73}),
+                  3},
+                 {"entry 0", {}, {resident_rand, 10}, {resident_rand}, only({contest_choice, 0x40}), 0},
+                 {"a negative draw", {}, {resident_rand, -2}, {resident_rand}, only({contest_choice, 0xFE}), -2},
              });
     }
 }

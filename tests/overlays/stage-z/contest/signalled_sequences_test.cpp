@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place phase = self.u8(5), step = self.u8(6), part_counter = self.u8(7), status = self.u8(0x70),
-                picked = self.u8(0x7A), signal = mem.u8(0x800BF9EB);
+                picked = self.u8(0x7A), signal_byte = mem.u8(0x800BF9EB);
 constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr Address pick_value_by_choice = 0x801165F8, pick_from_choice_row = 0x8011711C,
                   pick_code_by_counts = 0x801166F4;
@@ -32,12 +32,12 @@ TEST(ContestTurns, StartOnTheSignalAndPickBetweenSequences) {
         const Values ended{{step, 1}, {part_counter, 0}, {status, 255}, {picked, 9}};
         Rows rows{
             {"no signal",
-             {signal, 0},
+             {signal_byte, 0},
              {},
              m.waits_for < 0 ? Calls{etc} : Calls{{resident_8004190C, self}},
              m.waits_for < 0 ? Values{} : only()},
             {"its signal",
-             {{signal, m.waits_for < 0 ? 7 : m.waits_for}, {part_counter, 4}},
+             {{signal_byte, m.waits_for < 0 ? 7 : m.waits_for}, {part_counter, 4}},
              {},
              {{resident_80040D68, self, m.first}, {resident_8004190C, self}},
              only({{status, 2}, {part_counter, 0}, {step, 1}})},
@@ -72,7 +72,7 @@ TEST(ContestTurns, StartOnTheSignalAndPickBetweenSequences) {
 }
 
 TEST(ContestTurns, HandTheTurnOn) {
-    const Values second_ended{{step, 1}, {part_counter, 1}, {status, 255}, {phase, 4}, {signal, 0}};
+    const Values second_ended{{step, 1}, {part_counter, 1}, {status, 255}, {phase, 4}, {signal_byte, 0}};
     const Values done{{step, 0}, {part_counter, 0}, {phase, 5}};
     for (const Member& m : {first, second}) {
         SCOPED_TRACE(m.entry);
@@ -82,15 +82,15 @@ TEST(ContestTurns, HandTheTurnOn) {
                   second_ended,
                   {},
                   {{resident_80041098, self}, {resident_8004190C, self}},
-                  only({{signal, m.entry == first.entry ? 3 : 1}, {step, 2}})},
+                  only({{signal_byte, m.entry == first.entry ? 3 : 1}, {step, 2}})},
                  {"past the parts",
                   second_ended + Values{part_counter, 2},
                   {},
                   {{resident_80041098, self}, {resident_8004190C, self}},
                   only()},
-                 {"waits for the signal 90", {{step, 2}, {signal, 89}}, {}, {{resident_8004190C, self}}, only()},
+                 {"waits for the signal 90", {{step, 2}, {signal_byte, 89}}, {}, {{resident_8004190C, self}}, only()},
                  {"finishes at the signal 90",
-                  {{step, 2}, {phase, 4}, {part_counter, 3}, {signal, 90}},
+                  {{step, 2}, {phase, 4}, {part_counter, 3}, {signal_byte, 90}},
                   {},
                   {{resident_8004190C, self}},
                   only(done)},
@@ -108,13 +108,13 @@ TEST(ContestTurns, HandTheTurnOn) {
               second_ended + Values{part_counter, 2},
               {},
               {{resident_80041098, self}, {resident_8004190C, self}},
-              only(done + Values{signal, 90})},
+              only(done + Values{signal_byte, 90})},
              {"past the parts",
               second_ended + Values{part_counter, 3},
               {},
               {{resident_80041098, self}, {resident_8004190C, self}},
               only()},
-             {"no closing step", {{step, 2}, {signal, 90}}, {}, {{resident_8004190C, self}}, only()},
+             {"no closing step", {{step, 2}, {signal_byte, 90}}, {}, {{resident_8004190C, self}}, only()},
          });
 }
 

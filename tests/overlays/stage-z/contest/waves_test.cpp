@@ -7,7 +7,8 @@ constexpr Record self = record(0), linked_38 = record(1);
 constexpr Place phase = self.u8(5), step = self.u8(6), part_counter = self.u8(7), status = self.u8(0x70),
                 delay = self.s16(0x40), waves = self.s16(0x42), fields = self.u8(0x5F), runs = self.u8(0xBF),
                 byte_79 = self.u8(0x79), own = self.u8(0x7B);
-constexpr Place signal = mem.u8(0x800BF9EB), byte_A15 = mem.u8(0x800BFA15), choice = mem.u8(0x800BF9BC);
+constexpr Place signal_byte = mem.u8(0x800BF9EB), progress_800BFA15 = mem.u8(0x800BFA15),
+                contest_choice = mem.u8(0x800BF9BC);
 constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_80041768 = 0x80041768, resident_rand = 0x8009A450, shuffle_fields = 0x8011807C,
                   spawn_hop_object = 0x80133DA4;
@@ -17,7 +18,7 @@ TEST(ContestWaves, TheLeadingMemberSendsWaves) {
     const Values table{
         {mem.u32(0x80109880), {0x80118288, 0x801182A8, 0x8011833C, 0x801183C8, 0x801183F4, 0x80118494, 0x801184D8}},
         {self.u32(0x38), linked_38}};
-    const Values wave{{step, 4}, {fields, 0x1B}, {byte_A15, 0x55}, {signal, 1}};
+    const Values wave{{step, 4}, {fields, 0x1B}, {progress_800BFA15, 0x55}, {signal_byte, 1}};
     play({"stage-z-01", 0x80118238, {self}, table},
          {
              {"opens", {step, 0}, {}, {{resident_80040D68, self, 0x8013D4B4}, last}, only({{status, 2}, {step, 1}})},
@@ -26,15 +27,15 @@ TEST(ContestWaves, TheLeadingMemberSendsWaves) {
               {{step, 1}, {status, 255}, {fields, 9}},
               {resident_rand, {5, 4}},
               {resident_rand, resident_rand, running},
-              only({{byte_A15, 6}, {choice, 0x20}, {fields, 0}, {delay, 30}, {step, 2}, {waves, 9}})},
+              only({{progress_800BFA15, 6}, {contest_choice, 0x20}, {fields, 0}, {delay, 30}, {step, 2}, {waves, 9}})},
              {"a negative draw",
               {{step, 1}, {status, 255}},
               {resident_rand, {-4, -3}},
               {etc},
-              {{choice, 0xF0}, {waves, 8}}},
+              {{contest_choice, 0xF0}, {waves, 8}}},
              {"waits out the delay", {{step, 2}, {delay, 2}}, {}, last, only({delay, 1})},
              {"the children",
-              {{step, 2}, {delay, 1}, {byte_A15, 0xE4}, {fields, 0x1B}, {runs, 9}},
+              {{step, 2}, {delay, 1}, {progress_800BFA15, 0xE4}, {fields, 0x1B}, {runs, 9}},
               {},
               {{shuffle_fields, self},
                {spawn_hop_object, self, 1, 0, 3},
@@ -43,7 +44,7 @@ TEST(ContestWaves, TheLeadingMemberSendsWaves) {
                {spawn_hop_object, self, 8, 3, 0},
                {resident_80041768, self, 42, 4},
                last},
-              only({{delay, 0}, {runs, 0}, {signal, 1}, {step, 3}})},
+              only({{delay, 0}, {runs, 0}, {signal_byte, 1}, {step, 3}})},
              {"a delay past zero",
               {{step, 2}, {delay, 0}},
               {spawn_hop_object, 0},
@@ -59,25 +60,25 @@ TEST(ContestWaves, TheLeadingMemberSendsWaves) {
               wave + Values{runs, 8},
               {},
               {{resident_80041768, self, 43, 4}, last},
-              only({{runs, 7}, {signal, 2}})},
+              only({{runs, 7}, {signal_byte, 2}})},
              {"counting", wave + Values{runs, 12}, {}, last, only({runs, 11})},
              {"a count past zero", wave + Values{runs, 0}, {}, last, only({runs, 255})},
              {"another wave",
               wave + Values{{runs, 1}, {waves, 3}},
               {},
               last,
-              only({{runs, 0}, {waves, 2}, {signal, 3}, {step, 2}, {delay, 12}, {byte_A15, 0x1B}})},
+              only({{runs, 0}, {waves, 2}, {signal_byte, 3}, {step, 2}, {delay, 12}, {progress_800BFA15, 0x1B}})},
              {"the last wave",
               wave + Values{{runs, 1}, {waves, 1}},
               {},
               last,
-              only({{runs, 0}, {waves, 0}, {step, 5}, {byte_A15, 0x1B}})},
+              only({{runs, 0}, {waves, 0}, {step, 5}, {progress_800BFA15, 0x1B}})},
              {"waits to close", {step, 5}, {}, last, only()},
              {"closes",
               {{step, 5}, {byte_79, 1}, {part_counter, 3}},
               {},
               {{resident_80040D68, self, 0x8013CFB4}, last},
-              only({{signal, 90}, {status, 2}, {part_counter, 0}, {step, 6}})},
+              only({{signal_byte, 90}, {status, 2}, {part_counter, 0}, {step, 6}})},
              {"the second closing",
               {{step, 6}, {status, 255}},
               {},
@@ -122,20 +123,24 @@ TEST(ContestWaves, TheFollowingMembersAnswer) {
                 {"its sequence playing", {{step, 1}, {status, 2}}, {}, running, only()},
                 {"its sequence ended", {{step, 1}, {status, 255}}, {}, running, only({step, 2})},
                 {"children out",
-                 {{step, 2}, {signal, 1}},
+                 {{step, 2}, {signal_byte, 1}},
                  {},
                  {{resident_80041768, self, 42, 4}, last},
                  only({step, 3})},
-                {"not yet out", {{step, 2}, {signal, 3}}, {}, last, only()},
-                {"count at 7", {{step, 3}, {signal, 2}}, {}, {{resident_80041768, self, 43, 4}, last}, only({step, 4})},
+                {"not yet out", {{step, 2}, {signal_byte, 3}}, {}, last, only()},
+                {"count at 7",
+                 {{step, 3}, {signal_byte, 2}},
+                 {},
+                 {{resident_80041768, self, 43, 4}, last},
+                 only({step, 4})},
                 {"another wave",
-                 {{step, 4}, {signal, 3}},
+                 {{step, 4}, {signal_byte, 3}},
                  {},
                  {{resident_80041768, self, 17, 4}, last},
                  only({step, 2})},
-                {"no new wave yet", {{step, 4}, {signal, 2}}, {}, last, only()},
+                {"no new wave yet", {{step, 4}, {signal_byte, 2}}, {}, last, only()},
                 {"signal 90",
-                 {{step, 4}, {signal, 90}},
+                 {{step, 4}, {signal_byte, 90}},
                  {},
                  is_second ? last : Calls{{resident_80041768, self, 17, 4}, {resident_80040D68, self, f.closing}, last},
                  only(is_second ? Values{step, 5} : Values{{step, 5}, {status, 2}})},
@@ -172,7 +177,7 @@ TEST(ContestShuffle, EveryPositionChanges) {
         if (std::ranges::count(before, 3)) continue;
         for (const s32 draw : {0, 1, 0x12345, -7}) {
             Machine machine("stage-z-01");
-            machine.given({{byte_A15, source}, {fields, 0xEE}})
+            machine.given({{progress_800BFA15, source}, {fields, 0xEE}})
                 .answer(resident_rand, {draw, draw + 1, draw + 2, draw + 3});
             EXPECT_EQ(machine.call(0x8011807C, self), 0);
             const auto after = positions(machine[fields]);
@@ -199,10 +204,10 @@ TEST(ContestShuffle, DrawsOncePerPairAndOncePerOtherPosition) {
     };
     for (const Case c : {Case{0x00, 4}, Case{0x05, 2}, Case{0x24, 3}, Case{0x15, 4}}) {
         Machine machine("stage-z-01");
-        machine.given({byte_A15, c.source}).answer(resident_rand, 1);
+        machine.given({progress_800BFA15, c.source}).answer(resident_rand, 1);
         machine.call(0x8011807C, self);
         EXPECT_EQ(machine.count(resident_rand), c.draws) << c.source;
-        EXPECT_THAT(machine, Holds({byte_A15, c.source}));
+        EXPECT_THAT(machine, Holds({progress_800BFA15, c.source}));
     }
 }
 
@@ -214,7 +219,7 @@ TEST(ContestShuffle, AThreeReadsTheCountThatIsNeverCleared) {
     };
     for (const Case c : {Case{0x00, 3, 0x55}, Case{0x01, 3, 0x95}, Case{0xFE, 4, 0x55}}) {
         Machine machine("stage-z-01");
-        machine.given({{byte_A15, 0xC0}, {count_of_three, c.held}}).answer(resident_rand, 0);
+        machine.given({{progress_800BFA15, 0xC0}, {count_of_three, c.held}}).answer(resident_rand, 0);
         machine.call(0x8011807C, self);
         EXPECT_EQ(machine.count(resident_rand), c.draws) << c.held;
         EXPECT_THAT(machine, Holds({fields, c.fields}));

@@ -213,21 +213,21 @@ TEST(KindLoneSteps, RepeatTheDriversSteps) {
 
 TEST(KindLoneSteps, ShowTheProgressCount) {
     constexpr Record main_actor{0x800E7E80};
-    const Place state = self.u8(5), timer = self.u16(0x40), progress_841 = mem.u8(0x800BF841);
+    const Place state = self.u8(5), timer = self.u16(0x40), progress_800BF841 = mem.u8(0x800BF841);
     const Calls count_calls{{progress_number_text, self}, {resident_800517F8, self}};
     const Values in_state_33{
         {main_actor.u8(4), 4}, {main_actor.u8(5), 33}, {main_actor.u8(6), 0}, {main_actor.u16(0x58), 0}};
-    play({"stage-z-01", 0x801328DC, {self}, {{main_actor.u8(5), 7}, {main_actor.u16(0x58), 9}, {progress_841, 1}}},
+    play({"stage-z-01", 0x801328DC, {self}, {{main_actor.u8(5), 7}, {main_actor.u16(0x58), 9}, {progress_800BF841, 1}}},
          {{"starts and changes state",
            {{state, 0}, {main_actor.u8(5), 0}},
            {},
            {{resident_80074BF8, 12}, {resident_object_change_state, main_actor, 226, 4}, count_calls},
-           only({{state, 2}, {progress_841, 0}, {timer, 16}, {byte_01, 1}, in_state_33})},
+           only({{state, 2}, {progress_800BF841, 0}, {timer, 16}, {byte_01, 1}, in_state_33})},
           {"starts",
            {state, 0},
            {},
            {{resident_80074BF8, 12}, count_calls},
-           only({{state, 1}, {progress_841, 0}, {byte_01, 1}})},
+           only({{state, 1}, {progress_800BF841, 0}, {byte_01, 1}})},
           {"waits", {state, 1}, {}, count_calls, only({byte_01, 1})},
           {"the main actor's +0x78 set",
            {{state, 1}, {main_actor.u8(0x78), 1}},

@@ -9,7 +9,7 @@ constexpr Address resident_80074BF8 = 0x80074BF8, resident_800310F4 = 0x800310F4
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,
                   resident_800518FC = 0x800518FC, resident_80077B5C = 0x80077B5C;
 constexpr Place state = self.u8(5), timer = self.u16(0x40), byte_01 = self.u8(1), life = self.u8(4),
-                variant = self.u8(0x5E), progress_841 = mem.u8(0x800BF841), frame_counter = mem.u16(0x1F80017C);
+                variant = self.u8(0x5E), progress_800BF841 = mem.u8(0x800BF841), frame_counter = mem.u16(0x1F80017C);
 
 const Calls count_calls{{progress_number_text, self}, {resident_800517F8, self}};
 const Values main_actor_bytes{
@@ -22,13 +22,13 @@ TEST(KindSequences, StepTheMainActorThroughThreeObjectStates) {
     play({"stage-z-01",
           0x80131988,
           {self},
-          {{main_actor.u8(5), 7}, {main_actor.u16(0x58), 9}, {progress_841, 1}, {frame_counter, 1}}},
+          {{main_actor.u8(5), 7}, {main_actor.u16(0x58), 9}, {progress_800BF841, 1}, {frame_counter, 1}}},
          {
              {"starts",
               step(0, 0x801319D0),
               {},
               {{resident_80074BF8, 11}, {resident_800310F4, 1555, -50}},
-              only({{state, 1}, {progress_841, 0}})},
+              only({{state, 1}, {progress_800BF841, 0}})},
              {"starts and takes state 189 on a frame that frame_counter picks",
               step(0, 0x801319D0) + Values{{main_actor.u8(5), 0}, {frame_counter, 0x30}},
               {},
@@ -36,7 +36,7 @@ TEST(KindSequences, StepTheMainActorThroughThreeObjectStates) {
                {resident_800310F4, 1555, -50},
                {resident_object_change_state, main_actor, 189, 4},
                {resident_800310F4, 1555, -50}},
-              only({{state, 2}, {progress_841, 0}, {timer, 16}, main_actor_bytes})},
+              only({{state, 2}, {progress_800BF841, 0}, {timer, 16}, main_actor_bytes})},
              {"waits for the main actor", step(1, 0x801319F8), {}, {}, only()},
              {"state 190",
               step(2, 0x80131A48) + Values{timer, 1},
@@ -56,14 +56,14 @@ TEST(KindSequences, StepTheMainActorThroughThreeObjectStates) {
 }
 
 TEST(KindSequences, SequenceByVariant) {
-    play({"stage-z-01", 0x80131B18, {self}, {{main_actor.u8(5), 7}, {main_actor.u16(0x58), 9}, {progress_841, 1}}},
+    play({"stage-z-01", 0x80131B18, {self}, {{main_actor.u8(5), 7}, {main_actor.u16(0x58), 9}, {progress_800BF841, 1}}},
          {
              {"sequence A", {variant, 0}, {}, {{0x80131988, self}}, only()},
              {"sequence B",
               {{variant, 1}, {state, 0}, {main_actor.u8(5), 0}},
               {},
               {{resident_80074BF8, 12}, {resident_object_change_state, main_actor, 226, 4}, count_calls},
-              only({{state, 2}, {progress_841, 0}, {timer, 16}, {byte_01, 1}, main_actor_bytes})},
+              only({{state, 2}, {progress_800BF841, 0}, {timer, 16}, {byte_01, 1}, main_actor_bytes})},
              {"waits", {{variant, 1}, {state, 1}}, {}, count_calls, only({byte_01, 1})},
              {"the main actor's +0x78 set",
               {{variant, 1}, {state, 1}, {main_actor.u8(0x78), 1}},

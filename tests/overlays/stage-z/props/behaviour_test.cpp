@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), parent = record(1), part = record(2), child = record(3);
 constexpr Place shown_flag = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
                 second_sub_state = self.u8(6), sub_type = self.u8(0x5E), y = self.s16(0x32);
-constexpr Place claims = mem.u8(0x800BF9C0), gate_flags = mem.u8(0x800BF9BE), sequence = mem.u8(0x800BF9C6),
-                half_800BFE56 = mem.u16(0x800BFE56), scratch_1F80017C = mem.u16(0x1F80017C);
+constexpr Place claim_bits = mem.u8(0x800BF9C0), progress_800BF9BE = mem.u8(0x800BF9BE),
+                progress_800BF9C6 = mem.u8(0x800BF9C6), half_800BFE56 = mem.u16(0x800BFE56),
+                scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address setup_table = 0x80109EE8, run_table = 0x80109F30;
 constexpr Address resident_8007A624 = 0x8007A624, resident_80077B38 = 0x80077B38, resident_80051B70 = 0x80051B70,
                   resident_800517F8 = 0x800517F8, resident_actor_alloc = 0x80072DDC, resident_80074590 = 0x80074590,
@@ -38,11 +39,11 @@ TEST(PropBehaviour, SetsUpThroughItsCase) {
           {.name = "a model that claims its sub-type",
            .given = cases(0x801303D4, 0),
            .calls = {{resident_80077B38, self, 0x80140E40, 11}},
-           .holds = only({model_11, {life, 1}, {self.u32(0x3C), 0x80150000}, {claims, 1}, {sub_type, 0}}),
+           .holds = only({model_11, {life, 1}, {self.u32(0x3C), 0x80150000}, {claim_bits, 1}, {sub_type, 0}}),
            // the claim byte is read once and written back
-           .accesses = {etc, store(self.u8(8), 0), load(claims), store(claims, 1), store(sub_type, 0)}},
+           .accesses = {etc, store(self.u8(8), 0), load(claim_bits), store(claim_bits, 1), store(sub_type, 0)}},
           {"the second of its kind",
-           {cases(0x801303D4, 0), {claims, 0x01}, {sub_type, 7}},
+           {cases(0x801303D4, 0), {claim_bits, 0x01}, {sub_type, 7}},
            {},
            {{resident_80077B38, self, 0x80140E40, 11}},
            only({model_11, {life, 1}, {self.u32(0x3C), 0x80150000}, {sub_type, 1}})},
@@ -108,10 +109,10 @@ TEST(PropBehaviour, SetsUpByIds) {
 }
 
 TEST(PropBehaviour, RaisesTheGate) {
-    const Values gate{cases(0, 0x801305F0), {life, 1}, {gate_flags, 4}};
+    const Values gate{cases(0, 0x801305F0), {life, 1}, {progress_800BF9BE, 4}};
     const Calls closing{{resident_800517F8, self}};
     play(scene(gate),
-         {{"waits for its flag", {gate_flags, 0}, {}, closing, only({shown_flag, 1})},
+         {{"waits for its flag", {progress_800BF9BE, 0}, {}, closing, only({shown_flag, 1})},
           {"rises, with its resident_80074590 call",
            {y, -12000},
            {},
@@ -127,7 +128,7 @@ TEST(PropBehaviour, RaisesTheGate) {
            {sub_state, 1},
            {},
            closing,
-           only({{shown_flag, 1}, {y, -12032}, {gate_flags, 0x0C}, {sub_state, 2}})},
+           only({{shown_flag, 1}, {y, -12032}, {progress_800BF9BE, 0x0C}, {sub_state, 2}})},
           {"rests", {sub_state, 2}, {}, closing, only({shown_flag, 1})}});
 }
 
@@ -145,11 +146,15 @@ TEST(PropBehaviour, RunsItsCases) {
            only({shown_flag, 1})},
           {"of none", {cases(0, 0x801306B4), {sub_type, 3}}, {}, {{resident_800517F8, self}}, only({shown_flag, 1})},
           {"dormant once 0x800BF9C6 reads 21",
-           {cases(0, 0x80130714), {sequence, 21}},
+           {cases(0, 0x80130714), {progress_800BF9C6, 21}},
            {},
            {{resident_800517F8, self}},
            only({{shown_flag, 1}, {life, 2}})},
-          {"not yet", {cases(0, 0x80130714), {sequence, 20}}, {}, {{resident_800517F8, self}}, only({shown_flag, 1})},
+          {"not yet",
+           {cases(0, 0x80130714), {progress_800BF9C6, 20}},
+           {},
+           {{resident_800517F8, self}},
+           only({shown_flag, 1})},
           {"sub-type 0 runs the launch and landing step",
            cases(0, 0x80130744),
            {},

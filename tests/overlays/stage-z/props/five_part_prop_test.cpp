@@ -34,7 +34,7 @@ TEST(FivePartProp, BuildsItsParts) {
 }
 
 TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
-    constexpr Place progress = mem.u8(0x800BF926), progress_800BF9C0 = mem.u8(0x800BF9C0);
+    constexpr Place progress_800BF926 = mem.u8(0x800BF926), progress_800BF9C0 = mem.u8(0x800BF9C0);
     Values held{{self.u8(8), 5}};
     for (int i = 0; i < 5; ++i)
         held = held
@@ -47,7 +47,7 @@ TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
     play({"stage-z-02", 0x8012EDC8, {self}, held},
          {{"0x800BF926 at 0", {}, {}, {{resident_800517F8, self}}, only({shown_flag_set, {sub_state, 1}}), 1},
           {"0x800BF926 nonzero",
-           {progress, 3},
+           {progress_800BF926, 3},
            {},
            {{resident_800517F8, self}},
            only({shown_flag_set, {sub_state, 99}}),

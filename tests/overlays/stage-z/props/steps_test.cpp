@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), companion = record(1);
 constexpr Place shown_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5), y = self.s16(0x32),
                 heading = self.s16(0x56);
-constexpr Place half_800BFE56 = mem.u16(0x800BFE56), gate_flags = mem.u8(0x800BF9BE),
+constexpr Place progress_800BFE56 = mem.u16(0x800BFE56), progress_800BF9BE = mem.u8(0x800BF9BE),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_actor_alloc = 0x80072DDC,
                   resident_80074590 = 0x80074590;
@@ -25,22 +25,26 @@ TEST(PropSetUpSteps, ScaleModel13AfterBindingIt) {
 }
 
 TEST(PropSetUpSteps, SetUpOfCase801301D4) {
-    play(
-        {"stage-z-02", 0x80130870, {self}, {}, {resident_80051B70, 7}},
-        {{"bit 0x20 of 0x800BFE56 set", {{half_800BFE56, 0x20}, {mem.u8(0x800BF8CE), 255}}, {}, {}, only({life, 3}), 3},
-         {"0x800BF8CE at 255",
-          {mem.u8(0x800BF8CE), 255},
-          {},
-          {{resident_80051B70, self, 12, 20}},
-          only({sub_state, 2}),
-          7},
-         {"not yet", {mem.u8(0x800BF8CE), 254}, {}, {{resident_80051B70, self, 12, 20}}, only({y, -11100}), 7}});
+    play({"stage-z-02", 0x80130870, {self}, {}, {resident_80051B70, 7}},
+         {{"bit 0x20 of 0x800BFE56 set",
+           {{progress_800BFE56, 0x20}, {mem.u8(0x800BF8CE), 255}},
+           {},
+           {},
+           only({life, 3}),
+           3},
+          {"0x800BF8CE at 255",
+           {mem.u8(0x800BF8CE), 255},
+           {},
+           {{resident_80051B70, self, 12, 20}},
+           only({sub_state, 2}),
+           7},
+          {"not yet", {mem.u8(0x800BF8CE), 254}, {}, {{resident_80051B70, self, 12, 20}}, only({y, -11100}), 7}});
 }
 
 TEST(PropSetUpSteps, SetUpOfCase801302C0) {
     const Place progress = mem.u8(0x800BF8CD), progress_800BF9EB = mem.u8(0x800BF9EB);
     play({"stage-z-02", 0x80130AFC, {self}, {{self.u8(6), 4}, {progress_800BF9EB, 9}}},
-         {{"bit 0x20 of 0x800BFE56 set", {half_800BFE56, 0x20}, {}, {}, only({life, 3}), 3},
+         {{"bit 0x20 of 0x800BFE56 set", {progress_800BFE56, 0x20}, {}, {}, only({life, 3}), 3},
           {"waiting",
            {},
            {},
@@ -83,8 +87,8 @@ TEST(PropRunSteps, RunTheModelStep) {
 TEST(PropRunSteps, RaiseTheGate) {
     const Calls closing{{resident_800517F8, self}};
     play(
-        {"stage-z-02", 0x801308D8, {self}, {{gate_flags, 0x14}}},
-        {{"waits for bit 0x04", {gate_flags, 0}, {}, closing, only({shown_flag, 1}), 1},
+        {"stage-z-02", 0x801308D8, {self}, {{progress_800BF9BE, 0x14}}},
+        {{"waits for bit 0x04", {progress_800BF9BE, 0}, {}, closing, only({shown_flag, 1}), 1},
          {"not yet below -12045",
           {{y, -12037}, {scratch_1F80017C, 4}},
           {},
@@ -103,7 +107,7 @@ TEST(PropRunSteps, RaiseTheGate) {
           {{sub_state, 1}, {y, 5}},
           {},
           closing,
-          only({{shown_flag, 1}, {y, -12032}, {gate_flags, 0x1C}, {sub_state, 2}}),
+          only({{shown_flag, 1}, {y, -12032}, {progress_800BF9BE, 0x1C}, {sub_state, 2}}),
           1},
          {"rests", {sub_state, 5}, {}, closing, only({shown_flag, 1}), 1}});
 }

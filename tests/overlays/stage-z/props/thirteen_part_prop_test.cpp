@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place object_stack_count = mem.s16(0x800ED098), byte_9C4 = mem.u8(0x800BF9C4);
+constexpr Place object_stack_count = mem.s16(0x800ED098), progress_800BF9C4 = mem.u8(0x800BF9C4);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04;
 
 Record part(int i) { return record(1 + i); }
@@ -51,8 +51,8 @@ TEST(ThirteenPartProp, BuildsItsGroups) {
          {{"12 on the object stack", {object_stack_count, 12}, {}, {}, only({self.u8(4), 3}), 3},
           {"a count below zero", {object_stack_count, -13}, {}, {}, only({self.u8(4), 3}), 3},
           {"two table values", {}, {}, made, only(built)},
-          {"three table values", {byte_9C4, 0x1F}, {}, {etc}, {{part(4).s16(2), 56}, {part(5).s16(2), 211}}},
-          {"all table values", {byte_9C4, 0x20}, {}, {etc}, {{part(4).s16(2), 210}, {part(5).s16(2), 211}}}});
+          {"three table values", {progress_800BF9C4, 0x1F}, {}, {etc}, {{part(4).s16(2), 56}, {part(5).s16(2), 211}}},
+          {"all table values", {progress_800BF9C4, 0x20}, {}, {etc}, {{part(4).s16(2), 210}, {part(5).s16(2), 211}}}});
 }
 
 }  // namespace
