@@ -8,7 +8,7 @@ namespace {
 
 /// An object whose cylinder these routines meet.
 struct CylinderObject : Actor {
-    static constexpr u8 armed_kind = 4;  // the moving-centre form arms an object of this type on a low-y placement
+    static constexpr u8 armed_type = 4;  // the moving-centre form arms an object of this type on a low-y placement
     static constexpr u8 armed_value = 30;
     FIELD(u8, armed, 0x46)
 };
@@ -142,7 +142,7 @@ Answer meet_circling_cylinder() {
             JOIN(0x8010EF60, 5);
             actor->code_16A() = v1;
             CALL(resident_80054E24(actor, 0, 0), 0x8010EF74, 4);
-            if (object->kind() == CylinderObject::armed_kind) {
+            if (object->kind() == CylinderObject::armed_type) {
                 BLOCK(0x8010EF84, 1);
                 object->armed() = CylinderObject::armed_value;
             }

@@ -167,7 +167,7 @@ Answer drive() {
         if (self->request_flag()) {
             BLOCK(0x8011D7F8, 2);
             CALL(resident_800518FC(self), 0x8011D800, 2);
-            CALL(run_point_linked_records(self), 0x8011D808);
+            CALL(point_linked_records(self), 0x8011D808);
         }
         BLOCK(0x8011D808, 2);
         self->byte_2B() = 0;
@@ -183,7 +183,7 @@ Answer drive() {
 }
 
 /// Points the words +0x40 of the two linked records at one of two pairs of entries of the shared data block.
-Answer point_linked_records() {
+Answer point_linked_records_body() {
     constexpr Ref<TwoVariantActor> actor{a2};
     constexpr Int set{v1}, block{v0}, base_plus_4{a0}, offset_DC{a1};
 
@@ -221,4 +221,4 @@ Answer point_linked_records() {
 }  // namespace stage_d::two_variant_actor
 
 BODY(stage_d, func_8011D578, stage_d::two_variant_actor::drive());
-BODY(stage_d, func_8011D82C, stage_d::two_variant_actor::point_linked_records());
+BODY(stage_d, func_8011D82C, stage_d::two_variant_actor::point_linked_records_body());

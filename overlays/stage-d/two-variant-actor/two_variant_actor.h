@@ -35,6 +35,6 @@ inline constexpr u8 action_over = 255;  // in action_status
 
 inline constexpr Routine variant_0_machine{0x8011D108};
 inline constexpr Routine seven_steps{0x8011CE94};  // (actor, flag)
-inline constexpr Routine run_point_linked_records{0x8011D82C};
+inline constexpr Routine point_linked_records{0x8011D82C};
 
 }  // namespace stage_d::two_variant_actor

@@ -7,7 +7,7 @@ namespace stage_d::two_variant_actor {
 namespace {
 
 enum State : u8 { waiting, acting, first_sequence, second_sequence };
-enum Action : u8 { trigger_1_action, trigger_2_action, follow_up_action = 10 };
+enum Action : u8 { trigger_action_0, trigger_action_1, follow_up_action = 10 };
 
 constexpr Address idle_actions = 0x80109954;  // four action numbers
 constexpr Table<u32> second_steps{0x80109958};
@@ -100,18 +100,18 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D210, 2);
         CALL(resident_80042354(1, 3), 0x8011D218, 3);
         one = 1;
-        if (k == 1) goto trigger_1_start;
+        if (k == 1) goto start_for_k_1;
         BLOCK(0x8011D224, 2);
-        if (k == 2) goto trigger_2_start;
+        if (k == 2) goto start_for_k_2;
         BLOCK(0x8011D22C, 2);
         self->action_status() = 2;
         goto start_acting;
-    trigger_1_start:
+    start_for_k_1:
         BLOCK(0x8011D234, 4);
         CALL(start_sequence_table(self, trigger_action_80149174), 0x8011D244, 2);
-        self->action_in_progress() = trigger_1_action;
+        self->action_in_progress() = trigger_action_0;
         goto store_status;
-    trigger_2_start:
+    start_for_k_2:
         BLOCK(0x8011D24C, 4);
         CALL(start_sequence_table(self, trigger_action_8014932C), 0x8011D25C, 1);
         self->action_in_progress() = one;
@@ -141,11 +141,11 @@ Answer variant_0_machine_body() {
         if (status != action_over) goto closing;
         BLOCK(0x8011D2E4, 4);
         action_in_progress = self->action_in_progress();
-        if (action_in_progress == trigger_2_action) goto enter_sequence;
+        if (action_in_progress == trigger_action_1) goto enter_sequence;
         BLOCK(0x8011D2F4, 2);
         if (action_in_progress >= 2) goto maybe_follow_up_over;
         BLOCK(0x8011D2FC, 2);
-        if (action_in_progress == trigger_1_action) goto choose_follow_up;
+        if (action_in_progress == trigger_action_0) goto choose_follow_up;
         BLOCK(0x8011D304, 2);
         goto closing;
     maybe_follow_up_over:
