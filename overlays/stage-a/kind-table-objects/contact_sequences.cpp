@@ -92,7 +92,7 @@ Answer claim() {
         self->state() = v0;
         set_object_gate();
         CALL(resident_80054198(main_actor), 0x8011E784, 5);
-        self->flags() = ActorFlag::flag_0x02;
+        self->activity() = ActorFlag::flag_0x02;
         CALL(resident_80074590(23, 0, 15), 0x8011E798, 2);
         return done();
     }
@@ -124,7 +124,7 @@ Answer contact_sequence() {
             if (byte_871 == byte_871_start) {
                 BLOCK(0x8011E664, 9);
                 {
-                    self->flags() = ActorFlag::flag_0x02;
+                    self->activity() = ActorFlag::flag_0x02;
                     const u8 next_state = self->state() + 1;
                     self->half_50() = value_1024;
                     self->state() = next_state;
@@ -148,7 +148,7 @@ Answer contact_sequence() {
             BLOCK(0x8011E6D4, 8);
             {
                 const u8 next = self->state() + 1;
-                self->flags() = ActorFlag::active;
+                self->activity() = ActorFlag::active;
                 self->state() = next;
             }
             v1 = progress_page, v0 = byte_871_written;
@@ -180,7 +180,7 @@ Answer contact_sequence() {
         CASE(0x8011E7A0, 4) RUN(0x8011E7B0, 0x8011E828, call_once_then_wait());
         CASE(0x8011E830, 2) {
             CALL(resident_80072E60(self), 0x8011E838, 2);
-            a0 = 1;  // readied in the delay slot, for the flags that the transition sets
+            a0 = 1;  // readied in the delay slot, for the transition bytes
             if (!answered) goto finish;
             BLOCK(0x8011E840, 12);
             ++self->state();
@@ -217,14 +217,14 @@ Answer await_mutual_contact() {
             if (state == ContactTrigger::starting) {
                 BLOCK(0x2C, 2);
                 self->state() = ContactTrigger::awaiting_byte_80F;
-                self->flags() = ActorFlag::flag_0x02;
+                self->activity() = ActorFlag::flag_0x02;
             }
             JOIN(0x34, 5);
             v0 = progress_800BF80F, v1 = ActorFlag::active;
             if (!v0) {
                 BLOCK(0x48, 5);
                 v0 = self->state() + 1;  // stays
-                self->flags() = ActorFlag::active;
+                self->activity() = ActorFlag::active;
                 self->state() = v0;
             }
         }
@@ -263,7 +263,7 @@ Answer contact_trigger() {
             }
             JOIN(0x8011ECA4, 2);
             CALL(resident_80054198(main_actor), 0x8011ECAC, 7);
-            self->flags() = ActorFlag::flag_0x02;
+            self->activity() = ActorFlag::flag_0x02;
             start_transition(contact_trigger_transition);
             v0 = contact_trigger_transition;  // stays
         }
@@ -285,7 +285,7 @@ Answer pass_through_trigger() {
             CALL(resident_80054198(main_actor), 0x8011F118, 14);
             set_object_gate();
             a0 = area_number.address;  // the base of progress_800BF9DB, which stays
-            self->flags() = ActorFlag::flag_0x02;
+            self->activity() = ActorFlag::flag_0x02;
             write_transition_bytes();
             v0 = progress_800BF9DB;  // read before the transition number is stored, and left
             transition_number = pass_through_transition;

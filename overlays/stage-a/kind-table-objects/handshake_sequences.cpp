@@ -19,7 +19,7 @@ Answer claim_main_actor() {
         // claim_call is read with the step, before the stores; the calls find the next step in v0.
         v0 = self->handshake_step();
         claim_call_set = self->claim_call();
-        self->flags() = ActorFlag::flag_0x02;
+        self->activity() = ActorFlag::flag_0x02;
         v0 = v0 + 1;
         self->handshake_step() = v0;
         if (claim_call_set) {

@@ -91,24 +91,24 @@ inline void store_extent_b(Ptr<KindTableObject> object, Int half, Int whole) {
 }
 
 /// The claim's activity byte 2, and the next step.
-/// The step is read before the object's flags are stored; the next step stays in v0 for the claim's call.
+/// The step is read before the activity byte is stored; the next step stays in v0 for the claim's call.
 inline void begin_half(Ptr<KindTableObject> object) {
     v0 = object->sub_state();
-    object->flags() = ActorFlag::flag_0x02;
+    object->activity() = ActorFlag::flag_0x02;
     v0 = v0 + 1;
     object->sub_state() = v0;
 }
 
 inline void end_half(Ptr<KindTableObject> object) {
     const u8 step = object->sub_state();
-    object->flags() = ActorFlag::active;
+    object->activity() = ActorFlag::active;
     object->sub_state() = step + 1;
 }
 
 /// end_half, then flip_sequence_parameter, with the sequence parameter read before the step is stored.
 inline void end_half_with_flip(Ptr<KindTableObject> object) {
     const u8 step = object->sub_state();
-    object->flags() = ActorFlag::active;
+    object->activity() = ActorFlag::active;
     const u8 parameter = object->sequence_parameter();
     object->sub_state() = step + 1;
     object->sequence_parameter() = 1 - parameter;
@@ -116,7 +116,7 @@ inline void end_half_with_flip(Ptr<KindTableObject> object) {
 
 /// The second flip, after which the steps start afresh, from the sequence parameter as it was read.
 inline void second_flip(Ptr<KindTableObject> object, u8 parameter) {
-    object->flags() = ActorFlag::active;
+    object->activity() = ActorFlag::active;
     object->sub_state() = 0;
     object->sequence_parameter() = 1 - parameter;
     move_extent_b(object, -extent_b_shift);
@@ -125,7 +125,7 @@ inline void second_flip(Ptr<KindTableObject> object) { second_flip(object, objec
 /// second_flip from the sequence parameter that the caller has read into a0, leaving the lowered extent-B pair in v1
 /// and a0.
 inline void second_flip_from_a0(Ptr<KindTableObject> object) {
-    object->flags() = ActorFlag::active;
+    object->activity() = ActorFlag::active;
     object->sub_state() = 0;
     v1 = 1 - a0;
     object->sequence_parameter() = v1;

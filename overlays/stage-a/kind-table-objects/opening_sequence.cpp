@@ -115,10 +115,11 @@ void set_halves_6E_and_70() {
 Answer start_and_set_point() {
     SECTION(0x8011E8F0) {
         BLOCK(0x8011E8F0, 6);
-        // The state is read before the flags are stored; the call finds the next state in v0 and the flags in v1.
+        // The state is read before the activity byte is stored; the call finds the next state in v0 and the activity
+        // byte in v1.
         v0 = self->state();
         v1 = ActorFlag::flag_0x02;
-        self->flags() = v1;
+        self->activity() = v1;
         v0 = v0 + a0;  // the 1 readied for the call
         self->state() = v0;
         CALL(resident_8006E1C0(stage_objects::a0_1), 0x8011E908, 19);
@@ -286,7 +287,7 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> object, u32 last
             // The first part's address is read before the state is stored, in the store's load delay.
             const Ptr<Part> first_part = object->part(0);
             object->state() = state_99;
-            object->flags() = ActorFlag::flag_0x02;
+            object->activity() = ActorFlag::flag_0x02;
             first_part->half_00() -= parting_countdown * part_step;
             object->part(1)->half_00() += parting_countdown * part_step;
         }

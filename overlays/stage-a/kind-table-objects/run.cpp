@@ -143,7 +143,7 @@ Answer run_activation_and_fixed_placing(Ref<KindTableObject> self) {
         WHEN(awaiting_activation) {
             IF (AT(0x10, 6, progress_8E2_at_255()), AND(0x28, 4, progress_873_clear())) {
                 BLOCK(0x38, 3);
-                self->flags() = ActorFlag::active;
+                self->activity() = ActorFlag::active;
                 self->phase() = activated;
             }
         }

@@ -122,7 +122,7 @@ Answer take_placement_entry(Ref<KindTableObject> self) {
         self->offset_y() = placement_entry_of(self)->dy();
         self->byte_5F() = placement_entry_of(self)->byte_06();
         self->half_extent_a() = (self->extent_a() = placement_entry_of(self)->extent_a()) / 2;
-        self->flags() = ActorFlag::active;
+        self->activity() = ActorFlag::active;
         self->half_extent_b() = (self->extent_b() = placement_entry_of(self)->extent_b()) / 2;
         return done();
     }
@@ -178,7 +178,7 @@ Answer set_up_case_8011F588(Ref<KindTableObject> self) {
         v0 = ActorFlag::flag_0x02;  // in the test's delay slot
         if (u32(v1) != progress_255) {
             BLOCK(0x8011F5AC, 3);
-            self->flags() = ActorFlag::flag_0x02;
+            self->activity() = ActorFlag::flag_0x02;
             self->phase() = phase_0;
             return done();
         }

@@ -134,14 +134,14 @@ TEST(ContactSequence, ClaimsWithBit1Of800BFE56Set) {
               {byte_871, 20},
               {},
               {{resident_80072EFC, self}},
-              only({{state, 1}, {flags, 2}, {self.s16(0x50), 1024}, {countdown, 8}})},
+              only({{state, 1}, {activity, 2}, {self.s16(0x50), 1024}, {countdown, 8}})},
              {"counts down", {{state, 1}, {countdown, 1}}, {}, {}, only({{countdown, 0}, {v1, -1}}), 0},
              {"count over", {state, 1}, {}, {}, {state, 2}},
              {"polled nonzero",
               {state, 2},
               {resident_80072F14, 1},
               {etc},
-              only({{state, 3}, {flags, 1}, {byte_871, 18}})},
+              only({{state, 3}, {activity, 1}, {byte_871, 18}})},
              {"without bit 1 of 0x800BFE56", mutual_contact, {}, {}, only({state, 4})},
              {"the resident_8004ED94 and resident_80074590 calls",
               {{state, 4}, {gate, 2}},
@@ -164,7 +164,7 @@ TEST(ContactSequence, ClaimsWithBit1Of800BFE56Set) {
               {mutual_contact, with_bit_1_of_800BFE56},
               {},
               {{resident_80054198, main_actor_record}, {resident_80074590, 23, 0, 15}},
-              only({{state, 5}, {gate, 2}, {flags, 2}})},
+              only({{state, 5}, {gate, 2}, {activity, 2}})},
              {"transition",
               {state, 5},
               {resident_80072E60, 1},
@@ -184,9 +184,9 @@ TEST(ContactTrigger, StartsATransitionOnMutualContact) {
                   {progress_800BF80F, 1},
                   {},
                   {},
-                  only({{state, 1}, {flags, 2}, {v1, 1}, {a0, main_actor_record}}),
+                  only({{state, 1}, {activity, 2}, {v1, 1}, {a0, main_actor_record}}),
                   1},
-                 {"0x800BF80F already 0", {}, {}, {}, only({{state, 2}, {flags, 1}})},
+                 {"0x800BF80F already 0", {}, {}, {}, only({{state, 2}, {activity, 1}})},
                  {"main actor contact clear", {mutual_contact, {main_actor_contact, 0}}, {}, {}, only()},
                  {"main actor +0x17B set", {mutual_contact, {main_actor_byte_17B, 1}}, {}, {}, only(), 0x800C0000},
                  {"0x800BF80D set", {mutual_contact, {progress_800BF80D, -1}}, {}, {}, only()},
@@ -199,7 +199,7 @@ TEST(ContactTrigger, StartsATransitionOnMutualContact) {
               {},
               {},
               {{resident_80054198, main_actor_record, with({{v0, 5}, {v1, 0x1F800000}})}},
-              only({{state, 3}, {flags, 2}, transition_to(0x1300)}),
+              only({{state, 3}, {activity, 2}, transition_to(0x1300)}),
               0x1300},
              {"sets the object gate when it reads 0",
               {gate, 0},
@@ -214,7 +214,7 @@ TEST(ContactTrigger, StartsATransitionOnMutualContact) {
              {.name = "the pass-through trigger",
               .calls = {{resident_80054198, main_actor_record}},
               .holds = only(
-                  {{state, 3}, {flags, 2}, {gate, 2}, transition_to(10), {mem.u8(0x800BF9DB), 1}, {a0, 0x800BF870}}),
+                  {{state, 3}, {activity, 2}, {gate, 2}, transition_to(10), {mem.u8(0x800BF9DB), 1}, {a0, 0x800BF870}}),
               .start = 0x8011F030},
          });
 }
@@ -227,17 +227,17 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
     play({"stage-a", 0x8011E608, {self}, contact_case_table},
          {{.name = "byte 0x800BF871 20",
            .given = {byte_871, 20},
-           .accesses = {etc, store(flags, 2), load(state), store(self.s16(0x50), 1024), store(state, 1),
+           .accesses = {etc, store(activity, 2), load(state), store(self.s16(0x50), 1024), store(state, 1),
                         resident_80072EFC, etc}},
           {.name = "polled nonzero",
            .given = {state, 2},
            .answers = {resident_80072F14, 1},
-           .accesses = {etc, resident_80072F14, load(state), store(flags, 1), store(state, 3), store(byte_871, 18),
+           .accesses = {etc, resident_80072F14, load(state), store(activity, 1), store(state, 3), store(byte_871, 18),
                         etc}}});
     for (const Address start : {0x8011EBA8, 0x8011F030})
         play({"stage-a", start, {self}},
              {{.name = "0x800BF80F already 0",
-               .accesses = {etc, load(progress_800BF80F), load(state), store(flags, 1), store(state, 2), etc}}});
+               .accesses = {etc, load(progress_800BF80F), load(state), store(activity, 1), store(state, 2), etc}}});
     const Values raising_table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
     play({"stage-a", 0x8011EE7C, {self}, {raising_table, parts, {burst_countdown, 1}}},
          {{.name = "bit 0x80 set",
@@ -251,11 +251,10 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
     play({"stage-a", 0x8011DAA4, {self}, {second_variant_steps, {step, 1}, {kind_selection_flag, 1}}},
          {{.name = "a follower writes +0x50",
            .accesses = {etc, load(kind_selection_flag), load(step), store(self.s16(0x50)), store(step), etc}}});
-    play(
-        {"stage-a", 0x8011DE38, {self}, {parts, {state, 2}}},
-        {{.name = "bursts",
-          .accesses = {etc, resident_80074590, etc, resident_80074590, load(self.u32(0xC0)),
-                       store(first_part.u32(0x40), 0), load(state), store(claim_call_flag, 0), store(state, 3), etc}}});
+    play({"stage-a", 0x8011DE38, {self}, {parts, {state, 2}}},
+         {{.name = "bursts",
+           .accesses = {etc, resident_80074590, etc, resident_80074590, load(self.u32(0xC0)),
+                        store(first_part.u32(0x40), 0), load(state), store(claim_call, 0), store(state, 3), etc}}});
 }
 
 TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
@@ -273,7 +272,7 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
               {},
               {{0x8006E1C0, 1}},
               only({{state, 1},
-                    {flags, 2},
+                    {activity, 2},
                     {main_actor_record.s16(0x1F4), {1500, 256, 1024}},
                     {main_actor_record.s16(0x1C2), {10, 0, -180, 0, 30}}})},
              {"main actor +0x1EE is 3",
@@ -334,7 +333,7 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
               .given = {mem.u8(0x800BFA32), 0x80},
               .accesses = {etc,
                            load(state, 0),
-                           store(flags, 2),
+                           store(activity, 2),
                            store(state, 1),
                            {0x8006E1C0, 1},
                            store(half_1F6, 256),
@@ -355,10 +354,10 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
 TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
     constexpr Address effect_burst = 0x8011ECE4;
     constexpr Place step_byte = self.u8(5);
-    constexpr Place burst_countdown = self.s16(0x40), speed = self.s16(0x4E), raised = first_part.s16(8),
+    constexpr Place burst_countdown = self.s16(0x40), raise_speed = self.s16(0x4E), raised = first_part.s16(8),
                     progress_800BFA44 = mem.u8(0x800BFA44);
     const Values table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
-    play({"stage-a", 0x8011EE7C, {self}, {table, parts, {burst_countdown, 1}, {speed, 10}}},
+    play({"stage-a", 0x8011EE7C, {self}, {table, parts, {burst_countdown, 1}, {raise_speed, 10}}},
          {
              {"bit 0x80 clear", {}, {}, {}, only({v1, 5}), 0},
              {"bit 0x80 set", {progress_800BFA44, 0x80}, {}, {}, only({{step_byte, 1}, {burst_countdown, 5}})},
@@ -367,21 +366,21 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
               {step_byte, 1},
               {},
               {{effect_burst, self, 0}},
-              only({{step_byte, 2}, {burst_countdown, 0}, {speed, 0}})},
+              only({{step_byte, 2}, {burst_countdown, 0}, {raise_speed, 0}})},
              {"not below -1023",
               {{step_byte, 2}, {raised, -1011}},
               {},
               {},
-              only({{speed, 12}, {raised, -1023}, {v0, 0}, {v1, first_part}, {a0, self}})},
+              only({{raise_speed, 12}, {raised, -1023}, {v0, 0}, {v1, first_part}, {a0, self}})},
              {"held at -1024",
               {{step_byte, 2}, {raised, -1020}},
               {},
               {{effect_burst, self, 1}},
               {{step_byte, 3}, {raised, -1024}, {burst_countdown, 5}}},
-             // The part is read before the speed is stored, and twice in all.
+             // The part is read before the raise speed is stored, and twice in all.
              {.name = "held at -1024, in order",
               .given = {{step_byte, 2}, {raised, -1020}},
-              .accesses = {etc, load(speed, 10), load(self.u32(0xC0)), store(speed, 12), load(raised),
+              .accesses = {etc, load(raise_speed, 10), load(self.u32(0xC0)), store(raise_speed, 12), load(raised),
                            store(raised, -1032), load(self.u32(0xC0)), load(raised), store(raised, -1024),
                            store(burst_countdown, 5), etc}},
              {"bursts with rule 1 end",

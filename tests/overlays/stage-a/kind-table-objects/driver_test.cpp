@@ -12,7 +12,7 @@ constexpr Address kind_table_object = 0x8011F16C, resident_80051B70 = 0x80051B70
 constexpr Address resident_8007778C = 0x8007778C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
                   resident_800735F4 = 0x800735F4;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), byte_46 = self.u8(0x46), part_count = self.u8(8);
-constexpr Place progress_8E2 = mem.u8(0x800BF8E2);
+constexpr Place progress_800BF8E2 = mem.u8(0x800BF8E2);
 
 const Values kind_2_selected{{kind_selection_flag, 1}, {selected_kind, 2}};
 Values set_up_case(Address block) { return {mem.u32(0x80109C8C + 8), block}; }
@@ -31,7 +31,7 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
               {},
               {},
               {{resident_80051B70, self, 12, 33}},
-              only({{flags, 1},
+              only({{activity, 1},
                     {main_state, 1},
                     {self.u8(0x28), 0x80},
                     {zone, 7},
@@ -39,7 +39,7 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
                     {self.u8(0x5F), 1},
                     {self.s16(0x80), {-2, -5, 100, 201}},
                     {self.u16(0x5A), 9},
-                    {claim_call_flag, 1},
+                    {claim_call, 1},
                     {byte_46, 1}})},
              {"a placement entry at another depth",
               {mem.s16(0x80145348 + 24), {0, 0, 450}},
@@ -55,14 +55,14 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
               {kind_byte, 14},
               {},
               {resident_80051B70},
-              only({{main_state, 1}, {self.u8(0x28), 0x80}, {self.u16(0x5A), 9}, {claim_call_flag, 1}})},
+              only({{main_state, 1}, {self.u8(0x28), 0x80}, {self.u16(0x5A), 9}, {claim_call, 1}})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
 
 TEST(KindTableObject, IsSetUpByKind) {
     const Values home{{self.u16(0x88), 300}, {self.u16(0x8C), 400}},
-        case_head{{byte_46, 1}, {claim_call_flag, 0}, {part_count, 0}};
+        case_head{{byte_46, 1}, {claim_call, 0}, {part_count, 0}};
     play(
         {.modules = "stage-a",
          .start = kind_table_object,
@@ -74,9 +74,9 @@ TEST(KindTableObject, IsSetUpByKind) {
              .given = set_up_case(0x8011F3C8),
              .holds = {home, {byte_46, 1}},
              // the heading before the kind, and the position before the stores of its case
-             .accesses = {etc, load(self.u16(0x56)), load(kind_byte), store(self.u16(0x50), 0),
-                          store(claim_call_flag, 1), store(self.u16(0x5A)), etc, load(x), load(z), store(byte_46, 1),
-                          store(self.u16(0x88), 300), store(self.u16(0x8C), 400), etc}},
+             .accesses = {etc, load(self.u16(0x56)), load(kind_byte), store(self.u16(0x50), 0), store(claim_call, 1),
+                          store(self.u16(0x5A)), etc, load(x), load(z), store(byte_46, 1), store(self.u16(0x88), 300),
+                          store(self.u16(0x8C), 400), etc}},
             {"the shake-and-burst",
              {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 4}},
              {},
@@ -86,7 +86,7 @@ TEST(KindTableObject, IsSetUpByKind) {
              {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 5}},
              {},
              {},
-             {{first_part.u32(0x40), 0}, {claim_call_flag, 0}, {state, 3}}},
+             {{first_part.u32(0x40), 0}, {claim_call, 0}, {state, 3}}},
             {.name = "kind 102",
              .given = {set_up_case(0x8011F3E4), {kind_byte, 102}},
              .calls = {{resident_80051B04, first_part, 12, 25}},
@@ -108,7 +108,7 @@ TEST(KindTableObject, IsSetUpByKind) {
              set_up_case(0x8011F4C0),
              {},
              {},
-             {{byte_46, 9}, {claim_call_flag, 1}, {part_count, 0}}},
+             {{byte_46, 9}, {claim_call, 1}, {part_count, 0}}},
             {"kind 2 selected",
              {set_up_case(0x8011F4C8), kind_2_selected},
              {},
@@ -124,9 +124,9 @@ TEST(KindTableObject, IsSetUpByKind) {
              {set_up_case(0x8011F588), kind_2_selected},
              {},
              {},
-             {{flags, 2}, {phase, 0}}},
+             {{activity, 2}, {phase, 0}}},
             {"case 8011F588, 0x800BF8E2 at 255",
-             {set_up_case(0x8011F588), kind_2_selected, {progress_8E2, 255}},
+             {set_up_case(0x8011F588), kind_2_selected, {progress_800BF8E2, 255}},
              {},
              {resident_80072EFC},
              {{phase, 1}, {step, 2}}},
@@ -172,7 +172,8 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
         {.name = "bit 0x80 set, and no child record",
          .given = {mem.u8(0x800BFA32), 0x80},
          .calls = {etc},
-         .holds = {{state, 99}, {flags, 2}, {first_part.s16(0), -630}, {second_part.s16(0), 630}, {mem.u32(0x1C), 0}},
+         .holds =
+             {{state, 99}, {activity, 2}, {first_part.s16(0), -630}, {second_part.s16(0), 630}, {mem.u32(0x1C), 0}},
          .result = 0x80120000,
          // the first part's address before the state's store
          .accesses = {etc, load(self.u32(0xC0)), store(self.u8(5), 99), store(self.u8(0), 2), load(first_part.u16(0)),
@@ -259,8 +260,8 @@ TEST(KindTableObject, ShiftsWhileItsKindIsSelected) {
     play_kind(0x8011FAEC, 0x8011FF9C,
               {
                   {"awaiting activation", {}, {}, {}, only()},
-                  {"0x800BF873 set", {{progress_8E2, 255}, {progress_800BF873, 1}}, {}, {}, only()},
-                  {"activated", {progress_8E2, 255}, {}, {}, only({{flags, 1}, {phase, 1}})},
+                  {"0x800BF873 set", {{progress_800BF8E2, 255}, {progress_800BF873, 1}}, {}, {}, only()},
+                  {"activated", {progress_800BF8E2, 255}, {}, {}, only({{activity, 1}, {phase, 1}})},
                   {"fixed place",
                    {phase, 1},
                    {},
@@ -276,7 +277,7 @@ TEST(KindTableObject, ItsOwnRoutinesLeaveTheRegistersOfTheirTests) {
          {
              {.name = "awaiting activation", .holds = {{v1, 0}, {a0, 0x800BF870}}, .result = 255},
              {.name = "0x800BF873 set",
-              .given = {{progress_8E2, 255}, {progress_800BF873, 1}},
+              .given = {{progress_800BF8E2, 255}, {progress_800BF873, 1}},
               .holds = {v1, 255},
               .result = 1},
              {.name = "neither", .given = {phase, 2}, .holds = {v1, 2}, .result = 0x800C0000},
@@ -359,12 +360,12 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
               .given = {set_up_case(0x8011F4C8), kind_2_selected},
               .calls = {resident_80051B70, {resident_80072EFC, self, 1, with({{v0, 2}, {v1, 2}})}}},
              {.name = "awaiting activation",
-              .given = {case_8011F588, {progress_8E2, 0x7F}},
+              .given = {case_8011F588, {progress_800BF8E2, 0x7F}},
               .calls = {resident_80051B70},
               .holds = {{v1, 0x7F}, {a1, 1}},
               .result = 2},
              {.name = "case 8011F588, 0x800BF8E2 at 255",
-              .given = {case_8011F588, {progress_8E2, 255}},
+              .given = {case_8011F588, {progress_800BF8E2, 255}},
               .calls = {resident_80051B70, {resident_80072EFC, self, 1, with({{v0, 2}, {v1, 2}})}}},
              {.name = "two parts",
               .given = {set_up_case(0x8011F638), {mem.s16(0x800ED098), 2}},

@@ -8,11 +8,11 @@ namespace {
 
 constexpr Place progress_800BF850 = mem.u32(0x800BF850), own_half = self.s16(0x68), half_extent_b = self.s16(0x84);
 
-const Values first_flipped{{flags, 1}, {step, 3}, {sequence_parameter, 1}, {half_extent_b, {800, 800}}};
-const Values second_flipped{{flags, 1}, {sequence_parameter, 1}, {half_extent_b, {-800, -800}}};
-const Values first_claimed{{flags, 2},         {step, 1}, {handshake, 1}, {published_sequence_parameter, 16},
+const Values first_flipped{{activity, 1}, {step, 3}, {sequence_parameter, 1}, {half_extent_b, {800, 800}}};
+const Values second_flipped{{activity, 1}, {sequence_parameter, 1}, {half_extent_b, {-800, -800}}};
+const Values first_claimed{{activity, 2},      {step, 1}, {handshake, 1}, {published_sequence_parameter, 16},
                            {selected_kind, 7}, {gate, 2}};
-const Values second_claimed{{flags, 2}, {step, 4}, {handshake, 3}, {gate, 2}};
+const Values second_claimed{{activity, 2}, {step, 4}, {handshake, 3}, {gate, 2}};
 const Values starts_own_half{{progress_800BF850, 1}, {own_half, 1}};
 
 const Scene either_way{
@@ -69,7 +69,7 @@ TEST(Handshake, EveryObjectWaitsForTheAnswerAndTheTransitionByte) {
              });
 }
 
-// A claim reads the step (and byte +0xBF) before its stores; a flip reads the step before the flags and the
+// A claim reads the step (and byte +0xBF) before its stores; a flip reads the step before the activity byte and the
 // sequence parameter before storing the step (the kind-2 workers after it, storing +0x68 between), and both
 // halves of the extent-B pair before either.
 TEST(Handshake, PassesInTheOrderOfItsInstructions) {
@@ -79,32 +79,32 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
     for (const Scene& scene : {either_way, claim_only})
         play(scene, {{.name = "first flip",
                       .given = first_flip,
-                      .accesses = {etc, load(step), store(flags, 1), load(sequence_parameter), store(step, 3),
+                      .accesses = {etc, load(step), store(activity, 1), load(sequence_parameter), store(step, 3),
                                    store(sequence_parameter, 1), extent_b_pair}}});
     for (const Scene& scene : {first_variant, second_variant})
         play(scene, {{.name = "first flip, of a kind-2 worker",
                       .given = first_flip,
-                      .accesses = {etc, load(step), store(flags, 1), store(step, 3), load(sequence_parameter),
+                      .accesses = {etc, load(step), store(activity, 1), store(step, 3), load(sequence_parameter),
                                    store(own_half, 0), store(sequence_parameter, 1), extent_b_pair}}});
     play(either_way, {{.name = "claims first",
                        .given = {{contact, 1}, {flag_181, 1}},
-                       .accesses = {etc, load(step), load(claim_call_flag), store(flags, 2), store(step, 1), etc}},
+                       .accesses = {etc, load(step), load(claim_call), store(activity, 2), store(step, 1), etc}},
                       {.name = "second flip",
                        .given = {step, 5},
                        .answers = {resident_80072F14, 1},
-                       .accesses = {etc, resident_80072F14, load(sequence_parameter), store(flags, 1), store(step, 0),
-                                    store(sequence_parameter, 1), extent_b_pair}}});
+                       .accesses = {etc, resident_80072F14, load(sequence_parameter), store(activity, 1),
+                                    store(step, 0), store(sequence_parameter, 1), extent_b_pair}}});
     // A follower whose second flip completes on the first call reads the sequence parameter before it sets byte
     // +0xBF.
     play(second_variant,
          {{.name = "second flip on the first call",
            .given = {step, 5},
            .answers = {resident_80072F14, 1},
-           .accesses = {etc, resident_80072F14, load(sequence_parameter), store(claim_call_flag, 1), store(flags, 1),
+           .accesses = {etc, resident_80072F14, load(sequence_parameter), store(claim_call, 1), store(activity, 1),
                         store(step, 0), store(sequence_parameter, 1), extent_b_pair}}});
     play(claim_only, {{.name = "claims first",
                        .given = {flag_181, 1},
-                       .accesses = {etc, load(step), store(flags, 2), store(step, 1), resident_80054198, etc}}});
+                       .accesses = {etc, load(step), store(activity, 2), store(step, 1), resident_80054198, etc}}});
 }
 
 // A claim is announced with the sequence parameter read before the handshake byte is stored, and the gate byte before
@@ -144,10 +144,10 @@ TEST(Handshake, OwnStartOrClaim) {
                           only({{step, 1}, {gate, 2}}),
                           0},
                          {"claims first, object gate set",
-                          {{contact, 1}, {flag_181, 1}, {claim_call_flag, 1}, {gate, 5}},
+                          {{contact, 1}, {flag_181, 1}, {claim_call, 1}, {gate, 5}},
                           {},
                           {{resident_80074590, 23, 0, 15}, {resident_80054198, main_actor_record}},
-                          only({{flags, 2}, {step, 1}, {handshake, 1}, {selected_kind, 7}}),
+                          only({{activity, 2}, {step, 1}, {handshake, 1}, {selected_kind, 7}}),
                           0},
                          {"the resident routine answers",
                           {{step, 1}, {kind_selection_flag, 1}},
@@ -176,7 +176,7 @@ TEST(Handshake, OwnStartOrClaim) {
                           {{resident_800732C0, self, with({{v0, 1}, {v1, 0x80109BA4}})}},
                           {}},
                          {"claims first, its registers",
-                          {{contact, 1}, {flag_181, 1}, {claim_call_flag, 3}},
+                          {{contact, 1}, {flag_181, 1}, {claim_call, 3}},
                           {},
                           {{resident_80074590, 23, 0, 15, with({{v0, 1}, {v1, 3}})}, resident_80054198},
                           {}},
@@ -366,64 +366,63 @@ TEST(Handshake, OfKind2LeavesTheRegistersOfItsSteps) {
 }
 
 TEST(Handshake, Kind2SecondVariant) {
-    play(second_variant,
-         {
-             {"starts first on its own, gate 7",
-              {gate, 7},
-              {},
-              {{resident_800732C0, self}},
-              only({{step, 1},
-                    {gate, 2},
-                    {handshake, 5},
-                    {published_sequence_parameter, 16},
-                    {selected_kind, 7},
-                    starts_own_half,
-                    {contact, 1}}),
-              0},
-             {"the resident routine has not answered its own half",
-              {{step, 1}, {own_half, 1}, {kind_selection_flag, 1}},
-              {},
-              {resident_80072E60},
-              only(),
-              0},
-             {"the resident routine answers its own half",
-              {{step, 1}, {own_half, 1}, {kind_selection_flag, 1}},
-              {resident_80072E60, 1},
-              {resident_80072E60, resident_80072EFC},
-              only({step, 2}),
-              0},
-             {"a follower writes +0x50",
-              {{step, 1}, {kind_selection_flag, 1}},
-              {},
-              {{resident_80072EFC, self}},
-              only({{step, 2}, {self.s16(0x50), 1024}}),
-              0},
-             {"starts second on its own",
-              {{step, 3}, {contact, 1}, {main_actor_contact, 1}},
-              {},
-              {{resident_80073300, self}},
-              only({{step, 4}, {gate, 2}, starts_own_half}),
-              0},
-             {"second flip with its own half",
-              {{step, 5}, {own_half, 1}},
-              {resident_80072F14, 1},
-              {resident_80072F14},
-              only({second_flipped, {step, 6}, {own_half, 0}}),
-              0},
-             {"second flip on the first call",
-              {{step, 5}, {claim_call_flag, 1}},
-              {resident_80072F14, {0, 0, 1}},
-              {{resident_80072F14, self, with({claim_call_flag, 0})}, resident_80072F14, resident_80072F14},
-              only({second_flipped, {step, 0}}),
-              1},
-         });
+    play(second_variant, {
+                             {"starts first on its own, gate 7",
+                              {gate, 7},
+                              {},
+                              {{resident_800732C0, self}},
+                              only({{step, 1},
+                                    {gate, 2},
+                                    {handshake, 5},
+                                    {published_sequence_parameter, 16},
+                                    {selected_kind, 7},
+                                    starts_own_half,
+                                    {contact, 1}}),
+                              0},
+                             {"the resident routine has not answered its own half",
+                              {{step, 1}, {own_half, 1}, {kind_selection_flag, 1}},
+                              {},
+                              {resident_80072E60},
+                              only(),
+                              0},
+                             {"the resident routine answers its own half",
+                              {{step, 1}, {own_half, 1}, {kind_selection_flag, 1}},
+                              {resident_80072E60, 1},
+                              {resident_80072E60, resident_80072EFC},
+                              only({step, 2}),
+                              0},
+                             {"a follower writes +0x50",
+                              {{step, 1}, {kind_selection_flag, 1}},
+                              {},
+                              {{resident_80072EFC, self}},
+                              only({{step, 2}, {self.s16(0x50), 1024}}),
+                              0},
+                             {"starts second on its own",
+                              {{step, 3}, {contact, 1}, {main_actor_contact, 1}},
+                              {},
+                              {{resident_80073300, self}},
+                              only({{step, 4}, {gate, 2}, starts_own_half}),
+                              0},
+                             {"second flip with its own half",
+                              {{step, 5}, {own_half, 1}},
+                              {resident_80072F14, 1},
+                              {resident_80072F14},
+                              only({second_flipped, {step, 6}, {own_half, 0}}),
+                              0},
+                             {"second flip on the first call",
+                              {{step, 5}, {claim_call, 1}},
+                              {resident_80072F14, {0, 0, 1}},
+                              {{resident_80072F14, self, with({claim_call, 0})}, resident_80072F14, resident_80072F14},
+                              only({second_flipped, {step, 0}}),
+                              1},
+                         });
 }
 
 TEST(Handshake, AClaimSetsTheObjectGateWithItsOwnInstruction) {
     play(either_way, {{.name = "claims first",
-                       .given = {{contact, 1}, {flag_181, 1}, {claim_call_flag, 1}},
+                       .given = {{contact, 1}, {flag_181, 1}, {claim_call, 1}},
                        .result = 0,
-                       .stores = {{flags, 2, marked(0x8011D50C)},
+                       .stores = {{activity, 2, marked(0x8011D50C)},
                                   {step, 1, marked(0x8011D518)},
                                   {handshake, 1, marked(0x8011D544)},
                                   {selected_kind, 7, marked(0x8011D558)},
@@ -434,7 +433,7 @@ TEST(Handshake, Kind2SecondVariantMarksEachStoreWithItsOwnInstruction) {
     play(second_variant, {
                              {.name = "first flip",
                               .given = {{step, 2}, {handshake, 2}},
-                              .stores = {{flags, 1, marked(0x8011DC10)},
+                              .stores = {{activity, 1, marked(0x8011DC10)},
                                          {step, 3, marked(0x8011DC18)},
                                          {own_half, 0, marked(0x8011DC24)},
                                          {sequence_parameter, 1, marked(0x8011DC2C)},
@@ -459,7 +458,7 @@ TEST(Handshake, Kind2SecondVariantMarksEachStoreWithItsOwnInstruction) {
 
 TEST(ShakeAndBurst, ShakesAndBursts) {
     constexpr Address resident_80027144 = 0x80027144, resident_rand = 0x8009A450;
-    play({"stage-a", 0x8011DE38, {self}, {parts, {first_part.u32(0x40), 77}, {claim_call_flag, 1}}},
+    play({"stage-a", 0x8011DE38, {self}, {parts, {first_part.u32(0x40), 77}, {claim_call, 1}}},
          {
              {"0x800BFA3A below 5", {mem.u8(0x800BFA3A), 4}, {}, {}, only(), 16},
              {"starts", {mem.u8(0x800BFA3A), 5}, {}, {}, only({{state, 1}, {countdown, 16}}), 16},
@@ -480,7 +479,7 @@ TEST(ShakeAndBurst, ShakesAndBursts) {
                {resident_80074590, 12, 0, 0},
                {resident_80027144, 77, self + 0x2C, 2048, 24},
                resident_80074590},
-              only({{first_part.u32(0x40), 0}, {claim_call_flag, 0}, {state, 3}}),
+              only({{first_part.u32(0x40), 0}, {claim_call, 0}, {state, 3}}),
               3},
              {.name = "done", .given = {state, 3}, .holds = {{v0, 2}, {v1, 3}, {a0, 1}}, .result = 2},
          });

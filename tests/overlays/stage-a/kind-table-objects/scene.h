@@ -12,11 +12,11 @@ constexpr Address resident_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94
 constexpr Address resident_800732C0 = 0x800732C0, resident_80073300 = 0x80073300;
 constexpr Address resident_80072E60 = 0x80072E60, resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14;
 
-constexpr Place flags = self.u8(0), kind_byte = self.u8(3), main_state = self.u8(4), state = self.u8(5),
+constexpr Place activity = self.u8(0), kind_byte = self.u8(3), main_state = self.u8(4), state = self.u8(5),
                 step = self.u8(6);
 constexpr Place contact = self.u8(0x29), zone = self.u8(0x2A), phase = self.u8(0x5E),
                 sequence_parameter = self.u8(0x5F);
-constexpr Place countdown = self.s16(0x42), claim_call_flag = self.u8(0xBF);
+constexpr Place countdown = self.s16(0x42), claim_call = self.u8(0xBF);
 constexpr Place main_actor_contact = main_actor_record.u8(0x29), main_actor_byte_17B = main_actor_record.u8(0x17B),
                 flag_181 = main_actor_record.u8(0x181);
 constexpr Place byte_174 = main_actor_record.u8(0x174);
