@@ -362,12 +362,12 @@ struct Actor : Record {
     FIELD(u8, spawn_parameter, 0x5E)  // stage E's: the low byte of the spawner's a1
     FIELD(u8, attach_switch, 0x5E)    // stage Z's one-record contact walk: nonzero attaches the record
     FIELD(u8, gate_5E, 0x5E)          // stage E's pair reactions and record selection: a gate that nonzero shuts
-    FIELD(u8, turn_code, 0x5F)        // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
+    FIELD(u8, turn_code, 0x5F)        // stages A and B's contact tests: the turn direction plus 2
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
-    FIELD(u8, contact_byte, 0x5F)         // the same, as stage B's spin actor calls it
     FIELD(u8, side_marks, 0x5F)           // the same, as stage Z's grab test calls it
     FIELD(u8, byte_5F, 0x5F)              // where its role is not known
     FIELD(u8, flag_byte_5F, 0x5F)         // stage B's speed routines: the flag byte
+    FIELD(u8, one_frame_flags, 0x5F)      // stage A's second and third handler groups: set outside them
 
     // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
