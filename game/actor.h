@@ -406,10 +406,12 @@ struct Actor : Record {
     FIELD(u8, phase_byte, 0x78)        // the same, as stages A, F, G and Q call it: the phase byte of the step routines
     FIELD(u8, routine_state, 0x78)     // stage G's position hand-off and flag copy: the routine's own state
     FIELD(u8, script_step, 0x78)       // stage D's main-actor sequence step: the script step
-    /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
+    /// Stage A's finish byte: the steps that wait for it go on when it is 1 (stage A's scripts: the go signal; stage
+    /// J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
-    FIELD(u8, byte_79, 0x79)            // where its role is not known
-    FIELD(u8, code_byte, 0x7A)          // the code that a step stores before it starts the next sequence
+    FIELD(u8, byte_79, 0x79)    // where its role is not known
+    FIELD(u8, flag_79, 0x79)    // stage B's sequence steps: the flag they wait on, going on when it is exactly 1
+    FIELD(u8, code_byte, 0x7A)  // the code that a step stores before it starts the next sequence
     FIELD(u8, sequence_selector, 0x7A)  // stage Z's sequences: the sequence selector
     FIELD(u8, result_byte, 0x7A)        // stage F's response actors: the result byte
     FIELD(u8, response_code, 0x7A)      // stage B's scripted event actor
