@@ -211,7 +211,8 @@ struct Actor : Record {
     FIELD(Ptr<Actor>, link_14, 0x14)               // stage E, where it links to another record
     FIELD(Ptr<Actor>, spawned_actor, 0x14)         // stage H's spawned object: the actor that the spawner made
     FIELD(Ptr<Actor>, linked_record_14, 0x14)      // stage I's props: the linked record
-    FIELD(Routine, drawing, 0x18)                  // the resident program runs it when it draws the actor
+    FIELD(Routine, drawing, 0x18)                  // the address of the drawing routine
+    FIELD(Routine, word_18, 0x18)                  // where its role is not known
     FIELD(Routine, behaviour, 0x1C)
     FIELD(Ptr<Actor>, next, 0x24)     // in the primary chain; 0 ends it
     FIELD(u8, spawn_flags, 0x28)      // several spawners set bit 0x80
