@@ -211,7 +211,8 @@ struct Actor : Record {
     FIELD(Ptr<Actor>, link_14, 0x14)               // stage E, where it links to another record
     FIELD(Ptr<Actor>, spawned_actor, 0x14)         // stage H's spawned object: the actor that the spawner made
     FIELD(Ptr<Actor>, linked_record_14, 0x14)      // stage I's props: the linked record
-    FIELD(Routine, drawing, 0x18)                  // the resident program runs it when it draws the actor
+    FIELD(Routine, drawing, 0x18)                  // the address of the drawing routine
+    FIELD(Routine, word_18, 0x18)                  // where its role is not known
     FIELD(Routine, behaviour, 0x1C)
     FIELD(Ptr<Actor>, next, 0x24)     // in the primary chain; 0 ends it
     FIELD(u8, spawn_flags, 0x28)      // several spawners set bit 0x80
@@ -362,12 +363,12 @@ struct Actor : Record {
     FIELD(u8, spawn_parameter, 0x5E)  // stage E's: the low byte of the spawner's a1
     FIELD(u8, attach_switch, 0x5E)    // stage Z's one-record contact walk: nonzero attaches the record
     FIELD(u8, gate_5E, 0x5E)          // stage E's pair reactions and record selection: a gate that nonzero shuts
-    FIELD(u8, turn_code, 0x5F)        // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
+    FIELD(u8, turn_code, 0x5F)        // stages A and B's contact tests: the turn direction plus 2
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
-    FIELD(u8, contact_byte, 0x5F)         // the same, as stage B's spin actor calls it
     FIELD(u8, side_marks, 0x5F)           // the same, as stage Z's grab test calls it
     FIELD(u8, byte_5F, 0x5F)              // where its role is not known
     FIELD(u8, flag_byte_5F, 0x5F)         // stage B's speed routines: the flag byte
+    FIELD(u8, one_frame_flags, 0x5F)      // stage A's second and third handler groups: set outside them
 
     // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
@@ -406,10 +407,12 @@ struct Actor : Record {
     FIELD(u8, phase_byte, 0x78)        // the same, as stages A, F, G and Q call it: the phase byte of the step routines
     FIELD(u8, routine_state, 0x78)     // stage G's position hand-off and flag copy: the routine's own state
     FIELD(u8, script_step, 0x78)       // stage D's main-actor sequence step: the script step
-    /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
+    /// Stage A's finish byte: the steps that wait for it go on when it is 1 (stage A's scripts: the go signal; stage
+    /// J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
-    FIELD(u8, byte_79, 0x79)            // where its role is not known
-    FIELD(u8, code_byte, 0x7A)          // the code that a step stores before it starts the next sequence
+    FIELD(u8, byte_79, 0x79)    // where its role is not known
+    FIELD(u8, flag_79, 0x79)    // stage B's sequence steps: the flag they wait on, going on when it is exactly 1
+    FIELD(u8, code_byte, 0x7A)  // the code that a step stores before it starts the next sequence
     FIELD(u8, sequence_selector, 0x7A)  // stage Z's sequences, and stage A's four-variant and two-worker handlers: the
                                         // selector written before a sequence table is handed on
     FIELD(u8, result_byte, 0x7A)        // stage F's response actors: the result byte

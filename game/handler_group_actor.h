@@ -161,7 +161,7 @@ inline Answer end_step(Ptr<HandlerGroupActor> self) {
     SECTION(0) {
         gate = self->effect_gate();
         self->byte_29() = 0;
-        self->turn_code() = 0;
+        self->one_frame_flags() = 0;
         if (gate) {
             BLOCK(0x00, 2);
             CALL(resident_800518FC(self), 0x08, 2);

@@ -54,7 +54,7 @@ Answer attach_ground_marker(Ref<Kind> self, Routine behaviour) {
         marker->behaviour() = behaviour;
         marker->flags_0B() = marker_byte_0B;
         marker->parent() = self;
-        marker->drawing() = resident_8002AB5C;
+        marker->word_18() = resident_8002AB5C;
         marker->spawn_flags() |= 0x80;
         return done();
     }

@@ -13,7 +13,7 @@ Answer animation_has_ended() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x8005379C, 3) {
-        return ret(self->finish_byte() != 0);
+        return ret(self->byte_79() != 0);
     }
 }
 

@@ -34,7 +34,7 @@ Answer brake() {
             AND(0x800567E4, 4, self->vertical_motion())) {
             BLOCK(0x800567F4, 3);
             step = surface->drag() + extra_drag;
-        } else IF (AT(0x80056800, 5, (self->turn_code() & push_bits) != (push & push_bits)),
+        } else IF (AT(0x80056800, 5, (self->byte_5F() & push_bits) != (push & push_bits)),
                    AND(0x80056814, 4, self->vertical_motion())) {
             BLOCK(0x80056824, 2);
             step = air_step;

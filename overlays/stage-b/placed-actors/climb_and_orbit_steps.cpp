@@ -135,7 +135,7 @@ Answer step() {
         WHEN(measuring) {
         measure_step:
             JOIN(0x80135BC8, 4);
-            if (self->finish_byte() == 1) RUN(0x80135BD8, 0x80135CA4, measure());
+            if (self->flag_79() == 1) RUN(0x80135BD8, 0x80135CA4, measure());
             over = false;
         }
         WHEN(climbing) {

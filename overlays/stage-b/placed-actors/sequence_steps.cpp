@@ -78,7 +78,7 @@ Answer emit_at_matrix_point() {
         }
         WHEN(awaiting_flag) {
             BLOCK(0x80135A68, 4);
-            if (self->finish_byte() != 1) goto finish;
+            if (self->flag_79() != 1) goto finish;
             BLOCK(0x80135A78, 4);
             CALL(resident_80041718(self, motion_1, motion_argument), 0x80135A88);
         next_step_state:

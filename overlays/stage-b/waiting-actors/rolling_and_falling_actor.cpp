@@ -94,7 +94,7 @@ Answer set_up() {
         self->half_54() = 0;
         self->spin_angle() = 0;
         self->floor_contact() = 0;
-        self->contact_byte() = 0;
+        self->byte_5F() = 0;
         self->start_flags() = 0;
         self->byte_BF() = 0;
         return done();
@@ -228,7 +228,7 @@ Answer run() {
         BLOCK(0x801223BC, 4);
         self->start_flags() = 0;
         self->floor_contact() = 0;
-        self->contact_byte() = 0;
+        self->byte_5F() = 0;
         return done();
     }
 }
