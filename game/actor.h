@@ -406,7 +406,7 @@ struct Actor : Record {
     FIELD(u8, step_byte, 0x78)         // progress of the step routine that the current entry calls
     FIELD(u8, phase_byte, 0x78)        // the same, as stages A, F, G and Q call it: the phase byte of the step routines
     FIELD(u8, routine_state, 0x78)     // stage G's position hand-off and flag copy: the routine's own state
-    FIELD(u8, script_step, 0x78)       // stage D's main-actor sequence step: the script step
+    FIELD(u8, script_step, 0x78)       // stage D's main-actor sequence step and stage A's scripts: the script step
     /// Stage A's finish byte: the steps that wait for it go on when it is 1 (stage A's scripts: the go signal; stage
     /// J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)

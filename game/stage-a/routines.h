@@ -35,9 +35,9 @@ inline constexpr Address stage_a_entry_table = 0x801486EC;
 /// The table that every resident_object_set_state_table call of the stage passes in a1 (and resident_80077C40 too).
 inline constexpr Address table_80148790 = 0x80148790;
 
-/// The part table and the state table that the first handler group and the two-variant object hand on, the first
-/// to resident_800519E0 and the second to resident_object_set_state_table.
-inline constexpr Address part_table_8014168C = 0x8014168C, state_table_80148E68 = 0x80148E68;
+/// The tables that the first handler group and the two-variant object hand on, the first to resident_800519E0 and
+/// the second to resident_object_set_state_table.
+inline constexpr Address table_8014168C = 0x8014168C, state_table_80148E68 = 0x80148E68;
 
 // ---- tests ----
 

@@ -19,7 +19,7 @@ constexpr Routine run_handler_0{0x801310D8}, run_handler_1{0x80131BC4}, run_hand
 constexpr Ref<FirstGroupObject> record{s0};
 
 Call call_800519E0(int count) {
-    return resident_800519E0(record, count, resource_ptr_table[set_up_word], part_table_8014168C);
+    return resident_800519E0(record, count, resource_ptr_table[set_up_word], table_8014168C);
 }
 
 /// Fails while resident_800519E0 answers nonzero.

@@ -37,7 +37,7 @@ Answer companion_script() {
         frame.open();
         self = a0;
         s1 = main_actor;
-        s = self->step_byte();
+        s = self->script_step();
         if (s >= step_count) goto not_yet;
         BLOCK(0x80130BCC, 7);
         JUMP(steps[s])
@@ -77,7 +77,7 @@ Answer companion_script() {
         }
         END_JUMP
         BLOCK(0x80130C9C, 5);
-        ++self->step_byte();
+        ++self->script_step();
     not_yet:
         BLOCK(0x80130CC8, 1);
         v0 = answer_0;
@@ -140,7 +140,7 @@ Answer companion_move_script() {
         self = a0;
         s1 = main_actor;
         companion = self->companion();
-        s = self->step_byte();
+        s = self->script_step();
         if (s >= step_count) goto not_yet;
         BLOCK(0x80130D18, 7);
         JUMP(steps[s])
@@ -169,7 +169,7 @@ Answer companion_move_script() {
         set_target:
             JOIN(0x80130E40, 4);
             self->companion_target_y() = target_y;
-            s = self->step_byte();
+            s = self->script_step();
             goto advance;
         }
         CASE(0x80130E50, 11) {  // back
@@ -196,10 +196,10 @@ Answer companion_move_script() {
         }
         END_JUMP
         JOIN(0x80130F38, 1);
-        s = self->step_byte();
+        s = self->script_step();
     advance:
         JOIN(0x80130F3C, 4);
-        self->step_byte() = s + 1;
+        self->script_step() = s + 1;
     not_yet:
         BLOCK(0x80130F64, 1);
         v0 = answer_0;
@@ -223,14 +223,14 @@ Answer main_actor_move_script() {
         frame.open();
         self = a0;
         moved_actor = main_actor;
-        s = self->step_byte();
+        s = self->script_step();
         RUN(0x80130FB0, 0x80130FD8, section::pass_short_tree_of_four(s));
         SELECT(s)
         WHEN(step_0, wait_for_byte) {
             if (s == step_0) {
                 BLOCK(0x80130FE0, 4);
                 CALL(resident_800440E4(main_actor, main_argument_190, 4), 0x80130FF0, 4);
-                ++self->step_byte();
+                ++self->script_step();
             }
             JOIN(0x80131000, 6);
             if (byte_4_of_record_38(moved_actor) == awaited_value) {
@@ -251,7 +251,7 @@ Answer main_actor_move_script() {
             moved_actor->z() = 6134;
         advance:
             JOIN(0x80131070, 5);
-            ++self->step_byte();
+            ++self->script_step();
         }
         WHEN(wait_for_end) {
             IF (AT(0x80131084, 9, ++self->call_counter() >= final_wait)) {

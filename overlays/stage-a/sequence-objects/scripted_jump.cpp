@@ -29,7 +29,7 @@ Answer calls_and_advance(int first, int second, int last_count) {
         self->y() += y_offset;
         CALL(resident_800312D4(value_2314, self->position(), -10), 0x1C, last_count);
         self->y() -= y_offset;
-        ++self->step_byte();
+        ++self->script_step();
         return done();
     }
 }
@@ -81,7 +81,7 @@ Answer flight() {
         BLOCK(0x80130B04, 10);
         place(self, landing_x, landing_y, landing_z);
         CALL(resident_80041718(self, landing_argument, 8), 0x80130B2C, 5);
-        ++self->step_byte();
+        ++self->script_step();
         return done();
     }
 }
@@ -113,7 +113,7 @@ Answer scripted_jump() {
     ROUTINE(0x801308B0, 9) {
         frame.open();
         self = a0;
-        s = self->step_byte();
+        s = self->script_step();
         if (s >= step_count) goto not_yet;
         BLOCK(0x801308D4, 7);
         JUMP(steps[s])

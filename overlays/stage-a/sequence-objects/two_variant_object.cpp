@@ -132,7 +132,7 @@ Answer set_up(Ref<TwoVariantObject> self) {
             set_up_word = resource_ptr_table[variant_0_set_up_word];
         }
         JOIN(0x801300F8, 3);
-        CALL(resident_800519E0(self, value_11, set_up_word, part_table_8014168C), 0x80130104, 2);
+        CALL(resident_800519E0(self, value_11, set_up_word, table_8014168C), 0x80130104, 2);
         if (unfinished) return done();
         BLOCK(0x8013010C, 13);
         {

@@ -49,7 +49,7 @@ Answer append() {
         CALL(allocate_part_record(), 0x80126944, 89);
         slot.cell() = allocated;
         seed_part(slot, seed);
-        set_unit_scale(slot);
+        set_halves_38_to_3C(slot);
         part = slot.cell();  // before the id, in this order
         CALL(resident_80051B04(part, argument, id), 0x80126AA8, 7);
         refused = false;

@@ -47,7 +47,7 @@ Answer build_parts_body() {
             CALL(allocate_part_record(), 0x80124CBC, 38);
             slot->part() = allocated;
             place_unturned_part(slot->part(), seed);
-            set_unit_scale(slot->part());
+            set_halves_38_to_3C(slot->part());
             part = slot->part();  // before its seed value 5, in this order
             CALL(resident_80051B04(part, set_up_argument, seed->value_5()), 0x80124D54, 5);
         }

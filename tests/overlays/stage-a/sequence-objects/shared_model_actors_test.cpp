@@ -3,8 +3,8 @@
 namespace test::sequence_objects {
 namespace {
 
-constexpr Address table_8001B4DC = 0x8001B4DC;
-constexpr Place lifecycle = self.u8(4), byte_04 = self.u8(4);
+constexpr Address resident_8001B4DC = 0x8001B4DC;
+constexpr Place lifecycle = self.u8(4);
 constexpr Place timer = half_40, flag_5E = self.u8(0x5E);  // the idle and shift actor's
 constexpr Place progress_800BFA4E = mem.u8(0x800BFA4E), progress_800BF8F4 = mem.u8(0x800BF8F4),
                 progress_800BF938 = mem.u8(0x800BF938);
@@ -14,8 +14,8 @@ TEST(SequenceObjects, RetryTheirSetUpDoNothingInState2AndHandState3On) {
         play({"stage-a", start, {self}},
              {
                  {"resident_800519E0 answering nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
-                 {"state 2", {byte_04, 2}, {}, {}, only()},
-                 {"handed to resident_8007A624", {byte_04, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"state 2", {lifecycle, 2}, {}, {}, only()},
+                 {"handed to resident_8007A624", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
              });
     }
 }
@@ -137,7 +137,7 @@ TEST(TwoVariantActor, SetsUpAsEitherVariant) {
               {variant, 1},
               {},
               {{resident_800519E0, self, 15, 11, 0x80145AAC},
-               {resident_object_set_state_table, self, table_8001B4DC, 0x800A3D18},
+               {resident_object_set_state_table, self, resident_8001B4DC, 0x800A3D18},
                {resident_80041718, self, 8, 0}},
               only({common, {variant, 0}, {heading, 2048}})},
              {"variant 1 at the fixed position",
@@ -206,7 +206,7 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndProgressBytes) {
              {"variant 0",
               {progress_800BFA4E, 2},
               {},
-              {resident_800519E0, {resident_80077C40, self, table_8001B4DC, 5}},
+              {resident_800519E0, {resident_80077C40, self, resident_8001B4DC, 5}},
               only({{byte_00, 9},
                     {lifecycle, 1},
                     {phase, 0},
@@ -222,7 +222,7 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndProgressBytes) {
              {"0x800BFA4E at 3",
               {progress_800BFA4E, 3},
               {},
-              {resident_800519E0, {resident_80077C40, self, table_8001B4DC, 6}},
+              {resident_800519E0, {resident_80077C40, self, resident_8001B4DC, 6}},
               {{phase, 2}, {heading, 3328}}},
              {"variant 1",
               {variant, 1},
@@ -230,7 +230,7 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndProgressBytes) {
               {resident_800519E0,
                {resident_80051B04, record_EC, 15, 15},
                {resident_80051B04, record_F0, 15, 16},
-               {resident_80077C40, self, table_8001B4DC, 5}},
+               {resident_80077C40, self, resident_8001B4DC, 5}},
               {{phase, 0}, {heading, 2048}, {x, 0}}},
              {"variant 1 at progress byte 1",
               {{variant, 1}, {progress_800BFA48, 1}},
@@ -255,7 +255,7 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndProgressBytes) {
 
 TEST(TwoVariantEventActor, Variant0InstallsTheTableOfItsPhase) {
     const auto installs = [](Address table) {
-        return Calls{{resident_object_set_state_table, self, table_8001B4DC, table, with({step, 2})}};
+        return Calls{{resident_object_set_state_table, self, resident_8001B4DC, table, with({step, 2})}};
     };
     play({"stage-a", 0x8012C118, {self}},
          {
@@ -301,7 +301,7 @@ TEST(TwoVariantEventActor, Variant1RunsPhase0ThenItsRepeatablePhase) {
                  {"starts",
                   {step, 1},
                   {},
-                  {{resident_object_set_state_table, self, table_8001B4DC, 0x80145E80}},
+                  {{resident_object_set_state_table, self, resident_8001B4DC, 0x80145E80}},
                   only({{step, 2}, {status, 1}})},
                  {"phase 0 ends",
                   {{step, 2}, {status, 255}},
@@ -317,13 +317,13 @@ TEST(TwoVariantEventActor, Variant1RunsPhase0ThenItsRepeatablePhase) {
              {"byte 0x800BFA4E below 40",
               {progress_800BFA4E, 39},
               {},
-              {{resident_object_set_state_table, self, table_8001B4DC, 0x80145EC0}},
+              {{resident_object_set_state_table, self, resident_8001B4DC, 0x80145EC0}},
               only({{step, 2}, {status, 1}}),
               0},
              {"none counted",
               {},
               {},
-              {{resident_object_set_state_table, self, table_8001B4DC, 0x80145EE0}},
+              {{resident_object_set_state_table, self, resident_8001B4DC, 0x80145EE0}},
               {{byte_7A, 19}, {status, 1}}},
              {"some counted", {counted_bytes, {1, 255, 0, 1}}, {}, {etc}, {byte_7A, 20}},
              {"all counted", {counted_bytes, {2, 255, 1, 1}}, {}, {etc}, {byte_7A, 21}},

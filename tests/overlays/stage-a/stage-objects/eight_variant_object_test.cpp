@@ -4,7 +4,7 @@ namespace test::objects {
 namespace {
 
 constexpr Address eight_variant_object_behaviour = 0x80123288;
-constexpr Place progress_value = mem.u8(0x800BFA43), progress_A3A = mem.u8(0x800BFA3A), fine_y = self.s32(0x30),
+constexpr Place progress_800BFA43 = mem.u8(0x800BFA43), progress_800BFA3A = mem.u8(0x800BFA3A), fine_y = self.s32(0x30),
                 kind_active_byte = self.u8(0);
 
 /// A running object whose step table word is `entry`.
@@ -76,17 +76,17 @@ TEST(EightVariantObject, Spawns) {
 }
 
 TEST(EightVariantObject, TurnsWhileTheProgressValueHolds3) {
-    const Values turning = {{state, 2}, {progress_value, 3}, {heading, 8}};
+    const Values turning = {{state, 2}, {progress_800BFA43, 3}, {heading, 8}};
     const auto turn = [&](Address start, Address entry, int k) {
         const Values gate_open = {stepping(3 - k, entry), stepping(k, entry), {progress_800BF816, 1}};
         play({"stage-a", start, {self}, gate_open},
              {
-                 {"not yet", {progress_value, 6}, {}, {{resident_8007778C, self}}, only({state, 1})},
-                 {"7 or more", {progress_value, 7}, {}, {resident_8007778C}, only({state, 10})},
-                 {"starts", {{state, 1}, {progress_value, 3}}, {}, {resident_8007778C}, only({state, 2})},
+                 {"not yet", {progress_800BFA43, 6}, {}, {{resident_8007778C, self}}, only({state, 1})},
+                 {"7 or more", {progress_800BFA43, 7}, {}, {resident_8007778C}, only({state, 10})},
+                 {"starts", {{state, 1}, {progress_800BFA43, 3}}, {}, {resident_8007778C}, only({state, 2})},
                  {.name = "the variant K", .given = turning, .stores = {{heading, -8}, {heading, 4088}}},
                  {"another variant", {turning, {variant, 3 - k}}, {}, {resident_8007778C}, only({heading, 24})},
-                 {"stops", {turning, {progress_value, 4}}, {}, {resident_8007778C}, only({state, 10})},
+                 {"stops", {turning, {progress_800BFA43, 4}}, {}, {resident_8007778C}, only({state, 10})},
              });
     };
     turn(eight_variant_object_behaviour, 0x8012344C, 1);
@@ -168,18 +168,18 @@ TEST(FlagPacedTravel, MovesItAndItsChild) {
     play({.modules = "stage-a",
           .start = 0x80122CC0,
           .arguments = {self},
-          .given = {parts, {tick, 1}},
+          .given = {parts, {tick_counter, 1}},
           .ignore = {0x80077870, resident_8007778C}},
          {
-             {"waits", {progress_A3A, 3}, {}, {}, only()},
+             {"waits", {progress_800BFA3A, 3}, {}, {}, only()},
              {"starts",
-              {progress_A3A, 4},
+              {progress_800BFA3A, 4},
               {resident_80031220, child},
               {{resident_80031220, 2322, 0, -30}},
               only({{state, 1}, {child.u32(0x10), self}})},
-             {"no record comes back", {progress_A3A, 4}, {}, {resident_80031220}, only({state, 1})},
+             {"no record comes back", {progress_800BFA3A, 4}, {}, {resident_80031220}, only({state, 1})},
              {"y below -3520",
-              {{state, 1}, {y, -3525}, {tick, 8}},
+              {{state, 1}, {y, -3525}, {tick_counter, 8}},
               {},
               first_call,
               only({fine_y, -3525 * 65536 + 0x48000})},
@@ -190,7 +190,7 @@ TEST(FlagPacedTravel, MovesItAndItsChild) {
               Values{{state, 2}, {divisor, 7}, {self.u32(0x10), child}}},
              {"no child comes back", {{state, 1}, {y, -3500}}, {}, {spawn_variant_20}, Values{{state, 1}, {y, -3520}}},
              {"child moving",
-              {linked, {state, 2}, {child_y, 167}, {tick, 56}},
+              {linked, {state, 2}, {child_y, 167}, {tick_counter, 56}},
               {},
               {first_call, second_call},
               Values{{state, 2}, {child_y, 161}, {divisor, 8}, {y, -3396}}},
@@ -198,20 +198,24 @@ TEST(FlagPacedTravel, MovesItAndItsChild) {
               {linked, {state, 2}, {child_y, 166}},
               {},
               {},
-              Values{{state, 3}, {progress_A3A, 5}, {y, -3396}}},
+              Values{{state, 3}, {progress_800BFA3A, 5}, {y, -3396}}},
              {"divisor wraps",
-              {linked, {state, 3}, {child_y, 6}, {divisor, 9}, {tick, 72}},
+              {linked, {state, 3}, {child_y, 6}, {divisor, 9}, {tick_counter, 72}},
               {},
               {second_call, first_call},
               Values{divisor, 7}},
-             {"child at 0", {linked, {state, 3}, {child_y, 3}, {tick, 7}}, {}, {}, Values{{child_y, 0}, {state, 3}}},
+             {"child at 0",
+              {linked, {state, 3}, {child_y, 3}, {tick_counter, 7}},
+              {},
+              {},
+              Values{{child_y, 0}, {state, 3}}},
              {"final arrangement",
-              {linked, {state, 3}, {y, -3268}, {tick, 8}},
+              {linked, {state, 3}, {y, -3268}, {tick_counter, 8}},
               {},
               {{resident_80051B04, part0, 12, 89}},
               Values{{kind_active_byte, 2},
                      {state, 10},
-                     {progress_A3A, 10},
+                     {progress_800BFA3A, 10},
                      {y, -3264},
                      {self.u8(0x0D), 4},
                      {part0.u8(0x3F), 246}}},
@@ -255,7 +259,7 @@ TEST(TimedStateTable, HoldsTheMainActorThenRunsItsTable) {
               only(started)},
              {"byte +0x47 is 0", running, {}, {{resident_80041098, self}}, only()},
              {"copies as the table ends",
-              {running, {byte_47, 5}, {status, 255}, {tick, 90}},
+              {running, {byte_47, 5}, {status, 255}, {tick_counter, 90}},
               {resident_rand, {16, 15, 7}},
               {resident_80041098,
                {resident_80074590, 51, -40, 0},
@@ -265,7 +269,7 @@ TEST(TimedStateTable, HoldsTheMainActorThenRunsItsTable) {
                resident_rand},
               only({copied_halves(107, -8, 300), {state, 10}})},
              {"90 clears it",
-              {running, {byte_47, 90}, {tick, 91}},
+              {running, {byte_47, 90}, {tick_counter, 91}},
               {},
               {resident_80041098, resident_800521F4},
               only({copied_halves(100, 0, 300), {byte_47, 0}})},

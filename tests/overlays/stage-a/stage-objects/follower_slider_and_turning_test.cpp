@@ -3,8 +3,8 @@
 namespace test::objects {
 namespace {
 
-constexpr Place progress_A42 = mem.u8(0x800BFA42), progress_A3F = mem.u8(0x800BFA3F), progress_8DF = mem.u8(0x800BF8DF),
-                part_2_y = part2.s16(2), shake_timer = self.s16(0x40);
+constexpr Place progress_800BFA42 = mem.u8(0x800BFA42), progress_800BFA3F = mem.u8(0x800BFA3F),
+                progress_800BF8DF = mem.u8(0x800BF8DF), part_2_y = part2.s16(2), shake_timer = self.s16(0x40);
 
 TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
     constexpr Place drop_speed = self.s16(0x4A), run_out_timer = self.s16(0x40);
@@ -19,12 +19,12 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
               only({{main_state, 1}, {halves_80, {83, 166, 0, 63}}})},
              {"index 3", {index, 3}, {}, {{resident_80051B70, self, 12, 93}}},
              {"follows",
-              {{main_state, 1}, {index, 3}, {progress_A42, 8}, {tick, 1}},
+              {{main_state, 1}, {index, 3}, {progress_800BFA42, 8}, {tick_counter, 1}},
               {math::sin, -4096},
               {{math::sin, 25 * 128}},
               only({{x, {10, 0, 150, 0, 30}}, {part0.s16(0x0C), -32}})},
              {"progress byte at twice its index plus two",
-              {{main_state, 1}, {index, 1}, {progress_A42, 4}, {drop_speed, 9}, {other.u8(1), 1}},
+              {{main_state, 1}, {index, 1}, {progress_800BFA42, 4}, {drop_speed, 9}, {other.u8(1), 1}},
               {},
               {math::sin, {resident_80077EBC, self}, {resident_800517F8, self}},
               Values{{main_state, 2}, {drop_speed, 0}, {byte_01, 1}}},
@@ -77,10 +77,10 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
                {append, self, 0x80145660, 4, 12, 99}},
               only(ready)},
              {"latched at set-up",
-              {{progress_8DF, 255}, {progress_A3F, 0x88}},
+              {{progress_800BF8DF, 255}, {progress_800BFA3F, 0x88}},
               {},
               {set_up, {resident_80051B70, self, 12, 114}, etc},
-              only({ready, {latch_sub_state, 1}, {progress_A3F, 8}})},
+              only({ready, {latch_sub_state, 1}, {progress_800BFA3F, 8}})},
              {"runs",
               {{main_state, 1}, {slide_flag, 1}},
               {},
@@ -150,14 +150,14 @@ TEST(TwoPartSlider, SlidesPartTwo) {
          order);
     play({"stage-a", 0x80124128, {self}, parts},
          {{.name = "answers 1", .given = {slide_flag, 1}, .result = 1}, {.name = "answers 0", .result = 0}});
-    play({"stage-a", 0x80123E60, {self}, {parts, {slide_flag, 1}, {progress_8DF, 255}, {mem.u8(0x800BF93E), 255}}},
+    play({"stage-a", 0x80123E60, {self}, {parts, {slide_flag, 1}, {progress_800BF8DF, 255}, {mem.u8(0x800BF93E), 255}}},
          {
              {"latches",
               {},
               {},
               {{shake_step, self}},
-              only({{latch_sub_state, 1}, {progress_A3F, 8}, {shake_timer, 15}})},
-             {"not while 0x800BF8DF is not 255", {progress_8DF, 254}, {}, {shake_step}, only({shake_timer, 15})},
+              only({{latch_sub_state, 1}, {progress_800BFA3F, 8}, {shake_timer, 15}})},
+             {"not while 0x800BF8DF is not 255", {progress_800BF8DF, 254}, {}, {shake_step}, only({shake_timer, 15})},
              {"not while the flag is clear", {slide_flag, 0}, {}, {shake_step}, only({part_2_y, -8})},
          });
 }
@@ -174,20 +174,20 @@ TEST(TwoPartSlider, ShakesPartOne) {
              {"shake_timer at 0", {shake_timer, 0}, {}, {}, only()},
              {"0x800BF8DF not 255", {}, {}, {three_random_calls, {resident_80074590, 8, -14, 0}}, only(shaken)},
              {"0x800BF8DF at 255",
-              {progress_8DF, 255},
+              {progress_800BF8DF, 255},
               {},
               {three_random_calls, {resident_80074590, 136, 7, -40}},
-              only({shaken, {progress_A3F, 0x80}})},
+              only({shaken, {progress_800BFA3F, 0x80}})},
              {"between resident_80074590 calls",
-              {{progress_8DF, 255}, {tick, 4}},
+              {{progress_800BF8DF, 255}, {tick_counter, 4}},
               {},
               three_random_calls,
-              only({shaken, {progress_A3F, 0x80}})},
+              only({shaken, {progress_800BFA3F, 0x80}})},
              {"stops",
-              {{shake_timer, 1}, {progress_A3F, 0x88}},
+              {{shake_timer, 1}, {progress_800BFA3F, 0x88}},
               {},
               {},
-              only({{shake_timer, 0}, {part1.s16(0), {10, 20, 30}}, {progress_A3F, 8}})},
+              only({{shake_timer, 0}, {part1.s16(0), {10, 20, 30}}, {progress_800BFA3F, 8}})},
          });
 }
 
@@ -201,7 +201,7 @@ TEST(FlagSequenceTurningObject, WaitsForItsByte2BInRange) {
          {
              {"set-up", {}, {}, {{resident_80051B70, self, 12, 68}}, only(ready)},
              {"sequence over",
-              {progress_A42, 0x80},
+              {progress_800BFA42, 0x80},
               {},
               {resident_80051B70},
               only({{main_state, 2}, {sequence_step, 10}, {heading, 3072}})},
@@ -265,10 +265,10 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
               {sequence_step, 2},
               {resident_8006CDCC, 1},
               {resident_8006CDCC},
-              only({{progress_A42, 2}, {sequence_step, 3}})},
-             {"other progress_A42", {{sequence_step, 3}, {progress_A42, 133}}, {}, {}, only()},
-             {"progress_A42 130",
-              {{sequence_step, 3}, {progress_A42, 130}, {frame_counter, 9}},
+              only({{progress_800BFA42, 2}, {sequence_step, 3}})},
+             {"other progress_800BFA42", {{sequence_step, 3}, {progress_800BFA42, 133}}, {}, {}, only()},
+             {"progress_800BFA42 130",
+              {{sequence_step, 3}, {progress_800BFA42, 130}, {frame_counter, 9}},
               {},
               {},
               only({{frame_counter, 0}, {sequence_step, 4}})},
@@ -278,9 +278,9 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
               {},
               {},
               only({placed_record, {frame_counter, 30}, {sequence_step, 5}})},
-             {"waits", {{sequence_step, 5}, {progress_A42, 130}}, {}, {}, only()},
+             {"waits", {{sequence_step, 5}, {progress_800BFA42, 130}}, {}, {}, only()},
              {"step 5 places the record",
-              {{sequence_step, 5}, {progress_A42, 133}},
+              {{sequence_step, 5}, {progress_800BFA42, 133}},
               {},
               {},
               only({placed_record, {sequence_step, 10}})},

@@ -20,16 +20,15 @@ inline constexpr Address resident_80074590 = 0x80074590, resident_80027144 = 0x8
                          resident_rand = 0x8009A450;
 inline constexpr Address resident_8004766C = 0x8004766C, resident_turn_direction = 0x80077768;
 
-inline constexpr Place flags = self.u8(0), byte_00 = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3),
-                       index = self.u8(3), bit_index = self.u8(3), type_byte = self.u8(3), byte_03 = self.u8(3),
-                       main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                       trigger_byte_29 = self.u8(0x29), trigger_byte = self.u8(0x2B), flag_29 = self.u8(0x29),
-                       interaction_condition = self.u8(0x29), slide_flag = self.u8(0x29),
+inline constexpr Place byte_00 = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), index = self.u8(3),
+                       bit_index = self.u8(3), type_byte = self.u8(3), byte_03 = self.u8(3), main_state = self.u8(4),
+                       state = self.u8(5), sub_state = self.u8(6), trigger_byte = self.u8(0x2B),
+                       flag_29 = self.u8(0x29), interaction_condition = self.u8(0x29), slide_flag = self.u8(0x29),
                        interaction_byte = self.u8(0x2B);
 inline constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40),
                        rotation = self.s16(0x54), heading = self.s16(0x56), status = self.u8(0x70),
                        extents = self.s16(0x80), halves_80 = self.s16(0x80);
-inline constexpr Place tick = mem.u16(0x1F80017C), object_stack_count = mem.s16(0x800ED098),
+inline constexpr Place tick_counter = mem.u16(0x1F80017C), object_stack_count = mem.s16(0x800ED098),
                        progress_800BF816 = mem.u8(0x800BF816);
 
 inline const Values parts = {self.u32(0xC0), {part0, part1, part2, part3, part4}};
