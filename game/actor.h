@@ -173,12 +173,13 @@ struct Actor : Record {
     FIELD(u8, second_stage_counter, 0x07)  // stage Z's flag-triggered two-stage sequence
 
     FIELD(u8, part_count, 0x08)
-    FIELD(u8, byte_08, 0x08)              // where only its offset is known
-    FIELD(u8, frame_block_index, 0x08)    // stage D's leaping child's parent: 1-based, of the frame block
-    FIELD(u8, counter_08, 0x08)           // stage D's twelve-step sequence: a counter
-    FIELD(u8, next_free_slot, 0x08)       // stage A's part attachment: the slot of the next free part table entry
-    FIELD(u8, second_part_count, 0x09)    // as a rule a copy of part_count; some kinds count their link words here
-    FIELD(u8, byte_09, 0x09)              // where only its offset is known
+    FIELD(u8, byte_08, 0x08)            // where only its offset is known
+    FIELD(u8, frame_block_index, 0x08)  // stage D's leaping child's parent: 1-based, of the frame block
+    FIELD(u8, counter_08, 0x08)         // stage D's twelve-step sequence: a counter
+    FIELD(u8, next_free_slot, 0x08)     // stage A's part attachment: the slot of the next free part table entry
+    FIELD(u8, second_part_count,
+          0x09)               // a second copy of part_count; stage B's part stack lowers it for each part released
+    FIELD(u8, byte_09, 0x09)  // where only its offset is known
     FIELD(u8, sub_record_count, 0x09)     // stage K's area-entry set-up: the sub-records linked from +0xC0
     FIELD(u8, linked_record_count, 0x09)  // stage K's jump: the count of linked records
     FIELD(u8, part_count_copy, 0x09)      // stage A's multi-part and part-built objects: the copy of the part count
