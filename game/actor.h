@@ -302,10 +302,11 @@ struct Actor : Record {
     // stage G's parent push: the frame counter of its timed sequence
     FIELD(s16, sequence_frame_counter, 0x40)
     FIELD(s16, counter, 0x42)
-    FIELD(s16, press_counter, 0x42)    // stage A's sub-state routine: plus one per press
-    FIELD(s16, value_index, 0x42)      // stage G's object sequence: the index k into its value table
-    FIELD(s16, half_42, 0x42)          // where its role is not known
-    FIELD(s16, countdown_42, 0x42)     // stage A's kind-table objects: the countdown, held against -1
+    FIELD(s16, press_counter, 0x42)  // stage A's sub-state routine: plus one per press
+    FIELD(s16, value_index, 0x42)    // stage G's object sequence: the index k into its value table
+    FIELD(s16, half_42, 0x42)        // where its role is not known
+    FIELD(s16, countdown_42,
+          0x42)  // stage A's kind-table objects (held against -1) and the resident run-out step: the countdown
     FIELD(s16, emitter_timer_b, 0x42)  // stage L's spin-hop step: emitter timer B
     FIELD(s16, speed, 0x44)
     FIELD(s16, half_44, 0x44)          // where its role is not known
