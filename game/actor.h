@@ -284,6 +284,7 @@ struct Actor : Record {
     FIELD(u32, word_3C, 0x3C)                      // where its role is not known
 
     FIELD(s16, timer, 0x40)
+    FIELD(s16, tick_count, 0x40)    // stage N's status display: the main actor's tick count, 30 ticks a second
     FIELD(s16, countdown, 0x40)     // where it counts down
     FIELD(s16, wait_counter, 0x40)  // stage G's spawn-and-wait type: the wait counter
     FIELD(s16, half_40, 0x40)       // where its role is not known
