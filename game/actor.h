@@ -173,12 +173,13 @@ struct Actor : Record {
     FIELD(u8, second_stage_counter, 0x07)  // stage Z's flag-triggered two-stage sequence
 
     FIELD(u8, part_count, 0x08)
-    FIELD(u8, byte_08, 0x08)              // where only its offset is known
-    FIELD(u8, frame_block_index, 0x08)    // stage D's leaping child's parent: 1-based, of the frame block
-    FIELD(u8, counter_08, 0x08)           // stage D's twelve-step sequence: a counter
-    FIELD(u8, next_free_slot, 0x08)       // stage A's part attachment: the slot of the next free part table entry
-    FIELD(u8, second_part_count, 0x09)    // as a rule a copy of part_count; some kinds count their link words here
-    FIELD(u8, byte_09, 0x09)              // where only its offset is known
+    FIELD(u8, byte_08, 0x08)            // where only its offset is known
+    FIELD(u8, frame_block_index, 0x08)  // stage D's leaping child's parent: 1-based, of the frame block
+    FIELD(u8, counter_08, 0x08)         // stage D's twelve-step sequence: a counter
+    FIELD(u8, next_free_slot, 0x08)     // stage A's part attachment: the slot of the next free part table entry
+    FIELD(u8, second_part_count,
+          0x09)               // a second copy of part_count; stage B's part stack lowers it for each part released
+    FIELD(u8, byte_09, 0x09)  // where only its offset is known
     FIELD(u8, sub_record_count, 0x09)     // stage K's area-entry set-up: the sub-records linked from +0xC0
     FIELD(u8, linked_record_count, 0x09)  // stage K's jump: the count of linked records
     FIELD(u8, part_count_copy, 0x09)      // stage A's multi-part and part-built objects: the copy of the part count
@@ -283,6 +284,7 @@ struct Actor : Record {
     FIELD(u32, word_3C, 0x3C)                      // where its role is not known
 
     FIELD(s16, timer, 0x40)
+    FIELD(s16, tick_count, 0x40)    // stage N's status display: the main actor's tick count, 30 ticks a second
     FIELD(s16, countdown, 0x40)     // where it counts down
     FIELD(s16, wait_counter, 0x40)  // stage G's spawn-and-wait type: the wait counter
     FIELD(s16, half_40, 0x40)       // where its role is not known
@@ -301,10 +303,11 @@ struct Actor : Record {
     // stage G's parent push: the frame counter of its timed sequence
     FIELD(s16, sequence_frame_counter, 0x40)
     FIELD(s16, counter, 0x42)
-    FIELD(s16, press_counter, 0x42)    // stage A's sub-state routine: plus one per press
-    FIELD(s16, value_index, 0x42)      // stage G's object sequence: the index k into its value table
-    FIELD(s16, half_42, 0x42)          // where its role is not known
-    FIELD(s16, countdown_42, 0x42)     // stage A's kind-table objects: the countdown, held against -1
+    FIELD(s16, press_counter, 0x42)  // stage A's sub-state routine: plus one per press
+    FIELD(s16, value_index, 0x42)    // stage G's object sequence: the index k into its value table
+    FIELD(s16, half_42, 0x42)        // where its role is not known
+    FIELD(s16, countdown_42,
+          0x42)  // stage A's kind-table objects (held against -1) and the resident run-out step: the countdown
     FIELD(s16, emitter_timer_b, 0x42)  // stage L's spin-hop step: emitter timer B
     FIELD(s16, speed, 0x44)
     FIELD(s16, half_44, 0x44)          // where its role is not known

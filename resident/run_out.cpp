@@ -62,10 +62,10 @@ Answer expire_event() {
     SECTION(0x8006B2D8) {
         if (self->event() != timed_event) return done();
         BLOCK(0x8006B2D8, 7);
-        if (--self->counter() == 0) {
+        if (--self->countdown_42() == 0) {
             BLOCK(0x8006B2F4, 2);
             self->event() = 0;
-            self->counter() = event_frames;
+            self->countdown_42() = event_frames;
         }
         return done();
     }

@@ -73,7 +73,7 @@ Answer behaviour() {
     make_parts:
         BLOCK(0x80116CB0, 16);
         self->part_count() = part_count;
-        self->second_part_count() = part_count;
+        self->byte_09() = part_count;
         set_extents(self, value_80, value_82, value_84, value_86);
         lifecycle = self->lifecycle();
         count = self->part_count();

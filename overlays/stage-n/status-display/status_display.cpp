@@ -257,7 +257,7 @@ Answer draw_status_display() {
 
         // Clock A shows the main actor's tick count, clock B the one at 0x800BF9B8 when it is nonzero.
         {
-            const s32 tick_count = s16(u16(main_actor->timer()));
+            const s32 tick_count = s16(u16(main_actor->tick_count()));
             clock_b_ticks = best_run_time;
             draw_clock(tick_count, clock_a_x, clock_a_label);
         }
@@ -275,7 +275,7 @@ Answer draw_status_display() {
         // The gauge: k = 8 - (q >> 1), and blink = 1 when q is even; with blink set, the segment after the k lit ones
         // follows bit 0 of 0x1F80017C.
         BLOCK(0x8010B1C8, 8);
-        dividend = s32(main_actor->timer()) * gauge_scale;
+        dividend = s32(main_actor->tick_count()) * gauge_scale;
         divisor = threshold_time;
         RUN(0x8010B1E8, 0x8010B200, checked_divide(dividend, divisor));
         JOIN(0x8010B204, 7);
