@@ -229,9 +229,9 @@ inline constexpr Cell<u32> scan_cursor{0x1F8001EC};  // stage A's probe: the sur
 inline constexpr Cell<u16> scratch_1F8001C6{0x1F8001C6};
 inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's publish wait gate
 
-/// The main actor set-ups and placements copy the main actor's heading +0x140 here, or store a fixed heading.
-inline constexpr Cell<s16> start_facing{0x1F800210};
-inline constexpr Cell<s16> scratch_1F800210{0x1F800210};  // where its role is not known
+/// Where its role is not known: the main actor set-ups and placements copy the main actor's +0x140 here, or store a
+/// fixed value.
+inline constexpr Cell<s16> scratch_1F800210{0x1F800210};
 // Stage D's two-step actions and three-child parent call the record here the partner record.
 inline constexpr Cell<Ptr<Actor>> partner_record{0x1F800214};
 /// The address of an actor record, which the overlays only read: stage B's and stage F's name.
