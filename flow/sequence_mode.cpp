@@ -16,7 +16,7 @@ constexpr Routine play_sequence{0x80112660};
 void clear_sequence_cells() {
     skip_request = false;
     scratch_1F80019C = 0;
-    movie_frame_number = 0;
+    sequence_count = 0;
 }
 
 /// Only the first sequence can be cut short, and only once the count at 0x1F800250 has reached 1126.
@@ -45,8 +45,7 @@ Answer sequence_mode() {
         CASE(0x80106AB4, 2) {
             CALL(play_sequence(0), 0x80106ABC, 2);
             if (ended) goto stop_playing;
-            IF (AT(0x80106AC4, 6, at<s32>(movie_frame_number.address) >= skippable_from),
-                AND(0x80106ADC, 4, pad_buttons)) {
+            IF (AT(0x80106AC4, 6, at<s32>(sequence_count.address) >= skippable_from), AND(0x80106ADC, 4, pad_buttons)) {
                 BLOCK(0x80106AEC, 3);
                 skip_request = true;
             }

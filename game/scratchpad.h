@@ -229,9 +229,9 @@ inline constexpr Cell<u32> scan_cursor{0x1F8001EC};  // stage A's probe: the sur
 inline constexpr Cell<u16> scratch_1F8001C6{0x1F8001C6};
 inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's publish wait gate
 
-/// The main actor set-ups and placements copy the main actor's heading +0x140 here, or store a fixed heading.
-inline constexpr Cell<s16> start_facing{0x1F800210};
-inline constexpr Cell<s16> scratch_1F800210{0x1F800210};  // where its role is not known
+/// Where its role is not known: the main actor set-ups and placements copy the main actor's +0x140 here, or store a
+/// fixed value.
+inline constexpr Cell<s16> scratch_1F800210{0x1F800210};
 // Stage D's two-step actions and three-child parent call the record here the partner record.
 inline constexpr Cell<Ptr<Actor>> partner_record{0x1F800214};
 /// The address of an actor record, which the overlays only read: stage B's and stage F's name.
@@ -324,13 +324,12 @@ inline constexpr Cell<Ptr<Actor>> machine_actor_ptr{0x1F80024C};   // stage M's 
 /// Stage M's tail object works with the record here in its copy of the morph actor's capture.
 inline constexpr Cell<Ptr<Actor>> partner_record_ptr{0x1F80024C};  // stage M's tail object
 /// Nonzero ends the objects that watch it. Stage H's morph actor sets it to 1 when its capture takes its last
-/// record, and stage J's trail ends every segment on the next frame; in stage M it makes every running ground runner
-/// end and keeps the kind 85 entry from acting; in stage O it ends the flyers, the ballistic objects and the homing
-/// objects.
+/// record, and stage J's trail ends every segment on the next frame; in stage O it ends the flyers, the ballistic
+/// objects and the homing objects.
 inline constexpr Cell<u8> end_objects_flag{0x1F800259};
 /// Stage M's name (its object_end_flag, which stage H's cell at 0x1F800266 holds as well).
-inline constexpr Cell<u8> stage_m_object_end_flag{0x1F800259};  // stage M's ground runners
-inline constexpr Cell<u8> scratch_1F800259{0x1F800259};         // where its role is not known
+inline constexpr Cell<u8> stage_m_object_end_flag{0x1F800259};  // stage M: nonzero ends every running ground runner
+inline constexpr Cell<u8> scratch_1F800259{0x1F800259};         // stage M's kind 85 entry: nonzero, it does nothing
 /// The number of live children of a spawning object. Stage M's machine actor's child spawners count up by one, and a
 /// ground runner or a free rolling object counts down as it is released (the measured rolling object is not counted);
 /// stage L's projectile launcher sets it while its projectile is out and the projectile clears it; stage O's flyer
@@ -347,9 +346,11 @@ inline constexpr Cell<u8> scratch_1F80025B{0x1F80025B};
 inline constexpr Table<u8> spot_candidates{0x1F80025C};
 inline constexpr Table<u8> near_point_slots{0x1F80025C};    // stage M's nearby area point chooser
 inline constexpr Table<u8> kept_point_indices{0x1F80025C};  // stage H's: the index bytes of the four kept points
-/// The number of the last frame fetched; the flow controller's sequence mode clears it and lets a sequence be skipped
-/// once it is far enough on.
-inline constexpr Cell<u32> movie_frame_number{0x1F800250};  // stage K's movie player and the flow controller
+/// The number of the last frame fetched, as stage K's movie player calls it.
+inline constexpr Cell<u32> movie_frame_number{0x1F800250};
+// the flow controller's sequence mode: the sequence count, cleared before each sequence; the first sequence can be
+// skipped once it is 1126 or more
+inline constexpr Cell<u32> sequence_count{0x1F800250};
 /// 1 from the start of the state actor's run until it has slowed to a stop; the trail and follower effects end at 0.
 inline constexpr Cell<u8> rush_flag{0x1F800250};         // stage J: 1 while the state machine actor rushes
 inline constexpr Cell<u8> run_under_way{0x1F800250};     // stage H: 1 while a run of the state actor is under way

@@ -104,7 +104,7 @@ Answer run_ballistic_object() {
 
     flight:
         BLOCK(0x80117E68, 5);
-        if (scratch_1F800259 != 0) {
+        if (end_objects_flag != 0) {
             BLOCK(0x80117E7C, 4);
             end_flight();
             self->no_spawn() = 1;
