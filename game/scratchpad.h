@@ -75,12 +75,12 @@ inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 
 /// address, stage E's run steps, key ranges and gate test call it the key byte. Stage B knows it as the current zone,
 /// stage Z as the zone selector, stage D's threshold toggle as its toggle level.
 inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
-inline constexpr Cell<u8> scratch_1F800207{0x1F800207};  // where only its address is known
-inline constexpr Cell<u8> key_byte{0x1F800207};       // stage E's key ranges and the set A steps that use their table
-inline constexpr Cell<u8> zone_byte{0x1F800207};      // stage E's attached strip object
-inline constexpr Cell<u8> current_zone{0x1F800207};   // stage B
-inline constexpr Cell<u8> class_value{0x1F800207};    // stage B's placed actors: a class value
-inline constexpr Cell<u8> zone_selector{0x1F800207};  // stage Z
+inline constexpr Cell<u8> scratch_1F800207{0x1F800207};    // where only its address is known
+inline constexpr Cell<u8> key_byte{0x1F800207};            // stage E's key ranges, set A's range steps and strip drawer
+inline constexpr Cell<u8> zone_byte{0x1F800207};           // stage E's attached strip object
+inline constexpr Cell<u8> current_zone{0x1F800207};        // stage B
+inline constexpr Cell<u8> class_value{0x1F800207};         // stage B's placed actors: a class value
+inline constexpr Cell<u8> zone_selector{0x1F800207};       // stage Z
 inline constexpr Cell<u8> scratch_zone_value{0x1F800207};  // stage Z's range-class test: the zone value of the stage
 inline constexpr Cell<u8> scratch_selector{0x1F800207};    // stage Z's selector test: the selector
 inline constexpr Cell<u8> toggle_level{0x1F800207};        // stage D's threshold toggle

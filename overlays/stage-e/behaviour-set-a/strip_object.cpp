@@ -14,7 +14,7 @@ enum State : u8 { setting_up, running };
 enum Wait : u8 { waiting_to_leave_23, waiting_for_26 };
 
 constexpr u8 averaging_value = 22, value_23 = 23, value_26 = 26, value_27 = 27;
-constexpr u8 drawn_value = 10;          // of scratch_1F800207
+constexpr u8 drawn_value = 10;          // of key_byte
 constexpr u16 running_states = 0x0101;  // main state and state both 1
 constexpr s32 end_effect = 517, end_effect_value = -10, resident_80027144_a3 = 8;
 constexpr s16 quad_side = 24, lowest_far_end = 18150, linked_y_offset = 32;
@@ -142,7 +142,7 @@ Answer draw_strip_quads_body() {
         frame.open();
         self = a0;
         scratch = scratch_1F800000.address;
-        if (scratch_1F800207 != drawn_value) goto done;
+        if (key_byte != drawn_value) goto done;
         BLOCK(0x80114E78, 5);
         if (self->both_states() != running_states) goto done;
         BLOCK(0x80114E8C, 19);

@@ -93,7 +93,7 @@ Answer collapse_worker_body() {
         value = link->value() - collapse_step;
         if (s16(value) > link_shortest) goto shortened;
         BLOCK(0x80122058, 2);
-        link->main_state() = Life::ending;
+        link->lifecycle_byte() = Life::ending;
     link_gone:
         JOIN(0x80122060, 8);
         value = link_shortest;
@@ -128,7 +128,7 @@ Answer collapse_worker_body() {
         CALL(glow_step(object), 0x801220FC, 6);
         object->hold_counter() = 0;
         object->kind_active() = u8(one);
-        object->main_state() = u8(one);
+        object->lifecycle_byte() = u8(one);
         object->state() = 0;
         object->sub_state() = 0;
         object->second_sub_state() = 0;
@@ -216,7 +216,7 @@ Answer flight_worker_body() {
         BLOCK(0x801222C8, 4);
         CALL(play_sound(end_sound, 0, 0), 0x801222D8, 2);
         CALL(resident_800315D4(object.get().address + 0x2C), 0x801222E0, 2);
-        object->main_state() = Life::ending;
+        object->lifecycle_byte() = Life::ending;
     finish:
         JOIN(0x801222E8, 5);
         return frame.ret();

@@ -19,13 +19,13 @@ constexpr u8 pushed_glow_phase = 2;
 /// The fields of a fresh object, in the order that the set-up writes them.
 void set_up_fields(Ptr<SetFObject> object) {
     const u8 kind = object->set_up_kind_index();
-    const u8 life = object->main_state();
+    const u8 life = object->lifecycle_byte();
     set_extents(object, 120, 240, 60, 60);
     object->link_value() = link_value_base;
     object->half_BC() = fixed_one;
     object->half_BA() = fixed_one;
     object->half_B8() = fixed_one;
-    object->main_state() = life + 1;
+    object->lifecycle_byte() = life + 1;
     const Ptr<Part> second = object->second_record();
     object->set_up_kind_index() = 0;
     object->kind_active() = 1;
@@ -62,7 +62,7 @@ void link_up(Ptr<SetFObject> object, Ptr<LinkedRecord> link) {
 void back_to_running(Ptr<SetFObject> object) {
     object->hold_counter() = 0;
     object->kind_active() = 1;
-    object->main_state() = Life::running;
+    object->lifecycle_byte() = Life::running;
     object->state() = 0;
     object->sub_state() = 0;
     object->second_sub_state() = 0;
@@ -91,7 +91,7 @@ Answer behaviour() {
         frame.open();
         object = a0;
         one = 1;
-        life = object->main_state();
+        life = object->lifecycle_byte();
         if (life == Life::running) goto running;
         BLOCK(0x80122320, 2);
         if (life == Life::set_up) goto set_up;
@@ -218,7 +218,7 @@ Answer behaviour() {
         object->second_sub_state() = 0;
         if (companion == 0) goto wait_glow;
         BLOCK(0x8012262C, 3);
-        companion->main_state() = Life::ending;
+        companion->lifecycle_byte() = Life::ending;
     wait_glow:
         JOIN(0x80122638, 2);
         CALL(glow_step(object), 0x80122640, 2);
@@ -379,7 +379,7 @@ Answer behaviour() {
         release_linked_record(object, link);
     ended:
         JOIN(0x80122994, 3);
-        object->main_state() = Life::ending;
+        object->lifecycle_byte() = Life::ending;
         goto lifecycle_2_tail;
     take_flight:
         BLOCK(0x801229A0, 1);

@@ -75,7 +75,7 @@ Answer release_link() {
         v0 = Life::ending;
         if (link == 0) goto finish;
         BLOCK(0x80122B30, 3);
-        link->main_state() = v0;
+        link->lifecycle_byte() = v0;
         object->link() = 0;
         object->link_mark() = 0;
     finish:

@@ -19,7 +19,7 @@ struct SetFObject;
 /// The linked record: placed at the object, with the object's vertical offset +0x72 added to its y; its value is what
 /// the extend worker raises and lowers.
 struct LinkedRecord : Record {
-    FIELD(u8, main_state, 0x04)
+    FIELD(u8, lifecycle_byte, 0x04)
     FIELD(Ptr<SetFObject>, object, 0x10)
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x2E)
@@ -180,7 +180,7 @@ inline bool below_height_limit_test(Ptr<SetFObject> object) {
 
 /// Ends the linked record and forgets it.
 inline void release_linked_record(Ptr<SetFObject> object, Ptr<LinkedRecord> link) {
-    link->main_state() = Life::ending;
+    link->lifecycle_byte() = Life::ending;
     object->link() = 0;
     object->link_mark() = 0;
 }

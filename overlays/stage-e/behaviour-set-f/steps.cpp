@@ -186,7 +186,7 @@ Answer wait_entry() {
         object->second_sub_state() = 0;
         if (companion == 0) goto glow;
         BLOCK(0x80123050, 4);
-        companion->main_state() = Life::ending;
+        companion->lifecycle_byte() = Life::ending;
     glow:
         JOIN(0x80123060, 2);
         CALL(glow_step(object), 0x80123068, 4);

@@ -71,7 +71,7 @@ Answer wake_worker_body() {
         object->second_sub_state() = 0;
         if (companion == 0) goto glow;
         BLOCK(0x80120D7C, 2);
-        companion->main_state() = Life::ending;
+        companion->lifecycle_byte() = Life::ending;
     glow:
         JOIN(0x80120D84, 2);
         CALL(glow_step(object), 0x80120D8C, 5);

@@ -8,7 +8,7 @@ constexpr Address resident_80051844 = 0x80051844, resident_80077EBC = 0x80077EBC
                   resident_object_change_state = 0x80054D14, resident_sin = 0x80083E80, resident_80027144 = 0x80027144,
                   run_launch_sequence = 0x80114018;
 constexpr Place factor = part0.u16(0x3A), speed = self.s16(0x4A), counter_40 = self.u16(0x40),
-                gate = mem.u8(0x1F800137);
+                object_gate_byte = mem.u8(0x1F800137);
 
 const Calls tail{{resident_80051844, self}, {resident_80077EBC, self}};
 
@@ -33,7 +33,7 @@ TEST(Launcher, WaitsForItsTriggerThenLaunchesTheMainActor) {
               {self.u8(0xBF), 1},
               {},
               tail,
-              only({after_tail, {type_7_sub_state, 1}, {counter_40, 4}, {gate, 2}})},
+              only({after_tail, {type_7_sub_state, 1}, {counter_40, 4}, {object_gate_byte, 2}})},
              {"waiting", {{type_7_sub_state, 1}, {counter_40, 2}}, {}, tail, only({after_tail, {counter_40, 1}})},
              {"launch",
               {{type_7_sub_state, 1}, {counter_40, 0}},

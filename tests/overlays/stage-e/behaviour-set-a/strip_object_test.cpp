@@ -6,7 +6,7 @@ namespace {
 constexpr Record linked = record(4);
 constexpr Address draw_strip_quads = 0x80114E50, resident_80027144 = 0x80027144, resident_8003116C = 0x8003116C,
                   resident_8003B320 = 0x8003B320;
-constexpr Place progress_9FA = mem.u8(0x800BF9FA), byte_207 = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
+constexpr Place progress_800BF9FA = mem.u8(0x800BF9FA), key_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
                 x = self.s16(0x2E);
 
 TEST(StripObject, FollowsTheProgressByte) {
@@ -19,41 +19,41 @@ TEST(StripObject, FollowsTheProgressByte) {
     play({"stage-e-01", 0x80115088, {self}},
          {
              {"between the records that main_actor points to",
-              {records, {progress_9FA, 22}},
+              {records, {progress_800BF9FA, 22}},
               {},
               {{resident_800517F8, self}},
               only({{byte_01, 1}, {x, -1}, {self.s16(0x32), 100}, {self.s16(0x36), 2000}})},
              {"at its fixed position",
-              {{progress_9FA, 21}, {sub_state, 5}},
+              {{progress_800BF9FA, 21}, {sub_state, 5}},
               {},
               {{resident_800517F8, self}},
               only({{byte_01, 1}, {self.u32(0x2C), {0x4BF60000, 0xE53E0000, 0x23400000}}, {sub_state, 0}, {state, 1}})},
              {"waiting for byte 0x800BF9FA to leave 23",
-              {following, {progress_9FA, 23}},
+              {following, {progress_800BF9FA, 23}},
               {},
               {{resident_8007778C, self}, {draw_strip_quads, self}, {resident_800517F8, self}},
               only()},
              {"the byte left 23",
-              {following, {progress_9FA, 24}},
+              {following, {progress_800BF9FA, 24}},
               {},
               {resident_8007778C, draw_strip_quads, resident_800517F8},
               only({sub_state, 1})},
              {"waiting for 26",
-              {following, {sub_state, 1}, {progress_9FA, 25}},
+              {following, {sub_state, 1}, {progress_800BF9FA, 25}},
               {},
               {resident_8007778C, draw_strip_quads, resident_800517F8},
               only()},
              {"ends",
-              {following, {sub_state, 1}, {progress_9FA, 26}},
+              {following, {sub_state, 1}, {progress_800BF9FA, 26}},
               {},
               {resident_8007778C,
                {resident_80027144, 0x777, self + 0x2C, 2048, 8},
                {resident_80027144, 0x777, self + 0x2C, 1024, 8},
                {resident_8003116C, 517, self + 0x2C, -10},
                {resident_800517F8, self}},
-              only({{progress_9FA, 27}, {main_state, 3}})},
+              only({{progress_800BF9FA, 27}, {main_state, 3}})},
              {"past the waits",
-              {following, {sub_state, 2}, {progress_9FA, 26}},
+              {following, {sub_state, 2}, {progress_800BF9FA, 26}},
               {},
               {resident_8007778C, draw_strip_quads, resident_800517F8},
               only()},
@@ -69,7 +69,7 @@ Call quad(s32 x0) {
 }
 
 TEST(StripObject, DrawsAQuadForEach24UnitsToTheFarEnd) {
-    const Values drawn{{byte_207, 10},
+    const Values drawn{{key_byte, 10},
                        {self.u16(4), 0x0101},
                        {self.u32(0xC0), linked},
                        {linked.s16(0x2C), 500},
@@ -87,7 +87,7 @@ TEST(StripObject, DrawsAQuadForEach24UnitsToTheFarEnd) {
                            {mem.u16(0x1F800024), 0xD818}};
     play({"stage-e-01", draw_strip_quads, {self}, drawn},
          {
-             {"byte 0x1F800207 not 10", {byte_207, 9}, {}, {}, only()},
+             {"byte 0x1F800207 not 10", {key_byte, 9}, {}, {}, only()},
              {"not running", {self.u16(4), 0x0201}, {}, {}, only()},
              {"one quad",
               {x, 18174},

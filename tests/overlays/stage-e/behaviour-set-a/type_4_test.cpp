@@ -7,9 +7,10 @@ constexpr Record part0 = record(4), part1 = record(5), part2 = record(6), part3 
                  main_actor = Record{0x800E7E80};
 constexpr Address approach_a = 0x80114738, type_4_carry = 0x80114500, approach_b = 0x80114A28;
 constexpr Place z = self.s16(0x36), fine_z = self.s32(0x34), target = self.s16(0x60), sound_countdown = self.u16(0x42),
-                speed = self.s16(0x44), settle_and_wait_counter = self.u16(0x40), gate = mem.u8(0x1F800137),
-                enabling = mem.u8(0x800BF909), half_190 = mem.u16(0x1F800190), point_x = mem.s16(0x1F8000D2),
-                point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA), main_1EC = mem.u8(0x800E806C);
+                speed = self.s16(0x44), settle_and_wait_counter = self.u16(0x40), object_gate_byte = mem.u8(0x1F800137),
+                progress_800BF909 = mem.u8(0x800BF909), scratch_1F800190 = mem.u16(0x1F800190),
+                point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA),
+                main_1EC = mem.u8(0x800E806C);
 
 Values five_parts() {
     return {{self.u32(0xC0), {part0, part1, part2, part3, part4}},
@@ -67,16 +68,20 @@ TEST(TypeFourObject, CarriesTheMainActorsZUpTo21000) {
     play({"stage-e-01", type_4_carry, {self}},
          {
              {"main actor z below 16713", {main_z, 16712}, {}, {}, only()},
-             {"no gate", {{main_z, 16713}, {enabling, 254}}, {}, {}, only({main_z, 16713})},
-             {"gate held", {{main_z, 20000}, {gate, 1}}, {}, {}, only({{main_z, 16713}, {state, 1}})},
-             {"enabled by 0x800BF909", {{main_z, 16713}, {enabling, 255}}, {}, {}, only({{gate, 2}, {state, 1}})},
-             {"main actor z below its z", {{state, 1}, {z, 900}, {main_z, 899}}, {}, {}, only({half_190, 128})},
+             {"no gate", {{main_z, 16713}, {progress_800BF909, 254}}, {}, {}, only({main_z, 16713})},
+             {"gate held", {{main_z, 20000}, {object_gate_byte, 1}}, {}, {}, only({{main_z, 16713}, {state, 1}})},
+             {"enabled by 0x800BF909",
+              {{main_z, 16713}, {progress_800BF909, 255}},
+              {},
+              {},
+              only({{object_gate_byte, 2}, {state, 1}})},
+             {"main actor z below its z", {{state, 1}, {z, 900}, {main_z, 899}}, {}, {}, only({scratch_1F800190, 128})},
              {"main actor z reached its z",
               {{state, 1}, {z, 900}, {main_z, 900}},
               {},
               {{resident_8006CBA8, self + 0x2C, with({sound_countdown, 0})}},
               only({{state, 2},
-                    {half_190, 0},
+                    {scratch_1F800190, 0},
                     {mem.s16(0x800E8074), {1750, 96, 1024}},
                     {main_1EC, 1},
                     {sound_countdown, 1}})},
@@ -160,13 +165,13 @@ TEST(TypeFourObject, ApproachSequenceBBringsTheMainActorsZAlong) {
               {{state, 3}, {settle_and_wait_counter, 1}},
               {},
               {{0x8006E1E4}, resident_8006CBA8},
-              only({{settle_and_wait_counter, 0}, {half_190, 32}, {state, 4}})},
+              only({{settle_and_wait_counter, 0}, {scratch_1F800190, 32}, {state, 4}})},
              {"main actor z 16401 or more", {{state, 4}, {main_z, 16401}}, {}, {}, only()},
              {"main actor z down to 16400",
-              {{state, 4}, {main_z, 20}, {half_190, 32}},
+              {{state, 4}, {main_z, 20}, {scratch_1F800190, 32}},
               {},
               {{0x80054198, main_actor}},
-              only({{main_z, 16400}, {half_190, 0}, {self.u8(0x46), 1}, {state, 0}})},
+              only({{main_z, 16400}, {scratch_1F800190, 0}, {self.u8(0x46), 1}, {state, 0}})},
              {"state 5", {state, 5}, {}, {}, only()},
              {"past the end", {state, 6}, {}, {}, only()},
          });
@@ -219,13 +224,13 @@ TEST(BoundaryClamp, HoldsTheMainActorAndAsksForTheGate) {
          {
              {"below", {main_z, 16712}, {}, {}, only(), 0},
              {"pulled back, no request", {{main_z, 20000}, {a1, 1}}, {}, {}, only({main_z, 16713}), 0},
-             {"gate held", {{main_z, 16713}, {gate, 1}}, {}, {}, only({main_z, 16713}), 1},
-             {"not enabled", {{main_z, 16713}, {enabling, 254}}, {}, {}, only({main_z, 16713}), 0},
+             {"gate held", {{main_z, 16713}, {object_gate_byte, 1}}, {}, {}, only({main_z, 16713}), 1},
+             {"not enabled", {{main_z, 16713}, {progress_800BF909, 254}}, {}, {}, only({main_z, 16713}), 0},
              {"granted",
-              {{main_z, 16713}, {enabling, 255}},
+              {{main_z, 16713}, {progress_800BF909, 255}},
               {},
               {},
-              only({{main_z, 16713}, {gate, 2}, {a0, 0x1F800000}}),
+              only({{main_z, 16713}, {object_gate_byte, 2}, {a0, 0x1F800000}}),
               1},
          });
 }

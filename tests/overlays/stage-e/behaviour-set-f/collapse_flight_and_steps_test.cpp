@@ -130,14 +130,14 @@ TEST(StageESetF, TheOtherStepsStandAlone) {
     play({"stage-e-12", walk_step_call, {object}, {object.s16(0x80), 33}},
          {{"an answer", {}, {resident_8004954C, 7}, {{resident_8004954C, object, 33, -90}}, only(), 1},
           {"none", {}, {}, {resident_8004954C}, only(), 0}});
-    play({"stage-e-01", turn_around, {object}, {{base, 0x1234}, {target, 0x234}}},
+    play({"stage-e-01", turn_around, {object}, {{base_heading, 0x1234}, {turn_target, 0x234}}},
          {
-             {"sets the target", {}, {}, {}, only({{target, 0xA34}, {second_sub_state, 1}}), 0},
+             {"sets the target", {}, {}, {}, only({{turn_target, 0xA34}, {second_sub_state, 1}}), 0},
              {"unmasked with the facing flag set",
-              {facing, 1},
+              {facing_flag, 1},
               {},
               {},
-              only({{target, 0x1234}, {second_sub_state, 1}}),
+              only({{turn_target, 0x1234}, {second_sub_state, 1}}),
               0},
              {"turning",
               {second_sub_state, 1},
@@ -149,20 +149,20 @@ TEST(StageESetF, TheOtherStepsStandAlone) {
               {second_sub_state, 1},
               {resident_angle_approach, 0x234},
               {resident_angle_approach},
-              only({{heading, 0x234}, {facing, 1}}),
+              only({{heading, 0x234}, {facing_flag, 1}}),
               1},
              {"flips any value",
-              {{second_sub_state, 1}, {facing, 3}},
+              {{second_sub_state, 1}, {facing_flag, 3}},
               {resident_angle_approach, 0x234},
               {resident_angle_approach},
-              only({{heading, 0x234}, {facing, 0xFE}}),
+              only({{heading, 0x234}, {facing_flag, 0xFE}}),
               1},
              {"nothing else", {second_sub_state, 2}, {}, {}, only(), 0},
          });
     play({"stage-e-01",
           facing_test,
           {object},
-          {{main_x, 50}, {main_z, 80}, {x, 20}, {z, 100}, {base, 7}},
+          {{main_x, 50}, {main_z, 80}, {x, 20}, {z, 100}, {base_heading, 7}},
           {resident_turn_direction, 1}},
          {{"answers the facing test",
            {},
@@ -172,7 +172,7 @@ TEST(StageESetF, TheOtherStepsStandAlone) {
            1}});
     play({"stage-e-17", set_speed, {object, 0x12345}, {}, {resident_8004130C, 4}},
          {{"facing flag 0", {}, {}, {{resident_8004130C, object, 0}}, only({speed, 0x2345}), 4},
-          {"facing flag set", {facing, 1}, {}, {resident_8004130C}, only({speed, -0x2345}), 4}});
+          {"facing flag set", {facing_flag, 1}, {}, {resident_8004130C}, only({speed, -0x2345}), 4}});
     play({"stage-e-01", wait_entry, {object}, {object.u32(0x14), companion}},
          {
              {"starts",

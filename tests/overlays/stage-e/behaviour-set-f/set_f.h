@@ -18,10 +18,10 @@ inline constexpr Place life = object.u8(4), state = object.u8(5), sub_state = ob
                        look_passes = object.u16(0x40), patrol_timer = object.u16(0x40),
                        frame_counter = object.u16(0x40), flight_frame_counter = object.u16(0x40),
                        after_turn = object.u16(0x42), speed = object.s16(0x44), heading = object.u16(0x56),
-                       base = object.u16(0x60), target = object.u16(0x64), link_value = object.s16(0x6A),
-                       link_vertical_offset = object.s16(0x72), kind = object.s16(0x74), facing = object.u8(0xBE),
-                       no_link = object.u8(0xBF), link_word = object.u32(0x10), link_mark = object.u8(0x5E),
-                       byte_2A = object.u8(0x2A);
+                       base_heading = object.u16(0x60), turn_target = object.u16(0x64), link_value = object.s16(0x6A),
+                       link_vertical_offset = object.s16(0x72), kind_index = object.s16(0x74),
+                       facing_flag = object.u8(0xBE), no_link = object.u8(0xBF), link_word = object.u32(0x10),
+                       link_mark = object.u8(0x5E), byte_2A = object.u8(0x2A);
 inline constexpr Place ref_x = mem.u16(0x1F800160), ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164),
                        main_half_17E = mem.u16(0x800E7FFE), main_x = mem.u16(0x800E7EAE), main_z = mem.u16(0x800E7EB6);
 
