@@ -773,7 +773,7 @@ inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // bit n for the objec
 /// writes 6 at set-up and its four 2-bit fields at each wave's end, and the value pickers read those fields.
 inline constexpr Cell<u8> contest_counter{0x800BFA15};
 inline constexpr Cell<u8> turn_byte{0x800BFA15};          // the same, as stage Z's motion sequence calls it
-inline constexpr Cell<u8> shared_counter{0x800BFA15};     // the same, as stage Z's phased sequences call it
+inline constexpr Cell<u8> shared_counter{0x800BFA15};     // the same, as stage Z's phased sequences and contest call it
 inline constexpr Cell<u8> progress_800BFA15{0x800BFA15};  // where only its address is known
 inline constexpr Cell<u8> source_byte{0x800BFA15};        // stage Z's four-field shuffle, which reads four 2-bit values
 /// Stage G's five-variant object: 0 before the one-time choice, 1 once one was made without the one-time id, bit 1

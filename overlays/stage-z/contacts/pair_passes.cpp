@@ -98,7 +98,7 @@ Answer case_8010C82C() {
         CALL(resident_8002421C(first_record, second_record), 0x8010C884, 2);
         if (answer == answer_2) {
             BLOCK(0x8010C88C, 2);
-            first_record->byte_29() = true;
+            first_record->contact_marks() = true;
         }
         return done();
     }

@@ -230,7 +230,7 @@ void switch_to_state_23(TopContactEnd end) {
 Answer on_top() {
     SECTION(0x8010C2F8) {
         BLOCK(0x8010C2F8, 13);
-        main->byte_29() = s3 = 1;
+        main->contact_marks() = s3 = 1;
         place_at_height(main, link->world_y() + s16(offset));
         object->contact_marks() = true;
         object->speed() = main->speed();

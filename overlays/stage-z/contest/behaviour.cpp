@@ -71,7 +71,7 @@ Answer wait_for_counter(Ptr<ContestObject> self, Address first, Address second) 
         if (step != 0) return done();
         BLOCK(0x08, 2);
         JOIN(0x10, 6);
-        if (contest_counter != counter_4) return done();
+        if (shared_counter != counter_4) return done();
         BLOCK(0x28, 4);
         signal_byte = 0;
         if (progress_800BF92A == 0) {
@@ -186,7 +186,7 @@ Answer first_variant() {
         buffer = print_buffer;
         flags_base = area_number.address;
         CALL(resident_print_to_buffer(print_buffer, 0x801098A4, contest_choice), 0x80118690, 5);
-        CALL(resident_print_to_buffer(print_buffer, 0x801098B0, contest_counter), 0x801186A4, 2);
+        CALL(resident_print_to_buffer(print_buffer, 0x801098B0, shared_counter), 0x801186A4, 2);
         CALL(resident_8007778C(self), 0x801186AC, 5);
         phase = self->phase();
         if (u32(phase) >= phase_count) goto tail;

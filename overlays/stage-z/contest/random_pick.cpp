@@ -23,7 +23,7 @@ Answer random_pick_phase() {
         if (sub_state == waiting) {
             BLOCK(0x80117DA0, 6);
             flags_base = area_number.address;
-            if (contest_counter != counter_4) goto out;
+            if (shared_counter != counter_4) goto out;
             BLOCK(0x80117DB8, 2);
             CALL(resident_rand(), 0x80117DC0, 3);
             contest_choice = v0 & 3;

@@ -57,7 +57,7 @@ Answer lead_waves() {
             if (self->sequence_status() != SequenceStatus::finished) goto run;
             BLOCK(0x801182B8, 2);
             CALL(resident_rand(), 0x801182C0, 18);
-            progress_800BFA15 = set_up_fields;
+            shared_counter = set_up_fields;
             contest_choice = modulo_by<3>(v0) << 4;
             self->wave_fields() = 0;
             self->wave_delay() = first_delay;
@@ -71,7 +71,7 @@ Answer lead_waves() {
             BLOCK(0x80118358, 2);
             self->run_counter() = 0;
             CALL(shuffle_fields(self), 0x80118360, 5);
-            source = progress_800BFA15;
+            source = shared_counter;
             fields = self->wave_fields();
             index = 0, one = 1;
             do {
@@ -112,7 +112,7 @@ Answer lead_waves() {
                     ++self->step_06();
                 }
                 BLOCK(0x80118484, 4);
-                progress_800BFA15 = self->wave_fields();
+                shared_counter = self->wave_fields();
                 goto end;
             }
             JOIN(0x8011840C, 3);

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Place main_state = self.u8(4), phase = self.u8(5), step = self.u8(6), part_counter = self.u8(7),
                 trigger_code = self.u8(0x2B), status = self.u8(0x70), request_flag = self.u8(1);
 constexpr Place contest_choice = mem.u8(0x800BF9BC), progress_800BF9BD = mem.u8(0x800BF9BD),
-                signal_byte = mem.u8(0x800BF9EB), contest_counter = mem.u8(0x800BFA15),
+                signal_byte = mem.u8(0x800BF9EB), shared_counter = mem.u8(0x800BFA15),
                 progress_800BF92A = mem.u8(0x800BF92A);
 constexpr Address resident_8007778C = 0x8007778C, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
@@ -159,7 +159,7 @@ TEST(ContestObjects, HandPhasesToTheirRoutines) {
 }
 
 TEST(ContestObjects, TheFirstPrintsAndRedraws) {
-    const Values running{{main_state, 1}, {contest_choice, 0x16}, {contest_counter, 4}};
+    const Values running{{main_state, 1}, {contest_choice, 0x16}, {shared_counter, 4}};
     const Calls prints{{resident_print_to_buffer, 0x801003B8, 0x801098A4, 0x16},
                        {resident_print_to_buffer, 0x801003B8, 0x801098B0, 4}};
     Scene scene = scene_of(first);
@@ -295,14 +295,14 @@ TEST(ContestObjects, TheOthersWaitForTheCounter) {
         const Values waiting{{main_state, 1}, {phase, 1}, {signal_byte, 7}, {part_counter, 5}};
         play(scene_of(*v),
              {
-                 {"short of 4", waiting + Values{contest_counter, 3}, {}, {{resident_8007778C, self}}, only()},
+                 {"short of 4", waiting + Values{shared_counter, 3}, {}, {{resident_8007778C, self}}, only()},
                  {"the first sequence",
-                  waiting + Values{contest_counter, 4},
+                  waiting + Values{shared_counter, 4},
                   {},
                   {etc, {resident_80040D68, self, is_second ? 0x8013D58C : 0x8013D72C}},
                   only({{signal_byte, 0}, {part_counter, 0}, {status, 2}, {step, 1}})},
                  {"the second sequence",
-                  waiting + Values{{contest_counter, 4}, {progress_800BF92A, 1}},
+                  waiting + Values{{shared_counter, 4}, {progress_800BF92A, 1}},
                   {},
                   {etc, {resident_80040D68, self, is_second ? 0x8013D5DC : 0x8013D75C}},
                   {step, 1}},

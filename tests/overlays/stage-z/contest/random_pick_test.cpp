@@ -6,17 +6,17 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place phase = self.u8(5), sub_state = self.u8(6), second_sub_state = self.u8(7), status = self.u8(0x70);
 constexpr Place contest_choice = mem.u8(0x800BF9BC), signal_byte = mem.u8(0x800BF9EB),
-                contest_counter = mem.u8(0x800BFA15);
+                shared_counter = mem.u8(0x800BFA15);
 constexpr Address resident_rand = 0x8009A450, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
 const Calls end_of_run{{resident_8004190C, self}, {resident_80041098, self}};
 
 TEST(ContestRandomPick, DrawsTheChoiceAndPlaysTwoSequences) {
-    const Values drawing{{contest_counter, 4}, {signal_byte, 9}, {second_sub_state, 5}, {contest_choice, 0xC0}};
+    const Values drawing{{shared_counter, 4}, {signal_byte, 9}, {second_sub_state, 5}, {contest_choice, 0xC0}};
     play({"stage-z-01", 0x80117D6C, {self}},
          {
-             {"the counter short of 4", {contest_counter, 3}, {}, {}, only()},
-             {"the counter past 4", {contest_counter, 5}, {}, {}, only()},
+             {"the counter short of 4", {shared_counter, 3}, {}, {}, only()},
+             {"the counter past 4", {shared_counter, 5}, {}, {}, only()},
              {"draws",
               drawing,
               {resident_rand, {7, 5}},

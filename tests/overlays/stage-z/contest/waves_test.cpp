@@ -7,7 +7,7 @@ constexpr Record self = record(0), linked_38 = record(1);
 constexpr Place phase = self.u8(5), step = self.u8(6), part_counter = self.u8(7), status = self.u8(0x70),
                 delay = self.s16(0x40), waves = self.s16(0x42), fields = self.u8(0x5F), runs = self.u8(0xBF),
                 byte_79 = self.u8(0x79), own = self.u8(0x7B);
-constexpr Place signal_byte = mem.u8(0x800BF9EB), progress_800BFA15 = mem.u8(0x800BFA15),
+constexpr Place signal_byte = mem.u8(0x800BF9EB), shared_counter = mem.u8(0x800BFA15),
                 contest_choice = mem.u8(0x800BF9BC);
 constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_80041768 = 0x80041768, resident_rand = 0x8009A450, shuffle_fields = 0x8011807C,
@@ -18,7 +18,7 @@ TEST(ContestWaves, TheLeadingMemberSendsWaves) {
     const Values table{
         {mem.u32(0x80109880), {0x80118288, 0x801182A8, 0x8011833C, 0x801183C8, 0x801183F4, 0x80118494, 0x801184D8}},
         {self.u32(0x38), linked_38}};
-    const Values wave{{step, 4}, {fields, 0x1B}, {progress_800BFA15, 0x55}, {signal_byte, 1}};
+    const Values wave{{step, 4}, {fields, 0x1B}, {shared_counter, 0x55}, {signal_byte, 1}};
     play({"stage-z-01", 0x80118238, {self}, table},
          {
              {"opens", {step, 0}, {}, {{resident_80040D68, self, 0x8013D4B4}, last}, only({{status, 2}, {step, 1}})},
@@ -27,7 +27,7 @@ TEST(ContestWaves, TheLeadingMemberSendsWaves) {
               {{step, 1}, {status, 255}, {fields, 9}},
               {resident_rand, {5, 4}},
               {resident_rand, resident_rand, running},
-              only({{progress_800BFA15, 6}, {contest_choice, 0x20}, {fields, 0}, {delay, 30}, {step, 2}, {waves, 9}})},
+              only({{shared_counter, 6}, {contest_choice, 0x20}, {fields, 0}, {delay, 30}, {step, 2}, {waves, 9}})},
              {"a negative draw",
               {{step, 1}, {status, 255}},
               {resident_rand, {-4, -3}},
@@ -35,7 +35,7 @@ TEST(ContestWaves, TheLeadingMemberSendsWaves) {
               {{contest_choice, 0xF0}, {waves, 8}}},
              {"waits out the delay", {{step, 2}, {delay, 2}}, {}, last, only({delay, 1})},
              {"the children",
-              {{step, 2}, {delay, 1}, {progress_800BFA15, 0xE4}, {fields, 0x1B}, {runs, 9}},
+              {{step, 2}, {delay, 1}, {shared_counter, 0xE4}, {fields, 0x1B}, {runs, 9}},
               {},
               {{shuffle_fields, self},
                {spawn_hop_object, self, 1, 0, 3},
@@ -67,12 +67,12 @@ TEST(ContestWaves, TheLeadingMemberSendsWaves) {
               wave + Values{{runs, 1}, {waves, 3}},
               {},
               last,
-              only({{runs, 0}, {waves, 2}, {signal_byte, 3}, {step, 2}, {delay, 12}, {progress_800BFA15, 0x1B}})},
+              only({{runs, 0}, {waves, 2}, {signal_byte, 3}, {step, 2}, {delay, 12}, {shared_counter, 0x1B}})},
              {"the last wave",
               wave + Values{{runs, 1}, {waves, 1}},
               {},
               last,
-              only({{runs, 0}, {waves, 0}, {step, 5}, {progress_800BFA15, 0x1B}})},
+              only({{runs, 0}, {waves, 0}, {step, 5}, {shared_counter, 0x1B}})},
              {"waits to close", {step, 5}, {}, last, only()},
              {"closes",
               {{step, 5}, {byte_79, 1}, {part_counter, 3}},
@@ -177,7 +177,7 @@ TEST(ContestShuffle, EveryPositionChanges) {
         if (std::ranges::count(before, 3)) continue;
         for (const s32 draw : {0, 1, 0x12345, -7}) {
             Machine machine("stage-z-01");
-            machine.given({{progress_800BFA15, source}, {fields, 0xEE}})
+            machine.given({{shared_counter, source}, {fields, 0xEE}})
                 .answer(resident_rand, {draw, draw + 1, draw + 2, draw + 3});
             EXPECT_EQ(machine.call(0x8011807C, self), 0);
             const auto after = positions(machine[fields]);
@@ -204,10 +204,10 @@ TEST(ContestShuffle, DrawsOncePerPairAndOncePerOtherPosition) {
     };
     for (const Case c : {Case{0x00, 4}, Case{0x05, 2}, Case{0x24, 3}, Case{0x15, 4}}) {
         Machine machine("stage-z-01");
-        machine.given({progress_800BFA15, c.source}).answer(resident_rand, 1);
+        machine.given({shared_counter, c.source}).answer(resident_rand, 1);
         machine.call(0x8011807C, self);
         EXPECT_EQ(machine.count(resident_rand), c.draws) << c.source;
-        EXPECT_THAT(machine, Holds({progress_800BFA15, c.source}));
+        EXPECT_THAT(machine, Holds({shared_counter, c.source}));
     }
 }
 
@@ -219,7 +219,7 @@ TEST(ContestShuffle, AThreeReadsTheCountThatIsNeverCleared) {
     };
     for (const Case c : {Case{0x00, 3, 0x55}, Case{0x01, 3, 0x95}, Case{0xFE, 4, 0x55}}) {
         Machine machine("stage-z-01");
-        machine.given({{progress_800BFA15, 0xC0}, {count_of_three, c.held}}).answer(resident_rand, 0);
+        machine.given({{shared_counter, 0xC0}, {count_of_three, c.held}}).answer(resident_rand, 0);
         machine.call(0x8011807C, self);
         EXPECT_EQ(machine.count(resident_rand), c.draws) << c.held;
         EXPECT_THAT(machine, Holds({fields, c.fields}));
