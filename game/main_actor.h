@@ -234,7 +234,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_164, 0x164)           // where it has no name
     FIELD(u8, reaction_code, 0x164)      // stage D's reaction handlers
     FIELD(u8, reaction_selector, 0x164)  // stage E's pair reactions: the selector byte; 12 picks reaction mode 4
-    FIELD(u8, contact_kind, 0x164)       // stage O's contact search
+    FIELD(u8, contact_kind, 0x164)       // stage O's contact search; stage D's object passes
     FIELD(u8, byte_165, 0x165)           // where its role is not known
     FIELD(u8, attach_state, 0x164)  // stage D's segment attach test: 6 along a steep segment, 8 at a shallow one's end
     FIELD(u8, byte_168, 0x168)      // 0x800E7FE8  where its role is not known

@@ -29,10 +29,10 @@ struct LinkedParts : CompositeActor {
 
 /// Fields of a sub-record that this motion gives a meaning; it drives the sub-record's +2 (offset_y).
 struct FallingPart : Part {
-    FIELD(s16, fall_acceleration, 0x10)
-    FIELD(s16, fall_speed, 0x12)
+    FIELD(s16, acceleration, 0x10)
+    FIELD(s16, speed, 0x12)
     FIELD(s16, swing_speed, 0x14)
-    FIELD(s16, swing_phase, 0x16)  // 0 before the first landing, 1 and 2 swinging, 3 and above done
+    FIELD(s16, phase, 0x16)  // 0 before the first landing, 1 and 2 swinging, 3 and above done
 };
 
 // Values of the sequence byte that the motion waits for and writes.
@@ -116,9 +116,9 @@ Answer linked_part_motion() {
             BLOCK(0x8012C040, 14);
             sub_record = sub_record_at(index);
             sub_record->offset_y() = armed_offset;
-            sub_record->fall_speed() = 0;
-            sub_record->fall_acceleration() = 1;
-            sub_record->swing_phase() = 0;
+            sub_record->speed() = 0;
+            sub_record->acceleration() = 1;
+            sub_record->phase() = 0;
             sub_record->swing_speed() = 64;
             index = index + 1;
             if (inside_row(index)) goto arm;
@@ -143,9 +143,9 @@ Answer linked_part_motion() {
             {
                 const s32 j = fall_order[index];
                 sub_record = sub_record_at(j);
-                const s16 offset = sub_record->offset_y(), speed = sub_record->fall_speed();
+                const s16 offset = sub_record->offset_y(), speed = sub_record->speed();
                 sub_record->offset_y() = offset + speed;
-                sub_record->fall_speed() = speed + sub_record->fall_acceleration();
+                sub_record->speed() = speed + sub_record->acceleration();
                 sub_record->angle_0C() = sub_record->angle_0C() + 64;
                 v1 = fall_entries[j]->limit();
             }
@@ -172,9 +172,9 @@ Answer linked_part_motion() {
             BLOCK(0x8012C1C8, 27);
             sub_record = sub_record_at(index);
             sub_record->offset_y() = second_offset;
-            sub_record->fall_speed() = 16;
-            sub_record->fall_acceleration() = 2;
-            sub_record->swing_phase() = 0;
+            sub_record->speed() = 16;
+            sub_record->acceleration() = 2;
+            sub_record->phase() = 0;
             sub_record->swing_speed() = 64;
             sub_record->angle_08() = fall_entries[index]->angle_08();
             sub_record->angle_0A() = fall_entries[index]->angle_0A();
@@ -201,24 +201,24 @@ Answer linked_part_motion() {
             BLOCK(0x8012C290, 20);
             sub_record = sub_record_at(index);
             {
-                const s16 offset = sub_record->offset_y(), speed = sub_record->fall_speed();
+                const s16 offset = sub_record->offset_y(), speed = sub_record->speed();
                 sub_record->offset_y() = offset + speed;
-                sub_record->fall_speed() = speed + sub_record->fall_acceleration();
+                sub_record->speed() = speed + sub_record->acceleration();
             }
             v1 = fall_entries[index]->limit();  // read once, for the test and the landing
             if (s16(v1) >= sub_record->offset_y()) goto next_fall;
             BLOCK(0x8012C2E0, 3);
             sub_record->offset_y() = v1;
-            if (sub_record->swing_phase() != 0) goto next_fall;
+            if (sub_record->phase() != 0) goto next_fall;
             BLOCK(0x8012C2EC, 4);
             CALL(resident_80074590(133, -10, 27), 0x8012C2FC, 3);
             if (s32(index) >= last_arc_index + 1) goto landed;
             RUN(0x8012C308, 0x8012C390, arc());
         landed:
             BLOCK(0x8012C3A8, 15);
-            sub_record->fall_speed() = rebound_speed;
-            sub_record->fall_acceleration() = 4;
-            ++sub_record->swing_phase();
+            sub_record->speed() = rebound_speed;
+            sub_record->acceleration() = 4;
+            ++sub_record->phase();
             self->motion_mark() = 1;
             CALL(resident_80054DAC(main_actor, 180, 0), 0x8012C3E4);
         next_fall:
@@ -235,7 +235,7 @@ Answer linked_part_motion() {
             if (!inside_row(index)) goto pace;
             BLOCK(0x8012C420, 5);
             sub_record = sub_record_at(index);
-            v1 = sub_record->swing_phase();
+            v1 = sub_record->phase();
             if (s16(v1) == 1) goto swing_phase_1;
             BLOCK(0x8012C434, 2);
             if (s16(v1) == 2) goto swing_phase_2;
@@ -257,7 +257,7 @@ Answer linked_part_motion() {
             if (sub_record->swing_speed() >= -64) goto swing_phase_1_marked;
             BLOCK(0x8012C48C, 4);
             sub_record->swing_speed() = 32;
-            ++sub_record->swing_phase();
+            ++sub_record->phase();
         swing_phase_1_marked:
             JOIN(0x8012C49C, 3);
             self->motion_mark() = 1;
@@ -275,7 +275,7 @@ Answer linked_part_motion() {
             RUN(0x8012C4D0, 0x8012C558, arc());
         swing_ended:
             BLOCK(0x8012C570, 4);
-            ++sub_record->swing_phase();
+            ++sub_record->phase();
         swing_phase_2_marked:
             JOIN(0x8012C580, 3);
             self->motion_mark() = 1;

@@ -25,7 +25,7 @@ constexpr Int answer{v0};
 void note_part(Ptr<MainActor> acting, Ptr<ListObject> object, int byte_15C_value) {
     contact_object_ptr = object;
     acting->byte_15C() = byte_15C_value;
-    acting->contact_code() = kind_1;
+    acting->contact_kind() = kind_1;
 }
 
 /// Handler 2's stores, in their order.
@@ -33,7 +33,7 @@ void mark_summed_radii(Ptr<MainActor> acting, Ptr<ListObject> object) {
     const s32 reach = u16(object->reach());
     object->contact() = 1;
     const s32 own_reach = u16(acting->reach());
-    acting->contact_code() = kind_1;
+    acting->contact_kind() = kind_1;
     acting->byte_15C() = 0;
     contact_object_ptr = object;
     end_walk();
@@ -92,7 +92,7 @@ Answer acting_meets_list_b() {
                 CALL(reach_swing_point(acting, object, object->part(0)), 0x80113F48, 2);
                 if (!answer) goto next;
                 BLOCK(0x80113F50, 3);
-                acting->contact_code() = kind_3;
+                acting->contact_kind() = kind_3;
                 goto mark;
             }
             CASE(0x80113F5C, 4) {
@@ -100,7 +100,7 @@ Answer acting_meets_list_b() {
                 if (!answer) goto next;
                 BLOCK(0x80113F74, 4);
                 object->contact() = 1;
-                acting->contact_code() = kind_3;
+                acting->contact_kind() = kind_3;
                 goto mark;
             }
             CASE(0x80113F84, 4) {
@@ -113,7 +113,7 @@ Answer acting_meets_list_b() {
                 if (part_1->world_x() - object->reach() < acting->x()) goto next;
                 BLOCK(0x80113FCC, 12);
                 acting->half_156() = handler_5_offset;
-                acting->contact_code() = kind_2;
+                acting->contact_kind() = kind_2;
                 contact_object_ptr = object;
                 end_walk();
                 acting->half_152() = -(u16(object->reach()) + u16(acting->reach()));
@@ -146,7 +146,7 @@ Answer acting_meets_list_b() {
             END_JUMP
         kind_5_contact:
             BLOCK(0x80114014, 3);
-            acting->contact_code() = kind_5;
+            acting->contact_kind() = kind_5;
             acting->byte_15C() = 1;
         mark:
             JOIN(0x80114020, 3);
@@ -248,7 +248,7 @@ Answer meet_with_vertical_offset() {
         acting->half_156() = offset;
         acting->half_152() = u16(object->reach()) + u16(acting->reach()) - value_12;
         object->byte_5E() = 1;
-        acting->contact_code() = kind_1;
+        acting->contact_kind() = kind_1;
         contact_object_ptr = object;
         end_walk();
         v0 = scratchpad;

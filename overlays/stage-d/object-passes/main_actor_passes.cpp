@@ -81,7 +81,7 @@ Answer main_actor_meets_first_list() {
                 BLOCK(0x80113258, 5);
                 if (actor->contact_mode() >= no_knock_back_mode) goto next;
                 BLOCK(0x8011326C, 4);
-                if (actor->contact_code()) goto next;
+                if (actor->contact_kind()) goto next;
                 BLOCK(0x8011327C, 4);
                 if (progress_800BF9E5 == hand_over_mode) goto knocked;
                 BLOCK(0x8011328C, 2);

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), sub_record_2 = record(3), sub_record_3 = record(4), answered = record(8);
-constexpr Place sequence_value = self.u8(6), fall_reach = self.s16(0x40), counter = self.u16(0x42),
+constexpr Place sequence_value = self.u8(6), fall_reach = self.s16(0x40), fall_counter = self.u16(0x42),
                 motion_mark = self.u8(0x2B), sequence = mem.u8(0x800BF9DE), signal = mem.u8(0x800E807E);
 constexpr Address entries = 0x80149F90, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C,
                   resident_80054DAC = 0x80054DAC;
@@ -32,7 +32,7 @@ TEST(LinkedPartMotion, Steps) {
              {"ends at once when the progress byte is 21", {sequence, 21}, {}, {}, only({sequence_value, 6})},
              {"a row of four moves nothing", {self.u8(8), 4}, {}, {}, only({sequence_value, 1})},
              {"arms at sequence byte 17",
-              at(1) + Values{{sequence, 17}, {counter, 5}, {motion_mark, 1}, {self.s16(0x60), 1}},
+              at(1) + Values{{sequence, 17}, {fall_counter, 5}, {motion_mark, 1}, {self.s16(0x60), 1}},
               {},
               {},
               only({{sequence_value, 2},
@@ -41,14 +41,14 @@ TEST(LinkedPartMotion, Steps) {
                     {sub_record_3.s16(2), -3000},
                     {sub_record_3.s16(0x10), {1, 0, 64, 0}},
                     {fall_reach, 2},
-                    {counter, 0},
+                    {fall_counter, 0},
                     {motion_mark, 0},
                     {self.s16(0x60), 0}})},
              {"the first fall moves the sub-record that the order names, up to its limit",
               at(2)
                   + Values{{sequence, 18},
                            {fall_reach, 2},
-                           {counter, 3},
+                           {fall_counter, 3},
                            {sub_record_3.s16(2), 190},
                            {sub_record_3.s16(0x10), {1, 20}}},
               {},
@@ -56,7 +56,7 @@ TEST(LinkedPartMotion, Steps) {
               only({{sub_record_3.s16(2), 200},
                     {sub_record_3.s16(0x12), 21},
                     {sub_record_3.s16(0xC), 64},
-                    {counter, 4},
+                    {fall_counter, 4},
                     {fall_reach, 3}})},
              {"the second falling phase begins at sequence byte 19",
               at(2) + Values{{sequence, 19}, {fall_reach, 1}, {mem.u16(entries + 32 + 8), {5, 6, 7}}},
@@ -118,12 +118,12 @@ TEST(LinkedPartMotion, Steps) {
               {},
               {{sequence_value, 4}, {sequence, 20}}},
              {"the pace quickens from 5",
-              at(3) + Values{{fall_reach, 4}, {counter, 31}, {self.u16(0x62), 31}},
+              at(3) + Values{{fall_reach, 4}, {fall_counter, 31}, {self.u16(0x62), 31}},
               {},
               {},
               {{fall_reach, 5}, {self.u16(0x62), 15}}},
              {"and again from 8",
-              at(3) + Values{{fall_reach, 7}, {counter, 15}, {self.u16(0x62), 15}},
+              at(3) + Values{{fall_reach, 7}, {fall_counter, 15}, {self.u16(0x62), 15}},
               {},
               {},
               {{fall_reach, 8}, {self.u16(0x62), 7}}},
@@ -146,7 +146,7 @@ TEST(LinkedPartMotion, ReadsInTurn) {
            .answers = {resident_8003116C, answered},
            .accesses = {etc, store(sub_record_2.u16(0x12)), load(mem.u16(entries + 32 + 4)), load(sub_record_2.u16(2)),
                         store(sub_record_2.u16(2), 100), load(sub_record_2.u16(0x16)), resident_80074590, etc,
-                        load(counter), store(counter), load(self.u16(0x62)), etc}}});
+                        load(fall_counter), store(fall_counter), load(self.u16(0x62)), etc}}});
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ constexpr Record actor{0x800E7E80};
 constexpr Address main_actor_meets_first_list = 0x801130C4, main_actor_meets_second_list = 0x8011334C,
                   resident_8001F40C = 0x8001F40C, resident_8001FDB4 = 0x8001FDB4, resident_8004ED94 = 0x8004ED94,
                   resolve_platform_contact = 0x80111E18, meet_tilted_box = 0x8010F390;
-constexpr Place sequence = mem.u8(0x800BF9E5), contact_mode = actor.u8(0x144), support_code = mem.u16(0x1F80018E);
+constexpr Place progress_800BF9E5 = mem.u8(0x800BF9E5), contact_mode = actor.u8(0x144),
+                support_part_code = mem.u16(0x1F80018E);
 
 Values first_case(int type, Address block) {
     return {listed(list_0, {first}), active(first, type), {mem.u32(0x801090E0 + 4 * (type - 3)), block}};
@@ -29,13 +30,13 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
               {},
               {{resident_8001F40C, actor, first, 1}, {resident_8004ED94, 42, 65}},
               {knocked_back, {object_pass_cursor, 0}}},
-             {"the sequence at 6 makes the special reaction",
-              {{sequence, 6}, {contact_mode, 1}},
+             {"progress_800BF9E5 at 6 makes the special reaction",
+              {{progress_800BF9E5, 6}, {contact_mode, 1}},
               {resident_8001F40C, 1},
               {resident_8001F40C, {resident_8001FDB4, first, -32767, 16, 32}},
               {{actor.u8(0), 0}, {object_pass_cursor, 0}}},
              {"a result of 2 is knocked back without resident_8001FDB4",
-              {{sequence, 6}, {contact_mode, 1}},
+              {{progress_800BF9E5, 6}, {contact_mode, 1}},
               {resident_8001F40C, 2},
               {resident_8001F40C},
               knocked_back},
@@ -64,20 +65,20 @@ TEST(MainActorPasses, TheSecondListsSupportParts) {
     play({"stage-d-05", main_actor_meets_second_list, {actor}, {second_case(0, 0x801133F8), {first.u8(0x29), 7}}},
          {
              {"the main actor rests on part 2",
-              {support_code, 1},
+              {support_part_code, 1},
               {resolve_platform_contact, 2},
               {{resolve_platform_contact, actor, first, third}},
-              {{first.u8(0x29), 1}, {support_code, 16}}},
+              {{first.u8(0x29), 1}, {support_part_code, 16}}},
              {"another answer is no support",
-              {support_code, 1},
+              {support_part_code, 1},
               {resolve_platform_contact, 1},
               {resolve_platform_contact},
-              {{first.u8(0x29), 0}, {support_code, 1}}},
+              {{first.u8(0x29), 0}, {support_part_code, 1}}},
              {"part 3 when part 2 misses",
-              {{first.u16(0x60), 2}, {support_code, 1}},
+              {{first.u16(0x60), 2}, {support_part_code, 1}},
               {resolve_platform_contact, {0, 2}},
               {resolve_platform_contact, {resolve_platform_contact, actor, first, record(5)}},
-              {{first.u8(0x29), 0x81}, {support_code, 32}}},
+              {{first.u8(0x29), 0x81}, {support_part_code, 32}}},
              {"riding flag set, only the support object goes to part 1",
               {{actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}},
               {},
