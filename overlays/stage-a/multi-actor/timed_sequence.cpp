@@ -19,7 +19,7 @@ constexpr Routine spawn_piece{0x8013DD48};  // the name that its own folder give
 
 constexpr int case_count = 10, palette_case_limit = 7, case_after_grey = 3;
 constexpr int countdown_12 = 12, countdown_60 = 60, burst_interval = 8, countdown_90 = 90;
-constexpr int spawn_count = 20, z_step = 20;
+constexpr int index_bound = 20, z_step = 20;  // the spawns' indexes stay below index_bound
 
 constexpr Ref<MultiActor> self{s1};
 constexpr Int result{v0};
@@ -38,7 +38,7 @@ Answer spawn_remaining() {
         do {
             JOIN(0x80127E90, 2);
             CALL(spawn_one(index), 0x80127E98, 4);
-        } while (++index < spawn_count);
+        } while (++index < index_bound);
         BLOCK(0x80127EA8, 3);
         self->countdown() = countdown_90;
         return done();
