@@ -15,8 +15,6 @@ struct Handshake {
 };
 
 struct KindTableObject : Actor {
-    FIELD(u8, activity, 0x00)           // stage A: the activity byte, 2 at a claim and 1 at a flip
-    FIELD(u8, active_byte, 0x00)        // stage Z's nine-kind object: the driver's and the two sequences' active byte
     FIELD(u8, tail_flag, 0x01)          // stage A: nonzero, the run state's tail calls resident_800517F8
     FIELD(u8, kind_byte, 0x03)          // indexes every per-kind table
     FIELD(u8, trigger_number, 0x03)     // stage F's trigger group: the trigger number

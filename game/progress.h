@@ -179,6 +179,8 @@ inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S: its transf
 inline constexpr Cell<s32> boundary_mode{0x800BF850};     // stage L's boundary pass: its clamp runs at 128
 inline constexpr Cell<s32> sequence_word{0x800BF850};     // stage L's follow point sequence: the sequence word
 inline constexpr Cell<s32> post_flags{0x800BF850};        // stage Z's post objects: a bit per post, bits 4 and 31
+inline constexpr Cell<s32> start_marker{
+    0x800BF850};  // stage A's kind-2 workers: 1 after a start, cleared by the follow path
 /// A word that an area's actors write and test: a flag, a count or a number, by area.
 inline constexpr Cell<s32> progress_800BF854{0x800BF854};
 inline constexpr Cell<s32> transfer_target_id{0x800BF854};  // stage S: the transfer actor to receive the main actor

@@ -13,7 +13,7 @@ constexpr int last_step = 6;
 constexpr Int step{v1}, extent_b_step{v0}, answered{v0}, finished{v0}, handshake{v1};
 
 void start_own_half(Ptr<KindTableObject> object) {
-    progress_800BF850 = true;
+    start_marker = true;
     object->own_half() = true;
 }
 
@@ -31,10 +31,10 @@ Answer take_follow_path(Ref<KindTableObject> self) {
     SECTION(0) {
         BLOCK(0x00, 5);
         v1 = progress_flags;  // the word 0x800BF850 is addressed from it
-        if (!progress_800BF850) return done(false);
+        if (!start_marker) return done(false);
         BLOCK(0x14, 6);
         ++self->handshake_step();
-        progress_800BF850 = false;
+        start_marker = false;
         return done(true);
     }
 }

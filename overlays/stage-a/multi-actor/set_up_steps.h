@@ -115,7 +115,7 @@ inline void preset_id_107(Ptr<MultiActor> actor) {
     actor->heading() = id_107_heading;
     actor->rotation_z() = 0;
     actor->rotation_x() = 0;
-    actor->timer() = 0;
+    actor->countdown() = 0;
     actor->linked_record() = nullptr;
 }
 

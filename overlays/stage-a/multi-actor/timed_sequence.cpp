@@ -19,12 +19,12 @@ constexpr Routine spawn_piece{0x8013DD48};  // the name that its own folder give
 
 constexpr int case_count = 10, palette_case_limit = 7, case_after_grey = 3;
 constexpr int countdown_12 = 12, countdown_60 = 60, burst_interval = 8, countdown_90 = 90;
-constexpr int spawn_count = 20, z_step = 20;
+constexpr int index_bound = 20, z_step = 20;  // the spawns' indexes stay below index_bound
 
 constexpr Ref<MultiActor> self{s1};
 constexpr Int result{v0};
 
-bool time_is_up() { return --self->timer() == -1; }
+bool time_is_up() { return --self->countdown() == -1; }
 Call spawn_one(s32 index) { return spawn_piece(self->position(), index); }
 
 Answer spawn_remaining() {
@@ -38,14 +38,14 @@ Answer spawn_remaining() {
         do {
             JOIN(0x80127E90, 2);
             CALL(spawn_one(index), 0x80127E98, 4);
-        } while (++index < spawn_count);
+        } while (++index < index_bound);
         BLOCK(0x80127EA8, 3);
-        self->timer() = countdown_90;
+        self->countdown() = countdown_90;
         return done();
     }
 }
 
-/// The timer holds the grey level.
+/// The countdown holds the grey level.
 Answer run_grey_level() {
     enum Phase { rising, waiting, falling };
     constexpr int step = 8, top_level = 255, a1_value = 1,
@@ -58,11 +58,11 @@ Answer run_grey_level() {
         RUN(0x80127F28, 0x80127F48, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(rising) {
-            IF (AT(0x80127F50, 9, (self->timer() += step) > top_level)) {
+            IF (AT(0x80127F50, 9, (self->countdown() += step) > top_level)) {
                 BLOCK(0x80127F74, 5);
                 {
                     const u8 next = self->sub_state() + 1;
-                    self->timer() = top_level;
+                    self->countdown() = top_level;
                     self->sub_state() = next;
                 }
                 BLOCK(0x80127FCC, 1);
@@ -75,7 +75,7 @@ Answer run_grey_level() {
             }
         }
         WHEN(falling) {
-            IF (AT(0x80127FA8, 7, (self->timer() -= step) <= 0)) {
+            IF (AT(0x80127FA8, 7, (self->countdown() -= step) <= 0)) {
                 BLOCK(0x80127FC4, 2);
                 is_over = true;
                 goto test_is_over;
@@ -140,17 +140,17 @@ Answer run_timed_sequence() {
         CASE(0x80127CA0, 14) {
             {
                 const u8 next = self->case_index_05() + 1;
-                self->timer() = countdown_12;
+                self->countdown() = countdown_12;
                 self->palette_step() = 0;
                 self->case_index_05() = next;
             }
             ENTRY(0x80127CB8, 8);
-            result = --self->timer();
+            result = --self->countdown();
             v1 = countdown_60;  // in the delay slot, so the path that does not expire leaves it too
             if (result != -1) goto finish;
             BLOCK(0x80127CD8, 5);
             result = self->case_index_05() + 1;
-            self->timer() = countdown_60;
+            self->countdown() = countdown_60;
             self->case_index_05() = result;
             goto finish;
         }
@@ -158,8 +158,8 @@ Answer run_timed_sequence() {
             CALL(pass_main_actors_records(self), 0x80127D04, 11);
             {
                 const s32 z = self->z() + z_step;
-                v1 = u16(self->timer()) - 1;
-                self->timer() = v1;
+                v1 = u16(self->countdown()) - 1;
+                self->countdown() = v1;
                 self->z() = z;
             }
             result = -1;
@@ -203,7 +203,7 @@ Answer run_timed_sequence() {
         end_burst:
             JOIN(0x80127E48, 2);
             CALL(spawn_one(last_index), 0x80127E50, 3);
-            self->timer() = burst_interval;
+            self->countdown() = burst_interval;
         }
         CASE(0x80127E5C, 8) {
             if (!time_is_up()) goto notify_tail_with_a0;
@@ -221,7 +221,7 @@ Answer run_timed_sequence() {
             if (progress_800BFA50 != HandShake::grey_rise) goto notify_tail_with_a0;
             BLOCK(0x80127F04, 3);
             result = self->case_index_05() + 1;
-            self->timer() = 0;
+            self->countdown() = 0;
         advance:
             JOIN(0x80127F10, 2);
             self->case_index_05() = result;

@@ -8,7 +8,7 @@ namespace {
 
 enum KnockDownStep { hit_set_up, falling, sinking, climbing, recovering, knock_down_step_count };
 
-constexpr int hit_cue = 132, one_shot_code = 133, launch_cue = 134;
+constexpr int hit_cue = 132, one_shot_cue = 133, launch_cue = 134;
 constexpr int fall_speed_step = 256, sink_speed_step = 384, fall_speed_limit = 6144, airborne_drop = 8,
               floor_tolerance = 320;
 constexpr int airborne_end_speed = 0x800, grace_time = 20;
@@ -277,7 +277,7 @@ Answer one_shot_step() {
             CALL(pass_link(self, LinkArgument::value_15), 0x80135110, 4);
             CALL(set_animation(self, Animation::animation_18, 4), 0x80135120, 2);
             CALL(resident_80026100(8), 0x80135128, 4);
-            CALL(resident_80074590(one_shot_code, 0, 0), 0x80135138, 4);
+            CALL(resident_80074590(one_shot_cue, 0, 0), 0x80135138, 4);
             ++self->sub_state();
         }
         JOIN(0x80135148, 4);

@@ -8,6 +8,7 @@ namespace stage_z_nine_kind {
 using namespace kind_table_objects;
 
 struct NineKindObject : KindTableObject {
+    FIELD(u8, active_byte, 0x00)    // the driver's and the two sequences' active byte
     FIELD(u8, sub_state_05, 0x05)   // the sub-state of the kinds' sequences and trigger-driven routines
     FIELD(u8, step_byte_06, 0x06)   // the step of the step table, and of the sequences' step sub-state
     FIELD(u8, flag_byte_28, 0x28)   // the flag byte: bit 0x80 set when set-up proceeds

@@ -6,14 +6,14 @@
 namespace test::kind_table_object {
 namespace {
 
-constexpr Place progress_800BF850 = mem.u32(0x800BF850), own_half = self.s16(0x68), half_extent_b = self.s16(0x84);
+constexpr Place start_marker = mem.u32(0x800BF850), own_half = self.s16(0x68), half_extent_b = self.s16(0x84);
 
 const Values first_flipped{{activity, 1}, {step, 3}, {sequence_parameter, 1}, {half_extent_b, {800, 800}}};
 const Values second_flipped{{activity, 1}, {sequence_parameter, 1}, {half_extent_b, {-800, -800}}};
 const Values first_claimed{{activity, 2},      {step, 1}, {handshake, 1}, {published_sequence_parameter, 16},
                            {selected_kind, 7}, {gate, 2}};
 const Values second_claimed{{activity, 2}, {step, 4}, {handshake, 3}, {gate, 2}};
-const Values starts_own_half{{progress_800BF850, 1}, {own_half, 1}};
+const Values starts_own_half{{start_marker, 1}, {own_half, 1}};
 
 const Scene either_way{
     "stage-a",
@@ -312,35 +312,31 @@ TEST(Handshake, ClaimsOnly) {
 
 TEST(Handshake, OfKind2AnObjectTakesTheFollowPath) {
     for (const Scene& scene : {first_variant, second_variant})
-        play(scene, {
-                        {"nothing to follow", {zone, 1}, {}, {}, only(), 0},
-                        {"follows the first start",
-                         {{zone, 1}, {progress_800BF850, 1}},
-                         {},
-                         {},
-                         only({{step, 1}, {progress_800BF850, 0}}),
-                         0},
-                        {"the first flip clears own_half",
-                         {{step, 2}, {handshake, 2}, {own_half, 1}},
-                         {},
-                         {},
-                         {own_half, 0},
-                         0},
-                        {"follows the second start",
-                         {{step, 3}, {progress_800BF850, 1}},
-                         {},
-                         {},
-                         only({{step, 4}, {progress_800BF850, 0}}),
-                         0},
-                        {"not while its contact byte is set",
-                         {{step, 3}, {progress_800BF850, 1}, {contact, 1}},
-                         {},
-                         {},
-                         only(),
-                         0},
-                        {"handshake byte 0 accepted", {{step, 4}, {progress_800BF80F, 1}}, {}, {}, only({step, 5}), 0},
-                        {"left the zone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0}), 1},
-                    });
+        play(scene,
+             {
+                 {"nothing to follow", {zone, 1}, {}, {}, only(), 0},
+                 {"follows the first start",
+                  {{zone, 1}, {start_marker, 1}},
+                  {},
+                  {},
+                  only({{step, 1}, {start_marker, 0}}),
+                  0},
+                 {"the first flip clears own_half",
+                  {{step, 2}, {handshake, 2}, {own_half, 1}},
+                  {},
+                  {},
+                  {own_half, 0},
+                  0},
+                 {"follows the second start",
+                  {{step, 3}, {start_marker, 1}},
+                  {},
+                  {},
+                  only({{step, 4}, {start_marker, 0}}),
+                  0},
+                 {"not while its contact byte is set", {{step, 3}, {start_marker, 1}, {contact, 1}}, {}, {}, only(), 0},
+                 {"handshake byte 0 accepted", {{step, 4}, {progress_800BF80F, 1}}, {}, {}, only({step, 5}), 0},
+                 {"left the zone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0}), 1},
+             });
 }
 
 // The kind-2 workers keep the main actor in a0 from the start, and leave the bases and bytes that their steps read.

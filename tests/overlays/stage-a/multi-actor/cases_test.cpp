@@ -68,7 +68,7 @@ TEST(MultiActor, DispatchesOnItsMainStateAndVariant) {
 }
 
 TEST(MultiActorSetUp, TakesItsId) {
-    constexpr Place count = mem.u8(0x800BFA31);
+    constexpr Place progress_800BFA31 = mem.u8(0x800BFA31);
     play_both(0x8012815C, 0x80128BF8,
               {{"listed",
                 {{variant, 3}, {mem.s16(0x801459B2), -16}},
@@ -77,10 +77,10 @@ TEST(MultiActorSetUp, TakesItsId) {
                 only()}});
     play_both(0x80128188, 0x80128C78,
               {
-                  {"3", {count, 3}, {}, {set_up_call(19), resident_800517F8}},
-                  {"4", {count, 4}, {}, {set_up_call(20), resident_800517F8}},
-                  {"6", {count, 6}, {}, {set_up_call(20), resident_800517F8}},
-                  {"7", {count, 7}, {}, {set_up_call(21), resident_800517F8}},
+                  {"3", {progress_800BFA31, 3}, {}, {set_up_call(19), resident_800517F8}},
+                  {"4", {progress_800BFA31, 4}, {}, {set_up_call(20), resident_800517F8}},
+                  {"6", {progress_800BFA31, 6}, {}, {set_up_call(20), resident_800517F8}},
+                  {"7", {progress_800BFA31, 7}, {}, {set_up_call(21), resident_800517F8}},
               });
     play_both(0x801283E4, 0x801292B8,
               {{"id 43", {}, {}, {set_up_call(43), resident_800517F8}, only()}, nonzero_answer(1)});
@@ -108,16 +108,16 @@ TEST(MultiActorSetUp, TableEntries) {
 }
 
 TEST(MultiActorSetUp, GoesByProgressBytes) {
-    constexpr Place byte_8E2 = mem.u8(0x800BF8E2);
+    constexpr Place progress_800BF8E2 = mem.u8(0x800BF8E2);
     play_both(0x80128218, 0x80128E30,
-              {{"254", {byte_8E2, 254}, {}, set_up_call(32), only({{x, 1020}, {z, 2032}}), 2032},
-               {"255", {byte_8E2, 255}, {}, set_up_call(32), only({state, 10}), 10}});
+              {{"254", {progress_800BF8E2, 254}, {}, set_up_call(32), only({{x, 1020}, {z, 2032}}), 2032},
+               {"255", {progress_800BF8E2, 255}, {}, set_up_call(32), only({state, 10}), 10}});
     const auto gated = [](Place flag, int value, int id) {
         return Rows{{"below the value", {flag, value - 1}, {resident_80051B70, 5}, set_up_call(id), only(), 5},
                     {"the value", {flag, value}, {}, {}, only({main_state, 3}), 3}};
     };
-    play_both(0x80128258, 0x80128E88, gated(byte_8E2, 255, 33));
-    play_both(0x80128280, 0x80128EC8, gated(byte_8E2, 255, 34));
+    play_both(0x80128258, 0x80128E88, gated(progress_800BF8E2, 255, 33));
+    play_both(0x80128280, 0x80128EC8, gated(progress_800BF8E2, 255, 34));
     play_both(0x801285B8, 0x80129924, gated(mem.u8(0x800BFA42), 1, 108));
     play_both(0x801282A8, 0x80128FA4,
               {{"not 255", {}, {}, {set_up_call(31), resident_800517F8}, only(), 1},
@@ -134,7 +134,7 @@ TEST(MultiActorSetUp, GoesByProgressBytes) {
                 4333},
                nonzero_answer(0x800C0000)},
               dirty);
-    const Values heading_and_clears = {{rotation, {0, 1276, 0}}, {timer, 0}, {link, 0}};
+    const Values heading_and_clears = {{rotation, {0, 1276, 0}}, {countdown, 0}, {link, 0}};
     play_both(0x801284E0, 0x801295C4,
               {{"not 255", {}, {}, set_up_call(107), only(heading_and_clears), 255},
                {"255",
@@ -191,10 +191,10 @@ TEST(MultiActorSetUp, WithAPartRecord) {
                     {link, other}},
                    other},
                   {.name = "no linked record", .holds = {link, 0}, .result = 0},
-                  {"too few stack entries", {stack_count, 1}, {}, {}, only({main_state, 3}), 3},
+                  {"too few stack entries", {object_stack_count, 1}, {}, {}, only({main_state, 3}), 3},
                   {"0x800BFB22 set", {mem.u8(0x800BFB22), 1}, {}, {}, only({main_state, 3}), 3},
               },
-              dirty + Values{stack_count, 2});
+              dirty + Values{object_stack_count, 2});
 }
 
 TEST(MultiActorRun, NotifiesItself) {
@@ -225,31 +225,31 @@ TEST(MultiActorRun, NotifiesItself) {
 }
 
 TEST(MultiActorRun, GoesBy0x800BFA3AAt11) {
-    constexpr Place progress_3A = mem.u8(0x800BFA3A);
+    constexpr Place progress_800BFA3A = mem.u8(0x800BFA3A);
     play_both(0x801287BC, 0x80128FF0,
-              {{"below 11", {progress_3A, 10}, {}, {}, only(), 1},
-               {"at 11", {progress_3A, 11}, {}, {}, only({state, 1}), 1},
+              {{"below 11", {progress_800BFA3A, 10}, {}, {}, only(), 1},
+               {"at 11", {progress_800BFA3A, 11}, {}, {}, only({state, 1}), 1},
                {"state 1", {state, 1}, {}, notified},
-               {"other state", {{state, 2}, {progress_3A, 11}}, {}, {}, only(), 1}});
+               {"other state", {{state, 2}, {progress_800BFA3A, 11}}, {}, {}, only(), 1}});
     play_both(0x8012891C, 0x801296E0,
-              {{"main state 3 at 11", {progress_3A, 11}, {}, {}, only({main_state, 3}), 3},
-               {"notified at 12", {progress_3A, 12}, {}, notified}});
+              {{"main state 3 at 11", {progress_800BFA3A, 11}, {}, {}, only({main_state, 3}), 3},
+               {"notified at 12", {progress_800BFA3A, 12}, {}, notified}});
     // At 12 it goes on to the tail that notifies at once, and its store takes the tail's own mark.
     play({"stage-a", 0x8012891C, {}, linked + Values{s0, self}},
          {{.name = "at 12, notified in the tail's block",
-           .given = {progress_3A, 12},
+           .given = {progress_800BFA3A, 12},
            .result = any,
            .accesses = {etc, store(self.u8(1), 1, marked(0x80128B84)), etc}}});
 }
 
 TEST(MultiActorRun, RaisesYBy0x800BFA3B) {
     play_both(0x80128740, 0x80128F08,
-              {{"waits", {progress_3B, 15}, {}, notified, only({notify_byte, 1})},
-               {"begins", {progress_3B, 14}, {}, notified, only({{notify_byte, 1}, {state, 1}})},
+              {{"waits", {progress_800BFA3B, 15}, {}, notified, only({notify_byte, 1})},
+               {"begins", {progress_800BFA3B, 14}, {}, notified, only({{notify_byte, 1}, {state, 1}})},
                {"y grows", {{state, 1}, {y, 483}}, {}, notified, only({{notify_byte, 1}, {y, 499}})},
                {"wraps", {{state, 1}, {y, 0x7FF8}}, {}, notified, {main_state, 0}},
-               {"at 500", {{state, 1}, {y, 484}}, {}, notified, {{progress_3B, 15}, {main_state, 3}}},
-               {"other state", {{state, 2}, {progress_3B, 14}}, {}, notified, only({notify_byte, 1})}});
+               {"at 500", {{state, 1}, {y, 484}}, {}, notified, {{progress_800BFA3B, 15}, {main_state, 3}}},
+               {"other state", {{state, 2}, {progress_800BFA3B, 14}}, {}, notified, only({notify_byte, 1})}});
 }
 
 TEST(MultiActorRun, PassTwoRecords) {
@@ -266,21 +266,24 @@ TEST(MultiActorRun, PassTwoRecords) {
                 only({main_state, 3}),
                 3}},
               {link, other});
-    constexpr Place progress_30 = mem.u8(0x800BFA30);
-    play_both(
-        0x8012884C, 0x80129424,
-        {{"bit 0 of 0x800BFA30 clear",
-          {progress_30, 2},
-          {resident_8007778C, 4},
-          {main_actors_records, resident_800517F8, resident_8007778C},
-          only(),
-          4},
-         {"placed",
-          {progress_30, 1},
-          {},
-          {resident_8004BD64, resident_800517F8, resident_8007778C},
-          only({at(16585, -3768, 4333), {state, 1}})},
-         {"at the fixed point", {{progress_30, 1}, {state, 1}}, {}, {resident_800517F8, resident_8007778C}, only()}});
+    constexpr Place progress_800BFA30 = mem.u8(0x800BFA30);
+    play_both(0x8012884C, 0x80129424,
+              {{"bit 0 of 0x800BFA30 clear",
+                {progress_800BFA30, 2},
+                {resident_8007778C, 4},
+                {main_actors_records, resident_800517F8, resident_8007778C},
+                only(),
+                4},
+               {"placed",
+                {progress_800BFA30, 1},
+                {},
+                {resident_8004BD64, resident_800517F8, resident_8007778C},
+                only({at(16585, -3768, 4333), {state, 1}})},
+               {"at the fixed point",
+                {{progress_800BFA30, 1}, {state, 1}},
+                {},
+                {resident_800517F8, resident_8007778C},
+                only()}});
     const Values parent_records = {{link, other},
                                    {other.u32(0xD0), part},
                                    {other.u32(0xDC), second_part},
@@ -393,7 +396,7 @@ TEST(MultiActorCallbacks, ReadInTheGamesOrder) {
               {mem.u8(0x800BF93E), 255});
     play_both(0x80128A1C, 0x801299A8,
               {{.name = "rises",
-                .given = {{state, 1}, {flags_3F, 0x80}, {halves_80, 9}},
+                .given = {{state, 1}, {progress_800BFA3F, 0x80}, {halves_80, 9}},
                 .accesses = {etc, load(halves_80), load(halves_80), store(halves_80, 71), etc}}});
     play_both(0x8012884C, 0x80129424,
               {{.name = "placed",
@@ -413,39 +416,39 @@ TEST(MultiActorRun, RampLeavesItsWorkInV1) {
     // the quarter as it falls, the level plus one as it rises; the shared return is reached through the host
     const auto leaves = [](int direction, int from, int in_v1) {
         return Row{.name = "leaves",
-                   .given = {{state, direction}, {flags_3F, direction ? 0x80 : 0}, {halves_80, from}},
+                   .given = {{state, direction}, {progress_800BFA3F, direction ? 0x80 : 0}, {halves_80, from}},
                    .holds = {v1, in_v1}};
     };
     play({"stage-a", 0x801299A8, {self}, linked},
          {leaves(0, 256, 64), leaves(0, -8, -2), leaves(1, 0, 65), leaves(1, 0xFFFF, 0x10000 + 64)});
     play({"stage-a", 0x801299A8, {self}, linked}, {{.name = "settled",
-                                                    .given = {{state, 1}, {flags_3F, 0x80}, {halves_80, 256}},
+                                                    .given = {{state, 1}, {progress_800BFA3F, 0x80}, {halves_80, 256}},
                                                     .answers = {0x801299C4, stops},
                                                     .holds = {{v1, 257}, {v0, 0}},
                                                     .exit = 0x801299C4}});
 }
 
 TEST(MultiActorRun, BitNumber) {
-    constexpr Place number = self.s16(0x60);
+    constexpr Place bit_number = self.s16(0x60);
     play_both(
         0x801288C8, 0x8012955C,
-        {{"bit set", {number, 33}, {}, {}, only({main_state, 3}), 3},
-         {"not yet", {{number, 2}, {x, -16}}, {}, {{0x8004DAEC, self, with({notify_byte, 1})}}, {x, 16}, 0x10010}},
+        {{"bit set", {bit_number, 33}, {}, {}, only({main_state, 3}), 3},
+         {"not yet", {{bit_number, 2}, {x, -16}}, {}, {{0x8004DAEC, self, with({notify_byte, 1})}}, {x, 16}, 0x10010}},
         {mem.u8(0x800BFA32), 0xFB});
     // Each store is marked with its own instruction, the one in the delay slot of the call too.
     play({"stage-a", 0x8012955C, {self}, linked + Values{mem.u8(0x800BFA32), 0xFB}},
-         {{.name = "bit set", .given = {number, 33}, .stores = {main_state, 3, marked(0x80129590)}},
+         {{.name = "bit set", .given = {bit_number, 33}, .stores = {main_state, 3, marked(0x80129590)}},
           {.name = "not yet",
-           .given = {number, 2},
+           .given = {bit_number, 2},
            .stores = {{notify_byte, 1, marked(0x801295A0)}, {self.u16(0x2E), 32, marked(0x801295B0)}}}});
     // The callback's bit number, sign-extended, stays in v1 when the bit is set.
     play({"stage-a", 0x8012955C, {self}, {mem.u8(0x800BFA32), 0xFF}},
-         {{.name = "bit set", .given = {number, -31}, .holds = {v1, -31}, .result = 3}});
+         {{.name = "bit set", .given = {bit_number, -31}, .holds = {v1, -31}, .result = 3}});
 }
 
 TEST(MultiActorRun, Ramp) {
     const auto step = [](int direction, int flags, int from, int to, int result) {
-        const Values given = {{state, direction}, {flags_3F, flags}, {halves_80, from}};
+        const Values given = {{state, direction}, {progress_800BFA3F, flags}, {halves_80, from}};
         return Row{"step", given, {}, {}, only({{notify_byte, 1}, {halves_80, to}}), result};
     };
     play_both(0x80128A1C, 0x801299A8,
@@ -456,24 +459,29 @@ TEST(MultiActorRun, Ramp) {
                step(1, 0x80, 255, 256, 0),
                step(1, 0x80, 256, 256, 0),
                step(2, 0x80, 9, 9, 0x800C0000),
-               {"turns to rise", {{flags_3F, 0x80}, {halves_80, 9}}, {}, {}, only({{notify_byte, 1}, {state, 1}}), 1},
+               {"turns to rise",
+                {{progress_800BFA3F, 0x80}, {halves_80, 9}},
+                {},
+                {},
+                only({{notify_byte, 1}, {state, 1}}),
+                1},
                {"turns to fall", {{state, 1}, {halves_80, 9}}, {}, {}, only({{notify_byte, 1}, {state, 0}}), 0}});
 }
 
 TEST(MultiActorRun, LowersTheSecondLinkedRecord) {
-    constexpr Place progress = mem.u8(0x800BF922), half_8 = second_part.s16(8);
+    constexpr Place progress_800BF922 = mem.u8(0x800BF922), half_8 = second_part.s16(8);
     play_both(
         0x80128ACC, 0x80129A5C,
-        {{"0x800BF922 not 255", {{progress, 254}, {progress_50, 30}}, {}, {}, only(), 255},
-         {"below 30", {progress_50, 29}, {}, notified, only({notify_byte, 1})},
-         {"30", {progress_50, 30}, {}, {{resident_80074590, 26, 27, 0}, notified}, {state, 1}},
+        {{"0x800BF922 not 255", {{progress_800BF922, 254}, {progress_800BFA50, 30}}, {}, {}, only(), 255},
+         {"below 30", {progress_800BFA50, 29}, {}, notified, only({notify_byte, 1})},
+         {"30", {progress_800BFA50, 30}, {}, {{resident_80074590, 26, 27, 0}, notified}, {state, 1}},
          {"lowered by 64", {{state, 1}, {half_8, -1727}}, {}, notified, only({{notify_byte, 1}, {half_8, -1791}})},
-         {"below -1791", {{state, 1}, {half_8, -1728}}, {}, notified, {{state, 2}, {progress_50, 31}}},
-         {"sub-state 2", {{state, 2}, {progress_50, 31}}, {}, notified, only({notify_byte, 1})}},
-        {progress, 255});
+         {"below -1791", {{state, 1}, {half_8, -1728}}, {}, notified, {{state, 2}, {progress_800BFA50, 31}}},
+         {"sub-state 2", {{state, 2}, {progress_800BFA50, 31}}, {}, notified, only({notify_byte, 1})}},
+        {progress_800BF922, 255});
     // The callback's update finds 1 in a1, the tail's v0, unless resident_80074590 has just been called.
-    play({"stage-a", 0x80129A5C, {self}, linked + Values{progress, 255}},
-         {{"below 30", {progress_50, 29}, {}, {{resident_800517F8, self, 1}}},
+    play({"stage-a", 0x80129A5C, {self}, linked + Values{progress_800BF922, 255}},
+         {{"below 30", {progress_800BFA50, 29}, {}, {{resident_800517F8, self, 1}}},
           {"lowered by 64", {{state, 1}, {half_8, -1727}}, {}, {{resident_800517F8, self, 1}}}});
 }
 

@@ -7,10 +7,11 @@ namespace test::multi_actor {
 
 constexpr Record self = record(0), part = record(1), second_part = record(2), other = record(3), main_actor{0x800E7E80};
 constexpr Place notify_byte = self.u8(1), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                timer = self.s16(0x40), countdown = self.s16(0x40), x = self.s16(0x2E), y = self.s16(0x32),
-                z = self.s16(0x36), link = self.u32(0x10);
-constexpr Place tick = mem.u16(0x1F80017C), stack_count = mem.s16(0x800ED098), progress_800BF816 = mem.u8(0x800BF816),
-                progress_3B = mem.u8(0x800BFA3B), progress_50 = mem.u8(0x800BFA50), flags_3F = mem.u8(0x800BFA3F);
+                countdown = self.s16(0x40), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                link = self.u32(0x10);
+constexpr Place scratch_1F80017C = mem.u16(0x1F80017C), object_stack_count = mem.s16(0x800ED098),
+                progress_800BF816 = mem.u8(0x800BF816), progress_800BFA3B = mem.u8(0x800BFA3B),
+                progress_800BFA50 = mem.u8(0x800BFA50), progress_800BFA3F = mem.u8(0x800BFA3F);
 constexpr Address resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, resident_8004BD64 = 0x8004BD64,
                   resident_80074590 = 0x80074590, resident_actor_alloc = 0x80072DDC, resident_8004ED94 = 0x8004ED94,
                   resident_8003116C = 0x8003116C;

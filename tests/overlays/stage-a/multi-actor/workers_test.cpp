@@ -14,9 +14,9 @@ TEST(ApproachSequence, PassesTwoMarks) {
     const Calls moves = {{resident_80041A1C, self, 1}, notified};
     play({"stage-a", 0x80126AD8, {self}, {table, {mem.u32(0x1F800214), other}}},
          {
-             {"waits", {progress_3B, 15}, {}, {}, only(), 0},
+             {"waits", {progress_800BFA3B, 15}, {}, {}, only(), 0},
              {"direction and speed set",
-              {progress_3B, 16},
+              {progress_800BFA3B, 16},
               {{math::cos, -1833}, {math::sin, 3200}},
               {{math::cos, 1326}, {math::sin, -1326}},
               only({{motion_x, -115}, {motion_z, 200}, {speed, 3072}, {state, 1}})},
@@ -25,10 +25,14 @@ TEST(ApproachSequence, PassesTwoMarks) {
               {{state, 1}, {z, 1099}},
               {},
               {{0x80041718, other, 4, 4}, {resident_800440E4, main_actor, 180, 4}, moves},
-              {{state, 3}, {progress_3B, 17}}},
+              {{state, 3}, {progress_800BFA3B, 17}}},
              {"short of the second", {{state, 2}, {z, 1100}}, {}, moves, only({notify_byte, 1})},
              {"x and z above 0", {{state, 3}, at(1, 0, 1)}, {}, moves, only({notify_byte, 1})},
-             {"stops at the edge", {{state, 3}, at(5, 0, 0)}, {}, moves, {at(0, 0, 0), {state, 10}, {progress_3B, 18}}},
+             {"stops at the edge",
+              {{state, 3}, at(5, 0, 0)},
+              {},
+              moves,
+              {at(0, 0, 0), {state, 10}, {progress_800BFA3B, 18}}},
              {"notify byte only", {state, 4}, {}, notified},
              {"empty case", {state, 5}, {}, {}, only()},
              {.name = "a foreign word",
@@ -42,10 +46,13 @@ TEST(ApproachSequence, PassesTwoMarks) {
 
 // The last call finds a1 = 1 from the dispatch on, and v0 = 1 after the four records.
 TEST(Lift, LeavesItsOneInA1) {
-    play({"stage-a", 0x80126C68, {self}, {tick, 4}},
+    play({"stage-a", 0x80126C68, {self}, {scratch_1F80017C, 4}},
          {
              {"waits", {state, 2}, {}, {{resident_800517F8, self, with({a1, 1})}}},
-             {"after the four records", {{state, 2}, {tick, 8}}, {}, {etc, {resident_800517F8, self, with({v0, 1})}}},
+             {"after the four records",
+              {{state, 2}, {scratch_1F80017C, 8}},
+              {},
+              {etc, {resident_800517F8, self, with({v0, 1})}}},
          });
 }
 
@@ -53,26 +60,26 @@ TEST(Lift, RisesInTwoStagesAndMakesFourRecords) {
     const auto effect_record_5 = [](int at_x, int at_z) {
         return Calls{{0x8011BD98, 5, halves({at_x, -8504, at_z}), 2}};
     };
-    play({"stage-a", 0x80126C68, {self}, {tick, 4}},
+    play({"stage-a", 0x80126C68, {self}, {scratch_1F80017C, 4}},
          {
-             {"waits", {tick, 8}, {}, notified, only({notify_byte, 1})},
+             {"waits", {scratch_1F80017C, 8}, {}, notified, only({notify_byte, 1})},
              {"starts",
-              {{tick, 8}, {progress_3B, 12}},
+              {{scratch_1F80017C, 8}, {progress_800BFA3B, 12}},
               {},
               {effect_record_5(12786, 7754), effect_record_5(13589, 7354), effect_record_5(12386, 6951),
                effect_record_5(13189, 6551), notified},
               {state, 1}},
              {"rises", {{state, 1}, {y, 618}}, {}, notified, only({{notify_byte, 1}, {y, 634}})},
-             {"stops", {{state, 1}, {y, 625}}, {}, notified, {{y, 635}, {state, 2}, {progress_3B, 13}}},
-             {"goes on", {{state, 2}, {progress_3B, 14}}, {}, notified, {state, 3}},
+             {"stops", {{state, 1}, {y, 625}}, {}, notified, {{y, 635}, {state, 2}, {progress_800BFA3B, 13}}},
+             {"goes on", {{state, 2}, {progress_800BFA3B, 14}}, {}, notified, {state, 3}},
              {"rises further", {{state, 3}, {y, 700}}, {}, notified, only({{notify_byte, 1}, {y, 716}})},
-             {"ends", {{state, 3}, {progress_3B, 15}}, {}, notified, only({{notify_byte, 1}, {main_state, 3}})},
+             {"ends", {{state, 3}, {progress_800BFA3B, 15}}, {}, notified, only({{notify_byte, 1}, {main_state, 3}})},
          });
 }
 
 TEST(EightCaseSequence, RunsItsCases) {
-    constexpr Place gate = mem.u8(0x1F800137), progress_880 = mem.u32(0x800BF880), main_actor_29 = main_actor.u8(0x29),
-                    byte_5F = self.u8(0x5F);
+    constexpr Place gate = mem.u8(0x1F800137), progress_800BF880 = mem.u32(0x800BF880),
+                    main_actor_29 = main_actor.u8(0x29), byte_5F = self.u8(0x5F);
     constexpr Record spawned = record(4);
     const Values table = {
         mem.u32(0x80109EFC),
@@ -102,9 +109,13 @@ TEST(EightCaseSequence, RunsItsCases) {
               6},
              {"called already", {{sub_state, 1}, {byte_5F, 2}}, {}, {resident_8007778C}, {sub_state, 1}},
              {"both clear", {sub_state, 1}, {}, {resident_8007778C}, {sub_state, 0}},
-             {"bits set, byte_5F clear", {{progress_880, 0x2000}, {main_actor_29, 1}}, {}, {resident_8007778C}, only()},
+             {"bits set, byte_5F clear",
+              {{progress_800BF880, 0x2000}, {main_actor_29, 1}},
+              {},
+              {resident_8007778C},
+              only()},
              {"new main actor state",
-              {both_set, {progress_880, 0x1000}, {main_actor.u8(6), 9}},
+              {both_set, {progress_800BF880, 0x1000}, {main_actor.u8(6), 9}},
               {},
               {{0x80054D14, main_actor, 2, 4}, resident_8007778C},
               {{self.u8(0), 2}, {case_index, 1}, {gate, 2}, {main_actor.u8(4), {4, 33, 0}}}},
@@ -241,22 +252,22 @@ TEST(WaitAndJump, KeepsARecordAndJumps) {
              {"byte 0x800BF816 clear", {{progress_800BF816, 0}, {notify_byte, 1}}, {}, {}, only({main_state, 3}), 3},
              {"counts down", {countdown, 5}, {}, {}, only({countdown, 4}), 0},
              {"no record",
-              {flags_3F, 0x80},
+              {progress_800BFA3F, 0x80},
               {},
               {{resident_8004ED94, 108, 65}, resident_800312D4},
               only({countdown, 90})},
              {"record kept",
-              {{flags_3F, 0x80}, {countdown, 2}, at(1, 2, 3)},
+              {{progress_800BFA3F, 0x80}, {countdown, 2}, at(1, 2, 3)},
               {resident_800312D4, other},
               {{resident_800312D4, 2317, self + 0x2C, -20}},
               only({{countdown, 1}, record_kept, {other.s16(0x50), {1, 152, 3}}})},
-             {"bit 7 still set", {record_kept, {flags_3F, 0x80}}, {}, {}, only()},
+             {"bit 7 still set", {record_kept, {progress_800BFA3F, 0x80}}, {}, {}, only()},
              {"bit 7 clear", record_kept, {}, {}, only({{other.u8(4), 2}, {link, 0}, {sub_state, 0}})},
-             {"bit 0", {record_kept, {flags_3F, 1}}, {}, {}, only({{other.u8(4), 2}, {case_index, 1}})},
-             {"bit 0, no record", {flags_3F, 1}, {}, {}, only({case_index, 1})},
+             {"bit 0", {record_kept, {progress_800BFA3F, 1}}, {}, {}, only({{other.u8(4), 2}, {case_index, 1}})},
+             {"bit 0, no record", {progress_800BFA3F, 1}, {}, {}, only({case_index, 1})},
              {"waits for bit 1", {case_index, 1}, {}, {main_actors_records, notified}, only({notify_byte, 1})},
              {"bit 1",
-              {{case_index, 1}, {flags_3F, 2}},
+              {{case_index, 1}, {progress_800BFA3F, 2}},
               {},
               {{resident_800440E4, main_actor, 32920, 4}, {0x8004D604, 159, 1}, main_actors_records, notified},
               {{case_index, 2}, {countdown, 15}, {self.u8(0xD), 4}, {part.u8(0x3F), 246}}},
@@ -276,28 +287,29 @@ TEST(WaitAndJump, KeepsARecordAndJumps) {
 TEST(WaitAndJump, LeavesTheRegistersOfItsSteps) {
     constexpr Address resident_800312D4 = 0x800312D4;
     const Values record_kept = {{sub_state, 1}, {link, other}};
-    play({"stage-a", 0x801273B4, {self}, wait_and_jump},
-         {
-             {.name = "counts down", .given = {countdown, 5}, .holds = {{a0, 0x800BF870}, {v1, 0}}, .result = 0},
-             {.name = "bit 7 still set",
-              .given = {record_kept, {flags_3F, 0x80}},
-              .holds = {{a0, 0x800BF870}, {v1, 1}},
-              .result = 0},
-             {.name = "bit 7 clear", .given = record_kept, .holds = {a0, other}, .result = 0},
-             {.name = "bit 0", .given = {record_kept, {flags_3F, 1}}, .holds = {{a0, 0x800BF870}, {v1, other}}},
-             {.name = "no record",
-              .given = {flags_3F, 0x80},
-              .answers = {resident_800312D4, 0},
-              .holds = {{a0, 0}, {v1, 0x50}}},
-             {.name = "record kept",
-              .given = {flags_3F, 0x80},
-              .answers = {resident_800312D4, other},
-              .holds = {{a0, other}, {v1, other + 0x50}}},
-             {.name = "empty case", .given = {case_index, 6}, .holds = {v1, 0x80109F1C + 4 * 6}, .result = 0},
-             {.name = "jump set up",
-              .given = {{case_index, 3}, at(11885 - 31, -3776 - 30, 5774)},
-              .calls = {{resident_800517F8, self, with({{a1, 7936}, {a2, 0x88888889}, {a3, -3584}})}}},
-         });
+    play(
+        {"stage-a", 0x801273B4, {self}, wait_and_jump},
+        {
+            {.name = "counts down", .given = {countdown, 5}, .holds = {{a0, 0x800BF870}, {v1, 0}}, .result = 0},
+            {.name = "bit 7 still set",
+             .given = {record_kept, {progress_800BFA3F, 0x80}},
+             .holds = {{a0, 0x800BF870}, {v1, 1}},
+             .result = 0},
+            {.name = "bit 7 clear", .given = record_kept, .holds = {a0, other}, .result = 0},
+            {.name = "bit 0", .given = {record_kept, {progress_800BFA3F, 1}}, .holds = {{a0, 0x800BF870}, {v1, other}}},
+            {.name = "no record",
+             .given = {progress_800BFA3F, 0x80},
+             .answers = {resident_800312D4, 0},
+             .holds = {{a0, 0}, {v1, 0x50}}},
+            {.name = "record kept",
+             .given = {progress_800BFA3F, 0x80},
+             .answers = {resident_800312D4, other},
+             .holds = {{a0, other}, {v1, other + 0x50}}},
+            {.name = "empty case", .given = {case_index, 6}, .holds = {v1, 0x80109F1C + 4 * 6}, .result = 0},
+            {.name = "jump set up",
+             .given = {{case_index, 3}, at(11885 - 31, -3776 - 30, 5774)},
+             .calls = {{resident_800517F8, self, with({{a1, 7936}, {a2, 0x88888889}, {a3, -3584}})}}},
+        });
 }
 
 TEST(WaitAndJump, ReadsInTheGamesOrder) {
@@ -305,11 +317,11 @@ TEST(WaitAndJump, ReadsInTheGamesOrder) {
     play({"stage-a", 0x801273B4, {self}, wait_and_jump},
          {
              {.name = "record kept",
-              .given = {{flags_3F, 0x80}, {countdown, 2}},
+              .given = {{progress_800BFA3F, 0x80}, {countdown, 2}},
               .answers = {0x800312D4, other},
               .accesses = {etc, store(other.s16(0x54)), load(sub_state), store(link, other), store(sub_state, 1), etc}},
              {.name = "bit 1",
-              .given = {{case_index, 1}, {flags_3F, 2}},
+              .given = {{case_index, 1}, {progress_800BFA3F, 2}},
               .accesses = {etc, resident_800440E4, load(self.u8(0xD)), load(self.u32(0xC0)), store(self.u8(0xD), 4),
                            store(part.u8(0x3F), 246), 0x8004D604, load(case_index), store(countdown, 15),
                            store(case_index, 2), etc}},
@@ -334,7 +346,7 @@ TEST(WaitAndJump, ReadsInTheGamesOrder) {
 
 TEST(WaitAndJump, JumpsAnArcToItsPoint) {
     Machine machine("stage-a");
-    machine.given({wait_and_jump, {case_index, 3}, {flags_3F, 3}, at(11885 - 31, -3776 + 31, 5774 - 60)});
+    machine.given({wait_and_jump, {case_index, 3}, {progress_800BFA3F, 3}, at(11885 - 31, -3776 + 31, 5774 - 60)});
     machine.call(0x801273B4, self);
     EXPECT_THAT(machine, Holds({{motion_x, {264, -264, 512}}, {case_index, 4}}));
     machine.call(0x801273B4, self);
@@ -343,24 +355,24 @@ TEST(WaitAndJump, JumpsAnArcToItsPoint) {
     EXPECT_THAT(machine, Holds({case_index, 4}));
     machine.call(0x801273B4, self);
     EXPECT_THAT(machine, Called({{resident_80074590, 44, 14, 0}, notified}));
-    EXPECT_THAT(machine, Holds({at(11885, -3776, 5774), {case_index, 10}, {flags_3F, 7}}));
+    EXPECT_THAT(machine, Holds({at(11885, -3776, 5774), {case_index, 10}, {progress_800BFA3F, 7}}));
 }
 
 TEST(FourStepApproach, WaitsCallsAndMoves) {
-    constexpr Place progress_42 = mem.u8(0x800BFA42);
+    constexpr Place progress_800BFA42 = mem.u8(0x800BFA42);
     const Values moving = {{step_index, 3}, {speed, 2048}, {motion_x, -32}, {motion_z, 64}};
     play({"stage-a", 0x801277E0, {self}},
          {
              // The 1 that the steps store to notify_byte() waits in a2 from the entry on.
-             {"waits", {progress_42, 132}, {}, {{resident_8007778C, self, with({a2, 1})}}, only(), 0},
+             {"waits", {progress_800BFA42, 132}, {}, {{resident_8007778C, self, with({a2, 1})}}, only(), 0},
              {"placed",
-              {{progress_42, 129}, {self.s16(0x54), {9, 9, 9}}},
+              {{progress_800BFA42, 129}, {self.s16(0x54), {9, 9, 9}}},
               {},
               {resident_8007778C},
               only({at(12928, -4992, 4352), {self.s16(0x54), {0, 1308, 0}}, {step_index, 1}})},
-             {"between calls", {{step_index, 1}, {tick, 4}}, {}, notified, only({notify_byte, 1})},
+             {"between calls", {{step_index, 1}, {scratch_1F80017C, 4}}, {}, notified, only({notify_byte, 1})},
              {"last call",
-              {{step_index, 1}, {progress_42, 132}, {y, 10}},
+              {{step_index, 1}, {progress_800BFA42, 132}, {y, 10}},
               {},
               {{resident_8003116C, 2314, self + 0x2C, -20, with({y, -20})}, notified},
               {{step_index, 2}, {y, 10}}},
@@ -381,14 +393,14 @@ TEST(FourStepApproach, WaitsCallsAndMoves) {
 // The progress byte stays in v1 where a step tests it, then the heading or the speed that it stores; the move leaves
 // its products in t0 and a1 and the aim angle stays in s0 for the update.
 TEST(FourStepApproach, LeavesTheRegistersOfItsSteps) {
-    constexpr Place progress_42 = mem.u8(0x800BFA42);
+    constexpr Place progress_800BFA42 = mem.u8(0x800BFA42);
     const Values moving = {{step_index, 3}, {speed, 2048}, {motion_x, -32}, {motion_z, 64}};
     play({"stage-a", 0x801277E0, {self}},
          {
-             {.name = "waits", .given = {progress_42, 132}, .holds = {v1, 132}, .result = 0},
-             {.name = "placed", .given = {progress_42, 129}, .holds = {v1, 1308}, .result = 0},
+             {.name = "waits", .given = {progress_800BFA42, 132}, .holds = {v1, 132}, .result = 0},
+             {.name = "placed", .given = {progress_800BFA42, 129}, .holds = {v1, 1308}, .result = 0},
              {.name = "calls",
-              .given = {{step_index, 1}, {progress_42, 7}, {tick, 4}},
+              .given = {{step_index, 1}, {progress_800BFA42, 7}, {scratch_1F80017C, 4}},
               .calls = {{resident_800517F8, with({v1, 7})}}},
              {.name = "aims",
               .given = {step_index, 2},
@@ -408,7 +420,7 @@ TEST(PartSetUps, BuildTwoParts) {
                      {self},
                      {fill(self, 0x60, 0xEE),
                       fill(second_part, 0x10, 0xEE),
-                      {stack_count, 2},
+                      {object_stack_count, 2},
                       {mem.s16(table), {-1, 1, 2, 3, 0, 4, 5, 6}}},
                      {resident_8007AAE8, {part, second_part}}};
     };
@@ -425,7 +437,7 @@ TEST(PartSetUps, BuildTwoParts) {
                           {part.s16(0), {1, 2, 3, -1}},
                           {second_part.s16(0), {4, 5, 6, 0, 0, 0, 0}}};
     const Row too_few = {
-        "too few stack entries", {stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {main_state, 3}}), 3};
+        "too few stack entries", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {main_state, 3}}), 3};
     play(scene(0x801279DC, 0x801459C4),
          {{"0x800BF922 not 255",
            {},
@@ -452,7 +464,7 @@ TEST(PartSetUps, BuildInTheGamesOrder) {
     const Accesses claimed = {load(self.u8(8)), store(self.u8(9), 2), store(self.u8(0xD)), store(self.u8(0xB), 0)};
     const Accesses first_part = {0x8007AAE8, store(link, part),         load(mem.s16(0x801459C4)), store(part.s16(6)),
                                  load(link), load(mem.s16(0x801459C6)), store(part.s16(0)),        etc};
-    const Values given = {{stack_count, 2}, {mem.u8(0x800BF922), 255}};
+    const Values given = {{object_stack_count, 2}, {mem.u8(0x800BF922), 255}};
     play({"stage-a", 0x801279DC, {self}, given, {0x8007AAE8, {part, second_part}}},
          {{.name = "0x800BF922 is 255",
            .accesses = Accesses{etc} + claimed + first_part
@@ -464,27 +476,28 @@ TEST(PartSetUps, BuildInTheGamesOrder) {
 }
 
 TEST(FourStepApproach, ReadsInTheGamesOrder) {
-    const Place progress_42 = mem.u8(0x800BFA42);
-    play({"stage-a", 0x801277E0, {self}},
-         {{.name = "placed",
-           .given = {progress_42, 129},
-           .accesses = {etc, load(progress_42), store(x), store(y), store(z), load(step_index), store(self.s16(0x58)),
-                        store(self.s16(0x54)), store(self.s16(0x56)), store(step_index, 1), etc}},
-          {.name = "aims",
-           .given = {step_index, 2},
-           .accesses = {etc, load(z), store(notify_byte, 1), load(x), math::atan2, etc, store(motion_z),
-                        load(step_index), store(speed), store(step_index, 3), etc}},
-          {.name = "moves",
-           .given = {step_index, 3},
-           .accesses = {etc, load(motion_x), load(speed), load(motion_z), load(self.s32(0x2C)), store(notify_byte, 1),
-                        store(self.s32(0x2C)), load(x), load(self.s32(0x34)), store(self.s32(0x34)), etc}}});
+    const Place progress_800BFA42 = mem.u8(0x800BFA42);
+    play(
+        {"stage-a", 0x801277E0, {self}},
+        {{.name = "placed",
+          .given = {progress_800BFA42, 129},
+          .accesses = {etc, load(progress_800BFA42), store(x), store(y), store(z), load(step_index),
+                       store(self.s16(0x58)), store(self.s16(0x54)), store(self.s16(0x56)), store(step_index, 1), etc}},
+         {.name = "aims",
+          .given = {step_index, 2},
+          .accesses = {etc, load(z), store(notify_byte, 1), load(x), math::atan2, etc, store(motion_z),
+                       load(step_index), store(speed), store(step_index, 3), etc}},
+         {.name = "moves",
+          .given = {step_index, 3},
+          .accesses = {etc, load(motion_x), load(speed), load(motion_z), load(self.s32(0x2C)), store(notify_byte, 1),
+                       store(self.s32(0x2C)), load(x), load(self.s32(0x34)), store(self.s32(0x34)), etc}}});
 }
 
 const Scene timed_sequence = {"stage-a",
                               0x80127C58,
                               {self},
                               {linked,
-                               {tick, 2},
+                               {scratch_1F80017C, 2},
                                {mem.u32(0x80109F4C),
                                 {0x80127CA0, 0x80127CB8, 0x80127CEC, 0x80127D3C, 0x80127DA4, 0x80127DEC, 0x80127E5C,
                                  0x80127EB4, 0x80127EF0, 0x80127F18}}}};
@@ -498,10 +511,10 @@ TEST(TimedSequence, CountsLowersAndSpawns) {
     };
     play(timed_sequence,
          {
-             {"the count of 12", {self.s16(0x42), 3}, {}, {}, only({{case_index, 1}, {timer, {11, 0}}}), 11},
-             {"the count of 60", {case_index, 1}, {}, {}, only({{case_index, 2}, {timer, 60}}), 2},
+             {"the count of 12", {self.s16(0x42), 3}, {}, {}, only({{case_index, 1}, {countdown, {11, 0}}}), 11},
+             {"the count of 60", {case_index, 1}, {}, {}, only({{case_index, 2}, {countdown, 60}}), 2},
              {"passes records",
-              {{case_index, 2}, {timer, 1}},
+              {{case_index, 2}, {countdown, 1}},
               {},
               {main_actors_records, notified},
               {{case_index, 2}, {z, 20}},
@@ -516,18 +529,22 @@ TEST(TimedSequence, CountsLowersAndSpawns) {
               {{case_index, 3}, {half_8, -1728}},
               {},
               {resident_8004BD64, bursts(0, 0)},
-              {{case_index, 4}, {timer, 8}}},
-             {"the timer step runs", {{case_index, 4}, {timer, 1}}, {}, notified, only({{timer, 0}, {notify_byte, 1}})},
-             {"two spawns", {case_index, 4}, {}, bursts(1, 2), {{case_index, 5}, {timer, 8}}},
-             {"four spawns", {case_index, 5}, {}, bursts(3, 6), {{case_index, 6}, {timer, 8}}},
-             {"the rest", {case_index, 6}, {}, bursts(7, 19), {{case_index, 7}, {timer, 90}}},
-             {"bursts done", {case_index, 7}, {}, notified, {{case_index, 8}, {progress_50, 10}}},
-             {"waits", {{case_index, 8}, {progress_50, 21}}, {}, notified, {case_index, 8}},
-             {"0x800BFA50 at 20",
-              {{case_index, 8}, {timer, -1}, {progress_50, 20}},
+              {{case_index, 4}, {countdown, 8}}},
+             {"the timer step runs",
+              {{case_index, 4}, {countdown, 1}},
               {},
               notified,
-              {{case_index, 9}, {timer, 0}}},
+              only({{countdown, 0}, {notify_byte, 1}})},
+             {"two spawns", {case_index, 4}, {}, bursts(1, 2), {{case_index, 5}, {countdown, 8}}},
+             {"four spawns", {case_index, 5}, {}, bursts(3, 6), {{case_index, 6}, {countdown, 8}}},
+             {"the rest", {case_index, 6}, {}, bursts(7, 19), {{case_index, 7}, {countdown, 90}}},
+             {"bursts done", {case_index, 7}, {}, notified, {{case_index, 8}, {progress_800BFA50, 10}}},
+             {"waits", {{case_index, 8}, {progress_800BFA50, 21}}, {}, notified, {case_index, 8}},
+             {"0x800BFA50 at 20",
+              {{case_index, 8}, {countdown, -1}, {progress_800BFA50, 20}},
+              {},
+              notified,
+              {{case_index, 9}, {countdown, 0}}},
          });
 }
 
@@ -538,10 +555,10 @@ TEST(TimedSequence, LeavesTheRegistersOfItsSteps) {
     play(timed_sequence, {
                              {.name = "the count of 12", .holds = {{v1, 60}, {a1, main_actor}}, .result = 11},
                              {.name = "the timer step runs",
-                              .given = {{case_index, 4}, {timer, 1}},
+                              .given = {{case_index, 4}, {countdown, 1}},
                               .calls = {{resident_800517F8, self, with({a1, main_actor})}}},
                              {.name = "over",
-                              .given = {{case_index, 9}, {sub_state, 2}, {timer, 8}},
+                              .given = {{case_index, 9}, {sub_state, 2}, {countdown, 8}},
                               .holds = {{v1, 22}, {a1, 1}},
                               .result = 3},
                              {.name = "a foreign word",
@@ -554,66 +571,71 @@ TEST(TimedSequence, LeavesTheRegistersOfItsSteps) {
 
 TEST(TimedSequence, GreyLevelAndPalette) {
     const auto grey = [](int phase, int cleared) {
-        return Values{{case_index, 9}, {sub_state, phase}, {timer, cleared}};
+        return Values{{case_index, 9}, {sub_state, phase}, {countdown, cleared}};
     };
     const auto grey_level_call = [](int colour) { return Calls{{0x8007E9C8, colour, 1, 4}}; };
     const auto palette_step = [](int in_state, int from, int to) {
-        return Row{"palette step",
-                   {{case_index, in_state}, {timer, {5, from}}, {tick, 4}, {mem.u8(0x80145A64 + to), 3}},
-                   {},
-                   {notified, {0x80081218, halves({1008, 231, 16, 1}), 0x801459E4 + 96}},
-                   {self.s16(0x42), to}};
+        return Row{
+            "palette step",
+            {{case_index, in_state}, {countdown, {5, from}}, {scratch_1F80017C, 4}, {mem.u8(0x80145A64 + to), 3}},
+            {},
+            {notified, {0x80081218, halves({1008, 231, 16, 1}), 0x801459E4 + 96}},
+            {self.s16(0x42), to}};
     };
-    play(timed_sequence, {
-                             {"rises", grey(0, 240), {}, grey_level_call(0xF8F8F8), only({timer, 248}), 0x800C0000},
-                             {"top", grey(0, 248), {}, grey_level_call(0xFFFFFF), only({{timer, 255}, {sub_state, 1}})},
-                             {"waits", grey(1, 255), {}, grey_level_call(0xFFFFFF), only()},
-                             {"0x800BFA50 at 21",
-                              {grey(1, 255), {progress_50, 21}},
-                              {},
-                              grey_level_call(0xFFFFFF),
-                              only({sub_state, 2})},
-                             {"falls", grey(2, 9), {}, grey_level_call(0x010101), only({timer, 1})},
-                             {"over", grey(2, 8), {}, {}, {{progress_50, 22}, {case_index, 3}}, 3},
-                             palette_step(6, 4, 5),
-                             palette_step(6, 5, 0),
-                             palette_step(7, 2, 0),
-                         });
+    play(timed_sequence,
+         {
+             {"rises", grey(0, 240), {}, grey_level_call(0xF8F8F8), only({countdown, 248}), 0x800C0000},
+             {"top", grey(0, 248), {}, grey_level_call(0xFFFFFF), only({{countdown, 255}, {sub_state, 1}})},
+             {"waits", grey(1, 255), {}, grey_level_call(0xFFFFFF), only()},
+             {"0x800BFA50 at 21",
+              {grey(1, 255), {progress_800BFA50, 21}},
+              {},
+              grey_level_call(0xFFFFFF),
+              only({sub_state, 2})},
+             {"falls", grey(2, 9), {}, grey_level_call(0x010101), only({countdown, 1})},
+             {"over", grey(2, 8), {}, {}, {{progress_800BFA50, 22}, {case_index, 3}}, 3},
+             palette_step(6, 4, 5),
+             palette_step(6, 5, 0),
+             palette_step(7, 2, 0),
+         });
 }
 
 // The case index is read before the stores in between, the z half and the second part's link before the
 // countdown and the z half are stored, the grey level read as a byte, and the palette before the rectangle.
 TEST(TimedSequence, ReadsInTheGamesOrder) {
-    constexpr Place half_8 = second_part.s16(8), cleared = self.u8(0x40), step = self.s16(0x42);
+    constexpr Place half_8 = second_part.s16(8), level = self.u8(0x40), palette_step = self.s16(0x42);
     const Place rect = frame(48).u16(28);
     play(timed_sequence,
          {
              {.name = "the count of 12",
-              .accesses = {etc, load(case_index), store(timer, 12), store(step, 0), store(case_index, 1), etc}},
+              .accesses = {etc, load(case_index), store(countdown, 12), store(palette_step, 0), store(case_index, 1),
+                           etc}},
              {.name = "placed",
               .given = {case_index, 1},
-              .accesses = {etc, store(timer, 0xFFFF), load(case_index), store(timer, 60), store(case_index, 2), etc}},
+              .accesses = {etc, store(countdown, 0xFFFF), load(case_index), store(countdown, 60), store(case_index, 2),
+                           etc}},
              {.name = "passes records",
-              .given = {{case_index, 2}, {timer, 1}},
-              .accesses = {etc, resident_8004BD64, load(z), load(timer), store(timer, 0), store(z, 20), etc}},
+              .given = {{case_index, 2}, {countdown, 1}},
+              .accesses = {etc, resident_8004BD64, load(z), load(countdown), store(countdown, 0), store(z, 20), etc}},
              {.name = "count ends",
               .given = {case_index, 2},
-              .accesses = {etc, resident_8004BD64, load(z), load(timer), store(timer), store(z), load(case_index),
-                           store(case_index, 3), etc}},
+              .accesses = {etc, resident_8004BD64, load(z), load(countdown), store(countdown), store(z),
+                           load(case_index), store(case_index, 3), etc}},
              {.name = "lowers",
               .given = {case_index, 3},
               .accesses = {etc, resident_8004BD64, load(z), load(self.u32(0xC4)), store(z), load(half_8), store(half_8),
                            etc}},
              {.name = "0x800BFA50 at 20",
-              .given = {{case_index, 8}, {progress_50, 20}},
-              .accesses = {etc, load(progress_50), load(case_index), store(timer, 0), store(case_index, 9), etc}},
+              .given = {{case_index, 8}, {progress_800BFA50, 20}},
+              .accesses = {etc, load(progress_800BFA50), load(case_index), store(countdown, 0), store(case_index, 9),
+                           etc}},
              {.name = "top",
-              .given = {{case_index, 9}, {timer, 248}},
-              .accesses = {etc, store(timer, 256), load(sub_state), store(timer, 255), store(sub_state, 1),
-                           load(cleared), 0x8007E9C8, etc}},
+              .given = {{case_index, 9}, {countdown, 248}},
+              .accesses = {etc, store(countdown, 256), load(sub_state), store(countdown, 255), store(sub_state, 1),
+                           load(level), 0x8007E9C8, etc}},
              {.name = "palette step",
-              .given = {{case_index, 6}, {tick, 4}, {timer, 5}},
-              .accesses = {etc, load(step), load(mem.u8(0x80145A65)), store(rect, 16), etc, 0x80081218, etc}},
+              .given = {{case_index, 6}, {scratch_1F80017C, 4}, {countdown, 5}},
+              .accesses = {etc, load(palette_step), load(mem.u8(0x80145A65)), store(rect, 16), etc, 0x80081218, etc}},
          });
 }
 

@@ -137,7 +137,7 @@ TEST(SecondGroupObject, HoldsOnItsGatesRunsItsSecondModeAndEnds) {
               {},
               {resident_80080750, resident_8007778C, knock_away_flight, resident_800518FC},
               {state, 2}},
-             {"clears bit 0x40 of +0x1B", {{main_state, 3}, {flags, 0x41}}, {}, {}, only({flags, 1})},
+             {"clears bit 0x40 of +0x1B", {{main_state, 3}, {flags_1B, 0x41}}, {}, {}, only({flags_1B, 1})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
@@ -168,7 +168,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
                {set_animation, self, 18, 0},
                0x80049760,
                {resident_80077E20, self, 96, 96, 129}},
-              only({{flags, 0x40},
+              only({{flags_1B, 0x40},
                     {vertical_speed_step, 256},
                     {movement_mode, 2},
                     {timer, 100},
@@ -179,7 +179,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
                     {half_74, 1},
                     {sub_state, 1}})},
              {"knocked down again while turning",
-              {{flags, 0x40},
+              {{flags_1B, 0x40},
                {state, 5},
                {half_74, 1},
                {half_turn_state, 1},
@@ -224,7 +224,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
               {resident_80049250, {resident_80074590, 27, 0, 0}, {resident_800315D4, self + 0x2C}},
               {{main_state, 3}, {sub_state, 1}}},
              {"floor contact",
-              {falling, {variant, 3}, {ground_height, -9}, {re_hop_flag, 1}, {airborne_flag, 1}},
+              {falling, {variant, 3}, {ground_height, -9}, {re_hop, 1}, {airborne_flag, 1}},
               {resident_80049250, 2},
               {resident_80049250, {effect_cue, self, 0, 3}, {set_animation, self, 17, 8}, update_path_direction},
               {{airborne_flag, {0, 0}}, {floor_height, -9}, {vertical_speed_step, 384}, {sub_state, 2}}},
@@ -232,7 +232,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
               {falling, {variant, 4}, {ground_height, -5001}, {ground_code, 28}, {y, -7503}},
               {resident_80049250, 2},
               {etc},
-              {{re_hop_flag, 1}, {sub_state, 2}}},
+              {{re_hop, 1}, {sub_state, 2}}},
              {"sinks",
               {{sub_state, 2}, {vertical_speed_step, 384}, {vertical_speed, 640}},
               {},
@@ -265,16 +265,16 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
               {resident_80049250},
               {airborne_flag, 1}},
              {"recovers",
-              {last_frame, {flags, 0x41}, {half_74, 1}, {self.u8(7), 1}, {self.u8(0xD), 1}},
+              {last_frame, {flags_1B, 0x41}, {half_74, 1}, {self.u8(7), 1}, {self.u8(0xD), 1}},
               {},
               {probe_ground, ground_line_bob, {resident_80051B04, link_c4, 25, 1}, {set_animation, self, 1, 6}},
               only({{self.u8(0), 1},
                     {main_state, {1, 1, 1, 0}},
                     {timer, 30},
-                    {flags, 1},
+                    {flags_1B, 1},
                     {half_74, 0},
                     {self.u8(0xD), 0}})},
-             {"with the re-hop flag", {last_frame, {re_hop_flag, 1}}, {}, {etc, resident_80051B04}, in(8, 0)},
+             {"with the re-hop flag", {last_frame, {re_hop, 1}}, {}, {etc, resident_80051B04}, in(8, 0)},
              {"airborne",
               {last_frame, {airborne_flag, 1}},
               {},
@@ -284,17 +284,17 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
 }
 
 TEST(SecondGroupObject, RunsItsOneShotStepOnce) {
-    play({"stage-a", 0x801350D8, {self}, {parts, {flags, 0x41}}}, {
-                                                                      {"first frame",
-                                                                       {},
-                                                                       {},
-                                                                       {{resident_80051B04, link_c4, 25, 15},
-                                                                        {set_animation, self, 18, 4},
-                                                                        {0x80026100, 8},
-                                                                        {resident_80074590, 133, 0, 0}},
-                                                                       only({{flags, 1}, {sub_state, 1}})},
-                                                                      {"later", {sub_state, 1}, {}, {}, only()},
-                                                                  });
+    play({"stage-a", 0x801350D8, {self}, {parts, {flags_1B, 0x41}}}, {
+                                                                         {"first frame",
+                                                                          {},
+                                                                          {},
+                                                                          {{resident_80051B04, link_c4, 25, 15},
+                                                                           {set_animation, self, 18, 4},
+                                                                           {0x80026100, 8},
+                                                                           {resident_80074590, 133, 0, 0}},
+                                                                          only({{flags_1B, 1}, {sub_state, 1}})},
+                                                                         {"later", {sub_state, 1}, {}, {}, only()},
+                                                                     });
 }
 
 TEST(SecondGroupObject, IsKnockedAwayAndFlies) {
@@ -304,7 +304,7 @@ TEST(SecondGroupObject, IsKnockedAwayAndFlies) {
     play({"stage-a", 0x801345B4, {self}, {parts, {heading, 77}}, {{math::cos, 1601}, {math::sin, 321}}},
          {
              {"along its heading",
-              {{self.u8(0x2B), 200}, {scratch_1F800207, 6}, {flags, 0x41}, {state, 7}, {effect_gate, 1}},
+              {{self.u8(0x2B), 200}, {scratch_1F800207, 6}, {flags_1B, 0x41}, {state, 7}, {effect_gate, 1}},
               {},
               {{resident_80051B04, link_c4, 25, 15},
                {set_animation, self, 20, 0},
@@ -314,7 +314,7 @@ TEST(SecondGroupObject, IsKnockedAwayAndFlies) {
                {resident_80077E20, self, 96, 96, 129},
                {resident_80074590, 134, 0, 0}},
               only({{ground_code, 6},
-                    {flags, 1},
+                    {flags_1B, 1},
                     {motion, {100, -512, -21}},
                     {speed, 4096},
                     {timer, 20},

@@ -7,26 +7,27 @@ constexpr Address test_active = 0x80135388, spawn_2327_record = 0x8011B344, resi
 constexpr Place main_actor_17E = mem.u16(0x800E7FFE);
 
 TEST(HalfTurn, LoadsItsTargetOnceToTestAndStoreIt) {
-    constexpr Place target = self.s16(0x6C);
+    constexpr Place turn_target = self.s16(0x6C);
     for (const auto& [start, offset] :
          {std::pair<Address, int>{step_half_turn, 0x4E}, {0x80137410, 0x4E}, {0x80138E10, 0x50}}) {
         const Place turn_step = self.s16(offset);
         play({"stage-a", start, {self}, {{heading, 0x100}, {half_turn_state, 1}}},
              {
                  {.name = "ends upward",
-                  .given = {{turn_step, 128}, {target, 0x180}},
+                  .given = {{turn_step, 128}, {turn_target, 0x180}},
                   .exit = start + 0xA8,
-                  .accesses = {etc, load(facing_flag), load(target), store(heading, 0x180), load(facing_flag), etc}},
-                 {.name = "ends downward",
-                  .given = {{facing_flag, 1}, {turn_step, -128}, {target, 0x80}},
-                  .accesses = {etc, load(facing_flag), load(target), store(heading, 0x80), store(half_turn_state, -1),
+                  .accesses = {etc, load(facing_flag), load(turn_target), store(heading, 0x180), load(facing_flag),
                                etc}},
+                 {.name = "ends downward",
+                  .given = {{facing_flag, 1}, {turn_step, -128}, {turn_target, 0x80}},
+                  .accesses = {etc, load(facing_flag), load(turn_target), store(heading, 0x80),
+                               store(half_turn_state, -1), etc}},
              });
     }
 }
 
 TEST(HalfTurn, StepsEitherWayInEveryCopy) {
-    constexpr Place target = self.s16(0x6C);
+    constexpr Place turn_target = self.s16(0x6C);
     for (const auto& [start, offset] :
          {std::pair<Address, int>{step_half_turn, 0x4E}, {0x80137410, 0x4E}, {0x80138E10, 0x50}}) {
         const Place turn_step = self.s16(offset);
@@ -37,28 +38,28 @@ TEST(HalfTurn, StepsEitherWayInEveryCopy) {
                   {},
                   {},
                   {},
-                  only({{turn_step, 128}, {target, 0x900}, {half_turn_state, 1}, {heading, 0x180}}),
+                  only({{turn_step, 128}, {turn_target, 0x900}, {half_turn_state, 1}, {heading, 0x180}}),
                   0},
                  {.name = "starts downward",
                   .given = {facing_flag, 1},
-                  .holds = only({{turn_step, -128}, {target, -0x700}, {half_turn_state, 1}, {heading, 0x80}}),
+                  .holds = only({{turn_step, -128}, {turn_target, -0x700}, {half_turn_state, 1}, {heading, 0x80}}),
                   .result = 0,
                   .stores = {{turn_step, -128, marked(start + 0x38)},
-                             {target, -0x700, marked(start + 0x54)},
+                             {turn_target, -0x700, marked(start + 0x54)},
                              {half_turn_state, 1, marked(start + 0x64)},
                              {heading, 0x80, marked(start + 0x7C)}}},
                  {"ends downward",
-                  {{facing_flag, 1}, {half_turn_state, 1}, {turn_step, -128}, {target, 0x80}},
+                  {{facing_flag, 1}, {half_turn_state, 1}, {turn_step, -128}, {turn_target, 0x80}},
                   {},
                   {},
                   only({{heading, 0x80}, {half_turn_state, -1}, {facing_flag, 0}}),
                   1},
                  {.name = "the host ends it upward",
-                  .given = {{half_turn_state, 1}, {turn_step, 128}, {target, 0x170}},
+                  .given = {{half_turn_state, 1}, {turn_step, 128}, {turn_target, 0x170}},
                   .holds = {{heading, 0x170}, {a1, self}, {v1, 0}},
                   .result = 1,
                   .exit = start + 0xA8},
-                 {.name = "a target beyond 0x7FFF",
+                 {.name = "a turn_target beyond 0x7FFF",
                   .given = {heading, 0x7C00},
                   .holds = {heading, 0x8400},
                   .exit = start + 0xA8},
@@ -104,8 +105,8 @@ TEST(SecondGroupSenses, Bearings) {
 }
 
 TEST(SecondGroupSenses, Aim) {
-    const auto aims = [](int at) -> Calls { return {etc, {set_animation, self, 8 + at, 4, with({pose, at})}}; };
-    play({"stage-a", 0x80135194, {self}, {pose, 9}, {distance_band, 2}},
+    const auto aims = [](int at) -> Calls { return {etc, {set_animation, self, 8 + at, 4, with({aim_pose, at})}}; };
+    play({"stage-a", 0x80135194, {self}, {aim_pose, 9}, {distance_band, 2}},
          {
              {"far", {distance, 1150}, {distance_band, 1}, aims(1)},
              {"out of range", {distance, 1151}, {distance_band, 0}, aims(2)},
