@@ -8,7 +8,7 @@
 struct WindowedActor : Actor {
     FIELD(u8, anchored_state, 0x05)          // the anchored variants' state
     FIELD(Ptr<Actor>, companion_link, 0x10)  // the companion that the set-up creates, or 0
-    FIELD(u8, hold_flags, 0x1B)              // the hold bit 0x40: the settle sets and clears it; it delays the ending
+    FIELD(u8, flag_byte_1B, 0x1B)            // the hold bit 0x40: the settle sets and clears it; it delays the ending
     FIELD(u8, sway_countdown, 0x2B)          // frames in which the actor only sways its heading
     FIELD(u8, direction_byte, 0x2B)          // in main state 2: x 16 is a 4096-unit angle; cleared as it settles
     FIELD(s16, height_target, 0x40)          // of the roaming actor's climbs

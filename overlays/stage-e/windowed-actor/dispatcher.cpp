@@ -138,11 +138,11 @@ Answer run_windowed_actor() {
         goto finish;
     ending:
         BLOCK(0x80119988, 5);
-        flags = self->hold_flags();
+        flags = self->flag_byte_1B();
         self->byte_00() = value_2;
         if (flags & hold_bit) {
             BLOCK(0x8011999C, 3);
-            self->hold_flags() = flags & ~hold_bit;
+            self->flag_byte_1B() = flags & ~hold_bit;
             goto finish;
         }
         BLOCK(0x801199A8, 4);

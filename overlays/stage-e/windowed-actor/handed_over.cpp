@@ -96,7 +96,7 @@ Answer run_handed_over_body() {
         settle_sub_state_1:
             JOIN(0x80116B2C, 5);
             CALL(resident_800331D8(self, self->linked(), -100, 0), 0x80116B40, 10);
-            self->hold_flags() = self->hold_flags() | hold_bit;
+            self->flag_byte_1B() = self->flag_byte_1B() | hold_bit;
             ++self->sub_state();
             self->step() = 0;
             CALL(resident_rand(), 0x80116B68, 6);
@@ -150,7 +150,7 @@ Answer run_handed_over_body() {
             BLOCK(0x80116C7C, 11);
             self->kind_active_byte() = ActorFlag::active;
             self->flags_0D() = self->flags_0D() & ~flag_0D_bit_02;
-            self->hold_flags() = self->hold_flags() & ~hold_bit;
+            self->flag_byte_1B() = self->flag_byte_1B() & ~hold_bit;
             self->main_state() = active_state;
             self->state() = 0;
             self->direction_byte() = 0;
@@ -191,7 +191,7 @@ Answer run_handed_over_body() {
             BLOCK(0x80116D38, 12);
             self->half_84() = 20;
             self->half_86() = 100;
-            self->hold_flags() = self->hold_flags() & ~hold_bit;
+            self->flag_byte_1B() = self->flag_byte_1B() & ~hold_bit;
             CALL(resident_80074590(144, 0, 0), 0x80116D68, 10);
             self->travel_speed() = 256;
             self->vertical_speed_50() = 0;
@@ -320,7 +320,7 @@ Answer run_handed_over_body() {
             self->vertical_speed_50() = -40;
             self->contact() = 0;
             self->sub_state() = 1;
-            self->hold_flags() = self->hold_flags() & ~hold_bit;
+            self->flag_byte_1B() = self->flag_byte_1B() & ~hold_bit;
             CALL(resident_80074590(143, 0, 0), 0x801170C0, 2);
             goto tail;
         falling:

@@ -105,7 +105,7 @@ Answer set_up_windowed_actor() {
         JOIN(0x80116568, 31);
         self->half_54() = 0;
         self->climb_angle() = 0;
-        self->hold_flags() = self->hold_flags() & ~hold_bit;
+        self->flag_byte_1B() = self->flag_byte_1B() & ~hold_bit;
         self->variant_copy() = self->variant();
         self->flags() = ActorFlag::active;
         self->half_BC() = value_B8, self->half_BA() = value_B8, self->half_B8() = value_B8;

@@ -18,7 +18,7 @@ enum Variant : u8 {
     variant_count = 5
 };
 
-/// Bits of WindowedActor::hold_flags.
+/// Bits of WindowedActor::flag_byte_1B.
 constexpr u8 hold_bit = 0x40;
 
 // Entries of the sequence block's table of offsets, which follows its first word: 18 for sequences 13, 15 and 17, 19

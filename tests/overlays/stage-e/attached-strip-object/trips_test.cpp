@@ -9,8 +9,8 @@ constexpr Record main_actor{0x800E7E80};
 constexpr Address resident_80042354 = 0x80042354, resident_80074590 = 0x80074590, motion_step = 0x80129C70,
                   travel_step = 0x8012997C, resident_8005308C = 0x8005308C, resident_80040B48 = 0x80040B48;
 constexpr Place ride_state = self.u8(5), motion_state = self.u8(6), flash_state = self.u8(7), type = self.u8(3),
-                mode = self.u8(0x47), rider_flag = self.u8(0x29), call_flag = self.u8(0xBF), request = self.u8(0x5E),
-                speed = self.s16(0x4A), speed_step = self.s16(0x50);
+                mode = self.u8(0x47), rider_flag = self.u8(0x29), call_flag = self.u8(0xBF),
+                motion_request = self.u8(0x5E), travel_speed = self.s16(0x4A), speed_step = self.s16(0x50);
 constexpr Place progress_800BFA06 = mem.u8(0x800BFA06), progress_800BF9FD = mem.u8(0x800BF9FD);
 
 const Values linked{{self.u32(0xC0), part},
@@ -18,15 +18,10 @@ const Values linked{{self.u32(0xC0), part},
                     {self.u32(0x14), partner},
                     {self.u32(0x3C), third_linked},
                     {part.u16(0x3A), 700}};
-Values told(u8 motion_request, u8 direction) {
-    return {{request, motion_request},
-            {self.u8(0x46), direction},
-            {parent.u8(0x5E), motion_request},
-            {parent.u8(0x46), direction},
-            {partner.u8(0x5E), motion_request},
-            {partner.u8(0x46), direction},
-            {third_linked.u8(0x5E), motion_request},
-            {third_linked.u8(0x46), direction}};
+Values told(u8 request, u8 direction) {
+    return {{motion_request, request},        {self.u8(0x46), direction},        {parent.u8(0x5E), request},
+            {parent.u8(0x46), direction},     {partner.u8(0x5E), request},       {partner.u8(0x46), direction},
+            {third_linked.u8(0x5E), request}, {third_linked.u8(0x46), direction}};
 }
 
 TEST(AttachedObject, StartsAndEndsTrips) {
@@ -70,7 +65,7 @@ TEST(AttachedObject, StartsAndEndsTrips) {
               {},
               {{motion_step, self}},
               only({{ride_state, 0},
-                    {request, 0},
+                    {motion_request, 0},
                     {parent.u8(0x5E), 0},
                     {partner.u8(0x5E), 0},
                     {third_linked.u8(0x5E), 0}})},
@@ -104,57 +99,61 @@ TEST(AttachedObject, RampsItsSpeed) {
           {linked, {mem.u32(0x80109D0C), {0x80129D68, 0x80129F0C, 0x80129F20, 0x80129F54, 0x80129FA4, 0x80129FC0}}}},
          {
              {"an arrival at speed 0xF80 flashes",
-              {{request, 2}, {speed, 0xF80}, {speed_step, 0x200}, {motion_state, 4}, {type, 7}},
+              {{motion_request, 2}, {travel_speed, 0xF80}, {speed_step, 0x200}, {motion_state, 4}, {type, 7}},
               {},
               {{resident_80074590, 0x8B, 0, 0}},
-              only({{flash_state, 1}, {speed, 0}, {request, 0}, {motion_state, 0}, {progress_800BF9FD, 1}})},
+              only({{flash_state, 1},
+                    {travel_speed, 0},
+                    {motion_request, 0},
+                    {motion_state, 0},
+                    {progress_800BF9FD, 1}})},
              {"one at 0xF7F, its step not below its speed",
-              {{request, 2}, {speed, 0xF7F}, {speed_step, 0xF7F}, {type, 8}, {progress_800BF9FD, 1}},
+              {{motion_request, 2}, {travel_speed, 0xF7F}, {speed_step, 0xF7F}, {type, 8}, {progress_800BF9FD, 1}},
               {},
               {},
-              only({{speed, 0}, {request, 0}, {progress_800BF9FD, 3}})},
+              only({{travel_speed, 0}, {motion_request, 0}, {progress_800BF9FD, 3}})},
              {"starting doubles at once",
               {{motion_state, 1}, {speed_step, 10}},
               {},
               {{travel_step, self}},
-              only({{speed, 8}, {motion_state, 2}})},
+              only({{travel_speed, 8}, {motion_state, 2}})},
              {"doubling reaches the step",
-              {{motion_state, 2}, {speed, 8}, {speed_step, 10}},
+              {{motion_state, 2}, {travel_speed, 8}, {speed_step, 10}},
               {},
               {travel_step},
-              only({{speed, 16}, {motion_state, 3}})},
+              only({{travel_speed, 16}, {motion_state, 3}})},
              {"accelerating to the cap, then braking",
-              {{motion_state, 3}, {speed, 0x1E00}, {speed_step, 0x200}},
+              {{motion_state, 3}, {travel_speed, 0x1E00}, {speed_step, 0x200}},
               {},
               {travel_step},
-              only({{speed, 0x1F00}, {motion_state, 5}})},
+              only({{travel_speed, 0x1F00}, {motion_state, 5}})},
              {"accelerating on request",
-              {{motion_state, 3}, {speed, 0x100}, {speed_step, 0x200}, {request, 1}},
+              {{motion_state, 3}, {travel_speed, 0x100}, {speed_step, 0x200}, {motion_request, 1}},
               {},
               {travel_step},
-              only({speed, 0x300})},
-             {"cruising", {{motion_state, 4}, {speed, 0x1F00}, {request, 1}}, {}, {travel_step}, only()},
+              only({travel_speed, 0x300})},
+             {"cruising", {{motion_state, 4}, {travel_speed, 0x1F00}, {motion_request, 1}}, {}, {travel_step}, only()},
              {"braking rounds the half step toward zero",
-              {{motion_state, 5}, {speed, 100}, {speed_step, 7}},
+              {{motion_state, 5}, {travel_speed, 100}, {speed_step, 7}},
               {},
               {travel_step},
-              only({speed, 97})},
+              only({travel_speed, 97})},
              {"a negative step raises the speed",
-              {{motion_state, 5}, {speed, 100}, {speed_step, -7}},
+              {{motion_state, 5}, {travel_speed, 100}, {speed_step, -7}},
               {},
               {travel_step},
-              only({speed, 103})},
+              only({travel_speed, 103})},
              {"braked to a stand: no travel",
-              {{motion_state, 5}, {speed, 3}, {speed_step, 7}},
+              {{motion_state, 5}, {travel_speed, 3}, {speed_step, 7}},
               {},
               {},
-              only({{speed, 0}, {motion_state, 0}})},
+              only({{travel_speed, 0}, {motion_state, 0}})},
              {"braking, asked again",
-              {{motion_state, 5}, {speed, 300}, {speed_step, 7}, {request, 1}},
+              {{motion_state, 5}, {travel_speed, 300}, {speed_step, 7}, {motion_request, 1}},
               {},
               {travel_step},
-              only({{speed, 297}, {motion_state, 3}})},
-             {"past the states", {{motion_state, 6}, {speed, 1}}, {}, {{travel_step, self}}, only()},
+              only({{travel_speed, 297}, {motion_state, 3}})},
+             {"past the states", {{motion_state, 6}, {travel_speed, 1}}, {}, {{travel_step, self}}, only()},
          });
 }
 
@@ -176,19 +175,19 @@ TEST(AttachedObject, FlashesAndStartsFromRest) {
               {},
               {},
               only({{part.u16(2), 320}, {self.u16(0x7A), 0}, {flash_state, 0}})},
-             {"a request starts the ramp", {request, 1}, {}, {}, only({{part.u16(2), 320}, {motion_state, 1}})},
+             {"a request starts the ramp", {motion_request, 1}, {}, {}, only({{part.u16(2), 320}, {motion_state, 1}})},
              {"type 7 waits for resident_8005308C",
-              {{request, 1}, {type, 7}},
+              {{motion_request, 1}, {type, 7}},
               {resident_8005308C, 0},
               {{resident_8005308C}},
               only({part.u16(2), 320})},
              {"type 8 goes on once resident_8005308C answers 1",
-              {{request, 1}, {type, 8}},
+              {{motion_request, 1}, {type, 8}},
               {resident_8005308C, 1},
               {{resident_8005308C}, {resident_80042354, 1, 1}, {resident_80040B48, 0xB}},
               only({{part.u16(2), 320}, {motion_state, 1}})},
              {"its arrival bit set before",
-              {{request, 1}, {type, 7}, {progress_800BF9FD, 1}},
+              {{motion_request, 1}, {type, 7}, {progress_800BF9FD, 1}},
               {},
               {},
               {{motion_state, 1}}},
@@ -206,16 +205,17 @@ TEST(AttachedObject, MotionReadsInTheGamesOrder) {
              {.name = "a flashing frame",
               .given = {{flash_state, 2}, {self.u16(0x7A), 3}},
               .accesses = {etc, load(self.u16(0x78)), load(mem.u16(0x1F80017C)), load(self.u32(0xC0)),
-                           store(part.u16(2)), load(self.u16(0x7A)), store(self.u16(0x7A), 2), load(request), etc}},
+                           store(part.u16(2)), load(self.u16(0x7A)), store(self.u16(0x7A), 2), load(motion_request),
+                           etc}},
              {.name = "braking",
-              .given = {{motion_state, 5}, {speed, 100}, {speed_step, 7}},
-              .accesses = {etc, load(speed_step), load(speed), store(speed, 97), etc}},
+              .given = {{motion_state, 5}, {travel_speed, 100}, {speed_step, 7}},
+              .accesses = {etc, load(speed_step), load(travel_speed), store(travel_speed, 97), etc}},
              // The progress byte 0x800BF9FD is read once for its test and its update.
              {.name = "an arrival records its progress bit",
-              .given = {{request, 2}, {type, 7}},
+              .given = {{motion_request, 2}, {type, 7}},
               .accesses = {etc, load(type), load(progress_800BF9FD), store(progress_800BF9FD, 1), etc}},
              {.name = "an arrival of the other type",
-              .given = {{request, 2}, {type, 8}, {progress_800BF9FD, 1}},
+              .given = {{motion_request, 2}, {type, 8}, {progress_800BF9FD, 1}},
               .accesses = {etc, load(type), load(progress_800BF9FD), store(progress_800BF9FD, 3), etc}},
          });
 }
@@ -224,11 +224,14 @@ TEST(AttachedObject, TravelsItsPart) {
     const Values at{linked,
                     {mem.s16(0x8013796C + 4 * 5), {1200, 900}},
                     {type, 5},
-                    {speed, 0x0A00},
+                    {travel_speed, 0x0A00},
                     {self.u16(0x84), 50},
                     {partner.u32(0xC0), partner_part}};
-    const Values arrival{
-        {part.u16(0x3A), 1200}, {request, 2}, {parent.u8(0x5E), 0}, {partner.u8(0x5E), 2}, {third_linked.u8(0x5E), 2}};
+    const Values arrival{{part.u16(0x3A), 1200},
+                         {motion_request, 2},
+                         {parent.u8(0x5E), 0},
+                         {partner.u8(0x5E), 2},
+                         {third_linked.u8(0x5E), 2}};
     const Rows rows{
         {"the hang length moves toward its target",
          {part.u16(0x3A), 1190},
@@ -290,7 +293,7 @@ TEST(AttachedObject, TravelsItsPart) {
 
 // The mirror reads its partner's length before the total; a scroll that wraps does not read its offset again.
 TEST(AttachedObject, TravelReadsInTheGamesOrder) {
-    const Values at{linked, {speed, 0x0A00}, {partner.u32(0xC0), partner_part}, {part.u16(0x16), 100}};
+    const Values at{linked, {travel_speed, 0x0A00}, {partner.u32(0xC0), partner_part}, {part.u16(0x16), 100}};
     const Rows rows{
         {.name = "mirroring",
          .given = {{mode, 1}, {self.u16(0x70), 1000}, {partner_part.u16(0x3A), 300}},
@@ -307,7 +310,7 @@ TEST(AttachedObject, TravelReadsInTheGamesOrder) {
 }
 
 TEST(AttachedObject, WithTheGateSetCarriesTheRiderOnlyBelowTheThreshold) {
-    const Values at{linked,          {mem.s16(0x8013796C + 16), 1200}, {type, 4},           {speed, 0x0A00},
+    const Values at{linked,          {mem.s16(0x8013796C + 16), 1200}, {type, 4},           {travel_speed, 0x0A00},
                     {rider_flag, 1}, {mem.u8(0x1F800137), 1},          {part.u16(0x3A), 10}};
     play({"stage-e-20", 0x8012997C, {self}, at},
          {
@@ -321,7 +324,7 @@ TEST(AttachedObject, WithTheGateSetCarriesTheRiderOnlyBelowTheThreshold) {
     const Values direction_1{linked,
                              {mem.s16(0x8013796C + 10), 1200},
                              {type, 2},
-                             {speed, 0x0A00},
+                             {travel_speed, 0x0A00},
                              {rider_flag, 1},
                              {mem.u8(0x1F800137), 1},
                              {part.u16(0x3A), 10},
@@ -374,7 +377,7 @@ TEST(AttachedObject, OscillationStepAndCompanionStandAlone) {
 // starts there.
 TEST(AttachedObject, LeavesThroughTheHostForAMotionWordThatNamesNoHandler) {
     Machine machine("stage-e-20");
-    machine.given({linked, {mem.u32(0x80109D0C), 0x8012A00C}, {speed, 1}});
+    machine.given({linked, {mem.u32(0x80109D0C), 0x8012A00C}, {travel_speed, 1}});
     machine.call(0x80129C70, self);
     EXPECT_EQ(machine.jumps(), std::vector<Address>{0x8012A00C});
 }
