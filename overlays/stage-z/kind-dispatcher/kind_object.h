@@ -14,8 +14,8 @@ struct KindObject : Actor {
     FIELD(s16, z_speed, 0x48)            // arc_with_z_speed's word for it
     FIELD(s16, rise_speed, 0x4A)         // y grows by this, shifted left by 8, each running frame
     FIELD(u16, rise_acceleration, 0x50)  // added to rise_speed each running frame
-    FIELD(u16, half_5a, 0x5A)
-    FIELD(u16, half_5c, 0x5C)
+    FIELD(u16, half_5A, 0x5A)
+    FIELD(u16, half_5C, 0x5C)
     FIELD(u8, kind_variant, 0x5E)
 };
 
@@ -58,9 +58,9 @@ inline void mark_progress_set_up(Ptr<KindObject> self) {
 /// Between the random pose's two draws.
 inline void clear_for_pose(Ptr<KindObject> self) {
     self->flags_0D() = 0;
-    self->half_5c() = 0;
+    self->half_5C() = 0;
     self->byte_0B() = pose_0B;
-    self->half_5a() = 0;
+    self->half_5A() = 0;
     self->byte_47() = 0;
     self->part_count() = 0;
 }
