@@ -62,9 +62,9 @@ Answer set_up() {
         JOIN(0x8012B508, 2);
         CALL(resident_80077E20(self, a1, a2, a3), 0x8012B510, 10);
         self->heading() = half_turn;
-        self->half_BC() = fixed_one / 2;
-        self->half_BA() = fixed_one / 2;
-        self->half_B8() = fixed_one / 2;
+        self->half_BC() = 2048;
+        self->half_BA() = 2048;
+        self->half_B8() = 2048;
         CALL(resident_80077C40(self, table_80149D08, argument_1), 0x8012B538, 7);
         clear_halfwords_54_and_58(self);
         self->timer() = self->variant() << 4;

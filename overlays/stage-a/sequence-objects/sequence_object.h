@@ -27,9 +27,9 @@ inline Call shared_set_up(Ptr<Actor> actor) {
 }
 
 inline void set_halfwords_b8_to_bc(Ptr<Actor> actor) {
-    actor->half_B8() = fixed_one / 2;
-    actor->half_BA() = fixed_one / 2;
-    actor->half_BC() = fixed_one / 2;
+    actor->half_B8() = 2048;
+    actor->half_BA() = 2048;
+    actor->half_BC() = 2048;
 }
 
 inline void place(Ptr<Actor> actor, s32 x, s32 y, s32 z) {

@@ -39,7 +39,7 @@ Answer spawn_copy_body() {
         if (!(new_actor = v0)) goto finish;
         BLOCK(0x80137200, 10);
         new_actor->behaviour() = third_group_behaviour;
-        CALL(resident_800519E0(new_actor, value_18, resource_ptr_table[set_up_word], table_8014175C), 0x80137228, 2);
+        CALL(resident_800519E0(new_actor, value_18, resource_ptr_table[set_up_word], set_up_table), 0x80137228, 2);
         if (set_up_answer) {
             BLOCK(0x80137230, 3);
             new_actor->main_state() = Life::ending;
@@ -51,7 +51,7 @@ Answer spawn_copy_body() {
         new_actor->state() = value_255;
         new_actor->half_40() = value_15;
         new_actor->resource() = resource_ptr_table[resource_word];
-        CALL(resident_80077C40(new_actor, table_80149588, value_25), 0x8013726C, 38);
+        CALL(resident_80077C40(new_actor, animation_set, value_25), 0x8013726C, 38);
         copy_into_new_actor(new_actor, self);
         spawned = true;
     finish:

@@ -26,7 +26,7 @@ Answer aim_by_elevation() {
         dy = ref_position->y() - self->y();
         CALL(resident_isqrt(a0), 0x80137394, 5);
         CALL(resident_atan2(dy, distance), 0x801373A8, 16);
-        CALL(resident_80077C40(self, table_80149588, first_entry + elevation_band(angle)), 0x801373FC, 5);
+        CALL(resident_80077C40(self, animation_set, first_entry + elevation_band(angle)), 0x801373FC, 5);
         return frame.ret();
     }
 }

@@ -95,7 +95,6 @@ inline constexpr int effect_offset =
     140;  // the effect plays unless the home floor height is less than part 0's y less this
 inline constexpr int value_95 = 95, set_up_word = 23, resource_word = 24, value_530 = 530;
 inline constexpr Address animation_set = 0x80149588, set_up_table = 0x8014175C;
-inline constexpr Address table_80149588 = 0x80149588, table_8014175C = 0x8014175C;
 
 inline constexpr Routine spawn_sub_kind_actor{0x8011629C}, spawn_copy{0x801371CC};
 inline constexpr Routine step_half_turn{0x80137410}, distance_band{0x80137500}, must_turn{0x80137898};

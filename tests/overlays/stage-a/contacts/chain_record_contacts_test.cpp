@@ -4,30 +4,30 @@ namespace test::contacts {
 namespace {
 
 constexpr Address resident_8001E860 = 0x8001E860;
-constexpr Place placement_k = acting.u8(0x46), placement = acting.u8(0x5F), object_pass_cursor = mem.u8(0x1F800182),
-                contact_mark = object.u8(0x2B);
+constexpr Place placement_selector = acting.u8(0x46), placement_enable = acting.u8(0x5F),
+                object_pass_cursor = mem.u8(0x1F800182), contact_mark = object.u8(0x2B);
 
-Values placeable() { return {{placement, 16}, {object_pass_cursor, 5}, {acting.s16(0x68), 1024}}; }
+Values placeable() { return {{placement_enable, 16}, {object_pass_cursor, 5}, {acting.s16(0x68), 1024}}; }
 Calls calls_8001E860(int a3) { return {etc, {resident_8001E860, acting, object, 0, a3}}; }
 
 TEST(ChainRecords, APlaceableRecordIsPlacedOnTheObjectAtItsPlacementHeight) {
     const Rows rows{
         {"on a circle",
-         {placement_k, 3},
+         {placement_selector, 3},
          {},
          {{resident_8002300C, acting, object, 80}, calls_8001E860(256)},
          only({offset(0, 100, 72), {object_pass_cursor, 0}})},
         {"at the centre",
-         {{placement_k, 4}, offset(5, 60, 5)},
+         {{placement_selector, 4}, offset(5, 60, 5)},
          {},
          calls_8001E860(256),
          only({offset(0, 100), {object_pass_cursor, 0}})},
-        {"no placement", {placement_k, 8}, {}, calls_8001E860(256), only({object_pass_cursor, 0})},
+        {"no placement", {placement_selector, 8}, {}, calls_8001E860(256), only({object_pass_cursor, 0})},
         {"y offset 151, out of range", offset(5, 151), {}, calls_8001E860(0), only({object_pass_cursor, 0})},
         {"y offset 59, out of range", offset(5, 59), {}, calls_8001E860(0), only({object_pass_cursor, 0})},
-        {"another record, bit 0x80 of the answer set", {placement, 1}, {}, calls_8001E860(0), only()},
+        {"another record, bit 0x80 of the answer set", {placement_enable, 1}, {}, calls_8001E860(0), only()},
         {"another record, bit 0x80 clear",
-         {placement, 1},
+         {placement_enable, 1},
          {resident_8001E860, 0},
          calls_8001E860(0),
          only({object_pass_cursor, 0})},
@@ -56,17 +56,17 @@ TEST(ChainRecords, StageBsTwinCallsResident8001DC9CForOtherRecords) {
     play(scene,
          {
              {"another record, bit 0x80 of the answer set",
-              {placement, 1},
+              {placement_enable, 1},
               {},
               {resident_8002300C, {resident_8001DC9C, acting, object, 0, 0}},
               only()},
              {"another record, bit 0x80 clear",
-              {placement, 1},
+              {placement_enable, 1},
               {resident_8001DC9C, 0},
               {resident_8002300C, resident_8001DC9C},
               only({object_pass_cursor, 0})},
              {"a placeable record is placed",
-              {placement_k, 3},
+              {placement_selector, 3},
               {},
               calls_8001E860(256),
               only({offset(0, 100, 72), {object_pass_cursor, 0}})},
@@ -82,10 +82,14 @@ TEST(ChainRecords, TheObjectIsWidenedForTheTestAlone) {
               {},
               {{resident_80022F04, acting, object, with({object.s16(0x86), 170})}, calls_8001E860(512)},
               only({offset(0, 20, 100), {contact_mark, 1}})},
-             {"at the centre", {placement_k, 7}, {}, calls_8001E860(512), only({offset(0, 120), {contact_mark, 1}})},
-             {"no placement", {placement_k, 8}, {}, calls_8001E860(512), only({contact_mark, 1})},
+             {"at the centre",
+              {placement_selector, 7},
+              {},
+              calls_8001E860(512),
+              only({offset(0, 120), {contact_mark, 1}})},
+             {"no placement", {placement_selector, 8}, {}, calls_8001E860(512), only({contact_mark, 1})},
              {"another record, bit 0x80 clear",
-              {placement, 1},
+              {placement_enable, 1},
               {resident_8001E860, 0},
               calls_8001E860(512),
               only({{contact_mark, 1}, {object_pass_cursor, 0}})},
@@ -101,7 +105,7 @@ TEST(ChainRecords, AFixedZCylinderContactTakesTheStageChangePath) {
             {.name = "stage change",
              .calls = {{0x8001DC9C, acting, object, 0, 0}},
              .stores = {{contact_mark, 1}, {object_gate_byte, 2}, {main_actor_record.u8(0), 5}}},
-            {"plain contact bit", {placement_k, 1}, {}, calls_8001E860(0), only()},
+            {"plain contact bit", {placement_selector, 1}, {}, calls_8001E860(0), only()},
             {"B +0 not 1", {object.u8(0), 9}, {}, calls_8001E860(0), only()},
             {"the main actor in main state 2", {main_actor_record.u8(4), 2}, {}, {}},
             {"too far", {z, 4261}, {}, {}},
@@ -109,9 +113,9 @@ TEST(ChainRecords, AFixedZCylinderContactTakesTheStageChangePath) {
         });
 }
 
-// The placement reads the object's placement height, then the chain record's offset and y, then its span, and keeps
-// the height for the centre placement; the widened object's centre placement reads the chain record's offset first;
-// the fixed-z cylinder's distance reads x before z.
+// The placement_enable reads the object's placement_enable height, then the chain record's offset and y, then its span,
+// and keeps the height for the centre placement_enable; the widened object's centre placement_enable reads the chain
+// record's offset first; the fixed-z cylinder's distance reads x before z.
 TEST(ChainRecords, ReadInTheOrderOfTheirInstructions) {
     const Accesses height_first{etc,
                                 load(object.u16(0x32)),
@@ -120,16 +124,16 @@ TEST(ChainRecords, ReadInTheOrderOfTheirInstructions) {
                                 load(acting.u16(0x84)),
                                 load(acting.u16(0x32)),
                                 load(acting.u16(0x86)),
-                                load(placement_k),
+                                load(placement_selector),
                                 store(acting.u16(0x32)),
                                 etc};
     for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A670}, {"stage-e-01", 0x8010BCC8}}) {
-        Scene scene = meeting(entry, {placeable(), offset(5, 60, 5), {placement_k, 4}},
+        Scene scene = meeting(entry, {placeable(), offset(5, 60, 5), {placement_selector, 4}},
                               {{resident_8002300C, 1}, {resident_8001E860, 0x80}});
         scene.modules = modules;
         play(scene, {{.name = "placed at the centre", .accesses = height_first}});
     }
-    play(meeting(0x8010DAF0, {placeable(), offset(5, 5, 5), {placement_k, 7}},
+    play(meeting(0x8010DAF0, {placeable(), offset(5, 5, 5), {placement_selector, 7}},
                  {{resident_80022F04, 1}, {resident_8001E860, 0x80}}),
          {{.name = "widened, placed at the centre",
            .accesses = {etc, store(acting.u16(0x36)), load(acting.u16(0x84)), load(object.u16(0x32)),

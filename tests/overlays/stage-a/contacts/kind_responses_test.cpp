@@ -4,7 +4,7 @@ namespace test::contacts {
 namespace {
 
 constexpr Address resident_8001F830 = 0x8001F830;
-constexpr Place kind = object.u8(3), progress_873 = mem.u8(0x800BF873), speed = acting.s16(0x44),
+constexpr Place kind = object.u8(3), progress_800BF873 = mem.u8(0x800BF873), speed = acting.s16(0x44),
                 byte_253 = mem.u8(0x1F800253);
 enum Case { service_case, cylinder_case, heading_case, no_push_case, angle_case };
 
@@ -39,8 +39,8 @@ TEST(KindResponses, EachCaseGivesTheHitReaction) {
              {"bits 0x06 set", {{kind, angle_case}, {state_byte, 3}}, {}, {resident_80022F04}, only(pushed)},
              {"untouched", {kind, angle_case}, {resident_80022F04, 0}, {resident_80022F04}, only()},
              {"while A +0x181 is set", {{kind, no_push_case}, {acting.u8(0x181), 1}}, {}, {}, only()},
-             {"not while the progress byte is set", {{kind, angle_case}, {progress_873, 1}}, {}, {}, only()},
-             {"the service case while it is set", {progress_873, 1}, {}, {{0x8001EC3C, acting, object}}},
+             {"not while the progress byte is set", {{kind, angle_case}, {progress_800BF873, 1}}, {}, {}, only()},
+             {"the service case while it is set", {progress_800BF873, 1}, {}, {{0x8001EC3C, acting, object}}},
              {"and only then", {kind, service_case}, {}, {}},
              {"beyond the table", {kind, 6}, {}, {}, only()},
          });

@@ -10,7 +10,7 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_800519E0 = 0x80051
                   resident_80077CFC = 0x80077CFC;
 constexpr Address resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590, resident_800315D4 = 0x800315D4,
                   resident_turn_direction = 0x80077768;
-constexpr Address resident_8004766C = 0x8004766C, table_80149588 = 0x80149588;
+constexpr Address resident_8004766C = 0x8004766C, animation_set = 0x80149588;
 
 constexpr Place byte_01 = self.u8(1), variant = self.u8(3), sub_state = self.u8(6), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), speed = self.s16(0x44);
@@ -27,7 +27,7 @@ TEST(ThirdGroupSenses, AimsByElevation) {
              {{"entry by elevation",
                {},
                {},
-               {{math::isqrt, 2500}, {math::atan2, -50, 50}, {resident_80077C40, self, table_80149588, entry}}}});
+               {{math::isqrt, 2500}, {math::atan2, -50, 50}, {resident_80077C40, self, animation_set, entry}}}});
     }
 }
 
@@ -202,7 +202,7 @@ TEST(ThirdGroupCopySpawner, CopiesTheCallerAndClearsTheWord40OfEachPartRecord) {
               {},
               {{resident_actor_alloc, self, 3, 2, 95},
                {resident_800519E0, other, 18, 23, 0x8014175C},
-               {resident_80077C40, other, table_80149588, 25}},
+               {resident_80077C40, other, animation_set, 25}},
               only({installed,
                     {other.u8(3), {2, 2, 255}},
                     {other.u8(0xD), 4},
@@ -219,7 +219,7 @@ TEST(ThirdGroupCopySpawner, CopiesTheCallerAndClearsTheWord40OfEachPartRecord) {
 }
 
 TEST(ThirdGroupSubStateSequence, StepsUntilItsByte5EIsSet) {
-    const Calls start_calls = {{resident_80074590, 143, 0, 0}, {resident_80077CFC, self, table_80149588, 22, 4}};
+    const Calls start_calls = {{resident_80074590, 143, 0, 0}, {resident_80077CFC, self, animation_set, 22, 4}};
     play({"stage-a", 0x80137780, {self}, {{self.u8(4), {2, 1}}, {self.u8(0x1B), 0xFF}, {y, -9}}},
          {
              {"from sub-state 0",
@@ -233,7 +233,7 @@ TEST(ThirdGroupSubStateSequence, StepsUntilItsByte5EIsSet) {
              {"finish",
               {{sub_state, 129}, {self.u8(0x5E), 1}},
               {0x8012DE84, sets({mem.s16(0x1F8001A4), -44}, 0)},
-              {{resident_80077CFC, self, table_80149588, 0, 8}, {0x8012DE84, self, -9}},
+              {{resident_80077CFC, self, animation_set, 0, 8}, {0x8012DE84, self, -9}},
               only({{self.u8(4), {1, 0, 3}}, {self.u8(0xBF), 1}, {self.s16(0x40), 60}, {vertical_level, -44}})},
          });
 }
