@@ -121,7 +121,8 @@ struct Actor : Record {
 
     FIELD(u8, main_state, 0x04)
     FIELD(u8, driver_state, 0x04)    // stage H's object steps and anchored timed object: the driver state
-    FIELD(u8, lifecycle_byte, 0x04)  // stage G's object classes and stage E's behaviour set F: the lifecycle byte
+    FIELD(u8, lifecycle_byte, 0x04)  // stage G's object classes, stage E's behaviour set F and stage D's composite and
+                                     // two-variant actors: the lifecycle byte
     FIELD(u8, byte_04, 0x04)         // where its role is not known
     FIELD(u8, state, 0x05)
     FIELD(u8, phase_05, 0x05)       // stage A's triggered object: the phase
@@ -585,7 +586,7 @@ struct EffectActor : Record {
     FIELD(u8, kind, 0x02)
     FIELD(u8, variant, 0x03)
     FIELD(u8, main_state, 0x04)
-    FIELD(u8, lifecycle_byte, 0x04)  // stage G's object classes: the lifecycle byte
+    FIELD(u8, lifecycle_byte, 0x04)  // stage G's object classes, stage D's composite and two-variant actors
     FIELD(u8, state, 0x05)
     FIELD(u8, sub_state_05, 0x05)  // stage E's drifting effect: its sub-state
     FIELD(u8, sub_state, 0x06)

@@ -236,11 +236,11 @@ struct MainActor : Actor {
     FIELD(u8, reaction_selector, 0x164)  // stage E's pair reactions: the selector byte; 12 picks reaction mode 4
     FIELD(u8, contact_kind, 0x164)       // stage O's contact search; stage D's object passes
     FIELD(u8, byte_165, 0x165)           // where its role is not known
-    FIELD(u8, attach_state, 0x164)  // stage D's segment attach test: 6 along a steep segment, 8 at a shallow one's end
-    FIELD(u8, byte_168, 0x168)      // 0x800E7FE8  where its role is not known
-    FIELD(u8, carry_level, 0x168)   // stage H's swinging object
-    FIELD(u8, level_168, 0x168)     // stage D's swing actor: the level
-    FIELD(u8, byte_169, 0x169)      // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made
+    FIELD(u8, attach_state, 0x164)       // stage D's segment tests: 6 along a steep segment, 8 at a shallow one's end
+    FIELD(u8, byte_168, 0x168)           // 0x800E7FE8  where its role is not known
+    FIELD(u8, carry_level, 0x168)        // stage H's swinging object
+    FIELD(u8, level_168, 0x168)          // stage D's swing actor: the level
+    FIELD(u8, byte_169, 0x169)  // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made
     FIELD(u8, forces_mode_b, 0x169)     // stage A's placement: nonzero forces mode B
     FIELD(u8, flag_test_switch, 0x169)  // stage D's anchor hold steps: 0 lets the flag test run
     // 0x800E7FEA  a landing's side code, 2 or 3; also 0, 6 or 10 from contacts, jumps and states; 8 lets some go on

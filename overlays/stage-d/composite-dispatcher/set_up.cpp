@@ -241,7 +241,7 @@ Answer set_up() {
         BLOCK(0x8012F1F0, 2);
         if (variant == 11) goto variant_11;
         BLOCK(0x8012F1F8, 5);
-        self->sub_record(1)->angle_08() = self->angle_limit();
+        self->sub_record(1)->angle_08() = self->parameter(2);  // +0x64
         goto mask_angle_08;
     variant_0:
         BLOCK(0x8012F20C, 16);

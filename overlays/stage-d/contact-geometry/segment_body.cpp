@@ -94,7 +94,7 @@ Answer keep_off_segment() {
         actor->motion_z() = v0 >> 4;
         CALL(resident_sin(link->angle_0C()), 0x8010F988, 6);
         actor->motion_y() = v0 >> 4;
-        if (actor->byte_164() == 0) {
+        if (actor->attach_state() == 0) {
             BLOCK(0x8010F9A0, 7);
             actor->copied_angle() = u16(link->angle_0C());
             segment->byte_29() = 1;

@@ -45,7 +45,7 @@ Answer drive() {
     ROUTINE(0x8011D578, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life == Life::running) goto running;
         BLOCK(0x8011D59C, 2);
         if (life >= 2) goto state_2_or_more;
@@ -96,7 +96,7 @@ Answer drive() {
     call_80041718:
         JOIN(0x8011D6A8, 3);
         CALL(resident_80041718(self, self->byte_7B(), 0), 0x8011D6B4, 5);
-        ++self->main_state();
+        ++self->lifecycle_byte();
         goto epilogue;
 
     running:
@@ -134,7 +134,7 @@ Answer drive() {
         if (progress_800BF8BC != progress_255)
             goto closing_calls;  // resident_8007778C answered 0: byte 0x800BF8BC at 255 ends the record
         BLOCK(0x8011D764, 2);
-        self->main_state() = Life::ending;
+        self->lifecycle_byte() = Life::ending;
         goto closing_calls;
     answered_nonzero:
         BLOCK(0x8011D76C, 4);

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), sub_record_1 = record(1);
 constexpr Place variant = self.u8(3), type = self.u8(5), sub_state = self.u8(6), half_54 = self.s16(0x54),
-                variant_bits = self.u16(0x60), limit = self.u16(0x64), mode = self.u16(0x78), half_7A = self.u16(0x7A),
-                angle = sub_record_1.u16(8);
+                variant_bits = self.u16(0x60), angle_limit = self.u16(0x64), mode = self.u16(0x78),
+                half_7A = self.u16(0x7A), angle = sub_record_1.u16(8);
 constexpr Address place_side_parts = 0x801314B4, test_push_direction = 0x80130788, check_multi_part_hit = 0x801308E0;
 
 const Values stepping = {{variant, 2}, {sub_state, 1}, {self.u32(0xC4), sub_record_1}, {half_54, 0x123}};
@@ -41,7 +41,7 @@ TEST(CompositeLimitStep, FirstPass) {
               {test_push_direction, check_multi_part_hit},
               only()},
              {"the limit's low 12 bits equal to +0x54",
-              {{limit, 0x5123}, {angle, 0x100}},
+              {{angle_limit, 0x5123}, {angle, 0x100}},
               {{test_push_direction, 0}},
               {test_push_direction, check_multi_part_hit},
               only()},
@@ -51,27 +51,27 @@ TEST(CompositeLimitStep, FirstPass) {
 TEST(CompositeLimitStep, Angles) {
     play({"stage-d-01", 0x8012F494, {self}, stepping}, {
                                                            {"4 down to the limit",
-                                                            {{angle, 4}, {limit, 0}},
+                                                            {{angle, 4}, {angle_limit, 0}},
                                                             {{test_push_direction, 0}},
                                                             {test_push_direction, check_multi_part_hit},
                                                             only({{angle, 0}})},
                                                            {"the limit wins below it",
-                                                            {{angle, 2}, {limit, 0}},
+                                                            {{angle, 2}, {angle_limit, 0}},
                                                             {{test_push_direction, 0}},
                                                             {etc},
                                                             only({{angle, 0}})},
                                                            {"below the half turn",
-                                                            {{angle, 0x802}, {limit, 0}},
+                                                            {{angle, 0x802}, {angle_limit, 0}},
                                                             {{test_push_direction, 0}},
                                                             {etc},
                                                             only({{angle, 0x7FE}})},
                                                            {"past the half turn, the limit wins",
-                                                            {{angle, 0x806}, {limit, 0xF900}},
+                                                            {{angle, 0x806}, {angle_limit, 0xF900}},
                                                             {{test_push_direction, 0}},
                                                             {etc},
                                                             only({{angle, 0x900}})},
                                                            {"past the half turn, the angle wins",
-                                                            {{angle, 0x806}, {limit, 0xF000}},
+                                                            {{angle, 0x806}, {angle_limit, 0xF000}},
                                                             {{test_push_direction, 0}},
                                                             {etc},
                                                             only({{angle, 0x802}})},

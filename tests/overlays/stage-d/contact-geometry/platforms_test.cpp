@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place byte_60 = mover.u8(0x60), turn_code = mover.u8(0x5F), flags_145 = mover.u8(0x145),
+constexpr Place flag_60 = mover.u8(0x60), turn_code = mover.u8(0x5F), flags_145 = mover.u8(0x145),
                 half_4A = mover.s16(0x4A), byte_5E = object.u8(0x5E), platform_flags = object.u16(0x60);
 constexpr Place support_object_ptr = mem.u32(0x1F800184), part_record_x = mem.u16(0x1F800188),
                 part_record_z = mem.u16(0x1F80018A), scratch_1F80018C = mem.u16(0x1F80018C),
@@ -36,7 +36,7 @@ TEST(Platform, ResolvesSidewaysOrVertically) {
               platform(100, 0),
               {},
               {etc, {resident_turn_direction, 0, 0x456, 1}},
-              only({pushed, {byte_60, 1}}),
+              only({pushed, {flag_60, 1}}),
               1},
              {"p = 2: sideways by the p < 3 rule",
               platform(98, 320),
@@ -48,7 +48,7 @@ TEST(Platform, ResolvesSidewaysOrVertically) {
              {"dy = -201", platform(0, -201), {}, {etc}, only(), 0},
              {"dy = 321", platform(0, 321), {}, {etc}, only(), 0},
              {"e = 145 leaves +0x60 alone", platform(50, 175), {}, {etc}, only(pushed), 1},
-             {"e = 146 sets +0x60", platform(50, 174), {}, {etc}, only({pushed, {byte_60, 1}}), 1},
+             {"e = 146 sets +0x60", platform(50, 174), {}, {etc}, only({pushed, {flag_60, 1}}), 1},
              {"a negative +0x4A cleared",
               {platform(0, 220), {half_4A, -4}},
               {},

@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place scratch_1F800094 = mem.u32(0x1F800094), byte_164 = mover.u8(0x164), link_angle = link.s16(0x0C),
+constexpr Place scratch_1F800094 = mem.u32(0x1F800094), attach_state = mover.u8(0x164), link_angle = link.s16(0x0C),
                 motion_y = mover.s16(0x4A);
 
 /// A segment of half-length 200 about (1000, 2000, 3000); the actor 40/80 across and 50/120 high.
@@ -27,7 +27,7 @@ TEST(SegmentBody, StaysOffAHorizontalSegment) {
               {},
               {math::cos, math::sin, {resident_80022C78, mover, 50}, math::cos, math::sin},
               only({placed_on_low_y_side, {mover.s16(0x142), 0}, {object.u8(0x29), 1}})},
-             {"with +0x164 at 8", {body(0, -100, 100), {byte_164, 8}}, {}, {etc}, only(placed_on_low_y_side)},
+             {"with +0x164 at 8", {body(0, -100, 100), {attach_state, 8}}, {}, {etc}, only(placed_on_low_y_side)},
              {"high-y edge on the slab's low-y face",
               body(0, -114, 100),
               {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), link_D0 = record(2), link_DC = record(3), block = record(4);
-constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), variant_1_step = self.u8(5),
+constexpr Place lifecycle_byte = self.u8(4), variant = self.u8(3), state = self.u8(5), variant_1_step = self.u8(5),
                 step = self.u8(7), action_status = self.u8(0x70);
 constexpr Address resident_80040D68 = 0x80040D68, spawn_child = 0x8011C610, seven_steps = 0x8011CE94;
 const Calls closing = {{0x80041098, self}, {0x8004190C, self}};
@@ -24,7 +24,7 @@ TEST(TwoVariantActor, Driver) {
               {{self.u32(0x7C), 0x8014DE54},
                {self.u32(0x3C), 0x9000},
                {self.u16(0x56), 0xC00},
-               {life, 1},
+               {lifecycle_byte, 1},
                {self.u32(0x2C), 0x26DE0000},
                {self.u32(0x34), 0x16440000}}},
              {"another variant keeps its +0x7B",
@@ -33,17 +33,17 @@ TEST(TwoVariantActor, Driver) {
               {0x800519E0, {0x80041718, self, 5, 0}},
               {self.u16(0x56), 0}},
              {"variant 1 acts on trigger 3",
-              {{life, 1}, {variant, 1}, {self.u8(0x2B), 3}},
+              {{lifecycle_byte, 1}, {variant, 1}, {self.u8(0x2B), 3}},
               {0x8007778C, 1},
               {0x8007778C, {0x80042354, 1, 1}, {resident_80040D68, self, 0x80148D2C}, closing},
               only({{self.u8(0x7A), 20}, {action_status, 2}, {variant_1_step, 1}, {self.u8(0x2B), 0}})},
              {"variant 1 ends when resident_8007778C answers 0 and the byte reads 255",
-              {{life, 1}, {variant, 1}, {mem.u8(0x800BF8BC), 255}},
+              {{lifecycle_byte, 1}, {variant, 1}, {mem.u8(0x800BF8BC), 255}},
               {},
               {0x8007778C, closing},
-              only({life, 3})},
+              only({lifecycle_byte, 3})},
              {"request flag set",
-              {{life, 1}, {variant, 5}, {self.u8(1), 1}},
+              {{lifecycle_byte, 1}, {variant, 5}, {self.u8(1), 1}},
               {},
               {{0x800518FC, self}, {0x8011D82C, self}},
               only()},
