@@ -339,13 +339,13 @@ struct Actor : Record {
 
     NESTED(ShortVector, rotation, 0x54)
     NESTED(ShortVector, halves_54, 0x54)  // stage G's variant object: +0x54, +0x56 and +0x58 as one vector
-    FIELD(s16, rotation_x, 0x54)          // some kinds tilt or roll by it
+    FIELD(s16, rotation_x, 0x54)          // a roll in some kinds
     FIELD(s16, half_54, 0x54)             // where its role is not known
     FIELD(s16, angle_54, 0x54)            // stage G's class of driver 8011B904: one of the angles cleared at set-up
     FIELD(s16, heading, 0x56)
     FIELD(s16, half_56, 0x56)          // where its role is not known
     FIELD(s16, angle_56, 0x56)         // stage B's circular placement: the angle
-    FIELD(s16, rotation_z, 0x58)       // the pitch in many kinds
+    FIELD(s16, rotation_z, 0x58)       // the pitch in some kinds
     FIELD(s16, half_58, 0x58)          // where its role is not known
     FIELD(s16, aim_angle, 0x58)        // stage V's aiming actor reads the main actor's as its aim angle
     FIELD(s16, spin_angle, 0x58)       // stage B's catcher, rolling and tally actors: the spin angle
