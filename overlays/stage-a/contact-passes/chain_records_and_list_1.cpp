@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_a_passes;
 
-constexpr Table<u32> object_cases{0x801092B8};
+constexpr Table<u32> handler_table{0x801092B8};
 constexpr int first_type = 3, type_count = 101;
 /// The marking handler's list record: its direction byte +0x46 takes the contact angle shifted right by 4.
 struct MarkedListRecord : Actor {
@@ -57,7 +57,7 @@ Answer chain_records_meet_list_1() {
         chain_record = primary_object_ptr, s3 = scratchpad;
         if (!chain_record) goto finish;
         BLOCK(0x8010EDD4, 2);
-        s4 = object_cases;
+        s4 = handler_table;
         do {
             JOIN(0x8010EDDC, 5);
             RUN(0x8010EDF0, 0x8010EE00, begin_chain_record_walk(chain_record, entry, lists_1));
@@ -68,7 +68,7 @@ Answer chain_records_meet_list_1() {
                 BLOCK(0x8010EE44, 6);
                 if (u32(index = list_record->type_02() - first_type) >= type_count) goto next_object;
                 BLOCK(0x8010EE5C, 6);
-                JUMP_OUT(object_cases[index])
+                JUMP_OUT(handler_table[index])
                 CASE(0x8010EE74, 4) {
                     CALL(resident_8002313C(chain_record, marked, marked->word_C0()), 0x8010EE84, 2);
                     if (!contact_test) goto next_object;

@@ -212,12 +212,11 @@ Answer list_0_meets_list_1() {
 Answer list_0_meets_itself() {
     constexpr Entry entry{a0};
     constexpr Int count{v1}, byte_00{v0};
-    constexpr u32 scratchpad_base = 0x1F800000;
 
     STORES(0x8010E438, 0x8010E448, 0x8010E488, 0x8010E498, 0x8010E4B4);
     ROUTINE(0x8010E420, 7) {
         count = outer_pass_cursor = lists_0->count_a();
-        a1 = scratchpad_base;  // the cursor bytes are addressed from it
+        a1 = scratchpad;  // the cursor bytes are addressed from it
         if (count < 2) goto finish;
         BLOCK(0x8010E43C, 7);
         entry = lists_0->list_a();
@@ -225,7 +224,7 @@ Answer list_0_meets_itself() {
         a3 = ActorFlag::flag_0x02;  // the two +0x00 values that the walk skips stay in a3 and a2
         BLOCK(0x8010E458, 2);
         a2 = value_7;
-        v1 = scratchpad_base;
+        v1 = scratchpad;
         do {
             JOIN(0x8010E460, 6);
             byte_00 = entry->actor()->flags();

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr Table<u32> object_cases{0x80108FB8};
+constexpr Table<u32> kind_table{0x80108FB8};
 constexpr int first_kind = 8, kind_count = 89,
               byte_0C_9 = 9;      // an object whose +0x0C holds it goes to the obstacle or push-out touch
 constexpr int state_value_2 = 2;  // stored into +0x05 beside the 2s of +0x00 and +0x04
@@ -110,7 +110,7 @@ Answer main_actor_meets_list_0() {
             BLOCK(0x8010E55C, 6);
             if (u32(index = object->kind() - first_kind) >= kind_count) goto loop_tail;
             BLOCK(0x8010E574, 7);
-            JUMP(object_cases[index])
+            JUMP(kind_table[index])
             CASE(0x8010E590, 3) CALL(touch_obstacle(acting_record, object), 0x8010E59C, 2);
             CASE(0x8010E5A4, 3) CALL(resident_800205CC(acting_record, object), 0x8010E5B0, 2);
             CASE(0x8010E5B8, 3) CALL(touch_blocker(acting_record, object), 0x8010E5C4, 2);

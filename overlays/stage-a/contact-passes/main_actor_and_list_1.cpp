@@ -12,7 +12,7 @@ struct Object : Actor {
     FIELD(Ptr<Part>, word_C8, 0xC8)
 };
 
-constexpr Table<u32> object_cases{0x80109120};
+constexpr Table<u32> kind_table{0x80109120};
 constexpr int first_kind = 3, kind_count = 101;
 constexpr int byte_03_for_80020B08 = 2, result_1 = 1;
 constexpr PointMargins reach_margins{.reach = 200, .vertical_offset = 320, .span = 320};
@@ -47,7 +47,7 @@ Answer main_actor_meets_list_1() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Entry entry{s2};
     constexpr Int result{v0};
-    constexpr Int case_offset{v0};  // the kind's offset into the case table, which the jump takes over
+    constexpr Int case_offset{v0};  // the kind's offset into the kind table, which the jump takes over
 
     STORES(0x8010E7C4, 0x8010E7CC, 0x8010E7E0, 0x8010E7E4, 0x8010E7E8, 0x8010E7EC, 0x8010E810, 0x8010E8C0, 0x8010EA08);
     ROUTINE(0x8010E7C0, 15) {
@@ -60,12 +60,12 @@ Answer main_actor_meets_list_1() {
         acting_record = a0, v1 = scratchpad;  // the cursor is addressed from it, and the calls find it
         if (!v0) goto finish;
         BLOCK(0x8010E7FC, 2);
-        s3 = object_cases;
+        s3 = kind_table;
         do {
             JOIN(0x8010E804, 9);
             IF (!take_active(entry, object), OR(0x8010E828, 6, has_no_case(case_offset))) goto loop_tail;
             BLOCK(0x8010E840, 5);
-            JUMP_OUT(at<u32>(object_cases.address + case_offset))
+            JUMP_OUT(at<u32>(kind_table.address + case_offset))
             CASE(0x8010E854, 4)
                 CALL(touch_at_linked_record_routine(acting_record, object, object->link_C0()), 0x8010E864, 2);
             CASE(0x8010E86C, 3) CALL(resident_8001FAE0(acting_record, object), 0x8010E878, 2);

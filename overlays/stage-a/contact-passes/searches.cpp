@@ -10,9 +10,9 @@ namespace {
 constexpr int kind_88 = 88;
 constexpr int value_164 = 2;  // written into the actor's +0x164
 
-// The contact angle that the worker leaves, beside selected_object_ptr and contact_linked_record_ptr; the margin it
-// reads is radius_margin.
-constexpr Cell<s32> contact_angle{0x1F80008C};
+// The contact angle word that the worker leaves (not contact_angle, the word at 0x1F80009C), beside selected_object_ptr
+// and contact_linked_record_ptr; the margin it reads is radius_margin.
+constexpr Cell<s32> kind_88_contact_angle{0x1F80008C};
 
 constexpr Routine test_kind_88_contact_routine{0x8010D9AC};
 
@@ -56,7 +56,7 @@ Answer test_kind_88_contact() {
             BLOCK(0x8010DA78, 3);
             CALL(measure_direction(dx, dz), 0x8010DA84, 9);
             in_contact = true;
-            contact_angle = v0;
+            kind_88_contact_angle = v0;
             contact_linked_record_ptr = linked;
             actor->height_difference() = actor->y() - linked->y();
         }

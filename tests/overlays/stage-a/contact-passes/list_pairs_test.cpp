@@ -8,7 +8,7 @@ constexpr Record next_list_2_record = linked;  // the list's second entry
 const Calls met{{resident_8002423C, acting, third}};
 const Values counts{{object_pass_cursor, 2}, {object_pass_cursor, 1}, {object_pass_cursor, 0}, {object_pass_cursor, 3},
                     {object_pass_cursor, 2}, {object_pass_cursor, 1}, {object_pass_cursor, 0}};
-// Stages T and U hold the walk of the third list at their own addresses.
+// Stages T and U hold the walk of object list 2 at their own addresses.
 const Rows item_rows{
     {.name = "kind 0", .calls = met, .stores = {{outer_pass_cursor, 1}, {outer_pass_cursor, 0}, counts}},
     {"kind 4", active(acting, 4), {}, met},
@@ -31,7 +31,7 @@ TEST(ListPairs, List2RecordsMeetKind8OfList0) {
          item_rows + Rows{{.name = "alone", .calls = met, .stores = counts, .start = 0x8010F7FC}});
     play({"stage-t-02", 0x8010949C, {}, given}, item_rows);
     play({"stage-u", 0x801092D4, {}, given}, item_rows);
-    // The flow controller enters stage T's copy in its walk of the first list, once the list's address is in s0, and
+    // The flow controller enters stage T's copy in its walk of object list 0, once the list's address is in s0, and
     // leaves through the frame that the walk's own entry opened.
     const Values walking{listed(list_0, {first, second, third}),
                          active(first, 9),
