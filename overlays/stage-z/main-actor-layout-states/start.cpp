@@ -16,7 +16,7 @@ constexpr int first_9C3 = 1, last_9C3 = 2;
 constexpr int mode_level_4C_value = 3, mode_level_4E_value = 1;
 
 constexpr Routine empty_contact_stack{0x8010E5A8};
-constexpr Routine callback{0x80110F38};
+constexpr Routine handed_over_routine{0x80110F38};  // the callback
 
 constexpr Ref<MainActor> self{s2};
 
@@ -49,7 +49,7 @@ Answer start_on_flagged_path() {
         put_in_main_state_4(State4::state_0x21, 0);
         scratch_1F80019C = set_around_call;
         CALL(resident_8001CF2C(), 0x8010F1D0, 6);
-        CALL(resident_80044BD4(callback, callback_a1, 0, 3), 0x8010F1E8, 4);
+        CALL(resident_80044BD4(handed_over_routine, callback_a1, 0, 3), 0x8010F1E8, 4);
         scratch_1F80019C = 0;
         CALL(resident_80074F24(area_number), 0x8010F1F8, 2);
         return done();
