@@ -20,6 +20,7 @@ enum ChangeState {
 constexpr int countdown_frames = 90, countdown_unit = 30;
 constexpr int let_go_count = 6, count_floor = 8, flag_count = 150;  // of the button check's frame counter
 constexpr int flag_value = 0x48;
+constexpr u16 mask_0xA0 = 0xA0;  // tested against control_bits after the opposite-side reaction
 
 /// The actor, with the button check's frame counter.
 struct AttachedActor : MainActor {
@@ -156,7 +157,7 @@ Answer run_case() {
             goto checking;
         }
         CASE(0x801101EC, 6) {
-            if (!(control_bits & (Pad::left | Pad::right))) {
+            if (!(control_bits & mask_0xA0)) {
                 BLOCK(0x801102B4, 9);
                 self->countdown() = countdown_frames;
                 self->frame_counter() = count_floor;

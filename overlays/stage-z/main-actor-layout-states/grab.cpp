@@ -23,6 +23,9 @@ constexpr u8 object_29_bit_0 = 0x01;
 /// The first arguments of resident_80074590 in the waiting hold, in sub-state 1 and where the grab ends.
 constexpr int waiting_hold_a0 = 4, travel_a0 = 5, grab_end_a0 = 29;
 
+/// The buttons that pick the placement step's modes 0 and 1.
+constexpr u16 button_0x10 = 0x10, button_0x40 = 0x40;
+
 constexpr Routine grab_walk{0x8010F034}, placement_step{0x8011099C};
 
 // ---- one move ----
@@ -197,14 +200,14 @@ Answer follow_buttons() {
     SECTION(0x80110D64) {
         JOIN(0x80110D64, 2);
         CALL(resident_80076D68(self), 0x80110D6C, 6);
-        if ((buttons = control_bits) & Pad::up) {
+        if ((buttons = control_bits) & button_0x10) {
             BLOCK(0x80110D84, 3);
             CALL(resident_object_change_state(self, change_0x41, 0), 0x80110D90, 3);
             CALL(placement_step(self, one_way), 0x80110D9C, 6);
             if (!call_is_due()) return done();
             BLOCK(0x80110DB4, 2);
             second = 3;
-        } else IF (AT(0x80110DBC, 3, buttons & Pad::down)) {
+        } else IF (AT(0x80110DBC, 3, buttons & button_0x40)) {
             BLOCK(0x80110DC8, 3);
             CALL(resident_object_change_state(self, change_0x43, 0), 0x80110DD4, 3);
             CALL(placement_step(self, other_way), 0x80110DE0, 6);
@@ -246,7 +249,7 @@ Answer leave_waiting_hold() {
     SECTION(0x80110EA0) {
         BLOCK(0x80110EA0, 2);
         CALL(resident_80076D68(self), 0x80110EA8, 6);
-        if (!(answer = pad_buttons & Pad::up)) {
+        if (!(answer = pad_buttons & button_0x10)) {
             BLOCK(0x80110EC0, 2);
             CALL(resident_80055824(), 0x80110EC8, 2);
         }
@@ -256,7 +259,7 @@ Answer leave_waiting_hold() {
             return done(true);
         }
         BLOCK(0x80110EE0, 6);
-        if (!(control_bits & Pad::down)) return done(false);
+        if (!(control_bits & button_0x40)) return done(false);
         BLOCK(0x80110EF8, 5);
         self->y() += y_step_16;
         CALL(placement_step(self, other_way), 0x80110F0C, 2);

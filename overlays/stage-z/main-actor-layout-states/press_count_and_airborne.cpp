@@ -19,6 +19,7 @@ enum AirborneSubState { airborne_set_up, rising, falling };
 constexpr int zone_1 = 1, speed_up_up_to_z = 7600, speed_step_size = 224, speed_floor = -5120, end_at_z = 6000;
 constexpr int frames_mask = 0xFF, clock_cap = 0x80, press_window = 10, one_press = 0x100, presses_to_end = 5;
 constexpr int y_step = 8, speed_growth = 0x400, call_80074590_a0 = 35, call_800312D4_a0 = 6;
+constexpr u16 mask_0xF0 = 0xF0;   // beside the three scratchpad masks
 constexpr u8 flag_bit_80 = 0x80;  // in the flag byte +0x29
 constexpr u8 bit_0x80 = 0x80;     // set in the spawned record's +0x28
 
@@ -105,7 +106,7 @@ Answer spawner() {
 
 // ---- the press-count routine ----
 
-bool mask_button_set() { return pad_buttons & (button_mask_170 | Pad::directions | button_mask_172 | button_mask_174); }
+bool mask_button_set() { return pad_buttons & (button_mask_170 | mask_0xF0 | button_mask_172 | button_mask_174); }
 
 /// A mask button jitters +0x58 and counts a press when the frame clock is below 10; five presses end the state, as
 /// does bit 7 of the flag byte with z at most 6000.
