@@ -658,7 +658,7 @@ inline constexpr Cell<u8> progress_800BF9DF{0x800BF9DF};
 inline constexpr Cell<u8> script_progress{0x800BF9E0};     // stage D's scripted actor
 inline constexpr Cell<u8> progress_800BF9E0{0x800BF9E0};   // where its role is not known
 inline constexpr Cell<u8> first_table_chosen{0x800BF9E1};  // stage D's two-kind actor, kind 0: 0 picks the first table
-inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bits 0-2: a child may come; bits 4-6: it has come
+inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bit i (0-2): child i enabled; bit i + 4: child i spawned
 // 2 once the first children are out, 7 once they are done; 4 and 6 mark the scripted actor's arc and hand-over.
 inline constexpr Cell<u8> progress_800BF9E5{0x800BF9E5};
 /// Stage D's variant actors: the bit that each one's +0x60 names, for variant 0 and for variants 1 and 5, set as they

@@ -11,9 +11,9 @@ inline constexpr Routine eight_type_behaviour{0x8012DA04};
 /// ask it after each step.
 inline constexpr Routine check_multi_part_hit{0x801308E0};
 
-/// The set-up that the two-variant actor and the three-child parent's sequence make alike: resident_800519E0's count
+/// The set-up that the two-variant actor and the three-child parent's sequence make alike: resident_800519E0's a1
 /// and table, and the address in overlay data that the set-up stores in +0x7C.
-inline constexpr int shared_set_up_count = 13;
+inline constexpr int shared_set_up_a1 = 13;
 inline constexpr Address shared_set_up_table = 0x8014C0BC, data_8014DE54 = 0x8014DE54;
 /// The record that the twelve-step sequence hands to resident_8006CBD0 in its rising case, and from which the
 /// composite's kind-4 sequence starts again.

@@ -234,8 +234,7 @@ Answer small_set_up() {
         frame.open();
         record = a0;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(record, shared_set_up_count, resource_ptr_table[24], shared_set_up_table), 0x8011D8DC,
-             2);
+        CALL(resident_800519E0(record, shared_set_up_a1, resource_ptr_table[24], shared_set_up_table), 0x8011D8DC, 2);
         if (retry) {
             v0 = 0;
             goto done;
