@@ -510,7 +510,7 @@ struct Actor : Record {
 
     TABLE(Ptr<Part>, part, 0xC0)
     TABLE(Ptr<Part>, link_word, 0xC0)               // the link words, as stage G's object classes call them
-    TABLE(Ptr<Part>, linked_model_record, 0xC0)     // stage H's table objects
+    TABLE(Ptr<Part>, linked_model_record, 0xC0)     // stage H's table objects and swaying strip
     FIELD(Ptr<Part>, linked_position_record, 0xC0)  // stage A's contact routines
     TABLE(Ptr<Part>, linked_record_C0, 0xC0)        // the linked records
     TABLE(Ptr<Part>, reference_records, 0xC0)       // stage J's contact calls: the reference records handed on
