@@ -43,7 +43,7 @@ Answer set_up_resources() {
             CALL(call_800519E0(variant_1_count), 0x801322E8, 2);
             if (refused) return done(false);
             BLOCK(0x801322F0, 8);
-            CALL(resident_80051B04(record->part(record->link_index() - 1), value_18, id_11), 0x80132310, 6);
+            CALL(resident_80051B04(record->link_word(record->link_index() - 1), value_18, id_11), 0x80132310, 6);
             record->reach() = 150, record->half_82() = 300, record->half_84() = 300, height = 900;
         }
         else {

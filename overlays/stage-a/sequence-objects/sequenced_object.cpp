@@ -35,7 +35,9 @@ constexpr Routine test_chain{0x8012D1EC}, spawn_orbiting_companion{0x8012D398};
 
 constexpr Frame small_frame{24, 16, ra}, self_frame{24, 16, s0, ra};
 
-Call call_80051B04_on_link(Ptr<SequencedObject> self) { return resident_80051B04(self->part(0), link_a1, link_a2); }
+Call call_80051B04_on_link(Ptr<SequencedObject> self) {
+    return resident_80051B04(self->linked_record_C0(0), link_a1, link_a2);
+}
 bool trigger_2_blocked() { return main_actor->half_17E() & MainStatus::bits_8200; }
 
 // ---- the driver ----

@@ -48,7 +48,7 @@ Answer follow_and_bob() {
         }
         JOIN(0x80122AEC, 8);
         CALL(resident_sin((self->index() * 8 + tick_counter) * 128), 0x80122B0C, 7);
-        self->part(0)->bob_offset() = sine >> 7;
+        self->linked_record_C0(0)->bob_offset() = sine >> 7;
         if (!parent->byte_01()) return done();
         BLOCK(0x80122B28, 3);
         CALL(set_byte_01_and_call(self), 0x80122B34, 2);

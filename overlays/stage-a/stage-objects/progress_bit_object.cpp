@@ -78,9 +78,10 @@ Answer set_bit_and_call() {
         offset_point->z() = self->z();
         CALL(resident_8006CBA8(offset_point), 0x80125CE4, 4);
         CALL(resident_8003116C(value_55, word(offset_point), -32), 0x80125CF4, 6);
-        CALL(resident_80027144(self->part(0)->word_40(), offset_point, call_a2, call_a3), 0x80125D0C, 4);
+        CALL(resident_80027144(self->linked_record_C0(0)->word_40(), offset_point, call_a2, call_a3), 0x80125D0C, 4);
         CALL(resident_call_12(), 0x80125D1C, 6);
-        CALL(resident_80027144(self->part(0)->word_40(), self->position(), call_a2, call_a3), 0x80125D34, 4);
+        CALL(resident_80027144(self->linked_record_C0(0)->word_40(), self->position(), call_a2, call_a3), 0x80125D34,
+             4);
         CALL(resident_call_12(), 0x80125D44, 2);
         return done();
     }

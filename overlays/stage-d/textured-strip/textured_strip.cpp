@@ -100,8 +100,8 @@ Answer draw_last_link() {
         CALL(resident_8003CCA4(self), 0x8012A470, 24);
         v0 = u8(self->link_count() + 1);
         self->link_count() = v0;
-        link = Ptr<StripLink>{u32(self->part(v0 - 1))};  // by the count that it stored
-        work = scratch_1F800000.address;                 // the link's composed transform
+        link = Ptr<StripLink>{u32(self->linked_record_C0(v0 - 1))};  // by the count that it stored
+        work = scratch_1F800000.address;                             // the link's composed transform
         vector = scratch_1F8000C0.address;
         record_1F8000F8 = scratch_1F8000F8.address;  // handed on with the link's +0x18
         scratch_1F8000C0->x() = link->x();

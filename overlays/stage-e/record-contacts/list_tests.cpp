@@ -45,7 +45,7 @@ Answer test_against_lists() {
             BLOCK(0x8010F02C, 4);
             if (listed->kind() != anchored_kind) goto next;
             BLOCK(0x8010F03C, 19);
-            anchor = listed->part(0);
+            anchor = listed->anchor_record();
             dx = u16(r->x());
             dx = dx - u16(anchor->x());
             dz = u16(r->z());

@@ -56,7 +56,7 @@ Answer draw_strip() {
     ROUTINE(0x801175C0, 69) {
         frame.open();
         self = a0;
-        linked_model = self->part()[0];
+        linked_model = self->linked_model_record()[0];
         strip_quad_packet->command() = textured_quad;
         half = s16(self->strip_width());
         half = s32(half + (u32(half) >> 31)) >> 1;
