@@ -208,7 +208,7 @@ TEST(LeapAndWalkSteps, PoseAndPlaceOnTheFinishByte) {
          });
 }
 
-TEST(SequenceSteps, SpawnAndMarkTheChild) {
+TEST(SequenceSteps, SpawnTheChildAndSetItsByte05) {
     constexpr Address spawn_eight_variant_object = 0x801238D0;
     constexpr Place child = self.u32(0x14);
     play({"stage-a", 0x8013BF30, {self}},
