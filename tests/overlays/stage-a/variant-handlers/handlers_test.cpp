@@ -98,7 +98,7 @@ TEST(TwoVariantHandler, Variant0Worker) {
              .calls = hands_table(0x80146EB8),
              .holds = only({table_handed(3), {code_byte, 12}}),
              // 0x800BF8DF is read once
-             .accesses = {etc, load(worker_step), load(mem.u8(0x800BF8DF)), store(code_byte, 12), etc}},
+             .accesses = {etc, load(variant_worker_step), load(mem.u8(0x800BF8DF)), store(code_byte, 12), etc}},
             {"step 1, 0x800BFADB set", {ended_in(1), byte_ADB}, {}, hands_table(0x80146EE0), only(table_handed(2))},
             {"step 1, 0x800BFA3A set",
              {ended_in(1), byte_A3A},
@@ -197,13 +197,13 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
                                                .given = {ended_in(1), {mem.u8(0x800BF8DF), 255}},
                                                .stores = {{byte_01, 1, marked(0x801392F4)},
                                                           {code_byte, 12, marked(0x801393EC)},
-                                                          {worker_step, 3, marked(0x80139420)},
+                                                          {variant_worker_step, 3, marked(0x80139420)},
                                                           {wait_byte, 2, marked(0x8013942C)}}},
                                               {.name = "step 1, 0x800BFA3A set",
                                                .given = {ended_in(1), {mem.u8(0x800BFA3A), 1}},
                                                .stores = {{byte_01, 1, marked(0x801392F4)},
                                                           {code_byte, 6, marked(0x801393C8)},
-                                                          {worker_step, 3, marked(0x80139420)},
+                                                          {variant_worker_step, 3, marked(0x80139420)},
                                                           {wait_byte, 2, marked(0x8013942C)}}},
                                           });
     // and each byte that variant 1's step 2 tests notes its number in a block of its own
@@ -222,7 +222,7 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
                                               {.name = "step 2, 0x800BFA46 7",
                                                .given = {ended_in(2), {mem.u8(0x800BFA46), 7}},
                                                .stores = {{byte_01, 1, marked(0x801394F8)},
-                                                          {worker_step, 3, marked(0x801396E0)},
+                                                          {variant_worker_step, 3, marked(0x801396E0)},
                                                           {wait_byte, 2, marked(0x801396EC)}}},
                                           });
 }
