@@ -1,5 +1,5 @@
-// The hop-to-fixed-point step, the timed eight-step sequence with jitter, and the child spawn and mark routines of the
-// step sequences on the step byte +0x78.
+// The hop-to-fixed-point step, the timed eight-step sequence with jitter, and, of the step sequences on the step byte
+// +0x78, the child spawn and the write of the child's byte +5.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/variant-handlers/variant_handler.h"
 
@@ -62,7 +62,7 @@ Answer spawn_child() {
     }
 }
 
-Answer mark_child() {
+Answer set_child_byte_05() {
     constexpr Ref<ChildHolder> record{a0};
 
     STORES(0x8013BFD8);
@@ -339,4 +339,4 @@ Answer run_timed_eight_steps() {
 BODY(stage_a, func_8013B49C, hop_to_fixed_point());
 BODY(stage_a, func_8013B6FC, run_timed_eight_steps());
 BODY(stage_a, func_8013BF30, spawn_child());
-BODY(stage_a, func_8013BFD0, mark_child());
+BODY(stage_a, func_8013BFD0, set_child_byte_05());

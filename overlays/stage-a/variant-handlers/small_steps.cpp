@@ -92,7 +92,7 @@ Answer write_code() {
 /// Spawns a record that func_801280D0 sets up by its byte +3 = 26, then calls resident_8004D604. Answers 0 when the
 /// allocation answers 0.
 Answer spawn_variant_26() {
-    constexpr int value_16 = 16, set_up_variant = 26, code_80 = 80, bit_0x80 = 0x80;
+    constexpr int value_16 = 16, set_up_variant = 26, value_80 = 80, bit_0x80 = 0x80;
     constexpr Ref<Actor> handed_on{a0}, new_record{a2};  // a0 goes on unchanged to resident_actor_alloc
 
     STORES(0x8013AE7C, 0x8013AEB0, 0x8013AEBC, 0x8013AEC8);
@@ -100,7 +100,7 @@ Answer spawn_variant_26() {
         bare_frame.open();
         CALL(resident_actor_alloc(handed_on, 2, 3, value_16), 0x8013AE90, 3);
         new_record = v0;
-        a0 = code_80;
+        a0 = value_80;
         if (new_record) {
             BLOCK(0x8013AEA4, 10);
             new_record->behaviour() = multi_actor_behaviour;
@@ -109,7 +109,7 @@ Answer spawn_variant_26() {
                 new_record->variant() = set_up_variant;
                 new_record->byte_28() = byte_28 | bit_0x80;
             }
-            CALL(resident_8004D604(code_80, 1), 0x8013AECC, 1);
+            CALL(resident_8004D604(value_80, 1), 0x8013AECC, 1);
             finished = true;
         }
         JOIN(0x8013AED0, 4);

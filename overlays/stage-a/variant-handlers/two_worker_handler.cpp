@@ -32,7 +32,7 @@ enum Phase { phase_0, phase_1, phase_2 };
 
 Answer run_worker_0_phase(Ref<Actor> self) {
     constexpr Address table_80147C3C = 0x80147C3C, table_80147C64 = 0x80147C64;
-    constexpr int code_3 = 3;
+    constexpr int selector_3 = 3;
     constexpr Int answer{v0}, table{a1};
 
     SECTION(0x8013C418) {
@@ -52,7 +52,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
                 table = table_80147C64;
             } else if (progress_800BFA36 != progress_0) {
                 BLOCK(0x8013C4A0, 4);
-                table = with_selector(self, table_80147C2C, code_3);
+                table = with_selector(self, table_80147C2C, selector_3);
             } else {
                 progress_800BFA36 = progress_1;
                 table = common_table_800A3E58;

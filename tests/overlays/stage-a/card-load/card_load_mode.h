@@ -17,7 +17,7 @@ inline constexpr Place mode = card_file_record.u8(0), sub_state = card_file_reco
                        poll_result = card_file_record.u8(0x41), poll_count = card_file_record.u8(0x43),
                        selected = card_file_record.u8(0x44), slot = card_file_record.u8(0x46),
                        frame_counter = card_file_record.u8(0x50), cursor = card_file_record.u8(0x53),
-                       buttons = mem.u16(0x800E7E68), overlay_sub_state = mode_record.u16(0x50);
+                       pad_buttons = mem.u16(0x800E7E68), overlay_sub_state = mode_record.u16(0x50);
 
 constexpr Address text(int id) { return 0x80030000 + id; }
 

@@ -95,9 +95,13 @@ TEST(CardLoadMode, RunsARequestThePollAModeAndTheDrawerInTurn) {
               {},
               {poll_status, {compose_report, card_file_record}, draw_screen},
               only({cleared, {sub_state, 1}})},
-             {"no button 0x4000", {{mode, {107, 1}}, {buttons, 0xBFFF}}, {}, {poll_status, draw_screen}, only(cleared)},
+             {"no button 0x4000",
+              {{mode, {107, 1}}, {pad_buttons, 0xBFFF}},
+              {},
+              {poll_status, draw_screen},
+              only(cleared)},
              {"button 0x4000 hands the mode back",
-              {{mode, {107, 1}}, {buttons, 0x4000}},
+              {{mode, {107, 1}}, {pad_buttons, 0x4000}},
               {},
               {poll_status, leaves, draw_screen},
               {overlay_sub_state, 3}},
@@ -120,17 +124,18 @@ TEST(CardLoadMode, RunsARequestThePollAModeAndTheDrawerInTurn) {
 }
 
 TEST(CardLoadMode, WaitsUntilNeitherSlotStatusIs252Or1) {
-    play({"stage-a", 0x8013F8B4, {card_file_record}, second_slot_confirmed()},
-         {
-             {"sub-state 0", {frame_counter, 9}, {}, {}, only({{frame_counter, 0}, {sub_state, 1}})},
-             {"fourth call", {{sub_state, 1}, {frame_counter, 3}}, {}, {}, only({frame_counter, 4})},
-             {"fifth call", {{sub_state, 1}, {frame_counter, 4}}, {}, {}, only({{frame_counter, 5}, {sub_state, 2}})},
-             {"slot 1 status 252", {{sub_state, 2}, {card_file_record.u8(0x4A), 252}}, {}, {}, only()},
-             {"slot 2 status 1", {{sub_state, 2}, {card_file_record.u8(0x4B), 1}}, {}, {}, only()},
-             {"slot 2 status 254", {{sub_state, 2}, {card_file_record.u8(0x4B), 254}}, {}, {}, only({mode, {101, 0}})},
-             {"0x2000 leaves with 2", {{sub_state, 3}, {buttons, 0x2000}}, {}, leaves, only({overlay_sub_state, 2})},
-             {"0x2000 and 0x1000 leave twice", {buttons, 0x3000}, {}, {leaves, leaves}, {overlay_sub_state, 3}},
-         });
+    play(
+        {"stage-a", 0x8013F8B4, {card_file_record}, second_slot_confirmed()},
+        {
+            {"sub-state 0", {frame_counter, 9}, {}, {}, only({{frame_counter, 0}, {sub_state, 1}})},
+            {"fourth call", {{sub_state, 1}, {frame_counter, 3}}, {}, {}, only({frame_counter, 4})},
+            {"fifth call", {{sub_state, 1}, {frame_counter, 4}}, {}, {}, only({{frame_counter, 5}, {sub_state, 2}})},
+            {"slot 1 status 252", {{sub_state, 2}, {card_file_record.u8(0x4A), 252}}, {}, {}, only()},
+            {"slot 2 status 1", {{sub_state, 2}, {card_file_record.u8(0x4B), 1}}, {}, {}, only()},
+            {"slot 2 status 254", {{sub_state, 2}, {card_file_record.u8(0x4B), 254}}, {}, {}, only({mode, {101, 0}})},
+            {"0x2000 leaves with 2", {{sub_state, 3}, {pad_buttons, 0x2000}}, {}, leaves, only({overlay_sub_state, 2})},
+            {"0x2000 and 0x1000 leave twice", {pad_buttons, 0x3000}, {}, {leaves, leaves}, {overlay_sub_state, 3}},
+        });
 }
 
 TEST(CardLoadMode, LetsAnAvailableSlotBeChosen) {
@@ -141,22 +146,22 @@ TEST(CardLoadMode, LetsAnAvailableSlotBeChosen) {
               .given = {{card_file_record.s16(0x18), {48, -1}}, {card_file_record.u8(0x4A), {3, 2}}},
               .calls = {{resident_8009A5B0, title, text(54)}},
               .stores = {{selected, 1}, {selected, 2}, {message.u8(0), 0}, {card_file_record.s16(0x18), {-1, 54}}}},
-             {"0x80 and 0x20", {{selected, 2}, {buttons, 0xA0}}, {}, {call_21, call_21}, {selected, 2}},
-             {"already there", {{selected, 1}, {buttons, 0x80}}, {}, {}, only()},
+             {"0x80 and 0x20", {{selected, 2}, {pad_buttons, 0xA0}}, {}, {call_21, call_21}, {selected, 2}},
+             {"already there", {{selected, 1}, {pad_buttons, 0x80}}, {}, {}, only()},
              {"towards an unavailable slot",
-              {{selected, 1}, {buttons, 0x20}, {card_file_record.u8(0x4B), 254}},
+              {{selected, 1}, {pad_buttons, 0x20}, {card_file_record.u8(0x4B), 254}},
               {},
               {},
               only()},
              {.name = "no available slot",
-              .given = {{card_file_record.u8(0x4A), {254, 254}}, {selected, 1}, {buttons, 0x4000}},
+              .given = {{card_file_record.u8(0x4A), {254, 254}}, {selected, 1}, {pad_buttons, 0x4000}},
               .calls = {copies(49)},
               .stores = {{selected, 0}, shows(49)}},
              {.name = "0x2000 does not stop a confirmation",
-              .given = {{selected, 2}, {buttons, 0x6000}},
+              .given = {{selected, 2}, {pad_buttons, 0x6000}},
               .calls = {leaves, {resident_80074590, 17, 0, 0}, copies(48)},
               .stores = {{overlay_sub_state, 2}, {slot, 1}, {card_file_record.u8(0x45), 2}, shows(48), begins_check}},
-             {"0x1000 does", {{selected, 2}, {buttons, 0x5000}}, {}, leaves, only({overlay_sub_state, 3})},
+             {"0x1000 does", {{selected, 2}, {pad_buttons, 0x5000}}, {}, leaves, only({overlay_sub_state, 3})},
          });
 }
 
@@ -173,35 +178,35 @@ TEST(CardLoadMode, OffersTwoChoices) {
     play({"stage-a", 0x8013FEEC, {card_file_record}, {second_slot_confirmed(), {card_file_record.u8(0x45), 2}}},
          {
              {.name = "slot status nonzero",
-              .given = {{card_file_record.u8(0x4B), 254}, {buttons, 0x4020}},
+              .given = {{card_file_record.u8(0x4B), 254}, {pad_buttons, 0x4020}},
               .calls = {copies(48)},
               .stores = {shows(48), resets(0)}},
              {"0x80 moves the cursor to 0",
-              {{cursor, 1}, {buttons, 0x80}},
+              {{cursor, 1}, {pad_buttons, 0x80}},
               {},
               {{resident_80074590, 21, 0, 0}},
               only({cursor, 0})},
-             {"0x80 and 0x20", {buttons, 0xA0}, {}, {{resident_80074590, 21, 0, 0}}, only({cursor, 1})},
+             {"0x80 and 0x20", {pad_buttons, 0xA0}, {}, {{resident_80074590, 21, 0, 0}}, only({cursor, 1})},
              {.name = "0x4000 takes the cursor's choice before 0x2000",
-              .given = {buttons, 0x6000},
+              .given = {pad_buttons, 0x6000},
               .calls = {{resident_80074590, 17, 0, 0}, copies(83)},
               .stores = {shows(83), {mode, 106}, {sub_code, 101}}},
              {.name = "choice 1 through 0x4000",
-              .given = {{cursor, 1}, {buttons, 0x4000}},
+              .given = {{cursor, 1}, {pad_buttons, 0x4000}},
               .calls = {{resident_80074590, 20, 0, 0}, copies(48)},
               .stores = takes_choice_1},
-             {.name = "choice 1 through 0x2000", .given = {buttons, 0x2000}, .stores = takes_choice_1},
-             {"cursor 2 takes no choice", {{cursor, 2}, {buttons, 0x6000}}, {}, {}, only()},
+             {.name = "choice 1 through 0x2000", .given = {pad_buttons, 0x2000}, .stores = takes_choice_1},
+             {"cursor 2 takes no choice", {{cursor, 2}, {pad_buttons, 0x6000}}, {}, {}, only()},
          });
 }
 
 TEST(CardLoadMode, KeepsAMessageUpUntilAButtonOrANonzeroSlotStatus) {
     play({"stage-a", 0x80140608, {card_file_record}, {second_slot_confirmed(), {mode, {108, 3, 0, 101}}}},
          {
-             {"other buttons", {buttons, 0x9FFF}, {}, {}, only()},
-             {"a button of 0x6000", {buttons, 0x2000}, {}, {{resident_80074590, 17, 0, 0}}, only({mode, {101, 0}})},
+             {"other buttons", {pad_buttons, 0x9FFF}, {}, {}, only()},
+             {"a button of 0x6000", {pad_buttons, 0x2000}, {}, {{resident_80074590, 17, 0, 0}}, only({mode, {101, 0}})},
              {"no slot",
-              {{slot, 255}, {card_file_record.u8(0x149), 1}, {buttons, 0x4000}},
+              {{slot, 255}, {card_file_record.u8(0x149), 1}, {pad_buttons, 0x4000}},
               {},
               {resident_80074590},
               {mode, 101}},
@@ -289,7 +294,7 @@ TEST(CardLoadMode, ReportsItsThreeNumbers) {
 TEST(CardLoadMode, LoadsAFileFromSetUpToReport) {
     constexpr Address set_data_block_flags = 0x80121110, count_data_bytes = 0x801211BC, resident_80080940 = 0x80080940;
     Machine machine("stage-a");
-    machine.given({second_slot_confirmed(), tables, {buttons, 0x4000}, {card_file_record.u8(0x4E), 255}});
+    machine.given({second_slot_confirmed(), tables, {pad_buttons, 0x4000}, {card_file_record.u8(0x4E), 255}});
     machine.answer({{all_others, runs},
                     {draw_screen, 0},
                     {set_data_block_flags, 0},

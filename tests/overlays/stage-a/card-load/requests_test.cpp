@@ -61,7 +61,7 @@ TEST(CardStatus, ChecksTheSlotsInTurn) {
 }
 
 constexpr Record data{0x800D3267};
-constexpr Place call_counter = card_file_record.u8(0x51), retries = card_file_record.u8(0x5A);
+constexpr Place call_counter = card_file_record.u8(0x51), load_retries = card_file_record.u8(0x5A);
 
 TEST(CardLoad, OpensTheFileAfterADelay) {
     const Call opens = {resident_bios_file_open, slot_1_info + 3, 0x8001},
@@ -96,7 +96,7 @@ TEST(CardLoad, OpensTheFileAfterADelay) {
 
 TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
     const Call closes = {resident_bios_file_close, 6};
-    const Values gives_up = {fails, {retries, 51}};
+    const Values gives_up = {fails, {load_retries, 51}};
     play({"stage-a",
           0x8013E3E0,
           {card_file_record},
@@ -119,11 +119,11 @@ TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
              {"no slot", {slot, 255}, {}, {resident_80080840, closes}, gives_up},
              {"code 2", {}, fires(2), {tests(1, 2), closes}, gives_up},
              {"fiftieth retry",
-              {retries, 49},
+              {load_retries, 49},
               fires(4),
               {tests(1, 4), closes, reinitialises},
-              only({{retries, 50}, {call_counter, 0}, {sub_code, 102}})},
-             {"no more", {retries, 50}, fires(4), {etc}, gives_up},
+              only({{load_retries, 50}, {call_counter, 0}, {sub_code, 102}})},
+             {"no more", {load_retries, 50}, fires(4), {etc}, gives_up},
              {"code 4, no slot", {slot, 255}, fires(4), {tests(1, 4), closes}, gives_up},
          });
 }
@@ -240,7 +240,7 @@ TEST(CardScan, EndsByWaitingForAnAnswerOfTheFirstEventGroup) {
 }
 
 TEST(CardCheck, ChecksTheSlotAndCallsBiosFunctionAACAfterAReinitialisation) {
-    constexpr Place retry_count = card_file_record.u8(0x4D);
+    constexpr Place check_retries = card_file_record.u8(0x4D);
     const auto row = [](const char* name, Values given, int code, Calls calls, Values stores) {
         return Row{
             .name = name, .given = given, .answers = fires(code), .calls = {tests(1, code), calls}, .stores = stores};
@@ -250,7 +250,7 @@ TEST(CardCheck, ChecksTheSlotAndCallsBiosFunctionAACAfterAReinitialisation) {
     const Calls message_53_ending = {copies(53), {0x80140C00, card_file_record, 30}};
     play({"stage-a", 0x8013EB88, {card_file_record}, second_slot_confirmed()},
          {
-             row("starts", {}, 0, {{resident_8009BA90, 0x10}}, {{poll_count, 0}, {retry_count, 0}, {sub_state, 1}}),
+             row("starts", {}, 0, {{resident_8009BA90, 0x10}}, {{poll_count, 0}, {check_retries, 0}, {sub_state, 1}}),
              row("no event fires", step_1, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
              row("answer 1, file state listed", step_1, 1, {}, {{event, 1}, ends}),
              row("answer 1, file state 255", {step_1, {card_file_record.u8(0x4F), 255}}, 1, reinitialises,
@@ -266,8 +266,8 @@ TEST(CardCheck, ChecksTheSlotAndCallsBiosFunctionAACAfterAReinitialisation) {
                  {{poll_count, 255}, {event, 2}, shows(53), ends}),
              row("step 3, answer 3", step_3, 3, {}, {{event, 3}, {card_file_record.u8(0x4B), 252}, ends}),
              row("step 3, answer 4 retries from step 1", step_3, 4, {{resident_8009BA90, 0x10}},
-                 {{event, 4}, {event, 0}, {poll_count, 0}, {retry_count, 1}, {sub_state, 1}}),
-             row("step 3, answer 4 after one retry", {step_3, {retry_count, 1}}, 4, {}, {{event, 4}, ends}),
+                 {{event, 4}, {event, 0}, {poll_count, 0}, {check_retries, 1}, {sub_state, 1}}),
+             row("step 3, answer 4 after one retry", {step_3, {check_retries, 1}}, 4, {}, {{event, 4}, ends}),
              row("no such step", {sub_state, 4}, 0, {}, {}),
          });
 }

@@ -98,7 +98,7 @@ TEST(TwoVariantHandler, Variant0Worker) {
              .calls = hands_table(0x80146EB8),
              .holds = only({table_handed(3), {code_byte, 12}}),
              // 0x800BF8DF is read once
-             .accesses = {etc, load(worker_step), load(mem.u8(0x800BF8DF)), store(code_byte, 12), etc}},
+             .accesses = {etc, load(variant_worker_step), load(mem.u8(0x800BF8DF)), store(code_byte, 12), etc}},
             {"step 1, 0x800BFADB set", {ended_in(1), byte_ADB}, {}, hands_table(0x80146EE0), only(table_handed(2))},
             {"step 1, 0x800BFA3A set",
              {ended_in(1), byte_A3A},
@@ -113,7 +113,7 @@ TEST(TwoVariantHandler, Variant0Worker) {
 }
 
 TEST(TwoVariantHandler, Variant1Worker) {
-    constexpr Place progress = mem.u8(0x800BF937), progress_800BFAD8 = mem.u8(0x800BFAD8),
+    constexpr Place progress_800BF937 = mem.u8(0x800BF937), progress_800BFAD8 = mem.u8(0x800BFAD8),
                     progress_800BFA46 = mem.u8(0x800BFA46);
     constexpr Place byte_47 = self.u8(0x47), progress_800BF816 = mem.u8(0x800BF816),
                     scratch_1F80017C = mem.u16(0x1F80017C);
@@ -133,12 +133,12 @@ TEST(TwoVariantHandler, Variant1Worker) {
              {"step 0", ended_in(0), {}, hands_table(0x80146EA8), only(table_handed(1))},
              {"step 1", ended_in(1), {}, hands_table(0x80147108), only(table_handed(3))},
              {"step 1, 0x800BF937 255",
-              {ended_in(1), {progress, 255}},
+              {ended_in(1), {progress_800BF937, 255}},
               {},
               hands_table(0x80146EC8),
               only({table_handed(3), {code_byte, 20}})},
              {"step 1, 0x800BF937 1",
-              {ended_in(1), {progress, 1}},
+              {ended_in(1), {progress_800BF937, 1}},
               {},
               hands_table(0x80146ED8),
               only({table_handed(2), {code_byte, 7}})},
@@ -197,13 +197,13 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
                                                .given = {ended_in(1), {mem.u8(0x800BF8DF), 255}},
                                                .stores = {{byte_01, 1, marked(0x801392F4)},
                                                           {code_byte, 12, marked(0x801393EC)},
-                                                          {worker_step, 3, marked(0x80139420)},
+                                                          {variant_worker_step, 3, marked(0x80139420)},
                                                           {wait_byte, 2, marked(0x8013942C)}}},
                                               {.name = "step 1, 0x800BFA3A set",
                                                .given = {ended_in(1), {mem.u8(0x800BFA3A), 1}},
                                                .stores = {{byte_01, 1, marked(0x801392F4)},
                                                           {code_byte, 6, marked(0x801393C8)},
-                                                          {worker_step, 3, marked(0x80139420)},
+                                                          {variant_worker_step, 3, marked(0x80139420)},
                                                           {wait_byte, 2, marked(0x8013942C)}}},
                                           });
     // and each byte that variant 1's step 2 tests notes its number in a block of its own
@@ -222,7 +222,7 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
                                               {.name = "step 2, 0x800BFA46 7",
                                                .given = {ended_in(2), {mem.u8(0x800BFA46), 7}},
                                                .stores = {{byte_01, 1, marked(0x801394F8)},
-                                                          {worker_step, 3, marked(0x801396E0)},
+                                                          {variant_worker_step, 3, marked(0x801396E0)},
                                                           {wait_byte, 2, marked(0x801396EC)}}},
                                           });
 }
@@ -340,8 +340,8 @@ TEST(SpawningObject, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
 }
 
 TEST(SpawningVariant1, ChoosesByTheFirstByteNot255) {
-    constexpr Place byte_A44 = mem.u8(0x800BFA44);
-    Values done = {ended_in(0), {byte_A44, 1}};
+    constexpr Place progress_800BFA44 = mem.u8(0x800BFA44);
+    Values done = {ended_in(0), {progress_800BFA44, 1}};
     int expected = 8;
     for (const Address progress : {0x800BF8F4, 0x800BF91F, 0x800BF8E4, 0x800BF8E5}) {
         play({"stage-a", 0x8013A208, {self}, done},
@@ -350,10 +350,10 @@ TEST(SpawningVariant1, ChoosesByTheFirstByteNot255) {
     }
     play({"stage-a", 0x8013A208, {self}}, {
                                               {"phase 0, 0x800BFA44 4",
-                                               {ended_in(0), {byte_A44, 4}},
+                                               {ended_in(0), {progress_800BFA44, 4}},
                                                {},
                                                hands_table(0x801475E4),
-                                               only({table_handed(1), {byte_A44, 5}})},
+                                               only({table_handed(1), {progress_800BFA44, 5}})},
                                               {"phase 1, resident_80041438 answering 0",
                                                ended_in(1),
                                                {},
@@ -367,7 +367,7 @@ TEST(SpawningVariant1, ChoosesByTheFirstByteNot255) {
 }
 
 TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
-    constexpr Place byte_A44 = mem.u8(0x800BFA44);
+    constexpr Place progress_800BFA44 = mem.u8(0x800BFA44);
     play({"stage-a", 0x80139E58, {self}},
          {
              {.name = "trigger",
@@ -384,13 +384,13 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
          });
     play({"stage-a", 0x8013A208, {self}}, {
                                               {.name = "phase 0, 0x800BFA44 4",
-                                               .given = {ended_in(0), {byte_A44, 4}},
+                                               .given = {ended_in(0), {progress_800BFA44, 4}},
                                                .stores = {{byte_01, 1, marked(0x8013A290)},
-                                                          {byte_A44, 5, marked(0x8013A2E8)},
+                                                          {progress_800BFA44, 5, marked(0x8013A2E8)},
                                                           {phase, 1, marked(0x8013A354)},
                                                           {wait_byte, 2, marked(0x8013A360)}}},
                                               {.name = "phase 0",
-                                               .given = {ended_in(0), {byte_A44, 1}},
+                                               .given = {ended_in(0), {progress_800BFA44, 1}},
                                                .stores = {{byte_01, 1, marked(0x8013A290)},
                                                           {code_byte, 8, marked(0x8013A338)},
                                                           {phase, 1, marked(0x8013A354)},
@@ -400,7 +400,7 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
          {{.name = "runs", .stores = {{trigger_byte, 0, marked(0x8013A554)}}}});
 }
 
-constexpr Place variant_record = mem.u8(0x800BFA43) /* the progress byte */, scratch_code_byte = mem.u8(0x1F800207);
+constexpr Place variant_record = mem.u8(0x800BFA43), scratch_code_byte = mem.u8(0x1F800207);
 
 TEST(FourVariantObject, PlacesItselfByTheVariantRecord) {
     const Calls set_up_calls = {{resident_800519E0, self, 15, 15, 0x801414AC}, state_tables_and_call(0)};
@@ -582,11 +582,11 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
 }
 
 TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
-    constexpr Place progress_A36 = mem.u8(0x800BFA36);
+    constexpr Place progress_800BFA36 = mem.u8(0x800BFA36);
     play({"stage-a", 0x8013C6B4, {self}, {fresh, {byte_5E, 9}, {self.u32(0xC4), record_2}}},
          {
              {"set up",
-              {progress_A36, 1},
+              {progress_800BFA36, 1},
               {},
               {{resident_800519E0, self, 15, 30, 0x80141524},
                {resident_80051B04, record_2, 30, 17},
@@ -597,18 +597,18 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
                     {heading, 1746},
                     {set_up_values, {128, 256, 160, 310}},
                     {byte_5E, 0}})},
-             {.name = "0x800BFA36 is 2", .given = {progress_A36, 2}, .holds = {byte_5E, 1}},
+             {.name = "0x800BFA36 is 2", .given = {progress_800BFA36, 2}, .holds = {byte_5E, 1}},
          });
     play({"stage-a", 0x8013C354, {self}},
          {
              {.name = "trigger, 0x800BFA36 1",
-              .given = {{progress_A36, 1}, {trigger_byte, 3}},
+              .given = {{progress_800BFA36, 1}, {trigger_byte, 3}},
               .answers = {resident_8007778C, 1},
               .holds = only(table_handed(1))},
              {"phase 0", ended_in(0), {}, hands_table(0x80147C3C), only(table_handed(1))},
-             {"phase 1", ended_in(1), {}, hands_table(0x800A3E58), only({table_handed(2), {progress_A36, 1}})},
+             {"phase 1", ended_in(1), {}, hands_table(0x800A3E58), only({table_handed(2), {progress_800BFA36, 1}})},
              {"phase 1, 0x800BFA36 1",
-              {ended_in(1), {progress_A36, 1}},
+              {ended_in(1), {progress_800BFA36, 1}},
               {},
               hands_table(0x80147C2C),
               only({table_handed(2), {sequence_selector, 3}})},
@@ -616,9 +616,9 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
               {ended_in(1), {mem.u8(0x800BFB52), 1}},
               {},
               hands_table(0x80147C64),
-              only({table_handed(2), {progress_A36, 2}})},
+              only({table_handed(2), {progress_800BFA36, 2}})},
              {"phase 2, resident_80041438 answering 0",
-              {ended_in(2), {progress_A36, 2}},
+              {ended_in(2), {progress_800BFA36, 2}},
               {},
               {etc, {resident_80041438, self, 1746, 256}, resident_8004190C},
               only()},
@@ -627,14 +627,14 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
               .answers = {resident_80041438, 1},
               .holds = only({sub_state, 0})},
              {.name = "phase 2, resident_80041438 answering 1, 0x800BFA36 2",
-              .given = {ended_in(2), {progress_A36, 2}},
+              .given = {ended_in(2), {progress_800BFA36, 2}},
               .answers = {resident_80041438, 1},
               .holds = only({{sub_state, 0}, {byte_5E, 1}})},
          });
 }
 
 TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
-    constexpr Place progress_A36 = mem.u8(0x800BFA36);
+    constexpr Place progress_800BFA36 = mem.u8(0x800BFA36);
     const auto phase_1 = [](Place place, int value, Address mark) -> Values {
         return {{byte_01, 1, marked(0x8013C3FC)},
                 {place, value, marked(mark)},
@@ -649,23 +649,23 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
                          {phase, 0, marked(0x8013C3E4)},
                          {sub_state, 1, marked(0x8013C3F4)}}},
              {.name = "trigger, 0x800BFA36 1",
-              .given = {{progress_A36, 1}, {trigger_byte, 3}},
+              .given = {{progress_800BFA36, 1}, {trigger_byte, 3}},
               .stores = {{wait_byte, 2, marked(0x8013C3C8)},
                          {phase, 1, marked(0x8013C3E8)},
                          {sub_state, 1, marked(0x8013C3F4)}}},
-             {.name = "phase 1", .given = ended_in(1), .stores = phase_1(progress_A36, 1, 0x8013C494)},
+             {.name = "phase 1", .given = ended_in(1), .stores = phase_1(progress_800BFA36, 1, 0x8013C494)},
              {.name = "phase 1, 0x800BFA36 1",
-              .given = {ended_in(1), {progress_A36, 1}},
+              .given = {ended_in(1), {progress_800BFA36, 1}},
               .stores = phase_1(sequence_selector, 3, 0x8013C4A8)},
              {.name = "phase 1, 0x800BFB52 set",
               .given = {ended_in(1), {mem.u8(0x800BFB52), 1}},
-              .stores = phase_1(progress_A36, 2, 0x8013C4BC)},
+              .stores = phase_1(progress_800BFA36, 2, 0x8013C4BC)},
              {.name = "phase 2, resident_80041438 answering 1",
               .given = ended_in(2),
               .answers = {resident_80041438, 1},
               .stores = {{byte_01, 1, marked(0x8013C3FC)}, {sub_state, 0, marked(0x8013C50C)}}},
              {.name = "phase 2, resident_80041438 answering 1, 0x800BFA36 2",
-              .given = {ended_in(2), {progress_A36, 2}},
+              .given = {ended_in(2), {progress_800BFA36, 2}},
               .answers = {resident_80041438, 1},
               .stores = {{byte_01, 1, marked(0x8013C3FC)},
                          {byte_5E, 1, marked(0x8013C508)},
@@ -703,21 +703,21 @@ TEST(TwoWorkerObject, Worker1ChoosesByTheProgressBytes) {
 }
 
 TEST(ThreeWorkerObject, PicksItsVariantAndRunsItsWorkers) {
-    constexpr Place progress = mem.u8(0x800BF93D), progress_800BFB59 = mem.u8(0x800BFB59);
+    constexpr Place progress_800BF93D = mem.u8(0x800BF93D), progress_800BFB59 = mem.u8(0x800BFB59);
     const Calls set_up_calls = {{resident_800519E0, self, 15, 15, 0x80141614},
                                 {resident_object_set_state_table, self, table_80148790, 0x800A3D90},
                                 {resident_80041718, self, 11, 0}};
     play({"stage-a", 0x8013C8A8, {self}, {fresh, {byte_5E, 9}, {self.u8(0x29), 9}}},
          {
              {"variant 0",
-              {{progress, 0xBF}, {progress_800BFB59, 1}},
+              {{progress_800BF93D, 0xBF}, {progress_800BFB59, 1}},
               {},
               set_up_calls,
               only({set_up, {byte_5E, 0}, {self.u8(0x29), 0}, {heading, 2048}, {set_up_values, {140, 280, 80, 144}}})},
-             {"variant 1", {progress, 0x40}, {}, set_up_calls, {byte_5E, 1}},
-             {"variant 2", {{progress, 0x40}, {progress_800BFB59, 1}}, {}, set_up_calls, {byte_5E, 2}},
+             {"variant 1", {progress_800BF93D, 0x40}, {}, set_up_calls, {byte_5E, 1}},
+             {"variant 2", {{progress_800BF93D, 0x40}, {progress_800BFB59, 1}}, {}, set_up_calls, {byte_5E, 2}},
              {"variant 3",
-              {progress, 255},
+              {progress_800BF93D, 255},
               {},
               {set_up_calls, {resident_80041768, self, 0, 0, with({heading, 320})}},
               {byte_5E, 3}},

@@ -4,7 +4,7 @@ namespace test::variant_handlers {
 namespace {
 
 constexpr Address behaviour = 0x8013A9F8, five_step_sequence = 0x8013A7D4;
-constexpr Place progress = mem.u8(0x800BF922), progress_800BFB04 = mem.u8(0x800BFB04),
+constexpr Place progress_800BF922 = mem.u8(0x800BF922), progress_800BFB04 = mem.u8(0x800BFB04),
                 object_gate_byte = mem.u8(0x1F800137), word_800BF854 = mem.u32(0x800BF854);
 
 const Values bit_0x200_of_89E = {mem.u16(0x800BF89E), 0x200}, bit_4_of_881 = {mem.u8(0x800BF881), 4};
@@ -20,15 +20,15 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
     play({"stage-a",
           behaviour,
           {self},
-          {fresh, {sub_state, 9}, {self.u8(0x29), 9}, {progress, 7}, {progress_800BFB04, 1}}},
+          {fresh, {sub_state, 9}, {self.u8(0x29), 9}, {progress_800BF922, 7}, {progress_800BFB04, 1}}},
          {
              {"0x800BF922 at 0",
-              {progress, 0},
+              {progress_800BF922, 0},
               {},
               {{resident_800519E0, self, 15, 30, 0x80141524}, {0x80077C40, self, table_80148790, 0}},
               only({after_set_up, {sub_state, 0}})},
              {.name = "0x800BF922 at 255",
-              .given = {progress, 255},
+              .given = {progress_800BF922, 255},
               .holds = only({after_set_up, {sub_state, 3}, {y, -3870}, {z, 5634}})},
              {.name = "sub-state 2", .holds = {sub_state, 2}},
              {.name = "0x800BFB04 clear", .given = {progress_800BFB04, 0}, .holds = {sub_state, 1}},
@@ -45,7 +45,7 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
                {five_step_sequence, self},
                {resident_800518FC, self}},
               only({{byte_01, 0}, {trigger_byte, 0}})},
-             {.name = "0x800BF922 at 255", .given = {progress, 255}, .holds = only({trigger_byte, 0})},
+             {.name = "0x800BF922 at 255", .given = {progress_800BF922, 255}, .holds = only({trigger_byte, 0})},
              {.name = "five-step sequence answering 2",
               .answers = {five_step_sequence, 2},
               .holds = {sub_state, {2, 1}}},
@@ -60,10 +60,10 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
                                   {heading, 2048, marked(0x8013AABC)},       {self.s16(0x54), 0, marked(0x8013AACC)},
                                   {self.s16(0x58), 0, marked(0x8013AAD0)},   {trigger_byte, 0, marked(0x8013AAD4)},
                                   {self.u8(0x29), 0, marked(0x8013AAD8)},    {main_state, 1, marked(0x8013AAE0)}};
-    play({"stage-a", behaviour, {self}, {fresh, {progress, 7}, {progress_800BFB04, 1}}},
+    play({"stage-a", behaviour, {self}, {fresh, {progress_800BF922, 7}, {progress_800BFB04, 1}}},
          {
              {.name = "0x800BF922 at 0",
-              .given = {progress, 0},
+              .given = {progress_800BF922, 0},
               .stores = {set_up_stores, {sub_state, 0, marked(0x8013AB18)}}},
              {.name = "sub-state 2", .stores = {set_up_stores, {sub_state, 2, marked(0x8013AB58)}}},
              {.name = "sub-state 1",

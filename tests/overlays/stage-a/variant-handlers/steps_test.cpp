@@ -33,11 +33,11 @@ TEST(HoldSteps, StoreTheProgressWordAndHoldTheMainActor) {
 }
 
 TEST(LeapAndWalkSteps, LeapAndWalk) {
-    constexpr Place progress_code = mem.u8(0x800BFA42), gravity = self.s16(0x50);
+    constexpr Place progress_800BFA42 = mem.u8(0x800BFA42), gravity = self.s16(0x50), x_factor = self.s16(0x48);
     const Answers trigonometry = {{math::atan2, 100}, {math::cos, -4096}, {math::sin, 1}};
     const Calls cos_and_sin = {{math::cos, -100}, {math::sin, -100}};
-    const Values heading_set = {{step, 1}, {heading, -100}, {half_48, -256}, {self.s16(0x4C), -1}};
-    const Values moving = {{step, 1}, {speed, 2048}, {half_48, {-256, 0, 32}}, {gravity, 256}};
+    const Values heading_set = {{step, 1}, {heading, -100}, {x_factor, -256}, {self.s16(0x4C), -1}};
+    const Values moving = {{step, 1}, {speed, 2048}, {x_factor, {-256, 0, 32}}, {gravity, 256}};
     play({"stage-a", 0x80139A9C, {self}, {at_point(self, 13000, -5700, 4000), {flags_0B, 0x81}}, trigonometry},
          {
              {"sets up the leap",
@@ -87,10 +87,10 @@ TEST(LeapAndWalkSteps, LeapAndWalk) {
               {},
               {},
               {{math::atan2, 567, -100}, cos_and_sin},
-              only({heading_set, {speed, 2048}, {progress_code, 0x84}}),
+              only({heading_set, {speed, 2048}, {progress_800BFA42, 0x84}}),
               0},
              {"walks", moving, {}, {}, only({{x, 12592}, {z, 4001}}), 0},
-             {"x below 12600", {moving, {x, 12599}}, {}, {}, {{step, 2}, {progress_code, 0x85}}, 0},
+             {"x below 12600", {moving, {x, 12599}}, {}, {}, {{step, 2}, {progress_800BFA42, 0x85}}, 0},
              {"arrives", {moving, {step, 2}, {x, 12508}}, {}, {}, only({{x, 12500}, {z, 4567}}), 1},
          });
 }
@@ -122,8 +122,9 @@ TEST(HoldSteps, MarkTheirStoresAtTheirOwnInstructions) {
 }
 
 TEST(LeapAndWalkSteps, MarkEachMoveAtItsOwnStores) {
-    constexpr Place fine_x = self.u32(0x2C), fine_y = self.u32(0x30), fine_z = self.u32(0x34);
-    const Values moving = {{step, 1}, {speed, 2048}, {half_48, {-256, 0, 32}}, {self.s16(0x50), 256}};
+    constexpr Place fine_x = self.u32(0x2C), fine_y = self.u32(0x30), fine_z = self.u32(0x34),
+                    x_factor = self.s16(0x48);
+    const Values moving = {{step, 1}, {speed, 2048}, {x_factor, {-256, 0, 32}}, {self.s16(0x50), 256}};
     // the arrival and the limit of the vertical speed are blocks of their own, which a move short of them passes by
     play({"stage-a", 0x80139A9C, {self}, at_point(self, 13000, -5700, 4000)},
          {
@@ -159,7 +160,8 @@ TEST(LeapAndWalkSteps, MarkEachMoveAtItsOwnStores) {
 }
 
 TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
-    constexpr Place gravity = self.s16(0x50), mode = self.u8(0x5F), z_factor = self.s16(0x4C);
+    constexpr Place gravity = self.s16(0x50), mode = self.u8(0x5F), x_factor = self.s16(0x48),
+                    z_factor = self.s16(0x4C);
     constexpr Place fine_x = self.u32(0x2C), fine_z = self.u32(0x34);
     play({"stage-a", 0x80139A9C, {self}},
          {
@@ -167,7 +169,7 @@ TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
              // the x half is tested between the two moves; the horizontal speed is read before the gravity
              {.name = "moves",
               .given = {{step, 1}, {x, 13000}},
-              .accesses = {load(step), load(vertical_speed), load(half_48), load(speed), load(z_factor), load(fine_x),
+              .accesses = {load(step), load(vertical_speed), load(x_factor), load(speed), load(z_factor), load(fine_x),
                            store(fine_x), load(x), load(fine_z), store(fine_z), load(vertical_speed), load(gravity),
                            store(vertical_speed), etc}},
          });
@@ -206,7 +208,7 @@ TEST(LeapAndWalkSteps, PoseAndPlaceOnTheFinishByte) {
          });
 }
 
-TEST(SequenceSteps, SpawnAndMarkTheChild) {
+TEST(SequenceSteps, SpawnTheChildAndSetItsByte05) {
     constexpr Address spawn_eight_variant_object = 0x801238D0;
     constexpr Place child = self.u32(0x14);
     play({"stage-a", 0x8013BF30, {self}},
@@ -313,7 +315,7 @@ TEST(SequenceSteps, ReadTheirStepAndCounterAsOftenAndWhenTheGameDoes) {
 TEST(SequenceSteps, RunTheTimedEightSteps) {
     constexpr Address run_timed_eight_steps = 0x8013B6FC, resident_8006CDCC = 0x8006CDCC;
     constexpr Record record_800E8008{0x800E8008};
-    constexpr Place counter = self.s16(0x42), progress_A43 = mem.u8(0x800BFA43);
+    constexpr Place counter = self.s16(0x42), progress_800BFA43 = mem.u8(0x800BFA43);
     const Values table = {
         mem.u32(0x8010A3A8),
         {0x8013B764, 0x8013B788, 0x8013B7B8, 0x8013B804, 0x8013B840, 0x8013B88C, 0x8013B8CC, 0x8013B8FC}};
@@ -339,10 +341,10 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
         const int off = t < 200 ? 0 : t < 256 ? -4 : -2;
         ASSERT_EQ(machine.call(run_timed_eight_steps, self), t == 310) << t;
         ASSERT_THAT(machine, Called(cues_at(t))) << t;
-        ASSERT_THAT(machine, Holds({{progress_A43, t < 46    ? 0
-                                                   : t < 160 ? 3
-                                                   : t < 220 ? 4
-                                                             : 5},
+        ASSERT_THAT(machine, Holds({{progress_800BFA43, t < 46    ? 0
+                                                        : t < 160 ? 3
+                                                        : t < 220 ? 4
+                                                                  : 5},
                                     at_point(record_800E8008 + 0xC, 100 + off, 200 + off, 300 + off)}))
             << t;
     }
@@ -353,19 +355,19 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
               .given = {{step, 1}, {counter, 45}},
               .result = 0,
               .stores = {{counter, 46, marked(0x8013B730)},
-                         {progress_A43, 3, marked(0x8013B8E4)},
+                         {progress_800BFA43, 3, marked(0x8013B8E4)},
                          {step, 2, marked(0x8013B8F8)}}},
              {.name = "writes 5",
               .given = {{step, 6}, {counter, 1000}},
               .result = 0,
               .stores = {{counter, 1001, marked(0x8013B730)},
-                         {progress_A43, 5, marked(0x8013B8E4)},
+                         {progress_800BFA43, 5, marked(0x8013B8E4)},
                          {step, 7, marked(0x8013B8F8)}}},
              {"resident_8006CDCC answers 0",
               {{step, 3}, {counter, 159}},
               {},
               {resident_8006CDCC, resident_80074590},
-              only({{step, 5}, {counter, 160}, {progress_A43, 4}}),
+              only({{step, 5}, {counter, 160}, {progress_800BFA43, 4}}),
               0},
          });
 }

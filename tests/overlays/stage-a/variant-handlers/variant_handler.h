@@ -20,7 +20,7 @@ constexpr Address resident_800312D4 = 0x800312D4, resident_800440E4 = 0x800440E4
 
 constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
                 sub_state = self.u8(5);
-constexpr Place phase = self.u8(6), worker_step = self.u8(6) /* the two-variant handler's workers */,
+constexpr Place phase = self.u8(6), variant_worker_step = self.u8(6) /* the two-variant handler's workers */,
                 flags_0B = self.u8(0xB), trigger_byte = self.u8(0x2B), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), byte_5E = self.u8(0x5E);
 constexpr Place wait_byte = self.u8(0x70), step = self.u8(0x78), finish_byte = self.u8(0x79), code_byte = self.u8(0x7A);
