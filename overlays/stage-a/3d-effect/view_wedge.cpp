@@ -8,14 +8,14 @@ using namespace grid_cells;
 
 namespace {
 
-constexpr s32 depth = 16000, half_angle = 455, apex_behind_view = 1600;
+constexpr s32 depth = 16000, half_angle = 455, p1_back_distance = 1600;
 constexpr int class_1_start = 9, class_2_start = 18;  // of progress_800BF871, for the grid
 
 constexpr Cell<u32> cell_grid = resource_ptr_table[8];
 constexpr Routine cover_triangle{0x8012AEC0};
 
 constexpr Ref<CellList> list{s4};
-constexpr LocalRecord<WedgeCorner> apex{16}, p2{24}, p3{32};
+constexpr LocalRecord<WedgeCorner> p1{16}, p2{24}, p3{32};
 constexpr Int progress_byte{v1};  // progress_800BF871, read among the frame's saves
 
 /// The grid goes by the class of progress_800BF871 (below 9, 9 to 17, 18 and above), but all three have the same. The
@@ -41,7 +41,7 @@ Answer choose_grid() {
     }
 }
 
-/// Copies the grid's size, and puts the view's position at the apex. Leaves the first corner's angle in `angle`.
+/// Copies the grid's size, and puts the view's position at P1. Leaves the first corner's angle in `angle`.
 void start_wedge(Int angle) {
     const Ptr<CellGrid> grid = list->grid();
     list->columns() = grid->columns();
@@ -52,8 +52,8 @@ void start_wedge(Int angle) {
     const s32 z = view_state->z();
     angle = (minus_a - half_angle) & angle_mask;
     const s32 x = view_state->x();
-    apex->z() = z;
-    apex->x() = x;
+    p1->z() = z;
+    p1->x() = x;
 }
 
 /// The wedge's shift back along the direction of -A: (5 x (s x D)) >> 16, in 32 bits.
@@ -64,23 +64,23 @@ void finish_wedge(s32 sx, s32 sz) {
     const s32 d = wedge_depth;
     const s32 off_x = shift_offset(sx, d);
     const s32 off_z = shift_offset(sz, d);
-    const s32 apex_x = apex->x();
-    const s32 apex_z = apex->z();
+    const s32 p1_x = p1->x();
+    const s32 p1_z = p1->z();
     const s32 p2_x = p2->x();
     const s32 p2_z = p2->z();
     const s32 p3_x = p3->x();
     const s32 p3_z = p3->z();
     p3->x() = p3_x - off_x;
-    apex->x() = apex_x - off_x;
+    p1->x() = p1_x - off_x;
     p2->z() = p2_z - off_z;
     p3->z() = p3_z - off_z;
-    apex->z() = apex_z - off_z;
+    p1->z() = p1_z - off_z;
     p2->x() = p2_x - off_x;
 
-    apex->x() = divide_by<cell_size>(apex_x - off_x);
+    p1->x() = divide_by<cell_size>(p1_x - off_x);
     p2->x() = divide_by<cell_size>(p2_x - off_x);
     p3->x() = divide_by<cell_size>(p3_x - off_x);
-    apex->z() = divide_by<cell_size>(apex_z - off_z);
+    p1->z() = divide_by<cell_size>(p1_z - off_z);
     p2->z() = divide_by<cell_size>(p2_z - off_z);
     p3->z() = divide_by<cell_size>(p3_z - off_z);
 }
@@ -102,34 +102,34 @@ Answer list_cells_in_view() {
         CALL(resident_sin(angle), 0x8012AC14, 10);
         {
             const s32 reach = fixed_mul(sine, wedge_depth);
-            p2->x() = apex->x() + reach;
+            p2->x() = p1->x() + reach;
         }
         CALL(resident_cos(angle), 0x8012AC3C, 15);
         {
             const s32 reach = fixed_mul(cosine, wedge_depth);
             const s32 minus_a = view_direction();
             angle = (minus_a + wedge_half_angle) & angle_mask;
-            p2->z() = apex->z() + reach;
+            p2->z() = p1->z() + reach;
         }
         CALL(resident_sin(angle), 0x8012AC78, 10);
         {
             const s32 reach = fixed_mul(sine, wedge_depth);
-            p3->x() = apex->x() + reach;
+            p3->x() = p1->x() + reach;
         }
         CALL(resident_cos(angle), 0x8012ACA0, 12);
         {
             const s32 reach = fixed_mul(cosine, wedge_depth);
             unmasked_angle = view_direction();
-            p3->z() = apex->z() + reach;
+            p3->z() = p1->z() + reach;
         }
         CALL(resident_sin(unmasked_angle), 0x8012ACD0, 12);
         {
-            const s32 k = sine * apex_behind_view >> 12;
+            const s32 k = sine * p1_back_distance >> 12;
             unmasked_angle = view_direction();
-            apex->x() -= k;
+            p1->x() -= k;
         }
         CALL(resident_cos(unmasked_angle), 0x8012AD00, 11);
-        apex->z() -= cosine * apex_behind_view >> 12;
+        p1->z() -= cosine * p1_back_distance >> 12;
 
         CALL(resident_sin(second_view_angle), 0x8012AD2C, 3);
         PASS(0x8012AD38, 1, sine < 0);
@@ -140,7 +140,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction()), 0x8012AD60, 80);
         finish_wedge(sx, fixed_mul(cosine, S));
         list->count() = 0;
-        CALL(cover_triangle(list, apex, p2, p3), 0x8012AEA0, 8);
+        CALL(cover_triangle(list, p1, p2, p3), 0x8012AEA0, 8);
         return frame.ret();
     }
 }

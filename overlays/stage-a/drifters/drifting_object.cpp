@@ -18,7 +18,7 @@ constexpr int drop_end_offset = 150, second_drop_level_step = 320, rest_height_m
 constexpr int resurfaced_drop_level = -4992, resurfaced_target_x = 13000;
 constexpr int bit_0D_04 = 4, byte_3F_5 = 5;
 
-constexpr Table<u32> sub_states{0x8010A0C0};
+constexpr Table<u32> sub_state_table{0x8010A0C0};
 constexpr Routine trigger_test{0x8012FB28}, bob{0x8012FBB4}, drop_spawn{0x8012FC74}, fly_off{0x8012F5F0};
 
 constexpr Ref<DriftingObject> self{s0};
@@ -288,7 +288,7 @@ Answer drift() {
         sub_state = self->drift_sub_state();
         if (sub_state >= sub_state_count) return done();
         BLOCK(0x8012F0DC, 7);
-        JUMP(sub_states[sub_state])
+        JUMP(sub_state_table[sub_state])
         CASE(0x8012F0F8, 4) {
             RUN(0x8012F108, 0x8012F2A4, glide());
             if (passed()) goto next_state;

@@ -1,4 +1,4 @@
-// The generator: spawns fast and slow drifting objects on its variant's side, in a fixed pattern.
+// The generator: spawns drifting objects on its variant's side, fast or not by its pattern table.
 #include "overlays/stage-a/drifters/drifting_object.h"
 
 namespace {

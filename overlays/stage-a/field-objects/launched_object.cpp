@@ -1,5 +1,5 @@
-// The launched object: variant 0 moves along its heading at a fixed speed, the variants from 1 also along one of three
-// vertical arcs.
+// The launched object: variant 0 moves along its heading at a fixed speed, the variants from 1 also along a vertical
+// arc.
 #include "overlays/stage-a/field-objects/field_object.h"
 
 namespace {
@@ -108,8 +108,8 @@ Answer set_up() {
             BLOCK(0x8012E2E0, 15);
             self->half_82() = 50;
             self->height() = 50;
-            self->flags_0B() = custom_draw_type;
-            self->drawer() = draw_fixed_model;
+            self->flags_0B() = flags_0B_value;
+            self->word_18() = draw_fixed_model;
             self->reach() = 25;
             self->vertical_offset() = 25;
             self->counter_60() = 0;

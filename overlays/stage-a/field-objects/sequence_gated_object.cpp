@@ -277,8 +277,8 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x8012EAF0, 30);
-        self->flags_0B() = custom_draw_type;
-        self->drawer() = draw_layered_model;
+        self->flags_0B() = flags_0B_value;
+        self->word_18() = draw_layered_model;
         self->current_height() = set_up_height;
         self->target_height() = set_up_height;
         self->counter_60() = 0;

@@ -25,7 +25,7 @@ enum MotionSubState { y_decreasing, y_increasing, resting, stopped_short };
 enum RetireWatch { watching, counting_down };
 
 constexpr SpawnerVariant own_variant{{0x8012DA44}, 0x20};
-constexpr int kind = 86, variant = 5, taken_argument = 68, value_48 = 48;
+constexpr int kind = 86, byte_03_value = 5, taken_argument = 68, value_48 = 48;
 constexpr int y_step = 10, bob_step = 64, bob_shift = 7, retire_count = 90;
 constexpr Routine motion_worker{0x8012D8F4};
 
@@ -134,10 +134,10 @@ Answer set_up() {
         self->flags_0B() = table_set_up_actor::set_up_16;
         self->flags_0D() = 0;
         self->half_5A() = 0;
-        self->part_count() = 0;
+        self->byte_08() = 0;
         self->half_5C() = 0;
         self->byte_5E() = 1;
-        self->variant() = variant;
+        self->byte_03() = byte_03_value;
         self->resource() = resource_ptr_table[shared_resource_word];
         CALL(set_up_from_table(self, stage_a_entry_table, 0), 0x8012DAE4, 3);
         self->byte_47() = 0;

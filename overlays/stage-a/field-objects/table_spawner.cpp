@@ -19,7 +19,7 @@ struct TableActor : Actor {
 struct SpawnEntry : Record {
     static constexpr u32 size = 10;
     FIELD(s16, half_02, 2)  // also a0 of resident_8004D7EC
-    FIELD(u8, variant, 4)
+    FIELD(u8, byte_4, 4)
     FIELD(u16, half_06, 6)
     FIELD(u16, half_08, 8)
 };
@@ -51,7 +51,7 @@ Answer spawn_from_table_entry_body() {
             spawned->behaviour() = table_object_behaviour;
             spawned->byte_5E() = 0;
             spawned->half_0E() = entry->half_02();
-            spawned->variant() = entry->variant();
+            spawned->byte_03() = entry->byte_4();
             spawned->half_68() = entry->half_06();
             spawned->half_60() = entry->half_08();
             if (spawned->half_68() == 0) {
@@ -149,7 +149,7 @@ Answer run_second_table() {
             BLOCK(0x8012BB38, 7);
             JUMP(second_table[selector])
             CASE(0x8012BB54, 4) {
-                IF (self->variant() == 0, AND(0x8012BB64, 5, !progress_800BFAD1)) {
+                IF (self->byte_03() == 0, AND(0x8012BB64, 5, !progress_800BFAD1)) {
                     BLOCK(0x8012BB78, 2);
                     CALL(resident_80040B48(value_56), 0x8012BB80, 2);
                 }
@@ -182,7 +182,7 @@ Answer table_object_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012B9D4, 3);
-            CALL(resident_80040410(self, self->variant()), 0x8012B9E0, 2);
+            CALL(resident_80040410(self, self->byte_03()), 0x8012B9E0, 2);
             if (ready) {
                 BLOCK(0x8012B9E8, 14);
                 set_up();

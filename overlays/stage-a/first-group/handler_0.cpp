@@ -21,7 +21,7 @@ constexpr Address sequence_80146644 = 0x80146644, sequence_80146654 = 0x80146654
                   sequence_801467FC = 0x801467FC, sequence_8014682C = 0x8014682C, sequence_801468F4 = 0x801468F4,
                   sequence_80146954 = 0x80146954;
 constexpr Address trigger_sequence = common_table_800A3D70;
-constexpr Table<u32> state_cases{0x8010A128}, effect_cases{0x8010A150};
+constexpr Table<u32> state_table{0x8010A128}, effect_selector_table{0x8010A150};
 constexpr int effect_count = 10, low_five_bits_modulus = 32, offset_to_state_5 = -60, offset_from_state_6 = 100;
 
 constexpr Ref<FirstGroupObject> record{s0};
@@ -287,7 +287,7 @@ Answer run_handler_0() {
         state = record->state();
         if (state < state_count) {
             BLOCK(0x80131110, 7);
-            JUMP(state_cases[state])
+            JUMP(state_table[state])
             CASE(0x8013112C, 8) RUN(0x8013114C, 0x80131198, choose_start());
             CASE(0x801311B0, 4) RUN(0x801311C0, 0x801311D8, await_trigger(state_2, 4));
             CASE(0x801311E8, 2) RUN(0x801311F0, 0x801312DC, state_2_sequence());
@@ -304,7 +304,7 @@ Answer run_handler_0() {
         selected = record->effect_selector();
         if (selected < effect_count) {
             BLOCK(0x801315D4, 7);
-            JUMP(effect_cases[selected])
+            JUMP(effect_selector_table[selected])
             CASE(0x801315F0, 6) RUN(0x80131608, 0x8013166C, spawn_selected_effect());
             ALSO(0x8013167C);
             END_JUMP

@@ -16,7 +16,7 @@ constexpr int counter_1 = 1, counter_2 = 2, counter_table_from = 11, counter_tab
 
 constexpr int value_12 = 12;
 constexpr Address sequence_801468DC = 0x801468DC, sequence_80146ACC = 0x80146ACC;
-constexpr Table<u32> step_cases{0x8010A190}, counter_cases{0x8010A1A8};
+constexpr Table<u32> step_table{0x8010A190}, counter_table{0x8010A1A8};
 
 constexpr Address trigger_sequence = common_table_800A3D90;
 
@@ -159,7 +159,7 @@ Answer sequence_step_3() {
         k = progress_800BFA3B;
         if (k < counter_table_from || k > counter_table_to) goto advance;
         BLOCK(0x80131F20, 7);
-        JUMP(counter_cases[k - counter_table_from])
+        JUMP(counter_table[k - counter_table_from])
         CASE(0x80131F3C, 6) {
             s = 7;
             CALL(resident_800521F4(0, 1, 0x80, 2), 0x80131F54, 2);
@@ -209,7 +209,7 @@ Answer sequence_state_steps() {
         step = record->step_in_state();
         if (step >= step_count) return done();
         BLOCK(0x80131E20, 7);
-        JUMP(step_cases[step])
+        JUMP(step_table[step])
         CASE(0x80131E3C, 5) RUN(0x80131E50, 0x80131E9C, sequence_step_0());
         CASE(0x80131EA4, 6) {  // step 1
             record->enable_flag() = true;

@@ -74,7 +74,7 @@ void vertical_motion() { record->fine_y() += record->vertical_speed() * 256; }
 /// thrown along an arc that ends at arc_end_spot.
 Answer arc_after_wait() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Table<u32> cases{0x8010A178};
+    constexpr Table<u32> phase_table{0x8010A178};
     constexpr int phase_count = 5, initial_vertical_speed = -10240;
     constexpr Ref<EffectActor> linked{v0};
 
@@ -84,7 +84,7 @@ Answer arc_after_wait() {
         phase = record->phase_byte();
         if (phase >= phase_count) goto unfinished;
         BLOCK(0x801316C4, 7);
-        JUMP(cases[phase])
+        JUMP(phase_table[phase])
         CASE(0x801316E0, 4) {  // spawns the linked object
             CALL(resident_80031220(linked_object, 0, -30), 0x801316F0, 2);
             if (linked) {

@@ -68,7 +68,7 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
         });
 }
 
-TEST(LaunchedObject, FliesUntilItsContactTestOrTheResidentTestEndsIt) {
+TEST(LaunchedObject, FliesUntilAResidentTestEndsIt) {
     constexpr Address resident_800495DC = 0x800495DC;
     constexpr Place delay = self.u8(0x2B), counter_60 = self.u8(0x60);
     const Calls bursts{{0x800313A0, 2310, self + 0x2C, -30, self + 0x54}, {resident_80074590, 136, 25, -50}};

@@ -38,7 +38,7 @@ TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsCommonTest) {
                          0x8012BB98, 0x8012BBA0}};
     play({"stage-a", 0x8012B97C, {self}, {tables, {main_state, 1}, {contact, 1}}},
          {
-             {"not ready", {{main_state, 0}, {variant, 2}}, {}, {{resident_80040410, self, 2}}, only()},
+             {"not ready", {{main_state, 0}, {byte_03, 2}}, {}, {{resident_80040410, self, 2}}, only()},
              {"set up",
               {main_state, 0},
               {resident_80040410, 1},
@@ -55,7 +55,7 @@ TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsCommonTest) {
              {"selector 4", {selector, 4}, {}, {0x80040390, resident_8007778C}},
              {"main state 2, selector 0", {main_state, 2}, {}, {{0x80040B48, 56}, resident_8007778C}, only()},
              {"main state 2, byte 0x800BFAD1 set", {{main_state, 2}, {mem.u8(0x800BFAD1), 1}}, {}, {resident_8007778C}},
-             {"main state 2, variant 1", {{main_state, 2}, {variant, 1}}, {}, {resident_8007778C}},
+             {"main state 2, +0x03 of 1", {{main_state, 2}, {byte_03, 1}}, {}, {resident_8007778C}},
              {"main state 2, selector 1", {main_state, {2, 1}}, {}, {0x8003FE00, resident_8007778C}},
              {"main state 2, selector 2", {main_state, {2, 2}}, {}, {0x8003FED8, resident_8007778C}},
              {"main state 2, selector 3", {main_state, {2, 3}}, {}, {resident_8007778C}},
@@ -222,7 +222,7 @@ TEST(SettlingObject, RetiresOnceByte01StaysClear) {
               {{resident_80077B38, self, 0x801486EC, 0}, resident_8004766C, {probe_ground, self, -50}},
               only({{main_state, 1},
                     {flags, 1},
-                    {variant, 5},
+                    {byte_03, 5},
                     {flags_0B, 16},
                     {self.u8(0x5E), 1},
                     {self.s16(0x64), -50},
