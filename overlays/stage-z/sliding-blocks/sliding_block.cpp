@@ -13,7 +13,7 @@ struct SlidingBlockRecord : SlidingBlock {
     FIELD(s16, colour_countdown, 0x0E)
     FIELD(s16, colour_index, 0x42)
     FIELD(u8, placement_sub_state, 0x5E)  // 0 to 4; 5 and above select nothing
-    FIELD(u16, colour, 0x5C)
+    FIELD(u16, colour_value, 0x5C)
 };
 
 struct PlacementEntry : Record {
@@ -71,7 +71,7 @@ void place_at(s32 entry, s32 extent_80, s32 extent_82, s32 extent_84, s32 extent
 /// Stores the colour value of the cycle's current entry in +0x5C, and answers the entry's duration.
 u16 store_colour() {
     const s16 index = record->colour_index();
-    record->colour() = ((colour_rows[index] + colour_base_row) << 6) | colour_column;
+    record->colour_value() = ((colour_rows[index] + colour_base_row) << 6) | colour_column;
     return colour_durations[index];
 }
 
