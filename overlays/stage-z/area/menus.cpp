@@ -22,6 +22,8 @@ enum MenuResult { no_decision, result_1, result_2, result_3 };
 constexpr int item_word_entry = 77, menu_items = 3, title_word_entry = 65, answers = 2;
 constexpr int x_160 = 160, first_line_y = 112, line_height = 20, box_y = first_line_y - 4, box_height = 64;
 constexpr int plain = 0, highlighted = 2, move_call = 21;
+/// The pad bits that move the highlight to the next item and to the previous one.
+constexpr u16 to_next = 0x40, to_previous = 0x10;
 /// What results 2 and 3 write into progress_800BF80F, and result 3 into progress_800BF839 and progress_800BF83A.
 constexpr int byte_80F_value = 2, result_3_839_value = 3;
 constexpr u16 result_3_83A_value = 0x502;
@@ -70,8 +72,8 @@ Call point_at_choice(s32 x) { return draw_cursor(x, text_y[menu_choice_byte] + 4
 
 /// Answers whether the highlight has moved. It does not wrap round.
 bool move_highlight(int item_count) {
-    if (!(buttons & (Pad::down | Pad::up))) return false;
-    const int item = menu_choice_byte, step = buttons & Pad::down ? 1 : -1;
+    if (!(buttons & (to_next | to_previous))) return false;
+    const int item = menu_choice_byte, step = buttons & to_next ? 1 : -1;
     if (step > 0 ? item >= item_count - 1 : item == 0) return false;
     menu_choice_byte = item + step;
     return true;

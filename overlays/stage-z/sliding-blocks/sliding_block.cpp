@@ -13,7 +13,7 @@ struct SlidingBlockRecord : SlidingBlock {
     FIELD(s16, colour_countdown, 0x0E)
     FIELD(s16, colour_index, 0x42)
     FIELD(u8, placement_sub_state, 0x5E)  // 0 to 4; 5 and above select nothing
-    FIELD(u16, colour, 0x5C)
+    FIELD(u16, colour_value, 0x5C)
 };
 
 struct PlacementEntry : Record {
@@ -71,7 +71,7 @@ void place_at(s32 entry, s32 extent_80, s32 extent_82, s32 extent_84, s32 extent
 /// Stores the colour value of the cycle's current entry in +0x5C, and answers the entry's duration.
 u16 store_colour() {
     const s16 index = record->colour_index();
-    record->colour() = ((colour_rows[index] + colour_base_row) << 6) | colour_column;
+    record->colour_value() = ((colour_rows[index] + colour_base_row) << 6) | colour_column;
     return colour_durations[index];
 }
 
@@ -165,7 +165,7 @@ Answer run_placement() {
             BLOCK(0x8012B530, 9);
             object_gate_byte = object_gate_2;
             progress_800BF841 = 1;
-            record_800E8008->byte_64() = byte_1EC_8;
+            stage_z_view_record->byte_64() = byte_1EC_8;
             one = 1;
             CALL(resident_8006CBA8(record->position()), 0x8012B554, 2);
             record->placement_sub_state() = one;
@@ -185,7 +185,7 @@ Answer run_placement() {
                 progress_800BF9C5 = 1;
                 object_gate_byte = 0;
                 progress_800BF841 = 0;
-                record_800E8008->byte_64() = 0;
+                stage_z_view_record->byte_64() = 0;
                 record->main_state() = BlockState::final_state;
             }
         }

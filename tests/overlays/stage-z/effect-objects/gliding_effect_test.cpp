@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), entry = Record{0x8014001C + 16 * 2};
 constexpr Address resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
                   resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), countdown = self.u8(5), progress = mem.u8(0x800BF9C6), cycle = self.u32(0x54),
-                angle = self.u32(0x58);
+constexpr Place state = self.u8(4), glide_countdown = self.u8(5), progress = mem.u8(0x800BF9C6),
+                glide_cycle = self.u32(0x54), angle = self.u32(0x58);
 
 const Values entries = {{entry.s16(0), {1000, -160, 35, 0x123}},
                         {entry.s16(8), {-600, 0, 19}},
@@ -15,8 +15,8 @@ const Values entries = {{entry.s16(0), {1000, -160, 35, 0x123}},
 
 TEST(GlidingEffect, PicksAVariantAndTakesItsFirstStep) {
     const Values set_up = {
-        {self.u8(3), 2}, {self.u32(0x3C), 0x8013FD34}, {self.u16(0x4A), {375, 0, 0}}, {self.u16(0x44), 0},
-        {cycle, 1},      {self.u32(0x5C), 0},          {self.u16(0x48), 0x123},       {state, 1}};
+        {self.u8(3), 2},  {self.u32(0x3C), 0x8013FD34}, {self.u16(0x4A), {375, 0, 0}}, {self.u16(0x44), 0},
+        {glide_cycle, 1}, {self.u32(0x5C), 0},          {self.u16(0x48), 0x123},       {state, 1}};
     play({"stage-z-01",
           0x801374E0,
           {self},
@@ -30,14 +30,16 @@ TEST(GlidingEffect, PicksAVariantAndTakesItsFirstStep) {
                         {resident_8002B278, self, with({a1, 0xFFFEFEFF})}},
               .holds = {set_up,
                         {self.s16(0x2C), {-500, -10, 20}},
-                        {countdown, 15},
+                        {glide_countdown, 15},
                         {self.u8(0x29), 11},
                         {self.u32(0x50), 0x000F0F0F},
                         {angle, 0x400 + 256 + (0x7F06 >> 7)}}},
              {.name = "progress_800BF9C6 at 18 already",
               .given = {progress, 18},
               .calls = {resident_rand},
-              .holds = {set_up + Values{{cycle, 0}, {state, 2}}, {self.s16(0x2C), {-600, 0, 19}}, {countdown, 15}}},
+              .holds = {set_up + Values{{glide_cycle, 0}, {state, 2}},
+                        {self.s16(0x2C), {-600, 0, 19}},
+                        {glide_countdown, 15}}},
          });
 }
 
@@ -46,13 +48,17 @@ TEST(GlidingEffect, GlidesSixteenStepsAndEnds) {
     play({"stage-z-01", 0x801374E0, {self}, gliding, {{resident_rand, 0}, {resident_cos, 4096}}},
          {
              {.name = "last step",
-              .given = {countdown, 1},
-              .holds = {{countdown, 0}, {self.s16(0x2C), {-500, -10, 20}}, {state, 1}}},
-             {"after it", {countdown, 0}, {}, {}, only({{countdown, 255}, {state, 2}})},
-             {"progress ends it", {{countdown, 9}, {progress, 200}}, {}, {}, only({{countdown, 8}, {state, 2}})},
+              .given = {glide_countdown, 1},
+              .holds = {{glide_countdown, 0}, {self.s16(0x2C), {-500, -10, 20}}, {state, 1}}},
+             {"after it", {glide_countdown, 0}, {}, {}, only({{glide_countdown, 255}, {state, 2}})},
+             {"progress ends it",
+              {{glide_countdown, 9}, {progress, 200}},
+              {},
+              {},
+              only({{glide_countdown, 8}, {state, 2}})},
              {.name = "cycle wraps",
-              .given = {{countdown, 9}, {cycle, 17}},
-              .holds = {{cycle, 0}, {self.u8(0x29), 10}, {self.u32(0x50), 0x00130F13}}},
+              .given = {{glide_countdown, 9}, {glide_cycle, 17}},
+              .holds = {{glide_cycle, 0}, {self.u8(0x29), 10}, {self.u32(0x50), 0x00130F13}}},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });

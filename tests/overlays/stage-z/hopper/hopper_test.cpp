@@ -20,7 +20,7 @@ constexpr Address set_up_on_first_frame = 0x8011EB84, resident_8007ADDC = 0x8007
                   resident_8007778C = 0x8007778C, resident_80040D68 = 0x80040D68, resident_80043108 = 0x80043108,
                   resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C, resident_80041A1C = 0x80041A1C,
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50;
-constexpr Address motions = 0x80142108, set_up_table = 0x8013BA3C;
+constexpr Address motion_table = 0x80142108, set_up_table = 0x8013BA3C;
 
 // Variant 5 takes home entry 1.
 const Values homes{
@@ -35,7 +35,7 @@ const Values at_home{{walk_direction, 0x7A},
                      {phase, 1}};
 const Calls settled{{resident_8007ADDC, self},
                     {resident_800519E0, self, 5, 0x1234, set_up_table, with({s0, 0x800ECF58})},
-                    {resident_80077C40, self, motions, 4},
+                    {resident_80077C40, self, motion_table, 4},
                     resident_rand};
 
 TEST(Hopper, SetsUpAndRunsItsPhase) {
@@ -57,7 +57,7 @@ TEST(Hopper, SetsUpAndRunsItsPhase) {
            {{set_up_on_first_frame, self, 0},
             {resident_8007ADDC, self},
             {resident_800519E0, self, 5, 0x1234, set_up_table, with({s1, 0x800ECF58})},
-            {resident_80077C40, self, motions, 4},
+            {resident_80077C40, self, motion_table, 4},
             resident_rand},
            only({at_home, {resource, 0x5678}, {life_state, 1}})},
           {"at home, resident_800519E0 answering nonzero",
@@ -140,7 +140,7 @@ TEST(HopperArrival, LeapsAndLands) {
            {resident_8007778C,
             resident_rand,
             {resident_80074590, 138, 0, -20},
-            {resident_80077C40, self, motions, 3},
+            {resident_80077C40, self, motion_table, 3},
             resident_rand,
             effects},
            only({{vertical_speed, -9215}, {acceleration, 896}, {byte_07, 0}, {sub_step, 1}, {effect.u8(0x28), 0x80}})},
@@ -198,7 +198,7 @@ TEST(HopperArrival, LeapsAndLands) {
                      {half_40, 4}},
            .answers = {{resident_cos, 300}, {resident_sin, 400}, {resident_rand, {1, 0x3F}}},
            .calls = {resident_8007778C,
-                     {resident_80077C40, self, motions, 1},
+                     {resident_80077C40, self, motion_table, 1},
                      {resident_cos, 2689},
                      {resident_sin, 2689},
                      resident_rand,
@@ -264,7 +264,7 @@ TEST(HopperArrival, ShuttlesUntilTheCounterReaches21) {
          {"lands",
           {{vertical_speed, 100}, {byte_07, 1}, {y, -12000}},
           {},
-          {resident_8007778C, {resident_80077CFC, self, motions, 1, 4}},
+          {resident_8007778C, {resident_80077CFC, self, motion_table, 1, 4}},
           only({{speed, 320}, {vertical_speed, 0}, {acceleration, 0}, {fine_y, 0xD0120000}})}});
 }
 
@@ -283,7 +283,7 @@ TEST(HopperArrival, HopsAndSpinsOnTheGround) {
             resident_80041A1C,
             resident_rand,
             {resident_80074590, 138, 0, -20},
-            {resident_80077C40, self, motions, 3}},
+            {resident_80077C40, self, motion_table, 3}},
            only({{ground_timer, 0},
                  {speed, 0},
                  {vertical_speed, -9215 + 896},
@@ -334,7 +334,7 @@ TEST(HopperArrival, BurstsEffectsAndReversesAtRandom) {
             resident_rand,
             resident_rand,
             resident_80074590,
-            {resident_80077C40, self, motions, 3}},
+            {resident_80077C40, self, motion_table, 3}},
            only({{speed, 0},
                  {half_40, 21},
                  {effect.u8(0x28), 0x80},
@@ -376,7 +376,7 @@ TEST(HopperAtHome, WaitsWalksAndHops) {
            {resident_8007778C,
             resident_rand,
             {resident_8003116C, 1546, points_to({pointee.u32(0), {0x10000, 0x00200000, 0x30000}}), -20},
-            {resident_80077C40, self, motions, 4},
+            {resident_80077C40, self, motion_table, 4},
             resident_rand},
            only({{effect.u8(0x28), 0x80}, {half_40, 37}, {byte_05, 1}})},
           {"chooses the rest action, resident_8003116C answering 0",
@@ -390,7 +390,7 @@ TEST(HopperAtHome, WaitsWalksAndHops) {
            {resident_8007778C,
             resident_rand,
             resident_rand,
-            {resident_80077C40, self, motions, 4},
+            {resident_80077C40, self, motion_table, 4},
             resident_rand,
             resident_rand},
            only({{walk_direction, 0xC3}, {walk_step, 127}, {byte_05, 2}})},
@@ -402,7 +402,7 @@ TEST(HopperAtHome, WaitsWalksAndHops) {
             resident_rand,
             resident_rand,
             {resident_80074590, 138, 0, -20},
-            {resident_80077C40, self, motions, 3}},
+            {resident_80077C40, self, motion_table, 3}},
            only({{acceleration, 896}, {vertical_speed, -8193}, {byte_07, 0}, {byte_05, 3}})},
           {"waits", {{byte_05, 1}, {half_40, 1}}, {}, {resident_8007778C}, only({half_40, 0})},
           {"has waited", {{byte_05, 1}, {half_40, 0}}, {}, {resident_8007778C}, only({{half_40, -1}, {byte_05, 0}})},
@@ -429,7 +429,7 @@ TEST(HopperAtHome, WaitsWalksAndHops) {
           {"lands at home",
            {{byte_05, 3}, {byte_07, 1}, {vertical_speed, 10}, {acceleration, 224}, {y, -512}},
            {},
-           {resident_8007778C, {resident_80077C40, self, motions, 4}},
+           {resident_8007778C, {resident_80077C40, self, motion_table, 4}},
            only({{fine_y, 0xFE000000}, {vertical_speed, 0}, {acceleration, 0}, {byte_05, 0}})}});
 }
 
@@ -448,7 +448,7 @@ TEST(HopperRoute, JumpsOntoTheLedge) {
                      {resident_cos, 1680},
                      {resident_sin, 1680},
                      {resident_80074590, 138, 0, -20},
-                     {resident_80077CFC, self, motions, 3, 4},
+                     {resident_80077CFC, self, motion_table, 3, 4},
                      {resident_80041A1C, self, 1}},
            .stores = {{heading, 1680},
                       {spin, 0},
@@ -514,7 +514,7 @@ TEST(HopperRoute, JumpsOntoTheLedge) {
           {"lands on the ledge",
            {{byte_05, 4}, {y, -12270}},
            {},
-           {resident_8007778C, {resident_80077CFC, self, motions, 1, 4}, {resident_80040D68, self, 0x8013E210}},
+           {resident_8007778C, {resident_80077CFC, self, motion_table, 1, 4}, {resident_80040D68, self, 0x8013E210}},
            only({{y, -12270},
                  {self.u16(0x64), 6144},
                  {self.u16(0x66), 2},
@@ -571,7 +571,7 @@ TEST(HopperRoute, WaitsTurnsAndCountsTheRoute) {
          {"the final turn done and the route counted",
           {{byte_05, 7}, {variant, 2}, {route_count, 0x21}, {progress_800BF850, 0x0F}, {byte_0D, 4}, {phase, 2}},
           {resident_80041438, 1},
-          {resident_8007778C, resident_80041438, {resident_80077CFC, self, motions, 0, 4}},
+          {resident_8007778C, resident_80041438, {resident_80077CFC, self, motion_table, 0, 4}},
           only({{byte_0D, 0}, {variant, 8}, {route_count, 0x35}, {progress_800BF850, 0x4B}, {phase, 0}, {byte_05, 0}})},
          {"keeps the route count to a byte",
           {{byte_05, 7}, {variant, 33}, {route_count, 0xF0}},
