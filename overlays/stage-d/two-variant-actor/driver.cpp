@@ -68,8 +68,7 @@ Answer drive() {
     set_up:
         BLOCK(0x8011D5D0, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(a0.as<Record>(), shared_set_up_a1, shared_data_block, shared_set_up_table),
-             0x8011D5EC,
+        CALL(resident_800519E0(a0.as<Record>(), shared_set_up_a1, shared_data_block, shared_set_up_table), 0x8011D5EC,
              2);  // a0 from the dispatch
         if (answer) goto epilogue;
         BLOCK(0x8011D5F4, 6);
