@@ -41,7 +41,7 @@ struct PartRecord : Part {
     FIELD(u16, target, 0x10)
     FIELD(s16, swing_step, 0x12)
     FIELD(u16, step, 0x14)
-    FIELD(u16, hold_timer, 0x38)
+    FIELD(u16, timer, 0x38)
     FIELD(u8, part_state, 0x3E)  // 0xC0 blocks a hit; part 0 keeps the actor's saved sub-state here
 };
 

@@ -1,11 +1,11 @@
-// Keeps a record on the base part of its parent: its z offset along the base is held within a limit from the base's
-// two angles, and its height comes from the base, or in mode 3 from an end part of the parent.
+// Keeps a record on the base record of its parent: its z offset along the base is held within a limit from the base's
+// two angles, and its height comes from the base, or in mode 3 from an end record of the parent.
 #include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
 namespace {
 
-/// A record placed on its parent's base part (part 1) between the two end parts (2 and 3).
+/// A record placed on its parent's base record (part record 1) between the two end records (part records 2 and 3).
 struct PlacedRecord : Actor {
     FIELD(u8, placement_mode, 0x5E)   // bit 0 enables the clamp; 3 takes the end record's height
     FIELD(u8, end_side, 0x5F)         // the end side that turns mode 1 into mode 3
@@ -23,7 +23,7 @@ Answer place_on_base() {
     constexpr Frame frame{56, 16, s3, s5, ra, s7, s6, s4, s2, s1, s0};
     constexpr Ref<PlacedRecord> placed{s3};
     constexpr Ref<Actor> parent{s6};
-    constexpr Ref<Part> base{s2}, end_part{v0};
+    constexpr Ref<Part> base{s2}, end_record{v0};
     constexpr Int offset{s4}, short_offset{s0}, scale{s1}, x_term{s1}, end_index{s5}, side{s7}, mode{v1}, limit{v0},
         height{a1}, y_term{a1}, answer{v0};
 
@@ -77,8 +77,8 @@ Answer place_on_base() {
         placed->x() = u16(base->x()) + x_term;
         if (placed->placement_mode() == mode_3) {
             BLOCK(0x80111060, 11);
-            end_part = parent->part(end_index);
-            height = u16(end_part->y());  // then the difference of its extents
+            end_record = parent->part(end_index);
+            height = u16(end_record->y());  // then the difference of its extents
             height = height - u16(placed->height());
             height = height + u16(placed->vertical_offset()) - u16(parent->vertical_offset());
         } else {

@@ -22,7 +22,7 @@ enum FaceMark { mark_2 = 2, mark_3 = 3, mark_5 = 5, mark_6 = 6, mark_7 = 7 };
 enum Placement { ring_placement, ring_placement_too, top_placement, top_placement_too };
 
 /// A list object that the slope push sets moving along its slope.
-struct SlidingObject : ListObject {
+struct SlopePushedObject : ListObject {
     FIELD(s16, slope_speed_48, 0x48)
     FIELD(s16, no_slope_push, 0x78)  // nonzero: the slope push writes nothing but still reports
 };
@@ -30,7 +30,7 @@ struct SlidingObject : ListObject {
 Answer meet_support_or_faces() {
     constexpr Frame frame{40, 16, s3, s1, s4, ra, s2, s0};
     constexpr Ref<ChainRecord> record{s3};
-    constexpr Ref<SlidingObject> object{s1};
+    constexpr Ref<SlopePushedObject> object{s1};
     constexpr Ref<Part> support{s0}, part{s0};
     constexpr Int dz{s2}, part_index{s2}, ring_x{s0}, answer{v0}, contact{v0}, speed{v1}, code{v1}, dy{v1}, size{a0},
         mark{v0}, placement{v0}, dx{v1};

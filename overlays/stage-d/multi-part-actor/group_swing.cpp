@@ -100,7 +100,7 @@ Answer step_group() {
     set_state:
         JOIN(0x80130E40, 7);
         part->part_state() = v0;
-        part->hold_timer() = 0;
+        part->timer() = 0;
         goto on;
 
         BLOCK(0x80130E5C, 17);
@@ -111,8 +111,8 @@ Answer step_group() {
 
         BLOCK(0x80130EA0, 12);
         part = self->part_array()[s16(index)];
-        v0 = part->hold_timer() - 1;
-        part->hold_timer() = v0;
+        v0 = part->timer() - 1;
+        part->timer() = v0;
         if (u16(v0) != 0) goto on;
         BLOCK(0x80130ED0, 3);
         if (!(position & 1)) goto target_up;
@@ -127,7 +127,7 @@ Answer step_group() {
     held:
         JOIN(0x80130F04, 10);
         part = self->part_array()[s16(index)];
-        part->hold_timer() = 1;
+        part->timer() = 1;
         part->part_state() = part->part_state() + 1;
         goto on;
 
@@ -144,9 +144,9 @@ Answer step_group() {
     target_reached:
         BLOCK(0x80130F7C, 7);
         reached->current_value() = v1;
-        if (reached->hold_timer() != 0) goto member_ends;
+        if (reached->timer() != 0) goto member_ends;
         BLOCK(0x80130F98, 6);
-        reached->hold_timer() = hold_calls;
+        reached->timer() = hold_calls;
         reached->part_state() = reached->part_state() + 1;
         goto on;
     member_ends:

@@ -22,7 +22,7 @@ constexpr Ref<Child> self{s0};
 constexpr Int life{s1}, one{s2}, variant{a0}, selector{v1}, answer{v0}, r{v1}, choice{v0};
 
 void clear_for_set_up(Int resource_word) {
-    self->main_state() = Life::running;
+    self->lifecycle_byte() = Life::running;
     resource_word = resource_800ECF80;
     self->byte_0D() = 0;
     self->half_5C() = 0;
@@ -99,7 +99,7 @@ Answer variant_actor_behaviour() {
     ROUTINE(0x8011C164, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         one = 1;
         if (life == Life::running) goto running;
         BLOCK(0x8011C18C, 2);
@@ -113,7 +113,7 @@ Answer variant_actor_behaviour() {
         BLOCK(0x8011C1A4, 3);
         if (life == Life::state_2) goto ending;
         BLOCK(0x8011C1B0, 2);
-        if (life == Life::state_3) goto final_state;
+        if (life == Life::final) goto final_state;
         BLOCK(0x8011C1B8, 2);
         goto epilogue;
 
@@ -139,7 +139,7 @@ Answer variant_actor_behaviour() {
         BLOCK(0x8011C288, 4);
         if (progress_800BF8BC != progress_255) goto epilogue;
         BLOCK(0x8011C298, 2);
-        self->main_state() = variant;
+        self->lifecycle_byte() = variant;
         goto epilogue;
 
     running:

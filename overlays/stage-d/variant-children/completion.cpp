@@ -44,7 +44,7 @@ Answer complete_child() {
         }
     end:
         BLOCK(0x8011C148, 7);
-        self->main_state() = Life::state_3;
+        self->lifecycle_byte() = Life::final;
         return frame.ret();
     }
 }

@@ -237,7 +237,7 @@ Answer eight_phases_body() {
             block = self + 0x2C;
             if (sequence_progress >= 16) {
                 BLOCK(0x8011B2C8, 3);
-                self->main_state() = Life::state_3;
+                self->lifecycle_byte() = Life::final;
                 goto end;
             }
             BLOCK(0x8011B2D4, 2);

@@ -268,7 +268,7 @@ Answer hop_with_pauses_body() {
         JOIN(0x8011C068, 5);
         if (progress_800BF9E0 >= child_ends) {
             BLOCK(0x8011C07C, 1);
-            self->main_state() = Life::state_3;
+            self->lifecycle_byte() = Life::final;
         }
     epilogue:
         JOIN(0x8011C080, 4);

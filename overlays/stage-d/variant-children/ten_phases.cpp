@@ -180,7 +180,7 @@ Answer ten_phases_body() {
             if (!progress_800BF816) {
                 BLOCK(0x8011BBD0, 3);
                 self->byte_01() = 0;
-                self->main_state() = Life::state_3;
+                self->lifecycle_byte() = Life::final;
                 goto end;
             }
             BLOCK(0x8011BBDC, 2);
