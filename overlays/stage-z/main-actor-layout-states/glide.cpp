@@ -45,7 +45,7 @@ void limit_speed(int limit) {
 /// Leaves this behaviour with state 0.
 void leave_behaviour() {
     self->byte_16A() = 0;
-    enter_state(self, State1::state_0);
+    enter_state(self, State::state_0);
 }
 
 /// Ends in a block of `count` instructions.
@@ -261,7 +261,7 @@ Answer brake() {
         if (answer) {
             self->byte_16A() = 0;
             BLOCK(0x8010FEA0, 4);
-            enter_state(self, State1::state_2);
+            enter_state(self, State::state_2);
             return done();
         }
         BLOCK(0x8010FEB0, 8);

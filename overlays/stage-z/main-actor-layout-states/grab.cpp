@@ -41,7 +41,7 @@ void let_go() {
 
 Call let_go_to_state_0() {
     let_go();
-    actor->state() = State1::state_0;
+    actor->state() = State::state_0;
     actor->sub_state() = 0;
     return resident_object_change_state(actor, Change::state_2, 3);
 }
@@ -229,7 +229,7 @@ Answer follow_buttons() {
 Answer end_grab() {
     SECTION(0x80110E38) {
         BLOCK(0x80110E38, 13);
-        self->state() = State1::state_4;
+        self->state() = State::state_4;
         self->sub_state() = 2;
         self->grab_state() = GrabState::none;
         self->sub_step_07() = 0;
@@ -255,7 +255,7 @@ Answer leave_waiting_hold() {
         }
         if (answer) {
             BLOCK(0x80110ED0, 4);
-            enter_state(self, State1::state_7, waiting_hold);
+            enter_state(self, State::state_7, waiting_hold);
             return done(true);
         }
         BLOCK(0x80110EE0, 6);

@@ -11,9 +11,14 @@ struct MainState {
     enum : u8 { state_1 = 1, state_2 = 2, state_4 = 4 };
 };
 
+/// Values of state that the glide and grab routines write, whatever the main state.
+struct State {
+    enum : u8 { state_0 = 0, state_2 = 2, state_4 = 4, state_7 = 7 };
+};
+
 /// Values of state, by the main state that they belong to.
 struct State1 {
-    enum : u8 { state_0 = 0, state_2 = 2, state_4 = 4, state_7 = 7, state_19 = 19, state_23 = 23, state_26 = 26 };
+    enum : u8 { state_0 = 0, state_19 = 19, state_23 = 23, state_26 = 26 };
 };
 struct State2 {
     enum : u8 { state_2 = 2, state_5 = 5, state_6 = 6 };
