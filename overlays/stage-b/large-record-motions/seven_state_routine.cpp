@@ -6,6 +6,7 @@ namespace stage_b_motions {
 namespace {
 
 struct SevenStateActor : MainActor {
+    FIELD(u8, steering_sub_state, 0x07)  // of the turn table steering; the set-up clears it
     FIELD(s16, step_index, 0x40)
     FIELD(u16, press_counter,
           0x40)  // in the press counting handler: the presses in the high byte, the runs since the last in the low
@@ -39,7 +40,7 @@ Answer turn_to_step_code(Ref<SevenStateActor> self) {
         IF (countdown_permission == 1, AND(0x80112A7C, 7, --self->step_countdown() == 0)) {
             BLOCK(0x80112A98, 6);
             const u16 index = self->step_index();  // read before the step's store
-            self->step() = 1;
+            self->steering_sub_state() = 1;
             self->step_index() = (index + 1) & last_index;
         }
         JOIN(0x80112AB0, 9);
@@ -91,7 +92,7 @@ Answer turn_table_steering() {
             self->flags_177() |= flag_177_bit_0;
         }
         JOIN(0x801129F8, 4);
-        step = self->step();
+        step = self->steering_sub_state();
         a0 = 1;  // held against a1 when the step turns
         v0 = u32(step) < 2;
         RUN(0x80112A08, 0x80112A2C, section::pass_tree_of_three(step));
@@ -99,25 +100,25 @@ Answer turn_table_steering() {
         WHEN(start, load) {
             if (step == start) {
                 BLOCK(0x80112A34, 5);
-                const u8 next = self->step() + 1;
+                const u8 next = self->steering_sub_state() + 1;
                 self->step_index() = 0;
                 self->code_reached() = 0;
-                self->step() = next;
+                self->steering_sub_state() = next;
             }
             JOIN(0x80112A48, 11);
             {
                 const s16 index = self->step_index();
-                v0 = self->step();
+                v0 = self->steering_sub_state();
                 v1 = turn_step_table[index]->duration();
                 v0 = v0 + 1;
-                self->step() = v0;
+                self->steering_sub_state() = v0;
                 self->step_countdown() = v1;
             }
         }
         WHEN(run) RUN(0x80112A74, 0x80112B1C, turn_to_step_code(self));
         else {
             if (u32(step) > run) v0 = run;  // readied by the test for the run step
-            self->step() = start;
+            self->steering_sub_state() = start;
         }
         JOIN(0x80112B38, 6);
         return full_frame.ret();
@@ -241,7 +242,7 @@ Answer handler_80112B98() {
         {
             const u8 next = self->sub_state() + 1;  // read before the stores
             self->turned_heading() = 0;
-            self->step() = 0;
+            self->steering_sub_state() = 0;
             self->run_counter() = 0;
             self->sub_state() = next;
         }
