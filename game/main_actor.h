@@ -173,19 +173,19 @@ struct MainActor : Actor {
     FIELD(s16, second_point_x, 0x14C)     // stage O
     FIELD(s16, reference_point_x, 0x14C)  // stage D's contacts: the reference point
     FIELD(s16, hand_point_x, 0x14C)       // stage M's planks: the hand point
-    FIELD(u16, step_countdown, 0x14C)     // stage B's main actor moves: the countdown of the current step
+    FIELD(u16, step_countdown, 0x14C)     // stage B's turn table steering: the countdown of the current step
     FIELD(s16, turn_angle, 0x14C)         // stage Z's glide: moved from one facing's value toward the other's in a turn
     FIELD(s16, probe_point_y, 0x14E)
     FIELD(s16, second_point_y, 0x14E)     // stages B and O
     FIELD(s16, reference_point_y, 0x14E)  // stage D's contacts
     FIELD(s16, hand_point_y, 0x14E)       // stage M's planks
-    FIELD(s16, turned_heading, 0x14E)     // stage B's main actor moves: the heading that is turned
+    FIELD(s16, turned_heading, 0x14E)     // stage B's turn table steering: the heading that is turned
     FIELD(u16, accumulator, 0x14E)        // stage B's skids: grows by the speed over 16
     FIELD(s16, angle_14E, 0x14E)          // stage Z's glide: the turn angle, less half a turn at facing 1
     FIELD(s16, probe_point_z, 0x150)
     FIELD(s16, reference_point_z, 0x150)  // stage D's contacts
     FIELD(s16, hand_point_z, 0x150)       // stage M's planks
-    FIELD(s16, quarter_reached, 0x150)    // stage B's main actor moves
+    FIELD(s16, code_reached, 0x150)       // stage B's turn table steering: the quarter-turn code last reached
     FIELD(s16, hold_distance, 0x152)      // 0x800E7FD2  stage B: of the held record, from its axis or along it
     FIELD(s16, bind_radius, 0x152)      // stage J: of the circle about the parent's point that a bound actor stands on
     FIELD(s16, attach_distance, 0x152)  // stage Z

@@ -10,8 +10,9 @@ namespace {
 
 enum Mode { mode_0, mode_1 };  // of progress byte 0x800BF817; every other mode has only the floor limit
 
-constexpr int lower_bound = 8512, upper_bound = 9556, wall_below_y = -11820, wall_z = 13690;  // the bounds of mode 0
-constexpr int floor_limit_bit = 0x80;  // in the contact flag, once the floor limit has acted
+constexpr int lower_bound = 8512, upper_bound = 9556;  // the bounds of mode 0
+constexpr int wall_below_y = -11820, wall_z = 13690;   // the wall of mode 1
+constexpr int floor_limit_bit = 0x80;                  // in the contact flag, once the floor limit has acted
 
 constexpr Ref<MainActor> record{s0};
 constexpr Int lim{a1};  // the floor limit

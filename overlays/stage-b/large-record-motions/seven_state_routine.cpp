@@ -6,8 +6,10 @@ namespace stage_b_motions {
 namespace {
 
 struct SevenStateActor : MainActor {
+    FIELD(u8, steering_sub_state, 0x07)  // of the turn table steering; the set-up clears it
     FIELD(s16, step_index, 0x40)
-    FIELD(u16, press_counter_40, 0x40)  // in state 3: the presses in the high byte, the runs since the last in the low
+    FIELD(u16, press_counter,
+          0x40)  // in the press counting handler: the presses in the high byte, the runs since the last in the low
     FIELD(s16, run_counter, 0x42)
     FIELD(s16, saved_58, 0x7E)
 };
@@ -38,7 +40,7 @@ Answer turn_to_step_code(Ref<SevenStateActor> self) {
         IF (countdown_permission == 1, AND(0x80112A7C, 7, --self->step_countdown() == 0)) {
             BLOCK(0x80112A98, 6);
             const u16 index = self->step_index();  // read before the step's store
-            self->step() = 1;
+            self->steering_sub_state() = 1;
             self->step_index() = (index + 1) & last_index;
         }
         JOIN(0x80112AB0, 9);
@@ -46,7 +48,7 @@ Answer turn_to_step_code(Ref<SevenStateActor> self) {
         {
             // The index, then the code last reached, then the step's code; the step's address stays in v1.
             const s16 index = self->step_index();
-            v0 = self->quarter_reached();
+            v0 = self->code_reached();
             v1 = turn_step_table[index];
             c = v1.as<TurnStep>()->quarter_turn_code();
         }
@@ -67,7 +69,7 @@ Answer turn_to_step_code(Ref<SevenStateActor> self) {
         if ((self->turned_heading() = v0) == t) {
             BLOCK(0x80112B1C, 7);
             v0 = turn_step_table[self->step_index()]->quarter_turn_code();
-            self->quarter_reached() = v0;
+            self->code_reached() = v0;
         }
         return done();
     }
@@ -90,7 +92,7 @@ Answer turn_table_steering() {
             self->flags_177() |= flag_177_bit_0;
         }
         JOIN(0x801129F8, 4);
-        step = self->step();
+        step = self->steering_sub_state();
         a0 = 1;  // held against a1 when the step turns
         v0 = u32(step) < 2;
         RUN(0x80112A08, 0x80112A2C, section::pass_tree_of_three(step));
@@ -98,25 +100,25 @@ Answer turn_table_steering() {
         WHEN(start, load) {
             if (step == start) {
                 BLOCK(0x80112A34, 5);
-                const u8 next = self->step() + 1;
+                const u8 next = self->steering_sub_state() + 1;
                 self->step_index() = 0;
-                self->quarter_reached() = 0;
-                self->step() = next;
+                self->code_reached() = 0;
+                self->steering_sub_state() = next;
             }
             JOIN(0x80112A48, 11);
             {
                 const s16 index = self->step_index();
-                v0 = self->step();
+                v0 = self->steering_sub_state();
                 v1 = turn_step_table[index]->duration();
                 v0 = v0 + 1;
-                self->step() = v0;
+                self->steering_sub_state() = v0;
                 self->step_countdown() = v1;
             }
         }
         WHEN(run) RUN(0x80112A74, 0x80112B1C, turn_to_step_code(self));
         else {
             if (u32(step) > run) v0 = run;  // readied by the test for the run step
-            self->step() = start;
+            self->steering_sub_state() = start;
         }
         JOIN(0x80112B38, 6);
         return full_frame.ret();
@@ -240,7 +242,7 @@ Answer handler_80112B98() {
         {
             const u8 next = self->sub_state() + 1;  // read before the stores
             self->turned_heading() = 0;
-            self->step() = 0;
+            self->steering_sub_state() = 0;
             self->run_counter() = 0;
             self->sub_state() = next;
         }
@@ -311,7 +313,7 @@ Answer handler_80112DA0() {
             {
                 const u16 value_58 = self->half_58();  // read before the stores
                 self->sub_state() = state_3;
-                self->press_counter_40() = 0;
+                self->press_counter() = 0;
                 self->saved_58() = value_58;
             }
             if (!progress_800BFAD5) {
@@ -346,10 +348,10 @@ Answer count_presses() {
     constexpr Int count{a0}, runs{a1}, pressed{v1};
 
     SECTION(0x80112F90) {
-        count = self->press_counter_40() + 1;
+        count = self->press_counter() + 1;
         {
             const u8 flags = self->flags_177();  // read before the count is stored
-            self->press_counter_40() = count;
+            self->press_counter() = count;
             self->flags_177() = flags | flag_177_bit_1;
         }
         if ((runs = count & runs_mask) >= most_runs) {
@@ -358,7 +360,7 @@ Answer count_presses() {
         }
         JOIN(0x80112F94, 21);
         s1 = ~runs_mask;
-        self->press_counter_40() = (count & ~runs_mask) | runs;
+        self->press_counter() = (count & ~runs_mask) | runs;
         ++self->run_counter();
         {
             // The masks are gathered before the buttons are read.
@@ -376,16 +378,16 @@ Answer count_presses() {
         CALL(resident_rand(), 0x80112FF0, 10);
         {
             const u16 saved = self->saved_58();  // before the count
-            count = self->press_counter_40();
+            count = self->press_counter();
             self->half_58() = saved + ((v0 & 31) - 16) * 4;
         }
         if ((count & runs_mask) > longest_gap) {
             BLOCK(0x8011304C, 2);
-            self->press_counter_40() = 0;
+            self->press_counter() = 0;
             return done();
         }
         BLOCK(0x80113018, 8);
-        if (s16(self->press_counter_40() = (count + one_press) & ~runs_mask) >= presses_needed * one_press) {
+        if (s16(self->press_counter() = (count + one_press) & ~runs_mask) >= presses_needed * one_press) {
             BLOCK(0x80113038, 5);
             const u8 flags = self->flags_177();  // read before the sub-state is stored
             self->sub_state() = state_0;
@@ -434,7 +436,7 @@ Answer handler_80113168() {
             self->byte_145() = 0;
             self->half_50() = 0;
             self->byte_148() = 0;
-            self->press_counter_40() = 0;
+            self->press_counter() = 0;
             self->sub_state() = state_3;
             self->saved_58() = value_58;
         }

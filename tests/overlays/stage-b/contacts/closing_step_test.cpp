@@ -46,36 +46,40 @@ TEST(PositionLimits, HoldThePointOrTheRecord) {
 }
 
 TEST(TriggerChecks, ActOnKind7Codes) {
-    constexpr Place code = mover.u16(0x6A), code_value = mem.u16(0x800BF83A);
+    constexpr Place trigger_code = mover.u16(0x6A), progress_800BF83A = mem.u16(0x800BF83A);
     const Values branch_7 = {mem.u8(0x800BF871), 7};
     const Values branch_7_stores = {{object_gate_byte, 2}, {mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF839), 3}};
-    const Values last_test = {{status, 0x40}, {mover.u8(0x2A), 39}, {code, 0x0700}};
+    const Values last_test = {{status, 0x40}, {mover.u8(0x2A), 39}, {trigger_code, 0x0700}};
     play({"stage-b-01", 0x8010B024, {mover}, {progress_800BF81E, 1}},
          {
-             {"0x800BF80D set", {{progress_800BF80D, 0x80}, {code, 0x8700}}, {}, {}, only()},
+             {"0x800BF80D set", {{progress_800BF80D, 0x80}, {trigger_code, 0x8700}}, {}, {}, only()},
              {"branch 7, selector 1",
-              {branch_7, {code, 0x1700}},
+              {branch_7, {trigger_code, 0x1700}},
               {},
-              {{0x8005082C, 0, 0, 0, with({branch_7_stores, {code_value, 0}})}},
-              only({branch_7_stores, {code_value, 0x408}})},
+              {{0x8005082C, 0, 0, 0, with({branch_7_stores, {progress_800BF83A, 0}})}},
+              only({branch_7_stores, {progress_800BF83A, 0x408}})},
              {.name = "branch 7, another selector",
-              .given = {branch_7, {code, 0x9700}},
+              .given = {branch_7, {trigger_code, 0x9700}},
               .calls = {etc},
               .stores = {{object_gate_byte, 2, marked(0x8010B074)},
                          {mem.u8(0x800BF80F), 2, marked(0x8010B078)},
                          {mem.u8(0x800BF839), 3, marked(0x8010B094)},
-                         {code_value, 0x402, marked(0x8010B0B4)}}},
-             {"branch 7, another kind", {branch_7, last_test, {code, 0x1600}}, {}, {}, only()},
+                         {progress_800BF83A, 0x402, marked(0x8010B0B4)}}},
+             {"branch 7, another kind", {branch_7, last_test, {trigger_code, 0x1600}}, {}, {}, only()},
              {.name = "a flagged code of kind 7",
-              .given = {code, 0x8700},
+              .given = {trigger_code, 0x8700},
               .stores = {{progress_800BF81E, 0, marked(0x8010B0CC)},
                          {flags, 3, marked(0x8010B0E4)},
                          {mover.u8(4), 2, marked(0x8010B0EC)},
-                         {code, 0, marked(0x8010B0F4)},
+                         {trigger_code, 0, marked(0x8010B0F4)},
                          {mover.u8(5), 5, marked(0x8010B0F8)},
                          {mover.u8(6), 0, marked(0x8010B0FC)},
                          {mover.u8(7), 0, marked(0x8010B104)}}},
-             {"a flagged code of another kind", {last_test, {code, 0x8600}}, {}, {}, only({progress_800BF81E, 0})},
+             {"a flagged code of another kind",
+              {last_test, {trigger_code, 0x8600}},
+              {},
+              {},
+              only({progress_800BF81E, 0})},
              {"the last test", last_test, {}, {}, only({mem.u8(0x800BF819), 4})},
              {"+0x2A below 39", {last_test, {mover.u8(0x2A), 38}}, {}, {}, only()},
              {"+0x16A at 6", {last_test, {mover.u8(0x16A), 6}}, {}, {}, only()},

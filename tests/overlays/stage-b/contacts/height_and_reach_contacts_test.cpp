@@ -246,7 +246,7 @@ TEST(OwnPositionContact, SetsStatesWithinTheInnerMargin) {
 
 TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
     constexpr Address resident_80054E24 = 0x80054E24;
-    constexpr Place byte_78 = mover.u8(0x78), half_16E = mover.s16(0x16E), side_code = mover.u8(0x16A);
+    constexpr Place byte_78 = mover.u8(0x78), half_16E = mover.s16(0x16E), code_16A = mover.u8(0x16A);
     const Values off = only({pushed(), {mover.s16(0x44), 0}});
     play(around({placement_at_centre(), {other.s16(0x56), 3000}, {half_16E, 4}, {mover.s16(0x44), 9}}, 0x8010DB48),
          {
@@ -280,15 +280,15 @@ TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
               offset(0, -128),
               {},
               {etc, {resident_80022C78, mover}, resident_turn_direction, {resident_80054E24, mover, 0, 0}},
-              only({{side_code, 3}, {y, 1740}}),
+              only({{code_16A, 3}, {y, 1740}}),
               2},
              {"a landing with the allowance of 36",
               {offset(0, -164), {status, 0x8000}},
               {resident_turn_direction, 0},
               {etc},
-              only({{side_code, 2}, {y, 1795}}),
+              only({{code_16A, 2}, {y, 1795}}),
               2},
-             {"a landing in state 15", {offset(0, -199), state(15)}, {}, {etc}, only({{side_code, 3}, {y, 1800}}), 2},
+             {"a landing in state 15", {offset(0, -199), state(15)}, {}, {etc}, only({{code_16A, 3}, {y, 1800}}), 2},
              {"+0x78 set by the landing",
               offset(0, -100),
               {resident_80022C78, sets({byte_78, 1})},

@@ -23,7 +23,8 @@ TEST(Kind13Actor, WaitsARandomTime) {
              {.name = "speed from the status halfword, bit 0x10 of 0x800BFE56 set",
               .given = {{sub_phase, 1}, {progress_800BFE56, 0x10}, {status, 257}},
               .answers = {resident_rand, 3},
-              .holds = {{motion, 19}, {self.s16(0x80), {90, 180, 140, 200}}, {forward_speed, 257}, {step_event, 1}}},
+              .holds =
+                  {{motion_number, 19}, {self.s16(0x80), {90, 180, 140, 200}}, {forward_speed, 257}, {step_event, 1}}},
              {"speed 2048, side 3",
               {contact_side, 3},
               {},
@@ -66,9 +67,9 @@ TEST(Kind13Actor, PlaysATimedMotion) {
               {{a1, 12}, {a2, 1}, {flag_halfword, 9}},
               {},
               {{resident_80077C40, self, motions, 12}, shared_state_step},
-              {{flag_halfword, 1}, {sub, 1}, {sub_phase, 0}},
+              {{flag_halfword, 1}, {sub_state, 1}, {sub_phase, 0}},
               1},
-             {"playing already", {motion, 9}, {}, {shared_state_step}, {self.s16(0x80), 0}},
+             {"playing already", {motion_number, 9}, {}, {shared_state_step}, {self.s16(0x80), 0}},
          });
 }
 
@@ -100,18 +101,18 @@ TEST(Kind13Actor, TurnsToFaceRefPosition) {
               {},
               {resident_800782B0, 3072},
               {shared_state_step, {resident_800782B0, self + 0x2C, -4, 6}},
-              only({{sub, 2}, {sub_phase, 0}}),
+              only({{sub_state, 2}, {sub_phase, 0}}),
               0},
              {.name = "more than a quarter turn off",
               .answers = {resident_800782B0, 3071},
-              .holds = {sub, 1},
+              .holds = {sub_state, 1},
               .result = 1},
              {.name = "mirrored", .given = {flag_halfword, 1}, .result = 1},
              {"bit 0x8000 of main_actor +0x17E",
               {{flag_halfword, 1}, {main_actor_17E, 0x8000}},
               {},
               {shared_state_step},
-              {{sub, 2}, {a0, self + 0x2C}},
+              {{sub_state, 2}, {a0, self + 0x2C}},
               0},
          });
     play({"stage-b-01", turn_around, {self, -1, 2}, {placed, {state, 6}, {heading, 3000}}},
@@ -126,8 +127,8 @@ TEST(Kind13Actor, TurnsToFaceRefPosition) {
               {},
               {{resident_80077C40, self, motions, 13}, resident_8003116C, shared_state_step},
               {{flag_halfword, 1}, {heading, 5048}, {sub_phase, 3}}},
-             {"keeps its state", {sub_phase, 20}, {}, {shared_state_step}, {states, 0x20600}, 1},
-             {"another state", {{sub_phase, 20}, {a1, 1}, {a2, 0}}, {}, {shared_state_step}, {states, 0x100}, 1},
+             {"keeps its state", {sub_phase, 20}, {}, {shared_state_step}, {state_word, 0x20600}, 1},
+             {"another state", {{sub_phase, 20}, {a1, 1}, {a2, 0}}, {}, {shared_state_step}, {state_word, 0x100}, 1},
          });
 }
 
@@ -158,7 +159,7 @@ TEST(Kind13Actor, RunsTheJumpAt80124F04) {
               {math::sin, shared_state_step, {math::sin, 1024}, {resident_80077CFC, self, motions, 4, 11}},
               {{sub_phase, 2}, {forward_speed, 4421}}},
              {"landing latch",
-              {{states, 0x2000002}, {flags, 3}, {landing_latch, 1}},
+              {{state_word, 0x2000002}, {flags, 3}, {landing_latch, 1}},
               {},
               {math::sin, shared_state_step, resident_8003116C},
               {{sub_phase, 3}, {flags, 7}, {vertical_speed, -14}, {second_timer, 7}},
@@ -220,7 +221,7 @@ TEST(Kind13Actor, RunsTheAcceleratingTravelStep) {
               {},
               {resident_800781E0, 767},
               {resident_800781E0, shared_state_step},
-              only({{sub, 1}, {y, 240}}),
+              only({{sub_state, 1}, {y, 240}}),
               1},
              {"effect call",
               {{sub_phase, 1}, {second_timer, 57}, {forward_speed, 1920}},
@@ -228,8 +229,8 @@ TEST(Kind13Actor, RunsTheAcceleratingTravelStep) {
               {resident_800781E0, resident_8003116C, shared_state_step},
               {forward_speed, 3360}},
              {.name = "side 2 at its end",
-              .given = {{states, 0x1020201}, {contact_side, 2}, {second_timer, 1}},
-              .holds = {states, 0x1000D01},
+              .given = {{state_word, 0x1020201}, {contact_side, 2}, {second_timer, 1}},
+              .holds = {state_word, 0x1000D01},
               .result = -1},
          });
 }
@@ -285,27 +286,28 @@ TEST(Kind13Actor, RunsTheJumpSequence) {
              {},
              {resident_8003116C, {resident_80077CFC, self, motions, 25, 5}, shared_state_step},
              {{sub_phase, 6}, {second_timer, 9}, {forward_speed, 64}}},
-            {"settle over", {sub_phase, 6}, {}, {}, {{sub_phase, 0}, {sub, 1}}, 1},
+            {"settle over", {sub_phase, 6}, {}, {}, {{sub_phase, 0}, {sub_state, 1}}, 1},
         });
 }
 
 TEST(Kind13Actor, RunsTheArc) {
-    play({"stage-b-01", arc, {self}, {placed, {motion, 5}, {sub_phase, 1}}},
-         {
-             {"set-up",
-              {sub_phase, 0},
-              {},
-              {{resident_80077CFC, self, motions, 0, 2}, shared_state_step},
-              {{y, 170}, {vertical_speed, -26}, {angle, 136}, {sub_phase, 1}},
-              0},
-             {"landing latch",
-              {vertical_speed, 18},
-              {shared_state_step, 1},
-              {shared_state_step},
-              {{vertical_speed, 20}, {states, 0x10000}},
-              1},
-             {"the shared step answers 3", {}, {shared_state_step, 3}, {shared_state_step}, {states, 0x1000D00}, -1},
-         });
+    play(
+        {"stage-b-01", arc, {self}, {placed, {motion_number, 5}, {sub_phase, 1}}},
+        {
+            {"set-up",
+             {sub_phase, 0},
+             {},
+             {{resident_80077CFC, self, motions, 0, 2}, shared_state_step},
+             {{y, 170}, {vertical_speed, -26}, {angle, 136}, {sub_phase, 1}},
+             0},
+            {"landing latch",
+             {vertical_speed, 18},
+             {shared_state_step, 1},
+             {shared_state_step},
+             {{vertical_speed, 20}, {state_word, 0x10000}},
+             1},
+            {"the shared step answers 3", {}, {shared_state_step, 3}, {shared_state_step}, {state_word, 0x1000D00}, -1},
+        });
 }
 
 // Each travel step forms both products and loads the position before it looks at the facing bit.

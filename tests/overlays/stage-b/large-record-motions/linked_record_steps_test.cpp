@@ -4,18 +4,18 @@ namespace test::motions {
 namespace {
 
 constexpr Address resident_80062A30 = 0x80062A30, count_and_check_input = 0x801131E0, linked_record_step = 0x801133CC;
-constexpr Place rate = self.s16(0x154), tick_half = mem.u16(0x1F80017C), countdown = half_40, counter = half_42,
+constexpr Place turn_rate = self.s16(0x154), tick_half = mem.u16(0x1F80017C), countdown = half_40, counter = half_42,
                 kind_active_byte = flags;
 constexpr int bit_0x10 = 0x10, bit_0x20 = 0x20, bit_0x40 = 0x40, bit_0x80 = 0x80;
 const Values masks{mem.u16(0x1F80016C), {bit_0x20, bit_0x80}},
-    cleared_with_bit_4{{step, 0}, {rate, 0}, {counter, 0}, {kind_active_byte, 4}};
+    cleared_with_bit_4{{step, 0}, {turn_rate, 0}, {counter, 0}, {kind_active_byte, 4}};
 const Calls state_52{{resident_object_change_state, self, 52, 0}, {resident_80062A30, self, linked, 0}},
     state_61{{resident_object_change_state, self, 61, 0}, {resident_80062A30, self, linked, 129}},
     state_61_133{{resident_object_change_state, self, 61, 0}, {resident_80062A30, self, linked, 133}},
     state_55{{resident_object_change_state, self, 55, 0}};
 
 TEST(LinkedRecordSteps, TheCountAndInputCheckRequestsStates) {
-    play({"stage-b-01", count_and_check_input, {self, linked}, {masks, {step, 3}, {counter, 5}, {rate, 9}}},
+    play({"stage-b-01", count_and_check_input, {self, linked}, {masks, {step, 3}, {counter, 5}, {turn_rate, 9}}},
          {
              {"state 55", {input_bits, bit_0x20 | bit_0x80}, {}, state_55, only(cleared_with_bit_4)},
              {"mask B on side 1", {{input_bits, bit_0x80}, {side, 1}}, {}, state_55, only(cleared_with_bit_4)},
@@ -43,8 +43,9 @@ TEST(LinkedRecordSteps, TheCountAndInputCheckRequestsStates) {
 }
 
 TEST(LinkedRecordSteps, AHalfTurnEndsPastHalfATurn) {
-    const Values half_turning{{step, 1}, {rate, 48}, {counter, 2000}, {kind_active_byte, 0xFF}, {self.s16(0x140), 5}},
-        ended{{step, 3}, {rate, 0}, {counter, 0}, {kind_active_byte, 3}};
+    const Values half_turning{
+        {step, 1}, {turn_rate, 48}, {counter, 2000}, {kind_active_byte, 0xFF}, {self.s16(0x140), 5}},
+        ended{{step, 3}, {turn_rate, 0}, {counter, 0}, {kind_active_byte, 3}};
     play({"stage-b-01", 0x8011604C, {self}, half_turning},
          {
              {.name = "+0x15C equal to the side turns the heading down",
@@ -55,26 +56,30 @@ TEST(LinkedRecordSteps, AHalfTurnEndsPastHalfATurn) {
               .holds = {heading, 48},
               .result = 0},
              {.name = "to side 1",
-              .given = {rate, 49},
+              .given = {turn_rate, 49},
               .holds = only({ended, {side, 1}, {self.u8(0x149), {3, 3}}, {heading, 2053}, {v1, 3}, {a0, 3}}),
               .result = 1},
              {.name = "to side 0",
-              .given = {{rate, 49}, {side, 1}},
+              .given = {{turn_rate, 49}, {side, 1}},
               .holds = only({ended, {side, 0}, {self.u8(0x149), {2, 2}}, {heading, 5}})},
          });
     play(
         {"stage-b-01", linked_record_step, {self, linked, 0, 0}, {half_turning, {self.u32(0x10), parent}}},
         {
             {"half turn under way", {}, {}, {resident_80076D68, {resident_80062A30, self, linked, 69}}, {heading, -48}},
-            {"half turn ended", {rate, 49}, {}, {resident_80076D68, {resident_80062A30, self, linked, 133}}, ended},
+            {"half turn ended",
+             {turn_rate, 49},
+             {},
+             {resident_80076D68, {resident_80062A30, self, linked, 133}},
+             ended},
         });
 }
 
 TEST(LinkedRecordSteps, ReadsEachFieldBeforeTheStoresThatPrecedeItsOwn) {
     constexpr Place byte_15C = self.u8(0x15C), base_heading = self.s16(0x140), byte_149 = self.u8(0x149);
-    const Values half_turning{{step, 1}, {rate, 49}, {counter, 2000}, {kind_active_byte, 0xFF}, {base_heading, 5}};
-    const Accesses stepped = {load(counter), load(rate), load(side), load(byte_15C), store(counter)};
-    const Accesses ended = {load(kind_active_byte), store(counter, 0), store(step, 3), store(rate, 0),
+    const Values half_turning{{step, 1}, {turn_rate, 49}, {counter, 2000}, {kind_active_byte, 0xFF}, {base_heading, 5}};
+    const Accesses stepped = {load(counter), load(turn_rate), load(side), load(byte_15C), store(counter)};
+    const Accesses ended = {load(kind_active_byte), store(counter, 0), store(step, 3), store(turn_rate, 0),
                             store(kind_active_byte, 3)};
     const Rows rows = {
         {.name = "to side 1",
@@ -95,7 +100,7 @@ TEST(LinkedRecordSteps, ReadsEachFieldBeforeTheStoresThatPrecedeItsOwn) {
           {math::sin, math::cos}},
          {
              {.name = "direct step 2",
-              .given = {{step, 2}, {rate, 1}, {counter, 1}, {flag_word, 0}},
+              .given = {{step, 2}, {turn_rate, 1}, {counter, 1}, {flag_word, 0}},
               .accesses = {etc, load(step), load(kind_active_byte), store(step, 0), etc}},
              {.name = "table step 2",
               .given = {{step, 2}, {counter, 9}},
@@ -129,7 +134,7 @@ TEST(LinkedRecordSteps, TheDirectDispatch) {
               {0x80063098, resident_80076D68, {resident_80062A30, self, linked, 69}},
               only({round_the_parent(), {self.u8(0x160), 0}})},
              {"direct step 2",
-              {{step, 2}, {rate, 1}, {counter, 1}, {self.u8(0x5E), 1}},
+              {{step, 2}, {turn_rate, 1}, {counter, 1}, {self.u8(0x5E), 1}},
               {},
               {{resident_object_change_state, self, 41, 4}},
               {cleared_with_bit_4, {self.u8(0x5E), 0}}},

@@ -14,14 +14,14 @@ const Values table{mem.u32(0x80109C3C),
 
 TEST(SevenStateRoutine, SteersThroughTheTurnTable) {
     constexpr Address resident_angle_approach = 0x800776F8;
-    constexpr Place countdown = self.u16(0x14C), turned_heading = self.s16(0x14E), code_reached = self.s16(0x150);
+    constexpr Place step_countdown = self.u16(0x14C), turned_heading = self.s16(0x14E), code_reached = self.s16(0x150);
     play({"stage-b-01",
           turn_table_steering,
           {self, 1},
           {{self.u8(2), 1},
            {step, 2},
            {step_index, 7},
-           {countdown, 2},
+           {step_countdown, 2},
            {turned_heading, -9},
            {mem.u8(0x80140360), {200, 0}},
            {mem.u8(0x8014036F), 1}}},
@@ -33,7 +33,7 @@ TEST(SevenStateRoutine, SteersThroughTheTurnTable) {
               only({{step, 2},
                     {step_index, 0},
                     {code_reached, 0},
-                    {countdown, 200},
+                    {step_countdown, 200},
                     {flags_177, 1},
                     {v0, 2},
                     {v1, 200},
@@ -42,34 +42,34 @@ TEST(SevenStateRoutine, SteersThroughTheTurnTable) {
               {},
               {resident_angle_approach, 119},
               {{resident_angle_approach, 1024, -9, 128}},
-              only({{countdown, 1}, {turned_heading, 119}})},
+              only({{step_countdown, 1}, {turned_heading, 119}})},
              {"arrives at 3072 with +0x147 set",
               {self.u8(0x147), 1},
               {resident_angle_approach, 3072},
               {{resident_angle_approach, 3072}},
               {{turned_heading, 3072}, {code_reached, 1}},
               1},
-             {"wraps round", {countdown, 1}, {}, {}, only({{countdown, 0}, {step, 1}, {step_index, 0}})},
+             {"wraps round", {step_countdown, 1}, {}, {}, only({{step_countdown, 0}, {step, 1}, {step_index, 0}})},
              {"resets", {step, 3}, {}, {}, only({{step, 0}, {v1, 3}, {a0, 1}}), 2},
          });
-    play({"stage-b-01", turn_table_steering, {self, 2}, {{self.u8(2), 1}, {step, 2}, {countdown, 1}}},
+    play({"stage-b-01", turn_table_steering, {self, 2}, {{self.u8(2), 1}, {step, 2}, {step_countdown, 1}}},
          {{"no countdown without a1 = 1", {}, {}, {}, only()}});
 }
 
 TEST(SevenStateRoutine, SteeringReadsEachFieldBeforeTheStoresThatPrecedeItsUse) {
-    constexpr Place countdown = self.u16(0x14C), code_reached = self.s16(0x150), entries = mem.u8(0x80140360);
+    constexpr Place step_countdown = self.u16(0x14C), code_reached = self.s16(0x150), entries = mem.u8(0x80140360);
     play({"stage-b-01", turn_table_steering, {self, 1}, {{self.u8(2), 1}, {step, 2}, {step_index, 7}}},
          {
              {.name = "starts",
               .given = {step, 0},
               .accesses = {etc, load(step), load(step), store(step_index, 0), store(code_reached, 0), store(step, 1),
-                           load(step_index), load(step), load(entries), store(step, 2), store(countdown), etc}},
+                           load(step_index), load(step), load(entries), store(step, 2), store(step_countdown), etc}},
              {.name = "wraps round",
-              .given = {countdown, 1},
-              .accesses = {etc, store(countdown, 0), load(step_index), store(step, 1), store(step_index, 0),
+              .given = {step_countdown, 1},
+              .accesses = {etc, store(step_countdown, 0), load(step_index), store(step, 1), store(step_index, 0),
                            load(step_index), load(code_reached), load(mem.u8(0x80140361)), etc}},
              // the step's code is code_reached already: its entry's address stays in v1
-             {.name = "holds", .given = {countdown, 2}, .holds = {{v0, 1}, {v1, 0x80140360 + 2 * 7}}, .result = 1},
+             {.name = "holds", .given = {step_countdown, 2}, .holds = {{v0, 1}, {v1, 0x80140360 + 2 * 7}}, .result = 1},
          });
 }
 
