@@ -88,7 +88,7 @@ constexpr s32 proximity_radius = 640;
 
 /// Answers 1 when the object lies within 640 units of the reference position in x and z and its y less the reference
 /// y (modulo 65536) lies from 0 to its +0x6E, and 0 while main_actor's +0x17E has either of the bits 0x8200.
-Answer near_reference_body() {
+Answer proximity_test_body() {
     constexpr Ref<SetDObject> self{a0};
 
     ROUTINE(0x8011DBA4, 6) {
@@ -117,4 +117,4 @@ Answer near_reference_body() {
 }  // namespace stage_e::set_d
 
 BODY(stage_e, func_8011D9E4, stage_e::set_d::apply_part_layout());
-BODY(stage_e, func_8011DBA4, stage_e::set_d::near_reference_body());
+BODY(stage_e, func_8011DBA4, stage_e::set_d::proximity_test_body());

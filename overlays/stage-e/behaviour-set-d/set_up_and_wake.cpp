@@ -111,7 +111,7 @@ Answer wake_up_body() {
 
     proximity_test:
         BLOCK(0x8011C8A8, 4);
-        CALL(near_reference(self), 0x8011C8B8, 3);
+        CALL(proximity_test(self), 0x8011C8B8, 3);
         if (u16(v0) == 0) goto done;
         BLOCK(0x8011C8C4, 4);
         CALL(start(self, Entry::entry_1, parameter_4), 0x8011C8D4, 6);

@@ -63,7 +63,7 @@ Answer play_plain_cycle() {
             self->sub_state_05() = awaiting_trigger;
             self->phase_step() = starting;
             JOIN(0x8011B3AC, 1);
-            self->flags() = 1;
+            self->kind_active_byte() = 1;
             goto test;
         }
         else goto test;
@@ -142,7 +142,7 @@ Answer play_cycle_with_effects() {
             self->sub_state_05() = timed_wait_1;
             self->phase_step() = starting;
             JOIN(0x8011B8D8, 1);
-            self->flags() = 1;
+            self->kind_active_byte() = 1;
             goto test;
         }
         else goto test;

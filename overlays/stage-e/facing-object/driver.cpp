@@ -126,12 +126,12 @@ Answer facing_object_behaviour() {
             BLOCK(0x8011BB3C, 1);
             self->variant_flag() = v0;
             JOIN(0x8011BB40, 18);
-            self->flags() = 1;
+            self->kind_active_byte() = 1;
             self->half_BC() = 4096;
             self->half_BA() = 4096;
             self->half_B8() = 4096;
             ++self->main_state();
-            self->flags_0D() = 0;
+            self->byte_0D() = 0;
             self->flag_29() = 0;
             self->flag_byte() = 0;
             self->sub_record()->half_0A() = half_0A_at_set_up;
@@ -158,7 +158,7 @@ Answer facing_object_behaviour() {
                 goto phase_extent;
             }
             CASE(0x8011BD0C, 13) {
-                self->flags() = 1;
+                self->kind_active_byte() = 1;
                 self->main_state() = active;
                 self->sub_state_05() = timed_wait_1;
                 self->step_byte_06() = 0;

@@ -83,16 +83,16 @@ Answer height_band_body() {
 Answer facing_turn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FacingObject> self{s0};
-    constexpr Var<u8> step_byte_06{v1};
+    constexpr Var<u8> turn_step_byte{v1};
 
     STORES(0x8011B0AC, 0x8011B0B8);
     ROUTINE(0x8011AFF0, 8) {
         frame.open();
         self = a0;
-        step_byte_06 = self->turn_step_byte();
-        if (step_byte_06 == watching) goto watch;
+        turn_step_byte = self->turn_step_byte();
+        if (turn_step_byte == watching) goto watch;
         BLOCK(0x8011B010, 2);
-        if (step_byte_06 == turning) goto turn_round;
+        if (turn_step_byte == turning) goto turn_round;
         BLOCK(0x8011B018, 2);
         goto band;
     watch:

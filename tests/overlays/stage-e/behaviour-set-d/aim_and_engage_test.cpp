@@ -3,7 +3,7 @@
 namespace test::set_d {
 namespace {
 
-constexpr Place interval = self.u16(0x42), period = self.u16(0x70), aim_step = self.u16(0x6C),
+constexpr Place interval_counter = self.u16(0x42), emission_period = self.u16(0x70), aim_step = self.u16(0x6C),
                 committed = self.u8(0xBF), trigger_byte = self.u8(0x2B);
 const Values emit_steps{mem.u32(0x80109A34), {0x8011C9DC, 0x8011CA40, 0x8011CBCC, 0x8011CC00, 0x8011CC4C}};
 const Values engage_steps{mem.u32(0x80109A4C),
@@ -17,17 +17,17 @@ TEST(SetDAim, ChoosesAPeriodOfEmission) {
               {},
               {resident_rand, 0x1234},
               cues,
-              only({{counter, 90}, {interval, 10}, {period, 90}, {sub_state, 1}})},
+              only({{counter, 90}, {interval_counter, 10}, {emission_period, 90}, {sub_state, 1}})},
              {"long",
               {},
               {resident_rand, 0x0B},
               cues,
-              only({{counter, 150}, {interval, 10}, {period, 150}, {sub_state, 1}})},
+              only({{counter, 150}, {interval_counter, 10}, {emission_period, 150}, {sub_state, 1}})},
              {"short",
               {},
               {resident_rand, 0x13},
               cues,
-              only({{counter, 60}, {interval, 10}, {period, 60}, {sub_state, 1}})},
+              only({{counter, 60}, {interval_counter, 10}, {emission_period, 60}, {sub_state, 1}})},
              {"no such step", {sub_state, 5}, {}, {}, only()},
          });
 }
@@ -36,7 +36,7 @@ TEST(SetDAim, EmitsFromPart3) {
     // Aim step 2 and a spread of 31 give the angle 1024, so only the velocity's y is left.
     const Values aiming{emit_steps,
                         {sub_state, 1},
-                        {interval, 1},
+                        {interval_counter, 1},
                         {counter, 100},
                         {aim_step, 2},
                         {self.u32(0xCC), part3},
@@ -51,35 +51,36 @@ TEST(SetDAim, EmitsFromPart3) {
                         math::cos,
                         math::sin,
                         {spawn_emitted_child, 1, self, halves({1010, 1988, 3014}), halves({0, -8192, 0})}};
-    play({"stage-e-01", aim_and_emit, {self}, aiming},
-         {
-             {"emits",
-              {},
-              {{resident_rand, 31}, {spawn_emitted_child, child}},
-              emitted,
-              only({{interval, 4}, {counter, 99}, {child.u8(0x5E), 2}})},
-             {"nothing made", {}, {resident_rand, 31}, emitted, only({{interval, 4}, {counter, 99}})},
-             {"not yet", {interval, 3}, {}, {{take_aim, self, 0}}, only({{interval, 2}, {counter, 99}})},
-             {"cadence",
-              {{interval, 3}, {counter, 32}},
-              {},
-              {take_aim, {resident_80074590, 138, 0, 0}},
-              only({{interval, 2}, {counter, 31}})},
-             {"wraps after the cadence cue",
-              {{interval, 3}, {counter, 0}},
-              {},
-              {take_aim, resident_80074590},
-              only({{interval, 2}, {counter, 0xFFFF}})},
-             {"period over",
-              {{interval, 3}, {counter, 1}},
-              {},
-              {take_aim, {start_entry, self, 18, 4, 3}},
-              only({{interval, 2}, {counter, 0}, {sub_state, 2}})},
-         });
+    play(
+        {"stage-e-01", aim_and_emit, {self}, aiming},
+        {
+            {"emits",
+             {},
+             {{resident_rand, 31}, {spawn_emitted_child, child}},
+             emitted,
+             only({{interval_counter, 4}, {counter, 99}, {child.u8(0x5E), 2}})},
+            {"nothing made", {}, {resident_rand, 31}, emitted, only({{interval_counter, 4}, {counter, 99}})},
+            {"not yet", {interval_counter, 3}, {}, {{take_aim, self, 0}}, only({{interval_counter, 2}, {counter, 99}})},
+            {"cadence",
+             {{interval_counter, 3}, {counter, 32}},
+             {},
+             {take_aim, {resident_80074590, 138, 0, 0}},
+             only({{interval_counter, 2}, {counter, 31}})},
+            {"wraps after the cadence cue",
+             {{interval_counter, 3}, {counter, 0}},
+             {},
+             {take_aim, resident_80074590},
+             only({{interval_counter, 2}, {counter, 0xFFFF}})},
+            {"period over",
+             {{interval_counter, 3}, {counter, 1}},
+             {},
+             {take_aim, {start_entry, self, 18, 4, 3}},
+             only({{interval_counter, 2}, {counter, 0}, {sub_state, 2}})},
+        });
 }
 
 TEST(SetDAim, ClosesAndRests) {
-    play({"stage-e-01", aim_and_emit, {self}, {emit_steps, {status, 1}, {period, 60}}},
+    play({"stage-e-01", aim_and_emit, {self}, {emit_steps, {status, 1}, {emission_period, 60}}},
          {
              {"closing", {sub_state, 2}, {}, {{start_entry, self, 1, 4, 3}}, only({sub_state, 3})},
              {"closing, not ready", {{sub_state, 2}, {status, 0}}, {}, {}, only()},
@@ -90,7 +91,7 @@ TEST(SetDAim, ClosesAndRests) {
               only({{mode, 1}, {counter, 150}, {sub_state, 4}})},
              {.name = "entry 15 reads the period and the sub-state before it stores",
               .given = {sub_state, 3},
-              .accesses = {etc, set_offset_index, load(period), load(sub_state), store(counter, 150),
+              .accesses = {etc, set_offset_index, load(emission_period), load(sub_state), store(counter, 150),
                            store(sub_state, 4)}},
              {"entry 15, not ready", {{sub_state, 3}, {status, 0}}, {}, {}, only()},
              {"resting", {{sub_state, 4}, {counter, 2}}, {}, {{resident_80076D68, self}}, only({counter, 1})},
@@ -167,14 +168,15 @@ TEST(SetDEngagement, TheReleaseWithoutALinkWritesNoPartner) {
 
 TEST(SetDEngagement, RecordsItsCompletionOrStartsOver) {
     constexpr Address resident_80040B48 = 0x80040B48;
-    const Values finishing{engage_steps, {sub_state, 6}, {status, 1}, {variant, 2}, {counters, 0x01}, {committed, 1}};
+    const Values finishing{engage_steps,  {sub_state, 6}, {status, 1}, {variant, 2}, {completion_counters, 0x01},
+                           {committed, 1}};
     play({"stage-e-01", engagement, {self}, finishing},
          {
              {"completed",
               {},
               {},
               {{start_entry, self, 10, 4, 3}, {resident_80040B48, 101}, {spawn_partner, self}},
-              only({{counters, 0x11}, {self.u8(0), 1}, {variant, 0x82}, {sub_state, 7}})},
+              only({{completion_counters, 0x11}, {self.u8(0), 1}, {variant, 0x82}, {sub_state, 7}})},
              {"not counted",
               {},
               {resident_80040B48, -1},
@@ -204,7 +206,7 @@ TEST(SetDEngagement, RecordsItsCompletionOrStartsOver) {
                          {state, 0},
                          {sub_state, 0}}},
              {.name = "completed, in order",
-              .stores = {{counters, 0x11}, {self.u8(0), 1}, {variant, 0x82}, {sub_state, 7}}},
+              .stores = {{completion_counters, 0x11}, {self.u8(0), 1}, {variant, 0x82}, {sub_state, 7}}},
              {"sub-state 7", {sub_state, 7}, {}, {}, only()},
          });
 }

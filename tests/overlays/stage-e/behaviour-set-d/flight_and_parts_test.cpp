@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address resident_turn_direction = 0x80077768, resident_8004766C = 0x8004766C, resident_800495DC = 0x800495DC,
                   resident_800315D4 = 0x800315D4, resident_isqrt = 0x80084080;
-constexpr Place velocity_y = self.s16(0x4A), scale = self.u16(0x44), angle = self.u16(0x58);
+constexpr Place velocity_y = self.s16(0x4A), velocity_scale = self.u16(0x44), angle_58 = self.u16(0x58);
 
 TEST(SetDThrownOff, LaunchesAlongItsHeading) {
     play({"stage-e-01", thrown_off_flight, {self}, {{self.u8(0x2B), 0x40}, {mode, 2}}},
@@ -14,30 +14,33 @@ TEST(SetDThrownOff, LaunchesAlongItsHeading) {
               {},
               {{resident_turn_direction, 0}, {math::cos, 4096}, {math::sin, 0}},
               {{start_entry, self, 9, 0, 3}, {resident_turn_direction, 0x400, 0, 0}, math::cos, math::sin},
-              only({{mode, 0}, {self.s16(0x48), {256, -512, 0}}, {scale, 4096}, {sub_state, 1}})},
+              only({{mode, 0}, {self.s16(0x48), {256, -512, 0}}, {velocity_scale, 4096}, {sub_state, 1}})},
              {"nonzero turn",
               {self.s16(0x56), 1024},
               {{resident_turn_direction, 1}, {math::cos, 0}, {math::sin, 4096}},
               {start_entry, {resident_turn_direction, 0x400, 1024, 0}, math::cos, math::sin},
-              only({{mode, 0}, {self.s16(0x48), {0, -512, 256}}, {scale, 4096}, {sub_state, 1}})},
+              only({{mode, 0}, {self.s16(0x48), {0, -512, 256}}, {velocity_scale, 4096}, {sub_state, 1}})},
              {"rounding down",
               {},
               {{resident_turn_direction, 0}, {math::cos, -1}, {math::sin, 0}},
               {start_entry, resident_turn_direction, math::cos, math::sin},
-              only({{mode, 0}, {self.s16(0x48), {-1, -512, 0}}, {scale, 4096}, {sub_state, 1}})},
+              only({{mode, 0}, {self.s16(0x48), {-1, -512, 0}}, {velocity_scale, 4096}, {sub_state, 1}})},
              {"negated first",
               {},
               {{resident_turn_direction, 1}, {math::cos, -1}, {math::sin, 0}},
               {start_entry, resident_turn_direction, math::cos, math::sin},
-              only({{mode, 0}, {self.s16(0x48), {0, -512, 0}}, {scale, 4096}, {sub_state, 1}})},
+              only({{mode, 0}, {self.s16(0x48), {0, -512, 0}}, {velocity_scale, 4096}, {sub_state, 1}})},
              {"no such step", {sub_state, 2}, {}, {}, only()},
          });
 }
 
 TEST(SetDThrownOff, FliesUntilTheContactTestReportsContact) {
-    const Values flying{
-        {sub_state, 1}, {self.s16(0x48), {256, -512, 0}}, {scale, 4096}, {self.s32(0x30), 0x1000000}, {angle, 0xFF00}};
-    const Values moved{{self.s32(0x2C), 0x100000}, {self.s32(0x30), 0xE00000}, {angle, 0x0080}};
+    const Values flying{{sub_state, 1},
+                        {self.s16(0x48), {256, -512, 0}},
+                        {velocity_scale, 4096},
+                        {self.s32(0x30), 0x1000000},
+                        {angle_58, 0xFF00}};
+    const Values moved{{self.s32(0x2C), 0x100000}, {self.s32(0x30), 0xE00000}, {angle_58, 0x0080}};
     play({"stage-e-01", thrown_off_flight, {self}, flying},
          {
              {"no contact",
@@ -56,7 +59,7 @@ TEST(SetDThrownOff, FliesUntilTheContactTestReportsContact) {
               {resident_8004766C, resident_800495DC},
               only({{self.s32(0x2C), 0x100000},
                     {self.s32(0x30), 0x1000000 + 4090 * 4096},
-                    {angle, 0x80},
+                    {angle_58, 0x80},
                     {velocity_y, 4096}})},
              {"wraps",
               {velocity_y, 0x7FF0},
@@ -64,7 +67,7 @@ TEST(SetDThrownOff, FliesUntilTheContactTestReportsContact) {
               {resident_8004766C, resident_800495DC},
               only({{self.s32(0x2C), 0x100000},
                     {self.s32(0x30), 0x1000000 + 0x7FF0 * 4096},
-                    {angle, 0x80},
+                    {angle_58, 0x80},
                     {velocity_y, -32736}})},
              {"contact, no part pass",
               {},
@@ -91,12 +94,13 @@ TEST(SetDThrownOff, ReadsEachVelocityOnceInTheGamesOrder) {
            .answers = {resident_turn_direction, 1},
            .accesses = {etc, resident_turn_direction, load(self.s16(0x56)), math::cos, load(self.s16(0x56)),
                         store(self.s16(0x48)), math::sin, etc}}});
-    play({"stage-e-01", thrown_off_flight, {self}, {{sub_state, 1}, {scale, 4096}, {velocity_y, 4090}}},
+    play({"stage-e-01", thrown_off_flight, {self}, {{sub_state, 1}, {velocity_scale, 4096}, {velocity_y, 4090}}},
          {{.name = "the scale read once; the pull kept in a register",
-           .accesses = {load(sub_state), load(self.s16(0x48)), load(scale), load(velocity_y), load(self.s16(0x4C)),
-                        load(self.u32(0x2C)), store(self.u32(0x2C)), load(self.u32(0x30)), load(self.u32(0x34)),
-                        store(self.u32(0x30)), store(self.u32(0x34)), resident_8004766C, load(angle), store(angle),
-                        resident_800495DC, load(velocity_y), store(velocity_y), store(velocity_y, 4096), etc}}});
+           .accesses = {load(sub_state), load(self.s16(0x48)), load(velocity_scale), load(velocity_y),
+                        load(self.s16(0x4C)), load(self.u32(0x2C)), store(self.u32(0x2C)), load(self.u32(0x30)),
+                        load(self.u32(0x34)), store(self.u32(0x30)), store(self.u32(0x34)), resident_8004766C,
+                        load(angle_58), store(angle_58), resident_800495DC, load(velocity_y), store(velocity_y),
+                        store(velocity_y, 4096), etc}}});
 }
 
 TEST(SetDPartner, IsDrawnInToPart3) {

@@ -71,8 +71,8 @@ TEST(SetDProximity, PassesWithinItsRadiusAndWindow) {
         {.name = "status bit 0x0200", .given = {mem.s16(0x800E7FFE), 0x0200}, .holds = only(), .result = 0},
         {.name = "status bit 0x8000", .given = {mem.s16(0x800E7FFE), -0x8000}, .holds = only(), .result = 0},
     };
-    play({"stage-e-01", near_reference, {self}, reference}, rows);  // in three pieces there
-    play({"stage-e-04", near_reference, {self}, reference}, rows);
+    play({"stage-e-01", proximity_test, {self}, reference}, rows);  // in three pieces there
+    play({"stage-e-04", proximity_test, {self}, reference}, rows);
 }
 
 TEST(SetDEntries, StartsAnEntryAndFollowsThePose) {
@@ -159,16 +159,16 @@ TEST(SetDPartnerLink, MakesAndLinksThePartner) {
 TEST(SetDPartnerLink, EndsTheRunAndCountsTheVariant) {
     constexpr Address spawn_kind_6_or_7 = 0x80112DD8;
     const Calls ending{{spawn_kind_6_or_7, self}, {resident_8003116C, 36, self + 0x2C, -10}};
-    play({"stage-e-01", end_run, {self}, {counters, 0x03}},
+    play({"stage-e-01", end_run, {self}, {completion_counters, 0x03}},
          {
-             {"alone", {}, {}, ending, only({{counters, 0x04}, {main_state, 3}})},
+             {"alone", {}, {}, ending, only({{completion_counters, 0x04}, {main_state, 3}})},
              {"with its partner",
               {{link, partner}, {variant, 0x81}},
               {},
               ending,
-              only({{partner.u8(4), 3}, {link, 0}, {counters, 0x07}, {main_state, 3}})},
+              only({{partner.u8(4), 3}, {link, 0}, {completion_counters, 0x07}, {main_state, 3}})},
              {"beyond the byte", {variant, 4}, {}, ending, only({main_state, 3})},
-             {"wrapped shift", {variant, 16}, {}, ending, only({{counters, 0x04}, {main_state, 3}})},
+             {"wrapped shift", {variant, 16}, {}, ending, only({{completion_counters, 0x04}, {main_state, 3}})},
          });
 }
 

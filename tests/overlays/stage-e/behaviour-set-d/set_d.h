@@ -10,7 +10,7 @@ inline constexpr Record self = record(0), partner = record(1), child = record(2)
 inline constexpr Address drive = 0x8011C4D0, set_up_object = 0x8011C6E4, wake_up = 0x8011C854,
                          aim_and_emit = 0x8011C998, engagement = 0x8011CCB4, thrown_off_flight = 0x8011D104,
                          draw_in_partner = 0x8011D540, hold_partner = 0x8011D754, transform_parts = 0x8011D8C8,
-                         apply_part_layout = 0x8011D9E4, near_reference = 0x8011DBA4, reaction_entry_15 = 0x8011DCE0,
+                         apply_part_layout = 0x8011D9E4, proximity_test = 0x8011DBA4, reaction_entry_15 = 0x8011DCE0,
                          follow_pose_only = 0x8011DD88, start_entry = 0x8011DE34, step_and_sync = 0x8011DF24,
                          spawn_partner = 0x8011DFEC, end_run = 0x8011E040, take_aim = 0x8011CF9C,
                          target_test = 0x8011D2C4, set_offset_index = 0x8011DC4C;
@@ -23,6 +23,6 @@ inline constexpr Address entry_table = 0x80139FE0;
 inline constexpr Place main_state = self.u8(4), variant = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
                        part_pass_gate = self.u8(1), mode = self.u8(0x5E), status = self.u16(0x6A),
                        counter = self.u16(0x40), holding = self.u16(0x72), link = self.u32(0x10),
-                       counters = mem.u8(0x800BF9EC);
+                       completion_counters = mem.u8(0x800BF9EC);
 
 }  // namespace test::set_d

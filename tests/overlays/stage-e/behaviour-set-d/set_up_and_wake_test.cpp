@@ -4,7 +4,7 @@ namespace test::set_d {
 namespace {
 
 constexpr Address resident_80048894 = 0x80048894, resident_8004766C = 0x8004766C;
-constexpr Place window = self.u16(0x6E), second_sub_state = self.u8(7);
+constexpr Place height_window = self.u16(0x6E), second_sub_state = self.u8(7);
 
 TEST(SetDSetUp, IsTriedAgainWhileResident800519E0Refuses) {
     play({"stage-e-01", set_up_object, {self}, {{mem.u32(0x800ECFA4), 0xAB0}}},
@@ -34,14 +34,14 @@ TEST(SetDSetUp, StartsByTheVariantsCompletion) {
               {},
               {},
               {resident_800519E0, {resident_80077C40, self, entry_table, 0}, resident_8004766C, resident_80048894},
-              only({written, cleared, {window, 500}})},
+              only({written, cleared, {height_window, 500}})},
              {"variant 3",
               {variant, 3},
               {},
               {resident_800519E0, {resident_80077C40, self, entry_table, 0}, resident_8004766C, resident_80048894},
-              only({written, cleared, {window, 30000}})},
+              only({written, cleared, {height_window, 30000}})},
              {"completed",
-              {{variant, 2}, {counters, 0x10}},
+              {{variant, 2}, {completion_counters, 0x10}},
               {},
               {resident_800519E0,
                {resident_80077C40, self, entry_table, 10},
@@ -50,12 +50,12 @@ TEST(SetDSetUp, StartsByTheVariantsCompletion) {
                resident_80048894},
               only({written, cleared, {variant, 0x82}})},
              {"variant 4",
-              {{variant, 4}, {counters, 0x80}},
+              {{variant, 4}, {completion_counters, 0x80}},
               {},
               {resident_800519E0, {resident_80077C40, self, entry_table, 0}, resident_8004766C, resident_80048894},
-              only({written, cleared, {variant, 4}, {window, 30000}})},
+              only({written, cleared, {variant, 4}, {height_window, 30000}})},
              {"shift modulo 32",
-              {{variant, 16}, {counters, 0x01}},
+              {{variant, 16}, {completion_counters, 0x01}},
               {},
               {resident_800519E0,
                {resident_80077C40, self, entry_table, 10},
@@ -71,7 +71,7 @@ TEST(SetDSetUp, WritesItsDefaultsInTheirOrder) {
          {{.name = "variant 0",
            .stores = {{link, 0},
                       {self.u32(0x3C), 0xDA7},
-                      {window, 500},
+                      {height_window, 500},
                       {self.u8(0), 1},
                       {self.u16(0x80), {80, 160, 80, 150}},
                       {self.u16(0x62), 60},
@@ -95,11 +95,11 @@ TEST(SetDSetUp, WritesItsDefaultsInTheirOrder) {
 TEST(SetDWake, StartsItsEntriesOnePerReadyFrame) {
     play({"stage-e-01", wake_up, {self}},
          {
-             {"out of range", {}, {near_reference, 0x10000}, {near_reference}, only()},
+             {"out of range", {}, {proximity_test, 0x10000}, {proximity_test}, only()},
              {.name = "in range",
               .given = {second_sub_state, 9},
-              .answers = {near_reference, 1},
-              .calls = {near_reference, {start_entry, self, 1, 4, 3}},
+              .answers = {proximity_test, 1},
+              .calls = {proximity_test, {start_entry, self, 1, 4, 3}},
               .holds = only({{counter, 1}, {second_sub_state, 0}, {sub_state, 1}}),
               .accesses = {etc, start_entry, load(sub_state), store(counter, 1), store(second_sub_state, 0),
                            store(sub_state, 1), etc}},

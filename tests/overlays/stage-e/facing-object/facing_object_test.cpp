@@ -13,11 +13,12 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_atan2 = 0x80085690, r
                   resident_8004130C = 0x8004130C, resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C;
 constexpr Address facing_turn = 0x8011AFF0, height_band = 0x8011AE9C, follow_trigger = 0x8011B100;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), turn_step_byte = self.u8(7),
-                trigger_byte = self.u8(1), slot_index = self.u8(3), link = self.u32(0x10), flag = self.u8(0x5E),
-                y = self.s16(0x32), count = self.u16(0x40), index = self.u16(0x0E), heading = self.u16(0x56),
-                half_84 = self.u16(0x84), half_86 = self.u16(0x86);
-constexpr Place mask = mem.u8(0x800BF9F4), slot_count = mem.u8(0x800BF9F5), complete = mem.u8(0x800BF9F9),
-                progress_800BF8BE = mem.u8(0x800BF8BE), main_16E = mem.s16(0x800E7FEE), ref_y = mem.s16(0x1F800162);
+                trigger_byte = self.u8(1), slot_index = self.u8(3), effect_link = self.u32(0x10),
+                variant_flag = self.u8(0x5E), y = self.s16(0x32), count = self.u16(0x40), cycle_index = self.u16(0x0E),
+                heading = self.u16(0x56), half_84 = self.u16(0x84), half_86 = self.u16(0x86);
+constexpr Place slot_mask_byte = mem.u8(0x800BF9F4), slot_count_byte = mem.u8(0x800BF9F5),
+                slot_complete_byte = mem.u8(0x800BF9F9), progress_800BF8BE = mem.u8(0x800BF8BE),
+                main_16E = mem.s16(0x800E7FEE), ref_y = mem.s16(0x1F800162);
 
 const Values linked{{self.u32(0xC0), sub}};
 
@@ -30,8 +31,8 @@ TEST(FacingObject, HeightBandPicksTheBandIdBySteps) {
              {"500 and above give id 18", {y, 800}, {}, {{resident_80051B04, sub, 12, 18}}},
              {"below the reference", {y, -300}, {}, {{resident_80051B04, sub, 12, 13}}},
              {"from the reference", {{y, 50}, {ref_y, -50}}, {}, {{resident_80051B04, sub, 12, 14}}},
-             {"the variant's ids", {{y, -300}, {flag, 1}}, {}, {{resident_80051B04, sub, 12, 38}}},
-             {"any flag but 0", {{y, 250}, {flag, 2}}, {}, {{resident_80051B04, sub, 12, 40}}},
+             {"the variant's ids", {{y, -300}, {variant_flag, 1}}, {}, {{resident_80051B04, sub, 12, 38}}},
+             {"any flag but 0", {{y, 250}, {variant_flag, 2}}, {}, {{resident_80051B04, sub, 12, 40}}},
          });
 }
 
@@ -95,7 +96,7 @@ TEST(FacingObject, KeepsAnEffectWhileTriggered) {
               {resident_8003116C, effect},
               {tests, {resident_8003116C, 514, 0, 0}},
               only({{step, 1},
-                    {link, effect},
+                    {effect_link, effect},
                     {effect.u32(0x10), self},
                     {effect.s16(0x2C), {10, 52, 30}},
                     {effect.u8(7), 1}})},
@@ -103,18 +104,18 @@ TEST(FacingObject, KeepsAnEffectWhileTriggered) {
               {{slot_index, 2}, {effect.u8(7), 9}},
               {resident_8003116C, effect},
               {tests, {resident_8003116C, 513, 0, 0}},
-              {{effect.u8(7), 0}, {link, effect}}},
+              {{effect.u8(7), 0}, {effect_link, effect}}},
              {"resident_8003116C answers 0", {}, {resident_8003116C, 0}, {tests, resident_8003116C}, only({step, 1})},
-             {"still linked", {link, effect}, {}, tests, only({step, 1})},
+             {"still linked", {effect_link, effect}, {}, tests, only({step, 1})},
              {"the vertical test answers 1",
               {},
               {{resident_800778E4, 1}, {resident_8003116C, 0}},
               {facing_turn, resident_800778E4, {resident_800517F8, self}, resident_8003116C}},
              {"trigger byte cleared",
-              {{step, 1}, {trigger_byte, 0}, {link, effect}},
+              {{step, 1}, {trigger_byte, 0}, {effect_link, effect}},
               {},
               tests,
-              only({{effect.u8(4), 3}, {link, 0}, {step, 0}})},
+              only({{effect.u8(4), 3}, {effect_link, 0}, {step, 0}})},
              {"trigger byte cleared, unlinked", {{step, 1}, {trigger_byte, 0}}, {}, tests, only({step, 0})},
              {"trigger byte still set", {step, 1}, {}, tests, only()},
              {"another step", {step, 2}, {}, tests, only()},
@@ -123,14 +124,19 @@ TEST(FacingObject, KeepsAnEffectWhileTriggered) {
 
 // An effect that ends, a marker that takes the new object and a companion moved on are each read once.
 TEST(FacingObject, ReadsEachLinkOnceForItsWrites) {
-    play({"stage-e-01", follow_trigger, {self}, {{step, 1}, {link, effect}}},
+    play({"stage-e-01", follow_trigger, {self}, {{step, 1}, {effect_link, effect}}},
          {{.name = "the effect ended as the trigger byte clears",
-           .accesses = {etc, load(trigger_byte), load(link), store(effect.u8(4), 3), store(link, 0), store(step, 0),
-                        etc}}});
-    play({"stage-e-01", 0x8011B6B0, {self}, {linked, {flag, 1}, {link, effect}}},
+           .accesses = {etc, load(trigger_byte), load(effect_link), store(effect.u8(4), 3), store(effect_link, 0),
+                        store(step, 0), etc}}});
+    play({"stage-e-01", 0x8011B6B0, {self}, {linked, {variant_flag, 1}, {effect_link, effect}}},
          {{.name = "the effect ended by the cycle",
-           .accesses = {
-               etc, {resident_80040B48, 10}, load(link), store(effect.u8(4), 3), store(link, 0), height_band, etc}}});
+           .accesses = {etc,
+                        {resident_80040B48, 10},
+                        load(effect_link),
+                        store(effect.u8(4), 3),
+                        store(effect_link, 0),
+                        height_band,
+                        etc}}});
     const Values steps{{mem.u32(0x801099E0), {0x8011B434, 0x8011B4CC, 0x8011B4E0, 0x8011B54C, 0x8011B54C}}};
     play({"stage-e-01",
           0x8011B3EC,
@@ -142,7 +148,7 @@ TEST(FacingObject, ReadsEachLinkOnceForItsWrites) {
                         spawn_size_cycle_actor, load(self.u32(0x14)), store(marker.u32(0x14), made), resident_80074590,
                         resident_80074590, load(slot_index), load(self.u32(0x3C)), load(companion.u8(5)),
                         store(companion.u8(5)), etc}}});
-    play({"stage-e-01", 0x8011B91C, {self}, {linked, {mask, 4}, {slot_index, 2}}},
+    play({"stage-e-01", 0x8011B91C, {self}, {linked, {slot_mask_byte, 4}, {slot_index, 2}}},
          {{.name = "the set-up of a recorded slot",
            .answers = {{resident_actor_alloc, marker}, {spawn_size_cycle_actor, made}},
            .accesses = {etc, spawn_size_cycle_actor, load(self.u32(0x14)), store(marker.u32(0x14), made),
@@ -157,14 +163,17 @@ TEST(FacingObject, AttachAndDetachStepsStandAlone) {
               {slot_index, 1},
               {resident_8003116C, effect},
               {{resident_8003116C, 514, 0, 0}},
-              only({{link, effect}, {effect.u32(0x10), self}, {effect.s16(0x2C), {10, -32, 30}}, {effect.u8(7), 1}})},
+              only({{effect_link, effect},
+                    {effect.u32(0x10), self},
+                    {effect.s16(0x2C), {10, -32, 30}},
+                    {effect.u8(7), 1}})},
              {"any other slot",
               {{slot_index, 0}, {effect.u8(7), 9}},
               {resident_8003116C, effect},
               {{resident_8003116C, 513, 0, 0}},
               {{effect.u8(7), 0}}},
              {"resident_8003116C answers 0", {slot_index, 3}, {resident_8003116C, 0}, {resident_8003116C}, only()},
-             {"already linked", {link, effect}, {}, {}, only()},
+             {"already linked", {effect_link, effect}, {}, {}, only()},
              {.name = "reads the object's x between the links and its z before it stores the variant",
               .given = {slot_index, 0},
               .answers = {resident_8003116C, effect},
@@ -174,7 +183,7 @@ TEST(FacingObject, AttachAndDetachStepsStandAlone) {
          });
     play({"stage-e-01", 0x8011C270, {self}},
          {
-             {"linked", {link, effect}, {}, {}, only({{effect.u8(4), 3}, {link, 0}})},
+             {"linked", {effect_link, effect}, {}, {}, only({{effect.u8(4), 3}, {effect_link, 0}})},
              {"unlinked", {}, {}, {}, only()},
          });
 }
@@ -184,18 +193,22 @@ const Values cycle_table{{mem.u16(0x8013610C), {0,  1,  2,  10, 11, 12, 20, 21, 
 
 const Rows cycle_steps{
     {"last round ends",
-     {{step, 1}, {index, 7}, {count, 1}},
+     {{step, 1}, {cycle_index, 7}, {count, 1}},
      {},
      {{resident_800778E4, self, any}},
-     only({{index, 0}, {count, 0}, {step, 2}, {sub.u16(0x38), {0, 1, 2}}})},
+     only({{cycle_index, 0}, {count, 0}, {step, 2}, {sub.u16(0x38), {0, 1, 2}}})},
     {"mid round",
-     {{step, 1}, {index, 2}, {count, 3}},
+     {{step, 1}, {cycle_index, 2}, {count, 3}},
      {},
      {resident_800778E4},
-     only({{index, 3}, {sub.u16(0x38), {30, 31, 32}}})},
-    {"a count of 0 wraps", {{step, 1}, {index, 7}, {count, 0}}, {}, {resident_800778E4}, {{count, 0xFFFF}, {step, 1}}},
+     only({{cycle_index, 3}, {sub.u16(0x38), {30, 31, 32}}})},
+    {"a count of 0 wraps",
+     {{step, 1}, {cycle_index, 7}, {count, 0}},
+     {},
+     {resident_800778E4},
+     {{count, 0xFFFF}, {step, 1}}},
     {"resident_800778E4 answers 1",
-     {{step, 1}, {index, 2}, {count, 3}},
+     {{step, 1}, {cycle_index, 2}, {count, 3}},
      {resident_800778E4, 1},
      {resident_800778E4, {resident_80051844, self}}},
     {"another step", {step, 3}, {}, {resident_800778E4}, only()},
@@ -206,20 +219,20 @@ TEST(FacingObject, PlainCycleTakesThirtyTwoCycleSteps) {
     play(scene, cycle_steps);
     play(scene, {
                     {"starts with the first entry",
-                     {{index, 6}, {count, 9}},
+                     {{cycle_index, 6}, {count, 9}},
                      {},
                      {{resident_80074590, 147, 0, 0}, resident_800778E4},
-                     only({{step, 1}, {count, 4}, {index, 1}, {sub.u16(0x38), {10, 11, 12}}})},
+                     only({{step, 1}, {count, 4}, {cycle_index, 1}, {sub.u16(0x38), {10, 11, 12}}})},
                     {"ends awaiting the trigger",
-                     {{step, 2}, {flag, 1}, {main_state, 2}, {sub_state, 3}},
+                     {{step, 2}, {variant_flag, 1}, {main_state, 2}, {sub_state, 3}},
                      {},
                      {resident_800778E4},
-                     only({{flag, 0}, {main_state, 1}, {sub_state, 0}, {step, 0}, {self.u8(0), 1}})},
+                     only({{variant_flag, 0}, {main_state, 1}, {sub_state, 0}, {step, 0}, {self.u8(0), 1}})},
                 });
 }
 
 TEST(FacingObject, CycleWithEffectsStartsFourMoreEffectsForSlotIndex1) {
-    const Values at{{self.s16(0x2E), 10}, {y, 1000}, {self.s16(0x36), 30}, {slot_index, 1}, {link, effect}};
+    const Values at{{self.s16(0x2E), 10}, {y, 1000}, {self.s16(0x36), 30}, {slot_index, 1}, {effect_link, effect}};
     const Calls after{{resident_80074590, 147, 0, 0},
                       {resident_80040C00, 9},
                       {resident_80040B48, 10},
@@ -237,11 +250,11 @@ TEST(FacingObject, CycleWithEffectsStartsFourMoreEffectsForSlotIndex1) {
                       {resident_8003116C, 36, points_to({pointee.s16(6), 400}), -50},
                       {resident_8003116C, 36, points_to({pointee.s16(6), 200}), -50},
                       after},
-                     {{flag, 1}, {count, 4}, {index, 1}, {step, 1}, {effect.u8(4), 3}, {link, 0}}},
+                     {{variant_flag, 1}, {count, 4}, {cycle_index, 1}, {step, 1}, {effect.u8(4), 3}, {effect_link, 0}}},
                     {"one for another slot", {slot_index, 0}, {}, {{resident_8003116C, 36, self + 0x2C, -50}, after}},
-                    {"none once the flag is set", {flag, 1}, {}, after, {{effect.u8(4), 3}, {link, 0}}},
+                    {"none once the flag is set", {variant_flag, 1}, {}, after, {{effect.u8(4), 3}, {effect_link, 0}}},
                     {"ends in the timed wait",
-                     {{step, 2}, {flag, 1}},
+                     {{step, 2}, {variant_flag, 1}},
                      {},
                      {resident_800778E4},
                      only({{main_state, 1}, {sub_state, 1}, {step, 0}, {self.u8(0), 1}})},
@@ -254,25 +267,33 @@ TEST(FacingObject, ArcPhaseRecordsTheSlotAndMovesTheObjectOnItsArc) {
     play({"stage-e-01", 0x8011B594, {self}, {can_record, {trigger_byte, 1}, {y, 500}}},
          {
              {"the eighth step of the count",
-              {slot_count, 7},
+              {slot_count_byte, 7},
               {},
               {{resident_8007778C, self}, {resident_80040C00, 10}},
-              only({{mask, 8},
-                    {slot_count, 8},
-                    {complete, 1},
+              only({{slot_mask_byte, 8},
+                    {slot_count_byte, 8},
+                    {slot_complete_byte, 1},
                     {step, 1},
                     {self.s16(0x4A), -29},
                     {y, 468},
                     {self.u16(0x58), 256}})},
              {"no completion while progress_800BF8BE is 255",
-              {{slot_count, 7}, {progress_800BF8BE, 255}},
+              {{slot_count_byte, 7}, {progress_800BF8BE, 255}},
               {},
               {resident_8007778C},
-              {{slot_count, 8}, {complete, 0}}},
-             {"not at nine", {slot_count, 8}, {}, {resident_8007778C}, {{slot_count, 9}, {complete, 0}}},
-             {"the count wraps", {slot_count, 255}, {}, {resident_8007778C}, {{slot_count, 0}}},
-             {"a slot beyond the mask", {slot_index, 9}, {}, {resident_8007778C}, {{mask, 0}, {slot_count, 1}}},
-             {"slot indexes act modulo 32", {slot_index, 33}, {}, {resident_8007778C}, {{mask, 2}}},
+              {{slot_count_byte, 8}, {slot_complete_byte, 0}}},
+             {"not at nine",
+              {slot_count_byte, 8},
+              {},
+              {resident_8007778C},
+              {{slot_count_byte, 9}, {slot_complete_byte, 0}}},
+             {"the count wraps", {slot_count_byte, 255}, {}, {resident_8007778C}, {{slot_count_byte, 0}}},
+             {"a slot beyond the mask",
+              {slot_index, 9},
+              {},
+              {resident_8007778C},
+              {{slot_mask_byte, 0}, {slot_count_byte, 1}}},
+             {"slot indexes act modulo 32", {slot_index, 33}, {}, {resident_8007778C}, {{slot_mask_byte, 2}}},
              {"nothing while main_actor +0x16E is 0",
               {main_16E, 0},
               {},
@@ -318,10 +339,10 @@ TEST(FacingObject, HandOverPhaseMarksTheMarkerAndFinishes) {
               only({step, 1})},
              {"advance", {step, 1}, {}, {resident_800778E4}, only({step, 2})},
              {"record",
-              {{step, 2}, {slot_count, 2}},
+              {{step, 2}, {slot_count_byte, 2}},
               {},
               {resident_800778E4},
-              only({{mask, 8}, {slot_count, 3}, {main_state, 3}})},
+              only({{slot_mask_byte, 8}, {slot_count_byte, 3}, {main_state, 3}})},
              {"beyond the table", {step, 5}, {}, {resident_800778E4}, only()},
          });
 }
@@ -331,9 +352,13 @@ TEST(FacingObject, SetUpMakesItsSlotMarkerAndSecondCompanion) {
     const Calls spawn{{resident_80041194, self, 0, 1, 0}, {resident_actor_alloc, self, 0, 3, 19}};
     const Values marked{{marker.u32(0x1C), 0x8011BED0}, {marker.s16(0x60), 2},  {marker.s16(0x2E), 10},
                         {marker.s16(0x32), 100},        {marker.s16(0x36), 30}, {self.u32(0x14), marker}};
-    const Values set_up{
-        {self.u8(0), 1},    {self.s16(0xB8), {4096, 4096, 4096}},  {main_state, 1}, {flag, 0}, {sub.s16(0x0A), -1024},
-        {self.u8(0x46), 1}, {self.s16(0x80), {110, 220, 160, 160}}};
+    const Values set_up{{self.u8(0), 1},
+                        {self.s16(0xB8), {4096, 4096, 4096}},
+                        {main_state, 1},
+                        {variant_flag, 0},
+                        {sub.s16(0x0A), -1024},
+                        {self.u8(0x46), 1},
+                        {self.s16(0x80), {110, 220, 160, 160}}};
     play({"stage-e-01", 0x8011B91C, {self}, {linked, at}},
          {
              {"with byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {}, only({main_state, 3})},
@@ -347,7 +372,7 @@ TEST(FacingObject, SetUpMakesItsSlotMarkerAndSecondCompanion) {
               {sub_state, 2},
               {resident_actor_alloc, marker},
               {spawn, {resident_80051B70, self, 12, 38}, resident_8004130C},
-              {{flag, 1}, {half_84, 160}, {half_86, 160}}},
+              {{variant_flag, 1}, {half_84, 160}, {half_86, 160}}},
              {"slot 1",
               {slot_index, 1},
               {resident_actor_alloc, 0},
@@ -359,7 +384,7 @@ TEST(FacingObject, SetUpMakesItsSlotMarkerAndSecondCompanion) {
               {spawn, resident_80051B70},
               {marked, {main_state, 0}}},
              {"its slot is recorded",
-              {mask, 4},
+              {slot_mask_byte, 4},
               {{resident_actor_alloc, marker}, {spawn_size_cycle_actor, made}},
               {spawn, {spawn_size_cycle_actor, 0, 2}},
               {marked, {marker.u32(0x14), made}, {main_state, 3}}},
@@ -386,16 +411,16 @@ TEST(FacingObject, ActiveStateWaitsAndFaces) {
               faces,
               only({{step, 1}, {count, 119}, {half_84, 160}, {half_86, 160}})},
              {"and ends on the 120th call",
-              {{sub_state, 2}, {step, 1}, {count, 1}, {flag, 1}},
+              {{sub_state, 2}, {step, 1}, {count, 1}, {variant_flag, 1}},
               {},
               faces,
-              only({{sub_state, 0}, {step, 0}, {count, 0}, {flag, 0}, {half_84, 160}, {half_86, 160}})},
-             {"another step", {{sub_state, 1}, {step, 2}, {flag, 2}}, {}, faces, only({half_86, 7})},
+              only({{sub_state, 0}, {step, 0}, {count, 0}, {variant_flag, 0}, {half_84, 160}, {half_86, 160}})},
+             {"another step", {{sub_state, 1}, {step, 2}, {variant_flag, 2}}, {}, faces, only({half_86, 7})},
              {"the vertical test answers 1",
               {sub_state, 1},
               {resident_800778E4, 1},
               {facing_turn, resident_800778E4, {resident_800517F8, self}}},
-             {"no sub-state", {{sub_state, 3}, {flag, 1}}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
+             {"no sub-state", {{sub_state, 3}, {variant_flag, 1}}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
              {"clears its bytes +0x29 and +0x2B",
               {{self.u8(0x29), 1}, {self.u8(0x2B), 3}},
               {},
@@ -407,7 +432,7 @@ TEST(FacingObject, ActiveStateWaitsAndFaces) {
 TEST(FacingObject, PhaseStateRunsThePhaseTable) {
     const Values phases{
         {mem.u32(0x801099F8), {0x8011BCDC, 0x8011BCEC, 0x8011BCFC, 0x8011BD0C, 0x8011BD58, 0x8011BD60, 0x8011BD60}}};
-    play({"stage-e-01", 0x8011B91C, {self}, {phases, {main_state, 2}, {half_84, 7}, {flag, 2}}},
+    play({"stage-e-01", 0x8011B91C, {self}, {phases, {main_state, 2}, {half_84, 7}, {variant_flag, 2}}},
          {
              {"plain cycle", {sub_state, 0}, {}, {{0x8011B268, self}}, only({half_86, 7})},
              {"hand-over", {sub_state, 1}, {}, {{0x8011B3EC, self}}},
@@ -436,15 +461,15 @@ TEST(FacingObject, ReadsEachTableIndexOnce) {
 }
 
 TEST(FacingObject, TheExtentRuleReadsItsFlagOnce) {
-    play({"stage-e-01", 0x8011B91C, {self}, {linked, {flag, 1}}},
+    play({"stage-e-01", 0x8011B91C, {self}, {linked, {variant_flag, 1}}},
          {{.name = "the set-up copies the +0x84 it stored",
-           .accesses = {etc, store(self.u16(0x82)), load(flag), store(half_84, 120), load(half_84), store(half_86, 120),
-                        resident_80041194, etc}}});
-    const Accesses closing{load(main_state),     load(sub_state),      load(flag),    store(half_84, 120),
-                           store(self.u8(0x29)), store(self.u8(0x2B)), load(half_84), store(half_86)};
-    play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {sub_state, 3}, {flag, 1}}},
+           .accesses = {etc, store(self.u16(0x82)), load(variant_flag), store(half_84, 120), load(half_84),
+                        store(half_86, 120), resident_80041194, etc}}});
+    const Accesses closing{load(main_state),     load(sub_state),      load(variant_flag), store(half_84, 120),
+                           store(self.u8(0x29)), store(self.u8(0x2B)), load(half_84),      store(half_86)};
+    play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {sub_state, 3}, {variant_flag, 1}}},
          {{.name = "the active frame", .accesses = closing}});
-    play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 2}, {sub_state, 7}, {flag, 1}}},
+    play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 2}, {sub_state, 7}, {variant_flag, 1}}},
          {{.name = "the phase frame", .accesses = closing}});
 }
 
@@ -453,8 +478,8 @@ TEST(FacingObject, StandAloneSteps) {
          {
              {"slot 1", {slot_index, 1}, {}, {}, only({{half_84, 800}, {half_86, 800}})},
              {"another slot", {slot_index, 2}, {}, {}, only({{half_84, 160}, {half_86, 160}})},
-             {"variant flag 1", {flag, 1}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
-             {"any other flag", {flag, 2}, {}, {}, only({half_86, 7})},
+             {"variant flag 1", {variant_flag, 1}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
+             {"any other flag", {variant_flag, 2}, {}, {}, only({half_86, 7})},
          });
     const Calls faces{{facing_turn, self}, {resident_800778E4, self, -100}, {resident_800517F8, self}};
     for (const Address wait : {0x8011C314u, 0x8011C3C0u}) {
@@ -462,10 +487,10 @@ TEST(FacingObject, StandAloneSteps) {
              {
                  {"starts", {}, {}, faces, only({{step, 1}, {count, 119}})},
                  {"ends",
-                  {{step, 1}, {count, 1}, {sub_state, 2}, {flag, 1}},
+                  {{step, 1}, {count, 1}, {sub_state, 2}, {variant_flag, 1}},
                   {},
                   faces,
-                  only({{step, 0}, {count, 0}, {sub_state, 0}, {flag, 0}})},
+                  only({{step, 0}, {count, 0}, {sub_state, 0}, {variant_flag, 0}})},
                  {"wraps", {{step, 1}, {count, 0}}, {}, faces, only({count, 0xFFFF})},
                  {"holds", {step, 2}, {}, faces, only()},
              });

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record strip_actor = record(0), quad{0x1F800000};
-constexpr Place pulse_counter = strip_actor.s16(0x40), direction = strip_actor.u16(0x42), variant = strip_actor.u8(3),
-                scratch_1F80017C = mem.u16(0x1F80017C);
+constexpr Place pulse_counter = strip_actor.s16(0x40), pulse_direction = strip_actor.u16(0x42),
+                variant = strip_actor.u8(3), scratch_1F80017C = mem.u16(0x1F80017C);
 
 Values colours(std::array<int, 3> upper, std::array<int, 3> lower) {
     return {{quad.u8(4), {upper[0], upper[1], upper[2]}},
@@ -56,11 +56,23 @@ TEST(StripColours, ThePulseRunsBetweenMinus160And0) {
               {pulse_counter, -400},
               {},
               {},
-              {{pulse_counter, -401}, {direction, 1}, {quad.u8(5), 160 - 101}, {quad.u8(0x1D), 160 - 101}}},
-             {"down to -160 and flips", {pulse_counter, -159}, {}, {}, {{pulse_counter, -160}, {direction, 1}}},
-             {"between -159 and 0 it goes on", {pulse_counter, -158}, {}, {}, {{pulse_counter, -159}, {direction, 0}}},
-             {"up to 0 and flips", {{pulse_counter, -1}, {direction, 1}}, {}, {}, {{pulse_counter, 0}, {direction, 0}}},
-             {"and from 0 up it flips each step", {direction, 1}, {}, {}, {{pulse_counter, 1}, {direction, 0}}},
+              {{pulse_counter, -401}, {pulse_direction, 1}, {quad.u8(5), 160 - 101}, {quad.u8(0x1D), 160 - 101}}},
+             {"down to -160 and flips", {pulse_counter, -159}, {}, {}, {{pulse_counter, -160}, {pulse_direction, 1}}},
+             {"between -159 and 0 it goes on",
+              {pulse_counter, -158},
+              {},
+              {},
+              {{pulse_counter, -159}, {pulse_direction, 0}}},
+             {"up to 0 and flips",
+              {{pulse_counter, -1}, {pulse_direction, 1}},
+              {},
+              {},
+              {{pulse_counter, 0}, {pulse_direction, 0}}},
+             {"and from 0 up it flips each step",
+              {pulse_direction, 1},
+              {},
+              {},
+              {{pulse_counter, 1}, {pulse_direction, 0}}},
              {"only while the low two bits of 0x1F80017C are 0",
               {{scratch_1F80017C, 5}, {pulse_counter, -8}},
               {},

@@ -8,14 +8,14 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8004D7EC = 0x8004D7EC
                   resident_actor_alloc = 0x80072DDC, resident_80051D90 = 0x80051D90, resident_800517F8 = 0x800517F8,
                   resident_800778E4 = 0x800778E4, resident_80077EBC = 0x80077EBC, spawn_kind_2_object = 0x80112948,
                   resident_80040B48 = 0x80040B48, resident_8007A624 = 0x8007A624;
-constexpr Address table = 0x8013766C;
+constexpr Address companion_entries = 0x8013766C;
 constexpr Place main_state = actor.u8(4), sub_state = actor.u8(5), contact = actor.u8(0x29), hold_byte = actor.u8(0x5E),
                 companion_mode = actor.u8(0xBF), companion_word = actor.u32(0x14), variant = actor.u8(3),
-                progress_800BF9FC = mem.u8(0x800BF9FC), strip_contact = strip.u8(0xBF),
-                vertical_speed = strip.s16(0x4A);
+                progress_800BF9FC = mem.u8(0x800BF9FC), end_contact = strip.u8(0xBF), vertical_speed = strip.s16(0x4A);
 
-const Values scene = {{actor.u32(0x10), strip}, {strip.u32(0xC0), anchor}, {anchor.u16(0x3A), 100},
-                      {actor.u32(0xC0), part},  {companion_word, 0x1234},  {mem.s16(table + 10 * 5 + 2), 77}};
+const Values scene = {{actor.u32(0x10), strip}, {strip.u32(0xC0), anchor},
+                      {anchor.u16(0x3A), 100},  {actor.u32(0xC0), part},
+                      {companion_word, 0x1234}, {mem.s16(companion_entries + 10 * 5 + 2), 77}};
 const Calls placing = {{resident_80051D90, anchor, actor + 0x88, actor + 0x90, with({{actor.s16(0x88), {0, 60, 0}}})},
                        {resident_800517F8, actor}};
 
@@ -75,7 +75,7 @@ TEST(StripEnd, SetsUpItsCompanionByVariant) {
               Calls{resident_80051B70, resident_8004D7EC, {resident_actor_alloc, actor, 2, 2, 8}} + placing,
               {{companion_word, 0}, {companion_mode, 0}}},
              {"another variant makes one",
-              {{mem.u8(table + 54), 3}, {mem.u16(table + 56), {0, 9}}},
+              {{mem.u8(companion_entries + 54), 3}, {mem.u16(companion_entries + 56), {0, 9}}},
               {resident_actor_alloc, companion},
               {resident_80051B70, resident_8004D7EC, resident_actor_alloc, resident_80051D90, resident_800517F8},
               {{companion_word, companion},
@@ -99,13 +99,9 @@ TEST(StripEnd, MovesTheMainActorWhileInContact) {
     play({"stage-e-02", 0x80127E94, {actor}, running},
          {
              {"free", {}, {}, every_frame, {{actor.s16(0x4A), 3}}},
-             {"in contact", {contact, 1}, {}, every_frame, {{sub_state, 1}, {strip_contact, 1}, {contact, 0}}},
-             {"held", {hold_byte, 1}, {}, {etc}, {{sub_state, 2}, {strip_contact, 1}}},
-             {"carried",
-              {{sub_state, 1}, {contact, 1}},
-              {},
-              {etc},
-              {{mem.u32(0x800E7EB0), 0x10300}, {strip_contact, 1}}},
+             {"in contact", {contact, 1}, {}, every_frame, {{sub_state, 1}, {end_contact, 1}, {contact, 0}}},
+             {"held", {hold_byte, 1}, {}, {etc}, {{sub_state, 2}, {end_contact, 1}}},
+             {"carried", {{sub_state, 1}, {contact, 1}}, {}, {etc}, {{mem.u32(0x800E7EB0), 0x10300}, {end_contact, 1}}},
              {"not while the main actor's +0x145 is set",
               {{sub_state, 1}, {contact, 1}, {mem.u8(0x800E7FC5), 1}},
               {},
@@ -115,13 +111,13 @@ TEST(StripEnd, MovesTheMainActorWhileInContact) {
               {{sub_state, 1}, {contact, 2}},
               {},
               {etc},
-              {{mem.u32(0x800E7EB0), 0x10000}, {strip_contact, 1}}},
+              {{mem.u32(0x800E7EB0), 0x10000}, {end_contact, 1}}},
              {"the contact byte back at 0",
-              {{sub_state, 1}, {strip_contact, 1}},
+              {{sub_state, 1}, {end_contact, 1}},
               {},
               {etc},
-              {{sub_state, 0}, {strip_contact, 0}}},
-             {"no longer held", {{sub_state, 2}, {strip_contact, 1}}, {}, {etc}, {{sub_state, 0}, {strip_contact, 0}}},
+              {{sub_state, 0}, {end_contact, 0}}},
+             {"no longer held", {{sub_state, 2}, {end_contact, 1}}, {}, {etc}, {{sub_state, 0}, {end_contact, 0}}},
              {"resident_800778E4 answers nonzero", {}, {resident_800778E4, 1}, placing + Calls{resident_800778E4}, {}},
          });
 }

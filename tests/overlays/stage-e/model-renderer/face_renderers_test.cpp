@@ -9,19 +9,20 @@ constexpr Address cued_triangles = 0x8012F8D8, cued_quads = 0x8013000C, uncued_t
 constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_80078240 = 0x80078240;
 
 constexpr Record face = record(0), packet = record(1), table = record(4);
-constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7), depth_word = mem.s32(0x1F800004),
-                seed = mem.u32(0x1F800080), hide_word = mem.u32(0x1F80009C), scroll_u = mem.u16(0x801388EC),
-                scroll_v = mem.u16(0x801388EE), phase = mem.s16(0x80139004);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), flags = face.u8(7), poly_depth_word = mem.s32(0x1F800004),
+                flicker_seed = mem.u32(0x1F800080), polygon_hide_word = mem.u32(0x1F80009C),
+                scroll_step_u = mem.u16(0x801388EC), scroll_step_v = mem.u16(0x801388EE),
+                wave_phase = mem.s16(0x80139004);
 
 Place slot(int index) { return table.u32(4 * index); }
-Values in_slot(int index) { return {{slot(index), packet}, {next_packet, any}}; }
-const Values dropped = {next_packet, packet};
+Values in_slot(int index) { return {{slot(index), packet}, {prim_buffer_ptr, any}}; }
+const Values dropped = {prim_buffer_ptr, packet};
 
 /// A triangle whose three points lie on the screen, averaged at depth 100.
-const Values triangle = {{next_packet, packet},
+const Values triangle = {{prim_buffer_ptr, packet},
                          {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
                          {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
-const Values quad = {{next_packet, packet},
+const Values quad = {{prim_buffer_ptr, packet},
                      {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
                      {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
 const Answers on_screen = {{gte::rtpt, sets({gte::sxy0, {xy(10, 10), xy(100, 10), xy(10, 100)}})},
@@ -32,7 +33,7 @@ const Answers on_screen = {{gte::rtpt, sets({gte::sxy0, {xy(10, 10), xy(100, 10)
 /// What every renderer does with a list: an empty one, a negative FLAG, facing, the screen and the depth bounds.
 Rows common_rows(u32 face_size) {
     return {
-        {.name = "empty list", .given = {a2, 0}, .holds = only({next_packet, packet}), .result = face},
+        {.name = "empty list", .given = {a2, 0}, .holds = only({prim_buffer_ptr, packet}), .result = face},
         {.name = "FLAG negative",
          .answers = {gte::rtpt, sets({gte::flag, 0x80000000})},
          .holds = dropped,
@@ -48,10 +49,10 @@ Rows common_rows(u32 face_size) {
         {.name = "compressed", .answers = {{gte::avsz3, 3000}, {gte::avsz4, 3000}}, .holds = in_slot(3000 / 4 + 1024)},
         {.name = "a depth of 4096 beyond the bound",
          .answers = {{gte::avsz3, 4096}, {gte::avsz4, 4096}},
-         .holds = {dropped, {depth_word, -1}}},
+         .holds = {dropped, {poly_depth_word, -1}}},
         {.name = "a depth of 3 below the bound",
          .answers = {{gte::avsz3, 3}, {gte::avsz4, 3}},
-         .holds = {dropped, {depth_word, -1}}},
+         .holds = {dropped, {poly_depth_word, -1}}},
     };
 }
 
@@ -65,7 +66,7 @@ TEST(StageEModelFaces, LeafPairCuesEveryCornerByItsDepth) {
                    {packet.u16(36), 0x10FF},
                    {packet.u32(0), 0x09000000},
                    {slot(100), packet},
-                   {next_packet, packet + 40},
+                   {prim_buffer_ptr, packet + 40},
                    {a2, 0xFFFFFFFF}},
          .commands = {gte::rtpt,
                       gte::nclip,
@@ -107,10 +108,10 @@ TEST(StageEModelFaces, UncuedPairHidesScrollsAndWaves) {
          .calls = {},
          .holds = {{packet.u32(16), 0x001030A0}, {packet.u32(28), 0x002040B0}, {slot(100), packet}},
          .commands = {gte::rtpt, gte::nclip, gte::avsz3}},
-        {"hidden", {{flags, 0x40}, {hide_word, 1}}, {}, {}, dropped},
-        {"hidden before it waves", {{flags, 0x48}, {hide_word, 1}}, {}, {}, dropped},
+        {"hidden", {{flags, 0x40}, {polygon_hide_word, 1}}, {}, {}, dropped},
+        {"hidden before it waves", {{flags, 0x48}, {polygon_hide_word, 1}}, {}, {}, dropped},
         {"scrolled",
-         {{flags, 0x10}, {scroll_u, 0x140}, {scroll_v, 0x0F}},
+         {{flags, 0x10}, {scroll_step_u, 0x140}, {scroll_step_v, 0x0F}},
          {},
          {},
          {{packet.u8(12), 0x3F},
@@ -119,7 +120,7 @@ TEST(StageEModelFaces, UncuedPairHidesScrollsAndWaves) {
           {packet.u8(37), 0x1F},
           {slot(100), packet}}},
         {.name = "a wave",
-         .given = {wave, {phase, 5}},
+         .given = {wave, {wave_phase, 5}},
          .answers = {{resident_cos, 4096}, {resident_sin, 1024}},
          .calls = {{resident_cos, 1 + 5},
                    {resident_cos, 4 + 5},
@@ -136,7 +137,7 @@ TEST(StageEModelFaces, UncuedPairHidesScrollsAndWaves) {
                    in_slot(228)}},
         {.name = "a wave's depth capped at 2047", .given = wave, .answers = {gte::avsz3, 3312}, .holds = in_slot(2047)},
         {.name = "a wave is not scrolled",
-         .given = {{flags, 0x18}, {scroll_u, 1}},
+         .given = {{flags, 0x18}, {scroll_step_u, 1}},
          .holds = {{packet.u8(12), 0xFF}, {slot(228), packet}}},
     };
     play({"stage-e-01", uncued_triangles, {face, table, 1}, triangle, on_screen}, triangles + common_rows(36));
@@ -151,7 +152,7 @@ TEST(StageEModelFaces, UncuedPairHidesScrollsAndWaves) {
           {packet.u32(40), 0x00B0D0F0},
           {slot(100), packet}}},
         {"hidden before its depths are copied",
-         {{flags, 0x40}, {hide_word, 1}, {gte::sz0, {5, 6, 7, 8}}},
+         {{flags, 0x40}, {polygon_hide_word, 1}, {gte::sz0, {5, 6, 7, 8}}},
          {},
          {},
          {dropped, {mem.s32(0x1F800084), 0}}},
@@ -173,21 +174,22 @@ TEST(StageEModelFaces, CuedPairFlickersAndShadesCorners) {
                       {gte::dpcs, with({gte::ir0, 20})},
                       {gte::dpcs, with({gte::ir0, 30})}}},
         {.name = "flicker",
-         .given = {{flags, 0x04}, {seed, 7}, {gte::sz0, {0, 40, 80, 120}}},
-         .holds = {{seed, step * 0x41C64E6Du * 0x41C64E6Du + 12345u * 0x41C64E6Du + 12345u}, {slot(100), packet}},
+         .given = {{flags, 0x04}, {flicker_seed, 7}, {gte::sz0, {0, 40, 80, 120}}},
+         .holds = {{flicker_seed, step * 0x41C64E6Du * 0x41C64E6Du + 12345u * 0x41C64E6Du + 12345u},
+                   {slot(100), packet}},
          .commands = {gte::rtpt,
                       gte::nclip,
                       gte::avsz3,
                       {gte::dpcs, with({gte::ir0, 10 + (step >> 22)})},
                       gte::dpcs,
                       gte::dpcs}},
-        {"hidden", {{flags, 0x40}, {hide_word, 1}}, {}, {}, dropped},
+        {"hidden", {{flags, 0x40}, {polygon_hide_word, 1}}, {}, {}, dropped},
         {.name = "shown without a cue",
          .given = {flags, 0x40},
          .holds = {slot(100), packet},
          .commands = {gte::rtpt, gte::nclip, gte::avsz3}},
         {.name = "a wave is never hidden",
-         .given = {{flags, 0x48}, {hide_word, 1}},
+         .given = {{flags, 0x48}, {polygon_hide_word, 1}},
          .answers = {gte::avsz3, 3312},
          .holds = in_slot(2047)},
         {.name = "a wave's depth + 150", .given = {flags, 0x08}, .answers = {gte::avsz3, 1000}, .holds = in_slot(1150)},
@@ -196,16 +198,16 @@ TEST(StageEModelFaces, CuedPairFlickersAndShadesCorners) {
 
     const Rows quads = {
         {.name = "one corner flickers",
-         .given = {{flags, 0x90}, {seed, 7}, {scroll_u, 1}, {gte::sz0, {0, 40, 80, 120}}},
-         .holds = {{seed, step}, {packet.u8(12), 0xFF}, {slot(100), packet}},
+         .given = {{flags, 0x90}, {flicker_seed, 7}, {scroll_step_u, 1}, {gte::sz0, {0, 40, 80, 120}}},
+         .holds = {{flicker_seed, step}, {packet.u8(12), 0xFF}, {slot(100), packet}},
          .commands = {gte::rtpt,
                       gte::nclip,
                       gte::rtps,
                       gte::avsz4,
                       {gte::dpcs, with({{gte::ir0, 10 + (step >> 22)}, {gte::rgbc, 0x00204060}})}}},
         {.name = "no corner",
-         .given = {{flags, 0x80}, {seed, 7}},
-         .holds = {{seed, 7}, {slot(100), packet}},
+         .given = {{flags, 0x80}, {flicker_seed, 7}},
+         .holds = {{flicker_seed, 7}, {slot(100), packet}},
          .commands = {gte::rtpt, gte::nclip, gte::rtps, gte::avsz4}},
         {.name = "all four",
          .holds = {slot(100), packet},
@@ -253,7 +255,7 @@ TEST(StageEModelFaces, ReferencePairCuesFromTheReferencePosition) {
         {.name = "mode 3 takes the maximum",
          .given = {{a3, 1}, {flags, 3}, {gte::sz0, {0, 400, 4000, 800}}},
          .holds = in_slot(1000)},
-        {"hidden", {{flags, 0x40}, {hide_word, 1}}, {}, {}, dropped},
+        {"hidden", {{flags, 0x40}, {polygon_hide_word, 1}}, {}, {}, dropped},
     };
     play({"stage-e-01", reference_triangles, {face, table, 1, 0}, triangle, on_screen}, triangles + common_rows(36));
 
@@ -270,7 +272,7 @@ TEST(StageEModelFaces, ReferencePairCuesFromTheReferencePosition) {
          .given = {a3, 0x5000},
          .accesses = {etc, load(face.u32(16)), store(packet.u32(36)), store(packet.u32(48)),
                       load(stack.u32(12), 0x5000), load(packet.u32(4)), gte::dpcs, etc}},
-        {"hidden", {{flags, 0x40}, {hide_word, 1}}, {}, {}, dropped},
+        {"hidden", {{flags, 0x40}, {polygon_hide_word, 1}}, {}, {}, dropped},
     };
     play({"stage-e-01", reference_quads, {face, table, 1, 0}, quad, {on_screen, {resident_80078240, 1}}},
          quads + common_rows(44));
@@ -291,7 +293,7 @@ TEST(StageEModelFaces, UncuedTrianglesGoOnFromTheAverageDepth) {
                            {stack.u32(52), caller}};
     play({"stage-e-11", 0x80130AC4, {}, {triangle, midway}, {gte::avsz3, 100}},
          {
-             {.name = "links the record", .holds = {in_slot(100), {next_packet, packet + 40}}, .result = face + 36},
+             {.name = "links the record", .holds = {in_slot(100), {prim_buffer_ptr, packet + 40}}, .result = face + 36},
              {.name = "and waves it",
               .given = {flags, 0x08},
               .answers = {{0x80083F50, 0}, {0x80083E80, 0}},
@@ -302,11 +304,11 @@ TEST(StageEModelFaces, UncuedTrianglesGoOnFromTheAverageDepth) {
 TEST(StageEModelFaces, ReferenceQuadsGoOnFromTheCompression) {
     // What the routine's own path leaves where the depth is compressed: its frame with the ordering table at sp+68 and
     // the fixed factor at sp+76, the last record and its packet with their offset copies, and the depth word.
-    const Values midway = {{s5, 0x1F800004},       {s6, packet},
-                           {s0, packet + 40},      {s7, face},
-                           {s2, face + 38},        {fp, 0},
-                           {depth_word, 3000},     {stack.u32(68), table},
-                           {stack.u32(76), 0x300}, {stack.u32(60), caller}};
+    const Values midway = {{s5, 0x1F800004},        {s6, packet},
+                           {s0, packet + 40},       {s7, face},
+                           {s2, face + 38},         {fp, 0},
+                           {poly_depth_word, 3000}, {stack.u32(68), table},
+                           {stack.u32(76), 0x300},  {stack.u32(60), caller}};
     play({"stage-e-06", 0x80131F34, {}, {quad, midway}},
          {
              {.name = "links the record",
@@ -314,10 +316,10 @@ TEST(StageEModelFaces, ReferenceQuadsGoOnFromTheCompression) {
               .holds = {in_slot(3000 / 4 + 1024),
                         {packet.u32(36), 0x40403030},
                         {packet.u32(48), 0x4040},
-                        {next_packet, packet + 52}},
+                        {prim_buffer_ptr, packet + 52}},
               .result = face + 44,
               .commands = {{gte::dpcs, with({gte::ir0, 0x300})}, gte::dpcs, gte::dpcs, gte::dpcs}},
-             {"a depth of 4096 beyond the bound", {depth_word, 4096}, {}, {}, {dropped, {depth_word, -1}}},
+             {"a depth of 4096 beyond the bound", {poly_depth_word, 4096}, {}, {}, {dropped, {poly_depth_word, -1}}},
          });
 }
 
