@@ -236,8 +236,8 @@ Answer set_ranges() {
         }
         JOIN(0x8012F6F8, 11);
         plain_sum = u16(self->second_range()) + extra_range;
-        self->upper_height_term() = plain_sum;  // stored plain first, then once more for the enlarged variant
-        if (is_enlarged(self)) self->upper_height_term() = plain_sum + (extra_range >> 1);
+        self->second_and_extra_range() = plain_sum;  // stored plain first, then once more for the enlarged variant
+        if (is_enlarged(self)) self->second_and_extra_range() = plain_sum + (extra_range >> 1);
         return ret();
     }
 }

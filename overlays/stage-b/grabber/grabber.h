@@ -49,8 +49,8 @@ struct Grabber : PathActor {
     FIELD(s16, last_id, 0x7E)
     FIELD(s16, first_range, 0x80)
     FIELD(s16, second_range, 0x84)
-    FIELD(s16, upper_height_term, 0x86)  // the second range plus a3 of set_ranges
-    FIELD(u8, side, 0xBE)                // 0 or 1
+    FIELD(s16, second_and_extra_range, 0x86)  // the second range plus a3 of set_ranges
+    FIELD(u8, side, 0xBE)                     // 0 or 1
     FIELD(Ptr<Part>, word_C8, 0xC8)
 };
 

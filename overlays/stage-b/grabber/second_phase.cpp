@@ -72,7 +72,7 @@ constexpr Int flags_word{s0};
 
 s16 set_up_probe_distance() { return self->reach_66() + 50; }
 s16 probe_distance() { return self->reach_66(); }
-s16 phase_1_probe_distance() { return self->upper_height_term() - self->second_range(); }
+s16 phase_1_probe_distance() { return self->second_and_extra_range() - self->second_range(); }
 
 /// Answers whether there is contact.
 Answer test_contact(s16 (*distance)()) {

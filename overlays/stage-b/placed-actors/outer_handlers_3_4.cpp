@@ -69,10 +69,10 @@ void set_up_companion(Ptr<Part> companion) {
     constexpr int value_7 = 7;
 
     self->companion_record() = companion;
-    companion->parent_index() = value_7;
-    companion->offset_x() = 0;
-    companion->offset_y() = 0;
-    companion->offset_z() = 0;
+    companion->half_06() = value_7;
+    companion->half_00() = 0;
+    companion->half_02() = 0;
+    companion->half_04() = 0;
     companion->half_38() = fixed_one;
     companion->half_3A() = fixed_one;
     companion->half_3C() = fixed_one;

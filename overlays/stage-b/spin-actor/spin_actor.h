@@ -28,7 +28,6 @@ struct SpinActor : Actor {
     FIELD(s16, spin_speed, 0x52)
     FIELD(s16, spin_angle, 0x58)
     FIELD(u8, state_5E, 0x5E)
-    FIELD(u8, byte_5F, 0x5F)
     FIELD(u8, state_5F, 0x5F)         // one of the frame's two state bytes
     FIELD(u8, contact_byte_5F, 0x5F)  // the contact byte of the roam and the spin attack
     FIELD(u16, ground_heading_copy, 0x60)

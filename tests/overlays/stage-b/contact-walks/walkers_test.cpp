@@ -90,7 +90,7 @@ TEST(FirstListOverSecond, ActByType) {
               second_list_case(0x8010ED18),
               {},
               {resident_800240FC},
-              only({retired(mover), {mover.u8(0x2B), direction >> 4}})},
+              only({marked_dealt_with(mover), {mover.u8(0x2B), direction >> 4}})},
              {"only for type 28", {second_list_case(0x8010ED18), {mover.u8(2), 29}}, {}, {}},
              {"type 51 against type 69",
               {{mover.u8(2), 51}, {mover.u8(6), 9}, {other.u8(5), 9}},

@@ -69,7 +69,7 @@ TEST(GrabberSwoop, LiftsAndDives) {
               {diving, {reaction_flag, 2}, {target_pitch, -1}},
               {},
               {move, {start_sequence, self, 8, 0}},
-              {{sub_state, {7, 0}}, {reach, 360}, {rate, 128}}},
+              {{sub_state, {7, 0}}, {reach_66, 360}, {rate, 128}}},
          });
 }
 
@@ -88,8 +88,8 @@ TEST(GrabberSwoop, ReadsTheTargetPitchOnceItsPitchHasMoved) {
 }
 
 TEST(GrabberSwoop, PullsOutAndCarries) {
-    const Values pulling_out = {{speed, 2560}, {target_pitch, 100}}, caught = {{reaction_flag, 2}, {reach, 360}};
-    const Values patrolling = {{self.u8(0), 1}, {aim_flag, 1}, {behaviour, {2, 0}}};
+    const Values pulling_out = {{speed, 2560}, {target_pitch, 100}}, caught = {{reaction_flag, 2}, {reach_66, 360}};
+    const Values patrolling = {{self.u8(0), 1}, {aim_flag, 1}, {behaviour_index, {2, 0}}};
     play({"stage-b-01",
           swoop,
           {self},
@@ -129,7 +129,7 @@ TEST(GrabberSwoop, PullsOutAndCarries) {
               {pulling_out, {reaction_flag, 2}, {height_mark, -1900}},
               {},
               {},
-              {{sub_state, 8}, {reach, 360}, {countdown, 100}, {direction_y, 256}}},
+              {{sub_state, 8}, {reach_66, 360}, {countdown, 100}, {direction_y, 256}}},
              {"pulls in",
               {caught, {sub_state, 7}},
               {carry_main_actor, 1},
@@ -145,12 +145,12 @@ TEST(GrabberSwoop, PullsOutAndCarries) {
               {caught, {sub_state, 8}},
               {{count_presses, 1}, {vertical_step, 2}},
               {count_presses, sequence_0_and_range_call, sway_step, vertical_step},
-              only({{main_actor.u8(5), {24, 3}}, {reach, 90}, {reaction_flag, 0}, patrolling})},
+              only({{main_actor.u8(5), {24, 3}}, {reach_66, 90}, {reaction_flag, 0}, patrolling})},
              {"lets go",
               {caught, {sub_state, 6}},
               {vertical_step, 1},
               {sway_step, vertical_step, sequence_0_and_range_call},
-              only({{main_actor.u8(5), {24, 2}}, {reach, 90}, {reaction_flag, 0}, patrolling})},
+              only({{main_actor.u8(5), {24, 2}}, {reach_66, 90}, {reaction_flag, 0}, patrolling})},
          });
 }
 
@@ -158,11 +158,11 @@ TEST(GrabberReferencePointTest, PassesWithinBounds) {
     play({"stage-b-01",
           reference_point_test,
           {self, 1},
-          {placed, {byte_207, 3}, ref_at(0, 0, 0), {target_heading, 0x900}},
+          {placed, {current_zone, 3}, ref_at(0, 0, 0), {target_heading, 0x900}},
           {math::atan2, 9}},
          {
              {"main actor status bit 0x200", {status, 0x200}, {}, {}, only(), 0},
-             {"other zone", {byte_207, 2}, {}, {}, only(), 0},
+             {"other zone", {current_zone, 2}, {}, {}, only(), 0},
              {"241 less", ref_at(0, -241, 0), {}, {}, only(), 0},
              {"1001 more", ref_at(0, 1001, 0), {}, {}, only(), 0},
              {"at the limits",

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Place flags = self.u8(0), byte_01 = self.u8(1), life = self.u8(4), sub_state = self.u8(5), step = self.u8(6),
-                second_level_step = self.u8(7), flags_0B = self.u8(0x0B), contact = self.u8(0x29),
+                sequence_step = self.u8(7), flags_0B = self.u8(0x0B), contact = self.u8(0x29),
                 class_byte = self.u8(0x2A), byte_2B = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32),
-                z = self.s16(0x36), fine_y = self.s32(0x30), speed = self.s16(0x44), motion = self.u8(0x46),
-                vertical_speed = self.s16(0x4A), heading = self.s16(0x56), status = self.u8(0x70);
+                z = self.s16(0x36), fine_y = self.s32(0x30), speed = self.s16(0x44), motion_number = self.u8(0x46),
+                vertical_speed = self.s16(0x4A), heading = self.s16(0x56), sequence_status = self.u8(0x70);
 constexpr Place progress_byte = mem.u8(0x800BF929), progress_800BFE56 = mem.u16(0x800BFE56),
                 current_zone = mem.u8(0x1F800207);
 constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_8004766C = 0x8004766C,
@@ -59,7 +59,7 @@ TEST(PlacedActors1And2, Actor1IsSetUpAndPutByTheMainActor) {
                            {heading, 3072},
                            {self.u8(0x7B), 2}})},
                     {"at the second place",
-                     {{progress_byte, 8}, {motion, 226}},
+                     {{progress_byte, 8}, {motion_number, 226}},
                      {},
                      {set_up_second_actor, {resident_80041194, self, 96, 1, 1}, {resident_8004130C, self, 1}},
                      only({{flags, 1},
@@ -95,7 +95,7 @@ TEST(PlacedActors1And2, Actor2IsSetUpAndPutByTheMainActor) {
          event_step_and_end
              + Rows{{"set-up not done", {}, {set_up_inline_actor, 0}, {{set_up_inline_actor, self}}, only()},
                     {"set up",
-                     {{motion, 226}, {self.u8(0x7B), 7}},
+                     {{motion_number, 226}, {self.u8(0x7B), 7}},
                      {},
                      {set_up_inline_actor, starts(226), {resident_80041194, self, 80, 1, 0}},
                      only({{flags, 1}, {life, 1}, {class_byte, 3}, {self.u8(0x7B), 0}})},
@@ -177,7 +177,7 @@ TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
     };
     for (const Twin& twin : {Twin{0x80131248, 96, 0x10, 10, 0x80141D60, 0x80141D70, 0x80141D90},
                              Twin{0x80131848, 80, 0x40, 9, 0x80141DB0, 0x80141DC8, 0x80141DC8}}) {
-        const Values ended = {{step, 2}, {status, 255}};
+        const Values ended = {{step, 2}, {sequence_status, 255}};
         play({"stage-b-01", twin.start, {self}},
              {{"speed wraps",
                {{vertical_speed, 32767}, {self.s16(0x50), 384}},
@@ -194,7 +194,7 @@ TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
                 starts(195, 4)},
                only({{flags_0B, 0x40}, {heading, -200}, {progress_byte, twin.bit | 1}, {step, 1}})},
               {"lands, bit set",
-               {{contact, 1}, {progress_800BFE56, 0x10}, {motion, 195}, {vertical_speed, 1}},
+               {{contact, 1}, {progress_800BFE56, 0x10}, {motion_number, 195}, {vertical_speed, 1}},
                {},
                {resident_8004766C, resident_80041938, {resident_80074590, 3, 0, 0}},
                {vertical_speed, 0}},
@@ -203,32 +203,32 @@ TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
                {{step, {1, 5}}, {main_actor.u8(0x29), 0x80}},
                {},
                {{resident_80040D68, self, twin.first}},
-               only({{step, {2, 0}}, {status, 2}})},
-              {"sequence running", {{step, 2}, {status, 254}}, {}, {{resident_80041098, self}}, only()},
+               only({{step, {2, 0}}, {sequence_status, 2}})},
+              {"sequence running", {{step, 2}, {sequence_status, 254}}, {}, {{resident_80041098, self}}, only()},
               {"second sequence",
                ended,
                {},
                {resident_80041098, {resident_80040D68, self, 0x80141CB0}},
-               only({{second_level_step, 1}, {status, 2}, {self.u8(0x7A), twin.parameter}})},
+               only({{sequence_step, 1}, {sequence_status, 2}, {self.u8(0x7A), twin.parameter}})},
               {"third sequence",
-               {ended, {second_level_step, 1}},
+               {ended, {sequence_step, 1}},
                {},
                {resident_80041098, {resident_80040D68, self, twin.third}},
-               only({{second_level_step, 2}, {status, 2}})},
+               only({{sequence_step, 2}, {sequence_status, 2}})},
               {"third sequence, bit set",
-               {ended, {second_level_step, 1}, {progress_800BFE56, 0x10}},
+               {ended, {sequence_step, 1}, {progress_800BFE56, 0x10}},
                {},
                {resident_80041098, {resident_80040D68, self, twin.third_bit_set}}},
-              {"ends", {ended, {second_level_step, 2}}, {}, {resident_80041098}, only({life, 3})}});
+              {"ends", {ended, {sequence_step, 2}}, {}, {resident_80041098}, only({life, 3})}});
     }
 }
 
 TEST(PlacedActors1And2, StepCountedHandlers) {
     constexpr Address resident_80042728 = 0x80042728, resident_80041768 = 0x80041768;
-    constexpr Place progress = self.u8(0x78), vertical = self.s16(0x72);
-    play({"stage-b-01", 0x80130EB4, {self}, {progress, 1}, {resident_80042728, 1}},
-         {{"bit 0x04 missing", {{progress, 0}, {progress_byte, 0x50}}, {}, {}, only(), 2},
-          {"all three bits", {{progress, 0}, {progress_byte, 0x55}}, {}, {{0x80040C00, 117}}, only({progress, 1}), 0},
+    constexpr Place step_byte = self.u8(0x78), vertical = self.s16(0x72);
+    play({"stage-b-01", 0x80130EB4, {self}, {step_byte, 1}, {resident_80042728, 1}},
+         {{"bit 0x04 missing", {{step_byte, 0}, {progress_byte, 0x50}}, {}, {}, only(), 2},
+          {"all three bits", {{step_byte, 0}, {progress_byte, 0x55}}, {}, {{0x80040C00, 117}}, only({step_byte, 1}), 0},
           {"resident_80042728 answers 0", {}, {resident_80042728, 0}, {resident_80042728}, only(), 0},
           {"35", {self.u8(0x0C), 35}, {}, {resident_80042728, {resident_80041768, self, 12, 4}}, only(), 3},
           {"36", {self.u8(0x0C), 36}, {}, {resident_80042728, {resident_80041768, self, 11, 4}}},
@@ -238,16 +238,16 @@ TEST(PlacedActors1And2, StepCountedHandlers) {
            {flags_0B, 0xFF},
            {},
            {{resident_80041718, self, 20, 8}, resident_80041AC0},
-           only({{flags_0B, 0x3F}, {vertical, -7680}, {speed, 3072}, {progress, 1}}),
+           only({{flags_0B, 0x3F}, {vertical, -7680}, {speed, 3072}, {step_byte, 1}}),
            0},
           {"z below 15550",
-           {{progress, 1}, {vertical, -7680}, {z, 15549}},
+           {{step_byte, 1}, {vertical, -7680}, {z, 15549}},
            {},
            {{resident_80041A1C, self, 1}, resident_80041AC0},
            only({{vertical, -7104}, {fine_y, -7104 * 256}}),
            0},
           {"z at 15550",
-           {{progress, 1}, {vertical, 14000}, {z, 15550}},
+           {{step_byte, 1}, {vertical, 14000}, {z, 15550}},
            {},
            {etc},
            only({{vertical, 14336}, {fine_y, 14336 * 256}}),
