@@ -9,11 +9,12 @@ struct ChainRecord : Actor {
 
     // Bit 3 set: the direction is 64; otherwise bits 0 to 2 index a table of directions.
     FIELD(u8, direction_code, 0x46)
-    FIELD(u8, placement_selector, 0x46)  // stage O's type-71 contact, stage A's placement contacts: shifted right by 1,
-                                         // it selects the placement
-    FIELD(u8, byte_46, 0x46)             // where its role is not known
-    FIELD(u8, face_table_index, 0x46)    // stage D's face contact, outside its placement: the face table index
-    FIELD(u8, response_selector, 0x46)   // stage H's swing-point contact: shifted right by 1, it selects the response
+    // Stage O's type-71 contact, stage A's placement contacts and stage D's face and two-part contacts: shifted right
+    // by 1, it selects the placement.
+    FIELD(u8, placement_selector, 0x46)
+    FIELD(u8, byte_46, 0x46)            // where its role is not known
+    FIELD(u8, face_table_index, 0x46)   // stage D's face contact, outside its placement: the face table index
+    FIELD(u8, response_selector, 0x46)  // stage H's swing-point contact: shifted right by 1, it selects the response
     // Where its role is not known. Nonzero: bit 0x08 joins the contact class, the contact mark 0x81 in place of 1, the
     // larger push, plank or spin speed, or the second of the steps that a hit gives the record met.
     FIELD(u8, byte_5E, 0x5E)
