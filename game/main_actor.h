@@ -154,7 +154,7 @@ struct MainActor : Actor {
     FIELD(u8, facing_flag, 0x147)     // stage Z's grab test: the facing flag
     FIELD(u8, mask_selector, 0x147)   // stage O's button choice steps: which mask belongs to which outcome
     FIELD(u8, turn_direction, 0x147)  // stage E's staged actor: the turn direction that it sets
-    FIELD(u8, direction_flag, 0x147)  // stage D's second swing actor: the direction flag
+    FIELD(u8, direction_flag, 0x147)  // stage D's second swing actor and stage B's speed routines: the direction flag
     FIELD(u8, airborne, 0x148)        // 0x800E7FC8
     // stage D's leap: the flag, 1 while y exceeds the level by more than the clearance
     FIELD(u8, clearance_flag, 0x148)
@@ -194,7 +194,7 @@ struct MainActor : Actor {
     FIELD(s16, grip_offset, 0x152)      // stage O's slab end grip: the grip offset along the slab
     FIELD(s16, heading_reach, 0x152)    // stage A's placement: the reach along the heading
     FIELD(s16, placement_distance, 0x152)       // stage D's attached actors: from the placement centre
-    FIELD(s16, placement_radius, 0x152)         // stage E's attached actors: of the placement around the parent
+    FIELD(s16, placement_radius, 0x152)         // stages E and B: of the placement around the parent
     FIELD(s16, local_offset_u, 0x152)           // stage B's parent-relative placement
     FIELD(s16, contact_reach, 0x152)            // stage B's contact acceptance handlers
     FIELD(s16, contact_offset, 0x152)           // stage O's contact search
