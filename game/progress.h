@@ -743,7 +743,7 @@ inline constexpr Cell<u8> placement_request{0x800BFA05};
 /// Stage E: progress bits that its finish handlers, typed actors and rides set and that its spawns test; bit 1 also
 /// lets the followers' sequence go on.
 inline constexpr Cell<u8> progress_800BFA06{0x800BFA06};
-inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
+inline constexpr Cell<u8> event_actor_flags{0x800BFA07};  // stage B's event actors: the bits that they set and test
 inline constexpr Cell<u8> progress_800BFA07{0x800BFA07};  // where only its address is known
 /// Bits 2 and 3: stage Z's four-variant object sets them as its variants 2 and 3 finish; the attached object's
 /// spawner tests them, and bit 1.

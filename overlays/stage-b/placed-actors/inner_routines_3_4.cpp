@@ -182,22 +182,22 @@ constexpr Int next_sub_state{v0};
 
 enum Actor4SubState { choice, back_to_state_0, second_table };
 
-/// Bits of event_actor_flags.
+/// Bits of progress_800BFA07.
 enum Actor4Bit { bit_0x04 = 0x04, bit_0x10 = 0x10, bit_0x40 = 0x40 };
 
-/// Chooses the next table by bits 0x40, 0x04 and 0x10 of event_actor_flags, and sets `next_sub_state`.
+/// Chooses the next table by bits 0x40, 0x04 and 0x10 of progress_800BFA07, and sets `next_sub_state`.
 Answer choose_table() {
     constexpr Address table_bit_0x40 = 0x801420C0, table_bit_0x04_clear = 0x801420F0, table_bit_0x04_set = 0x80142180;
     constexpr Int flags{v1}, parameter{v0};
 
     SECTION(0x80136BB4) {
         BLOCK(0x80136BB4, 6);
-        flags = event_actor_flags;
+        flags = progress_800BFA07;
         if (!(flags & bit_0x40)) {
             BLOCK(0x80136BCC, 3);
             if (!(flags & bit_0x04)) {
                 BLOCK(0x80136BD8, 6);
-                event_actor_flags = flags | bit_0x04;
+                progress_800BFA07 = flags | bit_0x04;
                 sequence_table = table_bit_0x04_clear;
             } else {
                 BLOCK(0x80136BF0, 4);
@@ -212,7 +212,7 @@ Answer choose_table() {
         BLOCK(0x80136C10, 2);
         if (!(flags & bit_0x10)) {
             BLOCK(0x80136C18, 4);
-            event_actor_flags = flags | bit_0x10;
+            progress_800BFA07 = flags | bit_0x10;
             parameter = 6;
         } else {
             BLOCK(0x80136C28, 1);
