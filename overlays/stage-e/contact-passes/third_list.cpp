@@ -103,8 +103,8 @@ Answer contact_test_body() {
         CALL(measure_distance(dx, dz), 0x8010EDC0, 10);
         distance = answer;
         {
-            const s16 reach = a->reach();
-            if (reach + b->reach() < s32(u16(distance))) goto no_contact_found;
+            const s16 radius = a->contact_radius();
+            if (radius + b->contact_radius() < s32(u16(distance))) goto no_contact_found;
         }
         BLOCK(0x8010EDE8, 19);
         dy = u16(a->y());
@@ -117,8 +117,8 @@ Answer contact_test_body() {
             const s32 extent = span + b->height();
             // The penetration is formed before the test leaves: the block that follows holds only the branch on dy's
             // sign.
-            const u16 reach = a->reach();
-            penetration = reach + u16(b->reach()) - distance;
+            const u16 radius = a->contact_radius();
+            penetration = radius + u16(b->contact_radius()) - distance;
             if (extent < s32(u16(e + dy))) goto no_contact_found;
         }
         BLOCK(0x8010EE34, 2);

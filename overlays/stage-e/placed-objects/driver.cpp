@@ -10,10 +10,10 @@ constexpr Routine placed_object_behaviour{0x8011F7CC};
 
 constexpr Address data_801357A4{0x801357A4};
 constexpr s32 a1_800519E0 = 15, a1_8006FB0C = 44;
-constexpr u8 byte_02_value = 22, type_0_byte_00 = 9, type_3_byte_00 = 2, byte_0B_value = 64;
+constexpr u8 byte_02_value = 22, type_0_kind_byte = 9, type_3_kind_byte = 2, byte_0B_value = 64;
 constexpr u8 p4_second_worker = 24;  // of progress_800BF9FA (P4): type 3's set-up chooses its second worker
 constexpr s16 type_0_x = 13800, type_0_y = -6147, type_0_z = 15200;
-constexpr s16 type_3_x = 20313, swing_x = 21100, type_3_y = -6924, type_3_z = 9024;
+constexpr s16 type_3_x = 20313, swing_stage_x = 21100, type_3_y = -6924, type_3_z = 9024;
 constexpr s16 companion_half_60 = -128;
 
 constexpr Ref<PlacedObject> object{s0};
@@ -76,7 +76,7 @@ Answer placed_object_behaviour_body() {
 
     place_type_0:
         BLOCK(0x8011F8CC, 16);
-        object->byte_00() = type_0_byte_00;
+        object->kind_byte() = type_0_kind_byte;
         object->byte_2A() = type_0_trigger_value;
         object->x() = type_0_x;
         object->y() = type_0_y;
@@ -101,7 +101,7 @@ Answer placed_object_behaviour_body() {
         BLOCK(0x8011F9B0, 4);
         CALL(spawn_strip_object(object), 0x8011F9C0, 2);
         CALL(spawn_variant_2_prop(object), 0x8011F9C8, 4);
-        object->x() = swing_x;
+        object->x() = swing_stage_x;
         object->worker_selector() = one;
         goto type_3_placed;
     at_first_stage:
@@ -110,7 +110,7 @@ Answer placed_object_behaviour_body() {
         object->worker_selector() = 0;
     type_3_placed:
         JOIN(0x8011F9E4, 12);
-        object->byte_00() = type_3_byte_00;
+        object->kind_byte() = type_3_kind_byte;
         object->byte_2A() = type_3_trigger_value;
         object->y() = type_3_y;
         object->z() = type_3_z;

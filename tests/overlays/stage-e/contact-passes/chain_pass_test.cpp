@@ -5,14 +5,14 @@ namespace {
 
 constexpr Address chain_meets_first_list = 0x8010F87C, meet_reference_or_link = 0x8010D3E0,
                   resident_8001DC9C = 0x8001DC9C, resident_8001E860 = 0x8001E860, test_linked_point = 0x8010CF68;
-constexpr Place chain_head = mem.u32(0x800F2738);
+constexpr Place primary_object_ptr = mem.u32(0x800F2738);
 constexpr Record chain = acting, later = third, reference = linked;  // reference: the record at the entry's +0xCC
 
 Values chain_case(int kind, Address block) {
     return {listed(list_0, {first}),
             active(first, kind),
             {mem.u32(0x80109458 + 4 * kind), block},
-            {chain_head, chain},
+            {primary_object_ptr, chain},
             active(chain, 0)};
 }
 
@@ -34,7 +34,7 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
              {"resident_80022F04 answers 0", {}, {resident_80022F04, 0}, {resident_80022F04}},
              {"a record already marked is passed over", {chain.u8(0x2B), 1}, {}, {}},
              {"and so is one that takes no part", {chain.u8(0), 2}, {}, {}},
-             {"no chain", {chain_head, 0}, {}, {}},
+             {"no chain", {primary_object_ptr, 0}, {}, {}},
              {"no first list", {mem.u16(list_0.count), 0}, {}, {}},
              {"no case from kind 0x1F", {first.u8(2), 0x1F}, {}, {}},
          });
