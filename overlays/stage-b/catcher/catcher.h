@@ -15,7 +15,7 @@ using namespace stage_b_assets;
 struct Catcher : PathActor {
     FIELD(u8, frame_flag, 0x01)             // chooses the resident calls at the end of the active frame
     FIELD(u16, id_sequence_position, 0x0E)  // its place in id_sequence
-    FIELD(u8, landing_latch, 0x29)          // the ground-contact byte, as the fall step calls it
+    FIELD(u8, landing_latch, 0x29)          // the fall step's name for the ground-contact byte
     FIELD(u8, angle_byte, 0x2B)             // 1/256 turns; the target of the closing turn
     FIELD(s16, frame_counter, 0x42)
     FIELD(u8, byte_46, 0x46)    // its bit 0 goes, flipped, to the child
@@ -29,7 +29,7 @@ struct Catcher : PathActor {
     FIELD(s16, speed_latch, 0x66)        // the throttle flag, as the speed controls call it
     FIELD(s16, ground_step_speed, 0x68)  // the vertical speed of the ground step
     FIELD(s16, fall_speed, 0x68)         // the same, as the fall step calls it
-    FIELD(s16, hold_distance, 0x6A)      // from its centre to the main actor
+    FIELD(s16, hold_distance, 0x6A)      // at which the main actor is placed
     FIELD(u16, presses, 0x6C)            // quick presses in the high byte, frames since the last in the low
     FIELD(s16, lower_height_term, 0x84)
     FIELD(s16, upper_height_term, 0x86)

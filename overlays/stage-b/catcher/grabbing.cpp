@@ -28,7 +28,7 @@ Answer approach_test() {
         BLOCK(0x8012B048, 10);
         RUN(0x8012B08C, 0x8012B0AC, run_id_sequence<s16>(self));
         JOIN(0x8012B0B8, 8);
-        if (main_actor->status() & MainStatus::blocks_range_tests) return done(false);
+        if (main_actor->status() & MainStatus::bits_8200) return done(false);
         CALL(resident_8002300C(main_actor, self, approach_test_value), 0x8012B0D8, 10);
         if (!answer || self->z() + approach_z_margin >= ref_position->z()) return done(false);
         self->variant() = Variant::charge_and_hold;
@@ -47,7 +47,7 @@ Answer wait_state() {
         BLOCK(0x8012B004, 9);
         if (self->flag_byte() & contact_bit) {
             enter(Grab::grabbing);
-            self->counter() = 0;
+            self->frame_counter() = 0;
             reset_hold_distance(self);
             return done();
         }
@@ -97,15 +97,15 @@ Answer count_contact() {
         RUN(0x8012B218, 0x8012B394, move_and_check());
         if (passed()) return done();
         BLOCK(0x8012B3A4, 14);
-        if (++self->counter() < take_over_frames) {
+        if (++self->frame_counter() < take_over_frames) {
             if (self->flag_byte() & contact_bit) return done();
-            self->counter() = 0;
+            self->frame_counter() = 0;
             self->state() = Grab::sliding_out;
             self->direction() = self->speed() < 0;
             return done();
         }
         BLOCK(0x8012B3F8, 21);
-        self->counter() = 0;
+        self->frame_counter() = 0;
         ++self->sub_state();
         reset_hold_distance(self);
         take_over_main_actor(Caught::taken_over);
@@ -122,7 +122,7 @@ Answer after_take_over() {
 
     SECTION(0x8012B470) {
         BLOCK(0x8012B470, 12);
-        if (++self->counter() < let_go_frames) {
+        if (++self->frame_counter() < let_go_frames) {
             CALL(resident_80055824(self), 0x8012B4B0, 9);
             if (lets_go) {
                 main_actor->flags() = ActorFlag::active;

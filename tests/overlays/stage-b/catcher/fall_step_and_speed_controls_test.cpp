@@ -10,17 +10,17 @@ const Values inputs{mem.u16(0x1F80016C), {0x20, 0x80}};
 
 TEST(CatcherFallStep, LandsOrFalls) {
     constexpr Address heading_probe = 0x801322A8, resident_80049674 = 0x80049674;
-    constexpr Place landing_latch = self.u8(0x29), y = self.s16(0x32), vertical_speed = self.s16(0x68),
+    constexpr Place landing_latch = self.u8(0x29), y = self.s16(0x32), fall_speed = self.s16(0x68),
                     ground_result = mem.u16(0x1F8001A6);
     play({"stage-b-35",
           0x8012A480,
           {self},
-          {{self.s16(0x84), {128, 300}}, {vertical_speed, 12000}, {mem.s16(0x1F8001A2), 7}}},
+          {{self.s16(0x84), {128, 300}}, {fall_speed, 12000}, {mem.s16(0x1F8001A2), 7}}},
          {
-             {"on the ground", {landing_latch, 0x81}, {}, {}, only({{vertical_speed, 0}, {a1, 0}}), 0x81},
+             {"on the ground", {landing_latch, 0x81}, {}, {}, only({{fall_speed, 0}, {a1, 0}}), 0x81},
              {.name = "falls",
               .calls = {{heading_probe, self, 0, 172, with({y, 16})}},
-              .holds = only({{vertical_speed, 12288}, {y, 64}}),
+              .holds = only({{fall_speed, 12288}, {y, 64}}),
               .result = 0,
               .accesses = {load(landing_latch), load(y), load(self.s16(0x86)), load(self.s16(0x84)), store(y, 16),
                            heading_probe, etc}},
@@ -28,15 +28,15 @@ TEST(CatcherFallStep, LandsOrFalls) {
               .given = {ground_result, 0x700},
               .answers = {heading_probe, 1},
               .calls = {heading_probe, resident_80049674},
-              .holds = only({{landing_latch, 0x81}, {slope_value, 7}, {vertical_speed, 0}, {y, 16}}),
+              .holds = only({{landing_latch, 0x81}, {slope_value, 7}, {fall_speed, 0}, {y, 16}}),
               .result = 0x81,
               .accesses = {etc, load(ground_result), load(landing_latch, 1), store(landing_latch, 0x81),
                            resident_80049674, etc}},
              {"bit 15 and kind 7",
-              {{ground_result, 0x8700}, {vertical_speed, 0}},
+              {{ground_result, 0x8700}, {fall_speed, 0}},
               {heading_probe, 2},
               {heading_probe},
-              only({{self.u8(0x5F), 255}, {vertical_speed, 768}, {y, 19}}),
+              only({{self.u8(0x5F), 255}, {fall_speed, 768}, {y, 19}}),
               0},
          });
 }
