@@ -38,10 +38,10 @@ Answer prop_behaviour_body() {
                 CALL(resident_80051B70(self, set_up_argument, variant_0_a2), 0x8012BC38, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BC40, 9);
-                self->half_84() = 138;
-                self->half_80() = 64;
-                self->half_82() = 164;
-                self->half_86() = 138;
+                self->prop_extent_84() = 138;
+                self->prop_extent_80() = 64;
+                self->prop_extent_82() = 164;
+                self->prop_extent_86() = 138;
                 self->base_extent() = 138;
                 goto set_up_done;
             }
@@ -79,10 +79,10 @@ Answer prop_behaviour_body() {
                 CALL(resident_80051B70(self, set_up_argument, variant_4_a2), 0x8012BDC0, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BDC8, 10);
-                self->half_84() = 130;
-                self->half_80() = 100;
-                self->half_82() = 200;
-                self->half_86() = 130;
+                self->prop_extent_84() = 130;
+                self->prop_extent_80() = 100;
+                self->prop_extent_82() = 200;
+                self->prop_extent_86() = 130;
                 self->base_extent() = 130;
                 CALL(spawn_type_7(self), 0x8012BDF0, 3);
                 self->prop_companion() = v0;  // 0 when none was free

@@ -62,7 +62,7 @@ Answer variant_3_collapse() {
         CALL(call_80027144_with_part(self, 1024, 12), 0x8012B96C, 4);
         CALL(resident_80074590(12, 0, 0), 0x8012B97C, 4);
         CALL(resident_80074590(151, 0, 0), 0x8012B98C, 16);
-        self->part(0)->word_40() = 0;
+        self->prop_part()->word_40() = 0;
         ++self->action_step();
         record_800E8008->byte_64() = waiting_1EC;
         record_800E8008->point_38()->x() = point_x;

@@ -38,7 +38,11 @@ struct ReactiveProp : Actor {
     FIELD(Ptr<PropCompanion>, prop_companion, 0x10)
     FIELD(u8, byte_2B, 0x2B)  // cleared at the end of set-up and of every idle and action run
     FIELD(u16, countdown, 0x40)
-    FIELD(s16, base_extent, 0x60)  // variants 0 and 4
+    FIELD(s16, base_extent, 0x60)     // variants 0 and 4
+    FIELD(s16, prop_extent_80, 0x80)  // the prop extents, which each variant's set-up writes
+    FIELD(s16, prop_extent_82, 0x82)
+    FIELD(s16, prop_extent_84, 0x84)  // the scale-pulse actions rewrite +0x84 and +0x86
+    FIELD(s16, prop_extent_86, 0x86)
     FIELD(Ptr<PropPart>, prop_part, 0xC0)
 };
 
@@ -82,8 +86,8 @@ inline void scale_extents(Ptr<ReactiveProp> self) {
     s32 extent = mul(base, scale);
     if (extent < 0) extent += 4095;
     extent >>= 12;
-    self->half_86() = extent;
-    self->half_84() = extent;
+    self->prop_extent_86() = extent;
+    self->prop_extent_84() = extent;
 }
 
 /// Returns the prop to its idle state: 1 in +0 and 1 in +4.
@@ -93,7 +97,7 @@ inline void back_to_idle(Ptr<ReactiveProp> self) {
 }
 
 inline Call call_80027144_with_part(Ptr<ReactiveProp> self, s32 third, s32 fourth) {
-    return resident_80027144(self->part(0)->word_40(), self->position(), third, fourth);
+    return resident_80027144(self->prop_part()->word_40(), self->position(), third, fourth);
 }
 
 inline constexpr Int code{v1}, step{v1};
