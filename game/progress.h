@@ -773,9 +773,8 @@ inline constexpr Cell<u8> activation_bits{0x800BFA13};
 inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // bit n for the object of number n: set once, read at set-up
 /// The contest's shared counter: the contest and the turn sequence wait on it and count it up; a wave's leading member
 /// writes 6 at set-up and its four 2-bit fields at each wave's end, and the value pickers read those fields.
-inline constexpr Cell<u8> contest_counter{0x800BFA15};
+inline constexpr Cell<u8> shared_counter{0x800BFA15};     // stage Z's contest and phased sequences
 inline constexpr Cell<u8> turn_byte{0x800BFA15};          // the same, as stage Z's motion sequence calls it
-inline constexpr Cell<u8> shared_counter{0x800BFA15};     // the same, as stage Z's phased sequences and contest call it
 inline constexpr Cell<u8> progress_800BFA15{0x800BFA15};  // where only its address is known
 inline constexpr Cell<u8> source_byte{0x800BFA15};        // stage Z's four-field shuffle, which reads four 2-bit values
 /// Stage G's five-variant object: 0 before the one-time choice, 1 once one was made without the one-time id, bit 1
@@ -1058,9 +1057,7 @@ inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
 /// and 5; 12, 13 and 14: bits 6, 7 and 8).
 inline constexpr Cell<u16> area_bits{0x800BFE56};
 inline constexpr Cell<u16> progress_800BFE56{0x800BFE56};  // by its address, where only fixed bits of it are tested
-inline constexpr u16 area_1_bit = 1 << 1;                  // in area_bits
-inline constexpr u16 area_7_bit = 1 << 7;                  // in area_bits
 inline constexpr Cell<u8> last_handed_value{
     0x800BFE60};  // stage A's overlay entry: the value last handed to resident_80044BD4
-// stage F's names of area_1_bit and area_7_bit, in progress_800BFE56
+// bits of progress_800BFE56 that stages A, E and F test by their values
 inline constexpr u16 progress_800BFE56_bit_02 = 1 << 1, progress_800BFE56_bit_80 = 1 << 7;
