@@ -659,7 +659,8 @@ inline constexpr Cell<u8> script_progress{0x800BF9E0};     // stage D's scripted
 inline constexpr Cell<u8> progress_800BF9E0{0x800BF9E0};   // where its role is not known
 inline constexpr Cell<u8> first_table_chosen{0x800BF9E1};  // stage D's two-kind actor, kind 0: 0 picks the first table
 inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bit i (0-2): child i enabled; bit i + 4: child i spawned
-// 2 once the first children are out, 7 once they are done; 4 and 6 mark the scripted actor's arc and hand-over.
+// Stage D: the two-kind actor's kind-0 phase routine writes 2 at its end and the child completion worker 7; the
+// variant 1 scripted actor writes 4 as its arc starts and 6 at the hand-over, and waits for 7.
 inline constexpr Cell<u8> progress_800BF9E5{0x800BF9E5};
 /// Stage D's variant actors: the bit that each one's +0x60 names, for variant 0 and for variants 1 and 5, set as they
 /// finish.
@@ -683,7 +684,9 @@ inline constexpr Cell<u8> progress_800BF9EE{0x800BF9EE};    // where its role is
 /// set while the linked child's second phase runs, and lets the windowed actor's hold path show the first anchored
 /// variant.
 inline constexpr Cell<u8> progress_800BF9F0{0x800BF9F0};
-/// Stage D: the outcome record of the outcome actors, variant 0 in the low nibble and the others in the high one.
+/// Stage D: two 4-bit fields, the high one written by actors of variant 1 and the low one by the others (the outcome
+/// actors' outcome record, the path-bound actors' target bits); a spawner reads either as a count, and the walking
+/// actor's spawner tests bit 2.
 inline constexpr Cell<u8> progress_800BF9F2{0x800BF9F2};  // by its address alone
 /// Spawners read it a nibble at a time, and actors set bits in it as they pair; an actor takes bit 0x04, or 0x40 when
 /// its +3 is nonzero, as the flag of its set-up.
@@ -748,7 +751,8 @@ inline constexpr Cell<u8> progress_800BFA07{0x800BFA07};  // where only its addr
 /// Bits 2 and 3: stage Z's four-variant object sets them as its variants 2 and 3 finish; the attached object's
 /// spawner tests them, and bit 1.
 inline constexpr Cell<u8> progress_800BFA08{0x800BFA08};
-inline constexpr Cell<u8> progress_800BFA0A{0x800BFA0A};  // a nibble for each of two event actors
+/// Stage B: a nibble for each of the event actor's variants 0 and 1.
+inline constexpr Cell<u8> progress_800BFA0A{0x800BFA0A};
 /// Stage G: counted up by the five-variant class's third worker set; 2 sends the counter-variant object straight to its
 /// last sequence, after which it ends and clears it; bit 0 leaves the lowering object's remembered type lowered.
 inline constexpr Cell<u8> progress_800BFA0B{0x800BFA0B};
@@ -773,9 +777,8 @@ inline constexpr Cell<u8> activation_bits{0x800BFA13};
 inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // bit n for the object of number n: set once, read at set-up
 /// The contest's shared counter: the contest and the turn sequence wait on it and count it up; a wave's leading member
 /// writes 6 at set-up and its four 2-bit fields at each wave's end, and the value pickers read those fields.
-inline constexpr Cell<u8> contest_counter{0x800BFA15};
+inline constexpr Cell<u8> shared_counter{0x800BFA15};     // stage Z's contest and phased sequences
 inline constexpr Cell<u8> turn_byte{0x800BFA15};          // the same, as stage Z's motion sequence calls it
-inline constexpr Cell<u8> shared_counter{0x800BFA15};     // the same, as stage Z's phased sequences and contest call it
 inline constexpr Cell<u8> progress_800BFA15{0x800BFA15};  // where only its address is known
 inline constexpr Cell<u8> source_byte{0x800BFA15};        // stage Z's four-field shuffle, which reads four 2-bit values
 /// Stage G's five-variant object: 0 before the one-time choice, 1 once one was made without the one-time id, bit 1
@@ -1039,7 +1042,8 @@ inline constexpr Cell<u8> progress_800BFB2A{0x800BFB2A};
 inline constexpr Cell<u8> progress_800BFB2B{0x800BFB2B};  // stage D's kind-1 phase routine, its second branch
 /// Stage G's wandering-variant object: nonzero, step 1 of state 2 plays variant 1 the overlay's table 0x8012B394.
 inline constexpr Cell<u8> progress_800BFB47{0x800BFB47};
-/// Lets a gated actor carry it; progress-variant actors choose their variants by it.
+/// Stage B's progress-variant actors choose their variants by it; stage F's scripted gated actor takes progress 1 at
+/// set-up while it is nonzero; a leaf routine of each stage answers by it.
 inline constexpr Cell<u8> progress_800BFB48{0x800BFB48};
 inline constexpr Cell<u8> progress_800BFB49{0x800BFB49};
 inline constexpr Cell<u8> progress_800BFB4F{0x800BFB4F}, progress_800BFB50{0x800BFB50};
@@ -1058,9 +1062,7 @@ inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
 /// and 5; 12, 13 and 14: bits 6, 7 and 8).
 inline constexpr Cell<u16> area_bits{0x800BFE56};
 inline constexpr Cell<u16> progress_800BFE56{0x800BFE56};  // by its address, where only fixed bits of it are tested
-inline constexpr u16 area_1_bit = 1 << 1;                  // in area_bits
-inline constexpr u16 area_7_bit = 1 << 7;                  // in area_bits
 inline constexpr Cell<u8> last_handed_value{
     0x800BFE60};  // stage A's overlay entry: the value last handed to resident_80044BD4
-// stage F's names of area_1_bit and area_7_bit, in progress_800BFE56
+// bits of progress_800BFE56 that stages A, E and F test by their values
 inline constexpr u16 progress_800BFE56_bit_02 = 1 << 1, progress_800BFE56_bit_80 = 1 << 7;
