@@ -1,5 +1,5 @@
-// An attached actor that rides its anchor: the bits of flag_halfword change its object state and its speed s the
-// anchor, a step moves it, and a release ends the ride. One of the two rides runs the overlay's own turning-segment
+// An attached actor that rides its anchor: the bits of flag_halfword change its object state and pick its speed
+// entry, a step moves it, and a release ends the ride. One of the two rides runs the overlay's own turning-segment
 // step.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/attached-actors/attached.h"
@@ -143,7 +143,7 @@ Answer ride_anchor() {
     }
 }
 
-/// Moves the actor s a segment that turns in the y-z plane about its parent, and keeps it off the segment's lower
+/// Moves the actor along a segment that turns in the y-z plane about its parent, and keeps it off the segment's lower
 /// end. Answers 1 while the actor stays on, 0 once it is detached.
 Answer step_on_segment() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};

@@ -13,7 +13,7 @@ struct ChainParent : Actor {
     FIELD(s16, half_78, 0x78)       // zero lets the chain raise its flag and call resident_8004ED94
 };
 
-/// A link of the chain: the pulse that passes it, and on the head its turn and sequence.
+/// A part of the chain: the pulse that passes it, and on the head its turn and sequence.
 struct ChainPart : Part {
     FIELD(s16, pulse_step, 0x10)
     FIELD(s16, pulse_limit, 0x12)

@@ -40,7 +40,7 @@ inline constexpr Address object_state_table_d = 0x801494FC;
 inline constexpr s32 sequence_end_a0 = 66;
 inline constexpr u8 anchored = 1;
 
-/// The four parameters +0x80 to +0x86 that the scripted kinds store at their set-up.
-inline void store_set_up_parameters(Ptr<Actor> actor) { set_halves_80_to_86(actor, 80, 160, 128, 224); }
+/// The four values +0x80 to +0x86 that the scripted kinds store at their set-up.
+inline void store_set_up_values(Ptr<Actor> actor) { set_halves_80_to_86(actor, 80, 160, 128, 224); }
 
 }  // namespace driven_kinds

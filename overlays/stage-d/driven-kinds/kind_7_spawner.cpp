@@ -15,7 +15,7 @@ Answer spawn_kind_7() {
         CALL(resident_actor_alloc(a0, 0, 3, 16), 0x80122F74, 2);
         if (new_record == 0) goto none;
         BLOCK(0x80122F7C, 6);
-        new_record->variant() = spawned_kind;
+        new_record->kind_03() = spawned_kind;
         new_record->behaviour() = eight_type_behaviour;
         v0 = 1;
         goto finish;

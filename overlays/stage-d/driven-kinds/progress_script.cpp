@@ -176,7 +176,7 @@ Answer kind_95_routine() {
         JUMP(state_branch_table[u32(state)])
         CASE(0x80122154, 23) {
             self->kind_active_byte() = 9;
-            store_set_up_parameters(self);
+            store_set_up_values(self);
             self->heading() = -1024;
             self->anchor_flag() = anchored;
             self->half_54() = 0;

@@ -29,7 +29,7 @@ Answer kind_96_routine() {
         JUMP(kind_96_steps_table[u32(step)])
         CASE(0x80121B88, 20) {
             self->kind_active_byte() = 9;
-            store_set_up_parameters(self);
+            store_set_up_values(self);
             self->anchor_flag() = 0;
             self->step_number() = step + 1;
             CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x80121BD8, 4);

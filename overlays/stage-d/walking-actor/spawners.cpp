@@ -202,7 +202,7 @@ Answer set_up_spawner() {
             if (new_actor == 0) goto next;
             BLOCK(0x80126F18, 7);
             new_actor->variant() = variant_3;
-            new_actor->side_selector() = slot | 2;
+            new_actor->slot() = slot | 2;
             new_actor->behaviour() = behaviour;
             if (field & slot_variant) {
                 BLOCK(0x80126F34, 5);
@@ -265,13 +265,13 @@ Answer spawn_by_id() {
         bits = bits | new_actor->byte_5E();
         if (progress_800BF9F3 == 0) {
             BLOCK(0x801275D8, 3);
-            new_actor->side_selector() = 0;
+            new_actor->slot() = 0;
             countdown = countdown_30;
         } else {
             BLOCK(0x801275E4, 2);
             CALL(resident_80040C00(code_61), 0x801275EC, 4);
             bits = bits << 4;
-            new_actor->side_selector() = 1;
+            new_actor->slot() = 1;
             countdown = countdown_120;
         }
         JOIN(0x801275FC, 8);
@@ -306,7 +306,7 @@ Answer spawn_variant_4() {
         new_actor->half_5C() = 0;
         if (progress_800BF8F2 == 1) {
             BLOCK(0x801276A4, 8);
-            new_actor->side_selector() = 0;
+            new_actor->slot() = 0;
             {
                 const u8 value = progress_800BF8F2, slots = progress_800BF9F3;
                 progress_800BF8F2 = value | 0x10;
@@ -314,7 +314,7 @@ Answer spawn_variant_4() {
             }
         } else {
             BLOCK(0x801276C4, 6);
-            new_actor->side_selector() = 1;
+            new_actor->slot() = 1;
             new_actor->byte_5E() = (progress_800BF9F3 >> 4) & slot_variant;
         }
         JOIN(0x801276DC, 4);

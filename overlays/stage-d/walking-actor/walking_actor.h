@@ -30,6 +30,7 @@ struct WalkingActor : Actor {
     FIELD(s16, link_index, 0x60)             // which of the parent's links it keeps its distance to
     FIELD(s16, air_state, 0x64)              // on_ground, rising, falling or air_state_4
     FIELD(s16, side_selector, 0x68)          // side selector: which side of the flag bits it uses
+    FIELD(s16, slot, 0x68)                   // the spawners': the slot they give it
 };
 
 /// Values of WalkingActor::air_state.
