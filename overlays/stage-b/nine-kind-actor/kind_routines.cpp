@@ -106,11 +106,11 @@ Answer turn_first_angle() {
     }
 }
 
-// ---- turning the two parts apart ----
+// ---- turning the two parts in opposite directions ----
 
 constexpr int full_parts_turning_speed = 12, part_range = 120;
 
-Answer turn_parts_apart() {
+Answer turn_parts_opposite_ways() {
     constexpr Ref<NineKindActor> self{a1};
     constexpr Int state{v1};
 
@@ -259,5 +259,5 @@ Answer turn_part_1_down() {
 }  // namespace stage_b_nine_kind_actor
 
 BODY(stage_b, func_8011A3C0, stage_b_nine_kind_actor::turn_first_angle());
-BODY(stage_b, func_8011A554, stage_b_nine_kind_actor::turn_parts_apart());
+BODY(stage_b, func_8011A554, stage_b_nine_kind_actor::turn_parts_opposite_ways());
 BODY(stage_b, func_8011A6C4, stage_b_nine_kind_actor::turn_part_1_down());

@@ -17,7 +17,7 @@ constexpr int follower_effect = 0x506;
 
 constexpr Table<u32> set_up_table{0x80109E00}, per_frame_table{0x80109E28};
 
-constexpr Routine turn_first_angle{0x8011A3C0}, turn_parts_apart{0x8011A554}, turn_part_1_down{0x8011A6C4},
+constexpr Routine turn_first_angle{0x8011A3C0}, turn_parts_opposite_ways{0x8011A554}, turn_part_1_down{0x8011A6C4},
     short_progress_sequence{0x8011A8A0}, set_default_strip{0x8013DE84};
 
 constexpr Int answer_80051B70{v0};
@@ -189,7 +189,7 @@ Answer set_up_kind(Ref<NineKindActor> self) {
 
     SECTION(0x8011AA30) {
         BLOCK(0x8011AA30, 5);
-        kind = self->variant();
+        kind = self->kind_03();
         self->main_state() = MainState::running;
         if (kind >= kind_count) return done();
         BLOCK(0x8011AA44, 8);
@@ -263,7 +263,7 @@ Answer run_kind(Ref<NineKindActor> self) {
 
     SECTION(0x8011ADC0) {
         BLOCK(0x8011ADC0, 5);
-        kind = self->variant();
+        kind = self->kind_03();
         if (kind >= kind_count) return done();
         BLOCK(0x8011ADD4, 7);
         JUMP(per_frame_table[kind])
@@ -272,7 +272,7 @@ Answer run_kind(Ref<NineKindActor> self) {
             CALL(resident_80077B5C(self), 0x8011AE00, 2);
         }
         CASE(0x8011AE08, 2) CALL(turn_first_angle(self), 0x8011AE10, 2);
-        CASE(0x8011AE18, 2) CALL(turn_parts_apart(self), 0x8011AE20, 2);
+        CASE(0x8011AE18, 2) CALL(turn_parts_opposite_ways(self), 0x8011AE20, 2);
         CASE(0x8011AE28, 6) {
             if (progress_800BFA00 >= progress_3) {
                 BLOCK(0x8011AE40, 2);
@@ -410,7 +410,7 @@ Answer angle_step_19() {
     }
 }
 
-Answer run_emitter() {
+Answer countdown_step() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<NineKindActor> self{s0};
 
@@ -465,7 +465,7 @@ Answer forwarding_step() {
     }
 }
 
-/// Takes the parent, and returns the new actor or 0.
+/// Takes the caller's record, which the allocator hands on, and returns the new actor or 0.
 Answer spawn_nine_kind_actor() {
     constexpr Ref<NineKindActor> spawned{v0};
 
@@ -475,7 +475,7 @@ Answer spawn_nine_kind_actor() {
         if (spawned) {
             BLOCK(0x8011B510, 5);
             spawned->behaviour() = nine_kind_behaviour;
-            spawned->variant() = kind_7;
+            spawned->kind_03() = kind_7;
         } else {
             BLOCK(0x8011B524, 1);
         }
@@ -549,7 +549,7 @@ BODY(stage_b, func_8011B0B8, flag_step());
 BODY(stage_b, func_8011B0DC, angle_step_21());
 BODY(stage_b, func_8011B11C, set_up_two_part_actor());
 BODY(stage_b, func_8011B22C, angle_step_19());
-BODY(stage_b, func_8011B27C, run_emitter());
+BODY(stage_b, func_8011B27C, countdown_step());
 BODY(stage_b, func_8011B378, add_part_1_second_form());
 BODY(stage_b, func_8011B460, model_set_up_step(member_7, finish_member_7, 17));
 BODY(stage_b, func_8011B4D0, forwarding_step());

@@ -10,6 +10,7 @@ namespace stage_b_nine_kind_actor {
 using namespace stage_b_assets;
 
 struct NineKindActor : TableSetUpActor {
+    FIELD(u8, kind_03, 0x03)  // the kind: it indexes the set-up and per-frame tables
     FIELD(u8, byte_46, 0x46)
     FIELD(s16, turning_speed, 0x4E)
     FIELD(s16, parts_turning_speed, 0x50)

@@ -209,7 +209,7 @@ Answer build_parts() {
     constexpr Int built{s3};
 
     SECTION(0x8011A250) {
-        descriptor = part_descriptors[actor->variant()];
+        descriptor = part_descriptors[actor->kind_03()];
         built = 0;
         if (actor->part_count() == 0) return done();
         BLOCK(0x8011A250, 1);
@@ -240,7 +240,7 @@ Answer set_up_parts() {
 
     SECTION(0x8011A1C4) {
         BLOCK(0x8011A1C4, 14);
-        actor->part_count() = part_counts[actor->variant()]->parts();
+        actor->part_count() = part_counts[actor->kind_03()]->parts();
         stacked = object_stack_count;
         parts = actor->part_count();  // read again after object_stack_count
         if (stacked < parts) {
@@ -257,7 +257,7 @@ Answer set_up_parts() {
         RUN(0x8011A250, 0x8011A2E0, build_parts());
 
         BLOCK(0x8011A2F4, 4);
-        kind = actor->variant();
+        kind = actor->kind_03();
         RUN(0x8011A304, 0x8011A324, section::pass_short_tree_of_three(kind));
         SELECT(kind)
         WHEN(kind_0) {
@@ -290,7 +290,7 @@ Answer multi_part_actor() {
         WHEN(MainState::set_up_pending) RUN(0x8011A1C4, 0x8011A348, set_up_parts());
         WHEN(MainState::running) {
             BLOCK(0x8011A354, 4);
-            kind = actor->variant();
+            kind = actor->kind_03();
             BLOCK(0x8011A364, 2);
             PASS(0x8011A36C, 3, kind >= kind_2);
             if (kind == kind_2) {

@@ -63,7 +63,7 @@ TEST(Burst, MovesSevenPointsOutward) {
 }
 
 TEST(Cluster, PushesThreePointsApart) {
-    constexpr Place spread = self.u8(7);
+    constexpr Place spread_counter = self.u8(7);
     play({"stage-b-01",
           cluster_behaviour,
           {self},
@@ -80,20 +80,20 @@ TEST(Cluster, PushesThreePointsApart) {
                {points, {36, 259, -298, 383}},
                {self.s16(0x60), {36, 133, -364, 128, 0}}}},
              {"slower",
-              {spread, 1},
+              {spread_counter, 1},
               {{resident_rand, 3 << 10}, {resident_8002B278, 1}},
               {{resident_8002B278, self}},
-              {{spread, 5}, {self.u32(0x34), 77}, {points, {120, 177, -342}}}},
+              {{spread_counter, 5}, {self.u32(0x34), 77}, {points, {120, 177, -342}}}},
              {"half of the answer counts",
               {},
               {resident_8002B278, 0x10000},
               {resident_8002B278, {resident_80031780, self}}},
-             {.name = "the shift wraps", .given = {spread, 66}, .holds = {points, 124}},
+             {.name = "the shift wraps", .given = {spread_counter, 66}, .holds = {points, 124}},
              {"the counter reaches 0x80",
-              {{spread, 127}, {word_38, 0}},
+              {{spread_counter, 127}, {word_38, 0}},
               {resident_rand, 3 << 10},
               {resident_8002B278},
-              {{main_state, 1}, {spread, 3}, {points, 124}}},
+              {{main_state, 1}, {spread_counter, 3}, {points, 124}}},
              {"word 0x38 is 0", {word_38, 0}, {}, {resident_8002B278}, only({main_state, 2})},
          });
 }
@@ -250,17 +250,21 @@ TEST(PulseEffects, LowerAndRaiseTheirLevel) {
 }
 
 TEST(TimedModelEffect, CountsOddFramesAndGrows) {
-    constexpr Place odd_frames = self.s16(0x4E), growth = self.u32(0x50), byte_01 = self.u8(1);
+    constexpr Place odd_frame_count = self.s16(0x4E), growth = self.u32(0x50), byte_01 = self.u8(1);
     const auto cases = [&](Address progress_byte) {
         return Rows{
             {.name = "sets up",
              .given = {main_state, 0},
-             .stores =
-                 {{main_state, 1}, {growth, 0}, {odd_frames, 0}, {self.s16(0x32), -50}, {odd_frames, 1}, {byte_01, 1}}},
-            {.name = "even frame", .given = {{frame_counter, 2}, {odd_frames, 24}}, .stores = {byte_01, 1}},
+             .stores = {{main_state, 1},
+                        {growth, 0},
+                        {odd_frame_count, 0},
+                        {self.s16(0x32), -50},
+                        {odd_frame_count, 1},
+                        {byte_01, 1}}},
+            {.name = "even frame", .given = {{frame_counter, 2}, {odd_frame_count, 24}}, .stores = {byte_01, 1}},
             {.name = "25th odd frame",
-             .given = {odd_frames, 24},
-             .stores = {{odd_frames, 25}, {mem.u8(progress_byte), 2}, {main_state, 2}, {byte_01, 1}}},
+             .given = {odd_frame_count, 24},
+             .stores = {{odd_frame_count, 25}, {mem.u8(progress_byte), 2}, {main_state, 2}, {byte_01, 1}}},
             {.name = "growing", .given = {{main_state, 2}, {growth, 3891}}, .stores = {{growth, 4095}, {byte_01, 1}}},
             {.name = "grown",
              .given = {{main_state, 2}, {growth, 3892}},

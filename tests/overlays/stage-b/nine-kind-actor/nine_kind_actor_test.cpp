@@ -207,34 +207,39 @@ TEST(NineKindActor, FollowerLastsUntilTheMainActorsFlagByte) {
 }
 
 TEST(KindRoutines, TurnTheFirstAngle) {
-    constexpr Place speed = self.s16(0x4E), first_angle = self.u16(0x54), threshold_choice = self.u8(0xBF);
+    constexpr Place turning_speed = self.s16(0x4E), first_angle = self.u16(0x54), threshold_choice = self.u8(0xBF);
     const Values started = {{state, 1}, {progress_800BF9BB, 3}, {scratch_1F80017C, 1}};
     const Calls sounds = {resident_800517F8, {resident_80074590, 24, 20, -35}};
     play(
         {"stage-b-01", 0x8011A3C0, {self}, {first_angle, 3000}},
         {
             {"state 0 at progress 0",
-             {{speed, 9}, {threshold_choice, 1}},
+             {{turning_speed, 9}, {threshold_choice, 1}},
              {},
              {{resident_800517F8, self}},
-             only({byte_01_set, {state, 1}, {speed, 0}, {threshold_choice, 0}})},
+             only({byte_01_set, {state, 1}, {turning_speed, 0}, {threshold_choice, 0}})},
             {"state 0 at progress 1", {progress_800BF9BB, 1}, {}, {resident_800517F8}, only({byte_01_set, {state, 2}})},
             {"progress below 3", {started, {progress_800BF9BB, 2}}, {}, {resident_800517F8}, only(byte_01_set)},
             {"bit 0 of 0x1F80017C clear", {started, {scratch_1F80017C, 2}}, {}, {resident_800517F8}, only(byte_01_set)},
             {"speeds up",
-             {started, {speed, 28}},
+             {started, {turning_speed, 28}},
              {},
              {resident_800517F8},
-             only({byte_01_set, {speed, 30}, {first_angle, 2970}})},
+             only({byte_01_set, {turning_speed, 30}, {first_angle, 2970}})},
             {"speed 32 writes 4",
-             {started, {speed, 30}},
+             {started, {turning_speed, 30}},
              {},
              {resident_800517F8},
              {{progress_800BF9BB, 4}, {state, 1}}},
-            {"full speed", {started, {speed, 62}}, {}, {resident_800517F8}, {{progress_800BF9BB, 3}, {state, 2}}},
+            {"full speed",
+             {started, {turning_speed, 62}},
+             {},
+             {resident_800517F8},
+             {{progress_800BF9BB, 3}, {state, 2}}},
             {.name = "the speed is read again after the turn",
-             .given = {started, {speed, 30}},
-             .accesses = {etc, store(speed, 32), load(first_angle), store(first_angle), load(speed, 32), etc}},
+             .given = {started, {turning_speed, 30}},
+             .accesses = {etc, store(turning_speed, 32), load(first_angle), store(first_angle), load(turning_speed, 32),
+                          etc}},
             {"not yet at or below 1792", {{state, 2}, {first_angle, 1857}}, {}, {resident_800517F8}},
             {"at or below 1792", {{state, 2}, {first_angle, 1856}}, {}, sounds, {threshold_choice, 1}},
             {"not yet at 3840", {{state, 2}, {first_angle, 3903}, {threshold_choice, 1}}, {}, {resident_800517F8}},
@@ -246,18 +251,26 @@ TEST(KindRoutines, TurnTheFirstAngle) {
         });
 }
 
-TEST(KindRoutines, TurnTheTwoPartsApart) {
-    constexpr Place speed = self.s16(0x50);
+TEST(KindRoutines, TurnTheTwoPartsOppositeWays) {
+    constexpr Place parts_turning_speed = self.s16(0x50);
     const auto part_values = [](int a, int b) { return Values{{part_0.u16(0x3A), a}, {part_1.u16(0x3A), b}}; };
     const Values started = {{state, 1}, {progress_800BF9BB, 3}, {scratch_1F80017C, 4}};
     play({"stage-b-01", 0x8011A554, {self}, {parts, part_values(1800, 1800)}},
          {
-             {"state 0 at progress 0", {speed, 9}, {}, {}, only({byte_01_set, {state, 1}, {speed, 0}})},
+             {"state 0 at progress 0",
+              {parts_turning_speed, 9},
+              {},
+              {},
+              only({byte_01_set, {state, 1}, {parts_turning_speed, 0}})},
              {"state 0 at progress 1", {progress_800BF9BB, 1}, {}, {}, only({byte_01_set, {state, 2}})},
              {"progress below 3", {started, {progress_800BF9BB, 2}}, {}, {}, only(byte_01_set)},
              {"low bits of 0x1F80017C set", {started, {scratch_1F80017C, 2}}, {}, {}, only(byte_01_set)},
-             {"speeds up", {started, {speed, 10}}, {}, {}, only({byte_01_set, {speed, 11}, part_values(1811, 1789)})},
-             {"full speed", {started, {speed, 11}}, {}, {}, {state, 2}},
+             {"speeds up",
+              {started, {parts_turning_speed, 10}},
+              {},
+              {},
+              only({byte_01_set, {parts_turning_speed, 11}, part_values(1811, 1789)})},
+             {"full speed", {started, {parts_turning_speed, 11}}, {}, {}, {state, 2}},
              {"at the ends of their ranges", {{state, 2}, part_values(1907, 1693)}, {}, {}, part_values(1919, 1681)},
              {"back to 1800", {{state, 2}, part_values(1908, 1692)}, {}, {}, part_values(1800, 1800)},
          });

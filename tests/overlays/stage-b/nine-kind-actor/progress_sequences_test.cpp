@@ -11,7 +11,7 @@ constexpr Address resident_80072FE0 = 0x80072FE0, resident_80073194 = 0x80073194
 
 TEST(ProgressSequences, TheShortSequenceOnPartZero) {
     constexpr Record part_0 = record(1);  // linked at +0xC0
-    constexpr Place byte_BF = self.u8(0xBF);
+    constexpr Place progress_871_differs = self.u8(0xBF), counter_40 = self.u16(0x40);
     play({"stage-b-01",
           0x8011A8A0,
           {self},
@@ -22,20 +22,20 @@ TEST(ProgressSequences, TheShortSequenceOnPartZero) {
               {part_0.u16(0x0A), 77},
               {},
               {{resident_80072FE0, self, part_0}, {resident_800517F8, self}},
-              only({{state, 1}, {self.u16(0x5A), 77}, {byte_BF, 1}, {self.u8(1), 1}})},
+              only({{state, 1}, {self.u16(0x5A), 77}, {progress_871_differs, 1}, {self.u8(1), 1}})},
              {"waits",
-              {{state, 1}, {byte_BF, 1}, {mem.u8(0x800BF871), 6}},
+              {{state, 1}, {progress_871_differs, 1}, {mem.u8(0x800BF871), 6}},
               {},
               {resident_800517F8},
-              {{state, 1}, {byte_BF, 0}}},
+              {{state, 1}, {progress_871_differs, 0}}},
              {"progress byte 2",
-              {{state, 1}, {progress_800BF818, 2}, {run_counter, 5}},
+              {{state, 1}, {progress_800BF818, 2}, {counter_40, 5}},
               {},
               {resident_800517F8},
-              {{state, 2}, {run_counter, 0}}},
-             {"state 2 counts the counter", {{state, 2}, {run_counter, 7}}, {}, {resident_800517F8}, {run_counter, 8}},
+              {{state, 2}, {counter_40, 0}}},
+             {"state 2 counts the counter", {{state, 2}, {counter_40, 7}}, {}, {resident_800517F8}, {counter_40, 8}},
              {"resident_80073194 answers",
-              {{state, 2}, {run_counter, 8}},
+              {{state, 2}, {counter_40, 8}},
               {resident_80073194, 1},
               {{resident_80073194, self, part_0}, resident_800517F8},
               {state, 3}},
