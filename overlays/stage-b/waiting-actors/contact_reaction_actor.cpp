@@ -30,13 +30,13 @@ constexpr Ref<ContactReactionActor> self{s2};
 Call install(Address table) { return resident_object_set_state_table(self, resident_8001B4DC, table); }
 
 Answer set_up() {
-    constexpr Int refused{v0};
+    constexpr Int test_result{v0};
 
     SECTION(0x80123F24) {
         BLOCK(0x80123F24, 7);
         s0 = resource_ptr_table;
         CALL(resident_800519E0(self, value_15, resource_word_800ECF94, table_80141724), 0x80123F40, 2);
-        if (refused) return done();
+        if (test_result) return done();
         BLOCK(0x80123F48, 6);
         self->resource() = resource_word_800ECFF8;
         CALL(resident_80077C40(self, resident_8001B4DC, 0), 0x80123F60, 26);

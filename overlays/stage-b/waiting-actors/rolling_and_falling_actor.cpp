@@ -76,12 +76,12 @@ Answer follow_view(int shift) {
 }
 
 Answer set_up() {
-    constexpr Int refused{v0};
+    constexpr Int test_result{v0};
 
     SECTION(0x80122014) {
         BLOCK(0x80122014, 3);
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, value_37), 0x80122020, 2);
-        if (refused) return done();
+        if (test_result) return done();
         BLOCK(0x80122028, 16);
         self->size_84() = size_120;
         self->size_80() = size_120;
