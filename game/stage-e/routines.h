@@ -90,17 +90,17 @@ inline constexpr Routine zone_check{0x80117188};
 /// (subtype, parent, position triple, velocity triple): one short-lived moving child actor of kind 33, or 0.
 inline constexpr Routine spawn_emitted_child{0x80133CAC};
 
-/// The windowed actor's data from +0x60, as the routines that keep that address in a register see it.
-struct WindowedSteering : Record {
+/// The windowed actor's sub-record at +0x60, as the routines that keep that address in a register see it.
+struct WindowedSubRecord : Record {
     FIELD(u16, target_heading, 0x04)
     FIELD(u16, flag_half, 0x06)
 };
-inline constexpr s32 windowed_steering_offset = 0x60;
+inline constexpr s32 windowed_sub_record_offset = 0x60;
 /// The direction bit of flag_half: travel against the target heading.
 inline constexpr u16 direction_bit = 1;
 
 /// The windowed actor's linked record: the halves from which an emitted child's direction triple is built, then the
-/// position whose low halves place the children that the actor emits; it plays the actor's sequences.
+/// position whose low halves place the children that the actor emits; its word +0x40 receives the sequence data.
 struct WindowedLinkedRecord : Record {
     FIELD(s16, direction_x, 0x18)  // each times 95, over 16, makes the child's direction triple
     FIELD(s16, direction_y, 0x1E)

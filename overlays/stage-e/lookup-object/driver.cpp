@@ -5,7 +5,7 @@ namespace stage_e::lookup_object {
 namespace {
 
 constexpr Routine set_up{0x80120420}, answer_trigger{0x8011FD84}, sub_state_1_worker{0x80120508},
-    sub_state_2_worker{0x80120564}, make_effects{0x80120200};
+    sub_state_2_worker{0x80120564}, effect_spawner{0x80120200};
 
 constexpr Address resident_800519E0_a3{0x8013581C};
 constexpr Table<Address> follow_up_state_tables{0x80137114};
@@ -66,7 +66,7 @@ Answer lookup_object() {
         CALL(sub_state_2_worker(self), 0x801203F4);
     effects:
         BLOCK(0x801203F4, 2);
-        CALL(make_effects(self), 0x801203FC, 2);
+        CALL(effect_spawner(self), 0x801203FC, 2);
         self->trigger_code() = 0;
         goto leave;
 

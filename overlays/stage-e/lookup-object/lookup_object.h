@@ -17,7 +17,7 @@ struct LookupObject : Actor {
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, sub_state_05, 0x05)  // while running
     FIELD(Ptr<EventRecord>, event_record, 0x10)
-    FIELD(s16, counter_40, 0x40)  // the counter of the counted-call sequence; the rise and fall's is call_counter
+    FIELD(s16, counter_40, 0x40)  // the counter of the two-step sequence routine; the rise and fall's is call_counter
     FIELD(u16, speed_increment, 0x50)
     FIELD(u8, variant_5E, 0x5E)     // 0 to 3: bit 0 from progress byte 0x800BF910; the trigger answer writes 2 or 3
     FIELD(u8, status_byte, 0x79)    // read only: the short sequences wait on it

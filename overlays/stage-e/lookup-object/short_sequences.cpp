@@ -14,7 +14,7 @@ constexpr s16 id_98 = 98;
 
 /// Waits until +0x79 reads 1; an odd variant then calls resident_80074590 over eight calls, and an even one finishes
 /// at once.
-Answer counted_call_sequence() {
+Answer two_step_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};
     constexpr Int step{v1}, count{v0};
@@ -65,7 +65,7 @@ Answer counted_call_sequence() {
 
 /// Hands the object the codes 13, 14 and 17, the last two only while +0x79 is not 2, and resets four fields of the
 /// lookup record at step 0.
-Answer code_sequence() {
+Answer four_step_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};
     constexpr Ref<LookupRecord> record{v1};
@@ -144,6 +144,6 @@ Answer lookup_id_test() {
 }  // namespace
 }  // namespace stage_e::lookup_object
 
-BODY(stage_e, func_801205E4, stage_e::lookup_object::counted_call_sequence());
-BODY(stage_e, func_801206D8, stage_e::lookup_object::code_sequence());
+BODY(stage_e, func_801205E4, stage_e::lookup_object::two_step_sequence());
+BODY(stage_e, func_801206D8, stage_e::lookup_object::four_step_sequence());
 BODY(stage_e, func_801207DC, stage_e::lookup_object::lookup_id_test());

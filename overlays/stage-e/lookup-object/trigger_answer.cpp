@@ -76,7 +76,7 @@ Answer answer_trigger() {
 
 /// One frame in sixteen, an effect at the companion, offset by the companion's angle and by random jitter within the
 /// jitter bounds.
-Answer make_effects() {
+Answer effect_spawner() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<LookupObject> self{s2};
     constexpr Ref<LookupRecord> companion{s0};
@@ -114,4 +114,4 @@ Answer make_effects() {
 }  // namespace stage_e::lookup_object
 
 BODY(stage_e, func_8011FD84, stage_e::lookup_object::answer_trigger());
-BODY(stage_e, func_80120200, stage_e::lookup_object::make_effects());
+BODY(stage_e, func_80120200, stage_e::lookup_object::effect_spawner());

@@ -10,14 +10,14 @@ namespace {
 
 constexpr Table<u32> direction_table{0x80109120};  // by record B's byte_5E
 constexpr int direction_table_size = 5;
-constexpr u8 flags_2 = 2, flags_6 = 6;  // record B's byte +0: 2 becomes 6 after resident_8001FF7C
+constexpr u8 byte_00_2 = 2, byte_00_6 = 6;  // record B's byte +0: 2 becomes 6 after resident_8001FF7C
 constexpr int resident_8001FF7C_a3 = 2;
 constexpr int call_8001FDB4_a1 = 2, call_8001FDB4_a2 = 3,
               call_8001FDB4_a3 = 0x1E;  // the arguments of resident_8001FDB4
 
 constexpr Int answer{v0}, index{v1}, direction{v0};
 
-/// Reports the main actor's contact: for record B's variant 0 after a call of resident_80058304 (actor, 1), for
+/// Reports the main actor's contact: for a record B whose +3 is 0 after a call of resident_80058304 (actor, 1), for
 /// the others with the direction that the table chooses.
 Answer direction_by_table() {
     constexpr Frame frame{0x20, 0x10, s0, ra, s1};
@@ -32,7 +32,7 @@ Answer direction_by_table() {
         CALL(test_actor_contact(actor, record_b), 0x8010E0F4, 2);
         if (!answer) goto finish;
         BLOCK(0x8010E0FC, 4);
-        if (record_b->variant() == 0) {
+        if (record_b->byte_03() == 0) {
             BLOCK(0x8010E10C, 3);
             CALL(resident_80058304(actor, 1), 0x8010E118, 5);
             if (progress_800BFAD6 != 0) goto finish;
@@ -107,9 +107,9 @@ Answer push_out_or_call_8001FF7C() {
     call_8001FF7C:
         BLOCK(0x8010E300, 3);
         CALL(resident_8001FF7C(actor, record_b, test_result, resident_8001FF7C_a3), 0x8010E30C, 4);
-        if (record_b->flags() != flags_2) goto finish;
+        if (record_b->byte_00() != byte_00_2) goto finish;
         BLOCK(0x8010E31C, 1);
-        record_b->flags() = flags_6;
+        record_b->byte_00() = byte_00_6;
     finish:
         JOIN(0x8010E320, 6);
         return frame.ret();

@@ -8,7 +8,7 @@ namespace stage_e_contacts {
 namespace {
 
 constexpr Routine test_linked_point{0x8010CF68};
-constexpr u8 resident_tested = 0x80;      // in record B's variant: resident_8001F830 decides
+constexpr u8 resident_tested = 0x80;      // in record B's +3: resident_8001F830 decides
 constexpr int point_reach_addend = 0x96;  // added to the main actor's reach for the push-out from the point
 constexpr int result_2 = 2;               // the point test's results below this are handled apart from 2 and 3
 constexpr int resident_8001FF7C_a3 = 2;
@@ -37,9 +37,9 @@ Answer meet_reference_point() {
         actor = a0, record_b = a1, s0 = scratchpad;
         if (contacts_stopped(actor)) goto finish;
         BLOCK(0x8010D1B4, 5);
-        if (actor->flags() >= state_byte_limit) goto finish;
+        if (actor->state_byte() >= state_byte_limit) goto finish;
         BLOCK(0x8010D1C8, 5);
-        if (record_b->variant() & resident_tested) {
+        if (record_b->byte_03() & resident_tested) {
             BLOCK(0x8010D1DC, 2);
             CALL(test_contact(actor, record_b), 0x8010D1E4, 2);
             if (!answer) goto finish;

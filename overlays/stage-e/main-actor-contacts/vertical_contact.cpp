@@ -7,8 +7,8 @@
 namespace stage_e_contacts {
 namespace {
 
-constexpr u8 short_path_variant = 8;
-constexpr u16 wider_bit = 0x0040;  // in MainActor::half_17E: the extents are widened by 400, not 200
+constexpr u8 short_path_value = 8;  // of record B's +3
+constexpr u16 wider_bit = 0x0040;   // in MainActor::half_17E: the extents are widened by 400, not 200
 constexpr int widening = 200, wide_widening = 400;
 constexpr int overlap_addend = 0x12C;
 constexpr s16 highest_4A = 0x280, lowest_4A = -0x3E00, lowest_4A_from_500 = -0x2800;
@@ -41,7 +41,7 @@ Answer vertical_contact() {
         BLOCK(0x8010D944, 4);
         if (progress_800BF80A != 0) goto finish;
         BLOCK(0x8010D954, 4);
-        if (record_b->variant() == short_path_variant) {
+        if (record_b->byte_03() == short_path_value) {
             BLOCK(0x8010D964, 2);
             CALL(test_actor_contact(actor, record_b), 0x8010D96C, 2);
             if (!answer) goto finish;

@@ -30,7 +30,7 @@ Answer spawn_summoned() {
         {
             const u8 byte_28 = summoned->spawn_flags();
             summoned->byte_02() = summoned_byte_02;
-            summoned->variant() = kind;  // +3, the kind
+            summoned->kind_byte_03() = kind;
             summoned->behaviour() = summoned_behaviour;
             summoned->requester() = requester;
             summoned->spawn_flags() = byte_28 | 0x80;
@@ -52,7 +52,7 @@ Answer spawn_kind_eight() {
         if (spawned) {
             BLOCK(0x8011A9A8, 4);
             spawned->behaviour() = set_a_behaviour;
-            spawned->variant() = spawned_kind;
+            spawned->kind_byte_03() = spawned_kind;
         }
         JOIN(0x8011A9B8, 4);
         return frame.ret(1);

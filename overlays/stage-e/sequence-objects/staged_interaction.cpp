@@ -111,7 +111,7 @@ Answer play_final_stage_body() {
     }
 }
 
-Answer behave() {
+Answer staged_interaction_driver() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, stage{v1}, kind{v0}, chosen{a2};
 
@@ -291,4 +291,4 @@ Answer behave() {
 }  // namespace stage_e::sequence_objects
 
 BODY(stage_e, func_8011A4AC, sequence_objects::play_final_stage_body());
-BODY(stage_e, func_8011A61C, sequence_objects::behave());
+BODY(stage_e, func_8011A61C, sequence_objects::staged_interaction_driver());

@@ -11,7 +11,7 @@ struct Summoned : SequenceObject {
     FIELD(Ptr<Actor>, requester, 0x14)
 };
 
-/// Actor::variant, the kind that the spawner gives: only this one is placed and plays; others are only set up.
+/// Actor::kind_byte_03, the kind that the spawner gives: only this one is placed and plays; others are only set up.
 constexpr u8 full_object = 0;
 
 /// Values of Actor::state in the full object.
@@ -24,11 +24,11 @@ constexpr u32 place_x = 0x30400000, place_y = 0xEF520000, place_z = 0x39C30000;
 constexpr s16 placed_heading = 3072;
 
 constexpr Ref<Summoned> self{s0};
-constexpr Routine face_requester{0x8011A168};
+constexpr Routine summoned_run_step{0x8011A168};
 
-/// The full object's step: it waits out its opening, faces its requester until progress byte 0x800BF9EB reads 1,
-/// then plays its closing.
-Answer face_requester_body() {
+/// The run step of the full object: it waits out its opening, faces its requester until progress byte 0x800BF9EB reads
+/// 1, then plays its closing.
+Answer summoned_run_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> requester{v1};  // read once for both differences
     constexpr Int run{s1};
@@ -117,7 +117,7 @@ Answer summoned_behaviour() {
             CALL(set_state_table(self, state_table_801393C0, common_table_800A3D18), 0x8011A314, 4);
             CALL(resident_80041718(self, set_up_value, 0), 0x8011A324, 21);
             {
-                const u8 kind = self->variant();
+                const u8 kind = self->kind_byte_03();
                 self->byte_7B() = set_up_value;
                 self->byte_0B() = 64;
                 self->kind_active_byte() = 9;
@@ -148,9 +148,9 @@ Answer summoned_behaviour() {
         goto leave;
     run:
         BLOCK(0x8011A3E4, 4);
-        if (self->variant() == full_object) {
+        if (self->kind_byte_03() == full_object) {
             BLOCK(0x8011A3F4, 2);
-            CALL(face_requester(self), 0x8011A3FC);
+            CALL(summoned_run_step(self), 0x8011A3FC);
         }
         BLOCK(0x8011A3FC, 4);
         if (self->call_flag() != 0) {
@@ -169,5 +169,5 @@ Answer summoned_behaviour() {
 }  // namespace
 }  // namespace stage_e::sequence_objects
 
-BODY(stage_e, func_8011A168, sequence_objects::face_requester_body());
+BODY(stage_e, func_8011A168, sequence_objects::summoned_run_step_body());
 BODY(stage_e, func_8011A27C, sequence_objects::summoned_behaviour());

@@ -24,7 +24,7 @@ void mark_first_started(Ptr<SequenceObject> object) {
     object->state() = playing;
 }
 
-Answer behave() {
+Answer triggered_driver() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s1}, play{s2};
     constexpr Var<u8> sequence_index{v1};
@@ -127,8 +127,8 @@ Answer behave() {
     }
 }
 
-/// The run alone: the two sequences on a trigger, then resident_8004190C; flag byte +0x2B is left as it is.
-Answer run_alone() {
+/// The bare run step: the two sequences on a trigger, then resident_8004190C; flag byte +0x2B is left as it is.
+Answer bare_run_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int play{s1};
     constexpr Var<u8> sequence_index{v1};
@@ -184,5 +184,5 @@ Answer run_alone() {
 }  // namespace
 }  // namespace stage_e::sequence_objects
 
-BODY(stage_e, func_8011AB80, sequence_objects::behave());
-BODY(stage_e, func_8011ADA0, sequence_objects::run_alone());
+BODY(stage_e, func_8011AB80, sequence_objects::triggered_driver());
+BODY(stage_e, func_8011ADA0, sequence_objects::bare_run_step());

@@ -13,7 +13,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_8007DEF8 = 0x8007DEF8,
                   resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04;
 constexpr Address set_up_lookup_object = 0x80120420, answer_trigger = 0x8011FD84, sub_state_1_worker = 0x80120508,
-                  sub_state_2_worker = 0x80120564, make_effects = 0x80120200;
+                  sub_state_2_worker = 0x80120564, effect_spawner = 0x80120200;
 constexpr Place lifecycle = self.u8(4), sub_state = self.u8(5), variant_5E = self.u8(0x5E), byte_70 = self.u8(0x70),
                 byte_71 = self.u8(0x71), trigger_code = self.u8(0x2B), jitter_bounds = self.u8(0xBF),
                 step = self.u8(0x78), status_byte = self.u8(0x79);
@@ -27,11 +27,11 @@ TEST(LookupObject, RunsItsStepsAndWorkers) {
              {"sub-state 0",
               {},
               {},
-              {steps, {answer_trigger, self}, {make_effects, self}},
+              {steps, {answer_trigger, self}, {effect_spawner, self}},
               only({{self.u8(1), 1}, {trigger_code, 0}})},
-             {"sub-state 1", {sub_state, 1}, {}, {steps, sub_state_1_worker, make_effects}},
-             {"sub-state 2", {sub_state, 2}, {}, {steps, sub_state_2_worker, make_effects}},
-             {"no worker", {sub_state, 3}, {}, {steps, make_effects}, only({{self.u8(1), 1}, {trigger_code, 0}})},
+             {"sub-state 1", {sub_state, 1}, {}, {steps, sub_state_1_worker, effect_spawner}},
+             {"sub-state 2", {sub_state, 2}, {}, {steps, sub_state_2_worker, effect_spawner}},
+             {"no worker", {sub_state, 3}, {}, {steps, effect_spawner}, only({{self.u8(1), 1}, {trigger_code, 0}})},
              {"set-up", {lifecycle, 0}, {}, {{set_up_lookup_object, self}}, only()},
              {"idle", {lifecycle, 2}, {}, {}, only()},
              {"lifecycle 4", {lifecycle, 4}, {}, {}, only()},
@@ -161,7 +161,7 @@ TEST(LookupObject, AnswersTriggers) {
 
 TEST(LookupObject, MakesEffectsAtItsCompanion) {
     const Values companion{{self.u32(0x14), found}, {effect.u16(0x2E), {1000, 2000}}, {jitter_bounds, 0x35}};
-    play({"stage-e-01", make_effects, {self}, companion, {{resident_8003116C, effect}, {resident_rand, 0xFF}}},
+    play({"stage-e-01", effect_spawner, {self}, companion, {{resident_8003116C, effect}, {resident_rand, 0xFF}}},
          {
              {"angle 0",
               {},

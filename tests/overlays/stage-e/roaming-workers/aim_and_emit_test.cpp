@@ -9,7 +9,7 @@ constexpr Address aim_and_emit_sequence = 0x80117BCC, resident_sin = 0x80083E80,
 constexpr Address resident_80077CFC = 0x80077CFC, resident_80074590 = 0x80074590, spawn_emitted_child = 0x80133CAC;
 constexpr Place variant = self.u8(3), step = self.u8(7), y = self.s16(0x32), aim = self.s16(0x40);
 constexpr Place countdown = self.u16(0x42), sequence = self.u8(0x46), heading = self.u16(0x56);
-constexpr Place climb = self.s16(0x58), target = self.u16(0x64), flags = self.u16(0x66);
+constexpr Place climb = self.s16(0x58), target = self.u16(0x64), flag_half = self.u16(0x66);
 constexpr Place linked_word_40 = linked.u32(0x40);
 
 const Values sequence_steps{{variant, 5},
@@ -133,7 +133,7 @@ TEST(StageEAimAndEmit, TheLastStepSteersBackAndEnds) {
               only({{climb, 0x40 + 128}, {heading, 0x180}, {countdown, 0}}),
               0},
              {"half a turn off",
-              {{countdown, 1}, {flags, 1}},
+              {{countdown, 1}, {flag_half, 1}},
               {},
               {resident_sin, {resident_sin, 0xB00}, resident_cos, resident_rand},
               {},

@@ -10,7 +10,7 @@ constexpr Address resident_80077CFC = 0x80077CFC, zone_check = 0x80117188, resid
 constexpr Place variant = self.u8(3), step = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32);
 constexpr Place countdown = self.u16(0x42), sequence = self.u8(0x46), speed = self.s16(0x4E);
 constexpr Place heading = self.u16(0x56), climb = self.s16(0x58), target = self.u16(0x64);
-constexpr Place flags = self.u16(0x66), bob_phase = self.u16(0x70), main_17E = mem.s16(0x800E7FFE);
+constexpr Place flag_half = self.u16(0x66), bob_phase = self.u16(0x70), main_17E = mem.s16(0x800E7FFE);
 
 // A cruising frame with the countdown far from its end; sines and cosines answer 0 unless a row says otherwise.
 const Values cruising{{step, 1},
@@ -90,7 +90,7 @@ TEST(StageECruiseStep, TheHeadingTurnsTowardItsAim) {
               {},
               {resident_cos, resident_rand, {resident_sin, 0x0300}, {zone_check, self}, etc},
               {heading, 0x0180}},
-             {"or half a turn from it", {flags, 1}, {}, {etc, {resident_sin, 0x0B00}, etc}, {heading, 0x0180}},
+             {"or half a turn from it", {flag_half, 1}, {}, {etc, {resident_sin, 0x0B00}, etc}, {heading, 0x0180}},
          });
 }
 
@@ -141,7 +141,7 @@ TEST(StageECruiseStep, TheZoneCheckOrTheCountdownEndsTheCruise) {
 TEST(StageECruiseStep, StepsThenMeasuresTheDistanceInTheGamesOrder) {
     play({"stage-e-01", cruise_step, {self}, cruising + Values{countdown, 1}, level},
          {{.name = "the aim before the heading; x, reference x, z, reference z",
-           .accesses = {etc, load(flags), load(target), load(heading), resident_sin, load(heading), store(heading),
+           .accesses = {etc, load(flag_half), load(target), load(heading), resident_sin, load(heading), store(heading),
                         zone_check, load(countdown), store(countdown), load(x), load(mem.s16(0x1F800160)),
                         load(self.s16(0x36)), load(mem.s16(0x1F800164)), resident_800781E0, load(main_17E), etc}}});
 }

@@ -8,7 +8,7 @@ constexpr Address turn_back_manoeuvre = 0x801175D0, resident_sin = 0x80083E80, r
 constexpr Place variant = self.u8(3), main_state = self.u8(5), step = self.u8(7), fine_y = self.s32(0x30);
 constexpr Place y = self.s16(0x32), countdown = self.u16(0x40), speed = self.s16(0x4E);
 constexpr Place manoeuvre_speed = self.s16(0x50), path_angle = self.s16(0x52), heading = self.u16(0x56);
-constexpr Place climb = self.s16(0x58), target = self.u16(0x64), flags = self.u16(0x66);
+constexpr Place climb = self.s16(0x58), target = self.u16(0x64), flag_half = self.u16(0x66);
 
 const Values manoeuvre{{variant, 5},
                        {mem.u32(0x8010989C), {0x80117628, 0x80117648, 0x801176D4, 0x80117758, 0x801177E0, 0x80117850}},
@@ -69,15 +69,15 @@ TEST(StageETurnBack, TheLaterStepsFlyOnAndTipThePathBack) {
              {"a speed one above stays", {{step, 3}, {manoeuvre_speed, 161}}, {}, {etc}, {manoeuvre_speed, 161}},
              {"one below stays too", {{step, 3}, {manoeuvre_speed, 159}}, {}, {etc}, {manoeuvre_speed, 159}},
              {"in main state 3 it aims at the target heading",
-              {{step, 3}, {countdown, 1}, {main_state, 3}, {flags, 0xFFFF}},
+              {{step, 3}, {countdown, 1}, {main_state, 3}, {flag_half, 0xFFFF}},
               {},
               {etc},
-              {{countdown, 15}, {step, 4}, {flags, 0xFFFE}}},
+              {{countdown, 15}, {step, 4}, {flag_half, 0xFFFE}}},
              {"in another main state half a turn off",
-              {{step, 3}, {countdown, 0}, {main_state, 2}, {flags, 0x8000}},
+              {{step, 3}, {countdown, 0}, {main_state, 2}, {flag_half, 0x8000}},
               {},
               {etc},
-              {{countdown, 15}, {step, 4}, {flags, 0x8001}}},
+              {{countdown, 15}, {step, 4}, {flag_half, 0x8001}}},
              {"step 4 tips back while it turns",
               {{step, 4}, {path_angle, -0x400}},
               {},

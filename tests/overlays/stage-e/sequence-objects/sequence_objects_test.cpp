@@ -11,7 +11,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_80077C40 = 0x80077C40,
                   resident_actor_alloc = 0x80072DDC, resident_actor_alloc_alt = 0x8007A980;
 constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(5), sub_state = self.u8(6),
-                sequence_index = self.u8(6), status = self.u8(0x70), flag_2B = self.u8(0x2B), flag_29 = self.u8(0x29),
+                sequence_index = self.u8(6), status = self.u8(0x70), flag_byte = self.u8(0x2B), flag_29 = self.u8(0x29),
                 call_flag = self.u8(1);
 const Values resources{
     {mem.u32(0x800ECF90), {0x111, 0x222}}, {mem.u32(0x800ECFCC), 0x333}, {mem.u32(0x800ECFDC), {0x444, 0x555, 0x666}}};
@@ -47,10 +47,10 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
              {"handed on", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"lifecycle 9", {life, 9}, {}, {}, only()},
              {"another kind running",
-              {{life, 1}, {self.u8(3), 5}, {call_flag, 1}, {flag_2B, 3}, {flag_29, 1}},
+              {{life, 1}, {self.u8(3), 5}, {call_flag, 1}, {flag_byte, 3}, {flag_29, 1}},
               {},
               {{resident_800518FC, self}},
-              only({{flag_2B, 0}, {flag_29, 0}})},
+              only({{flag_byte, 0}, {flag_29, 0}})},
              {"running", {life, 1}, {}, {{0x8011A168, self}}},
          });
     const Values facing{{self.u32(0x14), requester},
@@ -122,15 +122,15 @@ TEST(StagedInteraction, PicksItsFirstStageFromTheProgressBytes) {
 
 TEST(StagedInteraction, PlaysAStageOnEachTrigger) {
     const Calls each{{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
-    play({"stage-e-01", 0x8011A61C, {self}, {{life, 1}, {flag_2B, 3}}},
+    play({"stage-e-01", 0x8011A61C, {self}, {{life, 1}, {flag_byte, 3}}},
          {
-             {"triggered", {}, {}, {{resident_80042354, 1, 1}, each}, only({{sub_state, 1}, {flag_2B, 0}})},
-             {"another value of +0x2B", {flag_2B, 2}, {}, each, only({flag_2B, 0})},
+             {"triggered", {}, {}, {{resident_80042354, 1, 1}, each}, only({{sub_state, 1}, {flag_byte, 0}})},
+             {"another value of +0x2B", {flag_byte, 2}, {}, each, only({flag_byte, 0})},
              {"starts",
               {sub_state, 1},
               {},
               {{resident_object_set_state_table, self, 0x8013995C, 0x80135D88}, each},
-              only({{sub_state, 2}, {status, 1}, {flag_2B, 0}})},
+              only({{sub_state, 2}, {status, 1}, {flag_byte, 0}})},
              {"stage 1's",
               {{stage, 1}, {sub_state, 1}},
               {},
@@ -139,14 +139,14 @@ TEST(StagedInteraction, PlaysAStageOnEachTrigger) {
               {{sub_state, 2}, {status, 1}},
               {},
               {{resident_80041098, self}, each},
-              only({flag_2B, 0})},
+              only({flag_byte, 0})},
              {"moves on",
               {{sub_state, 2}, {status, 255}},
               {},
               {resident_80041098, resident_80042310, each},
-              only({{sub_state, 0}, {stage, 1}, {flag_2B, 0}})},
+              only({{sub_state, 0}, {stage, 1}, {flag_byte, 0}})},
              {"the final stage", {stage, 2}, {}, {{0x8011A4AC, self}, each}},
-             {"stage 3", {stage, 3}, {}, each, only({flag_2B, 0})},
+             {"stage 3", {stage, 3}, {}, each, only({flag_byte, 0})},
          });
 }
 
@@ -168,7 +168,7 @@ TEST(StagedInteraction, FinalStageChoosesItsSequenceByTheCount) {
          });
     play({"stage-e-01", 0x8011A4AC, {self}},
          {
-             {"triggered", {flag_2B, 3}, {}, {{resident_80042354, 1, 1}}, only({sub_state, 1}), 0},
+             {"triggered", {flag_byte, 3}, {}, {{resident_80042354, 1, 1}}, only({sub_state, 1}), 0},
              {"no trigger", {}, {}, {}, only(), 0},
              {"still playing", {{sub_state, 2}, {status, 1}}, {}, {{resident_80041098, self}}, only(), 0},
              {"ended",
@@ -203,7 +203,7 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
              {"deferred", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
          });
     const Calls after_state_machine{{resident_8004190C, self}};
-    play({"stage-e-01", 0x8011AB80, {self}, {{life, 1}, {flag_2B, 3}}},
+    play({"stage-e-01", 0x8011AB80, {self}, {{life, 1}, {flag_byte, 3}}},
          {
              {"triggered",
               {},
@@ -212,13 +212,13 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
                {resident_80042354, 1, 3},
                {resident_80040D68, self, 0x800A3CF0},
                after_state_machine},
-              only({{status, 2}, {state, 1}, {flag_2B, 0}})},
-             {"waits", {flag_2B, 2}, {}, {resident_8007778C, after_state_machine}, only({flag_2B, 0})},
+              only({{status, 2}, {state, 1}, {flag_byte, 0}})},
+             {"waits", {flag_byte, 2}, {}, {resident_8007778C, after_state_machine}, only({flag_byte, 0})},
              {"plays",
               {{state, 1}, {status, 1}},
               {},
               {{resident_80077E7C, self}, {resident_80041098, self}, after_state_machine, {resident_800518FC, self}},
-              only({{call_flag, 1}, {flag_2B, 0}})},
+              only({{call_flag, 1}, {flag_byte, 0}})},
              {"the second sequence",
               {{state, 1}, {status, 255}, {self.u8(0x7A), 4}},
               {},
@@ -227,14 +227,14 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
                {resident_80040D68, self, 0x801360FC},
                after_state_machine,
                resident_800518FC},
-              only({{call_flag, 1}, {self.u8(0x7A), 0}, {status, 2}, {sequence_index, 1}, {flag_2B, 0}})},
+              only({{call_flag, 1}, {self.u8(0x7A), 0}, {status, 2}, {sequence_index, 1}, {flag_byte, 0}})},
              {"a trigger at the end is lost",
               {{state, 1}, {sequence_index, 1}, {status, 255}},
               {},
               {resident_80077E7C, resident_80041098, after_state_machine, resident_800518FC},
-              only({{call_flag, 1}, {state, 0}, {flag_2B, 0}})},
+              only({{call_flag, 1}, {state, 0}, {flag_byte, 0}})},
          });
-    play({"stage-e-01", 0x8011ADA0, {self}, {{flag_2B, 3}}},
+    play({"stage-e-01", 0x8011ADA0, {self}, {{flag_byte, 3}}},
          {
              {"triggered alone",
               {},
