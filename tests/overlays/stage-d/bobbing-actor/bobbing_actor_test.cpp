@@ -22,11 +22,11 @@ Values linked() {
     return values;
 }
 
-const Values homes = {{mem.s16(0x8014A7A0), {100, -200, 300, 0x400}},
-                      {mem.s16(0x8014A7A8), {111, -222, 333, 0x500}},
-                      {mem.s16(0x8014A7B8), {50, 500, 250, 350}}};
+const Values homes_and_box = {{mem.s16(0x8014A7A0), {100, -200, 300, 0x400}},
+                              {mem.s16(0x8014A7A8), {111, -222, 333, 0x500}},
+                              {mem.s16(0x8014A7B8), {50, 500, 250, 350}}};
 
-const Values motions = {
+const Values sub_state_handlers = {
     mem.u32(0x80109EA0),
     {0x80135460, 0x801354E4, 0x80135594, 0x801355CC, 0x8013578C, 0x801357A8, 0x80135D4C, 0x80135B18, 0x80135B40}};
 
@@ -47,7 +47,7 @@ TEST(BobbingActor, SetsUp) {
     play({"stage-d-16",
           0x80135D64,
           {self},
-          homes + layout + Values{{object_stack_count, 4}, {self.u8(0x29), 1}, {self.u8(5), 9}},
+          homes_and_box + layout + Values{{object_stack_count, 4}, {self.u8(0x29), 1}, {self.u8(5), 9}},
           {resident_8007AAE8, {part(0), part(1), part(2), part(3)}}},
          {
              {.name = "four parts",
@@ -79,7 +79,7 @@ TEST(BobbingActor, SetsUp) {
               .given = {mem.s16(0x1F800160), 101},
               .holds = {x, 500}},
              {.name = "first bob",
-              .given = motions + Values{self.u32(0x10), parent_record},
+              .given = sub_state_handlers + Values{self.u32(0x10), parent_record},
               .answers = {{motion, runs}, {resident_sin, 2000}},
               .holds = {{amplitude, 49},
                         {phase, 648},
@@ -89,7 +89,7 @@ TEST(BobbingActor, SetsUp) {
 }
 
 TEST(BobbingActor, RunsWhenTheStageLets) {
-    const Values running = homes + Values{{main_state, 1}, {x, 1}, {y, 2}, {z, 3}, {scratch_1F800207, 22}};
+    const Values running = homes_and_box + Values{{main_state, 1}, {x, 1}, {y, 2}, {z, 3}, {scratch_1F800207, 22}};
     const Calls step = {{resident_8007778C, self}, {motion, self}, {resident_800517F8, self}};
     play({"stage-d-16", 0x80135D64, {self}, running, {resident_8007778C, 1}},
          {
@@ -129,7 +129,7 @@ TEST(BobbingActor, RunsWhenTheStageLets) {
 }
 
 TEST(BobbingActor, Bobs) {
-    const Values at = linked() + motions + Values{{main_state, 1}, {x, 10}, {z, 30}, {base, 100}};
+    const Values at = linked() + sub_state_handlers + Values{{main_state, 1}, {x, 10}, {z, 30}, {base, 100}};
     const Values parent_copy = {{parent_record.s16(0x4E), {10, 100 + 60, 30}}};
     play({"stage-d-16", 0x80135414, {self}, at, {resident_sin, 4096}},
          {
@@ -164,7 +164,8 @@ TEST(BobbingActor, Bobs) {
 }
 
 TEST(BobbingActor, MeetsContactAndIsPushed) {
-    const Values at = linked() + motions + homes + Values{{main_state, 1}, {x, 200}, {z, 300}, {self.u16(0x56), 0}};
+    const Values at = linked() + sub_state_handlers + homes_and_box
+                      + Values{{main_state, 1}, {x, 200}, {z, 300}, {self.u16(0x56), 0}};
     play({"stage-d-16", 0x80135414, {self}, at, {{resident_sin, 0}, {resident_cos, 4096}}},
          {
              {.name = "on to the release", .given = {sub, 3}, .holds = {{sub, 7}}},
@@ -262,7 +263,7 @@ TEST(BobbingActor, PushTimesEveryInstructionBeforeItsCalls) {
 }
 
 TEST(BobbingActor, SwingsBack) {
-    const Values at = linked() + motions + Values{{main_state, 1}, {variant, 3}, {sub, 8}};
+    const Values at = linked() + sub_state_handlers + Values{{main_state, 1}, {variant, 3}, {sub, 8}};
     const auto swing_row = [](const char* name, s16 velocity, u16 angle, s16 to_velocity, s16 to_angle, u8 to_sub) {
         return Row{.name = name,
                    .given = {{swing, velocity}, {part(0).u16(0xC), angle}, {variant, 0}},
