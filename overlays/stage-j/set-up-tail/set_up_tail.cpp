@@ -20,14 +20,23 @@ constexpr SelectorConstants selector_0{0x801277DC, 3, 0}, selector_1{0x801277F4,
 
 constexpr Int selector{a0}, spans{v1}, span_id{a0}, base_unit{a2}, entry_index{a1}, start{a1}, end{a2};
 
+/// The span's start and end, in 32-byte units counted from the span base pointer, in 32-bit wrap-around arithmetic.
+constexpr u32 unit_bytes = 32;
+u32 span_start(Ptr<RecordRun> entry, u32 selector_base_unit) {
+    return span_base_ptr + unit_bytes * entry->first_unit() + unit_bytes * selector_base_unit;
+}
+u32 span_end(Ptr<RecordRun> entry, u32 span_first) {
+    return span_first + unit_bytes * (entry->unit_count_less_one() + 1);
+}
+
 void choose(SelectorConstants constants) {
     spans = constants.spans;
     span_id = constants.id;
     base_unit = constants.base_unit;
 }
 
-/// a0: the selector, a1: the entry of its span table, both taken as 16-bit signed values. Only the selector is
-/// checked; one outside 0 to 3 calls nothing.
+/// a0: the selector, a1: the index of an entry in its span table, both taken as 16-bit signed values. Only the selector
+/// is checked; one outside 0 to 3 calls nothing.
 Answer set_up_unit_span() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<RecordRun> span_entry{v1};  // the span table's entry: first unit, then unit count minus one
@@ -69,8 +78,8 @@ Answer set_up_unit_span() {
     set_up:
         JOIN(0x80118DCC, 19);
         span_entry = word(spans) + s32(s16(entry_index)) * RecordRun::size;
-        start = run_first_record(span_entry, base_unit);
-        end = run_records_end(span_entry, start);
+        start = span_start(span_entry, base_unit);
+        end = span_end(span_entry, start);
         CALL(resident_overlay_setup(span_id, start, end, 0), 0x80118E18);
     back:
         BLOCK(0x80118E18, 4);
