@@ -7,7 +7,7 @@ namespace {
 
 using namespace effects;
 
-constexpr int path_length = 1024, image_size = 8;
+constexpr int path_length = 1024, frame_entry_size = 8;
 
 constexpr LocalRecord<ShortVector> point{16};
 constexpr Int skip{v0};
@@ -119,7 +119,7 @@ Answer draw_path_particles() {
             if (!skip) {
                 BLOCK(0x801196C4, 12);
                 // 8-byte entries of the table here, where the other drawers step it by 16.
-                a2 = scale_word_84.address, a0 = word(frame_table) + word(frame_index) * image_size;
+                a2 = scale_word_84.address, a0 = word(frame_table) + word(frame_index) * frame_entry_size;
                 a3 = parameter_word_90.address;
                 {
                     const s32 scale = scale_word_84;
@@ -147,12 +147,12 @@ struct SizedActor : Actor {
 
 constexpr FrameTable four_particle_table{0x801441FC};
 
-/// Four particles move straight up or down from the actor. The image scale is scaled by the size, and parameter_word_90
-/// takes a value that falls as the size grows to 128.
+/// Four particles move straight up or down from the actor. The scale word 0x1F800084 is scaled by the size, and
+/// parameter_word_90 takes a value that falls as the size grows to 128.
 Answer draw_four_particles() {
     constexpr Frame drawer_frame{64, 24, s3, s5, fp, s7, ra, s6, s4, s2, s1, s0};
     constexpr int kind_16 = 16;  // the kind that takes its size from +0x80
-    constexpr int size_limit = 128, spacing = path_length / 3, y_reach = 200, image_count = 16, test_argument = 3;
+    constexpr int size_limit = 128, spacing = path_length / 3, y_reach = 200, frame_count = 16, test_argument = 3;
     constexpr Ref<SizedActor> self{s3};
     constexpr Int size{s4}, size_term{s2}, pass_offset{s1}, phase{v1}, frame_index{s0}, frame_table{s7}, scale{v0},
         product{a3};
@@ -189,14 +189,14 @@ Answer draw_four_particles() {
             phase = phase_of(pass_offset);
             point->z() = self->z();
             point->y() = self->y() + y_reach * phase / path_length;
-            frame_index = image_count * phase / path_length;
+            frame_index = frame_count * phase / path_length;
             load_point(point);
             CALL(resident_800317CC(test_argument), 0x80119850, 2);
             if (!skip) {
                 BLOCK(0x80119858, 13);
                 scale = scale_word_84;
                 product = mul(scale, size);
-                a0 = word(frame_table) + word(frame_index) * image_size, a2 = scale_word_88.address;
+                a0 = word(frame_table) + word(frame_index) * frame_entry_size, a2 = scale_word_88.address;
                 parameter_word_90 = size_term;
                 scale_word_88 = scale;
                 a1 = four_particle_table.front_word();
