@@ -126,9 +126,10 @@ struct Actor : Record {
                                      // two-variant actors: the lifecycle byte
     FIELD(u8, byte_04, 0x04)         // where its role is not known
     FIELD(u8, state, 0x05)
-    FIELD(u8, phase_05, 0x05)       // stage A's triggered object: the phase
-    FIELD(u8, watch_step, 0x05)     // stage A's progress watch
-    FIELD(u8, sub_state_05, 0x05)   // stage E's kind-18 actor: the sub-state of state 1
+    FIELD(u8, phase_05, 0x05)    // stage A's triggered object: the phase
+    FIELD(u8, watch_step, 0x05)  // stage A's progress watch
+    // a sub-state: stage E's kind-18 actor's of state 1, stage B's part stacks' of their build and release
+    FIELD(u8, sub_state_05, 0x05)
     FIELD(u8, main_state_05, 0x05)  // stage E's actor step, level-state update, roaming actor, stage L: the main state
     FIELD(u8, step_index_05, 0x05)  // stage E's row spawner: the step index
     FIELD(u8, stage_05, 0x05)       // stage E's staged interaction object: the stage

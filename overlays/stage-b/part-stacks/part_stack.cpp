@@ -25,6 +25,11 @@ struct PartParameters : Record {
     FIELD(s16, value_3, 6)
 };
 
+/// The main states in +0x04.
+struct StackState {
+    enum : u8 { set_up, build, release, done };
+};
+/// The sub-states in +0x05 of the build and of the release.
 enum BuildState { adding_parts, finishing_newest };
 enum ReleaseState { releasing, pausing };
 enum BuildVerdict { nothing_new, stack_is_full, newest_is_due };
@@ -88,7 +93,7 @@ Answer part_step_body() {
             }
         } else {
             BLOCK(0x801196AC, 2);
-            stack->main_state() = Life::ending;
+            stack->main_state() = StackState::done;
         }
         JOIN(0x801196B4, 5);
         return frame.ret();
@@ -98,7 +103,7 @@ Answer part_step_body() {
 // ---- what the two kinds share ----
 
 Call begin_stack() {
-    self->main_state() = Life::running;
+    self->main_state() = StackState::build;
     self->flags_0B() = 0;
     self->flags_0D() = 0;
     return part_step(self, 0);
@@ -121,14 +126,14 @@ bool grow_newest(Pace pace) {
 
 /// Gives a BuildVerdict; the last part's growth is the caller's.
 Answer build(Pace pace) {
-    constexpr Int state{v1};
+    constexpr Int sub_state{v1};
 
     SECTION(0) {
         BLOCK(0x00, 4);
-        state = self->state();
-        PASS(0x10, 2, state != adding_parts);
-        PASS(0x18, 2, state > finishing_newest);
-        if (state != adding_parts) return done(state == finishing_newest ? newest_is_due : nothing_new);
+        sub_state = self->sub_state_05();
+        PASS(0x10, 2, sub_state != adding_parts);
+        PASS(0x18, 2, sub_state > finishing_newest);
+        if (sub_state != adding_parts) return done(sub_state == finishing_newest ? newest_is_due : nothing_new);
 
         BLOCK(0x20, 23);
         if (grow_newest(pace)) {
@@ -161,15 +166,15 @@ u8 take_off_part() {
 
 /// Makes pieces at the newest part's place and gives the part back, then pauses before the next.
 Answer release_newest(ReleaseRegisters kept) {
-    constexpr Int state{v1}, next_state{v0}, piece_index{s0};
+    constexpr Int sub_state{v1}, next_sub_state{v0}, piece_index{s0};
     constexpr Ref<Piece> piece{a0};
 
     SECTION(0) {
         BLOCK(0x00, 4);
-        state = self->state();
-        PASS(0x10, 2, state != releasing);
-        PASS(0x18, 2, state > pausing);
-        SELECT(state)
+        sub_state = self->sub_state_05();
+        PASS(0x10, 2, sub_state != releasing);
+        PASS(0x18, 2, sub_state > pausing);
+        SELECT(sub_state)
         WHEN(releasing) {
             BLOCK(0x20, 3);
             CALL(resident_80074590(release_argument, 11, -50), 0x2C, 10);
@@ -202,22 +207,22 @@ Answer release_newest(ReleaseRegisters kept) {
             give_back(self->part(kept.slot));
             if (!take_off_part()) {
                 BLOCK(0x134, 3);
-                self->main_state() = Life::ending;
+                self->main_state() = StackState::done;
                 return done();
             }
             BLOCK(0x140, 5);
             self->pause_counter() = pause_count;
-            next_state = self->state() + 1;
+            next_sub_state = self->sub_state_05() + 1;
         }
         WHEN(pausing) {
             BLOCK(0x154, 7);
             if (--self->pause_counter() != 0) return done();
             BLOCK(0x170, 3);
-            next_state = self->state() - 1;
+            next_sub_state = self->sub_state_05() - 1;
         }
         else return done();
         JOIN(0x17C, 1);
-        self->state() = next_state;
+        self->sub_state_05() = next_sub_state;
         return done();
     }
 }
@@ -235,20 +240,20 @@ Answer build_on_main_actor() {
             if (!grow_newest(main_actor_pace)) goto release_gate;
             BLOCK(0x801198E8, 4);
             newest_factor() = fixed_one;
-            self->sub_state() = 0;
+            self->byte_06() = 0;
         }
         else goto release_gate;
         JOIN(0x801198F8, 1);
-        ++self->state();
+        ++self->sub_state_05();
 
     release_gate:
         JOIN(0x801198FC, 4);
         IF (followed->state() != 0, OR(0x8011990C, 5, followed->sub_state() < least_main_actor_sub_state)) {
             BLOCK(0x80119920, 3);
             // A stack that has just been refused a part must not be released: it would give a null part back.
-            if (self->main_state() == Life::ending) return done();
-            self->main_state() = Life::state_2;
-            self->state() = releasing;
+            if (self->main_state() == StackState::done) return done();
+            self->main_state() = StackState::release;
+            self->sub_state_05() = releasing;
         }
         return done();
     }
@@ -266,7 +271,7 @@ Answer main_actor_stack() {
         main_state = self->main_state();
         RUN(0x80119704, 0x80119734, section::pass_long_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) {
+        WHEN(StackState::set_up) {
             IF (AT(0x8011973C, 4, followed->state() == 0),
                 AND(0x8011974C, 5, followed->sub_state() >= least_main_actor_sub_state)) {
                 BLOCK(0x80119760, 6);
@@ -274,14 +279,14 @@ Answer main_actor_stack() {
                 count_first_part();
             } else {
                 BLOCK(0x80119790, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = StackState::done;
             }
         }
-        WHEN(Life::running) {
+        WHEN(StackState::build) {
             RUN(0x80119798, 0x80119920, build_on_main_actor());
             goto follow;
         }
-        WHEN(Life::state_2) {
+        WHEN(StackState::release) {
             RUN(0x8011992C, 0x80119AA8, release_newest({.piece_count = s4, .slot = s5}));
         follow:
             JOIN(0x80119AAC, 19);
@@ -292,7 +297,7 @@ Answer main_actor_stack() {
             CALL(resident_80051844(self), 0x80119AF8, 3);
             self->byte_01() = followed->byte_01();
         }
-        WHEN(Life::ending) {
+        WHEN(StackState::done) {
             BLOCK(0x80119B04, 2);
             CALL(resident_8007A624(self), 0x80119B0C);
         }
@@ -317,7 +322,7 @@ Answer build_on_parent() {
         }
         else goto copy_parents_byte_01;
         JOIN(0x80119D28, 4);
-        ++self->state();
+        ++self->sub_state_05();
 
     copy_parents_byte_01:
         JOIN(0x80119D38, 8);
@@ -338,18 +343,18 @@ Answer spawned_stack_body() {
         main_state = self->main_state();
         RUN(0x80119B68, 0x80119B94, section::pass_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) {
+        WHEN(StackState::set_up) {
             BLOCK(0x80119B9C, 5);
             CALL(begin_stack(), 0x80119BB0, 10);
             count_first_part();
             self->build_counter() = 0;
             clear_rotation(self);
         }
-        WHEN(Life::running) {
+        WHEN(StackState::build) {
             RUN(0x80119BD8, 0x80119D58, build_on_parent());
             if (passed()) goto call_80051844;
         }
-        WHEN(Life::state_2) {
+        WHEN(StackState::release) {
             RUN(0x80119D60, 0x80119EDC, release_newest({.piece_count = s3, .slot = s4}));
             JOIN(0x80119EE0, 1);
             JOIN(0x80119EE4, 1);
@@ -358,7 +363,7 @@ Answer spawned_stack_body() {
             JOIN(0x80119EE8, 2);
             CALL(resident_80051844(self), 0x80119EF0, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(StackState::done) {
             BLOCK(0x80119EF8, 2);
             CALL(resident_8007A624(self), 0x80119F00);
         }
