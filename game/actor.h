@@ -134,7 +134,7 @@ struct Actor : Record {
     FIELD(u8, step_index_05, 0x05)  // stage E's row spawner: the step index
     FIELD(u8, stage_05, 0x05)       // stage E's staged interaction object: the stage
     FIELD(u8, byte_05, 0x05)        // where its role is not known
-    // the sequence state of stage D's twelve-step sequence and stage A's zone-state objects
+    // the sequence state of stage D's twelve-state sequence and stage A's zone-state objects
     FIELD(u8, sequence_state_05, 0x05)
     // stage A's part-raising sequence and pass-through trigger: the step byte
     FIELD(u8, step_byte_05, 0x05)
@@ -179,7 +179,7 @@ struct Actor : Record {
     FIELD(u8, part_count, 0x08)
     FIELD(u8, byte_08, 0x08)            // where only its offset is known
     FIELD(u8, frame_block_index, 0x08)  // stage D's leaping child's parent: 1-based, of the frame block
-    FIELD(u8, counter_08, 0x08)         // stage D's twelve-step sequence: a counter
+    FIELD(u8, counter_08, 0x08)         // stage D's twelve-state sequence: a counter
     FIELD(u8, next_free_slot, 0x08)     // stage A's part attachment: the slot of the next free part table entry
     FIELD(u8, second_part_count,
           0x09)               // a second copy of part_count; stage B's part stack lowers it for each part released
@@ -189,7 +189,7 @@ struct Actor : Record {
     FIELD(u8, part_count_copy, 0x09)      // stage A's multi-part and part-built objects: the copy of the part count
     FIELD(u8, linked_part_count, 0x09)    // the number of part records linked from +0xC0
     FIELD(u8, linked_model_count, 0x09)   // stage H's table objects: the linked model records listed from +0xC0
-    FIELD(u8, counter_09, 0x09)           // stage D's twelve-step sequence: a counter
+    FIELD(u8, counter_09, 0x09)           // stage D's twelve-state sequence: a counter
     FIELD(u8, second_counter_09, 0x09)    // stage A's part attachment: a second counter, raised with next_free_slot
     FIELD(u8, flags_0B, 0x0B)             // a flag byte, which the set-ups write
     FIELD(u8, byte_0B, 0x0B)              // where its role is not known
@@ -523,7 +523,7 @@ struct Actor : Record {
     TABLE(Ptr<Part>, link_record_C0, 0xC0)          // stage Z's contacts: the link record
     TABLE(Ptr<Part>, plank_pose, 0xC0)  // stage M's planks and list walks: the record of the plank's centre and angle
     TABLE(Ptr<Part>, sub_record, 0xC0)  // stage D's composite actors
-    TABLE(Ptr<Part>, grouped_record, 0xC0)    // stage D's twelve-step sequence: three groups of four
+    TABLE(Ptr<Part>, grouped_record, 0xC0)    // stage D's twelve-state sequence: three groups of four
     FIELD(Ptr<Part>, anchor_record, 0xC0)     // stage E's contact passes, handlers and list tests: the anchor record
     FIELD(Ptr<Part>, word_C0, 0xC0)           // where its role is not known
     FIELD(Ptr<Part>, reference_record, 0xC0)  // stage B's pair handlers

@@ -19,7 +19,7 @@ struct Part : Record {
     FIELD(s16, length, 0x04)                   // a composite actor's sub-record: a length
     FIELD(s16, parent_index, 0x06)             // -1: its parent block is the actor's own
     FIELD(s16, half_06, 0x06)                  // where its role is not known
-    FIELD(s16, link_index, 0x06)               // stage D's twelve-step sequence: an index into the actor's link words
+    FIELD(s16, link_index, 0x06)               // stage D's twelve-state sequence: an index into the actor's link words
     NESTED(ShortVector, rotation, 0x08)        // three angles, 4096 to a turn
     NESTED(ShortVector, own_values, 0x08)      // the same three, where they are only passed on by address
     NESTED(ShortVector, angle_block, 0x08)     // stage N's part walk: the part's angle block
@@ -33,7 +33,7 @@ struct Part : Record {
     FIELD(s16, angle_0A, 0x0A)          // the stages where the part's second angle has no known role
     FIELD(s16, half_0A, 0x0A)           // where its role is not known
     FIELD(s16, second_aim_angle, 0x0A)  // stage V's aiming actor
-    FIELD(s16, angle_base, 0x0A)        // stage D's twelve-step sequence
+    FIELD(s16, angle_base, 0x0A)        // stage D's twelve-state sequence
     FIELD(s16, angle_y, 0x0A)           // stage Z's nine-kind class: the angle about y
     FIELD(s16, angle_0C, 0x0C)          // the last of the three angles at +0x08
     FIELD(s16, half_0C, 0x0C)           // where its role is not known
@@ -42,7 +42,7 @@ struct Part : Record {
     FIELD(s16, bounded_offset, 0x0C)    // stage B's bounded-offset actor
     FIELD(s16, angle_z, 0x0C)           // stage Z's nine-kind class: the angle about z
     FIELD(s16, half_0E, 0x0E)           // where its role is not known
-    FIELD(s16, speed_0E, 0x0E)          // stage D's twelve-step sequence: the speed of the rise of +8
+    FIELD(s16, speed_0E, 0x0E)          // stage D's twelve-state sequence: the speed of the rise of +8
     // The owner's to use.
     FIELD(s16, half_14, 0x14)
 

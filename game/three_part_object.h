@@ -7,7 +7,9 @@
 #include "game/actor.h"
 
 struct ThreePartObject : PathActor {
-    FIELD(u8, sub_state_05, 0x05)    // stage Q's event object: the sub-state of its set-up case and waiting branch
+    // stage A's waiting sub-state, stage B's sub-state of state 0, stage Q's sub-state of its set-up case and waiting
+    // branch
+    FIELD(u8, sub_state_05, 0x05)
     FIELD(u8, phase, 0x06)           // stage Q's event object: the phase of its event sequence
     FIELD(s16, run_counter, 0x40)    // stage A's main-actor state sequence: the run counter
     FIELD(u8, turn_direction, 0x46)  // the low byte of the turn direction result: which way parts 1 and 2 swing
@@ -19,7 +21,7 @@ struct ThreePartObject : PathActor {
     FIELD(s16, trigger_progress_value, 0x7A)  // stage E: the progress_800BF871 value that chooses the trigger sequence
     FIELD(s16, half_7C, 0x7C)                 // copied into part 0's u16 +0x0A
     FIELD(s16, listed_id, 0x7E)               // it exists only while this is among listed_ids
-    FIELD(s16, key, 0x7E)                     // stage E: the object's key, looked up in the progress list
+    FIELD(s16, key, 0x7E)                     // stages E and Q: the object's key, looked up in the progress list
     FIELD(u8, byte_BF, 0xBF)                  // times 16 into 0x800BF83A at the end of the pull
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, part_1, 0xC4)
@@ -30,8 +32,8 @@ struct ThreePartObject : PathActor {
 
 namespace three_part {
 
-/// Values of ThreePartObject::sequence. Each counts its own steps in `state`. The third sets the main actor's state
-/// while part 0 shakes and an effect burst goes off.
+/// Values of ThreePartObject::sequence. Each counts its own steps in `state`. The third puts the main actor into a
+/// state, then shakes part 0 and emits a burst of effects.
 enum Sequence { swing, pull, main_actor_state };
 
 inline void start_sequence(Ptr<ThreePartObject> self, Sequence sequence) {

@@ -32,7 +32,7 @@ struct BobbingActor : Actor {
 enum Mode : s16 { still, touched, pushed };
 
 /// Values of Actor::sub_state.
-enum Motion : u8 { settle, idle, contact_start, contact, push_start, push, none, release, swing_back };
+enum SubState : u8 { settle, idle, contact_start, contact, push_start, push, none, release, swing_back };
 
 /// A home by variant: the place and the heading that the push follows.
 struct Home : Record {

@@ -68,7 +68,7 @@ Answer motion() {
         BLOCK(0x80135460, 4);
         if (self->contact() != 0) goto contact_start;
         BLOCK(0x80135470, 4);
-        v0 = Motion::idle;
+        v0 = SubState::idle;
         if (self->bob_amplitude() != 0) goto settle_decay;
         BLOCK(0x80135480, 1);
         self->sub_state() = v0;

@@ -7,6 +7,7 @@ constexpr Address resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0
 
 TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
     constexpr Address sequence = 0x801217F8;
+    constexpr Record driven_record = child;
     constexpr Place sequence_step = self.u8(5), frame_counter = self.u16(0x40);
     constexpr Place progress_800BF929 = mem.u8(0x800BF929);
     const Values step_2 = {{sequence_step, 2}, {object_gate_byte, 2}}, ready_again = {{main_state, {1, 0}}, {flags, 1}};
@@ -15,7 +16,7 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
          {{"set-up", {}, {}, {}, only({{sizes, {118, 236, 200, 400}}, ready_again})},
           {"waits", {main_state, 1}, {}, {{resident_8007778C, self}}},
           {"state 2", {main_state, 2}, {}, {resident_8007778C, {sequence, self}}}});
-    play({"stage-b-06", sequence, {self}, {{main_state, 2}, {self.u32(0x10), child}, {self.s16(0x32), -9}}},
+    play({"stage-b-06", sequence, {self}, {{main_state, 2}, {self.u32(0x10), driven_record}, {self.s16(0x32), -9}}},
          {
              {"step 0 with the first-time actions",
               {mem.s16(0x1F8000EE), -900},
@@ -26,22 +27,24 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
                     {speed, 7168},
                     {frame_counter, 20},
                     {sequence_step, 1},
-                    {child.s16(0x32), -9}})},
+                    {driven_record.s16(0x32), -9}})},
              {"step 0 with bit 0x04 set and bit 0x10 of 0x800BFE56 set",
               {{progress_800BF9B4, 4}, {progress_800BFE56, 0x10}},
               {},
               {{resident_8003116C, 0}},
               {object_gate_byte, 0}},
              {"drives",
-              {{sequence_step, 1}, {frame_counter, 1}, {speed, 100}, {child.s16(0x48), {3, 0, -2}}},
+              {{sequence_step, 1}, {frame_counter, 1}, {speed, 100}, {driven_record.s16(0x48), {3, 0, -2}}},
               {},
-              {{resident_800518FC, child}},
-              only({{frame_counter, 0}, {child.s32(0x2C), {300, 0, -200}}})},
+              {{resident_800518FC, driven_record}},
+              only({{frame_counter, 0}, {driven_record.s32(0x2C), {300, 0, -200}}})},
              {.name = "drives: the direction before the speed",
               .given = {{sequence_step, 1}, {frame_counter, 1}, {speed, 100}},
-              .accesses = {etc, load(child.s16(0x48)), load(speed), load(child.s32(0x2C)), store(child.s32(0x2C)),
-                           load(child.s16(0x4C)), load(speed), etc}},
-             {.name = "the drive ends", .given = {sequence_step, 1}, .holds = {{sequence_step, 2}, {child.u8(4), 3}}},
+              .accesses = {etc, load(driven_record.s16(0x48)), load(speed), load(driven_record.s32(0x2C)),
+                           store(driven_record.s32(0x2C)), load(driven_record.s16(0x4C)), load(speed), etc}},
+             {.name = "the drive ends",
+              .given = {sequence_step, 1},
+              .holds = {{sequence_step, 2}, {driven_record.u8(4), 3}}},
              {"step 2 with bit 0x04 clear",
               {step_2, {progress_800BF929, 0x80}},
               {},
@@ -104,17 +107,18 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
                       resident_80041098 = 0x80041098, resident_80042310 = 0x80042310;
     constexpr Place contact_code = self.u8(0x2B), sub_state = self.u8(6), reaction_status = self.u8(0x70),
                     progress_800BFA4E = mem.u8(0x800BFA4E);
+    constexpr Record linked_record_EC = part, linked_record_F0 = second_part;
     play({"stage-b-03",
           0x80123EC8,
           {self},
-          {{mem.u32(0x800ECF94), 5}, {mem.u32(0x800ECFF8), 6}, {self.u32(0xEC), {part, second_part}}}},
+          {{mem.u32(0x800ECF94), 5}, {mem.u32(0x800ECFF8), 6}, {self.u32(0xEC), {linked_record_EC, linked_record_F0}}}},
          {{"set-up",
            {},
            {},
            {{resident_800519E0, self, 15, 5, 0x80141724},
             {0x80077C40, self, 0x8001B4DC, 0},
-            {resident_80051B04, part, 15, 15},
-            {resident_80051B04, second_part, 15, 16}},
+            {resident_80051B04, linked_record_EC, 15, 15},
+            {resident_80051B04, linked_record_F0, 15, 16}},
            only({{flags, 9},
                  {main_state, 1},
                  {self.u32(0x3C), 6},

@@ -1,4 +1,4 @@
-// The twelve-step sequence of an actor with three groups of four linked records: it lowers the first group, raises
+// The twelve-state sequence of an actor with three groups of four linked records: it lowers the first group, raises
 // the second, places records from each record of the third and pushes the third on the object stack, passes records
 // of overlay data to resident routines with the main actor's sub-record and lowers the second group again, keeping
 // step with the progress byte 0x800BF9DE.
@@ -6,10 +6,10 @@
 #include "game/game.h"
 #include "game/stage-d/routines.h"
 
-namespace stage_d::twelve_step_sequence {
+namespace stage_d::twelve_state_sequence {
 namespace {
 
-constexpr Table<u32> steps{0x80109C78};
+constexpr Table<u32> cases{0x80109C78};
 constexpr u32 step_count = 12;
 constexpr Address record_8014A1B0 = 0x8014A1B0, record_8014A1BC = 0x8014A1BC, record_8014A1C8 = 0x8014A1C8;
 constexpr Routine place{0x8012A6A0};
@@ -39,7 +39,7 @@ Answer twelve_state_sequence() {
         step = self->sequence_state_05();
         if (u32(step) >= step_count) goto out;
         BLOCK(0x8012A9CC, 7);
-        JUMP(steps[step])
+        JUMP(cases[step])
         CASE(0x8012A9E8, 5) {  // waits for the progress byte at 3, then passes 0x8014A1B0 to resident_8006CBD0
             if (progress_800BF9DE != progress_3) goto out;
             BLOCK(0x8012A9FC, 8);
@@ -220,6 +220,6 @@ Answer twelve_state_sequence() {
 }
 
 }  // namespace
-}  // namespace stage_d::twelve_step_sequence
+}  // namespace stage_d::twelve_state_sequence
 
-BODY(stage_d, func_8012A99C, twelve_step_sequence::twelve_state_sequence());
+BODY(stage_d, func_8012A99C, twelve_state_sequence::twelve_state_sequence());

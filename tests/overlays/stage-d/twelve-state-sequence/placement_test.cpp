@@ -11,7 +11,7 @@ const Values base_and_angle{{base.s16(6), 1},        {self.u32(0xC4), angled}, {
                             {base.s16(0x2C), 1000},  {base.s16(0x30), -50},    {base.s16(0x34), 2000},
                             {base.u32(0x40), 0x1234}};
 
-TEST(TwelveStepPlacement, SpreadsRecordsAlongTheDiagonalThroughThePointAlongTheAngle) {
+TEST(TwelveStatePlacement, SpreadsRecordsAlongTheDiagonalThroughThePointAlongTheAngle) {
     const Answers turned{{0x80083F50, 0}, {0x80083E80, 4096}};  // a quarter turn: 100 units toward -z
     const Call effect_call{resident_8003116C, 263,
                            points_to({{pointee.s16(2), 1000}, {pointee.s16(6), -50}, {pointee.s16(10), 1900}}), -10};

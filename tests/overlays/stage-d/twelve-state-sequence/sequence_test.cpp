@@ -16,7 +16,7 @@ const Values case_table_and_groups{{mem.u32(0x80109C78),
                                     {group_C0_0, group_C0_1, group_C0_1, group_C0_1, group_D0_0, group_D0_1, group_D0_1,
                                      group_D0_1, group_E0_0, group_E0_1, group_E0_1, group_E0_1}}};
 
-TEST(TwelveStepSequence, StepsThroughItsGroupsAndPlacements) {
+TEST(TwelveStateSequence, StepsThroughItsGroupsAndPlacements) {
     const Rows rows{
         {"waits for the progress byte at 3", {{sequence_state, 0}, {progress, 2}}, {}, {}, only()},
         {"the progress byte at 3",
@@ -124,7 +124,7 @@ TEST(TwelveStepSequence, StepsThroughItsGroupsAndPlacements) {
 }
 
 // The rise adds the speed to the +8 that it read first, and each push writes at the new top that it stored.
-TEST(TwelveStepSequence, ReadsInTurn) {
+TEST(TwelveStateSequence, ReadsInTurn) {
     const Place top = mem.u32(0x800E7E74);
     play({"stage-d-20", 0x8012A99C, {self}, case_table_and_groups},
          {{.name = "rises",

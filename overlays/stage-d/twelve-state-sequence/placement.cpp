@@ -1,9 +1,9 @@
-// The placement step of the twelve-step sequence: up to eight records spread along the x-z diagonal through the
+// The placement step of the twelve-state sequence: up to eight records spread along the x-z diagonal through the
 // point 100 units from a linked record, along the angle that another of the actor's records holds, and an effect
 // there.
 #include "game/game.h"
 
-namespace stage_d::twelve_step_sequence {
+namespace stage_d::twelve_state_sequence {
 namespace {
 
 /// A record that resident_8007B26C hands out, one for each place.
@@ -75,6 +75,6 @@ Answer place() {
 }
 
 }  // namespace
-}  // namespace stage_d::twelve_step_sequence
+}  // namespace stage_d::twelve_state_sequence
 
-BODY(stage_d, func_8012A6A0, twelve_step_sequence::place());
+BODY(stage_d, func_8012A6A0, twelve_state_sequence::place());
