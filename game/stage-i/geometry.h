@@ -16,35 +16,36 @@ using QuadSource = QuadRecord;
 /// (records, ordering table, count): each draws a run of records and answers the address past it.
 inline constexpr Routine draw_triangles{0x80114F1C}, draw_quads{0x8011562C};
 
-/// How far a vertex lies from ref_position for the fade: in the turned frame, behind counts four times, ahead and
-/// to the sides twice, plus the height off the level of ref_position's y + 256. 0 keeps a colour, 4096 turns it black.
+/// How far a vertex lies from ref_position for the fade: in the frame turned by fade_direction, the negative side of
+/// its second axis counts four times, its positive side and the first axis twice, plus the height off the level of
+/// ref_position's y + 256. 0 keeps a colour, 4096 turns it black.
 /// Shifts and adds only; each product is a timed multiply, in the code's order.
 inline s32 fade_factor(s32 x, s32 y, s32 z) {
     const s32 dx = x - ref_position->x();
     const s32 dz = z - ref_position->z();
     const s32 c = fade_direction->minus_cos(), s = fade_direction->minus_sin();
 
-    s32 along, across;
+    s32 a, b;
     {
         const s32 dx_s = mul(dx, s);
         const s32 dz_c = mul(dz, c);
-        along = (dz_c + dx_s) >> 12;
+        a = (dz_c + dx_s) >> 12;
         const s32 minus_dx_c = mul(-dx, c);
         const s32 dz_s = mul(dz, s);
-        across = (minus_dx_c + dz_s) >> 12;
+        b = (minus_dx_c + dz_s) >> 12;
     }
-    along <<= 1;
-    across <<= 1;
-    if (across < 0) across <<= 1;
+    a <<= 1;
+    b <<= 1;
+    if (b < 0) b <<= 1;
 
     s32 p, q;
     {
-        const s32 along_s = mul(along, s);
-        const s32 across_c = mul(across, c);
-        p = (along_s - across_c) >> 12;
-        const s32 along_c = mul(along, c);
-        const s32 across_s = mul(across, s);
-        q = (across_s + along_c) >> 12;
+        const s32 a_s = mul(a, s);
+        const s32 b_c = mul(b, c);
+        p = (a_s - b_c) >> 12;
+        const s32 a_c = mul(a, c);
+        const s32 b_s = mul(b, s);
+        q = (b_s + a_c) >> 12;
     }
     if (p < 0) p = 0 - p;
     if (q < 0) q = 0 - q;

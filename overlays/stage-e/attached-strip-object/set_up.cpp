@@ -24,7 +24,7 @@ constexpr u32 type_count = 18;
 constexpr u8 byte_0B_value = 2, state_3 = 3;
 constexpr s16 strip_values[] = {15, 0, -7168, -7152, -3072, -3056, 80};  // +0x62 is set apart by type
 constexpr u16 strip_62_other_types = 0x3FBF, strip_62_types_7_and_8 = 0x3F7F;
-constexpr u16 offset_y_value = 320;
+constexpr u16 fixed_flash_value = 320;
 constexpr s16 initial_speed_step = 512;
 constexpr s32 key_base = 4;  // type block 9 keys its first arrival to the type + 4
 
@@ -53,11 +53,11 @@ void write_strip_tail(Ref<AttachedObject> self) {
 /// Each store reads the part anew from the object.
 void clear_part(Ref<AttachedObject> self) {
     self->part_record()->half_06() = -1;
-    self->part_record()->offset_x() = 0;
-    self->part_record()->offset_z() = 0;
-    self->part_record()->angle_08() = 0;
-    self->part_record()->angle_0A() = 0;
-    self->part_record()->angle_0C() = 0;
+    self->part_record()->half_00() = 0;
+    self->part_record()->half_04() = 0;
+    self->part_record()->half_08() = 0;
+    self->part_record()->half_0A() = 0;
+    self->part_record()->half_0C() = 0;
     self->part_record()->word_40() = 0;
 }
 
@@ -123,29 +123,29 @@ Answer set_up() {
         clear_part(self);
         copy_parameters(self, entry);
         mode = self->mode();
-        if (mode == mode_2) goto mode_2_offset;
+        if (mode == mode_2) goto mode_2_flash_value;
         BLOCK(0x80129540, 3);
-        if (mode == mode_0) goto mode_0_offset;
+        if (mode == mode_0) goto mode_0_flash_value;
         BLOCK(0x8012954C, 2);
-        if (mode == mode_1) goto mode_1_offset;
+        if (mode == mode_1) goto mode_1_flash_value;
         BLOCK(0x80129554, 4);
-        self->part_record()->offset_y() = offset_y_value;
+        self->part_record()->flash_value() = fixed_flash_value;
         goto common;
-    mode_2_offset:
+    mode_2_flash_value:
         BLOCK(0x80129564, 9);
-        self->part_record()->offset_y() = u16(self->part_record()->size_value()) >> 1;
+        self->part_record()->flash_value() = u16(self->part_record()->size_value()) >> 1;
         if (self->half_82() != 0) goto common;
         BLOCK(0x80129588, 3);
         self->kind_active_byte() = 2;
         goto common;
-    mode_0_offset:
+    mode_0_flash_value:
         BLOCK(0x80129594, 10);
-        self->part_record()->offset_y() = offset_y_value;
+        self->part_record()->flash_value() = fixed_flash_value;
         self->mirror_total() = u16(self->part_record()->size_value()) + at<u16>(word(entry) + 34);
         goto common;
-    mode_1_offset:
+    mode_1_flash_value:
         BLOCK(0x801295BC, 10);
-        self->part_record()->offset_y() = offset_y_value;
+        self->part_record()->flash_value() = fixed_flash_value;
         self->mirror_total() = u16(self->part_record()->size_value()) + at<u16>(word(entry) - 10);
     common:
         JOIN(0x801295E4, 34);
@@ -280,7 +280,7 @@ Answer set_up() {
         END_JUMP
     finish:
         JOIN(0x8012994C, 7);
-        self->flash_base() = self->part_record()->offset_y();
+        self->flash_base() = self->part_record()->flash_value();
         CALL(follow_reference(self), 0x80129968);
     leave:
         BLOCK(0x80129968, 5);

@@ -10,6 +10,11 @@
 namespace stage_e_object_contacts {
 namespace {
 
+/// The actor record X of the handlers, with the halfword that the first of them stores.
+struct ContactActor : Actor {
+    FIELD(u16, half_6A, 0x6A)  // where its role is not known
+};
+
 constexpr u16 value_6A = 0x8700;  // stored into the actor's +0x6A once all three gates are open
 constexpr s16 lowest_y = -0x987;  // the third gate: closed while the actor's y is below it
 constexpr int argument_1200 = 0x1200;
@@ -23,7 +28,7 @@ constexpr u32 bit_0x80 = 0x80;  // of resident_8001DC9C's answer: it stores valu
 /// open (progress_800BF80D clear, bit 0x02 of 0x800BFE56 clear, the actor's y not below the lowest), stores +0x6A.
 Answer meet_then_store_6A() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<MainActor> actor{s0};  // X, through the record type that reaches its +0x6A
+    constexpr Ref<ContactActor> actor{s0};  // X
     constexpr Ref<ListedObject> object{a1};
     constexpr Int answer{v0};
 

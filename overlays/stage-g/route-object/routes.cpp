@@ -22,6 +22,7 @@ constexpr s16 gravity = 768, vertical_speed_cap = 0x3000;
 constexpr s16 jump_speed_step = 384, jump_speed_cap = 6144;
 
 constexpr s32 call_8003116C_a0 = 0, call_8003116C_a2 = 0;
+constexpr u8 effect_bit_0x80 = 0x80;  // ORed into byte +0x28 of the record that resident_8003116C answers
 
 // The six-phase route's table of phase blocks, and its fixed points.
 constexpr Table<Address> six_phase_table{0x80109808};
@@ -242,7 +243,7 @@ Answer four_phase_route() {
         self->y() = hop_landing_y;
         CALL(spawn_effect_at(call_8003116C_a0, self + 0x2C, call_8003116C_a2), 0x80123344, 7);
         // The game ORs into the answer without a test; an answer of 0 would have it write into low memory.
-        if (effect != 0) actor_presets::raise_spawn_flags_top_bit(effect);
+        if (effect != 0) effect->byte_28() |= effect_bit_0x80;
         v0 = self->phase_byte_05();
         goto advance;
 
