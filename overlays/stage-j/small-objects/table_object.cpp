@@ -1,5 +1,5 @@
 // An object set up from a table in overlay data: one set-up frame takes its four values from the entry that byte +3
-// picks, then every running frame goes to the resident step.
+// picks; then in main state 1 a resident step each frame, and in states 2 and 3 another.
 #include "game/game.h"
 #include "game/services.h"
 
@@ -43,9 +43,9 @@ Answer run_table_object() {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        if (main_state == Life::running) goto running;
+        if (main_state == Life::state_1) goto state_1;
         BLOCK(0x801161B0, 2);
-        if (main_state >= Life::running) goto two_or_more;
+        if (main_state >= Life::state_1) goto two_or_more;
 
         BLOCK(0x801161B8, 36);
         set_up(self);
@@ -53,10 +53,10 @@ Answer run_table_object() {
 
     two_or_more:
         BLOCK(0x80116248, 5);
-        if (main_state >= Life::ending + 1) goto leave;
+        if (main_state >= Life::state_3 + 1) goto leave;
         goto call_8007A624;
 
-    running:
+    state_1:
         BLOCK(0x8011625C, 3);
         CALL(resident_8007778C(self), 0x80116268, 2);
         goto leave;

@@ -18,7 +18,7 @@ enum Mode : u8 { stopped = 2 };
 struct WobblingRecord : Actor {
     FIELD(u8, wobble_start_flag, 0x2B)
     FIELD(u8, mode, 0x47)
-    FIELD(u16, wobble_phase, 0x7C)      // 4096 to a turn
+    FIELD(u16, wobble_phase, 0x7C)      // 0 to 4095
     FIELD(u16, wobble_amplitude, 0x7E)  // a multiple of 8
     FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };

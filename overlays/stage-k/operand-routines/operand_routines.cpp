@@ -47,8 +47,8 @@ Answer add_operand_to_step() {
     }
 }
 
-/// Counts up the byte at +4 + operand, so that one entry can move the main state, the sub-state or any other byte.
-/// The operand is not bounded: it may name a byte outside the record, as the table gives it.
+/// Counts up the byte at +4 + operand: operand 0 the main state, 1 the sub-state. The operand is not bounded: it may
+/// name a byte outside the record, as the table gives it.
 Answer count_up_byte() {
     constexpr Ref<Operated> self{a0};
     constexpr Int counted{v1};

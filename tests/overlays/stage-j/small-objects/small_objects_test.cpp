@@ -99,7 +99,7 @@ TEST(TableObject, SetsUpFromItsTableEntryThenRunsTheResidentStep) {
         {"main state 1", {main_state, 1}, {}, {{resident_8007778C, self}}, only()},
         {"main state 2", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
         {"main state 3", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
-        {"past the last state", {main_state, 4}, {}, {}, only()},
+        {"main state 4 does nothing", {main_state, 4}, {}, {}, only()},
     };
     for (const char* module : {"stage-j-01", "stage-j-09"}) {
         play({module, run_table_object, {self}, table}, rows);
