@@ -22,7 +22,8 @@ Answer push_out_of_solid_object() {
     constexpr Ref<MainActor> mover{s2};
     constexpr Ref<Actor> object{s3};
     constexpr Int dx{s1}, dz{s0}, push_x{s1};
-    constexpr Int distance{t4}, gap{t1}, base{t2}, offset{t3};
+    // t1 holds the y difference until the side choice leaves the vertical gap there.
+    constexpr Int distance{t4}, dy{t1}, gap{t1}, base{t2}, offset{t3};
 
     ROUTINE(0x80109870, 28) {
         frame.open();
@@ -40,9 +41,9 @@ Answer push_out_of_solid_object() {
         BLOCK(0x801098FC, 14);
         {
             const s32 mover_y = u16(mover->y()), object_y = u16(object->y());
-            gap = mover_y - object_y;
+            dy = mover_y - object_y;
         }
-        if (!heights_overlap_keeping_bands(mover, object, gap)) goto finish;
+        if (!heights_overlap_keeping_bands(mover, object, dy)) goto finish;
         RUN(0x80109934, 0x80109950, take_contact_side(gap, base, offset));
         JOIN(0x80109960, 6);
         if (reach_overlap(mover, object, distance) >= height_overlap(base, gap)) goto in_height;

@@ -20,7 +20,7 @@ struct EntryRecord : Actor {
 
 constexpr Array<TableEntry> entries{0x8013C510};
 constexpr u8 top_bit = 0x80;
-constexpr u8 entry_byte_0C = 5, entry_byte_02 = 4;
+constexpr u8 record_byte_0C = 5, record_byte_02 = 4;
 constexpr int half_64_value = 2, top_bit_half_64 = 6;
 constexpr Routine entry_behaviour = resident_8004C238;
 
@@ -59,11 +59,11 @@ Answer set_up_from_entry() {
     ROUTINE(0x801131E0, 32) {
         frame.open();
         self = a0;
-        self->byte_0C() = entry_byte_0C;
-        self->byte_02() = entry_byte_02;
+        self->byte_0C() = record_byte_0C;
+        self->byte_02() = record_byte_02;
         self->behaviour() = entry_behaviour;
         entry = entries[a1];
-        self->variant() = entry->byte_1();
+        self->byte_03() = entry->byte_1();
         first_byte = entry->first_byte();
         one = 1;
         self->half_60() = one;

@@ -21,7 +21,7 @@ struct TenByteEntryRecord : Actor {
 };
 
 constexpr Array<TenByteEntry> entries{0x8013C9D4};
-constexpr u8 entry_byte_0C = 2, entry_byte_02 = 8, entry_index_byte = 7;
+constexpr u8 record_byte_0C = 2, record_byte_02 = 8, entry_index_byte = 7;
 constexpr int half_62_when_0 = 1, half_62_otherwise = 4, half_64_value = 2, half_84_86_value = 150;
 
 /// (entry): what resident_8004D7EC answers for the entry's id.
@@ -62,8 +62,8 @@ Answer set_up_from_ten_byte_entry() {
         JOIN(0x801148BC, 29);
         self->half_62() = value_62;
         self->half_64() = half_64_value;
-        self->byte_0C() = entry_byte_0C;
-        self->byte_02() = entry_byte_02;
+        self->byte_0C() = record_byte_0C;
+        self->byte_02() = record_byte_02;
         self->byte_5E() = entry_index_byte;
         self->behaviour() = resident_record_behaviour;
         self->state() = 1;
