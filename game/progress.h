@@ -632,9 +632,9 @@ inline constexpr Cell<u8> progress_800BF9D2{0x800BF9D2};   // where its role is 
 inline constexpr Cell<u8> present_latch{0x800BF9D4};  // stage A: the latch, nonzero while an object of its kind exists
 inline constexpr Cell<u8> instance_flag{0x800BF9D4};  // stage B's hopping actor: cleared by its end paths
 inline constexpr Cell<u8> progress_800BF9D4{0x800BF9D4};  // where its role is not known
-/// The opening actor writes 3 as its opening sequence ends and sets itself up as done from 3; the staged set-up's
-/// first step runs only at 1; the two-sequence response actor takes mode 1 at set-up while it is nonzero, and at 3
-/// leaves mode 0 and places itself.
+/// Stage F: the opening actor writes 3 as its opening sequence ends and sets itself up as done from 3; the staged
+/// set-up's first step runs only at 1; the two-sequence response actor takes mode 1 at set-up while it is nonzero, and
+/// at 3 leaves mode 0 and places itself.
 inline constexpr Cell<u8> progress_800BF9D5{0x800BF9D5};
 /// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};
