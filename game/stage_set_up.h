@@ -152,6 +152,7 @@ struct StreamStep : Record {
     FIELD(u8, frame_number, 0)  // stage H
     FIELD(u8, row_number, 0)    // stage G
     FIELD(u8, duration, 1)
+    FIELD(u8, hold_count, 1)      // stage A: the hold count of an upload step
     FIELD(u8, bytes_back, 1)      // of a jump
     FIELD(u8, palette_number, 0)  // stage E: the first byte of a pair of its palette scripts
     FIELD(u8, hold_frames, 1)     // stage E: the second

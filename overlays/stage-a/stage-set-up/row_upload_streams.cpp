@@ -33,7 +33,7 @@ Answer step_stream() {
             step = stream->step() = word(step) - step->bytes_back();
         }
         JOIN(0x801153A4, 17);
-        stream_timers[index] = step->duration();
+        stream_timers[index] = step->hold_count();
         {
             const s32 x = stream->x();  // x before y
             const s32 y = stream->y();

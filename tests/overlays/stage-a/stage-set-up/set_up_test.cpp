@@ -100,9 +100,13 @@ Values one_entry(Address gate_case) {
 
 TEST(SpawnList, SpawnsAndTracks) {
     constexpr Address spawn_from_table_entry = 0x8012B89C;
-    constexpr Place count = self.s16(8), gate_case = mem.u32(0x8010979C + 4 * 26);
+    constexpr Place tracked_count = self.s16(8), gate_case = mem.u32(0x8010979C + 4 * 26);
     const Values case_0x80115048{{gate_case, 0x80115048}, {mem.u8(0x800BF8E1), 255}};
-    play({"stage-a", spawn_list, {self, 6}, {one_entry(0x80115218), {count, 9}}, {resident_actor_alloc, new_record}},
+    play({"stage-a",
+          spawn_list,
+          {self, 6},
+          {one_entry(0x80115218), {tracked_count, 9}},
+          {resident_actor_alloc, new_record}},
          {
              {"spawns",
               {fill(new_record, 0x60, 0xEE), {list.u8(3), 7}},
@@ -113,9 +117,9 @@ TEST(SpawnList, SpawnsAndTracks) {
                     {new_record.u8(3), 7},
                     {new_record.u32(0x1C), 0x80123456},
                     {self.u32(0x0C), new_record},
-                    {count, 1}})},
-             {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only({count, 0})},
-             {"empty", {list.u8(0), 255}, {}, {}, only({count, 0})},
+                    {tracked_count, 1}})},
+             {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only({tracked_count, 0})},
+             {"empty", {list.u8(0), 255}, {}, {}, only({tracked_count, 0})},
              {"area bit set", {{list.u8(11), 1}, {mem.u8(0x800BF870), 40}, {mem.u16(0x800BFE56), 0x100}}, {}, {}},
              {"area bit clear",
               {{list.u8(11), 1}, {mem.u16(0x800BFE56), 0x100}, {progress_800BF873, 1}},
@@ -126,7 +130,7 @@ TEST(SpawnList, SpawnsAndTracks) {
               {fill(list, 16 * 17, 27), {list.u8(16 * 17), 255}},
               {},
               {etc},
-              {{count, 15}, {self.u32(0x44), {new_record, 0}}}},
+              {{tracked_count, 15}, {self.u32(0x44), {new_record, 0}}}},
              {"case 0x80114E54 copies the position",
               {gate_case, 0x80114E54},
               {},
@@ -136,8 +140,10 @@ TEST(SpawnList, SpawnsAndTracks) {
               case_0x80115048,
               {spawn_from_table_entry, new_record},
               {{spawn_from_table_entry, 0, 0}},
-              only({{count, 0}, {new_record.s16(0x2E), {13349, 0, -5630, 0, 4147}}, {new_record.s16(0x56), 276}})},
-             {"no record for it", case_0x80115048, {}, {spawn_from_table_entry}, only({count, 0})},
+              only({{tracked_count, 0},
+                    {new_record.s16(0x2E), {13349, 0, -5630, 0, 4147}},
+                    {new_record.s16(0x56), 276}})},
+             {"no record for it", case_0x80115048, {}, {spawn_from_table_entry}, only({tracked_count, 0})},
              {"byte 0x800BF8E1 not 255", {gate_case, 0x80115048}, {}, {}},
              {.name = "foreign word", .given = {gate_case, nowhere}, .exit = nowhere},
          });
@@ -147,7 +153,7 @@ TEST(SpawnList, SpawnsAndTracks) {
 // selector, the entry and the word after its position, and the constants. The entry is not where the list begins.
 TEST(SpawnList, ResumesAfterTheAllocationWithItsSavedRegisters) {
     constexpr Record entry = list + 32;
-    constexpr Place count = self.s16(8);
+    constexpr Place tracked_count = self.s16(8);
     const Values kept{{s4, self},       {s7, 6},          {s3, entry}, {s1, entry + 12}, {s0, 0x800BF870},
                       {s5, 0x800BF808}, {fp, 0x800C0000}, {s2, 255},   {s6, 1}};
     play({"stage-a",
@@ -162,7 +168,7 @@ TEST(SpawnList, ResumesAfterTheAllocationWithItsSavedRegisters) {
                           {new_record.u8(3), 7},
                           {new_record.u32(0x1C), 0x80123456},
                           {self.u32(0x0C), new_record},
-                          {count, 1}}),
+                          {tracked_count, 1}}),
            .result = 255,
            .start = 0x8011522C}});
 }
@@ -215,24 +221,24 @@ TEST(SpawnList, EachGateCaseFollowsTheProgressBytes) {
 }
 
 TEST(RowUploadStreams, StepThroughTheirSteps) {
-    constexpr Record timers{0x801485CC}, last{0x80142EA8 + 12 * 24}, stream_bytes = record(3);
+    constexpr Record stream_timers{0x801485CC}, last{0x80142EA8 + 12 * 24}, stream_bytes = record(3);
     constexpr Address resident_80081218 = 0x80081218, bank_base = 0x80150000;
-    const Values streams{fill(timers, 26, 2),
+    const Values streams{fill(stream_timers, 26, 2),
                          {last.u32(0), {stream_bytes, bank_base, xy(640, 480)}},
                          {stream_bytes.u8(0), {3, 9, 255, 2}}};
     const Calls uploaded{{resident_80081218, halves({640, 480, 16, 1}), bank_base + 96, bank_base}};
-    const Values stepped{{timers.u8(24), 9}, {last.u32(0), stream_bytes + 2}};
+    const Values stepped{{stream_timers.u8(24), 9}, {last.u32(0), stream_bytes + 2}};
     play({"stage-a", step_row_upload_streams, {1}, streams},
          {
-             {"reset", {{a0, 0}, {progress_800BF873, 1}}, {}, {}, only(fill(timers, 25, 0))},
+             {"reset", {{a0, 0}, {progress_800BF873, 1}}, {}, {}, only(fill(stream_timers, 25, 0))},
              {"0x800BF873 set", {progress_800BF873, 1}, {}, {}, only()},
-             {"waits", {}, {}, {}, only(fill(timers, 25, 1))},
-             {"steps", {timers.u8(24), 1}, {}, uploaded, stepped},
+             {"waits", {}, {}, {}, only(fill(stream_timers, 25, 1))},
+             {"steps", {stream_timers.u8(24), 1}, {}, uploaded, stepped},
              {.name = "x before y",
-              .given = {timers.u8(24), 1},
+              .given = {stream_timers.u8(24), 1},
               .accesses = {etc, load(last.u16(8)), load(last.u16(10)), etc}},
              {"jumps back, on a count below zero",
-              {{timers.u8(24), 129}, {last.u32(0), stream_bytes + 2}},
+              {{stream_timers.u8(24), 129}, {last.u32(0), stream_bytes + 2}},
               {},
               uploaded,
               stepped},
@@ -323,7 +329,7 @@ TEST(PositionalEmitters, StartAndFollowTheDistance) {
 }
 
 TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
-    constexpr Place watch_step = self.u8(5), word_800BF854 = mem.u32(0x800BF854),
+    constexpr Place watch_step = self.u8(5), progress_800BF854 = mem.u32(0x800BF854),
                     progress_800BF80F = mem.u8(0x800BF80F), object_gate_byte = mem.u8(0x1F800137);
     play({"stage-a",
           0x8011597C,
@@ -331,7 +337,7 @@ TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
           {{main_state, 1},
            {entry_flag, 1},
            {entry_byte, 3},
-           {word_800BF854, 0x100},
+           {progress_800BF854, 0x100},
            {object_gate_byte, 2},
            {main_actor.u8(5), {1, 1, 1}}}},
          {
@@ -341,14 +347,14 @@ TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
               {},
               {},
               only({{watch_step, 1}, {mem.u16(0x1F800190), 32}, {main_actor.u8(5), {0, 0, 0}}})},
-             {"the word clear", {word_800BF854, 0}, {}, {}, only()},
+             {"the word clear", {progress_800BF854, 0}, {}, {}, only()},
              {"other entry byte", {entry_byte, 2}, {}, {}, only()},
              {"step 1", {watch_step, 1}, {}, {}, only()},
              {"0x800BF80F is 2",
               {{watch_step, 1}, {progress_800BF80F, 2}},
               {},
               {},
-              only({{watch_step, 2}, {word_800BF854, 0}})},
+              only({{watch_step, 2}, {progress_800BF854, 0}})},
              {"0x800BF80F not 0", {{watch_step, 2}, {entry_flag, 0}, {progress_800BF80F, 1}}, {}, {}, only()},
              {"entry flag and 0x800BF80F 0",
               {{watch_step, 2}, {entry_flag, 0}},
