@@ -17,7 +17,7 @@ using stage_h::state_actor::PathEntry;
 using stage_h::state_actor::PathPoint;
 using stage_h::state_actor::StateActor;
 
-/// The states of the sequence, in `running_state`: stage J's first part and path part, stage L's preparation and
+/// The states of the sequence, in `state` (+0x05): stage J's first part and path part, stage L's preparation and
 /// playback, stage O's state 0 and path playback. The driver takes the record back in state 1.
 enum SequenceState : u8 { state_0, state_1 };
 
@@ -46,7 +46,7 @@ inline Answer dispatch_state(Ref<StateActor> self, Int finished, Sequence sequen
     constexpr Int state{v1}, one{v0};
 
     SECTION(0) {
-        state = self->running_state();
+        state = self->state();
         if (sequence.one_in_v0) one = state_1;
         if (state == state_0) goto state_0_call;
         BLOCK(0x00, 2);
@@ -101,7 +101,7 @@ inline Answer play_path_entry(Ref<StateActor> self, Int finished, PathTables pat
 inline Answer hand_back_to_driver(Ref<StateActor> self, Sequence sequence) {
     SECTION(0) {
         self->behaviour() = sequence.driver;
-        self->running_state() = state_1;
+        self->state() = state_1;
         CALL(resident_8006E1E4(), 0x00, 2);
         CALL(resident_80042310(), 0x08, 7);
         self->rotation_z() = 0;
@@ -110,15 +110,16 @@ inline Answer hand_back_to_driver(Ref<StateActor> self, Sequence sequence) {
     }
 }
 
-/// Ends every call of state 1: when `frame_flag` is clear, it is raised and the record is handed to three calls
-/// (stage J's frame tail, stage L's closing calls, stage O's start-up calls). The test runs in the caller's block
+/// Ends every call of state 1: when the flag in +0x01 is clear, it is raised and the record is handed to three calls
+/// (stage J's frame tail, stage L's closing calls, stage O's start-up calls). `flag` is that byte under the caller's
+/// name for it (stage J's `frame_update_flag`, stage O's start-up flag). The test runs in the caller's block
 /// before; RUN(first, first + 0x14, ...), where first is the block that raises the flag. Both ways out go on at first +
 /// 0x1C, the exit: the test branches there, and the last call returns there.
-inline Answer end_state_1_call(Ref<StateActor> self) {
+inline Answer end_state_1_call(Ref<StateActor> self, Cell<u8> flag) {
     SECTION(0) {
-        if (self->frame_flag() != 0) return done();
+        if (flag != 0) return done();
         BLOCK(0x00, 3);
-        self->frame_flag() = 1;
+        flag = 1;
         CALL(resident_80077E7C(self), 0x0C, 2);
         CALL(resident_8004190C(self), 0x14, 2);
         return leave_to_callee(resident_800518FC(self), 0x1C);

@@ -44,6 +44,7 @@ struct StateActor : Actor {
     FIELD(u8, closing_call_flag, 0x01)  // stage L's entry sequence's name
     FIELD(u8, tail_flag, 0x01)          // stage M's name
     FIELD(u8, active_frame_flag, 0x01)  // stage O's multi-phase object's name
+    FIELD(u8, start_up_flag, 0x01)      // stage O's path playback's name
     FIELD(u8, level, 0x03)              // from stage_h_level, 0 when that is 9 or more
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, running_state, 0x05)      // during set-up, the set-up step; in the first run, its phase

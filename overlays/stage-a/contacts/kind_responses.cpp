@@ -1,5 +1,5 @@
-// An actor's contact response by the object's kind: a service case, a cylinder case, a heading case, a no-push case
-// and an angle case, each ending in a hit reaction or in settling.
+// An actor's contact response by the object's kind: a service case, which hands the pair to the resident program, and
+// a cylinder case, a heading case, a no-push case and an angle case, each ending in a hit reaction or in settling.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-a/contacts/steps.h"
 

@@ -1,4 +1,5 @@
-// A solid object that pushes the main actor out along its heading, or places it on top and counts its landings.
+// An object that pushes the main actor out along its angle +0x140 or the reverse of it, or places it on top of or
+// below the object; with the actor's +0x46 at 229 it counts the landings.
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// What the contact handlers of this area share: the main actor as a mover.
+// What stage A's contact handlers share: the main actor's states that they set or test, the overlap that raises
+// +0x60, and the bytes that a landing clears.
 #pragma once
 
 #include "game/chain_record.h"

@@ -110,7 +110,7 @@ Answer run_entry_sequence() {
         // ---- after every frame of the path part ----
     frame_tail:
         JOIN(0x8010F938, 4);
-        RUN(0x8010F948, 0x8010F95C, end_state_1_call(self));  // the frame tail
+        RUN(0x8010F948, 0x8010F95C, end_state_1_call(self, self->frame_update_flag()));  // the frame tail
     leave:
         BLOCK(0x8010F964, 6);
         return frame.ret();

@@ -81,7 +81,7 @@ Answer play_path() {
         // ---- every state-1 call ends here: the start-up calls, once a record ----
     start_up:
         JOIN(0x80111664, 4);
-        RUN(0x80111674, 0x80111688, end_state_1_call(self));  // the start-up
+        RUN(0x80111674, 0x80111688, end_state_1_call(self, self->start_up_flag()));  // the start-up
     leave:
         BLOCK(0x80111690, 6);
         return frame.ret();

@@ -4,7 +4,7 @@ namespace test::contacts {
 namespace {
 
 constexpr Address resident_8001FDB4 = 0x8001FDB4;
-constexpr Place contact_mode = acting.u8(0x144), byte_144 = acting.u8(0x144), direction = acting.u8(0x2B);
+constexpr Place contact_mode = acting.u8(0x144), direction = acting.u8(0x2B);
 
 TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
     constexpr Place contact_distance = mem.u16(0x1F80008C), contact_level = object.u8(0x2B),
@@ -59,7 +59,7 @@ TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
 }
 
 TEST(Blocker, BlocksUnlessByte144At1HandsTheMeetingOver) {
-    play(meeting(0x8010CD84, {byte_144, 1}, {resident_8001F40C, 1}),
+    play(meeting(0x8010CD84, {contact_mode, 1}, {resident_8001F40C, 1}),
          {
              {"handed over",
               {},
@@ -77,7 +77,7 @@ TEST(Blocker, BlocksUnlessByte144At1HandsTheMeetingOver) {
               {resident_8001F40C, {resident_turn_direction, 0, 300, 1, with({v0, 1})}},
               only({{x, 1100}, {flag_60, 1}, {turn_code, 2}})},
              {"immovable",
-              {{byte_144, 0}, {state_byte, 4}},
+              {{contact_mode, 0}, {state_byte, 4}},
               {},
               {resident_8001F40C, {resident_turn_direction, with({v0, 1})}},
               only({{flag_60, 1}, {turn_code, 2}})},

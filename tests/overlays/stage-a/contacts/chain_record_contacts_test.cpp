@@ -113,9 +113,9 @@ TEST(ChainRecords, AFixedZCylinderContactTakesTheStageChangePath) {
         });
 }
 
-// The placement_enable reads the object's placement_enable height, then the chain record's offset and y, then its span,
-// and keeps the height for the centre placement_enable; the widened object's centre placement_enable reads the chain
-// record's offset first; the fixed-z cylinder's distance reads x before z.
+// The placement reads the object's placement height, then the chain record's offset and y, then its span, and keeps
+// the height for the centre placement; the widened object's centre placement reads the chain record's offset first;
+// the fixed-z cylinder's distance reads x before z.
 TEST(ChainRecords, ReadInTheOrderOfTheirInstructions) {
     const Accesses height_first{etc,
                                 load(object.u16(0x32)),
