@@ -13,7 +13,7 @@ enum SubState { idle, contact_seen, repeatable_reaction, one_time_reaction };
 enum Progress800BFA4E { progress_value_2 = 2, progress_value_3 };
 
 constexpr int reaction_contact = 3;  // in the contact code +0x2B
-constexpr int set_up_kind = 9, value_15 = 15, resource_entry = 15, value_2048 = 2048;
+constexpr int set_up_kind = 9, value_15 = 15, resource_entry = 15;
 constexpr Cell<u32> resource_word_800ECF94 = resource_ptr_table[resource_entry],
                     resource_word_800ECFF8 = resource_ptr_table[40];
 constexpr Address table_80141724 = 0x80141724;
@@ -40,9 +40,7 @@ Answer set_up() {
         BLOCK(0x80123F48, 6);
         self->resource() = resource_word_800ECFF8;
         CALL(resident_80077C40(self, resident_8001B4DC, 0), 0x80123F60, 26);
-        self->halves_B8()->x() = value_2048;
-        self->halves_B8()->y() = value_2048;
-        self->halves_B8()->z() = value_2048;
+        set_scale(self->halves_B8(), fixed_one / 2);
         self->heading() = 3 * quarter_turn;
         self->kind_active_byte() = set_up_kind;
         self->size_80() = 60;
