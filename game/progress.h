@@ -642,7 +642,7 @@ inline constexpr Cell<u8> story_step{0x800BF9D6};
 inline constexpr Cell<u8> variant_0_scene_step{0x800BF9D6};
 inline constexpr Cell<u8> progress_800BF9D6{0x800BF9D6};  // where only its address is known
 /// Stage F: picks the spawn list of the wandering actors' spawn manager and the modes of its scripted actors, which
-/// wait for its values and step it.
+/// wait for its values and step it. Stage H's morph actor writes 5 to it as it closes in area 13.
 inline constexpr Cell<u8> progress_800BF9D7{0x800BF9D7};
 /// Stage G's relay objects: the relay byte. In state 0, 1 has them play their variant's sequence and write 2; 2 has
 /// them play the sequence 0x8012BFC8. Variant 3 writes 0 in state 2.
