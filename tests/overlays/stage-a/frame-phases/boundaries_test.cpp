@@ -9,8 +9,9 @@ constexpr Record actor = record(0);
 constexpr Address zone_worker_1 = 0x8010ABB0, zone_worker_2 = 0x8010AE10, zone_worker_3 = 0x8010AF38,
                   resident_80054198 = 0x80054198;
 constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), z = actor.s16(0x36), zone = actor.u8(0x2A);
-constexpr Place request = mem.u8(0x800BF839), request_code = mem.u16(0x800BF83A), byte_236 = mem.u8(0x1F800236);
-constexpr Place byte_17B = actor.u8(0x17B), byte_80D = mem.u8(0x800BF80D);
+constexpr Place boundary_request = mem.u8(0x800BF839), boundary_request_code = mem.u16(0x800BF83A),
+                scratch_1F800236 = mem.u8(0x1F800236);
+constexpr Place byte_17B = actor.u8(0x17B), progress_800BF80D = mem.u8(0x800BF80D);
 
 TEST(Boundaries, EachPlacesTheActorAndRecordsItsRequestByY) {
     const struct {
@@ -31,7 +32,7 @@ TEST(Boundaries, EachPlacesTheActorAndRecordsItsRequestByY) {
         {zone_worker_3, 20, z, 4573, 4574, -8909, -8910, false, 0x80D, 13952, 4573},
         {zone_worker_3, 37, x, 7579, 7578, -5459, -5460, true, 0x805, 7579, 11016},
     };
-    // Row by row, the instructions that store the request, the request_code, x and z.
+    // Row by row, the instructions that store the boundary_request, the boundary_request_code, x and z.
     constexpr Address marks[][4] = {
         {0x8010AC58, 0x8010AC60, 0x8010AC7C, 0x8010ADA8}, {0x8010AD1C, 0x8010AD24, 0x8010AD48, 0x8010ADA8},
         {0x8010AD88, 0x8010AD90, 0x8010AD9C, 0x8010ADA8}, {0x8010AE94, 0x8010AE9C, 0x8010AEC0, 0x8010AF1C},
@@ -53,8 +54,8 @@ TEST(Boundaries, EachPlacesTheActorAndRecordsItsRequestByY) {
                   {{resident_80054198, actor, with(placed)}},
                   {},
                   7,
-                  {{request, 7, marked(mark[0])},
-                   {request_code, b.request_code, marked(mark[1])},
+                  {{boundary_request, 7, marked(mark[0])},
+                   {boundary_request_code, b.request_code, marked(mark[1])},
                    {x, b.x, marked(mark[2])},
                    {z, b.z, marked(mark[3])}}},
                  {"not reached", {b.axis, b.short_of}, {}, {}, only(), 0},
@@ -62,8 +63,8 @@ TEST(Boundaries, EachPlacesTheActorAndRecordsItsRequestByY) {
                   .given = {y, b.no_request_y},
                   .stores = b.placed_without_request ? placed : Values{}},
                  {"+0x17B set", {byte_17B, 1}, {}, {resident_80054198}, only(placed), 0},
-                 {"0x800BF80D set", {byte_80D, 0x80}, {}, {resident_80054198}, only(placed), 0},
-                 {"request pending", {request, 3}, {}, {resident_80054198}, only(placed), 3},
+                 {"0x800BF80D set", {progress_800BF80D, 0x80}, {}, {resident_80054198}, only(placed), 0},
+                 {"request pending", {boundary_request, 3}, {}, {resident_80054198}, only(placed), 3},
                  {"another zone", {zone, 3}, {}, {}, only(), 0},
              });
     }
@@ -77,10 +78,10 @@ TEST(Boundaries, Zone1sSecondRowTheYClampAndZone35) {
              {"request byte 1",
               {{zone, 1}, {x, 6964}, {y, -3859}},
               {},
-              {{resident_80054198, actor, with({request, 0})}, resident_80054198},
+              {{resident_80054198, actor, with({boundary_request, 0})}, resident_80054198},
               {},
               1,
-              {{request_code, 0x703}, {request, 1}, {byte_236, 1}, {x, 6964}, {z, 10139}}},
+              {{boundary_request_code, 0x703}, {boundary_request, 1}, {scratch_1F800236, 1}, {x, 6964}, {z, 10139}}},
              {"x 6759 or more",
               {{zone, 1}, {x, 6759}, {y, -4351}},
               {},
@@ -96,37 +97,46 @@ TEST(Boundaries, Zone1sSecondRowTheYClampAndZone35) {
               {},
               {},
               7,
-              {{byte_236, 9}, {request, 7}, {request_code, 0x811}, cleared}},
-             {"zone 35, 0x800BF80D set", {zone_35, {x, 13101}, {byte_80D, 1}}, {}, {}, only(cleared)},
+              {{scratch_1F800236, 9}, {boundary_request, 7}, {boundary_request_code, 0x811}, cleared}},
+             {"zone 35, 0x800BF80D set", {zone_35, {x, 13101}, {progress_800BF80D, 1}}, {}, {}, only(cleared)},
              {"x below 13101", {zone_35, {x, 13100}}, {}, {}, only()},
          });
     play({"stage-a", zone_worker_3, {actor}, {zone_35, {x, 12813}, {y, -5699}}},
          {
-             {"zone 35 of worker 3", {}, {}, {}, {}, 7, {{byte_236, 9}, {request, 7}, {request_code, 0x803}, cleared}},
+             {"zone 35 of worker 3",
+              {},
+              {},
+              {},
+              {},
+              7,
+              {{scratch_1F800236, 9}, {boundary_request, 7}, {boundary_request_code, 0x803}, cleared}},
              {"y below -5699", {y, -5700}, {}, {}, only()},
              {"x at 12814", {x, 12814}, {}, {}, only()},
          });
 }
 
 TEST(Boundaries, ARequestWritesTheGateAndTheByte80F) {
-    constexpr Place worker_selector = mem.u8(0x800BF871);
+    constexpr Place progress_800BF871 = mem.u8(0x800BF871);
     const auto gate_and_80F = [](int value) { return only({{mem.u8(0x1F800137), 2}, {mem.u8(0x800BF80F), value}}); };
-    play(
-        {"stage-a", 0x8010B104, {actor}, {}, {{zone_worker_1, 7}, {zone_worker_2, 7}, {zone_worker_3, 7}}},
-        {
-            {"worker 1", {worker_selector, 8}, {}, {{zone_worker_1, actor}}, gate_and_80F(2)},
-            {"worker 1, 0x1F800236 at 9", {byte_236, 9}, {}, {zone_worker_1}, gate_and_80F(4)},
-            {"worker 2 does not read 0x1F800236",
-             {{worker_selector, 9}, {byte_236, 9}},
-             {},
-             {{zone_worker_2, actor}},
-             gate_and_80F(2)},
-            {"worker 3", {worker_selector, 16}, {}, {{zone_worker_3, actor}}, gate_and_80F(2)},
-            {"worker 3, 0x1F800236 at 9", {{worker_selector, 16}, {byte_236, 9}}, {}, {zone_worker_3}, gate_and_80F(4)},
-            {"no request", {worker_selector, 15}, {zone_worker_2, 0}, {zone_worker_2}, only()},
-            {"0x800BF816 set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
-            {"state byte 2", {actor.u8(0), 2}, {}, {}, only()},
-        });
+    play({"stage-a", 0x8010B104, {actor}, {}, {{zone_worker_1, 7}, {zone_worker_2, 7}, {zone_worker_3, 7}}},
+         {
+             {"worker 1", {progress_800BF871, 8}, {}, {{zone_worker_1, actor}}, gate_and_80F(2)},
+             {"worker 1, 0x1F800236 at 9", {scratch_1F800236, 9}, {}, {zone_worker_1}, gate_and_80F(4)},
+             {"worker 2 does not read 0x1F800236",
+              {{progress_800BF871, 9}, {scratch_1F800236, 9}},
+              {},
+              {{zone_worker_2, actor}},
+              gate_and_80F(2)},
+             {"worker 3", {progress_800BF871, 16}, {}, {{zone_worker_3, actor}}, gate_and_80F(2)},
+             {"worker 3, 0x1F800236 at 9",
+              {{progress_800BF871, 16}, {scratch_1F800236, 9}},
+              {},
+              {zone_worker_3},
+              gate_and_80F(4)},
+             {"no request", {progress_800BF871, 15}, {zone_worker_2, 0}, {zone_worker_2}, only()},
+             {"0x800BF816 set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
+             {"state byte 2", {actor.u8(0), 2}, {}, {}, only()},
+         });
 }
 
 }  // namespace
