@@ -20,7 +20,7 @@ constexpr s16 larger_height_low = 270, larger_height_high = 520;
 constexpr u8 kind_active_on_capture = 8;
 constexpr s32 capture_motion = 5, capture_motion_second = 4;
 constexpr s32 effect_135 = 135, effect_140 = 140;
-constexpr s16 wait_frames = 90;
+constexpr s16 countdown_frames = 90;
 /// The capture is allowed only in main state 1, state 3 (one halfword), with a sub-state below 3 and the kind/active
 /// byte 1.
 constexpr u16 capture_state = 0x0301;
@@ -63,7 +63,7 @@ inline Answer capture_reaction() {
             CALL(resident_80041718(actor, capture_motion, capture_motion_second), 0x8010DD14, 7);
             actor->sub_state() = actor->sub_state() + 1;
             CALL(resident_80074590(effect_135, 0, 0), 0x8010DD30, 2);
-            actor->state_timer() = wait_frames;
+            actor->state_timer() = countdown_frames;
             goto counting;
         }
         WHEN(countdown) {
@@ -72,7 +72,7 @@ inline Answer capture_reaction() {
             t = actor->state_timer();
             if (t != 0) goto counted;
 
-            // The wait is over: test the main actor on every frame until the sub-state moves on.
+            // The countdown is over: test the main actor on every frame until the sub-state moves on.
             BLOCK(0x8010DD48, 5);
             if (area_number != area_15) goto test_main_actor;
             BLOCK(0x8010DD5C, 3);
