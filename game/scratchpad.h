@@ -241,7 +241,7 @@ inline constexpr Cell<Ptr<Actor>> scratch_1F800214{0x1F800214};  // where its ro
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};
 inline constexpr Cell<Ptr<Actor>> reference_record_ptr{0x1F800218};  // stage D's position carry: the reference record
 /// The address of an array of 32-byte records, whose runs the stages hand to resident_overlay_setup; no overlay writes
-/// it. Stage B's name, which stages A, K, Q and R read as well; the other stages name it as below.
+/// it. Stage B's name, which stages A and Q read as well; the other stages name it as below.
 inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};
 inline constexpr Cell<u32> span_base_ptr{0x1F80021C};           // stage J's span set-up: the span base pointer
 inline constexpr Cell<u32> setup_unit_base_ptr{0x1F80021C};     // stage E's range set-up
@@ -251,7 +251,7 @@ inline constexpr Cell<u32> setup_record_array_ptr{0x1F80021C};  // stage H's rec
 inline constexpr Cell<u32> setup_record_base{0x1F80021C};       // stage I's data table set-ups
 inline constexpr Cell<u32> block_area_ptr{0x1F80021C};          // stage M's data hand-over, also stages L and W's
 inline constexpr Cell<u32> overlay_setup_base{0x1F80021C};  // stage S's block range, T's and U's; stage R's name too
-inline constexpr Cell<u32> range_base_ptr{0x1F80021C};      // stage Z's tail set-ups; stage K names it so too
+inline constexpr Cell<u32> range_base_ptr{0x1F80021C};      // stage Z's tail set-ups and stage K's data hand-over
 /// Where its role is not known: the main actor triggers set it on every call while bit 0x40 of progress_800BF9DF
 /// stays set.
 inline constexpr Cell<u8> scratch_1F800230{0x1F800230};
@@ -384,9 +384,9 @@ inline constexpr Cell<u8> scratch_1F80027B{0x1F80027B};
 inline constexpr Cell<u8> stage_setup_flag{0x1F80027E};
 
 /// The set-up records as an overlay hands a run of them to resident_overlay_setup: the address of the run's first
-/// record, counted from the base record of its table, and the address past its last.
+/// record in the array at `records`, counted from the base record of its table, and the address past its last.
 inline constexpr u32 setup_record_size = 32;
-inline u32 run_first_record(Ptr<RecordRun> run, u32 base_record) {
-    return setup_record_base_ptr + setup_record_size * run->first() + setup_record_size * base_record;
+inline u32 run_first_record(Cell<u32> records, Ptr<RecordRun> run, u32 base_record) {
+    return records + setup_record_size * run->first() + setup_record_size * base_record;
 }
 inline u32 run_records_end(Ptr<RecordRun> run, u32 start) { return start + setup_record_size * (run->further() + 1); }

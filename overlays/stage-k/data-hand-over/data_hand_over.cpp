@@ -69,7 +69,7 @@ Answer hand_over_unit_range() {
     set_up:
         JOIN(0x80110720, 17);
         entry = word(table) + s32(entry_index) * RecordRun::size;
-        start = run_first_record(entry, unit_offset);
+        start = run_first_record(range_base_ptr, entry, unit_offset);
         end = run_records_end(entry, start);
         CALL(resident_overlay_setup(first_argument, start, end, 0), 0x80110764);
     back:
@@ -83,13 +83,15 @@ constexpr Address argument_page = 0x800A0000;
 
 struct DataBlock {
     s32 number;
-    Address data;
+    Address address;
     s32 count;
 };
 
 constexpr DataBlock block_1{10, 0x801179E0, 22}, block_2{11, 0x80118AA8, 16}, block_3{12, 0x80119AA0, 16};
 
-Call hand_over(DataBlock block) { return resident_80075448(block.number, block.data, block.count, resident_800A4F7E); }
+Call hand_over(DataBlock block) {
+    return resident_80075448(block.number, block.address, block.count, resident_800A4F7E);
+}
 
 /// No arguments.
 Answer hand_over_data_blocks() {
