@@ -8,14 +8,14 @@ constexpr Address behave = 0x801258E4;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address routines[6] = {0x80123774, 0x8012397C, 0x80124F44, 0x80125184, 0x80125400, 0x80125604};
-constexpr Place lifecycle = self.u8(4), index = self.u8(0x5E), flag_byte = self.u8(0x2B), byte_01 = self.u8(1),
-                variant = mem.u16(0x800BFE56), reached = mem.u8(0x800BFA2E), word_800ECFB8 = mem.u32(0x800ECFB8),
-                set_up_word = mem.u32(0x800ECF90), table = mem.u32(0x80109A0C);
+constexpr Place lifecycle = self.u8(4), routine = self.u8(0x5E), flag_byte = self.u8(0x2B), byte_01 = self.u8(1),
+                progress_800BFE56 = mem.u16(0x800BFE56), reached_routine = mem.u8(0x800BFA2E),
+                word_800ECFB8 = mem.u32(0x800ECFB8), set_up_word = mem.u32(0x800ECF90), table = mem.u32(0x80109A0C);
 
 const Values game_table{table, {0x80125A50, 0x80125A60, 0x80125A70, 0x80125A80, 0x80125A90, 0x80125AA0}};
 
 TEST(LargeMultiStateActor, SetsItselfUpInEitherVariant) {
-    const Values data{{word_800ECFB8, 0x80200000}, {set_up_word, 0x80210000}, {reached, 4}};
+    const Values data{{word_800ECFB8, 0x80200000}, {set_up_word, 0x80210000}, {reached_routine, 4}};
     play({"stage-f-01", behave, {self}, data},
          {
              {"refused, nothing written",
@@ -31,19 +31,19 @@ TEST(LargeMultiStateActor, SetsItselfUpInEitherVariant) {
                     {self.u32(0x3C), 0x80210000},
                     {self.u8(0x0B), 0x80},
                     {self.u8(0), 9},
-                    {index, 4},
+                    {routine, 4},
                     {lifecycle, 1}})},
              {"variant B",
-              {variant, 0x80},
+              {progress_800BFE56, 0x80},
               {},
               {{resident_800519E0, self, 15, 0x80200000, 0x80131870}, resident_object_set_state_table},
               only({{self.u16(0x80), {128, 256, 192, 320}},
                     {self.u32(0x3C), 0x80210000},
                     {self.u8(0x0B), 0x80},
                     {self.u8(0), 9},
-                    {index, 4},
+                    {routine, 4},
                     {lifecycle, 1}})},
-             {"variant B refused", {variant, 0x80}, {resident_800519E0, 5}, {resident_800519E0}, only()},
+             {"variant B refused", {progress_800BFE56, 0x80}, {resident_800519E0, 5}, {resident_800519E0}, only()},
          });
     // The halves +0x54 and +0x58 are cleared, not left as they were.
     play({"stage-f-01", behave, {self}, data + Values{{self.u16(0x54), 7}, {self.u16(0x58), 9}}},
@@ -55,7 +55,7 @@ TEST(LargeMultiStateActor, SetsItselfUpInEitherVariant) {
 }
 
 TEST(LargeMultiStateActor, RunsTheRoutineThatItHasReached) {
-    const auto running = [](int n) { return Values{{lifecycle, 1}, {index, n}, {flag_byte, 3}}; };
+    const auto running = [](int n) { return Values{{lifecycle, 1}, {routine, n}, {flag_byte, 3}}; };
     play({"stage-f-01", behave, {self}, game_table},
          {
              {"routine 0", running(0), {}, {{routines[0], self}}, only({flag_byte, 0})},
