@@ -21,9 +21,9 @@ const Copy copies[] = {
 
 constexpr Address resident_80048750 = 0x80048750;
 constexpr Place byte_00 = self.u8(0), bit_number = self.u8(3), fixed_halves = self.s16(0x80);
-constexpr Place sequence = self.u8(0x5E), turn_direction = self.u8(0x46), gate = mem.u8(0x1F800137),
-                main_actor_byte_1EE = record_800E8008.u8(0x66), swings_completed = mem.u8(0x800BFA17),
-                sequence_started = mem.u8(0x800BFA19);
+constexpr Place sequence = self.u8(0x5E), turn_direction = self.u8(0x46), object_gate_byte = mem.u8(0x1F800137),
+                main_actor_byte_1EE = record_800E8008.u8(0x66), completion_bits = mem.u8(0x800BFA17),
+                sequence_started_bits = mem.u8(0x800BFA19);
 
 Values parts_1_and_2_0A(int first, int second) { return {{part1.s16(0x0A), first}, {part2.s16(0x0A), second}}; }
 
@@ -55,7 +55,7 @@ TEST(ThreePartObject, WaitsForTheMainActorAndRunsItsSequences) {
                            store(state, 1),
                            etc}},
              {"0x800BF8F5 not 255", {state, 2}, {}, {}, only()},
-             {"gate set", {{state, 2}, {mem.u8(0x800BF8F5), 255}, {gate, 1}}, {}, {}, only()},
+             {"gate set", {{state, 2}, {mem.u8(0x800BF8F5), 255}, {object_gate_byte, 1}}, {}, {}, only()},
              {"0x800BF8F5 255", {{state, 2}, {mem.u8(0x800BF8F5), 255}}, {}, {}, only({state, 3})},
              {"far", waiting, {resident_80078240, 1001}, {{resident_80078240, 10, 20, -36}}, only()},
              {"near",
@@ -91,20 +91,20 @@ TEST(ThreePartObject, ChoosesHowToStart) {
         play({copy.modules, copy.at(0x80124DEC), {self, other}, listed},
              {
                  {"not listed", {mem.u8(0x800BF883), 1}, {}, {}, only({main_state, 3})},
-                 {"sequence started", {sequence_started, 2}, {}, {}, only({main_state, 3})},
+                 {"sequence started", {sequence_started_bits, 2}, {}, {}, only({main_state, 3})},
                  {"fewer than three records", {}, {build, runs}, {build}, only({{main_state, 3}, {self.u8(8), 3}})},
                  {"neither bit set",
-                  {{swings_completed, 0xFD}, {sequence_started, 0xFD}},
+                  {{completion_bits, 0xFD}, {sequence_started_bits, 0xFD}},
                   {},
                   {{build, self, other}},
                   only({state, 2})},
                  {"swing completed",
-                  {swings_completed, 2},
+                  {completion_bits, 2},
                   {},
                   {build},
                   only({parts_1_and_2_0A(2048, 2048), {byte_00, 1}, {main_state, {1, 0}}, {sequence, 1}})},
                  {"+0x7A equal to 0x800BF871",
-                  {{swings_completed, 2}, {mem.u8(0x800BF871), 12}},
+                  {{completion_bits, 2}, {mem.u8(0x800BF871), 12}},
                   {},
                   {build},
                   only({parts_1_and_2_0A(2048, 2048), {main_state, {1, 0}}, {sequence, 2}})},
@@ -169,7 +169,7 @@ TEST(ThreePartObject, BuildsItsParts) {
 }
 
 TEST(ThreePartObject, SwingsPartsOneAndTwo) {
-    constexpr Place progress_841 = mem.u8(0x800BF841);
+    constexpr Place progress_800BF841 = mem.u8(0x800BF841);
     for (const Copy& c : copies) {
         const Values table = {
             mem.u32(c.swing_table),
@@ -184,7 +184,7 @@ TEST(ThreePartObject, SwingsPartsOneAndTwo) {
                   {y, 55},
                   {},
                   {{resident_8006E1C0, 8}, {resident_8006CBA8, self + 0x2C}},
-                  only({{gate, 2}, {progress_841, 1}, {mem.s16(0x1F8000D6), 55}, {state, 1}})},
+                  only({{object_gate_byte, 2}, {progress_800BF841, 1}, {mem.s16(0x1F8000D6), 55}, {state, 1}})},
                  {"main actor byte +0x1EE at 2", {{state, 1}, {main_actor_byte_1EE, 2}}, {}, {}, only()},
                  {"main actor byte +0x1EE at 7",
                   {{state, 1}, {main_actor_byte_1EE, 7}, positions_for_the_angle},
@@ -208,13 +208,13 @@ TEST(ThreePartObject, SwingsPartsOneAndTwo) {
                   only({parts_1_and_2_0A(2048, -2048), {state, 3}})},
                  {"starts the 30-run wait", {state, 3}, {}, {}, only({{timer, 30}, {state, 4}})},
                  {"the timer runs out",
-                  {{state, 4}, {timer, 1}, {gate, 2}, {progress_841, 1}, {bit_number, 2}},
+                  {{state, 4}, {timer, 1}, {object_gate_byte, 2}, {progress_800BF841, 1}, {bit_number, 2}},
                   {},
                   {resident_8006E1E4},
                   only({{timer, 0},
-                        {gate, 0},
-                        {progress_841, 0},
-                        {swings_completed, 4},
+                        {object_gate_byte, 0},
+                        {progress_800BF841, 0},
+                        {completion_bits, 4},
                         {sequence, 1},
                         {byte_00, 1},
                         {state, 0}})},
@@ -317,8 +317,8 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                   {{resident_8006E1C0, 8, 0x800BF870, 2}},
                   only({{run_counter, 60},
                         {state, 2},
-                        {gate, 2},
-                        {sequence_started, 4},
+                        {object_gate_byte, 2},
+                        {sequence_started_bits, 4},
                         {mem.s16(0x1F8000D2), {1, 0, 2, 0, 3}},
                         {record_800E8008.s16(0x3A), {4, 0, 5, 0, 6}},
                         {main_actor_record.u8(4), {4, 33, 0}}})},
@@ -327,8 +327,8 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                   .given = {bit_number, 2},
                   .accesses = {etc,
                                load(bit_number, 2),
-                               load(sequence_started),
-                               store(sequence_started, 4),
+                               load(sequence_started_bits),
+                               store(sequence_started_bits, 4),
                                {resident_8006E1C0, 8, 0x800BF870, 2},
                                etc}},
                  {"main actor byte +0x1EE at 7", {{state, 2}, {main_actor_byte_1EE, 7}}, {}, {}, only()},
@@ -354,10 +354,10 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                   {},
                   only({{run_counter, 0}, {byte_01, 0}})},
                  {"released",
-                  {{state, 4}, {gate, 2}},
+                  {{state, 4}, {object_gate_byte, 2}},
                   {},
                   {resident_8006E1E4},
-                  only({{run_counter, -1}, {main_state, 3}, {gate, 0}})},
+                  only({{run_counter, -1}, {main_state, 3}, {object_gate_byte, 0}})},
              });
     }
     play({"stage-q-04", 0x8010B328, {}, {parts, {s1, self}, {v0, 1}}},
