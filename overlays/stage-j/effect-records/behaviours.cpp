@@ -266,7 +266,7 @@ constexpr u8 before_first_age = 255;
 constexpr s32 lifetime = 8;
 
 /// a0: the effect. Its age starts one short of 0, so that the set-up run is age 0.
-Answer run_short_lived() {
+Answer run_aging_effect() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ClearedWordsEffect> self{a0};
     constexpr Int constant_1{a1};
@@ -324,4 +324,4 @@ BODY(stage_j, func_80113904, stage_j::effect_records::run_table_framed());
 BODY(stage_j, func_80113AC0, stage_j::effect_records::run_lowering_effect());
 BODY(stage_j, func_80113D4C, stage_j::effect_records::run_scaled_effect());
 BODY(stage_j, func_80113DDC, stage_j::effect_records::run_parent_placed_effect());
-BODY(stage_j, func_80113F84, stage_j::effect_records::run_short_lived());
+BODY(stage_j, func_80113F84, stage_j::effect_records::run_aging_effect());

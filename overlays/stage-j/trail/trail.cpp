@@ -303,8 +303,8 @@ Answer trail_behaviour_body() {
         BLOCK(0x801184E4, 2);
         CALL(resident_80048894(emitter), 0x801184EC, 8);
         {
-            const u16 height_value = u16(scratch_1F8001A4);
-            const s16 height = probe_height(emitter);
+            const u16 height_value = u16(probe_height);
+            const s16 height = emitter_height(emitter);
             emitter->y() = height_value - height;
         }
         goto leave;

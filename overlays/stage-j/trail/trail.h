@@ -47,8 +47,8 @@ struct TrailSegment : TrailRecord {
 /// Both probes aim along the direction, or half a turn from it when reversed, as a sign-extended half.
 inline constexpr u32 reversed_turn = 2048;
 
-/// The span between the extents: the height that the probes and the ground placement go by.
-inline s16 probe_height(Ptr<TrailRecord> self) {
+/// The emitter's height, the span between its extents, which the probes and the ground placement go by.
+inline s16 emitter_height(Ptr<TrailRecord> self) {
     const u16 upper = self->upper_extent();
     const u16 lower = self->lower_extent();
     return s16(upper - lower);
@@ -63,7 +63,7 @@ inline constexpr s32 obstacle_probe_a1 = 60, second_probe_extra = 40;
 /// from the top.
 inline Answer probe_obstacles(Ref<TrailRecord> self, Int height, Int angle) {
     SECTION(0x00) {
-        height = probe_height(self);
+        height = emitter_height(self);
         self->obstacle_flag() = 0;
         angle = self->direction();
         if (self->reverse_flag() == 0) goto aimed;
@@ -99,7 +99,7 @@ inline Answer probe_ground(Ref<TrailRecord> self) {
         angle = angle + reversed_turn;
     aimed:
         JOIN(0x04, 12);
-        a2 = probe_height(self);
+        a2 = emitter_height(self);
         return leave_to_callee(query_ground_contact(self, 0, a2, s16(angle)), 0x34);
     }
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590;
-constexpr Place live = self.u8(1), state = self.u8(4), counter = self.u8(7), model = self.u32(0x34),
+constexpr Place live_flag = self.u8(1), state = self.u8(4), counter = self.u8(7), model = self.u32(0x34),
                 next_model = self.u32(0x38);
 constexpr u32 some_model = 0x80104000, some_address = 0x80104000;
 
@@ -50,10 +50,10 @@ TEST(EffectBehaviours, TableFramesStartAtAFixedPointAndReadTheTableFromItsSecond
                          {counter, 1},
                          {self.u32(0x54), 12},
                          {self.u32(0x58), 13},
-                         {live, 1}}},
+                         {live_flag, 1}}},
              {.name = "the last entry",
               .given = {{state, 1}, {counter, 254}, {word_40, some_address}},
-              .holds = only({{copy_of_40, some_address}, {counter, 255}, {self.u32(0x54), {98, 99}}, {live, 1}}),
+              .holds = only({{copy_of_40, some_address}, {counter, 255}, {self.u32(0x54), {98, 99}}, {live_flag, 1}}),
               .result = 1},
              {.name = "wraps to the first",
               .given = {{state, 1}, {counter, 255}, {word_40, some_address}},
@@ -74,11 +74,11 @@ TEST(EffectBehaviours, EffectsTakeTheFrameThatTheirLastDrawLeft) {
                              {model, 0x8011C114},
                              {next_model, 0x8011C114},
                              {self.s16(0x2E), 870},
-                             {live, 1}}),
+                             {live_flag, 1}}),
               .result = 1},
              {.name = "the next frame",
               .given = {{state, 1}, {counter, 5}, {next_model, some_model}},
-              .holds = only({{model, some_model}, {counter, 4}, {self.s16(0x2E), 870}, {live, 1}}),
+              .holds = only({{model, some_model}, {counter, 4}, {self.s16(0x2E), 870}, {live_flag, 1}}),
               .result = 1},
              {.name = "ends on a count of 0, restarted all the same",
               .given = {{state, 1}, {counter, 0}},
@@ -94,7 +94,7 @@ TEST(EffectBehaviours, EffectsTakeTheFrameThatTheirLastDrawLeft) {
               .result = 2},
              {.name = "the next frame",
               .given = {{state, 1}, {next_model, some_model}},
-              .holds = only({{model, some_model}, {live, 1}}),
+              .holds = only({{model, some_model}, {live_flag, 1}}),
               .result = 1},
          });
 }
@@ -113,28 +113,28 @@ TEST(EffectBehaviours, ParentPlacedEffectsStartAtTheirParentAndLowerHalf50UntilI
                          {self.s16(0x2E), -50},
                          {self.s16(0x30), -700},
                          {half_50, 3687},
-                         {live, 1}}},
-             {"last step", {{state, 1}, {half_50, -4094}}, {}, {}, only({{half_50, -4503}, {live, 1}}), 1},
-             {"past it", {{state, 1}, {half_50, -4095}}, {}, {}, only({live, 1}), 1},
+                         {live_flag, 1}}},
+             {"last step", {{state, 1}, {half_50, -4094}}, {}, {}, only({{half_50, -4503}, {live_flag, 1}}), 1},
+             {"past it", {{state, 1}, {half_50, -4095}}, {}, {}, only({live_flag, 1}), 1},
              {"parent below state 2",
               {{state, 1}, {half_50, 0}, {parent_state, 1}},
               {},
               {},
-              only({{half_50, -409}, {live, 1}}),
+              only({{half_50, -409}, {live_flag, 1}}),
               1},
              {"parent ended", {{state, 1}, {parent_state, 2}}, {}, {}, only({state, 3}), 3},
              {"parent in state 200", {{state, 1}, {parent_state, 200}}, {}, {}, only({state, 3}), 3},
          });
 }
 
-TEST(EffectBehaviours, ShortLivedEffectsLiveEightRuns) {
+TEST(EffectBehaviours, AgingEffectsLiveEightRuns) {
     play({"stage-j-01 stage-j-05", 0x80113F84, {self}, {fill(self, 0x60, 0xEE)}},
          {
              {.name = "set up as age 0",
               .given = {state, 0},
-              .holds = only({{self.u32(0x48), {0, 0}}, {state, 1}, {counter, 0}, {live, 1}}),
+              .holds = only({{self.u32(0x48), {0, 0}}, {state, 1}, {counter, 0}, {live_flag, 1}}),
               .result = 1},
-             {"age 7", {{state, 1}, {counter, 6}}, {}, {}, only({{counter, 7}, {live, 1}}), 1},
+             {"age 7", {{state, 1}, {counter, 6}}, {}, {}, only({{counter, 7}, {live_flag, 1}}), 1},
              {"age 8 ends it", {{state, 1}, {counter, 7}}, {}, {}, only({{counter, 8}, {state, 2}}), 2},
          });
 }

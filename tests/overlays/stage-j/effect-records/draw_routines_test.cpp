@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780,
                   resident_800328BC = 0x800328BC, resident_80027A4C = 0x80027A4C, resident_rand = 0x8009A450,
                   resident_8003265C = 0x8003265C, resident_80027768 = 0x80027768, resident_800318A0 = 0x800318A0;
-constexpr Place draw_param_84 = mem.s32(0x1F800084), draw_param_88 = mem.s32(0x1F800088),
+constexpr Place scale_word_84 = mem.s32(0x1F800084), scale_word_88 = mem.s32(0x1F800088),
                 parameter_word_90 = mem.s32(0x1F800090), progress_800BF809 = mem.u8(0x800BF809);
 constexpr u32 some_model = 0x80104000, next_model = 0x80104100;
 
@@ -21,7 +21,7 @@ const Values point_loaded = {{gte::data(0), xy(100, -200)}, {gte::data(1), 300}}
 TEST(EffectDraws, AScaledEffectShiftsItsBaseBeforeItScales) {
     const Values given = effect_point
                          + Values{{self.u32(0x34), some_model},
-                                  {draw_param_84, 0x10000},
+                                  {scale_word_84, 0x10000},
                                   {self.s16(0x48), {384, -2}},
                                   {self.u8(7), 3},
                                   {v0, 0x77}};
@@ -33,16 +33,16 @@ TEST(EffectDraws, AScaledEffectShiftsItsBaseBeforeItScales) {
                         {resident_800317CC, 40, with(point_loaded)},
                         {resident_800328BC, self, some_model, with(far_colour_black)}},
               .result = next_model,
-              .stores = {{draw_param_88, -512},
-                         {draw_param_84, 98304},
+              .stores = {{scale_word_88, -512},
+                         {scale_word_84, 98304},
                          {parameter_word_90, 96},
                          {self.u32(0x38), next_model}}},
              {.name = "the base loses its low byte first",
-              .given = {draw_param_84, 0x1FF},
-              .holds = {{draw_param_88, -2}, {draw_param_84, 384}}},
+              .given = {scale_word_84, 0x1FF},
+              .holds = {{scale_word_88, -2}, {scale_word_84, 384}}},
              {.name = "and keeps its sign",
-              .given = {draw_param_84, -0x100},
-              .holds = {{draw_param_88, 2}, {draw_param_84, -384}}},
+              .given = {scale_word_84, -0x100},
+              .holds = {{scale_word_88, 2}, {scale_word_84, -384}}},
              {.name = "resident_800317CC answers 1",
               .answers = {{resident_800317CC, 1}, {resident_80031780, 0x55}},
               .calls = {{resident_800329E0, 6}, resident_800317CC, {resident_80031780, self}},
@@ -73,7 +73,7 @@ TEST(EffectDraws, RandomOffsetsAreNegatedOnlyForTheRandomParamEffect) {
     play({"stage-j-01 stage-j-05",
           0x80113A20,
           {self},
-          effect_point + Values{{self.u32(0x34), some_model}, {draw_param_84, 0x1234}, {mem.u32(0x8011C110), 0xC110}}},
+          effect_point + Values{{self.u32(0x34), some_model}, {scale_word_84, 0x1234}, {mem.u32(0x8011C110), 0xC110}}},
          {
              {.name = "drawn",
               .answers = {{resident_rand, 0x3FF}, {resident_80027A4C, next_model}},
@@ -82,7 +82,7 @@ TEST(EffectDraws, RandomOffsetsAreNegatedOnlyForTheRandomParamEffect) {
                         resident_rand,
                         {resident_80027A4C, some_model, 0xC110}},
               .result = next_model,
-              .stores = {{draw_param_88, 0x1234}, {parameter_word_90, -511}, {self.u32(0x38), next_model}}},
+              .stores = {{scale_word_88, 0x1234}, {parameter_word_90, -511}, {self.u32(0x38), next_model}}},
              {.name = "resident_800317CC answers 1",
               .answers = {{resident_800317CC, 1}, {resident_80031780, 0x55}},
               .calls = {resident_800329E0, resident_800317CC, {resident_80031780, self}},
@@ -92,7 +92,7 @@ TEST(EffectDraws, RandomOffsetsAreNegatedOnlyForTheRandomParamEffect) {
     play({"stage-j-01 stage-j-05",
           0x80113C70,
           {self},
-          actor_point + Values{{self.u32(0x78), some_model}, {draw_param_84, 0x1234}, {mem.u32(0x8011C08C), 0xC08C}}},
+          actor_point + Values{{self.u32(0x78), some_model}, {scale_word_84, 0x1234}, {mem.u32(0x8011C08C), 0xC08C}}},
          {
              {.name = "drawn",
               .answers = {{resident_rand, 0x3FF}, {resident_80027A4C, next_model}},
@@ -101,7 +101,7 @@ TEST(EffectDraws, RandomOffsetsAreNegatedOnlyForTheRandomParamEffect) {
                         resident_rand,
                         {resident_80027A4C, some_model, 0xC08C}},
               .result = next_model,
-              .stores = {{draw_param_88, 0x1234}, {parameter_word_90, 511}, {self.u32(0x78), next_model}}},
+              .stores = {{scale_word_88, 0x1234}, {parameter_word_90, 511}, {self.u32(0x78), next_model}}},
              {.name = "restarted",
               .answers = {resident_80027A4C, 0},
               .holds = {self.u32(0x78), 0x8011C090},
@@ -125,7 +125,7 @@ TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
                          + Values{{self.u32(0x78), some_model},
                                   {mem.u32(0x8011BFB0), 0xBFB0},
                                   {self.s16(0x54), {512, 128}},
-                                  {draw_param_84, 0x10000}};
+                                  {scale_word_84, 0x10000}};
     play({"stage-j-01 stage-j-05", 0x80113B78, {self}, given},
          {
              {.name = "drawn",
@@ -135,13 +135,13 @@ TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
                         resident_rand,
                         {resident_80027A4C, some_model, 0xBFB0}},
               .result = next_model,
-              .stores = {{draw_param_88, 0x8000},
-                         {draw_param_84, 0x20000},
+              .stores = {{scale_word_88, 0x8000},
+                         {scale_word_84, 0x20000},
                          {parameter_word_90, 511},
                          {self.u32(0x78), next_model}}},
              {.name = "the product wraps before the shift",
-              .given = {draw_param_84, 0x00800000},
-              .holds = {{draw_param_84, 0}, {draw_param_88, 0x400000}}},
+              .given = {scale_word_84, 0x00800000},
+              .holds = {{scale_word_84, 0}, {scale_word_88, 0x400000}}},
              {.name = "0x800BF809 set",
               .given = {progress_800BF809, 1},
               .answers = {resident_80027A4C, next_model},

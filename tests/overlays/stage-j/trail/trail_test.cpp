@@ -9,11 +9,12 @@ constexpr Address trail_behaviour = 0x80118158, set_up = 0x80118038, spawn_trail
                   resident_80045CAC = 0x80045CAC, resident_800455C0 = 0x800455C0, resident_80048894 = 0x80048894,
                   resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80;
-constexpr Place main_state = self.u8(4), number = self.u8(3), sub_state = self.u8(6), timer = self.u16(0x40),
-                next = self.u16(0x42), hits = self.u16(0x66), contact = self.u8(0x29), obstacle = self.u8(0x5F),
-                pitch = self.u16(0x64), size = self.u16(0x62), age = self.u16(0x40), growth = self.u16(0x42),
-                size_limit = self.u16(0x64), hold_flag = mem.u8(0x800BF809), segments_end = mem.u8(0x1F800259),
-                target = mem.u32(0x1F80024C), height = mem.u16(0x1F8001A4);
+constexpr Place main_state = self.u8(4), number = self.u8(3), sub_state = self.u8(6), drop_timer = self.u16(0x40),
+                next_number = self.u16(0x42), obstacle_hits = self.u16(0x66), ground_contact_flag = self.u8(0x29),
+                obstacle_flag = self.u8(0x5F), pitch_angle = self.u16(0x64), size = self.u16(0x62),
+                age = self.u16(0x40), growth = self.u16(0x42), size_limit = self.u16(0x64),
+                hold_flag_byte = mem.u8(0x800BF809), end_objects_flag = mem.u8(0x1F800259),
+                target_record_ptr = mem.u32(0x1F80024C), probe_height = mem.u16(0x1F8001A4);
 
 // ---- the spawner ----
 
@@ -94,12 +95,13 @@ TEST(TrailSetUp, GivesTheEmitterItsMotionAndEachSegmentItsSizes) {
         {"emitter",
          {number, 0},
          {},
-         {{resident_80041AC0, self, with({{main_state, 1}, {hits, 0}, {self.u16(0x44), 0x2000}, {timer, 0xEEEE}})}},
+         {{resident_80041AC0, self,
+           with({{main_state, 1}, {obstacle_hits, 0}, {self.u16(0x44), 0x2000}, {drop_timer, 0xEEEE}})}},
          only({{main_state, 1},
-               {hits, 0},
+               {obstacle_hits, 0},
                {self.u16(0x44), 0x2000},
-               {timer, 1},
-               {next, 1},
+               {drop_timer, 1},
+               {next_number, 1},
                {self.u16(0x84), {40, 120}}})},
         segment_set_up("segment 1", 1, 2, 48, 72, 276),
         segment_set_up("segment 12", 12, 24, 136, 424, 496),
@@ -131,15 +133,15 @@ TEST(Trail, DispatchesOnItsState) {
 /// An emitter between drops, airborne, with its set-up extents and speed.
 const Values emitter{{main_state, 1},
                      {number, 0},
-                     {timer, 3},
-                     {next, 4},
+                     {drop_timer, 3},
+                     {next_number, 4},
                      {self.u16(0x44), 0x2000},
                      {self.u16(0x84), {40, 120}},
                      {self.s16(0x48), 3},
                      {self.s16(0x4C), -2},
-                     {pitch, 0x100},
+                     {pitch_angle, 0x100},
                      {self.u16(0x60), 0x100},
-                     {target, target_record},
+                     {target_record_ptr, target_record},
                      {self.u32(0x2C), {0x10000, 0x20000, 0x30000}}};
 /// cos 2048 and sin -1024 at speed 0x2000: a horizontal step of 4096, a vertical one of -2048.
 const Answers steps{{resident_cos, 2048}, {resident_sin, -1024}};
@@ -154,12 +156,12 @@ TEST(TrailEmitter, MovesAlongItsPitchAndDropsSegments) {
     play({"stage-j-01", trail_behaviour, {self}, emitter, steps},
          {
              {"target record at 258 ends it", {target_record.u16(4), 258}, {}, {}, only({main_state, 3})},
-             {"0x800BF809 set: nothing", {hold_flag, 1}, {}, {}, only()},
+             {"0x800BF809 set: nothing", {hold_flag_byte, 1}, {}, {}, only()},
              {"airborne step",
               {},
               {},
               Calls{{resident_cos, 0x100}, {resident_sin, 0x100}, {resident_80041AC0, self, -8192}} + airborne_probes,
-              only(moved + Values{{timer, 2}})},
+              only(moved + Values{{drop_timer, 2}})},
              {"reversed: the step is negated and the probes aim half a turn on",
               {{self.u8(0x46), 1}, {self.u16(0x60), 0x7900}},
               {},
@@ -173,38 +175,38 @@ TEST(TrailEmitter, MovesAlongItsPitchAndDropsSegments) {
               {},
               {{resident_80045CAC, 1}},
               {etc, {resident_80045CAC}, {resident_800455C0}},
-              only(moved + Values{{timer, 2}, {obstacle, 1}})},
+              only(moved + Values{{drop_timer, 2}, {obstacle_flag, 1}})},
              {"ground contact sets the pitch to 0",
               {},
               {{resident_800455C0, 0x103}},
               {etc},
-              only(moved + Values{{timer, 2}, {contact, 1}, {pitch, 0}, {sub_state, 1}})},
+              only(moved + Values{{drop_timer, 2}, {ground_contact_flag, 1}, {pitch_angle, 0}, {sub_state, 1}})},
              {"a ground answer without bit 0 is no contact",
               {},
               {{resident_800455C0, 2}},
               {etc},
-              only(moved + Values{{timer, 2}})},
+              only(moved + Values{{drop_timer, 2}})},
              {"nor one only above its low byte",
               {},
               {{resident_800455C0, 0x100}},
               {etc},
-              only(moved + Values{{timer, 2}})},
+              only(moved + Values{{drop_timer, 2}})},
              {"timer out: drops the next segment",
-              {timer, 1},
+              {drop_timer, 1},
               {},
               {{spawn_trail_object, self, 4}, resident_cos, etc},
-              {{timer, 5}, {next, 5}}},
+              {{drop_timer, 5}, {next_number, 5}}},
              {"the twentieth drop ends it unmoved",
-              {{timer, 1}, {next, 20}},
+              {{drop_timer, 1}, {next_number, 20}},
               {},
               {{spawn_trail_object, self, 20}},
-              only({{timer, 5}, {next, 21}, {main_state, 2}})},
+              only({{drop_timer, 5}, {next_number, 21}, {main_state, 2}})},
          });
 }
 
 TEST(TrailEmitter, OnTheGroundSetsItsYAndEndsAtTheSixthHit) {
     const Values grounded = emitter + Values{{sub_state, 1}, {self.u16(0x32), 0x1234}};
-    const auto ground_at_500 = sets({height, 500});
+    const auto ground_at_500 = sets({probe_height, 500});
     play({"stage-j-01", trail_behaviour, {self}, grounded, steps},
          {
              {"sets y to the height value minus its height",
@@ -217,20 +219,20 @@ TEST(TrailEmitter, OnTheGroundSetsItsYAndEndsAtTheSixthHit) {
                {resident_80048894, self}},
               {{self.u16(0x32), 420}, {self.u16(0x30), 0}}},  // the fraction stays
              {"a hit counts",
-              {hits, 2},
+              {obstacle_hits, 2},
               {{resident_80045CAC, {0, 1}}, {resident_80048894, ground_at_500}},
               {etc, {resident_80045CAC}, {resident_80045CAC}, {resident_80048894}},
-              {{hits, 3}, {obstacle, 1}, {self.u16(0x32), 420}}},
+              {{obstacle_hits, 3}, {obstacle_flag, 1}, {self.u16(0x32), 420}}},
              {"the first probe's hit makes no second",
-              {hits, 2},
+              {obstacle_hits, 2},
               {{resident_80045CAC, 1}, {resident_80048894, ground_at_500}},
               {etc, {resident_80041AC0}, {resident_80045CAC}, {resident_80048894}},
-              {{hits, 3}}},
+              {{obstacle_hits, 3}}},
              {"the sixth hit ends it before its y is set",
-              {hits, 5},
+              {obstacle_hits, 5},
               {{resident_80045CAC, 1}},
               {etc, {resident_80041AC0}, {resident_80045CAC}},
-              {{hits, 6}, {main_state, 2}, {self.u16(0x32), 0x1234 - 8}}},
+              {{obstacle_hits, 6}, {main_state, 2}, {self.u16(0x32), 0x1234 - 8}}},
          });
 }
 
@@ -245,7 +247,7 @@ TEST(TrailEmitter, DropsTwentySegmentsFiveFramesApart) {
     machine.call(trail_behaviour, emitter_record);  // the set-up frame
     std::vector<s64> dropped_in, numbers;
     for (int frame = 1; frame <= 101; ++frame) {
-        machine.given({{hold_flag, frame == 50 ? 1 : 0}});
+        machine.given({{hold_flag_byte, frame == 50 ? 1 : 0}});
         machine.call(trail_behaviour, emitter_record);
         for (size_t i = 0; i < machine.callees().size(); ++i) {
             if (machine.callees()[i] == spawn_trail_object) {
@@ -273,10 +275,10 @@ TEST(TrailSegment, GrowsToItsLimitAndAges) {
     auto shown = [](const Values& changes) { return only(changes + Values{{self.u8(1), 1}}); };
     play({"stage-j-01", trail_behaviour, {self}, segment},
          {
-             {"0x1F800259 set", {segments_end, 1}, {}, {}, only({main_state, 3})},
-             {"0x800BF809 set: +1 set, no growth", {hold_flag, 1}, {}, {{resident_80077E7C, self}}, shown({})},
+             {"0x1F800259 set", {end_objects_flag, 1}, {}, {}, only({main_state, 3})},
+             {"0x800BF809 set: +1 set, no growth", {hold_flag_byte, 1}, {}, {{resident_80077E7C, self}}, shown({})},
              {"0x800BF809 set skips the data address test too",
-              {{hold_flag, 1}, {self.u32(0x78), 0x80110000}},
+              {{hold_flag_byte, 1}, {self.u32(0x78), 0x80110000}},
               {},
               {{resident_80077E7C, self}},
               shown({})},
@@ -315,54 +317,59 @@ TEST(TrailSegment, GrowsToItsLimitAndAges) {
 
 TEST(TrailProbes, AnswerTheirOutcome) {
     const Values extents{{self.u16(0x84), {40, 120}}, {self.u16(0x60), 0x300}};
-    play({"stage-j-01", 0x80118754, {self}, extents + Values{{contact, 9}}},
+    play({"stage-j-01", 0x80118754, {self}, extents + Values{{ground_contact_flag, 9}}},
          {
              {"contact",
               {},
               {resident_800455C0, 0x101},
               {{resident_800455C0, self, 0, 80, 0x300}},
-              only({contact, 1}),
+              only({ground_contact_flag, 1}),
               1},
-             {"low byte without bit 0", {}, {resident_800455C0, 0x102}, {resident_800455C0}, only({contact, 0}), 0},
+             {"low byte without bit 0",
+              {},
+              {resident_800455C0, 0x102},
+              {resident_800455C0},
+              only({ground_contact_flag, 0}),
+              0},
              {"nonzero only above the low byte",
               {},
               {resident_800455C0, 0x300},
               {resident_800455C0},
-              only({contact, 0}),
+              only({ground_contact_flag, 0}),
               0},
              {"reversed",
               {self.u8(0x46), 1},
               {resident_800455C0, 0},
               {{resident_800455C0, self, 0, 80, 0xB00}},
-              only({contact, 0}),
+              only({ground_contact_flag, 0}),
               0},
          });
     for (const char* module : {"stage-j-01", "stage-j-04"}) {
-        play({module, 0x801187E8, {self}, extents + Values{{obstacle, 9}}},
+        play({module, 0x801187E8, {self}, extents + Values{{obstacle_flag, 9}}},
              {
                  {"first hits",
                   {},
                   {resident_80045CAC, 5},
                   {{resident_80045CAC, self, 60, 80, 0x300}},
-                  only({obstacle, 1}),
+                  only({obstacle_flag, 1}),
                   1},
                  {"second hits",
                   {},
                   {resident_80045CAC, {0, 5}},
                   {{resident_80045CAC, self, 60, 80, 0x300}, {resident_80045CAC, self, 60, -120, 0x300}},
-                  only({obstacle, 1}),
+                  only({obstacle_flag, 1}),
                   1},
                  {"both miss",
                   {},
                   {resident_80045CAC, 0},
                   {resident_80045CAC, resident_80045CAC},
-                  only({obstacle, 0}),
+                  only({obstacle_flag, 0}),
                   0},
                  {"reversed aims half a turn on",
                   {self.u8(0x46), 1},
                   {resident_80045CAC, 0},
                   {{resident_80045CAC, self, 60, 80, 0xB00}, {resident_80045CAC, self, 60, -120, 0xB00}},
-                  only({obstacle, 0}),
+                  only({obstacle_flag, 0}),
                   0},
              });
     }
