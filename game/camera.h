@@ -16,7 +16,7 @@ struct Byte66 {
 
 /// It follows the main actor in memory, so its fields are also found at main_actor + 0x188 + offset (byte_64 is the
 /// main actor's byte +0x1EC, where scenes also store 7 and 8).
-/// Stage K's camera scripts keep their own machine in five of its words (+0x02, +0x03, +0x52, +0x58, +0x68) while a
+/// Stage K's camera scripts keep their state in its cells +0x02, +0x03, +0x52, +0x58, +0x68 and +0x6A while a
 /// script runs; the follow controllers and area routines of the other stages use those words as named first. Each
 /// pair below is one word with a name for each of its users.
 struct Record800E8008 : Record {

@@ -936,8 +936,8 @@ inline constexpr Cell<u8> progress_800BFA53{0x800BFA53};
 inline constexpr Cell<u8> cue{0x800BFA53};  // stage I's carrier
 inline constexpr Cell<u8> progress_800BFA54{0x800BFA54};
 inline constexpr Cell<u8> progress_800BFA55{0x800BFA55};
-/// Stage K: the camera scripts tell the rest of the stage which phase they have reached (0, 1, 2, 4, 5), and wait
-/// for 3.
+/// Stage K: the camera scripts' hand-shake with the rest of the stage: they write 0, 1, 2, 4 and 5 to it, and one of
+/// them waits for 3.
 inline constexpr Cell<u8> camera_cue{0x800BFA55};  // stage K's camera scripts
 /// Stage K: with camera_cue, the progress bytes that advance the scripted sequence (the objects' common clock), which
 /// its objects wait for and step on; the camera scripts wait for 0x800BFA57 to reach each of their values.

@@ -22,7 +22,7 @@ struct KindObject : Actor {
     FIELD(s16, position_copy_y, 0x56)  // the progress number's
     FIELD(s16, label_z, 0x58)
     FIELD(s16, position_copy_z, 0x58)  // the progress number's
-    // stage K's craft: carries the main actor up to release_climb; above 0 it trails the second effect
+    // stage K's craft: the main actor is carried while it is below release_climb; above 0 the periodic effect has id 14
     FIELD(s16, climb_count, 0x58)    // stage K's craft
     FIELD(s16, half_5a, 0x5A)        // cleared by the set-ups
     FIELD(s16, bob_angle, 0x5A)      // stage K's number label

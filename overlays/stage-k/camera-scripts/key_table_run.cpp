@@ -1,7 +1,6 @@
 // The camera script that opens on key 0 of the camera key table, counts its timer down while bit 0x80 of 0x800BE0E4
-// is set,
-// and then hands the table's next keys to the resident camera routines, writing values to camera_cue for the rest of
-// the stage.
+// is set, and then hands the table's next keys to the resident camera routines, writing values to camera_cue for the
+// rest of the stage.
 #include "overlays/stage-k/camera-scripts/camera_scripts.h"
 
 namespace stage_k::camera_scripts {

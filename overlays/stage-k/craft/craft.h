@@ -10,7 +10,7 @@ namespace stage_k::craft {
 
 struct Craft : KindObject {
     FIELD(u8, release_step, 0x06)  // of the main actor: 0 not released, 1 falling, 2 done
-    FIELD(s16, phase_count, 0x40)  // frames left in a timed phase, and of the closing count
+    FIELD(s16, frame_count, 0x40)  // frames left in a timed phase, and of the closing count
     FIELD(s16, forward_speed,
           0x48)  // x falls by this, shifted left by 8, every flying frame; nonzero also turns on the periodic effect
     FIELD(s16, periodic_effect_on, 0x48)   // the handler's word for the same half: nonzero, the periodic effect is on

@@ -38,13 +38,13 @@ void set_offset(s16 x, s16 y, s16 z) {
     scratch_offset_vector->z() = z;
 }
 
-/// The integer halves of an effect position: the part's position plus the turned offset, but with `height` for the
+/// The integer halves of an effect position: the part's position plus the turned offset, but with `y_term` for the
 /// turned y.
-void place_at_part(LocalRecord<Position> point, Ptr<Part> part, Cell<s16> height) {
+void place_at_part(LocalRecord<Position> point, Ptr<Part> part, Cell<s16> y_term) {
     const u16 x = part->x();
     point->x() = x + u16(turned_offset->x());
     const u16 y = part->y();
-    point->y() = y + u16(height);
+    point->y() = y + u16(y_term);
     const u16 z = part->z();
     point->z() = z + u16(turned_offset->z());
 }
@@ -144,12 +144,12 @@ Answer run_craft() {
     start_count:
         BLOCK(0x80111210, 4);
         self->phase() = counting;
-        self->phase_count() = closing_frames;
+        self->frame_count() = closing_frames;
         goto call_800517F8;
     count_down:
         BLOCK(0x80111220, 8);
-        left = u16(self->phase_count()) - 1;
-        self->phase_count() = left;
+        left = u16(self->frame_count()) - 1;
+        self->frame_count() = left;
         if (s16(left) == -1) {
             BLOCK(0x80111240, 9);
             self->phase() = count_done;

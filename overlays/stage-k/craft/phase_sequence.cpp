@@ -103,15 +103,15 @@ Answer run_phase_sequence_body() {
         CASE(0x80110C64, 6) {
             if (progress_800BFA57 >= hover_until_value) {
                 BLOCK(0x80110C7C, 4);
-                self->phase_count() = hover_frames;
+                self->frame_count() = hover_frames;
                 advance();
             }
             RUN(0x80110C8C, 0x80110CA8, bob(height, rise));
             goto add_rise;
         }
         CASE(0x80110CB4, 7) {
-            count = u16(self->phase_count()) - 1;
-            self->phase_count() = count;
+            count = u16(self->frame_count()) - 1;
+            self->frame_count() = count;
             if (s16(count) < 0) {
                 BLOCK(0x80110CD0, 4);
                 advance();
@@ -124,7 +124,7 @@ Answer run_phase_sequence_body() {
             self->turn_rate() = rate;
             if (s16(rate) >= spin_up_end) {
                 BLOCK(0x80110D2C, 3);
-                self->phase_count() = shaking_frames;
+                self->frame_count() = shaking_frames;
                 goto advance_phase;
             }
             BLOCK(0x80110D38, 3);
@@ -137,8 +137,8 @@ Answer run_phase_sequence_body() {
             goto tail;
         }
         CASE(0x80110D58, 8) {
-            count = u16(self->phase_count()) - 1;
-            self->phase_count() = count;
+            count = u16(self->frame_count()) - 1;
+            self->frame_count() = count;
             if (s16(count) == -1) {
                 BLOCK(0x80110D78, 3);
                 self->forward_speed() = flight_speed;
@@ -152,14 +152,14 @@ Answer run_phase_sequence_body() {
         CASE(0x80110DC4, 5) {
             if (progress_800BFA55 == fly_on_value) {
                 BLOCK(0x80110DD8, 6);
-                self->phase_count() = flight_frames;
+                self->frame_count() = flight_frames;
                 advance();
             }
             goto fly;
         }
         CASE(0x80110DF0, 8) {
-            count = u16(self->phase_count()) - 1;
-            self->phase_count() = count;
+            count = u16(self->frame_count()) - 1;
+            self->frame_count() = count;
             if (s16(count) == -1) {
                 BLOCK(0x80110E10, 3);
                 self->vertical_speed() = climb_start_speed;
@@ -182,7 +182,7 @@ Answer run_phase_sequence_body() {
         CASE(0x80110E64, 10) {
             climb = u16(self->climb_count()) + climb_step;
             self->climb_count() = climb;
-            self->heading() += climb_turn;
+            self->half_56() += climb_turn;
             if (s16(climb) > climb_most) {
                 BLOCK(0x80110E8C, 2);
                 self->climb_count() = climb_most;

@@ -5,7 +5,7 @@ namespace {
 
 using namespace camera_cells;
 
-constexpr Address keys = 0x80114EFC;
+constexpr Address run_keys = 0x80114EFC;
 
 const Values step_table{mem.u32(0x80108FE8),
                         {0x80109CA4, 0x80109CE4, 0x80109D3C, 0x80109D8C, 0x80109DE4, 0x80109E10, 0x80109E74, 0x80109ECC,
@@ -16,15 +16,15 @@ TEST(KeyRun, StartsAndWaitsForTheFirstValues) {
          {
              {.name = "starts on key 0",
               .given = {{cam_flags, 0x01}, {camera_cue, 9}, {cam_timer, 9}},
-              .calls = {{resident_8006CBD0, cam, keys}, tail},
+              .calls = {{resident_8006CBD0, cam, run_keys}, tail},
               .stores = {{camera_cue, 0}, {cam_key_index, 1}, {cam_step, 1}, {cam_flags, 0x81}, {cam_timer, 0}}},
              {.name = "byte 0x800BFA57 at 1: the key at the index, at once",
               .given = {{cam_step, 1}, {progress_800BFA57, 1}, {cam_key_index, 1}},
-              .calls = {{resident_8006CBD0, cam, keys + 12}, tail},
+              .calls = {{resident_8006CBD0, cam, run_keys + 12}, tail},
               .stores = {{cam_step, 2}, {cam_key_index, 2}}},
              {.name = "byte 0x800BFA57 at 3: a resident_8006CC1C with a count of 30",
               .given = {{cam_step, 2}, {progress_800BFA57, 3}, {cam_key_index, 2}},
-              .calls = {{resident_8006CC1C, cam, keys + 24, 30}, tail},
+              .calls = {{resident_8006CC1C, cam, run_keys + 24, 30}, tail},
               .stores = {{cam_key_index, 3}, {cam_step, 3}}},
              {.name = "calls resident_8006CDCC and looks only at byte 0x800BFA57",
               .given = {{cam_step, 3}, {progress_800BFA57, 4}},
@@ -45,7 +45,7 @@ TEST(KeyRun, StartsAndWaitsForTheFirstValues) {
               .holds = only({cam_timer, 0xFFFF})},
              {.name = "after the timer, a resident_8006CC1C",
               .given = {{cam_step, 5}, {cam_timer, 1}, {cam_key_index, 4}},
-              .calls = {{resident_8006CC1C, cam, keys + 48, 30}, tail},
+              .calls = {{resident_8006CC1C, cam, run_keys + 48, 30}, tail},
               .stores = {{cam_timer, 0}, {cam_step, 6}, {cam_key_index, 5}}},
          });
 }
@@ -65,7 +65,7 @@ TEST(KeyRun, EachLaterValueMovesToTheNextKey) {
                   .holds = only()},
                  {.name = "its value",
                   .given = {progress_800BFA57, c.value},
-                  .calls = may_go_on_call + Calls{{resident_8006CC1C, cam, keys + 12 * 0x10, c.count}, tail},
+                  .calls = may_go_on_call + Calls{{resident_8006CC1C, cam, run_keys + 12 * 0x10, c.count}, tail},
                   .stores = {{cam_key_index, 0x11}, {cam_step, c.step + 1}}},
              });
     }
@@ -86,7 +86,7 @@ TEST(KeyRun, WaitsForResident8006CDCCThenIdles) {
              {.name = "idles", .given = {cam_step, 10}, .calls = {tail}, .holds = only()},
              {.name = "a key index is signed",
               .given = {{cam_step, 1}, {progress_800BFA57, 1}, {cam_key_index, -2}},
-              .calls = {{resident_8006CBD0, cam, keys - 24}, tail}},
+              .calls = {{resident_8006CBD0, cam, run_keys - 24}, tail}},
          });
 }
 

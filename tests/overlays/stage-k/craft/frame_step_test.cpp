@@ -8,10 +8,11 @@ constexpr Address run_craft = 0x80111094, part_effects = 0x80110A44, run_phase_s
                   resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC, resident_80084470 = 0x80084470,
                   resident_8003116C = 0x8003116C;
 constexpr Address offset_in = 0x1F8000C0, turned_out = 0x1F8000A0;
-constexpr Place byte_1 = self.u8(1), phase = self.u8(5), count = self.s16(0x40), periodic_on = self.s16(0x48),
-                spin = self.s16(0x4E), half_58 = self.s16(0x58), stage = self.u8(0x5E), area = mem.u8(0x800BF871),
-                progress_A55 = mem.u8(0x800BFA55), tick = mem.u16(0x1F80017C), progress_80F = mem.u8(0x800BF80F),
-                progress_839 = mem.u8(0x800BF839);
+constexpr Place byte_1 = self.u8(1), phase = self.u8(5), frame_count = self.s16(0x40),
+                periodic_effect_on = self.s16(0x48), spin_rate = self.s16(0x4E), half_58 = self.s16(0x58),
+                craft_stage = self.u8(0x5E), area_section = mem.u8(0x800BF871), progress_800BFA55 = mem.u8(0x800BFA55),
+                frame_tick = mem.u16(0x1F80017C), progress_800BF80F = mem.u8(0x800BF80F),
+                progress_800BF839 = mem.u8(0x800BF839);
 
 const Values parts{{self.u32(0xC0), {part0, part1, part2}},
                    {part0.s16(0x2C), 1000},
@@ -43,85 +44,89 @@ TEST(CraftFrame, ByAreaSectionAndStage) {
     /// The periodic effect at an offset from part 0, (100, -260, 458), turned to (-11, 7, 33) by the stub.
     const Calls periodic = turned(part0, 100, -260, 458);
     const Calls tail_call{{resident_80077EBC, self}};
-    play({"stage-k", run_craft, {self}, parts + Values{{area, 5}, {tick, 8}}, {{resident_80084470, turned_by_offset}}},
+    play({"stage-k",
+          run_craft,
+          {self},
+          parts + Values{{area_section, 5}, {frame_tick, 8}},
+          {{resident_80084470, turned_by_offset}}},
          {
-             {"section 4, progress_A55 below 2", {{area, 4}, {progress_A55, 1}}, {}, {}, only()},
-             {"section 4, byte +1 set from 2", {{area, 4}, {progress_A55, 2}}, {}, {}, only({byte_1, 1})},
-             {"section 3 does nothing", {area, 3}, {}, {}, only()},
-             {"section 6 does nothing", {area, 6}, {}, {}, only()},
+             {"section 4, progress_800BFA55 below 2", {{area_section, 4}, {progress_800BFA55, 1}}, {}, {}, only()},
+             {"section 4, byte +1 set from 2", {{area_section, 4}, {progress_800BFA55, 2}}, {}, {}, only({byte_1, 1})},
+             {"section 3 does nothing", {area_section, 3}, {}, {}, only()},
+             {"section 6 does nothing", {area_section, 6}, {}, {}, only()},
              {"phase sequence without the periodic effect",
-              {periodic_on, 0},
+              {periodic_effect_on, 0},
               {},
               phase_sequence + tail_call,
               only({byte_1, 1})},
              {"effect 13 while +0x58 is 0",
-              {{periodic_on, 1}, {half_58, 0}},
+              {{periodic_effect_on, 1}, {half_58, 0}},
               {},
               phase_sequence + periodic + Calls{{resident_8003116C, 13, halves({any, 989, any, -193, any, 333}), -50}}
                   + tail_call,
               {byte_1, 1}},
              {"effect 14 while +0x58 is positive",
-              {{periodic_on, -1}, {half_58, 1}, {tick, 16}},
+              {{periodic_effect_on, -1}, {half_58, 1}, {frame_tick, 16}},
               {},
               phase_sequence + periodic + Calls{{resident_8003116C, 14, any, -50}} + tail_call,
               {byte_1, 1}},
              {"a negative +0x58 takes effect 13",
-              {{periodic_on, 1}, {half_58, -1}},
+              {{periodic_effect_on, 1}, {half_58, -1}},
               {},
               phase_sequence + periodic + Calls{{resident_8003116C, 13, any, -50}} + tail_call,
               {byte_1, 1}},
              {"no periodic effect while 0x1F80017C AND 7 is nonzero",
-              {{periodic_on, 1}, {tick, 9}},
+              {{periodic_effect_on, 1}, {frame_tick, 9}},
               {},
               phase_sequence + tail_call,
               only({byte_1, 1})},
              {"count starts",
-              {{stage, 1}, {phase, 0}},
+              {{craft_stage, 1}, {phase, 0}},
               {},
               {{resident_800517F8, self}, {resident_80077EBC, self}},
-              only({{phase, 1}, {count, 120}, {byte_1, 1}})},
+              only({{phase, 1}, {frame_count, 120}, {byte_1, 1}})},
              {"counting",
-              {{stage, 1}, {phase, 1}, {count, 5}},
+              {{craft_stage, 1}, {phase, 1}, {frame_count, 5}},
               {},
               {{resident_800517F8, self}, {resident_80077EBC, self}},
-              only({{count, 4}, {byte_1, 1}})},
+              only({{frame_count, 4}, {byte_1, 1}})},
              {"count done",
-              {{stage, 1}, {phase, 1}, {count, 0}},
+              {{craft_stage, 1}, {phase, 1}, {frame_count, 0}},
               {},
               {{resident_800517F8, self}, {resident_80077EBC, self}},
-              only({{count, -1}, {phase, 2}, {progress_80F, 2}, {progress_839, 8}, {byte_1, 1}})},
+              only({{frame_count, -1}, {phase, 2}, {progress_800BF80F, 2}, {progress_800BF839, 8}, {byte_1, 1}})},
              {"after the count",
-              {{stage, 1}, {phase, 2}, {count, -1}},
+              {{craft_stage, 1}, {phase, 2}, {frame_count, -1}},
               {},
               {{resident_800517F8, self}, {resident_80077EBC, self}},
               only({byte_1, 1})},
-             {"any other stage", {stage, 2}, {}, tail_call, only({byte_1, 1})},
+             {"any other stage", {craft_stage, 2}, {}, tail_call, only({byte_1, 1})},
          });
 }
 
 TEST(CraftFrame, TheProgressBytesAreWrittenOnThe121stCallAfterTheCountStarts) {
     Machine machine("stage-k");
     const Record self = machine.record();
-    const Place phase = self.u8(5), count = self.s16(0x40);
-    machine.given({{area, 5}, {self.u8(0x5E), 1}, {phase, 0}});
+    const Place phase = self.u8(5), frame_count = self.s16(0x40);
+    machine.given({{area_section, 5}, {self.u8(0x5E), 1}, {phase, 0}});
     machine.call(run_craft, self);
-    EXPECT_EQ(machine[count], 120);
+    EXPECT_EQ(machine[frame_count], 120);
     for (int i = 1; i <= 120; ++i) machine.call(run_craft, self);
-    EXPECT_EQ(machine[progress_80F], 0);
+    EXPECT_EQ(machine[progress_800BF80F], 0);
     machine.call(run_craft, self);
-    EXPECT_THAT(machine, Holds({{phase, 2}, {count, -1}, {progress_80F, 2}, {progress_839, 8}}));
+    EXPECT_THAT(machine, Holds({{phase, 2}, {frame_count, -1}, {progress_800BF80F, 2}, {progress_800BF839, 8}}));
 }
 
 TEST(CraftPartEffects, BesideTheTwoSpinningParts) {
     play(
-        {"stage-k", part_effects, {self}, parts + Values{{tick, 4}}, {{resident_80084470, turned_by_offset}}},
+        {"stage-k", part_effects, {self}, parts + Values{{frame_tick, 4}}, {{resident_80084470, turned_by_offset}}},
         {
-            {"spin rate 127", {spin, 127}, {}, {}, only()},
-            {"a negative spin rate", {spin, -128}, {}, {}, only()},
-            {"with 0x1F80017C AND 3 nonzero", {{spin, 128}, {tick, 5}}, {}, {}, only()},
+            {"spin rate 127", {spin_rate, 127}, {}, {}, only()},
+            {"a negative spin rate", {spin_rate, -128}, {}, {}, only()},
+            {"with 0x1F80017C AND 3 nonzero", {{spin_rate, 128}, {frame_tick, 5}}, {}, {}, only()},
             // y takes the offset's own 200, not the turned 7.
             {"two part effects",
-             {spin, 128},
+             {spin_rate, 128},
              {},
              turned(part0, 200, 200, 200) + Calls{{resident_8003116C, 8, halves({any, 2005, any, 600, any, -603}), -50}}
                  + turned(part0, -200, 200, 200)
