@@ -15,9 +15,8 @@ constexpr s32 mode_2_y_offset = 20;    // mode 2: added to the y of its parent's
 constexpr s32 mode_2_turn = 3072;
 constexpr s16 part_0C_end = 2048, part_0C_step = 64;
 
-/// The sub-state in mode 2: in sub-state 1, the closing step, the second part's +0x0C steps down, and sub-state 2
-/// follows at its end.
-enum Mode2SubState : u8 { sub_state_0, closing_step, sub_state_2 };
+/// The sub-state in mode 2: in sub-state 1 the second part's +0x0C steps down, and sub-state 2 follows at its end.
+enum Mode2SubState : u8 { sub_state_0, sub_state_1, sub_state_2 };
 
 /// 120 units along a sine or cosine of 4096, floored, multiplied with shifts as the game does.
 s32 times_120(s32 ratio) { return s32(u32(ratio) * 120) >> 12; }
@@ -50,7 +49,7 @@ Answer run_follower() {
                 BLOCK(0x801168D0, 4);
                 sub_state = self->update_sub_state();
                 v0 = s32(sub_state) < 2;
-                if (sub_state != Mode2SubState::closing_step) {
+                if (sub_state != Mode2SubState::sub_state_1) {
                     RUN(0x801168E0, 0x80116900, section::pass_short_tree_of_three(sub_state));
                     if (sub_state > Mode2SubState::sub_state_2) goto placed;
                     goto mode_2_place;

@@ -154,7 +154,7 @@ Answer set_up_three_parts() {
     }
 }
 
-/// The follower: two parts, the second with +0x0C at 4096, which its update's closing step brings down.
+/// The follower: two parts, the second with +0x0C at 4096, which its update steps down in mode 2.
 Answer set_up_follower() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<SubKindActor> self{s3};

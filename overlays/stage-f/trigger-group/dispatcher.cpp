@@ -163,8 +163,8 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A6D8, 2);
             goto end_of_frame;
         }
-        CASE(0x8011A6E0, 5) {  // a timed link until bit 0x04 of the main actor's byte +0x174 is set, then the six-step
-                               // sequence once object_gate_byte reads 0
+        CASE(0x8011A6E0, 5) {  // runs the timed trigger routine until bit 0x04 of the main actor's byte +0x174 is set,
+                               // then the six-step sequence once object_gate_byte reads 0
             if (progress_800BF873 != 0) goto follow_up;
             BLOCK(0x8011A6F4, 4);
             state = self->step_state();
@@ -184,7 +184,7 @@ Answer run_trigger_actor() {
             goto follow_up;
         timed:
             BLOCK(0x8011A744, 3);
-            CALL(timed_link(self), 0x8011A750, 2);
+            CALL(timed_trigger(self), 0x8011A750, 2);
             goto follow_up;
         six_steps_while_bit_04:
             BLOCK(0x8011A758, 6);
@@ -220,7 +220,7 @@ Answer run_trigger_actor() {
         }
         CASE(0x8011A7F4, 2) {
             CALL(resident_8007778C(self), 0x8011A7FC, 2);
-            CALL(sequence_phase_only(self), 0x8011A804);
+            CALL(second_six_step_sequence(self), 0x8011A804);
             goto end_of_frame;
         }
         END_JUMP

@@ -10,7 +10,7 @@ constexpr Table<u32> step_table{0x80109698};
 
 /// The sequence phase steps alone: phase 1 on the trigger, a wait for phase 2, phase 3 on the next trigger, a wait for
 /// phase 4.
-Answer sequence_phase_only_body() {
+Answer second_six_step_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{a1};
@@ -109,7 +109,7 @@ constexpr int timer_start = 60;
 
 /// Starts the linked object on a trigger and keeps it for at least 60 calls, then until the main actor shows no
 /// trigger of the group's kind any more.
-Answer timed_link_body() {
+Answer timed_trigger_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{a1};
@@ -179,5 +179,5 @@ Answer timed_link_body() {
 }  // namespace
 }  // namespace stage_f_trigger_group
 
-BODY(stage_f, func_8011A174, stage_f_trigger_group::sequence_phase_only_body());
-BODY(stage_f, func_80119C84, stage_f_trigger_group::timed_link_body());
+BODY(stage_f, func_8011A174, stage_f_trigger_group::second_six_step_sequence_body());
+BODY(stage_f, func_80119C84, stage_f_trigger_group::timed_trigger_body());

@@ -93,9 +93,9 @@ Answer watch_trigger() {
     }
 }
 
-/// A timed link until bit 0x04 of the main actor's byte +0x174 is set, the six-step sequence while it stays set, and
-/// between them a wait for object_gate_byte to read 0, which ends the linked object and arms the six-step sequence
-/// afresh.
+/// Runs the timed trigger routine until bit 0x04 of the main actor's byte +0x174 is set, the six-step sequence while it
+/// stays set, and between them a wait for object_gate_byte to read 0, which ends the linked object and arms the
+/// six-step sequence afresh.
 Answer switch_over() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TriggerActor> self{a0};
@@ -125,7 +125,7 @@ Answer switch_over() {
         goto finish;
     timed:
         BLOCK(0x8011AA78, 2);
-        CALL(timed_link(self), 0x8011AA80);
+        CALL(timed_trigger(self), 0x8011AA80);
     finish:
         BLOCK(0x8011AA80, 4);
         return frame.ret();

@@ -37,8 +37,8 @@ inline Call start_linked(s32 n) { return request_linked_record(n, linked_start_a
 inline bool is_group_kind(u16 code) { return (code & trigger_kind_mask) == group_trigger_kind; }
 
 /// The group's sequences, as the dispatcher, the branching machine and the step routines call them.
-inline constexpr Routine six_step_sequence{0x801199C0}, timed_link{0x80119C84}, gated_sequence{0x80119DA0},
-    branching_machine{0x80119F74}, sequence_phase_only{0x8011A174};
+inline constexpr Routine six_step_sequence{0x801199C0}, timed_trigger{0x80119C84}, gated_sequence{0x80119DA0},
+    branching_machine{0x80119F74}, second_six_step_sequence{0x8011A174};
 
 /// The watch step's states, in `step_state`, and its sub-states, in `sub_state` while it watches.
 enum WatchState : u8 { watching_trigger, running_gated };

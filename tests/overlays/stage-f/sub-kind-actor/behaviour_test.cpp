@@ -13,8 +13,9 @@ constexpr Address set_up_counter_driven = 0x80115A2C, set_up_three_parts = 0x801
                   run_counter_driven_update = 0x80115B7C, run_follower = 0x80116764, run_countdown = 0x80116A0C;
 constexpr Place call_flag = self.u8(1), variant = self.u8(3), state = self.u8(4), sub_state = self.u8(5),
                 step = self.u8(6), heading = self.u16(0x56);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), progress = mem.u8(0x800BFA2C),
-                progress_flag = mem.u8(0x800BFA3C), resource = mem.u32(0x800ECF80);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817),
+                progress_800BFA2C = mem.u8(0x800BFA2C), progress_800BFA3C = mem.u8(0x800BFA3C),
+                resource = mem.u32(0x800ECF80);
 
 // The tables name the set-up and update cases in address order.
 const Values tables{
@@ -45,7 +46,11 @@ TEST(SubKindActor, StatesAndSetUps) {
               {},
               {{resident_80051B70, self, 12, 20, with({{state, 1}, {v0, 10}})}},
               only({{state, 1}, {step, 0}, {heading, 0xFC00}})},
-             {"0x800BFA2C set: step 10", set_up(1) + Values{{progress, 3}}, {}, {resident_80051B70}, {step, 10}},
+             {"0x800BFA2C set: step 10",
+              set_up(1) + Values{{progress_800BFA2C, 3}},
+              {},
+              {resident_80051B70},
+              {step, 10}},
              {"the counter-driven variant", set_up(2), {}, {{set_up_counter_driven, self}}, only({state, 1})},
              {"the fixed resource set-up",
               set_up(3),
@@ -99,7 +104,7 @@ TEST(SubKindActor, Updates) {
              {"byte 0x800BF817 not 6", update(1) + Values{{progress_800BF816, 1}, {step_number, 5}}, {}, {}, only(), 6},
              {"a sweep that waits", sweeping + Values{{step, 0}}, {}, {{resident_8007703C, self}}, only()},
              {"a sweep that starts",
-              sweeping + Values{{step, 0}, {progress, 1}},
+              sweeping + Values{{step, 0}, {progress_800BFA2C, 1}},
               {},
               {resident_8007703C, {resident_80074590, 133, 0, 0}},
               only({step, 1})},
@@ -112,7 +117,7 @@ TEST(SubKindActor, Updates) {
               sweeping + Values{{step, 1}, {heading, 0xF5C0}, {call_flag, 1}},
               {},
               {resident_8007703C, {resident_800517F8, self}},
-              only({{heading, 0xF600}, {progress, 2}, {step, 2}})},
+              only({{heading, 0xF600}, {progress_800BFA2C, 2}, {step, 2}})},
              {"a sweep that is over", sweeping + Values{{step, 2}}, {}, {resident_8007703C}, only()},
              {"the counter-driven variant", update(2), {}, {{run_counter_driven_update, self}}, only()},
              {"update 0x80116EC0 with byte 0x800BF816 clear: the end state", update(3), {}, {}, only({state, 3})},
@@ -122,7 +127,7 @@ TEST(SubKindActor, Updates) {
               {{resident_8007778C, self, with({v0, 3})}},
               only()},
              {"update 0x80116EDC waits for byte 0x800BFA3C", update(4), {}, {}, only()},
-             {"the flag is set: on", update(4) + Values{{progress_flag, 1}}, {}, {}, only({sub_state, 1})},
+             {"the flag is set: on", update(4) + Values{{progress_800BFA3C, 1}}, {}, {}, only({sub_state, 1})},
              {"update 0x80116EDC in sub-state 1",
               update(4) + Values{{sub_state, 1}},
               {},

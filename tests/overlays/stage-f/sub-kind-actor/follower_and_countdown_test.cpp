@@ -9,7 +9,7 @@ constexpr Address run_follower = 0x80116764, run_countdown = 0x80116A0C;
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_8004BD64 = 0x8004BD64, resident_80074590 = 0x80074590,
                   resident_8003116C = 0x8003116C;
-constexpr Place call_flag = self.u8(1), state = self.u8(4), sub_state = self.u8(5), mode = self.u8(0x5E),
+constexpr Place call_flag = self.u8(1), state = self.u8(4), sub_state = self.u8(5), placement = self.u8(0x5E),
                 x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), heading = self.u16(0x56),
                 countdown = self.u16(0x40), part_0C = second.u16(0x0C), signal = parent.u8(0xBF);
 constexpr Place sequence = self.u8(5);  // the countdown variant's word for +5
@@ -22,44 +22,46 @@ const Values family{{self.u32(0x10), parent},   {self.u32(0xC4), second}, {paren
 TEST(Follower, PlacesItselfByItsMode) {
     const Values linked_records{
         {main_actor.u32(0xD0), record_D0}, {main_actor.u32(0xDC), record_DC}, {main_actor.u16(0x56), 0x345}};
-    play(
-        {"stage-f-01", run_follower, {self}, family + linked_records},
-        {
-            {"mode 0: 50 along the parent's heading",
-             {},
-             {{resident_cos, 4096}, {resident_sin, 4096}},
-             {{resident_cos, 2000}, {resident_sin, 2000}, {resident_8007778C, self}},
-             only({{x, 1050}, {y, 2000}, {z, 2950}, {heading, 2000}})},
-            {"mode 1: the midpoint of the main actor's two records",
-             {{mode, 1}, {record_D0.s32(0x2C), {3, 7, -7}}, {record_DC.s32(0x2C), {-4, 0, 0}}, {call_flag, 1}},
-             {},
-             {resident_8007778C, resident_800517F8},
-             only({{x, 0}, {y, 3 + 32}, {z, 0xFFFD}, {heading, 0x345}})},
-            {"mode 2: 120 along the parent's heading",
-             {mode, 2},
-             {{resident_cos, 2048}, {resident_sin, -4096}},
-             {{resident_cos, 2000}, {resident_sin, 2000}, resident_8007778C},
-             only({{x, 1060}, {y, 520}, {z, 3120}, {heading, 976}})},
-            {"mode 2, sub-state 1: +0x0C reaches 2048",
-             {{mode, 2}, {sub_state, 1}, {part_0C, 2050}},
-             {},
-             {resident_cos, resident_sin, resident_8007778C},
-             {{part_0C, 2048}, {sub_state, 2}}},
-            {"+0x0C at 2048 already",
-             {{mode, 2}, {sub_state, 1}, {part_0C, 2048}},
-             {},
-             {resident_cos, resident_sin, resident_8007778C},
-             {{part_0C, 2048}, {sub_state, 1}}},
-            {"+0x0C steps down by 64",
-             {{mode, 2}, {sub_state, 1}, {part_0C, 4096}},
-             {},
-             {resident_cos, resident_sin, resident_8007778C},
-             {{part_0C, 4032}, {sub_state, 1}}},
-            {"mode 2 in sub-state 2", {{mode, 2}, {sub_state, 2}}, {}, {resident_cos, resident_sin, resident_8007778C}},
-            {"no placement in sub-state 3", {{mode, 2}, {sub_state, 3}}, {}, {resident_8007778C}, only()},
-            // The flag's test leaves it in v0, over resident_8007778C's answer.
-            {"mode 5", {mode, 5}, {{resident_8007778C, 7}}, {resident_8007778C}, only(), 0},
-        });
+    play({"stage-f-01", run_follower, {self}, family + linked_records},
+         {
+             {"mode 0: 50 along the parent's heading",
+              {},
+              {{resident_cos, 4096}, {resident_sin, 4096}},
+              {{resident_cos, 2000}, {resident_sin, 2000}, {resident_8007778C, self}},
+              only({{x, 1050}, {y, 2000}, {z, 2950}, {heading, 2000}})},
+             {"mode 1: the midpoint of the main actor's two records",
+              {{placement, 1}, {record_D0.s32(0x2C), {3, 7, -7}}, {record_DC.s32(0x2C), {-4, 0, 0}}, {call_flag, 1}},
+              {},
+              {resident_8007778C, resident_800517F8},
+              only({{x, 0}, {y, 3 + 32}, {z, 0xFFFD}, {heading, 0x345}})},
+             {"mode 2: 120 along the parent's heading",
+              {placement, 2},
+              {{resident_cos, 2048}, {resident_sin, -4096}},
+              {{resident_cos, 2000}, {resident_sin, 2000}, resident_8007778C},
+              only({{x, 1060}, {y, 520}, {z, 3120}, {heading, 976}})},
+             {"mode 2, sub-state 1: +0x0C reaches 2048",
+              {{placement, 2}, {sub_state, 1}, {part_0C, 2050}},
+              {},
+              {resident_cos, resident_sin, resident_8007778C},
+              {{part_0C, 2048}, {sub_state, 2}}},
+             {"+0x0C at 2048 already",
+              {{placement, 2}, {sub_state, 1}, {part_0C, 2048}},
+              {},
+              {resident_cos, resident_sin, resident_8007778C},
+              {{part_0C, 2048}, {sub_state, 1}}},
+             {"+0x0C steps down by 64",
+              {{placement, 2}, {sub_state, 1}, {part_0C, 4096}},
+              {},
+              {resident_cos, resident_sin, resident_8007778C},
+              {{part_0C, 4032}, {sub_state, 1}}},
+             {"mode 2 in sub-state 2",
+              {{placement, 2}, {sub_state, 2}},
+              {},
+              {resident_cos, resident_sin, resident_8007778C}},
+             {"no placement in sub-state 3", {{placement, 2}, {sub_state, 3}}, {}, {resident_8007778C}, only()},
+             // The flag's test leaves it in v0, over resident_8007778C's answer.
+             {"mode 5", {placement, 5}, {{resident_8007778C, 7}}, {resident_8007778C}, only(), 0},
+         });
 }
 
 TEST(Countdown, WaitsMovesAndSignals) {

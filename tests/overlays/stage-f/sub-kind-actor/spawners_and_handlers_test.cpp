@@ -11,8 +11,8 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051
 constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent = child.u32(0x10),
                 flag_byte = child.u8(0x28), call_flag = self.u8(1), state = self.u8(4), sub_state = self.u8(5),
                 sweep_step = self.u8(6), heading = self.u16(0x56), progress_800BF816 = mem.u8(0x800BF816),
-                step_number = mem.u8(0x800BF817), progress = mem.u8(0x800BFA2C), progress_flag = mem.u8(0x800BFA3C),
-                resource = mem.u32(0x800ECF80);
+                step_number = mem.u8(0x800BF817), progress_800BFA2C = mem.u8(0x800BFA2C),
+                progress_800BFA3C = mem.u8(0x800BFA3C), resource = mem.u32(0x800ECF80);
 
 TEST(VariantSpawners, InstallTheBehaviourAndTheVariant) {
     for (const auto& [spawner, kind] : {std::pair{0x8011718C, 3}, std::pair{0x80117444, 8}}) {
@@ -135,7 +135,7 @@ TEST(VariantHandlers, OneCallHandlers) {
     play({"stage-f-01", 0x80117294, {self}},
          {
              {"waiting", {}, {}, {}, only(), 1},
-             {"the flag is set: on", {progress_flag, 1}, {}, {}, only({sub_state, 1}), 1},
+             {"the flag is set: on", {progress_800BFA3C, 1}, {}, {}, only({sub_state, 1}), 1},
              {"sub-state 1: the resident_800517F8 call",
               {sub_state, 1},
               {},
@@ -174,21 +174,21 @@ TEST(VariantHandlers, PlacementAheadOfTheParent) {
 }
 
 TEST(VariantHandlers, HeadingSweep) {
-    play({"stage-f-01", 0x80117048, {self}, {}},
-         {
-             {"0x800BFA2C zero: step 0",
-              {},
-              {},
-              {{resident_80051B70, self, 12, 20}},
-              only({{sweep_step, 0}, {heading, 0xFC00}}),
-              -1024},
-             {"0x800BFA2C set: step 10",
-              {progress, 1},
-              {},
-              {resident_80051B70},
-              only({{sweep_step, 10}, {heading, 0xFC00}})},
-             {.name = "reads the progress byte before it saves", .accesses = {load(progress), save(s0), save(ra), etc}},
-         });
+    play({"stage-f-01", 0x80117048, {self}, {}}, {
+                                                     {"0x800BFA2C zero: step 0",
+                                                      {},
+                                                      {},
+                                                      {{resident_80051B70, self, 12, 20}},
+                                                      only({{sweep_step, 0}, {heading, 0xFC00}}),
+                                                      -1024},
+                                                     {"0x800BFA2C set: step 10",
+                                                      {progress_800BFA2C, 1},
+                                                      {},
+                                                      {resident_80051B70},
+                                                      only({{sweep_step, 10}, {heading, 0xFC00}})},
+                                                     {.name = "reads the progress byte before it saves",
+                                                      .accesses = {load(progress_800BFA2C), save(s0), save(ra), etc}},
+                                                 });
     const Values gate_holds{{progress_800BF816, 1}, {step_number, 6}};
     play({"stage-f-01", 0x8011709C, {self}, gate_holds},
          {
@@ -196,7 +196,7 @@ TEST(VariantHandlers, HeadingSweep) {
              {"byte 0x800BF817 not 6", {step_number, 5}, {}, {}, only(), 6},
              {"waiting", {}, {}, {{resident_8007703C, self}}, only(), 0},
              {"starting, with a step read after the resident_80074590 call",
-              {progress, 1},
+              {progress_800BFA2C, 1},
               {resident_80074590, sets({sweep_step, 4})},
               {resident_8007703C, {resident_80074590, 133, 0, 0}},
               only({sweep_step, 5})},
@@ -210,7 +210,7 @@ TEST(VariantHandlers, HeadingSweep) {
               {{sweep_step, 1}, {heading, 0xF5C0}, {call_flag, 1}},
               {},
               {resident_8007703C, {resident_800517F8, self}},
-              only({{heading, 0xF600}, {progress, 2}, {sweep_step, 2}})},
+              only({{heading, 0xF600}, {progress_800BFA2C, 2}, {sweep_step, 2}})},
              {"done", {sweep_step, 2}, {}, {resident_8007703C}, only()},
          });
 }

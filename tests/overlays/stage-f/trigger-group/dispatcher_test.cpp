@@ -8,11 +8,11 @@ constexpr Address run_trigger_actor = 0x8011A398;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8,
                   resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, resident_8004ED94 = 0x8004ED94,
                   resident_80074590 = 0x80074590;
-constexpr Address six_step_sequence = 0x801199C0, timed_link = 0x80119C84, gated_sequence = 0x80119DA0,
-                  branching_machine = 0x80119F74, sequence_phase_only = 0x8011A174;
+constexpr Address six_step_sequence = 0x801199C0, timed_trigger = 0x80119C84, gated_sequence = 0x80119DA0,
+                  branching_machine = 0x80119F74, second_six_step_sequence = 0x8011A174;
 constexpr Place main_state = self.u8(4), step_state = self.u8(5), sub_state = self.u8(6), number = self.u8(3);
-constexpr Place code = main_actor.u16(0x6A), progress_800BF816 = mem.u8(0x800BF816),
-                progress_800BF873 = mem.u8(0x800BF873), gate = mem.u8(0x1F800137);
+constexpr Place trigger_code = main_actor.u16(0x6A), progress_800BF816 = mem.u8(0x800BF816),
+                progress_800BF873 = mem.u8(0x800BF873), object_gate_byte = mem.u8(0x1F800137);
 
 /// Numbers 1 to 5 take the set-up steps in order, numbers 1 to 6 the frame steps.
 const Values tables{
@@ -108,7 +108,7 @@ TEST(TriggerDispatcher, OtherMainStates) {
 
 TEST(TriggerDispatcher, FrameSteps) {
     const Values running{{main_state, 1}, {self.u8(0x29), 1}};
-    const Values trigger_test_passes{{number, 1}, {code, 0x2101}};
+    const Values trigger_test_passes{{number, 1}, {trigger_code, 0x2101}};
     play({"stage-f-01", run_trigger_actor, {self, 0, 0x55}, tables + running},
          {
              {"watch: the trigger test passes: its two resident calls, then the follow-up",
@@ -119,9 +119,13 @@ TEST(TriggerDispatcher, FrameSteps) {
                {resident_8007778C, self},
                {resident_800517F8, self}},
               only({{sub_state, 1}, {self.u8(0x29), 0}})},
-             {"watch: another kind", {{number, 1}, {code, 0x3001}}, {}, {resident_8007778C}, only({self.u8(0x29), 0})},
+             {"watch: another kind",
+              {{number, 1}, {trigger_code, 0x3001}},
+              {},
+              {resident_8007778C},
+              only({self.u8(0x29), 0})},
              {"watch: sub-state 1 stays while the kind is the group's, whatever the number",
-              {{number, 1}, {code, 0x2004}, {sub_state, 1}},
+              {{number, 1}, {trigger_code, 0x2004}, {sub_state, 1}},
               {},
               {resident_8007778C},
               only({self.u8(0x29), 0})},
@@ -149,7 +153,7 @@ TEST(TriggerDispatcher, FrameSteps) {
               {{number, 3}, {mem.u16(0x800BF89E), 0x200}},
               {},
               {resident_8007778C, six_step_sequence}},
-             {"switch-over: the timed link", {number, 4}, {}, {{timed_link, self}, resident_8007778C}},
+             {"switch-over: the timed trigger routine", {number, 4}, {}, {{timed_trigger, self}, resident_8007778C}},
              {"switch-over: bit 0x04 of +0x174 set",
               {{number, 4}, {main_actor.u8(0x174), 4}},
               {},
@@ -180,7 +184,7 @@ TEST(TriggerDispatcher, FrameSteps) {
               {resident_8007778C},
               only({{step_state, 1}, {sub_state, 0}, {self.u16(0x40), 0}, {self.u8(0x29), 0}})},
              {"switch-over: object_gate_byte set",
-              {{number, 4}, {step_state, 2}, {gate, 2}},
+              {{number, 4}, {step_state, 2}, {object_gate_byte, 2}},
               {},
               {resident_8007778C},
               only({self.u8(0x29), 0})},
@@ -196,7 +200,7 @@ TEST(TriggerDispatcher, FrameSteps) {
              {"the lighter sequence",
               {number, 6},
               {resident_8007778C, 1},
-              {{resident_8007778C, self}, {sequence_phase_only, self}}},
+              {{resident_8007778C, self}, {second_six_step_sequence, self}}},
              {.name = "a foreign word", .given = {{number, 1}, {mem.u32(0x801096E0), 0x80100000}}, .exit = 0x80100000},
          });
 }

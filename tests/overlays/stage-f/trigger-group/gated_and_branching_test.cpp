@@ -8,15 +8,16 @@ constexpr Address gated_sequence = 0x80119DA0, branching_machine = 0x80119F74, s
 constexpr Address resident_80054198 = 0x80054198, resident_80074590 = 0x80074590, resident_80072E60 = 0x80072E60,
                   resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14, resident_80040B48 = 0x80040B48,
                   resident_8004ED94 = 0x8004ED94;
-constexpr Place sub_state = self.u8(6), step_state = self.u8(5), cue = self.u8(0xBF);
-constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B), byte_174 = main_actor.u8(0x174);
-constexpr Place progress_800BF871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137),
+constexpr Place sub_state = self.u8(6), step_state = self.u8(5), cue_switch = self.u8(0xBF);
+constexpr Place trigger_code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B), byte_174 = main_actor.u8(0x174);
+constexpr Place progress_800BF871 = mem.u8(0x800BF871), object_gate_byte = mem.u8(0x1F800137),
                 progress_800BF80E = mem.u8(0x800BF80E), progress_800BF873 = mem.u8(0x800BF873),
                 progress_800BF81E = mem.u8(0x800BF81E);
 
 const Values gated_table{mem.u32(0x80109668), {0x80119DE8, 0x80119E2C, 0x80119E60, 0x80119E8C, 0x80119F20}};
 const Values branching_table{mem.u32(0x80109680), {0x80119FCC, 0x8011A07C, 0x8011A0B0, 0x8011A0C8, 0x8011A114}};
-const Values actor_5_triggered{{self.u8(3), 5}, {code, 0x2005}, {main_actor.u8(0x145), 9}, {main_actor.u8(5), 4}};
+const Values actor_5_triggered{
+    {self.u8(3), 5}, {trigger_code, 0x2005}, {main_actor.u8(0x145), 9}, {main_actor.u8(5), 4}};
 
 TEST(GatedSequence, RunsTheOpeningWhile800BF871Is2AndWritesTheEndValues) {
     play({"stage-f-01", gated_sequence, {self}, gated_table + actor_5_triggered},
@@ -43,18 +44,18 @@ TEST(GatedSequence, RunsTheOpeningWhile800BF871Is2AndWritesTheEndValues) {
               1},
              {"opening not complete yet", {{sub_state, 2}, {progress_800BF871, 2}}, {}, {resident_80072F14}, only(), 0},
              {"the trigger halts the main actor, whatever the phase, and sets object_gate_byte",
-              {{sub_state, 3}, {cue, 1}, {mem.u8(0x800BF818), 5}},
+              {{sub_state, 3}, {cue_switch, 1}, {mem.u8(0x800BF818), 5}},
               {},
               {{resident_80054198, main_actor}, {resident_80074590, 23, 0, 15}},
               {{sub_state, 4},
                {mem.u16(0x1F8001C6), 1},
-               {gate, 2},
+               {object_gate_byte, 2},
                {main_actor.u8(0x145), 0},
                {main_actor.u8(5), 0},
                {main_actor.u8(6), 0},
                {main_actor.u8(7), 0}}},
-             {"without a cue", {sub_state, 3}, {}, {resident_80054198}, {{sub_state, 4}, {gate, 2}}, 0},
-             {"another number", {{sub_state, 3}, {code, 0x2006}}, {}, {}, only(), 6},
+             {"without a cue", {sub_state, 3}, {}, {resident_80054198}, {{sub_state, 4}, {object_gate_byte, 2}}, 0},
+             {"another number", {{sub_state, 3}, {trigger_code, 0x2006}}, {}, {}, only(), 6},
              {"busy", {{sub_state, 3}, {busy, 2}}, {}, {}, only(), 2},
              {.name = "complete: the end values",
               .given = {sub_state, 4},
@@ -72,7 +73,7 @@ TEST(GatedSequence, RunsTheOpeningWhile800BF871Is2AndWritesTheEndValues) {
 }
 
 TEST(BranchingMachine, BranchesOnTheMainActorsFlagBits) {
-    const Values branch_writes{{gate, 2}, {main_actor.u8(6), 2}};
+    const Values branch_writes{{object_gate_byte, 2}, {main_actor.u8(6), 2}};
     play({"stage-f-01", branching_machine, {self}, branching_table + actor_5_triggered},
          {
              {"bit 0 wins",
@@ -92,7 +93,7 @@ TEST(BranchingMachine, BranchesOnTheMainActorsFlagBits) {
               {},
               {resident_80040B48, {resident_80074590, 25, 0, 15}, {resident_8004ED94, 81, 65}},
               only({step_state, 4})},
-             {"another number", {code, 0x2004}, {}, {}, only(), 4},
+             {"another number", {trigger_code, 0x2004}, {}, {}, only(), 4},
              {"a busy main actor", {busy, 3}, {}, {}, only(), 3},
              {"at rest with progress_800BF873 set", {progress_800BF873, 1}, {}, {}, only(), 0x800E0000},
              {"the bit-0 branch, progress_800BF80E clear", {step_state, 1}, {}, {}, only(), 0},
@@ -109,13 +110,18 @@ TEST(BranchingMachine, BranchesOnTheMainActorsFlagBits) {
               only({step_state, 0}),
               1},
              {"the bit-1 branch, progress_800BF80E set",
-              {{step_state, 3}, {progress_800BF80E, 1}, {gate, 2}},
+              {{step_state, 3}, {progress_800BF80E, 1}, {object_gate_byte, 2}},
               {},
-              {{resident_80074590, 25, 0, 15, with({gate, 0})}, {resident_8004ED94, 81, 65}},
-              only({{step_state, 4}, {gate, 0}})},
-             {"watching, the trigger gone", {{step_state, 4}, {code, 0x1005}}, {}, {}, only({step_state, 0}), 0x1000},
+              {{resident_80074590, 25, 0, 15, with({object_gate_byte, 0})}, {resident_8004ED94, 81, 65}},
+              only({{step_state, 4}, {object_gate_byte, 0}})},
+             {"watching, the trigger gone",
+              {{step_state, 4}, {trigger_code, 0x1005}},
+              {},
+              {},
+              only({step_state, 0}),
+              0x1000},
              {"watching, another number still in the trigger code",
-              {{step_state, 4}, {code, 0x2007}},
+              {{step_state, 4}, {trigger_code, 0x2007}},
               {},
               {},
               only(),
@@ -124,13 +130,13 @@ TEST(BranchingMachine, BranchesOnTheMainActorsFlagBits) {
               {{step_state, 4}, {byte_174, 1}, {progress_800BF81E, 3}},
               {},
               {},
-              only({{gate, 2}, {progress_800BF81E, 0}}),
+              only({{object_gate_byte, 2}, {progress_800BF81E, 0}}),
               0x800BF808},
              {"watching, bit 0 and progress_800BF80E",
               {{step_state, 4}, {byte_174, 1}, {progress_800BF80E, 1}},
               {},
               {},
-              only({{gate, 2}, {step_state, 1}}),
+              only({{object_gate_byte, 2}, {step_state, 1}}),
               1},
              {"past its table", {step_state, 5}, {}, {}, only(), 0x80110000},
          });

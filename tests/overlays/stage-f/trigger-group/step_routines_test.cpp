@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), main_actor{0x800E7E80};
-constexpr Address six_step_sequence = 0x801199C0, timed_link = 0x80119C84, gated_sequence = 0x80119DA0;
+constexpr Address six_step_sequence = 0x801199C0, timed_trigger = 0x80119C84, gated_sequence = 0x80119DA0;
 constexpr Address resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, conditional_six_steps = 0x8011A9A0,
                   watch_trigger = 0x8011A89C, switch_over = 0x8011AA0C;
-constexpr Place step_state = self.u8(5), sub_state = self.u8(6), code = main_actor.u16(0x6A);
+constexpr Place step_state = self.u8(5), sub_state = self.u8(6), trigger_code = main_actor.u16(0x6A);
 
 TEST(TriggerSteps, ThePlainStepHandsOnItsArgumentsAndAnswer) {
     for (const Address entry : {0x8011A83C, 0x8011A85C, 0x8011A87C, 0x8011A980, 0x8011A9EC, 0x8011AAFC, 0x8011AB1C}) {
@@ -30,7 +30,11 @@ TEST(TriggerSteps, TheConditionalStep) {
 }
 
 TEST(TriggerSteps, TheWatchStep) {
-    play({"stage-f-01", watch_trigger, {self, 0, 0x55}, {{self.u8(3), 5}, {code, 0x2005}}, {resident_80074590, 9}},
+    play({"stage-f-01",
+          watch_trigger,
+          {self, 0, 0x55},
+          {{self.u8(3), 5}, {trigger_code, 0x2005}},
+          {resident_80074590, 9}},
          {
              {"the trigger test passes",
               {},
@@ -38,16 +42,21 @@ TEST(TriggerSteps, TheWatchStep) {
               {{resident_8004ED94, 43, 65, main_actor}, {resident_80074590, 25, 0, 15}},
               only({sub_state, 1}),
               9},
-             {"another number", {code, 0x2004}, {}, {}, only(), 4},
-             {"another kind", {code, 0x1005}, {}, {}, only(), 5},
+             {"another number", {trigger_code, 0x2004}, {}, {}, only(), 4},
+             {"another kind", {trigger_code, 0x1005}, {}, {}, only(), 5},
              {"busy", {main_actor.u8(0x17B), 2}, {}, {}, only(), 1},
              {"sub-state 1, the group's kind still in the trigger code",
-              {{sub_state, 1}, {code, 0x2007}},
+              {{sub_state, 1}, {trigger_code, 0x2007}},
               {},
               {},
               only(),
               0x2000},
-             {"sub-state 1, another kind", {{sub_state, 1}, {code, 0x1005}}, {}, {}, only({sub_state, 0}), 0x1000},
+             {"sub-state 1, another kind",
+              {{sub_state, 1}, {trigger_code, 0x1005}},
+              {},
+              {},
+              only({sub_state, 0}),
+              0x1000},
              {"past the sub-states", {sub_state, 2}, {}, {}, only(), 1},
              {"the gated sequence", {step_state, 1}, {gated_sequence, 6}, {{gated_sequence, self}}, only(), 6},
              {"past the states", {step_state, 3}, {}, {}, only(), 1},
@@ -55,10 +64,10 @@ TEST(TriggerSteps, TheWatchStep) {
 }
 
 TEST(TriggerSteps, TheSwitchOverStep) {
-    play({"stage-f-01", switch_over, {self}, {}, {{timed_link, 4}, {six_step_sequence, 1}}},
+    play({"stage-f-01", switch_over, {self}, {}, {{timed_trigger, 4}, {six_step_sequence, 1}}},
          {
              {"progress byte 0x800BF873 set", {mem.u8(0x800BF873), 7}, {}, {}, only(), 7},
-             {"the timed link", {}, {}, {{timed_link, self}}, only(), 4},
+             {"the timed trigger routine", {}, {}, {{timed_trigger, self}}, only(), 4},
              {"bit 0x04 of +0x174", {main_actor.u8(0x174), 4}, {}, {}, only({step_state, 2}), 2},
              {"the six-step sequence while bit 0x04 is set",
               {{step_state, 1}, {main_actor.u8(0x174), 4}},
