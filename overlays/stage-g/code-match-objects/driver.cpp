@@ -63,7 +63,7 @@ Answer sub_state_machine_driver() {
     ROUTINE(0x8011718C, 9) {
         frame.open();
         object = a0;
-        life = object->main_state();
+        life = object->lifecycle_byte();
         one = 1;
         v0 = life < 2;
         RUN(0x801171B0, 0x801171DC, section::pass_tree_of_four(life));
@@ -80,14 +80,14 @@ Answer sub_state_machine_driver() {
             BLOCK(0x80117208, 15);
             v1 = object->flag_byte_28();
             object->outcome() = turned_back;
-            v0 = object->main_state();
+            v0 = object->lifecycle_byte();
             a0 = object->variant();
             object->heading_offset() = 0;
             object->link() = 0;
             object->calls_80074590() = one;
             object->flag_byte_28() = v1 | 0x80;
             v1 = u16(object->heading());
-            object->main_state() = v0 + 1;
+            object->lifecycle_byte() = v0 + 1;
             object->base_heading() = v1;
             if (u32(a0) >= variant_count) goto set_up_done;
             BLOCK(0x80117244, 8);

@@ -166,7 +166,7 @@ Answer flag_sequence_body() {
             object->sub_state() = v0;
             if (v1 == 0) goto leave;
             BLOCK(0x80116F08, 3);
-            linked->main_state() = a0;
+            linked->byte_04() = a0;
             object->link() = 0;
             goto leave;
         }

@@ -99,7 +99,7 @@ Answer timed_release_body() {
         v0 = Life::state_2;
         if (linked == 0) goto unlinked;
         BLOCK(0x80116BF8, 2);
-        linked->main_state() = Life::state_2;
+        linked->byte_04() = Life::state_2;
         object->link() = 0;
     unlinked:
         JOIN(0x80116C00, 1);

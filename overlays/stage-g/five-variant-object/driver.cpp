@@ -40,7 +40,7 @@ Answer drive() {
     ROUTINE(0x80119880, 8) {
         frame.open();
         record = a0;
-        life = record->main_state();
+        life = record->lifecycle_byte();
         if (life == Life::running) goto running;
         BLOCK(0x801198A0, 2);
         if (s32(life) >= 2) goto idle_or_ending;
@@ -180,35 +180,35 @@ Answer set_up() {
         JUMP(set_up_cases[variant])
         CASE(0x80118A60, 5) {
             CALL(resident_80077C40(record, class_state_table, 0), 0x80118A74, 6);
-            record->size_value_80() = 400;
-            record->size_value_82() = 800;
+            record->variant_constant_80() = 400;
+            record->variant_constant_82() = 800;
             v0 = 0x5A7;
             goto store_84_and_86;
         }
         CASE(0x80118A8C, 4) {
             v0 = 10;
-            record->size_value_80() = 10;
-            record->size_value_82() = 10;
+            record->variant_constant_80() = 10;
+            record->variant_constant_82() = 10;
             goto store_84_and_86;
         }
         CASE(0x80118A9C, 5) {
             CALL(resident_80077C40(record, class_state_table, 2), 0x80118AB0, 5);
-            record->size_value_80() = 220;
-            record->size_value_82() = 440;
+            record->variant_constant_80() = 220;
+            record->variant_constant_82() = 440;
             v0 = 0x1B3;
         store_84_and_86:
             JOIN(0x80118AC4, 3);
-            record->size_value_84() = s16(v0);
-            record->size_value_86() = s16(v0);
+            record->variant_constant_84() = s16(v0);
+            record->variant_constant_86() = s16(v0);
             goto finish;
         }
         CASE(0x80118AD0, 4) {
             CALL(spawn_child(record, s32(variant) - 3), 0x80118AE0, 5);
             CALL(resident_80077C40(record, class_state_table, 3), 0x80118AF4, 8);
-            record->size_value_80() = 220;
-            record->size_value_82() = 440;
-            record->size_value_84() = 0x1B3;
-            record->size_value_86() = 0x1B3;
+            record->variant_constant_80() = 220;
+            record->variant_constant_82() = 440;
+            record->variant_constant_84() = 0x1B3;
+            record->variant_constant_86() = 0x1B3;
             record->limit_flag() = 0;
         }
         END_JUMP
@@ -216,10 +216,10 @@ Answer set_up() {
     finish:
         JOIN(0x80118B14, 4);
         record->byte_00() = 1;
-        v0 = record->main_state() + 1;
+        v0 = record->lifecycle_byte() + 1;
     store_life:
         JOIN(0x80118B24, 11);
-        record->main_state() = u8(v0);
+        record->lifecycle_byte() = u8(v0);
         return frame.ret();
     }
 }
@@ -244,7 +244,7 @@ Answer spawn_child_body() {
         if (child == 0) goto epilogue;
         BLOCK(0x801182D0, 28);
         child->parent() = parent;
-        child->kind() = description->byte_02();
+        child->byte_02() = description->byte_02();
         child->flag_byte_28() = description->byte_00();
         parent->child_record() = child;
         child->fine_x() = s32(description->x()) << 16;

@@ -43,6 +43,10 @@ struct FiveVariantObject : Actor {
     FIELD(u8, entry_index, 0x5E)     // of the table entry that the entry wait starts
     FIELD(s16, object_id, 0x60)      // what the handled object is to be replaced by
     FIELD(u16, id_from_table, 0x62)  // 1 when a table id of index below 12 was chosen
+    FIELD(s16, variant_constant_80, 0x80)  // the four constants that the set-up stores by variant
+    FIELD(s16, variant_constant_82, 0x82)
+    FIELD(s16, variant_constant_84, 0x84)
+    FIELD(s16, variant_constant_86, 0x86)
     FIELD(Ptr<RampRecord>, ramp, 0xC4)
 };
 

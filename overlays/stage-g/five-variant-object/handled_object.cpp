@@ -88,7 +88,7 @@ Answer replace_handled_object_body() {
         BLOCK(0x80119F00, 15);
         class_record->move_mode() = 0;
         current = handled_object_ptr;
-        current->main_state() = Life::state_2;
+        current->lifecycle_byte() = Life::state_2;
         handled_object_ptr = new_object;
         new_object->x() = s16(u16(old_object->x()));
         new_object->y() = s16(u16(old_object->y()));

@@ -1,6 +1,6 @@
 // The drivers of the three worker sets: each runs its set's state for the frame and then clears byte +0x2B (set 1
 // uses it as the trigger byte, sets 2 and 3 as the flag byte), which so lasts one frame.
-#include "overlays/stage-g/five-variant-object/five_variant_object.h"
+#include "overlays/stage-g/five-variant-object/sets_2_and_3.h"
 
 namespace stage_g::five_variant_object {
 namespace {
@@ -13,11 +13,6 @@ struct SetSteps {
 
 constexpr SetSteps set_1{Routine{0x8011A10C}, Routine{0x80118B50}, Routine{0x80118C54}, true};
 constexpr SetSteps set_2{Routine{0x8011903C}, Routine{0x8011A1F0}, Routine{0x801191B0}, false};
-
-/// Sub-states of the waiting state of sets 2 and 3.
-struct WaitForKey {
-    enum : u8 { for_key = 2, lower_level = 3 };
-};
 
 constexpr Int state{v1};
 
@@ -70,7 +65,7 @@ Answer drive(SetSteps steps) {
         if (steps.mode_0_clears_phase) {
             progress_phase_byte = 0;
         } else {
-            record->sub_state() = WaitForKey::lower_level;
+            record->sub_state() = Waiting::lower;
         }
         goto clear_byte_2B;
 
@@ -144,7 +139,7 @@ Answer set_3_driver() {
         BLOCK(0x80119D14, 5);
         record->byte_00() = u8(state_byte);
         record->state() = WorkerState::waiting;
-        record->sub_state() = WaitForKey::for_key;
+        record->sub_state() = Waiting::for_key;
         record->move_mode() = s16(state_byte);
         goto clear_flag_byte;
 

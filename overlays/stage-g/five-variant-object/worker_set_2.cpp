@@ -107,7 +107,7 @@ constexpr u16 counted_answers = 6;
 constexpr u32 low_3_bits = 7;
 constexpr s32 call_8003116C_a0 = 0x301, call_8003116C_a2 = -40, made_y_offset = 180, made_z_offset = 200;
 constexpr s32 call_80074590_a0 = 0x86, countdown_end_a0 = 0x2A, countdown_end_a1 = 0x11;
-constexpr u8 made_main_state = Life::state_2;
+constexpr u8 made_lifecycle = Life::state_2;
 
 constexpr Ref<Record800E8008> sequence{s3};
 constexpr Ref<SpawnedRecord> made{v0};
@@ -178,7 +178,7 @@ Answer replace_with_made_record() {
         kept_record = record->made_record();  // read once: the next block only stores through it
         if (kept_record == 0) goto next_sub_state;
         BLOCK(0x80119344, 1);
-        kept_record->main_state() = made_main_state;
+        kept_record->lifecycle_byte() = made_lifecycle;
     next_sub_state:
         JOIN(0x80119348, 5);
         record->sub_state() = record->sub_state() + 1;

@@ -12,11 +12,11 @@ constexpr Place camera_position_x = mem.s16(0x1F8000D2), camera_position_y = mem
                 camera_position_z = mem.s16(0x1F8000DA);
 constexpr Place camera_distance = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF817 = mem.u8(0x800BF817);
-constexpr Place progress_800BF871 = mem.u8(0x800BF871), byte_1F800236 = mem.u8(0x1F800236), gate = mem.u8(0x1F800137),
-                progress_800BF80F = mem.u8(0x800BF80F);
-constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA), target = camera.s16(0xE),
-                yaw = camera.u16(0x52), adjustment = camera.s32(0x58), obstruction_result = camera.u8(0x65),
-                arrived = camera.u8(0x66), timer = camera.u16(0x68);
+constexpr Place progress_800BF871 = mem.u8(0x800BF871), scratch_1F800236 = mem.u8(0x1F800236),
+                object_gate_byte = mem.u8(0x1F800137), progress_800BF80F = mem.u8(0x800BF80F);
+constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA),
+                target_height = camera.s16(0xE), yaw = camera.u16(0x52), distance_adjustment = camera.s32(0x58),
+                obstruction_result = camera.u8(0x65), arrived = camera.u8(0x66), timer = camera.u16(0x68);
 
 const Values bodies{{mem.u32(0x80109528), {0x80115FB0, 0x801161B4, 0x80116278, 0x80116694, 0x80116710, 0x80116734}},
                     {mem.u32(0x80109540), {0x80116370, 0x80116420, 0x80116494, 0x80116494, 0x801162B4}}};
@@ -49,12 +49,12 @@ TEST(StageGCameraController, SetUpPlacesTheCameraFromTheActor) {
                         {sub_state, 0},
                         {camera_distance, -2570},
                         {yaw, 0x1100},
-                        {target, 300},
+                        {target_height, 300},
                         {camera_position_x, 1000 + 2570}};
     play({"stage-g-01", run_camera_controller, {camera}, start, {{math::sin, 0}, {math::cos, 4096}}},
          {
              {"then the follow in the same call",
-              {byte_1F800236, 4},
+              {scratch_1F800236, 4},
               {},
               {
                   {math::sin, 376},
@@ -67,19 +67,23 @@ TEST(StageGCameraController, SetUpPlacesTheCameraFromTheActor) {
                   {follow_yaw, camera, main_actor},
               },
               placed
-                  + Values{{state, 1}, {elevation, 376}, {adjustment, 0}, {arrived, 0xEF}, {camera_position_z, 2000}}},
+                  + Values{{state, 1},
+                           {elevation, 376},
+                           {distance_adjustment, 0},
+                           {arrived, 0xEF},
+                           {camera_position_z, 2000}}},
              {"low with byte 0x800BF871 at 8",
-              {{byte_1F800236, 7}, {progress_800BF871, 8}},
+              {{scratch_1F800236, 7}, {progress_800BF871, 8}},
               {},
               {{math::sin, 64}, etc},
               {{elevation, 64}}},
              // The elevation's sine a quarter, then cosine 0 and sine 1 along the placement angle.
              {.name = "the target height and z take the sines",
-              .given = {byte_1F800236, 4},
+              .given = {scratch_1F800236, 4},
               .answers = {{math::sin, {1024, 4096}}, {math::cos, {4096, 0}}},
-              .holds = {{target, 300 - 643}, {camera_position_x, 1000}, {camera_position_z, 2000 - 2570}}},
+              .holds = {{target_height, 300 - 643}, {camera_position_x, 1000}, {camera_position_z, 2000 - 2570}}},
              {"straight into the close follow with byte 0x1F800236 at 5 or 6",
-              {byte_1F800236, 6},
+              {scratch_1F800236, 6},
               {},
               {{math::sin, 376},
                {math::cos, 376},
@@ -93,7 +97,7 @@ TEST(StageGCameraController, SetUpPlacesTheCameraFromTheActor) {
               placed
                   + Values{{state, 5},
                            {elevation, 352},
-                           {adjustment, 800},
+                           {distance_adjustment, 800},
                            {camera_position_x, 1000 + 2570 - 800},
                            {arrived, 0xEF}}},
          });
@@ -111,27 +115,27 @@ TEST(StageGCameraController, FollowChoosesTheNextElevation) {
               {{progress_800BF816, 1}, {progress_800BF817, 3}},
               {},
               follows,
-              only({{elevation, 16}, {adjustment, 864}})},
+              only({{elevation, 16}, {distance_adjustment, 864}})},
              {"byte 0x800BF817 at 7 goes by the actor",
               {{progress_800BF816, 1}, {progress_800BF817, 7}},
               {},
               follows,
-              only({{elevation, 376}, {adjustment, 0}})},
+              only({{elevation, 376}, {distance_adjustment, 0}})},
              {"byte 0x800BF816 clear, any value of byte 0x800BF817",
               {progress_800BF817, 3},
               {},
               follows,
-              only({{elevation, 376}, {adjustment, 0}})},
+              only({{elevation, 376}, {distance_adjustment, 0}})},
              {"a bit of 0xC800 in +0x6A gives 640",
               {main_actor.u16(0x6A), 0x0800},
               {},
               follows,
-              only({{elevation, 640}, {adjustment, 0}})},
+              only({{elevation, 640}, {distance_adjustment, 0}})},
              {"byte 0x800BF871 at 8 first",
               {{main_actor.u16(0x6A), 0x4000}, {progress_800BF871, 8}, {main_actor.u8(0x17A), 1}},
               {},
               follows,
-              only({{elevation, 64}, {adjustment, 864}})},
+              only({{elevation, 64}, {distance_adjustment, 864}})},
          });
 }
 
@@ -226,7 +230,7 @@ TEST(StageGCameraController, TimedHold) {
 }
 
 TEST(StageGCameraController, CloseFollowWhileTheGateIsSet) {
-    const Values start = bodies + Values{{yaw, 0x10}, {camera.s16(0x3E), 77}, {gate, 1}};
+    const Values start = bodies + Values{{yaw, 0x10}, {camera.s16(0x3E), 77}, {object_gate_byte, 1}};
     const Calls close{{resident_8006E3F4, camera, main_actor + 0x2C},
                       {horizontal_follow, camera, main_actor, 0x810},
                       {height_follow, camera, 77}};
@@ -236,10 +240,10 @@ TEST(StageGCameraController, CloseFollowWhileTheGateIsSet) {
               {state, 4},
               {},
               Calls{{resident_8006CBA8, main_actor + 0x2C}} + close,
-              only({{state, 5}, {adjustment, 800}, {elevation, 352}})},
+              only({{state, 5}, {distance_adjustment, 800}, {elevation, 352}})},
              {"kept", {state, 5}, {}, close, only()},
              {"left when object_gate_byte is 0",
-              {{state, 5}, {gate, 0}, {sub_state, 4}},
+              {{state, 5}, {object_gate_byte, 0}, {sub_state, 4}},
               {},
               close,
               only({{state, 1}, {sub_state, 0}})},

@@ -11,7 +11,7 @@ constexpr Place camera_position_x = mem.s16(0x1F8000D2), camera_position_y = mem
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 progress_800BF80F = mem.u8(0x800BF80F), camera_distance = mem.s16(0x1F8000EE);
 constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA),
-                target_height = camera.s16(0xE), yaw = camera.u16(0x52), adjustment = camera.s32(0x58);
+                target_height = camera.s16(0xE), yaw = camera.u16(0x52), distance_adjustment = camera.s32(0x58);
 
 /// The start points of slot 2: number n holds (n, 100 + n, 200 + n) and heading 300 + n.
 Values start_points(Record holder) {
@@ -111,7 +111,7 @@ TEST(StageGStartPlacement, StartPoint0WithByte800BF817At7) {
                {progress_800BF80F, 1},
                {elevation, 280},
                {yaw, 7168},
-               {adjustment, 352},
+               {distance_adjustment, 352},
                {target_height, 101 - 2000 + 352},
                {state, 2}}},
          });
@@ -122,11 +122,11 @@ TEST(StageGStartPlacement, StartPoint1HoldsTheCamera) {
                          + Values{{mem.u32(0x80129B6C + 28), points},
                                   {main_actor.u8(0x16B), 8},
                                   {progress_800BF816, 1},
-                                  {adjustment, 99},
+                                  {distance_adjustment, 99},
                                   {mem.u32(0x1F800184), 0x1234}};
     const Values common{
         {main_actor.u8(0x16B), 0}, {progress_800BF816, 0}, {mem.u32(0x1F800184), 0},   {state, 3}, {sub_state, 0},
-        {adjustment, 0},           {elevation, 376},       {main_actor.u16(0x32), 101}};
+        {distance_adjustment, 0},  {elevation, 376},       {main_actor.u16(0x32), 101}};
     play({"stage-g-01", start_at_point_1, {}, start},
          {
              {"the yaw at the heading plus half a turn",
@@ -150,7 +150,7 @@ TEST(StageGStartPlacement, StartPoint1HoldsTheCamera) {
                          {main_actor.u8(5), 36},
                          {main_actor.u8(6), 0},
                          {yaw, 301 + 2048},
-                         {adjustment, 0},
+                         {distance_adjustment, 0},
                          {elevation, 376}}},
              {"the yaw at the heading with byte 0x800BF817 at 7",
               {{progress_800BF817, 7}, {main_actor.u8(7), 9}},

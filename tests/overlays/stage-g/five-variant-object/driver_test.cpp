@@ -11,7 +11,7 @@ constexpr Address resident_80077EBC = 0x80077EBC, resident_800518FC = 0x800518FC
                   resident_80076D68 = 0x80076D68, resident_actor_alloc = 0x80072DDC, resident_rand = 0x8009A450,
                   advance_scrolls_b_and_c = 0x801255C0;
 constexpr Place life = class_record.u8(4), variant = class_record.u8(3), state = class_record.u8(5),
-                stack_count = mem.s16(0x800ED098), progress_800BF8BE = mem.u8(0x800BF8BE);
+                object_stack_count = mem.s16(0x800ED098), progress_800BF8BE = mem.u8(0x800BF8BE);
 
 Values running_case(u8 v, u32 target) { return {{variant, v}, {mem.u32(0x80109674 + 4 * v), target}}; }
 
@@ -62,7 +62,7 @@ TEST(StageGFiveVariantObject, SetUp) {
           {{resident_8007AAE8, part}, {resident_8007AA38, child}, {0x80118280, runs}}},
          {
              {"parts, child and constants",
-              {stack_count, 1},
+              {object_stack_count, 1},
               {},
               {resident_8007AAE8,
                etc,
@@ -87,10 +87,10 @@ TEST(StageGFiveVariantObject, SetUp) {
                {child.u8(0x28), 0x81},
                {child.s32(0x2C), {10 << 16, -20 * 65536, 30 << 16}},
                {child.u32(0x1C), 0x80125000}}},
-             {"too few objects free", {stack_count, 0}, {}, {}, only({{class_record.u8(8), 1}, {life, 3}})},
+             {"too few objects free", {object_stack_count, 0}, {}, {}, only({{class_record.u8(8), 1}, {life, 3}})},
              {"variant 4 takes child description 1",
               {{variant, 4},
-               {stack_count, 0},
+               {object_stack_count, 0},
                {mem.u8(0x8012A114 + 8), 0},
                {mem.u32(0x8012A100 + 16), descriptions},
                {mem.u32(0x8010965C + 16), 0x80118AD0},
@@ -99,12 +99,15 @@ TEST(StageGFiveVariantObject, SetUp) {
               {etc, {resident_8007AA38, class_record, 5}, {resident_80077C40, class_record, 0x80139F38, 3}},
               {{class_record.u8(8), 0}, {life, 1}, {class_record.u32(0x14), child}}},
              {"variant 0's constants",
-              {{variant, 0}, {stack_count, 0}, {mem.u8(0x8012A114), 0}, {mem.u32(0x8010965C), 0x80118A60}},
+              {{variant, 0}, {object_stack_count, 0}, {mem.u8(0x8012A114), 0}, {mem.u32(0x8010965C), 0x80118A60}},
               {},
               {{resident_80077C40, class_record, 0x80139F38, 0}},
               {{class_record.s16(0x80), {400, 800, 1447, 1447}}, {life, 1}}},
              {"variant 1's constants",
-              {{variant, 1}, {stack_count, 0}, {mem.u8(0x8012A114 + 2), 0}, {mem.u32(0x8010965C + 4), 0x80118A8C}},
+              {{variant, 1},
+               {object_stack_count, 0},
+               {mem.u8(0x8012A114 + 2), 0},
+               {mem.u32(0x8010965C + 4), 0x80118A8C}},
               {},
               {},
               {{class_record.s16(0x80), {10, 10, 10, 10}}, {life, 1}}},

@@ -9,7 +9,7 @@ constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, mak
                   resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C, resident_80076D68 = 0x80076D68,
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = class_record.u8(5), sub_state = class_record.u8(6), flag_byte = class_record.u8(0x2B),
-                mode = class_record.s16(0x40), progress_800BF80A = mem.u8(0x800BF80A),
+                move_mode = class_record.s16(0x40), progress_800BF80A = mem.u8(0x800BF80A),
                 sequence_byte_76 = mem.u8(0x800E807E), running_counter = mem.u16(0x1F80017C);
 
 TEST(StageGFiveVariantSet2, Driver) {
@@ -22,7 +22,7 @@ TEST(StageGFiveVariantSet2, Driver) {
               {entry_wait},
               only({{flag_byte, 0}, {state, 0}, {sub_state, 3}})},
              {"one of the first half",
-              {{state, 1}, {mode, 1}},
+              {{state, 1}, {move_mode, 1}},
               {entry_wait, 1},
               {entry_wait},
               only({{flag_byte, 0}, {state, 2}, {sub_state, 0}})},
@@ -41,9 +41,9 @@ TEST(StageGFiveVariantSet2, Waiting) {
           {{ramp_step, 1}, {map_key_to_id, 1}, {make_handled_object, 1}}},
          {
              {"the child's +0x2B not 2", {child.u8(0x2B), 1}, {}, {}, only()},
-             {"it has", {child.u8(0x2B), 2}, {}, {}, only({{mode, 1}, {sub_state, 1}})},
+             {"it has", {child.u8(0x2B), 2}, {}, {}, only({{move_mode, 1}, {sub_state, 1}})},
              {"raising", {sub_state, 1}, {ramp_step, 0x10000}, {{ramp_step, class_record, 0}}, only()},
-             {"raised in the first half", {{sub_state, 1}, {mode, 1}}, {}, {ramp_step}, only({sub_state, 2})},
+             {"raised in the first half", {{sub_state, 1}, {move_mode, 1}}, {}, {ramp_step}, only({sub_state, 2})},
              {"raised in the second half", {sub_state, 1}, {}, {ramp_step}, only({{state, 2}, {sub_state, 0}})},
              {"+0x2B not 1", {{sub_state, 2}, {progress_800BF80A, 1}}, {}, {}, only()},
              {"0x800BF80A not 1", {{sub_state, 2}, {flag_byte, 1}}, {}, {}, only()},
@@ -60,7 +60,7 @@ TEST(StageGFiveVariantSet2, Waiting) {
               only({{class_record.u8(0), 2}, {state, 1}, {sub_state, 0}, {class_record.u8(0x5E), 1}})},
              {"lowering", {sub_state, 3}, {ramp_step, 0}, {{ramp_step, class_record, 1}}, only()},
              {"lowered in the first half",
-              {{sub_state, 3}, {mode, 1}},
+              {{sub_state, 3}, {move_mode, 1}},
               {},
               {ramp_step},
               only({{state, 3}, {sub_state, 0}})},
@@ -78,7 +78,7 @@ TEST(StageGFiveVariantSet2, Move) {
     play({"stage-g-01", 0x8011A1F0, {class_record}, at, {move_handled_object, 1}},
          {
              {"to the record's own x and z",
-              {mode, 1},
+              {move_mode, 1},
               {},
               {{move_handled_object, class_record, -256, -32512}},
               only({{state, 0}, {sub_state, 3}})},

@@ -9,7 +9,7 @@ constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, mak
                   resident_8003116C = 0x8003116C, resident_80076D68 = 0x80076D68, resident_8006CC1C = 0x8006CC1C,
                   resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = class_record.u8(5), sub_state = class_record.u8(6), flag_byte = class_record.u8(0x2B),
-                mode = class_record.s16(0x40), progress_800BF80A = mem.u8(0x800BF80A), key = mem.u8(0x800BF80B),
+                move_mode = class_record.s16(0x40), progress_800BF80A = mem.u8(0x800BF80A), key = mem.u8(0x800BF80B),
                 counter = mem.u8(0x800BFA0B), sequence_byte_76 = mem.u8(0x800E807E),
                 running_counter = mem.u16(0x1F80017C);
 
@@ -21,9 +21,9 @@ TEST(StageGFiveVariantSet3, Driver) {
               {{state, 1}, {sub_state, 1}},
               {entry_wait, 1},
               {entry_wait},
-              only({{flag_byte, 0}, {class_record.u8(0), 1}, {state, 0}, {sub_state, 2}, {mode, 1}})},
+              only({{flag_byte, 0}, {class_record.u8(0), 1}, {state, 0}, {sub_state, 2}, {move_mode, 1}})},
              {"one of the first half",
-              {{state, 1}, {mode, 1}},
+              {{state, 1}, {move_mode, 1}},
               {entry_wait, 1},
               {entry_wait},
               only({{flag_byte, 0}, {state, 2}, {sub_state, 0}})},
@@ -43,9 +43,9 @@ TEST(StageGFiveVariantSet3, Waiting) {
           {class_record.u32(0x14), child},
           {{ramp_step, 1}, {make_handled_object, 1}}},
          {
-             {"the child's +0x2B reads 2", {child.u8(0x2B), 2}, {}, {}, only({{mode, 1}, {sub_state, 1}})},
+             {"the child's +0x2B reads 2", {child.u8(0x2B), 2}, {}, {}, only({{move_mode, 1}, {sub_state, 1}})},
              {"raised in the first half",
-              {{sub_state, 1}, {mode, 1}},
+              {{sub_state, 1}, {move_mode, 1}},
               {},
               {{ramp_step, class_record, 0}},
               only({sub_state, 2})},
@@ -56,7 +56,7 @@ TEST(StageGFiveVariantSet3, Waiting) {
              {"key 85 refused", keyed + Values{key, 0x85}, {}, {}, only()},
              {"0x800BF80A not 1", keyed + Values{{key, 0x83}, {progress_800BF80A, 2}}, {}, {}, only()},
              {"lowered in the first half",
-              {{sub_state, 3}, {mode, 1}},
+              {{sub_state, 3}, {move_mode, 1}},
               {},
               {{ramp_step, class_record, 1}},
               only({{state, 3}, {sub_state, 0}})},
@@ -72,12 +72,12 @@ TEST(StageGFiveVariantSet3, MoveAndCount) {
     play({"stage-g-01", 0x8011A348, {class_record}, at, {move_handled_object, 1}},
          {
              {"to the record's own x and z, counter byte 0: another entry",
-              {mode, 1},
+              {move_mode, 1},
               {},
               {{move_handled_object, class_record, 40, 500}},
-              only({{counter, 1}, {state, 1}, {mode, 0}, {sub_state, 0}, {class_record.u8(0x5E), 5}})},
+              only({{counter, 1}, {state, 1}, {move_mode, 0}, {sub_state, 0}, {class_record.u8(0x5E), 5}})},
              {"counter byte not 0: the ramp comes down",
-              {{mode, 1}, {counter, 1}},
+              {{move_mode, 1}, {counter, 1}},
               {},
               {move_handled_object},
               only({{state, 0}, {sub_state, 3}})},
@@ -86,7 +86,7 @@ TEST(StageGFiveVariantSet3, MoveAndCount) {
               {},
               {{move_handled_object, class_record, 40, 50}},
               only({{counter, 0}, {state, 0}, {sub_state, 3}})},
-             {"on the way", {mode, 1}, {move_handled_object, 0x10000}, {move_handled_object}, only()},
+             {"on the way", {move_mode, 1}, {move_handled_object, 0x10000}, {move_handled_object}, only()},
          });
 }
 
