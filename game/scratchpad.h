@@ -324,10 +324,10 @@ inline constexpr Cell<Ptr<Actor>> stage_actor_ptr{0x1F80024C};     // stage L's 
 inline constexpr Cell<Ptr<Actor>> machine_actor_ptr{0x1F80024C};   // stage M's machine actor, stored by its set-up
 /// Stage M's tail object works with the record here in its copy of the morph actor's capture.
 inline constexpr Cell<Ptr<Actor>> partner_record_ptr{0x1F80024C};  // stage M's tail object
-/// Nonzero ends the objects that watch it. Stage H's morph actor sets it to 1 when its capture takes its last
-/// record, and stage J's trail ends every segment on the next frame; in stage O it ends the flyers, the ballistic
-/// objects and the homing objects.
+/// Nonzero ends the objects that watch it: stage J's trail ends every segment on the next frame; in stage O it ends
+/// the flyers, the ballistic objects and the homing objects.
 inline constexpr Cell<u8> end_objects_flag{0x1F800259};
+inline constexpr Cell<u8> last_capture_byte{0x1F800259};  // stage H's morph actor: set to 1 at the last capture
 /// Stage M's name (its object_end_flag, which stage H's cell at 0x1F800266 holds as well).
 inline constexpr Cell<u8> stage_m_object_end_flag{0x1F800259};  // stage M: nonzero ends every running ground runner
 inline constexpr Cell<u8> scratch_1F800259{0x1F800259};         // stage M's kind 85 entry: nonzero, it does nothing

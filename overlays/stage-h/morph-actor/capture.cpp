@@ -241,7 +241,7 @@ Answer capture_step(CapturePlaces places) {
         BLOCK(0x801194A4, 6);
         progress_800BF84C = 1;
         CALL(resident_80075070(last_capture_value), 0x801194BC, 5);
-        end_objects_flag = 1;
+        last_capture_byte = 1;
         actor->step_05() = closing;
         actor->sub_state() = 0;
         actor->morph_state() = morph_state_9;

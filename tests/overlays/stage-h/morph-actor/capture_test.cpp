@@ -9,11 +9,12 @@ constexpr Address pull_toward = 0x80119058, face_step = 0x8011919C, capture_step
                   resident_800521F4 = 0x800521F4, resident_80075070 = 0x80075070, resident_rand = 0x8009A450;
 constexpr Place step = morph_actor.u8(5), sub_state = morph_actor.u8(6), morph_state = morph_actor.u8(7),
                 contact_flag = morph_actor.u8(0x29), x = morph_actor.s16(0x2E), y = morph_actor.s16(0x32),
-                z = morph_actor.s16(0x36), timer = morph_actor.u16(0x40), speed = morph_actor.s16(0x44),
-                heading = morph_actor.u16(0x56), bob_phase = morph_actor.u16(0x60),
+                z = morph_actor.s16(0x36), wait_timer = morph_actor.u16(0x40), speed = morph_actor.s16(0x44),
+                heading = morph_actor.u16(0x56), morph_bob_phase = morph_actor.u16(0x60),
                 roam_heading = morph_actor.u16(0x62), morph_frame = morph_actor.u16(0x64),
                 saved = morph_actor.u16(0x66), base_height = morph_actor.s16(0x7C), model_angle = model.u16(8),
-                captures_left = captured.s16(0x6E), proximity_byte = mem.u8(0x1F800246), area = mem.u8(0x800BF870);
+                captures_left = captured.s16(0x6E), proximity_byte = mem.u8(0x1F800246),
+                area_number = mem.u8(0x800BF870);
 
 const Values linked{{morph_actor.u32(0xC0), model}, {mem.u32(0x1F80024C), captured}};
 
@@ -58,8 +59,8 @@ TEST(MorphActorPull, HeightThenDistance) {
 
 // ---- the facing step ----
 
-const Values bobbing{{base_height, -9000}, {bob_phase, 4032}};
-const Values bobbed{{y, -8990}, {bob_phase, 0}};
+const Values bobbing{{base_height, -9000}, {morph_bob_phase, 4032}};
+const Values bobbed{{y, -8990}, {morph_bob_phase, 0}};
 const Answers bob{math::sin, 160};
 
 TEST(MorphActorFacing, BackToRoamingWhenApart) {
@@ -195,48 +196,52 @@ TEST(MorphActorCapture, ReleaseClearsRecordsByArea) {
         for (u32 i : words) values = values + Values{{further.u32(0x100 * i + 0x40), 0}};
         return values;
     };
-    const Values released{{sub_state, 4}, {captured.u8(6), 6}, {captured.u8(7), 0}, {timer, 20}};
+    const Values released{{sub_state, 4}, {captured.u8(6), 6}, {captured.u8(7), 0}, {wait_timer, 20}};
     const Values releasing = capture_tables + pointers + set + Values{{sub_state, 3}, {captured.u8(7), 9}};
-    play(
-        {"stage-h-01", capture_step, {morph_actor}, releasing, {morph_step, 1}},
-        {
-            {"sequence running", {}, {morph_step, 0}, {morph_step}, only()},
-            {"area 15 clears at two",
-             {{area, 15}, {captures_left, 2}},
-             {},
-             {morph_step},
-             only(released + cleared({0, 1}))},
-            {"area 15 not at one", {{area, 15}, {captures_left, 1}}, {}, {morph_step}, only(released)},
-            {"area 10 at one",
-             {{area, 10}, {captures_left, 1}},
-             {},
-             {morph_step},
-             only(released + cleared({1, 2, 3, 4, 5, 6, 7, 8}))},
-            {.name = "the release stores in its order",
-             .given = {{area, 10}, {captures_left, 1}},
-             .stores = Values{{sub_state, 4}, {captured.u8(6), 6}, {captured.u8(7), 0}}
-                       + cleared({1, 2, 3, 4, 5, 6, 7, 8}) + Values{{timer, 20}}},
-            {"area 11 at one", {{area, 11}, {captures_left, 1}}, {}, {morph_step}, only(released + cleared({0, 1, 2}))},
-            {"area 10 not at two", {{area, 10}, {captures_left, 2}}, {}, {morph_step}, only(released)},
-            {"area 9 is not tabled", {{area, 9}, {captures_left, 1}}, {}, {morph_step}, only(released)},
-            {"area 16 is not tabled", {{area, 16}, {captures_left, 1}}, {}, {morph_step}, only(released)},
-        });
+    play({"stage-h-01", capture_step, {morph_actor}, releasing, {morph_step, 1}},
+         {
+             {"sequence running", {}, {morph_step, 0}, {morph_step}, only()},
+             {"area 15 clears at two",
+              {{area_number, 15}, {captures_left, 2}},
+              {},
+              {morph_step},
+              only(released + cleared({0, 1}))},
+             {"area 15 not at one", {{area_number, 15}, {captures_left, 1}}, {}, {morph_step}, only(released)},
+             {"area 10 at one",
+              {{area_number, 10}, {captures_left, 1}},
+              {},
+              {morph_step},
+              only(released + cleared({1, 2, 3, 4, 5, 6, 7, 8}))},
+             {.name = "the release stores in its order",
+              .given = {{area_number, 10}, {captures_left, 1}},
+              .stores = Values{{sub_state, 4}, {captured.u8(6), 6}, {captured.u8(7), 0}}
+                        + cleared({1, 2, 3, 4, 5, 6, 7, 8}) + Values{{wait_timer, 20}}},
+             {"area 11 at one",
+              {{area_number, 11}, {captures_left, 1}},
+              {},
+              {morph_step},
+              only(released + cleared({0, 1, 2}))},
+             {"area 10 not at two", {{area_number, 10}, {captures_left, 2}}, {}, {morph_step}, only(released)},
+             {"area 9 is not tabled", {{area_number, 9}, {captures_left, 1}}, {}, {morph_step}, only(released)},
+             {"area 16 is not tabled", {{area_number, 16}, {captures_left, 1}}, {}, {morph_step}, only(released)},
+         });
 }
 
 TEST(MorphActorCapture, WaitThenRoam) {
-    play({"stage-h-01",
-          capture_step,
-          {morph_actor},
-          capture_tables + Values{{sub_state, 4}, {step, 2}, {contact_flag, 1}}},
-         {
-             {"counts", {timer, 2}, {}, {}, only({timer, 1})},
-             {"from 0 wraps", {timer, 0}, {}, {}, only({timer, 0xFFFF})},
-             {"ends",
-              {{timer, 1}, {morph_frame, 3}},
-              {},
-              {},
-              only({{timer, 0}, {contact_flag, 0}, {step, 0}, {sub_state, 0}, {morph_state, 2}, {morph_frame, 0}})},
-         });
+    play(
+        {"stage-h-01",
+         capture_step,
+         {morph_actor},
+         capture_tables + Values{{sub_state, 4}, {step, 2}, {contact_flag, 1}}},
+        {
+            {"counts", {wait_timer, 2}, {}, {}, only({wait_timer, 1})},
+            {"from 0 wraps", {wait_timer, 0}, {}, {}, only({wait_timer, 0xFFFF})},
+            {"ends",
+             {{wait_timer, 1}, {morph_frame, 3}},
+             {},
+             {},
+             only({{wait_timer, 0}, {contact_flag, 0}, {step, 0}, {sub_state, 0}, {morph_state, 2}, {morph_frame, 0}})},
+        });
 }
 
 TEST(MorphActorCapture, SecondaryEntryRunsTheRest) {
@@ -285,7 +290,7 @@ TEST(MorphActorCapture, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
                {{resident_800521F4, 0, 0, 129, 2}, {copy.morph_step, morph_actor}, {copy.pull, morph_actor, captured}}},
               {"release",
                {{sub_state, 3},
-                {area, 12},
+                {area_number, 12},
                 {captures_left, 1},
                 {captured.u32(0xE0), {further, further + 0x100}},
                 {further.u32(0x40), 0xEE},
@@ -294,7 +299,7 @@ TEST(MorphActorCapture, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
                {{copy.morph_step, morph_actor}},
                only({{sub_state, 4},
                      {captured.u8(6), 6},
-                     {timer, 20},
+                     {wait_timer, 20},
                      {further.u32(0x40), 0},
                      {further.u32(0x140), 0}})}});
     }

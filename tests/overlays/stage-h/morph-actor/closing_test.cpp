@@ -11,9 +11,10 @@ constexpr Address closing_step = 0x8011968C, morph_step = 0x8011866C, resident_8
                   resident_80055D5C = 0x80055D5C, resident_80055284 = 0x80055284,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_actor_alloc = 0x80072DDC;
-constexpr Place contacts_off = morph_actor.u8(1), main_state = morph_actor.u8(4), sub_state = morph_actor.u8(6),
-                timer = morph_actor.u16(0x40), move_speed = morph_actor.s16(0x4A), fine_y = morph_actor.s32(0x30),
-                half_b8 = morph_actor.s16(0xB8), area = mem.u8(0x800BF870), gate = mem.u8(0x1F800137);
+constexpr Place contact_steps_off = morph_actor.u8(1), main_state = morph_actor.u8(4), sub_state = morph_actor.u8(6),
+                wait_timer = morph_actor.u16(0x40), vertical_speed = morph_actor.s16(0x4A),
+                fine_y = morph_actor.s32(0x30), half_B8 = morph_actor.s16(0xB8), area_number = mem.u8(0x800BF870),
+                object_gate_byte = mem.u8(0x1F800137);
 
 const Values tables{{mem.u32(0x1F80024C), captured},
                     {mem.u32(0x801092F4),
@@ -22,7 +23,7 @@ const Values tables{{mem.u32(0x1F80024C), captured},
                     {mem.u32(0x80129090), {100, 101, 102, 103, 104, 105}},
                     {mem.u32(0x801290A8), {200, 201, 202, 203, 204, 205}},
                     {mem.s16(0x801290C0), {300, 301, 302, 303, 304, 305}},
-                    {area, 12}};
+                    {area_number, 12}};
 
 TEST(MorphActorClosing, EffectsAndRamp) {
     play({"stage-h-01", closing_step, {morph_actor}, tables},
@@ -32,53 +33,58 @@ TEST(MorphActorClosing, EffectsAndRamp) {
               {},
               {morph_step, 1},
               {morph_step, {resident_8004D298, 2}},
-              only({{captured.u8(4), 3}, {timer, 30}, {sub_state, 1}})},
-             {"first effect waits", {{sub_state, 1}, {timer, 2}}, {}, {}, only({timer, 1})},
-             {"a timer of 0 wraps", {{sub_state, 1}, {timer, 0}}, {}, {}, only({timer, 0xFFFF})},
+              only({{captured.u8(4), 3}, {wait_timer, 30}, {sub_state, 1}})},
+             {"first effect waits", {{sub_state, 1}, {wait_timer, 2}}, {}, {}, only({wait_timer, 1})},
+             {"a timer of 0 wraps", {{sub_state, 1}, {wait_timer, 0}}, {}, {}, only({wait_timer, 0xFFFF})},
              {"first effect",
-              {{sub_state, 1}, {timer, 1}},
+              {{sub_state, 1}, {wait_timer, 1}},
               {},
               {{resident_8003116C, 102, morph_actor + 0x2C, -80, with({sub_state, 1})},
                {resident_80074590, 132, 0, 0, with({sub_state, 2})}},
-              only({{timer, 60}, {sub_state, 2}})},
+              only({{wait_timer, 60}, {sub_state, 2}})},
              {"ramps down",
-              {{sub_state, 2}, {timer, 5}, {half_b8, 1000}},
+              {{sub_state, 2}, {wait_timer, 5}, {half_B8, 1000}},
               {},
               {},
-              only({{timer, 4}, {half_b8, {872, 872, 872}}})},
+              only({{wait_timer, 4}, {half_B8, {872, 872, 872}}})},
              // No result: a frame without a call leaves v0 as the caller had it.
-             {"a waiting frame keeps v0", {{sub_state, 1}, {timer, 2}, {v0, 77}}, {}, {}, only({timer, 1}), 77},
+             {"a waiting frame keeps v0",
+              {{sub_state, 1}, {wait_timer, 2}, {v0, 77}},
+              {},
+              {},
+              only({wait_timer, 1}),
+              77},
              {"a ramping frame keeps v0",
-              {{sub_state, 2}, {timer, 5}, {half_b8, 1000}, {v0, 77}},
+              {{sub_state, 2}, {wait_timer, 5}, {half_B8, 1000}, {v0, 77}},
               {},
               {},
-              only({{timer, 4}, {half_b8, {872, 872, 872}}}),
+              only({{wait_timer, 4}, {half_B8, {872, 872, 872}}}),
               77},
              {"ramps no lower than 0",
-              {{sub_state, 2}, {timer, 5}, {half_b8, 100}},
+              {{sub_state, 2}, {wait_timer, 5}, {half_B8, 100}},
               {},
               {},
-              only({{timer, 4}, {half_b8, {0, 0, 0}}})},
+              only({{wait_timer, 4}, {half_B8, {0, 0, 0}}})},
              {"ramp ends",
-              {{sub_state, 2}, {timer, 1}},
+              {{sub_state, 2}, {wait_timer, 1}},
               {},
               {{resident_80040C00, 302, with({{s0, 0x800C0000}, {s1, 0x800BF870}})}},
-              only({{timer, 0}, {sub_state, 3}, {gate, 2}})},
+              only({{wait_timer, 0}, {sub_state, 3}, {object_gate_byte, 2}})},
              {"ramp ends in area 10",
-              {{sub_state, 2}, {timer, 1}, {area, 10}},
+              {{sub_state, 2}, {wait_timer, 1}, {area_number, 10}},
               {},
               {{resident_80040C00, 300}},
-              only({{timer, 0}, {sub_state, 3}, {gate, 2}, {mem.u8(0x800BF9F9), 6}})},
+              only({{wait_timer, 0}, {sub_state, 3}, {object_gate_byte, 2}, {mem.u8(0x800BF9F9), 6}})},
              {"ramp ends in area 13",
-              {{sub_state, 2}, {timer, 1}, {area, 13}},
+              {{sub_state, 2}, {wait_timer, 1}, {area_number, 13}},
               {},
               {{resident_80040C00, 303}},
-              only({{timer, 0}, {sub_state, 3}, {gate, 2}, {mem.u8(0x800BF9D7), 5}})},
+              only({{wait_timer, 0}, {sub_state, 3}, {object_gate_byte, 2}, {mem.u8(0x800BF9D7), 5}})},
              {"second effect",
-              {{sub_state, 5}, {timer, 1}},
+              {{sub_state, 5}, {wait_timer, 1}},
               {},
               {{resident_8003116C, 202, morph_actor + 0x2C, -30}, {resident_80074590, 133, 0, 0}},
-              only({{timer, 5}, {sub_state, 6}})},
+              only({{wait_timer, 5}, {sub_state, 6}})},
              {"sub-state 8 does nothing", {sub_state, 8}, {}, {}, only()},
              {"sub-state 9 does nothing", {sub_state, 9}, {}, {}, only()},
              {"sub-state 11 does nothing", {sub_state, 11}, {}, {}, only()},
@@ -95,7 +101,7 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
                          {mem.u8(0x800BF841), 1}};
     const Values cleared{{mem.u8(0x1F800246), 0}, {mem.u8(0x800BF841), 0}};
     const Values taken{{main_actor.u8(4), {4, 33, 0, 0}}};
-    const Values morph{{move_speed, 12288}, {half_b8, {2048, 2048, 2048}}, {sub_state, 4}};
+    const Values morph{{vertical_speed, 12288}, {half_B8, {2048, 2048, 2048}}, {sub_state, 4}};
     const Calls steps{{resident_object_change_state, main_actor, 196, 0},
                       {resident_80055D5C, main_actor},
                       {resident_80055284, main_actor}};
@@ -114,7 +120,7 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
                             {morph_actor.s16(0x32), -1200},
                             {morph_actor.s16(0x36), 300}})},
              {"in area 14 the record 16 bytes further on, 70 more in y for a negative +0x17E",
-              {{area, 14}, {main_actor.s16(0x17E), -1}},
+              {{area_number, 14}, {main_actor.s16(0x17E), -1}},
               {},
               Calls{resident_80042728} + steps,
               only(cleared + taken + morph
@@ -125,7 +131,7 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
                             {morph_actor.s16(0x32), 570 - 1000},
                             {morph_actor.s16(0x36), 600}})},
              {.name = "the placing stores in its order",
-              .given = {{area, 14}, {main_actor.s16(0x17E), -1}},
+              .given = {{area_number, 14}, {main_actor.s16(0x17E), -1}},
               .stores = {{mem.u8(0x1F800246), 0},
                          {mem.u8(0x800BF841), 0},
                          {main_actor.s32(0x2C), -400 * 65536},
@@ -141,7 +147,7 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
                          {morph_actor.s16(0x2E), -400},
                          {morph_actor.s16(0x32), 570 - 1000},
                          {morph_actor.s16(0x36), 600},
-                         {move_speed, 12288},
+                         {vertical_speed, 12288},
                          {morph_actor.s16(0xB8), 2048},
                          {morph_actor.s16(0xBC), 2048},
                          {morph_actor.s16(0xBA), 2048},
@@ -150,22 +156,29 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
 }
 
 TEST(MorphActorClosing, MovesBackAlongPlusY) {
-    play(
-        {"stage-h-01", closing_step, {morph_actor}, tables + Values{{sub_state, 4}, {fine_y, 0x10000}}},
-        {
-            {"first frame", {move_speed, 12288}, {}, {}, only({{move_speed, 11776}, {fine_y, 0x10000 + (11776 << 8)}})},
-            {"speed 0 adds nothing", {move_speed, 512}, {}, {}, only({move_speed, 0})},
-            {"a moving frame keeps v0", {{move_speed, 512}, {v0, 77}}, {}, {}, only({move_speed, 0}), 77},
-            {"below 0 stops and waits", {move_speed, 0}, {}, {}, only({{move_speed, 0}, {timer, 20}, {sub_state, 5}})},
-            {"area 15 starts the state table",
-             {{move_speed, 0}, {area, 15}},
-             {},
-             {{resident_object_set_state_table, morph_actor, 0, 0x80128EB0, with({gate, 1})}},
-             only({{gate, 1}, {morph_actor.u8(0x70), 2}, {sub_state, 10}})},
-        });
+    play({"stage-h-01", closing_step, {morph_actor}, tables + Values{{sub_state, 4}, {fine_y, 0x10000}}},
+         {
+             {"first frame",
+              {vertical_speed, 12288},
+              {},
+              {},
+              only({{vertical_speed, 11776}, {fine_y, 0x10000 + (11776 << 8)}})},
+             {"speed 0 adds nothing", {vertical_speed, 512}, {}, {}, only({vertical_speed, 0})},
+             {"a moving frame keeps v0", {{vertical_speed, 512}, {v0, 77}}, {}, {}, only({vertical_speed, 0}), 77},
+             {"below 0 stops and waits",
+              {vertical_speed, 0},
+              {},
+              {},
+              only({{vertical_speed, 0}, {wait_timer, 20}, {sub_state, 5}})},
+             {"area 15 starts the state table",
+              {{vertical_speed, 0}, {area_number, 15}},
+              {},
+              {{resident_object_set_state_table, morph_actor, 0, 0x80128EB0, with({object_gate_byte, 1})}},
+              only({{object_gate_byte, 1}, {morph_actor.u8(0x70), 2}, {sub_state, 10}})},
+         });
     int moved = 0;
     Machine machine("stage-h-01");
-    machine.given(tables + Values{{morph_actor.u8(6), 4}, {move_speed, 12288}});
+    machine.given(tables + Values{{morph_actor.u8(6), 4}, {vertical_speed, 12288}});
     for (int frame = 1; machine[sub_state] == 4; frame++) {
         ASSERT_LE(frame, 25);
         machine.call(closing_step, morph_actor);
@@ -175,41 +188,42 @@ TEST(MorphActorClosing, MovesBackAlongPlusY) {
 }
 
 TEST(MorphActorClosing, FollowUpAndEnd) {
-    play({"stage-h-01",
-          closing_step,
-          {morph_actor},
-          tables + Values{{morph_actor.s16(0x2E), 7}, {morph_actor.s16(0x32), 8}, {morph_actor.s16(0x36), 9}}},
-         {
-             {"spawn waits", {{sub_state, 6}, {timer, 2}}, {}, {}, only({{timer, 1}, {contacts_off, 1}})},
-             {"no free actor",
-              {{sub_state, 6}, {timer, 1}},
-              {resident_actor_alloc, 0},
-              {{resident_actor_alloc, 0, 3, 5, 3}},
-              only({{timer, 0}, {contacts_off, 1}, {sub_state, 7}})},
-             {"the area completion object",
-              {{sub_state, 6}, {timer, 1}},
-              {resident_actor_alloc, follow_up},
-              {{resident_actor_alloc, 0, 3, 5, 3}},
-              only({{timer, 0},
-                    {contacts_off, 1},
-                    {sub_state, 7},
-                    {follow_up.u32(0x1C), 0x80118C98},
-                    {follow_up.s16(0x2E), 7},
-                    {follow_up.s16(0x32), 8},
-                    {follow_up.s16(0x36), 9}})},
-             {"in area 15 the other object class",
-              {{sub_state, 6}, {timer, 1}, {area, 15}},
-              {resident_actor_alloc, follow_up},
-              {{resident_actor_alloc, 0, 3, 3, 36}},
-              only({{timer, 0}, {contacts_off, 1}, {sub_state, 7}, {follow_up.u32(0x1C), 0x80117FA4}})},
-             {"end", {sub_state, 7}, {}, {}, only({{contacts_off, 1}, {main_state, 3}})},
-             {"state table runs", {sub_state, 10}, {}, {{resident_80041098, morph_actor}}, only()},
-             {"state table ended",
-              {{sub_state, 10}, {morph_actor.u8(0x70), 255}},
-              {},
-              {{resident_80041098, morph_actor}},
-              only({{timer, 20}, {sub_state, 5}})},
-         });
+    play(
+        {"stage-h-01",
+         closing_step,
+         {morph_actor},
+         tables + Values{{morph_actor.s16(0x2E), 7}, {morph_actor.s16(0x32), 8}, {morph_actor.s16(0x36), 9}}},
+        {
+            {"spawn waits", {{sub_state, 6}, {wait_timer, 2}}, {}, {}, only({{wait_timer, 1}, {contact_steps_off, 1}})},
+            {"no free actor",
+             {{sub_state, 6}, {wait_timer, 1}},
+             {resident_actor_alloc, 0},
+             {{resident_actor_alloc, 0, 3, 5, 3}},
+             only({{wait_timer, 0}, {contact_steps_off, 1}, {sub_state, 7}})},
+            {"the area completion object",
+             {{sub_state, 6}, {wait_timer, 1}},
+             {resident_actor_alloc, follow_up},
+             {{resident_actor_alloc, 0, 3, 5, 3}},
+             only({{wait_timer, 0},
+                   {contact_steps_off, 1},
+                   {sub_state, 7},
+                   {follow_up.u32(0x1C), 0x80118C98},
+                   {follow_up.s16(0x2E), 7},
+                   {follow_up.s16(0x32), 8},
+                   {follow_up.s16(0x36), 9}})},
+            {"in area 15 the other object class",
+             {{sub_state, 6}, {wait_timer, 1}, {area_number, 15}},
+             {resident_actor_alloc, follow_up},
+             {{resident_actor_alloc, 0, 3, 3, 36}},
+             only({{wait_timer, 0}, {contact_steps_off, 1}, {sub_state, 7}, {follow_up.u32(0x1C), 0x80117FA4}})},
+            {"end", {sub_state, 7}, {}, {}, only({{contact_steps_off, 1}, {main_state, 3}})},
+            {"state table runs", {sub_state, 10}, {}, {{resident_80041098, morph_actor}}, only()},
+            {"state table ended",
+             {{sub_state, 10}, {morph_actor.u8(0x70), 255}},
+             {},
+             {{resident_80041098, morph_actor}},
+             only({{wait_timer, 20}, {sub_state, 5}})},
+        });
 }
 
 /// Where the copies in stages J, L and V find their own morph step, tables and area completion driver.
@@ -235,19 +249,25 @@ TEST(MorphActorClosing, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
                                       {mem.u32(copy.first_effects + 8), 102},
                                       {mem.u32(copy.second_effects + 8), 202},
                                       {mem.s16(copy.ramp_end_ids + 4), 302},
-                                      {area, 12}};
+                                      {area_number, 12}};
         play({copy.module, copy.entry, {morph_actor}, given},
              {{"morph wait", {}, {}, {{copy.morph_step, morph_actor}}},
-              {"first effect", {{sub_state, 1}, {timer, 1}}, {}, {{resident_8003116C, 102}, {resident_80074590, 132}}},
-              {"ramp end id", {{sub_state, 2}, {timer, 1}}, {}, {{resident_80040C00, 302}}},
-              {"second effect", {{sub_state, 5}, {timer, 1}}, {}, {{resident_8003116C, 202}, {resident_80074590, 133}}},
+              {"first effect",
+               {{sub_state, 1}, {wait_timer, 1}},
+               {},
+               {{resident_8003116C, 102}, {resident_80074590, 132}}},
+              {"ramp end id", {{sub_state, 2}, {wait_timer, 1}}, {}, {{resident_80040C00, 302}}},
+              {"second effect",
+               {{sub_state, 5}, {wait_timer, 1}},
+               {},
+               {{resident_8003116C, 202}, {resident_80074590, 133}}},
               {"follow-up",
-               {{sub_state, 6}, {timer, 1}},
+               {{sub_state, 6}, {wait_timer, 1}},
                {resident_actor_alloc, follow_up},
                {resident_actor_alloc},
                {{follow_up.u32(0x1C), copy.completion}}}});
         play(
-            {copy.module, copy.entry, {morph_actor}, given + Values{{sub_state, 4}, {area, 15}}},
+            {copy.module, copy.entry, {morph_actor}, given + Values{{sub_state, 4}, {area_number, 15}}},
             {{"area 15's state table", {}, {}, {{resident_object_set_state_table, morph_actor, 0, copy.state_table}}}});
     }
 }

@@ -11,7 +11,7 @@ constexpr Address behave = 0x80119CC0, resident_80051B70 = 0x80051B70, resident_
                   resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8;
 constexpr Place main_state = morph_actor.u8(4), step = morph_actor.u8(5), morph_state = morph_actor.u8(7),
                 x = morph_actor.s16(0x2E), y = morph_actor.s16(0x32), z = morph_actor.s16(0x36),
-                heading = morph_actor.u16(0x56), bob_phase = morph_actor.u16(0x60),
+                heading = morph_actor.u16(0x56), morph_bob_phase = morph_actor.u16(0x60),
                 roam_heading = morph_actor.u16(0x62), sway_angle = morph_actor.u16(0x76),
                 base_height = morph_actor.s16(0x7C), model_angle = model.u16(8), proximity_byte = mem.u8(0x1F800246),
                 morph_position_copy = mem.s16(0x1F800240), main_y = mem.s16(0x800E7EB2);
@@ -27,12 +27,12 @@ TEST(MorphActorDriver, SetUp) {
                         {heading, 1024},
                         {x, 7616 + 208},
                         {z, 5224}};
-    const Values dirty{{sway_angle, 0x123},        {morph_actor.u8(0x29), 1},  {bob_phase, 9},
+    const Values dirty{{sway_angle, 0x123},        {morph_actor.u8(0x29), 1},  {morph_bob_phase, 9},
                        {morph_actor.u16(0x64), 9}, {morph_actor.u16(0x54), 9}, {morph_actor.u16(0x58), 9},
                        {morph_actor.u16(0x40), 9}};
     const Values cleared{{sway_angle, 0},
                          {morph_actor.u8(0x29), 0},
-                         {bob_phase, 0},
+                         {morph_bob_phase, 0},
                          {morph_actor.u16(0x64), 0},
                          {morph_actor.u16(0x54), 0},
                          {morph_actor.u16(0x58), 0},
@@ -67,7 +67,7 @@ TEST(MorphActorDriver, SetUp) {
                          {y, -9300},
                          {morph_actor.u8(0), 1},
                          {morph_actor.u8(0x29), 0},
-                         {bob_phase, 0},
+                         {morph_bob_phase, 0},
                          {morph_actor.u16(0x64), 0},
                          {morph_actor.u16(0x54), 0},
                          {morph_actor.u16(0x58), 0},
@@ -103,15 +103,15 @@ TEST(MorphActorDriver, MoveToBaseHeightAndSettle) {
               {resident_8006E1E4, resident_8007778C, {resident_800517F8, morph_actor}},
               only({{y, -9300}, {step, 3}})},
              {"settles while object_gate_byte is not 0",
-              {{step, 3}, {mem.u8(0x1F800137), 1}, {bob_phase, 4090}},
+              {{step, 3}, {mem.u8(0x1F800137), 1}, {morph_bob_phase, 4090}},
               {math::sin, 32},
               {{math::sin, 4090}, resident_8007778C},
-              only({{y, -9298}, {bob_phase, 58}})},
+              only({{y, -9298}, {morph_bob_phase, 58}})},
              {"becomes active and still bobs",
-              {{step, 3}, {bob_phase, 0}},
+              {{step, 3}, {morph_bob_phase, 0}},
               {math::sin, 32},
               {math::sin, resident_8007778C},
-              only({{y, -9298}, {bob_phase, 64}, {main_state, 1}, {step, 0}})},
+              only({{y, -9298}, {morph_bob_phase, 64}, {main_state, 1}, {step, 0}})},
              {"step 4 does nothing", {step, 4}, {}, {}, only()},
          });
 }
@@ -130,7 +130,7 @@ TEST(MorphActorDriver, Roaming) {
         {morph_actor.u32(0xC0), model}, {main_state, 1},     {base_height, -9000}, {main_y, -9000}, {sway_angle, 4088},
         {roam_heading, 4090},           {model_angle, 4090}, {roam_heading, 4090}};
     const Values swayed{{sway_angle, 8}, {roam_heading, 2}, {z, 5224},
-                        {x, 7616},       {model_angle, 58}, {bob_phase, 64},
+                        {x, 7616},       {model_angle, 58}, {morph_bob_phase, 64},
                         {y, -9000},      {heading, 2},      {morph_position_copy, {7616, -9000, 5224}}};
     play({"stage-h-01", behave, {morph_actor}, roaming, {math::sin, 0}},
          {
