@@ -46,13 +46,13 @@ Answer leave_trail() {
 
 Answer ground_step() {
     constexpr Frame frame{40, 24, s0, s1, ra};
-    constexpr Int direction_field{s0};
+    constexpr Int travel_field{s0};
     constexpr Int t{v1}, n{a0}, new_vertical_speed{v0};
 
     ROUTINE(0x80116CB0, 9) {
         frame.open();
         self = a0;
-        direction_field = self + 0x60;
+        travel_field = self + 0x60;
         if (self->ground_contact() != 0) goto on_ground;
 
         BLOCK(0x80116CD4, 8);

@@ -64,12 +64,12 @@ void save_position() {
 
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int direction_field{s1};
+    constexpr Int travel_field{s1};
 
     ROUTINE(0x80116B50, 9) {
         frame.open();
         self = a0;
-        direction_field = self + 0x60;
+        travel_field = self + 0x60;
         CALL(resident_80051B70(self, call_80051B70_a1, call_80051B70_a2), 0x80116B74, 2);
         {
             const bool not_ready = v0 != 0;

@@ -13,7 +13,7 @@ constexpr Address resident_800518FC = 0x800518FC, resident_8003116C = 0x8003116C
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), half_16E = mem.s16(0x800E7FEE),
                 spawned_object_count = mem.u8(0x1F80025A);
 constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4);
-constexpr Place live_sub_state = self.u8(5), ending_step = self.u8(6), contact = self.u8(0x29),
+constexpr Place live_sub_state = self.u8(5), ending_step = self.u8(6), ground_contact = self.u8(0x29),
                 pause_flag = self.u8(0x2B);
 constexpr Place pause_timer = self.s16(0x40), speed = self.s16(0x44), pause_kick = self.u8(0x46),
                 spin_angle = self.u16(0x58);
@@ -85,7 +85,7 @@ const Values rolling{{kind_active_byte, 1},
                      {self.s16(0x6E), 141},
                      {self.s16(0x80), 141},
                      {self.s16(0x84), 141},
-                     {contact, 1}};
+                     {ground_contact, 1}};
 const Answers rolling_answers{
     {math::cos, 4096}, {math::sin, 2048}, {resident_angle_approach, 0x3F0}, {resident_80077FB0, 0x10024}};
 
@@ -100,26 +100,16 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
                       {resident_80077FB0, 16 * 16 + 32 * 32 + 8 * 8, 16 * 16},
                       {resident_80074590, 142, 0, 0}};
     // Height 143: the spin step is (36 << 10) / 143 = 257.
-    const Values moved{{self.s16(0x6E), 143},
-                       {self.s16(0x84), 143},
-                       {self.s16(0x80), 144},
-                       {self.s16(0x82), 288},
-                       {self.s16(0x86), 286},
-                       {self.s16(0xB8), 4147},
-                       {self.s16(0xBA), 4147},
-                       {self.s16(0xBC), 4147},
-                       {self.s16(0x66), 1000},
-                       {self.s16(0x68), -100},
-                       {self.s16(0x6A), 2000},
-                       {self.s32(0x2C), 1016 << 16},
-                       {self.s32(0x30), -68 << 16},
-                       {self.s32(0x34), 1992 << 16},
-                       {self.s16(0x56), 0x3F0},
-                       {spin_angle, 257},
-                       {rolling_cue_accumulator, 0},
-                       {lifetime, 299},
-                       {contact, 0},
-                       {byte_01, 1}};
+    const Values moved{{self.s16(0x6E), 143},        {self.s16(0x84), 143},
+                       {self.s16(0x80), 144},        {self.s16(0x82), 288},
+                       {self.s16(0x86), 286},        {self.s16(0xB8), 4147},
+                       {self.s16(0xBA), 4147},       {self.s16(0xBC), 4147},
+                       {self.s16(0x66), 1000},       {self.s16(0x68), -100},
+                       {self.s16(0x6A), 2000},       {self.s32(0x2C), 1016 << 16},
+                       {self.s32(0x30), -68 << 16},  {self.s32(0x34), 1992 << 16},
+                       {self.s16(0x56), 0x3F0},      {spin_angle, 257},
+                       {rolling_cue_accumulator, 0}, {lifetime, 299},
+                       {ground_contact, 0},          {byte_01, 1}};
     play(behaviour(rolling, rolling_answers),
          {
              {"a frame", {}, {}, frame + closing, only(moved)},
@@ -147,8 +137,8 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
 }
 
 TEST(RollingObject, AWallOrTheEndOfItsLifetimeBeginsTheEnding) {
-    const Values ending{{kind_active_byte, 2}, {main_state, 2}, {ending_step, 0},
-                        {stop_flags, 0},       {contact, 0},    {byte_01, 1}};
+    const Values ending{{kind_active_byte, 2}, {main_state, 2},     {ending_step, 0},
+                        {stop_flags, 0},       {ground_contact, 0}, {byte_01, 1}};
     play(behaviour(rolling + Values{{ending_step, 9}}, rolling_answers),
          {
              {"a wall: the stop flags take the direction flag OR 4",
@@ -172,7 +162,7 @@ TEST(RollingObject, AWallOrTheEndOfItsLifetimeBeginsTheEnding) {
 }
 
 TEST(RollingObject, FrozenItOnlyClearsItsFlagsAndMakesTheClosingCalls) {
-    const Values tail{{contact, 0}, {stop_flags, 0}, {byte_01, 1}};
+    const Values tail{{ground_contact, 0}, {stop_flags, 0}, {byte_01, 1}};
     play(behaviour(rolling + Values{{stop_flags, 3}}, rolling_answers),
          {
              {"the progress byte freezes", {progress_800BF809, 1}, {}, closing, only(tail)},
@@ -189,12 +179,17 @@ TEST(RollingObject, APauseCostsAFrameThenMovesTwentyFramesAndKicksOn) {
               {{live_sub_state, 1}, {pause_flag, 1}},
               {},
               closing,
-              only({{pause_timer, 20}, {live_sub_state, 2}, {speed, 0}, {pause_kick, 1}, {contact, 0}, {byte_01, 1}})},
+              only({{pause_timer, 20},
+                    {live_sub_state, 2},
+                    {speed, 0},
+                    {pause_kick, 1},
+                    {ground_contact, 0},
+                    {byte_01, 1}})},
              {"a request without it keeps the speed",
               {{live_sub_state, 1}, {pause_kick, 7}},
               {},
               closing,
-              only({{pause_timer, 20}, {live_sub_state, 2}, {pause_kick, 0}, {contact, 0}, {byte_01, 1}})},
+              only({{pause_timer, 20}, {live_sub_state, 2}, {pause_kick, 0}, {ground_contact, 0}, {byte_01, 1}})},
              {"pausing moves",
               {{live_sub_state, 2}, {pause_timer, 5}},
               {},
