@@ -58,7 +58,7 @@ struct SequenceStatus {
 /// texts give it no role.
 inline constexpr u8 sequence_status_2 = 2;
 
-/// An entry of an actor's sequence table, at Actor::sequence_descriptor once start_sequence_table has installed it.
+/// An entry of an actor's sequence table, at Actor::entry_address once start_sequence_table has installed it.
 /// The step routines that carry an actor along a way read its end point and the way's turn mode. Stage G calls it the
 /// point record, with its point's x and z and a mode.
 struct WaypointRecord : Record {
@@ -379,7 +379,8 @@ struct Actor : Record {
 
     // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
-    FIELD(u32, sequence_descriptor, 0x6C)
+    // the address of the state entry that was put into the record (stage B calls the entry a sequence descriptor)
+    FIELD(u32, entry_address, 0x6C)
     // Stage Z's triggered and answering state-table objects call it the (state-)table status, and use
     // state_table_status.
     FIELD(u8, sequence_status, 0x70)
