@@ -195,8 +195,8 @@ struct Actor : Record {
     FIELD(u8, byte_0B, 0x0B)              // where its role is not known
     FIELD(u8, set_up_byte, 0x0B)          // stage D's variant controller and its workers
     FIELD(u8, contact_class, 0x0C)        // stage F's object contact: the contact class
-    FIELD(u8, class_0C, 0x0C)             // stage F's hand-over check: the class
-    FIELD(u8, category, 0x0C)   // the category (stage E); elsewhere the class, contact class, mode or sub-kind
+    FIELD(u8, class_0C, 0x0C)             // stage F's hand-over check and stage D's main actor pass: the class
+    FIELD(u8, category, 0x0C)   // stage E's attached-actor steps and contact passes: the category
     FIELD(u8, byte_0C, 0x0C)    // where its role is not known
     FIELD(u8, type_byte, 0x0C)  // stage I's interaction passes: the type byte
     FIELD(u8, flags_0D, 0x0D)   // a flag byte
