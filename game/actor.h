@@ -408,6 +408,8 @@ struct Actor : Record {
     FIELD(u8, sequence_flags, 0x71)  // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
     FIELD(u8, condition_byte, 0x71)  // the same, as stage G's object classes call it: written outside them
     FIELD(u8, block_status, 0x71)    // the same, as stage A's block-starting sub-states call it
+    // stage A's sequenced and two-variant objects: the status byte; 255 once the running sequence or animation ended
+    FIELD(u8, status_byte_71, 0x71)
     FIELD(u8, end_marker, 0x71)     // the same, as stage G's five-variant object calls it: 0xFF lets the entry wait act
     FIELD(u8, record_status, 0x71)  // stage F's progress-staged actor: the status of the installed record
     TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
