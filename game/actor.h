@@ -204,6 +204,7 @@ struct Actor : Record {
     FIELD(u16, half_0E, 0x0E)   // many set-ups clear it; some kinds keep a value of their own in it
     FIELD(Ptr<Actor>, parent, 0x10)
     FIELD(Ptr<Actor>, word_10, 0x10)  // where its role is not known
+    FIELD(Ptr<Actor>, partner_link, 0x10)  // stage E's set D partner: its link back to the object
     // Stage Z's phased sequence step routines (the record that the routine created) use spawned_object, its
     // four-variant object (the linked record) linked_record_14.
     FIELD(Ptr<Actor>, companion, 0x14)
