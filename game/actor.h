@@ -205,6 +205,8 @@ struct Actor : Record {
     FIELD(Ptr<Actor>, parent, 0x10)
     FIELD(Ptr<Actor>, word_10, 0x10)  // where its role is not known
     FIELD(Ptr<Actor>, partner_link, 0x10)  // stage E's set D partner: its link back to the object
+    // stage D's position followers and stage F's box push-out: the linked record
+    FIELD(Ptr<Actor>, linked_record_10, 0x10)
     // Stage Z's phased sequence step routines (the record that the routine created) use spawned_object, its
     // four-variant object (the linked record) linked_record_14.
     FIELD(Ptr<Actor>, companion, 0x14)
