@@ -58,7 +58,7 @@ struct SequenceStatus {
 /// texts give it no role.
 inline constexpr u8 sequence_status_2 = 2;
 
-/// An entry of an actor's sequence table, at Actor::sequence_descriptor once start_sequence_table has installed it.
+/// An entry of an actor's sequence table, at Actor::entry_address once start_sequence_table has installed it.
 /// The step routines that carry an actor along a way read its end point and the way's turn mode. Stage G calls it the
 /// point record, with its point's x and z and a mode.
 struct WaypointRecord : Record {
@@ -195,8 +195,8 @@ struct Actor : Record {
     FIELD(u8, byte_0B, 0x0B)              // where its role is not known
     FIELD(u8, set_up_byte, 0x0B)          // stage D's variant controller and its workers
     FIELD(u8, contact_class, 0x0C)        // stage F's object contact: the contact class
-    FIELD(u8, class_0C, 0x0C)             // stage F's hand-over check: the class
-    FIELD(u8, category, 0x0C)   // the category (stage E); elsewhere the class, contact class, mode or sub-kind
+    FIELD(u8, class_0C, 0x0C)             // stage F's hand-over check and stage D's main actor pass: the class
+    FIELD(u8, category, 0x0C)   // stage E's attached-actor steps and contact passes: the category
     FIELD(u8, byte_0C, 0x0C)    // where its role is not known
     FIELD(u8, type_byte, 0x0C)  // stage I's interaction passes: the type byte
     FIELD(u8, flags_0D, 0x0D)   // a flag byte
@@ -204,6 +204,9 @@ struct Actor : Record {
     FIELD(u16, half_0E, 0x0E)   // many set-ups clear it; some kinds keep a value of their own in it
     FIELD(Ptr<Actor>, parent, 0x10)
     FIELD(Ptr<Actor>, word_10, 0x10)  // where its role is not known
+    FIELD(Ptr<Actor>, partner_link, 0x10)  // stage E's set D partner: its link back to the object
+    // stage D's position followers and stage F's box push-out: the linked record
+    FIELD(Ptr<Actor>, linked_record_10, 0x10)
     // Stage Z's phased sequence step routines (the record that the routine created) use spawned_object, its
     // four-variant object (the linked record) linked_record_14.
     FIELD(Ptr<Actor>, companion, 0x14)
@@ -379,7 +382,8 @@ struct Actor : Record {
 
     // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
-    FIELD(u32, sequence_descriptor, 0x6C)
+    // the address of the state entry that was put into the record (stage B calls the entry a sequence descriptor)
+    FIELD(u32, entry_address, 0x6C)
     // Stage Z's triggered and answering state-table objects call it the (state-)table status, and use
     // state_table_status.
     FIELD(u8, sequence_status, 0x70)
@@ -407,6 +411,8 @@ struct Actor : Record {
     FIELD(u8, sequence_flags, 0x71)  // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
     FIELD(u8, condition_byte, 0x71)  // the same, as stage G's object classes call it: written outside them
     FIELD(u8, block_status, 0x71)    // the same, as stage A's block-starting sub-states call it
+    // stage A's sequenced and two-variant objects: the status byte; 255 once the running sequence or animation ended
+    FIELD(u8, status_byte_71, 0x71)
     FIELD(u8, end_marker, 0x71)     // the same, as stage G's five-variant object calls it: 0xFF lets the entry wait act
     FIELD(u8, record_status, 0x71)  // stage F's progress-staged actor: the status of the installed record
     TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry

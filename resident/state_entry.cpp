@@ -58,7 +58,7 @@ Answer resident_80040DE0_body() {
     constexpr Int has_extension{v0}, value{v0};
 
     ROUTINE(0x80040DE0, 15) {
-        self->sequence_descriptor() = entry;
+        self->entry_address() = entry;
         for (int i = 0; i < argument_count; ++i) self->entry_parameter(i) = entry->arguments()[i];
         has_extension = entry->flags() & extended;
         extension = entry->extension();

@@ -393,7 +393,7 @@ Answer spawn_stack() {
             stack->behaviour() = spawned_stack;
             stack->byte_02() = 0;
             stack->kind_byte() = kind_byte;
-            caller->parent() = stack;
+            caller->word_10() = stack;
             stack->parent() = caller;
             stack->x() = caller->x();
             stack->y() = caller->y();

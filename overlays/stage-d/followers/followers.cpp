@@ -48,7 +48,7 @@ Answer follow_through_offset() {
     ROUTINE(0x80119350, 10) {
         frame.open();
         self = a0;
-        linked = self->parent();
+        linked = self->linked_record_10();
         state = self->state();
         if (state == set_up) {
             BLOCK(0x80119388, 14);
@@ -68,7 +68,7 @@ Answer follow_through_offset() {
             }
         }
         JOIN(0x801193C0, 6);
-        linked = self->parent();
+        linked = self->linked_record_10();
         if (linked->half_16() == 2) {
             BLOCK(0x801193D8, 2);
             self->kind_active_byte() = 2;
@@ -105,7 +105,7 @@ Answer follow_by_copy() {
     ROUTINE(0x80119454, 9) {
         frame.open();
         follower = a0;
-        linked = follower->parent();
+        linked = follower->linked_record_10();
         state = follower->state();
         if (state == set_up) {
             BLOCK(0x80119488, 11);
@@ -147,7 +147,7 @@ Answer follow_reference_point() {
     ROUTINE(0x80117E98, 8) {
         frame.open();
         follower = a0;
-        linked = follower->parent();
+        linked = follower->linked_record_10();
         CALL(resident_8007778C(follower), 0x80117EB8, 2);
         if (v0 != 0) {
             BLOCK(0x80117EC0, 4);

@@ -22,7 +22,7 @@ Answer spawn_partner_body() {
         CALL(resident_8003116C(partner_code, self->position(), 0), 0x8011E00C, 2);
         if (partner == 0) goto done;
         BLOCK(0x8011E014, 4);
-        partner->parent() = self;
+        partner->partner_link() = self;
         self->partner() = partner;
         partner->byte_07() = 0;
         partner->x() = s16(u16(partner->x()) - partner_shift);

@@ -235,7 +235,7 @@ Answer meet_reference_or_link_body() {
         chain->main_state() = linking_store;
         chain->state() = linking_store;
         entry->contact_mark() = linking_store;
-        entry->parent() = chain;
+        entry->word_10() = chain;
         goto end_walk_of_record;
     respond:
         BLOCK(0x8010D538, 1);

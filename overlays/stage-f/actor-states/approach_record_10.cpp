@@ -65,7 +65,7 @@ Answer approach_record_10(Address steps) {
         frame.open();
         self = a0;
         sub_state = self->sub_state();
-        partner = self->parent();
+        partner = self->partner();
         if (u32(sub_state) > 10) goto leave;
         BLOCK(0x8010E894, 6);
         JUMP(Table<u32>{steps}[sub_state])

@@ -312,7 +312,7 @@ Answer meet_solid_box() {
         BLOCK(0x8010B164, 4);
         if (actor->state() == linked_state) {
             BLOCK(0x8010B174, 3);
-            if (actor->parent() != box) goto finish;
+            if (actor->linked_record_10() != box) goto finish;
         }
         BLOCK(0x8010B180, 8);
         interaction_code = request_code;

@@ -90,7 +90,7 @@ Answer set_up() {
         JOIN(0x8010F5FC, 4);
         self->target_speed() = from_4_value_15E;
         CALL(spawn_carrier(self), 0x8010F60C, 6);
-        self->parent() = Ptr<Actor>{u32(v0)};
+        self->word_10() = Ptr<Actor>{u32(v0)};
         value = value_2;
         self->state() = value;
         self->sub_state() = 0;
