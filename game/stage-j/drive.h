@@ -115,7 +115,7 @@ struct DriveEnd : Actor {
     FIELD(Ptr<DriveMember>, own_member, 0x14)  // role 0 member for the lead end, role 1 member for the partner
     FIELD(u8, drive_mode, 0x46)                // 0 or 1: the way to turn
     FIELD(u8, end_role, 0x47)
-    FIELD(s16, member_speed, 0x4A)  // the own member's speed, copied every active frame
+    FIELD(s16, speed_copy, 0x4A)    // of the own member's drive_speed, taken every active frame
     FIELD(u8, drive_command, 0x5E)  // 1 run and 0 from the members, 2 and 0 from the other end
     FIELD(u16, tick_timer, 0x60)    // frames since the last tick call
     FIELD(Ptr<EndPart>, end_part_0, 0xC0)

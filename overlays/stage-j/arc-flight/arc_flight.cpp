@@ -53,7 +53,7 @@ constexpr s32 set_up_effect = 0xB02, arrival_effect = 0xB03, target_effect = 0xB
 constexpr s32 burst_scatter_a2 = -30;
 constexpr s32 resident_80074590_a0 = 139;
 
-/// (index): the three objects that the arrival sets off, each with its own index.
+/// (spawn parameter): the three objects that the arrival sets off, each with its own spawn parameter.
 constexpr Routine spawn_falling_object{0x80118C8C};
 
 constexpr Address default_frame_word = 0x8011C198;

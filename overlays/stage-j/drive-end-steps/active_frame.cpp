@@ -46,7 +46,7 @@ Answer drive_end_active_frame() {
         self = a0;
         speed = u16(self->own_member()->drive_speed());
         phase = self->end_phase();
-        self->member_speed() = s16(speed);
+        self->speed_copy() = s16(speed);
         RUN(0x801147AC, 0x801147D0, section::pass_wide_tree_of_three(phase));
         SELECT(phase)
         WHEN(EndPhase::waiting) {
@@ -68,7 +68,7 @@ Answer drive_end_active_frame() {
         WHEN(EndPhase::turning_by_speed) {
             RUN(0x8011481C, 0x80114860, turn_end_part());
             JOIN(0x80114890, 5);
-            copy = self->member_speed();
+            copy = self->speed_copy();
             if (copy != 0) goto ticking;
             BLOCK(0x801148A4, 4);
             self->end_phase() = EndPhase::waiting;

@@ -18,7 +18,7 @@ constexpr u32 speed_phases = 6;
 constexpr Table<Address> speed_case_table{0x80109248};
 
 /// Values of DriveMember::jolt_state: a fast stop jolts the linked record for 8 frames.
-enum JoltState : u8 { jolt_state_0, jolt_state_1, jolt_state_2 };
+enum JoltState : u8 { no_jolt, jolt_requested, jolt_running };
 constexpr s16 jolt_speed = 0xF80;
 constexpr u16 jolt_frames = 8, jolt_added = 20;
 /// The compiled code adds ((b * 4) + b) * 4 for the frame bit b.
@@ -134,7 +134,7 @@ Answer speed_machine_body() {
         speed = self->drive_speed();
         if (speed < jolt_speed) goto stop_call_test;
         BLOCK(0x80115988, 1);
-        self->jolt_state() = jolt_state_1;
+        self->jolt_state() = jolt_requested;
     stop_call_test:
         JOIN(0x8011598C, 4);
         if (self->drive_step() >= s16(speed)) goto stopped;
@@ -157,13 +157,13 @@ Answer speed_machine_body() {
         // Idle: a jolt plays out, and a run command starts the ramp.
         CASE(0x801159F4, 4) {
             jolt = self->jolt_state();
-            if (jolt == jolt_state_1) goto start_jolt;
+            if (jolt == jolt_requested) goto start_jolt;
             BLOCK(0x80115A04, 4);
-            if (jolt == jolt_state_2) goto jolt_frame;
+            if (jolt == jolt_running) goto jolt_frame;
             goto run_test;
         start_jolt:
             BLOCK(0x80115A14, 14);
-            self->jolt_state() = jolt_state_2;
+            self->jolt_state() = jolt_running;
             self->jolt_timer() = jolt_frames;
             a3 = mul_unsigned_high(self->link()->extent(), wobble_multiplier);
             steps = (u32(a3) >> 8) & 0xFFFF;
@@ -194,7 +194,7 @@ Answer speed_machine_body() {
             self->jolt_timer() = u16(value);
             if (value != 0) goto run_test;
             BLOCK(0x80115AC4, 1);
-            self->jolt_state() = jolt_state_0;
+            self->jolt_state() = no_jolt;
         run_test:
             JOIN(0x80115AC8, 4);
             if (self->drive_command() != drive_run) goto drive;

@@ -7,43 +7,45 @@ constexpr Record chain_record = record(0), next_chain_record = record(1), object
                  list = record(9);
 constexpr Address chain_against_first_list = 0x8010A234, resident_800216B4 = 0x800216B4, resident_80022F04 = 0x80022F04,
                   resident_8001E860 = 0x8001E860, resident_8001DC9C = 0x8001DC9C;
-constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), area = mem.u8(0x800BF870);
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), area_number = mem.u8(0x800BF870);
 
 const Values chain{
     {mem.u32(0x800F2738), chain_record}, {chain_record.u8(0), 1}, {mem.u32(0x1F80013C), list}, {count, 1},
     {list.u32(0), {object, other}},      {object.u8(0), 1},       {object.u8(2), 101}};
 
 TEST(StageJChainAgainstFirstList, TheObjectPicksTheReaction) {
-    play(
-        {"stage-j-01", chain_against_first_list, {}, chain, {resident_80022F04, 1}},
-        {
-            {"no touch, no reaction",
-             {},
-             {resident_80022F04, 0},
-             {{resident_80022F04, chain_record, object}},
-             only({cursor, 0})},
-            {"bit 3 of byte +0 picks the first",
-             {object.u8(0), 9},
-             {},
-             {resident_80022F04, {resident_8001E860, chain_record, object, 0, 0}},
-             only({cursor, 0})},
-            {"else the second",
-             {},
-             {},
-             {resident_80022F04, {resident_8001DC9C, chain_record, object, 0, 1}},
-             only({cursor, 0})},
-            {"the byte counts only in area 14", {object.u8(0xBF), 1}, {}, {resident_80022F04, resident_8001DC9C}},
-            {"in area 14 the byte picks the first",
-             {{area, 14}, {object.u8(0xBF), 1}},
-             {},
-             {resident_80022F04, resident_8001E860}},
-            {"and bit 3 is not looked at", {{area, 14}, {object.u8(0), 9}}, {}, {resident_80022F04, resident_8001DC9C}},
-            {"kind 75 is handed on without a touch test, whatever it answers",
-             {object.u8(2), 75},
-             {resident_800216B4, 0x80},
-             {{resident_800216B4, chain_record, object, 0}},
-             only({cursor, 0})},
-        });
+    play({"stage-j-01", chain_against_first_list, {}, chain, {resident_80022F04, 1}},
+         {
+             {"no touch, no reaction",
+              {},
+              {resident_80022F04, 0},
+              {{resident_80022F04, chain_record, object}},
+              only({object_pass_cursor, 0})},
+             {"bit 3 of byte +0 picks the first",
+              {object.u8(0), 9},
+              {},
+              {resident_80022F04, {resident_8001E860, chain_record, object, 0, 0}},
+              only({object_pass_cursor, 0})},
+             {"else the second",
+              {},
+              {},
+              {resident_80022F04, {resident_8001DC9C, chain_record, object, 0, 1}},
+              only({object_pass_cursor, 0})},
+             {"the byte counts only in area 14", {object.u8(0xBF), 1}, {}, {resident_80022F04, resident_8001DC9C}},
+             {"in area 14 the byte picks the first",
+              {{area_number, 14}, {object.u8(0xBF), 1}},
+              {},
+              {resident_80022F04, resident_8001E860}},
+             {"and bit 3 is not looked at",
+              {{area_number, 14}, {object.u8(0), 9}},
+              {},
+              {resident_80022F04, resident_8001DC9C}},
+             {"kind 75 is handed on without a touch test, whatever it answers",
+              {object.u8(2), 75},
+              {resident_800216B4, 0x80},
+              {{resident_800216B4, chain_record, object, 0}},
+              only({object_pass_cursor, 0})},
+         });
 }
 
 TEST(StageJChainAgainstFirstList, WalksEveryChainRecordOverTheList) {
@@ -57,7 +59,7 @@ TEST(StageJChainAgainstFirstList, WalksEveryChainRecordOverTheList) {
               {},
               only(),
               any,
-              {{cursor, 0}}},
+              {{object_pass_cursor, 0}}},
              {"an empty chain", {mem.u32(0x800F2738), 0}, {}, {}, only(), any, {}},
              {"a chain record that is inactive or has +0x2B set is passed over, its link followed",
               {{chain_record.u8(0x2B), 1},
@@ -76,12 +78,12 @@ TEST(StageJChainAgainstFirstList, WalksEveryChainRecordOverTheList) {
                resident_8001DC9C},
               {},
               any,
-              {{cursor, 1}, {cursor, 0}, {cursor, 1}, {cursor, 0}}},
+              {{object_pass_cursor, 1}, {object_pass_cursor, 0}, {object_pass_cursor, 1}, {object_pass_cursor, 0}}},
              {"an inactive object or another kind uses up a count",
               {{count, 3}, {list.u32(0), {other, other, object}}, {other.u8(2), 100}},
               {},
               {{resident_80022F04, chain_record, object}, resident_8001DC9C},
-              only({cursor, 0})},
+              only({object_pass_cursor, 0})},
              {"a reaction with bit 7 goes on to the next object",
               two_objects,
               {resident_8001DC9C, 0x80},
@@ -93,9 +95,9 @@ TEST(StageJChainAgainstFirstList, WalksEveryChainRecordOverTheList) {
               two_objects,
               {resident_8001DC9C, 0x17F},
               {resident_80022F04, resident_8001DC9C},
-              only({cursor, 0}),
+              only({object_pass_cursor, 0}),
               any,
-              {{cursor, 2}, {cursor, 1}, {cursor, 0}}},
+              {{object_pass_cursor, 2}, {object_pass_cursor, 1}, {object_pass_cursor, 0}}},
          });
 }
 

@@ -8,7 +8,7 @@ constexpr Record chain_record = record(0), next_chain_record = record(1), object
 constexpr Record main_actor_record{0x800E7E80};
 constexpr Address chain_against_second_list = 0x8010A3D8, resident_800216B4 = 0x800216B4,
                   resident_80020F7C = 0x80020F7C;
-constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
 
 const Values chain{{mem.u32(0x800F2738), chain_record},
                    {chain_record.u8(0), 1},
@@ -25,25 +25,25 @@ TEST(StageJChainAgainstSecondList, ObjectsReachTheSecondHandOverWithTheirLink) {
          {},
          {},
          {{resident_80020F7C, chain_record, object, link, 0x1200}},
-         only({cursor, 0})},
+         only({object_pass_cursor, 0})},
         {"kind 18 is handed on, then handed over",
          {object.u8(2), 18},
          {},
          {{resident_800216B4, chain_record, object, 0}, {resident_80020F7C, chain_record, object, link, 0x1200}},
-         only({cursor, 0})},
+         only({object_pass_cursor, 0})},
         {"the object the main actor is bound to is left out",
          {main_actor_record.u32(0x158), object},
          {},
          {},
-         only({cursor, 0})},
+         only({object_pass_cursor, 0})},
         {"but still handed on", {{object.u8(2), 18}, {main_actor_record.u32(0x158), object}}, {}, {resident_800216B4}},
         {"nor is one with +0x47 at 2", {object.u8(0x47), 2}, {}, {}},
         {"a kind-18 one with +0x47 at 2 is handed on only",
          {{object.u8(2), 18}, {object.u8(0x47), 2}},
          {},
          {resident_800216B4}},
-        {"other kinds are left alone", {object.u8(2), 24}, {}, {}, only({cursor, 0})},
-        {"an inactive object too", {object.u8(0), 0}, {}, {}, only({cursor, 0})},
+        {"other kinds are left alone", {object.u8(2), 24}, {}, {}, only({object_pass_cursor, 0})},
+        {"an inactive object too", {object.u8(0), 0}, {}, {}, only({object_pass_cursor, 0})},
     };
     play({"stage-j-01", chain_against_second_list, {}, chain}, rows);
 }
@@ -63,7 +63,8 @@ TEST(StageJChainAgainstSecondList, TestsTheBoundObjectBeforeByte47AndReadsNothin
              {.name = "the bound object is left out before byte +0x47 is read",
               .given = {main_actor_record.u32(0x158), object},
               .calls = {},
-              .accesses = {etc, load(object.u8(2), 23), load(main_actor_record.u32(0x158), object), load(cursor), etc}},
+              .accesses = {etc, load(object.u8(2), 23), load(main_actor_record.u32(0x158), object),
+                           load(object_pass_cursor), etc}},
          });
 }
 
@@ -77,7 +78,7 @@ TEST(StageJChainAgainstSecondList, WalksEveryChainRecordOverTheList) {
               {},
               only(),
               any,
-              {{cursor, 0}}},
+              {{object_pass_cursor, 0}}},
              {"an empty chain", {mem.u32(0x800F2738), 0}, {}, {}, only(), any, {}},
              {"a chain record that is inactive or has +0x2B set is passed over, its link followed",
               {{chain_record.u8(0x2B), 1},
@@ -95,14 +96,14 @@ TEST(StageJChainAgainstSecondList, WalksEveryChainRecordOverTheList) {
                {resident_80020F7C, chain_record, other}},
               {},
               any,
-              {{cursor, 2}, {cursor, 1}, {cursor, 0}}},
+              {{object_pass_cursor, 2}, {object_pass_cursor, 1}, {object_pass_cursor, 0}}},
              {"a hand-over that clears the count ends the inner pass",
               {{count, 2},
                {other.u8(0), 1},
                {other.u8(2), 23},
                {chain_record.u32(0x24), next_chain_record},
                {next_chain_record.u8(0), 1}},
-              {resident_80020F7C, [](Machine& m) { m.set(cursor, 0); }},
+              {resident_80020F7C, [](Machine& m) { m.set(object_pass_cursor, 0); }},
               {{resident_80020F7C, chain_record, object}, {resident_80020F7C, next_chain_record, object}}},
          });
 }

@@ -7,7 +7,7 @@ constexpr Record mover = record(0), first = record(1), second = record(2), third
                  reference_c4 = record(5), list = record(6), earlier = record(7);
 constexpr Address meet_at_placement = 0x801097FC, resident_8001F650 = 0x8001F650, meet_margined_cylinder = 0x80109C00,
                   resident_80024BD8 = 0x80024BD8;
-constexpr Place cursor = mem.u8(0x1F800182), candidate = mem.u32(0x1F800080);
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), bind_candidate_ptr = mem.u32(0x1F800080);
 
 /// Three objects in list A of the second descriptor, each with its two reference records.
 Values listed_a(u8 first_kind, u8 second_kind, u8 third_kind) {
@@ -26,30 +26,30 @@ TEST(ObjectPass, HandsEachActiveObjectOfTheContactKindsToItsContact) {
               {{meet_margined_cylinder, mover, first, reference_c4},
                {meet_at_placement, mover, second, reference_c0},
                {resident_8001F650, mover, third, reference_c0}},
-              only({cursor, 0})},
+              only({object_pass_cursor, 0})},
              {"inactive and other kinds pass",
               {{first.u8(0), 0xFE}, {second.u8(2), 18}},
               {},
-              {{resident_8001F650, mover, third, reference_c0, with({cursor, 0})}},
+              {{resident_8001F650, mover, third, reference_c0, with({object_pass_cursor, 0})}},
               {}},
              {"a contact that ends the walk",
               {},
-              {meet_margined_cylinder, sets({cursor, 0}, 0)},
+              {meet_margined_cylinder, sets({object_pass_cursor, 0}, 0)},
               {meet_margined_cylinder},
-              only({cursor, 0})},
+              only({object_pass_cursor, 0})},
              {"a contact that lengthens it",
               {{list.u32(12), first}},
-              {meet_margined_cylinder, {sets({cursor, 3}, 0), 0}},
+              {meet_margined_cylinder, {sets({object_pass_cursor, 3}, 0), 0}},
               {meet_margined_cylinder, resident_8001F650, resident_8001F650, meet_margined_cylinder},
               {}},
-             {"an empty list", {mem.u8(0x1F800150), 0}, {}, {}, only({cursor, 0})},
+             {"an empty list", {mem.u8(0x1F800150), 0}, {}, {}, only({object_pass_cursor, 0})},
          });
 }
 
 /// Three objects in list B of the second descriptor, each of kind 23, with +0x80 halves of 50, 60 and 70.
 Values listed_b() {
-    Values values{{mem.u32(0x1F80014C), list}, {mem.u8(0x1F800152), 3}, {list.u32(0), {first, second, third}},
-                  {mover.s16(0x80), 90},       {candidate, earlier},    {mover.u8(0x15C), 7}};
+    Values values{{mem.u32(0x1F80014C), list}, {mem.u8(0x1F800152), 3},       {list.u32(0), {first, second, third}},
+                  {mover.s16(0x80), 90},       {bind_candidate_ptr, earlier}, {mover.u8(0x15C), 7}};
     int half_80 = 50;
     for (const Record object : {first, second, third}) {
         values +=
@@ -60,8 +60,8 @@ Values listed_b() {
 }
 
 TEST(BindSearch, ReadiesTheRecordForTheFirstObjectThatResident80024BD8Accepts) {
-    const Values bound_to_second{{second.u8(0x29), 1}, {mover.u8(0x164), 1}, {mover.u8(0x15C), 0},
-                                 {candidate, second},  {cursor, 0},          {mover.s16(0x152), 138}};
+    const Values bound_to_second{{second.u8(0x29), 1},         {mover.u8(0x164), 1},    {mover.u8(0x15C), 0},
+                                 {bind_candidate_ptr, second}, {object_pass_cursor, 0}, {mover.s16(0x152), 138}};
     play({"stage-j-01", 0x8010A988, {mover}, listed_b()},
          {
              {"the second accepts",
@@ -80,15 +80,15 @@ TEST(BindSearch, ReadiesTheRecordForTheFirstObjectThatResident80024BD8Accepts) {
               {{first.u8(0x47), 2}, {second.u8(2), 19}},
               {resident_80024BD8, 1},
               {{resident_80024BD8, mover, third, reference_c0}},
-              {{candidate, third}, {mover.s16(0x152), 148}},
+              {{bind_candidate_ptr, third}, {mover.s16(0x152), 148}},
               third},
              {"none accepts",
               {},
               {},
               {resident_80024BD8, resident_80024BD8, resident_80024BD8},
-              only({cursor, 0}),
+              only({object_pass_cursor, 0}),
               earlier},
-             {"an empty list", {mem.u8(0x1F800152), 0}, {}, {}, only({cursor, 0}), earlier},
+             {"an empty list", {mem.u8(0x1F800152), 0}, {}, {}, only({object_pass_cursor, 0}), earlier},
              {"a bind_radius past 16 bits",
               {{mover.s16(0x80), 0x7FF0}},
               {resident_80024BD8, 1},

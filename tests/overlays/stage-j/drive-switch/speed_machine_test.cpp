@@ -3,12 +3,12 @@
 namespace test {
 namespace {
 
-constexpr Record member = record(0), linked = record(1), parent = record(2), record_14 = record(3),
-                 record_3C = record(4);
+constexpr Record member = record(0), linked = record(1), parent = record(2), group_member_14 = record(3),
+                 group_member_3C = record(4);
 constexpr Address member_switch = 0x80115C24, speed_machine = 0x80115958, drive_action = 0x80115700,
                   resident_80074590 = 0x80074590;
 constexpr Place switch_state = member.u8(5), speed_phase = member.u8(6), jolt_state = member.u8(7),
-                trigger_byte = member.u8(0x29), drive_role = member.u8(0x47), drive_speed = member.s16(0x4A),
+                trigger = member.u8(0x29), drive_role = member.u8(0x47), drive_speed = member.s16(0x4A),
                 drive_step = member.s16(0x50), drive_command = member.u8(0x5E), jolt_base = member.u16(0x78),
                 jolt_timer = member.u16(0x7A), wobble_phase = member.s16(0x7C), wobble_amplitude = member.s16(0x7E),
                 linked_half_02 = linked.u16(2), extent = linked.u16(0x3A), scratch_1F80017C = mem.u16(0x1F80017C),
@@ -16,13 +16,13 @@ constexpr Place switch_state = member.u8(5), speed_phase = member.u8(6), jolt_st
 
 const Values group{{member.u32(0xC0), linked},
                    {member.u32(0x10), parent},
-                   {member.u32(0x14), record_14},
-                   {member.u32(0x3C), record_3C}};
+                   {member.u32(0x14), group_member_14},
+                   {member.u32(0x3C), group_member_3C}};
 const Values cases{speed_case_table, {0x801159F4, 0x80115AF8, 0x80115B0C, 0x80115B40, 0x80115B90, 0x80115BAC}};
 
 Values commanded(u8 value, u8 drive_mode) {
     Values stores;
-    for (Record r : {member, parent, record_14, record_3C})
+    for (Record r : {member, parent, group_member_14, group_member_3C})
         stores = stores + Values{{r.u8(0x5E), value}, {r.u8(0x46), drive_mode}};
     return stores;
 }
@@ -33,7 +33,7 @@ TEST(DriveSwitch, TurningOnWobblesCommandsTheGroupAndSounds) {
     play({"stage-j-01 stage-j-11",
           member_switch,
           {member},
-          group + Values{{trigger_byte, 1}, {extent, 640}, {wobble_phase, 99}}},
+          group + Values{{trigger, 1}, {extent, 640}, {wobble_phase, 99}}},
          {
              {"role 1 runs the group in mode 1",
               {drive_role, 1},
@@ -52,7 +52,7 @@ TEST(DriveSwitch, TurningOnWobblesCommandsTheGroupAndSounds) {
              {"role 2 only wobbles", {drive_role, 2}, {}, on, only(Values{{switch_state, 1}} + wobble)},
              {"the wobble's n is at least 1", {{drive_role, 2}, {extent, 319}}, {}, on, {wobble_amplitude, 8}},
              {"and at most 4", {{drive_role, 2}, {extent, 60000}}, {}, on, {wobble_amplitude, 32}},
-             {"no trigger", {{drive_role, 0}, {trigger_byte, 0}}, {}, {{speed_machine, member}}, only()},
+             {"no trigger", {{drive_role, 0}, {trigger, 0}}, {}, {{speed_machine, member}}, only()},
              {"already on", {{drive_role, 0}, {switch_state, 1}}, {}, {{speed_machine, member}}, only()},
              {"switch state 2", {{drive_role, 0}, {switch_state, 2}}, {}, {{speed_machine, member}}, only()},
          });
@@ -60,8 +60,8 @@ TEST(DriveSwitch, TurningOnWobblesCommandsTheGroupAndSounds) {
 
 TEST(DriveSwitch, TurningOffIdlesTheGroup) {
     Values idled{{switch_state, 0}};
-    for (Record r : {member, parent, record_14, record_3C}) idled = idled + Values{{r.u8(0x5E), 0}};
-    play({"stage-j-01 stage-j-11", member_switch, {member}, group + Values{{switch_state, 1}, {trigger_byte, 0}}},
+    for (Record r : {member, parent, group_member_14, group_member_3C}) idled = idled + Values{{r.u8(0x5E), 0}};
+    play({"stage-j-01 stage-j-11", member_switch, {member}, group + Values{{switch_state, 1}, {trigger, 0}}},
          {
              {"role 0", {drive_role, 0}, {}, {{speed_machine, member}}, {}, any, idled},
              {"role 1", {drive_role, 1}, {}, {{speed_machine, member}}, {}, any, idled},

@@ -10,8 +10,9 @@ constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80048894 = 0x8
                   resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C, resident_8003116C = 0x8003116C,
                   resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), parameter = self.u8(3), main_state = self.u8(4), phase = self.u8(5),
-                runs = self.u16(0x40), landed = self.u8(0x5E), y = self.s16(0x32), stop = self.s16(0x76);
-constexpr Place hold = mem.u8(0x800BF809);
+                run_counter = self.u16(0x40), has_landed = self.u8(0x5E), y = self.s16(0x32),
+                stop_height = self.s16(0x76);
+constexpr Place hold_flag_byte = mem.u8(0x800BF809);
 constexpr Place probe_angle = mem.s16(0x1F8001A0), probe_reading = mem.u16(0x1F8001A2),
                 probe_height = mem.u16(0x1F8001A4);
 
@@ -41,27 +42,27 @@ TEST(FallingObject, SetUpTakesItsDelayFromTheTableAndWaits) {
            .calls = {},
            .stores = {{self.u16(0x80), {120, 240, 200, 340}},
                       {main_state, 1},
-                      {landed, 0},
+                      {has_landed, 0},
                       {self.u8(0xB), 22},
                       {self.u32(0x7C), 0x80113C70},
                       {self.u8(0xD), 1},
                       {self.u32(0x78), 0x8011C090},
-                      {runs, 9}}}});
+                      {run_counter, 9}}}});
 }
 
 TEST(FallingObject, WaitsOutItsDelayUnlessHeld) {
     play({"stage-j-01 stage-j-04", falling_behaviour, {self}, in_phase(0)},
          {
-             {"counting", {runs, 3}, {}, {}, only({runs, 2})},
-             {"held", {{runs, 3}, {hold, 1}}, {}, {}, only()},
+             {"counting", {run_counter, 3}, {}, {}, only({run_counter, 2})},
+             {"held", {{run_counter, 3}, {hold_flag_byte, 1}}, {}, {}, only()},
              // A delay of 0 starts a count of 65536 runs.
-             {"a delay of 0", {runs, 0}, {}, {}, only({runs, 0xFFFF})},
+             {"a delay of 0", {run_counter, 0}, {}, {}, only({run_counter, 0xFFFF})},
              {"the delay is out",
-              {runs, 1},
+              {run_counter, 1},
               {},
               {{place_at_main_actor, self, with({ra, 0x80118B88})},
                {resident_80074590, 6, 22, 0, with({ra, 0x80118B98})}},
-              only({runs, 0})},
+              only({run_counter, 0})},
          });
 }
 
@@ -69,35 +70,46 @@ TEST(FallingObject, FallsUntilTheStopHeightOrTheLastRun) {
     const Calls lands{{resident_8007778C, self, with({ra, 0x80118BA8})},
                       {resident_80074590, 140, -2, 0, with({ra, 0x80118C10})},
                       {set_off_landing_effects, self, with({ra, 0x80118C18})}};
-    const Values landed_fields{{runs, 7}, {landed, 1}, {phase, 2}};
-    play({"stage-j-01 stage-j-04", falling_behaviour, {self}, in_phase(1) + Values{{parameter, 2}, {stop, 10000}}},
+    const Values landed_fields{{run_counter, 7}, {has_landed, 1}, {phase, 2}};
+    play({"stage-j-01 stage-j-04",
+          falling_behaviour,
+          {self},
+          in_phase(1) + Values{{parameter, 2}, {stop_height, 10000}}},
          {
-             {"a step", {{y, 1000}, {runs, 50}}, {}, {{resident_8007778C, self}}, only({{y, 1130}, {runs, 49}})},
-             // Heights compare signed: a negative y is far from the stop height.
-             {"a negative y",
-              {{y, -1600}, {runs, 50}, {stop, 100}},
+             {"a step",
+              {{y, 1000}, {run_counter, 50}},
               {},
               {{resident_8007778C, self}},
-              only({{y, -1470}, {runs, 49}})},
-             {"just short", {{y, 9869}, {runs, 50}}, {}, {{resident_8007778C, self}}, only({{y, 9999}, {runs, 49}})},
+              only({{y, 1130}, {run_counter, 49}})},
+             // Heights compare signed: a negative y is far from the stop height.
+             {"a negative y",
+              {{y, -1600}, {run_counter, 50}, {stop_height, 100}},
+              {},
+              {{resident_8007778C, self}},
+              only({{y, -1470}, {run_counter, 49}})},
+             {"just short",
+              {{y, 9869}, {run_counter, 50}},
+              {},
+              {{resident_8007778C, self}},
+              only({{y, 9999}, {run_counter, 49}})},
              {"reaches the stop height",
-              {{y, 9870}, {runs, 50}},
+              {{y, 9870}, {run_counter, 50}},
               {},
               lands,
-              only(landed_fields + Values{{y, 10000}, {runs, 7}})},
-             {"the last run", {{y, 0}, {runs, 1}}, {}, lands, only(landed_fields + Values{{y, 130}})},
+              only(landed_fields + Values{{y, 10000}, {run_counter, 7}})},
+             {"the last run", {{y, 0}, {run_counter, 1}}, {}, lands, only(landed_fields + Values{{y, 130}})},
              {"a count that was 0 is out at once",
-              {{y, 0}, {runs, 0}},
+              {{y, 0}, {run_counter, 0}},
               {},
               lands,
               only(landed_fields + Values{{y, 130}})},
              // The stop height compares signed too: a negative one is still reached.
              {"a stop height below zero",
-              {{y, -1200}, {runs, 50}, {stop, -1100}},
+              {{y, -1200}, {run_counter, 50}, {stop_height, -1100}},
               {},
               lands,
               only(landed_fields + Values{{y, -1070}})},
-             {"held", {{y, 1000}, {runs, 50}, {hold, 1}}, {}, {{resident_8007778C, self}}, only()},
+             {"held", {{y, 1000}, {run_counter, 50}, {hold_flag_byte, 1}}, {}, {{resident_8007778C, self}}, only()},
          });
 }
 
@@ -108,25 +120,30 @@ TEST(FallingObject, TheLandingCallsA1FollowsTheParameter) {
     };
     for (const Case c : std::vector<Case>{{2, -2}, {1, 0}, {0, 2}, {0x81, 0}, {0x40, -126}, {0x41, -128}}) {
         SCOPED_TRACE(c.parameter);
-        play({"stage-j-01", falling_behaviour, {self}, in_phase(1) + Values{{parameter, c.parameter}, {runs, 1}}},
-             {{"lands", {}, {}, {etc, {resident_80074590, 140, c.a1, 0}, etc}}});
+        play(
+            {"stage-j-01", falling_behaviour, {self}, in_phase(1) + Values{{parameter, c.parameter}, {run_counter, 1}}},
+            {{"lands", {}, {}, {etc, {resident_80074590, 140, c.a1, 0}, etc}}});
     }
 }
 
 TEST(FallingObject, WaitsAfterLandingAndRetires) {
     play({"stage-j-01 stage-j-04", falling_behaviour, {self}, in_phase(2)},
          {
-             {"counting", {runs, 2}, {}, {{resident_8007778C, self, with({ra, 0x80118C3C})}}, only({runs, 1})},
+             {"counting",
+              {run_counter, 2},
+              {},
+              {{resident_8007778C, self, with({ra, 0x80118C3C})}},
+              only({run_counter, 1})},
              {"the hold flag does not stop it",
-              {{runs, 2}, {hold, 1}},
+              {{run_counter, 2}, {hold_flag_byte, 1}},
               {},
               {{resident_8007778C, self}},
-              only({runs, 1})},
+              only({run_counter, 1})},
              {"the wait is out",
-              {runs, 1},
+              {run_counter, 1},
               {},
               {{resident_8007778C, self}},
-              only({{runs, 0}, {flags, 2}, {main_state, 2}})},
+              only({{run_counter, 0}, {flags, 2}, {main_state, 2}})},
              {"another phase", {phase, 3}, {}, {}, only()},
          });
     play({"stage-j-01 stage-j-04", falling_behaviour, {self}},
@@ -157,9 +174,8 @@ Values main_actor_at(s16 x, s16 y, s16 z) {
 
 // The fractional halves of the position are the object's own and stay.
 const Values fractions{{self.u16(0x2C), 0xABCD}, {self.u16(0x34), 0x1234}, {phase, 0}};
-const Values placed{
-    {runs, 50},         {flags, 1},  {phase, 1}, {self.s16(0x2E), 400}, {y, -1600}, {self.s16(0x36), 900},
-    {self.u8(0x2A), 7}, {stop, 2950}};
+const Values placed{{run_counter, 50},     {flags, 1},         {phase, 1},         {self.s16(0x2E), 400}, {y, -1600},
+                    {self.s16(0x36), 900}, {self.u8(0x2A), 7}, {stop_height, 2950}};
 
 TEST(FallingObjectPlacement, StandsAtTheMainActorLess2600InYAndProbesAroundThePoint) {
     const Values companion{{companion_record.u32(0x10), self}, {companion_record.u16(0x48), 0},
@@ -183,14 +199,14 @@ TEST(FallingObjectPlacement, StandsAtTheMainActorLess2600InYAndProbesAroundThePo
                    {resident_80048894, self, with({{self.s16(0x2E), 272}, {self.s16(0x36), 900}, {ra, 0x80118A18}})}},
               .holds = only(fractions + placed + companion
                             + Values{{self.u32(0x10), companion_record}, {companion_record.u16(0x4A), 0}, {phase, 1}}),
-              .stores = {{runs, 50},
+              .stores = {{run_counter, 50},
                          {flags, 1},
                          {phase, 1},
                          {self.s16(0x2E), 400},
                          {y, -1600},
                          {self.s16(0x36), 900},
                          {self.u8(0x2A), 7},
-                         {stop, 2950},
+                         {stop_height, 2950},
                          {self.u32(0x10), companion_record},
                          {companion_record.u32(0x10), self},
                          {companion_record.u16(0x48), 0},
@@ -234,14 +250,14 @@ TEST(FallingObjectPlacement, StandsAtTheMainActorLess2600InYAndProbesAroundThePo
               .answers = Answers{probing(0, 400, 900), {resident_800310F4, 0}},
               .calls = {{resident_80048894, self}, {resident_800310F4, 2826, 0}},
               .holds = only(fractions + placed + Values{{self.u32(0x10), 0}}),
-              .stores = {{runs, 50},
+              .stores = {{run_counter, 50},
                          {flags, 1},
                          {phase, 1},
                          {self.s16(0x2E), 400},
                          {y, -1600},
                          {self.s16(0x36), 900},
                          {self.u8(0x2A), 7},
-                         {stop, 2950},
+                         {stop_height, 2950},
                          {self.u32(0x10), 0}}},
          });
 }

@@ -16,8 +16,8 @@ constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), 
                 axis_angle = self.u16(0x60), tilt_target = self.s16(0x62), next_pattern = self.s16(0x64),
                 jump_elevation = self.s16(0x70), motion_signal = self.u8(0x79), body_radius = self.s16(0x80),
                 height_low = self.s16(0x84), height_high = self.s16(0x86), axis_reverse = self.u8(0xBE),
-                progress_800BF809 = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
-                ref_z = mem.s16(0x1F800164);
+                progress_800BF809 = mem.u8(0x800BF809), ref_position_x = mem.s16(0x1F800160),
+                ref_position_y = mem.s16(0x1F800162), ref_position_z = mem.s16(0x1F800164);
 
 const Values scene{{state, 6}, {axis_angle, 0x300}, {body_radius, 90}, {height_low, 170}, {height_high, 270}};
 
@@ -31,7 +31,10 @@ TEST(LaunchState, DoesNothingWhileProgressByte800BF809IsSetOrPastItsSubStates) {
 }
 
 TEST(LaunchState, ChoosesASideThenTurnsOntoTheAxis) {
-    play({"stage-j-01", launch_state, {self}, scene + Values{{ref_x, 500}, {ref_z, 700}, {heading, 0x100}}},
+    play({"stage-j-01",
+          launch_state,
+          {self},
+          scene + Values{{ref_position_x, 500}, {ref_position_z, 700}, {heading, 0x100}}},
          {
              {"against the axis, still turning",
               {sub_state, 0},
@@ -55,8 +58,10 @@ TEST(LaunchState, ChoosesASideThenTurnsOntoTheAxis) {
 
 TEST(LaunchState, OnTheAxisItAimsAtThePointFromRefPosition) {
     // Heading 0: the cosine is 4096 and the sine 0, so the forward distance is the x offset.
-    const Values aiming = scene + Values{{sub_state, 1}, {axis_angle, 0}, {x, 100},    {y, -50},        {z, 40},
-                                         {ref_x, 400},   {ref_y, 30},     {ref_z, 90}, {move_speed, 77}};
+    const Values aiming =
+        scene
+        + Values{{sub_state, 1},       {axis_angle, 0},      {x, 100},        {y, -50}, {z, 40}, {ref_position_x, 400},
+                 {ref_position_y, 30}, {ref_position_z, 90}, {move_speed, 77}};
     const auto row = [&](const char* name, s32 angle, s16 kept) {
         return Row{name,
                    {},

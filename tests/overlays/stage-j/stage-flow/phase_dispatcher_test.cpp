@@ -9,7 +9,7 @@ constexpr Address update_stage = 0x8010A554, resident_8002288C = 0x8002288C, res
                   resident_8001F650 = 0x8001F650, chain_against_first_list = 0x8010A234,
                   chain_against_second_list = 0x8010A3D8, first_list_against_second = 0x80109F08,
                   take_state_request = 0x80109AE0, foreign = 0x80115000;
-constexpr Place phase = actor.u8(0), bound_object_ptr = actor.u32(0x158);
+constexpr Place stage_phase = actor.u8(0), bound_object_ptr = actor.u32(0x158);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010A5A8, 0x8010A678, 0x8010A750, foreign, 0x8010A5A8}}};
 const Calls tail{
@@ -22,12 +22,15 @@ TEST(StageJPhaseDispatcher, ThePhaseChoosesTheSequence) {
         full = Calls{{resident_80022760, actor}, {first_list_pass, actor}} + second_list;
     play({"stage-j-01", update_stage, {}, lists},
          {
-             {"the second list alone", {phase, 0}, {}, Calls{{resident_8002288C, actor}} + second_list + tail},
-             {"both lists", {phase, 1}, {}, Calls{{resident_8002288C, actor}} + full + tail},
-             {"the tail alone", {phase, 2}, {}, Calls{{resident_8002288C, actor}} + tail},
-             {.name = "a foreign word", .given = {phase, 3}, .calls = {{resident_8002288C, actor}}, .exit = foreign},
-             {"phase 8 takes both", {phase, 8}, {}, Calls{{resident_8002288C, actor}} + full + tail},
-             {"and so does 255", {phase, 255}, {}, Calls{{resident_8002288C, actor}} + full + tail},
+             {"the second list alone", {stage_phase, 0}, {}, Calls{{resident_8002288C, actor}} + second_list + tail},
+             {"both lists", {stage_phase, 1}, {}, Calls{{resident_8002288C, actor}} + full + tail},
+             {"the tail alone", {stage_phase, 2}, {}, Calls{{resident_8002288C, actor}} + tail},
+             {.name = "a foreign word",
+              .given = {stage_phase, 3},
+              .calls = {{resident_8002288C, actor}},
+              .exit = foreign},
+             {"phase 8 takes both", {stage_phase, 8}, {}, Calls{{resident_8002288C, actor}} + full + tail},
+             {"and so does 255", {stage_phase, 255}, {}, Calls{{resident_8002288C, actor}} + full + tail},
          });
 }
 
@@ -49,7 +52,7 @@ TEST(StageJPhaseDispatcher, TheMainActorMeetsTheSecondListByKind) {
     for (int case_phase : {0, 1}) {
         const Calls before =
             case_phase == 0 ? Calls{resident_8002288C} : Calls{resident_8002288C, resident_80022760, first_list_pass};
-        play({"stage-j-01", update_stage, {}, lists + Values{{phase, case_phase}}},
+        play({"stage-j-01", update_stage, {}, lists + Values{{stage_phase, case_phase}}},
              {
                  {"each kind", {}, {}, before + met + tail, {{object_pass_cursor, 0}}},
                  {"while it is bound to nothing", {bound_object_ptr, 1}, {}, before + met + tail},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), motion = record(1), record_q = record(2);
+constexpr Record self = record(0), motion = record(1), point_record = record(2);
 constexpr Address turn_to_point_state = 0x8010EA9C, touches_main_actor = 0x8010BFA8, choose_state = 0x8010C094,
                   resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8, resident_80041768 = 0x80041768,
                   resident_80074590 = 0x80074590, resident_80031220 = 0x80031220;
@@ -14,7 +14,7 @@ const Values set_up{{mem.u32(0x8010914C), {0x8010EAEC, 0x8010EB54, 0x8010EBCC, 0
                     {state, 5},
                     {heading, 0x100},
                     {self.u32(0x38), motion},
-                    {self.u32(0xDC), record_q},
+                    {self.u32(0xDC), point_record},
                     {mem.s16(0x1F800160), -300},
                     {mem.s16(0x1F800164), 700}};
 
@@ -44,9 +44,9 @@ TEST(StateFive, TurnsToTheFixedPointThenWaitsForItsMotionWord) {
              {"motion word 10: two resident calls, the second with the point of the record at +0xDC",
               {{sub_state, 1},
                {motion.u16(2), 10},
-               {record_q.u16(0x2C), 11},
-               {record_q.u16(0x30), 22},
-               {record_q.u16(0x34), 33}},
+               {point_record.u16(0x2C), 11},
+               {point_record.u16(0x30), 22},
+               {point_record.u16(0x34), 33}},
               {},
               {{resident_80074590, 134, 0, 0}, {resident_80031220, 2822, halves({11, 22, 33}), 0}},
               only({sub_state, 2})},

@@ -15,8 +15,8 @@ constexpr Place kind_active_byte = self.u8(0), frame_update_flag = self.u8(1), m
                 state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7), hold_frames = self.u8(0x2B),
                 state_timer = self.u16(0x40), heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BFA1A = mem.u8(0x800BFA1A),
-                state_table = mem.u32(0x80109164);
-constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+                state_targets = mem.u32(0x80109164);
+constexpr Place ref_position_x = mem.s16(0x1F800160), ref_position_z = mem.s16(0x1F800164);
 
 const Values extents{self.s16(0x80), {90, 180, 170, 270}};
 const Calls tail_calls{{resident_80077E7C, self}, {resident_800518FC, self}};
@@ -113,7 +113,7 @@ TEST(StateMachineDriver, ActivationStartsStateZeroFacingTheReferencePoint) {
     play({"stage-j-01",
           state_machine_driver,
           {self},
-          {fill(self, 0x100, 0xEE), {main_state, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
+          {fill(self, 0x100, 0xEE), {main_state, 0}, {state, 1}, {ref_position_x, -300}, {ref_position_z, 500}}},
          {{"active",
            {},
            {resident_800782B0, 0x12345},
@@ -129,7 +129,7 @@ TEST(StateMachineDriver, ActivationStartsStateZeroFacingTheReferencePoint) {
 }
 
 TEST(StateMachineDriver, ActiveFrameHoldsOrRunsTheStateThenTheTail) {
-    const Values table{state_table,
+    const Values table{state_targets,
                        {0x8010F50C, 0x8010F59C, 0x8010F5AC, 0x8010F5BC, 0x8010F5CC, 0x8010F6A0, 0x8010F6B0}};
     play({"stage-j-01",
           state_machine_driver,
@@ -174,14 +174,15 @@ TEST(StateMachineDriver, ActiveFrameHoldsOrRunsTheStateThenTheTail) {
               {resident_8004190C, 0x8010EA9C},
               tail_clears},
              {.name = "any other table word leaves the routine",
-              .given = {{state, 0}, {state_table, 0x80109000}},
+              .given = {{state, 0}, {state_targets, 0x80109000}},
               .exit = 0x80109000},
          });
 }
 
 TEST(StateMachineDriver, OverlapStateChoosesTestsTheOverlapAndTurns) {
-    const Values given{{main_state, 1}, {state, 0},  {state_table, 0x8010F50C}, {heading, 0x100}, {ref_x, 40},
-                       {ref_z, -40},    {byte_07, 9}};
+    const Values given{{main_state, 1},  {state, 0},           {state_targets, 0x8010F50C},
+                       {heading, 0x100}, {ref_position_x, 40}, {ref_position_z, -40},
+                       {byte_07, 9}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
     play({"stage-j-01",
           state_machine_driver,
@@ -220,7 +221,11 @@ TEST(StateMachineDriver, OverlapStateChoosesTestsTheOverlapAndTurns) {
 }
 
 TEST(StateMachineDriver, RestStateSetsItsTimerCountsDownThenReturnsToStateZero) {
-    const Values given{{main_state, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x8010F5CC}}, {ref_x, 1}, {ref_z, 2}};
+    const Values given{{main_state, 1},
+                       {state, 4},
+                       {state_targets, {0, 0, 0, 0, 0x8010F5CC}},
+                       {ref_position_x, 1},
+                       {ref_position_z, 2}};
     const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
     const Calls timer_set_up{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
     play({"stage-j-01", state_machine_driver, {self}, given},
