@@ -112,7 +112,7 @@ Answer face_reference() {
         RUN(0x8010F370, 0x8010F39C, section::pass_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::retiring) goto call_8007A624;
+        WHEN(Life::ending) goto call_8007A624;
         else goto leave;
 
         // Retried every frame until resident_800519E0 answers 0.
@@ -170,7 +170,7 @@ Answer face_reference() {
         progress_800BF80F = end_value_80F;
         progress_800BF839 = end_value_839;
         progress_800BF83A = end_value_83A;
-        self->main_state() = Life::retiring;
+        self->main_state() = Life::ending;
     per_frame_calls:
         JOIN(0x8010F510, 4);
         if (self->byte_01() == 0) goto leave;

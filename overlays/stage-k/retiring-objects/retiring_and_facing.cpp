@@ -101,7 +101,7 @@ Answer retiring_object(const Member& member) {
             CALL(resident_8004190C(self), 0x8010FD88, 2);
             CALL(resident_800518FC(self), 0x8010FD90, 2);
         }
-        WHEN(Life::retiring) {
+        WHEN(Life::end_state) {
             BLOCK(0x8010FD98, 2);
             CALL(resident_8007A624(self), 0x8010FDA0);
         }
@@ -190,7 +190,7 @@ Answer switching_object(const Member& member) {
             CALL(resident_8004190C(self), 0x8010FC2C, 2);
             CALL(resident_800518FC(self), 0x8010FC34, 2);
         }
-        WHEN(Life::retiring) {
+        WHEN(Life::end_state) {
             BLOCK(0x8010FC3C, 2);
             CALL(resident_8007A624(self), 0x8010FC44);
         }
@@ -243,7 +243,7 @@ Answer facing_object(const Member& member) {
             CALL(resident_8004190C(self), 0x80110068, 2);
             CALL(resident_800518FC(self), 0x80110070, 2);
         }
-        WHEN(Life::retiring) {
+        WHEN(Life::end_state) {
             BLOCK(0x80110078, 2);
             CALL(resident_8007A624(self), 0x80110080);
         }
@@ -307,7 +307,7 @@ Answer facing_object_by_progress_871(const Member& member) {
             CALL(resident_8004190C(self), 0x8011051C, 2);
             CALL(resident_800518FC(self), 0x80110524, 2);
         }
-        WHEN(Life::retiring) {
+        WHEN(Life::end_state) {
             BLOCK(0x8011052C, 2);
             CALL(resident_8007A624(self), 0x80110534);
         }
@@ -352,7 +352,7 @@ Answer always_facing_object(const Member& member) {
             CALL(resident_8004190C(self), 0x8011067C, 2);
             CALL(resident_800518FC(self), 0x80110684, 2);
         }
-        WHEN(Life::retiring) {
+        WHEN(Life::end_state) {
             BLOCK(0x8011068C, 2);
             CALL(resident_8007A624(self), 0x80110694);
         }
