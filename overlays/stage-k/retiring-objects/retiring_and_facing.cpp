@@ -1,8 +1,7 @@
 // Objects of one skeleton: each is set up through resident_800519E0, passes a table and an index to
 // resident_80077C40 and turns toward the reference position at set-up, then either runs until byte 0x800BFA55
-// reaches 2 and retires (retiring),
-// or keeps turning toward the reference position (facing). One member, by byte 0x800BF871, retires or is switched
-// through resident_80077CFC once byte 0x800BFA57 reaches 3.
+// reaches 2 and retires (retiring), or keeps turning toward the reference position (facing). One member, by byte
+// 0x800BF871, retires or is switched through resident_80077CFC once byte 0x800BFA57 reaches 3.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
