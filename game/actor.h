@@ -17,8 +17,9 @@ struct Life {
         inert = 2,        // where state 2 is the inert state
         finish = 2,       // where state 2 is the finish
         ending,           // on every run the behaviour routine hands the record to resident_8007A624
+        retiring = 3,     // stage K's kind objects, rider and tally: resident_8007A624 does each frame's work
         state_3 = 3,      // where the behaviour routine's state 3 makes another call
-        finishing = 3,    // stage R's four-variant actor: the finishing state
+        finishing = 3,    // stage R's four-variant actor and stage K's section objects: the finishing state
         finished = 3,     // where state 3 is the finished state
         release = 3,      // where state 3 is the release
         attached = 1,     // where state 1 is the attached state

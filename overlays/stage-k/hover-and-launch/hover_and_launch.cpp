@@ -197,7 +197,7 @@ Answer hover() {
             CALL(resident_800518FC(self), 0x8010DB1C, 2);
             goto leave;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::finishing) {
             BLOCK(0x8010DB24, 2);
             CALL(resident_8007A624(self), 0x8010DB2C);
         }
@@ -355,7 +355,7 @@ Answer launched() {
             CALL(resident_800518FC(self), 0x8010DF68, 2);
             goto leave;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::finishing) {
             BLOCK(0x8010DF70, 2);
             CALL(resident_8007A624(self), 0x8010DF78);
         }

@@ -1,5 +1,5 @@
 // The behaviour of the kind objects: a set-up on the first run and a per-frame step after it, each picked by the kind
-// through a table in the overlay's data, and the hand-back of a retired record.
+// through a table in the overlay's data, and the retiring state, which hands the whole frame to resident_8007A624.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/stage-k/objects.h"
@@ -46,7 +46,7 @@ Answer kind_object_behaviour_body() {
         RUN(0x80111764, 0x80111790, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) {
+        WHEN(Life::retiring) {
             BLOCK(0x80111BDC, 2);
             CALL(resident_8007A624(self), 0x80111BE4);
         }

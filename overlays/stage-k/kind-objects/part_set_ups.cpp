@@ -59,7 +59,7 @@ Answer link_parts(Address entries) {
             slot->part() = v0;
             place_unturned_part(slot->part(), entry);  // through the link again for each field
             a0 = slot->part();
-            a2 = s32(entry->id());
+            a2 = s32(entry->half_08());
             CALL(resident_80051B04(a0.as<Record>(), value_12, a2), 0x801108C0, 5);
         } while (next_part());
         return done();
@@ -73,7 +73,7 @@ Answer set_up_two_parts() {
         self = a0;
         if (stack_short(two_parts)) {
             BLOCK(0x80110818, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::retiring;
             goto finish;
         }
         BLOCK(0x80110820, 6);
@@ -97,7 +97,7 @@ Answer set_up_craft() {
         self = a0;
         if (stack_short(craft_parts)) {
             BLOCK(0x80110954, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::retiring;
             goto finish;
         }
         BLOCK(0x8011095C, 4);
@@ -106,7 +106,7 @@ Answer set_up_craft() {
             RUN(0x8011096C, 0x801109F4, link_parts(craft_entries));
         }
         BLOCK(0x80110A08, 6);
-        self->part(0)->angle_0A() = craft_part_0_half_0A;
+        self->part(0)->half_0A() = craft_part_0_half_0A;
         self->kind_variant() = 0;
         CALL(resident_800517F8(self), 0x80110A20, 2);
         anchor_actor_ptr = self;

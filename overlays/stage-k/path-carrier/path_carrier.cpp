@@ -90,7 +90,7 @@ Answer run_carrier() {
         RUN(0x8010F594, 0x8010F5C0, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto call_8007A624;
+        WHEN(Life::end_state) goto call_8007A624;
         else goto leave;
 
         // Retried every frame until resident_800519E0 answers 0.

@@ -1,8 +1,7 @@
 // Objects of one skeleton: each is set up through resident_800519E0, passes a table and an index to
 // resident_80077C40 and turns toward the reference position at set-up, then either runs until byte 0x800BFA55
-// reaches 2 and retires (retiring),
-// or keeps turning toward the reference position (facing). One member, by byte 0x800BF871, retires or is switched
-// through resident_80077CFC once byte 0x800BFA57 reaches 3.
+// reaches 2 and retires (retiring), or keeps turning toward the reference position (facing). One member, by byte
+// 0x800BF871, retires or is switched through resident_80077CFC once byte 0x800BFA57 reaches 3.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -101,7 +100,7 @@ Answer retiring_object(const Member& member) {
             CALL(resident_8004190C(self), 0x8010FD88, 2);
             CALL(resident_800518FC(self), 0x8010FD90, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x8010FD98, 2);
             CALL(resident_8007A624(self), 0x8010FDA0);
         }
@@ -190,7 +189,7 @@ Answer switching_object(const Member& member) {
             CALL(resident_8004190C(self), 0x8010FC2C, 2);
             CALL(resident_800518FC(self), 0x8010FC34, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x8010FC3C, 2);
             CALL(resident_8007A624(self), 0x8010FC44);
         }
@@ -243,7 +242,7 @@ Answer facing_object(const Member& member) {
             CALL(resident_8004190C(self), 0x80110068, 2);
             CALL(resident_800518FC(self), 0x80110070, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x80110078, 2);
             CALL(resident_8007A624(self), 0x80110080);
         }
@@ -307,7 +306,7 @@ Answer facing_object_by_progress_871(const Member& member) {
             CALL(resident_8004190C(self), 0x8011051C, 2);
             CALL(resident_800518FC(self), 0x80110524, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x8011052C, 2);
             CALL(resident_8007A624(self), 0x80110534);
         }
@@ -352,7 +351,7 @@ Answer always_facing_object(const Member& member) {
             CALL(resident_8004190C(self), 0x8011067C, 2);
             CALL(resident_800518FC(self), 0x80110684, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x8011068C, 2);
             CALL(resident_8007A624(self), 0x80110694);
         }

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), data = record(1), packets = record(2), table = record(8);
-constexpr Place heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0), scroll = self.u16(0x28), flag = self.u8(3),
-                countdown = self.u8(0x38), section = mem.u8(0x800BF871), progress_800BFA55 = mem.u8(0x800BFA55),
-                buffer = mem.u32(0x800BF544), slot_2047 = table.u32(0x1FFC), slot_2046 = table.u32(0x1FF8);
+constexpr Place camera_heading = mem.s16(0x1F8000F2), camera_pitch = mem.s16(0x1F8000F0), scroll = self.u16(0x28),
+                flag = self.u8(3), countdown = self.u8(0x38), area_section = mem.u8(0x800BF871),
+                progress_800BFA55 = mem.u8(0x800BFA55), prim_buffer_ptr = mem.u32(0x800BF544),
+                slot_2047 = table.u32(0x1FFC), slot_2046 = table.u32(0x1FF8);
 constexpr Address resident_80083DE0 = 0x80083DE0, draw_four_bands = 0x8010BB64, draw_three_bands = 0x8010BCA8,
                   draw_backdrop = 0x8010BE30;
 
@@ -49,10 +50,10 @@ TEST(StageKBackdrop, ScrollsWithTheCameraAndWraps) {
     play({"stage-k", 0x8010BA4C, {}, layer},
          {
              {"heading and pitch 0", {}, {}, {}, only({{scroll, {32, 96}}, {countdown, 9}, {sp, stack + 8}})},
-             {"half a turn", {heading, 2048}, {}, {}, {scroll, {160, 96}}},
-             {"heading -4096", {heading, -4096}, {}, {}, {scroll, {(1312 + 2304) % 256, 96}}},
-             {"pitch -2048", {pitch, -2048}, {}, {}, {scroll, {32, 221}}},
-             {"pitch 2048, past the wrap size", {pitch, 2048}, {}, {}, {scroll, {32, (1140 + 96) % 253}}},
+             {"half a turn", {camera_heading, 2048}, {}, {}, {scroll, {160, 96}}},
+             {"heading -4096", {camera_heading, -4096}, {}, {}, {scroll, {(1312 + 2304) % 256, 96}}},
+             {"pitch -2048", {camera_pitch, -2048}, {}, {}, {scroll, {32, 221}}},
+             {"pitch 2048, past the wrap size", {camera_pitch, 2048}, {}, {}, {scroll, {32, (1140 + 96) % 253}}},
              {"counting", {countdown, 2}, {}, {}, {{countdown, 1}, {flag, 0}}},
              {"counted out", {countdown, 1}, {}, {}, {{countdown, 0}, {flag, 1}}},
              {"past zero", {countdown, 0}, {}, {}, {{countdown, 255}, {flag, 1}}},
@@ -69,7 +70,7 @@ Values band(Record quad, s32 top, s32 bottom, u32 top_colour, u32 bottom_colour)
 }
 
 const Values sky_scene = {
-    {buffer, packets}, {mem.u32(0x800ED8C8), table}, {slot_2047, 0x123456}, {slot_2046, 0x654321}};
+    {prim_buffer_ptr, packets}, {mem.u32(0x800ED8C8), table}, {slot_2047, 0x123456}, {slot_2046, 0x654321}};
 
 TEST(StageKBackdrop, FourBandsFollowThePitch) {
     play({"stage-k", draw_four_bands, {}, sky_scene},
@@ -84,9 +85,13 @@ TEST(StageKBackdrop, FourBandsFollowThePitch) {
                              {(packets + 72).u32(0), 0x08000000 | (packets.address + 36)},
                              {(packets + 108).u32(0), 0x08000000 | (packets.address + 72)},
                              {slot_2047, packets + 108},
-                             {buffer, packets + 144}})},
-             {.name = "pitch 100", .given = {pitch, 100}, .holds = band(packets + 72, 64, 124, 0xEA9898, 0x390000)},
-             {.name = "pitch -100", .given = {pitch, -100}, .holds = band(packets + 72, 175, 235, 0xEA9898, 0x390000)},
+                             {prim_buffer_ptr, packets + 144}})},
+             {.name = "pitch 100",
+              .given = {camera_pitch, 100},
+              .holds = band(packets + 72, 64, 124, 0xEA9898, 0x390000)},
+             {.name = "pitch -100",
+              .given = {camera_pitch, -100},
+              .holds = band(packets + 72, 175, 235, 0xEA9898, 0x390000)},
          });
 }
 
@@ -96,7 +101,7 @@ TEST(StageKBackdrop, ThreeBandsComeWithTheirModePacket) {
     play({"stage-k", draw_three_bands, {}, sky_scene},
          {
              {.name = "pitch 0",
-              .calls = {{resident_80083DE0, mode, 0, 1, 0, 0, with({buffer, mode})}},
+              .calls = {{resident_80083DE0, mode, 0, 1, 0, 0, with({prim_buffer_ptr, mode})}},
               .holds = only({band(packets, 144, 204, 0xF8F8A8, 0xF87C54),
                              band(packets + 36, 204, 264, 0xF87C54, 0xBA3E2A),
                              band(packets + 72, 264, 464, 0xBA3E2A, 0x7C0000),
@@ -105,8 +110,8 @@ TEST(StageKBackdrop, ThreeBandsComeWithTheirModePacket) {
                              {(packets + 72).u32(0), 0x08000000 | (packets.address + 36)},
                              {mode.u32(0), 0x02000000 | (packets.address + 72)},
                              {slot_2046, mode},
-                             {buffer, packets + 120}})},
-             {.name = "pitch 100", .given = {pitch, 100}, .holds = band(packets, 88, 148, 0xF8F8A8, 0xF87C54)},
+                             {prim_buffer_ptr, packets + 120}})},
+             {.name = "pitch 100", .given = {camera_pitch, 100}, .holds = band(packets, 88, 148, 0xF8F8A8, 0xF87C54)},
          });
 }
 
@@ -134,41 +139,44 @@ const Values tile_scene = {sky_scene,
                            {{self.u16(4), {0x8015, clut_base}},
                             {self.u8(0x10), {columns, rows}},
                             {self.u32(0x14), data},
-                            {section, 4},
+                            {area_section, 4},
                             {scroll, {160, 120}}}};
 
 TEST(StageKBackdrop, TheSectionChoosesTheBackground) {
     constexpr Record mode = packets + 5632;
     const Values tiles_linked = {
-        {mode.u32(0), 0x02000000 | packets.address}, {slot_2047, mode}, {buffer, packets + 5644}};
-    play(
-        {"stage-k", draw_backdrop, {self}, tile_scene},
-        {
-            {"section 0", {section, 0}, {}, {}, only({sp, stack})},
-            {"section 2", {section, 2}, {}, {}, only()},
-            {"section 3", {section, 3}, {}, {}, only()},
-            {"sky only", {section, 1}, {}, {{draw_four_bands, self}}, only()},
-            {"sky only, the byte 0x800BFA55 at 4", {{section, 1}, {progress_800BFA55, 4}}, {}, {}, only()},
-            {"tiles", {}, {}, {{resident_80083DE0, mode, 0, 0, 0x8015, 0}}, tiles_linked},
-            {"section 6, the tiles only", {section, 6}, {}, {{resident_80083DE0, mode, 0, 0, 0x8015, 0}}, tiles_linked},
-            {"three bands and the tiles",
-             {section, 5},
-             {},
-             {draw_three_bands, {resident_80083DE0, mode, 0, 0, 0x8015, 0}},
-             tiles_linked},
-        });
+        {mode.u32(0), 0x02000000 | packets.address}, {slot_2047, mode}, {prim_buffer_ptr, packets + 5644}};
+    play({"stage-k", draw_backdrop, {self}, tile_scene},
+         {
+             {"section 0", {area_section, 0}, {}, {}, only({sp, stack})},
+             {"section 2", {area_section, 2}, {}, {}, only()},
+             {"section 3", {area_section, 3}, {}, {}, only()},
+             {"sky only", {area_section, 1}, {}, {{draw_four_bands, self}}, only()},
+             {"sky only, the byte 0x800BFA55 at 4", {{area_section, 1}, {progress_800BFA55, 4}}, {}, {}, only()},
+             {"tiles", {}, {}, {{resident_80083DE0, mode, 0, 0, 0x8015, 0}}, tiles_linked},
+             {"section 6, the tiles only",
+              {area_section, 6},
+              {},
+              {{resident_80083DE0, mode, 0, 0, 0x8015, 0}},
+              tiles_linked},
+             {"three bands and the tiles",
+              {area_section, 5},
+              {},
+              {draw_three_bands, {resident_80083DE0, mode, 0, 0, 0x8015, 0}},
+              tiles_linked},
+         });
     play({"stage-k", draw_backdrop, {self}, tile_scene},
          {
              {.name = "four bands drawn",
-              .given = {{section, 1}, {progress_800BFA55, 3}},
+              .given = {{area_section, 1}, {progress_800BFA55, 3}},
               .answers = {draw_four_bands, runs},
-              .holds = {{buffer, packets + 144}, {slot_2047, packets + 108}}},
+              .holds = {{prim_buffer_ptr, packets + 144}, {slot_2047, packets + 108}}},
              {.name = "three bands in slot 2046, the tiles in slot 2047",
-              .given = {section, 5},
+              .given = {area_section, 5},
               .answers = {draw_three_bands, runs},
               .holds = {{slot_2046, packets + 108},
                         {slot_2047, packets + 120 + 5632},
-                        {buffer, packets + 120 + 5644},
+                        {prim_buffer_ptr, packets + 120 + 5644},
                         {(packets + 120).u32(8), {xy(-8, -8), clut_base << 16}}}},
          });
 }
@@ -218,7 +226,7 @@ TEST(StageKBackdrop, WritesEachSpriteInOrder) {
     stores += {{sprite(15, 21).u32(0), ((0x03000000 | packets.address) & 0xFF000000) | 0x123456},
                {mode.u32(0), 0x02000000 | packets.address},
                {slot_2047, mode},
-               {buffer, packets + 5644}};
+               {prim_buffer_ptr, packets + 5644}};
     play({"stage-k", draw_backdrop, {self}, {tile_scene, {{self.u8(0x10), {1, 1}}, {data.u16(0), tile}}}},
          {{.name = "every store", .stores = stores}});
 }

@@ -9,10 +9,10 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   place_at_anchor = 0x80111CFC;
-constexpr Place byte_1 = self.u8(1), main_state = self.u8(4), sub_state = self.u8(5), flags_0B = self.u8(0x0B),
+constexpr Place byte_1 = self.u8(1), main_state = self.u8(4), section_sub_state = self.u8(5), flags_0B = self.u8(0x0B),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56), byte_5E = self.u8(0x5E);
-constexpr Place section = mem.u8(0x800BF871), byte_841 = mem.u8(0x800BF841);
+constexpr Place area_section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841);
 
 const Values resources{{mem.u32(0x800ECF90), 0x80201490},
                        {mem.u32(0x800ECFA0), 0x802014A0},
@@ -22,7 +22,7 @@ const Values resources{{mem.u32(0x800ECF90), 0x80201490},
 // ---- the hovering object ----
 
 TEST(HoverObject, SetUpWaitsForResident800519E0ThenTakesTheSectionsTables) {
-    const Values tables{{section, 2}, {mem.u16(0x80115CB4 + 4), 0x0123}, {mem.u32(0x80115C9C + 8), 0x80300000}};
+    const Values tables{{area_section, 2}, {mem.u16(0x80115CB4 + 4), 0x0123}, {mem.u32(0x80115C9C + 8), 0x80300000}};
     play({"stage-k", hover, {self}, resources + tables},
          {
              {"resident_800519E0 answers nonzero",
@@ -64,7 +64,7 @@ TEST(HoverObject, BobsWhileByte841IsClear) {
                           {resident_800518FC, self}},
               only({{byte_1, 1}, {self.u16(0x50), 164}, {fine_y, 0x00100000 + bob * 32}})},
              {"held by byte 0x800BF841",
-              {byte_841, 1},
+              {progress_800BF841, 1},
               {},
               hover_upkeep + Calls{{resident_800518FC, self}},
               only({byte_1, 1})},
@@ -72,22 +72,30 @@ TEST(HoverObject, BobsWhileByte841IsClear) {
 }
 
 TEST(HoverObject, SectionSteps) {
-    play({"stage-k", hover, {self}, {{main_state, 1}, {byte_841, 1}}},
+    play({"stage-k", hover, {self}, {{main_state, 1}, {progress_800BF841, 1}}},
          {
-             {"sinks", {{section, 4}, {sub_state, 1}, {y, -2000}}, {}, {etc}, only({{byte_1, 1}, {y, -2008}})},
-             {"sinking ends below -2099",
-              {{section, 4}, {sub_state, 1}, {y, -2092}},
+             {"sinks",
+              {{area_section, 4}, {section_sub_state, 1}, {y, -2000}},
               {},
               {etc},
-              only({{byte_1, 1}, {y, -2100}, {sub_state, 2}})},
-             {"still sinking", {{section, 4}, {sub_state, 1}, {y, -2091}}, {}, {etc}, only({{byte_1, 1}, {y, -2099}})},
-             {"not sinking", {{section, 4}, {sub_state, 2}, {y, -2091}}, {}, {etc}, only({byte_1, 1})},
+              only({{byte_1, 1}, {y, -2008}})},
+             {"sinking ends below -2099",
+              {{area_section, 4}, {section_sub_state, 1}, {y, -2092}},
+              {},
+              {etc},
+              only({{byte_1, 1}, {y, -2100}, {section_sub_state, 2}})},
+             {"still sinking",
+              {{area_section, 4}, {section_sub_state, 1}, {y, -2091}},
+              {},
+              {etc},
+              only({{byte_1, 1}, {y, -2099}})},
+             {"not sinking", {{area_section, 4}, {section_sub_state, 2}, {y, -2091}}, {}, {etc}, only({byte_1, 1})},
              {"faces the reference point",
-              {{section, 5}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 30}},
+              {{area_section, 5}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 30}},
               {math::atan2, 0x7234},
               hover_upkeep + Calls{{math::atan2, -80, -60}, {resident_800518FC, self}},
               only({{byte_1, 1}, {heading, 0x0234}})},
-             {"section 6", {section, 6}, {}, hover_upkeep + Calls{{resident_800518FC, self}}, only({byte_1, 1})},
+             {"section 6", {area_section, 6}, {}, hover_upkeep + Calls{{resident_800518FC, self}}, only({byte_1, 1})},
          });
 }
 
@@ -103,7 +111,7 @@ TEST(HoverObject, LaterStates) {
 // ---- the launched object ----
 
 TEST(LaunchObject, SetUp) {
-    const Values tables{{section, 1}, {mem.u16(0x80116050 + 2), 0x0800}, {mem.u32(0x80116038 + 4), 0x80310000}};
+    const Values tables{{area_section, 1}, {mem.u16(0x80116050 + 2), 0x0800}, {mem.u32(0x80116038 + 4), 0x80310000}};
     play({"stage-k", launched, {self}, resources + tables + Values{{main_state, 0}, {flags_0B, 0x7F}}},
          {
              {"resident_800519E0 answers nonzero",
@@ -132,7 +140,12 @@ TEST(LaunchObject, SetUp) {
 
 TEST(LaunchObject, LaunchMovesOnceInTheSameFrame) {
     Machine m("stage-k");
-    m.given({{main_state, 1}, {section, 4}, {sub_state, 1}, {flags_0B, 0xC5}, {heading, 0x0400}, {fine_y, -2000 << 16}})
+    m.given({{main_state, 1},
+             {area_section, 4},
+             {section_sub_state, 1},
+             {flags_0B, 0xC5},
+             {heading, 0x0400},
+             {fine_y, -2000 << 16}})
         .answer(math::cos, -17)
         .answer(math::sin, 4095);
     m.call(launched, self);
@@ -149,7 +162,7 @@ TEST(LaunchObject, LaunchMovesOnceInTheSameFrame) {
                            {self.s16(0x4A), -8192},
                            {self.s16(0x50), 256},
                            {flags_0B, 0x05},
-                           {sub_state, 2},
+                           {section_sub_state, 2},
                            {fine_y, (-2000 << 16) - (8192 << 8)},
                            {fine_x, -2 * 3072},
                            {self.s16(0x4A), -7936},
@@ -157,8 +170,8 @@ TEST(LaunchObject, LaunchMovesOnceInTheSameFrame) {
 }
 
 TEST(LaunchObject, FlightEndsOnceYIsMinus1200OrMore) {
-    const Values flying{{main_state, 1},          {section, 4},          {sub_state, 2},      {self.s16(0x44), 3072},
-                        {self.s16(0x4A), 0x7F80}, {self.s16(0x50), 256}, {self.s16(0x48), 3}, {self.s16(0x4C), -5}};
+    const Values flying{{main_state, 1},          {area_section, 4},     {section_sub_state, 2}, {self.s16(0x44), 3072},
+                        {self.s16(0x4A), 0x7F80}, {self.s16(0x50), 256}, {self.s16(0x48), 3},    {self.s16(0x4C), -5}};
     play({"stage-k", launched, {self}, flying},
          {
              {"y still below -1200",
@@ -170,19 +183,19 @@ TEST(LaunchObject, FlightEndsOnceYIsMinus1200OrMore) {
                     {fine_x, 9216},
                     {self.s16(0x4A), -32640},
                     {fine_z, -15360}})},
-             {"y reaches -1200", {fine_y, -1230 << 16}, {}, {etc}, {{sub_state, 3}}},
+             {"y reaches -1200", {fine_y, -1230 << 16}, {}, {etc}, {{section_sub_state, 3}}},
              {"the launch reaches -1200 at once",
-              {{sub_state, 1}, {fine_y, -1100 << 16}, {heading, 0}},
+              {{section_sub_state, 1}, {fine_y, -1100 << 16}, {heading, 0}},
               {},
               {etc},
-              {{sub_state, 3}}},
+              {{section_sub_state, 3}}},
              {"byte +0x5E set skips resident_8004190C",
               {byte_5E, 1},
               {},
               {resident_80077E7C, resident_80041098, resident_800518FC},
               {}},
              {"done",
-              {sub_state, 3},
+              {section_sub_state, 3},
               {},
               {resident_80077E7C, resident_80041098, resident_8004190C, resident_800518FC},
               only({byte_1, 1})},
@@ -191,7 +204,7 @@ TEST(LaunchObject, FlightEndsOnceYIsMinus1200OrMore) {
 
 const Values section_5_cases{{mem.u32(0x801090CC), {0x8010DE04, 0x8010DE60, 0x8010DE7C, 0x8010DE8C, 0x8010DEDC}}};
 const Values riding{{main_state, 1},
-                    {section, 5},
+                    {area_section, 5},
                     {byte_5E, 1},
                     {mem.u32(0x1F800248), anchor},
                     {x, 100},
@@ -207,19 +220,19 @@ TEST(LaunchObject, Section5Steps) {
     play({"stage-k", launched, {self}, section_5_cases + riding},
          {
              {"takes the offset",
-              {sub_state, 0},
+              {section_sub_state, 0},
               {},
               ride,
-              only({{byte_1, 1}, {flags_0B, 0x01}, {sub_state, 1}, {self.u16(0x4E), {0xFF38, 20, 0}}, {y, 0}})},
-             {"rides and raises y by 20", {sub_state, 1}, {}, ride, only({{byte_1, 1}, {y, 0}})},
-             {"rides", {sub_state, 2}, {}, ride, only({byte_1, 1})},
+              only({{byte_1, 1}, {flags_0B, 0x01}, {section_sub_state, 1}, {self.u16(0x4E), {0xFF38, 20, 0}}, {y, 0}})},
+             {"rides and raises y by 20", {section_sub_state, 1}, {}, ride, only({{byte_1, 1}, {y, 0}})},
+             {"rides", {section_sub_state, 2}, {}, ride, only({byte_1, 1})},
              {"past the table",
-              {sub_state, 5},
+              {section_sub_state, 5},
               {},
               {resident_80077E7C, resident_80041098, resident_800518FC},
               only({byte_1, 1})},
              {"a foreign table word leaves",
-              {{sub_state, 1}, {mem.u32(0x801090D0), 0x80001234}},
+              {{section_sub_state, 1}, {mem.u32(0x801090D0), 0x80001234}},
               {},
               {etc},
               {},
@@ -232,16 +245,16 @@ TEST(LaunchObject, Section5Steps) {
 
 TEST(LaunchObject, TimedFlightCountsThirtyFrames) {
     Machine m("stage-k");
-    m.given(section_5_cases).given(riding).given({{sub_state, 3}, {heading, 0}});
+    m.given(section_5_cases).given(riding).given({{section_sub_state, 3}, {heading, 0}});
     m.call(launched, self);
     EXPECT_EQ(m[self.s16(0x40)], 29);
-    EXPECT_EQ(m[sub_state], 4u);
+    EXPECT_EQ(m[section_sub_state], 4u);
     EXPECT_EQ(m[flags_0B], 0xC1u);  // the timed launch keeps bits 6 and 7
     EXPECT_EQ(m[self.s16(0x4A)], -7936);
     for (int frame = 2; frame <= 30; ++frame) {
         SCOPED_TRACE(frame);
         m.call(launched, self);
-        EXPECT_EQ(m[sub_state], frame < 30 ? 4u : 5u);
+        EXPECT_EQ(m[section_sub_state], frame < 30 ? 4u : 5u);
     }
     EXPECT_EQ(m[self.s16(0x40)], 0);
     EXPECT_EQ(m[self.s16(0x4A)], s16(-8192 + 30 * 256));

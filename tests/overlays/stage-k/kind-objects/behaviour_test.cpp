@@ -8,9 +8,9 @@ constexpr Address kind_object_behaviour = 0x80111744, resident_80051B70 = 0x8005
                   resident_80077B38 = 0x80077B38, resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624,
                   resident_80079634 = 0x80079634, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_rand = 0x8009A450, set_up_table = 0x8011A6D4;
-constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), variant = self.u8(0x5E), byte_1 = self.u8(1),
-                event_step = mem.u8(0x800BFA58), word_858 = mem.u32(0x800BF858), word_85C = mem.u32(0x800BF85C),
-                resource = mem.u32(0x800ECF80);
+constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), kind_variant = self.u8(0x5E),
+                byte_1 = self.u8(1), event_step = mem.u8(0x800BFA58), progress_800BF858 = mem.u32(0x800BF858),
+                progress_800BF85C = mem.u32(0x800BF85C), resource_800ECF80 = mem.u32(0x800ECF80);
 
 /// Kind 5 with its set-up word, or kind 2 with its per-frame word.
 Values set_up_word(Address target) { return {{life, 0}, {kind, 5}, {mem.u32(0x80109118 + 20), target}}; }
@@ -72,7 +72,7 @@ TEST(KindObject, SetUpsThroughResident80051B70AndThePartRoutines) {
 }
 
 TEST(KindObject, SetUpsFromTheTableAt8011A6D4) {
-    const Values given{{resource, 0xABCD},
+    const Values given{{resource_800ECF80, 0xABCD},
                        fill(self + 0x40, 0x30, 0xEE),
                        {self.u8(0x0B), 0xEE},
                        {self.s16(0x2E), 7},
@@ -83,14 +83,14 @@ TEST(KindObject, SetUpsFromTheTableAt8011A6D4) {
         {life, 1}, {self.u32(0x3C), 0xABCD}, {self.u8(0x0B), 16}, {self.u8(0x47), 0}, {self.u16(0x5A), {0, 0}}};
     const auto fixed = [&](int v, int entry) {
         return Row{"fixed",
-                   set_up_word(0x801118C0) + Values{variant, v},
+                   set_up_word(0x801118C0) + Values{kind_variant, v},
                    {},
                    {{resident_80077B38, self, set_up_table, entry}},
                    only({cleared, {self.s16(0x2E), 1600}, {self.s16(0x32), -860}, {self.s16(0x36), 2400}})};
     };
     const auto bouncing = [&](int v, int s, int entry, int angle, int radius, int y) {
         return Row{"bouncing",
-                   set_up_word(0x80111934) + Values{{variant, v}, {event_step, s}},
+                   set_up_word(0x80111934) + Values{{kind_variant, v}, {event_step, s}},
                    {},
                    {{resident_80077B38, self, set_up_table, entry}},
                    only({cleared,
@@ -120,7 +120,8 @@ TEST(KindObject, NumberLabelIsWrittenOnceAndWaitsForEventStep) {
     const Values copied{{self.s16(0x0E), 3}, {self.s16(0x54), {-5, 6, 7}}};
     const auto writes = [&](int value_85C, int value_858, int n) {
         return Row{"writes",
-                   set_up_word(0x8011181C) + Values{{word_85C, value_85C}, {word_858, value_858}, {event_step, 1}},
+                   set_up_word(0x8011181C)
+                       + Values{{progress_800BF85C, value_85C}, {progress_800BF858, value_858}, {event_step, 1}},
                    {resident_80079634, 3},
                    {{resident_80079634, n, self + 0x44}},
                    only({copied, {life, 1}, {phase, 0}})};
@@ -131,7 +132,7 @@ TEST(KindObject, NumberLabelIsWrittenOnceAndWaitsForEventStep) {
              writes(3, 12, 1203),
              writes(0xFFFFFFFF, 0x2000000, 0xC7FFFFFF),  // the product wraps at 32 bits
              {"waits",
-              set_up_word(0x8011181C) + Values{{word_858, 4}, {event_step, 0}},
+              set_up_word(0x8011181C) + Values{{progress_800BF858, 4}, {event_step, 0}},
               {resident_80079634, 3},
               {{resident_80079634, 4, self + 0x44}},
               only({copied, {life, 0}, {phase, 1}})},

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), part_0 = record(1), part_1 = record(2), part_2 = record(3);
 constexpr Address set_up_two_parts = 0x801107DC, set_up_craft = 0x80110918, resident_8007AAE8 = 0x8007AAE8,
                   resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8;
-constexpr Place stack_count = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8), anchor = mem.u32(0x1F800248);
+constexpr Place object_stack_count = mem.s16(0x800ED098), life = self.u8(4), part_count = self.u8(8),
+                anchor_actor_ptr = mem.u32(0x1F800248);
 
 /// Five halves an entry, e0 to e4: e0 goes to +6, e1 to e3 to +0, +2 and +4, e4 to resident_80051B04; the craft's
 /// entries follow the first routine's.
@@ -23,8 +24,8 @@ TEST(KindPartSetUps, RetireWithTooFewRecords) {
     for (const auto& [routine, parts, fewer] : {std::tuple{set_up_two_parts, 2, 1}, std::tuple{set_up_craft, 3, 2}}) {
         play({"stage-k", routine, {self}, {{life, 1}, entries}},
              {
-                 {"one short", {stack_count, fewer}, {}, {}, only({{count, parts}, {life, 3}})},
-                 {"negative", {stack_count, -1}, {}, {}, only({{count, parts}, {life, 3}})},
+                 {"one short", {object_stack_count, fewer}, {}, {}, only({{part_count, parts}, {life, 3}})},
+                 {"negative", {object_stack_count, -1}, {}, {}, only({{part_count, parts}, {life, 3}})},
              });
     }
 }
@@ -39,7 +40,7 @@ TEST(KindPartSetUps, PairedPartsWithTheirExtents) {
                     resident_8007AAE8,
                     {resident_80051B04, part_1, 12, -1}},
                    only({{life, 1},
-                         {count, 2},
+                         {part_count, 2},
                          {self.u8(9), 2},
                          {self.u8(0x0D), 0},
                          {self.u32(0xC0), {part_0, part_1}},
@@ -48,12 +49,12 @@ TEST(KindPartSetUps, PairedPartsWithTheirExtents) {
                          {self.u16(0x80), {140, 280, 140, 140}},
                          {self.u8(0x0B), kept}})};
     };
-    play({"stage-k", set_up_two_parts, {self}, {{life, 1}, {stack_count, 2}, entries, dirty}, three_parts},
+    play({"stage-k", set_up_two_parts, {self}, {{life, 1}, {object_stack_count, 2}, entries, dirty}, three_parts},
          {links(0x3F, 0x80), links(0x7F, 0xC0), links(0xC1, 0xC0)});
 }
 
 TEST(KindPartSetUps, CraftPublishesItself) {
-    play({"stage-k", set_up_craft, {self}, {{life, 1}, {stack_count, 3}, entries, dirty}, three_parts},
+    play({"stage-k", set_up_craft, {self}, {{life, 1}, {object_stack_count, 3}, entries, dirty}, three_parts},
          {{"links three",
            {},
            {},
@@ -65,7 +66,7 @@ TEST(KindPartSetUps, CraftPublishesItself) {
             {resident_80051B04, part_2, 12, 52},
             {resident_800517F8, self}},
            only({{life, 1},
-                 {count, 3},
+                 {part_count, 3},
                  {self.u8(9), 3},
                  {self.u8(0x0D), 0},
                  {self.u8(0x5E), 0},
@@ -73,7 +74,7 @@ TEST(KindPartSetUps, CraftPublishesItself) {
                  {part_0.s16(0), {1, 2, 3, -1, 0, 1024, 0}},
                  {part_1.s16(0), {4, 5, 6, 0, 0, 0, 0}},
                  {part_2.s16(0), {7, 8, 9, 1, 0, 0, 0}},
-                 {anchor, self}})}});
+                 {anchor_actor_ptr, self}})}});
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr Address walk = 0x8010EC30, jump = 0x8010EF28, resident_isqrt = 0x80084
 constexpr Place progress = self.s16(0x44), offset_x = self.s16(0x48), offset_y = self.s16(0x4A),
                 vertical_speed = self.s16(0x4A), offset_z = self.s16(0x4C), progress_step = self.s16(0x64),
                 cue_flags = self.u16(0x68), phase = self.u8(0x78), main_x = main.s16(0x2E), main_y = main.s16(0x32),
-                main_z = main.s16(0x36), main_heading = main.u16(0x56), tick = mem.u16(0x1F80017C);
+                main_z = main.s16(0x36), main_heading = main.u16(0x56), frame_tick = mem.u16(0x1F80017C);
 
 /// Entry 2 of the target table, (400, 80, 600), and the main actor at (100, 50, 200): 500 units in x and z.
 const Values walk_from_start{
@@ -103,9 +103,9 @@ TEST(MainActorWalk, Cues) {
     play({"stage-k", walk, {self}, moving},
          {
              {"none", {}, {}, {}, {}, 0},
-             {"periodic, on a free tick", {{cue_flags, 7}, {tick, 0x0008}}, {}, gives, {cue_flags, 7}, 0},
-             {"periodic, on another tick", {{cue_flags, 7}, {tick, 0x0009}}, {}, {}, {cue_flags, 7}, 0},
-             {"periodic, masked by the whole word", {{cue_flags, 0x47}, {tick, 0x0040}}, {}, {}, {}, 0},
+             {"periodic, on a free tick", {{cue_flags, 7}, {frame_tick, 0x0008}}, {}, gives, {cue_flags, 7}, 0},
+             {"periodic, on another tick", {{cue_flags, 7}, {frame_tick, 0x0009}}, {}, {}, {cue_flags, 7}, 0},
+             {"periodic, masked by the whole word", {{cue_flags, 0x47}, {frame_tick, 0x0040}}, {}, {}, {}, 0},
              {"neither kind", {cue_flags, 0x40}, {}, {}, {cue_flags, 0x40}, 0},
              {"one-shot, gate opens", {{cue_flags, 0x80}, {gate.u8(4), 1}}, {}, gives, {cue_flags, 0xC0}, 0},
              {"one-shot, gate held open", {{cue_flags, 0xC0}, {gate.u8(4), 1}}, {}, {}, {cue_flags, 0xC0}, 0},

@@ -8,7 +8,7 @@ constexpr Record mode_record = record(0), movie_env{0x1F800000};
 constexpr Address work_area_base = 0x80140000, file_name = 0x80150000;
 constexpr Place movie_stop_request = mem.u8(0x1F80019D), movie_status = mem.u8(0x1F80019C),
                 frame_buffer_index = mem.u8(0x1F800135), frame_finished = mem.u16(0x800E809C),
-                movie = mode_record.u8(0x69), frame_done = movie_env.u32(0x34);
+                movie_number = mode_record.u8(0x69), frame_done = movie_env.u32(0x34);
 constexpr Address resident_80089E1C = 0x80089E1C, resident_8008B8F0 = 0x8008B8F0, resident_80075A30 = 0x80075A30,
                   resident_8009A730 = 0x8009A730, resident_8009C784 = 0x8009C784, resident_8009C800 = 0x8009C800,
                   resident_80081218 = 0x80081218;
@@ -71,9 +71,9 @@ void plays_its_steps(const Player& p) {
             {.name = "start: the movie number and double speed, the mode issued until taken",
              .given = {p.step, 0},
              .calls = {{resident_80089E1C, 14, points_to({pointee.u8(0), 0x80}), 0}, {resident_80089E1C, 14, any, 0}},
-             .holds = only({{movie, 1}, {p.step, 1}}),
+             .holds = only({{movie_number, 1}, {p.step, 1}}),
              .result = 0,
-             .stores = {{movie, 1}, {p.step, 1}}},
+             .stores = {{movie_number, 1}, {p.step, 1}}},
             {.name = "one pass of waiting", .given = {p.step, 1}, .calls = {}, .holds = only({p.step, 2}), .result = 0},
             {.name = "file search",
              .given = {p.step, 2},
@@ -165,7 +165,7 @@ TEST(MovieDecoder, SetUpAimsAtTheFrameAreaThatFrameBufferIndexDoesNotName) {
           0x80112AE0,
           {movie_env, 1, 2, 3, 256},
           {{mem.u32(0x1F800138), mode_record},
-           {movie, 1},
+           {movie_number, 1},
            {mem.u32(0x8011A6AC + 12 + 4), work_area_base},
            fill(movie_env, 0x38, 0xEE)}},
          {{.name = "frame buffer 0 current",

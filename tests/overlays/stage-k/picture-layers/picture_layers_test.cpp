@@ -9,13 +9,14 @@ constexpr Address resident_80083CC0 = 0x80083CC0, resident_80083C70 = 0x80083C70
                   resident_80083DE0 = 0x80083DE0, resident_link_primitive = 0x80083C30, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80;
 constexpr Address buffer = 0x80170000, table = 0x80160000;
-constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), buffer_select = mem.u8(0x1F800135);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x800ED8C8),
+                buffer_select_byte = mem.u8(0x1F800135);
 constexpr Place sway_angle = mem.s32(0x80115898), sway_counter = mem.s32(0x8011589C),
                 sway_amplitude = mem.s32(0x8011A6CC), sway_falling = mem.s32(0x8011A6D0),
                 fade_counter = mem.s32(0x8011A6C8), fade_level = mem.s32(0x8011A6C4);
 constexpr Place slot_0 = mem.u32(table), slot_2047 = mem.u32(table + 0x1FFC);
 
-const Values buffers{{prim, buffer}, {ot, table}};
+const Values buffers{{prim_buffer_ptr, buffer}, {ot_base_ptr, table}};
 
 constexpr Place at(Address packet, u32 offset, u8 bytes, bool is_signed = false) {
     return {Place::memory, packet + offset, bytes, is_signed};
@@ -58,7 +59,7 @@ TEST(StageKSwayLayer, FiveSpritesOfVideoMemoryShiftedOnTheEllipse) {
               {sway_amplitude, -6},
               {},
               {resident_cos, resident_sin, sway_calls(0x10)},
-              sway_strips(0, 0) + Values{{sway_angle, 1136}, {sway_counter, 39}, {prim, buffer + 172}},
+              sway_strips(0, 0) + Values{{sway_angle, 1136}, {sway_counter, 39}, {prim_buffer_ptr, buffer + 172}},
               0},
              // A = 256 x 384 >> 8 = 384; x = 3 x 4096 x 384 >> 18, y = -2048 x 384 >> 18 rounded down.
              {"amplitude 256",
@@ -73,7 +74,7 @@ TEST(StageKSwayLayer, FiveSpritesOfVideoMemoryShiftedOnTheEllipse) {
               {{resident_cos, 1136}, {resident_sin, 1136}, sway_calls(0x10)},
               sway_strips(1, -1)},
              {"rows 0 to 255 as the source",
-              {{sway_amplitude, 0}, {buffer_select, 1}},
+              {{sway_amplitude, 0}, {buffer_select_byte, 1}},
               {},
               {resident_cos, resident_sin, sway_calls(0)},
               sway_strips(0, 0)},
@@ -155,7 +156,7 @@ Values picture_strips(const Layout& layout, u32 pass_0_weight, u32 pass_1_weight
 TEST(StageKPictureStep, EachPictureIsDrawnTwiceWithItsColourTablesWeighedByTheFade) {
     // fade_counter 100: fade level 110, so the weights 55 and 73.
     const Values step = buffers + Values{{fade_counter, 100}, {sway_amplitude, 10}, {sway_falling, 1}};
-    const Values after{{fade_counter, 101}, {fade_level, 110}, {sway_amplitude, 6}, {prim, buffer + 204}};
+    const Values after{{fade_counter, 101}, {fade_level, 110}, {sway_amplitude, 6}, {prim_buffer_ptr, buffer + 204}};
     const struct {
         const char* name;
         u32 picture;
@@ -180,42 +181,45 @@ TEST(StageKPictureStep, TheLastPacketIsLinkedByHandIntoSlot2047) {
            {etc, {resident_80083DB0, last_packet, 1}},
            {{mem.u32(last_packet), 0x02000010},
             {slot_2047, 0x5A000000 | (last_packet & 0xFFFFFF)},
-            {prim, last_packet + 12}}}});
+            {prim_buffer_ptr, last_packet + 12}}}});
 }
 
 // The sway amplitude rises by 6 until it is 256 or more, then falls by 4 while it is above 0; the fade level is
 // 2 x fade_counter - 90, held to 0 to 255.
 TEST(StageKPictureStep, TheSwayAndTheFadeRunTheirCourse) {
-    play({"stage-k", cross_fade_step, {0}, buffers},
-         {
-             {"rising",
-              {{sway_amplitude, -256}, {sway_falling, 0}},
-              {},
-              {etc},
-              {{sway_amplitude, -250}, {sway_falling, 0}}},
-             {"256 reached in the same call",
-              {{sway_amplitude, 252}, {sway_falling, 0}},
-              {},
-              {etc},
-              {{sway_amplitude, 258}, {sway_falling, 1}}},
-             {"falling past zero",
-              {{sway_amplitude, 2}, {sway_falling, 1}},
-              {},
-              {etc},
-              {{sway_amplitude, -2}, {sway_falling, 1}}},
-             {"and then it stays",
-              {{sway_amplitude, -2}, {sway_falling, 1}, {fade_counter, 1}},
-              {},
-              {etc},
-              only(Values{{sway_amplitude, -2}, {fade_counter, 2}, {fade_level, 0}, {prim, any}, {slot_2047, any}}
-                   + fill(buffer, 204, any))},
-             {"level held to 0", {fade_counter, 44}, {}, {etc}, {{fade_level, 0}, {fade_counter, 45}}, 0},
-             {"level 254", {fade_counter, 172}, {}, {etc}, {{fade_level, 254}, {fade_counter, 173}}, 0},
-             {"level held to 255", {fade_counter, 173}, {}, {etc}, {{fade_level, 255}, {fade_counter, 174}}, 0},
-             {"the last call before done", {fade_counter, 229}, {}, {etc}, {fade_counter, 230}, 0},
-             {"done", {fade_counter, 230}, {}, {etc}, {fade_counter, 231}, 1},
-             {"and done on", {fade_counter, 5000}, {}, {etc}, {{fade_counter, 5001}, {fade_level, 255}}, 1},
-         });
+    play(
+        {"stage-k", cross_fade_step, {0}, buffers},
+        {
+            {"rising",
+             {{sway_amplitude, -256}, {sway_falling, 0}},
+             {},
+             {etc},
+             {{sway_amplitude, -250}, {sway_falling, 0}}},
+            {"256 reached in the same call",
+             {{sway_amplitude, 252}, {sway_falling, 0}},
+             {},
+             {etc},
+             {{sway_amplitude, 258}, {sway_falling, 1}}},
+            {"falling past zero",
+             {{sway_amplitude, 2}, {sway_falling, 1}},
+             {},
+             {etc},
+             {{sway_amplitude, -2}, {sway_falling, 1}}},
+            {"and then it stays",
+             {{sway_amplitude, -2}, {sway_falling, 1}, {fade_counter, 1}},
+             {},
+             {etc},
+             only(
+                 Values{
+                     {sway_amplitude, -2}, {fade_counter, 2}, {fade_level, 0}, {prim_buffer_ptr, any}, {slot_2047, any}}
+                 + fill(buffer, 204, any))},
+            {"level held to 0", {fade_counter, 44}, {}, {etc}, {{fade_level, 0}, {fade_counter, 45}}, 0},
+            {"level 254", {fade_counter, 172}, {}, {etc}, {{fade_level, 254}, {fade_counter, 173}}, 0},
+            {"level held to 255", {fade_counter, 173}, {}, {etc}, {{fade_level, 255}, {fade_counter, 174}}, 0},
+            {"the last call before done", {fade_counter, 229}, {}, {etc}, {fade_counter, 230}, 0},
+            {"done", {fade_counter, 230}, {}, {etc}, {fade_counter, 231}, 1},
+            {"and done on", {fade_counter, 5000}, {}, {etc}, {{fade_counter, 5001}, {fade_level, 255}}, 1},
+        });
 }
 
 TEST(StageKPictureStep, FromTheResetTheCourseTakes231CallsAndEachWrites376Bytes) {
@@ -235,13 +239,13 @@ TEST(StageKPictureStep, FromTheResetTheCourseTakes231CallsAndEachWrites376Bytes)
                                     {sway_falling, 0},
                                     {sway_angle, 0},
                                     {sway_counter, 0},
-                                    {prim, buffer},
-                                    {ot, table}}));
+                                    {prim_buffer_ptr, buffer},
+                                    {ot_base_ptr, table}}));
     EXPECT_THAT(machine, Stored({{fade_level, 0}, {fade_counter, 0}, {sway_amplitude, -256}, {sway_falling, 0}}));
     for (int call = 1; call <= 231; ++call) {
-        machine.given({prim, buffer});
+        machine.given({prim_buffer_ptr, buffer});
         EXPECT_EQ(machine.call(cross_fade_step, 0), call == 231 ? 1 : 0) << call;
-        EXPECT_EQ(machine[prim], buffer + 376) << call;
+        EXPECT_EQ(machine[prim_buffer_ptr], buffer + 376) << call;
         if (call == 86) {
             EXPECT_THAT(machine, Holds({{sway_amplitude, 260}, {sway_falling, 1}}));
         }
@@ -263,7 +267,7 @@ TEST(StageKModePacketLink, ItPassesItsArgumentsOnAndLinksThePacket) {
            {},
            {},
            {{resident_80083DE0, buffer, 2, 3, 0x1A, 0x55}, {resident_link_primitive, table + 28, buffer}},
-           only({prim, buffer + 12})}});
+           only({prim_buffer_ptr, buffer + 12})}});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ constexpr Record list = record(0), grid = record(1), corners = record(2);
 constexpr Place count = list.u8(6), area_section = mem.u8(0x800BF871);
 constexpr Place view_sector_radius = mem.u32(0x800A3F90), view_sector_half_angle = mem.u32(0x800A3F94);
 constexpr Place camera_x = mem.s16(0x1F8000D2), camera_z = mem.s16(0x1F8000DA);
-constexpr Place pitch = mem.s16(0x1F8000F0), heading = mem.s16(0x1F8000F2);
+constexpr Place camera_pitch = mem.s16(0x1F8000F0), camera_heading = mem.s16(0x1F8000F2);
 constexpr Address set_up_cell_list = 0x8010B8EC, list_cells_in_sector = 0x8010B200, scan_triangle = 0x8010B61C,
                   list_row_cells = 0x8010B4EC;
 
@@ -130,7 +130,8 @@ TEST(GridScan, ListsTheCoveredCells) {
 }
 
 // The camera at (6400, 3200) with heading 100 and pitch 0; the sector's edges turn to 3541 and 355.
-const Values unpitched_camera = {{camera_x, 6400}, {camera_z, 3200}, {heading, 100}, {pitch, 0}, {count, 9}};
+const Values unpitched_camera = {
+    {camera_x, 6400}, {camera_z, 3200}, {camera_heading, 100}, {camera_pitch, 0}, {count, 9}};
 const Answers unpitched_turns = {{math::sin, {-1000, 1000, 0, 7}}, {math::cos, {3900, 3900, 4096}}};
 const Calls unpitched_calls = {{math::sin, 3541}, {math::cos, 3541}, {math::sin, 355}, {math::cos, 355},
                                {math::sin, 0},    {math::sin, -100}, {math::cos, -100}};
@@ -153,7 +154,12 @@ TEST(ViewSector, BuildsTheSectorInCells) {
     play({"stage-k",
           list_cells_in_sector,
           {list},
-          {grid_of(6, 7), {camera_x, -100}, {camera_z, 0}, {heading, -4096}, {pitch, -1024}, {area_section, 6}},
+          {grid_of(6, 7),
+           {camera_x, -100},
+           {camera_z, 0},
+           {camera_heading, -4096},
+           {camera_pitch, -1024},
+           {area_section, 6}},
           {{math::sin, {-2048, 2048, -4096, 0}}, {math::cos, {3547, 3547, 4096}}}},
          {{"pulled back",
            {},
