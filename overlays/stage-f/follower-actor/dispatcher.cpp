@@ -1,6 +1,7 @@
 // The follower's behaviour routine, and its mode 0: it waits for progress_800BF816 and progress_800BF817 and for
 // progress_800BFA2C, starts table 0x80134D00, steers toward the reference point until its x is below 3301 and then
-// until progress_800BF80F is 1, and is placed at x 4000, z 6700 and starts table 0x80134D28 before mode 1 takes over.
+// until the sequence byte 0x800BF80F is 1, and is placed at x 4000, z 6700 and starts table 0x80134D28 before mode 1
+// takes over.
 #include "game/resources.h"
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
@@ -87,7 +88,7 @@ Answer mode_0_body() {
         CASE(0x801263B4, 2) {
             CALL(resident_8007703C(self), 0x801263BC, 3);
             CALL(steer_toward_ref(self, 0), 0x801263C8, 5);
-            if (progress_800BF80F != 1) goto finish;
+            if (sequence_byte != 1) goto finish;
             BLOCK(0x801263DC, 3);
             self->mode_state() = self->mode_state() + 1;
             goto finish;

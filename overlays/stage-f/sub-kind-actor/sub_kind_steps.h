@@ -82,7 +82,7 @@ inline Answer sweep_heading(Ptr<SubKindActor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(resident_8007703C(self), 0x08, 4);
-        step = self->update_step();
+        step = self->sweep_step();
         v0 = 1;
         if (step == sweep_waiting) goto wait;
         BLOCK(0x18, 2);
@@ -96,7 +96,7 @@ inline Answer sweep_heading(Ptr<SubKindActor> self) {
         if (v1 != sweep_begins) goto done_for_now;
         BLOCK(0x3C, 3);
         CALL(resident_80074590(call_80074590_a0, 0, 0), 0x48, 3);
-        v0 = self->update_step() + 1;
+        v0 = self->sweep_step() + 1;
         goto next_step;
     turn:
         BLOCK(0x54, 9);
@@ -105,12 +105,12 @@ inline Answer sweep_heading(Ptr<SubKindActor> self) {
         if (s16(v0) >= sweep_limit) goto done_for_now;
         BLOCK(0x78, 6);
         progress_800BFA2C = sweep_over;
-        v0 = self->update_step();
+        v0 = self->sweep_step();
         self->heading() = sweep_final_heading;
         v0 = v0 + 1;
     next_step:
         JOIN(0x90, 1);
-        self->update_step() = v0;
+        self->sweep_step() = v0;
     done_for_now:
         JOIN(0x94, 4);
         v0 = self->call_flag();

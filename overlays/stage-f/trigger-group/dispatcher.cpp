@@ -190,7 +190,7 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A758, 6);
             if ((main_actor->byte_174() & MainByte174::bit_04) != 0) goto run_six_steps;
             BLOCK(0x8011A770, 2);
-            self->step_state() = running_link;
+            self->step_state() = running_timed_trigger;
             goto follow_up;
         run_six_steps:
             BLOCK(0x8011A778, 2);

@@ -138,7 +138,7 @@ Answer switch_over() {
         goto finish;
     back_to_timed:
         BLOCK(0x8011AAB8, 2);
-        self->step_state() = running_link;
+        self->step_state() = running_timed_trigger;
         goto finish;
     wait_for_gate_byte:
         BLOCK(0x8011AAC0, 4);

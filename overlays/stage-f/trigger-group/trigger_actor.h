@@ -44,7 +44,7 @@ inline constexpr Routine six_step_sequence{0x801199C0}, timed_trigger{0x80119C84
 enum WatchState : u8 { watching_trigger, running_gated };
 enum WatchSubState : u8 { untriggered, triggered };
 /// The switch-over step's states, in `step_state`.
-enum SwitchState : u8 { running_link, running_six_steps, waiting_for_gate_byte };
+enum SwitchState : u8 { running_timed_trigger, running_six_steps, waiting_for_gate_byte };
 /// What the watch step passes resident_8004ED94 in a0 when the trigger test passes.
 inline constexpr int watch_8004ED94_a0 = 43;
 

@@ -1,5 +1,5 @@
 // Stage F's wandering interaction actor: created from spawn lists, it stands or wanders inside the home area of its
-// spawn entry, and plays its two-part interaction sequence on event code 3. Its word +0x14 holds that spawn entry,
+// spawn entry, and plays its interaction sequence on event code 3. Its word +0x14 holds that spawn entry,
 // which the wander reads as its home record.
 #pragma once
 

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), parent = record(1), new_record = record(2);
 constexpr Address spawn_and_count = 0x80110258, resident_8007AB20 = 0x8007AB20,
                   resident_object_change_state = 0x80054D14, resident_80076D68 = 0x80076D68;
-constexpr Place sub_state = self.u8(6), countdown = self.u16(0x40), phase = self.u8(0x146), gate = mem.u8(0x1F800137);
+constexpr Place sub_state = self.u8(6), countdown = self.u16(0x40), phase = self.u8(0x146),
+                object_gate_byte = mem.u8(0x1F800137);
 
 const Values start{{self.u32(0x10), parent}, {self.u8(5), 9}, {self.u8(7), 4}};
 
@@ -54,15 +55,15 @@ TEST(SpawnAndCount, CountsDown) {
               {},
               only({countdown, 2})},
              {"the end clears object_gate_byte at 2",
-              {{sub_state, 2}, {countdown, 1}, {gate, 2}, {phase, 2}},
+              {{sub_state, 2}, {countdown, 1}, {object_gate_byte, 2}, {phase, 2}},
               {},
               {{resident_object_change_state, self, 2, 6}},
-              {{gate, 0}, {phase, 0}, {self.u8(5), 0}, {sub_state, 0}, {self.u8(7), 0}}},
+              {{object_gate_byte, 0}, {phase, 0}, {self.u8(5), 0}, {sub_state, 0}, {self.u8(7), 0}}},
              {"object_gate_byte at 1 stays",
-              {{sub_state, 2}, {countdown, 1}, {gate, 1}},
+              {{sub_state, 2}, {countdown, 1}, {object_gate_byte, 1}},
               {},
               {resident_object_change_state},
-              {{gate, 1}}},
+              {{object_gate_byte, 1}}},
              {"sub-state 3 does nothing", {sub_state, 3}, {}, {}, only()},
          });
 }

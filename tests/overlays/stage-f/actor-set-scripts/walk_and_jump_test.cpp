@@ -9,7 +9,7 @@ constexpr Address walk_and_jump = 0x801110F8, secondary_entry = 0x8011185C, resi
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80, ground_query = 0x8012F1BC,
                   resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), ground_contact = self.u8(0x29), countdown = self.u16(0x40), y = self.s16(0x32),
-                vertical_speed = self.s16(0x4A), target_heading = self.s16(0x7A), attribute = self.u16(0x6A),
+                vertical_speed = self.s16(0x4A), target_heading = self.s16(0x7A), ground_attribute = self.u16(0x6A),
                 last_ground_height = mem.s16(0x1F80019E), scratch_1F80017C = mem.u16(0x1F80017C);
 
 /// The fifteen blocks in address order, the last standing for the two values beyond them too.
@@ -174,12 +174,12 @@ TEST(WalkAndJump, RunsInY) {
               {{sub_state, 6}, {y, -2720}, {scratch_1F80017C, 4}},
               {},
               {resident_80076D68, {resident_80074590, 0x27, -3, -70}, {resident_object_change_state, self, 0x3D, 0}},
-              {{y, -2700}, {attribute, 0}}},
+              {{y, -2700}, {ground_attribute, 0}}},
              {"+0x6A written from y -2699",
               {{sub_state, 6}, {y, -2719}},
               {},
               {resident_80076D68, resident_object_change_state},
-              {{y, -2699}, {attribute, 0x200C}}},
+              {{y, -2699}, {ground_attribute, 0x200C}}},
              {"holds",
               {{sub_state, 6}, {y, -2010}},
               {},
@@ -203,7 +203,7 @@ TEST(WalkAndJump, RunsInY) {
               {{sub_state, 11}, {y, -2290}},
               {},
               {resident_80076D68, {resident_object_change_state, self, 0x34, 0}},
-              {{y, -2310}, {attribute, 0x200C}}},
+              {{y, -2310}, {ground_attribute, 0x200C}}},
              {"and holds",
               {{sub_state, 11}, {y, -2890}},
               {},

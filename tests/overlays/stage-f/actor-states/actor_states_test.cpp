@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), second_record = record(2)
 constexpr Address wait_for_gate = 0x8011237C, set_up_with_companions = 0x80112428;
 constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
                   resident_80054198 = 0x80054198, spawn_link_request_actor = 0x80115334, resident_8003315C = 0x8003315C;
-constexpr Place gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
+constexpr Place object_gate_byte = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
                 progress_800BF871 = mem.u8(0x800BF871);
 
 TEST(GateWait, HoldsUntilTheGateByteClears) {
@@ -21,15 +21,15 @@ TEST(GateWait, HoldsUntilTheGateByteClears) {
               {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with({progress_800BF80E, 0})}},
               released + Values{{parent.u8(0x2B), 1}}},
              {"object_gate_byte set",
-              {gate, 7},
+              {object_gate_byte, 7},
               {},
               {{resident_80076D68, self}},
               {{self.u8(6), 1}, {progress_800BF80E, 1}, {parent.u8(0x2B), 1}},
               7},
-             {"still waiting", {{gate, 7}, {self.u8(6), 1}}, {}, {resident_80076D68}, only(), 7},
+             {"still waiting", {{object_gate_byte, 7}, {self.u8(6), 1}}, {}, {resident_80076D68}, only(), 7},
              {"object_gate_byte cleared during resident_80076D68",
-              {{gate, 7}, {self.u8(6), 1}},
-              {resident_80076D68, sets({gate, 0})},
+              {{object_gate_byte, 7}, {self.u8(6), 1}},
+              {resident_80076D68, sets({object_gate_byte, 0})},
               {resident_80076D68, resident_object_change_state},
               released},
              {"another sub-state", {self.u8(6), 2}, {}, {}, only(), 1},

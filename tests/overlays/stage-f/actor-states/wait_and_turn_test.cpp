@@ -9,7 +9,7 @@ constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590
                   probe_ground = 0x8010DF90;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), state_parameter = self.u8(7),
                 ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.s16(0x32), countdown = self.u16(0x40),
-                fall = self.s16(0x50), heading = self.u16(0x56), action_done = mem.u8(0x800BF80E);
+                fall_speed = self.s16(0x50), heading = self.u16(0x56), action_done = mem.u8(0x800BF80E);
 
 Row expect(const char* name, const Values& given, const Answers& answers, const Values& holds) {
     return {.name = name, .given = given, .answers = answers, .holds = holds};
@@ -32,20 +32,20 @@ TEST(GroundWait, KeepsToTheGroundThenReturnsToState0) {
                {0x80055D5C, self},
                {probe_ground, self}},
               only({{self.u8(0x146), 0}, {countdown, 29}, {sub_state, 1}, {y, 110}, {ground_contact, 0x81}})},
-             expect("falls", {{sub_state, 1}, {fall, 0x2800}}, {},
-                    {{fall, 0x3000}, {fine_y, (110 << 16) + 0x300000}, {countdown, 4}}),
-             expect("faster", {{sub_state, 1}, {fall, 0x2000}}, {}, {{fall, 0x2800}}),
-             expect("rising", {{sub_state, 1}, {fall, -0x4000}}, {}, {{fall, -0x3800}}),
+             expect("falls", {{sub_state, 1}, {fall_speed, 0x2800}}, {},
+                    {{fall_speed, 0x3000}, {fine_y, (110 << 16) + 0x300000}, {countdown, 4}}),
+             expect("faster", {{sub_state, 1}, {fall_speed, 0x2000}}, {}, {{fall_speed, 0x2800}}),
+             expect("rising", {{sub_state, 1}, {fall_speed, -0x4000}}, {}, {{fall_speed, -0x3800}}),
              {"lands above 0x1400",
-              {{sub_state, 1}, {fall, 0x1401}},
+              {{sub_state, 1}, {fall_speed, 0x1401}},
               landed,
               {resident_80076D68, 0x80055D5C, probe_ground, {resident_80074590, 3, 0, 0}},
-              {{fall, 0}}},
+              {{fall_speed, 0}}},
              {"lands without the landing effect",
-              {{sub_state, 1}, {fall, 0x1400}},
+              {{sub_state, 1}, {fall_speed, 0x1400}},
               landed,
               {resident_80076D68, 0x80055D5C, probe_ground},
-              {{fall, 0}}},
+              {{fall_speed, 0}}},
              expect("done waiting", {{sub_state, 1}, {countdown, 0}}, landed,
                     {{state, 0}, {sub_state, 0}, {countdown, 0}}),
              {"starts to hold",
@@ -91,12 +91,12 @@ TEST(GroundWait, StepsOnFromTheSubStateItReadAndCountsFromTheFrameItTested) {
 }
 
 TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
-    play({"stage-g-01", 0x8010B8B8, {self}, {{sub_state, 1}, {countdown, 5}, {fall, 0x1401}}},
+    play({"stage-g-01", 0x8010B8B8, {self}, {{sub_state, 1}, {countdown, 5}, {fall_speed, 0x1401}}},
          {{"stage G lands without the landing effect below 0x1E01",
            {},
            {0x8010B634, sets({ground_contact, 0x81}, 0x81)},
            {resident_80076D68, 0x80055D5C, {0x8010B634, self}},
-           {{fall, 0}}}});
+           {{fall_speed, 0}}}});
     // Stage G ends the hold with a byte store to +6 and another to +7, in this order.
     play({"stage-g-01",
           0x8010B8B8,
@@ -122,8 +122,8 @@ TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
                      {0x8010B634, self}},
            .holds = {{countdown, 29}, {sub_state, 1}},
            .exit = 0x80101234}});
-    play({"stage-i-01", 0x8010C7D4, {self}, {{sub_state, 1}, {countdown, 5}, {fall, 0x3C00}}},
-         {expect("stage I falls slower, to 0x3E00", {}, {}, {{fall, 0x3E00}})});
+    play({"stage-i-01", 0x8010C7D4, {self}, {{sub_state, 1}, {countdown, 5}, {fall_speed, 0x3C00}}},
+         {expect("stage I falls slower, to 0x3E00", {}, {}, {{fall_speed, 0x3E00}})});
 }
 
 TEST(TurnToAngle, TurnsToTheTargetAngle) {
@@ -142,7 +142,7 @@ TEST(TurnToAngle, TurnsToTheTargetAngle) {
               {{sub_state, 1}, {heading, 0x600}},
               {resident_angle_approach, 0x700},
               {{resident_angle_approach, 0x800, 0x600, 0x100}, resident_80076D68, probe_ground},
-              only({{heading, 0x700}, {fall, 0x800}, {fine_y, 0x80000}})},
+              only({{heading, 0x700}, {fall_speed, 0x800}, {fine_y, 0x80000}})},
              {"turned",
               {{sub_state, 1}, {heading, 0x7F0}},
               {{resident_angle_approach, 0x800}, landed},
@@ -173,16 +173,19 @@ TEST(TurnToAngle, TheStartStoresTheTurningSubStateWithoutReadingIt) {
 // Stage G's copy probes with its own routine and makes the landing call only above 0x1E00.
 TEST(TurnToAngle, StageGLandsItsOwnWay) {
     const Answers landed_g{0x8010B634, sets({ground_contact, 0x81}, 0x81)};
-    play(
-        {"stage-g-09", 0x8010BD80, {self}, {{sub_state, 2}}},
-        {
-            {"no landing call at 0x1E00", {fall, 0x1E00}, landed_g, {resident_80076D68, {0x8010B634, self}}, {fall, 0}},
-            {"a landing call above",
-             {fall, 0x1E01},
-             landed_g,
-             {resident_80076D68, 0x8010B634, {resident_80074590, 3, 0, 0}},
-             {fall, 0}},
-        });
+    play({"stage-g-09", 0x8010BD80, {self}, {{sub_state, 2}}},
+         {
+             {"no landing call at 0x1E00",
+              {fall_speed, 0x1E00},
+              landed_g,
+              {resident_80076D68, {0x8010B634, self}},
+              {fall_speed, 0}},
+             {"a landing call above",
+              {fall_speed, 0x1E01},
+              landed_g,
+              {resident_80076D68, 0x8010B634, {resident_80074590, 3, 0, 0}},
+              {fall_speed, 0}},
+         });
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ constexpr Address resident_rand = 0x8009A450, resident_atan2 = 0x80085690, resid
                   grid_ground_probe = 0x80130F50;
 constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
                 half_turn = self.u16(0x42), speed = self.u16(0x44), chosen_heading = self.u8(0x47),
-                byte_5F = self.u8(0x5F), code = self.u8(0x7B), watched = record_38.u16(4);
+                byte_5F = self.u8(0x5F), set_up_code = self.u8(0x7B), watched = record_38.u16(4);
 
 // Home at (1000, 2000), half-size 100: nine tenths is 90.
 const Values at_home{{self.u32(0x14), home},
@@ -84,19 +84,23 @@ TEST(HomeWander, TurnsThenWalks) {
          {
              {"still turning", {}, {{resident_80041438, 0}}, {{resident_80041438, self, 384, 256}}, only()},
              {"each code its walk code",
-              {code, 1},
+              {set_up_code, 1},
               {},
               {resident_80041438, {resident_80041768, self, 24, 8}},
               only({{speed, 3072}, {sub_state, 2}})},
-             {"code 2", {code, 2}, {}, {resident_80041438, {resident_80041768, self, 51, 8}}, {sub_state, 2}},
-             {"code 3", {code, 3}, {}, {resident_80041438, {resident_80041768, self, 35, 8}}, {sub_state, 2}},
-             {"code 4", {code, 4}, {}, {resident_80041438, {resident_80041768, self, 4, 8}}, {sub_state, 2}},
+             {"code 2", {set_up_code, 2}, {}, {resident_80041438, {resident_80041768, self, 51, 8}}, {sub_state, 2}},
+             {"code 3", {set_up_code, 3}, {}, {resident_80041438, {resident_80041768, self, 35, 8}}, {sub_state, 2}},
+             {"code 4", {set_up_code, 4}, {}, {resident_80041438, {resident_80041768, self, 4, 8}}, {sub_state, 2}},
              {"code 0 wraps to walk code 4",
-              {code, 0},
+              {set_up_code, 0},
               {},
               {resident_80041438, {resident_80041768, self, 4, 8}},
               {sub_state, 2}},
-             {"past the table", {code, 51}, {}, {resident_80041438, {resident_80041768, self, 4, 8}}, {sub_state, 2}},
+             {"past the table",
+              {set_up_code, 51},
+              {},
+              {resident_80041438, {resident_80041768, self, 4, 8}},
+              {sub_state, 2}},
          });
 }
 
@@ -104,7 +108,7 @@ TEST(HomeWander, WalksPausesAndStops) {
     play({"stage-f-01",
           wander_home,
           {self},
-          at_home + Values{{sub_state, 2}, {timer, 5}, {code, 23}},
+          at_home + Values{{sub_state, 2}, {timer, 5}, {set_up_code, 23}},
           {{resident_rand, 0x7F}}},
          {
              {"a step", {}, {}, {{step_ahead, self, 1}, {grid_ground_probe, self}}, only({timer, 4})},
