@@ -110,6 +110,7 @@ struct Actor : Record {
     FIELD(u8, variant, 0x03)
     FIELD(u8, byte_03, 0x03)              // where a stage gives it no role
     FIELD(u8, code_03, 0x03)              // stage B's contact handlers: the code
+    FIELD(u8, type_index, 0x03)           // stage G's lifecycle and triggered-series objects: the type index
     FIELD(u8, placement_mode_03, 0x03)    // stage B's scripted event actor: the placement mode
     FIELD(u8, instance, 0x03)             // stage I's actors: the instance index
     FIELD(u8, sub_type_03, 0x03)          // stage A's chain pass over object list 1: the sub-type
@@ -156,7 +157,7 @@ struct Actor : Record {
     FIELD(u8, cycle_step, 0x06)        // stage D's sequence cycle
     FIELD(u8, step_byte_06, 0x06)      // stage F's scripted gated event: its linked record's step byte
     FIELD(u8, phase_06, 0x06)          // stage Z's sequence-chain object: variant 1's phase
-    FIELD(u8, step_06, 0x06)           // stage G's object sequence step: the step
+    FIELD(u8, step_06, 0x06)           // stage G's object sequence step and triggered-series object: the step
     FIELD(u8, sequence_step_06, 0x06)  // stage G's progress counter object
     // stage A's two-variant handler's workers: the step within sub-state 1
     FIELD(u8, variant_worker_step, 0x06)

@@ -74,7 +74,7 @@ Answer lowering_object() {
             self->part(0)->word_40() = base;
             self->part(0)->byte_3F() = part_byte_3F;
             y = self->y();
-            type = self->variant();
+            type = self->type_index();
             self->trigger_flag() = flag_clear;
             self->set_up_y() = y;
             if (type != pre_lowered_type) goto finish;

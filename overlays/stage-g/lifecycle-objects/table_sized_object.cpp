@@ -39,12 +39,12 @@ Answer table_sized_object() {
         WHEN(Life::set_up) {
             BLOCK(0x80117C98, 8);
             identifiers = type_identifiers.address;
-            CALL(resident_80051B70(self, set_up_argument, type_identifiers[self->variant()]), 0x80117CB8, 2);
+            CALL(resident_80051B70(self, set_up_argument, type_identifiers[self->type_index()]), 0x80117CB8, 2);
             if (!answer_80051B70) {
                 // The type and its identifier are read afresh after the call.
                 BLOCK(0x80117CC0, 25);
                 next = self->lifecycle_byte();
-                type = self->variant();
+                type = self->type_index();
                 self->kind_active_byte() = one;
                 self->flag_29() = 0;
                 self->lifecycle_byte() = next + 1;

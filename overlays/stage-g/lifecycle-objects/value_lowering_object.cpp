@@ -77,7 +77,7 @@ Answer value_lowering_object() {
                 self->part(0)->half_3A() = fixed_one;
                 self->part(0)->half_3C() = fixed_one;
                 y = self->y();
-                type = self->variant();
+                type = self->type_index();
                 self->trigger_flag() = flag_clear;
                 self->set_up_y() = y;
                 if (type == 0) {

@@ -33,7 +33,7 @@ Answer arm_with_table_800A3D08() {
         {
             const u8 next = self->state() + 1;
             self->marker_byte() = Marker::handed;
-            self->sub_state() = 0;
+            self->step_06() = 0;
             self->state() = next;
         }
         return done();
@@ -94,7 +94,7 @@ Answer drive() {
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x80121464, 6);
         self->byte_7B() = 4;
         CALL(resident_80041718(self, 4, 0), 0x8012147C, 20);
-        type = self->variant();
+        type = self->type_index();
         self->byte_0B() = 64;
         self->byte_00() = 9;
         self->half_80() = 170;
@@ -156,7 +156,7 @@ Answer drive() {
 
     run:
         BLOCK(0x80121594, 5);
-        type = self->variant();
+        type = self->type_index();
         if (u32(type) >= variant_count) goto clean_up;
         BLOCK(0x801215A8, 7);
         JUMP(run_cases[type])
@@ -240,13 +240,13 @@ Answer handler_80120718_body() {
         BLOCK(0x801207AC, 4);
         if (self->marker_byte() != Marker::awaited) goto set_byte_01;
         BLOCK(0x801207BC, 4);
-        if (self->sub_state() != 0) goto back_to_arming;
+        if (self->step_06() != 0) goto back_to_arming;
         BLOCK(0x801207CC, 8);
         CALL(start_sequence_table(self, table_8012B670), 0x801207EC, 6);
         {
-            const u8 next = self->sub_state() + 1;
+            const u8 next = self->step_06() + 1;
             self->marker_byte() = Marker::handed;
-            self->sub_state() = next;
+            self->step_06() = next;
         }
         goto set_byte_01;
     back_to_arming:
@@ -286,7 +286,7 @@ Answer selector_1_handler_body() {
         BLOCK(0x80120AC4, 5);
         {
             const u8 next = self->state() + 1;
-            self->sub_state() = 0;
+            self->step_06() = 0;
             self->state() = next;
         }
         goto tail;
@@ -295,7 +295,7 @@ Answer selector_1_handler_body() {
         BLOCK(0x80120AD8, 4);
         if (self->marker_byte() != Marker::awaited) goto set_byte_01;
         BLOCK(0x80120AE8, 4);
-        step = self->sub_state();
+        step = self->step_06();
         if (step == 0) goto sub_state_0;
         BLOCK(0x80120AF8, 2);
         if (step == 1) goto sub_state_1;
@@ -315,7 +315,7 @@ Answer selector_1_handler_body() {
         JOIN(0x80120B2C, 2);
         CALL(start_sequence_table(self, a1), 0x80120B34, 5);
         self->marker_byte() = Marker::handed;
-        self->sub_state() = u8(step + 1);
+        self->step_06() = u8(step + 1);
         goto set_byte_01;
 
     sub_state_1:
@@ -327,7 +327,7 @@ Answer selector_1_handler_body() {
         self->half_82() = 180;
         CALL(start_sequence_table(self, table_8012B8A8), 0x80120B80, 7);
         self->marker_byte() = Marker::handed;
-        self->sub_state() = 3;
+        self->step_06() = 3;
         self->state() = state_1;
         goto set_byte_01;
     back_to_arming:
@@ -423,7 +423,7 @@ Answer handler_80121268_body() {
         BLOCK(0x801212E0, 4);
         if (self->marker_byte() != Marker::awaited) goto set_byte_01;
         BLOCK(0x801212F0, 4);
-        if (self->sub_state() != 0) goto back_to_arming;
+        if (self->step_06() != 0) goto back_to_arming;
         BLOCK(0x80121300, 4);
         v0 = 28;
         if (progress_800BF8C8 != 0) goto byte_8C8_set;
@@ -440,9 +440,9 @@ Answer handler_80121268_body() {
         self->byte_7A() = u8(v0);
         CALL(start_sequence_table(self, table_8012BFA4), 0x80121350, 6);
         {
-            const u8 next = self->sub_state() + 1;
+            const u8 next = self->step_06() + 1;
             self->marker_byte() = Marker::handed;
-            self->sub_state() = next;
+            self->step_06() = next;
         }
         goto set_byte_01;
     back_to_arming:

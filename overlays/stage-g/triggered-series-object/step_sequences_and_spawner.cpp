@@ -50,14 +50,14 @@ Answer selector_0_handler_body() {
         {
             const u8 next = self->state() + 1;
             self->marker_byte() = Marker::handed;
-            self->sub_state() = step_0;
+            self->step_06() = step_0;
             self->state() = next;
         }
         goto tail;
 
     play:
         BLOCK(0x801208D8, 5);
-        if (self->sub_state() < chosen_sequence) goto test_marker;
+        if (self->step_06() < chosen_sequence) goto test_marker;
         BLOCK(0x801208EC, 3);
         self->byte_01() = u8(state);
         CALL(resident_80077E7C(self), 0x801208F8);
@@ -65,7 +65,7 @@ Answer selector_0_handler_body() {
         BLOCK(0x801208F8, 4);
         if (self->marker_byte() != Marker::awaited) goto tail;
         BLOCK(0x80120908, 3);
-        step = self->sub_state();
+        step = self->step_06();
         if (step == placement) goto place;
         BLOCK(0x80120914, 2);
         if (step < 2) goto below_chosen;
@@ -119,9 +119,9 @@ Answer selector_0_handler_body() {
     advance:
         JOIN(0x80120A08, 4);
         {
-            const u8 next = self->sub_state() + 1;
+            const u8 next = self->step_06() + 1;
             self->marker_byte() = Marker::handed;
-            self->sub_state() = next;
+            self->step_06() = next;
         }
     tail:
         JOIN(0x80120A18, 2);
@@ -181,7 +181,7 @@ Answer handler_80120F70_body() {
         object->marker_byte() = Marker::handed;
         {
             const u8 next = object->state() + 1;
-            object->sub_state() = 0;
+            object->step_06() = 0;
             object->state() = next;
         }
         goto tail;
@@ -190,7 +190,7 @@ Answer handler_80120F70_body() {
         BLOCK(0x80121000, 4);
         if (object->marker_byte() != Marker::awaited) goto between_steps;
         BLOCK(0x80121010, 5);
-        step = object->sub_state();
+        step = object->step_06();
         if (u32(step) >= 7) goto advance;
         BLOCK(0x80121024, 12);
         JUMP(series_cases[step])
@@ -235,12 +235,12 @@ Answer handler_80120F70_body() {
         END_JUMP_WITH_WORD
     advance:
         JOIN(0x80121110, 5);
-        object->sub_state() = object->sub_state() + 1;
+        object->step_06() = object->step_06() + 1;
         goto set_byte_01;
 
     between_steps:
         BLOCK(0x80121124, 5);
-        step = object->sub_state();
+        step = object->step_06();
         if (u32(step) < 2) goto set_byte_01;
         BLOCK(0x80121138, 2);
         if (u32(step) < 4) goto aim_at_k;
@@ -300,7 +300,7 @@ Answer spawn_placed_object_body() {
         // With no record free nothing is written, and the answer is the allocator's 0.
         if (r) {
             r->kind() = placed_kind;
-            r->variant() = placed_type;
+            r->type_index() = placed_type;
             r->behaviour() = placed_object_behaviour;
             r->x() = 14500;
             r->y() = -3340;

@@ -6,7 +6,7 @@
 namespace stage_g_variant {
 namespace {
 
-constexpr Table<u32> set_up_steps{0x801094BC}, frame_steps{0x801094F4};
+constexpr Table<u32> set_up_table{0x801094BC}, frame_table{0x801094F4};
 constexpr u32 variant_count = 13;
 
 constexpr Routine launch_and_fade{0x801146D8};
@@ -37,7 +37,7 @@ Answer variant_object_behaviour_body() {
         self->main_state() = running;
         if (u32(variant) >= variant_count) goto finish;
         BLOCK(0x80114958, 6);
-        JUMP(set_up_steps[variant], v0)
+        JUMP(set_up_table[variant], v0)
         CASE(0x80114984, 4) {
             // The companion: once resident_80051B70 answers 0, a record of variant 1, 310 further along y than this
             // one.
@@ -66,7 +66,7 @@ Answer variant_object_behaviour_body() {
             v1 = byte_0B_16;
         clear_entry_fields:
             JOIN(0x80114A50, 8);
-            clear_entry_fields_of(self, u8(v1));
+            store_fields_after_80077B38(self, u8(v1));
             goto finish;
         }
         CASE(0x80114A70, 10) {
@@ -93,7 +93,7 @@ Answer variant_object_behaviour_body() {
         variant = self->variant();
         if (u32(variant) >= variant_count) goto finish;
         BLOCK(0x80114B18, 6);
-        JUMP(frame_steps[variant], v0)
+        JUMP(frame_table[variant], v0)
         CASE(0x80114B30, 2) {
             CALL(resident_8007778C(self), 0x80114B38, 2);
             CALL(resident_800517F8(self), 0x80114B40, 2);

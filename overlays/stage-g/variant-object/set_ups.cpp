@@ -8,13 +8,13 @@ namespace {
 
 constexpr Ref<VariantObject> self{s0};
 
-struct EntrySetUp {
+struct SetUpWith80077B38 {
     s32 a2_value;
     u8 byte_0B_value;
 };
 
 /// Hands resident_80077B38 the address 0x80139100 and a2, and clears its other fields; answers the value of byte_0B.
-Answer set_up_entry(EntrySetUp how) {
+Answer set_up_with_80077B38(SetUpWith80077B38 how) {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80114D80, 11) {
@@ -24,7 +24,7 @@ Answer set_up_entry(EntrySetUp how) {
         frame.save_from(1);
         self->resource() = v0;
         CALL(resident_80077B38(self, table_80139100, how.a2_value), 0x80114DAC, 14);
-        clear_entry_fields_of(self, how.byte_0B_value);
+        store_fields_after_80077B38(self, how.byte_0B_value);
         v0 = how.byte_0B_value;
         return frame.ret();
     }
@@ -75,8 +75,8 @@ Answer set_up_id_62_body() {
 }  // namespace stage_g_variant
 
 BODY(stage_g, func_80114D80,
-     stage_g_variant::set_up_entry({stage_g_variant::call_80077B38_a2_22, stage_g_variant::byte_0B_19}));
+     stage_g_variant::set_up_with_80077B38({stage_g_variant::call_80077B38_a2_22, stage_g_variant::byte_0B_19}));
 BODY(stage_g, func_80114E9C,
-     stage_g_variant::set_up_entry({stage_g_variant::call_80077B38_a2_20, stage_g_variant::byte_0B_16}));
+     stage_g_variant::set_up_with_80077B38({stage_g_variant::call_80077B38_a2_20, stage_g_variant::byte_0B_16}));
 BODY(stage_g, func_8011501C, stage_g_variant::set_up_linked_set_up_id());
 BODY(stage_g, func_80115148, stage_g_variant::set_up_id_62_body());

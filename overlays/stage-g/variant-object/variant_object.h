@@ -106,7 +106,7 @@ inline void place_companion(Ptr<VariantObject> made, Ptr<VariantObject> calling)
 }
 
 /// The fields that the two set-ups of resident_80077B38 write once it has returned.
-inline void clear_entry_fields_of(Ptr<VariantObject> self, u8 byte_0B_value) {
+inline void store_fields_after_80077B38(Ptr<VariantObject> self, u8 byte_0B_value) {
     self->flags_0D() = 1;
     self->half_5C() = 0;
     self->byte_0B() = byte_0B_value;

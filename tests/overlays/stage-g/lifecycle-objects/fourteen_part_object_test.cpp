@@ -7,13 +7,13 @@ constexpr Record self = record(0), block = record(1);
 constexpr Address fourteen_part_object = 0x80118354, resident_8007AAE8 = 0x8007AAE8, resident_80051C8C = 0x80051C8C,
                   resident_80077EBC = 0x80077EBC, advance_scrolls_b_and_c = 0x801255C0, resident_8007A624 = 0x8007A624;
 constexpr Address entries = 0x80129C6C;
-constexpr Place lifecycle = self.u8(4), sub_state = self.u8(5), stack_count = mem.s16(0x800ED098),
+constexpr Place lifecycle = self.u8(4), sub_state = self.u8(5), object_stack_count = mem.s16(0x800ED098),
                 progress_800BF8BE = mem.u8(0x800BF8BE);
 
 Record part(int i) { return record(2 + i); }
 
 TEST(StageGFourteenPartObject, SetUp) {
-    Values setting{{stack_count, 14}, {mem.u32(0x800ECFD0), block}, {block.u32(4), {0x100, 0x200, 0x300}}};
+    Values setting{{object_stack_count, 14}, {mem.u32(0x800ECFD0), block}, {block.u32(4), {0x100, 0x200, 0x300}}};
     for (int i = 0; i < 14; ++i) {
         setting = setting
                   + Values{{mem.u8(entries + 16 * i), 0x10 + i},
@@ -44,7 +44,7 @@ TEST(StageGFourteenPartObject, SetUp) {
            {part(0), part(1), part(2), part(3), part(4), part(5), part(6), part(7), part(8), part(9), part(10),
             part(11), part(12), part(13)}}},
          {
-             {"one part short", {stack_count, 13}, {}, {}, only({{self.u8(8), 14}, {lifecycle, 3}})},
+             {"one part short", {object_stack_count, 13}, {}, {}, only({{self.u8(8), 14}, {lifecycle, 3}})},
              {"fourteen parts",
               {},
               {},

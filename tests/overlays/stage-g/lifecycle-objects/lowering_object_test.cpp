@@ -7,11 +7,11 @@ constexpr Record self = record(0), part = record(1), block = record(2);
 constexpr Address lowering_object = 0x80117FC0, resident_8007AAE8 = 0x8007AAE8, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place lifecycle = self.u8(4), type = self.u8(3), sub_state = self.u8(5), trigger_flag = self.u8(0x2B),
-                timer = self.u16(0x40), y = self.u16(0x32), stack_count = mem.s16(0x800ED098),
+                timer = self.u16(0x40), y = self.u16(0x32), object_stack_count = mem.s16(0x800ED098),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BFA0B = mem.u8(0x800BFA0B);
 
 TEST(StageGLoweringObject, SetUp) {
-    const Values setting{{stack_count, 1},         {y, 500},           {type, 7},         {mem.u32(0x800ECFC8), block},
+    const Values setting{{object_stack_count, 1},  {y, 500},           {type, 7},         {mem.u32(0x800ECFC8), block},
                          {block.u32(0x4C), 0x300}, {self.u8(0x29), 9}, {trigger_flag, 9}, {self.u8(0xB), 9}};
     const Values made{{self.u8(8), 1},
                       {self.u8(9), 1},
@@ -29,7 +29,7 @@ TEST(StageGLoweringObject, SetUp) {
                       {self.u16(0x60), 500}};
     play({"stage-g-01 stage-g-02", lowering_object, {self}, setting, {resident_8007AAE8, part}},
          {
-             {"no part left", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {lifecycle, 3}})},
+             {"no part left", {object_stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {lifecycle, 3}})},
              {.name = "at rest, in the order of its stores",
               .calls = {resident_8007AAE8},
               .holds = made + Values{{sub_state, 0}, {y, 500}},

@@ -8,7 +8,7 @@ constexpr Address value_lowering_object = 0x80117D64, resident_8007AAE8 = 0x8007
                   resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590, resident_80051844 = 0x80051844,
                   resident_8007A624 = 0x8007A624;
 constexpr Place lifecycle = self.u8(4), type = self.u8(3), sub_state = self.u8(5), trigger_flag = self.u8(0x2B),
-                timer = self.u16(0x40), half_BA = self.u16(0xBA), stack_count = mem.s16(0x800ED098);
+                timer = self.u16(0x40), half_BA = self.u16(0xBA), object_stack_count = mem.s16(0x800ED098);
 
 TEST(StageGValueLoweringObject, SetUp) {
     const Values made{{self.u8(8), 1},
@@ -25,12 +25,12 @@ TEST(StageGValueLoweringObject, SetUp) {
     play({"stage-g-01 stage-g-02",
           value_lowering_object,
           {self},
-          Values{{stack_count, 1}, {self.u16(0x32), 1234}, {type, 5}} + fill(part, 0x40, 0xEE)
+          Values{{object_stack_count, 1}, {self.u16(0x32), 1234}, {type, 5}} + fill(part, 0x40, 0xEE)
               + Values{{self.u8(0xB), 9}, {self.u8(0xD), 9}, {self.u8(0x29), 9}, {trigger_flag, 9}},
           {resident_8007AAE8, part}},
          {
-             {"no part left", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {lifecycle, 3}})},
-             {"a negative count", {stack_count, -1}, {}, {}, only({{self.u8(8), 1}, {lifecycle, 3}})},
+             {"no part left", {object_stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {lifecycle, 3}})},
+             {"a negative count", {object_stack_count, -1}, {}, {}, only({{self.u8(8), 1}, {lifecycle, 3}})},
              {.name = "waiting, in the order of its stores",
               .calls = {resident_8007AAE8, {resident_80051B04, part, 12, 39}},
               .holds = made + cleared + Values{{sub_state, 0}},

@@ -6,7 +6,8 @@ namespace {
 constexpr Record subject = record(0), object_0 = record(1), object_1 = record(2), second_list = record(9),
                  first_list = record(10);
 constexpr Address pair_with_first_lists = 0x80112140, resident_800241FC = 0x800241FC, resident_8002423C = 0x8002423C;
-constexpr Place cursor = mem.u8(0x1F800182), second_count = mem.u8(0x1F800150), first_count = mem.u8(0x1F800144);
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), second_count = mem.u8(0x1F800150),
+                first_count = mem.u8(0x1F800144);
 
 // Kinds 14 and 39 pair in the second list, 15 does not.
 const Values table{{mem.u32(0x80109324), {0x801121D8, 0x801121E0}}, {mem.u32(0x80109324 + 4 * 25), 0x801121D8}};
@@ -24,7 +25,7 @@ TEST(StageGPairPass, SecondListByTheKindTable) {
               {{object_0.u8(2), 14}, {object_1.u8(2), 39}},
               {},
               {{resident_800241FC, subject, object_0}, {resident_800241FC, subject, object_1}},
-              only({cursor, 0})},
+              only({object_pass_cursor, 0})},
              {"kind 15 is not paired",
               {{object_0.u8(2), 15}, {object_1.u8(2), 14}},
               {},
@@ -33,7 +34,7 @@ TEST(StageGPairPass, SecondListByTheKindTable) {
               {{object_0.u8(2), 13}, {object_1.u8(2), 40}},
               {},
               {},
-              only({cursor, 0})},
+              only({object_pass_cursor, 0})},
              {"inactive",
               {{object_0.u8(2), 14}, {object_0.u8(0), 2}, {object_1.u8(2), 14}},
               {},
@@ -48,7 +49,7 @@ TEST(StageGPairPass, SecondListByTheKindTable) {
               {{resident_800241FC, subject, subject}}},
              {"a pair routine that clears the count ends the walk",
               {{object_0.u8(2), 14}, {object_1.u8(2), 14}},
-              {resident_800241FC, sets({cursor, 0})},
+              {resident_800241FC, sets({object_pass_cursor, 0})},
               {resident_800241FC}},
              {"a word of no case leaves for it",
               {{object_0.u8(2), 14}, {mem.u32(0x80109324), 0x80120000}},
@@ -69,16 +70,16 @@ TEST(StageGPairPass, FirstListByte0C9AndKindEight) {
               {{object_0.u8(0xC), 9}, {object_1.u8(2), 8}},
               {},
               {{resident_800241FC, subject, object_0}, {resident_8002423C, subject, object_1}},
-              only({cursor, 0})},
+              only({object_pass_cursor, 0})},
              {"an object with byte +0x0C at 9 of kind 8 meets the first only",
               {{object_0.u8(0xC), 9}, {object_0.u8(2), 8}},
               {},
               {{resident_800241FC, subject, object_0}}},
-             {"other kinds meet nothing", {object_0.u8(2), 7}, {}, {}, only({cursor, 0})},
+             {"other kinds meet nothing", {object_0.u8(2), 7}, {}, {}, only({object_pass_cursor, 0})},
              {"inactive", {{object_0.u8(0), 0}, {object_0.u8(2), 8}}, {}, {}},
              {"a pair routine that clears the count ends the walk",
               {{object_0.u8(2), 8}, {object_1.u8(2), 8}},
-              {resident_8002423C, sets({cursor, 0})},
+              {resident_8002423C, sets({object_pass_cursor, 0})},
               {resident_8002423C}},
          });
 }
@@ -93,7 +94,7 @@ TEST(StageGPairPass, StageG08EntersAtTheKindTest) {
          {{.name = "the entry in hand, then the first list",
            .given = {{object_0.u8(2), 14}, {first_count, 1}, {object_0.u8(0xC), 9}},
            .calls = {{resident_800241FC, subject, object_0}, {resident_800241FC, subject, object_0}},
-           .holds = only({cursor, 0}),
+           .holds = only({object_pass_cursor, 0}),
            .exit = 0x80101234}});
 }
 

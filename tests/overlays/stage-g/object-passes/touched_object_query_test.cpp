@@ -7,7 +7,7 @@ constexpr Record main_actor = {0x800E7E80}, object_0 = record(1), object_1 = rec
                  list = record(9), other_list = record(10);
 constexpr Address find_touched_object = 0x801117B0, resident_8002300C = 0x8002300C, resident_isqrt = 0x80084080,
                   test_kind_35_object = 0x80111640;
-constexpr Place cursor = mem.u8(0x1F800182), found = mem.u32(0x1F800080), first_count = mem.u8(0x1F800146),
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), found = mem.u32(0x1F800080), first_count = mem.u8(0x1F800146),
                 second_count = mem.u8(0x1F800152);
 
 // First list: an object with byte +0x0C at 9 of kind 21 reaching 30. Second list: two objects of kind 35.
@@ -22,8 +22,10 @@ const Values lists{{mem.u32(0x1F800140), list},
                    {other_list.u32(0), {object_0, object_1}}};
 
 TEST(StageGTouchedObjectQuery, BothWalksCountDownBeforeTheyTakeTheEntry) {
-    const Accesses first_take{store(cursor, 1), load(cursor, 1), store(cursor, 0), load(list.u32(0))};
-    const Accesses second_take{store(cursor, 1), load(cursor, 1), store(cursor, 0), load(other_list.u32(0))};
+    const Accesses first_take{store(object_pass_cursor, 1), load(object_pass_cursor, 1), store(object_pass_cursor, 0),
+                              load(list.u32(0))};
+    const Accesses second_take{store(object_pass_cursor, 1), load(object_pass_cursor, 1), store(object_pass_cursor, 0),
+                               load(other_list.u32(0))};
     play({"stage-g-01", find_touched_object, {}, lists + Values{second_count, 1}},
          {{.name = "both walks", .accesses = {etc, first_take, etc, second_take, etc}}});
 }
@@ -35,14 +37,14 @@ TEST(StageGTouchedObjectQuery, FirstListByte0C9ByKind) {
               {first_count, 0},
               {},
               {},
-              only({{found, 0}, {cursor, 0}}),
+              only({{found, 0}, {object_pass_cursor, 0}}),
               0,
-              {{found, 0}, {cursor, 0}, {found, 0}, {cursor, 0}}},
+              {{found, 0}, {object_pass_cursor, 0}, {found, 0}, {object_pass_cursor, 0}}},
              {"found at once: the second list is not searched",
               {second_count, 2},
               {},
               {{resident_8002300C, main_actor, object_0, 60}},
-              only({{object_0.u8(0x2B), 2}, {cursor, 0}}),
+              only({{object_0.u8(0x2B), 2}, {object_pass_cursor, 0}}),
               object_0},
              {"kind 1", {object_0.u8(2), 1}, {}, {{resident_8002300C, main_actor, object_0, 60}}, {}, object_0},
              {"kind 53", {object_0.u8(2), 53}, {}, {{resident_8002300C, main_actor, object_0, 60}}, {}, object_0},
@@ -52,11 +54,11 @@ TEST(StageGTouchedObjectQuery, FirstListByte0C9ByKind) {
               {{resident_8002300C, main_actor, object_0, 120}},
               {},
               object_0},
-             {"other kinds are passed over", {object_0.u8(2), 22}, {}, {}, only({cursor, 0}), 0},
+             {"other kinds are passed over", {object_0.u8(2), 22}, {}, {}, only({object_pass_cursor, 0}), 0},
              {"kind 0 too", {object_0.u8(2), 0}, {}, {}, {}, 0},
              {"byte +0x0C not 9", {object_0.u8(0xC), 8}, {}, {}, {}, 0},
              {"inactive", {object_0.u8(0), 2}, {}, {}, {}, 0},
-             {"no contact", {}, {resident_8002300C, 0}, {resident_8002300C}, only({cursor, 0}), 0},
+             {"no contact", {}, {resident_8002300C, 0}, {resident_8002300C}, only({object_pass_cursor, 0}), 0},
              {"each entry takes one count",
               {{first_count, 2}, {list.u32(4), object_1}},
               {resident_8002300C, 0},
@@ -79,7 +81,7 @@ TEST(StageGTouchedObjectQuery, SecondListObjectsOfKindThirtyFive) {
               0},
              {"the first found ends the search",
               {},
-              {test_kind_35_object, sets({{cursor, 0}, {found, object_1}})},
+              {test_kind_35_object, sets({{object_pass_cursor, 0}, {found, object_1}})},
               {test_kind_35_object},
               {},
               object_1},
@@ -94,11 +96,11 @@ TEST(StageGTouchedObjectQuery, SecondListObjectsOfKindThirtyFive) {
 
 // The kind-35 test, with the main actor at the fixed point (10049, 8350) or at its linked point.
 TEST(StageGTouchedObjectQuery, KindThirtyFiveTest) {
-    const Values hit{{cursor, 0}, {found, object_0}, {object_0.u8(0x2B), 1}};
+    const Values hit{{object_pass_cursor, 0}, {found, object_0}, {object_0.u8(0x2B), 1}};
     play({"stage-g-01 stage-g-16",
           test_kind_35_object,
           {main_actor, object_0},
-          {{cursor, 3},
+          {{object_pass_cursor, 3},
            {object_0.u8(3), 2},
            {main_actor.u16(0x2E), 10049},
            {main_actor.u16(0x36), 8350},
@@ -130,7 +132,7 @@ TEST(StageGTouchedObjectQuery, KindThirtyFiveTest) {
     play({"stage-g-01 stage-g-16",
           test_kind_35_object,
           {main_actor, object_0},
-          {{cursor, 3},
+          {{object_pass_cursor, 3},
            {object_0.u8(0x47), 1},
            {object_0.u32(0xC4), point},
            {point.u16(0x2C), 500},

@@ -11,7 +11,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   search_ground_height = 0x80126C18, spawn_hopping_object = 0x8011BF84;
 constexpr Place byte_00 = self.u8(0), byte_01 = self.u8(1), type = self.u8(3), lifecycle = self.u8(4),
                 set_up_wait_flag = self.u8(5), state = self.u8(5), step = self.u8(6), byte_29 = self.u8(0x29),
-                flag_byte = self.u8(0x2B), marker = self.u8(0x70), handler_selector = self.u8(0xBF),
+                flag_byte = self.u8(0x2B), marker_byte = self.u8(0x70), handler_selector = self.u8(0xBF),
                 heading = self.u16(0x56), progress_800BF9FA = mem.u8(0x800BF9FA),
                 progress_800BF8C0 = mem.u8(0x800BF8C0);
 
@@ -136,7 +136,7 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueAndResidentTest
         SCOPED_TRACE(m.entry);
         const Calls armed = m.calls_80042354 ? Calls{resident_8007778C,
                                                      {resident_80040D68, self, m.t0},
-                                                     {resident_80042354, 1, 3, with({marker, 2})}}
+                                                     {resident_80042354, 1, 3, with({marker_byte, 2})}}
                                              : Calls{resident_8007778C, {resident_80040D68, self, m.t0}};
         play({"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {flag_byte, 3}}},
              {
@@ -150,7 +150,8 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueAndResidentTest
                   {},
                   {resident_8007778C, 1},
                   armed,
-                  only(m.clears_step ? Values{{marker, 2}, {step, 0}, {state, 1}} : Values{{marker, 2}, {state, 1}})},
+                  only(m.clears_step ? Values{{marker_byte, 2}, {step, 0}, {state, 1}}
+                                     : Values{{marker_byte, 2}, {state, 1}})},
                  {"armed with +0x01 set from before",
                   {byte_01, 1},
                   {resident_8007778C, 1},
@@ -173,19 +174,19 @@ TEST(TriggeredSeriesObject, Handler80120718EndsOnceProgressByte800BF8C1Reads255)
 TEST(TriggeredSeriesObject, OneSequenceHandlersPlayAndGoBackToState0) {
     for (const auto& [entry, table] : {std::pair{0x80120718u, 0x8012B670u}, std::pair{0x80121268u, 0x8012BFA4u}}) {
         SCOPED_TRACE(entry);
-        play({"stage-g-01", entry, {self}, {{state, 1}, {step, 0}, {marker, 255}}},
+        play({"stage-g-01", entry, {self}, {{state, 1}, {step, 0}, {marker_byte, 255}}},
              {
                  {"its sequence",
                   {},
                   {},
                   Calls{{resident_80040D68, self, table}} + played,
-                  {{marker, 2}, {step, 1}, {byte_01, 1}}},
+                  {{marker_byte, 2}, {step, 1}, {byte_01, 1}}},
                  {"then back to state 0", {step, 1}, {}, played, only({{state, 0}, {byte_01, 1}})},
-                 {"while a sequence plays", {marker, 2}, {}, played, only({byte_01, 1})},
+                 {"while a sequence plays", {marker_byte, 2}, {}, played, only({byte_01, 1})},
              });
     }
     const Place byte_7A = self.u8(0x7A), progress_800BF8C8 = mem.u8(0x800BF8C8), progress_800BF8C7 = mem.u8(0x800BF8C7);
-    play({"stage-g-01", 0x80121268, {self}, {{state, 1}, {step, 0}, {marker, 255}}},
+    play({"stage-g-01", 0x80121268, {self}, {{state, 1}, {step, 0}, {marker_byte, 255}}},
          {
              {.name = "28 while byte 0x800BF8C8 is 0", .given = {progress_800BF8C7, 255}, .holds = {byte_7A, 28}},
              {.name = "29 after it",
@@ -198,26 +199,26 @@ TEST(TriggeredSeriesObject, OneSequenceHandlersPlayAndGoBackToState0) {
 }
 
 TEST(TriggeredSeriesObject, Handler80120BE0PlaysOneSequenceAndGoesIdle) {
-    play({"stage-g-01", 0x80120BE0, {self}, {{marker, 255}, {step, 4}}},
+    play({"stage-g-01", 0x80120BE0, {self}, {{marker_byte, 255}, {step, 4}}},
          {
              {"its sequence",
               {state, 1},
               {},
               Calls{{resident_80040D68, self, 0x8012B9F8}} + played,
-              only({{marker, 2}, {state, 2}, {byte_01, 1}})},
+              only({{marker_byte, 2}, {state, 2}, {byte_01, 1}})},
              {"then idle", {state, 2}, {}, played, only({{lifecycle, 2}, {byte_01, 1}})},
-             {"not before it has played", {{state, 2}, {marker, 2}}, {}, played, only({byte_01, 1})},
+             {"not before it has played", {{state, 2}, {marker_byte, 2}}, {}, played, only({byte_01, 1})},
          });
 }
 
 TEST(TriggeredSeriesObject, Selector1HandlerHandsOverOnceTheProgressByteReads255) {
-    play({"stage-g-01", 0x80120A3C, {self}, {{state, 1}, {marker, 255}}},
+    play({"stage-g-01", 0x80120A3C, {self}, {{state, 1}, {marker_byte, 255}}},
          {
              {"the sequence while 0x800BF8C0 is not 255",
               {step, 0},
               {},
               Calls{{resident_80040D68, self, 0x8012B994}} + played,
-              only({{marker, 2}, {step, 1}, {byte_01, 1}})},
+              only({{marker_byte, 2}, {step, 1}, {byte_01, 1}})},
              {.name = "the other once it reads 255",
               .given = {{step, 0}, {progress_800BF8C0, 255}},
               .calls = Calls{{resident_80040D68, self, 0x8012B944}} + played},
@@ -231,7 +232,7 @@ TEST(TriggeredSeriesObject, Selector1HandlerHandsOverOnceTheProgressByteReads255
               only({{self.u16(0x80), 90},
                     {self.u16(0x82), 180},
                     {handler_selector, 0},
-                    {marker, 2},
+                    {marker_byte, 2},
                     {step, 3},
                     {state, 1},
                     {byte_01, 1}})},
