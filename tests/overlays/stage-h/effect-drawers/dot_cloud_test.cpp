@@ -7,7 +7,7 @@ constexpr Record self = record(0), table = record(1);
 constexpr Address draw_dot_cloud = 0x801135EC, resident_80085480 = 0x80085480, resident_80084520 = 0x80084520,
                   packets = 0x80100000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), work = mem.s32(0x1F800080);
-constexpr Address points = 0x80129854, colours = 0x80129954;
+constexpr Address shell_points = 0x80129854, shell_colours = 0x80129954;
 constexpr u32 rotate_column = 0x049E012;
 
 Place slot(s32 depth) { return table.u32(4 * depth); }
@@ -45,8 +45,8 @@ TEST(DotCloud, DropsPointsThatFailOrHaveNoSlot) {
     machine.given(scene_values)
         .given({{self.u8(6), 35},
                 {slot(4), 0x00ABCDEF},
-                {mem.s16(points), {1, 2, 3}},
-                {mem.u32(colours), {0xFF000011, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}}});
+                {mem.s16(shell_points), {1, 2, 3}},
+                {mem.u32(shell_colours), {0xFF000011, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}}});
     size_t next = 0;
     machine.answer(gte::rtps, [&](Machine& m) {
         const Projection p = projections[next];
