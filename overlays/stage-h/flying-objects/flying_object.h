@@ -14,12 +14,12 @@ namespace stage_h::flying {
 struct FlyingObject : Actor {
     FIELD(s16, counter_40, 0x40)      // the counter
     FIELD(s16, second_counter, 0x42)  // the second counter, set by the spinning object's launch
-    FIELD(u8, launch_flags, 0x46)     // bits 1-2 choose the launch pitch; the launch keeps bits 0-2
+    FIELD(u8, flag_bits, 0x46)        // bits 1-2 choose the launch pitch; the launch keeps bits 0-2
     FIELD(u16, pitch_58, 0x58)        // the returning object's launch copies the launch pitch here
     FIELD(u16, half_5C, 0x5C)         // cleared by set-up case A
     FIELD(u16, heading_copy, 0x68)
     FIELD(u16, launch_pitch, 0x6A)  // 4096 to the turn
-    FIELD(u16, homing, 0x72)
+    FIELD(u16, homing_flag, 0x72)
     FIELD(u16, size_half_80, 0x80)  // the size halves, 70, 140, 70, 140
     FIELD(u16, size_half_82, 0x82)
     FIELD(u16, size_half_84, 0x84)
@@ -34,6 +34,6 @@ constexpr Table<u8> variant_id_table{0x8011A9EC};
 
 /// The launch pitch's choice: bits 1-2 of the flag byte.
 inline s32 pitch_choice(s32 flags) { return (flags >> 1) & 3; }
-constexpr u8 kept_launch_flags = 7;
+constexpr u8 kept_flag_bits = 7;
 
 }  // namespace stage_h::flying

@@ -23,7 +23,7 @@ Answer launch_returning_object() {
     ROUTINE(0x8010C198, 14) {
         frame.open();
         self = a0;
-        choice = pitch_choice(self->launch_flags());
+        choice = pitch_choice(self->flag_bits());
         a0 = a0 + 0x60;
         if (choice == choice_2) goto choice_2_set;
         BLOCK(0x8010C1D0, 3);
@@ -48,7 +48,7 @@ Answer launch_returning_object() {
         self->launch_pitch() = pitch;
     pitch_done:
         JOIN(0x8010C204, 20);
-        self->launch_flags() = self->launch_flags() & kept_launch_flags;
+        self->flag_bits() = self->flag_bits() & kept_flag_bits;
         self->pitch_58() = self->launch_pitch();
         speed = variant_half44_table[self->variant()];
         self->counter_40() = counter_at_launch;
@@ -85,7 +85,7 @@ Answer launch_spinning_object() {
     ROUTINE(0x8010CA3C, 14) {
         frame.open();
         self = a0;
-        choice = pitch_choice(self->launch_flags());
+        choice = pitch_choice(self->flag_bits());
         s1 = a0 + 0x60;
         if (choice == choice_2) goto choice_2_set;
         BLOCK(0x8010CA74, 3);
@@ -114,9 +114,9 @@ Answer launch_spinning_object() {
         a0 = self;
     speed_set:
         JOIN(0x8010CAAC, 14);
-        flags = self->launch_flags();
+        flags = self->flag_bits();
         a1 = self->variant();
-        self->launch_flags() = flags & kept_launch_flags;
+        self->flag_bits() = flags & kept_flag_bits;
         speed = variant_half44_table[a1];
         two = counter_at_launch;
         self->counter_40() = two;

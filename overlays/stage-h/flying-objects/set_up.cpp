@@ -52,7 +52,7 @@ Answer set_up_flying_object() {
         self->size_half_86() = size_82_86;
     common:
         JOIN(0x8010D454, 7);
-        self->homing() = 0;
+        self->homing_flag() = 0;
         variant = self->variant();
         self->byte_29() = 0;
         self->half_54() = 0;

@@ -86,7 +86,7 @@ Answer ease_behind_target() {
     height_step:
         JOIN(0x8010BAF8, 11);
         height = u16(follow_point->y());
-        goal = u16(scratch_1F8000DC->y());
+        goal = u16(follow_goal_height);
         height_difference = height + lead - goal;
         if (within_snap(height_difference)) goto snap;
         BLOCK(0x8010BB24, 6);

@@ -27,8 +27,8 @@ struct FollowTarget : Actor {
 /// Bits of RequestingRecord::follow_flags; the follow routines only set them.
 enum FollowFlags : u8 { arrived_horizontally = 0x01, arrived_in_height = 0x02 };
 
-// The follow point is follow_point; its goal height is the height half of scratch_1F8000DC, and
-// follow_point_range, negated, is its range.
+// The follow point is follow_point; its goal height is follow_goal_height, and follow_point_range, negated, is its
+// range.
 
 /// Horizontal distance that counts as arrived, and how near the height snaps to its goal.
 constexpr s32 near_enough = 400, height_snap = 10;

@@ -7,7 +7,7 @@ constexpr Record self = record(0), word_E4 = record(1);
 constexpr Address take_level = 0x80112CB4, choose_pose = 0x80112BE8, send_code = 0x80112B80, spawn_in_pose = 0x80112CE0,
                   resident_80051B04 = 0x80051B04, spawn_stage_object = 0x8010DD30, resident_atan2 = 0x80085690,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80;
-constexpr Place level = self.u8(3), stage_h_level = mem.u8(0x800BF88C), last_code = mem.s16(0x1F800264),
+constexpr Place level = self.u8(3), stage_h_level = mem.u8(0x800BF88C), state_actor_code = mem.s16(0x1F800264),
                 pose = mem.s16(0x1F800268);
 
 TEST(AimingPoseSteps, TheLevelIsZeroFromNineOn) {
@@ -46,20 +46,24 @@ TEST(AimingPoseSteps, ThePitchPicksThePose) {
 }
 
 TEST(AimingPoseSteps, TheProgressValuePicksTheCode) {
-    const Values scene{{self.u32(0xE4), word_E4}, {level, 6}, {last_code, 1}};
+    const Values scene{{self.u32(0xE4), word_E4}, {level, 6}, {state_actor_code, 1}};
     play({"stage-h-01", send_code, {self, 0}, scene},
          {
-             {"n = 0 gives code 9", {}, {}, {{resident_80051B04, word_E4, 18, 9}}, only({last_code, 9})},
-             {"n = 1", {a1, 1}, {}, {{resident_80051B04, word_E4, 18, 19}}, only({last_code, 19})},
-             {"n = 3 goes by the level", {a1, 3}, {}, {{resident_80051B04, word_E4, 18, 21}}, only({last_code, 21})},
-             {"the code last sent is not sent again", {{a1, 3}, {last_code, 21}}, {}, {}, only()},
-             {"a negative code matches its half", {{a1, -30}, {last_code, -12}}, {}, {}, only()},
+             {"n = 0 gives code 9", {}, {}, {{resident_80051B04, word_E4, 18, 9}}, only({state_actor_code, 9})},
+             {"n = 1", {a1, 1}, {}, {{resident_80051B04, word_E4, 18, 19}}, only({state_actor_code, 19})},
+             {"n = 3 goes by the level",
+              {a1, 3},
+              {},
+              {{resident_80051B04, word_E4, 18, 21}},
+              only({state_actor_code, 21})},
+             {"the code last sent is not sent again", {{a1, 3}, {state_actor_code, 21}}, {}, {}, only()},
+             {"a negative code matches its half", {{a1, -30}, {state_actor_code, -12}}, {}, {}, only()},
              // The half read back is sign-extended, so a code from 0x8000 on never matches what it stored.
              {"a code from 0x8000 on is sent every time",
-              {{a1, 0x8000 - 18}, {last_code, -0x8000}},
+              {{a1, 0x8000 - 18}, {state_actor_code, -0x8000}},
               {},
               {{resident_80051B04, word_E4, 18, 0x8000}},
-              only({last_code, -0x8000})},
+              only({state_actor_code, -0x8000})},
          });
 }
 

@@ -10,11 +10,12 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80042354 = 0x80042354,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_8004BD64 = 0x8004BD64, resident_80084470 = 0x80084470;
-constexpr Place main_state = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
-                state_table_status = self.u8(0x70), area = mem.u8(0x800BF870), completed = mem.u8(0x800BFA18),
-                progress_800BF839 = mem.u8(0x800BF839), progress_800BF83A = mem.u16(0x800BF83A),
-                progress_800BF80F = mem.u8(0x800BF80F), progress_800BFE56 = mem.u16(0x800BFE56),
-                scratch_1F800236 = mem.u8(0x1F800236), scratch_1F800240 = mem.u16(0x1F800240);
+constexpr Place main_state = self.u8(4), sequence_step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
+                state_table_status = self.u8(0x70), area_number = mem.u8(0x800BF870),
+                completed_areas = mem.u8(0x800BFA18), progress_800BF839 = mem.u8(0x800BF839),
+                progress_800BF83A = mem.u16(0x800BF83A), progress_800BF80F = mem.u8(0x800BF80F),
+                progress_800BFE56 = mem.u16(0x800BFE56), scratch_1F800236 = mem.u8(0x1F800236),
+                scratch_1F800240 = mem.u16(0x1F800240);
 
 const Values jump_tables{
     {mem.u32(0x80109294), {0x80118E20, 0x80118E60, 0x80118E9C, 0x80118EAC, 0x80118F00, 0x80118F24}},
@@ -22,7 +23,7 @@ const Values jump_tables{
 };
 
 /// Area 12 (index 2): table A names resource word 3, table B word 7.
-const Values area_12_data{{area, 12},
+const Values area_12_data{{area_number, 12},
                           {mem.u32(0x80128CE8 + 8), 3},
                           {mem.u32(0x800ECF58 + 12), 0x80200000},
                           {mem.u32(0x80128CFC + 8), 7},
@@ -52,49 +53,64 @@ TEST(AreaCompletionObject, SetUpAndIdle) {
               only({{self.u16(0x32), 4}, {self.u16(0x56), 0x20}})},
              {"finished", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"main state 4", {main_state, 4}, {}, {}, only()},
-             {"step 6", {{main_state, 2}, {step, 6}}, {}, {}, only()},
+             {"step 6", {{main_state, 2}, {sequence_step, 6}}, {}, {}, only()},
          });
 }
 
 TEST(AreaCompletionObject, SequenceSteps) {
-    const Values in_sequence = jump_tables + Values{{main_state, 2}, {area, 11}, {mem.u32(0x80128D10 + 4), 77}};
+    const Values in_sequence = jump_tables + Values{{main_state, 2}, {area_number, 11}, {mem.u32(0x80128D10 + 4), 77}};
     play({"stage-h-01", drive, {self}, in_sequence},
          {
              {"hands on the area's word of table C",
-              {step, 0},
+              {sequence_step, 0},
               {},
               {{resident_8004D4C4, 77, 1}, {resident_8004B0D8, self}},
-              only({{countdown, 60}, {step, 1}})},
-             {"waits", {{step, 1}, {countdown, 2}}, {}, {}, only({countdown, 1})},
+              only({{countdown, 60}, {sequence_step, 1}})},
+             {"waits", {{sequence_step, 1}, {countdown, 2}}, {}, {}, only({countdown, 1})},
              {"starts the first sequence",
-              {{step, 1}, {countdown, 1}, {sub_step, 9}},
+              {{sequence_step, 1}, {countdown, 1}, {sub_step, 9}},
               {},
               {{resident_80042354, 1, 3}},
-              only({{countdown, 0}, {sub_step, 0}, {step, 2}})},
-             {"first sequence runs", {step, 2}, {first_sequence, 0}, {{first_sequence, self}}, only()},
-             {"first sequence ends", {step, 2}, {first_sequence, 1}, {{first_sequence, self}}, only({step, 3})},
-             {"second sequence ends", {step, 4}, {second_sequence, 1}, {{second_sequence, self}}, only({step, 5})},
+              only({{countdown, 0}, {sub_step, 0}, {sequence_step, 2}})},
+             {"first sequence runs", {sequence_step, 2}, {first_sequence, 0}, {{first_sequence, self}}, only()},
+             {"first sequence ends",
+              {sequence_step, 2},
+              {first_sequence, 1},
+              {{first_sequence, self}},
+              only({sequence_step, 3})},
+             {"second sequence ends",
+              {sequence_step, 4},
+              {second_sequence, 1},
+              {{second_sequence, self}},
+              only({sequence_step, 5})},
          });
 }
 
 TEST(AreaCompletionObject, SetsTheAreasBit) {
-    play(
-        {"stage-h-01", drive, {self}, jump_tables + Values{{main_state, 2}, {step, 3}, {sub_step, 9}}},
-        {
-            {"all five bits: step 4 follows",
-             {{area, 14}, {completed, 0x0F}},
-             {},
-             {},
-             only({{completed, 0x1F}, {sub_step, 0}, {step, 4}})},
-            {"area 10's bit alone: step 5 follows", {area, 10}, {}, {}, only({{completed, 0x01}, {step, 5}})},
-            {"higher bits do not count", {{area, 12}, {completed, 0xEB}}, {}, {}, only({{completed, 0xEF}, {step, 5}})},
-            {"bits past the byte are lost", {area, 18}, {}, {}, only({step, 5})},
-        });
+    play({"stage-h-01", drive, {self}, jump_tables + Values{{main_state, 2}, {sequence_step, 3}, {sub_step, 9}}},
+         {
+             {"all five bits: step 4 follows",
+              {{area_number, 14}, {completed_areas, 0x0F}},
+              {},
+              {},
+              only({{completed_areas, 0x1F}, {sub_step, 0}, {sequence_step, 4}})},
+             {"area 10's bit alone: step 5 follows",
+              {area_number, 10},
+              {},
+              {},
+              only({{completed_areas, 0x01}, {sequence_step, 5}})},
+             {"higher bits do not count",
+              {{area_number, 12}, {completed_areas, 0xEB}},
+              {},
+              {},
+              only({{completed_areas, 0xEF}, {sequence_step, 5}})},
+             {"bits past the byte are lost", {area_number, 18}, {}, {}, only({sequence_step, 5})},
+         });
 }
 
 Row writes_progress_values(const char* name, u8 number, u16 value, u16 after) {
     return {name,
-            {area, number},
+            {area_number, number},
             {},
             {},
             only({{main_state, 3},
@@ -108,7 +124,7 @@ Row writes_progress_values(const char* name, u8 number, u16 value, u16 after) {
 
 TEST(AreaCompletionObject, WritesTheAreasProgressValues) {
     const Values ending =
-        jump_tables + Values{{main_state, 2}, {step, 5}, {progress_800BF80F, 2}, {progress_800BFE56, 0x8000}};
+        jump_tables + Values{{main_state, 2}, {sequence_step, 5}, {progress_800BF80F, 2}, {progress_800BFE56, 0x8000}};
     play({"stage-h-01", drive, {self}, ending}, {
                                                     writes_progress_values("area 10", 10, 0x0607, 0x8006),
                                                     writes_progress_values("area 11", 11, 0x080C, 0x8030),
@@ -116,7 +132,7 @@ TEST(AreaCompletionObject, WritesTheAreasProgressValues) {
                                                     writes_progress_values("area 13", 13, 0x0404, 0x8080),
                                                     writes_progress_values("area 14", 14, 0x000B, 0x8100),
                                                     {"area 15 leaves 0x800BF83A and 0x800BFE56 alone",
-                                                     {area, 15},
+                                                     {area_number, 15},
                                                      {},
                                                      {},
                                                      only({{main_state, 3},
@@ -131,7 +147,7 @@ TEST(AreaCompletionObject, WritesTheAreasProgressValues) {
 const Answers finishes{resident_80041098, sets({state_table_status, 255}, 0)};
 
 TEST(AreaCompletionFirstSequence, Steps) {
-    const Values area_13{{area, 13},
+    const Values area_13{{area_number, 13},
                          {mem.u32(0x80128DAC + 12), 0x80300000},
                          {mem.u32(0x80128EE0 + 12), 0x80310000},
                          {mem.u32(0x80128EF4 + 12), 0x80320000},
@@ -161,16 +177,16 @@ TEST(AreaCompletionFirstSequence, Steps) {
               only(sub_step_2_writes),
               0},
              {"sub-step 2, an area bit set: table E",
-              {{sub_step, 2}, {completed, 0x04}},
+              {{sub_step, 2}, {completed_areas, 0x04}},
               finishes,
               {{resident_80041098, self}, {resident_object_set_state_table, self, 0, 0x80310000}},
-              only(sub_step_2_writes + Values{{completed, 0x04}}),
+              only(sub_step_2_writes + Values{{completed_areas, 0x04}}),
               0},
              {"bits above bit 4 do not count",
-              {{sub_step, 2}, {completed, 0xE0}},
+              {{sub_step, 2}, {completed_areas, 0xE0}},
               finishes,
               {{resident_80041098, self}, {resident_object_set_state_table, self, 0, 0x80320000}},
-              only(sub_step_2_writes + Values{{completed, 0xE0}}),
+              only(sub_step_2_writes + Values{{completed_areas, 0xE0}}),
               0},
              {"ends", {sub_step, 3}, finishes, {{resident_80041098, self}}, only({state_table_status, 255}), 1},
              {"past the last step", {sub_step, 4}, {}, {}, only(), 0},
@@ -200,7 +216,7 @@ TEST(AreaCompletionFirstSequence, PlacedFromTheMainActorsData) {
 }
 
 TEST(AreaCompletionSecondSequence, Steps) {
-    const Values area_14_data{{area, 14},
+    const Values area_14_data{{area_number, 14},
                               {mem.u32(0x8012907C + 16), 0x80330000},
                               {mem.u16(0x1F8000DE), 1000},
                               {mem.u16(0x1F8000E2), 0xFFF0},
@@ -232,7 +248,7 @@ TEST(AreaCompletionSecondSequence, Steps) {
 
 TEST(AreaCompletionObject, TwinsRunTheirOwnTables) {
     // Stage L's and stage V's second sequences read their own tables, at their own distance from the entry.
-    play({"stage-l-01", 0x80115BFC, {self}, {{area, 10}, {mem.u32(0x801253BC), 0x80340000}}},
+    play({"stage-l-01", 0x80115BFC, {self}, {{area_number, 10}, {mem.u32(0x801253BC), 0x80340000}}},
          {
              {"stage L",
               {sub_step, 0},
@@ -241,7 +257,7 @@ TEST(AreaCompletionObject, TwinsRunTheirOwnTables) {
               {sub_step, 1},
               0},
          });
-    play({"stage-v-02", 0x801158EC, {self}, {{area, 10}, {mem.u32(0x80126100), 0x80340000}}},
+    play({"stage-v-02", 0x801158EC, {self}, {{area_number, 10}, {mem.u32(0x80126100), 0x80340000}}},
          {
              {"stage V",
               {sub_step, 0},
@@ -253,9 +269,17 @@ TEST(AreaCompletionObject, TwinsRunTheirOwnTables) {
     play({"stage-j-01",
           0x80116998,
           {self},
-          {{area, 10}, {main_state, 2}, {step, 0}, {mem.u32(0x80109288), 0x80116B20}, {mem.u32(0x80126DB4), 55}}},
+          {{area_number, 10},
+           {main_state, 2},
+           {sequence_step, 0},
+           {mem.u32(0x80109288), 0x80116B20},
+           {mem.u32(0x80126DB4), 55}}},
          {
-             {"stage J", {}, {}, {{resident_8004D4C4, 55, 1}, {resident_8004B0D8, self}}, {{countdown, 60}, {step, 1}}},
+             {"stage J",
+              {},
+              {},
+              {{resident_8004D4C4, 55, 1}, {resident_8004B0D8, self}},
+              {{countdown, 60}, {sequence_step, 1}}},
          });
 }
 

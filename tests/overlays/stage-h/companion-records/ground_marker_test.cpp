@@ -8,7 +8,8 @@ constexpr Address ground_marker = 0x80110B38, resident_800489E4 = 0x800489E4, re
 constexpr Place lifecycle = self.u8(4), shown_flag = self.u8(1), size_40 = self.u16(0x40), size_42 = self.u16(0x42),
                 ground_point = self.s16(0x48), shrinking_size_4E = self.s16(0x4E), shrinking_size_50 = self.s16(0x50),
                 angles = self.u16(0x56);
-constexpr Place state_actor = mem.u32(0x1F80024C), keep_others = mem.u32(0x1F800260), ground = mem.s16(0x1F8001A4);
+constexpr Place state_actor = mem.u32(0x1F80024C), keep_other_markers = mem.u32(0x1F800260),
+                ground_height = mem.s16(0x1F8001A4);
 
 TEST(GroundMarker, SetsUpAndEnds) {
     play({"stage-h-01", ground_marker, {self}, {{self.u32(0x10), parent}}},
@@ -55,7 +56,7 @@ TEST(GroundMarker, LiesOnTheGroundUnderItsParent) {
                             {parent.u8(0x2A), 9},
                             {mem.u16(0x1F8001A0), 0x0111},
                             {mem.u16(0x1F8001A2), 0x0222},
-                            {ground, -1000}};
+                            {ground_height, -1000}};
     const Values copied = {
         {self.s32(0x2C), 0x00640001}, {self.s16(0x32), -2000}, {self.s32(0x34), 0x012C0002}, {self.u8(0x2A), 9}};
     const Values placed = copied + Values{{ground_point, {100, -1000, 300}}, {angles, {0x0111, 0x0222}}};
@@ -73,7 +74,7 @@ TEST(GroundMarker, LiesOnTheGroundUnderItsParent) {
                           load(self.s16(0x36)), store(self.s16(0x48)), load(mem.u16(0x1F8001A0)), store(self.s16(0x4C)),
                           load(mem.u16(0x1F8001A2)), store(self.u16(0x56)), store(self.u16(0x58)), etc}},
             {"a parent other than the state actor stays followed while the word at 0x1F800260 is set",
-             {{state_actor, other}, {keep_others, 1}},
+             {{state_actor, other}, {keep_other_markers, 1}},
              {},
              query,
              only(placed + Values{{shown_flag, 1}, {shrinking_size_4E, 66}, {shrinking_size_50, 194}})},
@@ -83,7 +84,7 @@ TEST(GroundMarker, LiesOnTheGroundUnderItsParent) {
              query,
              only(placed + Values{{shown_flag, 1}, {shrinking_size_4E, 66}, {shrinking_size_50, 194}})},
             {"2048 above, h of 128: size +0x4E 0, still shown",
-             {{parent.s16(0x32), -3048}, {ground, -1000}},
+             {{parent.s16(0x32), -3048}, {ground_height, -1000}},
              {},
              {{resident_800489E4, self, -3048}},
              only(copied
@@ -116,7 +117,7 @@ TEST(GroundMarker, LiesOnTheGroundUnderItsParent) {
                            {shrinking_size_4E, 0},
                            {shrinking_size_50, 0}})},
             {"ground above the parent hides it, the rest stays",
-             {{ground, -3000}, {shown_flag, 1}, {shrinking_size_4E, 5}, {shrinking_size_50, 6}},
+             {{ground_height, -3000}, {shown_flag, 1}, {shrinking_size_4E, 5}, {shrinking_size_50, 6}},
              {},
              query,
              only(copied + Values{shown_flag, 0})},

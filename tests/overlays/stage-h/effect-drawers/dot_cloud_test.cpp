@@ -6,13 +6,13 @@ namespace {
 constexpr Record self = record(0), table = record(1);
 constexpr Address draw_dot_cloud = 0x801135EC, resident_80085480 = 0x80085480, resident_80084520 = 0x80084520,
                   packets = 0x80100000;
-constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), work = mem.s32(0x1F800080);
-constexpr Address points = 0x80129854, colours = 0x80129954;
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x800ED8C8), work = mem.s32(0x1F800080);
+constexpr Address shell_points = 0x80129854, shell_colours = 0x80129954;
 constexpr u32 rotate_column = 0x049E012;
 
 Place slot(s32 depth) { return table.u32(4 * depth); }
 
-const Values scene_values{{prim, packets}, {ot, table}, {self.u8(5), 2}};
+const Values scene_values{{prim_buffer_ptr, packets}, {ot_base_ptr, table}, {self.u8(5), 2}};
 
 TEST(DotCloud, ComposesTheCloudsMatrixWithTheView) {
     const auto column = [&](s32 x, s32 y, s32 z) { return Call{rotate_column, with({gte::ir1, {x, y, z}})}; };
@@ -25,7 +25,7 @@ TEST(DotCloud, ComposesTheCloudsMatrixWithTheView) {
               .answers = {gte::mvmva, sets({gte::mac1, {1, 2, 3}})},
               .calls = {{resident_80085480, self + 0x48, 0x1F800000},
                         {resident_80084520, 0x1F800000, words({128, 128, 128})}},
-              .holds = only({{prim, packets}, {mem.s32(0x1F800014), {101, 202, 303}}}),
+              .holds = only({{prim_buffer_ptr, packets}, {mem.s32(0x1F800014), {101, 202, 303}}}),
               .commands = {column(1, 4, 7),
                            column(2, 5, 8),
                            column(3, 6, 9),
@@ -45,8 +45,8 @@ TEST(DotCloud, DropsPointsThatFailOrHaveNoSlot) {
     machine.given(scene_values)
         .given({{self.u8(6), 35},
                 {slot(4), 0x00ABCDEF},
-                {mem.s16(points), {1, 2, 3}},
-                {mem.u32(colours), {0xFF000011, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}}});
+                {mem.s16(shell_points), {1, 2, 3}},
+                {mem.u32(shell_colours), {0xFF000011, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}}});
     size_t next = 0;
     machine.answer(gte::rtps, [&](Machine& m) {
         const Projection p = projections[next];
@@ -70,7 +70,7 @@ TEST(DotCloud, DropsPointsThatFailOrHaveNoSlot) {
                                 {slot(1024), third},
                                 {slot(1536), fifth},
                                 {work, 1536},
-                                {prim, packets + 60}}));
+                                {prim_buffer_ptr, packets + 60}}));
     EXPECT_EQ(machine[mem.u32(packets + 60)], 0u);
 }
 

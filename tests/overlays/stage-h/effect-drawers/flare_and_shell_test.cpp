@@ -8,13 +8,14 @@ constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, dr
                   resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780, resident_800328BC = 0x800328BC,
                   resident_80027A4C = 0x80027A4C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Address draw_flare_and_shell = 0x801143C4;
-constexpr Place prim = mem.u32(0x800BF544), scale_word_84 = mem.u32(0x1F800084), scale_word_88 = mem.u32(0x1F800088),
-                sprite_parameter = mem.u32(0x1F800090), scratch_1F80017C = mem.u16(0x1F80017C);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), scale_word_84 = mem.u32(0x1F800084),
+                scale_word_88 = mem.u32(0x1F800088), sprite_parameter = mem.u32(0x1F800090),
+                scratch_1F80017C = mem.u16(0x1F80017C);
 
 Answers projected(s32 x, s32 y) { return {{gte::rtps, sets({gte::sxy2, xy(x, y)})}}; }
 
 TEST(FlareAndShell, FlaresFollowTheLineThroughTheCentre) {
-    const Values flaring{{self.u8(4), 1}, {prim, 0x80100000}};
+    const Values flaring{{self.u8(4), 1}, {prim_buffer_ptr, 0x80100000}};
     const Answers packets{{draw_quad_pair, {0x80100050, 0x801000A0, 0x801000F0}}, {resident_rand, 0x25}};
     play({"stage-h-01", draw_flare_and_shell, {self}, flaring + Values{{self.s16(0x2C), {10, 20, 30}}}},
          {
@@ -25,7 +26,7 @@ TEST(FlareAndShell, FlaresFollowTheLineThroughTheCentre) {
                         {draw_quad_pair, 0x80100000, 152, 115, 12, 12, 53, 6},
                         {draw_quad_pair, 0x80100050, 122, 95, 32, 32, 53, 6},
                         {draw_quad_pair, 0x801000A0, 190, 140, 48, 48, 45, 7}},
-              .holds = only({prim, 0x801000F0}),
+              .holds = only({prim_buffer_ptr, 0x801000F0}),
               .commands = {{gte::rtps, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}}},
              {"right of and below it: the shifts round down",
               {},
@@ -83,13 +84,13 @@ TEST(FlareAndShell, FlaresOfNoGreyLevelLeaveTheBufferAsItWas) {
     play({"stage-h-01",
           draw_flare_and_shell,
           {self},
-          {{self.u8(4), 1}, {prim, 0x80100000}},
+          {{self.u8(4), 1}, {prim_buffer_ptr, 0x80100000}},
           {{draw_quad_pair, runs}, {resident_rand, 0x20}, projected(-28, -20)}},
          {{"stored back",
            {},
            {},
            {resident_800329E0, resident_rand, draw_quad_pair, draw_quad_pair, draw_quad_pair},
-           only({prim, 0x80100000})}});
+           only({prim_buffer_ptr, 0x80100000})}});
 }
 
 TEST(FlareAndShell, TheCoreScalesByItsFactorsAndTheShellRingsSpaceByTheirSines) {

@@ -94,11 +94,11 @@ TEST(PhaseSprites, StageLTakesItsOwnDescriptor) {
          {{.name = "stage L", .calls = {resident_80031AC4, {resident_80027768, 0x8011CD34}}}});
 }
 
-constexpr Address history = 0x801299D4, colours = 0x801297B4, bytes = 0x80129834;
+constexpr Address trail_history = 0x801299D4, colours = 0x801297B4, bytes = 0x80129834;
 
 Values trail(u32 brightness, s32 end = -1) {
     Values values{fill(colours, 128, 0xEE), fill(bytes, 32, 0xEE), {self.u8(5), brightness}};
-    for (s32 i = 0; i < 32; ++i) values += Values{mem.s16(history + 8 * i + 6), i == end ? 0 : 1};
+    for (s32 i = 0; i < 32; ++i) values += Values{mem.s16(trail_history + 8 * i + 6), i == end ? 0 : 1};
     return values;
 }
 
@@ -107,7 +107,7 @@ TEST(Trail, FadesAlongItsPointsAndEndsAtTheFirstZeroFlag) {
          {
              {.name = "full",
               .given = trail(255),
-              .calls = {{resident_80029664, history, 32, colours, bytes}},
+              .calls = {{resident_80029664, trail_history, 32, colours, bytes}},
               .holds = {{mem.u32(colours), {0, 0, 0xD2E1F0}},
                         {mem.u32(colours + 4 * 31), 0x070808},
                         {mem.u8(bytes), {16, 16, 31, 30}},
@@ -117,12 +117,12 @@ TEST(Trail, FadesAlongItsPointsAndEndsAtTheFirstZeroFlag) {
               .holds = {{mem.u32(colours + 8), {0x010101, 0x010101}}, {mem.u32(colours + 4 * 31), 0x010101}}},
              {.name = "ended at point 5: its colour word and the two beside it cleared",
               .given = trail(255, 5),
-              .calls = {{resident_80029664, history, 5, colours, bytes}},
+              .calls = {{resident_80029664, trail_history, 5, colours, bytes}},
               .holds = {{mem.u32(colours + 12), {0xCBDAE8 /* point 3 */, 0, 0, 0, 0xEEEEEEEE}},
                         {mem.u8(bytes + 4), {29, 0xEE}}}},
              {.name = "ended at once",
               .given = trail(255, 0),
-              .calls = {{resident_80029664, history, 0, colours, bytes}},
+              .calls = {{resident_80029664, trail_history, 0, colours, bytes}},
               .holds = {{mem.u32(colours), {0, 0, 0xEEEEEEEE}}, {mem.u8(bytes), 0xEE}}},
          });
 }

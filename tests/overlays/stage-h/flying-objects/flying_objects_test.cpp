@@ -8,7 +8,7 @@ constexpr Address set_up_flying_object = 0x8010D394, launch_returning_object = 0
                   launch_spinning_object = 0x8010CA3C, is_back_at_current_actor = 0x8010C0A8,
                   resident_800844C0 = 0x800844C0, resident_80031558 = 0x80031558, resident_80077B38 = 0x80077B38,
                   resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760;
-constexpr Place variant = self.u8(3), flags = self.u8(0x46), pitch = self.u16(0x6A), x = self.u16(0x2E),
+constexpr Place variant = self.u8(3), flag_bits = self.u8(0x46), pitch = self.u16(0x6A), x = self.u16(0x2E),
                 y = self.u16(0x32), z = self.u16(0x36), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
                 offset_z = mem.s16(0x1F8000C4), scratch_rotated_vector = mem.s16(0x1F8000C8);
 
@@ -68,7 +68,7 @@ const Values placed{{x, 1010}, {y, 2020}, {z, 3030}};
 /// The launch pitch by bits 1-2 of the flag byte, and the bits that stay.
 Rows pitches(s32 choice_3_pitch) {
     const auto row = [](const char* name, s32 given, s32 kept, s32 launch_pitch) {
-        return Row{.name = name, .given = {flags, given}, .holds = {{flags, kept}, {pitch, launch_pitch}}};
+        return Row{.name = name, .given = {flag_bits, given}, .holds = {{flag_bits, kept}, {pitch, launch_pitch}}};
     };
     return {row("0xFF: the kind's choice-3 pitch", 0xFF, 0x07, choice_3_pitch), row("0x04: 3648", 0x04, 0x04, 3648),
             row("0x01: 0", 0x01, 0x01, 0), row("0x03: 0", 0x03, 0x03, 0)};
@@ -79,7 +79,7 @@ TEST(FlyingObjects, Launches) {
     play({"stage-h-01", launch_returning_object, {self}, placement + Values{pitch, 0x7777}, rotated_offset},
          pitches(3088)
              + Rows{{.name = "variant 0 is placed at -180, before resident_80031558",
-                     .given = {flags, 0x04},
+                     .given = {flag_bits, 0x04},
                      .calls = {rotated_from(-180), {resident_80031558, self, 0, with(placed)}},
                      .holds = Values{{self.u16(0x58), 3648}} + counted + placed},
                     {.name = "the others at -60",

@@ -12,7 +12,7 @@ constexpr Place state = self.u8(3), half_26 = self.s16(0x26), held = self.s16(0x
                 point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA), fine_x = mem.s32(0x1F8000D0),
                 fine_y = mem.s32(0x1F8000D4), progress_800BF821 = mem.u8(0x800BF821),
                 progress_800BF809 = mem.u8(0x800BF809), progress_800BF841 = mem.u8(0x800BF841),
-                target_x = target.s16(0x2E), target_z = target.s16(0x36), target_height = target.u16(0x7C),
+                target_x = target.s16(0x2E), target_z = target.s16(0x36), height_7C = target.u16(0x7C),
                 main_actor_x = main.s16(0x2E), main_actor_heading = main.u16(0x56);
 
 const Values pointers{{mem.u32(0x1F800248), target}, {mem.u32(0x1F80024C), current}};
@@ -20,7 +20,7 @@ const Call triple_call{resident_8006CEC4, 0x1F8000D0,
                        points_to({{pointee.s16(2), 700}, {pointee.s16(6), 400}, {pointee.s16(10), 2800}}), 0};
 
 TEST(FollowController, RunsItsStates) {
-    play({"stage-h-01", run_follow_controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
+    play({"stage-h-01", run_follow_controller, {self}, pointers + Values{{target_x, 700}, {height_7C, 500}}},
          {
              {"the start",
               {state, 0},
@@ -71,7 +71,7 @@ TEST(FollowController, RunsItsStates) {
 
 TEST(FollowController, ReadsAheadOfTheStoresThatItsBlocksMakeFirst) {
     const Place triple_z = frame(48).u16(26), triple_y = frame(48).u16(22);
-    play({"stage-h-01", run_follow_controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
+    play({"stage-h-01", run_follow_controller, {self}, pointers + Values{{target_x, 700}, {height_7C, 500}}},
          {
              {.name = "following begins",
               .given = {{state, 1}, {mode, 9}},
@@ -82,7 +82,7 @@ TEST(FollowController, ReadsAheadOfTheStoresThatItsBlocksMakeFirst) {
               .accesses = {etc, load(mode), load(flags_64), load(state), store(flags_64), store(state, 3), etc}},
              {.name = "the triple's height is read before its z is stored",
               .given = {{state, 2}, {mode, 3}},
-              .accesses = {etc, resident_8006E3F4, etc, load(target_x), etc, load(target_height), store(triple_z, 2800),
+              .accesses = {etc, resident_8006E3F4, etc, load(target_x), etc, load(height_7C), store(triple_z, 2800),
                            store(triple_y, 400), resident_8006CEC4, etc}},
          });
 }
@@ -104,7 +104,7 @@ TEST(FollowController, LeavesTheRegistersOfItsCode) {
     // record in a0. The follow step finds v0 at the scratchpad, both resident calls of modes 2 and up find s0 there,
     // and resident_8006CEC4 finds the triple's height in v0.
     const Values tail{{v0, 2}, {v1, 0x1F8000D0}};
-    play({"stage-h-01", run_follow_controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
+    play({"stage-h-01", run_follow_controller, {self}, pointers + Values{{target_x, 700}, {height_7C, 500}}},
          {
              {"waiting", {state, 1}, {}, {}, tail + Values{a0, self}},
              {"held", {{state, 9}, {point_y, -13159}}, {}, {}, Values{{v0, -13158}, {v1, 0x1F8000D0}}},
@@ -125,8 +125,8 @@ TEST(FollowController, LeavesTheRegistersOfItsCode) {
 TEST(FollowStep, EasesTowardItsGoal) {
     // The target at (5000, 3000), its height the point's plus 200; the main actor's heading turned by 256 is 0, so the
     // goal lies 1400 along +x.
-    const Values scene{{target_x, 5000}, {target_z, 3000},     {target_height, 800}, {point_y, 600},
-                       {point_x, 6400},  {fine_x, 6400 << 16}, {point_z, 3000},      {main_actor_heading, 0xFF00}};
+    const Values scene{{target_x, 5000}, {target_z, 3000},     {height_7C, 800}, {point_y, 600},
+                       {point_x, 6400},  {fine_x, 6400 << 16}, {point_z, 3000},  {main_actor_heading, 0xFF00}};
     const auto height = [](const char* name, s32 half, Values holds) {
         return Row{.name = name, .given = {{point_y, half}, {fine_y, half << 16}}, .holds = holds};
     };

@@ -6,14 +6,14 @@ namespace {
 constexpr Record requester = record(0), target = record(1);
 constexpr Address ease_behind_target = 0x8010BA54;
 constexpr Place area = mem.u8(0x800BF870), mode = mem.u8(0x1F800246), range = mem.s16(0x1F8000EE),
-                goal_height = mem.u16(0x1F8000E2), point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6),
+                follow_goal_height = mem.u16(0x1F8000E2), point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6),
                 point_z = mem.s16(0x1F8000DA), fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4),
                 fine_z = mem.s32(0x1F8000D8), flags = requester.u8(0x66), word_60 = requester.s32(0x60),
                 target_x = target.s16(0x2E), target_z = target.s16(0x36), heading = target.u16(0x56);
 
 // The target at (5000, 3000) facing 0; the point at the target, its height on the goal with the lead of 400.
-const Values scene{{target_x, 5000}, {target_z, 3000},    {point_x, 5000},
-                   {point_z, 3000},  {goal_height, 1000}, {point_y, 600}};
+const Values scene{{target_x, 5000}, {target_z, 3000},           {point_x, 5000},
+                   {point_z, 3000},  {follow_goal_height, 1000}, {point_y, 600}};
 
 // The routine and the copies of it that stand in this overlay and in others, each in a module that holds it.
 const std::pair<const char*, Address> copies[]{

@@ -4,19 +4,23 @@ namespace test {
 namespace {
 
 constexpr Record record_a = record(0);
-constexpr Place code = record_a.u16(0x6A), progress_800BF81E = mem.u8(0x800BF81E), object_gate = mem.u8(0x1F800137),
-                progress_800BF80D = mem.u8(0x800BF80D);
+constexpr Place pending_code = record_a.u16(0x6A), progress_800BF81E = mem.u8(0x800BF81E),
+                object_gate_byte = mem.u8(0x1F800137), progress_800BF80D = mem.u8(0x800BF80D);
 
 const Values state_bytes_set{{record_a.u8(0), 3}, {record_a.u8(4), {2, 5, 0, 0}}};
 
 const Rows end_rows{
-    {"code 0x700", {code, 0x8700}, {}, {}, only({{code, 0}, {progress_800BF81E, 0}, state_bytes_set})},
-    {"other bits play no part", {code, 0xF7FF}, {}, {}, only({{code, 0}, {progress_800BF81E, 0}, state_bytes_set})},
-    {"another code", {code, 0x8F00}, {}, {}, only({{code, 0}, {progress_800BF81E, 0}})},
-    {"no code", {code, 0x8000}, {}, {}, only({{code, 0}, {progress_800BF81E, 0}})},
-    {"not pending", {code, 0x7F00}, {}, {}, only()},
-    {"gate set", {{object_gate, 1}, {code, 0x8700}}, {}, {}, only()},
-    {"0x800BF80D set", {{progress_800BF80D, 0x80}, {code, 0x8700}}, {}, {}, only()},
+    {"code 0x700", {pending_code, 0x8700}, {}, {}, only({{pending_code, 0}, {progress_800BF81E, 0}, state_bytes_set})},
+    {"other bits play no part",
+     {pending_code, 0xF7FF},
+     {},
+     {},
+     only({{pending_code, 0}, {progress_800BF81E, 0}, state_bytes_set})},
+    {"another code", {pending_code, 0x8F00}, {}, {}, only({{pending_code, 0}, {progress_800BF81E, 0}})},
+    {"no code", {pending_code, 0x8000}, {}, {}, only({{pending_code, 0}, {progress_800BF81E, 0}})},
+    {"not pending", {pending_code, 0x7F00}, {}, {}, only()},
+    {"gate set", {{object_gate_byte, 1}, {pending_code, 0x8700}}, {}, {}, only()},
+    {"0x800BF80D set", {{progress_800BF80D, 0x80}, {pending_code, 0x8700}}, {}, {}, only()},
 };
 
 TEST(EndCheck, ConsumesAPendingCodeWhileBothGatesAreClear) {

@@ -6,9 +6,9 @@ namespace {
 constexpr Record record_a = record(0), object = record(1);
 constexpr Address resident_8001F40C = 0x8001F40C, resident_turn_direction = 0x80077768, resident_8001FDB4 = 0x8001FDB4,
                   resident_80022D08 = 0x80022D08, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
-constexpr Place mode = record_a.u8(0x144), angle = mem.u32(0x1F80009C), area = mem.u8(0x800BF870), flags = object.u8(0),
-                direction_code = object.u8(0x5F), object_x = object.u16(0x2E), object_z = object.u16(0x36),
-                heading_byte = record_a.u8(0x2B);
+constexpr Place contact_mode = record_a.u8(0x144), contact_angle = mem.u32(0x1F80009C),
+                area_number = mem.u8(0x800BF870), flags = object.u8(0), direction_code = object.u8(0x5F),
+                object_x = object.u16(0x2E), object_z = object.u16(0x36), heading_byte = record_a.u8(0x2B);
 
 // Reaches 20 and 30; the record at x 100, z 7; contact along angle 0, where the cosine is 4096.
 const Values setting{
@@ -23,31 +23,31 @@ const Calls placing_calls{resident_8001F40C,
 const Rows outcomes{
     {"a negative answer: nothing", {}, {resident_8001F40C, -1}, {{resident_8001F40C, record_a, object, 1}}, only()},
     {"mode 1 hands the object over",
-     {mode, 1},
+     {contact_mode, 1},
      {resident_turn_direction, 1},
      {resident_8001F40C, {resident_turn_direction, 0x800, 0, 1}, {resident_8001FDB4, object, 6, 3, 30}},
      only({direction_code, 3})},
     {"the direction test takes the reversed angle's low half and the object's angle",
-     {{mode, 1}, {angle, 0x17900}, {object.s16(0x60), -5}},
+     {{contact_mode, 1}, {contact_angle, 0x17900}, {object.s16(0x60), -5}},
      {},
      {resident_8001F40C, {resident_turn_direction, -0x7F00, -5, 1}, resident_8001FDB4}},
     {"an answer of 2 or more places it instead",
-     {mode, 1},
+     {contact_mode, 1},
      {resident_8001F40C, 2},
      placing_calls,
      only(placed + Values{{direction_code, 2}})},
     {"the object's byte +0xBF diverts it to the placing in area 14",
-     {{mode, 1}, {area, 14}, {object.u8(0xBF), 1}},
+     {{contact_mode, 1}, {area_number, 14}, {object.u8(0xBF), 1}},
      {},
      placing_calls,
      placed},
     {"and nowhere else",
-     {{mode, 1}, {object.u8(0xBF), 1}},
+     {{contact_mode, 1}, {object.u8(0xBF), 1}},
      {},
      {resident_8001F40C, resident_turn_direction, resident_8001FDB4}},
-    {"so do its flags", {{mode, 1}, {flags, 0x11}}, {}, placing_calls, placed},
+    {"so do its flags", {{contact_mode, 1}, {flags, 0x11}}, {}, placing_calls, placed},
     {"mode 2 sets its flags and state bytes",
-     {{mode, 2}, {angle, 0x400}, {object.u8(5), 9}, {object.u8(6), 9}},
+     {{contact_mode, 2}, {contact_angle, 0x400}, {object.u8(5), 9}, {object.u8(6), 9}},
      {},
      {resident_8001F40C, resident_turn_direction},
      only({{flags, 3},
@@ -57,17 +57,17 @@ const Rows outcomes{
            {object.u8(0x2B), 0xC0},
            {direction_code, 2}})},
     {"under flags 0x0A mode 2 only places it",
-     {{mode, 2}, {flags, 0x02}},
+     {{contact_mode, 2}, {flags, 0x02}},
      {},
      {resident_8001F40C, resident_turn_direction, resident_cos, resident_sin},
      only(placed + Values{{direction_code, 2}})},
     {"a record with flag 0x200 leaves it",
-     {{mode, 2}, {flags, 0x08}, {record_a.u16(0x17E), 0x200}},
+     {{contact_mode, 2}, {flags, 0x08}, {record_a.u16(0x17E), 0x200}},
      {},
      {resident_8001F40C, resident_turn_direction},
      only({direction_code, 2})},
     {"other modes place it and set the heading byte",
-     {angle, 0xC00},
+     {contact_angle, 0xC00},
      {},
      placing_calls,
      {{object_x, 100}, {object_z, 0xFFD5}, {heading_byte, 0xC0}}},
@@ -90,14 +90,16 @@ TEST(StageHKind106Reaction, TheOtherStagesHoldTheSameRoutine) {
 }
 
 TEST(StageHKind106Reaction, TheAngleIsReadBeforeTheStoresThatShareItsBlock) {
-    const Rows rows{{.name = "mode 2",
-                     .given = {{mode, 2}, {angle, 0x400}},
-                     .accesses = {etc, load(mode), load(flags), load(angle), store(flags, 3), store(object.u8(4), 2),
-                                  store(object.u8(5), 0), store(object.u8(6), 0), store(object.u8(0x2B), 0xC0)}},
-                    {.name = "placing",
-                     .given = {{mode, 0}, {angle, 0xC00}},
-                     .accesses = {etc, resident_sin, etc, store(object_x), load(record_a.u16(0x36)), load(angle),
-                                  store(object_z), store(heading_byte, 0xC0), resident_80022D08, etc}}};
+    const Rows rows{
+        {.name = "mode 2",
+         .given = {{contact_mode, 2}, {contact_angle, 0x400}},
+         .accesses = {etc, load(contact_mode), load(flags), load(contact_angle), store(flags, 3),
+                      store(object.u8(4), 2), store(object.u8(5), 0), store(object.u8(6), 0),
+                      store(object.u8(0x2B), 0xC0)}},
+        {.name = "placing",
+         .given = {{contact_mode, 0}, {contact_angle, 0xC00}},
+         .accesses = {etc, resident_sin, etc, store(object_x), load(record_a.u16(0x36)), load(contact_angle),
+                      store(object_z), store(heading_byte, 0xC0), resident_80022D08, etc}}};
     play({"stage-h-01 stage-h-06 stage-h-08", 0x80109458, {record_a, object}, setting}, rows);
     play({"stage-j-01", 0x8010944C, {record_a, object}, setting}, rows);
     play({"stage-l-01", 0x80109440, {record_a, object}, setting}, rows);

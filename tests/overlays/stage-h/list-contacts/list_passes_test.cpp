@@ -7,42 +7,42 @@ constexpr Record record_a = record(0), object = record(1), other = record(2), re
 constexpr Address resident_80022F04 = 0x80022F04, resident_80022D08 = 0x80022D08, react_to_object_record = 0x80109458,
                   resident_8002311C = 0x8002311C, meet_swing_point = 0x80109ED8, meet_at_placement = 0x80109808,
                   resident_8001F650 = 0x8001F650;
-constexpr Place cursor = mem.u8(0x1F800182), kind = object.u8(2), heading_byte = record_a.u8(0x2B);
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), kind = object.u8(2), heading_byte = record_a.u8(0x2B);
 
 TEST(StageHListZeroPass, KindsPickTheirReactions) {
     const Values listed{
         {mem.u32(0x1F80013C), list}, {mem.u8(0x1F800144), 1}, {list.u32(0), {object, other}}, {object.u8(0), 1}};
     play({"stage-h-01 stage-h-08", 0x8010AF60, {record_a}, listed, {resident_80022F04, 1}},
          {
-             {"an empty list", {mem.u8(0x1F800144), 0}, {}, {}, only(), any, {{cursor, 0}}},
+             {"an empty list", {mem.u8(0x1F800144), 0}, {}, {}, only(), any, {{object_pass_cursor, 0}}},
              {"kind 106 goes to its reaction",
               {kind, 106},
               {},
               {{react_to_object_record, record_a, object}},
-              only({cursor, 0})},
+              only({object_pass_cursor, 0})},
              {"kind 211 sets the record's heading byte",
               {{kind, 211}, {record_a.u16(0x140), 0x0FFF}},
               {},
               {{resident_80022F04, record_a, object}, {resident_80022D08, record_a, object, 1, 0}},
-              only({{heading_byte, 0xFF}, {cursor, 0}})},
+              only({{heading_byte, 0xFF}, {object_pass_cursor, 0}})},
              {"or half a turn from it",
               {{kind, 211}, {record_a.u16(0x140), 0x0800}, {object.u8(0x46), 1}},
               {},
               {resident_80022F04, resident_80022D08},
-              only({{heading_byte, 0x00}, {cursor, 0}})},
+              only({{heading_byte, 0x00}, {object_pass_cursor, 0}})},
              {"unless resident_80022F04 answers 0",
               {kind, 211},
               {resident_80022F04, 0},
               {resident_80022F04},
-              only({cursor, 0})},
-             {"other kinds meet nothing", {kind, 107}, {}, {}, only({cursor, 0})},
+              only({object_pass_cursor, 0})},
+             {"other kinds meet nothing", {kind, 107}, {}, {}, only({object_pass_cursor, 0})},
              {"an inactive object uses up a count",
               {{mem.u8(0x1F800144), 2}, {kind, 106}, {object.u8(0), 0}, {other.u8(0), 1}, {other.u8(2), 106}},
               {},
               {{react_to_object_record, record_a, other}}},
              {"a reaction that clears the count ends the pass",
               {{mem.u8(0x1F800144), 2}, {kind, 106}, {other.u8(0), 1}, {other.u8(2), 106}},
-              {react_to_object_record, sets({cursor, 0})},
+              {react_to_object_record, sets({object_pass_cursor, 0})},
               {{react_to_object_record, record_a, object}}},
          });
 }
@@ -55,13 +55,13 @@ TEST(StageHListOnePass, KindsPickTheirContacts) {
                         {object.u32(0xC0), reference}};
     play({"stage-h-01 stage-h-08", 0x8010B078, {record_a}, listed},
          {
-             {"an empty list", {mem.u8(0x1F800150), 0}, {}, {}, only(), any, {{cursor, 0}}},
-             {"kind 18", {kind, 18}, {}, {{resident_8002311C, record_a, object}}, only({cursor, 0})},
+             {"an empty list", {mem.u8(0x1F800150), 0}, {}, {}, only(), any, {{object_pass_cursor, 0}}},
+             {"kind 18", {kind, 18}, {}, {{resident_8002311C, record_a, object}}, only({object_pass_cursor, 0})},
              {"kind 7 meets the swing point",
               {kind, 7},
               {},
               {{meet_swing_point, record_a, object, reference}},
-              only({cursor, 0})},
+              only({object_pass_cursor, 0})},
              {"kind 23 of sub-kind 2 meets from its reference record",
               {{kind, 23}, {object.u8(0x47), 2}},
               {},
@@ -72,16 +72,16 @@ TEST(StageHListOnePass, KindsPickTheirContacts) {
               {{resident_8001F650, record_a, object, reference}}},
              {"sub-kind 1", {{kind, 23}, {object.u8(0x47), 1}}, {}, {resident_8001F650}},
              {"sub-kind 3", {{kind, 23}, {object.u8(0x47), 3}}, {}, {resident_8001F650}},
-             {"kind 6", {kind, 6}, {}, {}, only({cursor, 0})},
-             {"kind 19", {kind, 19}, {}, {}, only({cursor, 0})},
-             {"kind 100", {kind, 100}, {}, {}, only({cursor, 0})},
+             {"kind 6", {kind, 6}, {}, {}, only({object_pass_cursor, 0})},
+             {"kind 19", {kind, 19}, {}, {}, only({object_pass_cursor, 0})},
+             {"kind 100", {kind, 100}, {}, {}, only({object_pass_cursor, 0})},
              {"every active object in turn",
               {{mem.u8(0x1F800150), 3}, {list.u32(0), {object, other, object}}, {kind, 18}, {other.u8(2), 7}},
               {},
               {{resident_8002311C, record_a, object}, {resident_8002311C, record_a, object}}},
              {"a contact that clears the count ends the pass",
               {{mem.u8(0x1F800150), 2}, {kind, 18}, {other.u8(0), 1}, {other.u8(2), 18}},
-              {resident_8002311C, sets({cursor, 0})},
+              {resident_8002311C, sets({object_pass_cursor, 0})},
               {{resident_8002311C, record_a, object}}},
          });
 }

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record record_a = record(0), object = record(1), reference = record(2);
 constexpr Address resident_turn_direction = 0x80077768, resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24;
-constexpr Place x = record_a.u16(0x2E), y = record_a.u16(0x32), z = record_a.u16(0x36),
-                low_side_code = record_a.u8(0x16A), support = mem.u8(0x1F800253), half_4A = record_a.s16(0x4A);
+constexpr Place x = record_a.u16(0x2E), y = record_a.u16(0x32), z = record_a.u16(0x36), code_16A = record_a.u8(0x16A),
+                contact_support_byte = mem.u8(0x1F800253), half_4A = record_a.s16(0x4A);
 
 // Swing angle 0 puts the point 110 from the reference point (1000, 500, 2000): at (1000, 610, 2000). Reaches 20 and 30;
 // both windows 10 and 40; the record in state 15, which has no height offset.
@@ -43,7 +43,7 @@ TEST(StageHSwingPointContact, RangeWindowAndSide) {
             {"above it", at(0, 61), {}, {etc}, only(), 0},
             {"+0x16E at 0 takes the side push however close", {record_a.s16(0x16E), 0}, {}, {etc}, {x, 1050}, 1},
             {"so does +0x78 set", {record_a.u8(0x78), 1}, {}, {etc}, {x, 1050}, 1},
-            {"the high side", at(0, 5), {}, {etc}, only({{y, 670}, {support, 4}}), 3},
+            {"the high side", at(0, 5), {}, {etc}, only({{y, 670}, {contact_support_byte, 4}}), 3},
             {"to the window's top", at(0, 60), {}, {etc}, {y, 670}, 3},
             {"+0x145 = 1 clears a negative +0x4A",
              at(0, 5) + Values{{record_a.u8(0x145), 1}, {half_4A, -3}},
@@ -64,14 +64,9 @@ TEST(StageHSwingPointContact, RangeWindowAndSide) {
               {resident_80022C78, record_a},
               {resident_turn_direction, any, 0, 0},
               {resident_80054E24, record_a, 0, 0}},
-             only({{y, 590}, {low_side_code, 2}}),
+             only({{y, 590}, {code_16A, 2}}),
              2},
-            {"to the window's bottom",
-             at(0, -20),
-             {resident_turn_direction, 1},
-             {etc},
-             {{y, 590}, {low_side_code, 3}},
-             2},
+            {"to the window's bottom", at(0, -20), {resident_turn_direction, 1}, {etc}, {{y, 590}, {code_16A, 3}}, 2},
             {"an object of kind 4 gets 30 in +0x46",
              at(0, -5) + Values{{object.u8(2), 4}},
              {},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record chain_record = record(0), second = record(1), list_record = record(2), other = record(3),
                  list = record(9);
 constexpr Address resident_80022F04 = 0x80022F04, resident_8001E860 = 0x8001E860, resident_8001DC9C = 0x8001DC9C;
-constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), area_number = mem.u8(0x800BF870);
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), area_number = mem.u8(0x800BF870);
 
 /// Stage H's pass handles kind 106, stage L's copy kind 105.
 struct Copy {
@@ -31,17 +31,17 @@ TEST(ChainAgainstList0, TheList0RecordPicksTheReaction) {
                  {},
                  {resident_80022F04, 0},
                  {{resident_80022F04, chain_record, list_record}},
-                 only({cursor, 0})},
+                 only({object_pass_cursor, 0})},
                 {"bit 3 of +0x00 takes reaction E",
                  {list_record.u8(0), 9},
                  {},
                  {resident_80022F04, {resident_8001E860, chain_record, list_record, 0, 0}},
-                 only({cursor, 0})},
+                 only({object_pass_cursor, 0})},
                 {"else reaction D",
                  {},
                  {},
                  {resident_80022F04, {resident_8001DC9C, chain_record, list_record, 0, 1}},
-                 only({cursor, 0})},
+                 only({object_pass_cursor, 0})},
                 {"+0xBF counts only in area 14", {list_record.u8(0xBF), 1}, {}, {resident_80022F04, resident_8001DC9C}},
                 {"in area 14 +0xBF takes reaction E",
                  {{area_number, 14}, {list_record.u8(0xBF), 1}},
@@ -66,7 +66,7 @@ TEST(ChainAgainstList0, WalksEveryChainRecordOverTheList) {
                   {},
                   only(),
                   any,
-                  {{cursor, 0}}},
+                  {{object_pass_cursor, 0}}},
                  {"an empty chain", {mem.u32(0x800F2738), 0}, {}, {}, only(), any, {}},
                  {"a chain record with +0x2B set or inactive is passed over, its link followed",
                   {{chain_record.u8(0x2B), 1},
@@ -85,12 +85,12 @@ TEST(ChainAgainstList0, WalksEveryChainRecordOverTheList) {
                    resident_8001DC9C},
                   {},
                   any,
-                  {{cursor, 1}, {cursor, 0}, {cursor, 1}, {cursor, 0}}},
+                  {{object_pass_cursor, 1}, {object_pass_cursor, 0}, {object_pass_cursor, 1}, {object_pass_cursor, 0}}},
                  {"an inactive record or another kind uses up a count",
                   {{count, 3}, {list.u32(0), {other, other, list_record}}, {other.u8(2), copy.other_kind}},
                   {},
                   {{resident_80022F04, chain_record, list_record}, resident_8001DC9C},
-                  only({cursor, 0})},
+                  only({object_pass_cursor, 0})},
                  {"a reaction with bit 0x80 goes on to the next record",
                   two_list_records,
                   {resident_8001DC9C, 0x80},
@@ -102,9 +102,9 @@ TEST(ChainAgainstList0, WalksEveryChainRecordOverTheList) {
                   two_list_records,
                   {resident_8001DC9C, 0x100},
                   {resident_80022F04, resident_8001DC9C},
-                  only({cursor, 0}),
+                  only({object_pass_cursor, 0}),
                   any,
-                  {{cursor, 2}, {cursor, 1}, {cursor, 0}}},
+                  {{object_pass_cursor, 2}, {object_pass_cursor, 1}, {object_pass_cursor, 0}}},
              });
     }
 }

@@ -7,7 +7,7 @@ constexpr Address pair_list_zero_with_list_one = 0x8010A2D4, relate_records = 0x
                   resident_80023870 = 0x80023870, resident_800240FC = 0x800240FC, resident_800782B0 = 0x800782B0,
                   resident_turn_direction = 0x80077768, resident_isqrt = 0x80084080;
 constexpr Record outer = first, other_outer = second, inner = third, later = record(5), reference = record(6);
-constexpr Place follow_mode = mem.u8(0x1F800246);
+constexpr Place follow_mode_byte = mem.u8(0x1F800246);
 
 // ---- the pass ----
 
@@ -97,7 +97,7 @@ const Values relation_scene{{outer.u8(0), 4},
                             {inner.u32(0xC0), reference}};
 
 const Values met{{inner.u8(0x29), 1}, {outer.u8(0), 10}, {outer.u8(4), 2},
-                 {outer.u8(6), 2},    {outer.u8(5), 3},  {follow_mode, 3}};
+                 {outer.u8(6), 2},    {outer.u8(5), 3},  {follow_mode_byte, 3}};
 
 const Rows relation_rows{
     {.name = "flags not 4", .given = {outer.u8(0), 5}, .calls = {}, .holds = only()},
@@ -117,7 +117,7 @@ const Rows relation_rows{
      .given = {{outer.s16(0x2E), 100 + 257}, {outer.s16(0x36), -50}},
      .answers = {resident_turn_direction, 1},
      .calls = {resident_800782B0, resident_turn_direction, resident_isqrt},
-     .stores = {{outer.u8(0x2B), 1}, {follow_mode, 0}}},
+     .stores = {{outer.u8(0x2B), 1}, {follow_mode_byte, 0}}},
     {.name = "the differences wrap",
      .given = {{outer.s16(0x2E), 0x7FFF}, {inner.s16(0x2E), -0x7FFF}, {inner.s16(0x36), 0}},
      .answers = {resident_turn_direction, 1},

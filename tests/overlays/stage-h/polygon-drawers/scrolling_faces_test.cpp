@@ -6,12 +6,12 @@ namespace {
 constexpr Address draw_scrolling_triangles = 0x80114A5C, draw_scrolling_quads = 0x80114E70,
                   draw_scrolling_model = 0x80115364;
 constexpr Record face = record(0), packet = record(1), table = record(4);
-constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7), depth_word = mem.s32(0x1F800004);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), flags = face.u8(7), depth_word = mem.s32(0x1F800004);
 constexpr Place a_x = mem.u16(0x80120928), a_y = mem.u16(0x8012092A), a_u = mem.u16(0x8012092E),
                 a_v = mem.u16(0x80120930), b_x = mem.u16(0x80120932), b_y = mem.u16(0x80120934),
                 b_u = mem.u16(0x80120938), b_v = mem.u16(0x8012093A);
 
-const Values scene = {{next_packet, packet},
+const Values scene = {{prim_buffer_ptr, packet},
                       {table.u32(4 * 100), 0x1234},
                       {table.u32(4 * 2043), 0x2043},
                       {table.u32(4 * 2045), 0x2045},
@@ -19,9 +19,9 @@ const Values scene = {{next_packet, packet},
                       {a_v, 0x105},
                       {b_u, 3},
                       {b_v, 7}};
-const Values dropped = {next_packet, packet};
+const Values dropped = {prim_buffer_ptr, packet};
 
-Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
+Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {prim_buffer_ptr, any}}; }
 Values depths(int flag_byte, std::initializer_list<Word> values) { return {{flags, flag_byte}, {gte::sz0, values}}; }
 
 TEST(ScrollingFaces, DrawsTriangles) {
@@ -33,7 +33,7 @@ TEST(ScrollingFaces, DrawsTriangles) {
                    {packet.u32(12), 0x111111FA},
                    {packet.u32(24), 0x2222FC22},
                    {packet.u16(36), 0x4433},
-                   {next_packet, packet + 40}},
+                   {prim_buffer_ptr, packet + 40}},
          .result = face + 36},
         {"mode 3 takes the average", {flags, 3}, {}, {}, in_slot(100)},
         {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
@@ -83,7 +83,7 @@ TEST(ScrollingFaces, EntersAtTheFirstRowTest) {
          {
              {.name = "the row passes",
               .given = {v0, 1},
-              .holds = {in_slot(100), {packet.u32(28), 0x00B0D0F0}, {next_packet, packet + 40}},
+              .holds = {in_slot(100), {packet.u32(28), 0x00B0D0F0}, {prim_buffer_ptr, packet + 40}},
               .result = face + 36,
               .exit = 0x80100000},
              {.name = "no row passes",
@@ -131,7 +131,7 @@ TEST(ScrollingFaces, DrawsAModelBetweenWindows) {
     constexpr Record model = record(2), parts = record(3);
     constexpr Place ot_base = mem.u32(0x800ED8C8), scratch_1F80017C = mem.u16(0x1F80017C);
     const Values one_part = {{ot_base, table},
-                             {next_packet, packet},
+                             {prim_buffer_ptr, packet},
                              {model.u8(6), 1},
                              {model.u32(12), parts},
                              {model.u16(16), 3},
@@ -164,7 +164,7 @@ TEST(ScrollingFaces, DrawsAModelBetweenWindows) {
                             {packet.u32(120), 0},
                             {table.u32(4 * 2043), packet + 100},
                             {table.u32(4 * 2045), packet + 112},
-                            {next_packet, packet + 124}};
+                            {prim_buffer_ptr, packet + 124}};
     play({"stage-h-01",
           draw_scrolling_model,
           {model},
@@ -172,7 +172,7 @@ TEST(ScrollingFaces, DrawsAModelBetweenWindows) {
           {{draw_scrolling_triangles, parts + 16 + 36 * 5},
            {draw_scrolling_quads,
             [](Machine& m) {
-                m.set(next_packet, packet + 100);
+                m.set(prim_buffer_ptr, packet + 100);
                 return 0;
             }}}},
          {
@@ -205,7 +205,7 @@ TEST(ScrollingFaces, DrawsAModelBetweenWindows) {
                          {packet.u32(16), 0xE2000000},
                          {packet.u32(12), 0x02002045},
                          {table.u32(4 * 2045), packet + 12},
-                         {next_packet, packet + 24},
+                         {prim_buffer_ptr, packet + 24},
                          {packet.u8(103), 2},
                          {packet.u32(108), 0},
                          {packet.u32(104), 0xE2044318},
@@ -216,7 +216,7 @@ TEST(ScrollingFaces, DrawsAModelBetweenWindows) {
                          {packet.u32(116), 0xE2084318},
                          {packet.u32(112), 0x02000000 | (packet + 12)},
                          {table.u32(4 * 2045), packet + 112},
-                         {next_packet, packet + 124},
+                         {prim_buffer_ptr, packet + 124},
                          {a_x, 192},
                          {a_x, 0},
                          {a_y, 128},

@@ -10,8 +10,8 @@ constexpr Address set_up_flying_object = 0x8010D394, resident_8007778C = 0x80077
                   resident_80074590 = 0x80074590, resident_80069948 = 0x80069948, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760, resident_800495DC = 0x800495DC, resident_80031470 = 0x80031470,
                   resident_800782B0 = 0x800782B0;
-constexpr Place kind_active = self.u8(0), variant = self.u8(3), life = self.u8(4), state = self.u8(6),
-                sub_state = self.u8(7), contact_state = self.u8(0x2B), countdown = self.u16(0x40),
+constexpr Place kind_active = self.u8(0), variant = self.u8(3), life = self.u8(4), state_byte = self.u8(6),
+                stop_sub_state = self.u8(7), contact_state = self.u8(0x2B), stop_countdown = self.u16(0x40),
                 speed = self.u16(0x44), mode = self.u16(0x66), pitch = self.u16(0x6A), homing_flag = self.u16(0x72),
                 object_end_flag = mem.u16(0x1F800266);
 
@@ -25,8 +25,8 @@ TEST(ReturningObject, DriverRunsTheLifecycle) {
                         {self.u16(0x56), 0x345},
                         fill(self + 0x66, 8, 0xEE),
                         {mem.u8(0x8011A9E6), 9},
-                        {state, 7},
-                        {sub_state, 5}},
+                        {state_byte, 7},
+                        {stop_sub_state, 5}},
               .calls = {{set_up_flying_object, self}, run, {resident_80051844, self}},
               .holds = only({{mode, 0},
                              {self.u16(0x68), 0x345},
@@ -52,58 +52,65 @@ TEST(ReturningObject, DriverRunsTheLifecycle) {
 }
 
 TEST(ReturningObject, StopSubStatesCountDownAndSlow) {
-    play(
-        {"stage-h-01", take_stop_step, {self}, {{state, 4}, {self.u16(0x76), 10}}},
-        {
-            {.name = "sub-state 0 runs on through sub-state 1 in one call",
-             .given = {sub_state, 0},
-             .holds = only({{sub_state, 2}, {mode, 3}, {countdown, 1}}),
-             .stores = {{sub_state, 1}, {mode, 3}, {countdown, 1}, {sub_state, 2}}},
-            {"sub-state 0 with a contact: state 8, speed 0",
-             {{sub_state, 0}, {contact_state, 1}, {speed, 300}, {countdown, 7}},
-             {},
-             {},
-             only({{sub_state, 1}, {mode, 3}, {state, 8}, {speed, 0}})},
-            {"sub-state 1 with a contact: the countdown stays",
-             {{sub_state, 1}, {contact_state, 1}, {speed, 300}, {countdown, 7}},
-             {},
-             {},
-             only({{state, 8}, {speed, 0}})},
-            {"the countdown from 0 wraps", {{sub_state, 2}, {countdown, 0}}, {}, {}, only({countdown, 0xFFFF})},
-            {.name = "the countdown's last count: the host stores the raised sub-state",
-             .given = {{sub_state, 2}, {countdown, 1}},
-             .holds = only({{countdown, 0}, {v0, 3}}),
-             .exit = 0x8010C370},
-            {.name = "counting down with a contact: speed 0, the host raises the sub-state",
-             .given = {{sub_state, 2}, {contact_state, 1}, {speed, 5}, {countdown, 9}},
-             .holds = only({{speed, 0}, {v0, 2}}),
-             .exit = 0x8010C36C},
-            {"variant 0, down to exactly 0: the stop goes on", {{sub_state, 3}, {speed, 10}}, {}, {}, only({speed, 0})},
-            {.name = "variant 0, below 0: the end of the stop",
-             .given = {{sub_state, 3}, {speed, 9}},
-             .holds = only({{speed, 0}, {kind_active, 2}, {state, 5}}),
-             .stores = {{speed, 0xFFFF}, {speed, 0}, {kind_active, 2}, {state, 5}}},
-            {"variant 0, bit 15 set: the end of the stop",
-             {{sub_state, 3}, {speed, 0x9010}},
-             {},
-             {},
-             only({{speed, 0}, {kind_active, 2}, {state, 5}})},
-            {"other variant at 70: the stop goes on",
-             {{sub_state, 3}, {variant, 1}, {speed, 80}},
-             {},
-             {},
-             only({speed, 70})},
-            {"other variant at 69: the end of the stop",
-             {{sub_state, 3}, {variant, 1}, {speed, 79}},
-             {},
-             {},
-             only({{speed, 0}, {kind_active, 2}, {state, 5}})},
-            {.name = "running down with a contact: the speed step taken, then the end of the stop",
-             .given = {{sub_state, 3}, {variant, 1}, {speed, 200}, {contact_state, 1}},
-             .holds = only({{speed, 0}, {kind_active, 2}, {state, 5}}),
-             .stores = {{speed, 190}, {speed, 0}, {kind_active, 2}, {state, 5}}},
-            {"sub-state 4 and above do nothing", {{sub_state, 4}, {contact_state, 1}}, {}, {}, only()},
-        });
+    play({"stage-h-01", take_stop_step, {self}, {{state_byte, 4}, {self.u16(0x76), 10}}},
+         {
+             {.name = "sub-state 0 runs on through sub-state 1 in one call",
+              .given = {stop_sub_state, 0},
+              .holds = only({{stop_sub_state, 2}, {mode, 3}, {stop_countdown, 1}}),
+              .stores = {{stop_sub_state, 1}, {mode, 3}, {stop_countdown, 1}, {stop_sub_state, 2}}},
+             {"sub-state 0 with a contact: state 8, speed 0",
+              {{stop_sub_state, 0}, {contact_state, 1}, {speed, 300}, {stop_countdown, 7}},
+              {},
+              {},
+              only({{stop_sub_state, 1}, {mode, 3}, {state_byte, 8}, {speed, 0}})},
+             {"sub-state 1 with a contact: the countdown stays",
+              {{stop_sub_state, 1}, {contact_state, 1}, {speed, 300}, {stop_countdown, 7}},
+              {},
+              {},
+              only({{state_byte, 8}, {speed, 0}})},
+             {"the countdown from 0 wraps",
+              {{stop_sub_state, 2}, {stop_countdown, 0}},
+              {},
+              {},
+              only({stop_countdown, 0xFFFF})},
+             {.name = "the countdown's last count: the host stores the raised sub-state",
+              .given = {{stop_sub_state, 2}, {stop_countdown, 1}},
+              .holds = only({{stop_countdown, 0}, {v0, 3}}),
+              .exit = 0x8010C370},
+             {.name = "counting down with a contact: speed 0, the host raises the sub-state",
+              .given = {{stop_sub_state, 2}, {contact_state, 1}, {speed, 5}, {stop_countdown, 9}},
+              .holds = only({{speed, 0}, {v0, 2}}),
+              .exit = 0x8010C36C},
+             {"variant 0, down to exactly 0: the stop goes on",
+              {{stop_sub_state, 3}, {speed, 10}},
+              {},
+              {},
+              only({speed, 0})},
+             {.name = "variant 0, below 0: the end of the stop",
+              .given = {{stop_sub_state, 3}, {speed, 9}},
+              .holds = only({{speed, 0}, {kind_active, 2}, {state_byte, 5}}),
+              .stores = {{speed, 0xFFFF}, {speed, 0}, {kind_active, 2}, {state_byte, 5}}},
+             {"variant 0, bit 15 set: the end of the stop",
+              {{stop_sub_state, 3}, {speed, 0x9010}},
+              {},
+              {},
+              only({{speed, 0}, {kind_active, 2}, {state_byte, 5}})},
+             {"other variant at 70: the stop goes on",
+              {{stop_sub_state, 3}, {variant, 1}, {speed, 80}},
+              {},
+              {},
+              only({speed, 70})},
+             {"other variant at 69: the end of the stop",
+              {{stop_sub_state, 3}, {variant, 1}, {speed, 79}},
+              {},
+              {},
+              only({{speed, 0}, {kind_active, 2}, {state_byte, 5}})},
+             {.name = "running down with a contact: the speed step taken, then the end of the stop",
+              .given = {{stop_sub_state, 3}, {variant, 1}, {speed, 200}, {contact_state, 1}},
+              .holds = only({{speed, 0}, {kind_active, 2}, {state_byte, 5}}),
+              .stores = {{speed, 190}, {speed, 0}, {kind_active, 2}, {state_byte, 5}}},
+             {"sub-state 4 and above do nothing", {{stop_sub_state, 4}, {contact_state, 1}}, {}, {}, only()},
+         });
 }
 
 // States 0 to 5 select the six state bodies in order; 6 to 8 lead straight to the anchor check.
@@ -126,29 +133,29 @@ TEST(ReturningObject, HoldAndReleasePlaceItAtTheCoordinateRecord) {
     play({"stage-h-01", state_routine, {self}, at_current_actor, turned},
          {
              {"launch: the launch routine, then the next state",
-              {state, 0},
+              {state_byte, 0},
               {},
               {{launch_returning_object, self}},
-              only({state, 1})},
+              only({state_byte, 1})},
              {"hold, variant 0: -180 along the coordinate record's y",
-              {state, 1},
+              {state_byte, 1},
               {},
               {{resident_800844C0, coordinates + 0x18, halves({0, -180, 0}), 0x1F8000C8},
                {resident_80074590, 11, -3, 20},
                {resident_80069948, self}},
               only(placed
                    + Values{{kind_active, 1},
-                            {state, 2},
+                            {state_byte, 2},
                             {mem.s16(0x1F8000C0), {0, -180, 0}},
                             {mem.s16(0x1F8000C8), any},
                             {mem.s16(0x1F8000CA), any},
                             {mem.s16(0x1F8000CC), any}})},
              {"hold, other variant: -60",
-              {{state, 1}, {variant, 4}},
+              {{state_byte, 1}, {variant, 4}},
               {},
               {{resident_800844C0, any, halves({0, -60, 0})}, etc}},
              {.name = "release: placed, the stop reset, nothing met, and flown at once",
-              .given = {{state, 2}, {sub_state, 3}},
+              .given = {{state_byte, 2}, {stop_sub_state, 3}},
               .calls = {{resident_800844C0, coordinates + 0x18, halves({0, -180, 0}), 0x1F8000C8},
                         check_contact,
                         {resident_800495DC, self, 0, 0},
@@ -156,10 +163,10 @@ TEST(ReturningObject, HoldAndReleasePlaceItAtTheCoordinateRecord) {
                         {math::cos, 0},
                         {resident_8004766C, self, 0},
                         etc},
-              .holds = placed + Values{{sub_state, 0}, {state, 3}, {kind_active, 0}, {contact_state, 0}}},
+              .holds = placed + Values{{stop_sub_state, 0}, {state_byte, 3}, {kind_active, 0}, {contact_state, 0}}},
              {.name = "release, a hit: +0 = 2 and the contact state 2, and the calls of resident_80074590 and "
                       "resident_80031470",
-              .given = {{state, 2}, {sub_state, 3}},
+              .given = {{state_byte, 2}, {stop_sub_state, 3}},
               .answers = {{resident_800495DC, 1}},
               .calls = {etc,
                         check_contact,
@@ -167,9 +174,9 @@ TEST(ReturningObject, HoldAndReleasePlaceItAtTheCoordinateRecord) {
                         {resident_80074590, 14, 0, 0},
                         {resident_80031470, 2, self + 0x2C, 0, self + 0x68},
                         etc},
-              .holds = {{sub_state, 0}, {state, 3}, {kind_active, 2}, {contact_state, 2}}},
+              .holds = {{stop_sub_state, 0}, {state_byte, 3}, {kind_active, 2}, {contact_state, 2}}},
              {.name = "release, v0 negative: a hit without resident_800495DC",
-              .given = {{state, 2}, {sub_state, 3}},
+              .given = {{state_byte, 2}, {stop_sub_state, 3}},
               .answers = {{resident_8004766C, -1}},
               .calls = {etc,
                         check_contact,
@@ -195,30 +202,27 @@ TEST(ReturningObject, StateTableJumpsThroughTheHost) {
 }
 
 TEST(ReturningObject, AnchorCheckEndsItAtOnce) {
-    play({"stage-h-01", state_routine, {self}, at_current_actor + Values{{current.u16(4), 0x0502}}},
-         {
-             {"in state 0",
-              {state, 0},
-              {},
-              {{launch_returning_object, self}},
-              only({{state, 1}, {kind_active, 2}, {life, 3}})},
-             {"in flight: no flight step", {{state, 6}, {speed, 100}}, {}, {}, only({{kind_active, 2}, {life, 3}})},
-             {"the other byte counts too",
-              {{state, 6}, {current.u16(4), 0x0101}},
-              {},
-              {},
-              only({{kind_active, 2}, {life, 3}})},
-         });
+    play(
+        {"stage-h-01", state_routine, {self}, at_current_actor + Values{{current.u16(4), 0x0502}}},
+        {
+            {"in state 0",
+             {state_byte, 0},
+             {},
+             {{launch_returning_object, self}},
+             only({{state_byte, 1}, {kind_active, 2}, {life, 3}})},
+            {"in flight: no flight step", {{state_byte, 6}, {speed, 100}}, {}, {}, only({{kind_active, 2}, {life, 3}})},
+            {"the other byte counts too",
+             {{state_byte, 6}, {current.u16(4), 0x0101}},
+             {},
+             {},
+             only({{kind_active, 2}, {life, 3}})},
+        });
 }
 
 TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
-    const Values flying = at_current_actor
-                          + Values{{state, 9},
-                                   {speed, 16},
-                                   {self.s16(0x48), 3},
-                                   {self.s16(0x4C), -2},
-                                   {self.u32(0x30), 0x10000},
-                                   {self.u32(0x34), 0x20000}};
+    const Values flying = at_current_actor + Values{{state_byte, 9},           {speed, 16},
+                                                    {self.s16(0x48), 3},       {self.s16(0x4C), -2},
+                                                    {self.u32(0x30), 0x10000}, {self.u32(0x34), 0x20000}};
     play(
         {"stage-h-01", state_routine, {self}, flying, {{math::sin, 2048}, {math::cos, -1024}}},
         {
@@ -247,27 +251,32 @@ TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
 }
 
 TEST(ReturningObject, TurnLowersThePitchAndBuildsSpeed) {
-    play({"stage-h-01", state_routine, {self}, at_current_actor + Values{{state, 4}, {pitch, 2000}, {countdown, 7}}},
+    play({"stage-h-01",
+          state_routine,
+          {self},
+          at_current_actor + Values{{state_byte, 4}, {pitch, 2000}, {stop_countdown, 7}}},
          {
              {"speed 20 reaches 60: one step",
               {speed, 20},
               {},
               {etc},
-              {{pitch, 656}, {mode, 2}, {speed, 60}, {state, 5}, {countdown, 7}}},
+              {{pitch, 656}, {mode, 2}, {speed, 60}, {state_byte, 5}, {stop_countdown, 7}}},
              {"speed 21 reaches 61: a second step",
               {speed, 21},
               {},
               {etc},
-              {{pitch, 656}, {mode, 2}, {speed, 61}, {state, 6}, {countdown, 0}}},
-             {"a sum that reads negative is below 61", {speed, 0x7FF0}, {}, {etc}, {{speed, 0x8018}, {state, 5}}},
+              {{pitch, 656}, {mode, 2}, {speed, 61}, {state_byte, 6}, {stop_countdown, 0}}},
+             {"a sum that reads negative is below 61", {speed, 0x7FF0}, {}, {etc}, {{speed, 0x8018}, {state_byte, 5}}},
          });
 }
 
 TEST(ReturningObject, HomingSteersBackToTheCoordinateRecord) {
-    const Values homing_in =
-        at_current_actor
-        + Values{
-            {state, 5}, {self.u16(0x68), 0x100}, {self.u16(0x2E), 940}, {self.u16(0x32), 1850}, {self.u16(0x36), 2760}};
+    const Values homing_in = at_current_actor
+                             + Values{{state_byte, 5},
+                                      {self.u16(0x68), 0x100},
+                                      {self.u16(0x2E), 940},
+                                      {self.u16(0x32), 1850},
+                                      {self.u16(0x36), 2760}};
     const Answers aimed{{resident_800782B0, 0x456}, {math::cos, 2048}, {math::sin, 1024}, {math::atan2, 0x321}};
     const Calls steered{{resident_800782B0, self + 0x2C, 1000, 3000},
                         {math::cos, -0x100},
@@ -280,7 +289,7 @@ TEST(ReturningObject, HomingSteersBackToTheCoordinateRecord) {
               {speed, 370},
               {},
               {steered, etc},
-              {{homing_flag, 1}, {self.u16(0x74), 0x456}, {pitch, 0x321}, {speed, 420}, {state, 5}}},
+              {{homing_flag, 1}, {self.u16(0x74), 0x456}, {pitch, 0x321}, {speed, 420}, {state_byte, 5}}},
              {.name = "speed 371 is stored as 420",
               .given = {speed, 371},
               .calls = {steered, etc},
@@ -315,7 +324,7 @@ TEST(ReturningObject, HomingSteersBackToTheCoordinateRecord) {
 }
 
 TEST(ReturningObject, ArrivalReadsTheLifecycleBeforeItStoresByte0) {
-    const Values homing_in = at_current_actor + Values{{state, 5}, {speed, 10}, {life, 1}};
+    const Values homing_in = at_current_actor + Values{{state_byte, 5}, {speed, 10}, {life, 1}};
     play({"stage-h-01", state_routine, {self}, homing_in, {{is_back_at_current_actor, 1}}},
          {{.name = "arrival",
            .accesses = {etc, is_back_at_current_actor, load(life), store(kind_active, 2), store(life, 2), etc}}});
@@ -323,8 +332,8 @@ TEST(ReturningObject, ArrivalReadsTheLifecycleBeforeItStoresByte0) {
 
 TEST(ReturningObject, HomingFlightTakesTheAbsoluteCosineTerm) {
     const Values homing_back =
-        at_current_actor + Values{{state, 6},  {homing_flag, 1},    {self.u16(0x74), 0x200}, {pitch, 0x80},
-                                  {speed, 32}, {self.u32(0x30), 0}, {self.u32(0x34), 0}};
+        at_current_actor + Values{{state_byte, 6}, {homing_flag, 1},    {self.u16(0x74), 0x200}, {pitch, 0x80},
+                                  {speed, 32},     {self.u32(0x30), 0}, {self.u32(0x34), 0}};
     play({"stage-h-01", state_routine, {self}, homing_back, {{math::sin, {100, -1024}}, {math::cos, {-512, 2048}}}},
          {
              {"a negative cosine term turns positive; no contact check",

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), spawned = record(1), table = record(2), step_list = record(3);
 constexpr Address spawn_table = 0x8010DDE4, animate_palettes = 0x8010DF5C, resident_actor_alloc = 0x80072DDC,
                   resident_80081218 = 0x80081218;
-constexpr Place lifecycle = self.u8(4), count = self.s16(8), copied_position = mem.s16(0x800BF810);
+constexpr Place lifecycle = self.u8(4), count = self.s16(8), progress_800BF810 = mem.s16(0x800BF810);
 
 TEST(SetUpActor, SetsUpThenSpawnsOnANonzeroAnswer) {
     constexpr Address resident_80026AD0 = 0x80026AD0;
@@ -73,22 +73,22 @@ TEST(SpawnTable, PlacesAndListsItsActors) {
                     placed_second,
                     {self.u32(0x0C), {spawned, second}},
                     {count, 2},
-                    {copied_position, {100, -200, 300}}})},
+                    {progress_800BF810, {100, -200, 300}}})},
              {"no record, but the position is copied",
               {},
               {resident_actor_alloc, {spawned, 0}},
               {resident_actor_alloc, resident_actor_alloc},
-              only({placed, {self.u32(0x0C), spawned}, {count, 1}, {copied_position, {100, -200, 300}}})},
+              only({placed, {self.u32(0x0C), spawned}, {count, 1}, {progress_800BF810, {100, -200, 300}}})},
              {"fifteen at most, and no position copied past them",
               {fill(table, 16 * 16, 27), {table.u8(16 * 15 + 10), 1}, {table.u8(16 * 16), 255}},
               {resident_actor_alloc, spawned},
               {etc},
-              {{count, 15}, {self.u32(0x0C + 4 * 14), {spawned, 0}}, {copied_position, {0, 0, 0}}}},
+              {{count, 15}, {self.u32(0x0C + 4 * 14), {spawned, 0}}, {progress_800BF810, {0, 0, 0}}}},
              {"table 0 lists nothing and has no limit",
               {{a1, 0}, {mem.u32(0x8011AA4C), table}, {count, 20}},
               {},
               {resident_actor_alloc, resident_actor_alloc},
-              only({placed, placed_second, {count, 0}, {copied_position, {100, -200, 300}}})},
+              only({placed, placed_second, {count, 0}, {progress_800BF810, {100, -200, 300}}})},
              {"empty", {{table.u8(0), 255}, {count, 3}}, {}, {}, only({count, 0})},
              {.name = "the count is read once for the new record",
               .given = {count, 9},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), model = record(1);
 constexpr Address watch_flag_29 = 0x80117E6C, restart_or_decay = 0x80117F08, decay_step = 0x80117F68;
-constexpr Place watch_state = self.u8(5), flag_29 = self.u8(0x29), flag_2b = self.u8(0x2B), counter = self.u16(0x7C),
+constexpr Place watch_state = self.u8(5), flag_29 = self.u8(0x29), flag_2B = self.u8(0x2B), counter = self.u16(0x7C),
                 level = self.u16(0x7E), start_value = model.u16(0x3A);
 
 const Values linked{{self.u32(0xC0), model}, {counter, 100}, {level, 8}};
@@ -29,10 +29,10 @@ TEST(WobbleSteps, RestartOrDecay) {
     play(
         {"stage-h-01", restart_or_decay, {self}, linked},
         {
-            {"+0x2B set, 639", {{flag_2b, 1}, {start_value, 639}}, {}, {}, only({{counter, 0}, {level, 8}}), 8},
-            {"+0x2B set, 640", {{flag_2b, 1}, {start_value, 640}}, {}, {}, only({{counter, 0}, {level, 16}}), 16},
-            {"+0x2B set, 959", {{flag_2b, 1}, {start_value, 959}}, {}, {}, only({{counter, 0}, {level, 16}}), 16},
-            {"+0x2B set, 0xFFFF", {{flag_2b, 1}, {start_value, 0xFFFF}}, {}, {}, only({{counter, 0}, {level, 32}}), 32},
+            {"+0x2B set, 639", {{flag_2B, 1}, {start_value, 639}}, {}, {}, only({{counter, 0}, {level, 8}}), 8},
+            {"+0x2B set, 640", {{flag_2B, 1}, {start_value, 640}}, {}, {}, only({{counter, 0}, {level, 16}}), 16},
+            {"+0x2B set, 959", {{flag_2B, 1}, {start_value, 959}}, {}, {}, only({{counter, 0}, {level, 16}}), 16},
+            {"+0x2B set, 0xFFFF", {{flag_2B, 1}, {start_value, 0xFFFF}}, {}, {}, only({{counter, 0}, {level, 32}}), 32},
             {"decays", {}, {}, {}, only({counter, 580}), 0},
             {"wraps", {counter, 3616}, {}, {}, only({{counter, 0}, {level, 0}}), 0},
             {"a level of 0 stays", {{counter, 3616}, {level, 0}}, {}, {}, only({counter, 0}), -8},

@@ -6,11 +6,11 @@ namespace {
 constexpr Record self = record(0), model = record(1);
 constexpr Address set_up = 0x80117A64, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
                   resident_8007A624 = 0x8007A624, resident_8007AAE8 = 0x8007AAE8;
-constexpr Place lifecycle = self.u8(4), contact_state = self.u8(5), flag_29 = self.u8(0x29), flag_2b = self.u8(0x2B),
+constexpr Place lifecycle = self.u8(4), contact_state = self.u8(5), flag_29 = self.u8(0x29), flag_2B = self.u8(0x2B),
                 heading = self.s16(0x56), counter = self.u16(0x7C), level = self.u16(0x7E), size = model.u16(0x3A),
-                facing_source = mem.u16(0x1F8000F2);
+                facing_angle_source = mem.u16(0x1F8000F2);
 
-const Values linked{{self.u32(0xC0), model}, {facing_source, 0x0123}};
+const Values linked{{self.u32(0xC0), model}, {facing_angle_source, 0x0123}};
 
 TEST(WobblingObject, LifeCycle) {
     play({"stage-h-01", 0x80117C70, {self}, linked},
@@ -24,7 +24,7 @@ TEST(WobblingObject, LifeCycle) {
 
 /// A run frame: the object takes the negated facing angle source as its heading, sets its +0x01 and clears the flag
 /// byte +0x2B.
-Values ran(Values more) { return Values{{heading, -0x0123}, {self.u8(1), 1}, {flag_2b, 0}} + more; }
+Values ran(Values more) { return Values{{heading, -0x0123}, {self.u8(1), 1}, {flag_2B, 0}} + more; }
 
 TEST(WobblingObject, RunFrame) {
     const Calls faces{{resident_800517F8, self, with({heading, -0x0123})},
@@ -36,12 +36,12 @@ TEST(WobblingObject, RunFrame) {
              {"wraps", {counter, 3616}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
              {"just short of a turn", {counter, 3615}, {}, faces, only(ran({counter, 4095}))},
              {"a level of 0 stays", {{counter, 3616}, {level, 0}}, {}, faces, only(ran({counter, 0}))},
-             {"+0x2B set, small", {{flag_2b, 1}, {size, 100}}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
-             {"+0x2B set, no size", {flag_2b, 1}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
-             {"+0x2B set, 320", {{flag_2b, 1}, {size, 320}}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
-             {"+0x2B set, 1279", {{flag_2b, 1}, {size, 1279}}, {}, faces, only(ran({{counter, 0}, {level, 24}}))},
-             {"+0x2B set, 1280", {{flag_2b, 1}, {size, 1280}}, {}, faces, only(ran({{counter, 0}, {level, 32}}))},
-             {"+0x2B set, 1600", {{flag_2b, 1}, {size, 1600}}, {}, faces, only(ran({{counter, 0}, {level, 32}}))},
+             {"+0x2B set, small", {{flag_2B, 1}, {size, 100}}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
+             {"+0x2B set, no size", {flag_2B, 1}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
+             {"+0x2B set, 320", {{flag_2B, 1}, {size, 320}}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
+             {"+0x2B set, 1279", {{flag_2B, 1}, {size, 1279}}, {}, faces, only(ran({{counter, 0}, {level, 24}}))},
+             {"+0x2B set, 1280", {{flag_2B, 1}, {size, 1280}}, {}, faces, only(ran({{counter, 0}, {level, 32}}))},
+             {"+0x2B set, 1600", {{flag_2B, 1}, {size, 1600}}, {}, faces, only(ran({{counter, 0}, {level, 32}}))},
              {"flag +0x29 first found",
               {{flag_29, 1}, {size, 700}},
               {},
@@ -51,7 +51,7 @@ TEST(WobblingObject, RunFrame) {
              {"flag +0x29 clear again", {contact_state, 1}, {}, faces, only(ran({{counter, 580}, {contact_state, 0}}))},
              {"other contact state", {{flag_29, 1}, {contact_state, 2}}, {}, faces, only(ran({counter, 580}))},
              {"+0x2B and +0x29 set",
-              {{flag_2b, 1}, {flag_29, 1}, {size, 960}},
+              {{flag_2B, 1}, {flag_29, 1}, {size, 960}},
               {},
               faces,
               only(ran({{counter, 0}, {level, 24}, {contact_state, 1}}))},
@@ -84,7 +84,7 @@ TEST(WobblingObject, SetUp) {
         {model.u32(0x40), 0},
     };
     const Values cleared = fill(self, 0x80, 0xEE) + fill(model, 0x44, 0xEE);
-    play({"stage-h-01", set_up, {self}, {{facing_source, 0x0123}}},
+    play({"stage-h-01", set_up, {self}, {{facing_angle_source, 0x0123}}},
          {
              {"gate at 0", {set_up_gate, 0}, {}, {}, only({{self.u8(8), 1}, {lifecycle, 3}})},
              {"gate at 1",
@@ -103,7 +103,7 @@ TEST(WobblingObject, SetUp) {
 }
 
 TEST(WobblingObject, TakesTheNegatedFacingAngleSource) {
-    play({"stage-h-01", 0x80117E40, {self}, {{facing_source, 0xF000}}},
+    play({"stage-h-01", 0x80117E40, {self}, {{facing_angle_source, 0xF000}}},
          {{"faces", {}, {}, {{resident_800517F8, self, with({heading, 0x1000})}}, only({heading, 0x1000})}});
 }
 
