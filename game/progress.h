@@ -795,8 +795,6 @@ inline constexpr Cell<u8> sequence_started_bits{0x800BFA19};
 /// Bits 0x01, 0x02, 0x04, 0x10 and 0x20, each read by its own actors (0x04 by two): set, the actor's set-up skips its
 /// sequence and starts it active at once.
 inline constexpr Cell<u8> progress_800BFA1A{0x800BFA1A};
-/// Progress bits that the driver's set-up reads: with this one set, it installs the sequence no more.
-inline constexpr Cell<u8> sequence_bits{0x800BFA1A};  // stage M's path sequence
 /// Stage G: the number-check object's state 2 writes 1; nonzero, its set-up takes selector 1 (below 0x800BF905's 3).
 inline constexpr Cell<u8> progress_800BFA1E{0x800BFA1E};
 /// Stage I's activation objects: bit n, instance n has completed (0x1F: instances 0 to 4). The spawn lists of stages

@@ -20,7 +20,9 @@ namespace stage_m {
 /// the lower and upper vertical extents (`vertical_offset` and `height` in the helpers shared with stage H), `timer`
 /// the frame timer; +0x47 is `cleared_47`.
 struct MachineActor : stage_h::state_actor::StateActor {
-    FIELD(s16, hold_timer, 0x40)  // Actor::timer; state 6 counts its holds here
+    FIELD(s16, hold_timer, 0x40)     // Actor::timer; state 6 counts its holds here
+    FIELD(s16, x_step_factor, 0x48)  // Actor::motion_x; the dash's flight moves x by it
+    FIELD(s16, z_step_factor, 0x4C)  // Actor::motion_z; and z
 };
 
 /// The recorded path's points: the set-up of the path sequence puts the machine actor on the first.

@@ -111,9 +111,9 @@ Answer motion_step() {
             horizontal = -horizontal;
         }
         JOIN(0x8010DB68, 20);
-        self->fine_x() += mul(horizontal, self->motion_x());
+        self->fine_x() += mul(horizontal, self->x_step_factor());
         self->fine_y() += vertical << 8;
-        self->fine_z() += mul(horizontal, self->motion_z());
+        self->fine_z() += mul(horizontal, self->z_step_factor());
         if (self->direction_contact_byte() != 0) return done();
         RUN(0x8010DBB8, 0x8010DC58, direction_probes(self));
         return done();
@@ -127,7 +127,7 @@ Answer heading_step() {
 
     SECTION(0x00) {
         JOIN(0x00, 5);
-        if (self->status_record()->status_word() == 0) return done(false);
+        if (self->status_record()->status_halfword() == 0) return done(false);
         BLOCK(0x14, 4);
         loss = self->speed() >> 4;
         if (s32(loss) < 0) {
@@ -197,7 +197,7 @@ Answer dash_state() {
             JOIN(0x8010DA8C, 3);
             CALL(resident_angle_approach(facing, self->heading(), turn_step), 0x8010DA98, 6);
             self->heading() = heading;
-            if ((self->status_record()->status_word() & bit_0x8000) == 0) goto finish;
+            if ((self->status_record()->status_halfword() & bit_0x8000) == 0) goto finish;
             BLOCK(0x8010DAB0, 4);
             CALL(resident_80041768(self, launch_a1, launch_a2), 0x8010DAC0, 18);
             self->timer() = flight_frames;

@@ -15,6 +15,7 @@ namespace {
 
 /// The entry. Its bytes +0/+4/+5/+6 are its state; what it does in each belongs to its own behaviour routine.
 struct HitEntry : Actor {
+    FIELD(u8, state_byte, 0x00)   // StateByte
     FIELD(u8, side_match, 0x2B)   // 1 when the last contact came from the side that `side_code` names
     FIELD(u8, hit_counter, 0x5E)  // 0: used up
     FIELD(s16, heading_60, 0x60)  // the heading that the side check hands to resident_turn_direction
@@ -80,7 +81,7 @@ Answer meet_kind_79_entry() {
         set_turn_code(actor, v0);
         note_contact_direction(actor);
         CALL(resident_80022D08(actor, entry, 1, 0), 0x8010A484, 5);
-        if (entry->flags() != HitEntry::StateByte::active) goto finish;
+        if (entry->state_byte() != HitEntry::StateByte::active) goto finish;
 
         BLOCK(0x8010A498, 6);
         entry->main_state() = HitEntry::MainState::state_1;
@@ -95,13 +96,13 @@ Answer meet_kind_79_entry() {
         BLOCK(0x8010A4C4, 5);
         entry->main_state() = HitEntry::MainState::used_up;
         entry->state() = HitEntry::State::used_up;
-        entry->flags() = HitEntry::StateByte::used_up;
+        entry->state_byte() = HitEntry::StateByte::used_up;
         goto side_check;
     hits_left:
         BLOCK(0x8010A4D8, 2);
         CALL(countdown_step_call(entry), 0x8010A4E0, 4);
         entry->state() = HitEntry::State::state_1;
-        entry->flags() = HitEntry::StateByte::hit;
+        entry->state_byte() = HitEntry::StateByte::hit;
 
     side_check:
         BLOCK(0x8010A4F0, 8);
@@ -134,7 +135,7 @@ Answer chain_meets_kind_79_entry() {
         record = a0, entry = a1;
         CALL(test_actor_contact(record, entry), 0x8010A574, 7);
         if (v0 == 0) goto finish;
-        if ((entry->flags() & HitEntry::bit_0x02) == 0) goto call_8001DC9C;
+        if ((entry->state_byte() & HitEntry::bit_0x02) == 0) goto call_8001DC9C;
         BLOCK(0x8010A590, 4);
         CALL(resident_8001E860(record, entry, 0, 0), 0x8010A5A0, 2);
         goto finish;
@@ -150,7 +151,7 @@ Answer chain_meets_kind_79_entry() {
         // A record of kind 2 with +0x5E at 0 leaves the entry active and counts no hit.
         BLOCK(0x8010A5DC, 3);
         entry->state() = HitEntry::State::state_1;
-        entry->flags() = HitEntry::StateByte::active;
+        entry->state_byte() = HitEntry::StateByte::active;
         goto side_check;
 
     weigh:
@@ -196,7 +197,7 @@ Answer chain_meets_kind_79_entry() {
         entry->state() = HitEntry::State::state_1;
     store_state_byte:
         BLOCK(0x8010A67C, 2);
-        entry->flags() = HitEntry::StateByte::hit;
+        entry->state_byte() = HitEntry::StateByte::hit;
 
     side_check:
         BLOCK(0x8010A684, 8);

@@ -200,7 +200,7 @@ Answer run_path_sequence() {
 
         // Back to the driver, at the fixed position, with the bit set that makes the driver's set-up skip the sequence.
         CASE(0x801104A4, 8) {
-            self->flags() = 1;
+            self->status_byte() = 1;
             self->behaviour() = state_machine_driver;
             self->state() = SetUpStep::second_set_up_step;
             self->sub_state() = 0;
@@ -210,7 +210,7 @@ Answer run_path_sequence() {
             self->y() = hand_back_y;
             self->z() = hand_back_z;
             self->half_58() = 0;
-            sequence_bits |= path_sequence_done;
+            progress_800BFA1A |= path_sequence_done;
         }
         END_JUMP
 

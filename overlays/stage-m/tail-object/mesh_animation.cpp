@@ -6,7 +6,7 @@
 namespace stage_m::tail_object {
 namespace {
 
-constexpr u8 animation_count = 10;
+constexpr u8 case_table_entries = 10;
 /// The case of each selector, in overlay data.
 constexpr Table<u32> animation_case_table{0x80109208};
 /// The mesh frame tables: a word per frame, the address of the frame's vertices. Two case bodies share 0x8011F9C0.
@@ -43,7 +43,7 @@ Answer step_mesh_animation() {
         frame.open();
         self = a0;
         v1 = self->animation_selector();
-        if (u32(v1) >= animation_count) goto not_ended;
+        if (u32(v1) >= case_table_entries) goto not_ended;
         BLOCK(0x80114EF0, 7);
         JUMP(animation_case_table[v1], v0)
         CASE(0x80114F0C, 10) {

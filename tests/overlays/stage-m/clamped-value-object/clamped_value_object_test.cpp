@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1);
 constexpr Place state = self.u8(4), speed = self.s16(0x44), flag_29 = self.u8(0x29), flag_2B = self.u8(0x2B),
-                offset = self.s16(0x60), extent = self.s16(0x80), direction = self.u8(0x46),
-                motion_byte = self.u8(0xBF), value = linked.s16(0x0C);
+                signed_offset = self.s16(0x60), first_extent = self.s16(0x80), direction = self.u8(0x46),
+                motion_byte = self.u8(0xBF), stepped_value = linked.s16(0x0C);
 constexpr Address behave = 0x80114AA8, entry = 0x80114B90, resident_80051B70 = 0x80051B70,
                   resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 
@@ -27,7 +27,7 @@ TEST(StageMClampedValueObject, SetsUpOnceResident80051B70AnswersZero) {
                       {self.u16(0x86), 150},
                       {flag_2B, 0},
                       {flag_29, 0},
-                      {offset, 0},
+                      {signed_offset, 0},
                       {self.u16(0x96), 0},
                       {motion_byte, 0},
                       {direction, 0},
@@ -41,7 +41,8 @@ TEST(StageMClampedValueObject, SpeedMovesTowardZeroAndGivesTheStep) {
             .name = name,
             .given = {speed, before},
             .calls = per_frame,
-            .holds = only(handed_over + Values{{speed, after}, {value, step}, {motion_byte, moved}, {direction, way}})};
+            .holds = only(handed_over
+                          + Values{{speed, after}, {stepped_value, step}, {motion_byte, moved}, {direction, way}})};
     };
     play({"stage-m-01", behave, {self}, linked_up + Values{{state, 1}, {flag_29, 0}, {flag_2B, 7}}},
          {row("-33", -33, -1, -1), row("-32", -32, 0, -1), row("-1", -1, 0, -1), row("32", 32, 0, 0),
@@ -49,64 +50,85 @@ TEST(StageMClampedValueObject, SpeedMovesTowardZeroAndGivesTheStep) {
 }
 
 TEST(StageMClampedValueObject, OffsetTermJoinsTheStep) {
-    const Values flagged{linked_up + Values{{state, 1}, {flag_29, 1}, {extent, 745}}};
-    play(
-        {"stage-m-01", behave, {self}, flagged},
-        {{"a full offset", {offset, 745}, {}, per_frame, {{value, 12}, {direction, 1}, {motion_byte, 1}, {flag_29, 0}}},
-         {"a small one rounds to none",
-          {{offset, -1}, {motion_byte, 1}},
-          {},
-          per_frame,
-          {{value, 0}, {motion_byte, 0}}},
-         {"the speed's step is quartered", {speed, 256}, {}, per_frame, {{value, 0}, {speed, 224}}},
-         {"no extent, offset 0 or more", {{extent, 0}, {speed, 0x300}, {offset, 5}}, {}, per_frame, {{value, 0}}},
-         {"no extent, a negative offset", {{extent, 0}, {speed, 0x300}, {offset, -5}}, {}, per_frame, {{value, 1}}},
-         {"no extent and no speed", {{extent, 0}, {offset, 0}}, {}, per_frame, {{value, -1}, {direction, 255}}}});
+    const Values flagged{linked_up + Values{{state, 1}, {flag_29, 1}, {first_extent, 745}}};
+    play({"stage-m-01", behave, {self}, flagged},
+         {{"a full offset",
+           {signed_offset, 745},
+           {},
+           per_frame,
+           {{stepped_value, 12}, {direction, 1}, {motion_byte, 1}, {flag_29, 0}}},
+          {"a small one rounds to none",
+           {{signed_offset, -1}, {motion_byte, 1}},
+           {},
+           per_frame,
+           {{stepped_value, 0}, {motion_byte, 0}}},
+          {"the speed's step is quartered", {speed, 256}, {}, per_frame, {{stepped_value, 0}, {speed, 224}}},
+          {"no extent, offset 0 or more",
+           {{first_extent, 0}, {speed, 0x300}, {signed_offset, 5}},
+           {},
+           per_frame,
+           {{stepped_value, 0}}},
+          {"no extent, a negative offset",
+           {{first_extent, 0}, {speed, 0x300}, {signed_offset, -5}},
+           {},
+           per_frame,
+           {{stepped_value, 1}}},
+          {"no extent and no speed",
+           {{first_extent, 0}, {signed_offset, 0}},
+           {},
+           per_frame,
+           {{stepped_value, -1}, {direction, 255}}}});
 }
 
 TEST(StageMClampedValueObject, ValueIsHeldOnlyOnTheSideItMovedTo) {
-    const Values flagged{linked_up + Values{{state, 1}, {flag_29, 1}, {extent, 745}}};
-    play(
-        {"stage-m-01", behave, {self}, flagged},
-        {{.name = "a positive step past the bound",
-          .given = {{offset, 745}, {value, 505}},
-          .calls = per_frame,
-          .stores = {{self.u8(1), 1},
-                     {value, 517},
-                     {value, 511},
-                     {motion_byte, 0},
-                     {direction, 1},
-                     {motion_byte, 1},
-                     {flag_29, 0},
-                     {flag_2B, 0}}},
-         {"a negative step past the bound", {{offset, -745}, {value, -505}}, {}, per_frame, {{value, -511}}},
-         {"a negative step from beyond the other bound", {{offset, -745}, {value, 600}}, {}, per_frame, {{value, 588}}},
-         {"a positive step from below the other bound",
-          {{offset, 745}, {value, -600}},
-          {},
-          per_frame,
-          {{value, -588}}}});
+    const Values flagged{linked_up + Values{{state, 1}, {flag_29, 1}, {first_extent, 745}}};
+    play({"stage-m-01", behave, {self}, flagged}, {{.name = "a positive step past the bound",
+                                                    .given = {{signed_offset, 745}, {stepped_value, 505}},
+                                                    .calls = per_frame,
+                                                    .stores = {{self.u8(1), 1},
+                                                               {stepped_value, 517},
+                                                               {stepped_value, 511},
+                                                               {motion_byte, 0},
+                                                               {direction, 1},
+                                                               {motion_byte, 1},
+                                                               {flag_29, 0},
+                                                               {flag_2B, 0}}},
+                                                   {"a negative step past the bound",
+                                                    {{signed_offset, -745}, {stepped_value, -505}},
+                                                    {},
+                                                    per_frame,
+                                                    {{stepped_value, -511}}},
+                                                   {"a negative step from beyond the other bound",
+                                                    {{signed_offset, -745}, {stepped_value, 600}},
+                                                    {},
+                                                    per_frame,
+                                                    {{stepped_value, 588}}},
+                                                   {"a positive step from below the other bound",
+                                                    {{signed_offset, 745}, {stepped_value, -600}},
+                                                    {},
+                                                    per_frame,
+                                                    {{stepped_value, -588}}}});
 }
 
 TEST(StageMClampedValueObject, MotionByteFollowsTheDirection) {
-    const Values running{linked_up + Values{{state, 1}, {flag_29, 1}, {extent, 745}}};
+    const Values running{linked_up + Values{{state, 1}, {flag_29, 1}, {first_extent, 745}}};
     play({"stage-m-01", behave, {self}, running},
          {{.name = "a change of direction",
-           .given = {{offset, -745}, {direction, 1}, {motion_byte, 5}},
+           .given = {{signed_offset, -745}, {direction, 1}, {motion_byte, 5}},
            .calls = per_frame,
            .stores = {{self.u8(1), 1},
-                      {value, -12},
+                      {stepped_value, -12},
                       {motion_byte, 0},
                       {direction, 255},
                       {motion_byte, 1},
                       {flag_29, 0},
                       {flag_2B, 0}}},
           {.name = "a step in the old direction",
-           .given = {{offset, 745}, {direction, 1}, {motion_byte, 5}},
+           .given = {{signed_offset, 745}, {direction, 1}, {motion_byte, 5}},
            .calls = per_frame,
-           .stores = {{self.u8(1), 1}, {value, 12}, {flag_29, 0}, {flag_2B, 0}}},
+           .stores = {{self.u8(1), 1}, {stepped_value, 12}, {flag_29, 0}, {flag_2B, 0}}},
           {"a step of 0",
-           {{offset, 0}, {direction, 1}, {motion_byte, 5}},
+           {{signed_offset, 0}, {direction, 1}, {motion_byte, 5}},
            {},
            per_frame,
            only(handed_over + Values{{motion_byte, 0}})}});
@@ -127,8 +149,13 @@ TEST(StageMClampedValueObject, SecondaryEntryStoresTheSpeedAndGoesOn) {
          {{.name = "from its registers",
            .given = {{a0, -40}, {s0, self}, {s1, 2}, {s2, 1}, {stack.u32(0x1C), nowhere}, {stack.u32(0x10), 0x1234}},
            .calls = {{resident_800517F8, self}},
-           .holds = only(
-               {{speed, -8}, {value, 2}, {direction, 1}, {motion_byte, 1}, {flag_29, 0}, {flag_2B, 0}, {s0, 0x1234}}),
+           .holds = only({{speed, -8},
+                          {stepped_value, 2},
+                          {direction, 1},
+                          {motion_byte, 1},
+                          {flag_29, 0},
+                          {flag_2B, 0},
+                          {s0, 0x1234}}),
            .exit = nowhere}});
 }
 

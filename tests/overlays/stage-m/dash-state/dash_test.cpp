@@ -9,15 +9,15 @@ constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80
                   resident_sin = 0x80083E80, resident_atan2 = 0x80085690, resident_angle_approach = 0x800776F8,
                   resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590, resident_80045CAC = 0x80045CAC,
                   resident_80041AC0 = 0x80041AC0, resident_800455C0 = 0x800455C0, resident_rand = 0x8009A450;
-constexpr Place record_status = self.u8(0), state = self.u8(5), sub_state = self.u8(6), work_byte = self.u8(7),
+constexpr Place status_byte = self.u8(0), state = self.u8(5), sub_state = self.u8(6), work_byte = self.u8(7),
                 span_contact_byte = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
                 fine_z = self.s32(0x34), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
-                timer = self.u16(0x40), speed = self.s16(0x44), step_x = self.s16(0x48), step_z = self.s16(0x4C),
-                heading = self.u16(0x56), direction_contact_byte = self.u8(0x5F), axis_heading = self.u16(0x60),
-                action_kind = self.s16(0x64), pitch = self.s16(0x6C), side_flag = self.u8(0xBE),
-                status = status_record.u16(2), hold_flag = mem.u8(0x800BF809), area_number = mem.u8(0x800BF870),
-                ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
-                scratch_1F800250 = mem.u8(0x1F800250);
+                timer = self.u16(0x40), speed = self.s16(0x44), x_step_factor = self.s16(0x48),
+                z_step_factor = self.s16(0x4C), heading = self.u16(0x56), direction_contact_byte = self.u8(0x5F),
+                axis_heading = self.u16(0x60), action_kind = self.s16(0x64), aimed_pitch = self.s16(0x6C),
+                side_flag = self.u8(0xBE), status_halfword = status_record.u16(2), hold_flag_byte = mem.u8(0x800BF809),
+                area_number = mem.u8(0x800BF870), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
+                ref_z = mem.s16(0x1F800164), scratch_1F800250 = mem.u8(0x1F800250);
 
 const Values placed{{mem.u32(0x801090C8), {0x8010D8E0, 0x8010DA50, 0x8010DB20, 0x8010DD80, 0x8010E034}},
                     {state, 2},
@@ -29,8 +29,8 @@ const Values placed{{mem.u32(0x801090C8), {0x8010D8E0, 0x8010DA50, 0x8010DB20, 0
                     {ref_x, 700},
                     {ref_y, -50},
                     {ref_z, 400}};
-const Values contact_holds{{record_status, 2}, {state, 1}, {sub_state, 1}, {work_byte, 0}};
-const Calls contact_calls{{resident_80041768, self, 3, 4, with({record_status, 2})}, {choose_state, self}};
+const Values contact_holds{{status_byte, 2}, {state, 1}, {sub_state, 1}, {work_byte, 0}};
+const Calls contact_calls{{resident_80041768, self, 3, 4, with({status_byte, 2})}, {choose_state, self}};
 
 /// The resident_800782B0 with the heading's cosine 2048 and sine 1024: the reference point lies 400 ahead.
 const Calls aim_calls{{touches_main_actor, self},
@@ -44,13 +44,15 @@ const Values aimed{{x, 100}, {y, 20}, {z, 0}, {sub_state, 0}, {work_byte, 7}};
 const Answers aim_answers{{resident_800782B0, 0x1234}, {resident_cos, 2048}, {resident_sin, 1024}};
 
 TEST(Dash, HoldsAndBoundsTheSubState) {
-    play(
-        {"stage-m", 0x8010D884, {self}, placed},
-        {
-            {"returns at once while the hold flag 0x800BF809 is set", {{hold_flag, 1}, {sub_state, 2}}, {}, {}, only()},
-            {"no sub-state 5", {sub_state, 5}, {}, {}, only()},
-            {"no sub-state 255", {sub_state, 255}, {}, {}, only()},
-        });
+    play({"stage-m", 0x8010D884, {self}, placed}, {
+                                                      {"returns at once while the hold flag 0x800BF809 is set",
+                                                       {{hold_flag_byte, 1}, {sub_state, 2}},
+                                                       {},
+                                                       {},
+                                                       only()},
+                                                      {"no sub-state 5", {sub_state, 5}, {}, {}, only()},
+                                                      {"no sub-state 255", {sub_state, 255}, {}, {}, only()},
+                                                  });
 }
 
 TEST(Dash, AimsAtTheReferencePointWithinTheLimit) {
@@ -60,9 +62,9 @@ TEST(Dash, AimsAtTheReferencePointWithinTheLimit) {
                    aimed,
                    {aim_answers, {resident_turn_direction, 0}, {resident_atan2, raw}},
                    aim_calls,
-                   only({{side_flag, 0}, {speed, 0x3000}, {sub_state, 1}, {pitch, held}}),
+                   only({{side_flag, 0}, {speed, 0x3000}, {sub_state, 1}, {aimed_pitch, held}}),
                    any,
-                   {{side_flag, 0}, {speed, 0x3000}, {sub_state, 1}, {pitch, raw}, {pitch, held}}};
+                   {{side_flag, 0}, {speed, 0x3000}, {sub_state, 1}, {aimed_pitch, raw}, {aimed_pitch, held}}};
     };
     play({"stage-m", 0x8010D884, {self}, placed}, {
                                                       aim_row("a raw pitch of 200 is held at 128", 200, 128),
@@ -88,7 +90,7 @@ TEST(Dash, AimBreaksOffOnContactOrABlockedSide) {
              {{touches_main_actor, self},
               {resident_800782B0, self + 0x2C, 700, 400},
               {resident_turn_direction, 0x1234, 1000, 0},
-              {resident_80041768, self, 3, 4, with({record_status, 0})},
+              {resident_80041768, self, 3, 4, with({status_byte, 0})},
               {choose_state, self}},
              only(contact_holds + Values{{side_flag, 1}})},
             {"the axis and the heading are read signed",
@@ -100,12 +102,12 @@ TEST(Dash, AimBreaksOffOnContactOrABlockedSide) {
               {resident_cos, 4096},
               {resident_sin, 4096},
               etc},
-             {{pitch, 5}}},
+             {{aimed_pitch, 5}}},
             {"a direction contact on the other side does not block",
              aimed + Values{{direction_contact_byte, 2}},
              {aim_answers, {resident_turn_direction, 1}, {resident_atan2, 5}},
              {etc, {resident_80041768, self, 7, 2}, etc},
-             only({{side_flag, 1}, {speed, 0x3000}, {sub_state, 1}, {pitch, 5}})},
+             only({{side_flag, 1}, {speed, 0x3000}, {sub_state, 1}, {aimed_pitch, 5}})},
         });
 }
 
@@ -124,7 +126,7 @@ TEST(Dash, TurnsAndLaunchesOnBit0x8000OfTheStatusHalfword) {
               {{touches_main_actor, self}, {resident_angle_approach, 952, 100, 128}},
               only({heading, 700})},
              {"launches with the area's effect and resident_80074590",
-              {status, 0x8000},
+              {status_halfword, 0x8000},
               {resident_angle_approach, 700},
               {{touches_main_actor, self},
                {resident_angle_approach, 1000, 100, 128},
@@ -141,8 +143,8 @@ TEST(Dash, TurnsAndLaunchesOnBit0x8000OfTheStatusHalfword) {
 }
 
 TEST(Dash, FliesAlongThePitchAndProbesTheFacingSide) {
-    const Values flying{{sub_state, 2}, {speed, 0x3000}, {pitch, 30},       {step_x, 2},       {step_z, -3},
-                        {timer, 10},    {heading, 500},  {fine_x, 0x10000}, {fine_y, 0x20000}, {fine_z, 0x30000}};
+    const Values flying{{sub_state, 2}, {speed, 0x3000}, {aimed_pitch, 30}, {x_step_factor, 2}, {z_step_factor, -3},
+                        {timer, 10},    {heading, 500},  {fine_x, 0x10000}, {fine_y, 0x20000},  {fine_z, 0x30000}};
     const Answers level{{resident_cos, 4096}, {resident_sin, 0}, {resident_angle_approach, 900}};
     const Call first_probe{resident_80045CAC, self, 90, 50, 1000}, second_probe{resident_80045CAC, self, 90, -85, 1000};
     play(
@@ -235,7 +237,8 @@ TEST(Dash, FliesAlongThePitchAndProbesTheFacingSide) {
 
 TEST(Dash, TurnsTheHeadingWhileTheStatusHalfwordIsSet) {
     const Values status_set{
-        {sub_state, 2}, {timer, 10}, {heading, 1000}, {status, 1}, {direction_contact_byte, 3}, {span_contact_byte, 1}};
+        {sub_state, 2},        {timer, 10}, {heading, 1000}, {status_halfword, 1}, {direction_contact_byte, 3},
+        {span_contact_byte, 1}};
     play({"stage-m", 0x8010D884, {self}, placed + status_set},
          {
              {"a positive speed",

@@ -12,11 +12,12 @@ constexpr Address behave = 0x801179BC, spawn_ground_runner = 0x80117FD8, residen
 constexpr Place active_byte = self.u8(0), byte_01 = self.u8(1), state = self.u8(4), sub_state = self.u8(5),
                 companion_record = self.u32(0x10), ground_contact = self.u8(0x29), fine_y = self.s32(0x30),
                 y = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x44), vertical_speed = self.s16(0x4A),
-                blocking = self.u8(0x5E), blocked = self.u8(0x5F), heading = self.u16(0x60), extent_80 = self.u16(0x80),
-                extent_82 = self.u16(0x82), extent_84 = self.u16(0x84), extent_86 = self.u16(0x86),
-                size = self.u16(0xB8), direction_flag = self.u8(0xBE), spawned_object_count = mem.u8(0x1F80025A),
-                object_end_flag = mem.u8(0x1F800259), hold_flag = mem.u8(0x800BF809),
-                probe_result_angle = mem.u16(0x1F8001A0), probe_result_flags = mem.u16(0x1F8001A6);
+                blocking = self.u8(0x5E), blocked = self.u8(0x5F), ground_heading = self.u16(0x60),
+                extent_80 = self.u16(0x80), extent_82 = self.u16(0x82), extent_84 = self.u16(0x84),
+                extent_86 = self.u16(0x86), size = self.u16(0xB8), direction_flag = self.u8(0xBE),
+                spawned_object_count = mem.u8(0x1F80025A), object_end_flag = mem.u8(0x1F800259),
+                hold_flag_byte = mem.u8(0x800BF809), probe_result_angle = mem.u16(0x1F8001A0),
+                probe_result_flags = mem.u16(0x1F8001A6);
 
 TEST(GroundRunnerSpawner, PlacesTheRunnerAlongTheLinkedFrame) {
     const Values placed{{spawning.u32(0xC4), linked_record},
@@ -86,7 +87,7 @@ TEST(GroundRunner, TimesGrowsAndEnds) {
               {{resident_80077E7C, self}},
               only({tail, {active_byte, 2}, {state, 2}})},
              {"held still, it only calls resident_80077E7C with +0x01 set",
-              {hold_flag, 1},
+              {hold_flag_byte, 1},
               {},
               {{resident_80077E7C, self}},
               only(tail)},
@@ -121,7 +122,7 @@ TEST(GroundRunner, TimesGrowsAndEnds) {
 
 TEST(GroundRunner, FallsUntilItLands) {
     const Values falling{{state, 1},   {sub_state, 0},           {timer, 100},      {size, 600},
-                         {speed, 100}, {vertical_speed, 0x1F00}, {fine_y, 0x10000}, {heading, 0x700}};
+                         {speed, 100}, {vertical_speed, 0x1F00}, {fine_y, 0x10000}, {ground_heading, 0x700}};
     const Calls free_fall{{resident_80045CAC, self, 60, -30, 0x700},
                           {resident_80045CAC, self, 60, 130, 0x700},
                           {resident_80041A1C, self, 1},
@@ -136,7 +137,7 @@ TEST(GroundRunner, FallsUntilItLands) {
               free_fall,
               only({tail, grown, {speed, 228}, {vertical_speed, 0x2000}, {fine_y, 0x210000}})},
              {"the direction flag negates the speed and turns the heading, passed signed",
-              {{direction_flag, 1}, {heading, 0x7900}, {speed, -700}, {vertical_speed, 0}},
+              {{direction_flag, 1}, {ground_heading, 0x7900}, {speed, -700}, {vertical_speed, 0}},
               {},
               {{resident_80045CAC, self, 60, -30, -0x7F00},
                {resident_80045CAC, self, 60, 130, -0x7F00},
@@ -179,7 +180,7 @@ TEST(GroundRunner, FallsUntilItLands) {
               {probe_result_angle, 0x345},
               {resident_800455C0, 0x301},
               {etc, {resident_800455C0, self, 0, 0, 0x700}, {resident_80049674, self}, {resident_80077E7C, self}},
-              {{heading, 0x345}, {vertical_speed, 0}, {sub_state, 1}, {timer, 99}, {ground_contact, 0}}},
+              {{ground_heading, 0x345}, {vertical_speed, 0}, {sub_state, 1}, {timer, 99}, {ground_contact, 0}}},
              {"ground flag bit 15 zeroes the timer; contact without bit 0 is no landing",
               {probe_result_flags, 0x8000},
               {resident_800455C0, 2},
@@ -199,8 +200,8 @@ TEST(GroundRunner, FallsUntilItLands) {
 }
 
 TEST(GroundRunner, RunsAlongTheGround) {
-    const Values on_ground{{state, 1},      {sub_state, 1}, {timer, 100},    {size, 600},
-                           {speed, 0x1B00}, {y, 100},       {heading, 0x100}};
+    const Values on_ground{{state, 1},      {sub_state, 1}, {timer, 100},           {size, 600},
+                           {speed, 0x1B00}, {y, 100},       {ground_heading, 0x100}};
     play({"stage-m", behave, {self}, on_ground},
          {
              {"y grows before the probe, and more where it reports no contact",
@@ -226,7 +227,7 @@ TEST(GroundRunner, RunsAlongTheGround) {
               {probe_result_angle, 0xABC},
               {resident_800455C0, 1},
               {etc, {resident_800455C0, self, 0, 0, 0x100}, {resident_80049674, self}, {resident_80077E7C, self}},
-              {{y, 110}, {heading, 0xABC}, {sub_state, 1}}},
+              {{y, 110}, {ground_heading, 0xABC}, {sub_state, 1}}},
          });
 }
 

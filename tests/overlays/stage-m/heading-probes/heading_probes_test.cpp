@@ -7,14 +7,14 @@ constexpr Record self = record(0);
 constexpr Address resident_80045CAC = 0x80045CAC, resident_800455C0 = 0x800455C0, resident_80049674 = 0x80049674;
 constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place probe_byte = self.u8(0x29), half_40 = self.u16(0x40), speed = self.s16(0x44),
-                vertical_speed_50 = self.s16(0x50), stop_byte = self.u8(0x5F), heading = self.u16(0x60),
+                vertical_speed_50 = self.s16(0x50), stop_byte = self.u8(0x5F), heading_60 = self.u16(0x60),
                 extent = self.u16(0x80), reverse_byte = self.u8(0xBE);
-constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34);
+constexpr Place fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34);
 constexpr Place probe_result_angle = mem.u16(0x1F8001A0), probe_result_flags = mem.u16(0x1F8001A6);
 
 TEST(LineOfMotionProbe, ProbesWithTheReachSignedByTheSpeedAndStops) {
     const auto probes = [](const char* name, s32 speed_now, s32 extent_now, s32 reach) {
-        return Row{name,   {{speed, speed_now}, {extent, extent_now}, {heading, 0x9000}},
+        return Row{name,   {{speed, speed_now}, {extent, extent_now}, {heading_60, 0x9000}},
                    {},     {{resident_80045CAC, self, reach, 0, -0x7000, with({ra, 0x801177D4})}},
                    only(), 0};
     };
@@ -39,7 +39,8 @@ TEST(LineOfMotionProbe, ProbesWithTheReachSignedByTheSpeedAndStops) {
 }
 
 TEST(MotionStep, MovesAlongTheHeadingAndByTheVerticalSpeed) {
-    const Values placed{{x, 0x10000}, {y, 0x30000}, {z, 0x20000}, {heading, 0x8000}, {vertical_speed_50, -1}};
+    const Values placed{
+        {fine_x, 0x10000}, {fine_y, 0x30000}, {fine_z, 0x20000}, {heading_60, 0x8000}, {vertical_speed_50, -1}};
     const Calls turned{{resident_cos, -0x8000, with({ra, 0x80117834})},
                        {resident_sin, -0x8000, with({ra, 0x8011784C})}};
     play({"stage-m", 0x80117800, {self}, placed, {{resident_cos, 3000}, {resident_sin, 1000}}},
@@ -48,28 +49,28 @@ TEST(MotionStep, MovesAlongTheHeadingAndByTheVerticalSpeed) {
               {speed, 2},
               {},
               turned,
-              only({{x, 0x10000 + 6000}, {z, 0x20000 - 2000}, {y, 0x30000 - 4096}})},
+              only({{fine_x, 0x10000 + 6000}, {fine_z, 0x20000 - 2000}, {fine_y, 0x30000 - 4096}})},
              {"a negative speed",
               {speed, -3},
               {},
               turned,
-              only({{x, 0x10000 - 9000}, {z, 0x20000 + 3000}, {y, 0x30000 - 4096}})},
+              only({{fine_x, 0x10000 - 9000}, {fine_z, 0x20000 + 3000}, {fine_y, 0x30000 - 4096}})},
              {"speed 0 still takes the cosine and sine",
               {{speed, 0}, {vertical_speed_50, 2}},
               {},
               turned,
-              only({y, 0x30000 + 8192})},
+              only({fine_y, 0x30000 + 8192})},
              {"x wraps",
-              {{speed, 1}, {x, 0x7FFFFFFF}, {vertical_speed_50, 0}},
+              {{speed, 1}, {fine_x, 0x7FFFFFFF}, {vertical_speed_50, 0}},
               {},
               turned,
-              only({{x, 0x80000BB7}, {z, 0x20000 - 1000}})},
-             {"a set stop byte moves only y", {{speed, 2}, {stop_byte, 1}}, {}, {}, only({y, 0x30000 - 4096})},
+              only({{fine_x, 0x80000BB7}, {fine_z, 0x20000 - 1000}})},
+             {"a set stop byte moves only y", {{speed, 2}, {stop_byte, 1}}, {}, {}, only({fine_y, 0x30000 - 4096})},
          });
 }
 
 TEST(ProbeThrough800455C0, KeepsBitZeroAndTakesTheProbeResultAngle) {
-    const Values scene{{heading, 0x0123}, {half_40, 5}, {probe_result_flags, 0x8000}};
+    const Values scene{{heading_60, 0x0123}, {half_40, 5}, {probe_result_flags, 0x8000}};
     const Call probed{resident_800455C0, self, 0, 0, 0x0123, with({ra, 0x80118144})};
     const auto leaves_args = [](Machine& m) {
         m.set(a1, 0x77);
@@ -96,10 +97,10 @@ TEST(ProbeThrough800455C0, KeepsBitZeroAndTakesTheProbeResultAngle) {
               {probe_result_flags, 0},
               {{resident_800455C0, leaves_args}, {resident_80049674, sets({probe_result_angle, 0x0ABC}, 0)}},
               {probed, {resident_80049674, self, 0x77, 0x88, with({ra, 0x80118188})}},
-              only({{probe_byte, 1}, {heading, 0x0ABC}, {probe_result_angle, any}}),
+              only({{probe_byte, 1}, {heading_60, 0x0ABC}, {probe_result_angle, any}}),
               1},
              {"the reverse byte looks half a turn round",
-              {{reverse_byte, 1}, {heading, 0xF900}},
+              {{reverse_byte, 1}, {heading_60, 0xF900}},
               {},
               {{resident_800455C0, self, 0, 0, 256}},
               only(),
@@ -110,7 +111,7 @@ TEST(ProbeThrough800455C0, KeepsBitZeroAndTakesTheProbeResultAngle) {
 TEST(DoubleProbe, TriesOffset130OnlyAfterNoHitAtOffsetMinus30) {
     const Calls both{{resident_80045CAC, self, 60, -30, 0x0123, with({ra, 0x80118218})},
                      {resident_80045CAC, self, 60, 130, 0x0123, with({ra, 0x80118240})}};
-    play({"stage-m", 0x801181AC, {self}, {{heading, 0x0123}, {stop_byte, 9}}},
+    play({"stage-m", 0x801181AC, {self}, {{heading_60, 0x0123}, {stop_byte, 9}}},
          {
              {"no hit leaves the stop byte", {}, {}, both, only(), 0},
              {"a hit at offset -30 skips offset 130", {}, {resident_80045CAC, 1}, {both[0]}, only({stop_byte, 1}), 1},
@@ -121,7 +122,7 @@ TEST(DoubleProbe, TriesOffset130OnlyAfterNoHitAtOffsetMinus30) {
 TEST(DoubleProbe, PassesTheHeadingAsSixteenBits) {
     const auto turned = [](const char* name, s32 reverse, s32 from, s32 passed) {
         return Row{
-            name, {{reverse_byte, reverse}, {heading, from}}, {}, {{resident_80045CAC, self, 60, -30, passed}, etc}};
+            name, {{reverse_byte, reverse}, {heading_60, from}}, {}, {{resident_80045CAC, self, 60, -30, passed}, etc}};
     };
     play({"stage-m", 0x801181AC, {self}}, {
                                               turned("reversed past a turn", 1, 0xF900, 256),

@@ -9,15 +9,15 @@ constexpr Address meet_kind_79_entry = 0x8010A3D0, chain_meets_kind_79_entry = 0
 constexpr Address resident_80022F04 = 0x80022F04, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_turn_direction = 0x80077768, resident_80022D08 = 0x80022D08, resident_8001DC9C = 0x8001DC9C,
                   resident_8001E860 = 0x8001E860, countdown_step_call = 0x80117720;
-constexpr Place angle = mem.u32(0x1F80009C), state_byte = entry.u8(0), main_state = entry.u8(4), state = entry.u8(5),
-                sub_state = entry.u8(6), hit_counter = entry.u8(0x5E), side_match = entry.u8(0x2B),
+constexpr Place contact_angle = mem.u32(0x1F80009C), state_byte = entry.u8(0), main_state = entry.u8(4),
+                state = entry.u8(5), sub_state = entry.u8(6), hit_counter = entry.u8(0x5E), side_match = entry.u8(0x2B),
                 entry_turn_code = entry.u8(0x5F), side_code = entry.u8(0xBE);
 
 // An angle whose low half, plus a half turn, is negative as a half: the side check asks with -0x7E00.
 constexpr s32 contact_word = 0x00017A00, reversed_half = -0x7E00;
 constexpr s32 actor_heading = 300, entry_heading = -700;
 
-const Values scene{{angle, contact_word},
+const Values scene{{contact_angle, contact_word},
                    {actor.s16(0x80), 100},
                    {entry.s16(0x80), 50},
                    {entry.u16(0x2E), 1000},
@@ -90,7 +90,7 @@ TEST(Kind79Entry, TheActorIsPushedOutAndTheHitCounted) {
 // The table of hit weights: by the entry's state, one, two, none, and a word that is none of the body's.
 constexpr u32 foreign = 0x80109999;
 const Values chain_scene{{mem.u32(0x80108FA0), {0x8010A60C, 0x8010A624, 0x8010A64C, foreign}},
-                         {angle, contact_word},
+                         {contact_angle, contact_word},
                          {entry.s16(0x60), entry_heading},
                          {side_code, 1},
                          {chain.u8(2), 2},

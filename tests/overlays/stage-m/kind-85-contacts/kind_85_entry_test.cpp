@@ -10,17 +10,18 @@ constexpr Address meet_kind_85_entry = 0x8010A93C;
 constexpr Address resident_80022F04 = 0x80022F04, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14, resident_80022D08 = 0x80022D08;
 constexpr Place scratch_1F800090 = mem.u32(0x1F800090), scratch_1F800094 = mem.u32(0x1F800094),
-                flag_byte = mem.u8(0x800BF848), progress_800BF81E = mem.u8(0x800BF81E),
+                contact_flag_byte = mem.u8(0x800BF848), progress_800BF81E = mem.u8(0x800BF81E),
                 progress_800BFAD5 = mem.u8(0x800BFAD5), object_gate_byte = mem.u8(0x1F800137);
 constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical_speed = actor.s16(0x4A),
                 action_code = actor.u8(0x46), byte_78 = actor.u8(0x78), launch_phase = actor.u8(0x145),
                 half_16E = actor.s16(0x16E), flags_177 = actor.u8(0x177), half_17E = actor.u16(0x17E);
-constexpr Place extent_84 = entry.u16(0x84), extent_86 = entry.u16(0x86), contact_frames = entry.u16(0x64),
-                byte_5E = entry.u8(0x5E);
+constexpr Place vertical_extent_84 = entry.u16(0x84), vertical_extent_86 = entry.u16(0x86),
+                contact_frames = entry.u16(0x64), byte_5E = entry.u8(0x5E);
 
 // The entry's +0x84 at 0 and both y halves equal: the depth is the enlargement plus 300, 500 with the smaller
 // enlargement.
-const Values scene{{extent_84, 0}, {extent_86, 50}, {half_16E, 1}, {progress_800BF81E, 1}, {flag_byte, 9}};
+const Values scene{
+    {vertical_extent_84, 0}, {vertical_extent_86, 50}, {half_16E, 1}, {progress_800BF81E, 1}, {contact_flag_byte, 9}};
 
 TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
     play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
@@ -40,12 +41,12 @@ TEST(Kind85Entry, TheVerticalExtentsAreEnlargedForTheTestOnly) {
              {"enlarged by 200, no contact",
               {},
               {resident_80022F04, 0},
-              {{resident_80022F04, actor, entry, with({{extent_84, 200}, {extent_86, 250}})}},
+              {{resident_80022F04, actor, entry, with({{vertical_extent_84, 200}, {vertical_extent_86, 250}})}},
               only({contact_frames, 0})},
              {"by 400 with bit 0x40 of +0x17E, no contact",
               {half_17E, 0x40},
               {resident_80022F04, 0},
-              {{resident_80022F04, actor, entry, with({{extent_84, 400}, {extent_86, 450}})}},
+              {{resident_80022F04, actor, entry, with({{vertical_extent_84, 400}, {vertical_extent_86, 450}})}},
               only({contact_frames, 0})},
              // Mended: leaving the extents enlarged after a frame without contact made them grow every frame.
              {"frames without contact leave the extents as they were",
@@ -54,7 +55,11 @@ TEST(Kind85Entry, TheVerticalExtentsAreEnlargedForTheTestOnly) {
               {resident_80022F04},
               only({contact_frames, 0}),
               any,
-              {{extent_84, 200}, {extent_86, 250}, {contact_frames, 0}, {extent_84, 0}, {extent_86, 50}}},
+              {{vertical_extent_84, 200},
+               {vertical_extent_86, 250},
+               {contact_frames, 0},
+               {vertical_extent_84, 0},
+               {vertical_extent_86, 50}}},
              {"a contact",
               {},
               {resident_80022F04, 1},
@@ -62,7 +67,7 @@ TEST(Kind85Entry, TheVerticalExtentsAreEnlargedForTheTestOnly) {
               only({{contact_frames, 31},
                     {byte_5E, 1},
                     {progress_800BF81E, 0},
-                    {flag_byte, 1},
+                    {contact_flag_byte, 1},
                     {vertical_speed, -1000}})},
          });
 }
@@ -71,7 +76,7 @@ TEST(Kind85Entry, TheExtentsKeepTheirSizeOverManyFramesWithoutContact) {
     Machine machine("stage-m-01");
     machine.given(scene).answer(resident_80022F04, 0);
     for (int frame = 0; frame < 3; frame++) machine.call(meet_kind_85_entry, actor, entry);
-    EXPECT_THAT(machine, Holds({{extent_84, 0}, {extent_86, 50}}));
+    EXPECT_THAT(machine, Holds({{vertical_extent_84, 0}, {vertical_extent_86, 50}}));
 }
 
 // The depth is 500 with the entry level with the actor, 499 with it one higher; v is the speed less twice the depth.
@@ -108,37 +113,40 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
 }
 
 TEST(Kind85Entry, TheFlagByteAndTheActionCodes) {
-    play(
-        {"stage-m-01", meet_kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
-        {
-            {"word 0x1F800090 at 0: 1, with a resident_80074590",
-             {},
-             {},
-             {resident_80022F04, {resident_80074590, 37, 0, 0}},
-             {{flag_byte, 1}}},
-            {"not while the actor's +0x78 is set", {byte_78, 1}, {}, {resident_80022F04}, {{flag_byte, 1}}},
-            {"the word's low byte is copied", {scratch_1F800090, 0x1234}, {}, {resident_80022F04}, {{flag_byte, 0x34}}},
-            {"codes 19 to 21, 202, 229 and 230 change the state",
-             {action_code, 21},
-             {},
-             {resident_80022F04, resident_80074590, {resident_object_change_state, actor, 18, 4}},
-             {}},
-            {"202", {action_code, 202}, {}, {etc, {resident_object_change_state, actor, 18, 4}}, {}},
-            {"229", {action_code, 229}, {}, {etc, {resident_object_change_state, actor, 18, 4}}, {}},
-            {"230", {action_code, 230}, {}, {etc, {resident_object_change_state, actor, 18, 4}}, {}},
-            {"22 does not", {action_code, 22}, {}, {resident_80022F04, resident_80074590}, {}},
-            {"18 neither", {action_code, 18}, {}, {resident_80022F04, resident_80074590}, {}},
-            {"with the word set and launch_phase 1, only the flag",
-             {{action_code, 19}, {scratch_1F800090, 5}, {launch_phase, 1}},
-             {},
-             {resident_80022F04},
-             {{flag_byte, 4}}},
-            {"with the word set and launch_phase 2, the state change",
-             {{action_code, 19}, {scratch_1F800090, 5}, {launch_phase, 2}},
-             {},
-             {resident_80022F04, {resident_object_change_state, actor, 18, 4}},
-             {{flag_byte, 5}}},
-        });
+    play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
+         {
+             {"word 0x1F800090 at 0: 1, with a resident_80074590",
+              {},
+              {},
+              {resident_80022F04, {resident_80074590, 37, 0, 0}},
+              {{contact_flag_byte, 1}}},
+             {"not while the actor's +0x78 is set", {byte_78, 1}, {}, {resident_80022F04}, {{contact_flag_byte, 1}}},
+             {"the word's low byte is copied",
+              {scratch_1F800090, 0x1234},
+              {},
+              {resident_80022F04},
+              {{contact_flag_byte, 0x34}}},
+             {"codes 19 to 21, 202, 229 and 230 change the state",
+              {action_code, 21},
+              {},
+              {resident_80022F04, resident_80074590, {resident_object_change_state, actor, 18, 4}},
+              {}},
+             {"202", {action_code, 202}, {}, {etc, {resident_object_change_state, actor, 18, 4}}, {}},
+             {"229", {action_code, 229}, {}, {etc, {resident_object_change_state, actor, 18, 4}}, {}},
+             {"230", {action_code, 230}, {}, {etc, {resident_object_change_state, actor, 18, 4}}, {}},
+             {"22 does not", {action_code, 22}, {}, {resident_80022F04, resident_80074590}, {}},
+             {"18 neither", {action_code, 18}, {}, {resident_80022F04, resident_80074590}, {}},
+             {"with the word set and launch_phase 1, only the flag",
+              {{action_code, 19}, {scratch_1F800090, 5}, {launch_phase, 1}},
+              {},
+              {resident_80022F04},
+              {{contact_flag_byte, 4}}},
+             {"with the word set and launch_phase 2, the state change",
+              {{action_code, 19}, {scratch_1F800090, 5}, {launch_phase, 2}},
+              {},
+              {resident_80022F04, {resident_object_change_state, actor, 18, 4}},
+              {{contact_flag_byte, 5}}},
+         });
 }
 
 const Values after_launch{{actor.u8(4), 2}, {actor.u8(5), 6},     {actor.u8(6), 0},     {flags, 0x0D},
@@ -178,8 +186,8 @@ TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
 
 TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
     const Values blocked{{contact_frames, 61}, {flags, 0}, {entry.u8(0), 1}};
-    const Values held{{contact_frames, 62}, {byte_5E, 1},   {flags, 0},
-                      {entry.u8(0), 1},     {extent_84, 0}, {extent_86, 50}};
+    const Values held{{contact_frames, 62},    {byte_5E, 1}, {flags, 0}, {entry.u8(0), 1}, {vertical_extent_84, 0},
+                      {vertical_extent_86, 50}};
     play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + blocked, {{resident_80022F04, 1}}},
          {
              {"+0x16E at 0", {half_16E, 0}, {}, {resident_80022F04, resident_80074590}, held},
@@ -192,11 +200,16 @@ TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
 
 TEST(Kind85Entry, StageM06ResumesWhereTheContactFailed) {
     constexpr Address back = 0x80109000;
-    const Values entered{
-        {s2, entry}, {s3, 7}, {s4, 8}, {stack.u32(36), back}, {extent_84, 207}, {extent_86, 208}, {contact_frames, 5}};
+    const Values entered{{s2, entry},
+                         {s3, 7},
+                         {s4, 8},
+                         {stack.u32(36), back},
+                         {vertical_extent_84, 207},
+                         {vertical_extent_86, 208},
+                         {contact_frames, 5}};
     play({"stage-m-06", 0x8010AC84, {}, entered},
          {{.name = "the count cleared and the extents given back",
-           .holds = only({{contact_frames, 0}, {extent_84, 7}, {extent_86, 8}}),
+           .holds = only({{contact_frames, 0}, {vertical_extent_84, 7}, {vertical_extent_86, 8}}),
            .exit = back}});
 }
 

@@ -53,7 +53,7 @@ TEST(LinkWordEffect, SetUpGivesBothHalfwordsOneValueAndRunsAtOnce) {
 
 // ---- the periodic trigger effect ----
 
-constexpr Place half_2E = self.u16(0x2E), word_50 = self.u32(0x50), countdown = self.s32(0x54);
+constexpr Place half_2E = self.u16(0x2E), word_50 = self.u32(0x50), trigger_countdown = self.s32(0x54);
 
 TEST(PeriodicTriggerEffect, SetUpRunsTheFirstStepWithoutATrigger) {
     play({"stage-m-01", 0x80112880, {self}, {{state, 0}, {half_2E, 0xFFFC}}},
@@ -61,19 +61,24 @@ TEST(PeriodicTriggerEffect, SetUpRunsTheFirstStepWithoutATrigger) {
            {},
            {},
            {},
-           only({{state, 1}, {word_50, 0x0FEDCBA7}, {countdown, 0}, {byte_01, 1}, {half_2E, 4}}),
+           only({{state, 1}, {word_50, 0x0FEDCBA7}, {trigger_countdown, 0}, {byte_01, 1}, {half_2E, 4}}),
            any,
-           {{state, 1}, {word_50, 0x0FEDCBA7}, {countdown, 1}, {byte_01, 1}, {half_2E, 4}, {countdown, 0}}}});
+           {{state, 1},
+            {word_50, 0x0FEDCBA7},
+            {trigger_countdown, 1},
+            {byte_01, 1},
+            {half_2E, 4},
+            {trigger_countdown, 0}}}});
 }
 
 TEST(PeriodicTriggerEffect, TriggersWithARandomIntervalAndA1) {
-    const Values due{{state, 1}, {countdown, 0}, {half_2E, 100}};
+    const Values due{{state, 1}, {trigger_countdown, 0}, {half_2E, 100}};
     const auto fires = [](u32 interval_random, s32 a1, u32 a1_random, s32 interval) {
         return Row{"",
                    {},
                    {resident_rand, {interval_random, a1_random}},
                    {resident_rand, resident_rand, {resident_80074590, 139, a1, -10}},
-                   only({{countdown, interval}, {byte_01, 1}, {half_2E, 108}})};
+                   only({{trigger_countdown, interval}, {byte_01, 1}, {half_2E, 108}})};
     };
     Row k3 = fires(3 << 10, -7, 0, 60), k4 = fires(4 << 10, 8, 15, 120), k9 = fires(9 << 10 | 0x3FF, -7, 0x30, 120),
         k10 = fires(10 << 10, 1, 8, 180), k15 = fires(0xFFFFFFFF, 8, 0xFFFFFFFF, 180);
@@ -88,7 +93,11 @@ TEST(PeriodicTriggerEffect, TriggersWithARandomIntervalAndA1) {
 TEST(PeriodicTriggerEffect, CountsDownBetweenTriggersAndEnds) {
     play({"stage-m-01", 0x80112880, {self}, {{state, 1}, {half_2E, 0xFFFC}}},
          {
-             {"counts down, +0x2E wraps", {countdown, 60}, {}, {}, only({{countdown, 59}, {byte_01, 1}, {half_2E, 4}})},
+             {"counts down, +0x2E wraps",
+              {trigger_countdown, 60},
+              {},
+              {},
+              only({{trigger_countdown, 59}, {byte_01, 1}, {half_2E, 4}})},
              {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"so at 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"another state does nothing", {state, 200}, {}, {}, only()},

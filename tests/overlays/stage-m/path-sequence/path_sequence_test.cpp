@@ -11,11 +11,11 @@ constexpr Address run_path_sequence = 0x80110118, play_script = 0x8010F144, resi
                   resident_80042310 = 0x80042310, resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_object_change_state = 0x80054D14,
                   resident_actor_alloc = 0x80072DDC, resident_8004D604 = 0x8004D604, resident_8006E1C0 = 0x8006E1C0;
-constexpr Place byte_00 = self.u8(0), tail_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place status_byte = self.u8(0), tail_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6),
                 timer = self.u16(0x40), speed = self.s16(0x44), vertical_speed = self.s16(0x4A),
                 heading = self.u16(0x56), path_index = self.s16(0x6A), byte_70 = self.s8(0x70),
-                child_ptr = mem.u32(0x1F800254), sequence_bits = mem.u8(0x800BFA1A), ref_x = mem.s16(0x1F800160),
-                ref_z = mem.s16(0x1F800164);
+                machine_child_ptr = mem.u32(0x1F800254), progress_800BFA1A = mem.u8(0x800BFA1A),
+                ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 constexpr Address path_entry_table = 0x801182BC, path_point_table = 0x801197E0, sub_state_table = 0x801091B0;
 
 const Values sub_state_table_words{
@@ -24,7 +24,7 @@ Values whole(int x, int y, int z) { return {{self.u16(0x2E), x}, {self.u16(0x32)
 Values saved(int x, int y, int z) { return {self.u16(0x64), {x, y, z}}; }
 const Calls tail_calls{{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
 const Values path_state =
-    sub_state_table_words + Values{{state, 1}, {path_index, -1}, {child_ptr, child}, {ref_x, 7}, {ref_z, -7}};
+    sub_state_table_words + Values{{state, 1}, {path_index, -1}, {machine_child_ptr, child}, {ref_x, 7}, {ref_z, -7}};
 
 TEST(PathSequence, TheStateChoosesSetUpPathOrNothing) {
     play({"stage-m-01", run_path_sequence, {self}, sub_state_table_words},
@@ -82,7 +82,7 @@ TEST(PathSequence, TheChildFollowsUntilEntry360) {
               {resident_8006CBD0},
               {copied + Values{{tail_flag, 2}, {sub_state, 1}, {child.u8(4), 2}}}},
              {"without a child nothing is written through it",
-              at_360 + Values{child_ptr, 0},
+              at_360 + Values{machine_child_ptr, 0},
               {},
               {resident_8006CBD0},
               only({{tail_flag, 2}, {sub_state, 1}, {path_index, 361}})},
@@ -178,18 +178,18 @@ TEST(PathSequence, TheHandBackReturnsTheRecordToTheDriver) {
     play({"stage-m-01",
           run_path_sequence,
           {self},
-          path_state + Values{{sub_state, 6}, {self.u16(0x58), 9}, {sequence_bits, 0x81}}},
+          path_state + Values{{sub_state, 6}, {self.u16(0x58), 9}, {progress_800BFA1A, 0x81}}},
          {{"handed back",
            {},
            {},
            Calls{resident_8006E1E4, resident_80042310} + tail_calls,
            only(whole(2496, -1400, 3821)
-                + Values{{byte_00, 1},
+                + Values{{status_byte, 1},
                          {self.u32(0x1C), 0x8010FC1C},
                          {state, 1},
                          {sub_state, 0},
                          {self.u16(0x58), 0},
-                         {sequence_bits, 0x83}})}});
+                         {progress_800BFA1A, 0x83}})}});
 }
 
 TEST(PathSequence, TheSetUpSpawnsARecordAndStartsThePath) {

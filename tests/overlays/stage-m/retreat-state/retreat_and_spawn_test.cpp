@@ -10,11 +10,11 @@ constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_80045CAC = 0x80045CAC,
                   resident_80041AC0 = 0x80041AC0, resident_800455C0 = 0x800455C0;
 constexpr Place status_byte = self.u8(0), state = self.u8(5), sub_state = self.u8(6), work_byte = self.u8(7),
-                span_contact_byte = self.u8(0x29), x = self.s32(0x2C), z = self.s32(0x34), timer = self.u16(0x40),
-                speed = self.s16(0x44), heading = self.u16(0x56), direction_contact_byte = self.u8(0x5F),
-                axis_heading = self.u16(0x60), action_kind = self.s16(0x64), side_flag = self.u8(0xBE),
-                status_halfword = status.u16(2), hold_flag = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160),
-                ref_z = mem.s16(0x1F800164), spawned_child_count = mem.u8(0x1F80025A);
+                span_contact_byte = self.u8(0x29), fine_x = self.s32(0x2C), fine_z = self.s32(0x34),
+                timer = self.u16(0x40), speed = self.s16(0x44), heading = self.u16(0x56),
+                direction_contact_byte = self.u8(0x5F), axis_heading = self.u16(0x60), action_kind = self.s16(0x64),
+                side_flag = self.u8(0xBE), status_halfword = status.u16(2), hold_flag_byte = mem.u8(0x800BF809),
+                ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), spawned_child_count = mem.u8(0x1F80025A);
 
 // Axis 3000 against its side: the probes look along 5048, the facing target is 952.
 const Values placed{{mem.u32(0x80109160), {0x8010F59C, 0x8010F614, 0x8010F688, 0x8010F8F0, 0x8010F930}},
@@ -39,7 +39,7 @@ TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
     play(
         {"stage-m", 0x8010F544, {self}, placed},
         {
-            {"does nothing while the hold flag is set", {{hold_flag, 1}, {sub_state, 1}}, {}, {}, only()},
+            {"does nothing while the hold flag is set", {{hold_flag_byte, 1}, {sub_state, 1}}, {}, {}, only()},
             {"no sub-state 5", {sub_state, 5}, {}, {}, only()},
             {"takes the side against the axis and turns in the same call",
              {{sub_state, 0}, {heading, 100}, {side_flag, 0}},
@@ -59,15 +59,18 @@ TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
              {{resident_angle_approach, 3000, 2900, 256}, {resident_80041768, self, 12, 5}},
              only({{heading, 3000}, {speed, -8192}, {sub_state, 2}})},
             {"the first slide frame moves after the speed step, probes and sets the span contact byte",
-             sliding + Values{{x, 0x100000}, {z, 0x200000}},
+             sliding + Values{{fine_x, 0x100000}, {fine_z, 0x200000}},
              {{resident_cos, 4096}, {resident_sin, 2048}, {resident_800455C0, 0x101}, {resident_angle_approach, 952}},
              Calls{{resident_cos, 952}, {resident_sin, 952}} + probes + Calls{{resident_angle_approach, 952, 952, 256}},
-             only({{speed, -8064}, {x, 0x100000 - 2064384}, {z, 0x200000 + 1032192}, {span_contact_byte, 0x81}})},
+             only({{speed, -8064},
+                   {fine_x, 0x100000 - 2064384},
+                   {fine_z, 0x200000 + 1032192},
+                   {span_contact_byte, 0x81}})},
             {"a span answer without bit 0 leaves the byte 0",
              sliding,
              {{resident_800455C0, 2}, {resident_angle_approach, 952}},
              {etc, {resident_800455C0, self}, resident_angle_approach},
-             only({{speed, -8064}, {x, any}, {z, any}, {span_contact_byte, 0}})},
+             only({{speed, -8064}, {fine_x, any}, {fine_z, any}, {span_contact_byte, 0}})},
             {"a hit of the first direction probe marks the side",
              sliding + Values{{span_contact_byte, 1}},
              {{resident_80045CAC, 1}, {resident_angle_approach, 952}},
@@ -76,7 +79,7 @@ TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
               {resident_80045CAC, self, 90, 50},
               resident_80041AC0,
               resident_angle_approach},
-             only({{speed, -8064}, {x, any}, {z, any}, {direction_contact_byte, 3}})},
+             only({{speed, -8064}, {fine_x, any}, {fine_z, any}, {direction_contact_byte, 3}})},
             {"the slide stops at 0 and status halfword 9 spawns the child",
              {{sub_state, 2}, {speed, -64}, {direction_contact_byte, 2}, {span_contact_byte, 1}, {status_halfword, 9}},
              {resident_angle_approach, 952},

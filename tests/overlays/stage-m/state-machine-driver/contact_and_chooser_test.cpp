@@ -6,9 +6,9 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address touches_main_actor = 0x8010C948, choose_state = 0x8010CA34, resident_rand = 0x8009A450;
-constexpr Place byte_144 = main_actor.u8(0x144), area = mem.u8(0x800BF870);
-constexpr Place state = self.u8(5), sub_state = self.u8(6), kind = self.s16(0x64), pattern_index = self.u16(0x66),
-                level = self.s16(0x6E);
+constexpr Place byte_144 = main_actor.u8(0x144), area_number = mem.u8(0x800BF870);
+constexpr Place state = self.u8(5), sub_state = self.u8(6), action_kind = self.s16(0x64),
+                pattern_index = self.u16(0x66), level = self.s16(0x6E);
 
 // The machine actor's own extents, and a main actor with both vertical extents 0.
 const Values touching{{byte_144, 1},         {main_actor.s16(0x80), 10},
@@ -44,12 +44,12 @@ const Values patterns{fill(self, 0x80, 0xEE),
                       {mem.u8(row_0), {0, 1, 2, 3, 4, 5, 7, 9, 0, 1, 2, 3, 4, 5, 6, 2}},
                       {mem.u8(row_1), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3}},
                       {mem.u32(0x80108FF0), {0x8010CB04, 0x8010CAE8, 0x8010CAF4, 0x8010CB04, 0x8010CB14}},
-                      {area, 12},
+                      {area_number, 12},
                       {level, 3}};
 
 TEST(MachineNextAction, ThePatternByteLeadsThroughTheCaseTable) {
     const auto chosen = [](int position, int value, int next) {
-        return only({{kind, value}, {pattern_index, position + 1}, {sub_state, 0}, {state, next}});
+        return only({{action_kind, value}, {pattern_index, position + 1}, {sub_state, 0}, {state, next}});
     };
     play({"stage-m-01", choose_state, {self}, patterns},
          {
@@ -72,7 +72,12 @@ TEST(MachineNextAction, ThePatternByteLeadsThroughTheCaseTable) {
              {"the index wraps at 16 bits", {pattern_index, 0xFFFF}, {}, {}, chosen(-1, 3, 2), 2},
              {"a level below 2 takes row 1", {{pattern_index, 2}, {level, 1}}, {}, {}, chosen(2, 2, 1), 1},
              {"elsewhere 2 is not below the limit", {{pattern_index, 2}, {level, 2}}, {}, {}, chosen(2, 3, 2), 2},
-             {"in area 15 the limit is 3", {{pattern_index, 2}, {level, 2}, {area, 15}}, {}, {}, chosen(2, 2, 1), 1},
+             {"in area 15 the limit is 3",
+              {{pattern_index, 2}, {level, 2}, {area_number, 15}},
+              {},
+              {},
+              chosen(2, 2, 1),
+              1},
              {.name = "a word of its own leaves to the host",
               .given = {{pattern_index, 0}, {mem.u32(0x80108FF0), 0x80109000}},
               .exit = 0x80109000},
@@ -86,7 +91,7 @@ TEST(MachineNextAction, SixteenChoicesReadOnePatternInOrder) {
     machine.given({{mem.u32(0x8011A4FC), {row, row}},
                    {mem.u8(row), {0, 1, 2, 3, 0, 1, 2, 3, 3, 2, 1, 0, 3, 2, 1, 0}},
                    {mem.u32(0x80108FF0), {0x8010CADC, 0x8010CAE8, 0x8010CAF4, 0x8010CB04, 0x8010CB14}},
-                   {area, 10},
+                   {area_number, 10},
                    {actor.s16(0x6E), 3}});
     const int expected[16] = {1, 2, 3, 4, 1, 2, 3, 4, 4, 3, 2, 1, 4, 3, 2, 1};
     for (int step = 0; step < 16; ++step) {

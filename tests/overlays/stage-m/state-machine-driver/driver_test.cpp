@@ -12,9 +12,9 @@ constexpr Address state_machine_driver = 0x8010FC1C, resident_800519E0 = 0x80051
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   choose_state = 0x8010CA34, touches_main_actor = 0x8010C948, spawn_rolling_object = 0x801175B8,
                   reaction_dispatch = 0x8010E22C;
-constexpr Place flags = self.u8(0), tail_flag = self.u8(1), mode = self.u8(4), state = self.u8(5),
-                sub_state = self.u8(6), work = self.u8(7), hold = self.u8(0x2B), timer = self.u16(0x40),
-                heading = self.u16(0x56), kind = self.s16(0x64), hold_flag = mem.u8(0x800BF809),
+constexpr Place status_byte = self.u8(0), tail_flag = self.u8(1), mode = self.u8(4), state = self.u8(5),
+                sub_state = self.u8(6), work_byte = self.u8(7), hold_counter = self.u8(0x2B), timer = self.u16(0x40),
+                heading = self.u16(0x56), action_kind = self.s16(0x64), hold_flag_byte = mem.u8(0x800BF809),
                 progress_800BF80D = mem.s8(0x800BF80D), intro = mem.u8(0x800BFA1A), state_table = mem.u32(0x80109190);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
@@ -48,7 +48,7 @@ TEST(MachineActorDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToThePat
                               {child.u32(0x10), self},
                               {child.u32(0x18), 0x8002AB5C},
                               {child.u8(0x28), 0x81}};
-    const Values handed{{flags, 8},
+    const Values handed{{status_byte, 8},
                         {self.u8(0xBE), 0},
                         {self.u8(0x7B), 0},
                         {self.u32(0x1C), 0x80110118},
@@ -106,7 +106,7 @@ TEST(MachineActorDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToThePat
                          {self.u8(0x0D), 0x41},
                          {self.u32(0x3C), 0x80150000},
                          {mem.u32(0x1F80024C), self},
-                         {flags, 8},
+                         {status_byte, 8},
                          {self.u8(0xBE), 0},
                          {self.u8(0x7B), 0},
                          {self.u32(0x1C), 0x80110118},
@@ -131,10 +131,10 @@ TEST(MachineActorDriver, SetUpStep1StartsStateZeroFacingTheReferencePoint) {
            only({{mode, 1},
                  {state, 0},
                  {sub_state, 0},
-                 {work, 0},
+                 {work_byte, 0},
                  {self.s16(0x64), {0, 0, 0, 0, 0, 3}},
                  {self.u8(0x2A), 0},
-                 {flags, 2},
+                 {status_byte, 2},
                  {heading, 0x2345}})}});
 }
 
@@ -147,16 +147,17 @@ TEST(MachineActorDriver, RunningFrameHoldsOrRunsTheStateThenTheTail) {
           table + Values{{mode, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
              {"the hold counter only counts down, hold flag or not",
-              {{hold, 3}, {hold_flag, 0}, {state, 1}},
+              {{hold_counter, 3}, {hold_flag_byte, 0}, {state, 1}},
               {},
               tail,
-              only(extents + tail_cleared + Values{{tail_flag, 1}, {hold, 2}})},
+              only(extents + tail_cleared + Values{{tail_flag, 1}, {hold_counter, 2}})},
              {.name = "the hold counter is read after the four extents are written",
-              .given = {hold, 1},
+              .given = {hold_counter, 1},
               .accesses = {etc, store(tail_flag, 1), store(self.u16(0x80), 90), store(self.u16(0x82), 180),
-                           store(self.u16(0x84), 170), store(self.u16(0x86), 270), load(hold), store(hold, 0), etc}},
+                           store(self.u16(0x84), 170), store(self.u16(0x86), 270), load(hold_counter),
+                           store(hold_counter, 0), etc}},
              {"no state from 7", {state, 7}, {}, Calls{{resident_8004190C, self}} + tail, {{tail_flag, 1}}},
-             {"the hold flag: no resident_8004190C", {{state, 200}, {hold_flag, 1}}, {}, tail},
+             {"the hold flag: no resident_8004190C", {{state, 200}, {hold_flag_byte, 1}}, {}, tail},
              {"state 1", {state, 1}, {}, Calls{resident_8004190C, {0x8010D1F0, self}} + tail},
              {"state 2", {state, 2}, {}, Calls{resident_8004190C, {0x8010D884, self}} + tail},
              {"state 3", {state, 3}, {}, Calls{resident_8004190C, {0x8010E0E8, self}} + tail},
@@ -174,8 +175,8 @@ TEST(MachineActorDriver, RunningFrameHoldsOrRunsTheStateThenTheTail) {
 }
 
 TEST(MachineActorDriver, StateZeroChoosesTestsContactWithTheMainActorAndTurns) {
-    const Values given{{mode, 1},    {state, 0}, {state_table, 0x8010FF10}, {heading, 0x100}, {ref_x, 40},
-                       {ref_z, -40}, {work, 9}};
+    const Values given{{mode, 1},    {state, 0},    {state_table, 0x8010FF10}, {heading, 0x100}, {ref_x, 40},
+                       {ref_z, -40}, {work_byte, 9}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
     play({"stage-m-01",
           state_machine_driver,
@@ -187,13 +188,17 @@ TEST(MachineActorDriver, StateZeroChoosesTestsContactWithTheMainActorAndTurns) {
               {sub_state, 0},
               {},
               Calls{resident_8004190C, {choose_state, self}, {touches_main_actor, self}} + turn + tail,
-              {{sub_state, 1}, {work, 0}, {heading, 0x180}}},
+              {{sub_state, 1}, {work_byte, 0}, {heading, 0x180}}},
              {"contact overrides the chosen state with state 1",
               {sub_state, 1},
               {{choose_state, sets({state, 2}, 2)}, {touches_main_actor, 1}},
               Calls{resident_8004190C, choose_state, touches_main_actor, {resident_80041768, self, 3, 4}} + turn + tail,
-              {{tail_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {work, 0}, {heading, 0x180}}},
-             {"later sub-states only turn", {sub_state, 2}, {}, Calls{resident_8004190C} + turn + tail, {{work, 9}}},
+              {{tail_flag, 1}, {status_byte, 2}, {state, 1}, {sub_state, 1}, {work_byte, 0}, {heading, 0x180}}},
+             {"later sub-states only turn",
+              {sub_state, 2},
+              {},
+              Calls{resident_8004190C} + turn + tail,
+              {{work_byte, 9}}},
              {"the angle and the heading go to the approach signed",
               {{sub_state, 2}, {heading, 0x9000}},
               {resident_800782B0, 0x1F000},
@@ -206,8 +211,8 @@ TEST(MachineActorDriver, StateZeroChoosesTestsContactWithTheMainActorAndTurns) {
               {{sub_state, 1}, {progress_800BF80D, -1}},
               {},
               Calls{resident_8004190C} + tail,
-              {{work, 9}}},
-             {"the hold flag", {{sub_state, 1}, {hold_flag, 1}}, {}, tail, {{work, 9}, {sub_state, 1}}},
+              {{work_byte, 9}}},
+             {"the hold flag", {{sub_state, 1}, {hold_flag_byte, 1}}, {}, tail, {{work_byte, 9}, {sub_state, 1}}},
          });
 }
 
@@ -223,12 +228,12 @@ TEST(MachineActorDriver, StateFourPausesARandomTimeThenReturnsToStateZero) {
               Calls{resident_8004190C} + turn + tail,
               {{timer, 1}, {sub_state, 1}}},
              {"the time is up: back to state 0, still turning",
-              {{sub_state, 1}, {timer, 1}, {kind, 3}},
+              {{sub_state, 1}, {timer, 1}, {action_kind, 3}},
               {},
               Calls{resident_8004190C, {resident_80041768, self, 0, 10}} + turn + tail,
-              {{timer, 0}, {state, 0}, {sub_state, 0}, {kind, 0}}},
+              {{timer, 0}, {state, 0}, {sub_state, 0}, {action_kind, 0}}},
              {"then nothing", {sub_state, 2}, {}, Calls{resident_8004190C} + tail},
-             {"the hold flag", {{sub_state, 0}, {hold_flag, 1}}, {}, tail, {{sub_state, 0}}},
+             {"the hold flag", {{sub_state, 0}, {hold_flag_byte, 1}}, {}, tail, {{sub_state, 0}}},
              {"a pause of 40, no turn",
               {sub_state, 0},
               {resident_rand, 0x00},

@@ -13,9 +13,9 @@ constexpr Place lifecycle = self.u8(4), phase = self.u8(5), animation_selector =
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56),
                 bob_phase = self.u16(0x60), idle_angle = self.u16(0x62), second_idle_angle = self.u16(0x76),
                 base_height = self.s16(0x7C), part_angle = part.u16(8), progress_800BFA1A = mem.u8(0x800BFA1A),
-                progress_800BF841 = mem.u8(0x800BF841), gate = mem.u8(0x1F800137), alert = mem.u8(0x1F800246),
-                tail_object_position = mem.s16(0x1F800240), tail_object_ptr = mem.u32(0x1F800248),
-                main_y = mem.s16(0x800E7EB2);
+                progress_800BF841 = mem.u8(0x800BF841), object_gate_byte = mem.u8(0x1F800137),
+                alert_flag = mem.u8(0x1F800246), tail_object_position = mem.s16(0x1F800240),
+                tail_object_ptr = mem.u32(0x1F800248), main_y = mem.s16(0x800E7EB2);
 
 // ---- arrival ----
 
@@ -113,7 +113,7 @@ TEST(TailObjectDriver, WaitApproachAndActivation) {
                {resident_800517F8, self}},
               only({phase, 3})},
              {"bobs while object_gate_byte is set",
-              {{phase, 3}, {gate, 1}, {bob_phase, 4032}},
+              {{phase, 3}, {object_gate_byte, 1}, {bob_phase, 4032}},
               {math::sin, -1},
               {{math::sin, 4032}, resident_8007778C},
               only({{y, -7801}, {bob_phase, 0}})},
@@ -173,7 +173,7 @@ TEST(TailObjectDriver, Idle) {
                          {base_height, -7800},
                          {tail_object_position, {9100, -7800, 12032}}}},
              {"turns to the reference point when alerted",
-              {{alert, 1}, {mem.s16(0x1F800160), 10}, {mem.s16(0x1F800164), 20}, {heading, 5}},
+              {{alert_flag, 1}, {mem.s16(0x1F800160), 10}, {mem.s16(0x1F800164), 20}, {heading, 5}},
               {{resident_800782B0, 100}, {resident_angle_approach, 0x654}},
               {step_mesh_animation,
                {resident_800782B0, self + 0x2C, 10, 20, with({{animation_selector, 1}, {phase, 1}})},

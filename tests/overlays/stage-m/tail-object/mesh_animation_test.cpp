@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), mesh = record(2);
 constexpr Address step_mesh_animation = 0x80114ECC, rewrite_triangle_list = 0x80114DE8,
                   animation_case_table = 0x80109208;
-constexpr Place selector = self.u8(7), counter = self.u16(0x64);
+constexpr Place animation_selector = self.u8(7), frame_counter = self.u16(0x64);
 
 /// The case bodies, and the ten words of the table: each case once, the stepping one under selectors 5, 6 and 8, and
 /// the no-animation case under 9.
@@ -24,10 +24,10 @@ Row played(const char* name, u8 in_selector, u16 frame, Address frames, Address 
            Values also = {}) {
     const u32 frame_word = 0x80150000 + u16(frame) * 0x10;
     return {name,
-            {{selector, in_selector}, {counter, frame}, {mem.u32(frames + 4 * s16(frame)), frame_word}},
+            {{animation_selector, in_selector}, {frame_counter, frame}, {mem.u32(frames + 4 * s16(frame)), frame_word}},
             {},
             {{rewrite_triangle_list, mesh, frame_word, with({ra, back})}},
-            only(Values{{counter, frame_after}} + also),
+            only(Values{{frame_counter, frame_after}} + also),
             result};
 }
 
@@ -38,7 +38,7 @@ TEST(MeshAnimation, AnimationsCountAndEnd) {
              played("the last frame", 0, 6, 0x8011D128, 0x80114F34, 7, 0),
              played("past the last frame holds it", 0, 7, 0x8011D128, 0x80114F34, 7, 1),
              played("restarting: counts", 1, 5, 0x8011DEBC, 0x80114F88, 6, 0),
-             played("restarting: ends at selector 0", 1, 6, 0x8011DEBC, 0x80114F88, 0, 1, {{selector, 0}}),
+             played("restarting: ends at selector 0", 1, 6, 0x8011DEBC, 0x80114F88, 0, 1, {{animation_selector, 0}}),
              played("last frame 5: holds at 5", 2, 5, 0x8011F9C0, 0x80114FE4, 5, 1),
              played("last frame 13 shares the table and goes on at 5", 3, 5, 0x8011F9C0, 0x80115038, 6, 0),
              played("last frame 13: holds at 13", 3, 13, 0x8011F9C0, 0x80115038, 13, 1),
@@ -47,30 +47,30 @@ TEST(MeshAnimation, AnimationsCountAndEnd) {
              played("last frame 9: counts", 7, 8, 0x80123DA0, 0x80115150, 9, 0),
              played("stepping: counts", 5, 3, 0x80122A04, 0x801150E0, 4, 0),
              played("stepping: past frame 24 moves the selector on", 6, 24, 0x80122A04, 0x801150E0, 0, 0,
-                    {{selector, 7}}),
+                    {{animation_selector, 7}}),
              played("stepping: selector 8 holds its last frame", 8, 24, 0x80122A04, 0x801150E0, 24, 1),
              // The counter picks the frame signed and is compared signed.
              played("a negative counter", 0, 0xFFFF, 0x8011D128, 0x80114F34, 0, 0),
              played("0x7FFF counts on to a negative", 0, 0x7FFF, 0x8011D128, 0x80114F34, 0x8000, 0),
              // The count is stored before the end rule, and the counter before the selector.
              {.name = "a held end counts, then holds",
-              .given = {{selector, 0}, {counter, 7}},
-              .stores = {{counter, 8}, {counter, 7}}},
+              .given = {{animation_selector, 0}, {frame_counter, 7}},
+              .stores = {{frame_counter, 8}, {frame_counter, 7}}},
              {.name = "restarting: the counter before the selector",
-              .given = {{selector, 1}, {counter, 6}},
-              .stores = {{counter, 7}, {counter, 0}, {selector, 0}}},
+              .given = {{animation_selector, 1}, {frame_counter, 6}},
+              .stores = {{frame_counter, 7}, {frame_counter, 0}, {animation_selector, 0}}},
              {.name = "stepping: the counter before the selector",
-              .given = {{selector, 5}, {counter, 24}},
-              .stores = {{counter, 25}, {counter, 0}, {selector, 6}}},
+              .given = {{animation_selector, 5}, {frame_counter, 24}},
+              .stores = {{frame_counter, 25}, {frame_counter, 0}, {animation_selector, 6}}},
          });
 }
 
 TEST(MeshAnimation, NoAnimation) {
     play({"stage-m-01", step_mesh_animation, {self}, scene},
          {
-             {"the no-animation case", {{selector, 9}, {counter, 3}}, {}, {}, only(), 0},
-             {"selector 10 reads no table", {{selector, 10}, {counter, 3}}, {}, {}, only(), 0},
-             {"nor does 255", {{selector, 255}, {counter, 3}}, {}, {}, only(), 0},
+             {"the no-animation case", {{animation_selector, 9}, {frame_counter, 3}}, {}, {}, only(), 0},
+             {"selector 10 reads no table", {{animation_selector, 10}, {frame_counter, 3}}, {}, {}, only(), 0},
+             {"nor does 255", {{animation_selector, 255}, {frame_counter, 3}}, {}, {}, only(), 0},
          });
 }
 
@@ -80,7 +80,7 @@ TEST(MeshAnimation, ATableWordOfNoCaseLeavesForIt) {
           {self},
           scene + Values{{mem.u32(animation_case_table + 4 * 2), 0x8011C000}}},
          {{.name = "left with the word in v0",
-           .given = {selector, 2},
+           .given = {animation_selector, 2},
            .calls = {},
            .holds = only({v0, 0x8011C000}),
            .exit = 0x8011C000}});
