@@ -12,9 +12,9 @@ namespace stage_l::sheet_object {
 namespace {
 
 /// The run steps, each a word of the step table.
-enum SlideStep : u8 { step_0, step_1, step_2, step_3, step_4 };
-constexpr u32 slide_step_count = 5;
-constexpr Table<u32> slide_steps{0x80109204};
+enum RunStep : u8 { step_0, step_1, step_2, step_3, step_4 };
+constexpr u32 run_step_count = 5;
+constexpr Table<u32> step_table{0x80109204};
 
 constexpr s32 start_x = 2290, start_y = -2761, start_z = 9216;
 constexpr s32 step_1_stop_x = 6460, step_1_stride = 10;
@@ -22,7 +22,7 @@ constexpr s32 step_3_stop_x = 9090, step_3_stride = 8;
 
 // Bit 0x10 of progress_800BFA1A ends step 0; the progress word 0x800BF850 at 1 ends the waits of steps 1 and 2, and at
 // 2 ends step 3.
-constexpr u8 slide_start_bit = 0x10;
+constexpr u8 step_0_end_bit = 0x10;
 constexpr s32 word_850_1 = 1, word_850_2 = 2;
 
 // In step 3 a call of resident_80074590 every 20 ticks, and on every call the sheet's place, its y
@@ -97,10 +97,10 @@ Answer sheet_behaviour() {
 
     run:
         JOIN(0x80110308, 12);
-        if (u32(step = self->run_step()) >= slide_step_count) goto run_done;
-        JUMP(slide_steps[step])
+        if (u32(step = self->run_step()) >= run_step_count) goto run_done;
+        JUMP(step_table[step])
         CASE(0x80110338, 6) {
-            if (!(progress_800BFA1A & slide_start_bit)) goto run_done;
+            if (!(progress_800BFA1A & step_0_end_bit)) goto run_done;
             BLOCK(0x80110350, 2);
             next_step();
         }

@@ -7,17 +7,18 @@ constexpr Record self = record(0);
 constexpr Address run_particle_pool = 0x801104D0, resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC,
                   resident_80027A4C = 0x80027A4C, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80;
-constexpr Address positions = 0x80125BEC, velocities = 0x8012622C, slots = 0x8012686C, new_word = 0x8011B228;
+constexpr Address particle_pos_table = 0x80125BEC, particle_vel_table = 0x8012622C, particle_slot_table = 0x8012686C,
+                  new_particle_draw_word = 0x8011B228;
 constexpr Place x = self.s16(0x2C), particle_phase_a = mem.u32(0x8011CE58), particle_phase_b = mem.u32(0x8011CE5C),
                 word_8011B224 = mem.u32(0x8011B224), scale = mem.s32(0x1F800084), second_scale = mem.s32(0x1F800088),
                 extra = mem.u32(0x1F800090);
 
-Place slot(int i) { return mem.u32(slots + 4 * i); }
-Place place(int i) { return mem.s16(positions + 8 * i); }
-Place velocity(int i) { return mem.s16(velocities + 8 * i); }
+Place slot(int i) { return mem.u32(particle_slot_table + 4 * i); }
+Place place(int i) { return mem.s16(particle_pos_table + 8 * i); }
+Place velocity(int i) { return mem.s16(particle_vel_table + 8 * i); }
 Values lives(int first, int count) {
     Values v;
-    for (int i = first; i < first + count; ++i) v = v + Values{{slot(i), new_word}};
+    for (int i = first; i < first + count; ++i) v = v + Values{{slot(i), new_particle_draw_word}};
     return v;
 }
 
@@ -55,7 +56,7 @@ TEST(ParticlePool, GravityAddsTwentyFiveToVyEachCall) {
     const s32 expected[] = {-31, -37, -18};
     for (s32 y : expected) {
         machine.call(run_particle_pool, self);
-        EXPECT_EQ(s16(machine[mem.s16(positions + 2)]), y);
+        EXPECT_EQ(s16(machine[mem.s16(particle_pos_table + 2)]), y);
     }
 }
 
@@ -63,7 +64,7 @@ TEST(ParticlePool, NearPatternsStartOutFromTheObject) {
     // rand's 0x12345: angle bits 837, speed bits 5, z bits 837, vy bits 5.
     const Answers fixed = {{resident_rand, 0x12345}, {resident_cos, 4096}, {resident_sin, 0}};
     play({"stage-l-02", run_particle_pool, {self}, {{x, 8000}}, fixed},
-         {{"eight spawns a call, in the lowest free slots; the counter wraps after 9",
+         {{"eight spawns a call, in the lowest free particle_slot_table; the counter wraps after 9",
            {particle_phase_a, 9},
            {},
            {{resident_800329E0, 6},
@@ -125,8 +126,8 @@ TEST(ParticlePool, NearWindowsSpendTheirTurn) {
            {{x, 8300}, {particle_phase_a, 0}},
            {},
            {etc},
-           {{slot(0), 0}, {slot(1), new_word}, {slot(8), 0}, {particle_phase_a, 8}}},
-          {"8299 is inside", {{x, 8299}, {particle_phase_a, 0}}, {}, {etc}, {{slot(0), new_word}}},
+           {{slot(0), 0}, {slot(1), new_particle_draw_word}, {slot(8), 0}, {particle_phase_a, 8}}},
+          {"8299 is inside", {{x, 8299}, {particle_phase_a, 0}}, {}, {etc}, {{slot(0), new_particle_draw_word}}},
           {"9038 still takes the near patterns and eight spawns",
            {{x, 9038}, {particle_phase_a, 6}},
            {},
@@ -158,7 +159,7 @@ TEST(ParticlePool, FarPatternsStartAtTheObjectsXWithAHeightByX) {
            {{x, 9039}, {particle_phase_b, 0}},
            {{resident_cos, 2048}, {resident_sin, -4096}},
            {etc},
-           {{place(0), {9039, -3062, 7592}}, {velocity(0), {7, -5, -14}}, {slot(0), new_word}}},
+           {{place(0), {9039, -3062, 7592}}, {velocity(0), {7, -5, -14}}, {slot(0), new_particle_draw_word}}},
           {"10237 starts at y -4022",
            {{x, 10237}, {particle_phase_b, 3}},
            {},
@@ -168,7 +169,7 @@ TEST(ParticlePool, FarPatternsStartAtTheObjectsXWithAHeightByX) {
            {{x, 10001}, {particle_phase_b, 2}},
            {},
            {{resident_800329E0, 6}, resident_rand, resident_rand, resident_cos, resident_sin, resident_rand, etc},
-           {{slot(0), 0}, {slot(1), new_word}, {particle_phase_b, 2}}},
+           {{slot(0), 0}, {slot(1), new_particle_draw_word}, {particle_phase_b, 2}}},
           {"pattern 3 inside it",
            {{x, 10000}, {particle_phase_b, 2}},
            {},
@@ -184,14 +185,14 @@ TEST(ParticlePool, EntryBeforeTheCosineOfPatterns7To9GoesOnWithTheCallersRegiste
                 {s0, 837 + 2048},
                 {v0, -53},
                 {v1, -3382},
-                {s1, positions + 8 * 5},
-                {s2, velocities + 8 * 5},
+                {s1, particle_pos_table + 8 * 5},
+                {s2, particle_vel_table + 8 * 5},
                 {s3, 14},
                 {s4, 100},
-                {s5, slots + 4 * 5},
+                {s5, particle_slot_table + 4 * 5},
                 {s6, self},
                 {s7, 1},
-                {fp, new_word},
+                {fp, new_particle_draw_word},
                 {place(5), {8100, -3382, 11848}}})
         .answer({{resident_cos, 2048}, {resident_sin, -4096}, {resident_rand, 0}})
         .stop_after(3);
@@ -200,7 +201,7 @@ TEST(ParticlePool, EntryBeforeTheCosineOfPatterns7To9GoesOnWithTheCallersRegiste
     EXPECT_THAT(machine, Called({{resident_cos, 837 + 2048}, {resident_sin, 837 + 2048}, resident_rand}));
     EXPECT_THAT(machine, Holds({{place(5), {8150, -3382 + 53, 11848 - 100}},
                                 {velocity(5), {7, 0, -14}},
-                                {slot(5), new_word},
+                                {slot(5), new_particle_draw_word},
                                 {particle_phase_a, 1}}));
 }
 
