@@ -16,7 +16,7 @@ inline constexpr s32 slab_half_thickness = 32;  // the top face and the undersid
 struct TiltedSlab : Actor {
     FIELD(u8, slope_sense, 0x03)      // nonzero: the slab's rise and what a landing gives are negated
     FIELD(u8, occupied, 0x29)         // the occupied flag: 1 once something lands on it or grips its end
-    FIELD(s16, subject_offset, 0x60)  // where along the slab in z the subject landed
+    FIELD(s16, subject_offset, 0x60)  // the subject's z offset along the slab
     FIELD(s16, half_length, 0x80)
     FIELD(s16, window, 0x82)  // the bounding test keeps z and y differences within -half_length .. window - half_length
 };

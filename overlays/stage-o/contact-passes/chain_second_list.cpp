@@ -32,13 +32,13 @@ Answer put_against_listed_record() {
     constexpr Ref<ChainRecord> subject{s1};
     constexpr Ref<Actor> listed{s2};
     constexpr Ref<Part> link{s3};
-    constexpr Int along{s0};  // first the subject's own data from +0x60, then the x offset of the placement
+    constexpr Int x_offset{s0};  // first the subject's address plus 0x60, then the x offset of the placement
     constexpr Int answer{v0}, result{a3}, k{v1}, below_lift{v0};
 
     ROUTINE(0x8010A9A4, 11) {
         frame.open();
         subject = a0, listed = a1, link = a2;
-        along = subject + 0x60;
+        x_offset = subject + 0x60;
         CALL(resident_80020DB8(a0, a1, a2), 0x8010A9D0, 3);
         result = answer;
         if (s32(result) < 0) goto finish;
@@ -65,11 +65,11 @@ Answer put_against_listed_record() {
     circled:
         BLOCK(0x8010AA38, 3);
         CALL(resident_cos(subject->angle_68() + half_turn), 0x8010AA44, 11);
-        along = along_reach(subject, listed, v0);
+        x_offset = along_reach(subject, listed, v0);
         CALL(resident_sin(subject->angle_68() + half_turn), 0x8010AA70, 15);
         {
             const s32 z_offset = along_reach(subject, listed, v0);
-            subject->x() = u16(link->x()) + along;
+            subject->x() = u16(link->x()) + x_offset;
             subject->z() = u16(link->z()) - z_offset;
         }
         goto placed;

@@ -6,11 +6,11 @@
 namespace stage_o::slab_contact {
 namespace {
 
-constexpr int band_half = 64;        // from the centre line, either way
-constexpr int end_reach = 84;        // from the slab's end along its run
-constexpr int grip_offset_30 = 30;   // the grip offset is 30 - L or L - 30
-constexpr s16 value_0xFFC0 = -64;    // written at +0x156
-constexpr u8 grip_contact_kind = 8;  // in contact_kind
+constexpr int band_half = 64;            // from the centre line, either way
+constexpr int end_reach = 84;            // from the slab's end along its run
+constexpr int grip_offset_30 = 30;       // the grip offset is 30 - L or L - 30
+constexpr s16 grip_height_offset = -64;  // the height offset, 0xFFC0
+constexpr u8 grip_contact_kind = 8;      // in contact_kind
 
 /// Whether the second point lies within band_half of the centre line.
 bool near_centre_line(Ptr<MainActor> subject, Ptr<SlabLink> link, s32 face_offset) {
@@ -106,7 +106,7 @@ Answer test_slab_end_grip() {
         JOIN(0x8010A7F0, 8);
         slab->occupied() = 1;
         slab->subject_offset() = dz;
-        subject->half_156() = value_0xFFC0;
+        subject->hold_height() = grip_height_offset;
         if (s16(dz) > 0) goto positive_end;
         BLOCK(0x8010A810, 3);
         offset = u16(slab->half_length()) - grip_offset_30;

@@ -100,10 +100,10 @@ TEST(StageOChainSecondListPass, TheEntryAfterTheTypeTreeGoesOnWithTheWalk) {
 const Values placement_enabled{{chain.u8(0x5F), 0x10}, {chain.s16(0x80), 10}, {listed.s16(0x80), 20},
                                {link.u16(0x2C), 1000}, {link.u16(0x30), 100}, {link.u16(0x34), 2000},
                                {chain.u16(0x84), 5},   {listed.u16(0x84), 8}, {listed.u16(0x86), 40}};
-constexpr Place x = chain.u16(0x2E), y = chain.u16(0x32), z = chain.u16(0x36), byte_46 = chain.u8(0x46),
+constexpr Place x = chain.u16(0x2E), y = chain.u16(0x32), z = chain.u16(0x36), placement_selector = chain.u8(0x46),
                 angle_68 = chain.s16(0x68);
 
-TEST(StageOChainType71Contact, PlacesTheChainRecordByItsByte46) {
+TEST(StageOChainType71Contact, PlacesTheChainRecordByItsPlacementSelector) {
     play({"stage-o-02 stage-o-05",
           0x8010A9A4,
           {chain, listed, link},
@@ -130,20 +130,20 @@ TEST(StageOChainType71Contact, PlacesTheChainRecordByItsByte46) {
               7,
               {{x, 970}, {z, 2000}}},
              {.name = "a quarter turn on", .given = {angle_68, 0x400}, .holds = only({{x, 1000}, {z, 2030}})},
-             {.name = "k = 1 circles too", .given = {byte_46, 3}, .holds = only({{x, 970}, {z, 2000}})},
+             {.name = "k = 1 circles too", .given = {placement_selector, 3}, .holds = only({{x, 970}, {z, 2000}})},
              {.name = "k = 2 circles unless the contact answers 3",
-              .given = {byte_46, 4},
+              .given = {placement_selector, 4},
               .holds = only({{x, 970}, {z, 2000}})},
              {"where it lifts",
-              {byte_46, 5},
+              {placement_selector, 5},
               {resident_80020DB8, 3},
               {resident_80020DB8, {resident_8001E860, chain, listed, link, 0x200}},
               only({y, 137}),
               any,
               {{y, 137}}},
-             {.name = "k = 3 always lifts", .given = {byte_46, 6}, .holds = only({y, 137})},
+             {.name = "k = 3 always lifts", .given = {placement_selector, 6}, .holds = only({y, 137})},
              {"k = 4 and above place nothing",
-              {byte_46, 8},
+              {placement_selector, 8},
               {},
               {resident_80020DB8, {resident_8001E860, chain, listed, link, 0x200}},
               only()},
