@@ -108,7 +108,7 @@ inline constexpr Ptr<TargetPoint> target_point_a{0x80131C88}, target_point_b{0x8
 
 /// The actor that the actor set drives, and the parent or partner that it links to.
 struct ActorSetActor : Actor {
-    FIELD(u8, kind_active, 0x00)                     // Actor::flags, as stage F's actor set calls it
+    FIELD(u8, kind_active, 0x00)                     // Actor::flags, the kind/active byte of stages F and I
     FIELD(u8, state_00, 0x00)                        // Actor::flags, as stage G's second-list pass calls it: the state
     FIELD(u8, type, 0x05)                            // Actor::state, as stage G's timed type handlers call it
     FIELD(u16, sub_state_and_state_parameter, 0x06)  // Actor::sub_state_and_step, as stage F's actor set calls it
