@@ -18,7 +18,7 @@ struct Life {
         finish = 2,       // where state 2 is the finish
         ending,           // on every run the behaviour routine hands the record to resident_8007A624
         state_3 = 3,      // where the behaviour routine's state 3 makes another call
-        finishing = 3,    // stage R's four-variant actor: the finishing state
+        finishing = 3,    // stage R's four-variant actor and stage I's props: the finishing state
         finished = 3,     // where state 3 is the finished state
         release = 3,      // where state 3 is the release
         attached = 1,     // where state 1 is the attached state
