@@ -67,7 +67,7 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
         play({module, dispatch_large, {self}, table_of(0x8010F510) + Values{{state, 3}}},
              {
                  {"the closing check, gate 0", {}, {}, {}, only(state_32 + Values{{v0, 32}})},
-                 // The object_gate_byte byte stays in v0: 32 is set only on the way to state 32.
+                 // The gate byte stays in v0: 32 is set only on the way to state 32.
                  {"the closing check, gate set", {object_gate_byte, 0x41}, {}, {}, only({v0, 0x41})},
              });
         play({module, dispatch_large, {self}, table_of(0x8010F530)},
@@ -169,7 +169,7 @@ const Rows land_or_fall{
 
 TEST(StageILargeDispatcher, LandsOrFallsAfterTheProbe) {
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F10C) + Values{{sub_state, 2}}}, land_or_fall);
-    // The state change sequence with no speed: its contact step, and object_gate_byte set no closing check writes.
+    // The state change sequence with no speed: its contact step, and gate set no closing check writes.
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F3D8) + Values{{object_gate_byte, 1}}}, land_or_fall);
 }
 

@@ -99,7 +99,7 @@ TEST(StageISmallDispatcher, TheGateByteAfterAStateRunsTheFinishSequence) {
              {object_gate_byte, 0},
              Answers{stand, 5},
              {stand},
-             only({{button_flag, 0}, {v0, 0}})},  // v0: the object_gate_byte byte
+             only({{button_flag, 0}, {v0, 0}})},  // v0: the gate byte
         });
     play({"stage-i-05",
           dispatch_small,
