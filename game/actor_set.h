@@ -10,11 +10,9 @@
 struct ActorSetMode {
     enum : u8 {
         first_dispatcher = 1,   // with the controller words live, or zero while 0x800BF80F or object_gate_byte is set
-        small_dispatcher = 1,   // stage I
         second_dispatcher = 4,  // with the substitute words while object_gate_byte is set, else zero
-        large_dispatcher = 4,   // stage I
         main_state_1 = 1,       // stage G, whose top routine picks a dispatcher for each by its own table
-        main_state_4 = 4,       // stage G
+        main_state_4 = 4,       // stages G and I (stage I's per-frame routine picks by a table in overlay data)
     };
 };
 
@@ -120,7 +118,8 @@ struct ActorSetActor : Actor {
     FIELD(Ptr<RiseGate>, waited_record, 0x38)  // the same, as stage F's point approach calls it
     FIELD(u16, effect_timer, 0x40)             // frames to the next step effect: the state's timer, read unsigned
     FIELD(u16, step_timer, 0x40)               // the same, as stage I's state routines call it
-    // stage I's steered movement: of the scripted advance, and the countdown of a timed profile
+    // stage I's steered movement: of the scripted advance, and the countdown of a timed profile; stage I's timed
+    // sequence: the frames of its second phase
     FIELD(u16, frame_timer, 0x40)        // stage I's steered movement
     FIELD(u16, frame_countdown, 0x40)    // the contact effect timer's frame countdown
     FIELD(s16, tick_counter, 0x40)       // stage I's travel state: the tick counter of a state
