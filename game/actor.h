@@ -11,15 +11,16 @@ struct Life {
         set_up,
         state_0 = 0,  // where state 0 has no name of its own
         running,
-        state_1 = 1,      // where state 1 has no name of its own
-        state_2,          // where state 2 has no name of its own
-        idle = 2,         // where state 2 is the idle state
-        inert = 2,        // where state 2 is the inert state
-        finish = 2,       // where state 2 is the finish
-        ending,           // on every run the behaviour routine hands the record to resident_8007A624
-        retiring = 3,     // stage K's kind objects, rider and tally: resident_8007A624 does each frame's work
-        state_3 = 3,      // where the behaviour routine's state 3 makes another call
-        finishing = 3,    // stage R's four-variant actor and stage K's section objects: the finishing state
+        state_1 = 1,   // where state 1 has no name of its own
+        state_2,       // where state 2 has no name of its own
+        idle = 2,      // where state 2 is the idle state
+        inert = 2,     // where state 2 is the inert state
+        finish = 2,    // where state 2 is the finish
+        ending,        // on every run the behaviour routine hands the record to resident_8007A624
+        retiring = 3,  // stage K's kind objects, rider and tally: resident_8007A624 does each frame's work
+        state_3 = 3,   // where the behaviour routine's state 3 makes another call
+        finishing =
+            3,  // stage R's four-variant actor, stage K's section objects and stage I's props: the finishing state
         finished = 3,     // where state 3 is the finished state
         release = 3,      // where state 3 is the release
         attached = 1,     // where state 1 is the attached state
@@ -198,14 +199,14 @@ struct Actor : Record {
     FIELD(u8, set_up_byte, 0x0B)          // stage D's variant controller and its workers
     FIELD(u8, contact_class, 0x0C)        // stage F's object contact: the contact class
     FIELD(u8, class_0C, 0x0C)             // stage F's hand-over check and stage D's main actor pass: the class
-    FIELD(u8, category, 0x0C)   // stage E's attached-actor steps and contact passes: the category
-    FIELD(u8, byte_0C, 0x0C)    // where its role is not known
-    FIELD(u8, type_byte, 0x0C)  // stage I's interaction passes: the type byte
-    FIELD(u8, flags_0D, 0x0D)   // a flag byte
-    FIELD(u8, byte_0D, 0x0D)    // where its role is not known
-    FIELD(u16, half_0E, 0x0E)   // many set-ups clear it; some kinds keep a value of their own in it
+    FIELD(u8, category, 0x0C)             // stage E's attached-actor steps and contact passes: the category
+    FIELD(u8, byte_0C, 0x0C)              // where its role is not known
+    FIELD(u8, type_byte, 0x0C)            // stage I's interaction passes: the type byte
+    FIELD(u8, flags_0D, 0x0D)             // a flag byte
+    FIELD(u8, byte_0D, 0x0D)              // where its role is not known
+    FIELD(u16, half_0E, 0x0E)             // many set-ups clear it; some kinds keep a value of their own in it
     FIELD(Ptr<Actor>, parent, 0x10)
-    FIELD(Ptr<Actor>, word_10, 0x10)  // where its role is not known
+    FIELD(Ptr<Actor>, word_10, 0x10)       // where its role is not known
     FIELD(Ptr<Actor>, partner_link, 0x10)  // stage E's set D partner: its link back to the object
     // stage D's position followers and stage F's box push-out: the linked record
     FIELD(Ptr<Actor>, linked_record_10, 0x10)

@@ -10,11 +10,9 @@
 struct ActorSetMode {
     enum : u8 {
         first_dispatcher = 1,   // with the controller words live, or zero while 0x800BF80F or object_gate_byte is set
-        small_dispatcher = 1,   // stage I
         second_dispatcher = 4,  // with the substitute words while object_gate_byte is set, else zero
-        large_dispatcher = 4,   // stage I
         main_state_1 = 1,       // stage G, whose top routine picks a dispatcher for each by its own table
-        main_state_4 = 4,       // stage G
+        main_state_4 = 4,       // stages G and I (stage I's per-frame routine picks by a table in overlay data)
     };
 };
 
@@ -108,7 +106,7 @@ inline constexpr Ptr<TargetPoint> target_point_a{0x80131C88}, target_point_b{0x8
 
 /// The actor that the actor set drives, and the parent or partner that it links to.
 struct ActorSetActor : Actor {
-    FIELD(u8, kind_active, 0x00)                     // Actor::flags, as stage F's actor set calls it
+    FIELD(u8, kind_active, 0x00)                     // Actor::flags, the kind/active byte of stages F and I
     FIELD(u8, state_00, 0x00)                        // Actor::flags, as stage G's second-list pass calls it: the state
     FIELD(u8, type, 0x05)                            // Actor::state, as stage G's timed type handlers call it
     FIELD(u16, sub_state_and_state_parameter, 0x06)  // Actor::sub_state_and_step, as stage F's actor set calls it
@@ -120,7 +118,8 @@ struct ActorSetActor : Actor {
     FIELD(Ptr<RiseGate>, waited_record, 0x38)  // the same, as stage F's point approach calls it
     FIELD(u16, effect_timer, 0x40)             // frames to the next step effect: the state's timer, read unsigned
     FIELD(u16, step_timer, 0x40)               // the same, as stage I's state routines call it
-    // stage I's steered movement: of the scripted advance, and the countdown of a timed profile
+    // stage I's steered movement: of the scripted advance, and the countdown of a timed profile; stage I's timed
+    // sequence: the frames of its second phase
     FIELD(u16, frame_timer, 0x40)        // stage I's steered movement
     FIELD(u16, frame_countdown, 0x40)    // the contact effect timer's frame countdown
     FIELD(s16, tick_counter, 0x40)       // stage I's travel state: the tick counter of a state

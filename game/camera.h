@@ -27,8 +27,8 @@ struct Record800E8008 : Record {
     // 0x800E800B
     FIELD(u8, handler_state, 0x03)  // stage A's tracker: 0 first run, 1 running, any other value switches it off
     FIELD(u8, mode_byte, 0x03)      // stage B's follow routines: the index into their mode table
-    // stage G's camera: the yaw follow keeps its own states here while the controller follows; stage I's view point:
-    // cleared whenever the orbit controller starts following
+    // stage G's camera: the yaw follow keeps its own states here while the controller follows; stage I's view point
+    // (byte_03): cleared by the orbit controller's set-up and on its return to state 1
     FIELD(u8, sub_state, 0x03)         // stage G's camera
     FIELD(u8, cam_substep, 0x03)       // 0x800E800B  stage K's camera scripts: the sub-step within a step
     FIELD(u8, view_state, 0x03)        // stage Z's view-limit routine: the state byte that indexes its view state table

@@ -7,10 +7,10 @@
 /// resident_8007A624; spawners store it in Actor::behaviour.
 inline constexpr Routine prop_behaviour{0x8011187C};
 
-/// A prop. Its type (0 to 7; others select nothing) is Actor::variant and picks its set-up and its update through
-/// tables in the overlay's data; the sub-state of its update is Actor::state, its trigger mode Actor::selector (written
-/// with the parent by its spawner) and the record that resident_8007E038 gave it Actor::linked_record_14 or record_14
-/// (the trigger sets its lifecycle to 3).
+/// A prop. Its type (0 to 7; others select nothing) picks its set-up and its update through tables in the overlay's
+/// data; the sub-state of its update is Actor::sub_state_05 (the stand-alone updates' state, Actor::state), its trigger
+/// mode Actor::mode_byte (written with the parent by its spawner) and the record that resident_8007E038 gave it, the
+/// linked record, Actor::linked_record_14 (the trigger sets its lifecycle to 3).
 struct Prop : Actor {
     FIELD(u8, type, 0x03)  // Actor::variant, as the spawners write it
     FIELD(u8, lifecycle, 0x04)

@@ -35,7 +35,7 @@ inline constexpr Address stage_sprite_descriptors{0x8011FC38};
 /// (actor): reads the controller into the actor's input direction and strength.
 inline constexpr Routine read_input_direction{0x8010C160};
 
-/// (parent, variant): a prop that follows the parent, of the variant's low byte; 0 when the allocator returned 0.
+/// (parent, mode): a type-0 prop with that parent and the mode's low byte; 0 when the allocator returned 0.
 inline constexpr Routine spawn_type_0_prop{0x80111E0C};
 /// The progress setters: the progress writes of the entry menu's answers 2 and 3, made without the menu.
 inline constexpr Routine set_answer_2_progress{0x80110A34}, set_answer_3_progress{0x80110A68};

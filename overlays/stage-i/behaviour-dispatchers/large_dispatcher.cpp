@@ -10,7 +10,7 @@ namespace {
 
 constexpr Table<u32> dispatch_table{0x801091A0};
 
-constexpr u8 reset_kind_active = 3;  // in the kind/active byte (Actor::flags), by the reset of the sub-state sequence
+constexpr u8 reset_kind_active = 3;  // in the kind/active byte, by the reset of the sub-state sequence
 constexpr int change_state_a2_4 = 4, change_state_4 = 4, change_state_a2_2 = 2;
 constexpr int call_80074590_a0 = 0, call_80074590_a1 = 5, call_period = 7;
 constexpr u8 proceed_value = 5;  // the value of the byte at 0x1F800236 with which target 0x8010F498 goes on
@@ -128,7 +128,7 @@ Answer dispatch_large() {
             JOIN(0x8010F150, 10);
             progress_800BF80E = 0;
             self->byte_180() = reset_180;
-            self->flags() = reset_kind_active;
+            self->kind_active() = reset_kind_active;
             self->main_state() = ActorSetMode::main_state_1;
             self->state() = ActorSetState::state_0;
             self->sub_state() = 0;

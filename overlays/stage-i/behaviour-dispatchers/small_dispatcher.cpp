@@ -8,7 +8,7 @@ namespace stage_i_dispatch {
 namespace {
 
 constexpr Table<u32> dispatch_table{0x801090B0};
-constexpr u8 kind_active_finished = 3;  // in the kind/active byte (Actor::flags), as the actor is finished
+constexpr u8 kind_active_finished = 3;  // in the kind/active byte, as the actor is finished
 constexpr int finished_main_state = 4;  // main state of a finished actor
 
 Answer dispatch_small() {
@@ -52,7 +52,7 @@ Answer dispatch_small() {
             v0 = kind_active_finished;
             if (self->state() != ActorSetState::state_0) goto leave;
             BLOCK(0x8010EE14, 5);
-            self->flags() = v0;
+            self->kind_active() = v0;
             progress_800BF80E = 1;
             goto finish_sequence_step_2;
         }
@@ -128,7 +128,7 @@ Answer dispatch_small() {
         if (!object_gate_byte) goto leave;
     finish_sequence:
         BLOCK(0x8010EF54, 1);
-        self->flags() = v0;
+        self->kind_active() = v0;
     finish_sequence_step_2:
         JOIN(0x8010EF58, 6);
         v0 = finished_main_state;

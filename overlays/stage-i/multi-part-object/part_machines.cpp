@@ -12,10 +12,10 @@
 namespace stage_i::multi_part_object {
 namespace {
 
-/// Steps of the +5 machine, numbered in the order of their cases; step 3 is the waiting step, and 7 stops it.
-enum Machine5Step : u8 { step_0, step_1, step_2, waiting_step, step_4, step_5, step_6, stopped };
+/// Steps of the +5 machine, numbered in the order of their cases; 7 stops it.
+enum Machine5Step : u8 { step_0, step_1, step_2, step_3, step_4, step_5, step_6, stopped };
 /// Steps of the +6 and +7 machines (two steps): 0 until progress_800BF818 is 1 and progress_800BF850 holds the
-/// machine's value, 1 until resident_8007302C reports done for its part; other values leave it idle.
+/// machine's value, 1 until resident_8007302C answers nonzero for its part; other values leave it idle.
 enum Machine6And7Step : u8 { two_step_0, two_step_1, idle };
 
 constexpr Table<u32> machine_5_cases{0x801092A4};
@@ -35,7 +35,7 @@ constexpr s32 machine_6_value_850 = 1, machine_7_value_850 = 2;
 
 constexpr Ref<MultiPartObject> self{s0};
 constexpr Ref<MainActor> main{a1};
-constexpr Int half_6A{v1}, done_flag{v0};
+constexpr Int half_6A{v1}, answer{v0};
 
 /// Counts +0x40 down; true when the new value, as s16, equals -1.
 bool count_expired() { return s16(--self->frame_counter()) == -1; }
@@ -70,7 +70,7 @@ Answer run_machines() {
         CASE(0x80110D84, 5) {
             if (progress_800BF871 != 0) {
                 BLOCK(0x80110DC8, 2);
-                self->machine_5_step() = waiting_step;
+                self->machine_5_step() = step_3;
                 goto machine_6;
             }
             BLOCK(0x80110D98, 10);
@@ -88,7 +88,7 @@ Answer run_machines() {
         }
         CASE(0x80110DFC, 3) {
             CALL(resident_80073194(self, self->part(part_1)), 0x80110E08, 2);
-            if (done_flag == 0) goto machine_6;
+            if (answer == 0) goto machine_6;
             BLOCK(0x80110E10, 3);
             ++self->machine_5_step();
             goto machine_6;
@@ -111,7 +111,7 @@ Answer run_machines() {
         }
         CASE(0x80110ECC, 3) {
             CALL(resident_8007302C(self, self->part(part_1)), 0x80110ED8, 2);
-            if (done_flag == 0) goto machine_6;
+            if (answer == 0) goto machine_6;
             BLOCK(0x80110EE0, 3);
             ++self->machine_5_step();
             goto machine_6;
@@ -127,7 +127,7 @@ Answer run_machines() {
         CASE(0x80110F18, 8) {
             if (!count_expired()) goto machine_6;
             BLOCK(0x80110F38, 3);
-            self->machine_5_step() = waiting_step;
+            self->machine_5_step() = step_3;
             self->part(part_1)->half_0A() = 0;
         }
         END_JUMP
@@ -152,7 +152,7 @@ Answer run_machines() {
     machine_6_step_1:
         BLOCK(0x80110FA8, 3);
         CALL(resident_8007302C(self, self->part(part_2)), 0x80110FB4, 2);
-        if (done_flag == 0) goto machine_7;
+        if (answer == 0) goto machine_7;
         BLOCK(0x80110FBC, 6);
         ++self->machine_6_step();
         progress_800BF818 = 0;
@@ -177,7 +177,7 @@ Answer run_machines() {
     machine_7_step_1:
         BLOCK(0x80111038, 3);
         CALL(resident_8007302C(self, self->part(part_3)), 0x80111044, 2);
-        if (done_flag == 0) goto finish;
+        if (answer == 0) goto finish;
         BLOCK(0x8011104C, 6);
         ++self->machine_7_step();
         progress_800BF818 = 0;

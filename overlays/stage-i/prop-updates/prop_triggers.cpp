@@ -57,7 +57,7 @@ Answer finish_linked_record(Ref<Actor> self, int tail) {
         BLOCK(0x00, tail);
         linked = self->linked_record_14();
         self->state() = state_2;
-        linked->main_state() = Life::ending;
+        linked->main_state() = Life::finishing;
         return done();
     }
 }

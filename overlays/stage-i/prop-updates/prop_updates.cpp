@@ -163,7 +163,7 @@ Answer update_step_7_mover() {
         BLOCK(0x801122CC, 6);
         {
             const u8 step = prop_event_step;
-            v0 = Life::ending;
+            v0 = Life::finishing;
             if (step < finishing_step) goto move;
         }
         BLOCK(0x801122E4, 2);
@@ -250,7 +250,7 @@ Answer update_gated(u8 threshold, s32 a0_argument) {
         BLOCK(0x80112500, 3);
         CALL(resident_8004D4C4(a0_argument, 1), 0x8011250C, 2);
         CALL(resident_8004B0D8(self), 0x80112514, 3);
-        self->lifecycle() = Life::ending;
+        self->lifecycle() = Life::finishing;
         goto epilogue;
     below_threshold:
         BLOCK(0x80112520, 5);
@@ -328,7 +328,7 @@ Answer update_step_3_countdown() {
             if (left != -1) goto load_a0;
         }
         BLOCK(0x801126B0, 1);
-        self->lifecycle() = Life::ending;
+        self->lifecycle() = Life::finishing;
     load_a0:
         JOIN(0x801126B4, 1);
         a0 = self;

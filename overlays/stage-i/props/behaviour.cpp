@@ -232,7 +232,7 @@ Answer prop_behaviour_body() {
     set_up:
         BLOCK(0x801118D0, 5);
         self->lifecycle() = Life::running;
-        type = self->variant();
+        type = self->type();
         if (type >= type_count) goto done;
         BLOCK(0x801118E4, 8);
         JUMP_OUT(set_ups[type])
@@ -252,7 +252,7 @@ Answer prop_behaviour_body() {
         }
         CASE(0x80111958, 4) {
             CALL(resident_80051B70(self, argument_12, argument_10), 0x80111968, 10);
-            self->flags() = 1;
+            self->byte_00() = 1;
             self->half_80() = set_up_80;
             self->half_82() = set_up_82;
             self->half_84() = set_up_84;
@@ -300,7 +300,7 @@ Answer prop_behaviour_body() {
 
     update:
         BLOCK(0x80111A70, 5);
-        type = self->variant();
+        type = self->type();
         if (type >= type_count) goto done;
         BLOCK(0x80111A84, 7);
         JUMP(updates[type])

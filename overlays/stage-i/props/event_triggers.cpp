@@ -56,7 +56,7 @@ Answer run_event_trigger() {
             BLOCK(0x80111548, 2);
             JOIN(0x80111550, 2);
             CALL(resident_8007E038(a0_51, lookup_a1), 0x80111558, 2);
-            self->record_14() = r;
+            self->linked_record_14() = r;
             if (r == 0) goto tail;
             BLOCK(0x80111560, 3);
             a0 = a0_12;
@@ -83,7 +83,7 @@ Answer run_event_trigger() {
         call_8007E038:
             JOIN(0x801115D0, 2);
             CALL(resident_8007E038(a0, lookup_a1), 0x801115D8, 2);
-            self->record_14() = r;
+            self->linked_record_14() = r;
             if (r == 0) goto tail;
             BLOCK(0x801115E0, 8);
             advance_and_clear();
@@ -106,7 +106,7 @@ Answer run_event_trigger() {
         if (progress_800BF80F == 0) goto tail;
         BLOCK(0x80111624, 4);
         self->sub_state_05() = sub_state_2;
-        self->record_14()->main_state() = Life::finishing;
+        self->linked_record_14()->main_state() = Life::finishing;
     tail:
         JOIN(0x80111634, 2);
         CALL(resident_800517F8(self), 0x8011163C, 2);

@@ -60,7 +60,7 @@ Answer follow_and_rise() {
         self = a0;
         parent = self->parent();
         main = main_actor;
-        phase = self->state();
+        phase = self->sub_state_05();
         if (phase == on_parent) goto follow_parent_phase;
         RUN(0x80111684, 0x801116AC, section::pass_short_tree_of_four(phase));
         SELECT(phase)
@@ -75,7 +75,7 @@ Answer follow_and_rise() {
         self->y() -= main_actor_y_step;
         if (prop_event_step < parent_step) goto tail;
         BLOCK(0x801116F4, 3);
-        ++self->state();
+        ++self->sub_state_05();
         goto tail;
 
     follow_parent_phase:
@@ -86,7 +86,7 @@ Answer follow_and_rise() {
         BLOCK(0x80111740, 6);
         self->heading() = phase_2_heading;
         self->half_54() = phase_2_angle_54;
-        ++self->state();
+        ++self->sub_state_05();
         goto tail;
 
     follow_in_phase_2:
@@ -99,7 +99,7 @@ Answer follow_and_rise() {
         self->vertical_speed() = motion_speed;
         self->vertical_acceleration() = motion_acceleration;
         self->run_counter() = 0;
-        ++self->state();
+        ++self->sub_state_05();
         goto tail;
 
     rising_phase:

@@ -40,7 +40,7 @@ Answer run_timed_sequence() {
                 const u8 next = self->sub_state() + 1;
                 self->first_phase_timer() = first_phase_frames;
                 self->step() = 0;
-                self->timer() = step_timer_start;  // the step effects count it down
+                self->step_timer() = step_timer_start;  // the step effects count it down
                 self->step_alternation() = 0;
                 self->sub_state() = next;
             }
@@ -110,7 +110,7 @@ Answer run_timed_sequence() {
         CALL(resident_80074590(sequence_id, 0, 0), 0x8010CBC0, 6);
         {
             const u8 next = self->sub_state() + 1;
-            self->timer() = second_phase_frames;
+            self->frame_timer() = second_phase_frames;
             self->sub_state() = next;
         }
         goto leave;
@@ -118,10 +118,10 @@ Answer run_timed_sequence() {
         BLOCK(0x8010CBD8, 2);
         CALL(resident_80076D68(self), 0x8010CBE0, 2);
         CALL(resident_800551C4(self), 0x8010CBE8, 7);
-        if (--self->timer() != 0) goto leave;
+        if (--self->frame_timer() != 0) goto leave;
         BLOCK(0x8010CC04, 7);
         completion_flag_80E = one;
-        self->main_state() = ActorSetMode::large_dispatcher;
+        self->main_state() = ActorSetMode::main_state_4;
         self->state() = ActorSetState::state_32;
         self->sub_state_and_step() = 0;
     leave:

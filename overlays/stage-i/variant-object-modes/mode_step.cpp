@@ -186,7 +186,7 @@ Answer variant_5_step() {
 
         BLOCK(0x801147B0, 2);
         CALL(timed_sequence_step(self), 0x801147B8, 1);
-        self->byte_01() = 0;
+        self->display_flag() = 0;
     leave:
         JOIN(0x801147BC, 5);
         return frame.ret();

@@ -13,8 +13,8 @@ constexpr Address table_8011D4F8{0x8011D4F8}, table_8011D528{0x8011D528};
 enum Phase : u8 { phase_0, phase_1 };
 constexpr u8 byte_00_phase_1 = 2;  // the byte +0 once phase 1 begins
 
-/// Phase 0's value for +0x7A, by the byte progress_800BF8FC: 255, 0, or any other.
-constexpr u8 byte_7A_at_255 = 14, byte_7A_at_0 = 4, byte_7A_otherwise = 10;
+/// Phase 0's value for VariantObject::chosen_value, by the byte progress_800BF8FC: 255, 0, or any other.
+constexpr u8 chosen_value_at_255 = 14, chosen_value_at_0 = 4, chosen_value_otherwise = 10;
 
 /// Mode 2: once the byte 0x800BF80F is 0, the cue call and table 0x8011CFA0; after it, with modes_2_and_4_branch 0,
 /// table 0x8011D0E0 and then mode 4; with it set, mode 4 at sub-state 2 with table 0x8011D190.
@@ -164,7 +164,7 @@ Answer mode_4_step_body() {
 Answer variant_6_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s1};
-    constexpr Int phase{s0}, sub_state{v1}, below_two{v0}, status{v1}, progress{v1}, byte_7A_value{v0};
+    constexpr Int phase{s0}, sub_state{v1}, below_two{v0}, status{v1}, progress{v1}, chosen{v0};
 
     ROUTINE(0x801147D0, 8) {
         frame.open();
@@ -204,16 +204,16 @@ Answer variant_6_step() {
         self->sub_state() = running;
         CALL(install_table(self, table_8011D4F8), 0x801148BC, 4);
         progress = progress_800BF8FC;
-        byte_7A_value = byte_7A_at_255;
-        if (progress == progress_255) goto store_byte_7A;
+        chosen = chosen_value_at_255;
+        if (progress == progress_255) goto store_chosen_value;
         BLOCK(0x801148CC, 2);
-        byte_7A_value = byte_7A_at_0;
-        if (progress == 0) goto store_byte_7A;
+        chosen = chosen_value_at_0;
+        if (progress == 0) goto store_chosen_value;
         BLOCK(0x801148D4, 1);
-        byte_7A_value = byte_7A_otherwise;
-    store_byte_7A:
+        chosen = chosen_value_otherwise;
+    store_chosen_value:
         JOIN(0x801148D8, 4);
-        self->byte_7A() = byte_7A_value;
+        self->chosen_value() = chosen;
         self->state_table_status() = SequenceStatus::started;
         goto leave;
 

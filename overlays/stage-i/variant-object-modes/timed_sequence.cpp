@@ -15,7 +15,7 @@ constexpr u32 sequence_state_count = 10;
 constexpr u32 event_1 = 1, event_2 = 2, counter_outcome = 255, outcome_800BF8FA_255 = 128, expiry_outcome = 16;
 // What the outcome leaves in outcome_flag_byte, for the next set-up of a variant 5 object.
 constexpr u8 counter_code = 1, code_800BF8FA_255 = 3, expiry_code = 2, first_answer_code = 128;
-// The companions' variants.
+// The companions' modes, the spawner's a1.
 constexpr s32 state_0_companion = 2, state_1_companion = 3, counter_companion = 0, companion_800BF8FA_255 = 4,
               expiry_companion = 1;
 

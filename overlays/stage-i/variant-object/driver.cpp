@@ -9,7 +9,7 @@ constexpr Table<u32> set_up_cases{0x801094EC}, step_cases{0x80109504};
 /// What the shared set-up hands to resident_800519E0.
 constexpr s32 value_15 = 15;
 constexpr Address table_8011CBB4 = 0x8011CBB4;
-constexpr Cell<u32> resource_800ECFA0 = resource_ptr_table[18], object_resource = resource_ptr_table[19];
+constexpr Cell<u32> resource_800ECFA0 = resource_ptr_table[18], resource_800ECFA4 = resource_ptr_table[19];
 /// What variant 3 hands to resident_80051B04 with its word +0xDC.
 constexpr s32 value_18 = 18, value_21 = 21;
 /// The a2 that the variants' set-ups hand to resident_80077C40; variants 1 and 6 share one call.
@@ -34,14 +34,14 @@ constexpr Ref<VariantObject> self{s1};
 Call request_companion(Ptr<Record> object, u32 resource) { return resident_8003315C(object, resource); }
 
 void start_running() {
-    self->flags() = set_up_byte_00;
+    self->byte_00() = set_up_byte_00;
     self->half_80() = 180;
     self->half_82() = 360;
     self->half_84() = 80;
     self->half_86() = 144;
     self->event() = 0;
     self->byte_29() = 0;
-    self->resource() = object_resource;
+    self->resource() = resource_800ECFA4;
     const u8 life = self->lifecycle();
     self->lifecycle() = life + 1;
 }
@@ -78,7 +78,7 @@ Answer variant_object_behaviour_body() {
         }
         BLOCK(0x80114A14, 17);
         start_running();
-        CALL(request_companion(self, object_resource), 0x80114A58, 3);
+        CALL(request_companion(self, resource_800ECFA4), 0x80114A58, 3);
         if (companion == 0) goto companion_done;
         BLOCK(0x80114A64, 2);
         companion->behaviour() = shadow_companion_behaviour;

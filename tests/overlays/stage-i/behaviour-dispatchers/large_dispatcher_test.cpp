@@ -9,11 +9,12 @@ constexpr Address dispatch_large = 0x8010EF80, resident_80076D68 = 0x80076D68,
                   turn_to_angle = 0x8010CC34, resident_80061A7C = 0x80061A7C;
 constexpr Place kind_active = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 byte_07 = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
-                speed = self.s16(0x44), half_4A = self.u16(0x4A), vertical_speed = self.s16(0x50),
-                half_58 = self.u16(0x58), byte_180 = self.u8(0x180), gate = mem.u8(0x1F800137),
+                speed = self.s16(0x44), half_4A = self.u16(0x4A), vertical_speed_50 = self.s16(0x50),
+                cleared_58 = self.u16(0x58), byte_180 = self.u8(0x180), object_gate_byte = mem.u8(0x1F800137),
                 progress_800BF80E = mem.u8(0x800BF80E), progress_800BF809 = mem.u8(0x800BF809),
-                area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE), frame_counter = mem.u16(0x1F80017C),
-                word_1F800184 = mem.u32(0x1F800184), scratch_1F800236 = mem.u8(0x1F800236);
+                area_number = mem.u8(0x800BF870), main_actor_half_7E = mem.u16(0x800E7EFE),
+                frame_counter = mem.u16(0x1F80017C), scratch_1F800184 = mem.u32(0x1F800184),
+                scratch_1F800236 = mem.u8(0x1F800236);
 
 /// The dispatch table with every state leading to one target, and the linked record at +0x10.
 Values table_of(Address target) {
@@ -39,7 +40,7 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
     struct Case {
         const char* name;
         Address target, routine;
-        bool closes;  // with gate 0, the closing check then puts it into state 32
+        bool closes;  // with object_gate_byte 0, the closing check then puts it into state 32
     };
     const Case cases[] = {
         {"stand", 0x8010EFC4, 0x8010E0F4, true},
@@ -59,7 +60,7 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
         for (const Case& c : cases) {
             play({module, dispatch_large, {self}, table_of(c.target) + Values{{state, 58}, {sub_state, 4}}},
                  {
-                     {"gate set", {gate, 1}, {}, {{c.routine, self}}, only()},
+                     {"gate set", {object_gate_byte, 1}, {}, {{c.routine, self}}, only()},
                      {"gate 0", {}, {}, {{c.routine, self}}, c.closes ? only(state_32) : only()},
                  });
         }
@@ -67,9 +68,10 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
              {
                  {"the closing check, gate 0", {}, {}, {}, only(state_32 + Values{{v0, 32}})},
                  // The gate byte stays in v0: 32 is set only on the way to state 32.
-                 {"the closing check, gate set", {gate, 0x41}, {}, {}, only({v0, 0x41})},
+                 {"the closing check, gate set", {object_gate_byte, 0x41}, {}, {}, only({v0, 0x41})},
              });
-        play({module, dispatch_large, {self}, table_of(0x8010F530)}, {{"nothing", {gate, 1}, {}, {}, only()}});
+        play({module, dispatch_large, {self}, table_of(0x8010F530)},
+             {{"nothing", {object_gate_byte, 1}, {}, {}, only()}});
         play({module, dispatch_large, {self}, table_of(0x80100000)}, {{.name = "a foreign word", .exit = 0x80100000}});
     }
 }
@@ -77,10 +79,14 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
 TEST(StageILargeDispatcher, TheGateByteIsClearedAndState32TakenUnless800BF809IsSet) {
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F0C8) + Values{{state, 3}, {sub_state, 2}}},
          {
-             {"gate set", {gate, 1}, {}, {{resident_80061A7C, self}}, only(state_32 + Values{{gate, 0}})},
+             {"gate set",
+              {object_gate_byte, 1},
+              {},
+              {{resident_80061A7C, self}},
+              only(state_32 + Values{{object_gate_byte, 0}})},
              {"gate 0", {}, {}, {resident_80061A7C}, only(state_32)},
              {"while progress_800BF809 is set",
-              {{gate, 1}, {progress_800BF809, 0x41}},
+              {{object_gate_byte, 1}, {progress_800BF809, 0x41}},
               {},
               {resident_80061A7C},
               only({v0, 0x41})},
@@ -101,7 +107,7 @@ TEST(StageILargeDispatcher, TheSubStateSequenceWithTheLinkedRecord) {
              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with(reset)}},
              only(reset + Values{{linked.u8(0x2B), 1}})},
             {"first frame, gate set",
-             {gate, 0x41},
+             {object_gate_byte, 0x41},
              {resident_80076D68, 5},
              {resident_80076D68},
              only({{linked.u8(0x2B), 1}, {sub_state, 1}, {v0, 0x41}, {a1, 2}})},
@@ -114,7 +120,7 @@ TEST(StageILargeDispatcher, TheResetWithTheMotionStep) {
     // The reset, then the motion of the frame, with no closing check after them.
     const Values reset{{progress_800BF80E, 0}, {byte_180, 20}, {kind_active, 3}, {main_state, 1}, {state, 0},
                        {sub_state, 0},         {byte_07, 0}};
-    const Values fell{{vertical_speed, 0x360}, {fine_y, 0x36000}};
+    const Values fell{{vertical_speed_50, 0x360}, {fine_y, 0x36000}};
     play({"stage-i-05",
           dispatch_large,
           {self},
@@ -135,40 +141,43 @@ TEST(StageILargeDispatcher, TheResetWithTheMotionStep) {
 // The landing and the fall stand twice in the body: after the sequence with the reset and in the contact step.
 const Rows land_or_fall{
     {"no sound call up to 0x1400",
-     {{ground_contact, 1}, {vertical_speed, 0x1400}},
+     {{ground_contact, 1}, {vertical_speed_50, 0x1400}},
      {},
      {etc, probe_ground},
-     only({vertical_speed, 0})},
+     only({vertical_speed_50, 0})},
     {"the sound call above",
-     {{ground_contact, 1}, {vertical_speed, 0x1401}},
+     {{ground_contact, 1}, {vertical_speed_50, 0x1401}},
      {},
      {etc, probe_ground, {resident_80074590, 3, 0, 0}},
-     only({vertical_speed, 0})},
+     only({vertical_speed_50, 0})},
     {"to 0x3E00 exactly",
-     {vertical_speed, 0x3AA0},
+     {vertical_speed_50, 0x3AA0},
      {},
      {etc, probe_ground},
-     only({{vertical_speed, 0x3E00}, {fine_y, 0x3E0000}})},
+     only({{vertical_speed_50, 0x3E00}, {fine_y, 0x3E0000}})},
     {"capped there",
-     {vertical_speed, 0x3AA1},
+     {vertical_speed_50, 0x3AA1},
      {},
      {etc, probe_ground},
-     only({{vertical_speed, 0x3E00}, {fine_y, 0x3E0000}})},
+     only({{vertical_speed_50, 0x3E00}, {fine_y, 0x3E0000}})},
     {"a negative speed",
-     {{vertical_speed, -0x1000}, {fine_y, 0x100000}},
+     {{vertical_speed_50, -0x1000}, {fine_y, 0x100000}},
      {},
      {etc, probe_ground},
-     only({{vertical_speed, -0xCA0}, {fine_y, 0x100000 - 0xCA000}})},
+     only({{vertical_speed_50, -0xCA0}, {fine_y, 0x100000 - 0xCA000}})},
 };
 
 TEST(StageILargeDispatcher, LandsOrFallsAfterTheProbe) {
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F10C) + Values{{sub_state, 2}}}, land_or_fall);
     // The state change sequence with no speed: its contact step, and gate set no closing check writes.
-    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F3D8) + Values{{gate, 1}}}, land_or_fall);
+    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F3D8) + Values{{object_gate_byte, 1}}}, land_or_fall);
 }
 
 TEST(StageILargeDispatcher, TheStateChangeSequence) {
-    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F3D8) + Values{{gate, 1}, {ground_contact, 1}}},
+    play({"stage-i-05",
+          dispatch_large,
+          {self},
+          table_of(0x8010F3D8) + Values{{object_gate_byte, 1}, {ground_contact, 1}}},
          {
              {"+0x44 = 0, no division",
               {frame_counter, 7},
@@ -208,7 +217,7 @@ TEST(StageILargeDispatcher, TheStateChangeSequence) {
 }
 
 TEST(StageILargeDispatcher, CallsResident80076D68AndSetsProgress800BF80E) {
-    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F200) + Values{{state, 3}, {gate, 1}}},
+    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F200) + Values{{state, 3}, {object_gate_byte, 1}}},
          {
              {"sub-state 0",
               {},
@@ -216,7 +225,7 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsProgress800BF80E) {
               {resident_80076D68},
               only({{sub_state, 1}, {progress_800BF80E, 1}, {v1, 0x800C0000}})},
              {"sub-state 1", {sub_state, 1}, {}, {resident_80076D68}, only({progress_800BF80E, 1})},
-             {"sub-state 2, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(state_32)},
+             {"sub-state 2, gate 0", {{sub_state, 2}, {object_gate_byte, 0}}, {}, {}, only(state_32)},
          });
     // Both sequences set the progress byte when resident_80076D68 answers 1, and clear +0x50 and +0x4A while the word
     // at 0x1F800184 is 1.
@@ -224,52 +233,59 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsProgress800BF80E) {
         play({"stage-i-05",
               dispatch_large,
               {self},
-              table_of(target) + Values{{state, 3}, {gate, 1}, {progress_800BF80E, 1}, {word_1F800184, 1}}},
+              table_of(target)
+                  + Values{{state, 3}, {object_gate_byte, 1}, {progress_800BF80E, 1}, {scratch_1F800184, 1}}},
              {
                  {"sub-state 0",
-                  {{vertical_speed, 9}, {half_4A, 9}},
+                  {{vertical_speed_50, 9}, {half_4A, 9}},
                   {},
                   {resident_80076D68},
-                  only({{progress_800BF80E, 0}, {sub_state, 1}, {vertical_speed, 0}, {half_4A, 0}})},
-                 {"sub-state 2, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(state_32)},
+                  only({{progress_800BF80E, 0}, {sub_state, 1}, {vertical_speed_50, 0}, {half_4A, 0}})},
+                 {"sub-state 2, gate 0", {{sub_state, 2}, {object_gate_byte, 0}}, {}, {}, only(state_32)},
                  {"sub-state 2, gate set", {sub_state, 2}, {}, {}, only()},
              });
     }
-    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F23C) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
+    play({"stage-i-05",
+          dispatch_large,
+          {self},
+          table_of(0x8010F23C) + Values{{state, 3}, {object_gate_byte, 1}, {sub_state, 1}}},
          {
              {"resident_80076D68 answers 1, the word at 0x1F800184 is 1",
-              {{word_1F800184, 1}, {vertical_speed, 9}},
+              {{scratch_1F800184, 1}, {vertical_speed_50, 9}},
               resident_80076D68_answers_1,
               {resident_80076D68},
-              only({{progress_800BF80E, 1}, {vertical_speed, 0}, {half_4A, 0}})},
+              only({{progress_800BF80E, 1}, {vertical_speed_50, 0}, {half_4A, 0}})},
              {"it answers 1, then the fall step",
-              {vertical_speed, 0},
+              {vertical_speed_50, 0},
               resident_80076D68_answers_1,
               {resident_80076D68, probe_ground},
-              only({{progress_800BF80E, 1}, {vertical_speed, 0x360}, {fine_y, 0x36000}})},
+              only({{progress_800BF80E, 1}, {vertical_speed_50, 0x360}, {fine_y, 0x36000}})},
              {"it answers 0",
-              {{ground_contact, 1}, {vertical_speed, 5}},
+              {{ground_contact, 1}, {vertical_speed_50, 5}},
               {},
               {resident_80076D68, probe_ground},
-              only({vertical_speed, 0})},
+              only({vertical_speed_50, 0})},
          });
-    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F340) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
+    play({"stage-i-05",
+          dispatch_large,
+          {self},
+          table_of(0x8010F340) + Values{{state, 3}, {object_gate_byte, 1}, {sub_state, 1}}},
          {
              {"resident_80076D68 answers 1, the word at 0x1F800184 is 1",
-              {{word_1F800184, 1}, {vertical_speed, 9}},
+              {{scratch_1F800184, 1}, {vertical_speed_50, 9}},
               resident_80076D68_answers_1,
               {resident_80076D68, {resident_object_change_state, self, 2, 4}},
-              only({{progress_800BF80E, 1}, {vertical_speed, 0}, {half_4A, 0}})},
+              only({{progress_800BF80E, 1}, {vertical_speed_50, 0}, {half_4A, 0}})},
              {"it answers 1, then the landing step",
-              {{ground_contact, 1}, {vertical_speed, 5}},
+              {{ground_contact, 1}, {vertical_speed_50, 5}},
               resident_80076D68_answers_1,
               {resident_80076D68, resident_object_change_state, probe_ground},
-              only({{progress_800BF80E, 1}, {vertical_speed, 0}})},
+              only({{progress_800BF80E, 1}, {vertical_speed_50, 0}})},
              {"it answers 0",
-              {vertical_speed, 0},
+              {vertical_speed_50, 0},
               {},
               {resident_80076D68, probe_ground},
-              only({{vertical_speed, 0x360}, {fine_y, 0x36000}})},
+              only({{vertical_speed_50, 0x360}, {fine_y, 0x36000}})},
          });
 }
 
@@ -277,12 +293,12 @@ TEST(StageILargeDispatcher, StartsTheTurnToAnAngle) {
     play({"stage-i-05",
           dispatch_large,
           {self},
-          table_of(0x8010F2F0) + Values{{state, 3}, {sub_state, 3}, {half_58, 9}, {progress_800BF80E, 1}}},
+          table_of(0x8010F2F0) + Values{{state, 3}, {sub_state, 3}, {cleared_58, 9}, {progress_800BF80E, 1}}},
          {{"the turn runs at once",
            {},
            {},
-           {{turn_to_angle, self, with({{state, 30}, {sub_state, 4}, {half_58, 0}, {progress_800BF80E, 0}})}},
-           only({{state, 30}, {sub_state, 4}, {half_58, 0}, {progress_800BF80E, 0}})}});
+           {{turn_to_angle, self, with({{state, 30}, {sub_state, 4}, {cleared_58, 0}, {progress_800BF80E, 0}})}},
+           only({{state, 30}, {sub_state, 4}, {cleared_58, 0}, {progress_800BF80E, 0}})}});
 }
 
 TEST(StageILargeDispatcher, TheContactSequence) {
@@ -290,46 +306,53 @@ TEST(StageILargeDispatcher, TheContactSequence) {
     play({"stage-i-05",
           dispatch_large,
           {self},
-          table_of(0x8010F498) + Values{{state, 3}, {gate, 1}, {scratch_1F800236, 5}, {y, 100}}},
+          table_of(0x8010F498) + Values{{state, 3}, {object_gate_byte, 1}, {scratch_1F800236, 5}, {y, 100}}},
          {
              {"in area 7 y is raised by 10 first",
-              {area, 7},
+              {area_number, 7},
               on_ground,
               {resident_80076D68, {probe_ground, self, with({y, 110})}},
-              only({{y, 110}, {sub_state, 1}, {main_actor_7E, 1}, {v1, 0x800E0000}})},
+              only({{y, 110}, {sub_state, 1}, {main_actor_half_7E, 1}, {v1, 0x800E0000}})},
              {"elsewhere",
-              {area, 8},
+              {area_number, 8},
               on_ground,
               {resident_80076D68, {probe_ground, self, with({y, 100})}},
-              only({{sub_state, 1}, {main_actor_7E, 1}})},
-             {"no contact yet", {area, 7}, {}, {resident_80076D68, probe_ground}, only({{y, 110}, {v1, 0x800E0000}})},
+              only({{sub_state, 1}, {main_actor_half_7E, 1}})},
+             {"no contact yet",
+              {area_number, 7},
+              {},
+              {resident_80076D68, probe_ground},
+              only({{y, 110}, {v1, 0x800E0000}})},
              {"sub-state 1 already", {sub_state, 1}, on_ground, {resident_80076D68}, only({v1, 5})},
              {"the byte at 0x1F800236 is 4", {scratch_1F800236, 4}, on_ground, {resident_80076D68}, only({v1, 4})},
-             {"gate 0", {{scratch_1F800236, 4}, {gate, 0}}, {}, {resident_80076D68}, only(state_32)},
+             {"gate 0", {{scratch_1F800236, 4}, {object_gate_byte, 0}}, {}, {resident_80076D68}, only(state_32)},
          });
 }
 
 TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
-    play({"stage-i-03", 0x8010F3D8, {self}, {{s0, self}, {gate, 1}, {ground_contact, 1}}},
+    play({"stage-i-03", 0x8010F3D8, {self}, {{s0, self}, {object_gate_byte, 1}, {ground_contact, 1}}},
          {{"the state change sequence",
            {},
            {},
            {resident_80076D68, {resident_object_change_state, self, 2, 2}, probe_ground},
            only()}});
-    play({"stage-i-03", 0x8010F47C, {self}, {{s0, self}, {v0, 0x3E00}, {gate, 1}}},
-         {{"the cap of the fall", {}, {}, {}, only({{vertical_speed, 0x3E00}, {fine_y, 0x3E0000}})}});
-    play({"stage-i-03", 0x8010F2E8, {self}, {{s0, self}, {vertical_speed, 7}}},
-         {{"after the sound call", {}, {}, {}, only(state_32 + Values{{vertical_speed, 0}})}});
-    play({"stage-i-03", 0x8010F288, {self}, {{s0, self}, {v1, 1}, {gate, 1}, {word_1F800184, 1}}},
+    play({"stage-i-03", 0x8010F47C, {self}, {{s0, self}, {v0, 0x3E00}, {object_gate_byte, 1}}},
+         {{"the cap of the fall", {}, {}, {}, only({{vertical_speed_50, 0x3E00}, {fine_y, 0x3E0000}})}});
+    play({"stage-i-03", 0x8010F2E8, {self}, {{s0, self}, {vertical_speed_50, 7}}},
+         {{"after the sound call", {}, {}, {}, only(state_32 + Values{{vertical_speed_50, 0}})}});
+    play({"stage-i-03", 0x8010F288, {self}, {{s0, self}, {v1, 1}, {object_gate_byte, 1}, {scratch_1F800184, 1}}},
          {{"resident_80076D68 answered 1",
            {},
            {},
            {},
-           only({{progress_800BF80E, 1}, {vertical_speed, 0}, {half_4A, 0}})}});
-    play({"stage-i-03", 0x8010F450, {self}, {{s0, self}, {gate, 1}}},
-         {{"the contact step", {}, {}, {probe_ground}, only({{vertical_speed, 0x360}, {fine_y, 0x36000}})}});
-    play({"stage-i-03", 0x8010F3C0, {self}, {{s0, self}, {gate, 1}, {ground_contact, 1}, {vertical_speed, 0x2000}}},
-         {{"the landing", {}, {}, {{resident_80074590, 3, 0, 0}}, only({vertical_speed, 0})}});
+           only({{progress_800BF80E, 1}, {vertical_speed_50, 0}, {half_4A, 0}})}});
+    play({"stage-i-03", 0x8010F450, {self}, {{s0, self}, {object_gate_byte, 1}}},
+         {{"the contact step", {}, {}, {probe_ground}, only({{vertical_speed_50, 0x360}, {fine_y, 0x36000}})}});
+    play({"stage-i-03",
+          0x8010F3C0,
+          {self},
+          {{s0, self}, {object_gate_byte, 1}, {ground_contact, 1}, {vertical_speed_50, 0x2000}}},
+         {{"the landing", {}, {}, {{resident_80074590, 3, 0, 0}}, only({vertical_speed_50, 0})}});
     play({"stage-i-03", 0x8010F034, {self}, {{s0, self}}}, {{"the sub-state sequence's reset",
                                                              {},
                                                              {},

@@ -8,9 +8,9 @@ constexpr Address dispatch_small = 0x8010ED6C, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, stand = 0x8010E0F4, play_progress_sequence = 0x8010E60C;
 constexpr Place kind_active = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 byte_07 = self.u8(7), button_flag = self.u8(0x165), byte_174 = self.u8(0x174),
-                byte_180 = self.u8(0x180), button_word = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170),
-                gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E), substitute_pad = mem.u16(0x1F800166),
-                substitute_bits = mem.u16(0x1F800190);
+                byte_180 = self.u8(0x180), button_word = mem.u16(0x800ECF54), button_mask_170 = mem.u16(0x1F800170),
+                object_gate_byte = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
+                substitute_pad_buttons = mem.u16(0x1F800166), substitute_button_word = mem.u16(0x1F800190);
 
 /// The dispatch table with every state leading to one target, and the parent linked.
 Values table_of(Address target) {
@@ -19,19 +19,23 @@ Values table_of(Address target) {
     return table;
 }
 
-const Values substitute_words{{substitute_pad, 5}, {substitute_bits, 6}};
+const Values substitute_words{{substitute_pad_buttons, 5}, {substitute_button_word, 6}};
 const Values finished{{kind_active, 3},
                       {main_state, 4},
-                      {substitute_pad, 0},
-                      {substitute_bits, 0},
+                      {substitute_pad_buttons, 0},
+                      {substitute_button_word, 0},
                       {v0, 4}};  // v0 as the last store left it
 
 TEST(StageISmallDispatcher, SetsTheButtonFlagOnEveryCall) {
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-05"}) {
         play({module, dispatch_small, {self}, {{state, 59}, {button_flag, 7}, {button_word, 0x0300}}},
              {
-                 {"a button of the mask", {mask, 0x0100}, {}, {}, only({button_flag, 1})},
-                 {"no button, +0x174 = 0xCF", {{mask, 0x0400}, {byte_174, 0xCF}}, {}, {}, only({button_flag, 0})},
+                 {"a button of the mask", {button_mask_170, 0x0100}, {}, {}, only({button_flag, 1})},
+                 {"no button, +0x174 = 0xCF",
+                  {{button_mask_170, 0x0400}, {byte_174, 0xCF}},
+                  {},
+                  {},
+                  only({button_flag, 0})},
                  {"+0x174 = 0x10", {byte_174, 0x10}, {}, {}, only({button_flag, 1})},
                  {"+0x174 = 0x20", {byte_174, 0x20}, {}, {}, only({button_flag, 1})},
                  {"state 255", {state, 255}, {}, {}, only({button_flag, 0})},
@@ -78,7 +82,7 @@ TEST(StageISmallDispatcher, RunsTheStateRoutineOfEachTarget) {
         play({module, dispatch_small, {self}, table_of(0x8010EF40) + substitute_words},
              {
                  {"the gate alone, gate 0", {}, {}, {}, only({button_flag, 0})},
-                 {"the gate alone, gate set", {gate, 1}, {}, {}, only(finished + Values{{button_flag, 0}})},
+                 {"the gate alone, gate set", {object_gate_byte, 1}, {}, {}, only(finished + Values{{button_flag, 0}})},
              });
         play({module, dispatch_small, {self}, table_of(0x80100000)}, {{.name = "a foreign word", .exit = 0x80100000}});
     }
@@ -86,23 +90,28 @@ TEST(StageISmallDispatcher, RunsTheStateRoutineOfEachTarget) {
 
 TEST(StageISmallDispatcher, TheGateByteAfterAStateRunsTheFinishSequence) {
     const auto moves_on = [](Machine& m) { m.set(state, 1); };
-    play({"stage-i-05", dispatch_small, {self}, table_of(0x8010EDE8) + substitute_words + Values{{gate, 1}}},
-         {
-             {"state still 0", {}, {}, {stand}, only(finished + Values{{progress_800BF80E, 1}, {button_flag, 0}})},
-             {"stand moved the state to 1", {}, {stand, moves_on}, {stand}, only({{state, 1}, {button_flag, 0}})},
-             {"gate 0", {gate, 0}, Answers{stand, 5}, {stand}, only({{button_flag, 0}, {v0, 0}})},  // v0: the gate byte
-         });
+    play(
+        {"stage-i-05", dispatch_small, {self}, table_of(0x8010EDE8) + substitute_words + Values{{object_gate_byte, 1}}},
+        {
+            {"state still 0", {}, {}, {stand}, only(finished + Values{{progress_800BF80E, 1}, {button_flag, 0}})},
+            {"stand moved the state to 1", {}, {stand, moves_on}, {stand}, only({{state, 1}, {button_flag, 0}})},
+            {"gate 0",
+             {object_gate_byte, 0},
+             Answers{stand, 5},
+             {stand},
+             only({{button_flag, 0}, {v0, 0}})},  // v0: the gate byte
+        });
     play({"stage-i-05",
           dispatch_small,
           {self},
-          table_of(0x8010EEE0) + substitute_words + Values{{gate, 1}, {progress_800BF80E, 7}}},
+          table_of(0x8010EEE0) + substitute_words + Values{{object_gate_byte, 1}, {progress_800BF80E, 7}}},
          {
              {"gate set, the progress byte stays",
               {},
               {},
               {play_progress_sequence},
               only(finished + Values{{button_flag, 0}})},
-             {"gate 0", {gate, 0}, {}, {play_progress_sequence}, only({button_flag, 0})},
+             {"gate 0", {object_gate_byte, 0}, {}, {play_progress_sequence}, only({button_flag, 0})},
          });
 }
 
@@ -119,17 +128,21 @@ TEST(StageISmallDispatcher, TheParentSequence) {
               {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with(reset)}},
               only(reset + Values{{parent.u8(0x2B), 1}, {button_flag, 0}})},
              {"sub-state 1, gate set",
-              {{sub_state, 1}, {gate, 1}},
+              {{sub_state, 1}, {object_gate_byte, 1}},
               {},
               {resident_80076D68},
               only(finished + Values{{button_flag, 0}})},
              {"sub-state 0, gate set",
-              {gate, 1},
+              {object_gate_byte, 1},
               {},
               {resident_80076D68},
               only(finished + Values{{parent.u8(0x2B), 1}, {sub_state, 1}, {button_flag, 0}})},
              {"sub-state 5", {sub_state, 5}, {}, {}, only({button_flag, 0})},
-             {"sub-state 5, gate set", {{sub_state, 5}, {gate, 1}}, {}, {}, only(finished + Values{{button_flag, 0}})},
+             {"sub-state 5, gate set",
+              {{sub_state, 5}, {object_gate_byte, 1}},
+              {},
+              {},
+              only(finished + Values{{button_flag, 0}})},
          });
 }
 

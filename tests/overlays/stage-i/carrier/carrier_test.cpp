@@ -9,25 +9,19 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_800519E0 = 0x80051
                   resident_8003315C = 0x8003315C, resident_8004190C = 0x8004190C, resident_80074590 = 0x80074590,
                   resident_800518FC = 0x800518FC, resident_80041768 = 0x80041768, resident_8003116C = 0x8003116C,
                   resident_8007A624 = 0x8007A624, caller = 0x80101234;
-constexpr Place life = self.u8(4), step = self.u8(5), vertical_speed = self.s16(0x4A), stage_height = self.s16(0x62),
-                pause = self.u16(0x40), airborne = self.u8(0xBF), progress_871 = mem.u8(0x800BF871),
-                cue = mem.u8(0x800BFA53), event_word = mem.u32(0x800BF85C), countdown_word = mem.u32(0x800BF858),
-                view_y_offset = mem.s16(0x1F800240), frame_counter = mem.u16(0x1F80017C),
-                landing_mark = rider.u8(0x18D), rider_speed = rider.s16(0x44), rider_byte_149 = rider.u8(0x149);
+constexpr Place lifecycle = self.u8(4), sequence_step = self.u8(5), vertical_speed = self.s16(0x4A),
+                stage_height = self.s16(0x62), pause = self.u16(0x40), airborne = self.u8(0xBF),
+                progress_800BF871 = mem.u8(0x800BF871), cue = mem.u8(0x800BFA53), event_word = mem.u32(0x800BF85C),
+                countdown_word = mem.u32(0x800BF858), view_y_offset = mem.s16(0x1F800240),
+                frame_counter = mem.u16(0x1F80017C), landing_mark = rider.u8(0x18D), rider_speed = rider.s16(0x44),
+                rider_byte_149 = rider.u8(0x149);
 
 const Values steps{
     {mem.u32(0x80109318), {0x80112A0C, 0x80112A5C, 0x80112AF8, 0x80112B28, 0x80112B4C, 0x80112B90, 0x80112BBC}}};
-const Values riding{{life, 1},
-                    {rider.s16(0x2E), 100},
-                    {rider.s16(0x36), 200},
-                    {rider.u16(0x56), 300},
-                    {self.s16(0x60), -100},
-                    {self.s16(0x8A), 7},
-                    {self.s16(0x84), 90},
-                    {stage_height, -1568},
-                    {view_y_offset, 800},
-                    {self.u32(0xE8), effect_E8},
-                    {self.u32(0xF8), effect_F8}};
+const Values riding{
+    {lifecycle, 1},         {rider.s16(0x2E), 100},      {rider.s16(0x36), 200},     {rider.u16(0x56), 300},
+    {self.s16(0x60), -100}, {self.s16(0x8A), 7},         {self.s16(0x84), 90},       {stage_height, -1568},
+    {view_y_offset, 800},   {self.u32(0xE8), effect_E8}, {self.u32(0xF8), effect_F8}};
 /// A standing rider: motion 0 and no ground effect.
 const Calls standing{{resident_800518FC, self}, {resident_80041768, self, 0, 5}};
 
@@ -40,38 +34,40 @@ TEST(StageICarrier, LifecycleAndSetUp) {
     const Calls set_up{{resident_800519E0, self, 15, 0x80150000, 0x8011CB3C},
                        {resident_80041718, self, 0, 0},
                        {resident_8003315C, self}};
-    play({"stage-i-01", 0x80112884, {self}, tables + riding + Values{{life, 0}, {self.s16(0x84), 0}}},
+    play({"stage-i-01", 0x80112884, {self}, tables + riding + Values{{lifecycle, 0}, {self.s16(0x84), 0}}},
          {
-             {"inert", {life, 2}, {}, {}, only()},
-             {"lifecycle 4", {life, 4}, {}, {}, only()},
-             {"resident_8007A624 on every call", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"inert", {lifecycle, 2}, {}, {}, only()},
+             {"lifecycle 4", {lifecycle, 4}, {}, {}, only()},
+             {"resident_8007A624 on every call", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
              {"resident_800519E0 answers 1: tried again later", {}, {resident_800519E0, 1}, {set_up[0]}, only()},
              {.name = "set up with progress_800BF871 at 4",
-              .given = {progress_871, 4},
+              .given = {progress_800BF871, 4},
               .answers = {resident_8003315C, companion},
               .calls = set_up,
               .stores =
-                  placed + Values{{life, 1}, {companion.u32(0x1C), 0x80112D80}, {self.s16(0x84), 90}, {airborne, 0}}},
+                  placed
+                  + Values{{lifecycle, 1}, {companion.u32(0x1C), 0x80112D80}, {self.s16(0x84), 90}, {airborne, 0}}},
              {.name = "set up with progress_800BF871 at 5 starts at step 3",
-              .given = {progress_871, 5},
+              .given = {progress_800BF871, 5},
               .calls = set_up,
-              .stores = placed + Values{{life, 1}, {self.s16(0x84), 90}, {airborne, 0}, {step, 3}, {pause, 90}}},
+              .stores = placed
+                        + Values{{lifecycle, 1}, {self.s16(0x84), 90}, {airborne, 0}, {sequence_step, 3}, {pause, 90}}},
          });
 }
 
 TEST(StageICarrier, FlowControllerEntersAtTheSetUpTest) {
-    play({"stage-i-01", 0x801128BC, {}, {riding, {{life, 0}, {s0, self}, {s2, rider}, {stack.u32(44), caller}}}},
+    play({"stage-i-01", 0x801128BC, {}, {riding, {{lifecycle, 0}, {s0, self}, {s2, rider}, {stack.u32(44), caller}}}},
          {
              {.name = "v1 not 0", .given = {v1, 7}, .calls = {}, .holds = only(), .exit = caller},
              {.name = "set-up on the record in s0",
               .given = {v1, 0},
               .calls = {{resident_800519E0, self, 15}, {resident_80041718, self, 0, 0}, {resident_8003315C, self}},
-              .holds = {{life, 1}, {rider.s16(0x32), 7 - 1668}},
+              .holds = {{lifecycle, 1}, {rider.s16(0x32), 7 - 1668}},
               .exit = caller},
              {.name = "the set-up raises the life byte it reads, not the register",
-              .given = {{v1, 0}, {life, 1}},
+              .given = {{v1, 0}, {lifecycle, 1}},
               .calls = {{resident_800519E0, self, 15}, {resident_80041718, self, 0, 0}, {resident_8003315C, self}},
-              .holds = {{life, 2}},
+              .holds = {{lifecycle, 2}},
               .exit = caller},
          });
 }
@@ -82,12 +78,13 @@ TEST(StageICarrier, LandingResumedAfterItsFirstCall) {
     play({"stage-i-01",
           0x80112AC4,
           {},
-          {steps + riding, {{s0, self}, {s1, 1}, {s2, rider}, {v1, 6}, {step, 1}, {stack.u32(44), caller}}}},
+          {steps + riding, {{s0, self}, {s1, 1}, {s2, rider}, {v1, 6}, {sequence_step, 1}, {stack.u32(44), caller}}}},
          {
              {.name = "step 1 moves on to 2",
-              .calls = {{resident_80074590, 51, 10, 0, with({{landing_mark, 1}, {stage_height, -1568}, {step, 2}})},
+              .calls = {{resident_80074590, 51, 10, 0,
+                         with({{landing_mark, 1}, {stage_height, -1568}, {sequence_step, 2}})},
                         standing},
-              .holds = {{step, 2}},
+              .holds = {{sequence_step, 2}},
               .exit = caller},
          });
 }
@@ -96,62 +93,74 @@ TEST(StageICarrier, SequenceSteps) {
     play({"stage-i-01", 0x80112884, {self}, steps + riding},
          {
              {"waits for its cue",
-              {{step, 0}, {cue, 0}},
+              {{sequence_step, 0}, {cue, 0}},
               {},
               {{resident_8004190C, self}, standing},
-              {{step, 0}, {self.u8(1), 1}}},
+              {{sequence_step, 0}, {self.u8(1), 1}}},
              {"cue: the jump starts",
-              {{step, 0}, {cue, 1}},
+              {{sequence_step, 0}, {cue, 1}},
               {},
               {{resident_8004190C, self}, {resident_80074590, 1, 8, 0}, {resident_80074590, 10, 5, 0}, standing},
-              {{step, 1}, {vertical_speed, -12288}}},
+              {{sequence_step, 1}, {vertical_speed, -12288}}},
              {.name = "the jump's first call",
-              .given = {{step, 1}, {vertical_speed, -12288}},
-              .holds = {{step, 1}, {vertical_speed, -11424}, {stage_height, -1613}, {airborne, 1}}},
+              .given = {{sequence_step, 1}, {vertical_speed, -12288}},
+              .holds = {{sequence_step, 1}, {vertical_speed, -11424}, {stage_height, -1613}, {airborne, 1}}},
              {.name = "speed limit",
-              .given = {{step, 1}, {vertical_speed, 12000}, {stage_height, -3000}},
+              .given = {{sequence_step, 1}, {vertical_speed, 12000}, {stage_height, -3000}},
               .holds = {{vertical_speed, 12288}, {stage_height, -2952}}},
              {"landing",
-              {{step, 1}, {vertical_speed, 11040}, {stage_height, -1600}},
+              {{sequence_step, 1}, {vertical_speed, 11040}, {stage_height, -1600}},
               {},
               {{resident_8004190C, self},
                {resident_80074590, 13, -4, 0},
                {resident_80074590, 51, 10, 0, with({{landing_mark, 1}, {stage_height, -1568}})},
                standing},
-              {{step, 2}, {stage_height, -1568}, {vertical_speed, 11904}}},
+              {{sequence_step, 2}, {stage_height, -1568}, {vertical_speed, 11904}}},
              {.name = "lowers view_y_offset to 0",
-              .given = {{step, 2}, {view_y_offset, 30}},
-              .holds = {{view_y_offset, 0}, {step, 3}}},
+              .given = {{sequence_step, 2}, {view_y_offset, 30}},
+              .holds = {{view_y_offset, 0}, {sequence_step, 3}}},
              {.name = "waits while the landing mark is 1",
-              .given = {{step, 2}, {landing_mark, 1}},
-              .holds = {{view_y_offset, 720}, {step, 2}}},
-             {.name = "event word 1", .given = {step, 3}, .holds = {{step, 4}, {event_word, 1}, {pause, 90}}},
-             {.name = "pausing", .given = {{step, 4}, {pause, 2}}, .holds = {{pause, 1}, {step, 4}, {event_word, 0}}},
+              .given = {{sequence_step, 2}, {landing_mark, 1}},
+              .holds = {{view_y_offset, 720}, {sequence_step, 2}}},
+             {.name = "event word 1",
+              .given = {sequence_step, 3},
+              .holds = {{sequence_step, 4}, {event_word, 1}, {pause, 90}}},
+             {.name = "pausing",
+              .given = {{sequence_step, 4}, {pause, 2}},
+              .holds = {{pause, 1}, {sequence_step, 4}, {event_word, 0}}},
              {.name = "event word 2",
-              .given = {{step, 4}, {pause, 1}},
-              .holds = {{pause, 0}, {step, 5}, {cue, 2}, {event_word, 2}}},
-             {.name = "a pause of 0 wraps", .given = {{step, 4}, {pause, 0}}, .holds = {{pause, 65535}, {step, 4}}},
+              .given = {{sequence_step, 4}, {pause, 1}},
+              .holds = {{pause, 0}, {sequence_step, 5}, {cue, 2}, {event_word, 2}}},
+             {.name = "a pause of 0 wraps",
+              .given = {{sequence_step, 4}, {pause, 0}},
+              .holds = {{pause, 65535}, {sequence_step, 4}}},
              {.name = "waits for the countdown",
-              .given = {{step, 5}, {countdown_word, 3}, {airborne, 1}},
-              .holds = {{step, 5}, {airborne, 0}}},
-             {.name = "countdown over", .given = {{step, 5}, {countdown_word, 0}}, .holds = {{step, 6}}},
+              .given = {{sequence_step, 5}, {countdown_word, 3}, {airborne, 1}},
+              .holds = {{sequence_step, 5}, {airborne, 0}}},
+             {.name = "countdown over",
+              .given = {{sequence_step, 5}, {countdown_word, 0}},
+              .holds = {{sequence_step, 6}}},
              {.name = "raises view_y_offset to 800",
-              .given = {{step, 6}, {view_y_offset, 760}},
-              .holds = {{view_y_offset, 800}, {step, 6}}},
+              .given = {{sequence_step, 6}, {view_y_offset, 760}},
+              .holds = {{view_y_offset, 800}, {sequence_step, 6}}},
              {.name = "raising",
-              .given = {{step, 6}, {view_y_offset, 100}},
+              .given = {{sequence_step, 6}, {view_y_offset, 100}},
               .holds = {{view_y_offset, 180}, {self.s16(0x32), -1568 - 180}}},
-             {"beyond the table: only the tail", {step, 9}, {}, {{resident_8004190C, self}, standing}, {{step, 9}}},
+             {"beyond the table: only the tail",
+              {sequence_step, 9},
+              {},
+              {{resident_8004190C, self}, standing},
+              {{sequence_step, 9}}},
          });
 }
 
 TEST(StageICarrier, OneJumpFromCueToLanding) {
     Machine machine("stage-i-01");
-    machine.given(steps + riding + Values{{step, 0}, {cue, 1}});
+    machine.given(steps + riding + Values{{sequence_step, 0}, {cue, 1}});
     machine.call(0x80112884, self);
     s16 highest = 0;
     int calls = 0, highest_at = 0;
-    while (machine[step] == 1 && calls < 40) {
+    while (machine[sequence_step] == 1 && calls < 40) {
         machine.call(0x80112884, self);
         ++calls;
         if (s16(machine[stage_height]) < highest) {
@@ -171,7 +180,7 @@ TEST(StageICarrier, RiderViewMotionAndGroundEffect) {
     const Values effect_records{
         {effect_E8.s32(0x2C), -5}, {effect_F8.s32(0x2C), 2}, {effect_E8.s32(0x34), 1}, {effect_F8.s32(0x34), 2}};
     const Call raised{resident_8003116C, 53, halves({any, -1, any, -2368 + 90, any, 1}), -90};
-    play({"stage-i-01", 0x80112884, {self}, steps + riding + effect_records + Values{{step, 9}}},
+    play({"stage-i-01", 0x80112884, {self}, steps + riding + effect_records + Values{{sequence_step, 9}}},
          {
              {.name = "rider and view on the carrier",
               .holds = {{self.s16(0x32), -2368},

@@ -10,8 +10,9 @@ constexpr Address resident_8007E038 = 0x8007E038, resident_80074BF8 = 0x80074BF8
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8;
 constexpr Place byte_01 = self.u8(1), lifecycle = self.u8(4), state = self.u8(5), linked_record = self.u32(0x14),
                 countdown = self.u16(0x40), run_counter = self.s16(0x60), z = self.u16(0x36);
-constexpr Place event_step = mem.u8(0x800BFA28), progress_871 = mem.u8(0x800BF871), progress_80F = mem.u8(0x800BF80F),
-                progress_800BF841 = mem.u8(0x800BF841), item_high_flag = mem.u32(0x800BF854);
+constexpr Place event_step = mem.u8(0x800BFA28), progress_800BF871 = mem.u8(0x800BF871),
+                progress_800BF80F = mem.u8(0x800BF80F), progress_800BF841 = mem.u8(0x800BF841),
+                item_high_flag = mem.u32(0x800BF854);
 
 const Values state_0_scene{{progress_800BF841, 5}, {linked_record, 0xEEEEEEEE}};
 
@@ -52,12 +53,16 @@ const Rows state_1_rows{
      {{resident_800517F8, self}},
      only({byte_01, 1})},
     {"progress_800BF80F is set",
-     {{state, 1}, {linked_record, linked}, {progress_80F, 1}},
+     {{state, 1}, {linked_record, linked}, {progress_800BF80F, 1}},
      {},
      {{resident_800517F8, self}},
      only({{state, 2}, {linked.u8(4), 3}, {byte_01, 1}})},
-    {"state 2", {{state, 2}, {progress_80F, 1}}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
-    {"a state above 2 is as 2", {{state, 200}, {progress_80F, 1}}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
+    {"state 2", {{state, 2}, {progress_800BF80F, 1}}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
+    {"a state above 2 is as 2",
+     {{state, 200}, {progress_800BF80F, 1}},
+     {},
+     {{resident_800517F8, self}},
+     only({byte_01, 1})},
 };
 
 TEST(PropTriggers, TriggerWith51KeepsItsRecord) {
@@ -105,12 +110,12 @@ TEST(PropUpdates, YHalfFrom1F800240CountsDownOnlyWhileByte871Is4) {
     play({"stage-i-01", 0x80112120, {self}, scratch_set},
          {
              {"0x800BF871 at 4 starts the countdown",
-              {progress_871, 4},
+              {progress_800BF871, 4},
               {},
               {{resident_80072EFC, self}, {resident_800517F8, self}},
               only(closing + Values{{countdown, 15}, {state, 1}, {self.u16(0x50), 0x400}})},
              {"0x800BF871 at 5 goes to state 3 at once",
-              {progress_871, 5},
+              {progress_800BF871, 5},
               {},
               {{resident_800517F8, self}},
               only(closing + Values{{state, 3}})},

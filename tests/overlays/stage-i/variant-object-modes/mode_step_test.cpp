@@ -9,7 +9,8 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004109
 constexpr Address mode_2_step = 0x80114170, mode_4_step = 0x801142C0, timed_sequence_step = 0x80113D7C;
 constexpr Word resident_8001B4DC = 0x8001B4DC;
 constexpr Place mode = self.u8(5), sub_state = self.u8(6), event_byte = self.u8(0x2B), table_status = self.u8(0x70),
-                byte_01 = self.u8(1), progress_800BF80F = mem.u8(0x800BF80F), progress_800BFA28 = mem.u8(0x800BFA28);
+                display_flag = self.u8(1), progress_800BF80F = mem.u8(0x800BF80F),
+                progress_800BFA28 = mem.u8(0x800BFA28);
 
 // The case blocks that the overlay's data gives for modes 0 to 8 and 99; 9 to 98 lead to the return.
 Values mode_table() {
@@ -133,15 +134,15 @@ TEST(VariantModeStep, Modes6To8LeadToMode5) {
 }
 
 TEST(VariantModeStep, ChainsAndTheSequenceAreCalled) {
-    play({"stage-i-01", 0x80114408, {self}, mode_table() + Values{{byte_01, 1}}},
+    play({"stage-i-01", 0x80114408, {self}, mode_table() + Values{{display_flag, 1}}},
          {
              {"mode 2", {mode, 2}, {}, {{mode_2_step, self}}, only()},
              {"mode 4", {mode, 4}, {}, {{mode_4_step, self}}, only()},
              {"mode 99 clears +1 after the call",
               {mode, 99},
-              {timed_sequence_step, [](Machine& m) { m.set(byte_01, 5); }},
+              {timed_sequence_step, [](Machine& m) { m.set(display_flag, 5); }},
               {{timed_sequence_step, self}},
-              only({byte_01, 0})},
+              only({display_flag, 0})},
          });
 }
 

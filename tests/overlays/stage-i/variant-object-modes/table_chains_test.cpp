@@ -8,7 +8,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004109
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
 constexpr Word resident_8001B4DC = 0x8001B4DC;
 constexpr Place byte_00 = self.u8(0), mode = self.u8(5), sub_state = self.u8(6), event_byte = self.u8(0x2B),
-                table_status = self.u8(0x70), byte_7A = self.u8(0x7A), progress_800BF80F = mem.u8(0x800BF80F),
+                table_status = self.u8(0x70), chosen_value = self.u8(0x7A), progress_800BF80F = mem.u8(0x800BF80F),
                 modes_2_and_4_branch = mem.u8(0x800BFB07), progress_800BF8FA = mem.u8(0x800BF8FA),
                 progress_800BF8FC = mem.u8(0x800BF8FC), progress_800BFA52 = mem.u8(0x800BFA52);
 
@@ -103,13 +103,13 @@ TEST(Variant6, RepeatsItsCycleThenPlaysPhase1) {
               {{sub_state, 1}, {progress_800BF8FC, 7}},
               {resident_object_set_state_table, ends_run(0)},
               {{resident_object_set_state_table, self, resident_8001B4DC, 0x8011D4F8, with({{sub_state, 2}})}},
-              only({{sub_state, 2}, {byte_7A, 10}, {table_status, 1}})},
+              only({{sub_state, 2}, {chosen_value, 10}, {table_status, 1}})},
              {"table, byte 0x800BF8FC 255",
               {{sub_state, 1}, {progress_800BF8FC, 255}},
               {},
               {resident_object_set_state_table},
-              {byte_7A, 14}},
-             {"table, byte 0x800BF8FC 0", {sub_state, 1}, {}, {resident_object_set_state_table}, {byte_7A, 4}},
+              {chosen_value, 14}},
+             {"table, byte 0x800BF8FC 0", {sub_state, 1}, {}, {resident_object_set_state_table}, {chosen_value, 4}},
              {"run ends",
               {sub_state, 2},
               {resident_80041098, ends_run(255)},

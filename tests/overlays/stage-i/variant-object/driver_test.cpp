@@ -11,16 +11,16 @@ constexpr Address variant_object_behaviour = 0x80114994, resident_800519E0 = 0x8
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_80074590 = 0x80074590,
                   resident_8001B4DC = 0x8001B4DC;
 constexpr Place life = self.u8(4), variant = self.u8(3), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
-                status = self.u8(0x70), flag_byte = mem.u8(0x800BF9C3), progress_800BF8FC = mem.u8(0x800BF8FC),
+                status = self.u8(0x70), outcome_flag_byte = mem.u8(0x800BF9C3), progress_800BF8FC = mem.u8(0x800BF8FC),
                 progress_800BF8FB = mem.u8(0x800BF8FB), progress_800BF8FA = mem.u8(0x800BF8FA),
                 progress_800BFA24 = mem.u16(0x800BFA24), progress_800BFA52 = mem.u8(0x800BFA52),
-                countdown = mem.u32(0x800BF858), resource_800ECFA0 = mem.u32(0x800ECFA0),
-                resource = mem.u32(0x800ECFA4);
+                countdown_word = mem.u32(0x800BF858), resource_800ECFA0 = mem.u32(0x800ECFA0),
+                resource_800ECFA4 = mem.u32(0x800ECFA4);
 
 const Values tables{{mem.u32(0x801094EC), {0x80114AA0, 0x80114AC0, 0x80114AF4, 0x80114B38, 0x80114B6C, 0x80114CC0}},
                     {mem.u32(0x80109504), {0x80114D38, 0x80114D48, 0x80114D58, 0x80114E08, 0x80114E18, 0x80114E70}},
                     {resource_800ECFA0, 0x80150000},
-                    {resource, 0x80160000}};
+                    {resource_800ECFA4, 0x80160000}};
 const Calls shared_set_up{{resident_800519E0, self, 15, 0x80150000, 0x8011CBB4}, {resident_8003315C, self, 0x80160000}};
 const Values set_up_stores{{self.u8(0), 9},    {self.s16(0x80), {180, 360, 80, 144}}, {event, 0},
                            {self.u8(0x29), 0}, {self.u32(0x3C), 0x80160000},          {life, 1}};
@@ -73,12 +73,16 @@ TEST(StageIVariantObject, VariantSetUps) {
               only(set_up_stores)},
              {"variant 4", {variant, 4}, {}, starts(3), only(set_up_stores)},
              {"variant 6", {variant, 6}, {}, starts(5), only(set_up_stores)},
-             {"variant 1 barred", {{variant, 1}, {flag_byte, 0x81}}, {}, shared_set_up, only(barred)},
-             {"variant 2 barred", {{variant, 2}, {flag_byte, 0x80}}, {}, shared_set_up, only(barred)},
-             {"variant 3 barred", {{variant, 3}, {flag_byte, 0x80}}, {}, shared_set_up, only(barred)},
-             {"variant 4 barred", {{variant, 4}, {flag_byte, 0xFF}}, {}, shared_set_up, only(barred)},
-             {"variant 6 barred", {{variant, 6}, {flag_byte, 0x80}}, {}, shared_set_up, only(barred)},
-             {"variant 6, other flag bits", {{variant, 6}, {flag_byte, 0x7F}}, {}, starts(5), only(set_up_stores)},
+             {"variant 1 barred", {{variant, 1}, {outcome_flag_byte, 0x81}}, {}, shared_set_up, only(barred)},
+             {"variant 2 barred", {{variant, 2}, {outcome_flag_byte, 0x80}}, {}, shared_set_up, only(barred)},
+             {"variant 3 barred", {{variant, 3}, {outcome_flag_byte, 0x80}}, {}, shared_set_up, only(barred)},
+             {"variant 4 barred", {{variant, 4}, {outcome_flag_byte, 0xFF}}, {}, shared_set_up, only(barred)},
+             {"variant 6 barred", {{variant, 6}, {outcome_flag_byte, 0x80}}, {}, shared_set_up, only(barred)},
+             {"variant 6, other flag bits",
+              {{variant, 6}, {outcome_flag_byte, 0x7F}},
+              {},
+              starts(5),
+              only(set_up_stores)},
          });
 }
 
@@ -90,36 +94,39 @@ TEST(StageIVariantObject, Variant5PicksItsMode) {
             .name = name,
             .given = given,
             .calls = calls,
-            .holds = only(set_up_stores
-                          + Values{{mode, picked}, {flag_byte, 0}, {progress_800BFA52, 0}, {self.u16(0x56), 1536}})};
+            .holds =
+                only(set_up_stores
+                     + Values{{mode, picked}, {outcome_flag_byte, 0}, {progress_800BFA52, 0}, {self.u16(0x56), 1536}})};
     };
-    play(
-        {"stage-i-01", variant_object_behaviour, {self}, variant_5},
-        {
-            {"barred: mode 99",
-             {flag_byte, 0x80},
-             {},
-             calls,
-             only(set_up_stores + Values{{mode, 99}, {countdown, 1800}, {self.u16(0x56), 1536}})},
-            picks("A and B nonzero", {{progress_800BF8FC, 1}, {progress_800BF8FB, 1}}, 5),
-            picks("B nonzero", {progress_800BF8FB, 1}, 4),
-            picks("D nonzero", {progress_800BF8FA, 1}, 1),
-            picks("none nonzero", {}, 0),
-            picks("flag 1, A 255", {{flag_byte, 1}, {progress_800BF8FC, 255}}, 8),
-            picks("flag 1, A 0", {flag_byte, 1}, 2),
-            picks("flag 3, A 0", {flag_byte, 3}, 2),
-            picks("flag 2, A 0", {flag_byte, 2}, 3),
-            picks("other flag, A 255", {{flag_byte, 0x40}, {progress_800BF8FC, 255}}, 8),
-            picks("progress_800BFA24 below 200", {{flag_byte, 1}, {progress_800BF8FC, 4}, {progress_800BFA24, 199}}, 7),
-            picks("progress_800BFA24 at 200", {{flag_byte, 1}, {progress_800BF8FC, 4}, {progress_800BFA24, 200}}, 6),
-            picks("flag 2, progress_800BFA24 0", {{flag_byte, 2}, {progress_800BF8FC, 4}, {progress_800BFA24, 0}}, 7),
-        });
+    play({"stage-i-01", variant_object_behaviour, {self}, variant_5},
+         {
+             {"barred: mode 99",
+              {outcome_flag_byte, 0x80},
+              {},
+              calls,
+              only(set_up_stores + Values{{mode, 99}, {countdown_word, 1800}, {self.u16(0x56), 1536}})},
+             picks("A and B nonzero", {{progress_800BF8FC, 1}, {progress_800BF8FB, 1}}, 5),
+             picks("B nonzero", {progress_800BF8FB, 1}, 4),
+             picks("D nonzero", {progress_800BF8FA, 1}, 1),
+             picks("none nonzero", {}, 0),
+             picks("flag 1, A 255", {{outcome_flag_byte, 1}, {progress_800BF8FC, 255}}, 8),
+             picks("flag 1, A 0", {outcome_flag_byte, 1}, 2),
+             picks("flag 3, A 0", {outcome_flag_byte, 3}, 2),
+             picks("flag 2, A 0", {outcome_flag_byte, 2}, 3),
+             picks("other flag, A 255", {{outcome_flag_byte, 0x40}, {progress_800BF8FC, 255}}, 8),
+             picks("progress_800BFA24 below 200",
+                   {{outcome_flag_byte, 1}, {progress_800BF8FC, 4}, {progress_800BFA24, 199}}, 7),
+             picks("progress_800BFA24 at 200",
+                   {{outcome_flag_byte, 1}, {progress_800BF8FC, 4}, {progress_800BFA24, 200}}, 6),
+             picks("flag 2, progress_800BFA24 0",
+                   {{outcome_flag_byte, 2}, {progress_800BF8FC, 4}, {progress_800BFA24, 0}}, 7),
+         });
 }
 
 TEST(StageIVariantObject, TheFlowControllerEntersVariant5sSetUp) {
     play({"stage-i-01", 0x80114B90, {}, {}},
          {{.name = "from its registers",
-           .given = {{s1, self}, {stack.u32(24), 0x80106C88}, {progress_800BFA52, 7}, {flag_byte, 2}},
+           .given = {{s1, self}, {stack.u32(24), 0x80106C88}, {progress_800BFA52, 7}, {outcome_flag_byte, 2}},
            .calls = {{resident_80077C40, self, resident_8001B4DC, 0, with({mode, 99})}},
            .holds = only({{mode, 99}, {self.u16(0x56), 1536}}),
            .exit = 0x80106C88}});

@@ -12,7 +12,7 @@ constexpr Address resident_8006E3B0 = 0x8006E3B0, resident_8006E3F4 = 0x8006E3F4
                   approach_orbit_spot = 0x8010A99C, place_clamped_on_orbit = 0x8010AB3C;
 constexpr Word main_position = 0x800E7EAC, view_point = 0x1F8000D0;
 
-constexpr Place state = self.u8(2), byte_03 = self.u8(3), spot_state = self.u8(4), height_mode = self.u8(5),
+constexpr Place state = self.u8(2), byte_03 = self.u8(3), spot_state = self.u8(4), clamped_height_mode = self.u8(5),
                 elevation = self.s16(0x0A), height_target = self.s16(0x0E), base_height = self.u16(0x3E),
                 orbit_angle = self.u16(0x52), distance_term = self.s32(0x58), radius_selector = self.u8(0x64),
                 arrived = self.u8(0x66), alternative_radius = self.s16(0x6C);
@@ -23,7 +23,7 @@ constexpr Place main_x = main_actor.u16(0x2E), main_y = main_actor.s16(0x32), ma
                 main_speed = main_actor.u16(0x44), main_heading = main_actor.u16(0x56),
                 turn_target_angle = main_actor.s16(0x140), turn_divisor = main_actor.s16(0x15E);
 constexpr Place scratch_1F800236 = mem.u8(0x1F800236), progress_800BF871 = mem.u8(0x800BF871),
-                progress_800BF85C = mem.u32(0x800BF85C), gate = mem.u8(0x1F800137);
+                progress_800BF85C = mem.u32(0x800BF85C), object_gate_byte = mem.u8(0x1F800137);
 
 /// The handler table as the tests lay it out: the state picks the handler by its index here.
 const Values table{mem.u32(handlers), {set_up, fixed, turn, re_arm, approach, approach}};
@@ -41,7 +41,7 @@ TEST(OrbitController, SetUpChoosesTheCloseSetUpOrTheStartByProgress) {
                                 {main_heading, 0x100}}};
     const Values defaults{
         {mem.u16(0x800E8074), 1280}, {mem.u16(0x800E8076), 160}, {self.u8(0x65), 0}, {self.u16(0x68), 0},
-        {self.u16(0x6A), 0},         {height_mode, 0},           {byte_03, 0},       {view_z, 2000}};
+        {self.u16(0x6A), 0},         {clamped_height_mode, 0},   {byte_03, 0},       {view_z, 2000}};
     play({"stage-i-01", run_orbit_controller, {self}, scene, flat},
          {
              {"scratch_1F800236 5: the close set-up, placed and its height stepped at once",
@@ -113,7 +113,7 @@ TEST(OrbitController, StatesOutsideTheTableDoNothing) {
 }
 
 TEST(OrbitController, FixedTargetAndReArm) {
-    play({"stage-i-01", run_orbit_controller, {self}, table + Values{gate, 1}},
+    play({"stage-i-01", run_orbit_controller, {self}, table + Values{object_gate_byte, 1}},
          {
              {"the fixed target goes to resident_8006CEC4",
               {state, 1},
@@ -145,7 +145,7 @@ TEST(OrbitController, HeightStepSnapsWithinTenAndOtherwiseClosesAnEighth) {
               only({{height_target, 77}, {view_y, 77}, {arrived, 2}, {state, 1}, {byte_03, 0}})},
              {"10 below snaps", {view_y, 67}, {}, {etc}, {{view_y, 77}, {arrived, 2}}},
              {"11 above moves by 11 << 13",
-              {{view_fine_y, 88 << 16}, {arrived, 1}, {gate, 1}},
+              {{view_fine_y, 88 << 16}, {arrived, 1}, {object_gate_byte, 1}},
               {},
               {etc},
               only({{height_target, 77}, {view_fine_y, (88 << 16) - 11 * 8192}})},

@@ -7,12 +7,12 @@ constexpr Record self = record(0), target = record(1), parent = record(2);
 constexpr Address approach_orbit_spot = 0x8010A99C, place_clamped_on_orbit = 0x8010AB3C;
 constexpr Address position_clamp = 0x8010F7B0, resident_800521F4 = 0x800521F4;
 
-constexpr Place elevation = self.s16(0x0A), height_mode = self.u8(5), distance_term = self.s32(0x58),
+constexpr Place elevation = self.s16(0x0A), clamped_height_mode = self.u8(5), distance_term = self.s32(0x58),
                 radius_selector = self.u8(0x64), arrived = self.u8(0x66), shake_phase = self.u16(0x6A),
                 alternative_radius = self.s16(0x6C), shake_base_12 = self.u16(0x86), shake_base_y = self.u16(0x88);
 constexpr Place view_fine_x = mem.s32(0x1F8000D0), view_fine_z = mem.s32(0x1F8000D8), view_x = mem.u16(0x1F8000D2),
                 view_y = mem.s16(0x1F8000D6), view_z = mem.u16(0x1F8000DA), second_y = mem.s16(0x1F8000E2),
-                base_orbit_distance = mem.s16(0x1F8000EE), shake_offset = mem.u16(0x1F800240);
+                base_orbit_distance = mem.s16(0x1F8000EE), view_y_offset = mem.u16(0x1F800240);
 constexpr Place target_x = target.u16(0x2E), target_z = target.u16(0x36);
 
 TEST(ApproachSpot, MovesASixteenthOfTheGapAndArrivesWithin400) {
@@ -58,7 +58,7 @@ TEST(ApproachSpot, MovesASixteenthOfTheGapAndArrivesWithin400) {
 }
 
 TEST(PlaceClamped, PlacesInTheSquareThenRunsTheHeightMode) {
-    const Values scene{{base_orbit_distance, -2000}, {target_x, 1000}, {target_z, 2000}, {height_mode, 3}};
+    const Values scene{{base_orbit_distance, -2000}, {target_x, 1000}, {target_z, 2000}, {clamped_height_mode, 3}};
     const Answers answers{{math::cos, 4096}, {math::sin, 0}};
     const Calls placing{
         {math::cos, 0x100}, {math::sin, 0x100}, {position_clamp, halves({any, 3000, any, any, any, 2000}), 400}};
@@ -72,21 +72,25 @@ TEST(PlaceClamped, PlacesInTheSquareThenRunsTheHeightMode) {
              placing,
              only({{view_x, 6200}, {view_z, 25800}})},
             {"pinned under the target's parent",
-             {{height_mode, 0}, {target.u32(0x10), parent}, {parent.u16(0x32), 1000}, {arrived, 0xF0}},
+             {{clamped_height_mode, 0}, {target.u32(0x10), parent}, {parent.u16(0x32), 1000}, {arrived, 0xF0}},
              {},
              placing,
              only({{view_x, 3000}, {view_z, 2000}, {view_y, 500}, {arrived, 3}})},
             {.name = "a shake starts from both heights and the offset",
-             .given = {{height_mode, 1}, {second_y, 100}, {view_y, 200}, {shake_offset, 7}, {shake_phase, 99}},
+             .given = {{clamped_height_mode, 1}, {second_y, 100}, {view_y, 200}, {view_y_offset, 7}, {shake_phase, 99}},
              .calls = placing,
              .stores = {{view_x, 3000},
                         {view_z, 2000},
                         {shake_base_12, 107},
                         {shake_phase, 0},
-                        {height_mode, 2},
+                        {clamped_height_mode, 2},
                         {shake_base_y, 207}}},
             {"a shake call",
-             {{height_mode, 2}, {shake_phase, 0}, {shake_base_12, 107}, {shake_base_y, 207}, {shake_offset, 7}},
+             {{clamped_height_mode, 2},
+              {shake_phase, 0},
+              {shake_base_12, 107},
+              {shake_base_y, 207},
+              {view_y_offset, 7}},
              {math::sin, 4096},
              {{math::cos, 0x100},
               {math::sin, 0x100},
@@ -96,15 +100,15 @@ TEST(PlaceClamped, PlacesInTheSquareThenRunsTheHeightMode) {
               {resident_800521F4, 0, 0, 129, 6}},
              only({{view_x, 3000}, {view_z, 0}, {second_y, 132}, {view_y, 232}, {shake_phase, 256}})},
             {"the phase at 4096 still shakes",
-             {{height_mode, 2}, {shake_phase, 3840}},
+             {{clamped_height_mode, 2}, {shake_phase, 3840}},
              {},
              {etc, {math::sin, 3840}, {math::sin, 3840}, resident_800521F4},
-             {{shake_phase, 4096}, {height_mode, 2}}},
+             {{shake_phase, 4096}, {clamped_height_mode, 2}}},
             {"past 4096 the shake ends",
-             {{height_mode, 2}, {shake_phase, 4096}},
+             {{clamped_height_mode, 2}, {shake_phase, 4096}},
              {},
              {etc, {math::sin, 4096}, {math::sin, 4096}, resident_800521F4},
-             {{shake_phase, 4352}, {height_mode, 0}}},
+             {{shake_phase, 4352}, {clamped_height_mode, 0}}},
         });
 }
 
