@@ -11,10 +11,10 @@ constexpr Address resident_80084660 = 0x80084660, resident_80084690 = 0x80084690
                   resident_8007E1B8 = 0x8007E1B8;
 constexpr Address point_at = 0x1F8000C0;
 constexpr Word camera_matrix = 0x1F8000F8, point = point_at;
-constexpr Place life = self.u8(4), phase = self.u8(5), count = self.s16(0x0E), slow_counter = self.s16(0x42),
-                x = self.s16(0x54), y = self.s16(0x56), z = self.s16(0x58), angle = self.s16(0x5A),
-                palette = self.u16(0x5C), call_counter = self.u8(0x5E), centre = self.u8(0x5F);
-constexpr Place event_step = mem.u8(0x800BFA58), word_800BF85C = mem.u32(0x800BF85C);
+constexpr Place life = self.u8(4), phase = self.u8(5), character_count = self.s16(0x0E), slow_counter = self.s16(0x42),
+                x = self.s16(0x54), y = self.s16(0x56), z = self.s16(0x58), bob_angle = self.s16(0x5A),
+                palette = self.u16(0x5C), call_counter = self.u8(0x5E), centre_offset = self.u8(0x5F);
+constexpr Place event_step = mem.u8(0x800BFA58), progress_800BF85C = mem.u32(0x800BF85C);
 
 /// The projection puts the point at (160, 100) and answers 0x1234; character i is placed at (70 + 10 i, 90); the
 /// resident_8009A1F0 answers 5 + i on its i-th call, so the character is drawn with glyph word 0xA000 + i.
@@ -39,7 +39,7 @@ const Values glyph_words{{mem.u32(0x80017334 + 4 * 104), {0xB104, 0, 0, 0, 0, 0,
 Word attributes(u32 palette_value) { return Word(0x3400 | (palette_value << 16)); }
 
 TEST(NumberLabel, RetiresFromEventStepTwoAndIdlesPastItsPhases) {
-    play({"stage-k", draw_number_label, {self}, {count, 3}},
+    play({"stage-k", draw_number_label, {self}, {character_count, 3}},
          {
              {"event step 2, set-up pending", {{event_step, 2}, {phase, 0}}, {}, {}, only({life, 3})},
              {"event step 5, drawing", {{event_step, 5}, {phase, 1}}, {}, {}, only({life, 3})},
@@ -53,28 +53,28 @@ TEST(NumberLabel, FirstCallSetsUpAndDrawsEachCharacterCentred) {
     m.given(glyph_words + fill(self + 0x60, 0x24, 0xEE));
     m.given({{life, 1},
              {phase, 0},
-             {count, 3},
+             {character_count, 3},
              {self.u8(0x44), {'1', '2', '3'}},
              {x, 10},
              {y, 20},
              {z, 30},
-             {angle, 0x123},
+             {bob_angle, 0x123},
              {slow_counter, 9},
              {call_counter, 7}});
     drawing(m).answer(math::sin, 4096);
     m.call(draw_number_label, self);
     EXPECT_THAT(m, Stored({{phase, 1},
                            {self.u16(0x60), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-                           {angle, 0},
+                           {bob_angle, 0},
                            {self.u16(0x82), 8},
                            {slow_counter, 0},
                            {call_counter, 0},
-                           {centre, 8},
+                           {centre_offset, 8},
                            {call_counter, 1},
                            {mem.s16(point_at), 10},
                            {mem.s16(point_at + 2), 20 + 48},
                            {mem.s16(point_at + 4), 30},
-                           {angle, 256},
+                           {bob_angle, 256},
                            {palette, 31806},
                            {palette, 31806},
                            {palette, 31806}}));
@@ -99,10 +99,10 @@ TEST(NumberLabel, CentreOffsetByCharacterCount) {
     for (const auto& [n, offset] : counts) {
         SCOPED_TRACE(n);
         Machine m("stage-k");
-        m.given(glyph_words).given({{life, 1}, {phase, 0}, {count, n}});
+        m.given(glyph_words).given({{life, 1}, {phase, 0}, {character_count, n}});
         drawing(m);
         m.call(draw_number_label, self);
-        EXPECT_THAT(m, Holds({{centre, offset}, {call_counter, 1}, {angle, 256}}));
+        EXPECT_THAT(m, Holds({{centre_offset, offset}, {call_counter, 1}, {bob_angle, 256}}));
         EXPECT_EQ(m.count(resident_80071C48), n > 0 ? 1 : 0);
         EXPECT_EQ(m.count(resident_8007E1B8), n > 0 ? n : 0);
         EXPECT_EQ(m.count(resident_8003F7A0), 1);  // the bob and the projection run without characters too
@@ -114,10 +114,10 @@ TEST(NumberLabel, NonzeroWord800BF85CDrawsGlyph104AndTheLastCharacterWithPalette
     m.given(glyph_words)
         .given({{life, 1},
                 {phase, 1},
-                {count, 4},
-                {centre, 12},
+                {character_count, 4},
+                {centre_offset, 12},
                 {self.u8(0x44), {'1', '2', '3', '4'}},
-                {word_800BF85C, 1}});
+                {progress_800BF85C, 1}});
     drawing(m);
     m.call(draw_number_label, self);
     // Glyph 104 takes no call of resident_8009A1F0, so the fourth character gets its third answer.
@@ -138,29 +138,30 @@ TEST(NumberLabel, NonzeroWord800BF85CDrawsGlyph104AndTheLastCharacterWithPalette
 
 TEST(NumberLabel, NegativeScreenCoordinatesArePassedSigned) {
     Machine m("stage-k");
-    m.given(glyph_words).given({{life, 1}, {phase, 1}, {count, 1}, {centre, 16}, {self.u8(0x44), '7'}});
+    m.given(glyph_words)
+        .given({{life, 1}, {phase, 1}, {character_count, 1}, {centre_offset, 16}, {self.u8(0x44), '7'}});
     drawing(m).answer(resident_8003F7A0, sets({{behind(a1).s16(0), -4}, {behind(a1).s16(2), -30}}, 0x1234));
     m.call(draw_number_label, self);
     EXPECT_THAT(m, Called({etc, {resident_80071C48, self, Word(-20), Word(-30), 0}, etc}));
 }
 
 TEST(NumberLabel, BobAndSlowCounter) {
-    const Values drawn{{life, 1}, {phase, 1}, {count, 0}, {x, -5}, {y, 100}, {z, 7}};
+    const Values drawn{{life, 1}, {phase, 1}, {character_count, 0}, {x, -5}, {y, 100}, {z, 7}};
     play({"stage-k", draw_number_label, {self}, drawn},
          {
              {.name = "sine 4096 adds 48 to y; an odd call count leaves the slow counter",
-              .given = {{angle, 1024}, {call_counter, 4}, {slow_counter, 3}},
+              .given = {{bob_angle, 1024}, {call_counter, 4}, {slow_counter, 3}},
               .answers = {math::sin, 4096},
               .calls = {etc, {math::sin, 1024}, {resident_8003F7A0, point, with({mem.s16(point_at + 2), 148})}},
-              .holds = only({{angle, 1280}, {call_counter, 5}, {mem.s16(point_at), {-5, 148, 7}}})},
+              .holds = only({{bob_angle, 1280}, {call_counter, 5}, {mem.s16(point_at), {-5, 148, 7}}})},
              {.name = "sine -4096 takes 48 off; an even call count raises it",
-              .given = {{angle, 3072}, {call_counter, 5}, {slow_counter, 3}},
+              .given = {{bob_angle, 3072}, {call_counter, 5}, {slow_counter, 3}},
               .answers = {math::sin, -4096},
-              .holds = {{angle, 3328}, {call_counter, 6}, {slow_counter, 4}, {mem.s16(point_at + 2), 52}}},
+              .holds = {{bob_angle, 3328}, {call_counter, 6}, {slow_counter, 4}, {mem.s16(point_at + 2), 52}}},
              {.name = "small sine shifts toward minus infinity; the angle wraps, the count too",
-              .given = {{angle, 3840}, {call_counter, 255}, {slow_counter, 3}},
+              .given = {{bob_angle, 3840}, {call_counter, 255}, {slow_counter, 3}},
               .answers = {math::sin, -100},
-              .holds = {{angle, 0}, {call_counter, 0}, {slow_counter, 4}, {mem.s16(point_at + 2), 98}}},
+              .holds = {{bob_angle, 0}, {call_counter, 0}, {slow_counter, 4}, {mem.s16(point_at + 2), 98}}},
          });
 }
 

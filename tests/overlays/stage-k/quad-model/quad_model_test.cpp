@@ -4,10 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), packets = record(1), table = record(2);
-constexpr Address draw_quad_model = 0x8010C1D8, faces = 0x801154E0, resident_80085480 = 0x80085480,
+constexpr Address draw_quad_model = 0x8010C1D8, model_face_list = 0x801154E0, resident_80085480 = 0x80085480,
                   resident_80084520 = 0x80084520, resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC,
                   resident_800328EC = 0x800328EC;
-constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), byte_800BFA55 = mem.u8(0x800BFA55);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x800ED8C8),
+                progress_800BFA55 = mem.u8(0x800BFA55);
 constexpr Place word_1F800084 = mem.s32(0x1F800084), word_1F800088 = mem.s32(0x1F800088);
 constexpr u32 rotate_column = 0x049E012;
 
@@ -21,9 +22,9 @@ Values face(u32 at, s32 texture1, u32 texture0 = 0x12340050) {
             {f.s8(0x1C), {-1, 2, 3, 4, 5, 6, 7, -128}}};
 }
 
-const Values scene = {{prim, packets},
-                      {ot, table},
-                      {byte_800BFA55, 4},
+const Values scene = {{prim_buffer_ptr, packets},
+                      {ot_base_ptr, table},
+                      {progress_800BFA55, 4},
                       {self.u8(0x41), 1},
                       {word_1F800084, 0x1000},
                       {self.s16(0x70), 1024},
@@ -36,72 +37,73 @@ const Answers seen = {{gte::rtpt, sets({gte::sxy0, {xy(1, 2), xy(3, 4), xy(5, 6)
 
 TEST(QuadModel, DrawsItsFacesAndItsSprite) {
     const Record sp = frame(112);
-    play({"stage-k", draw_quad_model, {self}, scene + face(faces, 0), seen},
-         {
-             {"one face, its coordinates times 8, its u raised by the frame number",
-              {{self.s16(0x68), {0x1000, -2, 3}}},
-              {},
-              {{resident_80085480, self + 0x54, 0x1F800000},
-               {resident_80084520, 0x1F800000, words({0x1000, -2, 3})},
-               {resident_800329E0, 6},
-               {resident_800317CC, -100},
-               {resident_800328EC, 0x222}},
-              {{packets.u32(0),
-                {0x0CABCDEF, 0x3E102030, xy(1, 2), 0x12340070, 0x02405060, xy(3, 4), 0x00000020, 0x03708090, xy(5, 6),
-                 0x60507080, 0xFCA0B0C0, xy(7, 8), 0x00006070}},
-               {slot(923), packets},
-               {prim, packets + 52},
-               {word_1F800084, 0x800},
-               {word_1F800088, 0x800},
-               {sp.s16(0x10), {-8, 24, 8}},
-               {sp.s16(0x18), {16, 32, 16}},
-               {sp.s16(0x20), {40, 56, 24}},
-               {sp.s16(0x28), {48, -1024, -32}},
-               {sp.s32(0x4C), 923}}},
-             {"u wraps in its byte", face(faces, 0, 0x123400F0), {}, {etc}, {{packets.u32(0x0C), 0x12340010}}},
-             {"frame 8 adds nothing to u and takes the ninth word",
-              {{self.u8(0x41), 8}, {mem.u32(0x80115864 + 32), 0x999}},
-              {},
-              {etc, {resident_800328EC, 0x999}},
-              {{packets.u32(0x0C), 0x12340050}, {packets.u32(0x30), 0x00006050}}},
-             {"frame -1 raises u by 224 and takes the word before the table",
-              {{self.s8(0x41), -1}, {mem.u32(0x80115860), 0x777}},
-              {},
-              {etc, {resident_800328EC, 0x777}},
-              {{packets.u32(0x0C), 0x12340030}}},
-             {"the second descriptor table", {self.u8(3), 8}, {}, {etc, {resident_800328EC, 0x555}}, {}},
-             {"factor -2048 turns the sign of the word at 0x1F800084",
-              {{self.s16(0x70), -2048}},
-              {},
-              {etc},
-              {{word_1F800084, -0x1000}, {word_1F800088, -0x1000}}},
-             {"resident_800317CC answers nonzero: the faces stay linked",
-              {},
-              {resident_800317CC, 1},
-              {etc, {resident_800317CC, -100}},
-              {{word_1F800084, 0x1000}, {word_1F800088, 0}, {prim, packets + 52}, {slot(923), packets}}},
-         });
+    play(
+        {"stage-k", draw_quad_model, {self}, scene + face(model_face_list, 0), seen},
+        {
+            {"one face, its coordinates times 8, its u raised by the frame number",
+             {{self.s16(0x68), {0x1000, -2, 3}}},
+             {},
+             {{resident_80085480, self + 0x54, 0x1F800000},
+              {resident_80084520, 0x1F800000, words({0x1000, -2, 3})},
+              {resident_800329E0, 6},
+              {resident_800317CC, -100},
+              {resident_800328EC, 0x222}},
+             {{packets.u32(0),
+               {0x0CABCDEF, 0x3E102030, xy(1, 2), 0x12340070, 0x02405060, xy(3, 4), 0x00000020, 0x03708090, xy(5, 6),
+                0x60507080, 0xFCA0B0C0, xy(7, 8), 0x00006070}},
+              {slot(923), packets},
+              {prim_buffer_ptr, packets + 52},
+              {word_1F800084, 0x800},
+              {word_1F800088, 0x800},
+              {sp.s16(0x10), {-8, 24, 8}},
+              {sp.s16(0x18), {16, 32, 16}},
+              {sp.s16(0x20), {40, 56, 24}},
+              {sp.s16(0x28), {48, -1024, -32}},
+              {sp.s32(0x4C), 923}}},
+            {"u wraps in its byte", face(model_face_list, 0, 0x123400F0), {}, {etc}, {{packets.u32(0x0C), 0x12340010}}},
+            {"frame 8 adds nothing to u and takes the ninth word",
+             {{self.u8(0x41), 8}, {mem.u32(0x80115864 + 32), 0x999}},
+             {},
+             {etc, {resident_800328EC, 0x999}},
+             {{packets.u32(0x0C), 0x12340050}, {packets.u32(0x30), 0x00006050}}},
+            {"frame -1 raises u by 224 and takes the word before the table",
+             {{self.s8(0x41), -1}, {mem.u32(0x80115860), 0x777}},
+             {},
+             {etc, {resident_800328EC, 0x777}},
+             {{packets.u32(0x0C), 0x12340030}}},
+            {"the second descriptor table", {self.u8(3), 8}, {}, {etc, {resident_800328EC, 0x555}}, {}},
+            {"factor -2048 turns the sign of the word at 0x1F800084",
+             {{self.s16(0x70), -2048}},
+             {},
+             {etc},
+             {{word_1F800084, -0x1000}, {word_1F800088, -0x1000}}},
+            {"resident_800317CC answers nonzero: the faces stay linked",
+             {},
+             {resident_800317CC, 1},
+             {etc, {resident_800317CC, -100}},
+             {{word_1F800084, 0x1000}, {word_1F800088, 0}, {prim_buffer_ptr, packets + 52}, {slot(923), packets}}},
+        });
 }
 
 TEST(QuadModel, DrawsOnlyWhileByte800BFA55IsFourOrMore) {
-    play({"stage-k", draw_quad_model, {self}, scene + face(faces, 0), seen},
+    play({"stage-k", draw_quad_model, {self}, scene + face(model_face_list, 0), seen},
          {
-             {"3: nothing", {byte_800BFA55, 3}, {}, {}, only()},
+             {"3: nothing", {progress_800BFA55, 3}, {}, {}, only()},
              {"the byte falls below 4 while the faces are drawn: no sprite",
               {},
               {gte::avsz4,
                [](Machine& m) {
-                   m.set(byte_800BFA55, 3);
+                   m.set(progress_800BFA55, 3);
                    m.set(gte::otz, 1023);
                }},
               {resident_80085480, resident_80084520},
-              {{prim, packets + 52}, {word_1F800084, 0x1000}}},
+              {{prim_buffer_ptr, packets + 52}, {word_1F800084, 0x1000}}},
          });
 }
 
 TEST(QuadModel, ComposesTheModelsMatrixWithTheCamera) {
     const auto column = [&](s32 x, s32 y, s32 z) { return Call{rotate_column, with({gte::ir1, {x, y, z}})}; };
-    play({"stage-k", draw_quad_model, {self}, scene + face(faces, 0), seen},
+    play({"stage-k", draw_quad_model, {self}, scene + face(model_face_list, 0), seen},
          {{.name = "columns, then the position",
            .given = {{self.s16(0x2E), 7},
                      {self.s16(0x32), 8},
@@ -126,7 +128,7 @@ TEST(QuadModel, LoadsTheComposedMatrixBeforeTheFaces) {
         for (int row = 0; row < 3; ++row) m.set(gte::data(9 + row), 10 * (row + 1) + column);
         ++column;
     };
-    play({"stage-k", draw_quad_model, {self}, scene + face(faces, 0), seen},
+    play({"stage-k", draw_quad_model, {self}, scene + face(model_face_list, 0), seen},
          {{.name = "each column's product goes back in its place, then the whole matrix is loaded",
            .given = {{mem.s16(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {mem.s32(0x1F80010C), {100, 200, 300}}},
            .answers = {{rotate_column, product}, {gte::mvmva, sets({gte::mac1, {1, 2, 3}})}},
@@ -149,11 +151,12 @@ TEST(QuadModel, MapsDepthsIntoSlots) {
                             {"4195: slot 2047", 4195, 2047}, {"4196 is dropped", 4196, -1}};
     for (const Depth& d : depths) {
         const Values holds =
-            d.slot < 0 ? Values{{prim, packets}, {frame(112).s32(0x4C), -1}}
-                       : Values{{prim, packets + 52}, {slot(d.slot), packets}, {frame(112).s32(0x4C), d.slot}};
+            d.slot < 0
+                ? Values{{prim_buffer_ptr, packets}, {frame(112).s32(0x4C), -1}}
+                : Values{{prim_buffer_ptr, packets + 52}, {slot(d.slot), packets}, {frame(112).s32(0x4C), d.slot}};
         const Rows rows{
             {.name = d.name, .answers = {gte::avsz4, sets({gte::otz, d.otz})}, .calls = {etc}, .holds = holds}};
-        play({"stage-k", draw_quad_model, {self}, scene + face(faces, 0), seen}, rows);
+        play({"stage-k", draw_quad_model, {self}, scene + face(model_face_list, 0), seen}, rows);
     }
 }
 
@@ -161,27 +164,33 @@ TEST(QuadModel, DropsFailedProjectionsAndWalksTheListToItsEnd) {
     play({"stage-k",
           draw_quad_model,
           {self},
-          scene + face(faces, 0x100) + face(faces + 36, 0x200) + face(faces + 72, -1),
+          scene + face(model_face_list, 0x100) + face(model_face_list + 36, 0x200) + face(model_face_list + 72, -1),
           seen},
          {
              {"three faces, the last one marked by bit 31",
               {},
               {},
               {etc},
-              {{prim, packets + 156}, {slot(923), packets + 104}, {packets.u32(104), 0x0C000000 | (packets + 52)}}},
+              {{prim_buffer_ptr, packets + 156},
+               {slot(923), packets + 104},
+               {packets.u32(104), 0x0C000000 | (packets + 52)}}},
              {"the first fails in vertices 0 to 2, the second in vertex 3",
               {},
               {{gte::rtpt, {sets({gte::flag, 0x80000000}), sets({gte::sxy0, xy(1, 2)})}},
                {gte::rtps, {sets({gte::flag, 0x80000000}), sets({gte::sxy2, xy(7, 8)})}}},
               {etc},
-              {{prim, packets + 52}, {slot(923), packets}}},
+              {{prim_buffer_ptr, packets + 52}, {slot(923), packets}}},
          });
-    play({"stage-k", draw_quad_model, {self}, scene + face(faces, -1) + face(faces + 36, 0x100), seen},
+    play({"stage-k",
+          draw_quad_model,
+          {self},
+          scene + face(model_face_list, -1) + face(model_face_list + 36, 0x100),
+          seen},
          {{"a first face with bit 31 is the only one",
            {},
            {},
            {etc},
-           {{prim, packets + 52}, {packets.u32(0), 0x0CABCDEF}}}});
+           {{prim_buffer_ptr, packets + 52}, {packets.u32(0), 0x0CABCDEF}}}});
 }
 
 }  // namespace
