@@ -1,6 +1,6 @@
 // The morph actor's closing sequence after the last capture: effects, its three halves +0xB8 to +0xBC ramped down to
 // zero, the main actor put at the area's stored place with the morph actor 1000 from it along -y, a move back along +y
-// with a falling speed, and the follow-up actor that takes over.
+// with a falling speed, and the follow-up actor that it spawns.
 #include "game/area_places.h"
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
@@ -14,7 +14,7 @@ struct ClosingPlaces {
     Routine morph_step;
     Table<u32> steps;                        // code address per sub-state
     Table<u32> first_effect, second_effect;  // effect id per area from the first tabled one
-    Table<s16> ramp_end_id;                  // the id that the end of the ramp hands on, per area
+    Table<s16> ramp_end_id;                  // the s16 id of sub-state 2's resident_80040C00, per area
     Address area_15_state_table;
     Routine completion_driver;  // the follow-up actor's behaviour everywhere but in area 15
 };
