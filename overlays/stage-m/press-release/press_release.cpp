@@ -5,6 +5,7 @@
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/services.h"
+#include "game/stage-m/routines.h"
 
 namespace stage_m::press_release {
 namespace {
@@ -33,8 +34,6 @@ constexpr u8 y_step = 8;
 /// The jitter: (rand & 0x1F) - 16, in steps of 4.
 constexpr u32 jitter_bits = 0x1F;
 constexpr s32 jitter_centre = 16, jitter_step_shift = 2;
-/// The speed loses this much a frame under speed_decay, and stops rather than change its sign.
-constexpr s32 speed_loss = 224;
 constexpr u8 active = 1;
 constexpr s32 value_1 = 1;
 
@@ -90,7 +89,7 @@ Answer press_release() {
         magnitude = -magnitude;
     decay:
         JOIN(0x8010B808, 5);
-        magnitude = magnitude - speed_loss;
+        magnitude = magnitude - speed_decay_step;
         new_magnitude = magnitude;
         if (s16(magnitude) > 0) goto decayed;
         BLOCK(0x8010B81C, 1);

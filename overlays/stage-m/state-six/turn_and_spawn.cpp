@@ -114,7 +114,7 @@ Answer turn_and_spawn_state() {
             if (v0 == 0) goto count_down;
         contact:
             BLOCK(0x8010FBB0, 5);
-            self->byte_00() = contacted;
+            self->status_byte() = contacted;
             CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010FBC4, 2);
             // The chooser's state and sub-state are overwritten; its action kind stays.
             CALL(choose_state(self), 0x8010FBCC, 5);

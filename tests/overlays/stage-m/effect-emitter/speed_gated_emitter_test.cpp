@@ -7,14 +7,14 @@ constexpr Record self = record(0), watched = record(1);
 constexpr Address resident_800489E4 = 0x800489E4, resident_8003116C = 0x8003116C;
 constexpr Place state = self.u8(5), cooldown = self.u16(0x0E), x = self.u16(0x2E), y = self.s16(0x32),
                 z = self.u16(0x36), speed = watched.s16(0x44), request_word = watched.u16(0x6A),
-                launch_phase = watched.u8(0x145), height = mem.u16(0x1F8001A4),
+                launch_phase = watched.u8(0x145), scratchpad_height = mem.u16(0x1F8001A4),
                 effect_cooldown_table = mem.u8(0x8011827C);
 
 const Values placed{{state, 0},
                     {x, 1200},
                     {y, -40},
                     {z, 0xF000},
-                    {height, 77},
+                    {scratchpad_height, 77},
                     {request_word, 0x0A00},
                     {effect_cooldown_table, {11, 12, 13, 14, 15, 16, 17, 0}}};
 const Calls spawned{{resident_800489E4, self, -40, with({ra, 0x8010BC10 + 0x90})},
