@@ -43,11 +43,11 @@ u32 active_remainder(u32 tick) {
 Answer run_probe() {
     SECTION(0x14) {
         self->half_16C() = 0;
-        self->half_6A() = 0;
+        self->event_word() = 0;
         CALL(resident_800489E4(self, self->y()), 0x14, 2);
         if (v0 == 0) return done();
         BLOCK(0x1C, 6);
-        self->half_6A() = probe_code;
+        self->event_word() = probe_code;
         self->half_16C() = probe_extra;
         return done();
     }

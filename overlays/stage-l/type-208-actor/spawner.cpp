@@ -5,6 +5,7 @@
 #include "game/services.h"
 #include "game/stage-h/objects.h"
 #include "game/stage-l/opponent_actor.h"
+#include "game/stage-l/spawn_parent.h"
 #include "overlays/stage-l/type-208-actor/type_208_actor.h"
 
 namespace stage_l::type_208 {
@@ -18,7 +19,7 @@ constexpr s16 input_vector_y = -112, start_speed = 768;
 /// a0: the parent; a1: the sub-kind; a2: the direction flag, nonzero for -768. v0: the new record, or 0.
 Answer spawn_type_208_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<CurrentActor> parent{s3};  // its `coordinates` word +0xE4 is the address of its part_record 9
+    constexpr Ref<SpawnParent> parent{s3};
     constexpr Ref<Type208Actor> made{s2};
     constexpr Int sub_kind{s0}, direction_flag{s4}, speed{v0};
 
@@ -44,10 +45,10 @@ Answer spawn_type_208_actor() {
         scratch_offset_vector->x() = 0;
         scratch_offset_vector->y() = input_vector_y;
         scratch_offset_vector->z() = 0;
-        CALL(turn_scratch_offset(parent->coordinates()), 0x80117A18, 20);
-        made->x() = placed_axis(parent->coordinates()->translation_x(), scratch_rotated_vector->x());
-        made->y() = placed_axis(parent->coordinates()->translation_y(), scratch_rotated_vector->y());
-        made->z() = placed_axis(parent->coordinates()->translation_z(), scratch_rotated_vector->z());
+        CALL(turn_scratch_offset(parent->part_record_9()), 0x80117A18, 20);
+        made->x() = placed_axis(parent->part_record_9()->translation_x(), scratch_rotated_vector->x());
+        made->y() = placed_axis(parent->part_record_9()->translation_y(), scratch_rotated_vector->y());
+        made->z() = placed_axis(parent->part_record_9()->translation_z(), scratch_rotated_vector->z());
         made->byte_2A() = parent->byte_2A();
         // The moving record clears 0x1F80025A in its ended states.
         projectile_active_flag = 1;

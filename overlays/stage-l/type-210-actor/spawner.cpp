@@ -3,6 +3,7 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-h/objects.h"
+#include "game/stage-l/spawn_parent.h"
 
 namespace stage_l::type_210 {
 namespace {
@@ -12,11 +13,6 @@ using namespace psx;
 constexpr Routine type_210_behaviour{0x80117D1C};
 constexpr u8 type_210_kind = 210;
 constexpr s32 spawn_code = 140;
-
-/// The parent as the spawner sees it: its part_record 1, whose translation is the starting point.
-struct SpawnParent : Actor {
-    FIELD(Ptr<CoordinateRecord>, part_record_1, 0xC4)
-};
 
 /// a0: the parent; a1: nonzero for the reversed direction, of which only the low byte is kept. v0: the new record, or
 /// 0.

@@ -7,16 +7,16 @@ constexpr Record self = record(0);
 constexpr Address resident_80058304 = 0x80058304, resident_8003116C = 0x8003116C, resident_800312D4 = 0x800312D4,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80, leap = 0x8010A668;
 // leap (0x8010A668) is the bob-at-level routine.
-constexpr Place state = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), launch_parameter = self.u16(0x4A),
-                speed = self.s16(0x50), height_term = self.s16(0x62), beyond = self.u8(0x148),
-                level = mem.s16(0x1F80019E), area = mem.u8(0x800BF870), tick = mem.u16(0x1F80017C);
+constexpr Place bob_state = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), launch_parameter = self.u16(0x4A),
+                vertical_speed = self.s16(0x50), height_term = self.s16(0x62), beyond = self.u8(0x148),
+                level_height = mem.s16(0x1F80019E), area_number = mem.u8(0x800BF870), frame_tick = mem.u16(0x1F80017C);
 
 // Stage L's table of the bob states, as the overlay's data holds it.
 const Values table{
     {mem.u32(0x80108FC0), {0x8010A6D8, 0x8010A744, 0x8010A780, 0x8010A7D0, 0x8010A7D0, 0x8010A8E0, 0x8010A924}},
-    {level, 100},
-    {area, 3},
-    {tick, 1}};
+    {level_height, 100},
+    {area_number, 3},
+    {frame_tick, 1}};
 
 Values at(int whole_y) { return {{fine_y, whole_y * 65536}}; }
 
@@ -24,53 +24,70 @@ TEST(BobAtLevel, RunsItsStatesInStageL) {
     play({"stage-l-01", leap, {self, 0}, table},
          {
              {"bit 0 of +0x145 set: does nothing",
-              {fill(self, 0x190, 0), {self.u8(0x145), 1}, {state, 0}},
+              {fill(self, 0x190, 0), {self.u8(0x145), 1}, {bob_state, 0}},
               {},
               {},
               only(),
               1},
              {"launch at the lowest speed",
-              {{state, 0}, {launch_parameter, 45568}, at(0)},
+              {{bob_state, 0}, {launch_parameter, 45568}, at(0)},
               {},
               {{resident_80058304, self, 2}},
-              {{speed, 5120 - 384}, {state, 1}}},
+              {{vertical_speed, 5120 - 384}, {bob_state, 1}}},
              {"launch at the highest speed",
-              {{state, 0}, {launch_parameter, 15872}, at(0)},
+              {{bob_state, 0}, {launch_parameter, 15872}, at(0)},
               {},
               {{resident_80058304, self, 2}},
-              {{speed, 6656 - 384}}},
-             {"launch, in between", {{state, 0}, {launch_parameter, 12802}, at(0)}, {}, {etc}, {{speed, 5121 - 384}}},
+              {{vertical_speed, 6656 - 384}}},
+             {"launch, in between",
+              {{bob_state, 0}, {launch_parameter, 12802}, at(0)},
+              {},
+              {etc},
+              {{vertical_speed, 5121 - 384}}},
              {"turning point in area 14",
-              {{state, 2}, {area, 14}, {speed, 0}, at(300)},
+              {{bob_state, 2}, {area_number, 14}, {vertical_speed, 0}, at(300)},
               {},
               {{resident_800312D4, 3853, self + 0x2C, -10}},
-              {{state, 3}, {speed, 384}}},
+              {{bob_state, 3}, {vertical_speed, 384}}},
              {"settles exactly at the rest height, area 14",
-              {{state, 3}, {area, 14}, {speed, 0}, at(80)},
+              {{bob_state, 3}, {area_number, 14}, {vertical_speed, 0}, at(80)},
               {},
               {{resident_800312D4, 3846, self + 0x2C, -10, with({y, 100})}},
-              {{y, 80}, {state, 6}, {speed, 0}}},
+              {{y, 80}, {bob_state, 6}, {vertical_speed, 0}}},
              {"one unit above: no settling",
-              {{state, 3}, {speed, 0}, at(81)},
+              {{bob_state, 3}, {vertical_speed, 0}, at(81)},
               {},
               {},
-              {{y, 81}, {state, 3}, {speed, 384}}},
+              {{y, 81}, {bob_state, 3}, {vertical_speed, 384}}},
              {"the fall is capped after the step that used the old speed",
-              {{state, 3}, {speed, 3900}, at(300)},
+              {{bob_state, 3}, {vertical_speed, 3900}, at(300)},
               {},
               {},
-              {{fine_y, 300 * 65536 - 3900 * 256}, {speed, 4096}}},
+              {{fine_y, 300 * 65536 - 3900 * 256}, {vertical_speed, 4096}}},
              {"resting: falls back and settles, area 0, the state kept",
-              {{state, 6}, {area, 0}, {speed, 256}, at(81)},
+              {{bob_state, 6}, {area_number, 0}, {vertical_speed, 256}, at(81)},
               {},
               {{resident_8003116C, 269, self + 0x2C, -10, with({y, 100})}},
-              {{y, 80}, {state, 6}, {speed, 0}}},
-             {"settles into the bob", {{state, 4}, {speed, 0}, at(80), {self.u8(0x14A), 2}}, {}, {}, {{state, 5}}},
-             {"bob turns at 1536", {{state, 5}, {speed, 1408}, at(80)}, {}, {}, {{state, 4}, {speed, 0}}},
-             {"no state: only the flag", {{state, 7}, at(99), {height_term, -3}}, {}, {}, only({beyond, 0}), 1},
-             {"flag, half rounded toward zero", {{state, 7}, at(100), {height_term, -3}}, {}, {}, only({beyond, 1}), 1},
+              {{y, 80}, {bob_state, 6}, {vertical_speed, 0}}},
+             {"settles into the bob",
+              {{bob_state, 4}, {vertical_speed, 0}, at(80), {self.u8(0x14A), 2}},
+              {},
+              {},
+              {{bob_state, 5}}},
+             {"bob turns at 1536",
+              {{bob_state, 5}, {vertical_speed, 1408}, at(80)},
+              {},
+              {},
+              {{bob_state, 4}, {vertical_speed, 0}}},
+             {"no state: only the flag", {{bob_state, 7}, at(99), {height_term, -3}}, {}, {}, only({beyond, 0}), 1},
+             {"flag, half rounded toward zero",
+              {{bob_state, 7}, at(100), {height_term, -3}},
+              {},
+              {},
+              only({beyond, 1}),
+              1},
              {"a foreign table word leaves the routine",
-              {{state, 1}, {mem.u32(0x80108FC4), 0x80120000}},
+              {{bob_state, 1}, {mem.u32(0x80108FC4), 0x80120000}},
               {},
               {},
               {},
@@ -82,7 +99,8 @@ TEST(BobAtLevel, RunsItsStatesInStageL) {
 }
 
 TEST(BobAtLevel, TrailsBehindWhileResting) {
-    const Values resting{{state, 6}, at(80), {self.s16(0x2E), 1000}, {self.s16(0x36), 2000}, {self.s16(0x56), 1024}};
+    const Values resting{
+        {bob_state, 6}, at(80), {self.s16(0x2E), 1000}, {self.s16(0x36), 2000}, {self.s16(0x56), 1024}};
     // From the tick test on, s1 holds the trail mask in place of a1.
     const auto trail = [](s32 mask) {
         return Calls{
@@ -93,17 +111,18 @@ TEST(BobAtLevel, TrailsBehindWhileResting) {
     };
     play({"stage-l-02", leap, {self, 0}, table + resting},
          {
-             {"on every fourth tick", {tick, 4}, {}, trail(3)},
-             {"not on others", {tick, 6}, {}, {}},
-             {"every eighth with a1 set", {{tick, 4}, {a1, 1}}, {}, {}},
-             {"on the eighth", {{tick, 8}, {a1, 1}}, {}, trail(7)},
-             {"only while resting", {{tick, 4}, {state, 5}, {speed, 0}}, {}, {}},
+             {"on every fourth tick", {frame_tick, 4}, {}, trail(3)},
+             {"not on others", {frame_tick, 6}, {}, {}},
+             {"every eighth with a1 set", {{frame_tick, 4}, {a1, 1}}, {}, {}},
+             {"on the eighth", {{frame_tick, 8}, {a1, 1}}, {}, trail(7)},
+             {"only while resting", {{frame_tick, 4}, {bob_state, 5}, {vertical_speed, 0}}, {}, {}},
          });
 }
 
 TEST(BobAtLevel, EntersAtTheFlowTargetInTheFirstModule) {
-    play({"stage-l-01", 0x8010A704, {}, table + at(0) + Values{{s0, self}, {s1, 0}, {s2, -20}, {state, 0}}},
-         {{"lowest launch speed", {}, {}, {}, {{speed, 5120 - 384}, {state, 1}, {fine_y, 5120 * 256}}, 1}});
+    play(
+        {"stage-l-01", 0x8010A704, {}, table + at(0) + Values{{s0, self}, {s1, 0}, {s2, -20}, {bob_state, 0}}},
+        {{"lowest launch speed", {}, {}, {}, {{vertical_speed, 5120 - 384}, {bob_state, 1}, {fine_y, 5120 * 256}}, 1}});
 }
 
 }  // namespace

@@ -12,11 +12,12 @@ constexpr Address resident_80076D68 = 0x80076D68, resident_80053D90 = 0x80053D90
 // leap (0x8010A668) is the bob-at-level routine.
 constexpr Place sub_state = self.u8(6), bob_state = self.u8(7), press_timer = self.u16(0x40),
                 press_counter = self.u16(0x42), byte_149 = self.u8(0x149), byte_14A = self.u8(0x14A),
-                code = self.u16(0x6A), extra = self.u16(0x16C), y = self.s16(0x32), pad = mem.u16(0x800E7E68),
-                mask = mem.u16(0x1F800170), tick = mem.u16(0x1F80017C), probe_code = mem.u16(0x1F8001A6),
-                probe_extra = mem.u16(0x1F8001A8);
+                event_word = self.u16(0x6A), half_16C = self.u16(0x16C), y = self.s16(0x32),
+                pad_buttons = mem.u16(0x800E7E68), pad_action_mask = mem.u16(0x1F800170),
+                frame_tick = mem.u16(0x1F80017C), probe_code = mem.u16(0x1F8001A6), probe_extra = mem.u16(0x1F8001A8);
 
-const Values press{{pad, 0x0060}, {mask, 0x0020}}, no_press{{pad, 0x0040}, {mask, 0x0020}};
+const Values press{{pad_buttons, 0x0060}, {pad_action_mask, 0x0020}},
+    no_press{{pad_buttons, 0x0040}, {pad_action_mask, 0x0020}};
 const Calls probed{{resident_800489E4, self, -4}};
 
 // The calls after resident_80056878, by phase: the bob-at-level routine runs after resident_80056B48 and
@@ -32,7 +33,7 @@ Calls bob_first(int selector) {
 }
 
 TEST(BobbingState, SetsUpAndWaits) {
-    play({"stage-l-01", bobbing_state, {self}, {{y, -4}, {tick, 1}}},
+    play({"stage-l-01", bobbing_state, {self}, {{y, -4}, {frame_tick, 1}}},
          {
              {"set-up runs on into the wait",
               {fill(self, 0x190, 0xEE), {y, -4}, {sub_state, 0}, {byte_14A, 2}, {byte_149, 2}},
@@ -55,8 +56,8 @@ TEST(BobbingState, SetsUpAndWaits) {
                {self.u8(0x146), 0},
                {bob_state, 0},
                {sub_state, 1},
-               {extra, 0},
-               {code, 0}}},
+               {half_16C, 0},
+               {event_word, 0}}},
              {"bit 1 of +0x14A clear: on to idling",
               {{sub_state, 1}, {byte_14A, 0xFD}, {byte_149, 2}},
               {},
@@ -68,15 +69,25 @@ TEST(BobbingState, SetsUpAndWaits) {
               {{resident_80076D68, self}, {resident_80055E28, self, 1}, {resident_80056878, self, 2, 0}, wait_tail},
               {{sub_state, 1}}},
              {"the probe answers",
-              {{sub_state, 1}, {byte_14A, 2}, {code, 9}, {extra, 9}, {probe_code, 0x8312}, {probe_extra, 0x4455}},
+              {{sub_state, 1},
+               {byte_14A, 2},
+               {event_word, 9},
+               {half_16C, 9},
+               {probe_code, 0x8312},
+               {probe_extra, 0x4455}},
               {resident_800489E4, 1},
               {etc, probed},
-              {{code, 0x8312}, {extra, 0x4455}}},
+              {{event_word, 0x8312}, {half_16C, 0x4455}}},
              {"the probe answers 0: both cleared",
-              {{sub_state, 1}, {byte_14A, 2}, {code, 9}, {extra, 9}, {probe_code, 0x8312}, {probe_extra, 0x4455}},
+              {{sub_state, 1},
+               {byte_14A, 2},
+               {event_word, 9},
+               {half_16C, 9},
+               {probe_code, 0x8312},
+               {probe_extra, 0x4455}},
               {},
               {etc, probed},
-              {{code, 0}, {extra, 0}}},
+              {{event_word, 0}, {half_16C, 0}}},
              {"no such phase", {{sub_state, 4}, {byte_14A, 2}}, {}, {{resident_80076D68, self}}, only()},
          });
 }
@@ -84,7 +95,7 @@ TEST(BobbingState, SetsUpAndWaits) {
 TEST(BobbingState, IdlesUntilAPress) {
     const Calls idle_head{
         {resident_80076D68, self}, {resident_80055E28, self, 1}, {resident_object_change_state, self, 219, 6}};
-    play({"stage-l-01", bobbing_state, {self}, {{y, -4}, {sub_state, 2}, {tick, 1}}},
+    play({"stage-l-01", bobbing_state, {self}, {{y, -4}, {sub_state, 2}, {frame_tick, 1}}},
          {
              {"a press starts the active phase",
               {press, {press_timer, 3}, {press_counter, 5}},
@@ -104,14 +115,14 @@ TEST(BobbingState, IdlesUntilAPress) {
                {resident_object_change_state, self, 220, 6},
                {resident_80056878, self, 2, 0},
                bob_first(0)},
-              only({{sub_state, 1}, {code, 0}, {extra, 0}})},
+              only({{sub_state, 1}, {event_word, 0}, {half_16C, 0}})},
          });
 }
 
 TEST(BobbingState, AnswersFurtherPresses) {
     const Calls active_head{{resident_80076D68, self}, {resident_80076D68, self}, {resident_80055E28, self, 1}};
     play(
-        {"stage-l-01", bobbing_state, {self}, {{y, -4}, {sub_state, 3}, {tick, 1}, {press_timer, 3}}},
+        {"stage-l-01", bobbing_state, {self}, {{y, -4}, {sub_state, 3}, {frame_tick, 1}, {press_timer, 3}}},
         {
             {"a press renews the timer and counts",
              {press, {press_counter, 0xFFFE}},
@@ -128,14 +139,14 @@ TEST(BobbingState, AnswersFurtherPresses) {
              {press, {byte_14A, 2}, {press_timer, 1}},
              {},
              {active_head, {resident_object_change_state, self, 220, 6}, {resident_80056878, self, 2, 0}, bob_first(1)},
-             only({{sub_state, 1}, {code, 0}, {extra, 0}})},
+             only({{sub_state, 1}, {event_word, 0}, {half_16C, 0}})},
         });
 }
 
 TEST(BobbingState, CallsResident80074590OnTicksOfItsPeriod) {
     const auto at_tick = [](const char* name, int phase, int given, bool calls_80074590) {
         return Row{name,
-                   {{sub_state, phase}, {tick, given}, no_press, {press_timer, 5}},
+                   {{sub_state, phase}, {frame_tick, given}, no_press, {press_timer, 5}},
                    {},
                    calls_80074590 ? Calls{etc, probed, {resident_80074590, 51, 0, 0}} : Calls{etc, probed}};
     };
@@ -155,10 +166,10 @@ TEST(BobbingState, CallsResident80074590OnTicksOfItsPeriod) {
 TEST(BobbingState, ActivePhaseEndsEightFramesAfterItsPress) {
     Machine machine("stage-l-01");
     const Record actor = machine.record();
-    machine.given({{actor.u8(6), 2}, {pad, 0x20}, {mask, 0x20}, {tick, 1}});
+    machine.given({{actor.u8(6), 2}, {pad_buttons, 0x20}, {pad_action_mask, 0x20}, {frame_tick, 1}});
     machine.call(bobbing_state, actor);
     EXPECT_THAT(machine, Holds({{actor.u8(6), 3}, {actor.u16(0x40), 8}}));
-    machine.given({{pad, 0}});
+    machine.given({{pad_buttons, 0}});
     for (int frame = 1; frame < 8; ++frame) {
         machine.call(bobbing_state, actor);
         EXPECT_THAT(machine, Holds({{actor.u8(6), 3}, {actor.u16(0x40), 8 - frame}})) << "frame " << frame;
@@ -168,7 +179,7 @@ TEST(BobbingState, ActivePhaseEndsEightFramesAfterItsPress) {
 }
 
 TEST(BobbingState, SameCodeInStageD) {
-    play({"stage-d-09", 0x8010A7F8, {self}, {{y, -4}, {sub_state, 3}, {tick, 7}, {press_timer, 3}}},
+    play({"stage-d-09", 0x8010A7F8, {self}, {{y, -4}, {sub_state, 3}, {frame_tick, 7}, {press_timer, 3}}},
          {{"active phase",
            press,
            {},

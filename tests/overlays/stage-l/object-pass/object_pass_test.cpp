@@ -9,7 +9,7 @@ constexpr Address run_object_pass = 0x8010A1D4, act_on_record = 0x8010A59C, resi
                   main_actor_contact_pass = 0x80109DB8, pair_chain_with_list_zero = 0x80109F44,
                   chain_against_second_list = 0x8010A0C0, hold_at_boundary = 0x80109CEC,
                   pair_first_list_with_second = 0x80109B30, hold_at_boundary_and_react = 0x8010967C, foreign = nowhere;
-constexpr Place state_byte = main_actor.u8(0), walk_gate = main_actor.u32(0x158), gate = mem.u8(0x1F800137);
+constexpr Place pass_state = main_actor.u8(0), walk_gate = main_actor.u32(0x158), object_gate_byte = mem.u8(0x1F800137);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010A228, 0x8010A2D4, 0x8010A388, foreign, 0x8010A228}}};
 const Calls passes{pair_chain_with_list_zero, chain_against_second_list, hold_at_boundary, pair_first_list_with_second},
@@ -35,23 +35,26 @@ TEST(StageLObjectPass, TheStateByteChoosesThePhase) {
     play(
         {"stage-l-01", run_object_pass, {}, lists},
         {
-            {"the walk alone", {state_byte, 0}, {}, before + walk_alone + handlers, {{object_pass_cursor, 0}}},
-            {"the contact pass and the walk", {state_byte, 1}, {}, before + full + handlers, {{object_pass_cursor, 0}}},
+            {"the walk alone", {pass_state, 0}, {}, before + walk_alone + handlers, {{object_pass_cursor, 0}}},
+            {"the contact pass and the walk", {pass_state, 1}, {}, before + full + handlers, {{object_pass_cursor, 0}}},
             {"the handlers alone",
-             {{state_byte, 2}, {object_pass_cursor, 0x55}},
+             {{pass_state, 2}, {object_pass_cursor, 0x55}},
              {},
              before + handlers,
              {{object_pass_cursor, 0x55}}},
-            {.name = "a foreign word", .given = {state_byte, 3}, .calls = before, .exit = foreign},
-            {"state byte 8 takes the contact pass", {state_byte, 8}, {}, before + full + handlers},
-            {"and so does 255", {state_byte, 255}, {}, before + full + handlers},
-            {"without the last handler while the gate is set", {{state_byte, 2}, {gate, 1}}, {}, before + passes},
+            {.name = "a foreign word", .given = {pass_state, 3}, .calls = before, .exit = foreign},
+            {"state byte 8 takes the contact pass", {pass_state, 8}, {}, before + full + handlers},
+            {"and so does 255", {pass_state, 255}, {}, before + full + handlers},
+            {"without the last handler while the gate is set",
+             {{pass_state, 2}, {object_gate_byte, 1}},
+             {},
+             before + passes},
         });
     // The pre-step may change the state byte before it is read.
-    play({"stage-l-02", run_object_pass, {}, lists + Values{{state_byte, 2}}},
+    play({"stage-l-02", run_object_pass, {}, lists + Values{{pass_state, 2}}},
          {{"the state byte as the pre-step leaves it",
            {},
-           {resident_8002288C, [](Machine& m) { m.set(state_byte, 0); }},
+           {resident_8002288C, [](Machine& m) { m.set(pass_state, 0); }},
            before + walk_alone + handlers}});
 }
 
@@ -64,7 +67,7 @@ TEST(StageLObjectPass, TheWalkHandsKinds18And72ToTheirRoutines) {
         const Calls before = case_phase == 0 ? Calls{resident_8002288C}
                                              : Calls{resident_8002288C, resident_80022760, main_actor_contact_pass};
         const auto walk_of = case_phase == 0 ? walk_of_8010A228 : walk_of_8010A2D4;
-        play({"stage-l-01", run_object_pass, {}, lists + Values{{state_byte, case_phase}, {object_pass_cursor, 0x55}}},
+        play({"stage-l-01", run_object_pass, {}, lists + Values{{pass_state, case_phase}, {object_pass_cursor, 0x55}}},
              {
                  {"each kind, and those passed over counted",
                   {},
