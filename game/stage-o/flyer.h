@@ -12,12 +12,11 @@ namespace stage_o::flyer {
 /// turn goes (flipped when one ends); while set, its drift adds half a turn to its heading.
 struct Flyer : PathActor {
     FIELD(s16, dashes_left, 0x42)
-    // `speed` is a sine of the aim angle, which scales the horizontal factors; the dash vertical factor is minus its
-    // cosine, added to y as 8.8.
+    FIELD(s16, dash_speed_factor, 0x44)  // the sine of the aim angle, which scales the horizontal factors
     // The x and z factors of the horizontal direction (Actor's motion_x and motion_z): no routine of the flyer's
     // writes them; they hold what the resident program leaves there.
     FIELD(s16, direction_x_factor, 0x48)
-    FIELD(s16, vertical_factor, 0x4A)
+    FIELD(s16, dash_vertical_factor, 0x4A)  // minus the cosine of the aim angle, added to y as 8.8
     FIELD(s16, direction_z_factor, 0x4C)
     FIELD(s16, drift_phase, 0x4E)  // weaves it along the direction factors
     FIELD(s16, turn_step, 0x50)    // -0x80 or 0x80 while a half turn runs

@@ -64,12 +64,12 @@ void leave_active() {
 }
 
 void move_by_dash() {
-    const s16 speed = self->speed();
-    const s32 dx = mul(speed, self->direction_x_factor());
-    const s32 dz = mul(speed, self->direction_z_factor());
+    const s16 speed_factor = self->dash_speed_factor();
+    const s32 dx = mul(speed_factor, self->direction_x_factor());
+    const s32 dz = mul(speed_factor, self->direction_z_factor());
     {
         const s32 y = self->fine_y();
-        self->fine_y() = y + (s32(self->vertical_factor()) << 8);
+        self->fine_y() = y + (s32(self->dash_vertical_factor()) << 8);
     }
     self->fine_x() += dx;
     self->fine_z() += dz;

@@ -116,14 +116,14 @@ Answer aim_dash_body() {
         CALL(resident_atan2(s16(working), s16(distance)), 0x80117814, 5);
         working = s16(angle + quarter_turn);
         CALL(resident_cos(working), 0x80117828, 4);
-        self->vertical_factor() = 0 - s32(cosine);
+        self->dash_vertical_factor() = 0 - s32(cosine);
         CALL(resident_sin(working), 0x80117838, 4);
         if (self->facing_flag() != 0) {
             BLOCK(0x80117848, 1);
             sine = 0 - s32(sine);
         }
         JOIN(0x8011784C, 7);
-        self->speed() = sine;
+        self->dash_speed_factor() = sine;
         CALL(resident_80077CFC(self, flyer_table, resident_80077CFC_a2, resident_80077CFC_a3), 0x80117868, 5);
         return frame.ret();
     }

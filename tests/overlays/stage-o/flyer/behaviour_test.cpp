@@ -14,9 +14,10 @@ constexpr Address flyer_table = 0x801270BC, flyer_set_up_table = 0x8011C13C;
 constexpr u32 set_up_word = 0x80150000, resource = 0x80160000;
 
 constexpr Place flags = self.u8(0), byte_01 = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6);
-constexpr Place timer = self.s16(0x40), dashes = self.s16(0x42), heading = self.u16(0x56), facing = self.u8(0xBE);
+constexpr Place timer = self.s16(0x40), dashes_left = self.s16(0x42), heading = self.u16(0x56),
+                facing_flag = self.u8(0xBE);
 constexpr Place bob_phase = self.u16(0x52), drift_phase = self.u16(0x4E), turn_state = self.s16(0x6E);
-constexpr Place scratch_1F800259 = mem.u8(0x1F800259), flyer_count = mem.u8(0x1F80025A), angle = mem.u16(0x1F8001A0);
+constexpr Place end_objects_flag = mem.u8(0x1F800259), flyer_count = mem.u8(0x1F80025A), angle = mem.u16(0x1F8001A0);
 
 const Values resources = {{mem.u32(0x800ECFB0), set_up_word}, {mem.u32(0x800ECFB4), resource}};
 
@@ -45,17 +46,17 @@ TEST(FlyerBehaviour, SetsUpOnceItsResidentSetUpAnswersZero) {
                          {self.u16(0x58), 0},
                          {self.u32(0x3C), resource},
                          {life, 1},
-                         {facing, 0},
+                         {facing_flag, 0},
                          {self.u16(0x60), 0x900},
                          {heading, 0x900},
                          {turn_state, -1},
                          {timer, 15},
                          {bob_phase, 0},
                          {drift_phase, 0},
-                         {dashes, 3}}},
+                         {dashes_left, 3}}},
              {.name = "the facing test answers nonzero: the heading reversed",
               .answers = {{resident_800519E0, 0}, {test_facing, 1}},
-              .holds = {{self.u16(0x60), 0x900}, {heading, 0x100}, {facing, 1}, {life, 1}, {timer, 15}}},
+              .holds = {{self.u16(0x60), 0x900}, {heading, 0x100}, {facing_flag, 1}, {life, 1}, {timer, 15}}},
          });
 }
 
@@ -114,15 +115,15 @@ TEST(FlyerBehaviour, WaitsTurnsAndDashes) {
                            load(self.s32(0x34)), store(self.s32(0x34)), etc}},
              // The frame that ends a dash still moves by it.
              {"dash ends",
-              dash_move + Values{{sub_state, 2}, {timer, 1}, {dashes, 3}},
+              dash_move + Values{{sub_state, 2}, {timer, 1}, {dashes_left, 3}},
               {},
               {frame_head + Calls{drift_and_probe}},
-              frame_tail + moved + Values{{timer, 15}, {dashes, 2}, {sub_state, 0}, {life, 1}}},
+              frame_tail + moved + Values{{timer, 15}, {dashes_left, 2}, {sub_state, 0}, {life, 1}}},
              {"last dash ends",
-              dash_move + Values{{sub_state, 2}, {timer, 1}, {dashes, 1}},
+              dash_move + Values{{sub_state, 2}, {timer, 1}, {dashes_left, 1}},
               {},
               {frame_head + Calls{drift_and_probe}},
-              frame_tail + moved + Values{{dashes, 0}, {sub_state, 0}, {flags, 2}, {life, 2}, {state, 0}}},
+              frame_tail + moved + Values{{dashes_left, 0}, {sub_state, 0}, {flags, 2}, {life, 2}, {state, 0}}},
              {"byte +1 set",
               {{sub_state, 0}, {timer, 9}, {byte_01, 1}},
               {},
@@ -132,18 +133,18 @@ TEST(FlyerBehaviour, WaitsTurnsAndDashes) {
          });
 }
 
-TEST(FlyerBehaviour, Scratch1F800259AndTheGatesStopTheDashes) {
+TEST(FlyerBehaviour, EndObjectsFlagAndTheGatesStopTheDashes) {
     const Values in_dash = dash_move + Values{{sub_state, 2}, {timer, 50}};
     play(
         {"stage-o-08", 0x801172B0, {self}, dashing + in_dash},
         {
             {"0x1F800259 set",
-             {scratch_1F800259, 1},
+             {end_objects_flag, 1},
              {},
              {frame_head},
              only(frame_tail + Values{{flags, 2}, {life, 2}, {state, 0}, {sub_state, 0}, {self.u16(0x6A), 0}})},
             {"0x1F800259 set in the first wait",
-             {{scratch_1F800259, 1}, {state, 0}, {timer, 5}},
+             {{end_objects_flag, 1}, {state, 0}, {timer, 5}},
              {},
              {},
              only({timer, 4})},

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_turn_direction = 0x80077768, resident_80077CFC = 0x80077CFC, flyer_table = 0x801270BC;
 constexpr Place x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), heading = self.u16(0x56);
-constexpr Place facing = self.u8(0xBE), turn_state = self.s16(0x6E), turn_step = self.s16(0x50),
-                target = self.s16(0x6C);
+constexpr Place facing_flag = self.u8(0xBE), turn_state = self.s16(0x6E), turn_step = self.s16(0x50),
+                turn_target = self.s16(0x6C);
 constexpr Place ref_x = mem.u16(0x1F800160), ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164);
 
 const Rows facing_rows = {
@@ -51,36 +51,37 @@ int turn_until_done(Machine& machine) {
 
 TEST(FlyerHalfTurn, TurnsHalfACircleInSixteenStepsAndFlipsTheFlag) {
     Machine machine("stage-o-08");
-    machine.given({{heading, 0x100}, {turn_state, 0}, {facing, 0}});
+    machine.given({{heading, 0x100}, {turn_state, 0}, {facing_flag, 0}});
     EXPECT_EQ(machine.call(0x8011787C, self), 0);
-    EXPECT_THAT(machine, Holds({{heading, 0x180}, {turn_step, 0x80}, {target, 0x900}, {turn_state, 1}, {facing, 0}}));
-    EXPECT_THAT(machine, Accessed({etc, load(turn_step), load(facing), store(heading, 0x180), load(target)}));
+    EXPECT_THAT(machine,
+                Holds({{heading, 0x180}, {turn_step, 0x80}, {turn_target, 0x900}, {turn_state, 1}, {facing_flag, 0}}));
+    EXPECT_THAT(machine, Accessed({etc, load(turn_step), load(facing_flag), store(heading, 0x180), load(turn_target)}));
     EXPECT_EQ(turn_until_done(machine), 15);
-    EXPECT_THAT(machine, Holds({{heading, 0x900}, {turn_state, -1}, {facing, 1}}));
+    EXPECT_THAT(machine, Holds({{heading, 0x900}, {turn_state, -1}, {facing_flag, 1}}));
 }
 
 TEST(FlyerHalfTurn, TurningDownWrapsTheHeadingAsAHalfword) {
     Machine machine("stage-o-08");
-    machine.given({{heading, 0x100}, {turn_state, 0}, {facing, 1}});
+    machine.given({{heading, 0x100}, {turn_state, 0}, {facing_flag, 1}});
     EXPECT_EQ(machine.call(0x8011787C, self), 0);
     EXPECT_EQ(machine.call(0x8011787C, self), 0);
-    EXPECT_THAT(machine, Holds({{heading, 0}, {turn_step, -0x80}, {target, -1792}}));
+    EXPECT_THAT(machine, Holds({{heading, 0}, {turn_step, -0x80}, {turn_target, -1792}}));
     EXPECT_EQ(machine.call(0x8011787C, self), 0);
     EXPECT_THAT(machine, Holds({heading, 0xFF80}));
     EXPECT_EQ(turn_until_done(machine), 13);
-    EXPECT_THAT(machine, Holds({{heading, 0xF900}, {turn_state, -1}, {facing, 0}}));
+    EXPECT_THAT(machine, Holds({{heading, 0xF900}, {turn_state, -1}, {facing_flag, 0}}));
 }
 
 TEST(FlyerHalfTurn, TheTargetIsNotWrappedToTheCircle) {
     Machine machine("stage-o-08");
-    machine.given({{heading, 0xC00}, {turn_state, 0}, {facing, 0}});
+    machine.given({{heading, 0xC00}, {turn_state, 0}, {facing_flag, 0}});
     EXPECT_EQ(turn_until_done(machine), 16);
-    EXPECT_THAT(machine, Holds({{heading, 0x1400}, {target, 0x1400}}));
+    EXPECT_THAT(machine, Holds({{heading, 0x1400}, {turn_target, 0x1400}}));
 }
 
 TEST(FlyerHalfTurn, ASecondModuleHoldsTheUpwardEndAlone) {
     // Entered at the upward test with the stepped heading in v1; the finish lies outside this body.
-    play({"stage-o-06", 0x80117938, {0, self}, {{target, 0x900}, {heading, 0x880}}},
+    play({"stage-o-06", 0x80117938, {0, self}, {{turn_target, 0x900}, {heading, 0x880}}},
          {
              {.name = "short", .given = {v1, 0x880}, .holds = only(), .result = 0},
              {.name = "reached",
@@ -92,7 +93,7 @@ TEST(FlyerHalfTurn, ASecondModuleHoldsTheUpwardEndAlone) {
 
 const Rows aim_rows = {
     {"facing flag 0",
-     {facing, 0},
+     {facing_flag, 0},
      {},
      {{{math::isqrt, 800 * 800 + 300 * 300},
        {math::atan2, -300, -28672},
@@ -101,7 +102,7 @@ const Rows aim_rows = {
        {resident_80077CFC, self, flyer_table, 1, 4}}},
      only({{self.s16(0x4A), -1000}, {self.s16(0x44), 2000}})},
     // The flag turns only the speed factor.
-    {"facing flag 1", {facing, 1}, {}, {etc}, only({{self.s16(0x4A), -1000}, {self.s16(0x44), -2000}})},
+    {"facing flag 1", {facing_flag, 1}, {}, {etc}, only({{self.s16(0x4A), -1000}, {self.s16(0x44), -2000}})},
 };
 
 TEST(FlyerDashAim, SetsTheDashFactorsFromTheElevationOfTheReference) {

@@ -3,16 +3,16 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), record_38 = record(1);
+constexpr Record self = record(0), trigger_record = record(1);
 constexpr Address touches_main_actor = 0x8010DC20, choose_state = 0x8010DD0C, resident_80041768 = 0x80041768,
                   resident_80074590 = 0x80074590, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
                   resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, spawn_ballistic_object = 0x80118268,
                   spawn_homing_object = 0x80118A44;
-constexpr Place byte_00 = self.u8(0), sub_state = self.u8(5), step = self.u8(6), repeats = self.u8(7),
-                timer = self.u16(0x40), heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64),
-                fire_trigger = self.u8(0x79), side = self.u8(0xBE), trigger = record_38.u16(2),
-                progress_800BF809 = mem.u8(0x800BF809), live_count = mem.u8(0x1F80025B), ref_x = mem.s16(0x1F800160),
-                ref_z = mem.s16(0x1F800164);
+constexpr Place byte_00 = self.u8(0), sub_state = self.u8(5), step = self.u8(6), repeat_count = self.u8(7),
+                timer = self.u16(0x40), heading = self.u16(0x56), axis_angle = self.u16(0x60),
+                move_kind = self.s16(0x64), fire_trigger = self.u8(0x79), turn_side = self.u8(0xBE),
+                trigger_word = trigger_record.u16(2), progress_800BF809 = mem.u8(0x800BF809),
+                live_record_count = mem.u8(0x1F80025B), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 constexpr Address fire_random_repeats = 0x801108C0, fire_homing_object = 0x80110B28, fire_fixed_repeats = 0x80110D7C;
 
@@ -22,10 +22,10 @@ const Values tables{
     {mem.u32(0x80109184), {0x80110B78, 0x80110BE4, 0x80110C64, 0x80110CA0, 0x80110CF0}},
     {mem.u32(0x8010919C), {0x80110DCC, 0x80110DE0, 0x80110E34, 0x80110EB4, 0x80110EFC, 0x80110F6C}},
 };
-const Values scene = tables + Values{{self.u32(0x38), record_38}, {sub_state, 6}, {ref_x, -5}, {ref_z, 700}};
+const Values scene = tables + Values{{self.u32(0x38), trigger_record}, {sub_state, 6}, {ref_x, -5}, {ref_z, 700}};
 
 /// The contact response: sub-state 1 and step 1, with the repeats cleared.
-const Values contact_response{{byte_00, 2}, {sub_state, 1}, {step, 1}, {repeats, 0}};
+const Values contact_response{{byte_00, 2}, {sub_state, 1}, {step, 1}, {repeat_count, 0}};
 const Calls contact_calls{{resident_80041768, self, 3, 4}, {choose_state, self}};
 
 const Calls side_choice{{resident_800782B0, self + 0x2C, -5, 700}, {resident_turn_direction, -32768, -2, 0}};
@@ -45,49 +45,49 @@ TEST(TurnAndFire, EveryMoveDoesNothingWhile800BF809IsSetOrPastItsLastStep) {
 }
 
 TEST(TurnAndFire, TheRandomRepeatMovePicksItsRepeatsAndItsSide) {
-    play({"stage-o-09", fire_random_repeats, {self}, scene + Values{{axis, -2}, {heading, -2}}},
+    play({"stage-o-09", fire_random_repeats, {self}, scene + Values{{axis_angle, -2}, {heading, -2}}},
          {
              {.name = "both random bits: three repeats, and turn side 1",
               .given = {step, 0},
               .answers = {side_answers, {resident_rand, 0x7FFF}},
               .calls = Calls{resident_rand, {touches_main_actor, self}} + side_choice,
-              .holds = only({{step, 2}, {repeats, 3}, {side, 1}}),
-              .stores = {{step, 1}, {repeats, 3}, {side, 1}, {step, 2}}},
+              .holds = only({{step, 2}, {repeat_count, 3}, {turn_side, 1}}),
+              .stores = {{step, 1}, {repeat_count, 3}, {turn_side, 1}, {step, 2}}},
              {"one bit, and turn side 0",
               {step, 0},
               {{resident_rand, 0x100}},
               {resident_rand, touches_main_actor, resident_800782B0, resident_turn_direction},
-              only({{step, 2}, {repeats, 1}, {side, 0}})},
+              only({{step, 2}, {repeat_count, 1}, {turn_side, 0}})},
              {"a repeat starts at the side choice",
-              {{step, 1}, {side, 1}},
+              {{step, 1}, {turn_side, 1}},
               {},
               {touches_main_actor, resident_800782B0, resident_turn_direction},
-              only({{step, 2}, {side, 0}})},
+              only({{step, 2}, {turn_side, 0}})},
              {.name = "the main actor near at once",
               .given = {{step, 0}, {sub_state, 6}},
               .answers = {{resident_rand, 0x300}, {touches_main_actor, 1}},
               .calls = Calls{resident_rand, touches_main_actor} + contact_calls,
               .holds = only(contact_response),
-              .stores = Values{{step, 1}, {repeats, 3}} + contact_response},
+              .stores = Values{{step, 1}, {repeat_count, 3}} + contact_response},
          });
 }
 
 TEST(TurnAndFire, TheTurnHeadsForTheChosenFacing) {
     // The axis turned half round wraps within the turn; the new heading's low half is what counts.
-    play({"stage-o-09", fire_random_repeats, {self}, scene + Values{{step, 2}, {axis, 0x1F00}, {heading, -2}}},
+    play({"stage-o-09", fire_random_repeats, {self}, scene + Values{{step, 2}, {axis_angle, 0x1F00}, {heading, -2}}},
          {
              {"against the axis, reached",
-              {side, 1},
+              {turn_side, 1},
               {resident_angle_approach, 0x10700},
               {{resident_angle_approach, 0x700, -2, 0x100}, {resident_80041768, self, 0xC, 5}},
               only({{heading, 0x700}, {step, 3}})},
              {"along it, on the way",
-              {side, 0},
+              {turn_side, 0},
               {resident_angle_approach, 0x680},
               {{resident_angle_approach, 0xF00, -2, 0x100}},
               only({heading, 0x680})},
              {"a side of 2 also turns against it",
-              {side, 2},
+              {turn_side, 2},
               {resident_angle_approach, 0x700},
               {resident_angle_approach, resident_80041768},
               only({{heading, 0x700}, {step, 3}})},
@@ -96,10 +96,10 @@ TEST(TurnAndFire, TheTurnHeadsForTheChosenFacing) {
 
 TEST(TurnAndFire, TheBallisticMovesFireOnTheirTrigger) {
     const Rows waits{
-        {"15 waits", {trigger, 15}, {}, {}, only()},
-        {"16 with a high bit waits", {trigger, 0x8010}, {}, {}, only()},
+        {"15 waits", {trigger_word, 15}, {}, {}, only()},
+        {"16 with a high bit waits", {trigger_word, 0x8010}, {}, {}, only()},
     };
-    play({"stage-o-09", fire_random_repeats, {self}, scene + Values{{step, 3}, {trigger, 16}}},
+    play({"stage-o-09", fire_random_repeats, {self}, scene + Values{{step, 3}, {trigger_word, 16}}},
          Rows{
              {"fires",
               {},
@@ -114,7 +114,7 @@ TEST(TurnAndFire, TheBallisticMovesFireOnTheirTrigger) {
              {.name = "the step is stored before the resident_80074590 call",
               .calls = {{resident_80074590, with({step, 4})}, spawn_ballistic_object}},
          } + waits);
-    play({"stage-o-01", fire_fixed_repeats, {self}, scene + Values{{step, 3}, {trigger, 16}}},
+    play({"stage-o-01", fire_fixed_repeats, {self}, scene + Values{{step, 3}, {trigger_word, 16}}},
          Rows{
              {"fires",
               {},
@@ -134,26 +134,26 @@ const Rows repeat_waits{
     {"the recovery counts down", {{step, 4}, {timer, 5}}, {}, {touches_main_actor}, only({timer, 4})},
     {"a timer of 0 wraps and goes on", {{step, 4}, {timer, 0}}, {}, {touches_main_actor}, only({timer, 0xFFFF})},
     {"a repeat left goes back to the side choice",
-     {{step, 4}, {timer, 1}, {repeats, 2}},
+     {{step, 4}, {timer, 1}, {repeat_count, 2}},
      {},
      {touches_main_actor, {resident_80041768, self, 0, 6}},
-     only({{timer, 0}, {step, 1}, {repeats, 1}})},
+     only({{timer, 0}, {step, 1}, {repeat_count, 1}})},
     {.name = "none left: the pause",
      .given = {{step, 4}, {timer, 1}},
      .holds = only({{step, 5}, {timer, 60}}),
      .stores = {{timer, 0}, {step, 5}, {timer, 60}}},
     {"the main actor near in the recovery: the timer stays",
-     {{step, 4}, {timer, 1}, {repeats, 2}},
+     {{step, 4}, {timer, 1}, {repeat_count, 2}},
      {{touches_main_actor, 1}},
      Calls{touches_main_actor} + contact_calls,
      only(contact_response)},
     {.name = "the pause ends the move",
-     .given = {{step, 5}, {timer, 1}, {kind, 4}},
+     .given = {{step, 5}, {timer, 1}, {move_kind, 4}},
      .calls = {touches_main_actor},
-     .holds = only({{timer, 0}, {sub_state, 0}, {step, 0}, {kind, 0}}),
-     .stores = {{timer, 0}, {sub_state, 0}, {step, 0}, {kind, 0}}},
+     .holds = only({{timer, 0}, {sub_state, 0}, {step, 0}, {move_kind, 0}}),
+     .stores = {{timer, 0}, {sub_state, 0}, {step, 0}, {move_kind, 0}}},
     {"the main actor near in the pause",
-     {{step, 5}, {timer, 1}, {repeats, 2}},
+     {{step, 5}, {timer, 1}, {repeat_count, 2}},
      {{touches_main_actor, 1}},
      Calls{touches_main_actor} + contact_calls,
      only(contact_response)},
@@ -165,21 +165,21 @@ TEST(TurnAndFire, TheBallisticMovesRecoverRepeatAndPause) {
 }
 
 TEST(TurnAndFire, TheFixedRepeatMoveTakesThreeRepeatsAndChecksWhileItTurns) {
-    play({"stage-o-01", fire_fixed_repeats, {self}, scene + Values{{axis, -2}, {heading, -2}}},
+    play({"stage-o-01", fire_fixed_repeats, {self}, scene + Values{{axis_angle, -2}, {heading, -2}}},
          {
              {.name = "three repeats, stored before the step",
               .given = {step, 0},
               .answers = side_answers,
               .calls = Calls{{touches_main_actor, self}} + side_choice,
-              .holds = only({{step, 2}, {repeats, 3}, {side, 1}}),
-              .stores = {{repeats, 3}, {step, 1}, {side, 1}, {step, 2}}},
+              .holds = only({{step, 2}, {repeat_count, 3}, {turn_side, 1}}),
+              .stores = {{repeat_count, 3}, {step, 1}, {turn_side, 1}, {step, 2}}},
              {"the main actor near while it turns",
               {step, 2},
               {{touches_main_actor, 1}},
               Calls{touches_main_actor} + contact_calls,
               only(contact_response)},
              {"with the main actor not near it turns",
-              {{step, 2}, {side, 1}},
+              {{step, 2}, {turn_side, 1}},
               {resident_angle_approach, 0x7FE},
               {touches_main_actor, {resident_angle_approach, 0x7FE, -2, 0x100}, resident_80041768},
               only({{heading, 0x7FE}, {step, 3}})},
@@ -187,10 +187,10 @@ TEST(TurnAndFire, TheFixedRepeatMoveTakesThreeRepeatsAndChecksWhileItTurns) {
 }
 
 TEST(TurnAndFire, TheHomingMoveWaitsForItsTriggerAndRunsTwiceForKindTwo) {
-    play({"stage-o-09", fire_homing_object, {self}, scene + Values{{axis, 0x100}, {heading, -2}}},
+    play({"stage-o-09", fire_homing_object, {self}, scene + Values{{axis_angle, 0x100}, {heading, -2}}},
          {
              {"a nonzero live count: sub-state 7, without turning",
-              {{step, 0}, {live_count, 1}},
+              {{step, 0}, {live_record_count, 1}},
               {},
               {},
               only({sub_state, 7})},
@@ -202,9 +202,9 @@ TEST(TurnAndFire, TheHomingMoveWaitsForItsTriggerAndRunsTwiceForKindTwo) {
                              {touches_main_actor, self},
                              {resident_angle_approach, 0x100, -2, 0x100},
                              {resident_80041768, self, 0xE, 5}},
-              .holds = only({{side, 0}, {step, 2}, {heading, 0x100}})},
+              .holds = only({{turn_side, 0}, {step, 2}, {heading, 0x100}})},
              {"turn side 1, on the way",
-              {{step, 1}, {side, 1}},
+              {{step, 1}, {turn_side, 1}},
               {resident_angle_approach, 0x200},
               {touches_main_actor, {resident_angle_approach, 0x900, -2, 0x100}},
               only({heading, 0x200})},
@@ -231,24 +231,24 @@ TEST(TurnAndFire, TheHomingMoveWaitsForItsTriggerAndRunsTwiceForKindTwo) {
               only(contact_response)},
              {"the pause counts down", {{step, 4}, {timer, 2}}, {}, {touches_main_actor}, only({timer, 1})},
              {"the pause ends the move",
-              {{step, 4}, {timer, 1}, {kind, 3}},
+              {{step, 4}, {timer, 1}, {move_kind, 3}},
               {},
               {touches_main_actor},
-              only({{timer, 0}, {sub_state, 0}, {step, 0}, {kind, 0}})},
+              only({{timer, 0}, {sub_state, 0}, {step, 0}, {move_kind, 0}})},
              {"kind 2 keeps the sub-state for a second run",
-              {{step, 4}, {timer, 1}, {kind, 2}},
+              {{step, 4}, {timer, 1}, {move_kind, 2}},
               {},
               {touches_main_actor},
-              only({{timer, 0}, {step, 0}, {kind, 0}})},
+              only({{timer, 0}, {step, 0}, {move_kind, 0}})},
          });
 }
 
 /// Runs a move frame by frame until it stores sub-state 0, counting its fires.
 int fires_until_done(Address move, const char* module, Address spawner) {
     Machine machine(module);
-    const Record object = machine.record(), record_38 = machine.record();
+    const Record object = machine.record(), trigger_record = machine.record();
     machine.given(tables).given(
-        {{object.u32(0x38), record_38}, {record_38.u16(2), 16}, {object.u8(5), 6}, {object.u8(0x79), 1}});
+        {{object.u32(0x38), trigger_record}, {trigger_record.u16(2), 16}, {object.u8(5), 6}, {object.u8(0x79), 1}});
     machine.answer(resident_rand, 0x300);
     int fires = 0;
     for (int frame = 0; frame < 1000 && machine[object.u8(5)] != 0; ++frame) {
