@@ -194,17 +194,18 @@ struct Actor : Record {
     FIELD(u8, linked_model_count, 0x09)   // stage H's table objects: the linked model records listed from +0xC0
     FIELD(u8, counter_09, 0x09)           // stage D's twelve-state sequence: a counter
     FIELD(u8, second_counter_09, 0x09)    // stage A's part attachment: a second counter, raised with next_free_slot
-    FIELD(u8, flags_0B, 0x0B)             // a flag byte, which the set-ups write
+    FIELD(u8, flags_0B, 0x0B)             // stages A, B, F, K and Z: the flag byte, which the set-ups write
     FIELD(u8, byte_0B, 0x0B)              // where its role is not known
-    FIELD(u8, set_up_byte, 0x0B)          // stage D's variant controller and its workers
-    FIELD(u8, contact_class, 0x0C)        // stage F's object contact: the contact class
-    FIELD(u8, class_0C, 0x0C)             // stage F's hand-over check and stage D's main actor pass: the class
-    FIELD(u8, category, 0x0C)             // stage E's attached-actor steps and contact passes: the category
-    FIELD(u8, byte_0C, 0x0C)              // where its role is not known
-    FIELD(u8, type_byte, 0x0C)            // stage I's interaction passes: the type byte
-    FIELD(u8, flags_0D, 0x0D)             // a flag byte
-    FIELD(u8, byte_0D, 0x0D)              // where its role is not known
-    FIELD(u16, half_0E, 0x0E)             // many set-ups clear it; some kinds keep a value of their own in it
+    // stage D's variant controller, its workers and its outcome actor: the set-up byte
+    FIELD(u8, set_up_byte, 0x0B)
+    FIELD(u8, contact_class, 0x0C)  // stage F's object contact: the contact class
+    FIELD(u8, class_0C, 0x0C)       // stage F's hand-over check and stage D's main actor pass: the class
+    FIELD(u8, category, 0x0C)       // stage E's attached-actor steps and contact passes: the category
+    FIELD(u8, byte_0C, 0x0C)        // where its role is not known
+    FIELD(u8, type_byte, 0x0C)      // stage I's interaction passes: the type byte
+    FIELD(u8, flags_0D, 0x0D)       // a flag byte
+    FIELD(u8, byte_0D, 0x0D)        // where its role is not known
+    FIELD(u16, half_0E, 0x0E)       // many set-ups clear it; some kinds keep a value of their own in it
     FIELD(Ptr<Actor>, parent, 0x10)
     FIELD(Ptr<Actor>, word_10, 0x10)       // where its role is not known
     FIELD(Ptr<Actor>, partner_link, 0x10)  // stage E's set D partner: its link back to the object

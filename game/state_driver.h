@@ -52,7 +52,7 @@ Answer attach_ground_marker(Ref<Kind> self, Routine behaviour) {
         if (v0 == 0) return done();
         BLOCK(0x0C, 11);
         marker->behaviour() = behaviour;
-        marker->flags_0B() = marker_byte_0B;
+        marker->byte_0B() = marker_byte_0B;
         marker->parent() = self;
         marker->word_18() = resident_8002AB5C;
         marker->spawn_flags() |= 0x80;

@@ -6,7 +6,7 @@
 
 namespace table_set_up_actor {
 
-/// What the set-up stores in Actor::flags_0B: 17 where it also sets the factors +0x7A, +0x7C and +0x7E.
+/// What the set-up stores in Actor::byte_0B: 17 where it also sets the factors +0x7A, +0x7C and +0x7E.
 enum SetUp0B : u8 { set_up_16 = 16, set_up_17 = 17 };
 
 struct TableSetUpActor : Actor {

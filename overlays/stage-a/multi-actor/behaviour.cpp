@@ -19,7 +19,7 @@ Answer run_on_linked_records() {
     SECTION(0x801286E8) {
         s1 = 1;
         byte_A4E = progress_800BFA4E;
-        linked = self->parent();
+        linked = self->linked_record();
         if (byte_A4E == progress_4E_end) {
             BLOCK(0x801286E8, 3);
             CALL(resident_8004D4C4(end_call_value, 1), 0x801286F4, 2);
@@ -92,7 +92,7 @@ Answer run_between_records() {
         }
         WHEN(with_parent) {
             BLOCK(0x80128984, 34);
-            place_between_records(self, self->parent());
+            place_between_records(self, self->linked_record());
         }
         return done();
     }

@@ -11,11 +11,12 @@ namespace multi_actor {
 using namespace actor_presets;
 
 struct MultiActor : Actor {
-    FIELD(u8, case_index_05, 0x05)          // of the sequences that go case by case
-    FIELD(u8, step_index, 0x05)             // of the four-step approach
-    FIELD(u8, ramp_direction, 0x05)         // 0 falling, 1 rising
-    FIELD(Ptr<Actor>, linked_record, 0x10)  // a record that a resident routine returned, where it has no parent
-    FIELD(Routine, routine_18, 0x18)        // the routine that one preset stores, 0x8011973C
+    FIELD(u8, case_index_05, 0x05)   // of the sequences that go case by case
+    FIELD(u8, step_index, 0x05)      // of the four-step approach
+    FIELD(u8, ramp_direction, 0x05)  // 0 falling, 1 rising
+    // the linked record: the one that a resident routine returned, whose words the run cases read
+    FIELD(Ptr<Actor>, linked_record, 0x10)
+    FIELD(Routine, routine_18, 0x18)  // the routine that one preset stores, 0x8011973C
     FIELD(s16, palette_step, 0x42)
     FIELD(s16, extra_vertical_step, 0x50)  // of the jump, added shifted left by 8 to y
     FIELD(s16, bit_number, 0x60)           // its bit in progress_800BFA32

@@ -179,7 +179,7 @@ Answer behave() {
 
     place_variant_0:
         BLOCK(0x801176D8, 14);
-        self->flags_0B() = 0x10;
+        self->byte_0B() = 0x10;
         self->byte_08() = 0xF8;
         self->byte_47() = 0;
         self->half_5A() = 0;

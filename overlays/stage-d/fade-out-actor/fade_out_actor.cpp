@@ -86,19 +86,19 @@ Answer behaviour() {
         BLOCK(0x8012D564, 7);
         self->byte_00() = one;
         ++self->lifecycle();
-        if (self->variant() >= 2) goto flags_0B_two;
+        if (self->variant() >= 2) goto byte_0B_two;
         BLOCK(0x8012D580, 5);
         if (progress_800BF9DF != 0) goto final_at_once;
         BLOCK(0x8012D594, 2);
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         goto call_800517F8;
     final_at_once:
         BLOCK(0x8012D59C, 3);
         self->lifecycle() = 3;
         goto back;
-    flags_0B_two:
+    byte_0B_two:
         BLOCK(0x8012D5A8, 3);
-        self->flags_0B() = 2;
+        self->byte_0B() = 2;
         goto call_800517F8;
 
     running:

@@ -23,7 +23,7 @@ constexpr Int one{s1}, variant{s0};
 
 /// The stores of variant 0's set-up, which the set-ups of variants 1 and 3 make the same.
 void variant_0_set_up_stores() {
-    self->flags_0B() = table_set_up_actor::set_up_16;
+    self->byte_0B() = table_set_up_actor::set_up_16;
     self->byte_47() = 0;
     self->half_5A() = 0;
     self->half_5C() = 0;
@@ -62,7 +62,7 @@ Answer set_up() {
         }
         WHEN(variant_2) {
             BLOCK(0x80118388, 18);
-            self->flags_0B() = 18;
+            self->byte_0B() = 18;
             self->heading() = -384;
             self->half_58() = 1792;
             self->byte_47() = 0;

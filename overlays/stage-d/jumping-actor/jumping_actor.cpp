@@ -68,7 +68,7 @@ Answer behaviour() {
         BLOCK(0x80127D74, 16);
         self->main_state() = one;
         self->flags_0D() = 0;
-        self->flags_0B() = 16;
+        self->byte_0B() = 16;
         self->half_5A() = 0;
         self->byte_08() = 0;
         self->half_5C() = 0;

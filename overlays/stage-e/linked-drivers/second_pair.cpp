@@ -33,7 +33,7 @@ s32 pulse_period(s32 drive) { return drive >= drive_7936 ? period_7 : ((drive_79
 void common_initialisation(Ptr<LinkedDriver> driver) {
     const u8 flags_0D_value = driver->flags_0D();
     const Ptr<Part> part = driver->part()[0];
-    driver->flags_0B() = 0;
+    driver->byte_0B() = 0;
     driver->flags_0D() = flags_0D_value | 4;
     part->byte_3F() = driver_part_byte_3F;
     const u8 main_state = driver->main_state();

@@ -39,7 +39,7 @@ Answer set_up_object() {
         CALL(resident_800519E0(self, argument_1, argument_2, table_80135724), 0x8011E11C, 2);
         if (v0 != 0) goto install;
         BLOCK(0x8011E124, 16);
-        self->flags_0B() = 0x40;
+        self->byte_0B() = 0x40;
         self->kind_active_byte() = 9;
         self->half_80() = 170;
         self->half_82() = 340;

@@ -68,7 +68,7 @@ Answer behave() {
         self->byte_08() = 0;
         self->byte_09() = 0;
         self->kind_active_byte() = 1;
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->byte_5E() = 0;
         self->byte_29() = 0;
         self->main_state() = u8(state) + 1;

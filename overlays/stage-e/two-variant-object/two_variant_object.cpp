@@ -15,11 +15,11 @@ struct TwoVariantObject : Actor {
 enum Variant : u8 { variant_0, variant_1 };
 
 constexpr Cell<u32> resource_word = resource_ptr_table[14], set_up_word = resource_ptr_table[23];
-constexpr Address table_80135894 = 0x80135894;                              // a3 of resident_800519E0
-constexpr s32 variant_0_a1 = 16, other_variant_a1 = 15;                     // for resident_800519E0
-constexpr u8 flags_0B_value = 0x40, value_9 = 9, flags_with_companion = 2;  // the last two in +0
-constexpr u8 placed_2A = 15;                                                // byte +0x2A once a variant is placed
-constexpr s32 call_80051B04_a1 = 1, call_80051B04_a2 = 18;                  // with the last link word
+constexpr Address table_80135894 = 0x80135894;                             // a3 of resident_800519E0
+constexpr s32 variant_0_a1 = 16, other_variant_a1 = 15;                    // for resident_800519E0
+constexpr u8 byte_0B_value = 0x40, value_9 = 9, flags_with_companion = 2;  // the last two in +0
+constexpr u8 placed_2A = 15;                                               // byte +0x2A once a variant is placed
+constexpr s32 call_80051B04_a1 = 1, call_80051B04_a2 = 18;                 // with the last link word
 
 struct Placement {
     s32 x, y, z;
@@ -87,7 +87,7 @@ Answer two_variant_object() {
         CALL(resident_800519E0(self, a1, set_up_word, table_80135894), 0x80123458, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80123460, 21);
-        self->flags_0B() = flags_0B_value;
+        self->byte_0B() = byte_0B_value;
         self->flags() = value_9;
         set_extents(self, 170, 340, 144, 240);
         {

@@ -127,7 +127,7 @@ Answer set_up_body() {
             const u8 next = self->main_state() + 1;
             self->half_54() = 0;
             self->half_58() = 0;
-            self->flags_0B() = 0;
+            self->byte_0B() = 0;
             self->event() = 0;
             self->contact_latch() = 0;
             self->idle_timer() = idle_wait_at_set_up;

@@ -108,7 +108,7 @@ Answer run() {
         goto leave;
     set_up_fields:
         BLOCK(0x80122B30, 30);
-        self->flags_0B() = table_set_up_actor::set_up_17;
+        self->byte_0B() = table_set_up_actor::set_up_17;
         self->factors_7A()->y() = start_y_factor;
         self->factors_7A()->x() = unit;
         self->factors_7A()->z() = unit;

@@ -94,7 +94,7 @@ Answer placed_object_behaviour_body() {
         CALL(resident_800519E0(self, call_a1, a2, block_80129158), 0x8011D584, 2);
         if (v0 != 0) goto keep_fields;
         BLOCK(0x8011D58C, 17);
-        self->flags_0B() = 0x40;
+        self->byte_0B() = 0x40;
         self->kind_active_byte() = kind_active_9;
         self->half_80() = 170;
         self->half_82() = 340;

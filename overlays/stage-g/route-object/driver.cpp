@@ -49,7 +49,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x801234BC, 27);
-        self->flags_0B() = table_set_up_actor::set_up_17;
+        self->byte_0B() = table_set_up_actor::set_up_17;
         table_set_up_actor::set_factors_7A(self, unit);
         set_extents(self, contact_extent_80, contact_extent_82, contact_extent_84, contact_extent_86);
         self->main_state() = u8(one);

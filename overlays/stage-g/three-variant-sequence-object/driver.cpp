@@ -56,7 +56,7 @@ Answer driver_body() {
         self->resource() = resource_word_800ECF90;
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x801227DC, 19);
         variant = self->variant();
-        self->flags_0B() = 64;
+        self->byte_0B() = 64;
         self->kind_active_byte() = 9;
         self->contact_extent_80() = 170;
         self->contact_extent_82() = 340;

@@ -29,7 +29,7 @@ Answer set_up_flying_object() {
         JUMP(variant_setup_table[variant], v0)
         CASE(0x8010D3DC, 12) {
             // Case A: resident_80077B38.
-            self->flags_0B() = table_set_up_actor::set_up_16;
+            self->byte_0B() = table_set_up_actor::set_up_16;
             self->flags_0D() = 0;
             self->half_5C() = 0;
             self->resource() = resource_800ECF80;
@@ -41,7 +41,7 @@ Answer set_up_flying_object() {
             // Case B: resident_80051B70.
             CALL(resident_80051B70(self, 1, variant_id_table[self->variant()]), 0x8010D438, 3);
             size_80_84 = size_half_80_84, size_82_86 = size_half_82_86;
-            self->flags_0B() = 0;
+            self->byte_0B() = 0;
         }
         END_JUMP
     sizes:

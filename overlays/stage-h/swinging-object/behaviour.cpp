@@ -78,7 +78,7 @@ Answer behaviour() {
         lifecycle = self->lifecycle();
         count = self->part_count();
         self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         a0 = ActorFlag::bit_0x01;
         self->flags() = a0;
         self->lifecycle() = lifecycle + 1;

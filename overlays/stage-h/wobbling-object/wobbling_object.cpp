@@ -16,7 +16,7 @@ constexpr Routine set_up{0x80117A64};
 constexpr s16 half_06_value = -1;
 constexpr u16 model_half_2_value = 320, half_50_value = 512, half_6C_value = 80;
 constexpr s16 constant_values[] = {10, 16363, -7168, -7153, -3072, -3057};
-constexpr u8 flags_0B_value = 2, byte_47_value = 3;
+constexpr u8 byte_0B_value = 2, byte_47_value = 3;
 
 constexpr Ref<WobblingObject> self{s0};
 
@@ -133,7 +133,7 @@ Answer set_up_object() {
         self->byte_09() = 1;
         self->byte_00() = 1;
         lifecycle = self->lifecycle();
-        self->flags_0B() = flags_0B_value;
+        self->byte_0B() = byte_0B_value;
         for (int i = 0; i < 6; ++i) self->constants()[i] = constant_values[i];
         self->flag_29() = 0;
         self->flag_2B() = 0;

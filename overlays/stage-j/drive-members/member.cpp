@@ -31,7 +31,7 @@ static_assert(entry_offset(1) == SetUpEntry::size);
 
 /// Byte +0 at set-up: 1, and 2 for the column role.
 constexpr u8 byte_0_set_up = 1, byte_0_column = 2;
-constexpr u8 byte_9_value = 1, flags_0B_value = 2;
+constexpr u8 byte_9_value = 1, byte_0B_value = 2;
 constexpr u16 texture_page = 9, palette = 0x39F3;
 constexpr u16 texture_pairs[] = {0x64A0, 0x64AF, 0x74A0, 0x74AF};
 constexpr s16 strip_width = 0x50;
@@ -83,7 +83,7 @@ Answer place_member(Ref<DriveMember> self, Ref<Actor> reference) {
 void write_fixed_values(Ref<DriveMember> self) {
     self->byte_09() = byte_9_value;
     self->flags() = byte_0_set_up;
-    self->flags_0B() = flags_0B_value;
+    self->byte_0B() = byte_0B_value;
     self->texture_page() = texture_page;
     self->palette() = palette;
     for (int k = 0; k < 4; ++k) self->texture_pair(k) = texture_pairs[k];

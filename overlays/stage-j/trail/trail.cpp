@@ -64,7 +64,7 @@ void set_up_segment_sizes(Ptr<TrailSegment> self, u32 capped) {
 }
 
 void set_up_segment_drawing(Ptr<TrailSegment> self, u32 scale) {
-    self->flags_0B() = segment_byte_0b;
+    self->byte_0B() = segment_byte_0b;
     self->draw_routine() = draw_scaled_actor;
     self->scale_54() = scale;
     self->scale_56() = scale;

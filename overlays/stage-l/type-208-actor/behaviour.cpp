@@ -49,11 +49,11 @@ Answer set_up_step() {
         if (self->sub_kind() != SubKind::moving) goto pulsing_kind;
         BLOCK(0x80117668, 5);
         self->activity_byte_00() = ActorFlag::flag_0x02;
-        self->flags_0B() = moving_byte_0B;
+        self->byte_0B() = moving_byte_0B;
         goto cleared;
     pulsing_kind:
         BLOCK(0x8011767C, 6);
-        self->flags_0B() = pulsing_byte_0B;
+        self->byte_0B() = pulsing_byte_0B;
         self->activity_byte_00() = ActorFlag::active;
         self->routine_7C() = draw_quad_row;
     cleared:

@@ -57,7 +57,7 @@ Answer set_up() {
         self->half_58() = 0;
         self->half_80() = 50;
         self->half_84() = 50;
-        self->flags_0B() = 0xFF;
+        self->byte_0B() = 0xFF;
         CALL(resident_800310F4(linked_record_code, linked_record_a1), 0x80117DA4, 2);
         if (linked) {
             BLOCK(0x80117DAC, 1);

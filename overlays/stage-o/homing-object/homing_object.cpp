@@ -153,7 +153,7 @@ Answer run_homing_object() {
 
     set_up:
         BLOCK(0x801184C0, 12);
-        self->flags_0B() = byte_0B_value;
+        self->byte_0B() = byte_0B_value;
         self->flags_0D() = u8(stored_state);
         self->byte_29() = 0;
         self->byte_5F() = 0;

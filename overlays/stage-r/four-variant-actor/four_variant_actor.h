@@ -49,7 +49,7 @@ inline Call call_80077B38(Ptr<FourVariantActor> self, s32 index) {
 
 /// The companion's fields after its entry; v0 is left with its byte +0x08.
 inline void finish_companion(Ptr<FourVariantActor> self) {
-    self->flags_0B() = set_up_16;
+    self->byte_0B() = set_up_16;
     self->flags_0D() = 1;
     table_set_up_actor::clear_set_up_fields(self);
     self->byte_08() = v0 = companion_byte_08;
@@ -58,7 +58,7 @@ inline void finish_companion(Ptr<FourVariantActor> self) {
 /// The same in the order of the companion's own set-up routine, which writes flags_0D first.
 inline void finish_companion_flags_first(Ptr<FourVariantActor> self) {
     self->flags_0D() = 1;
-    self->flags_0B() = set_up_16;
+    self->byte_0B() = set_up_16;
     table_set_up_actor::clear_set_up_fields(self);
     self->byte_08() = v0 = companion_byte_08;
 }
@@ -67,7 +67,7 @@ inline void finish_companion_flags_first(Ptr<FourVariantActor> self) {
 inline void finish_follower(Ptr<FourVariantActor> self) {
     self->flags_0D() = 0;
     self->half_5C() = 0;
-    self->flags_0B() = v0 = set_up_16;
+    self->byte_0B() = v0 = set_up_16;
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->byte_08() = follower_byte_08;
@@ -77,7 +77,7 @@ inline void finish_follower(Ptr<FourVariantActor> self) {
 /// copied z; the halves wrap.
 inline void finish_end_trigger_variant(Ptr<FourVariantActor> self, Ptr<Actor> parent) {
     constexpr s32 parent_y_reduction = 0x118;
-    self->flags_0B() = set_up_16;
+    self->byte_0B() = set_up_16;
     self->flags_0D() = 0;
     table_set_up_actor::clear_set_up_fields(self);
     constexpr Var<u16> half{v0};

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place byte_00 = self.u8(0), flag = self.u8(1), variant = self.u8(3), state = self.u8(4), step = self.u8(5),
-                move_sub_state = self.u8(6), flags_0B = self.u8(0xB), flags_0D = self.u8(0xD), level_18 = self.u8(0x18),
+                move_sub_state = self.u8(6), byte_0B = self.u8(0xB), flags_0D = self.u8(0xD), level_18 = self.u8(0x18),
                 level_19 = self.u8(0x19), level_1A = self.u8(0x1A), y = self.s16(0x32);
 constexpr Place gate_byte = mem.u8(0x1F800207), progress_800BF80D = mem.u8(0x800BF80D), bits = mem.u8(0x800BF9DF),
                 progress_800BF9B5 = mem.u8(0x800BF9B5), main_z = mem.s16(0x800E7EB6),
@@ -28,7 +28,7 @@ TEST(FadeOutActor, SetUpAndLifecycle) {
               {variant, 1},
               {{resident_80051B70, 0}},
               {{resident_80051B70, self, 12, 73}, {resident_800517F8, self}},
-              only({{byte_00, 1}, {state, 1}, {flags_0B, 0}})},
+              only({{byte_00, 1}, {state, 1}, {byte_0B, 0}})},
              {"a sequenced one with 0x800BF9DF nonzero is final at once",
               {{variant, 0}, {bits, 4}},
               {{resident_80051B70, 0}},
@@ -41,12 +41,12 @@ TEST(FadeOutActor, SetUpAndLifecycle) {
              {.name = "and otherwise writes +0xB after the state",
               .given = {variant, 1},
               .answers = {{resident_80051B70, 0}},
-              .stores = {{byte_00, 1}, {state, 1}, {flags_0B, 0}}},
+              .stores = {{byte_00, 1}, {state, 1}, {byte_0B, 0}}},
              {"a flag one",
               {{variant, 2}, {bits, 4}},
               {{resident_80051B70, 0}},
               {{resident_80051B70, self, 12, 74}, {resident_800517F8, self}},
-              only({{byte_00, 1}, {state, 1}, {flags_0B, 2}})},
+              only({{byte_00, 1}, {state, 1}, {byte_0B, 2}})},
              {"state 2", {state, 2}, {}, {}, only()},
              {"final", {state, 3}, {}, {{resident_8007A624, self}}, only()},
          });

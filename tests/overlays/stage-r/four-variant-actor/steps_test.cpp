@@ -39,7 +39,7 @@ TEST(FourVariantActorSteps, TableIndexSetUps) {
           {self},
           fill(self, 0x40, 0xEE) + Values{{resource_word, resource_word_value}, {self.u32(0x10), parent}}},
          {
-             // The companion's own routine writes flags_0D before flags_0B.
+             // The companion's own routine writes +0x0D before +0x0B.
              {.name = "the companion",
               .calls = {{resident_80077B38, self, table_8010D8AC, 5, with({self.u32(0x3C), resource_word_value})}},
               .result = 0xC0,
