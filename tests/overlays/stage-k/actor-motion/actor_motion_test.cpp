@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_80077B38 = 0x80077B38, resident_80079634 = 0x80079634, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_rand = 0x8009A450, set_up_table = 0x8011A6D4;
-constexpr Place progress_byte = mem.u8(0x800BFA58), word_858 = mem.u32(0x800BF858), word_85C = mem.u32(0x800BF85C),
-                resource = mem.u32(0x800ECF80), variant = self.u8(0x5E), main_state = self.u8(4), state = self.u8(5);
+constexpr Place progress_byte = mem.u8(0x800BFA58), progress_800BF858 = mem.u32(0x800BF858),
+                progress_800BF85C = mem.u32(0x800BF85C), resource = mem.u32(0x800ECF80), variant = self.u8(0x5E),
+                main_state = self.u8(4), state = self.u8(5);
 const Values reference{mem.s16(0x1F800160), {300, -40, 500}};
 
 TEST(ByteOneMark, BothCopiesSetByteOneAndAnswerOne) {
@@ -19,7 +20,7 @@ TEST(ByteOneMark, BothCopiesSetByteOneAndAnswerOne) {
 TEST(ProgressNumber, FirstRunTakesTheNumberAndKeepsThePlace) {
     const Values place{self.s16(0x2E), {11, 0, -22, 0, 33}};
     const Values kept{self.s16(0x54), {11, -22, 33}};
-    play({"stage-k", 0x80111DF0, {self}, {place, {word_858, 2}}, {resident_80079634, 0x12345}},
+    play({"stage-k", 0x80111DF0, {self}, {place, {progress_800BF858, 2}}, {resident_80079634, 0x12345}},
          {
              {"the word 0x800BF858 alone",
               {},
@@ -28,10 +29,11 @@ TEST(ProgressNumber, FirstRunTakesTheNumberAndKeepsThePlace) {
               only({{state, 1}, {self.u16(0x0E), 0x2345}, kept}),
               any,
               {{state, 1}, {self.u16(0x0E), 0x2345}, kept, {main_state, 0}}},
-             {"0x800BF85C plus 100 times 0x800BF858", {word_85C, 3}, {}, {{resident_80079634, 203}}},
+             {"0x800BF85C plus 100 times 0x800BF858", {progress_800BF85C, 3}, {}, {{resident_80079634, 203}}},
              {.name = "the word 0x800BF85C is read once for the test and the sum",
-              .given = {word_85C, 3},
-              .accesses = {load(state), store(state, 1), load(word_85C), load(word_858), resident_80079634, etc}},
+              .given = {progress_800BF85C, 3},
+              .accesses = {load(state), store(state, 1), load(progress_800BF85C), load(progress_800BF858),
+                           resident_80079634, etc}},
              // The progress_byte sends it back to its first run, so the next run asks again.
              {"progress byte set",
               {progress_byte, 1},

@@ -9,9 +9,9 @@ constexpr Address set_up_by_area_entry = 0x801092E8, set_up_sub_records_alone = 
                   resident_80055284 = 0x80055284, resident_80042354 = 0x80042354, resident_8003315C = 0x8003315C,
                   resident_80051B04 = 0x80051B04, resident_80054198 = 0x80054198,
                   resident_object_change_state = 0x80054D14, foreign = 0x80115000, caller = 0x80109000;
-constexpr Place byte_1 = actor.u8(1), count = actor.u8(9), heading = actor.u16(0x56), area_entry = mem.u8(0x800BF871),
-                progress_byte = mem.u8(0x800BFA58), progress_800BFE55 = mem.u8(0x800BFE55),
-                object_gate_byte = mem.u8(0x1F800137);
+constexpr Place byte_1 = actor.u8(1), sub_record_count = actor.u8(9), heading = actor.u16(0x56),
+                area_entry = mem.u8(0x800BF871), progress_byte = mem.u8(0x800BFA58),
+                progress_800BFE55 = mem.u8(0x800BFE55), object_gate_byte = mem.u8(0x1F800137);
 constexpr Address variant_blocks[] = {0x80109348, 0x80109350, 0x8010935C, 0x8010936C, 0x80109398, 0x80109438};
 
 const Values table{{mem.u32(0x80108FA0),
@@ -56,7 +56,7 @@ TEST(StageKAreaEntrySetUp, TheAreaEntryPicksTheVariant) {
               Calls{{resident_80055284, actor}, {resident_8003315C, actor}, {resident_80042354, 1, 6}} + tail,
               only(finished + Values{{byte_1, 1}, {heading, 0x800}})},
              {"variant 4 with no sub-records",
-              {{area_entry, 4}, {count, 0}},
+              {{area_entry, 4}, {sub_record_count, 0}},
               {},
               Calls{{resident_80055284, actor}, {resident_8003315C, actor}} + tail,
               only(finished + Values{byte_1, 1})},
@@ -94,7 +94,7 @@ TEST(StageKAreaEntrySetUp, VariantFourGivesEachSubRecordItsKindAndStartPosition)
     play({"stage-k", set_up_by_area_entry, {actor}, table + sub_records + start_table + Values{area_entry, 4}},
          {
              {"kind value 38",
-              {count, 2},
+              {sub_record_count, 2},
               {},
               Calls{{resident_80055284, actor},
                     {resident_8003315C, actor},
@@ -103,7 +103,7 @@ TEST(StageKAreaEntrySetUp, VariantFourGivesEachSubRecordItsKindAndStartPosition)
                   + tail,
               finished + placed(sub_record_0, 0) + placed(sub_record_1, 1) + Values{{sub_record_2.u16(0), {0, 0, 0}}}},
              {"kind value 39",
-              {{count, 3}, {progress_byte, 1}},
+              {{sub_record_count, 3}, {progress_byte, 1}},
               {},
               Calls{{resident_80055284, actor},
                     {resident_8003315C, actor},
@@ -122,22 +122,22 @@ TEST(StageKAreaEntrySetUp, TheSubRecordsAloneFollowTheLinksAsTheyStandAfterEachC
     };
     play({"stage-k", set_up_sub_records_alone, {actor}, sub_records + start_table},
          {
-             {"no sub-records", {count, 0}, {}, {}, only()},
+             {"no sub-records", {sub_record_count, 0}, {}, {}, only()},
              {"one sub-record",
-              {count, 1},
+              {sub_record_count, 1},
               {},
               {{resident_80051B04, sub_record_0, 38, 0}},
               only(placed(sub_record_0, 0))},
              {"a swapped sub-record",
-              {{count, 2}, {progress_byte, 2}},
+              {{sub_record_count, 2}, {progress_byte, 2}},
               {resident_80051B04, swap_second},
               {{resident_80051B04, sub_record_0, 39, 0}, {resident_80051B04, sub_record_1, 39, 1}},
               only(placed(sub_record_0, 0) + placed(swapped, 1) + Values{actor.u32(0xC4), swapped})},
              {"the count read on each pass",
-              {count, 1},
-              {resident_80051B04, [](Machine& m) { m.set(count, 2); }},
+              {sub_record_count, 1},
+              {resident_80051B04, [](Machine& m) { m.set(sub_record_count, 2); }},
               {{resident_80051B04, sub_record_0, 38, 0}, {resident_80051B04, sub_record_1, 38, 1}},
-              only(placed(sub_record_0, 0) + placed(sub_record_1, 1) + Values{count, 2})},
+              only(placed(sub_record_0, 0) + placed(sub_record_1, 1) + Values{sub_record_count, 2})},
          });
 }
 

@@ -7,8 +7,9 @@ constexpr Record self = record(0);
 constexpr Address draw_particle_field = 0x8010C7F4, resident_800329E0 = 0x800329E0, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_80078240 = 0x80078240, resident_800317CC = 0x800317CC,
                   resident_8002847C = 0x8002847C;
-constexpr Place word_84 = mem.s32(0x1F800084), word_88 = mem.s32(0x1F800088), word_90 = mem.s32(0x1F800090);
-constexpr Place heading = mem.s16(0x800E7E80 + 0x56), multiplier = mem.u32(0x80115894);
+constexpr Place scale_word_84 = mem.s32(0x1F800084), scale_word_88 = mem.s32(0x1F800088),
+                parameter_word_90 = mem.s32(0x1F800090);
+constexpr Place heading = mem.s16(0x800E7E80 + 0x56), generator_multiplier = mem.u32(0x80115894);
 constexpr u32 seed = 1234567, lcg = 0x41C64E6D;
 
 struct Point {
@@ -34,13 +35,13 @@ std::vector<Point> field(s32 dx, s32 dz, Point centre, u32 later = lcg) {
     return points;
 }
 
-const Values scene = {{multiplier, lcg},
+const Values scene = {{generator_multiplier, lcg},
                       {mem.u32(0x80109068), {0xD0, 0xD1, 0xD2, 0xD3}},
                       {mem.s16(0x1F800160), {100, -200, 300}},
                       {mem.s16(0x1F8000D2), 10},
                       {mem.s16(0x1F8000D6), 20},
                       {mem.s16(0x1F8000DA), 30},
-                      {word_84, 0x300},
+                      {scale_word_84, 0x300},
                       {gte::far_colour, {7, 8, 9}}};
 
 /// The run's calls out, with the particles' offsets from the camera.
@@ -67,7 +68,7 @@ TEST(ParticleField, DrawsTheSameSixtyFourEveryFrame) {
     EXPECT_THAT(machine, Called(expected(points, true)));
     // Each drawn particle doubles the word at 0x1F800084, 64 times over; the word at 0x1F800090 holds the last answer
     // of resident_80078240 shifted right by 3.
-    EXPECT_THAT(machine, Holds({{word_84, 0}, {word_88, 0}, {word_90, 0x11}}));
+    EXPECT_THAT(machine, Holds({{scale_word_84, 0}, {scale_word_88, 0}, {parameter_word_90, 0x11}}));
     machine.given({gte::far_colour, {7, 8, 9}});
     machine.call(draw_particle_field, self);
     EXPECT_THAT(machine, Called(expected(points, true)));
@@ -99,14 +100,14 @@ TEST(ParticleField, ReadsTheMultiplierForEachParticle) {
     Machine machine("stage-k");
     machine.given(scene);
     machine.answer(resident_cos, 4096).answer(resident_sin, 0).answer(resident_800317CC, 1);
-    machine.answer(resident_80078240, [&](Machine& m) { m.set(multiplier, 5); });
+    machine.answer(resident_80078240, [&](Machine& m) { m.set(generator_multiplier, 5); });
     machine.call(draw_particle_field, self);
     EXPECT_THAT(machine, Called(expected(field(0, 0, {100, -200, 300}, 5), false)));
 }
 
 TEST(ParticleField, SkipsParticlesOutOfView) {
     Machine machine("stage-k");
-    machine.given(scene).given({word_88, 0x1234});
+    machine.given(scene).given({scale_word_88, 0x1234});
     int asked = 0;
     machine.answer(resident_cos, 4096).answer(resident_sin, 0).answer(resident_80078240, 0xFFFFFFF8u);
     machine.answer(resident_800317CC, [&](Machine&) { return ++asked == 2 ? 0 : 1; });
@@ -114,7 +115,7 @@ TEST(ParticleField, SkipsParticlesOutOfView) {
     // Only the second particle is drawn, with the second descriptor; the word at 0x1F800090 is written for all of them.
     EXPECT_EQ(machine.count(resident_8002847C), 1);
     EXPECT_THAT(machine, Called({etc, {resident_8002847C, 0xD1, 0, 0}, etc}));
-    EXPECT_THAT(machine, HoldsOnly({{word_84, 0x600}, {word_88, 0x600}, {word_90, 0x1FFFFFFF}}));
+    EXPECT_THAT(machine, HoldsOnly({{scale_word_84, 0x600}, {scale_word_88, 0x600}, {parameter_word_90, 0x1FFFFFFF}}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ constexpr Record self = record(0), linked = record(1), anchor = record(2), other
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_80077E7C = 0x80077E7C,
                   resident_80084470 = 0x80084470;
 constexpr Place byte_1 = self.u8(1), state = self.u8(5), half_08 = linked.s16(8), event_step = mem.u8(0x800BFA58),
-                anchor_ptr = mem.u32(0x1F800248);
+                anchor_actor_ptr = mem.u32(0x1F800248);
 
 TEST(TwoResidentCalls, Resident80051B70With12AndFiveOrSixThenResident800517F8) {
     for (const auto& [entry, k] : {std::pair{0x80111BF4u, 5}, {0x80111DB0u, 6}}) {
@@ -51,7 +51,7 @@ TEST(LinkedLowering, WaitsForEventStepTwoThenLowersTheLinkedHalf) {
 }
 
 TEST(AnchorPlacement, AddsTheConvertedOffsetToTheAnchorsPosition) {
-    const Values given{{self.s16(0x4E), {5, -6, 7}}, {anchor_ptr, anchor},
+    const Values given{{self.s16(0x4E), {5, -6, 7}}, {anchor_actor_ptr, anchor},
                        {anchor.s16(0x2E), 100},      {anchor.s16(0x32), -20},
                        {anchor.s16(0x36), 0x7FFF},   {other_anchor.s16(0x2E), {1, 0, 2, 0, 3}}};
     // The converted words: only their low halves are added.
@@ -72,7 +72,7 @@ TEST(AnchorPlacement, AddsTheConvertedOffsetToTheAnchorsPosition) {
                                                       {},
                                                       {resident_80084470,
                                                        [](Machine& m) {
-                                                           m.set(anchor_ptr, other_anchor);
+                                                           m.set(anchor_actor_ptr, other_anchor);
                                                            m.set(mem.u32(0x1F8000A0), 10);
                                                        }},
                                                       conversion,

@@ -8,7 +8,7 @@ constexpr Address move_thrown_piece = 0x801115A4;
 constexpr Address resident_80084470 = 0x80084470, resident_8004B0D8 = 0x8004B0D8;
 constexpr Address turned_at = 0x1F8000A0;
 constexpr Word turned = turned_at;
-constexpr Place byte_1 = self.u8(1), life = self.u8(4), phase = self.u8(5), frames_left = self.s16(0x40),
+constexpr Place byte_1 = self.u8(1), life = self.u8(4), phase = self.u8(5), arc_frames = self.s16(0x40),
                 vertical_speed = self.s16(0x4A), vertical_acceleration = self.s16(0x50), fine_y = self.s32(0x30),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36);
 constexpr Place event_step = mem.u8(0x800BFA58);
@@ -21,7 +21,7 @@ TEST(ThrownPiece, SetUpMovesInTheSameCall) {
     m.call(move_thrown_piece, self);
     EXPECT_THAT(m, Stored({{vertical_speed, -12288},
                            {vertical_acceleration, 640},
-                           {frames_left, 32},
+                           {arc_frames, 32},
                            {self.s16(0x60), 64},
                            {phase, 1},
                            {self.s16(0x62), -16},
@@ -29,7 +29,7 @@ TEST(ThrownPiece, SetUpMovesInTheSameCall) {
                            {z, 195},
                            {fine_y, 0x00500000 - 12288 * 256},
                            {vertical_speed, -11648},
-                           {frames_left, 31},
+                           {arc_frames, 31},
                            {byte_1, 1}}));
     EXPECT_THAT(m, Called({}));
 }
@@ -47,7 +47,7 @@ TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndEndsWithEventStepThree) {
         EXPECT_EQ(s16(m[z]), -5 * call);
         EXPECT_EQ(m[phase], call < 33 ? 1u : 2u);
         EXPECT_EQ(m[event_step], call < 33 ? 1u : 3u);
-        EXPECT_EQ(s16(m[frames_left]), 32 - call);
+        EXPECT_EQ(s16(m[arc_frames]), 32 - call);
     }
     EXPECT_EQ(lowest_call, 20);  // the 20th call still lowers y by 128 × 256
     EXPECT_EQ(last_y, 33 * -12288 * 256 + 640 * 256 * (32 * 33 / 2));
