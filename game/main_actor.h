@@ -48,7 +48,8 @@ struct MainActor : Actor {
     FIELD(u8, phase_00, 0x00)           // stage H's phase dispatcher: the phase byte
     FIELD(u8, path_state, 0x00)         // stage O's contact dispatcher: the state byte that selects its path
     FIELD(u8, byte_00, 0x00)            // where its role is not known
-    FIELD(u8, state_byte, 0x00)         // stage A's frame phases and placement, stage E's contacts: the state byte
+    FIELD(u8, state_byte, 0x00)         // stage A's frame phases and placement, stage E's contacts: the state byte;
+                                        // stage M's kind-85 contact: the per-frame state byte
     FIELD(u8, step_byte_00, 0x00)       // stage Z's per-frame chain and its limits and trigger step: the step byte
     FIELD(u8, state_byte_00, 0x00)      // stage Z's carrier: the state byte
     FIELD(u8, passes_state, 0x00)       // stage D's behaviour controller: the state that picks its table entry

@@ -21,8 +21,8 @@ struct Kind85Entry : Actor {
     FIELD(s16, vertical_extent_86, 0x86)
 };
 
-/// Bits 2 and 3 of the actor's per-frame state byte (`flags`): while either is set the entry leaves it alone, and a
-/// launch sets both.
+/// Bits 2 and 3 of the actor's per-frame state byte (`state_byte`): while either is set the entry leaves it alone, and
+/// a launch sets both.
 constexpr u8 gate_bits = 0x0C;
 /// Bits of the actor's `half_17E` and `flags_177` that choose the enlargement or block a launch.
 constexpr u16 larger_enlargement_bit = 0x0040, launch_blocking_bit = 0x0400;
@@ -60,7 +60,7 @@ Answer meet_kind_85_entry() {
         if (progress_800BF809 != 0) goto finish;
         BLOCK(0x8010A988, 8);
         if (progress_800BF80A != 0) goto finish;
-        if ((actor->flags() & gate_bits) != 0) goto finish;
+        if ((actor->state_byte() & gate_bits) != 0) goto finish;
 
         BLOCK(0x8010A9A8, 7);
         e1 = u16(entry->vertical_extent_84());
@@ -173,7 +173,7 @@ Answer meet_kind_85_entry() {
         actor->main_state() = launch_main_state;
         actor->state() = launch_state;
         actor->sub_state() = 0;
-        actor->flags() = actor->flags() | gate_bits;
+        actor->state_byte() = actor->state_byte() | gate_bits;
         entry->flags() = Kind85Entry::launch_mark;
         entry->half_40() = 0;
 

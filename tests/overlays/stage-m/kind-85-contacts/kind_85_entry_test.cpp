@@ -12,7 +12,7 @@ constexpr Address resident_80022F04 = 0x80022F04, resident_80074590 = 0x80074590
 constexpr Place scratch_1F800090 = mem.u32(0x1F800090), scratch_1F800094 = mem.u32(0x1F800094),
                 contact_flag_byte = mem.u8(0x800BF848), progress_800BF81E = mem.u8(0x800BF81E),
                 progress_800BFAD5 = mem.u8(0x800BFAD5), object_gate_byte = mem.u8(0x1F800137);
-constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical_speed = actor.s16(0x4A),
+constexpr Place state_byte = actor.u8(0), speed = actor.s16(0x44), vertical_speed = actor.s16(0x4A),
                 action_code = actor.u8(0x46), byte_78 = actor.u8(0x78), launch_phase = actor.u8(0x145),
                 half_16E = actor.s16(0x16E), flags_177 = actor.u8(0x177), half_17E = actor.u16(0x17E);
 constexpr Place vertical_extent_84 = entry.u16(0x84), vertical_extent_86 = entry.u16(0x86),
@@ -30,8 +30,8 @@ TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
              {"scratchpad byte 0x1F800259", {mem.u8(0x1F800259), 1}, {}, {}, only()},
              {"progress_800BF809", {mem.u8(0x800BF809), 1}, {}, {}, only()},
              {"progress_800BF80A", {mem.u8(0x800BF80A), 1}, {}, {}, only()},
-             {"bit 2 of the actor's +0", {flags, 4}, {}, {}, only()},
-             {"or bit 3", {flags, 8}, {}, {}, only()},
+             {"bit 2 of the actor's +0", {state_byte, 4}, {}, {}, only()},
+             {"or bit 3", {state_byte, 8}, {}, {}, only()},
          });
 }
 
@@ -149,18 +149,18 @@ TEST(Kind85Entry, TheFlagByteAndTheActionCodes) {
          });
 }
 
-const Values after_launch{{actor.u8(4), 2}, {actor.u8(5), 6},     {actor.u8(6), 0},     {flags, 0x0D},
+const Values after_launch{{actor.u8(4), 2}, {actor.u8(5), 6},     {actor.u8(6), 0},     {state_byte, 0x0D},
                           {entry.u8(0), 2}, {entry.u16(0x40), 0}, {contact_frames, 61}, {byte_5E, 1}};
 
 TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
-    const Values waiting{{flags, 1}, {entry.u16(0x40), 99}, {actor.u8(7), 9}, {byte_78, 0}};
+    const Values waiting{{state_byte, 1}, {entry.u16(0x40), 99}, {actor.u8(7), 9}, {byte_78, 0}};
     play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + waiting, {{resident_80022F04, 1}}},
          {
              {"the 60th does not",
               {contact_frames, 59},
               {},
               {resident_80022F04, resident_80074590},
-              {{contact_frames, 60}, {flags, 1}}},
+              {{contact_frames, 60}, {state_byte, 1}}},
              {"resident_80022D08 answers nonzero",
               {contact_frames, 60},
               {resident_80022D08, 1},
@@ -185,8 +185,8 @@ TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
 }
 
 TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
-    const Values blocked{{contact_frames, 61}, {flags, 0}, {entry.u8(0), 1}};
-    const Values held{{contact_frames, 62},    {byte_5E, 1}, {flags, 0}, {entry.u8(0), 1}, {vertical_extent_84, 0},
+    const Values blocked{{contact_frames, 61}, {state_byte, 0}, {entry.u8(0), 1}};
+    const Values held{{contact_frames, 62},    {byte_5E, 1}, {state_byte, 0}, {entry.u8(0), 1}, {vertical_extent_84, 0},
                       {vertical_extent_86, 50}};
     play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + blocked, {{resident_80022F04, 1}}},
          {
