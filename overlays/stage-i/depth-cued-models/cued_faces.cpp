@@ -135,7 +135,7 @@ Answer draw_quads() {
 /// The far colour is black from here on, for the lists and for whatever draws after them.
 Answer draw_model_block() {
     constexpr Frame frame{64, 48, s1, ra, s0};
-    constexpr Ref<PolyBlock> model_block{a0};
+    constexpr Ref<ModelBlock> model_block{a0};
     constexpr Int count_word{s0}, table{s1}, progress_byte{v0};
     constexpr Routine draw_triangles{0x801163E0}, draw_quads{0x80116708};
 

@@ -35,8 +35,8 @@ inline void clear_54_56_58(Ptr<Actor> prop) {
     prop->half_58() = 0;
 }
 
-/// Gives the prop `resource` at +0x3C and hands resident_80077B38 `table` and `a2_value`, then clears the four closing
-/// fields.
+/// Gives the prop `resource` at +0x3C and hands resident_80077B38 `table` and `a2_value`, then clears the four fields
+/// of the sprite tail.
 Answer set_up_sprite(Cell<u32> resource, Address table, s32 a2_value) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
@@ -69,7 +69,7 @@ Answer set_up_gated() {
         self = a0;
         if (u32(byte_871) >= first_gated_byte_871) goto call_80051B70;
         BLOCK(0x801120DC, 3);
-        self->lifecycle() = Life::ending;
+        self->lifecycle() = Life::finishing;
         goto epilogue;
     call_80051B70:
         BLOCK(0x801120E8, 4);

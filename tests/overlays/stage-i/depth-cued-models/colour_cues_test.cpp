@@ -6,7 +6,7 @@ namespace {
 constexpr Address cue_by_depth_index = 0x80116AE8, cue_by_fade_direction = 0x8011626C, cue_by_heading = 0x801160A4;
 constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Record colour = record(0);
-constexpr Place word = colour.u32(0), reference = mem.s16(0x1F800160), direction = mem.s16(0x1F8000C0),
+constexpr Place word = colour.u32(0), ref_position = mem.s16(0x1F800160), fade_direction = mem.s16(0x1F8000C0),
                 heading = Record{0x800E7E80}.s16(0x56);
 
 struct Point {
@@ -50,7 +50,7 @@ Rows distance_rows(const Values& turned_0, const Values& turned_quarter) {
     for (const Point& p : heading_0) add(p, turned_0);
     for (const Point& p : quarter_turn) add(p, turned_quarter);
     // The reference point moves the level and the origin of the distance.
-    add({"off a moved reference", 1100, 356, -200, 1443, 0}, {turned_0, {reference, {100, 100, -200}}});
+    add({"off a moved reference", 1100, 356, -200, 1443, 0}, {turned_0, {ref_position, {100, 100, -200}}});
     return rows;
 }
 
@@ -75,12 +75,12 @@ TEST(ColourCues, CueByTwiceADepthIndex) {
 
 TEST(ColourCues, CueByDistanceAlongTheStoredDirection) {
     play({"stage-i-01", cue_by_fade_direction, {0, 0, 0, colour}, {word, 0x2C808080}},
-         distance_rows({direction, {-4096, 0}}, {direction, {0, -4096}}));
+         distance_rows({fade_direction, {-4096, 0}}, {fade_direction, {0, -4096}}));
 }
 
 TEST(ColourCues, CueByDistanceAlongTheMainActorsHeading) {
     // The direction in the scratchpad is not the one used.
-    play({"stage-i-01", cue_by_heading, {0, 0, 0, colour}, {{word, 0x2C808080}, {direction, {1234, 777}}}},
+    play({"stage-i-01", cue_by_heading, {0, 0, 0, colour}, {{word, 0x2C808080}, {fade_direction, {1234, 777}}}},
          distance_rows({heading, 0}, {heading, 1024}));
     play({"stage-i-01", cue_by_heading, {0, 256, 0, colour}, {heading, 512}},
          {{.name = "heading read for each call",

@@ -4,10 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), list = record(1);
-constexpr Address item_in_range_and_cone = 0x8010FDD8, resident_80077EFC = 0x80077EFC, resident_8007A624 = 0x8007A624,
+constexpr Address in_range_and_cone = 0x8010FDD8, resident_80077EFC = 0x80077EFC, resident_8007A624 = 0x8007A624,
                   resident_800781E0 = 0x800781E0, resident_80077FB0 = 0x80077FB0, cue_by_heading = 0x801160A4,
                   resident_80077B38 = 0x80077B38, resident_8003C2D4 = 0x8003C2D4;
-constexpr Place state = self.u8(4), count = self.s16(0x6A), draw_mask = self.u32(0x70), taken = self.u32(0x74);
+constexpr Place state = self.u8(4), entry_count = self.s16(0x6A), draw_mask = self.u32(0x70),
+                taken_mask = self.u32(0x74);
 constexpr const char* whole = "stage-i-01 stage-i-02";
 
 Record entry(int i) { return list + 16 * i; }
@@ -24,43 +25,42 @@ TEST(StageIItemList, TheFramePassMarksTheItemsInRangeAndCone) {
     const Values running = Values{{state, 1}, {self.u32(0x6C), list}} + three + reference;
     const Values byte_0B_and_byte_01{{self.u8(0x0B), 31}, {self.u8(1), 1}};
     for (const char* module : {"stage-i-01", "stage-i-02"}) {
-        play({module, 0x8010FF0C, {self}, running, {item_in_range_and_cone, {1, 0, 1}}},
-             {
-                 {"all three tested",
-                  {},
-                  {},
-                  {{item_in_range_and_cone, entry(0)},
-                   {item_in_range_and_cone, entry(1)},
-                   {item_in_range_and_cone, entry(2)},
-                   {resident_80077EFC, self}},
-                  only(copies + byte_0B_and_byte_01 + Values{{count, 3}, {draw_mask, 5}})},
-                 {"a taken entry is skipped",
-                  {taken, 1},
-                  {},
-                  {{item_in_range_and_cone, entry(1)}, {item_in_range_and_cone, entry(2)}, resident_80077EFC},
-                  {{count, 3}, {draw_mask, 2}}},
-                 {"none in range",
-                  {},
-                  {item_in_range_and_cone, 0},
-                  {item_in_range_and_cone, item_in_range_and_cone, item_in_range_and_cone},
-                  only(copies + Values{{count, 3}, {draw_mask, 0}})},
-                 {"an old draw mask is rebuilt",
-                  {draw_mask, 0xFFFFFFFF},
-                  {item_in_range_and_cone, 0},
-                  {etc},
-                  {draw_mask, 0}},
-                 {"an empty list", end_at(0), {}, {}, only(copies + Values{{count, 0}, {draw_mask, 0}})},
-                 {"state 2 does nothing", {state, 2}, {}, {}, only()},
-                 {"state 3 calls resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-                 {"another state", {state, 4}, {}, {}, only()},
-             });
+        play(
+            {module, 0x8010FF0C, {self}, running, {in_range_and_cone, {1, 0, 1}}},
+            {
+                {"all three tested",
+                 {},
+                 {},
+                 {{in_range_and_cone, entry(0)},
+                  {in_range_and_cone, entry(1)},
+                  {in_range_and_cone, entry(2)},
+                  {resident_80077EFC, self}},
+                 only(copies + byte_0B_and_byte_01 + Values{{entry_count, 3}, {draw_mask, 5}})},
+                {"a taken entry is skipped",
+                 {taken_mask, 1},
+                 {},
+                 {{in_range_and_cone, entry(1)}, {in_range_and_cone, entry(2)}, resident_80077EFC},
+                 {{entry_count, 3}, {draw_mask, 2}}},
+                {"none in range",
+                 {},
+                 {in_range_and_cone, 0},
+                 {in_range_and_cone, in_range_and_cone, in_range_and_cone},
+                 only(copies + Values{{entry_count, 3}, {draw_mask, 0}})},
+                {"an old draw mask is rebuilt", {draw_mask, 0xFFFFFFFF}, {in_range_and_cone, 0}, {etc}, {draw_mask, 0}},
+                {"an empty list", end_at(0), {}, {}, only(copies + Values{{entry_count, 0}, {draw_mask, 0}})},
+                {"state 2 does nothing", {state, 2}, {}, {}, only()},
+                {"state 3 calls resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+                {"another state", {state, 4}, {}, {}, only()},
+            });
         // Set-up: list 2 of the table, a cleared taken mask, and the first pass in the same run.
-        play({module, 0x8010FF0C, {self}, three + reference + Values{{self.u8(3), 2}, {mem.u32(0x801187D4), list}}},
-             {{"set up",
-               {taken, 0xFF},
-               {item_in_range_and_cone, 0},
-               {item_in_range_and_cone, item_in_range_and_cone, item_in_range_and_cone},
-               only(copies + Values{{state, 1}, {self.u8(0), 1}, {taken, 0}, {self.u32(0x6C), list}, {count, 3}})}});
+        play(
+            {module, 0x8010FF0C, {self}, three + reference + Values{{self.u8(3), 2}, {mem.u32(0x801187D4), list}}},
+            {{"set up",
+              {taken_mask, 0xFF},
+              {in_range_and_cone, 0},
+              {in_range_and_cone, in_range_and_cone, in_range_and_cone},
+              only(copies
+                   + Values{{state, 1}, {self.u8(0), 1}, {taken_mask, 0}, {self.u32(0x6C), list}, {entry_count, 3}})}});
     }
 }
 
@@ -71,7 +71,7 @@ TEST(StageIItemList, AnItemPassesWithinTheBandAndTheCone) {
                        {list.u16(4), {1030, 1960, 3000}}};
     const Calls both{{resident_800781E0, 30, 0}, {resident_80077FB0, 2500}};
     play({"stage-i-01 stage-i-02 stage-i-09",
-          item_in_range_and_cone,
+          in_range_and_cone,
           {list},
           scene,
           {{resident_800781E0, 1000}, {resident_80077FB0, 0x10000}}},
@@ -109,7 +109,7 @@ Values drawn_at(s16 x, s16 y, s16 z) {
 }
 
 TEST(StageIItemList, DrawsTheMarkedItemsNotTaken) {
-    const Values scene = Values{{count, 3}, {self.u32(0x6C), list}, {mem.u32(0x800ECF80), 0x7010}}
+    const Values scene = Values{{entry_count, 3}, {self.u32(0x6C), list}, {mem.u32(0x800ECF80), 0x7010}}
                          + placed(0, 0, -5, 6, 7) + placed(1, 1, 8, -9, 10) + placed(2, 0, 11, 12, -13);
     auto item = [](s16 x, s16 y, s16 z, int table_index) {
         return Calls{{cue_by_heading, x, y, z, self + 0x18, with({self.u32(0x18), 0x2C808080})},
@@ -120,10 +120,10 @@ TEST(StageIItemList, DrawsTheMarkedItemsNotTaken) {
          {
              {"two marked", {draw_mask, 6}, {}, item(8, -9, 10, 4) + item(11, 12, -13, 2), drawn_at(11, 12, -13)},
              {"a counted item", {draw_mask, 1}, {}, item(-5, 6, 7, 2), only(drawn_at(-5, 6, 7))},
-             {"taken after it was marked", {{draw_mask, 3}, {taken, 1}}, {}, item(8, -9, 10, 4)},
+             {"taken after it was marked", {{draw_mask, 3}, {taken_mask, 1}}, {}, item(8, -9, 10, 4)},
              {"none marked", {}, {}, {}, only()},
-             {"no entries", {{count, 0}, {draw_mask, 7}}, {}, {}, only()},
-             {"a negative count", {{count, -1}, {draw_mask, 7}}, {}, {}, only()},
+             {"no entries", {{entry_count, 0}, {draw_mask, 7}}, {}, {}, only()},
+             {"a negative count", {{entry_count, -1}, {draw_mask, 7}}, {}, {}, only()},
          });
     // The kind-0 block as a secondary entry: its item's table entry, then the rest of the loop.
     play({"stage-i-09", 0x8010FD74, {}, scene + Values{{s0, self}, {s1, list + 3}, {s2, 0}, {draw_mask, 5}}},
@@ -136,9 +136,9 @@ TEST(StageIItemList, DrawsTheMarkedItemsNotTaken) {
 TEST(StageIItemList, AnswersTheStatusOfAnEntry) {
     play({whole, 0x801100B4, {self, list, 3}, {{list.u8(0), 1}}},
          {
-             {"taken", {taken, 0x8}, {}, {}, only(), 0},
-             {"not taken", {taken, 0x7}, {}, {}, only(), 1},
-             {"the end marker", {{list.u8(0), 0xFF}, {taken, 0x8}}, {}, {}, only(), -1},
+             {"taken", {taken_mask, 0x8}, {}, {}, only(), 0},
+             {"not taken", {taken_mask, 0x7}, {}, {}, only(), 1},
+             {"the end marker", {{list.u8(0), 0xFF}, {taken_mask, 0x8}}, {}, {}, only(), -1},
          });
 }
 

@@ -11,10 +11,11 @@ constexpr Address resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072
                   resident_80071C48 = 0x80071C48, resident_80071CF4 = 0x80071CF4, resident_8009A1F0 = 0x8009A1F0,
                   resident_8007E1B8 = 0x8007E1B8;
 constexpr Word view_matrix = 0x1F8000F8;
-constexpr Place lifecycle = self.u8(4), phase = self.u8(5), char_count = self.s16(0x0E), lifetime = self.u16(0x40),
-                divisor = self.s16(0x42), x = self.s16(0x54), y = self.s16(0x56), z = self.s16(0x58),
-                speed = self.s16(0x5A), frames = self.u8(0x5E), centre = self.u8(0x5F);
-constexpr Place shift_x = mem.s16(0x1F80026C), shift_z = mem.s16(0x1F800270);
+constexpr Place lifecycle = self.u8(4), popup_phase = self.u8(5), popup_char_count = self.s16(0x0E),
+                popup_lifetime = self.u16(0x40), popup_drift_divisor = self.s16(0x42), x = self.s16(0x54),
+                y = self.s16(0x56), z = self.s16(0x58), popup_vertical_speed = self.s16(0x5A),
+                popup_frame_count = self.u8(0x5E), popup_centre_offset = self.u8(0x5F);
+constexpr Place frame_shift_x = mem.s16(0x1F80026C), frame_shift_z = mem.s16(0x1F800270);
 
 TEST(NumberPopup, Lifecycle) {
     play({"stage-i-01", popup_behaviour, {self}},
@@ -22,7 +23,7 @@ TEST(NumberPopup, Lifecycle) {
              {.name = "set-up: lifetime only, not drawn",
               .given = {lifecycle, 0},
               .calls = {},
-              .holds = only({{lifecycle, 1}, {lifetime, 32}})},
+              .holds = only({{lifecycle, 1}, {popup_lifetime, 32}})},
              {.name = "running: one frame, then +1 set",
               .given = {lifecycle, 1},
               .calls = {{popup_frame, self}},
@@ -61,43 +62,43 @@ TEST(NumberPopup, FirstFrameCentresTheTextAndDrawsAGlyphACharacter) {
     Machine m("stage-i-01");
     m.given(glyph_table_and_resource + fill(self + 0x60, 0x24, 0xEE));
     m.given({{lifecycle, 1},
-             {phase, 0},
-             {char_count, 3},
+             {popup_phase, 0},
+             {popup_char_count, 3},
              {self.u8(0x44), {'1', '2', '3'}},
              {x, 10},
              {y, 20},
              {z, 30},
-             {lifetime, 32},
+             {popup_lifetime, 32},
              {self.u16(0x5C), 0x7C7E},
-             {shift_x, -20},
-             {shift_z, 6}});
+             {frame_shift_x, -20},
+             {frame_shift_z, 6}});
     drawing(m);
     m.call(popup_frame, self);
-    EXPECT_THAT(m, Holds({{phase, 1},
+    EXPECT_THAT(m, Holds({{popup_phase, 1},
                           {self.u16(0x60), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
                           {self.u16(0x82), 8},
-                          {centre, 8},
-                          {frames, 1},
-                          {divisor, 0},
-                          {lifetime, 31},
-                          {speed, -45},
+                          {popup_centre_offset, 8},
+                          {popup_frame_count, 1},
+                          {popup_drift_divisor, 0},
+                          {popup_lifetime, 31},
+                          {popup_vertical_speed, -45},
                           {x, -10},
                           {y, 20 - 48},
                           {z, 36}}));
     // The set-up in its order, then the frame: its counters, the drift in x and z, the y step.
-    EXPECT_THAT(m, Stored({{phase, 1},
+    EXPECT_THAT(m, Stored({{popup_phase, 1},
                            {self.u16(0x60), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-                           {speed, -48},
+                           {popup_vertical_speed, -48},
                            {self.u16(0x82), 8},
-                           {divisor, 0},
-                           {frames, 0},
-                           {centre, 8},
-                           {frames, 1},
-                           {lifetime, 31},
+                           {popup_drift_divisor, 0},
+                           {popup_frame_count, 0},
+                           {popup_centre_offset, 8},
+                           {popup_frame_count, 1},
+                           {popup_lifetime, 31},
                            {x, -10},
                            {z, 36},
                            {y, 20 - 48},
-                           {speed, -45}}));
+                           {popup_vertical_speed, -45}}));
     const Word params = 0x3400 | (0x7C7E << 16);
     EXPECT_THAT(m, Called({{resident_80084660, view_matrix},
                            {resident_80084690, view_matrix},
@@ -118,10 +119,11 @@ TEST(NumberPopup, CentreOffsetByCharacterCount) {
     for (const auto& [n, offset] : counts) {
         SCOPED_TRACE(n);
         Machine m("stage-i-01");
-        m.given(glyph_table_and_resource).given({{lifecycle, 1}, {phase, 0}, {char_count, n}, {lifetime, 32}});
+        m.given(glyph_table_and_resource)
+            .given({{lifecycle, 1}, {popup_phase, 0}, {popup_char_count, n}, {popup_lifetime, 32}});
         drawing(m);
         m.call(popup_frame, self);
-        EXPECT_THAT(m, Holds({centre, offset}));
+        EXPECT_THAT(m, Holds({popup_centre_offset, offset}));
         EXPECT_EQ(m.count(resident_80071C48), n > 0 ? 1 : 0);
         EXPECT_EQ(m.count(resident_8007E1B8), n);
         EXPECT_EQ(m.count(resident_8003F7A0), 1);  // the motion runs without text too
@@ -129,36 +131,55 @@ TEST(NumberPopup, CentreOffsetByCharacterCount) {
 }
 
 TEST(NumberPopup, DriftTakesTheWholeShiftAtSpeedZeroOrBelowAndTheShiftDividedAbove) {
-    const Values showing{{lifecycle, 1}, {phase, 1}, {lifetime, 20}, {x, 100},
-                         {y, 0},         {z, 100},   {shift_x, -20}, {shift_z, 30}};
+    const Values showing{{lifecycle, 1}, {popup_phase, 1}, {popup_lifetime, 20}, {x, 100},
+                         {y, 0},         {z, 100},         {frame_shift_x, -20}, {frame_shift_z, 30}};
     play(
         {"stage-i-01", popup_frame, {self}, showing, {resident_8003F7A0, 0}},
         {
             {.name = "frame 16: speed below 0, whole shift",
-             .given = {{frames, 15}, {divisor, 7}, {speed, -3}},
+             .given = {{popup_frame_count, 15}, {popup_drift_divisor, 7}, {popup_vertical_speed, -3}},
              .calls = {{resident_80084660}, {resident_80084690}, {resident_8003F7A0, self + 0x54, locals + 40, 0xFFFD}},
-             .holds = {{frames, 16}, {divisor, 8}, {x, 80}, {y, -3}, {z, 130}, {speed, 0}}},
+             .holds = {{popup_frame_count, 16},
+                       {popup_drift_divisor, 8},
+                       {x, 80},
+                       {y, -3},
+                       {z, 130},
+                       {popup_vertical_speed, 0}}},
             {.name = "frame 17: speed 0 still takes the whole shift",
-             .given = {{frames, 16}, {divisor, 8}, {speed, 0}},
-             .holds = {{frames, 17}, {divisor, 8}, {x, 80}, {y, 0}, {z, 130}, {speed, 3}}},
+             .given = {{popup_frame_count, 16}, {popup_drift_divisor, 8}, {popup_vertical_speed, 0}},
+             .holds = {{popup_frame_count, 17},
+                       {popup_drift_divisor, 8},
+                       {x, 80},
+                       {y, 0},
+                       {z, 130},
+                       {popup_vertical_speed, 3}}},
             {.name = "frame 18: divided, toward zero",
-             .given = {{frames, 17}, {divisor, 8}, {speed, 3}},
+             .given = {{popup_frame_count, 17}, {popup_drift_divisor, 8}, {popup_vertical_speed, 3}},
              .calls = {{resident_80084660}, {resident_80084690}, {resident_8003F7A0, self + 0x54, locals + 40, 3}},
-             .holds = {{frames, 18}, {divisor, 9}, {x, 98}, {y, 3}, {z, 103}, {speed, 6}}},
+             .holds = {{popup_frame_count, 18},
+                       {popup_drift_divisor, 9},
+                       {x, 98},
+                       {y, 3},
+                       {z, 103},
+                       {popup_vertical_speed, 6}}},
             {.name = "zero divisor gives the MIPS division's answer and goes on",
-             .given = {{frames, 18}, {divisor, 0}, {speed, 3}},
-             .holds = {{frames, 19}, {divisor, 0}, {x, 101}, {z, 99}, {speed, 6}}},
+             .given = {{popup_frame_count, 18}, {popup_drift_divisor, 0}, {popup_vertical_speed, 3}},
+             .holds =
+                 {{popup_frame_count, 19}, {popup_drift_divisor, 0}, {x, 101}, {z, 99}, {popup_vertical_speed, 6}}},
         });
 }
 
 TEST(NumberPopup, LifetimeEndAndAnyOtherPhase) {
-    play({"stage-i-01", popup_frame, {self}, {{lifecycle, 1}, {frames, 4}}},
+    play({"stage-i-01", popup_frame, {self}, {{lifecycle, 1}, {popup_frame_count, 4}}},
          {
              {.name = "lifetime runs out: lifecycle 3, nothing drawn",
-              .given = {{phase, 1}, {lifetime, 1}, {divisor, 2}},
+              .given = {{popup_phase, 1}, {popup_lifetime, 1}, {popup_drift_divisor, 2}},
               .calls = {},
-              .holds = only({{frames, 5}, {lifetime, 0}, {lifecycle, 3}})},
-             {.name = "phase 2: nothing", .given = {{phase, 2}, {lifetime, 1}}, .calls = {}, .holds = only()},
+              .holds = only({{popup_frame_count, 5}, {popup_lifetime, 0}, {lifecycle, 3}})},
+             {.name = "phase 2: nothing",
+              .given = {{popup_phase, 2}, {popup_lifetime, 1}},
+              .calls = {},
+              .holds = only()},
          });
 }
 
