@@ -1,4 +1,4 @@
-// Stage L's map of polygons: a grid of cells over the ground, each naming a block of textured shaded faces, and the
+// Stage L's map of polygons: a grid of cells over the x/z plane, each naming a block of textured shaded faces, and the
 // list of the cells in view that is drawn each frame. The records are those that the other stages' ground grids use.
 #pragma once
 
