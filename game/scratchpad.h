@@ -311,10 +311,11 @@ inline constexpr Cell<Ptr<Actor>> orbiter_ptr{0x1F800248};      // stage L's orb
 /// A leading actor keeps its own record here, and the objects and drawing that go with it read it: stage H's and J's
 /// state machine actors (the driven objects are placed relative to it and end when it leaves its state) and stage K's
 /// rider (the camera's orbit and the objects that follow it). Under this name stage H's driven objects and follow
-/// controller read it and stage O's multi-phase object keeps and reads it; the others name it below.
+/// controller read it; the others name it below.
 inline constexpr Cell<Ptr<Actor>> current_actor_ptr{0x1F80024C};
-inline constexpr Cell<Ptr<Actor>> event_record_24C_ptr{0x1F80024C};  // stage O's view director
-inline constexpr Cell<Ptr<Actor>> scratch_1F80024C{0x1F80024C};      // where its users name it differently
+/// Stage O: one of the view director's two event records; the multi-phase object's driver stores its own record here.
+inline constexpr Cell<Ptr<Actor>> event_record_24C_ptr{0x1F80024C};
+inline constexpr Cell<Ptr<Actor>> scratch_1F80024C{0x1F80024C};  // where its users name it differently
 /// Stage H's state actor publishes itself here; its companions and effect actors follow it.
 inline constexpr Cell<Ptr<Actor>> state_actor_ptr{0x1F80024C};  // stage H's state actor and the records that go with it
 inline constexpr Cell<Ptr<Actor>> captured_actor_ptr{0x1F80024C};  // stage H's morph actor: the actor that it captures

@@ -13,15 +13,15 @@ struct HomingObject : Actor {
     FIELD(u8, run_sub_state, 0x05)             // the sub-state of state 1 (run)
     FIELD(Ptr<Actor>, companion_record, 0x10)  // and the companion record's link back
     FIELD(u16, call_timer, 0x40)               // calls to the next timed call, in the position test and the hold
-    FIELD(u16, presses, 0x42)       // low byte: calls since the last counted press or clearing; high byte: the count
-    FIELD(u16, speed_bits, 0x44)    // `speed` as stored
-    FIELD(s16, factor_x, 0x48)      // the x factor of the move step
-    FIELD(s16, factor_z, 0x4C)      // the z factor of the move step
-    FIELD(s16, heading_copy, 0x60)  // the second copy of the same scratchpad value
-    FIELD(u16, lifetime, 0x62)      // calls left before it ends itself
-    FIELD(s16, pitch, 0x64)         // the pitch that it moves along; 4096 to the turn
-    FIELD(u8, byte_BE, 0xBE)        // read at set-up only
-    FIELD(u8, byte_BF, 0xBF)        // cleared at set-up
+    FIELD(u16, press_counter, 0x42)  // low byte: calls since the last counted press or clearing; high byte: the count
+    FIELD(u16, speed_bits, 0x44)     // `speed` as stored
+    FIELD(s16, factor_x, 0x48)       // the x factor of the move step
+    FIELD(s16, factor_z, 0x4C)       // the z factor of the move step
+    FIELD(s16, heading_copy, 0x60)   // the second copy of the same scratchpad value
+    FIELD(u16, lifetime, 0x62)       // calls left before it ends itself
+    FIELD(s16, pitch, 0x64)          // the pitch that it moves along; 4096 to the turn
+    FIELD(u8, byte_BE, 0xBE)         // read at set-up only
+    FIELD(u8, byte_BF, 0xBF)         // cleared at set-up
 };
 
 }  // namespace stage_o

@@ -107,8 +107,8 @@ Answer count_presses() {
     constexpr Int counter{v0}, calls{v1};
 
     SECTION(0) {
-        counter = u16(self->presses() + 1);
-        self->presses() = u16(counter);
+        counter = u16(self->press_counter() + 1);
+        self->press_counter() = u16(counter);
         calls = counter & 0xFF;
         if (calls < call_count_cap) goto merge;
         BLOCK(0x00, 1);
@@ -116,13 +116,13 @@ Answer count_presses() {
     merge:
         BLOCK(0x04, 8);
         counter = (counter & 0xFF00) | calls;
-        self->presses() = u16(counter);
+        self->press_counter() = u16(counter);
         if ((pad_buttons & press_bits) == 0) return done(press_done);
         BLOCK(0x24, 4);
         if ((counter & 0xFF) >= counting_limit) return done(press_cleared);
         BLOCK(0x34, 7);
         counter = (counter + one_press) & 0xFF00;
-        self->presses() = u16(counter);
+        self->press_counter() = u16(counter);
         if (s16(counter) < presses_to_end) return done(press_done);
         BLOCK(0x50, 3);
         self->kind_active_byte() = u8(stored_state);
@@ -161,7 +161,7 @@ Answer run_homing_object() {
         self->byte_5E() = 0;
         self->byte_BF() = 0;
         self->lifetime() = lifetime;
-        self->presses() = 0;
+        self->press_counter() = 0;
         CALL(resident_8004766C(self), 0x801184F0, 2);  // a1 to a3 as the routine found them
         if (v0 == 0) goto answer_0;
         BLOCK(0x801184F8, 2);
@@ -311,7 +311,7 @@ Answer run_homing_object() {
 
     clear_presses:
         BLOCK(0x801189E4, 1);
-        self->presses() = 0;
+        self->press_counter() = 0;
     closing:
         BLOCK(0x801189E8, 2);
         CALL(resident_8007778C(self), 0x801189F0, 2);

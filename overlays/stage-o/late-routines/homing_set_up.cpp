@@ -34,7 +34,7 @@ Answer set_up_homing_object() {
         self->byte_5E() = 0;
         self->byte_BF() = 0;
         self->lifetime() = lifetime;
-        self->presses() = 0;
+        self->press_counter() = 0;
         // a1-a3 go on to resident_8004766C as the caller left them.
         CALL(resident_8004766C(self), 0x80118B9C, 2);
         if (v0 != 0) goto nonzero_answer;

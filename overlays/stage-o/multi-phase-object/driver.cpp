@@ -90,7 +90,7 @@ Answer set_up() {
         RUN(0x801110F4, 0x80111100, state_driver::attach_ground_marker(self, ground_marker));
         JOIN(0x8011112C, 9);
         self->resource() = state_driver::own_resource;
-        current_actor_ptr = self;
+        event_record_24C_ptr = self;
         if ((progress_800BFA1A & activation_bit) == 0) goto hand_over;
         BLOCK(0x80111150, 7);
         self->state_table() = state_table_80126CD8;
@@ -100,7 +100,7 @@ Answer set_up() {
     hand_over:
         BLOCK(0x8011116C, 12);
         self->flags() = state_driver::handed_flags;
-        self->side() = 0;
+        self->turn_side() = 0;
         self->heading() = hand_over_heading;
         self->byte_7B() = 0;
         CALL(resident_object_set_state_table(self, state_table_80126CD8, hand_over_table), 0x8011119C, 8);

@@ -11,12 +11,12 @@ constexpr Address homing_object = 0x8011845C, turn_toward_reference = 0x8011836C
                   resident_8006CEC4 = 0x8006CEC4, resident_80022D08 = 0x80022D08, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
 constexpr Place kind_active_byte = self.u8(0), main_state = self.u8(4), sub_state = self.u8(5),
-                companion_link = self.u32(0x10), byte_2B = self.u8(0x2B), call_timer = self.u16(0x40),
-                presses = self.u16(0x42), speed = self.s16(0x44), heading = self.u16(0x56),
+                companion_record = self.u32(0x10), byte_2B = self.u8(0x2B), call_timer = self.u16(0x40),
+                press_counter = self.u16(0x42), speed = self.s16(0x44), heading = self.u16(0x56),
                 heading_copy = self.u16(0x60), lifetime = self.u16(0x62), pitch = self.s16(0x64),
-                live_count = mem.u8(0x1F80025B), scratch_1F800259 = mem.u8(0x1F800259),
+                live_record_count = mem.u8(0x1F80025B), end_objects_flag = mem.u8(0x1F800259),
                 progress_800BF80D = mem.u8(0x800BF80D), progress_800BF809 = mem.u8(0x800BF809),
-                source_heading = mem.u16(0x1F8001A0), pad_buttons = mem.u16(0x800E7E68),
+                scratch_1F8001A0 = mem.u16(0x1F8001A0), pad_buttons = mem.u16(0x800E7E68),
                 main_speed = main_actor.s16(0x44), main_byte_164 = main_actor.u8(0x164),
                 main_byte_2B = main_actor.u8(0x2B);
 
@@ -29,28 +29,28 @@ TEST(HomingObject, MainStatesPast3DoNothingAndTheLastTwoReleaseAndEnd) {
              {"main state 4", {main_state, 4}, {}, {}, only()},
              {"main state 0xFF", {main_state, 0xFF}, {}, {}, only()},
              {"release tells the companion",
-              {{main_state, 2}, {companion_link, companion}},
+              {{main_state, 2}, {companion_record, companion}},
               {},
               {},
               only({{companion.u8(4), 2}, {main_state, 3}})},
-             {"release with no companion", {{main_state, 2}, {companion_link, 0}}, {}, {}, only({main_state, 3})},
+             {"release with no companion", {{main_state, 2}, {companion_record, 0}}, {}, {}, only({main_state, 3})},
              {"the end lowers the count",
-              {{main_state, 3}, {live_count, 2}},
+              {{main_state, 3}, {live_record_count, 2}},
               {},
               {{resident_8007A624, self}},
-              only({live_count, 1})},
+              only({live_record_count, 1})},
              {"the count is a byte",
-              {{main_state, 3}, {live_count, 0}},
+              {{main_state, 3}, {live_record_count, 0}},
               {},
               {{resident_8007A624, self}},
-              only({live_count, 255})},
+              only({live_record_count, 255})},
          });
 }
 
 TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
-    const Values given{fill(self, 0x100, 0xEE), {main_state, 0}, {source_heading, 0x345}, {self.u8(0xBE), 0}};
+    const Values given{fill(self, 0x100, 0xEE), {main_state, 0}, {scratch_1F8001A0, 0x345}, {self.u8(0xBE), 0}};
     const Values fields{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1}, {self.u8(0x29), 0}, {self.u8(0x5F), 0}, {byte_2B, 0},
-                        {self.u8(0x5E), 0},    {self.u8(0xBF), 0}, {lifetime, 300},    {presses, 0}};
+                        {self.u8(0x5E), 0},    {self.u8(0xBF), 0}, {lifetime, 300},    {press_counter, 0}};
     play({"stage-o-06",
           homing_object,
           {self, 0x11, 0x22, 0x33},
@@ -68,12 +68,12 @@ TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
                                  {heading, 0x345},
                                  {pitch, 0},
                                  {self.u16(0x80), {80, 160, 80, 160}},
-                                 {companion_link, companion},
+                                 {companion_record, companion},
                                  {companion.u32(0x10), self}}},
              {.name = "any nonzero +0xBE gives pitch 2048", .given = {self.u8(0xBE), 0x40}, .holds = {pitch, 2048}},
              {.name = "no companion",
               .answers = {resident_800310F4, 0},
-              .holds = {{companion_link, 0}, {main_state, 1}}},
+              .holds = {{companion_record, 0}, {main_state, 1}}},
              {.name = "resident_8004766C answers 0: it ends",
               .answers = {resident_8004766C, 0},
               .calls = {{resident_8004766C, self}},
@@ -84,7 +84,7 @@ TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
 TEST(HomingObject, FlagsAndTheLifetimeEndTheRun) {
     play({"stage-o-06", homing_object, {self}, running + Values{{sub_state, 4}}},
          {
-             {"0x1F800259 set", {scratch_1F800259, 1}, {}, closing, only({{kind_active_byte, 2}, {main_state, 2}})},
+             {"0x1F800259 set", {end_objects_flag, 1}, {}, closing, only({{kind_active_byte, 2}, {main_state, 2}})},
              {"0x800BF80D set", {progress_800BF80D, 1}, {}, closing, only({{kind_active_byte, 2}, {main_state, 2}})},
              {"0x800BF809 set: only the closing call", {progress_800BF809, 1}, {}, closing, only()},
              {"the last call of its lifetime",
@@ -105,7 +105,7 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
                                           {self.s32(0x2C), 0x10000},
                                           {self.s32(0x30), 0},
                                           {self.s32(0x34), 0},
-                                          {source_heading, 0x777}};
+                                          {scratch_1F8001A0, 0x777}};
     play({"stage-o-06", homing_object, {self, 1, 2, 3}, given, {{resident_cos, 4096}, {resident_sin, 2048}}},
          {
              {"3872 + 224 is not above the cap",
@@ -136,7 +136,7 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
 }
 
 TEST(HomingObject, HomesUntilByte2BIsSetThenTestsItsPosition) {
-    const Values given = running + Values{{sub_state, 1}, {speed, 5000}, {source_heading, 0x200}};
+    const Values given = running + Values{{sub_state, 1}, {speed, 5000}, {scratch_1F8001A0, 0x200}};
     play({"stage-o-06", homing_object, {self}, given},
          {
              {.name = "homing",
@@ -153,7 +153,7 @@ TEST(HomingObject, HomesUntilByte2BIsSetThenTestsItsPosition) {
 
 TEST(HomingObject, ThePositionTestSlowsTheMainActorAndMakesTheTimedCall) {
     const Values given =
-        running + Values{{sub_state, 2}, {call_timer, 5}, {presses, 0}, {main_actor.u16(0x56), 0x1234}};
+        running + Values{{sub_state, 2}, {call_timer, 5}, {press_counter, 0}, {main_actor.u16(0x56), 0x1234}};
     play({"stage-o-06", homing_object, {self}, given},
          {
              {"the test",
@@ -165,7 +165,7 @@ TEST(HomingObject, ThePositionTestSlowsTheMainActorAndMakesTheTimedCall) {
               {main_speed, 6000},
               {resident_8006CEC4, 1},
               {etc},
-              {{sub_state, 3}, {call_timer, 4}, {main_speed, 3000}, {presses, 1}}},
+              {{sub_state, 3}, {call_timer, 4}, {main_speed, 3000}, {press_counter, 1}}},
              {"5120 is kept", {main_speed, 5120}, {}, {etc}, {main_speed, 5120}},
              {"5121 is halved", {main_speed, 5121}, {}, {etc}, {main_speed, 2560}},
              {"-5120 is kept", {main_speed, -5120}, {}, {etc}, {main_speed, -5120}},
@@ -214,32 +214,35 @@ TEST(HomingObject, FiveCountedPressesEndTheRun) {
     // The same counter serves both sub-states that hold the main actor.
     for (const u8 holding : {2, 3}) {
         const Values given = running + Values{{sub_state, holding}, {call_timer, 5}, {main_byte_164, 1}};
-        play(
-            {"stage-o-06", homing_object, {self}, given},
-            {
-                {"no press: the calls are counted", {presses, 0x0203}, {}, {etc}, {{presses, 0x0204}, {main_state, 1}}},
-                {"the low byte stops at 128", {presses, 0x0280}, {}, {etc}, {{presses, 0x0280}}},
-                {"a press within nine calls counts",
-                 {{presses, 0x0208}, {pad_buttons, 0x10}},
-                 {},
-                 {etc, closing},
-                 {{presses, 0x0300}, {main_state, 1}}},
-                {"a slower press clears it",
-                 {{presses, 0x0209}, {pad_buttons, 0x80}},
-                 {},
-                 {etc, closing},
-                 {{presses, 0}}},
-                {"other buttons are no press",
-                 {{presses, 0x0208}, {pad_buttons, 0xFF0F}},
-                 {},
-                 {etc},
-                 {{presses, 0x0209}}},
-                {"the fifth ends the run",
-                 {{presses, 0x0400}, {pad_buttons, 0x20}},
-                 {},
-                 {etc, closing},
-                 {{presses, 0x0500}, {kind_active_byte, 2}, {main_state, 2}}},
-            });
+        play({"stage-o-06", homing_object, {self}, given},
+             {
+                 {"no press: the calls are counted",
+                  {press_counter, 0x0203},
+                  {},
+                  {etc},
+                  {{press_counter, 0x0204}, {main_state, 1}}},
+                 {"the low byte stops at 128", {press_counter, 0x0280}, {}, {etc}, {{press_counter, 0x0280}}},
+                 {"a press within nine calls counts",
+                  {{press_counter, 0x0208}, {pad_buttons, 0x10}},
+                  {},
+                  {etc, closing},
+                  {{press_counter, 0x0300}, {main_state, 1}}},
+                 {"a slower press clears it",
+                  {{press_counter, 0x0209}, {pad_buttons, 0x80}},
+                  {},
+                  {etc, closing},
+                  {{press_counter, 0}}},
+                 {"other buttons are no press",
+                  {{press_counter, 0x0208}, {pad_buttons, 0xFF0F}},
+                  {},
+                  {etc},
+                  {{press_counter, 0x0209}}},
+                 {"the fifth ends the run",
+                  {{press_counter, 0x0400}, {pad_buttons, 0x20}},
+                  {},
+                  {etc, closing},
+                  {{press_counter, 0x0500}, {kind_active_byte, 2}, {main_state, 2}}},
+             });
     }
 }
 

@@ -12,7 +12,7 @@ constexpr Address multi_phase_driver = 0x80110FE8, resident_800519E0 = 0x800519E
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   choose_state = 0x8010DD0C, touches_main_actor = 0x8010DC20, reaction_dispatch = 0x8010F504;
 constexpr Place flags = self.u8(0), active_frame_flag = self.u8(1), main_state = self.u8(4), sub_state = self.u8(5),
-                step = self.u8(6), repeat_counter = self.u8(7), hold_off_countdown = self.u8(0x2B),
+                step = self.u8(6), repeat_count = self.u8(7), hold_off_countdown = self.u8(0x2B),
                 timer = self.u16(0x40), heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BFA1A = mem.u8(0x800BFA1A),
                 handlers = mem.u32(0x801091B4);
@@ -232,7 +232,7 @@ TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
 
 TEST(MultiPhaseDriver, ChooserPicksAMoveTestsWhetherTheMainActorIsNearAndTurns) {
     const Values given{{main_state, 1}, {sub_state, 0}, {handlers, 0x801112AC}, {heading, 0x100},
-                       {ref_x, 40},     {ref_z, -40},   {repeat_counter, 9}};
+                       {ref_x, 40},     {ref_z, -40},   {repeat_count, 9}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 0x80}};
     play({"stage-o-01",
           multi_phase_driver,
@@ -245,7 +245,7 @@ TEST(MultiPhaseDriver, ChooserPicksAMoveTestsWhetherTheMainActorIsNearAndTurns) 
               {},
               Calls{resident_8004190C, {choose_state, self, with({{step, 1}})}, {touches_main_actor, self}} + turn
                   + frame_tail_calls,
-              {{step, 1}, {repeat_counter, 0}, {heading, 0x180}}},
+              {{step, 1}, {repeat_count, 0}, {heading, 0x180}}},
              {"the main actor is near",
               {step, 1},
               {touches_main_actor, 1},
@@ -255,18 +255,18 @@ TEST(MultiPhaseDriver, ChooserPicksAMoveTestsWhetherTheMainActorIsNearAndTurns) 
                     {resident_80041768, self, 3, 4,
                      with({{flags, 2}, {sub_state, 1}, {step, 1}, {active_frame_flag, 1}})}}
                   + turn + frame_tail_calls,
-              {{active_frame_flag, 1}, {flags, 2}, {sub_state, 1}, {step, 1}, {repeat_counter, 0}, {heading, 0x180}}},
+              {{active_frame_flag, 1}, {flags, 2}, {sub_state, 1}, {step, 1}, {repeat_count, 0}, {heading, 0x180}}},
              {"later steps only turn",
               {step, 2},
               {},
               Calls{resident_8004190C} + turn + frame_tail_calls,
-              {{repeat_counter, 9}}},
+              {{repeat_count, 9}}},
              {"a nonzero 0x800BF80D stops the chooser",
               {{step, 1}, {progress_800BF80D, -1}},
               {},
               Calls{resident_8004190C} + frame_tail_calls,
-              {{repeat_counter, 9}}},
-             {"progress_800BF809", {{step, 1}, {progress_800BF809, 1}}, {}, frame_tail_calls, {{repeat_counter, 9}}},
+              {{repeat_count, 9}}},
+             {"progress_800BF809", {{step, 1}, {progress_800BF809, 1}}, {}, frame_tail_calls, {{repeat_count, 9}}},
          });
 }
 
