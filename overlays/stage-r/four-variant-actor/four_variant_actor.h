@@ -12,15 +12,15 @@ using table_set_up_actor::set_up_16;
 // ---- the anchor ----
 
 inline constexpr s32 anchor_set_up_a1 = 12, anchor_set_up_a2 = 0;
-inline constexpr u8 flag_0D_bit_04 = 0x04;       // set in the anchor's flags_0D
+inline constexpr u8 byte_0D_bit_04 = 0x04;       // set in the anchor's byte_0D
 inline constexpr u8 anchor_link_byte_3F = 0xE0;  // byte +0x3F of the record at +0xC0
 inline constexpr s32 companion_alloc_a1 = 1, companion_alloc_a2 = 3, companion_alloc_a3 = 0x10;
 
-/// After the set-up call: bit 0x04 of the anchor's flags_0D, and byte +0x3F of its linked record.
+/// After the set-up call: bit 0x04 of the anchor's byte_0D, and byte +0x3F of its linked record.
 inline void mark_anchor_link(Ptr<Actor> self) {
-    const u8 flags = self->flags_0D();
+    const u8 flags = self->byte_0D();
     const Ptr<Part> link = self->linked_record_C0(0);
-    self->flags_0D() = flags | flag_0D_bit_04;
+    self->byte_0D() = flags | byte_0D_bit_04;
     link->byte_3F() = anchor_link_byte_3F;
 }
 
@@ -50,14 +50,14 @@ inline Call call_80077B38(Ptr<FourVariantActor> self, s32 index) {
 /// The companion's fields after its entry; v0 is left with its byte +0x08.
 inline void finish_companion(Ptr<FourVariantActor> self) {
     self->byte_0B() = set_up_16;
-    self->flags_0D() = 1;
+    self->byte_0D() = 1;
     table_set_up_actor::clear_set_up_fields(self);
     self->byte_08() = v0 = companion_byte_08;
 }
 
-/// The same in the order of the companion's own set-up routine, which writes flags_0D first.
+/// The same in the order of the companion's own set-up routine, which writes byte_0D first.
 inline void finish_companion_flags_first(Ptr<FourVariantActor> self) {
-    self->flags_0D() = 1;
+    self->byte_0D() = 1;
     self->byte_0B() = set_up_16;
     table_set_up_actor::clear_set_up_fields(self);
     self->byte_08() = v0 = companion_byte_08;
@@ -65,7 +65,7 @@ inline void finish_companion_flags_first(Ptr<FourVariantActor> self) {
 
 /// The phase follower's fields after its entry; v0 is left with its +0x0B value.
 inline void finish_follower(Ptr<FourVariantActor> self) {
-    self->flags_0D() = 0;
+    self->byte_0D() = 0;
     self->half_5C() = 0;
     self->byte_0B() = v0 = set_up_16;
     self->half_5A() = 0;
@@ -78,7 +78,7 @@ inline void finish_follower(Ptr<FourVariantActor> self) {
 inline void finish_end_trigger_variant(Ptr<FourVariantActor> self, Ptr<Actor> parent) {
     constexpr s32 parent_y_reduction = 0x118;
     self->byte_0B() = set_up_16;
-    self->flags_0D() = 0;
+    self->byte_0D() = 0;
     table_set_up_actor::clear_set_up_fields(self);
     constexpr Var<u16> half{v0};
     self->byte_08() = end_trigger_byte_08;
