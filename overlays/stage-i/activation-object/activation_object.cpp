@@ -34,7 +34,7 @@ constexpr Table<u16> instance_heading{0x8011C758};
 constexpr Table<s16> target_id{0x8011C764};
 constexpr Table<u32> instance_threshold{0x8011C770};
 
-constexpr u8 instances_0_to_4_completed = 0x1F;  // completed_instance_bits exactly 0x1F
+constexpr u8 instance_bits_1F = 0x1F;  // completed_instance_bits exactly 0x1F
 
 constexpr s32 set_up_a1 = 1, set_up_a2 = 24;  // handed to resident_80051B70
 constexpr s16 set_up_80 = 160, set_up_82 = 320, set_up_84 = 350, set_up_86 = 350;
@@ -211,7 +211,7 @@ Answer activation_object() {
         goto finish;
     test_instances_0_to_4:
         BLOCK(0x80110520, 4);
-        if (u8(v1) != instances_0_to_4_completed) goto finish;
+        if (u8(v1) != instance_bits_1F) goto finish;
         BLOCK(0x80110530, 2);
         CALL(resident_80040C00(value_0x3A), 0x80110538);
 

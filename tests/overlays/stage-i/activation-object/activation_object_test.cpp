@@ -7,9 +7,9 @@ constexpr Record self = record(0), target = record(1), child = record(2), linked
 constexpr Address resident_8007778C = 0x8007778C, resident_8007E110 = 0x8007E110, resident_80040B48 = 0x80040B48,
                   resident_80040C00 = 0x80040C00, resident_80042728 = 0x80042728, resident_80042310 = 0x80042310,
                   resident_actor_alloc = 0x80072DDC, resident_80027144 = 0x80027144, resident_80074590 = 0x80074590;
-constexpr Place kind_active = self.u8(0), main_state = self.u8(4), step = self.u8(5), held = self.u32(0x14),
-                activation_flag = self.u8(0x2B), instance_bits = mem.u8(0x800BFA23),
-                progress_800BF8EE = mem.u8(0x800BF8EE);
+constexpr Place kind_active_byte = self.u8(0), main_state = self.u8(4), step_05 = self.u8(5),
+                held_record = self.u32(0x14), activation_flag = self.u8(0x2B),
+                completed_instance_bits = mem.u8(0x800BFA23), progress_800BF8EE = mem.u8(0x800BF8EE);
 constexpr const char* holders = "stage-i-01 stage-i-02";
 
 // Instance 2: heading 0x300, target id -9, threshold 500.
@@ -17,7 +17,7 @@ const Values tables{{self.u8(3), 2},
                     {mem.u16(0x8011C758), {0x100, 0x200, 0x300}},
                     {mem.s16(0x8011C764), {5, 6, -9}},
                     {mem.u32(0x8011C770), {0, 0, 500}}};
-const Values running = tables + Values{{main_state, 1}, {kind_active, 1}};
+const Values running = tables + Values{{main_state, 1}, {kind_active_byte, 1}};
 
 TEST(StageIActivationObject, ANonZeroAnswerPostponesTheSetUp) {
     play({holders, 0x8011014C, {self}, tables},
@@ -27,7 +27,7 @@ TEST(StageIActivationObject, ANonZeroAnswerPostponesTheSetUp) {
               .given = {activation_flag, 5},
               .calls = {{0x80051B70, self, 1, 24}, {0x800517F8, self}},
               .stores = {{self.u16(0x80), {160, 320, 350, 350}},
-                         {kind_active, 1},
+                         {kind_active_byte, 1},
                          {activation_flag, 0},
                          {self.u16(0x54), 0},
                          {main_state, 1},
@@ -47,45 +47,45 @@ TEST(StageIActivationObject, ItWaitsForItsTargetAResidentAnswerAndAButton) {
               {activation_flag, 1},
               {},
               looked + Calls{{resident_80040B48, 0x39}},
-              only({{step, 1}, {held, target}, {activation_flag, 0}})},
+              only({{step_05, 1}, {held_record, target}, {activation_flag, 0}})},
              {"activated, 0x800BF8ED non-zero",
               {{activation_flag, 1}, {mem.u8(0x800BF8ED), 1}},
               {},
               looked,
-              only({{step, 2}, {held, target}, {activation_flag, 0}})},
+              only({{step_05, 2}, {held_record, target}, {activation_flag, 0}})},
              {"no target", {activation_flag, 1}, {resident_8007E110, 0}, looked, only({activation_flag, 0})},
              {"awaiting resident_80042728",
-              {step, 1},
+              {step_05, 1},
               {},
               {resident_8007778C, {resident_80042728, with({a1, 2})}},
               only()},
              {"resident_80042728 answers",
-              {step, 1},
+              {step_05, 1},
               {resident_80042728, 1},
               {resident_8007778C, resident_80042728},
-              only({step, 2})},
+              only({step_05, 2})},
              {"an activation mid-way is cleared",
-              {{step, 2}, {activation_flag, 1}},
+              {{step_05, 2}, {activation_flag, 1}},
               {},
               {resident_8007778C},
               only({activation_flag, 0})},
              {"a button outside the mask",
-              {{step, 2}, {mem.u16(0x800E7E68), 0x20}, {mem.u16(0x1F800174), 0x40}},
+              {{step_05, 2}, {mem.u16(0x800E7E68), 0x20}, {mem.u16(0x1F800174), 0x40}},
               {},
               {resident_8007778C},
               only()},
              {"a button of the mask",
-              {{step, 2}, {mem.u16(0x800E7E68), 0x60}, {mem.u16(0x1F800174), 0x40}},
+              {{step_05, 2}, {mem.u16(0x800E7E68), 0x60}, {mem.u16(0x1F800174), 0x40}},
               {},
               {resident_8007778C},
-              only({step, 3})},
+              only({step_05, 3})},
              {"refused, next call starts over",
-              {{step, 99}, {kind_active, 2}},
+              {{step_05, 99}, {kind_active_byte, 2}},
               {},
               {resident_8007778C},
-              only({{kind_active, 1}, {step, 0}})},
+              only({{kind_active_byte, 1}, {step_05, 0}})},
              {"a step past the list",
-              {{step, 5}, {activation_flag, 1}},
+              {{step_05, 5}, {activation_flag, 1}},
               {},
               {resident_8007778C},
               only({activation_flag, 0})},
@@ -93,25 +93,20 @@ TEST(StageIActivationObject, ItWaitsForItsTargetAResidentAnswerAndAButton) {
 }
 
 TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
-    const Values at_threshold_test = running
-                                     + Values{{step, 3},
-                                              {held, target},
-                                              {target.u8(4), 1},
-                                              {self.u16(0x2E), {1000}},
-                                              {self.u16(0x32), 2000},
-                                              {self.u16(0x36), 3000},
-                                              {self.s16(0x84), 350},
-                                              {self.u8(3), 2},
-                                              {child.u8(0x28), 0x01}};
-    const Values target_set_to_2{{target.u8(4), 2}, {held, 0}};
+    const Values at_threshold_test = running + Values{{step_05, 3},           {held_record, target},
+                                                      {target.u8(4), 1},      {self.u16(0x2E), {1000}},
+                                                      {self.u16(0x32), 2000}, {self.u16(0x36), 3000},
+                                                      {self.s16(0x84), 350},  {self.u8(3), 2},
+                                                      {child.u8(0x28), 0x01}};
+    const Values target_set_to_2{{target.u8(4), 2}, {held_record, 0}};
     const Values spawned{{child.u32(0x1C), 0x8004C930},
                          {child.u16(0x2E), 1000},
                          {child.u16(0x32), 2000 - 175},
                          {child.u16(0x36), 3000},
                          {child.u8(0x28), 0x81},
                          {child.u8(3), 45},
-                         {held, child},
-                         {step, 4},
+                         {held_record, child},
+                         {step_05, 4},
                          {target.u8(4), 2}};
     play({holders, 0x8011014C, {self}, at_threshold_test, {resident_actor_alloc, child}},
          {
@@ -119,7 +114,7 @@ TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
               {mem.u32(0x800BF874), 499},
               {},
               {resident_8007778C, {resident_80042310, with({{a0, 0x800C0000}, {a1, 2}})}},
-              only(target_set_to_2 + Values{{kind_active, 2}, {step, 99}})},
+              only(target_set_to_2 + Values{{kind_active_byte, 2}, {step_05, 99}})},
              {"at the threshold",
               {mem.u32(0x800BF874), 500},
               {},
@@ -135,26 +130,20 @@ TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
               {{mem.u32(0x800BF874), 500}, {target.u8(4), 2}},
               {},
               {resident_8007778C, resident_actor_alloc},
-              {{target.u8(4), 2}, {held, child}}},
+              {{target.u8(4), 2}, {held_record, child}}},
              {"resident_actor_alloc returns 0 for the child",
-              {{mem.u32(0x800BF874), 500}, {held, 0}},
+              {{mem.u32(0x800BF874), 500}, {held_record, 0}},
               {resident_actor_alloc, 0},
               {resident_8007778C, resident_actor_alloc},
-              only({step, 3})},
+              only({step_05, 3})},
          });
 }
 
 TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
-    const Values waiting = running
-                           + Values{{step, 4},
-                                    {held, child},
-                                    {child.u8(4), 2},
-                                    {self.u16(0x2E), 1000},
-                                    {self.u16(0x32), 2000},
-                                    {self.u16(0x36), 3000},
-                                    {self.s16(0x84), 350},
-                                    {self.u32(0xC0), linked},
-                                    {linked.u32(0x40), 0x80150000}};
+    const Values waiting =
+        running + Values{{step_05, 4},           {held_record, child},     {child.u8(4), 2},
+                         {self.u16(0x2E), 1000}, {self.u16(0x32), 2000},   {self.u16(0x36), 3000},
+                         {self.s16(0x84), 350},  {self.u32(0xC0), linked}, {linked.u32(0x40), 0x80150000}};
     const Calls effect_calls{resident_8007778C,
                              {resident_80042310, with({a1, 2})},
                              {resident_80027144, 0x80150000, halves({any, 1000, any, 1825, any, 3000}), 0x800, 0x18},
@@ -162,25 +151,25 @@ TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
                              {resident_80027144, 0x80150000, any, 0x800, 8},
                              {resident_80074590, 12, 0, 0},
                              {resident_80040C00, 0x39}};
-    const Values finished{{kind_active, 2}, {main_state, 3}};
+    const Values finished{{kind_active_byte, 2}, {main_state, 3}};
     play({holders, 0x8011014C, {self}, waiting},
          {
              {"the child still runs", {child.u8(4), 1}, {}, {resident_8007778C}, only()},
              {"0x800BF8EE at 0: resident_80040B48 with 0x3A",
-              {instance_bits, 0x01},
+              {completed_instance_bits, 0x01},
               {},
               effect_calls + Calls{{resident_80040B48, 0x3A, with({a1, 0})}},
-              only(finished + Values{instance_bits, 0x05})},
+              only(finished + Values{completed_instance_bits, 0x05})},
              {"0x800BFA23 reaches 0x1F",
-              {{instance_bits, 0x1B}, {progress_800BF8EE, 1}},
+              {{completed_instance_bits, 0x1B}, {progress_800BF8EE, 1}},
               {},
               effect_calls + Calls{{resident_80040C00, 0x3A, with({a1, 1})}},
-              only(finished + Values{instance_bits, 0x1F})},
+              only(finished + Values{completed_instance_bits, 0x1F})},
              {"0x800BFA23 short of 0x1F",
-              {{instance_bits, 0x0B}, {progress_800BF8EE, 1}},
+              {{completed_instance_bits, 0x0B}, {progress_800BF8EE, 1}},
               {},
               effect_calls,
-              only(finished + Values{instance_bits, 0x0F})},
+              only(finished + Values{completed_instance_bits, 0x0F})},
          });
 }
 

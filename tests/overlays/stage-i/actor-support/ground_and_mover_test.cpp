@@ -7,21 +7,23 @@ constexpr Record self = record(0);
 constexpr Address probe_ground = 0x8010C4C4, move_on_stage = 0x8010C674;
 constexpr Address stage_i_ground_query = 0x80117B24, stage_i_collision_push_out = 0x8011778C, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
-constexpr Place ground_contact = self.u8(0x29), attribute = self.u16(0x6A), vertical_speed = self.s16(0x50),
+constexpr Place ground_contact = self.u8(0x29), ground_attribute = self.u16(0x6A), vertical_speed_50 = self.s16(0x50),
                 probe_height = self.u16(0x62), probe_distance = self.s16(0x80), half_17E = self.s16(0x17E),
                 heading = self.u16(0x56);
 constexpr Place offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
 constexpr Place surface_height = mem.u16(0x1F8001A4), surface_attribute = mem.u16(0x1F8001A6),
-                kept_height = mem.u16(0x1F80019E);
+                surface_height_copy = mem.u16(0x1F80019E);
 
 Call probe_at(s32 x, s32 z) {
     return {stage_i_ground_query, self + 0x2C, 0x1F8000C0, 1, with({{offset_x, x}, {offset_y, 40}, {offset_z, z}})};
 }
 
 TEST(GroundProbe, LooksUnderAheadAndBehind) {
-    const Values start{{probe_height, 40}, {probe_distance, 100}, {heading, 0x400},          {vertical_speed, 900},
-                       {attribute, 7},     {surface_height, 55},  {surface_attribute, 0x321}};
-    const Values landed{{ground_contact, 0x81}, {vertical_speed, 0}, {attribute, 0x321}, {kept_height, 55}};
+    const Values start{{probe_height, 40},        {probe_distance, 100}, {heading, 0x400},
+                       {vertical_speed_50, 900},  {ground_attribute, 7}, {surface_height, 55},
+                       {surface_attribute, 0x321}};
+    const Values landed{
+        {ground_contact, 0x81}, {vertical_speed_50, 0}, {ground_attribute, 0x321}, {surface_height_copy, 55}};
     // Heading a quarter turn: sin 1, cos 0, so ahead is z -100.
     play({"stage-i-01", probe_ground, {self}, start, {{resident_sin, 4096}, {resident_cos, 0}}},
          {
@@ -50,9 +52,9 @@ TEST(GroundProbe, LooksUnderAheadAndBehind) {
               {},
               {stage_i_ground_query, 0},
               {stage_i_ground_query, resident_sin, resident_cos, stage_i_ground_query, stage_i_ground_query},
-              only({{attribute, 0}, {kept_height, 55}, {offset_x, 0}, {offset_y, 40}, {offset_z, 100}}),
+              only({{ground_attribute, 0}, {surface_height_copy, 55}, {offset_x, 0}, {offset_y, 40}, {offset_z, 100}}),
               0},
-             {"a ground contact byte already nonzero", {ground_contact, 2}, {}, {}, only({attribute, 0}), 2},
+             {"a ground contact byte already nonzero", {ground_contact, 2}, {}, {}, only({ground_attribute, 0}), 2},
          });
 }
 

@@ -4,29 +4,35 @@ namespace test {
 namespace {
 
 constexpr Record modes = record(0);
-constexpr Address menu = 0x80110560, resident_80074590 = 0x80074590, resident_800793C4 = 0x800793C4,
+constexpr Address run_menu = 0x80110560, resident_80074590 = 0x80074590, resident_800793C4 = 0x800793C4,
                   resident_80079374 = 0x80079374, resident_8007E998 = 0x8007E998, resident_8005019C = 0x8005019C;
-constexpr Place sub_state = modes.u16(0x50), enter_step_state = modes.u8(0x6B), byte_1F800136 = mem.u8(0x1F800136),
-                gate = mem.u8(0x1F800137), cursor = mem.u8(0x800BF808), buttons = mem.u16(0x800E7E68);
+constexpr Place overlay_sub_state = modes.u16(0x50), enter_step_state = modes.u8(0x6B),
+                scratch_1F800136 = mem.u8(0x1F800136), object_gate_byte = mem.u8(0x1F800137),
+                menu_cursor = mem.u8(0x800BF808), pad_buttons = mem.u16(0x800E7E68);
 constexpr const char* holder = "stage-i-02";
 
-const Values closing{{enter_step_state, 0}, {byte_1F800136, 0}, {sub_state, 0}};
+const Values closing{{enter_step_state, 0}, {scratch_1F800136, 0}, {overlay_sub_state, 0}};
 
 TEST(StageIOverlayEntry, TheEntrySetsUpThenActsOnTheMenusAnswer) {
-    const Values scene{{mem.u32(0x1F800138), modes}, {sub_state, 1}, {enter_step_state, 6}, {byte_1F800136, 1}};
+    const Values scene{
+        {mem.u32(0x1F800138), modes}, {overlay_sub_state, 1}, {enter_step_state, 6}, {scratch_1F800136, 1}};
     play({holder, 0x80110938, {}, scene},
          {
-             {"set-up", {{sub_state, 0}, {cursor, 2}}, {}, {}, only({{sub_state, 1}, {byte_1F800136, 1}, {cursor, 0}})},
-             {"another sub-state", {sub_state, 2}, {}, {}, only()},
-             {"no answer yet", {}, {menu, 0}, {menu}, only()},
+             {"set-up",
+              {{overlay_sub_state, 0}, {menu_cursor, 2}},
+              {},
+              {},
+              only({{overlay_sub_state, 1}, {scratch_1F800136, 1}, {menu_cursor, 0}})},
+             {"another sub-state", {overlay_sub_state, 2}, {}, {}, only()},
+             {"no answer yet", {}, {run_menu, 0}, {run_menu}, only()},
              {.name = "answer 1",
-              .answers = {menu, 1},
+              .answers = {run_menu, 1},
               .holds = only(closing),
-              .stores = {{enter_step_state, 0}, {byte_1F800136, 0}, {sub_state, 0}}},
+              .stores = {{enter_step_state, 0}, {scratch_1F800136, 0}, {overlay_sub_state, 0}}},
              {.name = "answer 2",
               .given = {mem.u16(0x800BFA26), 12},
-              .answers = {menu, 2},
-              .stores = Values{{gate, 2},
+              .answers = {run_menu, 2},
+              .stores = Values{{object_gate_byte, 2},
                                {mem.u8(0x800BF80F), 2},
                                {mem.u8(0x800BF80D), 3},
                                {mem.u8(0x800BF839), 0},
@@ -35,8 +41,8 @@ TEST(StageIOverlayEntry, TheEntrySetsUpThenActsOnTheMenusAnswer) {
                         + closing},
              {.name = "answer 3",
               .given = {mem.u8(0x800BF9C3), 0x80},
-              .answers = {menu, 3},
-              .stores = Values{{gate, 2},
+              .answers = {run_menu, 3},
+              .stores = Values{{object_gate_byte, 2},
                                {mem.u8(0x800BF839), 3},
                                {mem.u8(0x800BF80F), 2},
                                {mem.u8(0x800BF80D), 0},
@@ -49,14 +55,14 @@ TEST(StageIOverlayEntry, TheEntrySetsUpThenActsOnTheMenusAnswer) {
 TEST(StageIOverlayEntry, TheSettersWriteTheAnswersProgressBytes) {
     play({holder, 0x80110A34}, {{.name = "answer 2",
                                  .result = 5,
-                                 .stores = {{gate, 2},
+                                 .stores = {{object_gate_byte, 2},
                                             {mem.u8(0x800BF80F), 2},
                                             {mem.u8(0x800BF80D), 3},
                                             {mem.u8(0x800BF839), 0},
                                             {mem.u8(0x800BF871), 5}}}});
     play({holder, 0x80110A68}, {{.name = "answer 3",
                                  .result = 0x800BF808,
-                                 .stores = {{gate, 2},
+                                 .stores = {{object_gate_byte, 2},
                                             {mem.u8(0x800BF80F), 2},
                                             {mem.u8(0x800BF839), 3},
                                             {mem.u8(0x800BF80D), 0},
@@ -78,19 +84,34 @@ Calls drawn(int at_cursor) {
 const Calls moved{{resident_80074590, 21, 0, 0}};
 
 const Rows menu_rows = {
-    {"confirm", {{buttons, 0x4000}, {cursor, 1}}, {}, {}, only(), 2},
-    {"confirm wins over bit 0x1000", {{buttons, 0x5000}, {cursor, 2}}, {}, {}, only(), 3},
-    {"bit 0x1000 answers 1 at once", {buttons, 0x1000}, {}, {}, only(), 1},
-    {"nothing pressed", {cursor, 1}, {}, drawn(1), only(), 0},
-    {"bit 0x40: the next entry", {{buttons, 0x40}, {cursor, 1}}, {}, moved + drawn(2), only({cursor, 2}), 0},
-    {"bit 0x40 at entry 2", {{buttons, 0x40}, {cursor, 2}}, {}, drawn(2), only(), 0},
-    {"bit 0x10: the previous entry", {{buttons, 0x10}, {cursor, 1}}, {}, moved + drawn(0), only({cursor, 0}), 0},
-    {"bit 0x10 at entry 0", {buttons, 0x10}, {}, drawn(0), only(), 0},
-    {"bit 0x40 wins over bit 0x10", {{buttons, 0x50}, {cursor, 1}}, {}, moved + drawn(2), only({cursor, 2}), 0},
+    {"confirm", {{pad_buttons, 0x4000}, {menu_cursor, 1}}, {}, {}, only(), 2},
+    {"confirm wins over bit 0x1000", {{pad_buttons, 0x5000}, {menu_cursor, 2}}, {}, {}, only(), 3},
+    {"bit 0x1000 answers 1 at once", {pad_buttons, 0x1000}, {}, {}, only(), 1},
+    {"nothing pressed", {menu_cursor, 1}, {}, drawn(1), only(), 0},
+    {"bit 0x40: the next entry",
+     {{pad_buttons, 0x40}, {menu_cursor, 1}},
+     {},
+     moved + drawn(2),
+     only({menu_cursor, 2}),
+     0},
+    {"bit 0x40 at entry 2", {{pad_buttons, 0x40}, {menu_cursor, 2}}, {}, drawn(2), only(), 0},
+    {"bit 0x10: the previous entry",
+     {{pad_buttons, 0x10}, {menu_cursor, 1}},
+     {},
+     moved + drawn(0),
+     only({menu_cursor, 0}),
+     0},
+    {"bit 0x10 at entry 0", {pad_buttons, 0x10}, {}, drawn(0), only(), 0},
+    {"bit 0x40 wins over bit 0x10",
+     {{pad_buttons, 0x50}, {menu_cursor, 1}},
+     {},
+     moved + drawn(2),
+     only({menu_cursor, 2}),
+     0},
 };
 
 TEST(StageIOverlayEntry, TheMenuAnswersAConfirmedEntryOrMovesTheCursorAndDraws) {
-    play({holder, menu, {}, texts, measured}, menu_rows);
+    play({holder, run_menu, {}, texts, measured}, menu_rows);
 }
 
 // Stage N holds the same menu, over the three texts from the 68th.
@@ -99,23 +120,24 @@ TEST(StageIOverlayEntry, StageNsMenuReadsItsOwnTexts) {
 }
 
 TEST(StageIOverlayEntry, TheColumnTakesTheSmallestSignedX) {
-    play({holder, menu, {}, texts},
-         {
-             {"a negative x",
-              {},
-              {resident_800793C4, sets({behind(a2).s32(0), {5, -20, 3}}, 0)},
-              {etc, {resident_8007E998, -36, 84, 0}, {resident_8005019C, halves({-52, 76, 408, 64}), 0, 1, 1}},
-              {},
-              0},
-             {"the last is the smallest",
-              {},
-              {resident_800793C4, sets({behind(a2).s32(0), {50, 40, 30}}, 0)},
-              {etc, {resident_8007E998, 14, 84, 0}, etc},
-              {},
-              0},
-             // Other code may leave the cursor out of range: the mark stays on the last entry.
-             {"a cursor out of range", {cursor, 200}, measured, {etc, {resident_8007E998, 84, 124, 0}, etc}, {}, 0},
-         });
+    play(
+        {holder, run_menu, {}, texts},
+        {
+            {"a negative x",
+             {},
+             {resident_800793C4, sets({behind(a2).s32(0), {5, -20, 3}}, 0)},
+             {etc, {resident_8007E998, -36, 84, 0}, {resident_8005019C, halves({-52, 76, 408, 64}), 0, 1, 1}},
+             {},
+             0},
+            {"the last is the smallest",
+             {},
+             {resident_800793C4, sets({behind(a2).s32(0), {50, 40, 30}}, 0)},
+             {etc, {resident_8007E998, 14, 84, 0}, etc},
+             {},
+             0},
+            // Other code may leave the cursor out of range: the mark stays on the last entry.
+            {"a cursor out of range", {menu_cursor, 200}, measured, {etc, {resident_8007E998, 84, 124, 0}, etc}, {}, 0},
+        });
 }
 
 }  // namespace

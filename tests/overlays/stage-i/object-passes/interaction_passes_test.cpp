@@ -8,7 +8,7 @@ constexpr Address resident_8002288C = 0x8002288C, trigger_pass = 0x8010A034, mar
                   meet_kind_8 = 0x801097DC, meet_kinds_14_and_15 = 0x80109AC8, resident_80020868 = 0x80020868,
                   resident_8002311C = 0x8002311C, resident_80023764 = 0x80023764, meet_kind_75 = 0x8010996C,
                   object_meets_lists = 0x80109DBC, resident_800241FC = 0x800241FC, resident_8002423C = 0x8002423C;
-constexpr Place object_pass_cursor = mem.u8(0x1F800182), outer_cursor = mem.u8(0x1F800183);
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), outer_pass_cursor = mem.u8(0x1F800183);
 constexpr const char* holders = "stage-i-01 stage-i-02 stage-i-08";
 
 /// Object n of a list: flags, kind and type.
@@ -60,7 +60,7 @@ TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrPassThreeAlone) {
     const Calls pass_3_alone{{resident_8002288C, main_actor}, third_list_calls};
     play({holders, 0x8010A1F8, {}, state_table + first_list + second_list + third_list},
          {
-             {"state 0", {}, {}, whole, {{object_pass_cursor, 0}, {outer_cursor, 0}}},
+             {"state 0", {}, {}, whole, {{object_pass_cursor, 0}, {outer_pass_cursor, 0}}},
              {"state 7", {main_actor.u8(0), 7}, {}, whole},
              {"state 1", {main_actor.u8(0), 1}, {}, pass_3_alone},
              {"state 8 is past the table", {main_actor.u8(0), 8}, {}, pass_3_alone},
@@ -69,7 +69,7 @@ TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrPassThreeAlone) {
               empty(0) + empty(1) + empty(2),
               {},
               {resident_8002288C, trigger_pass},
-              {{object_pass_cursor, 0}, {outer_cursor, 0}}},
+              {{object_pass_cursor, 0}, {outer_pass_cursor, 0}}},
              // A handler that clears the count ends its walk; the third-list objects' own walks leave the outer count
              // be.
              {"a handler ends the walk",
@@ -134,8 +134,8 @@ TEST(StageIObjectPasses, EveryWalkCountsDownBeforeItLoadsTheEntry) {
     };
     play({holders, 0x8010A1F8, {}, state_table + one_each},
          {{.name = "the whole pass",
-           .accesses = {etc, walk(object_pass_cursor, 0), etc, walk(object_pass_cursor, 1), etc, walk(outer_cursor, 2),
-                        etc}}});
+           .accesses = {etc, walk(object_pass_cursor, 0), etc, walk(object_pass_cursor, 1), etc,
+                        walk(outer_pass_cursor, 2), etc}}});
     play({holders, 0x8010A6F0, {actor}, one_each},
          {{.name = "the second list alone", .accesses = {etc, walk(object_pass_cursor, 1), etc}}});
     play({holders, 0x80109DBC, {actor}, one_each},
