@@ -1,5 +1,5 @@
 // The squash actor: a two-part actor whose first part's y scale squashes to 0 and stretches back each time something
-// sets its trigger byte. While the trigger reads exactly 1, its halfword +0x84 follows the squash.
+// sets its trigger flag. While the trigger reads exactly 1, its halfword +0x84 follows the squash.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -17,7 +17,7 @@ constexpr int gated_byte_3 = 7;  // in byte +3: the closing calls stop once prog
 constexpr int part_a1 = 12;      // of resident_80051B04
 constexpr u8 trigger_1 = 1;      // any other nonzero trigger squashes it without moving +0x84
 
-constexpr Array<PartDescription> part_descriptions{0x8011CFB4};
+constexpr Array<PartDescription> part_table{0x8011CFB4};
 
 constexpr Ref<Actor> self{s2};  // its trigger is Actor::trigger_flag_29, which others set and a stretch's end clears
 
@@ -46,7 +46,7 @@ Answer set_up() {
         self->trigger_flag_29() = 0;
         self->main_state() = Life::active;
         self->y() -= y_shift;
-        built = 0, description = part_descriptions, links = self, s4 = fixed_one;
+        built = 0, description = part_table, links = self, s4 = fixed_one;
         if (s32(built) < s32(self->part_count())) {
             do {
                 BLOCK(0x801153A4, 2);

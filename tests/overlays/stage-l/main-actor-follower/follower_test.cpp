@@ -9,9 +9,9 @@ constexpr Address resident_8007A624 = 0x8007A624, resident_800318A0 = 0x800318A0
 
 constexpr Place state = self.u8(4), run_counter = self.u8(5), animation_step = self.u8(0x29), byte_01 = self.u8(1);
 constexpr Place x = self.s16(0x2C), y = self.s16(0x2E), z = self.s16(0x30), half_32 = self.s16(0x32);
-constexpr Place data_block = self.u32(0x3C), angle_48 = self.s16(0x48), heading = self.s16(0x4A),
+constexpr Place data_pointer = self.u32(0x3C), angle_48 = self.s16(0x48), heading = self.s16(0x4A),
                 angle_4C = self.s16(0x4C);
-constexpr Place smoothed = self.s16(0x4E), word_50 = self.u32(0x50), word_54 = self.u32(0x54),
+constexpr Place smoothed_speed = self.s16(0x4E), word_50 = self.u32(0x50), word_54 = self.u32(0x54),
                 seen_byte_147 = self.u32(0x58);
 
 constexpr Place byte_181 = main_actor.u8(0x181), byte_147 = main_actor.u8(0x147), speed = main_actor.s16(0x44),
@@ -39,8 +39,8 @@ TEST(MainActorFollower, StepsByItsStateByte) {
               .stores = {{state, 1},
                          {run_counter, 0},
                          {animation_step, 0},
-                         {data_block, 0x8011B870},
-                         {smoothed, 0},
+                         {data_pointer, 0x8011B870},
+                         {smoothed_speed, 0},
                          {half_32, -20},
                          {seen_byte_147, 1},
                          {run_counter, 1},
@@ -53,7 +53,7 @@ TEST(MainActorFollower, StepsByItsStateByte) {
                          {z, 299},
                          {heading, 0x1234},
                          {angle_4C, 0},
-                         {smoothed, 100},
+                         {smoothed_speed, 100},
                          {word_50, 0x00151005},
                          {word_54, 3296},
                          {byte_01, 1}}},
@@ -106,7 +106,7 @@ TEST(MainActorFollower, IsShiftedBy15Of2048OfTheMainActorsHalves) {
 TEST(MainActorFollower, SmoothsTheMainActorsSpeed) {
     struct Case {
         const char* name;
-        s32 start, speed, smoothed, word_50, word_54;
+        s32 start, speed, smoothed_speed, word_50, word_54;
     };
     Rows rows;
     for (const Case& c : {
@@ -121,22 +121,22 @@ TEST(MainActorFollower, SmoothsTheMainActorsSpeed) {
              Case{"near the top", 30000, 32767, 30345, 0x00501040, 0},
          }) {
         rows += Rows{{c.name,
-                      {{smoothed, c.start}, {speed, c.speed}},
+                      {{smoothed_speed, c.start}, {speed, c.speed}},
                       {},
                       {},
-                      {{smoothed, c.smoothed}, {word_50, u32(c.word_50)}, {word_54, u32(c.word_54)}}}};
+                      {{smoothed_speed, c.smoothed_speed}, {word_50, u32(c.word_50)}, {word_54, u32(c.word_54)}}}};
     }
     rows += Rows{{.name = "another byte +0x147 restarts the smoothing first",
-                  .given = {{seen_byte_147, 0}, {smoothed, 5000}, {speed, 800}},
-                  .holds = {{seen_byte_147, 1}, {smoothed, 100}}},
+                  .given = {{seen_byte_147, 0}, {smoothed_speed, 5000}, {speed, 800}},
+                  .holds = {{seen_byte_147, 1}, {smoothed_speed, 100}}},
                  {.name = "the whole word is compared with byte +0x147",
-                  .given = {{seen_byte_147, 0x101}, {smoothed, 5000}, {speed, 800}},
-                  .holds = {{seen_byte_147, 1}, {smoothed, 100}}}};
+                  .given = {{seen_byte_147, 0x101}, {smoothed_speed, 5000}, {speed, 800}},
+                  .holds = {{seen_byte_147, 1}, {smoothed_speed, 100}}}};
     play({"stage-l", follow, {self}, main_actor_set + Values{{state, 1}, {seen_byte_147, 1}}}, rows);
 }
 
 TEST(MainActorFollower, HandsOnItsBlocks) {
-    const Values follower{{data_block, 0x80131000}, {half_32, -20}, {animation_step, 0xE0}, {word_54, 3296}};
+    const Values follower{{data_pointer, 0x80131000}, {half_32, -20}, {animation_step, 0xE0}, {word_54, 3296}};
     play({"stage-l", output, {self, 0x11, 0x22, 0x5555}, follower, {resident_80027768, 0x4321}},
          {
              {.name = "places, then hands on",

@@ -4,30 +4,32 @@ namespace test {
 namespace {
 
 constexpr Address resident_800329E0 = 0x800329E0, resident_80027A4C = 0x80027A4C, resident_800317CC = 0x800317CC;
-constexpr Address field = 0x80126F4C;
-constexpr Place regen = mem.u32(0x8011CE60), sprite_word = mem.u32(0x8011B8E8), ot_index = mem.s32(0x1F800080),
-                scale = mem.s32(0x1F800084), second_scale = mem.s32(0x1F800088), screen = mem.u32(0x1F80008C),
-                extra = mem.s32(0x1F800090), prim = mem.u32(0x800BF544), ot_base = mem.u32(0x800ED8C8);
+constexpr Address point_field = 0x80126F4C;
+constexpr Place point_field_regen = mem.u32(0x8011CE60), field_sprite_word = mem.u32(0x8011B8E8),
+                screen_ot_index = mem.s32(0x1F800080), scale_word_84 = mem.s32(0x1F800084),
+                scale_word_88 = mem.s32(0x1F800088), screen_position = mem.u32(0x1F80008C),
+                screen_extra_word = mem.s32(0x1F800090), prim_buffer_ptr = mem.u32(0x800BF544),
+                ot_base_ptr = mem.u32(0x800ED8C8);
 
 // The eight points that the fixed seed gives, worked out by hand from the generator: x, y, z, w each.
 const Values generated{
-    mem.u16(field),
+    mem.u16(point_field),
     {509,  2455, 2548,  0xF1C7, 23665, 3818, 20024, 0x470C, 12703, 2140, 30748, 0x757F, 9662,  3936, 15542, 0xDBA8,
      9508, 2149, 14775, 0x45D9, 11935, 3436, 26911, 0x881D, 21578, 2848, 9590,  0x5129, 19175, 2160, 30342, 0x2649}};
 
 TEST(PointField, MakesItsPointsOnlyWhenAsked) {
-    play({"stage-l-01 stage-l-02", 0x80111E14, {}, {sprite_word, 0x1234}},
+    play({"stage-l-01 stage-l-02", 0x80111E14, {}, {field_sprite_word, 0x1234}},
          {
              {"regenerates, clears the request, then begins the points",
-              {{regen, 1}, fill(field, 64, 0xEE)},
+              {{point_field_regen, 1}, fill(point_field, 64, 0xEE)},
               {},
-              {{resident_800329E0, 6, with({regen, 0})}, etc},
-              generated + Values{regen, 0}},
+              {{resident_800329E0, 6, with({point_field_regen, 0})}, etc},
+              generated + Values{point_field_regen, 0}},
              {"keeps its points without a request",
-              {{regen, 0}, fill(field, 64, 0xEE)},
+              {{point_field_regen, 0}, fill(point_field, 64, 0xEE)},
               {},
               {{resident_800329E0, 6}, etc},
-              fill(field, 64, 0xEE)},
+              fill(point_field, 64, 0xEE)},
          });
 }
 
@@ -42,41 +44,48 @@ void project_by_x(Machine& m) {
 
 TEST(PointField, DrawsOnlyCleanProjections) {
     Values points;
-    for (int i = 0; i < 8; ++i) points += Values{mem.s16(field + 8 * i), {i, 10 * i, 100 + i, 0}};
-    play(
-        {"stage-l-01", 0x80111E14, {}, points + Values{{regen, 0}, {sprite_word, 0x1234}}},
-        {
-            {.name = "one sprite, at index 2046 and sixteen times the scale",
-             .answers = {{gte::rtps, project_by_x}},
-             .calls = {{resident_800329E0, 6},
-                       {resident_80027A4C, 0x8011B8EC, 0x1234,
-                        with({{ot_index, 2046}, {scale, 112}, {second_scale, 112}, {screen, xy(30, 40)}, {extra, 0}})}},
-             .holds = {ot_index, 0x80001000},  // the flag of the last point stays
-             .stores = {{ot_index, 0x80001000},
-                        {ot_index, 0},
-                        {ot_index, 0},
-                        {ot_index, 0},
-                        {ot_index, 500},
-                        {screen, xy(30, 40)},
-                        {scale, 7},
-                        {ot_index, 2046},
-                        {extra, 0},
-                        {scale, 112},
-                        {second_scale, 112},
-                        {ot_index, 0x80001000},
-                        {ot_index, 0x80001000},
-                        {ot_index, 0x80001000},
-                        {ot_index, 0x80001000},
-                        {ot_index, 0x80001000}},
-             .commands = {{gte::rtps, with({{gte::vxy0, xy(0, 0)}, {gte::vz0, 100}})},
-                          {gte::rtps, with({{gte::vxy0, xy(1, 10)}, {gte::vz0, 101}})},
-                          etc}},
-            {.name = "a clear flag at depth 0 is still dropped, writing only the index word",
-             .given = {mem.s16(field + 16), 1},  // the only clean point lies at depth 0 now
-             .answers = {{gte::rtps, project_by_x}},
-             .calls = {{resident_800329E0, 6}},
-             .holds = {{ot_index, 0x80001000}, {scale, 0}, {second_scale, 0}, {screen, 0}, {extra, 0}}},
-        });
+    for (int i = 0; i < 8; ++i) points += Values{mem.s16(point_field + 8 * i), {i, 10 * i, 100 + i, 0}};
+    play({"stage-l-01", 0x80111E14, {}, points + Values{{point_field_regen, 0}, {field_sprite_word, 0x1234}}},
+         {
+             {.name = "one sprite, at index 2046 and sixteen times the scale",
+              .answers = {{gte::rtps, project_by_x}},
+              .calls = {{resident_800329E0, 6},
+                        {resident_80027A4C, 0x8011B8EC, 0x1234,
+                         with({{screen_ot_index, 2046},
+                               {scale_word_84, 112},
+                               {scale_word_88, 112},
+                               {screen_position, xy(30, 40)},
+                               {screen_extra_word, 0}})}},
+              .holds = {screen_ot_index, 0x80001000},  // the flag of the last point stays
+              .stores = {{screen_ot_index, 0x80001000},
+                         {screen_ot_index, 0},
+                         {screen_ot_index, 0},
+                         {screen_ot_index, 0},
+                         {screen_ot_index, 500},
+                         {screen_position, xy(30, 40)},
+                         {scale_word_84, 7},
+                         {screen_ot_index, 2046},
+                         {screen_extra_word, 0},
+                         {scale_word_84, 112},
+                         {scale_word_88, 112},
+                         {screen_ot_index, 0x80001000},
+                         {screen_ot_index, 0x80001000},
+                         {screen_ot_index, 0x80001000},
+                         {screen_ot_index, 0x80001000},
+                         {screen_ot_index, 0x80001000}},
+              .commands = {{gte::rtps, with({{gte::vxy0, xy(0, 0)}, {gte::vz0, 100}})},
+                           {gte::rtps, with({{gte::vxy0, xy(1, 10)}, {gte::vz0, 101}})},
+                           etc}},
+             {.name = "a clear flag at depth 0 is still dropped, writing only the index word",
+              .given = {mem.s16(point_field + 16), 1},  // the only clean point lies at depth 0 now
+              .answers = {{gte::rtps, project_by_x}},
+              .calls = {{resident_800329E0, 6}},
+              .holds = {{screen_ot_index, 0x80001000},
+                        {scale_word_84, 0},
+                        {scale_word_88, 0},
+                        {screen_position, 0},
+                        {screen_extra_word, 0}}},
+         });
 }
 
 constexpr Record actor = record(0), buffer = record(1), table = record(2);
@@ -86,9 +95,9 @@ constexpr s32 slot = 10;
 // The projection accepts every point at the screen's middle with scale 4096 and the given slot.
 Answers accept_all() {
     return {{resident_800317CC, [](Machine& m) {
-                 m.set(ot_index, slot);
-                 m.set(scale, 4096);
-                 m.set(screen, xy(160, 120));
+                 m.set(screen_ot_index, slot);
+                 m.set(scale_word_84, 4096);
+                 m.set(screen_position, xy(160, 120));
                  return 0;
              }}};
 }
@@ -115,8 +124,8 @@ Values packet_at(Address p, s32 column, s32 top) {
 }
 
 const Values row_actor{
-    {actor.u16(0x2E), 1000}, {actor.u16(0x32), 200}, {actor.u16(0x36), 3000}, {actor.s16(0x5A), 456},
-    {actor.s16(0x84), 100},  {prim, packets},        {ot_base, table},        {table.u32(4 * slot), 0x00123456},
+    {actor.u16(0x2E), 1000}, {actor.u16(0x32), 200},     {actor.u16(0x36), 3000}, {actor.s16(0x5A), 456},
+    {actor.s16(0x84), 100},  {prim_buffer_ptr, packets}, {ot_base_ptr, table},    {table.u32(4 * slot), 0x00123456},
     fill(packets, 160, 0xEE)};
 
 Calls projected_at(std::initializer_list<std::pair<int, int>> points) {
@@ -146,9 +155,9 @@ TEST(QuadRow, DrawsThreeQuadsAcrossTheActor) {
                         {mem.u32(packets + 52), 0x0C000000 | packets},
                         {mem.u32(packets + 104), 0x0C000000 | (packets + 52)},
                         {table.u32(4 * slot), packets + 104},
-                        {prim, packets + 156},
-                        {second_scale, 4096},
-                        {extra, 0},
+                        {prim_buffer_ptr, packets + 156},
+                        {scale_word_88, 4096},
+                        {screen_extra_word, 0},
                         {gte::control(21), {0, 0, 0}}}},
              {.name = "heading 1024: along x",
               .given = {actor.s16(0x56), 1024},
@@ -174,8 +183,8 @@ TEST(QuadRow, DrawsThreeQuadsAcrossTheActor) {
              {.name = "every point refused: no packet, the buffer pointer written back",
               .answers = {resident_800317CC, 1},
               .calls = projected_at({{1000, 2808}, {1000, 2936}, {1000, 3064}}),
-              .holds = only({{prim, packets}, {extra, 0}}),
-              .stores = {{extra, 0}, {prim, packets}}},
+              .holds = only({{prim_buffer_ptr, packets}, {screen_extra_word, 0}}),
+              .stores = {{screen_extra_word, 0}, {prim_buffer_ptr, packets}}},
          });
 }
 
