@@ -100,27 +100,28 @@ TEST(VerticalAccelerationStep, MovesAlongItsAngleAndRaisesTheVerticalSpeed) {
 }
 
 // The latched flag: asked for only while it is 0.
-constexpr Place flag = self.u8(0x29), byte_5E = self.u8(0x5E);
+constexpr Place flag_29 = self.u8(0x29), byte_5E = self.u8(0x5E);
 
 TEST(LatchedFlag, AsksOnceAndSetsByte5EOnBit15) {
     const Calls asked{{resident_800495DC, self, 0, 0}};
-    play({"stage-o-06", 0x80118168, {self}, {{scratch_1F8001A6, s16(0x8000)}, {byte_5E, 9}}},
-         {
-             {"already set: no call, given back", {flag, 5}, {}, {}, only(), 5},
-             {"set now, with bit 15 of 0x1F8001A6: +0x5E = 1",
-              {},
-              {resident_800495DC, 0x1234},
-              asked,
-              only({{flag, 0x34}, {byte_5E, 1}}),
-              0x34},
-             {"without bit 15 +0x5E stays",
-              {scratch_1F8001A6, 0x7FFF},
-              {resident_800495DC, 0x1234},
-              asked,
-              only({flag, 0x34}),
-              0x34},
-             {"a low byte of 0 stores 0 and leaves +0x5E", {}, {resident_800495DC, 0x100}, asked, only({flag, 0}), 0},
-         });
+    play(
+        {"stage-o-06", 0x80118168, {self}, {{scratch_1F8001A6, s16(0x8000)}, {byte_5E, 9}}},
+        {
+            {"already set: no call, given back", {flag_29, 5}, {}, {}, only(), 5},
+            {"set now, with bit 15 of 0x1F8001A6: +0x5E = 1",
+             {},
+             {resident_800495DC, 0x1234},
+             asked,
+             only({{flag_29, 0x34}, {byte_5E, 1}}),
+             0x34},
+            {"without bit 15 +0x5E stays",
+             {scratch_1F8001A6, 0x7FFF},
+             {resident_800495DC, 0x1234},
+             asked,
+             only({flag_29, 0x34}),
+             0x34},
+            {"a low byte of 0 stores 0 and leaves +0x5E", {}, {resident_800495DC, 0x100}, asked, only({flag_29, 0}), 0},
+        });
 }
 
 TEST(LatchedFlag, SecondaryEntryOnlyReturns) {
