@@ -52,10 +52,10 @@ Answer move_and_test_touch_down(Int x_step) {
         {
             const s16 speed = self->horizontal_speed();
             const s32 z_step = mul(speed, -s32(v0));
-            const s16 vertical = self->y_speed();
+            const s16 vertical = self->vertical_speed_50();
             const s32 y_step = s32(vertical) << 12;  // this frame's speed, before it grows
             self->fine_y() = self->fine_y() + y_step;
-            self->y_speed() = u16(self->y_speed()) + BallisticObject::vertical_acceleration;
+            self->vertical_speed_50() = u16(self->vertical_speed_50()) + BallisticObject::vertical_acceleration;
             self->fine_x() = self->fine_x() + x_step;
             self->fine_z() = self->fine_z() + z_step;
             CALL(resident_8004766C(self, y_step), 0x80117F34);
@@ -130,7 +130,7 @@ Answer run_ballistic_object() {
         goto spin;
     first_phase_fall:
         BLOCK(0x80117FB0, 4);
-        if (self->y_speed() < fast_fall_speed) goto spin;
+        if (self->vertical_speed_50() < fast_fall_speed) goto spin;
         BLOCK(0x80117FC0, 5);
         {
             const u8 no_spawn = self->no_spawn();

@@ -54,7 +54,7 @@ Answer set_up_ballistic_object() {
         self->spin_angle() = 0;
         self->half_80() = half_80_value;
         self->half_84() = half_84_value;
-        self->y_speed() = 0;
+        self->vertical_speed_50() = 0;
         self->direction() = 0;
         {
             const u8 variant = self->variant();
@@ -88,7 +88,7 @@ Answer set_up_ballistic_object() {
             a0 = xx + mul(dz, dz);
         }
         CALL(resident_isqrt(a0), 0x80117D1C, 6);
-        self->y_speed() = fixed_vertical_speed;
+        self->vertical_speed_50() = fixed_vertical_speed;
         if (self->facing_flag() == 0) goto facing_flag_clear;
         BLOCK(0x80117D34, 5);
         v0 = -s32(s16(v0));
@@ -111,7 +111,7 @@ Answer set_up_ballistic_object() {
         {
             const Ptr<SpeedPair> pair = speed_pairs[pair_index];
             self->horizontal_speed() = pair->horizontal();
-            self->y_speed() = pair->vertical();
+            self->vertical_speed_50() = pair->vertical();
         }
         goto done;
     negated:
@@ -119,7 +119,7 @@ Answer set_up_ballistic_object() {
         {
             const Ptr<SpeedPair> pair = speed_pairs[pair_index];
             self->horizontal_speed() = s16(-pair->horizontal());
-            self->y_speed() = pair->vertical();
+            self->vertical_speed_50() = pair->vertical();
         }
     done:
         JOIN(0x80117DE0, 6);

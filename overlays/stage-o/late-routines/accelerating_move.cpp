@@ -26,10 +26,10 @@ Answer move_with_vertical_acceleration() {
         v0 = 0 - word(v0);
         v1 = mul(v0, v1);
         {
-            const s32 vy = self->y_speed();
+            const s32 vy = self->vertical_speed_50();
             self->fine_y() += vy << 12;
         }
-        self->y_speed() = u16(u16(self->y_speed()) + BallisticObject::vertical_acceleration);
+        self->vertical_speed_50() = u16(u16(self->vertical_speed_50()) + BallisticObject::vertical_acceleration);
         v0 = self->fine_x();
         v0 += x_step;
         self->fine_x() = v0;

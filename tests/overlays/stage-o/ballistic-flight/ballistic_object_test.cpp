@@ -7,11 +7,11 @@ constexpr Record object = record(0);
 constexpr Address set_up_ballistic_object = 0x80117BF4, spawn_flyer = 0x80117AC8, resident_8003116C = 0x8003116C,
                   resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C, resident_800495DC = 0x800495DC,
                   resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760;
-constexpr Place byte_00 = object.u8(0), state = object.u8(4), phase = object.u8(5), touch_down = object.u8(0x29),
-                horizontal_speed = object.s16(0x4E), vertical_speed = object.s16(0x50), heading = object.u16(0x56),
+constexpr Place byte_00 = object.u8(0), state = object.u8(4), flight_phase = object.u8(5), touch_down = object.u8(0x29),
+                horizontal_speed = object.s16(0x4E), vertical_speed_50 = object.s16(0x50), heading = object.u16(0x56),
                 spin_angle = object.u16(0x58), no_spawn = object.u8(0x5E), direction = object.s16(0x60);
-constexpr Place angle = mem.u16(0x1F8001A0), scratch_1F8001A6 = mem.u16(0x1F8001A6),
-                scratch_1F800259 = mem.u8(0x1F800259), flyer_count = mem.u8(0x1F80025A),
+constexpr Place scratch_1F8001A0 = mem.u16(0x1F8001A0), scratch_1F8001A6 = mem.u16(0x1F8001A6),
+                end_objects_flag = mem.u8(0x1F800259), flyer_count = mem.u8(0x1F80025A),
                 progress_800BF809 = mem.u8(0x800BF809);
 
 const Calls burst_call{{resident_8003116C, 0xD02, object + 0x2C, -20}};
@@ -35,18 +35,19 @@ TEST(BallisticObject, RunsEachLifecycleState) {
 }
 
 TEST(BallisticObject, FlightGatesAndSpin) {
-    play({"stage-o-06", 0x80117DF8, {object}, {{state, 1}, {spin_angle, 0xFFF0}}},
-         {
-             {"0x1F800259 set",
-              {scratch_1F800259, 1},
-              {},
-              {{resident_8007778C, object}},
-              {},
-              any,
-              {{byte_00, 2}, {state, 2}, {no_spawn, 1}}},
-             {"0x800BF809 set", {progress_800BF809, 1}, {}, {{resident_8007778C, object}}, only()},
-             {"other phase only spins", {phase, 2}, {}, {{resident_8007778C, object}}, only({spin_angle, 0x101})},
-         });
+    play(
+        {"stage-o-06", 0x80117DF8, {object}, {{state, 1}, {spin_angle, 0xFFF0}}},
+        {
+            {"0x1F800259 set",
+             {end_objects_flag, 1},
+             {},
+             {{resident_8007778C, object}},
+             {},
+             any,
+             {{byte_00, 2}, {state, 2}, {no_spawn, 1}}},
+            {"0x800BF809 set", {progress_800BF809, 1}, {}, {{resident_8007778C, object}}, only()},
+            {"other phase only spins", {flight_phase, 2}, {}, {{resident_8007778C, object}}, only({spin_angle, 0x101})},
+        });
 }
 
 TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
@@ -57,8 +58,8 @@ TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
           {{state, 1},
            {direction, 0x123},
            {horizontal_speed, 7},
-           {vertical_speed, -100},
-           {angle, 0x321},
+           {vertical_speed_50, -100},
+           {scratch_1F8001A0, 0x321},
            {object.s32(0x2C), 1000},
            {object.s32(0x30), 0x100000},
            {object.s32(0x34), 1000}},
@@ -70,20 +71,20 @@ TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
               {{math::cos, 0x123},
                {math::sin, 0x123},
                {resident_8004766C, object, -100 << 12,
-                with({{object.s32(0x30), 0x100000 - (100 << 12)}, {vertical_speed, -55}})},
+                with({{object.s32(0x30), 0x100000 - (100 << 12)}, {vertical_speed_50, -55}})},
                {resident_80049760, object},
                {resident_800495DC, object, 0, 0, with({{direction, 0x321}, {heading, 0x321}})},
                {resident_8007778C, object}},
               only({{object.s32(0x2C), 1021},
                     {object.s32(0x30), 0x100000 - (100 << 12)},
                     {object.s32(0x34), 1000 - 35},
-                    {vertical_speed, -55},
+                    {vertical_speed_50, -55},
                     {direction, 0x321},
                     {heading, 0x321},
                     {spin_angle, 0x111}}),
               any,
               {{object.s32(0x30), 0x100000 - (100 << 12)},
-               {vertical_speed, -55},
+               {vertical_speed_50, -55},
                {object.s32(0x2C), 1021},
                {object.s32(0x34), 1000 - 35},
                {direction, 0x321},
@@ -91,17 +92,17 @@ TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
                {touch_down, 0},
                {spin_angle, 0x111}}},
              {"second phase",
-              {phase, 1},
+              {flight_phase, 1},
               {},
               {etc},
               {{object.s32(0x2C), 1021},
                {object.s32(0x34), 965},
-               {vertical_speed, -55},
+               {vertical_speed_50, -55},
                {heading, 0x321},
                {spin_angle, 0x111}},
               any,
               {{object.s32(0x30), 0x100000 - (100 << 12)},
-               {vertical_speed, -55},
+               {vertical_speed_50, -55},
                {object.s32(0x2C), 1021},
                {object.s32(0x34), 965},
                {direction, 0x321},
@@ -133,50 +134,50 @@ const Rows touch_downs{
 };
 
 TEST(BallisticObject, BurstsWhereItTouchesDown) {
-    const Values rising{{state, 1}, {vertical_speed, -200}};
+    const Values rising{{state, 1}, {vertical_speed_50, -200}};
     play({"stage-o-06", 0x80117DF8, {object}, rising}, touch_downs);
-    play({"stage-o-06", 0x80117DF8, {object}, rising + Values{{phase, 1}}}, touch_downs);
+    play({"stage-o-06", 0x80117DF8, {object}, rising + Values{{flight_phase, 1}}}, touch_downs);
 }
 
 TEST(BallisticObject, BurstsEarlyInTheFirstPhaseOnceItFallsFast) {
     play({"stage-o-06", 0x80117DF8, {object}, {state, 1}},
          {
              {"falling at 128",
-              {vertical_speed, 83},
+              {vertical_speed_50, 83},
               {},
               {etc},
-              {{vertical_speed, 128}, {state, 1}, {phase, 0}, {no_spawn, 0}}},
+              {{vertical_speed_50, 128}, {state, 1}, {flight_phase, 0}, {no_spawn, 0}}},
              {"falling at 129",
-              {{vertical_speed, 84}, {flyer_count, 3}},
+              {{vertical_speed_50, 84}, {flyer_count, 3}},
               {},
               {etc},
-              {{vertical_speed, 129}, {state, 2}, {byte_00, 2}, {phase, 0}, {no_spawn, 0}}},
+              {{vertical_speed_50, 129}, {state, 2}, {byte_00, 2}, {flight_phase, 0}, {no_spawn, 0}}},
              {"no flyer to come",
-              {{vertical_speed, 84}, {no_spawn, 7}},
+              {{vertical_speed_50, 84}, {no_spawn, 7}},
               {},
               {etc},
-              {{state, 1}, {byte_00, 0}, {phase, 1}, {no_spawn, 1}},
+              {{state, 1}, {byte_00, 0}, {flight_phase, 1}, {no_spawn, 1}},
               any,
               {{object.s32(0x30), 84 << 12},
-               {vertical_speed, 129},
+               {vertical_speed_50, 129},
                {object.s32(0x2C), 0},
                {object.s32(0x34), 0},
                {direction, 0},
                {heading, 0},
                {touch_down, 0},
                {no_spawn, 1},
-               {phase, 1},
+               {flight_phase, 1},
                {spin_angle, 0x111}}},
              {"four live",
-              {{vertical_speed, 84}, {flyer_count, 4}},
+              {{vertical_speed_50, 84}, {flyer_count, 4}},
               {},
               {etc},
-              {{state, 1}, {byte_00, 0}, {phase, 1}, {no_spawn, 1}}},
+              {{state, 1}, {byte_00, 0}, {flight_phase, 1}, {no_spawn, 1}}},
              {"the second phase falls on",
-              {{vertical_speed, 84}, {phase, 1}},
+              {{vertical_speed_50, 84}, {flight_phase, 1}},
               {},
               {etc},
-              {{state, 1}, {phase, 1}, {no_spawn, 0}}},
+              {{state, 1}, {flight_phase, 1}, {no_spawn, 0}}},
          });
 }
 

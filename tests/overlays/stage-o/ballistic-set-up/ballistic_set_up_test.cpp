@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address set_up_ballistic_object = 0x80117BF4, resident_rand = 0x8009A450, resident_8004766C = 0x8004766C,
                   resident_isqrt = 0x80084080;
 constexpr Place variant = self.u8(3), lifecycle_state = self.u8(4), facing_flag = self.u8(0xBE),
-                horizontal_speed = self.s16(0x4E), vertical_speed = self.s16(0x50), ref_x = mem.s16(0x1F800160),
+                horizontal_speed = self.s16(0x4E), vertical_speed_50 = self.s16(0x50), ref_x = mem.s16(0x1F800160),
                 ref_z = mem.s16(0x1F800164);
 constexpr Address speed_pairs = 0x801268B0;
 
@@ -24,7 +24,7 @@ TEST(BallisticSetUp, StoresItsFieldsInOrderThenItsSpeedFromTheReferenceDistance)
                       {self.u16(0x56), 0},   {self.u16(0x58), 0},          {self.u16(0x80), 60},
                       {self.u16(0x84), 60},  {self.u16(0x50), 0},          {self.u16(0x60), 0},
                       {self.u8(0x5E), 1},    {self.u16(0x64), 300},        {self.u16(0x62), 0},
-                      {lifecycle_state, 1},  {vertical_speed, -469},       {horizontal_speed, 60}}}});
+                      {lifecycle_state, 1},  {vertical_speed_50, -469},    {horizontal_speed, 60}}}});
 }
 
 TEST(BallisticSetUp, HorizontalSpeedIsThreeFifthsOfTheDistanceTruncatedTowardZero) {
@@ -32,12 +32,12 @@ TEST(BallisticSetUp, HorizontalSpeedIsThreeFifthsOfTheDistanceTruncatedTowardZer
          {
              {.name = "distance 0",
               .answers = {resident_isqrt, 0},
-              .holds = {{horizontal_speed, 0}, {vertical_speed, -469}, {lifecycle_state, 1}}},
+              .holds = {{horizontal_speed, 0}, {vertical_speed_50, -469}, {lifecycle_state, 1}}},
              {.name = "distance 100", .answers = {resident_isqrt, 100}, .holds = {{horizontal_speed, 60}}},
              {.name = "distance 100 with the facing flag set",
               .given = {facing_flag, 1},
               .answers = {resident_isqrt, 100},
-              .holds = {{horizontal_speed, -60}, {vertical_speed, -469}}},
+              .holds = {{horizontal_speed, -60}, {vertical_speed_50, -469}}},
              {.name = "distance 101", .answers = {resident_isqrt, 101}, .holds = {{horizontal_speed, 60}}},
              {.name = "distance 101 with the facing flag set",
               .given = {facing_flag, 7},
@@ -54,7 +54,7 @@ TEST(BallisticSetUp, HorizontalSpeedIsThreeFifthsOfTheDistanceTruncatedTowardZer
               .holds = {{horizontal_speed, 19660}}},
              {.name = "resident_8004766C answers -1: the speeds are still set",
               .answers = {{resident_isqrt, 100}, {resident_8004766C, -1}},
-              .holds = {{lifecycle_state, 3}, {horizontal_speed, 60}, {vertical_speed, -469}}},
+              .holds = {{lifecycle_state, 3}, {horizontal_speed, 60}, {vertical_speed_50, -469}}},
          });
 }
 
@@ -66,23 +66,23 @@ TEST(BallisticSetUp, VariantZeroTakesARandomPairAndNegatesOnlyItsHorizontalSpeed
               {},
               {resident_rand, 0},
               {resident_rand, {resident_8004766C, self, 60, 0}},
-              {{horizontal_speed, 11}, {vertical_speed, -21}, {lifecycle_state, 1}}},
+              {{horizontal_speed, 11}, {vertical_speed_50, -21}, {lifecycle_state, 1}}},
              {.name = "answer 5461 still entry 0",
               .answers = {resident_rand, 5461},
-              .holds = {{horizontal_speed, 11}, {vertical_speed, -21}}},
+              .holds = {{horizontal_speed, 11}, {vertical_speed_50, -21}}},
              {.name = "answer 5462 entry 1",
               .answers = {resident_rand, 5462},
-              .holds = {{horizontal_speed, 12}, {vertical_speed, -22}}},
+              .holds = {{horizontal_speed, 12}, {vertical_speed_50, -22}}},
              {.name = "answer 27307 entry 5",
               .answers = {resident_rand, 27307},
-              .holds = {{horizontal_speed, 16}, {vertical_speed, -26}}},
+              .holds = {{horizontal_speed, 16}, {vertical_speed_50, -26}}},
              {.name = "the facing flag set",
               .given = {facing_flag, 1},
               .answers = {resident_rand, 0x7FFF},
-              .holds = {{horizontal_speed, -16}, {vertical_speed, -26}}},
+              .holds = {{horizontal_speed, -16}, {vertical_speed_50, -26}}},
              {.name = "resident_8004766C answers -1",
               .answers = {{resident_rand, 13000}, {resident_8004766C, -1}},
-              .holds = {{lifecycle_state, 3}, {horizontal_speed, 13}, {vertical_speed, -23}}},
+              .holds = {{lifecycle_state, 3}, {horizontal_speed, 13}, {vertical_speed_50, -23}}},
          });
 }
 

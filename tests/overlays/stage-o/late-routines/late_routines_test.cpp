@@ -7,7 +7,7 @@ constexpr Record self = record(0), companion = record(1);
 constexpr Address resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760, resident_800310F4 = 0x800310F4,
                   resident_800495DC = 0x800495DC;
 constexpr Place main_state = self.u8(4), scratch_1F8001A0 = mem.u16(0x1F8001A0), byte_BE = self.u8(0xBE),
-                half_1F8001A6 = mem.s16(0x1F8001A6);
+                scratch_1F8001A6 = mem.s16(0x1F8001A6);
 
 // The homing object's set-up: the stores before resident_8004766C come first, whatever it answers.
 const Values cleared{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1},    {self.u8(0x29), 0},
@@ -55,36 +55,36 @@ TEST(HomingSetUp, RunsTheWholeSetUpAndLinksTheCompanion) {
 
 // The move step: a speed of 16 is one whole unit, the vertical speed is used before it is raised.
 constexpr Place fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34),
-                travel_angle = self.s16(0x60), horizontal_speed = self.s16(0x4E), vertical_speed = self.s16(0x50);
+                travel_angle = self.s16(0x60), horizontal_speed = self.s16(0x4E), vertical_speed_50 = self.s16(0x50);
 
 TEST(VerticalAccelerationStep, MovesAlongItsAngleAndRaisesTheVerticalSpeed) {
     const Values start{{fine_x, 0x10000}, {fine_y, 0x50000}, {fine_z, 0x20000}, {horizontal_speed, 16}};
     play({"stage-o-06", 0x801181CC, {self}, start},
          {
              {.name = "angle 0: along +x; y moved by the vertical speed before the raise",
-              .given = {{travel_angle, 0}, {vertical_speed, -45}},
+              .given = {{travel_angle, 0}, {vertical_speed_50, -45}},
               .answers = {{0x80083F50, 4096}, {0x80083E80, 0}},
               .calls = {{0x80083F50, 0}, {0x80083E80, 0}},
-              .holds = only({{fine_x, 0x20000}, {fine_y, 0x50000 - 45 * 4096}, {vertical_speed, 0}}),
+              .holds = only({{fine_x, 0x20000}, {fine_y, 0x50000 - 45 * 4096}, {vertical_speed_50, 0}}),
               .result = 0x20000,
-              .stores = {{fine_y, 0x50000 - 45 * 4096}, {vertical_speed, 0}, {fine_x, 0x20000}, {fine_z, 0x20000}}},
+              .stores = {{fine_y, 0x50000 - 45 * 4096}, {vertical_speed_50, 0}, {fine_x, 0x20000}, {fine_z, 0x20000}}},
              {.name = "a quarter turn: along -z",
-              .given = {{travel_angle, 1024}, {vertical_speed, 0}},
+              .given = {{travel_angle, 1024}, {vertical_speed_50, 0}},
               .answers = {{0x80083F50, 0}, {0x80083E80, 4096}},
               .calls = {{0x80083F50, 1024}, {0x80083E80, 1024}},
-              .holds = only({{fine_z, 0x10000}, {vertical_speed, 45}}),
+              .holds = only({{fine_z, 0x10000}, {vertical_speed_50, 45}}),
               .result = 0x10000},
              {.name = "the angle is read signed, the products kept whole",
-              .given = {{travel_angle, 0xF000}, {horizontal_speed, -7}, {vertical_speed, 2}},
+              .given = {{travel_angle, 0xF000}, {horizontal_speed, -7}, {vertical_speed_50, 2}},
               .answers = {{0x80083F50, 3000}, {0x80083E80, 2000}},
               .calls = {{0x80083F50, -4096}, {0x80083E80, -4096}},
               .holds = only({{fine_x, 0x10000 - 21000},
                              {fine_y, 0x50000 + 2 * 4096},
                              {fine_z, 0x20000 + 14000},
-                             {vertical_speed, 47}}),
+                             {vertical_speed_50, 47}}),
               .result = 0x10000 - 21000},
              {.name = "the vertical speed wraps at 16 bits",
-              .given = {{travel_angle, 0}, {vertical_speed, 32760}},
+              .given = {{travel_angle, 0}, {vertical_speed_50, 32760}},
               .answers = {{0x80083F50, 0}, {0x80083E80, 0}},
               .holds = only({{fine_y, 0x50000 + 32760 * 4096}, {self.u16(0x50), 0x8025}})},
              {.name = "and is read back signed",
@@ -92,35 +92,36 @@ TEST(VerticalAccelerationStep, MovesAlongItsAngleAndRaisesTheVerticalSpeed) {
               .answers = {{0x80083F50, 0}, {0x80083E80, 0}},
               .holds = only({{fine_y, 0x50000 - 32731 * 4096}, {self.u16(0x50), 0x8052}})},
              {.name = "positions wrap at 32 bits",
-              .given = {{fine_x, 0x7FFFFFFF}, {fine_y, s32(0x80000000)}, {travel_angle, 0}, {vertical_speed, -1}},
+              .given = {{fine_x, 0x7FFFFFFF}, {fine_y, s32(0x80000000)}, {travel_angle, 0}, {vertical_speed_50, -1}},
               .answers = {{0x80083F50, 4096}, {0x80083E80, 0}},
-              .holds = only({{fine_x, s32(0x8000FFFF)}, {fine_y, 0x7FFFF000}, {vertical_speed, 44}}),
+              .holds = only({{fine_x, s32(0x8000FFFF)}, {fine_y, 0x7FFFF000}, {vertical_speed_50, 44}}),
               .result = s32(0x8000FFFF)},
          });
 }
 
 // The latched flag: asked for only while it is 0.
-constexpr Place flag = self.u8(0x29), byte_5E = self.u8(0x5E);
+constexpr Place flag_29 = self.u8(0x29), byte_5E = self.u8(0x5E);
 
 TEST(LatchedFlag, AsksOnceAndSetsByte5EOnBit15) {
     const Calls asked{{resident_800495DC, self, 0, 0}};
-    play({"stage-o-06", 0x80118168, {self}, {{half_1F8001A6, s16(0x8000)}, {byte_5E, 9}}},
-         {
-             {"already set: no call, given back", {flag, 5}, {}, {}, only(), 5},
-             {"set now, with bit 15 of 0x1F8001A6: +0x5E = 1",
-              {},
-              {resident_800495DC, 0x1234},
-              asked,
-              only({{flag, 0x34}, {byte_5E, 1}}),
-              0x34},
-             {"without bit 15 +0x5E stays",
-              {half_1F8001A6, 0x7FFF},
-              {resident_800495DC, 0x1234},
-              asked,
-              only({flag, 0x34}),
-              0x34},
-             {"a low byte of 0 stores 0 and leaves +0x5E", {}, {resident_800495DC, 0x100}, asked, only({flag, 0}), 0},
-         });
+    play(
+        {"stage-o-06", 0x80118168, {self}, {{scratch_1F8001A6, s16(0x8000)}, {byte_5E, 9}}},
+        {
+            {"already set: no call, given back", {flag_29, 5}, {}, {}, only(), 5},
+            {"set now, with bit 15 of 0x1F8001A6: +0x5E = 1",
+             {},
+             {resident_800495DC, 0x1234},
+             asked,
+             only({{flag_29, 0x34}, {byte_5E, 1}}),
+             0x34},
+            {"without bit 15 +0x5E stays",
+             {scratch_1F8001A6, 0x7FFF},
+             {resident_800495DC, 0x1234},
+             asked,
+             only({flag_29, 0x34}),
+             0x34},
+            {"a low byte of 0 stores 0 and leaves +0x5E", {}, {resident_800495DC, 0x100}, asked, only({flag_29, 0}), 0},
+        });
 }
 
 TEST(LatchedFlag, SecondaryEntryOnlyReturns) {
