@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), object = record(1);
 constexpr Address resident_8002300C = 0x8002300C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
-constexpr Place x = self.u16(0x2E), z = self.u16(0x36), flag_word = self.u16(0x17E), byte_61 = self.u8(0x61),
-                flags = object.u8(0), kind = object.u8(2), zone_mark = object.u8(0x29), object_mark = object.u8(0x2B),
+constexpr Place x = self.u16(0x2E), z = self.u16(0x36), flag_word_17E = self.u16(0x17E), byte_61 = self.u8(0x61),
+                flags = object.u8(0), kind = object.u8(2), zone_mark = object.u8(0x29), facing_mark = object.u8(0x2B),
                 facing_target_code = mem.u16(0x1F80018E), facing_target_ptr = mem.u32(0x1F800184),
                 facing_target_angle = mem.u16(0x1F80018C), object_gate_byte = mem.u8(0x1F800137),
                 facing_target_mark = mem.u8(0x800BF840);
@@ -40,8 +40,12 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                              {facing_target_mark, 75},
                              {x, 970},
                              {z, 500}}},
-                 {"bit 15 of +0x17E: no facing", {flag_word, 0x8000}, {}, {etc}, only(pushed_out)},
-                 {"bit 9 of +0x17E is no bar", {flag_word, 0x200}, {}, {etc}, only({facing_target_0x1400, pushed_out})},
+                 {"bit 15 of +0x17E: no facing", {flag_word_17E, 0x8000}, {}, {etc}, only(pushed_out)},
+                 {"bit 9 of +0x17E is no bar",
+                  {flag_word_17E, 0x200},
+                  {},
+                  {etc},
+                  only({facing_target_0x1400, pushed_out})},
                  {"object_gate_byte set", {object_gate_byte, 1}, {}, {etc}, only(pushed_out)},
                  {"512 either way is ahead", {}, touching(512), {etc}, {facing_target_code, 0x1400}},
                  {"-512, with a heading above 12 bits",
@@ -86,8 +90,12 @@ TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
               {},
               {{resident_8002300C, self, object, 170}, {resident_cos, 0x800}, {resident_sin, 0x800}},
               only({facing_target_0x1200, pushed_out})},
-             {"bit 9 of +0x17E: no facing", {flag_word, 0x200}, {}, {etc}, only(pushed_out)},
-             {"bit 15 of +0x17E is no bar", {flag_word, 0x8000}, {}, {etc}, only({facing_target_0x1200, pushed_out})},
+             {"bit 9 of +0x17E: no facing", {flag_word_17E, 0x200}, {}, {etc}, only(pushed_out)},
+             {"bit 15 of +0x17E is no bar",
+              {flag_word_17E, 0x8000},
+              {},
+              {etc},
+              only({facing_target_0x1200, pushed_out})},
              {"bit 1 of the object: no facing, still pushed", {flags, 2}, {}, {etc}, only(pushed_out)},
              {"object_gate_byte set", {object_gate_byte, 1}, {}, {etc}, only(pushed_out)},
              {"513 is not ahead", {}, touching(513), {etc}, {facing_target_code, 0}},
@@ -103,7 +111,7 @@ TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
 
 TEST(StageIContactHandlers, KindsFourteenAndFifteenAreSetOntoTheCircleAndMarkedWithinAQuarterTurn) {
     const Values noted{
-        {facing_target_code, 0x4800}, {facing_target_ptr, object}, {object_mark, 1}, {facing_target_mark, 77}};
+        {facing_target_code, 0x4800}, {facing_target_ptr, object}, {facing_mark, 1}, {facing_target_mark, 77}};
     play({"stage-i-01 stage-i-02 stage-i-08", 0x80109AC8, {self, object}, met, touching(0)},
          {
              {"no contact", {}, {resident_8002300C, 0}, {{resident_8002300C, self, object, 20}}, only(), any},
@@ -118,7 +126,7 @@ TEST(StageIContactHandlers, KindsFourteenAndFifteenAreSetOntoTheCircleAndMarkedW
                          {facing_target_angle, 0},
                          {facing_target_code, 0x4800},
                          {facing_target_ptr, object},
-                         {object_mark, 1},
+                         {facing_mark, 1},
                          {facing_target_mark, 77}}},
              {"kind 14", {kind, 14}, {}, {etc}, {facing_target_code, 0x4400}},
              {"at any distance", {}, touching(0, 1000), {etc}, {noted, pushed_out}},
@@ -126,7 +134,7 @@ TEST(StageIContactHandlers, KindsFourteenAndFifteenAreSetOntoTheCircleAndMarkedW
               {byte_61, 128},
               {},
               {etc},
-              only({{facing_target_code, 0x4800}, {facing_target_ptr, object}, {object_mark, 1}, pushed_out})},
+              only({{facing_target_code, 0x4800}, {facing_target_ptr, object}, {facing_mark, 1}, pushed_out})},
              {"object_gate_byte set: only set onto the circle", {object_gate_byte, 1}, {}, {etc}, only(pushed_out)},
              {"1024 either way is ahead", {}, touching(3072), {etc}, {facing_target_code, 0x4800}},
              {"1025 is not, but the angle is kept",

@@ -7,29 +7,38 @@ constexpr Record self = record(0), reference = record(1);
 constexpr Address turn_by_reference_speed = 0x8010B54C, close_on_target = 0x8010B5EC,
                   turn_by_angle_stepper = 0x8010B6D0, set_alternate_defaults_body = 0x8010B744;
 constexpr Address resident_sin = 0x80083E80, approach_angle = 0x8010A828;
-constexpr Place angle = self.u16(0x52), heading = reference.u16(0x56), speed = reference.s16(0x44),
-                divisor = reference.s16(0x15E), byte_17A = reference.u8(0x17A);
+constexpr Place follow_angle = self.u16(0x52), heading = reference.u16(0x56), speed = reference.s16(0x44),
+                turn_divisor = reference.s16(0x15E), byte_17A = reference.u8(0x17A);
 
 TEST(TurnByReferenceSpeed, StepsByTheDifferenceTimesTheSpeedOverTheDivisor) {
     // Speed 8 gives 1 and divisor 1 gives 4096: the step is the difference itself, the short way round.
-    play({"stage-i-01", turn_by_reference_speed, {self, reference}, {{speed, 8}, {divisor, 1}}},
+    play({"stage-i-01", turn_by_reference_speed, {self, reference}, {{speed, 8}, {turn_divisor, 1}}},
          {
-             {"back across zero", {{angle, 0x010}, {heading, 0xFF0}}, {}, {}, only({angle, 0xFFF0})},
-             {"on across zero", {{angle, 0xFF0}, {heading, 0x010}}, {}, {}, only({angle, 0x1010})},
-             {"a reference at speed 0", {{angle, 0x100}, {heading, 0x200}, {speed, 0}}, {}, {}, only()},
-             {"backward at speed -8", {{angle, 0x100}, {heading, 0x110}, {speed, -8}}, {}, {}, only({angle, 0xF0})},
+             {"back across zero", {{follow_angle, 0x010}, {heading, 0xFF0}}, {}, {}, only({follow_angle, 0xFFF0})},
+             {"on across zero", {{follow_angle, 0xFF0}, {heading, 0x010}}, {}, {}, only({follow_angle, 0x1010})},
+             {"a reference at speed 0", {{follow_angle, 0x100}, {heading, 0x200}, {speed, 0}}, {}, {}, only()},
+             {"backward at speed -8",
+              {{follow_angle, 0x100}, {heading, 0x110}, {speed, -8}},
+              {},
+              {},
+              only({follow_angle, 0xF0})},
              // A speed below 8 divides by zero: the quotient is -1, so the step is the difference reversed.
              {"a speed of 7",
-              {{angle, 0x100}, {heading, 0x101}, {speed, 7}, {divisor, 0}},
+              {{follow_angle, 0x100}, {heading, 0x101}, {speed, 7}, {turn_divisor, 0}},
               {},
               {},
-              only({angle, 0xF100})},
+              only({follow_angle, 0xF100})},
              // A zero divisor at speed 16 divides the difference by zero: equal angles step back by one.
-             {"no divisor", {{angle, 0x100}, {heading, 0x100}, {speed, 16}, {divisor, 0}}, {}, {}, only({angle, 0xFF})},
+             {"no divisor",
+              {{follow_angle, 0x100}, {heading, 0x100}, {speed, 16}, {turn_divisor, 0}},
+              {},
+              {},
+              only({follow_angle, 0xFF})},
              // The speed is tested, then read again for the divisor.
              {.name = "the order of its reads",
-              .given = {{angle, 0x010}, {heading, 0xFF0}},
-              .accesses = {load(angle), load(heading), load(speed), load(speed), load(divisor), store(angle)}},
+              .given = {{follow_angle, 0x010}, {heading, 0xFF0}},
+              .accesses = {load(follow_angle), load(heading), load(speed), load(speed), load(turn_divisor),
+                           store(follow_angle)}},
          });
 }
 
@@ -71,21 +80,21 @@ TEST(CloseOnTarget, MovesAnEighthOfTheWayOrSnaps) {
 
 TEST(TurnByAngleStepper, StepsWithFactorTwoWhileTheHalfIsSet) {
     constexpr Place half_1C6 = mem.u16(0x1F8001C6), progress_80F = mem.u8(0x800BF80F);
-    const Values start{{angle, 0x300}, {heading, 0xFF0}};
+    const Values start{{follow_angle, 0x300}, {heading, 0xFF0}};
     play({"stage-i-01", turn_by_angle_stepper, {self, reference}, start, {approach_angle, 0x2FF}},
          {
              {"factor 2",
               {{half_1C6, 1}, {progress_80F, 1}, {byte_17A, 1}},
               {},
               {{approach_angle, 0xFF0, 0x300, 2}},
-              only({angle, 0x2FF})},
-             {"factor 1", {}, {}, {{approach_angle, 0xFF0, 0x300, 1}}, only({angle, 0x2FF})},
+              only({follow_angle, 0x2FF})},
+             {"factor 1", {}, {}, {{approach_angle, 0xFF0, 0x300, 1}}, only({follow_angle, 0x2FF})},
              // Both angles go to the angle stepper as signed halves.
              {"past the half turn",
-              {{angle, 0x8100}, {heading, 0xF000}},
+              {{follow_angle, 0x8100}, {heading, 0xF000}},
               {},
               {{approach_angle, -0x1000, -0x7F00, 1}},
-              only({angle, 0x2FF})},
+              only({follow_angle, 0x2FF})},
              {"while 0x800BF80F is set", {progress_80F, 2}, {}, {}, only()},
              {"while the reference's +0x17A is set", {byte_17A, 1}, {}, {}, only()},
          });

@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address shadow_companion_behaviour = 0x80112D80, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), display_flag = self.u8(1), ground_y = self.s16(0x4A), first_value = self.s16(0x4E),
-                second_value = self.s16(0x50);
+constexpr Place lifecycle = self.u8(4), display_flag = self.u8(1), ground_y = self.s16(0x4A),
+                first_value = self.s16(0x4E), second_value = self.s16(0x50);
 constexpr Place parent_y = parent.s16(0x32), base_offset = parent.s16(0x84), airborne = parent.u8(0xBF),
                 view_y_offset = mem.s16(0x1F800240);
 
-const Values running{{self.u32(0x10), parent}, {life, 1}, {parent.u8(1), 1}};
+const Values running{{self.u32(0x10), parent}, {lifecycle, 1}, {parent.u8(1), 1}};
 
 TEST(ShadowCompanion, ValuesFallAsTheParentRisesAboveTheGroundPoint) {
     struct Row {
@@ -88,14 +88,17 @@ TEST(ShadowCompanion, LifeCycle) {
     play({"stage-i-01", shadow_companion_behaviour, {self}, fill(self, 0x60, 0xEE)},
          {
              {.name = "set-up",
-              .given = {life, 0},
+              .given = {lifecycle, 0},
               .calls = {},
-              .holds = only({{life, 1}, {self.s16(0x0E), 0}, {self.s16(0x40), {200, 140}}, {self.s16(0x54), 0}}),
-              .stores =
-                  {{self.s16(0x40), 200}, {life, 1}, {self.s16(0x54), 0}, {self.s16(0x42), 140}, {self.s16(0x0E), 0}}},
-             {"handed to resident_8007A624 in 2", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"handed to resident_8007A624 in 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"4 and up untouched", {life, 4}, {}, {}, only()},
+              .holds = only({{lifecycle, 1}, {self.s16(0x0E), 0}, {self.s16(0x40), {200, 140}}, {self.s16(0x54), 0}}),
+              .stores = {{self.s16(0x40), 200},
+                         {lifecycle, 1},
+                         {self.s16(0x54), 0},
+                         {self.s16(0x42), 140},
+                         {self.s16(0x0E), 0}}},
+             {"handed to resident_8007A624 in 2", {lifecycle, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624 in 3", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 and up untouched", {lifecycle, 4}, {}, {}, only()},
          });
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), list = record(10);
 constexpr Address spawn_list = 0x80110AFC, resident_actor_alloc = 0x80072DDC, resident_80040C00 = 0x80040C00;
-constexpr Place main_state = self.u8(4), progress_871 = mem.u8(0x800BF871), completed = mem.u8(0x800BFA23),
-                kind_3_byte = mem.u8(0x800BF8FB);
+constexpr Place main_state = self.u8(4), progress_800BF871 = mem.u8(0x800BF871),
+                completed_instance_bits = mem.u8(0x800BFA23), progress_800BF8FB = mem.u8(0x800BF8FB);
 constexpr const char* holders = "stage-i-01 stage-i-02";
 
 Calls set_up_calls(int number) { return {{spawn_list, self, number}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}}; }
@@ -14,8 +14,8 @@ Calls set_up_calls(int number) { return {{spawn_list, self, number}, {0x800752B4
 TEST(StageIStageController, SpawnsItsListOnceThenMakesTheRunCall) {
     play({holders, 0x80110C80, {self}},
          {
-             {"0x800BF871 at 3 takes list 0", {progress_871, 3}, {}, set_up_calls(0), only({main_state, 1})},
-             {"0x800BF871 at 4 takes list 1", {progress_871, 4}, {}, set_up_calls(1), only({main_state, 1})},
+             {"0x800BF871 at 3 takes list 0", {progress_800BF871, 3}, {}, set_up_calls(0), only({main_state, 1})},
+             {"0x800BF871 at 4 takes list 1", {progress_800BF871, 4}, {}, set_up_calls(1), only({main_state, 1})},
              {"running", {main_state, 1}, {}, {{resident_80040C00, 0x45, with({a1, 1})}}, only()},
              {"running with 0x800BF8F9 at 0xFF", {{main_state, 1}, {mem.u8(0x800BF8F9), 0xFF}}, {}, {}, only()},
              {"idle", {main_state, 2}, {}, {}, only()},
@@ -63,10 +63,10 @@ TEST(StageIStageController, TheSpawnListSpawnsTheEntriesWhoseConditionHolds) {
           spawn_scene + fill(actor_0 + 0x54, 6, 0xEE),
           {resident_actor_alloc, {actor_0, actor_1, record(3), record(4), record(5)}}},
          {
-             {"all of them", {completed, 0x1B}, {}, allocations(true, true), placed},
-             {"instance 2 completed", {completed, 0x04}, {}, allocations(false, true), {}},
-             {"kind 3's byte at 0xFF", {kind_3_byte, 0xFF}, {}, allocations(true, false), {}},
-             {"kind 3's byte at another value", {kind_3_byte, 0xFE}, {}, allocations(true, true), {}},
+             {"all of them", {completed_instance_bits, 0x1B}, {}, allocations(true, true), placed},
+             {"instance 2 completed", {completed_instance_bits, 0x04}, {}, allocations(false, true), {}},
+             {"kind 3's byte at 0xFF", {progress_800BF8FB, 0xFF}, {}, allocations(true, false), {}},
+             {"kind 3's byte at another value", {progress_800BF8FB, 0xFE}, {}, allocations(true, true), {}},
              {"resident_actor_alloc returns 0 for each",
               {},
               {resident_actor_alloc, 0},

@@ -7,15 +7,16 @@ constexpr Record list = record(0), cell_table = record(1), ordering_table = reco
 constexpr Place count = list.u8(6);
 constexpr Address cover_triangle = 0x80116E68, draw_triangles = 0x80114F1C, draw_quads = 0x8011562C,
                   resident_80051B34 = 0x80051B34;
-constexpr Place progress_byte = mem.u8(0x800BF871), range = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
+constexpr Place progress_byte = mem.u8(0x800BF871), view_range = mem.u32(0x800A3F90),
+                view_half_angle = mem.u32(0x800A3F94);
 constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitch = mem.s16(0x1F8000F0),
                 heading = mem.s16(0x1F8000F2);
 
 TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByThePitch) {
     // Straight ahead the far corners lie 5120 to either side and 10240 on; a quarter-turn pitch pulls all three back
     // by 3200 along the view direction, whichever way it goes.
-    const Values view = {{view_x, 6400},    {view_z, 1280},     {pitch, 1024},
-                         {half_angle, 364}, {progress_byte, 4}, {count, 9}};
+    const Values view = {{view_x, 6400},         {view_z, 1280},     {pitch, 1024},
+                         {view_half_angle, 364}, {progress_byte, 4}, {count, 9}};
     const Calls ahead = {
         {math::sin, 3732}, {math::cos, 3732},
         {math::sin, 364},  {math::cos, 364},
@@ -26,7 +27,7 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByThePitch) {
              {.name = "pitched",
               .answers = {{math::sin, {-2048, 2048, 4096, 0}}, {math::cos, 4096}},
               .calls = ahead,
-              .holds = {{range, 10240}, {half_angle, 364}, {count, 0}}},
+              .holds = {{view_range, 10240}, {view_half_angle, 364}, {count, 0}}},
              {.name = "pitched the other way, at a higher progress byte",
               .given = {progress_byte, 200},
               .answers = {{math::sin, {-2048, 2048, -4096, 0}}, {math::cos, 4096}},
@@ -54,7 +55,7 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByThePitch) {
                         cover_triangle}},
              // Below 4 in the progress byte the list is emptied and nothing else happens.
              {.name = "held back",
-              .given = {{progress_byte, 3}, {range, 77}},
+              .given = {{progress_byte, 3}, {view_range, 77}},
               .calls = {},
               .holds = only({count, 0}),
               .result = 1,

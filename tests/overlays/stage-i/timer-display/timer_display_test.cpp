@@ -6,8 +6,8 @@ namespace {
 constexpr Address start_timer_display = 0x8010F8CC, resident_8007E6DC = 0x8007E6DC;
 constexpr Record drawing_frame = frame(112);
 constexpr Record block = drawing_frame + 16, place = drawing_frame + 24;
-constexpr Place timer = mem.s32(0x800BF858), count = mem.u16(0x800BFA26), attribute = block.u16(2), x = place.u16(0),
-                y = place.u16(2);
+constexpr Place timer_word = mem.s32(0x800BF858), item_count = mem.u16(0x800BFA26), attribute = block.u16(2),
+                x = place.u16(0), y = place.u16(2);
 
 /// Digit value v is drawn with the descriptor word 0x1000 + v; the timer digits stand at 11 to 15, the separators at 16
 /// and 17.
@@ -23,7 +23,7 @@ const Values descriptors{
 
 TEST(StageITimerDisplay, SplitsTheTimer) {
     struct Split {
-        s32 timer, minutes, tens, units, tenths, hundredths;
+        s32 timer_word, minutes, tens, units, tenths, hundredths;
     };
     for (const Split& split : {Split{0, 0, 0, 0, 0, 0},
                                {1, 0, 0, 0, 0, 3},
@@ -35,13 +35,13 @@ TEST(StageITimerDisplay, SplitsTheTimer) {
                                {-1, 0, 0, 0, 0, -3}}) {
         for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-09"}) {
             Machine machine(module);
-            machine.given({descriptors, {timer, split.timer}});
+            machine.given({descriptors, {timer_word, split.timer_word}});
             machine.call(start_timer_display);
             // The counter takes the first three words over afterwards.
             EXPECT_THAT(machine, Holds({drawing_frame.s32(76), {split.tenths, split.hundredths}}))
-                << module << " " << split.timer;
-            for (u32 i = 0; i < 5 && split.timer >= 0; ++i)
-                EXPECT_EQ(machine.at_call(i, a1) - 0x1000, (&split.minutes)[i]) << split.timer << " digit " << i;
+                << module << " " << split.timer_word;
+            for (u32 i = 0; i < 5 && split.timer_word >= 0; ++i)
+                EXPECT_EQ(machine.at_call(i, a1) - 0x1000, (&split.minutes)[i]) << split.timer_word << " digit " << i;
         }
     }
 }
@@ -70,15 +70,15 @@ Calls counter(std::initializer_list<std::pair<u32, u32>> drawn) {
 
 TEST(StageITimerDisplay, DrawsTheCounterWithoutLeadingZeros) {
     const Rows rows{
-        {"one digit", {count, 7}, {}, timer_and_label + counter({{7, 192}})},
-        {"two digits", {count, 40}, {}, timer_and_label + counter({{4, 176}, {0, 192}})},
-        {"a zero between", {count, 105}, {}, timer_and_label + counter({{1, 160}, {0, 176}, {5, 192}})},
-        {"a count of 0", {count, 0}, {}, timer_and_label + counter({{0, 192}})},
-        {"a count of 999", {count, 999}, {}, timer_and_label + counter({{9, 160}, {9, 176}, {9, 192}})},
+        {"one digit", {item_count, 7}, {}, timer_and_label + counter({{7, 192}})},
+        {"two digits", {item_count, 40}, {}, timer_and_label + counter({{4, 176}, {0, 192}})},
+        {"a zero between", {item_count, 105}, {}, timer_and_label + counter({{1, 160}, {0, 176}, {5, 192}})},
+        {"a count of 0", {item_count, 0}, {}, timer_and_label + counter({{0, 192}})},
+        {"a count of 999", {item_count, 999}, {}, timer_and_label + counter({{9, 160}, {9, 176}, {9, 192}})},
     };
-    play({"stage-i-01", start_timer_display, {}, {descriptors, {timer, 12345}}}, rows);
-    play({"stage-i-02", start_timer_display, {}, {descriptors, {timer, 12345}}}, rows);
-    play({"stage-i-09", start_timer_display, {}, {descriptors, {timer, 12345}}}, rows);
+    play({"stage-i-01", start_timer_display, {}, {descriptors, {timer_word, 12345}}}, rows);
+    play({"stage-i-02", start_timer_display, {}, {descriptors, {timer_word, 12345}}}, rows);
+    play({"stage-i-09", start_timer_display, {}, {descriptors, {timer_word, 12345}}}, rows);
 }
 
 TEST(StageITimerDisplay, TheSecondaryEntryDrawsTheCounterAfterTheLabel) {
@@ -86,7 +86,7 @@ TEST(StageITimerDisplay, TheSecondaryEntryDrawsTheCounterAfterTheLabel) {
     const Values open{{stack.u16(24), 144}, {stack.u16(26), 16}, {stack.u16(18), 0x289E}};
     play({"stage-i-09", 0x8010FB44, {}, descriptors + open},
          {{"a count of 40",
-           {count, 40},
+           {item_count, 40},
            {},
            {{resident_8007E6DC, stack + 24, 0x1004, 0x7000, stack + 16, with({stack.u16(24), 176})},
             {resident_8007E6DC, stack + 24, 0x1000, 0x7000, stack + 16, with({stack.u16(24), 192})}},
