@@ -23,9 +23,9 @@ constexpr u8 hand_over_bit = 0x10;
 constexpr Sequence sequence{
     .state_0_routine = entry_preparation, .driver = opponent_driver, .played_bit = hand_over_bit, .one_in_v0 = false};
 
-constexpr Array<PathEntry> keys{0x801181F8};
-constexpr Array<PathPoint> points{0x80119D70};
-constexpr Table<u32> sub_steps{0x801091E0};
+constexpr Array<PathEntry> path_keys{0x801181F8};
+constexpr Array<PathPoint> path_points{0x80119D70};
+constexpr Table<u32> sub_step_table{0x801091E0};
 /// The sub-steps of the playback, in `entry_sub_step`: in the order of their targets, turning while the playback index
 /// is below 471, turning until the playback is over, waiting, moving on and handing back.
 constexpr u32 sub_step_count = 5;
@@ -52,17 +52,17 @@ Answer run_entry_sequence() {
         if (self->playback_index() == playback_over) goto playback_step;
         BLOCK(0x8010FECC, 8);
         index = self->playback_index();
-        CALL(resident_8006CBD0(record_800E8008, keys[index]), 0x8010FEEC, 28);
+        CALL(resident_8006CBD0(record_800E8008, path_keys[index]), 0x8010FEEC, 28);
         index = self->playback_index();
         {
-            const Ptr<PathPoint> point = points[index];
+            const Ptr<PathPoint> point = path_points[index];
             self->x() = point->x();
             self->y() = point->y();
             self->z() = point->z();
         }
         index = index + 1;
         self->playback_index() = index;
-        if (keys[index]->first_half() != 0) goto playback_step;
+        if (path_keys[index]->first_half() != 0) goto playback_step;
         BLOCK(0x8010FF5C, 1);
         self->playback_index() = playback_over;
     playback_step:
@@ -70,7 +70,7 @@ Answer run_entry_sequence() {
         sub_step = self->entry_sub_step();
         if (u32(sub_step) >= sub_step_count) goto closing;
         BLOCK(0x8010FF74, 7);
-        JUMP(sub_steps[sub_step])
+        JUMP(sub_step_table[sub_step])
 
         // Face the reference point until the playback index reaches 471.
         CASE(0x8010FF90, 6) {

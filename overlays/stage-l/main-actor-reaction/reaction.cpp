@@ -36,7 +36,7 @@ Answer start_reaction() {
         v1 = record->contact_enable();
         v0 = reacted;
         record->main_state() = reacting_main_state;
-        record->step() = 0;
+        record->byte_07() = 0;
         if (v1 == contact_enabled) {
             BLOCK(0x8010A43C, 1);
             record->contact_enable() = 0;

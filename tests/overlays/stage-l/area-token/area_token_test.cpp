@@ -11,10 +11,11 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_8004BD64 = 0x8004BD64, resident_80084470 = 0x80084470;
 constexpr Place main_state = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
-                state_animation_status = self.u8(0x70), area = mem.u8(0x800BF870), area_token_bits = mem.u8(0x800BFA18),
-                progress_800BF839 = mem.u8(0x800BF839), progress_800BF83A = mem.u16(0x800BF83A),
-                progress_800BF80F = mem.u8(0x800BF80F), half_800BFE56 = mem.u16(0x800BFE56),
-                scratch_1F800236 = mem.u8(0x1F800236), orbiter_position_x = mem.u16(0x1F800240);
+                state_animation_status = self.u8(0x70), area_number = mem.u8(0x800BF870),
+                area_token_bits = mem.u8(0x800BFA18), progress_800BF839 = mem.u8(0x800BF839),
+                progress_800BF83A = mem.u16(0x800BF83A), progress_800BF80F = mem.u8(0x800BF80F),
+                half_800BFE56 = mem.u16(0x800BFE56), scratch_1F800236 = mem.u8(0x1F800236),
+                orbiter_position_x = mem.u16(0x1F800240);
 
 /// The token's own jump tables in overlay data, holding its own resume points.
 const Values jump_tables{
@@ -24,7 +25,7 @@ const Values jump_tables{
 
 TEST(AreaToken, SetsUpOnceResident800519E0Answers0) {
     // Area 13 (index 3): the table at 0x80125028 names resource word 4, the resource table word 9.
-    const Values area_13{{area, 13},
+    const Values area_13{{area_number, 13},
                          {mem.u32(0x80125028 + 12), 4},
                          {mem.u32(0x800ECF58 + 16), 0x80200000},
                          {mem.u32(0x8012503C + 12), 9},
@@ -67,7 +68,7 @@ TEST(AreaToken, StatesOutsideTheSequence) {
 }
 
 TEST(AreaToken, SequenceSteps) {
-    const Values in_sequence = jump_tables + Values{{main_state, 2}, {area, 11}, {mem.u32(0x80125050 + 4), 77}};
+    const Values in_sequence = jump_tables + Values{{main_state, 2}, {area_number, 11}, {mem.u32(0x80125050 + 4), 77}};
     play({"stage-l", drive, {self}, in_sequence},
          {
              {"area start arms the wait",
@@ -98,7 +99,7 @@ TEST(AreaToken, SequenceSteps) {
 
 TEST(AreaToken, CountdownLastsSixtyCalls) {
     Machine m{"stage-l"};
-    m.given(jump_tables + Values{{main_state, 2}, {step, 0}, {area, 10}});
+    m.given(jump_tables + Values{{main_state, 2}, {step, 0}, {area_number, 10}});
     m.call(drive, self);
     for (int call = 1; call < 60; ++call) {
         m.call(drive, self);
@@ -113,14 +114,22 @@ TEST(AreaToken, RecordsItsArea) {
     play({"stage-l", drive, {self}, jump_tables + Values{{main_state, 2}, {step, 3}, {sub_step, 9}}},
          {
              {"own bit completes the five",
-              {{area, 14}, {area_token_bits, 0x0F}},
+              {{area_number, 14}, {area_token_bits, 0x0F}},
               {},
               {},
               only({{area_token_bits, 0x1F}, {sub_step, 0}, {step, 4}})},
-             {"already complete", {{area, 10}, {area_token_bits, 0x1F}}, {}, {}, only({{sub_step, 0}, {step, 4}})},
-             {"first of all skips the extra step", {area, 10}, {}, {}, only({{area_token_bits, 0x01}, {step, 5}})},
+             {"already complete",
+              {{area_number, 10}, {area_token_bits, 0x1F}},
+              {},
+              {},
+              only({{sub_step, 0}, {step, 4}})},
+             {"first of all skips the extra step",
+              {area_number, 10},
+              {},
+              {},
+              only({{area_token_bits, 0x01}, {step, 5}})},
              {"higher bits do not count",
-              {{area, 12}, {area_token_bits, 0xEB}},
+              {{area_number, 12}, {area_token_bits, 0xEB}},
               {},
               {},
               only({{area_token_bits, 0xEF}, {step, 5}})},
@@ -129,7 +138,7 @@ TEST(AreaToken, RecordsItsArea) {
 
 Row final_step(const char* name, u8 number, u16 exit, u16 bits_after) {
     return {name,
-            {area, number},
+            {area_number, number},
             {},
             {},
             only({{main_state, 3},
@@ -151,7 +160,7 @@ TEST(AreaToken, FinalWritesPark) {
                                                  final_step("area 13", 13, 0x0404, 0x8080),
                                                  final_step("area 14", 14, 0x000B, 0x8100),
                                                  {"no pair outside the five areas",
-                                                  {area, 15},
+                                                  {area_number, 15},
                                                   {},
                                                   {},
                                                   only({{main_state, 3},
@@ -166,7 +175,7 @@ TEST(AreaToken, FinalWritesPark) {
 const Answers finishes{resident_80041098, sets({state_animation_status, 255}, 0)};
 
 TEST(AreaTokenPresentation, PlaysThreeTables) {
-    const Values area_13{{area, 13},
+    const Values area_13{{area_number, 13},
                          {mem.u32(0x801250EC + 12), 0x80300000},
                          {mem.u32(0x80125220 + 12), 0x80310000},
                          {mem.u32(0x80125234 + 12), 0x80320000},
@@ -241,7 +250,7 @@ TEST(AreaTokenPresentation, HeldAtTheMainActor) {
 }
 
 TEST(AreaToken, RunsTheExtraStep) {
-    play({"stage-l", second_sequence_body, {self}, {{area, 12}, {mem.u32(0x801253BC + 8), 0x80340000}}},
+    play({"stage-l", second_sequence_body, {self}, {{area_number, 12}, {mem.u32(0x801253BC + 8), 0x80340000}}},
          {
              {"starts",
               {sub_step, 0},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record chain = record(0), second = record(1), object = record(2), other = record(3), list = record(9);
 constexpr Address chain_against_second_list = 0x8010A0C0, resident_800216B4 = 0x800216B4;
-constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
 
 const Values one_chain{{mem.u32(0x800F2738), chain},
                        {chain.u8(0), 1},
@@ -23,16 +23,16 @@ TEST(ChainAgainstSecondList, HandsKinds18And72On) {
              {.name = "both kinds, whatever the answer",
               .answers = {resident_800216B4, 0},
               .calls = {{resident_800216B4, chain, object, 0}, {resident_800216B4, chain, other, 0}},
-              .holds = only({cursor, 0}),
-              .stores = {{cursor, 2}, {cursor, 1}, {cursor, 0}}},
+              .holds = only({object_pass_cursor, 0}),
+              .stores = {{object_pass_cursor, 2}, {object_pass_cursor, 1}, {object_pass_cursor, 0}}},
              {"objects of other kinds or with bit 0 clear are passed over but counted",
               {{object.u8(2), 19}, {other.u8(0), 0}},
               {},
               {},
-              only({cursor, 0})},
+              only({object_pass_cursor, 0})},
              {"a resident routine that clears the cursor ends the walk",
               {},
-              {resident_800216B4, sets({cursor, 0}, 0)},
+              {resident_800216B4, sets({object_pass_cursor, 0}, 0)},
               {{resident_800216B4, chain, object, 0}}},
          });
 }
@@ -45,7 +45,7 @@ TEST(ChainAgainstSecondList, WalksTheChain) {
               .given = {{count, 0}, {mem.u8(0x1F800151), 1}, {mem.u32(0x1F800148), 0x80300000}},
               .calls = {},
               .holds = only(),
-              .stores = {{cursor, 0}}},
+              .stores = {{object_pass_cursor, 0}}},
              {.name = "an empty chain", .given = {mem.u32(0x800F2738), 0}, .calls = {}, .stores = {}},
              {.name = "a record with +0x2B set or bit 0 clear is passed over, its link followed",
               .given = {{chain.u8(0x2B), 1},

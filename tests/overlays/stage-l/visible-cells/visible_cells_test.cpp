@@ -7,8 +7,8 @@ constexpr Record stage_map_view = record(0);
 constexpr Place count = stage_map_view.u8(6);
 constexpr Address cover_triangle = 0x80114D30, list_cells_in_view = 0x80114A78, flow_entry = 0x80114B90,
                   flow_return = 0x80106C88;
-constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitch = mem.s16(0x1F8000F0),
-                heading = mem.s16(0x1F8000F2);
+constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), view_pitch = mem.s16(0x1F8000F0),
+                view_heading = mem.s16(0x1F8000F2);
 
 // Answered sines and cosines of the two side angles: 40 degrees either way of +z.
 constexpr s32 side_sine = 2633, side_cosine = 3138;
@@ -49,7 +49,7 @@ TEST(StageLVisibleCells, CoversTheWedgeAhead) {
               .calls = {etc, {cover_triangle, stage_map_view, words({0, -1}), words({0, -1}), words({0, -1})}}},
              // The side angles are masked, the view's own angle is not.
              {.name = "turned",
-              .given = {{heading, 100}, {pitch, 300}},
+              .given = {{view_heading, 100}, {view_pitch, 300}},
               .answers = {{math::sin, 0}, {math::cos, 0}},
               .calls = {{math::sin, 3541},
                         {math::cos, 3541},
