@@ -269,6 +269,7 @@ struct Actor : Record {
     FIELD(u8, trigger_code,
           0x2B)  // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects: the trigger code
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
+    // stage O's contact passes and reactions: the flag byte too
     FIELD(u8, flag_byte,
           0x2B)                      // most of stage G's object classes and stage E: the flag byte, set outside them
     FIELD(u8, trigger_flag, 0x2B)    // stage E's attached and reactive objects: the trigger flag

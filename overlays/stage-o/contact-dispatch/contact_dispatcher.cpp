@@ -16,9 +16,9 @@ namespace {
 /// sequence alone. A word of the table that is none of them leaves to the host.
 constexpr Table<u32> path_table{0x80108FA0};
 constexpr u32 tabled_states = 8;
-constexpr u32 word_158_limit = 2;  // from 2 on the second-list pass is skipped
+constexpr u32 held_limit = 2;  // `held` of 0 or 1 holds no record; from 2 on the second-list pass is skipped
 
-/// The main actor's pass over the second object list, while its word_158 is below 2. That test runs in the caller's
+/// The main actor's pass over the second object list, while its `held` is below 2. That test runs in the caller's
 /// block; RUN(start, start + 0xF0, ...), where start is the block that copies the count. Passes when the pass has run
 /// to its loop's last test, fails when it was skipped.
 inline Answer meet_second_list(Ptr<MainActor> actor) {
@@ -27,7 +27,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
     constexpr Int type{v1};
 
     SECTION(0) {
-        if (actor->word_158() >= word_158_limit) return done(false);
+        if (u32(actor->held()) >= held_limit) return done(false);
         BLOCK(0x00, 8);
         if (!begin_list_a(entry, lists_1)) return done(false);
         BLOCK(0x20, 1);

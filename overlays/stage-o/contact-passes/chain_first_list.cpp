@@ -30,7 +30,7 @@ Answer chain_against_first_list() {
             BLOCK(0x8010B1AC, 5);
             if (!(chain->flags() & ActorFlag::active)) goto next_chain;
             BLOCK(0x8010B1C0, 4);
-            if (chain->byte_2B() != 0) goto next_chain;
+            if (chain->flag_byte() != 0) goto next_chain;
             BLOCK(0x8010B1D0, 8);
             if (!begin_list_a(entry, lists_0)) goto next_chain;
             do {

@@ -123,7 +123,7 @@ Answer chain_against_second_list() {
             JOIN(0x8010B3B0, 5);
             if (!(chain->flags() & ActorFlag::active)) goto next_chain;
             BLOCK(0x8010B3C4, 4);
-            if (chain->byte_2B() != 0) goto next_chain;
+            if (chain->flag_byte() != 0) goto next_chain;
             BLOCK(0x8010B3D4, 8);
             if (!begin_list_a(entry, lists_1)) goto next_chain;
             do {

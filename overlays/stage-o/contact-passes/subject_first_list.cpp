@@ -69,7 +69,7 @@ Answer subject_against_first_list() {
             CALL(test_actor_contact(subject, listed), 0x8010B134, 2);
             if (answer == 0) goto skipped;
             BLOCK(0x8010B13C, 2);
-            listed->byte_2B() = 1;
+            listed->flag_byte() = 1;
         skipped:
             JOIN(0x8010B144, 1);
         next:

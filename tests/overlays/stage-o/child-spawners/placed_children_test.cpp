@@ -6,13 +6,14 @@ namespace {
 constexpr Record parent = record(0), child = record(1), placement = record(2);
 constexpr Address spawn_ballistic_object = 0x80118268, spawn_homing_object = 0x80118A44,
                   resident_actor_alloc_alt = 0x8007A980, resident_800844C0 = 0x800844C0;
-constexpr Place live_count = mem.u8(0x1F80025B), input_vector = mem.s16(0x1F8000C0), offset = mem.u16(0x1F8000C8);
+constexpr Place live_record_count = mem.u8(0x1F80025B), input_vector = mem.s16(0x1F8000C0),
+                placement_offset = mem.u16(0x1F8000C8);
 
 // A resident_800844C0 that leaves the offset (-3, 0xFFFF, 4); the placement record's base is (0x1000, 2, 0xFFFE).
 const Values scene{{placement.u16(0x2C), 0x1000}, {placement.u16(0x30), 2}, {placement.u16(0x34), 0xFFFE},
                    {parent.u8(0x2A), 9},          {parent.u8(0xBE), 1},     {child.u16(0x2C), 0x1234},
                    {child.u16(0x30), 0x5678},     {child.u16(0x34), 0x9ABC}};
-const auto leaves_offset = sets({offset, {0xFFFD, 0xFFFF, 4}}, 0);
+const auto leaves_offset = sets({placement_offset, {0xFFFD, 0xFFFF, 4}}, 0);
 const Values placed{{child.u16(0x2E), 0x0FFD}, {child.u16(0x32), 1},     {child.u16(0x36), 2},
                     {child.u8(0x2A), 9},       {child.u8(0xBE), 1},      {child.u16(0x2C), 0x1234},
                     {child.u16(0x30), 0x5678}, {child.u16(0x34), 0x9ABC}};
@@ -60,12 +61,13 @@ TEST(PlacedChildren, HomingObjectIsPlacedFromTheWordAt0xC4AndCounted) {
           given,
           {{resident_actor_alloc_alt, child}, {resident_800844C0, leaves_offset}}},
          {{.name = "placed and counted",
-           .given = {live_count, 3},
+           .given = {live_record_count, 3},
            .calls = {{resident_actor_alloc_alt, 1, 2, 0},
                      {resident_800844C0, placement + 0x18, 0x1F8000C0, 0x1F8000C8,
-                      with({{input_vector, {200, 0, 0}}, {live_count, 4}})}},
-           .holds = Values{placed}
-                    + Values{{child.u32(0x1C), 0x8011845C}, {child.u8(2), 209}, {child.u8(3), 0}, {live_count, 4}},
+                      with({{input_vector, {200, 0, 0}}, {live_record_count, 4}})}},
+           .holds =
+               Values{placed}
+               + Values{{child.u32(0x1C), 0x8011845C}, {child.u8(2), 209}, {child.u8(3), 0}, {live_record_count, 4}},
            .result = child,
            .stores = {{child.u32(0x1C), 0x8011845C},
                       {child.u8(2), 209},
@@ -73,13 +75,16 @@ TEST(PlacedChildren, HomingObjectIsPlacedFromTheWordAt0xC4AndCounted) {
                       {mem.u16(0x1F8000C0), 200},
                       {mem.u16(0x1F8000C2), 0},
                       {mem.u16(0x1F8000C4), 0},
-                      {live_count, 4},
+                      {live_record_count, 4},
                       {child.u16(0x2E), 0x0FFD},
                       {child.u16(0x32), 1},
                       {child.u16(0x36), 2},
                       {child.u8(0x2A), 9},
                       {child.u8(0xBE), 1}}},
-          {.name = "the live count is a byte", .given = {live_count, 255}, .holds = {live_count, 0}, .result = child}});
+          {.name = "the live count is a byte",
+           .given = {live_record_count, 255},
+           .holds = {live_record_count, 0},
+           .result = child}});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ constexpr Address dispatch_contacts = 0x8010B558, resident_8002288C = 0x8002288C
                   resident_8002311C = 0x8002311C, meet_upright_cylinder = 0x80109AA0, meet_tilted_slab = 0x80109E04,
                   meet_at_placement = 0x801097BC, chain_against_first_list = 0x8010B174,
                   chain_against_second_list = 0x8010B36C, first_list_against_second = 0x8010AD5C, foreign = 0x80115000;
-constexpr Place state = main_actor.u8(0), word_158 = main_actor.u32(0x158), request_word = main_actor.u16(0x6A),
+constexpr Place state = main_actor.u8(0), held = main_actor.u32(0x158), request_word = main_actor.u16(0x6A),
                 object_gate_byte = mem.u8(0x1F800137), progress_800BF80D = mem.s8(0x800BF80D),
                 progress_800BF81E = mem.u8(0x800BF81E);
 
@@ -61,9 +61,9 @@ TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
         play({"stage-o-02", dispatch_contacts, {}, lists + Values{{state, path_state}}},
              {
                  {"each type", {}, {}, before + met + closing, {{object_pass_cursor, 0}}},
-                 {"while +0x158 is below 2", {word_158, 1}, {}, before + met + closing},
-                 {"not at 2", {word_158, 2}, {}, before + closing},
-                 {"nor with all bits set", {word_158, 0xFFFFFFFF}, {}, before + closing},
+                 {"while +0x158 is below 2", {held, 1}, {}, before + met + closing},
+                 {"not at 2", {held, 2}, {}, before + closing},
+                 {"nor with all bits set", {held, 0xFFFFFFFF}, {}, before + closing},
                  {"a routine that ends the pass",
                   {},
                   {resident_8002311C, [](Machine& m) { m.set(object_pass_cursor, 0); }},
