@@ -8,11 +8,13 @@ constexpr Address test_lean_and_lane = 0x8010E834, path_end_reached = 0x8010E820
 constexpr Address node_at(u32 i) { return 0x80111B48 + 48 * i; }
 constexpr Address here = node_at(9), behind = node_at(8);
 
-constexpr Place outcome = self.u8(7), current_node = self.u32(0x60), distance = self.s16(0x6A), lean = self.s16(0x6E);
-constexpr Place flags = self.u8(0x72), one_shot_test = mem.s8(0x800BF80D);
+constexpr Place outcome = self.u8(7), current_node = self.u32(0x60), segment_distance = self.s16(0x6A),
+                lean = self.s16(0x6E);
+constexpr Place path_flags = self.u8(0x72), one_shot_test = mem.s8(0x800BF80D);
 constexpr Place here_flags = mem.u16(here + 6), behind_flags = mem.u16(behind + 6);
 
-const Values undecided = {{one_shot_test, 0}, {outcome, 0xEE}, {current_node, here}, {distance, 300}, {flags, 0xF1}};
+const Values undecided = {
+    {one_shot_test, 0}, {outcome, 0xEE}, {current_node, here}, {segment_distance, 300}, {path_flags, 0xF1}};
 const Values both_marked = {{here_flags, 0x8000}, {behind_flags, 0x8000}};
 const Values left_alone = {{outcome, 0xEE}, {one_shot_test, 0}};
 
@@ -29,7 +31,7 @@ TEST(PathFollowerLeanAndLaneTest, DecidesOnceOnTheLeanOrTwoMarkedNodes) {
               {},
               only()},
              {"one_shot_test, read as signed", {{one_shot_test, -128}, {lean, 2000}}, {}, {}, only()},
-             {"lane B is not tested", both_marked + Values{{flags, 0xF0}}, {}, {}, only()},
+             {"lane B is not tested", both_marked + Values{{path_flags, 0xF0}}, {}, {}, only()},
              {"current node not marked", {behind_flags, 0x8000}, {}, {}, only()},
              {"marked here and 1000 behind",
               both_marked + Values{{here_flags, 0xFFFF}},

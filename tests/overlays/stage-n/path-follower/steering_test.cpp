@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place main_state = self.u8(4), state = self.u8(5), release_delay = self.s16(0x42), flags = self.u8(0x72),
+constexpr Place main_state = self.u8(4), state = self.u8(5), release_delay = self.s16(0x42), path_flags = self.u8(0x72),
                 last_direction = self.u8(0x73), steering = self.s16(0x76), kind = mem.u16(0x800ECF48),
                 stick_x = mem.s8(0x800ECF52), stick_y = mem.s8(0x800ECF53), pad_state_buttons = mem.u16(0x800ECF54),
                 pad_buttons = mem.u16(0x800E7E68);
@@ -97,19 +97,23 @@ TEST(Steering, ActionFlagOnLaneAOnly) {
     const Values masks{{mem.u16(0x1F800170), {0x0100, 0x0200, 0x4000}}};
     play({"stage-n", 0x8010CF6C, {self}, masks + Values{{main_state, 1}, {last_direction, 1}}},
          {
-             {"a mask's button on lane A", {{flags, 0x11}, {pad_state_buttons, 0x4000}}, {}, {}, only({flags, 0x19})},
+             {"a mask's button on lane A",
+              {{path_flags, 0x11}, {pad_state_buttons, 0x4000}},
+              {},
+              {},
+              only({path_flags, 0x19})},
              {"the mask at 0x1F800170 counts too",
-              {{flags, 0x01}, {pad_state_buttons, 0x0100}},
+              {{path_flags, 0x01}, {pad_state_buttons, 0x0100}},
               {},
               {},
-              only({flags, 0x09})},
+              only({path_flags, 0x09})},
              {"after a stick run",
-              {stick + Values{{flags, 0x01}, {pad_state_buttons, 0x0200}, {stick_x, 10}}},
+              {stick + Values{{path_flags, 0x01}, {pad_state_buttons, 0x0200}, {stick_x, 10}}},
               {},
               {},
-              only({{flags, 0x09}, {steering, 1}, {last_direction, 1}})},
-             {"not on lane B", {{flags, 0x10}, {pad_state_buttons, 0x4000}}, {}, {}, only()},
-             {"nor with another button", {{flags, 0x01}, {pad_state_buttons, 0x0010}}, {}, {}, only()},
+              only({{path_flags, 0x09}, {steering, 1}, {last_direction, 1}})},
+             {"not on lane B", {{path_flags, 0x10}, {pad_state_buttons, 0x4000}}, {}, {}, only()},
+             {"nor with another button", {{path_flags, 0x01}, {pad_state_buttons, 0x0010}}, {}, {}, only()},
          });
 }
 
