@@ -7,9 +7,9 @@ constexpr Address ride_on_parent = 0x80111158, stay_in_place = 0x801113DC, resid
 constexpr Record self = record(0), parent = record(1);
 constexpr Place frame_flag = self.u8(1), state = self.u8(4), working_data = self.u32(0x34), base_data = self.u32(0x38);
 constexpr Place parent_state = parent.u8(4), parent_flags = parent.u8(0x72);
-constexpr Address attachment_block = 0x8011BC28, free_block = 0x8011BB64;
+constexpr Address attachment_block = 0x8011BC28, free_object_block = 0x8011BB64;
 
-const Values blocks = {{mem.u16(attachment_block), {0x1111, 0x2222}}, {mem.u16(free_block), {0x3333, 0x4444}}};
+const Values blocks = {{mem.u16(attachment_block), {0x1111, 0x2222}}, {mem.u16(free_object_block), {0x3333, 0x4444}}};
 
 /// The parent at (1000, 2000, 3000), running, with its rotation from +0x98.
 Values parent_at(std::initializer_list<Word> rotation) {
@@ -109,8 +109,8 @@ TEST(FreeStandingObject, PublishesItsBlockAndStaysRunning) {
                          {self.u16(0x44), 0x3333},
                          {self.u16(0x46), 0x4444},
                          {working_data, 0},
-                         {base_data, free_block + 4},
-                         {working_data, free_block + 4},
+                         {base_data, free_object_block + 4},
+                         {working_data, free_object_block + 4},
                          {frame_flag, 1}}},
              {"own pointer kept",
               {{state, 1}, {base_data, 0x80100000}},

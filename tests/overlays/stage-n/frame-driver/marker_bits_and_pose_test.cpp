@@ -7,24 +7,28 @@ constexpr Record self = record(0);
 constexpr Address hand_on_touched_markers = 0x80109BC8, change_pose = 0x80109C48, pose_table = 0x8011C0E8;
 constexpr Address resident_8004D4F4 = 0x8004D4F4, resident_80054790 = 0x80054790, resident_80077C40 = 0x80077C40,
                   resident_80077CFC = 0x80077CFC;
-constexpr Place touched = self.u8(0x2B), pose = self.u8(0x46), not_placed = mem.u8(0x800BF9F8);
+constexpr Place touched_markers = self.u8(0x2B), pose = self.u8(0x46), touched_marker_bits = mem.u8(0x800BF9F8);
 
 TEST(MarkerHandOn, CountsSevenBitsAndMergesEight) {
-    play({"stage-n", hand_on_touched_markers, {self}, {{not_placed, 0x10}}},
+    play({"stage-n", hand_on_touched_markers, {self}, {{touched_marker_bits, 0x10}}},
          {
-             {"only bit 7: nothing", {touched, 0x80}, {}, {}, only()},
-             {"none", {touched, 0}, {}, {}, only()},
+             {"only bit 7: nothing", {touched_markers, 0x80}, {}, {}, only()},
+             {"none", {touched_markers, 0}, {}, {}, only()},
              {"seven",
-              {touched, 0x7F},
+              {touched_markers, 0x7F},
               {},
               {{resident_8004D4F4, 54, 7, with({ra, 0x80109C1C})}},
-              only({not_placed, 0x7F})},
-             {"bit 7 merged with bit 0", {touched, 0x81}, {}, {{resident_8004D4F4, 54, 1}}, only({not_placed, 0x91})},
+              only({touched_marker_bits, 0x7F})},
+             {"bit 7 merged with bit 0",
+              {touched_markers, 0x81},
+              {},
+              {{resident_8004D4F4, 54, 1}},
+              only({touched_marker_bits, 0x91})},
              {"the byte as the call left it",
-              {touched, 0x05},
-              {resident_8004D4F4, sets({touched, 0x22}, 0)},
+              {touched_markers, 0x05},
+              {resident_8004D4F4, sets({touched_markers, 0x22}, 0)},
               {{resident_8004D4F4, 54, 2}},
-              only({{touched, 0x22}, {not_placed, 0x32}})},
+              only({{touched_markers, 0x22}, {touched_marker_bits, 0x32}})},
          });
 }
 

@@ -10,9 +10,9 @@ constexpr Address path_actor_behaviour = 0x8010B37C, set_up_path_actor = 0x8010B
                   resident_80051300 = 0x80051300, resident_8007A624 = 0x8007A624;
 constexpr Place byte_01 = self.u8(1), state = self.u8(4), sub_state = self.u8(5), byte_06 = self.u8(6),
                 z = self.s16(0x36), half_6E = self.s16(0x6E), half_70 = self.s16(0x70), half_6C = self.s16(0x6C),
-                lean_value = self.s16(0x76), phase = mem.u32(0x1F80020C), object_gate_byte = mem.u8(0x1F800137),
-                end_signal_800BF80F = mem.u8(0x800BF80F), finish_flag = mem.u8(0x800BF80E),
-                run_request = mem.u8(0x800BF80D), word_8011BAE8 = mem.s32(0x8011BAE8),
+                lean_value = self.s16(0x76), path_phase_word = mem.u32(0x1F80020C),
+                object_gate_byte = mem.u8(0x1F800137), end_signal_800BF80F = mem.u8(0x800BF80F),
+                finish_flag = mem.u8(0x800BF80E), run_request = mem.u8(0x800BF80D), word_8011BAE8 = mem.s32(0x8011BAE8),
                 start_path_record_word = mem.u32(0x8011BB34), main_actor_byte_05 = main_actor.u8(5);
 
 Place threshold(int k) { return mem.s32(0x8011BB38 + 4 * (k - 1)); }
@@ -26,13 +26,13 @@ const Values path_data{
     {event(1), {31, 32, 33, 34}},
 };
 
-Values running_at(int k, int at_z) { return {{state, 1}, {sub_state, k}, {z, at_z}, {phase, 0xA8}}; }
+Values running_at(int k, int at_z) { return {{state, 1}, {sub_state, k}, {z, at_z}, {path_phase_word, 0xA8}}; }
 
 TEST(PathActorBehaviour, SetsUpAndRunsTheStartPathInTheSameCall) {
     play({"stage-n", path_actor_behaviour, {self}, path_data, {resident_8007E038, start_path_record}},
          {
              {"before the first threshold",
-              {{state, 0}, {sub_state, 3}, {byte_06, 9}, {z, 1000}, {phase, 0xAB}},
+              {{state, 0}, {sub_state, 3}, {byte_06, 9}, {z, 1000}, {path_phase_word, 0xAB}},
               {},
               {{set_up_path_actor, self}, place_markers, {update_follower, self}, {resident_8007E038, 23, 3}},
               only({{word_8011BAE8, -400},
@@ -40,16 +40,16 @@ TEST(PathActorBehaviour, SetsUpAndRunsTheStartPathInTheSameCall) {
                     {sub_state, 1},
                     {byte_06, 0},
                     {start_path_record_word, start_path_record},
-                    {phase, 0xA8}})},
+                    {path_phase_word, 0xA8}})},
              {"already beyond it",
-              {{state, 0}, {z, 1001}, {phase, 0xAB}},
+              {{state, 0}, {z, 1001}, {path_phase_word, 0xAB}},
               {},
               {{set_up_path_actor, self},
                place_markers,
                {update_follower, self},
                {resident_8007E038, 23, 3},
                {resident_80074590, 31, 0, 15}},
-              {{state, 1}, {sub_state, 2}, {phase, 0xA9}}},
+              {{state, 1}, {sub_state, 2}, {path_phase_word, 0xA9}}},
          });
 }
 
@@ -65,26 +65,26 @@ TEST(PathActorBehaviour, PassesOneThresholdPerCall) {
              running_at(2, 2001),
              {},
              {{update_follower, self}, {resident_80074590, 32, 0, 15}},
-             only({{sub_state, 3}, {phase, 0xAA}})},
+             only({{sub_state, 3}, {path_phase_word, 0xAA}})},
             {"far beyond several, still one",
              running_at(1, 9000),
              {},
              {{update_follower, self}, {resident_80074590, 31, 0, 15}},
-             only({{sub_state, 2}, {phase, 0xA9}})},
+             only({{sub_state, 2}, {path_phase_word, 0xA9}})},
             {"threshold 4 sets the start path record's +4 and raises the main actor's +5",
              running_at(4, 4001),
              {},
              {{update_follower, self}, {resident_80074590, 34, 0, 15}},
-             only({{sub_state, 5}, {phase, 0xAC}, {start_path_record.u8(4), 2}, {main_actor_byte_05, 7}})},
+             only({{sub_state, 5}, {path_phase_word, 0xAC}, {start_path_record.u8(4), 2}, {main_actor_byte_05, 7}})},
             {"threshold 5 sets no event and leaves the phase 0",
              running_at(5, 5001),
              {},
              {{update_follower, self}},
-             only({{sub_state, 6}, {phase, 0xA8}})},
+             only({{sub_state, 6}, {path_phase_word, 0xA8}})},
             {.name = "no start path record: nothing is written through 0",
              .given = running_at(4, 4001) + Values{{start_path_record_word, 0}, fill(0, 8, 0xEE)},
              .calls = {{update_follower, self}, {resident_80074590, 34, 0, 15}},
-             .holds = only({{sub_state, 5}, {phase, 0xAC}, {main_actor_byte_05, 7}})},
+             .holds = only({{sub_state, 5}, {path_phase_word, 0xAC}, {main_actor_byte_05, 7}})},
             {"beyond the table only the step routine runs", running_at(8, 9000), {}, {{update_follower, self}}, only()},
         });
 }
@@ -95,7 +95,7 @@ TEST(PathActorBehaviour, IsEnteredAtItsPathsByTheTable) {
                                                           running_at(2, 2001),
                                                           {},
                                                           {{resident_80074590, 32, 0, 15}},
-                                                          only({{sub_state, 3}, {phase, 0xAA}})}});
+                                                          only({{sub_state, 3}, {path_phase_word, 0xAA}})}});
     play({"stage-n", 0x8010B438, {}, path_data + head, {resident_8007E038, start_path_record}},
          {{"the start path",
            running_at(0, 0),
@@ -119,10 +119,10 @@ TEST(PathActorBehaviour, WaitsAtTheMarkersForTheFinish) {
               {{update_follower, self}, touch_markers},
               only()},
              {"finished",
-              running_at(6, 0) + Values{{finish_flag, 1}, {phase, 0xAB}},
+              running_at(6, 0) + Values{{finish_flag, 1}, {path_phase_word, 0xAB}},
               {},
               {{update_follower, self}, touch_markers, {resident_80074590, 138, 0, 7}},
-              only({{sub_state, 7}, {phase, 0xAD}})},
+              only({{sub_state, 7}, {path_phase_word, 0xAD}})},
          });
 }
 
@@ -231,21 +231,24 @@ TEST(PathActorBehaviour, SpawnsTheCompanionOnce) {
 
 // The order of the stores where it is fixed: the start path, threshold 4 and the companion spawn.
 TEST(PathActorBehaviour, StoresInItsOwnOrder) {
-    play(
-        {"stage-n",
-         path_actor_behaviour,
-         {self},
-         path_data + Values{{start_path_record_word, start_path_record}, {main_actor_byte_05, 6}},
-         {resident_8007E038, start_path_record}},
-        {
-            {.name = "the start path",
-             .given = running_at(0, 0) + Values{{byte_06, 9}},
-             .stores = {{start_path_record_word, start_path_record}, {phase, 0xA8}, {byte_06, 0}, {sub_state, 1}}},
-            {.name = "threshold 4",
-             .given = running_at(4, 4001),
-             .stores =
-                 {{phase, 0xA8}, {start_path_record.u8(4), 2}, {main_actor_byte_05, 7}, {phase, 0xAC}, {sub_state, 5}}},
-        });
+    play({"stage-n",
+          path_actor_behaviour,
+          {self},
+          path_data + Values{{start_path_record_word, start_path_record}, {main_actor_byte_05, 6}},
+          {resident_8007E038, start_path_record}},
+         {
+             {.name = "the start path",
+              .given = running_at(0, 0) + Values{{byte_06, 9}},
+              .stores =
+                  {{start_path_record_word, start_path_record}, {path_phase_word, 0xA8}, {byte_06, 0}, {sub_state, 1}}},
+             {.name = "threshold 4",
+              .given = running_at(4, 4001),
+              .stores = {{path_phase_word, 0xA8},
+                         {start_path_record.u8(4), 2},
+                         {main_actor_byte_05, 7},
+                         {path_phase_word, 0xAC},
+                         {sub_state, 5}}},
+         });
     const Values words{self.u32(0x98), {1, 2, 3, 4, 5, 6, 7, 8}};
     Values order{{companion.u32(0x1C), 0x8010E590},
                  {companion.u32(0x10), main_actor},

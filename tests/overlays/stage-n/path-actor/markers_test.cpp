@@ -8,7 +8,7 @@ constexpr Record lead = record(0), effect = record(1), second_effect = record(2)
 constexpr Address place_markers = 0x8010B738, touch_markers = 0x8010B910, follow_parent = 0x80109870,
                   resident_8003116C = 0x8003116C, resident_80077FB0 = 0x80077FB0, resident_800310F4 = 0x800310F4,
                   resident_8004ED0C = 0x8004ED0C;
-constexpr Place touched_marker_bits = mem.u8(0x800BF9F8), touched_bits = main_actor.u8(0x2B),
+constexpr Place touched_marker_bits = mem.u8(0x800BF9F8), touched_markers = main_actor.u8(0x2B),
                 half_17E = main_actor.s16(0x17E), previous_element = mem.u32(0x8011BB50),
                 published_half_6E = mem.s32(0x8011BB54), published_lean_value = mem.s32(0x8011BB58),
                 calls_on_element = mem.s32(0x8011BB5C);
@@ -85,12 +85,12 @@ const Values on_element{element_at(5, 0, 0, 0, {{element(5).s16(0x10 + 4), 4096}
                         {marker(2).u32(0), effect},
                         {marker(2).u32(4), 5},
                         {effect.s16(0x2C), {993, 50, 2000}},
-                        {touched_bits, 0x01},
+                        {touched_markers, 0x01},
                         {previous_element, element(5)},
                         {calls_on_element, 0}};
 
 const Values published{{previous_element, element(5)}, {published_half_6E, -7}, {published_lean_value, 3}};
-const Values touched{{marker(2).u32(0x1C), 1}, {effect.u8(4), 2}, {touched_bits, 0x05}};
+const Values touched{{marker(2).u32(0x1C), 1}, {effect.u8(4), 2}, {touched_markers, 0x05}};
 
 TEST(PathMarkers, AreTouchedWithinRange) {
     play({"stage-n", touch_markers, {}, on_element, {resident_800310F4, second_effect}},
@@ -111,7 +111,7 @@ TEST(PathMarkers, AreTouchedWithinRange) {
                                {second_effect.s16(0x30), 2000},
                                {marker(2).u32(0x1C), 1},
                                {effect.u8(4), 2},
-                               {touched_bits, 0x05}}
+                               {touched_markers, 0x05}}
                         + Values{{previous_element, element(5)}, {published_half_6E, -7}, {published_lean_value, 3}}},
              {"out of range with bit 0 set",
               {marker(2).u32(0x1C), 1},

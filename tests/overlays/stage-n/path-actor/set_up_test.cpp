@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), data = record(1), side_effect_1 = record(2), side_effect_2 = record(3);
 constexpr Record parts[] = {record(4), record(5), record(6), record(7), record(8)};
 constexpr Address set_up_path_actor = 0x8010BDEC, resident_8007AAE8 = 0x8007AAE8, resident_800310F4 = 0x800310F4;
-constexpr Address ring = 0x8011BCD8, templates = 0x8011BAEC;
-constexpr Place behaviour = self.u32(0x1C), path_actor_ptr = mem.u32(0x1F800208), phase = mem.u32(0x1F80020C),
+constexpr Address ring = 0x8011BCD8, part_template_table = 0x8011BAEC;
+constexpr Place behaviour = self.u32(0x1C), path_actor_ptr = mem.u32(0x1F800208), path_phase_word = mem.u32(0x1F80020C),
                 progress_800BF907 = mem.u8(0x800BF907), progress_800BF908 = mem.u8(0x800BF908);
 
 const Values lead{behaviour, 0x8010B37C};
@@ -16,10 +16,10 @@ const Values companion{behaviour, 0x8010E590};
 /// Template i holds the halves 100·i + 1 to 100·i + 7; the data block's three offsets; the two effect records.
 Values scene_data() {
     Values values{{mem.u32(0x800ECFA0), data},     {data.u32(4), 0x100},         {data.u32(8), 0x200},
-                  {data.u32(0x10), 0x300},         {path_actor_ptr, 0x12345678}, {phase, 0xFF},
+                  {data.u32(0x10), 0x300},         {path_actor_ptr, 0x12345678}, {path_phase_word, 0xFF},
                   fill(ring - 4, 1024 + 16, 0xEE), fill(self + 0x40, 0x50, 0xEE)};
     for (int i = 0; i < 5; ++i)
-        for (int h = 0; h < 7; ++h) values += Values{mem.s16(templates + 14 * i + 2 * h), 100 * i + h + 1};
+        for (int h = 0; h < 7; ++h) values += Values{mem.s16(part_template_table + 14 * i + 2 * h), 100 * i + h + 1};
     return values;
 }
 
@@ -53,7 +53,7 @@ const Values fresh_path_block{
 };
 
 TEST(PathActorSetUp, PreparesTheLeadActor) {
-    Values holds = fresh_path_block + Values{{path_actor_ptr, self},          {phase, 0},
+    Values holds = fresh_path_block + Values{{path_actor_ptr, self},          {path_phase_word, 0},
                                              {side_effect_1.s32(0x50), 2},    {side_effect_1.s32(0x54), -160},
                                              {side_effect_1.u32(0x10), self}, {side_effect_2.s32(0x50), 4},
                                              {side_effect_2.s32(0x54), 160},  {side_effect_2.u32(0x10), self},
@@ -97,7 +97,7 @@ TEST(PathActorSetUp, ChoosesPart0sDataByTwoProgressBytes) {
 }
 
 TEST(PathActorSetUp, GivesTheCompanionOnlyItsPartsAndPathBlock) {
-    Values holds = fresh_path_block + Values{{path_actor_ptr, 0x12345678}, {phase, 0xFF}};
+    Values holds = fresh_path_block + Values{{path_actor_ptr, 0x12345678}, {path_phase_word, 0xFF}};
     for (int n = -1; n < 258; ++n) holds += Values{mem.u32(ring + 4 * n), 0xEEEEEEEE};
     play({"stage-n",
           set_up_path_actor,
@@ -152,7 +152,7 @@ TEST(PathActorSetUp, StoresInItsOwnOrder) {
                     {self.s16(0x66), 0},          {self.s16(0x68), 0},    {self.s16(0x6A), 0}, {self.s16(0x76), 0},
                     {self.s16(0x4A), 0}};
     const Values common_end{{self.s16(0x42), 0}, {self.s16(0x78), 0}, {self.s16(0x7A), 0}, {self.u8(0x73), 0}};
-    Values lead_order = order + Values{{path_actor_ptr, self},          {phase, 0},
+    Values lead_order = order + Values{{path_actor_ptr, self},          {path_phase_word, 0},
                                        {side_effect_1.s32(0x50), 2},    {side_effect_1.s32(0x54), -160},
                                        {side_effect_1.u32(0x10), self}, {side_effect_2.s32(0x50), 4},
                                        {side_effect_2.s32(0x54), 160},  {side_effect_2.u32(0x10), self}};

@@ -10,7 +10,8 @@ constexpr Address query_path_first_timing = 0x8010C060, query_path_second_timing
 constexpr Address node3 = 0x80111BD8;
 
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), vertical_step = self.s16(0x4A);
-constexpr Place current_node = self.u32(0x60), distance = self.s16(0x6A), speed = self.s16(0x6C), flags = self.u8(0x72);
+constexpr Place current_node = self.u32(0x60), segment_distance = self.s16(0x6A), path_speed = self.s16(0x6C),
+                path_flags = self.u8(0x72);
 constexpr Place m00 = self.s16(0x98), m10 = self.s16(0x9E), m20 = self.s16(0xA4);
 constexpr Place target_x = mem.s16(0x800E8042), target_y = mem.s16(0x800E8046), target_z = mem.s16(0x800E804A);
 constexpr Place camera_x = mem.s16(0x1F8000D2), camera_y = mem.s16(0x1F8000D6), camera_z = mem.s16(0x1F8000DA);
@@ -32,9 +33,9 @@ TEST(PathCamera, OnLaneATheGoalTakesInThePointAwayFromTheTarget) {
                              {z, 2000},
                              {m00, 4096},
                              {current_node, node3},
-                             {distance, 100},
-                             {speed, 160},
-                             {flags, 1},
+                             {segment_distance, 100},
+                             {path_speed, 160},
+                             {path_flags, 1},
                              {camera_height_offset, -400},
                              {follow_history_index, 7},
                              {slot(7), {1200, 0xFED4, 1800}}};
@@ -77,7 +78,7 @@ TEST(PathCamera, OnLaneAAZeroLengthGivesQuotientsOfMinusOne) {
     play({"stage-n",
           place_follower_camera,
           {self},
-          {{x, 800}, {z, 800}, {current_node, node3}, {flags, 1}, {camera_height_offset, -400}},
+          {{x, 800}, {z, 800}, {current_node, node3}, {path_flags, 1}, {camera_height_offset, -400}},
           walk_to(query_path_first_timing, 800, 0, 800)},
          {
              {"the point away from the target is the follower less 1 on each axis",
@@ -90,7 +91,7 @@ TEST(PathCamera, OnLaneAAZeroLengthGivesQuotientsOfMinusOne) {
 
 TEST(PathCamera, StretchesOfLaneA) {
     // The follower at the origin with a zero rotation; the path point at (400, 800, 1600); the ring still empty.
-    const Values follower = {{current_node, node3}, {flags, 1}, {camera_height_offset, -400}};
+    const Values follower = {{current_node, node3}, {path_flags, 1}, {camera_height_offset, -400}};
     const auto at = [](int index) { return Values{current_node, node(index)}; };
     const Values elsewhere = {{target_x, 400}, {camera_x, -21}, {camera_y, -392}, {camera_z, -84}};
     const Values shifted = {{target_x, 400}, {camera_x, -21}, {camera_y, -417}, {camera_z, -84}};
@@ -142,9 +143,9 @@ TEST(PathCamera, StretchesOfLaneA) {
 
 TEST(PathCamera, OnLaneBItClosesOnThePathPoint) {
     const Values follower = {{current_node, node3},
-                             {distance, 100},
-                             {speed, 160},
-                             {flags, 0},
+                             {segment_distance, 100},
+                             {path_speed, 160},
+                             {path_flags, 0},
                              {camera_height_offset, -400},
                              {follow_history_index, 2},
                              {target_lift, 40},
@@ -187,12 +188,12 @@ TEST(PathCamera, OnLaneBItClosesOnThePathPoint) {
 }
 
 TEST(PathCamera, TheLiftHalvesTowardItsGoalRoundingTowardZero) {
-    const Values lane_a = {{current_node, node3}, {flags, 1}};
-    const Values lane_b = {{current_node, node3}, {flags, 0}};
+    const Values lane_a = {{current_node, node3}, {path_flags, 1}};
+    const Values lane_b = {{current_node, node3}, {path_flags, 0}};
     play({"stage-n", place_follower_camera, {self}, {}, {}},
          {
-             {"goal -1 leaves 0", lane_a + Values{speed, 16}, {}, {etc}, {target_lift, 0}},
-             {"goal -3 gives -1", lane_a + Values{speed, 48}, {}, {etc}, {target_lift, -1}},
+             {"goal -1 leaves 0", lane_a + Values{path_speed, 16}, {}, {etc}, {target_lift, 0}},
+             {"goal -3 gives -1", lane_a + Values{path_speed, 48}, {}, {etc}, {target_lift, -1}},
              {"goal 3 gives 1", lane_b + Values{vertical_step, 16}, {}, {etc}, {target_lift, 1}},
              {"the ring index wraps from 7",
               lane_b + Values{follow_history_index, 7},

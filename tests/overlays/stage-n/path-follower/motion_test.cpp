@@ -10,23 +10,23 @@ constexpr Address query_path_first_timing = 0x8010C060, query_path_second_timing
                   resident_800521F4 = 0x800521F4, resident_80074590 = 0x80074590;
 constexpr Address move_follower = 0x8010D1F4, move_follower_second = 0x8010D988;
 const Record sp = frame(152);
-constexpr Place flags = self.u8(0x72), lean = self.s16(0x6E), rate = self.s16(0x70), speed = self.s16(0x6C),
-                step = self.s16(0x4A), work_y = frame(152).s32(40);
+constexpr Place path_flags = self.u8(0x72), lean = self.s16(0x6E), lean_rate = self.s16(0x70),
+                path_speed = self.s16(0x6C), vertical_step = self.s16(0x4A), work_y = frame(152).s32(40);
 
 // On lane A in state 1: speed 2000, 50 into the segment, lean 300 rising by 160, heading 100, steering 2; the
 // rotation has m00 4000, m10 -800 (a slope), m20 900; translation (100, 5000, 300).
 const Values riding{{self.u8(4), 1},
-                    {flags, 1},
+                    {path_flags, 1},
                     {self.u32(0x60), start},
                     {self.s16(0x6A), 50},
-                    {speed, 2000},
+                    {path_speed, 2000},
                     {lean, 300},
-                    {rate, 160},
+                    {lean_rate, 160},
                     {self.u16(0x74), 100},
                     {self.s16(0x76), 2},
                     {self.s16(0x78), 2200},
                     {self.s16(0x7A), 1200},
-                    {step, 10},
+                    {vertical_step, 10},
                     {self.s16(0x98), {4000, 0, 0, -800, 4096, 0, 900, 0, 4096}},
                     {self.s32(0xAC), {100, 5000, 300}}};
 // The shaping sine of 450 (a lean of 300) gives 2000, so the shaped lean is 333; the slope sine -1000 costs 11.
@@ -48,40 +48,41 @@ Calls ride(const Calls& sides) {
 // a quarter (3/8) to damping. An excessive lean of 197 costs 8 (13) of speed and spawns to the negative side; both
 // distance counts roll over.
 TEST(Motion, RidesLeansAndSlowsOnLaneA) {
-    const Values common{
-        {self.u32(0x60), reached}, {self.s16(0x6A), 175}, {lean, 310}, {self.u16(0x74), 300}, {flags, 0x03},
-        {self.s16(0x78), 73},      {self.s16(0x7A), 73},  {step, 0}};
-    play(
-        {"stage-n", move_follower, {self}, riding, path},
-        {{"func_8010D1F4", {}, {}, ride({{{spawn_beside, self, -160}}}), common + Values{{rate, 460}, {speed, 1981}}}});
+    const Values common{{self.u32(0x60), reached}, {self.s16(0x6A), 175}, {lean, 310},          {self.u16(0x74), 300},
+                        {path_flags, 0x03},        {self.s16(0x78), 73},  {self.s16(0x7A), 73}, {vertical_step, 0}};
+    play({"stage-n", move_follower, {self}, riding, path}, {{"func_8010D1F4",
+                                                             {},
+                                                             {},
+                                                             ride({{{spawn_beside, self, -160}}}),
+                                                             common + Values{{lean_rate, 460}, {path_speed, 1981}}}});
     play({"stage-n", move_follower_second, {self}, riding, path},
          {{"func_8010D988",
            {},
            {},
            ride({{spawn_beside, self, -160}, {spawn_beside, self, -160}}),
-           common + Values{{rate, 439}, {speed, 1976}}}});
+           common + Values{{lean_rate, 439}, {path_speed, 1976}}}});
 }
 
 // A lean of 10 with a rate of -600 and no turn crosses to -28: the rate is cut to -225 (-300) and resident_800521F4 is
 // called.
 TEST(Motion, ALeanCrossingCutsTheRate) {
     const Values crossing{
-        riding + Values{{lean, 10}, {rate, -600}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {self.s16(0x7A), 0}}};
+        riding + Values{{lean, 10}, {lean_rate, -600}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {self.s16(0x7A), 0}}};
     const Answers level{{query_path_first_timing, reached}, {math::sin, {0, 0}}, {math::atan2, 100}};
     const Calls crossing_call{etc, {resident_800521F4, 0, 0, 144, 1}, etc};
     const Calls plain{query_path_first_timing, math::sin,          resident_80051794, resident_80084D10,
                       resident_80084250,       apply_pivot_offset, math::atan2,       math::sin};
     play({"stage-n", move_follower, {self}, crossing, level},
-         {{"func_8010D1F4", {}, {}, crossing_call, {{lean, -28}, {rate, -124}, {flags, 1}}},
-          {"a small rate makes no resident_800521F4 call", {rate, -400}, {}, plain, {}},
+         {{"func_8010D1F4", {}, {}, crossing_call, {{lean, -28}, {lean_rate, -124}, {path_flags, 1}}},
+          {"a small rate makes no resident_800521F4 call", {lean_rate, -400}, {}, plain, {}},
           {"nor outside state 1", {self.u8(4), 2}, {}, plain, {{lean, -28}}}});
     play({"stage-n", move_follower_second, {self}, crossing, level},
-         {{"func_8010D988", {}, {}, crossing_call, {{lean, -28}, {rate, -143}}}});
+         {{"func_8010D988", {}, {}, crossing_call, {{lean, -28}, {lean_rate, -143}}}});
 }
 
 TEST(Motion, LeanOutsideTheShapingRangeIsUsedAsItIs) {
     const Answers level{{query_path_first_timing, reached}, {math::sin, 0}, {math::atan2, 100}};
-    play({"stage-n", move_follower, {self}, riding + Values{{rate, 0}, {self.s16(0x76), 0}}, level},
+    play({"stage-n", move_follower, {self}, riding + Values{{lean_rate, 0}, {self.s16(0x76), 0}}, level},
          {{"5000 turns the transform as 5000, then is held to 4096",
            {lean, 5000},
            {},
@@ -104,13 +105,14 @@ TEST(Motion, LeanOutsideTheShapingRangeIsUsedAsItIs) {
 // Level, with lean and rate 0, at speed 64, so that the turn alone drives the rate: a turn past a half turn either way
 // wraps, and func_8010D1F4 rounds a negative term toward zero.
 TEST(Motion, TurnDrivesTheRate) {
-    const Values turning{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {speed, 64}, {self.s16(0x9E), 0}}};
+    const Values turning{
+        riding + Values{{lean, 0}, {lean_rate, 0}, {self.s16(0x76), 0}, {path_speed, 64}, {self.s16(0x9E), 0}}};
     const auto turn = [](const char* name, s32 heading, s32 before, s32 result_rate) {
         return Row{name,
                    {self.u16(0x74), before},
                    {math::atan2, heading},
                    {etc},
-                   {{rate, result_rate}, {self.u16(0x74), heading}}};
+                   {{lean_rate, result_rate}, {self.u16(0x74), heading}}};
     };
     const Answers level{{query_path_first_timing, reached}, {math::sin, {0, 1000}}};
     play({"stage-n", move_follower, {self}, turning, level, {resident_80074590}},
@@ -118,15 +120,16 @@ TEST(Motion, TurnDrivesTheRate) {
           turn("turn 2049 is -2047", 2049, 0, -101),
           turn("turn -2049 is 2047", 0, 2049, 159),
           turn("turn -2048", 0, 2048, -101),
-          {"the slope adds 41/4096 of its sine", {}, {math::atan2, 0}, {etc}, {{speed, 74}}}});
+          {"the slope adds 41/4096 of its sine", {}, {math::atan2, 0}, {etc}, {{path_speed, 74}}}});
     play({"stage-n", move_follower_second, {self}, turning, level, {resident_80074590}},
          {turn("turn 2048", 2048, 0, 161),
           turn("turn 2049 is -2047, unrounded", 2049, 0, -121),
-          {"m10 not negative: the slope adds 53/4096", {}, {math::atan2, 0}, {etc}, {{speed, 76}}}});
+          {"m10 not negative: the slope adds 53/4096", {}, {math::atan2, 0}, {etc}, {{path_speed, 76}}}});
 }
 
 TEST(Motion, ActionSpawnsToBothSidesAndSlows) {
-    const Values acting{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {flags, 0x09}}};
+    const Values acting{
+        riding + Values{{lean, 0}, {lean_rate, 0}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {path_flags, 0x09}}};
     const Answers level{{query_path_first_timing, reached}, {math::sin, 0}, {math::atan2, 100}};
     const Calls before{query_path_first_timing, math::sin,          resident_80051794, resident_80084D10,
                        resident_80084250,       apply_pivot_offset, math::atan2,       math::sin};
@@ -137,14 +140,14 @@ TEST(Motion, ActionSpawnsToBothSidesAndSlows) {
            {},
            {},
            before + both + call_130,
-           {{flags, 0x0F}, {speed, 1968}}},
-          {"on the others without", {self.u16(0x40), 9}, {}, before + both, {{flags, 0x0F}, {speed, 1968}}}});
+           {{path_flags, 0x0F}, {path_speed, 1968}}},
+          {"on the others without", {self.u16(0x40), 9}, {}, before + both, {{path_flags, 0x0F}, {path_speed, 1968}}}});
     play({"stage-n", move_follower_second, {self}, acting + Values{self.u16(0x40), 8}, level},
          {{"func_8010D988 spawns twice each way",
            {},
            {},
            before + both + both + call_130,
-           {{flags, 0x0F}, {speed, 1952}}}});
+           {{path_flags, 0x0F}, {path_speed, 1952}}}});
 }
 
 TEST(Motion, LeavesLaneAWhereThePathDrops) {
@@ -154,19 +157,19 @@ TEST(Motion, LeavesLaneAWhereThePathDrops) {
          {},
          {query_path_first_timing, sets({work_y, 5200}, reached)},
          {etc, {apply_pivot_offset, self, sp + 16, 0}, etc},
-         {{flags, 0x00}, {lean, 0}, {rate, 0}, {step, 200}, {self.s32(0xB0), 5200}}},
+         {{path_flags, 0x00}, {lean, 0}, {lean_rate, 0}, {vertical_step, 200}, {self.s32(0xB0), 5200}}},
         {"dropping exactly the margin more: stays",
          {},
          {query_path_first_timing, sets({work_y, 5151}, reached)},
          {etc},
-         {{flags, 0x01}, {step, 151}, {self.s32(0xB0), 5151}}},
+         {{path_flags, 0x01}, {vertical_step, 151}, {self.s32(0xB0), 5151}}},
         {"m10 not negative: stays",
          {self.s16(0x9E), 0},
          {query_path_first_timing, sets({work_y, 5200}, reached)},
          {etc},
-         {{flags, 0x01}, {step, 200}}},
+         {{path_flags, 0x01}, {vertical_step, 200}}},
     };
-    const Values no_lean{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {self.s16(0x78), 0}}};
+    const Values no_lean{riding + Values{{lean, 0}, {lean_rate, 0}, {self.s16(0x76), 0}, {self.s16(0x78), 0}}};
     for (Address worker : {move_follower, move_follower_second})
         play({"stage-n", worker, {self}, no_lean, level, {resident_80074590}}, rows);
 }
@@ -175,13 +178,13 @@ TEST(Motion, LeavesLaneAWhereThePathDrops) {
 // 33 left and a current node whose lane B angle is 1524.
 TEST(Motion, FallsAlongLaneBAndLands) {
     const Values falling{{self.u8(4), 1},
-                         {flags, 0x10},
+                         {path_flags, 0x10},
                          {self.u32(0x60), start},
                          {self.s16(0x6A), 20},
-                         {speed, 1600},
-                         {step, 160},
+                         {path_speed, 1600},
+                         {vertical_step, 160},
                          {lean, 5},
-                         {rate, 6},
+                         {lean_rate, 6},
                          {self.s16(0x8A), 10},
                          {mem.s16(0x8011BAFE), -7},
                          {reached.s16(10), 1524},
@@ -193,22 +196,27 @@ TEST(Motion, FallsAlongLaneBAndLands) {
     const Values identity{self.s16(0x98), {4096, 0, 0, 0, 4096, 0, 0, 0, 4096}};
     const Calls walked_and_turned{{query_path_second_timing, start, 120, sp + 112, sp + 80},
                                   {resident_80084EB0, 500, self + 0x98}};
-    const Values fell{identity, {self.s32(0xAC), {700, 4010, 900}}, {self.s16(0x6A), 33}, {step, 231}};
+    const Values fell{identity, {self.s32(0xAC), {700, 4010, 900}}, {self.s16(0x6A), 33}, {vertical_step, 231}};
     const Rows rows{
         {"the point's y less than the new y: lands, back 40 along the second column",
          {},
          walked(4009),
          walked_and_turned + Calls{{resident_800521F4, 0, 0, 144, 1}, {resident_80074590, 131, 0, 0}},
-         {identity, {self.s32(0xAC), {700, 3970, 900}}, {lean, 0}, {rate, 0}, {step, 0}, {flags, 0x11}}},
+         {identity,
+          {self.s32(0xAC), {700, 3970, 900}},
+          {lean, 0},
+          {lean_rate, 0},
+          {vertical_step, 0},
+          {path_flags, 0x11}}},
         {"the point's y equal to it: falls on",
          {},
          walked(4010),
          walked_and_turned,
-         fell + Values{{flags, 0x10}, {lean, 5}}},
+         fell + Values{{path_flags, 0x10}, {lean, 5}}},
         {"outside state 1 it never lands", {self.u8(4), 2}, walked(0), walked_and_turned, fell},
         {.name = "the fall and the shift read each translation word before what is added to it",
          .answers = walked(4009),
-         .accesses = {etc, load(self.s32(0xB0)), load(step), store(self.s32(0xB0)), etc, load(self.s32(0xAC)),
+         .accesses = {etc, load(self.s32(0xB0)), load(vertical_step), store(self.s32(0xB0)), etc, load(self.s32(0xAC)),
                       load(self.s16(0x9A)), store(self.s32(0xAC)), load(self.s32(0xB0)), load(self.s16(0xA0)),
                       store(self.s32(0xB0)), load(self.s32(0xB4)), load(self.s16(0xA6)), store(self.s32(0xB4)), etc}},
     };

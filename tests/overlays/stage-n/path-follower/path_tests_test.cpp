@@ -8,34 +8,36 @@ constexpr Address test_lean_and_lane = 0x8010E834, path_end_reached = 0x8010E820
 constexpr Address node_at(u32 i) { return 0x80111B48 + 48 * i; }
 constexpr Address here = node_at(9), behind = node_at(8);
 
-constexpr Place outcome = self.u8(7), current_node = self.u32(0x60), distance = self.s16(0x6A), lean = self.s16(0x6E);
-constexpr Place flags = self.u8(0x72), decided = mem.s8(0x800BF80D);
+constexpr Place outcome = self.u8(7), current_node = self.u32(0x60), segment_distance = self.s16(0x6A),
+                lean = self.s16(0x6E);
+constexpr Place path_flags = self.u8(0x72), one_shot_test = mem.s8(0x800BF80D);
 constexpr Place here_flags = mem.u16(here + 6), behind_flags = mem.u16(behind + 6);
 
-const Values undecided = {{decided, 0}, {outcome, 0xEE}, {current_node, here}, {distance, 300}, {flags, 0xF1}};
+const Values undecided = {
+    {one_shot_test, 0}, {outcome, 0xEE}, {current_node, here}, {segment_distance, 300}, {path_flags, 0xF1}};
 const Values both_marked = {{here_flags, 0x8000}, {behind_flags, 0x8000}};
-const Values left_alone = {{outcome, 0xEE}, {decided, 0}};
+const Values left_alone = {{outcome, 0xEE}, {one_shot_test, 0}};
 
 TEST(PathFollowerLeanAndLaneTest, DecidesOnceOnTheLeanOrTwoMarkedNodes) {
     play({"stage-n", test_lean_and_lane, {self}, undecided},
          {
              {"682 is within", {lean, 682}, {}, {}, only()},
              {"-682 is within", {lean, -682}, {}, {}, only()},
-             {"683 leans too far", {lean, 683}, {}, {}, only({{outcome, 0}, {decided, 1}})},
-             {"-683 too", {lean, -683}, {}, {}, only({{outcome, 0}, {decided, 1}})},
-             {"decided: nothing is read further",
-              {{decided, 1}, {lean, 2000}, {current_node, 0xDEAD0000}},
+             {"683 leans too far", {lean, 683}, {}, {}, only({{outcome, 0}, {one_shot_test, 1}})},
+             {"-683 too", {lean, -683}, {}, {}, only({{outcome, 0}, {one_shot_test, 1}})},
+             {"one_shot_test: nothing is read further",
+              {{one_shot_test, 1}, {lean, 2000}, {current_node, 0xDEAD0000}},
               {},
               {},
               only()},
-             {"decided, read as signed", {{decided, -128}, {lean, 2000}}, {}, {}, only()},
-             {"lane B is not tested", both_marked + Values{{flags, 0xF0}}, {}, {}, only()},
+             {"one_shot_test, read as signed", {{one_shot_test, -128}, {lean, 2000}}, {}, {}, only()},
+             {"lane B is not tested", both_marked + Values{{path_flags, 0xF0}}, {}, {}, only()},
              {"current node not marked", {behind_flags, 0x8000}, {}, {}, only()},
              {"marked here and 1000 behind",
               both_marked + Values{{here_flags, 0xFFFF}},
               {query_path_first_timing, behind},
               {{query_path_first_timing, here, -700, frame(72) + 48, frame(72) + 16, with({ra, 0x8010E8C4})}},
-              only({{outcome, 1}, {decided, 1}})},
+              only({{outcome, 1}, {one_shot_test, 1}})},
              {"marked here only",
               {here_flags, 0x8000},
               {query_path_first_timing, behind},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place speed = self.s16(0x6C);
+constexpr Place path_speed = self.s16(0x6C);
 
 struct Clamp {
     const char* name;
@@ -27,11 +27,11 @@ TEST(PathFollowerSpeedClamps, HoldTheSpeedBetween2256AndTheUpperBound) {
                               Case{upper + 1, upper, upper, true}, Case{32767, upper, upper, true}}) {
             SCOPED_TRACE(c.given);
             Machine machine("stage-n");
-            machine.given({speed, c.given});
+            machine.given({path_speed, c.given});
             machine.call(clamp.entry, self);
-            EXPECT_THAT(machine, Holds({{speed, c.ends}, {v0, c.v0}, {v1, c.given}, {a0, self + 0x60}}));
+            EXPECT_THAT(machine, Holds({{path_speed, c.ends}, {v0, c.v0}, {v1, c.given}, {a0, self + 0x60}}));
             if (c.stored)
-                EXPECT_THAT(machine, Stored({speed, c.ends}));
+                EXPECT_THAT(machine, Stored({path_speed, c.ends}));
             else
                 EXPECT_THAT(machine, Stored({}));
         }
@@ -41,9 +41,9 @@ TEST(PathFollowerSpeedClamps, HoldTheSpeedBetween2256AndTheUpperBound) {
 TEST(PathFollowerSpeedClamps, TheUpperBodiesStoreOnlyWhenTheFlagIsClear) {
     for (const Address entry : {0x8010E918u, 0x8010E950u}) {
         const s32 upper = entry == 0x8010E918 ? 6784 : 13584;
-        play({"stage-n", entry, {}, {{a0, self + 0x60}, {speed, 100}}},
+        play({"stage-n", entry, {}, {{a0, self + 0x60}, {path_speed, 100}}},
              {
-                 {.name = "flag clear", .given = {v0, 0}, .result = upper, .stores = {{speed, upper}}},
+                 {.name = "flag clear", .given = {v0, 0}, .result = upper, .stores = {{path_speed, upper}}},
                  {.name = "flag set", .given = {v0, 1}, .result = upper, .stores = {}},
              });
     }

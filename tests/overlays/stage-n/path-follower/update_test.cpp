@@ -11,10 +11,11 @@ constexpr Address steer_follower = 0x8010CF6C, move_follower = 0x8010D1F4, move_
 constexpr Address resident_80077EBC = 0x80077EBC, resident_80051300 = 0x80051300, place_follower_camera = 0x8010C948;
 constexpr Address node2 = 0x80111BA8, node3 = 0x80111BD8, node9 = 0x80111B48 + 9 * 48;
 
-constexpr Place main_state = self.u8(4), byte_01 = self.u8(1), outcome = self.u8(7), frames = self.u16(0x40);
-constexpr Place current_node = self.u32(0x60), distance = self.s16(0x6A), speed = self.s16(0x6C);
-constexpr Place lean = self.s16(0x6E), lean_rate = self.s16(0x70), flags = self.u8(0x72), steering = self.s16(0x76);
-constexpr Place decided = mem.u8(0x800BF80D), progress_800BF907 = mem.u8(0x800BF907),
+constexpr Place main_state = self.u8(4), byte_01 = self.u8(1), outcome = self.u8(7), frame_count = self.u16(0x40);
+constexpr Place current_node = self.u32(0x60), segment_distance = self.s16(0x6A), path_speed = self.s16(0x6C);
+constexpr Place lean = self.s16(0x6E), lean_rate = self.s16(0x70), path_flags = self.u8(0x72),
+                steering = self.s16(0x76);
+constexpr Place one_shot_test = mem.u8(0x800BF80D), progress_800BF907 = mem.u8(0x800BF907),
                 progress_800BF908 = mem.u8(0x800BF908);
 
 const Values parts = {{self.u32(0xC0), part0},
@@ -22,15 +23,16 @@ const Values parts = {{self.u32(0xC0), part0},
                       {self.u32(0xC8), part2},
                       {self.u32(0xCC), part3},
                       {self.u32(0xD0), part4}};
-// Main state 1, past node 2, the one-shot test already decided.
+// Main state 1, past node 2, the one-shot test already one_shot_test.
 const Values in_main_state_1 =
-    parts + Values{{main_state, 1}, {current_node, node3}, {speed, 3000}, {decided, 1}, {frames, 41}};
+    parts + Values{{main_state, 1}, {current_node, node3}, {path_speed, 3000}, {one_shot_test, 1}, {frame_count, 41}};
 // What the routine keeps in its saved registers while it runs.
 const Argument kept = with({{s1, self}, {s0, self + 0x60}, {s2, 0x800BF808}});
 
 TEST(PathFollowerUpdate, ResetsOnTheFirstThreeNodesAndClearsTheFrameBits) {
-    const Values before_reset = {{lean, 100}, {lean_rate, 50}, {steering, 3}, {flags, 0xFE}};
-    const Values reset = {{speed, 2256}, {lean, 0}, {lean_rate, 0}, {steering, 0}, {flags, 0xF1}, {frames, 42}};
+    const Values before_reset = {{lean, 100}, {lean_rate, 50}, {steering, 3}, {path_flags, 0xFE}};
+    const Values reset = {{path_speed, 2256}, {lean, 0},          {lean_rate, 0},
+                          {steering, 0},      {path_flags, 0xF1}, {frame_count, 42}};
     play({"stage-n", update_follower, {self}, in_main_state_1 + before_reset},
          {
              {"node 2 resets, and puts it on lane A", {current_node, node2}, {}, {etc}, reset},
@@ -38,12 +40,12 @@ TEST(PathFollowerUpdate, ResetsOnTheFirstThreeNodesAndClearsTheFrameBits) {
              {.name = "the reset sets lane A on the byte that the start left, without reading it again",
               .given = {current_node, node2},
               .holds = reset,
-              .accesses = {etc, store(steering, 0), store(flags, 0xF1), load(main_state), etc}},
+              .accesses = {etc, store(steering, 0), store(path_flags, 0xF1), load(main_state), etc}},
              {"node 3 does not",
               {current_node, node3},
               {},
               {etc},
-              {{speed, 3000}, {lean, 100}, {lean_rate, 50}, {steering, 3}, {flags, 0xF0}, {frames, 42}}},
+              {{path_speed, 3000}, {lean, 100}, {lean_rate, 50}, {steering, 3}, {path_flags, 0xF0}, {frame_count, 42}}},
          });
 }
 
@@ -73,21 +75,21 @@ TEST(PathFollowerUpdate, CoastsOutsideState1) {
     play({"stage-n", update_follower, {self}, in_main_state_1 + Values{{main_state, 0}}},
          {
              {"from 2256 toward 960",
-              {{speed, 2256}, {lean, -1}, {lean_rate, 1}, {steering, 0}},
+              {{path_speed, 2256}, {lean, -1}, {lean_rate, 1}, {steering, 0}},
               {},
-              at_worker({{speed, 2235}, {lean, -1}, {lean_rate, 0}, {steering, 0}}),
-              {speed, 2256}},
+              at_worker({{path_speed, 2235}, {lean, -1}, {lean_rate, 0}, {steering, 0}}),
+              {path_speed, 2256}},
              {"900 stays",
-              {{speed, 900}, {steering, -3}, {lean, 1}},
+              {{path_speed, 900}, {steering, -3}, {lean, 1}},
               {},
-              at_worker({{speed, 900}, {steering, -2}, {lean, 0}})},
-             {"896 rises", {{speed, 896}, {steering, 5}}, {}, at_worker({{speed, 897}, {steering, 4}})},
-             {"6000 falls by 79", {speed, 6000}, {}, at_worker({speed, 5921}), {speed, 5921}},
+              at_worker({{path_speed, 900}, {steering, -2}, {lean, 0}})},
+             {"896 rises", {{path_speed, 896}, {steering, 5}}, {}, at_worker({{path_speed, 897}, {steering, 4}})},
+             {"6000 falls by 79", {path_speed, 6000}, {}, at_worker({path_speed, 5921}), {path_speed, 5921}},
          });
 }
 
 TEST(PathFollowerUpdate, TwoProgressBytesPickTheWorkerAndItsBounds) {
-    const auto moved_to = [](Address which, s32 value) { return Answers{which, sets({speed, value}, 0)}; };
+    const auto moved_to = [](Address which, s32 value) { return Answers{which, sets({path_speed, value}, 0)}; };
     const Values both_set = {{progress_800BF907, 255}, {progress_800BF908, 255}};
     play({"stage-n", update_follower, {self}, in_main_state_1},
          {
@@ -95,38 +97,47 @@ TEST(PathFollowerUpdate, TwoProgressBytesPickTheWorkerAndItsBounds) {
               both_set,
               moved_to(move_follower_second, 13585),
               {steer_follower, {move_follower_second, self}, etc},
-              {speed, 13584}},
-             {"13584 holds", both_set, moved_to(move_follower_second, 13584), {etc}, {speed, 13584}},
-             {"2255 rises after func_8010D988", both_set, moved_to(move_follower_second, 2255), {etc}, {speed, 2256}},
+              {path_speed, 13584}},
+             {"13584 holds", both_set, moved_to(move_follower_second, 13584), {etc}, {path_speed, 13584}},
+             {"2255 rises after func_8010D988",
+              both_set,
+              moved_to(move_follower_second, 2255),
+              {etc},
+              {path_speed, 2256}},
              {"one not 255: func_8010D1F4, up to 6784",
               {{progress_800BF907, 254}, {progress_800BF908, 255}},
               moved_to(move_follower, 13585),
               {steer_follower, {move_follower, self}, etc},
-              {speed, 6784}},
+              {path_speed, 6784}},
              {"6784 holds",
               {{progress_800BF907, 255}, {progress_800BF908, 254}},
               moved_to(move_follower, 6784),
               {etc},
-              {speed, 6784}},
-             {"2255 rises after it", {}, moved_to(move_follower, 2255), {etc}, {speed, 2256}},
+              {path_speed, 6784}},
+             {"2255 rises after it", {}, moved_to(move_follower, 2255), {etc}, {path_speed, 2256}},
          });
 }
 
 TEST(PathFollowerUpdate, DecidesTheOneShotTestOnce) {
-    const Values undecided = {{decided, 0}, {outcome, 0xEE}, {current_node, node9}, {flags, 1}, {distance, 300}};
+    const Values undecided = {
+        {one_shot_test, 0}, {outcome, 0xEE}, {current_node, node9}, {path_flags, 1}, {segment_distance, 300}};
     const Place node_flags = mem.u16(node9 + 6);
     const Calls no_walk = {steer_follower, move_follower, resident_80077EBC, resident_80051300, place_follower_camera};
     const Answers behind_flagged = {query_path_first_timing, node3}, behind_plain = {query_path_first_timing, node2};
     const Values flagged_nodes = {{node_flags, 0x8000}, {mem.u16(node3 + 6), 0x8000}};
     play({"stage-n", update_follower, {self}, in_main_state_1 + undecided},
          {
-             {"682 is within", {lean, 682}, {}, no_walk, {{outcome, 0xEE}, {decided, 0}}},
-             {"-682 is within", {lean, -682}, {}, no_walk, {{outcome, 0xEE}, {decided, 0}}},
-             {"683 leans too far", {lean, 683}, {}, no_walk, {{outcome, 0}, {decided, 1}}},
-             {"-683 too", {lean, -683}, {}, no_walk, {{outcome, 0}, {decided, 1}}},
-             {"decided: no test", {{lean, 2000}, {decided, 1}}, {}, no_walk, {outcome, 0xEE}},
-             {"lane B is not tested", {{flags, 0}, {node_flags, 0x8000}}, {}, no_walk, {{outcome, 0xEE}, {decided, 0}}},
-             {"current node not flagged", {}, {}, no_walk, {decided, 0}},
+             {"682 is within", {lean, 682}, {}, no_walk, {{outcome, 0xEE}, {one_shot_test, 0}}},
+             {"-682 is within", {lean, -682}, {}, no_walk, {{outcome, 0xEE}, {one_shot_test, 0}}},
+             {"683 leans too far", {lean, 683}, {}, no_walk, {{outcome, 0}, {one_shot_test, 1}}},
+             {"-683 too", {lean, -683}, {}, no_walk, {{outcome, 0}, {one_shot_test, 1}}},
+             {"one_shot_test: no test", {{lean, 2000}, {one_shot_test, 1}}, {}, no_walk, {outcome, 0xEE}},
+             {"lane B is not tested",
+              {{path_flags, 0}, {node_flags, 0x8000}},
+              {},
+              no_walk,
+              {{outcome, 0xEE}, {one_shot_test, 0}}},
+             {"current node not flagged", {}, {}, no_walk, {one_shot_test, 0}},
              {"flagged here and 1000 behind",
               flagged_nodes,
               behind_flagged,
@@ -136,12 +147,12 @@ TEST(PathFollowerUpdate, DecidesTheOneShotTestOnce) {
                resident_80077EBC,
                resident_80051300,
                place_follower_camera},
-              {{outcome, 1}, {decided, 1}}},
+              {{outcome, 1}, {one_shot_test, 1}}},
              {"flagged here only",
               {node_flags, 0x8000},
               behind_plain,
               {steer_follower, move_follower, query_path_first_timing, etc},
-              {{outcome, 0xEE}, {decided, 0}}},
+              {{outcome, 0xEE}, {one_shot_test, 0}}},
          });
 }
 

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address switch_gauge_segment = 0x80109E20, set_tail = 0x80109E40, clear_tail = 0x80109ED4;
+constexpr Address switch_gauge_segment = 0x80109E20, set_flag_tail = 0x80109E40, clear_tail = 0x80109ED4;
 
 Place flag_of_entry(s32 entry) { return mem.u8(0x80111AF6 + 8 * entry); }
 
@@ -45,11 +45,11 @@ TEST(GaugeSegment, UpperSetPathJumpsIntoTheLowerTail) {
              {.name = "segment 5 lit",
               .given = {{a0, 5}, {a1, 1}},
               .holds = only({{v0, 0x80111AEC}, {v1, 8 * 5 + 0x12}, {a0, 5}, {a1, 1}}),
-              .exit = set_tail},
+              .exit = set_flag_tail},
              {.name = "segment 7 lit",
               .given = {{a0, 7}, {a1, 1}},
               .holds = {{v0, 0x80111AEC}, {v1, 8 * 7 + 0x12}},
-              .exit = set_tail},
+              .exit = set_flag_tail},
          });
 }
 

@@ -8,13 +8,14 @@ constexpr Address draw_status_display = 0x80109EEC, resident_rand = 0x8009A450, 
 constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
 constexpr u32 opaque = 0x64808080, semi_transparent = 0x66808080;
 constexpr Record record_r = record(0), main_actor{0x800E7E80};
-constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 0xC),
-                record_r_ptr = mem.u32(0x1F800208), main_state = record_r.u8(4), readout_value = record_r.s16(0x6C),
-                message_word = mem.u32(0x1F80020C), icon_flags = mem.u8(0x800BF9F8),
-                scratch_1F800135 = mem.u8(0x1F800135), main_byte_2B = main_actor.u8(0x2B), ticks = main_actor.u16(0x40),
-                clock_b_ticks = mem.u16(0x800BF9B8), rule_selector_800BF909 = mem.u8(0x800BF909),
-                full_scale = mem.s16(0x800BF9F6), blink_bit = mem.u16(0x1F80017C), icon_counter = mem.s32(0x80111B44),
-                segment_count = mem.u32(0x80111AEC);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x800ED8C8), slot = mem.u32(table + 0xC),
+                path_actor_ptr = mem.u32(0x1F800208), main_state = record_r.u8(4), readout_value = record_r.s16(0x6C),
+                path_phase_word = mem.u32(0x1F80020C), touched_marker_bits = mem.u8(0x800BF9F8),
+                scratch_1F800135 = mem.u8(0x1F800135), touched_markers = main_actor.u8(0x2B),
+                tick_count = main_actor.u16(0x40), best_run_time = mem.u16(0x800BF9B8),
+                rule_selector_800BF909 = mem.u8(0x800BF909), threshold_time = mem.s16(0x800BF9F6),
+                scratch_1F80017C = mem.u16(0x1F80017C), hud_icon_counter = mem.s32(0x80111B44),
+                hud_segment_count = mem.u32(0x80111AEC);
 
 Place divisor(s32 i) { return mem.u8(0x80111B40 + i); }
 Record packet(u32 offset) { return Record{buffer + offset}; }
@@ -38,9 +39,10 @@ Values sprite(u32 offset, s32 x, s32 y, s32 entry, u32 command) {
 }
 
 const Values scene =
-    sprite_table() + Values{{prim, buffer},    {ot, table},       {slot, before},  {record_r_ptr, record_r},
-                            {divisor(0), 100}, {divisor(1), 10},  {divisor(2), 1}, {rule_selector_800BF909, 0xFF},
-                            {ticks, 0},        {segment_count, 9}};
+    sprite_table()
+    + Values{{prim_buffer_ptr, buffer}, {ot_base_ptr, table},  {slot, before},  {path_actor_ptr, record_r},
+             {divisor(0), 100},         {divisor(1), 10},      {divisor(2), 1}, {rule_selector_800BF909, 0xFF},
+             {tick_count, 0},           {hud_segment_count, 9}};
 
 // Without a message or clock B: readout 0-80, its mode 80, icons 92-192, their mode 192, the message's mode 204,
 // clock A 216-436, the clocks' mode 436.
@@ -63,10 +65,10 @@ TEST(StatusDisplay, LinksEveryGroupBeforeTheModeThatGovernsIt) {
         {packet(clock_a_at).u32(0), 0x04000000 | (buffer + message_mode_at)},
         {packet(clock_mode_at).u32(0), 0x02000000 | (buffer + 416)},
         {slot, buffer + clock_mode_at},
-        {prim, buffer + end_at},
+        {prim_buffer_ptr, buffer + end_at},
     };
     const auto mode = [](u32 at, s32 value, Address prim_then) {
-        return Call{resident_80083DE0, buffer + at, 0, 0, value, 0, with({prim, prim_then})};
+        return Call{resident_80083DE0, buffer + at, 0, 0, value, 0, with({prim_buffer_ptr, prim_then})};
     };
     play({"stage-n", draw_status_display, {}, scene},
          {
@@ -75,7 +77,7 @@ TEST(StatusDisplay, LinksEveryGroupBeforeTheModeThatGovernsIt) {
               {},
               {mode(80, 0x0E, buffer), mode(192, 0x6E, buffer), mode(message_mode_at, 0x2E, buffer + message_mode_at),
                mode(clock_mode_at, 0x1F, buffer + clock_mode_at)},
-              tags + readout(0, 0, 0) + sprite(60, 288, 200, 17, opaque) + Values{{icon_counter, 1}}},
+              tags + readout(0, 0, 0) + sprite(60, 288, 200, 17, opaque) + Values{{hud_icon_counter, 1}}},
          });
 }
 
@@ -127,28 +129,28 @@ Values icons(s32 entry, u32 lit_bits) {
 TEST(StatusDisplay, IconsShowTheirFlagsAndRunTheirFrames) {
     play({"stage-n", draw_status_display, {}, scene},
          {
-             {"frame 0", {}, {}, {resident_80083DE0, etc}, icons(0, 0) + Values{{icon_counter, 1}}},
-             {"flagged icons are lit", {icon_flags, 0b00101}, {}, {resident_80083DE0, etc}, icons(0, 0b00101)},
+             {"frame 0", {}, {}, {resident_80083DE0, etc}, icons(0, 0) + Values{{hud_icon_counter, 1}}},
+             {"flagged icons are lit", {touched_marker_bits, 0b00101}, {}, {resident_80083DE0, etc}, icons(0, 0b00101)},
              {"the main actor's bits count only while 0x1F800135 is set",
-              {{icon_flags, 0b00001}, {main_byte_2B, 0b11000}},
+              {{touched_marker_bits, 0b00001}, {touched_markers, 0b11000}},
               {},
               {resident_80083DE0, etc},
               icons(0, 0b00001)},
              {"with 0x1F800135 set",
-              {{icon_flags, 0b00001}, {main_byte_2B, 0b11000}, {scratch_1F800135, 1}},
+              {{touched_marker_bits, 0b00001}, {touched_markers, 0b11000}, {scratch_1F800135, 1}},
               {},
               {resident_80083DE0, etc},
               icons(0, 0b11001)},
              {"last frame, then back",
-              {icon_counter, 0x57},
+              {hud_icon_counter, 0x57},
               {},
               {resident_80083DE0, etc},
-              icons(21, 0) + Values{{icon_counter, 0x48}}},
+              icons(21, 0) + Values{{hud_icon_counter, 0x48}}},
              {"into the repeat",
-              {icon_counter, 0x47},
+              {hud_icon_counter, 0x47},
               {},
               {resident_80083DE0, etc},
-              icons(17, 0) + Values{{icon_counter, 0x48}}},
+              icons(17, 0) + Values{{hud_icon_counter, 0x48}}},
          });
 }
 
@@ -157,11 +159,11 @@ TEST(StatusDisplay, MessageIsCentredOrAtTheLeft) {
     const Record mode = packet(message_at + 20);
     const Values with_message{{mode.u32(0), 0x02000000 | (buffer + message_at)},
                               {packet(message_at).u32(0), 0x04000000 | (buffer + 192)},
-                              {prim, buffer + end_at + 20}};
+                              {prim_buffer_ptr, buffer + end_at + 20}};
     play({"stage-n", draw_status_display, {}, scene},
          {
              {"message selector 1, centred",
-              {{message_word, 0xF9}, {mem.s16(0x8011195C + 4), 100}},
+              {{path_phase_word, 0xF9}, {mem.s16(0x8011195C + 4), 100}},
               {},
               {resident_80083DE0,
                resident_80083DE0,
@@ -170,17 +172,17 @@ TEST(StatusDisplay, MessageIsCentredOrAtTheLeft) {
               with_message
                   + Values{{packet(message_at).u32(4), semi_transparent}, {packet(message_at).u32(8), 56 << 16 | 110}}},
              {"selector 3, centred by truncation",
-              {{message_word, 3}, {mem.s16(0x8011195C + 24), 33}},
+              {{path_phase_word, 3}, {mem.s16(0x8011195C + 24), 33}},
               {},
               {resident_80083DE0, etc},
               Values{{packet(message_at).u32(8), 56 << 16 | 143}, {packet(message_at).u32(12), 0x7F000102}}},
              {"selector 4, at the left",
-              {message_word, 4},
+              {path_phase_word, 4},
               {},
               {resident_80083DE0, etc},
               sprite(message_at, 32, 56, 3, semi_transparent)},
              {"selector 7",
-              {message_word, 7},
+              {path_phase_word, 7},
               {},
               {resident_80083DE0, etc},
               sprite(message_at, 32, 56, 6, semi_transparent)},
@@ -212,19 +214,19 @@ Values clock_a(s32 minutes, s32 seconds, s32 hundredths) {
 TEST(StatusDisplay, ClocksShowMinutesSecondsAndHundredths) {
     play({"stage-n", draw_status_display, {}, scene},
          {
-             {"just under a minute", {ticks, 1799}, {}, {resident_80083DE0, etc}, clock_a(0, 59, 96)},
-             {"a minute", {ticks, 1800}, {}, {resident_80083DE0, etc}, clock_a(1, 0, 0)},
-             {"ten minutes show as 0", {ticks, 18000}, {}, {resident_80083DE0, etc}, clock_a(0, 0, 0)},
-             {"the largest count", {ticks, 32767}, {}, {resident_80083DE0, etc}, clock_a(8, 12, 23)},
+             {"just under a minute", {tick_count, 1799}, {}, {resident_80083DE0, etc}, clock_a(0, 59, 96)},
+             {"a minute", {tick_count, 1800}, {}, {resident_80083DE0, etc}, clock_a(1, 0, 0)},
+             {"ten minutes show as 0", {tick_count, 18000}, {}, {resident_80083DE0, etc}, clock_a(0, 0, 0)},
+             {"the largest count", {tick_count, 32767}, {}, {resident_80083DE0, etc}, clock_a(8, 12, 23)},
              {"clock B once its tick count is nonzero",
-              {{ticks, 1800}, {clock_b_ticks, 1799}},
+              {{tick_count, 1800}, {best_run_time, 1799}},
               {},
               {resident_80083DE0,
                resident_80083DE0,
                resident_80083DE0,
                {resident_80083DE0, buffer + end_at + 220 - 12, 0, 0, 0x1F, 0}},
               clock_a(1, 0, 0) + clock(clock_a_at + 220, 208, {26, 25, 27, 22}, 0, 59, 96)
-                  + Values{{prim, buffer + end_at + 220}}},
+                  + Values{{prim_buffer_ptr, buffer + end_at + 220}}},
          });
 }
 
@@ -234,7 +236,7 @@ TEST(StatusDisplay, NegativeClockDigitsKeepTheirSign) {
     play({"stage-n", draw_status_display, {}, scene},
          {
              {"-31",
-              {ticks, u16(t)},
+              {tick_count, u16(t)},
               {},
               {resident_80083DE0, etc},
               sprite(clock_a_at + 20 * 7, 80, 32, 29, opaque) + sprite(clock_a_at + 20 * 10, 104, 32, 27, opaque)
@@ -252,34 +254,39 @@ Calls segments(std::array<s32, 8> lit) {
 TEST(StatusDisplay, GaugeFollowsTheTickCountOverTheFullScale) {
     const Values parameters{{mem.u32(0x1F800080), 3},  {mem.u32(0x1F800084), 0x10000}, {mem.u32(0x1F800088), 0x10000},
                             {mem.u16(0x1F80008C), 28}, {mem.u16(0x1F80008E), 192},     {mem.u32(0x1F800090), 0}};
-    play(
-        {"stage-n",
-         draw_status_display,
-         {},
-         scene + Values{{rule_selector_800BF909, 0}, {full_scale, 17}, {blink_bit, 1}}},
-        {
-            {"q of 0: all lit", {ticks, 0}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1}), parameters},
-            {"q of 1: all lit", {ticks, 1}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
-            {"q of 2: index 0 follows the set bit", {ticks, 2}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
-            {"q of 2: index 0 follows the clear bit",
-             {{ticks, 2}, {blink_bit, 0xFFFE}},
-             {},
-             segments({1, 1, 1, 1, 1, 1, 1, 0})},
-            {"an odd q leaves index 0 unlit", {ticks, 3}, {}, segments({1, 1, 1, 1, 1, 1, 1, 0})},
-            {"q of 16: index 7 follows the bit", {{ticks, 16}, {blink_bit, 3}}, {}, segments({1, 0, 0, 0, 0, 0, 0, 0})},
-            {"q of 17: none lit", {ticks, 17}, {}, segments({0, 0, 0, 0, 0, 0, 0, 0})},
-            {"q above 17: none lit", {ticks, 1000}, {}, segments({0, 0, 0, 0, 0, 0, 0, 0})},
-            {"a negative q: all lit, none following the bit", {ticks, u16(-2)}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
-            {"a zero full scale: the console's quotient of -1",
-             {{ticks, 5}, {full_scale, 0}},
-             {},
-             segments({1, 1, 1, 1, 1, 1, 1, 1})},
-            {"no gauge while 0x800BF909 is 0xFF",
-             {{rule_selector_800BF909, 0xFF}, {ticks, 17}, {mem.u32(0x1F800080), 0x55}},
-             {},
-             {resident_80083DE0, resident_80083DE0, resident_80083DE0, resident_80083DE0},
-             {{mem.u32(0x1F800080), 0x55}}},
-        });
+    play({"stage-n",
+          draw_status_display,
+          {},
+          scene + Values{{rule_selector_800BF909, 0}, {threshold_time, 17}, {scratch_1F80017C, 1}}},
+         {
+             {"q of 0: all lit", {tick_count, 0}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1}), parameters},
+             {"q of 1: all lit", {tick_count, 1}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
+             {"q of 2: index 0 follows the set bit", {tick_count, 2}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
+             {"q of 2: index 0 follows the clear bit",
+              {{tick_count, 2}, {scratch_1F80017C, 0xFFFE}},
+              {},
+              segments({1, 1, 1, 1, 1, 1, 1, 0})},
+             {"an odd q leaves index 0 unlit", {tick_count, 3}, {}, segments({1, 1, 1, 1, 1, 1, 1, 0})},
+             {"q of 16: index 7 follows the bit",
+              {{tick_count, 16}, {scratch_1F80017C, 3}},
+              {},
+              segments({1, 0, 0, 0, 0, 0, 0, 0})},
+             {"q of 17: none lit", {tick_count, 17}, {}, segments({0, 0, 0, 0, 0, 0, 0, 0})},
+             {"q above 17: none lit", {tick_count, 1000}, {}, segments({0, 0, 0, 0, 0, 0, 0, 0})},
+             {"a negative q: all lit, none following the bit",
+              {tick_count, u16(-2)},
+              {},
+              segments({1, 1, 1, 1, 1, 1, 1, 1})},
+             {"a zero full scale: the console's quotient of -1",
+              {{tick_count, 5}, {threshold_time, 0}},
+              {},
+              segments({1, 1, 1, 1, 1, 1, 1, 1})},
+             {"no gauge while 0x800BF909 is 0xFF",
+              {{rule_selector_800BF909, 0xFF}, {tick_count, 17}, {mem.u32(0x1F800080), 0x55}},
+              {},
+              {resident_80083DE0, resident_80083DE0, resident_80083DE0, resident_80083DE0},
+              {{mem.u32(0x1F800080), 0x55}}},
+         });
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address split_quad = 0x8010F968;
 constexpr Record quad = record(0), packet = record(1), depths = record(2), table = record(4);
-constexpr Place split_count = mem.u32(0x8011C0E0), ot_base = mem.u32(0x800ED8C8);
+constexpr Place split_count = mem.u32(0x8011C0E0), ot_base_ptr = mem.u32(0x800ED8C8);
 
 /// A corner's or a derived point's screen word, texture pair and colour.
 struct Vertex {
@@ -60,9 +60,10 @@ Values new_packet_stores(int k, Vertex v0, Vertex v1, Vertex v2, Vertex v3, Word
 
 Values corner_depths(s32 d0, s32 d1, s32 d2, s32 d3) { return {depths.s32(0), {d0, d1, d2, d3}}; }
 
-const Values scene = {source(c0, c1, c2, c3),
-                      {{quad.u16(10), 0x7A31}, {quad.u16(14), 0x0015}, {ot_base, table}, {table.u32(4 * 1250), 0x1234}},
-                      corner_depths(100, 100, 100, 5000)};
+const Values scene = {
+    source(c0, c1, c2, c3),
+    {{quad.u16(10), 0x7A31}, {quad.u16(14), 0x0015}, {ot_base_ptr, table}, {table.u32(4 * 1250), 0x1234}},
+    corner_depths(100, 100, 100, 5000)};
 
 TEST(TerrainScreenSplit, EmitsFourPacketsIntoOneSlot) {
     const Values new_packets = {

@@ -6,14 +6,14 @@ namespace {
 constexpr Address subdivide_quad = 0x8010F1A0, resident_80084730 = 0x80084730, resident_800846B0 = 0x800846B0;
 constexpr Record quad = record(0), packet = record(1), vertices = record(2), table = record(4), sp = frame(184);
 constexpr Record c0 = vertices, c1 = vertices + 16, c2 = vertices + 32, c3 = vertices + 48;
-constexpr Place leaf_count = mem.u32(0x8011C0E4), ot_base = mem.u32(0x800ED8C8);
+constexpr Place terrain_leaf_count = mem.u32(0x8011C0E4), ot_base_ptr = mem.u32(0x800ED8C8);
 
 /// The corners' u, v, r, g, b, each corner's own.
 Values surface(Record corner, int i) { return {corner.u8(6), {0x10 + i, 0x20 + i, 0x40 + i, 0x50 + i, 0x60 + i}}; }
 
-const Values scene = {{quad.u16(10), 0x7A31}, {quad.u16(14), 0x0015}, {ot_base, table}, {table.u32(4 * 1512), 0x1234},
-                      surface(c0, 0),         surface(c1, 1),         surface(c2, 2),   surface(c3, 3),
-                      fill(packet, 52, 0xEE)};
+const Values scene = {
+    {quad.u16(10), 0x7A31}, {quad.u16(14), 0x0015}, {ot_base_ptr, table}, {table.u32(4 * 1512), 0x1234}, surface(c0, 0),
+    surface(c1, 1),         surface(c2, 2),         surface(c3, 3),       fill(packet, 52, 0xEE)};
 
 /// What resident_80084730 writes: the four screen words and the flag word.
 Answers projected(u32 p0, u32 p1, u32 p2, u32 p3, s32 flag = 0) {
@@ -28,15 +28,15 @@ Answers depths(s32 d0, s32 d1, s32 d2, s32 d3) { return {resident_800846B0, sets
 const u32 on_screen = xy(10, 10);
 const Answers in_view = {projected(on_screen, on_screen, on_screen, on_screen), depths(5000, 6000, 7000, 8000)};
 
-Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {leaf_count, 1}}; }
-const Values dropped = {{packet.u8(7), 0xEE}, {packet.u32(0), 0xEEEEEEEE}, {leaf_count, 1}};
+Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {terrain_leaf_count, 1}}; }
+const Values dropped = {{packet.u8(7), 0xEE}, {packet.u32(0), 0xEEEEEEEE}, {terrain_leaf_count, 1}};
 
 TEST(TerrainSubdivision, DrawsALeaf) {
     play({"stage-n", subdivide_quad, {quad, packet, 0, c0, c1, c2, c3}, scene, in_view},
          {
              {.name = "drawn",
               .calls = {{resident_80084730, c0, c1, c2, c3, packet + 8, packet + 20, packet + 32, packet + 44,
-                         sp + 0x78, sp + 0x7C, with({leaf_count, 1})},
+                         sp + 0x78, sp + 0x7C, with({terrain_leaf_count, 1})},
                         {resident_800846B0, sp + 0x80, sp + 0x84, sp + 0x88, sp + 0x8C}},
               .holds = {{packet.u8(4), {0x40, 0x50, 0x60, 0x3C}},
                         {packet.u8(16), {0x41, 0x51, 0x61}},
@@ -55,7 +55,7 @@ TEST(TerrainSubdivision, DrawsALeaf) {
                         {packet.u8(43), 0xEE},
                         {packet.u8(50), {0xEE, 0xEE}}},
               .result = packet + 52,
-              .stores = {{leaf_count, 1},
+              .stores = {{terrain_leaf_count, 1},
                          {packet.u16(14), 0x7A31},
                          {packet.u8(7), 0x3C},
                          {packet.u16(26), 0x0015},
@@ -86,7 +86,7 @@ Row lost(const char* name, Values given, Answers answers) {
             .answers = answers,
             .holds = dropped,
             .result = packet,
-            .stores = {{leaf_count, 1}}};
+            .stores = {{terrain_leaf_count, 1}}};
 }
 Row kept(const char* name, Values given, Answers answers, int slot = 1512) {
     return {.name = name, .given = given, .answers = answers, .holds = in_slot(slot), .result = packet + 52};
@@ -143,7 +143,7 @@ TEST(TerrainSubdivision, TwoLevelsMakeSixteenLeavesQuadrantByQuadrant) {
                    {c1.s16(0), {16, 0}},
                    {c2.s16(0), {0, 16}},
                    {c3.s16(0), {16, 16}},
-                   {ot_base, table},
+                   {ot_base_ptr, table},
                    {table.u32(4 * 1512), 0x1234}});
     // Every third leaf is flagged; each leaf's screen words go where its own packet pointer says.
     int leaf = 0;
@@ -158,7 +158,7 @@ TEST(TerrainSubdivision, TwoLevelsMakeSixteenLeavesQuadrantByQuadrant) {
     const s32 end = machine.call(subdivide_quad, quad, packet, 2, c0, c1, c2, c3);
 
     EXPECT_EQ(machine.count(resident_80084730), 16u);
-    EXPECT_EQ(machine[leaf_count], 16);
+    EXPECT_EQ(machine[terrain_leaf_count], 16);
     // Five of the sixteen are dropped, and leave no gap.
     EXPECT_EQ(end, s32(packet + 11 * 52));
     EXPECT_EQ(machine[table.u32(4 * 1512)], s64(packet + 10 * 52));

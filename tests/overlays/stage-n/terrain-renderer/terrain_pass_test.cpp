@@ -5,11 +5,12 @@ namespace {
 
 constexpr Address draw_terrain = 0x801109D4, draw_triangles = 0x80110094, draw_quads = 0x80110290;
 constexpr Record list = record(2), chunks = record(3), table = record(4);
-constexpr Place count = list.u8(6), leaf_count = mem.u32(0x8011C0E4), split_count = mem.u32(0x8011C0E0);
-constexpr Record view = mem + 0x1F8000F8;
+constexpr Place count = list.u8(6), terrain_leaf_count = mem.u32(0x8011C0E4), split_count = mem.u32(0x8011C0E0);
+constexpr Record view_matrix = mem + 0x1F8000F8;
 
-const Values view_words = {view.u32(0), {0x00021001, 0x00040003, 0x00061005, 0x00080007, 0x0009, 100, -200, 3000}};
-const Values earlier = {{leaf_count, 7}, {split_count, 9}, {gte::far_colour, {5, 6, 7}}, {gte::rotation, 1}};
+const Values view_words = {view_matrix.u32(0),
+                           {0x00021001, 0x00040003, 0x00061005, 0x00080007, 0x0009, 100, -200, 3000}};
+const Values earlier = {{terrain_leaf_count, 7}, {split_count, 9}, {gte::far_colour, {5, 6, 7}}, {gte::rotation, 1}};
 
 /// Two chunks: one at word 2 with 3 triangles and 2 quads, one at word 20 with only quads. The bits between the
 /// counts are not counts.
@@ -37,7 +38,7 @@ TEST(TerrainPass, DrawsTheListedChunksInOrder) {
                    {draw_quads, 0x80100200, table, 2}},
          .holds = {{gte::rotation, {0x00021001, 0x00040003, 0x00061005, 0x00080007, 0x0009, 100, -200, 3000}},
                    {gte::far_colour, {0, 0, 0}}},
-         .stores = {{leaf_count, 0}, {split_count, 0}}},
+         .stores = {{terrain_leaf_count, 0}, {split_count, 0}}},
         // The header, the cursor past its entry, the table, the list's end and the chunk data stay in s0 to s4.
         {.name = "kept across the calls",
          .given = {count, 2},
