@@ -1,4 +1,4 @@
-// The lifecycle_state of the thrown points: each of the 28 distances is decreased on every call and, when it goes
+// The lifecycle of the thrown points: each of the 28 distances is decreased on every call and, when it goes
 // negative, is refilled at a random length, until a countdown stops the refills; from then on a point that goes
 // negative stays at 0. Some other code ends the effect.
 #include "game/compare_tree.h"

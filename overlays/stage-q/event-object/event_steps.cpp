@@ -160,7 +160,7 @@ Answer raise_then_spawn() {
 }
 
 /// (record): sets byte +4 of spawned_object_ptr_b's record to 3 and spawns another into that word, with a call of
-/// resident_80074590, then holds the main actor's byte +0x1FE at 1 for ninety frames and sets the new one's +4 to 3
+/// resident_80074590, then holds the main actor's byte +0x1FE at 1 for ninety frames and sets the new record's +4 to 3
 /// too.
 Answer replace_and_hold_byte_1FE() {
     constexpr s16 hold_frames = 90;
@@ -168,7 +168,7 @@ Answer replace_and_hold_byte_1FE() {
     enum Phase : u8 { replacing, holding };
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Actor> self{s1};
-    constexpr Ref<EffectActor> previous{v1}, latest{a0};
+    constexpr Ref<EffectActor> previous{v1}, new_record{a0};
     constexpr Int phase{v1}, answer{v0};
 
     ROUTINE(0x8010BB20, 9) {
@@ -198,8 +198,8 @@ Answer replace_and_hold_byte_1FE() {
         if (!count_down(self, v0)) goto not_done;
         BLOCK(0x8010BBC4, 8);
         record_800E8008->byte_76() = 0;
-        latest = spawned_object_ptr_b;
-        if (spawned(latest)) latest->main_state() = Life::state_3;
+        new_record = spawned_object_ptr_b;
+        if (spawned(new_record)) new_record->main_state() = Life::state_3;
         answer = 1;
         goto finish;
     not_done:

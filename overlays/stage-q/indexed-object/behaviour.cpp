@@ -59,7 +59,7 @@ Answer set_up() {
         BLOCK(0x8010C3D8, 11);
         if (flag_is_set(self)) {
             BLOCK(0x8010C404, 3);
-            self->phase() = flag_set;
+            self->phase() = flag_wait_over;
             self->flags() = ActorFlag::flag_0x02;
         } else {
             BLOCK(0x8010C410, 1);
@@ -97,7 +97,7 @@ Answer run_phases() {
             ++self->phase();
             goto call_800517F8;
         }
-        WHEN(flag_set) goto timed_event;
+        WHEN(flag_wait_over) goto timed_event;
         goto call_800517F8;
 
     awaiting:

@@ -9,9 +9,9 @@ namespace stage_q::indexed_object {
 
 /// Values of `phase`, in Life::running.
 enum Phase : u8 {
-    arriving,       // waits for its wait value, then moves to its home y
-    awaiting_flag,  // until its flag byte is set, or, once byte +0x2B reads 3, until resident_80042728 answers
-    flag_set,       // nothing more, but the index-0 object's timed event
+    arriving,        // waits for its wait value, then moves to its home y
+    awaiting_flag,   // until its flag byte is set, or, once byte +0x2B reads 3, until resident_80042728 answers
+    flag_wait_over,  // nothing more, but the index-0 object's timed event
 };
 
 /// The companion record: made at set-up when progress_800BFA41 is nonzero, else on arrival.

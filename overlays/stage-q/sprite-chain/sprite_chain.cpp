@@ -162,7 +162,7 @@ Answer draw_chain_and_sphere() {
         a2 = self->scale_s1();
         CALL(resident_800328BC(self, a1, a2), 0x8010DC0C, 10);
         effect = self;
-        self->next_data_word() = v0;
+        self->word_38() = v0;
         t0 = t1 = 0;
         t2 = sphere_far_b;
         set_far_colour(t0, t1, t2);

@@ -30,7 +30,7 @@ enum AppearanceStep : u8 { awaiting_progress, lowering_bytes };
 /// Values of `sub_step` in the contact block.
 enum ContactStep : u8 { awaiting_contact, starting_table, running_table };
 /// Values of `sub_step` in the event block.
-enum EventStep : u8 { awaiting_number, awaiting_800BF809_clear, awaiting_resident_answer };
+enum EventStep : u8 { testing_number, awaiting_800BF809_clear, awaiting_resident_answer };
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 6;
 constexpr s16 set_up_80 = 80, set_up_82 = 160, set_up_84 = 320, set_up_86 = 320, set_up_heading = 1024;
@@ -205,7 +205,7 @@ Answer event_block() {
         if (step == awaiting_800BF809_clear) goto await_800BF809_clear;
         RUN(0x8010C8BC, 0x8010C8E0, section::pass_tree_of_three(step));
         SELECT(step)
-        WHEN(awaiting_number) {
+        WHEN(testing_number) {
             BLOCK(0x8010C8E8, 4);
             a0 = self;
             if (main_actor->number_6F() == event_number) goto run_event;

@@ -126,7 +126,7 @@ Answer run_object_step() {
         self->byte_BF() = one;
         self->half_50() = 0;
         ++self->main_state();
-        self->base_heading() = self->heading();
+        self->heading_copy() = self->heading();
         self->byte_28() |= set_up_bit;
         if (pair_for(self->object_type())->placed()) {
             BLOCK(0x8010A6A0, 61);

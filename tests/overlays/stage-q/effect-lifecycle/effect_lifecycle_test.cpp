@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_rand = 0x8009A450, resident_cos = 0x80083F50, resident_80074590 = 0x80074590,
                   resident_8007A624 = 0x8007A624;
-constexpr Address counter = 0x1F80017C;
+constexpr Address running_counter = 0x1F80017C;
 constexpr Place state = self.u8(4), run_gate = self.u8(1);
 
 // ---- the thrown points ----
@@ -94,18 +94,18 @@ TEST(ThrownPoints, EndedOrBeyondTheLifecycle) {
 // ---- the sprite chain effect ----
 
 constexpr Address run_sprite_chain_effect = 0x8010D5D8, fallback_data_word = 0x8010E548, periodic_a1_table = 0x80109070;
-constexpr Place gate = self.u8(5), fading_calls = self.u8(6), scale_50 = self.s32(0x50), scale_54 = self.s32(0x54);
+constexpr Place fade_gate = self.u8(5), fading_calls = self.u8(6), scale_s1 = self.s32(0x50), scale_s2 = self.s32(0x54);
 
 TEST(SpriteChainLife, SetUpThenTurnsTheAnglesFromTheCounter) {
     Machine machine("stage-q-01");
-    machine.given({{mem.u16(counter), 0x1234}, {self.u32(0x38), 0x80120000}, fill(self + 0x48, 6, 0xEE)})
+    machine.given({{mem.u16(running_counter), 0x1234}, {self.u32(0x38), 0x80120000}, fill(self + 0x48, 6, 0xEE)})
         .answer(resident_cos, {0x0FE0, -0x300, 0x0040});
     machine.call(run_sprite_chain_effect, self);
     EXPECT_THAT(machine, Called({{resident_cos, 0x24}, {resident_cos, 0x123}, {resident_cos, 0x2468}}));
     EXPECT_THAT(machine, Holds({{state, 1},
                                 {run_gate, 1},
-                                {scale_50, 256},
-                                {scale_54, 256},
+                                {scale_s1, 256},
+                                {scale_s2, 256},
                                 {self.s16(0x4E), 120},
                                 {self.u32(0x34), 0x80120000},
                                 {self.s16(0x48), 0x0FE0 >> 5},
@@ -122,39 +122,43 @@ TEST(SpriteChainLife, EveryFortyFifthCounterValueMakesThePeriodicCallAndAnEmptyD
     play({"stage-q-01", run_sprite_chain_effect, {self}, table + Values{{state, 1}}, {{resident_cos, 0}}},
          {
              {"counter 0",
-              {mem.u16(counter), 0},
+              {mem.u16(running_counter), 0},
               {resident_rand, 0},
               {{resident_rand}, {resident_80074590, 56, 7, 0}, angles}},
              {"counter 45000",
-              {mem.u16(counter), 45000},
+              {mem.u16(running_counter), 45000},
               {resident_rand, 0x0400},
               {{resident_rand}, {resident_80074590, 56, -3, 0}, angles}},
              {"counter 65520",
-              {mem.u16(counter), 65520},
+              {mem.u16(running_counter), 65520},
               {resident_rand, 0x7C00},
               {{resident_rand}, {resident_80074590, 56, -20, 0}, angles}},
-             {"counter 44", {mem.u16(counter), 44}, {}, angles},
-             {"counter 65535", {mem.u16(counter), 65535}, {}, angles},
+             {"counter 44", {mem.u16(running_counter), 44}, {}, angles},
+             {"counter 65535", {mem.u16(running_counter), 65535}, {}, angles},
              {"+0x38 zero: the fallback", {self.u32(0x38), 0}, {}, {etc}, {{self.u32(0x34), fallback_data_word}}},
              {"+0x38 copied", {self.u32(0x38), 0x80120010}, {}, {etc}, {{self.u32(0x34), 0x80120010}}},
          });
 }
 
 TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {
-    play({"stage-q-01", run_sprite_chain_effect, {self}, {{state, 2}, {scale_50, 256}, {scale_54, 256}}},
+    play({"stage-q-01", run_sprite_chain_effect, {self}, {{state, 2}, {scale_s1, 256}, {scale_s2, 256}}},
          {
              {"sets the gate",
-              {gate, 0},
+              {fade_gate, 0},
               {},
               {},
-              only({{gate, 1}, {scale_50, 240}, {scale_54, 240}, {fading_calls, 1}, {run_gate, 1}})},
-             {"open", {gate, 1}, {}, {}, only({{scale_50, 240}, {scale_54, 240}, {fading_calls, 1}, {run_gate, 1}})},
-             {"a gate of 2 stops the fade", {gate, 2}, {}, {}, only()},
+              only({{fade_gate, 1}, {scale_s1, 240}, {scale_s2, 240}, {fading_calls, 1}, {run_gate, 1}})},
+             {"open",
+              {fade_gate, 1},
+              {},
+              {},
+              only({{scale_s1, 240}, {scale_s2, 240}, {fading_calls, 1}, {run_gate, 1}})},
+             {"a gate of 2 stops the fade", {fade_gate, 2}, {}, {}, only()},
              // The first scale stops at 0; the second goes on below it.
-             {"low scales", {{gate, 1}, {scale_50, 10}, {scale_54, 10}}, {}, {}, {{scale_50, 0}, {scale_54, -6}}},
-             {"sixteenth call", {{gate, 1}, {fading_calls, 15}}, {}, {}, {{fading_calls, 16}, {state, 2}}},
-             {"seventeenth call", {{gate, 1}, {fading_calls, 16}}, {}, {}, {{fading_calls, 17}, {state, 3}}},
-             {"count wraps", {{gate, 1}, {fading_calls, 255}}, {}, {}, {{fading_calls, 0}, {state, 2}}},
+             {"low scales", {{fade_gate, 1}, {scale_s1, 10}, {scale_s2, 10}}, {}, {}, {{scale_s1, 0}, {scale_s2, -6}}},
+             {"sixteenth call", {{fade_gate, 1}, {fading_calls, 15}}, {}, {}, {{fading_calls, 16}, {state, 2}}},
+             {"seventeenth call", {{fade_gate, 1}, {fading_calls, 16}}, {}, {}, {{fading_calls, 17}, {state, 3}}},
+             {"count wraps", {{fade_gate, 1}, {fading_calls, 255}}, {}, {}, {{fading_calls, 0}, {state, 2}}},
          });
 }
 
@@ -169,7 +173,7 @@ TEST(SpriteChainLife, EndedOrBeyondTheLifecycle) {
 // ---- the ring sphere and the segment spiral ----
 
 constexpr Address ease_sphere_radius = 0x8010DE2C, ease_visible_length = 0x8010DEE0;
-constexpr Place radius = self.u16(0x4E), length = self.u32(0x58);
+constexpr Place radius = self.u16(0x4E), visible_length = self.u32(0x58);
 
 TEST(RingSphereLife, EasesTowardFiveHundredThenStepsBySixToStateTwo) {
     play({"stage-q-01", ease_sphere_radius, {self}, {state, 1}},
@@ -190,12 +194,16 @@ TEST(RingSphereLife, EasesTowardFiveHundredThenStepsBySixToStateTwo) {
 TEST(SegmentSpiralLife, ApproachesHex1000AndNeverLeavesStateOne) {
     play({"stage-q-01", ease_visible_length, {self}, {state, 1}},
          {
-             {"set up", {{state, 0}, {length, 0x777}}, {}, {}, only({{state, 1}, {run_gate, 1}, {length, 0x200}})},
-             {"0xFF8", {length, 0xFF8}, {}, {}, only({{run_gate, 1}, {length, 0xFF9}})},
-             {"0xFF9 stays", {length, 0xFF9}, {}, {}, only({{run_gate, 1}, {length, 0xFF9}})},
-             {"0x1000", {length, 0x1000}, {}, {}, only({{run_gate, 1}, {length, 0x1000}})},
+             {"set up",
+              {{state, 0}, {visible_length, 0x777}},
+              {},
+              {},
+              only({{state, 1}, {run_gate, 1}, {visible_length, 0x200}})},
+             {"0xFF8", {visible_length, 0xFF8}, {}, {}, only({{run_gate, 1}, {visible_length, 0xFF9}})},
+             {"0xFF9 stays", {visible_length, 0xFF9}, {}, {}, only({{run_gate, 1}, {visible_length, 0xFF9}})},
+             {"0x1000", {visible_length, 0x1000}, {}, {}, only({{run_gate, 1}, {visible_length, 0x1000}})},
              // Above 0x1000 the difference is shifted unsigned.
-             {"0x1008", {length, 0x1008}, {}, {}, only({{run_gate, 1}, {length, 0x20001007}})},
+             {"0x1008", {visible_length, 0x1008}, {}, {}, only({{run_gate, 1}, {visible_length, 0x20001007}})},
              {"state 2 too", {state, 2}, {}, {{{resident_8007A624, self}}}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"4", {state, 4}, {}, {}, only()},

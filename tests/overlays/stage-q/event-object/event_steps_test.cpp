@@ -3,21 +3,21 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), record_a = record(1), latest = record(2), fresh = record(3), first_link = record(1),
-                 second_link = record(4);
+constexpr Record self = record(0), record_a = record(1), previous = record(2), new_record = record(3),
+                 first_link = record(1), second_link = record(4);
 constexpr Address resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C,
                   resident_80074590 = 0x80074590;
 constexpr Place phase = self.u8(0x78), countdown = self.u16(0x40), record_a_half_30 = record_a.u16(0x30),
-                record_a_byte_4 = record_a.u8(4), latest_byte_4 = latest.u8(4), fresh_byte_4 = fresh.u8(4),
-                resident_801003F8 = mem.s16(0x801003F8), byte_1EC = mem.u8(0x800E806C), byte_1EE = mem.u8(0x800E806E),
-                half_1F4 = mem.u16(0x800E8074), half_1F6 = mem.u16(0x800E8076), half_1F8 = mem.u16(0x800E8078),
-                byte_1FE = mem.u8(0x800E807E), spawned_object_ptr_a = mem.u32(0x800BF860),
-                spawned_object_ptr_b = mem.u32(0x800BF864);
+                record_a_byte_4 = record_a.u8(4), previous_byte_4 = previous.u8(4),
+                new_record_byte_4 = new_record.u8(4), resident_801003F8 = mem.s16(0x801003F8),
+                byte_1EC = mem.u8(0x800E806C), byte_1EE = mem.u8(0x800E806E), half_1F4 = mem.u16(0x800E8074),
+                half_1F6 = mem.u16(0x800E8076), half_1F8 = mem.u16(0x800E8078), byte_1FE = mem.u8(0x800E807E),
+                spawned_object_ptr_a = mem.u32(0x800BF860), spawned_object_ptr_b = mem.u32(0x800BF864);
 
 // Every step leaves its phase as it is on a value that it does not know.
 TEST(EventSteps, UnknownPhasesDoNothing) {
     for (Address step : {0x8010B8B4, 0x8010BA24, 0x8010BB20, 0x8010BBFC}) {
-        play({"stage-q-01", step, {self}, {{spawned_object_ptr_a, record_a}, {spawned_object_ptr_b, latest}}},
+        play({"stage-q-01", step, {self}, {{spawned_object_ptr_a, record_a}, {spawned_object_ptr_b, previous}}},
              {{"phase 3", {phase, 3}, {}, {}, only(), 0}});
     }
 }
@@ -69,7 +69,7 @@ TEST(EventSteps, RaiseThenSpawn) {
           0x8010BA24,
           {self},
           {{spawned_object_ptr_a, record_a}, {record_a_half_30, 100}},
-          {resident_8003116C, fresh}},
+          {resident_8003116C, new_record}},
          {
              {"starts the countdown", {phase, 0}, {}, {}, only({{phase, 1}, {countdown, 10}}), 0},
              {"raises the spawned_object_ptr_a record",
@@ -82,7 +82,7 @@ TEST(EventSteps, RaiseThenSpawn) {
               {{phase, 1}, {countdown, 0}},
               {},
               {{resident_8003116C, 2560, self + 0x2C, 0, with({{phase, 2}})}},
-              only({{phase, 2}, {countdown, 30}, {spawned_object_ptr_b, fresh}}),
+              only({{phase, 2}, {countdown, 30}, {spawned_object_ptr_b, new_record}}),
               0},
              {"waits", {{phase, 2}, {countdown, 3}}, {}, {}, only({{countdown, 2}}), 0},
              {"and is done", {{phase, 2}, {countdown, 0}}, {}, {}, only({{countdown, 0xFFFF}}), 1},
@@ -91,36 +91,40 @@ TEST(EventSteps, RaiseThenSpawn) {
 
 TEST(EventSteps, RaiseThenSpawnTakesFortyThreeFrames) {
     Machine machine("stage-q-01");
-    machine.given({{spawned_object_ptr_a, record_a}, {record_a_half_30, 100}}).answer(resident_8003116C, fresh);
+    machine.given({{spawned_object_ptr_a, record_a}, {record_a_half_30, 100}}).answer(resident_8003116C, new_record);
     int frames = 1;
     while (machine.call(0x8010BA24, self) == 0) ASSERT_LT(++frames, 100);
     EXPECT_EQ(frames, 43);
     EXPECT_EQ(machine[record_a_half_30], 260);
-    EXPECT_EQ(machine[spawned_object_ptr_b], fresh.address);
+    EXPECT_EQ(machine[spawned_object_ptr_b], new_record.address);
 }
 
 TEST(EventSteps, ReplaceAndHoldByte1FE) {
-    play({"stage-q-01", 0x8010BB20, {self}, {{spawned_object_ptr_b, latest}}, {resident_8003116C, fresh}},
+    play({"stage-q-01", 0x8010BB20, {self}, {{spawned_object_ptr_b, previous}}, {resident_8003116C, new_record}},
          {
-             {"sets the latest spawned record's +4 to 3 before it spawns the next",
+             {"sets the previous record's +4 to 3 before it spawns the next",
               {phase, 0},
               {},
               {{resident_8003116C, 2561, self + 0x2C, 0,
-                with({{latest_byte_4, 3}, {spawned_object_ptr_b, latest}, {byte_1FE, 1}, {phase, 1}})},
-               {resident_80074590, 55, -20, 0, with({{spawned_object_ptr_b, fresh}})}},
-              only({{phase, 1}, {byte_1FE, 1}, {latest_byte_4, 3}, {spawned_object_ptr_b, fresh}, {countdown, 90}}),
+                with({{previous_byte_4, 3}, {spawned_object_ptr_b, previous}, {byte_1FE, 1}, {phase, 1}})},
+               {resident_80074590, 55, -20, 0, with({{spawned_object_ptr_b, new_record}})}},
+              only({{phase, 1},
+                    {byte_1FE, 1},
+                    {previous_byte_4, 3},
+                    {spawned_object_ptr_b, new_record},
+                    {countdown, 90}}),
               0},
              {"holds the byte",
-              {{phase, 1}, {countdown, 1}, {byte_1FE, 1}, {spawned_object_ptr_b, fresh}},
+              {{phase, 1}, {countdown, 1}, {byte_1FE, 1}, {spawned_object_ptr_b, new_record}},
               {},
               {},
               only({{countdown, 0}}),
               0},
              {"then sets the new record's +4 to 3 too",
-              {{phase, 1}, {countdown, 0}, {byte_1FE, 1}, {spawned_object_ptr_b, fresh}},
+              {{phase, 1}, {countdown, 0}, {byte_1FE, 1}, {spawned_object_ptr_b, new_record}},
               {},
               {},
-              only({{countdown, 0xFFFF}, {byte_1FE, 0}, {fresh_byte_4, 3}}),
+              only({{countdown, 0xFFFF}, {byte_1FE, 0}, {new_record_byte_4, 3}}),
               1},
          });
 }

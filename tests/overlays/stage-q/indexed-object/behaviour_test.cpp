@@ -10,8 +10,8 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80031220 = 0x80031220
 constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, run_timed_event = 0x8010BE20;
 
 constexpr Place flags = self.u8(0), byte_01 = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
-                step = self.u8(6), companion_word = self.u32(0x10), byte_29 = self.u8(0x29), byte_2B = self.u8(0x2B),
-                home_y = self.u16(0x60);
+                sub_step = self.u8(6), companion_record = self.u32(0x10), byte_29 = self.u8(0x29),
+                byte_2B = self.u8(0x2B), home_y = self.u16(0x60);
 constexpr Place progress_800BFA3D = mem.u8(0x800BFA3D), progress_800BFA41 = mem.u8(0x800BFA41);
 
 /// The tables of overlay data, by index: index_arg_table, index_flag_table and index_wait_table.
@@ -31,7 +31,7 @@ Values companion_of(int variant, s16 first, s16 second, s16 third) {
             {companion.u16(0x2E), 0xFE00 - 150},
             {companion.u16(0x30), 3000},
             {companion.s16(0x50), {first, second, third}},
-            {companion_word, companion}};
+            {companion_record, companion}};
 }
 
 const Rows set_up_rows{
@@ -63,7 +63,7 @@ const Rows set_up_rows{
      {resident_80051B70, resident_80031220},
      only(extents + companion_of(1, 1920, -824, 2304) + Values{{flags, 1}, {state, 1}, {phase, 1}})},
     {"no companion to be had keeps the old +0x10",
-     {{index, 0}, {progress_800BFA41, 1}, {companion_word, old_companion}},
+     {{index, 0}, {progress_800BFA41, 1}, {companion_record, old_companion}},
      {resident_80031220, 0},
      {resident_80051B70, resident_80031220},
      only(extents + Values{{flags, 1}, {state, 1}, {phase, 1}})},
@@ -79,15 +79,15 @@ const Rows running_rows{
      {{resident_80077EBC, self, with({byte_01, 1})}, {arrive, self}, resident_800517F8},
      only({{byte_01, 1}, {byte_29, 0}, {byte_2B, 0}})},
     {"an ended arrival moves on to the flag",
-     {{state, 1}, {phase, 0}, {step, 2}},
+     {{state, 1}, {phase, 0}, {sub_step, 2}},
      {arrive, 1},
      {resident_80077EBC, arrive, resident_800517F8},
-     only({{byte_01, 1}, {step, 0}, {phase, 1}})},
+     only({{byte_01, 1}, {sub_step, 0}, {phase, 1}})},
     {"a set flag ends phase 1, and the index-0 object runs its event",
-     {{state, 1}, {phase, 1}, {step, 2}, {flags, 1}, {index, 0}},
+     {{state, 1}, {phase, 1}, {sub_step, 2}, {flags, 1}, {index, 0}},
      {wait_for_flag, 1},
      {resident_80077EBC, {wait_for_flag, self}, {run_timed_event, self}, resident_800517F8},
-     only({{byte_01, 1}, {step, 0}, {flags, 2}, {phase, 2}})},
+     only({{byte_01, 1}, {sub_step, 0}, {flags, 2}, {phase, 2}})},
     {"other indices have no event",
      {{state, 1}, {phase, 1}, {index, 4}},
      {},

@@ -10,10 +10,10 @@ constexpr Address resident_80031220 = 0x80031220, resident_8003116C = 0x8003116C
                   resident_80027144 = 0x80027144;
 
 constexpr Place byte_01 = self.u8(1), index = self.u8(3), state = self.u8(4), sub_step = self.u8(6),
-                event_sub_step = self.u8(7), flags_0D = self.u8(0x0D), companion_word = self.u32(0x10),
+                event_sub_step = self.u8(7), flags_0D = self.u8(0x0D), companion_record = self.u32(0x10),
                 byte_2B = self.u8(0x2B), fine_y = self.u32(0x30), y = self.u16(0x32), timer = self.s16(0x40),
-                speed = self.s16(0x4A), home_y = self.u16(0x60), half_84 = self.s16(0x84);
-constexpr Place progress_a41 = mem.u8(0x800BFA41), progress_a40 = mem.u8(0x800BFA40);
+                move_speed = self.s16(0x4A), home_y = self.u16(0x60), half_84 = self.s16(0x84);
+constexpr Place progress_800BFA41 = mem.u8(0x800BFA41), progress_800BFA40 = mem.u8(0x800BFA40);
 // main_actor's record from +0x188 (0x800E8008): its point, three halves and byte +0x1FE.
 constexpr Place record_point_x = mem.u16(0x800E8042), record_point_y = mem.u16(0x800E8046),
                 record_point_z = mem.u16(0x800E804A), half_1F4 = mem.u16(0x800E8074), half_1F6 = mem.u16(0x800E8076),
@@ -26,27 +26,32 @@ const Values placed{{self.u16(0x2E), 1000}, {y, 2000}, {self.u16(0x36), 3000}};
 TEST(IndexedObjectArrival, WaitsForProgress800BFA41ToReachItsValue) {
     play({"stage-q-01", arrive, {self}, {{index, 2}, {byte_01, 1}}},
          {
-             {"below its value", {{progress_a41, 4}, {mem.s16(0x8010E3A8), 5}}, {}, {}, only({byte_01, 0}), 0},
+             {"below its value", {{progress_800BFA41, 4}, {mem.s16(0x8010E3A8), 5}}, {}, {}, only({byte_01, 0}), 0},
              {"an entry beyond a byte never comes",
-              {{progress_a41, 5}, {mem.s16(0x8010E3A8), 0x105}},
+              {{progress_800BFA41, 5}, {mem.s16(0x8010E3A8), 0x105}},
               {},
               {},
               only({byte_01, 0}),
               0},
              {"nor does a negative one",
-              {{progress_a41, 0xFB}, {mem.s16(0x8010E3A8), -5}},
+              {{progress_800BFA41, 0xFB}, {mem.s16(0x8010E3A8), -5}},
               {},
               {},
               only({byte_01, 0}),
               0},
              {"at its value its y is its home y less 600, and its home point is written into record_800E8008",
-              {{progress_a41, 5}, {mem.s16(0x8010E3A8), 5}, placed, {flags_0D, 0x81}, {speed, 99}, {half_84, -7}},
+              {{progress_800BFA41, 5},
+               {mem.s16(0x8010E3A8), 5},
+               placed,
+               {flags_0D, 0x81},
+               {move_speed, 99},
+               {half_84, -7}},
               {},
               {},
               only({{byte_01, 0},
                     {self.u8(0x18), {255, 255, 255}},
                     {flags_0D, 0x83},
-                    {speed, 0},
+                    {move_speed, 0},
                     {sub_step, 1},
                     {home_y, 2000},
                     {y, 1400},
@@ -66,9 +71,9 @@ TEST(IndexedObjectArrival, MovesToItsHomeYInTwentyFourFramesAndArrivesExactly) {
         EXPECT_EQ(machine.call(arrive, self), 0);
         EXPECT_EQ(machine[sub_step], 1) << frame;
     }
-    EXPECT_EQ(machine[speed], 23 * 512);
+    EXPECT_EQ(machine[move_speed], 23 * 512);
     EXPECT_EQ(machine.call(arrive, self), 0);
-    EXPECT_EQ(machine[speed], 12288);
+    EXPECT_EQ(machine[move_speed], 12288);
     EXPECT_THAT(
         machine,
         Holds({{fine_y, (2000u << 16) | 0x1234}, {sub_step, 2}, {timer, 8}, {main_byte_1FE, 4}, {flags_0D, 0x80}}));
@@ -80,8 +85,8 @@ TEST(IndexedObjectArrival, MovesToItsHomeYInTwentyFourFramesAndArrivesExactly) {
 }
 
 TEST(IndexedObjectArrival, SpeedStaysAtItsTop) {
-    play({"stage-q-01", arrive, {self}, {{sub_step, 1}, {speed, 12288}, {home_y, 0x7000}}},
-         {{"", {}, {}, {}, only({{speed, 12288}, {y, 0x30}}), 0}});
+    play({"stage-q-01", arrive, {self}, {{sub_step, 1}, {move_speed, 12288}, {home_y, 0x7000}}},
+         {{"", {}, {}, {}, only({{move_speed, 12288}, {y, 0x30}}), 0}});
 }
 
 TEST(IndexedObjectArrival, ArrivalMakesTheCompanion) {
@@ -94,7 +99,7 @@ TEST(IndexedObjectArrival, ArrivalMakesTheCompanion) {
             {companion.u8(3), 2},
             {companion.u16(0x2E), 1990 - 150},
             {companion.s16(0x50), {3328, -1257, 3309}},
-            {companion_word, companion}},
+            {companion_record, companion}},
            0}});
 }
 
@@ -147,9 +152,9 @@ TEST(IndexedObjectFlag, ATableEntryBelowZeroReadsBelowTheFlagBytes) {
 TEST(IndexedObjectEvent, StartsWhenProgress800BFA40ReadsTwo) {
     play({"stage-q-01", run_timed_event, {self}, {placed, {half_84, 100}, {mem.s16(0x801003F8), 300}}},
          {
-             {"not yet", {progress_a40, 1}, {}, {}, only()},
+             {"not yet", {progress_800BFA40, 1}, {}, {}, only()},
              {"record_800E8008's point set on it",
-              {progress_a40, 2},
+              {progress_800BFA40, 2},
               {},
               {{resident_8006E1C0, 2, 1}, {resident_80074590, 45, -17, 20, with({a3, 0x800E8008})}},
               only({{event_sub_step, 1},
@@ -160,7 +165,7 @@ TEST(IndexedObjectEvent, StartsWhenProgress800BFA40ReadsTwo) {
                     {record_point_x, 1000},
                     {record_point_y, 1950},
                     {record_point_z, 3000}})},
-             {"an unknown sub-step does nothing", {{event_sub_step, 3}, {progress_a40, 2}}, {}, {}, only()},
+             {"an unknown sub-step does nothing", {{event_sub_step, 3}, {progress_800BFA40, 2}}, {}, {}, only()},
          });
 }
 
@@ -181,7 +186,7 @@ TEST(IndexedObjectEvent, MakesItsResidentCallsAfterTheFirstCountdown) {
          {
              {"counting", {timer, 1}, {}, {}, only({timer, 0})},
              {"the timed event puts the companion in state 3",
-              {{timer, 0}, {companion_word, companion}},
+              {{timer, 0}, {companion_record, companion}},
               {},
               event_calls,
               only({{timer, 60}, {event_sub_step, 2}, {companion.u8(4), 3}})},
@@ -190,10 +195,10 @@ TEST(IndexedObjectEvent, MakesItsResidentCallsAfterTheFirstCountdown) {
 }
 
 TEST(IndexedObjectEvent, EndsItsRunAfterTheSecondCountdown) {
-    play({"stage-q-01", run_timed_event, {self}, {{event_sub_step, 2}, {byte_01, 1}, {progress_a40, 2}}},
+    play({"stage-q-01", run_timed_event, {self}, {{event_sub_step, 2}, {byte_01, 1}, {progress_800BFA40, 2}}},
          {
              {"counting", {timer, 60}, {}, {}, only({{timer, 59}, {byte_01, 0}})},
-             {"the end", {timer, 0}, {}, {}, only({{timer, -1}, {state, 3}, {progress_a40, 3}, {byte_01, 0}})},
+             {"the end", {timer, 0}, {}, {}, only({{timer, -1}, {state, 3}, {progress_800BFA40, 3}, {byte_01, 0}})},
          });
 }
 

@@ -11,9 +11,9 @@ constexpr Address run_sequence = 0x801097C8, resident_80076D68 = 0x80076D68, res
                   resident_8004ED94 = 0x8004ED94, resident_80054198 = 0x80054198, back = 0x80109000;
 constexpr Place byte_01 = self.u8(1), state = self.u8(5), phase = self.u8(6), sub_phase = self.u8(7),
                 flags_0D = self.u8(0xD), record_10 = self.u32(0x10), level = self.u8(0x18), countdown = self.u16(0x40),
-                heading = self.s16(0x56), flag_6E = self.u8(0x6E), byte_6F = self.u8(0x6F), target = self.s16(0x7C),
-                heading_source = self.u16(0x140), half_16E = self.s16(0x16E), options = self.u8(0x174),
-                bits_17E = self.u16(0x17E);
+                heading = self.s16(0x56), flag_6E = self.u8(0x6E), byte_6F = self.u8(0x6F),
+                target_heading = self.s16(0x7C), heading_source = self.u16(0x140), half_16E = self.s16(0x16E),
+                options = self.u8(0x174), bits_17E = self.u16(0x17E);
 constexpr Place progress_800BF80E = mem.u8(0x800BF80E), progress_800BF87D = mem.u8(0x800BF87D),
                 progress_800BF88F = mem.u8(0x800BF88F), half_801FE0E0 = mem.u16(0x801FE0E0),
                 scratch_1F80019B = mem.u8(0x1F80019B);
@@ -32,15 +32,15 @@ TEST(StageQPhaseSequence, PhaseBlock0Clears800BF80EAndTargetsAQuarterTurn) {
          {
              {.name = "phase block 0",
               .calls = {},
-              .holds = only({{progress_800BF80E, 0}, {target, 0x400}, {phase, 1}}),
-              .stores = {{progress_800BF80E, 0}, {target, 0x400}, {phase, 1}}},
+              .holds = only({{progress_800BF80E, 0}, {target_heading, 0x400}, {phase, 1}}),
+              .stores = {{progress_800BF80E, 0}, {target_heading, 0x400}, {phase, 1}}},
              // The phase's advance leaves the number that it read in v0.
              {"+0x6E set", {flag_6E, 1}, {}, {{resident_8004BEC4, with({v0, 0})}}, {phase, 1}},
              {"resident_80076D68 first while +1 is set", {byte_01, 1}, {}, {{resident_80076D68, self}}, {phase, 1}},
              {"nothing else from phase 10 on", {{byte_01, 1}, {phase, 10}}, {}, {{resident_80076D68, self}}, only()},
              {"nor at phase 255", {phase, 255}, {}, {}, only()},
          });
-    const Values turning{{target, 0x400}, {sub_phase, 3}};
+    const Values turning{{target_heading, 0x400}, {sub_phase, 3}};
     play(in_phase(1, turning),
          {
              {"on the way",
@@ -216,8 +216,9 @@ TEST(StageQPhaseSequence, TheSubSequenceKeepsTheRecordOf800310F4AndWaits) {
 }
 
 TEST(StageQPhaseSequence, TurnsToItsHeadingSourceAndClearsItsPhases) {
-    play(in_phase(7, {heading_source, 0x1C00}), {{"the target", {}, {}, {}, only({{target, 0x0C00}, {phase, 8}}), 7}});
-    const Values turning{{target, -0x400}, {heading, 0x100}};
+    play(in_phase(7, {heading_source, 0x1C00}),
+         {{"the target", {}, {}, {}, only({{target_heading, 0x0C00}, {phase, 8}}), 7}});
+    const Values turning{{target_heading, -0x400}, {heading, 0x100}};
     play(in_phase(8, turning), {
                                    {"on the way",
                                     {},
@@ -254,7 +255,7 @@ TEST(StageQPhaseSequence, StageQ02sEntriesRunTheirBlocks) {
                                                           .start = 0x80109B38},
                                                          {.name = "the phase dispatch",
                                                           .given = {{v1, 7}, {heading_source, 0x123}},
-                                                          .holds = only({{target, 0x123}, {phase, 1}}),
+                                                          .holds = only({{target_heading, 0x123}, {phase, 1}}),
                                                           .exit = back,
                                                           .start = 0x80109808},
                                                      });

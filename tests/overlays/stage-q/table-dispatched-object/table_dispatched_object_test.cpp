@@ -14,16 +14,16 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80077EBC = 0x80077EBC
                   resident_8006E1E4 = 0x8006E1E4, resident_8007A624 = 0x8007A624;
 
 constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), index = self.u8(3), state = self.u8(4),
-                appearance_byte = self.u8(5), step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29),
-                byte_2B = self.u8(0x2B), table_status = self.u8(0x70), extent_84 = self.s16(0x84);
+                appearance_byte = self.u8(5), sub_step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29),
+                byte_2B = self.u8(0x2B), byte_70 = self.u8(0x70), half_84 = self.s16(0x84);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), progress_800BF8E6 = mem.u8(0x800BF8E6),
-                indexed_bits = mem.u8(0x800BFA3D), progress_800BFA40 = mem.u8(0x800BFA40),
+                indexed_object_bits = mem.u8(0x800BFA3D), progress_800BFA40 = mem.u8(0x800BFA40),
                 progress_800BFA41 = mem.u8(0x800BFA41), number_6F = mem.u8(0x800E7EEF);
 
-/// The case table in overlay data: the appearance, the contact, the event, the common step and the second state table,
-/// in the order of the routine's blocks.
+/// The case table in overlay data: the appearance, the contact, the event, the common sub_step and the second state
+/// table, in the order of the routine's blocks.
 const Values cases{mem.u32(0x8010905C), {0x8010C700, 0x8010C79C, 0x8010C8AC, 0x8010CA6C, 0x8010CA7C}};
-const Values placed{{self.u16(0x2E), 1000}, {self.u16(0x32), 2000}, {self.u16(0x36), 3000}, {extent_84, 100}};
+const Values placed{{self.u16(0x2E), 1000}, {self.u16(0x32), 2000}, {self.u16(0x36), 3000}, {half_84, 100}};
 
 const Rows dispatch_rows{
     {"a state beyond the table does nothing", {state, 5}, {}, {}, only()},
@@ -43,10 +43,10 @@ const Rows dispatch_rows{
            {appearance_byte, 1}})},
     {"appearing", {{state, 0}, {appearance_byte, 1}}, {}, {{appear, self}}, only()},
     {"having appeared it runs",
-     {{state, 0}, {appearance_byte, 1}, {step, 1}},
+     {{state, 0}, {appearance_byte, 1}, {sub_step, 1}},
      {appear, 1},
      {appear},
-     only({{state, 1}, {appearance_byte, 0}, {step, 0}, {kind_active_byte, 1}})},
+     only({{state, 1}, {appearance_byte, 0}, {sub_step, 0}, {kind_active_byte, 1}})},
     {"a later value of the appearance byte does nothing", {{state, 0}, {appearance_byte, 2}}, {}, {}, only()},
     {"the common step hands it to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
 };
@@ -61,46 +61,47 @@ const Calls frame_end{{resident_80077EBC, self, with({byte_01, 1})}, {resident_8
 
 TEST(TableDispatchedObject, ContactStartsTheStateTable) {
     const Values touched{{state, 1}, {contact, 1}, {byte_2B, 4}};
-    play({"stage-q-01", behave, {self}, cases},
-         {
-             {"+0x29 clear", {{state, 1}, {byte_2B, 4}}, {}, frame_end, only({{byte_01, 1}, {byte_2B, 0}})},
-             {"+0x29 set while 0x800BF809 is set",
-              touched + Values{progress_800BF809, 1},
-              {},
-              frame_end,
-              only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}})},
-             {"+0x29 set: resident_80040B48, and the state table starts",
-              touched,
-              {},
-              {{resident_80040B48, 50}, {resident_80042354, 1, 4}, frame_end},
-              only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}, {step, 1}, {progress_800BFA40, 1}})},
-             {"with progress_800BF8E6 set, no resident_80040B48",
-              touched + Values{progress_800BF8E6, 2},
-              {},
-              {resident_80042354, frame_end},
-              only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}, {step, 1}, {progress_800BFA40, 1}})},
-             {"with progress_800BFA40 set, nothing starts",
-              touched + Values{progress_800BFA40, 2},
-              {},
-              {{resident_80040B48, 50}, frame_end},
-              only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}})},
-             {"the first state table is installed",
-              {{state, 1}, {step, 1}},
-              {},
-              {{resident_object_set_state_table, self, 0, 0x8010E3B0}, frame_end},
-              only({{byte_01, 1}, {step, 2}, {table_status, 1}})},
-             {"and runs",
-              {{state, 1}, {step, 2}, {table_status, 254}},
-              {},
-              {{resident_80041098, self}, frame_end},
-              only({byte_01, 1})},
-             {"until it has ended",
-              {{state, 1}, {step, 2}, {table_status, 255}},
-              {},
-              {resident_80041098, {resident_80042310, self}, frame_end},
-              only({{byte_01, 1}, {step, 0}})},
-             {"an unknown step only ends the frame", {{state, 1}, {step, 3}}, {}, frame_end, only({byte_01, 1})},
-         });
+    play(
+        {"stage-q-01", behave, {self}, cases},
+        {
+            {"+0x29 clear", {{state, 1}, {byte_2B, 4}}, {}, frame_end, only({{byte_01, 1}, {byte_2B, 0}})},
+            {"+0x29 set while 0x800BF809 is set",
+             touched + Values{progress_800BF809, 1},
+             {},
+             frame_end,
+             only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}})},
+            {"+0x29 set: resident_80040B48, and the state table starts",
+             touched,
+             {},
+             {{resident_80040B48, 50}, {resident_80042354, 1, 4}, frame_end},
+             only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}, {sub_step, 1}, {progress_800BFA40, 1}})},
+            {"with progress_800BF8E6 set, no resident_80040B48",
+             touched + Values{progress_800BF8E6, 2},
+             {},
+             {resident_80042354, frame_end},
+             only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}, {sub_step, 1}, {progress_800BFA40, 1}})},
+            {"with progress_800BFA40 set, nothing starts",
+             touched + Values{progress_800BFA40, 2},
+             {},
+             {{resident_80040B48, 50}, frame_end},
+             only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}})},
+            {"the first state table is installed",
+             {{state, 1}, {sub_step, 1}},
+             {},
+             {{resident_object_set_state_table, self, 0, 0x8010E3B0}, frame_end},
+             only({{byte_01, 1}, {sub_step, 2}, {byte_70, 1}})},
+            {"and runs",
+             {{state, 1}, {sub_step, 2}, {byte_70, 254}},
+             {},
+             {{resident_80041098, self}, frame_end},
+             only({byte_01, 1})},
+            {"until it has ended",
+             {{state, 1}, {sub_step, 2}, {byte_70, 255}},
+             {},
+             {resident_80041098, {resident_80042310, self}, frame_end},
+             only({{byte_01, 1}, {sub_step, 0}})},
+            {"an unknown sub-step only ends the frame", {{state, 1}, {sub_step, 3}}, {}, frame_end, only({byte_01, 1})},
+        });
 }
 
 TEST(TableDispatchedObject, TheEventNeedsNumber6FAt18) {
@@ -111,12 +112,12 @@ TEST(TableDispatchedObject, TheEventNeedsNumber6FAt18) {
               without,
               {},
               {{resident_8007778C, self}},
-              only({{kind_active_byte, 1}, {state, 1}, {appearance_byte, 0}, {step, 0}, {contact, 0}})},
+              only({{kind_active_byte, 1}, {state, 1}, {appearance_byte, 0}, {sub_step, 0}, {contact, 0}})},
              {"and resident_800517F8 once resident_8007778C answers",
               without,
               {resident_8007778C, 1},
               {resident_8007778C, {resident_800517F8, self}},
-              only({{kind_active_byte, 1}, {state, 1}, {appearance_byte, 0}, {step, 0}, {contact, 0}})},
+              only({{kind_active_byte, 1}, {state, 1}, {appearance_byte, 0}, {sub_step, 0}, {contact, 0}})},
          });
 }
 
@@ -132,7 +133,7 @@ TEST(TableDispatchedObject, TheEventSetsTheBitOfItsIndexAndMakesItsCalls) {
                        {linked_record.u32(0x40), 0x80123450}}},
          {
              {"the event",
-              {{index, 3}, {indexed_bits, 0x21}},
+              {{index, 3}, {indexed_object_bits, 0x21}},
               {},
               {{resident_80040C00, 50},
                {resident_8006E1C0, 8, 0x800BF870},
@@ -143,32 +144,36 @@ TEST(TableDispatchedObject, TheEventSetsTheBitOfItsIndexAndMakesItsCalls) {
                {resident_80027144, 0x80123450, self + 0x2C, 1792, 8},
                {resident_80074590, 12, 0, 0},
                {resident_80074590, 45, -12, 20}},
-              only({{step, 1}, {indexed_bits, 0x29}})},
+              only({{sub_step, 1}, {indexed_object_bits, 0x29}})},
          });
 }
 
 TEST(TableDispatchedObject, TheBitOfTheIndexIsCutToAByte) {
-    const Values event{{state, 2}, {number_6F, 18}, {indexed_bits, 0x80}};
+    const Values event{{state, 2}, {number_6F, 18}, {indexed_object_bits, 0x80}};
     play({"stage-q-01", behave, {self}, cases + event},
          {
-             {.name = "index 6", .given = {index, 6}, .holds = {indexed_bits, 0xC0}},
-             {.name = "index 8 sets none", .given = {index, 8}, .holds = {indexed_bits, 0x80}},
-             {.name = "index 33 sets bit 1 again", .given = {index, 33}, .holds = {indexed_bits, 0x82}},
+             {.name = "index 6", .given = {index, 6}, .holds = {indexed_object_bits, 0xC0}},
+             {.name = "index 8 sets none", .given = {index, 8}, .holds = {indexed_object_bits, 0x80}},
+             {.name = "index 33 sets bit 1 again", .given = {index, 33}, .holds = {indexed_object_bits, 0x82}},
          });
 }
 
 TEST(TableDispatchedObject, TheEventHandsOnOnceResident80042728Answers) {
     play({"stage-q-01", behave, {self}, cases + Values{state, 2}},
          {
-             {"0x800BF809 set", {{step, 1}, {progress_800BF809, 1}}, {}, {}, only()},
-             {"0x800BF809 clear: resident_80042354", {step, 1}, {}, {{resident_80042354, 1, 4}}, only({step, 2})},
-             {"no answer yet", {step, 2}, {}, {resident_80042728}, only()},
+             {"0x800BF809 set", {{sub_step, 1}, {progress_800BF809, 1}}, {}, {}, only()},
+             {"0x800BF809 clear: resident_80042354",
+              {sub_step, 1},
+              {},
+              {{resident_80042354, 1, 4}},
+              only({sub_step, 2})},
+             {"no answer yet", {sub_step, 2}, {}, {resident_80042728}, only()},
              {"answered",
-              {{step, 2}, {appearance_byte, 1}},
+              {{sub_step, 2}, {appearance_byte, 1}},
               {resident_80042728, 1},
               {resident_80042728, resident_8006E1E4},
-              only({{state, 4}, {appearance_byte, 0}, {step, 0}})},
-             {"an unknown step does nothing", {step, 3}, {}, {}, only()},
+              only({{state, 4}, {appearance_byte, 0}, {sub_step, 0}})},
+             {"an unknown sub-step does nothing", {sub_step, 3}, {}, {}, only()},
          });
 }
 
@@ -179,14 +184,14 @@ TEST(TableDispatchedObject, TheSecondStateTable) {
               {},
               {},
               {{resident_object_set_state_table, self, 0, 0x8010E3FC}},
-              only({{step, 1}, {table_status, 1}})},
-             {"runs", {{step, 1}, {table_status, 2}}, {}, {{resident_80041098, self}}, only()},
+              only({{sub_step, 1}, {byte_70, 1}})},
+             {"runs", {{sub_step, 1}, {byte_70, 2}}, {}, {{resident_80041098, self}}, only()},
              {"and, once ended, hands on",
-              {{step, 1}, {table_status, 255}},
+              {{sub_step, 1}, {byte_70, 255}},
               {},
               {resident_80041098, resident_80042310},
               only({state, 3})},
-             {"an unknown step does nothing", {step, 2}, {}, {}, only()},
+             {"an unknown sub-step does nothing", {sub_step, 2}, {}, {}, only()},
          });
 }
 
@@ -198,7 +203,7 @@ const Rows appearance_rows{
      placed + Values{{progress_800BFA41, 6}, {flags_0D, 0x40}},
      {},
      {{resident_80074590, 56, 18, 0}},
-     only({{step, 1},
+     only({{sub_step, 1},
            {self.u8(0x18), {255, 255, 255}},
            {flags_0D, 0x42},
            {mem.u16(0x800E8078), 1280},
@@ -206,7 +211,7 @@ const Rows appearance_rows{
            {mem.u16(0x800E8046), 1950},
            {mem.u16(0x800E804A), 3000}}),
      0},
-    {"an unknown step does nothing", {{step, 2}, {progress_800BFA41, 6}}, {}, {}, only(), 0},
+    {"an unknown sub-step does nothing", {{sub_step, 2}, {progress_800BFA41, 6}}, {}, {}, only(), 0},
 };
 
 TEST(TableDispatchedObjectAppearance, StartsAtProgress6) {
@@ -216,18 +221,18 @@ TEST(TableDispatchedObjectAppearance, StartsAtProgress6) {
 
 TEST(TableDispatchedObjectAppearance, LowersItsThreeBytesForSixteenFrames) {
     Machine machine("stage-q-04");
-    machine.given({{step, 1}, {self.u8(0x18), {255, 255, 255}}, {flags_0D, 0x42}});
+    machine.given({{sub_step, 1}, {self.u8(0x18), {255, 255, 255}}, {flags_0D, 0x42}});
     for (int frame = 1; frame < 16; ++frame) {
         EXPECT_EQ(machine.call(appear, self), 0) << frame;
         EXPECT_EQ(machine[self.u8(0x18)], 255 - 8 * frame);
     }
     EXPECT_EQ(machine.call(appear, self), 1);
-    EXPECT_THAT(machine, Holds({{self.u8(0x18), {127, 127, 127}}, {flags_0D, 0x40}, {step, 1}, {byte_01, 1}}));
+    EXPECT_THAT(machine, Holds({{self.u8(0x18), {127, 127, 127}}, {flags_0D, 0x40}, {sub_step, 1}, {byte_01, 1}}));
     EXPECT_THAT(machine, Called({{resident_80077EBC, self, with({byte_01, 1})}, {resident_800517F8, self}}));
 }
 
 TEST(TableDispatchedObjectAppearance, ItsThreeBytesWrap) {
-    play({"stage-q-01", appear, {self}, {{step, 1}, {self.u8(0x18), {4, 130, 3}}}},
+    play({"stage-q-01", appear, {self}, {{sub_step, 1}, {self.u8(0x18), {4, 130, 3}}}},
          {{"",
            {},
            {},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), spawned = record(1);
 constexpr Record position_vector = frame(40) + 16;
-constexpr Place step_byte = self.u8(0x78), count = self.u16(0x40);
+constexpr Place step_byte = self.u8(0x78), countdown = self.u16(0x40);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B2E8 = 0x8004B2E8;
 
@@ -14,34 +14,37 @@ const Call odd_count_call{resident_8003116C, 44, position_vector, -32};
 const Call count_call{resident_80074590, 56, 30, 0};
 
 TEST(StageRCountdownSpawner, FirstCallSpawnsVariant3AndStartsCounting) {
-    play({"stage-r", 0x8010B98C, {self}, {ref_position, {step_byte, 0}, {count, 0x1234}}},
+    play({"stage-r", 0x8010B98C, {self}, {ref_position, {step_byte, 0}, {countdown, 0x1234}}},
          {
              {"spawned",
               {},
               {resident_actor_alloc, spawned},
               {{resident_actor_alloc, self, 0, 3, 16}, odd_count_call},
-              only({{step_byte, 1}, {count, 59}, {spawned.u32(0x1C), 0x8010CA1C}, {spawned.u8(3), 3}}),
+              only({{step_byte, 1}, {countdown, 59}, {spawned.u32(0x1C), 0x8010CA1C}, {spawned.u8(3), 3}}),
               0,
               // The step and the count are set before the allocation, the behaviour word before the variant.
-              {{step_byte, 1}, {count, 60}, {spawned.u32(0x1C), 0x8010CA1C}, {spawned.u8(3), 3}, {count, 59}}},
+              {{step_byte, 1}, {countdown, 60}, {spawned.u32(0x1C), 0x8010CA1C}, {spawned.u8(3), 3}, {countdown, 59}}},
              {"no actor",
               {},
               {resident_actor_alloc, 0},
               {{resident_actor_alloc, self, 0, 3, 16}, odd_count_call},
-              only({{step_byte, 1}, {count, 59}}),
+              only({{step_byte, 1}, {countdown, 59}}),
               0},
          });
 }
 
 TEST(StageRCountdownSpawner, OddCountsCallAt200LessThanTheReferenceY) {
     // Only the integer halves of the vector are written: the fraction halves keep whatever the stack held.
-    play({"stage-r", 0x8010B98C, {self}, {ref_position, fill(position_vector, 12, 0xEE), {step_byte, 1}, {count, 60}}},
+    play({"stage-r",
+          0x8010B98C,
+          {self},
+          {ref_position, fill(position_vector, 12, 0xEE), {step_byte, 1}, {countdown, 60}}},
          {
              {"the vector",
               {},
               {},
               {{resident_8003116C, 44, halves({0xEEEE, 300, 0xEEEE, -100, 0xEEEE, -400}), -32}},
-              only({count, 59}),
+              only({countdown, 59}),
               0},
              {"y wraps in 16 bits",
               {mem.s16(0x1F800162), -32700},
@@ -51,25 +54,29 @@ TEST(StageRCountdownSpawner, OddCountsCallAt200LessThanTheReferenceY) {
 }
 
 TEST(StageRCountdownSpawner, CountsDownAndReportsWhenTheCountPassesZero) {
-    play(
-        {"stage-r", 0x8010B98C, {self}, {ref_position, {step_byte, 1}}},
-        {
-            {"even, no multiple of 20", {count, 3}, {}, {}, only({count, 2}), 0},
-            {"odd", {count, 2}, {}, {odd_count_call}, only({count, 1}), 0},
-            {"a multiple of 20", {count, 41}, {}, {count_call}, only({count, 40}), 0},
-            {"zero is a multiple of 20", {count, 1}, {}, {count_call}, only({count, 0}), 0},
-            {"passing zero", {count, 0}, {}, {{resident_8004D4C4, 88, 1}, resident_8004B2E8}, only({count, 0xFFFF}), 1},
-            {"on below zero", {count, 0xFFFF}, {}, {}, only({count, 0xFFFE}), 0},
-            {"odd below zero", {count, 0xFFEE}, {}, {odd_count_call}, only({count, 0xFFED}), 0},
-            {"-20 as a signed half", {count, 0xFFED}, {}, {count_call}, only({count, 0xFFEC}), 0},
-            {"the lowest half wraps", {count, 0x8000}, {}, {odd_count_call}, only({count, 0x7FFF}), 0},
-        });
+    play({"stage-r", 0x8010B98C, {self}, {ref_position, {step_byte, 1}}},
+         {
+             {"even, no multiple of 20", {countdown, 3}, {}, {}, only({countdown, 2}), 0},
+             {"odd", {countdown, 2}, {}, {odd_count_call}, only({countdown, 1}), 0},
+             {"a multiple of 20", {countdown, 41}, {}, {count_call}, only({countdown, 40}), 0},
+             {"zero is a multiple of 20", {countdown, 1}, {}, {count_call}, only({countdown, 0}), 0},
+             {"passing zero",
+              {countdown, 0},
+              {},
+              {{resident_8004D4C4, 88, 1}, resident_8004B2E8},
+              only({countdown, 0xFFFF}),
+              1},
+             {"on below zero", {countdown, 0xFFFF}, {}, {}, only({countdown, 0xFFFE}), 0},
+             {"odd below zero", {countdown, 0xFFEE}, {}, {odd_count_call}, only({countdown, 0xFFED}), 0},
+             {"-20 as a signed half", {countdown, 0xFFED}, {}, {count_call}, only({countdown, 0xFFEC}), 0},
+             {"the lowest half wraps", {countdown, 0x8000}, {}, {odd_count_call}, only({countdown, 0x7FFF}), 0},
+         });
 }
 
 TEST(StageRCountdownSpawner, AnyOtherStepDoesNothing) {
     for (int step : {2, 255}) {
         SCOPED_TRACE(step);
-        play({"stage-r", 0x8010B98C, {self}, {{step_byte, step}, {count, 1}}}, {{"idle", {}, {}, {}, only(), 0}});
+        play({"stage-r", 0x8010B98C, {self}, {{step_byte, step}, {countdown, 1}}}, {{"idle", {}, {}, {}, only(), 0}});
     }
 }
 

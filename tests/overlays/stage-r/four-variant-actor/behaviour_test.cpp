@@ -46,7 +46,7 @@ TEST(FourVariantActor, TableIndexSetUps) {
     play({"stage-r",
           four_variant_actor_behaviour,
           {self},
-          fill(self, 0x40, 0xEE) + Values{{resource_word, resource_word_value}, {self.u32(0x10), parent}}},
+          fill(self, 0x40, 0xEE) + Values{{resource_800ECF80, resource_word_value}, {self.u32(0x10), parent}}},
          {
              {.name = "the companion",
               .given = set_up(1),

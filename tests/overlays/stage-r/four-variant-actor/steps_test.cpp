@@ -37,7 +37,7 @@ TEST(FourVariantActorSteps, TableIndexSetUps) {
     play({"stage-r",
           set_up_companion,
           {self},
-          fill(self, 0x40, 0xEE) + Values{{resource_word, resource_word_value}, {self.u32(0x10), parent}}},
+          fill(self, 0x40, 0xEE) + Values{{resource_800ECF80, resource_word_value}, {self.u32(0x10), parent}}},
          {
              // The companion's own routine writes +0x0D before +0x0B.
              {.name = "the companion",
@@ -98,10 +98,14 @@ TEST(FourVariantActorSteps, Frames) {
               4},
          });
     play({"stage-r", run_follower, {self}, handed_words}, follower_frames);
-    play(
-        {"stage-r", run_follower, {self}, handed_words},
-        {{"v0 is the flag +0x01", {{sub_state, 1}, {phase_word, 2}}, {}, {resident_8004ED94, resident_8004BD64}, {}, 1},
-         {"and in any other sub-state", {sub_state, 5}, {}, {}, {}, 1}});
+    play({"stage-r", run_follower, {self}, handed_words},
+         {{"v0 is the flag +0x01",
+           {{follower_sub_state, 1}, {transfer_pending, 2}},
+           {},
+           {resident_8004ED94, resident_8004BD64},
+           {},
+           1},
+          {"and in any other sub-state", {follower_sub_state, 5}, {}, {}, {}, 1}});
 }
 
 }  // namespace

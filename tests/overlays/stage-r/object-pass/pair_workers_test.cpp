@@ -7,12 +7,13 @@ namespace {
 
 constexpr Address test_contact_and_side = 0x801090C4, resident_8002300C = 0x8002300C, resident_atan2 = 0x80085690;
 constexpr Record actor = acting, record_ = first;
-constexpr Place mark = record_.u8(0x2B), distance = mem.u16(0x1F80008C), side_heading = mem.u16(0x1F80018C),
-                side_code = mem.u16(0x1F80018E), progress_800BF840 = mem.u8(0x800BF840),
-                object_gate_byte = mem.u8(0x1F800137), actor_angle = actor.u16(0x140);
+constexpr Place contact_mark = record_.u8(0x2B), contact_distance = mem.u16(0x1F80008C),
+                side_heading = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E),
+                progress_800BF840 = mem.u8(0x800BF840), object_gate_byte = mem.u8(0x1F800137),
+                actor_angle = actor.u16(0x140);
 
 // Reaches 10 and 20, and a distance of 500.
-const Values out_of_reach{{actor.s16(0x80), 10}, {record_.s16(0x80), 20}, {distance, 500}, {actor_angle, 1024}};
+const Values out_of_reach{{actor.s16(0x80), 10}, {record_.s16(0x80), 20}, {contact_distance, 500}, {actor_angle, 1024}};
 const Calls tested{{resident_8002300C, actor, record_, 80, with({{ra, 0x801090FC}})}};
 
 /// resident_8002300C answering nonzero, with the direction that atan2 answers; with an angle of 1024 at +0x140 the
@@ -23,45 +24,49 @@ Row toward(const char* name, s32 direction, Values holds) {
 }
 
 TEST(StageRSideTest, MarksTheRecordAndWritesTheSideOfEitherWindow) {
-    const Values minus_window{{side_code, 0x4100}, {progress_800BF840, 0x42}, {side_heading, 0}, {mark, 1}},
-        plus_window{{side_heading, 2048}, {side_code, 0x4200}, {progress_800BF840, 0x43}, {mark, 1}};
-    play(
-        {"stage-r", test_contact_and_side, {actor, record_}, out_of_reach},
-        {
-            {"bit 0x0200 of +0x17E", {actor.u16(0x17E), 0x0200}, {}, {}, only(), 0x0200},
-            {"bit 0x8000 of +0x17E", {actor.u16(0x17E), 0x8000}, {}, {}, only(), 0x8000},
-            {"resident_8002300C answers 0", {}, {resident_8002300C, 0}, tested, only(), 1},
-            toward("along the actor's angle", 1024, {mark, 1}),
-            toward("255 from the minus window's centre", 255, minus_window),
-            toward("255 the other way from it", 4096 - 255, minus_window),
-            toward("256 from the minus window's centre", 256, {mark, 1}),
-            toward("255 from the plus window's centre", 2048 - 255, plus_window),
-            toward("256 from the plus window's centre", 2048 + 256, {mark, 1}),
-            {.name = "the stores in order, in the plus window",
-             .answers = {{resident_8002300C, 1}, {resident_atan2, 2048}},
-             .stores = {{mark, 1}, {side_heading, 2048}, {side_code, 0x4200}, {progress_800BF840, 0x43}}},
-            {.name = "and in the minus window, the heading last",
-             .answers = {{resident_8002300C, 1}, {resident_atan2, 0}},
-             .stores = {{mark, 1}, {side_code, 0x4100}, {progress_800BF840, 0x42}, {side_heading, 0}}},
-            {"the gate skips the side test", {object_gate_byte, 1}, {resident_8002300C, 1}, tested, only({mark, 1}), 2},
-            // The reach test holds while the sum of the reaches and 80 is no less than the distance.
-            {"within reach",
-             {{object_gate_byte, 1}, {distance, 110}},
-             {resident_8002300C, 1},
-             tested,
-             {{mark, 2}, {actor.s16(0x2E), 0}},
-             2},
-            {"one beyond it",
-             {{object_gate_byte, 1}, {distance, 111}},
-             {resident_8002300C, 1},
-             tested,
-             only({mark, 1}),
-             2},
-        });
+    const Values minus_window{{side_code, 0x4100}, {progress_800BF840, 0x42}, {side_heading, 0}, {contact_mark, 1}},
+        plus_window{{side_heading, 2048}, {side_code, 0x4200}, {progress_800BF840, 0x43}, {contact_mark, 1}};
+    play({"stage-r", test_contact_and_side, {actor, record_}, out_of_reach},
+         {
+             {"bit 0x0200 of +0x17E", {actor.u16(0x17E), 0x0200}, {}, {}, only(), 0x0200},
+             {"bit 0x8000 of +0x17E", {actor.u16(0x17E), 0x8000}, {}, {}, only(), 0x8000},
+             {"resident_8002300C answers 0", {}, {resident_8002300C, 0}, tested, only(), 1},
+             toward("along the actor's angle", 1024, {contact_mark, 1}),
+             toward("255 from the minus window's centre", 255, minus_window),
+             toward("255 the other way from it", 4096 - 255, minus_window),
+             toward("256 from the minus window's centre", 256, {contact_mark, 1}),
+             toward("255 from the plus window's centre", 2048 - 255, plus_window),
+             toward("256 from the plus window's centre", 2048 + 256, {contact_mark, 1}),
+             {.name = "the stores in order, in the plus window",
+              .answers = {{resident_8002300C, 1}, {resident_atan2, 2048}},
+              .stores = {{contact_mark, 1}, {side_heading, 2048}, {side_code, 0x4200}, {progress_800BF840, 0x43}}},
+             {.name = "and in the minus window, the heading last",
+              .answers = {{resident_8002300C, 1}, {resident_atan2, 0}},
+              .stores = {{contact_mark, 1}, {side_code, 0x4100}, {progress_800BF840, 0x42}, {side_heading, 0}}},
+             {"the gate skips the side test",
+              {object_gate_byte, 1},
+              {resident_8002300C, 1},
+              tested,
+              only({contact_mark, 1}),
+              2},
+             // The reach test holds while the sum of the reaches and 80 is no less than the distance.
+             {"within reach",
+              {{object_gate_byte, 1}, {contact_distance, 110}},
+              {resident_8002300C, 1},
+              tested,
+              {{contact_mark, 2}, {actor.s16(0x2E), 0}},
+              2},
+             {"one beyond it",
+              {{object_gate_byte, 1}, {contact_distance, 111}},
+              {resident_8002300C, 1},
+              tested,
+              only({contact_mark, 1}),
+              2},
+         });
     // An angle of 0 puts the minus window's centre at -1024, which wraps to 3072.
     play({"stage-r", test_contact_and_side, {actor, record_}, out_of_reach + Values{actor_angle, 0}},
          {toward("across the wrap", 3072 + 255,
-                 {{side_code, 0x4100}, {progress_800BF840, 0x42}, {side_heading, 0xFC00}, {mark, 1}})});
+                 {{side_code, 0x4100}, {progress_800BF840, 0x42}, {side_heading, 0xFC00}, {contact_mark, 1}})});
 }
 
 TEST(StageRSideTest, TheDirectionIsMeasuredOnTheWrappedHalves) {

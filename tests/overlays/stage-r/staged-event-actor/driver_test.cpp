@@ -12,7 +12,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Address common = 0x8010D904, two_phase_sequence_8010BAD8 = 0x8010BAD8,
+constexpr Address common_table = 0x8010D904, two_phase_sequence_8010BAD8 = 0x8010BAD8,
                   two_phase_sequence_8010BC8C = 0x8010BC8C;
 constexpr Address set_up_word_value = 0x80140000, resource_word_value = 0x80150000;
 
@@ -24,7 +24,7 @@ Row set_up(const char* name, s32 memory, s32 stage_after) {
     return {name,
             {{stage_memory_byte, memory}, {stage, 3}},
             {},
-            {{resident_800519E0, self, 16, set_up_word_value, 0x8010D288}, {resident_80077C40, self, common, 0}},
+            {{resident_800519E0, self, 16, set_up_word_value, 0x8010D288}, {resident_80077C40, self, common_table, 0}},
             only({{self.u32(0x3C), resource_word_value},
                   {self.u8(0), 9},
                   {self.s16(0x80), {140, 280, 80, 144}},
@@ -82,7 +82,7 @@ TEST(StageRStagedEventActor, WithBits23And24ClearItPlaysTheFixedSequence) {
               {trigger, 3},
               {},
               Calls{{resident_80042354, 1, 2, with({sub_state, 1})},
-                    {resident_object_set_state_table, self, common, 0x8010D7E4}}
+                    {resident_object_set_state_table, self, common_table, 0x8010D7E4}}
                   + frame_end,
               only({{sub_state, 1}, {table_progress, 1}, {trigger, 0}})},
              {"no trigger", {}, {}, frame_end, only()},
@@ -147,20 +147,20 @@ TEST(StageRStagedEventActor, TheOtherStagesPlayASingleSequence) {
     play({"stage-r", run_staged_event_actor, {self}, table + triggered},
          {
              at_stage("stage 1", {stage, 1}, {},
-                      started + Calls{{resident_object_set_state_table, self, common, 0x8010D5F4}},
+                      started + Calls{{resident_object_set_state_table, self, common_table, 0x8010D5F4}},
                       {{sub_state, 1}, {table_progress, 1}, {trigger, 0}}),
              at_stage("stage 3", {stage, 3}, {},
-                      started + Calls{{resident_object_set_state_table, self, common, 0x8010D6DC}},
+                      started + Calls{{resident_object_set_state_table, self, common_table, 0x8010D6DC}},
                       {{sub_state, 1}, {table_progress, 1}, {trigger, 0}}),
              at_stage("stage 4", {stage, 4}, {},
-                      started + Calls{{resident_object_set_state_table, self, common, 0x8010D7B4}},
+                      started + Calls{{resident_object_set_state_table, self, common_table, 0x8010D7B4}},
                       {{sub_state, 1}, {table_progress, 1}, {trigger, 0}}, 0x00800000),
              at_stage("a sequence plays on under another handler", {{stage, 3}, {sub_state, 1}, {table_progress, 255}},
                       {}, {{resident_80041098, self}, {resident_80042310, with({sub_state, 0})}},
                       {{sub_state, 0}, {trigger, 0}}),
              at_stage("the handler is the table's word, not the stage's",
                       {{stage, 0}, {mem.u32(0x801090B0), 0x8010C104}}, {},
-                      started + Calls{{resident_object_set_state_table, self, common, 0x8010D7B4}},
+                      started + Calls{{resident_object_set_state_table, self, common_table, 0x8010D7B4}},
                       {{sub_state, 1}, {table_progress, 1}, {trigger, 0}}),
              {.name = "a word of no handler leaves for it, without the frame end",
               .given = running + Values{{stage, 1}, {mem.u32(0x801090B4), 0x80123450}},

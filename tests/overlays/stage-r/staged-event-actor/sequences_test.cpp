@@ -6,10 +6,10 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place sub_state = self.u8(6), trigger = self.u8(0x2B), table_progress = self.u8(0x70),
-                outcome = self.u8(0xBF);
+                outcome_byte = self.u8(0xBF);
 constexpr Address resident_80042354 = 0x80042354, resident_object_set_state_table = 0x80040CDC,
                   resident_80041098 = 0x80041098, resident_80042310 = 0x80042310;
-constexpr Address common = 0x8010D904;
+constexpr Address common_table = 0x8010D904;
 
 // ---- the single sequences ----
 
@@ -24,7 +24,7 @@ Rows single_sequence(Address table) {
          {trigger, 3},
          {},
          {{resident_80042354, 1, 2, with({{sub_state, 1}, {v0, 1}})},
-          {resident_object_set_state_table, self, common, table, with({s0, self})}},
+          {resident_object_set_state_table, self, common_table, table, with({s0, self})}},
          only({{sub_state, 1}, {table_progress, 1}}),
          0},
         {"a step short of the end",
@@ -83,7 +83,7 @@ Rows two_phase_sequence(const TwoPhase& routine) {
          {trigger, 3},
          {},
          {{resident_80042354, 1, 2, with({sub_state, 1})},
-          {resident_object_set_state_table, self, common, routine.first}},
+          {resident_object_set_state_table, self, common_table, routine.first}},
          only({{sub_state, 1}, {table_progress, 1}}),
          0},
         {"the first plays; the trigger is not read",
@@ -96,15 +96,15 @@ Rows two_phase_sequence(const TwoPhase& routine) {
          first_ran_out + all_six_set(),
          {},
          {{resident_80041098, self},
-          {resident_object_set_state_table, self, common, all_six_table, with({sub_state, 2})}},
-         only({{sub_state, 2}, {outcome, 1}, {table_progress, 1}}),
+          {resident_object_set_state_table, self, common_table, all_six_table, with({sub_state, 2})}},
+         only({{sub_state, 2}, {outcome_byte, 1}, {table_progress, 1}}),
          0},
-        {.name = "the outcome is written after its table, before the table progress byte",
+        {.name = "the outcome byte is written after its table, before the table progress byte",
          .given = first_ran_out + all_six_set(),
          .calls = {{resident_80041098, self, with({{s0, self}, {s1, 1}})}, resident_object_set_state_table},
-         .stores = {{sub_state, 2}, {outcome, 1}, {table_progress, 1}}},
+         .stores = {{sub_state, 2}, {outcome_byte, 1}, {table_progress, 1}}},
         {"the second plays",
-         {{sub_state, 2}, {table_progress, 1}, {outcome, 1}},
+         {{sub_state, 2}, {table_progress, 1}, {outcome_byte, 1}},
          {},
          {{resident_80041098, self}},
          only(),
@@ -117,21 +117,22 @@ Rows two_phase_sequence(const TwoPhase& routine) {
          1},
         {"the all-six table, as the end left it",
          {{sub_state, 2}, {table_progress, 255}},
-         {resident_80042310, sets({outcome, 1})},
+         {resident_80042310, sets({outcome_byte, 1})},
          {resident_80041098, resident_80042310},
-         only({{sub_state, 0}, {outcome, 1}}),
+         only({{sub_state, 0}, {outcome_byte, 1}}),
          2},
         {"beyond the sub-states", {{sub_state, 3}, {trigger, 3}, {table_progress, 255}}, {}, {}, only(), 0},
     };
-    // One progress byte clear, whichever, and the ordinary second table follows; an outcome byte left over is cleared.
+    // One progress byte clear, whichever, and the ordinary second table follows; an outcome_byte byte left over is
+    // cleared.
     const char* names[] = {"0x800BFAB6 clear", "0x800BFAB9 clear", "0x800BFABC clear",
                            "0x800BFB4F clear", "0x800BFB50 clear", "0x800BFAEB clear"};
     for (size_t i = 0; i < six_progress_bytes.size(); ++i) {
         rows += Rows{{names[i],
-                      first_ran_out + all_six_set() + Values{{six_progress_bytes[i], 0}, {outcome, 1}},
+                      first_ran_out + all_six_set() + Values{{six_progress_bytes[i], 0}, {outcome_byte, 1}},
                       {},
-                      {resident_80041098, {resident_object_set_state_table, self, common, routine.ordinary}},
-                      only({{sub_state, 2}, {outcome, 0}, {table_progress, 1}}),
+                      {resident_80041098, {resident_object_set_state_table, self, common_table, routine.ordinary}},
+                      only({{sub_state, 2}, {outcome_byte, 0}, {table_progress, 1}}),
                       0}};
     }
     return rows;

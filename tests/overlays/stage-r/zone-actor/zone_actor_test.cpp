@@ -9,8 +9,8 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80040C00 = 0x80040C00
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Address variant_pair_table = 0x8010D81C, variant_record_table = 0x8010D820;
 
-constexpr Place kind_active_byte = self.u8(0), variant = self.u8(3), main_state = self.u8(4), watch = self.u8(5),
-                sub_phase = self.u8(7), countdown = self.u16(0x0E), spawned_record = self.u32(0x14),
+constexpr Place kind_active_byte = self.u8(0), variant = self.u8(3), main_state = self.u8(4), watch_phase = self.u8(5),
+                sub_phase = self.u8(7), count_down = self.u16(0x0E), spawned_record = self.u32(0x14),
                 byte_29 = self.u8(0x29), zone = self.u8(0x2A), spawned_state = spawned.u8(4);
 constexpr Place main_actor_5 = mem.u8(0x800E7E85), main_zone = mem.u8(0x800E7EAA);
 
@@ -101,7 +101,7 @@ TEST(StageRZoneActor, RunEndsWithTheResidentPair) {
 }
 
 TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack) {
-    const Values back_with_5_at_0{{watch, 1}, {main_actor_5, 0}};
+    const Values back_with_5_at_0{{watch_phase, 1}, {main_actor_5, 0}};
     play(
         {"stage-r", run_zone_actor, {self}, running},
         {
@@ -111,17 +111,17 @@ TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack)
              .given = {main_zone, 4},
              .answers = {resident_8007E038, spawned},
              .calls = {{resident_80040C00, 59}, {resident_8007E038, 109, 2}, {resident_8007778C, self}},
-             .stores = {{watch, 1},
+             .stores = {{watch_phase, 1},
                         {kind_active_byte, 1},
                         {sub_phase, 1},
                         {spawned_record, spawned},
-                        {countdown, 90},
+                        {count_down, 90},
                         {sub_phase, 2},
                         {byte_29, 0}}},
             {.name = "triggered, the main actor back with +5 at 0",
              .given = back_with_5_at_0,
              .calls = tested,
-             .stores = {{watch, 2},
+             .stores = {{watch_phase, 2},
                         {mem.u8(0x1F800137), 2},
                         {mem.u8(0x1F800236), 1},
                         {mem.u8(0x800BF80F), 2},
@@ -129,24 +129,24 @@ TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack)
                         {mem.u16(0x800BF83A), 2059},
                         {byte_29, 0}}},
             {"triggered, the main actor back with +5 at 4",
-             {{watch, 1}, {main_actor_5, 4}},
+             {{watch_phase, 1}, {main_actor_5, 4}},
              {},
              tested,
              only({byte_29, 0})},
             {"triggered, the main actor away", back_with_5_at_0 + Values{main_zone, 4}, {}, tested, only({byte_29, 0})},
-            {"done", {{watch, 2}, {main_zone, 4}}, {}, tested, only({byte_29, 0})},
+            {"done", {{watch_phase, 2}, {main_zone, 4}}, {}, tested, only({byte_29, 0})},
         });
 }
 
 TEST(StageRZoneActor, TheStepRunsWhateverTheWatch) {
-    const Values counted_out{{sub_phase, 2}, {spawned_record, spawned}, {countdown, 0}, {spawned_state, 1}};
+    const Values counted_out{{sub_phase, 2}, {spawned_record, spawned}, {count_down, 0}, {spawned_state, 1}};
     play({"stage-r", run_zone_actor, {self}, running},
          {
              {"the count-down ends",
               counted_out,
               {},
               tested,
-              only({{countdown, 0xFFFF}, {spawned_state, 2}, {spawned_record, 0}, {sub_phase, 0}, {byte_29, 0}})},
+              only({{count_down, 0xFFFF}, {spawned_state, 2}, {spawned_record, 0}, {sub_phase, 0}, {byte_29, 0}})},
              {"nothing spawned: tried again next time",
               {{sub_phase, 1}, {spawned_record, 0xDEAD}},
               {resident_8007E038, 0},
@@ -180,7 +180,7 @@ const Rows step_rows{
      {sub_phase, 1},
      {resident_8007E038, spawned},
      {{resident_8007E038, 109, 2}},
-     only({{spawned_record, spawned}, {countdown, 90}, {sub_phase, 2}})},
+     only({{spawned_record, spawned}, {count_down, 90}, {sub_phase, 2}})},
     {"only the low half of the kind counts",
      {{sub_phase, 1}, {a1, 0xFFFF}},
      {resident_8007E038, 0},
@@ -191,18 +191,18 @@ const Rows step_rows{
      {resident_8007E038, 0},
      {{resident_8007E038, 109, 2}},
      only({spawned_record, 0})},
-    {"counts down", spawned_kept + Values{countdown, 5}, {}, {}, only({countdown, 4})},
+    {"counts down", spawned_kept + Values{count_down, 5}, {}, {}, only({count_down, 4})},
     {"through 0 to the end",
-     spawned_kept + Values{{countdown, 0}, {spawned_state, 1}},
+     spawned_kept + Values{{count_down, 0}, {spawned_state, 1}},
      {},
      {},
-     only({{countdown, 0xFFFF}, {spawned_state, 2}, {spawned_record, 0}, {sub_phase, 0}})},
+     only({{count_down, 0xFFFF}, {spawned_state, 2}, {spawned_record, 0}, {sub_phase, 0}})},
     {"a spawned object at state 2 or above is left as it is",
-     spawned_kept + Values{{countdown, 0}, {spawned_state, 2}},
+     spawned_kept + Values{{count_down, 0}, {spawned_state, 2}},
      {},
      {},
-     only({{countdown, 0xFFFF}, {sub_phase, 0}})},
-    {"not over at 0x8000", spawned_kept + Values{countdown, 0x8000}, {}, {}, only({countdown, 0x7FFF})},
+     only({{count_down, 0xFFFF}, {sub_phase, 0}})},
+    {"not over at 0x8000", spawned_kept + Values{count_down, 0x8000}, {}, {}, only({count_down, 0x7FFF})},
 };
 
 TEST(StageRTimedSpawn, StepsOnItsSubPhase) {
@@ -225,20 +225,20 @@ TEST(StageRTimedSpawn, TheCountDownEndsOnThe91stCallAfterTheSpawn) {
         ASSERT_EQ(machine[spawned_state], 0) << "call " << call;
     }
     machine.call(run_timed_spawn, self, 109);
-    EXPECT_THAT(machine, Holds({{spawned_state, 2}, {sub_phase, 0}, {spawned_record, 0}, {countdown, 0xFFFF}}));
+    EXPECT_THAT(machine, Holds({{spawned_state, 2}, {sub_phase, 0}, {spawned_record, 0}, {count_down, 0xFFFF}}));
 }
 
 TEST(StageRTimedSpawn, SecondaryEntriesOfStageS) {
     // Both find the frame open and the record in s0.
     const Values open_frame{{s0, self}, {stack.u32(16), 0x5150}, {stack.u32(20), caller}};
     const Values closed{{s0, 0x5150}, {sp, stack + 24}};
-    play({"stage-s-03", 0x8010B944, {}, open_frame + spawned_kept + Values{{countdown, 0}, {spawned_state, 1}}},
+    play({"stage-s-03", 0x8010B944, {}, open_frame + spawned_kept + Values{{count_down, 0}, {spawned_state, 1}}},
          {
              {"at the test for sub-phase 2",
               {a2, 2},
               {},
               {},
-              only(closed + Values{{countdown, 0xFFFF}, {spawned_state, 2}, {spawned_record, 0}, {sub_phase, 0}})},
+              only(closed + Values{{count_down, 0xFFFF}, {spawned_state, 2}, {spawned_record, 0}, {sub_phase, 0}})},
              {"with another sub-phase in a2", {a2, 1}, {}, {}, only(closed)},
          });
     play({"stage-s-03", 0x8010B9CC, {}, open_frame + Values{sub_phase, 1}},
