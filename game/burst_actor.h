@@ -28,7 +28,7 @@ inline constexpr u8 burst_actor_index = 0;
 inline constexpr u16 value_0x1000 = 0x1000;
 
 /// The second argument of resident_80051B70 (a0 = the actor, a2 = the piece index plus one).
-inline constexpr s32 set_up_argument = 12;
+inline constexpr s32 call_80051B70_a1 = 12;
 
 /// The arguments of a burst's resident_80074590 call: (burst_call_a0, burst_call_a1, 0).
 inline constexpr s32 burst_call_a0 = 45, burst_call_a1 = -27;

@@ -16,8 +16,8 @@ namespace stage_s::transfer_actor {
 /// `main_state`: 0 set-up, 1 active, 2 idle, 3 last call. `byte_08` is cleared by one set-up variant. `flag_byte_28`
 /// and `flag_byte_29` are its flag bytes; the second is set by code outside the kind and cleared at the end of every
 /// active frame. `zone` comes from the set-up table. `timer` is the step timer of the sequences, and `half_extent_a`,
-/// `extent_a`, `height_term` and `extent_b` hold half extent A, extent A, half extent B and extent B, from its offset
-/// entry; `height_term` is the term with which an arrival places the main actor.
+/// `extent_a`, `height_term` and `extent_b` hold half extent A, extent A, the height term (extent B halved) and extent
+/// B, from its offset entry; the height term is the one with which an arrival places the main actor.
 struct TransferActor : Actor {
     FIELD(u8, kind_byte, 0x00)
     FIELD(u8, link_id, 0x03)        // 0 to 19 index the kind's tables; the watches compare it with transfer_target_id

@@ -17,16 +17,13 @@ struct UnsidedState {
 
 /// Values of TransferActor::sequence_step in a departure.
 struct DepartureStep {
-    enum : u8 { start, waiting, publishing };
+    enum : u8 { start, awaiting_resident, publishing };
 };
 
 /// Values of TransferActor::sequence_step in the in-place sequence.
 struct InPlaceStep {
-    enum : u8 { start, holding, waiting_for_zone_change };
+    enum : u8 { starting, holding, awaiting_zone_change };
 };
-
-/// transfer_handshake as a departure starts, and as it publishes the transfer.
-constexpr u8 departure_started = 2, transfer_published = 1;
 
 /// The in-place sequence: its calls of resident_8004ED94 and resident_80074590, and its hold. The hold is counted
 /// down to -1, so it lasts one call more than this.
@@ -56,7 +53,7 @@ void publish_transfer() {
     self->sequence_step() = DepartureStep::start;
     self->half_50() = 0;
     self->heading() = self->saved_heading();
-    transfer_handshake = transfer_published;
+    transfer_handshake = TransferHandshake::published;
     transfer_pending = 1;
     transfer_target_id = self->target_link_id();
 }
@@ -122,8 +119,8 @@ Answer run_transfer_or_in_place() {
         BLOCK(0x8010AED8, 2);
         if (step != DepartureStep::start) goto out;
         BLOCK(0x8010AEE0, 8);
-        self->sequence_step() = DepartureStep::waiting;
-        transfer_handshake = departure_started;
+        self->sequence_step() = DepartureStep::awaiting_resident;
+        transfer_handshake = TransferHandshake::departing;
         if (self->cue_flag() == 0) goto out;
         BLOCK(0x8010AF00, 4);
         CALL(give_transfer_cue(), 0x8010AF10, 2);
@@ -137,7 +134,7 @@ Answer run_transfer_or_in_place() {
         goto out;
     publish:
         BLOCK(0x8010AF3C, 5);
-        if (transfer_handshake != 0) goto out;  // until another party has cleared it
+        if (transfer_handshake != TransferHandshake::clear) goto out;  // until another party has cleared it
         BLOCK(0x8010AF50, 14);
         publish_transfer();
         goto back_to_watch;
@@ -147,9 +144,9 @@ Answer run_transfer_or_in_place() {
         step = self->sequence_step();
         if (step == one) goto hold;
         BLOCK(0x8010AF98, 2);
-        if (step == InPlaceStep::waiting_for_zone_change) goto wait_for_zone_change;
+        if (step == InPlaceStep::awaiting_zone_change) goto wait_for_zone_change;
         BLOCK(0x8010AFA0, 2);
-        if (step != InPlaceStep::start) goto out;
+        if (step != InPlaceStep::starting) goto out;
         BLOCK(0x8010AFA8, 14);
         self->sequence_step() = InPlaceStep::holding;
         self->timer() = hold_timer_start;
@@ -174,7 +171,7 @@ Answer run_transfer_or_in_place() {
             if (its == own) goto out;
         }
         BLOCK(0x8010B06C, 3);
-        self->sequence_step() = InPlaceStep::start;
+        self->sequence_step() = InPlaceStep::starting;
     back_to_watch:  // the tail of every way back to the watch
         JOIN(0x8010B078, 1);
         self->routine_sub_state() = UnsidedState::watch;
@@ -232,14 +229,14 @@ Answer run_transfer_without_in_place() {
     departure:
         BLOCK(0x8010B160, 4);
         step = self->sequence_step();
-        if (step == DepartureStep::waiting) goto wait_to_depart;
+        if (step == DepartureStep::awaiting_resident) goto wait_to_depart;
         BLOCK(0x8010B170, 2);
         if (step == DepartureStep::publishing) goto publish;
         BLOCK(0x8010B178, 2);
         if (step != DepartureStep::start) goto out;
         BLOCK(0x8010B180, 12);
-        self->sequence_step() = DepartureStep::waiting;
-        transfer_handshake = departure_started;
+        self->sequence_step() = DepartureStep::awaiting_resident;
+        transfer_handshake = TransferHandshake::departing;
         if (self->cue_flag() == 0) goto out;
         BLOCK(0x8010B1B0, 4);
         CALL(give_transfer_cue(), 0x8010B1C0, 2);
@@ -253,7 +250,7 @@ Answer run_transfer_without_in_place() {
         goto out;
     publish:
         BLOCK(0x8010B1EC, 5);
-        if (transfer_handshake != 0) goto out;  // until another party has cleared it
+        if (transfer_handshake != TransferHandshake::clear) goto out;  // until another party has cleared it
         BLOCK(0x8010B200, 14);
         publish_transfer();
     back_to_watch:  // the tail of both ways back to the watch

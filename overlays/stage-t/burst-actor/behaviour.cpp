@@ -42,7 +42,7 @@ Answer run() {
         goto leave;
     call_80051B70:
         BLOCK(0x8010ADE0, 6);
-        CALL(resident_80051B70(self, set_up_argument, self->piece_index() + 1), 0x8010ADF8, 2);
+        CALL(resident_80051B70(self, call_80051B70_a1, self->piece_index() + 1), 0x8010ADF8, 2);
         if (v0 != 0) goto leave;  // tried again on the next call
         BLOCK(0x8010AE00, 11);
         start_set_up(self);

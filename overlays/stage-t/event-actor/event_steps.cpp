@@ -17,7 +17,7 @@ struct EventStepStage {
 constexpr u32 steps_in_sequence = 6;
 
 /// The delay is counted down to -1, so it lasts one frame more than this.
-constexpr u16 delay_frames = 15;
+constexpr u16 delay_start = 15;
 constexpr s32 tag_return_call_a0 = 23, tag_return_call_a2 = 15;
 /// What the final resident wait writes to 0x1F800236, 0x800BF839 and 0x800BF80F.
 constexpr u8 final_1F800236 = 1, final_800BF839 = 1, final_800BF80F = 2;
@@ -36,7 +36,7 @@ Answer step_event_sequence(EventStepStage stage) {
         BLOCK(0x8010A864, 7);
         JUMP(stage.event_step_table[step], v0)
         CASE(0x8010A880, 4) {
-            self->delay_counter() = delay_frames;
+            self->delay_counter() = delay_start;
             goto advance;
         }
         CASE(0x8010A890, 8) {

@@ -17,7 +17,7 @@ enum State : u8 { set_up, run };
 
 /// The view position that the set-up writes.
 constexpr s16 set_up_x = 3300, set_up_y = -1804, set_up_z = 3700;
-/// The stack point lies this far from the anchor.
+/// The anchor, and how far from it the stack point lies.
 constexpr s16 anchor_x = 3300, anchor_z = 3700;
 constexpr s32 anchor_distance = 600;
 /// The stack point's y is the record's plus this, and at most height_cap.

@@ -33,7 +33,7 @@ Answer run() {
 
     set_up:
         BLOCK(0x8010A968, 6);
-        CALL(resident_80051B70(self, set_up_argument, self->piece_index() + 1), 0x8010A980, 2);
+        CALL(resident_80051B70(self, call_80051B70_a1, self->piece_index() + 1), 0x8010A980, 2);
         if (v0 != 0) goto leave;  // the set-up is tried again on the next call
         BLOCK(0x8010A988, 10);
         start_set_up(self);

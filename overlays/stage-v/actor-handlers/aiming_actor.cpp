@@ -42,7 +42,7 @@ Answer run_aiming_actor() {
         WHEN(Life::set_up) {
             // a0 still holds the actor from the entry.
             BLOCK(0x801150A0, 3);
-            CALL(resident_80051B70(a0.as<Actor>(), set_up_argument, set_up_id), 0x801150AC, 2);
+            CALL(resident_80051B70(a0.as<Actor>(), call_80051B70_a1, set_up_id), 0x801150AC, 2);
             {
                 const bool nonzero = v0 != 0;
                 v0 = set_up_values.half_80;

@@ -21,7 +21,7 @@ inline void write_set_up_values(Ptr<Actor> self, const SetUpValues& values) {
 }
 
 /// resident_80051B70's a1 in all four kinds.
-inline constexpr s32 set_up_argument = 12;
+inline constexpr s32 call_80051B70_a1 = 12;
 
 enum class Tested : u8 { nothing_to_do, set_up, state_3 };
 
@@ -35,7 +35,7 @@ inline Answer test_state_and_set_up(Ref<Actor> self, Int state, Int scratch, Int
         WHEN(Life::set_up) {
             // a0 still holds the actor from the entry.
             BLOCK(0x34, 3);
-            CALL(resident_80051B70(a0.as<Actor>(), set_up_argument, set_up_id), 0x40, 2);
+            CALL(resident_80051B70(a0.as<Actor>(), call_80051B70_a1, set_up_id), 0x40, 2);
             {
                 const bool again = v0 != 0;
                 v0 = values.half_80;

@@ -10,14 +10,14 @@ constexpr Address resident_fill_bytes = 0x8009A420, resident_print_to_buffer = 0
                   resident_bios_file_seek = 0x800808C0, resident_bios_file_read = 0x800808D0,
                   resident_bios_file_close = 0x800808F0, resident_8009A1F0 = 0x8009A1F0, resident_8009A5B0 = 0x8009A5B0,
                   resident_8009BA90 = 0x8009BA90, resident_80080840 = 0x80080840, resident_8001CBA8 = 0x8001CBA8;
-constexpr Address prefix = 0x8018A0A0, pattern = 0x8018A0B0, path_format = 0x8018A0BC;
+constexpr Address name_prefix = 0x8018A0A0, pattern_format = 0x8018A0B0, path_format = 0x8018A0BC;
 
 constexpr Record card{0x800BF498}, slot_table{0x800BED90};
 constexpr Place byte_01 = card.u8(1), step = card.u8(2), result = card.u8(0x3E), request = card.u8(0x3F),
                 byte_40 = card.u8(0x40), poll_count = card.u8(0x43), port = card.u8(0x46),
                 count_of_port_1 = card.u8(0x4F);
 
-constexpr Record locals = frame(0x490), text = locals + 0x10, head = locals + 0x30, entries = locals + 0xB0,
+constexpr Record locals = frame(0x490), text = locals + 0x10, header = locals + 0x30, entries = locals + 0xB0,
                  directory_entry = locals + 0x438;
 constexpr Place size = directory_entry.s32(0x18);
 
@@ -53,19 +53,19 @@ TEST(CardScan, ListsTheGamesFilesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
     for (int n = 0; n < 15; ++n)
         clears += {{resident_fill_bytes, port_1(n), 0, 60}, {resident_fill_bytes, stack_entry(n), 0, 60}};
     const Calls starts = {
-        clears, {resident_print_to_buffer, text, pattern, 0x10}, {resident_80080940, text, directory_entry}};
-    const Calls reads = {{resident_compare_bytes, prefix, directory_entry, 15},
+        clears, {resident_print_to_buffer, text, pattern_format, 0x10}, {resident_80080940, text, directory_entry}};
+    const Calls reads = {{resident_compare_bytes, name_prefix, directory_entry, 15},
                          {resident_print_to_buffer, text, path_format, 0x10, directory_entry},
                          {resident_bios_file_open, text, 1},
                          {resident_bios_file_seek, 6, 0x380, 0},
-                         {resident_bios_file_read, 6, head, 0x80},
+                         {resident_bios_file_read, 6, header, 0x80},
                          {resident_bios_file_close, 6}};
-    const Reply data = sets({{head.u8(0), {0xA1, 0xA2}},
-                             {head.u32(4), {0x44444444, 0x88888888}},
-                             {head.u8(0x11), 0x11},
-                             {head.u8(0x13), {0x13, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88}},
-                             {head.u16(0x2E), 0x2E2E},
-                             {head.u16(0x38), {0x3838, 0x3A3A}}},
+    const Reply data = sets({{header.u8(0), {0xA1, 0xA2}},
+                             {header.u32(4), {0x44444444, 0x88888888}},
+                             {header.u8(0x11), 0x11},
+                             {header.u8(0x13), {0x13, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88}},
+                             {header.u16(0x2E), 0x2E2E},
+                             {header.u16(0x38), {0x3838, 0x3A3A}}},
                             0x80);
     const auto game_at = [](int place, int slot) {
         const Record entry = port_1(place);
@@ -95,7 +95,7 @@ TEST(CardScan, ListsTheGamesFilesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
                {resident_8009A1F0, directory_entry + 15},
                {resident_8009A5B0, stack_entry(3) + 3, text},
                {resident_bios_next_file, directory_entry},
-               {resident_compare_bytes, prefix, directory_entry, 15},
+               {resident_compare_bytes, name_prefix, directory_entry, 15},
                {resident_bios_next_file, directory_entry},
                reads,
                {resident_8009A1F0, directory_entry + 15},
@@ -123,14 +123,14 @@ TEST(CardScan, ListsTheGamesFilesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
              {"port 0",
               {port, 0},
               empty_card,
-              {{resident_fill_bytes, slot_table, 0, 60}, etc, {resident_print_to_buffer, text, pattern, 0}, etc},
+              {{resident_fill_bytes, slot_table, 0, 60}, etc, {resident_print_to_buffer, text, pattern_format, 0}, etc},
               {{slot_table.u8(60), {1, 1, 0}}, {card.u8(0x4E), 15}}},
          });
 }
 
 TEST(CardScan, TriesAFileSevenTimesBeforeTheRequestFails) {
     const Call opens = {resident_bios_file_open, text, 1}, seeks = {resident_bios_file_seek, 6, 0x380, 0},
-               reads = {resident_bios_file_read, 6, head, 0x80}, closes = {resident_bios_file_close, 6};
+               reads = {resident_bios_file_read, 6, header, 0x80}, closes = {resident_bios_file_close, 6};
     play({"card-file",
           scan_card,
           {card},
@@ -151,7 +151,7 @@ TEST(CardScan, TriesAFileSevenTimesBeforeTheRequestFails) {
               {},
               {resident_bios_file_read, -1},
               {etc,
-               {resident_compare_bytes, prefix, directory_entry, 15},
+               {resident_compare_bytes, name_prefix, directory_entry, 15},
                resident_print_to_buffer,
                times(7, {opens, seeks, reads, closes}),
                {resident_8001CBA8, card, 1}},

@@ -9,7 +9,7 @@ constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address sided_transfer = 0x8010A7E8, arrive_until_zone_left = 0x8010A36C;
 constexpr Address resident_80040B48 = 0x80040B48, resident_80040C00 = 0x80040C00, resident_80074590 = 0x80074590,
                   resident_8004ED94 = 0x8004ED94, resident_80072E60 = 0x80072E60;
-constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8(7), side = self.s16(0x66),
+constexpr Place sub_state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8(7), side = self.s16(0x66),
                 target = self.s16(0x6A), cue = self.u8(0xBF), timer = self.u16(0x40), zone = self.u8(0x2A),
                 link = self.u8(3);
 constexpr Place main_actor_zone = main_actor.u8(0x2A), main_actor_state = main_actor.u8(5),
@@ -34,13 +34,13 @@ Row triggered(const char* name, s32 side_value, u8 bits, Calls calls, Values hol
 }
 
 TEST(StageSSidedTransfer, TheWatchTakesAPublishedTransferOrTheMainActor) {
-    play({"stage-s", sided_transfer, {self}, cases + Values{state, 0}},
+    play({"stage-s", sided_transfer, {self}, cases + Values{sub_state, 0}},
          {
              {"a transfer for it: the arrival, and a notice",
               in_zone_at_state_0 + Values{{pending, 1}, {target_id, 3}},
               {},
               {},
-              only({{state, 1}, {notice_phase, 1}})},
+              only({{sub_state, 1}, {notice_phase, 1}})},
              {"one for another: it ignores the main actor",
               in_zone_at_state_0 + Values{{pending, 1}, {target_id, 4}},
               {},
@@ -60,77 +60,77 @@ TEST(StageSSidedTransfer, TheWatchTakesAPublishedTransferOrTheMainActor) {
              {"the main actor's state byte +5 not 0", in_zone_at_state_0 + Values{main_actor_state, 1}, {}, {}, only()},
 
              triggered("selector 0, bit 0: in place, after the go", 0, 1, {{resident_80040B48, 87}},
-                       {{main_actor_state, 56}, {main_actor.u8(6), 2}, {state, 4}}),
+                       {{main_actor_state, 56}, {main_actor.u8(6), 2}, {sub_state, 4}}),
              triggered("selector 0, bit 1: a departure", 0, 2, {{resident_80040B48, 87}},
-                       {{main_actor_state, 57}, {main_actor.u8(6), 2}, {state, 2}}),
+                       {{main_actor_state, 57}, {main_actor.u8(6), 2}, {sub_state, 2}}),
              triggered("selector 1, bit 0: a departure", 1, 1, {{resident_80040B48, 86}},
-                       {{main_actor_state, 56}, {main_actor.u8(6), 2}, {state, 2}}),
+                       {{main_actor_state, 56}, {main_actor.u8(6), 2}, {sub_state, 2}}),
              triggered("selector 1, bit 1: in place", 1, 2, {{resident_80040B48, 86}},
-                       {{main_actor_state, 57}, {main_actor.u8(6), 2}, {state, 4}}),
+                       {{main_actor_state, 57}, {main_actor.u8(6), 2}, {sub_state, 4}}),
              triggered("both bits go as bit 0", 0, 3, {{resident_80040B48, 87}},
-                       {{main_actor_state, 56}, {main_actor.u8(6), 2}, {state, 4}}),
+                       {{main_actor_state, 56}, {main_actor.u8(6), 2}, {sub_state, 4}}),
              triggered("neither: in place at once, the main actor untouched", 1, 0, {{resident_80040B48, 86}},
-                       {state, 5}),
+                       {sub_state, 5}),
              triggered("no side: no resident_80040B48 call, and in place", 2, 1, {},
-                       {{main_actor_state, 56}, {main_actor.u8(6), 2}, {state, 5}}),
-             triggered("nor with bit 1", -1, 2, {}, {{main_actor_state, 57}, {main_actor.u8(6), 2}, {state, 5}}),
+                       {{main_actor_state, 56}, {main_actor.u8(6), 2}, {sub_state, 5}}),
+             triggered("nor with bit 1", -1, 2, {}, {{main_actor_state, 57}, {main_actor.u8(6), 2}, {sub_state, 5}}),
              {.name = "the trigger sets the gate to 2 before it sets the main actor's state and its own",
               .given = in_zone_at_state_0 + Values{{side, 1}, {byte_174, 1}},
               .calls = {{resident_80040B48, 86}},
-              .stores = {{gate, 2}, {main_actor_state, 56}, {main_actor.u8(6), 2}, {state, 2}}},
+              .stores = {{gate, 2}, {main_actor_state, 56}, {main_actor.u8(6), 2}, {sub_state, 2}}},
              {"the side is read again after resident_80040B48",
               in_zone_at_state_0 + Values{{side, 0}, {byte_174, 1}},
               {resident_80040B48, sets({side, 1})},
               {{resident_80040B48, 87}},
-              {{state, 2}, {gate, 2}}},
+              {{sub_state, 2}, {gate, 2}}},
          });
 }
 
 // ---- the arrival ----
 
 TEST(StageSSidedTransfer, TheArrivalRunsUntilItEnds) {
-    play({"stage-s", sided_transfer, {self}, cases + Values{state, 1}},
+    play({"stage-s", sided_transfer, {self}, cases + Values{sub_state, 1}},
          {
              {"under way", {}, {arrive_until_zone_left, 0}, {{arrive_until_zone_left, self}}, only()},
              {"ended: back to the watch",
               {},
               {arrive_until_zone_left, 1},
               {{arrive_until_zone_left, self}},
-              only({state, 0})},
+              only({sub_state, 0})},
          });
 }
 
 // ---- the departure ----
 
 TEST(StageSSidedTransfer, TheDepartureOpensAfterTheGoWithItsSidesCalls) {
-    play({"stage-s", sided_transfer, {self}, cases + Values{state, 2}},
+    play({"stage-s", sided_transfer, {self}, cases + Values{sub_state, 2}},
          {
              {"no go yet", {side, 0}, {}, {}, only()},
              {"selector 0",
               {{go, 1}, {side, 0}},
               {},
               {{resident_80074590, 129, 0, 0}, {resident_8004ED94, 80, 65}},
-              only({state, 3})},
+              only({sub_state, 3})},
              {"selector 1",
               {{go, 1}, {side, 1}},
               {},
               {{resident_80074590, 128, 0, 0}, {resident_8004ED94, 79, 65}},
-              only({state, 3})},
+              only({sub_state, 3})},
              {"any other selector makes the calls of selector 1",
               {{go, 1}, {side, 4}},
               {},
               {{resident_80074590, 128, 0, 0}, {resident_8004ED94, 79, 65}},
-              only({state, 3})},
+              only({sub_state, 3})},
          });
 }
 
 const Values departing{
-    {state, 3}, {link, 3}, {target, 9}, {self.u16(0x50), 1024}, {self.u16(0x5A), 0x0400}, {self.u16(0x56), 0x0123}};
+    {sub_state, 3}, {link, 3}, {target, 9}, {self.u16(0x50), 1024}, {self.u16(0x5A), 0x0400}, {self.u16(0x56), 0x0123}};
 
 TEST(StageSSidedTransfer, TheDeparturePublishesATransferOnceTheHandshakeIsClear) {
     const Values published_state{{step, 0},      {self.u16(0x50), 0}, {self.u16(0x56), 0x0400},
                                  {handshake, 1}, {pending, 1},        {target_id, 9},
-                                 {state, 0}};
+                                 {sub_state, 0}};
     play({"stage-s", sided_transfer, {self}, cases + departing},
          {
              {"it sets the handshake to 2", {cue, 0}, {}, {}, only({{step, 1}, {handshake, 2}})},
@@ -156,7 +156,7 @@ TEST(StageSSidedTransfer, TheDeparturePublishesATransferOnceTheHandshakeIsClear)
                          {handshake, 1},
                          {pending, 1},
                          {target_id, 9},
-                         {state, 0}}},
+                         {sub_state, 0}}},
              {"selector 1's call", {{step, 2}, {side, 1}}, {}, {{resident_80040C00, 86}}, only(published_state)},
              {"no side, no call", {{step, 2}, {side, 3}}, {}, {}, only(published_state)},
              {"a negative target is published sign-extended",
@@ -173,21 +173,21 @@ TEST(StageSSidedTransfer, TheDeparturePublishesATransferOnceTheHandshakeIsClear)
 TEST(StageSSidedTransfer, InPlaceItHoldsNineFramesAndWaitsForTheZoneToChange) {
     play({"stage-s", sided_transfer, {self}, cases + Values{{zone, 7}, {main_actor_zone, 7}}},
          {
-             {"no go yet", {state, 4}, {}, {}, only()},
-             {"the go", {{state, 4}, {go, 1}}, {}, {}, only({state, 5})},
+             {"no go yet", {sub_state, 4}, {}, {}, only()},
+             {"the go", {{sub_state, 4}, {go, 1}}, {}, {}, only({sub_state, 5})},
              {"it starts without a cue flag",
-              {{state, 5}, {cue, 0}},
+              {{sub_state, 5}, {cue, 0}},
               {},
               {{resident_8004ED94, 81, 65}, {resident_80074590, 25, 0, 15}},
               only({{step, 1}, {timer, 8}})},
-             {"the hold", {{state, 5}, {step, 1}, {timer, 8}}, {}, {}, only({timer, 7})},
+             {"the hold", {{sub_state, 5}, {step, 1}, {timer, 8}}, {}, {}, only({timer, 7})},
              {"its end gives the main actor its arrival state in place",
-              {{state, 5}, {step, 1}, {timer, 0}, {gate, 2}, {progress_800BF81F, 0x10}},
+              {{sub_state, 5}, {step, 1}, {timer, 0}, {gate, 2}, {progress_800BF81F, 0x10}},
               {},
               {},
               only({{timer, 0xFFFF}, {step, 2}, {main_actor.u8(4), {4, 36, 0}}, {progress_800BF81F, 0}, {gate, 0}})},
              {.name = "the hold's end, in this order",
-              .given = {{state, 5}, {step, 1}, {timer, 0}},
+              .given = {{sub_state, 5}, {step, 1}, {timer, 0}},
               .calls = {},
               .stores = {{timer, 0xFFFF},
                          {step, 2},
@@ -196,23 +196,23 @@ TEST(StageSSidedTransfer, InPlaceItHoldsNineFramesAndWaitsForTheZoneToChange) {
                          {main_actor.u8(6), 0},
                          {progress_800BF81F, 0},
                          {gate, 0}}},
-             {"the main actor still in the zone", {{state, 5}, {step, 2}}, {}, {}, only()},
+             {"the main actor still in the zone", {{sub_state, 5}, {step, 2}}, {}, {}, only()},
              {"its zone byte changed: back to the watch",
-              {{state, 5}, {step, 2}, {main_actor_zone, 8}},
+              {{sub_state, 5}, {step, 2}, {main_actor_zone, 8}},
               {},
               {},
-              only({{step, 0}, {state, 0}})},
-             {"beyond the steps it stays", {{state, 5}, {step, 3}, {main_actor_zone, 8}}, {}, {}, only()},
+              only({{step, 0}, {sub_state, 0}})},
+             {"beyond the steps it stays", {{sub_state, 5}, {step, 3}, {main_actor_zone, 8}}, {}, {}, only()},
          });
 }
 
 TEST(StageSSidedTransfer, StatesBeyondTheTableAndForeignWords) {
     play({"stage-s", sided_transfer, {self}, cases + in_zone_at_state_0 + Values{pending, 1}},
          {
-             {"6 does nothing", {state, 6}, {}, {}, only()},
-             {"nor 200", {state, 200}, {}, {}, only()},
+             {"6 does nothing", {sub_state, 6}, {}, {}, only()},
+             {"nor 200", {sub_state, 200}, {}, {}, only()},
              {.name = "a word of no case leaves for it",
-              .given = {{state, 2}, {mem.u32(0x801090D0), 0x80123450}},
+              .given = {{sub_state, 2}, {mem.u32(0x801090D0), 0x80123450}},
               .calls = {},
               .holds = only(),
               .exit = 0x80123450},

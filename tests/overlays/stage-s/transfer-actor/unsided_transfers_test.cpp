@@ -9,8 +9,8 @@ constexpr Record self = record(0);
 constexpr Address run_transfer_or_in_place = 0x8010ADC4, run_transfer_without_in_place = 0x8010B08C;
 constexpr Address arrive_until_zone_left = 0x8010A36C, resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590,
                   resident_8004ED94 = 0x8004ED94;
-constexpr Place state = self.u8(0x5E), step = self.u8(5), link = self.u8(3), phase = self.u8(7), zone = self.u8(0x2A),
-                cue = self.u8(0xBF), timer = self.u16(0x40);
+constexpr Place sub_state = self.u8(0x5E), step = self.u8(5), link = self.u8(3), phase = self.u8(7),
+                zone = self.u8(0x2A), cue = self.u8(0xBF), timer = self.u16(0x40);
 constexpr Place main_zone = mem.u8(0x800E7EAA), main_actor_state = mem.u8(0x800E7E85), byte_174 = mem.u8(0x800E7FF4),
                 transfer_pending = mem.u32(0x800BF850), target_id = mem.u32(0x800BF854), handshake = mem.u8(0x800BF80F),
                 gate = mem.u8(0x1F800137);
@@ -23,7 +23,7 @@ const Rows shared{
     {.name = "a pending transfer for it: the arrival",
      .given = pending_for_three + Values{link, 3},
      .calls = {},
-     .stores = {{state, 1}, {phase, 1}}},
+     .stores = {{sub_state, 1}, {phase, 1}}},
     {"a pending transfer for another: it looks no further",
      pending_for_three + in_zone + Values{link, 4},
      {},
@@ -34,25 +34,25 @@ const Rows shared{
     {.name = "the main actor in its zone: the objects gated, then the departure",
      .given = in_zone,
      .calls = {},
-     .stores = {{gate, 2}, {state, 2}}},
+     .stores = {{gate, 2}, {sub_state, 2}}},
 
-    {"the arrival goes on", {state, 1}, {}, {{arrive_until_zone_left, self}}, only()},
-    {"and ends", {state, 1}, {arrive_until_zone_left, 1}, {{arrive_until_zone_left, self}}, only({state, 0})},
+    {"the arrival goes on", {sub_state, 1}, {}, {{arrive_until_zone_left, self}}, only()},
+    {"and ends", {sub_state, 1}, {arrive_until_zone_left, 1}, {{arrive_until_zone_left, self}}, only({sub_state, 0})},
 
     {.name = "the departure starts with a cue",
-     .given = {{state, 2}, {cue, 1}},
+     .given = {{sub_state, 2}, {cue, 1}},
      .calls = {{resident_80074590, 23, 0, 15}},
      .stores = {{step, 1}, {handshake, 2}}},
-    {"or without", {state, 2}, {}, {}, only({{step, 1}, {handshake, 2}})},
-    {"then waits", {{state, 2}, {step, 1}}, {}, {{resident_80072E60, self}}, only()},
+    {"or without", {sub_state, 2}, {}, {}, only({{step, 1}, {handshake, 2}})},
+    {"then waits", {{sub_state, 2}, {step, 1}}, {}, {{resident_80072E60, self}}, only()},
     {"until the resident program answers",
-     {{state, 2}, {step, 1}},
+     {{sub_state, 2}, {step, 1}},
      {resident_80072E60, 1},
      {resident_80072E60},
      only({step, 2})},
-    {"then waits for the handshake to clear", {{state, 2}, {step, 2}, {handshake, 2}}, {}, {}, only()},
+    {"then waits for the handshake to clear", {{sub_state, 2}, {step, 2}, {handshake, 2}}, {}, {}, only()},
     {.name = "and publishes the transfer, a target of -1 as all bits",
-     .given = {{state, 2}, {step, 2}, {self.u16(0x50), 1024}, {self.u16(0x5A), 0x300}, {self.s16(0x6A), -1}},
+     .given = {{sub_state, 2}, {step, 2}, {self.u16(0x50), 1024}, {self.u16(0x5A), 0x300}, {self.s16(0x6A), -1}},
      .calls = {},
      .stores = {{step, 0},
                 {self.u16(0x50), 0},
@@ -60,9 +60,9 @@ const Rows shared{
                 {handshake, 1},
                 {transfer_pending, 1},
                 {target_id, 0xFFFFFFFF},
-                {state, 0}}},
-    {"a departure step beyond", {{state, 2}, {step, 3}}, {}, {}, only()},
-    {"a sub-state beyond", {state, 4}, {}, {}, only()},
+                {sub_state, 0}}},
+    {"a departure step beyond", {{sub_state, 2}, {step, 3}}, {}, {}, only()},
+    {"a sub-state beyond", {sub_state, 4}, {}, {}, only()},
 };
 
 TEST(StageSUnsidedTransfers, WatchArrivalAndDeparture) {
@@ -72,18 +72,18 @@ TEST(StageSUnsidedTransfers, WatchArrivalAndDeparture) {
 
 TEST(StageSUnsidedTransfers, Bit04ChoosesTheDepartureOverTheInPlaceSequence) {
     play({"stage-s", run_transfer_or_in_place, {self}, in_zone},
-         {{"without it the in-place sequence", {}, {}, {}, only({{gate, 2}, {state, 3}})}});
+         {{"without it the in-place sequence", {}, {}, {}, only({{gate, 2}, {sub_state, 3}})}});
     play({"stage-s", run_transfer_without_in_place, {self}, in_zone},
          {
-             {"func_8010B08C departs all the same", {}, {}, {}, only({{gate, 2}, {state, 2}})},
-             {"and has no sub-state 3", {state, 3}, {}, {}, only()},
+             {"func_8010B08C departs all the same", {}, {}, {}, only({{gate, 2}, {sub_state, 2}})},
+             {"and has no sub-state 3", {sub_state, 3}, {}, {}, only()},
          });
 }
 
 TEST(StageSUnsidedTransfers, TheInPlaceSequence) {
     const Values at_hold_end{
         {mem.u8(0x800E7E84), 4}, {mem.u8(0x800E7E85), 36}, {mem.u8(0x800E7E86), 0}, {mem.u8(0x800BF81F), 0}, {gate, 0}};
-    play({"stage-s", run_transfer_or_in_place, {self}, {{state, 3}, {gate, 2}, {mem.u8(0x800BF81F), 0x55}}},
+    play({"stage-s", run_transfer_or_in_place, {self}, {{sub_state, 3}, {gate, 2}, {mem.u8(0x800BF81F), 0x55}}},
          {
              {"starts with its two calls, cue flag or not",
               {},
@@ -100,7 +100,7 @@ TEST(StageSUnsidedTransfers, TheInPlaceSequence) {
               {{step, 2}, {zone, 6}, {main_zone, 7}},
               {},
               {},
-              only({{step, 0}, {state, 0}})},
+              only({{step, 0}, {sub_state, 0}})},
              {"a step beyond", {step, 3}, {}, {}, only()},
          });
 }

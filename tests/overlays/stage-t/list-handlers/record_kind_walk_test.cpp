@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address kind_table = 0x80109070, by_kind[] = {0x8001FAE0, 0x80020868, 0x80023764, 0x8002311C};
+constexpr Address kind_jump_table_c = 0x80109070, by_kind[] = {0x8001FAE0, 0x80020868, 0x80023764, 0x8002311C};
 constexpr Record argument_record = acting, fourth = record(5), last_kind = record(6), below = record(7),
                  beyond = record(8), inactive = record(9);
 
@@ -11,10 +11,10 @@ constexpr Record argument_record = acting, fourth = record(5), last_kind = recor
 /// and for kind 32, its last word; the words around the table would leave the walk if they were read.
 Values kind_walk_scene(Address shift) {
     const Address cases[] = {0x80109D04 + shift, 0x80109D14 + shift, 0x80109D24 + shift, 0x80109D34 + shift};
-    return Values{{mem.u32(kind_table), {cases[0], cases[1], cases[2], cases[3]}},
-                  {mem.u32(kind_table + 4 * 20), cases[0]},
-                  {mem.u32(kind_table - 4), nowhere},
-                  {mem.u32(kind_table + 4 * 21), nowhere}}
+    return Values{{mem.u32(kind_jump_table_c), {cases[0], cases[1], cases[2], cases[3]}},
+                  {mem.u32(kind_jump_table_c + 4 * 20), cases[0]},
+                  {mem.u32(kind_jump_table_c - 4), nowhere},
+                  {mem.u32(kind_jump_table_c + 4 * 21), nowhere}}
            + listed(list_1, {first, second, third, fourth, last_kind, inactive, below, beyond}) + active(first, 12)
            + active(second, 13) + active(third, 14) + active(fourth, 15) + active(last_kind, 32)
            + Values{inactive.u8(0), {0, 0, 12}} + active(below, 11) + active(beyond, 33);
