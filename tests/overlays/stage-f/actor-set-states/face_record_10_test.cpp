@@ -9,7 +9,7 @@ constexpr Address face_record_10 = 0x8010F08C, resident_80076D68 = 0x80076D68,
                   resident_80074590 = 0x80074590, resident_angle_approach = 0x800776F8, probe_ground = 0x8010DF90;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), frame_counter = self.s16(0x40), fall = self.s16(0x50),
                 y = self.s32(0x30), ground_contact = self.u8(0x29), action_done = mem.u8(0x800BF80E),
-                gate = mem.u8(0x1F800137);
+                object_gate_byte = mem.u8(0x1F800137);
 
 TEST(FaceRecord10, AimsTurnsAndHandsOver) {
     play({"stage-f-01", face_record_10, {self}, {{self.u32(0x10), partner}, {ground_contact, 1}}},
@@ -50,12 +50,12 @@ TEST(FaceRecord10, AimsTurnsAndHandsOver) {
               {resident_80076D68, probe_ground},
               {{frame_counter, 1}, {sub_state, 2}}},
              {"the gate byte at 1: state 0x22",
-              {{sub_state, 2}, {frame_counter, 1}, {gate, 1}},
+              {{sub_state, 2}, {frame_counter, 1}, {object_gate_byte, 1}},
               {},
               {resident_80076D68, probe_ground},
               {{state, 0x22}, {sub_state, 0}, {action_done, 1}}},
              {"the gate byte at 2: state 0x20",
-              {{sub_state, 2}, {frame_counter, 1}, {gate, 2}, {action_done, 5}},
+              {{sub_state, 2}, {frame_counter, 1}, {object_gate_byte, 2}, {action_done, 5}},
               {},
               {resident_80076D68, probe_ground},
               {{state, 0x20}, {sub_state, 0}, {action_done, 5}}},
