@@ -230,7 +230,7 @@ struct Actor : Record {
     FIELD(u8, spawn_flags, 0x28)      // several spawners set bit 0x80
     FIELD(u8, byte_28, 0x28)          // where its role is not known
     FIELD(u8, flags_28, 0x28)         // stage F's follower: its flags byte
-    FIELD(u8, flag_byte_28, 0x28)     // stage G's spawners and set-ups: the flag byte
+    FIELD(u8, flag_byte_28, 0x28)     // the flag byte: stage G's spawners and set-ups, two of stage F's actor kinds
     FIELD(u8, flag_bits_28, 0x28)     // stage A's kind-table set-up: the flag bits
     FIELD(u8, contact, 0x29)          // something stands on or touches it; on a walker, it stands on something
     FIELD(u8, byte_29, 0x29)          // where its role is not known

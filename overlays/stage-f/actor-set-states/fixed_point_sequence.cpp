@@ -121,7 +121,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             if (self->x() > effect_x_limit) goto count_down;
             BLOCK(0x8010F3F0, 12);
             effect_position->x() = self->x();
-            effect_position->y() = u16(self->y()) + u16(self->half_84());
+            effect_position->y() = u16(self->y()) + u16(self->effect_height());
             effect_position->z() = self->z();
             CALL(resident_8003116C(walk_effect, word(effect_position), walk_effect_a2), 0x8010F420);
         count_down:

@@ -110,7 +110,7 @@ Answer stand() {
         self->sub_state() = 0;
         CALL(resident_80054E80(self, call_80054E80_a1), 0x8010FE80, 13);
         effect_position->x() = self->x();
-        effect_position->y() = u16(self->y()) + u16(self->half_84());
+        effect_position->y() = u16(self->y()) + u16(self->effect_height());
         effect_position->z() = self->z();
         CALL(resident_8003116C(start_effect, word(effect_position), start_effect_a2), 0x8010FEB4, 3);
         if (answer != 0) {

@@ -4,7 +4,7 @@
 namespace stage_f_five_mode {
 namespace {
 
-constexpr Table<u32> mode_routines{0x80109A68};  // the five call blocks below
+constexpr Table<u32> mode_call_blocks{0x80109A68};  // the five call blocks below
 constexpr Routine mode_0{0x8012791C}, mode_1{0x80127B20}, mode_2{0x80127CC0}, mode_3{0x80127EB8}, mode_4{0x801281C4};
 
 constexpr s32 set_up_a1 = 15;
@@ -68,7 +68,7 @@ Answer five_mode_actor() {
         mode_count = Mode::count;
         mode = self->mode();
         if (u32(mode) >= u32(mode_count)) goto tail;
-        JUMP(mode_routines[mode])
+        JUMP(mode_call_blocks[mode])
         CASE(0x8012850C, 2) {
             CALL(mode_0(self), 0x80128514, 2);
             goto tail;

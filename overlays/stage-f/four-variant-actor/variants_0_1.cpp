@@ -50,7 +50,7 @@ Answer variant_0() {
     placing:
         BLOCK(0x80121050, 7);
         self->heading() = variant_0_heading;
-        self->byte_28() = self->byte_28() & 0x7F;
+        self->flag_byte_28() = self->flag_byte_28() & 0x7F;
         self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x8012106C, 2);
@@ -147,7 +147,7 @@ Answer variant_1() {
             self->y() = -2688;
             self->z() = 6248;
             self->heading() = variant_1_heading;
-            self->byte_28() = self->byte_28() | 0x80;
+            self->flag_byte_28() = self->flag_byte_28() | 0x80;
             self->variant_step() = self->variant_step() + 1;
             goto waiting;
         }

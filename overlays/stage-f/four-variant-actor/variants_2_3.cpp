@@ -54,7 +54,7 @@ Answer variant_2() {
         self->x() = 8772;
         self->y() = -2688;
         self->z() = 14338;
-        self->byte_28() = self->byte_28() & 0x7F;
+        self->flag_byte_28() = self->flag_byte_28() & 0x7F;
         self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x80121718, 2);
@@ -134,10 +134,10 @@ Answer variant_2() {
         CALL(resident_80041098(self), 0x8012186C, 4);
         if (self->sequence_status() != sequence_ended) goto short_closing;
         BLOCK(0x8012187C, 5);
-        read = self->byte_28();
+        read = self->flag_byte_28();
         self->variant_byte() = step;
         self->variant_step() = LaterStep::placing;
-        self->byte_28() = read | 0x80;
+        self->flag_byte_28() = read | 0x80;
     short_closing:
         JOIN(0x80121890, 2);
         CALL(resident_8004190C(self), 0x80121898);
@@ -184,7 +184,7 @@ Answer variant_3() {
         JOIN(0x8012192C, 9);
         self->y() = place_y;
         self->heading() = heading_1024;
-        self->byte_28() = self->byte_28() | 0x80;
+        self->flag_byte_28() = self->flag_byte_28() | 0x80;
         self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x80121950, 5);

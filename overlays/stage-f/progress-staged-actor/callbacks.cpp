@@ -7,8 +7,9 @@
 namespace stage_f::progress_staged {
 namespace {
 
-/// The progress bytes as the callbacks reach them, from area_number's address in a register.
-struct ProgressPage : Record {
+/// The progress bytes as the callbacks reach them: a sub-record of progress_flags based at area_number's address, held
+/// in a register.
+struct ProgressSubRecord : Record {
     FIELD(u8, progress_800BF935, 0xC5)
     FIELD(u8, progress_800BFA2A, 0x1BA)
     FIELD(u8, progress_800BFA2F, 0x1BF)
@@ -45,7 +46,7 @@ Answer take_flag_62() {
 /// the base in a1 and the answer in v0, as the first body left them.
 Answer set_stage_3() {
     constexpr Ref<StagedActor> self{a0};
-    constexpr Ref<ProgressPage> page{a1};
+    constexpr Ref<ProgressSubRecord> page{a1};
 
     ROUTINE(0x8012A930, 6) {
         v0 = progress_800BFB2A;
@@ -71,7 +72,7 @@ Answer set_stage_3() {
 Answer add_to_count() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<StagedActor> self{s1};
-    constexpr Ref<ProgressPage> page{s0};
+    constexpr Ref<ProgressSubRecord> page{s0};
 
     ROUTINE(0x8012A96C, 15) {
         frame.open();
@@ -117,7 +118,7 @@ Answer progress_800BFB2A_test() {
 /// answers 3.
 Answer raise_count() {
     constexpr Ref<StagedActor> self{a0};
-    constexpr Ref<ProgressPage> page{v0};
+    constexpr Ref<ProgressSubRecord> page{v0};
 
     ROUTINE(0x8012AA28, 10) {
         page = area_number.address;
@@ -187,7 +188,7 @@ Answer phase_marker_matches() {
 
 /// Moves the count in progress_800BFA2F from five to six, answering 3; any other count stays, answering 2.
 Answer move_count_on() {
-    constexpr Ref<ProgressPage> page{a0};
+    constexpr Ref<ProgressSubRecord> page{a0};
 
     ROUTINE(0x8012AB5C, 6) {
         page = area_number.address;

@@ -14,7 +14,7 @@ constexpr Address bit_clear_block = 0x80131618, bit_80_block = 0x80131690;
 constexpr Cell<u32> set_up_word = resource_ptr_table[22];
 
 constexpr Routine wait_series{0x8012A308}, wait_for_trigger{0x8012A7A4}, install_stage_record{0x8012A894},
-    advance_stage{0x8012A520}, wait_for_record_end{0x8012A8F0};
+    advance_stage{0x8012A520}, wait_for_status{0x8012A8F0};
 
 /// The stage that the progress bytes call for; stage 4 and the first stages may set the flag at +0x62. Its top runs
 /// in the caller's block of 8.
@@ -159,7 +159,7 @@ Answer behave() {
             goto advance;
         }
         WHEN(state_3) {
-            goto record_end;
+            goto status_wait;
         }
         goto call_800518FC;
     stage_record:
@@ -170,9 +170,9 @@ Answer behave() {
         BLOCK(0x8012A2C4, 2);
         CALL(advance_stage(self), 0x8012A2CC, 2);
         goto call_800518FC;
-    record_end:
+    status_wait:
         BLOCK(0x8012A2D4, 2);
-        CALL(wait_for_record_end(self), 0x8012A2DC);
+        CALL(wait_for_status(self), 0x8012A2DC);
     call_800518FC:
         BLOCK(0x8012A2DC, 2);
         CALL(resident_800518FC(self), 0x8012A2E4, 2);
@@ -209,7 +209,7 @@ Answer install_stage_record_body() {
 }
 
 /// State 3: once the installed record's status reads 255, the actor goes back to state 0.
-Answer wait_for_record_end_body() {
+Answer wait_for_status_body() {
     constexpr Ref<StagedActor> self{a0};
 
     ROUTINE(0x8012A8F0, 4) {
@@ -227,4 +227,4 @@ Answer wait_for_record_end_body() {
 
 BODY(stage_f, func_8012A018, stage_f::progress_staged::behave());
 BODY(stage_f, func_8012A894, stage_f::progress_staged::install_stage_record_body());
-BODY(stage_f, func_8012A8F0, stage_f::progress_staged::wait_for_record_end_body());
+BODY(stage_f, func_8012A8F0, stage_f::progress_staged::wait_for_status_body());

@@ -1,5 +1,5 @@
 // Stage F's progress-staged actor: progress bytes choose the stage it starts at, and each stage waits for a trigger,
-// installs a waypoint record and then the stage's own record, and moves the stage on. Stage 7 sends out a series of
+// installs a waypoint record and then the stage's own record, and moves the stage on. Stage 7 spawns a series of
 // children first; stage 9 runs a step machine with a child series and also turns the main actor.
 #pragma once
 
@@ -42,7 +42,7 @@ struct SeriesPhase {
 
 /// Values of Actor::sub_state while the series stage waits.
 struct SeriesWait {
-    enum : u8 { counting_down, sending, awaiting_zero_count, triggered = 255 };
+    enum : u8 { counting_down, child_series, awaiting_zero_count, triggered = 255 };
 };
 
 inline constexpr u8 trigger_2 = 2, trigger_3 = 3;  // in Actor::trigger_byte

@@ -1,4 +1,4 @@
-// How the progress-staged actor waits at the start of a stage: at stage 7 it counts down and sends out a
+// How the progress-staged actor waits at the start of a stage: at stage 7 it counts down and spawns a
 // child series until it is triggered; at the others it waits for the trigger byte to read 3, or 2 with
 // progress_800BF80B in its window. Either way the wide test then chooses which waypoint record it installs.
 #include "overlays/stage-f/progress-staged-actor/progress_staged_actor.h"
@@ -24,14 +24,14 @@ Answer wait_series() {
         frame.open();
         self = a0;
         sub = self->sub_state();
-        if (sub == SeriesWait::sending) goto sending;
+        if (sub == SeriesWait::child_series) goto child_series;
         BLOCK(0x8012A32C, 2);
-        if (s32(sub) >= 2) goto above_sending;
+        if (s32(sub) >= 2) goto above_child_series;
         BLOCK(0x8012A334, 2);
         if (sub == SeriesWait::counting_down) goto counting_down;
         BLOCK(0x8012A33C, 2);
         goto leave;
-    above_sending:
+    above_child_series:
         BLOCK(0x8012A344, 2);
         if (sub == SeriesWait::awaiting_zero_count) goto awaiting_zero_count;
         BLOCK(0x8012A34C, 2);
@@ -78,7 +78,7 @@ Answer wait_series() {
         self->sub_state() = self->sub_state() + 1;
         goto leave;
 
-    sending:
+    child_series:
         BLOCK(0x8012A43C, 4);
         if (self->series_done() != 0) goto trigger_test;
         BLOCK(0x8012A44C, 4);

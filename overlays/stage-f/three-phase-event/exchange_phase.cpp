@@ -6,11 +6,11 @@ namespace stage_f_three_phase_event {
 namespace {
 
 /// Values of EventActor::phase_sub_state in this phase, as the case table in overlay data is laid out.
-struct Step {
+struct SubState {
     enum : u8 { set_up, waiting, first_sequence, second_sequence, third_sequence };
 };
-constexpr u8 step_count = 5;
-constexpr Table<u32> steps{0x801098D0};
+constexpr u8 sub_state_count = 5;
+constexpr Table<u32> sub_state_cases{0x801098D0};
 
 constexpr Address first_sequence = 0x80133B70, second_sequence = 0x80133C00, third_sequence = 0x80133CF0;
 constexpr s16 place_x = 5900, place_y = -3340, place_z = 11543, place_heading = 2048;
@@ -24,14 +24,14 @@ constexpr s16 link_half_10 = 64, link_half_12 = 3600;
 Answer exchange_phase() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EventActor> self{s0};
-    constexpr Int step{v1}, phase_0_flag{v0}, flags{v0}, links{v1};
+    constexpr Int sub_state{v1}, phase_0_flag{v0}, flags{v0}, links{v1};
 
     ROUTINE(0x80120120, 9) {
         frame.open();
         self = a0;
-        if (u32(step = self->phase_sub_state()) >= step_count) goto closing;
+        if (u32(sub_state = self->phase_sub_state()) >= sub_state_count) goto closing;
         BLOCK(0x80120144, 7);
-        JUMP(steps[step])
+        JUMP(sub_state_cases[sub_state])
         CASE(0x80120160, 17) {
             self->heading() = place_heading;
             self->x() = place_x;
@@ -85,7 +85,7 @@ Answer exchange_phase() {
             flags = self->flag_byte_28();
             self->phase() = Phase::scripted_event;
             self->sub_state_step() = 0;
-            self->phase_sub_state() = Step::set_up;
+            self->phase_sub_state() = SubState::set_up;
             self->link_copy() = links;
             self->flag_byte_28() = flags | flag_bit_0x80;
         }

@@ -9,7 +9,7 @@ namespace stage_f_three_phase_event {
 namespace {
 
 /// Values of EventActor::phase_sub_state in this phase.
-struct Step {
+struct SubState {
     enum : u8 { set_up, waiting, plain_sequence, two_sequences };
 };
 /// Values of EventActor::sub_state_step while two sequences play.
@@ -27,26 +27,26 @@ using stage_f::wide_choice, stage_f::wide_test;
 Answer last_phase() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<EventActor> self{s0};
-    constexpr Int step{s1}, event{s1}, one{s2}, two{s3}, pair_step{v1}, status{v0}, parameter{v0};
+    constexpr Int sub_state{s1}, event{s1}, one{s2}, two{s3}, pair_step{v1}, status{v0}, parameter{v0};
 
     ROUTINE(0x801207AC, 11) {
         frame.open();
         self = a0;
-        step = self->phase_sub_state();
+        sub_state = self->phase_sub_state();
         one = 1;
         two = 2;
-        if (word(step) == word(one)) goto waiting;
+        if (word(sub_state) == word(one)) goto waiting;
         BLOCK(0x801207D8, 3);
-        if (step >= 2) goto past_waiting;
+        if (sub_state >= 2) goto past_waiting;
         BLOCK(0x801207E4, 2);
-        if (step == Step::set_up) goto set_up;
+        if (sub_state == SubState::set_up) goto set_up;
         BLOCK(0x801207EC, 2);
         goto closing;
     past_waiting:
         BLOCK(0x801207F4, 2);
-        if (word(step) == word(two)) goto plain_sequence;
+        if (word(sub_state) == word(two)) goto plain_sequence;
         BLOCK(0x801207FC, 2);
-        if (step == Step::two_sequences) goto two_sequences;
+        if (sub_state == SubState::two_sequences) goto two_sequences;
         BLOCK(0x80120804, 2);
         goto closing;
 
@@ -136,7 +136,7 @@ Answer last_phase() {
         // The test reuses the status byte that has just read as finished.
         if (progress_800BF8DC != word(status)) goto take_parameter_2;
         BLOCK(0x801209A0, 2);
-        parameter = step;  // 3: the value of the sub-state
+        parameter = sub_state;  // 3: the value of the sub-state
         goto set_parameter;
     take_parameter_2:
         BLOCK(0x801209A8, 1);

@@ -9,7 +9,7 @@ namespace stage_f_three_phase_event {
 namespace {
 
 /// Values of EventActor::phase_sub_state in this phase.
-struct Step {
+struct SubState {
     enum : u8 { set_up, waiting, closing_turn, scripted_event };
 };
 /// Values of EventActor::sub_state_step while the actor turns back.
@@ -54,14 +54,14 @@ Answer scripted_event_phase() {
         BLOCK(0x80120368, 3);
         if (step >= 2) goto past_waiting;
         BLOCK(0x80120374, 2);
-        if (step == Step::set_up) goto set_up;
+        if (step == SubState::set_up) goto set_up;
         BLOCK(0x8012037C, 2);
         goto closing;
     past_waiting:
         BLOCK(0x80120384, 3);
-        if (step == Step::closing_turn) goto closing_turn;
+        if (step == SubState::closing_turn) goto closing_turn;
         BLOCK(0x80120390, 2);
-        if (step == Step::scripted_event) goto event_step;
+        if (step == SubState::scripted_event) goto event_step;
         BLOCK(0x80120398, 2);
         goto closing;
 
@@ -96,7 +96,7 @@ Answer scripted_event_phase() {
     plain:
         BLOCK(0x80120464, 3);
         CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x80120470, 2);
-        self->phase_sub_state() = Step::closing_turn;
+        self->phase_sub_state() = SubState::closing_turn;
     started:
         JOIN(0x80120478, 4);
         self->sub_state_step() = 0;
@@ -124,7 +124,7 @@ Answer scripted_event_phase() {
         CALL(turn_actor_toward(self, place_heading, turn_80041438_a2), 0x801204D8, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x801204E0, 2);
-        self->phase_sub_state() = Step::set_up;
+        self->phase_sub_state() = SubState::set_up;
         goto closing;
 
     event_step:
@@ -217,7 +217,7 @@ Answer scripted_event_phase() {
             progress_800BF850 = 0;
             self->phase() = Phase::last;
             self->sub_state_step() = 0;
-            self->phase_sub_state() = Step::set_up;
+            self->phase_sub_state() = SubState::set_up;
             goto closing;
         }
         END_JUMP

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_8004D650 = 0x8004D650, resident_8004ED94 = 0x8004ED94, resident_8004D4F4 = 0x8004D4F4;
-constexpr Place stage = self.u8(0x5E), flag_62 = self.u16(0x62), pending = self.u16(0x60), sub_state = self.u8(6);
+constexpr Place stage = self.u8(0x5E), flag_62 = self.u16(0x62), pending_value = self.u16(0x60), sub_state = self.u8(6);
 constexpr Place progress_800BF935 = mem.u8(0x800BF935), progress_800BFA2A = mem.u8(0x800BFA2A),
-                progress_800BFB2A = mem.u8(0x800BFB2A), count = mem.u8(0x800BFA2F);
+                progress_800BFB2A = mem.u8(0x800BFB2A), progress_800BFA2F = mem.u8(0x800BFA2F);
 
 TEST(ProgressStagedCallbacks, Flag62) {
     play({"stage-f-01", 0x8012A90C, {self}},
@@ -15,11 +15,15 @@ TEST(ProgressStagedCallbacks, Flag62) {
              {"no flag", {}, {}, {}, only(), 2},
              {"flagged, taken once", {flag_62, 0x8000}, {}, {}, only({flag_62, 0}), 3},
          });
-    play({"stage-f-01", 0x8012AAE4, {self}},
-         {
-             {"nothing kept", {pending, 0xFFFF}, {}, {}, only(), 2},
-             {"a value kept", {pending, 0xFFFE}, {}, {{resident_8004D4F4, -2, 1}}, only({pending, 0xFFFF}), 3},
-         });
+    play({"stage-f-01", 0x8012AAE4, {self}}, {
+                                                 {"nothing kept", {pending_value, 0xFFFF}, {}, {}, only(), 2},
+                                                 {"a value kept",
+                                                  {pending_value, 0xFFFE},
+                                                  {},
+                                                  {{resident_8004D4F4, -2, 1}},
+                                                  only({pending_value, 0xFFFF}),
+                                                  3},
+                                             });
 }
 
 TEST(ProgressStagedCallbacks, ProgressCounts) {
@@ -64,20 +68,21 @@ TEST(ProgressStagedCallbacks, CountOf0x800BFA2F) {
     const Values earlier_values = {{self.u8(0), 1}, {self.u8(0x5F), 1}, {stage, 4}, {sub_state, 7}};
     play({"stage-f-01", 0x8012AA28, {self}, earlier_values},
          {
-             {"fourth", {count, 3}, {}, {}, only({count, 4}), 2},
+             {"fourth", {progress_800BFA2F, 3}, {}, {}, only({progress_800BFA2F, 4}), 2},
              {"fifth: stage 9",
-              {count, 4},
+              {progress_800BFA2F, 4},
               {},
               {},
-              only({{count, 5}, {self.u8(0), 2}, {self.u8(0x5F), 0}, {stage, 9}, {sub_state, 0}}),
+              only({{progress_800BFA2F, 5}, {self.u8(0), 2}, {self.u8(0x5F), 0}, {stage, 9}, {sub_state, 0}}),
               3},
-             {"sixth", {count, 5}, {}, {}, only({count, 6}), 2},
-             {"wraps", {count, 255}, {}, {}, only({count, 0}), 2},
+             {"sixth", {progress_800BFA2F, 5}, {}, {}, only({progress_800BFA2F, 6}), 2},
+             {"wraps", {progress_800BFA2F, 255}, {}, {}, only({progress_800BFA2F, 0}), 2},
          });
-    play({"stage-f-01", 0x8012AB5C, {self}}, {
-                                                 {"four stays", {count, 4}, {}, {}, only(), 2},
-                                                 {"five to six", {count, 5}, {}, {}, {{count, 6}, {a0, 0x800BF870}}, 3},
-                                             });
+    play({"stage-f-01", 0x8012AB5C, {self}},
+         {
+             {"four stays", {progress_800BFA2F, 4}, {}, {}, only(), 2},
+             {"five to six", {progress_800BFA2F, 5}, {}, {}, {{progress_800BFA2F, 6}, {a0, 0x800BF870}}, 3},
+         });
 }
 
 TEST(ProgressStagedCallbacks, StepAndPhaseMark) {

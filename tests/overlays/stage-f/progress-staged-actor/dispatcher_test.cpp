@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x8012A018, install_stage_record = 0x8012A894, wait_for_record_end = 0x8012A8F0;
+constexpr Address behave = 0x8012A018, install_stage_record = 0x8012A894, wait_for_status = 0x8012A8F0;
 constexpr Address give_starting_values = 0x80120004, resident_800519E0 = 0x800519E0,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718;
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68;
 constexpr Address wait_series = 0x8012A308, wait_for_trigger = 0x8012A7A4, advance_stage = 0x8012A520;
 constexpr Place main_state = self.u8(4), state = self.u8(5), stage = self.u8(0x5E), flag_62 = self.u16(0x62),
-                trigger_byte = self.u8(0x2B), status = self.u8(0x71);
+                trigger_byte = self.u8(0x2B), record_status = self.u8(0x71);
 constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x800BF936), p4 = mem.u8(0x800BFA2F),
                 p5 = mem.u8(0x800BFA2A), progress_800BFE56 = mem.u16(0x800BFE56), set_up_word = mem.u32(0x800ECFB0);
 
@@ -85,7 +85,7 @@ TEST(ProgressStagedActor, RunFrameCallsTheStateRoutineBetweenTheUpkeep) {
               {resident_80077E7C, resident_80041098, resident_8004190C, {wait_for_trigger, self}, resident_800518FC}},
              {"state 1", {state, 1}, {}, {etc, {install_stage_record, self}, resident_800518FC}},
              {"advancing", {state, 2}, {}, {etc, {advance_stage, self}, resident_800518FC}},
-             {"state 3", {state, 3}, {}, {etc, {wait_for_record_end, self}, resident_800518FC}},
+             {"state 3", {state, 3}, {}, {etc, {wait_for_status, self}, resident_800518FC}},
              {"no state routine",
               {state, 4},
               {},
@@ -105,18 +105,19 @@ TEST(ProgressStagedActor, IdleAndHandedOverStates) {
 
 TEST(ProgressStagedActor, ShortStatesWaitForTheRecordStatus) {
     const Values table = {{mem.u32(0x80136154 + 4 * 6), 0x80135000}, {stage, 6}};
-    play({"stage-f-01", install_stage_record, {self}, table}, {
-                                                                  {"status not 255", {status, 4}, {}, {}, only()},
-                                                                  {"status 255",
-                                                                   {status, 255},
-                                                                   {},
-                                                                   {{resident_80040D68, self, 0x80135000}},
-                                                                   {{self.u8(0x70), 1}, {state, 2}}},
-                                                              });
-    play({"stage-f-01", wait_for_record_end, {self}, {state, 3}},
+    play({"stage-f-01", install_stage_record, {self}, table},
          {
-             {"status not 255", {status, 6}, {}, {}, only()},
-             {"status 255", {status, 255}, {}, {}, only({state, 0})},
+             {"status not 255", {record_status, 4}, {}, {}, only()},
+             {"status 255",
+              {record_status, 255},
+              {},
+              {{resident_80040D68, self, 0x80135000}},
+              {{self.u8(0x70), 1}, {state, 2}}},
+         });
+    play({"stage-f-01", wait_for_status, {self}, {state, 3}},
+         {
+             {"status not 255", {record_status, 6}, {}, {}, only()},
+             {"status 255", {record_status, 255}, {}, {}, only({state, 0})},
          });
 }
 

@@ -8,21 +8,25 @@ constexpr Address wait_series = 0x8012A308, wait_for_trigger = 0x8012A7A4, windo
 constexpr Address resident_80042354 = 0x80042354, resident_80041768 = 0x80041768, wide_test = 0x80130CF8,
                   resident_80040D68 = 0x80040D68, spawn_hopping_child = 0x80127358, resident_8006FB0C = 0x8006FB0C;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), series_done = self.u8(7), trigger_byte = self.u8(0x2B),
-                children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF), byte_70 = self.u8(0x70);
+                countdown = self.u16(0x40), next_child_in = self.u16(0x42), series_phase = self.u8(0xBF),
+                byte_70 = self.u8(0x70);
 constexpr Place object_gate_byte = mem.u8(0x1F800137), progress_800BF80A = mem.u8(0x800BF80A),
                 progress_800BF80B = mem.u8(0x800BF80B);
 
 TEST(ProgressStagedActor, Stage7CountsDownThenStartsASeries) {
-    play({"stage-f-01", wait_series, {self}},
-         {
-             {"counting", {children, 3}, {}, {}, only({children, 2})},
-             {.name = "from the set-up's 0 at once",
-              .given = {children, 0},
-              .calls = {{resident_80041768, self, 41, 4}},
-              .stores =
-                  {{children, 0xFFFF}, {children, 5}, {series_done, 0}, {next_in, 0}, {marker, 1}, {sub_state, 1}}},
-             {"another sub-state does nothing", {sub_state, 3}, {}, {}, only()},
-         });
+    play({"stage-f-01", wait_series, {self}}, {
+                                                  {"counting", {countdown, 3}, {}, {}, only({countdown, 2})},
+                                                  {.name = "from the set-up's 0 at once",
+                                                   .given = {countdown, 0},
+                                                   .calls = {{resident_80041768, self, 41, 4}},
+                                                   .stores = {{countdown, 0xFFFF},
+                                                              {countdown, 5},
+                                                              {series_done, 0},
+                                                              {next_child_in, 0},
+                                                              {series_phase, 1},
+                                                              {sub_state, 1}}},
+                                                  {"another sub-state does nothing", {sub_state, 3}, {}, {}, only()},
+                                              });
 }
 
 TEST(ProgressStagedActor, TriggerInstallsTheRecordThatTheWideTestChooses) {
@@ -47,40 +51,40 @@ TEST(ProgressStagedActor, TriggerInstallsTheRecordThatTheWideTestChooses) {
          });
 }
 
-TEST(ProgressStagedActor, SeriesSendsFiveChildrenSixteenFramesApart) {
-    const Values sending = {{sub_state, 1}, {children, 5}};
-    play({"stage-f-01", wait_series, {self}, sending},
+TEST(ProgressStagedActor, SeriesMakesFiveChildrenSixteenFramesApart) {
+    const Values child_series = {{sub_state, 1}, {countdown, 5}};
+    play({"stage-f-01", wait_series, {self}, child_series},
          {
              {"first request",
-              {next_in, 0},
+              {next_child_in, 0},
               {spawn_hopping_child, 1},
               {{spawn_hopping_child, self, 5}},
-              only({{children, 4}, {next_in, 16}})},
+              only({{countdown, 4}, {next_child_in, 16}})},
              {"no child made",
-              {next_in, 0},
+              {next_child_in, 0},
               {spawn_hopping_child, 0x10000},
               {spawn_hopping_child},
-              only({{next_in, 0}})},
-             {"between children", {next_in, 9}, {}, {}, only({next_in, 8})},
+              only({{next_child_in, 0}})},
+             {"between children", {next_child_in, 9}, {}, {}, only({next_child_in, 8})},
              {"the last child",
-              {{children, 1}, {next_in, 1}},
+              {{countdown, 1}, {next_child_in, 1}},
               {spawn_hopping_child, 1},
               {{spawn_hopping_child, self, 1}},
-              only({{children, 0}, {next_in, 0}, {marker, 2}, {series_done, 1}})},
+              only({{countdown, 0}, {next_child_in, 0}, {series_phase, 2}, {series_done, 1}})},
              {"series over", {series_done, 1}, {}, {}, only()},
              {"trigger after two children",
-              {{children, 3}, {next_in, 5}, {trigger_byte, 3}},
+              {{countdown, 3}, {next_child_in, 5}, {trigger_byte, 3}},
               {},
               {{resident_80042354, 1, 1}},
-              only({{next_in, 4}, {marker, 3}, {sub_state, 2}, {children, 2}})},
+              only({{next_child_in, 4}, {series_phase, 3}, {sub_state, 2}, {countdown, 2}})},
          });
 }
 
 TEST(ProgressStagedActor, SubState2WaitsForTheCountToReachZero) {
     play({"stage-f-01", wait_series, {self}, {sub_state, 2}},
          {
-             {"children left", {children, 2}, {}, {}, only()},
-             {"the count at 0", {marker, 3}, {}, {}, only({{marker, 0}, {sub_state, 255}})},
+             {"children left", {countdown, 2}, {}, {}, only()},
+             {"the count at 0", {series_phase, 3}, {}, {}, only({{series_phase, 0}, {sub_state, 255}})},
          });
 }
 

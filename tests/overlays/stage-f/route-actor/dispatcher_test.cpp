@@ -8,7 +8,8 @@ constexpr Address behave = 0x80118EDC, spawn_companion = 0x8012B3FC, run_first =
                   resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC;
-constexpr Place main_state = self.u8(4), variant = self.u8(0x5E), closing = self.u8(1), story = mem.u8(0x800BF9D6);
+constexpr Place main_state = self.u8(4), route_variant = self.u8(0x5E), closing_calls_switch = self.u8(1),
+                story_step = mem.u8(0x800BF9D6);
 
 const Values resources{{mem.u32(0x800ECFD4), 0x80200000}, {mem.u32(0x800ECFD8), 0x80300000}};
 const Calls set_up_calls{
@@ -32,49 +33,49 @@ TEST(RouteActorDispatcher, SetsUpByTheStoryStep) {
               only({{self.s16(0x2E), 5900},
                     {self.s16(0x32), -3500},
                     {self.s16(0x36), 11558},
-                    {variant, 0},
+                    {route_variant, 0},
                     {self.u32(0x3C), 0x80300000},
                     {self.u32(0x14), companion},
                     {main_state, 1}})},
              {"another story step: the second route",
-              {{story, 8}, fill(self + 0x2C, 12, 0xEE), {variant, 0xEE}},
+              {{story_step, 8}, fill(self + 0x2C, 12, 0xEE), {route_variant, 0xEE}},
               {},
               set_up_calls,
               {{self.s16(0x2E), 5870},
                {self.s16(0x32), -3980},
                {self.s16(0x36), 12090},
                {self.u16(0x2C), 0xEEEE},
-               {variant, 1},
+               {route_variant, 1},
                {main_state, 1}}},
              {"no companion",
-              {story, 255},
+              {story_step, 255},
               {spawn_companion, 0},
               set_up_calls,
-              {{self.u32(0x14), 0}, {main_state, 1}, {variant, 1}}},
+              {{self.u32(0x14), 0}, {main_state, 1}, {route_variant, 1}}},
          });
 }
 
 TEST(RouteActorDispatcher, RunsTheRouteOfItsVariant) {
     play({"stage-f-01", behave, {self}, {{main_state, 1}}},
          {
-             {"first route", {variant, 0}, {}, {{run_first, self}}, only()},
+             {"first route", {route_variant, 0}, {}, {{run_first, self}}, only()},
              {"second route, closing calls",
-              {{variant, 1}, {closing, 1}},
+              {{route_variant, 1}, {closing_calls_switch, 1}},
               {},
               {{run_second, self}, {resident_8004190C, self}, {resident_800518FC, self}},
               only()},
              {"no route, still the closing calls",
-              {{variant, 2}, {closing, 3}},
+              {{route_variant, 2}, {closing_calls_switch, 3}},
               {},
               {resident_8004190C, resident_800518FC},
               only()},
              {"the first route ends: no second route this frame",
-              {variant, 0},
-              {run_first, [](Machine& m) { m.set(variant, 1); }},
+              {route_variant, 0},
+              {run_first, [](Machine& m) { m.set(route_variant, 1); }},
               {run_first},
               {}},
          });
-    play({"stage-f-01", behave, {self}, {{closing, 1}}},
+    play({"stage-f-01", behave, {self}, {{closing_calls_switch, 1}}},
          {
              {"idle", {main_state, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},

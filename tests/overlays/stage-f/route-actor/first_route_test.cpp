@@ -6,10 +6,11 @@ namespace {
 constexpr Record self = record(0), carrier = record(1), tilt_record = record(2);
 constexpr Address run_first = 0x801182E8, resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8,
                   resident_80041718 = 0x80041718, resident_80041438 = 0x80041438, resident_80074590 = 0x80074590;
-constexpr Place step = self.u8(5), closing = self.u8(1), story = mem.u8(0x800BF9D6), frame_pacing = mem.u16(0x1F80017C),
-                announced = mem.u32(0x800BF860), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
-                speed = self.s16(0x44), sinking_speed = self.s16(0x50), heading = self.u16(0x56),
-                vertical_speed = self.s16(0x60), vertical_acceleration = self.s16(0x62), landings = self.s16(0x40);
+constexpr Place route_step = self.u8(5), closing_calls_switch = self.u8(1), story_step = mem.u8(0x800BF9D6),
+                frame_pacing = mem.u16(0x1F80017C), carrier_announcement = mem.u32(0x800BF860), x = self.s16(0x2E),
+                y = self.s16(0x32), z = self.s16(0x36), speed = self.s16(0x44), sinking_speed = self.s16(0x50),
+                heading = self.u16(0x56), jump_speed = self.s16(0x60), vertical_acceleration = self.s16(0x62),
+                landing_counter = self.s16(0x40);
 
 constexpr s16 p0x = 200, p0y = -100, p0z = 300, p1x = 1000, p1y = -500, p1z = 2000, p2x = 4000, p2y = -800, p2z = 6000;
 const Values world{{mem.u32(0x801095F8),
@@ -22,10 +23,10 @@ const Call cue{resident_80074590, 45, 20, -80};
 TEST(FirstRoute, TheStepTable) {
     play({"stage-f-01", run_first, {self}, world},
          {
-             {"step 0 waits and leaves +1 alone", {{step, 0}, {story, 1}}, {}, {}, only()},
-             {"step 11 and on", {step, 11}, {}, {}, only({closing, 1})},
+             {"step 0 waits and leaves +1 alone", {{route_step, 0}, {story_step, 1}}, {}, {}, only()},
+             {"step 11 and on", {route_step, 11}, {}, {}, only({closing_calls_switch, 1})},
              {.name = "a foreign word leaves",
-              .given = {{step, 3}, {mem.u32(0x80109604), 0x80100000}},
+              .given = {{route_step, 3}, {mem.u32(0x80109604), 0x80100000}},
               .exit = 0x80100000},
          });
 }
@@ -34,7 +35,7 @@ TEST(FirstRoute, FliesToPoint0AndSinks) {
     play({"stage-f-01", run_first, {self}, world, {{math::atan2, 0x400}}},
          {
              {"story 2 aims",
-              {{step, 0}, {story, 2}},
+              {{route_step, 0}, {story_step, 2}},
               {},
               {{resident_8006E1C0, 8},
                {resident_8006CBA8, self + 0x2C},
@@ -45,23 +46,24 @@ TEST(FirstRoute, FliesToPoint0AndSinks) {
                math::isqrt,
                math::atan2,
                math::sin},
-              {{speed, 5120}, {step, 1}, {heading, 0xFC00}}},
+              {{speed, 5120}, {route_step, 1}, {heading, 0xFC00}}},
          });
-    const Values flying = direction + Values{{step, 1}, {speed, 5120}, {self.u16(0x2C), 0x1234}, {frame_pacing, 0}};
+    const Values flying =
+        direction + Values{{route_step, 1}, {speed, 5120}, {self.u16(0x2C), 0x1234}, {frame_pacing, 0}};
     play({"stage-f-01", run_first, {self}, world + flying},
          {
              {"short of it: the cue",
               {x, 100},
               {},
               {{resident_8006CBA8, self + 0x2C}, cue},
-              {{x, 120}, {closing, 1}, {step, 1}}},
+              {{x, 120}, {closing_calls_switch, 1}, {route_step, 1}}},
              {"reaches it: snapped, no cue",
               {{x, 190}, {y, 7}, {z, 9}},
               {},
               {resident_8006CBA8},
-              {{x, p0x}, {y, p0y}, {z, p0z}, {self.u16(0x2C), 0x1234}, {sinking_speed, 2560}, {step, 2}}},
+              {{x, p0x}, {y, p0y}, {z, p0z}, {self.u16(0x2C), 0x1234}, {sinking_speed, 2560}, {route_step, 2}}},
          });
-    play({"stage-f-01", run_first, {self}, world + Values{{step, 2}, {frame_pacing, 1}}},
+    play({"stage-f-01", run_first, {self}, world + Values{{route_step, 2}, {frame_pacing, 1}}},
          {
              {"slows to its least",
               {{sinking_speed, 1100}, {y, -1000}},
@@ -72,43 +74,51 @@ TEST(FirstRoute, FliesToPoint0AndSinks) {
               {{sinking_speed, 2560}, {y, p0y + 191}},
               {},
               {resident_80041438, {resident_80041718, self, 0, 8}},
-              {{sinking_speed, 2432}, {heading, 1024}, {y, p0y + 200}, {step, 3}}},
+              {{sinking_speed, 2432}, {heading, 1024}, {y, p0y + 200}, {route_step, 3}}},
          });
 }
 
 TEST(FirstRoute, FliesToPoint1AndWritesStoryStep4) {
-    play({"stage-f-01", run_first, {self}, world + Values{{step, 3}}},
+    play({"stage-f-01", run_first, {self}, world + Values{{route_step, 3}}},
          {
-             {"story 2", {story, 2}, {}, {}, only({closing, 1})},
-             {"story 3", {story, 3}, {}, {{resident_80041718, self, 1, 4}, etc}, {{speed, 8192}, {step, 4}}},
+             {"story 2", {story_step, 2}, {}, {}, only({closing_calls_switch, 1})},
+             {"story 3", {story_step, 3}, {}, {{resident_80041718, self, 1, 4}, etc}, {{speed, 8192}, {route_step, 4}}},
          });
-    const Values flying{{step, 4}, {speed, 8192}, {self.s16(0x48), {0, 0, -256}}, {announced, 0x80200000}, {story, 3}};
+    const Values flying{{route_step, 4},
+                        {speed, 8192},
+                        {self.s16(0x48), {0, 0, -256}},
+                        {carrier_announcement, 0x80200000},
+                        {story_step, 3}};
     play({"stage-f-01", run_first, {self}, world + flying},
          {
-             {"equal is not past", {{z, p1z + 32}, {frame_pacing, 0}}, {}, {cue}, {{z, p1z}, {step, 4}, {story, 3}}},
+             {"equal is not past",
+              {{z, p1z + 32}, {frame_pacing, 0}},
+              {},
+              {cue},
+              {{z, p1z}, {route_step, 4}, {story_step, 3}}},
              {"past it",
               {z, p1z + 31},
               {},
               {{resident_80041718, self, 2, 4}},
-              {{x, p1x}, {y, p1y}, {z, p1z}, {story, 4}, {announced, 0}, {step, 5}}},
+              {{x, p1x}, {y, p1y}, {z, p1z}, {story_step, 4}, {carrier_announcement, 0}, {route_step, 5}}},
          });
 }
 
 TEST(FirstRoute, BoardsAndRidesTheCarrier) {
-    play({"stage-f-01", run_first, {self}, world + Values{{step, 5}, {z, 100}, {carrier.s16(0x36), 300}}},
+    play({"stage-f-01", run_first, {self}, world + Values{{route_step, 5}, {z, 100}, {carrier.s16(0x36), 300}}},
          {
-             {"nothing announced", {}, {}, {}, only({closing, 1})},
+             {"nothing announced", {}, {}, {}, only({closing_calls_switch, 1})},
              {"boards",
-              {announced, carrier},
+              {carrier_announcement, carrier},
               {},
               {{resident_80041718, self, 0, 4}},
-              only({{closing, 1}, {self.u32(0x10), carrier}, {self.s16(0x64), 200}, {step, 6}})},
+              only({{closing_calls_switch, 1}, {self.u32(0x10), carrier}, {self.s16(0x64), 200}, {route_step, 6}})},
              {.name = "the offset reads the carrier's half before the actor's",
-              .given = {announced, carrier},
+              .given = {carrier_announcement, carrier},
               .accesses = {etc, resident_80041718, store(self.u32(0x10), carrier), load(carrier.s16(0x36)), load(z),
                            store(self.s16(0x64), 200), etc}},
          });
-    const Values riding{{step, 6},
+    const Values riding{{route_step, 6},
                         {self.u32(0x10), carrier},
                         {self.s16(0x64), 100},
                         {carrier.u32(0xC4), tilt_record},
@@ -118,12 +128,12 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
                         {x, 77}};
     play({"stage-f-01", run_first, {self}, world + riding, {{math::sin, 2048}, {math::cos, 4096}}},
          {
-             {"the carrier at 0 keeps it waiting", {carrier.u8(5), 0}, {}, {}, only({closing, 1})},
+             {"the carrier at 0 keeps it waiting", {carrier.u8(5), 0}, {}, {}, only({closing_calls_switch, 1})},
              {"rides",
               {carrier.u8(5), 1},
               {},
               {{math::sin, 512}, {math::cos, 512}},
-              only({{closing, 1}, {y, -1200}, {z, 2900}})},
+              only({{closing_calls_switch, 1}, {y, -1200}, {z, 2900}})},
              // Each axis reads the offset along the tilt before the carrier's half.
              {.name = "the ride reads the offset first",
               .given = {carrier.u8(5), 1},
@@ -136,10 +146,10 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
               {{y, -1200},
                {z, 2900},
                {x, 77},
-               {vertical_speed, -12800},
+               {jump_speed, -12800},
                {vertical_acceleration, 416},
                {speed, 4096},
-               {step, 7}}},
+               {route_step, 7}}},
          });
 }
 
@@ -148,72 +158,71 @@ TEST(FirstRoute, JumpsToPoint2) {
     play({"stage-f-01", run_first, {self}, world + jumping},
          {
              {"a negative vertical speed",
-              {{step, 7}, {vertical_speed, -500}, {vertical_acceleration, 416}},
+              {{route_step, 7}, {jump_speed, -500}, {vertical_acceleration, 416}},
               {},
               {{resident_8006CBA8, self + 0x2C}, cue},
-              {{step, 7}, {vertical_acceleration, 416}, {vertical_speed, -84}, {x, p2x + 84}}},
+              {{route_step, 7}, {vertical_acceleration, 416}, {jump_speed, -84}, {x, p2x + 84}}},
              {"no longer negative: the vertical acceleration drops to a quarter",
-              {{step, 7}, {vertical_speed, 0}, {vertical_acceleration, 416}},
+              {{route_step, 7}, {jump_speed, 0}, {vertical_acceleration, 416}},
               {},
               {resident_8006CBA8, cue},
-              {{step, 8}, {vertical_acceleration, 104}, {vertical_speed, 104}}},
+              {{route_step, 8}, {vertical_acceleration, 104}, {jump_speed, 104}}},
              {"an arithmetic quarter",
-              {{step, 7}, {vertical_speed, 0}, {vertical_acceleration, -416}},
+              {{route_step, 7}, {jump_speed, 0}, {vertical_acceleration, -416}},
               {},
               {resident_8006CBA8, cue},
-              {{vertical_acceleration, -104}, {vertical_speed, -104}}},
+              {{vertical_acceleration, -104}, {jump_speed, -104}}},
              {"capped at 6144",
-              {{step, 8}, {vertical_speed, 6100}, {vertical_acceleration, 104}, {y, 0}},
+              {{route_step, 8}, {jump_speed, 6100}, {vertical_acceleration, 104}, {y, 0}},
               {},
               {resident_8006CBA8, cue},
-              {{vertical_speed, 6144}, {y, 24}}},
+              {{jump_speed, 6144}, {y, 24}}},
              {"over the point: x and z snapped",
-              {{step, 8}, {vertical_speed, 0}, {vertical_acceleration, 104}, {x, p2x + 16}, {y, 5}},
+              {{route_step, 8}, {jump_speed, 0}, {vertical_acceleration, 104}, {x, p2x + 16}, {y, 5}},
               {},
               {resident_8006CBA8, {resident_80041718, self, 1, 4}},
-              {{x, p2x}, {z, p2z}, {y, 5}, {step, 9}}},
+              {{x, p2x}, {z, p2z}, {y, 5}, {route_step, 9}}},
          });
     play({"stage-f-01",
           run_first,
           {self},
-          world + Values{{step, 9}, {vertical_acceleration, 104}, {x, 1}, {frame_pacing, 0}}},
+          world + Values{{route_step, 9}, {vertical_acceleration, 104}, {x, 1}, {frame_pacing, 0}}},
          {
              {"short of point 2's y",
-              {{vertical_speed, 1000}, {y, p2y - 100}},
+              {{jump_speed, 1000}, {y, p2y - 100}},
               {},
               {{resident_8006CBA8, self + 0x2C}, {resident_80041438, self, 0, 128}, cue},
-              {{vertical_speed, 1104}, {x, 1}}},
+              {{jump_speed, 1104}, {x, 1}}},
              {"lands",
-              {{vertical_speed, 6144}, {y, p2y - 10}, {landings, 5}, {heading, 99}},
+              {{jump_speed, 6144}, {y, p2y - 10}, {landing_counter, 5}, {heading, 99}},
               {},
               {resident_8006CBA8, resident_80041438, {resident_80041718, self, 2, 4}},
-              {{vertical_speed, -6144}, {landings, 0}, {heading, 0}, {y, p2y}, {step, 10}}},
+              {{jump_speed, -6144}, {landing_counter, 0}, {heading, 0}, {y, p2y}, {route_step, 10}}},
          });
 }
 
 TEST(FirstRoute, BouncesThreeTimesThenTakesTheSecondRoute) {
-    play({"stage-f-01", run_first, {self}, world + Values{{step, 10}, {vertical_acceleration, 104}, {frame_pacing, 0}}},
+    play({"stage-f-01",
+          run_first,
+          {self},
+          world + Values{{route_step, 10}, {vertical_acceleration, 104}, {frame_pacing, 0}}},
          {
-             {"its own cap",
-              {{vertical_speed, 6100}, {y, p2y - 100}},
-              {},
-              {cue},
-              {{vertical_speed, 5120}, {y, p2y - 80}}},
+             {"its own cap", {{jump_speed, 6100}, {y, p2y - 100}}, {}, {cue}, {{jump_speed, 5120}, {y, p2y - 80}}},
              {"a negative vertical speed past the point is no landing",
-              {{vertical_speed, -200}, {y, p2y + 50}},
+              {{jump_speed, -200}, {y, p2y + 50}},
               {},
               {cue},
-              {{landings, 0}}},
+              {{landing_counter, 0}}},
              {"a landing",
-              {{vertical_speed, 0}, {y, p2y + 5}, {landings, 1}},
+              {{jump_speed, 0}, {y, p2y + 5}, {landing_counter, 1}},
               {},
               {},
-              {{y, p2y}, {landings, 2}, {vertical_speed, -6144}}},
+              {{y, p2y}, {landing_counter, 2}, {jump_speed, -6144}}},
              {"the third ends the route",
-              {{vertical_speed, 0}, {y, p2y}, {landings, 2}},
+              {{jump_speed, 0}, {y, p2y}, {landing_counter, 2}},
               {},
-              {{resident_80041718, self, 0, 4, with({{story, 7}})}},
-              {{y, p2y}, {landings, 3}, {self.u8(0x5E), 1}, {step, 0}, {vertical_speed, 104}}},
+              {{resident_80041718, self, 0, 4, with({{story_step, 7}})}},
+              {{y, p2y}, {landing_counter, 3}, {self.u8(0x5E), 1}, {route_step, 0}, {jump_speed, 104}}},
          });
 }
 
