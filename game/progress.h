@@ -739,9 +739,9 @@ inline constexpr Cell<u8> hop_hold{0x800BFA02};
 inline constexpr Cell<u8> progress_800BFA03{0x800BFA03};
 inline constexpr Cell<u8> sequence_step_byte{0x800BFA03};  // stage G's sequenced object, bursts and series handler
 /// Stage G: a count that the swinging object raises at the end of each swing period and at the end of its move along
-/// +y; the stage event's spawn list waits for it to be nonzero.
-inline constexpr Cell<u8> swing_count{0x800BFA04};
-inline constexpr Cell<u8> progress_800BFA04{0x800BFA04};  // where its role is not known
+/// +y, and the progress-staged object at two points of its sequences; the stage event's spawn list waits for it to be
+/// nonzero.
+inline constexpr Cell<u8> progress_800BFA04{0x800BFA04};
 /// Stage G's placed objects: 1 asks for the standing set again once the room is left, 2 has it made afresh; a running
 /// placed object that sees 2 ends itself.
 inline constexpr Cell<u8> placement_request{0x800BFA05};

@@ -9,7 +9,7 @@
 /// shows its model through the model index, and a swinging segment hands its angle to the ones that follow it.
 struct SegmentRecord : Part {
     FIELD(u16, angle, 0x0A)        // the swinging segment's turn, which its followers copy
-    FIELD(u16, saved_angle, 0x0E)  // its angle when the swing machine started
+    FIELD(u16, saved_angle, 0x0E)  // the angle, copied here by the swing machine's first body
     FIELD(u16, model_index, 0x38)  // in the object's model block
     FIELD(u8, segment_type, 0x3E)
     FIELD(u32, model_pointer, 0x40)  // the segment's model, as the segmented objects call Part::mesh; 0 hides it

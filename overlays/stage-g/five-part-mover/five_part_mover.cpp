@@ -10,7 +10,7 @@ namespace stage_g::five_part_mover {
 namespace {
 
 constexpr u8 call_80051B04_a1 = 12;
-constexpr s16 size_80 = 300, size_82 = 600, size_84 = 180, size_86 = 360;
+constexpr s16 value_300 = 300, value_600 = 600, value_180 = 180, value_360 = 360;
 constexpr s16 wait_frames = 60, slide_speed = 0x5000;
 constexpr s16 y_acceleration_start = 0x380, y_acceleration_step = 3584;
 constexpr u8 sub_state_after_bounces = 4;                        // sub-states 1 to 3 bounce
@@ -88,10 +88,10 @@ Answer five_part_mover_driver() {
             BLOCK(0x8011B6E4, 15);
             variant = self->variant();
             self->kind_active_byte() = 1;
-            self->size_value_80() = size_80;
-            self->size_value_82() = size_82;
-            self->size_value_84() = size_84;
-            self->size_value_86() = size_86;
+            self->half_80() = value_300;
+            self->half_82() = value_600;
+            self->half_84() = value_180;
+            self->half_86() = value_360;
             self->angle_58() = 0;
             self->heading() = 0;
             self->angle_54() = 0;
@@ -151,7 +151,7 @@ Answer five_part_mover_driver() {
                 CALL(resident_object_set_state_table(self, 0, state_table), 0x8011B820, 6);
                 {
                     const u8 next = self->state() + 1;
-                    self->step_handshake() = table_installed;
+                    self->byte_70() = table_installed;
                     self->sub_state() = 0;
                     self->state() = next;
                 }

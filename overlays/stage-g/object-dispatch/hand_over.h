@@ -28,7 +28,7 @@ inline void reset_state_bytes(Ptr<ActorSetActor> self, bool kind_active_first = 
     self->main_state() = ActorSetMode::main_state_1;
     self->type() = 0;
     self->sub_state() = 0;
-    self->step() = 0;
+    self->byte_07() = 0;
 }
 
 }  // namespace stage_g::object_dispatch

@@ -89,7 +89,7 @@ Answer drive() {
         segment->half_02() = entry->half_04();
         segment->half_04() = entry->half_06();
         segment->half_08() = entry->half_08();
-        segment->angle() = entry->angle_0A();
+        segment->angle() = entry->half_0A();
         segment->half_0C() = entry->half_0C();
         {
             const s32 model = entry->model();

@@ -34,8 +34,8 @@ constexpr u8 resident_80040B48_a0 = 0x49;
 constexpr u16 effect_a2 = 0x980;
 constexpr u8 effect_a3 = 21;
 
-/// Values of swing_count: with 1 the sequence restarts at the wait step when the period ends, with 2 the swing makes
-/// the vector call pair every frame.
+/// Values of progress_800BFA04: with 1 the sequence restarts at the wait step when the period ends, with 2 the swing
+/// makes the vector call pair every frame.
 constexpr u8 restarting_count = 1, pair_every_frame = 2;
 
 constexpr Table<u32> steps{0x801096C0};
@@ -151,7 +151,7 @@ Answer swing_worker_body() {
         CASE(0x8011A460, 4) {
             if (self->trigger_byte() == 0) goto tail;
             BLOCK(0x8011A470, 4);
-            if (swing_count == restarting_count) {
+            if (progress_800BFA04 == restarting_count) {
                 BLOCK(0x8011A480, 5);
                 self->lower_limit_58() = count_1_lower;
                 self->upper_limit_58() = count_1_upper;
@@ -191,14 +191,14 @@ Answer swing_worker_body() {
             JOIN(0x8011A5A8, 10);
             self->timer() = u16(self->timer()) - 1;
             progress = area_number.address;
-            if (swing_count != pair_every_frame) goto timed;
+            if (progress_800BFA04 != pair_every_frame) goto timed;
             BLOCK(0x8011A5D0, 2);
             RUN(0x8011A5D8, 0x8011A5D8, vector_call_pair());
         timed:
             BLOCK(0x8011A60C, 4);
             if (self->timer() > 0) goto tail;
             BLOCK(0x8011A61C, 4);
-            if (swing_count == restarting_count) {
+            if (progress_800BFA04 == restarting_count) {
                 BLOCK(0x8011A62C, 4);
                 self->kind_active_byte() = 1;
                 self->angle_54() = 0;
@@ -216,7 +216,7 @@ Answer swing_worker_body() {
             }
         counted:
             JOIN(0x8011A65C, 7);
-            swing_count = swing_count + 1;
+            progress_800BFA04 = progress_800BFA04 + 1;
             goto tail;
         }
         CASE(0x8011A678, 11) {
@@ -275,7 +275,7 @@ Answer swing_worker_body() {
             CALL(resident_800521F4(0, 0x81, 0, 4), 0x8011A800, 4);
             CALL(resident_80074590(effect_call_8B, 0, 0), 0x8011A810, 4);
             CALL(resident_80074590(effect_call_74, 0, 0), 0x8011A820, 11);
-            swing_count = swing_count + 1;
+            progress_800BFA04 = progress_800BFA04 + 1;
             {
                 const u8 current_step = self->worker_step();
                 self->byte_08() = 0;

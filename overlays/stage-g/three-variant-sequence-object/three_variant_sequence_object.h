@@ -11,7 +11,7 @@
 namespace stage_g::three_variant_sequence_object {
 
 struct SequenceObject : ClassObject {
-    FIELD(u8, run_mark, 0x01)            // 1 on a run pass
+    FIELD(u8, run_mark, 0x01)            // 1 on variant 0's run passes, in variant 2's state 1 and from func_8011CD14
     FIELD(u8, toggle, 0x05)              // in lifecycle 0: the one-frame toggle
     FIELD(u8, byte_46, 0x46)             // variant 1 compares it with 20
     FIELD(u8, number, 0x7A)              // the number that variant 2 picks

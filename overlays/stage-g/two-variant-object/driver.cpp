@@ -131,10 +131,11 @@ Answer two_variant_driver() {
     }
 }
 
-// The hopping variant's arc: from where it stands to a fixed point, in 24 steps of x and z, down to the landing height.
+// The hopping variant's arc: from where it stands to a fixed point, with x and z steps of the distance over 24, down to
+// the landing height.
 constexpr s32 target_x = 9400, target_z = 8500, landing_y = -1860;
 constexpr s16 take_off_velocity = -10240, first_y_acceleration = 896;
-constexpr u32 arc_steps = 24;
+constexpr u32 step_divisor = 24;
 
 /// Phase 0 hops; then it writes 7 to progress byte 0x800BF9FA, waits for 10, and offers 2 in its handshake byte and
 /// waits for 3.
@@ -150,8 +151,8 @@ constexpr u8 handshake_2 = 2, handshake_3 = 3;
 
 /// The step of the arc for a distance: (distance / 24, toward zero) << 8, plus the remainder.
 s16 arc_step(s32 distance) {
-    const s32 whole = divide_by<arc_steps>(distance);
-    return s16((whole << 8) + (distance - s32(arc_steps) * whole));
+    const s32 whole = divide_by<step_divisor>(distance);
+    return s16((whole << 8) + (distance - s32(step_divisor) * whole));
 }
 
 /// One frame of the hopping variant.

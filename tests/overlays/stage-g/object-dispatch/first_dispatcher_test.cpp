@@ -10,7 +10,7 @@ constexpr Address dispatch_first = 0x8010F01C, resident_80076D68 = 0x80076D68,
 constexpr Place kind_active = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
                 byte_07 = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), half_4A = self.u16(0x4A), vertical_speed = self.s16(0x50),
-                half_58 = self.u16(0x58), lockout = self.u8(0x180), gate = mem.u8(0x1F800137),
+                cleared_58 = self.u16(0x58), lockout = self.u8(0x180), gate = mem.u8(0x1F800137),
                 progress_800BF80E = mem.u8(0x800BF80E), progress_800BF809 = mem.u8(0x800BF809),
                 request_record = mem.u32(0x1F800184), pacing_counter = mem.u16(0x1F80017C),
                 scratch_1F800236 = mem.u8(0x1F800236), area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE);
@@ -82,12 +82,12 @@ TEST(StageGFirstDispatcher, TheGateByteEnds) {
     play({"stage-g-01",
           dispatch_first,
           {self},
-          table_of(0x8010F3E8) + Values{{half_58, 9}, {progress_800BF80E, 1}, {sub_state, 4}}},
+          table_of(0x8010F3E8) + Values{{cleared_58, 9}, {progress_800BF80E, 1}, {sub_state, 4}}},
          {{"to turning type 30",
            {},
            {},
            {{turn_to_angle, self, with({type, 30})}},
-           only({{half_58, 0}, {progress_800BF80E, 0}, {type, 30}, {sub_state, 5}})}});
+           only({{cleared_58, 0}, {progress_800BF80E, 0}, {type, 30}, {sub_state, 5}})}});
 }
 
 TEST(StageGFirstDispatcher, SubStateCaseA) {

@@ -8,7 +8,7 @@ constexpr Address resident_80022C78 = 0x80022C78, resident_sin = 0x80083E80;
 constexpr Address ramp_along_x_or_block = 0x80110E20, ramp_along_z_or_block = 0x80111184;
 constexpr Place m_byte_0D = mover.u8(0x0D), m_x = mover.s16(0x2E), m_y = mover.s16(0x32), m_z = mover.s16(0x36),
                 p_x = part.s32(0x2C), p_y = part.s32(0x30), p_z = part.s32(0x34), top_y = top_part.s32(0x30),
-                block_mode = mem.u32(0x1F800094);
+                side_block_mode = mem.u32(0x1F800094);
 
 // The part at (1000, 500, 2000), the ramp starting 100 short of it; the mover's offsets are 30 and 40, the object's
 // 20 and 60. The reach is 50.
@@ -27,7 +27,10 @@ const Answers half_sine{resident_sin, 2048};
 
 TEST(StageGSideBlocks, PushTheMoverOutOnTheAxisOfLeastOverlap) {
     // Along x the block reaches 330 short of the part and 50 past it, along z 190 either side.
-    play({"stage-g-01", ramp_along_x_or_block, {mover, object, part}, setting + Values{{block_mode, 1}, {m_y, -5000}}},
+    play({"stage-g-01",
+          ramp_along_x_or_block,
+          {mover, object, part},
+          setting + Values{{side_block_mode, 1}, {m_y, -5000}}},
          {
              {"just past the part on x", {{m_x, 1100}, {m_z, 2000}}, {}, {}, only({m_x, 1050}), 1},
              {"far short of the part on x", {{m_x, 700}, {m_z, 2000}}, {}, {}, only({m_x, 670}), 1},
@@ -39,7 +42,10 @@ TEST(StageGSideBlocks, PushTheMoverOutOnTheAxisOfLeastOverlap) {
          });
     // Along x 190 either side, along z 320 short of the part and 50 past it; only for a mover whose y is greater than
     // the part's.
-    play({"stage-g-01", ramp_along_z_or_block, {mover, object, part}, setting + Values{{block_mode, 1}, {m_y, 501}}},
+    play({"stage-g-01",
+          ramp_along_z_or_block,
+          {mover, object, part},
+          setting + Values{{side_block_mode, 1}, {m_y, 501}}},
          {
              {"just past the part on z", {{m_x, 1000}, {m_z, 2050}}, {}, {}, only({m_z, 2050}), 1},
              {"far short of the part on z", {{m_x, 1100}, {m_z, 1700}}, {}, {}, only({m_z, 1680}), 1},

@@ -7,14 +7,15 @@ constexpr Record self = record(0), record_0 = record(1), record_1 = record(2);
 constexpr Address manage = 0x8011D788, resident_actor_alloc_alt = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
 constexpr Address standing_list = 0x80131000, tracked_list = 0x80131100, empty_list = 0x80131200;
 constexpr Place lifecycle = self.u8(4), state = self.u8(5), progress_800BF816 = mem.u8(0x800BF816),
-                progress_800BF817 = mem.u8(0x800BF817), selector = mem.u8(0x800BF9F9), request = mem.u8(0x800BFA05);
+                progress_800BF817 = mem.u8(0x800BF817), list_selector = mem.u8(0x800BF9F9),
+                placement_request = mem.u8(0x800BFA05);
 
 Place slot(u32 i) { return self.u32(0x0C + 4 * i); }
 
-// The lists of selector 2: two standing entries and one tracked one, each 20 bytes and closed by 0xFF.
+// The lists that list_selector 2 picks: two standing entries and one tracked one, each 20 bytes and closed by 0xFF.
 const Values lists{{mem.u32(0x8012AA68 + 8), standing_list},
                    {mem.u32(0x8012ACF0 + 8), tracked_list},
-                   {selector, 2},
+                   {list_selector, 2},
                    {mem.u8(standing_list), {0x11, 0x10, 4}},
                    {mem.u16(standing_list + 4), {100, 0xFFCE, 300, 1024}},
                    {mem.u8(standing_list + 20), {0x00, 0x90, 6}},
@@ -94,7 +95,7 @@ TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
              {"another progress_800BF817", {progress_800BF817, 6}, {}, {}, only()},
              {"byte 0x800BF816 still set", {state, 1}, {}, {}, only()},
              {"byte 0x800BF816 back at 0: each tracked record ends",
-              {{state, 1}, {progress_800BF816, 0}, {slot(0), record_0}, {slot(15), record_1}, {request, 2}},
+              {{state, 1}, {progress_800BF816, 0}, {slot(0), record_0}, {slot(15), record_1}, {placement_request, 2}},
               {},
               {},
               only({{record_0.u8(4), 3}, {slot(0), 0}, {record_1.u8(4), 3}, {slot(15), 0}, {state, 0}})},
@@ -109,24 +110,24 @@ TEST(PlacementSpawner, ServesTheRequest) {
           lists + Values{{lifecycle, 1}, {state, 0}},
           {{resident_actor_alloc_alt, {record_0, record_1}}}},
          {
-             {"renewed once byte 0x800BF816 is clear", {request, 1}, {}, {}, only({request, 2})},
-             {"not while byte 0x800BF816 is set", {{request, 1}, {progress_800BF816, 1}}, {}, {}, only()},
+             {"renewed once byte 0x800BF816 is clear", {placement_request, 1}, {}, {}, only({placement_request, 2})},
+             {"not while byte 0x800BF816 is set", {{placement_request, 1}, {progress_800BF816, 1}}, {}, {}, only()},
              {"renewed now",
-              {request, 2},
+              {placement_request, 2},
               {},
               two_records,
-              Values{{request, 0}} + standing_record_0 + standing_record_1},
+              Values{{placement_request, 0}} + standing_record_0 + standing_record_1},
              {"even at another progress_800BF817",
-              {{request, 2}, {progress_800BF816, 1}, {progress_800BF817, 6}},
+              {{placement_request, 2}, {progress_800BF816, 1}, {progress_800BF817, 6}},
               {},
               two_records,
-              {{request, 0}, {state, 0}}},
+              {{placement_request, 0}, {state, 0}}},
              {"out of records the rest is not made",
-              {request, 2},
+              {placement_request, 2},
               {{resident_actor_alloc_alt, 0}},
               {resident_actor_alloc_alt},
-              only({request, 0})},
-             {"other values stay", {request, 3}, {}, {}, only()},
+              only({placement_request, 0})},
+             {"other values stay", {placement_request, 3}, {}, {}, only()},
          });
 }
 

@@ -4,11 +4,12 @@ namespace test {
 namespace {
 
 constexpr Address step_palette_rows = 0x8011321C, resident_80081218 = 0x80081218;
-constexpr Address palette_stream_table = 0x80129074, timers = 0x801390CC, stream = 0x80140000, row_tables = 0x80150000;
+constexpr Address palette_stream_table = 0x80129074, palette_stream_timers = 0x801390CC, stream = 0x80140000,
+                  row_tables = 0x80150000;
 constexpr Place progress_800BFE56 = mem.u16(0x800BFE56), progress_800BF8BE = mem.u8(0x800BF8BE);
 constexpr int stream_count = 9;
 
-Place timer(int i) { return mem.u8(timers + i); }
+Place timer(int i) { return mem.u8(palette_stream_timers + i); }
 Place stream_of(int i) { return mem.u32(palette_stream_table + 12 * i); }
 
 /// Entry i reads its steps from stream + 16 i, its rows from row_tables + 0x1000 i, and its rectangle lies at
@@ -92,7 +93,12 @@ TEST(PaletteRows, EntersAfterATransfer) {
     play({"stage-g-08",
           0x80113348,
           {},
-          streams() + Values{{s0, last}, {s1, timers + 8}, {s2, last + 10}, {s3, 255}, {s4, timers}}},
+          streams()
+              + Values{{s0, last},
+                       {s1, palette_stream_timers + 8},
+                       {s2, last + 10},
+                       {s3, 255},
+                       {s4, palette_stream_timers}}},
          {{"the last row", {}, {}, {}, only({stream_of(8), stream + 16 * 8 + 2})}});
 }
 

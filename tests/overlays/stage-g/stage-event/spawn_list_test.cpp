@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record calling_record = record(0), spawned = record(1);
 constexpr Address spawn_list = 0x80112E98, resident_actor_alloc = 0x80072DDC, routine = 0x80120000;
-constexpr Address lists = 0x80128C48, selector_table = 0x801093E8, variant_table = 0x80109420, entries = 0x80140000;
-constexpr Place count = calling_record.s16(8);
+constexpr Address spawn_list_table = 0x80128C48, selector_table = 0x801093E8, variant_table = 0x80109420,
+                  entries = 0x80140000;
+constexpr Place spawned_count = calling_record.s16(8);
 
 struct Entry {
     u8 alloc_a1, alloc_a2, alloc_a3, variant;
@@ -16,7 +17,7 @@ struct Entry {
 
 /// The list at `entries`, ended by 255, and lists 0 to 3 all pointing at it.
 Values list_of(std::initializer_list<Entry> list) {
-    Values values{{mem.u32(lists), {entries, entries, entries, entries}},
+    Values values{{mem.u32(spawn_list_table), {entries, entries, entries, entries}},
                   {mem.u32(selector_table),
                    {0x80112F50, 0x80112F74, 0x80113048, 0x80113080, 0x80113098, 0x801130C0, 0x801130CC, 0x801130E4,
                     0x801130FC, 0x80113118, 0x80113124, 0x8011313C, 0x8011314C}},
@@ -38,19 +39,23 @@ constexpr Entry plain{1, 2, 3, 4, -5, 6, 7, 13};
 TEST(StageSpawnList, PlacesAndRecords) {
     const Values made{{spawned.s32(0x2C), s32(0xFFFB0000)}, {spawned.s32(0x30), 6 << 16}, {spawned.s32(0x34), 7 << 16},
                       {spawned.s16(0x54), {0, 0, 0}},       {spawned.u8(3), 4},           {spawned.u32(0x1C), routine}};
-    play({"stage-g-01 stage-g-08", spawn_list, {calling_record, 0}, {{count, 5}}, {{resident_actor_alloc, spawned}}},
+    play({"stage-g-01 stage-g-08",
+          spawn_list,
+          {calling_record, 0},
+          {{spawned_count, 5}},
+          {{resident_actor_alloc, spawned}}},
          {
-             {"an empty list", list_of({}), {}, {}, only({count, 0})},
+             {"an empty list", list_of({}), {}, {}, only({spawned_count, 0})},
              {"list 0 records nothing",
               list_of({plain}),
               {},
               {{resident_actor_alloc, calling_record, 1, 2, 3}},
-              only(Values{{count, 0}} + made)},
+              only(Values{{spawned_count, 0}} + made)},
              {"no actor free",
               list_of({plain, plain}),
               {{resident_actor_alloc, 0}},
               {resident_actor_alloc, resident_actor_alloc},
-              only({count, 0})},
+              only({spawned_count, 0})},
          });
     play({"stage-g-01",
           spawn_list,
@@ -61,7 +66,7 @@ TEST(StageSpawnList, PlacesAndRecords) {
            {},
            {},
            {resident_actor_alloc, resident_actor_alloc, resident_actor_alloc},
-           {{count, 2}, {calling_record.u32(0xC), {spawned, spawned + 0x100}}}}});
+           {{spawned_count, 2}, {calling_record.u32(0xC), {spawned, spawned + 0x100}}}}});
 }
 
 TEST(StageSpawnList, StoresInOrder) {
@@ -70,7 +75,7 @@ TEST(StageSpawnList, StoresInOrder) {
     play({"stage-g-01", spawn_list, {calling_record, 3}, list_of({place_entry}), {{resident_actor_alloc, spawned}}},
          {{.name = "the list's place, the actor, then the record",
            .calls = {resident_actor_alloc},
-           .stores = {{count, 0},
+           .stores = {{spawned_count, 0},
                       {mem.u16(0x800BF810), 0xFFFB},
                       {mem.u16(0x800BF812), 6},
                       {mem.u16(0x800BF814), 7},
@@ -84,7 +89,7 @@ TEST(StageSpawnList, StoresInOrder) {
                       {spawned.u32(0x1C), routine},
                       {calling_record.u32(0x0C), spawned},
                       {calling_record.u16(8), 1}},
-           .accesses = {etc, store(spawned.u32(0x1C)), load(count), store(calling_record.u32(0x0C)),
+           .accesses = {etc, store(spawned.u32(0x1C)), load(spawned_count), store(calling_record.u32(0x0C)),
                         store(calling_record.u16(8), 1), etc}}});
 }
 
@@ -95,12 +100,12 @@ TEST(StageSpawnList, RecordsAtMostFifteen) {
     machine.given(list_of(twenty)).answer(resident_actor_alloc, spawned);
     machine.call(spawn_list, calling_record, 3);
     EXPECT_EQ(machine.count(resident_actor_alloc), 15u);
-    EXPECT_EQ(machine[count], 15);
+    EXPECT_EQ(machine[spawned_count], 15);
     EXPECT_EQ(machine[calling_record.u32(0x0C + 4 * 14)], spawned);
     EXPECT_EQ(machine[calling_record.u32(0x0C + 4 * 15)], 0);
     machine.call(spawn_list, calling_record, 0);
     EXPECT_EQ(machine.count(resident_actor_alloc), 20u);
-    EXPECT_EQ(machine[count], 0);
+    EXPECT_EQ(machine[spawned_count], 0);
 }
 
 TEST(StageSpawnList, PlaceEvenWithoutAnActor) {

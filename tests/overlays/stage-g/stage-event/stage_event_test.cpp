@@ -9,7 +9,7 @@ constexpr Address stage_event_behaviour = 0x80113824, event_sequence = 0x80112D0
 constexpr Address resident_8004D8D8 = 0x8004D8D8, resident_80026A68 = 0x80026A68, resident_8007ADD0 = 0x8007ADD0,
                   resident_800269BC = 0x800269BC, resident_800269EC = 0x800269EC, resident_800269FC = 0x800269FC,
                   resident_80026A1C = 0x80026A1C;
-constexpr Place main_state = self.u8(4), list = self.u8(3), sequence_step = self.u8(5);
+constexpr Place main_state = self.u8(4), list_number = self.u8(3), sequence_step = self.u8(5);
 constexpr Place progress_800BF817 = mem.u8(0x800BF817), event_phase = mem.u8(0x800BF818),
                 wait_flag = mem.u8(0x800BF80F), mode_record_ptr = mem.u32(0x1F800138),
                 mode_level = mode_record.u16(0x4E);
@@ -24,7 +24,7 @@ TEST(StageEventObject, SetUpSpawnsList0) {
 }
 
 TEST(StageEventObject, LaterFrames) {
-    play({"stage-g-01", stage_event_behaviour, {self}, {{main_state, 1}, {list, 9}}},
+    play({"stage-g-01", stage_event_behaviour, {self}, {{main_state, 1}, {list_number, 9}}},
          {
              {"no spawn asked",
               {},
@@ -60,8 +60,8 @@ TEST(EventSequence, StepsByTheTable) {
         {"event phase 1 starts it",
          at(0, {{event_phase, 1}, {progress_800BF817, 4}}),
          {},
-         {{resident_800269BC, self, with({list, 5})}},
-         only({{list, 5}, {sequence_step, 1}}),
+         {{resident_800269BC, self, with({list_number, 5})}},
+         only({{list_number, 5}, {sequence_step, 1}}),
          0},
         {"waiting for event phase 1", at(0, {}), {}, {}, only(), 0},
         {"step 1 writes phase 2 and asks for the list",
@@ -110,7 +110,7 @@ TEST(EventSequence, TheListIsSpawnedInTheFrameThatTheWaitFlagClears) {
                 {mode_record_ptr, mode_record},
                 {main_state, 1},
                 {sequence_step, 1},
-                {list, 6},
+                {list_number, 6},
                 {wait_flag, 1}})
         .answer(event_sequence, runs);
     machine.call(stage_event_behaviour, self);

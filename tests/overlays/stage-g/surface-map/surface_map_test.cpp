@@ -24,7 +24,7 @@ const Values edges_last{
     {mem.u32(0x801390F0), any}, {mem.u32(0x801390F4), any}, {mem.u32(0x801390F8), any}, {mem.u32(0x801390FC), any}};
 
 /// The push step's paths, with bit i of the mask for edge i.
-const Values push_paths{
+const Values push_edge_table{
     {mem.u32(0x8010A454),
      {0x80125654, 0x8012565C, 0x80125664, 0x801257F8, 0x8012567C, 0x801256B8, 0x801257C4, 0x801257AC, 0x8012569C,
       0x801256D4, 0x8012570C, 0x801256F0, 0x80125738, 0x80125778, 0x8012580C}}};
@@ -58,7 +58,7 @@ TEST(StageGPushOut, MovesThePointOutThroughItsNearestEdge) {
     play({"stage-g-01",
           wall_push_out,
           {self + 0x2C, displacement},
-          map({0, 1, 0xFFFF}) + at(150, -210, 0, 10) + push_paths,
+          map({0, 1, 0xFFFF}) + at(150, -210, 0, 10) + push_edge_table,
           {push_out_step, runs}},
          {
              {"through edge 1, onto its line, y untouched",
@@ -110,7 +110,7 @@ TEST(StageGPushOut, MovesThePointOutThroughItsNearestEdge) {
 
 TEST(StageGPushOut, PushesOutOfASecondRegionInItsSecondPass) {
     // On a tie region 1, the later, goes first; region 0, wider, still holds the moved point at the same height.
-    const Values two = push_paths + map({0, 1, 0xFFFF}) + at(150, -200, 0) + region(0, 0x8004, -95)
+    const Values two = push_edge_table + map({0, 1, 0xFFFF}) + at(150, -200, 0) + region(0, 0x8004, -95)
                        + region(1, 0x8002, -95)
                        + Values{{Record{regions}.s16(0x10), {-200, -200, 300, -200, 300, 300, -200, 300}}};
     play({"stage-g-01", wall_push_out, {self + 0x2C, displacement}, two, {push_out_step, runs}},
@@ -133,7 +133,7 @@ TEST(StageGPushOut, PushesOutOfASecondRegionInItsSecondPass) {
 }
 
 TEST(StageGPushOut, ReadsTheMapOfByte0x800BF817) {
-    const Values square = push_paths + at(150, -200, 0) + region(0, 0x8002, -90);
+    const Values square = push_edge_table + at(150, -200, 0) + region(0, 0x8002, -90);
     play({"stage-g-04", wall_push_out, {self + 0x2C, displacement}, square, {push_out_step, runs}},
          {
              {"byte 0x800BF817 at 7: its own map",
@@ -165,7 +165,7 @@ TEST(StageGPushOut, ReadsTheMapOfByte0x800BF817) {
 TEST(StageGPushStep, AWordOutsideThePathsLeavesForIt) {
     const Values edges{{mem.s32(0x801390E0), {-40, -10, -30, -20}},
                        {Record{regions}.s16(0x20), {1, 0, 2, 0, 4, 0, 8, 0}}};
-    play({"stage-g-01", push_out_step, {regions, 0x1F8001C8}, push_paths + edges},
+    play({"stage-g-01", push_out_step, {regions, 0x1F8001C8}, push_edge_table + edges},
          {
              {"a tie goes to the lower edge",
               {{Record{regions}.u32(4), 0}, {mem.s32(0x801390E0), {-10, -10, -10, -10}}},
@@ -185,7 +185,7 @@ TEST(StageGPushStep, PathsReadTheEdgeValuesInOrder) {
                        {Record{regions}.s16(0x20), {1, 0, 2, 0, 4, 0, 8, 0}}};
     const auto word = [](int k) { return load(mem.s32(0x801390E0 + 4 * u32(k))); };
     const auto mask = [](u32 m) { return Values{{Record{regions}.u32(4), 0x8000 | m}}; };
-    play({"stage-g-01", push_out_step, {regions, 0x1F8001C8}, push_paths + edges},
+    play({"stage-g-01", push_out_step, {regions, 0x1F8001C8}, push_edge_table + edges},
          {
              {.name = "edges 0 and 1",
               .given = mask(3),
@@ -248,7 +248,8 @@ TEST(StageGPushStep, EachPathTakesTheGreatestOfItsSetInEveryOrder) {
         }
     }
     const Values normals{{Record{regions}.s16(0x20), {1, 1, 16, 1, 256, 1, 4096, 1}}, {mem.s32(0x1F8001D0), 0x10000}};
-    play({"stage-g-01", push_out_step, {regions, 0x1F8001C8}, push_paths + normals}, Rows{rows.data(), rows.size()});
+    play({"stage-g-01", push_out_step, {regions, 0x1F8001C8}, push_edge_table + normals},
+         Rows{rows.data(), rows.size()});
 }
 
 TEST(StageGGroundQuery, PutsThePositionOnTheSmallestGroundHeightInItsBand) {

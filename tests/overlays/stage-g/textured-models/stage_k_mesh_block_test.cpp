@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record block = record(0), table = record(1), packets = record(2);
-constexpr Place counts = block.u32(0), next_packet = mem.u32(0x800BF544);
+constexpr Place counts = block.u32(0), prim_buffer_ptr = mem.u32(0x800BF544);
 constexpr Address draw_model = 0x8010B1B8, build_triangles = 0x80112DEC, build_quads = 0x80112FBC;
 
 TEST(MeshBlock, HandsTrianglesThenQuadsToTheirDrawers) {
-    play({"stage-k", draw_model, {block, table}, {next_packet, packets}},
+    play({"stage-k", draw_model, {block, table}, {prim_buffer_ptr, packets}},
          {
              {.name = "counts apart",
               .given = {counts, 0x00020003},
@@ -23,7 +23,7 @@ TEST(MeshBlock, HandsTrianglesThenQuadsToTheirDrawers) {
               .given = {counts, 0x00020003},
               .answers = {{build_triangles, runs}, {build_quads, runs}},
               .calls = {{build_triangles, block + 16, table, 3}, {build_quads, block + 124, table, 2}},
-              .holds = only({next_packet, packets}),
+              .holds = only({prim_buffer_ptr, packets}),
               .result = block + 212},
              {.name = "an empty block",
               .given = {counts, 0},

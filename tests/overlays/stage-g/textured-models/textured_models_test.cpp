@@ -4,17 +4,20 @@ namespace test {
 namespace {
 
 constexpr Record source = record(0), packet = record(1), table = record(4), model = record(8);
-constexpr Place next_packet = mem.u32(0x800BF544), flags = source.u8(7);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), flags = source.u8(7);
 constexpr Place test_word = mem.s32(0x1F800080), depth_word = mem.s32(0x1F800084);
-constexpr Place scroll_a = mem.u16(0x8012C928), scroll_b = mem.u16(0x8012C92A), scroll_c = mem.u16(0x8012C92C);
+constexpr Place uv_scroll_a = mem.u16(0x8012C928), uv_scroll_b = mem.u16(0x8012C92A), uv_scroll_c = mem.u16(0x8012C92C);
 constexpr Address draw_triangles = 0x80124DB8, draw_quads = 0x80125100;
 
-const Values setting = {
-    {next_packet, packet}, {table.u32(4 * 100), 0x1234}, {scroll_a, 0x50}, {scroll_b, 0x60}, {scroll_c, 0xA0}};
-const Values dropped = {next_packet, packet};
+const Values setting = {{prim_buffer_ptr, packet},
+                        {table.u32(4 * 100), 0x1234},
+                        {uv_scroll_a, 0x50},
+                        {uv_scroll_b, 0x60},
+                        {uv_scroll_c, 0xA0}};
+const Values dropped = {prim_buffer_ptr, packet};
 
 Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
-Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
+Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {prim_buffer_ptr, any}}; }
 Values depths(int rule, std::initializer_list<Word> values) { return {{flags, rule}, {gte::sz0, values}}; }
 /// The U bytes of a packet's vertices, each 12 bytes on from +12.
 Values u_bytes(std::initializer_list<int> values) {
@@ -30,9 +33,9 @@ Rows common_rows(u32 average, int record_size, int packet_size) {
     return {
         {.name = "empty list",
          .given = {a2, 0},
-         .holds = only({{next_packet, packet}, {a2, 0xFFFFFFFF}}),
+         .holds = only({{prim_buffer_ptr, packet}, {a2, 0xFFFFFFFF}}),
          .result = source,
-         .stores = {{next_packet, packet}},
+         .stores = {{prim_buffer_ptr, packet}},
          .commands = {}},
         {"the GTE error flag",
          {},
@@ -60,7 +63,7 @@ Rows common_rows(u32 average, int record_size, int packet_size) {
          {a2, 2},
          {gte::nclip, {0, 1}},
          {},
-         {{table.u32(400), packet}, {packet.u32(0), 0x1234 | tag}, {next_packet, packet + packet_size}},
+         {{table.u32(400), packet}, {packet.u32(0), 0x1234 | tag}, {prim_buffer_ptr, packet + packet_size}},
          source + 2 * record_size},
         {"two in one slot",
          {a2, 2},
@@ -69,7 +72,7 @@ Rows common_rows(u32 average, int record_size, int packet_size) {
          {{table.u32(400), packet + packet_size},
           {packet.u32(packet_size), packet | tag},
           {packet.u32(0), 0x1234 | tag},
-          {next_packet, packet + 2 * packet_size}},
+          {prim_buffer_ptr, packet + 2 * packet_size}},
          source + 2 * record_size},
     };
 }
@@ -99,7 +102,7 @@ TEST(TexturedModels, DrawTriangles) {
                     {packet.u16(36), 0x10FF},
                     {packet.u32(0), 0x09001234},
                     {table.u32(400), packet},
-                    {next_packet, packet + 40}},
+                    {prim_buffer_ptr, packet + 40}},
          .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3}},
         {"the largest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
         {"the largest last", depths(1, {0, 100, 400, 900}), {}, {}, in_slot(225)},
@@ -107,8 +110,8 @@ TEST(TexturedModels, DrawTriangles) {
         {"the smallest by rule 3", depths(3, {0, 100, 900, 400}), {}, {}, in_slot(25)},
         // The scroll shifted right 4 goes to every U byte, with 8-bit wrap; uv_scroll_c wins over the others.
         {"uv_scroll_a", {flags, 0x04}, {}, {}, u_bytes({0xFF, 0xF5, 0x04})},
-        {"uv_scroll_b", {{flags, 0x0C}, {scroll_b, 0x100}}, {}, {}, u_bytes({0x0A, 0x00, 0x0F})},
-        {"uv_scroll_c", {{flags, 0x1C}, {scroll_c, 0x60}}, {}, {}, u_bytes({0x00, 0xF6, 0x05})},
+        {"uv_scroll_b", {{flags, 0x0C}, {uv_scroll_b, 0x100}}, {}, {}, u_bytes({0x0A, 0x00, 0x0F})},
+        {"uv_scroll_c", {{flags, 0x1C}, {uv_scroll_c, 0x60}}, {}, {}, u_bytes({0x00, 0xF6, 0x05})},
         {"flags beyond the scrolls", {flags, 0xE0}, {}, {}, u_bytes({0xFA, 0xF0, 0xFF})},
         // uv_scroll_a and uv_scroll_b add one amount, to vertices 0, 2 and then 1.
         {.name = "uv_scroll_b, in the order of its stores",
@@ -131,7 +134,7 @@ TEST(TexturedModels, DrawTriangles) {
                     {packet.u8(24), 0xF6},
                     {packet.u32(0), 0x09001234},
                     {table.u32(400), packet},
-                    {next_packet, packet + 40}}},
+                    {prim_buffer_ptr, packet + 40}}},
     };
     play({"stage-g-01", draw_triangles, {source, table, 1}, {setting, triangle_source}, triangle_answers},
          rows + common_rows(gte::avsz3, 36, 40));
@@ -187,7 +190,7 @@ TEST(TexturedModels, DrawQuadsFromVertex3First) {
                     {packet.u32(48), 0x4040},
                     {packet.u32(0), 0x0C001234},
                     {table.u32(400), packet},
-                    {next_packet, packet + 52}},
+                    {prim_buffer_ptr, packet + 52}},
          .commands = {{gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},
                       {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
                       gte::nclip,
@@ -207,11 +210,11 @@ TEST(TexturedModels, DrawQuadsFromVertex3First) {
         {"the smallest", depths(2, {900, 200, 100, 300}), {}, {}, in_slot(25)},
         {"the smallest is vertex 3's", depths(3, {40, 200, 300, 100}), {}, {}, in_slot(10)},
         {"uv_scroll_a", {flags, 0x04}, {}, {}, u_bytes({0xFF, 0xF5, 0xFD, 0x45})},
-        {"uv_scroll_b", {{flags, 0x08}, {scroll_b, 0x100}}, {}, {}, u_bytes({0x0A, 0x00, 0x08, 0x50})},
-        {"uv_scroll_c", {{flags, 0x14}, {scroll_c, 0x60}}, {}, {}, u_bytes({0x00, 0xF6, 0xFE, 0x46})},
+        {"uv_scroll_b", {{flags, 0x08}, {uv_scroll_b, 0x100}}, {}, {}, u_bytes({0x0A, 0x00, 0x08, 0x50})},
+        {"uv_scroll_c", {{flags, 0x14}, {uv_scroll_c, 0x60}}, {}, {}, u_bytes({0x00, 0xF6, 0xFE, 0x46})},
         {"no scroll", {flags, 0xE0}, {}, {}, u_bytes({0xFA, 0xF0, 0xF8, 0x40})},
         {.name = "the packet pointer is read between the saves",
-         .accesses = {save(s1), load(next_packet), save(s0), etc}},
+         .accesses = {save(s1), load(prim_buffer_ptr), save(s0), etc}},
     };
     play({"stage-g-01", draw_quads, {source, table, 1}, {setting, quad_source}, quad_answers},
          rows + common_rows(gte::avsz4, 44, 52));
@@ -225,11 +228,11 @@ TEST(TexturedModels, DrawModelTrianglesThenQuads) {
               .calls = {{draw_triangles, model + 16, table, 3}, {draw_quads, source, table, 5}},
               .result = packet},
              {.name = "an empty model",
-              .given = {{model.u16(0), {0, 0}}, {next_packet, packet}},
+              .given = {{model.u16(0), {0, 0}}, {prim_buffer_ptr, packet}},
               .answers = {{draw_triangles, runs}, {draw_quads, runs}},
-              .holds = only({next_packet, packet}),
+              .holds = only({prim_buffer_ptr, packet}),
               .result = model + 16,
-              .stores = {{next_packet, packet}, {next_packet, packet}},
+              .stores = {{prim_buffer_ptr, packet}, {prim_buffer_ptr, packet}},
               .commands = {}},
          });
 }
@@ -237,29 +240,30 @@ TEST(TexturedModels, DrawModelTrianglesThenQuads) {
 TEST(TexturedModels, ScrollCountersWrap) {
     play({"stage-g-01 stage-g-02", 0x801255A4, {0}},
          {
-             {"wraps up", {{a0, 10}, {scroll_a, 250}}, {}, {}, only({scroll_a, 4}), 4},
-             {"wraps down", {{a0, -5}, {scroll_a, 3}}, {}, {}, only({scroll_a, 254}), 254},
+             {"wraps up", {{a0, 10}, {uv_scroll_a, 250}}, {}, {}, only({uv_scroll_a, 4}), 4},
+             {"wraps down", {{a0, -5}, {uv_scroll_a, 3}}, {}, {}, only({uv_scroll_a, 254}), 254},
          });
-    play({"stage-g-01 stage-g-02", 0x801255C0, {0}}, {
-                                                         {"both wrap",
-                                                          {{a0, 32}, {scroll_b, 380}, {scroll_c, 1792}},
-                                                          {},
-                                                          {},
-                                                          {only({{scroll_b, 28}, {scroll_c, 0}}), {v1, 0x80130000}},
-                                                          0},
-                                                         {"to the limit",
-                                                          {{a0, 12}, {scroll_b, 372}, {scroll_c, 0}},
-                                                          {},
-                                                          {},
-                                                          only({{scroll_b, 0}, {scroll_c, 256}}),
-                                                          u32(-1792)},
-                                                         {"below the limits",
-                                                          {{a0, 12}, {scroll_b, 100}, {scroll_c, 1024}},
-                                                          {},
-                                                          {},
-                                                          only({{scroll_b, 112}, {scroll_c, 1280}}),
-                                                          u32(1024 - 1792)},
-                                                     });
+    play({"stage-g-01 stage-g-02", 0x801255C0, {0}},
+         {
+             {"both wrap",
+              {{a0, 32}, {uv_scroll_b, 380}, {uv_scroll_c, 1792}},
+              {},
+              {},
+              {only({{uv_scroll_b, 28}, {uv_scroll_c, 0}}), {v1, 0x80130000}},
+              0},
+             {"to the limit",
+              {{a0, 12}, {uv_scroll_b, 372}, {uv_scroll_c, 0}},
+              {},
+              {},
+              only({{uv_scroll_b, 0}, {uv_scroll_c, 256}}),
+              u32(-1792)},
+             {"below the limits",
+              {{a0, 12}, {uv_scroll_b, 100}, {uv_scroll_c, 1024}},
+              {},
+              {},
+              only({{uv_scroll_b, 112}, {uv_scroll_c, 1280}}),
+              u32(1024 - 1792)},
+         });
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   search_ground_height = 0x80126C18, hopping_handler = 0x8011C2A0, set_up_sequence = 0x8011C9C8,
                   sequence_handler = 0x8011CA78;
 constexpr Place life = self.u8(4), set_up_step = self.u8(5), phase = self.u8(5), sub = self.u8(6), variant = self.u8(3),
-                flag_byte = self.u8(0xB), handshake = self.u8(0x70), mode = self.u8(0x5E),
+                byte_0B = self.u8(0xB), step_handshake = self.u8(0x70), mode = self.u8(0x5E),
                 progress_800BF9FE = mem.u8(0x800BF9FE), progress_800BF9FA = mem.u8(0x800BF9FA);
 
 const Values resources{{mem.u32(0x800ECFA4), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
@@ -78,7 +78,7 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
 }
 
 constexpr Place x = self.s16(0x2E), z = self.s16(0x36), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
-                fine_z = self.s32(0x34), step_x = self.s16(0x48), y_velocity = self.s16(0x4A), step_z = self.s16(0x4C),
+                fine_z = self.s32(0x34), x_step = self.s16(0x48), y_velocity = self.s16(0x4A), z_step = self.s16(0x4C),
                 y_acceleration = self.s16(0x50);
 const Calls closing{resident_80041098, resident_8004190C};
 
@@ -87,22 +87,22 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsHandshake) {
          {
              {"waits for byte 0x800BF9FE to read 3", {progress_800BF9FE, 2}, {}, closing, only()},
              {"aims from short of the point and from beyond it",
-              {{progress_800BF9FE, 3}, {flag_byte, 0xFF}, {x, 9376}, {z, 8525}},
+              {{progress_800BF9FE, 3}, {byte_0B, 0xFF}, {x, 9376}, {z, 8525}},
               {},
               {{resident_80041768, self, 20, 4}, resident_80041098, resident_8004190C},
-              only({{flag_byte, 0x3F},
+              only({{byte_0B, 0x3F},
                     {y_velocity, -10240},
                     {y_acceleration, 896},
                     {sub, 1},
-                    {step_x, 256},
-                    {step_z, -257}})},
+                    {x_step, 256},
+                    {z_step, -257}})},
              {"already there",
               {{progress_800BF9FE, 3}, {x, 9400}, {z, 8500}},
               {},
               {resident_80041768, resident_80041098, resident_8004190C},
-              only({{y_velocity, -10240}, {y_acceleration, 896}, {sub, 1}, {step_x, 0}, {step_z, 0}})},
+              only({{y_velocity, -10240}, {y_acceleration, 896}, {sub, 1}, {x_step, 0}, {z_step, 0}})},
              {"the clamp compares the whole word, so only a small one is clamped",
-              {{sub, 1}, {fine_x, 0x1F00}, {step_x, 1}, {fine_z, 0x10000}, {step_z, 0}, {fine_y, -3000 << 16}},
+              {{sub, 1}, {fine_x, 0x1F00}, {x_step, 1}, {fine_z, 0x10000}, {z_step, 0}, {fine_y, -3000 << 16}},
               {},
               closing,
               only({{fine_x, 0x24B80000 | 0x2000}, {fine_z, 0x10000}, {fine_y, -3000 << 16}})},
@@ -113,7 +113,7 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsHandshake) {
                {fine_y, -1861 << 16},
                {y_velocity, 0x100},
                {y_acceleration, 896},
-               {flag_byte, 0x9F}},
+               {byte_0B, 0x9F}},
               {},
               {{resident_80041768, self, 0x58, 4}, resident_80041098, resident_8004190C},
               only({{fine_x, 0x30000000},
@@ -123,7 +123,7 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsHandshake) {
                     {y_velocity, -10240},
                     {y_acceleration, 2688},
                     {sub, 2},
-                    {flag_byte, 0xC0}})},
+                    {byte_0B, 0xC0}})},
              {"sub-state 2 only runs the vertical motion",
               {{sub, 2}, {fine_x, 5}, {fine_y, -3000 << 16}, {y_velocity, -256}, {y_acceleration, 512}},
               {},
@@ -139,9 +139,9 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsHandshake) {
               {{phase, 1}, {progress_800BF9FA, 10}},
               {},
               closing,
-              only({{handshake, 2}, {phase, 2}})},
-             {"ends when the byte reads 3", {{phase, 2}, {handshake, 3}}, {}, closing, only({life, 3})},
-             {"not before", {{phase, 2}, {handshake, 2}}, {}, closing, only()},
+              only({{step_handshake, 2}, {phase, 2}})},
+             {"ends when the byte reads 3", {{phase, 2}, {step_handshake, 3}}, {}, closing, only({life, 3})},
+             {"not before", {{phase, 2}, {step_handshake, 2}}, {}, closing, only()},
              {"no sub-state 4", {sub, 4}, {}, closing, only()},
              {"no phase 3", {phase, 3}, {}, closing, only()},
          });

@@ -8,7 +8,7 @@ constexpr Address resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C
                   resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_atan2 = 0x80085690,
                   resident_8004D4F4 = 0x8004D4F4;
 constexpr Place phase = self.u8(5), sub = self.u8(6), contact_value = self.u8(0x2B), mode = self.u8(0x5E),
-                handshake = self.u8(0x70), byte_71 = self.u8(0x71), choice = mem.u8(0x800BFAFD),
+                step_handshake = self.u8(0x70), byte_71 = self.u8(0x71), progress_800BFAFD = mem.u8(0x800BFAFD),
                 handled_object_ptr = mem.u32(0x800BF844), heading = mem.u16(0x800E7ED6);
 const Values step_finished{byte_71, 0xFF};
 const Values descriptors{mem.u32(0x8012A568), {0x80170000, 0x80170100, 0x80170200}};
@@ -29,17 +29,17 @@ TEST(TwoVariantSequence, AContactValueStartsTheSequence) {
     play({"stage-g-01 stage-g-02", 0x8011CB20, {self}, {{mem.u8(0x800BF80B), 0x85}, {mem.u16(0x800BF80A), 0x8501}}},
          {
              {"no contact value", {}, {}, {}, only()},
-             {"contact value 3", {contact_value, 3}, {}, sequence_start, only({{handshake, 1}, {phase, 1}})},
+             {"contact value 3", {contact_value, 3}, {}, sequence_start, only({{step_handshake, 1}, {phase, 1}})},
              {"contact value 2 with the upper half 0x8501: the looked-up record is the handled object",
               {contact_value, 2},
               {resident_8006FB0C, looked_up},
               Calls{{resident_8006FB0C, self, 0x85}} + sequence_start,
-              only({{handled_object_ptr, looked_up}, {sub, 2}, {handshake, 1}, {phase, 1}})},
+              only({{handled_object_ptr, looked_up}, {sub, 2}, {step_handshake, 1}, {phase, 1}})},
              {"no record answered",
               {{contact_value, 2}, {handled_object_ptr, 0x80123456}},
               {},
               Calls{resident_8006FB0C} + sequence_start,
-              only({{handled_object_ptr, 0}, {sub, 2}, {handshake, 1}, {phase, 1}})},
+              only({{handled_object_ptr, 0}, {sub, 2}, {step_handshake, 1}, {phase, 1}})},
              {"another upper half", {{contact_value, 2}, {mem.u16(0x800BF80A), 0x8502}}, {}, {}, only()},
          });
 }
@@ -49,26 +49,26 @@ TEST(TwoVariantSequence, TheSequenceStartsADescriptorEachTimeAStepHasFinished) {
          {
              {"the step has not finished", {sub, 1}, {}, {}, only()},
              {"descriptor 0x8012A508 opens it while 0x800BFAFD is set",
-              {step_finished, {choice, 1}},
+              {step_finished, {progress_800BFAFD, 1}},
               {},
               {{resident_80040D68, self, 0x8012A508}},
-              only({{sub, 1}, {handshake, 1}})},
+              only({{sub, 1}, {step_handshake, 1}})},
              {"or the mode's descriptor at once",
               step_finished,
               {},
               {{resident_80040D68, self, 0x80170100}},
-              only({{phase, 2}, {sub, 0}, {handshake, 1}})},
+              only({{phase, 2}, {sub, 0}, {step_handshake, 1}})},
              {"the mode's descriptor",
               {step_finished, {sub, 1}, {mode, 2}},
               {},
               {{resident_80040D68, self, 0x80170200}},
-              only({{phase, 2}, {sub, 0}, {handshake, 1}})},
+              only({{phase, 2}, {sub, 0}, {step_handshake, 1}})},
              {"descriptor 0x8012A538",
               {step_finished, {sub, 2}},
               {},
               {{resident_80040D68, self, 0x8012A538}},
-              only({{phase, 3}, {sub, 0}, {mode, 2}, {handshake, 1}})},
-             {"no sub-state 3", {step_finished, {sub, 3}}, {}, {}, only({handshake, 1})},
+              only({{phase, 3}, {sub, 0}, {mode, 2}, {step_handshake, 1}})},
+             {"no sub-state 3", {step_finished, {sub, 3}}, {}, {}, only({step_handshake, 1})},
          });
 }
 
@@ -81,12 +81,12 @@ TEST(TwoVariantSequence, TheModeEndsTheSequence) {
               {step_finished},
               {},
               {{resident_80040D68, self, 0x800A3E58}},
-              only({{mode, 1}, {handshake, 1}})},
+              only({{mode, 1}, {step_handshake, 1}})},
              {"to mode 2 with the other descriptor chosen, turning the main actor at once",
-              {step_finished, {choice, 1}},
+              {step_finished, {progress_800BFAFD, 1}},
               {},
               {{resident_80040D68, self, 0x80170200}, {resident_atan2, -30, 60}},
-              only({{self.u8(0), 2}, {mode, 2}, {handshake, 1}, {heading, 0x234}})},
+              only({{self.u8(0), 2}, {mode, 2}, {step_handshake, 1}, {heading, 0x234}})},
              {"mode 1 starts over", {step_finished, {mode, 1}, {phase, 2}}, {}, {}, only({phase, 0})},
              {"mode 2 ends it",
               {step_finished, {mode, 2}},
