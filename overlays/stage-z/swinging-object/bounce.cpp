@@ -8,10 +8,10 @@ namespace {
 struct BounceRecord : Actor {
     FIELD(s16, bounce_speed, 0x4A)
     FIELD(s16, next_speed, 0x4E)
-    FIELD(s16, acceleration, 0x50)
+    FIELD(s16, bounce_acceleration, 0x50)
     FIELD(s16, rest_length, 0x66)
-    FIELD(s16, length, 0x68)
-    FIELD(s16, target, 0x6A)
+    FIELD(s16, arm_length, 0x68)
+    FIELD(s16, target_length, 0x6A)
     FIELD(s16, bounce_state, 0x76)
 };
 
@@ -33,19 +33,19 @@ constexpr s16 beyond_rest = 30, start_speed = 8, start_next_speed = -8, start_ac
 
 /// The length is read before the speed.
 s16 moved_length(Ref<BounceRecord> self) {
-    const s16 length = self->length();
+    const s16 length = self->arm_length();
     return s16(length + self->bounce_speed());
 }
 
 /// One step of the oscillation. The new length and the target are read back before the speed's store, which lies
 /// in the delay slot of the test; answers whether the length is still on its side of the target.
 bool oscillate(Ref<BounceRecord> self, bool above) {
-    const s16 length = self->length();
+    const s16 length = self->arm_length();
     const s16 speed = self->bounce_speed();
-    self->length() = length + speed;
-    const s16 next = speed + self->acceleration();
-    const s16 H = self->length();
-    const s16 T = self->target();
+    self->arm_length() = length + speed;
+    const s16 next = speed + self->bounce_acceleration();
+    const s16 H = self->arm_length();
+    const s16 T = self->target_length();
     self->bounce_speed() = next;
     return above ? T < H : H < T;
 }
@@ -53,7 +53,7 @@ bool oscillate(Ref<BounceRecord> self, bool above) {
 /// The next speed is read before the acceleration.
 bool next_speed_keeps_sign(Ref<BounceRecord> self) {
     const s16 next = self->next_speed();
-    const s16 acceleration = self->acceleration();
+    const s16 acceleration = self->bounce_acceleration();
     return mul(next, acceleration) > 0;
 }
 
@@ -71,22 +71,22 @@ Answer bounce() {
             state = self->bounce_state();
             self->bounce_speed() = start_speed;
             self->next_speed() = start_next_speed;
-            self->acceleration() = start_acceleration;
+            self->bounce_acceleration() = start_acceleration;
             if (state == Bounce::start_to_rest_and_30) {
                 BLOCK(0x8012DBF4, 6);
                 self->bounce_state() = Bounce::approach;
-                self->target() = u16(self->rest_length()) + beyond_rest;
+                self->target_length() = u16(self->rest_length()) + beyond_rest;
             } else {
                 BLOCK(0x8012DC0C, 5);
                 self->bounce_state() = Bounce::above_target;
-                self->target() = u16(self->rest_length());
+                self->target_length() = u16(self->rest_length());
             }
             goto closing;
         }
         CASE(0x8012DC20, 11) {
             length = moved_length(self);
-            self->length() = length;
-            if (length < self->target()) goto closing;
+            self->arm_length() = length;
+            if (length < self->target_length()) goto closing;
             BLOCK(0x8012DC4C, 5);
             ++self->bounce_state();
             goto closing;
@@ -107,11 +107,11 @@ Answer bounce() {
     reverse:
         JOIN(0x8012DCD0, 10);
         {
-            const s16 X = self->next_speed(), Y = self->acceleration();
+            const s16 X = self->next_speed(), Y = self->bounce_acceleration();
             self->bounce_state() = turn_to;
             self->next_speed() = -X;
             self->bounce_speed() = X;
-            self->acceleration() = -Y;
+            self->bounce_acceleration() = -Y;
             self->next_speed() = Y - X;
         }
     closing:
@@ -123,12 +123,12 @@ Answer bounce() {
         if (next_speed_keeps_sign(self)) goto finish;
         BLOCK(0x8012DD24, 6);
         {
-            const s16 target = self->target();
+            const s16 target = self->target_length();
             self->bounce_speed() = 0;
             self->next_speed() = 0;
-            self->acceleration() = 0;
+            self->bounce_acceleration() = 0;
             self->bounce_state() = Bounce::idle;
-            self->length() = target;
+            self->arm_length() = target;
         }
     finish:
         JOIN(0x8012DD3C, 2);

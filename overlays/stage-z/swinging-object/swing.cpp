@@ -9,8 +9,8 @@ struct SwingRecord : Actor {
     FIELD(u8, push_direction, 0x2B)  // in 256ths of a turn, 0 = no push
     FIELD(s16, next_speed, 0x48)
     FIELD(s16, swing_speed, 0x4C)
-    FIELD(s16, acceleration, 0x52)
-    FIELD(s16, angle, 0x58)
+    FIELD(s16, swing_acceleration, 0x52)
+    FIELD(s16, swing_angle, 0x58)
     FIELD(s16, swing_state, 0x74)
 };
 
@@ -39,11 +39,11 @@ Call ask_push_side(Ref<SwingRecord> self) {
 /// Moves the angle by the speed and the speed by the acceleration. Answers the new angle, read back before the
 /// speed's store, which lies in the delay slot of the caller's test.
 s16 sway(Ref<SwingRecord> self) {
-    const s16 angle_now = self->angle();
+    const s16 angle_now = self->swing_angle();
     const s16 speed = self->swing_speed();
-    self->angle() = angle_now + speed;
-    const s16 next = speed + self->acceleration();
-    const s16 angle = self->angle();
+    self->swing_angle() = angle_now + speed;
+    const s16 next = speed + self->swing_acceleration();
+    const s16 angle = self->swing_angle();
     self->swing_speed() = next;
     return angle;
 }
@@ -51,7 +51,7 @@ s16 sway(Ref<SwingRecord> self) {
 /// The next speed is read before the acceleration.
 bool next_speed_keeps_sign(Ref<SwingRecord> self) {
     const s16 next = self->next_speed();
-    const s16 acceleration = self->acceleration();
+    const s16 acceleration = self->swing_acceleration();
     return mul(next, acceleration) > 0;
 }
 
@@ -70,7 +70,7 @@ Answer swing() {
         CASE(0x8012D954, 5) {
             CALL(ask_push_side(self), 0x8012D968, 7);
             push_side = v0 != 0;
-            angle = self->angle();
+            angle = self->swing_angle();
             lean_side = angle >= 0;
             if (!lean_side) {
                 BLOCK(0x8012D984, 1);
@@ -97,7 +97,7 @@ Answer swing() {
                 BLOCK(0x8012D9D4, 5);
                 self->next_speed() = -first_next_speed;
                 self->swing_speed() = S;
-                self->acceleration() = -acceleration_size;
+                self->swing_acceleration() = -acceleration_size;
                 turn_to = Swing::positive_swing;
                 if (lean_side != push_side) {
                     BLOCK(0x8012D9E8, 2);
@@ -108,7 +108,7 @@ Answer swing() {
                 BLOCK(0x8012D9F8, 7);
                 self->swing_speed() = 0 - S;
                 self->next_speed() = first_next_speed;
-                self->acceleration() = acceleration_size;
+                self->swing_acceleration() = acceleration_size;
                 turn_to = Swing::negative_swing;
                 if (lean_side != push_side) {
                     BLOCK(0x8012DA14, 1);
@@ -119,7 +119,7 @@ Answer swing() {
             self->swing_state() = turn_to;
             if (self->contact() == 0) goto closing;
             BLOCK(0x8012DA2C, 5);
-            self->acceleration() = u16(self->acceleration()) << 1;
+            self->swing_acceleration() = u16(self->swing_acceleration()) << 1;
             goto closing;
         }
         CASE(0x8012DA40, 11) {
@@ -150,11 +150,11 @@ Answer swing() {
     reverse:
         JOIN(0x8012DB1C, 10);
         {
-            const s16 X = self->next_speed(), Y = self->acceleration();
+            const s16 X = self->next_speed(), Y = self->swing_acceleration();
             self->swing_state() = turn_to;
             self->next_speed() = -X;
             self->swing_speed() = X;
-            self->acceleration() = -Y;
+            self->swing_acceleration() = -Y;
             self->next_speed() = Y - X;
         }
     closing:
@@ -165,10 +165,10 @@ Answer swing() {
         v0 = -1;
         if (next_speed_keeps_sign(self)) goto finish;
         BLOCK(0x8012DB70, 5);
-        self->angle() = 0;
+        self->swing_angle() = 0;
         self->swing_speed() = 0;
         self->next_speed() = 0;
-        self->acceleration() = 0;
+        self->swing_acceleration() = 0;
         self->swing_state() = Swing::idle;
     finish:
         BLOCK(0x8012DB84, 7);

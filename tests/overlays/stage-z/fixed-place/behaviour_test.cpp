@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place request = self.u8(1), variant = self.u8(3), main_state = self.u8(4), step = self.u8(5),
-                sub_step = self.u8(6), flags_0B = self.u8(0x0B), trigger = self.u8(0x2B), x = self.u32(0x2C),
+constexpr Place request_flag = self.u8(1), variant = self.u8(3), main_state = self.u8(4), step_index = self.u8(5),
+                sub_step = self.u8(6), flags_0B = self.u8(0x0B), trigger_code = self.u8(0x2B), x = self.u32(0x2C),
                 y = self.u32(0x30), z = self.u32(0x34), status = self.u8(0x70), value_7A = self.u8(0x7A),
                 area_bits = mem.u16(0x800BFE56), area = mem.u8(0x800BF870), byte_800BF8CD = mem.u8(0x800BF8CD),
                 word_800BF850 = mem.u32(0x800BF850);
@@ -24,7 +24,7 @@ const Values fields{{self.u32(0x3C), resource}, {self.s16(0x80), 120},  {self.s1
 TEST(FixedPlace, IsSetDown) {
     const Values tables{{mem.u32(0x800ECF94), models}, {mem.u32(0x800ECF90), resource}, {area, 3}};
     const Values written_fields{
-        {trigger, 7}, {self.u8(0x29), 7}, {self.u16(0x58), 7}, {self.u16(0x54), 7}, {flags_0B, 0x7F}};
+        {trigger_code, 7}, {self.u8(0x29), 7}, {self.u16(0x58), 7}, {self.u16(0x54), 7}, {flags_0B, 0x7F}};
     play({"stage-z-01", 0x8011A260, {self}, tables + written_fields},
          {
              {"resident_800519E0 answering nonzero",
@@ -47,7 +47,7 @@ TEST(FixedPlace, IsSetDown) {
                          {self.u16(0x84), 144},  {flags_0B, 0},
                          {self.u16(0x86), 340},  {self.u16(0x56), 0},
                          {self.u16(0x56), 3720}, {self.u8(0), 9},
-                         {trigger, 0},           {self.u8(0x29), 0},
+                         {trigger_code, 0},      {self.u8(0x29), 0},
                          {self.u16(0x58), 0},    {self.u16(0x54), 0},
                          {flags_0B, 0x80},       {x, 0x31FC0000},
                          {z, 0x40CB0000},        {y, 0xD0300000},
@@ -61,12 +61,12 @@ TEST(FixedPlace, IsSetDown) {
               {{byte_800BF8CD, 1}, {word_800BF850, 0x13}},
               {},
               {etc},
-              only(fields + Values{{x, 0x31FC0000}, {z, 0x40CB0000}, {y, 0xD0300000}, {step, 9}})},
+              only(fields + Values{{x, 0x31FC0000}, {z, 0x40CB0000}, {y, 0xD0300000}, {step_index, 9}})},
              {"variant 0, byte 0x800BF8CD set",
               {{byte_800BF8CD, 1}, {word_800BF850, 0x10}},
               {},
               {etc},
-              only(fields + Values{{x, 0x31FC0000}, {z, 0x40CB0000}, {y, 0xD0300000}, {step, 5}})},
+              only(fields + Values{{x, 0x31FC0000}, {z, 0x40CB0000}, {y, 0xD0300000}, {step_index, 5}})},
              {"variant 1",
               {variant, 1},
               {},
@@ -77,34 +77,38 @@ TEST(FixedPlace, IsSetDown) {
 }
 
 TEST(FixedPlace, RunsItsVariant) {
-    play({"stage-z-01", 0x8011A260, {self}, {{main_state, 1}, {trigger, 5}}},
+    play({"stage-z-01", 0x8011A260, {self}, {{main_state, 1}, {trigger_code, 5}}},
          {
              {"state 2", {main_state, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past its states", {main_state, 7}, {}, {}, only()},
-             {"variant 0", {}, {}, {{variant_0_step, self}}, only({trigger, 0})},
+             {"variant 0", {}, {}, {{variant_0_step, self}}, only({trigger_code, 0})},
              {"variant 2, the request flag set",
-              {{variant, 2}, {request, 1}},
+              {{variant, 2}, {request_flag, 1}},
               {},
               {{variant_2_step, self}, {resident_800518FC, self}},
-              only({trigger, 0})},
-             {"a variant without steps", {variant, 4}, {}, {}, only({trigger, 0})},
+              only({trigger_code, 0})},
+             {"a variant without steps", {variant, 4}, {}, {}, only({trigger_code, 0})},
          });
 }
 
 TEST(FixedPlace, Variant1WaitsAndPlays) {
-    play({"stage-z-01", 0x8011A260, {self}, {{main_state, 1}, {variant, 1}, {trigger, 3}}, {{resident_8007778C, 1}}},
+    play({"stage-z-01",
+          0x8011A260,
+          {self},
+          {{main_state, 1}, {variant, 1}, {trigger_code, 3}},
+          {{resident_8007778C, 1}}},
          {
              {"resident_8007778C answers 0",
               {},
               {resident_8007778C, 0},
               {{resident_8007778C, self}},
-              only({trigger, 0})},
+              only({trigger_code, 0})},
              {"not triggered",
-              {trigger, 2},
+              {trigger_code, 2},
               {},
               {resident_8007778C, {resident_80041098, self}, {resident_8004190C, self}},
-              only({trigger, 0})},
+              only({trigger_code, 0})},
              {"triggered",
               {sub_step, 4},
               {},
@@ -113,35 +117,35 @@ TEST(FixedPlace, Variant1WaitsAndPlays) {
                {resident_80040D68, self, 0x8013D8AC},
                resident_80041098,
                resident_8004190C},
-              only({{status, 2}, {sub_step, 0}, {step, 1}, {trigger, 0}})},
+              only({{status, 2}, {sub_step, 0}, {step_index, 1}, {trigger_code, 0}})},
              {"the sequences step",
-              {{step, 1}, {status, 2}},
+              {{step_index, 1}, {status, 2}},
               {},
-              {{resident_80077E7C, self, with({request, 1})},
+              {{resident_80077E7C, self, with({request_flag, 1})},
                resident_80041098,
                resident_8004190C,
                {resident_800518FC, self}},
-              only({{request, 1}, {trigger, 0}})},
+              only({{request_flag, 1}, {trigger_code, 0}})},
              {"sequence 0x8013D8C4",
-              {{step, 1}, {status, 255}},
+              {{step_index, 1}, {status, 255}},
               {},
               {resident_80077E7C,
                {resident_80040D68, self, 0x8013D8C4, with({value_7A, 24})},
                resident_80041098,
                resident_8004190C,
                resident_800518FC},
-              only({{request, 1}, {value_7A, 24}, {status, 2}, {sub_step, 1}, {trigger, 0}})},
+              only({{request_flag, 1}, {value_7A, 24}, {status, 2}, {sub_step, 1}, {trigger_code, 0}})},
              {"back to waiting",
-              {{step, 1}, {status, 255}, {sub_step, 1}},
+              {{step_index, 1}, {status, 255}, {sub_step, 1}},
               {},
               {resident_80077E7C, resident_80041098, resident_8004190C, resident_800518FC},
-              only({{request, 1}, {step, 0}, {trigger, 0}})},
+              only({{request_flag, 1}, {step_index, 0}, {trigger_code, 0}})},
              {"past its sub-steps",
-              {{step, 1}, {status, 255}, {sub_step, 2}},
+              {{step_index, 1}, {status, 255}, {sub_step, 2}},
               {},
               {resident_80077E7C, resident_80041098, resident_8004190C, resident_800518FC},
-              only({{request, 1}, {trigger, 0}})},
-             {"past its steps", {step, 2}, {}, {resident_80041098, resident_8004190C}, only({trigger, 0})},
+              only({{request_flag, 1}, {trigger_code, 0}})},
+             {"past its steps", {step_index, 2}, {}, {resident_80041098, resident_8004190C}, only({trigger_code, 0})},
          });
 }
 

@@ -3,12 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record list = record(0), grid = record(1), other_grid = record(2);
+constexpr Record list = record(0), stage_grid_record = record(1), other_grid_record = record(2);
 constexpr Address cover_triangle = 0x80136788;
-constexpr Place byte_871 = mem.u8(0x800BF871), stage_grid = mem.u32(0x800ECF78), grid_800ECFA4 = mem.u32(0x800ECFA4);
+constexpr Place byte_871 = mem.u8(0x800BF871), stage_grid = mem.u32(0x800ECF78), other_grid = mem.u32(0x800ECFA4);
 
-const Values grids{
-    {stage_grid, grid}, {grid.u16(0), {30, 40}}, {grid_800ECFA4, other_grid}, {other_grid.u16(0), {5, 6}}};
+const Values grids{{stage_grid, stage_grid_record},
+                   {stage_grid_record.u16(0), {30, 40}},
+                   {other_grid, other_grid_record},
+                   {other_grid_record.u16(0), {5, 6}}};
 
 TEST(ViewCells, ListsTheCellsThatTheTriangleCovers) {
     constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
@@ -19,7 +21,7 @@ TEST(ViewCells, ListsTheCellsThatTheTriangleCovers) {
     const auto by_grid = [&](int at, Record chosen, int columns) {
         return Row{.name = "grid", .given = {byte_871, at}, .holds = {{list.u32(12), chosen}, {list.u16(8), columns}}};
     };
-    const Values bound{{list.u32(12), grid}, {list.u16(8), 30}, {list.u16(10), 40}};
+    const Values bound{{list.u32(12), stage_grid_record}, {list.u16(8), 30}, {list.u16(10), 40}};
     play(
         {"stage-z-01", 0x80136488, {list}, grids + viewer, {{resident_sin, {2048, -2048, 0, 0}}, {resident_cos, 4096}}},
         {
@@ -63,10 +65,10 @@ TEST(ViewCells, ListsTheCellsThatTheTriangleCovers) {
                           {resident_sin, -100},
                           {resident_cos, -100},
                           etc}},
-            by_grid(0, grid, 30),
-            by_grid(1, other_grid, 5),
-            by_grid(3, other_grid, 5),
-            by_grid(4, grid, 30),
+            by_grid(0, stage_grid_record, 30),
+            by_grid(1, other_grid_record, 5),
+            by_grid(3, other_grid_record, 5),
+            by_grid(4, stage_grid_record, 30),
         });
 }
 

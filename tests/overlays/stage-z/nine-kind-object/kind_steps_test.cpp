@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record object = record(0);
 constexpr Address resident_80073328 = 0x80073328, resident_800735F4 = 0x800735F4;
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), byte_817 = mem.u8(0x800BF817);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817);
 
 TEST(KindSteps, CallResident80073328ThenResident800735F4) {
     play({"stage-z-01", 0x801294DC, {object}},
@@ -24,7 +24,7 @@ TEST(KindSteps, CallResident80073328ThenResident800735F4) {
            any,
            {{object.u16(0x2E), 600}, {object.u16(0x32), 7}, {object.u16(0x36), 0xFD00}}},
           {"with the offsets",
-           {{progress_800BF816, 1}, {byte_817, 3}},
+           {{progress_800BF816, 1}, {progress_800BF817, 3}},
            {},
            {resident_80073328, resident_800735F4},
            {},

@@ -10,8 +10,8 @@ constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14
                   resident_80072E60 = 0x80072E60;
 constexpr Address resident_800735F4 = 0x800735F4, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94,
                   resident_80074590 = 0x80074590;
-constexpr Place sub_state = object.u8(5), step = object.u8(6), active = object.u8(0), byte_29 = object.u8(0x29);
-constexpr Place byte_871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), byte_A11 = mem.u8(0x800BFA11);
+constexpr Place sub_state = object.u8(5), step = object.u8(6), active_byte = object.u8(0), byte_29 = object.u8(0x29);
+constexpr Place byte_871 = mem.u8(0x800BF871), object_gate_byte = mem.u8(0x1F800137), byte_A11 = mem.u8(0x800BFA11);
 constexpr Place byte_80F = mem.u8(0x800BF80F), byte_839 = mem.u8(0x800BF839), half_83A = mem.u16(0x800BF83A);
 constexpr Place byte_80D = mem.s8(0x800BF80D);
 
@@ -28,7 +28,7 @@ TEST(KindF5Sequence, RunsItsSubStates) {
                   {byte_871, 4},
                   {},
                   {{resident_80072EFC, object}, closing_call},
-                  only({{sub_state, 1}, {active, 2}, {object.u16(0x50), 1024}, {object.u16(0x42), 15}})},
+                  only({{sub_state, 1}, {active_byte, 2}, {object.u16(0x50), 1024}, {object.u16(0x42), 15}})},
                  {"byte 0x800BF871 not 4", {byte_871, 3}, {}, {closing_call}, only({sub_state, 3})},
                  {"count runs out",
                   {{sub_state, 1}, {object.u16(0x42), 0}},
@@ -45,7 +45,7 @@ TEST(KindF5Sequence, RunsItsSubStates) {
                   {sub_state, 2},
                   {resident_80072F14, 1},
                   {resident_80072F14, closing_call},
-                  only({{active, 1}, {sub_state, 3}, {byte_871, 7}})},
+                  only({{active_byte, 1}, {sub_state, 3}, {byte_871, 7}})},
                  {"record +0x29 clear", {{sub_state, 3}, {byte_29, 0}, {main.u8(0x29), 1}}, {}, closing_call, only()},
                  {"the main actor's +0x17B set",
                   {{sub_state, 3}, conditions_met, {main.u8(0x17B), 1}},
@@ -66,12 +66,12 @@ TEST(KindF5Sequence, RunsItsSubStates) {
                   {{sub_state, 3}, conditions_met, {byte_A11, 1}},
                   {},
                   {{resident_80040B48, 120}, {resident_80073260, object, 0x800BF808}, closing_call},
-                  only({{sub_state, 5}, {gate, 2}, {mem.u8(0x800BF81E), 0}})},
+                  only({{sub_state, 5}, {object_gate_byte, 2}, {mem.u8(0x800BF81E), 0}})},
                  {"sub-state 4, step 0",
-                  {{sub_state, 4}, {gate, 2}},
+                  {{sub_state, 4}, {object_gate_byte, 2}},
                   {},
                   {{resident_8004ED94, 43, 65}, {resident_80074590, 25, 0, 15}, closing_call},
-                  only({{step, 1}, {gate, 0}})},
+                  only({{step, 1}, {object_gate_byte, 0}})},
                  {"sub-state 4, +0x5F matches",
                   {{sub_state, 4}, {step, 1}, {object.u8(0x5F), 1}, {main.u8(0x147), 3}},
                   {},
