@@ -33,7 +33,7 @@ void give_variant(s16 variant_value, s32 first, s32 second) {
     self->linked_record()->factor_3A() = second;
     self->first_target() = first;
     self->second_target() = second;
-    self->half_6A() = variant_value == 0;
+    self->crossing_marker() = variant_value == 0;
 }
 
 void common_set_up() {
