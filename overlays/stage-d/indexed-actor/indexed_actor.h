@@ -17,11 +17,11 @@ struct IndexedActor : springy::Springy {
     FIELD(u8, index, 0x03)                          // the index that the spawner gives it
     FIELD(u8, run_state, 0x05)                      // picks the routine that main state 1 calls first
     FIELD(Ptr<MultiPartActor>, index_parent, 0x10)  // the parent record: the multi-part actor that spawned it
-    FIELD(u8, trigger_flag_29, 0x29)  // the trigger flag: the run routines read it; the run state clears it after them
-    FIELD(u8, sway_request, 0x2B)     // nonzero starts or restarts a sway; bit 7 the strong launch
-    FIELD(u16, parent_78_set, 0x68)   // 1 while the parent's +0x78 is nonzero
-    FIELD(u16, half_6A, 0x6A)         // 0 in variant 1, 1 in variant 0
-    FIELD(s16, idle_value_0, 0xB8)    // the three values of the current idle table entry
+    FIELD(u8, trigger_flag_29, 0x29)   // the trigger flag: the run routines read it; the run state clears it after them
+    FIELD(u8, sway_request, 0x2B)      // nonzero starts or restarts a sway; bit 7 the strong launch
+    FIELD(u16, parent_78_set, 0x68)    // 1 while the parent's +0x78 is nonzero
+    FIELD(u16, crossing_marker, 0x6A)  // 0 in variant 1, 1 in variant 0
+    FIELD(s16, idle_value_0, 0xB8)     // the three values of the current idle table entry
     FIELD(s16, idle_value_1, 0xBA)
     FIELD(s16, idle_value_2, 0xBC)
 };

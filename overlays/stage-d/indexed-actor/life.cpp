@@ -33,7 +33,7 @@ void give_variant(s16 variant_value, s32 first, s32 second) {
     self->linked_record()->factor_3A() = second;
     self->first_target() = first;
     self->second_target() = second;
-    self->half_6A() = variant_value == 0;
+    self->crossing_marker() = variant_value == 0;
 }
 
 void common_set_up() {
@@ -136,7 +136,7 @@ struct EndCalls {
     s32 a2, first_a3, second_a3, lowering;
 };
 constexpr EndCalls variant_0_end_calls{0x700, 52, 60, 100}, variant_1_end_calls{0xA00, 36, 44, 150};
-constexpr s32 resident_80074590_a0 = 12, code_127 = 127, call_from_count = 10, count_a0 = 110;
+constexpr s32 resident_80074590_a0 = 12, resident_80040B48_a0 = 127, call_from_count = 10, resident_8004ED94_a0 = 110;
 
 /// resident_80027144 with the linked record's word +0x40 and the actor's position.
 Call end_call(Ptr<IndexedActor> self, Ptr<Record> position, s32 a2, s32 a3) {
@@ -170,7 +170,7 @@ Answer end() {
         JOIN(0x8013323C, 2);
         CALL(resident_80027144(), 0x80133244, 4);  // its arguments set in the arm before
         CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80133254, 2);
-        CALL(resident_80040B48(code_127), 0x8013325C, 2);
+        CALL(resident_80040B48(resident_80040B48_a0), 0x8013325C, 2);
         if (s32(answer) < 0) goto ended;
         BLOCK(0x80133264, 14);
         ended_index_bits = ended_index_bits | (1u << (self->index() & 31));
@@ -178,7 +178,7 @@ Answer end() {
         ended_indexed_actor_count = count;
         if (count < call_from_count) goto ended;
         BLOCK(0x8013329C, 3);
-        CALL(resident_8004ED94(count_a0, 65), 0x801332A8, 1);
+        CALL(resident_8004ED94(resident_8004ED94_a0, 65), 0x801332A8, 1);
     ended:
         JOIN(0x801332AC, 6);
         self->main_state() = Life::ending;

@@ -65,9 +65,9 @@ struct SubState {
     enum : u8 { state_0, state_1, state_2 };
 };
 
-/// Values of the main state byte +4: set-up, run, finishing or idle, released (only resident_8007A624 runs).
+/// Values of the main state byte +4: set-up, run, state 2 and state 3 (only resident_8007A624 runs).
 struct MainState {
-    enum : u8 { set_up, run, finishing_or_idle, released };
+    enum : u8 { set_up, run, state_2, state_3 };
 };
 
 /// The linked record of the actor's parent (its word +0xC4), which its position, heading and angles come from.

@@ -76,7 +76,7 @@ Answer sub_state_2_worker() {
             progress_base = area_number.address;
             progress_800BF9F2 |= self->side_and_target();
             if (self->event_recorded() != 0) goto call_80040B48;
-            self->main_state() = MainState::released;
+            self->main_state() = MainState::state_3;
             goto tail;
         call_80040B48:
             BLOCK(0x80125AC4, 2);
@@ -129,7 +129,7 @@ Answer sub_state_2_worker() {
             CALL(resident_8006E1E4(), 0x80125C0C, 4);
             self->event_recorded() = 0;
             progress_800BF841 = 0;
-            self->main_state() = MainState::released;
+            self->main_state() = MainState::state_3;
             goto tail;
         }
         else goto tail;

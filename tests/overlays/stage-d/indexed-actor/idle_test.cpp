@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), linked_record = record(1), parent = record(2), angle_link = record(3);
+constexpr Record self = record(0), linked_record = record(1), parent = record(2), link_record = record(3);
 constexpr Address choose_form = 0x801332C4, test_trigger = 0x80133700, start_oscillation = 0x80133610,
                   resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), counter = mem.u16(0x1F80017C);
@@ -90,7 +90,7 @@ TEST(IndexedActor, IdleState) {
 
 TEST(IndexedActor, FormChoice) {
     const Values parent_and_link = {
-        {self.u32(0x10), parent}, {parent.u32(0xC4), angle_link}, {parent.s16(0x64), {0, 100}}, {self.u8(1), 1}};
+        {self.u32(0x10), parent}, {parent.u32(0xC4), link_record}, {parent.s16(0x64), {0, 100}}, {self.u8(1), 1}};
     const Values growing = {{self.u8(5), 2},
                             {self.u16(0x64), {0x1000, 0x1000}},
                             {self.s16(0x4E), {0x30, 0x48}},
@@ -101,41 +101,42 @@ TEST(IndexedActor, FormChoice) {
                               {self.s16(0x4E), {-0x30, -0x48}},
                               {self.u8(6), 1},
                               {self.u16(0x62), 0}};
-    play({"stage-d-03", 0x801332C4, {self}, parent_and_link},
-         {
-             {"bits 0xC0 set", {{self.u8(3), 0x41}, {parent.s16(0x78), 1}}, {}, {}, only(), 0},
-             {"form 1 at the mean", {angle_link.s16(8), 50}, {}, {{{resident_80074590, 0x90, 0, 0}}}, only(growing), 1},
-             {"form unchanged",
-              {{angle_link.s16(8), 50}, {self.u16(0x62), 1}, {parent.s16(0x78), 3}},
-              {},
-              {},
-              only({self.u16(0x68), 1}),
-              0},
-             {"form 0 below the mean, byte +1 clear",
-              {{angle_link.s16(8), 49}, {self.u16(0x62), 1}, {self.u8(1), 0}},
-              {},
-              {},
-              only(shrinking),
-              1},
-             {"an angle above 0x800 is taken as negative",
-              {{angle_link.s16(8), 0x801}, {self.u16(0x62), 1}},
-              {},
-              {{{resident_80074590, 0x91, 0, 0}}},
-              only(shrinking)},
-             {"0x800 is not", {angle_link.s16(8), 0x800}, {}, {resident_80074590}, only(growing)},
-             {"the mean rounds toward zero",
-              {{parent.s16(0x64), {-3, 0}}, {angle_link.s16(8), -1}},
-              {},
-              {resident_80074590},
-              only(growing)},
-             {"a variant other than the parent's variant number takes it the other way",
-              {{angle_link.s16(8), 50}, {self.u8(3), 2}, {parent.u8(0x62), 1}},
-              {},
-              {},
-              only(),
-              0},
-             {"variant 5 too", {{angle_link.s16(8), 50}, {self.u8(3), 5}, {parent.u8(0x62), 5}}, {}, {}, only(), 0},
-         });
+    play(
+        {"stage-d-03", 0x801332C4, {self}, parent_and_link},
+        {
+            {"bits 0xC0 set", {{self.u8(3), 0x41}, {parent.s16(0x78), 1}}, {}, {}, only(), 0},
+            {"form 1 at the mean", {link_record.s16(8), 50}, {}, {{{resident_80074590, 0x90, 0, 0}}}, only(growing), 1},
+            {"form unchanged",
+             {{link_record.s16(8), 50}, {self.u16(0x62), 1}, {parent.s16(0x78), 3}},
+             {},
+             {},
+             only({self.u16(0x68), 1}),
+             0},
+            {"form 0 below the mean, byte +1 clear",
+             {{link_record.s16(8), 49}, {self.u16(0x62), 1}, {self.u8(1), 0}},
+             {},
+             {},
+             only(shrinking),
+             1},
+            {"an angle above 0x800 is taken as negative",
+             {{link_record.s16(8), 0x801}, {self.u16(0x62), 1}},
+             {},
+             {{{resident_80074590, 0x91, 0, 0}}},
+             only(shrinking)},
+            {"0x800 is not", {link_record.s16(8), 0x800}, {}, {resident_80074590}, only(growing)},
+            {"the mean rounds toward zero",
+             {{parent.s16(0x64), {-3, 0}}, {link_record.s16(8), -1}},
+             {},
+             {resident_80074590},
+             only(growing)},
+            {"a variant other than the parent's variant number takes it the other way",
+             {{link_record.s16(8), 50}, {self.u8(3), 2}, {parent.u8(0x62), 1}},
+             {},
+             {},
+             only(),
+             0},
+            {"variant 5 too", {{link_record.s16(8), 50}, {self.u8(3), 5}, {parent.u8(0x62), 5}}, {}, {}, only(), 0},
+        });
     play({"stage-d-03", 0x801332C4, {self}},
          {{.name = "answers 0 at its return", .calls = {}, .holds = only(), .result = 0, .start = 0x8013342C}});
 }

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2), part0 = record(3), target = record(4);
-constexpr Place speed = self.s16(0x44), step_y = self.s16(0x4A), spin = self.u16(0x54), vertical = self.u8(0xBF),
-                contact = self.u8(0x29), step_06 = self.u8(6), rise = self.u8(7), side = self.u8(0x5F);
+constexpr Place speed = self.s16(0x44), step_y = self.s16(0x4A), spin = self.u16(0x54), vertical_mode = self.u8(0xBF),
+                contact = self.u8(0x29), step_06 = self.u8(6), rise = self.u8(7), side_and_target = self.u8(0x5F);
 constexpr Address place_on_base = 0x80110EE4, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   rise_step = 0x80126040;
 
@@ -23,7 +23,7 @@ TEST(PathBoundActor, MotionSteps) {
               {},
               {{self.s32(0x30), -80}, {spin, 19}}},
              {"vertical mode: y moves by its step alone",
-              {{vertical, 1}, {step_y, -512}, {self.s16(0x32), 10}},
+              {{vertical_mode, 1}, {step_y, -512}, {self.s16(0x32), 10}},
               {},
               {},
               {self.s16(0x32), 8}},
@@ -33,13 +33,13 @@ TEST(PathBoundActor, MotionSteps) {
          {
              {"no such step", {{rise, 2}, {contact, 1}}, {}, {}, only(), 0},
              {"a negative y step grows by 512", {step_y, -1}, {}, {}, only({step_y, 511}), 0},
-             {"first step, y step not negative", {}, {}, {}, only({{vertical, 2}, {rise, 1}, {step_y, 512}}), 0},
+             {"first step, y step not negative", {}, {}, {}, only({{vertical_mode, 2}, {rise, 1}, {step_y, 512}}), 0},
              {"held at the limit", {{rise, 1}, {step_y, 8000}}, {}, {}, only({step_y, 8192}), 0},
              {"contact ends the rise",
-              {{rise, 1}, {contact, 1}, {vertical, 2}},
+              {{rise, 1}, {contact, 1}, {vertical_mode, 2}},
               {},
               {},
-              only({{step_y, 512}, {vertical, 0}}),
+              only({{step_y, 512}, {vertical_mode, 0}}),
               1},
          });
     play({"stage-d-22", 0x801260CC, {self}, {{self.u8(0x46), 3}, {self.s16(0x56), -5}, {self.u8(0x2B), 1}}},
@@ -48,13 +48,13 @@ TEST(PathBoundActor, MotionSteps) {
               {},
               {0x80077768, 1},
               {{0x80077768, 48, -5, 0}},
-              only({{speed, -2048}, {side, 1}, {step_y, -6144}, {vertical, 1}, {self.u8(0x2B), 0}}),
+              only({{speed, -2048}, {side_and_target, 1}, {step_y, -6144}, {vertical_mode, 1}, {self.u8(0x2B), 0}}),
               1},
              {"turn test zero",
               {},
               {},
               {0x80077768},
-              only({{speed, 2048}, {step_y, -6144}, {vertical, 1}, {self.u8(0x2B), 0}}),
+              only({{speed, 2048}, {step_y, -6144}, {vertical_mode, 1}, {self.u8(0x2B), 0}}),
               1},
          });
 }
@@ -67,7 +67,7 @@ TEST(PathBoundActor, SubState1Worker) {
         {
             {"arrives",
              {{self.u8(0x5E), 3},
-              {side, 1},
+              {side_and_target, 1},
               {parent.u32(0xCC), target},
               {part0.u16(2), 9},
               {target.u8(0x3E), 1},
@@ -89,12 +89,12 @@ TEST(PathBoundActor, SubState1Worker) {
              only({{step_y, 0x80}, {step_06, 1}})},
             {"no contact, no speed ramp", {{step_06, 1}, {speed, 100}}, {}, moves, only()},
             {"speed ramp held at 4096",
-             {{step_06, 1}, {speed, 4000}, {side, 1}, {linked.s16(8), 100}},
+             {{step_06, 1}, {speed, 4000}, {side_and_target, 1}, {linked.s16(8), 100}},
              {{place_on_base, 1}, {resident_sin, 0}},
              {moves, {resident_sin, 100}},
-             only({{contact, 1}, {speed, 4096}, {side, 0}, {step_y, 0}})},
+             only({{contact, 1}, {speed, 4096}, {side_and_target, 0}, {step_y, 0}})},
             {"speed ramp down to 0",
-             {{step_06, 1}, {speed, 256}, {side, 1}, {linked.s16(8), 3000}},
+             {{step_06, 1}, {speed, 256}, {side_and_target, 1}, {linked.s16(8), 3000}},
              {{place_on_base, 1}, {resident_sin, 0}},
              {moves, resident_sin},
              only({{contact, 1}, {speed, 0}})},
@@ -126,12 +126,12 @@ TEST(PathBoundActor, StepsTestWhatTheyStored) {
            .given = {{step_06, 1}, {speed, 4000}, {linked.s16(8), 100}},
            .answers = {place_on_base, 1},
            .accesses = {etc, resident_sin, store(step_y), load(speed), store(speed, 4256), store(speed, 4096),
-                        load(speed), store(side, 0), load(spin), etc}},
+                        load(speed), store(side_and_target, 0), load(spin), etc}},
           {.name = "the speed ramp down, held at -4096",
            .given = {{step_06, 1}, {speed, -4000}, {linked.s16(8), 3000}},
            .answers = {place_on_base, 1},
            .accesses = {etc, resident_sin, store(step_y), load(speed), store(speed, -4256), store(speed, -4096),
-                        load(speed), store(side, 1), load(spin), etc}},
+                        load(speed), store(side_and_target, 1), load(spin), etc}},
           {.name = "tilts",
            .given = {{step_06, 2}, {spin, 2048}},
            .accesses = {etc, load(step_06), load(spin), resident_cos, etc}}});
