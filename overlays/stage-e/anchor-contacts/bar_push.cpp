@@ -1,6 +1,6 @@
 // A record of the first list against a bar of the second: a bar wider than tall rewrites the record's y on the side of
 // its line where the record's y lies, or moves the record onto its end; a taller one pushes the record's x out of a
-// band resolve_in_x its line.
+// band on either side of its line.
 #include "overlays/stage-e/anchor-contacts/bar.h"
 
 namespace stage_e_anchors {
@@ -8,7 +8,7 @@ namespace {
 
 constexpr Local<s16> bar_y{0x10}, bar_x{0x12};  // the bar's offset from the point at the record
 constexpr Int bar_case{t2}, sw{t4}, divisor{t9}, y{a0}, line{a1}, end_x{a2}, d{a3};
-constexpr Int record_x{a0};  // resolve_in_x the bar: read once for both tests
+constexpr Int record_x{a0};  // resolving in x: read once for both tests
 
 Answer push_out_of_bar() {
     constexpr Frame frame{0x38, 0x18, s0, s1, s2, s3, s4, s5, s6, ra};

@@ -6,7 +6,7 @@ namespace {
 constexpr Record mover{0x800E7E80}, entry = record(1), anchor = record(2);
 constexpr Address meet_sloped_surface = 0x8010CA24, resident_80022C78 = 0x80022C78, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80;
-constexpr Place x = mover.s16(0x2E), y = mover.s16(0x32), half_4A = mover.s16(0x4A), held_below = mem.u8(0x1F800253),
+constexpr Place x = mover.s16(0x2E), y = mover.s16(0x32), half_4A = mover.s16(0x4A), byte_1F800253 = mem.u8(0x1F800253),
                 scratch_1F800094 = mem.u32(0x1F800094);
 
 // The point at 0x1000 in each axis; the surface reaches 0x100 either side, its box is 0x240 wide from 0x100 before
@@ -53,13 +53,13 @@ TEST(SlopedSurface, AFloor) {
              {.name = "below, it is held below",
               .given = {{y, 0x1010}, {half_4A, -9}},
               .calls = {resident_cos, resident_sin},
-              .holds = {{y, 0x1030}, {half_4A, 0}, {held_below, 4}},
+              .holds = {{y, 0x1030}, {half_4A, 0}, {byte_1F800253, 4}},
               // the mover's span before its offset, in the test and in the height it is held at
               .accesses = {etc, load(entry.s16(0x84)), load(mover.s16(0x86)), load(mover.s16(0x84)), etc,
-                           store(held_below, 4), load(anchor.u16(0x30)), load(entry.u16(0x84)), etc,
+                           store(byte_1F800253, 4), load(anchor.u16(0x30)), load(entry.u16(0x84)), etc,
                            load(mover.u16(0x86)), load(mover.u16(0x84)), store(y), etc}},
              {"a positive +0x4A stays", {{y, 0x1010}, {half_4A, 9}}, {}, {etc}, {{y, 0x1030}, {half_4A, 9}}},
-             {"too far below", {y, 0x1031}, {}, {resident_cos, resident_sin}, {{y, 0x1031}, {held_below, 0}}},
+             {"too far below", {y, 0x1031}, {}, {resident_cos, resident_sin}, {{y, 0x1031}, {byte_1F800253, 0}}},
          });
 }
 
