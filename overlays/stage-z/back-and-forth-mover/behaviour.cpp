@@ -9,7 +9,7 @@ namespace {
 enum WaitStep { starting_wait, counting };
 enum FinalStep { calling_8006FB0C, starting_descriptor, awaiting_255 };
 
-constexpr Table<u32> phase_cases{0x8010982C};
+constexpr Table<u32> phase_table{0x8010982C};
 constexpr Address final_descriptor = 0x8013C5E0;
 constexpr int wait_entry = 36, wait_frames = 20, hand_over_entry = 25, hold_entry = 35;
 constexpr int ref_z_bound = 9500, hand_over_move = 100, result_record_heading = 1024;
@@ -112,7 +112,7 @@ Answer run() {
         CALL(resident_8007778C(self), 0x80113DB4, 5);
         if ((phase = self->phase()) < phase_count) {
             BLOCK(0x80113DC8, 7);
-            JUMP(phase_cases[phase])
+            JUMP(phase_table[phase])
             WHEN(0x80113DE4) RUN(0x80113DE4, 0x80113E10, choose());
             WHEN(0x80113E30) RUN(0x80113E30, 0x80113EB0, wait());
             CASE(0x80113EB8, 2) {

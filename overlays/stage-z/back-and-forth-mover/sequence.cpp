@@ -8,7 +8,7 @@ namespace {
 
 enum SequenceStep { until_touch_down, awaiting_main_actor, second_motion, starting_hold, holding, step_count };
 
-constexpr Table<u32> step_cases{0x80109814};
+constexpr Table<u32> phase_step_table{0x80109814};
 constexpr Address first_descriptor = 0x8013C548, second_descriptor = 0x8013C570, other_second_descriptor = 0x8013C5C8;
 constexpr u8 bit_0x20 = 0x20;
 constexpr Cell<u32> progress_word_800BF808{
@@ -34,7 +34,7 @@ Answer play_first_sequence() {
         self = a0;
         if ((step = self->phase_step()) >= step_count) goto finish;
         BLOCK(0x80113A90, 7);
-        JUMP(step_cases[step])
+        JUMP(phase_step_table[step])
         CASE(0x80113AAC, 2) {
             CALL(resident_8004766C(self), 0x80113AB4, 17);
             self->y_speed() += self->y_acceleration();

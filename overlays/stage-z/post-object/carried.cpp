@@ -189,7 +189,7 @@ Answer flight_step() {
             BLOCK(0x8011F76C, 3);
             CALL(spawn_patrolling_object(self, self->post_number() + follow_up_a1_base), 0x8011F778, 4);
             post_sequence_byte = arrival;
-            self->main_state() = s0;
+            self->life_state() = s0;
         }
         return done();
     }

@@ -102,7 +102,7 @@ Answer set_up() {
         self->half_86() = 160;
         self->phase() = free;
         self->byte_1B() = 3;
-        ++self->main_state();
+        ++self->life_state();
         CALL(choose_next_action(self), 0x8011F904, 5);
         self->action_number() = v0;
         self->half_66() = 0;
@@ -138,7 +138,7 @@ Answer join() {
         self->phase() = following;
         self->state() = 0;
         self->sub_state() = 0;
-        self->main_state() = life_active;
+        self->life_state() = life_active;
         CALL(resident_8004ED94(join_a0, 66), 0x8011FA90, 2);
         return done();
     }
@@ -164,7 +164,7 @@ Answer post_object_behaviour_body() {
     ROUTINE(0x8011F7A4, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->life_state();
         one = 1;
         RUN(0x8011F7C8, 0x8011F7F4, section::pass_tree_of_four(life));
         SELECT(life)

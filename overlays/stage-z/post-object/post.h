@@ -20,8 +20,9 @@ struct Record38 : Record {
 };
 
 struct PostObject : Actor {
-    FIELD(u8, flag, 0x01)           // 0 skips the action routine of the free phase and the calls after it
-    FIELD(u8, sub_type, 0x03)       // as the spawner stores it
+    FIELD(u8, flag, 0x01)      // 0 skips the action routine of the free phase and the calls after it
+    FIELD(u8, sub_type, 0x03)  // as the spawner stores it
+    FIELD(u8, life_state, 0x04)
     FIELD(u8, post_number, 0x03)    // 0 to 2 once the set-up has taken 10 from the sub-type
     FIELD(u8, action_number, 0x05)  // of the free phase
     FIELD(u8, carry_step, 0x05)     // of the carried and launched phase

@@ -44,7 +44,7 @@ constexpr Table<u32> held_steps{0x80109E34};
 constexpr u32 held_step_count = 7;
 constexpr Address data_block = 0x8013F81C;
 
-constexpr s32 form_0_model = 12, form_1_model = 8;  // model numbers
+constexpr s32 form_0_index = 12, form_1_index = 8;  // resident_80077B38 a2 of the two forms
 constexpr u8 form_1_byte_0B = 21;
 constexpr s16 idle = -1;
 constexpr u8 flag_clear_mark = 240;
@@ -115,13 +115,13 @@ Answer behave() {
             if (progress_800BF873 != 0) {
                 BLOCK(0x8012D6F4, 5);
                 self->form() = 0;
-                CALL(resident_80077B38(self, stage_z_model_table, form_0_model), 0x8012D708, 8);
+                CALL(resident_80077B38(self, stage_z_model_table, form_0_index), 0x8012D708, 8);
                 set_up_form_0();
                 goto common;
             }
             BLOCK(0x8012D728, 5);
             self->form() = one;
-            CALL(resident_80077B38(self, stage_z_model_table, form_1_model), 0x8012D73C, 13);
+            CALL(resident_80077B38(self, stage_z_model_table, form_1_index), 0x8012D73C, 13);
             set_up_form_1();
         common:
             JOIN(0x8012D770, 15);

@@ -4,7 +4,7 @@
 namespace stage_z_swinging_object {
 namespace {
 
-constexpr Table<u32> selector_cases{0x80109E84};  // for selectors 4 to 8
+constexpr Table<u32> case_table{0x80109E84};  // for selectors 4 to 8
 constexpr u32 first_case = 4, case_count = 5, selector_count = 10;
 constexpr u8 byte_2A_6 = 6;
 
@@ -22,7 +22,7 @@ Answer test_selector() {
         v0 = 0x80110000;
         if (word(index) >= case_count) goto answer_yes;
         BLOCK(0x8012DFD0, 7);
-        JUMP(selector_cases[index], v0)
+        JUMP(case_table[index], v0)
         CASE(0x8012DFEC, 5) {  // +0x2A at 6 or more
             v0 = u8(self->byte_2A()) < byte_2A_6;
             if (v0 == 0) {
