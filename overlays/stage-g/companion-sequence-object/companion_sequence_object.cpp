@@ -68,7 +68,7 @@ enum SequenceStep : u8 {
 
 constexpr Table<u32> state_1_steps{0x80109768};
 constexpr u32 state_1_step_count = 7;
-constexpr Address class_table_8012B490 = 0x8012B490, restart_sequence = 0x8012B4C0;
+constexpr Address class_table_8012B490 = 0x8012B490, table_8012B4C0 = 0x8012B4C0;
 
 constexpr s32 call_8003116C_a0 = 768;
 constexpr s32 request_a0 = 5, request_a1 = 10;
@@ -152,7 +152,7 @@ Answer handler_body() {
             goto tail_1;
         restart_table:
             BLOCK(0x8011FB24, 4);
-            CALL(start_sequence_table(self, restart_sequence), 0x8011FB34, 3);
+            CALL(start_sequence_table(self, table_8012B4C0), 0x8011FB34, 3);
             self->marker_byte() = Marker::handed;
             goto tail_1;
         }

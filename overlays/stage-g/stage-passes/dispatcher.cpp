@@ -1,12 +1,13 @@
-// Stage G's per-frame dispatcher. The main main's state byte decides, through a table of the stage's data, whether
+// Stage G's per-frame dispatcher. The state byte of main_actor decides, through a table of the stage's data, whether
 // the object-pass case (its contact pass, the first-list pass and the edge probe) runs; then the kind pass walks the
-// third list, and last the position trigger may fire for the main main.
+// third list, and last the position trigger may fire for main_actor.
 #include "overlays/stage-g/stage-passes/passes.h"
 
 namespace stage_g::stage_passes {
 namespace {
 
-/// For each main main state below 8, where the dispatch goes on: the object-pass case, or the kind pass.
+/// For each value of main_actor's state byte below 8, where the dispatch goes on: the object-pass case, or the kind
+/// pass.
 constexpr Table<u32> state_table{0x8010938C};
 constexpr u32 listed_states = 8;
 
