@@ -5,15 +5,18 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, object = record(1), other = record(2);
 constexpr Address resident_8002300C = 0x8002300C;
-constexpr Place distance = mem.u16(0x1F80008C), angle = mem.s32(0x1F80009C), object_gate_byte = mem.u8(0x1F800137),
-                code = mem.u16(0x1F80018E), interaction_object = mem.u32(0x1F800184),
-                progress_800BF840 = mem.u8(0x800BF840), flag_bits = actor.u16(0x17E), heading = actor.s16(0x56),
-                state = actor.u8(5), linked_record = actor.u32(0x10), x = actor.s16(0x2E), z = actor.s16(0x36),
+constexpr Place contact_distance = mem.u16(0x1F80008C), contact_angle = mem.s32(0x1F80009C),
+                object_gate_byte = mem.u8(0x1F800137), interaction_code = mem.u16(0x1F80018E),
+                interaction_object = mem.u32(0x1F800184), progress_800BF840 = mem.u8(0x800BF840),
+                flag_bits = actor.u16(0x17E), heading = actor.s16(0x56), state = actor.u8(5),
+                linked_record = actor.u32(0x10), x = actor.s16(0x2E), z = actor.s16(0x36),
                 contact_mark = object.u8(0x2B), progress_800BF873 = mem.u8(0x800BF873);
 
 // Contact radii of 20 and 30 add to 50; the test leaves contact_angle 0, the heading is 0. A cosine of 2048 and a
 // sine of 4096 place the actor at x 1000 + 25 and z 2000 - 50 from the object at 1000, 2000.
-Reply touching_at(int at_distance, int at_angle = 0) { return sets({{distance, at_distance}, {angle, at_angle}}, 1); }
+Reply touching_at(int at_distance, int at_angle = 0) {
+    return sets({{contact_distance, at_distance}, {contact_angle, at_angle}}, 1);
+}
 const Values placed{{actor.s16(0x80), 20},
                     {object.s16(0x80), 30},
                     {object.s16(0x2E), 1000},
@@ -23,7 +26,7 @@ const Answers halves{{resident_8002300C, touching_at(50)}, {math::cos, 2048}, {m
 const Values pushed{{x, 1025}, {z, 1950}};
 
 Values posted(int request, int byte) {
-    return {{code, request}, {interaction_object, object}, {progress_800BF840, byte}};
+    return {{interaction_code, request}, {interaction_object, object}, {progress_800BF840, byte}};
 }
 
 const Rows kind_8_contacts{
@@ -35,7 +38,7 @@ const Rows kind_8_contacts{
     {"flag bit 0x200", {flag_bits, 0x200}, {}, {}, only()},
     {"no contact", {}, {resident_8002300C, 0}, {resident_8002300C}, only()},
     {"flag bit 0x8000: no request", {flag_bits, 0x8000}, {}, {etc}, only(pushed)},
-    {"a pending request stays", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
+    {"a pending request stays", {interaction_code, 7}, {}, {etc}, only(Values{{interaction_code, 7}} + pushed)},
     {"object_gate_byte set", {object_gate_byte, 1}, {}, {etc}, only(pushed)},
     {"just beyond touching", {}, {resident_8002300C, touching_at(51)}, {resident_8002300C}, only(posted(5120, 75))},
     {"512 units aside", {heading, -512}, {}, {etc}, posted(5120, 75)},
@@ -124,7 +127,7 @@ TEST(Kind11, MarksByTheRangesAndPostsWithFlagBit8000) {
               only(posted(16384, 76) + Values{{contact_mark, 2}})},
              {"mark 1 only", {}, {resident_8002300C, touching_at(141)}, {resident_8002300C}, only({contact_mark, 1})},
              {"the no-request bit", {object.u8(0), 3}, {}, {etc}, only(pushed + Values{{contact_mark, 2}})},
-             {"a pending request is replaced", {code, 7}, {}, {etc}, posted(16384, 76)},
+             {"a pending request is replaced", {interaction_code, 7}, {}, {etc}, posted(16384, 76)},
          });
 }
 
@@ -170,8 +173,8 @@ TEST(Byte0C9, Kind76OnlyAtHeadings1536To2560) {
          {
              {"1536", {heading, 1536}, at(1536), {etc}, posted(16384, 76)},
              {"2560", {heading, 2560}, at(2560), {etc}, posted(16384, 76)},
-             {"1535", {heading, 1535}, at(1535), {etc}, {{code, 0}, {heading, 1535}}},
-             {"2561", {heading, 2561}, at(2561), {etc}, {{code, 0}, {heading, 2561}}},
+             {"1535", {heading, 1535}, at(1535), {etc}, {{interaction_code, 0}, {heading, 1535}}},
+             {"2561", {heading, 2561}, at(2561), {etc}, {{interaction_code, 0}, {heading, 2561}}},
              {"masked to the turn", {heading, 4096 + 2000}, at(2000), {etc}, {posted(16384, 76), {heading, 2000}}},
          });
 }
@@ -189,17 +192,17 @@ TEST(PushOutThenPost, PushedOutFirstThenPosted) {
               {},
               {{resident_8002300C, actor, object, 30}, {math::cos, 0x3123 + 2048}, {math::sin, 0x3123 + 2048}},
               only(pushed
-                   + Values{{code, 0x4400},
+                   + Values{{interaction_code, 0x4400},
                             {interaction_object, object},
                             {contact_mark, 1},
                             {progress_800BF840, 77},
                             {mem.u16(0x1F80018C), 0x123}})},
              {"kind 15 replaces what is pending",
-              {{object.u8(2), 15}, {code, 7}, {heading, 0x123}},
+              {{object.u8(2), 15}, {interaction_code, 7}, {heading, 0x123}},
               {},
               {etc},
-              {{code, 0x4800}, {progress_800BF840, 77}}},
-             {"1024 units aside", {heading, 0x123 - 1024}, {}, {etc}, {{code, 0x4400}}},
+              {{interaction_code, 0x4800}, {progress_800BF840, 77}}},
+             {"1024 units aside", {heading, 0x123 - 1024}, {}, {etc}, {{interaction_code, 0x4400}}},
              {"and one unit more: the angle is still noted",
               {heading, 0x123 - 1025},
               {},
@@ -214,17 +217,17 @@ TEST(PushOutThenPost, PushedOutFirstThenPosted) {
               {{progress_800BF873, 1}, {heading, 0x123}},
               {},
               {etc},
-              {{code, 0x4400}}},
+              {{interaction_code, 0x4400}}},
              {"+0x61 at 128: no progress byte",
               {{actor.u8(0x61), 128}, {heading, 0x123}},
               {},
               {etc},
-              {{code, 0x4400}, {progress_800BF840, 0}}},
+              {{interaction_code, 0x4400}, {progress_800BF840, 0}}},
              {"state 31 with another linked record",
               {{state, 31}, {linked_record, other}, {heading, 0x123}},
               {},
               {etc},
-              {{code, 0}, {contact_mark, 0}}},
+              {{interaction_code, 0}, {contact_mark, 0}}},
              {"no contact", {}, {resident_8002300C, 0}, {resident_8002300C}, only()},
          });
 }
@@ -238,10 +241,10 @@ TEST(PostOnBits, PostedOnlyWithBits0x7C00) {
               {{resident_8002300C, actor, object, 230}, etc},
               only(posted(6144, 75) + pushed)},
              {"none of bits 0x7C00", {flag_bits, 0}, {}, {etc}, only(pushed)},
-             {"a pending request is replaced", {code, 7}, {}, {etc}, posted(6144, 75)},
-             {"progress_800BF809 set", {mem.u8(0x800BF809), 1}, {}, {etc}, {{code, 0}, pushed}},
+             {"a pending request is replaced", {interaction_code, 7}, {}, {etc}, posted(6144, 75)},
+             {"progress_800BF809 set", {mem.u8(0x800BF809), 1}, {}, {etc}, {{interaction_code, 0}, pushed}},
              {"1024 units aside", {heading, 1024}, {}, {etc}, posted(6144, 75)},
-             {"beyond", {heading, 1025}, {}, {etc}, {{code, 0}, pushed}},
+             {"beyond", {heading, 1025}, {}, {etc}, {{interaction_code, 0}, pushed}},
              {"one unit beyond touching",
               {},
               {resident_8002300C, touching_at(51)},
@@ -253,12 +256,12 @@ TEST(PostOnBits, PostedOnlyWithBits0x7C00) {
 TEST(RadialRequests, PostedWhenFacedWhileNothingIsPending) {
     const Rows rows{
         {"faced", {}, {}, {{resident_8002300C, actor, object, 230}, etc}, posted(4608, 75)},
-        {"pending", {code, 7}, {}, {etc}, {{code, 7}, {progress_800BF840, 0}}},
-        {"state 2", {state, 2}, {}, {etc}, {code, 0}},
-        {"progress_800BF873 set", {progress_800BF873, 1}, {}, {etc}, {code, 0}},
-        {"flag bit 0x8000", {flag_bits, 0x8000}, {}, {etc}, {code, 0}},
+        {"pending", {interaction_code, 7}, {}, {etc}, {{interaction_code, 7}, {progress_800BF840, 0}}},
+        {"state 2", {state, 2}, {}, {etc}, {interaction_code, 0}},
+        {"progress_800BF873 set", {progress_800BF873, 1}, {}, {etc}, {interaction_code, 0}},
+        {"flag bit 0x8000", {flag_bits, 0x8000}, {}, {etc}, {interaction_code, 0}},
         {"512 units aside", {heading, 512}, {}, {etc}, posted(4608, 75)},
-        {"beyond", {heading, 513}, {}, {etc}, {code, 0}},
+        {"beyond", {heading, 513}, {}, {etc}, {interaction_code, 0}},
     };
     play({"stage-f-01", 0x8010BE08, {actor, object}, placed, halves}, rows);
     play({"stage-f-01", 0x8010BE08, {actor, object}, placed, halves},
@@ -271,7 +274,7 @@ TEST(RadialRequests, PostedWhenFacedWhileNothingIsPending) {
     play({"stage-f-01", 0x8010BF14, {actor, object}, placed, halves},
          {
              {"pushed out too", {}, {}, {resident_8002300C, math::cos, math::sin}, only(posted(4608, 75) + pushed)},
-             {"even when pending", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
+             {"even when pending", {interaction_code, 7}, {}, {etc}, only(Values{{interaction_code, 7}} + pushed)},
              {"and with flag bit 0x8000", {flag_bits, 0x8000}, {}, {etc}, only(pushed)},
          });
 }

@@ -6,13 +6,13 @@ namespace {
 constexpr Record actor{0x800E7E80};
 constexpr Address resident_8002300C = 0x8002300C, meet_kind_5 = 0x8010B6F4, meet_third_list = 0x8010C940,
                   resident_80022060 = 0x80022060;
-constexpr Place code = mem.u16(0x1F80018E), mode_bits = actor.u16(0x17E), heading = actor.s16(0x56);
+constexpr Place interaction_code = mem.u16(0x1F80018E), mode_bits = actor.u16(0x17E), heading = actor.s16(0x56);
 
 // The record is 40 from the actor along z: the direction to it is 3072, the actor's heading.
 const Values placed{{actor.s16(0x80), 20}, {actor.s16(0x86), 100},   {actor.s16(0x56), 3072},
                     {first.s16(0x80), 30}, {first.s16(0x86), 100},   {first.s16(0x36), 40},
                     {first.u8(0), 1},      {mem.u16(0x1F800272), 9}, {mem.u16(0x1F800276), 9}};
-const Values posted{{code, 4096},
+const Values posted{{interaction_code, 4096},
                     {mem.u32(0x1F800184), first},
                     {mem.u16(0x1F800272), 0},
                     {mem.u16(0x1F800276), 0},
@@ -37,7 +37,7 @@ TEST(Kind5, PostedWhenCloseAtItsHeightAndFacedThenPushedOut) {
             {"769", {heading, 3841}, {}, {etc}, only(pushed)},
             {"flag byte 5: pushed only", {first.u8(0), 5}, {}, {etc}, only(pushed)},
             {"+0xBF set: no request", {first.u8(0xBF), 1}, {}, {resident_8002300C, math::cos, math::sin}, only(pushed)},
-            {"pending", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
+            {"pending", {interaction_code, 7}, {}, {etc}, only(Values{{interaction_code, 7}} + pushed)},
             {"mode bit 0x8000", {mode_bits, 0x8000}, {}, {etc}, only(pushed)},
             {"state 31 with another linked record",
              {{actor.u8(5), 31}, {actor.u32(0x10), second}},
@@ -45,12 +45,16 @@ TEST(Kind5, PostedWhenCloseAtItsHeightAndFacedThenPushedOut) {
              {etc},
              only(pushed)},
             {"state 31 with it linked", {{actor.u8(5), 31}, {actor.u32(0x10), first}}, {}, {etc}, posted},
-            {"too far for the request", {first.s16(0x36), 51}, {}, {math::isqrt, resident_8002300C, etc}, {code, 0}},
+            {"too far for the request",
+             {first.s16(0x36), 51},
+             {},
+             {math::isqrt, resident_8002300C, etc},
+             {interaction_code, 0}},
             {"outside the height window",
              {actor.s16(0x32), -101},
              {},
              {math::isqrt, resident_8002300C, etc},
-             {code, 0}},
+             {interaction_code, 0}},
             {"no contact", {}, {resident_8002300C, 0}, {etc, resident_8002300C}, only(posted)},
             {"mode bit 0x200", {mode_bits, 0x200}, {}, {}, only()},
         });

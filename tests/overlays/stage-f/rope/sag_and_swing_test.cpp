@@ -6,7 +6,7 @@ namespace {
 constexpr Record rope = record(0);
 constexpr Address sag_and_swing = 0x8011793C;
 constexpr Place swing_state = rope.u8(5), swing_phase = rope.u8(6), load_flag = rope.s16(0x60), sag_y = rope.s16(0x64);
-constexpr Place amplitude = rope.s16(0x66), angle = rope.u16(0x68);
+constexpr Place swing_amplitude = rope.s16(0x66), swing_angle = rope.u16(0x68);
 
 TEST(RopeSwing, FollowsTheLoad) {
     // Every frame ends with the load flag cleared, for the standing actor to set again.
@@ -25,10 +25,10 @@ TEST(RopeSwing, FollowsTheLoad) {
               {{swing_state, 2}, {swing_phase, 0}},
               {},
               {},
-              only({{angle, 1024}, {amplitude, -200}, {swing_phase, 1}}),
+              only({{swing_angle, 1024}, {swing_amplitude, -200}, {swing_phase, 1}}),
               1},
              {"a load stops the swing where it stands",
-              {{swing_state, 2}, {swing_phase, 1}, {load_flag, 3}, {angle, 2000}, {amplitude, 50}},
+              {{swing_state, 2}, {swing_phase, 1}, {load_flag, 3}, {swing_angle, 2000}, {swing_amplitude, 50}},
               {},
               {},
               only({load_flag, 0}),
@@ -47,40 +47,40 @@ TEST(RopeSwing, FollowsTheLoad) {
 }
 
 TEST(RopeSwing, RunsADampedSine) {
-    play({"stage-f-01", sag_and_swing, {rope}, {{swing_state, 2}, {swing_phase, 1}, {amplitude, -200}}},
+    play({"stage-f-01", sag_and_swing, {rope}, {{swing_state, 2}, {swing_phase, 1}, {swing_amplitude, -200}}},
          {
              {"a step below the full turn",
-              {angle, 3850},
+              {swing_angle, 3850},
               {{math::sin, -4096}},
               {{math::sin, 4090}},
-              only({{angle, 4090}, {sag_y, -3000}}) + Values{{v1, u32(-200)}, {a2, 819200}},
+              only({{swing_angle, 4090}, {sag_y, -3000}}) + Values{{v1, u32(-200)}, {a2, 819200}},
               -3000},
              {"the full turn halves the amplitude and wraps",
-              {angle, 3856},
+              {swing_angle, 3856},
               {{math::sin, 0}},
               {{math::sin, 0}},
-              only({{angle, 0}, {amplitude, -100}, {sag_y, -3200}}),
+              only({{swing_angle, 0}, {swing_amplitude, -100}, {sag_y, -3200}}),
               -3200},
              {"a positive 1 halves to 0 and the swing ends",
-              {{angle, 3856}, {amplitude, 1}},
+              {{swing_angle, 3856}, {swing_amplitude, 1}},
               {{math::sin, 0}},
               {{math::sin, 0}},
-              only({{angle, 0}, {amplitude, 0}, {swing_state, 0}, {sag_y, -3200}})},
+              only({{swing_angle, 0}, {swing_amplitude, 0}, {swing_state, 0}, {sag_y, -3200}})},
              {"a negative 1 never ends",
-              {{angle, 3856}, {amplitude, -1}},
+              {{swing_angle, 3856}, {swing_amplitude, -1}},
               {{math::sin, 4096}},
               {{math::sin, 0}},
-              only({{angle, 0}, {sag_y, -3201}})},
+              only({{swing_angle, 0}, {sag_y, -3201}})},
          });
 }
 
 TEST(RopeSwing, ResumesAfterTheLoadLeavesAgain) {
     Machine machine("stage-f-01");
-    machine.given({{swing_state, 2}, {swing_phase, 1}, {angle, 2000}, {amplitude, 64}, {load_flag, 1}});
+    machine.given({{swing_state, 2}, {swing_phase, 1}, {swing_angle, 2000}, {swing_amplitude, 64}, {load_flag, 1}});
     machine.call(sag_and_swing, rope);
-    EXPECT_THAT(machine, Holds({{angle, 2000}, {amplitude, 64}, {swing_phase, 1}, {swing_state, 2}}));
+    EXPECT_THAT(machine, Holds({{swing_angle, 2000}, {swing_amplitude, 64}, {swing_phase, 1}, {swing_state, 2}}));
     machine.call(sag_and_swing, rope);  // the load has gone: no new start
-    EXPECT_THAT(machine, Holds({{angle, 2240}, {amplitude, 64}, {swing_phase, 1}}));
+    EXPECT_THAT(machine, Holds({{swing_angle, 2240}, {swing_amplitude, 64}, {swing_phase, 1}}));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ constexpr Address thrown_object_behaviour = 0x8012BE08, spawn_thrown_object = 0x
 constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, probe_ahead = 0x80130EBC,
                   swing_and_fly = 0x8012B49C;
 constexpr Address resident_80077EFC = 0x80077EFC, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
-constexpr Place main_state = self.u8(4), mode = self.u8(0x5E), byte_01 = self.u8(1);
+constexpr Place main_state = self.u8(4), mode = self.u8(0x5E), byte_1 = self.u8(1);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), release_bits = mem.u8(0x800BFA45),
                 progress_800BF8D8 = mem.u8(0x800BF8D8);
 
@@ -43,7 +43,7 @@ TEST(ThrownObject, SetsUpByVariant) {
 }
 
 TEST(ThrownObject, WaitsWhileProgress800BF816IsSet) {
-    play({"stage-f-01", thrown_object_behaviour, {self}, {{main_state, 1}, {progress_800BF816, 1}, {byte_01, 1}}},
+    play({"stage-f-01", thrown_object_behaviour, {self}, {{main_state, 1}, {progress_800BF816, 1}, {byte_1, 1}}},
          {
              {"carried in mode 3, it does nothing", {mode, 3}, {}, {}, only()},
              {"released", {{mode, 0}, {release_bits, 0xFF}}, {}, {}, only({main_state, 3})},
@@ -71,31 +71,31 @@ TEST(ThrownObject, RunsItsMode) {
                             {linked_record.u16(0xC), 0x20}};
     play({"stage-f-01", thrown_object_behaviour, {self}, carried},
          {
-             {"resting", {{mode, 1}, {byte_01, 0}}, {}, {{resident_8007778C, self}, {probe_ahead, self}}, only()},
-             {"thrown", {{mode, 2}, {byte_01, 1}}, {}, {{swing_and_fly, self}, {resident_800517F8, self}}, only()},
+             {"resting", {{mode, 1}, {byte_1, 0}}, {}, {{resident_8007778C, self}, {probe_ahead, self}}, only()},
+             {"thrown", {{mode, 2}, {byte_1, 1}}, {}, {{swing_and_fly, self}, {resident_800517F8, self}}, only()},
              {"carried in mode 0, the parent's position with 204 added to y and its speed turning the linked record "
               "back",
               {{mode, 0}, {parent.u8(1), 1}},
               {},
               {{resident_80077EFC, self}, {resident_800517F8, self}},
-              only({{byte_01, 1},
+              only({{byte_1, 1},
                     {self.u32(0x2C), 0x0010'8000},
                     {self.u32(0x30), 0xFFCC'1234},
                     {self.u32(0x34), 0x0030'0001},
                     {self.u16(0x56), 0x345},
                     {linked_record.u16(0xC), 0x18}})},
              {"carried in mode 3, 245 added to y, with the parent's +0x01 at 0",
-              {{mode, 3}, {parent.u8(1), 0}, {byte_01, 1}},
+              {{mode, 3}, {parent.u8(1), 0}, {byte_1, 1}},
               {},
               {},
-              only({{byte_01, 0},
+              only({{byte_1, 0},
                     {self.u32(0x2C), 0x0010'8000},
                     {self.u32(0x30), 0xFFF5'1234},
                     {self.u32(0x34), 0x0030'0001},
                     {self.u16(0x56), 0x345},
                     {linked_record.u16(0xC), 0x18}})},
              {.name = "with +0x01 at 0, the copy runs in its own block",
-              .given = {{mode, 3}, {parent.u8(1), 0}, {byte_01, 1}},
+              .given = {{mode, 3}, {parent.u8(1), 0}, {byte_1, 1}},
               .accesses = {etc, store(self.u32(0x2C), 0x0010'8000, marked(0x8012C084)), etc}},
              // The offset goes with the mode that led into the carry, not with what the resident_80077EFC call leaves
              // there.
@@ -110,7 +110,7 @@ TEST(ThrownObject, RunsItsMode) {
               {{resident_80077EFC, self}, {resident_800517F8, self}},
               {{self.u32(0x30), 0xFFCC'1234}}},
              {"to mode 1 at its place, without the carry",
-              {{mode, 0}, {progress_800BF8D8, 1}, {byte_01, 1}, {self.u16(0x56), 7}, {self.u8(5), 2}, {self.u8(6), 1}},
+              {{mode, 0}, {progress_800BF8D8, 1}, {byte_1, 1}, {self.u16(0x56), 7}, {self.u8(5), 2}, {self.u8(6), 1}},
               {},
               {{resident_800517F8, self}},
               only({{self.u8(0), 1},
@@ -119,7 +119,7 @@ TEST(ThrownObject, RunsItsMode) {
                     {mode, 1},
                     {self.u8(6), 0},
                     {self.u8(5), 0}})},
-             {"another mode", {{mode, 9}, {byte_01, 1}}, {}, {{resident_800517F8, self}}, only()},
+             {"another mode", {{mode, 9}, {byte_1, 1}}, {}, {{resident_800517F8, self}}, only()},
          });
 }
 
