@@ -13,7 +13,7 @@ constexpr int state_count = 59;
 
 constexpr Routine stand{0x8010FC30}, move{0x8010FF78}, push_parent{0x801103D8}, spawn_and_count{0x80110258},
     approach_point{0x80110A30}, walk_and_jump{0x801110F8}, play_progress_sequence{0x80110850}, wait_or_hold{0x8010E244},
-    drift_or_hold{0x8010E448}, approach_record_10{0x8010E864}, fixed_point_sequence{0x8010F28C},
+    drift_or_hold{0x8010E448}, partner_approach{0x8010E864}, fixed_point_sequence{0x8010F28C},
     turn_to_angle{0x8010E728}, timed_move{0x8010EEB8}, face_record_10{0x8010F08C};
 
 /// State numbers and modes given to resident_object_change_state.
@@ -163,7 +163,7 @@ Answer dispatch_first() {
             goto finish;
         }
         CASE(0x80111AB8, 2) {
-            CALL(approach_record_10(self), 0x80111AC0, 2);
+            CALL(partner_approach(self), 0x80111AC0, 2);
             goto finish;
         }
         CASE(0x80111AC8, 2) CALL(fixed_point_sequence(self), 0x80111AD0);
@@ -278,7 +278,7 @@ Answer dispatch_second() {
             goto gate_tail;
         }
         CASE(0x80111CE8, 2) {
-            CALL(approach_record_10(self), 0x80111CF0, 2);
+            CALL(partner_approach(self), 0x80111CF0, 2);
             goto gate_tail;
         }
         CASE(0x80111CF8, 4) {

@@ -122,7 +122,7 @@ Answer dispatch_first() {
             goto gate_tail;
         }
         CASE(0x8010F1F4, 2) {
-            CALL(approach_record_10(self), 0x8010F1FC, 2);
+            CALL(partner_approach(self), 0x8010F1FC, 2);
             goto gate_tail;
         }
         CASE(0x8010F204, 4) {

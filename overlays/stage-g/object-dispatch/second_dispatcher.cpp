@@ -130,7 +130,7 @@ Answer dispatch_second() {
             goto finish;
         }
         CASE(0x8010EFC8, 2) {
-            CALL(approach_record_10(self), 0x8010EFD0, 5);
+            CALL(partner_approach(self), 0x8010EFD0, 5);
             if (!object_gate_byte) goto finish;
             BLOCK(0x8010EFE4, 1);
             v0 = kind_active_3;

@@ -104,7 +104,7 @@ Answer dispatch_large() {
             goto closing_check;
         }
         CASE(0x8010F0FC, 2) {
-            CALL(approach_record_10(self), 0x8010F104, 2);
+            CALL(partner_approach(self), 0x8010F104, 2);
             v0 = 0x1F800000;
             goto closing_check;
         }

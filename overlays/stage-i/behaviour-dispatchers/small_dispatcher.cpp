@@ -114,7 +114,7 @@ Answer dispatch_small() {
             goto leave;
         }
         CASE(0x8010EF30, 2) {
-            CALL(approach_record_10(self), 0x8010EF38, 2);
+            CALL(partner_approach(self), 0x8010EF38, 2);
             goto leave;
         }
         CASE(0x8010EF40, 1) v0 = 0x1F800000;

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatch_second = 0x8010ED88, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, stand = 0x8010D288, push_parent = 0x8010DBE4,
-                  play_progress_sequence = 0x8010EBA8, approach_record_10 = 0x8010BEBC;
+                  play_progress_sequence = 0x8010EBA8, partner_approach = 0x8010BEBC;
 constexpr Place kind_active = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
                 byte_07 = self.u8(7), input_flag = self.u8(0x165), byte_174 = self.u8(0x174), lockout = self.u8(0x180),
                 controller_word = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
@@ -54,7 +54,7 @@ TEST(StageGSecondDispatcher, RunsTheHandlerOfEachType) {
         {"timed walk", 0x8010EF98, 0x8010BABC},
         {"resident_800624B4", 0x8010EFA8, 0x800624B4},
         {"resident_80061A7C", 0x8010EFB8, 0x80061A7C},
-        {"approaching", 0x8010EFC8, approach_record_10},
+        {"approaching", 0x8010EFC8, partner_approach},
     };
     for (const Case& c : cases) {
         play({"stage-g-01 stage-g-02 stage-g-04", dispatch_second, {self}, table_of(c.block) + Values{{type, 58}}},
@@ -82,8 +82,8 @@ TEST(StageGSecondDispatcher, HandsTheObjectOverOnTheGateByte) {
          });
     play({"stage-g-01", dispatch_second, {self}, table_of(0x8010EFC8) + given},
          {
-             {"approaching", {type, 7}, {}, {approach_record_10}, handed_over},
-             {"gate byte clear", {gate, 0}, {}, {approach_record_10}, only({input_flag, 0})},
+             {"approaching", {type, 7}, {}, {partner_approach}, handed_over},
+             {"gate byte clear", {gate, 0}, {}, {partner_approach}, only({input_flag, 0})},
          });
     play({"stage-g-01", dispatch_second, {self}, table_of(0x8010EF50) + given + Values{{progress_800BF80E, 5}}},
          {

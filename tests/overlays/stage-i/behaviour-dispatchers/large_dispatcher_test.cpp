@@ -52,7 +52,7 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
         {"timed sequences", 0x8010F0A8, 0x8010C9D8, false},
         {"resident_800624B4", 0x8010F0B8, 0x800624B4, false},
         {"turn to an angle", 0x8010F0EC, turn_to_angle, true},
-        {"approach_record_10", 0x8010F0FC, 0x8010CD70, true},
+        {"partner_approach", 0x8010F0FC, 0x8010CD70, true},
         {"travel", 0x8010F320, 0x8010D3C4, false},
         {"face_record_10", 0x8010F330, 0x8010D550, false},
     };

@@ -71,7 +71,7 @@ TEST(StageISmallDispatcher, RunsTheStateRoutineOfEachTarget) {
         {"timed sequences", 0x8010EF00, 0x8010C9D8},
         {"resident_800624B4", 0x8010EF10, 0x800624B4},
         {"resident_80061A7C", 0x8010EF20, 0x80061A7C},
-        {"approach_record_10", 0x8010EF30, 0x8010CD70},
+        {"partner_approach", 0x8010EF30, 0x8010CD70},
     };
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-05"}) {
         for (const Case& c : cases) {
@@ -165,7 +165,7 @@ TEST(StageISmallDispatcher, EveryBuildEntersWhereItsListSays) {
     play({"stage-i-03", 0x8010EDA8, {self}, table_of(0x8010EF30) + Values{{s0, self}}},
          {{"from the button flag", {}, {}, {{0x8010CD70, self}}, only({button_flag, 1})}});
     play({"stage-i-03", 0x8010EF30, {self}, {s0, self}},
-         {{"from approach_record_10", {}, {}, {{0x8010CD70, self}}, only()}});
+         {{"from partner_approach", {}, {}, {{0x8010CD70, self}}, only()}});
     play({"stage-i-03", 0x8010EF28, {self}, {{s0, 0x1234}, {stack.u32(16), 0x5678}}},
          {{"from the return block", {}, {}, {}, only({s0, 0x5678})}});
 }

@@ -54,7 +54,7 @@ Call partner_direction(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
 }
 
 /// `steps`: the overlay's table of the eleven sub-state blocks.
-Answer approach_record_10(Address steps) {
+Answer partner_approach(Address steps) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s2};
     constexpr Ref<PartnerRecord> partner{s0};
@@ -271,6 +271,6 @@ Answer approach_record_10(Address steps) {
 }  // namespace
 }  // namespace stage_f::actor_states
 
-BODY(stage_f, func_8010E864, stage_f::actor_states::approach_record_10(0x80109178));
-BODY(stage_g, func_8010BEBC, stage_f::actor_states::approach_record_10(0x80108FD8));
-BODY(stage_i, func_8010CD70, stage_f::actor_states::approach_record_10(0x80109038));
+BODY(stage_f, func_8010E864, stage_f::actor_states::partner_approach(0x80109178));
+BODY(stage_g, func_8010BEBC, stage_f::actor_states::partner_approach(0x80108FD8));
+BODY(stage_i, func_8010CD70, stage_f::actor_states::partner_approach(0x80109038));
