@@ -38,7 +38,7 @@ struct PullingActor : Actor {
     FIELD(s16, motion_value, 0x66)
     FIELD(s16, layout_code, 0x68)
     FIELD(s16, motion_answer, 0x6A)  // the motion step's answer; the state routines act when it is 1
-    FIELD(s16, offset_index, 0x6C)   // the index last given to set_offset_index, chosen by the elevation
+    FIELD(s16, offset_index, 0x6C)   // the index last given to set_front_offset, chosen by the elevation
     FIELD(s16, height_limit, 0x6E)
     FIELD(s16, hold_asked, 0x72)
     FIELD(s16, target_sub_state, 0x74)  // TargetSubState
@@ -103,7 +103,7 @@ inline constexpr int data_block_words = 33;  // in resource_ptr_table: the data-
 namespace routine {
 inline constexpr Routine set_up{0x801282A8}, wait_state{0x80128414}, main_actor_state{0x801285BC},
     target_state{0x801288E0}, trigger_test{0x80128BEC}, take_aim{0x80128D84}, target_test{0x80128EEC}, pull{0x80129168},
-    hold{0x8012948C}, transform_parts{0x80129628}, switch_layout{0x80129744}, set_offset_index{0x80129904},
+    hold{0x8012948C}, transform_parts{0x80129628}, switch_layout{0x80129744}, set_front_offset{0x80129904},
     pick_target{0x80129998}, place_effect_record{0x801299E8}, let_go_of_effect{0x80129A88}, begin_motion{0x80129B54},
     advance_motion{0x80129C44}, run_ending_block{0x80129D0C};
 /// (actor, 1 if the finished mark has only just been set)

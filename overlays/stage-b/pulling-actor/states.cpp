@@ -102,7 +102,7 @@ Answer wait_state() {
             BLOCK(0x80128558, 8);
             if (self->flag_half() == FlagHalf::none) {
                 CALL(start_motion(self, Motion::motion_4, 8), 0x80128578, 3);
-                CALL(routine::set_offset_index(self, offset_index_2), 0x80128584, 2);
+                CALL(routine::set_front_offset(self, offset_index_2), 0x80128584, 2);
                 self->state() = State::pulling_main_actor;
             } else {
                 self->flag_half() = FlagHalf::none;
@@ -171,7 +171,7 @@ Answer aim_and_pull_main_actor() {
         self->flag_half() = FlagHalf::none;
         ++self->sub_state();
         CALL(start_motion(self, Motion::motion_18, 4), 0x80128740, 3);
-        CALL(routine::set_offset_index(self, offset_index_2), 0x8012874C, 2);
+        CALL(routine::set_front_offset(self, offset_index_2), 0x8012874C, 2);
         return done();
     }
 }

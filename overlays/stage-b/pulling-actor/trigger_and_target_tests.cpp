@@ -71,7 +71,7 @@ Answer trigger_test() {
 
 struct Aiming {
     Table<u8> motions;  // by bucket
-    Routine start_motion, set_offset_index;
+    Routine start_motion, set_front_offset;
 };
 
 /// The bucket 0-4 of an elevation: 512-unit bands from 256 on, with 1792 to 2816 in bucket 4 and the rest in 0.
@@ -109,7 +109,7 @@ Answer take_aim(Aiming kind) {
         if (k != self->offset_index()) {
             BLOCK(0x80128E90, 7);
             CALL(kind.start_motion(self, kind.motions[k], 8, value_slot), 0x80128EAC, 4);
-            CALL(kind.set_offset_index(self, k), 0x80128EBC, 3);
+            CALL(kind.set_front_offset(self, k), 0x80128EBC, 3);
             changed = true;
         }
         JOIN(0x80128EC8, 9);
@@ -124,7 +124,7 @@ struct OffsetEntry : Record {
     FIELD(s16, height, 2)
 };
 
-Answer set_offset_index(Array<OffsetEntry> entries) {
+Answer set_front_offset(Array<OffsetEntry> entries) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PullingActor> self{s0};
     constexpr Int n{s1};  // the entry number
@@ -271,7 +271,7 @@ Answer pick_target() {
     }
 }
 
-constexpr Aiming stage_b_aiming{{0x8014190C}, routine::begin_motion, routine::set_offset_index};
+constexpr Aiming stage_b_aiming{{0x8014190C}, routine::begin_motion, routine::set_front_offset};
 constexpr Aiming stage_e_aiming{{0x8013616C}, {0x8011DE34}, {0x8011DC4C}};
 
 }  // namespace
@@ -282,9 +282,10 @@ using namespace stage_b::pulling_actor;
 BODY(stage_b, func_80128BEC, trigger_test());
 BODY(stage_b, func_80128D84, take_aim(stage_b_aiming));
 BODY(stage_b, func_80128EEC, target_test(routine::pick_target));
-BODY(stage_b, func_80129904, set_offset_index({0x80141914}));
+BODY(stage_b, func_80129904, set_front_offset({0x80141914}));
 BODY(stage_b, func_80129998, pick_target());
+// Stage E: the aim step, the partner step and the aim offset.
 BODY(stage_e, func_8011CF9C, take_aim(stage_e_aiming));
 BODY(stage_e, func_8011D2C4, target_test({0x8011DD38}));
-BODY(stage_e, func_8011DC4C, set_offset_index({0x80136174}));
+BODY(stage_e, func_8011DC4C, set_front_offset({0x80136174}));
 BODY(stage_e, func_8011DD38, pick_target());

@@ -115,7 +115,7 @@ Answer aim_and_emit_body() {
             BLOCK(0x8011CC10, 4);
             CALL(start(self, Entry::entry_15, parameter_12), 0x8011CC20, 4);
             self->mode() = u8(status);
-            CALL(set_offset_index(self, offset_pair_5), 0x8011CC30, 5);
+            CALL(set_front_offset(self, offset_pair_5), 0x8011CC30, 5);
             {
                 const u16 emission_period = self->emission_period();
                 step_now = self->sub_state();
@@ -128,7 +128,7 @@ Answer aim_and_emit_body() {
             if (u16(--self->phase_counter()) != 0) goto done;
             BLOCK(0x8011CC70, 4);
             CALL(start(self, Entry::entry_0, parameter_12), 0x8011CC80, 3);
-            CALL(set_offset_index(self, offset_pair_2), 0x8011CC8C, 2);
+            CALL(set_front_offset(self, offset_pair_2), 0x8011CC8C, 2);
             self->mode() = 0;
             self->aim_step() = 255;
             JOIN(0x8011CC94, 3);

@@ -62,12 +62,12 @@ struct SetDObject : Actor {
 inline constexpr Address entry_table = 0x80139FE0;
 inline constexpr Address first_part_table = 0x80135914;
 
-// The set's routines, as its workers call them; target_test is the partner routine, take_aim the aim routine and
-// set_offset_index the aim offset: the names of the one body that each shares with another stage.
+// The set's routines, as its workers call them. target_test, take_aim and set_front_offset are the names of the one
+// body that each shares with stage B; this stage calls them the partner step, the aim step and the aim offset.
 inline constexpr Routine set_up_object{0x8011C6E4}, wake_up{0x8011C854}, aim_and_emit{0x8011C998},
     engagement{0x8011CCB4}, take_aim{0x8011CF9C}, target_test{0x8011D2C4}, thrown_off_flight{0x8011D104},
     draw_in_partner{0x8011D540}, hold_partner{0x8011D754}, transform_parts{0x8011D8C8},
-    apply_part_layout_routine{0x8011D9E4}, proximity_test{0x8011DBA4}, set_offset_index{0x8011DC4C},
+    apply_part_layout_routine{0x8011D9E4}, proximity_test{0x8011DBA4}, set_front_offset{0x8011DC4C},
     reaction_entry_15{0x8011DCE0}, start_entry{0x8011DE34}, step_and_sync{0x8011DF24}, spawn_partner{0x8011DFEC},
     end_run{0x8011E040};
 

@@ -148,7 +148,7 @@ Answer wake_up_body() {
         if (status != one) goto done;
         BLOCK(0x8011C95C, 4);
         CALL(start(self, Entry::entry_4, parameter_8), 0x8011C96C, 3);
-        CALL(set_offset_index(self, offset_pair_2), 0x8011C978, 2);
+        CALL(set_front_offset(self, offset_pair_2), 0x8011C978, 2);
         self->state() = u8(status);
         self->sub_state() = 0;
     done:

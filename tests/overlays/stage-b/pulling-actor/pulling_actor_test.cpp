@@ -14,7 +14,7 @@ constexpr Place instance_byte = self.u8(3), main_state = self.u8(4), state = sel
 constexpr Address wait_state = 0x80128414, main_actor_state = 0x801285BC, target_state = 0x801288E0,
                   trigger_test = 0x80128BEC, take_aim = 0x80128D84, target_test = 0x80128EEC, pull = 0x80129168,
                   hold = 0x8012948C, transform_parts = 0x80129628, switch_layout = 0x80129744,
-                  set_offset_index = 0x80129904, place_effect_record = 0x801299E8, let_go_of_effect = 0x80129A88,
+                  set_front_offset = 0x80129904, place_effect_record = 0x801299E8, let_go_of_effect = 0x80129A88,
                   begin_motion = 0x80129B54, advance_motion = 0x80129C44, run_ending_block = 0x80129D0C,
                   spawn_stack = 0x80119F24, zone_group_test = 0x80116B48;
 constexpr Address resident_80074590 = 0x80074590, resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC,
@@ -127,7 +127,7 @@ TEST(PullingActor, WaitsForTheTrigger) {
             {"sub-state 3",
              {sub, 3},
              {},
-             {{begin_motion, self, 4, 8}, {set_offset_index, self, 2}},
+             {{begin_motion, self, 4, 8}, {set_front_offset, self, 2}},
              only({{state, 1}, {sub, 0}})},
             {"sub-state 3 after the hold",
              {{sub, 3}, {flag_half, 2}},
@@ -171,7 +171,7 @@ TEST(PullingActor, PullsTheMainActor) {
              {"trigger test fails",
               {{sub, 1}, {flag_half, 1}},
               {},
-              {etc, let_go_of_effect, {begin_motion, self, 18, 4}, {set_offset_index, self, 2}},
+              {etc, let_go_of_effect, {begin_motion, self, 18, 4}, {set_front_offset, self, 2}},
               {{sub, 2}, {flag_half, 0}, {offset_index, 255}}},
              {"event 3",
               {{sub, 1}, {event, 3}},
@@ -278,9 +278,9 @@ TEST(PullingActor, RunsTheTriggerTest) {
 
 constexpr struct {
     const char* modules;
-    Address aiming, motions, start, set_offset_index, offset_table, target_test, picker;
+    Address aiming, motions, start, set_front_offset, offset_table, target_test, picker;
 } copies[] = {
-    {"stage-b-01", take_aim, 0x8014190C, begin_motion, set_offset_index, 0x80141914, target_test, 0x80129998},
+    {"stage-b-01", take_aim, 0x8014190C, begin_motion, set_front_offset, 0x80141914, target_test, 0x80129998},
     {"stage-e-01", 0x8011CF9C, 0x8013616C, 0x8011DE34, 0x8011DC4C, 0x80136174, 0x8011D2C4, 0x8011DD38},
 };
 
@@ -294,7 +294,7 @@ TEST(PullingActor, AimsByElevation) {
                {self.s16(0x56), 512},
                {mem.u8(copy.motions), {5, 6, 7, 8, 9}},
                {mem.s16(copy.offset_table + 16), {100, -9}}},
-              {{copy.set_offset_index, runs}, {math::sin, 2048}, {math::cos, 1024}}},
+              {{copy.set_front_offset, runs}, {math::sin, 2048}, {math::cos, 1024}}},
              {
                  {"turn direction nonzero",
                   {},
@@ -316,7 +316,7 @@ TEST(PullingActor, AimsByElevation) {
 TEST(PullingActor, TurnsTheFrontOffsetByItsHeading) {
     for (const auto& copy : copies) {
         play({copy.modules,
-              copy.set_offset_index,
+              copy.set_front_offset,
               {self, 4},
               {{self.s16(0x56), 512}, {mem.s16(copy.offset_table + 16), {100, -9}}},
               {{math::sin, 2048}, {math::cos, -1024}}},

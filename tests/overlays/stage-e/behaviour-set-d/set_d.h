@@ -13,7 +13,7 @@ inline constexpr Address drive = 0x8011C4D0, set_up_object = 0x8011C6E4, wake_up
                          apply_part_layout = 0x8011D9E4, proximity_test = 0x8011DBA4, reaction_entry_15 = 0x8011DCE0,
                          follow_pose_only = 0x8011DD88, start_entry = 0x8011DE34, step_and_sync = 0x8011DF24,
                          spawn_partner = 0x8011DFEC, end_run = 0x8011E040, take_aim = 0x8011CF9C,
-                         target_test = 0x8011D2C4, set_offset_index = 0x8011DC4C;
+                         target_test = 0x8011D2C4, set_front_offset = 0x8011DC4C;
 inline constexpr Address resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450,
                          resident_80074590 = 0x80074590, resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC,
                          resident_80076D68 = 0x80076D68, resident_80051B04 = 0x80051B04, resident_8003116C = 0x8003116C,

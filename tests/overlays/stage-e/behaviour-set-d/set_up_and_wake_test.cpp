@@ -114,7 +114,7 @@ TEST(SetDWake, StartsItsEntriesOnePerReadyFrame) {
              {"entry 4",
               {{sub_state, 3}, {status, 1}},
               {},
-              {{start_entry, self, 4, 8, 3}, {set_offset_index, self, 2}},
+              {{start_entry, self, 4, 8, 3}, {set_front_offset, self, 2}},
               only({{state, 1}, {sub_state, 0}})},
              {"entry 4, not ready", {{sub_state, 3}, {status, 2}}, {}, {}, only()},
              {"no such step", {sub_state, 7}, {}, {}, only()},
