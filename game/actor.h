@@ -257,7 +257,7 @@ struct Actor : Record {
     FIELD(u8, byte_2A, 0x2A)      // where its role is not known
     FIELD(u8, gate_byte, 0x2A)    // stage M's plank contacts: their test runs only while it is 1
     FIELD(u8, ground_code, 0x2A)  // stage A's handler groups: set at set-up, replaced by the floor query
-    FIELD(u8, selector_byte, 0x2A)    // stage E's scratch point: the selector byte of its step codes
+    FIELD(u8, selector_byte, 0x2A)    // stage E's scratch point: of its step codes; stage A's activity test
     FIELD(u8, group_byte, 0x2A)       // stage E's set G: the group byte, compared with main_actor's
     FIELD(u8, event, 0x2B)            // what a contact or other code did to it; the main actor: a direction
     FIELD(u8, direction_byte, 0x2B)   // stages G, L and M: the direction byte, 256 units to a turn

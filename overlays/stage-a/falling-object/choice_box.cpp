@@ -5,7 +5,7 @@ using namespace falling_object;
 
 namespace {
 
-constexpr int message_89 = 89, message_4 = 4, message_5 = 5;  // in resident_800A2854
+constexpr int message_89 = 89, choice_line_4 = 4, choice_line_5 = 5;  // in resident_800A2854
 constexpr int box_top = 60, least_width = 80, choice_x = 128, x_188 = 188;
 constexpr int choice_gap = 4, choice_spacing = 20, y_offset_8 = 8;
 constexpr int button_bit_0x4000 = 0x4000, button_bit_0x2000 = 0x2000;  // a0 of resident_80033AFC
@@ -13,8 +13,8 @@ constexpr int button_bit_0x4000 = 0x4000, button_bit_0x2000 = 0x2000;  // a0 of 
 constexpr Int line_step{s1};
 
 s32 choice_y(int line) { return box->y() + line_step + choice_gap + line * choice_spacing; }
-Call draw_choice(int line, int message) {
-    const u32 text = resident_800A2854[message];  // the line's text before the box's y
+Call draw_choice(int line, int choice_line) {
+    const u32 text = resident_800A2854[choice_line];  // the line's text before the box's y
     const s32 y = choice_y(line);
     return draw_text(choice_x, y, text);
 }
@@ -44,8 +44,8 @@ Answer draw_choice_box() {
         box->height() = line_step + choice_gap + 2 * choice_spacing;
         CALL(draw_text(x, box_top, text), 0x801208C0, 12);
         s0 = resident_800A2854;
-        CALL(draw_choice(0, message_4), 0x801208F0, 10);
-        CALL(draw_choice(1, message_5), 0x80120918, 7);
+        CALL(draw_choice(0, choice_line_4), 0x801208F0, 10);
+        CALL(draw_choice(1, choice_line_5), 0x80120918, 7);
         CALL(draw_button_mark(0, button_bit_0x4000), 0x80120934, 7);
         CALL(draw_button_mark(1, button_bit_0x2000), 0x80120950, 5);
         if (box->x() > screen_centre - least_width / 2) {

@@ -140,11 +140,11 @@ Answer run() {
     SECTION(0x80126344) {
         BLOCK(0x80126344, 5);
         variant = self->variant();
-        if (variant >= variant_count) goto set_byte_01;
+        if (variant >= variant_count) goto common_tail;
         BLOCK(0x80126358, 7);
         JUMP(run_blocks[variant])
         CASE(0x80126374, 5) {
-            if (!pick_step(self)) goto set_byte_01;
+            if (!pick_step(self)) goto common_tail;
             BLOCK(0x80126388, 7);
             JUMP(steps_80109E54[step_index])
             ALSO(0x80126640);
@@ -156,7 +156,7 @@ Answer run() {
             END_JUMP
         }
         CASE(0x80126424, 5) {
-            if (!pick_step(self)) goto set_byte_01;
+            if (!pick_step(self)) goto common_tail;
             BLOCK(0x80126438, 7);
             JUMP(steps_80109E6C[step_index])
             ALSO(0x80126640);
@@ -173,7 +173,7 @@ Answer run() {
             if (progress_800BF922 != progress_255) return done();
         }
         CASE(0x801265A4, 5) {
-            if (!pick_step(self)) goto set_byte_01;
+            if (!pick_step(self)) goto common_tail;
             BLOCK(0x801265B8, 7);
             JUMP(steps_80109E9C[step_index])
             ALSO(0x80126640);
@@ -185,7 +185,7 @@ Answer run() {
             END_JUMP
         }
         CASE(0x80126610, 5) {
-            if (!pick_step(self)) goto set_byte_01;
+            if (!pick_step(self)) goto common_tail;
             BLOCK(0x80126624, 7);
             JUMP(steps_80109EB4[step_index])
             CASE(0x80126640, 8) CALL(init_step(self), 0x80126660, 2);
@@ -203,7 +203,7 @@ Answer run() {
         CASE(0x80126790, 2) CALL(flag_wait_chain(self), 0x80126798);
         ALSO(0x80126798);
         END_JUMP
-    set_byte_01:
+    common_tail:
         BLOCK(0x80126798, 4);
         self->byte_01() = true;
         CALL(resident_800517F8(self), 0x801267A8, 2);

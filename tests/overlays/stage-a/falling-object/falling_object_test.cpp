@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), returned = record(1), mode = record(2), block = record(3);
+constexpr Record self = record(0), effect = record(1), mode = record(2), block = record(3);
 constexpr Address behaviour = 0x80120BC8, resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8,
                   resident_80077EBC = 0x80077EBC;
 constexpr Address resident_80073750 = 0x80073750, resident_80079374 = 0x80079374, resident_8005019C = 0x8005019C;
@@ -55,12 +55,12 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
               only({{fall_speed, 0x2000}, {y, 132}, {self.u8(1), 1}})},
              {"lands",
               falling,
-              {resident_8003116C, returned},
+              {resident_8003116C, effect},
               {{resident_8003116C, 0, self + 0x2C, -50},
                {resident_80074590, 50, -14, 0},
                resident_800517F8,
                resident_80077EBC},
-              only({landed, {returned.u8(0x28), 0x80}})},
+              only({landed, {effect.u8(0x28), 0x80}})},
              {"lands, resident_8003116C answering no record",
               falling,
               {},
