@@ -82,7 +82,7 @@ Answer behave() {
         run:
             JOIN(0x8013AB94, 7);
             self->byte_01() = true;
-            if (!main_actor_past_gate()) {
+            if (!main_actor_byte_2A_from_44()) {
                 BLOCK(0x8013ABB0, 42);
                 step_mode();
                 if (--parameters->mode_timer() < 0) RUN(0x8013ACAC, 0x8013ACF4, choose_next_mode());

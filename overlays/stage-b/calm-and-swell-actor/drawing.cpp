@@ -190,7 +190,7 @@ Answer draw() {
         s3 = scale_word_84.address, s4 = scale_word_88.address;
         CALL(resident_800329E0(6), 0x8013B160, 7);
         s5 = scratchpad, s6 = parameter_word_90.address;
-        if (main_actor_past_gate()) {
+        if (main_actor_byte_2A_from_44()) {
             RUN(0x8013B17C, 0x8013B2CC, draw_point_list());
             RUN(0x8013B2DC, 0x8013B380, draw_point_curve());
             goto finish;

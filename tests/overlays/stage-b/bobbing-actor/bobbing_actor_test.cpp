@@ -9,18 +9,16 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C
 constexpr Address bobbing_actor = 0x80138C80, ping_pong_frame_step = 0x80138A98, settle = 0x80138B74;
 constexpr Address spawn_line_endpoint = 0x8011BDFC, spawn_pulsing_part = 0x8011BF00, spawn_item_actor = 0x8013EBE4;
 
-constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), direction = self.u8(7),
-                countdown = self.s16(0xE);
-constexpr Place trigger_flag = self.u8(0x2B), y = self.s16(0x32), frame = self.s16(0x40), bob_count = self.s16(0x42);
+constexpr Place main_state = self.u8(4), state = self.u8(5), handler_step = self.u8(6),
+                animation_direction = self.u8(7), frame_countdown = self.s16(0xE);
+constexpr Place trigger_flag = self.u8(0x2B), y = self.s16(0x32), frame_index = self.s16(0x40),
+                bob_count = self.s16(0x42);
 constexpr Place bob_angle = self.s16(0x4E), image_id = self.u16(0x5C), home_y = self.s16(0x66);
 
 TEST(BobbingActor, SetsUpOrRetires) {
-    const Values given = {{self.u32(0xC0), linked},
-                          {self.s16(0x2C), {0, 1, 0, 2, 0, 3}},
-                          {mem.s16(0x1F8001A0), 77},
-                          {self.u8(0xD), 1},
-                          {frame, 3},
-                          {bob_angle, 9}};
+    const Values given = {{self.u32(0xC0), linked},  {self.s16(0x2C), {0, 1, 0, 2, 0, 3}},
+                          {mem.s16(0x1F8001A0), 77}, {self.u8(0xD), 1},
+                          {frame_index, 3},          {bob_angle, 9}};
     const Rows rows = {
         {"retires",
          {mem.u8(0x800BFA0C), 0x96},
@@ -48,7 +46,7 @@ TEST(BobbingActor, SetsUpOrRetires) {
                {self.s16(0x56), 77},
                {linked.s16(0xC), 0x300},
                {image_id, 0x363F},
-               {frame, 0},
+               {frame_index, 0},
                {self.u8(0xD), 9},
                {self.s16(0x64), {1, 2, 3}},
                {bob_angle, 0}})},
@@ -84,9 +82,9 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
                    {},
                    {},
                    {{resident_80040B48, 108}, {math::sin, 256}},
-                   only({{step, 1}, {bob_angle, 256}, {y, 967}})},
-                  {"the wobble ends", {{step, 1}, {bob_angle, 3840}}, {}, {math::sin}, {step, 2}},
-                  {"wobble over", {step, 2}, {}, {}, only()},
+                   only({{handler_step, 1}, {bob_angle, 256}, {y, 967}})},
+                  {"the wobble ends", {{handler_step, 1}, {bob_angle, 3840}}, {}, {math::sin}, {handler_step, 2}},
+                  {"wobble over", {handler_step, 2}, {}, {}, only()},
               });
     play_both({{main_state, 2}, {state, 2}}, 0x801391A4,
               {
@@ -100,10 +98,10 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
          {
              {"settle step 0, k = 96", {}, {}, {{math::sin, 3840}}, only({{bob_angle, 3840}, {y, 1048}})},
              {"settle step 1, k = 64",
-              {{step, 1}, {bob_angle, 256}},
+              {{handler_step, 1}, {bob_angle, 256}},
               {},
               {math::sin},
-              only({{bob_angle, 0}, {y, 1032}, {step, 2}})},
+              only({{bob_angle, 0}, {y, 1032}, {handler_step, 2}})},
              {"settle step 2", {main_state, {2, 1, 2}}, {}, {}, only({{self.u8(0), 1}, {main_state, {1, 0, 0}}})},
          });
 
@@ -126,20 +124,31 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
 }
 
 TEST(BobbingActor, PlaysItsFramesToAndFro) {
-    play(
-        {"stage-b-01", ping_pong_frame_step, {self}, {mem.u16(0x801421B8), {10, 11, 12, 13, 14, 15, 16}}},
-        {
-            {"lasts", {countdown, 3}, {}, {}, only({countdown, 2})},
-            {"a negative countdown, backward", {{countdown, -1}, {direction, 1}}, {}, {}, only({countdown, -2})},
-            {"next", {frame, 4}, {}, {}, only({{frame, 5}, {image_id, 0x377F}, {countdown, 15}})},
-            {"turns back", {frame, 5}, {}, {}, only({{frame, 6}, {direction, 1}, {image_id, 0x37BF}, {countdown, 16}})},
-            {"previous", {{frame, 2}, {direction, 1}}, {}, {}, only({{frame, 1}, {image_id, 0x367F}, {countdown, 11}})},
-            {.name = "the host turns it forward",
-             .given = {{frame, 1}, {direction, 1}},
-             .holds = {{frame, 0}, {v0, 0}, {a1, self}},
-             .exit = 0x80138AFC},
-            {"stopped", {{direction, 2}, {countdown, 3}}, {}, {}, only()},
-        });
+    play({"stage-b-01", ping_pong_frame_step, {self}, {mem.u16(0x801421B8), {10, 11, 12, 13, 14, 15, 16}}},
+         {
+             {"lasts", {frame_countdown, 3}, {}, {}, only({frame_countdown, 2})},
+             {"a negative countdown, backward",
+              {{frame_countdown, -1}, {animation_direction, 1}},
+              {},
+              {},
+              only({frame_countdown, -2})},
+             {"next", {frame_index, 4}, {}, {}, only({{frame_index, 5}, {image_id, 0x377F}, {frame_countdown, 15}})},
+             {"turns back",
+              {frame_index, 5},
+              {},
+              {},
+              only({{frame_index, 6}, {animation_direction, 1}, {image_id, 0x37BF}, {frame_countdown, 16}})},
+             {"previous",
+              {{frame_index, 2}, {animation_direction, 1}},
+              {},
+              {},
+              only({{frame_index, 1}, {image_id, 0x367F}, {frame_countdown, 11}})},
+             {.name = "the host turns it forward",
+              .given = {{frame_index, 1}, {animation_direction, 1}},
+              .holds = {{frame_index, 0}, {v0, 0}, {a1, self}},
+              .exit = 0x80138AFC},
+             {"stopped", {{animation_direction, 2}, {frame_countdown, 3}}, {}, {}, only()},
+         });
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ constexpr Address resident_rand = 0x8009A450, draw_dot_field = 0x8013AD90, draw 
 constexpr Place state = self.u8(4), mode_byte = self.u8(5), drift = self.s16(0x2C), mode_timer = self.s16(0x50);
 constexpr Place count = self.s16(0x52), half_54 = self.s16(0x54), element_phase = self.s16(0x56),
                 element_level = self.s16(0x58);
-constexpr Place main_actor_2A = mem.u8(0x800E7EAA), param_word = mem.s32(0x1F800090);
+constexpr Place main_actor_2A = mem.u8(0x800E7EAA), parameter_word_90 = mem.s32(0x1F800090);
 
 const Values bit_0x10_set = {mem.u16(0x800BFE56), 0x10};
 
@@ -61,7 +61,7 @@ int number(int n) {
 
 TEST(CalmAndSwellActor, DrawsEachDotOnceTheNextIsStaged) {
     constexpr Record buffer{0x000C0000}, table = record(1);
-    constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_entry = table.u32(1024), staged = mem.s16(0x1F8000C0);
+    constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_entry = table.u32(1024), staged_dot = mem.s16(0x1F8000C0);
     const Values given = {{prim_buffer_ptr, buffer},
                           {mem.u32(0x800ED8C8), table},
                           {ot_entry, 0x1234},
@@ -99,13 +99,13 @@ TEST(CalmAndSwellActor, DrawsEachDotOnceTheNextIsStaged) {
               {{0x80084660, 0x1F8000F8}, {0x80084220, halves({-2, 100, 2048}), 0x1F800014}, {0x80084690, 0x1F800000}},
               {none,
                {mem.s32(0x1F800014), {11, 22, 33}},
-               {staged, {(number(0) + 7) & 0x7FF, (number(1) - 94) & 0x7FF, (number(2) + 7) & 0x7FF}}}},
+               {staged_dot, {(number(0) + 7) & 0x7FF, (number(1) - 94) & 0x7FF, (number(2) + 7) & 0x7FF}}}},
              {.name = "two dots",
               .given = {count, 1},
               .holds = {{buffer.u32(0), {0x03001234, 0x60FFFFFF, xy(319, 900), 0x00020002, 0x030C0000}},
                         {ot_entry, buffer + 16},
                         {prim_buffer_ptr, buffer + 32},
-                        {staged, {number(7), number(8), number(9)}}},
+                        {staged_dot, {number(7), number(8), number(9)}}},
               .commands = Calls{dot(0), dot(4)}},
              {.name = "far", .given = {gte::data(19), 1536}, .holds = {buffer.u32(12), 0x00010001}},
              {.name = "off screen", .answers = {gte::rtps, xy(320, 0)}, .holds = none},
@@ -115,7 +115,7 @@ TEST(CalmAndSwellActor, DrawsEachDotOnceTheNextIsStaged) {
              {.name = "prim_buffer_ptr one at z 11501", .given = second_at(-9000, 11501), .holds = none},
              {.name = "prim_buffer_ptr one at y -8999, z 10001",
               .given = second_at(-8999, 10001),
-              .holds = {none, {staged, {number(0), number(1), number(2)}}}},
+              .holds = {none, {staged_dot, {number(0), number(1), number(2)}}}},
          });
 }
 
@@ -141,7 +141,7 @@ TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
               {{element_level, 4095}, {element_phase, 62}},
               {},
               elements,
-              only({{element_level, 4299}, {element_phase, 2}, {param_word, 4299 + 0x181}})},
+              only({{element_level, 4299}, {element_phase, 2}, {parameter_word_90, 4299 + 0x181}})},
              {"swell", {{mode_byte, 1}, {element_level, 100}, {element_phase, 62}}, {}, elements, {element_level, -28}},
              {"swell at level 0",
               {{mode_byte, 1}, {element_level, 0}, {element_phase, 62}},
@@ -149,19 +149,19 @@ TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
               elements,
               {element_level, 0}},
              {"bit 0x10 of 0x800BFE56 set",
-              {bit_0x10_set, {element_phase, 0xF8}, {mem.u16(0x1F80017C), 1}, {param_word, 9}},
+              {bit_0x10_set, {element_phase, 0xF8}, {mem.u16(0x1F80017C), 1}, {parameter_word_90, 9}},
               {},
               {pair_element(70, 0x18), pair_element(71, 0x18)},
-              only({{element_phase, 0x18}, {param_word, 0}})},
+              only({{element_phase, 0x18}, {parameter_word_90, 0}})},
              {"closing group",
               {{mem.u8(0x1F800207), 4}, {self.s16(0x62), 1000}, {self.s16(0x66), 2000}},
               {},
               {draw_dot_field,
                {resident_800318A0, words({72}), words({0x060504}), rotation},
                resident_rand,
-               {resident_80027768, 0x80143270, 0, -100, 0, with({param_word, 1001})},
+               {resident_80027768, 0x80143270, 0, -100, 0, with({parameter_word_90, 1001})},
                resident_rand,
-               {resident_80027768, 0x80143198, 0, -100, 0, with({param_word, 2001})}}},
+               {resident_80027768, 0x80143198, 0, -100, 0, with({parameter_word_90, 2001})}}},
          });
 }
 

@@ -8,8 +8,8 @@ constexpr Address mode_a_trigger_test = 0x80115708, mode_b_trigger_test = 0x8011
                   effect_trigger_controller = 0x80115AFC, resident_800312D4 = 0x800312D4,
                   resident_8003116C = 0x8003116C, resident_800489E4 = 0x800489E4, resident_rand = 0x8009A450,
                   spawn_item_actor = 0x8013EBE4;
-constexpr Place half_6A = watched.u16(0x6A), speed = watched.s16(0x44), flag_145 = watched.u8(0x145),
-                state = self.u8(5), sub_state = self.u8(6), delay = self.u8(7), hold = self.u16(0xE),
+constexpr Place half_6A = watched.u16(0x6A), speed = watched.s16(0x44), byte_145 = watched.u8(0x145),
+                state = self.u8(5), sub_state = self.u8(6), emitter_delay = self.u8(7), hold = self.u16(0xE),
                 cooldown = self.u8(0x2B), object_gate_byte = mem.u8(0x1F800137);
 const Values places{{self.s16(0x2E), {10, 0, 20, 0, 30}},
                     {watched.s16(0x2E), {11, 0, 500, 0, 33}},
@@ -30,7 +30,7 @@ TEST(ModeATriggerTest, DependsOnTheContactKind) {
     play({"stage-b-01", mode_a_trigger_test, {self, watched}, places, {resident_800489E4, 1}},
          {
              {"effect 8", {half_6A, 0x1100}, {}, {{resident_8003116C, 8, position_vector(400), -80}}, only(), 1},
-             {"the pair", {{half_6A, 0x100}, {flag_145, 1}}, {}, effect_pair(400), only(), 2},
+             {"the pair", {{half_6A, 0x100}, {byte_145, 1}}, {}, effect_pair(400), only(), 2},
              // The speed test readies effect 8 in a0 either way.
              {"kind 2",
               {{half_6A, 0x200}, {speed, 4096}},
@@ -86,8 +86,8 @@ TEST(ModeBTriggerTest, DependsOnTheContactKind) {
     play({"stage-b-01", mode_b_trigger_test, {self, watched}, places, {resident_800489E4, 1}},
          {
              {"kind 0 with +0x16A 10", {watched.u8(0x16A), 10}, {}, effect_1299(60), only(), 1},
-             // Kind 0 readies effect 1299 in a0 before its test; the kinds above 5 find it from the kind 6 test's delay
-             // slot, and kinds 1 to 4 keep the record there.
+             // Kind 0 readies effect 1299 in a0 before its test; the kinds above 5 find it from the kind 6 test's
+             // emitter_delay slot, and kinds 1 to 4 keep the record there.
              {"kind 0 with +0x16A 9", {watched.u8(0x16A), 9}, {}, {}, only({a0, 1299}), 0},
              {"kind 7", {half_6A, 0x700}, {}, {}, only({a0, 1299}), 0},
              {"kind 6", {half_6A, 0x600}, {}, effect_1299(360), only(), 1},
@@ -149,9 +149,9 @@ TEST(Controller, HoldsBetweenEffectsByTheSpeed) {
               only({{state, {3, 0}}, {hold, 27}})},
              {"holding", {slow_hold, {speed, 2048}}, {}, {}, only({hold, 4})},
              {"speed 2049 or more", {slow_hold, {speed, -2049}}, {}, {}, {state, 0}},
-             {"+0x145 set", {slow_hold, {flag_145, 1}}, {}, {}, {state, 0}},
+             {"+0x145 set", {slow_hold, {byte_145, 1}}, {}, {}, {state, 0}},
              {"a hold without the slow flag runs its time",
-              {slow_hold, {sub_state, 0}, {flag_145, 1}},
+              {slow_hold, {sub_state, 0}, {byte_145, 1}},
               {},
               {},
               {state, 1}},
@@ -178,13 +178,13 @@ TEST(Controller, TestsAndEmitsInModeB) {
            {resident_800844C0, sets({mem.s16(0x1F8000C8), {1, -2, 3}})}}},
          {
              {"too slow", {speed, 2047}, {}, {}, only()},
-             {"+0x145 set", {flag_145, 1}, {}, {{mode_b_trigger_test, self, watched}}, only({{state, 1}, {hold, 10}})},
+             {"+0x145 set", {byte_145, 1}, {}, {{mode_b_trigger_test, self, watched}}, only({{state, 1}, {hold, 10}})},
              {"speed -20000", {speed, -20000}, {}, {mode_b_trigger_test}, only({{state, 1}, {hold, 17}})},
              {"the trigger test answers 0", {speed, 2048}, {mode_b_trigger_test, 0}, {mode_b_trigger_test}, only()},
              // The test finds the size of the speed whole in s0 and s1: 32768, which as a half is slow, so only
              // +0x145 brings the test.
              {"speed -32768",
-              {{speed, -32768}, {flag_145, 1}},
+              {{speed, -32768}, {byte_145, 1}},
               {},
               {{mode_b_trigger_test, with({{s0, 0x8000}, {s1, 0x8000}})}},
               {state, 1}},
@@ -203,7 +203,7 @@ TEST(Controller, TestsAndEmitsInModeB) {
               {resident_800844C0, resident_8003116C, resident_rand}},
              {.name = "reads its step before it stores the countdown",
               .given = {{sub_state, 1}, {watched.u8(5), 1}},
-              .accesses = {etc, resident_rand, load(sub_state, 1), store(delay, 61), store(sub_state, 2)}},
+              .accesses = {etc, resident_rand, load(sub_state, 1), store(emitter_delay, 61), store(sub_state, 2)}},
              {.name = "places effect 1291 from block K, then the result at 0x1F8000C8, on each axis",
               .given = {{sub_state, 1}, {watched.u8(5), 1}},
               .accesses = {etc, resident_800844C0, load(watched.u32(0xC4)), load(block_k.u16(0x2C), 100),
@@ -212,7 +212,7 @@ TEST(Controller, TestsAndEmitsInModeB) {
                            load(watched.u32(0xC4)), load(block_k.u16(0x34), 300), load(mem.u16(0x1F8000CC), 3),
                            store(frame(56).u16(26), 303), resident_8003116C, etc}},
              {"O in state 0, sub-state 3", {{sub_state, 1}, {watched.u8(5), {0, 3}}}, {}, {}, only()},
-             {"counts down", {sub_state, {2, 2}}, {}, {}, only({delay, 1})},
+             {"counts down", {sub_state, {2, 2}}, {}, {}, only({emitter_delay, 1})},
              {"armed again", {sub_state, {2, 1}}, {}, {}, only({sub_state, {1, 0}})},
          });
 }
