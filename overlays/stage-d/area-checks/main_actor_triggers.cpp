@@ -1,5 +1,5 @@
-// The area's progress triggers on the main actor, the first of which sets its state bytes while its contact kind
-// +0x164 is 0, and the z bounds that the byte 0x800BF817 chooses for its values 0 and 1.
+// The area's progress triggers on the main actor, the first of which sets its state bytes while its byte +0x164
+// is 0, and the z bounds that the byte 0x800BF817 chooses for its values 0 and 1.
 #include "game/stage_objects.h"
 
 namespace stage_d::area_checks {
@@ -45,7 +45,7 @@ Answer check_main_actor_triggers() {
         BLOCK(0x80116104, 4);
         if (at<u8>(progress_800BF830.address) != all_bits) goto after_first;
         BLOCK(0x80116114, 4);
-        if (main->contact_kind() == 0) {
+        if (main->byte_164() == 0) {
             BLOCK(0x80116124, 9);
             main->main_state() = trigger_main_state;
             main->state() = trigger_state;

@@ -10,9 +10,9 @@ constexpr u8 trigger_mode = 2, value_80F = 2, value_236 = 1;
 constexpr s16 trigger_below_y = -3700, trigger_up_to_z = 5200;
 constexpr u16 value_83A = 256;
 
-/// The main actor's riding flag +0x16B with which the clamp applies in mode 2, and the z that the record is first
-/// raised to.
-constexpr u8 clamp_riding_value = 8;
+/// The value of the main actor's byte +0x16B with which the clamp applies in mode 2, and the z that the record is
+/// first raised to.
+constexpr u8 clamp_byte_16B_value = 8;
 constexpr s16 mode_2_min_z = 6660;
 
 /// Writes the trigger's values while the record lies in y < -3700 and z <= 5200 in mode 2, on every call.
@@ -57,7 +57,7 @@ Answer keep_above_floor() {
         BLOCK(0x80114D68, 3);
         if (mode == trigger_mode) {
             BLOCK(0x80114D7C, 4);
-            if (main_actor->riding() != clamp_riding_value) goto out;
+            if (main_actor->byte_16B() != clamp_byte_16B_value) goto out;
             BLOCK(0x80114D8C, 5);
             if (record->z() < mode_2_min_z + 1) {
                 BLOCK(0x80114DA0, 1);

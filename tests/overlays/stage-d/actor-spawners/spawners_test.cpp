@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record caller = record(0), made = record(1);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_actor_alloc_alt = 0x8007A980;
-constexpr Place progress_89C = mem.u8(0x800BF89C), progress_800BF823 = mem.u8(0x800BF823);
+constexpr Place progress_800BF89C = mem.u8(0x800BF89C), progress_800BF823 = mem.u8(0x800BF823);
 
 TEST(Spawners, ChainActorTakesCallerPlaceAndVariant) {
     const Values place = {{caller.u16(0x2E), 11}, {caller.u16(0x32), 22}, {caller.u16(0x36), 33}};
@@ -24,11 +24,11 @@ TEST(Spawners, ChainActorTakesCallerPlaceAndVariant) {
               .holds = only(copied + Values{{made.u8(3), 2}}),
               .result = 0x800C0000},
              {.name = "byte 0x800BF89C at 2: variant 3",
-              .given = {progress_89C, 2},
+              .given = {progress_800BF89C, 2},
               .holds = only(copied + Values{{made.u8(3), 3}}),
               .result = 3},
              {.name = "at 3: variant 0",
-              .given = {progress_89C, 3},
+              .given = {progress_800BF89C, 3},
               .holds = only(copied + Values{{made.u8(3), 0}}),
               .result = 3},
              {.name = "fractions kept",

@@ -10,17 +10,17 @@ constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8
                   resident_80051B04 = 0x80051B04;
 constexpr Address set_up_variants_0_to_2 = 0x801296E0, set_up_variant_3 = 0x8012982C, set_up_variant_4 = 0x80129984,
                   run_step_schedule = 0x80129160, follow_parent = 0x801292E4;
-constexpr Place active = self.u8(1), variant = self.u8(3), main_state = self.u8(4), sub = self.u8(5),
-                count = self.u8(8), step = self.s16(0x94), main_2A = mem.u8(0x800E7EAA), main_z = mem.s16(0x800E7EB6),
-                main_147 = mem.u8(0x800E7FC7), progress_800BF816 = mem.u8(0x800BF816),
-                byte_800BF8B8 = mem.u8(0x800BF8B8), byte_800BF8BC = mem.u8(0x800BF8BC),
+constexpr Place active = self.u8(1), variant = self.u8(3), main_state = self.u8(4), sub_state_05 = self.u8(5),
+                child_count = self.u8(8), child_step = self.s16(0x94), main_2A = mem.u8(0x800E7EAA),
+                main_z = mem.s16(0x800E7EB6), main_147 = mem.u8(0x800E7FC7), progress_800BF816 = mem.u8(0x800BF816),
+                progress_800BF8B8 = mem.u8(0x800BF8B8), progress_800BF8BC = mem.u8(0x800BF8BC),
                 progress_800BF9DE = mem.u8(0x800BF9DE), progress_800BF9E0 = mem.u8(0x800BF9E0),
-                stack_count = mem.s16(0x800ED098);
+                object_stack_count = mem.s16(0x800ED098);
 
 const Values tables{{mem.u32(0x80109C5C), {0x80129CE0, 0x80129D60, 0x80129DB4, 0x80129DC4, 0x80129DD4}},
                     {mem.u32(0x80109C44), {0x801291AC, 0x8012920C, 0x80129230, 0x80129260, 0x80129284, 0x801292B8}},
                     {self.u32(0xC0), {c0, c1}},
-                    {count, 2},
+                    {child_count, 2},
                     {progress_800BF816, 1}};
 
 TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
@@ -67,7 +67,7 @@ TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
          {{resident_80051C8C, self}},
          only({{c0.s16(8), -112}, {active, 1}})},
         {"stepping ends when byte 0x800BF8BC reads 255",
-         {{main_state, 1}, {variant, 4}, {byte_800BF8BC, 0xFF}},
+         {{main_state, 1}, {variant, 4}, {progress_800BF8BC, 0xFF}},
          {},
          {},
          only({main_state, 3})},
@@ -110,54 +110,59 @@ TEST(ChildListActor, ResumesTheSteppingHandlerAtItsBlocks) {
 
 TEST(ChildListActor, StepsOnItsSchedule) {
     const Rows rows{
-        {"resident_8007778C answers 0", {{sub, 0}}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only(), 0},
+        {"resident_8007778C answers 0",
+         {{sub_state_05, 0}},
+         {resident_8007778C, 0},
+         {{resident_8007778C, self}},
+         only(),
+         0},
         {"starts at 512",
-         {{sub, 0}, {progress_800BF9E0, 6}},
+         {{sub_state_05, 0}, {progress_800BF9E0, 6}},
          {{resident_8007778C, 1}, {resident_800517F8, 7}},
          {{resident_8007778C}, {resident_800517F8, self}},
-         only({{sub, 1}, {step, 512}, {c0.u16(0xC), 512}}),
+         only({{sub_state_05, 1}, {child_step, 512}, {c0.u16(0xC), 512}}),
          7},
         {"starts at 256",
-         {{sub, 0}, {progress_800BF9E0, 7}},
+         {{sub_state_05, 0}, {progress_800BF9E0, 7}},
          {resident_8007778C, 1},
          {etc},
-         only({{sub, 3}, {step, 256}, {c0.u16(0xC), 256}})},
+         only({{sub_state_05, 3}, {child_step, 256}, {c0.u16(0xC), 256}})},
         {"starts at 64",
-         {{sub, 0}, {byte_800BF8B8, 0xFF}},
+         {{sub_state_05, 0}, {progress_800BF8B8, 0xFF}},
          {resident_8007778C, 1},
          {etc},
-         only({{sub, 5}, {step, 64}, {c0.u16(0xC), 64}})},
+         only({{sub_state_05, 5}, {child_step, 64}, {c0.u16(0xC), 64}})},
         {"waits for byte 0x800BF9E0",
-         {{sub, 1}, {step, 512}, {progress_800BF9E0, 5}},
+         {{sub_state_05, 1}, {child_step, 512}, {progress_800BF9E0, 5}},
          {resident_8007778C, 1},
          {etc},
          only({c0.u16(0xC), 512})},
         {"byte 0x800BF9E0 at 6 goes on",
-         {{sub, 1}, {step, 512}, {progress_800BF9E0, 6}},
+         {{sub_state_05, 1}, {child_step, 512}, {progress_800BF9E0, 6}},
          {resident_8007778C, 1},
          {etc},
-         {{sub, 2}}},
+         {{sub_state_05, 2}}},
         {"lowers toward 256",
-         {{sub, 2}, {step, 290}},
+         {{sub_state_05, 2}, {child_step, 290}},
          {resident_8007778C, 1},
          {etc},
-         only({{step, 258}, {c0.u16(0xC), 258}})},
+         only({{child_step, 258}, {c0.u16(0xC), 258}})},
         {"reaches 256",
-         {{sub, 2}, {step, 288}},
+         {{sub_state_05, 2}, {child_step, 288}},
          {resident_8007778C, 1},
          {etc},
-         only({{step, 256}, {sub, 3}, {c0.u16(0xC), 256}})},
+         only({{child_step, 256}, {sub_state_05, 3}, {c0.u16(0xC), 256}})},
         {"byte 0x800BF9E0 at 16 goes on",
-         {{sub, 3}, {progress_800BF9E0, 16}},
+         {{sub_state_05, 3}, {progress_800BF9E0, 16}},
          {resident_8007778C, 1},
          {etc},
-         {{sub, 4}}},
+         {{sub_state_05, 4}}},
         {"reaches 64",
-         {{sub, 4}, {step, 70}},
+         {{sub_state_05, 4}, {child_step, 70}},
          {resident_8007778C, 1},
          {etc},
-         only({{step, 64}, {sub, 5}, {c0.u16(0xC), 64}})},
-        {"stays", {{sub, 5}, {step, 64}}, {resident_8007778C, 1}, {etc}, only({c0.u16(0xC), 64})},
+         only({{child_step, 64}, {sub_state_05, 5}, {c0.u16(0xC), 64}})},
+        {"stays", {{sub_state_05, 5}, {child_step, 64}}, {resident_8007778C, 1}, {etc}, only({c0.u16(0xC), 64})},
     };
     play({"stage-d-10", run_step_schedule, {self}, tables}, rows);
 }
@@ -171,15 +176,15 @@ TEST(ChildListActor, FollowsItsParentAndSpawnsAVariant4Record) {
     const Values followed{
         {self.u16(0x56), 100}, {self.u16(0x2E), 200}, {self.u16(0x32), 300}, {active, 1}, {self.u16(0x36), 400}};
     const Rows rows{
-        {"ends when byte 0x800BF8BC reads 255", {{byte_800BF8BC, 0xFF}}, {}, {}, only({main_state, 3}), 3},
+        {"ends when byte 0x800BF8BC reads 255", {{progress_800BF8BC, 0xFF}}, {}, {}, only({main_state, 3}), 3},
         {"waits for byte 0x800BF9DE",
-         {{sub, 0}},
+         {{sub_state_05, 0}},
          {resident_80051C8C, 9},
          {{resident_80051C8C, self}},
          only({followed}),
          9},
         {"spawns",
-         {{sub, 0}, {progress_800BF9DE, 8}, {self.u16(0x2E), 5}, {self.u16(0x54), {7, 8, 9}}},
+         {{sub_state_05, 0}, {progress_800BF9DE, 8}, {self.u16(0x2E), 5}, {self.u16(0x54), {7, 8, 9}}},
          {resident_actor_alloc, spawned},
          {{resident_actor_alloc, self, 130, 3, 7}, {resident_80051C8C}},
          only({followed,
@@ -189,25 +194,29 @@ TEST(ChildListActor, FollowsItsParentAndSpawnsAVariant4Record) {
                {spawned.u16(0x54), {7, 8, 9}},
                {c0.u16(0x3A), 150},
                {c1.u16(0x3A), 150},
-               {sub, 1}})},
+               {sub_state_05, 1}})},
         {"spawns nothing, goes on",
-         {{sub, 0}, {progress_800BF9DE, 8}, {count, 0}},
+         {{sub_state_05, 0}, {progress_800BF9DE, 8}, {child_count, 0}},
          {resident_actor_alloc, 0},
          {{resident_actor_alloc}, {resident_80051C8C}},
-         only({followed, {sub, 1}})},
+         only({followed, {sub_state_05, 1}})},
         {"raises",
-         {{sub, 1}, {c0.s16(8), 1343}, {c1.s16(8), 1344}, {progress_800BF9DE, 9}},
+         {{sub_state_05, 1}, {c0.s16(8), 1343}, {c1.s16(8), 1344}, {progress_800BF9DE, 9}},
          {},
          {etc},
-         only({followed, {c0.s16(8), 1407}, {self.u16(0x40), 8}, {sub, 2}})},
-        {"counts down", {{sub, 2}, {self.u16(0x40), 0x8000}}, {}, {etc}, only({followed, {self.u16(0x40), 0x7FFF}})},
+         only({followed, {c0.s16(8), 1407}, {self.u16(0x40), 8}, {sub_state_05, 2}})},
+        {"counts down",
+         {{sub_state_05, 2}, {self.u16(0x40), 0x8000}},
+         {},
+         {etc},
+         only({followed, {self.u16(0x40), 0x7FFF}})},
         {"lowers while 705 or more",
-         {{sub, 2}, {c0.s16(8), 705}, {c1.s16(8), 704}, {progress_800BF9DE, 15}},
+         {{sub_state_05, 2}, {c0.s16(8), 705}, {c1.s16(8), 704}, {progress_800BF9DE, 15}},
          {},
          {etc},
-         only({followed, {c0.s16(8), 641}, {sub, 3}})},
+         only({followed, {c0.s16(8), 641}, {sub_state_05, 3}})},
         {"lowers while 193 or more",
-         {{sub, 3}, {c0.s16(8), 193}, {c1.s16(8), 192}},
+         {{sub_state_05, 3}, {c0.s16(8), 193}, {c1.s16(8), 192}},
          {},
          {etc},
          only({followed, {c0.s16(8), 129}})},
@@ -220,13 +229,21 @@ TEST(ChildListActor, SetsUpItsChildren) {
                          {mem.s16(0x80150100), {7, 100, 200, 300, -5}}};
     play({"stage-d-41", set_up_variants_0_to_2, {self}, entries},
          {
-             {"too few on the stack", {{variant, 1}, {stack_count, 3}}, {}, {}, only({{count, 4}, {main_state, 3}})},
-             {"a negative count", {{variant, 2}, {stack_count, -1}}, {}, {}, only({{count, 1}, {main_state, 3}})},
+             {"too few on the stack",
+              {{variant, 1}, {object_stack_count, 3}},
+              {},
+              {},
+              only({{child_count, 4}, {main_state, 3}})},
+             {"a negative count",
+              {{variant, 2}, {object_stack_count, -1}},
+              {},
+              {},
+              only({{child_count, 1}, {main_state, 3}})},
              {"one child from variant 2's entry list",
-              {{variant, 2}, {stack_count, 1}, fill(c0, 0x10, 0xEE)},
+              {{variant, 2}, {object_stack_count, 1}, fill(c0, 0x10, 0xEE)},
               {resident_8007AAE8, c0},
               {{resident_8007AAE8}, {resident_80051B04, c0, 12, -5}},
-              only({{count, 1},
+              only({{child_count, 1},
                     {self.u8(9), 1},
                     {main_state, 1},
                     {self.u8(0xB), 0},
@@ -237,9 +254,9 @@ TEST(ChildListActor, SetsUpItsChildren) {
          });
     play({"stage-d-41", set_up_variant_3, {self}},
          {
-             {"too few", {stack_count, 3}, {}, {}, only({{count, 4}, {main_state, 3}})},
+             {"too few", {object_stack_count, 3}, {}, {}, only({{child_count, 4}, {main_state, 3}})},
              {"variant 3, four children",
-              {stack_count, 4},
+              {object_stack_count, 4},
               {resident_8007AAE8, {c0, c1, c2, c3}},
               {resident_8007AAE8, resident_8007AAE8, resident_8007AAE8, resident_8007AAE8},
               {{self.u32(0xC0), {c0, c1, c2, c3}},
@@ -257,7 +274,7 @@ TEST(ChildListActor, PlacesItsChildrenByItsParentsChildren) {
     const Values parents{{self.u32(0x10), parent},
                          {parent.u32(0xC0), {p0, p0, p0, p0}},
                          {p0.s16(0), {1, 2, 3, 0, 0x100, 0x200, 0x300}},
-                         {stack_count, 4}};
+                         {object_stack_count, 4}};
     const auto turned = [](Machine& m) {
         m.set(mem.s16(0x1F8000C8), m[mem.s16(0x1F8000C2)] + 1);  // the input is 873 every time
         m.set(mem.s16(0x1F8000CA), 10);
@@ -281,7 +298,7 @@ TEST(ChildListActor, PlacesItsChildrenByItsParentsChildren) {
             {self.u32(0xC0), {c0, c1, c2, c3}},
             {main_state, 1},
             {self.s16(0x70), -8}}},
-          {"too few", {stack_count, 3}, {}, {}, only({{count, 4}, {main_state, 3}})}});
+          {"too few", {object_stack_count, 3}, {}, {}, only({{child_count, 4}, {main_state, 3}})}});
     // Each offset of a child is read before the turned vector's part that is added to it.
     play({"stage-d-41", set_up_variant_4, {self}, parents},
          {{.name = "offsets in turn",
@@ -291,23 +308,27 @@ TEST(ChildListActor, PlacesItsChildrenByItsParentsChildren) {
                         store(c0.u16(4)), etc}}});
 }
 
-// Each child's first angle is read once for its test and its step, and the schedule reads child 0's +0xC before the
-// step.
+// Each child's first angle is read once for its test and its child_step, and the schedule reads child 0's +0xC before
+// the child_step.
 TEST(ChildListActor, ReadsEachFirstAngleOnce) {
-    const Accesses stepped = {load(self.u32(0xC0)), load(c0.u16(8)), store(c0.u16(8)), load(count)};
-    play({"stage-d-41", 0x80129C00, {self}, {tables, {count, 1}}},
+    const Accesses stepped = {load(self.u32(0xC0)), load(c0.u16(8)), store(c0.u16(8)), load(child_count)};
+    play({"stage-d-41", 0x80129C00, {self}, {tables, {child_count, 1}}},
          {{.name = "stepping",
            .given = {{main_state, 1}, {variant, 4}, {c0.s16(8), -128}},
            .accesses = {etc, stepped, etc}}});
-    play({"stage-d-20", follow_parent, {self}, {tables, {count, 1}, {self.u32(0x10), parent}}},
-         {{.name = "raises", .given = {{sub, 1}, {c0.s16(8), 1343}}, .accesses = {etc, stepped, etc}},
-          {.name = "lowers in sub-state 2", .given = {{sub, 2}, {c0.s16(8), 800}}, .accesses = {etc, stepped, etc}},
-          {.name = "lowers in sub-state 3", .given = {{sub, 3}, {c0.s16(8), 300}}, .accesses = {etc, stepped, etc}}});
+    play({"stage-d-20", follow_parent, {self}, {tables, {child_count, 1}, {self.u32(0x10), parent}}},
+         {{.name = "raises", .given = {{sub_state_05, 1}, {c0.s16(8), 1343}}, .accesses = {etc, stepped, etc}},
+          {.name = "lowers in sub-state 2",
+           .given = {{sub_state_05, 2}, {c0.s16(8), 800}},
+           .accesses = {etc, stepped, etc}},
+          {.name = "lowers in sub-state 3",
+           .given = {{sub_state_05, 3}, {c0.s16(8), 300}},
+           .accesses = {etc, stepped, etc}}});
     play({"stage-d-10", run_step_schedule, {self}, tables},
          {{.name = "advances",
-           .given = {sub, 5},
+           .given = {sub_state_05, 5},
            .answers = {resident_8007778C, 1},
-           .accesses = {etc, load(self.u32(0xC0)), load(c0.u16(0xC)), load(step), store(c0.u16(0xC)),
+           .accesses = {etc, load(self.u32(0xC0)), load(c0.u16(0xC)), load(child_step), store(c0.u16(0xC)),
                         resident_800517F8}}});
 }
 
