@@ -156,6 +156,7 @@ struct MainActor : Actor {
     FIELD(u8, facing_flag, 0x147)     // stage Z's grab test: the facing flag
     FIELD(u8, mask_selector, 0x147)   // stage O's button choice steps: which mask belongs to which outcome
     FIELD(u8, turn_direction, 0x147)  // stage E's staged actor: the turn direction that it sets
+    FIELD(u8, facing_side, 0x147)     // stage E's axis walk: the facing side, set from the walk's side
     FIELD(u8, direction_flag, 0x147)  // stage D's second swing actor and stage B's speed routines: the direction flag
     FIELD(u8, airborne, 0x148)        // 0x800E7FC8
     // stage D's leap: the flag, 1 while y exceeds the level by more than the clearance

@@ -66,7 +66,7 @@ Answer walk() {
         }
         main->state() = walk_start_state;
         main->sub_state() = 0;
-        task->phase() = main->side() == task->side() ? start_walking : turn;
+        task->phase() = main->facing_side() == task->side() ? start_walking : turn;
         v0 = 0;
         goto leave;
 
@@ -76,7 +76,7 @@ Answer walk() {
         if (task->side() != forward) target_angle = (u16(target_angle) - half_turn) & angle_mask;
         CALL(turn_actor_toward(main, s16(target_angle), resident_80041438_a2), 0x801345D0, 9);
         if (v0 != 0) {
-            main->side() = u8(task->side());
+            main->facing_side() = u8(task->side());
             task->phase() = task->phase() + 1;
         }
         v0 = 0;

@@ -25,7 +25,6 @@ struct BobbingObject : Actor {
 enum Main : u8 { setting_up, bobbing, state_2, state_3 };
 enum Count : s16 { idle, counting };
 
-constexpr Cell<u32> resource_word_10 = resource_ptr_table[10];
 constexpr s32 resident_80077B38_a2 = 10;
 constexpr u8 byte_00_value = 1;
 constexpr u8 byte_05_first = 2, byte_05_last = 3;
@@ -67,7 +66,7 @@ Answer bobbing_object() {
         BLOCK(0x80123D58, 17);
         self->main_state() = one;
         {
-            const u32 word = resource_word_10;
+            const u32 word = resource_800ECF80;
             self->byte_0D() = 0;
             self->byte_0B() = table_set_up_actor::set_up_16;
             self->half_5A() = 0;

@@ -4,7 +4,7 @@ namespace test::attached {
 namespace {
 
 TEST(TimedSequence, SetsUpThenPlacesTheActorFor0x28Calls) {
-    constexpr Address byte_800BFAD6 = 0x800BFAD6, resident_8003116C = 0x8003116C;
+    constexpr Address progress_800BFAD6 = 0x800BFAD6, resident_8003116C = 0x8003116C;
     const Values ready{attached(), {self.u8(0), 1}, {self.s16(0x62), 8}, {self.s16(0x2E), {900, 0, 2040, 0, 3000}}};
     const Call effect_call{resident_8003116C, 0xE, halves({any, 900, any, 2048, any, 3000}), -0x50};
     const Values set_up{{self.u8(0x146), 0}, {sequence_state, 1}, {countdown, 0x28}};
@@ -25,7 +25,7 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorFor0x28Calls) {
               only({set_up, {self.u8(0), 7}})},
              {"set up, heading 0x800", {self.s16(0x56), 0x800}, {}, {etc}, {{self.u8(0x2B), 0}}},
              {"set up, byte 0x800BFAD6 set",
-              {mem.u8(byte_800BFAD6), 1},
+              {mem.u8(progress_800BFAD6), 1},
               {},
               {0x80058304, resident_object_change_state, resident_8003116C},
               only(set_up)},

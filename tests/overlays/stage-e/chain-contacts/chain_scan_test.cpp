@@ -6,8 +6,8 @@ namespace {
 constexpr Record record_x = record(0), chain = record(1), later = record(2);
 constexpr Address scan_chain = 0x8010FB64, resident_80022F04 = 0x80022F04, resident_8002300C = 0x8002300C,
                   resident_8001E860 = 0x8001E860, resident_80031470 = 0x80031470, resident_80074590 = 0x80074590;
-constexpr Address class_bytes = 0x80134C08, class_jump_table = 0x801094D8;
-constexpr Place chain_head = mem.u32(0x800F2738), progress_800BF9F5 = mem.u8(0x800BF9F5);
+constexpr Address chain_kind_classes = 0x80134C08, class_jump_table = 0x801094D8;
+constexpr Place primary_object_ptr = mem.u32(0x800F2738), progress_800BF9F5 = mem.u8(0x800BF9F5);
 
 /// A record that the class test takes up, of kind 3, whose class byte is `base` and whose step is `step`.
 Values classed(Record record, int base, Address step) {
@@ -15,7 +15,7 @@ Values classed(Record record, int base, Address step) {
             {record.u8(2), 3},
             {record.u8(3), 0x82},
             {record.u8(0x46), 8},
-            {mem.u8(class_bytes + 3), base},
+            {mem.u8(chain_kind_classes + 3), base},
             {mem.u32(class_jump_table + 12), step}};
 }
 
@@ -25,7 +25,7 @@ TEST(StageEChainScan, AClassedRecordOfClass2Hits) {
     play({"stage-e-05",
           scan_chain,
           {record_x},
-          {{chain_head, chain}, classed(chain, 0x40, 0x8010FC40)},
+          {{primary_object_ptr, chain}, classed(chain, 0x40, 0x8010FC40)},
           {resident_80022F04, 1}},
          {
              {"its class byte ORed with 2",
@@ -60,7 +60,7 @@ TEST(StageEChainScan, AClassedRecordOfClass2Hits) {
               only(),
               1},
              {"a kind above 10 reads its byte but never meets",
-              {{chain.u8(2), 11}, {mem.u8(class_bytes + 11), 2}},
+              {{chain.u8(2), 11}, {mem.u8(chain_kind_classes + 11), 2}},
               {},
               {{resident_80022F04}},
               only(),
@@ -75,7 +75,10 @@ TEST(StageEChainScan, AClassedRecordOfClass2Hits) {
 }
 
 TEST(StageEChainScan, APlainRecordHitsWhenResident8002300CAccepts) {
-    play({"stage-e-05", scan_chain, {record_x}, {{chain_head, chain}, {chain.u8(0), 1}, {record_x.s16(0x80), 0x20}}},
+    play({"stage-e-05",
+          scan_chain,
+          {record_x},
+          {{primary_object_ptr, chain}, {chain.u8(0), 1}, {record_x.s16(0x80), 0x20}}},
          {
              {"X's +0x80 plus 0x64",
               {},
@@ -86,7 +89,7 @@ TEST(StageEChainScan, APlainRecordHitsWhenResident8002300CAccepts) {
              {"resident_8002300C answers 0", {}, {}, {{resident_8002300C}}, only(), 0},
              {"+0 must be 1 alone", {chain.u8(0), 3}, {resident_8002300C, 1}, {}, only(), 0},
              {"and +0x2B must be 0", {chain.u8(0x2B), 1}, {resident_8002300C, 1}, {}, only(), 0},
-             {"an empty chain", {chain_head, 0}, {}, {}, only(), 0},
+             {"an empty chain", {primary_object_ptr, 0}, {}, {}, only(), 0},
          });
 }
 
@@ -94,7 +97,7 @@ TEST(StageEChainScan, AForeignClassWordLeavesToTheHost) {
     play({"stage-e-05",
           scan_chain,
           {record_x},
-          {{chain_head, chain}, classed(chain, 0, 0x80123450)},
+          {{primary_object_ptr, chain}, classed(chain, 0, 0x80123450)},
           {resident_80022F04, 1}},
          {{.name = "leaves at the word", .calls = {{resident_80022F04}}, .exit = 0x80123450}});
 }

@@ -5,18 +5,21 @@ namespace {
 
 constexpr Record main_actor_record{0x800E7E80}, chain = acting, anchor = part, other_part = record(5),
                                                 next_chain = record(6);
-constexpr Address chain_meets_second_list = 0x8010FD5C, table = 0x80109508;
+constexpr Address chain_meets_second_list = 0x8010FD5C, contact_table = 0x80109508;
 constexpr Address resident_80023618 = 0x80023618, resident_800216B4 = 0x800216B4, resident_80022E04 = 0x80022E04,
                   resident_8001E860 = 0x8001E860, resident_80020F7C = 0x80020F7C, meet_chain_bar = 0x8010D568,
                   resident_8001DC9C = 0x8001DC9C, resident_80021800 = 0x80021800, place_at_anchor = 0x8010DF24,
                   contact_with_placement = 0x8010BCC8;
-constexpr Place chain_head = mem.u32(0x800F2738), linked_record = main_actor_record.u32(0x158);
+constexpr Place primary_object_ptr = mem.u32(0x800F2738), linked_record = main_actor_record.u32(0x158);
 
 /// The kind of `first` leads to the word `target`.
-Values kind_to(int kind, Address target) { return {{first.u8(2), kind}, {mem.u32(table + 4 * (kind - 0x0C)), target}}; }
+Values kind_to(int kind, Address target) {
+    return {{first.u8(2), kind}, {mem.u32(contact_table + 4 * (kind - 0x0C)), target}};
+}
 
-const Values scene{{chain_head, chain}, {chain.u8(0), 1},          listed(list_1, {first}),
-                   {first.u8(0), 1},    {first.u32(0xC0), anchor}, {first.u32(0xC4), other_part}};
+const Values scene{{primary_object_ptr, chain}, {chain.u8(0), 1},
+                   listed(list_1, {first}),     {first.u8(0), 1},
+                   {first.u32(0xC0), anchor},   {first.u32(0xC4), other_part}};
 
 TEST(StageEChainSecondList, TheKindPicksTheHandler) {
     play({"stage-e-05", chain_meets_second_list, {}, scene},
@@ -48,7 +51,7 @@ TEST(StageEChainSecondList, ChainRecordsAndListRecordsThatArePassedOver) {
               {},
               {},
               only({object_pass_cursor, 0})},
-             {"an empty chain", {chain_head, 0}, {}, {}, only()},
+             {"an empty chain", {primary_object_ptr, 0}, {}, {}, only()},
              {"an inactive chain record, whose link is still followed",
               {{chain.u8(0), 2}, {chain.u32(0x24), next_chain}, {next_chain.u8(0), 1}},
               {},
