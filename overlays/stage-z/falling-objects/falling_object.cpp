@@ -31,7 +31,7 @@ constexpr int resident_80051B70_a1 = 12, resident_80051B70_a2 = 33;
 constexpr s32 fall_step = 16, speed_step = 32, speed_limit = 4096, impact_speed = 256;
 constexpr int break_up_a0 = 136, first_n = 3;  // the spawner makes kind 5 from n = 3 on
 constexpr int copy_y_added = 160, resident_8003116C_a0 = 13, resident_8003116C_a2 = -100, landing_a0 = 50;
-constexpr int kind_47 = 47, kind_47_a1 = -5, other_a1 = -8;
+constexpr int byte_02_47 = 47, byte_02_47_a1 = -5, other_a1 = -8;
 
 constexpr Routine landing_routine{0x8012B188}, place_record{0x80113294}, spawn_kind_3_or_5{0x801327F8};
 
@@ -226,7 +226,7 @@ Answer landing_routine_body() {
         position_copy->fine_z() = self->fine_z();
         position_copy->y() = u16(position_copy->y()) + copy_y_added;
         CALL(resident_8003116C(resident_8003116C_a0, word(position_copy), resident_8003116C_a2), 0x8012B1CC, 4);
-        if (self->kind() == kind_47) {
+        if (self->byte_02() == byte_02_47) {
             BLOCK(0x8012B1DC, 4);
             if (self->call_suppression()) {
                 BLOCK(0x8012B1EC, 2);
@@ -234,7 +234,7 @@ Answer landing_routine_body() {
                 goto exit;
             }
             BLOCK(0x8012B1F4, 1);
-            a1 = kind_47_a1;
+            a1 = byte_02_47_a1;
         } else {
             a1 = other_a1;
         }

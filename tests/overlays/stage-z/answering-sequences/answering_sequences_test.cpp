@@ -6,8 +6,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place byte_5 = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70),
-                heading = self.u16(0x56), progress_800BF9C5 = mem.u8(0x800BF9C5);
+constexpr Place byte_5 = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B),
+                state_table_status = self.u8(0x70), heading = self.u16(0x56), progress_800BF9C5 = mem.u8(0x800BF9C5);
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80077C40 = 0x80077C40;
@@ -23,14 +23,14 @@ Rows played(int wait, u32 data, u32 table) {
              only({sub_state, wait + 1}),
              0},
             {"set up",
-             {{sub_state, wait + 1}, {status, 9}},
+             {{sub_state, wait + 1}, {state_table_status, 9}},
              {},
              {{resident_object_set_state_table, self, data, table, with({sub_state, wait + 2})}},
-             only({{sub_state, wait + 2}, {status, 1}}),
+             only({{sub_state, wait + 2}, {state_table_status, 1}}),
              0},
-            {"playing", {{sub_state, wait + 2}, {status, 0}}, {}, {{resident_80041098, self}}, only(), 0},
+            {"playing", {{sub_state, wait + 2}, {state_table_status, 0}}, {}, {{resident_80041098, self}}, only(), 0},
             {"played",
-             {{sub_state, wait + 2}, {status, 255}},
+             {{sub_state, wait + 2}, {state_table_status, 255}},
              {},
              {resident_80041098, {resident_80042310, with({sub_state, 0})}},
              only({sub_state, 0}),

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place states = self.u8(4), frame_flag = self.u8(1), spin = self.s16(0x4A), helix_angle = self.s16(0x58),
-                bars = self.s16(0x5C);
+                bar_heights = self.s16(0x5C);
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 
 TEST(ColumnEffectUpdate, SetsUpSeedsAndRises) {
@@ -30,9 +30,9 @@ TEST(ColumnEffectUpdate, SetsUpSeedsAndRises) {
                  {self.s16(0x48), {0, 13, 0, 0}},
                  {self.u8(0x51), 7},
                  {helix_angle, -58},
-                 {bars, {-36, -36, -36, -36, -36, -36, -36, -36, -36, -36, -36, -36}}})},
+                 {bar_heights, {-36, -36, -36, -36, -36, -36, -36, -36, -36, -36, -36, -36}}})},
           {"flash starts and runs, a bar is reseeded",
-           {{states, {1, 2}}, {self.u8(0x51), 56}, {self.s16(0x52), 800}, {spin, 100}, {bars, {-880, 0, -5}}},
+           {{states, {1, 2}}, {self.u8(0x51), 56}, {self.s16(0x52), 800}, {spin, 100}, {bar_heights, {-880, 0, -5}}},
            {resident_rand, 3},
            {{resident_rand}},
            only({{self.u8(0x50), 40},
@@ -41,7 +41,7 @@ TEST(ColumnEffectUpdate, SetsUpSeedsAndRises) {
                  {self.s16(0x56), 136},
                  {spin, 113},
                  {helix_angle, -58},
-                 {bars, {-4, 0, -35}},
+                 {bar_heights, {-4, 0, -35}},
                  {frame_flag, 1}})},
           {"at 49 the wait ends and the level stays",
            {{states, {1, 1}}, {self.u8(0x51), 49}},
@@ -49,13 +49,13 @@ TEST(ColumnEffectUpdate, SetsUpSeedsAndRises) {
            {},
            only({{states, {1, 2}}, {spin, 13}, {helix_angle, -58}, {frame_flag, 1}})},
           {"shrinking approaches level 16 and fade 2048, and clears bars",
-           {{states, {2, 0}}, {self.u8(0x51), 56}, {bars, {-890}}},
+           {{states, {2, 0}}, {self.u8(0x51), 56}, {bar_heights, {-890}}},
            {},
            {},
            only({{states, {2, 1}},
                  {self.u8(0x51), 51},
                  {self.s16(0x52), 256},
-                 {bars, 0},
+                 {bar_heights, 0},
                  {spin, 13},
                  {helix_angle, -58},
                  {frame_flag, 1}})},

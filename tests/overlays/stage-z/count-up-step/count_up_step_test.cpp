@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), record_844 = record(1);
 constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_80074590 = 0x80074590;
-constexpr Place step_78 = self.u8(0x78), bytes_18 = self.u8(0x18), scratch_1F80017C = mem.u16(0x1F80017C);
+constexpr Place step_78 = self.u8(0x78), count = self.u8(0x18), scratch_1F80017C = mem.u16(0x1F80017C);
 
 TEST(CountUpStep, CountsUpThenAnswers) {
     const Values counted{self.u8(0x18), {49, 49, 49}};
-    play({"stage-z", 0x801159B0, {self}, {{bytes_18, 48}, {scratch_1F80017C, 7}}},
+    play({"stage-z", 0x801159B0, {self}, {{count, 48}, {scratch_1F80017C, 7}}},
          {{"sets up",
            {},
            {},
@@ -28,10 +28,10 @@ TEST(CountUpStep, CountsUpThenAnswers) {
            {resident_80074590},
            only(counted),
            0},
-          {"a count of 255 wraps", {{step_78, 1}, {bytes_18, 255}}, {}, {}, only({self.u8(0x18), {0, 0, 0}}), 0},
+          {"a count of 255 wraps", {{step_78, 1}, {count, 255}}, {}, {}, only({self.u8(0x18), {0, 0, 0}}), 0},
           {.name = "at 127",
            .given = {{step_78, 1},
-                     {bytes_18, 126},
+                     {count, 126},
                      {self.u8(0xD), 0xFF},
                      {mem.u32(0x800BF844), record_844},
                      {record_844.u16(0x60), 9}},
@@ -43,7 +43,7 @@ TEST(CountUpStep, CountsUpThenAnswers) {
                           {step_78, 2}}),
            .result = 0},
           {"127 or more, no record at 0x800BF844",
-           {{step_78, 1}, {bytes_18, 200}},
+           {{step_78, 1}, {count, 200}},
            {},
            {resident_800416A8, resident_80041718},
            only({{self.u8(0x18), {201, 201, 201}}, {step_78, 2}}),

@@ -6,8 +6,9 @@ namespace {
 constexpr Address start_counter_digits = 0x801121AC, resident_8007E6DC = 0x8007E6DC;
 constexpr Record frame_of_draw = frame(112);
 constexpr Record attributes = frame_of_draw + 16, position = frame_of_draw + 24;
-constexpr Place count = mem.s32(0x800BF858), plain_marks = mem.u32(0x800BF85C), scratch_1F80017C = mem.u16(0x1F80017C),
-                digits = frame_of_draw.s32(64), attribute = attributes.u16(2), position_0 = position.u16(0);
+constexpr Place count = mem.s32(0x800BF858), plain_mark_count = mem.u32(0x800BF85C),
+                scratch_1F80017C = mem.u16(0x1F80017C), digits = frame_of_draw.s32(64), attribute = attributes.u16(2),
+                position_0 = position.u16(0);
 
 /// Each value v is drawn with the image word 0x1000 + v, and the marks with the pair at 0x80100000.
 const Values images{{mem.u8(0x8013C3B4), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
@@ -60,10 +61,13 @@ TEST(CounterDigits, DrawsValuesImagesAndMarks) {
     };
     play({"stage-z", start_counter_digits, {}, {images, {count, 12345}}},
          {{"no plain marks", {scratch_1F80017C, 4}, {}, marks(0x80100000, 0)},
-          {"two plain marks", {{scratch_1F80017C, 5}, {plain_marks, 2}}, {}, marks(0x80100004, 2)},
-          {"all plain marks", {{scratch_1F80017C, 15}, {plain_marks, 6}}, {}, marks(0x80100004, 6)},
-          {"more than all", {{scratch_1F80017C, 19}, {plain_marks, 40}}, {}, marks(0x80100004, 6)},
-          {"a negative count reads as large", {{scratch_1F80017C, 20}, {plain_marks, -1}}, {}, marks(0x80100000, 6)}});
+          {"two plain marks", {{scratch_1F80017C, 5}, {plain_mark_count, 2}}, {}, marks(0x80100004, 2)},
+          {"all plain marks", {{scratch_1F80017C, 15}, {plain_mark_count, 6}}, {}, marks(0x80100004, 6)},
+          {"more than all", {{scratch_1F80017C, 19}, {plain_mark_count, 40}}, {}, marks(0x80100004, 6)},
+          {"a negative count reads as large",
+           {{scratch_1F80017C, 20}, {plain_mark_count, -1}},
+           {},
+           marks(0x80100000, 6)}});
 }
 
 }  // namespace

@@ -6,10 +6,11 @@ namespace {
 constexpr Record self = record(0);
 Record part(int i) { return record(1 + i); }
 
-constexpr Place main_state = self.u8(4), sub_state = self.u8(5), step_sequence_state = self.u8(7),
+constexpr Place main_state = self.u8(4), sub_state_05 = self.u8(5), step_sequence_state = self.u8(7),
                 countdown = self.u16(0x40), step_counter = self.s16(0x0E), travel_speed = self.s16(0x4A),
                 enabled = self.s16(0x60);
-constexpr Place level = mem.u8(0x800BF9CA), byte_9C3 = mem.u8(0x800BF9C3), object_stack_count = mem.s16(0x800ED098);
+constexpr Place level = mem.u8(0x800BF9CA), progress_800BF9C3 = mem.u8(0x800BF9C3),
+                object_stack_count = mem.s16(0x800ED098);
 constexpr Address resident_80051B04 = 0x80051B04;
 
 TEST(FloatingObject, SetsItselfUp) {
@@ -33,7 +34,11 @@ TEST(FloatingObject, SetsItselfUp) {
           table + Values{{object_stack_count, 3}, {self.s16(0x32), 100}},
           {0x8007AAE8, {part(0), part(1), part(2)}}},
          {{"object_stack_count below 3", {object_stack_count, 2}, {}, {}, only({main_state, 3})},
-          {"bit 0x80 of 0x800BF9C3 set", {byte_9C3, 0x80}, {}, made, only({built, {self.u8(0), 1}, {enabled, 1}})},
+          {"bit 0x80 of 0x800BF9C3 set",
+           {progress_800BF9C3, 0x80},
+           {},
+           made,
+           only({built, {self.u8(0), 1}, {enabled, 1}})},
           {"bit 0x80 clear", {}, {}, made, only(built + Values{{self.s16(0x32), 740}})}});
 }
 
@@ -84,7 +89,7 @@ TEST(FloatingObject, WorksOutItsTravel) {
            {{level, 1}, {self.u8(3), 3}},
            {},
            bound,
-           only({{sub_state, 1},
+           only({{sub_state_05, 1},
                  {travel_speed, 1536},
                  {self.s16(0x62), 360},
                  {self.s16(0x42), 0},
@@ -108,42 +113,49 @@ TEST(FloatingObject, WorksOutItsTravel) {
            {},
            bound,
            {{travel_speed, 0}, {self.u16(0x64), 0xFFFF}, {countdown, u16(0xFFFF * 15)}}},
-          {"level 0", {level, 0}, {}, bound, only({{sub_state, 1}, {self.u8(0x5E), 1}})}});
+          {"level 0", {level, 0}, {}, bound, only({{sub_state_05, 1}, {self.u8(0x5E), 1}})}});
 }
 
 TEST(FloatingObject, IsTouchedAndSteps) {
-    play(
-        {"stage-z-02",
-         0x8012D0C8,
-         {self},
-         {{sub_state, 1}, {level, 1}, {self.u8(3), 3}, {self.u32(0xC8), part(2)}, {mem.s16(0x8013F208), {70, 71, 72}}}},
-        {{"travels", {}, {}, {{0x8012C978, self}, {0x8012CA78, self}}, only()},
-         {"level 0: nothing moves", {level, 0}, {}, {}, only()},
-         {"touched",
-          {{self.u8(0x2B), 1}, {self.u8(6), 4}, {step_sequence_state, 4}},
-          {},
-          {{0x80074590, 133, 0, 0}},
-          only({{sub_state, 2}, {self.u8(0), 2}, {self.u8(6), 0}, {step_sequence_state, 0}, {mem.u32(0x800BF854), 3}})},
-         {"starts stepping",
-          {{sub_state, 2}, {self.u8(0x5E), 1}},
-          {},
-          {{0x8012CE34, self}},
-          only({{step_sequence_state, 1}, {countdown, 2}, {self.u8(0x5E), 0}})},
-         {"counts down",
-          {{sub_state, 2}, {step_sequence_state, 1}, {countdown, 2}},
-          {},
-          {0x8012CE34},
-          only({countdown, 1})},
-         {"steps",
-          {{sub_state, 2}, {step_sequence_state, 1}, {countdown, 1}, {step_counter, 1}},
-          {},
-          {0x8012CE34, {resident_80051B04, part(2), 12, 71}},
-          only({{countdown, 2}, {step_counter, 2}})},
-         {"the third step ends the sequence",
-          {{sub_state, 2}, {step_sequence_state, 1}, {countdown, 1}, {step_counter, 2}},
-          {},
-          {0x8012CE34, {resident_80051B04, part(2), 12, 72}},
-          only({{countdown, 0}, {step_counter, 0}, {step_sequence_state, 2}})}});
+    play({"stage-z-02",
+          0x8012D0C8,
+          {self},
+          {{sub_state_05, 1},
+           {level, 1},
+           {self.u8(3), 3},
+           {self.u32(0xC8), part(2)},
+           {mem.s16(0x8013F208), {70, 71, 72}}}},
+         {{"travels", {}, {}, {{0x8012C978, self}, {0x8012CA78, self}}, only()},
+          {"level 0: nothing moves", {level, 0}, {}, {}, only()},
+          {"touched",
+           {{self.u8(0x2B), 1}, {self.u8(6), 4}, {step_sequence_state, 4}},
+           {},
+           {{0x80074590, 133, 0, 0}},
+           only({{sub_state_05, 2},
+                 {self.u8(0), 2},
+                 {self.u8(6), 0},
+                 {step_sequence_state, 0},
+                 {mem.u32(0x800BF854), 3}})},
+          {"starts stepping",
+           {{sub_state_05, 2}, {self.u8(0x5E), 1}},
+           {},
+           {{0x8012CE34, self}},
+           only({{step_sequence_state, 1}, {countdown, 2}, {self.u8(0x5E), 0}})},
+          {"counts down",
+           {{sub_state_05, 2}, {step_sequence_state, 1}, {countdown, 2}},
+           {},
+           {0x8012CE34},
+           only({countdown, 1})},
+          {"steps",
+           {{sub_state_05, 2}, {step_sequence_state, 1}, {countdown, 1}, {step_counter, 1}},
+           {},
+           {0x8012CE34, {resident_80051B04, part(2), 12, 71}},
+           only({{countdown, 2}, {step_counter, 2}})},
+          {"the third step ends the sequence",
+           {{sub_state_05, 2}, {step_sequence_state, 1}, {countdown, 1}, {step_counter, 2}},
+           {},
+           {0x8012CE34, {resident_80051B04, part(2), 12, 72}},
+           only({{countdown, 0}, {step_counter, 0}, {step_sequence_state, 2}})}});
     play({"stage-z-02", 0x8012D5B8, {self}, {{self.u32(0xC8), part(2)}, {mem.s16(0x8013F208), {70, 71, 72}}}},
          {{"alone",
            {{step_sequence_state, 1}, {countdown, 1}},
