@@ -1111,3 +1111,211 @@ def test_constants(texts, routines, listed=frozenset(), met=None):
                 said = " or ".join(sorted(names))
                 faults.append((path, line, f"{name} is {address:08X}, which the code calls {said}: give it that name", key))
     return sorted(set(faults))
+
+
+# ---- a test names a record's cell as the code does ----
+
+TEST_RECORDS = re.compile(r"\b(?:constexpr|const) Record\s+([^;]*);")
+TEST_PLACES = re.compile(r"\b(?:constexpr|const) (?:Place|auto)\s+([^;]*);")
+# A test's record: one of the records that it makes, or a pointer's target, which the folder's records describe; or
+# the main actor's, at its fixed address.
+MADE_RECORD = re.compile(r"(\w+)\s*=\s*(?:record\(|machine\.record\(|behind\()")
+MAIN_ACTOR_RECORD = re.compile(r"(\w+)\s*(?:=\s*Record\s*)?\{\s*0x800E7E80\s*\}")
+OFFSET_PLACE = re.compile(r"(\w+)\s*(?:=\s*|\{\s*)(\w+)\.([us](?:8|16|32))\((0x[0-9A-Fa-f]+|\d+)\)\s*\}?")
+# Words that say only a cell's width or that it is a cell: a name of these and the offset is neutral.
+CELL_WORDS = {"byte", "bytes", "half", "halves", "word", "words", "cell", "cells", "at", "of"}
+
+
+def words_of(name):
+    """A name's words, lower case, a plural's s taken off."""
+    words = {word.lower() for word in name.split("_") if word}
+    return {word[:-1] if len(word) > 3 and word.endswith("s") and not word.endswith("ss") else word for word in words}
+
+
+def neutral_name(name, offset):
+    """A name that says the cell's offset, or only that it is a cell, or a symbol of a letter or two and digits:
+    `byte_29`, `half_5A`, `flag_2B`, `v`, `px`, `m01`."""
+    words = [word.lower() for word in name.split("_") if word]
+    return (
+        f"{offset:x}" in [word.lstrip("0") or "0" for word in words]
+        or all(word in CELL_WORDS for word in words)
+        or re.fullmatch(r"[A-Za-z]{1,2}\d*", name) is not None
+    )
+
+
+def shares_a_word(name, names):
+    """A word of the name is a word of one of the names, or the start of one, or starts with one: `pos` for
+    `position`, `life` for `lifecycle`."""
+    ours = words_of(name)
+    return any(
+        mine == theirs or (min(len(mine), len(theirs)) >= 3 and (mine.startswith(theirs) or theirs.startswith(mine)))
+        for other in names
+        for mine in ours
+        for theirs in words_of(other)
+    )
+
+
+def code_records(texts, enums):
+    """The records that the code declares, by name, each a list of (path, base, [(offset, width or kind, macro,
+    type, name)])."""
+    records = collections.defaultdict(list)
+    for path, text in texts.items():
+        if path.parts[0] not in ("game", "overlays") or path.suffix not in (".h", ".cpp"):
+            continue
+        code, lines = code_of(text), text.split("\n")
+        code_lines = code.split("\n")
+
+        def stages_of(position):  # the stages whose role a member's comment says it names
+            line = code.count("\n", 0, position)
+            comment = lines[line][len(code_lines[line].rstrip()) :]
+            for below in lines[line + 1 :]:
+                if not below.lstrip().startswith("//"):
+                    break
+                comment += below
+            return frozenset(re.findall(r"\bstage ([A-Z])\b", comment))
+
+        for match in RECORD.finditer(code):
+            body = code[match.end() : closer_of(code, match.end() - 1)]
+            inner = [(record.start(), closer_of(body, record.end() - 1)) for record in RECORD.finditer(body)]
+            members = [
+                (int(member[4], 0), shape(member[1], member[2], enums), member[1], re.sub(r"\s|psx::", "", member[2]),
+                 member[3], stages_of(match.end() + member.start()))
+                for member in MEMBER.finditer(body)
+                if not any(start <= member.start() <= end for start, end in inner)
+            ]
+            records[match[1]].append((path, match[2].split("::")[-1], members))
+        for alias in RECORD_ALIAS.finditer(code):
+            records[alias[1]].append((path, alias[2].split("::")[-1], []))
+    return records
+
+
+def record_named(records, name, folder, seen):
+    """The record of that name that a folder sees, `seen` being the files that its own include: its own, else an
+    included overlay header's, else game/'s; or none."""
+    found = [record for record in records.get(name, []) if record[0] in seen]
+    for near in (lambda path: path.parent == folder, lambda path: path.parts[0] != "game", lambda path: True):
+        chosen = sorted((record for record in found if near(record[0])), key=lambda record: str(record[0]))
+        if chosen:
+            return chosen[0]
+    return None
+
+
+def fields_of(records, name, folder, seen, start=0, met=frozenset()):
+    """(offset, width, name, stages) for each cell of a record, its bases' and its nested records' too, from `start`;
+    the stages are those whose role the name is, none where it is everyone's."""
+    record = record_named(records, name, folder, seen)
+    if record is None or (record[0], name) in met:
+        return []
+    met = met | {(record[0], name)}
+    path, base, members = record
+    cells = fields_of(records, base, folder, seen, start, met) if base != name else []
+    for offset, kind, macro, type_, member, stages in members:
+        if macro == "FIELD" and isinstance(kind, int):
+            cells.append((start + offset, kind, member, stages))
+        elif macro == "TABLE" and type_ in WIDTHS:
+            cells += [(start + offset + index * WIDTHS[type_], WIDTHS[type_], member, stages) for index in range(32)]
+        elif macro == "NESTED":
+            cells += [(at, width, f"{member}_{inner}", stages | own)
+                      for at, width, inner, own in fields_of(records, type_, folder, seen, start + offset, met)]
+    return cells
+
+
+def test_records(code):
+    """The kind of each record that a test declares: "made" for one that it makes, or a pointer's target; "main" for
+    the main actor's; None for any other."""
+    kinds = collections.defaultdict(set)
+    for match in TEST_RECORDS.finditer(code):
+        for _, declarator in split_declarators(match[1]):
+            declarator = declarator.strip()
+            made, main = MADE_RECORD.match(declarator), MAIN_ACTOR_RECORD.fullmatch(declarator)
+            alias = re.fullmatch(r"(\w+)\s*=\s*(\w+)", declarator)
+            name = (made or main or re.match(r"(\w+)", declarator) or [None, None])[1]
+            if alias:  # another name for a record declared before
+                kinds[name] |= kinds.get(alias[2], {None})
+            else:
+                kinds[name].add("made" if made else "main" if main else None)
+    return kinds
+
+
+def test_names(texts):
+    """(path, line, message) for each constant of a test under tests/overlays/ that names a raw offset of a record
+    that the test makes, or of the main actor's, by no word of the names that the code's records give the cell at
+    that offset and width, and not by a neutral name. The records that a made record may be are those that the
+    folder under test declares, or that the headers it includes declare outside game/, and game/'s records that it
+    names, with their bases; of their names at the offset, those that the folder's code reads, if it reads any. A
+    cell that none of them names, a record made otherwise, and a name that says its offset, pass."""
+    whole = "\n".join(text for path, text in texts.items() if path.parts[0] in ("game", "overlays"))
+    enums = dict(re.findall(r"\benum (?:class |struct )?(\w+) : (?:psx::)?(\w+)", whole))
+    enums |= {name: "u8" for name in re.findall(r"\bstruct (\w+) \{\s*enum : u8\b", whole)}
+    records = code_records(texts, enums)
+    folders = collections.defaultdict(list)
+    for path, text in texts.items():
+        if path.parts[0] == "overlays" and path.suffix in (".h", ".cpp"):
+            folders[path.parent].append(path)
+    includes = {path: {PurePath(header) for header in re.findall(r'^#include "(.+)"', text, re.M)}
+                for path, text in texts.items()}
+
+    @functools.lru_cache(maxsize=None)
+    def seen_by(folder):
+        seen, work = set(), list(folders[folder])
+        while work:
+            path = work.pop()
+            if path not in seen:
+                seen.add(path)
+                work += [header for header in includes.get(path, ()) if header in texts]
+        return frozenset(seen)
+
+    @functools.lru_cache(maxsize=None)
+    def read_by(folder):
+        return frozenset(re.findall(r"\b(\w+)\(", "\n".join(code_of(texts[path]) for path in folders[folder])))
+
+    @functools.lru_cache(maxsize=None)
+    def cells_seen(folder, main):
+        stage = folder.parts[1][-1].upper() if folder.parts[1].startswith("stage-") else None
+        seen = seen_by(folder)
+        declared = {name for name, found in records.items() for record in found if record[0] in seen}
+        if main:
+            names = {name for name in declared if "MainActor" in chain(name, folder, seen)}
+        else:
+            named = set(re.findall(r"\b[A-Z]\w*", "\n".join(code_of(texts[path]) for path in folders[folder])))
+            names = {name for name in declared
+                     if record_named(records, name, folder, seen)[0].parts[0] != "game" or name in named}
+        cells = collections.defaultdict(set)
+        for name in names:
+            for offset, width, member, stages in fields_of(records, name, folder, seen):
+                if not stages or stage in stages:
+                    cells[offset, width].add(member)
+        return cells
+
+    def chain(name, folder, seen):
+        names = []
+        while name and name not in names:
+            names.append(name)
+            record = record_named(records, name, folder, seen)
+            name = record[1] if record else None
+        return names
+
+    found = []
+    for path, text in texts.items():
+        if path.parts[:2] != ("tests", "overlays") or path.suffix not in (".h", ".cpp"):
+            continue
+        folder = PurePath("overlays", *path.parts[2:-1])
+        if folder not in folders:
+            continue
+        code = code_of(text)
+        headers = re.findall(r'^#include "([\w/.-]+\.h)"', text, re.M)
+        kinds = test_records("\n".join([code] + [code_of(texts.get(PurePath(header), texts.get(path.parent / header, "")))
+                                                  for header in headers]))
+        for match in TEST_PLACES.finditer(code):
+            for start, declarator in split_declarators(match[1]):
+                place = OFFSET_PLACE.fullmatch(declarator.strip())
+                if not place or len(kinds.get(place[2], ())) != 1 or None in kinds[place[2]]:
+                    continue
+                name, width, offset = place[1], int(place[3][1:]) // 8, int(place[4], 0)
+                names = cells_seen(folder, "main" in kinds[place[2]]).get((offset, width), set())
+                names = (names & read_by(folder)) or names
+                if not names or neutral_name(name, offset) or shares_a_word(name, names):
+                    continue
+                line = code.count("\n", 0, match.start(1) + start + len(declarator) - len(declarator.lstrip())) + 1
+                found.append((path, line, f"{name} (+0x{offset:X}, {place[3]}) vs FIELD names {', '.join(sorted(names))}"))
+    return sorted(set(found))

@@ -1,7 +1,16 @@
 import unittest
 from pathlib import PurePath
 
-from text_checks import Vocabulary, faults_in, listed_lines, names_for_two, names_twice, names_within_bodies, test_constants
+from text_checks import (
+    Vocabulary,
+    faults_in,
+    listed_lines,
+    names_for_two,
+    names_twice,
+    names_within_bodies,
+    test_constants,
+    test_names,
+)
 
 NAMES = Vocabulary.of(
     [
@@ -553,3 +562,47 @@ class NamesForTwo(unittest.TestCase):
         for tree in wrong + right:
             with self.subTest(tree):
                 self.assertEqual(bool(self.faults(tree)), tree in wrong, self.faults(tree))
+
+
+class TestNames(unittest.TestCase):
+    """A test's name for a raw offset of a record shares a word with the names that the code gives the cell."""
+
+    CODE = {
+        "game/actor.h": "struct Actor : Record {\n    FIELD(u8, main_state, 0x04)\n    FIELD(u8, contact_mark, 0x2B)\n"
+        "    FIELD(s16, wait_time, 0x40)  // stage G's sentries: the wait\n};\n",
+        "game/main_actor.h": '#include "game/actor.h"\nstruct MainActor : Actor {\n    FIELD(s16, slope_input, 0x142)\n};\n',
+        "overlays/stage-a/spark/spark.h": '#include "game/actor.h"\n#include "game/vector.h"\nstruct Spark : Actor {\n'
+        "    FIELD(s16, fall_speed, 0x4A)\n    NESTED(Vector, spin, 0x50)\n};\n",
+        "overlays/stage-a/spark/spark.cpp": '#include "overlays/stage-a/spark/spark.h"\n#include "game/main_actor.h"\n'
+        "Answer spark() { self->contact_mark() = 1; }\n",
+        "game/vector.h": "struct Vector : Record {\n    FIELD(s16, x, 0)\n    FIELD(s16, y, 2)\n};\n",
+    }
+    TEST = (
+        "constexpr Record self = record(0), other{0x80120000}, main_actor{0x800E7E80};\n"
+        "constexpr Record spark = self;\nconstexpr Place {};\n"
+    )
+
+    def test_a_name_that_shares_no_word_with_the_codes_is_listed(self):
+        rows = [  # (constant, listed)
+            ("flag = self.u8(0x2B)", "flag (+0x2B, u8) vs FIELD names contact_mark"),
+            ("marks = self.u8(0x2B)", None),  # a plural of the code's word
+            ("life = spark.u8(4)", "life (+0x4, u8) vs FIELD names main_state"),
+            ("speed = self.s16(0x4A)", None),
+            ("drop = self.s16(0x4A)", "drop (+0x4A, s16) vs FIELD names fall_speed"),
+            ("turn = self.s16(0x52)", "turn (+0x52, s16) vs FIELD names spin_y"),
+            ("lean = main_actor.s16(0x142)", "lean (+0x142, s16) vs FIELD names slope_input"),
+            ("input = main_actor.s16(0x142)", None),
+            ("byte_2B = self.u8(0x2B)", None),  # neutral names
+            ("trigger_2B = self.u8(0x2B)", None),
+            ("v = self.s16(0x4A)", None),
+            ("flag = self.u16(0x2A)", None),  # no cell of that width there
+            ("timer = self.s16(0x40)", None),  # another stage's role
+            ("flag = other.u8(0x2B)", None),  # a record the test doesn't make
+            ("flag = mem.u8(0x800BF82B)", None),
+        ]
+        for constant, listed in rows:
+            with self.subTest(constant):
+                here = "tests/overlays/stage-a/spark/spark_test.cpp"
+                tree = self.CODE | {here: self.TEST.replace("{}", constant)}
+                found = test_names({PurePath(path): text for path, text in tree.items()})
+                self.assertEqual(found, [(PurePath(here), 3, listed)] if listed else [])
