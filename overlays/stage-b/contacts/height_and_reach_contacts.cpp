@@ -446,9 +446,12 @@ BODY(stage_b, func_8010B45C, contacts::meet_at_placement_with_states());
 BODY(stage_b, func_8010C03C, contacts::meet_at_own_position());
 
 BODY(stage_b, func_8010A9A8, contacts::meet_at_placement());
+// Stage E: measured from the point of an anchor record.
 BODY(stage_e, func_8010C008, stage_b::contacts::meet_at_placement());
+// Stages H and J: measured from the reference record.
 BODY(stage_h, func_80109808, stage_b::contacts::meet_at_placement());
 BODY(stage_j, func_801097FC, stage_b::contacts::meet_at_placement());
+// Stage O: the cylinder contact, measured from the listed record's link record.
 BODY(stage_o, func_801097BC, stage_b::contacts::meet_at_placement());
 
 BODY(stage_b, func_8010A834, contacts::vertical_height_and_reach_contact());

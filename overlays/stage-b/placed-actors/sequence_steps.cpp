@@ -249,7 +249,7 @@ Call measure_direction_to_ref(Ptr<Actor> from) {
 Answer send_follow_up() {
     enum StepState { starting, facing };
     constexpr int follow_up_variant = 2, awaited_progress = 0x80;
-    constexpr Routine spawn_float_actor{0x80120260};
+    constexpr Routine spawn_at_parent{0x80120260};
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0}, scratch_actor{s0};
     constexpr Int step_state{v1};
@@ -262,7 +262,7 @@ Answer send_follow_up() {
         SELECT(step_state)
         WHEN(starting) {
             BLOCK(0x80136E98, 3);
-            CALL(spawn_float_actor(self, follow_up_variant), 0x80136EA4, 5);
+            CALL(spawn_at_parent(self, follow_up_variant), 0x80136EA4, 5);
             ++self->step_byte();
             over = false;
         }

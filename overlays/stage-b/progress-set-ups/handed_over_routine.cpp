@@ -32,6 +32,7 @@ BODY(stage_b, func_80115EB0, handed_over_routine(value_15));
 BODY(stage_d, func_8010C740, handed_over_routine(value_15));
 BODY(stage_d, func_8010DA70, handed_over_routine(value_15));
 BODY(stage_e, func_8010BAA4, handed_over_routine(value_15));
+// Stage Z: the callback.
 BODY(stage_z, func_80110F38, handed_over_routine(value_15));
 BODY(stage_z, func_80111A74, handed_over_routine(value_15));
 BODY(stage_a, func_80114C78, handed_over_routine(value_15));

@@ -133,7 +133,7 @@ Answer spawn_table_entry_body() {
 }
 
 /// Takes the parent and a ChildKind; the record runs float_behaviour.
-Answer spawn_float_actor() {
+Answer spawn_at_parent() {
     constexpr Ref<Actor> parent{s0};
     constexpr Int kind{s1};
 
@@ -335,5 +335,5 @@ Answer follow_up_routine() {
 BODY(stage_b, func_8011D0A4, stage_b_typed_actor::spawn_linked_scale_actor_body());
 BODY(stage_b, func_8011F5FC, stage_b_typed_actor::spawn_table_entry_body());
 BODY(stage_b, func_8011F700, stage_b_typed_actor::follow_up_routine());
-BODY(stage_b, func_80120260, stage_b_typed_actor::spawn_float_actor());
+BODY(stage_b, func_80120260, stage_b_typed_actor::spawn_at_parent());
 BODY(stage_b, func_801211E4, stage_b_typed_actor::spawn_squash_actor_body());

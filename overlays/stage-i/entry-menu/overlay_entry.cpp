@@ -245,6 +245,7 @@ Answer set_answer_3_progress() {
 }  // namespace stage_i::overlay_entry
 
 BODY(stage_i, func_80110560, stage_i::overlay_entry::menu(stage_i::overlay_entry::stage_i_menu_texts));
+// Stage N: the three-entry choice step.
 BODY(stage_n, func_80111484, stage_i::overlay_entry::menu(stage_i::overlay_entry::stage_n_menu_texts));
 BODY(stage_i, func_80110938, stage_i::overlay_entry::entry_routine());
 BODY(stage_i, func_80110A34, stage_i::overlay_entry::set_answer_2_progress());

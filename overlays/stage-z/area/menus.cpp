@@ -267,6 +267,7 @@ Answer set_result_3() {
 
 BODY(stage_z, func_8010A32C, menu());
 BODY(stage_z, func_8010A530, two_choice_box());
+// Stages I and N: the two-choice prompt.
 BODY(stage_i, func_80110764, two_choice_box());
 BODY(stage_n, func_80111688, two_choice_box());
 BODY(stage_z, func_8010A704, overlay_entry());
