@@ -87,7 +87,7 @@ struct MotionRecord : Record {
 /// Angles count 4096 to a turn, and y grows downward.
 struct Actor : Record {
     FIELD(u8, flags, 0x00)
-    FIELD(u8, kind_active_byte, 0x00)  // as stage G's object classes call it
+    FIELD(u8, kind_active_byte, 0x00)  // stage G's object classes; stage A's pass-through object, reach zone, relocator
     FIELD(u8, byte_00, 0x00)           // where its role is not known
     FIELD(u8, kind_byte_00, 0x00)      // stage O's button choice step with move outcomes: the kind byte
     FIELD(u8, activity, 0x00)          // stage A's kind-table objects: the activity byte, 2 at a claim, 1 at a flip

@@ -348,7 +348,7 @@ Answer run_interaction() {
             goto advance;
         }
         CASE(0x80120FEC, 4) {
-            next_step = self->phase_step() + 1;  // read before the flags are stored
+            next_step = self->phase_step() + 1;  // read before byte +0 is stored
             self->byte_00() = 2;
         advance:
             JOIN(0x80120FFC, 1);

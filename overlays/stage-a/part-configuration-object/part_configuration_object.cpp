@@ -1,7 +1,7 @@
 // The three-part object that shows one of two part configurations and keeps which in a progress bit. Contact byte 1
 // switches it to configuration 0, contact byte 2 then runs a pulse of +0xBA that spawns a child actor, and after that
 // each contact byte 1 swings +0x58 through two sine turns. The driver is stage overlay A's; stage overlays Z, E and F
-// hold the part configurator (configure_parts) and the state routine (step_sequence) too.
+// hold the part configurator (configure_parts) and the state routine (state_routine) too.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -32,7 +32,7 @@ constexpr int sub_sequence_event = 3, sub_sequence_time = 30, value_91 = 91, val
 
 constexpr Address stage_a_part_table = 0x80145400;
 
-constexpr Routine configure_parts_routine{0x8012022C}, step_sequence_routine{0x80120338};
+constexpr Routine configure_parts_routine{0x8012022C}, run_state_routine{0x80120338};
 
 constexpr int argument_8 = 8;
 
@@ -165,7 +165,7 @@ Answer swing(Ref<ConfiguredObject> self) {
 /// A child that could not be made (+0x10 is 0) counts as in its state 3.
 bool child_reached_state_3(Ptr<Actor> child) { return !child || child->main_state() == Life::state_3; }
 
-Answer step_sequence(Table<u32> states) {
+Answer state_routine(Table<u32> states) {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ConfiguredObject> self{s0};
     constexpr Int state{v1}, argument{a2}, contact{s1}, next_state{v0}, in_range{v0}, slot{v1}, waited_for{v0};
@@ -310,7 +310,7 @@ Answer set_up(Ref<ConfiguredObject> self) {
         }
         JOIN(0x801206EC, 2);
         CALL(resident_80077C40(self, animation_set_8001B7B0, call_80077C40_a2), 0x801206F4, 16);
-        self->flags() = ActorFlag::bit_0x01;
+        self->byte_00() = 1;
         set_extents(self, 400, 800, 180, 180);
         main_state = self->main_state();  // both read before the contact and event bytes are cleared
         configuration = self->configuration();
@@ -341,7 +341,7 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
         WHEN(awaiting_event, ending_sub_sequence) {
             if (step == ending_sub_sequence) {
                 BLOCK(0x80120788, 4);
-                self->flags() = ActorFlag::bit_0x01;
+                self->byte_00() = 1;
                 self->sub_state() = awaiting_event;
                 progress_800BF809 = false;
             }
@@ -362,8 +362,8 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
         WHEN(timing_sub_sequence) {
             IF (AT(0x801207E0, 7, --self->timer() == 0)) {
                 BLOCK(0x801207FC, 4);
-                next_step = self->sub_state();  // read before the flags are stored
-                self->flags() = ActorFlag::flag_0x02;
+                next_step = self->sub_state();  // read before byte +0 is stored
+                self->byte_00() = 2;
                 self->sub_state() = next_step + 1;
             }
         }
@@ -398,7 +398,7 @@ Answer behaviour() {
                 CALL(resident_80076D68(self), 0x80120758, 4);
                 RUN(0x80120768, 0x8012080C, run_sub_sequence(self));
                 JOIN(0x80120810, 2);
-                CALL(step_sequence_routine(self, part_argument), 0x80120818, 2);
+                CALL(run_state_routine(self, part_argument), 0x80120818, 2);
                 CALL(resident_800518FC(self), 0x80120820);
             }
             BLOCK(0x80120820, 3);
@@ -421,9 +421,9 @@ BODY(stage_e, func_8012C4F4, configure_parts({0x80137A1C}));
 BODY(stage_f, func_8011BC60, configure_parts({0x80133210}));
 BODY(stage_z, func_8012BBDC, configure_parts({0x8013F1B8}));
 
-BODY(stage_a, func_80120338, step_sequence({0x80109CFC}));
-BODY(stage_e, func_8012C600, step_sequence({0x80109DB4}));
-BODY(stage_f, func_8011BD6C, step_sequence({0x80109738}));
-BODY(stage_z, func_8012BCE8, step_sequence({0x80109DD0}));
+BODY(stage_a, func_80120338, state_routine({0x80109CFC}));
+BODY(stage_e, func_8012C600, state_routine({0x80109DB4}));
+BODY(stage_f, func_8011BD6C, state_routine({0x80109738}));
+BODY(stage_z, func_8012BCE8, state_routine({0x80109DD0}));
 
 BODY(stage_a, func_801205F8, behaviour());

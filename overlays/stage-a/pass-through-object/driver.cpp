@@ -41,16 +41,16 @@ Answer set_up() {
         self->main_state() = Life::running;
         if (!object_progress) {
             BLOCK(0x80121590, 7);
-            // The values pass through v0; the call finds the flags' there, and the other way the height.
+            // The values pass through v0; the call finds the kind/active byte's there, and the other way the height.
             v0 = low_y;
             self->y() = v0;
-            v0 = ActorFlag::flag_0x02;
-            self->flags() = v0;
+            v0 = while_low;
+            self->kind_active_byte() = v0;
             CALL(resident_80051B70(self, argument_12, low_argument), 0x801215AC, 2);
         } else {
             BLOCK(0x801215B4, 6);
             v0 = raised_y;
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = once_raised;
             self->y() = v0;
             CALL(resident_80051B70(self, argument_12, raised_argument), 0x801215CC, 2);
             self->state() = waiting_for_touch;

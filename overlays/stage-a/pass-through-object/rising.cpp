@@ -112,7 +112,7 @@ void finish() {
     progress_800BFA35 = raised;
     const u16 y = self->rise_height(), x = self->saved_x();
     const u8 state = self->state();
-    self->flags() = ActorFlag::active;
+    self->kind_active_byte() = once_raised;
     self->sub_state() = waiting;
     self->y() = y;
     self->x() = x;
@@ -131,7 +131,7 @@ Answer rise() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        a2 = delaying;  // the first value compared, and the activity value that the finish stores
+        a2 = delaying;  // the first value compared, and the kind/active value that the finish stores
         RUN(0x80121238, 0x80121264, section::pass_tree_of_four(step));
         if (step >= rising) a0 = 2, v0 = delay;  // from the tree's delay slots
         SELECT(step)

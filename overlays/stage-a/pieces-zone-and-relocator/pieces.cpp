@@ -27,7 +27,7 @@ struct Piece : Actor {
 constexpr int step_count = 7, variant_mask = 7;
 constexpr int rise_time = 60, rise_speed = 4, bob_time_per_variant = 10;
 constexpr int hop_time = 8, hop_start_velocity = -6144, hop_acceleration_step = 1024, point_offset_y = 250;
-constexpr int value_71 = 71, flags_0B_value = 22;
+constexpr int value_71 = 71, byte_0B_value = 22;
 constexpr int end_progress = 20, end_call_count = 7, end_call_interval = 4, end_call_value = 56;
 
 constexpr Table<u32> piece_step_table{0x8010A414};
@@ -165,8 +165,8 @@ Answer move_piece_body() {
 // ---- its handler states ----
 
 void set_up(Ptr<Piece> piece) {
-    piece->flags_0B() = flags_0B_value;
-    piece->flags_0D() = 1;
+    piece->byte_0B() = byte_0B_value;
+    piece->byte_0D() = 1;
     piece->word_78() = 0;
     piece->routine_7C() = refresh_link;
     piece->end_calls() = 0;

@@ -14,9 +14,11 @@ struct Zone : Actor {
 
 /// Values of `main_state`.
 constexpr int active = Life::running, idle = Life::state_2;
+/// Values of the kind/active byte.
+constexpr int active_value = 1, idle_value = 2;
 
 constexpr int full_level = 256, full_reach = 50, least_reach = 11, vertical_extent = 420, time_to_catch = 31;
-constexpr int flags_0B_value = 32, call_id = 2311, call_a2 = -20, call_interval = 16;
+constexpr int byte_0B_value = 32, call_id = 2311, call_a2 = -20, call_interval = 16;
 
 constexpr Routine find_overlapping_kind_1_record{0x8010A83C};
 
@@ -34,7 +36,7 @@ void shrink(Cell<s16> cell) {
 }
 
 void set_up() {
-    self->flags_0B() = flags_0B_value;
+    self->byte_0B() = byte_0B_value;
     self->routine_18() = draw_four_particles;
     self->vertical_extent_86() = vertical_extent;
     self->vertical_offset() = 0;
@@ -43,12 +45,12 @@ void set_up() {
         self->level() = full_level;
         self->main_state() = active;
         self->reach() = full_reach;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = active_value;
     } else {
         self->main_state() = idle;
         self->reach() = 0;
         self->level() = 0;
-        self->kind_active_byte() = ActorFlag::flag_0x02;
+        self->kind_active_byte() = idle_value;
     }
     self->half_82() = 2 * self->reach();
 }
@@ -81,7 +83,7 @@ Answer run_active() {
         BLOCK(0x8013DE90, 20);
         if (!zone_made_active()) {
             self->main_state() = idle;
-            self->kind_active_byte() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = idle_value;
         }
         grow(self->level(), full_level);
         grow(self->reach(), full_reach);

@@ -22,14 +22,14 @@ enum CooldownStep : u8 { cooldown_idle, cooldown_running, cooldown_ending };  //
 constexpr u8 kind_active_1 = 1, kind_active_2 = 2;  // in the kind/active byte
 
 constexpr int part_count = 3, passed_value = 30,
-              resource_slot = 30;    // passed_value: a2 of configure_parts, a1 of step_sequence
+              resource_slot = 30;    // passed_value: a2 of configure_parts, a1 of state_routine
 constexpr int after_activation = 4;  // the sequence's first step once the object has been activated
 constexpr int cooldown_flag_value = 3, cooldown_time = 30, activated_a0 = 98,
               not_activated_a0 = 97;  // for resident_8004ED94
 
 constexpr Address pose_table_0 = 0x80137A1C;  // the activated pose
 
-constexpr Routine configure_parts{0x8012C4F4}, step_sequence{0x8012C600};
+constexpr Routine configure_parts{0x8012C4F4}, state_routine{0x8012C600};
 
 constexpr Ref<PoseSwitch> self{s1};
 
@@ -141,7 +141,7 @@ Answer behave() {
                 CALL(resident_80076D68(self), 0x8012CA38, 4);
                 RUN(0x8012CA48, 0x8012CAEC, run_cooldown());
                 JOIN(0x8012CAF0, 2);
-                CALL(step_sequence(self, passed_value), 0x8012CAF8, 2);
+                CALL(state_routine(self, passed_value), 0x8012CAF8, 2);
                 CALL(resident_800518FC(self), 0x8012CB00);
             }
             BLOCK(0x8012CB00, 3);

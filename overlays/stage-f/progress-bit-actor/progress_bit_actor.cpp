@@ -39,7 +39,7 @@ constexpr s32 bit_clear_code = 97, bit_set_code = 98;
 /// (actor, layout choice, value): lays the parts out and writes the choice into layout_choice.
 constexpr Routine configure_parts{0x8011BC60};
 /// (actor, value): one frame of the sub-sequence on byte +5.
-constexpr Routine step_sequence{0x8011BD6C};
+constexpr Routine state_routine{0x8011BD6C};
 
 /// Makes a fresh record the variant actor that stands where the spawner stands.
 void dress_variant(Ptr<Actor> variant, Ptr<Actor> spawner) {
@@ -161,7 +161,7 @@ Answer progress_bit_actor() {
         CALL(resident_80042310(), 0x8011C294);
     tail:
         BLOCK(0x8011C294, 3);
-        CALL(step_sequence(self, value_18), 0x8011C2A0, 2);
+        CALL(state_routine(self, value_18), 0x8011C2A0, 2);
         CALL(resident_800518FC(self), 0x8011C2A8);
     clear_bytes_29_2B:
         BLOCK(0x8011C2A8, 3);

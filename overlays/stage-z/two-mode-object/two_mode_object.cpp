@@ -21,7 +21,7 @@ enum ContactSubState : u8 { waiting, timer_running, timer_ended };
 
 constexpr Cell<u32> word_800ECFE8 = resource_ptr_table[36], resource_word = resource_ptr_table[37];
 constexpr Address part_table = 0x8013F1B8;
-constexpr Routine configure_parts{0x8012BBDC}, step_sequence{0x8012BCE8};  // the latter is the type-state step
+constexpr Routine configure_parts{0x8012BBDC}, state_routine{0x8012BCE8};  // the latter is the type-state step
 
 constexpr int set_up_a1 = 3, id_36 = 36, mode_1 = 1, type_state_4 = 4;
 constexpr u8 starts_timer = 3;
@@ -125,7 +125,7 @@ Answer run() {
         BLOCK(0x8012C1BC, 1);
     type_state_step:
         BLOCK(0x8012C1C0, 2);
-        CALL(step_sequence(self, id_36), 0x8012C1C8, 2);
+        CALL(state_routine(self, id_36), 0x8012C1C8, 2);
         CALL(resident_800518FC(self), 0x8012C1D0);
     clear_flags:
         BLOCK(0x8012C1D0, 3);

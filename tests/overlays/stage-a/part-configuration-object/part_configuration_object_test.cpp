@@ -12,7 +12,8 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40
 constexpr Address resident_8003116C = 0x8003116C, table_8001B7B0 = 0x8001B7B0;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), contact = self.u8(0x29),
                 event = self.u8(0x2B);
-constexpr Place configuration = self.u8(0x5E), progress_800BFA13 = mem.u8(0x800BFA13), gate = mem.u8(0x1F800137);
+constexpr Place configuration = self.u8(0x5E), progress_800BFA13 = mem.u8(0x800BFA13),
+                object_gate_byte = mem.u8(0x1F800137);
 
 constexpr struct {
     const char* modules;
@@ -75,7 +76,7 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
             {.modules = copy.modules,
              .start = at,
              .arguments = {self, 18},
-             .given = {table, {self.u8(3), 2}, {gate, 2}, {self.u32(0x10), child}, {pulse_value, 5000}},
+             .given = {table, {self.u8(3), 2}, {object_gate_byte, 2}, {self.u32(0x10), child}, {pulse_value, 5000}},
              .ignore = {math::sin}},
             {
                 // A wait leaves its comparand in v0, and v1 the state's word of the table or what it tested.
@@ -122,8 +123,12 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
                  {},
                  only({{state, 3}, {pulse_angle, 0}, {pulse_value, 4096}})},
                 {"child in state 2", {{state, 3}, {child.u8(4), 2}}, {}, {}, only({{v0, 0x1F800000}, {v1, 2}})},
-                {"child in state 3", {{state, 3}, {child.u8(4), 3}}, {}, {}, only({{state, 4}, {gate, 0}})},
-                {"no child record", {{state, 3}, {self.u32(0x10), 0}}, {}, {}, only({{state, 4}, {gate, 0}})},
+                {"child in state 3", {{state, 3}, {child.u8(4), 3}}, {}, {}, only({{state, 4}, {object_gate_byte, 0}})},
+                {"no child record",
+                 {{state, 3}, {self.u32(0x10), 0}},
+                 {},
+                 {},
+                 only({{state, 4}, {object_gate_byte, 0}})},
                 {"contact 1 again",
                  {{state, 4}, {contact, 1}, {swing_angle, 9}},
                  {},
@@ -149,7 +154,7 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
                  {{state, 7}, {contact, 2}},
                  {},
                  {},
-                 only({{state, 4}, {gate, 0}, {v0, 4}, {v1, 2}})},
+                 only({{state, 4}, {object_gate_byte, 0}, {v0, 4}, {v1, 2}})},
                 {"no contact 2 again", {{state, 7}, {contact, 1}}, {}, {}, only({{v0, 0x1F800000}, {v1, 1}})},
                 // The steps read the state, the child's z, the swing angle and amplitude where the game does.
                 {.name = "the child's z before its +3",

@@ -7,10 +7,11 @@ constexpr Record self = record(0), part = record(1), main_actor_record{0x800E7E8
 constexpr Address driver = 0x801214FC, rise = 0x80121208;
 constexpr Address resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
                   resident_80058304 = 0x80058304;
-constexpr Place active_byte = self.u8(0), main_state = self.u8(4), state = self.u8(5), step = self.u8(6),
+constexpr Place kind_active_byte = self.u8(0), main_state = self.u8(4), state = self.u8(5), step = self.u8(6),
                 contact = self.u8(0x29);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), counter = self.s16(0x40), part_byte_3F = part.u8(0x3F);
-constexpr Place progress = mem.u8(0x800BFA35), gate = mem.u8(0x1F800137), main_actor_x = main_actor_record.s16(0x2E);
+constexpr Place object_progress = mem.u8(0x800BFA35), object_gate_byte = mem.u8(0x1F800137),
+                main_actor_x = main_actor_record.s16(0x2E);
 
 const Values running{
     {main_state, 1},
@@ -31,17 +32,17 @@ TEST(PassThroughObject, StartsLowOrRaised) {
               {},
               {{resident_80051B70, self, 12, 57, with({v0, 2})},
                {resident_800517F8, self, with({{v0, 60}, {v1, part}})}},
-              only({built, {active_byte, 2}, {y, -6496}})},
+              only({built, {kind_active_byte, 2}, {y, -6496}})},
              {.name = "raised",
-              .given = {progress, 1},
+              .given = {object_progress, 1},
               .calls = {{resident_80051B70, self, 12, 58, with({v0, -6912})}, resident_800517F8},
-              .holds = only({built, {active_byte, 1}, {y, -6912}, {state, 1}}),
+              .holds = only({built, {kind_active_byte, 1}, {y, -6912}, {state, 1}}),
               .stores = {{self.u16(0x80), 320, marked(0x80121560)},
                          {self.u16(0x82), 640, marked(0x80121568)},
                          {self.u16(0x84), 416, marked(0x80121570)},
                          {self.u16(0x86), 416, marked(0x80121574)},
                          {main_state, 1, marked(0x8012157C)},
-                         {active_byte, 1, marked(0x801215C0)},
+                         {kind_active_byte, 1, marked(0x801215C0)},
                          {y, -6912, marked(0x801215C8)},
                          {state, 1, marked(0x801215CC)},
                          {self.u8(0x0D), 4, marked(0x801215E0)},
@@ -71,7 +72,11 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
               {{state, 1}, {contact, 3}},
               {},
               {{0x800551C4, main_actor_record}},
-              only({{state, 2}, {part_byte_3F, 246}, {progress, 3}, {counter, 0}, {main_actor_record.u8(0x147), 1}})},
+              only({{state, 2},
+                    {part_byte_3F, 246},
+                    {object_progress, 3},
+                    {counter, 0},
+                    {main_actor_record.u8(0x147), 1}})},
              {"toward -x to its x",
               {{state, 2}, {contact, 1}, {counter, 6}, {main_actor_x, 1012}},
               {},
@@ -123,17 +128,21 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
               {{0x80054D14, main_actor_record, 2, 6, with({v0, 20})}},
               only({{state, 5}, {counter, 20}})},
              {"ready again",
-              {{state, 5}, {counter, 1}, {contact, 1}, {self.u8(0x46), 1}, {gate, 2}},
+              {{state, 5}, {counter, 1}, {contact, 1}, {self.u8(0x46), 1}, {object_gate_byte, 2}},
               {},
               {},
               only({{state, 1},
                     {counter, 0},
                     {contact, 0},
                     {self.u8(0x46), 0},
-                    {gate, 0},
-                    {progress, 2},
+                    {object_gate_byte, 0},
+                    {object_progress, 2},
                     {part_byte_3F, 30}})},
-             {"gate byte 2 stays", {{state, 5}, {counter, 1}, {gate, 2}}, {}, {}, {{state, 1}, {gate, 2}}},
+             {"gate byte 2 stays",
+              {{state, 5}, {counter, 1}, {object_gate_byte, 2}},
+              {},
+              {},
+              {{state, 1}, {object_gate_byte, 2}}},
              {"past the table", {state, 7}, {}, {}, only(), 0x80110000},
          });
 }
@@ -142,7 +151,7 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
 // reads the main actor's x and half-width before it moves it, the object's after.
 TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
     const Values wide{{self.s16(0x80), 320}, {main_actor_record.s16(0x80), 30}};
-    play({"stage-a", driver, {self}, {running, {main_state, 0}, {progress, 1}}},
+    play({"stage-a", driver, {self}, {running, {main_state, 0}, {object_progress, 1}}},
          {{.name = "set up",
            .accesses = {etc, load(self.u8(0x0D)), load(self.u32(0xC0)), store(self.u8(0x0D), 4),
                         store(part_byte_3F, 60), etc}}});
@@ -153,7 +162,7 @@ TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
                         store(part_byte_3F, 246), etc}},
           {.name = "ready again",
            .given = {{state, 5}, {counter, 1}},
-           .accesses = {etc, store(progress, 2), load(self.u32(0xC0)), store(state, 1), store(self.u8(0x46), 0),
+           .accesses = {etc, store(object_progress, 2), load(self.u32(0xC0)), store(state, 1), store(self.u8(0x46), 0),
                         store(contact, 0), store(part_byte_3F, 30), etc}},
           {.name = "clear toward -x",
            .given = {wide, {state, 3}, {contact, 1}, {main_actor_x, 611}},
@@ -167,7 +176,7 @@ TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
 
 TEST(PassThroughObject, RunsItsLoadSequence) {
     constexpr Address resident_8001CF2C = 0x8001CF2C, resident_80044CD4 = 0x80044CD4, resident_80057FD4 = 0x80057FD4;
-    constexpr Place in_sequence = mem.u8(0x800BF841), half_17E = main_actor_record.u16(0x17E),
+    constexpr Place progress_800BF841 = mem.u8(0x800BF841), half_17E = main_actor_record.u16(0x17E),
                     scratch_1F80019B = mem.u8(0x1F80019B);
     const Values load_entry_2{
         {step, 2}, {half_17E, 0x42}, {mem.u32(0x800FB180), {0x3000, 0x4800}}, {mem.u32(0x800ED014), 77}};
@@ -183,7 +192,7 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
              {},
              {0x8004BEC4, {resident_8001CF2C, with({{v0, 1}, {v1, 0x800C0000}})}, {0x80067EF4, main_actor_record}},
              only({{step, 1},
-                   {in_sequence, 1},
+                   {progress_800BF841, 1},
                    {main_actor_record.u8(1), 0},
                    {main_actor_record.u8(0x6F), 0},
                    {mem.u8(0x800BF88F), 0}})},
@@ -207,11 +216,14 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
             {"step 3", {step, 3}, {}, {}, only({step, 4})},
             {"0x1F80019B is 0", {step, 4}, {}, {}, only()},
             {"0x1F80019B set",
-             {{step, 4}, {scratch_1F80019B, 1}, {in_sequence, 1}, {mem.u8(0x800BF870), 3}},
+             {{step, 4}, {scratch_1F80019B, 1}, {progress_800BF841, 1}, {mem.u8(0x800BF870), 3}},
              {},
              {{0x80074F24, 3}, {resident_80057FD4, main_actor_record}},
-             only({{state, {3, 0}}, {in_sequence, 0}, {main_actor_record.u8(1), 1}})},
-            {"0x1F80019B set, gate byte 1", {{step, 4}, {scratch_1F80019B, 1}, {gate, 1}}, {}, {resident_80057FD4}},
+             only({{state, {3, 0}}, {progress_800BF841, 0}, {main_actor_record.u8(1), 1}})},
+            {"0x1F80019B set, gate byte 1",
+             {{step, 4}, {scratch_1F80019B, 1}, {object_gate_byte, 1}},
+             {},
+             {resident_80057FD4}},
             // The sequence's first call finds the flag byte and the flags' page; the calls at the end find the page
             // readied behind the gate's test.
             {"starts, its registers",
@@ -223,7 +235,7 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
              {},
              {{0x80074F24, 3, with({{v0, 0x800C0000}, {s2, 1}})}, resident_80057FD4}},
             {"0x1F80019B set, gate byte 1, its registers",
-             {{step, 4}, {scratch_1F80019B, 1}, {gate, 1}},
+             {{step, 4}, {scratch_1F80019B, 1}, {object_gate_byte, 1}},
              {},
              {{resident_80057FD4, main_actor_record, with({{v0, 0x800C0000}, {s2, 1}})}}},
             {"past the steps", {step, 5}, {}, {}, only(), 0x80110000},
@@ -244,7 +256,7 @@ TEST(PassThroughObject, RisesWithAJitter) {
           .ignore = {resident_rand}},
          {
              {"progress byte 0", {}, {}, {}, only(), 30},
-             {"progress byte set", {progress, 1}, {}, {}, only({{step, 1}, {counter, 30}, {a2, 1}}), 30},
+             {"progress byte set", {object_progress, 1}, {}, {}, only({{step, 1}, {counter, 30}, {a2, 1}}), 30},
              {"delaying", {{step, 1}, {counter, 5}}, {}, {}, only({{counter, 4}, {a1, 12}}), 4 << 16},
              {"past its steps", {step, 4}, {}, {}, only({{v1, 4}, {a0, 2}}), 30},
              {"starts",
@@ -276,7 +288,12 @@ TEST(PassThroughObject, RisesWithAJitter) {
               {{step, 3}, {rise_height, {-6912, 500}}},
               {},
               {{resident_800517F8, self}},
-              only({{state, {1, 0}}, {active_byte, 1}, {progress, 2}, {part_byte_3F, 30}, {y, -6912}, {x, 500}})},
+              only({{state, {1, 0}},
+                    {kind_active_byte, 1},
+                    {object_progress, 2},
+                    {part_byte_3F, 30},
+                    {y, -6912},
+                    {x, 500}})},
              // Each step reads what it stores later before its first store.
              {.name = "starts, reading the place and the step first",
               .given = {{step, 1}, {counter, 1}},
@@ -287,8 +304,8 @@ TEST(PassThroughObject, RisesWithAJitter) {
               .accesses = {etc, store(rise_height, -6914), load(step), store(rise_height, -6912), store(step, 3), etc}},
              {.name = "finishes, reading the place and the state before the active byte",
               .given = {{step, 3}, {rise_height, {-6912, 500}}},
-              .accesses = {etc, store(progress, 2), load(rise_height), load(self.s16(0x62)), load(state),
-                           store(active_byte, 1), store(step, 0), store(y), store(x), store(state, 1), etc}},
+              .accesses = {etc, store(object_progress, 2), load(rise_height), load(self.s16(0x62)), load(state),
+                           store(kind_active_byte, 1), store(step, 0), store(y), store(x), store(state, 1), etc}},
          });
 }
 

@@ -25,9 +25,9 @@ TEST(Piece, IsSpawnedAtAPosition) {
 }
 
 TEST(Piece, MovesUntilItsProgressByte) {
-    constexpr Place progress_byte = mem.u8(0x800BFA50), frames = self.u16(0x42), end_calls = self.s16(0x60);
+    constexpr Place progress_800BFA50 = mem.u8(0x800BFA50), end_frames = self.u16(0x42), end_calls = self.s16(0x60);
     const Calls runs = {{0x8013D874, self}, {resident_80077E7C, self}};
-    play({"stage-a", 0x8013DC04, {self}, {{handler_state, 1}, {progress_byte, 20}, {self.u8(1), 1}}},
+    play({"stage-a", 0x8013DC04, {self}, {{handler_state, 1}, {progress_800BFA50, 20}, {self.u8(1), 1}}},
          {
              {.name = "set-up",
               .given = {handler_state, 0},
@@ -36,20 +36,20 @@ TEST(Piece, MovesUntilItsProgressByte) {
                          {self.u8(0x0D), 1},
                          {self.u32(0x78), {0, 0x8011BC14}},
                          {end_calls, 0},
-                         {frames, 0},
+                         {end_frames, 0},
                          {handler_state, 1}}},
              {"before the progress byte reaches 20",
-              {{progress_byte, 19}, {self.u8(1), 0}},
+              {{progress_800BFA50, 19}, {self.u8(1), 0}},
               {},
               runs,
               only({self.u8(1), 1})},
              {"ends at once", {variant, 1}, {}, runs, only({handler_state, 3})},
-             {"between end calls", {frames, 4}, {}, runs, only({frames, 5})},
+             {"between end calls", {end_frames, 4}, {}, runs, only({end_frames, 5})},
              {"last end call",
-              {{frames, 27}, {end_calls, 6}},
+              {{end_frames, 27}, {end_calls, 6}},
               {},
               {runs, {0x80074590, 56, 22, 0}},
-              only({{frames, 28}, {end_calls, 7}})},
+              only({{end_frames, 28}, {end_calls, 7}})},
              {"after it", {end_calls, 7}, {}, runs, only({handler_state, 3})},
              {"handed to resident_8007A624", {handler_state, 2}, {}, {{resident_8007A624, self}}},
          });
@@ -112,8 +112,8 @@ TEST(Piece, RisesBobsHopsAndSwings) {
 
 TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
     constexpr Address find_overlapping_kind_1_record = 0x8010A83C, resident_8003116C = 0x8003116C;
-    constexpr Place progress_word = mem.u32(0x800BF850), level = self.s16(0x60), reach = self.s16(0x80),
-                    scratch_counter = mem.u16(0x1F80017C);
+    constexpr Place zone_active = mem.u32(0x800BF850), level = self.s16(0x60), reach = self.s16(0x80),
+                    scratchpad_counter = mem.u16(0x1F80017C);
     const Values common = {
         {self.u8(0x0B), 32}, {self.u32(0x18), 0x8011973C}, {self.u16(0x86), 420}, {self.u16(0x84), 0}, {counter, 0}};
     const Values holding = {{self.u8(1), 1}, {counter, 30}};
@@ -121,14 +121,14 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
         {"stage-a",
          0x8013DDD4,
          {self},
-         {{handler_state, 1}, {progress_word, 0x100}, {level, 256}, {reach, 50}, {other.u8(6), 9}},
+         {{handler_state, 1}, {zone_active, 0x100}, {level, 256}, {reach, 50}, {other.u8(6), 9}},
          {find_overlapping_kind_1_record, other}},
         {
             {.name = "set up active",
              .given = {handler_state, 0},
              .stores = {common, {level, 256}, {handler_state, 1}, {reach, 50}, {self.u8(0), 1}, {self.u16(0x82), 100}}},
             {.name = "set up idle",
-             .given = {{handler_state, 0}, {progress_word, 0}},
+             .given = {{handler_state, 0}, {zone_active, 0}},
              .stores = {common, {handler_state, 2}, {reach, 0}, {level, 0}, {self.u8(0), 2}, {self.u16(0x82), 0}}},
             {"grows while resident_8007778C answers 0",
              {{level, 0}, {reach, 0}, {counter, 9}},
@@ -140,11 +140,11 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
              .accesses = {etc, load(level, 0), load(level, 0), store(level, 65), load(reach, 0), load(reach, 0),
                           store(reach, 13), etc}},
             {"resident_8003116C call",
-             {scratch_counter, 32},
+             {scratchpad_counter, 32},
              {resident_8007778C, 1},
              {resident_8007778C, {resident_8003116C, 2311, self + 0x2C, -20}},
              only()},
-            {"between resident_8003116C calls", {scratch_counter, 8}, {resident_8007778C, 1}, {resident_8007778C}},
+            {"between resident_8003116C calls", {scratchpad_counter, 8}, {resident_8007778C, 1}, {resident_8007778C}},
             {"too short a reach", {holding, {reach, -4}}, {}, {resident_8007778C}, {{reach, 10}, {counter, 0}}},
             {"loses the record",
              holding,
@@ -153,7 +153,7 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
              only({counter, 0})},
             {"holds it", {holding, {counter, 29}}, {}, {etc}, only({counter, 30})},
             {"catches it while going idle",
-             {holding, {progress_word, 0}},
+             {holding, {zone_active, 0}},
              {},
              {etc},
              only({{handler_state, 2}, {self.u8(0), 2}, {counter, 31}, {other.u8(0), 2}, {other.u8(4), {2, 3, 0}}})},
@@ -163,7 +163,7 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
              {resident_8007778C},
              only({{handler_state, 1}, {counter, 0}, {level, 191}, {reach, 37}})},
             {"idle, reach shrinks to 0",
-             {{handler_state, 2}, {progress_word, 0}, {level, 0}, {reach, 1}},
+             {{handler_state, 2}, {zone_active, 0}, {level, 0}, {reach, 1}},
              {},
              {resident_8007778C},
              only({reach, 0})},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address behave = 0x8012C8C0, resident_800519E0 = 0x800519E0, configure_parts = 0x8012C4F4,
                   resident_80077C40 = 0x80077C40;
 constexpr Address resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
-                  step_sequence = 0x8012C600;
+                  state_routine = 0x8012C600;
 constexpr Address resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place kind_active = self.u8(0), main_state = self.u8(4), activation_step = self.u8(5), sub_state = self.u8(6);
 constexpr Place flag_29 = self.u8(0x29), flag_2B = self.u8(0x2B), cooldown_timer = self.u16(0x40),
@@ -56,7 +56,7 @@ TEST(PoseSwitch, SetsUpInItsPose) {
 
 TEST(PoseSwitch, StartsACooldownOnFlagValue3) {
     const Calls frame_work = {{resident_8007778C, self}, {resident_80076D68, self}};
-    const Calls tail = {{step_sequence, self, 30}, {resident_800518FC, self}};
+    const Calls tail = {{state_routine, self, 30}, {resident_800518FC, self}};
     play({"stage-e-20", behave, {self}, {{main_state, 1}, {flag_29, 7}, {flag_2B, 7}}, {resident_8007778C, 1}},
          {
              {"resident_8007778C answers 0",

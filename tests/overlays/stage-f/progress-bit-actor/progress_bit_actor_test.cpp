@@ -7,7 +7,7 @@ constexpr Record self = record(0), variant = record(1);
 constexpr Address progress_bit_actor = 0x8011C02C, spawn_variant_here = 0x8011C2D0;
 constexpr Address resident_800519E0 = 0x800519E0, configure_parts = 0x8011BC60, resident_80077C40 = 0x80077C40,
                   resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
-                  resident_8004ED94 = 0x8004ED94, resident_80042310 = 0x80042310, step_sequence = 0x8011BD6C,
+                  resident_8004ED94 = 0x8004ED94, resident_80042310 = 0x80042310, state_routine = 0x8011BD6C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), countdown_sub_state = self.u8(6), activation = self.u8(0x2B),
                 countdown = self.u16(0x40), byte_5E = self.u8(0x5E);
@@ -98,7 +98,7 @@ TEST(ProgressBitActor, SetUp) {
 }
 
 TEST(ProgressBitActor, Countdown) {
-    const Calls tail{{step_sequence, self, 18}, {resident_800518FC, self}};
+    const Calls tail{{state_routine, self, 18}, {resident_800518FC, self}};
     play({"stage-f-01", progress_bit_actor, {self}, {{state, 1}, {self.u8(0x29), 1}}, {{resident_8007778C, 1}}},
          {
              {"resident_8007778C answers 0: only bytes +0x29 and +0x2B are cleared",
@@ -129,7 +129,7 @@ TEST(ProgressBitActor, Countdown) {
              // The count is tested as it was stored, not read back.
              {.name = "the lowered count is not read again",
               .given = {{countdown_sub_state, 1}, {countdown, 2}},
-              .accesses = {etc, load(countdown, 2), store(countdown, 1), {step_sequence, self, 18}, etc}},
+              .accesses = {etc, load(countdown, 2), store(countdown, 1), {state_routine, self, 18}, etc}},
              {"the count runs out",
               {{countdown_sub_state, 1}, {countdown, 1}},
               {},

@@ -8,7 +8,7 @@ constexpr Record self = record(0);
 constexpr Address resident_800519E0 = 0x800519E0, configure_parts = 0x8012BBDC, resident_80077C40 = 0x80077C40,
                   resident_8007A624 = 0x8007A624;
 constexpr Address resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
-                  step_sequence = 0x8012BCE8;
+                  state_routine = 0x8012BCE8;
 constexpr Address resident_800518FC = 0x800518FC;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(6), contact_timer = self.u16(0x40),
                 flag_byte = self.u8(0x2B);
@@ -45,7 +45,7 @@ TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
 TEST(TwoModeObject, StartsItsContactTimerWhenByte2BReads3) {
     const Scene scene{
         "stage-z-01", 0x8012BFA8, {self}, {{main_state, 1}, {self.u8(0x29), 1}}, {{resident_8007778C, 1}}};
-    const Calls tail{{step_sequence, self, 36}, {resident_800518FC, self}};
+    const Calls tail{{state_routine, self, 36}, {resident_800518FC, self}};
     play(scene,
          {{"resident_8007778C answering 0",
            {flag_byte, 3},
