@@ -89,7 +89,8 @@ struct Actor : Record {
     FIELD(u8, flags, 0x00)
     FIELD(u8, kind_active_byte, 0x00)  // stage G's object classes; stage A's pass-through object, reach zone, relocator
     FIELD(u8, byte_00, 0x00)           // where its role is not known
-    FIELD(u8, kind_byte_00, 0x00)      // stage O's button choice step with move outcomes: the kind byte
+    // the kind byte: stage O's button choice step with move outcomes, and stage B's scripted event actor
+    FIELD(u8, kind_byte_00, 0x00)
     FIELD(u8, activity, 0x00)          // stage A's kind-table objects: the activity byte, 2 at a claim, 1 at a flip
     // A gate that running frames set: while it is 0 the record's drawing, resident calls or later steps are skipped.
     FIELD(u8, run_gate, 0x01)

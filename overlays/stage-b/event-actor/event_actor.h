@@ -31,7 +31,6 @@ struct EventActor : PathActor {
     FIELD(Ptr<HeldRecord>, held_record, 0x10)
     FIELD(u8, hold_counter, 0x2B)
     FIELD(u8, byte_46, 0x46)
-    FIELD(u8, flag_5E, 0x5E)
     FIELD(s16, base_angle, 0x60)     // a1 of resident_turn_direction; from scratch_1F8001A0 after a contact step
     FIELD(s16, half_62, 0x62)        // from scratch_1F8001A2, or 0
     FIELD(s16, turn_target, 0x64)    // a heading, or no_turn

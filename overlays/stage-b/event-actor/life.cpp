@@ -54,7 +54,7 @@ void start_at(Ptr<Variant> entry) {
     self->byte_46() = value_0;
     self->contact() = 0;
     self->hold_counter() = 0;
-    self->flag_5E() = false;
+    self->byte_5E() = false;
     self->held_flag() = false;
     self->byte_2A() = entry->byte_2A();
     self->fine_x() = entry->x() * 0x10000;
@@ -198,7 +198,7 @@ Answer rearm() {
             self->state() = watching;
         }
         JOIN(0x801339E8, 1);
-        self->step() = 0;
+        self->byte_07() = 0;
         return done();
     }
 }

@@ -42,11 +42,11 @@ Answer effect_burst(Ptr<EventActor> self, Int count) {
 }
 
 void state_end(Ptr<EventActor> self) {
-    self->flag_5E() = false;
+    self->byte_5E() = false;
     self->hold_counter() = 0;
     self->kind_active_byte() = ActorFlag::active;
     self->main_state() = active;
-    self->step() = 0;
+    self->byte_07() = 0;
     self->sub_state() = 0;
     self->state() = watching;
 }
@@ -65,7 +65,7 @@ Answer grow() {
         WHEN(start) {
             BLOCK(0x80133044, 6);
             self->kind_active_byte() = kind_byte_11;
-            self->flag_5E() = true;
+            self->byte_5E() = true;
             CALL(call_with_8(self, value_1), 0x8013305C, 5);
             ++self->sub_state();
         }
@@ -107,7 +107,7 @@ constexpr Ref<EventActor> self{s1};
 /// A held record whose +0x05 is below 2 and whose +0xB8 is 2048 or more is given a direction and released; any other
 /// gets main state 2.
 Answer release_held_record() {
-    constexpr int limit_2048 = 2048, speed_3968 = 3968;
+    constexpr int limit_2048 = 2048, value_3968 = 3968;
     constexpr Ref<HeldRecord> held_record{s0};
 
     SECTION(0x80133328) {
@@ -123,7 +123,7 @@ Answer release_held_record() {
                 aim_held_x(held_record, v0);
                 CALL(resident_sin(self->heading()), 0x80133394, 12);
                 aim_held_z(held_record, v0);
-                held_record->speed() = speed_3968;
+                held_record->half_44() = value_3968;
                 held_record->state() = held_released;
                 return done();
             }
@@ -142,7 +142,7 @@ Answer choose_shrink_target() {
 
     SECTION(0x801333CC) {
         JOIN(0x801333CC, 7);
-        self->flag_5E() = true;
+        self->byte_5E() = true;
         turn_target = self->turn_target();
         self->held_flag() = false;
         self->held_record() = nullptr;

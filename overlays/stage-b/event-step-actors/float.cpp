@@ -1,15 +1,15 @@
-// The float actor: its behaviour routine with the set-up and the two ending states, and the workers of sub-types 0 and
-// 1, which climb from a home point and then swing on an arc about it.
+// The float actor: its behaviour routine with the set-up, the waiting and the handed-over states, and the workers of
+// sub-types 0 and 1, which climb from a home point and then swing on an arc about it.
 #include "overlays/stage-b/event-step-actors/event_step_actors.h"
 
 namespace stage_b::event_step_actors {
 namespace {
 
-constexpr int value_16 = 16, value_32 = 32, call_23 = 23, ending_state_count = 7;
+constexpr int value_16 = 16, value_32 = 32, call_23 = 23, step_table_length = 7;
 constexpr int climb_end_y = -11126, y_drop = 12, sway_step = 64, sway_factor = 6;
 constexpr int scale_7168 = 7168, growth = 256, swing_limit = 32;
 
-constexpr Table<u32> ending_cases{0x8010A3A0};
+constexpr Table<u32> step_table{0x8010A3A0};
 constexpr Routine climb{0x80137870}, swing{0x801379F0}, run_sub_type_2{0x80137BDC}, run_sub_type_3{0x80137FC8};
 
 constexpr Frame small_frame{24, 16, s0, ra}, frame{32, 16, s0, s1, ra};
@@ -242,8 +242,8 @@ Answer float_behaviour() {
                 CALL(resident_80051844(self), 0x80138360);
             }
             BLOCK(0x80138360, 12);
-            if ((step = self->worker_step()) < ending_state_count) {
-                JUMP(ending_cases[step])
+            if ((step = self->worker_step()) < step_table_length) {
+                JUMP(step_table[step])
                 CASE(0x80138390, 5) RUN(0x801383A4, 0x801383C0, finishing_check());
                 ALSO(0x801383D4);
                 END_JUMP

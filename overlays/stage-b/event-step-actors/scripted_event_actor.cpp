@@ -116,7 +116,7 @@ Answer set_up() {
         self->resource() = resource_ptr_table[resource_slot];
         CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x801396D8, 32);
         placement_mode = self->placement_mode_03();  // read before the stores that follow
-        self->flags() = set_up_flags;
+        self->kind_byte_00() = set_up_flags;
         self->size_80() = 85;
         self->size_82() = 170;
         self->size_84() = 144;
@@ -126,7 +126,7 @@ Answer set_up() {
         self->flag_29() = 0;
         self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         if (placement_mode == 0) place_by_default();
         CALL(resident_80041718(self, self->byte_7B(), 0), 0x80139758, 5);
         ++self->main_state();

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), held_record = record(1), other = record(2);
-constexpr Place kind_byte = self.u8(0), tail_switch = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
+constexpr Place kind_active_byte = self.u8(0), tail_switch = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
                 state = self.u8(5), sub_state = self.u8(6), held = self.u32(0x10), contact = self.u8(0x29),
                 byte_2A = self.u8(0x2A), hold_counter = self.u8(0x2B), y = self.s16(0x32), timer = self.s16(0x40),
-                heading = self.s16(0x56), flag_5E = self.u8(0x5E), base_angle = self.s16(0x60),
+                heading = self.s16(0x56), byte_5E = self.u8(0x5E), base_angle = self.s16(0x60),
                 turn_target = self.s16(0x64), aim_result = self.s16(0x66), shrink_target = self.s16(0x66),
                 lengths = self.s16(0x80), size = self.u16(0xB8), side_flag = self.u8(0xBE), held_flag = self.u8(0xBF);
 constexpr Place progress_800BFA0A = mem.u8(0x800BFA0A), ref_position = mem.s16(0x1F800160),
@@ -46,7 +46,7 @@ TEST(EventActor, IsSpawnedAndSetUp) {
             {resident_80041194, self, 306, -1, 1},
             {resident_8004130C, self, 1}},
            only({size_4608,
-                 {kind_byte, 1},
+                 {kind_active_byte, 1},
                  {main_state, {1, 0}},
                  {byte_2A, 7},
                  {self.s32(0x2C), {10 << 16, -20 * 65536, 30 << 16}},
@@ -98,7 +98,7 @@ TEST(EventActor, Dispatches) {
            {rearm, {turn_target, -1}},
            {},
            {zone_group_test, tail_calls},
-           only({{kind_byte, 1},
+           only({{kind_active_byte, 1},
                  {main_state, {1, 0, 0, 0}},
                  {hold_counter, 0},
                  {contact, 0},
@@ -299,7 +299,7 @@ TEST(EventActor, Grows) {
            {},
            {},
            {{resident_80041768, self, 1, 8}, resident_8004766C},
-           only({{kind_byte, 11}, {flag_5E, 1}, {sub_state, 1}, {y, 30}})},
+           only({{kind_active_byte, 11}, {byte_5E, 1}, {sub_state, 1}, {y, 30}})},
           {"makes an effect burst",
            {{sub_state, 1}, {scratch_1F80017C, 4}, {size, 4575}, {self.u32(0x2C), 0x640007}},
            {{resident_rand, 1}, {resident_80070698, {1, 2, 3, -4}}},
@@ -312,10 +312,15 @@ TEST(EventActor, Grows) {
            {resident_8004766C},
            only({size_4608, {timer, 20}, {sub_state, 2}, {y, 30}})},
           {"back to watching",
-           {{sub_state, {2, 9}}, {timer, 1}, {flag_5E, 1}, {hold_counter, 1}},
+           {{sub_state, {2, 9}}, {timer, 1}, {byte_5E, 1}, {hold_counter, 1}},
            {},
            {resident_8004766C},
-           only({{kind_byte, 1}, {main_state, {1, 0, 0, 0}}, {timer, 0}, {flag_5E, 0}, {hold_counter, 0}, {y, 30}})}});
+           only({{kind_active_byte, 1},
+                 {main_state, {1, 0, 0, 0}},
+                 {timer, 0},
+                 {byte_5E, 0},
+                 {hold_counter, 0},
+                 {y, 30}})}});
 }
 
 TEST(EventActor, ShrinksAndHandsOff) {
@@ -331,7 +336,7 @@ TEST(EventActor, ShrinksAndHandsOff) {
            {size, 4608},
            {},
            release_calls,
-           only({{flag_5E, 1}, {shrink_target, 3584}, {progress_800BFA0A, 3}, {sub_state, 1}, {y, 30}})},
+           only({{byte_5E, 1}, {shrink_target, 3584}, {progress_800BFA0A, 3}, {sub_state, 1}, {y, 30}})},
           {"release with a turn target",
            {{variant, 1}, {turn_target, 952}, {base_angle, 7}},
            {resident_turn_direction, 1},

@@ -8,15 +8,16 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C;
 constexpr Address resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, event_routine = 0x8013945C;
 
-constexpr Place lifecycle = self.u8(4), event_state = self.u8(5), stage = self.u8(6), flag = self.u8(0x2B);
-constexpr Place status = self.u8(0x70), response = self.u8(0x7A), event_step = mem.u8(0x800BF9BB);
+constexpr Place lifecycle = self.u8(4), event_state = self.u8(5), sequence_stage = self.u8(6),
+                flag_byte = self.u8(0x2B);
+constexpr Place sequence_status = self.u8(0x70), response_code = self.u8(0x7A), event_step = mem.u8(0x800BF9BB);
 
 const Values with_area_bit = {{mem.u8(0x800BF870), 4}, {mem.u16(0x800BFE56), 0x10}};
 
 TEST(ScriptedEventActor, SetsUpAndRuns) {
-    const Values given = {{mem.u32(0x800ECFD4), 31}, {mem.u32(0x800ECF90), 14}, {self.u8(0x7B), 6}, {flag, 3}};
+    const Values given = {{mem.u32(0x800ECFD4), 31}, {mem.u32(0x800ECF90), 14}, {self.u8(0x7B), 6}, {flag_byte, 3}};
     const Values constants = {
-        {lifecycle, 1}, {self.u8(0), 9}, {flag, 0}, {self.u32(0x3C), 14}, {self.s16(0x80), {85, 170, 144, 304}}};
+        {lifecycle, 1}, {self.u8(0), 9}, {flag_byte, 0}, {self.u32(0x3C), 14}, {self.s16(0x80), {85, 170, 144, 304}}};
     play({"stage-b-01", 0x80139614, {self}, given},
          {
              {"resident_800519E0 answers nonzero",
@@ -44,19 +45,19 @@ TEST(ScriptedEventActor, SetsUpAndRuns) {
                            resident_800519E0, etc}},
              {.name = "reads its placement mode before its constants",
               .accesses = {etc, resident_object_set_state_table, load(self.u8(3)), store(self.u8(0), 9), etc}},
-             {"runs its event routine", {lifecycle, 1}, {}, {{event_routine, self}}, only({flag, 0})},
+             {"runs its event routine", {lifecycle, 1}, {}, {{event_routine, self}}, only({flag_byte, 0})},
              {"another placement mode, with +1 set",
               {{lifecycle, 1}, {self.u8(3), 1}, {self.u8(1), 1}},
               {},
               {0x800518FC},
-              only({flag, 0})},
+              only({flag_byte, 0})},
          });
 }
 
 TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
     const Calls tail = {0x80041098, 0x8004190C},
                 second_sequence_calls = {resident_80077E7C, {resident_80040D68, self, 0x801421D8}, tail};
-    const Values first_ended = {{event_state, 1}, {status, 255}},
+    const Values first_ended = {{event_state, 1}, {sequence_status, 255}},
                  step_4_and_8CD_at_255 = {{event_step, 4}, {mem.u8(0x800BF8CD), 255}};
     play({"stage-b-01", event_routine, {self}, {}, {resident_8007778C, 1}},
          {
@@ -65,19 +66,19 @@ TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
               {event_step, 5},
               {},
               {resident_8007778C, {resident_80040D68, self, 0x801421FC}, tail},
-              only({{event_state, {1, 1}}, {status, 2}})},
+              only({{event_state, {1, 1}}, {sequence_status, 2}})},
              {"event_step 5 with 0x800BFAC3 set",
-              {{event_step, 5}, {flag, 3}, {mem.u8(0x800BFAC3), 1}},
+              {{event_step, 5}, {flag_byte, 3}, {mem.u8(0x800BFAC3), 1}},
               {},
               {resident_8007778C, tail},
               only({event_step, 6})},
              {"the flag run",
-              {{flag, 3}, {stage, 1}},
+              {{flag_byte, 3}, {sequence_stage, 1}},
               {},
               {resident_8007778C, {0x80042354, 1, 1}, {resident_80040D68, self, 0x801421C8}, tail},
-              only({{event_state, {1, 0}}, {status, 2}})},
+              only({{event_state, {1, 0}}, {sequence_status, 2}})},
              {"a sequence running",
-              {{event_state, 1}, {status, 2}},
+              {{event_state, 1}, {sequence_status, 2}},
               {},
               {resident_80077E7C, tail},
               only({self.u8(1), 1})},
@@ -85,19 +86,27 @@ TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
               {first_ended, step_4_and_8CD_at_255, {event_step, 3}},
               {},
               second_sequence_calls,
-              {{response, 8}, {stage, 1}, {status, 2}}},
+              {{response_code, 8}, {sequence_stage, 1}, {sequence_status, 2}}},
              {"0x800BF8CD not 255",
               {first_ended, with_area_bit, {event_step, 128}},
               {},
               second_sequence_calls,
-              {response, 10}},
-             {"without the area bit", {first_ended, step_4_and_8CD_at_255}, {}, second_sequence_calls, {response, 11}},
+              {response_code, 10}},
+             {"without the area bit",
+              {first_ended, step_4_and_8CD_at_255},
+              {},
+              second_sequence_calls,
+              {response_code, 11}},
              {"area bit set",
               {first_ended, step_4_and_8CD_at_255, with_area_bit},
               {},
               second_sequence_calls,
-              {response, 12}},
-             {"the last sequence ended", {first_ended, {stage, 1}}, {}, {resident_80077E7C, tail}, {event_state, 0}},
+              {response_code, 12}},
+             {"the last sequence ended",
+              {first_ended, {sequence_stage, 1}},
+              {},
+              {resident_80077E7C, tail},
+              {event_state, 0}},
          });
 }
 
