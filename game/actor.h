@@ -492,7 +492,8 @@ struct Actor : Record {
     FIELD(s16, size_84, 0x84)                // stage B's actor handlers and late routines: one of their size values
     FIELD(s16, upper_extent_84, 0x84)        // stage Z's contact routines: the vertical span starts at y - it
     FIELD(s16, height_reference, 0x84)       // stage Z's grab test: the height reference
-    FIELD(s16, height_84, 0x84)              // stage B's carrier and lift: the main actor's height
+    FIELD(s16, height_84, 0x84)              // stage B's carrier and lift: the main actor's height; stage D's
+                                             // contact effects: the watched record's height
     FIELD(s16, height, 0x86)
     FIELD(s16, vertical_range, 0x86)    // stage G's object passes: the vertical range
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent: the upper bound term of the vertical window

@@ -12,8 +12,8 @@ struct Watcher : Actor {
     FIELD(u8, latch, 0x5F)  // a copy of the watched record's +0x181, as last tested
 };
 
-/// The record watched: its byte +0x181 is the trigger latch source, and its height `vertical_offset` is added to its
-/// y in the class 2 test.
+/// The record watched: its byte +0x181 is the trigger latch source, and its height `height_84` is added to its y in
+/// the class 2 test.
 using Watched = MainActor;
 
 /// Values of the watcher's `state`: 0 runs the trigger step, 1 to 4 are the hold states. The trigger test answers
@@ -96,7 +96,7 @@ Answer watch() {
             }
             if (speed > slow_speed) goto end_hold;
             BLOCK(0x8010C6F4, 4);
-            if (!watched->flags_145()) goto finish;
+            if (!watched->byte_145()) goto finish;
         end_hold:
             BLOCK(0x8010C704, 2);
             self->state() = trigger_step;
@@ -130,7 +130,7 @@ Answer test_trigger() {
             vector->x() = self->x();
             vector->y() = u16(surface_level);
             vector->z() = self->z();
-            if (watched->flags_145()) {
+            if (watched->byte_145()) {
                 CALL(spawn_effect_at(effect_269, word(vector), value_minus_10), 0x8010C490, 7);
                 vector->y() += burst_y_offset;
                 CALL(spawn_effect_at(effect_263, word(vector), value_minus_10), 0x8010C4AC, 4);
@@ -149,7 +149,7 @@ Answer test_trigger() {
         BLOCK(0x8010C4DC, 3);
         CALL(resident_800489E4(self, self->y()), 0x8010C4E8, 20);
         if (!v0) goto finish;
-        if (watched->y() + watched->vertical_offset() - scratch_1F8001A4 <= h_limit) {
+        if (watched->y() + watched->height_84() - scratch_1F8001A4 <= h_limit) {
             v0 = state_4;
             goto finish;
         }

@@ -45,7 +45,7 @@ enum Finishing : u8 { finishing_step_1, finishing_step_2, finishing_step_3 };
 
 constexpr Address state_table = 0x80148574;
 constexpr u8 byte_70_0xFF = 0xFF;  // the value of +0x70 that ends the third finishing step
-constexpr u8 flags_4 = 4;
+constexpr u8 byte_00_at_set_up = 4;
 constexpr u8 finishing_bit = 1;  // bit 0 of the progress_flags byte at 0x800BF9DC, set by the finishing sequence
 constexpr s32 value_146 = 146, sub_state_1_count = 36, contact_kind_2 = 2;
 constexpr s16 sub_state_0_half_14 = 0x2800, sub_state_0_half_1A = 0x580, sub_state_1_half_14 = -10240,
@@ -183,7 +183,7 @@ Answer behave() {
         self->byte_08() = 0xF8;
         self->byte_47() = 0;
         self->half_5A() = 0;
-        self->flags_0D() = 0;
+        self->byte_0D() = 0;
         self->resource() = resource_800ECF80;
         CALL(set_up_from_table(self, stage_d_entry_table, 1), 0x80117710, 30);
         self->fine_x() = 5074 << 16;
@@ -191,7 +191,7 @@ Answer behave() {
         self->fine_y() = s32(0xF7E00000);
         self->fine_z() = 5546 << 16;
         set_extents(self, 60, 120, 80, 160);
-        self->flags() = flags_4;
+        self->byte_00() = byte_00_at_set_up;
         block->half_06() = a0;
         block->half_08() = u16(self->y()) - 420;
         block->idle_timer() = 30;
@@ -202,7 +202,7 @@ Answer behave() {
 
     place_variant_1:
         BLOCK(0x80117788, 5);
-        self->flags() = flags_4;
+        self->byte_00() = byte_00_at_set_up;
         self->phase_5E() = 0;
         CALL(resident_80051B70(self, 1, 0), 0x8011779C, 2);
         if (v0 != 0) goto out;
@@ -279,7 +279,7 @@ Answer behave() {
         self->z() = v1;
     end_sub_state_1:
         JOIN(0x80117A08, 3);
-        self->flags() = 1;
+        self->byte_00() = 1;
         JOIN(0x80117A14, 4);
         self->phase_5E() = 2;
         JOIN(0x80117A24, 2);
