@@ -16,7 +16,7 @@ struct CarriedEffect : EffectActor {
 
 struct EffectCarrier : Actor {
     FIELD(u8, type, 0x03)          // Type
-    FIELD(u8, sub_state_05, 0x05)  // the index into the state-2 table
+    FIELD(u8, sub_state_05, 0x05)  // the index into the state-2 table, and into the jump table of the jump by +5
     FIELD(Ptr<CarriedEffect>, effect, 0x14)
 };
 

@@ -53,7 +53,7 @@ Answer jump_by_byte_05() {
     constexpr Int byte_05{v0};
 
     ROUTINE(0x80123BF8, 5) {
-        byte_05 = self->state();
+        byte_05 = self->sub_state_05();
         if (u32(byte_05) >= jump_table_size) return leave(finish_return);
         BLOCK(0x80123C0C, 7);
         v1 = jump_table[byte_05].address;

@@ -9,7 +9,7 @@ constexpr Address resident_8003116C = 0x8003116C, resident_80077E7C = 0x80077E7C
 constexpr Address effect_carrier = 0x801236CC, set_up_effect_201 = 0x80123A48, set_up_effect_202 = 0x80123AAC,
                   follow_parent = 0x80123B40, forward_to_8007778C = 0x80123BD8, jump_by_byte_05 = 0x80123BF8,
                   finish = 0x80123C3C;
-constexpr Place main_state = self.u8(4), type = self.u8(3), sub_state = self.u8(5), link = self.u32(0x14),
+constexpr Place main_state = self.u8(4), type = self.u8(3), sub_state_05 = self.u8(5), link = self.u32(0x14),
                 halves_80 = self.s16(0x80), area = mem.u8(0x800BF870), progress_800BF9FC = mem.u8(0x800BF9FC),
                 progress_800BFA06 = mem.u8(0x800BFA06);
 constexpr Address state_2_table = 0x80109B90;
@@ -92,28 +92,28 @@ TEST(EffectCarrier, FinishesByItsTable) {
     play({"stage-e-12", effect_carrier, {self}, table + Values{{main_state, 2}}},
          {
              {"back to state 1, sub-state 1",
-              {sub_state, 0},
+              {sub_state_05, 0},
               {},
               {},
-              only({{self.u8(0), 1}, {main_state, 1}, {sub_state, 1}})},
+              only({{self.u8(0), 1}, {main_state, 1}, {sub_state_05, 1}})},
              {"type 3",
-              {{sub_state, 1}, {type, 3}},
+              {{sub_state_05, 1}, {type, 3}},
               {},
               {},
               only(closed + Values{{progress_800BF9FC, 0x40}, {effect.u8(4), 2}, {link, 0}})},
-             {"type 1", {{sub_state, 1}, {type, 1}, {progress_800BF9FC, 1}}, {}, {}, {{progress_800BF9FC, 0x81}}},
+             {"type 1", {{sub_state_05, 1}, {type, 1}, {progress_800BF9FC, 1}}, {}, {}, {{progress_800BF9FC, 0x81}}},
              {"type 0 stores 1 in its parent's +0",
-              {sub_state, 1},
+              {sub_state_05, 1},
               {},
               {},
               {{parent.u8(0), 1}, {progress_800BFA06, 1}, {progress_800BF9FC, 0}}},
              {"an effect at state 2 or more keeps its link",
-              {{sub_state, 1}, {type, 2}, {effect.u8(4), 2}},
+              {{sub_state_05, 1}, {type, 2}, {effect.u8(4), 2}},
               {},
               {},
               only(closed + Values{{link, effect}})},
-             {"a word that does nothing", {sub_state, 2}, {}, {}, only()},
-             {"no word past the table", {{sub_state, 8}, {mem.u32(state_2_table + 32), 0x80123938}}, {}, {}, only()},
+             {"a word that does nothing", {sub_state_05, 2}, {}, {}, only()},
+             {"no word past the table", {{sub_state_05, 8}, {mem.u32(state_2_table + 32), 0x80123938}}, {}, {}, only()},
          });
     play({"stage-e-12", effect_carrier, {self}, {{main_state, 3}, {link, effect}}},
          {{"closing sets the effect's state to 2", {}, {}, {{resident_8007A624, self}}, only({effect.u8(4), 2})},
@@ -130,8 +130,8 @@ TEST(EffectCarrier, FinishesByItsTable) {
 
 TEST(EffectCarrier, StandaloneSteps) {
     play({"stage-e-12", jump_by_byte_05, {self}, {{mem.u32(0x80109BCC), 0x80400000}}},
-         {{.name = "the last word", .given = {sub_state, 7}, .holds = only(), .exit = 0x80400000},
-          {"past the table it returns", {sub_state, 8}, {}, {}, only()}});
+         {{.name = "the last word", .given = {sub_state_05, 7}, .holds = only(), .exit = 0x80400000},
+          {"past the table it returns", {sub_state_05, 8}, {}, {}, only()}});
     play({"stage-e-12", forward_to_8007778C, {self, 2, 3, 4}},
          {{"resident_8007778C's answer", {}, {resident_8007778C, 7}, {{resident_8007778C, self, 2, 3, 4}}, only(), 7}});
 }

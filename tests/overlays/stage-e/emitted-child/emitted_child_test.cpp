@@ -9,7 +9,7 @@ constexpr Address emitted_child_behaviour = 0x80133958, spawn_emitted_child = 0x
                   resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), made = record(2), start = record(3), velocity = record(4);
 constexpr Place main_state = self.u8(4), subtype = self.u8(3), phase = self.u8(5), life = self.u8(6),
-                gate = mem.u8(0x1F800137);
+                object_gate_byte = mem.u8(0x1F800137);
 
 const Values moving{{self.s16(0x4E), {2, -3, 4}}, {self.u32(0x2C), {0x00100000, 0x00200000, 0x00300000}}};
 const Values moved{self.u32(0x2C), {0x00100200, 0x001FFD00, 0x00300400}};
@@ -78,7 +78,7 @@ TEST(EmittedChild, GrowsAndMovesTowardNegativeY) {
               {resident_8007778C},
               {self.u32(0x64), {0x80138B8C, 0x80138B8C}}},
              {"its life over", {life, 0}, {}, {}, only({{main_state, 2}, {life, 255}})},
-             {"held by object_gate_byte", {gate, 2}, {}, {{resident_8007778C, self}}, only()},
+             {"held by object_gate_byte", {object_gate_byte, 2}, {}, {{resident_8007778C, self}}, only()},
              {"ending", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
