@@ -17,13 +17,13 @@ struct LifeState {
 enum Phase : u8 { waiting, following, leaping };
 
 struct Follower : Actor {
-    FIELD(u8, selector_05, 0x05)        // the selector, in life state 2
-    FIELD(u8, leap_stage, 0x05)         // in the leap phase
-    FIELD(u8, one_shot_done, 0x06)      // set to 1 by the first one-shot frame
-    FIELD(Ptr<Actor>, list_link, 0x10)  // the list's head when it joined: the member that joined before it
-    FIELD(u32, word_28, 0x28)           // read as a word: bits 14 and 15 are the contact bits
-    FIELD(u8, frame_flags_29, 0x29)     // the per-frame flags, cleared at the end of a frame
-    FIELD(s16, acceleration, 0x50)      // added to vertical_speed each frame of a leap
+    FIELD(u8, selector_05, 0x05)             // the selector, in life state 2
+    FIELD(u8, leap_stage, 0x05)              // in the leap phase
+    FIELD(u8, one_shot_done, 0x06)           // set to 1 by the first one-shot frame
+    FIELD(Ptr<Actor>, list_link, 0x10)       // the list's head when it joined: the member that joined before it
+    FIELD(u32, word_28, 0x28)                // read as a word: bits 14 and 15 are the contact bits
+    FIELD(u8, frame_flags_29, 0x29)          // the per-frame flags, cleared at the end of a frame
+    FIELD(s16, vertical_acceleration, 0x50)  // added to vertical_speed each frame of a leap
     FIELD(s16, second_angle, 0x58)
     FIELD(u8, phase, 0x5E)
     FIELD(u8, frame_flags_5F, 0x5F)  // the per-frame flags of the leap phase

@@ -68,7 +68,7 @@ Answer start() {
             self->speed() = s;
         }
         BLOCK(0x8011E5DC, 11);
-        self->acceleration() = leap_acceleration;
+        self->vertical_acceleration() = leap_acceleration;
         self->timer() = 0;
         self->vertical_speed() = self->variant() * vertical_speed_per_variant + start_vertical_speed_base;
         CALL(resident_80074590(call_80074590_a0, 0, call_80074590_a2), 0x8011E608, 4);
@@ -147,7 +147,8 @@ Answer airborne_step() {
             self->main_state() = LifeState::resident_step;
         }
         JOIN(0x8011E658, 10);
-        if ((self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration())) >= vertical_speed_cap) {
+        if ((self->vertical_speed() = u16(self->vertical_speed()) + u16(self->vertical_acceleration()))
+            >= vertical_speed_cap) {
             BLOCK(0x8011E680, 2);
             self->vertical_speed() = vertical_speed_cap;
         }

@@ -39,7 +39,7 @@ Answer gated_object() {
                 self->byte_0D() = flags | flag_0D_bit_04;
                 part->byte_3F() = part_byte_3F_value;
             }
-            self->flags() = one;
+            self->byte_00() = one;
             set_extents(self, 160, 320, 160, 320);
             self->half_58() = 0;
             self->heading() = 0;

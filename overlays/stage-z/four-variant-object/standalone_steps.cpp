@@ -111,7 +111,7 @@ constexpr int one_shot_8004D4C4_a0 = 78, one_shot_80040B48_a0 = 122;
 constexpr u8 one_shot_bit = 0x02;
 
 /// The one-shot routine: three resident calls, bit 0x02 of progress byte 0x800BF9BA, and byte +4 = 3.
-Answer one_shot_finish() {
+Answer one_shot_routine() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112F30, 7) {
@@ -133,4 +133,4 @@ BODY(stage_z, func_80112D28, four_variant_object::set_up_variant_0());
 BODY(stage_z, func_80112D8C, four_variant_object::follow());
 BODY(stage_z, func_80112DBC, four_variant_object::set_up_once());
 BODY(stage_z, func_80112E38, four_variant_object::gated_follow_or_set_up());
-BODY(stage_z, func_80112F30, four_variant_object::one_shot_finish());
+BODY(stage_z, func_80112F30, four_variant_object::one_shot_routine());

@@ -11,9 +11,11 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
 constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098;
 constexpr Address resident_80042310 = 0x80042310, resident_8007A624 = 0x8007A624;
-constexpr Place main_state = self.u8(4), sub_state = self.u8(5), take_over_step = self.u8(6), flag_byte = self.u8(0x2B);
-constexpr Place byte_8CE = mem.u8(0x800BF8CE), byte_937 = mem.u8(0x800BF937), byte_A4B = mem.u8(0x800BFA4B);
-constexpr Place byte_9BE = mem.u8(0x800BF9BE), byte_AD9 = mem.u8(0x800BFAD9), byte_70 = self.u8(0x70);
+constexpr Place main_state = self.u8(4), sub_state_05 = self.u8(5), take_over_step = self.u8(6),
+                flag_byte = self.u8(0x2B);
+constexpr Place progress_800BF8CE = mem.u8(0x800BF8CE), progress_800BF937 = mem.u8(0x800BF937),
+                progress_800BFA4B = mem.u8(0x800BFA4B);
+constexpr Place progress_800BF9BE = mem.u8(0x800BF9BE), byte_AD9 = mem.u8(0x800BFAD9), byte_70 = self.u8(0x70);
 
 const Values parts{{self.u32(0xC0), {p0, p1, p2, p3}}};
 
@@ -47,40 +49,42 @@ TEST(FourPartObject, TakesItsFourParts) {
 }
 
 TEST(FourPartObject, ChoosesByTheProgressBytes) {
-    const Scene scene{"stage-z-01", 0x8012809C, {self}, {{main_state, 1}, parts, {byte_8CE, 255}, {byte_937, 1}}};
-    play(scene, {{"0x800BF8CE not 255", {byte_8CE, 3}, {}, {resident_8007778C}, only({sub_state, 1})},
-                 {"resident_8007778C answers nonzero",
-                  {byte_8CE, 3},
-                  {resident_8007778C, 1},
-                  {{resident_8007778C, self}, {resident_800517F8, self}},
-                  only({sub_state, 1})},
-                 {"byte 0x800BF937 at 0",
-                  {byte_937, 0},
-                  {},
-                  {resident_8007778C, {resident_80051B04, p0, 12, 15}},
-                  only({sub_state, 10})},
-                 {"bit 0x02 of 0x800BFA4B set", {byte_A4B, 2}, {}, {resident_8007778C}, only({sub_state, 10})},
-                 {"the take-over due",
-                  {},
-                  {},
-                  {resident_8007778C, {resident_80051B04, p0, 12, 15}},
-                  only({{sub_state, 4}, {self.u8(0), 1}, {self.u16(0x80), {550, 1100, 200, 400}}})},
-                 {.name = "the take-over due, the kind/active byte stored between +0x84 and +0x86",
-                  .stores = {{self.u16(0x80), 550},
-                             {self.u16(0x82), 1100},
-                             {self.u16(0x84), 200},
-                             {self.u8(0), 1},
-                             {self.u16(0x86), 400},
-                             {sub_state, 4}}},
-                 {"bit 0x02 of 0x800BF9BE clear", {sub_state, 1}, {}, {resident_8007778C}, only()},
-                 {"bit 0x02 of 0x800BF9BE set",
-                  {{sub_state, 1}, {byte_9BE, 2}},
-                  {},
-                  {resident_8007778C, {resident_80074590, 26, 27, 0}, {resident_80051B04, p0, 12, 15}},
-                  only({sub_state, 2})},
-                 {"idle", {main_state, 2}, {}, {}, only()},
-                 {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
-                 {"sub-state 10", {sub_state, 10}, {}, {resident_8007778C}, only()}});
+    const Scene scene{
+        "stage-z-01", 0x8012809C, {self}, {{main_state, 1}, parts, {progress_800BF8CE, 255}, {progress_800BF937, 1}}};
+    play(scene,
+         {{"0x800BF8CE not 255", {progress_800BF8CE, 3}, {}, {resident_8007778C}, only({sub_state_05, 1})},
+          {"resident_8007778C answers nonzero",
+           {progress_800BF8CE, 3},
+           {resident_8007778C, 1},
+           {{resident_8007778C, self}, {resident_800517F8, self}},
+           only({sub_state_05, 1})},
+          {"byte 0x800BF937 at 0",
+           {progress_800BF937, 0},
+           {},
+           {resident_8007778C, {resident_80051B04, p0, 12, 15}},
+           only({sub_state_05, 10})},
+          {"bit 0x02 of 0x800BFA4B set", {progress_800BFA4B, 2}, {}, {resident_8007778C}, only({sub_state_05, 10})},
+          {"the take-over due",
+           {},
+           {},
+           {resident_8007778C, {resident_80051B04, p0, 12, 15}},
+           only({{sub_state_05, 4}, {self.u8(0), 1}, {self.u16(0x80), {550, 1100, 200, 400}}})},
+          {.name = "the take-over due, the kind/active byte stored between +0x84 and +0x86",
+           .stores = {{self.u16(0x80), 550},
+                      {self.u16(0x82), 1100},
+                      {self.u16(0x84), 200},
+                      {self.u8(0), 1},
+                      {self.u16(0x86), 400},
+                      {sub_state_05, 4}}},
+          {"bit 0x02 of 0x800BF9BE clear", {sub_state_05, 1}, {}, {resident_8007778C}, only()},
+          {"bit 0x02 of 0x800BF9BE set",
+           {{sub_state_05, 1}, {progress_800BF9BE, 2}},
+           {},
+           {resident_8007778C, {resident_80074590, 26, 27, 0}, {resident_80051B04, p0, 12, 15}},
+           only({sub_state_05, 2})},
+          {"idle", {main_state, 2}, {}, {}, only()},
+          {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"sub-state 10", {sub_state_05, 10}, {}, {resident_8007778C}, only()}});
 }
 
 TEST(FourPartObject, TurnsTwoParts) {
@@ -88,9 +92,9 @@ TEST(FourPartObject, TurnsTwoParts) {
                       0x8012809C,
                       {self},
                       {{main_state, 1},
-                       {sub_state, 2},
+                       {sub_state_05, 2},
                        parts,
-                       {byte_9BE, 4},
+                       {progress_800BF9BE, 4},
                        {mem.u32(0x800BF860), w},
                        {w.u32(0x38), q},
                        {p2.u16(8), 0xFFC},
@@ -103,15 +107,15 @@ TEST(FourPartObject, TurnsTwoParts) {
                   only({{p1.u16(8), 0xE00}, {p2.u16(8), 0x20}})},
                  {"the word at 0x800BF860 at 0", {mem.u32(0x800BF860), 0}, {}, {resident_8007778C}, only()},
                  {"bit 0x08 set ends the turn",
-                  {byte_9BE, 0x0C},
+                  {progress_800BF9BE, 0x0C},
                   {},
                   {resident_8007778C},
-                  only({{p1.u16(8), 0}, {p2.u16(8), 0}, {sub_state, 10}})},
-                 {"bit 0x04 clear", {byte_9BE, 0x0A}, {}, {resident_8007778C}, only()}});
+                  only({{p1.u16(8), 0}, {p2.u16(8), 0}, {sub_state_05, 10}})},
+                 {"bit 0x04 clear", {progress_800BF9BE, 0x0A}, {}, {resident_8007778C}, only()}});
 }
 
 TEST(FourPartObject, TakesTheMainActorOverAndInstallsItsStateTable) {
-    const Scene scene{"stage-z-01", 0x8012809C, {self}, {{main_state, 1}, {sub_state, 4}, parts}};
+    const Scene scene{"stage-z-01", 0x8012809C, {self}, {{main_state, 1}, {sub_state_05, 4}, parts}};
     play(scene,
          {{"flag byte not 3", {flag_byte, 1}, {}, {resident_8007778C}, only({flag_byte, 0})},
           {"flag byte 3",
@@ -126,20 +130,20 @@ TEST(FourPartObject, TakesTheMainActorOverAndInstallsItsStateTable) {
                  {flag_byte, 0}})},
           {"0x800BFAD9 clear", {take_over_step, 1}, {}, {resident_8007778C, {resident_80041098, self}}, only()},
           {"0x800BFAD9 set",
-           {{take_over_step, 1}, {byte_AD9, 1}, {byte_A4B, 1}},
+           {{take_over_step, 1}, {byte_AD9, 1}, {progress_800BFA4B, 1}},
            {},
            {resident_8007778C, {resident_80051B04, p0, 12, 19}, {resident_80041098, self}},
-           only({{byte_A4B, 3}, {take_over_step, 2}})},
+           only({{progress_800BFA4B, 3}, {take_over_step, 2}})},
           {"+0x70 at 255 before 0x800BFAD9",
            {{take_over_step, 1}, {byte_70, 255}},
            {},
            {resident_8007778C, resident_80041098, resident_80042310},
-           only({{sub_state, 10}, {take_over_step, 0}})},
+           only({{sub_state_05, 10}, {take_over_step, 0}})},
           {"step 2 with +0x70 at 255",
            {{take_over_step, 2}, {byte_70, 255}},
            {},
            {resident_8007778C, resident_80041098, resident_80042310},
-           only({{sub_state, 10}, {take_over_step, 0}})},
+           only({{sub_state_05, 10}, {take_over_step, 0}})},
           {"unknown step", {take_over_step, 3}, {}, {resident_8007778C}, only()}});
 }
 

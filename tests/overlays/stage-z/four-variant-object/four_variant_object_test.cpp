@@ -83,25 +83,32 @@ TEST(FourVariantObject, Variant1CopiesItsLinkedRecord) {
 }
 
 TEST(FourVariantObject, FinishesByVariant) {
-    constexpr Place progress_9BA = mem.u8(0x800BF9BA), progress_A08 = mem.u8(0x800BFA08);
-    play({"stage-z", four_variant_behaviour, {self}, {{main_state, 2}, {progress_9BA, 0x41}, {progress_A08, 0x11}}},
+    constexpr Place progress_800BF9BA = mem.u8(0x800BF9BA), progress_800BFA08 = mem.u8(0x800BFA08);
+    play({"stage-z",
+          four_variant_behaviour,
+          {self},
+          {{main_state, 2}, {progress_800BF9BA, 0x41}, {progress_800BFA08, 0x11}}},
          {{"variant 0",
            {},
            {},
-           {{0x8004D4C4, 78, 1}, {0x8004B0D8, self}, {resident_80040B48, 122, with({progress_9BA, 0x43})}},
-           only({{progress_9BA, 0x43}, {main_state, 3}})},
+           {{0x8004D4C4, 78, 1}, {0x8004B0D8, self}, {resident_80040B48, 122, with({progress_800BF9BA, 0x43})}},
+           only({{progress_800BF9BA, 0x43}, {main_state, 3}})},
           {"variant 1", {variant, 1}, {}, {{finish_variant_1, self}}, only()},
           {"variant 2",
            {variant, 2},
            {},
            {{resident_80040B48, 26}, {resident_8004A3D4, self}},
-           only({{progress_A08, 0x15}, {main_state, 3}})},
+           only({{progress_800BFA08, 0x15}, {main_state, 3}})},
           {"variant 2, resident_80040B48 negative",
            {variant, 2},
            {{resident_80040B48, -1}},
            {{resident_80040B48, 26}},
            only({main_state, 3})},
-          {"variant 3", {variant, 3}, {}, {{resident_8004A3D4, self}}, only({{progress_A08, 0x19}, {main_state, 3}})},
+          {"variant 3",
+           {variant, 3},
+           {},
+           {{resident_8004A3D4, self}},
+           only({{progress_800BFA08, 0x19}, {main_state, 3}})},
           {"unknown variant", {variant, 4}, {}, {}, only()},
           {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
           {"unknown state", {main_state, 4}, {}, {}, only()}});
