@@ -1144,11 +1144,15 @@ def neutral_name(name, offset):
 
 
 def shares_a_word(name, names):
-    """A word of the name is a word of one of the names, or the start of one, or starts with one: `pos` for
-    `position`, `life` for `lifecycle`."""
+    """A word of the name is a word of one of the names, or the start of one, or starts with one, or holds one, or
+    lies within one: `pos` for `position`, `life` for `lifecycle`, `vspeed` for `speed`."""
     ours = words_of(name)
+
+    def within(short, long):
+        return len(short) >= 3 and long.startswith(short) or len(short) >= 4 and short in long
+
     return any(
-        mine == theirs or (min(len(mine), len(theirs)) >= 3 and (mine.startswith(theirs) or theirs.startswith(mine)))
+        mine == theirs or within(mine, theirs) or within(theirs, mine)
         for other in names
         for mine in ours
         for theirs in words_of(other)
@@ -1202,7 +1206,8 @@ def record_named(records, name, folder, seen):
 
 def fields_of(records, name, folder, seen, start=0, met=frozenset()):
     """(offset, width, name, stages) for each cell of a record, its bases' and its nested records' too, from `start`;
-    the stages are those whose role the name is, none where it is everyone's."""
+    the stages are those whose role the name is, none where it is everyone's, and "later entry" marks a table's
+    entry past its first, which may lie past the table's end."""
     record = record_named(records, name, folder, seen)
     if record is None or (record[0], name) in met:
         return []
@@ -1212,8 +1217,10 @@ def fields_of(records, name, folder, seen, start=0, met=frozenset()):
     for offset, kind, macro, type_, member, stages in members:
         if macro == "FIELD" and isinstance(kind, int):
             cells.append((start + offset, kind, member, stages))
-        elif macro == "TABLE" and type_ in WIDTHS:
-            cells += [(start + offset + index * WIDTHS[type_], WIDTHS[type_], member, stages) for index in range(32)]
+        elif macro == "TABLE" and type_ in WIDTHS:  # its length is not known: an entry past the first only
+            width = WIDTHS[type_]
+            cells += [(start + offset + index * width, width, member, stages | ({"later entry"} if index else set()))
+                      for index in range(32)]
         elif macro == "NESTED":
             cells += [(at, width, f"{member}_{inner}", stages | own)
                       for at, width, inner, own in fields_of(records, type_, folder, seen, start + offset, met)]
@@ -1280,12 +1287,12 @@ def test_names(texts):
             named = set(re.findall(r"\b[A-Z]\w*", "\n".join(code_of(texts[path]) for path in folders[folder])))
             names = {name for name in declared
                      if record_named(records, name, folder, seen)[0].parts[0] != "game" or name in named}
-        cells = collections.defaultdict(set)
+        cells, later = collections.defaultdict(set), collections.defaultdict(set)
         for name in names:
             for offset, width, member, stages in fields_of(records, name, folder, seen):
-                if not stages or stage in stages:
-                    cells[offset, width].add(member)
-        return cells
+                if not stages - {"later entry"} or stage in stages:
+                    (later if "later entry" in stages else cells)[offset, width].add(member)
+        return cells, later
 
     def chain(name, folder, seen):
         names = []
@@ -1312,9 +1319,10 @@ def test_names(texts):
                 if not place or len(kinds.get(place[2], ())) != 1 or None in kinds[place[2]]:
                     continue
                 name, width, offset = place[1], int(place[3][1:]) // 8, int(place[4], 0)
-                names = cells_seen(folder, "main" in kinds[place[2]]).get((offset, width), set())
-                names = (names & read_by(folder)) or names
-                if not names or neutral_name(name, offset) or shares_a_word(name, names):
+                cells, later = cells_seen(folder, "main" in kinds[place[2]])
+                names = cells.get((offset, width), set())
+                names = (names & read_by(folder)) or names  # those that the code reads, if it reads any
+                if not names or neutral_name(name, offset) or shares_a_word(name, names | later[offset, width]):
                     continue
                 line = code.count("\n", 0, match.start(1) + start + len(declarator) - len(declarator.lstrip())) + 1
                 found.append((path, line, f"{name} (+0x{offset:X}, {place[3]}) vs FIELD names {', '.join(sorted(names))}"))

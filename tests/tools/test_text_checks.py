@@ -569,10 +569,11 @@ class TestNames(unittest.TestCase):
 
     CODE = {
         "game/actor.h": "struct Actor : Record {\n    FIELD(u8, main_state, 0x04)\n    FIELD(u8, contact_mark, 0x2B)\n"
+        "    FIELD(u8, hit_byte, 0x2B)  // stage A's sparks, where no routine of theirs reads it so\n"
         "    FIELD(s16, wait_time, 0x40)  // stage G's sentries: the wait\n};\n",
         "game/main_actor.h": '#include "game/actor.h"\nstruct MainActor : Actor {\n    FIELD(s16, slope_input, 0x142)\n};\n',
         "overlays/stage-a/spark/spark.h": '#include "game/actor.h"\n#include "game/vector.h"\nstruct Spark : Actor {\n'
-        "    FIELD(s16, fall_speed, 0x4A)\n    NESTED(Vector, spin, 0x50)\n};\n",
+        "    FIELD(s16, fall_speed, 0x4A)\n    NESTED(Vector, spin, 0x50)\n    TABLE(s16, path_point, 0x60)\n};\n",
         "overlays/stage-a/spark/spark.cpp": '#include "overlays/stage-a/spark/spark.h"\n#include "game/main_actor.h"\n'
         "Answer spark() { self->contact_mark() = 1; }\n",
         "game/vector.h": "struct Vector : Record {\n    FIELD(s16, x, 0)\n    FIELD(s16, y, 2)\n};\n",
@@ -586,6 +587,10 @@ class TestNames(unittest.TestCase):
         rows = [  # (constant, listed)
             ("flag = self.u8(0x2B)", "flag (+0x2B, u8) vs FIELD names contact_mark"),
             ("marks = self.u8(0x2B)", None),  # a plural of the code's word
+            ("hit = self.u8(0x2B)", "hit (+0x2B, u8) vs FIELD names contact_mark"),  # the name that the code reads
+            ("vfall = self.s16(0x4A)", None),  # the code's word within
+            ("corner = self.s16(0x60)", "corner (+0x60, s16) vs FIELD names path_point"),
+            ("corner = self.s16(0x64)", None),  # a table's later entry, which may lie past its end
             ("life = spark.u8(4)", "life (+0x4, u8) vs FIELD names main_state"),
             ("speed = self.s16(0x4A)", None),
             ("drop = self.s16(0x4A)", "drop (+0x4A, s16) vs FIELD names fall_speed"),
