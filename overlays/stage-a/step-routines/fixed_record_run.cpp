@@ -22,10 +22,10 @@ constexpr int write_instead_bit = 1;
 constexpr RecordMode mode_7{7};
 
 constexpr Ref<RunActor> self{s0};
-constexpr Ref<Record800E8008> run_record{s1};
+constexpr Ref<Record800E8008> fixed_record{s1};
 constexpr Int finished{v0};
 
-Call run_in_one_call() { return resident_8006CBD0(run_record, self->word_74()); }
+Call run_in_one_call() { return resident_8006CBD0(fixed_record, self->word_74()); }
 
 template <class To, class From>
 void copy_point(To to, From from) {
@@ -39,7 +39,7 @@ Answer copy_back() {
     SECTION(0) {
         if (self->keeps_copy()) {
             BLOCK(0x00, 8);
-            copy_point(self->own_copy(), run_record->point_38());
+            copy_point(self->own_copy(), fixed_record->point_38());
         }
         return done();
     }
@@ -54,7 +54,7 @@ Answer start() {
             CALL(resident_8006E1C0(a0_7), 0x80140CA8, 2);
         } else {
             BLOCK(0x80140CB0, 1);
-            run_record->byte_64() = mode_7;
+            fixed_record->byte_64() = mode_7;
         }
         JOIN(0x80140CB4, 4);
         if (self->stepped_run() == 0) {
@@ -65,7 +65,7 @@ Answer start() {
         }
         BLOCK(0x80140D00, 3);
         CALL(resident_8006CBA8(scratch_1F8000DC), 0x80140D0C, 4);
-        CALL(resident_8006CC1C(run_record, self->word_74(), self->stepped_run()), 0x80140D1C, 4);
+        CALL(resident_8006CC1C(fixed_record, self->word_74(), self->stepped_run()), 0x80140D1C, 4);
         RUN(0x80140D2C, 0x80140D2C, copy_back());
         JOIN(0x80140D4C, 4);
         if (self->done_at_start()) return done(true);
@@ -81,7 +81,7 @@ Answer run_fixed_record() {
 
     ROUTINE(0x80140C4C, 11) {
         frame.open();
-        self = a0, run_record = record_800E8008;
+        self = a0, fixed_record = record_800E8008;
         step = self->step_byte();
         finished = false;
         PASS(0x80140C78, 2, step != starting);
@@ -93,10 +93,10 @@ Answer run_fixed_record() {
         WHEN(stepping) {
             IF (AT(0x80140D7C, 4, self->keeps_copy())) {
                 BLOCK(0x80140D8C, 9);
-                copy_point(run_record->point_38(), self->own_copy());
+                copy_point(fixed_record->point_38(), self->own_copy());
             }
             JOIN(0x80140DB0, 2);
-            CALL(resident_8006CDCC(run_record), 0x80140DB8, 4);
+            CALL(resident_8006CDCC(fixed_record), 0x80140DB8, 4);
             run_answer = v0;
             RUN(0x80140DC8, 0x80140DC8, copy_back());
             JOIN(0x80140DE8, 4);

@@ -53,11 +53,11 @@ Answer prepare_as_block_80115D98(int count) {
 Call take_table_entry(s32 entry) {
     constexpr Cell<u32> resource_word_10 = resource_ptr_table[10];
 
-    self->flags_0B() = table_set_up_actor::set_up_16;
+    self->byte_0B() = table_set_up_actor::set_up_16;
     self->byte_47() = 0;
     self->half_5A() = 0;
     self->half_5C() = 0;
-    self->flags_0D() = 0;
+    self->byte_0D() = 0;
     self->resource() = resource_word_10;
     return set_up_from_table(self, stage_a_entry_table, entry);
 }

@@ -42,11 +42,11 @@ Answer set_up() {
     ROUTINE(0x80116674, 17) {
         frame.open();
         self = a0;
-        self->flags_0B() = stage_b_assets::set_up_16;
+        self->byte_0B() = stage_b_assets::set_up_16;
         self->byte_47() = 0;
         self->half_5A() = 0;
         self->half_5C() = 0;
-        self->flags_0D() = 0;
+        self->byte_0D() = 0;
         self->resource() = resource_800ECF80;
         CALL(set_up_from_table(self, stage_a_entry_table, table_argument), 0x801166B8, 15);
         self->half_68() = value_163;
@@ -58,7 +58,7 @@ Answer set_up() {
 }
 
 Answer mark_by_byte_207() {
-    constexpr Int flags{v0}, value{v1};
+    constexpr Int byte_00_value{v0}, value{v1};
 
     STORES(0x80116708, 0x8011670C, 0x80116730);
     ROUTINE(0x80116704, 5) {
@@ -66,13 +66,13 @@ Answer mark_by_byte_207() {
         self = a0;
         CALL(resident_8007778C(self), 0x80116718, 5);
         value = scratch_1F800207;
-        flags = ActorFlag::flag_0x02;
+        byte_00_value = 2;
         if (value == value_26) {
             BLOCK(0x8011672C, 1);
-            flags = ActorFlag::active;
+            byte_00_value = 1;
         }
         JOIN(0x80116730, 4);
-        self->flags() = flags;
+        self->byte_00() = byte_00_value;
         CALL(resident_8004B374(self, 0), 0x80116740, 4);
         return frame.ret();
     }

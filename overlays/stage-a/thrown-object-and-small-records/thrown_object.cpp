@@ -105,9 +105,9 @@ Answer thrown_object(Move move) {
                 BLOCK(0x801167F4, 4);
                 if (self->vertical_component() >= 0) {
                     BLOCK(0x80116804, 4);
-                    // The state is read before the flags are stored.
+                    // The state is read before byte +0 is stored.
                     const u8 next_state = self->state() + 1;
-                    self->flags() = ActorFlag::active;
+                    self->byte_00() = 1;
                     self->state() = next_state;
                 }
             } else {

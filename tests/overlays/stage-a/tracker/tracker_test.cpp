@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record tracker = record(0), main_actor{0x800E7E80}, scratch{0x1F8000D0};
+constexpr Record tracker = record(0), main_actor{0x800E7E80}, scratch_point{0x1F8000D0};
 constexpr Address entry_position_handler = 0x80113AD8, low_area_handler = 0x80113DDC, mid_area_handler = 0x80114118,
                   high_area_handler = 0x801144D4;
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
@@ -73,7 +73,7 @@ TEST(Tracker, FollowCases) {
                  {"target call answers 0",
                   {},
                   {},
-                  {{resident_8006E3F4, tracker, tracker + 8}, {resident_8006CEC4, scratch, is(c.vector), 224}},
+                  {{resident_8006E3F4, tracker, tracker + 8}, {resident_8006CEC4, scratch_point, is(c.vector), 224}},
                   only(followed)},
                  {.name = "target call answers 1",
                   .answers = {resident_8006CEC4, 1},
@@ -133,7 +133,7 @@ TEST(Tracker, PresetsOnTheFirstRun) {
     const struct {
         Address routine;
         int selector;
-        Point scratch;
+        Point scratch_point;
     } cases[] = {
         {low_area_handler, 1, {5759, -500, 8729}},     {low_area_handler, 5, {12031, -500, 2844}},
         {low_area_handler, 37, {6335, -5842, 9533}},   {low_area_handler, 2, {}},
@@ -149,7 +149,7 @@ TEST(Tracker, PresetsOnTheFirstRun) {
         for (int i = 0; i < 38; ++i) machine.given({mem.u32(0x80109654 + 4 * i), 0x801144C0});
         for (int i = 0; i < 44; ++i) machine.given({mem.u32(0x801096EC + 4 * i), 0x80114A5C});
         machine.call(c.routine, tracker, main_actor);
-        EXPECT_THAT(machine, HoldsOnly({{handler_state, 1}, at(scratch, c.scratch)})) << c.selector;
+        EXPECT_THAT(machine, HoldsOnly({{handler_state, 1}, at(scratch_point, c.scratch_point)})) << c.selector;
     }
 }
 
@@ -163,42 +163,44 @@ TEST(Tracker, EntryPositionCases) {
              {"case 0x80113B20",
               {selector, 8},
               {},
-              {{resident_8006E3F4, tracker, is({6058, -3700, 50})}, {resident_8006CEC4, scratch, is({1, 2, 3}), 0}},
+              {{resident_8006E3F4, tracker, is({6058, -3700, 50})},
+               {resident_8006CEC4, scratch_point, is({1, 2, 3}), 0}},
               only(done),
               1},
              {"its selector 9",
               {{selector, 9}, main_at({1, -3701, 2})},
               {},
-              {{resident_8006E3F4, tracker, is({1, -3701, 2})}, {resident_8006CEC4, scratch, is({4, 5, 6})}}},
-             {"its other +0x2A values", {}, {}, {resident_8006E3F4, {resident_8006CEC4, scratch, is({7, 8, 9})}}},
+              {{resident_8006E3F4, tracker, is({1, -3701, 2})}, {resident_8006CEC4, scratch_point, is({4, 5, 6})}}},
+             {"its other +0x2A values", {}, {}, {resident_8006E3F4, {resident_8006CEC4, scratch_point, is({7, 8, 9})}}},
              {"case 0x80113BD8",
               {entry_byte, 1},
               {},
               {{resident_8006E3F4, tracker, is({6058, -3790, 50})}},
-              only({done, at(scratch, {11, 12, 13})}),
+              only({done, at(scratch_point, {11, 12, 13})}),
               1},
              {"case 0x80113C2C",
               {entry_byte, 2},
               {},
-              {{resident_8006E3F4, tracker, is({6058, -9006, 50})}, {resident_8006CEC4, scratch, is({21, 22, 23}), 0}},
+              {{resident_8006E3F4, tracker, is({6058, -9006, 50})},
+               {resident_8006CEC4, scratch_point, is({21, 22, 23}), 0}},
               only(done),
               1},
              {"case 0x80113CD8",
               {{entry_byte, 3}, main_at({18211, 1, 2})},
               {},
               {{resident_8006E3F4, tracker, is({18210, 1, 2})}},
-              only({done, main_at({18210, 1, 2}), at(scratch, {31, 32, 33})})},
+              only({done, main_at({18210, 1, 2}), at(scratch_point, {31, 32, 33})})},
              {"case 0x80113D28",
               {entry_byte, 4},
               {},
               {{resident_8006E3F4, tracker, main_actor + 0x2C}},
-              only({done, main_at({6059, 0, 11955}), at(scratch, {41, 42, 43})})},
+              only({done, main_at({6059, 0, 11955}), at(scratch_point, {41, 42, 43})})},
              {"entry byte without a case", {{entry_byte, 10}, {flag_byte, 0x81}}, {}, {}, only({flag_byte, 1}), 0},
          });
 }
 
 TEST(Tracker, DriverRunsOneHandlerAndClampsTheScratchY) {
-    constexpr Place scratch_y = scratch.s16(6), byte_74 = tracker.u8(0x74);
+    constexpr Place scratch_y = scratch_point.s16(6), byte_74 = tracker.u8(0x74);
     const Values driver_halves{{half_26, -400}, {tracker.s16(0x56), 0}};
     for (const auto& [area_byte, handler] :
          {std::pair{8, low_area_handler}, {9, mid_area_handler}, {15, mid_area_handler}, {16, high_area_handler}}) {
