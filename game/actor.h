@@ -91,7 +91,7 @@ struct Actor : Record {
     FIELD(u8, byte_00, 0x00)           // where its role is not known
     // the kind byte: stage O's button choice step with move outcomes, and stage B's scripted event actor
     FIELD(u8, kind_byte_00, 0x00)
-    FIELD(u8, activity, 0x00)          // stage A's kind-table objects: the activity byte, 2 at a claim, 1 at a flip
+    FIELD(u8, activity, 0x00)  // stage A's kind-table objects: the activity byte, 2 at a claim, 1 at a flip
     // A gate that running frames set: while it is 0 the record's drawing, resident calls or later steps are skipped.
     FIELD(u8, run_gate, 0x01)
     FIELD(u8, effect_gate, 0x01)  // stage A's handler groups: no effect cue while it is 0
