@@ -5,8 +5,8 @@
 namespace stage_b::gated_and_held {
 namespace {
 
-constexpr int finish_bit = 0x02;                         // in progress_800BF9B4
-constexpr int follow_up_kind = 55, value_0x504 = 0x504;  // the first of the end_calls
+constexpr int finish_bit = 0x02;                   // in progress_800BF9B4
+constexpr int value_55 = 55, value_0x504 = 0x504;  // the first of the end_calls
 constexpr Routine driven_record_actor{0x80121A58};
 
 /// Values of Actor::main_state.
@@ -45,7 +45,7 @@ Answer run_finish() {
         self->main_state() = finished;
         position = self->position();
         RUN(0x2C, 0x3C, end_calls(position, 5));
-        CALL(resident_actor_alloc(0, 0, 4, follow_up_kind), 0x50, 2);
+        CALL(resident_actor_alloc(0, 0, 4, value_55), 0x50, 2);
         if (!follow_up) return done();
         BLOCK(0x58, 12);
         follow_up->behaviour() = driven_record_actor;

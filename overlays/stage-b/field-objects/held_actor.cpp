@@ -22,7 +22,7 @@ enum MainState { set_up_state, carried_or_flying, ending, handed_over };
 
 enum State { growing, following = event_actor::held_ready, released = event_actor::held_released, flight };
 
-constexpr int held_kind = 49, flight_count_start = 50, size_unit = 100;
+constexpr int value_49 = 49, flight_count_start = 50, size_unit = 100;
 constexpr int start_scale = 512, lower_target_scale = 0x1400, higher_target_scale = 0x1800;
 constexpr int anchor_a = 6, anchor_b = 9;  // parts of the parent
 
@@ -194,7 +194,7 @@ Answer spawn_held_actor() {
             BLOCK(0x801389CC, 46);
             spawned->behaviour() = held_behaviour;
             spawned->parent() = parent;
-            spawned->kind() = held_kind;
+            spawned->byte_02() = value_49;
             spawned->byte_03() = byte_03;
             spawned->class_byte() = parent->class_byte();
             place_between_anchors(spawned, parent);

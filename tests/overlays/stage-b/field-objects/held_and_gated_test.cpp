@@ -7,8 +7,8 @@ constexpr Record self = record(0), parent = record(1), anchor_a = record(2), anc
 constexpr Address resident_80051B70 = 0x80051B70, resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C,
                   resident_8007A624 = 0x8007A624;
 
-constexpr Place main_state = self.u8(4), state = self.u8(5), link = self.u32(0x10), trigger = self.u8(0x2B);
-constexpr Place y = self.s16(0x32), flight_count = self.s16(0x40), vertical_speed = self.s16(0x60),
+constexpr Place main_state = self.u8(4), state = self.u8(5), link = self.u32(0x10), trigger_flag = self.u8(0x2B);
+constexpr Place y = self.s16(0x32), flight_count = self.s16(0x40), flight_vertical_speed = self.s16(0x60),
                 target_scale = self.s16(0x60), sizes = self.s16(0x80);
 constexpr Place scale = self.s16(0xB8), set_up_id = mem.u8(0x80141AB7);
 
@@ -52,12 +52,12 @@ TEST(HeldActor, GrowsMovesAndEnds) {
          {
              {"resident_80051B70 answers 1", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 33}}, only()},
              {"set up",
-              {trigger, 1},
+              {trigger_flag, 1},
               {},
               {resident_80051B70},
               only({{self.u8(0), 1},
                     {main_state, 1},
-                    {trigger, 0},
+                    {trigger_flag, 0},
                     {target_scale, 0x1400},
                     {scale, {512, 512, 512}},
                     {sizes, {100, 200, 100, 200}}})},
@@ -67,7 +67,7 @@ TEST(HeldActor, GrowsMovesAndEnds) {
               {{main_state, 1}, {self.u8(1), 1}, {mem.u8(0x1F800137), 1}},
               {},
               {zone_group_test, resident_800518FC}},
-             {"trigger flag", {{main_state, 1}, {trigger, 1}}, {}, {zone_group_test}, only({main_state, 2})},
+             {"trigger flag", {{main_state, 1}, {trigger_flag, 1}}, {}, {zone_group_test}, only({main_state, 2})},
              {"ends while held",
               {main_state, 2},
               {zone_group_test, 1},
@@ -75,8 +75,8 @@ TEST(HeldActor, GrowsMovesAndEnds) {
               only({{main_state, 3}, {link, 0}, {parent.u8(0xBF), 0}})},
              {"ends in flight", {{main_state, 2}, {link, 0}}, {}, {zone_group_test, end_calls}, only({main_state, 3})},
          });
-    const Values in_flight = {{state, 3}, {flight_count, 2}, {vertical_speed, {-512, 896}}, {sizes, 125}},
-                 risen = {{y, -2}, {vertical_speed, 384}};
+    const Values in_flight = {{state, 3}, {flight_count, 2}, {flight_vertical_speed, {-512, 896}}, {sizes, 125}},
+                 risen = {{y, -2}, {flight_vertical_speed, 384}};
     play({"stage-b-09", worker, {self}, given},
          {
              {"grows",
@@ -104,9 +104,9 @@ TEST(HeldActor, GrowsMovesAndEnds) {
               only({risen, {flight_count, 1}})},
              {.name = "reads its vertical speed before the increment",
               .given = in_flight,
-              .accesses = {etc, resident_80041A1C, load(vertical_speed), load(self.u32(0x30)), store(self.u32(0x30)),
-                           load(vertical_speed), load(self.u16(0x62)), store(vertical_speed, 384), resident_8004766C,
-                           etc}},
+              .accesses = {etc, resident_80041A1C, load(flight_vertical_speed), load(self.u32(0x30)),
+                           store(self.u32(0x30)), load(flight_vertical_speed), load(self.u16(0x62)),
+                           store(flight_vertical_speed, 384), resident_8004766C, etc}},
              {"resident test ends it",
               in_flight,
               {resident_800495DC, 1},

@@ -8,7 +8,7 @@ constexpr Record linked_record = part;
 constexpr Place byte_00 = self.u8(0), scratchpad_counter = mem.u16(0x1F80017C);
 
 TEST(ShrinkOutActor, States) {
-    constexpr Place scratch_1F800207 = mem.u8(0x1F800207), flag_2B = self.u8(0x2B);
+    constexpr Place scratch_1F800207 = mem.u8(0x1F800207), flag_byte = self.u8(0x2B);
     play({"stage-b-06", 0x80121E44, {self}, {{self.u32(0xC0), linked_record}, {main_state, 1}}},
          {
              {"set-up",
@@ -18,10 +18,10 @@ TEST(ShrinkOutActor, States) {
               only({{linked_record.s16(0), -232}, {sizes, {250, 500, 1250, 1400}}, {byte_00, 1}, {main_state, 1}})},
              {"a nonzero answer", {main_state, 0}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"flag answered",
-              {{flag_2B, 1}, {byte_01, 1}},
+              {{flag_byte, 1}, {byte_01, 1}},
               {},
               {{resident_80040B48, 21}, resident_8007778C, {resident_800518FC, self}},
-              only({flag_2B, 0})},
+              only({flag_byte, 0})},
              {"0x1F800207 at 21, 0x1F8000F2 below 1024",
               {{scratch_1F800207, 21}, {scratch_1F8000F2, 1023}},
               {},
