@@ -40,7 +40,7 @@ void set_level(Ref<FadeOutActor> self, u8 level) {
 /// The level at full, and the count-down under way.
 void start_count_down(Ref<FadeOutActor> self) {
     set_level(self, full_level);
-    self->flags_0D() = 2;
+    self->byte_0D() = 2;
     ++self->move_sub_state();
 }
 

@@ -27,7 +27,7 @@ void variant_0_set_up_stores() {
     self->byte_47() = 0;
     self->half_5A() = 0;
     self->half_5C() = 0;
-    self->flags_0D() = 0;
+    self->byte_0D() = 0;
     v0 = resource_800ECF80;
     self->resource() = v0;
 }
@@ -68,7 +68,7 @@ Answer set_up() {
             self->byte_47() = 0;
             self->half_54() = 0;
             self->half_5C() = 0;
-            self->flags_0D() = 0;
+            self->byte_0D() = 0;
             v0 = variant_2_resource;
             self->resource() = v0;
             CALL(set_up_from_table(self, resident_80017334.address, 2), 0x801183D0, 9);

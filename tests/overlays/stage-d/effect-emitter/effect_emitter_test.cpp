@@ -7,14 +7,14 @@ constexpr Record self = record(0), made = record(1), other = record(2);
 constexpr Record companions[] = {record(3), record(4), record(5), record(6), record(7), record(8)};
 constexpr Address emitter = 0x801158E0, resident_8003116C = 0x8003116C, resident_800310F4 = 0x800310F4,
                   resident_rand = 0x8009A450;
-constexpr Place state = self.u8(4), frame_counter = self.u8(5), delay = self.u16(0x0A),
+constexpr Place state = self.u8(4), frame_counter = self.u8(5), emission_delay = self.u16(0x0A),
                 progress_800BF9E0 = mem.u8(0x800BF9E0);
-constexpr Record timeline{0x80146F0C};
+constexpr Record effect_timeline_table{0x80146F0C};
 
 /// Entries of key, effect, a2 value and position.
 Values entries(std::initializer_list<std::array<s16, 6>> rows) {
     Values values;
-    Record at = timeline;
+    Record at = effect_timeline_table;
     for (const auto& row : rows) {
         values += {at.s16(0), {row[0], row[1], row[2], row[3], row[4], row[5]}};
         at = at + 12;
@@ -38,10 +38,11 @@ TEST(EffectEmitter, PlaysItsTimeline) {  // the key of 259 never fires
            .calls = {{resident_8003116C, 8}},
            .holds = only({{made.u8(3), 0}, {frame_counter, 4}}),
            // the effect before the a2 value
-           .accesses = {etc, load(timeline.u16(2)), load(timeline.u16(4)), resident_8003116C, etc}},
+           .accesses = {etc, load(effect_timeline_table.u16(2)), load(effect_timeline_table.u16(4)), resident_8003116C,
+                        etc}},
           {"none made", {}, {{resident_8003116C, 0}}, {resident_8003116C, resident_8003116C}, only({frame_counter, 4})},
           {"progress byte at 28", {progress_800BF9E0, 28}, {}, {}, only({frame_counter, 4})},
-          {"no timeline", {timeline.s16(0), -5}, {}, {}, only({frame_counter, 4})}});
+          {"no timeline", {effect_timeline_table.s16(0), -5}, {}, {}, only({frame_counter, 4})}});
 }
 
 TEST(EffectEmitter, CreatesSixCompanionsAtThirty) {
@@ -55,7 +56,7 @@ TEST(EffectEmitter, CreatesSixCompanionsAtThirty) {
           {entries({}), {frame_counter, 30}},
           {{resident_800310F4,
             {companions[0], companions[1], companions[2], companions[3], companions[4], companions[5]}}}},
-         {{"at thirty", {}, {}, six, only({numbered, {state, 5}, {delay, 5}, {frame_counter, 31}})},
+         {{"at thirty", {}, {}, six, only({numbered, {state, 5}, {emission_delay, 5}, {frame_counter, 31}})},
           {"late, and the timeline skipped",
            {{frame_counter, 200}, {progress_800BF9E0, 30}},
            {},
@@ -71,13 +72,13 @@ TEST(EffectEmitter, CreatesSixCompanionsAtThirty) {
                  {companions[2].u8(3), 3},
                  {companions[5].u8(3), 6},
                  {state, 5},
-                 {delay, 5},
+                 {emission_delay, 5},
                  {frame_counter, 31}})},
           {"idle", {state, 5}, {}, {}, only()}});
 }
 
 TEST(EffectEmitter, EmitsFromTheBoxEveryTwoToNineFrames) {
-    const Values emitting{{state, 1}, {delay, 1}};
+    const Values emitting{{state, 1}, {emission_delay, 1}};
     play({"stage-d-12", emitter, {self}, emitting, {{resident_rand, {0x1FF, 0x12, 0x7F, 0xF}}}},
          {{.name = "emits",
            .calls = {resident_rand,
@@ -85,16 +86,16 @@ TEST(EffectEmitter, EmitsFromTheBoxEveryTwoToNineFrames) {
                      resident_rand,
                      {resident_8003116C, 257, halves({any, 10160, any, -2115, any, 5956}), -20},
                      resident_rand},
-           .holds = only({delay, 9})},
-          {"counts down", {delay, 2}, {}, {}, only({delay, 1})},
-          {"wraps", {delay, 0}, {}, {}, only({delay, 0xFFFF})},
+           .holds = only({emission_delay, 9})},
+          {"counts down", {emission_delay, 2}, {}, {}, only({emission_delay, 1})},
+          {"wraps", {emission_delay, 0}, {}, {}, only({emission_delay, 0xFFFF})},
           {"byte 0x800BF816 set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
           {"+0x16B at 1", {mem.u8(0x800E7FEB), 1}, {}, {}, only()},
           {"+0x16B at 2",
            {mem.u8(0x800E7FEB), 2},
            {},
            {resident_rand, resident_rand, resident_rand, resident_8003116C, resident_rand},
-           {delay, 9}},
+           {emission_delay, 9}},
           {"done", {progress_800BF9E0, 16}, {}, {}, only({state, 3})}});
 }
 

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2);
-constexpr Place type = self.u8(3), life_cycle = self.u8(4), sub_state = self.u8(5), byte_01 = self.u8(1),
-                gate = mem.u8(0x800BF9DD), progress_9B5 = mem.u8(0x800BF9B5);
+constexpr Place type = self.u8(3), life_cycle = self.u8(4), attach_sub_state = self.u8(5), byte_01 = self.u8(1),
+                progress_800BF9DD = mem.u8(0x800BF9DD), progress_800BF9B5 = mem.u8(0x800BF9B5);
 constexpr Address resident_80077B38 = 0x80077B38, resident_8004BD64 = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8;
 constexpr u32 main_actor = 0x800E7E80;
@@ -94,23 +94,23 @@ TEST(EightTypeActor, SetUpBodies) {
 TEST(EightTypeActor, AttachesToTheMainActor) {
     play({"stage-d-01", 0x8012DA04, {self}, parented + tables(0, 0, 0x8012DB60) + Values{{life_cycle, 1}}},
          {
-             {"waits for the gate", {gate, 8}, {}, {}, only()},
+             {"waits for the gate", {progress_800BF9DD, 8}, {}, {}, only()},
              {"starts",
-              {gate, 9},
+              {progress_800BF9DD, 9},
               {},
               {{resident_80077B38, self, 0x8014C808, 15}},
-              only({{sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}})},
+              only({{attach_sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}})},
              {"stays on",
-              {{sub_state, 1}, {gate, 10}},
+              {{attach_sub_state, 1}, {progress_800BF9DD, 10}},
               {},
               {{resident_8004BD64, self, 2, 0x1DC, 0x1D0, self + 0x60}},
               only({{byte_01, 1}})},
              {"closes at 11",
-              {{sub_state, 1}, {gate, 11}},
+              {{attach_sub_state, 1}, {progress_800BF9DD, 11}},
               {},
               {resident_8004BD64},
               only({{byte_01, 1}, {life_cycle, 3}})},
-             {"another sub-state does nothing", {sub_state, 2}, {}, {}, only()},
+             {"another sub-state does nothing", {attach_sub_state, 2}, {}, {}, only()},
          });
 }
 
@@ -121,27 +121,27 @@ TEST(EightTypeActor, AttachesToItsParent) {
               tables(1, 0, 0x8012DC20),
               {},
               {{resident_80077B38, self, 0x8014C808, 2}, {resident_8004BD64, self, 1, 0xDCDC, 0, self + 0x60}},
-              only({{sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {byte_01, 7}})},
+              only({{attach_sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {byte_01, 7}})},
              {"row D, and progress 6 does not close it",
-              tables(2, 0, 0x8012DCB0) + Values{{progress_9B5, 6}},
+              tables(2, 0, 0x8012DCB0) + Values{{progress_800BF9B5, 6}},
               {},
               {{resident_80077B38, self, 0x8014C808, 17}, {resident_8004BD64, self, 2, 0, 0xD0D0, self + 0x60}},
-              only({{sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 32, 0}}, {byte_01, 7}})},
+              only({{attach_sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 32, 0}}, {byte_01, 7}})},
              {"row D closes at 5",
-              tables(2, 0, 0x8012DCB0) + Values{{progress_9B5, 5}, {sub_state, 1}},
+              tables(2, 0, 0x8012DCB0) + Values{{progress_800BF9B5, 5}, {attach_sub_state, 1}},
               {},
               {resident_8004BD64, {resident_8004D4C4, 14, 1}, {resident_8004B0D8, self}},
               only({{byte_01, 7}, {life_cycle, 3}})},
              {"row E closes at 6 only",
-              tables(2, 0, 0x8012DD4C) + Values{{progress_9B5, 6}, {sub_state, 1}},
+              tables(2, 0, 0x8012DD4C) + Values{{progress_800BF9B5, 6}, {attach_sub_state, 1}},
               {},
               {resident_8004BD64, {resident_8004D4C4, 35, 1}, resident_8004B0D8},
               only({{byte_01, 7}, {life_cycle, 3}})},
              {"row E starts",
-              tables(2, 0, 0x8012DD4C) + Values{{progress_9B5, 5}},
+              tables(2, 0, 0x8012DD4C) + Values{{progress_800BF9B5, 5}},
               {},
               {{resident_80077B38, self, 0x8014C808, 14}, resident_8004BD64},
-              only({{sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {byte_01, 7}})},
+              only({{attach_sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {byte_01, 7}})},
              {"calls 0x8018C574", tables(1, 0, 0x8012DC10), {}, {{0x8018C574, self}}, only()},
              {"body 0x8012DCA0 calls resident_8007778C", tables(1, 0, 0x8012DCA0), {}, {{0x8007778C, self}}, only()},
              {"a foreign body leaves", tables(1, 0, 0x80100000), {}, {}, only(), any, any_stores(), {etc}, 0x80100000},

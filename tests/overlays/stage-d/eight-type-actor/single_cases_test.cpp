@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2), spawned = record(3);
-constexpr Place type = self.u8(3), life_cycle = self.u8(4), sub_state = self.u8(5), byte_01 = self.u8(1),
-                gate = mem.u8(0x800BF9DD), progress_9B5 = mem.u8(0x800BF9B5);
+constexpr Place type = self.u8(3), life_cycle = self.u8(4), attach_sub_state = self.u8(5), byte_01 = self.u8(1),
+                progress_800BF9DD = mem.u8(0x800BF9DD), progress_800BF9B5 = mem.u8(0x800BF9B5);
 constexpr Address resident_80077B38 = 0x80077B38, resident_8004BD64 = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_actor_alloc = 0x80072DDC;
 constexpr u32 main_actor = 0x800E7E80;
@@ -91,14 +91,14 @@ TEST(SingleCases, Closing) {
 TEST(SingleCases, Attaching) {
     play({"stage-d-03", 0x8012DE34, {self}, parented},
          {
-             {"waits for the gate", {gate, 8}, {}, {}, only()},
+             {"waits for the gate", {progress_800BF9DD, 8}, {}, {}, only()},
              {"starts on the main actor",
-              {gate, 9},
+              {progress_800BF9DD, 9},
               {},
               {{resident_80077B38, self, 0x8014C808, 15}},
-              only({{sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}})},
+              only({{attach_sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}})},
              {"closes at 11 and stays attached",
-              {{sub_state, 1}, {gate, 11}},
+              {{attach_sub_state, 1}, {progress_800BF9DD, 11}},
               {},
               {{resident_8004BD64, self, 2, 0x1DC, 0x1D0, self + 0x60}},
               only({{byte_01, 1}, {life_cycle, 3}})},
@@ -108,29 +108,32 @@ TEST(SingleCases, Attaching) {
            {},
            {},
            {{resident_80077B38, self, 0x8014C808, 2}, {resident_8004BD64, self, 1, 0xDCDC, 0, self + 0x60}},
-           only({{sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {byte_01, 7}})},
-          {"another sub-state", {sub_state, 2}, {}, {}, only()}});
-    play(
-        {"stage-d-03 stage-d-04 stage-d-62", 0x8012E10C, {self}, parented},
-        {
-            {"attached and closed in one pass",
-             {progress_9B5, 5},
-             {},
-             {{resident_80077B38, self, 0x8014C808, 17},
-              {resident_8004BD64, self, 2, 0, 0xD0D0, self + 0x60},
-              {resident_8004D4C4, 14, 1},
-              {resident_8004B0D8, self}},
-             only({{sub_state, 1},
-                   {self.u32(0x3C), 0xABCD},
-                   {self.s16(0x60), {-200, 32, 0}},
-                   {byte_01, 7},
-                   {life_cycle, 3}})},
-            {"6 does not close it", {{progress_9B5, 6}, {sub_state, 1}}, {}, {resident_8004BD64}, only({{byte_01, 7}})},
-        });
+           only({{attach_sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {byte_01, 7}})},
+          {"another sub-state", {attach_sub_state, 2}, {}, {}, only()}});
+    play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E10C, {self}, parented},
+         {
+             {"attached and closed in one pass",
+              {progress_800BF9B5, 5},
+              {},
+              {{resident_80077B38, self, 0x8014C808, 17},
+               {resident_8004BD64, self, 2, 0, 0xD0D0, self + 0x60},
+               {resident_8004D4C4, 14, 1},
+               {resident_8004B0D8, self}},
+              only({{attach_sub_state, 1},
+                    {self.u32(0x3C), 0xABCD},
+                    {self.s16(0x60), {-200, 32, 0}},
+                    {byte_01, 7},
+                    {life_cycle, 3}})},
+             {"6 does not close it",
+              {{progress_800BF9B5, 6}, {attach_sub_state, 1}},
+              {},
+              {resident_8004BD64},
+              only({{byte_01, 7}})},
+         });
     play({"stage-d-03", 0x8012E1E4, {self}, parented},
          {
              {"row E, closed at 6",
-              {{progress_9B5, 6}, {sub_state, 1}},
+              {{progress_800BF9B5, 6}, {attach_sub_state, 1}},
               {},
               {resident_8004BD64, {resident_8004D4C4, 35, 1}, resident_8004B0D8},
               only({{byte_01, 7}, {life_cycle, 3}})},
@@ -138,7 +141,7 @@ TEST(SingleCases, Attaching) {
               {},
               {},
               {{resident_80077B38, self, 0x8014C808, 14}, resident_8004BD64},
-              only({{sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {byte_01, 7}})},
+              only({{attach_sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {byte_01, 7}})},
          });
 }
 
@@ -149,13 +152,13 @@ TEST(SingleCases, SecondaryEntries) {
            {},
            {},
            {{resident_80077B38, self, 0x8014C808, 15}},
-           only({{sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}}),
+           only({{attach_sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}}),
            any,
            any_stores(),
            {etc},
            caller,
            0x8012DE84}});
-    play({"stage-d-03", 0x8012E10C, {self}, held + Values{{progress_9B5, 5}}},
+    play({"stage-d-03", 0x8012E10C, {self}, held + Values{{progress_800BF9B5, 5}}},
          {{"after resident_8004BD64",
            {},
            {},

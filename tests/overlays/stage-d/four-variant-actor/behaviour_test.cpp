@@ -10,7 +10,7 @@ constexpr Address four_variant_actor = 0x80118240, resident_80077B38 = 0x80077B3
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80040B48 = 0x80040B48,
                   resident_80040C00 = 0x80040C00;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), first_frame_marker = self.u8(5),
-                work_vector = mem.u16(0x1F8000C0), progress_9EA = mem.u8(0x800BF9EA);
+                work_vector = mem.u16(0x1F8000C0), progress_800BF9EA = mem.u8(0x800BF9EA);
 
 TEST(FourVariantActor, SetsUpByVariant) {
     const Values resources{{mem.u32(0x800ECF80), 0xAAAA}, {mem.u32(0x800ECF58), 0xBBBB}};
@@ -103,7 +103,7 @@ TEST(FourVariantActor, Variants0And2ReadTheirFirstFrameByteOnceBeforeTheParent) 
 }
 
 TEST(FourVariantActor, Variant1ByItsModeAndVariant3) {
-    constexpr Place progress_AF9 = mem.u8(0x800BFAF9);
+    constexpr Place progress_800BFAF9 = mem.u8(0x800BFAF9);
     const Values mode_1{{main_state, 1}, {variant, 1}, {self.u8(0x5E), 1}, {mem.u32(0x800E7F5C), main_actor_DC}};
     play({"stage-d-34", four_variant_actor, {self}, {{main_state, 1}, {variant, 1}}, {{resident_8007778C, 1}}},
          {{"mode 0, first frame", {}, {}, {}, only({{first_frame_marker, 1}, {self.u8(0), 1}})},
@@ -115,7 +115,7 @@ TEST(FourVariantActor, Variant1ByItsModeAndVariant3) {
            only({{first_frame_marker, 1}, {self.u8(0x47), 1}, {self.u16(0x60), {0, 0, 0}}, {self.u8(8), 240}})},
           {"mode 1 with byte 0x800BFAF9 clear", {mode_1, {first_frame_marker, 1}}, {}, {}, only({main_state, 3})},
           {"mode 1",
-           {mode_1, {first_frame_marker, 1}, {progress_AF9, 1}},
+           {mode_1, {first_frame_marker, 1}, {progress_800BFAF9, 1}},
            {},
            {{resident_8004BD64, self, 1, main_actor_DC, 0, self + 0x60, with({v0, self + 0x60})},
             {resident_8007778C, self},
@@ -136,7 +136,7 @@ TEST(FourVariantActor, Variant1ByItsModeAndVariant3) {
 
 TEST(FourVariantActor, FinishesByVariant) {
     const Calls handed = {{resident_8004B0D8, self}};
-    play({"stage-d-34", four_variant_actor, {self}, {{main_state, 2}, {progress_9EA, 0xFF}, {self.s16(0x60), 2}}},
+    play({"stage-d-34", four_variant_actor, {self}, {{main_state, 2}, {progress_800BF9EA, 0xFF}, {self.s16(0x60), 2}}},
          {{"variant 0",
            {},
            {},
@@ -155,11 +155,11 @@ TEST(FourVariantActor, FinishesByVariant) {
           {.name = "variant 2",
            .given = {variant, 2},
            .calls = {{resident_8004D4C4, 120, 1, with({{main_state, 3}, {v0, 3}})}, handed, {resident_80040C00, 78}},
-           .stores = {{main_state, 3}, {progress_9EA, 0xFB}, {progress_9EA, 0xBB}}},
+           .stores = {{main_state, 3}, {progress_800BF9EA, 0xFB}, {progress_800BF9EA, 0xBB}}},
           {.name = "variant 2 with a flag beyond the byte",
            .given = {{variant, 2}, {self.s16(0x60), 8}},
            .calls = {resident_8004D4C4, resident_8004B0D8, resident_80040C00},
-           .stores = {{main_state, 3}, {progress_9EA, 0xFF}, {progress_9EA, 0xFF}}},
+           .stores = {{main_state, 3}, {progress_800BF9EA, 0xFF}, {progress_800BF9EA, 0xFF}}},
           {"variant 3",
            {variant, 3},
            {},
@@ -168,10 +168,10 @@ TEST(FourVariantActor, FinishesByVariant) {
           {"another", {variant, 4}, {}, {}, only()},
           {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
           {"beyond", {main_state, 4}, {}, {}, only()}});
-    play({"stage-d-34", 0x801188A0, {self}, {{progress_9EA, 0x33}, {self.s16(0x60), 1}}},
+    play({"stage-d-34", 0x801188A0, {self}, {{progress_800BF9EA, 0x33}, {self.s16(0x60), 1}}},
          {{.name = "alone",
            .calls = {{resident_8004D4C4, 120, 1, with({{main_state, 3}, {v0, 3}})}, handed, {resident_80040C00, 78}},
-           .stores = {{main_state, 3}, {progress_9EA, 0x31}, {progress_9EA, 0x11}}}});
+           .stores = {{main_state, 3}, {progress_800BF9EA, 0x31}, {progress_800BF9EA, 0x11}}}});
 }
 
 TEST(FourVariantActor, LeavesTheRegistersOfItsCode) {

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2), halves = record(3);
-constexpr Place main_state = self.u8(4), role = self.u8(0x5E), left = self.u16(0x40), speed = self.s16(0x44),
-                vertical = self.s16(0x4A), spin = self.s16(0x4E), acceleration = self.s16(0x50), angle = self.u16(0x54),
-                floor = self.s16(0x60);
+constexpr Place main_state = self.u8(4), role = self.u8(0x5E), life_counter = self.u16(0x40),
+                horizontal_speed = self.s16(0x44), vertical_speed = self.s16(0x4A), spin = self.s16(0x4E),
+                vertical_acceleration = self.s16(0x50), spin_angle_54 = self.u16(0x54), speed_floor = self.s16(0x60);
 constexpr Address resident_rand = 0x8009A450, resident_actor_alloc = 0x80072DDC, launch = 0x8012E7EC, fall = 0x8012E87C;
 
 TEST(HoppingObjects, Behaviour) {
@@ -51,39 +51,44 @@ TEST(HoppingObjects, SetUp) {
            {resident_rand, {launch, self}, {0x80077B38, self, 0x8014C808, 21}},
            only({{self.u8(0xB), 18},
                  {self.u8(8), 196},
-                 {left, 90},
+                 {life_counter, 90},
                  {self.u8(3), 3},
-                 {floor, 1},
+                 {speed_floor, 1},
                  {main_state, 1},
                  {self.u32(0x3C), 0xABCD}})}});
 }
 
 TEST(HoppingObjects, Motion) {
-    const Values flying = {{main_state, 1},     {self.u8(1), 1},       {self.u32(0x10), parent}, {left, 5},
-                           {speed, -3},         {self.s16(0x48), 100}, {self.s16(0x4C), -7},     {vertical, 0x0380},
-                           {spin, 384},         {angle, 0xFFC0},       {self.s32(0x2C), 1000},   {self.s32(0x34), 2000},
+    const Values flying = {{main_state, 1},         {self.u8(1), 1},          {self.u32(0x10), parent},
+                           {life_counter, 5},       {horizontal_speed, -3},   {self.s16(0x48), 100},
+                           {self.s16(0x4C), -7},    {vertical_speed, 0x0380}, {spin, 384},
+                           {spin_angle_54, 0xFFC0}, {self.s32(0x2C), 1000},   {self.s32(0x34), 2000},
                            {self.s16(0x32), 50}};
-    // Each product reads the speed before its factor.
+    // Each product reads the horizontal_speed before its factor.
     play({"stage-d-03", 0x8012E70C, {self}, flying},
          {{.name = "in turn",
            .answers = {fall, 0},
-           .accesses = {load(left), store(left), load(self.u8(1)), load(self.u16(0x44)), load(self.u16(0x48)),
-                        load(self.u16(0x44)), load(self.u16(0x4C)), etc}}});
+           .accesses = {load(life_counter), store(life_counter), load(self.u8(1)), load(self.u16(0x44)),
+                        load(self.u16(0x48)), load(self.u16(0x44)), load(self.u16(0x4C)), etc}}});
     play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E70C, {self}, flying},
          {
              {"moves",
               {},
               {{fall, 0}},
               {{fall, self}},
-              only({{left, 4}, {self.s32(0x2C), 700}, {self.s16(0x32), 53}, {self.s32(0x34), 2021}, {angle, 0x140}})},
+              only({{life_counter, 4},
+                    {self.s32(0x2C), 700},
+                    {self.s16(0x32), 53},
+                    {self.s32(0x34), 2021},
+                    {spin_angle_54, 0x140}})},
              {"relaunches at the floor", {}, {{fall, 1}}, {fall, {launch, self}}},
-             {"ends with its life", {left, 1}, {}, {}, only({{left, 0}, {main_state, 3}})},
-             {"a life of 0 wraps and ends", {left, 0}, {}, {}, only({{left, 0xFFFF}, {main_state, 3}})},
+             {"ends with its life", {life_counter, 1}, {}, {}, only({{life_counter, 0}, {main_state, 3}})},
+             {"a life of 0 wraps and ends", {life_counter, 0}, {}, {}, only({{life_counter, 0xFFFF}, {main_state, 3}})},
              {"ends with +1 clear, clearing the parent's +0x5E",
               {{self.u8(1), 0}, {role, 2}, {parent.u8(0x5E), 2}},
               {},
               {},
-              only({{left, 4}, {main_state, 3}, {parent.u8(0x5E), 0}})},
+              only({{life_counter, 4}, {main_state, 3}, {parent.u8(0x5E), 0}})},
          });
     play({"stage-d-04 stage-d-62", 0x8012E70C, {self}, flying + Values{{s0, self}}},
          {{"entered at 0x8012E74C",
@@ -99,23 +104,41 @@ TEST(HoppingObjects, Motion) {
 }
 
 TEST(HoppingObjects, Launch) {
-    play({"stage-d-03", 0x8012E7EC, {self}, {{angle, 0x123}}},
+    play({"stage-d-03", 0x8012E7EC, {self}, {{spin_angle_54, 0x123}}}, {
+                                                                           {"random 0",
+                                                                            {},
+                                                                            {{resident_rand, 0}},
+                                                                            {resident_rand},
+                                                                            only({{horizontal_speed, -2048},
+                                                                                  {spin_angle_54, 0},
+                                                                                  {spin, 0},
+                                                                                  {vertical_speed, 0x1000},
+                                                                                  {vertical_acceleration, -256},
+                                                                                  {speed_floor, -1024}})},
+                                                                           {"random 0x773",
+                                                                            {},
+                                                                            {{resident_rand, 0x773}},
+                                                                            {resident_rand},
+                                                                            only({{horizontal_speed, 2816},
+                                                                                  {spin, 384},
+                                                                                  {vertical_speed, 0x1700},
+                                                                                  {vertical_acceleration, -208},
+                                                                                  {speed_floor, -1136}})},
+                                                                       });
+    play({"stage-d-03", 0x8012E87C, {self}, {{speed_floor, -1024}}},
          {
-             {"random 0",
+             {"above the floor",
+              {{vertical_speed, 0x1000}, {vertical_acceleration, -256}},
               {},
-              {{resident_rand, 0}},
-              {resident_rand},
-              only({{speed, -2048}, {angle, 0}, {spin, 0}, {vertical, 0x1000}, {acceleration, -256}, {floor, -1024}})},
-             {"random 0x773",
               {},
-              {{resident_rand, 0x773}},
-              {resident_rand},
-              only({{speed, 2816}, {spin, 384}, {vertical, 0x1700}, {acceleration, -208}, {floor, -1136}})},
-         });
-    play({"stage-d-03", 0x8012E87C, {self}, {{floor, -1024}}},
-         {
-             {"above the floor", {{vertical, 0x1000}, {acceleration, -256}}, {}, {}, only({{vertical, 0xF00}}), 0},
-             {"at the floor", {{vertical, -768}, {acceleration, -256}}, {}, {}, only({{vertical, -1024}}), 1},
+              only({{vertical_speed, 0xF00}}),
+              0},
+             {"at the floor",
+              {{vertical_speed, -768}, {vertical_acceleration, -256}},
+              {},
+              {},
+              only({{vertical_speed, -1024}}),
+              1},
          });
 }
 
