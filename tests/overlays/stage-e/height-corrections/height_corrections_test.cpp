@@ -6,7 +6,7 @@ namespace {
 constexpr Record a = record(0), b = record(1), linked = record(2);
 constexpr Address snap_to_linked_record = 0x80110694, lower_4A_on_hit = 0x80110968, clamp_to_height_limit = 0x8011080C;
 constexpr Address resident_isqrt = 0x80084080, resident_800240FC = 0x800240FC, resident_80022C78 = 0x80022C78;
-constexpr Place height_limit = mem.u16(0x800BF812), selector = mem.u8(0x800BF817);
+constexpr Place height_limit_800BF812 = mem.u16(0x800BF812), progress_800BF817 = mem.u8(0x800BF817);
 
 TEST(StageEHeightCorrections, SnapsOntoTheLinkedRecordWithinReachAndSpan) {
     // Reach 40 - 10 + 20 = 50; the target is 1000 less 5 + (60 - 15) = 950; the span 60 + 30 = 90.
@@ -67,7 +67,7 @@ TEST(StageEHeightCorrections, AHitWithRaisedHeightOffsetAndSpanLowers4A) {
 
 TEST(StageEHeightCorrections, TheHeightLimitClampsTheRecord) {
     // The limit at 500 and +0x62 at 20: a y of 480 or more is clamped to 480.
-    const Values given{{height_limit, 500}, {a.s16(0x62), 20}, {a.s16(0x32), 480}, {a.u8(0x29), 0x01}};
+    const Values given{{height_limit_800BF812, 500}, {a.s16(0x62), 20}, {a.s16(0x32), 480}, {a.u8(0x29), 0x01}};
     const Values held{{a.s16(0x32), 480}, {a.u8(0x29), 0x81}};
     play({"stage-e-05", clamp_to_height_limit, {a}, given},
          {
@@ -80,22 +80,22 @@ TEST(StageEHeightCorrections, TheHeightLimitClampsTheRecord) {
              {"below the limit", {a.s16(0x32), 479}, {}, {}, only(), 480},
              {"+0x145 bit 0 leaves y alone", {a.u8(0x145), 1}, {}, {}, only(), 500 << 16},
              {"selector 2 with z above 0x41E6 raises the limit",
-              {{selector, 2}, {a.s16(0x36), 0x41E7}, {a.s16(0x32), 530}},
+              {{progress_800BF817, 2}, {a.s16(0x36), 0x41E7}, {a.s16(0x32), 530}},
               {},
               {{resident_80022C78, a, 540}},
               only({{a.s16(0x32), 520}, {a.u8(0x29), 0x81}})},
              {"selector 2 with z at 0x41E6",
-              {{selector, 2}, {a.s16(0x36), 0x41E6}},
+              {{progress_800BF817, 2}, {a.s16(0x36), 0x41E6}},
               {},
               {{resident_80022C78, a, 500}},
               only(held)},
              {"selector 5 raises x to at least 0x19DF",
-              {{selector, 5}, {a.s16(0x2E), 0x19DE}, {a.u8(0x145), 1}},
+              {{progress_800BF817, 5}, {a.s16(0x2E), 0x19DE}, {a.u8(0x145), 1}},
               {},
               {},
               only({a.s16(0x2E), 0x19DF})},
              {"x from 0x19DF on is left alone",
-              {{selector, 5}, {a.s16(0x2E), 0x19E0}, {a.s16(0x32), 0}},
+              {{progress_800BF817, 5}, {a.s16(0x2E), 0x19E0}, {a.s16(0x32), 0}},
               {},
               {},
               only()},

@@ -8,14 +8,14 @@ constexpr Address kind_26_behaviour = 0x8013362C, spawn_kind_26_chain = 0x801339
                   resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Place main_state = self.u8(4), place = self.u8(3), frame_counter = self.s16(0x40), y = self.s16(0x32),
-                countdown = self.s16(0x6E), scratch_1F80017C = mem.u16(0x1F80017C);
+                call_countdown = self.s16(0x6E), scratch_1F80017C = mem.u16(0x1F80017C);
 
 const Values running{{main_state, 1},
                      {self.u32(0x10), parent},
                      {self.s16(0x2E), {21048, 0, -7000, 0, 9024}},
                      {self.u32(0x64), 0x80137C30},
                      {self.u16(0x68), {500, 600, 700}},
-                     {countdown, 5},
+                     {call_countdown, 5},
                      {scratch_1F80017C, 1}};
 
 TEST(Kind26Chain, SetsUpAtItsFixedPoint) {
@@ -75,9 +75,9 @@ TEST(Kind26Chain, StepsItsYAndEmitsEffectsWhileAccepted) {
               {},
               {},
               {{resident_8007778C, self}, {meet_third_list, self}},
-              {{countdown, 4}, {y, -6984}}},
+              {{call_countdown, 4}, {y, -6984}}},
              {"an effect, then resident_80074590 with 2",
-              {{scratch_1F80017C, 7}, {place, 1}, {countdown, 1}},
+              {{scratch_1F80017C, 7}, {place, 1}, {call_countdown, 1}},
               {},
               {resident_8007778C,
                meet_third_list,
@@ -85,10 +85,10 @@ TEST(Kind26Chain, StepsItsYAndEmitsEffectsWhileAccepted) {
                resident_rand,
                {resident_8003116C, 13, halves({any, 500, any, 600, any, 700}), -30},
                {resident_80074590, 2, -14, 0}},
-              {{self.u16(0x68), {500 + 128 - 0x80, 600 - 100, 700 + 64 - 0x40}}, {countdown, 9}, {y, -6984}}},
+              {{self.u16(0x68), {500 + 128 - 0x80, 600 - 100, 700 + 64 - 0x40}}, {call_countdown, 9}, {y, -6984}}},
              {.name = "the countdown as counted down",
-              .given = {countdown, 1},
-              .accesses = {etc, load(countdown, 1), store(countdown, 0), resident_80074590, etc}},
+              .given = {call_countdown, 1},
+              .accesses = {etc, load(call_countdown, 1), store(call_countdown, 0), resident_80074590, etc}},
              {"the sixteenth frame",
               {frame_counter, 15},
               {},

@@ -3,16 +3,16 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), channels{0x80138FE0}, points{0x80135318};
+constexpr Record self = record(0), level_channel_table{0x80138FE0}, level_source_points{0x80135318};
 constexpr Address control_levels = 0x80111620, resident_800781E0 = 0x800781E0, resident_80074590 = 0x80074590,
                   resident_8007496C = 0x8007496C;
 constexpr Address resident_80074A38 = 0x80074A38, resident_80074AF0 = 0x80074AF0, resident_atan2 = 0x80085690,
                   resident_sin = 0x80083E80, resident_80075D24 = 0x80075D24;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162);
-constexpr Place gate = mem.u8(0x1F800137);
+constexpr Place object_gate_byte = mem.u8(0x1F800137);
 
-constexpr Place state_of(int channel) { return channels.u8(8 * channel); }
-constexpr Place handle_of(int channel) { return channels.u32(8 * channel + 4); }
+constexpr Place state_of(int channel) { return level_channel_table.u8(8 * channel); }
+constexpr Place handle_of(int channel) { return level_channel_table.u32(8 * channel + 4); }
 
 const Values running = {{self.u8(4), 1},       {state_of(0), 1},      {state_of(1), 1},     {state_of(2), 1},
                         {handle_of(0), 0x100}, {handle_of(1), 0x101}, {handle_of(2), 0x102}};
@@ -65,7 +65,7 @@ TEST(LevelController, GivesEachChannelItsLevels) {
              {"the height band", {{progress_800BF816, 1}, {ref_y, 3500}}, {}, update(127, 127, 127, 127)},
              {"ref y at -3444", {{progress_800BF816, 1}, {ref_y, -3444}}, {}, update(100, 100, 100, 100)},
              {"halved while object_gate_byte is set",
-              {{progress_800BF816, 1}, {ref_y, 3500}, {gate, 1}},
+              {{progress_800BF816, 1}, {ref_y, 3500}, {object_gate_byte, 1}},
               {},
               update(63, 63, 63, 63)},
              {"while bit 1 of 0x800BFE56 is set",
@@ -85,36 +85,40 @@ TEST(LevelController, GivesEachChannelItsLevels) {
 
 TEST(LevelController, TheNearestSourcePointSetsChannels1And2) {
     // Point 0's y is ref_position's, point 1's 2048 (V = 64) from it; resident_atan2 answers 1024.
-    const Values scene = {running, {points.s16(2), 0}, {points.s16(8 + 2), 2048}, {ref_x, 0}};
+    const Values scene = {running, {level_source_points.s16(2), 0}, {level_source_points.s16(8 + 2), 2048}, {ref_x, 0}};
     const auto pan = [](Machine& m) { return m[a0] == 896 || m[a0] == 1152 ? 2048 : 640; };
     const Answers common = {{resident_8007496C, 1}, {resident_atan2, 1024}, {resident_sin, pan}};
-    play({"stage-e-02", control_levels, {self}, scene, common},
-         {
-             {"a tie keeps the earlier point", {}, {resident_800781E0, {500, 500, 500, 500}}, update(0, 0, 30, 30)},
-             {.name = "x before z, and the best point's z before its x",
-              .answers = {resident_800781E0, {500, 500, 500, 500}},
-              .calls = update(0, 0, 30, 30),
-              .accesses = {etc, load(ref_x), load(points.s16(0)), load(mem.s16(0x1F800164)), load(points.s16(4)),
-                           resident_800781E0, etc, load(ref_y), load(points.s16(2)), load(points.s16(4)),
-                           load(mem.s16(0x1F8000DA)), load(points.s16(0)), load(mem.s16(0x1F8000D2)), resident_atan2,
-                           etc}},
-             {"the later point when nearer",
-              {{points.s16(8 + 2), 64}},
-              {resident_800781E0, {500, 499, 500, 499}},
-              update(0, 0, 29, 29)},
-             {"out of reach", {}, {resident_800781E0, {1025, 2000, 1025, 2000}}, update(0, 0, 0, 0)},
-             {"just in reach", {}, {resident_800781E0, {1024, 2000, 1024, 2000}}, update(0, 0, 30, 30)},
-             {"V of 65", {{points.s16(2), -65 * 32}}, {resident_800781E0, {0, 1, 0, 1}}, update(0, 0, 0, 0)},
-             {"R = 896 scales the high level",
-              {},
-              {{resident_800781E0, {500, 600, 500, 600}}, {resident_atan2, 896}},
-              update(0, 0, 15, 30)},
-             {"R = 1152 scales the low level",
-              {},
-              {{resident_800781E0, {500, 600, 500, 600}}, {resident_atan2, 1152}},
-              update(0, 0, 30, 15)},
-             {"folded", {}, {{resident_800781E0, {500, 600, 500, 600}}, {resident_atan2, 3000}}, update(0, 0, 30, 30)},
-         });
+    play(
+        {"stage-e-02", control_levels, {self}, scene, common},
+        {
+            {"a tie keeps the earlier point", {}, {resident_800781E0, {500, 500, 500, 500}}, update(0, 0, 30, 30)},
+            {.name = "x before z, and the best point's z before its x",
+             .answers = {resident_800781E0, {500, 500, 500, 500}},
+             .calls = update(0, 0, 30, 30),
+             .accesses = {etc, load(ref_x), load(level_source_points.s16(0)), load(mem.s16(0x1F800164)),
+                          load(level_source_points.s16(4)), resident_800781E0, etc, load(ref_y),
+                          load(level_source_points.s16(2)), load(level_source_points.s16(4)), load(mem.s16(0x1F8000DA)),
+                          load(level_source_points.s16(0)), load(mem.s16(0x1F8000D2)), resident_atan2, etc}},
+            {"the later point when nearer",
+             {{level_source_points.s16(8 + 2), 64}},
+             {resident_800781E0, {500, 499, 500, 499}},
+             update(0, 0, 29, 29)},
+            {"out of reach", {}, {resident_800781E0, {1025, 2000, 1025, 2000}}, update(0, 0, 0, 0)},
+            {"just in reach", {}, {resident_800781E0, {1024, 2000, 1024, 2000}}, update(0, 0, 30, 30)},
+            {"V of 65",
+             {{level_source_points.s16(2), -65 * 32}},
+             {resident_800781E0, {0, 1, 0, 1}},
+             update(0, 0, 0, 0)},
+            {"R = 896 scales the high level",
+             {},
+             {{resident_800781E0, {500, 600, 500, 600}}, {resident_atan2, 896}},
+             update(0, 0, 15, 30)},
+            {"R = 1152 scales the low level",
+             {},
+             {{resident_800781E0, {500, 600, 500, 600}}, {resident_atan2, 1152}},
+             update(0, 0, 30, 15)},
+            {"folded", {}, {{resident_800781E0, {500, 600, 500, 600}}, {resident_atan2, 3000}}, update(0, 0, 30, 30)},
+        });
 }
 
 TEST(LevelController, SourcePointsFrom2WaitForTheirBits) {
@@ -128,11 +132,14 @@ TEST(LevelController, SourcePointsFrom2WaitForTheirBits) {
 
 TEST(LevelController, TheHostMayResumeAtTheValue127) {
     const Values frame = {{stack.u32(16), 0x7FFC}, {stack.u32(60), 0x80109000}};
-    play(
-        {"stage-e-01", 0x8011185C, {}, {running, frame, {s5, channels + 16}, {s6, 2}, {fp, 1}}, {resident_8007496C, 1}},
-        {{.name = "the last channel, then the close",
-          .calls = {{resident_8007496C, 0x102, 127, 127}, {resident_80074A38, 0x102}, {resident_80075D24, 0x1FFF}},
-          .exit = 0x80109000}});
+    play({"stage-e-01",
+          0x8011185C,
+          {},
+          {running, frame, {s5, level_channel_table + 16}, {s6, 2}, {fp, 1}},
+          {resident_8007496C, 1}},
+         {{.name = "the last channel, then the close",
+           .calls = {{resident_8007496C, 0x102, 127, 127}, {resident_80074A38, 0x102}, {resident_80075D24, 0x1FFF}},
+           .exit = 0x80109000}});
 }
 
 TEST(LevelController, TheHostMayResumeAtTheUpdate) {
@@ -142,7 +149,7 @@ TEST(LevelController, TheHostMayResumeAtTheUpdate) {
         play({module,
               0x80111B34,
               {},
-              {running, frame, {s5, channels + 16}, {s6, 2}, {v1, 0x00280014}},
+              {running, frame, {s5, level_channel_table + 16}, {s6, 2}, {v1, 0x00280014}},
               {resident_8007496C, 0}},
              {{.name = "the last channel's levels, then the close",
                .calls = {{resident_8007496C, 0x102, 0x28, 0x14}, {resident_80075D24, 0x1FFF}},

@@ -7,8 +7,8 @@ constexpr Record self = record(0), triple = record(1);
 constexpr Address target_height = 0x80119CD4, ramp_tail = 0x80119D18, ramp_head = 0x80119CFC;
 constexpr Address lower_level = 0x80119FC8, upper_level = 0x80119FF8, update_level_state = 0x8011A0A0;
 constexpr Address upper_test = 0x8011A100, state_tail = 0x8011A0EC;
-constexpr Place variant = self.u8(3), main_state = self.u8(5), sub_state = self.u8(6), y = self.s16(0x32);
-constexpr Place byte_8BF = mem.u8(0x800BF8BF);
+constexpr Place variant = self.u8(3), main_state_05 = self.u8(5), sub_state = self.u8(6), y = self.s16(0x32);
+constexpr Place progress_800BF8BF = mem.u8(0x800BF8BF);
 
 TEST(StageELevelHeights, TheRuleTableLeadsToTheFixedHeightsOrTheRampsHead) {
     const Values rules{mem.u32(0x801099CC), {ramp_head, 0x80119D58, 0x80119D60, 0x80119D68, 0x80119D70}};
@@ -47,16 +47,16 @@ TEST(StageELevelHeights, TheLevelsOfTheTwoAnchoredVariants) {
     play({"stage-e-01", upper_level, {self}},
          {
              {"variant 3", {variant, 3}, {}, {}, {}, -6394},
-             {"variant 4 with byte 0x800BF8BF at 255", {{variant, 4}, {byte_8BF, 255}}, {}, {}, {}, -4736},
-             {"at 254", {{variant, 4}, {byte_8BF, 254}}, {}, {}, {{a0, 254}, {v1, 255}}, -7000},
+             {"variant 4 with byte 0x800BF8BF at 255", {{variant, 4}, {progress_800BF8BF, 255}}, {}, {}, {}, -4736},
+             {"at 254", {{variant, 4}, {progress_800BF8BF, 254}}, {}, {}, {{a0, 254}, {v1, 255}}, -7000},
              {"at 0", {variant, 4}, {}, {}, {}, -7000},
              {"any other", {variant, 5}, {}, {}, {v1, 0x800C0000}, 4},
          });
 }
 
 TEST(StageELevelHeights, TheLevelStateFollowsTheHeight) {
-    const Values lower{{main_state, 1}, {sub_state, 0}};
-    const auto change = [](s32 height) { return Values{{y, height}, {main_state, 7}, {sub_state, 9}}; };
+    const Values lower{{main_state_05, 1}, {sub_state, 0}};
+    const auto change = [](s32 height) { return Values{{y, height}, {main_state_05, 7}, {sub_state, 9}}; };
     play({"stage-e-01", update_level_state, {self, 0, 0}, {variant, 3}},
          {
              {"at the lower level", change(-5121), {}, {}, only(lower), 1},
@@ -66,14 +66,16 @@ TEST(StageELevelHeights, TheLevelStateFollowsTheHeight) {
               .given = change(-6395),
               .holds = only({{v0, 7}, {v1, 2}}),
               .exit = state_tail},
-             {"already on the lower level", {{y, -5000}, {main_state, 1}}, {}, {}, only(), 0},
+             {"already on the lower level", {{y, -5000}, {main_state_05, 1}}, {}, {}, only(), 0},
              {"variant 4 with byte 0x800BF8BF at 255 has no middle",
-              change(-4736) + Values{{variant, 4}, {byte_8BF, 255}},
+              change(-4736) + Values{{variant, 4}, {progress_800BF8BF, 255}},
               {},
               {},
               only(lower),
               1},
-             {.name = "one above", .given = change(-4737) + Values{{variant, 4}, {byte_8BF, 255}}, .exit = state_tail},
+             {.name = "one above",
+              .given = change(-4737) + Values{{variant, 4}, {progress_800BF8BF, 255}},
+              .exit = state_tail},
              {"with that byte not 255, the middle", change(-4737) + Values{variant, 4}, {}, {}, only(), 0},
              {.name = "and above the upper level",
               .given = change(-7001) + Values{variant, 4},
