@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), linked = record(1);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
                   resident_80074590 = 0x80074590;
-constexpr Place main_state = self.u8(4), drop_phase = self.u8(5), byte_01 = self.u8(1), releases = mem.u8(0x800BF9C9);
+constexpr Place main_state = self.u8(4), drop_phase = self.u8(5), byte_01 = self.u8(1),
+                progress_800BF9C9 = mem.u8(0x800BF9C9);
 
 TEST(GatedObject, WaitsForResident80051B70) {
     play({"stage-z-01", 0x801337BC, {self}, {{self.u32(0xC0), linked}, {self.u8(0x0D), 1}}},
@@ -44,12 +45,12 @@ TEST(DropInObject, MovesInOnceReleased) {
              {"not yet", {main_state, 0}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"waits", offset_waiting, {}, {{resident_800517F8, self, with({byte_01, 0})}}, only({byte_01, 0})},
              {"released",
-              offset_waiting + Values{releases, 0x04},
+              offset_waiting + Values{progress_800BF9C9, 0x04},
               {},
               {{resident_800517F8, self, with({byte_01, 1})}},
               only({{byte_01, 1}, {drop_phase, 1}, {self.s16(0x4A), 0x6000}})},
              {"other bits",
-              offset_waiting + Values{{releases, 0xFB}, {self.u8(3), 10}},
+              offset_waiting + Values{{progress_800BF9C9, 0xFB}, {self.u8(3), 10}},
               {},
               {resident_800517F8},
               only({byte_01, 0})},
@@ -60,10 +61,13 @@ TEST(DropInObject, MovesInOnceReleased) {
               only({{byte_01, 1}, {self.s32(0x30), 496 << 16}})},
              {"arrives",
               offset_waiting
-                  + Values{{drop_phase, 1}, {self.s32(0x30), 460 << 16}, {self.s16(0x4A), 0x6000}, {releases, 1}},
+                  + Values{{drop_phase, 1},
+                           {self.s32(0x30), 460 << 16},
+                           {self.s16(0x4A), 0x6000},
+                           {progress_800BF9C9, 1}},
               {},
               {{resident_80074590, 145, 0, 0}, {resident_800517F8, self}},
-              only({{byte_01, 1}, {self.s32(0x30), 500 << 16}, {drop_phase, 2}, {releases, 0x81}})},
+              only({{byte_01, 1}, {self.s32(0x30), 500 << 16}, {drop_phase, 2}, {progress_800BF9C9, 0x81}})},
              {"arrived", offset_waiting + Values{drop_phase, 2}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
              {"a drop mode of 2 acts as placed",
               {{main_state, 1}, {self.u8(0x5E), 2}},

@@ -9,8 +9,9 @@ constexpr Address launched_object_behaviour = 0x801160CC, worker_0 = 0x801164D0,
 constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC, resident_80077E7C = 0x80077E7C,
                   resident_80077A4C = 0x80077A4C, resident_8004766C = 0x8004766C, resident_800495DC = 0x800495DC,
                   resident_8007A624 = 0x8007A624, resident_800313A0 = 0x800313A0, resident_8003116C = 0x8003116C;
-constexpr Place lifecycle = self.u8(4), worker_selector = self.u8(5), countdown = self.u8(6), byte_01 = self.u8(1),
-                byte_5F = self.u8(0x5F), word_60 = self.u32(0x60), word_64 = self.u32(0x64), gate = mem.u8(0x1F800137);
+constexpr Place lifecycle = self.u8(4), worker_selector = self.u8(5), motion_countdown = self.u8(6),
+                byte_01 = self.u8(1), byte_5F = self.u8(0x5F), word_60 = self.u32(0x60), word_64 = self.u32(0x64),
+                gate = mem.u8(0x1F800137);
 
 TEST(LaunchedObject, SetsUpAndEnds) {
     play({"stage-z", launched_object_behaviour, {self}, {mem.u32(0x8013F608), 0xABCD}},
@@ -26,7 +27,7 @@ TEST(LaunchedObject, SetsUpAndEnds) {
                  {self.u16(0x80), {40, 80, 40, 80}},
                  {lifecycle, 1},
                  {worker_selector, 0},
-                 {countdown, 60},
+                 {motion_countdown, 60},
                  {byte_5F, 0}})},
           {"handed to resident_8007A624", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
           {"lifecycle 4", {lifecycle, 4}, {}, {}, only()}});
@@ -34,13 +35,13 @@ TEST(LaunchedObject, SetsUpAndEnds) {
 
 TEST(LaunchedObject, MovesUntilItsCountdownRunsOut) {
     const Values moving{{lifecycle, 1},
-                        {countdown, 60},
+                        {motion_countdown, 60},
                         {byte_01, 1},
                         {word_64, 0x80150000},
                         {self.u32(0x2C), {0x10000, 0, 0x7FFFFF00}},
                         {self.s16(0x4E), {-1, 2, 1}},
                         {self.s16(0x80), 40}};
-    const Values moved{{word_60, 0x80150000}, {countdown, 59}, {self.u32(0x2C), {0xFF00, 0x200, 0x80000000}}};
+    const Values moved{{word_60, 0x80150000}, {motion_countdown, 59}, {self.u32(0x2C), {0xFF00, 0x200, 0x80000000}}};
     play(
         {"stage-z", launched_object_behaviour, {self}, moving},
         {{"gate byte set, resident_8007778C answers 0", {gate, 1}, {}, {{resident_8007778C, self}}, only()},
@@ -68,8 +69,12 @@ TEST(LaunchedObject, MovesUntilItsCountdownRunsOut) {
           {byte_01, 0},
           {},
           {resident_80077A4C},
-          only({{word_60, 0x80150000}, {countdown, 59}, {lifecycle, 3}})},
-         {"countdown at 0", {countdown, 0}, {}, {}, only({{word_60, 0x80150000}, {countdown, 255}, {lifecycle, 3}})}});
+          only({{word_60, 0x80150000}, {motion_countdown, 59}, {lifecycle, 3}})},
+         {"countdown at 0",
+          {motion_countdown, 0},
+          {},
+          {},
+          only({{word_60, 0x80150000}, {motion_countdown, 255}, {lifecycle, 3}})}});
 }
 
 TEST(LaunchedObject, InState2ItRunsItsWorkerThenResident8007A624) {

@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), record_at_C0 = record(2);
 constexpr Address resident_80051D90 = 0x80051D90, resident_rand = 0x8009A450, resident_8004766C = 0x8004766C,
                   resident_80049250 = 0x80049250, resident_8003116C = 0x8003116C;
-constexpr Place sub_state = self.u8(5), bob_speed = self.s16(0x50), gravity = self.s16(0x50),
+constexpr Place sub_state = self.u8(5), bob_speed = self.s16(0x50), hop_gravity = self.s16(0x50),
                 bob_acceleration = self.s16(0x52), bob_offset = self.s16(0x6C), vertical_speed = self.s16(0x4A),
                 fine_y = self.s32(0x30);
 
@@ -59,25 +59,25 @@ TEST(OnceOnlySpawnedActorMovement, Hops) {
            {},
            {{resident_rand, -3}},
            {resident_rand},
-           only({{sub_state, 1}, {vertical_speed, -5120}, {gravity, 384}})},
+           only({{sub_state, 1}, {vertical_speed, -5120}, {hop_gravity, 384}})},
           {"a weak one",
            {},
            {{resident_rand, -4}},
            {resident_rand},
-           only({{sub_state, 1}, {vertical_speed, -3072}, {gravity, 512}})},
+           only({{sub_state, 1}, {vertical_speed, -3072}, {hop_gravity, 512}})},
           {.name = "rises",
-           .given = {{sub_state, 1}, {vertical_speed, -512}, {gravity, 512}},
+           .given = {{sub_state, 1}, {vertical_speed, -512}, {hop_gravity, 512}},
            .holds = only({{vertical_speed, 0}, {fine_y, 0x60000 - 512 * 256}})},
           {.name = "speed turns positive",
-           .given = {{sub_state, 1}, {vertical_speed, -511}, {gravity, 512}},
+           .given = {{sub_state, 1}, {vertical_speed, -511}, {hop_gravity, 512}},
            .holds = {{vertical_speed, 1}, {sub_state, 2}}},
           {"falls",
-           {{sub_state, 2}, {vertical_speed, 100}, {gravity, 512}},
+           {{sub_state, 2}, {vertical_speed, 100}, {hop_gravity, 512}},
            {{resident_80049250, 0}},
            {{resident_8004766C, self, 100 << 8, 512}, {resident_80049250, self, 0, 64}},
            only({{vertical_speed, 612}, {fine_y, 0x60000 + 100 * 256}})},
           {"lands",
-           {{sub_state, 2}, {vertical_speed, 100}, {gravity, 512}},
+           {{sub_state, 2}, {vertical_speed, 100}, {hop_gravity, 512}},
            {},
            {resident_8004766C,
             resident_80049250,
@@ -88,11 +88,11 @@ TEST(OnceOnlySpawnedActorMovement, Hops) {
 }
 
 TEST(OnceOnlySpawnedActorMovement, ReadsItsYBeforeItsSpeedIsStored) {
-    play({"stage-z-01", 0x80126CD4, {self}, {{fine_y, 0x60000}, {vertical_speed, -512}, {gravity, 512}}},
+    play({"stage-z-01", 0x80126CD4, {self}, {{fine_y, 0x60000}, {vertical_speed, -512}, {hop_gravity, 512}}},
          {{.name = "rising",
            .given = {sub_state, 1},
-           .accesses = {load(sub_state), load(fine_y), load(vertical_speed), load(gravity), store(vertical_speed, 0),
-                        store(fine_y, 0x60000 - 512 * 256)}}});
+           .accesses = {load(sub_state), load(fine_y), load(vertical_speed), load(hop_gravity),
+                        store(vertical_speed, 0), store(fine_y, 0x60000 - 512 * 256)}}});
 }
 
 }  // namespace
