@@ -1161,7 +1161,7 @@ def shares_a_word(name, names):
 
 def code_records(texts, enums):
     """The records that the code declares, by name, each a list of (path, base, [(offset, width or kind, macro,
-    type, name)])."""
+    type, name, stages)]): the stages that a member's comment names are those whose role the name is."""
     records = collections.defaultdict(list)
     for path, text in texts.items():
         if path.parts[0] not in ("game", "overlays") or path.suffix not in (".h", ".cpp"):
@@ -1169,13 +1169,19 @@ def code_records(texts, enums):
         code, lines = code_of(text), text.split("\n")
         code_lines = code.split("\n")
 
-        def stages_of(position):  # the stages whose role a member's comment says it names
+        def stages_of(position):  # the stages whose role a member's comment, beside it or above it, says it names
             line = code.count("\n", 0, position)
             comment = lines[line][len(code_lines[line].rstrip()) :]
-            for below in lines[line + 1 :]:
+            for below in lines[line + 1 :] if comment else ():  # its comment's lines below it
                 if not below.lstrip().startswith("//"):
                     break
                 comment += below
+            above = line
+            while above > 0 and lines[above - 1].lstrip().startswith("//"):
+                above -= 1
+            if above < line and re.match(r"\s*//\s*stages? [A-Z]\b", lines[above]):  # a role's comment above it
+                if not (above > 0 and code_lines[above - 1].strip() and "//" in lines[above - 1]):
+                    comment += " ".join(lines[above:line])  # and not the lines below another member's comment
             return frozenset(re.findall(r"\bstage ([A-Z])\b", comment))
 
         for match in RECORD.finditer(code):

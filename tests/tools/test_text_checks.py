@@ -570,7 +570,8 @@ class TestNames(unittest.TestCase):
     CODE = {
         "game/actor.h": "struct Actor : Record {\n    FIELD(u8, main_state, 0x04)\n    FIELD(u8, contact_mark, 0x2B)\n"
         "    FIELD(u8, hit_byte, 0x2B)  // stage A's sparks, where no routine of theirs reads it so\n"
-        "    FIELD(s16, wait_time, 0x40)  // stage G's sentries: the wait\n};\n",
+        "    FIELD(s16, wait_time, 0x40)  // stage G's sentries: the wait, which\n    // stage G's sentries count down\n"
+        "    FIELD(s16, idle_time, 0x42)\n    // stage B's hoppers: the hop count\n    FIELD(u8, hop_count, 0x09)\n};\n",
         "game/main_actor.h": '#include "game/actor.h"\nstruct MainActor : Actor {\n    FIELD(s16, slope_input, 0x142)\n};\n',
         "overlays/stage-a/spark/spark.h": '#include "game/actor.h"\n#include "game/vector.h"\nstruct Spark : Actor {\n'
         "    FIELD(s16, fall_speed, 0x4A)\n    NESTED(Vector, spin, 0x50)\n    TABLE(s16, path_point, 0x60)\n};\n",
@@ -601,7 +602,9 @@ class TestNames(unittest.TestCase):
             ("trigger_2B = self.u8(0x2B)", None),
             ("v = self.s16(0x4A)", None),
             ("flag = self.u16(0x2A)", None),  # no cell of that width there
-            ("timer = self.s16(0x40)", None),  # another stage's role
+            ("timer = self.s16(0x40)", None),  # another stage's roles, beside the name or above it
+            ("flag = self.u8(9)", None),
+            ("drift = self.s16(0x42)", "drift (+0x42, s16) vs FIELD names idle_time"),
             ("flag = other.u8(0x2B)", None),  # a record the test doesn't make
             ("flag = mem.u8(0x800BF82B)", None),
         ]
