@@ -381,7 +381,7 @@ struct Actor : Record {
     FIELD(u8, turn_code, 0x5F)        // stages A and B's contact tests: the turn direction plus 2
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
     FIELD(u8, direction_code_5F, 0x5F)    // the same, as stage H's object reaction and its twins call it
-    FIELD(u8, turn_byte, 0x5F)            // the same, as stage L's sideways push calls it
+    FIELD(u8, turn_byte_5F, 0x5F)         // the same, as stage L's sideways push calls it
     FIELD(u8, side_marks, 0x5F)           // the same, as stage Z's grab test calls it
     FIELD(u8, byte_5F, 0x5F)              // where its role is not known
     FIELD(u8, flag_byte_5F, 0x5F)         // stage B's speed routines: the flag byte
