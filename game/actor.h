@@ -381,6 +381,8 @@ struct Actor : Record {
     FIELD(u8, gate_5E, 0x5E)          // stage E's pair reactions and record selection: a gate that nonzero shuts
     FIELD(u8, turn_code, 0x5F)        // stages A and B's contact tests: the turn direction plus 2
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
+    FIELD(u8, direction_code_5F, 0x5F)    // the same, as stage H's object reaction and its twins call it
+    FIELD(u8, turn_byte_5F, 0x5F)         // the same, as stage L's sideways push calls it
     FIELD(u8, side_marks, 0x5F)           // the same, as stage Z's grab test calls it
     FIELD(u8, byte_5F, 0x5F)              // where its role is not known
     FIELD(u8, flag_byte_5F, 0x5F)         // stage B's speed routines: the flag byte
@@ -657,17 +659,13 @@ struct PhaseByteEffect : EffectActor {
     FIELD(u32, source_word, 0x38)  // 0 ends the effect
 };
 
-/// The four contact extents, +0x80 to +0x86 in that order, as the set-ups write them together.
-inline void set_extents(Ptr<Actor> actor, s32 half_80, s32 half_82, s32 half_84, s32 half_86) {
+/// The four halfwords +0x80 to +0x86, in that order, as the set-ups write them together. Stages use them apart (as
+/// ranges, fixed parameters or extents), so the helper names only the cells.
+inline void set_halves_80_to_86(Ptr<Actor> actor, s32 half_80, s32 half_82, s32 half_84, s32 half_86) {
     actor->half_80() = half_80;
     actor->half_82() = half_82;
     actor->half_84() = half_84;
     actor->half_86() = half_86;
-}
-
-/// The same four stores, where +0x80 to +0x86 have no known role.
-inline void set_halves_80_to_86(Ptr<Actor> actor, s32 half_80, s32 half_82, s32 half_84, s32 half_86) {
-    set_extents(actor, half_80, half_82, half_84, half_86);
 }
 
 /// The actor's centre point: its y less half its vertical offset, the half rounded toward zero.

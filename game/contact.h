@@ -9,7 +9,7 @@
 //     sideways when reach_overlap(...) < height_overlap(...):
 //         CALL(resident_cos(contact_angle))  then  push_x = along_reach(mover, other, v0)
 //         CALL(resident_sin(contact_angle))  then  place_beside(mover, other, push_x, along_reach(mover, other, v0))
-//         CALL(measure_turn(mover->facing()))  then  set_turn_code(mover, v0)
+//         CALL(measure_turn(mover->facing()))  then  store_turn_direction(mover->turn_code(), v0)
 //     else place_at_height(mover, other->y() + s16(offset))
 //
 // Differences, distances and offsets count by their low halves only, so the helpers take them as they stand.
@@ -243,7 +243,7 @@ inline void mark_high_y_placement() { byte_1F800253 = 4; }  // stage D: its high
 
 // ---- telling the actors ----
 
-/// Asks on which side of `facing` the contact lies; set_turn_code takes the answer. The angle is read first.
+/// Asks on which side of `facing` the contact lies; store_turn_direction takes the answer. The angle is read first.
 inline Call measure_turn(Cell<s16> facing) {
     const s16 angle = at<s16>(contact_angle.address);
     return resident_turn_direction(angle, s16(facing), 1);
@@ -254,7 +254,9 @@ Call measure_turn_of(const Mover& mover) {
     const s32 direction = at<s16>(contact_angle.address);
     return resident_turn_direction(direction, mover->facing(), 1);
 }
-inline void set_turn_code(Ptr<Actor> mover, s32 side) { mover->turn_code() = side + 2; }
+/// Stores the side that measure_turn answered, plus 2, in the byte +0x5F under the name that the caller's stage gives
+/// it.
+inline void store_turn_direction(Cell<u8> byte_5F, s32 side) { byte_5F = side + 2; }
 /// The same, as stage Z's contact routines name the byte: its push direction code.
 inline void set_push_direction_code(Ptr<Actor> mover, s32 side) { mover->push_direction_code() = side + 2; }
 

@@ -104,7 +104,7 @@ inline Answer test_contacts(Ptr<Actor> actor, Routine side_test) {
             JOIN(0x04, 9);
             if (!take_active(entry, listed)) goto next;
             BLOCK(0x28, 4);
-            if (listed->byte_0C() == own_contact_category) {
+            if (listed->byte_0C() == fixed_handler_value_0C) {
                 BLOCK(0x38, 2);
                 CALL(side_test(actor, listed), 0x40, 2);
                 goto next;

@@ -191,8 +191,8 @@ inline Call distance_3d(s32 dx, s32 dy, s32 dz, s32 in_a3) { return resident_800
 inline Call draw_label_text(s32 x, s32 y, s32 style, Address text, s32 layer) {
     return resident_80079324(s16(x), s16(y), style, text, layer);
 }
-/// (texts, count, starts): fills the table of starts with the x at which each text begins when it is centred.
-inline constexpr Routine measure_centred_texts = resident_800793C4;
+/// (texts, count, starts): measures each text and fills the table of starts with one s32 x for each.
+inline constexpr Routine measure_text_starts = resident_800793C4;
 /// (operation, mode): one pass of an operation under way; it leaves its status in the mode record's +0x6B: 7 or 9 once
 /// done, 1 or 2 once backed out of.
 inline Call poll_operation(s32 operation, s32 mode) { return resident_8007BF20(operation, mode); }

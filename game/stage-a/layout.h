@@ -15,7 +15,7 @@ constexpr int area_class(s32 section) {
 
 /// Hands `callback` and `code` to register_callback with scratch_1F80019C at 3; the caller clears it once the
 /// call returns.
-inline Call register_marked_callback(Routine callback, s32 code) {
+inline Call register_callback_with_19C_at_3(Routine callback, s32 code) {
     constexpr int registering = 3;
     scratch_1F80019C = registering;
     return register_callback(callback, code);

@@ -55,14 +55,14 @@ Answer test_turning_contact(Ptr<MainActor> acting_record, Ptr<PathActor> object,
 Answer turn_then_call_80022D08(Ptr<MainActor> acting_record, Ptr<PathActor> object) {
     SECTION(0) {
         CALL(measure_object_turn(object), 0x00, 10);
-        set_turn_code(object, answer);
+        store_turn_direction(object->turn_code(), answer);
         CALL(report_contact_at_angle(acting_record, object, 0), 0x28, 2);
         return done();
     }
 }
 
 Call pass_on_turning_contact(Ptr<MainActor> acting_record, Ptr<PathActor> object, s32 side, s32 contact_class) {
-    set_turn_code(object, side);
+    store_turn_direction(object->turn_code(), side);
     return pass_on_contact_class(acting_record, object, contact_class, 1);
 }
 

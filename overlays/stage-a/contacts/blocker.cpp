@@ -45,7 +45,7 @@ Answer touch_blocker() {
         JOIN(0x8010CEA0, 6);
         acting_record->flag_60() = v0;
         CALL(measure_turn_of(acting_record), 0x8010CEB8, 2);
-        set_turn_code(acting_record, v0);
+        store_turn_direction(acting_record->turn_code(), v0);
     finish:
         JOIN(0x8010CEC0, 6);
         return frame.ret();

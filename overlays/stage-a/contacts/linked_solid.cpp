@@ -49,7 +49,7 @@ Answer push_aside() {
             main_actor_record->z() = z;  // in the delay slot of the call
         }
         CALL(resident_turn_direction(a0, a1, a2), 0x8010B7AC, 6);
-        set_turn_code(main_actor_record, v0);
+        store_turn_direction(main_actor_record->turn_code(), v0);
         CALL(resident_turn_direction(main_actor_record->heading(), at<s16>(contact_angle.address), 0), 0x8010B7C4, 2);
         one = 1;  // the rules' tests compare with it, and the exits leave it
         if (!turn_answer) goto finish;

@@ -35,7 +35,7 @@ Answer touch_pillar() {
         contact_angle = v0;
         CALL(measure_turn_of(main_actor_record), 0x8010C194, 5);
         immovable = is_immovable(main_actor_record);
-        set_turn_code(main_actor_record, v0);  // in the delay slot of the test
+        store_turn_direction(main_actor_record->turn_code(), v0);  // in the delay slot of the test
         if (immovable) goto finish;
         BLOCK(0x8010C1A8, 3);
         CALL(resident_cos(contact_angle), 0x8010C1B4, 9);

@@ -30,7 +30,7 @@ Answer push_aside() {
         }
         JOIN(0x8010CC08, 4);
         CALL(measure_turn_of(acting_record), 0x8010CC18, 6);
-        set_turn_code(acting_record, v0);
+        store_turn_direction(acting_record->turn_code(), v0);
         return done();
     }
 }

@@ -40,7 +40,7 @@ Answer hold_on_ring() {
         JOIN(0x8010A608, 7);
         direction = s16(at<s16>(contact_angle.address) + half_turn);
         CALL(resident_turn_direction(direction, main_actor_record->angle_140(), turn_mode), 0x8010A624, 3);
-        set_turn_code(main_actor_record, v0);
+        store_turn_direction(main_actor_record->turn_code(), v0);
         return done();
     }
 }

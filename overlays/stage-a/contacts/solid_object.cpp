@@ -88,7 +88,7 @@ Answer push_aside(Int pv) {
         JOIN(0x8010BD58, 4);
         v0 = scratchpad;  // the contact angle is read from it
         CALL(measure_turn_of(main_actor_record), 0x8010BD68, 4);
-        set_turn_code(main_actor_record, v0);
+        store_turn_direction(main_actor_record->turn_code(), v0);
         return done();
     }
 }

@@ -41,7 +41,7 @@ Answer set_up() {
         CALL(resident_80051B70(self, value_12, value_106), 0x8012EF2C, 19);  // v0 is ignored
         linked = self->linked_record_C0(0);
         linked->half_02() -= 70;
-        set_extents(self, 150, 300, 70, 140);
+        set_halves_80_to_86(self, 150, 300, 70, 140);
         ++self->main_state();
         if (self->side() == side_0) {
             BLOCK(0x8012EF78, 18);

@@ -91,7 +91,7 @@ Answer bursting_object() {
             CALL(resident_80051B70(self, set_up_argument, set_up_second_argument), 0x8012D438, 2);
             if (set_up_refused) goto finish;
             BLOCK(0x8012D440, 16);
-            set_extents(self, 127, 254, 190, 276);
+            set_halves_80_to_86(self, 127, 254, 190, 276);
             self->flags_0B() = 0;
             self->flags() = ActorFlag::active;
             self->byte_29() = 0;

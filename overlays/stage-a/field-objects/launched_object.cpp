@@ -121,7 +121,7 @@ Answer set_up() {
             BLOCK(0x8012E334, 15);
             self->resource() = resource_ptr_table[variant_0_resource];
             self->linked_record_C0(0)->half_00() -= 50;  // the linked record's first halfword
-            set_extents(self, 50, 100, 15, 55);
+            set_halves_80_to_86(self, 50, 100, 15, 55);
         }
         JOIN(0x8012E370, 4);
         self->half_54() = 0;

@@ -26,7 +26,7 @@ struct MultiActor : Actor {
 
 /// The four u16 values +0x80, +0x82, +0x84 and +0x86, preset together in that order.
 inline void preset_four_values(Ptr<Actor> actor, s32 half_80, s32 half_82, s32 half_84, s32 half_86) {
-    set_extents(actor, half_80, half_82, half_84, half_86);
+    set_halves_80_to_86(actor, half_80, half_82, half_84, half_86);
 }
 
 inline constexpr u32 variant_count = 28;

@@ -38,7 +38,7 @@ Answer build_parts_body() {
         BLOCK(0x80124C54, 24);
         self->second_part_count() = part_count;
         self->flags_0D() = flag_0D_04;
-        set_extents(self, 128, 256, 220, 450);
+        set_halves_80_to_86(self, 128, 256, 220, 450);
         self->flags_0B() = 0;
         self->half_B8() = fixed_one, self->half_BA() = fixed_one, self->half_BC() = fixed_one;
         slot = self->part(), seed = a1, s4 = fixed_one;

@@ -51,7 +51,7 @@ Answer set_up() {
         CALL(set_up_from_table(self, stage_a_entry_table, table_argument), 0x801166B8, 15);
         self->half_68() = value_163;
         self->byte_2A() = value_26;
-        set_extents(self, 100, 200, 40, 80);
+        set_halves_80_to_86(self, 100, 200, 40, 80);
         CALL(resident_8004B354(self, 0), 0x801166F4, 4);
         return frame.ret();
     }

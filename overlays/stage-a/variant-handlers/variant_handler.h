@@ -93,7 +93,7 @@ inline void place(Ptr<Actor> actor, FixedPoint point) {
 
 inline void set_active_and_set_up_values(Ptr<Actor> self, s32 half_86) {
     self->kind_active_byte() = active_9;
-    set_extents(self, 140, 280, 192, half_86);
+    set_halves_80_to_86(self, 140, 280, 192, half_86);
     self->half_58() = 0;
     self->half_54() = 0;
 }

@@ -117,7 +117,7 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x8012BD38, 20);
-        set_extents(self, 100, 200, 128, 256);
+        set_halves_80_to_86(self, 100, 200, 128, 256);
         self->speed() = 0;
         self->byte_46() = 0;
         RUN(0x8012BD88, 0x8012BE80, set_up_variant());

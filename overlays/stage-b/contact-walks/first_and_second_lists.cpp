@@ -62,7 +62,7 @@ Answer type_27_meets() {
         END_JUMP
     turn:
         JOIN(0x8010EBA4, 2);
-        set_turn_code(outer, turn_answer);
+        store_turn_direction(outer->turn_code(), turn_answer);
         return done();
     }
 }

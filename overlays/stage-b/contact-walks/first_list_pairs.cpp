@@ -44,7 +44,7 @@ Answer turn_both() {
         if (answer >= 0) {
             BLOCK(0x8010EF84, 4);
             CALL(measure_heading_turn(first), 0x8010EF94, 3);
-            set_turn_code(first, answer);
+            store_turn_direction(first->turn_code(), answer);
             turned = true;
         } else {
             turned = false;
@@ -75,7 +75,7 @@ Answer turn_first_by_type() {
         if (answer < 0) return done();
         BLOCK(0x8010EFDC, 4);
         CALL(measure_heading_turn(first), 0x8010EFEC, 3);
-        set_turn_code(first, answer);
+        store_turn_direction(first->turn_code(), answer);
         return done();
     }
 }
@@ -139,7 +139,7 @@ Answer second_by_type() {
             if (answer < 0) return done();
             BLOCK(0x8010F0E4, 4);
             CALL(measure_heading_turn(second), 0x8010F0F4, 3);
-            set_turn_code(second, answer);
+            store_turn_direction(second->turn_code(), answer);
         }
         WHEN(TypeByte::type_41) {
             BLOCK(0x8010F100, 1);

@@ -55,7 +55,7 @@ Answer push_actors_apart_body() {
             if (mover->byte_0C() == takes_turn_code) {
                 BLOCK(0x8010E640, 4);
                 CALL(measure_heading_turn(mover), 0x8010E650, 2);
-                set_turn_code(mover, v0);
+                store_turn_direction(mover->turn_code(), v0);
             }
             JOIN(0x8010E658, 3);
             RUN(0x8010E664, 0x8010E688, push_out(mover, other, 14));

@@ -55,7 +55,7 @@ Answer react_while_active() {
             }
             JOIN(0x8010B290, 4);
             CALL(measure_turn(moving_record->facing()), 0x8010B2A0, 3);
-            set_turn_code(moving_record, v0);
+            store_turn_direction(moving_record->turn_code(), v0);
         } else IF (AT(0x8010B2AC, 2, contact_class == ContactClass::class_1),
                    AND(0x8010B2B4, 5, !byte_145_bit_0(moving_record))) {
             BLOCK(0x8010B2C8, 7);
@@ -142,7 +142,7 @@ Answer push_out_and_turn(Ptr<MainActor> moving_record, Ptr<PairingObject> object
         moving_record->flag_60() = true;
         moving_record->z() = object->z() - push_z;
         CALL(measure_turn(moving_record->facing()), 0x8010BC1C, 8);
-        set_turn_code(moving_record, v0);
+        store_turn_direction(moving_record->turn_code(), v0);
         object->turn_copy() = v0 + TurnCode::code_2;
         turn_code = moving_record->turn_code();
         IF (turn_bit_0_equals_147(moving_record, turn_code),
@@ -236,7 +236,7 @@ Answer react_with_word_placement() {
             JOIN(0x8010BDE4, 5);
             moving_record->flag_60() = true;
             CALL(measure_turn(moving_record->facing()), 0x8010BDF8, 2);
-            set_turn_code(moving_record, v0);
+            store_turn_direction(moving_record->turn_code(), v0);
         }
     finish:
         JOIN(0x8010BE00, 7);

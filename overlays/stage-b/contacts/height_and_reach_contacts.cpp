@@ -96,7 +96,7 @@ Answer resolve_height_and_reach_contact() {
             }
             JOIN(0x8010CB18, 4);
             CALL(measure_turn(moving_record->facing()), 0x8010CB28, 4);
-            set_turn_code(moving_record, v0);
+            store_turn_direction(moving_record->turn_code(), v0);
             return done(ContactResult::beside);
         } else IF (AT(0x8010CB38, 3, is_underneath(reach_and_height))) {
             RUN(0x8010CB80, 0x8010CBCC, place_underneath(object, reach_and_height));
@@ -148,7 +148,7 @@ Answer resolve_at_placement_record() {
             }
             JOIN(0x8010AB94, 4);
             CALL(measure_turn(moving_record->facing()), 0x8010ABA4, 5);
-            set_turn_code(moving_record, v0);
+            store_turn_direction(moving_record->turn_code(), v0);
             if (at_placement_record.in_height() > deep_push_depth) {
                 BLOCK(0x8010ABB8, 1);
                 moving_record->flag_60() = true;
@@ -207,7 +207,7 @@ Answer push_out_sideways() {
         moving_record->flag_60() = true;
         moving_record->z() = placement_record->z() - push_z;
         CALL(measure_turn(moving_record->facing()), 0x8010B650, 6);
-        set_turn_code(moving_record, v0);
+        store_turn_direction(moving_record->turn_code(), v0);
         a0 = moving_record->heading();
         a1 = at<s16>(contact_angle.address);
         CALL(resident_turn_direction(a0, a1, 0), 0x8010B668, 2);
@@ -380,7 +380,7 @@ Answer meet_at_own_position() {
             JOIN(0x8010C20C, 5);
             moving_record->flag_60() = true;
             CALL(measure_turn(moving_record->facing()), 0x8010C220, 3);
-            set_turn_code(moving_record, v0);
+            store_turn_direction(moving_record->turn_code(), v0);
         } else IF (AT(0x8010C22C, 5, !byte_145_bit_0(moving_record))) {
             RUN(0x8010C240, 0x8010C2CC, resolve_at_own_position());
             if (!passed()) goto finish;

@@ -123,7 +123,7 @@ void start_growing() {
     self->scale_z() = start_scale;
     self->scale_y() = start_scale;
     self->scale_x() = start_scale;
-    set_extents(self, size_unit, 2 * size_unit, size_unit, 2 * size_unit);
+    set_halves_80_to_86(self, size_unit, 2 * size_unit, size_unit, 2 * size_unit);
     ++self->main_state();
 }
 

@@ -54,7 +54,7 @@ Answer set_up() {
         CALL(start_stage_entry(self, entry_3), 0x80139978, 3);
         self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x80139984, 19);
-        set_extents(self, 30, 60, 60, 90);
+        set_halves_80_to_86(self, 30, 60, 60, 90);
         self->vertical_acceleration() = air_acceleration;
         self->byte_00() = ActorFlag::bit_0x01;
         self->vertical_speed() = 0;

@@ -234,7 +234,7 @@ Answer set_up() {
         variant = self->variant();
         self->flags_0B() = flags_0B_bit_6;
         self->kind_active_byte() = set_up_flags;
-        set_extents(self, 85, 170, 144, 288);
+        set_halves_80_to_86(self, 85, 170, 144, 288);
         self->event() = 0;
         self->byte_29() = 0;
         self->half_58() = 0;

@@ -125,7 +125,7 @@ void set_up() {
     self->byte_0D() = 1;
     self->kind_active_byte() = ActorFlag::active;
     self->effect_word() = 0;
-    set_extents(self, 40, 80, 40, 80);
+    set_halves_80_to_86(self, 40, 80, 40, 80);
     ++self->main_state();
 }
 

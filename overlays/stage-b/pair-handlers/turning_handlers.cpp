@@ -13,7 +13,7 @@ constexpr Ref<Actor> second{s1};
 /// The second record as the pair's caller handed it, still in a1.
 constexpr Ref<Actor> handed_second{a1};
 
-/// As set_turn_code, where the game keeps the code in v0.
+/// As store_turn_direction, where the game keeps the code in v0.
 void keep_turn_code(Ptr<Actor> first) {
     v0 = v0 + 2;
     first->turn_code() = v0;
@@ -54,7 +54,7 @@ Answer turn_mode_3() {
         if (contact >= 0) {
             BLOCK(0x80111848, 4);
             CALL(measure_turn(first->current_heading()), 0x80111858, 4);
-            set_turn_code(first, v0);
+            store_turn_direction(first->turn_code(), v0);
             turned = true;
         } else {
             BLOCK(0x80111868, 1);

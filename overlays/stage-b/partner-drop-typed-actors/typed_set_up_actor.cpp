@@ -62,7 +62,7 @@ void activate_block_2() {
     self->flags() = ActorFlag::active;
 }
 
-void set_halves_80_to_86(s32 half_86) { set_extents(self, value_32, 2 * value_32, half_86 / 2, half_86); }
+void set_halves_80_to_86(s32 half_86) { set_halves_80_to_86(self, value_32, 2 * value_32, half_86 / 2, half_86); }
 
 void activate_block_3() {
     self->flags() = ActorFlag::active;

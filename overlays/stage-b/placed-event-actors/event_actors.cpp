@@ -51,7 +51,7 @@ Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
         CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x8012FC30, 18);
         self->byte_0B() = 64;
         self->kind_active_byte() = set_up_flags;
-        set_extents(self, 85, 170, 128, values.value_86);
+        set_halves_80_to_86(self, 85, 170, 128, values.value_86);
         self->trigger_byte() = 0;
         self->flag_29() = 0;
         self->half_58() = 0;

@@ -98,7 +98,7 @@ Answer bobbing_actor_behaviour() {
         BLOCK(0x80135EB0, 30);
         self->main_state() = Life::running;
         self->active() = 1;
-        set_extents(self, half_80, half_82, half_84, half_86);
+        set_halves_80_to_86(self, half_80, half_82, half_84, half_86);
         self->byte_05() = 0;
         self->sub_state() = settle;
         self->byte_0D() = 0;

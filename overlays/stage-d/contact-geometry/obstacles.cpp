@@ -100,7 +100,7 @@ Answer resolve_obstacle_contact() {
             if (mover->byte_0C() == StepMover::turning) {
                 BLOCK(0x801118DC, 4);
                 CALL(measure_turn(mover->turn_heading()), 0x801118EC, 2);
-                set_turn_code(mover, v0);
+                store_turn_direction(mover->turn_code(), v0);
             }
             JOIN(0x801118F4, 3);
             CALL(resident_cos(contact_angle), 0x80111900, 9);

@@ -73,7 +73,7 @@ Answer resolve_platform_contact() {
             }
             JOIN(0x80112000, 7);
             CALL(measure_turn(record->heading_140()), 0x8011201C, 6);
-            set_turn_code(record, v0);
+            store_turn_direction(record->turn_code(), v0);
             v0 = Contact::sideways;
             IF (platform->byte_5E() >= Platform::state_change_from, AND(0x80112034, 4, record->main_state() == 1),
                 AND(0x80112044, 4, record->state() != push_out_state)) {

@@ -190,7 +190,7 @@ Answer behave() {
         a0 = u16(self->x());
         self->fine_y() = s32(0xF7E00000);
         self->fine_z() = 5546 << 16;
-        set_extents(self, 60, 120, 80, 160);
+        set_halves_80_to_86(self, 60, 120, 80, 160);
         self->byte_00() = byte_00_at_set_up;
         block->half_06() = a0;
         block->half_08() = u16(self->y()) - 420;
@@ -211,7 +211,7 @@ Answer behave() {
         a0 = u16(self->x());
         self->fine_y() = s32(0xF9E80000);
         self->fine_z() = 3968 << 16;
-        set_extents(self, 70, 140, 140, 140);
+        set_halves_80_to_86(self, 70, 140, 140, 140);
         block->half_06() = a0;
         block->half_08() = u16(self->y()) - 400;
         block->half_0C() = 82;

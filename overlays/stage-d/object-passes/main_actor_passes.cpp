@@ -39,7 +39,7 @@ Answer main_actor_meets_first_list() {
             JOIN(0x8011311C, 9);
             if (!take_active(entry, object)) goto skipped;
             BLOCK(0x80113140, 4);
-            if (object->class_0C() == own_contact_category) {
+            if (object->class_0C() == class_9) {
                 BLOCK(0x80113150, 5);
                 if (actor->half_17E() & MainStatus::blocks_range_tests) goto skipped;
                 BLOCK(0x80113164, 3);

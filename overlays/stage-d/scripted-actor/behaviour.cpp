@@ -43,7 +43,7 @@ Answer behave() {
                 CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x801172C4, 2);
                 if (v0 != 0) goto set_up_done;
                 BLOCK(0x801172CC, 16);
-                set_extents(self, 40, 80, 75, 115);
+                set_halves_80_to_86(self, 40, 80, 75, 115);
                 actor_presets::clear_rotation(self);
                 self->byte_29() = 0;
                 if (progress_800BF9E5 == arc_started) {

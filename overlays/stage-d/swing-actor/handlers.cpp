@@ -47,7 +47,7 @@ Answer behave() {
         CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x80132464, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8013246C, 27);
-        set_extents(self, 30, 60, 50, 100);
+        set_halves_80_to_86(self, 30, 60, 50, 100);
         set_height_limits_and_vertical_step(self);
         v0 = self->main_state();
         v1 = u16(self->y());

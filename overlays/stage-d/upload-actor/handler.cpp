@@ -22,7 +22,7 @@ void clear_sub_record(Cell<Ptr<Part>> link) {
 }
 
 void fill_record_fields(Ptr<UploadActor> self) {
-    set_extents(self, 50, 100, 1328, 1328);
+    set_halves_80_to_86(self, 50, 100, 1328, 1328);
     self->variant_2_counter() = 1;
     self->entry_countdown() = 0;
     self->entry_index() = 0;

@@ -145,7 +145,7 @@ Answer main_actor_meets_first_list() {
             take_next(next_slot, record);
             if (!(record->flags() & ActorFlag::active)) goto next;
             BLOCK(0x8010F474, 4);
-            if (record->category() == own_contact_category) {
+            if (record->category() == category_9) {
                 BLOCK(0x8010F484, 5);
                 if (actor->flag_halfword() & category_9_gate_bits) goto next;
                 BLOCK(0x8010F498, 3);

@@ -22,7 +22,7 @@ constexpr s16 counter_for_request_1 = 31, counter_for_request_2 = 15;
 /// The parent's +0x4A at which the request counter counts: 4096 and more.
 constexpr s32 counting_shift = 10, counting_from = 4;
 
-void raise_shake_flag() { record_800E8008->shake() = 1; }
+void raise_shake_flag() { record_800E8008->shake_flag() = 1; }
 
 /// One frame of the shake: jitters the linked record by the scratchpad halfword 0x1F80017C. True when the count it
 /// stores has run out.
@@ -123,7 +123,7 @@ Answer offset_worker() {
             BLOCK(0x80127868, 17);
             if (!shake_step(self)) goto tail;
             BLOCK(0x801278AC, 3);
-            record_800E8008->shake() = 0;
+            record_800E8008->shake_flag() = 0;
             self->sub_state() = Offset::waiting;
             goto tail;
         }
@@ -242,7 +242,7 @@ Answer rise_worker_body() {
             BLOCK(0x80127680, 17);
             if (!shake_step(self)) goto not_over;
             BLOCK(0x801276C4, 1);
-            record_800E8008->shake() = 0;
+            record_800E8008->shake_flag() = 0;
             goto over;
         }
         else goto not_over;
@@ -286,7 +286,7 @@ Answer shake_alone() {
         BLOCK(0x80127E30, 17);
         if (!shake_step(self)) goto not_over;
         BLOCK(0x80127E74, 3);
-        record_800E8008->shake() = 0;
+        record_800E8008->shake_flag() = 0;
         v0 = 1;
         goto finish;
     not_over:

@@ -65,7 +65,7 @@ Answer meet_margined_cylinder() {
             }
             JOIN(0x8010DE10, 4);
             CALL(resident_turn_direction(s16(angle), mover->heading_140(), 1), 0x8010DE20, 3);
-            set_turn_code(mover, answer);
+            store_turn_direction(mover->turn_code(), answer);
             goto finish;
         }
         BLOCK(0x8010DE2C, 3);

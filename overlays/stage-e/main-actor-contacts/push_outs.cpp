@@ -160,7 +160,7 @@ Answer push_out_and_turn() {
         BLOCK(0x8010E474, 6);
         actor->flag_60() = 1;
         CALL(measure_turn(actor->heading_140()), 0x8010E48C, 2);
-        set_turn_code(actor, answer);
+        store_turn_direction(actor->turn_code(), answer);
     finish:
         JOIN(0x8010E494, 7);
         return frame.ret();

@@ -89,7 +89,7 @@ Answer two_variant_object() {
         BLOCK(0x80123460, 21);
         self->byte_0B() = byte_0B_value;
         self->flags() = value_9;
-        set_extents(self, 170, 340, 144, 240);
+        set_halves_80_to_86(self, 170, 340, 144, 240);
         {
             const u8 state = self->main_state();
             variant = self->variant();

@@ -47,7 +47,7 @@ Answer react_to_object_record() {
         a1 = object->comparison_angle();
         a2 = 1;
         CALL(resident_turn_direction(a0, a1, a2), 0x801094A8, 6);
-        set_turn_code(object, v0);
+        store_turn_direction(object->direction_code_5F(), v0);
         a0 = record->contact_mode();
         if (a0 == mode_1) goto mode_1_gates;
         BLOCK(0x801094C0, 2);

@@ -74,7 +74,7 @@ Answer behaviour() {
         BLOCK(0x80116CB0, 16);
         self->part_count() = part_count;
         self->byte_09() = part_count;
-        set_extents(self, value_80, value_82, value_84, value_86);
+        set_halves_80_to_86(self, value_80, value_82, value_84, value_86);
         lifecycle = self->lifecycle();
         count = self->part_count();
         self->flags_0D() = 0;

@@ -49,7 +49,7 @@ s32 landing_call_a1(u32 parameter) { return s32((1 - parameter) << 25) >> 24; }
 constexpr Ref<FallingObject> self{s0};
 
 void set_up() {
-    set_extents(self, 120, 240, 200, 340);
+    set_halves_80_to_86(self, 120, 240, 200, 340);
     self->main_state() = Life::running;
     self->has_landed() = 0;
     self->byte_0B() = byte_0B_value;

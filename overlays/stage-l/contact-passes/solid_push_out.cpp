@@ -61,7 +61,7 @@ Answer push_out_of_solid_object() {
         a0 = at<s16>(contact_angle.address);
         a1 = mover->heading_140();
         CALL(resident_turn_direction(a0, a1, 1), 0x80109A30, 4);
-        set_turn_code(mover, v0);
+        store_turn_direction(mover->turn_byte_5F(), v0);
         goto finish;
 
     in_height:

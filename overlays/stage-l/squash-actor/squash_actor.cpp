@@ -39,7 +39,7 @@ Answer set_up() {
         BLOCK(0x8011532C, 30);
         self->byte_00() = ActorFlag::bit_0x01;
         self->byte_09() = value_2;
-        set_extents(self, 114, 228, value_84_base, 1056);
+        set_halves_80_to_86(self, 114, 228, value_84_base, 1056);
         set_scale(self->halves_B8());
         self->byte_0D() = 0;
         self->byte_0B() = 0;

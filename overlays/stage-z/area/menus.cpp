@@ -44,7 +44,7 @@ constexpr Int buttons{v1}, result{v0};
 s16 low_half(const auto& word) { return at<s16>(word.address); }
 
 /// Has the measuring call fill text_x with one s32 word per text.
-Call centre_texts(int count) { return measure_centred_texts(texts, count, text_x); }
+Call measure_texts(int count) { return measure_text_starts(texts, count, text_x); }
 /// The fifth argument is set before the item's place is read.
 Call draw_line(s16 x, s16 y, s32 item) {
     const int style = menu_choice_byte == item ? highlighted : plain;
@@ -101,7 +101,7 @@ Answer draw_menu() {
             texts[1] = second;
             texts[2] = third;
         }
-        CALL(centre_texts(menu_items), 0x8010A410, 21);
+        CALL(measure_texts(menu_items), 0x8010A410, 21);
         {
             const s32 first = text_x[0], second = text_x[1];
             left = min(first, second);
@@ -156,7 +156,7 @@ Answer draw_question() {
         JOIN(0x8010A5C0, 9);
         answer_index = 0, s0 = resident_800A2854, s1 = text_x;
         texts[0] = resident_800A2854[title_word_entry];
-        CALL(centre_texts(1), 0x8010A5E4, 6);
+        CALL(measure_texts(1), 0x8010A5E4, 6);
         CALL(draw_title(), 0x8010A5FC, 23);
         box->y() = box_y;
         text_y[0] = first_line_y + line_height;
@@ -171,7 +171,7 @@ Answer draw_question() {
             texts[1] = second;
         }
         s0 = progress_page, s1 = text_y;
-        CALL(centre_texts(answers), 0x8010A658, 2);
+        CALL(measure_texts(answers), 0x8010A658, 2);
         cursor_x = v0;
         do {
             JOIN(0x8010A660, 14);

@@ -40,7 +40,7 @@ Answer gated_object() {
                 part->byte_3F() = part_byte_3F_value;
             }
             self->byte_00() = one;
-            set_extents(self, 160, 320, 160, 320);
+            set_halves_80_to_86(self, 160, 320, 160, 320);
             self->half_58() = 0;
             self->heading() = 0;
             self->half_54() = 0;

@@ -106,7 +106,7 @@ Answer set_up() {
         self->resource() = resource_ptr_table[resource_entry_35];
         CALL(resident_80077C40(self, table_80141AF8, 0), 0x801143EC, 20);
         self->kind_active_byte() = set_up_kind;
-        set_extents(self, 150, 300, 128, 256);
+        set_halves_80_to_86(self, 150, 300, 128, 256);
         self->byte_2B() = 0;
         self->byte_29() = 0;
         self->byte_5E() = 0;

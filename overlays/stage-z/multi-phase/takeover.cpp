@@ -36,7 +36,7 @@ Answer takeover_start() {
         sense = self->turn_sense();
         self->aim_source() = one;
         self->kind_active_byte() = one;
-        set_extents(self, value_96, value_192, value_96, value_192);
+        set_halves_80_to_86(self, value_96, value_192, value_96, value_192);
         self->target_heading() = heading;
         if (sense != 0) {
             BLOCK(0x8011CA34, 3);

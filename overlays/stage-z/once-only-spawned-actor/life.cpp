@@ -114,7 +114,7 @@ Answer handler_body() {
                 place_on_stage();
             }
             JOIN(0x80126F5C, 8);
-            set_extents(self, 32, 64, 64, 128);
+            set_halves_80_to_86(self, 32, 64, 64, 128);
             goto epilogue;
         }
         WHEN(MainState::closing) {

@@ -50,7 +50,7 @@ void prepare() {
     const u32 resource = resource_ptr_table[resource_word];
     const u8 life = self->life_state();
     self->byte_00() = byte_00_value;
-    set_extents(self, 170, 340, 128, 256);
+    set_halves_80_to_86(self, 170, 340, 128, 256);
     self->trigger_byte() = 0;
     self->byte_29() = 0;
     self->half_54() = 0;

@@ -40,7 +40,7 @@ Answer set_up() {
         if (v0 != 0) return done();  // nonzero: again on the next call
         BLOCK(0x80115240, 27);
         self->kind_byte_00() = set_up_kind;
-        set_extents(self, 140, 280, 128, 256);
+        set_halves_80_to_86(self, 140, 280, 128, 256);
         self->byte_0B() = 0;
         self->byte_2B() = 0;
         self->byte_29() = 0;
