@@ -8,9 +8,9 @@ namespace {
 
 struct TriggerPoint : Record {
     static constexpr u32 size = 6;
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
-    FIELD(s16, z, 4)
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
 };
 
 /// Of MainActor::event_word, +0x6A.

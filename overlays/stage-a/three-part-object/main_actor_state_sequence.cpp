@@ -32,7 +32,8 @@ void set_effect_point(const Thing& thing) {
 
 Call call_effect_point(int value) { return spawn_effect_at(value, word(point), effect_value); }
 
-/// Sets bit 0x80 of the returned record's byte +0x28; an answer of 0 is left alone.
+/// Sets bit 0x80 of the returned record's byte +0x28. An answer of 0 is left alone, so that nothing is written into
+/// low memory at 0x28.
 void mark_returned_record() {
     if (returned_record) raise_spawn_flags_top_bit(returned_record);
 }
