@@ -9,7 +9,7 @@ constexpr Address anchored_actor = 0x80118B10, fly_off = 0x801189B8, dropping_ac
                   resident_8007778C = 0x8007778C, resident_80077EFC = 0x80077EFC, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760, resident_80049250 = 0x80049250, resident_80077B5C = 0x80077B5C;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), vertical_speed = self.s16(0x4A),
-                acceleration = self.u16(0x50), y = self.s32(0x30);
+                vertical_acceleration = self.u16(0x50), fine_y = self.s32(0x30);
 
 /// A state table that holds the five targets in address order.
 const Values targets{{mem.u32(0x8010970C), {0x80118B7C, 0x80118BC8, 0x80118C6C, 0x80118D5C, 0x80118D7C}}};
@@ -72,33 +72,39 @@ TEST(AnchoredActor, ActivatesAndHangs) {
 }
 
 TEST(AnchoredActor, BouncesTwiceAndHangsAgain) {
-    const Values bouncing{{state, 2}, {y, 1000 << 16}};
+    const Values bouncing{{state, 2}, {fine_y, 1000 << 16}};
     play({"stage-d-34", anchored_actor, {self}, {family, bouncing}},
          {{"sub-state 0 sets up the first bounce",
            {},
            {},
            {{resident_8007778C, self}},
-           only({{sub_state, 1}, {vertical_speed, -2048 + 384}, {acceleration, 384}, {y, (1000 << 16) - 2048 * 256}})},
+           only({{sub_state, 1},
+                 {vertical_speed, -2048 + 384},
+                 {vertical_acceleration, 384},
+                 {fine_y, (1000 << 16) - 2048 * 256}})},
           {"sub-state 1, not landed",
-           {{sub_state, 1}, {vertical_speed, 2048}, {acceleration, 384}},
+           {{sub_state, 1}, {vertical_speed, 2048}, {vertical_acceleration, 384}},
            {},
            {resident_8007778C},
-           only({{vertical_speed, 2432}, {y, (1000 << 16) + 2048 * 256}})},
+           only({{vertical_speed, 2432}, {fine_y, (1000 << 16) + 2048 * 256}})},
           {"lands",
-           {{sub_state, 1}, {vertical_speed, 2048}, {acceleration, 384}, {y, 1859 << 16}},
+           {{sub_state, 1}, {vertical_speed, 2048}, {vertical_acceleration, 384}, {fine_y, 1859 << 16}},
            {},
            {resident_8007778C},
-           only({{sub_state, 2}, {vertical_speed, -2048}, {acceleration, 768}, {y, (1859 << 16) + 2048 * 256}})},
+           only({{sub_state, 2},
+                 {vertical_speed, -2048},
+                 {vertical_acceleration, 768},
+                 {fine_y, (1859 << 16) + 2048 * 256}})},
           {"equal values, not landed",
-           {{sub_state, 1}, {vertical_speed, 0}, {y, 1860 << 16}},
+           {{sub_state, 1}, {vertical_speed, 0}, {fine_y, 1860 << 16}},
            {},
            {resident_8007778C},
            only({vertical_speed, 0})},
           {"lands again",
-           {{sub_state, 2}, {vertical_speed, 256}, {y, 1860 << 16}},
+           {{sub_state, 2}, {vertical_speed, 256}, {fine_y, 1860 << 16}},
            {},
            {resident_8007778C},
-           only({{state, 1}, {sub_state, 0}, {y, (1860 << 16) + 65536}})},
+           only({{state, 1}, {sub_state, 0}, {fine_y, (1860 << 16) + 65536}})},
           {"sub-state 3", {sub_state, 3}, {}, {resident_8007778C}, only()}});
 }
 
@@ -113,14 +119,14 @@ TEST(AnchoredActor, FliesOff) {
     const Values flying{{sub_state, 1},
                         {self.s16(0x44), 100},
                         {self.s16(0x48), {3, 10, -2}},
-                        {acceleration, 16},
+                        {vertical_acceleration, 16},
                         {self.u16(0x84), {5, 2}}};
     play({"stage-d-34", fly_off, {self}, flying, {{resident_80049250, 0}}},
          {{"launches",
            {sub_state, 0},
            {},
            {{resident_8004766C, self}, {resident_80049760, self}},
-           only({{sub_state, 1}, {self.s16(0x44), -256}, {vertical_speed, 4096}, {acceleration, 512}})},
+           only({{sub_state, 1}, {self.s16(0x44), -256}, {vertical_speed, 4096}, {vertical_acceleration, 512}})},
           {"launches the other way",
            {{sub_state, 0}, {self.u8(0x47), 2}},
            {},
@@ -132,7 +138,7 @@ TEST(AnchoredActor, FliesOff) {
                      {resident_80049250, self, 0, -3}},
            .holds = only({{self.s16(0x44), 104},
                           {self.s32(0x2C), 3 * 104 * 16},
-                          {y, 10 * 256},
+                          {fine_y, 10 * 256},
                           {vertical_speed, 26},
                           {self.s32(0x34), -2 * 104 * 16}})},
           {.name = "the ground test reports",
@@ -168,19 +174,19 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
                           {self.u16(0x32), 2240},
                           {self.u16(0x36), 300},
                           {vertical_speed, 4096},
-                          {acceleration, 512}}),
+                          {vertical_acceleration, 512}}),
            // the table index is read before the sub-state is stored
            .accesses = {etc, load(self.u16(0x40)), store(sub_state, 1), load(mem.u8(0x801485EE)), etc}},
           {.name = "reads the anchor's z before it stores the speeds",
-           .accesses = {etc, load(anchor_2.u16(0x34)), store(vertical_speed, 4096), store(acceleration, 512),
+           .accesses = {etc, load(anchor_2.u16(0x34)), store(vertical_speed, 4096), store(vertical_acceleration, 512),
                         store(self.u16(0x36), 300), etc}},
           {"falls",
-           {{sub_state, 1}, {vertical_speed, 512}, {acceleration, 64}, {self.u16(0x84), {10, 4}}},
+           {{sub_state, 1}, {vertical_speed, 512}, {vertical_acceleration, 64}, {self.u16(0x84), {10, 4}}},
            {},
            {{resident_8004766C, self, 512 * 256, 64, with({{v0, 512 * 256}, {v1, 576}})},
             {resident_80049250, self, 0, -6},
             {resident_8007778C, self}},
-           only({{y, 512 * 256}, {vertical_speed, 576}})},
+           only({{fine_y, 512 * 256}, {vertical_speed, 576}})},
           {"the ground test reports",
            {{sub_state, 1}, {self.u8(1), 1}},
            {{resident_80049250, 1}},
@@ -190,22 +196,25 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
 }
 
 TEST(SubStateSwitch, SwitchesOnItsSubState) {
-    const Values moving{
-        {self.u8(6), 2}, {vertical_speed, -512}, {acceleration, 16}, {y, 100 << 16}, {second_record.s32(0x30), 238}};
+    const Values moving{{self.u8(6), 2},
+                        {vertical_speed, -512},
+                        {vertical_acceleration, 16},
+                        {fine_y, 100 << 16},
+                        {second_record.s32(0x30), 238}};
     play({"stage-d-34", 0x80119160, {self, 0, second_record}, moving},
-         {{"moves", {}, {}, {}, only({{y, 98 << 16}, {vertical_speed, -496}}), 0},
+         {{"moves", {}, {}, {}, only({{fine_y, 98 << 16}, {vertical_speed, -496}}), 0},
           {"past the limit",
            {second_record.s32(0x30), 237},
            {},
            {},
-           only({{y, 98 << 16}, {vertical_speed, -496}, {state, 1}, {sub_state, 0}}),
+           only({{fine_y, 98 << 16}, {vertical_speed, -496}, {state, 1}, {sub_state, 0}}),
            1},
           {"speed wraps", {vertical_speed, 32760}, {}, {}, {vertical_speed, -32760}, 1},
           {"the limit wraps",
            {second_record.s32(0x30), -0x7FFFFFF6},
            {},
            {},
-           only({{y, 98 << 16}, {vertical_speed, -496}}),
+           only({{fine_y, 98 << 16}, {vertical_speed, -496}}),
            0},
           {"sub-state 3", {sub_state, 3}, {}, {}, only(), 2},
           {.name = "sub-state 0",
