@@ -16,9 +16,9 @@ struct Member : Actor {
     FIELD(u8, direction_flag,
           0x46)  // 0 turns the part record forward, nonzero backward; the step copies it to the partner
     FIELD(u8, role, 0x47)
-    FIELD(s16, drive, 0x4A)  // the drive value, read from the link record
-    FIELD(u8, phase, 0x5E)   // a partner that drives sets it to 2, and to 0 when it stops
-    FIELD(s16, pulse, 0x60)  // the step's pulse counter: steps since the last resident_80074590
+    FIELD(s16, drive, 0x4A)          // the drive value, read from the link record
+    FIELD(u8, phase, 0x5E)           // a partner that drives sets it to 2, and to 0 when it stops
+    FIELD(s16, pulse_counter, 0x60)  // the step's: steps since the last resident_80074590
 };
 
 constexpr u8 parent_kind_19 = 19, child_kind = 23;
@@ -213,7 +213,7 @@ Answer take_parts() {
         if (more) goto take_one;
     parts_taken:
         BLOCK(0x80126BFC, 1);
-        self->pulse() = 0;
+        self->pulse_counter() = 0;
     finish:
         JOIN(0x80126C00, 7);
         return frame.ret();
@@ -299,20 +299,20 @@ Answer linked_state_step() {
         if (drive >= drive_limit) goto pulse_at_limit;
         BLOCK(0x80126948, 11);
         limit = ((drive_limit - drive) >> 7) + least_limit;
-        count = u16(self->pulse()) + 1;
-        self->pulse() = count;
+        count = u16(self->pulse_counter()) + 1;
+        self->pulse_counter() = count;
         if (s16(count) < limit) goto tail;
         BLOCK(0x80126974, 1);
         a0 = resident_80074590_a0;
     call_due:
         JOIN(0x80126978, 2);
         CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80126980, 2);
-        self->pulse() = 0;
+        self->pulse_counter() = 0;
         goto tail;
     pulse_at_limit:
         BLOCK(0x80126988, 4);
-        count = u16(self->pulse()) + 1;
-        self->pulse() = count;
+        count = u16(self->pulse_counter()) + 1;
+        self->pulse_counter() = count;
         JOIN(0x80126998, 13);
         {
             // The call's first argument is set in the delay slot, so a drive at the limit goes straight to the call.

@@ -6,21 +6,26 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_80022C78 = 0x80022C78, resident_80054198 = 0x80054198, gated_tests = 0x8010C7BC,
                   keep_in_bounds = 0x8010C2EC, write_progress_code = 0x8010C6EC;
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), byte_817 = mem.u8(0x800BF817),
-                height_limit = mem.u16(0x800BF812), gate = mem.u8(0x1F800137), progress_800BF80D = mem.u8(0x800BF80D),
-                progress_800BF839 = mem.u8(0x800BF839), byte_873 = mem.u8(0x800BF873),
-                word_800BFE56 = mem.u16(0x800BFE56), byte_871 = mem.u8(0x800BF871), byte_9FB = mem.u8(0x800BF9FB),
-                progress_800BF8BE = mem.u8(0x800BF8BE), byte_236 = mem.u8(0x1F800236), byte_80F = mem.u8(0x800BF80F),
-                progress_code = mem.u16(0x800BF83A);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
+                height_limit_800BF812 = mem.u16(0x800BF812), object_gate_byte = mem.u8(0x1F800137),
+                progress_800BF80D = mem.u8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
+                progress_800BF873 = mem.u8(0x800BF873), progress_800BFE56 = mem.u16(0x800BFE56),
+                progress_800BF871 = mem.u8(0x800BF871), progress_800BF9FB = mem.u8(0x800BF9FB),
+                progress_800BF8BE = mem.u8(0x800BF8BE), scratch_1F800236 = mem.u8(0x1F800236),
+                progress_800BF80F = mem.u8(0x800BF80F), progress_800BF83A = mem.u16(0x800BF83A);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), height_62 = self.s16(0x62),
                 byte_2A = self.u8(0x2A), word_6A = self.u16(0x6A), byte_17B = self.u8(0x17B);
 
 Values group_with(int s, int code) {
-    return {{byte_236, s}, {gate, 2}, {byte_80F, 2}, {progress_800BF839, 1}, {progress_code, code}};
+    return {{scratch_1F800236, s},
+            {object_gate_byte, 2},
+            {progress_800BF80F, 2},
+            {progress_800BF839, 1},
+            {progress_800BF83A, code}};
 }
 
 TEST(Bounds, HoldsTheHeightLimitOrRunsTheGatedTestsWithByte816Clear) {
-    const Values limit_set{{progress_800BF816, 1}, {height_limit, 500}, {height_62, 100}, {x, 0x2BC}};
+    const Values limit_set{{progress_800BF816, 1}, {height_limit_800BF812, 500}, {height_62, 100}, {x, 0x2BC}};
     play({"stage-e-01", 0x8010C928, {self}, limit_set},
          {
              {.name = "at the height limit",
@@ -31,25 +36,29 @@ TEST(Bounds, HoldsTheHeightLimitOrRunsTheGatedTestsWithByte816Clear) {
                            etc}},  // read once
              {"y below the limit", {y, 399}, {}, {keep_in_bounds}, only()},
              {"+0x145 bit 0 set", {{y, 450}, {self.u8(0x145), 1}}, {}, {keep_in_bounds}, only()},
-             {"byte_817 2, z above 0x41E6",
-              {{byte_817, 2}, {z, 0x41E7}, {y, 445}},
+             {"byte 0x800BF817 2, z above 0x41E6",
+              {{progress_800BF817, 2}, {z, 0x41E7}, {y, 445}},
               {},
               {{resident_80022C78, self, 540}, keep_in_bounds},
               {{y, 440}}},
-             {"byte_817 2, z at 0x41E6",
-              {{byte_817, 2}, {z, 0x41E6}, {y, 445}},
+             {"byte 0x800BF817 2, z at 0x41E6",
+              {{progress_800BF817, 2}, {z, 0x41E6}, {y, 445}},
               {},
               {{resident_80022C78, self, 500}, keep_in_bounds},
               {{y, 400}}},
-             {"byte_817 5", {{byte_817, 5}, {x, 0x19DE}, {self.u8(0x145), 1}}, {}, {keep_in_bounds}, only({x, 0x19DF})},
-             {"byte_817 5, x at 0x19E0", {{byte_817, 5}, {x, 0x19E0}}, {}, {keep_in_bounds}, only()},
+             {"byte 0x800BF817 5",
+              {{progress_800BF817, 5}, {x, 0x19DE}, {self.u8(0x145), 1}},
+              {},
+              {keep_in_bounds},
+              only({x, 0x19DF})},
+             {"byte 0x800BF817 5, x at 0x19E0", {{progress_800BF817, 5}, {x, 0x19E0}}, {}, {keep_in_bounds}, only()},
              {"byte 0x800BF816 clear",
               {progress_800BF816, 0},
               {},
               {{gated_tests, self}, {keep_in_bounds, self}},
               only()},
              {"byte 0x800BF816 clear, object_gate_byte set",
-              {{progress_800BF816, 0}, {gate, 1}},
+              {{progress_800BF816, 0}, {object_gate_byte, 1}},
               {},
               {keep_in_bounds},
               only()},
@@ -61,7 +70,7 @@ TEST(Bounds, KeepsTheMainActorWithinTheStage) {
          {
              {"least x writes the progress group", {x, 0x2BB}, {}, {}, only(group_with(1, 7))},
              {"least x with B not 0", {{x, 0x2BB}, {byte_17B, 1}}, {}, {}, only({x, 0x2BC})},
-             {"least x while byte 0x800BF873 is set", {{x, 0x2BB}, {byte_873, 1}}, {}, {}, only({x, 0x2BC})},
+             {"least x while byte 0x800BF873 is set", {{x, 0x2BB}, {progress_800BF873, 1}}, {}, {}, only({x, 0x2BC})},
              {"least x with 0x800BF816 set", {{x, -5}, {progress_800BF816, 1}}, {}, {}, only()},
              {"inside", {}, {}, {}, only()},
              {"far z with 0x800BF816 set",
@@ -70,7 +79,11 @@ TEST(Bounds, KeepsTheMainActorWithinTheStage) {
               {},
               only(group_with(2, 0x300))},
              {"far z with 0x800BF816 clear", {z, 0x4E21}, {}, {}, only()},
-             {"far z with byte 0x800BF9FB at 3", {{z, 0x4E21}, {progress_800BF816, 1}, {byte_9FB, 3}}, {}, {}, only()},
+             {"far z with byte 0x800BF9FB at 3",
+              {{z, 0x4E21}, {progress_800BF816, 1}, {progress_800BF9FB, 3}},
+              {},
+              {},
+              only()},
              {"far z with y below -0x12BF", {{z, 0x4E21}, {y, -0x12C0}, {progress_800BF816, 1}}, {}, {}, only()},
              {"byte +0x2A at 0x10 writes the progress group",
               {{byte_2A, 0x10}, {z, 0x3CBE}},
@@ -92,13 +105,13 @@ TEST(Bounds, KeepsTheMainActorWithinTheStage) {
 }
 
 TEST(Bounds, ChangesStateLiftsOrWritesTheProgressCode) {
-    const Values with_bit_0x02_of_800BFE56{{word_800BFE56, 2}, {y, -0x8FB}};
+    const Values with_bit_0x02_of_800BFE56{{progress_800BFE56, 2}, {y, -0x8FB}};
     const Values state_change{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
     play({"stage-e-01", 0x8010C7BC, {self}, {}},
          {
              {"the progress code routine", with_bit_0x02_of_800BFE56, {}, {{write_progress_code, self}}, only()},
              {"y below -0x8FB", {with_bit_0x02_of_800BFE56, {y, -0x8FC}}, {}, {}, only()},
-             {"byte_871 at 0xF", {with_bit_0x02_of_800BFE56, {byte_871, 0xF}}, {}, {}, only()},
+             {"byte 0x800BF871 at 0xF", {with_bit_0x02_of_800BFE56, {progress_800BF871, 0xF}}, {}, {}, only()},
              {"byte 0x800BF839 already set", {with_bit_0x02_of_800BFE56, {progress_800BF839, 1}}, {}, {}, only()},
              {"0x0700 in the 0x0F00 field of +0x6A",
               {with_bit_0x02_of_800BFE56, {word_6A, 0x8700}},
@@ -138,7 +151,7 @@ TEST(Bounds, ChangesStateLiftsOrWritesTheProgressCode) {
 TEST(Bounds, PicksTheProgressCodeByTable) {
     const Values table{{mem.u32(0x80109090), {0x8010C720, 0x8010C744, 0x8010C750, 0x8010C774, 0x8010C780, 0x8010C78C}}};
     const auto progress_group = [](int code) {
-        return only({{progress_code, code}, {gate, 2}, {byte_80F, 2}, {progress_800BF839, 3}});
+        return only({{progress_800BF83A, code}, {object_gate_byte, 2}, {progress_800BF80F, 2}, {progress_800BF839, 3}});
     };
     play({"stage-e-01", 0x8010C6EC, {self}, table},
          {
