@@ -22,7 +22,7 @@ struct ParentRecord : Actor {
     FIELD(u16, point_z, 0x72)
 };
 
-enum Step : u8 { step_0, turning, falling, rising, sinking, step_5, step_count };
+enum Step : u8 { start, turning, falling, rising, sinking, idle, step_count };
 
 constexpr Table<u32> steps{0x80109E1C};
 constexpr int angle_step = 128, end_angle = 3072, factor_base = 4096, factor_step = 128;

@@ -10,7 +10,7 @@ constexpr Address walk_leg = 0x80132DE4, resident_rand = 0x8009A450, resident_80
                   resident_800519E0 = 0x800519E0, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address table_80142108 = 0x80142108;
-constexpr Place sub_state = self.u8(6), state = self.u8(5), lifecycle = self.u8(4), kind = self.u8(3),
+constexpr Place sub_state = self.u8(6), state = self.u8(5), lifecycle = self.u8(4), kind_byte = self.u8(3),
                 count = self.u16(0x40), frame_counter = mem.u16(0x1F80017C), ref_x = mem.s16(0x1F800160),
                 ref_z = mem.s16(0x1F800164), main_17E = mem.u16(0x800E7FFE), goal_heading = self.s16(0x60);
 
@@ -134,7 +134,7 @@ TEST(PatrollingObject, HopsReadTheirHeightBeforeTheirSpeed) {
     const Values hopping{{self.s32(0x30), -600 << 16}, {self.s16(0x4A), 2048}, {self.s16(0x50), 20}};
     play({"stage-z-01", walk_leg, {self, 300, 50, 0}, {{mem.u32(0x80109FDC), 0x80132EA4}, {sub_state, 0}, hopping}},
          {{.name = "the mover's hop", .accesses = {etc, hop, etc}}});
-    play({"stage-z-01", 0x80132BE4, {self}, {{kind, 1}, {state, 3}, hopping}},
+    play({"stage-z-01", 0x80132BE4, {self}, {{kind_byte, 1}, {state, 3}, hopping}},
          {{.name = "the hop in place", .accesses = {etc, hop, etc}}});
 }
 
@@ -150,9 +150,9 @@ TEST(PatrollingObject, IsSpawnedAndSetUp) {
     const Values table{{mem.s16(0x8013F4B4 + 12), {7, -8, 9}},
                        {mem.u32(0x800ECFCC), 0x1111},
                        {mem.u32(0x800ECFD8), 0x2222},
-                       {kind, 52},
+                       {kind_byte, 52},
                        {self.u16(0x54), {1, 2, 3}}};
-    const Values placed{{kind, 2},           {self.s16(0x2E), 7},         {self.s16(0x32), -8},
+    const Values placed{{kind_byte, 2},      {self.s16(0x2E), 7},         {self.s16(0x32), -8},
                         {self.s16(0x36), 9}, {self.u16(0x54), {0, 0, 0}}, {lifecycle, 1}};
     play({"stage-z-01", 0x801333F0, {self}, table},
          {{"set up",
@@ -166,14 +166,14 @@ TEST(PatrollingObject, IsSpawnedAndSetUp) {
            {resident_800519E0, resident_80077C40},
            only(placed)},
           {.name = "places itself by the kind that it stored, without reading it back",
-           .accesses = {etc, load(kind), store(kind, 2), load(mem.s16(0x8013F4B4 + 12)), etc}}});
+           .accesses = {etc, load(kind_byte), store(kind_byte, 2), load(mem.s16(0x8013F4B4 + 12)), etc}}});
 }
 
 TEST(PatrollingObject, RunsItsKindWhileByte0x800BF816IsSet) {
     const Place byte_816 = mem.u8(0x800BF816);
     const auto runs = [&](int k, Calls kind_call) {
         return Row{"kind",
-                   {kind, k},
+                   {kind_byte, k},
                    {},
                    {{resident_8007778C, self}, kind_call, {resident_80076D68, self}, {resident_800518FC, self}},
                    only()};
@@ -185,7 +185,7 @@ TEST(PatrollingObject, RunsItsKindWhileByte0x800BF816IsSet) {
              runs(3, {{0x8013311C, self}}),
              runs(4, {{0x801332B0, self}}),
              runs(5, {}),
-             {"resident_8007778C answers 0", {kind, 0}, {resident_8007778C, 0}, {resident_8007778C}, only()},
+             {"resident_8007778C answers 0", {kind_byte, 0}, {resident_8007778C, 0}, {resident_8007778C}, only()},
              {"byte 0x800BF816 clear", {byte_816, 0}, {}, {}, only({lifecycle, 3})},
              {"idle", {lifecycle, 2}, {}, {}, only()},
              {"release: resident_8007A624", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -194,7 +194,7 @@ TEST(PatrollingObject, RunsItsKindWhileByte0x800BF816IsSet) {
 
 TEST(PatrollingObject, IdlesInPlace) {
     play(
-        {"stage-z-01", 0x80132BE4, {self}, {{kind, 1}, {mem.s16(0x8013F4B4 + 8), -500}}},
+        {"stage-z-01", 0x80132BE4, {self}, {{kind_byte, 1}, {mem.s16(0x8013F4B4 + 8), -500}}},
         {
             {"waits",
              {state, 0},
