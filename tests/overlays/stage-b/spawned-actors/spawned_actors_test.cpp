@@ -233,7 +233,7 @@ TEST(PulsingPart, RidesAndPulses) {
 
 TEST(Companion, LastsWhileTheProgressByteIsSet) {
     constexpr Address resident_80077B5C = 0x80077B5C, spawn_second_actor = 0x8011C31C, carry_step = 0x8011C204;
-    constexpr Place alternation_timer = self.u16(0x40), toggle = self.u16(0x42);
+    constexpr Place alternation_timer = self.u16(0x40), alternation_toggle = self.u16(0x42);
     play(
         {"stage-b-01", 0x8011BF60, {self}, {on_parent, {progress_800BF816, 1}}},
         {
@@ -250,7 +250,7 @@ TEST(Companion, LastsWhileTheProgressByteIsSet) {
                         {self.u16(0x5C), 0},
                         {self.u8(0x47), 0},
                         {self.u16(0x54), {0, 0, 0}},
-                        {toggle, 0},
+                        {alternation_toggle, 0},
                         at(self, 4500, -6915, 9400),
                         {byte_01, 1},
                         {alternation_timer, 14}}},

@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Place sub_state = self.u8(5);  // the sequence sub-state
+constexpr Place sub_state_05 = self.u8(5);  // the sequence sub-state
 
 TEST(TakeOverActor, OnlyVariant0RunsTheSequence) {
     constexpr Address contact_sequence = 0x8011E988;
@@ -24,7 +24,7 @@ TEST(TakeOverActor, TakesTheMainActorOver) {
     constexpr Place push_counter = self.s16(0x40), push_speed = self.s16(0x44);
     constexpr Address resident_80041438 = 0x80041438, resident_80042728 = 0x80042728;
     const Values both_contact_flags = {{contact, 1}, {main_actor_record.u8(0x29), 1}};
-    const Values pushing = {{sub_state, 3}, {push_counter, 1}, {main_actor_record.s16(0x48), {3, 0, -2}}};
+    const Values pushing = {{sub_state_05, 3}, {push_counter, 1}, {main_actor_record.s16(0x48), {3, 0, -2}}};
     play({"stage-b-13",
           0x8011E988,
           {self},
@@ -38,23 +38,23 @@ TEST(TakeOverActor, TakesTheMainActorOver) {
               {{0x80054198, main_actor_record},
                {resident_object_change_state, main_actor_record, 2, 0},
                {resident_80040B48, 124}},
-              only({{sub_state, 1}, {object_gate_byte, 2}, {main_actor_record.u8(4), {4, 33}}})},
+              only({{sub_state_05, 1}, {object_gate_byte, 2}, {main_actor_record.u8(4), {4, 33}}})},
              {"sub-state 1",
-              {{sub_state, 1}, {mem.s16(0x801003F8), 350}},
+              {{sub_state_05, 1}, {mem.s16(0x801003F8), 350}},
               {},
               {{resident_8006CBA8, self + 0x2C}},
-              only({{sub_state, 2},
+              only({{sub_state_05, 2},
                     {main_actor_record.u8(0x1EC), 1},
                     {main_actor_record.s16(0x1F4), {1750, 128, -512}}})},
-             {"waits for 3 in +0x1EE", {{sub_state, 2}, {main_actor_record.u8(0x1EE), 1}}, {}, {}},
+             {"waits for 3 in +0x1EE", {{sub_state_05, 2}, {main_actor_record.u8(0x1EE), 1}}, {}, {}},
              {"resident_80041438 answers",
-              {{sub_state, 2},
+              {{sub_state_05, 2},
                {push_speed, 9},
                {main_actor_record.u8(0x1EE), 3},
                {main_actor_record.u16(0x140), 0x7900}},
               {resident_80041438, 1},
               {{resident_80041438, main_actor_record, -0x7F00, 256}},
-              only({{sub_state, 3}, {push_counter, 24}, {push_speed, 0}})},
+              only({{sub_state_05, 3}, {push_counter, 24}, {push_speed, 0}})},
              {"pushes the main actor",
               {pushing, {push_speed, 7680}},
               {},
@@ -67,13 +67,13 @@ TEST(TakeOverActor, TakesTheMainActorOver) {
                            load(push_speed), load(main_actor_record.s32(0x2C)), store(main_actor_record.s32(0x2C)),
                            load(main_actor_record.s16(0x4C)), load(push_speed), load(main_actor_record.s32(0x34)),
                            store(main_actor_record.s32(0x34)), load(push_speed), store(push_speed, 8192)}},
-             {"waits", {sub_state, 3}, {}, {resident_80042728}, only()},
+             {"waits", {sub_state_05, 3}, {}, {resident_80042728}, only()},
              {"resident_80042728 answers",
-              {{sub_state, 3}, {scratch_1F800236, 9}},
+              {{sub_state_05, 3}, {scratch_1F800236, 9}},
               {resident_80042728, 1},
               {resident_80042728, resident_8005082C},
-              only({{sub_state, 4}, {scratch_1F800236, 0}, progress_code(0x602), {mem.u8(0x800BFA2B), 1}})},
-             {"sub-state 4", {sub_state, 4}, {}, {}, only()},
+              only({{sub_state_05, 4}, {scratch_1F800236, 0}, progress_code(0x602), {mem.u8(0x800BFA2B), 1}})},
+             {"sub-state 4", {sub_state_05, 4}, {}, {}, only()},
          });
 }
 
