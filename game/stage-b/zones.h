@@ -9,9 +9,9 @@ namespace stage_b_zones {
 /// From this zone of the main actor on, the backdrop is the gradient; below it, the rectangle pairs (in the depth-cued
 /// form only) and the band.
 inline constexpr int gradient_zone = 44;
-/// The same value of main_actor's +0x2A, which the face block driver reads as a plain byte: from it on, it hands its
-/// faces to the resident drawers, and the tiled backdrop is not drawn.
-inline constexpr int resident_drawers_from = 44;
+/// The same value of main_actor's +0x2A, as the late routines read it, their class byte: from it on, the face
+/// block driver hands its faces to the resident drawers, and the tiled backdrop is not drawn.
+inline constexpr int resident_drawers_class = 44;
 /// The values of current_zone in which a face with skipped_in_zones is left out.
 inline constexpr int first_skipping_zone = 15, last_skipping_zone = 17;
 

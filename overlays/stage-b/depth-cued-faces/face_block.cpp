@@ -25,7 +25,7 @@ Answer draw_face_block() {
         frame.open();
         ordering_table = a1;
         IF (!stage_b_assets::progress_800BFE56_bit_0x10(), AND(0x8013DB28, 5, !progress_800BF816),
-            AND(0x8013DB3C, 5, main_actor->byte_2A() < resident_drawers_from)) {
+            AND(0x8013DB3C, 5, main_actor->class_byte() < resident_drawers_class)) {
             BLOCK(0x8013DB78, 9);
             set_far_colour(far_colour_value, far_colour_value, far_colour_value);
             counts = block->counts();

@@ -214,7 +214,7 @@ Answer kind_5_effect() {
 /// Answers whether it has placed effect 1299.
 Answer trigger_test() {
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr int needed_byte_16A = 10;
+    constexpr int needed_mark = 10;
     constexpr Int contact_kind{v1}, y{v0}, placed{v0};
 
     ROUTINE(0x80115978, 12) {
@@ -233,7 +233,7 @@ Answer trigger_test() {
         WHEN(kind_0) {
             BLOCK(0x801159D4, 4);
             a0 = effect_1299;  // readied for the effect, and left when it is not placed
-            if (watched->byte_16A() == needed_byte_16A) {
+            if (watched->mark() == needed_mark) {
                 BLOCK(0x801159E4, 7);
                 position_vector->x() = self->x();  // the position_vector's x before the height
                 y = self->y() + effect_1299_y_offset;

@@ -198,7 +198,7 @@ Answer rearm() {
             self->state() = watching;
         }
         JOIN(0x801339E8, 1);
-        self->byte_07() = 0;
+        self->step() = 0;
         return done();
     }
 }

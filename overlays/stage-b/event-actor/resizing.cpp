@@ -46,7 +46,7 @@ void state_end(Ptr<EventActor> self) {
     self->hold_counter() = 0;
     self->kind_active_byte() = ActorFlag::active;
     self->main_state() = active;
-    self->byte_07() = 0;
+    self->step() = 0;
     self->sub_state() = 0;
     self->state() = watching;
 }
@@ -107,7 +107,7 @@ constexpr Ref<EventActor> self{s1};
 /// A held record whose +0x05 is below 2 and whose +0xB8 is 2048 or more is given a direction and released; any other
 /// gets main state 2.
 Answer release_held_record() {
-    constexpr int limit_2048 = 2048, value_3968 = 3968;
+    constexpr int limit_2048 = 2048, speed_3968 = 3968;
     constexpr Ref<HeldRecord> held_record{s0};
 
     SECTION(0x80133328) {
@@ -123,7 +123,7 @@ Answer release_held_record() {
                 aim_held_x(held_record, v0);
                 CALL(resident_sin(self->heading()), 0x80133394, 12);
                 aim_held_z(held_record, v0);
-                held_record->half_44() = value_3968;
+                held_record->speed() = speed_3968;
                 held_record->state() = held_released;
                 return done();
             }

@@ -8,7 +8,7 @@ namespace aim {
 
 enum AimResult { aim_1 = 1, aim_2 = 2 };
 constexpr int steep_from = 180, aim_2_from = 128;  // of the held record's vertical component
-constexpr int call_142 = 142, value_0x3400 = 0x3400;
+constexpr int call_142 = 142, speed_0x3400 = 0x3400;
 
 constexpr Ref<EventActor> self{s1};
 constexpr Ref<HeldRecord> held_record{s0};
@@ -69,7 +69,7 @@ Answer take() {
         JOIN(0x80132CD4, 5);
         self->aim_result() = aim_result;
         CALL(resident_80074590(call_142, 0, 0), 0x80132CE8, 10);
-        held_record->half_44() = value_0x3400;
+        held_record->speed() = speed_0x3400;
         return frame.ret(self->aim_result());
     }
 }

@@ -85,7 +85,7 @@ Answer decide() {
             CALL(call_with_8(self, value_1), 0x801328C4);
         }
         BLOCK(0x801328C4, 2);
-        self->byte_07() = 0;
+        self->step() = 0;
         self->sub_state() = 0;
         return done();
     }

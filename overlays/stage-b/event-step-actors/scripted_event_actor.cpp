@@ -126,7 +126,7 @@ Answer set_up() {
         self->flag_29() = 0;
         self->half_58() = 0;
         self->heading() = 0;
-        self->half_54() = 0;
+        self->rotation_x() = 0;
         if (placement_mode == 0) place_by_default();
         CALL(resident_80041718(self, self->byte_7B(), 0), 0x80139758, 5);
         ++self->main_state();

@@ -82,8 +82,8 @@ Answer build() {
 /// The binding: the main actor in state 4, with part 0 as its parent.
 void bind_main_actor() {
     main_actor->state() = bound_state;
-    main_actor->byte_06() = 0;
-    main_actor->byte_07() = 0;
+    main_actor->sub_state() = 0;
+    main_actor->step() = 0;
     main_actor->parent() = self->part_0();
     main_actor->byte_14A() = main_actor->byte_147() | 2;
     main_actor->half_152() = self->size_80() + main_actor->half_80() - 12;

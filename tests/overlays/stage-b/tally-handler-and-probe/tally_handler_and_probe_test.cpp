@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Place byte_00 = self.u8(0), byte_01 = self.u8(1), main_state = self.u8(4), y = self.s16(0x32),
+constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), main_state = self.u8(4), y = self.s16(0x32),
                 halves_80 = self.u16(0x80);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
@@ -18,7 +18,7 @@ TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
            {{self.u16(0x54), {1, 2, 3}}, {self.u8(0x29), 1}},
            {},
            {{resident_80051B70, self, 12, 47}, resident_800517F8},
-           only({{byte_00, 1},
+           only({{kind_active_byte, 1},
                  {main_state, 1},
                  {halves_80, {60, 120, 160, 160}},
                  {self.u16(0x54), {0, 0, 0}},
@@ -43,7 +43,7 @@ TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
            {{self.u8(0x0D), 1}, {self.u8(0x29), {1, 1}}},
            {},
            {{resident_80051B70, self, 12, 6}, {0x80041194, self, 86, 0, 0}},
-           only({{byte_00, 1},
+           only({{kind_active_byte, 1},
                  {main_state, 1},
                  {self.u8(0x0B), 15},
                  {self.u8(0x0D), 5},
