@@ -234,7 +234,7 @@ inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's pub
 inline constexpr Cell<s16> scratch_1F800210{0x1F800210};
 // Stage D's two-step actions and three-child parent call the record here the partner record.
 inline constexpr Cell<Ptr<Actor>> partner_record{0x1F800214};
-/// The address of an actor record, which the overlays only read: stage B's and stage F's name.
+/// The address of an actor record, which the overlays only read: stage B's name.
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};
 inline constexpr Cell<Ptr<Actor>> scratch_1F800214{0x1F800214};  // where its role is not known
 /// Stage D's kind-4 composite actor, which its set-up stores here.

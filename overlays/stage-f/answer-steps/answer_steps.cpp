@@ -148,7 +148,7 @@ Answer put_main_actor_into_state_33() {
     }
 }
 
-/// Hands resident_80070F00 a fixed position for the record at scratch_actor_ptr, and answers 1 once that record's
+/// Hands resident_80070F00 a fixed position for the record at scratch_1F800214, and answers 1 once that record's
 /// byte +3 reads 0.
 Answer pass_position_to_scratch_record() {
     constexpr Frame frame{40, 32, s0, ra};
@@ -162,7 +162,7 @@ Answer pass_position_to_scratch_record() {
     ROUTINE(0x80121D58, 8) {
         frame.open();
         self = a0;
-        scratch_record = scratch_actor_ptr;
+        scratch_record = scratch_1F800214;
         phase = self->step_byte();
         v0 = 1;
         if (phase != 0) goto not_first;

@@ -14,7 +14,7 @@ constexpr Table<u32> spawn_list_table{0x801321D4}, condition_table{0x80109484};
 
 constexpr int progress_800BF9D6_bound = 8, progress_800BF9D6_match = 9;
 constexpr int progress_800BFA29_match = 10;
-constexpr int byte_BFA4E_limit = 3, byte_BFA48_skip_value = 2;
+constexpr int progress_800BFA4E_bound = 3, progress_800BFA48_skip_value = 2;
 
 constexpr Ref<AreaDirector> director{s3};
 constexpr Int list_index{s6};
@@ -122,9 +122,9 @@ Answer spawn_list() {
             goto test_masked;
         }
         CASE(0x80113AE8, 5) {
-            if (progress_800BFA4E < byte_BFA4E_limit) goto spawn;
+            if (progress_800BFA4E < progress_800BFA4E_bound) goto spawn;
             BLOCK(0x80113AFC, 4);
-            if (progress_800BFA48 != byte_BFA48_skip_value) goto spawn;
+            if (progress_800BFA48 != progress_800BFA48_skip_value) goto spawn;
             BLOCK(0x80113B0C, 2);
             goto step_past;
         }

@@ -1,4 +1,4 @@
-// The drop-and-lift step: a second record, the one that scratch_actor_ptr holds, falls under a growing speed, has a
+// The drop-and-lift step: a second record, the one that scratch_1F800214 holds, falls under a growing speed, has a
 // new record made for it by func_80117344, waits, is lifted back to a fixed height, and in the hand-over phase, once
 // the half +4 of the main actor's linked record reads 2, has its fixed position passed to resident_80070F00.
 #include "game/scratchpad.h"
@@ -33,7 +33,7 @@ Answer drop_and_lift() {
     ROUTINE(0x801214AC, 12) {
         frame.open();
         self = a0;
-        dropped = scratch_actor_ptr;
+        dropped = scratch_1F800214;
         phase = self->step_byte();
         if (u32(phase) >= 5) goto not_done;
         BLOCK(0x801214DC, 6);
@@ -77,7 +77,7 @@ Answer drop_and_lift() {
             position_buffer->x() = fixed_x;
             position_buffer->y() = fixed_y;
             position_buffer->z() = fixed_z;
-            CALL(resident_80070F00(scratch_actor_ptr, 1, position_buffer), 0x8012163C, 2);
+            CALL(resident_80070F00(scratch_1F800214, 1, position_buffer), 0x8012163C, 2);
             CALL(resident_800708B4(1), 0x80121644);
             goto advance;
         }

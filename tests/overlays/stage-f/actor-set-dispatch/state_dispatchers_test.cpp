@@ -10,7 +10,7 @@ constexpr Address load_dispatch_words = 0x80111884, dispatch_second = 0x80111B10
                   turn_to_angle = 0x8010E728, resident_80061A7C = 0x80061A7C;
 constexpr Place kind_active = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 fast_mode = self.u8(0x165), object_gate_byte = mem.u8(0x1F800137), action_done = mem.u8(0x800BF80E),
-                substitute_buttons = mem.u16(0x1F800166), substitute_button_word = mem.u16(0x1F800190),
+                substitute_pad_buttons = mem.u16(0x1F800166), substitute_button_word = mem.u16(0x1F800190),
                 hand_over_pause = self.u8(0x180);
 
 /// The first dispatcher's table, every state leading to `handler`.
@@ -21,7 +21,7 @@ Values second_table(Address handler) {
     return {{mem.u32(0x80109350), {handler, handler, handler, handler}}, {self.u32(0x10), parent}};
 }
 
-const Values main_state_4_switch{{main_state, 4}, {substitute_buttons, 0}, {substitute_button_word, 0}};
+const Values main_state_4_switch{{main_state, 4}, {substitute_pad_buttons, 0}, {substitute_button_word, 0}};
 const Values reset{{action_done, 0}, {hand_over_pause, 20}, {main_state, 1},
                    {state, 0},       {sub_state, 0},        {self.u8(7), 0}};
 
@@ -40,7 +40,7 @@ TEST(FirstDispatcher, MarksFastModeOnEveryCall) {
 
 TEST(FirstDispatcher, TheGateByteSwitchesToMainState4) {
     const Values switched = main_state_4_switch + Values{{kind_active, 3}, {action_done, 1}};
-    play({"stage-f-01", load_dispatch_words, {self}, first_table(0x80111900) + Values{{substitute_buttons, 5}}},
+    play({"stage-f-01", load_dispatch_words, {self}, first_table(0x80111900) + Values{{substitute_pad_buttons, 5}}},
          {
              {"standing, the gate clear", {}, {}, {{stand, self}}, only({fast_mode, 0})},
              {"standing, the gate set", {object_gate_byte, 2}, {}, {stand}, switched},

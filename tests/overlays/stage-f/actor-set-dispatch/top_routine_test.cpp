@@ -9,17 +9,17 @@ constexpr Record self = record(0);
 constexpr Address run_actor = 0x80112220, load_dispatch_words = 0x80111884, dispatch_second = 0x80111B10,
                   resident_800597AC = 0x800597AC, resident_80058648 = 0x80058648;
 constexpr Place main_state = self.u8(4), pad_buttons = mem.u16(0x800E7E68), pad_state_button_word = mem.u16(0x800ECF54),
-                pad_state_0 = mem.u16(0x800ECF48), axis_x = mem.u8(0x800ECF52), axis_y = mem.u8(0x800ECF53),
+                pad_state_kind = mem.u16(0x800ECF48), axis_x = mem.u8(0x800ECF52), axis_y = mem.u8(0x800ECF53),
                 progress_800BF80F = mem.u8(0x800BF80F), object_gate_byte = mem.u8(0x1F800137),
-                substitute_buttons = mem.u16(0x1F800166), substitute_button_word = mem.u16(0x1F800190);
+                substitute_pad_buttons = mem.u16(0x1F800166), substitute_button_word = mem.u16(0x1F800190);
 
 const Values pad{{mem.u32(0x80109440), {0x80112268, 0x8011227C, 0x801122E4, 0x80112364, 0x80112364}},
                  {pad_buttons, 0x1234},
                  {pad_state_button_word, 0x5678},
-                 {pad_state_0, 7},
+                 {pad_state_kind, 7},
                  {axis_x, 0x40},
                  {axis_y, 0x50},
-                 {substitute_buttons, 0x11},
+                 {substitute_pad_buttons, 0x11},
                  {substitute_button_word, 0x22}};
 const Values restored{{pad_buttons, 0x1234}, {pad_state_button_word, 0x5678}};
 
@@ -41,7 +41,7 @@ TEST(ActorSetTop, ChoosesADispatcherAndTheControllerWordsItSees) {
                resident_800597AC},
               restored + Values{{axis_x, 0}, {axis_y, 0}}},
              {"first dispatcher, the gate set, with a pad of no axes",
-              {{main_state, 1}, {object_gate_byte, 2}, {pad_state_0, 4}},
+              {{main_state, 1}, {object_gate_byte, 2}, {pad_state_kind, 4}},
               {},
               {{load_dispatch_words, self, with({{pad_buttons, 0}, {pad_state_button_word, 0}, {axis_x, 0x40}})},
                resident_800597AC},

@@ -9,9 +9,9 @@ constexpr Address push_parent = 0x801103D8, resident_object_change_state = 0x800
                   resident_sin = 0x80083E80, push_out = 0x8012EE08, resident_80076D68 = 0x80076D68,
                   resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), speed = self.s16(0x44),
-                scratch_1F80017C = mem.u16(0x1F80017C), buttons = mem.u16(0x800E7E68),
-                button_mask = mem.u16(0x1F800174), hand_over_code = parent.u8(0xBF), link_halfword = linked.u16(0xC),
-                gate = mem.u8(0x1F800137);
+                scratch_1F80017C = mem.u16(0x1F80017C), pad_buttons = mem.u16(0x800E7E68),
+                button_mask_174 = mem.u16(0x1F800174), hand_over_code = parent.u8(0xBF),
+                link_halfword = linked.u16(0xC), object_gate_byte = mem.u8(0x1F800137);
 
 /// Parent at (100, 200) facing 0, +0x80 length terms 20 and 30: the actor keeps 20 units behind, at x 80.
 const Values pushing{{self.u32(0x10), parent}, {parent.u32(0xC0), linked}, {state, 9},
@@ -60,7 +60,7 @@ TEST(ParentPush, Pushes) {
               {etc, {resident_object_change_state, self, 2, 6}},
               released + Values{{parent.u8(0), 2}, {hand_over_code, 2}}},
              {"a button releases it",
-              {{hand_over_code, 1}, {buttons, 0x20}, {button_mask, 0x20}},
+              {{hand_over_code, 1}, {pad_buttons, 0x20}, {button_mask_174, 0x20}},
               {},
               {etc, {resident_object_change_state, self, 2, 6}},
               released + Values{{parent.u8(0), 1}, {hand_over_code, 0}}},
@@ -112,11 +112,15 @@ TEST(ParentPush, GuidesTheParentToTheTarget) {
                {self.s16(0x2E), 121},
                {parent.s16(0x56), 0x800}}},
              {"the last step releases the parent",
-              {{sub_state, 2}, {self.u16(0x40), 1}, {gate, 1}, {parent.u8(6), 3}, {hand_over_code, 2}},
+              {{sub_state, 2}, {self.u16(0x40), 1}, {object_gate_byte, 1}, {parent.u8(6), 3}, {hand_over_code, 2}},
               {},
               {resident_80076D68, resident_cos, resident_sin, {resident_object_change_state, self, 2, 6}},
               released
-                  + Values{{parent.u8(0), 5}, {parent.u8(0x5E), 2}, {hand_over_code, 0}, {parent.u8(6), 0}, {gate, 0}}},
+                  + Values{{parent.u8(0), 5},
+                           {parent.u8(0x5E), 2},
+                           {hand_over_code, 0},
+                           {parent.u8(6), 0},
+                           {object_gate_byte, 0}}},
          });
 }
 

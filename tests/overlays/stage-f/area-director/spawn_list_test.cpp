@@ -6,9 +6,10 @@ namespace {
 constexpr Record director = record(0), spawned = record(1);
 constexpr Address spawn_list = 0x801138D0, resident_actor_alloc = 0x80072DDC, routine = 0x80120000;
 constexpr Address spawn_list_table = 0x801321D4, condition_table = 0x80109484, entries = 0x80140000;
-constexpr Place count = director.s16(8), area = mem.u8(0x800BF870), area_bits = mem.u16(0x800BFE56),
-                progress_800BF873 = mem.u8(0x800BF873), progress_800BF84D = mem.u8(0x800BF84D),
-                progress_800BF9D6 = mem.u8(0x800BF9D6), progress_800BFA3D = mem.u8(0x800BFA3D);
+constexpr Place recorded_count = director.s16(8), area_number = mem.u8(0x800BF870),
+                progress_800BFE56 = mem.u16(0x800BFE56), progress_800BF873 = mem.u8(0x800BF873),
+                progress_800BF84D = mem.u8(0x800BF84D), progress_800BF9D6 = mem.u8(0x800BF9D6),
+                progress_800BFA3D = mem.u8(0x800BFA3D);
 
 struct Entry {
     u8 alloc_a1, alloc_a2, kind, sub_kind;
@@ -41,19 +42,19 @@ constexpr Entry plain{1, 2, 3, 4, -5, 6, 7, 25, 0};
 TEST(SpawnList, PlacesAndRecords) {
     const Values made{{spawned.s32(0x2C), s32(0xFFFB0000)}, {spawned.s32(0x30), 6 << 16}, {spawned.s32(0x34), 7 << 16},
                       {spawned.s16(0x54), {0, 0, 0}},       {spawned.u8(3), 4},           {spawned.u32(0x1C), routine}};
-    play({"stage-f-01 stage-f-02", spawn_list, {director, 0}, {{count, 5}}, {{resident_actor_alloc, spawned}}},
+    play({"stage-f-01 stage-f-02", spawn_list, {director, 0}, {{recorded_count, 5}}, {{resident_actor_alloc, spawned}}},
          {
-             {"an empty list", list_of({}), {}, {}, only({count, 0})},
+             {"an empty list", list_of({}), {}, {}, only({recorded_count, 0})},
              {"list 0 records nothing",
               list_of({plain}),
               {},
               {{resident_actor_alloc, director, 1, 2, 3}},
-              only(Values{{count, 0}} + made)},
+              only(Values{{recorded_count, 0}} + made)},
              {"no actor free",
               list_of({plain, plain}),
               {{resident_actor_alloc, 0}},
               {resident_actor_alloc, resident_actor_alloc},
-              only({count, 0})},
+              only({recorded_count, 0})},
          });
     play({"stage-f-01",
           spawn_list,
@@ -64,7 +65,7 @@ TEST(SpawnList, PlacesAndRecords) {
            {},
            {},
            {resident_actor_alloc, resident_actor_alloc, resident_actor_alloc},
-           {{count, 2}, {director.u32(0xC), {spawned, spawned + 0x100}}}}});
+           {{recorded_count, 2}, {director.u32(0xC), {spawned, spawned + 0x100}}}}});
 }
 
 TEST(SpawnList, RecordsAtMostFifteen) {
@@ -75,7 +76,7 @@ TEST(SpawnList, RecordsAtMostFifteen) {
         .answer(resident_actor_alloc, spawned);
     machine.call(spawn_list, director, 1);
     EXPECT_EQ(machine.count(resident_actor_alloc), 15);
-    EXPECT_EQ(machine[count], 15);
+    EXPECT_EQ(machine[recorded_count], 15);
     EXPECT_EQ(machine[director.u32(0x0C + 4 * 14)], spawned);
     machine.call(spawn_list, director, 0);
     EXPECT_EQ(machine.count(resident_actor_alloc), 17);
@@ -90,21 +91,21 @@ TEST(SpawnList, GatesAndConditions) {
     foreign.condition = 24;
     play({"stage-f-01", spawn_list, {director, 10}, {}, {{resident_actor_alloc, spawned}}},
          {
-             {"area bit set", with(area_gated, {{area, 3}, {area_bits, 0x0008}}), {}, {}},
-             {"other area_bits' bits set",
-              with(area_gated, {{area, 3}, {area_bits, 0x0007}}),
+             {"area bit set", with(area_gated, {{area_number, 3}, {progress_800BFE56, 0x0008}}), {}, {}},
+             {"other bits of the area bits set",
+              with(area_gated, {{area_number, 3}, {progress_800BFE56, 0x0007}}),
               {},
               {resident_actor_alloc}},
              {.name = "the area bits before the area number",
-              .given = with(area_gated, {{area, 3}, {area_bits, 0x0008}}),
-              .accesses = {etc, load(area_bits), load(area), etc}},
+              .given = with(area_gated, {{area_number, 3}, {progress_800BFE56, 0x0008}}),
+              .accesses = {etc, load(progress_800BFE56), load(area_number), etc}},
              {"gate 2, 0x800BF873 set", with(gated_on_873, {{progress_800BF873, 1}}), {}, {}},
              {"gate 2, 0x800BF873 clear", with(gated_on_873, {}), {}, {resident_actor_alloc}},
              {"condition 0 copies the entry's halves, even with no actor",
               with(copying, {}),
               {{resident_actor_alloc, 0}},
               {resident_actor_alloc},
-              only({{count, 0}, {progress_800BF84D, 1}, {mem.s16(0x800BF810), {-5, 6, 7}}})},
+              only({{recorded_count, 0}, {progress_800BF84D, 1}, {mem.s16(0x800BF810), {-5, 6, 7}}})},
              {"0x800BF9D6 below 8", with(below_8, {{progress_800BF9D6, 7}}), {}, {resident_actor_alloc}},
              {"0x800BF9D6 at 8", with(below_8, {{progress_800BF9D6, 8}}), {}, {}},
              {"0x800BF873 set, the sub-kind's bit of 0x800BFA3D clear",
