@@ -474,6 +474,7 @@ struct Actor : Record {
     FIELD(s16, size_82, 0x82)          // stage B's actor handlers and late routines: one of their size values
     FIELD(s16, depth_span, 0x82)       // stage Z's contact routines: the depth span
     FIELD(s16, window_span, 0x82)      // stage F's box contacts: the actor's span of the x and z windows
+    FIELD(s16, horizontal_size, 0x82)  // stage F's stage-object contacts: the object's horizontal size
     FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, depth, 0x84)                  // stage O: the depth, one of the vertical extent terms
     FIELD(s16, vertical_extent, 0x84)        // stage L's opponent, stage D's slope handler, stages M and O
@@ -506,8 +507,8 @@ struct Actor : Record {
     FIELD(s16, vertical_span, 0x86)     // stage G's push-out tests and range scan: the vertical span
     FIELD(s16, vertical_length, 0x86)   // stage D's frame-end bounds: the vertical length
     FIELD(s16, size_86, 0x86)           // stage B's actor handlers and late routines: one of their size values
-    FIELD(s16, vertical_size, 0x86)     // stage E's attached companion: the vertical size
-    FIELD(s16, height_span, 0x86)       // stage E's height corrections: the height span
+    FIELD(s16, vertical_size, 0x86)  // stage E's attached companion, stage F's stage-object contacts: the vertical size
+    FIELD(s16, height_span, 0x86)    // stage E's height corrections: the height span
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
     FIELD(s16, second_vertical_extent, 0x86)  // stage M's plank support test, stage H's state actor

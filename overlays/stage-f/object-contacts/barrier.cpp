@@ -21,7 +21,7 @@ constexpr Ref<Actor> object{a2};
 constexpr Ref<Kind76Record> record{t0};
 
 /// h: the object's vertical size +0x86 less its vertical offset +0x84.
-s32 size_less_offset(Ptr<Actor> mover) { return u16(mover->height()) - u16(mover->vertical_offset()); }
+s32 size_less_offset(Ptr<Actor> mover) { return u16(mover->vertical_size()) - u16(mover->vertical_offset()); }
 
 Answer barrier_contact() {
     constexpr Int limit{v0};
@@ -32,14 +32,15 @@ Answer barrier_contact() {
         if (record->mode()) return leave(carry_on_platform);
         BLOCK(0x8010B40C, 13);
         if (!in_window({object->y() - record->y() + size_less_offset(object), barrier_window_offset,
-                        object->height() + barrier_window_extra}))
+                        object->vertical_size() + barrier_window_extra}))
             return leave(shared_return);
         BLOCK(0x8010B440, 16);
-        if (!in_window({object->x() - record->x(), u16(record->reach()) + u16(object->reach()),
-                        record->half_82() + object->half_82()}))
+        if (!in_window({object->x() - record->x(), u16(record->x_half()) + u16(object->contact_radius()),
+                        record->x_span() + object->horizontal_size()}))
             return leave(shared_return);
         BLOCK(0x8010B480, 10);
-        if ((limit = record->z() + barrier_margin + object->reach()) < object->z()) return leave(shared_return);
+        if ((limit = record->z() + barrier_margin + object->contact_radius()) < object->z())
+            return leave(shared_return);
         BLOCK(0x8010B4A8, 2);
         object->z() = limit;
         return ret();
@@ -51,25 +52,26 @@ Answer carry_object() {
 
     STORES(0x8010B598, 0x8010B5B0);
     ROUTINE(0x8010B4B0, 14) {
-        if (!in_window({object->x() - record->x(), u16(object->reach()) + u16(record->reach()),
-                        object->half_82() + record->half_82()}))
+        if (!in_window({object->x() - record->x(), u16(object->contact_radius()) + u16(record->x_half()),
+                        object->horizontal_size() + record->x_span()}))
             goto finish;
         BLOCK(0x8010B4E8, 14);
-        if (!in_window({object->z() - record->z(), u16(object->reach()) + u16(record->z_half()),
-                        object->half_82() + record->z_span()}))
+        if (!in_window({object->z() - record->z(), u16(object->contact_radius()) + u16(record->z_half()),
+                        object->horizontal_size() + record->z_span()}))
             goto finish;
         BLOCK(0x8010B520, 12);
-        if (!in_window({object->y() - record->y(), size_less_offset(object), object->height() + platform_window_extra}))
+        if (!in_window(
+                {object->y() - record->y(), size_less_offset(object), object->vertical_size() + platform_window_extra}))
             goto finish;
         BLOCK(0x8010B550, 7);
         // Where the record's x half-size is below 20, the limits cross: an object above the high one is set to it, any
         // other to the low one.
-        if ((limit = s16(record->x() + record->reach() - edge_inset)) < object->x()) {
+        if ((limit = s16(record->x() + record->x_half() - edge_inset)) < object->x()) {
             BLOCK(0x8010B56C, 2);
             goto hold_x;
         }
         BLOCK(0x8010B574, 9);
-        limit = s16(record->x() + edge_inset - record->reach());  // the low edge before the object's x
+        limit = s16(record->x() + edge_inset - record->x_half());  // the low edge before the object's x
         if (object->x() >= s32(limit)) goto set_height;
     hold_x:
         BLOCK(0x8010B598, 1);

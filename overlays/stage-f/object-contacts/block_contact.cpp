@@ -41,16 +41,16 @@ Answer block_contact() {
         if (object_gate_byte) goto finish;
         BLOCK(0x8010B220, 12);
         if (!in_window({object->y() - block->y() + u16(object->vertical_offset()), window_offset,
-                        object->height() + window_extra}))
+                        object->vertical_size() + window_extra}))
             goto finish;
         BLOCK(0x8010B250, 14);
         dx = object->x() - block->x();
-        ox = u16(object->reach()) + u16(block->reach());
-        if (!in_window({dx, ox, block->half_82() + object->half_82()})) goto finish;
+        ox = u16(object->contact_radius()) + u16(block->x_half());
+        if (!in_window({dx, ox, block->x_span() + object->horizontal_size()})) goto finish;
         BLOCK(0x8010B288, 14);
         dz = object->z() - block->z();
-        oz = u16(object->reach()) + u16(block->z_half());
-        if (!in_window({dz, oz, block->z_span() + object->half_82()})) goto finish;
+        oz = u16(object->contact_radius()) + u16(block->z_half());
+        if (!in_window({dz, oz, block->z_span() + object->horizontal_size()})) goto finish;
         BLOCK(0x8010B2C0, 5);
         sx = ox, abs_dx = dx;
         if (s16(dx) < 0) {

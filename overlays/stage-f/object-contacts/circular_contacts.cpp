@@ -44,9 +44,10 @@ Answer circular_obstacle_contact() {
         CALL(measure_distance(dx, dz), 0x8010CAC8, 7);
         if (!within_reach(object, obstacle, v0)) goto finish;
         BLOCK(0x8010CAE4, 14);
-        if (!in_window({object->y() - obstacle->y(),
-                        u16(obstacle->vertical_offset()) + u16(object->height()) - u16(object->vertical_offset()),
-                        object->height() + obstacle->height()}))
+        if (!in_window(
+                {object->y() - obstacle->y(),
+                 u16(obstacle->vertical_offset()) + u16(object->vertical_size()) - u16(object->vertical_offset()),
+                 object->vertical_size() + obstacle->vertical_size()}))
             goto finish;
         BLOCK(0x8010CB1C, 5);
         CALL(measure_direction(dx, dz), 0x8010CB30, 4);
@@ -87,11 +88,11 @@ Answer catch_record() {
             CALL(measure_distance(dx, catcher->z() - record->z()), 0x8010AB4C);
         }
         BLOCK(0x8010AB4C, 6);
-        if (catcher->reach() + catch_reach < s32(u16(v0))) goto finish;
+        if (catcher->contact_radius() + catch_reach < s32(u16(v0))) goto finish;
         BLOCK(0x8010AB64, 13);
-        size_less_offset = u16(record->height()) - u16(record->vertical_offset());
-        if (!in_window(
-                {catcher->y() - record->y() + size_less_offset, catch_offset, record->height() + catch_window_extra}))
+        size_less_offset = u16(record->vertical_size()) - u16(record->vertical_offset());
+        if (!in_window({catcher->y() - record->y() + size_less_offset, catch_offset,
+                        record->vertical_size() + catch_window_extra}))
             goto finish;
         BLOCK(0x8010AB98, 11);
         record->y() = catcher->y() - size_less_offset - catch_offset;

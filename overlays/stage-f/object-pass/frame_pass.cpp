@@ -80,7 +80,7 @@ Answer run_object_pass() {
     }
 }
 
-/// The gate of the stage trigger alone, for the main in a0.
+/// The gate of the stage trigger alone, for the actor in a0.
 Answer gate_stage_trigger() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> actor{a0};

@@ -29,14 +29,14 @@ TEST(ModeCyclingObject, SetsUpInTheModeThatTheProgressPicks) {
                                   {mem.u32(0x800ECFC0), 0x80240000}};
     play({"stage-f-01", behave, {self}, given},
          {
-             {"progress byte 0xFF: mode 4, parts kept",
+             {"progress byte 0xFF: mode 4, the further records kept",
               {progress_800BF913, 0xFF},
               {},
               {{resident_800519E0, self, 15, 0x80230000, 0x801318E8},
                {resident_object_set_state_table, self, 0x8014005C, 0x801333F0},
                {resident_80041718, self, 0, 0}},
               only(sized + Values{{mode, 4}, {self.u8(0xB), 64}})},
-             {"progress byte 0: mode 0, some parts' words +0x40 cleared",
+             {"progress byte 0: mode 0, the further records' words +0x40 cleared",
               {progress_800BF913, 0},
               {},
               {{resident_800519E0, self, 15, 0x80240000, 0x801318E8},
