@@ -25,6 +25,7 @@ struct State {
 
 constexpr Array<PartPlacement> swing_part_layout{0x80133254};
 constexpr u8 part_total = 4;
+constexpr u8 byte_09_0D_value = 4;  // what the set-up writes to bytes +9 and +0xD
 constexpr s32 resident_80051B04_a1 = 12, first_a2 = 44;  // a2 is 44 plus the part index
 constexpr u8 byte_3F_near = 40;
 constexpr u32 near_range = 1000;
@@ -62,8 +63,8 @@ Answer set_up() {
             goto finish;
         }
         BLOCK(0x8011CF5C, 6);
-        self->byte_09() = part_total;
-        self->byte_0D() = part_total;
+        self->byte_09() = byte_09_0D_value;
+        self->byte_0D() = byte_09_0D_value;
         self->byte_0B() = 0;
         index = 0;
         layout = swing_part_layout.address;

@@ -13,7 +13,7 @@ struct State {
 };
 
 /// Eleven values: three table values of the actor, its +0x54, heading and +0x58, the column height, then the four
-/// extents at +0x80.
+/// halves at +0x80.
 constexpr Table<u16> column_setup_table{0x801330FC};
 
 constexpr u16 texture_page = 15, palette = 0x343F;
@@ -46,7 +46,7 @@ Answer set_up() {
     build:
         BLOCK(0x8011AE58, 31);
         self->byte_09() = 1;
-        self->flags() = 1;
+        self->byte_00() = 1;
         state = self->main_state();
         self->byte_0B() = byte_0B_value;
         self->texture_page() = texture_page;
@@ -83,10 +83,10 @@ Answer set_up() {
         self->heading() = column_setup_table[4];
         self->half_58() = column_setup_table[5];
         self->part()[0].as<ColumnPart>()->column_height() = column_setup_table[6];
-        self->extent_80() = column_setup_table[7];
-        self->extent_82() = column_setup_table[8];
-        self->extent_84() = column_setup_table[9];
-        self->extent_86() = column_setup_table[10];
+        self->half_80() = column_setup_table[7];
+        self->half_82() = column_setup_table[8];
+        self->half_84() = column_setup_table[9];
+        self->half_86() = column_setup_table[10];
         part = self->part()[0];
         part->half_02() = half_02_value;
         self->half_4A() = 0;

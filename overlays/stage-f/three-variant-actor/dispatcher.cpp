@@ -11,7 +11,7 @@ struct State {
 /// What the set-up writes to byte +0 for variants 0 and 2.
 constexpr u8 kind_byte_3 = 3;
 
-constexpr Routine roaming_variant{0x801225EC}, waiting_variant{0x80122874}, unchanging_roaming_variant{0x80122ABC};
+constexpr Routine roaming_variant{0x801225EC}, waiting_variant{0x80122874}, roaming_without_change_variant{0x80122ABC};
 
 Answer three_variant_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -52,7 +52,7 @@ Answer three_variant_actor() {
         if ((progress_800BFE56 & progress_800BFE56_bit_80) == 0) goto bit_80_clear;
         BLOCK(0x80122DAC, 4);
         self->kind_active_byte() = kind_byte;
-        self->variant_byte() = Variant::unchanging_roaming;
+        self->variant_byte() = Variant::roaming_without_change;
         goto next_state;
 
     bit_80_clear:
@@ -85,7 +85,7 @@ Answer three_variant_actor() {
 
     later_variants:
         BLOCK(0x80122E18, 3);
-        if (variant == Variant::unchanging_roaming) goto unchanging_roaming_frame;
+        if (variant == Variant::roaming_without_change) goto roaming_without_change_frame;
         BLOCK(0x80122E24, 2);
         goto after_variant;
 
@@ -99,9 +99,9 @@ Answer three_variant_actor() {
         CALL(waiting_variant(self), 0x80122E44, 2);
         goto after_variant;
 
-    unchanging_roaming_frame:
+    roaming_without_change_frame:
         BLOCK(0x80122E4C, 2);
-        CALL(unchanging_roaming_variant(self), 0x80122E54);
+        CALL(roaming_without_change_variant(self), 0x80122E54);
     after_variant:
         BLOCK(0x80122E54, 4);
         if (self->request_byte() != 0) {

@@ -155,7 +155,7 @@ Answer roaming_variant() {
 }
 
 /// Variant 2, chosen while bit 0x80 of the halfword 0x800BFE56 is set: roaming without the variant change.
-Answer unchanging_roaming_variant() {
+Answer roaming_without_change_variant() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<ThreeVariantActor> self{s0};
 
@@ -172,4 +172,4 @@ Answer unchanging_roaming_variant() {
 }  // namespace stage_f_three_variant
 
 BODY(stage_f, func_801225EC, stage_f_three_variant::roaming_variant());
-BODY(stage_f, func_80122ABC, stage_f_three_variant::unchanging_roaming_variant());
+BODY(stage_f, func_80122ABC, stage_f_three_variant::roaming_without_change_variant());

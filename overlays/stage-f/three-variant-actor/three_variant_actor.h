@@ -22,7 +22,7 @@ struct ThreeVariantActor : Actor {
 };
 
 struct Variant {
-    enum : u8 { roaming, waiting, unchanging_roaming };
+    enum : u8 { roaming, waiting, roaming_without_change };
 };
 
 /// What the set-up writes to +0x7B and hands to resident_80041718.

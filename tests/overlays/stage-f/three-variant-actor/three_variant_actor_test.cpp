@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), child = record(1);
 constexpr Address three_variant_actor = 0x80122D04, roaming_variant = 0x801225EC, waiting_variant = 0x80122874,
-                  unchanging_roaming_variant = 0x80122ABC;
+                  roaming_without_change_variant = 0x80122ABC;
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80041768 = 0x80041768, resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, resident_80041438 = 0x80041438, resident_8004190C = 0x8004190C,
@@ -40,7 +40,7 @@ TEST(ThreeVariantActor, Dispatcher) {
              {"variant 2's roaming frame",
               {{state, 1}, {variant, 2}},
               {},
-              {{unchanging_roaming_variant, self}},
+              {{roaming_without_change_variant, self}},
               only({event, 0})},
              {"no variant", {{state, 1}, {variant, 3}, {event, 3}}, {}, {}, only({event, 0})},
              {"idle", {state, 2}, {}, {}, only()},
@@ -174,7 +174,7 @@ TEST(ThreeVariantActor, Variant0Roaming) {
 }
 
 TEST(ThreeVariantActor, Variant2RoamingWithoutTheVariantChange) {
-    play({"stage-f-01", unchanging_roaming_variant, {self}, {{progress_800BF8D8, 1}}},
+    play({"stage-f-01", roaming_without_change_variant, {self}, {{progress_800BF8D8, 1}}},
          roaming_rows(0x80109990, -2905, 3, 0x80122B1C));
 }
 
