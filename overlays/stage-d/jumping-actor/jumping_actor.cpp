@@ -1,4 +1,4 @@
-// The actor that rests for a random time, waits for its animation's signal and jumps, until a ground test succeeds
+// The actor that rests for a random time, waits for a signal and jumps, until a ground test succeeds
 // and it rests again.
 // It ends itself after a timeout, or when a failed ground test finds its y above 0; another state, set from outside,
 // hands 64 to resident_8004D4C4 and ends it.
@@ -11,15 +11,15 @@ namespace {
 struct JumpingActor : Actor {
     FIELD(u8, phase, 0x05)  // of the running state
     FIELD(u8, jump_sub_phase, 0x06)
-    FIELD(u16, rest_left, 0x40)
+    FIELD(u16, rest_countdown, 0x40)
     FIELD(u8, byte_47, 0x47)
     FIELD(s16, vertical_acceleration, 0x50)
     FIELD(u16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
     FIELD(s16, timeout_state, 0x60)
-    FIELD(u16, timeout_left, 0x62)
-    FIELD(u16, signal, 0x64)      // bit 0 toggled by the animation step when +0x0E is 7; nonzero ends the wait
-    FIELD(s16, steps_left, 0x66)  // the animation advances while it is nonzero
+    FIELD(u16, timeout_count, 0x62)
+    FIELD(u16, signal, 0x64)        // bit 0 toggled by the animation step when +0x0E is 7; nonzero ends the wait
+    FIELD(s16, step_counter, 0x66)  // resident_80077B5C runs while it is nonzero
 };
 
 // Values of JumpingActor::phase in the running state, and of its jump_sub_phase.
@@ -30,7 +30,7 @@ enum : u8 { progress_event = 2 };
 
 constexpr int start_count = 24, toggle_value_0E = 7;
 constexpr int jump_rate = -5120, jump_acceleration = 256, rate_cap = 8192;
-constexpr int rest_base = 30, timeout_count = 90;
+constexpr int rest_base = 30, timeout_start = 90;
 constexpr int ground_test_a1 = 0, ground_test_a2 = 30;
 constexpr int event_argument = 64;
 constexpr u8 event_bit = 2;  // the bit of progress_800BF936 that the event sets
@@ -89,12 +89,12 @@ Answer behaviour() {
         self->jump_sub_phase() = one;
         self->timeout_state() = armed;
         self->signal() = 0;
-        self->steps_left() = 0;
+        self->step_counter() = 0;
         goto finish;
 
     running:
         BLOCK(0x80127E10, 3);
-        if (self->steps_left() == 0) goto check_signal;
+        if (self->step_counter() == 0) goto check_signal;
         BLOCK(0x80127E1C, 2);
         CALL(resident_80077B5C(self), 0x80127E24);
     check_signal:
@@ -122,7 +122,7 @@ Answer behaviour() {
 
     rest:
         BLOCK(0x80127E84, 6);
-        if (--self->rest_left() != 0) goto phase_done;
+        if (--self->rest_countdown() != 0) goto phase_done;
         BLOCK(0x80127E9C, 5);
         ++self->phase();
         goto phase_done;
@@ -135,7 +135,7 @@ Answer behaviour() {
         self->vertical_rate() = jump_rate;
         self->jump_sub_phase() = rising;
         self->vertical_acceleration() = jump_acceleration;
-        self->steps_left() = s16(self->half_0E()) - 1;
+        self->step_counter() = s16(self->half_0E()) - 1;
         goto phase_done;
 
     jump:
@@ -145,9 +145,9 @@ Answer behaviour() {
             self->y() = self->y() + (rate >> 8);
             self->vertical_rate() = rate + self->vertical_acceleration();
         }
-        if (self->steps_left() == 0) goto jump_step;
+        if (self->step_counter() == 0) goto jump_step;
         BLOCK(0x80127F1C, 2);
-        --self->steps_left();
+        --self->step_counter();
     jump_step:
         JOIN(0x80127F24, 3);
         v0 = self->jump_sub_phase();
@@ -174,8 +174,8 @@ Answer behaviour() {
         BLOCK(0x80127F88, 4);
         self->phase() = resting;
         CALL(resident_rand(), 0x80127F98, 6);
-        self->rest_left() = (v0 & 0x3F) + rest_base;
-        self->steps_left() = one;
+        self->rest_countdown() = (v0 & 0x3F) + rest_base;
+        self->step_counter() = one;
         goto cap;
 
     ground_test_failed:
@@ -205,7 +205,7 @@ Answer behaviour() {
         if (self->byte_01() != 0) goto finish;
         BLOCK(0x80128010, 6);
         self->timeout_state() = counting;
-        self->timeout_left() = timeout_count;
+        self->timeout_count() = timeout_start;
         goto finish;
 
     count:
@@ -216,7 +216,7 @@ Answer behaviour() {
         goto finish;
     count_down:
         BLOCK(0x80128040, 7);
-        if (s16(--self->timeout_left()) >= 0) goto finish;
+        if (s16(--self->timeout_count()) >= 0) goto finish;
         BLOCK(0x8012805C, 4);
         progress_800BF9D4 = 0;
         self->main_state() = Life::ending;

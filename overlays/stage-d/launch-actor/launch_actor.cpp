@@ -44,8 +44,8 @@ constexpr s16 target_x = 18867, target_y = -1388, target_z = 8268;
 constexpr int carry_frames = 64, count_down_frames = 6;
 constexpr s16 start_vertical_speed = -12288, vertical_speed_gain = 384, vertical_speed_cap = 12288;
 constexpr int resident_80051B70_a1 = 12, resident_80051B70_a2 = 82, object_state = 113, change_state_a2 = 8,
-              code_37 = 37;
-constexpr int code_66 = 66;
+              resident_80074590_a0 = 37;
+constexpr int resident_80040B48_a0 = 66;
 constexpr u8 own_byte_2A = 29;
 constexpr s16 half_58_value = 227;
 
@@ -161,7 +161,7 @@ Answer launch() {
         CASE(0x801279B8, 6) {  // sub-step 0: the progress byte and two resident calls
             progress_800BF9B5 = sub_step_0_value;
             CALL(resident_80042354(1, 1), 0x801279D0, 2);
-            CALL(resident_80040B48(code_66), 0x801279D8, 3);
+            CALL(resident_80040B48(resident_80040B48_a0), 0x801279D8, 3);
             v0 = self->sub_step() + 1;
             goto advance;
         }
@@ -215,7 +215,7 @@ Answer launch() {
             main->byte_1EC() = one_later;
             main->half_1F8() = 0;
             main->half_1F4() = -1400;
-            CALL(resident_80074590(code_37, 0, 0), 0x80127B98, 2);
+            CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80127B98, 2);
             goto step_end;
         }
         CASE(0x80127BA0, 4) {  // the carry, a frame a run

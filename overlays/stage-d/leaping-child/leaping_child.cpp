@@ -11,10 +11,9 @@ namespace {
 struct LeapingChild : Actor {
     FIELD(u8, draw_flag, 0x01)     // 1 before each resident_80077E7C call
     FIELD(u8, sub_state_05, 0x05)  // of main state 1
-    FIELD(u8, anchor_flag, 0x0B)
-    FIELD(u32, word_18, 0x18)  // set to an address in the overlay image at set-up
-    FIELD(s16, phase, 0x40)    // of the leap: 25600 or more ends it
-    FIELD(u16, wobble, 0x42)   // an angle, whose cosine feeds the turn
+    FIELD(u32, word_18, 0x18)      // set to an address in the overlay image at set-up
+    FIELD(s16, phase, 0x40)        // of the leap: 25600 or more ends it
+    FIELD(u16, wobble, 0x42)       // an angle, whose cosine feeds the turn
     NESTED(ShortVector, leap_start, 0x48)
     FIELD(s16, leap_start_x, 0x48)
     FIELD(s16, leap_start_y, 0x4A)
@@ -130,7 +129,7 @@ Answer leaping_child() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80123508, 24);
-            self->anchor_flag() = 32;
+            self->byte_0B() = 32;
             self->word_18() = word_18_value;
             self->kind_active_byte() = 2;
             self->half_80() = 100;

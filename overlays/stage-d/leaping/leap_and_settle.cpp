@@ -20,7 +20,7 @@ constexpr int rise_slowing = 384, fast_fall_step = 384, slow_fall_step = 128, re
 constexpr int speed_cap = 4096, bob_end_speed = 1536, launch_speed_base = 5120, launch_base = 12800, d_cap = 3072;
 constexpr int rest_depth_when_nonnegative = -20, rest_depth_when_negative = -10, rear_point_distance = 100,
               rear_point_height = 30;
-constexpr int rear_point_id = 8, rear_point_a2 = -80, call_a2 = -10;
+constexpr int rear_point_a0 = 8, rear_point_a2 = -80, call_a2 = -10;
 
 /// The identifiers of the apex and landing calls, by area; other areas make no call.
 enum Area : u8 { area_0 = 0, area_6 = 6, area_14 = 14 };
@@ -196,7 +196,7 @@ Answer leap(Table<u32> steps) {
                     CALL(resident_sin(angle), 0x8010A76C, 13);
                     rear_point->z() = u16(self->z()) - (s32(word(v0) * rear_point_distance) >> 12);
                     rear_point->y() = u16(surface_level) + rear_point_height;
-                    CALL(spawn_effect_at(rear_point_id, word(rear_point), rear_point_a2), 0x8010A7A0, 2);
+                    CALL(spawn_effect_at(rear_point_a0, word(rear_point), rear_point_a2), 0x8010A7A0, 2);
                 }
             }
             END_JUMP

@@ -28,7 +28,7 @@ Answer spawn_variant_0() {
 
     ROUTINE(0x80117CF8, 9) {
         frame.open();
-        v1 = progress_800BF870.address;  // the base that the two progress bytes are read from
+        v1 = progress_800BF870.address;  // the base that both gate bytes are read from
         caller = a0;
         if (progress_800BFAEE != 0) goto nothing;
         BLOCK(0x80117D1C, 5);

@@ -149,7 +149,7 @@ Answer serve_main_actor_requests() {
             BLOCK(0x8010E6C4, 2);
             CALL(measure_direction(dx, dz), 0x8010E6CC, 6);
             zone_angle = v0;
-            self->direction_byte() = to_byte_angle(v0);
+            self->zone_angle_byte() = to_byte_angle(v0);
             CALL(resident_80023290(self), 0x8010E6E4, 2);
             if (v0 != 0) {
                 BLOCK(0x8010E6EC, 2);

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_80058304 = 0x80058304, resident_8003116C = 0x8003116C, resident_800312D4 = 0x800312D4;
 constexpr Address steps = 0x80108FA0;
 constexpr Place leap_state = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), launch_value = self.u16(0x4A),
-                speed = self.s16(0x50), flag_148 = self.u8(0x148), surface_level = mem.s16(0x1F80019E),
+                speed = self.s16(0x50), clearance_flag = self.u8(0x148), surface_level = mem.s16(0x1F80019E),
                 area_number = mem.u8(0x800BF870), pacing_counter = mem.u16(0x1F80017C);
 
 // The one table that the routine's transitions fit: the fall's entry twice.
@@ -25,7 +25,7 @@ TEST(Leap, LaunchesWithASpeedFromItsLaunchValue) {
                    {{leap_state, 0}, {launch_value, given}, at(200)},
                    {},
                    {{resident_80058304, self, 2}},
-                   {{leap_state, 1}, {speed, rise}, {fine_y, 200 * 65536 + launch_speed * 256}, {flag_148, 1}},
+                   {{leap_state, 1}, {speed, rise}, {fine_y, 200 * 65536 + launch_speed * 256}, {clearance_flag, 1}},
                    1};
     };
     play({"stage-d-09", 0x8010A33C, {self, 0}, table}, {
@@ -54,7 +54,7 @@ TEST(Leap, RisesFallsAndLands) {
               {{leap_state, 4}, {speed, 0}, at(80), {area_number, 0}},
               {},
               {{resident_8003116C, 269, self + 0x2C, -10, with({y, 100})}},
-              only({resting, {y, 80}, {flag_148, 0}})},
+              only({resting, {y, 80}, {clearance_flag, 0}})},
              {"the rest depth -10, and a bob",
               {{leap_state, 4}, {speed, 0}, at(90), {self.s16(0x17E), -1}, {self.u8(0x146), 1}, {area_number, 6}},
               {},
@@ -66,12 +66,12 @@ TEST(Leap, RisesFallsAndLands) {
               {},
               {{y, 80}, {leap_state, 6}}},
              {"the bob ends at 1536", {{leap_state, 5}, {speed, 1408}}, {}, {}, {{leap_state, 4}, {speed, 0}}},
-             {"no state", {{leap_state, 7}, at(200), {self.s16(0x62), 199}}, {}, {}, only({flag_148, 1})},
+             {"no state", {{leap_state, 7}, at(200), {self.s16(0x62), 199}}, {}, {}, only({clearance_flag, 1})},
              {"level with half the clearance",
               {{leap_state, 7}, at(200), {self.s16(0x62), 201}},
               {},
               {},
-              only({flag_148, 0})},
+              only({clearance_flag, 0})},
          });
 }
 

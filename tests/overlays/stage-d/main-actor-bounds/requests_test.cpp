@@ -10,11 +10,11 @@ constexpr Place request = self.u16(0x6A), progress_800BF81E = mem.u8(0x800BF81E)
                 state = self.u8(5), main_state = self.u8(4), byte_149 = self.u8(0x149), byte_144 = self.u8(0x144),
                 code_byte = self.u8(0x2A), triple = self.u16(0x7A), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36);
-constexpr Place triple_table = mem.u16(0x80146EF8), default_triple = mem.u16(0x800A4FF0),
+constexpr Place snap_triples = mem.u16(0x80146EF8), default_triple = mem.u16(0x800A4FF0),
                 default_code_byte = mem.u8(0x800A4FF6);
 
 TEST(Requests, MoveTheMainActorIntoNewStates) {
-    const Values tables = {{triple_table, {1, 2, 3, 4, 5, 6}},
+    const Values tables = {{snap_triples, {1, 2, 3, 4, 5, 6}},
                            {default_triple, {7, 8, 9}},
                            {default_code_byte, 0x22},
                            {progress_800BF81E, 5},
