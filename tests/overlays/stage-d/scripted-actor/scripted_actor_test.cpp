@@ -10,8 +10,8 @@ constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844
                   resident_8006E1C0 = 0x8006E1C0, resident_80042310 = 0x80042310, resident_8006E1E4 = 0x8006E1E4,
                   resident_80051614 = 0x80051614, arc = 0x801168C4, drop = 0x80116CC4, select_phase = 0x80116E3C,
                   run_steps = 0x80116F64;
-constexpr Place phase = self.u8(0x5E), step = self.u8(6), byte_29 = self.u8(0x29), call_count = self.s16(0x40),
-                speed = self.s16(0x4A), progress_800BF9E5 = mem.u8(0x800BF9E5), progress = mem.u8(0x800BF9E0);
+constexpr Place phase = self.u8(0x5E), sub_state = self.u8(6), byte_29 = self.u8(0x29), call_count = self.s16(0x40),
+                speed = self.s16(0x4A), progress_800BF9E5 = mem.u8(0x800BF9E5), script_progress = mem.u8(0x800BF9E0);
 
 TEST(ScriptedActorPhases, SelectorRunsThePhase) {
     const Values phase_2 = {{phase, 2}, {main_record.u8(0x145), 1}};
@@ -63,20 +63,16 @@ TEST(ScriptedActorPhases, FollowsItsParentUntilTheArc) {
            {parent.u8(4), 2},
            {},
            {{resident_80051844}, {resident_80042354, 1, 1}, {resident_8006E1C0, 8}, {resident_8006CBA8, self + 0x2C}},
-           only({kept, {progress_800BF9E5, 4}, {step, 1}, {mem.u8(0x800BF841), 1}, {mem.u8(0x800BF809), 1}})},
-          {"another step", {step, 5}, {}, {}, only({byte_29, 0})}});
+           only({kept, {progress_800BF9E5, 4}, {sub_state, 1}, {mem.u8(0x800BF841), 1}, {mem.u8(0x800BF809), 1}})},
+          {"another step", {sub_state, 5}, {}, {}, only({byte_29, 0})}});
 }
 
 TEST(ScriptedActorPhases, ArcsAndHolds) {
-    const Values start = {{step, 1},
-                          {self.s16(0x2E), 13866},
-                          {self.s16(0x32), -3610},
-                          {self.s16(0x36), 8131},
-                          {self.s32(0x30), s32(0xF1E60000)},
-                          {byte_29, 3}};
+    const Values start = {{sub_state, 1},         {self.s16(0x2E), 13866},           {self.s16(0x32), -3610},
+                          {self.s16(0x36), 8131}, {self.s32(0x30), s32(0xF1E60000)}, {byte_29, 3}};
     const Values steps_computed = {{self.s16(0x88), {14816, -3420, 8416}},
                                    {call_count, 94},
-                                   {step, 2},
+                                   {sub_state, 2},
                                    {speed, -12032},
                                    {self.s16(0x4E), {10, 2, 3}},
                                    {self.s16(0x2E), 13876},
@@ -95,7 +91,7 @@ TEST(ScriptedActorPhases, ArcsAndHolds) {
            {resident_8007778C, 1},
            {{resident_8007778C}, {resident_80051844, self}, {resident_8006CBA8}},
            only(steps_computed)}});
-    const Values arcing = {{step, 2}, {call_count, 61}, {speed, 12100}, {self.s16(0x4E), {1, 1, 1}}};
+    const Values arcing = {{sub_state, 2}, {call_count, 61}, {speed, 12100}, {self.s16(0x4E), {1, 1, 1}}};
     play({"stage-d-01 stage-d-12", 0x801168C4, {self}, arcing},
          {{"count 60 sets +0x00",
            {},
@@ -106,13 +102,13 @@ TEST(ScriptedActorPhases, ArcsAndHolds) {
            {byte_29, 1},
            {},
            {{resident_8007778C}, {resident_8004766C, self}, {resident_8006CBA8}},
-           only({{call_count, 15}, {speed, 0}, {step, 3}, {byte_29, 0}})},
+           only({{call_count, 15}, {speed, 0}, {sub_state, 3}, {byte_29, 0}})},
           {"at the end",
            {call_count, 0},
            {},
            {{resident_8007778C}, {resident_8004766C}, {resident_8006CBA8}},
-           only({{call_count, 15}, {speed, 0}, {step, 3}})}});
-    const Values holding = {{step, 3}, {call_count, 2}, {speed, 8000}};
+           only({{call_count, 15}, {speed, 0}, {sub_state, 3}})}});
+    const Values holding = {{sub_state, 3}, {call_count, 2}, {speed, 8000}};
     play({"stage-d-01 stage-d-12", 0x801168C4, {self}, holding, {resident_8007778C, 1}},
          {{"holds",
            {},
@@ -133,7 +129,7 @@ TEST(ScriptedActorPhases, ArcsAndHolds) {
                  {speed, 8192},
                  {self.s32(0x30), 8192 << 8},
                  {phase, 1},
-                 {step, 0},
+                 {sub_state, 0},
                  {mem.u8(0x800BF841), 0},
                  {mem.u8(0x800BF809), 0}})}});
 }
@@ -148,28 +144,32 @@ TEST(ScriptedActorPhases, Drops) {
                  {self.s16(0x32), -3450},
                  {self.s16(0x36), 8416},
                  {self.s16(0xB8), {0x1800, 0x2000, 0x1800}},
-                 {step, 1},
+                 {sub_state, 1},
                  {self.u8(0), 1},
                  {self.u16(0x58), 0},
                  {speed, 0},
                  {linked.s16(0x38), {0x1000, 0x1000, 0x1000}},
                  {byte_29, 0}})},
           {"reaches y -1375",
-           {{step, 1}, {self.s16(0x32), -1374}},
+           {{sub_state, 1}, {self.s16(0x32), -1374}},
            {},
            {{resident_8007778C}},
-           only({{self.s16(0x32), -1375}, {step, 2}, {byte_29, 0}})},
+           only({{self.s16(0x32), -1375}, {sub_state, 2}, {byte_29, 0}})},
           {"the speed grows to its limit",
-           {{step, 1}, {speed, 12200}, {byte_29, 0}, {self.s32(0x30), s32(0xF0000000)}},
+           {{sub_state, 1}, {speed, 12200}, {byte_29, 0}, {self.s32(0x30), s32(0xF0000000)}},
            {resident_8007778C, 1},
            {{resident_8007778C}, {resident_80051844}, {resident_8004766C}},
            only({{speed, 12288}, {self.s32(0x30), s32(0xF0300000)}})},
           {"+0x29 clears the speed",
-           {{step, 1}, {speed, 12200}, {self.s32(0x30), s32(0xF0000000)}},
+           {{sub_state, 1}, {speed, 12200}, {self.s32(0x30), s32(0xF0000000)}},
            {resident_8007778C, 1},
            {{resident_8007778C}, {resident_80051844}},
            only({{speed, 0}, {byte_29, 0}})},
-          {"idle", {step, 2}, {resident_8007778C, 1}, {{resident_8007778C}, {resident_80051844}}, only({byte_29, 0})}});
+          {"idle",
+           {sub_state, 2},
+           {resident_8007778C, 1},
+           {{resident_8007778C}, {resident_80051844}},
+           only({byte_29, 0})}});
 }
 
 TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
@@ -248,23 +248,23 @@ TEST(ScriptedActorScript, WaitsForEachAwaitedValue) {
           only({self.u8(1), 1})},
          {"0x800BF80B not 99", {{number, 1}, {mem.u8(0x800BF80A), 1}}, {}, {etc}, only({{self.u8(1), 1}, {number, 2}})},
          {"takes the parked record",
-          {{number, 2}, {progress, 12}, {parked, target}},
+          {{number, 2}, {script_progress, 12}, {parked, target}},
           {},
           {{resident_8004BD64, self, 0, word_b, word_a, self + 0x88}, {resident_80077EFC}},
-          only({{self.u8(1), 1}, {progress, 13}, {self.u32(0x10), target}, {parked, 0}, {number, 3}})},
-         {"waits for the first awaited value", {{number, 2}, {progress, 3}}, {}, {etc}, only({self.u8(1), 1})},
+          only({{self.u8(1), 1}, {script_progress, 13}, {self.u32(0x10), target}, {parked, 0}, {number, 3}})},
+         {"waits for the first awaited value", {{number, 2}, {script_progress, 3}}, {}, {etc}, only({self.u8(1), 1})},
          {"progress 7 leads to step 4",
-          {held, {number, 3}, {progress, 7}},
+          {held, {number, 3}, {script_progress, 7}},
           {},
           {on_target, {resident_80077EFC}, {resident_80051B04, linked, 1, 0}},
           only({{self.u8(1), 1}, {number, 4}})},
          {"progress 17 leads to step 5",
-          {held, {number, 3}, {progress, 17}},
+          {held, {number, 3}, {script_progress, 17}},
           {},
           {on_target, {resident_80077EFC}, {resident_80051B04, linked, 1, 0}},
           only({{self.u8(1), 1}, {number, 5}})},
          {"step 4 ends the script",
-          {held, {number, 4}, {progress, 10}},
+          {held, {number, 4}, {script_progress, 10}},
           {resident_8004BD04, 5},
           {on_target,
            {resident_80077EFC},
@@ -273,14 +273,14 @@ TEST(ScriptedActorScript, WaitsForEachAwaitedValue) {
            {resident_8004BEA8, 40, 5}},
           only({{self.u8(1), 1}, {self.u8(4), 3}})},
          {"waits for resident_8004BD04",
-          {held, {number, 4}, {progress, 10}},
+          {held, {number, 4}, {script_progress, 10}},
           {},
           {on_target, {resident_80077EFC}, {resident_8004D4F4}, {resident_8004BD04}},
           only({self.u8(1), 1})},
-         {"step 5 goes on at progress 20", {{number, 5}, {progress, 20}}, {}, {}, only({number, 6})},
-         {"step 5 waits at another progress", {{number, 5}, {progress, 21}}, {}, {}, only()},
+         {"step 5 goes on at progress 20", {{number, 5}, {script_progress, 20}}, {}, {}, only({number, 6})},
+         {"step 5 waits at another progress", {{number, 5}, {script_progress, 21}}, {}, {}, only()},
          {"step 6 calls resident_8004B0D8 at progress 21",
-          {held, {number, 6}, {progress, 21}},
+          {held, {number, 6}, {script_progress, 21}},
           {},
           {on_target, {resident_80077EFC}, {resident_8004B0D8, self}},
           only({{self.u8(1), 1}, {number, 7}})},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), first = record(2), last = record(3);
-constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), link = self.u32(0x10), byte_0B = self.u8(11),
-                spring = self.s16(0x72), rate = self.s16(0x74), acceleration = self.s16(0x7A),
+constexpr Place main_state = self.u8(4), phase = self.u8(5), count = self.u8(8), link = self.u32(0x10),
+                byte_0B = self.u8(11), spring = self.s16(0x72), rate = self.s16(0x74), acceleration = self.s16(0x7A),
                 reference = self.s16(0x7C), angle = self.s16(0x6C), swing_rate = self.s16(0x6E),
                 point_x = self.s16(0x60), point_y = self.s16(0x62);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, spawn_variant_0 = 0x80117CF8,
@@ -32,7 +32,7 @@ TEST(SegmentChain, SetsUp) {
                resident_8007AAE8,
                {resident_80051B04, record(22), 12, 36},
                {spawn_variant_0, self}},
-              {{life, 1},
+              {{main_state, 1},
                {count, 12},
                {self.u8(9), 13},
                {byte_0B, 32},
@@ -59,13 +59,13 @@ TEST(SegmentChain, SetsUp) {
                {spring, 400},
                {reference, 400},
                {acceleration, 512},
-               {life, 1}}},
+               {main_state, 1}}},
              {"other variant",
               {self.u8(3), 2},
               {{resident_8007AAE8, record(10)}},
               {resident_8007AAE8, resident_80051B04, etc},
               {{self.s16(0x56), 0}, {spring, 0}, {reference, 0}, {acceleration, 512}, {byte_0B, 0}}},
-             {"too few records", {mem.s16(0x800ED098), 12}, {}, {}, only({{count, 13}, {life, 3}})},
+             {"too few records", {mem.s16(0x800ED098), 12}, {}, {}, only({{count, 13}, {main_state, 3}})},
          });
 }
 
@@ -178,11 +178,11 @@ TEST(SegmentChain, Swings) {
 }
 
 TEST(SegmentChain, Drives) {
-    play({"stage-d-52 stage-d-66", 0x80128760, {self}, {{life, 1}, {link, linked}, {byte_0B, 32}}},
+    play({"stage-d-52 stage-d-66", 0x80128760, {self}, {{main_state, 1}, {link, linked}, {byte_0B, 32}}},
          {
-             {"sets up", {life, 0}, {}, {{0x80128308, self}}, only()},
-             {"final state", {life, 3}, {}, {{0x8007A624, self}}, only()},
-             {"state 2", {life, 2}, {}, {}, only()},
+             {"sets up", {main_state, 0}, {}, {{0x80128308, self}}, only()},
+             {"final state", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
+             {"state 2", {main_state, 2}, {}, {}, only()},
              {"linked", {}, {}, {{move, self}}, only()},
              {"released", {linked.u8(0x5E), 2}, {}, {move}, only({{byte_0B, 0}, {link, 0}, {phase, 1}})},
              {"swings", {self.u8(3), 1}, {}, {{move, self}, {swing, self}}, only()},
@@ -195,12 +195,12 @@ TEST(SegmentChain, Drives) {
              {"other variant", {self.u8(3), 2}, {}, {}, only()},
              {"other phase", {phase, 2}, {}, {}, only()},
          });
-    play({"stage-d-66", 0x801288D8, {self}, {{life, 7}, {self.u8(3), 9}, {link, linked}}},
+    play({"stage-d-66", 0x801288D8, {self}, {{main_state, 7}, {self.u8(3), 9}, {link, linked}}},
          {
              {"runs alone", {}, {}, {{move, self}}, only()},
              {"released without a link", {link, 0}, {}, {move}, only({{phase, 1}})},
          });
-    play({"stage-d-66", 0x8012894C, {self}, {{life, 7}, {self.u8(3), 9}, {link, linked}}},
+    play({"stage-d-66", 0x8012894C, {self}, {{main_state, 7}, {self.u8(3), 9}, {link, linked}}},
          {
              {"runs alone", {}, {}, {{move, self}, {swing, self}}, only()},
              {"released, gated",

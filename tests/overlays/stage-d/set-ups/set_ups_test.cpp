@@ -7,7 +7,7 @@ constexpr Record self = record(0), linked = record(1), made = record(2);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80051614 = 0x80051614,
                   resident_80077EFC = 0x80077EFC, resident_80051B70 = 0x80051B70;
-constexpr Place progress_byte_BF9E5 = mem.u8(0x800BF9E5), first_selector_flag = mem.u8(0x800E7FC5),
+constexpr Place progress_800BF9E5 = mem.u8(0x800BF9E5), first_selector_flag = mem.u8(0x800E7FC5),
                 second_selector_flag = mem.u8(0x800E7FC6);
 
 TEST(FlagSelectedSetUp, PicksItsParametersByTheMainActor) {
@@ -30,13 +30,13 @@ TEST(FlagSelectedSetUp, PicksItsParametersByTheMainActor) {
            {{resident_80051614, any, any, 3}, resident_80077EFC},
            {variant_a_vector}},
           {"progress byte at 7: main state 3",
-           {{first_selector_flag, 1}, {progress_byte_BF9E5, 7}},
+           {{first_selector_flag, 1}, {progress_800BF9E5, 7}},
            {},
            {},
            only({variant_b_vector, {self.u8(4), 3}}),
            3},
           {"progress byte at 6",
-           {progress_byte_BF9E5, 6},
+           {progress_800BF9E5, 6},
            {},
            {resident_80051614, resident_80077EFC},
            {variant_a_vector}}});
@@ -75,13 +75,13 @@ TEST(VariantSpawnedActor, SetsUpUnlessResident80051B70AnswersNonzero) {
     play({"stage-d-37", 0x80117460, {self}, {fill(self.address, 0x90, 0xEE)}},
          {{"set up", {}, {}, {{resident_80051B70, self, 1, 2}}, only(set), 1},
           {"variant byte 1 at progress byte 4",
-           {progress_byte_BF9E5, 4},
+           {progress_800BF9E5, 4},
            {},
            {resident_80051B70},
            only({set, {self.u8(0x5E), 1}}),
            1},
           {"resident_80051B70 answers nonzero",
-           {progress_byte_BF9E5, 4},
+           {progress_800BF9E5, 4},
            {{resident_80051B70, 1}},
            {resident_80051B70},
            only(),

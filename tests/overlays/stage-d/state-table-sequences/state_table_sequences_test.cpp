@@ -4,26 +4,30 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place step = self.u8(6), flag_byte = self.u8(0x2B), byte_70 = self.u8(0x70);
+constexpr Place sub_state = self.u8(6), flag_byte = self.u8(0x2B), byte_70 = self.u8(0x70);
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
 
 TEST(StateTableSequences, RunsOnceAfterThreeIn2B) {
-    play(
-        {"stage-d-29", 0x801230A4, {self}},
-        {
-            {"+0x2B not 3", {flag_byte, 2}, {}, {}, only(), 0},
-            {"+0x2B at 3", {flag_byte, 3}, {}, {{resident_80042354, 1, 1}}, only({step, 1}), 0},
-            {"installs the table",
-             {step, 1},
-             {},
-             {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149564, with({step, 2})}},
-             only({{step, 2}, {byte_70, 1}}),
-             0},
-            {"running", {step, 2}, {}, {{resident_80041098, self}}, only(), 0},
-            {"ended, and stays so", {{step, 2}, {byte_70, 255}}, {}, {resident_80041098, resident_80042310}, only(), 1},
-            {"beyond the steps", {{step, 3}, {flag_byte, 3}}, {}, {}, only(), 0},
-        });
+    play({"stage-d-29", 0x801230A4, {self}},
+         {
+             {"+0x2B not 3", {flag_byte, 2}, {}, {}, only(), 0},
+             {"+0x2B at 3", {flag_byte, 3}, {}, {{resident_80042354, 1, 1}}, only({sub_state, 1}), 0},
+             {"installs the table",
+              {sub_state, 1},
+              {},
+              {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149564, with({sub_state, 2})}},
+              only({{sub_state, 2}, {byte_70, 1}}),
+              0},
+             {"running", {sub_state, 2}, {}, {{resident_80041098, self}}, only(), 0},
+             {"ended, and stays so",
+              {{sub_state, 2}, {byte_70, 255}},
+              {},
+              {resident_80041098, resident_80042310},
+              only(),
+              1},
+             {"beyond the steps", {{sub_state, 3}, {flag_byte, 3}}, {}, {}, only(), 0},
+         });
 }
 
 TEST(StateTableSequences, Repeated) {
@@ -32,18 +36,18 @@ TEST(StateTableSequences, Repeated) {
              {"installs the table",
               {},
               {},
-              {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149854, with({step, 1})}},
-              only({{step, 1}, {byte_70, 1}}),
+              {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149854, with({sub_state, 1})}},
+              only({{sub_state, 1}, {byte_70, 1}}),
               0},
-             {"running", {step, 1}, {}, {{resident_80041098, self}}, only(), 0},
+             {"running", {sub_state, 1}, {}, {{resident_80041098, self}}, only(), 0},
              {"the end of the table seen",
-              {{step, 1}, {byte_70, 255}},
+              {{sub_state, 1}, {byte_70, 255}},
               {},
               {resident_80041098, resident_80042310},
-              only({step, 2}),
+              only({sub_state, 2}),
               0},
-             {"answers and starts over", {step, 2}, {}, {}, only({step, 0}), 1},
-             {"beyond the steps", {step, 3}, {}, {}, only(), 0},
+             {"answers and starts over", {sub_state, 2}, {}, {}, only({sub_state, 0}), 1},
+             {"beyond the steps", {sub_state, 3}, {}, {}, only(), 0},
          });
 }
 
