@@ -85,10 +85,10 @@ TEST(StageEPairReactions, AReactionGatedByByte5E) {
          });
 }
 
-// The three ways to the end of the pass: the reaction that goes on runs the mark (1) and the address of the cursor (1);
-// the one that does not, the address alone; a record whose +0x5E the test has set skips both, as the test's branch
-// already holds the address, and goes on at 0x8011094C. Before them lie the entry (9), the test (3 and 2) and the
-// second test (4); the reaction takes 5 and 3, the end of the pass 2 and the close 5.
+// The three ways to the end of the pass: the reaction that goes on runs the write of A's +0x2B (1) and the address of
+// the cursor (1); the one that does not, the address alone; a record whose +0x5E the test has set skips both, as the
+// test's branch already holds the address, and goes on at 0x8011094C. Before them lie the entry (9), the test (3 and 2)
+// and the second test (4); the reaction takes 5 and 3, the end of the pass 2 and the close 5.
 TEST(StageEPairReactions, TheWaysToTheEndOfThePass) {
     const struct {
         const char* name;
