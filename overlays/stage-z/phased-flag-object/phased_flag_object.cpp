@@ -42,8 +42,8 @@ Answer set_up() {
         BLOCK(0x8012C274, 18);
         set_halves_80_to_86(self, 100, 200, 200, 328);
         self->byte_08() = 0;
-        self->flags() = one;
-        self->flag_byte() = 0;
+        self->byte_00() = one;
+        self->byte_2B() = 0;
         self->half_54() = 0;
         self->heading() = set_up_heading;
         self->half_58() = 0;
@@ -126,7 +126,7 @@ Answer phased_flag_object() {
     tail:
         JOIN(0x8012C420, 2);
         CALL(resident_8007778C(self), 0x8012C428, 2);
-        self->flag_byte() = 0;
+        self->byte_2B() = 0;
     exit:
         BLOCK(0x8012C438, 5);
         return frame.ret();

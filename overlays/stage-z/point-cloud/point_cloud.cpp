@@ -17,7 +17,7 @@ struct CloudObject : Record {
 };
 
 constexpr FrameTable entry_a{0x80140004}, entry_b{0x80140010};
-constexpr s32 points = 22, m_addend = 3, scale_shift = 8, turn_shift = 12;
+constexpr s32 points = 22, m_addend = 3, scale_shift = 8, sine_scale_shift = 12;
 
 constexpr LocalRecord<ShortVector> point{24};
 constexpr LocalTable<u32> image_words{40};   // entry B's word, then entry A's
@@ -70,9 +70,9 @@ Answer draw_point_cloud() {
             point_param = (next_number() & 0x3FF) - 512;
             next_number();
             CALL(resident_cos(angle), 0x80139D08, 8);
-            point->x() = self->base_x() + (mul(v0, radius) >> turn_shift);
+            point->x() = self->base_x() + (mul(v0, radius) >> sine_scale_shift);
             CALL(resident_sin(angle), 0x80139D28, 19);
-            point->z() = self->base_z() + (mul(v0, radius) >> turn_shift);
+            point->z() = self->base_z() + (mul(v0, radius) >> sine_scale_shift);
             point->y() = self->base_y() + mul(spread - height_term, spread);
             gte::load(gte::VXY0, point->xy_word());
             gte::load(gte::VZ0, point->z_word());

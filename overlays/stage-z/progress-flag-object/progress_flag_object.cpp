@@ -14,7 +14,7 @@ struct LinkedRecord : Record {
 };
 
 struct ProgressFlagObject : Actor {
-    FIELD(Ptr<Actor>, variant_0_companion, 0x10)  // whose byte +0x5E the hit counts up
+    FIELD(Ptr<Actor>, variant_0_companion, 0x10)  // whose variant byte +0x5E the hit counts up
     FIELD(u8, byte_05, 0x05)                      // the hit test runs while it is 2 or 3
     FIELD(u16, half_58, 0x58)
     FIELD(Ptr<LinkedRecord>, link, 0xC0)
@@ -40,10 +40,10 @@ constexpr int call_80074590_a0 = 131, call_80074590_a1 = 8;
 constexpr Ref<ProgressFlagObject> self{s0};
 constexpr Int answer{v0};
 
-/// Its record once resident_80051B70 has answered 0: the extents are read back as they are stored, for the difference
-/// of +0x86 and +0x84.
+/// Its record once resident_80051B70 has answered 0: +0x86 and +0x84 are read back as they are stored, for their
+/// difference.
 void prepare() {
-    self->flags() = set_up_byte_00;
+    self->byte_00() = set_up_byte_00;
     self->half_80() = 64;
     self->half_86() = 128;
     const s16 half_86_read = self->half_86();
@@ -116,7 +116,7 @@ Answer behave() {
             CALL(resident_80049250(self, 0, s16(stage_objects::half_86_less_84(self))), 0x801202E8, 2);
             if (!answer) goto live_step;
             BLOCK(0x801202F0, 11);
-            if (Ptr<Actor> companion_0 = self->variant_0_companion()) ++companion_0->byte_5E();
+            if (Ptr<Actor> companion_0 = self->variant_0_companion()) ++companion_0->variant_byte();
             CALL(resident_80027144(self->link()->word_40(), self->position(), call_80027144_a2, call_80027144_a3),
                  0x8012031C, 11);
             self->main_state() = resident_step_only;
