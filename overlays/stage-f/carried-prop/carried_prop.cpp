@@ -1,6 +1,6 @@
-// The carried prop: a child that either rests at its place, plays its keyframe run and waits to be released, or rides
-// between its parent's two linked records until the parent lets go, then flies in an arc to the rest place, lands
-// and rests there from then on.
+// The carried prop: a child that either rests at the rest point, plays its keyframe run and waits to be released,
+// or rides between its parent's two linked records until the parent lets go, then flies in an arc to the rest point,
+// lands and rests there from then on.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/mode.h"

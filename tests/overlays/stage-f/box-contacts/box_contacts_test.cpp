@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, box = record(1);
 constexpr Address resident_80022C78 = 0x80022C78, push_out_of_box = 0x8010AE18;
-constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), z = actor.s16(0x36), gate = mem.u8(0x1F800137),
-                angle = mem.s32(0x1F80009C), code = mem.u16(0x1F80018E), heading = actor.s16(0x56);
+constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), z = actor.s16(0x36), object_gate_byte = mem.u8(0x1F800137),
+                contact_angle = mem.s32(0x1F80009C), interaction_code = mem.u16(0x1F80018E), heading = actor.s16(0x56);
 
 Values sizes(int half_80, int half_82, int half_84, int half_86, Record of = actor) {
     return {{of.s16(0x80), {half_80, half_82, half_84, half_86}}};
@@ -56,7 +56,8 @@ TEST(WallOrTop, ATopSetsTheActorOnItWithinItsEdges) {
 TEST(Platform, BelowXPlus100ItHoldsTheActorAndMaySetTheGate) {
     // Windows of 250 in x and 150 in z with the margin of 50; the first path runs below x 100.
     const Values platform = sizes(20, 40, 0, 100) + sizes(200, 400, 100, 200, box);
-    const Values gate_set{{gate, 2}, {actor.u8(4), {4, 41, 0, 0}}, {mem.u16(0x1F800166), 0}, {mem.u16(0x1F800190), 0}};
+    const Values gate_set{
+        {object_gate_byte, 2}, {actor.u8(4), {4, 41, 0, 0}}, {mem.u16(0x1F800166), 0}, {mem.u16(0x1F800190), 0}};
     play({"stage-f-01", 0x8010ABE4, {actor, box}, platform + Values{{mem.u16(0x1F800166), 9}, {actor.u8(7), 9}}},
          {
              {"below x 100", {}, {}, {{resident_80022C78, actor, 50}}, only({{actor.u8(0x29), 2}, {y, -2700}})},
@@ -71,7 +72,7 @@ TEST(Platform, BelowXPlus100ItHoldsTheActorAndMaySetTheGate) {
               {{resident_80022C78, actor, 50}},
               only({{actor.u8(0x29), 2}, {y, -2700}})},
              {"outside", {x, 251}, {}, {}, only()},
-             {"gate set", {{gate, 1}}, {}, {}, only()},
+             {"gate set", {{object_gate_byte, 1}}, {}, {}, only()},
              {"the gate is set and the main actor put in state 4",
               {{mem.u8(0x800BF934), 255}, {actor.u8(0x174), 1}},
               {},
@@ -101,7 +102,7 @@ TEST(BoxPushOut, TheFaceEnteredLeast) {
     const Values solid = sizes(20, 40, 0, 100) + sizes(50, 100, 30, 60, box);
     play({"stage-f-01", push_out_of_box, {actor, box}, solid},
          {
-             {.name = "to +x", .given = {x, 60}, .holds = only({{x, 70}, {angle, 0}}), .result = 1},
+             {.name = "to +x", .given = {x, 60}, .holds = only({{x, 70}, {contact_angle, 0}}), .result = 1},
              {.name = "to -x", .given = {x, -60}, .holds = {x, -70}, .result = 3},
              {.name = "to +z", .given = {z, 40}, .holds = {z, 50}, .result = 4},
              {.name = "to -z", .given = {z, -40}, .holds = {z, -50}, .result = 2},
@@ -118,23 +119,22 @@ TEST(SolidBox, PostsARequestWhenFacedFromNearby) {
         sizes(20, 40, 0, 100) + sizes(50, 100, 30, 60, box)
         + Values{
             {box.s16(0x36), -400}, {box.u8(0), 1}, {mem.u8(0x800BFABA), 1}, {heading, 1024}, {mem.u16(0x1F80026C), 9}};
-    const Values offered{{code, 0x1500},           {mem.u32(0x1F800184), box},
-                         {mem.u16(0x1F80026C), 0}, {mem.s16(0x1F800270), -400},
-                         {mem.u8(0x800BF840), 78}, {angle, 1024}};
+    const Values offered{{interaction_code, 0x1500},  {mem.u32(0x1F800184), box}, {mem.u16(0x1F80026C), 0},
+                         {mem.s16(0x1F800270), -400}, {mem.u8(0x800BF840), 78},   {contact_angle, 1024}};
     play({"stage-f-01", 0x8010AFFC, {actor, box}, before},
          {
              {"faced", {}, {}, {{push_out_of_box, actor, box}, math::isqrt, {math::atan2, 100, 0}}, only(offered)},
              {"a quarter turn aside", {heading, 2048}, {}, {etc}, offered},
-             {"and one unit more", {heading, 2049}, {}, {etc}, only({angle, 1024})},
-             {"pending", {code, 7}, {}, {etc}, only({{code, 7}, {angle, 1024}})},
-             {"0x800BFABA clear", {mem.u8(0x800BFABA), 0}, {}, {etc}, only({angle, 1024})},
-             {"bit 0x02 of the box's +0", {box.u8(0), 3}, {}, {etc}, only({angle, 1024})},
+             {"and one unit more", {heading, 2049}, {}, {etc}, only({contact_angle, 1024})},
+             {"pending", {interaction_code, 7}, {}, {etc}, only({{interaction_code, 7}, {contact_angle, 1024}})},
+             {"0x800BFABA clear", {mem.u8(0x800BFABA), 0}, {}, {etc}, only({contact_angle, 1024})},
+             {"bit 0x02 of the box's +0", {box.u8(0), 3}, {}, {etc}, only({contact_angle, 1024})},
              {"state 31, linked to another record",
               {{actor.u8(5), 31}, {actor.u32(0x10), record(2)}},
               {},
               {etc},
-              only({angle, 1024})},
-             {"just in reach", {box.s16(0x36), -520}, {}, {etc}, {code, 0x1500}},
+              only({contact_angle, 1024})},
+             {"just in reach", {box.s16(0x36), -520}, {}, {etc}, {interaction_code, 0x1500}},
              {"beyond it", {box.s16(0x36), -521}, {}, {push_out_of_box, math::isqrt}, only()},
              {"progress byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {push_out_of_box}, only()},
              {"low bits of +0x174 set", {actor.u8(0x174), 4}, {}, {push_out_of_box}, only()},

@@ -10,9 +10,9 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
                   probe_ahead = 0x80130EBC, resident_atan2 = 0x80085690, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_isqrt = 0x80084080;
-constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(0x5E), byte_2B = self.u8(0x2B);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF8D9 = mem.u8(0x800BF8D9);
-constexpr Address step_table = 0x80109B00, keyframe_table = 0x801361F8;
+constexpr Place state = self.u8(4), variant_step = self.u8(5), variant_5E = self.u8(0x5E), byte_2B = self.u8(0x2B);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), variant_0_release = mem.u8(0x800BF8D9);
+constexpr Address rest_steps = 0x80109B00, keyframe_table = 0x801361F8;
 
 TEST(CarriedProp, Spawner) {
     play({"stage-f-01", spawn_carried_prop, {parent, 0x301}, {{self.u8(0x28), 0x05}}, {{resident_actor_alloc, self}}},
@@ -22,7 +22,7 @@ TEST(CarriedProp, Spawner) {
               {},
               {{resident_actor_alloc, parent, 1, 5, 5}},
               only({{self.u8(3), 1},
-                    {variant, 1},
+                    {variant_5E, 1},
                     {self.u32(0x1C), 0x8012C60C},
                     {self.u32(0x10), parent},
                     {self.u8(0x28), 0x85}}),
@@ -54,23 +54,23 @@ TEST(CarriedProp, Dispatcher) {
               only()},
              {"resting frame", {{state, 1}}, {}, {{rest, self}, {resident_8007778C, self}}, only({byte_2B, 0})},
              {"carried frame",
-              {{state, 1}, {variant, 1}},
+              {{state, 1}, {variant_5E, 1}},
               {resident_8007778C, 1},
               {{carry, self}, {resident_8007778C, self}, {resident_80051844, self}},
               only({byte_2B, 0})},
-             {"other variant", {{state, 1}, {variant, 2}}, {}, {{resident_8007778C, self}}, only({byte_2B, 0})},
+             {"other variant", {{state, 1}, {variant_5E, 2}}, {}, {{resident_8007778C, self}}, only({byte_2B, 0})},
              {"with byte 0x800BF816 set: released once byte 0x800BF8D9 reads 255",
-              {{state, 1}, {progress_800BF816, 1}, {progress_800BF8D9, 255}, {step, 4}},
+              {{state, 1}, {progress_800BF816, 1}, {variant_0_release, 255}, {variant_step, 4}},
               {},
               {},
               only({state, 3})},
              {"with byte 0x800BF816 set: starts over",
-              {{state, 1}, {progress_800BF816, 1}, {step, 4}},
+              {{state, 1}, {progress_800BF816, 1}, {variant_step, 4}},
               {},
               {},
-              only({step, 0})},
+              only({variant_step, 0})},
              {"with byte 0x800BF816 set: a carried prop is left alone",
-              {{state, 1}, {progress_800BF816, 1}, {variant, 1}, {progress_800BF8D9, 255}},
+              {{state, 1}, {progress_800BF816, 1}, {variant_5E, 1}, {variant_0_release, 255}},
               {},
               {},
               only()},
@@ -82,7 +82,7 @@ TEST(CarriedProp, Dispatcher) {
 
 TEST(CarriedProp, Rest) {
     const Values table = {
-        {mem.u32(step_table), {0x8012C1AC, 0x8012C1D0, 0x8012C20C, 0x8012C22C, 0x8012C2EC, 0x8012C318}}};
+        {mem.u32(rest_steps), {0x8012C1AC, 0x8012C1D0, 0x8012C20C, 0x8012C22C, 0x8012C2EC, 0x8012C318}}};
     const Values keyframe_entries = {{mem.u16(keyframe_table), {1, 2, 3}},
                                      {mem.u16(keyframe_table + 66), {0x61, 0x62, 0x63}},
                                      {self.u32(0xC0), linked_record}};
@@ -92,39 +92,39 @@ TEST(CarriedProp, Rest) {
               {},
               {},
               {{probe_ahead, self}},
-              only({{self.u16(0x2E), {9150, 0, -2550, 0, 11412}}, {step, 1}})},
-             {"probe answered", {{step, 1}, {self.u8(0xBF), 2}}, {}, {}, only({step, 2})},
-             {"probe pending", {{step, 1}, {self.u8(0xBF), 1}}, {}, {}, only()},
+              only({{self.u16(0x2E), {9150, 0, -2550, 0, 11412}}, {variant_step, 1}})},
+             {"probe answered", {{variant_step, 1}, {self.u8(0xBF), 2}}, {}, {}, only({variant_step, 2})},
+             {"probe pending", {{variant_step, 1}, {self.u8(0xBF), 1}}, {}, {}, only()},
              {"sound, then the next keyframe entry",
-              {{step, 2}, {self.u16(0xE), 10}},
+              {{variant_step, 2}, {self.u16(0xE), 10}},
               {},
               {{resident_80074590, 137, 0, 0}},
-              only({{step, 3}, {self.u16(0xE), 11}, {linked_record.u16(0x38), {0x61, 0x62, 0x63}}})},
+              only({{variant_step, 3}, {self.u16(0xE), 11}, {linked_record.u16(0x38), {0x61, 0x62, 0x63}}})},
              {"keyframes wait while the low two bits of 0x1F80017C are not 0",
-              {{step, 3}, {mem.u16(0x1F80017C), 2}},
+              {{variant_step, 3}, {mem.u16(0x1F80017C), 2}},
               {},
               {},
               only()},
              {"after entry 12, entry 0 with the move to step 4",
-              {{step, 3}, {self.u16(0xE), 12}},
+              {{variant_step, 3}, {self.u16(0xE), 12}},
               {},
               {},
-              only({{step, 4}, {self.u16(0xE), 0}, {linked_record.u16(0x38), {1, 2, 3}}})},
-             {"object_gate_byte set", {{step, 4}, {mem.u8(0x1F800137), 1}}, {}, {}, only()},
+              only({{variant_step, 4}, {self.u16(0xE), 0}, {linked_record.u16(0x38), {1, 2, 3}}})},
+             {"object_gate_byte set", {{variant_step, 4}, {mem.u8(0x1F800137), 1}}, {}, {}, only()},
              {"object_gate_byte clear",
-              {{step, 4}, {self.u8(0xBF), 2}},
+              {{variant_step, 4}, {self.u8(0xBF), 2}},
               {},
               {},
-              only({{step, 5}, {self.u8(0), 1}, {self.u8(0xBF), 0}})},
-             {"waits to be released", {step, 5}, {}, {}, only()},
-             {"released", {{step, 5}, {progress_800BF816, 1}}, {}, {}, only({state, 3})},
-             {"past the steps", {step, 6}, {}, {}, only()},
+              only({{variant_step, 5}, {self.u8(0), 1}, {self.u8(0xBF), 0}})},
+             {"waits to be released", {variant_step, 5}, {}, {}, only()},
+             {"released", {{variant_step, 5}, {progress_800BF816, 1}}, {}, {}, only({state, 3})},
+             {"past the steps", {variant_step, 6}, {}, {}, only()},
          });
 }
 
 TEST(CarriedProp, ForeignStepWordLeaves) {
     Machine machine("stage-f-01");
-    machine.given({{mem.u32(0x80109B00), 0x80100000}, {step, 0}});
+    machine.given({{mem.u32(0x80109B00), 0x80100000}, {variant_step, 0}});
     machine.call(rest, self);
     EXPECT_EQ(machine.exit(), 0x80100000u);
 }
@@ -142,7 +142,7 @@ TEST(CarriedProp, Carry) {
               {},
               only({{self.u16(0x2E), 0xFFFF}, {self.u16(0x32), 0x8002}, {self.u16(0x36), -30}})},
              {"thrown toward the rest point",
-              placed + Values{{step, 1}},
+              placed + Values{{variant_step, 1}},
               {{resident_atan2, {0x100, 0x80}},
                {resident_cos, 4096},
                {resident_sin, {2048, 1024}},
@@ -159,14 +159,14 @@ TEST(CarriedProp, Carry) {
                     {self.u16(0x60), {-9216, 480}},
                     {self.u16(0x52), 96},
                     {self.u16(0x44), 5760},
-                    {step, 2}})},
-             {"past the steps", {step, 3}, {}, {}, only()},
+                    {variant_step, 2}})},
+             {"past the steps", {variant_step, 3}, {}, {}, only()},
          });
 }
 
 /// A flight frame from the given position and vertical speed, at speed 256 with direction (1, 2, -1).
 Values flying(s32 fine_x, s32 fine_y, s32 fine_z, s32 vertical_speed) {
-    return {{step, 2},
+    return {{variant_step, 2},
             {self.u16(0x44), 256},
             {self.u16(0x48), {1, 2, -1}},
             {self.s32(0x2C), fine_x},
@@ -203,14 +203,14 @@ TEST(CarriedProp, Flight) {
                     {self.s32(0x34), 0x2FFF'FF00},
                     {self.u16(0x60), 10240}})},
              {.name = "landing at the rest height, the y fraction kept; speed read before each direction",
-              .given = flying(0x1000'0000, (-2551 << 16) + 0x4000, 0x3000'0000, 0) + Values{{variant, 1}},
+              .given = flying(0x1000'0000, (-2551 << 16) + 0x4000, 0x3000'0000, 0) + Values{{variant_5E, 1}},
               .calls = {{resident_80074590, 49, -20, 0}},
               .holds = only({{self.s32(0x2C), 0x1000'0100},
                              {self.s32(0x30), (-2550 << 16) + 0x2200},
                              {self.s32(0x34), 0x2FFF'FF00},
                              {self.u16(0x60), 480},
-                             {variant, 0},
-                             {step, 0}}),
+                             {variant_5E, 0},
+                             {variant_step, 0}}),
               .accesses = {etc, load(self.u16(0x44)), load(self.u16(0x4C)), load(self.u32(0x34)), store(self.u32(0x34)),
                            load(self.u16(0x44)), load(self.u16(0x48)), load(self.u32(0x2C)), store(self.u32(0x2C)),
                            load(self.u16(0x36)), load(self.u16(0x60)), load(self.u16(0x62)), store(self.u16(0x60)),

@@ -6,12 +6,12 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address drift = 0x8011490C, resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278,
                   resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), drift_timer = self.u8(5), x = self.u16(0x2C), z = self.u16(0x30);
+constexpr Place drift_state = self.u8(4), drift_timer = self.u8(5), x = self.u16(0x2C), z = self.u16(0x30);
 constexpr Place drift_frame = self.u16(0x44), wobble = self.u32(0x50), phase = self.u32(0x54);
 constexpr Place step_x = self.s16(0x5A), step_z = self.s16(0x5C), scratch_1F80017C = mem.u16(0x1F80017C);
 
 TEST(Drift, SetUpAndFirstMove) {
-    play({"stage-f-01", drift, {self}, fill(self, 0x60, 0xEE) + Values{{state, 0}}},
+    play({"stage-f-01", drift, {self}, fill(self, 0x60, 0xEE) + Values{{drift_state, 0}}},
          {
              {"an angle from the low half, a length from the second answer",
               {},
@@ -22,7 +22,7 @@ TEST(Drift, SetUpAndFirstMove) {
                {math::sin, 0x2000, 4 * 4096},
                {math::sin, 16},
                {resident_8002B278, self}},
-              only({{state, 1},
+              only({{drift_state, 1},
                     {drift_timer, 47},
                     {self.u32(0x3C), 0x80132DB0},
                     {self.u16(0x32), 0xFFFC},
@@ -45,7 +45,7 @@ TEST(Drift, SetUpAndFirstMove) {
 }
 
 TEST(Drift, WobbleWord) {
-    const Values start{{state, 1}, {drift_timer, 10}, {scratch_1F80017C, 1}};
+    const Values start{{drift_state, 1}, {drift_timer, 10}, {scratch_1F80017C, 1}};
     const auto row = [](const char* name, s32 sine, u32 word) {
         return Row{name, {}, {{math::sin, sine}}, {etc}, {wobble, word}};
     };
@@ -55,7 +55,8 @@ TEST(Drift, WobbleWord) {
 }
 
 TEST(Drift, MovesWrapsAndEnds) {
-    const Values start{{state, 1}, {drift_timer, 10}, {x, 0xFFFF}, {step_x, 2}, {drift_frame, 15}, {phase, 0x100}};
+    const Values start{{drift_state, 1}, {drift_timer, 10}, {x, 0xFFFF},
+                       {step_x, 2},      {drift_frame, 15}, {phase, 0x100}};
     play({"stage-f-01", drift, {self}, start},
          {
              {"the position wraps and the frame steps when the counter is 4",
@@ -64,10 +65,10 @@ TEST(Drift, MovesWrapsAndEnds) {
               {{math::sin, 0x140 >> 2}, resident_8002B278},
               {{x, 1}, {drift_frame, 0}, {phase, 0x140}, {drift_timer, 9}}},
              {"no frame step when the counter is 5", {scratch_1F80017C, 5}, {}, {etc}, {drift_frame, 15}},
-             {"the count runs out", {drift_timer, 0}, {}, {}, only({{state, 2}, {drift_timer, 0xFF}}), 2},
-             {"state 2: handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {state, 4}, {}, {}, only(), 0},
+             {"the count runs out", {drift_timer, 0}, {}, {}, only({{drift_state, 2}, {drift_timer, 0xFF}}), 2},
+             {"state 2: handed to resident_8007A624", {drift_state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {drift_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {drift_state, 4}, {}, {}, only(), 0},
          });
 }
 

@@ -7,11 +7,11 @@ constexpr Record ring = record(0);
 constexpr Address run_ring = 0x801145E0, ring_point_pass = 0x80114770;
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, resident_800329E0 = 0x800329E0,
                   resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C;
-constexpr Place state = ring.u8(4), spawn = ring.u8(0x50), phase = ring.u8(0x51), byte_01 = ring.u8(1);
+constexpr Place ring_state = ring.u8(4), spawn_timer = ring.u8(0x50), phase_timer = ring.u8(0x51), byte_01 = ring.u8(1);
 constexpr Place slot(int i) { return ring.u8(0x52 + i); }
 
 TEST(RingParticle, SetUpFreesTheSlotsAndStartsTheFirst) {
-    Values holds{{ring.u32(4), 1}, {phase, 59}, {byte_01, 1}, {spawn, 24 - 19}};
+    Values holds{{ring.u32(4), 1}, {phase_timer, 59}, {byte_01, 1}, {spawn_timer, 24 - 19}};
     for (int i = 0; i < 30; ++i) holds = holds + Values{{slot(i), i == 0 || i == 10 ? 0 : 0xFF}};
     play(
         {"stage-f-01", run_ring, {ring}, fill(ring, 0x80, 0x11) + Values{{ring.u32(4), 0}}, {{resident_rand, {0, 15}}}},
@@ -24,15 +24,15 @@ TEST(RingParticle, SetUpFreesTheSlotsAndStartsTheFirst) {
 }
 
 TEST(RingParticle, SlotsAgeAndFree) {
-    // In the draining phase nothing restarts, so every slot shows its own step.
-    const Values start = fill(ring + 0x52, 30, 0x80) + Values{{state, 2}, {phase, 5}};
+    // In the draining phase_timer nothing restarts, so every slot shows its own step.
+    const Values start = fill(ring + 0x52, 30, 0x80) + Values{{ring_state, 2}, {phase_timer, 5}};
     play({"stage-f-01", run_ring, {ring}, start},
          {
              {"slots age",
               {{slot(0), 0}, {slot(1), 8}},
               {},
               {},
-              {{slot(0), 1}, {slot(1), 10}, {phase, 4}, {byte_01, 1}},
+              {{slot(0), 1}, {slot(1), 10}, {phase_timer, 4}, {byte_01, 1}},
               1},
              {"56 and 63 are freed", {{slot(0), 56}, {slot(1), 63}}, {}, {}, {{slot(0), 0xFF}, {slot(1), 0xFF}}},
              {"0x7F wraps below 64 and stays", {slot(0), 0x7F}, {}, {}, {{slot(0), 0x8F}, {slot(2), 0x80}}},
@@ -43,22 +43,27 @@ TEST(RingParticle, PhasesAndEnd) {
     const Values live = fill(ring + 0x52, 30, 0);
     play({"stage-f-01", run_ring, {ring}, live},
          {
-             {"spawning ends", {{state, 1}, {phase, 1}}, {}, {}, {{state, 2}, {phase, 30}, {byte_01, 1}}, 1},
-             {"draining ends", {{state, 2}, {phase, 1}}, {}, {}, {{state, 3}, {phase, 0}}, 1},
-             {"0x80 goes on", {{state, 2}, {phase, 0x80}}, {}, {}, {{state, 2}, {phase, 0x7F}}},
-             {"0x81 ends", {{state, 2}, {phase, 0x81}}, {}, {}, {{state, 3}}},
+             {"spawning ends",
+              {{ring_state, 1}, {phase_timer, 1}},
+              {},
+              {},
+              {{ring_state, 2}, {phase_timer, 30}, {byte_01, 1}},
+              1},
+             {"draining ends", {{ring_state, 2}, {phase_timer, 1}}, {}, {}, {{ring_state, 3}, {phase_timer, 0}}, 1},
+             {"0x80 goes on", {{ring_state, 2}, {phase_timer, 0x80}}, {}, {}, {{ring_state, 2}, {phase_timer, 0x7F}}},
+             {"0x81 ends", {{ring_state, 2}, {phase_timer, 0x81}}, {}, {}, {{ring_state, 3}}},
              {"spawn timer 0 restarts a free slot at once",
-              {{state, 1}, {phase, 9}, {spawn, 0}, {slot(3), 0x80}},
+              {{ring_state, 1}, {phase_timer, 9}, {spawn_timer, 0}, {slot(3), 0x80}},
               {{resident_rand, 15}},
               {resident_rand},
-              {{slot(3), 0}, {spawn, 24}}},
+              {{slot(3), 0}, {spawn_timer, 24}}},
              {"spawn timer 1 only counts",
-              {{state, 1}, {phase, 9}, {spawn, 1}, {slot(3), 0x80}},
+              {{ring_state, 1}, {phase_timer, 9}, {spawn_timer, 1}, {slot(3), 0x80}},
               {},
               {},
-              {{slot(3), 0x80}, {spawn, 0}}},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, ring}}, only()},
-             {"beyond", {state, 4}, {}, {}, only(), 3},
+              {{slot(3), 0x80}, {spawn_timer, 0}}},
+             {"handed to resident_8007A624", {ring_state, 3}, {}, {{resident_8007A624, ring}}, only()},
+             {"beyond", {ring_state, 4}, {}, {}, only(), 3},
          });
 }
 

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record cloud = record(0);
-constexpr Address update_cloud = 0x80114CF8, scatter_points = 0x80114ADC, second_half = 0x80114B90;
+constexpr Address update_cloud = 0x80114CF8, scatter_points = 0x80114ADC, secondary_entry = 0x80114B90;
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, resident_800318A0 = 0x800318A0,
                   resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C;
-constexpr Place state = cloud.u8(4), timer = cloud.u8(6), frame_ = cloud.u8(7);
+constexpr Place cloud_state = cloud.u8(4), cloud_timer = cloud.u8(6), cloud_frame = cloud.u8(7);
 constexpr Place base(int k) { return cloud.u32(0x60 + 4 * k); }
 constexpr Place scaled(int k) { return cloud.u32(0x50 + 4 * k); }
 
@@ -16,7 +16,7 @@ const Values factors{
     {mem.u8(0x801094E8), {32, 32, 32, 32, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 8, 0, 4, 2}}};
 
 TEST(ScatterCloud, GrowsFromARandomValue) {
-    play({"stage-f-01", update_cloud, {cloud}, factors + Values{{state, 0}}, {{resident_rand, 0x7FF}}},
+    play({"stage-f-01", update_cloud, {cloud}, factors + Values{{cloud_state, 0}}, {{resident_rand, 0x7FF}}},
          {
              {"set-up and the first growth",
               {},
@@ -40,10 +40,10 @@ TEST(ScatterCloud, GrowsFromARandomValue) {
              {.name = "each size is written twice",
               .answers = {resident_rand, 0},
               .stores = {{cloud.u8(4), 1},
-                         {timer, 10},
-                         {frame_, 0},
+                         {cloud_timer, 10},
+                         {cloud_frame, 0},
                          {cloud.u16(0x32), 0xFF38},
-                         {timer, 9},
+                         {cloud_timer, 9},
                          {base(0), 256},
                          {base(1), 512},
                          {base(2), 512},
@@ -58,29 +58,30 @@ TEST(ScatterCloud, GrowsFromARandomValue) {
                          {cloud.u8(1), 1},
                          {scaled(3), any}}},
              {"timer 0 ends the growth",
-              {{state, 1}, {timer, 0}},
+              {{cloud_state, 1}, {cloud_timer, 0}},
               {},
               {resident_rand},
-              {{state, 2}, {timer, 0xFF}, {base(3), 143}}},
+              {{cloud_state, 2}, {cloud_timer, 0xFF}, {base(3), 143}}},
          });
 }
 
 TEST(ScatterCloud, ShrinksAndSteps) {
-    const Values start = factors + Values{{state, 2}, {frame_, 4}};
+    const Values start = factors + Values{{cloud_state, 2}, {cloud_frame, 4}};
     const auto sizes = [](u32 w) { return Values{{base(0), w}, {base(1), w}, {base(2), w}, {base(3), w}}; };
-    play({"stage-f-01", update_cloud, {cloud}, start},
-         {
-             {"9 falls below 9",
-              sizes(9),
-              {},
-              {},
-              sizes(7) + Values{{state, 3}, {frame_, 5}, {scaled(0), 3}, {scaled(1), 0}}},
-             {"12 stays at 9", sizes(12), {}, {}, sizes(9) + Values{{state, 2}}},
-             {"frame 5 wraps to 0", sizes(128) + Values{{frame_, 5}}, {}, {}, {{frame_, 0}, {scaled(0), 192}}},
-             {"frame 0xFF wraps to 0", sizes(128) + Values{{frame_, 0xFF}}, {}, {}, {{frame_, 0}}},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, cloud}}, only()},
-             {"beyond", {state, 4}, {}, {}, only(), 3},
-         });
+    play(
+        {"stage-f-01", update_cloud, {cloud}, start},
+        {
+            {"9 falls below 9",
+             sizes(9),
+             {},
+             {},
+             sizes(7) + Values{{cloud_state, 3}, {cloud_frame, 5}, {scaled(0), 3}, {scaled(1), 0}}},
+            {"12 stays at 9", sizes(12), {}, {}, sizes(9) + Values{{cloud_state, 2}}},
+            {"frame 5 wraps to 0", sizes(128) + Values{{cloud_frame, 5}}, {}, {}, {{cloud_frame, 0}, {scaled(0), 192}}},
+            {"frame 0xFF wraps to 0", sizes(128) + Values{{cloud_frame, 0xFF}}, {}, {}, {{cloud_frame, 0}}},
+            {"handed to resident_8007A624", {cloud_state, 3}, {}, {{resident_8007A624, cloud}}, only()},
+            {"beyond", {cloud_state, 4}, {}, {}, only(), 3},
+        });
 }
 
 const Values centre{{cloud.u16(0x2C), 1000}, {cloud.u16(0x2E), 2000},       {cloud.u16(0x30), 3000},
@@ -128,7 +129,7 @@ TEST(ScatterCloud, SecondHalfOfAnIterationFromTheFlowController) {
                            {t1, 781},
                            {fp, 21},
                            {stack.u32(44), stack + 24}};
-    play({"stage-f-01", second_half, {}, centre + registers, {{math::cos, 4096}, {math::sin, 0}}},
+    play({"stage-f-01", secondary_entry, {}, centre + registers, {{math::cos, 4096}, {math::sin, 0}}},
          {{"the point as the whole pass places it",
            {},
            {},

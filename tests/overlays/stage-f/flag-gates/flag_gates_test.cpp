@@ -8,7 +8,7 @@ constexpr Address gate_byte_test = 0x80130CB0, wide_test = 0x80130CF8, narrow_te
                   wide_choice = 0x80130D80, narrow_choice = 0x80130DD8;
 constexpr Address resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80040C00 = 0x80040C00,
                   resident_80042354 = 0x80042354;
-constexpr Place main_actor_17E = mem.u16(0x800E7FFE), halfword_FE56 = mem.u16(0x800BFE56),
+constexpr Place main_actor_half_17E = mem.u16(0x800E7FFE), progress_800BFE56 = mem.u16(0x800BFE56),
                 object_gate_byte = mem.u8(0x1F800137);
 
 TEST(GateByteTest, AnswersOneWhenResident8007778CIsNonzeroAndObjectGateByteIsZero) {
@@ -41,10 +41,15 @@ TEST(WideAndNarrowTests, AnswerOneOnTheirConditions) {
         const bool wide = test_routine == wide_test;
         play({"stage-f-01", test_routine},
              {
-                 {"condition fails", {{main_actor_17E, 0x8200}, {halfword_FE56, 0xFF7F}}, {}, {}, {}, 0},
-                 {"+0x17E bit 0x100", {main_actor_17E, 0x100}, {}, condition_held, {}, 1},
-                 {"+0x17E bit 0x80", {main_actor_17E, 0x80}, {}, condition_held, {}, 1},
-                 {"0x800BFE56 bit 0x80", {halfword_FE56, 0x80}, {}, wide ? condition_held : Calls{}, {}, wide ? 1 : 0},
+                 {"condition fails", {{main_actor_half_17E, 0x8200}, {progress_800BFE56, 0xFF7F}}, {}, {}, {}, 0},
+                 {"+0x17E bit 0x100", {main_actor_half_17E, 0x100}, {}, condition_held, {}, 1},
+                 {"+0x17E bit 0x80", {main_actor_half_17E, 0x80}, {}, condition_held, {}, 1},
+                 {"0x800BFE56 bit 0x80",
+                  {progress_800BFE56, 0x80},
+                  {},
+                  wide ? condition_held : Calls{},
+                  {},
+                  wide ? 1 : 0},
              });
     }
 }
@@ -55,13 +60,18 @@ TEST(WideAndNarrowChoices, PassTheValuesLowByteOnlyOnTheirConditions) {
         play({"stage-f-01", choice, {0x1234}, {}, {resident_80042354, 9}},
              {
                  {"condition holds: the value's low byte",
-                  {main_actor_17E, 0x80},
+                  {main_actor_half_17E, 0x80},
                   {},
                   {{resident_80042354, 1, 0x34}},
                   {},
                   9},
-                 {"condition fails: 2", {main_actor_17E, 0x200}, {}, {{resident_80042354, 1, 2}}, {}, 9},
-                 {"0x800BFE56 bit 0x80", {halfword_FE56, 0x80}, {}, {{resident_80042354, 1, wide ? 0x34 : 2}}, {}, 9},
+                 {"condition fails: 2", {main_actor_half_17E, 0x200}, {}, {{resident_80042354, 1, 2}}, {}, 9},
+                 {"0x800BFE56 bit 0x80",
+                  {progress_800BFE56, 0x80},
+                  {},
+                  {{resident_80042354, 1, wide ? 0x34 : 2}},
+                  {},
+                  9},
              });
     }
 }
