@@ -1,6 +1,6 @@
-// Step routines that the state tables of stage F's sequence actors run: a choice of a table address and a resource
-// word by bit 15 of +0x72, whose low 15 bits go to resident_80041718, a sequence of five steps with a companion, a call
-// of resident_8004BEC4 with a fresh spawn, a two-call wait on the linked record's state, a store of the record's
+// Routines of stage F that handler tables in overlay data reach: a choice of a table address and a resource word by
+// bit 15 of +0x72, whose low 15 bits go to resident_80041718, a sequence of five steps with a companion, a call of
+// resident_8004BEC4 with a fresh spawn, a two-call wait on the linked record's byte +0x05, a store of the record's
 // address in progress word 0x800BF860, and a write of 3 into the linked record's main state.
 #include "game/main_actor.h"
 #include "game/progress.h"

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), record_a = record(2), record_b = record(3), child = record(4);
+constexpr Record self = record(0), parent = record(1), record_a = record(2), record_b = record(3), spawned = record(4);
 constexpr Address behave = 0x80119070, flip_entries = 0x8011926C, place_between_records = 0x801192F0,
                   spawn_companion = 0x801193DC, spawn_pair_midpoint = 0x80119418, companion_behaviour = 0x80119454;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C,
@@ -147,17 +147,21 @@ TEST(PairMidpoint, StandsAtTheMidpointMovedAlongTheParentsHeading) {
 }
 
 TEST(PairMidpoint, SpawnersInstallTheirBehaviour) {
-    play(
-        {"stage-f", spawn_pair_midpoint, {self}, {}, {{resident_actor_alloc, child}}},
-        {
-            {"the actor", {}, {}, {{resident_actor_alloc, self, 0, 3, 39}}, only({child.u32(0x1C), 0x80119070}), child},
-            {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
-            {.name = "the companion",
-             .calls = {{resident_actor_alloc, self, 1, 3, 40}},
-             .holds = only({child.u32(0x1C), 0x80119454}),
-             .result = child,
-             .start = spawn_companion},
-        });
+    play({"stage-f", spawn_pair_midpoint, {self}, {}, {{resident_actor_alloc, spawned}}},
+         {
+             {"the actor",
+              {},
+              {},
+              {{resident_actor_alloc, self, 0, 3, 39}},
+              only({spawned.u32(0x1C), 0x80119070}),
+              spawned},
+             {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
+             {.name = "the companion",
+              .calls = {{resident_actor_alloc, self, 1, 3, 40}},
+              .holds = only({spawned.u32(0x1C), 0x80119454}),
+              .result = spawned,
+              .start = spawn_companion},
+         });
 }
 
 TEST(PairMidpointCompanion, FollowsItsParentWith205AddedToYUntilItEnds) {
