@@ -47,7 +47,7 @@ Answer roam(const Roaming& variant) {
             self->x() = fixed_x;
             self->y() = variant.y;
             self->z() = fixed_z;
-            self->flags_28() = self->flags_28() & 0x7F;
+            self->flag_byte_28() = self->flag_byte_28() & 0x7F;
             self->half_86() = u16(self->half_86()) << 1;
             CALL(spawn_thrown_object(self, variant.spawn_a1), 0x801226C8, 7);
             self->child() = v0;
@@ -139,7 +139,7 @@ Answer roaming_variant() {
         if (progress_800BF8D8 != 0) {
             BLOCK(0x80122610, 6);
             self->kind_active_byte() = kind_byte_9;
-            self->flags_28() = self->flags_28() | 0x80;
+            self->flag_byte_28() = self->flag_byte_28() | 0x80;
             CALL(resident_80041718(self, value_23, 0), 0x80122628, 5);
             self->variant_byte() = Variant::waiting;
             self->sub_state_step() = 0;
