@@ -25,7 +25,7 @@ struct State {
 
 constexpr Array<PartPlacement> swing_part_layout{0x80133254};
 constexpr u8 part_total = 4;
-constexpr u8 byte_09_0D_value = 4;  // what the set-up writes to bytes +9 and +0xD
+constexpr u8 byte_09_0D_value = 4;                       // what the set-up writes to bytes +9 and +0xD
 constexpr s32 resident_80051B04_a1 = 12, first_a2 = 44;  // a2 is 44 plus the part index
 constexpr u8 byte_3F_near = 40;
 constexpr u32 near_range = 1000;

@@ -47,7 +47,7 @@ Answer roam(const Roaming& variant) {
             self->x() = fixed_x;
             self->y() = variant.y;
             self->z() = fixed_z;
-            self->flags_28() = self->flags_28() & 0x7F;
+            self->flag_byte_28() = self->flag_byte_28() & 0x7F;
             self->half_86() = u16(self->half_86()) << 1;
             CALL(spawn_thrown_object(self, variant.spawn_a1), 0x801226C8, 7);
             self->child() = v0;
@@ -97,9 +97,9 @@ Answer roam(const Roaming& variant) {
         CALL(resident_cos(self->heading()), 0x8012275C, 4);
         // The +0x48 component is stored while the sine is called, after its angle has been read.
         a0 = self->heading();
-        self->direction_x() = s32(v0) >> 4;
+        self->half_48() = s32(v0) >> 4;
         CALL(resident_sin(a0), 0x8012276C, 4);
-        self->direction_z() = (0 - s32(v0)) >> 4;
+        self->half_4C() = (0 - s32(v0)) >> 4;
         CALL(resident_rand(), 0x8012277C, 5);
         count = (v0 & 0xF) + countdown_base;
         self->countdown() = count;
@@ -139,7 +139,7 @@ Answer roaming_variant() {
         if (progress_800BF8D8 != 0) {
             BLOCK(0x80122610, 6);
             self->kind_active_byte() = kind_byte_9;
-            self->flags_28() = self->flags_28() | 0x80;
+            self->flag_byte_28() = self->flag_byte_28() | 0x80;
             CALL(resident_80041718(self, value_23, 0), 0x80122628, 5);
             self->variant_byte() = Variant::waiting;
             self->sub_state_step() = 0;

@@ -26,7 +26,7 @@ struct SubState {
 
 constexpr Address state_table = 0x80133114;
 constexpr s32 resident_80077B38_a2 = 4;
-constexpr u8 flags_0B_value = 16, progress_bit = 0x02;
+constexpr u8 byte_0B_value = 16, progress_bit = 0x02;
 constexpr u16 closing_half_68 = 51;
 
 Answer triggered_animation() {
@@ -53,11 +53,11 @@ Answer triggered_animation() {
         BLOCK(0x8011B4CC, 11);
         self->resource() = resource_800ECF80;
         CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resident_80077B38_a2), 0x8011B4F8, 20);
-        self->flags_0B() = flags_0B_value;
+        self->byte_0B() = byte_0B_value;
         self->half_80() = 170;
         self->half_82() = 340;
         self->half_84() = 100;
-        self->flags_0D() = 0;
+        self->byte_0D() = 0;
         self->half_5C() = 0;
         self->half_5A() = 0;
         self->byte_47() = 0;

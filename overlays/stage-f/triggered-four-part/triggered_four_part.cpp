@@ -58,8 +58,8 @@ Answer behave() {
             BLOCK(0x801195F8, 11);
             self->byte_09() = parts;
             pass_count = 0;
-            self->flags_0D() = 0;
-            self->flags_0B() = 0;
+            self->byte_0D() = 0;
+            self->byte_0B() = 0;
             ++self->main_state();
             if (self->part_count() != 0) {
                 BLOCK(0x80119624, 1);

@@ -1,4 +1,4 @@
-// A jump on the two-variant actor's fields: thrown upward, it rises, falls and stops on the ground.
+// A jump on the two-variant actor's fields: launched upward, it rises, falls and stops on the ground.
 #include "game/compare_tree.h"
 #include "game/stage-g/objects.h"
 #include "overlays/stage-f/two-variant-scripted-actor/two_variant_actor.h"

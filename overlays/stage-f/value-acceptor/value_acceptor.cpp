@@ -13,7 +13,7 @@ namespace {
 enum SubState : u8 { waiting, first_sequence, second_sequence };
 
 /// Values of event that the waiting sub-state answers.
-constexpr u8 offered = 2, code_3 = 3;
+constexpr u8 code_2 = 2, code_3 = 3;
 /// The only value of progress_800BF80A in which code 2 is considered.
 constexpr u8 code_2_considered = 1;
 /// While either of these bits of the main actor's +0x17E is set, an offer is ignored.
@@ -51,7 +51,7 @@ Answer wait_for_event() {
         self = a0;
         flags_base = progress_flags;
         code = self->event();
-        if (code == offered) goto offer;
+        if (code == code_2) goto offer;
         BLOCK(0x8011DC38, 3);
         if (code != code_3) goto done;
         BLOCK(0x8011DC44, 3);

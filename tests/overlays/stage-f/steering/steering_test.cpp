@@ -6,15 +6,16 @@ namespace {
 constexpr Record self = record(0), pad{0x800ECF48};
 constexpr Address steer_with_turnaround = 0x8010D0B4, steer = 0x8010D49C, read_input_direction = 0x8010DAB4,
                   resident_angle_approach = 0x800776F8, resident_atan2 = 0x80085690;
-constexpr Place speed = self.s16(0x44), heading = self.u16(0x56), speed_table_index = self.u8(0x6D), count = self.s16(0x96),
-                direction = self.u8(0x147), steering = self.u8(0x149), level = self.s8(0x14B), limit = self.s16(0x15E),
-                fast_mode = self.u8(0x165), turnaround_heading = self.u16(0x172), flag_bits_174 = self.u8(0x174),
-                view_yaw = mem.u16(0x1F8000F2), progress_800BF816 = mem.u8(0x800BF816),
+constexpr Place speed = self.s16(0x44), heading = self.u16(0x56), speed_table_index = self.u8(0x6D),
+                count = self.s16(0x96), direction = self.u8(0x147), steering = self.u8(0x149), level = self.s8(0x14B),
+                limit = self.s16(0x15E), fast_mode = self.u8(0x165), turnaround_heading = self.u16(0x172),
+                flag_bits_174 = self.u8(0x174), view_yaw = mem.u16(0x1F8000F2), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF84D = mem.u8(0x800BF84D);
 
 // Entry 1 of the speed table: start 400, acceleration 80, limit 2000, brake 800; entry 3 brakes by 4.
-const Values profiles{
-    {mem.s16(0x800A455C + 8), {400, 80, 2000, 800}}, {mem.s16(0x800A455C + 24), {40, 8, 200, 4}}, {speed_table_index, 1}};
+const Values profiles{{mem.s16(0x800A455C + 8), {400, 80, 2000, 800}},
+                      {mem.s16(0x800A455C + 24), {40, 8, 200, 4}},
+                      {speed_table_index, 1}};
 
 Call turned(int target, int from, int step) { return {resident_angle_approach, target, from, step}; }
 

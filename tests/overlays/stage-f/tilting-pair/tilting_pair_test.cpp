@@ -10,7 +10,7 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), start_flag = self.u8(0x2B), angle = p1.s16(0xC),
                 speed = self.u16(0x52), countdown = self.u16(0x40), object_stack_count = mem.s16(0x800ED098),
-                story_step = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860),
+                story_step = mem.u8(0x800BF9D6), carrier_announcement = mem.u32(0x800BF860),
                 progress_800BF8DB = mem.u8(0x800BF8DB);
 
 const Values steps{{mem.u32(0x8010976C), {0x8011CD24, 0x8011CD70, 0x8011CDA8, 0x8011CDE8, 0x8011CE34, 0x8011CE8C}}};
@@ -44,7 +44,7 @@ TEST(TiltingPair, TheMarkedOneAnswersTheStoryStep) {
               {},
               {resident_8007778C, {resident_80074590, 49, 0, 0}},
               only({{story_step, 6},
-                    {announced_word, self},
+                    {carrier_announcement, self},
                     {self.u8(0), 3},
                     {speed, 128},
                     {sub_state, 2},

@@ -12,8 +12,8 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098, resident_80041438 = 0x80041438,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), trigger_code = self.u8(0x2B),
-                mode = self.u8(0x5E), status = self.u8(0x70), pending = self.u8(3), byte_00 = self.u8(0),
-                byte_01 = self.u8(1), progress_800BF9D5 = mem.u8(0x800BF9D5);
+                mode = self.u8(0x5E), sequence_status = self.u8(0x70), placement_pending = self.u8(3),
+                byte_00 = self.u8(0), byte_01 = self.u8(1), progress_800BF9D5 = mem.u8(0x800BF9D5);
 
 TEST(TwoSequenceResponse, SetUp) {
     const Values given = {{mem.u32(0x800ECFC8), 0x80190000}, {mem.u32(0x800ECF90), 0x80191000}};
@@ -26,7 +26,7 @@ TEST(TwoSequenceResponse, SetUp) {
                          {self.u8(0x0B), 64},
                          {byte_00, 9},
                          {self.u16(0x80), {128, 256, 192, 378}},
-                         {pending, 1},
+                         {placement_pending, 1},
                          {self.u16(0x54), {0, 0, 0}},
                          {self.u8(0x7B), 53},
                          {trigger_code, 0},
@@ -60,9 +60,9 @@ TEST(TwoSequenceResponse, DispatcherAndFirstSequence) {
              {},
              {gate_byte_test, 1},
              {gate_byte_test, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x80134E04}},
-             only({{status, 2}, {sub_state, 1}, {trigger_code, 0}})},
+             only({{sequence_status, 2}, {sub_state, 1}, {trigger_code, 0}})},
             {"+0x70 not yet 255",
-             {{sub_state, 1}, {status, 2}},
+             {{sub_state, 1}, {sequence_status, 2}},
              {},
              {{resident_80077E7C, self, with({byte_01, 1})},
               {resident_8004190C, self},
@@ -70,50 +70,50 @@ TEST(TwoSequenceResponse, DispatcherAndFirstSequence) {
               tail},
              only({{byte_01, 1}, {trigger_code, 0}})},
             {"+0x70 reads 255",
-             {{sub_state, 1}, {status, 255}},
+             {{sub_state, 1}, {sequence_status, 255}},
              {},
              {resident_80077E7C, resident_8004190C, resident_80041098, tail},
-             only({{byte_01, 1}, {sub_state, 0}, {mode, 1}, {pending, 1}, {trigger_code, 0}})},
+             only({{byte_01, 1}, {sub_state, 0}, {mode, 1}, {placement_pending, 1}, {trigger_code, 0}})},
             {"past the sub-states", {sub_state, 2}, {}, {}, only({trigger_code, 0})},
         });
 }
 
 TEST(TwoSequenceResponse, SecondSequence) {
     const Calls running = {{resident_80077E7C, self, with({byte_01, 1})}, {resident_8004190C, self}};
-    const Values ended = {{sub_state, 1}, {status, 255}, {step, 0}};
+    const Values ended = {{sub_state, 1}, {sequence_status, 255}, {step, 0}};
     const Values code_17_bytes = {
         {mem.u8(0x800BF8D8), 255}, {mem.u8(0x800BFAC5), 1}, {mem.u8(0x800BF934), 255}, {mem.u8(0x800BF8DD), 255}};
     play({"stage-f-01", second_sequence_frame, {self}, {{trigger_code, 3}, {byte_00, 9}}},
          {
              {"placed once progress_800BF9D5 reads 3",
-              {{pending, 1}, {progress_800BF9D5, 3}},
+              {{placement_pending, 1}, {progress_800BF9D5, 3}},
               {},
               {gate_byte_test},
-              only({{self.u16(0x2E), 7515}, {self.s16(0x32), -2746}, {self.u16(0x36), 14828}, {pending, 0}})},
-             {"not placed before", {{pending, 1}, {progress_800BF9D5, 2}}, {}, {gate_byte_test}, only()},
+              only({{self.u16(0x2E), 7515}, {self.s16(0x32), -2746}, {self.u16(0x36), 14828}, {placement_pending, 0}})},
+             {"not placed before", {{placement_pending, 1}, {progress_800BF9D5, 2}}, {}, {gate_byte_test}, only()},
              {"a trigger",
               {step, 5},
               {gate_byte_test, 1},
               {gate_byte_test, {resident_80042354, 1, 1, with({byte_00, 3})}, {resident_80040D68, self, 0x800A3D08}},
-              only({{byte_00, 3}, {status, 2}, {step, 0}, {sub_state, 1}})},
+              only({{byte_00, 3}, {sequence_status, 2}, {step, 0}, {sub_state, 1}})},
              {"another trigger code", {trigger_code, 1}, {gate_byte_test, 1}, {gate_byte_test}, only()},
              {"+0x70 not yet 255",
-              {{sub_state, 1}, {status, 2}},
+              {{sub_state, 1}, {sequence_status, 2}},
               {},
               running + Calls{{resident_80041098, self}},
               only({byte_01, 1})},
              {"waiting for resident_80041438",
-              {{sub_state, 1}, {status, 255}, {step, 1}},
+              {{sub_state, 1}, {sequence_status, 255}, {step, 1}},
               {},
               running + Calls{{resident_80041438, self, 0, 256}, resident_80041098},
               only({byte_01, 1})},
              {"resident_80041438 answers nonzero",
-              {{sub_state, 1}, {status, 255}, {step, 1}, {byte_00, 3}},
+              {{sub_state, 1}, {sequence_status, 255}, {step, 1}, {byte_00, 3}},
               {resident_80041438, 1},
               running + Calls{resident_80041438, resident_80041098},
               only({{byte_01, 1}, {byte_00, 9}, {sub_state, 0}})},
              {"past the steps",
-              {{sub_state, 1}, {status, 255}, {step, 2}},
+              {{sub_state, 1}, {sequence_status, 255}, {step, 2}},
               {},
               running + Calls{resident_80041098},
               only({byte_01, 1})},
@@ -134,7 +134,7 @@ TEST(TwoSequenceResponse, SecondSequence) {
                {},
                {},
                running + Calls{{resident_80040D68, self, 0x80134FDC, with({self.u8(0x7A), code})}, resident_80041098},
-               only({{byte_01, 1}, {self.u8(0x7A), code}, {status, 2}, {step, 1}})}});
+               only({{byte_01, 1}, {self.u8(0x7A), code}, {sequence_status, 2}, {step, 1}})}});
     }
 }
 
