@@ -153,7 +153,7 @@ Answer set_up() {
         CASE(0x801264D0, 5) {
             // At the position of the record that its parent links under its index.
             CALL(set_up_from_table(self, stage_d_entry_table, 22), 0x801264E4, 29);
-            self->walk_direction() = 0;
+            self->walking_direction() = 0;
             // The index, then the parent, are read anew for each copy.
             v0 = self->link_index();
             parent = self->parent();
@@ -195,7 +195,7 @@ Answer set_up() {
         place:
             JOIN(0x801265CC, 12);
             self->countdown() = v0;
-            self->walk_direction() = 1;
+            self->walking_direction() = 1;
             self->x() = 4160;
             self->y() = -2700;
             variant = self->variant();
@@ -239,7 +239,7 @@ Answer set_up() {
             self->countdown() = 1;
             self->air_state() = 0;
             self->byte_2A() = 3;
-            self->walk_direction() = 1;
+            self->walking_direction() = 1;
             self->state() = 3;
             self->sub_state() = 1;
         }

@@ -10,7 +10,7 @@ namespace stage_d::outcome_actor {
 struct OutcomeActor : Actor {
     FIELD(u16, countdown, 0x40)
     FIELD(s16, walking_speed, 0x44)
-    FIELD(u8, walk_direction, 0x47)
+    FIELD(u8, walking_direction, 0x47)
     FIELD(s16, vertical_acceleration, 0x50)
     FIELD(s16, half_5A, 0x5A)
     FIELD(u8, outcome, 0x5E)  // bit 3 once recorded

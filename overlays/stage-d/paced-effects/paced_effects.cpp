@@ -11,7 +11,7 @@ struct Offset : Record {
     FIELD(u16, dz, 2)
 };
 
-constexpr Cell<s16> centre_effect{0x8014A244}, offset_effect{0x8014A242};
+constexpr Cell<s16> centre_effect_id{0x8014A244}, offset_effect_id{0x8014A242};
 constexpr Array<Offset> offsets{0x8014A248};
 constexpr int resident_8003116C_a2 = -100, offset_effect_dy = 100;
 constexpr u8 bit_0x80 = 0x80;
@@ -43,7 +43,7 @@ Answer emit() {
         link = self->linked_record_C0(0);
         stack_vector->y() = v0 + u16(link->half_02());
         stack_vector->z() = self->z();
-        CALL(spawn_effect_at(centre_effect, sp + 0x10, resident_8003116C_a2), 0x8012A5C4, 3);
+        CALL(spawn_effect_at(centre_effect_id, sp + 0x10, resident_8003116C_a2), 0x8012A5C4, 3);
         effect = v0;
         if (effect != 0) {
             BLOCK(0x8012A5D0, 4);
@@ -68,7 +68,7 @@ Answer emit() {
         stack_vector->y() = v0 + u16(link->half_02()) + offset_effect_dy;
         v0 = u16(self->z());
         stack_vector->z() = v0 + offsets[k]->dz();
-        CALL(spawn_effect_at(offset_effect, sp + 0x10, resident_8003116C_a2), 0x8012A66C, 3);
+        CALL(spawn_effect_at(offset_effect_id, sp + 0x10, resident_8003116C_a2), 0x8012A66C, 3);
         effect = v0;
         if (effect != 0) {
             BLOCK(0x8012A678, 4);

@@ -19,7 +19,7 @@ struct PendulumActor : Actor {
     FIELD(s16, push, 0x60)  // with the contact flag set, a quarter of it drives the swing
     FIELD(u16, half_62, 0x62)
     FIELD(s16, previous_speed, 0x64)  // the speed at the end of the last step
-    FIELD(u32, effect, 0x68)          // the handle of the running effect, or 0
+    FIELD(u32, effect_handle, 0x68)   // the handle of the running effect, or 0
     FIELD(u16, home_x, 0x90)
     FIELD(u16, home_y, 0x92)
     FIELD(u16, home_z, 0x94)  // the centre of the swing
@@ -86,7 +86,7 @@ Answer behaviour() {
             self->half_62() = 0;
             self->main_state() = angle;
             self->sub_state_05() = waiting;
-            self->effect() = 0;
+            self->effect_handle() = 0;
             self->heading() = heading;
             self->home_x() = x;
             self->home_y() = y;
@@ -239,8 +239,8 @@ Answer behaviour() {
         JOIN(0x80136538, 2);
         if (s32(v0) > effect_limit) goto above_limit;
         BLOCK(0x80136540, 4);
-        CALL(resident_80074AF0(self->effect()), 0x80136550, 2);
-        self->effect() = 0;
+        CALL(resident_80074AF0(self->effect_handle()), 0x80136550, 2);
+        self->effect_handle() = 0;
         goto store_speed;
     above_limit:
         BLOCK(0x80136558, 4);
@@ -252,9 +252,9 @@ Answer behaviour() {
         JOIN(0x8013656C, 3);
         if (s32(v0) > effect_limit) goto store_speed;
         BLOCK(0x80136578, 3);
-        CALL(resident_80074AF0(self->effect()), 0x80136584, 4);
+        CALL(resident_80074AF0(self->effect_handle()), 0x80136584, 4);
         CALL(resident_80074590(effect_id, 0, 0), 0x80136594, 1);
-        self->effect() = v0;
+        self->effect_handle() = v0;
     store_speed:
         JOIN(0x80136598, 2);
         self->previous_speed() = speed;

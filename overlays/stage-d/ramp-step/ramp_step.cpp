@@ -6,7 +6,7 @@ namespace stage_d::ramp_step {
 namespace {
 
 struct Ramped : Actor {
-    FIELD(s16, ramped, 0x4A)
+    FIELD(s16, ramped_value, 0x4A)
     FIELD(s16, ramp_step, 0x50)
     FIELD(s16, ramp_phase, 0x64)
 };
@@ -24,7 +24,7 @@ Answer ramp_step() {
         v0 = waiting;
         if (s16(phase) != waiting) goto test_running;
         BLOCK(0x80127460, 3);
-        if (self->ramped() < 0) goto add;
+        if (self->ramped_value() < 0) goto add;
         BLOCK(0x8012746C, 2);
         phase = s16(phase) + 1;
         self->ramp_phase() = phase;
@@ -34,12 +34,12 @@ Answer ramp_step() {
         if (s16(phase) != running) goto back;
     add:
         BLOCK(0x80127480, 7);
-        v0 = u16(self->ramped());
+        v0 = u16(self->ramped_value());
         v0 = v0 + u16(self->ramp_step());
-        self->ramped() = v0;
+        self->ramped_value() = v0;
         if (s16(v0) <= cap) goto back;
         BLOCK(0x8012749C, 2);
-        self->ramped() = cap;
+        self->ramped_value() = cap;
     back:
         JOIN(0x801274A4, 2);
         return ret();

@@ -41,7 +41,7 @@ TEST(ThresholdToggle, FlipsItsSideAs25IsCrossed) {
 }
 
 TEST(SequenceCycle, RunsWaitsAndReportsOnce) {
-    constexpr Place halfword_830 = mem.u16(0x800BF830);
+    constexpr Place progress_800BF830 = mem.u16(0x800BF830);
     play({"stage-d-02", 0x801232DC, {self}},
          {
              {"starts",
@@ -62,9 +62,9 @@ TEST(SequenceCycle, RunsWaitsAndReportsOnce) {
               {resident_80041098},
               only({{sequence_marker, 0xFF}, {cycle_step, 2}}),
               0},
-             {"waits", {{cycle_step, 2}, {halfword_830, 0xFFFE}}, {}, {}, only(), 0},
+             {"waits", {{cycle_step, 2}, {progress_800BF830, 0xFFFE}}, {}, {}, only(), 0},
              {"0xFFFF ends the wait",
-              {{cycle_step, 2}, {halfword_830, 0xFFFF}},
+              {{cycle_step, 2}, {progress_800BF830, 0xFFFF}},
               {},
               {{resident_80042310, with({{cycle_step, 3}, {mem.u8(0x800BF9DD), 1}})}},
               only({{cycle_step, 3}, {mem.u8(0x800BF9DD), 1}}),

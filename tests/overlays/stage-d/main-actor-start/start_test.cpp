@@ -10,9 +10,9 @@ constexpr Place start_flag = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), pro
                 area_number = mem.u8(0x800BF870), scratch_1F80019C = mem.u8(0x1F80019C),
                 support_object_ptr = mem.u32(0x1F800184), scratch_1F800210 = mem.u16(0x1F800210),
                 progress_800BF81F = mem.u8(0x800BF81F), progress_800BF818 = mem.u8(0x800BF818),
-                byte_1EC = mem.u8(0x800E806C), mode_byte = main_record.u8(0x16B), angle_140 = main_record.u16(0x140);
+                byte_1EC = mem.u8(0x800E806C), mode_byte = main_record.u8(0x16B), heading_140 = main_record.u16(0x140);
 
-const Values before{{area_number, 4}, {support_object_ptr, 1}, {angle_140, 0x900}, {mem.u32(0x1F800138), mode}};
+const Values before{{area_number, 4}, {support_object_ptr, 1}, {heading_140, 0x900}, {mem.u32(0x1F800138), mode}};
 const Values started{{main_record.u8(5), {36, 0}}, {support_object_ptr, 0}};
 
 Calls handed_over(int a1_value) {
@@ -54,7 +54,7 @@ TEST(Start, SetsTheFlagByteByTheEntryMode) {
               .given = {{entry, 2}, {progress_800BF8BC, 0xFF}, {main_record.u8(0x147), 1}, {progress_800BF81F, 0x10}},
               .calls = handed_over(28),
               .holds = only({in,
-                             {angle_140, 0x100},
+                             {heading_140, 0x100},
                              {scratch_1F800210, 0x100},
                              {scratch_1F80019C, 0},
                              {main_record.u8(0x2A), 38},
@@ -62,7 +62,7 @@ TEST(Start, SetsTheFlagByteByTheEntryMode) {
                              {main_record.u8(0x147), 0},
                              {progress_800BF81F, 0}}),
               // the turned heading is read once and stored twice
-              .accesses = {etc, store(progress_800BF81F, 0), test::load(angle_140), store(angle_140, 0x100),
+              .accesses = {etc, store(progress_800BF81F, 0), test::load(heading_140), store(heading_140, 0x100),
                            store(scratch_1F800210, 0x100), store(scratch_1F80019C, 3), etc}},
          });
 }

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), link = record(2);
-constexpr Place main_state = self.u8(4), state = self.u8(5), outcome = self.u8(0x5E), outcomes = mem.u8(0x800BF9F2);
+constexpr Place main_state = self.u8(4), state = self.u8(5), outcome = self.u8(0x5E),
+                progress_800BF9F2 = mem.u8(0x800BF9F2);
 constexpr Address resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_80077B38 = 0x80077B38;
 
 TEST(OutcomeActor, Life) {
@@ -35,15 +36,15 @@ TEST(OutcomeActor, Life) {
               {{0x80040B48, 61}, resident_8007778C},
               only({main_state, 3})},
              {"recorded low",
-              {{main_state, 2}, {state, 3}, {outcome, 5}, {outcomes, 0x72}, {mem.u8(0x800BF8F1), 1}},
+              {{main_state, 2}, {state, 3}, {outcome, 5}, {progress_800BF9F2, 0x72}, {mem.u8(0x800BF8F1), 1}},
               {},
               {{0x80040C00, 60}, {0x8004D4C4, 56, 1}, {0x8004B0D8, self}, resident_8007778C},
-              only({{outcome, 0x0D}, {outcomes, 0x7D}, {main_state, 3}})},
+              only({{outcome, 0x0D}, {progress_800BF9F2, 0x7D}, {main_state, 3}})},
              {"recorded high",
-              {{main_state, 2}, {state, 2}, {outcome, 5}, {outcomes, 0x72}, {self.u8(3), 1}},
+              {{main_state, 2}, {state, 2}, {outcome, 5}, {progress_800BF9F2, 0x72}, {self.u8(3), 1}},
               {},
               {0x80040B48, etc},
-              only({{outcome, 0xD0}, {outcomes, 0xD2}, {main_state, 3}})},
+              only({{outcome, 0xD0}, {progress_800BF9F2, 0xD2}, {main_state, 3}})},
              {"no outcome", {{main_state, 2}, {state, 2}}, {}, {0x80040B48, {0x8004D4C4, 57, 1}, etc}, {outcome, 8}},
          });
 }

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), record_at_C0 = record(2);
 constexpr Address resident_80051D90 = 0x80051D90, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C;
-constexpr Place placing = self.u8(6), bob = self.s16(0x6C), bob_step = self.s16(0x92), bob_step_change = self.s16(0x96);
+constexpr Place sub_state = self.u8(6), bob = self.s16(0x6C), bob_step = self.s16(0x92),
+                bob_step_change = self.s16(0x96);
 const Values point = {mem.u16(0x1F8000C0), {0x111, 0x222, 0x333}};
 
 TEST(Placement, FollowsItsParentWithABob) {
@@ -14,7 +15,7 @@ TEST(Placement, FollowsItsParentWithABob) {
     const Call placed = {resident_80051D90, record_at_C0, self + 0x64, 0x1F8000C0};
     play({"stage-d-02", 0x80123C94, {self}, parented, {{resident_80051D90, sets(point)}}},
          {
-             {"no such sub-state", {placing, 3}, {}, {}, only(), 0},
+             {"no such sub-state", {sub_state, 3}, {}, {}, only(), 0},
              {"waits for its parent", {parent.s16(0x62), 0}, {}, {}, only(), 0},
              {"starts, the fraction of y kept",
               {{self.u16(0x30), 0x1234}, {bob, 2}, {self.s16(0x42), 9}},
@@ -22,7 +23,7 @@ TEST(Placement, FollowsItsParentWithABob) {
               {placed},
               only(point
                    + Values{{bob_step, 8192},
-                            {placing, 1},
+                            {sub_state, 1},
                             {self.s16(0x42), 0},
                             {bob_step_change, -2048},
                             {self.s16(0x2E), 0x111},
@@ -30,31 +31,31 @@ TEST(Placement, FollowsItsParentWithABob) {
                             {self.s16(0x36), 0x333}}),
               1},
              {"bobs",
-              {{placing, 1}, {bob_step, 2048}, {bob_step_change, -2048}, {bob, 100}},
+              {{sub_state, 1}, {bob_step, 2048}, {bob_step_change, -2048}, {bob, 100}},
               {},
               {placed},
               {{bob, 2148}, {bob_step, 0}},
               1},
              {"starts the bob over",
-              {{placing, 1}, {bob_step, -8192}, {bob_step_change, -2048}},
+              {{sub_state, 1}, {bob_step, -8192}, {bob_step_change, -2048}},
               {},
               {placed},
               {{bob, -8192}, {bob_step, 8192}, {bob_step_change, -2048}},
               1},
              {"the parent's +0x5F drops to 0",
-              {{placing, 1}, {parent.u8(0x5F), 0}, {bob, 7}},
+              {{sub_state, 1}, {parent.u8(0x5F), 0}, {bob, 7}},
               {},
               {},
-              only({placing, 2}),
+              only({sub_state, 2}),
               1},
              {"finishes its bob",
-              {{placing, 2}, {bob_step, -8192}, {bob_step_change, -2048}, {bob, 7}},
+              {{sub_state, 2}, {bob_step, -8192}, {bob_step_change, -2048}, {bob, 7}},
               {},
               {},
-              only({{bob, 0}, {bob_step, -10240}, {placing, 0}}),
+              only({{bob, 0}, {bob_step, -10240}, {sub_state, 0}}),
               0},
              {"before the bob has ended",
-              {{placing, 2}, {bob_step, 0}, {bob_step_change, -2048}},
+              {{sub_state, 2}, {bob_step, 0}, {bob_step_change, -2048}},
               {},
               {placed},
               {{bob_step, -2048}},

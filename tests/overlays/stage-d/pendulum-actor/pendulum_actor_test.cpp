@@ -9,7 +9,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C
                   resident_800517F8 = 0x800517F8, resident_80074AF0 = 0x80074AF0, resident_80074590 = 0x80074590,
                   resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), speed = self.s16(0x44), angle = angle_record.s16(0xC),
-                contact = self.u8(0x29), previous = self.s16(0x64), effect = self.u32(0x68), z = self.s16(0x36),
+                contact = self.u8(0x29), previous = self.s16(0x64), effect_handle = self.u32(0x68), z = self.s16(0x36),
                 hold_byte = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809), main_byte_2A = mem.u8(0x800E7EAA),
                 main_z = mem.s16(0x800E7EB6);
 
@@ -25,7 +25,7 @@ TEST(PendulumActor, SetsUpAndStartsItsSwing) {
            {mem.u16(0x1F8001A0), 0x123},
            {contact, 1},
            {sub, 7},
-           {effect, 5}}},
+           {effect_handle, 5}}},
          {
              {"resident_80051B70 answers nonzero",
               {},
@@ -36,7 +36,7 @@ TEST(PendulumActor, SetsUpAndStartsItsSwing) {
               {hold_byte, 23},
               {},
               {{resident_80051B70, self, 12, 6}, {resident_8004766C, self}, {resident_80048750, self}},
-              only(set_up + Values{{contact, 0}, {sub, 0}, {effect, 0}})},
+              only(set_up + Values{{contact, 0}, {sub, 0}, {effect_handle, 0}})},
              {.name = "first swing at once",
               .given = {hold_byte, 24},
               .answers = {resident_sin, 4096},
@@ -88,9 +88,8 @@ TEST(PendulumActor, Swings) {
 }
 
 TEST(PendulumActor, KeepsAnEffectWhileItsSpeedIsAbove255) {
-    const Values running_step = {{main_state, 1}, {sub, 2},           {self.u32(0xC0), angle_record},
-                                 {hold_byte, 24}, {main_byte_2A, 31}, {self.u8(1), 1},
-                                 {effect, 0x77}};
+    const Values running_step = {{main_state, 1},    {sub, 2},        {self.u32(0xC0), angle_record}, {hold_byte, 24},
+                                 {main_byte_2A, 31}, {self.u8(1), 1}, {effect_handle, 0x77}};
     const Calls calls = {{resident_sin, 1}, {resident_8007703C, self}, {resident_800517F8, self}};
     play({"stage-d-16", 0x80136158, {self}, running_step, {{resident_sin, 0}, {resident_80074590, 0x99}}},
          {
@@ -98,18 +97,18 @@ TEST(PendulumActor, KeepsAnEffectWhileItsSpeedIsAbove255) {
               {{speed, 300}, {previous, 200}},
               {},
               calls + Calls{{resident_80074AF0, 0x77}, {resident_80074590, 129, 0, 0}},
-              {{effect, 0x99}, {previous, 300}}},
-             {"still above 255", {{speed, 400}, {previous, 300}}, {}, calls, {{effect, 0x77}, {previous, 400}}},
+              {{effect_handle, 0x99}, {previous, 300}}},
+             {"still above 255", {{speed, 400}, {previous, 300}}, {}, calls, {{effect_handle, 0x77}, {previous, 400}}},
              {"255 or less",
               {{speed, -255}, {previous, 300}},
               {},
               {{resident_sin, -1}, resident_8007703C, resident_800517F8, {resident_80074AF0, 0x77}},
-              {{effect, 0}, {previous, -255}}},
+              {{effect_handle, 0}, {previous, -255}}},
              {"byte +0x01 clear",
               {{speed, 400}, {self.u8(1), 0}},
               {},
               {{resident_sin, 1}, {resident_8007703C, self}},
-              {{effect, 0x77}, {previous, 400}}},
+              {{effect_handle, 0x77}, {previous, 400}}},
              {"main actor byte +0x2A at 34: no call",
               {{speed, 400}, {self.u8(1), 0}, {main_byte_2A, 34}},
               {},
@@ -122,7 +121,7 @@ TEST(PendulumActor, KeepsAnEffectWhileItsSpeedIsAbove255) {
               {{speed, 400}, {frozen, 1}},
               {},
               {{resident_8007703C, self}, {resident_800517F8, self}},
-              {{effect, 0x77}, {previous, 400}}},
+              {{effect_handle, 0x77}, {previous, 400}}},
              {"byte 0x800BF816 at 1",
               {{mem.u8(0x800BF816), 1}, {speed, 400}},
               {},

@@ -8,7 +8,8 @@ constexpr Address resident_800752B4 = 0x800752B4, resident_80074AF0 = 0x80074AF0
                   resident_80074590 = 0x80074590, resident_8007496C = 0x8007496C, resident_80074A38 = 0x80074A38,
                   resident_80078240 = 0x80078240, resident_atan2 = 0x80085690, resident_80074A60 = 0x80074A60,
                   resident_80075D24 = 0x80075D24, resident_8007ADD0 = 0x8007ADD0;
-constexpr Place main_2A = mem.u8(0x800E7EAA), countdown = mem.s32(0x801480EC), periodic = mem.u32(0x801480F0);
+constexpr Place main_2A = mem.u8(0x800E7EAA), periodic_countdown = mem.s32(0x801480EC),
+                periodic_handle = mem.u32(0x801480F0);
 
 Record point(int i) { return Record{0x80148074 + 24 * u32(i)}; }
 
@@ -17,8 +18,8 @@ Values points_left_alone() {
     Values values = {{mem.u32(0x801096D8), {0x801166D0, 0x801166D8, 0x801166E0, 0x801166E8, 0x801166F0}},
                      {self.u8(4), 1},
                      {main_2A, 5},
-                     {countdown, 100},
-                     {periodic, 0x44}};
+                     {periodic_countdown, 100},
+                     {periodic_handle, 0x44}};
     for (int i = 0; i != 5; ++i) values = values + Values{{point(i).u8(0x0E), 2}, {point(i).u8(0x15), 4}};
     return values;
 }
@@ -167,7 +168,8 @@ TEST(RangedHandles, StartEachPointsHandle) {
 }
 
 TEST(RangedHandles, PeriodicHandleAndStates) {
-    const Values periodic_window = {points_left_alone(), {main_2A, 18}, {countdown, 0}, {periodic, 0x77}};
+    const Values periodic_window = {
+        points_left_alone(), {main_2A, 18}, {periodic_countdown, 0}, {periodic_handle, 0x77}};
     play({"stage-d-12", 0x80116328, {self}, periodic_window, {{resident_rand, 8}, {resident_80074590, 0x99}}},
          {{"restarts when its count runs out",
            {},
@@ -177,15 +179,19 @@ TEST(RangedHandles, PeriodicHandleAndStates) {
             {resident_80074590, 157, 0, 0},
             {resident_8007496C, 0x99, 109, 109},
             {resident_80075D24}},
-           only({{countdown, 150}, {periodic, 0x99}})},
-          {"a countdown of 151", {}, {resident_rand, 9}, {etc}, only({{countdown, 151}, {periodic, 0x99}})},
+           only({{periodic_countdown, 150}, {periodic_handle, 0x99}})},
+          {"a countdown of 151",
+           {},
+           {resident_rand, 9},
+           {etc},
+           only({{periodic_countdown, 151}, {periodic_handle, 0x99}})},
           {"counts down",
-           {countdown, 5},
+           {periodic_countdown, 5},
            {},
            {{resident_8007496C, 0x77, 109, 109}, {resident_80075D24}},
-           only({countdown, 4})},
+           only({periodic_countdown, 4})},
           {"only while +0x2A is 18 to 26",
-           {{main_2A, 27}, {countdown, 5}},
+           {{main_2A, 27}, {periodic_countdown, 5}},
            {},
            {{resident_8007496C, 0x77}, {resident_80075D24}},
            only()},
