@@ -43,7 +43,7 @@ Answer set_up_in_place() {
         self->fine_y() = place_y;
         self->fine_z() = place_z;
         set_halves_80_to_86(self, 60, 120, 80, 160);
-        self->byte_00() = 4;
+        self->kind_active_byte() = 4;
         linked->x() = placed_x;
         linked->y() = u16(self->y()) - linked_y_offset;
         linked->half_16() = value_30;

@@ -19,7 +19,6 @@ struct StripActor : Actor {
     TABLE(u16, corner_texel, 0x64)  // four: u in the low byte, v in the high byte
     FIELD(s16, strip_width, 0x6C)
     FIELD(u16, half_6E, 0x6E)
-    FIELD(s16, half_BA, 0xBA)
     FIELD(s16, strip_length, 0xBA)  // the drawing's word for it
     FIELD(s16, strip_height, 0xBA)  // the set-up's word for it
 };

@@ -51,12 +51,12 @@ Answer behave() {
         set_height_limits_and_vertical_step(self);
         v0 = self->main_state();
         v1 = u16(self->y());
-        self->flags() = 1;
+        self->byte_00() = 1;
         self->attach_flag() = 0;
         self->vertical_motion() = 0;
         self->main_state() = v0 + 1;
         self->y() = v1 + raise;
-        self->variant() = 0;
+        self->byte_03() = 0;
         CALL(make_companion_record(self), 0x801324D8, 2);
         self->companion_record() = v0;
         goto back;
@@ -96,7 +96,7 @@ Answer lighter_set_up() {
         self = a0;
         set_height_limits_and_vertical_step(self);
         self->vertical_motion() = 0;
-        self->variant() = 0;
+        self->byte_03() = 0;
         CALL(make_companion_record(self), 0x80132588, 5);
         self->companion_record() = v0;
         return frame.ret();
