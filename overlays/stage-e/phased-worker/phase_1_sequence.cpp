@@ -68,9 +68,9 @@ Answer phase_1_sequence() {
             }
             CALL(resident_8003116C(call_8003116C_a0, point.get().address, call_8003116C_a2), 0x80124314, 9);
             {
-                const s16 emitted = s16(self->counter() + 1);
-                self->counter() = emitted;
-                if (emitted < point_count) goto leave;
+                const s16 next_point = s16(self->counter() + 1);
+                self->counter() = next_point;
+                if (next_point < point_count) goto leave;
             }
             BLOCK(0x80124338, 3);
             state = self->sequence_state();

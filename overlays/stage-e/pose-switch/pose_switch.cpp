@@ -17,7 +17,7 @@ struct PoseSwitch : Actor {
 
 /// Values of pose_selector: pose tables 0 and 1.
 enum Pose : u8 { activated, not_activated };
-enum CooldownStep : u8 { cooldown_idle, cooldown_running, cooldown_ending };  // its sub-state in state 1
+enum CooldownSubState : u8 { cooldown_idle, cooldown_running, cooldown_ending };  // its sub-state in state 1
 
 constexpr u8 kind_active_1 = 1, kind_active_2 = 2;  // in the kind/active byte
 

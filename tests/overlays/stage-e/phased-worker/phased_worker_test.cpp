@@ -9,13 +9,14 @@ constexpr Address resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590
                   resident_80042310 = 0x80042310;
 constexpr Address phase_0_start = 0x80123FF8, set_halfword_190 = 0x80124164, phase_1_sequence = 0x80124250,
                   phased_worker = 0x801244E4;
-constexpr Place phase = self.u8(0x5E), byte_05 = self.u8(5), byte_2A = self.u8(0x2A), counter = self.s16(0x42),
+constexpr Place phase = self.u8(0x5E), byte_05 = self.u8(5), group_byte = self.u8(0x2A), counter = self.s16(0x42),
                 countdown = counter,  // phase 0's
-    byte_5F = self.u8(0x5F), main_2A = mem.u8(0x800E7EAA), progress_800BF9FC = mem.u8(0x800BF9FC),
-                progress_800BF81F = mem.u8(0x800BF81F), gate = mem.u8(0x1F800137), byte_873 = mem.u8(0x800BF873);
+    byte_5F = self.u8(0x5F), main_group_byte = mem.u8(0x800E7EAA), progress_800BF9FC = mem.u8(0x800BF9FC),
+                progress_800BF81F = mem.u8(0x800BF81F), object_gate_byte = mem.u8(0x1F800137),
+                progress_800BF873 = mem.u8(0x800BF873);
 
 TEST(PhasedWorker, Phase0CountsDownUnderTheGate) {
-    play({"stage-e-12", phase_0_start, {self}, {{byte_2A, 4}, {main_2A, 4}, {countdown, 3}}},
+    play({"stage-e-12", phase_0_start, {self}, {{group_byte, 4}, {main_group_byte, 4}, {countdown, 3}}},
          {
              {"bit 0x01 of 0x800BF9FC moves it to phase 1 at once",
               {{progress_800BF9FC, 1}, {byte_05, 2}, {self.u16(6), 0x0101}},
@@ -26,7 +27,7 @@ TEST(PhasedWorker, Phase0CountsDownUnderTheGate) {
               {},
               {},
               {{resident_8004ED94, 52, 65, 1}, {resident_80074590, 25, 0, 0}, {resident_800735F4, self, 72}},
-              only({{countdown, 8}, {byte_05, 1}, {gate, 2}})},
+              only({{countdown, 8}, {byte_05, 1}, {object_gate_byte, 2}})},
              {"the main actor's +5 is not 0", {mem.u8(0x800E7E85), 3}, {}, {{resident_800735F4, self, 72}}, only()},
              {"the countdown goes on", {byte_05, 1}, {}, {{resident_800735F4, self, 72}}, only({countdown, 2})},
              {.name = "the countdown tests the count it stored",
@@ -34,17 +35,17 @@ TEST(PhasedWorker, Phase0CountsDownUnderTheGate) {
               .accesses =
                   {etc, load(byte_05), load(countdown), store(countdown, 2), {resident_800735F4, self, 72}, etc}},
              {"the ninth run writes the main actor's state bytes",
-              {{byte_05, 1}, {countdown, 0}, {byte_5F, 0x11}, {gate, 2}, {mem.u8(0x800E7E86), 9}},
+              {{byte_05, 1}, {countdown, 0}, {byte_5F, 0x11}, {object_gate_byte, 2}, {mem.u8(0x800E7E86), 9}},
               {},
               {{resident_800735F4, self, 72}},
               only({{countdown, -1},
                     {byte_05, 2},
                     {mem.u8(0x800E7E84), {4, 36, 0}},
-                    {gate, 0},
+                    {object_gate_byte, 0},
                     {progress_800BF81F, 0x10}})},
              {"sub-state 2 stays while the bytes match", {byte_05, 2}, {}, {{resident_800735F4, self, 72}}, only()},
              {"and rearms once the two +0x2A bytes differ",
-              {{byte_05, 2}, {main_2A, 5}},
+              {{byte_05, 2}, {main_group_byte, 5}},
               {},
               {{resident_800735F4, self, 72}},
               only({byte_05, 0})},
@@ -57,12 +58,12 @@ TEST(PhasedWorker, Phase0CountsDownUnderTheGate) {
 }
 
 TEST(PhasedWorker, RunsTheRoutineOfItsPhase) {
-    play({"stage-e-12 stage-e-07", phased_worker, {self}, {{phase, 2}, {byte_2A, 4}, {main_2A, 4}}},
+    play({"stage-e-12 stage-e-07", phased_worker, {self}, {{phase, 2}, {group_byte, 4}, {main_group_byte, 4}}},
          {
              {"phase 0's routine", {phase, 0}, {}, {{phase_0_start, self}}, only()},
              {"phase 1's routine", {phase, 1}, {}, {{phase_1_sequence, self}}, only()},
-             {"no later phase", {{phase, 3}, {byte_873, 0}}, {}, {}, only()},
-             {"the bytes match", {}, {}, {{resident_800735F4, self, 72}}, only({{byte_05, 1}, {gate, 2}})},
+             {"no later phase", {{phase, 3}, {progress_800BF873, 0}}, {}, {}, only()},
+             {"the bytes match", {}, {}, {{resident_800735F4, self, 72}}, only({{byte_05, 1}, {object_gate_byte, 2}})},
              {"sub-state 1 runs sub-state 2 at once",
               {{byte_05, 1}, {byte_5F, 0}},
               {resident_80073328, 1},
@@ -78,8 +79,8 @@ TEST(PhasedWorker, RunsTheRoutineOfItsPhase) {
               {},
               {resident_80073328, resident_800735F4},
               only()},
-             {"sub-state 3 until the +0x2A bytes differ", {{byte_05, 3}, {byte_873, 1}}, {}, {}, only()},
-             {"rearmed", {{byte_05, 3}, {main_2A, 0}}, {}, {resident_800735F4}, only({byte_05, 0})},
+             {"sub-state 3 until the +0x2A bytes differ", {{byte_05, 3}, {progress_800BF873, 1}}, {}, {}, only()},
+             {"rearmed", {{byte_05, 3}, {main_group_byte, 0}}, {}, {resident_800735F4}, only({byte_05, 0})},
          });
 }
 
@@ -168,36 +169,36 @@ TEST(PhasedWorker, Phase1TestsTheCountsItStored) {
 }
 
 TEST(PhasedWorker, SetsHalfword190ByTheMainActorsX) {
-    constexpr Place sub_6 = self.u8(6), main_x = mem.s16(0x800E7EAE), halfword_190 = mem.u16(0x1F800190);
+    constexpr Place sub_state_6 = self.u8(6), main_x = mem.s16(0x800E7EAE), halfword_190 = mem.u16(0x1F800190);
     const Values halves{{mem.u16(0x1F80016C), {0x1000, 0x4000}}, {mem.s16(0x1F800160), 6584}, {halfword_190, 0x7777}};
     const Rows rows{
         {"ref_position x below 6584", {mem.s16(0x1F800160), 6583}, {}, {}, only()},
-        {"sub-state 0", {main_x, 7244}, {}, {}, only({{halfword_190, 0x1000}, {sub_6, 1}})},
+        {"sub-state 0", {main_x, 7244}, {}, {}, only({{halfword_190, 0x1000}, {sub_state_6, 1}})},
         {"sub-state 0 with the main actor's x at 7245", {main_x, 7245}, {}, {}, only()},
-        {"sub-state 1", {{sub_6, 1}, {main_x, 100}}, {}, {}, only({halfword_190, 0x1000})},
-        {"sub-state 2", {sub_6, 2}, {}, {}, only({halfword_190, 0x4000})},
-        {"sub-state 3", {sub_6, 3}, {}, {}, only()},
+        {"sub-state 1", {{sub_state_6, 1}, {main_x, 100}}, {}, {}, only({halfword_190, 0x1000})},
+        {"sub-state 2", {sub_state_6, 2}, {}, {}, only({halfword_190, 0x4000})},
+        {"sub-state 3", {sub_state_6, 3}, {}, {}, only()},
     };
     const Rows advancing{
         {"sub-state 1 with the main actor's x at 7245",
-         {{sub_6, 1}, {main_x, 7245}},
+         {{sub_state_6, 1}, {main_x, 7245}},
          {},
          {},
-         only({{halfword_190, 0x4000}, {sub_6, 2}})},
+         only({{halfword_190, 0x4000}, {sub_state_6, 2}})},
         {"the main actor's +0x147 set",
-         {{sub_6, 2}, {mem.u8(0x800E7FC7), 1}},
+         {{sub_state_6, 2}, {mem.u8(0x800E7FC7), 1}},
          {},
          {},
-         only({{halfword_190, 0}, {sub_6, 3}})},
+         only({{halfword_190, 0}, {sub_state_6, 3}})},
     };
     play({"stage-e-07", set_halfword_190, {self}, halves}, rows);
     play({"stage-e-07", set_halfword_190, {self}, halves}, advancing);
     // Split in five, the routine hands the shared tails inside the first case's block to the host.
     play({"stage-e-01", set_halfword_190, {self}, halves}, rows);
     play({"stage-e-01", set_halfword_190, {self}, halves},
-         {{.name = "and back", .given = {{sub_6, 1}, {main_x, 7245}}, .holds = only(), .exit = 0x801241D8},
+         {{.name = "and back", .given = {{sub_state_6, 1}, {main_x, 7245}}, .holds = only(), .exit = 0x801241D8},
           {.name = "the main actor's +0x147 set",
-           .given = {{sub_6, 2}, {mem.u8(0x800E7FC7), 1}},
+           .given = {{sub_state_6, 2}, {mem.u8(0x800E7FC7), 1}},
            .holds = only(),
            .exit = 0x801241DC}});
 }
