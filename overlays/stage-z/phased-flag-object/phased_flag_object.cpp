@@ -42,7 +42,7 @@ Answer set_up() {
         BLOCK(0x8012C274, 18);
         set_halves_80_to_86(self, 100, 200, 200, 328);
         self->byte_08() = 0;
-        self->byte_00() = one;
+        self->kind_active_byte() = one;
         self->byte_2B() = 0;
         self->half_54() = 0;
         self->heading() = set_up_heading;

@@ -76,7 +76,7 @@ Answer placed_object_behaviour_body() {
             byte_03 = self->byte_03();
             self->byte_08() = 0;
             self->byte_09() = 0;
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             self->byte_0B() = 0;
             self->byte_5E() = 0;
             self->byte_29() = 0;

@@ -43,7 +43,7 @@ constexpr Int answer{v0};
 /// Its record once resident_80051B70 has answered 0: +0x86 and +0x84 are read back as they are stored, for their
 /// difference.
 void prepare() {
-    self->byte_00() = set_up_byte_00;
+    self->kind_active_byte() = set_up_byte_00;
     self->half_80() = 64;
     self->half_86() = 128;
     const s16 half_86_read = self->half_86();

@@ -33,7 +33,7 @@ Answer behave() {
             self->half_82() = size_82;
             self->half_84() = size_84;
             self->main_state() = State::running;
-            self->flags() = ActorFlag::bit_0x01;
+            self->kind_active_byte() = 1;
             self->half_86() = size_86;
             CALL(resident_800517F8(self), 0x8012E098, 2);
         }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), block = record(1);
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
-constexpr Place main_state = self.u8(4), frames = self.u8(7);
+constexpr Place main_state = self.u8(4), frames_left = self.u8(7);
 
 constexpr Place fragment(int i, int offset) { return self.s16(0x50 + 16 * i + offset); }
 
@@ -22,7 +22,7 @@ TEST(ScatteringTrio, SeedsThreeFragmentsAndTakesTheFirstStep) {
          {{.name = "start",
            .calls = {resident_rand, resident_rand, resident_rand, resident_rand, resident_rand, resident_rand,
                      resident_rand, resident_rand, resident_rand, resident_rand, resident_rand},
-           .holds = {{frames, 19},
+           .holds = {{frames_left, 19},
                      {main_state, 1},
                      {self.u8(5), 0},
                      {self.u8(1), 1},
@@ -40,19 +40,19 @@ TEST(ScatteringTrio, FliesApartAndEnds) {
     play({"stage-z-01", 0x80138C64, {self}, flying, {{resident_rand, 0x200}}},
          {
              {"flies",
-              {frames, 5},
+              {frames_left, 5},
               {},
               {resident_rand, resident_rand},
-              {{frames, 4},
+              {{frames_left, 4},
                {fragment(1, 0), {4, 6 + 0x7FFE, 8}},
                {fragment(1, 10), s16(0x8004)},
                {self.u16(0x48), {2, 2}}}},
              {"keeps on after a wrap",
-              {frames, 0},
+              {frames_left, 0},
               {},
               {resident_rand, resident_rand},
-              {{frames, 255}, {main_state, 1}}},
-             {"ends", {frames, 1}, {}, {}, only({{frames, 0}, {main_state, 2}})},
+              {{frames_left, 255}, {main_state, 1}}},
+             {"ends", {frames_left, 1}, {}, {}, only({{frames_left, 0}, {main_state, 2}})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"main state 4 returns", {main_state, 4}, {}, {}, only()},
          });
