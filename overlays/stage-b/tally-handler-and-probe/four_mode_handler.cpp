@@ -10,7 +10,7 @@ enum Mode { set_up_mode, idle, finishing, final };
 constexpr int value_45 = 45, resident_80051B70_a2 = 47, value_20 = 20;
 constexpr int first_finish_state = 2, last_finish_state = 3;
 
-constexpr Routine spawn_state_machine_actor{0x8011B79C};  // its text: spawns a second actor
+constexpr Routine spawn_state_machine_actor{0x8011B79C};  // spawns a second actor
 
 constexpr Ref<Actor> self{s0};
 
