@@ -206,6 +206,8 @@ Answer fall() {
         BLOCK(0x80120D6C, 4);
         self->y() = self->resting_height();
         CALL(spawn_effect_at(0, word(self->position()), -50), 0x80120D7C, 7);
+        // Sets bit 0x80 of the returned record's byte +0x28. An answer of 0 is left alone, so that nothing is
+        // written into low memory at 0x28.
         if (effect) effect->byte_28() |= 0x80;
         CALL(resident_80074590(call_50, -14, 0), 0x80120D98, 8);
         next_step = self->phase_step() + 1;  // read before the timer is set

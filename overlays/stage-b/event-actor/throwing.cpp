@@ -1,10 +1,10 @@
-// The event actor's throw state and its aim routine.
+// The event actor's throw state and its aiming step.
 #include "overlays/stage-b/event-actor/event_actor.h"
 
 namespace stage_b::event_actor {
 namespace {
 
-namespace aim {
+namespace aiming {
 
 enum AimResult { aim_1 = 1, aim_2 = 2 };
 constexpr int steep_from = 180, aim_2_from = 128;  // of the held record's vertical component
@@ -41,7 +41,7 @@ Answer choose_vertical() {
 }
 
 /// Answers the aim result: 1 for a vertical part below 128, 2 otherwise.
-Answer take() {
+Answer aiming_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int side{v0}, aim_result{v0};
 
@@ -74,11 +74,11 @@ Answer take() {
     }
 }
 
-}  // namespace aim
+}  // namespace aiming
 
 constexpr int step_count = 7, delay_base = 4, wait_30 = 30, wait_60 = 60;
 constexpr Table<u32> event_actor_throw_table{0x8010A218};
-constexpr Routine spawn_held_actor{0x80138998}, take_aim{0x80132B14};
+constexpr Routine spawn_held_actor{0x80138998}, aiming_step{0x80132B14};
 
 constexpr Ref<EventActor> self{s0};
 
@@ -168,7 +168,7 @@ Answer throw_state() {
             IF (passed(), AND(0x80132E68, 7, --self->timer() == 0)) {
                 BLOCK(0x80132E84, 3);
                 CALL(call_with_8(self, value_4), 0x80132E90, 2);
-                CALL(take_aim(self), 0x80132E98, 2);
+                CALL(aiming_step(self), 0x80132E98, 2);
                 goto next_step;
             }
         }
@@ -221,5 +221,5 @@ Answer throw_state() {
 }  // namespace
 }  // namespace stage_b::event_actor
 
-BODY(stage_b, func_80132B14, event_actor::aim::take());
+BODY(stage_b, func_80132B14, event_actor::aiming::aiming_step());
 BODY(stage_b, func_80132D10, event_actor::throw_state());

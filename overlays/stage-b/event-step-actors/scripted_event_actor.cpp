@@ -116,7 +116,7 @@ Answer set_up() {
         self->resource() = resource_ptr_table[resource_slot];
         CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x801396D8, 32);
         placement_mode = self->placement_mode_03();  // read before the stores that follow
-        self->kind_byte_00() = set_up_flags;
+        self->kind_byte_00() = kind_active_9;
         self->size_80() = 85;
         self->size_82() = 170;
         self->size_84() = 144;

@@ -233,7 +233,7 @@ Answer set_up() {
         CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x8012A21C, 20);
         variant = self->variant();
         self->flags_0B() = flags_0B_bit_6;
-        self->kind_active_byte() = set_up_flags;
+        self->kind_active_byte() = kind_active_9;
         set_halves_80_to_86(self, 85, 170, 144, 288);
         self->event() = 0;
         self->byte_29() = 0;

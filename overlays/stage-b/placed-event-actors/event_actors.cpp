@@ -50,7 +50,7 @@ Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
         self->resource() = resource_ptr_table[resource_slot];
         CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x8012FC30, 18);
         self->byte_0B() = 64;
-        self->kind_active_byte() = set_up_flags;
+        self->kind_active_byte() = kind_active_9;
         set_halves_80_to_86(self, 85, 170, 128, values.value_86);
         self->trigger_byte() = 0;
         self->flag_29() = 0;
@@ -176,7 +176,7 @@ Answer run_second_sequence(Ref<PlacedEventActor> self) {
         WHEN(turn_to_0) {
             CALL(turn_actor_toward(self, 0, turn_step), 0x8012FA18, 7);
             if (!turned) return done();
-            self->kind_active_byte() = set_up_flags;
+            self->kind_active_byte() = kind_active_9;
             CALL(resident_80041768(self, self->rest_value(), 8), 0x8012FA34, 1);
             self->event_state() = waiting;
         }

@@ -24,7 +24,7 @@ struct PlacedEventActor : PathActor {
 inline constexpr int resource_slot =
     14;  // of resource_ptr_table: the word at 0x800ECF90 that the set-ups store in +0x3C
 inline constexpr int request_226 = 226;
-inline constexpr u8 set_up_flags = 9;  // the kind/active byte that the set-ups store
+inline constexpr u8 kind_active_9 = 9;  // of the kind/active byte +0: what the set-ups write
 
 // The first call of a request: (-1, 0), or (14, 0x80144404).
 inline Call first_call_minus_1(Ptr<PlacedEventActor> self) { return resident_800416A8(self, -1, 0); }

@@ -324,7 +324,7 @@ Answer relocate() {
         CALL(resident_80042354(1, 1), 0x80130D88, 22);
         main_actor->y() = relocation_y;
         main_actor->z() = 4712;
-        self->kind_active_byte() = set_up_flags;
+        self->kind_active_byte() = kind_active_9;
         self->z() = 4910;
         self->half_84() = 128;
         self->half_86() = 256;

@@ -76,8 +76,9 @@ Answer state_machine_actor() {
     }
 }
 
-/// Returns the new actor, or 0.
-Answer spawn_kind_18(Routine behaviour) {
+/// The spawner of the state-machine actor: its record gets +0x02 = 18, +0x03 = 0, the behaviour routine and bit 0x80
+/// of +0x28. Returns the new actor, or 0.
+Answer spawn_state_machine_actor(Routine behaviour) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> spawned{v0};
 
@@ -101,5 +102,5 @@ Answer spawn_kind_18(Routine behaviour) {
 }  // namespace
 
 BODY(stage_b, func_8011B674, state_machine_actor());
-BODY(stage_b, func_8011B79C, spawn_kind_18({0x8011B674}));
-BODY(stage_f, func_801178E4, spawn_kind_18({0x80117680}));
+BODY(stage_b, func_8011B79C, spawn_state_machine_actor({0x8011B674}));
+BODY(stage_f, func_801178E4, spawn_state_machine_actor({0x80117680}));  // stage F's copy installs its scripted actor

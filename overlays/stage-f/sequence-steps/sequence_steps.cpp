@@ -65,8 +65,9 @@ constexpr s32 step_0_a1 = 207, step_0_a2 = 2, step_2_a1 = 2, step_2_a2 = 4;
 constexpr s32 step_1_a1 = 18, step_3_a1 = 36, resident_80041718_a2 = 4, resident_8004D650_a1 = 1,
               resident_8004ED0C_a1 = 4;
 
-/// (): the spawner of a kind-18 record, which takes no argument; its answer is not read.
-constexpr Routine spawn_kind_18{0x801178E4};
+/// (): stage B's spawner of the state-machine actor, which in this stage asks for a new actor and installs the
+/// behaviour routine 0x80117680 in it; it takes no argument, and its answer is not read.
+constexpr Routine spawn_state_machine_actor{0x801178E4};
 
 /// One call of the sequence: its first step spawns the companion, three waits follow, and the last step answers 1 once
 /// bit 0 of progress byte 0x800BF822 is clear. Only the last step keeps its place.
@@ -148,7 +149,7 @@ Answer step_and_spawn() {
         frame.open();
         CALL(resident_8004BEC4(word(a0), word(a1), word(a2), word(a3)), 0x80129B48, 4);
         a0 = scratch_1F800214;
-        CALL(spawn_kind_18(), 0x80129B58, 4);
+        CALL(spawn_state_machine_actor(), 0x80129B58, 4);
         return frame.ret(1);
     }
 }

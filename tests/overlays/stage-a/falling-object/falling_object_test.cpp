@@ -61,6 +61,7 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
                resident_800517F8,
                resident_80077EBC},
               only({landed, {effect.u8(0x28), 0x80}})},
+             // Nothing is written at 0x28 when the answer is 0.
              {"lands, resident_8003116C answering no record",
               falling,
               {},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), companion = record(1), linked = record(1), re
                  word_1F800214 = record(2);
 constexpr Address resident_80041718 = 0x80041718, resident_800440E4 = 0x800440E4, resident_8004D650 = 0x8004D650,
                   resident_8004ED0C = 0x8004ED0C, spawn_variant_follower = 0x80117344, resident_8004BEC4 = 0x8004BEC4,
-                  spawn_kind_18 = 0x801178E4, main_actor = 0x800E7E80;
+                  spawn_state_machine_actor = 0x801178E4, main_actor = 0x800E7E80;
 constexpr Place step = self.u8(0x78);
 
 TEST(SequenceSteps, ChoosesTheTableByBit15) {
@@ -87,7 +87,7 @@ TEST(SequenceSteps, SmallSteps) {
              {"passes its arguments on",
               {},
               {},
-              {{resident_8004BEC4, self, 5, 6, 7}, {spawn_kind_18, word_1F800214}},
+              {{resident_8004BEC4, self, 5, 6, 7}, {spawn_state_machine_actor, word_1F800214}},
               only(),
               1},
          });
