@@ -131,7 +131,7 @@ Answer probe_ground() {
         BLOCK(0x8010E0F8, 4);
         if (self->state() > 1) goto take_attribute;
         BLOCK(0x8010E108, 4);
-        attribute = scratch_1F8001A6;
+        attribute = surface_attribute;
         if ((attribute & AttributeBit::target_entry) == 0) goto try_target_point;
         BLOCK(0x8010E118, 38);
         {
@@ -143,7 +143,7 @@ Answer probe_ground() {
                 self->state() = target_entry_state;
                 self->sub_state() = 0;
                 self->state_parameter() = surface_low_byte;
-                scratch_1F8001A6 = 0;
+                surface_attribute = 0;
             }
         }
         goto take_attribute;
@@ -155,10 +155,10 @@ Answer probe_ground() {
         self->state() = target_point_state;
         self->sub_state() = v0 == matches_angle ? sub_state_for_angle : sub_state_for_facing;
         self->state_parameter() = 0;
-        scratch_1F8001A6 = 0;
+        surface_attribute = 0;
     take_attribute:
         JOIN(0x8010E1EC, 3);
-        self->ground_attribute() = scratch_1F8001A6;
+        self->ground_attribute() = surface_attribute;
     keep_contact_bit:
         JOIN(0x8010E1F8, 8);
         {

@@ -13,9 +13,11 @@ constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), po
 constexpr Place fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4), fine_z = mem.s32(0x1F8000D8);
 constexpr Place distance_base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF817 = mem.u8(0x800BF817);
-constexpr Place state = follow_record.u8(2), arrived = follow_record.u8(0x66), mode = follow_record.u8(0x64);
-constexpr Place elevation = follow_record.s16(0xA), yaw = follow_record.s16(0x52), term = follow_record.s32(0x58);
-constexpr Place gate = mem.u8(0x1F800137), scratch_1F800236 = mem.u8(0x1F800236), progress_871 = mem.u8(0x800BF871);
+constexpr Place follow_state = follow_record.u8(2), arrived = follow_record.u8(0x66), mode = follow_record.u8(0x64);
+constexpr Place elevation = follow_record.s16(0xA), yaw = follow_record.s16(0x52),
+                distance_term = follow_record.s32(0x58);
+constexpr Place object_gate_byte = mem.u8(0x1F800137), scratch_1F800236 = mem.u8(0x1F800236),
+                progress_800BF871 = mem.u8(0x800BF871);
 
 TEST(Approach, HorizontalArrivalAt400) {
     // Mode 0 with distance base -1000 and elevation 0: the radius is 1000 along angle 0x800 (from 0x1800), so at x 1000
@@ -123,11 +125,14 @@ TEST(Approach, YawFollowsTheActorsZ) {
 }
 
 TEST(Controller, AStateBeyondTheTableReturns) {
-    play({"stage-f-01", run_follow_controller, {follow_record}, {{state, 6}}}, {{"", {}, {}, {}, only()}});
+    play({"stage-f-01", run_follow_controller, {follow_record}, {{follow_state, 6}}}, {{"", {}, {}, {}, only()}});
 }
 
 TEST(Controller, ATableWordOfNoHandlerGoesToTheHost) {
-    play({"stage-f-01", run_follow_controller, {follow_record}, {{state, 3}, {mem.u32(0x80109454 + 4 * 3), nowhere}}},
+    play({"stage-f-01",
+          run_follow_controller,
+          {follow_record},
+          {{follow_state, 3}, {mem.u32(0x80109454 + 4 * 3), nowhere}}},
          {{.name = "", .calls = {}, .holds = only(), .exit = nowhere}});
 }
 
@@ -146,10 +151,10 @@ TEST(Controller, SetUpPlacesThePointByScratch1F800236) {
               {scratch_1F800236, 4},
               {},
               {math::sin, {math::cos, 0x178}, {math::cos, 0x800}, {math::sin, 0x800}},
-              {{state, 3},
+              {{follow_state, 3},
                {arrived, 1},
                {elevation, 0x178},
-               {term, 0},
+               {distance_term, 0},
                {distance_base, -2570},
                {yaw, 0x1000},
                {follow_record.s16(0xE), 300},
@@ -167,22 +172,26 @@ TEST(Controller, SetUpPlacesThePointByScratch1F800236) {
                math::sin,
                {approach_height, follow_record, 0},
                {resident_8006E3B0, follow_record, main_actor + 0x2C}},
-              {{state, 5}, {arrived, 1}, {elevation, 0x160}, {term, 0x320}, {point_x, 1000 + 2570 - 0x320}}},
+              {{follow_state, 5},
+               {arrived, 1},
+               {elevation, 0x160},
+               {distance_term, 0x320},
+               {point_x, 1000 + 2570 - 0x320}}},
              {"at the second point of the pair at 0x80131E18 with 0x800BF871 at 3",
-              {{scratch_1F800236, 4}, {progress_871, 3}, {mem.s16(0x80131E1E), {11, 22, 33}}},
+              {{scratch_1F800236, 4}, {progress_800BF871, 3}, {mem.s16(0x80131E1E), {11, 22, 33}}},
               {},
               {math::sin},
-              {{state, 2}, {point_x, 11}, {point_y, 22}, {point_z, 33}, {arrived, 0}}},
+              {{follow_state, 2}, {point_x, 11}, {point_y, 22}, {point_z, 33}, {arrived, 0}}},
              {.name = "takes the angle before the radius",
               .given = {scratch_1F800236, 4},
               .accesses = {etc,
                            store(elevation, 0x178),
-                           store(term, 0),
+                           store(distance_term, 0),
                            load(yaw),
                            load(elevation),
                            {math::cos, 0x178},
                            load(distance_base),
-                           load(term),
+                           load(distance_term),
                            {math::cos, 0x800},
                            etc}},
          });
@@ -196,37 +205,37 @@ TEST(Controller, FollowingModes) {
     play({"stage-f-01", run_follow_controller, {follow_record}, start},
          {
              {"at the main actor's height",
-              {{state, 1}, {main_actor.u8(0x17A), 1}},
+              {{follow_state, 1}, {main_actor.u8(0x17A), 1}},
               {},
               {{resident_8006E3F4, follow_record, main_actor + 0x2C},
                {horizontal_approach, follow_record, main_actor, 0x810},
                {approach_height, follow_record, 300}},
-              {{yaw, 0x706}, {elevation, 0x178}, {term, 0x360}, {state, 1}}},
+              {{yaw, 0x706}, {elevation, 0x178}, {distance_term, 0x360}, {follow_state, 1}}},
              {"the hold while the gate byte is set",
-              {{state, 3}, {gate, 1}},
+              {{follow_state, 3}, {object_gate_byte, 1}},
               {},
               {resident_8006E3F4, {approach_height, follow_record, 300}},
-              {{state, 3}}},
-             {"and once it is clear", {state, 3}, {}, {resident_8006E3F4, approach_height}, {{state, 1}}},
+              {{follow_state, 3}}},
+             {"and once it is clear", {follow_state, 3}, {}, {resident_8006E3F4, approach_height}, {{follow_state, 1}}},
              {"far set-up runs on into the base-height mode",
-              {{state, 4}, {gate, 1}},
+              {{follow_state, 4}, {object_gate_byte, 1}},
               {},
               {{resident_8006CBA8, main_actor + 0x2C},
                resident_8006E3F4,
                horizontal_approach,
                {approach_height, follow_record, 77}},
-              {{state, 5}, {term, 0x320}, {elevation, 0x160}, {yaw, 0x706}}},
+              {{follow_state, 5}, {distance_term, 0x320}, {elevation, 0x160}, {yaw, 0x706}}},
              {"which ends when the gate byte is clear",
-              {state, 5},
+              {follow_state, 5},
               {},
               {resident_8006E3F4, horizontal_approach, approach_height},
-              {{state, 1}}},
+              {{follow_state, 1}}},
          });
 }
 
 TEST(Controller, FixedPointsOfTheStage) {
     const Values start = handlers
-                         + Values{{state, 2},
+                         + Values{{follow_state, 2},
                                   {mem.s16(0x80131DBC + 6 * 4), {5, 6, 7}},
                                   {mem.s16(0x80131E0C), {1, 2, 3, 4, 5, 6}},
                                   {mem.s16(0x80131E18), {8, 9, 10, 11, 12, 13}}};

@@ -11,9 +11,9 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, wide_test = 0x80130CF8,
                   resident_80040D68 = 0x80040D68, resident_8003116C = 0x8003116C, spawn_pair_midpoint = 0x80119418,
                   resident_8004B0D8 = 0x8004B0D8, resident_8004D4C4 = 0x8004D4C4;
-constexpr Place main_state = self.u8(4), sub_state = self.u8(5), event_step = self.u8(6), request = self.u8(1),
-                code = self.u8(0x2B), progress = self.u8(0x5E), byte_70 = self.u8(0x70), flags = self.u8(0x71),
-                link = self.u32(0x14);
+constexpr Place main_state = self.u8(4), running_sub_state = self.u8(5), event_step = self.u8(6),
+                request_byte = self.u8(1), event = self.u8(0x2B), progress = self.u8(0x5E),
+                sequence_status = self.u8(0x70), sequence_flags = self.u8(0x71), linked_record = self.u32(0x14);
 constexpr Place progress_800BF939 = mem.u8(0x800BF939), progress_800BFB48 = mem.u8(0x800BFB48),
                 progress_800BFE56 = mem.u16(0x800BFE56);
 
@@ -42,49 +42,53 @@ TEST(ScriptedGatedActor, SetUpAndStates) {
 
 TEST(ScriptedGatedActor, Frames) {
     const Calls per_actor{{resident_8007778C, self}, {resident_80041098, self}, {resident_8004190C, self}};
-    play({"stage-f-01", behave, {self}, {{main_state, 1}, {code, 3}}},
+    play({"stage-f-01", behave, {self}, {{main_state, 1}, {event, 3}}},
          {
              {"waiting, resident_800518FC skipped with the request byte clear",
-              {sub_state, 0},
+              {running_sub_state, 0},
               {},
               per_actor + Calls{{scripted_start_on_event, self}},
-              only({code, 0})},
+              only({event, 0})},
              {"first sequence",
-              {{sub_state, 1}, {request, 1}},
+              {{running_sub_state, 1}, {request_byte, 1}},
               {},
               per_actor + Calls{{scripted_play_second_sequence, self}, {resident_800518FC, self}},
-              only({code, 0})},
-             {"second sequence", {sub_state, 2}, {}, per_actor + Calls{{scripted_event, self}}, only({code, 0})},
-             {"past the sub-states", {sub_state, 3}, {}, per_actor, only({code, 0})},
+              only({event, 0})},
+             {"second sequence",
+              {running_sub_state, 2},
+              {},
+              per_actor + Calls{{scripted_event, self}},
+              only({event, 0})},
+             {"past the sub-states", {running_sub_state, 3}, {}, per_actor, only({event, 0})},
          });
 }
 
 TEST(ScriptedGatedActor, Sequences) {
-    play({"stage-f-01", scripted_start_on_event, {self}, {{code, 3}}},
+    play({"stage-f-01", scripted_start_on_event, {self}, {{event, 3}}},
          {
-             {"no event", {code, 1}, {}, {}, only()},
+             {"no event", {event, 1}, {}, {}, only()},
              {"the gate query answers 0",
               {},
               {},
               {wide_test, {resident_80040D68, self, 0x80134664}},
-              only({byte_70, 1})},
+              only({sequence_status, 1})},
              {"the gate query answers nonzero",
               {},
               {wide_test, 1},
               {wide_test, {resident_80040D68, self, 0x8013439C}},
-              only({{byte_70, 1}, {sub_state, 1}})},
+              only({{sequence_status, 1}, {running_sub_state, 1}})},
          });
     play({"stage-f-01",
           scripted_play_second_sequence,
           {self},
-          {{flags, 0xFF}, {mem.u32(0x801346CC), {0x80134700, 0x80134710, 0x80134720}}}},
+          {{sequence_flags, 0xFF}, {mem.u32(0x801346CC), {0x80134700, 0x80134710, 0x80134720}}}},
          {
-             {"the first still plays", {flags, 0}, {}, {}, only()},
+             {"the first still plays", {sequence_flags, 0}, {}, {}, only()},
              {"by progress",
               {progress, 2},
               {},
               {{resident_80040D68, self, 0x80134720}},
-              only({{byte_70, 1}, {sub_state, 2}})},
+              only({{sequence_status, 1}, {running_sub_state, 2}})},
          });
 }
 
@@ -93,16 +97,16 @@ const Values steps{
      {0x80122340, 0x8012235C, 0x801223BC, 0x80122440, 0x8012245C, 0x80122474, 0x80122490, 0x801224A4, 0x801224D4}}};
 
 TEST(ScriptedGatedActor, EventSteps) {
-    const Values event_enabled{{sub_state, 2}, {progress, 1}, {link, linked}, {flags, 0}};
+    const Values event_enabled{{running_sub_state, 2}, {progress, 1}, {linked_record, linked}, {sequence_flags, 0}};
     play(
         {"stage-f-01", scripted_event, {self}, steps + event_enabled},
         {
             {"the sequence ends: bit 0x20 set, the other bits kept",
-             {{flags, 0xFF}, {progress_800BF939, 0x41}},
+             {{sequence_flags, 0xFF}, {progress_800BF939, 0x41}},
              {},
              {},
-             only({{progress, 2}, {progress_800BF939, 0x61}, {sub_state, 0}})},
-            {"ended without the event", {{flags, 0xFF}, {progress, 2}}, {}, {}, only({sub_state, 0})},
+             only({{progress, 2}, {progress_800BF939, 0x61}, {running_sub_state, 0}})},
+            {"ended without the event", {{sequence_flags, 0xFF}, {progress, 2}}, {}, {}, only({running_sub_state, 0})},
             {"no steps at progress 2", {{progress, 2}, {event_step, 1}}, {}, {}, only()},
             {"step byte 0", {event_step, 0}, {}, {}, only()},
             {"step byte 18", {event_step, 18}, {}, {}, only()},
@@ -110,7 +114,7 @@ TEST(ScriptedGatedActor, EventSteps) {
              {{event_step, 1}, {mem.u32(0x800BF844), spawned}},
              {},
              {},
-             only({{link, spawned}, {event_step, 2}})},
+             only({{linked_record, spawned}, {event_step, 2}})},
             {"the arc begins, and its first frame",
              {{event_step, 2},
               {linked.s16(0x2E), 5513 - 64},
@@ -126,12 +130,16 @@ TEST(ScriptedGatedActor, EventSteps) {
                    {linked.s16(0x32), -3273 + 33 - 2 - 15},
                    {linked.s16(0x36), 10075}})},
             {"the effect", {event_step, 4}, {}, {{resident_8003116C, 2054, linked + 0x2C, -20}}, only({event_step, 5})},
-            {"a failed spawn is tried again", {event_step, 5}, {}, {{spawn_pair_midpoint, self}}, only({link, 0})},
+            {"a failed spawn is tried again",
+             {event_step, 5},
+             {},
+             {{spawn_pair_midpoint, self}},
+             only({linked_record, 0})},
             {"the spawn",
              {event_step, 5},
              {spawn_pair_midpoint, spawned},
              {spawn_pair_midpoint},
-             only({{link, spawned}, {event_step, 6}})},
+             only({{linked_record, spawned}, {event_step, 6}})},
             {"the linked record's step byte",
              {{event_step, 6}, {linked.u8(6), 255}},
              {},

@@ -10,8 +10,8 @@ constexpr Place state = self.u8(5), sub_state = self.u8(6), state_parameter = se
                 ground_contact = self.u8(0x29), fall_speed = self.s16(0x50), heading = self.u16(0x56),
                 probe_height = self.s16(0x62), ground_attribute = self.u16(0x6A), probe_distance = self.s16(0x80),
                 flag_bits = self.u16(0x17E), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
-                offset_z = mem.s16(0x1F8000C4), found_height = mem.s16(0x1F8001A4),
-                found_attribute = mem.u16(0x1F8001A6), last_height = mem.s16(0x1F80019E),
+                offset_z = mem.s16(0x1F8000C4), ground_height = mem.s16(0x1F8001A4),
+                surface_attribute = mem.u16(0x1F8001A6), last_probe_height = mem.s16(0x1F80019E),
                 object_gate_byte = mem.u8(0x1F800137), progress_800BF8DC = mem.u8(0x800BF8DC);
 
 Call queried(int dx, int dy, int dz) {
@@ -19,11 +19,11 @@ Call queried(int dx, int dy, int dz) {
 }
 
 /// The query finds a plane, with this attribute, at height -40.
-auto ground(int found) { return sets({{found_height, -40}, {found_attribute, found}}, 1); }
+auto ground(int found) { return sets({{ground_height, -40}, {surface_attribute, found}}, 1); }
 
 TEST(GroundProbe, AsksUnderAheadAndBehind) {
     const Values given{
-        {probe_distance, 100}, {probe_height, 12}, {heading, 0}, {fall_speed, 0x900}, {found_height, -7}};
+        {probe_distance, 100}, {probe_height, 12}, {heading, 0}, {fall_speed, 0x900}, {ground_height, -7}};
     play({"stage-f-01", probe_ground, {self}, given},
          {
              {.name = "already on something",
@@ -34,7 +34,7 @@ TEST(GroundProbe, AsksUnderAheadAndBehind) {
               {},
               {ground_query, 0},
               {queried(0, 12, 0), resident_sin, resident_cos, queried(100, 12, 0), queried(-100, 12, 0)},
-              only({{ground_attribute, 0}, {last_height, -7}, {offset_x, -100}, {offset_y, 12}}),
+              only({{ground_attribute, 0}, {last_probe_height, -7}, {offset_x, -100}, {offset_y, 12}}),
               0},
              {"ground ahead only",
               {state, 2},
@@ -43,9 +43,9 @@ TEST(GroundProbe, AsksUnderAheadAndBehind) {
               only({{ground_contact, 0x81},
                     {fall_speed, 0},
                     {ground_attribute, 0x40},
-                    {last_height, -40},
-                    {found_height, -40},
-                    {found_attribute, 0x40},
+                    {last_probe_height, -40},
+                    {ground_height, -40},
+                    {surface_attribute, 0x40},
                     {offset_x, 100},
                     {offset_y, 12}}),
               0x81},
@@ -66,7 +66,7 @@ TEST(GroundProbe, AsksUnderAheadAndBehind) {
               .answers = {ground_query, {0, ground(0x40)}},
               .result = 0x81,
               .accesses = {etc, ground_query, store(ground_contact, 0), load(heading), resident_sin, etc, ground_query,
-                           store(ground_contact, 1), load(found_height), etc, load(ground_contact, 1),
+                           store(ground_contact, 1), load(ground_height), etc, load(ground_contact, 1),
                            store(ground_contact, 1), store(fall_speed, 0), store(ground_contact, 0x81),
                            load(ground_contact, 0x81), etc}},
          });
@@ -79,7 +79,7 @@ TEST(GroundProbe, StartsTheStatesOfItsSurface) {
                        {heading, 0x0},
                        {probe_distance, 100}};
     const Values entered{
-        {state, 6}, {sub_state, 0}, {found_attribute, 0}, {ground_attribute, 0}, {ground_contact, 0x81}};
+        {state, 6}, {sub_state, 0}, {surface_attribute, 0}, {ground_attribute, 0}, {ground_contact, 0x81}};
     play({"stage-f-01", probe_ground, {self}, given},
          {
              {"faces the entry",
@@ -123,7 +123,7 @@ TEST(GroundProbe, StartsTheStatesOfItsSurface) {
               {},
               {{ground_query, ground(0x40)}, {target_point_test, 1}},
               {queried(0, 0, 0), {target_point_test, self}},
-              {{state, 7}, {sub_state, 0}, {state_parameter, 0}, {found_attribute, 0}, {ground_attribute, 0}},
+              {{state, 7}, {sub_state, 0}, {state_parameter, 0}, {surface_attribute, 0}, {ground_attribute, 0}},
               0x81},
              {.name = "a target point faced",
               .given = {},
