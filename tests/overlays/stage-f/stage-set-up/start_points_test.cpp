@@ -8,7 +8,7 @@ constexpr Address set_up_stage = 0x801128BC, set_up_at_first_row = 0x80112508, s
                   set_up_placing_point = 0x80112770, place_at_start_point = 0x80113470;
 constexpr Address resident_80054198 = 0x80054198, resident_8006E3B0 = 0x8006E3B0, place_around_main_actor = 0x80113394;
 constexpr Place list_index = mem.u8(0x800BF817), progress_800BF816 = mem.u8(0x800BF816),
-                selector = main_actor.u16(0x6A);
+                row_selector = main_actor.u16(0x6A);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 
 /// List list_number of the start point table, with rows of x = 100 × row, y = row, z = 1000 + row and heading 0x10 ×
@@ -45,7 +45,7 @@ TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
                {follow_record.s16(0xA), 0x178},
                {follow_record.u16(0x52), 0x810}},
               0x178},
-             {.name = "only bits 4-7 count", .given = {selector, 0xFF3F}, .holds = {main_actor.s16(0x2E), 400}},
+             {.name = "only bits 4-7 count", .given = {row_selector, 0xFF3F}, .holds = {main_actor.s16(0x2E), 400}},
              {.name = "a negative +0x17E lifts it",
               .given = {{main_actor.s16(0x17E), -1}, {list.u16(10), 0xFFD0}},
               .holds = {main_actor.u16(0x32), 0x16}},
@@ -55,7 +55,7 @@ TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
               {resident_80054198},
               {follow_record.u16(0x52), 0x0100}},
              {.name = "reads in the order of its steps",
-              .accesses = {etc, store(mem.u32(0x1F800184), 0), load(list_index), load(selector),
+              .accesses = {etc, store(mem.u32(0x1F800184), 0), load(list_index), load(row_selector),
                            load(mem.u32(0x80131D88 + 8)), load(list.u16(8)), store(main_actor.u16(0x2E)),
                            load(main_actor.s16(0x17E)), load(list.u16(10)), store(main_actor.u16(0x32)), etc,
                            resident_80054198, load(main_actor.u16(0x56)), store(follow_record.s16(0xA)), etc}},
@@ -65,7 +65,7 @@ TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
 TEST(FirstRow, ByListIndex) {
     const Values start = rows_of(list, 9) + rows_of(list, 10) + rows_of(list, 12) + rows_of(list, 4)
                          + Values{{main_actor.u16(0x56), 0x77},
-                                  {selector, 0x40},
+                                  {row_selector, 0x40},
                                   {mem.u16(0x80131E0C + 6 * 1), {21, 22, 23}},
                                   {mem.u16(0x80131E18), {31, 32, 33}},
                                   {mem.u16(0x80131DBC + 6 * 9), {41, 42, 43}},
@@ -75,7 +75,7 @@ TEST(FirstRow, ByListIndex) {
     play({"stage-f-01", set_up_at_first_row, {}, start},
          {
              {"a point by bits 5-7",
-              {{list_index, 10}, {selector, 0x20}},
+              {{list_index, 10}, {row_selector, 0x20}},
               {},
               {{resident_80054198, main_actor}, {resident_8006E3B0, follow_record, main_actor + 0x2C}},
               Values{{main_actor.s16(0x2E), 200},
@@ -94,7 +94,7 @@ TEST(FirstRow, ByListIndex) {
                            {main_actor.u8(5), 7},
                            {main_actor.u8(6), 7},
                            {main_actor.u8(7), 0},
-                           {selector, 0},
+                           {row_selector, 0},
                            {main_actor.u16(0x7A), 0x40}}},
              {"list_index 9",
               {list_index, 9},
@@ -113,7 +113,7 @@ TEST(FirstRow, ReadsListIndexWhereItsStepsDo) {
     const Values start = rows_of(list, 4) + Values{{list_index, 4}};
     play({"stage-f-01", set_up_at_first_row, {}, start},
          {{.name = "the selector before the list, and list_index once to choose",
-           .accesses = {save(s0), save(s1), save(s2), save(ra), load(list_index), load(selector),
+           .accesses = {save(s0), save(s1), save(s2), save(ra), load(list_index), load(row_selector),
                         load(mem.u32(0x80131D88 + 16)), etc, store(main_actor.u16(0x56)), load(list_index),
                         load(mem.s16(0x80131DBC + 24)), etc, resident_80054198, etc}}});
 }
