@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked_0 = record(1), linked_1 = record(2), main_actor = Record{0x800E7E80};
 constexpr Address resident_800782F0 = 0x800782F0;
-constexpr Place phase = self.u8(6), count = self.u8(8), frame_timer = self.u16(0x40), y_word = self.s32(0x30),
+constexpr Place phase = self.u8(6), linked_count = self.u8(8), frame_timer = self.u16(0x40), y_word = self.s32(0x30),
                 z_word = self.s32(0x34), angle_54 = self.u16(0x54), speed = self.s16(0x4A),
                 acceleration = self.s16(0x50), progress = mem.u8(0x800BF9DD), half_1C6 = main_actor.u16(0x1C6);
 const Values started = {
@@ -50,11 +50,11 @@ TEST(TimedMoveSequence, WaitsAndMovesInY) {
 }
 
 TEST(TimedMoveSequence, SecondStageEasesTheLinkedAngles) {
-    const Values second_stage = started + Values{{phase, 3}, {frame_timer, 5}, {angle_54, 0xFFE}, {count, 2}};
+    const Values second_stage = started + Values{{phase, 3}, {frame_timer, 5}, {angle_54, 0xFFE}, {linked_count, 2}};
     play({"stage-d-16", 0x801344AC, {self}, second_stage},
          {
              {"no linked records",
-              {{count, 0}, {linked_0.u16(8), 3}},
+              {{linked_count, 0}, {linked_0.u16(8), 3}},
               {},
               {},
               only({{frame_timer, 4}, {angle_54, 2}, {y_word, -966656}, {z_word, -294912}, {half_1C6, 0xFFF1}})},
@@ -100,7 +100,7 @@ TEST(TimedMoveSequence, PlacesBouncesAndEnds) {
     play({"stage-d-16", 0x801344AC, {self}, placing},
          {
              {"placed, then one bounce",
-              {{phase, 4}, {count, 2}},
+              {{phase, 4}, {linked_count, 2}},
               {},
               {},
               only({{self.u16(0x2E), 14405},
@@ -113,7 +113,7 @@ TEST(TimedMoveSequence, PlacesBouncesAndEnds) {
                     {acceleration, -4},
                     {phase, 5}})},
              {"placed with no linked records still adds to linked record 0's angle",
-              {{phase, 4}, {count, 0}},
+              {{phase, 4}, {linked_count, 0}},
               {},
               {},
               only({{self.u16(0x2E), 14405},
@@ -125,7 +125,7 @@ TEST(TimedMoveSequence, PlacesBouncesAndEnds) {
                     {acceleration, -4},
                     {phase, 5}})},
              {.name = "the placement reads the word at +0xC0 once for the add and once for the mask",
-              .given = {{phase, 4}, {count, 0}},
+              .given = {{phase, 4}, {linked_count, 0}},
               .accesses = {etc, load(self.u32(0xC0)), load(linked_0.u16(8)), load(angle_54),
                            store(linked_0.u16(8), 0x1010), load(self.u32(0xC0)), load(linked_0.u16(8)),
                            store(linked_0.u16(8), 0x010), store(self.u16(0x2E)), etc}},

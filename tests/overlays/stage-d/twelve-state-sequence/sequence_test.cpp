@@ -7,7 +7,7 @@ constexpr Record self = record(0), group_C0_0 = record(1), group_C0_1 = record(2
                  group_D0_1 = record(4), group_E0_0 = record(5), group_E0_1 = record(6);
 constexpr Address resident_8006CBD0 = 0x8006CBD0, resident_80074590 = 0x80074590, resident_800270F8 = 0x800270F8,
                   place = 0x8012A6A0, resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
-constexpr Place sequence_state = self.u8(5), countdown = self.u16(0x40), progress = mem.u8(0x800BF9DE);
+constexpr Place sequence_state = self.u8(5), countdown = self.u16(0x40), progress_800BF9DE = mem.u8(0x800BF9DE);
 
 const Values case_table_and_groups{{mem.u32(0x80109C78),
                                     {0x8012A9E8, 0x8012AA28, 0x8012AA60, 0x8012AB00, 0x8012AC94, 0x8012AD28, 0x8012AD74,
@@ -18,9 +18,9 @@ const Values case_table_and_groups{{mem.u32(0x80109C78),
 
 TEST(TwelveStateSequence, StepsThroughItsGroupsAndPlacements) {
     const Rows rows{
-        {"waits for the progress byte at 3", {{sequence_state, 0}, {progress, 2}}, {}, {}, only()},
+        {"waits for the progress byte at 3", {{sequence_state, 0}, {progress_800BF9DE, 2}}, {}, {}, only()},
         {"the progress byte at 3",
-         {{sequence_state, 0}, {progress, 3}},
+         {{sequence_state, 0}, {progress_800BF9DE, 3}},
          {},
          {{resident_8006CBD0, 0x800E8008, 0x8014A1B0}},
          only({{sequence_state, 1}, {mem.u8(0x800E806C), 7}, {countdown, 30}})},
@@ -29,7 +29,7 @@ TEST(TwelveStateSequence, StepsThroughItsGroupsAndPlacements) {
          {{sequence_state, 1}, {countdown, 1}},
          {},
          {},
-         only({{countdown, 0}, {sequence_state, 2}, {progress, 4}})},
+         only({{countdown, 0}, {sequence_state, 2}, {progress_800BF9DE, 4}})},
         {"lowers",
          {{sequence_state, 2}, {group_C0_0.s16(2), 120}, {group_C0_1.s16(2), 91}},
          {},
@@ -72,7 +72,7 @@ TEST(TwelveStateSequence, StepsThroughItsGroupsAndPlacements) {
           {resident_80074590, 7, 0, 0}},
          {{group_D0_0.s16(8), 736},
           {sequence_state, 4},
-          {progress, 5},
+          {progress_800BF9DE, 5},
           {group_C0_0.s16(2), 11},
           {group_C0_1.s16(2), 44},
           {countdown, 3}}},
@@ -94,7 +94,7 @@ TEST(TwelveStateSequence, StepsThroughItsGroupsAndPlacements) {
          {{sequence_state, 5}},
          {},
          {{resident_8006CBD0, 0x800E8008, 0x8014A1BC}, {resident_8006CC1C, 0x800E8008, 0x8014A1C8, 64}},
-         only({{progress, 6}, {countdown, 10}, {sequence_state, 6}})},
+         only({{progress_800BF9DE, 6}, {countdown, 10}, {sequence_state, 6}})},
         {"resident_8006CDCC answers 0",
          {{sequence_state, 7}},
          {resident_8006CDCC, 0},
@@ -109,9 +109,9 @@ TEST(TwelveStateSequence, StepsThroughItsGroupsAndPlacements) {
          {{sequence_state, 8}, {countdown, 1}},
          {},
          {},
-         only({{countdown, 0}, {progress, 7}, {sequence_state, 9}})},
-        {"waits for the progress byte at 10", {{sequence_state, 9}, {progress, 9}}, {}, {}, only()},
-        {"the progress byte at 10", {{sequence_state, 9}, {progress, 10}}, {}, {}, only({sequence_state, 10})},
+         only({{countdown, 0}, {progress_800BF9DE, 7}, {sequence_state, 9}})},
+        {"waits for the progress byte at 10", {{sequence_state, 9}, {progress_800BF9DE, 9}}, {}, {}, only()},
+        {"the progress byte at 10", {{sequence_state, 9}, {progress_800BF9DE, 10}}, {}, {}, only({sequence_state, 10})},
         {"falls",
          {{sequence_state, 10}, {group_D0_0.s16(8), 7}, {group_D0_1.s16(8), 20}},
          {},

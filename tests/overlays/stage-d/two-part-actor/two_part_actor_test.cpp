@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part_0 = record(1), part_1 = record(2);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_800781E0 = 0x800781E0,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), contact = self.u8(0x29), part_0_angle = part_0.s16(0xC),
+constexpr Place main_state = self.u8(4), contact = self.u8(0x29), part_0_angle = part_0.s16(0xC),
                 part_1_angle = part_1.s16(0xC), mode_byte = mem.u8(0x800E7EAA),
                 object_stack_count = mem.s16(0x800ED098);
 
@@ -17,7 +17,7 @@ TEST(TwoPartActor, SetUp) {
               {object_stack_count, 1},
               {},
               {},
-              only({{self.u8(8), 2}, {state, 3}})},
+              only({{self.u8(8), 2}, {main_state, 3}})},
              {"two parts",
               {object_stack_count, 2},
               {resident_8007AAE8, {part_0, part_1}},
@@ -28,7 +28,7 @@ TEST(TwoPartActor, SetUp) {
               only({{self.u8(8), 2},
                     {self.s16(0x80), {140, 140, 10, 70}},
                     {self.u8(9), 2},
-                    {state, 1},
+                    {main_state, 1},
                     {self.u8(0), 1},
                     {self.u8(0xD), 0},
                     {self.u8(0xB), 0},
@@ -37,14 +37,14 @@ TEST(TwoPartActor, SetUp) {
                     {part_0.u32(8), {0, 0}},
                     {part_1.s16(0), {-140, 0, 0, 0}},
                     {part_1.u32(8), {0, 0}}})},
-             {"state 2 returns at once", {state, 2}, {}, {}, only()},
-             {"state 3 hands it to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
-             {"state 4 returns at once", {state, 4}, {}, {}, only()},
+             {"state 2 returns at once", {main_state, 2}, {}, {}, only()},
+             {"state 3 hands it to resident_8007A624", {main_state, 3}, {}, {{{resident_8007A624, self}}}, only()},
+             {"state 4 returns at once", {main_state, 4}, {}, {}, only()},
          });
 }
 
 TEST(TwoPartActor, EasesTheAngles) {
-    const Values running = {{state, 1}, {self.u32(0xC0), {part_0, part_1}}, {mode_byte, 22}};
+    const Values running = {{main_state, 1}, {self.u32(0xC0), {part_0, part_1}}, {mode_byte, 22}};
     play({"stage-d-49", 0x80133D6C, {self}, running},
          {
              {"contact 0: the angles at their targets 0 stay", {}, {}, {}, only()},
@@ -85,7 +85,7 @@ TEST(TwoPartActor, EasesTheAngles) {
 }
 
 TEST(TwoPartActor, ClosingCalls) {
-    play({"stage-d-49", 0x80133D6C, {self}, {{state, 1}, {self.u32(0xC0), {part_0, part_1}}, {mode_byte, 21}}},
+    play({"stage-d-49", 0x80133D6C, {self}, {{main_state, 1}, {self.u32(0xC0), {part_0, part_1}}, {mode_byte, 21}}},
          {
              {"resident_8007778C answers 0", {}, {}, {{{resident_8007778C, self}}}, only()},
              {"resident_8007778C answers 1",

@@ -7,9 +7,9 @@ constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_800778E4 = 0x800778E4,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, worker = 0x80131840,
                   resident_80081218 = 0x80081218;
-constexpr Place main_state = self.u8(4), run_sub_state = self.u8(5), phase = self.u8(6), count = mem.s16(0x800ED098),
-                progress_8B8 = mem.u8(0x800BF8B8), progress = mem.u8(0x800BF9E0),
-                scratchpad_counter = mem.u16(0x1F80017C);
+constexpr Place main_state = self.u8(4), run_sub_state = self.u8(5), phase = self.u8(6),
+                object_stack_count = mem.s16(0x800ED098), progress_8B8 = mem.u8(0x800BF8B8),
+                progress = mem.u8(0x800BF9E0), scratchpad_counter = mem.u16(0x1F80017C);
 
 TEST(UploadActor, Handler) {
     const Values parts = {{self.u32(0xC0), first}, {self.u32(0xC4), second}};
@@ -17,9 +17,9 @@ TEST(UploadActor, Handler) {
     const Values cleared = fill(first, 16, 0xEE) + fill(second, 16, 0xEE);
     play({"stage-d-65", 0x80131D08, {self}},
          {
-             {"object_stack_count below 2", {count, 1}, {}, {}, only({main_state, 3})},
+             {"object_stack_count below 2", {object_stack_count, 1}, {}, {}, only({main_state, 3})},
              {"set up",
-              cleared + Values{{count, 2}, {main_state, 0}, {self.u8(0xB), 9}, {self.u8(0xD), 9}},
+              cleared + Values{{object_stack_count, 2}, {main_state, 0}, {self.u8(0xB), 9}, {self.u8(0xD), 9}},
               {resident_8007AAE8, {first, second}},
               {resident_8007AAE8,
                resident_8007AAE8,
