@@ -122,7 +122,8 @@ struct Actor : Record {
     FIELD(u8, sub_kind_03, 0x03)          // stage E's height corrections: the sub-kind of record B
     FIELD(u8, progress_bit_number, 0x03)  // stage Z's activated object: the number of the progress bit it sets
     FIELD(u8, actor_type, 0x03)           // stage B's extending column: the actor type
-    FIELD(u8, object_type, 0x03)          // stage Q's object with parts: the type that indexes its tables
+    FIELD(u8, object_type, 0x03)          // stage Q's object with parts: the type that indexes its tables; stage E's
+                                          // set E: bits 0-4 the object type
     FIELD(u8, slot_index_03, 0x03)        // stage E's slot marker and slot set step: the slot index
 
     FIELD(u8, main_state, 0x04)

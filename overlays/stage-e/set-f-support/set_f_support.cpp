@@ -18,11 +18,11 @@ struct GlowEntry : Record {
 struct SetFObject : Actor {
     FIELD(u8, glow_phase, 0x03)
     FIELD(u16, glow_counter, 0x0E)
-    FIELD(u8, byte_5E, 0x5E)
+    FIELD(u8, peak_selector, 0x5E)  // 1: the large peak, any other value the small one
     FIELD(s16, kind_index, 0x74)
     FIELD(s16, glow_extent_84, 0x84)  // the two glow extents
     FIELD(s16, glow_extent_86, 0x86)
-    FIELD(Ptr<Part>, word_C0, 0xC0)  // the record whose address the object keeps here
+    FIELD(Ptr<Part>, linked_record, 0xC0)
 };
 
 enum Glow : u8 { idle, growing, holding, shrinking };
@@ -30,16 +30,16 @@ enum Glow : u8 { idle, growing, holding, shrinking };
 constexpr Array<GlowEntry> idle_table{0x80137174}, hold_table{0x801371A4}, grow_table{0x801371D4},
     shrink_table{0x801371F4};
 
-constexpr s32 idle_extent = 60, extent_180 = 180, extent_580 = 580;
+constexpr s32 idle_extent = 60, small_peak = 180, large_peak = 580;
 constexpr s32 rate_6 = 6, rate_26 = 26;  // times t, in the extents of the grow and the shrink
 constexpr s32 phase_length = 20;
 constexpr s32 last_entry = 4;  // the entry of the grow and the shrink: counter >> 2, at most 4
 
 /// The record at +0xC0 takes the entry's components; the word +0xC0 is read afresh for each.
 void copy_entry(Ptr<SetFObject> self, Ptr<GlowEntry> entry) {
-    self->word_C0()->half_38() = entry->h0();
-    self->word_C0()->half_3A() = entry->h1();
-    self->word_C0()->half_3C() = entry->h2();
+    self->linked_record()->half_38() = entry->h0();
+    self->linked_record()->half_3A() = entry->h1();
+    self->linked_record()->half_3C() = entry->h2();
 }
 
 /// The entry of the idle and the hold: (counter >> 1) & 7.
@@ -49,7 +49,7 @@ s32 cycle_entry(u16 counter) { return (counter >> 1) & 7; }
 /// and their extents by the counter after it (t).
 Answer glow_step() {
     constexpr Ref<SetFObject> self{a1};
-    constexpr Var<u8> phase{v1}, byte_5E{a0};
+    constexpr Var<u8> phase{v1}, peak_selector{a0};
     constexpr Var<s16> t{v1};
     constexpr Int one{a2}, value{v0}, entry{v0};
 
@@ -91,9 +91,9 @@ Answer glow_step() {
         JOIN(0x80120988, 24);
         copy_entry(self, grow_table[entry]);
         t = u16(self->glow_counter() + 1);
-        byte_5E = self->byte_5E();
+        peak_selector = self->peak_selector();
         self->glow_counter() = t;
-        if (byte_5E != one) goto grow_by_6;
+        if (peak_selector != one) goto grow_by_6;
         BLOCK(0x801209E8, 14);
         self->glow_extent_84() = rate_26 * t + idle_extent;
         self->glow_extent_86() = rate_26 * t + idle_extent;
@@ -108,28 +108,28 @@ Answer glow_step() {
         BLOCK(0x80120A68, 5);
         self->glow_phase() = holding;
         self->glow_counter() = 0;
-        if (byte_5E == one) goto grow_ends_at_580;
+        if (peak_selector == one) goto grow_ends_at_580;
         BLOCK(0x80120A7C, 2);
-        value = extent_180;
+        value = small_peak;
         goto both_extents;
     grow_ends_at_580:
         BLOCK(0x80120A84, 2);
-        value = extent_580;
+        value = large_peak;
         goto both_extents;
 
     hold:
         BLOCK(0x80120A8C, 25);
         copy_entry(self, hold_table[cycle_entry(self->glow_counter())]);
         t = u16(self->glow_counter() + 1);
-        byte_5E = self->byte_5E();
+        peak_selector = self->peak_selector();
         self->glow_counter() = t;
-        if (byte_5E == one) goto hold_at_580;
+        if (peak_selector == one) goto hold_at_580;
         BLOCK(0x80120AF0, 2);
-        value = extent_180;
+        value = small_peak;
         goto both_extents;
     hold_at_580:
         BLOCK(0x80120AF8, 2);
-        value = extent_580;
+        value = large_peak;
         goto both_extents;
 
     shrink:
@@ -142,17 +142,17 @@ Answer glow_step() {
         JOIN(0x80120B24, 24);
         copy_entry(self, shrink_table[entry]);
         t = u16(self->glow_counter() + 1);
-        byte_5E = self->byte_5E();
+        peak_selector = self->peak_selector();
         self->glow_counter() = t;
-        if (byte_5E != one) goto shrink_by_6;
+        if (peak_selector != one) goto shrink_by_6;
         BLOCK(0x80120B84, 19);
-        self->glow_extent_84() = extent_580 - rate_26 * t;
-        self->glow_extent_86() = extent_580 - rate_26 * t;
+        self->glow_extent_84() = large_peak - rate_26 * t;
+        self->glow_extent_86() = large_peak - rate_26 * t;
         goto shrink_extents_set;
     shrink_by_6:
         BLOCK(0x80120BD0, 14);
-        self->glow_extent_84() = extent_180 - rate_6 * t;
-        self->glow_extent_86() = extent_180 - rate_6 * t;
+        self->glow_extent_84() = small_peak - rate_6 * t;
+        self->glow_extent_86() = small_peak - rate_6 * t;
     shrink_extents_set:
         JOIN(0x80120C08, 5);
         if (s16(self->glow_counter()) < phase_length) goto done;

@@ -10,7 +10,7 @@ constexpr Address wait = 0x801330A0, grow = 0x801330C8, hold = 0x80133104, shrin
                   shrink_and_advance = 0x80133144, end = 0x80133174;
 constexpr Record self = record(0), made = record(1);
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), wait_countdown = self.u8(7), phase = self.u16(0x40),
-                size = self.s16(0x42), pulse = self.s16(0x44), contact_mark = self.u8(0x29), place = self.u8(3);
+                size = self.s16(0x42), pulse = self.s16(0x44), contact_mark = self.u8(0x29), place_index = self.u8(3);
 
 /// The sub-state table gives each sub-state its own block; the place tables pick one rule per place.
 const Values tables{{mem.u32(0x80109E70), {wait, grow, hold, shrink_and_restart, shrink_and_advance, end, 0x8013317C}},
@@ -87,7 +87,7 @@ TEST(SizeCycleActor, GrowsHoldsAndShrinksByItsSteps) {
               .given = {{sub_state, 4}, {size, 12}},
               .accesses = {etc, load(size, 12), store(size, 0), store(size, 0), load(sub_state), etc}},
              {.name = "place 7 grows on what it tested",
-              .given = {{sub_state, 34}, {size, 300}, {place, 7}, {mem.u8(0x800BFA06), 0x08}},
+              .given = {{sub_state, 34}, {size, 300}, {place_index, 7}, {mem.u8(0x800BFA06), 0x08}},
               .accesses = {etc, load(mem.u8(0x800BFA06)), load(size, 300), store(size, 304), load(size, 304), etc}},
              {"a sub-state past the table", {{sub_state, 34}, {size, 77}}, {}, {}, {{size, 77}, {sub_state, 34}}},
              {"the phase steps", {{sub_state, 6}, {phase, 1024}}, {}, {}, {phase, 1280}},
@@ -106,22 +106,22 @@ TEST(SizeCycleActor, DerivesItsDrawingFromSizeAndPlace) {
           .ignore = {resident_8007703C}},
          {
              {"place 0", {}, {}, {}, {drawing(5632, -1004, 704, 704), {self.u16(0x68), {4096, 5632, 4096}}}},
-             {"place 1", {place, 1}, {}, {}, drawing(4004, -1004 + 1008, -304, -304)},
-             {"place 2, negated", {place, 2}, {}, {}, drawing(-4004, -1004, 704, 704)},
+             {"place 1", {place_index, 1}, {}, {}, drawing(4004, -1004 + 1008, -304, -304)},
+             {"place 2, negated", {place_index, 2}, {}, {}, drawing(-4004, -1004, 704, 704)},
              {"place 3, at the least width",
-              {{place, 3}, {size, 8}},
+              {{place_index, 3}, {size, 8}},
               {},
               {},
               {{self.u16(0x68), 4096}, drawing(125, -528, 228, 228)}},
-             {"place 4", {place, 4}, {}, {}, drawing(5632, -1004, 704, 704)},
-             {"place 8, +0x84 at 0", {place, 8}, {}, {}, drawing(5632, 4, 0, 704)},
+             {"place 4", {place_index, 4}, {}, {}, drawing(5632, -1004, 704, 704)},
+             {"place 8, +0x84 at 0", {place_index, 8}, {}, {}, drawing(5632, 4, 0, 704)},
              {"place 10, rules kept",
-              {{place, 10}, {self.u16(0x6A), 7}, {self.s16(0x62), -900}},
+              {{place_index, 10}, {self.u16(0x6A), 7}, {self.s16(0x62), -900}},
               {},
               {},
               drawing(7, -900, 600, 600)},
-             {"place 7 grows on", {{place, 7}, {size, 300}, {mem.u8(0x800BFA06), 8}}, {}, {}, {size, 304}},
-             {"but only so far", {{place, 7}, {size, 384}, {mem.u8(0x800BFA06), 8}}, {}, {}, {size, 384}},
+             {"place 7 grows on", {{place_index, 7}, {size, 300}, {mem.u8(0x800BFA06), 8}}, {}, {}, {size, 304}},
+             {"but only so far", {{place_index, 7}, {size, 384}, {mem.u8(0x800BFA06), 8}}, {}, {}, {size, 384}},
          });
 }
 

@@ -9,13 +9,14 @@ constexpr Address resident_800778E4 = 0x800778E4, scan_chain = 0x8010FB64, resid
                   resident_80040C00 = 0x80040C00;
 constexpr Place main_state = self.u8(4), hand_over_sub_state = self.u8(5), hand_over_flag = self.u8(0x5E),
                 slot = self.s16(0x60), y = self.s16(0x32);
-constexpr Place mask = mem.u8(0x800BF9F4), slot_count = mem.u8(0x800BF9F5), complete = mem.u8(0x800BF9F9),
-                done = mem.u32(0x800BF850), progress_800BF8BE = mem.u8(0x800BF8BE), main_16E = mem.s16(0x800E7FEE);
+constexpr Place slot_mask_byte = mem.u8(0x800BF9F4), slot_count_byte = mem.u8(0x800BF9F5),
+                slot_complete_byte = mem.u8(0x800BF9F9), slot_done_word = mem.u32(0x800BF850),
+                progress_800BF8BE = mem.u8(0x800BF8BE), main_16E = mem.s16(0x800E7FEE);
 
 const Values at{{self.s16(0x2E), 10}, {y, 300}, {self.s16(0x36), 30}, {self.s16(0x84), 200}};
 
 TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsSet) {
-    play({"stage-e-01", 0x8011BED0, {self}, {at, {main_state, 1}, {slot, 3}, {mask, 8}}},
+    play({"stage-e-01", 0x8011BED0, {self}, {at, {main_state, 1}, {slot, 3}, {slot_mask_byte, 8}}},
          {
              {"set up",
               {{main_state, 0}, {self.u8(8), 5}},
@@ -30,16 +31,16 @@ TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsSet) {
               {},
               {{scan_chain, 1}, {resident_8004C0E4, slot_object}},
               {{resident_800778E4, self, -300}, {scan_chain, self}, {resident_8004C0E4, self, 6, 0}},
-              only({{slot_object.s16(0x2E), {10, 0, 100, 0, 30}}, {done, 8}})},
+              only({{slot_object.s16(0x2E), {10, 0, 100, 0, 30}}, {slot_done_word, 8}})},
              {"resident_8004C0E4 answers 0",
               {},
               {scan_chain, 1},
               {resident_800778E4, scan_chain, resident_8004C0E4},
               only()},
              {"func_8010FB64 answers 0", {}, {}, {resident_800778E4, scan_chain}, only()},
-             {"its slot clear", {mask, 0}, {}, {resident_800778E4}, only()},
-             {"its slot object made", {done, 8}, {}, {resident_800778E4}, only()},
-             {"slot indices count modulo 32", {{slot, 35}, {done, 8}}, {}, {resident_800778E4}, only()},
+             {"its slot clear", {slot_mask_byte, 0}, {}, {resident_800778E4}, only()},
+             {"its slot object made", {slot_done_word, 8}, {}, {resident_800778E4}, only()},
+             {"slot indices count modulo 32", {{slot, 35}, {slot_done_word, 8}}, {}, {resident_800778E4}, only()},
              {"hands over", {main_state, 2}, {}, {{hand_over_step, self}}, only()},
              {"ends", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"no state", {main_state, 4}, {}, {}, only()},
@@ -54,8 +55,8 @@ TEST(SlotMarker, HandsOverToANewFacingObject) {
            {hand_over_flag, 1},
            {hand_over_sub_state, 1},
            {slot, 0x103},
-           {mask, 0x0F},
-           {slot_count, 4},
+           {slot_mask_byte, 0x0F},
+           {slot_count_byte, 4},
            {self.u32(0x14), linked}}},
          {
              {"spawns",
@@ -69,8 +70,8 @@ TEST(SlotMarker, HandsOverToANewFacingObject) {
                     {made.s16(0x32), 200},
                     {made.u8(5), 2},
                     {made.s16(0x36), 30},
-                    {mask, 0x07},
-                    {slot_count, 3},
+                    {slot_mask_byte, 0x07},
+                    {slot_count_byte, 3},
                     {main_state, 3},
                     {linked.u8(4), {2, 0x80, 0}}})},
              {"without a link",
@@ -79,10 +80,10 @@ TEST(SlotMarker, HandsOverToANewFacingObject) {
               {resident_actor_alloc},
               {{main_state, 3}, {linked.u8(4), 0}}},
              {"the count wraps",
-              {slot_count, 0},
+              {slot_count_byte, 0},
               {resident_actor_alloc, made},
               {resident_actor_alloc},
-              {{slot_count, 255}}},
+              {{slot_count_byte, 255}}},
              {"resident_actor_alloc answers 0", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
              {"hand-over flag clear", {hand_over_flag, 0}, {}, {}, only({{main_state, 1}, {hand_over_sub_state, 0}})},
              {"waits", {hand_over_sub_state, 2}, {}, {}, only()},
@@ -93,22 +94,23 @@ TEST(SlotMarker, ReadsInTheGamesOrder) {
     play({"stage-e-01",
           0x8011BED0,
           {self},
-          {at, {main_state, 1}, {slot, 3}, {mask, 8}},
+          {at, {main_state, 1}, {slot, 3}, {slot_mask_byte, 8}},
           {{scan_chain, 1}, {resident_8004C0E4, slot_object}}},
          {{.name = "the mask before the slot, the done word before the slot's bit, the slot before the done word",
-           .accesses = {etc, resident_800778E4, load(mask), load(slot), load(done), scan_chain, load(slot),
-                        resident_8004C0E4, load(self.s16(0x2E)), store(slot_object.s16(0x2E)), load(y),
+           .accesses = {etc, resident_800778E4, load(slot_mask_byte), load(slot), load(slot_done_word), scan_chain,
+                        load(slot), resident_8004C0E4, load(self.s16(0x2E)), store(slot_object.s16(0x2E)), load(y),
                         load(self.s16(0x84)), store(slot_object.s16(0x32)), load(self.s16(0x36)),
-                        store(slot_object.s16(0x36)), load(slot), load(done), store(done), etc}}});
+                        store(slot_object.s16(0x36)), load(slot), load(slot_done_word), store(slot_done_word), etc}}});
     play({"stage-e-01",
           hand_over_step,
           {self},
           {at, {hand_over_flag, 1}, {hand_over_sub_state, 1}, {slot, 3}, {self.u32(0x14), linked}},
           {resident_actor_alloc, made}},
          {{.name = "the slot before the bookkeeping; the link read once for its first write",
-           .accesses = {etc, store(made.s16(0x36)), load(slot), load(mask), load(slot_count), store(mask),
-                        store(slot_count), load(self.u32(0x14)), store(main_state, 3), store(linked.u8(4), 2),
-                        load(self.u32(0x14)), store(linked.u8(5)), load(self.u32(0x14)), store(linked.u8(6)), etc}}});
+           .accesses = {etc, store(made.s16(0x36)), load(slot), load(slot_mask_byte), load(slot_count_byte),
+                        store(slot_mask_byte), store(slot_count_byte), load(self.u32(0x14)), store(main_state, 3),
+                        store(linked.u8(4), 2), load(self.u32(0x14)), store(linked.u8(5)), load(self.u32(0x14)),
+                        store(linked.u8(6)), etc}}});
 }
 
 TEST(SlotMarker, SpawnerLinksAMarkerToItsCreator) {
@@ -129,20 +131,20 @@ TEST(SlotMarker, SpawnerLinksAMarkerToItsCreator) {
 }
 
 TEST(SlotMarker, SlotSetStepSetsTheSlot) {
-    play({"stage-e-01", 0x8011C290, {self}, {{main_16E, 1}, {self.u8(3), 2}, {mask, 1}}},
+    play({"stage-e-01", 0x8011C290, {self}, {{main_16E, 1}, {self.u8(3), 2}, {slot_mask_byte, 1}}},
          {
              {"the count becomes exactly 8",
-              {slot_count, 7},
+              {slot_count_byte, 7},
               {},
               {{resident_80040C00, 10}},
-              only({{mask, 5}, {slot_count, 8}, {complete, 1}})},
-             {"already set, counted", {{slot_count, 2}, {mask, 4}}, {}, {}, only({slot_count, 3})},
+              only({{slot_mask_byte, 5}, {slot_count_byte, 8}, {slot_complete_byte, 1}})},
+             {"already set, counted", {{slot_count_byte, 2}, {slot_mask_byte, 4}}, {}, {}, only({slot_count_byte, 3})},
              {"not while progress_800BF8BE is 255",
-              {{slot_count, 7}, {progress_800BF8BE, 255}},
+              {{slot_count_byte, 7}, {progress_800BF8BE, 255}},
               {},
               {},
-              only({{mask, 5}, {slot_count, 8}})},
-             {"beyond the mask", {{self.u8(3), 8}, {slot_count, 8}}, {}, {}, only({slot_count, 9})},
+              only({{slot_mask_byte, 5}, {slot_count_byte, 8}})},
+             {"beyond the mask", {{self.u8(3), 8}, {slot_count_byte, 8}}, {}, {}, only({slot_count_byte, 9})},
              {"while main_actor +0x16E is 0", {main_16E, 0}, {}, {}, only()},
          });
 }

@@ -33,7 +33,7 @@ TEST(SmallObjects, SlidesByFour) { play({"stage-e-20", 0x8012E6A0, {self}}, slid
 TEST(SmallObjects, SlidesByEighteen) { play({"stage-e-20", 0x8012EA70, {self}}, slide_rows(18)); }
 
 TEST(SmallObjects, ColourRampBrightens) {
-    constexpr Place colour = self.u32(0x54), colour_step = self.u32(0x58), top = self.s32(0x5C);
+    constexpr Place colour = self.u32(0x54), colour_step = self.u32(0x58), top_byte_source = self.s32(0x5C);
     play({"stage-e-20", 0x8012E74C, {self}, {{self.u8(0x29), 3}}},
          {
              {"sets up and brightens",
@@ -41,7 +41,7 @@ TEST(SmallObjects, ColourRampBrightens) {
               {},
               {},
               only({{self.u32(0x50), 0x80138184},
-                    {top, 122},
+                    {top_byte_source, 122},
                     {self.u32(0x3C), self + 0x54},
                     {colour, 0x7F101010},
                     {colour_step, 0x000F0F0F},
@@ -51,16 +51,16 @@ TEST(SmallObjects, ColourRampBrightens) {
                     {state, 1},
                     {self.u8(1), 1}})},
              {"last step",
-              {{state, 1}, {colour, 0x487E7E7E}, {colour_step, 0x00040404}, {top, 67}},
+              {{state, 1}, {colour, 0x487E7E7E}, {colour_step, 0x00040404}, {top_byte_source, 67}},
               {},
               {},
-              only({{colour, 0x43828282}, {colour_step, 0x00030303}, {top, 62}, {self.u8(1), 1}})},
+              only({{colour, 0x43828282}, {colour_step, 0x00030303}, {top_byte_source, 62}, {self.u8(1), 1}})},
              {"above the limit", {{state, 1}, {colour, 0x43828282}}, {}, {}, only({state, 2})},
              {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {.name = "the colour is read once for the test and the step",
               .given = {{state, 1}, {colour, 0x487E7E7E}},
               .accesses = {etc, load(state), load(colour), store(self.u8(1), 1), load(colour_step), store(colour),
-                           load(top), store(colour), etc}},
+                           load(top_byte_source), store(colour), etc}},
          });
 }
 
