@@ -87,7 +87,7 @@ struct MotionRecord : Record {
 /// Angles count 4096 to a turn, and y grows downward.
 struct Actor : Record {
     FIELD(u8, flags, 0x00)
-    // the kind/active byte; also stage Z's phased flag, placed, progress-flag and sized objects
+    // the kind/active byte; also stage Z's phased flag, placed, progress-flag, sized and two-run-mode objects
     FIELD(u8, kind_active_byte, 0x00)  // stage G's object classes; stage A's pass-through object, reach zone, relocator
     FIELD(u8, byte_00, 0x00)           // where its role is not known
     // the kind byte: stage O's button choice step with move outcomes, and stage B's scripted event actor

@@ -219,7 +219,7 @@ Answer set_up(Int one) {
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80115EA0, 23);
         self->byte_0B() = set_up_byte_0B;
-        self->byte_00() = set_up_byte_00;
+        self->kind_active_byte() = set_up_byte_00;
         set_halves_80_to_86(self, 96, 192, 192, 344);
         self->byte_7B() = value_7B;
         self->byte_2B() = 0;
