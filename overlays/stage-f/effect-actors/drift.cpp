@@ -1,5 +1,5 @@
 // The drift actor: from a fixed point it drifts by a step of random direction once per call, with a wobble from the
-// sine of its phase, until its count runs out; then it is handed to resident_8007A624.
+// sine of its phase, until its drift timer runs out; then it is handed to resident_8007A624.
 #include "game/effects.h"
 #include "game/mode.h"
 

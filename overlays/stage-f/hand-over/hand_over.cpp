@@ -34,7 +34,7 @@ Answer check_hand_over() {
     ROUTINE(0x8010D84C, 5) {
         actor = a0;
         base = scratchpad;
-        if (actor->byte_180() == 0) goto at_0x8010D868;
+        if (actor->hand_over_pause() == 0) goto at_0x8010D868;
         BLOCK(0x8010D860, 2);
         return ret(HandOver::nothing);
 

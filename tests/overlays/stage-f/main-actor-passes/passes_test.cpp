@@ -9,7 +9,7 @@ constexpr Address meet_first_list = 0x8010C584, meet_second_list = 0x8010C6F4, f
 constexpr Address meet_byte_0C_9 = 0x8010C1C8, meet_kind_8 = 0x8010BAD0, push_out_then_post = 0x8010B944,
                   resident_8001F830 = 0x8001F830, post_on_bits_then_push_out = 0x8010BC9C, meet_platform = 0x8010ABE4,
                   push_apart = 0x8010C0B8;
-constexpr Place found = mem.u32(0x1F800080), table = mem.u32(0x80108FA0);
+constexpr Place found_contact_ptr = mem.u32(0x1F800080), contact_kind_table = mem.u32(0x80108FA0);
 
 TEST(FirstList, ByByte0CThenKind) {
     const Values records =
@@ -50,10 +50,10 @@ TEST(Walks, CountDownBeforeTheyTakeAnEntryButTheSecondListTakesItFirst) {
          {{.name = "the second list",
            .accesses = {load(mem.u32(list_1.pointer)), load(mem.u8(list_1.count)), store(object_pass_cursor),
                         load(object_pass_cursor), load(list_1.entries.u32(0)), store(object_pass_cursor), etc}}});
-    // The search reads the count before it clears the record found, and stores it after.
+    // The search reads the count before it clears the record found_contact_ptr, and stores it after.
     play({"stage-f-01", find_touched_record, {}, listed(list_0b, {first})},
          {{.name = "the search",
-           .accesses = {load(mem.u32(list_0b.pointer)), load(mem.u8(list_0b.count)), store(found, 0),
+           .accesses = {load(mem.u32(list_0b.pointer)), load(mem.u8(list_0b.count)), store(found_contact_ptr, 0),
                         store(object_pass_cursor), load(object_pass_cursor), store(object_pass_cursor),
                         load(list_0b.entries.u32(0)), etc}}});
 }
@@ -61,8 +61,12 @@ TEST(Walks, CountDownBeforeTheyTakeAnEntryButTheSecondListTakesItFirst) {
 TEST(SecondList, TheKindTableChoosesTheHandler) {
     // Kind 9 takes the first word, 103 the last; the words name handler blocks.
     const Values records = listed(list_1, {first, second, third, part})
-                           + Values{active(first, 9),  active(second, 103), active(third, 8),
-                                    active(part, 104), {table, 0x8010C788}, {mem.u32(0x80108FA0 + 94 * 4), 0x8010C904}};
+                           + Values{active(first, 9),
+                                    active(second, 103),
+                                    active(third, 8),
+                                    active(part, 104),
+                                    {contact_kind_table, 0x8010C788},
+                                    {mem.u32(0x80108FA0 + 94 * 4), 0x8010C904}};
     play({"stage-f-01", meet_second_list, {actor}, records},
          {
              {"the first and the last word",
@@ -70,8 +74,8 @@ TEST(SecondList, TheKindTableChoosesTheHandler) {
               {},
               {{push_out_then_post, actor, first}, {meet_platform, actor, second}},
               {object_pass_cursor, 0}},
-             {"a word that only goes on", {table, 0x8010C910}, {}, {{meet_platform, actor, second}}},
-             {"the others", {table, 0x8010C7B0}, {}, {{push_apart, actor, first}, meet_platform}},
+             {"a word that only goes on", {contact_kind_table, 0x8010C910}, {}, {{meet_platform, actor, second}}},
+             {"the others", {contact_kind_table, 0x8010C7B0}, {}, {{push_apart, actor, first}, meet_platform}},
              {"inactive", {first.u8(0), 0}, {}, {meet_platform}},
              {"an empty list", {mem.u8(list_1.count), 0}, {}, {}, {object_pass_cursor, 0}},
              {"ended by a handler", {}, {push_out_then_post, sets({object_pass_cursor, 0})}, {push_out_then_post}},
@@ -79,20 +83,21 @@ TEST(SecondList, TheKindTableChoosesTheHandler) {
 }
 
 TEST(SecondList, EachHandlerBlockCallsItsOwnHandler) {
-    // Every block that a table word may name but the inline one, with the routine that it hands the pair to.
+    // Every block that a contact_kind_table word may name but the inline one, with the routine that it hands the pair
+    // to.
     play({"stage-f-01", meet_second_list, {actor}, listed(list_1, {first}) + active(first, 9)},
          {
-             {"0x8010C788", {table, 0x8010C788}, {}, {{0x8010B944, actor, first}}},
-             {"0x8010C79C", {table, 0x8010C79C}, {}, {{0x80020868, actor, first}}},
-             {"0x8010C7B0", {table, 0x8010C7B0}, {}, {{0x8010C0B8, actor, first}}},
-             {"0x8010C7C4", {table, 0x8010C7C4}, {}, {{0x8002311C, actor, first}}},
-             {"0x8010C7D8", {table, 0x8010C7D8}, {}, {{0x80020B08, actor, first}}},
-             {"0x8010C7EC", {table, 0x8010C7EC}, {}, {{0x80023764, actor, first}}},
-             {"0x8010C800", {table, 0x8010C800}, {}, {{0x8010AFFC, actor, first}}},
-             {"0x8010C814", {table, 0x8010C814}, {}, {{0x8010BE08, actor, first}}},
-             {"0x8010C828", {table, 0x8010C828}, {}, {{0x8010BF14, actor, first}}},
-             {"0x8010C83C", {table, 0x8010C83C}, {}, {{0x8010A8F0, actor, first}}},
-             {"0x8010C904", {table, 0x8010C904}, {}, {{0x8010ABE4, actor, first}}},
+             {"0x8010C788", {contact_kind_table, 0x8010C788}, {}, {{0x8010B944, actor, first}}},
+             {"0x8010C79C", {contact_kind_table, 0x8010C79C}, {}, {{0x80020868, actor, first}}},
+             {"0x8010C7B0", {contact_kind_table, 0x8010C7B0}, {}, {{0x8010C0B8, actor, first}}},
+             {"0x8010C7C4", {contact_kind_table, 0x8010C7C4}, {}, {{0x8002311C, actor, first}}},
+             {"0x8010C7D8", {contact_kind_table, 0x8010C7D8}, {}, {{0x80020B08, actor, first}}},
+             {"0x8010C7EC", {contact_kind_table, 0x8010C7EC}, {}, {{0x80023764, actor, first}}},
+             {"0x8010C800", {contact_kind_table, 0x8010C800}, {}, {{0x8010AFFC, actor, first}}},
+             {"0x8010C814", {contact_kind_table, 0x8010C814}, {}, {{0x8010BE08, actor, first}}},
+             {"0x8010C828", {contact_kind_table, 0x8010C828}, {}, {{0x8010BF14, actor, first}}},
+             {"0x8010C83C", {contact_kind_table, 0x8010C83C}, {}, {{0x8010A8F0, actor, first}}},
+             {"0x8010C904", {contact_kind_table, 0x8010C904}, {}, {{0x8010ABE4, actor, first}}},
          });
 }
 
@@ -100,7 +105,7 @@ TEST(SecondList, TheInlineBlockMarksTheObjectWithinItsRadiusAndHeightWindow) {
     // Contact radius 20 + 200 = 220 in the plane; the vertical window runs from -320 to the actor's +0x86, 100.
     const Values near = listed(list_1, {first})
                         + Values{active(first, 9),
-                                 {table, 0x8010C850},
+                                 {contact_kind_table, 0x8010C850},
                                  {actor.s16(0x80), 20},
                                  {actor.s16(0x86), 100},
                                  {first.s16(0x2E), 220}};
@@ -131,7 +136,7 @@ TEST(SecondList, EnteredAtItsContinuePoint) {
           {},
           listed(list_1, {first})
               + Values{active(first, 9),
-                       {table, 0x8010C788},
+                       {contact_kind_table, 0x8010C788},
                        {object_pass_cursor, 1},
                        {s1, actor},
                        {s2, list_1.entries}}},
@@ -145,7 +150,7 @@ TEST(Search, TheFirstTouchingCandidate) {
     const Values lists =
         listed(list_0b, {first, second, third}) + listed(list_1b, {part})
         + Values{active(first, 23),     {first.u8(0x0C), 9},    active(second, 205), {second.u8(0x0C), 9},
-                 active(third, 205),    {third.u8(0x0C), 9},    active(part, 50),    {found, 5},
+                 active(third, 205),    {third.u8(0x0C), 9},    active(part, 50),    {found_contact_ptr, 5},
                  {first.s16(0x80), 10}, {second.s16(0x80), 20}, {part.s16(0x80), 40}};
     play({"stage-f-01", find_touched_record, {}, lists},
          {
@@ -153,19 +158,19 @@ TEST(Search, TheFirstTouchingCandidate) {
               {},
               {resident_8002300C, 1},
               {{resident_8002300C, actor, first, 20}},
-              {{found, first}, {first.u8(0x2B), 2}, {object_pass_cursor, 0}, {second.u8(0x2B), 0}},
+              {{found_contact_ptr, first}, {first.u8(0x2B), 2}, {object_pass_cursor, 0}, {second.u8(0x2B), 0}},
               first},
              {"its second",
               {},
               {resident_8002300C, {0, 1}},
               {resident_8002300C, {resident_8002300C, actor, second, 40}},
-              {{found, second}, {third.u8(0x2B), 0}},
+              {{found_contact_ptr, second}, {third.u8(0x2B), 0}},
               second},
              {"then the second list",
               {},
               {resident_8002300C, {0, 0, 0, 1}},
               {resident_8002300C, resident_8002300C, resident_8002300C, {resident_8002300C, actor, part, 80}},
-              {{found, part}, {part.u8(0x2B), 2}, {object_pass_cursor, 0}},
+              {{found_contact_ptr, part}, {part.u8(0x2B), 2}, {object_pass_cursor, 0}},
               part},
              {"only with +0x0C at 9",
               {{first.u8(0x0C), 2}, {second.u8(0x0C), 2}, {third.u8(0x0C), 2}},
@@ -177,13 +182,13 @@ TEST(Search, TheFirstTouchingCandidate) {
               {},
               {},
               {resident_8002300C, resident_8002300C, resident_8002300C, resident_8002300C},
-              {found, 0},
+              {found_contact_ptr, 0},
               0},
              {"both lists empty",
               {{mem.u8(list_0b.count), 0}, {mem.u8(list_1b.count), 0}},
               {},
               {},
-              only({{found, 0}}),
+              only({{found_contact_ptr, 0}}),
               0},
          });
 }
