@@ -149,7 +149,7 @@ Answer push_parent() {
             JOIN(0x8010DDA4, 10);
             probe_offset->x() = 0;
             probe_offset->z() = 0;
-            probe_offset->y() = parent->half_86() - parent->half_84();
+            probe_offset->y() = parent->vertical_span() - parent->vertical_reach();
             CALL(stage_g::wall_push_out(parent + 0x2C, probe_offset), 0x8010DDCC, 3);
 
             // The object keeps beside the parent, then both are kept out of walls as a pair.

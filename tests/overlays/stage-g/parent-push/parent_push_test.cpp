@@ -11,8 +11,9 @@ constexpr Address push_parent = 0x8010DBE4, read_input_direction = 0x8010B2D0, s
                   set_alternate_defaults_body = 0x801167A8, resident_8006E1E4 = 0x8006E1E4;
 constexpr Place sub_state = self.u8(6), frame_counter = self.u16(0x40), speed = self.s16(0x44),
                 heading = self.u16(0x56), parent_x = parent.s16(0x2E), parent_z = parent.s16(0x36),
-                parent_byte_BF = parent.u8(0xBF), pacing_counter = mem.u16(0x1F80017C), buttons = mem.u16(0x800E7E68),
-                button_mask = mem.u16(0x1F800174), gate = mem.u8(0x1F800137);
+                parent_byte_BF = parent.u8(0xBF), pacing_counter = mem.u16(0x1F80017C),
+                pad_buttons = mem.u16(0x800E7E68), action_button_mask = mem.u16(0x1F800174),
+                object_gate_byte = mem.u8(0x1F800137);
 
 const Values setting{{self.u32(0x10), parent},
                      {mem.u32(0x80109050), {0x8010DC38, 0x8010DEBC, 0x8010DF40, 0x8010E064, 0x8010E138, 0x8010E188}},
@@ -59,7 +60,7 @@ TEST(ParentPush, PushesTheParent) {
                {self.s16(0x2E), 200},
                {self.s16(0x36), 199}}},
              {"a button ends the push after the frame's move",
-              {{buttons, 0x40}, {button_mask, 0x40}, {self.u8(5), 39}, {self.u8(7), 2}, {parent_byte_BF, 4}},
+              {{pad_buttons, 0x40}, {action_button_mask, 0x40}, {self.u8(5), 39}, {self.u8(7), 2}, {parent_byte_BF, 4}},
               {},
               {etc, placement, {resident_object_change_state, self, 2, 6}},
               {{parent_byte_BF, 0}, {parent.u8(0), 1}, {self.u8(5), 0}, {sub_state, 0}, {self.u8(7), 0}}},
@@ -187,13 +188,13 @@ TEST(ParentPush, SlidesTheParentToTheTargetPoint) {
               {resident_80076D68, {resident_object_change_state, self, 205, 6}},
               {{sub_state, 5}, {parent_byte_BF, 1}, {frame_counter, 30}}},
              {"the second wait ends and clears the gate",
-              {{sub_state, 5}, {frame_counter, 1}, {gate, 1}},
+              {{sub_state, 5}, {frame_counter, 1}, {object_gate_byte, 1}},
               {},
               {resident_80076D68,
                {resident_object_change_state, self, 206, 3},
                set_alternate_defaults_body,
                resident_8006E1E4},
-              {{sub_state, 0}, {gate, 0}}},
+              {{sub_state, 0}, {object_gate_byte, 0}}},
          });
 }
 
