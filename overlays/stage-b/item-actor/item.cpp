@@ -174,10 +174,10 @@ Answer item_behaviour_body() {
             BLOCK(0x8013E96C, 17);
             set_up();
         }
-        WHEN(Life::running) {
+        WHEN(Life::active) {
             RUN(0x8013E9B0, 0x8013EAE0, move());
         }
-        WHEN(Life::state_2) {
+        WHEN(Life::finish) {
             BLOCK(0x8013EAE8, 2);
             CALL(resident_8007778C(self), 0x8013EAF0, 5);
             sub_state = self->sub_state_05();

@@ -8,8 +8,8 @@ constexpr Address item_behaviour = 0x8013E910, rise = 0x8013E510, move_placed_it
                   resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4, resident_80040B48 = 0x80040B48,
                   resident_80040C00 = 0x80040C00, resident_sin = 0x80083E80, resident_actor_alloc = 0x80072DDC;
 constexpr Place item_index = self.u8(3), main_state = self.u8(4), sub_state = self.u8(5), kind = self.u8(0x5E),
-                timer = self.s16(0x40), bits = mem.u8(0x800BFA0C), count = mem.u8(0x800BFA0D),
-                drifting_item_flag = mem.u32(0x800BF858), finishing = mem.u32(0x8010A4F8);
+                timer = self.s16(0x40), item_bits = mem.u8(0x800BFA0C), drifting_item_count = mem.u8(0x800BFA0D),
+                drifting_item_flag = mem.u32(0x800BF858), finishing_table = mem.u32(0x8010A4F8);
 
 TEST(ItemActor, RunsItsKind) {
     play({"stage-b-01", item_behaviour, {self}, {main_state, 1}},
@@ -29,7 +29,7 @@ TEST(ItemActor, RunsItsKind) {
              {"drifting", {kind, 2}, {}, {resident_8007778C, {drift, self}}},
              {"no such kind", {kind, 4}, {}, {resident_8007778C}, only()},
              {"finishing entry 0x8013EB20",
-              {{main_state, 2}, {finishing, 0x8013EB20}},
+              {{main_state, 2}, {finishing_table, 0x8013EB20}},
               {},
               {resident_8007778C},
               only({sub_state, 3})},
@@ -39,7 +39,7 @@ TEST(ItemActor, RunsItsKind) {
               {resident_8007778C},
               only()},
              {"beyond the table", {main_state, {2, 7}}, {}, {resident_8007778C}, only()},
-             {.name = "foreign word", .given = {{main_state, 2}, {finishing, nowhere}}, .exit = nowhere},
+             {.name = "foreign word", .given = {{main_state, 2}, {finishing_table, nowhere}}, .exit = nowhere},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
@@ -76,7 +76,7 @@ TEST(ItemActor, RunsTheFinishingStep) {
               start,
               {self},
               {{main_state, 2},
-               {finishing, 0x8013EB2C},
+               {finishing_table, 0x8013EB2C},
                {main_actor_16E, 256},
                {item_index, 2},
                {drifting_item_flag, 1}},
@@ -84,37 +84,39 @@ TEST(ItemActor, RunsTheFinishingStep) {
               {resident_8007778C}},
              {
                  {"main actor +0x16E at 0", {main_actor_16E, 0}, {}, {}, only()},
-                 {"one of five", {bits, 0x0B}, {}, given, only({{bits, 0x0F}, {main_state, 3}})},
+                 {"one of five", {item_bits, 0x0B}, {}, given, only({{item_bits, 0x0F}, {main_state, 3}})},
                  {"the last of five",
-                  {bits, 0x9B},
+                  {item_bits, 0x9B},
                   {},
                   {{resident_80040C00, 108}, given},
-                  only({{bits, 0x9F}, {main_state, 3}})},
+                  only({{item_bits, 0x9F}, {main_state, 3}})},
                  {.name = "drifting",
-                  .given = {{kind, 2}, {count, 4}},
+                  .given = {{kind, 2}, {drifting_item_count, 4}},
                   .calls = given,
-                  .stores = {{drifting_item_flag, 0}, {count, 5}, {main_state, 3}},
-                  .accesses = {etc, load(count), store(drifting_item_flag, 0), store(count, 5), etc}},
+                  .stores = {{drifting_item_flag, 0}, {drifting_item_count, 5}, {main_state, 3}},
+                  .accesses = {etc, load(drifting_item_count), store(drifting_item_flag, 0),
+                               store(drifting_item_count, 5), etc}},
              });
     }
 }
 
 constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), sine_sample = self.s16(0x44),
-                phase = self.s16(0x4E), vertical_step = self.s16(0x4A);
+                sway_phase = self.s16(0x4E), vertical_step = self.s16(0x4A);
 const Values factors = {{self.s16(0x48), 3}, {self.s16(0x4C), -2}, {self.s16(0x80), 40}, {y, 0x1234}};
 
 Calls motion_calls(s32 angle) {
     return {{0x8004766C, self}, {0x80049760, self}, {resident_sin, angle}, {0x8004954C, self, 40, 0}};
 }
 
-/// Each kind moves by the sine sample as it reads it back from the record, and moves its phase on before, between or
-/// after the reads of the x and z factors.
+/// Each kind moves by the sine sample as it reads it back from the record, and moves its sway phase on before, between
+/// or after the reads of the x and z factors.
 Row sway_read_back(Accesses order) {
     return {.name = "the sine sample is read back",
             .given = {sub_state, 1},
             .accesses = {etc, store(sine_sample), load(sine_sample), order, etc}};
 }
-const Accesses step_phase{load(phase), store(phase)}, x_factor{load(self.s16(0x48))}, z_factor{load(self.s16(0x4C))};
+const Accesses step_phase{load(sway_phase), store(sway_phase)}, x_factor{load(self.s16(0x48))},
+    z_factor{load(self.s16(0x4C))};
 
 TEST(ItemActor, RisesUntilBit0x80OfTheItemBitsIsSet) {
     play({"stage-b-01", rise, {self}, {factors, {item_index, 4}}, {resident_sin, 1000}},
@@ -127,10 +129,10 @@ TEST(ItemActor, RisesUntilBit0x80OfTheItemBitsIsSet) {
                     {self.u8(0x2A), 4},
                     {vertical_step, -12},
                     {sine_sample, 1000},
-                    {phase, 2112},
+                    {sway_phase, 2112},
                     {x, {3 * 488, -12 * 65536 + 0x1234, -2 * 488}}})},
              {"bit 0x80 set",
-              {{sub_state, 1}, {bits, 0x80}, {phase, -64}},
+              {{sub_state, 1}, {item_bits, 0x80}, {sway_phase, -64}},
               {},
               motion_calls(-64),
               {{kind, 1}, {sub_state, 0}}},
@@ -153,7 +155,7 @@ TEST(ItemActor, BobsAtItsPlace) {
               {resident_rand, {resident_sin, 1056}, {resident_sin, 3072}},
               only({{sub_state, 1},
                     {sine_sample, -2048},
-                    {phase, {3200, 1056}},
+                    {sway_phase, {3200, 1056}},
                     {x, {(10 << 16) - 3 * 2048, (20 << 16) + 0x1234 + 6400, (30 << 16) + 2 * 2048}}})},
              {"goes on", {sub_state, 1}, {}, {{resident_sin, 32}, {resident_sin, 0}}, {y, 0x1234 + 6400}},
              sway_read_back({x_factor, step_phase, z_factor}),
@@ -165,13 +167,13 @@ TEST(ItemActor, DriftsUntilItsTimeIsUp) {
     play({"stage-b-01", drift, {self}, {factors, {drifting_item_flag, 1}}, {resident_sin, 1000}},
          {
              {"forward",
-              {{timer, 200}, {phase, 5}, {mem.u16(0x1F80017C), 2}},
+              {{timer, 200}, {sway_phase, 5}, {mem.u16(0x1F80017C), 2}},
               {},
               motion_calls(0),
               only({{sub_state, 1},
                     {vertical_step, -4},
                     {sine_sample, 1000},
-                    {phase, 64},
+                    {sway_phase, 64},
                     {timer, 1},
                     {x, {3 * 2024, -4 * 65536 + 0x1234, -2 * 2024}}})},
              {.name = "backward",
@@ -217,12 +219,12 @@ TEST(ItemActor, IsSpawned) {
               .result = self,
               .stores = {made(3, 8), {self.u32(0x10), parent + 8}}},
              {.name = "drifting",
-              .given = {count, {9, 1}},
+              .given = {drifting_item_count, {9, 1}},
               .result = self,
               .stores = {{drifting_item_flag, 1}, made(2, 4), positioned}},
              {"a drifting item exists", {drifting_item_flag, 0x100}, {}, {}, only(), 0},
-             {"too many in all", {count, {5, 6}}, {}, {}, only(), 0},
-             {"count 10", {count, 10}, {}, {}, only(), 0},
+             {"too many in all", {drifting_item_count, {5, 6}}, {}, {}, only(), 0},
+             {"count 10", {drifting_item_count, 10}, {}, {}, only(), 0},
              {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only({drifting_item_flag, 1}), 0},
          });
 }
