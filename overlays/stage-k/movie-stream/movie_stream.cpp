@@ -21,7 +21,7 @@ constexpr int most_polls = 2000;     // of resident_8008D030 by the frame fetch
 constexpr int most_fetches = 2000;   // of the frame fetch by the next-frame fetch
 constexpr u16 finish_sub_state = 7;  // mode_record +0x4E: the movie player finishes after this frame
 
-constexpr Routine fetch_next_frame{0x80112CDC};
+constexpr Routine frame_fetch{0x80112CDC};
 
 /// (0): readies the decoder.
 constexpr Routine prepare_decoder = resident_8009C620;
@@ -72,7 +72,7 @@ Answer fetch_movie_frame() {
         fetches_left = most_fetches;
     fetch:
         JOIN(0x80112C64, 3);
-        CALL(moved(fetch_next_frame)(env, end_frame), 0x80112C70, 2);
+        CALL(moved(frame_fetch)(env, end_frame), 0x80112C70, 2);
         data = v0;
         if (data == 0) goto missed;
         BLOCK(0x80112C78, 10);
@@ -111,7 +111,7 @@ void take_frame_size(Ptr<MovieEnv> env, Ptr<StreamFrameHeader> header) {
 
 /// Answers the address of the next frame's data, or 0 if none comes. The end frame sets the player's sub-state to 7:
 /// the player finishes once this frame has been decoded.
-Answer fetch_next_frame_body() {
+Answer frame_fetch_body() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Local<Address> data{16};
     constexpr Local<Ptr<StreamFrameHeader>> header{20};
@@ -156,4 +156,4 @@ BODY(stage_k, func_80112BA0, stage_k::movie_stream::start_movie_stream(stage_k::
 BODY(flow_variant, func_801074BC, stage_k::movie_stream::start_movie_stream(stage_k::movie_stream::in_flow_variant));
 BODY(stage_k, func_80112C40, stage_k::movie_stream::fetch_movie_frame());
 BODY(flow_variant, func_8010755C, stage_k::movie_stream::fetch_movie_frame());
-BODY(stage_k, func_80112CDC, stage_k::movie_stream::fetch_next_frame_body());
+BODY(stage_k, func_80112CDC, stage_k::movie_stream::frame_fetch_body());

@@ -8,7 +8,7 @@ namespace stage_k::sliding_element {
 namespace {
 
 struct SlidingElement : Actor {
-    // step, +0x07: the index into element_steps
+    FIELD(u8, element_step, 0x07)  // the index into element_steps
     FIELD(s16, element_position, 0x60)
     FIELD(s16, element_level, 0x62)
 };
@@ -63,14 +63,14 @@ Answer run_sliding_element() {
     ROUTINE(0x8010D0C0, 9) {
         frame.open();
         self = a0;
-        step = self->step();
+        step = self->element_step();
         if (u32(step) >= step_count) goto leave;
 
         BLOCK(0x8010D0E4, 7);
         JUMP(element_steps[step])
         CASE(0x8010D100, 4) {
             self->element_position() = start_position;
-            v0 = self->step();
+            v0 = self->element_step();
             goto advance;
         }
         CASE(0x8010D110, 8) {
@@ -88,9 +88,9 @@ Answer run_sliding_element() {
             if (s16(v0) < end_position + 1) {
                 BLOCK(0x8010D150, 6);
                 self->element_position() = end_position;
-                v1 = self->step();
+                v1 = self->element_step();
                 self->element_level() = full_level;
-                self->step() = v1 + 1;
+                self->element_step() = v1 + 1;
             }
         }
         ALSO(0x8010D168);
@@ -116,11 +116,11 @@ Answer run_sliding_element() {
         if (s16(v0) >= faded_level) goto leave;
         BLOCK(0x8010D21C, 2);
         self->element_level() = 0;
-        v0 = self->step();
+        v0 = self->element_step();
 
     advance:
         JOIN(0x8010D224, 2);
-        self->step() = v0 + 1;
+        self->element_step() = v0 + 1;
 
     leave:
         JOIN(0x8010D22C, 4);

@@ -8,7 +8,7 @@ constexpr Address draw_particle_field = 0x8010C7F4, resident_800329E0 = 0x800329
                   resident_sin = 0x80083E80, resident_80078240 = 0x80078240, resident_800317CC = 0x800317CC,
                   resident_8002847C = 0x8002847C;
 constexpr Place scale_word_84 = mem.s32(0x1F800084), scale_word_88 = mem.s32(0x1F800088),
-                parameter_word_90 = mem.s32(0x1F800090);
+                distance_value = mem.s32(0x1F800090);
 constexpr Place heading = mem.s16(0x800E7E80 + 0x56), generator_multiplier = mem.u32(0x80115894);
 constexpr u32 seed = 1234567, lcg = 0x41C64E6D;
 
@@ -68,7 +68,7 @@ TEST(ParticleField, DrawsTheSameSixtyFourEveryFrame) {
     EXPECT_THAT(machine, Called(expected(points, true)));
     // Each drawn particle doubles the word at 0x1F800084, 64 times over; the word at 0x1F800090 holds the last answer
     // of resident_80078240 shifted right by 3.
-    EXPECT_THAT(machine, Holds({{scale_word_84, 0}, {scale_word_88, 0}, {parameter_word_90, 0x11}}));
+    EXPECT_THAT(machine, Holds({{scale_word_84, 0}, {scale_word_88, 0}, {distance_value, 0x11}}));
     machine.given({gte::far_colour, {7, 8, 9}});
     machine.call(draw_particle_field, self);
     EXPECT_THAT(machine, Called(expected(points, true)));
@@ -115,7 +115,7 @@ TEST(ParticleField, SkipsParticlesOutOfView) {
     // Only the second particle is drawn, with the second descriptor; the word at 0x1F800090 is written for all of them.
     EXPECT_EQ(machine.count(resident_8002847C), 1);
     EXPECT_THAT(machine, Called({etc, {resident_8002847C, 0xD1, 0, 0}, etc}));
-    EXPECT_THAT(machine, HoldsOnly({{scale_word_84, 0x600}, {scale_word_88, 0x600}, {parameter_word_90, 0x1FFFFFFF}}));
+    EXPECT_THAT(machine, HoldsOnly({{scale_word_84, 0x600}, {scale_word_88, 0x600}, {distance_value, 0x1FFFFFFF}}));
 }
 
 }  // namespace
