@@ -1,13 +1,13 @@
 // The staged actor over a linked record: it waits for the main actor's state 18, sets a turn direction of the main
-// actor from its position and the linked record's, waits on two answers of the resident program, spawns an attached
-// child on the linked record between them, and then hands itself to the per-actor step.
+// actor from its position and the linked record's, waits on two results of a resident test of the two records, spawns
+// an attached child on the linked record between them, and then hands itself to the per-actor step.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
 namespace stage_e_staged_actor {
 namespace {
 
-enum SubState : u8 { awaiting_main_actor, awaiting_answer_1, awaiting_answer_2 };
+enum SubState : u8 { awaiting_main_actor, awaiting_result_1, awaiting_result_2 };
 
 constexpr int awaited_state = 18;  // the main actor's state that the staging waits for
 
@@ -40,7 +40,7 @@ Answer step_staging_body() {
             BLOCK(0x80111DD0, 4);
             if (main->state() != awaited_state) goto finish;
             BLOCK(0x80111DE0, 8);
-            self->sub_state_byte() = awaiting_answer_1;
+            self->sub_state_byte() = awaiting_result_1;
             object_gate_byte = 2;
             a1 = linked->x();
             a2 = linked->z();
@@ -52,7 +52,7 @@ Answer step_staging_body() {
             self->heading() = u16(main->heading());
             goto finish;
         }
-        WHEN(awaiting_answer_1) {
+        WHEN(awaiting_result_1) {
             BLOCK(0x80111E34, 3);
             CALL(resident_8004B528(self, linked), 0x80111E40, 1);
             JOIN(0x80111E44, 2);
@@ -62,7 +62,7 @@ Answer step_staging_body() {
             CALL(spawn_stepped_actor(linked), 0x80111E5C, 2);
             goto tail;
         }
-        WHEN(awaiting_answer_2) {
+        WHEN(awaiting_result_2) {
             BLOCK(0x80111E64, 2);
             CALL(resident_8004B528(self, linked), 0x80111E6C, 2);
             if (v0 != sub_state) goto tail;

@@ -7,7 +7,8 @@ constexpr Record self = record(0), linked = record(1), main_actor{0x800E7E80};
 constexpr Address behave = 0x80111ECC, step_staging = 0x80111D74, resident_8004B528 = 0x8004B528,
                   spawn_stepped_actor = 0x80113D04;
 constexpr Address resident_8004BD64 = 0x8004BD64, resident_80077EFC = 0x80077EFC;
-constexpr Place state = self.u8(4), sub_state = self.u8(5), byte_5E = self.u8(0x5E), gate = mem.u8(0x1F800137);
+constexpr Place state = self.u8(4), sub_state = self.u8(5), byte_5E = self.u8(0x5E),
+                object_gate_byte = mem.u8(0x1F800137);
 
 TEST(StagedActor, RunsItsStatesUnlessByte5EIsSet) {
     play({"stage-e-02", behave, {self}}, {
@@ -41,9 +42,11 @@ TEST(StagedActor, StagesItselfOverTheLinkedRecord) {
                         {0x80077768, -1, 77, 0},
                         {0x80054198, main_actor},
                         {0x80055284, main_actor}},
-              .holds = only({{sub_state, 1}, {gate, 2}, {main_actor.u8(0x147), 2}, {self.u16(0x56), 0x0123}}),
+              .holds =
+                  only({{sub_state, 1}, {object_gate_byte, 2}, {main_actor.u8(0x147), 2}, {self.u16(0x56), 0x0123}}),
               // the linked record's x before its z
-              .accesses = {etc, store(gate, 2), load(linked.u16(0x2E)), load(linked.u16(0x36)), 0x800782B0, etc}},
+              .accesses = {etc, store(object_gate_byte, 2), load(linked.u16(0x2E)), load(linked.u16(0x36)), 0x800782B0,
+                           etc}},
              {"answer 1 spawns the child",
               {sub_state, 1},
               {resident_8004B528, 1},
@@ -55,10 +58,10 @@ TEST(StagedActor, StagesItselfOverTheLinkedRecord) {
               {resident_8004B528, tail},
               only({self.u8(1), 1})},
              {"answer 2 ends the staging",
-              {{sub_state, 2}, {gate, 2}, {mem.u8(0x800BF809), 5}},
+              {{sub_state, 2}, {object_gate_byte, 2}, {mem.u8(0x800BF809), 5}},
               {resident_8004B528, 2},
               {{resident_8004B528, self, linked}, tail},
-              only({{state, 3}, {gate, 0}, {mem.u8(0x800BF809), 0}, {self.u8(1), 1}})},
+              only({{state, 3}, {object_gate_byte, 0}, {mem.u8(0x800BF809), 0}, {self.u8(1), 1}})},
              {"answer 1 again",
               {sub_state, 2},
               {resident_8004B528, 1},

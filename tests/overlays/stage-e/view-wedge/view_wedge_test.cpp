@@ -7,7 +7,8 @@ constexpr Record list = record(0), grid = record(1), points = record(2), visibil
 constexpr Address cover_triangle = 0x8012F188, test_cell_visibility = 0x8012F864, list_cells_in_view = 0x8012EE14,
                   set_up_cell_list = 0x8012F89C;
 constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
-constexpr Place count = list.u8(6), mask = mem.u8(0x80139000), grid_ptr = mem.u32(0x80138FFC);
+constexpr Place count = list.u8(6), cell_visibility_mask = mem.u8(0x80139000),
+                cell_visibility_grid_ptr = mem.u32(0x80138FFC);
 constexpr Place progress_800BF871 = mem.u8(0x800BF871);
 
 /// Four columns of three rows; the cell of column k and row r holds 100 + 10k + r.
@@ -67,8 +68,10 @@ TEST(TriangleCover, ListsTheCoveredCells) {
 }
 
 TEST(TriangleCover, AsksTheVisibilityGridUnderAMask) {
-    const Values masked = {
-        {mask, 0x02}, {grid_ptr, visibility}, {visibility.u8(52 * 1 + 2), 0x03}, {visibility.u8(1), 0x01}};
+    const Values masked = {{cell_visibility_mask, 0x02},
+                           {cell_visibility_grid_ptr, visibility},
+                           {visibility.u8(52 * 1 + 2), 0x03},
+                           {visibility.u8(1), 0x01}};
     play({"stage-e-01",
           cover_triangle,
           {list, points, points + 8, points + 16},
@@ -95,7 +98,10 @@ TEST(ViewWedge, SetsUpOnTheFirstCellTable) {
            {},
            {},
            {},
-           only({{list.u32(0xC), grid}, {list.u16(8), {4, 3}}, {list.u8(7), 0}, {grid_ptr, 0x80150000}})}});
+           only({{list.u32(0xC), grid},
+                 {list.u16(8), {4, 3}},
+                 {list.u8(7), 0},
+                 {cell_visibility_grid_ptr, 0x80150000}})}});
 }
 
 TEST(ViewWedge, BuildsTheWedgeInCells) {
@@ -107,7 +113,7 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
                          {view_x, 1000},
                          {view_z, 2000},
                          {count, 9},
-                         {mask, 7}};
+                         {cell_visibility_mask, 7}};
     const Answers angle_0 = {{resident_sin, 0}, {resident_cos, 4096}};
     const Values published = {{mem.u32(0x800A3F90), 22400}, {mem.u32(0x800A3F94), 300}};
     play({"stage-e-01", list_cells_in_view, {list}, view},
@@ -125,7 +131,7 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
                resident_sin,
                resident_cos,
                {cover_triangle, list, words({1, 1}), words({1, 38}), words({1, 38}), with({count, 0})}},
-              published + Values{{mask, 0}, {list.u32(0xC), grid}, {list.u16(8), {4, 3}}}},
+              published + Values{{cell_visibility_mask, 0}, {list.u32(0xC), grid}, {list.u16(8), {4, 3}}}},
              {"corners turn with the heading",
               {},
               angle_0,
@@ -149,7 +155,7 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
               {{progress_800BF871, 15}, {mem.u8(0x800E7E80 + 0x2A), 30}, {mem.u8(0x801388BC + 3), 0x44}},
               angle_0,
               {etc},
-              {{mask, 0x44}, {list.u32(0xC), grid + 0x100}, {list.u16(8), {6, 5}}}},
+              {{cell_visibility_mask, 0x44}, {list.u32(0xC), grid + 0x100}, {list.u16(8), {6, 5}}}},
          });
 }
 
