@@ -162,6 +162,10 @@ Answer swing(Ref<ConfiguredObject> self) {
     }
 }
 
+/// A child that could not be made (+0x10 is 0) counts as in its state 3: the wait does not read a state through the
+/// empty link from the byte at guest address 4, whatever that byte holds, and so neither hangs nor goes on by chance.
+bool child_reached_state_3(Ptr<Actor> child) { return !child || child->main_state() == Life::state_3; }
+
 Answer state_routine(Table<u32> states) {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ConfiguredObject> self{s0};
@@ -219,12 +223,11 @@ Answer state_routine(Table<u32> states) {
         }
         CASE(0x801204D0, 6) {
             {
-                // +0x10 is not tested: where the child could not be made, the state is read from the byte at guest
-                // address 4, a read that writes nothing, and the wait holds until that byte is 3.
                 child = self->child();
-                child_state = child->main_state();
+                if (child) child_state = child->main_state();
+                const bool waiting = !child_reached_state_3(child);
                 waited_for = scratchpad;  // the gate byte's page, in the delay slot
-                if (child_state != Life::state_3) goto finish;
+                if (waiting) goto finish;
             }
             BLOCK(0x801204E8, 4);
             object_gate_byte = 0;
