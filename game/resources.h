@@ -68,9 +68,9 @@ inline constexpr Address resident_8001B4DC{0x8001B4DC};
 inline constexpr Address animation_set_8001B7B0{0x8001B7B0};
 inline constexpr Address resident_8001B7B0{0x8001B7B0};  // where only its address is known
 
-// Vectors that effects hand to the resident transform set-up: the resident rotation vector, and the vector that goes
-// with it as a1.
-inline constexpr Address resident_rotation_vector{0x800A1CCC};
+// Resident data that drawers hand to resident_800318A0: 0x800A1CCC as its a2, where other calls give their angles,
+// and 0x800A1CD4 as its a1, the parameters.
+inline constexpr Address resident_800A1CCC{0x800A1CCC};
 inline constexpr Address resident_800A1CD4{0x800A1CD4};
 
 // The card menus' two 900-byte slot descriptions; their state is card_record.

@@ -219,7 +219,7 @@ Answer draw_fixed_and_facing_models() {
         BLOCK(0x80117848, 8);
         resident_data = resident_800A1CD4;
         depth_cue_factor = params->level();
-        CALL(resident_800318A0(position, resident_data, resident_rotation_vector), 0x80117868, 8);
+        CALL(resident_800318A0(position, resident_data, resident_800A1CCC), 0x80117868, 8);
         CALL(draw_effect_model(fixed_models[params->fixed_model_index()]), 0x80117888, 11);
         rotation->x() = 0;
         rotation->z() = 0;

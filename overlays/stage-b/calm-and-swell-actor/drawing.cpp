@@ -138,8 +138,8 @@ Answer draw_element_group() {
         index = 0;
         do {
             JOIN(0x8013B554, 4);
-            CALL(resident_800318A0(vectors[index], parameters->byte_triple().address, resident_rotation_vector),
-                 0x8013B564, 9);
+            CALL(resident_800318A0(vectors[index], parameters->byte_triple().address, resident_800A1CCC), 0x8013B564,
+                 9);
             a3 = parameters->element_phase();  // read before the call
             CALL(draw_effect_model(words[index], value_minus_160, a3), 0x8013B588, 4);
         } while (++index < element_count);
@@ -163,7 +163,7 @@ Answer draw_element_pair() {
         index = 0;
         do {
             JOIN(0x8013B658, 4);
-            CALL(resident_800318A0(vectors[index], bytes, resident_rotation_vector), 0x8013B668, 7);
+            CALL(resident_800318A0(vectors[index], bytes, resident_800A1CCC), 0x8013B668, 7);
             CALL(draw_effect_model(data_address, 0, parameters->element_phase()), 0x8013B684, 4);
         } while (++index < pair_count);
         return done();
@@ -209,7 +209,7 @@ Answer draw() {
             copy_unaligned(word(closing_bytes), closing_byte_table, 4);
             copy_unaligned(word(closing_vector), closing_vector_table, ShortVector::size);
             set_far_colour_black();
-            CALL(resident_800318A0(closing_vector, closing_bytes, resident_rotation_vector), 0x8013B718, 2);
+            CALL(resident_800318A0(closing_vector, closing_bytes, resident_800A1CCC), 0x8013B718, 2);
             CALL(resident_rand(), 0x8013B720, 10);
             CALL(draw_closing_element(parameters->oscillator(0), first_closing_data, random), 0x8013B748, 2);
             CALL(resident_rand(), 0x8013B750, 10);

@@ -120,18 +120,18 @@ TEST(CalmAndSwellActor, DrawsEachDotOnceTheNextIsStaged) {
 }
 
 TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
-    constexpr Address resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768, rotation = 0x800A1CCC;
+    constexpr Address resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768, resident_800A1CCC = 0x800A1CCC;
     Values given = {
         {main_actor_2A, 43}, {element_level, 4096}, {mem.u32(0x8010A47C), {70, 0, 71, 0, 0x030201, 0x060504, 72}}};
     Calls elements = {{draw_dot_field, self}, resident_rand};
     for (int i = 0; i < 6; ++i) {
         given = given + Values{{mem.u32(0x8010A434 + 8 * i), 50 + i}, {mem.u32(0x8010A464 + 4 * i), 60 + i}};
         elements = {elements,
-                    {resident_800318A0, words({50 + i}), self + 0x5C, rotation},
+                    {resident_800318A0, words({50 + i}), self + 0x5C, resident_800A1CCC},
                     {resident_80027768, 60 + i, 0, -160, 2}};
     }
     const auto pair_element = [&](int at, int phase) -> Calls {
-        return {{resident_800318A0, words({at}), points_to({pointee.u8(0), {1, 2, 3}}), rotation},
+        return {{resident_800318A0, words({at}), points_to({pointee.u8(0), {1, 2, 3}}), resident_800A1CCC},
                 {resident_80027768, 0x80143B4C, 0, 0, phase}};
     };
     play({"stage-b-01", draw, {self}, given, {resident_rand, 0x381}, {0x800329E0}},
@@ -157,7 +157,7 @@ TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
               {{mem.u8(0x1F800207), 4}, {self.s16(0x62), 1000}, {self.s16(0x66), 2000}},
               {},
               {draw_dot_field,
-               {resident_800318A0, words({72}), words({0x060504}), rotation},
+               {resident_800318A0, words({72}), words({0x060504}), resident_800A1CCC},
                resident_rand,
                {resident_80027768, 0x80143270, 0, -100, 0, with({parameter_word_90, 1001})},
                resident_rand,
