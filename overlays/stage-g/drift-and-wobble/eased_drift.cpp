@@ -62,7 +62,7 @@ Answer eased_drift() {
         frame.open();
         self = a0;
         copy_frame_table();
-        state = self->main_state();
+        state = self->lifecycle_byte();
         a0 = 1;
         a1 = word(self) + 0x50;
         if (state == running) goto drift_on;
@@ -88,7 +88,7 @@ Answer eased_drift() {
         state = u16(self->x());
         self->velocity() = v0;
         self->start_x() = state;
-        self->main_state() = u8(a0);
+        self->lifecycle_byte() = u8(a0);
 
     drift_on:
         JOIN(0x80126DB8, 12);
@@ -102,7 +102,7 @@ Answer eased_drift() {
         self->size() = u16(size);
         if (s16(size) > 0) goto moving;
         BLOCK(0x80126DFC, 3);
-        self->main_state() = hand_over_2;
+        self->lifecycle_byte() = hand_over_2;
         goto leave;
 
     moving:

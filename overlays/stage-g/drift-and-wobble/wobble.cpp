@@ -10,9 +10,9 @@ namespace stage_g::drift_and_wobble {
 namespace {
 
 struct WobblingObject : Actor {
-    FIELD(u8, byte_01, 0x01)      // 1 on every call that runs
-    FIELD(u8, shrink_gate, 0x05)  // the state-2 gate: 0 is set to 1, and values other than 0 and 1 make it do nothing
-    FIELD(u8, shrink_calls, 0x06)
+    FIELD(u8, byte_01, 0x01)       // 1 on every call that runs
+    FIELD(u8, state_2_gate, 0x05)  // 0 is set to 1, and values other than 0 and 1 make it do nothing
+    FIELD(u8, state_2_call_count, 0x06)
     FIELD(u32, data, 0x34)
     FIELD(u32, data_source, 0x38)
     FIELD(u16, first_wobble_angle, 0x48)
@@ -41,7 +41,7 @@ Answer wobble() {
     ROUTINE(0x80126EA8, 9) {
         frame.open();
         self = a0;
-        state = self->main_state();
+        state = self->lifecycle_byte();
         a0 = 1;
         if (state == wobbling) goto wobble_on;
         BLOCK(0x80126ECC, 2);
@@ -64,7 +64,7 @@ Answer wobble() {
         self->shrinking_word() = v0;
         self->growing_word() = v0;
         self->byte_01() = u8(a0);
-        self->main_state() = u8(a0);
+        self->lifecycle_byte() = u8(a0);
         self->first_wobble_angle() = 0;
         self->second_wobble_angle() = 0;
         self->third_wobble_angle() = 0;
@@ -100,7 +100,7 @@ Answer wobble() {
 
     shrink:
         BLOCK(0x80126FA4, 4);
-        gate = self->shrink_gate();
+        gate = self->state_2_gate();
         if (gate == gate_0) goto set_gate_1;
         BLOCK(0x80126FB4, 2);
         if (gate == gate_1) goto shrink_on;
@@ -108,7 +108,7 @@ Answer wobble() {
         goto leave;
     set_gate_1:
         BLOCK(0x80126FC4, 1);
-        self->shrink_gate() = gate_1;
+        self->state_2_gate() = gate_1;
     shrink_on:
         JOIN(0x80126FC8, 5);
         word = self->shrinking_word() - shrink_step;
@@ -118,12 +118,12 @@ Answer wobble() {
         self->shrinking_word() = 0;
     shrunk:
         JOIN(0x80126FE0, 9);
-        calls = u8(self->shrink_calls() + 1);
-        self->shrink_calls() = u8(calls);
+        calls = u8(self->state_2_call_count() + 1);
+        self->state_2_call_count() = u8(calls);
         self->growing_word() = self->growing_word() + grow_step;
         if (u32(calls) < shrink_length) goto shrinking_on;
         BLOCK(0x80127004, 2);
-        self->main_state() = hand_over_state;
+        self->lifecycle_byte() = hand_over_state;
     shrinking_on:
         JOIN(0x8012700C, 3);
         self->byte_01() = 1;

@@ -9,13 +9,13 @@ constexpr Address resident_8004ED0C = 0x8004ED0C, resident_8004D650 = 0x8004D650
 constexpr Place step = self.u8(0x78), byte_79 = self.u8(0x79), byte_800BF80E = mem.u8(0x800BF80E),
                 byte_800BF822 = mem.u8(0x800BF822), partner_word = mem.u32(0x800BF844);
 
-constexpr Place steps_table = mem.u32(0x8010973C);
+constexpr Place step_jump_table = mem.u32(0x8010973C);
 
 TEST(FinishingSteps, PartnerLifecycleStepsRunTheirFiveSteps) {
     play({"stage-g-01",
           0x8011F120,
           {self},
-          {{steps_table, {0x8011F160, 0x8011F180, 0x8011F19C, 0x8011F1DC, 0x8011F210}},
+          {{step_jump_table, {0x8011F160, 0x8011F180, 0x8011F19C, 0x8011F1DC, 0x8011F210}},
            {self.u32(0x38), awaited},
            {partner_word, partner}}},
          {
