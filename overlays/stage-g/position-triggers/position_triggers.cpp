@@ -10,7 +10,7 @@
 namespace stage_g::position_triggers {
 namespace {
 
-// The zone: x within a window about its centre (wider while the half at +0x17E is negative), z and y in fixed ranges.
+// The zone: x within a window about its centre (wider while the flag word is negative), z and y in fixed ranges.
 constexpr u16 zone_x = 8960, zone_z = 10551, zone_y_offset = 3500;
 constexpr s32 zone_margin = 108, wide_zone_margin = 130;
 constexpr u32 zone_z_span = 159, zone_y_span = 321;
@@ -52,7 +52,7 @@ Answer test_zone() {
 
     ROUTINE(0x8010F7B4, 5) {
         margin = zone_margin;
-        if (self->half_17E() >= 0) goto x_test;
+        if (self->flag_word() >= 0) goto x_test;
         BLOCK(0x8010F7C8, 1);
         margin = wide_zone_margin;
     x_test:

@@ -37,7 +37,7 @@ Answer push_out_of_box() {
 
     ROUTINE(0x8010FAB0, 5) {
         self = a0;
-        if (self->half_17E() < 0) {
+        if (self->flag_word() < 0) {
             BLOCK(0x8010FAC4, 3);
             margin = box_margin;
             span_margin = 2 * box_margin;
@@ -108,7 +108,7 @@ Answer push_out_of_record() {
         self = a0;
         other = a1;
         margin = 0;
-        if (self->half_17E() >= 0) goto at_0x8010FC18;
+        if (self->flag_word() >= 0) goto at_0x8010FC18;
         BLOCK(0x8010FC14, 1);
         margin = pair_margin;
         JOIN(0x8010FC18, 18);

@@ -1,5 +1,6 @@
 // The range scan of a part: whether a point of it lies within the reach of the first listed object whose byte +0x00 is
-// 1 and whose kind is 34, whose byte +0x2B it then sets to 1. That entry alone decides; those after it are not visited.
+// 1 and whose kind is 34, whose partner state +0x2B it then sets to 1. That entry alone decides; those after it are not
+// visited.
 #include "game/contact.h"
 #include "game/object_lists.h"
 #include "game/scratchpad.h"
@@ -8,7 +9,8 @@ namespace stage_g::range_scan {
 namespace {
 
 constexpr u8 scanned_kind = 34;
-/// An entry is considered only when its byte +0x00 is exactly this; the same value is what its byte +0x2B receives.
+/// An entry is considered only when its byte +0x00 is exactly this; the same value is what its partner state +0x2B
+/// receives.
 constexpr u8 considered = 1;
 
 /// a0: the part, a1: a margin added to the entry's reach, a2: one that widens its vertical window at both ends.
@@ -54,7 +56,7 @@ Answer scan_for_reach() {
                 goto not_held;
         }
         BLOCK(0x8010FE48, 3);
-        entry->byte_2B() = byte_00;
+        entry->partner_state() = byte_00;
         v0 = 1;
         goto finish;
     passed_over:

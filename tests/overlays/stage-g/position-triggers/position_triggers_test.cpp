@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address check_zone = 0x8010F798, clamp_first_band = 0x8010F84C, check_facing = 0x8010F8DC;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
                 x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), heading = self.u16(0x56),
-                surface_code = self.u16(0x6A), half_17E = self.u16(0x17E), scratch_1F8001C6 = mem.u16(0x1F8001C6);
+                surface_code = self.u16(0x6A), flag_word = self.u16(0x17E), scratch_1F8001C6 = mem.u16(0x1F8001C6);
 
 const Values fired{{scratch_1F8001C6, 1}, {state, 6}, {sub_state, 0}, {byte_07, 0}};
 
@@ -21,9 +21,9 @@ TEST(StageGZoneTrigger, FiresInsideItsBox) {
         {"x at the high edge", {x, 9068}, {}, {}, fired, 1},
         {"x below", {x, 8851}, {}, {}, only(), 0},
         {"x above", {x, 9069}, {}, {}, only(), 0},
-        {"+0x17E negative, low edge", {{x, 8830}, {half_17E, 0x8000}}, {}, {}, fired, 1},
-        {"+0x17E negative, high edge", {{x, 9090}, {half_17E, 0x8000}}, {}, {}, fired, 1},
-        {"+0x17E negative, beyond", {{x, 9091}, {half_17E, 0x8000}}, {}, {}, only(), 0},
+        {"+0x17E negative, low edge", {{x, 8830}, {flag_word, 0x8000}}, {}, {}, fired, 1},
+        {"+0x17E negative, high edge", {{x, 9090}, {flag_word, 0x8000}}, {}, {}, fired, 1},
+        {"+0x17E negative, beyond", {{x, 9091}, {flag_word, 0x8000}}, {}, {}, only(), 0},
         {"z at its low edge", {z, 10551}, {}, {}, fired, 1},
         {"z at its high edge", {z, 10709}, {}, {}, fired, 1},
         {"z below", {z, 10550}, {}, {}, only(), 0},

@@ -8,20 +8,20 @@ constexpr Address keep_effects_running = 0x80113394;
 constexpr Address resident_800752B4 = 0x800752B4, resident_80078240 = 0x80078240, resident_80074A60 = 0x80074A60,
                   resident_80074590 = 0x80074590, resident_8007496C = 0x8007496C, resident_80074A38 = 0x80074A38,
                   resident_80075D24 = 0x80075D24, resident_8007ADD0 = 0x8007ADD0;
-constexpr Place main_state = self.u8(4), handle_a = mem.u32(0x801390D8), handle_b = mem.u32(0x801390DC),
+constexpr Place main_state = self.u8(4), effect_handle_a = mem.u32(0x801390D8), effect_handle_b = mem.u32(0x801390DC),
                 progress_800BF8BE = mem.u8(0x800BF8BE), progress_800BF816 = mem.u8(0x800BF816),
-                progress_800BF817 = mem.u8(0x800BF817), gate = mem.u8(0x1F800137), ref_x = mem.s16(0x1F800160),
-                ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164);
+                progress_800BF817 = mem.u8(0x800BF817), object_gate_byte = mem.u8(0x1F800137),
+                ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164);
 
 /// Both effects running with handles 0x51 and 0x52; the resident program keeps them.
-const Values running{{main_state, 1}, {handle_a, 0x51}, {handle_b, 0x52}};
+const Values running{{main_state, 1}, {effect_handle_a, 0x51}, {effect_handle_b, 0x52}};
 const Answers kept{{resident_8007496C, 1}};
 
 TEST(PositionalEffect, SetUpRunsAtOnce) {
     play({"stage-g-01 stage-g-08",
           keep_effects_running,
           {self},
-          {{handle_a, 7}, {handle_b, 8}},
+          {{effect_handle_a, 7}, {effect_handle_b, 8}},
           {{resident_80074590, {0x61, 0x62}}}},
          {{"both started",
            {},
@@ -32,7 +32,7 @@ TEST(PositionalEffect, SetUpRunsAtOnce) {
             {resident_8007496C, 0xFFFFFFFF, 0, 0},
             {resident_80074590, 129, 0, -127},
             {resident_80075D24, 0x1FFF}},
-           only({{main_state, 1}, {handle_a, 0x61}, {handle_b, 0x62}})}});
+           only({{main_state, 1}, {effect_handle_a, 0x61}, {effect_handle_b, 0x62}})}});
 }
 
 TEST(PositionalEffect, LifeCycle) {
@@ -59,8 +59,12 @@ TEST(PositionalEffect, LevelA) {
              {"at y -2700", {ref_y, -2700}, {}, level_a_calls(0), only()},
              {"above it", {ref_y, 100}, {}, level_a_calls(0), only()},
              {"below it", {ref_y, -3000}, {}, level_a_calls(8), only()},
-             {"halved while the gate is set", {{ref_y, -3000}, {gate, 1}}, {}, level_a_calls(4, 0x7FFF), only()},
-             {"only the gate value 1 halves", {{ref_y, -3000}, {gate, 2}}, {}, level_a_calls(8), only()},
+             {"halved while the gate is set",
+              {{ref_y, -3000}, {object_gate_byte, 1}},
+              {},
+              level_a_calls(4, 0x7FFF),
+              only()},
+             {"only the gate value 1 halves", {{ref_y, -3000}, {object_gate_byte, 2}}, {}, level_a_calls(8), only()},
              {"while its progress byte is below 255",
               {{ref_y, -3000}, {progress_800BF8BE, 254}},
               {},
@@ -75,7 +79,7 @@ TEST(PositionalEffect, LevelA) {
                {resident_8007496C, 0x52},
                {resident_80074A38, 0x52},
                resident_80075D24},
-              only({handle_a, 0x77})},
+              only({effect_handle_a, 0x77})},
          });
 }
 
@@ -105,12 +109,12 @@ TEST(PositionalEffect, PairB) {
              {"far", {}, {{resident_80078240, 3292}}, pair_b_calls(15, 0x00400020), only()},
              {"further", {}, {{resident_80078240, 9000}}, pair_b_calls(15, 0x00400020), only()},
              {"halved while the gate is set",
-              {gate, 1},
+              {object_gate_byte, 1},
               {{resident_80078240, 100}},
               pair_b_calls(96, 0x00200010, 0x7FFF),
               only()},
              {"each half halved alone",
-              {gate, 1},
+              {object_gate_byte, 1},
               {{resident_80078240, 100}, {resident_80074A60, 0x0001FFFF}},
               pair_b_calls(96, 0x7FFF, 0x7FFF)},
              {"effect 131 takes level 0 while byte 0x800BF816 is set",
@@ -147,7 +151,7 @@ TEST(PositionalEffect, PairB) {
                resident_8007496C,
                {resident_80074590, 129, 0, -127},
                resident_80075D24},
-              only({handle_b, 0x78})},
+              only({effect_handle_b, 0x78})},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), box = record(1), other = record(2);
 constexpr Address push_out_of_box = 0x8010FAB0, push_out_of_record = 0x8010FBFC;
-constexpr Place x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), half_17E = self.s16(0x17E);
+constexpr Place x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), flag_word = self.s16(0x17E);
 
 // Box at the origin, 100 each way; the record reaches 10 and spans 20.
 const Values centred_box{{box.u16(0), {0, 100, 0, 100}}, {self.u16(0x80), 10}, {self.s16(0x82), 20}};
@@ -20,7 +20,7 @@ TEST(StageGPushOutTests, BoxPushesTheRecordOutAlongTheAxisOfSmallerPenetration) 
         {"equal penetrations go along z, and the centre line counts as +", {{x, 0}, {z, 0}}, {}, {}, only({z, 110}), 4},
         {"on the -z side", {{x, 0}, {z, -100}}, {}, {}, only({z, -110}), 2},
         // 20 more on the half extents and 40 on the spans: 125 + 130 is inside 260.
-        {"a negative +0x17E widens the box", {{x, 125}, {z, 0}, {half_17E, -1}}, {}, {}, only({x, 130}), 1},
+        {"a negative +0x17E widens the box", {{x, 125}, {z, 0}, {flag_word, -1}}, {}, {}, only({x, 130}), 1},
         {"positions wrap: a box at 65535 stands at -1",
          {{box.u16(0), 65535}, {x, 0}, {z, 0}},
          {},
@@ -54,7 +54,7 @@ TEST(StageGPushOutTests, PairPushesTheMoverOutOfTheOther) {
          only({z, 480}),
          1},
         // 50 more on each reach and 100 on the span: 60 + 70 is inside 140.
-        {"a negative +0x17E widens both", {{half_17E, -1}, {x, 1060}, {y, 300}, {z, 500}}, {}, {}, only({x, 1070}), 2},
+        {"a negative +0x17E widens both", {{flag_word, -1}, {x, 1060}, {y, 300}, {z, 500}}, {}, {}, only({x, 1070}), 2},
     };
     for (const char* module : {"stage-g-08", "stage-g-16", "stage-g-01"})
         play({module, push_out_of_record, {self, other}, two_records}, rows);

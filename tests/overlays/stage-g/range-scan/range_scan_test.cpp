@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record point = record(0), first = record(1), second = record(2), list = record(9);
 constexpr Address scan_for_reach = 0x8010FD30, resident_isqrt = 0x80084080;
-constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800152), px = point.u16(0x2C), py = point.u16(0x30),
-                pz = point.u16(0x34), first_byte_2B = first.u8(0x2B), second_byte_2B = second.u8(0x2B);
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800152), px = point.u16(0x2C),
+                py = point.u16(0x30), pz = point.u16(0x34), first_partner_state = first.u8(0x2B),
+                second_partner_state = second.u8(0x2B);
 
 // Entries of kind 34 at x 100, y 0, z 0, reaching 50, their window from y less 20, 40 long.
 Values entry(Record e, int x = 100) {
@@ -18,29 +19,39 @@ TEST(StageGRangeScan, TheFirstListedObjectOfTheKindDecides) {
     // a1 = 10 more reach; a2 = a vertical margin of 50 either way.
     play({"stage-g-01 stage-g-02", scan_for_reach, {point, 10, 50}, {listed, entry(first), entry(second), {px, 130}}},
          {
-             {"an empty list", {count, 0}, {}, {}, only({cursor, 0}), 0},
-             {"in reach", {}, {}, {{resident_isqrt, 30 * 30}}, only({{first_byte_2B, 1}, {cursor, 1}}), 1},
-             {"just in reach", {px, 160}, {}, {etc}, {first_byte_2B, 1}, 1},
+             {"an empty list", {count, 0}, {}, {}, only({object_pass_cursor, 0}), 0},
+             {"in reach",
+              {},
+              {},
+              {{resident_isqrt, 30 * 30}},
+              only({{first_partner_state, 1}, {object_pass_cursor, 1}}),
+              1},
+             {"just in reach", {px, 160}, {}, {etc}, {first_partner_state, 1}, 1},
              {"just out of reach: the next is not visited",
               {px, 161},
               {},
               {{resident_isqrt, 61 * 61}},
-              only({cursor, 1}),
+              only({object_pass_cursor, 1}),
               0},
              {"a byte +0x00 other than 1 is passed over",
               {first.u8(0), 3},
               {},
               {etc},
-              only({{second_byte_2B, 1}, {cursor, 0}}),
+              only({{second_partner_state, 1}, {object_pass_cursor, 0}}),
               1},
-             {"other kinds are passed over", {first.u8(2), 35}, {}, {etc}, only({{second_byte_2B, 1}, {cursor, 0}}), 1},
-             {"none of the kind", {{first.u8(2), 35}, {second.u8(0), 0}}, {}, {}, only({cursor, 0}), 0},
+             {"other kinds are passed over",
+              {first.u8(2), 35},
+              {},
+              {etc},
+              only({{second_partner_state, 1}, {object_pass_cursor, 0}}),
+              1},
+             {"none of the kind", {{first.u8(2), 35}, {second.u8(0), 0}}, {}, {}, only({object_pass_cursor, 0}), 0},
              // The entry's y less 70 is where the window starts, 140 further where it ends.
-             {"y at the window's start", {py, -70}, {}, {etc}, {first_byte_2B, 1}, 1},
-             {"one before it", {py, -71}, {}, {etc}, only({cursor, 1}), 0},
-             {"y at the window's end", {py, 70}, {}, {etc}, {first_byte_2B, 1}, 1},
-             {"one past it", {py, 71}, {}, {etc}, only({cursor, 1}), 0},
-             {"z counts too", {{px, 100}, {pz, 61}}, {}, {{resident_isqrt, 61 * 61}}, only({cursor, 1}), 0},
+             {"y at the window's start", {py, -70}, {}, {etc}, {first_partner_state, 1}, 1},
+             {"one before it", {py, -71}, {}, {etc}, only({object_pass_cursor, 1}), 0},
+             {"y at the window's end", {py, 70}, {}, {etc}, {first_partner_state, 1}, 1},
+             {"one past it", {py, 71}, {}, {etc}, only({object_pass_cursor, 1}), 0},
+             {"z counts too", {{px, 100}, {pz, 61}}, {}, {{resident_isqrt, 61 * 61}}, only({object_pass_cursor, 1}), 0},
              {.name = "the x difference is read first, the point before the entry",
               .accesses = {etc, load(px), load(first.u16(0x2E)), load(pz), load(first.u16(0x36)), resident_isqrt, etc}},
              // 40000 less 0 is -25536 in 16 bits.
@@ -48,7 +59,7 @@ TEST(StageGRangeScan, TheFirstListedObjectOfTheKindDecides) {
               {{first.u16(0x2E), 0}, {first.s16(0x80), 30000}, {px, 40000}},
               {},
               {{resident_isqrt, 25536 * 25536}},
-              {first_byte_2B, 1},
+              {first_partner_state, 1},
               1},
          });
 }
@@ -62,7 +73,7 @@ TEST(StageGRangeScan, AnEntryAtTheKindTestGoesOnRoundTheLoop) {
              {first.u8(0), 1},
              {first.u8(2), 35},
              {px, 130},
-             {cursor, 1},
+             {object_pass_cursor, 1},
              {frame(48).u32(40), caller},
              {sp, frame(48)},
              {s0, first},
@@ -73,9 +84,9 @@ TEST(StageGRangeScan, AnEntryAtTheKindTestGoesOnRoundTheLoop) {
              {s5, 10}});
     // a0 is the cursor on the next entry, a1 the scratchpad.
     EXPECT_EQ(m.call(0x8010FDA8, list + 4, 0x1F800000), 1);
-    EXPECT_EQ(m[second_byte_2B], 1);
-    EXPECT_EQ(m[first_byte_2B], 0);
-    EXPECT_EQ(m[cursor], 0);
+    EXPECT_EQ(m[second_partner_state], 1);
+    EXPECT_EQ(m[first_partner_state], 0);
+    EXPECT_EQ(m[object_pass_cursor], 0);
     EXPECT_EQ(m.callees(), std::vector<Address>{resident_isqrt});
     EXPECT_TRUE(m.jumps().empty());  // the loop stays in the entry's own body
     EXPECT_TRUE(m.returned());
