@@ -114,7 +114,7 @@ Answer contact_motion_actor() {
         RUN(0x8012031C, 0x80120348, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80120350, 0x801203CC, set_up());
-        WHEN(Life::running) {
+        WHEN(Life::active) {
             RUN(0x801203D4, 0x80120500, run_sub_state());
             JOIN(0x80120504, 1);
             JOIN(0x80120508, 4);
@@ -124,7 +124,7 @@ Answer contact_motion_actor() {
             CALL(resident_80077EBC(self), 0x80120518, 2);
             CALL(resident_800517F8(self), 0x80120520, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::finished) {
             BLOCK(0x80120528, 2);
             CALL(resident_8007A624(self), 0x80120530);
         }

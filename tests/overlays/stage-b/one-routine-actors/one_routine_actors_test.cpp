@@ -53,37 +53,38 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
 }
 
 TEST(BoundedOffsetActor, MovesTheOffsetWithinItsBounds) {
-    constexpr Place offset = part.s16(0xC), push = self.s16(0x60), direction = self.u8(0x46), called = self.u8(0xBF);
+    constexpr Place bounded_offset = part.s16(0xC), push_value = self.s16(0x60), last_direction = self.u8(0x46),
+                    called_for_direction = self.u8(0xBF);
     const Values calls_8007703C = {{byte_01, 0}, {mem.u8(0x1F800207), 18}, {mem.s16(0x1F800162), -9801}};
     play({"stage-b-13",
           0x8011D5BC,
           {self},
-          {linked, {main_state, 1}, {byte_01, 1}, {sizes, 423}, {called, 1}, {direction, 1}}},
+          {linked, {main_state, 1}, {byte_01, 1}, {sizes, 423}, {called_for_direction, 1}, {last_direction, 1}}},
          {
              {"step 0",
               {speed, 100},
               {},
               {resident_8007778C, {resident_800517F8, self}},
-              only({{speed, 68}, {called, 0}})},
+              only({{speed, 68}, {called_for_direction, 0}})},
              {"up to 511",
-              {{speed, 768}, {offset, 510}},
+              {{speed, 768}, {bounded_offset, 510}},
               {},
               {resident_8007778C, resident_800517F8},
-              only({{speed, 736}, {offset, 511}})},
+              only({{speed, 736}, {bounded_offset, 511}})},
              {"a new direction",
               {speed, -1},
               {},
               {resident_8007778C, {resident_80074590, 137, 0, 0}, resident_800517F8},
-              only({{speed, 0}, {offset, -1}, {direction, 255}})},
+              only({{speed, 0}, {bounded_offset, -1}, {last_direction, 255}})},
              {.name = "down to -511",
-              .given = {{speed, -600}, {offset, -510}},
-              .holds = {{speed, -568}, {offset, -511}}},
+              .given = {{speed, -600}, {bounded_offset, -510}},
+              .holds = {{speed, -568}, {bounded_offset, -511}}},
              {.name = "the speed is read once",
               .given = {speed, -600},
               .accesses = {etc, load(self.u8(1)), load(speed), store(speed, -568), etc}},
              {.name = "with the push term",
-              .given = {{contact, 1}, {push, -100}, {self.u8(0x2B), 1}},
-              .holds = {{offset, -3}, {contact, 0}, {self.u8(0x2B), 0}}},
+              .given = {{contact, 1}, {push_value, -100}, {self.u8(0x2B), 1}},
+              .holds = {{bounded_offset, -3}, {contact, 0}, {self.u8(0x2B), 0}}},
              {"gate byte set", {{contact, 1}, {speed, 768}, {mem.u8(0x1F80027A), 1}}, {}, {resident_8007778C}, only()},
              {"0x1F800207 at 18, y below -9800",
               {calls_8007703C, {contact, 1}},
@@ -153,17 +154,17 @@ TEST(SquashActor, SquashesAndRestores) {
 
 TEST(ContactMotionActor, MovesAfterTheContactDelay) {
     constexpr Address resident_8004954C = 0x8004954C;
-    constexpr Place contact_byte = self.u8(0x5F), sub_state = self.u8(5), delay_timer = self.u16(0x40);
+    constexpr Place contact_byte = self.u8(0x5F), sub_state = self.u8(5), contact_delay_timer = self.u16(0x40);
     play({"stage-b-06", 0x801202F8, {self}, {{main_state, 1}, {byte_01, 1}, {sizes, {160, 320, 300, 320}}}},
          {
              {"contact",
               {{contact_byte, 1}, {contact, 1}},
               {},
               {{resident_80077EBC, self}, {resident_800517F8, self}},
-              only({{sub_state, 1}, {delay_timer, 10}, {contact_byte, 0}, {contact, 0}})},
+              only({{sub_state, 1}, {contact_delay_timer, 10}, {contact_byte, 0}, {contact, 0}})},
              {.name = "delay",
-              .given = {{sub_state, 1}, {contact_byte, 1}, {delay_timer, 1}},
-              .holds = {{sub_state, 1}, {delay_timer, 0}}},
+              .given = {{sub_state, 1}, {contact_byte, 1}, {contact_delay_timer, 1}},
+              .holds = {{sub_state, 1}, {contact_delay_timer, 0}}},
              {.name = "no contact", .given = {sub_state, 1}, .holds = only({sub_state, 0})},
              {.name = "delay over",
               .given = {{sub_state, 1}, {contact_byte, 1}},
