@@ -64,7 +64,6 @@ inline constexpr s16 fixed_x = 1600, fixed_y = -860, fixed_z = 2400;
 /// The bouncing kind (the sway motion's, as the table set-ups name it): its entry, the next while the event step is
 /// nonzero and two further in the variant; the variant starts below the reference point with a smaller radius.
 inline constexpr s32 bouncing_entry = 3, event_step_entry_step = 1, variant_entry_step = 2;
-inline constexpr s32 progress_byte_entry_step = event_step_entry_step;  // the table set-ups': while 0x800BFA58 is set
 inline constexpr s32 sway_entry = bouncing_entry;
 inline constexpr s16 variant_drop = 150, variant_radius = 64, plain_start_angle = 1400, plain_radius = 128;
 

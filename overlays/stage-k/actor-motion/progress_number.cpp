@@ -1,5 +1,5 @@
 // A record of stage K that, on its first run, asks the resident program for a value from a number made of two
-// progress words, keeps the answer and a copy of its position, and runs its first run again while the progress byte
+// progress words, keeps the answer and a copy of its position, and runs its first run again while the event step
 // is set.
 #include "game/stage-k/objects.h"
 
@@ -7,7 +7,7 @@ namespace stage_k::actor_motion {
 namespace {
 
 enum State : u8 { first_run, set_up };
-enum MainState : u8 { byte_clear, byte_set };  // the main state follows the progress byte
+enum MainState : u8 { byte_clear, byte_set };  // the main state follows the event step
 
 Answer ask_progress_number() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -36,7 +36,7 @@ Answer ask_progress_number() {
         self->position_copy_z() = self->z();
     every_run:
         JOIN(0x80111E7C, 5);
-        if (progress_800BFA58 != 0) {
+        if (stage_k_event_step != 0) {
             BLOCK(0x80111E90, 3);
             self->main_state() = byte_set;
             self->state() = first_run;

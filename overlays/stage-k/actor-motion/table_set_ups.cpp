@@ -37,9 +37,9 @@ Answer set_up_at_reference_point() {
         self = a0;
         self->resource() = resource_800ECF80;
         a2 = sway_entry;
-        if (progress_800BFA58 != 0) {
+        if (stage_k_event_step != 0) {
             BLOCK(0x80111FD0, 1);
-            a2 = a2 + progress_byte_entry_step;
+            a2 = a2 + event_step_entry_step;
         }
         JOIN(0x80111FD4, 4);
         if (self->set_up_variant() != 0) {
