@@ -60,18 +60,22 @@ TEST(TiledBackdrop, ScrollsWithTheView) {
          {{"from its head", {}, {}, {}, only({{countdown, 0}, {ready, 1}, {scroll, {480, 120}}, {sp, stack + 8}})}});
 }
 
-// Stage M's step takes 32 from y, and leaves x in a1, y in v1 and the height in a0. A width or height of 0 would keep
-// its wrap adding or taking away for ever: the position is then stored as it stands.
+// Stage M's step takes 32 from y, and leaves x in a1, y in v1 and the height in a0. A wrap width or height of 0 would
+// keep its wrap adding or taking away for ever: the position is then stored as it stands.
 TEST(TiledBackdrop, StageMLeavesAPositionUnwrappedForAWidthOrHeightOf0) {
-    constexpr Place width = self.u16(0x30), height = self.u16(0x32);
+    constexpr Place wrap_width = self.u16(0x30), wrap_height = self.u16(0x32);
     const Values running = {{state, 1}, {rows, 15}, {self.u16(0x2C), {640, 2280, 640, 237}}, {countdown, 1}};
     play({"stage-m-01", 0x80114098, {}, {running, {a3, self}, {sp, stack - 8}}},
          {
              {"wraps", {}, {}, {}, only({{countdown, 0}, {ready, 1}, {scroll, {480, 88}}, {sp, stack}, {a0, 237}})},
-             {"width 0", {width, 0}, {}, {}, {{scroll, {480, 88}}, {a1, 480}}},
-             {"width 0, below 0", {{width, 0}, {heading, 4096}}, {}, {}, {{scroll, {-160, 88}}, {a1, -160}}},
-             {"height 0", {{height, 0}, {value_F0, -1024}}, {}, {}, {{scroll, {480, -482}}, {v1, -482}, {a0, 0}}},
-             {"height 0, past 0", {{height, 0}, {value_F0, 1024}}, {}, {}, {{scroll, {480, 658}}, {v0, 1}}},
+             {"wrap width 0", {wrap_width, 0}, {}, {}, {{scroll, {480, 88}}, {a1, 480}}},
+             {"wrap width 0, below 0", {{wrap_width, 0}, {heading, 4096}}, {}, {}, {{scroll, {-160, 88}}, {a1, -160}}},
+             {"wrap height 0",
+              {{wrap_height, 0}, {value_F0, -1024}},
+              {},
+              {},
+              {{scroll, {480, -482}}, {v1, -482}, {a0, 0}}},
+             {"wrap height 0, past 0", {{wrap_height, 0}, {value_F0, 1024}}, {}, {}, {{scroll, {480, 658}}, {v0, 1}}},
          });
 }
 
@@ -135,7 +139,7 @@ TEST(TiledBackdrop, CoversTheScreenWithTiles) {
 // A width or height of 0 would keep the start column's or row's wrap adding or taking away for ever: the index is then
 // left as it is, and the grid is drawn from it. The map starts 0x40 into its block, so cells before it can be read.
 TEST(TiledBackdrop, LeavesTheStartIndexUnwrappedForAWidthOrHeightOf0) {
-    constexpr Place buffer = mem.u32(0x800BF544), width = self.u8(0x10), height = self.u8(0x11);
+    constexpr Place buffer = mem.u32(0x800BF544), columns = self.u8(0x10);
     play({"stage-h-01",
           0x80116778,
           {self},
@@ -151,25 +155,25 @@ TEST(TiledBackdrop, LeavesTheStartIndexUnwrappedForAWidthOrHeightOf0) {
          {
              // Row 0 stays; the row offset grows by the row's 6 bytes a grid row, and a map of 0 bytes takes none away.
              {.name = "height 0",
-              .given = {height, 0},
+              .given = {rows, 0},
               .holds = {shows(0, 0, -8, -8, 0x10402030),
                         shows(0, 3, 40, -8, 0x10402030),
                         shows(1, 0, -8, 8, 0x10000030),
                         {buffer, packets + 5644}}},
              // Row -8 stays: the grid starts 48 bytes before the map.
              {.name = "height 0, above the map",
-              .given = {{height, 0}, {scroll, {160, 0}}},
+              .given = {{rows, 0}, {scroll, {160, 0}}},
               .holds = {shows(0, 0, -8, -16, 0x10004050), {buffer, packets + 5644}}},
              // Column 0 stays, and a row of 0 bytes brings every cell back to it.
              {.name = "width 0",
-              .given = {width, 0},
+              .given = {columns, 0},
               .holds = {shows(0, 0, -8, -8, 0x10402030),
                         shows(0, 1, 8, -8, 0x10402030),
                         shows(15, 21, 328, 232, 0x10402030),
                         {buffer, packets + 5644}}},
              // Column -10 stays: the row starts 20 bytes before the map and reaches it at its eleventh cell.
              {.name = "width 0, left of the map",
-              .given = {{width, 0}, {scroll, {0, 120}}},
+              .given = {{columns, 0}, {scroll, {0, 120}}},
               .holds = {shows(0, 0, -8, -8, 0x10006070),
                         shows(0, 10, 152, -8, 0x10402030),
                         shows(0, 21, 328, -8, 0x10402030),
