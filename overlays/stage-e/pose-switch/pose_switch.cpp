@@ -9,8 +9,8 @@ namespace stage_e::pose_switch {
 namespace {
 
 struct PoseSwitch : Actor {
-    FIELD(u8, activation_step, 0x05)  // of the activation sequence
-    FIELD(u8, number, 0x03)           // its bit of activation_bits
+    FIELD(u8, activation_step, 0x05)        // of the activation sequence
+    FIELD(u8, activation_bit_number, 0x03)  // its bit of activation_bits
     FIELD(u16, cooldown_timer, 0x40)
     FIELD(u8, pose_selector, 0x5E)
 };
@@ -49,7 +49,7 @@ Answer set_up() {
             goto double_84_and_86;
         }
         BLOCK(0x8012C968, 7);
-        if (activation_bits >> (self->number() & 31) & 1) {
+        if (activation_bits >> (self->activation_bit_number() & 31) & 1) {
             BLOCK(0x8012C984, 5);
             pose_a2 = self->pose_selector() = activated;
         } else {
