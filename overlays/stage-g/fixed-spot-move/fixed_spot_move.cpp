@@ -220,7 +220,7 @@ Answer move_at_fixed_spot() {
             goto leave;
         }
         CASE(0x8010E7F0, 4) {
-            if (self->half_17E() >= 0) goto rise_fast;
+            if (self->flag_word() >= 0) goto rise_fast;
             BLOCK(0x8010E800, 3);
             self->y() = self->y() - slow_rise;
             goto rise_call_80076D68;

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), record_38 = record(1);
+constexpr Record self = record(0), rise_gate = record(1);
 constexpr Address move_at_fixed_spot = 0x8010E3D8, resident_atan2 = 0x80085690,
                   resident_object_change_state = 0x80054D14, resident_angle_approach = 0x800776F8,
                   resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590, resident_cos = 0x80083F50,
@@ -12,7 +12,7 @@ constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(
                 contact = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 frame_counter = self.u16(0x40), speed = self.s16(0x44), vertical_speed = self.s16(0x4A),
                 step_x = self.s16(0x4E), step_z = self.s16(0x52), heading = self.u16(0x56),
-                surface_code = self.u16(0x6A), heading_to_point = self.u16(0x7C), phase = self.u8(0x145),
+                surface_code = self.u16(0x6A), goal_heading = self.u16(0x7C), jump_phase = self.u8(0x145),
                 pacing_counter = mem.u16(0x1F80017C), scratch_1F80019E = mem.u16(0x1F80019E),
                 floor_height = mem.u16(0x1F8001A4);
 
@@ -51,14 +51,14 @@ TEST(FixedSpotMove, WalksToItsFixedPoint) {
               {{x, 8953}, {z, 10607}},
               {resident_atan2, 0x1234},
               {{resident_atan2, 7, 7}, {resident_object_change_state, self, 4, 6}},
-              {{heading_to_point, 0x234}, {sub_state, 1}, {frame_counter, 10}, {step_x, 179}, {step_z, -179}}},
+              {{goal_heading, 0x234}, {sub_state, 1}, {frame_counter, 10}, {step_x, 179}, {step_z, -179}}},
              {"byte +7 not 0 aims at the point (9960, 10816)",
               {{variant, 1}, {x, 9970}, {z, 10816}},
               {},
               {{resident_atan2, 0, -10}, resident_object_change_state},
               {{step_x, -256}, {step_z, 0}}},
              {"walks",
-              {{sub_state, 1}, {frame_counter, 5}, {heading_to_point, 100}, {heading, 40}, {step_x, 179}, {step_z, -3}},
+              {{sub_state, 1}, {frame_counter, 5}, {goal_heading, 100}, {heading, 40}, {step_x, 179}, {step_z, -3}},
               {resident_angle_approach, 296},
               {{resident_angle_approach, 100, 40, 256}, {resident_80076D68, self}},
               {{heading, 296},
@@ -157,10 +157,10 @@ TEST(FixedSpotMove, MovesVertically) {
 }
 
 TEST(FixedSpotMove, RisesJumpsAndLands) {
-    play({"stage-g-01", move_at_fixed_spot, {self}, setting + Values{self.u32(0x38), record_38}},
+    play({"stage-g-01", move_at_fixed_spot, {self}, setting + Values{self.u32(0x38), rise_gate}},
          {
              {"rises",
-              {{sub_state, 6}, {y, -3196}, {record_38.u16(2), 1}},
+              {{sub_state, 6}, {y, -3196}, {rise_gate.u16(2), 1}},
               {},
               {resident_80076D68},
               {{y, -3244}, {sub_state, 6}}},
@@ -170,17 +170,17 @@ TEST(FixedSpotMove, RisesJumpsAndLands) {
               {resident_80076D68},
               {{y, -3220}}},
              {"jumps once the record at +0x38 reads 2",
-              {{sub_state, 6}, {record_38.u16(2), 2}, {vertical_speed, 99}},
+              {{sub_state, 6}, {rise_gate.u16(2), 2}, {vertical_speed, 99}},
               {},
               {resident_80076D68},
-              {{speed, 6144}, {phase, 1}, {vertical_speed, 0}, {sub_state, 7}}},
+              {{speed, 6144}, {jump_phase, 1}, {vertical_speed, 0}, {sub_state, 7}}},
              {"the jump passes to sub-state 8 at once",
               {{sub_state, 7}, {speed, 6144}, {heading, 0}, {vertical_speed, 0}},
               {{resident_cos, 4096}, {resident_sin, 0}},
               {{resident_cos, 0}, {resident_sin, 0}, resident_80076D68},
               {{self.s32(0x2C), 6144 * 256},
                {vertical_speed, 1408},
-               {phase, 2},
+               {jump_phase, 2},
                {sub_state, 8},
                {self.s32(0x30), 1408 << 8}}},
              {"the vertical speed still not above 0",

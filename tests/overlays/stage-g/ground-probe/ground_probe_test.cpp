@@ -7,13 +7,13 @@ constexpr Record self = record(0);
 constexpr Address probe_ground = 0x8010B634, ground_query = 0x80125C5C, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
 constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
-                contact = self.u8(0x29), y = self.u16(0x32), z = self.s16(0x36), vertical_speed = self.s16(0x50),
-                heading = self.u16(0x56), height_offset = self.u16(0x62), surface = self.u16(0x6A),
-                reach = self.s16(0x80), flags = self.u16(0x17E), offset_x = mem.s16(0x1F8000C0),
+                contact_flag = self.u8(0x29), y = self.u16(0x32), z = self.s16(0x36), vertical_speed = self.s16(0x50),
+                heading = self.u16(0x56), height_offset = self.u16(0x62), surface_code = self.u16(0x6A),
+                reach = self.s16(0x80), flags_half = self.u16(0x17E), offset_x = mem.s16(0x1F8000C0),
                 offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4),
                 query_floor_height = mem.s16(0x1F8001A4), query_surface_code = mem.u16(0x1F8001A6),
-                reported = mem.s16(0x1F80019E), gate = mem.u8(0x1F800137), progress_800BF816 = mem.u8(0x800BF816),
-                progress_800BF817 = mem.u8(0x800BF817);
+                reported_floor_height = mem.s16(0x1F80019E), gate = mem.u8(0x1F800137),
+                progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817);
 
 Call queried(int dx, int dy, int dz) {
     return {ground_query, self + 0x2C, 0x1F8000C0, 1, with({{offset_x, dx}, {offset_y, dy}, {offset_z, dz}})};
@@ -31,18 +31,18 @@ TEST(StageGGroundProbe, LooksUnderAheadAndBehind) {
                        {query_surface_code, 0x55}};
     play({"stage-g-01", probe_ground, {self}, given},
          {
-             {"contact flag set: nothing probed", {contact, 2}, {}, {}, only({{surface, 0}}), 2},
-             {"flag set, z at 11000", {{contact, 0x81}, {z, 11000}}, {}, {}, only({{surface, 0}}), 0x81},
-             {"flag set, z at 11001", {{contact, 0x81}, {z, 11001}}, {}, {}, only({{surface, 0x800}}), 0x81},
+             {"contact flag set: nothing probed", {contact_flag, 2}, {}, {}, only({{surface_code, 0}}), 2},
+             {"flag set, z at 11000", {{contact_flag, 0x81}, {z, 11000}}, {}, {}, only({{surface_code, 0}}), 0x81},
+             {"flag set, z at 11001", {{contact_flag, 0x81}, {z, 11001}}, {}, {}, only({{surface_code, 0x800}}), 0x81},
              {"the centre probe finds a floor",
               {},
               {ground_query, floor_of(0x40)},
               {queried(0, 12, 0)},
-              only({{contact, 0x81},
+              only({{contact_flag, 0x81},
                     {vertical_speed, 0},
                     {y, 532},
-                    {surface, 0x40},
-                    {reported, 300},
+                    {surface_code, 0x40},
+                    {reported_floor_height, 300},
                     {query_floor_height, 300},
                     {query_surface_code, 0x40},
                     {offset_y, 12}}),
@@ -51,23 +51,23 @@ TEST(StageGGroundProbe, LooksUnderAheadAndBehind) {
               {},
               {ground_query, sets({query_floor_height, 0}, 0)},
               {queried(0, 12, 0), {resident_sin, 0}, {resident_cos, 0}, queried(100, 12, 0), queried(-100, 12, 0)},
-              only({{y, 532}, {reported, 0}, {query_floor_height, 0}, {offset_x, -100}, {offset_y, 12}}),
+              only({{y, 532}, {reported_floor_height, 0}, {query_floor_height, 0}, {offset_x, -100}, {offset_y, 12}}),
               0},
              {"only behind",
               {heading, 0x400},
               {ground_query, {0, 0, floor_of(0)}},
               {queried(0, 12, 0), resident_sin, resident_cos, queried(0, 12, -100), queried(0, 12, 100)},
-              {{contact, 0x81}, {vertical_speed, 0}},
+              {{contact_flag, 0x81}, {vertical_speed, 0}},
               0x81},
              {"an empty cell is ground at a fixed height",
               {},
               {ground_query, 0xFF},
               {queried(0, 12, 0)},
-              only({{contact, 0x81},
+              only({{contact_flag, 0x81},
                     {vertical_speed, 0},
                     {y, 0xF7F4},
-                    {reported, -1920},
-                    {surface, 0x55},
+                    {reported_floor_height, -1920},
+                    {surface_code, 0x55},
                     {offset_y, 12}}),
               0x81},
          });
@@ -75,7 +75,7 @@ TEST(StageGGroundProbe, LooksUnderAheadAndBehind) {
 
 TEST(StageGGroundProbe, HalvesTheReachTowardZeroWhenTheFlagsHalfIsNegative) {
     // The reach is an s16 that is halved toward zero; heading 0x400 puts it all on z, negated ahead.
-    const Values given{{flags, 0x8000}, {heading, 0x400}};
+    const Values given{{flags_half, 0x8000}, {heading, 0x400}};
     play({"stage-g-01", probe_ground, {self}, given},
          {
              {"-101", {reach, -101}, {ground_query, 0}, {etc, queried(0, 0, 50), queried(0, 0, -50)}, {}, 0},
@@ -92,22 +92,22 @@ TEST(StageGGroundProbe, HalvesTheReachTowardZeroWhenTheFlagsHalfIsNegative) {
 
 TEST(StageGGroundProbe, ChangesTypeOnTheSpecialSurfaceWhileItsProgressBytesAllow) {
     const Values given{{progress_800BF816, 1}, {progress_800BF817, 7}, {type, 1}};
-    const Values handed{{type, 6},    {sub_state, 0}, {byte_07, 1}, {query_surface_code, 0},
-                        {surface, 0}, {contact, 0x81}};
-    const Values kept{{type, 1}, {query_surface_code, 0x2009}, {surface, 0x2009}};
+    const Values handed{{type, 6},         {sub_state, 0},      {byte_07, 1}, {query_surface_code, 0},
+                        {surface_code, 0}, {contact_flag, 0x81}};
+    const Values kept{{type, 1}, {query_surface_code, 0x2009}, {surface_code, 0x2009}};
     play({"stage-g-01", probe_ground, {self}, given, {ground_query, floor_of(0x2009)}},
          {
              {.name = "handed on", .given = {sub_state, 9}, .holds = handed, .result = 0x81},
              {.name = "type 0 too", .given = {{type, 0}, {byte_07, 5}}, .holds = handed},
              {.name = "another progress_800BF817: only the code is cleared",
               .given = {progress_800BF817, 6},
-              .holds = {{type, 1}, {query_surface_code, 0}, {surface, 0}}},
+              .holds = {{type, 1}, {query_surface_code, 0}, {surface_code, 0}}},
              {.name = "with byte 0x800BF816 clear",
               .given = {progress_800BF816, 0},
-              .holds = {{type, 1}, {query_surface_code, 0}, {surface, 0}}},
+              .holds = {{type, 1}, {query_surface_code, 0}, {surface_code, 0}}},
              {.name = "type 2",
               .given = {type, 2},
-              .holds = {{type, 2}, {query_surface_code, 0x2009}, {surface, 0x2009}}},
+              .holds = {{type, 2}, {query_surface_code, 0x2009}, {surface_code, 0x2009}}},
              {.name = "main state 4", .given = {main_state, 4}, .holds = kept},
              {.name = "while the gate is set", .given = {gate, 1}, .holds = kept},
          });
@@ -120,7 +120,11 @@ TEST(StageGGroundProbe, StageG13EntersAfterTheCentreQuery) {
     play({"stage-g-13", 0x8010B6D0, {}, in_frame + Values{{v0, 0xFF}, {query_surface_code, 0x55}, {y, 500}}},
          {{.name = "an empty cell",
            .calls = {},
-           .holds = only({{contact, 0x81}, {vertical_speed, 0}, {y, 0xF7F4}, {reported, -1920}, {surface, 0x55}}),
+           .holds = only({{contact_flag, 0x81},
+                          {vertical_speed, 0},
+                          {y, 0xF7F4},
+                          {reported_floor_height, -1920},
+                          {surface_code, 0x55}}),
            .result = 0x81,
            .exit = 0x80101234}});
 }
