@@ -19,8 +19,8 @@ Answer probe_wall_ahead() {
         CALL(resident_cos(self->heading()), 0x8010A814, 15);
         probe_offset->x() = mul(v0, self->reach()) >> 12;
         {
-            const u16 height_86 = u16(self->half_86());
-            const u16 height_84 = u16(self->half_84());
+            const u16 height_86 = u16(self->vertical_span());
+            const u16 height_84 = u16(self->vertical_reach());
             probe_offset->z() = ahead_z;
             probe_offset->y() = height_86 - height_84;
         }

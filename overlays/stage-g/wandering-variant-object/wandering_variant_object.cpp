@@ -99,7 +99,7 @@ Answer handler_body() {
         if (object_gate_byte == 0) goto keep_moving;
     stop_moving:
         BLOCK(0x8011F38C, 5);
-        a1 = self->byte_7B();
+        a1 = self->stop_index();
         self->kind_active_byte() = kind_active_waiting;
         CALL(resident_80041768(self, s32(a1), call_80041768_a2), 0x8011F3A0, 2);
         self->state() = waiting;
@@ -200,13 +200,13 @@ Answer drive() {
     keep_variant:
         JOIN(0x8011F5A4, 8);
         self->variant_byte() = u8(variant);
-        self->byte_7B() = 0;
+        self->stop_index() = 0;
         CALL(resident_80041718(self, 0, 0), 0x8011F5C4, 14);
         self->heading() = set_up_heading;
         self->parameters() = parameter_record;
         self->mode() = parameter_record->mode();
         self->lifecycle_byte() = self->lifecycle_byte() + 1;
-        self->byte_7B() = parameter_record->stop_index();
+        self->stop_index() = parameter_record->stop_index();
         goto leave;
 
     run:

@@ -12,8 +12,9 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_object_set_state_tabl
                   sequence_state_2_step = 0x8011E76C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B), variant = self.u8(0x5E),
                 byte_70 = self.u8(0x70), byte_71 = self.u8(0x71);
-constexpr Place byte_8C3 = mem.u8(0x800BF8C3), byte_906 = mem.u8(0x800BF906), byte_907 = mem.u8(0x800BF907),
-                byte_908 = mem.u8(0x800BF908), gate = mem.u8(0x1F800137);
+constexpr Place progress_800BF8C3 = mem.u8(0x800BF8C3), progress_800BF906 = mem.u8(0x800BF906),
+                progress_800BF907 = mem.u8(0x800BF907), progress_800BF908 = mem.u8(0x800BF908),
+                object_gate_byte = mem.u8(0x1F800137);
 
 const Values parameters = {{mem.u8(0x8012AE70), 0x21}, {mem.u8(0x8012AE72), 7}};
 
@@ -24,19 +25,20 @@ TEST(TriggeredWanderer, SetsUpItsVariantFromProgress) {
                          {resident_80041718, self, 0, 0}};
     const auto row = [&](const char* name, Values progress, u32 picked) {
         return Row{name,
-                   {{life, 0}, {byte_8C3, 1}, {record_D0.u32(0x40), 0xDEADBEEF}, parameters, progress},
+                   {{life, 0}, {progress_800BF8C3, 1}, {record_D0.u32(0x40), 0xDEADBEEF}, parameters, progress},
                    {},
                    calls,
                    only({set_up, {variant, picked}, {record_D0.u32(0x40), 0}})};
     };
     play({"stage-g-01", 0x8011E47C, {self}, {{self.u32(0xCC), record_CC}, {self.u32(0xD0), record_D0}}},
          {
-             row("byte 0x800BF8C3 at 0 wins over all", {{byte_8C3, 0}, {byte_907, 255}, {byte_908, 255}}, 3),
-             row("bytes 0x800BF907 and 0x800BF908 at 255", {{byte_907, 255}, {byte_908, 255}}, 5),
-             row("byte 0x800BF907 at 255 alone", {{byte_907, 255}, {byte_908, 17}}, 4),
-             row("byte 0x800BF906 at 0", {{byte_907, 254}, {byte_906, 0}}, 0),
-             row("byte 0x800BF906 at 255", {byte_906, 255}, 2),
-             row("byte 0x800BF906 some other value", {{byte_907, 254}, {byte_906, 7}}, 1),
+             row("byte 0x800BF8C3 at 0 wins over all",
+                 {{progress_800BF8C3, 0}, {progress_800BF907, 255}, {progress_800BF908, 255}}, 3),
+             row("bytes 0x800BF907 and 0x800BF908 at 255", {{progress_800BF907, 255}, {progress_800BF908, 255}}, 5),
+             row("byte 0x800BF907 at 255 alone", {{progress_800BF907, 255}, {progress_800BF908, 17}}, 4),
+             row("byte 0x800BF906 at 0", {{progress_800BF907, 254}, {progress_800BF906, 0}}, 0),
+             row("byte 0x800BF906 at 255", {progress_800BF906, 255}, 2),
+             row("byte 0x800BF906 some other value", {{progress_800BF907, 254}, {progress_800BF906, 7}}, 1),
          });
 }
 
@@ -81,7 +83,7 @@ TEST(TriggeredWanderer, WandersUntilTheFlagStartsTheSequence) {
               only({{byte_70, 1}, {state, 1}})},
              {"other flag values wander", {flag, 7}, {}, {{wander, self}}, only()},
              {"a flag of 2 wanders too", {flag, 2}, {}, {{wander, self}}, only()},
-             {"a nonzero gate byte: no wander", {{flag, 1}, {gate, 2}}, {}, {}, only()},
+             {"a nonzero gate byte: no wander", {{flag, 1}, {object_gate_byte, 2}}, {}, {}, only()},
          });
 }
 

@@ -11,8 +11,8 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
 constexpr Address drive = 0x80127EDC, set_up_parts = 0x801278D8, run_state = 0x80127A20;
 constexpr Place lifecycle = self.u8(4), state = self.u8(5), sound_latch = self.u8(6), byte_08 = self.u8(8),
                 part_records = self.u8(9), byte_0D = self.u8(0xD), contact_latch = self.u8(0x29), flags = self.u8(0x2B),
-                countdown = self.u16(0x40), byte_BF = self.u8(0xBF), stack_count = mem.s16(0x800ED098),
-                progress_800BF816 = mem.u8(0x800BF816), gate = mem.u8(0x1F800137),
+                countdown = self.u16(0x40), byte_BF = self.u8(0xBF), object_stack_count = mem.s16(0x800ED098),
+                progress_800BF816 = mem.u8(0x800BF816), object_gate_byte = mem.u8(0x1F800137),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 const Values linked{{self.u32(0xC0), {part_0, part_1}}, {part_records, 2}};
 
@@ -49,9 +49,9 @@ TEST(TwoPartTurningObject, SetUpTakesTwoPartsFromTheStack) {
     const Values part_table{{mem.u16(0x80138A08), {0xFFFF, 1, 2, 3, 0, 11, 12, 13}}};
     play({"stage-g-01 stage-g-02", set_up_parts, {self}, part_table + fill(self + 0, 0x60, 0xEE)},
          {
-             {"too few records", {stack_count, 1}, {}, {}, only({{byte_08, 2}, {lifecycle, 3}}), 1},
+             {"too few records", {object_stack_count, 1}, {}, {}, only({{byte_08, 2}, {lifecycle, 3}}), 1},
              {.name = "two: each laid out from its entry",
-              .given = {{stack_count, 2}, fill(part_0, 0x10, 0xEE), fill(part_1, 0x10, 0xEE)},
+              .given = {{object_stack_count, 2}, fill(part_0, 0x10, 0xEE), fill(part_1, 0x10, 0xEE)},
               .answers = {resident_8007AAE8, {part_0, part_1}},
               .calls = {resident_8007AAE8,
                         {resident_80051B04, part_0, 12, 53},
@@ -93,7 +93,11 @@ TEST(TwoPartTurningObject, FallsWaitsAndTurnsTo0) {
               {},
               {},
               only({byte_0D, 0})},
-             {"and while the gate is set", {{state, 1}, {byte_0D, 1}, {gate, 1}}, {}, {}, only({byte_0D, 0})},
+             {"and while the gate is set",
+              {{state, 1}, {byte_0D, 1}, {object_gate_byte, 1}},
+              {},
+              {},
+              only({byte_0D, 0})},
              {"a nonzero +0xBF ends the wait",
               {{state, 1}, {byte_0D, 2}, {byte_BF, 1}},
               {},

@@ -12,7 +12,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), kind_active = self.u8(0), byte_01 = self.u8(1),
                 flag_byte = self.u8(0x2B), variant = self.u8(0x5E), marker = self.u8(0x70), stop_index = self.u8(0x7B),
                 progress_800BFE56 = mem.u16(0x800BFE56), progress_800BF93B = mem.u8(0x800BF93B),
-                progress_800BFB47 = mem.u8(0x800BFB47), gate = mem.u8(0x1F800137);
+                progress_800BFB47 = mem.u8(0x800BFB47), object_gate_byte = mem.u8(0x1F800137);
 
 TEST(WanderingVariantObject, DriverSetsUpRunsAndEnds) {
     const Values parameters = {{mem.u8(0x8012B380), 0x21}, {mem.u8(0x8012B382), 0x17}};
@@ -65,7 +65,7 @@ TEST(WanderingVariantObject, WaitsMovesAndHandsItsTables) {
               {{resident_8007778C, self}},
               only()},
              {"object_gate_byte nonzero: no move",
-              {{gate, 1}},
+              {{object_gate_byte, 1}},
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {resident_8004190C, self}},
               only()},
@@ -113,12 +113,12 @@ TEST(WanderingVariantObject, WaitsMovesAndHandsItsTables) {
                {resident_80041768, self, 0x17, 8, with({kind_active, 9})}},
               only({{kind_active, 9}, {state, 0}})},
              {"the gate stops it too",
-              {{state, 1}, {gate, 1}},
+              {{state, 1}, {object_gate_byte, 1}},
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {resident_80076D68, self}, {resident_80041768, self, 0x17, 8}},
               only({{kind_active, 9}, {state, 0}})},
              {"resident_8007778C answers 0: no wander",
-              {{state, 1}, {gate, 1}},
+              {{state, 1}, {object_gate_byte, 1}},
               {resident_8007778C, 0},
               {{resident_8007778C, self}},
               only()},
