@@ -144,7 +144,7 @@ Answer set_up_by_step_80111C08() {
     ROUTINE(0x80111C08, 20) {
         full_frame.open();
         a1 = progress_flags;  // the progress bytes' base, which the first and the last call find
-        main_actor_record = main_actor, follow = record_800E8008;
+        main_actor_record = main_actor, follow = follow_record;
         progress_800BF816 = false;
         follow->byte_64() = 0;
         scratch_1F800184 = nullptr;
