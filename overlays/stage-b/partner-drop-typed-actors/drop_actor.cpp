@@ -36,7 +36,7 @@ Answer timed_fall() {
     SECTION(0x80119224) {
         if (--self->timer() == -1) {
             BLOCK(0x80119224, 4);
-            ++self->sub_state_05();
+            ++self->state();
         }
         JOIN(0x80119234, 2);
         CALL(resident_8004766C(self), 0x8011923C, 2);
@@ -64,7 +64,7 @@ Answer fall_until_stopped() {
         if (stopped) {
             BLOCK(0x801192F8, 5);
             self->timer() = wait_timer;
-            ++self->sub_state_05();
+            ++self->state();
             return done();
         }
         BLOCK(0x8011930C, 25);
@@ -78,15 +78,15 @@ Answer fall_until_stopped() {
 
 Answer drop_actor() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int sub_state{v1};
+    constexpr Int state{v1};
 
     ROUTINE(0x80119170, 9) {
         frame.open();
         self = a0;
-        sub_state = self->sub_state_05();
-        if (sub_state < state_count) {
+        state = self->state();
+        if (state < state_count) {
             BLOCK(0x80119194, 7);
-            JUMP(state_table[sub_state])
+            JUMP(state_table[state])
             CASE(0x801191B0, 19) {
                 self->x() = start_x;
                 self->y() = start_y;
@@ -95,7 +95,7 @@ Answer drop_actor() {
                 self->acceleration() = start_acceleration;
                 self->vertical_speed() = 0;
                 self->timer() = timed_fall_timer;
-                ++self->sub_state_05();
+                ++self->state();
                 CALL(resident_8004B354(self, 0), 0x801191FC, 2);
             }
             CASE(0x80119204, 8) RUN(0x80119224, 0x801192C0, timed_fall());
@@ -104,7 +104,7 @@ Answer drop_actor() {
                 if (--self->timer() == 0) {
                     BLOCK(0x80119394, 5);
                     self->flags() = ActorFlag::bit_0x01;
-                    ++self->sub_state_05();
+                    ++self->state();
                     CALL(resident_8006E1E4(), 0x801193A8, 2);
                     object_gate_byte = 0;
                 }

@@ -218,17 +218,17 @@ Answer fly() {
 Answer projectile_behaviour_body() {
     constexpr Frame frame{0x20, 0x10, s0, s1, ra};
     constexpr Ref<Actor> parent{v0};
-    constexpr Int try_again{v0};
+    constexpr Int try_again{v0}, main_state{v1};
 
     ROUTINE(0x8013DFE4, 9) {
         frame.open();
         self = a0;
         s1 = 1;
-        sub_state = self->main_state();
-        RUN(0x8013E008, 0x8013E034, section::pass_tree_of_four(sub_state));
-        SELECT(sub_state)
+        main_state = self->main_state();
+        RUN(0x8013E008, 0x8013E034, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up, Life::running) {
-            if (sub_state == Life::set_up) {
+            if (main_state == Life::set_up) {
                 BLOCK(0x8013E03C, 3);
                 CALL(resident_80051B70(self, stage_b_assets::set_up_argument, resident_80051B70_a2), 0x8013E048, 2);
                 if (try_again) goto finish;
@@ -238,7 +238,7 @@ Answer projectile_behaviour_body() {
             RUN(0x8013E07C, 0x8013E194, fly());
         }
         WHEN(Life::state_2, Life::ending) {
-            if (sub_state == Life::state_2) {
+            if (main_state == Life::state_2) {
                 BLOCK(0x8013E19C, 4);
                 CALL(spawn_effect_at(end_effect, word(self->position()), end_effect_a2), 0x8013E1AC);
             }

@@ -62,7 +62,7 @@ Answer set_up() {
             IF (range <= trigger_range, AND(0x80123DD8, 4, !scratch_1F80027A),
                 AND(0x80123DE8, 4, main_actor->byte_00() != value_6), AND(0x80123DF8, 4, !progress_800BF80D)) {
                 BLOCK(0x80123E08, 4);
-                self->main_state() = Life::running;
+                self->main_state() = Life::active;
                 self->sub_state_05() = 0;
                 self->selector() = phase_0;
             }
@@ -114,7 +114,7 @@ Answer drive_phase_actor() {
         RUN(0x80123CD8, 0x80123D04, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80123D0C, 0x80123E08, set_up());
-        WHEN(Life::running) RUN(0x80123E18, 0x80123EA0, run());
+        WHEN(Life::active) RUN(0x80123E18, 0x80123EA0, run());
         WHEN(Life::finished) {
             BLOCK(0x80123EA8, 2);
             CALL(resident_8007A624(self), 0x80123EB0);

@@ -153,7 +153,7 @@ TEST(TypedSetUpActor, Steps) {
 
 TEST(TypedSetUpActor, Finishes) {
     constexpr Address resident_80040B48 = 0x80040B48, resident_80040C00 = 0x80040C00;
-    constexpr Place progress_800BF939 = mem.u8(0x800BF939), counters = mem.u8(0x800BF9EC);
+    constexpr Place progress_800BF939 = mem.u8(0x800BF939), type_counters = mem.u8(0x800BF9EC);
     const auto calls_after_test = [](int id) { return Calls{{0x8004D4C4, id, 1}, {0x8004B0D8, self}}; };
     const auto negative = [](Address tested) {
         return Row{"a negative answer", {}, {tested, -1}, {tested}, only({main_state, 3})};
@@ -170,10 +170,10 @@ TEST(TypedSetUpActor, Finishes) {
                negative(resident_80040B48)});
     play_both(2, 0x80118DC4, 0x80119104,
               {{"block 3",
-                {counters, 0x41},
+                {type_counters, 0x41},
                 {},
                 {{resident_80040C00, 102}, calls_after_test(63)},
-                only({{main_state, 3}, {counters, 0x81}})},
+                only({{main_state, 3}, {type_counters, 0x81}})},
                negative(resident_80040C00)});
     play({"stage-b-01", typed_actor_behaviour, {self}, runs_block(2, 0x80118E14)},
          {
@@ -213,7 +213,7 @@ TEST(TypedSetUpActor, IsSpawned) {
 
 TEST(DropActor, FallsUntilStoppedThenWaits) {
     constexpr Address resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250;
-    constexpr Place timer = self.s16(0x40), vertical_speed = self.s16(0x4A);
+    constexpr Place timer = self.s16(0x40), vertical_speed = self.s16(0x4A), state = self.u8(5);
     const Calls closing_calls = {{resident_8007778C, self}, {resident_8004B374, self, 0}},
                 after_motion = {{0x8006CBA8, self + 0x2C}, closing_calls};
     const Values moving = {
@@ -233,35 +233,35 @@ TEST(DropActor, FallsUntilStoppedThenWaits) {
                     {self.s16(0x50), 0x200},
                     {vertical_speed, 0},
                     {timer, 8},
-                    {sub_state, 1}})},
+                    {state, 1}})},
              {"timed fall",
-              {moving, {sub_state, 1}, {timer, 1}},
+              {moving, {state, 1}, {timer, 1}},
               {},
               {{resident_8004766C, self}, {0x80049760, self}, after_motion},
               only({has_moved, {vertical_speed, 0x3000}, {timer, 0}})},
-             {"timed fall ends", {sub_state, 1}, {}, {etc}, only({{sub_state, 2}, {timer, -1}})},
+             {"timed fall ends", {state, 1}, {}, {etc}, only({{state, 2}, {timer, -1}})},
              {.name = "each sideways step reads its direction before the speed",
-              .given = {moving, {sub_state, 2}},
+              .given = {moving, {state, 2}},
               .accesses = {etc, load(self.s16(0x48)), load(self.s16(0x44)), load(self.s32(0x2C)), store(self.s32(0x2C)),
                            load(self.s16(0x4C)), load(self.s16(0x44)), etc}},
              {"fall until stopped",
-              {moving, {sub_state, 2}},
+              {moving, {state, 2}},
               {},
               {resident_8004766C, {resident_80049250, self, 0, -32}, after_motion},
               only({has_moved, {vertical_speed, 0x3100}})},
              {"stopped",
-              {moving, {sub_state, 2}},
+              {moving, {state, 2}},
               {resident_80049250, 1},
               {resident_8004766C, resident_80049250, closing_calls},
-              only({{sub_state, 3}, {timer, 30}})},
-             {"waits", {{sub_state, 3}, {timer, 2}}, {}, closing_calls, only({timer, 1})},
+              only({{state, 3}, {timer, 30}})},
+             {"waits", {{state, 3}, {timer, 2}}, {}, closing_calls, only({timer, 1})},
              {"wait ends",
-              {{sub_state, 3}, {timer, 1}, {object_gate_byte, 2}},
+              {{state, 3}, {timer, 1}, {object_gate_byte, 2}},
               {},
               {0x8006E1E4, closing_calls},
-              only({{timer, 0}, {sub_state, 4}, {self.u8(0), 1}, {object_gate_byte, 0}})},
-             {"idle", {sub_state, 4}, {}, closing_calls, only()},
-             {"state 5", {sub_state, 5}, {}, closing_calls, only()},
+              only({{timer, 0}, {state, 4}, {self.u8(0), 1}, {object_gate_byte, 0}})},
+             {"idle", {state, 4}, {}, closing_calls, only()},
+             {"state 5", {state, 5}, {}, closing_calls, only()},
          });
 }
 
