@@ -5,7 +5,8 @@
 // A polygon is dropped when the GTE reports an error, when it faces away or is degenerate, when no vertex lies within
 // the screen's width or none within its height, or when its depth falls outside the ordering table's range; a dropped
 // polygon leaves the words it had written in the free space for the next one to overwrite. Each loop takes (records,
-// ordering table, count) and answers the address past its last record, where the quads of a mesh block begin.
+// ordering table, count) and answers the address past its last record: after the triangles, where the quads of the
+// mesh block begin.
 #include "game/stage-i/geometry.h"
 
 namespace stage_i::geometry_loops {

@@ -22,7 +22,7 @@ struct SubRecordLink : Record {
 constexpr Table<u32> variant_blocks{0x80108FA0};  // by area_entry, in overlay data
 constexpr u32 variant_count = 6;
 constexpr Address start_table = 0x801178E0;  // PartPlacement entries, one for each sub-record, in overlay data
-constexpr u8 kind_value = 38, kind_value_when_set = 39;  // by the progress byte 0x800BFA58
+constexpr u8 kind_value = 38, kind_value_when_set = 39;  // by the event step 0x800BFA58
 
 constexpr u8 byte_1_clear = 0, byte_1_set = 1;  // Actor::byte_01
 constexpr s16 half_turn = 0x800;
@@ -32,7 +32,7 @@ constexpr u8 start_main_state = 4, start_state = 33;
 
 /// Gives each of the actor's sub-records its kind value through resident_80051B04, and its start position from the
 /// start table.
-/// v0 holds the progress byte that picks the kind value, read by the caller. Verdict false: the actor has no
+/// v0 holds the event step that picks the kind value, read by the caller. Verdict false: the actor has no
 /// sub-records.
 Answer set_up_sub_records(Ref<MainActor> actor, Int kind, Int index, Cursor<PartPlacement> entry,
                           Cursor<SubRecordLink> link) {
@@ -115,7 +115,7 @@ Answer set_up_by_area_entry() {
         CASE(0x80109398, 4) {
             actor->byte_01() = byte_1_set;
             CALL(resident_8003315C(actor), 0x801093A8, 5);
-            v0 = progress_800BFA58;  // nonzero picks kind value 39 for the sub-records
+            v0 = stage_k_event_step;  // nonzero picks kind value 39 for the sub-records
             RUN(0x801093BC, 0x801093EC, set_up_sub_records(actor, kind, index, entry, link));
             if (!passed()) goto tail;
             BLOCK(0x80109430, 2);
@@ -153,7 +153,7 @@ Answer set_up_sub_records_alone() {
     constexpr Cursor<SubRecordLink> link{s0};
 
     ROUTINE(0x801094B8, 12) {
-        v0 = progress_800BFA58;  // nonzero picks kind value 39 for the sub-records
+        v0 = stage_k_event_step;  // nonzero picks kind value 39 for the sub-records
         frame.open();
         actor = a0;
         RUN(0x801094E8, 0x80109518, set_up_sub_records(actor, kind, index, entry, link));

@@ -10,7 +10,7 @@ constexpr Address set_up_by_area_entry = 0x801092E8, set_up_sub_records_alone = 
                   resident_80051B04 = 0x80051B04, resident_80054198 = 0x80054198,
                   resident_object_change_state = 0x80054D14, foreign = 0x80115000, caller = 0x80109000;
 constexpr Place byte_1 = actor.u8(1), sub_record_count = actor.u8(9), heading = actor.u16(0x56),
-                area_entry = mem.u8(0x800BF871), progress_byte = mem.u8(0x800BFA58),
+                area_entry = mem.u8(0x800BF871), event_step = mem.u8(0x800BFA58),
                 progress_800BFE55 = mem.u8(0x800BFE55), object_gate_byte = mem.u8(0x1F800137);
 constexpr Address variant_blocks[] = {0x80109348, 0x80109350, 0x8010935C, 0x8010936C, 0x80109398, 0x80109438};
 
@@ -103,7 +103,7 @@ TEST(StageKAreaEntrySetUp, VariantFourGivesEachSubRecordItsKindAndStartPosition)
                   + tail,
               finished + placed(sub_record_0, 0) + placed(sub_record_1, 1) + Values{{sub_record_2.u16(0), {0, 0, 0}}}},
              {"kind value 39",
-              {{sub_record_count, 3}, {progress_byte, 1}},
+              {{sub_record_count, 3}, {event_step, 1}},
               {},
               Calls{{resident_80055284, actor},
                     {resident_8003315C, actor},
@@ -129,7 +129,7 @@ TEST(StageKAreaEntrySetUp, TheSubRecordsAloneFollowTheLinksAsTheyStandAfterEachC
               {{resident_80051B04, sub_record_0, 38, 0}},
               only(placed(sub_record_0, 0))},
              {"a swapped sub-record",
-              {{sub_record_count, 2}, {progress_byte, 2}},
+              {{sub_record_count, 2}, {event_step, 2}},
               {resident_80051B04, swap_second},
               {{resident_80051B04, sub_record_0, 39, 0}, {resident_80051B04, sub_record_1, 39, 1}},
               only(placed(sub_record_0, 0) + placed(swapped, 1) + Values{actor.u32(0xC4), swapped})},
