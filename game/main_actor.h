@@ -79,9 +79,11 @@ struct MainActor : Actor {
     FIELD(s16, limit_offset, 0x62)        // stage A's height limits: the offset subtracted from the limit level
     FIELD(s16, floor_level_offset, 0x62)  // stage D's floor clamp: the offset of the floor level
     FIELD(s16, probe_y_offset, 0x62)      // stage G's obstruction probe: the vertical offset of the probe points
-    FIELD(s16, probe_half_height, 0x68)   // 0x800E7EE8  stage A's contact passes: the vertical half size of the probe
-    FIELD(s16, window_extent, 0x68)       // stage D's support test: the vertical window extent
-    FIELD(s16, half_68, 0x68)             // where its role is not known
+    // 0x800E7EE8  stage A's contact passes: the vertical half size of the probe; stage H's probe test: half the
+    // probe's vertical extent
+    FIELD(s16, probe_half_height, 0x68)
+    FIELD(s16, window_extent, 0x68)  // stage D's support test: the vertical window extent
+    FIELD(s16, half_68, 0x68)        // where its role is not known
     // 0x800E7EEA  stage A's large routines: the surface flag word, from scratch_1F8001A6: bits 8-11 the kind, 12-15 a
     // slide or trigger
     FIELD(u16, surface_flags, 0x6A)

@@ -7,7 +7,7 @@
 namespace stage_h::linked_object {
 namespace {
 
-constexpr int count_151 = 151, progress_code = 72;
+constexpr int count_151 = 151, progress_value = 72;
 
 /// a0: the object, a1: its linked record. From a count of 6, control_mask_a with the side byte 0 or control_mask_b
 /// with the side byte 1 resets the object; control_mask_a with the side byte 1 or control_mask_b with the side byte 0
@@ -31,7 +31,7 @@ Answer decide_body() {
         BLOCK(0x8010B4A4, 5);
         if (self->counter() < count_151) goto mode_3_arguments;
         BLOCK(0x8010B4B8, 3);
-        progress_800BF840 = progress_code;
+        progress_800BF840 = progress_value;
     mode_3_arguments:
         JOIN(0x8010B4C4, 2);
         a0 = self, a1 = link, a2 = mode_3;

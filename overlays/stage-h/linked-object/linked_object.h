@@ -19,7 +19,7 @@ inline constexpr int change_52 = 52, change_61 = 61, reset_object_state = 55, ch
 inline constexpr int timer_90 = 90, counter_floor = 8;
 /// The modes that resident_80062A30 is given.
 enum Mode80062A30 { mode_0, mode_1, mode_3 = 3 };
-/// The bit of the first byte that the reset sets.
+/// The bit of the kind/active byte +0x00 that the reset sets.
 inline constexpr u8 bit_0x04 = 0x04;
 
 /// Whether a bit of the mask is set in control_bits, which is read before the mask: the test of any_bit_set(),
@@ -29,14 +29,14 @@ inline bool set_in_control_bits(Cell<u16> mask) {
     return bits & s16(mask);
 }
 
-/// The reset: back to state 0, the halves +0x154 and +0x42 cleared, and bit 0x04 set in the first byte. The
-/// flags are read before anything is stored.
+/// The reset: back to state 0, the halves +0x154 and +0x42 cleared, and bit 0x04 set in the kind/active byte. That
+/// byte is read before anything is stored.
 inline void reset_object(Ref<MainActor> self) {
-    const u8 flags = self->flags();
+    const u8 kind_active = self->kind_active_byte();
     self->state_byte_07() = state_0;
     self->half_154() = 0;
     self->counter() = 0;
-    self->flags() = flags | bit_0x04;
+    self->kind_active_byte() = kind_active | bit_0x04;
 }
 
 }  // namespace stage_h::linked_object

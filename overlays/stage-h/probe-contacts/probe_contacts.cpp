@@ -73,7 +73,7 @@ Answer reach_swing_point_body() {
         CALL(resident_cos(reference->swing_angle()), 0x80109BD8, 22);
         {
             const s32 swing_y = along_swing_arm(v0) + u16(reference->y());
-            a1 = u16(probing->half_68());
+            a1 = u16(probing->probe_half_height());
             const s32 dy = u16(probing->probe_point_y()) - swing_y;
             const s32 window = u16(dy + (u16(object->vertical_offset()) + a1));
             const s32 extent =

@@ -8,7 +8,7 @@ constexpr Address publish_target_point = 0x8011A1EC, step_with_effect = 0x8011A2
                   set_up_record_range = 0x8011A35C, pass_fixed_address = 0x8011A428;
 constexpr Address resident_8006E1C0 = 0x8006E1C0, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590,
                   resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
-constexpr Place step_flag = self.u8(0x78), actor_y = self.u16(0x32), effect_record = self.u32(0x38);
+constexpr Place step_byte = self.u8(0x78), actor_y = self.u16(0x32), effect_record = self.u32(0x38);
 constexpr Place target_x = mem.u16(0x800E8042), target_y = mem.u16(0x800E8046), target_z = mem.u16(0x800E804A),
                 byte_1EE = mem.u8(0x800E806E), area = mem.u8(0x800BF870);
 
@@ -18,14 +18,14 @@ const Rows target_rows{
     {"first call starts resident_8006E1C0, even when byte +0x1EE is 3",
      {{self.u16(0x2E), 100}, {actor_y, 0xFFF0}, {self.u16(0x36), 300}, {byte_1EE, 3}},
      {},
-     {{resident_8006E1C0, 8, 0x11, 0x22, with({step_flag, 1})}},
-     only({{step_flag, 1}, {target_x, 100}, {target_y, 1184}, {target_z, 300}}),  // the y sum wraps in 16 bits
+     {{resident_8006E1C0, 8, 0x11, 0x22, with({step_byte, 1})}},
+     only({{step_byte, 1}, {target_x, 100}, {target_y, 1184}, {target_z, 300}}),  // the y sum wraps in 16 bits
      0,
-     {{step_flag, 1}, {target_x, 100}, {target_y, 1184}, {target_z, 300}}},
-    {"waits for byte +0x1EE to be 3", {{step_flag, 1}, {byte_1EE, 2}}, {}, {}, only(), 0},
-    {"byte +0x1EE is 3", {{step_flag, 1}, {byte_1EE, 3}}, {}, {}, only(), 1},
-    {"another flag does nothing", {{step_flag, 2}, {byte_1EE, 3}}, {}, {}, only(), 0},
-    {"nor does the last", {{step_flag, 255}, {byte_1EE, 3}}, {}, {}, only(), 0},
+     {{step_byte, 1}, {target_x, 100}, {target_y, 1184}, {target_z, 300}}},
+    {"waits for byte +0x1EE to be 3", {{step_byte, 1}, {byte_1EE, 2}}, {}, {}, only(), 0},
+    {"byte +0x1EE is 3", {{step_byte, 1}, {byte_1EE, 3}}, {}, {}, only(), 1},
+    {"another flag does nothing", {{step_byte, 2}, {byte_1EE, 3}}, {}, {}, only(), 0},
+    {"nor does the last", {{step_byte, 255}, {byte_1EE, 3}}, {}, {}, only(), 0},
 };
 
 TEST(TailSteps, TargetPoint) { play({"stage-h-01", publish_target_point, {self, 0x11, 0x22}}, target_rows); }
@@ -37,11 +37,11 @@ TEST(TailSteps, YStepStartsTheAreasEffect) {
          {{"first call",
            {},
            {resident_8003116C, effect},
-           {{resident_8003116C, 77, self + 0x2C, -50, with({step_flag, 1})}},
-           only({{step_flag, 1}, {effect_record, effect}}),
+           {{resident_8003116C, 77, self + 0x2C, -50, with({step_byte, 1})}},
+           only({{step_byte, 1}, {effect_record, effect}}),
            0,
-           {{step_flag, 1}, {effect_record, effect}}},
-          {"another flag does nothing", {step_flag, 2}, {}, {}, only(), 0}});
+           {{step_byte, 1}, {effect_record, effect}}},
+          {"another flag does nothing", {step_byte, 2}, {}, {}, only(), 0}});
 }
 
 Row stepped(const char* name, u16 from, u16 target_value, s32 result) {
@@ -52,7 +52,7 @@ Row stepped(const char* name, u16 from, u16 target_value, s32 result) {
 
 TEST(TailSteps, YStepMovesActorAndEffect) {
     // It ends once the moved y is no more than 240 short of the target point, compared signed.
-    play({"stage-h-01", step_with_effect, {self}, {{step_flag, 1}, {effect_record, effect}}},
+    play({"stage-h-01", step_with_effect, {self}, {{step_byte, 1}, {effect_record, effect}}},
          {
              stepped("below the end", 100, 357, 0),
              stepped("the move reaches the end", 100, 356, 1),
@@ -142,7 +142,7 @@ TEST(TailSteps, TwinsInOtherOverlays) {
                {},
                {resident_8003116C, effect},
                {{resident_8003116C, 9, self + 0x2C, -50}},
-               only({{step_flag, 1}, {effect_record, effect}}),
+               only({{step_byte, 1}, {effect_record, effect}}),
                0}});
     }
 }

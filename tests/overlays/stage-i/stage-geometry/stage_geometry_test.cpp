@@ -9,13 +9,13 @@ constexpr Address cover_triangle = 0x80116E68, draw_triangles = 0x80114F1C, draw
                   resident_80051B34 = 0x80051B34;
 constexpr Place progress_byte = mem.u8(0x800BF871), view_range = mem.u32(0x800A3F90),
                 view_half_angle = mem.u32(0x800A3F94);
-constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitch = mem.s16(0x1F8000F0),
-                heading = mem.s16(0x1F8000F2);
+constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), view_pitch = mem.s16(0x1F8000F0),
+                view_heading = mem.s16(0x1F8000F2);
 
 TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByThePitch) {
     // Straight ahead the far corners lie 5120 to either side and 10240 on; a quarter-turn pitch pulls all three back
     // by 3200 along the view direction, whichever way it goes.
-    const Values view = {{view_x, 6400},         {view_z, 1280},     {pitch, 1024},
+    const Values view = {{view_x, 6400},         {view_z, 1280},     {view_pitch, 1024},
                          {view_half_angle, 364}, {progress_byte, 4}, {count, 9}};
     const Calls ahead = {
         {math::sin, 3732}, {math::cos, 3732},
@@ -43,7 +43,7 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByThePitch) {
               .calls = {etc, {cover_triangle, list, words({1, -1}), words({1, -1}), words({1, -1})}}},
              // The corners' angles are masked; the pitch and the heading's own angle are not.
              {.name = "turned",
-              .given = {{heading, 100}, {pitch, -5000}},
+              .given = {{view_heading, 100}, {view_pitch, -5000}},
               .answers = {{math::sin, 0}, {math::cos, 0}},
               .calls = {{math::sin, 3632},
                         {math::cos, 3632},
