@@ -9,7 +9,7 @@ constexpr u32 sub_mode_count = 7;
 constexpr Table<u8> sub_mode_of_area{0x80108F60};
 
 constexpr Routine sub_mode_80106B98{0x80106B98}, sub_mode_801070B4{0x801070B4}, sub_mode_80107230{0x80107230},
-    overlay_drawn_sub_mode{0x8010766C}, sub_mode_80107790{0x80107790};
+    sub_mode_8010766C{0x8010766C}, sub_mode_80107790{0x80107790};
 
 constexpr Frame small_frame{24, 16, ra}, pass_frame{24, 16, s0, ra};
 constexpr Int pause{a0};
@@ -37,7 +37,7 @@ Answer stage_mode() {
             CASE(0x8010896C, 2) CALL(sub_mode_80106B98(), 0x80108974, 2);
             CASE(0x8010897C, 2) CALL(sub_mode_801070B4(), 0x80108984, 2);
             CASE(0x8010898C, 2) CALL(sub_mode_80107230(), 0x80108994, 2);
-            CASE(0x8010899C, 2) CALL(overlay_drawn_sub_mode(), 0x801089A4, 2);
+            CASE(0x8010899C, 2) CALL(sub_mode_8010766C(), 0x801089A4, 2);
             CASE(0x801089AC, 2) CALL(sub_mode_80107790(), 0x801089B4);
             END_JUMP
         }
@@ -71,11 +71,11 @@ Answer run_nine_call_sequence() {
     }
 }
 
-Answer run_overlay_drawn_pass() {
+Answer run_seven_call_sequence() {
     ROUTINE(0x80108CAC, 15) {
         begin_pass();
-        RUN(0x80108CE8, 0x80108D20, update_overlay_drawn(pause));
-        RUN(0x80108D34, 0x80108D4C, draw_and_step(draw_by_overlay));
+        RUN(0x80108CE8, 0x80108D20, seven_calls(pause));
+        RUN(0x80108D34, 0x80108D4C, gated_call_and_step(overlay_gated_call));
         CALL(finish_pass(), 0x80108D54, 4);
         return pass_frame.ret();
     }
@@ -126,7 +126,7 @@ Answer prepare_to_play() {
 BODY(flow, func_801088D8, stage_mode());
 BODY(flow, func_80108B0C, run_eleven_call_sequence());
 BODY(flow, func_80108BE4, run_nine_call_sequence());
-BODY(flow, func_80108CAC, run_overlay_drawn_pass());
+BODY(flow, func_80108CAC, run_seven_call_sequence());
 BODY(flow, func_80108D64, start_sequences());
 BODY(flow, func_80108D80, enter_step_3());
 BODY(flow, func_80108DA4, exit_area());

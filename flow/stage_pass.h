@@ -19,9 +19,9 @@ enum BoundaryRequest {
 };
 
 inline constexpr Routine stage_step{0x8010810C}, eleven_call_sequence{0x80108B0C}, nine_call_sequence{0x80108BE4},
-    overlay_drawn_pass{0x80108CAC};
+    seven_call_sequence{0x80108CAC};
 /// Of the loaded overlay.
-inline constexpr Routine draw_by_overlay{0x8010B328};
+inline constexpr Routine overlay_gated_call{0x8010B328};
 /// Areas 7 and 8 have routines of their own in the loaded overlay.
 inline constexpr int area_7 = 7, area_8 = 8;
 inline constexpr Routine area_7_routine{0x801128BC}, area_8_routine{0x80114B90};
@@ -58,12 +58,12 @@ inline void count_pass(int passes, Int pause) {
     run_pass_total = total += 1;
 }
 
-/// Reads the pause state afresh, since the world's update may have changed it.
-inline Answer draw_and_step(Routine draw) {
+/// Reads the pause state afresh, since a call of the frame list may have changed it.
+inline Answer gated_call_and_step(Routine gated_call) {
     SECTION(0) {
         if ((v0 = pause_state < all_stopped)) {
             BLOCK(0x00, 2);
-            CALL(draw(), 0x08);
+            CALL(gated_call(), 0x08);
         }
         BLOCK(0x08, 2);
         CALL(stage_step(), 0x10, 2);
@@ -73,7 +73,7 @@ inline Answer draw_and_step(Routine draw) {
 }
 inline Call finish_pass() { return resident_80075A80(); }
 
-// Each update ends in the block that tests the pause state again. The second build's timed run shares two of them.
+// Each frame list ends in the block that tests the pause state again. The second build's timed run shares two of them.
 
 inline Answer eleven_calls(Int pause) {
     SECTION(0) {
@@ -96,7 +96,7 @@ inline Answer eleven_calls(Int pause) {
     }
 }
 
-inline Answer update_overlay_drawn(Int pause) {
+inline Answer seven_calls(Int pause) {
     SECTION(0) {
         if (pause == nothing_stopped) {
             BLOCK(0x00, 2);
@@ -116,7 +116,7 @@ inline Answer update_overlay_drawn(Int pause) {
 inline Answer run_eleven_calls(Int pause) {
     SECTION(0) {
         RUN(0x00, 0x58, eleven_calls(pause));
-        RUN(0x6C, 0x84, draw_and_step(resident_8003F9A8));
+        RUN(0x6C, 0x84, gated_call_and_step(resident_8003F9A8));
         return done();
     }
 }
@@ -136,7 +136,7 @@ inline Answer run_nine_calls(Int pause) {
             CALL(resident_8006EC44(), 0x48);
         }
         BLOCK(0x48, 5);
-        RUN(0x5C, 0x74, draw_and_step(resident_8003FA44));
+        RUN(0x5C, 0x74, gated_call_and_step(resident_8003FA44));
         return done();
     }
 }

@@ -193,7 +193,7 @@ Answer sub_mode_80107230() {
 bool leaving_at_once() { return boundary_request == area_change_request; }
 
 /// An area that its overlay draws. It is prepared without `resident_80072A78`, and always left through a transition.
-Answer overlay_drawn_sub_mode() {
+Answer sub_mode_8010766C() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ModeRecord> modes{v1};
 
@@ -215,7 +215,7 @@ Answer overlay_drawn_sub_mode() {
             goto finish;
         }
         BLOCK(0x801076DC, 2);
-        CALL(overlay_drawn_pass(), 0x801076E4, 6);
+        CALL(seven_call_sequence(), 0x801076E4, 6);
         if (halfword_branch_selected()) {
             BLOCK(0x801076FC, 4);
             if (still_fading()) goto finish;
@@ -306,5 +306,5 @@ Answer sub_mode_80107790() {
 
 BODY(flow, func_801070B4, sub_mode_801070B4());
 BODY(flow, func_80107230, sub_mode_80107230());
-BODY(flow, func_8010766C, overlay_drawn_sub_mode());
+BODY(flow, func_8010766C, sub_mode_8010766C());
 BODY(flow, func_80107790, sub_mode_80107790());
