@@ -100,7 +100,7 @@ Answer enter_step_3() {
 Answer exit_area() {
     ROUTINE(0x80108DA4, 6) {
         small_frame.open();
-        if (transition_needs_blanking()) {
+        if (adds_80050894_call()) {
             BLOCK(0x80108DBC, 2);
             CALL(resident_80050894(0), 0x80108DC4);
         }

@@ -145,16 +145,16 @@ inline Answer run_nine_calls(Int pause) {
 
 /// At 3 the after-run checks take their halfword branch, on the main actor's half_16E; else their progress branch.
 inline bool halfword_branch_selected() { return progress_800BF80D == 3; }
-/// Nothing is acted on before the picture has faded.
-inline bool still_fading() { return progress_800BF80F != 0; }
+/// Nonzero ends the after-run checks with nothing stored.
+inline bool progress_800BF80F_set() { return progress_800BF80F != 0; }
 
-/// Keeps the main actor's half_16E through the preparation of an area, in a cell that is idle meanwhile.
+/// Copies the main actor's half_16E to 0x1F800194 and sets the byte 0x800BF880.
 inline void carry_over(int half) {
     progress_800BF880 = true;
     half_16E_copy = half;
 }
 
-inline bool transition_needs_blanking() { return scratch_1F800236 >= 5; }
+inline bool adds_80050894_call() { return scratch_1F800236 >= 5; }
 
 /// Sub-mode 80106B98 makes every change of area.
 inline void request_area_change() { mode_record_ptr->enter(Mode::stage, calls_80106B98, area_change); }
@@ -162,7 +162,7 @@ inline void request_area_change() { mode_record_ptr->enter(Mode::stage, calls_80
 inline Answer leave_area() {
     SECTION(0) {
         BLOCK(0x00, 5);
-        if (transition_needs_blanking()) {
+        if (adds_80050894_call()) {
             BLOCK(0x14, 2);
             CALL(resident_80050894(0), 0x1C, 1);
         }

@@ -48,7 +48,7 @@ Answer run_and_check() {
         CALL(eleven_call_sequence(), 0x80106D08, 6);
         if (halfword_branch_selected()) {
             BLOCK(0x80106D20, 4);
-            if (still_fading()) return done(settled);
+            if (progress_800BF80F_set()) return done(settled);
             BLOCK(0x80106D30, 2);
             CALL(resident_80074BC4(), 0x80106D38, 5);
             if ((half = main_actor->half_16E()) == 0) return done(to_next_step);
@@ -57,7 +57,7 @@ Answer run_and_check() {
             mode_record_ptr->step() = preparation;
             return done(settled);
         }
-        IF (AT(0x80106D6C, 4, (request = boundary_request) == no_request), OR(0x80106D7C, 4, still_fading()))
+        IF (AT(0x80106D6C, 4, (request = boundary_request) == no_request), OR(0x80106D7C, 4, progress_800BF80F_set()))
             return done(settled);
         BLOCK(0x80106D8C, 2);
         if (request == special_request) {
@@ -66,7 +66,7 @@ Answer run_and_check() {
             return done(settled);
         }
         BLOCK(0x80106DB0, 5);
-        if (transition_needs_blanking()) {
+        if (adds_80050894_call()) {
             BLOCK(0x80106DC4, 2);
             CALL(resident_80050894(0), 0x80106DCC);
         }
@@ -94,13 +94,13 @@ void take_destination() {
     progress_800BF871 = at<u8>(boundary_request_code.address) & 0x3F;
 }
 
-void start_transition() {
+void enter_mode_5() {
     const Ptr<ModeRecord> modes = mode_record_ptr;
     modes->top_mode() = TopMode::mode_switch;
-    const u8 kind = scratch_1F800236;
+    const u8 new_sub_mode = scratch_1F800236;
     modes->mode() = Mode::mode_5;
     modes->step() = 0;
-    modes->sub_mode() = kind;
+    modes->sub_mode() = new_sub_mode;
 }
 
 Answer change_area() {
@@ -126,7 +126,7 @@ Answer change_area() {
             enter_stage_mode(mode_record_ptr, entering_area);
         } else {
             BLOCK(0x80106EE4, 10);
-            start_transition();
+            enter_mode_5();
         }
         return done();
     }

@@ -26,7 +26,7 @@ void clear_at_start() {
     input_bits = 0;
     resident_800ECF56 = 0;
     scratch_1F80019A = false;
-    movie_stop_request = false;
+    skip_request = false;
     variant_record->top_mode() = VariantMode::start;
     mode_record_ptr->run_area_index() = 0;
 }
@@ -74,7 +74,7 @@ Answer run_sequence_case() {
         BLOCK(0x80106448, 4);
         if (pad_buttons != 0) {
             BLOCK(0x80106458, 3);
-            movie_stop_request = true;
+            skip_request = true;
         }
         return done();
     }

@@ -131,7 +131,7 @@ TEST(SubMode80106B98, PlaysUntilTheHalfwordBranchOrARequest) {
 TEST(SubMode80106B98, ChangesTheArea) {
     const Values arrived{{area, 21}, {section, 1}}, at_once{top_mode, {2, 1, 1, 0}};
     play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {step, 6}, {mem.u16(0x800BF83A), 0xF5C1}, {style, 4}}},
-         {{.name = "through a transition",
+         {{.name = "through mode 5",
            .given = {{request, 1}, {half_16E, 5}},
            .calls = {resident_80074BC4},
            .stores = {carried, arrived, {top_mode, {2, 5}}, {step, 0}, {sub_mode, 4}}},
@@ -227,7 +227,7 @@ TEST(SubMode80107230, RunsBothKindsOfPassItself) {
           {"no such step", {step, 6}, {}, {}, only()}});
 }
 
-TEST(OverlayDrawnArea, PreparesAgainOnTheHalfwordBranchAndLeavesThroughATransition) {
+TEST(SubMode8010766C, PreparesAgainOnTheHalfwordBranchAndLeavesThroughTheAreaChange) {
     play({"stage-z-03", 0x8010766C, {}, {game_data(), {step, 0xFFFF}, {area, 3}, {style, 7}}},
          {{.name = "prepares",
            .given = {step, 0},

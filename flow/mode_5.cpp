@@ -6,8 +6,8 @@
 namespace flow {
 namespace {
 
-constexpr Table<Address> kind_table{0x80106354}, ramp_steps{0x801062B4}, six_step_table{0x801062CC};
-constexpr u32 kind_count = 10, ramp_step_count = 5, six_step_table_size = 7;
+constexpr Table<Address> sub_mode_table{0x80106354}, ramp_steps{0x801062B4}, six_step_table{0x801062CC};
+constexpr u32 sub_mode_count = 10, ramp_step_count = 5, six_step_table_size = 7;
 
 constexpr int code_base = 26;  // added to the stored area number
 
@@ -23,17 +23,17 @@ Call draw_fade_out() { return resident_8007E9C8(rising_grey(mode_record_ptr->ram
 /// Once the callback is done: on to the stage mode's second sub-mode, past the first one's own registration.
 void hand_on_to_area() { enter_stage_mode(mode_record_ptr, entering_area); }
 
-Answer transition_mode() {
+Answer mode_5_handler() {
     constexpr Ref<ModeRecord> modes{v0};
-    constexpr Var<u32> kind{v1};
+    constexpr Var<u32> sub_mode{v1};
 
     ROUTINE(0x80108A60, 9) {
         modes = mode_record_ptr;
         small_frame.open();
-        kind = modes->sub_mode();
-        if (kind < kind_count) {
+        sub_mode = modes->sub_mode();
+        if (sub_mode < sub_mode_count) {
             BLOCK(0x80108A84, 7);
-            JUMP(kind_table[kind])
+            JUMP(sub_mode_table[sub_mode])
             CASE(0x80108AA0, 9) enter_stage_mode(mode_record_ptr, setting_up_area);
             CASE(0x80108AC4, 2) CALL(five_step_ramp_routine(), 0x80108ACC, 2);
             CASE(0x80108AD4, 2) CALL(wrapped_wait(), 0x80108ADC, 2);
@@ -219,11 +219,11 @@ Answer fade_out_pass() {
     }
 }
 
-// ---- the transitions that only wait ----
+// ---- the stepped sub-modes ----
 
 enum WaitStep { starting, settling, waiting };
 
-/// The tests by which a transition of three steps picks one.
+/// The comparisons by which a stepped sub-mode of three steps picks one.
 Answer sort_step(Int step) {
     SECTION(0) {
         RUN(0x00, 0x24, section::pass_tree_of_three(step));
@@ -380,6 +380,6 @@ BODY(flow, func_80107AFC, five_step_ramp());
 BODY(flow, func_80107D3C, run_plain_wait());
 BODY(flow, func_80107E20, run_wrapped_wait());
 BODY(flow, func_80107F3C, six_step_wait());
-BODY(flow, func_80108A60, transition_mode());
+BODY(flow, func_80108A60, mode_5_handler());
 BODY(flow, func_80108E58, fade_in_pass());
 BODY(flow, func_80108EBC, fade_out_pass());
