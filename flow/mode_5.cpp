@@ -20,8 +20,8 @@ Call register_area_callback() { return register_callback(resident_800452C0, area
 Call draw_fade_in() { return resident_8007E9C8(falling_grey(mode_record_ptr->ramp_counter()), 0, 4); }
 Call draw_fade_out() { return resident_8007E9C8(rising_grey(mode_record_ptr->ramp_counter()), 1, 4); }
 
-/// Once the callback is done: on to the stage mode's second sub-mode, past the first one's own registration.
-void hand_on_to_area() { enter_stage_mode(mode_record_ptr, entering_area); }
+/// The last step's stores, which hand the machine on to the stage mode's area block.
+void hand_on() { enter_stage_mode(mode_record_ptr, area_block); }
 
 Answer mode_5_handler() {
     constexpr Ref<ModeRecord> modes{v0};
@@ -34,7 +34,7 @@ Answer mode_5_handler() {
         if (sub_mode < sub_mode_count) {
             BLOCK(0x80108A84, 7);
             JUMP(sub_mode_table[sub_mode])
-            CASE(0x80108AA0, 9) enter_stage_mode(mode_record_ptr, setting_up_area);
+            CASE(0x80108AA0, 9) enter_stage_mode(mode_record_ptr, set_up_block);
             CASE(0x80108AC4, 2) CALL(five_step_ramp_routine(), 0x80108ACC, 2);
             CASE(0x80108AD4, 2) CALL(wrapped_wait(), 0x80108ADC, 2);
             CASE(0x80108AE4, 2) CALL(plain_wait(), 0x80108AEC, 2);
@@ -181,7 +181,7 @@ Answer five_step_ramp() {
         }
         CASE(0x80107D04, 2) {
             CALL(resident_80074E48(), 0x80107D0C, 8);
-            hand_on_to_area();
+            hand_on();
             goto finish;
         }
         END_JUMP
@@ -257,7 +257,7 @@ Answer run_plain_wait() {
             BLOCK(0x80107DE4, 4);
             if (scratch_1F80019B) {
                 BLOCK(0x80107DF4, 5);
-                enter_stage_mode(modes, entering_area);
+                enter_stage_mode(modes, area_block);
             } else {
                 BLOCK(0x80107E08, 2);
                 CALL(resident_8003EA88(), 0x80107E10);
@@ -299,7 +299,7 @@ Answer run_wrapped_wait() {
             if (scratch_1F80019B) {
                 BLOCK(0x80107F04, 2);
                 CALL(resident_80074E48(), 0x80107F0C, 6);
-                hand_on_to_area();
+                hand_on();
             }
         }
         JOIN(0x80107F24, 6);
@@ -363,7 +363,7 @@ Answer six_step_wait() {
             if (!scratch_1F80019B) goto finish;
             BLOCK(0x801080D4, 2);
             CALL(resident_80074E48(), 0x801080DC, 8);
-            hand_on_to_area();
+            hand_on();
         }
         END_JUMP
     finish:

@@ -1,4 +1,4 @@
-// The stage mode: picks the sub-mode that suits the area, and holds the passes that the sub-modes call.
+// The stage mode: sets the sub-mode from the area sub-mode table, and holds the run sequences that the sub-modes call.
 #include "flow/stage_pass.h"
 
 namespace flow {
@@ -6,7 +6,7 @@ namespace {
 
 constexpr Table<Address> sub_mode_table{0x80106334};
 constexpr u32 sub_mode_count = 7;
-constexpr Table<u8> sub_mode_of_area{0x80108F60};
+constexpr Table<u8> area_sub_mode_table{0x80108F60};
 
 constexpr Routine sub_mode_80106B98{0x80106B98}, sub_mode_801070B4{0x801070B4}, sub_mode_80107230{0x80107230},
     sub_mode_8010766C{0x8010766C}, sub_mode_80107790{0x80107790};
@@ -31,7 +31,7 @@ Answer stage_mode() {
                 scratch_1F800234 = false;
                 area = area_number;
                 modes = mode_record_ptr;
-                modes->sub_mode() = sub_mode_of_area[area];
+                modes->sub_mode() = area_sub_mode_table[area];
             }
             ALSO(0x8010893C);
             CASE(0x8010896C, 2) CALL(sub_mode_80106B98(), 0x80108974, 2);
@@ -97,7 +97,7 @@ Answer enter_step_3() {
     }
 }
 
-Answer exit_area() {
+Answer exit_1_2_6() {
     ROUTINE(0x80108DA4, 6) {
         small_frame.open();
         if (adds_80050894_call()) {
@@ -129,5 +129,5 @@ BODY(flow, func_80108BE4, run_nine_call_sequence());
 BODY(flow, func_80108CAC, run_seven_call_sequence());
 BODY(flow, func_80108D64, start_sequences());
 BODY(flow, func_80108D80, enter_step_3());
-BODY(flow, func_80108DA4, exit_area());
+BODY(flow, func_80108DA4, exit_1_2_6());
 BODY(flow, func_80108DF4, prepare_to_play());

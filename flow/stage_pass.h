@@ -159,7 +159,7 @@ inline bool adds_80050894_call() { return scratch_1F800236 >= 5; }
 /// Sub-mode 80106B98 makes every change of area.
 inline void request_area_change() { mode_record_ptr->enter(Mode::stage, calls_80106B98, area_change); }
 
-inline Answer leave_area() {
+inline Answer make_1_2_6_exit() {
     SECTION(0) {
         BLOCK(0x00, 5);
         if (adds_80050894_call()) {

@@ -44,7 +44,7 @@ Answer see_to_exit_801070B4() {
             BLOCK(0x801071BC, 8);
             mode_record_ptr->enter(Mode::stage, calls_80106B98, run_80106CE0);
         } else {
-            RUN(0x801071DC, 0x801071FC, leave_area());
+            RUN(0x801071DC, 0x801071FC, make_1_2_6_exit());
         }
         return done();
     }
@@ -162,7 +162,7 @@ Answer sub_mode_80107230() {
             RUN(0x80107474, 0x801074E8, run_nine_calls(pause));
             CALL(finish_pass(), 0x801074F0, 6);
             IF (no_exit_requested(), OR(0x80107508, 4, progress_800BF80F_set())) goto finish;
-            RUN(0x80107518, 0x80107538, leave_area());
+            RUN(0x80107518, 0x80107538, make_1_2_6_exit());
         }
         ALSO(0x80107444);
         CASE(0x80107558, 2) {

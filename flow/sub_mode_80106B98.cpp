@@ -123,7 +123,7 @@ Answer change_area() {
         if (request == area_change_request) {
             BLOCK(0x80106F0C, 2);
             CALL(resident_8005245C(), 0x80106F14, 9);
-            enter_stage_mode(mode_record_ptr, entering_area);
+            enter_stage_mode(mode_record_ptr, area_block);
         } else {
             BLOCK(0x80106EE4, 10);
             enter_mode_5();
@@ -202,7 +202,7 @@ Answer sub_mode_80106B98() {
             ENTRY(0x80106D00, 2);  // a step of the table, but no block of its own
             RUN(0x80106D08, 0x80106DCC, run_and_check());
             if (verdict() == to_next_step) goto advance;
-            if (verdict() == to_area_change) goto leave_area;
+            if (verdict() == to_area_change) goto area_change_exit;
         }
         ALSO(0x80106D00);
         CASE(0x80106DDC, 4) {
@@ -224,7 +224,7 @@ Answer sub_mode_80106B98() {
             if (!scratch_1F80019B) goto finish;
             BLOCK(0x80106F7C, 12);
             store_result();
-        leave_area:
+        area_change_exit:
             JOIN(0x80106FAC, 6);
             request_area_change();
         }
