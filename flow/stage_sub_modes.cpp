@@ -12,7 +12,7 @@ bool no_exit_requested() { return (request = boundary_request) == no_request; }
 
 // ---- sub-mode 801070B4 ----
 
-/// The halfword branch: once the picture has faded, sub-mode 80106B98 follows, preparing the area again while the main
+/// The halfword branch: unless 0x800BF80F is set, sub-mode 80106B98 follows, preparing the area again while the main
 /// actor's half_16E is nonzero, else from its step 2.
 Answer halfword_branch_801070B4() {
     constexpr Ref<ModeRecord> modes{a0};

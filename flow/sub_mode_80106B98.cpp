@@ -9,7 +9,7 @@ namespace {
 constexpr Table<Address> step_table{0x8010626C};
 constexpr u32 step_count = 12;
 
-constexpr int sequence_place = 21;  // section 0 of area 21
+constexpr int sequence_halfword = 21;  // area_number 21 with the byte 0x800BF871 at 0
 
 /// Of the overlay that is loaded when it is called.
 constexpr Routine overlay_sequence{0x8010957C};
@@ -29,7 +29,7 @@ Answer prepare() {
         } else IF (AT(0x80106C50, 4, area_number == area_8)) {
             BLOCK(0x80106C80, 2);
             CALL(area_8_routine(), 0x80106C88);
-        } else IF (AT(0x80106C60, 4, progress_800BF870 == sequence_place)) {
+        } else IF (AT(0x80106C60, 4, progress_800BF870 == sequence_halfword)) {
             BLOCK(0x80106C70, 4);
             mode_record_ptr->step() = sequence;
             return done();
