@@ -6,9 +6,10 @@
 
 namespace flow {
 
-/// The sub-modes of the stage mode. The first registers the area callback itself, the second picks the area's own
-/// sub-mode; from the one that calls 80106B98 on, each is a way of running an area.
-enum StageSubMode { setting_up_area, entering_area, calls_80106B98 };
+/// The sub-modes of the stage mode. The first runs the set-up block into the area block, the second the area block,
+/// which sets the sub-mode from the area sub-mode table; from the one that calls 80106B98 on, each calls a sub-mode
+/// routine.
+enum StageSubMode { set_up_block, area_block, calls_80106B98 };
 
 /// The steps that routines send sub-mode 80106B98 to, named for the blocks that its step table gives them. Every
 /// sub-mode starts with its preparation, and the small ones run at step 1 as 80106B98 does.

@@ -140,7 +140,7 @@ Answer choose_from_menu_b() {
             BLOCK(0x80106728, 5);
             menu->top_mode() = TopMode::mode_switch;
             menu->mode() = Mode::stage;
-            menu->sub_mode() = setting_up_area;
+            menu->sub_mode() = set_up_block;
             CALL(resident_8001CF2C(), 0x8010673C, 2);
         }
         WHEN(operation_a_entry) {

@@ -1,4 +1,4 @@
-// The stage mode: picks the sub-mode that suits the area, and holds the passes that the sub-modes call.
+// The stage mode: sets the sub-mode from the area sub-mode table, and holds the run sequences that the sub-modes call.
 #include "flow/stage_pass.h"
 
 namespace flow {
@@ -6,10 +6,10 @@ namespace {
 
 constexpr Table<Address> sub_mode_table{0x80106334};
 constexpr u32 sub_mode_count = 7;
-constexpr Table<u8> sub_mode_of_area{0x80108F60};
+constexpr Table<u8> area_sub_mode_table{0x80108F60};
 
 constexpr Routine sub_mode_80106B98{0x80106B98}, sub_mode_801070B4{0x801070B4}, sub_mode_80107230{0x80107230},
-    overlay_drawn_sub_mode{0x8010766C}, sub_mode_80107790{0x80107790};
+    sub_mode_8010766C{0x8010766C}, sub_mode_80107790{0x80107790};
 
 constexpr Frame small_frame{24, 16, ra}, pass_frame{24, 16, s0, ra};
 constexpr Int pause{a0};
@@ -31,13 +31,13 @@ Answer stage_mode() {
                 scratch_1F800234 = false;
                 area = area_number;
                 modes = mode_record_ptr;
-                modes->sub_mode() = sub_mode_of_area[area];
+                modes->sub_mode() = area_sub_mode_table[area];
             }
             ALSO(0x8010893C);
             CASE(0x8010896C, 2) CALL(sub_mode_80106B98(), 0x80108974, 2);
             CASE(0x8010897C, 2) CALL(sub_mode_801070B4(), 0x80108984, 2);
             CASE(0x8010898C, 2) CALL(sub_mode_80107230(), 0x80108994, 2);
-            CASE(0x8010899C, 2) CALL(overlay_drawn_sub_mode(), 0x801089A4, 2);
+            CASE(0x8010899C, 2) CALL(sub_mode_8010766C(), 0x801089A4, 2);
             CASE(0x801089AC, 2) CALL(sub_mode_80107790(), 0x801089B4);
             END_JUMP
         }
@@ -71,11 +71,11 @@ Answer run_nine_call_sequence() {
     }
 }
 
-Answer run_overlay_drawn_pass() {
+Answer run_seven_call_sequence() {
     ROUTINE(0x80108CAC, 15) {
         begin_pass();
-        RUN(0x80108CE8, 0x80108D20, update_overlay_drawn(pause));
-        RUN(0x80108D34, 0x80108D4C, draw_and_step(draw_by_overlay));
+        RUN(0x80108CE8, 0x80108D20, seven_calls(pause));
+        RUN(0x80108D34, 0x80108D4C, gated_call_and_step(overlay_gated_call));
         CALL(finish_pass(), 0x80108D54, 4);
         return pass_frame.ret();
     }
@@ -97,10 +97,10 @@ Answer enter_step_3() {
     }
 }
 
-Answer exit_area() {
+Answer exit_1_2_6() {
     ROUTINE(0x80108DA4, 6) {
         small_frame.open();
-        if (transition_needs_blanking()) {
+        if (adds_80050894_call()) {
             BLOCK(0x80108DBC, 2);
             CALL(resident_80050894(0), 0x80108DC4);
         }
@@ -126,8 +126,8 @@ Answer prepare_to_play() {
 BODY(flow, func_801088D8, stage_mode());
 BODY(flow, func_80108B0C, run_eleven_call_sequence());
 BODY(flow, func_80108BE4, run_nine_call_sequence());
-BODY(flow, func_80108CAC, run_overlay_drawn_pass());
+BODY(flow, func_80108CAC, run_seven_call_sequence());
 BODY(flow, func_80108D64, start_sequences());
 BODY(flow, func_80108D80, enter_step_3());
-BODY(flow, func_80108DA4, exit_area());
+BODY(flow, func_80108DA4, exit_1_2_6());
 BODY(flow, func_80108DF4, prepare_to_play());

@@ -19,9 +19,9 @@ enum BoundaryRequest {
 };
 
 inline constexpr Routine stage_step{0x8010810C}, eleven_call_sequence{0x80108B0C}, nine_call_sequence{0x80108BE4},
-    overlay_drawn_pass{0x80108CAC};
+    seven_call_sequence{0x80108CAC};
 /// Of the loaded overlay.
-inline constexpr Routine draw_by_overlay{0x8010B328};
+inline constexpr Routine overlay_gated_call{0x8010B328};
 /// Areas 7 and 8 have routines of their own in the loaded overlay.
 inline constexpr int area_7 = 7, area_8 = 8;
 inline constexpr Routine area_7_routine{0x801128BC}, area_8_routine{0x80114B90};
@@ -58,12 +58,12 @@ inline void count_pass(int passes, Int pause) {
     run_pass_total = total += 1;
 }
 
-/// Reads the pause state afresh, since the world's update may have changed it.
-inline Answer draw_and_step(Routine draw) {
+/// Reads the pause state afresh, since a call of the frame list may have changed it.
+inline Answer gated_call_and_step(Routine gated_call) {
     SECTION(0) {
         if ((v0 = pause_state < all_stopped)) {
             BLOCK(0x00, 2);
-            CALL(draw(), 0x08);
+            CALL(gated_call(), 0x08);
         }
         BLOCK(0x08, 2);
         CALL(stage_step(), 0x10, 2);
@@ -73,7 +73,7 @@ inline Answer draw_and_step(Routine draw) {
 }
 inline Call finish_pass() { return resident_80075A80(); }
 
-// Each update ends in the block that tests the pause state again. The second build's timed run shares two of them.
+// Each frame list ends in the block that tests the pause state again. The second build's timed run shares two of them.
 
 inline Answer eleven_calls(Int pause) {
     SECTION(0) {
@@ -96,7 +96,7 @@ inline Answer eleven_calls(Int pause) {
     }
 }
 
-inline Answer update_overlay_drawn(Int pause) {
+inline Answer seven_calls(Int pause) {
     SECTION(0) {
         if (pause == nothing_stopped) {
             BLOCK(0x00, 2);
@@ -116,7 +116,7 @@ inline Answer update_overlay_drawn(Int pause) {
 inline Answer run_eleven_calls(Int pause) {
     SECTION(0) {
         RUN(0x00, 0x58, eleven_calls(pause));
-        RUN(0x6C, 0x84, draw_and_step(resident_8003F9A8));
+        RUN(0x6C, 0x84, gated_call_and_step(resident_8003F9A8));
         return done();
     }
 }
@@ -136,7 +136,7 @@ inline Answer run_nine_calls(Int pause) {
             CALL(resident_8006EC44(), 0x48);
         }
         BLOCK(0x48, 5);
-        RUN(0x5C, 0x74, draw_and_step(resident_8003FA44));
+        RUN(0x5C, 0x74, gated_call_and_step(resident_8003FA44));
         return done();
     }
 }
@@ -145,24 +145,24 @@ inline Answer run_nine_calls(Int pause) {
 
 /// At 3 the after-run checks take their halfword branch, on the main actor's half_16E; else their progress branch.
 inline bool halfword_branch_selected() { return progress_800BF80D == 3; }
-/// Nothing is acted on before the picture has faded.
-inline bool still_fading() { return progress_800BF80F != 0; }
+/// Nonzero ends the after-run checks with nothing stored.
+inline bool progress_800BF80F_set() { return progress_800BF80F != 0; }
 
-/// Keeps the main actor's half_16E through the preparation of an area, in a cell that is idle meanwhile.
+/// Copies the main actor's half_16E to 0x1F800194 and sets the byte 0x800BF880.
 inline void carry_over(int half) {
     progress_800BF880 = true;
     half_16E_copy = half;
 }
 
-inline bool transition_needs_blanking() { return scratch_1F800236 >= 5; }
+inline bool adds_80050894_call() { return scratch_1F800236 >= 5; }
 
 /// Sub-mode 80106B98 makes every change of area.
 inline void request_area_change() { mode_record_ptr->enter(Mode::stage, calls_80106B98, area_change); }
 
-inline Answer leave_area() {
+inline Answer make_1_2_6_exit() {
     SECTION(0) {
         BLOCK(0x00, 5);
-        if (transition_needs_blanking()) {
+        if (adds_80050894_call()) {
             BLOCK(0x14, 2);
             CALL(resident_80050894(0), 0x1C, 1);
         }

@@ -26,10 +26,10 @@ constexpr Routine area_3_entry{0x8011185C}, area_5_entry{0x8010A704}, area_20_en
 constexpr Ref<ModeRecord> modes{v1};
 constexpr Int buttons{a1}, cursor{v0}, sound{a0};
 
-bool scene_under_way() {
-    const s8 lock = progress_800BF80D;
-    const u8 gate = object_gate_byte, exit = boundary_request;
-    return lock || gate || exit;
+bool state_6_request_blocked() {
+    const s8 byte_80D = progress_800BF80D;
+    const u8 gate = object_gate_byte, request = boundary_request;
+    return byte_80D || gate || request;
 }
 
 /// Watches for the pause and for the buttons of the state-6 request. Fails when something forbids what was asked for.
@@ -60,7 +60,8 @@ Answer check_requests() {
         BLOCK(0x80108210, 6);
         if (!(state_6_request_buttons & buttons)) return done();
         IF (AT(0x80108228, 4, !state_6_request_allowed), OR(0x80108238, 4, main_actor->main_state() != Life::running),
-            OR(0x80108248, 7, scene_under_way()), OR(0x80108264, 4, (byte_818 = progress_800BF818) == blocking_value_1),
+            OR(0x80108248, 7, state_6_request_blocked()),
+            OR(0x80108264, 4, (byte_818 = progress_800BF818) == blocking_value_1),
             OR(0x80108274, 2, byte_818 == blocking_value_3))
             return done(false);
         BLOCK(0x8010827C, 8);

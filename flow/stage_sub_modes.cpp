@@ -12,14 +12,14 @@ bool no_exit_requested() { return (request = boundary_request) == no_request; }
 
 // ---- sub-mode 801070B4 ----
 
-/// The halfword branch: once the picture has faded, sub-mode 80106B98 follows, preparing the area again while the main
+/// The halfword branch: unless 0x800BF80F is set, sub-mode 80106B98 follows, preparing the area again while the main
 /// actor's half_16E is nonzero, else from its step 2.
 Answer halfword_branch_801070B4() {
     constexpr Ref<ModeRecord> modes{a0};
 
     SECTION(0x80107138) {
         BLOCK(0x80107138, 4);
-        if (still_fading()) return done();
+        if (progress_800BF80F_set()) return done();
         BLOCK(0x80107148, 2);
         CALL(resident_80074BC4(), 0x80107150, 9);
         modes = mode_record_ptr;
@@ -38,13 +38,13 @@ Answer halfword_branch_801070B4() {
 
 Answer see_to_exit_801070B4() {
     SECTION(0x80107194) {
-        IF (AT(0x80107194, 4, no_exit_requested()), OR(0x801071A4, 4, still_fading())) return done();
+        IF (AT(0x80107194, 4, no_exit_requested()), OR(0x801071A4, 4, progress_800BF80F_set())) return done();
         BLOCK(0x801071B4, 2);
         if (request == special_request) {
             BLOCK(0x801071BC, 8);
             mode_record_ptr->enter(Mode::stage, calls_80106B98, run_80106CE0);
         } else {
-            RUN(0x801071DC, 0x801071FC, leave_area());
+            RUN(0x801071DC, 0x801071FC, make_1_2_6_exit());
         }
         return done();
     }
@@ -99,12 +99,12 @@ Answer see_to_exit_80107230() {
     constexpr Int handed_step{v0};
 
     SECTION(0x801073B4) {
-        IF (no_exit_requested(), OR(0x801073B4, 4, still_fading())) return done();
+        IF (no_exit_requested(), OR(0x801073B4, 4, progress_800BF80F_set())) return done();
         BLOCK(0x801073C4, 2);
         s0 = 1;
         if (request == request_1) {
             BLOCK(0x801073CC, 6);
-            if (transition_needs_blanking()) {
+            if (adds_80050894_call()) {
                 BLOCK(0x801073E4, 2);
                 CALL(resident_80050894(0), 0x801073EC);
             }
@@ -161,8 +161,8 @@ Answer sub_mode_80107230() {
             count_pass(run_pass_count, pause);
             RUN(0x80107474, 0x801074E8, run_nine_calls(pause));
             CALL(finish_pass(), 0x801074F0, 6);
-            IF (no_exit_requested(), OR(0x80107508, 4, still_fading())) goto finish;
-            RUN(0x80107518, 0x80107538, leave_area());
+            IF (no_exit_requested(), OR(0x80107508, 4, progress_800BF80F_set())) goto finish;
+            RUN(0x80107518, 0x80107538, make_1_2_6_exit());
         }
         ALSO(0x80107444);
         CASE(0x80107558, 2) {
@@ -192,8 +192,8 @@ Answer sub_mode_80107230() {
 
 bool leaving_at_once() { return boundary_request == area_change_request; }
 
-/// An area that its overlay draws. It is prepared without `resident_80072A78`, and always left through a transition.
-Answer overlay_drawn_sub_mode() {
+/// Runs the seven-call sequence. It prepares without `resident_80072A78`, and leaves through the area change.
+Answer sub_mode_8010766C() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ModeRecord> modes{v1};
 
@@ -215,10 +215,10 @@ Answer overlay_drawn_sub_mode() {
             goto finish;
         }
         BLOCK(0x801076DC, 2);
-        CALL(overlay_drawn_pass(), 0x801076E4, 6);
+        CALL(seven_call_sequence(), 0x801076E4, 6);
         if (halfword_branch_selected()) {
             BLOCK(0x801076FC, 4);
-            if (still_fading()) goto finish;
+            if (progress_800BF80F_set()) goto finish;
             BLOCK(0x8010770C, 4);
             if ((half = main_actor->half_16E()) != 0) {
                 BLOCK(0x8010771C, 4);
@@ -226,7 +226,7 @@ Answer overlay_drawn_sub_mode() {
             }
             JOIN(0x8010772C, 3);
             mode_record_ptr->step() = preparation;
-        } else IF (AT(0x80107738, 4, leaving_at_once()), AND(0x80107748, 4, !still_fading())) {
+        } else IF (AT(0x80107738, 4, leaving_at_once()), AND(0x80107748, 4, !progress_800BF80F_set())) {
             BLOCK(0x80107758, 10);
             boundary_request = request_2;
             scratch_1F800236 = 2;
@@ -278,7 +278,7 @@ Answer sub_mode_80107790() {
         CALL(finish_pass(), 0x801078EC, 6);
         if (halfword_branch_selected()) {
             BLOCK(0x80107904, 4);
-            if (still_fading()) goto finish;
+            if (progress_800BF80F_set()) goto finish;
             BLOCK(0x80107914, 4);
             if ((half = main_actor->half_16E()) != 0) {
                 BLOCK(0x80107924, 3);
@@ -286,9 +286,9 @@ Answer sub_mode_80107790() {
             }
             JOIN(0x80107930, 3);
             mode_record_ptr->step() = preparation;
-        } else IF (AT(0x8010793C, 4, leaving_at_once()), AND(0x8010794C, 4, !still_fading())) {
+        } else IF (AT(0x8010793C, 4, leaving_at_once()), AND(0x8010794C, 4, !progress_800BF80F_set())) {
             BLOCK(0x8010795C, 5);
-            if (transition_needs_blanking()) {
+            if (adds_80050894_call()) {
                 BLOCK(0x80107970, 2);
                 CALL(resident_80050894(0), 0x80107978);
             }
@@ -306,5 +306,5 @@ Answer sub_mode_80107790() {
 
 BODY(flow, func_801070B4, sub_mode_801070B4());
 BODY(flow, func_80107230, sub_mode_80107230());
-BODY(flow, func_8010766C, overlay_drawn_sub_mode());
+BODY(flow, func_8010766C, sub_mode_8010766C());
 BODY(flow, func_80107790, sub_mode_80107790());

@@ -9,7 +9,7 @@ namespace {
 constexpr Table<Address> step_table{0x8010626C};
 constexpr u32 step_count = 12;
 
-constexpr int sequence_place = 21;  // section 0 of area 21
+constexpr int sequence_halfword = 21;  // area_number 21 with the byte 0x800BF871 at 0
 
 /// Of the overlay that is loaded when it is called.
 constexpr Routine overlay_sequence{0x8010957C};
@@ -29,7 +29,7 @@ Answer prepare() {
         } else IF (AT(0x80106C50, 4, area_number == area_8)) {
             BLOCK(0x80106C80, 2);
             CALL(area_8_routine(), 0x80106C88);
-        } else IF (AT(0x80106C60, 4, progress_800BF870 == sequence_place)) {
+        } else IF (AT(0x80106C60, 4, progress_800BF870 == sequence_halfword)) {
             BLOCK(0x80106C70, 4);
             mode_record_ptr->step() = sequence;
             return done();
@@ -48,7 +48,7 @@ Answer run_and_check() {
         CALL(eleven_call_sequence(), 0x80106D08, 6);
         if (halfword_branch_selected()) {
             BLOCK(0x80106D20, 4);
-            if (still_fading()) return done(settled);
+            if (progress_800BF80F_set()) return done(settled);
             BLOCK(0x80106D30, 2);
             CALL(resident_80074BC4(), 0x80106D38, 5);
             if ((half = main_actor->half_16E()) == 0) return done(to_next_step);
@@ -57,7 +57,7 @@ Answer run_and_check() {
             mode_record_ptr->step() = preparation;
             return done(settled);
         }
-        IF (AT(0x80106D6C, 4, (request = boundary_request) == no_request), OR(0x80106D7C, 4, still_fading()))
+        IF (AT(0x80106D6C, 4, (request = boundary_request) == no_request), OR(0x80106D7C, 4, progress_800BF80F_set()))
             return done(settled);
         BLOCK(0x80106D8C, 2);
         if (request == special_request) {
@@ -66,7 +66,7 @@ Answer run_and_check() {
             return done(settled);
         }
         BLOCK(0x80106DB0, 5);
-        if (transition_needs_blanking()) {
+        if (adds_80050894_call()) {
             BLOCK(0x80106DC4, 2);
             CALL(resident_80050894(0), 0x80106DCC);
         }
@@ -94,13 +94,13 @@ void take_destination() {
     progress_800BF871 = at<u8>(boundary_request_code.address) & 0x3F;
 }
 
-void start_transition() {
+void enter_mode_5() {
     const Ptr<ModeRecord> modes = mode_record_ptr;
     modes->top_mode() = TopMode::mode_switch;
-    const u8 kind = scratch_1F800236;
+    const u8 new_sub_mode = scratch_1F800236;
     modes->mode() = Mode::mode_5;
     modes->step() = 0;
-    modes->sub_mode() = kind;
+    modes->sub_mode() = new_sub_mode;
 }
 
 Answer change_area() {
@@ -123,10 +123,10 @@ Answer change_area() {
         if (request == area_change_request) {
             BLOCK(0x80106F0C, 2);
             CALL(resident_8005245C(), 0x80106F14, 9);
-            enter_stage_mode(mode_record_ptr, entering_area);
+            enter_stage_mode(mode_record_ptr, area_block);
         } else {
             BLOCK(0x80106EE4, 10);
-            start_transition();
+            enter_mode_5();
         }
         return done();
     }
@@ -202,7 +202,7 @@ Answer sub_mode_80106B98() {
             ENTRY(0x80106D00, 2);  // a step of the table, but no block of its own
             RUN(0x80106D08, 0x80106DCC, run_and_check());
             if (verdict() == to_next_step) goto advance;
-            if (verdict() == to_area_change) goto leave_area;
+            if (verdict() == to_area_change) goto area_change_exit;
         }
         ALSO(0x80106D00);
         CASE(0x80106DDC, 4) {
@@ -224,7 +224,7 @@ Answer sub_mode_80106B98() {
             if (!scratch_1F80019B) goto finish;
             BLOCK(0x80106F7C, 12);
             store_result();
-        leave_area:
+        area_change_exit:
             JOIN(0x80106FAC, 6);
             request_area_change();
         }

@@ -10,7 +10,7 @@ constexpr int in_game_top_value = 2;  // what the in-game top routine stores in 
 
 constexpr Routine set_up_a_routine{0x801086E0}, set_up_b_routine{0x80108720}, mode_switch_routine{0x80108784};
 constexpr Routine start_mode{0x8010882C}, stage_mode{0x801088D8}, menu_mode{0x80106478}, sequence_mode{0x80106A24},
-    reset_mode{0x801089C4}, transition_mode{0x80108A60};
+    reset_mode{0x801089C4}, mode_5_handler{0x80108A60};
 
 constexpr Frame small_frame{24, 16, ra};
 
@@ -118,7 +118,7 @@ Answer mode_switch() {
             CASE(0x801087E4, 2) CALL(menu_mode(), 0x801087EC, 2);
             CASE(0x801087F4, 2) CALL(sequence_mode(), 0x801087FC, 2);
             CASE(0x80108804, 2) CALL(reset_mode(), 0x8010880C, 2);
-            CASE(0x80108814, 2) CALL(transition_mode(), 0x8010881C);
+            CASE(0x80108814, 2) CALL(mode_5_handler(), 0x8010881C);
             END_JUMP
         }
         BLOCK(0x8010881C, 4);

@@ -9,11 +9,11 @@ Answer always(int result) {
     }
 }
 
-Answer animation_has_ended() {
-    constexpr Ref<Actor> self{a0};
+Answer byte_79_nonzero() {
+    constexpr Ref<Actor> record{a0};
 
     ROUTINE(0x8005379C, 3) {
-        return ret(self->byte_79() != 0);
+        return ret(record->byte_79() != 0);
     }
 }
 
@@ -21,7 +21,7 @@ Answer animation_has_ended() {
 
 BODY(resident, func_80043918, always(3));
 BODY(resident, func_80053624, always(1));
-BODY(resident, func_8005379C, animation_has_ended());
+BODY(resident, func_8005379C, byte_79_nonzero());
 BODY(resident, func_8005B174, always(0));
 BODY(resident, func_8005B614, always(1));
 BODY(resident, func_8006031C, always(0));

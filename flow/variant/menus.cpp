@@ -14,8 +14,8 @@ constexpr Ref<VariantRecord> record{a0};
 constexpr Int buttons{v1}, result{v0};
 
 /// Draws the menu and counts down. Answers whether the pad is to be read; if not, the result is set.
-Answer show_menu(ItemSet items, MenuItem left_item) {
-    constexpr Int step{v1}, selected{a1};
+Answer show_menu(ItemSet items, MenuItem first_item) {
+    constexpr Int step{v1}, shade_choice{a1};
 
     SECTION(0x80106994) {
         s1 = scratchpad;
@@ -33,15 +33,15 @@ Answer show_menu(ItemSet items, MenuItem left_item) {
         }
         JOIN(0x801069B0, 2);
         CALL(draw_menu_picture(0), 0x801069B8, 7);
-        if (variant_record->selection() == left_item) {
+        if (variant_record->selection() == first_item) {
             BLOCK(0x801069D4, 2);
-            selected = 0;
+            shade_choice = 0;
         } else {
             BLOCK(0x801069DC, 1);
-            selected = 1;
+            shade_choice = 1;
         }
         JOIN(0x801069E0, 2);
-        CALL(draw_menu_items(items, selected), 0x801069E8, 9);
+        CALL(draw_menu_items(items, shade_choice), 0x801069E8, 9);
         record = variant_record;
         if (--record->countdown() != 0) return done(true);
         BLOCK(0x80106A0C, 2);
@@ -94,7 +94,7 @@ Answer first_menu() {
 
 /// Like the first, and it can be backed out of.
 Answer second_menu() {
-    constexpr Int wanted{s0}, selection{v0};
+    constexpr Int new_selection{s0}, selection{v0};
 
     ROUTINE(0x80106AC4, 10) {
         frame.open();
@@ -104,23 +104,23 @@ Answer second_menu() {
         buttons = pad_buttons;
         if (buttons & Pad::right) {
             BLOCK(0x80106B80, 3);
-            wanted = item_3;
+            new_selection = item_3;
             selection = record->selection();
             goto move;
         }
         BLOCK(0x80106B8C, 3);
         if (buttons & Pad::left) {
-            wanted = item_2;
+            new_selection = item_2;
             BLOCK(0x80106B98, 1);
             selection = record->selection();
         move:
             JOIN(0x80106B9C, 3);
-            if (selection != wanted) {
+            if (selection != new_selection) {
                 BLOCK(0x80106BA8, 3);
                 CALL(flow::play_menu_sound(flow::cursor_sound), 0x80106BB4);
             }
             BLOCK(0x80106BB4, 6);
-            variant_record->selection() = wanted;
+            variant_record->selection() = new_selection;
             variant_record->step() = arming;
         } else IF (AT(0x80106BCC, 3, buttons & confirm_buttons)) {
             BLOCK(0x80106BD8, 3);

@@ -1,4 +1,4 @@
-// What this build's sequence routine needs: its buffers, its frames and the start of the read.
+// What this build's sequence routine needs: its buffers, its frames and the location command.
 #include "flow/variant/variant_record.h"
 #include "game/packets.h"
 
@@ -16,9 +16,9 @@ struct StreamFrameRecord : Record {
     FIELD(u32, frame_busy, 0x34)
 };
 
-struct Stream : Record {
+struct StreamEntry : Record {
     static constexpr u32 size = 12;
-    FIELD(Address, buffers, 4)
+    FIELD(Address, base, 4)
 };
 
 struct FrameHeader : Record {
@@ -30,14 +30,14 @@ struct FrameHeader : Record {
 constexpr u32 buffer_a_size = 0xA000, buffer_b_size = 0x2000;
 constexpr int slice_width = 16, most_polls = 2000;
 constexpr int stream_ending = 7;  // the sequence routine's last step
-constexpr int cd_set_location = 2, streaming_read = 0x1C0;
+constexpr int cd_set_location = 2, argument_1C0 = 0x1C0;
 
-constexpr Array<Stream> streams{0x80107718};
+constexpr Array<StreamEntry> stream_table{0x80107718};
 
-/// Lays out the buffers and aims the first slice at the other screen buffer. The second buffer's y comes on the
-/// caller's stack, and is read where it is stored.
+/// Lays out the buffers and starts the slice at the screen rectangle that screen_rect_index selects. The second
+/// rectangle's y comes on the caller's stack, and is read where it is stored.
 void lay_out(Ptr<StreamFrameRecord> record, s16 first_x, s16 first_y, s16 second_x, Local<u32> second_y) {
-    const Address base = streams[variant_record->stream_number()]->buffers();
+    const Address base = stream_table[variant_record->stream_number()]->base();
     record->buffer_a_index() = 0;
     record->buffer_b_index() = 0;
     record->screen_rect(0)->x() = first_x;
@@ -47,13 +47,13 @@ void lay_out(Ptr<StreamFrameRecord> record, s16 first_x, s16 first_y, s16 second
     record->screen_rect(1)->y() = s16(u32(second_y));
 
     record->buffer_a()[0] = base;
-    const s32 other = record->screen_rect_index() = 1 - frame_buffer_index;
+    const s32 index = record->screen_rect_index() = 1 - frame_buffer_index;
     record->buffer_a()[1] = base + buffer_a_size;
     record->buffer_b()[0] = base + 2 * buffer_a_size;
     record->buffer_b()[1] = base + 2 * buffer_a_size + buffer_b_size;
 
-    record->slice_rect()->x() = record->screen_rect(other)->x();
-    record->slice_rect()->y() = record->screen_rect(other)->y();
+    record->slice_rect()->x() = record->screen_rect(index)->x();
+    record->slice_rect()->y() = record->screen_rect(index)->y();
     record->slice_rect()->width() = slice_width;
     record->slice_rect()->height() = screen_height;
 }
@@ -78,19 +78,19 @@ void take_frame_size(Ptr<StreamFrameRecord> record, Ptr<FrameHeader> header) {
     record->slice_rect()->height() = height;
 }
 
-/// Answers the address of the next frame's data, or 0 if none comes. The last frame ends the sequence.
+/// Answers the address of the next frame's data, or 0 if none comes. A frame at the limit ends the sequence.
 Answer fetch_frame() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Local<Address> data{16};
     constexpr Local<Ptr<FrameHeader>> header{20};
     constexpr Ref<StreamFrameRecord> record{s1};
-    constexpr Var<u32> last_frame{s2};
+    constexpr Var<u32> frame_limit{s2};
     constexpr Int polls_left{s0}, not_ready{v0}, result{v0};
 
     ROUTINE(0x801075F8, 9) {
         frame.open();
         record = a0;
-        last_frame = a1;
+        frame_limit = a1;
         polls_left = most_polls;
         do {
             JOIN(0x8010761C, 2);
@@ -104,7 +104,7 @@ Answer fetch_frame() {
 
     arrived:
         BLOCK(0x8010763C, 7);
-        if (header->number() >= last_frame) {
+        if (header->number() >= frame_limit) {
             BLOCK(0x80107658, 3);
             variant_record->step() = stream_ending;
         }
@@ -117,8 +117,8 @@ Answer fetch_frame() {
     }
 }
 
-/// Seeks and starts to read, for as long as it takes the drive to accept both in a row.
-Answer start_reading() {
+/// Issues the location command and then resident_8008CC30, for as long as it takes both to accept in a row.
+Answer locate_and_call_8008CC30() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int location{s0}, accepted{v0};
 
@@ -132,7 +132,7 @@ Answer start_reading() {
                 CALL(resident_cd_command(cd_set_location, location, 0), 0x801076D8, 2);
             } while (!accepted);
             BLOCK(0x801076E0, 2);
-            CALL(resident_8008CC30(streaming_read), 0x801076E8, 2);
+            CALL(resident_8008CC30(argument_1C0), 0x801076E8, 2);
         } while (!accepted);
         BLOCK(0x801076F0, 5);
         return frame.ret();
@@ -144,5 +144,6 @@ Answer start_reading() {
 
 BODY(flow_variant, func_80107400, set_up_stream());
 BODY(flow_variant, func_801075F8, fetch_frame());
-BODY(flow_variant, func_801076B0, start_reading());
-BODY(stage_k, func_80112D98, flow_variant::start_reading());  // the same code in the in-game build's movie player
+BODY(flow_variant, func_801076B0, locate_and_call_8008CC30());
+BODY(stage_k, func_80112D98,
+     flow_variant::locate_and_call_8008CC30());  // the same code in the in-game build's movie player

@@ -13,13 +13,13 @@ struct RunArea : Record {
 
 enum RunStep { setting_up, running, closing };
 constexpr int area_count = 3, run_passes = 900;
-constexpr int overlay_drawn_area = 3;
+constexpr int area_3 = 3;            // selects the seven-call sequence
 constexpr int gate_bit_0x10 = 0x10;  // in run_pass_count
 constexpr Address argument_8010624C = 0x8010624C;
 
-constexpr Array<RunArea> run_areas{0x8010770C};
+constexpr Array<RunArea> area_table{0x8010770C};
 
-constexpr Routine run_full_frame{0x80106E28}, run_short_frame{0x80106EE4};
+constexpr Routine eleven_call_sequence{0x80106E28}, seven_call_sequence{0x80106EE4};
 
 Answer set_up_run() {
     constexpr Ref<VariantRecord> record{a0};
@@ -31,7 +31,7 @@ Answer set_up_run() {
         record->step() = running;
         record->countdown() = run_passes;
         CALL(resident_8007A8E0(record), 0x80106C80, 18);
-        area_number = area = run_areas[mode_record_ptr->run_area_index()]->area();
+        area_number = area = area_table[mode_record_ptr->run_area_index()]->area();
         progress_800BF89C = stage_step_goes_on;
         CALL(register_callback(resident_800452C0, area, 1, 2), 0x80106CC8, 2);
         RUN(0x80106CD0, 0x80106CF8, flow::prepare_area());
@@ -58,12 +58,12 @@ Answer run_one_pass() {
             CALL(resident_80079374(256, 32, 0, argument_8010624C, 0), 0x80106D7C);
         }
         BLOCK(0x80106D7C, 5);
-        if (area_number == overlay_drawn_area) {
+        if (area_number == area_3) {
             BLOCK(0x80106D90, 2);
-            CALL(run_short_frame(), 0x80106D98, 2);
+            CALL(seven_call_sequence(), 0x80106D98, 2);
         } else {
             BLOCK(0x80106DA0, 2);
-            CALL(run_full_frame(), 0x80106DA8);
+            CALL(eleven_call_sequence(), 0x80106DA8);
         }
         BLOCK(0x80106DA8, 9);
         if (--variant_record->countdown() != 0) {
@@ -103,21 +103,21 @@ Answer timed_run() {
 
 // The timed run's passes are the other build's run sequences without the stage step, and leave run_pass_total alone.
 
-constexpr Frame run_frame{24, 16, s0, ra};
+constexpr Frame sequence_frame{24, 16, s0, ra};
 constexpr Int pause{a0};
 
 /// Opens the frame and counts the pass.
-void begin_frame() {
-    run_frame.open(1);
+void begin_sequence() {
+    sequence_frame.open(1);
     s0 = scratchpad;
     const u16 count = run_pass_count;
     pause = pause_state;
-    run_frame.save_from(1);
+    sequence_frame.save_from(1);
     run_pass_count = count + 1;
 }
 
 /// Makes the gated call unless the pause state stops all, and then the closing calls.
-Answer end_frame(Routine gated_call) {
+Answer end_sequence(Routine gated_call) {
     SECTION(0x80106EBC) {
         if ((v0 = pause_state < all_stopped)) {
             BLOCK(0x80106EBC, 2);
@@ -130,21 +130,21 @@ Answer end_frame(Routine gated_call) {
     }
 }
 
-Answer full_frame() {
+Answer run_eleven_call_sequence() {
     ROUTINE(0x80106E28, 10) {
-        begin_frame();
+        begin_sequence();
         RUN(0x80106E50, 0x80106EA8, flow::eleven_calls(pause));
-        RUN(0x80106EBC, 0x80106ED4, end_frame(resident_8003F9A8));
-        return run_frame.ret();
+        RUN(0x80106EBC, 0x80106ED4, end_sequence(resident_8003F9A8));
+        return sequence_frame.ret();
     }
 }
 
-Answer short_frame() {
+Answer run_seven_call_sequence() {
     ROUTINE(0x80106EE4, 10) {
-        begin_frame();
-        RUN(0x80106F0C, 0x80106F44, flow::update_overlay_drawn(pause));
-        RUN(0x80106F58, 0x80106F70, end_frame(flow::draw_by_overlay));
-        return run_frame.ret();
+        begin_sequence();
+        RUN(0x80106F0C, 0x80106F44, flow::seven_calls(pause));
+        RUN(0x80106F58, 0x80106F70, end_sequence(flow::overlay_gated_call));
+        return sequence_frame.ret();
     }
 }
 
@@ -152,5 +152,5 @@ Answer short_frame() {
 }  // namespace flow_variant
 
 BODY(flow_variant, func_80106C24, timed_run());
-BODY(flow_variant, func_80106E28, full_frame());
-BODY(flow_variant, func_80106EE4, short_frame());
+BODY(flow_variant, func_80106E28, run_eleven_call_sequence());
+BODY(flow_variant, func_80106EE4, run_seven_call_sequence());

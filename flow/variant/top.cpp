@@ -10,13 +10,13 @@ namespace {
 /// What the polled resident operations report.
 enum OperationStatus { status_1 = 1, status_2 = 2, status_7 = 7 };
 constexpr u32 case_count = 8;
-constexpr int vram_height = 512;
-constexpr int picture_step = 3;  // the second operation's step in which the menu picture and items are drawn
+constexpr int rectangle_height = 512;
+constexpr int picture_sub_state = 3;  // the value of +0x50 at which the second operation case draws the menu picture
 constexpr int callback_code = 2;
 
 constexpr Table<Address> case_table{0x8010622C};
 
-constexpr Routine first_menu{0x8010696C}, second_menu{0x80106AC4}, timed_run{0x80106C24}, play_stream{0x80106F80};
+constexpr Routine first_menu{0x8010696C}, second_menu{0x80106AC4}, timed_run{0x80106C24}, sequence_routine{0x80106F80};
 
 constexpr Int result{v0};
 
@@ -26,12 +26,12 @@ void clear_at_start() {
     input_bits = 0;
     resident_800ECF56 = 0;
     scratch_1F80019A = false;
-    movie_stop_request = false;
+    skip_request = false;
     variant_record->top_mode() = VariantMode::start;
     mode_record_ptr->run_area_index() = 0;
 }
 
-void show(Ptr<VariantRecord> record, VariantMode mode, MenuItem selection) {
+void set_mode_and_selection(Ptr<VariantRecord> record, VariantMode mode, MenuItem selection) {
     record->top_mode() = mode;
     record->selection() = selection;
 }
@@ -39,7 +39,7 @@ void show(Ptr<VariantRecord> record, VariantMode mode, MenuItem selection) {
 void start_timed_run(Ptr<VariantRecord> record) {
     record->top_mode() = VariantMode::timed_run;
     record->step() = 0;
-    record->sub_step() = 0;
+    record->sub_mode() = 0;
 }
 
 Answer run_start_case(Var<u32> mode) {
@@ -58,12 +58,12 @@ Answer run_start_case(Var<u32> mode) {
     }
 }
 
-/// Any button asks the stream to end.
+/// Any button asks the sequence routine to skip to its end.
 Answer run_sequence_case() {
     constexpr Ref<VariantRecord> record{v1};
 
     SECTION(0x80106424) {
-        CALL(play_stream(0), 0x80106424, 2);
+        CALL(sequence_routine(0), 0x80106424, 2);
         if (result != 0) {
             BLOCK(0x8010642C, 7);
             record = variant_record;
@@ -74,7 +74,7 @@ Answer run_sequence_case() {
         BLOCK(0x80106448, 4);
         if (pad_buttons != 0) {
             BLOCK(0x80106458, 3);
-            movie_stop_request = true;
+            skip_request = true;
         }
         return done();
     }
@@ -91,12 +91,12 @@ Answer follow_first_menu() {
         record = variant_record;
         if (record->selection() == item_0) {
             BLOCK(0x801064AC, 4);
-            show(record, VariantMode::second_menu, item_2);
+            set_mode_and_selection(record, VariantMode::second_menu, item_2);
         } else {
             BLOCK(0x801064BC, 8);
             record->selection() = item_0;
             record->top_mode() = VariantMode::first_operation;
-            record->operation_step() = 0;
+            record->overlay_sub_state() = 0;
             modes->operation_status() = 0;
             progress_800BF84A = 0;
             CALL(resident_8001CF2C(record), 0x801064DC);
@@ -119,14 +119,14 @@ Answer follow_second_menu() {
             record = variant_record;
             if (record->selection() == item_2) {
                 BLOCK(0x80106518, 6);
-                show(record, VariantMode::hand_over, item_0);
+                set_mode_and_selection(record, VariantMode::hand_over, item_0);
                 first_top_mode = TopMode::set_up_a;
             } else {
                 BLOCK(0x80106530, 11);
                 record->selection() = item_0;
                 record->top_mode() = VariantMode::second_operation;
                 modes->operation_status() = 0;
-                record->operation_step() = 0;
+                record->overlay_sub_state() = 0;
                 menu_cursor = 0;
                 CALL(resident_800750D8(12, 1), 0x8010655C, 2);
             }
@@ -135,7 +135,7 @@ Answer follow_second_menu() {
         BLOCK(0x80106564, 2);
         if (result == backed_out) {
             BLOCK(0x8010656C, 5);
-            show(variant_record, VariantMode::first_menu, item_0);
+            set_mode_and_selection(variant_record, VariantMode::first_menu, item_0);
         }
         return done();
     }
@@ -156,11 +156,11 @@ Answer poll_first_operation() {
         SELECT(status)
         WHEN(status_1) {
             BLOCK(0x801065A4, 3);
-            show(record, VariantMode::first_menu, item_1);
+            set_mode_and_selection(record, VariantMode::first_menu, item_1);
         }
         WHEN(status_2) {
             BLOCK(0x801065B8, 3);
-            show(record, VariantMode::first_menu, item_0);
+            set_mode_and_selection(record, VariantMode::first_menu, item_0);
         }
         WHEN(status_7) {
             BLOCK(0x801065CC, 4);
@@ -180,7 +180,7 @@ Answer poll_second_operation() {
 
     SECTION(0x801065F4) {
         CALL(resident_8007B45C(), 0x801065F4, 6);
-        if (variant_record->operation_step() == picture_step) {
+        if (variant_record->overlay_sub_state() == picture_sub_state) {
             BLOCK(0x8010660C, 3);
             CALL(draw_menu_items(second_menu_items, 1), 0x80106618, 2);
             CALL(draw_menu_picture(1), 0x80106620);
@@ -197,7 +197,7 @@ Answer poll_second_operation() {
             selection = item_2;
         }
         BLOCK(0x80106648, 2);
-        show(record, VariantMode::second_menu, MenuItem(selection.get()));
+        set_mode_and_selection(record, VariantMode::second_menu, MenuItem(selection.get()));
         return done(true);
     }
 }
@@ -205,13 +205,13 @@ Answer poll_second_operation() {
 /// Never returns.
 Answer top_routine() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
-    constexpr LocalRecord<VramRect> cleared_area{16};
+    constexpr LocalRecord<VramRect> rectangle{16};
     constexpr Var<u32> mode{v1};
 
     ROUTINE(0x801062E4, 17) {
         frame.open();
-        set_vram_rect(cleared_area, 0, 0, screen_width, vram_height);
-        CALL(resident_800810F0(cleared_area, 0, 0, 0), 0x80106328, 24);
+        set_vram_rect(rectangle, 0, 0, screen_width, rectangle_height);
+        CALL(resident_800810F0(rectangle, 0, 0, 0), 0x80106328, 24);
         clear_at_start();
         CALL(resident_8005082C(0, 0, 0), 0x80106388);
         for (;;) {
@@ -231,7 +231,7 @@ Answer top_routine() {
             CASE(0x80106464, 2) {
                 CALL(first_menu(), 0x8010646C, 2);
                 if (result == timed_out) {
-                left_alone:
+                timeout:
                     BLOCK(0x80106474, 6);
                     start_timed_run(variant_record);
                 } else {
@@ -240,7 +240,7 @@ Answer top_routine() {
             }
             CASE(0x801064E8, 2) {
                 CALL(second_menu(), 0x801064F0, 2);
-                if (result == timed_out) goto left_alone;
+                if (result == timed_out) goto timeout;
                 RUN(0x801064F8, 0x8010656C, follow_second_menu());
             }
             CASE(0x80106580, 3) {

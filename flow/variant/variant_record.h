@@ -27,8 +27,8 @@ enum ItemSet { first_menu_items, second_menu_items };
 struct VariantRecord : Record {
     FIELD(VariantMode, top_mode, 0x48)
     FIELD(u16, step, 0x4A)  // of the routine that the mode calls
-    FIELD(u16, sub_step, 0x4C)
-    FIELD(u16, operation_step, 0x50)
+    FIELD(u16, sub_mode, 0x4C)
+    FIELD(u16, overlay_sub_state, 0x50)  // cleared before the operation cases
     FIELD(u16, countdown, 0x5A)
     FIELD(u8, selection, 0x68)
     FIELD(u8, stream_number, 0x69)
@@ -38,7 +38,7 @@ struct VariantRecord : Record {
 inline constexpr Cell<Ptr<VariantRecord>> variant_record{mode_record_ptr.address};
 
 inline constexpr Routine draw_menu_picture{0x80106690};
-/// Takes the ItemSet and which of its two items is selected.
+/// Takes the ItemSet and the shade choice.
 inline constexpr Routine draw_menu_items{0x80106824};
 
 }  // namespace flow_variant

@@ -76,7 +76,7 @@ TEST(ModeSwitch, CallsTheHandlerOfTheMode) {
           {"menu", {mode, 2}, {}, {0x80106478}},
           {"sequence", {mode, 3}, {}, {0x80106A24}},
           {"reset", {mode, 4}, {}, {0x801089C4}},
-          {"transition", {mode, 5}, {}, {0x80108A60}},
+          {"mode 5", {mode, 5}, {}, {0x80108A60}},
           {"no such mode", {mode, 0xFFFF}, {}, {}, only()},
           {.name = "a foreign table word", .given = {mem.u32(0x8010631C), nowhere}, .exit = nowhere}});
 }

@@ -4,7 +4,7 @@ namespace test::controller {
 namespace {
 
 constexpr Address sub_mode_80106B98 = 0x80106B98, run_eleven_call_sequence = 0x80108B0C,
-                  run_nine_call_sequence = 0x80108BE4, run_overlay_drawn_pass = 0x80108CAC;
+                  run_nine_call_sequence = 0x80108BE4, run_seven_call_sequence = 0x80108CAC;
 constexpr Address resident_80074F24 = 0x80074F24, resident_80074BC4 = 0x80074BC4, clean_up = 0x80114B90,
                   set_up = 0x801128BC;
 constexpr Place half_16E = mem.s16(0x800E7FEE), section = mem.u8(0x800BF871), passes = mem.u16(0x1F80017C),
@@ -44,7 +44,7 @@ TEST(StageMode, PassesHeedThePauseState) {
            .calls = {0x80026368, 0x8007A904, 0x80059D28, 0x80025588, 0x8004FE84, 0x8006EC44, 0x80050DE4, 0x8010B328,
                      closing},
            .stores = counted,
-           .start = run_overlay_drawn_pass},
+           .start = run_seven_call_sequence},
           {.name = "the new total is left in v0 for the frame list",
            .given = {total, 0x1FFFF},
            .calls = {{0x80059D28, with({v0, 0x20000})}, etc}},
@@ -131,7 +131,7 @@ TEST(SubMode80106B98, PlaysUntilTheHalfwordBranchOrARequest) {
 TEST(SubMode80106B98, ChangesTheArea) {
     const Values arrived{{area, 21}, {section, 1}}, at_once{top_mode, {2, 1, 1, 0}};
     play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {step, 6}, {mem.u16(0x800BF83A), 0xF5C1}, {style, 4}}},
-         {{.name = "through a transition",
+         {{.name = "through mode 5",
            .given = {{request, 1}, {half_16E, 5}},
            .calls = {resident_80074BC4},
            .stores = {carried, arrived, {top_mode, {2, 5}}, {step, 0}, {sub_mode, 4}}},
@@ -227,7 +227,7 @@ TEST(SubMode80107230, RunsBothKindsOfPassItself) {
           {"no such step", {step, 6}, {}, {}, only()}});
 }
 
-TEST(OverlayDrawnArea, PreparesAgainOnTheHalfwordBranchAndLeavesThroughATransition) {
+TEST(SubMode8010766C, PreparesAgainOnTheHalfwordBranchAndLeavesThroughTheAreaChange) {
     play({"stage-z-03", 0x8010766C, {}, {game_data(), {step, 0xFFFF}, {area, 3}, {style, 7}}},
          {{.name = "prepares",
            .given = {step, 0},
@@ -239,7 +239,7 @@ TEST(OverlayDrawnArea, PreparesAgainOnTheHalfwordBranchAndLeavesThroughATransiti
           {.name = "another exit", .given = {request, 1}, .holds = only()},
           {.name = "leaves",
            .given = {request, 3},
-           .calls = {run_overlay_drawn_pass},
+           .calls = {run_seven_call_sequence},
            .stores = {{request, 2}, {style, 2}, area_change}}});
 }
 

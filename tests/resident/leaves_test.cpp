@@ -28,7 +28,7 @@ TEST(FixedAnswers, EachModuleGivesItsOwn) {
     EXPECT_EQ(Machine("resident-11").set(self.u8(0x79), 255).call(0x8005379C, self), 1);
 }
 
-TEST(PortControl, SetsItsBitsAndWaitsFortyPasses) {
+TEST(HalfwordBitSet, SetsItsBitsAndWaitsFortyPasses) {
     Machine machine("resident-07");
     machine.given({{v0, 0x12345}, {v1, self}, {self.u16(10), 0x8000}}).call(0x8009C060);
     EXPECT_THAT(machine, Stored({self.u16(10), 0xA357}));

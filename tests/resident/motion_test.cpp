@@ -98,19 +98,20 @@ TEST(RunOut, OffsetSettlesAtZeroFromEitherSide) {
 }
 
 constexpr Place x = other.s16(0), y = other.s16(2), x_speed = other.s16(0x10), y_speed = other.s16(0x12),
-                landings = other.u8(0x3E);
+                landing_count = other.u8(0x3E);
 
-TEST(Bounce, LaunchDriftsOutwardAndTakesTheFirstStep) {
+TEST(Bounce, LaunchSetsBothSpeedsAndTakesTheFirstStep) {
     const int cases[][2] = {{0, 5}, {-1, -5}, {-3, -6}, {3, 6}, {-30000, -10005}};
     for (const auto& [from, drift] : cases) {
         Machine machine("resident-03");
         EXPECT_EQ(machine.set(x, from).call(0x8003A614, self, other), 1);
-        EXPECT_THAT(machine,
-                    HoldsOnly({{landings, 1}, {x_speed, drift}, {x, s16(from + drift)}, {y_speed, -224}, {y, -16}}));
+        EXPECT_THAT(
+            machine,
+            HoldsOnly({{landing_count, 1}, {x_speed, drift}, {x, s16(from + drift)}, {y_speed, -224}, {y, -16}}));
     }
 }
 
-TEST(Bounce, EachArcHasItsOwnGravityFloorAndRebound) {
+TEST(Bounce, EachStepHasItsOwnGravityFloorAndRebound) {
     struct Arc {
         Address start;
         int gravity, floor, speed_on_landing;
@@ -118,23 +119,23 @@ TEST(Bounce, EachArcHasItsOwnGravityFloorAndRebound) {
     for (const char* module : {"resident-03", "resident-04"}) {
         for (const Arc arc : {Arc{0x8003A678, 32, 257, -192}, {0x8003A6D4, 24, 193, -128}, {0x8003A724, 16, 129, 15}}) {
             if (arc.start == 0x8003A678 && module == std::string("resident-03")) continue;
-            play({module, arc.start, {self, other}, {{x_speed, 3}, {y_speed, -1}, {landings, 255}}},
+            play({module, arc.start, {self, other}, {{x_speed, 3}, {y_speed, -1}, {landing_count, 255}}},
                  {{.name = "in the air",
                    .given = {y, arc.floor},
                    .result = 1,
                    .stores = {{x, 3}, {y_speed, arc.gravity - 1}, {y, arc.floor - 1}}},
                   {.name = "landing",
                    .given = {y, arc.floor + 1},
-                   .holds = {{y_speed, arc.speed_on_landing}, {landings, 0}},
+                   .holds = {{y_speed, arc.speed_on_landing}, {landing_count, 0}},
                    .result = 256}});
         }
     }
 }
 
-TEST(Bounce, EndsItsOwnerUnlessToldToKeepIt) {
+TEST(Bounce, FlagTestStoresTwoUnlessTheFlagIsSet) {
     play({"resident-04", 0x8003A774, {self, other}},
-         {{.name = "ends", .result = 2, .stores = {self.u8(4), 2}},
-          {.name = "keeps", .given = {other.u8(0x3F), 1}, .holds = only(), .result = 2}});
+         {{.name = "flag clear", .result = 2, .stores = {self.u8(4), 2}},
+          {.name = "flag set", .given = {other.u8(0x3F), 1}, .holds = only(), .result = 2}});
 }
 
 }  // namespace

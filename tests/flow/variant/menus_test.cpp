@@ -50,9 +50,9 @@ TEST(VariantMenus, SecondaryEntryMovesTheSelection) {
     EXPECT_THAT(machine, Stored({{selection, 2}, {step, 0}}));
 }
 
-TEST(VariantMenus, PictureIsTwoStripsInTheFarthestSlot) {
+TEST(VariantMenus, PictureIsTwoSpritesInSlot2047) {
     constexpr Record packets = record(1), table = record(2);
-    const auto strip = [](Record sprite, int x, int width, Address next) {
+    const auto sprite_pair = [](Record sprite, int x, int width, Address next) {
         return Values{{sprite.u32(0), next | 0x04000000},
                       {sprite.u8(7), 0x65},
                       {sprite.u16(8), {x, -8, 0, 0x7FE8, width, 240}},
@@ -62,15 +62,15 @@ TEST(VariantMenus, PictureIsTwoStripsInTheFarthestSlot) {
     machine.given({{mem.u32(0x800BF544), packets}, {mem.u32(0x800ED8C8), table}, {table.u32(0x1FFC), 0x1234}});
     machine.given(fill(packets, 64, 0xEE)).call(draw_menu_picture);
     EXPECT_THAT(machine, Called({{0x80083DE0, packets + 20, 0, 0, 154, 0}, {0x80083DE0, packets + 52, 0, 0, 156, 0}}));
-    EXPECT_THAT(machine, HoldsOnly({strip(packets, 0, 256, 0x1234),
-                                    strip(packets + 32, 256, 64, packets + 20),
+    EXPECT_THAT(machine, HoldsOnly({sprite_pair(packets, 0, 256, 0x1234),
+                                    sprite_pair(packets + 32, 256, 64, packets + 20),
                                     {table.u32(0x1FFC), packets + 52},
                                     {mem.u32(0x800BF544), packets + 64}}));
 }
 
-TEST(VariantMenus, ItemThatIsNotSelectedIsDimmed) {
-    const auto item = [](int x, int label, int shade) {
-        return Call{0x8007E1B8, halves({x, 180, 0, 0}), label, 99, halves({0x400 | shade, 0})};
+TEST(VariantMenus, ShadeChoiceGivesOneItemTheShade80) {
+    const auto item = [](int x, int item_word, int shade) {
+        return Call{0x8007E1B8, halves({x, 180, 0, 0}), item_word, 99, halves({0x400 | shade, 0})};
     };
     play({"flow-variant",
           draw_menu_items,

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record stream{0x1F800000}, header = record(1);
 
-TEST(VariantStream, RecordIsLaidOutForTheOtherScreenBuffer) {
+TEST(VariantStream, SliceStartsAtTheRectangleThatTheIndexSelects) {
     constexpr Address base = 0x80140000;
     const Values common{{stream.u32(0), {base, base + 0xA000, 0, base + 0x14000, base + 0x16000, 0}},
                         {stream.u16(0x18), {1, 2}},
@@ -24,7 +24,7 @@ TEST(VariantStream, RecordIsLaidOutForTheOtherScreenBuffer) {
            .holds = only({common, {stream.u32(0x28), 0}, {stream.u16(0x2C), {1, 2, 16, 240}}})}});
 }
 
-TEST(VariantStream, FrameGivesItsSizeAndTheLastOneEndsTheSequence) {
+TEST(VariantStream, FrameGivesItsSizeAndOneAtTheLimitEndsTheSequence) {
     const Values size{{stream.u16(0x24), 320},
                       {stream.u16(0x1C), 320},
                       {stream.u16(0x26), 176},
@@ -36,7 +36,7 @@ TEST(VariantStream, FrameGivesItsSizeAndTheLastOneEndsTheSequence) {
           {mode_record(), {header.u16(0x10), {320, 176}}},
           {0x8008D030, {1, sets({{behind(a0).u32(), 0x1234}, {behind(a1).u32(), header}}, 0)}}},
          {{.name = "a frame", .given = {header.u32(8), 99}, .result = 0x1234, .stores = size},
-          {.name = "the last", .given = {header.u32(8), 100}, .result = 0x1234, .stores = {{step, 7}, size}},
+          {.name = "at the limit", .given = {header.u32(8), 100}, .result = 0x1234, .stores = {{step, 7}, size}},
           {.name = "unsigned", .given = {header.u32(8), -1}, .holds = {step, 7}}});
 }
 
@@ -47,12 +47,14 @@ TEST(VariantStream, FetchGivesUpAfterTwoThousandPolls) {
     EXPECT_THAT(machine, HoldsOnly({}));
 }
 
-TEST(VariantStream, RefusedReadSeeksAgain) {
+TEST(VariantStream, RefusedCallIssuesTheLocationCommandAgain) {
     constexpr Address resident_80089E1C = 0x80089E1C, resident_8008CC30 = 0x8008CC30;
-    const Call seek{resident_80089E1C, 2, header, 0};
+    const Call location_command{resident_80089E1C, 2, header, 0};
     Machine machine("flow-variant");
     EXPECT_EQ(machine.answer(resident_80089E1C, {0, 1}).answer(resident_8008CC30, {0, 5}).call(0x801076B0, header), 5);
-    EXPECT_THAT(machine, Called({seek, seek, {resident_8008CC30, 0x1C0}, seek, resident_8008CC30}));
+    EXPECT_THAT(
+        machine,
+        Called({location_command, location_command, {resident_8008CC30, 0x1C0}, location_command, resident_8008CC30}));
 }
 
 }  // namespace

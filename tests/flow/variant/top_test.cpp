@@ -5,8 +5,8 @@ namespace {
 
 constexpr Address pass_start = 0x80106388, resident_80051F80 = 0x80051F80, resident_80075A80 = 0x80075A80,
                   resident_8001CF2C = 0x8001CF2C;
-constexpr Address play_stream = 0x80106F80, first_menu = 0x8010696C, second_menu = 0x80106AC4;
-constexpr Place status = modes.u8(0x6B), operation_step = modes.u16(0x50), first_top_mode = mem.u8(0x1F800134),
+constexpr Address sequence_routine = 0x80106F80, first_menu = 0x8010696C, second_menu = 0x80106AC4;
+constexpr Place status = modes.u8(0x6B), overlay_sub_state = modes.u16(0x50), first_top_mode = mem.u8(0x1F800134),
                 stop_request = mem.u8(0x1F80019D), passes = mem.u16(0x1F800198);
 
 Scene one_pass(int on_screen, Address start = pass_start) {
@@ -36,7 +36,7 @@ TEST(VariantTop, FirstPassRunsTheStartCaseIntoTheSequence) {
                                               0x8007982C,
                                               0x80075240,
                                               {0x8001CF00, 1},
-                                              {play_stream, 0},
+                                              {sequence_routine, 0},
                                               {resident_80051F80, 1}},
                                     .holds = only({all(0), {top_mode, 1}, {passes, 1}})}});
 }
@@ -45,8 +45,8 @@ TEST(VariantTop, SequenceEndsOrIsAskedTo) {
     play(one_pass(1), {{.name = "a button", .given = {pad, 0x100}, .stores = {{stop_request, 1}, {passes, 1}}},
                        {.name = "the end",
                         .given = {pad, 0x100},
-                        .answers = {play_stream, 1},
-                        .calls = {play_stream, resident_80051F80},
+                        .answers = {sequence_routine, 1},
+                        .calls = {sequence_routine, resident_80051F80},
                         .stores = {{step, 0}, {top_mode, 2}, {passes, 1}}}});
 }
 
@@ -62,7 +62,7 @@ TEST(VariantTop, MenusLeadOn) {
            .calls = {first_menu, {resident_8001CF2C, modes}, resident_80075A80, resident_80051F80},
            .stores = {{selection, 0},
                       {top_mode, 4},
-                      {operation_step, 0},
+                      {overlay_sub_state, 0},
                       {status, 0},
                       {mem.u8(0x800BF84A), 0},
                       {step, 0},
@@ -79,7 +79,7 @@ TEST(VariantTop, MenusLeadOn) {
            .answers = {second_menu, 2},
            .calls = {second_menu, {0x800750D8, 12, 1}, resident_80075A80, resident_80051F80},
            .stores = {
-               {selection, 0}, {top_mode, 6}, {status, 0}, {operation_step, 0}, {mem.u8(0x800BF808), 0}, counted}}});
+               {selection, 0}, {top_mode, 6}, {status, 0}, {overlay_sub_state, 0}, {mem.u8(0x800BF808), 0}, counted}}});
 }
 
 TEST(VariantTop, OperationsRunUntilTheyReport) {
@@ -97,7 +97,7 @@ TEST(VariantTop, OperationsRunUntilTheyReport) {
            .holds = {{top_mode, 5}, {first_top_mode, 1}}}});
     play(one_pass(6),
          {{.name = "step 3 draws the menu picture",
-           .given = {{operation_step, 3}, {status, 7}},
+           .given = {{overlay_sub_state, 3}, {status, 7}},
            .calls = {resident_8007B45C, {0x80106824, 1, 1}, {0x80106690, 1}, resident_80075A80, resident_80051F80},
            .holds = {top_mode, 6}},
           {.name = "status 1",

@@ -11,23 +11,23 @@ constexpr Address resident_8003E264 = 0x8003E264, resident_8003E894 = 0x8003E894
 const Values handed_over{top_mode, {2, 1, 1, 0}};
 const Calls area_handed_over{{resident_80044BD4, resident_800452C0, 9, 0, 1}};
 
-void play_transition(Address routine, const Rows& rows) {
+void play_mode_5(Address routine, const Rows& rows) {
     play({"stage-z-03", routine, {}, {game_data(), {area, 9}}}, rows);
 }
 
-TEST(TransitionMode, RunsTheKindThatTheSubModeNames) {
-    play_transition(0x80108A60, {{.name = "none", .calls = {}, .stores = {top_mode, {2, 1, 0, 0}}},
-                                 {"five-step ramp", {sub_mode, 1}, {}, {five_step_ramp}},
-                                 {"wrapped wait", {sub_mode, 2}, {}, {run_wrapped_wait}},
-                                 {"plain wait", {sub_mode, 3}, {}, {run_plain_wait}},
-                                 {"six-step wait", {sub_mode, 4}, {}, {six_step_wait}},
-                                 {"no such kind", {sub_mode, 10}, {}, {}, only()}});
+TEST(Mode5Handler, RunsWhatTheSubModeSelects) {
+    play_mode_5(0x80108A60, {{.name = "reset step", .calls = {}, .stores = {top_mode, {2, 1, 0, 0}}},
+                             {"five-step ramp", {sub_mode, 1}, {}, {five_step_ramp}},
+                             {"wrapped wait", {sub_mode, 2}, {}, {run_wrapped_wait}},
+                             {"plain wait", {sub_mode, 3}, {}, {run_plain_wait}},
+                             {"six-step wait", {sub_mode, 4}, {}, {six_step_wait}},
+                             {"no such sub-mode", {sub_mode, 10}, {}, {}, only()}});
 }
 
 TEST(FiveStepRamp, FadesInWaitsForTheAreaAndFadesOut) {
     constexpr Place time = state;
     const Calls each_pass{0x80059C60, 0x8006EF38, 0x8007B008, 0x8003FA1C};
-    play_transition(
+    play_mode_5(
         five_step_ramp,
         {{.name = "starts",
           .calls = {0x8007A810,
@@ -101,55 +101,54 @@ TEST(FiveStepRamp, PlacesTheMainActorAndAnObjectRecordByTheVariant) {
 }
 
 TEST(PlainWait, HandsOverOnceTheCallbackIsDone) {
-    play_transition(
-        run_plain_wait,
-        {{.name = "starts", .calls = area_handed_over, .stores = {{scratch_1F800234, 1}, {step, 1}}},
-         {"settles", {step, 1}, {}, {0x8003FB84}, only({step, 2})},
-         {"waits", {step, 2}, {}, {0x8003EA88}, only()},
-         {.name = "called back", .given = {{step, 2}, {called_back, 1}}, .calls = {}, .stores = handed_over},
-         {"no such step", {step, 3}, {}, {}, only()}});
+    play_mode_5(run_plain_wait,
+                {{.name = "starts", .calls = area_handed_over, .stores = {{scratch_1F800234, 1}, {step, 1}}},
+                 {"settles", {step, 1}, {}, {0x8003FB84}, only({step, 2})},
+                 {"waits", {step, 2}, {}, {0x8003EA88}, only()},
+                 {.name = "called back", .given = {{step, 2}, {called_back, 1}}, .calls = {}, .stores = handed_over},
+                 {"no such step", {step, 3}, {}, {}, only()}});
 }
 
 TEST(WrappedWait, HandsOverOnceTheCallbackIsDone) {
-    play_transition(run_wrapped_wait, {{.name = "starts",
-                                        .calls = {{resident_80074BF8, 9}, resident_8003E264, area_handed_over},
-                                        .stores = {{step, 1}, {scratch_1F800234, 1}}},
-                                       {"settles", {step, 1}, {}, {resident_8003E264}, only({step, 2})},
-                                       {"waits", {step, 2}, {}, {resident_8003E894}, only()},
-                                       {.name = "called back",
-                                        .given = {{step, 2}, {called_back, 1}},
-                                        .calls = {resident_8003E894, resident_80074E48},
-                                        .stores = handed_over},
-                                       {"no such step", {step, 3}, {}, {}, only()}});
+    play_mode_5(run_wrapped_wait, {{.name = "starts",
+                                    .calls = {{resident_80074BF8, 9}, resident_8003E264, area_handed_over},
+                                    .stores = {{step, 1}, {scratch_1F800234, 1}}},
+                                   {"settles", {step, 1}, {}, {resident_8003E264}, only({step, 2})},
+                                   {"waits", {step, 2}, {}, {resident_8003E894}, only()},
+                                   {.name = "called back",
+                                    .given = {{step, 2}, {called_back, 1}},
+                                    .calls = {resident_8003E894, resident_80074E48},
+                                    .stores = handed_over},
+                                   {"no such step", {step, 3}, {}, {}, only()}});
 }
 
 TEST(SixStepWait, WaitsForItsCodeAndForResident8003EBE0BeforeTheArea) {
     constexpr Address resident_8003EBE0 = 0x8003EBE0;
-    play_transition(six_step_wait,
-                    {{.name = "starts; the code is a byte",
-                      .given = {mem.s16(0x1F800240), 232},
-                      .calls = {{resident_80074BF8, 9}, resident_8003E264, {resident_80044BD4, 0x80044F58, 2, 0, 1}},
-                      .stores = {{scratch_1F800234, 1}, {step, 1}}},
-                     {"waits", {step, 1}, {}, {resident_8003E894}, only()},
-                     {"called back",
-                      {{step, 1}, {called_back, 1}},
-                      {},
-                      {resident_8003E894, resident_80074E48, {0x8001D71C, 9}, 0x8003FB94},
-                      only({step, 2})},
-                     {"calls resident_8003EBE0", {step, 2}, {}, {resident_8003EBE0}, only()},
-                     {"ends", {step, 2}, {resident_8003EBE0, 1}, {resident_8003EBE0, 0x8001CF2C}, only({step, 3})},
-                     {"registers the area",
-                      {step, 3},
-                      {},
-                      {{resident_80074BF8, 8}, resident_8003E264, area_handed_over},
-                      only({step, 4})},
-                     {"settles", {step, 4}, {}, {resident_8003E264}, only({step, 5})},
-                     {"waits for the area", {step, 6}, {}, {resident_8003E894}, only()},
-                     {.name = "hands over",
-                      .given = {{step, 6}, {called_back, 1}},
-                      .calls = {resident_8003E894, resident_80074E48},
-                      .stores = handed_over},
-                     {"no such step", {step, 7}, {}, {}, only()}});
+    play_mode_5(six_step_wait,
+                {{.name = "starts; the code is a byte",
+                  .given = {mem.s16(0x1F800240), 232},
+                  .calls = {{resident_80074BF8, 9}, resident_8003E264, {resident_80044BD4, 0x80044F58, 2, 0, 1}},
+                  .stores = {{scratch_1F800234, 1}, {step, 1}}},
+                 {"waits", {step, 1}, {}, {resident_8003E894}, only()},
+                 {"called back",
+                  {{step, 1}, {called_back, 1}},
+                  {},
+                  {resident_8003E894, resident_80074E48, {0x8001D71C, 9}, 0x8003FB94},
+                  only({step, 2})},
+                 {"calls resident_8003EBE0", {step, 2}, {}, {resident_8003EBE0}, only()},
+                 {"ends", {step, 2}, {resident_8003EBE0, 1}, {resident_8003EBE0, 0x8001CF2C}, only({step, 3})},
+                 {"registers the area",
+                  {step, 3},
+                  {},
+                  {{resident_80074BF8, 8}, resident_8003E264, area_handed_over},
+                  only({step, 4})},
+                 {"settles", {step, 4}, {}, {resident_8003E264}, only({step, 5})},
+                 {"waits for the area", {step, 6}, {}, {resident_8003E894}, only()},
+                 {.name = "hands over",
+                  .given = {{step, 6}, {called_back, 1}},
+                  .calls = {resident_8003E894, resident_80074E48},
+                  .stores = handed_over},
+                 {"no such step", {step, 7}, {}, {}, only()}});
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 namespace flow {
 namespace {
 
-constexpr Table<Address> kind_table{0x80106354}, ramp_steps{0x801062B4}, six_step_table{0x801062CC};
-constexpr u32 kind_count = 10, ramp_step_count = 5, six_step_table_size = 7;
+constexpr Table<Address> sub_mode_table{0x80106354}, ramp_steps{0x801062B4}, six_step_table{0x801062CC};
+constexpr u32 sub_mode_count = 10, ramp_step_count = 5, six_step_table_size = 7;
 
 constexpr int code_base = 26;  // added to the stored area number
 
@@ -20,21 +20,21 @@ Call register_area_callback() { return register_callback(resident_800452C0, area
 Call draw_fade_in() { return resident_8007E9C8(falling_grey(mode_record_ptr->ramp_counter()), 0, 4); }
 Call draw_fade_out() { return resident_8007E9C8(rising_grey(mode_record_ptr->ramp_counter()), 1, 4); }
 
-/// Once the callback is done: on to the stage mode's second sub-mode, past the first one's own registration.
-void hand_on_to_area() { enter_stage_mode(mode_record_ptr, entering_area); }
+/// The last step's stores, which hand the machine on to the stage mode's area block.
+void hand_on() { enter_stage_mode(mode_record_ptr, area_block); }
 
-Answer transition_mode() {
+Answer mode_5_handler() {
     constexpr Ref<ModeRecord> modes{v0};
-    constexpr Var<u32> kind{v1};
+    constexpr Var<u32> sub_mode{v1};
 
     ROUTINE(0x80108A60, 9) {
         modes = mode_record_ptr;
         small_frame.open();
-        kind = modes->sub_mode();
-        if (kind < kind_count) {
+        sub_mode = modes->sub_mode();
+        if (sub_mode < sub_mode_count) {
             BLOCK(0x80108A84, 7);
-            JUMP(kind_table[kind])
-            CASE(0x80108AA0, 9) enter_stage_mode(mode_record_ptr, setting_up_area);
+            JUMP(sub_mode_table[sub_mode])
+            CASE(0x80108AA0, 9) enter_stage_mode(mode_record_ptr, set_up_block);
             CASE(0x80108AC4, 2) CALL(five_step_ramp_routine(), 0x80108ACC, 2);
             CASE(0x80108AD4, 2) CALL(wrapped_wait(), 0x80108ADC, 2);
             CASE(0x80108AE4, 2) CALL(plain_wait(), 0x80108AEC, 2);
@@ -181,7 +181,7 @@ Answer five_step_ramp() {
         }
         CASE(0x80107D04, 2) {
             CALL(resident_80074E48(), 0x80107D0C, 8);
-            hand_on_to_area();
+            hand_on();
             goto finish;
         }
         END_JUMP
@@ -219,11 +219,11 @@ Answer fade_out_pass() {
     }
 }
 
-// ---- the transitions that only wait ----
+// ---- the stepped sub-modes ----
 
 enum WaitStep { starting, settling, waiting };
 
-/// The tests by which a transition of three steps picks one.
+/// The comparisons by which a stepped sub-mode of three steps picks one.
 Answer sort_step(Int step) {
     SECTION(0) {
         RUN(0x00, 0x24, section::pass_tree_of_three(step));
@@ -257,7 +257,7 @@ Answer run_plain_wait() {
             BLOCK(0x80107DE4, 4);
             if (scratch_1F80019B) {
                 BLOCK(0x80107DF4, 5);
-                enter_stage_mode(modes, entering_area);
+                enter_stage_mode(modes, area_block);
             } else {
                 BLOCK(0x80107E08, 2);
                 CALL(resident_8003EA88(), 0x80107E10);
@@ -299,7 +299,7 @@ Answer run_wrapped_wait() {
             if (scratch_1F80019B) {
                 BLOCK(0x80107F04, 2);
                 CALL(resident_80074E48(), 0x80107F0C, 6);
-                hand_on_to_area();
+                hand_on();
             }
         }
         JOIN(0x80107F24, 6);
@@ -363,7 +363,7 @@ Answer six_step_wait() {
             if (!scratch_1F80019B) goto finish;
             BLOCK(0x801080D4, 2);
             CALL(resident_80074E48(), 0x801080DC, 8);
-            hand_on_to_area();
+            hand_on();
         }
         END_JUMP
     finish:
@@ -380,6 +380,6 @@ BODY(flow, func_80107AFC, five_step_ramp());
 BODY(flow, func_80107D3C, run_plain_wait());
 BODY(flow, func_80107E20, run_wrapped_wait());
 BODY(flow, func_80107F3C, six_step_wait());
-BODY(flow, func_80108A60, transition_mode());
+BODY(flow, func_80108A60, mode_5_handler());
 BODY(flow, func_80108E58, fade_in_pass());
 BODY(flow, func_80108EBC, fade_out_pass());
