@@ -24,8 +24,8 @@ inline constexpr Address data_block_80140F7C = 0x80140F7C;
 inline constexpr Address table_80142108 = 0x80142108;
 /// The same table, as the motion table of the hoppers, followers, post objects and the ground-contact record.
 inline constexpr Address stage_z_motion_table = 0x80142108;
-/// A table in overlay data that the multi-phase object that fires shots hands to resident routines; no body reads it.
-inline constexpr Address motion_table_80141E14 = 0x80141E14;
+/// The multi-phase object's family table in overlay data, which it hands to resident routines; no body reads it.
+inline constexpr Address family_table_80141E14 = 0x80141E14;
 /// The same address under a neutral name.
 inline constexpr Address table_80141E14 = 0x80141E14;
 /// The part-step values of the timed part sequence, by the step index: phase 1 takes the first row, phase 3 the row

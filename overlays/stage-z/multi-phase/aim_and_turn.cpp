@@ -57,7 +57,7 @@ Answer aim_pose_body() {
         if (index == self->pose_index()) goto no_change;
         BLOCK(0x8011BB24, 11);
         self->pose_index() = index;
-        CALL(resident_80077CFC(self, motion_table_80141E14, pose_table[s16(index)], table_call_argument), 0x8011BB50,
+        CALL(resident_80077CFC(self, family_table_80141E14, pose_table[s16(index)], table_call_argument), 0x8011BB50,
              10);
         self->linked_records()[1]->half_38() = value_0x1000;
         self->linked_records()[1]->half_3A() = value_0x1000;

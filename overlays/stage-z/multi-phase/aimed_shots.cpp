@@ -323,7 +323,7 @@ Answer start_jump_body() {
         horizontal = a1;
         vertical = a2;
         gravity = a3;
-        CALL(resident_80077CFC(self, motion_table_80141E14, 6, 6), 0x8011CBD8, 4);
+        CALL(resident_80077CFC(self, family_table_80141E14, 6, 6), 0x8011CBD8, 4);
         self->motion_mode() = rising;
         if (self->turn_sense() != 0) {
             BLOCK(0x8011CBE8, 3);

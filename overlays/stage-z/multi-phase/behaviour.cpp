@@ -8,8 +8,8 @@ namespace {
 
 constexpr int value_8 = 8, value_96 = 96, value_192 = 192, value_0x602 = 0x602, value_minus_50 = -50, effect_at = 10;
 constexpr u32 handler_count = 12;
-/// The handler index that H3 writes before it runs on into H4.
-constexpr u8 handler_2 = 2;
+/// The phase byte that H3 writes before it runs on into H4, whose table word names H4.
+constexpr u8 phase_of_h4 = 2;
 constexpr Table<Address> handler_cases{0x801099D0};
 
 constexpr Ref<MultiPhase> self{s0};
@@ -63,7 +63,7 @@ Answer phase_dispatcher_body() {
             if (v0 != 0) goto out;
             BLOCK(0x8011A9DC, 6);
             self->data_block_pointer() = resource_ptr_table[26];
-            CALL(resident_80077C40(self, motion_table_80141E14, 0), 0x8011A9F4, 13);
+            CALL(resident_80077C40(self, family_table_80141E14, 0), 0x8011A9F4, 13);
             start_life();
             CALL(resident_8004766C(self, value_96), 0x8011AA28, 2);
             CALL(resident_80048894(self), 0x8011AA30, 23);
@@ -169,7 +169,7 @@ Answer phase_dispatcher_body() {
                 goto out;
             }
             BLOCK(0x8011AC50, 4);
-            self->phase() = handler_2;
+            self->phase() = phase_of_h4;
             ENTRY(0x8011AC58, 2);
             CALL(fly(self), 0x8011AC60);
         }

@@ -44,7 +44,7 @@ Answer face_and_hop_body() {
             BLOCK(0x8011AEA4, 4);
             if (self->return_mode() != not_returning) goto steps;
             BLOCK(0x8011AEB4, 5);
-            CALL(resident_80077CFC(self, motion_table_80141E14, 0, 4), 0x8011AEC8, 5);
+            CALL(resident_80077CFC(self, family_table_80141E14, 0, 4), 0x8011AEC8, 5);
             self->return_count() = returning_pauses;
             self->sub_state() = homing_check;
             goto steps;
@@ -119,7 +119,7 @@ Answer face_and_hop_body() {
             BLOCK(0x8011B03C, 3);
             if (r >= pose_below) goto pause_again;
             BLOCK(0x8011B048, 5);
-            CALL(resident_80077CFC(self, motion_table_80141E14, value_30, 2), 0x8011B05C, 4);
+            CALL(resident_80077CFC(self, family_table_80141E14, value_30, 2), 0x8011B05C, 4);
             ++self->sub_state();
         pause_again:
             JOIN(0x8011B06C, 2);
@@ -130,7 +130,7 @@ Answer face_and_hop_body() {
             CALL(move_step(self, 0), 0x8011B080, 7);
             if (--self->phase_timer() != 0) goto out;
             BLOCK(0x8011B09C, 5);
-            CALL(resident_80077CFC(self, motion_table_80141E14, 0, 4), 0x8011B0B0, 2);
+            CALL(resident_80077CFC(self, family_table_80141E14, 0, 4), 0x8011B0B0, 2);
             goto home_or_face;
         }
         CASE(0x8011B0B8, 2) {
@@ -138,7 +138,7 @@ Answer face_and_hop_body() {
             if (v0 == 0) goto out;
             BLOCK(0x8011B0C8, 6);
             self->busy_flag() = 0;
-            CALL(resident_80077CFC(self, motion_table_80141E14, 0, 4), 0x8011B0E0, 3);
+            CALL(resident_80077CFC(self, family_table_80141E14, 0, 4), 0x8011B0E0, 3);
             self->phase_timer() = pause_length;
         next_sub_state:
             JOIN(0x8011B0EC, 3);
@@ -224,7 +224,7 @@ Answer hop_body() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x8011BE98, 6);
-            CALL(resident_80077CFC(self, motion_table_80141E14, 6, 6), 0x8011BEB0, 2);
+            CALL(resident_80077CFC(self, family_table_80141E14, 6, 6), 0x8011BEB0, 2);
             ++self->inner_step();
             goto not_ended;
         }

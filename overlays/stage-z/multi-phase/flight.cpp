@@ -26,7 +26,7 @@ Answer fly_body() {
             BLOCK(0x8011C7C0, 7);
             self->flag_bits() = self->flag_bits() & 0xBF;
             CALL(resident_80051B04(self->linked_records()[0], linked_call_a1, linked_call_a2), 0x8011C7DC, 5);
-            CALL(resident_80077C40(self, motion_table_80141E14, table_call_a2), 0x8011C7F0, 5);
+            CALL(resident_80077C40(self, family_table_80141E14, table_call_a2), 0x8011C7F0, 5);
             CALL(resident_turn_direction(self->effect_countdown() << 4, self->heading(), 0), 0x8011C804, 2);
             if (v0 != 0) {
                 BLOCK(0x8011C80C, 3);

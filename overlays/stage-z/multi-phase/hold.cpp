@@ -20,7 +20,7 @@ Answer hold_body() {
         BLOCK(0x8011CC3C, 6);
         self->flag_bits() = self->flag_bits() & 0xBF;
         CALL(resident_80051B04(self->linked_records()[0], linked_call_a1, linked_call_a2), 0x8011CC54, 5);
-        CALL(resident_80077C40(self, motion_table_80141E14, table_call_a2), 0x8011CC68, 10);
+        CALL(resident_80077C40(self, family_table_80141E14, table_call_a2), 0x8011CC68, 10);
         self->linked_records()[1]->half_38() = value_0x1000;
         self->linked_records()[1]->half_3A() = value_0x1000;
         self->linked_records()[1]->half_3C() = value_0x1000;

@@ -40,7 +40,7 @@ Answer idle_body() {
             BLOCK(0x8011ADE4, 7);
             if (--self->phase_timer() != 0) goto out;
             BLOCK(0x8011AE00, 5);
-            CALL(resident_80077CFC(self, motion_table_80141E14, 0, 4), 0x8011AE14, 4);
+            CALL(resident_80077CFC(self, family_table_80141E14, 0, 4), 0x8011AE14, 4);
             self->phase_timer() = next_pause;
             self->sub_state() = pausing;
             goto out;
@@ -62,7 +62,7 @@ Answer idle_body() {
             BLOCK(0x8011ADB4, 2);
             if ((r & 4) == 0) goto out;
             BLOCK(0x8011ADBC, 5);
-            CALL(resident_80077CFC(self, motion_table_80141E14, value_30, 2), 0x8011ADD0, 5);
+            CALL(resident_80077CFC(self, family_table_80141E14, value_30, 2), 0x8011ADD0, 5);
             ++self->sub_state();
         }
         WHEN(turning_around) {

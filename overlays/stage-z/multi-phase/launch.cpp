@@ -44,7 +44,7 @@ Answer end_launch(Ptr<MultiPhase> self) {
         self->phase_timer() = 1;
         self->flag_bits() = self->flag_bits() & 0xBF;
         CALL(resident_80051B04(self->linked_records()[0], linked_call_a1, 0), 0x64, 5);
-        CALL(resident_80077C40(self, motion_table_80141E14, 0), 0x78, 9);
+        CALL(resident_80077C40(self, family_table_80141E14, 0), 0x78, 9);
         self->linked_records()[1]->half_38() = value_0x1000;
         self->linked_records()[1]->half_3A() = value_0x1000;
         self->linked_records()[1]->half_3C() = value_0x1000;
@@ -75,7 +75,7 @@ Answer launch_and_bounce_body() {
             }
             JOIN(0x8011C378, 3);
             CALL(resident_80051B04(self->linked_records()[0], linked_call_a1, linked_call_a2), 0x8011C384, 5);
-            CALL(resident_80077C40(self, motion_table_80141E14, table_call_a2), 0x8011C398, 2);
+            CALL(resident_80077C40(self, family_table_80141E14, table_call_a2), 0x8011C398, 2);
             CALL(resident_8004766C(self), 0x8011C3A0, 2);
             CALL(resident_80049760(self), 0x8011C3A8, 4);
             if (self->turn_state() != turn_idle) {

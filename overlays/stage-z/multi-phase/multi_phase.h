@@ -61,7 +61,7 @@ enum Phase : u8 { idling, facing, watching, aimed_shots };
 enum Return : s16 { not_returning, returning, return_given_up };
 
 // The object family's table at 0x80141E14, handed to resident_80077CFC and resident_80077C40, is
-// motion_table_80141E14.
+// family_table_80141E14.
 
 /// No pose has this index.
 constexpr s16 no_pose = 255;

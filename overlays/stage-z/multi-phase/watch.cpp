@@ -27,7 +27,7 @@ Answer watch_body() {
             BLOCK(0x8011B24C, 5);
             if (s16(k) < 2) {
                 BLOCK(0x8011B260, 5);
-                CALL(resident_80077CFC(self, motion_table_80141E14, 0, 4), 0x8011B274, 4);
+                CALL(resident_80077CFC(self, family_table_80141E14, 0, 4), 0x8011B274, 4);
                 self->return_mode() = not_returning;
                 self->phase() = facing;
                 self->sub_state() = 0;

@@ -12,7 +12,7 @@ constexpr Address range_test = 0x8011BCB0, resident_80077CFC = 0x80077CFC, fall_
                   test_facing = 0x8011CB08, move_step = 0x8011BFA4, turn_around = 0x8011BB94,
                   resident_rand = 0x8009A450, hop = 0x8011BE44, test_home_facing = 0x8011CAA0,
                   vertical_speed_step = 0x8011CCBC, resident_atan2 = 0x80085690, resident_turn_direction = 0x80077768,
-                  motion_table_80141E14 = 0x80141E14;
+                  family_table_80141E14 = 0x80141E14;
 const Values cases{mem.u32(0x80109A00),
                    {0x8011AF40, 0x8011AF5C, 0x8011AF9C, 0x8011B074, 0x8011B0B8, 0x8011B0F8, 0x8011B14C, 0x8011B190}};
 const Values watch_off{busy_flag, 1};
@@ -39,7 +39,7 @@ TEST(MultiPhaseFacing, WatchesTheRange) {
               {sub_state, 2},
               {test_home_facing, 0},
               {range_test,
-               {resident_80077CFC, self, motion_table_80141E14, 0, 4},
+               {resident_80077CFC, self, family_table_80141E14, 0, 4},
                {move_step, self, 0},
                {test_home_facing, self}},
               only({{return_count, 3}, {return_mode, 1}, {sub_state, 2}, {phase_timer, 1}})},
@@ -83,7 +83,7 @@ TEST(MultiPhaseFacing, FacesPausesAndHops) {
             {"paused: a pose",
              {{sub_state, 2}, {phase_timer, 1}},
              {resident_rand, 10},
-             {move_step, resident_rand, {resident_80077CFC, self, motion_table_80141E14, 30, 2}},
+             {move_step, resident_rand, {resident_80077CFC, self, family_table_80141E14, 30, 2}},
              only({{phase_timer, 30}, {sub_state, 3}})},
             {"paused: another pause",
              {{sub_state, 2}, {phase_timer, 1}},
@@ -98,7 +98,7 @@ TEST(MultiPhaseFacing, FacesPausesAndHops) {
             {"a pose, then facing",
              {{sub_state, 3}, {phase_timer, 1}},
              {},
-             {move_step, {resident_80077CFC, self, motion_table_80141E14, 0, 4}},
+             {move_step, {resident_80077CFC, self, family_table_80141E14, 0, 4}},
              only({{phase_timer, 0}, {sub_state, 0}})},
             {"a pose, then home",
              {{sub_state, 3}, {phase_timer, 1}, {return_mode, 2}},
@@ -109,7 +109,7 @@ TEST(MultiPhaseFacing, FacesPausesAndHops) {
             {"the hop ended",
              {sub_state, 4},
              {hop, 1},
-             {hop, {resident_80077CFC, self, motion_table_80141E14, 0, 4}},
+             {hop, {resident_80077CFC, self, family_table_80141E14, 0, 4}},
              only({{busy_flag, 0}, {phase_timer, 30}, {sub_state, 5}})},
         });
 }
@@ -161,7 +161,7 @@ TEST(MultiPhaseFacing, GoesHome) {
 TEST(MultiPhaseFacing, Hops) {
     play({"stage-z-01", 0x8011BE44, {self}, {}},
          {
-             {"starts", {}, {}, {{resident_80077CFC, self, motion_table_80141E14, 6, 6}}, only({inner_step, 1}), 0},
+             {"starts", {}, {}, {{resident_80077CFC, self, family_table_80141E14, 6, 6}}, only({inner_step, 1}), 0},
              {"waits for the step", {{inner_step, 1}, {self.s16(0x6A), 2}}, {}, {{move_step, self, 0}}, only(), 0},
              {"takes off at the least speed, turn sense set",
               {{inner_step, 1}, {self.s16(0x6A), 1}, {turn_sense, 1}},
