@@ -44,7 +44,7 @@ Answer drive() {
     ROUTINE(0x8011DC88, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life == Life::running) goto run;
         RUN(0x8011DCAC, 0x8011DCD8, section::pass_tree_of_four(life));
         SELECT(life)
@@ -68,10 +68,10 @@ Answer drive() {
         self->variant_byte() = u8(variant_byte);
         CALL(resident_80041718(self, call_a1, 0), 0x8011DD48, 8);
         {
-            const u8 next = self->main_state() + 1;
+            const u8 next = self->lifecycle_byte() + 1;
             self->heading() = start_heading;
             self->timer() = start_timer;
-            self->main_state() = next;
+            self->lifecycle_byte() = next;
         }
         goto leave;
 

@@ -40,7 +40,7 @@ Answer drive() {
     ROUTINE(0x801202DC, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life == Life::running) goto run_handler;
         RUN(0x801202FC, 0x80120328, section::pass_tree_of_four(life));
         SELECT(life)
@@ -66,7 +66,7 @@ Answer drive() {
         self->byte_7A() = u8(v0);
         self->byte_7B() = 1;
         self->heading() = set_up_heading;
-        self->main_state() = self->main_state() + 1;
+        self->lifecycle_byte() = self->lifecycle_byte() + 1;
         goto leave;
 
     run_handler:

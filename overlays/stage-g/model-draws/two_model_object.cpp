@@ -17,7 +17,7 @@ struct TwoModelObject : EffectActor {
     FIELD(u32, cycle_value, 0x5C)     // a3 of the draw's model calls
 };
 
-/// TwoModelObject::main_state: the lifecycle.
+/// TwoModelObject::lifecycle_byte.
 enum Life : u8 { set_up_state, shrink_and_cycle, grow, end_step_state };
 /// TwoModelObject::sub_state_05, the sub-state of shrink_and_cycle.
 enum Shrink : u8 { still_falling, reached_zero };
@@ -35,7 +35,7 @@ Answer live() {
 
     ROUTINE(0x80127678, 6) {
         frame.open();
-        life = self->main_state();
+        life = self->lifecycle_byte();
         one = 1;
         if (life == shrink_and_cycle) goto shrink;
         BLOCK(0x80127690, 2);
@@ -60,7 +60,7 @@ Answer live() {
         self->cycle_value() = 0;
         self->rotation()->xy_word() = 0;
         self->rotation()->z_word() = 0;
-        self->main_state() = shrink_and_cycle;
+        self->lifecycle_byte() = shrink_and_cycle;
         self->sub_state_05() = still_falling;
 
     shrink:
@@ -96,7 +96,7 @@ Answer live() {
         goto leave;
     grown:
         BLOCK(0x80127760, 3);
-        self->main_state() = end_step_state;
+        self->lifecycle_byte() = end_step_state;
         goto leave;
 
     end_step:

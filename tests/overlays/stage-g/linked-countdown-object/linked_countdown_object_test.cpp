@@ -10,7 +10,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80051B0
                   resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   handler = 0x80120144;
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), flag_byte = self.u8(0x2B),
-                marker = self.u8(0x70), byte_7A = self.u8(0x7A), countdown = self.u16(0x40),
+                marker_byte = self.u8(0x70), byte_7A = self.u8(0x7A), countdown = self.u16(0x40),
                 progress_800BF8BE = mem.u8(0x800BF8BE), progress_800BF901 = mem.u8(0x800BF901),
                 object_gate_byte = mem.u8(0x1F800137);
 
@@ -49,7 +49,7 @@ TEST(LinkedCountdownObject, SetsUpItsLinkAndByte7AAndRunsTheHandler) {
 
 TEST(LinkedCountdownObject, WaitsForTheFlagByteThenHandsItsTablesAndCountsDown) {
     const Calls state_1_calls = {{resident_80077E7C, self, with({self.u8(1), 1})}, {resident_8004190C, self}};
-    play({"stage-g-01", 0x80120144, {self}, {{state, 1}, {marker, 255}}},
+    play({"stage-g-01", 0x80120144, {self}, {{state, 1}, {marker_byte, 255}}},
          {
              {"resident_8007778C answers 0: no further call",
               {{state, 0}, {flag_byte, 3}},
@@ -74,9 +74,9 @@ TEST(LinkedCountdownObject, WaitsForTheFlagByteThenHandsItsTablesAndCountsDown) 
                {resident_80042354, 1, 1, with({self.u8(0), 3})},
                {resident_80040D68, self, 0x800A3D18},
                {resident_80041098, self}},
-              only({{self.u8(0), 3}, {marker, 2}, {sub_state, 0}, {state, 1}})},
+              only({{self.u8(0), 3}, {marker_byte, 2}, {sub_state, 0}, {state, 1}})},
              {"the marker not yet 255: only the calls of state 1",
-              {{marker, 2}, {sub_state, 0}},
+              {{marker_byte, 2}, {sub_state, 0}},
               {},
               state_1_calls + Calls{resident_80041098},
               only({self.u8(1), 1})},
@@ -84,7 +84,7 @@ TEST(LinkedCountdownObject, WaitsForTheFlagByteThenHandsItsTablesAndCountsDown) 
               {{sub_state, 0}, {byte_7A, 10}},
               {},
               state_1_calls + Calls{{resident_80040D68, self, 0x8012B4E0}, resident_80041098},
-              only({{self.u8(1), 1}, {marker, 2}, {sub_state, 1}})},
+              only({{self.u8(1), 1}, {marker_byte, 2}, {sub_state, 1}})},
              {"0x800BF901 at 1 writes 11",
               {{sub_state, 0}, {progress_800BF901, 1}},
               {},

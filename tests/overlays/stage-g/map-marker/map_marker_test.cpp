@@ -5,11 +5,11 @@ namespace {
 
 constexpr Address start_map = 0x80113628, resident_80083DE0 = 0x80083DE0;
 constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
-constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 16),
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x800ED8C8), slot = mem.u32(table + 16),
                 ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Record marker{buffer}, map{buffer + 20}, mode{buffer + 40};
 
-const Values setting{{prim, buffer}, {ot, table}, {slot, before}, {ref_x, 2112}, {ref_z, 2687}};
+const Values setting{{prim_buffer_ptr, buffer}, {ot_base_ptr, table}, {slot, before}, {ref_x, 2112}, {ref_z, 2687}};
 
 Values at(s32 x, s32 y) { return {{marker.s16(8), x}, {marker.s16(10), y}}; }
 
@@ -25,13 +25,13 @@ TEST(MapMarker, DrawsTheMapAndTheMarker) {
                        {mode.u32(0), 0x02000000 | map},
                        {map.u32(0), 0x04000000 | marker},
                        {marker.u32(0), 0x04000000 | before},
-                       {prim, buffer + 52}};
+                       {prim_buffer_ptr, buffer + 52}};
     play({"stage-g-01 stage-g-08", start_map, {}, setting},
          {
              {"at the corner",
               fill(map + 4, 3, 0xEE),
               {},
-              {{resident_80083DE0, mode, 0, 0, 15, 0, with({prim, buffer + 40})}},
+              {{resident_80083DE0, mode, 0, 0, 15, 0, with({prim_buffer_ptr, buffer + 40})}},
               Values{{marker.u8(4), {255, 32, 32}}, {map.u8(4), {0xEE, 0xEE, 0xEE}}} + at(236, 204) + marker_fields
                   + map_fields + chain},
              {"at the far corner",
@@ -66,7 +66,7 @@ TEST(MapMarker, StoresInTheOrderOfTheList) {
                        {marker.u16(18), 8},
                        {marker.u32(0), 0x04000000 | before},
                        {slot, marker},
-                       {prim, buffer + 20},
+                       {prim_buffer_ptr, buffer + 20},
                        {map.u8(7), 101},
                        {map.s16(8), 240},
                        {map.s16(10), 144},
@@ -77,10 +77,10 @@ TEST(MapMarker, StoresInTheOrderOfTheList) {
                        {map.u16(18), 64},
                        {map.u32(0), 0x04000000 | marker},
                        {slot, map},
-                       {prim, buffer + 40},
+                       {prim_buffer_ptr, buffer + 40},
                        {mode.u32(0), 0x02000000 | map},
                        {slot, mode},
-                       {prim, buffer + 52}};
+                       {prim_buffer_ptr, buffer + 52}};
     play({"stage-g-01", start_map, {}, setting},
          {{.name = "tint bit set, a pixel in",
            .given = {{scratch_1F80017C, 2}, {ref_x, 2112 + 182}, {ref_z, 2687 + 2 * 182}},
@@ -91,9 +91,10 @@ TEST(MapMarker, StoresInTheOrderOfTheList) {
 TEST(MapMarker, ReadsTheBufferPointerOnlyAtTheStartAndAfterTheCall) {
     play({"stage-g-01", start_map, {}, setting},
          {{.name = "the map and the mode packet follow the marker's place",
-           .accesses = {etc, store(slot, marker), store(prim, buffer + 20), store(map.u8(7)), etc,
-                        store(prim, buffer + 40), resident_80083DE0, load(ot), load(slot), store(mode.u32(0)),
-                        store(slot, mode), load(prim), store(prim, buffer + 52)}}});
+           .accesses = {etc, store(slot, marker), store(prim_buffer_ptr, buffer + 20), store(map.u8(7)), etc,
+                        store(prim_buffer_ptr, buffer + 40), resident_80083DE0, load(ot_base_ptr), load(slot),
+                        store(mode.u32(0)), store(slot, mode), load(prim_buffer_ptr),
+                        store(prim_buffer_ptr, buffer + 52)}}});
 }
 
 TEST(MapMarker, BodyTakesTheHeadsRegisters) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record buffer = record(1), table = record(2);
-constexpr Place ot_base = mem.u32(0x800ED8C8), slot = table.u32(16);
+constexpr Place ot_base_ptr = mem.u32(0x800ED8C8), slot = table.u32(16);
 constexpr s32 old_list = 0x00ABCDEF;
 
 struct Twin {
@@ -22,8 +22,9 @@ constexpr Twin twins[] = {
 };
 
 // Centre x 160, base line y 100, half-width 20, height 30, grey 128, palette row 6.
-const Values given = {{a0, buffer},  {a1, 160},   {a2, 100},        {a3, 20},        {arg(4), 30},
-                      {arg(5), 128}, {arg(6), 6}, {ot_base, table}, {slot, old_list}};
+const Values given = {{a0, buffer},    {a1, 160},     {a2, 100},   {a3, 20},
+                      {arg(4), 30},    {arg(5), 128}, {arg(6), 6}, {ot_base_ptr, table},
+                      {slot, old_list}};
 
 /// One packet: its tag, colour, corners' points, texture and the page and palette.
 Values packet(Record at, u32 tag, u32 colour, s32 top, s32 bottom, u8 top_v, u8 bottom_v) {
@@ -111,7 +112,7 @@ TEST(MirroredQuadPair, WritesInTheGamesOrder) {
 
 TEST(MirroredQuadPair, ChainsThroughTheBuffer) {
     Machine machine("stage-g-01");
-    machine.given({{ot_base, table}, {slot, old_list}});
+    machine.given({{ot_base_ptr, table}, {slot, old_list}});
     u32 next = buffer.address;
     for (s32 grey : {64, 0, 32, 16}) {
         machine.given({{a0, next}, {a1, 160}, {a2, 100}, {a3, 20}, {arg(4), 30}, {arg(5), grey}, {arg(6), 6}});
