@@ -85,7 +85,7 @@ Answer run() {
     ROUTINE(0x80122AC4, 10) {
         frame.open();
         self = a0;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle_byte();
         one = 1;
         if (lifecycle == Life::running) goto running;
         BLOCK(0x80122AEC, 2);
@@ -104,7 +104,7 @@ Answer run() {
         BLOCK(0x80122B18, 4);
         if (progress_800BF8BE == 255) goto set_up_fields;
         BLOCK(0x80122B28, 2);
-        self->main_state() = Life::ending;
+        self->lifecycle_byte() = Life::ending;
         goto leave;
     set_up_fields:
         BLOCK(0x80122B30, 30);
@@ -114,7 +114,7 @@ Answer run() {
         self->factors_7A()->z() = unit;
         self->byte_08() = s8(set_up_byte_08);
         self->contact_extent_82() = start_extent_82;
-        self->main_state() = u8(one);
+        self->lifecycle_byte() = u8(one);
         self->flags_0D() = 0;
         self->half_5C() = 0;
         actor_presets::clear_rotation(self);
@@ -231,7 +231,7 @@ Answer run() {
         CALL(resident_80077B5C(self), 0x80122E34, 7);
         if (--self->countdown() != 0) goto shrink_step;
         BLOCK(0x80122E50, 1);
-        self->main_state() = Life::ending;
+        self->lifecycle_byte() = Life::ending;
     shrink_step:
         JOIN(0x80122E54, 9);
         self->factors_7A()->x() = s16(self->factors_7A()->x() - shrink_x);

@@ -141,7 +141,7 @@ Answer drive() {
     ROUTINE(0x8011F8E0, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life == Life::running) goto run;
         RUN(0x8011F900, 0x8011F92C, section::pass_tree_of_four(life));
         SELECT(life)
@@ -155,7 +155,7 @@ Answer drive() {
         CALL(resident_80041718(self, 0, 0), 0x8011F958, 7);
         self->byte_7B() = 0;
         self->heading() = set_up_heading;
-        self->main_state() = self->main_state() + 1;
+        self->lifecycle_byte() = self->lifecycle_byte() + 1;
         goto leave;
 
     run:

@@ -38,7 +38,7 @@ Answer driver() {
     ROUTINE(0x8011B904, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         one = 1;
         if (life == running) goto run_step;
         RUN(0x8011B928, 0x8011B954, section::pass_tree_of_four(life));
@@ -56,7 +56,7 @@ Answer driver() {
         if (v0 != 0) goto leave;
         BLOCK(0x8011B970, 17);
         {
-            const u8 next = self->main_state() + 1;
+            const u8 next = self->lifecycle_byte() + 1;
             self->size_value_80() = 60;
             self->size_value_82() = 120;
             self->size_value_84() = 100;
@@ -66,7 +66,7 @@ Answer driver() {
             self->angle_58() = 0;
             self->heading() = 0;
             self->angle_54() = 0;
-            self->main_state() = next;
+            self->lifecycle_byte() = next;
         }
         CALL(resident_800517F8(self), 0x8011B9B4, 2);
         goto leave;
@@ -76,7 +76,7 @@ Answer driver() {
         if (progress_800BFA03 >= progress_end) {
             BLOCK(0x8011B9D4, 2);
             v0 = ending;
-            self->main_state() = u8(v0);
+            self->lifecycle_byte() = u8(v0);
             goto leave;
         }
         BLOCK(0x8011B9DC, 4);

@@ -37,7 +37,7 @@ Answer run() {
     ROUTINE(0x8011E47C, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         RUN(0x8011E4A0, 0x8011E4CC, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(class_setting_up) {
@@ -75,9 +75,9 @@ Answer run() {
             self->parameters() = parameters;
             self->mode() = parameters->mode();
             {
-                const u8 next = self->main_state() + 1;
+                const u8 next = self->lifecycle_byte() + 1;
                 const u8 stop_index = parameters->stop_index();
-                self->main_state() = next;
+                self->lifecycle_byte() = next;
                 self->stop_index() = stop_index;
             }
         }

@@ -16,7 +16,7 @@ Values entry(Record e, int x = 100) {
 const Values listed{{mem.u32(0x1F80014C), list}, {count, 2}, {list.u32(0), {first, second}}};
 
 TEST(StageGRangeScan, TheFirstListedObjectOfTheKindDecides) {
-    // a1 = 10 more reach; a2 = a vertical margin of 50 either way.
+    // a1 = a horizontal margin of 10; a2 = a vertical margin of 50 either way.
     play({"stage-g-01 stage-g-02", scan_for_reach, {point, 10, 50}, {listed, entry(first), entry(second), {px, 130}}},
          {
              {"an empty list", {count, 0}, {}, {}, only({object_pass_cursor, 0}), 0},
