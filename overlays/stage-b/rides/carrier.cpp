@@ -28,7 +28,7 @@ constexpr int step_point_x = 5568, step_point_y = -8259, step_point_z = 3999;
 constexpr int flight_count_start = 32, count_down_start = 6, departure_count_start = 60;
 constexpr u16 code_520 = 520;
 
-constexpr Array<PartDescription> part_descriptions{0x801413C8};
+constexpr Array<PartDescription> carrier_part_table{0x801413C8};
 constexpr Table<u32> arrival_table{0x80109EE0};
 constexpr Routine arrival_sequence{0x8011ECB0}, departure_sequence{0x8011F0CC};
 
@@ -286,7 +286,7 @@ Answer departure_sequence_body() {
 
 Answer build(Ref<Carrier> self) {
     constexpr Ref<Actor> slots{s0};  // the carrier, moved on so that part(0) is the slot to fill
-    constexpr Cursor<PartDescription> description{s1};
+    constexpr Cursor<PartDescription> entry{s1};
     constexpr Ref<Part> part{v0};
     constexpr Int i{s3};
 
@@ -308,14 +308,14 @@ Answer build(Ref<Carrier> self) {
         self->standing_height() = 0;
         self->size_86() = 128;
         BLOCK(0x8011F4B0, 3);
-        slots = self, description = part_descriptions, i = 0;
+        slots = self, entry = carrier_part_table, i = 0;
         do {
             JOIN(0x8011F4BC, 2);
             CALL(allocate_part_record(), 0x8011F4C4, 29);
             slots->part(0) = part;
-            place_part(part, description);
-            CALL(resident_80051B04(part, stage_b_assets::set_up_argument, description->half_08()), 0x8011F538, 5);
-            slots += 4, ++description;
+            place_part(part, entry);
+            CALL(resident_80051B04(part, stage_b_assets::set_up_argument, entry->half_08()), 0x8011F538, 5);
+            slots += 4, ++entry;
         } while (++i < self->part_count());
         BLOCK(0x8011F54C, 2);
         CALL(resident_8004766C(self), 0x8011F554, 2);

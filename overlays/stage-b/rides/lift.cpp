@@ -17,7 +17,7 @@ enum LiftEventValue { event_value_4 = 4, event_value_5, event_value_6 };
 
 constexpr int lift_parts = 2, shrunk_scale = 1024, shrink_step = 64, step_2_pause = 40, step_4_pause = 30;
 
-constexpr Array<PartDescription> part_descriptions{0x80141428};
+constexpr Array<PartDescription> set_up_table{0x80141428};
 constexpr Address following_block = 0x8014143C;  // the block right after the set-up table
 constexpr Table<u32> activation_table{0x80109EF8};
 constexpr Routine activation{0x80120544}, arrival_ride{0x801206DC}, departure_ride{0x80120940};
@@ -92,7 +92,7 @@ constexpr Ref<Lift> self{s2};
 
 Answer build() {
     constexpr Ref<Actor> slots{s0};  // the lift, moved on so that part(0) is the slot to fill
-    constexpr Cursor<PartDescription> description{s1};
+    constexpr Cursor<PartDescription> entry{s1};
     constexpr Ref<Part> part{v0};
     constexpr Int built{s3};
 
@@ -115,15 +115,15 @@ Answer build() {
         stage_b_assets::clear_rotation(self);
         self->phase() = arriving;
         BLOCK(0x80120D24, 4);
-        slots = self, description = part_descriptions, built = 0, s4 = fixed_one;
+        slots = self, entry = set_up_table, built = 0, s4 = fixed_one;
         do {
             JOIN(0x80120D34, 2);
             CALL(allocate_part_record(), 0x80120D3C, 38);
             slots->part(0) = part;
-            place_part(part, description);
+            place_part(part, entry);
             set_scale(part->scale());
-            CALL(resident_80051B04(part, stage_b_assets::set_up_argument, description->half_08()), 0x80120DD4, 5);
-            slots += 4, ++description;
+            CALL(resident_80051B04(part, stage_b_assets::set_up_argument, entry->half_08()), 0x80120DD4, 5);
+            slots += 4, ++entry;
         } while (++built < self->part_count());
         BLOCK(0x80120DE8, 6);
         if (stage_b_event_byte >= event_value_5) {

@@ -8,7 +8,7 @@ constexpr Place run_counter = self.s16(0x40);
 constexpr Place event_byte = mem.u8(0x800BF9BB), phase = self.u8(5), second_scale = second_part.u16(0x38),
                 platform_y = part.s16(2), main_y = main_actor_record.s16(0x32);
 const Values built = {self.u32(0xC0), {part, second_part}};
-const Values ride_view = {{main_actor_record.u8(0x1EC), 1}, {main_actor_record.s16(0x1F4), {1750, 64, 1024}}};
+const Values ride_start_values = {{main_actor_record.u8(0x1EC), 1}, {main_actor_record.s16(0x1F4), {1750, 64, 1024}}};
 
 TEST(Lift, Life) {
     play({"stage-b-06",
@@ -89,40 +89,43 @@ TEST(Lift, ActivationShrinksTheSecondSubRecord) {
 }
 
 TEST(Lift, ArrivalRide) {
-    play(
-        {"stage-b-06",
-         arrival_ride,
-         {self},
-         {built, {tick, 9}, position(self, 1, 1000, 3), {main_actor_record.s16(0x84), 30}}},
-        {
-            {"0x800BF871 not 6", {tick, 0}, {}, {}, only(), 1},
-            {"step 0 places the main actor",
-             {{progress_800BF871, 6}, {tick, 20}},
-             {},
-             {{resident_8006CBA8, main_actor_record + 0x2C},
-              {0x8006E294, 0x800E8008, 0x800E8040},
-              {resident_80074590, 54, -9, -60}},
-             only({{step, 1}, {run_counter, 8}, {platform_y, -400}, position(main_actor_record, 1, 570, 3), ride_view}),
-             0},
-            {"step 1 ends", {step, 1}, {}, {}, only({{step, 2}, {run_counter, 40}})},
-            {"carries",
-             {{step, 2}, {run_counter, 2}},
-             {},
-             {resident_8006CBA8},
-             only({{run_counter, 1}, {platform_y, 10}, {main_y, 10}})},
-            {.name = "the last carrying run",
-             .given = {{step, 2}, {run_counter, 1}, ride_view, position(main_actor_record, 4, 5, 6)},
-             .holds = {{step, 3}, {main_actor_record.u8(0x1EC), 0}, position(main_actor_record + 0x164, 4, 15, 6)}},
-            {"hands over the state",
-             {{step, 3}, {tick, 0}, {object_gate_byte, 2}, {contact, 1}},
-             {},
-             {{resident_80074590, 16, 14, -20}},
-             only({{main_actor_record.u8(4), {4, 36, 4, 0}},
-                   {object_gate_byte, 0},
-                   {contact, 0},
-                   {progress_800BF871, 5}}),
-             1},
-        });
+    play({"stage-b-06",
+          arrival_ride,
+          {self},
+          {built, {tick, 9}, position(self, 1, 1000, 3), {main_actor_record.s16(0x84), 30}}},
+         {
+             {"0x800BF871 not 6", {tick, 0}, {}, {}, only(), 1},
+             {"step 0 places the main actor",
+              {{progress_800BF871, 6}, {tick, 20}},
+              {},
+              {{resident_8006CBA8, main_actor_record + 0x2C},
+               {0x8006E294, 0x800E8008, 0x800E8040},
+               {resident_80074590, 54, -9, -60}},
+              only({{step, 1},
+                    {run_counter, 8},
+                    {platform_y, -400},
+                    position(main_actor_record, 1, 570, 3),
+                    ride_start_values}),
+              0},
+             {"step 1 ends", {step, 1}, {}, {}, only({{step, 2}, {run_counter, 40}})},
+             {"carries",
+              {{step, 2}, {run_counter, 2}},
+              {},
+              {resident_8006CBA8},
+              only({{run_counter, 1}, {platform_y, 10}, {main_y, 10}})},
+             {.name = "the last carrying run",
+              .given = {{step, 2}, {run_counter, 1}, ride_start_values, position(main_actor_record, 4, 5, 6)},
+              .holds = {{step, 3}, {main_actor_record.u8(0x1EC), 0}, position(main_actor_record + 0x164, 4, 15, 6)}},
+             {"hands over the state",
+              {{step, 3}, {tick, 0}, {object_gate_byte, 2}, {contact, 1}},
+              {},
+              {{resident_80074590, 16, 14, -20}},
+              only({{main_actor_record.u8(4), {4, 36, 4, 0}},
+                    {object_gate_byte, 0},
+                    {contact, 0},
+                    {progress_800BF871, 5}}),
+              1},
+         });
 }
 
 TEST(Lift, DepartureRide) {
@@ -143,7 +146,7 @@ TEST(Lift, DepartureRide) {
               only({{step, 1},
                     {object_gate_byte, 2},
                     {run_counter, 15},
-                    ride_view,
+                    ride_start_values,
                     {main_z, 0},
                     {main_actor_record.u8(4), {4, 33}},
                     {main_actor_record.u16(0x56), 1024}})},
