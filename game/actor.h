@@ -210,8 +210,9 @@ struct Actor : Record {
     FIELD(u8, byte_0D, 0x0D)        // where its role is not known
     FIELD(u16, half_0E, 0x0E)       // many set-ups clear it; some kinds keep a value of their own in it
     FIELD(Ptr<Actor>, parent, 0x10)
-    FIELD(Ptr<Actor>, word_10, 0x10)       // where its role is not known
-    FIELD(Ptr<Actor>, partner_link, 0x10)  // stage E's set D partner: its link back to the object
+    FIELD(Ptr<Actor>, word_10, 0x10)              // where its role is not known
+    FIELD(Ptr<Actor>, partner_link, 0x10)         // stage E's set D partner: its link back to the object
+    FIELD(Ptr<Actor>, companion_record_10, 0x10)  // stage I's actor set-up: the companion record that it creates
     // stage D's position followers and stage F's box push-out: the linked record
     FIELD(Ptr<Actor>, linked_record_10, 0x10)
     // Stage Z's phased sequence step routines (the record that the routine created) use spawned_object, its

@@ -12,7 +12,7 @@ constexpr u16 start_heading = 0xC00;           // the heading and the travel hea
 constexpr u8 from_4 = 4;                       // of progress_800BF871: object_gate_byte 2 and a companion record
 constexpr u16 byte_871_4_view_offset = 0x320;  // view_y_offset while progress_800BF871 is 4, 0 above it
 constexpr u16 from_4_value_15E = 0x3C00;       // +0x15E, on the branch for 4 and above
-/// object_gate_byte, the state byte and, above 4, progress_800BFA53, all from the one register.
+/// object_gate_byte, the state byte and, above 4, the cue byte, all from the one register.
 constexpr u8 value_2 = 2;
 constexpr int object_state = 2;
 constexpr s32 raise = 70;
@@ -80,17 +80,17 @@ Answer set_up() {
         byte_871 = 0x1F800000;
         value = byte_871_4_view_offset;
         view_y_offset = value;
-        progress_800BFA53 = 0;
+        cue = 0;
         goto companion;
     above_4:
         BLOCK(0x8010F5F4, 2);
         view_y_offset = 0;
-        progress_800BFA53 = a1;
+        cue = a1;
     companion:
         JOIN(0x8010F5FC, 4);
         self->target_speed() = from_4_value_15E;
         CALL(spawn_carrier(self), 0x8010F60C, 6);
-        self->word_10() = Ptr<Actor>{u32(v0)};
+        self->companion_record_10() = Ptr<Actor>{u32(v0)};
         value = value_2;
         self->state() = value;
         self->sub_state() = 0;

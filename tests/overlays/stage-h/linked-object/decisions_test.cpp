@@ -9,7 +9,7 @@ const Rows decision_rows{
      {},
      {{resident_object_change_state, self, 55, 0}},
      only({{state_byte, 0}, {counter, 0}, {self.u16(0x154), 0}, {self.u8(0), 4}})},
-    {.name = "the reset reads the flags before the stores",
+    {.name = "the reset reads the kind/active byte before the stores",
      .given = {control_bits, 0x100},
      .accesses = {etc,
                   load(side),

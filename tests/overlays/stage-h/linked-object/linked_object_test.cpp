@@ -157,7 +157,7 @@ TEST(LinkedObject, RunsItsStateThenPlacesTheObject) {
 }
 
 TEST(LinkedObject, ReadsWhatItTestsBeforeTheStoresOfItsBlock) {
-    // The state, the count and the flags are read ahead of the timer or the state stored beside them.
+    // The state, the count and the kind/active byte are read ahead of the timer or the state stored beside them.
     const Rows rows{
         {.name = "state 2",
          .given = {state_byte, 2},
@@ -171,7 +171,7 @@ TEST(LinkedObject, ReadsWhatItTestsBeforeTheStoresOfItsBlock) {
          .given = {{state_byte, 4}, {timer, 1}, {counter, -5}},
          .accesses = {etc, resident_rand, load(counter), store(timer, 90), store(counter, 8),
                       resident_object_change_state, etc}},
-        {.name = "the reset by mask a reads the flags first",
+        {.name = "the reset by mask a reads the kind/active byte first",
          .given = {{state_byte, 6}, {control_bits, 0x110}, {side, 0}},
          .accesses = {etc, load(side), load(self.u8(0)), store(state_byte, 0), store(self.u16(0x154), 0),
                       store(counter, 0), store(self.u8(0)), resident_object_change_state, etc}},

@@ -43,7 +43,8 @@ TEST(TurnByReferenceSpeed, StepsByTheDifferenceTimesTheSpeedOverTheDivisor) {
 }
 
 TEST(CloseOnTarget, MovesAnEighthOfTheWayOrSnaps) {
-    constexpr Place mode = self.u8(0x64), flags = self.u8(0x66), target = self.u16(0x0E), amplitude = self.s16(0x6C);
+    constexpr Place mode = self.u8(0x64), flags = self.u8(0x66), last_target = self.u16(0x0E),
+                    amplitude = self.s16(0x6C);
     constexpr Place followed_integer_half = mem.u16(0x1F8000D6), followed_value = mem.s32(0x1F8000D4);
     const Values mode_1{{mode, 1}, {amplitude, 200}, {self.s16(0x0A), 0x321}, {flags, 0x41}};
     // sin 0.5 of amplitude 200 is a term of -100 (logically shifted, only its low half counts); base 1000: 900.
@@ -53,38 +54,38 @@ TEST(CloseOnTarget, MovesAnEighthOfTheWayOrSnaps) {
               {followed_value, 910 << 16},
               {},
               {{resident_sin, 0x321}},
-              only({{target, 900}, {followed_integer_half, 900}, {flags, 0x43}})},
+              only({{last_target, 900}, {followed_integer_half, 900}, {flags, 0x43}})},
              {"ten below",
               {followed_value, 890 << 16},
               {},
               {resident_sin},
-              only({{target, 900}, {followed_integer_half, 900}, {flags, 0x43}})},
+              only({{last_target, 900}, {followed_integer_half, 900}, {flags, 0x43}})},
              {"eleven above",
               {followed_value, 911 << 16},
               {},
               {resident_sin},
-              only({{target, 900}, {followed_value, (911 << 16) - 11 * 8192}})},
+              only({{last_target, 900}, {followed_value, (911 << 16) - 11 * 8192}})},
              {"far below",
               {followed_value, 0x1234},
               {},
               {resident_sin},
-              only({{target, 900}, {followed_value, 0x1234 + 900 * 8192}})},
+              only({{last_target, 900}, {followed_value, 0x1234 + 900 * 8192}})},
              // Mode 0 takes the scratchpad's amplitude part plus the record's addend: -300 + 100, times sin 1: -200.
              {"by the amplitude addend",
               {{mode, 0}, {mem.s16(0x1F8000EE), -300}, {self.s32(0x58), 100}, {followed_value, 800 << 16}},
               {resident_sin, 4096},
               {resident_sin},
-              only({{target, 800}, {followed_integer_half, 800}, {flags, 0x43}})},
+              only({{last_target, 800}, {followed_integer_half, 800}, {flags, 0x43}})},
          });
 }
 
 TEST(TurnByAngleStepper, StepsWithFactorTwoWhileTheHalfIsSet) {
-    constexpr Place half_1C6 = mem.u16(0x1F8001C6), progress_80F = mem.u8(0x800BF80F);
+    constexpr Place scratch_1F8001C6 = mem.u16(0x1F8001C6), progress_800BF80F = mem.u8(0x800BF80F);
     const Values start{{follow_angle, 0x300}, {heading, 0xFF0}};
     play({"stage-i-01", turn_by_angle_stepper, {self, reference}, start, {approach_angle, 0x2FF}},
          {
              {"factor 2",
-              {{half_1C6, 1}, {progress_80F, 1}, {byte_17A, 1}},
+              {{scratch_1F8001C6, 1}, {progress_800BF80F, 1}, {byte_17A, 1}},
               {},
               {{approach_angle, 0xFF0, 0x300, 2}},
               only({follow_angle, 0x2FF})},
@@ -95,7 +96,7 @@ TEST(TurnByAngleStepper, StepsWithFactorTwoWhileTheHalfIsSet) {
               {},
               {{approach_angle, -0x1000, -0x7F00, 1}},
               only({follow_angle, 0x2FF})},
-             {"while 0x800BF80F is set", {progress_80F, 2}, {}, {}, only()},
+             {"while 0x800BF80F is set", {progress_800BF80F, 2}, {}, {}, only()},
              {"while the reference's +0x17A is set", {byte_17A, 1}, {}, {}, only()},
          });
 }
