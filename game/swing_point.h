@@ -14,8 +14,8 @@ struct ReferenceRecord : Part {
 /// The distance of the swing point from the reference point.
 inline constexpr s32 swing_point_distance = 110;
 
-/// The swing point's distance times a sine or cosine: (110 x factor) >> 12, with 110 x factor formed as ((v*8 - v)*8 -
-/// v)*2, as the compiled code forms it.
+/// The swing point's distance times a sine or cosine: (110 x factor) >> 12, the product formed as
+/// ((v*8 - v)*8 - v)*2, as the compiled code forms it.
 constexpr s32 swing_distance_term(s32 factor) {
     const u32 v = u32(factor);
     return s32(((v * 8 - v) * 8 - v) * 2) >> 12;
