@@ -7,15 +7,16 @@
 
 /// The reference record at +0xC0 of a kind-7 list object: the swing point lies at its swing angle from its reference
 /// point.
-struct SwingReference : Part {
+struct ReferenceRecord : Part {
     FIELD(s16, swing_angle, 0x0C)
 };
 
 /// The distance of the swing point from the reference point.
-inline constexpr s32 swing_arm_length = 110;
+inline constexpr s32 swing_point_distance = 110;
 
-/// (110 x factor) >> 12, with 110 x factor formed as ((v*8 - v)*8 - v)*2, as the compiled code forms it.
-constexpr s32 along_swing_arm(s32 factor) {
+/// The swing point's distance times a sine or cosine: (110 x factor) >> 12, the product formed as
+/// ((v*8 - v)*8 - v)*2, as the compiled code forms it.
+constexpr s32 swing_distance_term(s32 factor) {
     const u32 v = u32(factor);
     return s32(((v * 8 - v) * 8 - v) * 2) >> 12;
 }

@@ -3,13 +3,14 @@
 
 #include "game/game.h"
 
-/// By an object's type: the low bits of its class, to which each case adds the rest.
+/// By an object's type byte +2: its class byte, which each case's class adjustment then changes.
 inline constexpr Table<u8> class_by_type{0x8013FF3C};
 
 /// (moving record, other record): the contact that puts the moving record back on top of the other, underneath it or
 /// beside it, by their heights and reaches. Answers a ContactResult.
 inline constexpr Routine height_and_reach_contact{0x8010C8B4};
-/// (main actor, object, part): the contact with an object that has a facing. Answers no_contact or a ContactResult.
+/// (moving record, object, its placement record): the contact with an object that has a facing. Answers no_contact or a
+/// ContactResult.
 inline constexpr Routine meet_facing_object{0x8010DB48};
 
 /// The behaviour of the nine-kind actor, whose kind byte +0x03 picks what it does.
@@ -20,8 +21,8 @@ inline constexpr Routine nine_kind_behaviour{0x8011A9E4};
 inline constexpr Routine zone_group_test{0x80116B48};
 /// (actor): the zone choice: resident_8007703C while ref_position's z is 12301 or more and the half at 0x1F8000F2 is
 /// below 1024, else resident_8007778C.
-inline constexpr Routine zone_choice_test{0x80121C70};
-/// The behaviour of the state-machine actors.
+inline constexpr Routine zone_choice{0x80121C70};
+/// The behaviour routine of one state-machine actor kind.
 inline constexpr Routine state_machine_behaviour{0x80124394};
 /// (actor, distance along its heading, offset in y): the heading probe, which tests a point at that distance.
 inline constexpr Routine heading_probe{0x801322A8};

@@ -27,7 +27,7 @@ struct ListedRecord : ListedObject {
 
     FIELD(u8, flag_bits, 0x46)
     FIELD(u8, byte_46, 0x46)  // stage H's list contacts: 30 from the low-side outcome on kind 4
-    FIELD(Ptr<SwingReference>, reference_record,
+    FIELD(Ptr<ReferenceRecord>, reference_record,
           0xC0)  // part(0), as the passes hand it on; a kind-7 record's swing angle and reference point
 };
 

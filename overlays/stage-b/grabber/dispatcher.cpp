@@ -42,7 +42,7 @@ Answer run_active(Ref<Grabber> self) {
     constexpr Int behaviour_index{v1};
 
     SECTION(0x8012CCAC) {
-        CALL(zone_choice_test(self), 0x8012CCAC, 15);
+        CALL(zone_choice(self), 0x8012CCAC, 15);
         if (const u8 countdown = self->skip_countdown()) {
             self->skip_countdown() = countdown - 1;
             goto answer_gate;

@@ -15,7 +15,7 @@ constexpr Ref<Actor> self{s0};
 bool ref_position_z_at_least_12301() { return ref_position->z() > 12300; }
 bool scratchpad_F2_below_1024() { return scratch_1F8000F2 < 1024; }
 
-Answer zone_choice_test() {
+Answer zone_choice() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> actor{a0};
 
@@ -98,4 +98,4 @@ Answer zone_switched_step_actor() {
 }  // namespace
 
 BODY(stage_b, func_80121B1C, zone_switched_step_actor());
-BODY(stage_b, func_80121C70, zone_choice_test());
+BODY(stage_b, func_80121C70, zone_choice());

@@ -8,14 +8,14 @@ namespace stage_h::arm {
 namespace {
 
 struct ArmRecord : Actor {
-    FIELD(Ptr<SwingReference>, parent_p, 0x10)  // its parent P, whose reference point the arm starts at
+    FIELD(Ptr<ReferenceRecord>, parent_p, 0x10)  // its parent P, whose reference point the arm starts at
     FIELD(s16, second_angle, 0x58)
     FIELD(s16, second_length, 0x64)
     FIELD(s16, first_length, 0x156)  // the probe contact test stores 110 there
 };
 
 constexpr Ref<ArmRecord> record_r{s1};
-constexpr Ref<SwingReference> parent_p{s2};
+constexpr Ref<ReferenceRecord> parent_p{s2};
 constexpr Ref<Actor> record_q{s3};  // record Q, whose heading gives the plane of the first segment
 constexpr Int first_z{s3}, second_z{s2};
 constexpr Int h{s0};  // the sine term of a segment, then its h1 or h2

@@ -24,10 +24,10 @@ inline s32 push_term(s32 factor, s32 reach) { return s32(u32(mul(factor, reach))
 
 /// Sets the swing point's y from the cosine of the swing angle in v0, and answers whether the record's height window,
 /// narrowed by its offset, meets the object's. Leaves dy, the low side's height correction and the high side's.
-bool within_window(Ptr<MainActor> record, Ptr<ListOneRecord> object, Ptr<SwingReference> reference, s32 offset, Int py,
+bool within_window(Ptr<MainActor> record, Ptr<ListOneRecord> object, Ptr<ReferenceRecord> reference, s32 offset, Int py,
                    Int dy, Int low, Int correction) {
     const s32 reference_y = u16(reference->y());  // py's register held the reference until now
-    py = reference_y + along_swing_arm(v0);
+    py = reference_y + swing_distance_term(v0);
     dy = u16(record->y()) - py;
     const s32 record_offset = u16(record->vertical_offset()), object_offset = u16(object->vertical_offset());
     const s32 record_extent = record->height(), object_extent = object->height();
@@ -42,7 +42,7 @@ Answer meet_swing_point_body() {
     constexpr Frame frame{64, 0x18, s2, s5, ra, fp, s7, s6, s4, s3, s1, s0};
     constexpr Ref<MainActor> record{s2};
     constexpr Ref<ListOneRecord> object{s3};
-    constexpr Ref<SwingReference> reference{s5};
+    constexpr Ref<ReferenceRecord> reference{s5};
     constexpr Int offset{s0}, cx{s1}, height_correction{s1}, px{fp}, py{s5}, dx{s6}, dz{s4}, angle{s4}, distance{s7};
     constexpr Int h{s0}, x_term{s6}, z_term{s4}, heading{s4};
     constexpr Int dy{t0}, low{t1}, correction{t2};
@@ -56,7 +56,7 @@ Answer meet_swing_point_body() {
         record = a0, reference = a2;
         object = a1;
         CALL(resident_sin(reference->swing_angle()), 0x80109F18, 8);
-        h = along_swing_arm(v0);
+        h = swing_distance_term(v0);
         CALL(resident_cos(object->heading()), 0x80109F38, 7);
         h = s16(h);
         cx = fixed_mul(v0, h);

@@ -25,7 +25,7 @@ Answer touch_swing_point_body() {
     constexpr Frame frame{56, 16, s2, s3, s6, ra, s7, s5, s4, s1, s0};
     constexpr Ref<ChainRecord> chain{s2};
     constexpr Ref<ListedRecord> list_record{s3};
-    constexpr Ref<SwingReference> reference{s6};
+    constexpr Ref<ReferenceRecord> reference{s6};
     constexpr Int radius{s0}, pushed_x{s0};  // r, later the pushed-out x
     constexpr Int z_offset{s1}, swing_y{s1};
     constexpr Int swing_x{s5}, swing_z{s4};
@@ -38,7 +38,7 @@ Answer touch_swing_point_body() {
         chain = a0, list_record = a1, reference = a2;
         s7 = chain + 0x60;
         CALL(resident_sin(reference->swing_angle()), 0x80109CA4, 8);
-        radius = along_swing_arm(v0);
+        radius = swing_distance_term(v0);
         CALL(resident_sin(list_record->heading()), 0x80109CC4, 7);
         radius = s16(radius);
         z_offset = fixed_mul(radius, v0);
@@ -56,7 +56,7 @@ Answer touch_swing_point_body() {
         if (!within_reach(chain, list_record, v0)) goto finish;
         BLOCK(0x80109D50, 3);
         CALL(resident_cos(reference->swing_angle()), 0x80109D5C, 21);
-        swing_y = along_swing_arm(v0) + u16(reference->y());
+        swing_y = swing_distance_term(v0) + u16(reference->y());
         {
             const s32 dy = u16(chain->y()) - swing_y;
             const bool touches = heights_overlap(chain, list_record, dy);

@@ -40,7 +40,7 @@ Answer reach_swing_point_body() {
     constexpr Frame frame{40, 16, s4, s2, ra, s3, s1, s0};
     constexpr Ref<MainActor> probing{s4};
     constexpr Ref<ListedRecord> object{s3};
-    constexpr Ref<SwingReference> reference{s2};
+    constexpr Ref<ReferenceRecord> reference{s2};
     constexpr Int r{s0}, z_offset{s1};
 
     STORES(0x80109AF0, 0x80109AF8, 0x80109B00, 0x80109B04, 0x80109B08, 0x80109B0C, 0x80109C38, 0x80109C40);
@@ -48,7 +48,7 @@ Answer reach_swing_point_body() {
         frame.open();
         probing = a0, reference = a2, object = a1;
         CALL(resident_sin(reference->swing_angle()), 0x80109B1C, 8);
-        r = along_swing_arm(v0);
+        r = swing_distance_term(v0);
         CALL(resident_sin(object->heading()), 0x80109B3C, 7);
         r = s16(r);
         z_offset = fixed_mul(r, v0);
@@ -72,7 +72,7 @@ Answer reach_swing_point_body() {
         BLOCK(0x80109BCC, 3);
         CALL(resident_cos(reference->swing_angle()), 0x80109BD8, 22);
         {
-            const s32 swing_y = along_swing_arm(v0) + u16(reference->y());
+            const s32 swing_y = swing_distance_term(v0) + u16(reference->y());
             a1 = u16(probing->probe_half_height());
             const s32 dy = u16(probing->probe_point_y()) - swing_y;
             const s32 window = u16(dy + (u16(object->vertical_offset()) + a1));
@@ -83,7 +83,7 @@ Answer reach_swing_point_body() {
         }
         BLOCK(0x80109C30, 5);
         v0 = 1;
-        probing->half_156() = swing_arm_length;
+        probing->half_156() = swing_point_distance;
         contact_link_ptr = reference;  // the reference record of the swing point that the probe point reached
     finish:
         JOIN(0x80109C44, 8);

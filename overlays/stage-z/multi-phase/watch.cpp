@@ -8,8 +8,9 @@ namespace {
 
 enum Watch : u8 { face, turning_around, pause_and_choice, pausing };
 
+constexpr int pause_length = 60;
 /// The thresholds of the random choice, by bit 0x01 or 0x02 of the range class.
-constexpr int pause_length = 60, threshold_0x01 = 10, threshold_0x02 = 14;
+constexpr int threshold_0x01 = 10, threshold_0x02 = 14;
 
 /// (actor): one step of the watching phase.
 Answer watch_body() {
