@@ -10,7 +10,7 @@ constexpr Address mark_on_contact = 0x8011281C, claim_when_facing = 0x80112864, 
                   ramp_along_x_or_block = 0x80110E20, ramp_along_z_or_block = 0x80111184;
 constexpr Place flag_word = self.u16(0x17E), heading = self.u16(0x56), angle = mem.u16(0x1F80009C),
                 claim_word = mem.s16(0x1F80018E), claimed = mem.u32(0x1F800184), claim_code = mem.u8(0x800BF840),
-                gate_byte = mem.u8(0x1F800137);
+                object_gate_byte = mem.u8(0x1F800137);
 
 TEST(StageGContactReactions, TheOtherRecordIsMarkedOnContact) {
     play({"stage-g-01 stage-g-02 stage-g-08", mark_on_contact, {self, other}, {}},
@@ -45,7 +45,7 @@ TEST(StageGContactReactions, TheOtherRecordIsClaimedWhenFacing) {
              {"no contact", {}, {resident_8002300C, 0}, met, only(), 0},
              {"flag bit 0x8000", {flag_word, 0x8000}, {resident_8002300C, 1}, met, only(), 0x1F800000},
              {"claimed already", {claim_word, 0x1000}, {resident_8002300C, 1}, met, only(), 0xFA00},
-             {"the gate set", {gate_byte, 3}, {resident_8002300C, 1}, met, only(), 3},
+             {"the gate set", {object_gate_byte, 3}, {resident_8002300C, 1}, met, only(), 3},
              {"bit 1 of the other's byte +0 set", {other.u8(0), 3}, {resident_8002300C, 1}, met, only(), 2},
              {"state 31, its parent",
               {{self.u8(5), 31}, {self.u32(0x10), other}},
@@ -75,7 +75,7 @@ TEST(StageGContactReactions, TheOtherRecordIsClaimedWhenFacing) {
                                                       .stores = claimed_values,
                                                       .exit = 0x80109000},
                                                      {.name = "the gate set",
-                                                      .given = {gate_byte, 1},
+                                                      .given = {object_gate_byte, 1},
                                                       .holds = only({sp, stack + 32}),
                                                       .result = 1,
                                                       .exit = 0x80109000},

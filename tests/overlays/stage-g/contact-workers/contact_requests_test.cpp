@@ -7,8 +7,8 @@ constexpr Record self = record(0), object = record(1), other = record(2);
 constexpr Address resident_8002300C = 0x8002300C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), type = self.u8(5), parent = self.u32(0x10),
                 flag_word = self.u16(0x17E), partner_state = object.u8(0x2B), request_code = mem.u16(0x1F80018E),
-                request_record = mem.u32(0x1F800184), request_angle = mem.u16(0x1F80018C), gate = mem.u8(0x1F800137),
-                post_code = mem.u8(0x800BF840);
+                request_record = mem.u32(0x1F800184), request_angle = mem.u16(0x1F80018C),
+                object_gate_byte = mem.u8(0x1F800137), post_code = mem.u8(0x800BF840);
 
 /// A contact in direction `angle` from the mover, `distance` apart.
 Answers touching(int angle, int distance = 25) {
@@ -34,7 +34,7 @@ TEST(StageGContactWorkers, RequestAheadPostsWhileNothingIsPending) {
                  only({posted, pushed_out})},
                 {"three reaches", {a2, 3}, {}, {{resident_8002300C, self, object, 60}, etc}},
                 {"a request is pending", {request_code, 0x4000}, {}, {etc}, only({{request_code, 0x4000}, pushed_out})},
-                {"the gate is shut", {gate, 1}, {}, {etc}, only(pushed_out)},
+                {"the gate is shut", {object_gate_byte, 1}, {}, {etc}, only(pushed_out)},
                 {"bit 1 of the object's byte +0x00 set", {object.u8(0), 3}, {}, {etc}, only(pushed_out)},
                 {"flag bit 0x200", {flag_word, 0x200}, {}, {etc}, only(pushed_out)},
                 {"flag bit 0x8000, but kind 37",
@@ -70,7 +70,7 @@ TEST(StageGContactWorkers, SecondDescriptorsRequestPushesOutFirstAndPostsAfter) 
               {etc},
               {request_code, 0x4800}},
              {"at any distance", {}, touching(0, 1000), {etc}, {posted, pushed_out}},
-             {"the gate is shut: only pushed out", {gate, 1}, {}, {etc}, only(pushed_out)},
+             {"the gate is shut: only pushed out", {object_gate_byte, 1}, {}, {etc}, only(pushed_out)},
              {"1024 either way is ahead", {}, touching(1024), {etc}, {request_code, 0x4800}},
              {"1025 is not, but the angle is kept",
               {},
@@ -116,7 +116,7 @@ const Rows partner_marking_rows{
      {resident_8002300C},
      only({{partner_state, 2}, {request_code, 0x4000}, {request_record, object}, {post_code, 76}})},
     {"too far for a post", {}, touching(0, 121), {resident_8002300C}, only({partner_state, 1})},
-    {"the gate is shut", {gate, 1}, {}, {etc}, only({{partner_state, 2}, pushed_out})},
+    {"the gate is shut", {object_gate_byte, 1}, {}, {etc}, only({{partner_state, 2}, pushed_out})},
     {"bit 1 of the object's byte +0x00 set", {object.u8(0), 3}, {}, {etc}, only({{partner_state, 2}, pushed_out})},
     {"not ahead", {}, touching(513), {etc}, {{partner_state, 2}, {request_code, 0}}},
     {"type 31 posts for any object", {{type, 31}, {parent, other}}, {}, {etc}, {request_code, 0x4000}},

@@ -12,7 +12,7 @@ constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(
                 reach = self.s16(0x80), flags_half = self.u16(0x17E), offset_x = mem.s16(0x1F8000C0),
                 offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4),
                 query_floor_height = mem.s16(0x1F8001A4), query_surface_code = mem.u16(0x1F8001A6),
-                reported_floor_height = mem.s16(0x1F80019E), gate = mem.u8(0x1F800137),
+                reported_floor_height = mem.s16(0x1F80019E), object_gate_byte = mem.u8(0x1F800137),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817);
 
 Call queried(int dx, int dy, int dz) {
@@ -109,7 +109,7 @@ TEST(StageGGroundProbe, ChangesTypeOnTheSpecialSurfaceWhileItsProgressBytesAllow
               .given = {type, 2},
               .holds = {{type, 2}, {query_surface_code, 0x2009}, {surface_code, 0x2009}}},
              {.name = "main state 4", .given = {main_state, 4}, .holds = kept},
-             {.name = "while the gate is set", .given = {gate, 1}, .holds = kept},
+             {.name = "while the gate is set", .given = {object_gate_byte, 1}, .holds = kept},
          });
 }
 

@@ -10,7 +10,7 @@ constexpr Address resident_rand = 0x8009A450, resident_atan2 = 0x80085690, resid
                   grid_ground_probe = 0x8010A868;
 constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
                 side = self.u16(0x42), speed = self.u16(0x44), direction = self.u8(0x47), mode = self.u8(0x5F),
-                stop_index = self.u8(0x7B), flag_byte = self.u8(0x2B), gate = mem.u8(0x1F800137),
+                stop_index = self.u8(0x7B), flag_byte = self.u8(0x2B), object_gate_byte = mem.u8(0x1F800137),
                 half_04 = record_38.u16(4);
 
 // Home at (1000, 2000), range 100: nine tenths is 90.
@@ -27,7 +27,7 @@ TEST(StageGHomeWander, FlagBit1GateByteOrLaterSubStateDoesNothing) {
          {
              {"bit 1 of the flag byte", {flag_byte, 2}, {}, {}, only()},
              {"the flag byte's value 3 has bit 1 too", {flag_byte, 3}, {}, {}, only()},
-             {"the gate byte", {gate, 1}, {}, {}, only()},
+             {"the gate byte", {object_gate_byte, 1}, {}, {}, only()},
              {"a sub-state past pausing", {sub_state, 4}, {}, {}, only()},
          });
 }
