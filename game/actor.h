@@ -325,9 +325,10 @@ struct Actor : Record {
           0x42)  // stage A's kind-table objects (held against -1) and the resident run-out step: the countdown
     FIELD(s16, emitter_timer_b, 0x42)  // stage L's spin-hop step: emitter timer B
     FIELD(s16, speed, 0x44)
-    FIELD(s16, half_44, 0x44)          // where its role is not known
-    FIELD(s16, sideways_speed, 0x44)   // stage L's spin-hop step: the sideways speed of a hop
-    FIELD(s16, push_speed, 0x44)       // stage B's take-over actor: the push speed
+    FIELD(s16, half_44, 0x44)         // where its role is not known
+    FIELD(s16, signed_value, 0x44)    // the resident fragments at 0x8005659C-0x80056A5C: moved by an amount or toward 0
+    FIELD(s16, sideways_speed, 0x44)  // stage L's spin-hop step: the sideways speed of a hop
+    FIELD(s16, push_speed, 0x44)      // stage B's take-over actor: the push speed
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity
     FIELD(s16, motion_x, 0x48)
     FIELD(s16, direction_x, 0x48)           // stage A's thrown bouncing object: the direction x

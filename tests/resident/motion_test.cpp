@@ -4,54 +4,62 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Place speed = self.s16(0x44), push = self.u8(0x149), event = self.u8(0x2B);
+constexpr Place speed = self.s16(0x44), flag_byte = self.u8(0x149), event = self.u8(0x2B);
 
-TEST(Glide, BrakingPicksItsStepAndStopsAtZero) {
+TEST(SignedValueFragments, StepTowardZeroPicksItsStepAndStopsAtZero) {
     constexpr Address resident_800561A0 = 0x800561A0;
-    play({"resident-01", 0x800567C8, {self, 7, other, 30}, {{v0, 0}, {t4, 5}, {speed, 100}, {other.u16(6), 10}}},
-         {{.name = "forward",
-           .holds = {{v1, 100}, {a3, 30}},
-           .result = 3,
-           .stores = {speed, 70},
-           .exit = resident_800561A0},
-          {.name = "backward",
-           .given = {speed, -100},
-           .holds = {v1, 0xFF9C},
-           .stores = {speed, -70},
-           .exit = resident_800561A0},
-          {.name = "past zero", .given = {speed, 20}, .result = 3, .stores = {{speed, -10}, {speed, 0}, {push, 3}}},
-          {.name = "up to zero", .given = {speed, -30}, .stores = {{speed, 0}, {speed, 0}, {push, 3}}},
-          {.name = "by the surface's drag",
-           .given = {{v0, 1}, {self.u16(0x17E), 0x20}, {self.u8(0x145), 1}, {speed, 200}},
-           .stores = {speed, 62},
-           .exit = resident_800561A0},
-          {.name = "turning in the air",
-           .given = {{v0, 1}, {self.u8(0x145), 1}},
-           .stores = {{push, 1}, {speed, 95}},
-           .exit = resident_800561A0},
-          {.name = "straight on in the air",
-           .given = {{self.u8(0x145), 1}, {self.u8(0x5F), 3}},
-           .stores = {speed, 70},
-           .exit = resident_800561A0}});
+    play(
+        {"resident-01", 0x800567C8, {self, 7, other, 30}, {{v0, 0}, {t4, 5}, {speed, 100}, {other.u16(6), 10}}},
+        {{.name = "positive",
+          .holds = {{v1, 100}, {a3, 30}},
+          .result = 3,
+          .stores = {speed, 70},
+          .exit = resident_800561A0},
+         {.name = "negative",
+          .given = {speed, -100},
+          .holds = {v1, 0xFF9C},
+          .stores = {speed, -70},
+          .exit = resident_800561A0},
+         {.name = "past zero", .given = {speed, 20}, .result = 3, .stores = {{speed, -10}, {speed, 0}, {flag_byte, 3}}},
+         {.name = "up to zero", .given = {speed, -30}, .stores = {{speed, 0}, {speed, 0}, {flag_byte, 3}}},
+         {.name = "halfword at +6 of the second record, plus 128",
+          .given = {{v0, 1}, {self.u16(0x17E), 0x20}, {self.u8(0x145), 1}, {speed, 200}},
+          .stores = {speed, 62},
+          .exit = resident_800561A0},
+         {.name = "other step, flag byte from a1",
+          .given = {{v0, 1}, {self.u8(0x145), 1}},
+          .stores = {{flag_byte, 1}, {speed, 95}},
+          .exit = resident_800561A0},
+         {.name = "mode bits equal, default step",
+          .given = {{self.u8(0x145), 1}, {self.u8(0x5F), 3}},
+          .stores = {speed, 70},
+          .exit = resident_800561A0}});
 }
 
-TEST(Glide, PushesActByTheirDirection) {
-    constexpr Address push_forward = 0x80056960, push_backward = 0x80056A2C;
-    play({"resident-01", push_forward, {self, 9}, {{t0, 30}, {speed, 100}, {v0, 77}}},
-         {{.name = "adds", .given = {push, 2}, .stores = {{speed, 130}, {push, 0}}},
-          {.name = "only clears", .given = {push, 3}, .result = 1, .stores = {push, 0}},
-          {.name = "none", .given = {push, 1}, .holds = only({a1, 1}), .result = 1, .exit = 0x80056994},
-          {.name = "subtracts", .given = {push, 3}, .stores = {{speed, 70}, {push, 9}}, .start = push_backward},
+TEST(SignedValueFragments, AmountsActByTheFlagBits) {
+    constexpr Address add_amount = 0x80056960, subtract_amount = 0x80056A2C;
+    play({"resident-01", add_amount, {self, 9}, {{t0, 30}, {speed, 100}, {v0, 77}}},
+         {{.name = "adds", .given = {flag_byte, 2}, .stores = {{speed, 130}, {flag_byte, 0}}},
+          {.name = "only clears", .given = {flag_byte, 3}, .result = 1, .stores = {flag_byte, 0}},
+          {.name = "none", .given = {flag_byte, 1}, .holds = only({a1, 1}), .result = 1, .exit = 0x80056994},
+          {.name = "subtracts",
+           .given = {flag_byte, 3},
+           .stores = {{speed, 70}, {flag_byte, 9}},
+           .start = subtract_amount},
           {.name = "keeps",
-           .given = {push, 2},
+           .given = {flag_byte, 2},
            .holds = only(),
            .result = 0,
            .exit = 0x80056A58,
-           .start = push_backward},
-          {.name = "none back", .given = {push, 1}, .holds = only({a2, 1}), .exit = 0x80056A60, .start = push_backward},
-          {.name = "set", .stores = {push, 77}, .start = 0x8005659C},
-          {.name = "forward tail", .stores = {{speed, 77}, {push, 0}}, .start = 0x80056988},
-          {.name = "backward tail", .stores = {{speed, 77}, {push, 9}}, .start = 0x80056A54}});
+           .start = subtract_amount},
+          {.name = "none, subtracting",
+           .given = {flag_byte, 1},
+           .holds = only({a2, 1}),
+           .exit = 0x80056A60,
+           .start = subtract_amount},
+          {.name = "set", .stores = {flag_byte, 77}, .start = 0x8005659C},
+          {.name = "adding tail", .stores = {{speed, 77}, {flag_byte, 0}}, .start = 0x80056988},
+          {.name = "subtracting tail", .stores = {{speed, 77}, {flag_byte, 9}}, .start = 0x80056A54}});
 }
 
 TEST(RunOut, StopsBelowItsKindsSpeedOrAtAnEvent) {
