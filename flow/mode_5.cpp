@@ -1,5 +1,5 @@
-// Mode handler 80108A60: by its sub-mode it runs the five-step ramp, one of three stepped sub-modes that hand the area
-// callback over and wait until it is done, or a reset step that rewrites the mode levels.
+// Mode handler 80108A60: by its sub-mode it runs the five-step ramp, one of three stepped sub-modes that call
+// resident_80044BD4 and wait until scratchpad byte 0x1F80019B is set, or a reset step that rewrites the mode levels.
 #include "flow/flow.h"
 #include "game/compare_tree.h"
 
@@ -11,8 +11,8 @@ constexpr u32 sub_mode_count = 10, ramp_step_count = 5, six_step_table_size = 7;
 
 constexpr int code_base = 26;  // added to the stored area number
 
-constexpr Routine five_step_ramp_routine{0x80107AFC}, place_at_start_routine{0x801079AC}, plain_wait{0x80107D3C},
-    wrapped_wait{0x80107E20}, six_step_wait_routine{0x80107F3C};
+constexpr Routine five_step_ramp_routine{0x80107AFC}, place_at_start_routine{0x801079AC}, sub_mode_80107D3C{0x80107D3C},
+    sub_mode_80107E20{0x80107E20}, six_step_sub_mode_routine{0x80107F3C};
 
 constexpr Frame small_frame{24, 16, ra}, one_register_frame{24, 16, s0, ra};
 
@@ -36,9 +36,9 @@ Answer mode_5_handler() {
             JUMP(sub_mode_table[sub_mode])
             CASE(0x80108AA0, 9) enter_stage_mode(mode_record_ptr, set_up_block);
             CASE(0x80108AC4, 2) CALL(five_step_ramp_routine(), 0x80108ACC, 2);
-            CASE(0x80108AD4, 2) CALL(wrapped_wait(), 0x80108ADC, 2);
-            CASE(0x80108AE4, 2) CALL(plain_wait(), 0x80108AEC, 2);
-            CASE(0x80108AF4, 2) CALL(six_step_wait_routine(), 0x80108AFC);
+            CASE(0x80108AD4, 2) CALL(sub_mode_80107E20(), 0x80108ADC, 2);
+            CASE(0x80108AE4, 2) CALL(sub_mode_80107D3C(), 0x80108AEC, 2);
+            CASE(0x80108AF4, 2) CALL(six_step_sub_mode_routine(), 0x80108AFC);
             END_JUMP
         }
         BLOCK(0x80108AFC, 4);
@@ -231,7 +231,7 @@ Answer sort_step(Int step) {
     }
 }
 
-Answer run_plain_wait() {
+Answer run_sub_mode_80107D3C() {
     constexpr Ref<ModeRecord> modes{a0};
     constexpr Int step{v1};
 
@@ -268,9 +268,9 @@ Answer run_plain_wait() {
     }
 }
 
-/// The plain wait with resident_8003E264 before it and resident_8003E894 on each of its passes, as in the six-step
-/// wait.
-Answer run_wrapped_wait() {
+/// Sub-mode 80107D3C's steps with resident_8003E264 before them and resident_8003E894 on each of their passes, as in
+/// the six-step sub-mode.
+Answer run_sub_mode_80107E20() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int step{s0};
 
@@ -307,9 +307,9 @@ Answer run_wrapped_wait() {
     }
 }
 
-/// The six-step wait: two wrapped waits, one for its own code (the stored area number plus 26) and one for the area,
-/// with resident_8003EBE0 called between them until it answers 0.
-Answer six_step_wait() {
+/// The six-step sub-mode: two runs of 80107E20's steps, one for its own code (the stored area number plus 26) and one
+/// for the area, with resident_8003EBE0 called between them until it answers 0.
+Answer six_step_sub_mode() {
     constexpr Ref<ModeRecord> modes{v0};
     constexpr Var<u32> step{v1};
     constexpr Var<u8> code{a1};
@@ -377,9 +377,9 @@ Answer six_step_wait() {
 
 BODY(flow, func_801079AC, place_at_start());
 BODY(flow, func_80107AFC, five_step_ramp());
-BODY(flow, func_80107D3C, run_plain_wait());
-BODY(flow, func_80107E20, run_wrapped_wait());
-BODY(flow, func_80107F3C, six_step_wait());
+BODY(flow, func_80107D3C, run_sub_mode_80107D3C());
+BODY(flow, func_80107E20, run_sub_mode_80107E20());
+BODY(flow, func_80107F3C, six_step_sub_mode());
 BODY(flow, func_80108A60, mode_5_handler());
 BODY(flow, func_80108E58, fade_in_pass());
 BODY(flow, func_80108EBC, fade_out_pass());

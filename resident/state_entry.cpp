@@ -1,4 +1,5 @@
-// An actor's script is a table of state entries: putting one into the actor, and the ways in which a step ends.
+// State entries: putting one entry of a state table into an object record, and the tail entries that end the
+// routine at 0x80040FE0 by the record's bytes +0x70, +0x71 and +0x78.
 #include "game/game.h"
 #include "game/resident.h"  // the address names that the bodies of 0x80040D68 and 0x80040DE0 take
 
@@ -10,40 +11,40 @@ struct EntryExtension : Record {
 
 struct StateEntry : Record {
     FIELD(u16, flags, 0x00)
-    TABLE(u16, arguments, 0x02)
+    TABLE(u16, values, 0x02)
     NESTED(EntryExtension, extension, 0x08)  // only an extended entry has one
 };
 
-enum EntryFlags { sets_chained = 0x1000, extended = 0x2000, sets_marked = 0x4000 };
-/// Bits of Actor::sequence_flags.
-enum ScriptFlags { plain = 0, chained = 2, marked = 4 };
-enum Outcome { unknown = -1, halt = 0, go_on = 1 };
-constexpr int argument_count = 3, extra_argument_count = 4;
+enum EntryFlags { sets_2 = 0x1000, extended = 0x2000, sets_4 = 0x4000 };
+/// Values of the record's byte +0x71 (Actor::sequence_flags).
+enum Byte71Value { value_0 = 0, value_2 = 2, value_4 = 4 };
+enum Result { result_minus_1 = -1, result_0 = 0, result_1 = 1 };
+constexpr int value_count = 3, extended_value_count = 4;
 
-/// Begins a state entry: clears the script bytes, copies the entry in and sets the script flags from it.
+/// Clears the state bytes +0x70 and +0x78, copies the entry in and sets the byte +0x71 from the entry's flags.
 Answer resident_80040D68_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Actor> self{s0};
+    constexpr Ref<Actor> record{s0};
     constexpr Ref<StateEntry> entry{s1};
     constexpr Int result{v0};
 
     ROUTINE(0x80040D68, 9) {
         frame.open();
-        self = a0;
+        record = a0;
         entry = a1;
-        self->sequence_status() = SequenceStatus::cleared;
-        self->step_byte() = 0;
-        CALL(resident_80040DE0(self, entry), 0x80040D8C, 6);
-        self->sequence_flags() = plain;
-        if (entry->flags() & sets_chained) {
+        record->sequence_status() = SequenceStatus::cleared;
+        record->step_byte() = 0;
+        CALL(resident_80040DE0(record, entry), 0x80040D8C, 6);
+        record->sequence_flags() = value_0;
+        if (entry->flags() & sets_2) {
             BLOCK(0x80040DA4, 1);
-            self->sequence_flags() = chained;
+            record->sequence_flags() = value_2;
         }
         JOIN(0x80040DA8, 5);
         result = 0;
-        if (entry->flags() & sets_marked) {
+        if (entry->flags() & sets_4) {
             BLOCK(0x80040DBC, 4);
-            result = self->sequence_flags() |= marked;
+            result = record->sequence_flags() |= value_4;
         }
         JOIN(0x80040DCC, 5);
         return frame.ret();
@@ -52,27 +53,27 @@ Answer resident_80040D68_body() {
 
 /// Copies a state entry's values into the record.
 Answer resident_80040DE0_body() {
-    constexpr Ref<Actor> self{a0};
+    constexpr Ref<Actor> record{a0};
     constexpr Ref<StateEntry> entry{a1};
     constexpr Ref<EntryExtension> extension{a1};  // once the flags have been read
     constexpr Int has_extension{v0}, value{v0};
 
     ROUTINE(0x80040DE0, 15) {
-        self->entry_address() = entry;
-        for (int i = 0; i < argument_count; ++i) self->entry_parameter(i) = entry->arguments()[i];
+        record->entry_address() = entry;
+        for (int i = 0; i < value_count; ++i) record->entry_parameter(i) = entry->values()[i];
         has_extension = entry->flags() & extended;
         extension = entry->extension();
         if (has_extension) {
             BLOCK(0x80040E1C, 12);
-            for (int i = 0; i < extra_argument_count; ++i) self->extra_parameter(i) = value = extension->values()[i];
+            for (int i = 0; i < extended_value_count; ++i) record->extra_parameter(i) = value = extension->values()[i];
         }
         JOIN(0x80040E4C, 2);
         return ret();
     }
 }
 
-/// Passes the entry in a1 on.
-Answer begin_entry_of_second_actor() {
+/// Applies the entry in a1 to the record whose address the scratchpad word at 0x1F800214 holds.
+Answer apply_entry_to_1F800214_record() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x8007088C, 6) {
@@ -83,79 +84,79 @@ Answer begin_entry_of_second_actor() {
     }
 }
 
-/// The seven endings of a script step. The routine's head, which opens the frame and picks one, is the resident
-/// program's: nothing here leads to an ending but the first.
-Answer end_step() {
+/// The seven entry points that end the routine. Its head, which opens the frame and picks one, is the resident
+/// program's: nothing here leads to an entry point but the first.
+Answer tail_entries() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> self{s0};
-    constexpr Int outcome{v1}, mode{v0};
+    constexpr Ref<Actor> record{s0};
+    constexpr Int result{v1}, byte_71_value{v0};
 
     ROUTINE(0x80040FE0, 4) {
-        // Chain if the script is playing.
-        if (self->sequence_status() == sequence_status_2) {
+        // +0x70 is 2: +0x71 = 2, result 1; else +0x71 and +0x70 cleared, result 0.
+        if (record->sequence_status() == sequence_status_2) {
             BLOCK(0x80040FF0, 3);
-            self->sequence_flags() = chained;
-            outcome = go_on;
+            record->sequence_flags() = value_2;
+            result = result_1;
         } else {
             BLOCK(0x80040FFC, 4);
-            self->sequence_flags() = plain;
-            self->sequence_status() = SequenceStatus::cleared;
-            outcome = halt;
+            record->sequence_flags() = value_0;
+            record->sequence_status() = SequenceStatus::cleared;
+            result = result_0;
         }
-        goto rewind;
+        goto clearing_ending;
 
-        // The same for a marked entry.
+        // The same with 6 and 4 for +0x71.
         BLOCK(0x8004100C, 4);
-        if (self->sequence_status() == sequence_status_2) {
+        if (record->sequence_status() == sequence_status_2) {
             BLOCK(0x8004101C, 4);
-            self->sequence_flags() = marked | chained;
-            outcome = go_on;
+            record->sequence_flags() = value_4 | value_2;
+            result = result_1;
         } else {
             BLOCK(0x8004102C, 4);
-            self->sequence_flags() = marked;
-            self->sequence_status() = SequenceStatus::cleared;
-            outcome = halt;
+            record->sequence_flags() = value_4;
+            record->sequence_status() = SequenceStatus::cleared;
+            result = result_0;
         }
-        goto rewind;
+        goto clearing_ending;
 
-        // End the script.
+        // +0x70 and +0x71 = 0xFF, result 0.
         BLOCK(0x8004103C, 5);
-        self->sequence_status() = SequenceStatus::finished;
-        self->sequence_flags() = SequenceStatus::finished;
-        outcome = halt;
+        record->sequence_status() = SequenceStatus::finished;
+        record->sequence_flags() = SequenceStatus::finished;
+        result = result_0;
         goto finish;
 
-        // Always chain.
+        // +0x71 = 2, result 1.
         BLOCK(0x80041050, 3);
-        mode = chained;
-        outcome = go_on;
-        goto set_mode;
+        byte_71_value = value_2;
+        result = result_1;
+        goto store_71;
 
-        // The same for a marked entry.
+        // +0x71 = 6, result 1.
         BLOCK(0x8004105C, 2);
-        mode = marked | chained;
-        outcome = go_on;
-    set_mode:
+        byte_71_value = value_4 | value_2;
+        result = result_1;
+    store_71:
         JOIN(0x80041064, 1);
-        self->sequence_flags() = mode;
-    rewind:
+        record->sequence_flags() = byte_71_value;
+    clearing_ending:
         JOIN(0x80041068, 2);
-        self->step_byte() = 0;
+        record->step_byte() = 0;
         goto finish;
 
-        // Never chain.
+        // +0x71 and +0x70 cleared, result 0.
         BLOCK(0x80041070, 4);
-        self->sequence_flags() = plain;
-        self->sequence_status() = SequenceStatus::cleared;
-        outcome = halt;
-        goto rewind;
+        record->sequence_flags() = value_0;
+        record->sequence_status() = SequenceStatus::cleared;
+        result = result_0;
+        goto clearing_ending;
 
-        // None of these.
+        // Result -1, no store.
         BLOCK(0x80041080, 1);
-        outcome = unknown;
+        result = result_minus_1;
     finish:
         JOIN(0x80041084, 5);
-        return frame.ret(outcome);
+        return frame.ret(result);
     }
 }
 
@@ -163,5 +164,5 @@ Answer end_step() {
 
 BODY(resident, func_80040D68, resident_80040D68_body());
 BODY(resident, func_80040DE0, resident_80040DE0_body());
-BODY(resident, func_80040FE0, end_step());
-BODY(resident, func_8007088C, begin_entry_of_second_actor());
+BODY(resident, func_80040FE0, tail_entries());
+BODY(resident, func_8007088C, apply_entry_to_1F800214_record());

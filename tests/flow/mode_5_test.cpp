@@ -3,8 +3,8 @@
 namespace test::controller {
 namespace {
 
-constexpr Address five_step_ramp = 0x80107AFC, place_at_start = 0x801079AC, run_plain_wait = 0x80107D3C,
-                  run_wrapped_wait = 0x80107E20, six_step_wait = 0x80107F3C;
+constexpr Address five_step_ramp = 0x80107AFC, place_at_start = 0x801079AC, run_sub_mode_80107D3C = 0x80107D3C,
+                  run_sub_mode_80107E20 = 0x80107E20, six_step_sub_mode = 0x80107F3C;
 constexpr Address resident_8003E264 = 0x8003E264, resident_8003E894 = 0x8003E894, resident_80074BF8 = 0x80074BF8,
                   resident_80074E48 = 0x80074E48;
 
@@ -18,9 +18,9 @@ void play_mode_5(Address routine, const Rows& rows) {
 TEST(Mode5Handler, RunsWhatTheSubModeSelects) {
     play_mode_5(0x80108A60, {{.name = "reset step", .calls = {}, .stores = {top_mode, {2, 1, 0, 0}}},
                              {"five-step ramp", {sub_mode, 1}, {}, {five_step_ramp}},
-                             {"wrapped wait", {sub_mode, 2}, {}, {run_wrapped_wait}},
-                             {"plain wait", {sub_mode, 3}, {}, {run_plain_wait}},
-                             {"six-step wait", {sub_mode, 4}, {}, {six_step_wait}},
+                             {"sub-mode 80107E20", {sub_mode, 2}, {}, {run_sub_mode_80107E20}},
+                             {"sub-mode 80107D3C", {sub_mode, 3}, {}, {run_sub_mode_80107D3C}},
+                             {"six-step sub-mode", {sub_mode, 4}, {}, {six_step_sub_mode}},
                              {"no such sub-mode", {sub_mode, 10}, {}, {}, only()}});
 }
 
@@ -100,8 +100,8 @@ TEST(FiveStepRamp, PlacesTheMainActorAndAnObjectRecordByTheVariant) {
            {{resident_8006CBD0, record_800E8008, 0x80108F90}, {resident_800310F4, 35}, etc}}});
 }
 
-TEST(PlainWait, HandsOverOnceTheCallbackIsDone) {
-    play_mode_5(run_plain_wait,
+TEST(SubMode80107D3C, HandsOverOnce1F80019BIsSet) {
+    play_mode_5(run_sub_mode_80107D3C,
                 {{.name = "starts", .calls = area_handed_over, .stores = {{scratch_1F800234, 1}, {step, 1}}},
                  {"settles", {step, 1}, {}, {0x8003FB84}, only({step, 2})},
                  {"waits", {step, 2}, {}, {0x8003EA88}, only()},
@@ -109,22 +109,22 @@ TEST(PlainWait, HandsOverOnceTheCallbackIsDone) {
                  {"no such step", {step, 3}, {}, {}, only()}});
 }
 
-TEST(WrappedWait, HandsOverOnceTheCallbackIsDone) {
-    play_mode_5(run_wrapped_wait, {{.name = "starts",
-                                    .calls = {{resident_80074BF8, 9}, resident_8003E264, area_handed_over},
-                                    .stores = {{step, 1}, {scratch_1F800234, 1}}},
-                                   {"settles", {step, 1}, {}, {resident_8003E264}, only({step, 2})},
-                                   {"waits", {step, 2}, {}, {resident_8003E894}, only()},
-                                   {.name = "called back",
-                                    .given = {{step, 2}, {called_back, 1}},
-                                    .calls = {resident_8003E894, resident_80074E48},
-                                    .stores = handed_over},
-                                   {"no such step", {step, 3}, {}, {}, only()}});
+TEST(SubMode80107E20, HandsOverOnce1F80019BIsSet) {
+    play_mode_5(run_sub_mode_80107E20, {{.name = "starts",
+                                         .calls = {{resident_80074BF8, 9}, resident_8003E264, area_handed_over},
+                                         .stores = {{step, 1}, {scratch_1F800234, 1}}},
+                                        {"settles", {step, 1}, {}, {resident_8003E264}, only({step, 2})},
+                                        {"waits", {step, 2}, {}, {resident_8003E894}, only()},
+                                        {.name = "called back",
+                                         .given = {{step, 2}, {called_back, 1}},
+                                         .calls = {resident_8003E894, resident_80074E48},
+                                         .stores = handed_over},
+                                        {"no such step", {step, 3}, {}, {}, only()}});
 }
 
-TEST(SixStepWait, WaitsForItsCodeAndForResident8003EBE0BeforeTheArea) {
+TEST(SixStepSubMode, WaitsForItsCodeAndForResident8003EBE0BeforeTheArea) {
     constexpr Address resident_8003EBE0 = 0x8003EBE0;
-    play_mode_5(six_step_wait,
+    play_mode_5(six_step_sub_mode,
                 {{.name = "starts; the code is a byte",
                   .given = {mem.s16(0x1F800240), 232},
                   .calls = {{resident_80074BF8, 9}, resident_8003E264, {resident_80044BD4, 0x80044F58, 2, 0, 1}},

@@ -4,91 +4,120 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Place speed = self.s16(0x44), push = self.u8(0x149), event = self.u8(0x2B);
+constexpr Place signed_value = self.s16(0x44), flag_byte = self.u8(0x149), state_byte = self.u8(0x2B);
 
-TEST(Glide, BrakingPicksItsStepAndStopsAtZero) {
+TEST(SignedValueFragments, StepTowardZeroPicksItsStepAndStopsAtZero) {
     constexpr Address resident_800561A0 = 0x800561A0;
-    play({"resident-01", 0x800567C8, {self, 7, other, 30}, {{v0, 0}, {t4, 5}, {speed, 100}, {other.u16(6), 10}}},
-         {{.name = "forward",
+    play({"resident-01", 0x800567C8, {self, 7, other, 30}, {{v0, 0}, {t4, 5}, {signed_value, 100}, {other.u16(6), 10}}},
+         {{.name = "positive",
            .holds = {{v1, 100}, {a3, 30}},
            .result = 3,
-           .stores = {speed, 70},
+           .stores = {signed_value, 70},
            .exit = resident_800561A0},
-          {.name = "backward",
-           .given = {speed, -100},
+          {.name = "negative",
+           .given = {signed_value, -100},
            .holds = {v1, 0xFF9C},
-           .stores = {speed, -70},
+           .stores = {signed_value, -70},
            .exit = resident_800561A0},
-          {.name = "past zero", .given = {speed, 20}, .result = 3, .stores = {{speed, -10}, {speed, 0}, {push, 3}}},
-          {.name = "up to zero", .given = {speed, -30}, .stores = {{speed, 0}, {speed, 0}, {push, 3}}},
-          {.name = "by the surface's drag",
-           .given = {{v0, 1}, {self.u16(0x17E), 0x20}, {self.u8(0x145), 1}, {speed, 200}},
-           .stores = {speed, 62},
+          {.name = "past zero",
+           .given = {signed_value, 20},
+           .result = 3,
+           .stores = {{signed_value, -10}, {signed_value, 0}, {flag_byte, 3}}},
+          {.name = "up to zero",
+           .given = {signed_value, -30},
+           .stores = {{signed_value, 0}, {signed_value, 0}, {flag_byte, 3}}},
+          {.name = "halfword at +6 of the second record, plus 128",
+           .given = {{v0, 1}, {self.u16(0x17E), 0x20}, {self.u8(0x145), 1}, {signed_value, 200}},
+           .stores = {signed_value, 62},
            .exit = resident_800561A0},
-          {.name = "turning in the air",
+          {.name = "other step, flag byte from a1",
            .given = {{v0, 1}, {self.u8(0x145), 1}},
-           .stores = {{push, 1}, {speed, 95}},
+           .stores = {{flag_byte, 1}, {signed_value, 95}},
            .exit = resident_800561A0},
-          {.name = "straight on in the air",
+          {.name = "mode bits equal, default step",
            .given = {{self.u8(0x145), 1}, {self.u8(0x5F), 3}},
-           .stores = {speed, 70},
+           .stores = {signed_value, 70},
            .exit = resident_800561A0}});
 }
 
-TEST(Glide, PushesActByTheirDirection) {
-    constexpr Address push_forward = 0x80056960, push_backward = 0x80056A2C;
-    play({"resident-01", push_forward, {self, 9}, {{t0, 30}, {speed, 100}, {v0, 77}}},
-         {{.name = "adds", .given = {push, 2}, .stores = {{speed, 130}, {push, 0}}},
-          {.name = "only clears", .given = {push, 3}, .result = 1, .stores = {push, 0}},
-          {.name = "none", .given = {push, 1}, .holds = only({a1, 1}), .result = 1, .exit = 0x80056994},
-          {.name = "subtracts", .given = {push, 3}, .stores = {{speed, 70}, {push, 9}}, .start = push_backward},
+TEST(SignedValueFragments, AmountsActByTheFlagBits) {
+    constexpr Address add_amount = 0x80056960, subtract_amount = 0x80056A2C;
+    play({"resident-01", add_amount, {self, 9}, {{t0, 30}, {signed_value, 100}, {v0, 77}}},
+         {{.name = "adds", .given = {flag_byte, 2}, .stores = {{signed_value, 130}, {flag_byte, 0}}},
+          {.name = "only clears", .given = {flag_byte, 3}, .result = 1, .stores = {flag_byte, 0}},
+          {.name = "none", .given = {flag_byte, 1}, .holds = only({a1, 1}), .result = 1, .exit = 0x80056994},
+          {.name = "subtracts",
+           .given = {flag_byte, 3},
+           .stores = {{signed_value, 70}, {flag_byte, 9}},
+           .start = subtract_amount},
           {.name = "keeps",
-           .given = {push, 2},
+           .given = {flag_byte, 2},
            .holds = only(),
            .result = 0,
            .exit = 0x80056A58,
-           .start = push_backward},
-          {.name = "none back", .given = {push, 1}, .holds = only({a2, 1}), .exit = 0x80056A60, .start = push_backward},
-          {.name = "set", .stores = {push, 77}, .start = 0x8005659C},
-          {.name = "forward tail", .stores = {{speed, 77}, {push, 0}}, .start = 0x80056988},
-          {.name = "backward tail", .stores = {{speed, 77}, {push, 9}}, .start = 0x80056A54}});
+           .start = subtract_amount},
+          {.name = "none, subtracting",
+           .given = {flag_byte, 1},
+           .holds = only({a2, 1}),
+           .exit = 0x80056A60,
+           .start = subtract_amount},
+          {.name = "set", .stores = {flag_byte, 77}, .start = 0x8005659C},
+          {.name = "adding tail", .stores = {{signed_value, 77}, {flag_byte, 0}}, .start = 0x80056988},
+          {.name = "subtracting tail", .stores = {{signed_value, 77}, {flag_byte, 9}}, .start = 0x80056A54}});
 }
 
-TEST(RunOut, StopsBelowItsKindsSpeedOrAtAnEvent) {
-    const auto stop_from = [](int slowed) {
-        return Values{{speed, slowed}, {speed, 0}, {self.u8(0), 2}, {self.u8(6), 0}};
+TEST(RecordSteps, FinishBelowTheThresholdOrByTheStateByte) {
+    const auto finish_from = [](int value) {
+        return Values{{signed_value, value}, {signed_value, 0}, {self.u8(0), 2}, {self.u8(6), 0}};
     };
     play({"resident-01", 0x8006A2F8, {self, other, 5, 2}, {{other.u16(0x16), 30}, {self.u8(6), 255}}},
-         {{.name = "fast enough", .given = {speed, 100}, .result = 0, .stores = {speed, 70}},
-          {.name = "too slow", .given = {speed, 99}, .result = 256, .stores = stop_from(69)},
-          {.name = "coasting", .given = {{speed, 30}, {self.u8(2), 5}}, .result = 0, .stores = {speed, 0}},
-          {.name = "coasted out", .given = {{speed, 29}, {self.u8(2), 5}}, .stores = stop_from(-1)},
-          {.name = "met something", .given = {{speed, 100}, {event, 1}}, .stores = stop_from(70)}});
+         {{.name = "threshold 70, above", .given = {signed_value, 100}, .result = 0, .stores = {signed_value, 70}},
+          {.name = "threshold 70, below", .given = {signed_value, 99}, .result = 256, .stores = finish_from(69)},
+          {.name = "threshold 0, above",
+           .given = {{signed_value, 30}, {self.u8(2), 5}},
+           .result = 0,
+           .stores = {signed_value, 0}},
+          {.name = "threshold 0, below", .given = {{signed_value, 29}, {self.u8(2), 5}}, .stores = finish_from(-1)},
+          {.name = "state byte set", .given = {{signed_value, 100}, {state_byte, 1}}, .stores = finish_from(70)}});
 }
 
-TEST(RunOut, SpinsUntilSpent) {
+TEST(RecordSteps, CountdownStepRunsUntilNegativeOrStateTwo) {
     constexpr Address resident_8006B220 = 0x8006B220;
-    constexpr Place spin = other.u16(0x0A), time = self.u16(0x42), direction = self.u8(0x46);
-    play({"resident-01", 0x8006B2A4, {self, other, 1, 9}, {{other.u16(0x16), 6}, {speed, 6}}},
-         {{.name = "flies on", .result = 2, .stores = {{speed, 0}, {spin, -128}}, .exit = resident_8006B220},
-          {.name = "event runs",
-           .given = {{event, 1}, {time, 2}},
-           .holds = {{time, 1}, {event, 1}},
+    constexpr Place halfword_0A = other.u16(0x0A), countdown = self.u16(0x42), byte_46 = self.u8(0x46);
+    play({"resident-01", 0x8006B2A4, {self, other, 1, 9}, {{other.u16(0x16), 6}, {signed_value, 6}}},
+         {{.name = "jumps on",
+           .result = 2,
+           .stores = {{signed_value, 0}, {halfword_0A, -128}},
            .exit = resident_8006B220},
-          {.name = "event ends",
-           .given = {{event, 1}, {time, 1}},
-           .holds = {{time, 9}, {event, 0}},
+          {.name = "counts down",
+           .given = {{state_byte, 1}, {countdown, 2}},
+           .holds = {{countdown, 1}, {state_byte, 1}},
            .exit = resident_8006B220},
-          {.name = "out of speed",
-           .given = {{speed, 5}, {direction, 0xFA}},
+          {.name = "countdown ends",
+           .given = {{state_byte, 1}, {countdown, 1}},
+           .holds = {{countdown, 9}, {state_byte, 0}},
+           .exit = resident_8006B220},
+          {.name = "value negative",
+           .given = {{signed_value, 5}, {byte_46, 0xFA}},
            .result = 0xC00,
-           .stores =
-               {{speed, -1}, {spin, -128}, {event, 2}, {speed, 0}, {self.u8(7), 0}, {self.u8(6), 1}, {spin, 0xC00}}},
-          {.name = "spent, aim 2", .given = {{event, 5}, {direction, 4}}, .holds = {spin, 0x980}, .result = 0x980},
-          {.name = "spent, aim 3", .given = {{event, 2}, {direction, 6}}, .holds = {spin, 0x700}, .result = 0x700}});
+           .stores = {{signed_value, -1},
+                      {halfword_0A, -128},
+                      {state_byte, 2},
+                      {signed_value, 0},
+                      {self.u8(7), 0},
+                      {self.u8(6), 1},
+                      {halfword_0A, 0xC00}}},
+          {.name = "state 2, k = 2",
+           .given = {{state_byte, 5}, {byte_46, 4}},
+           .holds = {halfword_0A, 0x980},
+           .result = 0x980},
+          {.name = "state 2, k = 3",
+           .given = {{state_byte, 2}, {byte_46, 6}},
+           .holds = {halfword_0A, 0x700},
+           .result = 0x700}});
 }
 
-TEST(RunOut, OffsetSettlesAtZeroFromEitherSide) {
+TEST(RecordSteps, WordStopsAtZeroFromEitherSide) {
     const int cases[][3] = {{20, 12, 12}, {5, 0, -3}, {0, 0, 8}, {-3, 0, 5}, {-20, -12, -12}};
     for (const auto& [before, after, answer] : cases) {
         Machine machine("resident-02");
