@@ -112,8 +112,9 @@ inline constexpr psx::Cell<u16> pacing_counter{0x1F80017C};    // stage G's type
                                                                // stage A's springy, multi-part and kind-table objects
 inline constexpr psx::Cell<u16> running_counter{0x1F80017C};   // stage Z's carriers, stage F's state dispatchers,
                                                                // stage G's five-variant object's second and third sets,
-                                                               // stage A's main actor and groups, stage B's rides and
-                                                               // variant actor, stage Q's effect lifecycle
+                                                               // stage A's main actor and groups, stage B's rides,
+                                                               // variant actor and shrink-out actor, stage Q's effect
+                                                               // lifecycle
 inline constexpr psx::Cell<u16> scratch_tick{0x1F80017C};      // stage H's linked object
 inline constexpr psx::Cell<u16> frame_pacing{0x1F80017C};      // stage F's route, triggered and swing actors
 inline constexpr psx::Cell<u16> phase_source{0x1F80017C};      // stage G's glow draw: of the halo's rotation and wobble

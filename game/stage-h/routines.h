@@ -6,17 +6,19 @@
 // What the returning object and the spinning returning object share.
 /// (record): once, in lifecycle 0: clears the flight fields and gives the record its size and variant values.
 inline constexpr Routine set_up_flying_object{0x8010D394};
-/// (record): the returning object's launch: pitch, speed, counters, and its place beside the current actor.
+/// (record): the returning object's launch: pitch, speed, counters, and its place at an offset from the current
+/// actor's coordinate record.
 inline constexpr Routine launch_returning_object{0x8010C198};
 /// (record): the spinning returning object's launch.
 inline constexpr Routine launch_spinning_object{0x8010CA3C};
-/// (record): 1 once the object is back within reach of the current actor, else 0.
-inline constexpr Routine is_back_at_current_actor{0x8010C0A8};
+/// (record): the arrival test, 1 when the object lies within 230 units, on each axis, of the point that the offset
+/// (0, -100, 0) gives through the current actor's coordinate record, else 0.
+inline constexpr Routine has_arrived{0x8010C0A8};
 
-/// The a0 of a driven object's calls of resident_80074590 and resident_80031470 at a hit.
+/// The a0 of the returning object's calls of resident_80074590 and resident_80031470 at a hit.
 inline constexpr s32 hit_call = 14, hit_80031470_code = 2;
 
-/// (parent, flag byte, variant): makes an object record of one of the driven kinds.
+/// (parent, flag byte, variant): makes one object record of kind 211 next to the parent.
 inline constexpr Routine spawn_stage_object{0x8010DD30};
 
 // The flow control's passes and the contact steps that they hand list records to.

@@ -100,7 +100,7 @@ struct ActorSetFallChecks : CheckRuns {
     }
 };
 
-TEST_F(ActorSetFallChecks, TheFaceRecord10StepChecksWhereItsCopiesHaveBlocks) {
+TEST_F(ActorSetFallChecks, TheFacePartnerStepChecksWhereItsCopiesHaveBlocks) {
     EXPECT_EQ(checks_from(0x8010F08C, 0x8010F200, 0x81, 0x1401), "F210 F224 80074590");
     EXPECT_EQ(checks_from(0x8010F08C, 0x8010F200, 0x81, 0x1400), "F210 F230 F274 0");
     EXPECT_EQ(checks_from(0x8010F08C, 0x8010F200, 0, 0x2C00), "F238 F25C 0");

@@ -10,7 +10,7 @@ constexpr Table<u32> handlers{0x80109818};
 constexpr u32 mode_count = 8;
 
 constexpr Ref<Parent> self{s0};
-constexpr Int mode{v1}, step{v1}, finished{v0}, one{s1};
+constexpr Int mode{v1}, sub_state{v1}, finished{v0}, one{s1};
 
 Answer kind_0_modes() {
     constexpr Frame frame{32, 16, s0, ra, s1};
@@ -28,20 +28,20 @@ Answer kind_0_modes() {
             CALL(run_choose_pending_children(self), 0x8011A658, 2);
         }
         CASE(0x8011A660, 4) {  // two runs: arm the countdown, then mode 6
-            step = self->sub_state();
-            if (step == 0) goto arm_and_advance;
+            sub_state = self->sub_state();
+            if (sub_state == 0) goto arm_and_advance;
             BLOCK(0x8011A670, 2);
-            if (step == 1) goto to_reset;
+            if (sub_state == 1) goto to_reset;
             BLOCK(0x8011A678, 2);
         }
         CASE(0x8011A680, 4) {  // arm the countdown, wait for it, then for the spawn and turn sequence
-            step = self->sub_state();
+            sub_state = self->sub_state();
             one = 1;
-            if (step == 1) goto wait_for_countdown;
+            if (sub_state == 1) goto wait_for_countdown;
             BLOCK(0x8011A690, 2);
-            if (step >= 2) goto spawn;
+            if (sub_state >= 2) goto spawn;
             BLOCK(0x8011A698, 2);
-            if (step == 0) goto arm_and_advance;
+            if (sub_state == 0) goto arm_and_advance;
             BLOCK(0x8011A6A0, 2);
             goto done;
 
@@ -62,7 +62,7 @@ Answer kind_0_modes() {
 
         spawn:
             BLOCK(0x8011A6D8, 3);
-            if (step != 2) goto done;
+            if (sub_state != 2) goto done;
             BLOCK(0x8011A6E4, 2);
             CALL(run_spawn_and_turn(self), 0x8011A6EC, 2);
             if (!finished) goto done;
@@ -74,10 +74,10 @@ Answer kind_0_modes() {
             CALL(run_spawn_mode_three(self), 0x8011A704, 2);
         }
         CASE(0x8011A70C, 4) {  // the same two runs as mode 1's
-            step = self->sub_state();
-            if (step == 0) goto arm_then_advance;
+            sub_state = self->sub_state();
+            if (sub_state == 0) goto arm_then_advance;
             BLOCK(0x8011A71C, 2);
-            if (step == 1) goto to_reset;
+            if (sub_state == 1) goto to_reset;
             BLOCK(0x8011A724, 2);
             goto done;
 
@@ -85,7 +85,7 @@ Answer kind_0_modes() {
             BLOCK(0x8011A72C, 3);
             self->mode() = Mode::resetting;
             v0 = 0;
-            goto store_step;
+            goto store_sub_state;
 
         arm_then_advance:
             BLOCK(0x8011A738, 3);
@@ -93,7 +93,7 @@ Answer kind_0_modes() {
             v0 = self->sub_state();
             JOIN(0x8011A744, 1);
             v0 = v0 + 1;
-        store_step:
+        store_sub_state:
             JOIN(0x8011A748, 2);
             self->sub_state() = v0;
         }
@@ -101,10 +101,10 @@ Answer kind_0_modes() {
             CALL(run_spawn_mode_five(self), 0x8011A758, 2);
         }
         CASE(0x8011A760, 4) {  // the reset: once +0x71 reads 255, back to the start position in mode 0
-            step = self->sub_state();
-            if (step == 0) goto wait_for_71;
+            sub_state = self->sub_state();
+            if (sub_state == 0) goto wait_for_71;
             BLOCK(0x8011A770, 2);
-            if (step == 1) goto reset;
+            if (sub_state == 1) goto reset;
             BLOCK(0x8011A778, 2);
             goto done;
 

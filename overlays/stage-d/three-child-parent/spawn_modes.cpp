@@ -121,7 +121,7 @@ Answer spawn_mode_five() {
             if (!all_spawned()) goto advance;
             BLOCK(0x80119CA0, 2);
             self->mode() = Mode::sequence;
-            goto clear_step;
+            goto clear_sub_step;
         }
         CASE(0x80119CA8, 5) {
             if (!gate_open()) goto done;
@@ -139,7 +139,7 @@ Answer spawn_mode_five() {
             BLOCK(0x80119CF0, 2);
             CALL(resident_80070798(), 0x80119CF8, 2);
             self->mode() = Mode::resetting;
-        clear_step:
+        clear_sub_step:
             JOIN(0x80119D00, 1);
             self->sub_step() = 0;
         }

@@ -14,7 +14,7 @@ constexpr int state_count = 59;
 constexpr Routine stand{0x8010FC30}, move{0x8010FF78}, push_parent{0x801103D8}, spawn_and_count{0x80110258},
     approach_point{0x80110A30}, walk_and_jump{0x801110F8}, play_progress_sequence{0x80110850}, wait_or_hold{0x8010E244},
     drift_or_hold{0x8010E448}, partner_approach{0x8010E864}, fixed_point_sequence{0x8010F28C},
-    turn_to_angle{0x8010E728}, timed_move{0x8010EEB8}, face_record_10{0x8010F08C};
+    turn_to_angle{0x8010E728}, timed_move{0x8010EEB8}, face_partner{0x8010F08C};
 
 /// State numbers and modes given to resident_object_change_state.
 constexpr int state_2 = 2, state_4 = 4, mode_6 = 6, mode_4 = 4, mode_2 = 2;
@@ -353,7 +353,7 @@ Answer dispatch_second() {
             goto finish;
         }
         CASE(0x80111F5C, 2) {
-            CALL(face_record_10(self), 0x80111F64, 2);
+            CALL(face_partner(self), 0x80111F64, 2);
             goto finish;
         }
         CASE(0x80111F6C, 4) {

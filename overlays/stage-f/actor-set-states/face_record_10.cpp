@@ -14,7 +14,7 @@ constexpr int value_0x100 = 0x100;
 constexpr int facing_call_frame = 12, facing_call_a0 = 0x26;
 constexpr int wait_frames = 7;
 
-struct FaceRecord10 {
+struct FacePartner {
     Address probe;
     Fall fall;
 };
@@ -27,7 +27,7 @@ void aim_at_partner(Ptr<ActorSetActor> actor) {
     a0 = -s32(dz), a1 = dx;
 }
 
-Answer face_record_10(FaceRecord10 copy) {
+Answer face_partner(FacePartner copy) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Int one{s1}, r{s2}, step{v1};
@@ -97,6 +97,6 @@ Answer face_record_10(FaceRecord10 copy) {
 }  // namespace
 }  // namespace stage_f_actor_set
 
-BODY(stage_f, func_8010F08C, stage_f_actor_set::face_record_10({0x8010DF90, stage_f_fall}));
-BODY(stage_g, func_8010C6E4, stage_f_actor_set::face_record_10({0x8010B634, {0x1E00, 0x800, 0x3000, true}}));
-BODY(stage_i, func_8010D550, stage_f_actor_set::face_record_10({0x8010C4C4, stage_i_fall}));
+BODY(stage_f, func_8010F08C, stage_f_actor_set::face_partner({0x8010DF90, stage_f_fall}));
+BODY(stage_g, func_8010C6E4, stage_f_actor_set::face_partner({0x8010B634, {0x1E00, 0x800, 0x3000, true}}));
+BODY(stage_i, func_8010D550, stage_f_actor_set::face_partner({0x8010C4C4, stage_i_fall}));

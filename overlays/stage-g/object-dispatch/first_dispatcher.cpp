@@ -198,7 +198,7 @@ Answer dispatch_first() {
             goto finish;
         }
         CASE(0x8010F428, 2) {
-            CALL(face_record_10(self), 0x8010F430, 2);
+            CALL(face_partner(self), 0x8010F430, 2);
             goto finish;
         }
         CASE(0x8010F438, 4) {

@@ -11,7 +11,7 @@ constexpr s32 arrival_reach = 230;
 /// Whether a 16-bit difference lies within -230..230, tested as the game does.
 bool within_reach(s32 difference) { return u32((difference + arrival_reach) & 0xFFFF) < 2 * arrival_reach + 1; }
 
-Answer is_back_at_current_actor() {
+Answer has_arrived() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<FlyingObject> self{s3};
     constexpr Ref<CurrentActor> current{s1};
@@ -55,4 +55,4 @@ Answer is_back_at_current_actor() {
 }  // namespace
 }  // namespace stage_h::flying
 
-BODY(stage_h, func_8010C0A8, stage_h::flying::is_back_at_current_actor());
+BODY(stage_h, func_8010C0A8, stage_h::flying::has_arrived());

@@ -230,7 +230,7 @@ Answer run_state() {
         self->speed() = homing_top_speed;
     ask_arrival:
         JOIN(0x8010C7DC, 2);
-        CALL(is_back_at_current_actor(self), 0x8010C7E4, 2);
+        CALL(has_arrived(self), 0x8010C7E4, 2);
         if (v0 == 0) goto anchor_check;
         BLOCK(0x8010C7EC, 6);
         {

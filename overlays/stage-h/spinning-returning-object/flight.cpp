@@ -244,7 +244,7 @@ Answer home_in() {
         self->speed() = homing_top_speed;
     ask:
         BLOCK(0x8010D1B0, 2);
-        CALL(is_back_at_current_actor(self), 0x8010D1B8, 2);
+        CALL(has_arrived(self), 0x8010D1B8, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x8010D1C0, 6);
         v0 = self->lifecycle();

@@ -207,7 +207,7 @@ Answer dispatch_large() {
             goto leave;
         }
         CASE(0x8010F330, 2) {
-            CALL(face_record_10(self), 0x8010F338, 2);
+            CALL(face_partner(self), 0x8010F338, 2);
             goto leave;
         }
         CASE(0x8010F340, 4) {

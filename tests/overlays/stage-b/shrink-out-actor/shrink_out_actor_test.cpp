@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address shrink_out = 0x80121CC8;
 constexpr Record linked_record = part;
-constexpr Place byte_00 = self.u8(0), scratchpad_counter = mem.u16(0x1F80017C);
+constexpr Place byte_00 = self.u8(0), running_counter = mem.u16(0x1F80017C);
 
 TEST(ShrinkOutActor, States) {
     constexpr Place scratch_1F800207 = mem.u8(0x1F800207), flag_byte = self.u8(0x2B);
@@ -63,7 +63,7 @@ TEST(ShrinkOutActor, ShrinksOut) {
               {},
               {resident_rand, 1},
               {etc, resident_8003116C, etc, resident_8003116C, etc, resident_8003116C}},
-             {"ends at a scale of 512", {{scratchpad_counter, 1}, {scale, 640}}, {}, {}, {main_state, 3}},
+             {"ends at a scale of 512", {{running_counter, 1}, {scale, 640}}, {}, {}, {main_state, 3}},
          });
 }
 

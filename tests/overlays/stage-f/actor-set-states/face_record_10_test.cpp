@@ -4,15 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), partner = record(1);
-constexpr Address face_record_10 = 0x8010F08C, resident_80076D68 = 0x80076D68,
-                  resident_object_change_state = 0x80054D14, resident_atan2 = 0x80085690,
-                  resident_80074590 = 0x80074590, resident_angle_approach = 0x800776F8, probe_ground = 0x8010DF90;
+constexpr Address face_partner = 0x8010F08C, resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
+                  resident_atan2 = 0x80085690, resident_80074590 = 0x80074590, resident_angle_approach = 0x800776F8,
+                  probe_ground = 0x8010DF90;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), frame_counter_40 = self.s16(0x40), fall = self.s16(0x50),
                 y = self.s32(0x30), ground_contact = self.u8(0x29), action_done = mem.u8(0x800BF80E),
                 object_gate_byte = mem.u8(0x1F800137);
 
-TEST(FaceRecord10, AimsTurnsAndHandsOver) {
-    play({"stage-f-01", face_record_10, {self}, {{self.u32(0x10), partner}, {ground_contact, 1}}},
+TEST(FacePartner, AimsTurnsAndHandsOver) {
+    play({"stage-f-01", face_partner, {self}, {{self.u32(0x10), partner}, {ground_contact, 1}}},
          {
              {"start: aims at the partner",
               {{sub_state, 0},
@@ -67,8 +67,8 @@ TEST(FaceRecord10, AimsTurnsAndHandsOver) {
          });
 }
 
-TEST(FaceRecord10, LandsOrFalls) {
-    play({"stage-f-01", face_record_10, {self}, {{self.u32(0x10), partner}, {sub_state, 3}}},
+TEST(FacePartner, LandsOrFalls) {
+    play({"stage-f-01", face_partner, {self}, {{self.u32(0x10), partner}, {sub_state, 3}}},
          {
              {"lands at 0x1400 with no call",
               {{ground_contact, 1}, {fall, 0x1400}},
@@ -96,7 +96,7 @@ TEST(FaceRecord10, LandsOrFalls) {
 
 // Stage G's copy calls resident_80074590 on landing only above 0x1E00; stage I's falls by 0x360 a frame up to 0x3E00.
 // Each probes with its own overlay's routine.
-TEST(FaceRecord10, CopiesLandAndFallWithTheirOwnConstants) {
+TEST(FacePartner, CopiesLandAndFallWithTheirOwnConstants) {
     play({"stage-g-01", 0x8010C6E4, {self}, {{self.u32(0x10), partner}, {sub_state, 3}}},
          {
              {"no call at 0x1E00",

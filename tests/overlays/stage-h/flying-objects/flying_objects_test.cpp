@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), current = record(1), coordinates = record(2);
 constexpr Address set_up_flying_object = 0x8010D394, launch_returning_object = 0x8010C198,
-                  launch_spinning_object = 0x8010CA3C, is_back_at_current_actor = 0x8010C0A8,
-                  resident_800844C0 = 0x800844C0, resident_80031558 = 0x80031558, resident_80077B38 = 0x80077B38,
-                  resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760;
+                  launch_spinning_object = 0x8010CA3C, has_arrived = 0x8010C0A8, resident_800844C0 = 0x800844C0,
+                  resident_80031558 = 0x80031558, resident_80077B38 = 0x80077B38, resident_80051B70 = 0x80051B70,
+                  resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760;
 constexpr Place variant = self.u8(3), flag_bits = self.u8(0x46), pitch = self.u16(0x6A), x = self.u16(0x2E),
                 y = self.u16(0x32), z = self.u16(0x36), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
                 offset_z = mem.s16(0x1F8000C4), scratch_rotated_vector = mem.s16(0x1F8000C8);
@@ -99,7 +99,7 @@ TEST(FlyingObjects, ArrivalIsWithin230OnEachAxis) {
     const auto at = [](const char* name, s32 dx, s32 dy, s32 dz, s32 result) {
         return Row{.name = name, .given = {{x, 1010 - dx}, {y, 2020 - dy}, {z, 3030 - dz}}, .result = result};
     };
-    play({"stage-h-01", is_back_at_current_actor, {self}, placement, rotated_offset},
+    play({"stage-h-01", has_arrived, {self}, placement, rotated_offset},
          {
              {.name = "rotates the offset (0, -100, 0)", .given = placed, .calls = {rotated_from(-100)}, .result = 1},
              at("230 on each axis", 230, 230, 230, 1),

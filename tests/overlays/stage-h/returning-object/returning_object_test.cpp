@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), current = record(1), coordinates = record(2);
 constexpr Address set_up_flying_object = 0x8010D394, resident_8007778C = 0x8007778C, state_routine = 0x8010C448,
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, launch_returning_object = 0x8010C198,
-                  take_stop_step = 0x8010C2F4, is_back_at_current_actor = 0x8010C0A8, resident_800844C0 = 0x800844C0,
+                  take_stop_step = 0x8010C2F4, has_arrived = 0x8010C0A8, resident_800844C0 = 0x800844C0,
                   resident_80074590 = 0x80074590, resident_80069948 = 0x80069948, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760, resident_800495DC = 0x800495DC, resident_80031470 = 0x80031470,
                   resident_800782B0 = 0x800782B0;
@@ -282,7 +282,7 @@ TEST(ReturningObject, HomingSteersBackToTheCoordinateRecord) {
                         {math::cos, -0x100},
                         {math::sin, -0x100},
                         {math::atan2, 150, (60 * 2048 + 240 * 1024) >> 12},
-                        {is_back_at_current_actor, self}};
+                        {has_arrived, self}};
     play({"stage-h-01", state_routine, {self}, homing_in, aimed},
          {
              {"speed 370 reaches 420 and stays",
@@ -312,7 +312,7 @@ TEST(ReturningObject, HomingSteersBackToTheCoordinateRecord) {
                etc}},
              {.name = "arrival: +0 = 2 and the lifecycle raised, with no anchor check and no flight step",
               .given = {{speed, 10}, {current.u16(4), 0}},
-              .answers = {{is_back_at_current_actor, 1}},
+              .answers = {{has_arrived, 1}},
               .calls = steered,
               .holds = only({{homing_flag, 1},
                              {self.u16(0x74), 0x456},
@@ -325,9 +325,8 @@ TEST(ReturningObject, HomingSteersBackToTheCoordinateRecord) {
 
 TEST(ReturningObject, ArrivalReadsTheLifecycleBeforeItStoresByte0) {
     const Values homing_in = at_current_actor + Values{{state_byte, 5}, {speed, 10}, {life, 1}};
-    play({"stage-h-01", state_routine, {self}, homing_in, {{is_back_at_current_actor, 1}}},
-         {{.name = "arrival",
-           .accesses = {etc, is_back_at_current_actor, load(life), store(kind_active, 2), store(life, 2), etc}}});
+    play({"stage-h-01", state_routine, {self}, homing_in, {{has_arrived, 1}}},
+         {{.name = "arrival", .accesses = {etc, has_arrived, load(life), store(kind_active, 2), store(life, 2), etc}}});
 }
 
 TEST(ReturningObject, HomingFlightTakesTheAbsoluteCosineTerm) {

@@ -5,8 +5,7 @@ namespace {
 
 constexpr Record self = record(0), actor = record(1), coordinates = record(2), linked = record(3);
 constexpr Address drive = 0x8010D830, state_routine = 0x8010CE24, step_stop = 0x8010CB8C, check_contact = 0x8010CD20;
-constexpr Address set_up_flying_object = 0x8010D394, launch_spinning_object = 0x8010CA3C,
-                  is_back_at_current_actor = 0x8010C0A8;
+constexpr Address set_up_flying_object = 0x8010D394, launch_spinning_object = 0x8010CA3C, has_arrived = 0x8010C0A8;
 constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624,
                   resident_800844C0 = 0x800844C0, resident_80074590 = 0x80074590, resident_angle_approach = 0x800776F8,
                   resident_800782B0 = 0x800782B0, resident_80069858 = 0x80069858, resident_80027144 = 0x80027144,
@@ -195,7 +194,7 @@ TEST(SpinningObjectStates, HomesInUntilItArrives) {
                       {math::sin, 0},
                       {math::atan2, 200, 500},
                       {resident_800782B0, self + 0x2C, 1000, -300},
-                      {is_back_at_current_actor, self}};
+                      {has_arrived, self}};
     play(
         {"stage-h-01",
          state_routine,
@@ -215,7 +214,7 @@ TEST(SpinningObjectStates, HomesInUntilItArrives) {
              only({{pitch, 777}, {homing_flag, 1}, {self.u16(0x74), 1234}, {speed, 420}, {self.u16(0x58), 640}})},
             {"arrival ends the flight without a step",
              {{speed, 0}, {lifecycle, 1}},
-             {{is_back_at_current_actor, 1}},
+             {{has_arrived, 1}},
              aimed,
              only(
                  {{pitch, 777}, {homing_flag, 1}, {self.u16(0x74), 1234}, {speed, 50}, {activity, 2}, {lifecycle, 2}})},

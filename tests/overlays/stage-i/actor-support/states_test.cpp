@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address travel = 0x8010D3C4, turn_to_angle = 0x8010CC34, face_record_10 = 0x8010D550;
+constexpr Address travel = 0x8010D3C4, turn_to_angle = 0x8010CC34, face_partner = 0x8010D550;
 constexpr Address probe_ground = 0x8010C4C4, move_on_stage = 0x8010C674, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), further_state = self.u8(7), tick_counter = self.s16(0x40),
@@ -100,7 +100,7 @@ TEST(FallAndLandingStep, TheTurnAndFaceStatesEndWithIt) {
                       load(vertical_speed_50), load(fine_y), store(fine_y, 1864 << 8), etc}},
     };
     play({"stage-i-01", turn_to_angle, {self}, {sub_state, 2}}, rows);
-    play({"stage-i-01", face_record_10, {self}, {sub_state, 3}}, rows);
+    play({"stage-i-01", face_partner, {self}, {sub_state, 3}}, rows);
 }
 
 }  // namespace

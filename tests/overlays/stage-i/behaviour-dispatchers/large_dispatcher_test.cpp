@@ -54,7 +54,7 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
         {"turn to an angle", 0x8010F0EC, turn_to_angle, true},
         {"partner_approach", 0x8010F0FC, 0x8010CD70, true},
         {"travel", 0x8010F320, 0x8010D3C4, false},
-        {"face_record_10", 0x8010F330, 0x8010D550, false},
+        {"face_partner", 0x8010F330, 0x8010D550, false},
     };
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-03", "stage-i-05"}) {
         for (const Case& c : cases) {
