@@ -76,7 +76,7 @@ struct SlotMarker : Actor {
     FIELD(u8, byte_08, 0x08)
     FIELD(u8, byte_09, 0x09)
     FIELD(Ptr<Actor>, linked_record, 0x14)  // the record of func_80133574; the hand-over writes its +4, +5, +6
-    FIELD(u8, hand_over, 0x5E)              // the hand-over flag: set to 1 by the facing object's hand-over phase
+    FIELD(u8, hand_over_flag, 0x5E)         // set to 1 by the facing object's hand-over phase
     FIELD(s16, slot, 0x60)
     FIELD(u8, slot_byte, 0x60)  // its low byte, the new facing object's slot index
 };
