@@ -97,9 +97,10 @@ inline constexpr Cell<u32> handle_word{0x8014A270};  // the multi-part actor's h
 
 // ---- overlay tables ----
 
-/// The overlay-data table whose entries stage D's small actors start through resident_80077B38 (set_up_from_table).
-inline constexpr Address stage_d_entry_table = 0x8014C808;
-inline constexpr Address swing_set_table = 0x8014C808;  // the same table, as the swing routine calls it
+/// The data block in overlay data whose address stage D's actors hand to resident_80077B38 (set_up_from_table) with
+/// an entry number; no module holds its contents.
+inline constexpr Address overlay_data_8014C808 = 0x8014C808;
+inline constexpr Address swing_set_table = 0x8014C808;  // the composite actor's swing calls it so
 
 /// A byte table in overlay data, indexed by the signed halfword +0x40 of the actors that copy a byte of it into +0x2A.
 inline constexpr Table<u8> byte_table_801485F0{0x801485F0};

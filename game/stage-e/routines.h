@@ -38,8 +38,8 @@ struct KeyRange : Record {
 };
 inline constexpr Array<KeyRange> key_range_table{0x80135BA0};
 
-/// Behaviour set F's kind table, one entry per kind index: the span of one axis that the span clamp holds the object
-/// to, and the set-up argument that its set-up hands to resident_80041194 in a2.
+/// Behaviour set F's kind table, one entry per kind index: the low and the high bound of one axis that the range clamp
+/// holds the object to, and the set-up argument that its set-up hands to resident_80041194 in a2.
 struct KindTableEntry : Record {
     static constexpr u32 size = 6;
     FIELD(s16, lower_bound, 0x00)
@@ -48,6 +48,7 @@ struct KindTableEntry : Record {
     FIELD(u8, set_up_argument, 0x05)
 };
 inline constexpr Array<KindTableEntry> set_f_kind_table{0x80137214};
+inline constexpr Array<KindTableEntry> set_f_range_table{0x80137214};  // the range clamp's name for it
 
 /// What stage E's objects write into byte +0x70 (Actor::sequence_status) after handing over a state table; the values
 /// have no other role. A later state waits until the byte reads 255 (SequenceStatus::finished).
@@ -75,7 +76,7 @@ struct SlotMarker : Actor {
     FIELD(u8, byte_08, 0x08)
     FIELD(u8, byte_09, 0x09)
     FIELD(Ptr<Actor>, linked_record, 0x14)  // the record of func_80133574; the hand-over writes its +4, +5, +6
-    FIELD(u8, hand_over, 0x5E)              // the hand-over flag: set to 1 by the facing object's hand-over phase
+    FIELD(u8, hand_over_flag, 0x5E)         // set to 1 by the facing object's hand-over phase
     FIELD(s16, slot, 0x60)
     FIELD(u8, slot_byte, 0x60)  // its low byte, the new facing object's slot index
 };

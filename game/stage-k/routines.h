@@ -14,8 +14,9 @@ inline constexpr Routine cross_fade_step{0x8010CC68};
 /// (): sets the cross-fade and sway state back to its start values, so that the step's counter starts again.
 inline constexpr Routine reset_fade_and_sway{0x8010D030};
 
-/// (record, set index): empties the record's object list and creates the objects of that set from the stage's set
-/// table; a nonzero index lists them in the record.
+/// (record, set index): stage K's object-set routine, stage H's spawn table walk at another address. It empties the
+/// record's object list and creates the objects of that set from the stage's set table; a nonzero index lists them in
+/// the record.
 inline constexpr Routine spawn_table{0x8010A7E0};
 
 // Per-frame steps of the kind objects, each (record). The label and the piece retire their object (main_state 3).

@@ -1,5 +1,6 @@
 // The set-up that puts an actor at its fixed place, and its position, with 420 taken off y, into its linked record.
 #include "game/game.h"
+#include "game/stage-d/routines.h"
 #include "game/table_set_up_actor.h"
 
 namespace {
@@ -18,7 +19,6 @@ struct PlacedActor : table_set_up_actor::TableSetUpActor {
 
 constexpr s32 place_x = 0x13D20000, place_y = 0xF7E00000, place_z = 0x15AA0000;
 constexpr s32 linked_y_offset = 420, value_30 = 30;
-constexpr Address descriptor = 0x8014C808;  // in overlay data, passed by address only
 
 constexpr Ref<PlacedActor> self{s0};
 constexpr Ref<LinkedRecord> linked{s1};
@@ -37,7 +37,7 @@ Answer set_up_in_place() {
         self->byte_0D() = 0;
         linked = self->linked();
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, descriptor, 1), 0x80117DCC, 31);
+        CALL(set_up_from_table(self, overlay_data_8014C808, 1), 0x80117DCC, 31);
         self->fine_x() = place_x;
         placed_x = u16(self->x());
         self->fine_y() = place_y;

@@ -118,7 +118,7 @@ Answer behaviour_dispatcher() {
         placing_first_run:
             BLOCK(0x80124FD0, 7);
             self->phase_06() = 1;
-            CALL(resident_80077B38(self, stage_d_entry_table, 4), 0x80124FEC, 12);
+            CALL(resident_80077B38(self, overlay_data_8014C808, 4), 0x80124FEC, 12);
             set_up_placing();
         placing_phase_1:
             JOIN(0x8012501C, 4);
@@ -149,7 +149,7 @@ Answer behaviour_dispatcher() {
         first_run:
             BLOCK(0x801250A0, 6);
             self->phase_06() = one;
-            CALL(resident_80077B38(self, stage_d_entry_table, 4), 0x801250B8, 2);
+            CALL(resident_80077B38(self, overlay_data_8014C808, 4), 0x801250B8, 2);
             goto ran;
         call_8004DAEC:
             BLOCK(0x801250C0, 2);

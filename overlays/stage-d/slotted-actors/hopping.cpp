@@ -70,7 +70,7 @@ Answer hop_worker_801246B4() {
             self->hop_phase() = self->slot() & 3;
             CALL(resident_8003116C(a0, word(self->position()), effect_263_a2, 1), 0x8012478C, 17);
             place_beside(self, parent, offset_table);
-            CALL(resident_80077B38(self, stage_d_entry_table, 4), 0x801247D0);
+            CALL(resident_80077B38(self, overlay_data_8014C808, 4), 0x801247D0);
             goto waiting;
         }
         WHEN(HopAlongZ::launch) {
@@ -204,7 +204,7 @@ Answer hop_worker_801249D4() {
             self->set_up_byte() = 16;
             self->hop_phase() = self->slot() & 1;
             self->hop_counter() = count;
-            CALL(resident_80077B38(self, stage_d_entry_table, 4, count), 0x80124AA4, 2);
+            CALL(resident_80077B38(self, overlay_data_8014C808, 4, count), 0x80124AA4, 2);
             goto tail;
         }
         CASE(0x80124AAC, 6) {
@@ -324,7 +324,7 @@ Answer hop_worker_80124C6C() {
             self->x() = home->x();
             self->y() = home->y();
             self->z() = home->z();
-            CALL(resident_80077B38(self, stage_d_entry_table, 4), 0x80124D54, 2);
+            CALL(resident_80077B38(self, overlay_data_8014C808, 4), 0x80124D54, 2);
             goto out;
         }
         WHEN(HopAtHome::flight) goto flight;

@@ -59,7 +59,7 @@ Answer pacing_worker() {
         JOIN(0x8012459C, 9);
         self->set_up_byte() = 19;
         self->half_54() = 256;
-        CALL(resident_80077B38(self, stage_d_entry_table, 3), 0x801245C0, 2);
+        CALL(resident_80077B38(self, overlay_data_8014C808, 3), 0x801245C0, 2);
         goto out;
 
     later_run:

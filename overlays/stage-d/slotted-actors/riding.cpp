@@ -103,7 +103,7 @@ Answer hop() {
         WHEN(HopPhase::set_up) {
             BLOCK(0x8012406C, 5);
             self->hop_phase_05() = one;
-            CALL(resident_80077B38(self, stage_d_entry_table, 4), 0x80124080, 5);
+            CALL(resident_80077B38(self, overlay_data_8014C808, 4), 0x80124080, 5);
             self->byte_00() = one;
             self->half_54() = 0;
             self->heading() = 0;

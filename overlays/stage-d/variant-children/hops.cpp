@@ -60,7 +60,7 @@ Answer hop_with_floor_test() {
     start:
         BLOCK(0x8011BC9C, 4);
         a0 = self;
-        a1 = stage_d_entry_table;
+        a1 = overlay_data_8014C808;
         a2 = start_entry;
         goto call_80077B38;
 
@@ -95,7 +95,7 @@ Answer hop_with_floor_test() {
         BLOCK(0x8011BD5C, 3);
         CALL(resident_80074590(landing_a0, landing_a1, landing_a2), 0x8011BD68, 4);
         a0 = self;
-        a1 = stage_d_entry_table;
+        a1 = overlay_data_8014C808;
         a2 = landing_entry;
     call_80077B38:
         JOIN(0x8011BD78, 2);
@@ -145,7 +145,7 @@ Answer hop_to_floor() {
     start:
         BLOCK(0x8011BE24, 4);
         a0 = self;
-        a1 = stage_d_entry_table;
+        a1 = overlay_data_8014C808;
         a2 = start_entry;
         goto call_80077B38;
 
@@ -169,7 +169,7 @@ Answer hop_to_floor() {
         BLOCK(0x8011BEB0, 5);
         self->y() = floor_y;
         a0 = self;
-        a1 = stage_d_entry_table;
+        a1 = overlay_data_8014C808;
         a2 = landing_entry;
     call_80077B38:
         JOIN(0x8011BEC4, 2);
@@ -208,7 +208,7 @@ Answer hop_with_pauses_body() {
         JUMP(repeat_steps[state])
         CASE(0x8011BF58, 5) {
             a0 = self;
-            a1 = stage_d_entry_table;
+            a1 = overlay_data_8014C808;
             a2 = start_entry;
             goto call_80077B38;
         }
@@ -231,7 +231,7 @@ Answer hop_with_pauses_body() {
             BLOCK(0x8011BFC0, 7);
             self->y() = floor_y;
             a0 = self;
-            a1 = stage_d_entry_table;
+            a1 = overlay_data_8014C808;
             a2 = landing_entry;
             goto call_80077B38;
         }
@@ -249,7 +249,7 @@ Answer hop_with_pauses_body() {
             if (progress_800BF9E0 >= hops_stop) {
                 BLOCK(0x8011C01C, 3);
                 a0 = self;
-                a1 = stage_d_entry_table;
+                a1 = overlay_data_8014C808;
                 a2 = end_entry;
             call_80077B38:
                 JOIN(0x8011C028, 2);

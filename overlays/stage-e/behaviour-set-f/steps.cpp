@@ -189,7 +189,7 @@ Answer wait_entry() {
         companion->lifecycle_byte() = Life::ending;
     glow:
         JOIN(0x80123060, 2);
-        CALL(glow_step(object), 0x80123068, 4);
+        CALL(phase_step(object), 0x80123068, 4);
         return frame.ret();
     }
 }

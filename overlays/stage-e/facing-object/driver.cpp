@@ -78,7 +78,7 @@ Answer facing_object_behaviour() {
                 marker->slot() = self->slot_index();
                 marker->x() = self->x();
                 marker->y() = self->y();
-                marker->hand_over() = 0;
+                marker->hand_over_flag() = 0;
                 marker->z() = self->z();
                 self->marker() = marker;
             }

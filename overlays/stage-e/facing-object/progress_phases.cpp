@@ -59,7 +59,7 @@ Answer hand_over() {
         CASE(0x8011B434, 4) {
             CALL(resident_80051B04(self->sub_record(), a1_80051B04, resident_80051B04_id), 0x8011B444, 6);
             marker = self->marker();
-            if (marker) marker->hand_over() = 1;
+            if (marker) marker->hand_over_flag() = 1;
             CALL(spawn_size_cycle_actor(0, self->slot_index()), 0x8011B45C, 6);
             marker = self->marker();
             if (marker) marker->linked_record() = v0;

@@ -124,7 +124,7 @@ Answer hand_over_step_body() {
         frame.open();
         self = a0;
         {
-            const u8 flag = self->hand_over();
+            const u8 flag = self->hand_over_flag();
             v0 = 1;
             if (flag != 0) goto flag_set;
         }
@@ -146,7 +146,7 @@ Answer hand_over_step_body() {
         v0 = 0x80120000;
         if (!object) goto leave;
         BLOCK(0x8011BE28, 30);
-        self->hand_over() = 0;
+        self->hand_over_flag() = 0;
         object->behaviour() = facing_object_behaviour;
         object->slot_index_03() = self->slot_byte();
         object->x() = self->x();
@@ -195,7 +195,7 @@ Answer spawn_marker() {
         marker->x() = creator->x();
         marker->y() = creator->y();
         v0 = u16(creator->z());
-        marker->hand_over() = 0;
+        marker->hand_over_flag() = 0;
         marker->z() = v0;
         creator->link_14() = marker;
     leave:

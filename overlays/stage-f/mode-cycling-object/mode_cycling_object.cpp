@@ -31,7 +31,8 @@ constexpr Address resident_800519E0_a3 = 0x801318E8;
 /// is 0xFF.
 constexpr u32 cleared_word_40_records[] = {2, 3, 5, 6, 8, 9, 12};
 
-// The sub-state routines, one per SubState.
+// The sub-state routines, one per SubState, under their bodies' names. This object's own words for the last two: the
+// one that hands the table that the mode picks, and the one that steps the mode.
 constexpr Routine wait_for_event{0x8011DC14}, start_second_sequence{0x8011DCEC}, advance_progress{0x8011DD48};
 
 Answer behave() {
