@@ -11,7 +11,7 @@ constexpr u32 step_count = 5;
 constexpr s32 skippable_from = 1126;
 
 /// Of the loaded overlay. Takes the sequence's number, and answers whether it has ended.
-constexpr Routine play_sequence{0x80112660};
+constexpr Routine sequence_routine{0x80112660};
 
 void clear_sequence_cells() {
     skip_request = false;
@@ -43,7 +43,7 @@ Answer sequence_mode() {
             goto start_playing;
         }
         CASE(0x80106AB4, 2) {
-            CALL(play_sequence(0), 0x80106ABC, 2);
+            CALL(sequence_routine(0), 0x80106ABC, 2);
             if (ended) goto stop_playing;
             IF (AT(0x80106AC4, 6, at<s32>(sequence_count.address) >= skippable_from), AND(0x80106ADC, 4, pad_buttons)) {
                 BLOCK(0x80106AEC, 3);
@@ -61,7 +61,7 @@ Answer sequence_mode() {
             ++modes->sub_mode();
         }
         CASE(0x80106B3C, 2) {
-            CALL(play_sequence(1), 0x80106B44, 2);
+            CALL(sequence_routine(1), 0x80106B44, 2);
             if (!ended) goto finish;
         stop_playing:
             BLOCK(0x80106B4C, 7);
