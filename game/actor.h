@@ -246,7 +246,8 @@ struct Actor : Record {
     // Stage Z's nine-kind object's trigger-driven kinds call it the trigger byte too, and use trigger_byte_29.
     FIELD(u8, trigger_flag_29, 0x29)  // stage L's squash actor: the trigger flag, set from outside
     FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object: set while main_actor rides it
-    FIELD(u8, flag_29, 0x29)          // stages E and G, where +0x29 and +0x2B are flag bytes; stage B's speed routines
+    // stages E and G and stage J's contact calls, where +0x29 and +0x2B are flag bytes; stage B's speed routines
+    FIELD(u8, flag_29, 0x29)
     // stage G: the progress-counter object's start flag, the last classes' `contact latch` (1 on a reported
     // contact), the flow control's touch mark
     FIELD(u8, start_flag, 0x29)     // stage G
@@ -468,7 +469,7 @@ struct Actor : Record {
     FIELD(s16, record_size,
           0x80)                // stage F's placing beside a record: the sum of the two sizes is the placing distance
     FIELD(s16, size_80, 0x80)  // stage B's actor handlers and late routines: one of their four size values
-    FIELD(s16, record_radius, 0x80)  // stage F's actor kinds: the record's radius
+    FIELD(s16, record_radius, 0x80)  // stage F's actor kinds, stage J's contact calls: the record's radius
     FIELD(s16, spacing_term, 0x80)   // stage G's parent push: adds to the other record's and 30 to give the distance
     FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds: the horizontal radius
     FIELD(s16, half_82, 0x82)

@@ -48,11 +48,12 @@ struct FourPassModelEffect : EffectRecord {
 };
 
 /// An effect placed at a parent's x and z and a height of its own, with a half at +0x50 that steps down from 4096.
-/// Its draw takes `rotation` as its second angle vector, and rotation's x and y with an angle of its own as its first.
+/// Its draw takes `angles` as its second angle vector, and their first two with +0x32 as its first.
 /// The falling object makes one and gives it the probe readings taken around it.
 struct ParentPlacedEffect : EffectRecord {
     FIELD(u8, byte_2A, 0x2A)
-    FIELD(s16, first_vector_z, 0x32)  // the third component of the draw's first angle vector
+    FIELD(s16, first_vector_z, 0x32)   // the third component of the draw's first angle vector
+    NESTED(ShortVector, angles, 0x48)  // the components of the draw's angle vectors
     FIELD(s16, height, 0x4E)
     FIELD(s16, half_50, 0x50)
 };

@@ -11,6 +11,7 @@ namespace {
 struct LeapingChild : Actor {
     FIELD(u8, draw_flag, 0x01)     // 1 before each resident_80077E7C call
     FIELD(u8, sub_state_05, 0x05)  // of main state 1
+    FIELD(u8, anchor_flag, 0x0B)   // 32 from the set-up
     FIELD(u32, word_18, 0x18)      // set to an address in the overlay image at set-up
     FIELD(s16, phase, 0x40)        // of the leap: 25600 or more ends it
     FIELD(u16, wobble, 0x42)       // an angle, whose cosine feeds the turn
@@ -21,6 +22,11 @@ struct LeapingChild : Actor {
     FIELD(s16, phase_number, 0x60)  // 0 while riding; 0 to 5 along the leap
     FIELD(s16, turn, 0x62)
     FIELD(s16, ride_countdown, 0x64)  // from 20 down to 0 along the ride
+    // The four parameters that the set-up stores.
+    FIELD(s16, parameter_80, 0x80)
+    FIELD(s16, parameter_82, 0x82)
+    FIELD(s16, parameter_84, 0x84)
+    FIELD(s16, parameter_86, 0x86)
     FIELD(s16, landing_x, 0x88)
     FIELD(s16, landing_z, 0x8C)
 };
@@ -129,14 +135,14 @@ Answer leaping_child() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80123508, 24);
-            self->byte_0B() = 32;
+            self->anchor_flag() = 32;
             self->word_18() = word_18_value;
             self->kind_active_byte() = 2;
-            self->half_80() = 100;
-            self->half_82() = 200;
-            self->half_84() = 80;
+            self->parameter_80() = 100;
+            self->parameter_82() = 200;
+            self->parameter_84() = 80;
             self->main_state() = Life::running;
-            self->half_86() = 160;
+            self->parameter_86() = 160;
             self->phase() = 0;
             kind = parent->variant();
             self->variant() = kind;

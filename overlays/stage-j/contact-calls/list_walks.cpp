@@ -14,7 +14,7 @@ namespace {
 /// The kinds of the second list that the walks act on.
 enum ObjectKind : u8 { kind_19 = 19, kind_23 = 23 };
 
-/// Taken from the sum of the two +0x80 halves for the record's bind_radius.
+/// Taken from the sum of the two radii for the record's bind_radius.
 constexpr s32 bind_radius_less = 12;
 /// The value of an object's +0x47 that selects the overlay contact routine and keeps the object from binding.
 constexpr u8 selects_overlay_contact = 2;
@@ -107,15 +107,15 @@ Answer find_bind_object() {
             CALL(resident_80024BD8(record, object, object->reference_records(0)), 0x8010AA24, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010AA2C, 11);
-            object->byte_29() = one;
+            object->flag_29() = one;
             record->byte_164() = one;
             record->byte_15C() = 0;
             bind_candidate_ptr = object;
             end_walk();
             {
-                const u16 object_half_80 = object->half_80();
-                const u16 record_half_80 = record->half_80();
-                record->bind_radius() = object_half_80 + record_half_80 - bind_radius_less;
+                const u16 object_radius = object->record_radius();
+                const u16 record_radius = record->record_radius();
+                record->bind_radius() = object_radius + record_radius - bind_radius_less;
             }
         skipped:
             BLOCK(0x8010AA58, 1);

@@ -142,7 +142,7 @@ Answer draw_random_param_effect() {
 constexpr Cell<u32> scaled_actor_a1_word{0x8011BFB0};
 
 /// a0: an actor. Scales the drawer by the actor's two factors, the products shifted down; the model data moves
-/// on only while progress_800BF809 is 0.
+/// on only while hold_flag_byte is 0.
 Answer draw_scaled_actor() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr LocalRecord<ShortVector> point{16};
@@ -173,7 +173,7 @@ Answer draw_scaled_actor() {
         a1 = scaled_actor_a1_word;
         parameter_word_90 = random & random_offset_mask;
         CALL(resident_80027A4C(), 0x80113C40, 5);
-        if (progress_800BF809 != 0) goto epilogue;
+        if (hold_flag_byte != 0) goto epilogue;
         BLOCK(0x80113C54, 1);
         self->model() = u32(v0);
 
@@ -243,16 +243,16 @@ Answer draw_with_two_angle_vectors() {
         self = a0;
         set_far_colour_black();
         parameter_word_90 = s32(self->half_50());
-        angles->x() = self->rotation()->x();
-        angles->y() = self->rotation()->y();
+        angles->x() = self->angles()->x();
+        angles->y() = self->angles()->y();
         angles->z() = self->first_vector_z();
         position = word(self) + 0x2C;
         address_EB28 = address_8011EB28;
         CALL(resident_800318A0(position.as<ShortVector>(), address_EB28, angles.get()), 0x80113F14, 6);
         CALL(resident_80027768(address_8011D700, 0, value_minus_20, 0), 0x80113F2C, 10);
-        angles->x() = self->rotation()->x();
-        angles->y() = self->rotation()->y();
-        angles->z() = self->rotation()->z();
+        angles->x() = self->angles()->x();
+        angles->y() = self->angles()->y();
+        angles->z() = self->angles()->z();
         CALL(resident_800318A0(position.as<ShortVector>(), address_EB28, angles.get()), 0x80113F54, 6);
         CALL(resident_80027768(address_8011D6DC, 0, value_minus_20, 0), 0x80113F6C, 6);
         return frame.ret();

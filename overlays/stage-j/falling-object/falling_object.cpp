@@ -186,9 +186,9 @@ Answer place_at_main_actor_body() {
         if (!companion) goto done;
         BLOCK(0x80118960, 13);
         companion->parent() = self;
-        companion->rotation()->x() = 0;
+        companion->angles()->x() = 0;
         companion->height() = probe_height;
-        companion->rotation()->y() = probe_angle;
+        companion->angles()->y() = probe_angle;
         companion->byte_2A() = self->byte_2A();
         CALL(resident_cos(probe_angle), 0x80118994, 4);
         dx = s32(word(v0) << probe_distance_shift) >> unit_shift;
@@ -199,7 +199,7 @@ Answer place_at_main_actor_body() {
         self->x() = (u32(saved_x) >> 16) + word(dx);
         self->z() = (u32(saved_z) >> 16) + word(dz);
         CALL(resident_80048894(self), 0x801189E8, 12);
-        companion->rotation()->z() = scratch_1F8001A2;
+        companion->angles()->z() = scratch_1F8001A2;
         self->x() = (u32(saved_x) >> 16) - word(dx);
         self->z() = (u32(saved_z) >> 16) - word(dz);
         CALL(resident_80048894(self), 0x80118A18, 9);

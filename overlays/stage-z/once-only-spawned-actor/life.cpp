@@ -1,5 +1,5 @@
 // The once-only spawned actor's spawner and its handler: set-up, the active behaviour by mode, and the closing table
-// whose finish step sets bit 0 of progress_800BFA49.
+// whose finish step sets the once-only gate.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -15,7 +15,7 @@ constexpr s16 fixed_x = 0x3A80, fixed_y = s16(0xD3AA), fixed_z = 0x2936;
 constexpr u8 set_up_0B = 0x10;
 constexpr Int answer{v0};
 
-/// Answers the new actor, or 0 when bit 0 of progress_800BFA49 is set or the allocation fails.
+/// Answers the new actor, or 0 when the once-only gate is set or the allocation fails.
 Answer spawn_once_only_actor_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int mode{s0};
@@ -25,7 +25,7 @@ Answer spawn_once_only_actor_body() {
         v0 = progress_800BFA49;
         frame.open();
         mode = a1;
-        if (v0 & 1) {
+        if (v0 & once_only_gate) {
             BLOCK(0x80127188, 2);
             answer = 0;
             goto epilogue;
@@ -132,7 +132,7 @@ Answer handler_body() {
                 CALL(resident_8004D4C4(finish_8004D4C4_a0, 1), 0x8012711C, 2);
                 CALL(resident_8004B0D8(self), 0x80127124, 9);
                 self->main_state() = MainState::final;
-                progress_800BFA49 |= 1;
+                progress_800BFA49 |= once_only_gate;
             }
             ALSO(0x80127150);
             CASE(0x801270FC, 5) ++self->sub_state_05();
@@ -158,7 +158,7 @@ Answer handler_body() {
             RUN(0x80126FAC, 0x80126FCC, section::pass_short_tree_of_three(sub_mode));
             if (sub_mode == waiting) {
                 BLOCK(0x80126FD4, 5);
-                if (progress_800BF9CC & 0x80) {
+                if (progress_800BF9CC & companion_drop_bit) {
                     BLOCK(0x80126FE8, 5);
                     start_drop(one);
                     goto common_tail;
@@ -222,7 +222,7 @@ Answer mode_0_step_for_caller() {
         RUN(0x801271F0, 0x80127214, section::pass_tree_of_three(sub_mode));
         if (sub_mode == waiting) {
             BLOCK(0x8012721C, 5);
-            if (progress_800BF9CC & 0x80) {
+            if (progress_800BF9CC & companion_drop_bit) {
                 BLOCK(0x80127230, 5);
                 start_drop(one);
                 goto epilogue;
@@ -265,7 +265,7 @@ Answer finish() {
         CALL(resident_8004D4C4(finish_8004D4C4_a0, 1), 0x80127308, 2);
         CALL(resident_8004B0D8(self), 0x80127310, 12);
         self->main_state() = MainState::final;
-        progress_800BFA49 |= 1;
+        progress_800BFA49 |= once_only_gate;
         return frame.ret();
     }
 }

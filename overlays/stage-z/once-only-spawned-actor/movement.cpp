@@ -40,7 +40,7 @@ Answer follow_with_bob_body() {
         v0 = progress_800BF9CC;
         frame.open();
         self = a0, parent_word_C0 = parent->word_C0();
-        if (v0 & 0x80) {
+        if (v0 & companion_drop_bit) {
             BLOCK(0x80126B60, 7);
             self->sub_mode() = dropping;
             self->sub_state_05() = 0;

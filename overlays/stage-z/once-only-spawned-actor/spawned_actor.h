@@ -6,6 +6,11 @@
 
 namespace stage_z::once_only_actor {
 
+/// Bit 0 of progress_800BFA49: the spawner's once-only gate, which the finish step sets.
+inline constexpr u8 once_only_gate = 0x01;
+/// Bit 0x80 of progress_800BF9CC: the bit that makes a mode-0 actor drop off its parent.
+inline constexpr u8 companion_drop_bit = 0x80;
+
 /// Values of mode.
 enum Mode : u8 { on_parent, hopping };
 

@@ -46,15 +46,14 @@ TEST(ObjectPass, HandsEachActiveObjectOfTheContactKindsToItsContact) {
          });
 }
 
-/// Three objects in list B of the second descriptor, each of kind 23, with +0x80 halves of 50, 60 and 70.
+/// Three objects in list B of the second descriptor, each of kind 23, with radii of 50, 60 and 70.
 Values listed_b() {
     Values values{{mem.u32(0x1F80014C), list}, {mem.u8(0x1F800152), 3},       {list.u32(0), {first, second, third}},
                   {mover.s16(0x80), 90},       {bind_candidate_ptr, earlier}, {mover.u8(0x15C), 7}};
-    int half_80 = 50;
+    int radius = 50;
     for (const Record object : {first, second, third}) {
-        values +=
-            {{object.u8(0), 1}, {object.u8(2), 23}, {object.u32(0xC0), reference_c0}, {object.s16(0x80), half_80}};
-        half_80 += 10;
+        values += {{object.u8(0), 1}, {object.u8(2), 23}, {object.u32(0xC0), reference_c0}, {object.s16(0x80), radius}};
+        radius += 10;
     }
     return values;
 }

@@ -8,7 +8,7 @@ constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC
                   resident_800328BC = 0x800328BC, resident_80027A4C = 0x80027A4C, resident_rand = 0x8009A450,
                   resident_8003265C = 0x8003265C, resident_80027768 = 0x80027768, resident_800318A0 = 0x800318A0;
 constexpr Place scale_word_84 = mem.s32(0x1F800084), scale_word_88 = mem.s32(0x1F800088),
-                parameter_word_90 = mem.s32(0x1F800090), progress_800BF809 = mem.u8(0x800BF809);
+                parameter_word_90 = mem.s32(0x1F800090), hold_flag = mem.u8(0x800BF809);
 constexpr u32 some_model = 0x80104000, next_model = 0x80104100;
 
 const Values far_colour_black = {{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}};
@@ -142,8 +142,8 @@ TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
              {.name = "the product wraps before the shift",
               .given = {scale_word_84, 0x00800000},
               .holds = {{scale_word_84, 0}, {scale_word_88, 0x400000}}},
-             {.name = "0x800BF809 set",
-              .given = {progress_800BF809, 1},
+             {.name = "the hold flag set",
+              .given = {hold_flag, 1},
               .answers = {resident_80027A4C, next_model},
               .calls = {resident_800329E0, resident_800317CC, resident_rand, resident_80027A4C},
               .holds = {self.u32(0x78), some_model},
