@@ -929,9 +929,8 @@ inline constexpr Cell<u8> stage_b_trigger_byte{0x800BFA51};
 /// Stage I: cleared by the variant object's fifth variant at set-up; nonzero, it lets variant 4 leave its first mode
 /// and, with progress_800BF8FA done, moves the sixth variant on.
 inline constexpr Cell<u8> progress_800BFA52{0x800BFA52};
-/// Stage I: 1 once its actor steers, 0 or 2 by its set-up.
-inline constexpr Cell<u8> progress_800BFA53{0x800BFA53};
-inline constexpr Cell<u8> cue{0x800BFA53};  // stage I's carrier
+/// Stage I's cue byte: 0 or 2 by the actor set-up, 1 once the actor steers; the carrier waits for 1 and stores 2.
+inline constexpr Cell<u8> cue{0x800BFA53};
 inline constexpr Cell<u8> progress_800BFA54{0x800BFA54};
 inline constexpr Cell<u8> progress_800BFA55{0x800BFA55};
 /// Stage K: the camera scripts' hand-shake with the rest of the stage: they write 0, 1, 2, 4 and 5 to it, and one of

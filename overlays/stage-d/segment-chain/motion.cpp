@@ -81,7 +81,7 @@ Answer move() {
     }
 }
 
-Answer step_anchor() {
+Answer anchor_step_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SegmentChain> self{s0};
     constexpr Ref<Actor> linked{s1};
@@ -224,5 +224,5 @@ Answer swing() {
 }  // namespace stage_d::segment_chain
 
 BODY(stage_d, func_801281B8, stage_d::segment_chain::move());
-BODY(stage_d, func_801284AC, stage_d::segment_chain::step_anchor());
+BODY(stage_d, func_801284AC, stage_d::segment_chain::anchor_step_body());
 BODY(stage_d, func_801285EC, stage_d::segment_chain::swing());

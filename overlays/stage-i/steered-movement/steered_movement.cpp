@@ -343,7 +343,7 @@ Answer steered_move() {
         BLOCK(0x8010EC10, 4);
         self->sub_state() = value;
         self->speed() = 0;
-        progress_800BFA53 = one;
+        cue = one;
         goto report;
     start_advance:
         BLOCK(0x8010EC20, 5);
@@ -363,7 +363,7 @@ Answer steered_move() {
         value = self->sub_state();
         self->speed() = 0;
         self->sub_state() = value + 1;
-        progress_800BFA53 = sub_state;
+        cue = sub_state;
         goto report;
 
     steer:

@@ -12,7 +12,7 @@ constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), 
                 speed = self.s16(0x44), heading = self.u16(0x56), profile_index = self.u8(0x5E),
                 travel_heading = self.u16(0x140), input_direction = self.u8(0x147), walk_mode = self.u8(0x149),
                 input_strength = self.s8(0x14B), top_speed = self.s16(0x15E);
-constexpr Place progress_800BF871 = mem.u8(0x800BF871), progress_800BFA53 = mem.u8(0x800BFA53),
+constexpr Place progress_800BF871 = mem.u8(0x800BF871), cue = mem.u8(0x800BFA53),
                 progress_800BF85C = mem.u32(0x800BF85C), frame_counter = mem.u16(0x1F80017C),
                 displacement_x = mem.u16(0x1F80026C), displacement_z = mem.u16(0x1F800270),
                 profile_base_choice = mem.u8(0x800BF8FB), input_relative_angle = mem.u16(0x1F8000F2);
@@ -41,7 +41,7 @@ TEST(SteeredMovement, SubStates) {
             {.name = "set-up with progress_800BF871 at 5 skips the advance",
              .given = {{sub_state, 0}, {progress_800BF871, 5}, {speed, 77}},
              .calls = {{resident_object_change_state, self, 231, 4}},
-             .holds = {{sub_state, 2}, {speed, 0}, {progress_800BFA53, 1}, {frame_timer, 90}, {travel_heading, 0x345}}},
+             .holds = {{sub_state, 2}, {speed, 0}, {cue, 1}, {frame_timer, 90}, {travel_heading, 0x345}}},
             {.name = "an advance frame",
              .given = {{sub_state, 1}, {frame_timer, 90}},
              .calls = {{resident_80076D68, self}},
@@ -49,12 +49,7 @@ TEST(SteeredMovement, SubStates) {
             {.name = "the advance's last frame",
              .given = {{sub_state, 1}, {frame_timer, 1}},
              .calls = {{resident_80076D68, self}},
-             .holds = only({{speed, 0},
-                            {z, 2020},
-                            {frame_timer, 0},
-                            {sub_state, 2},
-                            {progress_800BFA53, 1},
-                            {displacement_z, 20}})},
+             .holds = only({{speed, 0}, {z, 2020}, {frame_timer, 0}, {sub_state, 2}, {cue, 1}, {displacement_z, 20}})},
         });
 }
 
@@ -225,7 +220,7 @@ TEST(SteeredMovement, EveryHolderRunsTheSame) {
         play({module, 0x8010EB6C, {self}, {{sub_state, 1}, {frame_timer, 1}, {z, 2000}}},
              {{.name = module,
                .calls = {{resident_80076D68, self}},
-               .holds = {{sub_state, 2}, {progress_800BFA53, 1}, {displacement_z, 20}}}});
+               .holds = {{sub_state, 2}, {cue, 1}, {displacement_z, 20}}}});
     }
 }
 
