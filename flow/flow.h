@@ -11,13 +11,16 @@ namespace flow {
 /// routine.
 enum StageSubMode { set_up_block, area_block, calls_80106B98 };
 
-/// The steps that routines send sub-mode 80106B98 to, named for the blocks that its step table gives them. Every
-/// sub-mode starts with its preparation, and the small ones run at step 1 as 80106B98 does.
+/// The steps that routines send sub-mode 80106B98 to. Which block a step selects is the step table's, game data in
+/// the overlay; the names are those of the blocks that the blocks' own stores lead to: the preparation goes on at 1
+/// (a run), 9 (the result wait) or 11 (the sequence), the checked run moves on to 2 (leaving for mode 2), the fade to 7
+/// (the poll), the result block and the 1/2/6 exit to 6 (the area change). Every sub-mode starts with its
+/// preparation, and the small ones run at step 1 as 80106B98 does.
 enum Step80106B98 {
     preparation = 0,
-    running = 1,  // the run block 0x80106D00
+    running = 1,  // the run block 0x80106D00, with the after-run checks
     leave_to_mode_2 = 2,
-    run_80106CE0 = 3,  // the run block that leads into 0x80106D00; sent by 801070B4, 80107230 and 80108D80
+    run_80106CE0 = 3,  // taken for the run block that leads into 0x80106D00; sent by 801070B4, 80107230 and 80108D80
     area_change = 6,
     poll = 7,
     result_wait = 9,

@@ -178,18 +178,19 @@ inline constexpr Cell<s16> view_angle_x{0x1F8000F0};       // stage J's placemen
 inline constexpr Cell<s16> scratch_1F8000F0{0x1F8000F0};   // where its role is not known
 inline constexpr Cell<s16> angle_a{0x1F8000F0};            // stage Z's cell list: angle A
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
-inline constexpr Cell<s16> camera_heading{0x1F8000F2};        // stage K's view sector
-inline constexpr Cell<s16> view_angle_y{0x1F8000F2};          // stage J's placements
-inline constexpr Cell<s16> angle_y{0x1F8000F2};               // stage Z's cell list: angle Y
-inline constexpr Cell<s16> view_yaw{0x1F8000F2};              // stage F
-inline constexpr Cell<s16> scratchpad_angle{0x1F8000F2};      // stage F's textured column
-inline constexpr Cell<s16> scratch_1F8000F2{0x1F8000F2};      // where only its address is known
-inline constexpr Cell<s16> angle_base{0x1F8000F2};            // stage I's view point controllers
-inline constexpr Cell<s16> direction_angle{0x1F8000F2};       // stage M's sector cell list
-inline constexpr Cell<s16> input_relative_angle{0x1F8000F2};  // stage I's steered movement: input directions
-inline constexpr Cell<s16> facing_angle_source{0x1F8000F2};   // stage H's wobbling object
-inline constexpr Cell<s16> scratch_1F8000F4{0x1F8000F4};      // where only its address is known
-inline constexpr Cell<s16> scratch_1F800108{0x1F800108};      // where only its address is known
+inline constexpr Cell<s16> camera_heading{0x1F8000F2};           // stage K's view sector
+inline constexpr Cell<s16> view_angle_y{0x1F8000F2};             // stage J's placements
+inline constexpr Cell<s16> angle_y{0x1F8000F2};                  // stage Z's cell list: angle Y
+inline constexpr Cell<s16> view_yaw{0x1F8000F2};                 // stage F
+inline constexpr Cell<s16> scratchpad_angle{0x1F8000F2};         // stage F's textured column
+inline constexpr Cell<s16> scratch_1F8000F2{0x1F8000F2};         // where only its address is known
+inline constexpr Cell<s16> angle_base{0x1F8000F2};               // stage I's view point controllers
+inline constexpr Cell<s16> direction_angle{0x1F8000F2};          // stage M's sector cell list
+inline constexpr Cell<s16> input_relative_angle{0x1F8000F2};     // stage I's steered movement: input directions
+inline constexpr Cell<s16> facing_angle_source{0x1F8000F2};      // stage H's wobbling object
+inline constexpr Cell<s16> stage_d_scratch_heading{0x1F8000F2};  // stage D's leaping child: its scratch heading
+inline constexpr Cell<s16> scratch_1F8000F4{0x1F8000F4};         // where only its address is known
+inline constexpr Cell<s16> scratch_1F800108{0x1F800108};         // where only its address is known
 // Stage B's height step names it scratch_position_record +0x44, stage O's view director the view record's word +0x44,
 // which every follow run reduces; by its address where it has no name.
 inline constexpr Cell<s32> scratch_1F800114{0x1F800114};

@@ -178,7 +178,7 @@ Answer leaping_child() {
             BLOCK(0x801235C4, 9);
             self->half_54() = 0;
             self->half_58() = 0;
-            self->heading() = -u16(scratch_1F8000F2);  // the scratch heading
+            self->heading() = -u16(stage_d_scratch_heading);
             sub_state = self->sub_state_05();
             if (sub_state == riding_until_2) goto ride_until_2;
             BLOCK(0x801235E8, 2);

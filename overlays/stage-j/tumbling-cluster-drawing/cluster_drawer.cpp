@@ -31,7 +31,7 @@ Answer draw_cluster(DrawerCopy copy) {
     constexpr LocalRecord<ShortVector> position{24}, rotation{32};
     constexpr Ref<Cluster> self{s2};
     constexpr Cursor<Piece> piece{s3};
-    constexpr Int index{s4}, ring_angle{s5}, upper{s6}, cx{s0}, sz{s1}, sine{v0}, cosine{v0};
+    constexpr Int index{s4}, ring_angle{s5}, upper{s6}, cx{s0}, phase{s1}, sine{v0}, cosine{v0};
 
     STORES(0x80111B6C, 0x80111B74, 0x80111B7C, 0x80111B84, 0x80111B90, 0x80111B94, 0x80111B98, 0x80111B9C, 0x80111BB0,
            0x80111BB4, 0x80111C20, 0x80111C38, 0x80111C58, 0x80111C74, 0x80111C84, 0x80111C9C, 0x80111CA8, 0x80111CB4);
@@ -45,19 +45,18 @@ Answer draw_cluster(DrawerCopy copy) {
         ring_angle = self->rotation()->z();  // the ring starts at the angle +0x4C
         do {
             JOIN(0x80111BBC, 4);
+            phase = piece->age() << phase_shift;
             CALL(resident_cos(ring_angle), 0x80111BCC, 6);
             cx = mul(piece->spread(), cosine);
             CALL(resident_sin(ring_angle), 0x80111BE4, 22);
-            sz = mul(piece->spread(), sine);
             {
-                const s32 phase = piece->age() << phase_shift;
+                const s32 sz = mul(piece->spread(), sine);
                 const s32 x = self->x();
                 position->x() = x + (mul(phase, cx) >> copy.horizontal_shift);
                 const s32 z = self->z();
                 position->z() = z + (mul(phase, sz) >> copy.horizontal_shift);
-                a0 = phase;
             }
-            CALL(resident_sin(a0), 0x80111C3C, 11);
+            CALL(resident_sin(phase), 0x80111C3C, 11);
             {
                 const s32 y = self->y();
                 position->y() = y - (mul(piece->height(), sine) >> height_shift);
@@ -107,5 +106,6 @@ Answer draw_cluster(DrawerCopy copy) {
 }  // namespace stage_j::tumbling_cluster_drawing
 
 BODY(stage_j, func_80111B68, stage_j::tumbling_cluster_drawing::draw_cluster({vector_template, 22}));
+// Stage M's fourteen-piece burst drawing, whose pieces' bytes are a height factor, a spread factor and a phase.
 BODY(stage_m, func_8011159C,
      stage_j::tumbling_cluster_drawing::draw_cluster({stage_j::tumbling_cluster_drawing::burst_draw_param, 20}));

@@ -68,6 +68,24 @@ TEST(TumblingClusterDrawer, TheRingsCosineMovesXItsSineZAndThePhasesSineLifts) {
            only()}});
 }
 
+TEST(TumblingClusterDrawer, TakesAPiecesAgeBeforeTheRingsCosine) {
+    // The phase, the age times 16, is read first and kept across the ring's two calls for the lift's sine; the spread
+    // is read after each of them.
+    play({"stage-j-01", draw_cluster, {self}, cluster(0) + Values{{self.u8(0x50), {100, 4, 16, 0}}}, answers_4096},
+         {{.name = "piece 0",
+           .accesses = {etc,
+                        load(self.u8(0x52)),
+                        math::cos,
+                        load(self.u8(0x51)),
+                        math::sin,
+                        load(self.u8(0x51)),
+                        etc,
+                        {math::sin, 256},
+                        load(self.s16(0x2E)),
+                        load(self.u8(0x50)),
+                        etc}}});
+}
+
 TEST(TumblingClusterDrawer, PassesAZeroModelAddressOn) {
     play({"stage-j-01", draw_cluster, {self}, cluster(0) + Values{{self.u32(0x3C), 0}}, answers_4096},
          {{"a zero address at +0x3C", {}, {}, {etc, {resident_8003F698, 0, ordering_table, 0}, etc}, only()}});
