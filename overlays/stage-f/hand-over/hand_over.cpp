@@ -156,5 +156,5 @@ Answer check_hand_over() {
 }  // namespace stage_f::hand_over
 
 BODY(stage_f, func_8010D84C, stage_f::hand_over::check_hand_over());
-BODY(stage_g, func_8010B068, stage_f::hand_over::check_hand_over());
-BODY(stage_i, func_8010BEF8, stage_f::hand_over::check_hand_over());
+BODY(stage_g, func_8010B068, stage_f::hand_over::check_hand_over());  // stage G's action request check
+BODY(stage_i, func_8010BEF8, stage_f::hand_over::check_hand_over());  // stage I's action check

@@ -14,7 +14,7 @@ namespace {
 /// The kinds of the second list that the walks act on.
 enum ObjectKind : u8 { kind_19 = 19, kind_23 = 23 };
 
-/// Taken from the sum of the two radii for the record's bind_radius.
+/// Taken from the sum of the two records' +0x80 for the record's bind_radius.
 constexpr s32 bind_radius_less = 12;
 /// The value of an object's +0x47 that selects the overlay contact routine and keeps the object from binding.
 constexpr u8 selects_overlay_contact = 2;
@@ -22,7 +22,7 @@ constexpr u8 selects_overlay_contact = 2;
 /// a0: the record. Every active object of kind 19 or 23 meets it, as in the stage's own object pass.
 Answer pass_objects_for_record() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
-    constexpr Ref<MainActor> record{s1};  // the moving record, through the shared type that reaches its fields
+    constexpr Ref<MainActor> record{s1};  // the moving record, an actor record; MainActor declares its +0x152 to +0x164
     constexpr Entry entry{s0};
     constexpr Ref<ListedObject> object{a1};
     constexpr Int kind{v1}, value_47{v1};
@@ -80,7 +80,7 @@ Answer pass_objects_for_record() {
 Answer find_bind_object() {
     constexpr Frame frame{40, 16, s1, s2, ra, s4, s3, s0};
     constexpr Ref<ListedObject> object{s0};
-    constexpr Ref<MainActor> record{s1};  // the moving record, through the shared type that reaches +0x152 to +0x164
+    constexpr Ref<MainActor> record{s1};  // the moving record, an actor record; MainActor declares its +0x152 to +0x164
     constexpr Entry entry{s2};
     constexpr Int one{s4};
 
@@ -113,9 +113,9 @@ Answer find_bind_object() {
             bind_candidate_ptr = object;
             end_walk();
             {
-                const u16 object_radius = object->record_radius();
-                const u16 record_radius = record->record_radius();
-                record->bind_radius() = object_radius + record_radius - bind_radius_less;
+                const u16 object_80 = object->half_80();
+                const u16 record_80 = record->half_80();
+                record->bind_radius() = object_80 + record_80 - bind_radius_less;
             }
         skipped:
             BLOCK(0x8010AA58, 1);
