@@ -47,8 +47,9 @@ inline constexpr Address bytes_8010A1AC = 0x8010A1AC;  // the same four bytes, w
 /// The word at 0x8013FFE0 and the block after it, by their address, where their role is not known: the arc flight
 /// draws its point with them.
 inline constexpr effects::FrameTable frame_table_8013FFE0{0x8013FFE0};
-/// The same, as the column effect knows it: the bar drawing, which it draws its bars with.
-inline constexpr effects::FrameTable bar_drawing{0x8013FFE0};
+/// The same, as the column effect knows it: the block and the word before it that its bars are drawn with.
+inline constexpr Address bar_drawing_block = 0x8013FFE4;
+inline constexpr Cell<u32> bar_drawing_word{0x8013FFE0};
 
 // ---- steps of objects ----
 

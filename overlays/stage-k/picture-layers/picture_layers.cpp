@@ -44,7 +44,10 @@ constexpr s32 page_offset_step = 64;
 /// The CLUTs of the two passes, for either picture.
 constexpr u16 picture_0_cluts[2] = {0x3F68, 0x3F28}, picture_1_cluts[2] = {0x3FE8, 0x3FA8};
 
-constexpr s32 picture_slot = 4;
+constexpr s32 picture_slot = 4, slot_2047 = 2047;
+
+/// The 12-byte packet that resident_80083DB0 fills, which is no mode packet.
+constexpr u32 filled_packet_size = 12;
 
 constexpr Routine draw_sway_layer_routine{0x8010CA30};
 
@@ -65,6 +68,7 @@ void link_keeping_top_bytes(Address packet, Cell<u32> slot, u32 size) {
 Answer draw_sway_layer() {
     constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Local<s16> x_offset{24};
+    constexpr Ref<Packet> first_packet{s0};
     constexpr Ref<SpritePacket> strip{s0};
     constexpr Ref<ModePacket> mode{s5};
     constexpr Int amplitude{s1}, y_offset{s2}, y_base{s3}, column{s4}, page{s6}, more{v0};
@@ -88,9 +92,9 @@ Answer draw_sway_layer() {
         CALL(resident_sin(sway_angle), 0x8010CAD0, 13);
         y_offset = mul(v0, amplitude) >> 18;
 
-        strip = prim_buffer_ptr;
-        CALL(resident_80083DB0(strip, 0), 0x8010CB04, 23);
-        link_keeping_top_bytes(word(strip), ordering_slot(0), ModePacket::size);
+        first_packet = prim_buffer_ptr;
+        CALL(resident_80083DB0(first_packet, 0), 0x8010CB04, 23);
+        link_keeping_top_bytes(word(first_packet), ordering_slot(0), filled_packet_size);
         y_base = buffer_select_byte == 0 ? rows_256_page : 0;  // rows 256 to 511 while it is 0
         column = 0;
         do {
@@ -277,7 +281,7 @@ Answer cross_fade_step() {
         BLOCK(0x8010CEE0, 4);
         last_packet = prim_buffer_ptr;
         CALL(resident_80083DB0(last_packet, 1), 0x8010CEF0, 31);
-        link_keeping_top_bytes(word(last_packet), ordering_slot(farthest_slot), ModePacket::size);
+        link_keeping_top_bytes(word(last_packet), ordering_slot(slot_2047), filled_packet_size);
         v0 = done_flag;
         return frame.ret();
     }

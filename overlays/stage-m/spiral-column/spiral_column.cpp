@@ -14,7 +14,7 @@ enum SubEntryStage : s8 { stage_0 = 0, stage_1 = 1, stage_2 = 2, stage_64 = 64 }
 
 constexpr int ribbon_points = 12;
 
-constexpr FrameTable word_8011AA40{0x8011AA40};
+constexpr Cell<u32> word_8011AA40{0x8011AA40};  // resident_80027A4C's a1
 constexpr Address stage_0_record = 0x8011AA44, stage_1_record = 0x8011A9E4;
 
 constexpr s32 full_size = 64, full_sub_entry_height_step = 512, full_ribbon_height_step = 800, full_height_factor = 600;
@@ -164,7 +164,7 @@ Answer draw_spiral_column() {
                 scale_word_88 = scaled;
                 scale_word_84 = scaled;
             }
-            CALL(draw_image(word_8011AA40, handle), 0x80110CE4, 1);
+            CALL(resident_80027A4C(handle, word_8011AA40), 0x80110CE4, 1);
             sub_entry->handle() = u32(v0);
 
         next_sub_entry:

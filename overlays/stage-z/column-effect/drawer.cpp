@@ -156,7 +156,7 @@ Answer draw_bar() {
         colour_bar(clamp(t, 0, t_limit) >> 4);
         set_scale_words(draw_scale_x >> 1);
         // resident_80027A4C finds the bar's two colour masks still in a2 and a3.
-        CALL(draw_image(bar_drawing.frames(), bar_drawing.front_word(), colour_1_mask, colour_2_mask), 0x80139994, 5);
+        CALL(resident_80027A4C(bar_drawing_block, bar_drawing_word, colour_1_mask, colour_2_mask), 0x80139994, 5);
         return leave_to_callee(draw_point_list(word(points), bar_points, word(bar_colours), word(bar_flags)),
                                0x801399A8);
     }
