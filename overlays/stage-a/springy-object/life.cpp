@@ -142,7 +142,7 @@ Answer linked_scale_behaviour() {
     }
 }
 
-/// The rest values that both set-ups write, by offset where the two stages' texts word the cells apart. The drawn
+/// The rest values that both set-ups write, by offset where the two stages' texts word the cells apart. The first
 /// part's address is read afresh three times: before the first store, for the second scale, and with the main state
 /// for the last one.
 void start_at_rest(Ptr<Springy> record) {
